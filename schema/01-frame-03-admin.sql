@@ -374,3 +374,9 @@ CREATE TABLE Configuracao (
   dsPedidoLivros VARCHAR(1),
   dtInicioPedidoLivros DATE
 );
+
+-- Consignment follow-up: dsRelConsignados "S" enables the prints of the consignment screen for
+-- this installation (the stores that keep consignment balances on their items); off otherwise.
+CREATE TABLE Configuracao (
+  dsRelConsignados VARCHAR(1)
+);

@@ -55,6 +55,7 @@ CREATE TABLE CancelamentoPendente (
   cdUsuario INTEGER,
   dsJustificativa VARCHAR(255),
   PRIMARY KEY (dsLancamento, cdPessoa, dsStatus)
+);
 
 -- Deliveries of sold goods, containers returned, carriers of documents.
 

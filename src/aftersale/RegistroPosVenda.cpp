@@ -3,6 +3,7 @@
 #include "aftersale/cancelamento/FrmCancelamento.h"
 #include "domain/produtos/DAOLote.h"
 #include "aftersale/carga/CarregaCaminhao.h"
+#include "aftersale/consignacao/FormRelConsignados.h"
 #include "aftersale/creditos/cdDevolucao.h"
 #include "aftersale/entregas/Entrega.h"
 #include "aftersale/locais/cdLocalEntrega.h"
@@ -21,6 +22,7 @@ void registraTelas()
     registraTela(QStringLiteral("Midepsito"), [](QWidget* pai) { return new TFrmEntrega(pai); });
     registraTela(QStringLiteral("MiCaminhao"), [](QWidget* pai) { return new TFormCarregaCaminhao(pai); });
     registraTela(QStringLiteral("MiControleVasilhames"), [](QWidget* pai) { return new TFrmControleCaixas(pai); });
+    registraTela(QStringLiteral("Consignaes1"), [](QWidget* pai) { return new TFormRelConsignados(pai); });
 }
 
 } // namespace zv::posvenda

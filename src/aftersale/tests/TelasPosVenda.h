@@ -6,7 +6,7 @@
 // removed, each item ends with exactly the library's own factory.
 inline void registraTelasPosVenda()
 {
-    for (const char* item : {"MiCancelamento", "Localdeentregadosprodutos1", "miCreditoCliente", "CrditodeFornecedor1", "MiControleVasilhames", "Midepsito", "MiCaminhao"})
+    for (const char* item : {"MiCancelamento", "Localdeentregadosprodutos1", "miCreditoCliente", "CrditodeFornecedor1", "MiControleVasilhames", "Midepsito", "MiCaminhao", "Consignaes1"})
         registraTela(QString::fromLatin1(item), {});
     zv::posvenda::registraTelas();
 }

@@ -70,6 +70,7 @@ inline constexpr const char* ComprovanteLaser80 = "CAMPO_24";        // "S": 80-
 inline constexpr const char* PerguntaComprovante40 = "campo_26";     // "S": ask before the 40-column slip
 inline constexpr const char* OcultaDescontoItemPrevenda = "Campo_51"; // "S": no item discount on the pre-sale print
 inline constexpr const char* OrientacaoImagem = "Campo_50";          // "P" landscape, "R" portrait
+inline constexpr const char* RelatoriosConsignados = "dsRelConsignados"; // "S": consignment follow-up prints
 // Pre-sale.
 inline constexpr const char* SelecionaFormaPagamentoPrevenda = "campo_7";
 inline constexpr const char* SelecionaCfopPrevenda = "campo_48";
@@ -140,6 +141,8 @@ public:
     bool entradaNotaDePedido() const { return letra(zv::configuracao::nome::EntradaNotaDePedido) == QLatin1String("S"); }
     bool entradaAceitaLucroNegativo() const { return letra(zv::configuracao::nome::EntradaAceitaLucroNegativo) == QLatin1String("S"); }
     bool entradaSemConferirTotalXML() const { return letra(zv::configuracao::nome::EntradaSemConferirTotalXML) == QLatin1String("S"); }
+    // The consignment follow-up prints are on for this installation.
+    bool relatoriosConsignados() const { return letra(zv::configuracao::nome::RelatoriosConsignados) == QLatin1String("S"); }
     QString cofinsPadrao() const { return texto(coluna(zv::configuracao::nome::CofinsPadrao)); }
     bool geraSpedFiscal() const { return marca(coluna(zv::configuracao::nome::GeraSpedFiscal)); }
     bool geraSintegra() const { return marca(coluna(zv::configuracao::nome::GeraSintegra)); }

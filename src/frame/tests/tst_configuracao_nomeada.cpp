@@ -50,6 +50,7 @@ const std::vector<Nomeada>& tabela()
         {"EntradaNotaDePedido", s("s"), [](auto& c) { return c.entradaNotaDePedido(); }, true, false, {}},
         {"EntradaAceitaLucroNegativo", s("S"), [](auto& c) { return c.entradaAceitaLucroNegativo(); }, true, false, {}},
         {"EntradaSemConferirTotalXML", s("S"), [](auto& c) { return c.entradaSemConferirTotalXML(); }, true, false, {}},
+        {"dsRelConsignados", s("s"), [](auto& c) { return c.relatoriosConsignados(); }, true, false, {}},
         {"dsCofinsPadrao", s("01 - Tributável"), [](auto& c) { return c.cofinsPadrao(); }, s("01 - Tributável"), s(""), {}},
         {"campo_52", s("S"), [](auto& c) { return c.geraSpedFiscal(); }, true, false,
          [](auto& e) { return e.geraSpedFiscal; }},
