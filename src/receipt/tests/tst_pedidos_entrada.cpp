@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QSqlQueryModel>
@@ -31,9 +32,11 @@ protected:
         // Supplier 10: open orders 700 and 701, a closed one 702; supplier 11: open order 800.
         sql(QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag) VALUES (700, 10, 'N'), (701, 10, 'N'), (702, 10, 'S'), "
                            "(800, 11, 'N')"));
+        // Each item takes the next line number of its order (an order's line numbers are unique).
+        QHash<int, int> linhas;
         const auto ite = [&](int pedido, int cd, double qtd, double chegada, double preco) {
             zv::teste::insere(db(), QStringLiteral("ItePedComp"),
-                              {{QStringLiteral("nrLancto"), pedido}, {QStringLiteral("cdIteLcto"), 1}, {QStringLiteral("cdProduto"), cd},
+                              {{QStringLiteral("nrLancto"), pedido}, {QStringLiteral("cdIteLcto"), ++linhas[pedido]}, {QStringLiteral("cdProduto"), cd},
                                {QStringLiteral("nrQtd"), qtd}, {QStringLiteral("nrQtdChegada"), chegada}, {QStringLiteral("vlUnitario"), preco},
                                {QStringLiteral("nrIpi"), 5.0}, {QStringLiteral("nrIcms"), 12.0}, {QStringLiteral("nrFrete"), 0.0}});
         };
