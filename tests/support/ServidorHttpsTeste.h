@@ -39,11 +39,6 @@ public:
         m_config.setPrivateKey(QSslKey(chavePem, QSsl::Rsa, QSsl::Pem));
         m_config.setCaCertificates({QSslCertificate(autoridadePem, QSsl::Pem)});
         m_config.setPeerVerifyMode(QSslSocket::VerifyPeer);
-        // TLS 1.2, as the authorisers speak it: the client certificate is checked inside the
-        // handshake, so a refused certificate reaches the client as the handshake's alert. Under
-        // TLS 1.3 the client sends its request before the server has checked the certificate, and
-        // a loaded machine may deliver the server's close as a reset in place of the alert.
-        m_config.setProtocol(QSsl::TlsV1_2);
     }
     ~ServidorHttpsTeste() override { para(); }
 

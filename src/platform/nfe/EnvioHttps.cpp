@@ -14,6 +14,16 @@ struct Cabecalhos {
 
 QString servidor(const QString& url) { return QUrl(url).host(); }
 
+// The connection ended with no answer after the store's certificate was offered.
+zv::Erro encerrouSemResponder(const QString& host, const QString& detalhe)
+{
+    return zv::Erro(QStringLiteral("O autorizador (%1) encerrou a conexão sem responder: ele pode ter recusado o "
+                                   "certificado digital da loja. Confira se o certificado escolhido é o da empresa e "
+                                   "está válido, e tente de novo.")
+                        .arg(host),
+                    detalhe);
+}
+
 } // namespace
 
 RespostaHttps postaHttps(const QString& url, const QByteArray& corpo, const QByteArray& tipoConteudo,
@@ -73,11 +83,7 @@ RespostaHttps postaHttps(const QString& url, const QByteArray& corpo, const QByt
         case CURLE_GOT_NOTHING:
             // A server that asks for a client certificate and does not take the one sent may just
             // close the connection after the handshake.
-            throw zv::Erro(QStringLiteral("O autorizador (%1) encerrou a conexão sem responder: ele pode ter recusado o "
-                                          "certificado digital da loja. Confira se o certificado escolhido é o da empresa e "
-                                          "está válido.")
-                               .arg(host),
-                           detalhe);
+            throw encerrouSemResponder(host, detalhe);
         case CURLE_SSL_CERTPROBLEM:
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_RECV_ERROR:
@@ -87,6 +93,12 @@ RespostaHttps postaHttps(const QString& url, const QByteArray& corpo, const QByt
                                               "Confira se o certificado escolhido é o da empresa e está válido.")
                                    .arg(host),
                                detalhe);
+            // Under TLS 1.3 the client certificate is checked after the handshake, and a server
+            // that refuses it may drop the connection before its alert is read: the client sees a
+            // reset (or an end of stream inside TLS) where it expected the answer.
+            if (detalhe.contains(QLatin1String("reset by peer"), Qt::CaseInsensitive)
+                || detalhe.contains(QLatin1String("SSL_ERROR_SYSCALL")))
+                throw encerrouSemResponder(host, detalhe);
             [[fallthrough]];
         default:
             throw zv::Erro(QStringLiteral("Falha na comunicação com o autorizador (%1); tente de novo.")
