@@ -40,13 +40,29 @@ public:
     // Page "Fornecedor".
     QComboBox* CbxNome;
     QLineEdit* CbxCdNome;
-    QLabel* LblDadosFornecedor;
+    // The supplier's registry data, read-only while a supplier is chosen.
+    QLineEdit* EdtRazao;
+    QLineEdit* EdtEndereco;
+    QLineEdit* EdtBairro;
+    QLineEdit* EdtCidade;
+    QLineEdit* EdtCep;
+    QLineEdit* EdtUf;
+    QLineEdit* EdtTelefone;
+    QLineEdit* EdtInscricao;
+    QLineEdit* EdtCnpj;
+    QLabel* LblCadastrado; // "Cadastrado como:" and the supplier's role
     QLineEdit* EdtFormaPGTO;
     QLineEdit* EdtDesc;
     TGrupoOpcoes* RgFrete;
     QComboBox* CbxTransp;
     QLineEdit* EdtCdTransp;
-    QLabel* LblDadosTransp;
+    // The carrier's registry data (read-only).
+    QLineEdit* EdtTranspUf;
+    QLineEdit* EdtTranspEndereco;
+    QLineEdit* EdtTranspCidade;
+    QLineEdit* EdtTranspCnpj;
+    QLineEdit* EdtTranspInscricao;
+    QLineEdit* EdtTranspTelefone;
     QPlainTextEdit* MemoObs;
     QPushButton* SbObservacao; // the supplier's note into the observations
     QLabel* LblContadores;     // "Listados: ", "Soma Recebidos: " of a loaded order
@@ -157,6 +173,7 @@ private:
     bool m_livros = false;
     int m_casasQtd = 2;
     int m_casasPreco = 2;
+    int m_linhasVazias = 0; // blank rows a deletion leaves at the grid's end (its row count stays)
     int m_marcador = 0; // the row the sales computation fills (0: the current row)
     QString m_produtoNome;
     double m_precoVenda = 0;
