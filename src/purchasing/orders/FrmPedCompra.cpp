@@ -15,6 +15,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/CursorEspera.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -36,6 +37,8 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSqlRecord>
 #include <QPushButton>
 #include <QAction>
 #include <QApplication>
@@ -335,6 +338,10 @@ void TFrmPedCompra::montaTela()
     btnSolicitarTudo = BotaoTela(pgP, "btnSolicitarTudo", QStringLiteral("Solic. todos"));
     LblListados = new QLabel(pgP);
     LblListados->setObjectName(QStringLiteral("LblListados"));
+    ProgressBar1 = new QProgressBar(pgP);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
     pesq->addWidget(RGCombo);
     pesq->addWidget(RGgiro);
     auto* pesq2 = new QVBoxLayout;
@@ -344,6 +351,7 @@ void TFrmPedCompra::montaTela()
     pesq3->addWidget(btnSolicitarTudo);
     pesq3->addWidget(LblListados);
     pesq2->addLayout(pesq3);
+    pesq2->addWidget(ProgressBar1);
     pesq->addLayout(pesq2);
     auto* filtros = new QVBoxLayout;
     filtros->addWidget(CheckBox1);
@@ -423,6 +431,7 @@ void TFrmPedCompra::montaTela()
         if (!marcado)
             return;
         if (mensagens().pergunta(QStringLiteral("Deseja Realmente consultar todos os Lançamentos ?\r Este Processo pode levar alguns minutos !"))) {
+            const zv::CursorEspera espera;
             for (int r = 0; r < SGPesquisa->rowCount(); ++r) {
                 if (celula(SGPesquisa, r, pCod).trimmed().isEmpty())
                     continue;
@@ -1209,11 +1218,17 @@ void TFrmPedCompra::BtnAvistaClick()
     f.grupoLivros = livros.grupoLivros;
     auto q = zv::compras::consultaListaProdutos(f).cria(db);
     q->executa();
+    QList<QSqlRecord> registros;
+    while (q->proxima())
+        registros.append(q->registro());
     SGPesquisa->setRowCount(0);
+    // The bar counts the rows while the list fills.
+    ProgressBar1->setRange(0, static_cast<int>(registros.size()));
+    ProgressBar1->setValue(0);
     int r = 0;
-    while (q->proxima()) {
+    for (const QSqlRecord& registro : registros) {
         SGPesquisa->setRowCount(r + 1);
-        const auto v = [&](const char* c) { return q->valor(QString::fromLatin1(c)); };
+        const auto v = [&](const char* c) { return registro.value(QString::fromLatin1(c)); };
         const int codigo = v("cdProduto").toInt();
         const QStringList linha = {QString::number(codigo), v("Referencia").toString(), v("nmProduto").toString(),
                                    dec(v("nrQtdMinima").toDouble(), m_casasQtd), dec(v("nrQtdMaxima").toDouble(), m_casasQtd),
@@ -1226,13 +1241,22 @@ void TFrmPedCompra::BtnAvistaClick()
             PoeCelulaLista(SGPesquisa, r, c, linha[c]);
         if (m_itens.contem(codigo))
             PoeCelulaLista(SGPesquisa, r, pDescricao, QStringLiteral("Lançado"));
+        pintaPerdidas(r);
         ++r;
+        ProgressBar1->setValue(r);
     }
     LblListados->setText(QStringLiteral("Listados--> %1").arg(r));
     ProcuraVendas1->setEnabled(r > 0);
     if (r == 0)
         mensagens().informa(QStringLiteral("Não foi encontrado nenhum produto"));
     SGPesquisa->setFocus();
+}
+
+void TFrmPedCompra::pintaPerdidas(int linha)
+{
+    // Lost sales above zero stand out in red.
+    if (QTableWidgetItem* i = SGPesquisa->item(linha, pPerdidas))
+        i->setBackground(texto(i->text()) > 0 ? QBrush(Qt::red) : QBrush());
 }
 
 void TFrmPedCompra::ProcuraVendas1Click()
@@ -1253,6 +1277,7 @@ void TFrmPedCompra::ProcuraVendas1Click()
         }
         const double perdidas = zv::compras::mediaVendasPerdidas(db, codigo, DtLancto->date());
         PoeCelulaLista(SGPesquisa, r, pPerdidas, dec(perdidas, 2));
+        pintaPerdidas(r);
         PoeCelulaLista(SGPesquisa, r, pOficina, dec(zv::compras::quantidadeOficina(db, codigo), m_casasQtd));
         const double media = zv::compras::mediaGiro(v[0], v[1], v[2], v[3]);
         PoeCelulaLista(SGPesquisa, r, pMedia, QString::number(media, 'f', 0));

@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -95,6 +96,7 @@ public:
     QPushButton* btnSolicitarTudo;
     QTableWidget* SGPesquisa;
     QLabel* LblListados;
+    QProgressBar* ProgressBar1; // counts the rows while the list fills
     QAction* ProcuraVendas1; // "Mostrar Vendas" (F11)
     // The input box of the list's searches (tests answer it).
     std::function<std::optional<QString>(const QString& titulo, const QString& rotulo)> m_pedeTexto;
@@ -125,6 +127,7 @@ public:
     void EdtQtdChegadaExit();
     void BtnAvistaClick();
     void ProcuraVendas1Click();
+    void pintaPerdidas(int linha);
     void SGPesquisaDblClick();
     void SgDadosDblClick(int linha);
     // A quantity typed in the item grid; leaving the grid.

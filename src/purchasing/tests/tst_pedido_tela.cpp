@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QProgressBar>
 #include <QTimer>
 #include <QLabel>
 #include <QDateEdit>
@@ -305,6 +306,7 @@ TEST_F(TelaPedidoCompra, ListaDeProdutosSugereAQuantidade)
                     {{"d", QDate(2026, 3, 2)}});
     zv::db::executa(db(), QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
                                          "VALUES ('V1', 9, 'E', '1', 1, 160)"));
+    zv::db::executa(db(), QStringLiteral("INSERT INTO VendasPerdidas (cdProduto, nrQtd, data) VALUES (1, 4, :d)"), {{"d", QDate(2026, 3, 2)}});
     TFrmPedCompra* t = abre();
     ASSERT_NE(t, nullptr);
     t->CbxNome->setCurrentIndex(0);
@@ -313,8 +315,15 @@ TEST_F(TelaPedidoCompra, ListaDeProdutosSugereAQuantidade)
     t->BtnAvistaClick();
     ASSERT_EQ(t->SGPesquisa->rowCount(), 2);
     EXPECT_EQ(t->SGPesquisa->item(0, 2)->text(), QStringLiteral("AGUA"));
+    EXPECT_EQ(t->ProgressBar1->maximum(), 2);
+    EXPECT_EQ(t->ProgressBar1->value(), 2);
     t->SGPesquisa->setCurrentCell(0, 0);
     t->ProcuraVendas1Click();
+    // the lost sales (average 4) are filled red; the row not computed stays plain
+    EXPECT_EQ(t->SGPesquisa->item(0, 19)->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(t->SGPesquisa->item(0, 19)->background().color(), QColor(Qt::red));
+    EXPECT_EQ(t->SGPesquisa->item(1, 19)->background().style(), Qt::NoBrush);
+    zv::teste::foto(t, QStringLiteral("pedido_compra_lista.png"));
     EXPECT_EQ(t->SGPesquisa->item(0, 7)->text(), QStringLiteral("160,00"));
     EXPECT_EQ(t->SGPesquisa->item(0, 11)->text(), QStringLiteral("40"));
     EXPECT_EQ(t->SGPesquisa->item(0, 12)->text(), QStringLiteral("30"));
