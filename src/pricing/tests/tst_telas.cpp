@@ -10,6 +10,7 @@
 #include "TesteCadastroMenu.h"
 #include "TestePrecos.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QComboBox>
@@ -137,6 +138,27 @@ TEST_F(TelasPrecos, RemarcacaoListaERemarca)
     EXPECT_EQ(t->SgDados->item(0, 0)->text(), QStringLiteral("1"));
     EXPECT_EQ(t->SgDados->item(0, 10)->text(), QStringLiteral("12,40"));
     EXPECT_EQ(t->SgDados->item(0, 11)->text(), QStringLiteral("55,00"));
+    // typing a new price recomputes the margin at each key, before the cell is left
+    t->show();
+    t->SgDados->setCurrentCell(0, 10);
+    t->SgDados->editItem(t->SgDados->item(0, 10));
+    auto* editor = t->SgDados->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    const auto margem = [t] { return t->SgDados->item(0, 11)->text(); };
+    zv::teste::tecla(editor, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    const QString margem1 = margem();
+    EXPECT_NE(margem1, QStringLiteral("55,00"));
+    zv::teste::tecla(editor, Qt::Key_6, Qt::NoModifier, QStringLiteral("6"));
+    EXPECT_NE(margem(), margem1);
+    EXPECT_EQ(t->SgDados->item(0, 10)->text(), QStringLiteral("12,40")); // the cell takes the price only when left
+    editor->setText(QStringLiteral("12,4"));
+    zv::teste::tecla(editor, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    const QString margemDigitada = margem();
+    zv::teste::tecla(editor, Qt::Key_Return);
+    zv::teste::processa();
+    t->RecalculaMargem(0); // from the cell: the same as while typing
+    EXPECT_EQ(margem(), margemDigitada);
     t->chkTodos->click();
     mensagens().limpa();
     t->Remarcar();
