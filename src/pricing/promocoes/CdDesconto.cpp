@@ -9,6 +9,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
@@ -23,6 +24,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -422,6 +424,20 @@ void TFrmCdDesconto::ListaProdutosPromocao()
         EdtPrecoVarejo->setText(doisDecimais(r.value(QStringLiteral("Valor")).toDouble()));
         EdtPrecoAtacado->setText(doisDecimais(r.value(QStringLiteral("ValorAT")).toDouble()));
     }
+}
+
+void TFrmCdDesconto::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice)
+{
+    TFrmMdCadastro::DBGrid1DrawColumnCell(opcao, indice);
+    static const QStringList precos = {QStringLiteral("Preco"), QStringLiteral("Valor"), QStringLiteral("PrecoAT"), QStringLiteral("ValorAT")};
+    if (!precos.contains(ADOQryConsulta->record().fieldName(indice.column())))
+        return;
+    // 1 to 4 price decimals; any other setting counts as 2, for the whole program too.
+    int& casas = EstadoLogin().CasasPreco;
+    if (casas < 1 || casas > 4)
+        casas = 2;
+    const QVariant valor = indice.data();
+    opcao.text = valor.isNull() ? QString() : FormataDecimais(casas, valor.toDouble());
 }
 
 void TFrmCdDesconto::EdtConsultaChange() { ListaProdutosPromocao(); }

@@ -81,6 +81,8 @@ public:
 protected:
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
+    // The list's prices with the configured price decimals.
+    void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice) override;
 
 private:
     void HabilitaEntradas(bool habilita);

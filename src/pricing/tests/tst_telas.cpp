@@ -10,6 +10,8 @@
 #include "TesteCadastroMenu.h"
 #include "TestePrecos.h"
 
+#include <QSqlRecord>
+#include <QStyleOptionViewItem>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -121,6 +123,39 @@ TEST_F(TelasPrecos, DesativarSoAtacadoNaoAnunciaSucesso)
     zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_consulta.png"));
     pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
     zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_agendamento.png"));
+}
+
+// The product list shows its prices with the configured price decimals: 1 to 4 as set, any other
+// setting as 2, which then holds for the whole program.
+TEST_F(TelasPrecos, ListaDePrecosComAsCasasConfiguradas)
+{
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    t->ListaProdutosPromocao();
+    QAbstractItemModel* m = t->DBGrid1->model();
+    int linha = -1, coluna = -1;
+    coluna = t->ADOQryConsulta->record().indexOf(QStringLiteral("Preco"));
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toInt() == 1)
+            linha = r;
+    ASSERT_GE(linha, 0);
+    ASSERT_GE(coluna, 0);
+    const struct {
+        int casas;
+        const char* texto;
+        int depois;
+    } casos[] = {{1, "11,2", 1}, {3, "11,240", 3}, {4, "11,2400", 4}, {0, "11,24", 2}, {5, "11,24", 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.casas);
+        EstadoLogin().CasasPreco = c.casas;
+        QStyleOptionViewItem opcao;
+        static_cast<TFrmMdCadastro*>(t)->DBGrid1DrawColumnCell(opcao, m->index(linha, coluna));
+        EXPECT_EQ(opcao.text, QString::fromLatin1(c.texto));
+        EXPECT_EQ(EstadoLogin().CasasPreco, c.depois);
+    }
+    EstadoLogin().CasasPreco = 2;
+    fecha(QStringLiteral("Promoes1"));
 }
 
 // The re-marking screen lists the pending products with their margins, and "&Remarcar" writes
