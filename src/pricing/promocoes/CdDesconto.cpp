@@ -430,7 +430,7 @@ void TFrmCdDesconto::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QM
 {
     TFrmMdCadastro::DBGrid1DrawColumnCell(opcao, indice);
     static const QStringList precos = {QStringLiteral("Preco"), QStringLiteral("Valor"), QStringLiteral("PrecoAT"), QStringLiteral("ValorAT")};
-    if (!precos.contains(ADOQryConsulta->record().fieldName(indice.column())))
+    if (!precos.contains(ADOQryConsulta->record().fieldName(indice.column()), Qt::CaseInsensitive))
         return;
     // 1 to 4 price decimals; any other setting counts as 2, for the whole program too.
     int& casas = EstadoLogin().CasasPreco;
