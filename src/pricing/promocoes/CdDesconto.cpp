@@ -440,6 +440,8 @@ void TFrmCdDesconto::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QM
     opcao.text = valor.isNull() ? QString() : FormataDecimais(casas, valor.toDouble());
 }
 
+void TFrmCdDesconto::Help1Click() { AbreAjuda(47); }
+
 void TFrmCdDesconto::EdtConsultaChange() { ListaProdutosPromocao(); }
 
 void TFrmCdDesconto::CmbConsultaClick()

@@ -77,6 +77,7 @@ public:
     void PgCtrolMdCadastroChange() override;
     void EdtConsultaChange() override;
     void CmbConsultaClick() override;
+    void Help1Click() override;
 
 protected:
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;

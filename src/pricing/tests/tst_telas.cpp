@@ -10,6 +10,7 @@
 #include "TesteCadastroMenu.h"
 #include "TestePrecos.h"
 
+#include <QShortcut>
 #include <QSqlRecord>
 #include <QStyleOptionViewItem>
 #include <QApplication>
@@ -156,6 +157,27 @@ TEST_F(TelasPrecos, ListaDePrecosComAsCasasConfiguradas)
     }
     EstadoLogin().CasasPreco = 2;
     fecha(QStringLiteral("Promoes1"));
+}
+
+// F1 opens the screen's own help topic: 47 for the promotions, 48 for the price rise.
+TEST_F(TelasPrecos, F1AbreOTopicoDeAjudaDaTela)
+{
+    int aberto = -1;
+    const int chave = TFrmMdCadastro::ajudas().registra([&](int contexto) { aberto = contexto; });
+    auto* promocoes = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("V"));
+    ASSERT_NE(promocoes, nullptr);
+    promocoes->Help1->trigger();
+    EXPECT_EQ(aberto, 47);
+    fecha(QStringLiteral("Promoes1"));
+    auto* aumento = abreItem<TFrmAumento>("MiAumento", 53, QStringLiteral("V"));
+    ASSERT_NE(aumento, nullptr);
+    auto* f1 = aumento->findChild<QShortcut*>(QStringLiteral("Ajuda1"));
+    ASSERT_NE(f1, nullptr);
+    EXPECT_EQ(f1->key(), QKeySequence(Qt::Key_F1));
+    Q_EMIT f1->activated();
+    EXPECT_EQ(aberto, 48);
+    fecha(QStringLiteral("MiAumento"));
+    TFrmMdCadastro::ajudas().remove(chave);
 }
 
 // The re-marking screen lists the pending products with their margins, and "&Remarcar" writes
