@@ -193,6 +193,18 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
         entradas->addWidget(l, 0, col);
         entradas->addWidget(campo, 1, col++);
     }
+    entradas->setColumnStretch(col, 1); // what is shown keeps to the left
+    // Entering every listed product works from the discounts alone: the price boxes go away and
+    // the discount boxes and dates move left; unticking brings them back.
+    connect(ChkLancarTodos, &QCheckBox::toggled, this, [this](bool todos) {
+        for (QWidget* w : {static_cast<QWidget*>(EdtPrecoVarejo), static_cast<QWidget*>(EdtPromVarejo),
+                           static_cast<QWidget*>(EdtPrecoAtacado), static_cast<QWidget*>(EdtPromAtacado)}) {
+            w->setVisible(!todos);
+            for (QLabel* l : TBSheetMdCadastroConsulta->findChildren<QLabel*>())
+                if (l->buddy() == w)
+                    l->setVisible(!todos);
+        }
+    });
     SgDados = grade(TBSheetMdCadastroConsulta, "SgDados",
                     {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("% Varejo"), QStringLiteral("Prom. Varejo"),
                      QStringLiteral("% Atac"), QStringLiteral("Prom. Atac"), QStringLiteral("Referência"), QStringLiteral("Início"),

@@ -159,6 +159,33 @@ TEST_F(TelasPrecos, ListaDePrecosComAsCasasConfiguradas)
     fecha(QStringLiteral("Promoes1"));
 }
 
+// "Lançar todos produtos listados automaticamente " hides the price boxes and moves the discount
+// boxes left; unticking restores them.
+TEST_F(TelasPrecos, LancarTodosRearrumaAsCaixas)
+{
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    t->resize(t->sizeHint());
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    t->window()->show();
+    t->show();
+    zv::teste::processa();
+    QWidget* pagina = t->TBSheetMdCadastroConsulta;
+    const int antes = t->EdtDescVarejo->x();
+    t->ChkLancarTodos->setChecked(true);
+    zv::teste::processa();
+    for (QWidget* w : {t->EdtPrecoVarejo, t->EdtPromVarejo, t->EdtPrecoAtacado, t->EdtPromAtacado})
+        EXPECT_FALSE(w->isVisibleTo(pagina)) << w->objectName().toStdString();
+    EXPECT_TRUE(t->EdtDescVarejo->isVisibleTo(pagina));
+    EXPECT_LT(t->EdtDescVarejo->x(), antes);
+    zv::teste::foto(pagina, QStringLiteral("FrmCdDesconto_lancar_todos.png"));
+    t->ChkLancarTodos->setChecked(false);
+    zv::teste::processa();
+    EXPECT_TRUE(t->EdtPrecoVarejo->isVisibleTo(pagina));
+    EXPECT_EQ(t->EdtDescVarejo->x(), antes);
+    fecha(QStringLiteral("Promoes1"));
+}
+
 // F1 opens the screen's own help topic: 47 for the promotions, 48 for the price rise.
 TEST_F(TelasPrecos, F1AbreOTopicoDeAjudaDaTela)
 {
