@@ -4,6 +4,7 @@
 
 #include "frame/forms/Aguarde.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/ColunasConfiguracao.h"
 #include "frame/session/EstadoLogin.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -133,6 +135,9 @@ TFrmAumento::TFrmAumento(QWidget* parent)
 
     connect(RgOpcao, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { RgOpcaoClick(); }));
     connect(RadioGroup1, &TGrupoOpcoes::clicado, this, [this] { RadioGroup1Click(); });
+    auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    ajuda->setObjectName(QStringLiteral("Ajuda1"));
+    connect(ajuda, &QShortcut::activated, this, zv::guardado(this, [] { TFrmMdCadastro::ajudas().executa(48); }));
     connect(CbxGrupo, &QComboBox::currentIndexChanged, this, [this](int i) { CbxCdGrupo->setCurrentIndex(i); });
     connect(ckbZeroOuCinco, &QCheckBox::clicked, this, [this] { RedesenhaArredondamento(); });
     connect(BtnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnSalvarClick(); }));

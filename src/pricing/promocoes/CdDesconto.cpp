@@ -9,6 +9,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
@@ -23,6 +24,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -191,6 +193,18 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
         entradas->addWidget(l, 0, col);
         entradas->addWidget(campo, 1, col++);
     }
+    entradas->setColumnStretch(col, 1); // what is shown keeps to the left
+    // Entering every listed product works from the discounts alone: the price boxes go away and
+    // the discount boxes and dates move left; unticking brings them back.
+    connect(ChkLancarTodos, &QCheckBox::toggled, this, [this](bool todos) {
+        for (QWidget* w : {static_cast<QWidget*>(EdtPrecoVarejo), static_cast<QWidget*>(EdtPromVarejo),
+                           static_cast<QWidget*>(EdtPrecoAtacado), static_cast<QWidget*>(EdtPromAtacado)}) {
+            w->setVisible(!todos);
+            for (QLabel* l : TBSheetMdCadastroConsulta->findChildren<QLabel*>())
+                if (l->buddy() == w)
+                    l->setVisible(!todos);
+        }
+    });
     SgDados = grade(TBSheetMdCadastroConsulta, "SgDados",
                     {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("% Varejo"), QStringLiteral("Prom. Varejo"),
                      QStringLiteral("% Atac"), QStringLiteral("Prom. Atac"), QStringLiteral("Referência"), QStringLiteral("Início"),
@@ -423,6 +437,22 @@ void TFrmCdDesconto::ListaProdutosPromocao()
         EdtPrecoAtacado->setText(doisDecimais(r.value(QStringLiteral("ValorAT")).toDouble()));
     }
 }
+
+void TFrmCdDesconto::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice)
+{
+    TFrmMdCadastro::DBGrid1DrawColumnCell(opcao, indice);
+    static const QStringList precos = {QStringLiteral("Preco"), QStringLiteral("Valor"), QStringLiteral("PrecoAT"), QStringLiteral("ValorAT")};
+    if (!precos.contains(ADOQryConsulta->record().fieldName(indice.column()), Qt::CaseInsensitive))
+        return;
+    // 1 to 4 price decimals; any other setting counts as 2, for the whole program too.
+    int& casas = EstadoLogin().CasasPreco;
+    if (casas < 1 || casas > 4)
+        casas = 2;
+    const QVariant valor = indice.data();
+    opcao.text = valor.isNull() ? QString() : FormataDecimais(casas, valor.toDouble());
+}
+
+void TFrmCdDesconto::Help1Click() { AbreAjuda(47); }
 
 void TFrmCdDesconto::EdtConsultaChange() { ListaProdutosPromocao(); }
 

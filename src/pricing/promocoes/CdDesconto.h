@@ -77,10 +77,13 @@ public:
     void PgCtrolMdCadastroChange() override;
     void EdtConsultaChange() override;
     void CmbConsultaClick() override;
+    void Help1Click() override;
 
 protected:
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
+    // The list's prices with the configured price decimals.
+    void DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QModelIndex& indice) override;
 
 private:
     void HabilitaEntradas(bool habilita);

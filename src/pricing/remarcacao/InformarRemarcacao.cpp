@@ -30,15 +30,47 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace zv::precos {
 namespace {
 
 enum Col { CCodigo, CDescricao, CMarkup, CCompraAntes, CCustoAntes, CVendaAntes, CMargemAntes, CCompra, CCusto, CSugerido,
            CAlterado, CMargem, CMarcaFigura, CMarca };
+
+// The editor of a price column that reports its text on every key release, before the cell takes it.
+class DelegatePrecoDigitado : public QStyledItemDelegate {
+public:
+    DelegatePrecoDigitado(QObject* pai, std::function<void(int, const QString&)> aoSoltar)
+        : QStyledItemDelegate(pai)
+        , m_aoSoltar(std::move(aoSoltar))
+    {
+    }
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
+        editor->setProperty("linhaPreco", indice.row());
+        return editor;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const bool tratado = QStyledItemDelegate::eventFilter(o, e);
+        if (e->type() == QEvent::KeyRelease)
+            if (auto* editor = qobject_cast<QLineEdit*>(o))
+                m_aoSoltar(editor->property("linhaPreco").toInt(), editor->text());
+        return tratado;
+    }
+
+private:
+    std::function<void(int, const QString&)> m_aoSoltar;
+};
 
 QString dois(double v) { return zv::formataNumero(v, 2, false); }
 
@@ -243,6 +275,10 @@ TfrmInformarRemarcacao::TfrmInformarRemarcacao(QWidget* parent)
         if (c == CMarcaFigura)
             MarcaLinha(l);
     }));
+    // Each key released while "P. Alterado" is typed recomputes the row's new margin.
+    SgDados->setItemDelegateForColumn(CAlterado, new DelegatePrecoDigitado(SgDados, [this](int l, const QString& texto) {
+        zv::guardado(this, [this, l, texto] { RecalculaMargem(l, zv::leNumeroTexto(texto.trimmed()).value_or(0)); })();
+    }));
     connect(SgDados, &QTableWidget::cellChanged, this, [this](int l, int c) {
         if (c == CAlterado)
             zv::guardado(this, [this, l] { RecalculaMargem(l); })();
@@ -408,10 +444,11 @@ void TfrmInformarRemarcacao::MarcaLinha(int linha)
     defineMarca(linha, !marcada(linha));
 }
 
-void TfrmInformarRemarcacao::RecalculaMargem(int linha)
+void TfrmInformarRemarcacao::RecalculaMargem(int linha, std::optional<double> precoDigitado)
 {
     const int codigo = SgDados->item(linha, CCodigo) ? SgDados->item(linha, CCodigo)->text().toInt() : 0;
-    const double margem = novaMargemRemarcacao(codigo, numeroCelula(SgDados, linha, CAlterado), numeroCelula(SgDados, linha, CSugerido),
+    const double preco = precoDigitado ? *precoDigitado : numeroCelula(SgDados, linha, CAlterado);
+    const double margem = novaMargemRemarcacao(codigo, preco, numeroCelula(SgDados, linha, CSugerido),
                                                numeroCelula(SgDados, linha, CMarkup));
     SgDados->blockSignals(true);
     auto* item = new QTableWidgetItem(dois(margem));

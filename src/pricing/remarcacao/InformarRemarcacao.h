@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "frame/forms/TelaMdi.h"
 
 #include "pricing/remarcacao/RemarcacaoManual.h"
@@ -56,7 +57,8 @@ public:
     void MontaLista();
     void Remarcar();
     void MarcaLinha(int linha); // a click on the mark column
-    void RecalculaMargem(int linha);
+    // The new margin of a row from its "P. Alterado", or from the price being typed in its editor.
+    void RecalculaMargem(int linha, std::optional<double> precoDigitado = std::nullopt);
     void ImprimeRemarcacoes();
     void ImprimeLista();
     QString ListaItens;

@@ -10,6 +10,10 @@
 #include "TesteCadastroMenu.h"
 #include "TestePrecos.h"
 
+#include <QShortcut>
+#include <QSqlRecord>
+#include <QStyleOptionViewItem>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QComboBox>
@@ -122,6 +126,87 @@ TEST_F(TelasPrecos, DesativarSoAtacadoNaoAnunciaSucesso)
     zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_agendamento.png"));
 }
 
+// The product list shows its prices with the configured price decimals: 1 to 4 as set, any other
+// setting as 2, which then holds for the whole program.
+TEST_F(TelasPrecos, ListaDePrecosComAsCasasConfiguradas)
+{
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    t->ListaProdutosPromocao();
+    QAbstractItemModel* m = t->DBGrid1->model();
+    int linha = -1, coluna = -1;
+    coluna = t->ADOQryConsulta->record().indexOf(QStringLiteral("Preco"));
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toInt() == 1)
+            linha = r;
+    ASSERT_GE(linha, 0);
+    ASSERT_GE(coluna, 0);
+    const struct {
+        int casas;
+        const char* texto;
+        int depois;
+    } casos[] = {{1, "11,2", 1}, {3, "11,240", 3}, {4, "11,2400", 4}, {0, "11,24", 2}, {5, "11,24", 2}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.casas);
+        EstadoLogin().CasasPreco = c.casas;
+        QStyleOptionViewItem opcao;
+        static_cast<TFrmMdCadastro*>(t)->DBGrid1DrawColumnCell(opcao, m->index(linha, coluna));
+        EXPECT_EQ(opcao.text, QString::fromLatin1(c.texto));
+        EXPECT_EQ(EstadoLogin().CasasPreco, c.depois);
+    }
+    EstadoLogin().CasasPreco = 2;
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// "Lançar todos produtos listados automaticamente " hides the price boxes and moves the discount
+// boxes left; unticking restores them.
+TEST_F(TelasPrecos, LancarTodosRearrumaAsCaixas)
+{
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    t->resize(t->sizeHint());
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    t->window()->show();
+    t->show();
+    zv::teste::processa();
+    QWidget* pagina = t->TBSheetMdCadastroConsulta;
+    const int antes = t->EdtDescVarejo->x();
+    t->ChkLancarTodos->setChecked(true);
+    zv::teste::processa();
+    for (QWidget* w : {t->EdtPrecoVarejo, t->EdtPromVarejo, t->EdtPrecoAtacado, t->EdtPromAtacado})
+        EXPECT_FALSE(w->isVisibleTo(pagina)) << w->objectName().toStdString();
+    EXPECT_TRUE(t->EdtDescVarejo->isVisibleTo(pagina));
+    EXPECT_LT(t->EdtDescVarejo->x(), antes);
+    zv::teste::foto(pagina, QStringLiteral("FrmCdDesconto_lancar_todos.png"));
+    t->ChkLancarTodos->setChecked(false);
+    zv::teste::processa();
+    EXPECT_TRUE(t->EdtPrecoVarejo->isVisibleTo(pagina));
+    EXPECT_EQ(t->EdtDescVarejo->x(), antes);
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// F1 opens the screen's own help topic: 47 for the promotions, 48 for the price rise.
+TEST_F(TelasPrecos, F1AbreOTopicoDeAjudaDaTela)
+{
+    int aberto = -1;
+    const int chave = TFrmMdCadastro::ajudas().registra([&](int contexto) { aberto = contexto; });
+    auto* promocoes = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("V"));
+    ASSERT_NE(promocoes, nullptr);
+    promocoes->Help1->trigger();
+    EXPECT_EQ(aberto, 47);
+    fecha(QStringLiteral("Promoes1"));
+    auto* aumento = abreItem<TFrmAumento>("MiAumento", 53, QStringLiteral("V"));
+    ASSERT_NE(aumento, nullptr);
+    auto* f1 = aumento->findChild<QShortcut*>(QStringLiteral("Ajuda1"));
+    ASSERT_NE(f1, nullptr);
+    EXPECT_EQ(f1->key(), QKeySequence(Qt::Key_F1));
+    Q_EMIT f1->activated();
+    EXPECT_EQ(aberto, 48);
+    fecha(QStringLiteral("MiAumento"));
+    TFrmMdCadastro::ajudas().remove(chave);
+}
+
 // The re-marking screen lists the pending products with their margins, and "&Remarcar" writes
 // one re-marking with its items.
 TEST_F(TelasPrecos, RemarcacaoListaERemarca)
@@ -137,6 +222,27 @@ TEST_F(TelasPrecos, RemarcacaoListaERemarca)
     EXPECT_EQ(t->SgDados->item(0, 0)->text(), QStringLiteral("1"));
     EXPECT_EQ(t->SgDados->item(0, 10)->text(), QStringLiteral("12,40"));
     EXPECT_EQ(t->SgDados->item(0, 11)->text(), QStringLiteral("55,00"));
+    // typing a new price recomputes the margin at each key, before the cell is left
+    t->show();
+    t->SgDados->setCurrentCell(0, 10);
+    t->SgDados->editItem(t->SgDados->item(0, 10));
+    auto* editor = t->SgDados->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->clear();
+    const auto margem = [t] { return t->SgDados->item(0, 11)->text(); };
+    zv::teste::tecla(editor, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    const QString margem1 = margem();
+    EXPECT_NE(margem1, QStringLiteral("55,00"));
+    zv::teste::tecla(editor, Qt::Key_6, Qt::NoModifier, QStringLiteral("6"));
+    EXPECT_NE(margem(), margem1);
+    EXPECT_EQ(t->SgDados->item(0, 10)->text(), QStringLiteral("12,40")); // the cell takes the price only when left
+    editor->setText(QStringLiteral("12,4"));
+    zv::teste::tecla(editor, Qt::Key_0, Qt::NoModifier, QStringLiteral("0"));
+    const QString margemDigitada = margem();
+    zv::teste::tecla(editor, Qt::Key_Return);
+    zv::teste::processa();
+    t->RecalculaMargem(0); // from the cell: the same as while typing
+    EXPECT_EQ(margem(), margemDigitada);
     t->chkTodos->click();
     mensagens().limpa();
     t->Remarcar();

@@ -7,6 +7,7 @@
 #include "platform/db/Relogio.h"
 #include "purchasing/orders/ConsultasPedido.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -92,8 +92,18 @@ TFrmConsultaPedCompra::TFrmConsultaPedCompra(QWidget* parent)
     connect(DtFinal, &QDateEdit::dateChanged, this, [this] { PesquisaPedidos(); });
     connect(RgListar, &TGrupoOpcoes::clicado, this, [this] { PesquisaPedidos(); });
     connect(RgPesquisa, &TGrupoOpcoes::clicado, this, [this](int i) { mudaPesquisa(i); });
-    connect(new QShortcut(QKeySequence(Qt::Key_F2), this), &QShortcut::activated, this, [this] { mudaPesquisa(0); });
-    connect(new QShortcut(QKeySequence(Qt::Key_F3), this), &QShortcut::activated, this, [this] { mudaPesquisa(1); });
+    // The pop-up menu: "Lançamento" (F2) and "Fornecedor" (F3) choose what the text searches.
+    const auto acao = [this](const char* nome, const QString& texto, Qt::Key tecla, int pesquisa) {
+        auto* a = new QAction(texto, this);
+        a->setObjectName(QString::fromLatin1(nome));
+        a->setShortcut(QKeySequence(tecla));
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, pesquisa] { mudaPesquisa(pesquisa); });
+        addAction(a);
+    };
+    acao("Lancamento1", QStringLiteral("Lançamento"), Qt::Key_F2, 0);
+    acao("Fornecedor1", QStringLiteral("Fornecedor"), Qt::Key_F3, 1);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(DbGrid, &QTableWidget::cellDoubleClicked, this, [this] { escolheAtual(); });
     connect(DbGrid, &QTableWidget::cellClicked, this, [this] {
         EdtPesquisa->setFocus();

@@ -55,6 +55,40 @@ ConsultaPreparada consultaEnderecoFornecedor(int cdPessoa)
     return c;
 }
 
+std::optional<DadosCadastroPessoa> dadosCadastroPessoa(const QSqlDatabase& db, int cdPessoa, bool transportadora)
+{
+    ConsultaPreparada c(QStringLiteral(
+        "SELECT P.Ser, E.nmLogradouro, E.dsBairro, E.dsCidade, E.dsCep, E.dsUf, "
+        "(SELECT T.nmTelefone FROM Telefone T WHERE T.cdPessoa = P.cdPessoa ORDER BY T.cdTelefone LIMIT 1) AS nmTelefone, "
+        "J.cdPessoa AS cdJuridica, J.CGC, J.dsInscricaoEstadual, J.nmRazao, F.dsCpf, F.dsIdentidade "
+        "FROM Pessoa P LEFT JOIN Endereco E ON E.cdPessoa = P.cdPessoa LEFT JOIN P_Juridica J ON J.cdPessoa = P.cdPessoa "
+        "LEFT JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa WHERE P.cdPessoa = :cd_Pessoa"));
+    c.param(QStringLiteral("cd_Pessoa"), cdPessoa);
+    auto q = c.cria(db);
+    q->executa();
+    if (!q->proxima())
+        return std::nullopt;
+    const auto v = [&](const char* coluna) { return q->valor(QString::fromLatin1(coluna)).toString().trimmed(); };
+    DadosCadastroPessoa d;
+    d.ser = v("Ser");
+    d.endereco = v("nmLogradouro");
+    d.bairro = v("dsBairro");
+    d.cidade = v("dsCidade");
+    d.cep = v("dsCep");
+    d.uf = v("dsUf");
+    d.telefone = v("nmTelefone");
+    if (!q->valor(QStringLiteral("cdJuridica")).isNull()) {
+        d.documento = v("CGC");
+        d.inscricao = v("dsInscricaoEstadual");
+        d.razao = v("nmRazao");
+    } else {
+        d.documento = v("dsCpf");
+        d.inscricao = transportadora ? d.documento : v("dsIdentidade");
+        d.razao = v("dsIdentidade");
+    }
+    return d;
+}
+
 ConsultaPreparada consultaItens(const FiltroItens& f)
 {
     ConsultaPreparada c(QStringLiteral(

@@ -28,6 +28,14 @@ ConsultaPreparada consultaImpressaoPedido(int nrLancto, bool refInterna);
 // The supplier's address and telephone on the printed order (first row).
 ConsultaPreparada consultaEnderecoFornecedor(int cdPessoa);
 
+// A supplier's or carrier's registry data as the order screen shows it: CNPJ and state registration
+// of a legal person; of a natural person the CPF and, as state registration and company name, the
+// identity (a carrier's state registration shows the CPF again). The first telephone by its key.
+struct DadosCadastroPessoa {
+    QString ser, razao, endereco, bairro, cidade, cep, uf, telefone, documento, inscricao;
+};
+std::optional<DadosCadastroPessoa> dadosCadastroPessoa(const QSqlDatabase& db, int cdPessoa, bool transportadora);
+
 // The items consultation.
 struct FiltroItens {
     enum Situacao { AChegar, ChegaramTotalmente, ChegaramParcialmente, NaoChegaram, ChegaramAMais, TodosItens };

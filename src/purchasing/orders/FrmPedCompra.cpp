@@ -15,6 +15,8 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/CursorEspera.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
 #include "purchasing/orders/ConsultaPedCompra.h"
@@ -33,7 +35,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSqlRecord>
 #include <QPushButton>
 #include <QAction>
 #include <QApplication>
@@ -148,8 +153,17 @@ void TFrmPedCompra::montaTela()
     CbxNome->setInsertPolicy(QComboBox::NoInsert);
     CbxCdNome = campo(pgF, "CbxCdNome");
     CbxCdNome->setVisible(false);
-    LblDadosFornecedor = new QLabel(pgF);
-    LblDadosFornecedor->setObjectName(QStringLiteral("LblDadosFornecedor"));
+    EdtRazao = campo(pgF, "EdtRazao");
+    EdtEndereco = campo(pgF, "EdtEndereco");
+    EdtBairro = campo(pgF, "EdtBairro");
+    EdtCidade = campo(pgF, "EdtCidade");
+    EdtCep = campo(pgF, "EdtCep");
+    EdtUf = campo(pgF, "EdtUf");
+    EdtTelefone = campo(pgF, "EdtTelefone");
+    EdtInscricao = campo(pgF, "EdtInscricao");
+    EdtCnpj = campo(pgF, "EdtCnpj");
+    LblCadastrado = new QLabel(QStringLiteral("Cadastrado como:"), pgF);
+    LblCadastrado->setObjectName(QStringLiteral("LblCadastrado"));
     EdtFormaPGTO = campo(pgF, "EdtFormaPGTO", zv::pedidocompra::LarguraFormaPgto);
     EdtDesc = campo(pgF, "EdtDesc", 6);
     EdtDesc->setText(QStringLiteral("0,00"));
@@ -161,8 +175,14 @@ void TFrmPedCompra::montaTela()
     CbxTransp->setInsertPolicy(QComboBox::NoInsert);
     EdtCdTransp = campo(pgF, "EdtCdTransp");
     EdtCdTransp->setVisible(false);
-    LblDadosTransp = new QLabel(pgF);
-    LblDadosTransp->setObjectName(QStringLiteral("LblDadosTransp"));
+    EdtTranspUf = campo(pgF, "EdtTranspUf");
+    EdtTranspEndereco = campo(pgF, "EdtTranspEndereco");
+    EdtTranspCidade = campo(pgF, "EdtTranspCidade");
+    EdtTranspCnpj = campo(pgF, "EdtTranspCnpj");
+    EdtTranspInscricao = campo(pgF, "EdtTranspInscricao");
+    EdtTranspTelefone = campo(pgF, "EdtTranspTelefone");
+    for (QLineEdit* e : {EdtTranspUf, EdtTranspEndereco, EdtTranspCidade, EdtTranspCnpj, EdtTranspInscricao, EdtTranspTelefone})
+        e->setReadOnly(true);
     MemoObs = new QPlainTextEdit(pgF);
     MemoObs->setObjectName(QStringLiteral("MemoObs"));
     MemoEndereco = new QPlainTextEdit(pgF);
@@ -176,7 +196,26 @@ void TFrmPedCompra::montaTela()
     int l = 0;
     gf->addWidget(new QLabel(QStringLiteral("Fornecedor"), pgF), l, 0);
     gf->addWidget(CbxNome, l++, 1, 1, 3);
-    gf->addWidget(LblDadosFornecedor, l++, 1, 1, 3);
+    const auto rotulo = [pgF](const QString& t) { return new QLabel(t, pgF); };
+    gf->addWidget(rotulo(QStringLiteral("Razão Social")), l, 0);
+    gf->addWidget(EdtRazao, l++, 1, 1, 3);
+    gf->addWidget(LblCadastrado, l++, 1, 1, 3);
+    gf->addWidget(rotulo(QStringLiteral("Endereço")), l, 0);
+    gf->addWidget(EdtEndereco, l, 1);
+    gf->addWidget(rotulo(QStringLiteral("Bairro")), l, 2);
+    gf->addWidget(EdtBairro, l++, 3);
+    gf->addWidget(rotulo(QStringLiteral("Cidade")), l, 0);
+    gf->addWidget(EdtCidade, l, 1);
+    gf->addWidget(rotulo(QStringLiteral("UF")), l, 2);
+    gf->addWidget(EdtUf, l++, 3);
+    gf->addWidget(rotulo(QStringLiteral("CEP")), l, 0);
+    gf->addWidget(EdtCep, l, 1);
+    gf->addWidget(rotulo(QStringLiteral("Telefone")), l, 2);
+    gf->addWidget(EdtTelefone, l++, 3);
+    gf->addWidget(rotulo(QStringLiteral("CNPJ/CPF")), l, 0);
+    gf->addWidget(EdtCnpj, l, 1);
+    gf->addWidget(rotulo(QStringLiteral("Insc. Estadual")), l, 2);
+    gf->addWidget(EdtInscricao, l++, 3);
     gf->addWidget(new QLabel(QStringLiteral("Forma de Pagamento"), pgF), l, 0);
     gf->addWidget(EdtFormaPGTO, l, 1);
     gf->addWidget(new QLabel(QStringLiteral("Desconto %"), pgF), l, 2);
@@ -184,7 +223,18 @@ void TFrmPedCompra::montaTela()
     gf->addWidget(RgFrete, l++, 1);
     gf->addWidget(new QLabel(QStringLiteral("Transportadora"), pgF), l, 0);
     gf->addWidget(CbxTransp, l++, 1, 1, 3);
-    gf->addWidget(LblDadosTransp, l++, 1, 1, 3);
+    gf->addWidget(rotulo(QStringLiteral("Endereço")), l, 0);
+    gf->addWidget(EdtTranspEndereco, l, 1);
+    gf->addWidget(rotulo(QStringLiteral("Cidade")), l, 2);
+    gf->addWidget(EdtTranspCidade, l++, 3);
+    gf->addWidget(rotulo(QStringLiteral("UF")), l, 0);
+    gf->addWidget(EdtTranspUf, l, 1);
+    gf->addWidget(rotulo(QStringLiteral("Telefone")), l, 2);
+    gf->addWidget(EdtTranspTelefone, l++, 3);
+    gf->addWidget(rotulo(QStringLiteral("CNPJ/CPF")), l, 0);
+    gf->addWidget(EdtTranspCnpj, l, 1);
+    gf->addWidget(rotulo(QStringLiteral("Insc. Estadual")), l, 2);
+    gf->addWidget(EdtTranspInscricao, l++, 3);
     gf->addWidget(new QLabel(QStringLiteral("Observações (no máximo cinco linhas)"), pgF), l, 0);
     gf->addWidget(MemoObs, l, 1, 1, 3);
     SbObservacao = BotaoTela(pgF, "SbObservacao", QStringLiteral("..."));
@@ -288,6 +338,10 @@ void TFrmPedCompra::montaTela()
     btnSolicitarTudo = BotaoTela(pgP, "btnSolicitarTudo", QStringLiteral("Solic. todos"));
     LblListados = new QLabel(pgP);
     LblListados->setObjectName(QStringLiteral("LblListados"));
+    ProgressBar1 = new QProgressBar(pgP);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
     pesq->addWidget(RGCombo);
     pesq->addWidget(RGgiro);
     auto* pesq2 = new QVBoxLayout;
@@ -297,6 +351,7 @@ void TFrmPedCompra::montaTela()
     pesq3->addWidget(btnSolicitarTudo);
     pesq3->addWidget(LblListados);
     pesq2->addLayout(pesq3);
+    pesq2->addWidget(ProgressBar1);
     pesq->addLayout(pesq2);
     auto* filtros = new QVBoxLayout;
     filtros->addWidget(CheckBox1);
@@ -376,6 +431,7 @@ void TFrmPedCompra::montaTela()
         if (!marcado)
             return;
         if (mensagens().pergunta(QStringLiteral("Deseja Realmente consultar todos os Lançamentos ?\r Este Processo pode levar alguns minutos !"))) {
+            const zv::CursorEspera espera;
             for (int r = 0; r < SGPesquisa->rowCount(); ++r) {
                 if (celula(SGPesquisa, r, pCod).trimmed().isEmpty())
                     continue;
@@ -505,43 +561,59 @@ int TFrmPedCompra::operador() const { return EstadoLogin().cdUsuario.trimmed().t
 void TFrmPedCompra::CbxNomeChange()
 {
     const int i = CbxNome->currentIndex();
+    const QList<QLineEdit*> campos = {EdtRazao, EdtEndereco, EdtBairro, EdtCidade, EdtCep, EdtUf, EdtTelefone, EdtInscricao, EdtCnpj};
+    // Without a chosen supplier the fields are blank and open to typing; a chosen one's are its own.
+    for (QLineEdit* e : campos) {
+        e->clear();
+        e->setReadOnly(i >= 0);
+    }
+    LblCadastrado->setText(QStringLiteral("Cadastrado como:"));
     if (i < 0) {
         CbxCdNome->clear();
-        LblDadosFornecedor->clear();
         EdtFormaPGTO->clear();
         return;
     }
     const int codigo = codigoDoItem(CbxNome->itemText(i));
     CbxCdNome->setText(QString::number(codigo));
     EdtFormaPGTO->setText(CbxNome->itemData(i).toString().left(zv::pedidocompra::LarguraFormaPgto));
-    auto end = zv::compras::consultaEnderecoFornecedor(codigo).cria(ConexaoAtual());
-    end->executa();
-    if (end->proxima())
-        LblDadosFornecedor->setText(end->valor(QStringLiteral("nmLogradouro")).toString() + QStringLiteral(" - ")
-                                    + end->valor(QStringLiteral("dsBairro")).toString() + QStringLiteral(" - ")
-                                    + end->valor(QStringLiteral("dsCidade")).toString() + QStringLiteral("/")
-                                    + end->valor(QStringLiteral("dsUf")).toString() + QStringLiteral("   Telefone: ")
-                                    + end->valor(QStringLiteral("nmTelefone")).toString()
-                                    + QStringLiteral("   Cadastrado como: FORNECEDOR e ou FABRICANTE"));
+    const auto d = zv::compras::dadosCadastroPessoa(ConexaoAtual(), codigo, false);
+    if (!d)
+        return;
+    EdtRazao->setText(d->razao);
+    EdtEndereco->setText(d->endereco);
+    EdtBairro->setText(d->bairro);
+    EdtCidade->setText(d->cidade);
+    EdtCep->setText(d->cep);
+    EdtUf->setText(d->uf);
+    EdtTelefone->setText(d->telefone);
+    EdtInscricao->setText(d->inscricao);
+    EdtCnpj->setText(d->documento);
+    if (d->ser.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0)
+        LblCadastrado->setText(QStringLiteral("Cadastrado como: FORNECEDOR e ou FABRICANTE"));
+    for (QLineEdit* e : campos)
+        e->setCursorPosition(0);
 }
 
 void TFrmPedCompra::CbxTranspChange()
 {
     const int i = CbxTransp->currentIndex();
+    for (QLineEdit* e : {EdtTranspUf, EdtTranspEndereco, EdtTranspCidade, EdtTranspCnpj, EdtTranspInscricao, EdtTranspTelefone})
+        e->clear();
     if (i < 0) {
         EdtCdTransp->clear();
-        LblDadosTransp->clear();
         return;
     }
     const int codigo = codigoDoItem(CbxTransp->itemText(i));
     EdtCdTransp->setText(QString::number(codigo));
-    auto end = zv::compras::consultaEnderecoFornecedor(codigo).cria(ConexaoAtual());
-    end->executa();
-    if (end->proxima())
-        LblDadosTransp->setText(end->valor(QStringLiteral("nmLogradouro")).toString() + QStringLiteral(" - ")
-                                + end->valor(QStringLiteral("dsCidade")).toString() + QStringLiteral("/")
-                                + end->valor(QStringLiteral("dsUf")).toString() + QStringLiteral("   Telefone: ")
-                                + end->valor(QStringLiteral("nmTelefone")).toString());
+    const auto d = zv::compras::dadosCadastroPessoa(ConexaoAtual(), codigo, true);
+    if (!d)
+        return;
+    EdtTranspUf->setText(d->uf);
+    EdtTranspEndereco->setText(d->endereco);
+    EdtTranspCidade->setText(d->cidade);
+    EdtTranspCnpj->setText(d->documento);
+    EdtTranspInscricao->setText(d->inscricao);
+    EdtTranspTelefone->setText(d->telefone);
 }
 
 QString TFrmPedCompra::textoFornecedor() const
@@ -685,7 +757,12 @@ void TFrmPedCompra::mostraItens()
 {
     const QSignalBlocker bloqueio(SgDados);
     const auto& linhas = m_itens.linhas();
-    SgDados->setRowCount(static_cast<int>(linhas.size()));
+    SgDados->setRowCount(static_cast<int>(linhas.size()) + m_linhasVazias);
+    for (int r = static_cast<int>(linhas.size()); r < SgDados->rowCount(); ++r)
+        for (int c = 0; c < SgDados->columnCount(); ++c) {
+            PoeCelulaLista(SgDados, r, c, QString());
+            SgDados->item(r, c)->setFlags(SgDados->item(r, c)->flags() & ~Qt::ItemIsEditable);
+        }
     for (int r = 0; r < linhas.size(); ++r) {
         const auto& l = linhas[r];
         const auto& d = l.dados;
@@ -763,7 +840,10 @@ void TFrmPedCompra::SgDadosDblClick(int linha)
         return;
     const int codigo = m_itens.linhas()[linha].dados.cdProduto;
     const QString nome = m_itens.linhas()[linha].descricao;
+    // The rows below move up and the grid keeps its row count: a blank row stays at its end. Item
+    // numbers are not renumbered (the save numbers the items by row).
     m_itens.exclui(linha);
+    ++m_linhasVazias;
     for (int r = 0; r < SGPesquisa->rowCount(); ++r)
         if (celula(SGPesquisa, r, pCod).trimmed().toInt() == codigo)
             PoeCelulaLista(SGPesquisa, r, pDescricao, nome);
@@ -803,6 +883,7 @@ void TFrmPedCompra::EdtLanctoExit()
     RgFrete->setItemIndex(p->dsFrete == QLatin1String("FOB") ? 0 : 1);
     EdtDesc->setText(dec(p->nrDesconto, 2));
     m_itens.limpa();
+    m_linhasVazias = 0;
     for (const TItemPedidoCompra& it : p->itens) {
         const auto prod = zv::compras::procuraProduto(ConexaoAtual(), QString::number(it.cdProduto));
         const QString ref = !prod ? QString() : rgReferencia->ItemIndex() == 1 ? prod->dsReferencia : prod->cdCodigoDIC;
@@ -1017,9 +1098,7 @@ void TFrmPedCompra::ImprimeOrcamento(int nrLancto, bool romaneio)
     c.fornecedor = textoFornecedor();
     const QString transp = CbxTransp->currentText();
     c.transportadora = transp.left(std::max<qsizetype>(0, transp.lastIndexOf(QLatin1Char('|')))).trimmed();
-    const QString lt = LblDadosTransp->text();
-    const qsizetype pt = lt.indexOf(QStringLiteral("Telefone: "));
-    c.telefoneTransportadora = pt < 0 ? QString() : lt.mid(pt + 10);
+    c.telefoneTransportadora = EdtTranspTelefone->text();
     c.emissao = DtLancto->date();
     c.previsao = DtChegada->date();
     c.formaPagamento = EdtFormaPGTO->text();
@@ -1050,6 +1129,7 @@ void TFrmPedCompra::LimpaCampos()
 {
     m_carregado.reset();
     m_itens.limpa();
+    m_linhasVazias = 0;
     LblContadores->clear();
     mostraItens();
     LimpaCamposProduto();
@@ -1138,11 +1218,17 @@ void TFrmPedCompra::BtnAvistaClick()
     f.grupoLivros = livros.grupoLivros;
     auto q = zv::compras::consultaListaProdutos(f).cria(db);
     q->executa();
+    QList<QSqlRecord> registros;
+    while (q->proxima())
+        registros.append(q->registro());
     SGPesquisa->setRowCount(0);
+    // The bar counts the rows while the list fills.
+    ProgressBar1->setRange(0, static_cast<int>(registros.size()));
+    ProgressBar1->setValue(0);
     int r = 0;
-    while (q->proxima()) {
+    for (const QSqlRecord& registro : registros) {
         SGPesquisa->setRowCount(r + 1);
-        const auto v = [&](const char* c) { return q->valor(QString::fromLatin1(c)); };
+        const auto v = [&](const char* c) { return registro.value(QString::fromLatin1(c)); };
         const int codigo = v("cdProduto").toInt();
         const QStringList linha = {QString::number(codigo), v("Referencia").toString(), v("nmProduto").toString(),
                                    dec(v("nrQtdMinima").toDouble(), m_casasQtd), dec(v("nrQtdMaxima").toDouble(), m_casasQtd),
@@ -1155,13 +1241,22 @@ void TFrmPedCompra::BtnAvistaClick()
             PoeCelulaLista(SGPesquisa, r, c, linha[c]);
         if (m_itens.contem(codigo))
             PoeCelulaLista(SGPesquisa, r, pDescricao, QStringLiteral("Lançado"));
+        pintaPerdidas(r);
         ++r;
+        ProgressBar1->setValue(r);
     }
     LblListados->setText(QStringLiteral("Listados--> %1").arg(r));
     ProcuraVendas1->setEnabled(r > 0);
     if (r == 0)
         mensagens().informa(QStringLiteral("Não foi encontrado nenhum produto"));
     SGPesquisa->setFocus();
+}
+
+void TFrmPedCompra::pintaPerdidas(int linha)
+{
+    // Lost sales above zero stand out in red.
+    if (QTableWidgetItem* i = SGPesquisa->item(linha, pPerdidas))
+        i->setBackground(texto(i->text()) > 0 ? QBrush(Qt::red) : QBrush());
 }
 
 void TFrmPedCompra::ProcuraVendas1Click()
@@ -1182,6 +1277,7 @@ void TFrmPedCompra::ProcuraVendas1Click()
         }
         const double perdidas = zv::compras::mediaVendasPerdidas(db, codigo, DtLancto->date());
         PoeCelulaLista(SGPesquisa, r, pPerdidas, dec(perdidas, 2));
+        pintaPerdidas(r);
         PoeCelulaLista(SGPesquisa, r, pOficina, dec(zv::compras::quantidadeOficina(db, codigo), m_casasQtd));
         const double media = zv::compras::mediaGiro(v[0], v[1], v[2], v[3]);
         PoeCelulaLista(SGPesquisa, r, pMedia, QString::number(media, 'f', 0));
@@ -1262,7 +1358,17 @@ bool TFrmPedCompra::eventFilter(QObject* o, QEvent* e)
             return true;
         }
         if (o == EdtLancto && k->text() == QLatin1String("*") && RgTipo->ItemIndex() == 1) {
-            const std::optional<int> nr = TFrmConsultaPedCompra::escolhe(this);
+            // The screen is minimised while the look-up is open and restored when it closes.
+            std::optional<int> nr;
+            {
+                const zv::SemEnterParaTab semEnter;
+                QMdiSubWindow* janela = janelaMdi();
+                if (janela)
+                    janela->showMinimized();
+                nr = TFrmConsultaPedCompra::escolhe(window());
+                if (janela)
+                    janela->showNormal();
+            }
             EdtLancto->setText(nr ? QString::number(*nr) : QString());
             if (nr)
                 EdtLanctoExit();

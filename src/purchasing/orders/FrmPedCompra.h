@@ -13,6 +13,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QProgressBar;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -40,13 +41,29 @@ public:
     // Page "Fornecedor".
     QComboBox* CbxNome;
     QLineEdit* CbxCdNome;
-    QLabel* LblDadosFornecedor;
+    // The supplier's registry data, read-only while a supplier is chosen.
+    QLineEdit* EdtRazao;
+    QLineEdit* EdtEndereco;
+    QLineEdit* EdtBairro;
+    QLineEdit* EdtCidade;
+    QLineEdit* EdtCep;
+    QLineEdit* EdtUf;
+    QLineEdit* EdtTelefone;
+    QLineEdit* EdtInscricao;
+    QLineEdit* EdtCnpj;
+    QLabel* LblCadastrado; // "Cadastrado como:" and the supplier's role
     QLineEdit* EdtFormaPGTO;
     QLineEdit* EdtDesc;
     TGrupoOpcoes* RgFrete;
     QComboBox* CbxTransp;
     QLineEdit* EdtCdTransp;
-    QLabel* LblDadosTransp;
+    // The carrier's registry data (read-only).
+    QLineEdit* EdtTranspUf;
+    QLineEdit* EdtTranspEndereco;
+    QLineEdit* EdtTranspCidade;
+    QLineEdit* EdtTranspCnpj;
+    QLineEdit* EdtTranspInscricao;
+    QLineEdit* EdtTranspTelefone;
     QPlainTextEdit* MemoObs;
     QPushButton* SbObservacao; // the supplier's note into the observations
     QLabel* LblContadores;     // "Listados: ", "Soma Recebidos: " of a loaded order
@@ -79,6 +96,7 @@ public:
     QPushButton* btnSolicitarTudo;
     QTableWidget* SGPesquisa;
     QLabel* LblListados;
+    QProgressBar* ProgressBar1; // counts the rows while the list fills
     QAction* ProcuraVendas1; // "Mostrar Vendas" (F11)
     // The input box of the list's searches (tests answer it).
     std::function<std::optional<QString>(const QString& titulo, const QString& rotulo)> m_pedeTexto;
@@ -109,6 +127,7 @@ public:
     void EdtQtdChegadaExit();
     void BtnAvistaClick();
     void ProcuraVendas1Click();
+    void pintaPerdidas(int linha);
     void SGPesquisaDblClick();
     void SgDadosDblClick(int linha);
     // A quantity typed in the item grid; leaving the grid.
@@ -157,6 +176,7 @@ private:
     bool m_livros = false;
     int m_casasQtd = 2;
     int m_casasPreco = 2;
+    int m_linhasVazias = 0; // blank rows a deletion leaves at the grid's end (its row count stays)
     int m_marcador = 0; // the row the sales computation fills (0: the current row)
     QString m_produtoNome;
     double m_precoVenda = 0;

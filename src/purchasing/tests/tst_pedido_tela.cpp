@@ -9,7 +9,12 @@
 #include "purchasing/orders/FrmPedCompra.h"
 #include "purchasing/orders/ItensPedidosCompra.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QTimer>
 #include <QLabel>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -125,6 +130,114 @@ TEST_F(TelaPedidoCompra, SalvarRecusadoMantemOPedidoDigitado)
     EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 2);
 }
 
+// The supplier's and the carrier's registry data fill their own fields: a legal person's CNPJ,
+// state registration and company name, a natural person's CPF (a carrier's CPF also as state
+// registration), the first telephone by its key. Without a supplier the fields are blank.
+TEST_F(TelaPedidoCompra, DadosCadastraisDoFornecedorEDaTransportadora)
+{
+    using zv::teste::insere;
+    insere(db(), QStringLiteral("P_Juridica"), {{QStringLiteral("cdPessoa"), 40}, {QStringLiteral("CGC"), QStringLiteral("12345678000190")},
+                                                {QStringLiteral("dsInscricaoEstadual"), QStringLiteral("110042490114")},
+                                                {QStringLiteral("nmRazao"), QStringLiteral("ALFA DISTRIBUIDORA LTDA")}});
+    insere(db(), QStringLiteral("Endereco"), {{QStringLiteral("cdEndereco"), 40}, {QStringLiteral("cdPessoa"), 40},
+                                              {QStringLiteral("nmLogradouro"), QStringLiteral("RUA DAS FLORES 10")},
+                                              {QStringLiteral("dsBairro"), QStringLiteral("CENTRO")}, {QStringLiteral("dsCidade"), QStringLiteral("LONDRINA")},
+                                              {QStringLiteral("dsCep"), QStringLiteral("86010000")}, {QStringLiteral("dsUf"), QStringLiteral("PR")}});
+    insere(db(), QStringLiteral("Telefone"), {{QStringLiteral("cdTelefone"), 9}, {QStringLiteral("cdPessoa"), 40}, {QStringLiteral("nmTelefone"), QStringLiteral("4333330000")}});
+    insere(db(), QStringLiteral("Telefone"), {{QStringLiteral("cdTelefone"), 7}, {QStringLiteral("cdPessoa"), 40}, {QStringLiteral("nmTelefone"), QStringLiteral("4399990000")}});
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 50}, {QStringLiteral("nmPessoa"), QStringLiteral("JOSE FRETES")},
+                                            {QStringLiteral("Ser"), QStringLiteral("P")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    insere(db(), QStringLiteral("Transportadora"), {{QStringLiteral("cdPessoa"), 50}});
+    insere(db(), QStringLiteral("P_Fisica"), {{QStringLiteral("cdPessoa"), 50}, {QStringLiteral("dsCpf"), QStringLiteral("52998224725")},
+                                              {QStringLiteral("dsIdentidade"), QStringLiteral("MG1234567")}});
+    insere(db(), QStringLiteral("Endereco"), {{QStringLiteral("cdEndereco"), 50}, {QStringLiteral("cdPessoa"), 50},
+                                              {QStringLiteral("nmLogradouro"), QStringLiteral("AV BRASIL 5")},
+                                              {QStringLiteral("dsCidade"), QStringLiteral("MARINGA")}, {QStringLiteral("dsUf"), QStringLiteral("PR")}});
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    const QList<std::pair<QLineEdit*, QString>> fornecedor = {
+        {t->EdtRazao, QStringLiteral("ALFA DISTRIBUIDORA LTDA")}, {t->EdtEndereco, QStringLiteral("RUA DAS FLORES 10")},
+        {t->EdtBairro, QStringLiteral("CENTRO")},                 {t->EdtCidade, QStringLiteral("LONDRINA")},
+        {t->EdtCep, QStringLiteral("86010000")},                  {t->EdtUf, QStringLiteral("PR")},
+        {t->EdtTelefone, QStringLiteral("4399990000")},           {t->EdtInscricao, QStringLiteral("110042490114")},
+        {t->EdtCnpj, QStringLiteral("12345678000190")}};
+    for (const auto& [campo, esperado] : fornecedor) {
+        EXPECT_EQ(campo->text(), esperado) << campo->objectName().toStdString();
+        EXPECT_TRUE(campo->isReadOnly()) << campo->objectName().toStdString();
+    }
+    EXPECT_EQ(t->LblCadastrado->text(), QStringLiteral("Cadastrado como: FORNECEDOR e ou FABRICANTE"));
+
+    t->CbxTransp->setCurrentIndex(t->CbxTransp->findText(QStringLiteral("JOSE FRETES | 50")));
+    EXPECT_EQ(t->EdtCdTransp->text(), QStringLiteral("50"));
+    const QList<std::pair<QLineEdit*, QString>> transportadora = {
+        {t->EdtTranspEndereco, QStringLiteral("AV BRASIL 5")}, {t->EdtTranspCidade, QStringLiteral("MARINGA")},
+        {t->EdtTranspUf, QStringLiteral("PR")},                {t->EdtTranspCnpj, QStringLiteral("52998224725")},
+        {t->EdtTranspInscricao, QStringLiteral("52998224725")}, {t->EdtTranspTelefone, QString()}};
+    for (const auto& [campo, esperado] : transportadora)
+        EXPECT_EQ(campo->text(), esperado) << campo->objectName().toStdString();
+    zv::teste::foto(t, QStringLiteral("pedido_compra_cadastro.png"));
+
+    t->CbxNome->setCurrentIndex(-1);
+    for (const auto& [campo, esperado] : fornecedor) {
+        EXPECT_TRUE(campo->text().isEmpty()) << campo->objectName().toStdString();
+        EXPECT_FALSE(campo->isReadOnly()) << campo->objectName().toStdString();
+    }
+    EXPECT_TRUE(t->CbxCdNome->text().isEmpty());
+}
+
+// Deleting a grid row moves the rows below up and leaves a blank row at the end (the row count
+// stays); the item numbers are kept, a new item takes the next free number into the blank row, and
+// the save numbers the items by row.
+TEST_F(TelaPedidoCompra, ExcluirLinhaSobeAsDeBaixo)
+{
+    zv::teste::insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 3}, {QStringLiteral("nmProduto"), QStringLiteral("CAFE")},
+                                                        {QStringLiteral("dsAtivo"), QStringLiteral("S")}, {QStringLiteral("vlCompra"), 4.0}});
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    lanca(t, 1, QStringLiteral("3"));
+    lanca(t, 2, QStringLiteral("1"));
+    lanca(t, 3, QStringLiteral("5"));
+    ASSERT_EQ(t->SgDados->rowCount(), 3);
+    const auto coluna = [t](int c) {
+        QStringList v;
+        for (int r = 0; r < t->SgDados->rowCount(); ++r)
+            v << (t->SgDados->item(r, c) ? t->SgDados->item(r, c)->text() : QString());
+        return v;
+    };
+
+    mensagens().responde({false});
+    t->SgDadosDblClick(1);
+    EXPECT_EQ(coluna(1), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+
+    mensagens().responde({true});
+    t->SgDadosDblClick(1);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Deseja excluir esta linha?")));
+    EXPECT_EQ(coluna(0), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QString()}));
+    EXPECT_EQ(coluna(1), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QString()}));
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("50,00"));
+    t->SgDadosDblClick(2); // the blank row asks nothing
+    EXPECT_EQ(t->SgDados->rowCount(), 3);
+
+    lanca(t, 2, QStringLiteral("2"));
+    EXPECT_EQ(coluna(0), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("4"), QString()}));
+    EXPECT_EQ(coluna(1), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("2"), QString()}));
+    zv::teste::foto(t, QStringLiteral("pedido_compra_exclui_linha.png"));
+
+    permite(81, QStringLiteral("N"));
+    mensagens().responde({false});
+    t->BtnConfirmarClick();
+    zv::db::Consulta q(db(), QStringLiteral("SELECT cdIteLcto, cdProduto FROM ItePedComp WHERE nrLancto = 1 ORDER BY cdIteLcto"));
+    q.executa();
+    QStringList gravados;
+    while (q.proxima())
+        gravados << QStringLiteral("%1:%2").arg(q.valor(0).toInt()).arg(q.valor(1).toInt());
+    EXPECT_EQ(gravados, (QStringList{QStringLiteral("1:1"), QStringLiteral("2:3"), QStringLiteral("3:2")}));
+    EXPECT_EQ(t->SgDados->rowCount(), 0);
+}
+
 // "Baixa Total" needs tag 81 "B" and "&Excluir" tag 81 "E": without them nothing changes.
 TEST_F(TelaPedidoCompra, BaixaTotalEExclusaoPedemSeusDireitos)
 {
@@ -193,6 +306,7 @@ TEST_F(TelaPedidoCompra, ListaDeProdutosSugereAQuantidade)
                     {{"d", QDate(2026, 3, 2)}});
     zv::db::executa(db(), QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
                                          "VALUES ('V1', 9, 'E', '1', 1, 160)"));
+    zv::db::executa(db(), QStringLiteral("INSERT INTO VendasPerdidas (cdProduto, nrQtd, data) VALUES (1, 4, :d)"), {{"d", QDate(2026, 3, 2)}});
     TFrmPedCompra* t = abre();
     ASSERT_NE(t, nullptr);
     t->CbxNome->setCurrentIndex(0);
@@ -201,8 +315,15 @@ TEST_F(TelaPedidoCompra, ListaDeProdutosSugereAQuantidade)
     t->BtnAvistaClick();
     ASSERT_EQ(t->SGPesquisa->rowCount(), 2);
     EXPECT_EQ(t->SGPesquisa->item(0, 2)->text(), QStringLiteral("AGUA"));
+    EXPECT_EQ(t->ProgressBar1->maximum(), 2);
+    EXPECT_EQ(t->ProgressBar1->value(), 2);
     t->SGPesquisa->setCurrentCell(0, 0);
     t->ProcuraVendas1Click();
+    // the lost sales (average 4) are filled red; the row not computed stays plain
+    EXPECT_EQ(t->SGPesquisa->item(0, 19)->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(t->SGPesquisa->item(0, 19)->background().color(), QColor(Qt::red));
+    EXPECT_EQ(t->SGPesquisa->item(1, 19)->background().style(), Qt::NoBrush);
+    zv::teste::foto(t, QStringLiteral("pedido_compra_lista.png"));
     EXPECT_EQ(t->SGPesquisa->item(0, 7)->text(), QStringLiteral("160,00"));
     EXPECT_EQ(t->SGPesquisa->item(0, 11)->text(), QStringLiteral("40"));
     EXPECT_EQ(t->SGPesquisa->item(0, 12)->text(), QStringLiteral("30"));
@@ -222,9 +343,16 @@ TEST_F(TelaPedidoCompra, ConsultaDePedidosDevolveONumero)
     TFrmConsultaPedCompra d;
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Consulta pedidos de compra"));
     EXPECT_EQ(d.DbGrid->rowCount(), 4); // "F3 Fornecedor", "Somentes Abertos", last 30 days
-    zv::teste::tecla(d.EdtPesquisa, Qt::Key_F2);
-    zv::teste::processa();
-    d.RgPesquisa->setItemIndex(0);
+    // "Lançamento" (F2) and "Fornecedor" (F3) are items of the dialog's pop-up menu.
+    EXPECT_EQ(d.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QStringList menu;
+    for (const QAction* a : d.actions())
+        menu << a->text() + QLatin1Char('=') + a->shortcut().toString();
+    EXPECT_EQ(menu, (QStringList{QStringLiteral("Lançamento=F2"), QStringLiteral("Fornecedor=F3")}));
+    d.EdtPesquisa->setText(QStringLiteral("x"));
+    d.actions().at(0)->trigger();
+    EXPECT_EQ(d.RgPesquisa->ItemIndex(), 0);
+    EXPECT_TRUE(d.EdtPesquisa->text().isEmpty());
     d.EdtPesquisa->setText(QStringLiteral("12"));
     QStringList lista;
     for (int r = 0; r < d.DbGrid->rowCount(); ++r)
@@ -234,6 +362,45 @@ TEST_F(TelaPedidoCompra, ConsultaDePedidosDevolveONumero)
     zv::teste::tecla(d.EdtPesquisa, Qt::Key_Down);
     zv::teste::tecla(d.EdtPesquisa, Qt::Key_Return);
     EXPECT_EQ(d.escolhido(), std::optional<int>(120));
+}
+
+// "*" typed in the number field in change mode minimises the screen while the look-up is open; the
+// chosen number comes back into the field, the order loads and the screen is restored. Escape
+// leaves the field empty.
+TEST_F(TelaPedidoCompra, AsteriscoNoNumeroAbreAConsultaComATelaMinimizada)
+{
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, dtEmissao) VALUES (7, 40, 'N', :d)"),
+                    {{"d", zv::teste::momentoPadrao().date()}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (7, 1, 2, 4, 0, 10)"));
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->RgTipo->setItemIndex(1);
+    t->RgTipoClick();
+    for (const Qt::Key saida : {Qt::Key_Escape, Qt::Key_Return}) {
+        bool minimizada = false;
+        bool abriu = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<TFrmConsultaPedCompra*>(QApplication::activeModalWidget());
+            abriu = d != nullptr;
+            minimizada = t->janelaMdi() && t->janelaMdi()->isMinimized();
+            if (d)
+                zv::teste::tecla(d->EdtPesquisa, saida);
+        });
+        t->EdtLancto->setFocus();
+        zv::teste::tecla(t->EdtLancto, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+        EXPECT_TRUE(abriu);
+        EXPECT_TRUE(minimizada);
+        EXPECT_FALSE(t->janelaMdi()->isMinimized());
+        if (saida == Qt::Key_Escape) {
+            EXPECT_TRUE(t->EdtLancto->text().isEmpty());
+            EXPECT_TRUE(t->itens().vazio());
+        } else {
+            EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000007"));
+            ASSERT_EQ(t->itens().linhas().size(), 1);
+            EXPECT_EQ(t->itens().linhas()[0].dados.cdProduto, 2);
+        }
+    }
 }
 
 // "Consulta P&edido de Compra..." (tag 38) lists the items to arrive and prints the list.
