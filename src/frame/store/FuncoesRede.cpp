@@ -12,6 +12,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/ftp/ClienteFtp.h"
 #include "platform/http/ClienteHttp.h"
+#include "platform/ui/CursorEspera.h"
 
 #include <QApplication>
 #include <QFile>
@@ -46,13 +47,6 @@ ConfiguracaoRede configuracaoRede()
     c.urlImagens = r.value(4).toString().trimmed();
     return c;
 }
-
-// The wait cursor while the network answers.
-class CursorEspera {
-public:
-    CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-};
 
 QString dialogoImagem()
 {
@@ -185,7 +179,7 @@ bool CarregaImagemLink(QLabel* imagem, const QString& link)
         imagem->clear();
         return true;
     }
-    CursorEspera espera;
+    zv::CursorEspera espera; // while the network answers
     try {
         const QByteArray dados = zv::rede::obtem(QUrl(link));
         if (!dados.isEmpty()) {
@@ -223,7 +217,7 @@ void EnviaImagemFTP(const QString& pasta, const QString& prefixo, const QString&
     const QString nome =
         RetiraAcento(prefixo + QString::number(QRandomGenerator::global()->bounded(99999)) + nomeArquivo);
 
-    CursorEspera espera;
+    zv::CursorEspera espera; // while the network answers
     zv::rede::enviaFtp(config.ftpImagens, pasta, nome, conteudo);
 
     QString base = config.urlImagens;
