@@ -10,6 +10,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/nfe/NfeUtil.h"
 #include "platform/nfe/NfseCancelamento.h"
+#include "platform/ui/CursorEspera.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QApplication>
@@ -19,20 +20,6 @@
 
 namespace zv::posvenda {
 namespace {
-
-// The hourglass while the authority answers.
-struct Ampulheta {
-    Ampulheta()
-    {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~Ampulheta()
-    {
-        if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-            QApplication::restoreOverrideCursor();
-    }
-};
 
 QString texto(const char* t) { return QString::fromUtf8(t); }
 
@@ -151,7 +138,7 @@ bool CancelaNFe(const QSqlDatabase& db, const NotaACancelar& nota, const OpcoesC
     const QString justificativa = RetiraAcento(nota.justificativa).simplified();
     zv::nfe::RespostaEventoCancelamento r;
     {
-        Ampulheta a;
+        zv::CursorEspera a; // while the authority answers
         r = componente->EnviarEventoCancelamento(ctx, nota.chave, nota.protocolo, justificativa, momento);
     }
     if (r.status != zv::nfe::StatusCancelamentoHomologado && r.status != zv::nfe::StatusEventoJaRegistrado
@@ -162,7 +149,7 @@ bool CancelaNFe(const QSqlDatabase& db, const NotaACancelar& nota, const OpcoesC
     QByteArray xml = r.xmlResultado;
     if (r.status == zv::nfe::StatusEventoJaRegistrado) {
         QString mensagem;
-        Ampulheta a;
+        zv::CursorEspera a; // while the authority answers
         xml = componente->GerarXmlDistribuicao(ctx, r.xmlPedido, mensagem);
     }
     TDAODocumento::marcaNotaCancelada(db, nota.lancamento, nota.cdPessoa, tipos);
@@ -205,7 +192,7 @@ bool CancelarNotaServico(const QSqlDatabase& db, const NotaACancelar& nota, cons
 
     zv::nfe::RespostaCancelamentoNfse r;
     {
-        Ampulheta a;
+        zv::CursorEspera a; // while the authority answers
         r = servico->SolicitarCancelamentoNFSe(p);
     }
     if (r.status != zv::nfe::StatusNfseCancelada) {

@@ -12,6 +12,7 @@
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
+#include "platform/ui/CursorEspera.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -461,21 +462,22 @@ void TfrmTabelaPreco::Calcular()
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Desconto acima do permitido"), QStringLiteral("Atenção"));
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    btnCalcular->setEnabled(false);
-    const double fator = pct / 100 + 1;
-    const int tipo = cbxTipoPercentual->currentIndex();
-    for (TDOMProduto& item : tabelaPreco_Edicao.lstProdutos) {
-        const std::optional<TDOMProduto> atual = TNEGProduto::buscarProduto(item.cdProduto());
-        if (!atual)
-            continue;
-        if (tipo != 2)
-            item.setvlPreco(fator * atual->vlPreco());
-        if (tipo != 1)
-            item.setvlAtacado(fator * atual->vlAtacado());
+    {
+        zv::CursorEspera espera;
+        btnCalcular->setEnabled(false);
+        const double fator = pct / 100 + 1;
+        const int tipo = cbxTipoPercentual->currentIndex();
+        for (TDOMProduto& item : tabelaPreco_Edicao.lstProdutos) {
+            const std::optional<TDOMProduto> atual = TNEGProduto::buscarProduto(item.cdProduto());
+            if (!atual)
+                continue;
+            if (tipo != 2)
+                item.setvlPreco(fator * atual->vlPreco());
+            if (tipo != 1)
+                item.setvlAtacado(fator * atual->vlAtacado());
+        }
+        btnCalcular->setEnabled(true);
     }
-    btnCalcular->setEnabled(true);
-    QApplication::restoreOverrideCursor();
     PreencheItens();
 }
 
@@ -484,16 +486,17 @@ void TfrmTabelaPreco::Importar()
     TfrmFiltraProdutoTabelaPreco filtro(this);
     if (filtro.exec() != QDialog::Accepted)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    btnImportar->setEnabled(false);
-    const QList<TDOMProduto> produtos =
-        TNEGProduto::getProdutos(QStringLiteral("00,01,02,03,04,05,06,07,08,09,10,99"), true, false, QString(), filtro.codigoGrupo,
-                                 filtro.codigoSubGrupo, filtro.codigoFornecedor, filtro.codigoFabricante);
-    for (const TDOMProduto& p : produtos)
-        if (!tabelaPreco_Edicao.ContemProduto(p.cdProduto()))
-            tabelaPreco_Edicao.lstProdutos.append(p);
-    btnImportar->setEnabled(true);
-    QApplication::restoreOverrideCursor();
+    {
+        zv::CursorEspera espera;
+        btnImportar->setEnabled(false);
+        const QList<TDOMProduto> produtos =
+            TNEGProduto::getProdutos(QStringLiteral("00,01,02,03,04,05,06,07,08,09,10,99"), true, false, QString(), filtro.codigoGrupo,
+                                     filtro.codigoSubGrupo, filtro.codigoFornecedor, filtro.codigoFabricante);
+        for (const TDOMProduto& p : produtos)
+            if (!tabelaPreco_Edicao.ContemProduto(p.cdProduto()))
+                tabelaPreco_Edicao.lstProdutos.append(p);
+        btnImportar->setEnabled(true);
+    }
     PreencheItens();
 }
 
