@@ -62,8 +62,8 @@ QString modeloSQLite()
 // database is emptied in place when that gives the same state: every table carries a
 // statement trigger that notes it was written, and the written ones are emptied and given back
 // the template's rows; sequences return to the template's values. A test that changed the schema
-// (an event trigger notes any DDL), or whose database cannot be emptied, gets it dropped instead,
-// and the next test copies the template again.
+// (an event trigger notes any DDL outside temporary tables), or whose database cannot be emptied,
+// gets it dropped instead, and the next test copies the template again.
 const QString Administracao = QStringLiteral("zv_teste_adm");
 
 QSqlDatabase conexaoAdministracao(const zv::db::ParametrosConexao& p)
@@ -104,8 +104,15 @@ void preparaLimpeza(const QSqlDatabase& db)
         QStringLiteral("CREATE TABLE zv_teste.sequencias (nome TEXT PRIMARY KEY, valor BIGINT NOT NULL, chamada BOOLEAN NOT NULL)"),
         QStringLiteral("CREATE FUNCTION zv_teste.marca() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ "
                        "BEGIN INSERT INTO zv_teste.sujas VALUES (TG_TABLE_NAME) ON CONFLICT DO NOTHING; RETURN NULL; END $$"),
+        // Temporary tables die with their session (and a kept one discards them before the next
+        // test), so creating or dropping one leaves the database as it was.
         QStringLiteral("CREATE FUNCTION zv_teste.marca_ddl() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ "
-                       "BEGIN INSERT INTO zv_teste.sujas VALUES ('#ddl') ON CONFLICT DO NOTHING; END $$"),
+                       "BEGIN "
+                       "IF TG_EVENT = 'sql_drop' THEN "
+                       "IF NOT EXISTS (SELECT 1 FROM pg_event_trigger_dropped_objects() WHERE NOT is_temporary) THEN RETURN; END IF; "
+                       "ELSIF NOT EXISTS (SELECT 1 FROM pg_event_trigger_ddl_commands() "
+                       "WHERE schema_name IS NULL OR schema_name NOT LIKE 'pg\\_temp%') THEN RETURN; END IF; "
+                       "INSERT INTO zv_teste.sujas VALUES ('#ddl') ON CONFLICT DO NOTHING; END $$"),
         QStringLiteral("DO $$ DECLARE t record; n bigint; k int := 0; BEGIN "
                        "FOR t IN SELECT c.relname FROM pg_class c JOIN pg_namespace s ON s.oid = c.relnamespace "
                        "WHERE s.nspname = 'public' AND c.relkind = 'r' LOOP "
@@ -225,7 +232,7 @@ qint64 conexaoReaproveitavel(const QSqlDatabase& db, const QString& string)
     if (!q.exec(ConsultaSessao) || !q.next() || !q.value(1).toBool() || q.value(2).toString() != sessaoAberta())
         return 0;
     const qint64 pid = q.value(0).toLongLong();
-    return q.exec(QStringLiteral("SELECT pg_advisory_unlock_all()")) ? pid : 0;
+    return q.exec(QStringLiteral("SELECT pg_advisory_unlock_all()")) && q.exec(QStringLiteral("DISCARD TEMP")) ? pid : 0;
 }
 
 // The test run that shares templates (ZV_TEST_PG_RODADA, set by `./zv test` for the server it

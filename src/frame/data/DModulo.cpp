@@ -43,7 +43,14 @@ QSqlDatabase TDModulo::ConexaoWEB() const { return QSqlDatabase::database(QStrin
 void TDModulo::conecta(const QString& stringConexao)
 {
     m_stringConexao = stringConexao;
-    zv::db::abre(QString::fromLatin1(NomeConexao), zv::db::ParametrosConexao::deTexto(stringConexao));
+    const QString nome = QString::fromLatin1(NomeConexao);
+    const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao);
+    // A connection already open on the same database with the same parameters is kept: no new
+    // server process, and the statements it has prepared stay.
+    const QSqlDatabase aberta = QSqlDatabase::database(nome, false);
+    if (aberta.isValid() && aberta.isOpen() && zv::db::parametrosDe(nome).paraTexto() == p.paraTexto())
+        return;
+    zv::db::abre(nome, p);
 }
 
 bool TDModulo::conectado() const { return Conexao().isOpen(); }

@@ -28,7 +28,8 @@ public:
     QSqlDatabase ConexaoThread() const;
     QSqlDatabase ConexaoWEB() const;
 
-    // Connects the main connection with our "key=value;" string (throws zv::db::ErroBanco).
+    // Connects the main connection with our "key=value;" string (throws zv::db::ErroBanco); one
+    // already open with the same parameters is kept.
     void conecta(const QString& stringConexao);
     QString stringConexao() const { return m_stringConexao; }
     bool conectado() const;
