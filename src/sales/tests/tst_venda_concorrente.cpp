@@ -8,7 +8,9 @@
 #include "frame/data/Conexoes.h"
 #include "platform/db/Conexao.h"
 
+#include <QElapsedTimer>
 #include <QMutex>
+#include <QSqlQuery>
 #include <QThread>
 #include <algorithm>
 
@@ -82,5 +84,80 @@ TEST_F(VendaConcorrente, ProdutosEmOrdemInversaNumerosDistintosEEstoqueCerto)
     for (int cd = 1; cd <= Produtos; ++cd)
         EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = :cd"), {{"cd", cd}}).toDouble(),
                          100 - 2 * VendasPorEstacao)
+            << "produto " << cd;
+}
+
+// The order itself: another workstation holds product 4 while a sale lists 6 down to 1, and the
+// rows lie in the table as 1, 2, 6, 5, 4, 3 (a scan in table order would take 6 and 5 before it
+// waits). While the sale waits for product 4 it must hold exactly the products below it.
+TEST_F(VendaConcorrente, EsperaPeloProdutoSeguranteSoComOsDeCodigoMenor)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite trava o banco inteiro: não há ordem de linhas a conferir";
+    for (int cd = Produtos; cd >= 3; --cd)
+        produto(cd, "PRODUTO", 10, 100);
+    const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
+    const auto livres = [&](const QSqlDatabase& c) {
+        QSqlQuery q(c);
+        QList<int> cds;
+        EXPECT_TRUE(q.exec(QStringLiteral("BEGIN")));
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto <> 4 ORDER BY cdProduto "
+                                          "FOR UPDATE SKIP LOCKED")));
+        while (q.next())
+            cds << q.value(0).toInt();
+        q.exec(QStringLiteral("ROLLBACK"));
+        return cds;
+    };
+
+    const QSqlDatabase segura = zv::db::abre(QStringLiteral("segura"), p);
+    const QSqlDatabase olha = zv::db::abre(QStringLiteral("olha"), p);
+    QSqlQuery q(segura);
+    ASSERT_TRUE(q.exec(QStringLiteral("BEGIN")));
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto = 4 FOR UPDATE")));
+
+    QString erro;
+    std::unique_ptr<QThread> estacao(QThread::create([&] {
+        try {
+            const QSqlDatabase c = zv::db::abre(QStringLiteral("estacao"), p);
+            DefineConexaoDaThread(QStringLiteral("estacao"));
+            TPagamentoComposto pagamento(c);
+            pagamento.valor = pagamento.dinheiro.valor = r(10 * Produtos);
+            TDadosSaida d = venda();
+            d.pagamento = &pagamento;
+            d.subTotal = d.total = r(10 * Produtos);
+            d.linhas.clear();
+            for (int cd = Produtos; cd >= 1; --cd)
+                d.linhas << linha(cd, "1", "10,00");
+            TGravacaoSaida::SalvaSaida(c, d);
+        } catch (const std::exception& x) {
+            erro = zv::detalheDe(x);
+        }
+        DefineConexaoDaThread(QString());
+        zv::db::fecha(QStringLiteral("estacao"));
+    }));
+    estacao->start();
+    // Until the sale waits on a row lock (or ends without waiting, which fails below).
+    QElapsedTimer relogio;
+    relogio.start();
+    bool esperando = false;
+    while (!esperando && !estacao->isFinished() && relogio.elapsed() < 20000) {
+        QSqlQuery e(olha);
+        esperando = e.exec(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                          "AND wait_event_type = 'Lock'"))
+            && e.next() && e.value(0).toInt() > 0;
+        if (!esperando)
+            QThread::msleep(20);
+    }
+    const QList<int> soltos = esperando ? livres(olha) : QList<int>{};
+    q.exec(QStringLiteral("ROLLBACK"));
+    estacao->wait();
+    zv::db::fecha(QStringLiteral("segura"));
+    zv::db::fecha(QStringLiteral("olha"));
+
+    ASSERT_TRUE(esperando) << "a venda não esperou pelo produto 4 " << erro.toStdString();
+    EXPECT_EQ(soltos, (QList<int>{5, 6})) << "a venda travou produtos fora da ordem de código";
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    for (int cd = 1; cd <= Produtos; ++cd)
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = :cd"), {{"cd", cd}}).toDouble(), 99)
             << "produto " << cd;
 }
