@@ -21,10 +21,10 @@ struct ItemLancto {
     QString item = QStringLiteral("1");
     double anterior = 0;
     int fl = 1;
-    QVariant baseSub;
-    QVariant cancelado;
+    QVariant baseSub = {};
+    QVariant cancelado = {};
     double unitario = 0;
-    QString cfop;
+    QString cfop = {};
 };
 
 class Movimentos : public zv::teste::TesteEstoque {
@@ -211,7 +211,9 @@ TEST_F(Movimentos, EstoquePorPeriodo)
     lancto(QStringLiteral("V1"), QStringLiteral("V"), Dez1, {}, em(12, 5));
     item(QStringLiteral("V1"), QStringLiteral("V"), 3, 2, {.anterior = 28});
 
-    FiltroEstoquePeriodo f{Dez1, Dez31};
+    FiltroEstoquePeriodo f;
+    f.de = Dez1;
+    f.ate = Dez31;
     const QList<LinhaEstoquePeriodo> r = estoquePeriodo(db(), f);
     ASSERT_EQ(r.size(), 3);
     const struct { int cd; double anterior, entradas, saidas, saldo; bool vermelho; } esperado[] = {

@@ -1,6 +1,12 @@
 #include "stock/movimento/telas/CaixasFiltro.h"
 
+#include "frame/forms/MdCadastro.h"
+#include "platform/ui/Guarda.h"
+
+#include <QAction>
 #include <QComboBox>
+#include <QPushButton>
+#include <QWidget>
 
 namespace zv::estoque {
 
@@ -25,5 +31,28 @@ int codigoDaEntrada(const QString& texto)
 }
 
 QString nomeDaEntrada(const QString& texto) { return texto.section(QLatin1Char('|'), 0, 0).trimmed(); }
+
+void ligaImprimir(QPushButton* botao, QWidget* tela, std::function<void()> imprime)
+{
+    QObject::connect(botao, &QPushButton::clicked, tela, [botao, tela, imprime = std::move(imprime)] {
+        botao->setEnabled(false);
+        zv::protege(tela, imprime);
+        botao->setEnabled(true);
+    });
+}
+
+void acrescentaAjuda(QWidget* tela, int contexto)
+{
+    auto* ajuda = new QAction(QStringLiteral("Ajuda..."), tela);
+    ajuda->setObjectName(QStringLiteral("Ajuda1"));
+    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
+    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    tela->addAction(ajuda);
+    tela->setContextMenuPolicy(Qt::ActionsContextMenu);
+    QObject::connect(ajuda, &QAction::triggered, tela, [contexto] {
+        for (const auto& abre : TFrmMdCadastro::ajudas().funcoes())
+            abre(contexto);
+    });
+}
 
 } // namespace zv::estoque

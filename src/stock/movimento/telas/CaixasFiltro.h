@@ -3,8 +3,11 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QComboBox;
+class QPushButton;
+class QWidget;
 
 namespace zv::estoque {
 
@@ -16,5 +19,12 @@ void preencheNomeCodigo(QComboBox* caixa, const QList<TCodigoNome>& lista, const
 int codigoDaEntrada(const QString& texto);
 // The name of an entry: the text before the first "|", trimmed.
 QString nomeDaEntrada(const QString& texto);
+
+// The print button: disabled while `imprime` runs (guarded: an error reaches the handler) and
+// enabled again whatever the outcome.
+void ligaImprimir(QPushButton* botao, QWidget* tela, std::function<void()> imprime);
+
+// The screen's pop-up item "Ajuda..." (F1), opening the help context.
+void acrescentaAjuda(QWidget* tela, int contexto);
 
 } // namespace zv::estoque

@@ -71,7 +71,7 @@ TfrmControleEstoque::TfrmControleEstoque(QWidget* parent)
             edtCodigo->setText(QString::number(c));
     });
     connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
-    connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { btnImprimirClick(); }));
+    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -128,11 +128,6 @@ void TfrmControleEstoque::btnImprimirClick()
         edtCodigo->setFocus();
         return;
     }
-    btnImprimir->setEnabled(false);
-    struct Reabilita {
-        QPushButton* b;
-        ~Reabilita() { b->setEnabled(true); }
-    } reabilita{btnImprimir};
     const QDate mes = dtpPeriodo->date();
     const CartaoEstoque cartao = cartaoEstoque(db(), codigo, QDate(mes.year(), mes.month(), 1));
     if (!cartao.produtoExiste) {

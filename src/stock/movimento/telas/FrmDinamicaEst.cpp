@@ -8,6 +8,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "stock/movimento/DinamicaEstoque.h"
+#include "stock/movimento/telas/CaixasFiltro.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -115,15 +116,9 @@ TFrmImpDinamicaEst::TFrmImpDinamicaEst(QWidget* parent)
     connect(cbxFabricante, &QComboBox::currentIndexChanged, this, [this](int i) {
         edtCodFabricante->setText(i >= 0 ? cbxFabricante->itemData(i).toString() : QString());
     });
-    connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] {
-                btnImprimir->setEnabled(false);
-                struct Reabilita {
-                    QPushButton* b;
-                    ~Reabilita() { b->setEnabled(true); }
-                } r{btnImprimir};
-                btnImprimirClick();
-            }));
+    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
+    acrescentaAjuda(this, 63);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 

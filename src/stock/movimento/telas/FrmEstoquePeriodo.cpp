@@ -8,6 +8,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "stock/movimento/EstoquePeriodo.h"
+#include "stock/movimento/telas/CaixasFiltro.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -132,15 +133,9 @@ TFrmEstoque::TFrmEstoque(QWidget* parent)
         if (t.isEmpty())
             cbxNomeChange(-1);
     });
-    connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] {
-                btnImprimir->setEnabled(false);
-                struct Reabilita {
-                    QPushButton* b;
-                    ~Reabilita() { b->setEnabled(true); }
-                } r{btnImprimir};
-                btnImprimirClick();
-            }));
+    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
+    acrescentaAjuda(this, 61);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -240,7 +235,7 @@ void TFrmEstoque::btnImprimirClick()
         {"Saídas", "Saidas", 154, 18},         {"Saldo", "Saldo", 173, l - 173},
     };
     Banda& det = r.banda(TipoBanda::Detalhe, 5);
-    Elemento& fundo = det.retangulo(0, 0, l, 5, 0);
+    det.retangulo(0, 0, l, 5, 0); // the line's background, painted per line below
     for (const auto& k : cols) {
         const QString campo = QString::fromLatin1(k.campo);
         if (!estoque && campo == QLatin1String("nrQtdcontab"))
@@ -259,7 +254,6 @@ void TFrmEstoque::btnImprimirClick()
             s->cor = x.valor(QStringLiteral("Vermelho")).toBool() ? QColor(Qt::red) : QColor(Qt::black);
         return true;
     };
-    Q_UNUSED(fundo);
     Banda& s = r.banda(TipoBanda::Resumo, 7);
     s.texto(0, 1, 24, 5, QStringLiteral("Listados -->")).negrito();
     s.total(24, 1, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto")).chamado(QStringLiteral("QRLblListados"));

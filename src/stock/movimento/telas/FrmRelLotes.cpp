@@ -66,14 +66,7 @@ TFormRelLotes::TFormRelLotes(QWidget* parent)
     btnSair = BotaoTela(this, "btnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({btnImprimir, btnSair}));
     connect(rgOpcoes, &QButtonGroup::idClicked, this, zv::guardado(this, [this](int id) { rgOpcoesClick(id); }));
-    connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] {
-                btnImprimir->setEnabled(false);
-                struct Reabilita {
-                    QPushButton* b;
-                    ~Reabilita() { b->setEnabled(true); }
-                } r{btnImprimir};
-                btnImprimirClick();
-            }));
+    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }

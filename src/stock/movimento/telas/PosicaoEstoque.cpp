@@ -77,14 +77,7 @@ TFrmPosicaoEstoque::TFrmPosicaoEstoque(QWidget* parent)
     for (QComboBox* c : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxItem})
         c->installEventFilter(this);
     connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
-    connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] {
-                btnImprimir->setEnabled(false);
-                struct Reabilita {
-                    QPushButton* b;
-                    ~Reabilita() { b->setEnabled(true); }
-                } r{btnImprimir};
-                btnImprimirClick();
-            }));
+    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }
