@@ -150,8 +150,15 @@ void TfrmControleEstoque::btnImprimirClick()
     }
     TformMDRel3 rel;
     Relatorio& r = rel.QuickRep1;
+    const double retrato = r.larguraUtil();
     r.definePapel(Papel::Carta, true);
     const double w = r.larguraUtil();
+    // The base form's header is laid out for portrait: the title spans the new width and the page
+    // number and printing date move to the new right edge.
+    for (Elemento& e : rel.QRBand1->elementos)
+        if (e.ret.x() > retrato / 2)
+            e.ret.translate(w - retrato, 0);
+    rel.QRLabel8->ret.setWidth(w);
     r.defineDados(dados);
     rel.QRLabel8->texto = QStringLiteral("Relatório de Controle de Estoque");
     rel.QRLabel8->visivel = true;

@@ -221,16 +221,16 @@ void TFrmImpDinamicaEst::btnImprimirClick()
     rel.QRLblTitulo->texto = titulo;
     r.defineDados(dados);
     Banda& cab = r.banda(TipoBanda::CabecalhoColunas, 11);
-    cab.texto(84, 0, 36, 5, QStringLiteral("Quantidade vendida")).negrito().centralizado();
-    cab.texto(123, 0, 36, 5, QStringLiteral("Projeção de venda em")).negrito().centralizado();
-    cab.texto(160, 0, 12, 5, QStringLiteral("Sugestão")).negrito().centralizado();
-    cab.texto(173, 0, w - 173, 5, QStringLiteral("Ultima Compra")).negrito().centralizado();
+    cab.texto(84, 0, 37, 5, QStringLiteral("Quantidade vendida")).negrito().centralizado().tamanhoFonte(7);
+    cab.texto(122, 0, 37, 5, QStringLiteral("Projeção de venda em")).negrito().centralizado().tamanhoFonte(7);
+    cab.texto(159, 0, 14, 5, QStringLiteral("Sugestão")).negrito().centralizado().tamanhoFonte(7);
+    cab.texto(174, 0, w - 174, 5, QStringLiteral("Ultima Compra")).negrito().centralizado().tamanhoFonte(7);
     const struct { const char* titulo; const char* campo; double x, l; bool numero; } cols[] = {
-        {"Cod.", "cdProduto", 0, 10, false},     {"Referência", "dsReferencia", 11, 18, false}, {"Descricao", "nmProduto", 30, 38, false},
-        {"Und", "dsUnidade", 69, 6, false},      {"Estoque", "Estoque", 74, 10, true},  {"Giro 30", "Giro30", 85, 12, true},
+        {"Cod.", "cdProduto", 0, 10, false},     {"Referência", "dsReferencia", 11, 18, false}, {"Descricao", "nmProduto", 30, 36, false},
+        {"Und", "dsUnidade", 67, 6, false},      {"Estoque", "Estoque", 72, 12, true},  {"Giro 30", "Giro30", 85, 12, true},
         {"Giro 60", "Giro60", 97, 12, true},     {"Giro 90", "Giro90", 109, 12, true},  {"30 dias", "P30", 123, 12, true},
-        {"45 dias", "P45", 135, 12, true},       {"90 dias", "P90", 147, 12, true},     {"", "Sugestao", 160, 12, true},
-        {"Data", "DataCompra", 173, 10, false},  {"Quantd", "QtdCompra", 184, w - 184, true},
+        {"45 dias", "P45", 135, 12, true},       {"90 dias", "P90", 147, 12, true},     {"", "Sugestao", 160, 13, true},
+        {"Data", "DataCompra", 175, 10, false},  {"Quantd", "QtdCompra", 185, w - 185, true},
     };
     Banda& det = r.banda(TipoBanda::Detalhe, 4.5);
     for (const auto& k : cols) {

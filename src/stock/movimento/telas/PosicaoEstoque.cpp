@@ -170,8 +170,8 @@ void TFrmPosicaoEstoque::btnImprimirClick()
     const struct { const char* titulo; const char* campo; double x, w; bool numero; } cols[] = {
         {"CÓDIGO", "cdProduto", 0, 14, false},      {"PRATELEIRA", "dsPrateleira", 15, 20, false},
         {"DESCRIÇÃO", "nmProduto", 36, 52, false},   {"REFERÊNCIA", "dsReferencia", 89, 20, false},
-        {"ENTRADAS", "Entradas", 110, 15, true},     {"SAÍDAS", "Saidas", 126, 14, true},
-        {"REQUISITADO", "Requisitado", 141, 18, true}, {"SALDO", "Saldo", 160, 14, true},
+        {"ENTRADAS", "Entradas", 110, 15, true},     {"SAÍDAS", "Saidas", 126, 13, true},
+        {"REQUISITADO", "Requisitado", 141, 21, true}, {"SALDO", "Saldo", 163, 13, true},
     };
     Grupo& g = r.grupo(QStringLiteral("nmGrupo"));
     g.cabecalho(6).campo(0, 0.5, l, 5, QStringLiteral("nmGrupo")).negrito();
@@ -185,6 +185,6 @@ void TFrmPosicaoEstoque::btnImprimirClick()
         }
     }
     cab.linha(0, 11.5, l, 11.5);
-    det.texto(175, 0, l - 175, 5, QStringLiteral("|___________|")).tamanhoFonte(7);
+    det.texto(178, 0, l - 178, 5, QStringLiteral("|___________|")).tamanhoFonte(7);
     rel.Preview();
 }
