@@ -1,6 +1,13 @@
 #include "stock/RegistroEstoque.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "stock/movimento/telas/ControleEstoque.h"
+#include "stock/movimento/telas/FrmDinamicaEst.h"
+#include "stock/movimento/telas/FrmEstoquePeriodo.h"
+#include "stock/movimento/telas/FrmRelLotes.h"
+#include "stock/movimento/telas/PosicaoEstoque.h"
+#include "stock/movimento/telas/RelExtProduto.h"
+#include "stock/movimento/telas/ReimpressaoConferencia.h"
 #include "stock/telas/ConsInventario.h"
 #include "stock/telas/FrmRequisicao.h"
 #include "stock/telas/MinimoMaximo.h"
@@ -19,6 +26,14 @@ void registraTelas()
     registraTela(QStringLiteral("MiInventario"), [](QWidget* pai) { return new TfrmConsInventario(pai); });
     registraTela(QStringLiteral("MiRelFabRacao"), [](QWidget* pai) { return new TfrmMontagem(pai); });
     registraTela(QStringLiteral("miRelIndustrializar"), [](QWidget* pai) { return new TfrmRelIndustrializacao(pai); });
+    // Stock movement reports.
+    registraTela(QStringLiteral("PosiodoEstoquedoDia1"), [](QWidget* pai) { return new TFrmPosicaoEstoque(pai); });
+    registraTela(QStringLiteral("teste1"), [](QWidget* pai) { return new TfrmControleEstoque(pai); });
+    registraTela(QStringLiteral("miExtProduto"), [](QWidget* pai) { return new TFrmExtratoProduto(pai); });
+    registraTela(QStringLiteral("MiEstPeriodo"), [](QWidget* pai) { return new TFrmEstoque(pai); });
+    registraTela(QStringLiteral("miRelDinamica"), [](QWidget* pai) { return new TFrmImpDinamicaEst(pai); });
+    registraTela(QStringLiteral("Loteevalidadedosprodutos1"), [](QWidget* pai) { return new TFormRelLotes(pai); });
+    registraTela(QStringLiteral("Conferncia1"), [](QWidget* pai) { return new TfrmReimpressaoConferencia(pai); });
 }
 
 } // namespace zv::estoque

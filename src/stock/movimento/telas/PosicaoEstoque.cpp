@@ -1,0 +1,190 @@
+#include "stock/movimento/telas/PosicaoEstoque.h"
+
+#include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/MdRel.h"
+#include "frame/forms/PecasTela.h"
+#include "platform/db/Relogio.h"
+#include "platform/report/Relatorio.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+#include "stock/movimento/telas/CaixasFiltro.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace zv::estoque;
+using namespace zv::rel;
+
+namespace {
+
+const QString Todos = QStringLiteral("<<Todos>>");
+
+QComboBox* caixaFiltro(QWidget* pai, const char* nome)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMinimumWidth(360);
+    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& t) {
+        if (t != t.toUpper()) {
+            const int pos = c->lineEdit()->cursorPosition();
+            c->lineEdit()->setText(t.toUpper());
+            c->lineEdit()->setCursorPosition(pos);
+        }
+    });
+    return c;
+}
+
+} // namespace
+
+TFrmPosicaoEstoque::TFrmPosicaoEstoque(QWidget* parent)
+    : TTelaMdi(parent)
+{
+    setObjectName(QStringLiteral("FrmPosicaoEstoque"));
+    setWindowTitle(QStringLiteral("Posição do Estoque do Dia"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* filtros = new QGroupBox(QStringLiteral("Filtros"), this);
+    filtros->setObjectName(QStringLiteral("gbFiltros"));
+    auto* f = new QFormLayout(filtros);
+    cbxFornecedor = caixaFiltro(filtros, "cbxFornecedor");
+    cbxGrupo = caixaFiltro(filtros, "cbxGrupo");
+    cbxSubGrupo = caixaFiltro(filtros, "cbxSubGrupo");
+    cbxItem = caixaFiltro(filtros, "cbxItem");
+    edtPrateleira = new QLineEdit(filtros);
+    edtPrateleira->setObjectName(QStringLiteral("edtPrateleira"));
+    edtPrateleira->setMaxLength(20);
+    ckbAtivos = new QCheckBox(QStringLiteral("Apenas produtos ativos"), filtros);
+    ckbAtivos->setObjectName(QStringLiteral("ckbAtivos"));
+    ckbAtivos->setToolTip(QStringLiteral("Imprimir apenas os produtos ativos no relatório"));
+    ckbAtivos->setChecked(true);
+    f->addRow(QStringLiteral("Fornecedor"), cbxFornecedor);
+    f->addRow(QStringLiteral("Grupo"), cbxGrupo);
+    f->addRow(QStringLiteral("Subgrupo"), cbxSubGrupo);
+    f->addRow(QStringLiteral("Item"), cbxItem);
+    f->addRow(QStringLiteral("Prateleira"), edtPrateleira);
+    f->addRow(QString(), ckbAtivos);
+    raiz->addWidget(filtros);
+    btnImprimir = BotaoTela(this, "btnImprimir", QStringLiteral("&Imprimir"));
+    btnSair = BotaoTela(this, "btnSair", QStringLiteral("Sai&r"));
+    raiz->addLayout(LinhaBotoes({btnImprimir, btnSair}));
+    for (QComboBox* c : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxItem})
+        c->installEventFilter(this);
+    connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
+    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
+    connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void TFrmPosicaoEstoque::FormCreate()
+{
+    QList<TCodigoNome> fornecedores;
+    for (const TDadosFornecedor& d : TNEGLojaConsultas::getFornecedores(true, false))
+        fornecedores.append({d.codigo, d.nome});
+    preencheNomeCodigo(cbxFornecedor, fornecedores, Todos);
+    preencheNomeCodigo(cbxGrupo, TNEGLojaConsultas::getGrupos(), Todos);
+    preencheSubgrupos();
+    preencheProdutos();
+}
+
+bool TFrmPosicaoEstoque::eventFilter(QObject* o, QEvent* e)
+{
+    auto* c = qobject_cast<QComboBox*>(o);
+    if (c && e->type() == QEvent::FocusIn)
+        codigoAoEntrarNaCombo = codigoDaEntrada(c->currentText());
+    else if (c && e->type() == QEvent::FocusOut)
+        zv::protege(this, [this, c] { saiDaCaixa(c); });
+    return TTelaMdi::eventFilter(o, e);
+}
+
+void TFrmPosicaoEstoque::saiDaCaixa(QComboBox* caixa)
+{
+    const int codigo = codigoDaEntrada(caixa->currentText());
+    if (codigo < 0)
+        caixa->setEditText(QStringLiteral("<<TODOS>>"));
+    if (codigo == codigoAoEntrarNaCombo)
+        return;
+    codigoAoEntrarNaCombo = codigo;
+    if (caixa == cbxGrupo) {
+        preencheSubgrupos();
+        preencheProdutos();
+    } else if (caixa == cbxFornecedor || caixa == cbxSubGrupo) {
+        preencheProdutos();
+    }
+}
+
+void TFrmPosicaoEstoque::preencheSubgrupos()
+{
+    preencheNomeCodigo(cbxSubGrupo, TNEGLojaConsultas::getSubgrupos(codigoDaEntrada(cbxGrupo->currentText())), Todos);
+}
+
+void TFrmPosicaoEstoque::preencheProdutos()
+{
+    preencheNomeCodigo(cbxItem,
+                       TNEGLojaConsultas::getProdutos(codigoDaEntrada(cbxGrupo->currentText()), codigoDaEntrada(cbxSubGrupo->currentText()),
+                                                      codigoDaEntrada(cbxFornecedor->currentText()), ckbAtivos->isChecked(), false),
+                       Todos);
+}
+
+void TFrmPosicaoEstoque::btnImprimirClick()
+{
+    const int fornecedor = codigoDaEntrada(cbxFornecedor->currentText());
+    const int grupo = codigoDaEntrada(cbxGrupo->currentText());
+    const int subgrupo = codigoDaEntrada(cbxSubGrupo->currentText());
+    const int produto = codigoDaEntrada(cbxItem->currentText());
+    const bool ativos = ckbAtivos->isChecked();
+    const QString prateleira = edtPrateleira->text();
+    auto parte = [](int codigo, const QString& todos, const QString& rotulo, const QComboBox* c) {
+        return codigo < 1 ? todos : rotulo + nomeDaEntrada(c->currentText()) + QStringLiteral(", ");
+    };
+    const QString filtro = parte(fornecedor, QStringLiteral("Todos Fornecedores,"), QStringLiteral("Fornecedor: "), cbxFornecedor)
+        + parte(grupo, QStringLiteral("Todos Grupos, "), QStringLiteral("Grupo: "), cbxGrupo)
+        + parte(subgrupo, QStringLiteral("Todos SubGrupos, "), QStringLiteral("SubGrupo: "), cbxSubGrupo)
+        + parte(produto, QStringLiteral("Todos Produtos, "), QStringLiteral("Produto: "), cbxItem)
+        + (ativos ? QStringLiteral("Somente produtos ativos. ") : QStringLiteral("Produtos ativos e inativos. "));
+
+    ConsultaPreparada c = TNEGLojaConsultas::getQueryPosicaoEstoque(fornecedor, grupo, subgrupo, ativos, produto, prateleira);
+    c.param(QStringLiteral("data"), zv::db::Relogio::agoraEstacao().date());
+    const auto q = c.cria(db());
+    q->executa();
+    const Dados dados = Dados::deConsulta(*q);
+    if (dados.vazio()) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Nenhum dado encontrado!"), QStringLiteral("Informação"));
+        return;
+    }
+    TformMDRel3 rel(this);
+    Relatorio& r = rel.QuickRep1;
+    const double l = r.larguraUtil();
+    r.defineDados(dados);
+    rel.QRLabel8->texto = QStringLiteral("Relatório de posição do estoque do dia");
+    rel.QRLabel8->visivel = true;
+    Banda& cab = r.banda(TipoBanda::CabecalhoColunas, 12);
+    cab.texto(0, 0, 16, 5, QStringLiteral("Filtros:")).negrito();
+    cab.texto(16, 0, l - 16, 5, filtro).chamado(QStringLiteral("QRLblFiltros"));
+    const struct { const char* titulo; const char* campo; double x, w; bool numero; } cols[] = {
+        {"CÓDIGO", "cdProduto", 0, 14, false},      {"PRATELEIRA", "dsPrateleira", 15, 20, false},
+        {"DESCRIÇÃO", "nmProduto", 36, 52, false},   {"REFERÊNCIA", "dsReferencia", 89, 20, false},
+        {"ENTRADAS", "Entradas", 110, 15, true},     {"SAÍDAS", "Saidas", 126, 13, true},
+        {"REQUISITADO", "Requisitado", 141, 21, true}, {"SALDO", "Saldo", 163, 13, true},
+    };
+    Grupo& g = r.grupo(QStringLiteral("nmGrupo"));
+    g.cabecalho(6).campo(0, 0.5, l, 5, QStringLiteral("nmGrupo")).negrito();
+    Banda& det = r.banda(TipoBanda::Detalhe, 5);
+    for (const auto& k : cols) {
+        Elemento& t = cab.texto(k.x, 6, k.w, 5, QString::fromUtf8(k.titulo)).negrito().tamanhoFonte(7);
+        Elemento& v = det.campo(k.x, 0, k.w, 5, QString::fromLatin1(k.campo)).tamanhoFonte(7);
+        if (k.numero) {
+            t.aDireita();
+            v.comMascara(QStringLiteral("0.00")).aDireita();
+        }
+    }
+    cab.linha(0, 11.5, l, 11.5);
+    det.texto(178, 0, l - 178, 5, QStringLiteral("|___________|")).tamanhoFonte(7);
+    rel.Preview();
+}

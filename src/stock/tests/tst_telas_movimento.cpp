@@ -1,0 +1,310 @@
+// The stock movement report screens open from their menu items and print through the report
+// engine as a person uses them. Today is the fixture's date (16/03/2026).
+#include "stock/RegistroEstoque.h"
+#include "stock/movimento/telas/ControleEstoque.h"
+#include "stock/movimento/telas/FrmDinamicaEst.h"
+#include "stock/movimento/telas/FrmEstoquePeriodo.h"
+#include "stock/movimento/telas/FrmRelLotes.h"
+#include "stock/movimento/telas/PosicaoEstoque.h"
+#include "stock/movimento/telas/RelExtProduto.h"
+#include "stock/movimento/telas/ReimpressaoConferencia.h"
+#include "PreviaRelatorio.h"
+#include "Tela.h"
+#include "TestePrincipal.h"
+
+#include "platform/db/Consulta.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QDate Hoje(2026, 3, 16);
+
+class TelasMovimento : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        if (!TemTela(QStringLiteral("PosiodoEstoquedoDia1")))
+            zv::estoque::registraTelas();
+        p->show();
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (1, 'DISTRIBUIDORA SUL', 'F', 'S')"));
+        sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'MERCEARIA')"));
+        sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'GERAL')"));
+        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('01', 'N')"));
+    }
+    void sql(const QString& s, zv::db::Parametros p = {}) { zv::db::executa(db(), s, p); }
+    void produto(int cd, const QString& nome, double estoque, const QString& prateleira = {})
+    {
+        sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, nrQtdReal, nrQtdContab, dsTipo_Item, dsAtivo, cdGrupo, cdSubGrupo, "
+                           "dsCodTributacao, dsPrateleira, dsUnidade, vlPreco, cdPessoa) VALUES (:CD, :NM, :Q, :Q, '00', 'S', 1, 1, '01', :PR, 'UN', 10, 1)"),
+            {{"CD", cd}, {"NM", nome}, {"Q", estoque}, {"PR", prateleira}});
+        sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, dsPromocao) VALUES (:CD, 'N')"), {{"CD", cd}});
+    }
+    void lancto(const QString& ds, const QString& status, const QDate& data, const QDateTime& momento, double qtd, int produto,
+                const QString& item = QStringLiteral("1"))
+    {
+        sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, Dt_Efefiva_E_S, dtDataHora) "
+                           "VALUES (:DS, 1, :S, :D, :D, :M) ON CONFLICT DO NOTHING"),
+            {{"DS", ds}, {"S", status}, {"D", data}, {"M", momento}});
+        sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd, nrQtdReal_Anterior, "
+                           "fl_Estoque, vlUnitario) VALUES (:DS, 1, :S, :IT, :P, :Q, 0, 1, 5)"),
+            {{"DS", ds}, {"S", status}, {"IT", item}, {"P", produto}, {"Q", qtd}});
+    }
+    template <class T>
+    T* abre(const char* nomeItem, int tag, const char* modo)
+    {
+        permite(tag, QString::fromLatin1(modo));
+        QAction* a = item(QString::fromLatin1(nomeItem));
+        if (a && !a->isVisible())
+            a->setVisible(true); // an item hidden by design, shown as an installation would
+        EXPECT_TRUE(a && a->isEnabled()) << nomeItem;
+        if (!a)
+            return nullptr;
+        a->trigger();
+        zv::teste::processa();
+        auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(nomeItem)));
+        EXPECT_NE(t, nullptr) << nomeItem;
+        if (t)
+            zv::teste::foto(p, QStringLiteral("estoque-%1.png").arg(QLatin1String(nomeItem)));
+        return t;
+    }
+    static QString junta(const QStringList& l) { return l.join(QLatin1Char('|')); }
+};
+
+// Every screen opens from its menu item once, disables the item while open and enables it on close.
+TEST_F(TelasMovimento, AbremPeloMenu)
+{
+    const struct { const char* item; int tag; const char* modo; const char* tela; } itens[] = {
+        {"PosiodoEstoquedoDia1", 840, "V", "FrmPosicaoEstoque"},
+        {"teste1", 43, "V", "frmControleEstoque"},
+        {"miExtProduto", 825, "V", "FrmExtratoProduto"},
+        {"MiEstPeriodo", 43, "V", "FrmEstoque"},
+        {"miRelDinamica", 610, "0", "FrmImpDinamicaEst"},
+        {"Loteevalidadedosprodutos1", 850, "V", "FormRelLotes"},
+        {"Conferncia1", 413, "V", "frmReimpressaoConferencia"},
+    };
+    for (const auto& i : itens) {
+        const QString nome = QString::fromLatin1(i.item);
+        QWidget* t = abre<QWidget>(i.item, i.tag, i.modo);
+        ASSERT_NE(t, nullptr) << i.item;
+        EXPECT_EQ(t->objectName(), QString::fromLatin1(i.tela));
+        EXPECT_FALSE(item(nome)->isEnabled());
+        fecha(nome);
+        EXPECT_TRUE(item(nome)->isEnabled()) << i.item;
+    }
+}
+
+// The statement of a product whose code has seven digits: found by code, checked, and printed with
+// its movements under the right halves; nothing checked gives the message.
+TEST_F(TelasMovimento, ExtratoDeProdutoComCodigoLongo)
+{
+    produto(1234567, QStringLiteral("FEIJAO PRETO"), 20);
+    produto(7, QStringLiteral("ARROZ"), 5);
+    lancto(QStringLiteral("V1"), QStringLiteral("V"), Hoje, QDateTime(Hoje, QTime(9, 0)), 4, 1234567, QStringLiteral("0"));
+    lancto(QStringLiteral("X1"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 30)), 1, 1234567);
+    auto* t = abre<TFrmExtratoProduto>("miExtProduto", 825, "V");
+    ASSERT_NE(t, nullptr);
+    zv::teste::clica(t->btnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Para impressão do relatório, você deverá selecionar um produto!")));
+    zv::teste::clica(t->btnMontaLista);
+    ASSERT_EQ(t->lstProdutos->count(), 2);
+    t->pedeTexto = [](const QString& titulo, const QString&) {
+        return titulo == QStringLiteral("Pesquisar por código") ? std::optional<QString>(QStringLiteral("1234567")) : std::nullopt;
+    };
+    zv::teste::clica(t->btnLocalizarCod);
+    EXPECT_EQ(t->produtoMarcado(), 1234567) << junta(mensagens().textos()).toStdString();
+    zv::teste::foto(t, QStringLiteral("estoque-extrato-lista.png"));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("estoque-extrato.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblCodigo")), QStringList{QStringLiteral("Código: 1234567")});
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Produto Montado"))) << junta(textos).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Cupom Fiscal")));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblEntradas")), QStringList{QStringLiteral("4,00")});
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblSaidas")), QStringList{QStringLiteral("1,00")});
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblSaldoAnterior")), QStringList{QStringLiteral("17,00")});
+}
+
+// The day's position lists only the products with a launch today and filters by a shelf holding a
+// quote; no product under the filters gives the message.
+TEST_F(TelasMovimento, PosicaoDoDiaPorPrateleira)
+{
+    produto(1, QStringLiteral("OLEO"), 8, QStringLiteral("A'1"));
+    produto(2, QStringLiteral("SAL"), 3, QStringLiteral("A'1"));
+    produto(3, QStringLiteral("ACUCAR"), 9, QStringLiteral("B2"));
+    lancto(QStringLiteral("X1"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 0)), 2, 1);
+    lancto(QStringLiteral("X2"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 0)), 1, 3);
+    lancto(QStringLiteral("X3"), QStringLiteral("X"), Hoje.addDays(-1), QDateTime(Hoje.addDays(-1), QTime(9, 0)), 1, 2);
+    auto* t = abre<TFrmPosicaoEstoque>("PosiodoEstoquedoDia1", 840, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->cbxGrupo->currentText(), QStringLiteral("<<Todos>>"));
+    t->edtPrateleira->setText(QStringLiteral("A'1"));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("estoque-posicao-dia.png"));
+    ASSERT_TRUE(paginas) << junta(mensagens().textos()).toStdString();
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("OLEO")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("SAL")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("ACUCAR")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Relatório de posição do estoque do dia")));
+    t->edtPrateleira->setText(QStringLiteral("Z9"));
+    EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("estoque-posicao-vazia.png")));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum dado encontrado!")));
+    EXPECT_TRUE(t->btnImprimir->isEnabled());
+}
+
+// Lots: a lot whose movements add up to 0 is left out, and with the expiry filter a lot expiring on
+// either picker's date is in while one expiring after is not.
+TEST_F(TelasMovimento, LotesEValidade)
+{
+    produto(1, QStringLiteral("LEITE"), 10);
+    sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, Validade, dtFabricacao, nrqtd) VALUES "
+                       "(1, 'L1', '2026-04-01', '2026-01-01', 5), (1, 'L2', '2026-04-30', '2026-01-01', 3), "
+                       "(1, 'L3', '2026-05-01', '2026-01-01', 2), (1, 'L0', '2026-04-10', '2026-01-01', 4), "
+                       "(1, 'L0', '2026-04-10', '2026-01-01', -4)"));
+    auto* t = abre<TFormRelLotes>("Loteevalidadedosprodutos1", 850, "V");
+    ASSERT_NE(t, nullptr);
+    t->ckbValidade->setChecked(true);
+    t->dtpInicial->setDate(QDate(2026, 4, 1));
+    t->dtpFinal->setDate(QDate(2026, 4, 30));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("estoque-lotes.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("L1"))) << junta(textos).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("L2")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("L3")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("L0")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("8,00"))); // the product's total
+}
+
+// The reprint: an unknown number is refused; a saved receipt prints its conference with totals,
+// instalments and access key, then its before-and-after prices.
+TEST_F(TelasMovimento, ReimpressaoDaConferencia)
+{
+    produto(7, QStringLiteral("FARINHA"), 10);
+    sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsStatus) VALUES (1, 'D')"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dtEmissao, nrChvAcesso, vlValor, vlDesconto, "
+                       "VlValorProd, nrFrete) VALUES ('555', 1, 'C', 1, '2026-03-10', '35260311222333000144550010000005551000005557', 100, 0, 100, '0')"));
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd, vlUnitario) "
+                       "VALUES ('555', 1, 'C', '1', 7, 40, 2.5)"));
+    sql(QStringLiteral("INSERT INTO Caixa (dsLancamento, cdPessoa, dsStatus, vlValor) VALUES ('555', 1, 'C', 100)"));
+    sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, vlValor, dtVencimento) "
+                       "VALUES ('555', 1, 'C', '555/1', 100, '2026-04-09')"));
+    sql(QStringLiteral("INSERT INTO ImpressaoConferencia (dsLancamento, cdPessoa, dsStatus, cdProduto, nmProduto, ValorCompraAntes, "
+                       "ValorCompraDepois) VALUES ('555', 1, 'C', 7, 'FARINHA', 2.25, 2.5)"));
+    auto* t = abre<TfrmReimpressaoConferencia>("Conferncia1", 413, "V");
+    ASSERT_NE(t, nullptr);
+    zv::teste::clica(t->btnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Selecione um fornecedor!")));
+    t->cbxFornecedor->setEditText(QStringLiteral("DISTRIBUIDORA SUL | 1"));
+    t->edtLancamento->setText(QStringLiteral("999"));
+    zv::teste::clica(t->btnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Conferência não encontrada!")));
+
+    t->edtLancamento->setText(QStringLiteral("555"));
+    std::vector<zv::rel::ModeloPaginas> previas;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
+            previas.push_back(v->modelo());
+            zv::teste::foto(v, QStringLiteral("estoque-reimpressao-%1.png").arg(previas.size()));
+            v->accept();
+        }
+    });
+    espera.start();
+    zv::teste::clica(t->btnImprimir);
+    espera.stop();
+    ASSERT_EQ(previas.size(), 2u) << junta(mensagens().textos()).toStdString();
+    const QStringList conferencia = previas[0].textos();
+    EXPECT_TRUE(conferencia.contains(QStringLiteral("FARINHA"))) << junta(conferencia).toStdString();
+    EXPECT_EQ(previas[0].textosDe(QStringLiteral("QRLabel35")), QStringList{QStringLiteral("100,00")});
+    EXPECT_EQ(previas[0].textosDe(QStringLiteral("QRLabel25")), QStringList{QStringLiteral("CIF")});
+    EXPECT_EQ(previas[0].textosDe(QStringLiteral("QRLblVencimentos")),
+              QStringList{QStringLiteral("Vencimentos: 555/1 100,00 09/04/2026 - ")});
+    EXPECT_EQ(previas[0].textosDe(QStringLiteral("QrlChave")),
+              QStringList{QStringLiteral("Chave de Acesso no caso de NF_e: 35260311222333000144550010000005551000005557")});
+    EXPECT_TRUE(previas[1].textos().contains(QStringLiteral("FARINHA")));
+}
+
+// Stock by period from the screen: the balance that differs from the stock prints in red; a group
+// option without a choice asks for one.
+TEST_F(TelasMovimento, EstoquePorPeriodoEmVermelho)
+{
+    produto(1, QStringLiteral("MILHO"), 7);
+    produto(2, QStringLiteral("TRIGO"), 4);
+    lancto(QStringLiteral("C1"), QStringLiteral("C"), Hoje, QDateTime(Hoje, QTime(23, 59)), 2, 1);
+    auto* t = abre<TFrmEstoque>("MiEstPeriodo", 43, "V");
+    ASSERT_NE(t, nullptr);
+    t->rgFiltrar->button(1)->click();
+    t->cbxNome->setEditText(QString());
+    t->cbxNomeChange(-1);
+    zv::teste::clica(t->btnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Selecione um grupo de produto!")));
+    t->rgFiltrar->button(0)->click();
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("estoque-periodo.png"));
+    ASSERT_TRUE(paginas);
+    const zv::rel::Pagina& pg = paginas->paginas.front();
+    std::vector<const zv::rel::ItemPagina*> saldos;
+    for (const zv::rel::ItemPagina& i : pg.itens)
+        if (i.nome == QLatin1String("Saldo"))
+            saldos.push_back(&i);
+    ASSERT_EQ(saldos.size(), 2u);
+    // MILHO: 0 + 2 = 2 against a stock of 7; TRIGO did not move.
+    EXPECT_EQ(saldos[0]->texto, QStringLiteral("2,000"));
+    EXPECT_EQ(saldos[0]->cor, QColor(Qt::red));
+    EXPECT_EQ(saldos[1]->cor, QColor(Qt::black));
+}
+
+// The stock card previews without holding the screen, with the running balance.
+TEST_F(TelasMovimento, ControleDeEstoqueNaoModal)
+{
+    produto(5, QStringLiteral("ARROZ"), 6);
+    lancto(QStringLiteral("C0"), QStringLiteral("C"), QDate(2026, 2, 10), QDateTime(QDate(2026, 2, 10), QTime(9, 0)), 10, 5);
+    lancto(QStringLiteral("X1"), QStringLiteral("X"), QDate(2026, 3, 3), QDateTime(QDate(2026, 3, 3), QTime(9, 0)), 4, 5);
+    auto* t = abre<TfrmControleEstoque>("teste1", 43, "V");
+    ASSERT_NE(t, nullptr);
+    zv::teste::clica(t->btnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Selecione um produto válido antes de imprimir o relatório")));
+    t->edtCodigo->setText(QStringLiteral("5"));
+    t->edtCodigoExit();
+    EXPECT_EQ(t->cbxProduto->currentText(), QStringLiteral("ARROZ|5"));
+    zv::teste::clica(t->btnImprimir);
+    auto* v = t->findChild<zv::rel::Visualizador*>();
+    ASSERT_NE(v, nullptr);
+    EXPECT_FALSE(v->isModal());
+    const QStringList textos = v->modelo().textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("30,00"))) << junta(textos).toStdString(); // 6 left worth 30,00 at 5,00
+    EXPECT_TRUE(textos.contains(QStringLiteral("20,00")));                                  // the exit of 4 at 5,00
+    zv::teste::foto(v, QStringLiteral("estoque-controle.png"));
+    v->close();
+}
+
+// The stock dynamics print with the chosen suggestion period in its heading.
+TEST_F(TelasMovimento, DinamicaComSugestao)
+{
+    produto(1, QStringLiteral("SABAO"), 1);
+    lancto(QStringLiteral("X1"), QStringLiteral("X"), Hoje.addDays(-5), QDateTime(Hoje.addDays(-5), QTime(9, 0)), 9, 1);
+    auto* t = abre<TFrmImpDinamicaEst>("miRelDinamica", 610, "0");
+    ASSERT_NE(t, nullptr);
+    t->rgFiltro->button(1)->click();
+    zv::teste::clica(t->btnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Selecione um grupo!")));
+    t->rgFiltro->button(0)->click();
+    t->rgSugestao->button(0)->click();
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("estoque-dinamica.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblSugestao")), QStringList{QStringLiteral("8 Dias")});
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("SABAO")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("3,00"))) << junta(textos).toStdString(); // projection of 30 days
+}
+
+} // namespace
