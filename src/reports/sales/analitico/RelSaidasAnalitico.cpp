@@ -1,3 +1,4 @@
+#include "reports/sales/PecasFiltro.h"
 #include "reports/sales/analitico/RelSaidasAnalitico.h"
 
 #include "dialogs/busca/BuscaObjeto.h"
@@ -31,34 +32,6 @@
 using namespace zv::relvendas;
 
 namespace {
-
-QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
-{
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setToolTip(dica);
-    return c;
-}
-
-QLineEdit* campo(QWidget* pai, const char* nome, int maximo, const QString& dica)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (maximo > 0)
-        e->setMaxLength(maximo);
-    e->setToolTip(dica);
-    return e;
-}
-
-QLineEdit* campoHora(QWidget* pai, const char* nome)
-{
-    QLineEdit* e = campo(pai, nome, 0, {});
-    e->setInputMask(QStringLiteral("99:99;_"));
-    e->setText(QStringLiteral("00:00"));
-    e->setMaximumWidth(60);
-    e->setVisible(false);
-    return e;
-}
 
 bool em(int v, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), v) != lista.end(); }
 
@@ -173,9 +146,9 @@ TFrmRelSaidaAnalitica::TFrmRelSaidaAnalitica(QWidget* parent)
     g->addWidget(RotuloCampo(this, "LblTipoPessoa", QStringLiteral("Tipo de Pessoa"), CbxTipoPessoa), 0, 4);
     g->addWidget(CbxTipoPessoa, 0, 5);
 
-    edtEdtLancamento = campo(this, "edtEdtLancamento", 0, QStringLiteral("Digite o número do lançamento"));
-    edtEdtSerie = campo(this, "edtEdtSerie", 2, QStringLiteral("Selecione uma série da nota fiscal para filtrar no relatório"));
-    edtEdtCFOP = campo(this, "edtEdtCFOP", 4, QStringLiteral("Selecione um determinado CFOP para filtrar no relatório."));
+    edtEdtLancamento = campoFiltro(this, "edtEdtLancamento", 0, QStringLiteral("Digite o número do lançamento"));
+    edtEdtSerie = campoFiltro(this, "edtEdtSerie", 2, QStringLiteral("Selecione uma série da nota fiscal para filtrar no relatório"));
+    edtEdtCFOP = campoFiltro(this, "edtEdtCFOP", 4, QStringLiteral("Selecione um determinado CFOP para filtrar no relatório."));
     g->addWidget(RotuloCampo(this, "LblLancamento", QStringLiteral("Lançamento"), edtEdtLancamento), 1, 0);
     g->addWidget(edtEdtLancamento, 1, 1);
     g->addWidget(RotuloCampo(this, "LblSerie", QStringLiteral("Série"), edtEdtSerie), 1, 2);
@@ -187,7 +160,7 @@ TFrmRelSaidaAnalitica::TFrmRelSaidaAnalitica(QWidget* parent)
     cbbTributacao->setToolTip(QStringLiteral("Código da alíquota de ICMS ou ISS cadastrada na Impressora Fiscal (PAF-ECF)"));
     g->addWidget(RotuloCampo(this, "LblTributacao", QStringLiteral("Alíq/ICMS"), cbbTributacao), 2, 0);
     g->addWidget(cbbTributacao, 2, 1);
-    edtLote = campo(this, "edtLote", 0, QStringLiteral("Digite o lote para filtrar no relatório"));
+    edtLote = campoFiltro(this, "edtLote", 0, QStringLiteral("Digite o lote para filtrar no relatório"));
     LblLote = RotuloCampo(this, "LblLote", QStringLiteral("Lote"), edtLote);
     LblLote->setVisible(false);
     edtLote->setVisible(false);
@@ -197,8 +170,8 @@ TFrmRelSaidaAnalitica::TFrmRelSaidaAnalitica(QWidget* parent)
     auto* periodo = new QHBoxLayout;
     DTinicial = CampoDataTela(this, "DTinicial");
     DTfinal = CampoDataTela(this, "DTfinal");
-    MskEdtHora1 = campoHora(this, "MskEdtHora1");
-    MskEdtHora2 = campoHora(this, "MskEdtHora2");
+    MskEdtHora1 = campoHoraFiltro(this, "MskEdtHora1");
+    MskEdtHora2 = campoHoraFiltro(this, "MskEdtHora2");
     periodo->addWidget(RotuloCampo(this, "LblPeriodo", QStringLiteral("Período"), DTinicial));
     periodo->addWidget(DTinicial);
     periodo->addWidget(MskEdtHora1);
@@ -208,36 +181,36 @@ TFrmRelSaidaAnalitica::TFrmRelSaidaAnalitica(QWidget* parent)
     periodo->addStretch();
     g->addLayout(periodo, 3, 0, 1, 6);
 
-    chk2 = marca(this, "chk2", QStringLiteral("Imprimir os itens"),
+    chk2 = marcaFiltro(this, "chk2", QStringLiteral("Imprimir os itens"),
                  QStringLiteral("Quando marcado imprime as saídas e os ítnes corrspondentes"));
     chk2->setChecked(true);
-    chkCkbCFOPs = marca(this, "chkCkbCFOPs", QStringLiteral("Imprimir CFOP dos itens"), QStringLiteral("Imprimi os CFOPs dos itens."));
-    chkhora = marca(this, "chkhora", QStringLiteral("Considerar o horário"),
+    chkCkbCFOPs = marcaFiltro(this, "chkCkbCFOPs", QStringLiteral("Imprimir CFOP dos itens"), QStringLiteral("Imprimi os CFOPs dos itens."));
+    chkhora = marcaFiltro(this, "chkhora", QStringLiteral("Considerar o horário"),
                     QStringLiteral("Permite filtrar os lançamento no período de tempo específico"));
-    chkCkbServicos = marca(this, "chkCkbServicos", QStringLiteral("Imprimir os serviços"));
+    chkCkbServicos = marcaFiltro(this, "chkCkbServicos", QStringLiteral("Imprimir os serviços"));
     chkCkbServicos->setChecked(true);
-    CheckBox1 = marca(this, "CheckBox1", QStringLiteral("Imprimir vendedor / OBS"),
+    CheckBox1 = marcaFiltro(this, "CheckBox1", QStringLiteral("Imprimir vendedor / OBS"),
                       QStringLiteral("Imprime o vendedor para as vendas e a observação para doação/conserto/demonstração"));
-    CbxSomentePreVenda = marca(this, "CbxSomentePreVenda", QStringLiteral("Somente Pré Venda"),
+    CbxSomentePreVenda = marcaFiltro(this, "CbxSomentePreVenda", QStringLiteral("Somente Pré Venda"),
                                QStringLiteral("Imprime vendas proveniente de Pré-Venda"));
     const QString dicaCancelados = QStringLiteral("Quando desmarcado não imprimirá os lançamentos cancelados");
-    chkCkbCancelados = marca(this, "chkCkbCancelados", QStringLiteral("Imprimir cancelados"), dicaCancelados);
+    chkCkbCancelados = marcaFiltro(this, "chkCkbCancelados", QStringLiteral("Imprimir cancelados"), dicaCancelados);
     chkCkbCancelados->setEnabled(false);
-    CbxSomenteCancelados = marca(this, "CbxSomenteCancelados", QStringLiteral("Imprimir somente cancelados"), dicaCancelados);
-    CbxSomenteOs = marca(this, "CbxSomenteOs", QStringLiteral("Somente OS"), QStringLiteral("Imprime vendas apartir da Ordem de Serviço"));
+    CbxSomenteCancelados = marcaFiltro(this, "CbxSomenteCancelados", QStringLiteral("Imprimir somente cancelados"), dicaCancelados);
+    CbxSomenteOs = marcaFiltro(this, "CbxSomenteOs", QStringLiteral("Somente OS"), QStringLiteral("Imprime vendas apartir da Ordem de Serviço"));
     CbxSomenteOs->setVisible(false);
-    CkBxNFeSemFinanceiro = marca(this, "CkBxNFeSemFinanceiro", QStringLiteral("Exibir NFe Sem Financeiro"));
+    CkBxNFeSemFinanceiro = marcaFiltro(this, "CkBxNFeSemFinanceiro", QStringLiteral("Exibir NFe Sem Financeiro"));
     CkBxNFeSemFinanceiro->setChecked(true);
     CkBxNFeSemFinanceiro->setEnabled(false);
-    cbxObservacao = marca(this, "cbxObservacao", QStringLiteral("Imprimir Observação"));
-    ChkSomenteServicos = marca(this, "ChkSomenteServicos", QStringLiteral("Somente Serviços"),
+    cbxObservacao = marcaFiltro(this, "cbxObservacao", QStringLiteral("Imprimir Observação"));
+    ChkSomenteServicos = marcaFiltro(this, "ChkSomenteServicos", QStringLiteral("Somente Serviços"),
                                QStringLiteral("Imprime vendas apartir de Ordem de serviço somente os serviços"));
     ChkSomenteServicos->setVisible(false);
-    CkBxSomenteNFeSemFinac = marca(this, "CkBxSomenteNFeSemFinac", QStringLiteral("Somente NFe Sem Financeiro"));
+    CkBxSomenteNFeSemFinac = marcaFiltro(this, "CkBxSomenteNFeSemFinac", QStringLiteral("Somente NFe Sem Financeiro"));
     CkBxSomenteNFeSemFinac->setEnabled(false);
-    chkbxGraficoVendas = marca(this, "chkbxGraficoVendas", QStringLiteral("Gráfico de vendas por hora"),
+    chkbxGraficoVendas = marcaFiltro(this, "chkbxGraficoVendas", QStringLiteral("Gráfico de vendas por hora"),
                                QStringLiteral("Gera um gráfico agrupando as vendas por horários (cobre todas as 24h) "));
-    chkExibirDadosHospitalares = marca(this, "chkExibirDadosHospitalares", QStringLiteral("Dados hospitalares"));
+    chkExibirDadosHospitalares = marcaFiltro(this, "chkExibirDadosHospitalares", QStringLiteral("Dados hospitalares"));
     chkExibirDadosHospitalares->setVisible(false);
     int n = 0;
     for (QCheckBox* c : {chk2, chkCkbCFOPs, chkhora, chkCkbServicos, CheckBox1, CbxSomentePreVenda, chkCkbCancelados,

@@ -1,3 +1,4 @@
+#include "reports/sales/PecasFiltro.h"
 #include "reports/sales/sintetico/SaiSintetico.h"
 
 #include "frame/forms/FuncoesGrade.h"
@@ -35,34 +36,6 @@ QComboBox* lista(QWidget* pai, const char* nome, const QStringList& itens = {}, 
     return c;
 }
 
-QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
-{
-    auto* c = new QCheckBox(texto, pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setToolTip(dica);
-    return c;
-}
-
-QLineEdit* campo(QWidget* pai, const char* nome, int maximo = 0, const QString& dica = {})
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (maximo > 0)
-        e->setMaxLength(maximo);
-    e->setToolTip(dica);
-    return e;
-}
-
-QLineEdit* campoHora(QWidget* pai, const char* nome)
-{
-    QLineEdit* e = campo(pai, nome);
-    e->setInputMask(QStringLiteral("99:99;_"));
-    e->setText(QStringLiteral("00:00"));
-    e->setMaximumWidth(60);
-    e->setVisible(false);
-    return e;
-}
-
 void habilita(zv::rel::Elemento* e, bool sim) { e->visivel = sim; }
 
 } // namespace
@@ -95,7 +68,7 @@ TFrmSaidSint::TFrmSaidSint(QWidget* parent)
     CmbNome->setEditable(true);
     CmbNome->setMinimumWidth(260);
     Label1 = RotuloCampo(this, "Label1", QStringLiteral("Cliente"), CmbNome);
-    EdtCodigo = campo(this, "EdtCodigo");
+    EdtCodigo = campoFiltro(this, "EdtCodigo");
     EdtCodigo->setEnabled(false);
     EdtCodigo->setMaximumWidth(80);
     g->addWidget(Label1, 1, 0);
@@ -106,7 +79,7 @@ TFrmSaidSint::TFrmSaidSint(QWidget* parent)
     ComboBox1->setEditable(true);
     ComboBox1->setEnabled(false);
     Label3 = RotuloCampo(this, "Label3", QStringLiteral("Grupo / Vendedor"), ComboBox1);
-    Edit1 = campo(this, "Edit1");
+    Edit1 = campoFiltro(this, "Edit1");
     Edit1->setEnabled(false);
     Edit1->setMaximumWidth(80);
     g->addWidget(Label3, 2, 0);
@@ -114,10 +87,10 @@ TFrmSaidSint::TFrmSaidSint(QWidget* parent)
     g->addWidget(RotuloCampo(this, "LblCodigo2", QStringLiteral("Código"), Edit1), 2, 4);
     g->addWidget(Edit1, 2, 5);
 
-    EdtLancamento = campo(this, "EdtLancamento", 0, QStringLiteral("Digite o número do lançamento"));
+    EdtLancamento = campoFiltro(this, "EdtLancamento", 0, QStringLiteral("Digite o número do lançamento"));
     Label8 = RotuloCampo(this, "Label8", QStringLiteral("Lançamento"), EdtLancamento);
-    EdtCFOP = campo(this, "EdtCFOP", 4, QStringLiteral("Selecione um CFOP para filtrar no relatório"));
-    EdtSerie = campo(this, "EdtSerie", 2, QStringLiteral("Selecione uma série da nota fiscal para filtrar no relatório"));
+    EdtCFOP = campoFiltro(this, "EdtCFOP", 4, QStringLiteral("Selecione um CFOP para filtrar no relatório"));
+    EdtSerie = campoFiltro(this, "EdtSerie", 2, QStringLiteral("Selecione uma série da nota fiscal para filtrar no relatório"));
     CbxTributacao = lista(this, "CbxTributacao", {},
                           QStringLiteral("Código da alíquota de ICMS ou ISS cadastrada na Impressora Fiscal (PAF-ECF)"));
     g->addWidget(Label8, 3, 0);
@@ -138,9 +111,9 @@ TFrmSaidSint::TFrmSaidSint(QWidget* parent)
     auto* periodo = new QHBoxLayout;
     DtInicial = CampoDataTela(this, "DtInicial");
     dtFinal = CampoDataTela(this, "dtFinal");
-    MskEdtHora1 = campoHora(this, "MskEdtHora1");
-    MskEdtHora2 = campoHora(this, "MskEdtHora2");
-    Chkhora = marca(this, "Chkhora", QStringLiteral("Hora "),
+    MskEdtHora1 = campoHoraFiltro(this, "MskEdtHora1");
+    MskEdtHora2 = campoHoraFiltro(this, "MskEdtHora2");
+    Chkhora = marcaFiltro(this, "Chkhora", QStringLiteral("Hora "),
                     QStringLiteral("Permite filtrar os lançamento no período de tempo específico"));
     periodo->addWidget(RotuloCampo(this, "LblPeriodo", QStringLiteral("Período:"), DtInicial));
     periodo->addWidget(DtInicial);
@@ -152,14 +125,14 @@ TFrmSaidSint::TFrmSaidSint(QWidget* parent)
     periodo->addStretch();
     g->addLayout(periodo, 5, 0, 1, 6);
 
-    CkbServicos = marca(this, "CkbServicos", QStringLiteral("Imprimir preço de compra"));
-    CheckBox1 = marca(this, "CheckBox1", QStringLiteral("Imprimir saldo atual"));
-    CheckBox2 = marca(this, "CheckBox2", QStringLiteral("Imprimir um giro para 30 dias"));
-    CkBVlMedio = marca(this, "CkBVlMedio", QStringLiteral("Imprimir Valor Médio"));
-    chkArquivoTexto = marca(this, "chkArquivoTexto", QStringLiteral("Gerar para arquivo texto"),
+    CkbServicos = marcaFiltro(this, "CkbServicos", QStringLiteral("Imprimir preço de compra"));
+    CheckBox1 = marcaFiltro(this, "CheckBox1", QStringLiteral("Imprimir saldo atual"));
+    CheckBox2 = marcaFiltro(this, "CheckBox2", QStringLiteral("Imprimir um giro para 30 dias"));
+    CkBVlMedio = marcaFiltro(this, "CkBVlMedio", QStringLiteral("Imprimir Valor Médio"));
+    chkArquivoTexto = marcaFiltro(this, "chkArquivoTexto", QStringLiteral("Gerar para arquivo texto"),
                             QStringLiteral("Exporta o código,descrição e quantidade vendidas do produto para um arquivo texto "
                                            "de nome ProdutosVendidos.txt na pasta raiz do sistema."));
-    ChkBxPisCofins = marca(this, "ChkBxPisCofins", QStringLiteral("Imprimir Pis e Cofins"),
+    ChkBxPisCofins = marcaFiltro(this, "ChkBxPisCofins", QStringLiteral("Imprimir Pis e Cofins"),
                            QStringLiteral("Relatório Sintético de PIS e Cofins..."));
     g->addWidget(CkbServicos, 6, 0, 1, 2);
     g->addWidget(CheckBox1, 6, 2, 1, 2);
