@@ -5,6 +5,7 @@
 #include "reports/sales/sintetico/SinteticoSaidas.h"
 
 #include <QSet>
+#include <tuple>
 
 using namespace zv::relvendas;
 
@@ -97,6 +98,18 @@ TEST_F(Saidas, SinteticoTodasAsSaidas)
     EXPECT_EQ(linhaSelecaoSinteticoSaidas(FiltroSinteticoSaidas{.layout = 14, .nome = QStringLiteral("cliente um"),
                                                                 .nome2 = QStringLiteral("bebidas")}),
               QStringLiteral("Cliente: CLIENTE UM Grupo: BEBIDAS"));
+    // With hours: the issue day and the launch's moment between the two typed minutes.
+    for (const auto& [de, ate, esperado] : {std::tuple{"08:00", "12:00", QMap<int, double>{{1, 1}}},
+                                            std::tuple{"10:01", "12:00", QMap<int, double>{}}}) {
+        f = sintetico(2, 0);
+        f.inicio = f.fim = QDate(2026, 3, 2);
+        f.comHora = true;
+        f.hora1 = QString::fromLatin1(de);
+        f.hora2 = QString::fromLatin1(ate);
+        EXPECT_EQ(quantidades(consultaSinteticoSaidas(f)), esperado) << de;
+    }
+    f.hora1 = QStringLiteral("8h");
+    EXPECT_THROW(consultaSinteticoSaidas(f), zv::Erro);
     // The value of layouts 2 and 16 is the sold-value function's; one row per product.
     const auto linhasValor = linhas(consultaSinteticoSaidas(sintetico(16, 0)).abre());
     ASSERT_EQ(linhasValor.size(), 2);
