@@ -163,6 +163,11 @@ void imprime(const ModeloPaginas& m, QPrinter& impressora)
 bool imprimeComDialogo(const ModeloPaginas& m, QWidget* pai)
 {
     QPrinter impressora(QPrinter::HighResolution);
+    return imprimeComDialogo(m, impressora, pai);
+}
+
+bool imprimeComDialogo(const ModeloPaginas& m, QPrinter& impressora, QWidget* pai)
+{
     impressora.setFullPage(true);
     impressora.setPageLayout(leiaute(m));
     QPrintDialog dlg(&impressora, pai);

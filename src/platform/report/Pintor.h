@@ -23,5 +23,8 @@ void salvaPdf(const ModeloPaginas& m, const QString& caminho);
 void imprime(const ModeloPaginas& m, QPrinter& impressora);
 // The print dialog, then printing; false when cancelled.
 bool imprimeComDialogo(const ModeloPaginas& m, QWidget* pai);
+// The same over a printer of the caller's (which keeps what the dialog set up); nothing is printed
+// when the dialog is cancelled.
+bool imprimeComDialogo(const ModeloPaginas& m, QPrinter& impressora, QWidget* pai);
 
 } // namespace zv::rel

@@ -2,6 +2,8 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "receipt/relatorios/SinteticoEntradas.h"
+#include "reports/sales/analitico/RelSaidasAnalitico.h"
+#include "reports/sales/sintetico/SaiSintetico.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
 
 namespace zv::relvendas {
@@ -12,6 +14,8 @@ void registraTelas()
     static const int fabrica = zv::recebimento::fabricasRelSaiSint().registra(
         [](QWidget* dono) -> std::unique_ptr<TFrmMdRel> { return std::make_unique<TRelSaiSint>(dono); });
     Q_UNUSED(fabrica);
+    registraTela(QStringLiteral("MiSaidasS"), [](QWidget* pai) { return new TFrmSaidSint(pai); });
+    registraTela(QStringLiteral("MiSaidasA"), [](QWidget* pai) { return new TFrmRelSaidaAnalitica(pai); });
 }
 
 } // namespace zv::relvendas

@@ -4,6 +4,7 @@
 #include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "frame/session/TipoMovRelatorio.h"
+#include "frame/shell/RegistroTelas.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/core/Pastas.h"
 #include "platform/text/Win1252.h"
@@ -22,7 +23,8 @@ protected:
     {
         LojaTeste::SetUp();
         semeiaCadastros();
-        zv::relvendas::registraTelas();
+        if (!TemTela(QStringLiteral("MiSaidasS")))
+            zv::relvendas::registraTelas();
     }
 };
 

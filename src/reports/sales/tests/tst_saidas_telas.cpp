@@ -1,0 +1,234 @@
+// The synthetic and analytic outgoing screens opened from their menu items, their print runs, and
+// the sales-per-hour chart with its print.
+#include "LojaTeste.h"
+#include "PreviaRelatorio.h"
+#include "Tela.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/shell/MenuPrincipal.h"
+#include "frame/shell/Principal.h"
+#include "frame/shell/RegistroTelas.h"
+#include "platform/core/Pastas.h"
+#include "reports/sales/RegistroRelVendas.h"
+#include "reports/sales/analitico/RelSaidasAnalitico.h"
+#include "reports/sales/horario/GrafVendasHora.h"
+#include "reports/sales/sintetico/SaiSintetico.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+class SaidasTelas : public LojaTeste {
+protected:
+    void SetUp() override
+    {
+        LojaTeste::SetUp();
+        semeiaCadastros();
+        insere(QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), QStringLiteral("T1")},
+                                             {QStringLiteral("dsFlag"), QStringLiteral("T")}, {QStringLiteral("vlValor"), 18.0}});
+        zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsCodtributacao = 'T1'"));
+        // Sales at 9, 10 and 11 o'clock of 05/03/2026 and an order the day after.
+        const auto venda = [&](const char* n, const char* s, int dia, QTime h, std::initializer_list<Item> itens) {
+            lancamento(QString::fromLatin1(n), 300, QString::fromLatin1(s), QDate(2026, 3, dia), itens,
+                       {{QStringLiteral("dtDataHora"), QDateTime(QDate(2026, 3, dia), h)}, {QStringLiteral("nrParcelas"), 1}});
+        };
+        venda("V1", "E", 5, QTime(9, 10), {{1, 2, 2}, {4, 1, 7}});
+        venda("V2", "E", 5, QTime(10, 30), {{3, 1, 10}});
+        venda("V3", "E", 5, QTime(11, 5), {{1, 1, 2}});
+        venda("P1", "F", 6, QTime(15, 0), {{1, 3, 2}});
+
+        EstadoLogin() = TEstadoLogin();
+        EstadoLogin().Permissoes[0][0] = QStringLiteral("42");
+        principal = new TFormPrincipal;
+        MontaMenuPrincipal(*principal);
+        if (!TemTela(QStringLiteral("MiSaidasS")))
+            zv::relvendas::registraTelas();
+    }
+    void TearDown() override
+    {
+        delete principal;
+        EstadoLogin() = TEstadoLogin();
+        LojaTeste::TearDown();
+    }
+    template <class T>
+    T* abre(const char* item)
+    {
+        QAction* a = zv::teste::acha<QAction>(principal, QString::fromLatin1(item));
+        EXPECT_TRUE(a && a->isEnabled());
+        a->trigger();
+        auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(item)));
+        EXPECT_NE(t, nullptr);
+        if (t && qEnvironmentVariableIsSet("ZV_FOTOS")) {
+            if (QMdiSubWindow* j = t->janelaMdi())
+                j->resize(t->sizeHint() + QSize(16, 40));
+            zv::teste::processa();
+            zv::teste::foto(t, QString::fromLatin1(item) + QStringLiteral(".png"));
+        }
+        return t;
+    }
+    TFormPrincipal* principal = nullptr;
+};
+
+TEST_F(SaidasTelas, SinteticoDeSaidas)
+{
+    auto* t = abre<TFrmSaidSint>("MiSaidasS");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->RgOpcao->currentText(), QStringLiteral("Nenhum"));
+    EXPECT_FALSE(t->CmbNome->isEnabled());
+    EXPECT_EQ(t->Label1->text(), QStringLiteral("Todos os produtos"));
+    EXPECT_EQ(t->RDGTipo->currentText(), QStringLiteral("Todas"));
+    EXPECT_EQ(t->CbxTributacao->currentText(), QStringLiteral("<<Todos>>"));
+    EXPECT_GE(t->CbxTributacao->findText(QStringLiteral("T1 | 18.00")), 0);
+    t->DtInicial->setDate(QDate(2026, 3, 1));
+    t->dtFinal->setDate(QDate(2026, 3, 31));
+    t->RadioGroup1->setCurrentIndex(0); // alphabetical
+
+    // A layout with a selection warns while none is chosen; picking a name copies its code.
+    t->RgOpcao->setCurrentIndex(0);
+    t->RgOpcaoClick();
+    EXPECT_EQ(t->Label1->text(), QStringLiteral("Cliente"));
+    t->BitBtn1Click();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Favor selecionar um cliente!")));
+    t->CmbNome->setCurrentIndex(t->CmbNome->findText(QStringLiteral("CLIENTE UM")));
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("300"));
+
+    // Type "Todas": the linked-launch question, then the preview.
+    mensagens().responde({false});
+    const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("saidas_sintetico_previa.png"));
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Em lançamentos vinculados (Ex.: nota fiscal a partir de um cupom),\n"
+                                                  "considerar apenas a última movimentação?")));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")),
+              QStringList{QStringLiteral("Relatório de saidas no período de 01/03/2026 a 31/03/2026")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo1")), QStringList{QStringLiteral("Todas as Saídas")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlCliente")), QStringList{QStringLiteral("Cliente: CLIENTE UM")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QreProduto")),
+              (QStringList{QStringLiteral("AGUA"), QStringLiteral("CAFE"), QStringLiteral("DETERGENTE")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QreQtd")),
+              (QStringList{QStringLiteral("6,00"), QStringLiteral("1,00"), QStringLiteral("1,00")}));
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("saidas_sintetico.png"));
+
+    // The sold-products file instead of the preview.
+    t->chkArquivoTexto->setChecked(true);
+    mensagens().responde({true, false});
+    EXPECT_FALSE(zv::teste::previa([&] { t->BitBtn1Click(); }, {}));
+    QFile f(zv::pastas::arquivo(QStringLiteral("ProdutosVendidos.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("|AGUA|6|\r\n|CAFE|1|\r\n|DETERGENTE|1|\r\n"));
+
+    // A period without sales: the message, nothing else.
+    t->dtFinal->setDate(QDate(2026, 3, 2));
+    mensagens().responde({true});
+    EXPECT_FALSE(zv::teste::previa([&] { t->BitBtn1Click(); }, {}));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não existem dados para esse período.")));
+}
+
+TEST_F(SaidasTelas, AnaliticoDeSaidas)
+{
+    auto* t = abre<TFrmRelSaidaAnalitica>("MiSaidasA");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->cbbTipo->currentText(), QStringLiteral("Vendas (Pedido, NF-e, NFC-e, NFS-e)"));
+    EXPECT_EQ(t->cbbTributacao->currentText(), QStringLiteral("<<Todos>>"));
+    EXPECT_TRUE(t->chk2->isChecked() && t->chkCkbServicos->isChecked());
+    EXPECT_TRUE(t->chkCkbCancelados->isEnabled() && !t->chkCkbCancelados->isChecked());
+    EXPECT_TRUE(t->CkBxNFeSemFinanceiro->isEnabled() && t->CkBxNFeSemFinanceiro->isChecked());
+    EXPECT_EQ(t->cbbFiltro->count(), 10); // no hospital kinds outside hospital supplies
+
+    // Filter rows: added in the first free row, searched through the magnifier, removed by the X.
+    t->buscaFiltro = [](int tipo) -> std::optional<std::pair<QString, QString>> {
+        if (tipo == 1)
+            return std::pair{QStringLiteral("1"), QStringLiteral("ÁGUA")};
+        return std::pair{QStringLiteral("2"), QStringLiteral("LIMPEZA")};
+    };
+    for (int tipo : {2, 1, 1}) {
+        t->cbbFiltro->setCurrentIndex(tipo);
+        t->btnAdicionarClick();
+    }
+    for (int r = 1; r <= 3; ++r)
+        t->sgFiltrosClick(r, 1);
+    mensagens().responde({true});
+    t->sgFiltrosClick(3, 4);
+    EXPECT_EQ(t->sgFiltros->rowCount(), 9);
+    ASSERT_EQ(t->filtro().linhas.size(), 2);
+    EXPECT_EQ(t->filtro().linhas[1].descricao, QStringLiteral("ÁGUA"));
+
+    t->DTinicial->setDate(QDate(2026, 3, 1));
+    t->DTfinal->setDate(QDate(2026, 3, 31));
+    const auto m = zv::teste::previa([&] { t->btn2Click(); }, QStringLiteral("saidas_analitico_previa.png"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Saidas Pedido, NF-e, NFC-e, NFS-e ")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblPeriodo")), QStringList{QStringLiteral("01/03/2026 a 31/03/2026")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlFiltros")),
+              QStringList{QStringLiteral("PRODUTO: AGUA, GRUPO: LIMPEZA,  + NFE SEM FINANCEIRO, COM SERVICO")});
+    EXPECT_TRUE(m->textosDe(QStringLiteral("QRExpr5")).isEmpty()); // water is not a cleaning product
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("saidas_analitico.png"));
+
+    // Without filters: every sale and the order, grouped per launch.
+    mensagens().responde({true, true});
+    t->sgFiltrosClick(1, 4);
+    t->sgFiltrosClick(1, 4);
+    const auto todos = zv::teste::previa([&] { t->btn2Click(); }, {});
+    ASSERT_TRUE(todos);
+    EXPECT_EQ(todos->textosDe(QStringLiteral("QRExpr1")),
+              (QStringList{QStringLiteral("V1"), QStringLiteral("V2"), QStringLiteral("V3"), QStringLiteral("P1")}));
+}
+
+TEST_F(SaidasTelas, GraficoDeVendasPorHora)
+{
+    auto* t = abre<TFrmRelSaidaAnalitica>("MiSaidasA");
+    ASSERT_TRUE(t);
+    t->DTinicial->setDate(QDate(2026, 3, 1));
+    t->DTfinal->setDate(QDate(2026, 3, 31));
+    t->chkbxGraficoVendas->setChecked(true);
+    for (QCheckBox* c : {t->chk2, t->chkCkbServicos, t->chkhora, t->CheckBox1})
+        EXPECT_FALSE(c->isEnabled() || c->isChecked()) << c->objectName().toStdString();
+
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("grafico.pdf"));
+    bool visto = false;
+    bool cancelado = true, impresso = false;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto* g = qobject_cast<TfrmGrafVendasHora*>(QApplication::activeModalWidget());
+        if (!g || visto)
+            return;
+        visto = true;
+        espera.stop();
+        EXPECT_EQ(g->vendas().rotulos.size(), 24);
+        EXPECT_EQ(g->vendas().tituloEixo, QStringLiteral("Número de Vendas (4)"));
+        EXPECT_TRUE(g->grafico->title().startsWith(QStringLiteral("Título: Saidas Pedido, NF-e, NFC-e, NFS-e <br>Filtros: ")));
+        zv::teste::foto(g, QStringLiteral("grafico_vendas_hora.png"));
+        // The print dialog: cancelled, nothing is printed; accepted, the page is.
+        g->PrinterSetupDialog1->setOutputFileName(pdf);
+        const auto responde = [&](bool aceita) {
+            QTimer::singleShot(50, [aceita] {
+                if (auto* d = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()))
+                    aceita ? d->accept() : d->reject();
+            });
+        };
+        responde(false);
+        cancelado = !g->btnimprimirClick() && !QFile::exists(pdf);
+        responde(true);
+        impresso = g->btnimprimirClick() && QFile::exists(pdf);
+        g->accept();
+    });
+    espera.start();
+    mensagens().responde({false}); // "Quantidade"
+    t->btn2Click();
+    espera.stop();
+    EXPECT_TRUE(visto);
+    EXPECT_TRUE(cancelado);
+    EXPECT_TRUE(impresso);
+}
