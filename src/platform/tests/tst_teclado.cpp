@@ -6,6 +6,8 @@
 #include "platform/ui/Mensagens.h"
 
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -91,4 +93,29 @@ TEST_F(Teclado, ErroQueEscapaDeUmSlotVaiAoTratador)
                      zv::guardado(&botao, [] { throw zv::Erro(QStringLiteral("falha no slot")); }));
     botao.click();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Erro: falha no slot"));
+}
+
+// A question between two named answers shows them on its buttons, Enter takes the first and Esc
+// the second.
+TEST_F(Teclado, EscolhaEntreDuasRespostasComSeusNomes)
+{
+    zv::MensagensQt caixas;
+    const auto responde = [](int tecla, QStringList* vistos) {
+        QTimer::singleShot(0, [=] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* b : box->buttons())
+                vistos->append(b->text());
+            zv::teste::tecla(box, Qt::Key(tecla));
+        });
+    };
+    QStringList vistos;
+    responde(Qt::Key_Return, &vistos);
+    EXPECT_TRUE(caixas.escolhe(QStringLiteral("Gerar o gráfico de vendas por:"), QStringLiteral("&Valor"),
+                               QStringLiteral("&Quantidade"), QStringLiteral("Confirmação")));
+    vistos.sort();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("&Quantidade"), QStringLiteral("&Valor")}));
+    responde(Qt::Key_Escape, &vistos);
+    EXPECT_FALSE(caixas.escolhe(QStringLiteral("Gerar o gráfico de vendas por:"), QStringLiteral("&Valor"),
+                                QStringLiteral("&Quantidade"), QStringLiteral("Confirmação")));
 }

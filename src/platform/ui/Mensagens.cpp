@@ -46,6 +46,13 @@ bool Mensagens::perguntaPadrao(const QString& texto, Botao padrao, const QString
     return pergunta(texto, titulo);
 }
 
+bool Mensagens::escolhe(const QString& texto, const QString& primeira, const QString& segunda, const QString& titulo)
+{
+    Q_UNUSED(primeira);
+    Q_UNUSED(segunda);
+    return pergunta(texto, titulo);
+}
+
 Mensagens::Botao Mensagens::perguntaCancela(const QString& texto, Botao padrao, const QString& titulo)
 {
     Q_UNUSED(padrao);
@@ -55,8 +62,9 @@ Mensagens::Botao Mensagens::perguntaCancela(const QString& texto, Botao padrao, 
 namespace {
 
 // A question box with the given buttons; answers the one pressed (Esc: the last one).
+// `rotulos`: the captions of Yes and No when the question names its answers.
 Mensagens::Botao perguntaQt(const QString& texto, const QString& titulo, std::initializer_list<Mensagens::Botao> botoes,
-                            Mensagens::Botao padrao)
+                            Mensagens::Botao padrao, const QStringList& rotulos = {})
 {
     SemEnterParaTab semEnter;
     QMessageBox box(QMessageBox::Question, titulo.isEmpty() ? QApplication::applicationName() : titulo, texto,
@@ -65,8 +73,12 @@ Mensagens::Botao perguntaQt(const QString& texto, const QString& titulo, std::in
     for (Mensagens::Botao b : botoes) {
         QPushButton* p = nullptr;
         switch (b) {
-        case Mensagens::Botao::Sim: p = box.addButton(QStringLiteral("&Sim"), QMessageBox::YesRole); break;
-        case Mensagens::Botao::Nao: p = box.addButton(QStringLiteral("&Não"), QMessageBox::NoRole); break;
+        case Mensagens::Botao::Sim:
+            p = box.addButton(rotulos.size() > 0 ? rotulos.at(0) : QStringLiteral("&Sim"), QMessageBox::YesRole);
+            break;
+        case Mensagens::Botao::Nao:
+            p = box.addButton(rotulos.size() > 1 ? rotulos.at(1) : QStringLiteral("&Não"), QMessageBox::NoRole);
+            break;
         case Mensagens::Botao::Cancelar: p = box.addButton(QStringLiteral("&Cancelar"), QMessageBox::RejectRole); break;
         }
         criados.append({p, b});
@@ -96,6 +108,11 @@ bool MensagensQt::perguntaPadrao(const QString& texto, Botao padrao, const QStri
 Mensagens::Botao MensagensQt::perguntaCancela(const QString& texto, Botao padrao, const QString& titulo)
 {
     return perguntaQt(texto, titulo, {Botao::Sim, Botao::Nao, Botao::Cancelar}, padrao);
+}
+
+bool MensagensQt::escolhe(const QString& texto, const QString& primeira, const QString& segunda, const QString& titulo)
+{
+    return perguntaQt(texto, titulo, {Botao::Sim, Botao::Nao}, Botao::Sim, {primeira, segunda}) == Botao::Sim;
 }
 
 bool MensagensQt::erroRepetir(const QString& texto)

@@ -29,6 +29,9 @@ public:
     virtual Botao perguntaCancela(const QString& texto, Botao padrao = Botao::Sim, const QString& titulo = {});
     // Error with a single Retry button (the application-wide handler); true when Retry was pressed.
     virtual bool erroRepetir(const QString& texto) = 0;
+    // A question between two named answers ("Valor" or "Quantidade"), the first the default one and
+    // Esc the second; true for the first. Without buttons of its own it is a Yes/No question.
+    virtual bool escolhe(const QString& texto, const QString& primeira, const QString& segunda, const QString& titulo = {});
 
     void informa(const QString& texto) { mostra(Tipo::Informacao, texto); }
     void avisa(const QString& texto) { mostra(Tipo::Aviso, texto); }
@@ -49,6 +52,7 @@ public:
     bool perguntaPadrao(const QString& texto, Botao padrao, const QString& titulo = {}) override;
     Botao perguntaCancela(const QString& texto, Botao padrao = Botao::Sim, const QString& titulo = {}) override;
     bool erroRepetir(const QString& texto) override;
+    bool escolhe(const QString& texto, const QString& primeira, const QString& segunda, const QString& titulo = {}) override;
 };
 
 // A one-line text asked in a small input box (Enter confirms it: the Enter-to-Tab filter is off

@@ -435,7 +435,8 @@ void TFrmRelSaidaAnalitica::btn2Click()
     FiltroSaidasAnaliticas f = filtro();
     bool porValor = false;
     if (f.grafico)
-        porValor = zv::mensagens().pergunta(QStringLiteral("Gerar o gráfico de vendas por:"), QStringLiteral("Confirmação"));
+        porValor = zv::mensagens().escolhe(QStringLiteral("Gerar o gráfico de vendas por:"), QStringLiteral("&Valor"),
+                                           QStringLiteral("&Quantidade"), QStringLiteral("Confirmação"));
     // Every question is asked before the query is built.
     if (perguntaMaterial(f))
         f.porMaterial = zv::mensagens().pergunta(
