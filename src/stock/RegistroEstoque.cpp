@@ -7,6 +7,9 @@
 #include "stock/telas/MoFabRacao.h"
 #include "stock/telas/MoIndustrializacao.h"
 #include "stock/telas/RelProducao.h"
+#include "stock/analises/telas/FormGiro12meses.h"
+#include "stock/analises/telas/FrmComparativoEstoque.h"
+#include "stock/analises/telas/FrmMediaMensal.h"
 
 namespace zv::estoque {
 
@@ -19,6 +22,11 @@ void registraTelas()
     registraTela(QStringLiteral("MiInventario"), [](QWidget* pai) { return new TfrmConsInventario(pai); });
     registraTela(QStringLiteral("MiRelFabRacao"), [](QWidget* pai) { return new TfrmMontagem(pai); });
     registraTela(QStringLiteral("miRelIndustrializar"), [](QWidget* pai) { return new TfrmRelIndustrializacao(pai); });
+    // Stock analyses, product lists and count sheets.
+    registraTela(QStringLiteral("ComparativodoEstoqueXMnimoMximo1"), [](QWidget* pai) { return new TFormComparativoEstoque(pai); });
+    registraTela(QStringLiteral("GirodoEstoqueMnimoxMximo1"), [](QWidget* pai) { return new TfrmGiroEstoqueMinMax(pai); });
+    registraTela(QStringLiteral("MiGirodosprodutos"), [](QWidget* pai) { return new TfrmGiro12meses(pai); });
+    registraTela(QStringLiteral("MiMediaMensal"), [](QWidget* pai) { return new TFormMediaMensal(pai); });
 }
 
 } // namespace zv::estoque

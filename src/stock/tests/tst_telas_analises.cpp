@@ -1,0 +1,150 @@
+// The analysis screens open from their menu items and print what a buyer asks for.
+#include "stock/RegistroEstoque.h"
+#include "stock/analises/telas/FormGiro12meses.h"
+#include "stock/analises/telas/FrmComparativoEstoque.h"
+#include "stock/analises/telas/FrmMediaMensal.h"
+#include "stock/analises/telas/ListaEscolha.h"
+#include "PreviaRelatorio.h"
+#include "TestePrincipal.h"
+
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/store/NEGLoja.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+
+class TelasAnalises : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        if (!TemTela(QStringLiteral("MiFabRacao")))
+            zv::estoque::registraTelas();
+        p->show();
+    }
+    void sql(const QString& s, zv::db::Parametros v = {}) { zv::db::executa(db(), s, v); }
+    // Opens the screen of a menu item with its right, with a picture for a person to look at.
+    template <class T>
+    T* abre(const char* nomeItem, int tag, const char* modo)
+    {
+        permite(tag, QString::fromLatin1(modo));
+        QAction* a = item(QString::fromLatin1(nomeItem));
+        if (!a || !a->isEnabled())
+            return nullptr;
+        a->trigger();
+        zv::teste::processa();
+        auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(nomeItem)));
+        if (t)
+            zv::teste::foto(p, QStringLiteral("analise-%1.png").arg(QLatin1String(nomeItem)));
+        return t;
+    }
+};
+
+} // namespace
+
+TEST_F(TelasAnalises, AbremPeloMenu)
+{
+    const struct { const char* item; int tag; const char* modo; const char* tela; } itens[] = {
+        {"ComparativodoEstoqueXMnimoMximo1", 640, "V", "FormComparativoEstoque"},
+        {"GirodoEstoqueMnimoxMximo1", 700, "V", "frmGiroEstoqueMinMax"},
+        {"MiMediaMensal", 690, "0", "FormMediaMensal"},
+    };
+    for (const auto& i : itens) {
+        QWidget* t = abre<QWidget>(i.item, i.tag, i.modo);
+        ASSERT_NE(t, nullptr) << i.item;
+        EXPECT_EQ(t->objectName(), QString::fromLatin1(i.tela));
+        EXPECT_FALSE(item(QString::fromLatin1(i.item))->isEnabled());
+        fecha(QString::fromLatin1(i.item));
+        EXPECT_TRUE(item(QString::fromLatin1(i.item))->isEnabled()) << i.item;
+    }
+    // The twelve-month turnover's item is hidden by design; its screen is registered all the same.
+    EXPECT_TRUE(TemTela(QStringLiteral("MiGirodosprodutos")));
+}
+
+// The twelve-month turnover prints the suggestion; a filter's list fills name and code in the same
+// order and picking a name picks its code.
+TEST_F(TelasAnalises, GiroDozeMesesImprime)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (2, 'BEBIDAS'), (1, 'ALIMENTOS')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, vlCompra, dsTIPO_ITEM, cdGrupo) "
+                       "VALUES (1, 'SUCO', 'S', -5, 2.5, '00', 2)"));
+    const QDate mes = zv::db::Relogio::agoraEstacao().date().addMonths(-1);
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('1', 1, 'E', :D)"), {{"D", mes}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd) VALUES ('1', 1, 'E', 1, 36)"));
+    TfrmGiro12meses t;
+    t.show();
+    zv::teste::processa();
+    t.rgFiltro->setItemIndex(1);
+    t.rgFiltroClick();
+    ASSERT_EQ(t.cbxNome->count(), 2);
+    t.cbxNome->setCurrentIndex(1);
+    Q_EMIT t.cbxNome->activated(1);
+    EXPECT_EQ(t.cbxCodigo->currentText(), QStringLiteral("2"));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("analise-giro12.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("SUCO")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("7,50"))) << textos.join(QLatin1Char('|')).toStdString();
+    t.rgGiro->setItemIndex(0);
+    zv::teste::clica(t.BtnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("A consulta não retornou nenhum resultado.")));
+    EXPECT_TRUE(t.BtnImprimir->isEnabled());
+}
+
+// The comparison prints its filter line in the stated order; with nothing to list it says so.
+TEST_F(TelasAnalises, ComparativoImprime)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, nrQtdMinima, nrQtdMaxima) "
+                       "VALUES (1, 'CAFE', 'S', 5, 5, 9)"));
+    auto* t = abre<TFormComparativoEstoque>("ComparativodoEstoqueXMnimoMximo1", 640, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->cbxGrupo->currentText(), TListaEscolha::Todos);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-comparativo.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("CAFE")));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblFiltros")).value(0),
+              QStringLiteral("Todos Fornecedores. Todos Fabricantes, Todos Grupos, Todos SubGrupos, Todos"));
+    t->rgFiltro->setItemIndex(3);
+    zv::teste::clica(t->BtnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum produto listado!")));
+}
+
+// The buying aid: base January titles the months OUT, NOV, DEZ; the export writes the sheet.
+TEST_F(TelasAnalises, AuxilioACompras)
+{
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'MERCEARIA')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, cdSubGrupo, dsTIPO_ITEM) "
+                       "VALUES (1, 'ACUCAR', 'S', 4, 1, '00')"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('1', 1, 'E', :D)"), {{"D", QDate(2025, 11, 3)}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd) VALUES ('1', 1, 'E', 1, 30)"));
+    auto* t = abre<TFormMediaMensal>("MiMediaMensal", 690, "0");
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->edtPercentual->isVisible());
+    t->dtBase->setDate(QDate(2026, 1, 20));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-media-mensal.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    for (const char* m : {"OUT", "NOV", "DEZ", "ACUCAR", "MERCEARIA", "Markup"})
+        EXPECT_TRUE(textos.contains(QString::fromLatin1(m))) << m;
+    EXPECT_TRUE(t->BtnImprimir->isEnabled());
+
+    QString aberta;
+    TNEGLoja::defineAbridorPlanilha([&](const QString& arquivo) { aberta = arquivo; });
+    zv::teste::clica(t->BtnExportar);
+    TNEGLoja::defineAbridorPlanilha({});
+    ASSERT_FALSE(aberta.isEmpty());
+    zv::planilha::LeitorXlsx x(aberta);
+    EXPECT_EQ(x.texto(2, 2), QStringLiteral("ACUCAR"));
+    QFile::remove(aberta);
+
+    t->dtBase->setDate(QDate(2020, 1, 1));
+    sql(QStringLiteral("DELETE FROM Produto"));
+    zv::teste::clica(t->BtnExportar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum dado a ser exibido de acordo com os filtros.")));
+}
