@@ -10,6 +10,7 @@
 #include "stock/analises/telas/FormGiro12meses.h"
 #include "stock/analises/telas/FrmComparativoEstoque.h"
 #include "stock/analises/telas/FrmMediaMensal.h"
+#include "stock/analises/telas/FrmPontoCritico.h"
 
 namespace zv::estoque {
 
@@ -27,6 +28,7 @@ void registraTelas()
     registraTela(QStringLiteral("GirodoEstoqueMnimoxMximo1"), [](QWidget* pai) { return new TfrmGiroEstoqueMinMax(pai); });
     registraTela(QStringLiteral("MiGirodosprodutos"), [](QWidget* pai) { return new TfrmGiro12meses(pai); });
     registraTela(QStringLiteral("MiMediaMensal"), [](QWidget* pai) { return new TFormMediaMensal(pai); });
+    registraTela(QStringLiteral("miPonto"), [](QWidget* pai) { return new TFrmRelPontoCritico(pai); });
 }
 
 } // namespace zv::estoque

@@ -3,6 +3,7 @@
 #include "stock/analises/telas/FormGiro12meses.h"
 #include "stock/analises/telas/FrmComparativoEstoque.h"
 #include "stock/analises/telas/FrmMediaMensal.h"
+#include "stock/analises/telas/FrmPontoCritico.h"
 #include "stock/analises/telas/ListaEscolha.h"
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
@@ -54,6 +55,7 @@ TEST_F(TelasAnalises, AbremPeloMenu)
         {"ComparativodoEstoqueXMnimoMximo1", 640, "V", "FormComparativoEstoque"},
         {"GirodoEstoqueMnimoxMximo1", 700, "V", "frmGiroEstoqueMinMax"},
         {"MiMediaMensal", 690, "0", "FormMediaMensal"},
+        {"miPonto", 690, "0", "FrmRelPontoCritico"},
     };
     for (const auto& i : itens) {
         QWidget* t = abre<QWidget>(i.item, i.tag, i.modo);
@@ -147,4 +149,33 @@ TEST_F(TelasAnalises, AuxilioACompras)
     sql(QStringLiteral("DELETE FROM Produto"));
     zv::teste::clica(t->BtnExportar);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum dado a ser exibido de acordo com os filtros.")));
+}
+
+// The purchase analysis refuses a supplier filter without a supplier, prints the replenishment and
+// groups by supplier with its name.
+TEST_F(TelasAnalises, AnaliseParaCompraImprime)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('01', 'C')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (3, 'ATACADAO', 'F')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (3, 'N')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, nrQtdMinima, nrQtdMaxima, dsCodTributacao, cdPessoa) "
+                       "VALUES (1, 'OLEO', 'S', 3, 10, 20, '01', 3)"));
+    auto* t = abre<TFrmRelPontoCritico>("miPonto", 690, "0");
+    ASSERT_NE(t, nullptr);
+    t->rgFiltro->setItemIndex(4);
+    t->rgFiltroClick();
+    EXPECT_EQ(t->lblFabricante->text(), QStringLiteral("Fornecedor"));
+    zv::teste::clica(t->BtnExportar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Selecione um fornecedor!")));
+    t->cbxFabricante->setCurrentIndex(0);
+    EXPECT_EQ(t->edtCodFabricante->text(), QStringLiteral("3"));
+    t->rgAgrupamento->setItemIndex(1);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-compra.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("OLEO")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("7,00"))) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("3 - ATACADAO")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Filtro por fornecedor: ATACADAO")));
+    EXPECT_TRUE(t->BtnImprimir->isEnabled());
 }

@@ -10,6 +10,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "stock/analises/telas/BotaoOcupado.h"
 #include "stock/analises/Giro12Meses.h"
 
 #include <QCheckBox>
@@ -87,14 +88,7 @@ TfrmGiro12meses::TfrmGiro12meses(QWidget* parent)
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
     connect(rgFiltro, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { rgFiltroClick(); }));
     connect(cbxNome, &QComboBox::activated, this, [this](int i) { cbxCodigo->setCurrentIndex(i); });
-    connect(BtnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] {
-                BtnImprimir->setEnabled(false);
-                struct Reabilita {
-                    QPushButton* b;
-                    ~Reabilita() { b->setEnabled(true); }
-                } r{BtnImprimir};
-                BtnImprimirClick();
-            }));
+    connect(BtnImprimir, &QPushButton::clicked, this, ocupando(this, BtnImprimir, [this] { BtnImprimirClick(); }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();

@@ -8,6 +8,7 @@
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "stock/analises/telas/BotaoOcupado.h"
 #include "stock/analises/ComparativoGiro.h"
 #include "stock/analises/telas/ListaEscolha.h"
 
@@ -178,14 +179,7 @@ TfrmGiroEstoqueMinMax::TfrmGiroEstoqueMinMax(QWidget* parent)
     BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
-    connect(BtnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] {
-                BtnImprimir->setEnabled(false);
-                struct Reabilita {
-                    QPushButton* b;
-                    ~Reabilita() { b->setEnabled(true); }
-                } r{BtnImprimir};
-                BtnImprimirClick();
-            }));
+    connect(BtnImprimir, &QPushButton::clicked, this, ocupando(this, BtnImprimir, [this] { BtnImprimirClick(); }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();

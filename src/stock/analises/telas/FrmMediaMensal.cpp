@@ -9,6 +9,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "stock/analises/telas/BotaoOcupado.h"
 #include "stock/analises/MediaMensal.h"
 #include "stock/analises/telas/ListaEscolha.h"
 #include "stock/analises/telas/RelPaisagem.h"
@@ -92,19 +93,8 @@ TFormMediaMensal::TFormMediaMensal(QWidget* parent)
     connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
     connect(edtPercentual, &QLineEdit::editingFinished, this,
             [this] { edtPercentual->setText(zv::formataNumero(percentual(), 2, false)); });
-    // Both buttons come back after the work, also when it failed.
-    const auto reabilitando = [this](QPushButton* b, void (TFormMediaMensal::*acao)()) {
-        return zv::guardado(this, [this, b, acao] {
-            b->setEnabled(false);
-            struct Reabilita {
-                QPushButton* b;
-                ~Reabilita() { b->setEnabled(true); }
-            } r{b};
-            (this->*acao)();
-        });
-    };
-    connect(BtnImprimir, &QPushButton::clicked, this, reabilitando(BtnImprimir, &TFormMediaMensal::BtnImprimirClick));
-    connect(BtnExportar, &QPushButton::clicked, this, reabilitando(BtnExportar, &TFormMediaMensal::BtnExportarClick));
+    connect(BtnImprimir, &QPushButton::clicked, this, ocupando(this, BtnImprimir, [this] { BtnImprimirClick(); }));
+    connect(BtnExportar, &QPushButton::clicked, this, ocupando(this, BtnExportar, [this] { BtnExportarClick(); }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
