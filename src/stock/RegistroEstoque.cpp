@@ -9,6 +9,7 @@
 #include "stock/telas/RelProducao.h"
 #include "stock/analises/telas/FormGiro12meses.h"
 #include "stock/analises/telas/FrmComparativoEstoque.h"
+#include "stock/analises/telas/FrmGeraArqtext.h"
 #include "stock/analises/telas/FrmMediaMensal.h"
 #include "stock/analises/telas/FrmPontoCritico.h"
 
@@ -29,6 +30,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiGirodosprodutos"), [](QWidget* pai) { return new TfrmGiro12meses(pai); });
     registraTela(QStringLiteral("MiMediaMensal"), [](QWidget* pai) { return new TFormMediaMensal(pai); });
     registraTela(QStringLiteral("miPonto"), [](QWidget* pai) { return new TFrmRelPontoCritico(pai); });
+    registraTela(QStringLiteral("miGeraArqTexto"), [](QWidget* pai) { return new TFrmArqText(pai); });
 }
 
 } // namespace zv::estoque

@@ -2,12 +2,14 @@
 #include "stock/RegistroEstoque.h"
 #include "stock/analises/telas/FormGiro12meses.h"
 #include "stock/analises/telas/FrmComparativoEstoque.h"
+#include "stock/analises/telas/FrmGeraArqtext.h"
 #include "stock/analises/telas/FrmMediaMensal.h"
 #include "stock/analises/telas/FrmPontoCritico.h"
 #include "stock/analises/telas/ListaEscolha.h"
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
 
+#include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Consulta.h"
@@ -16,7 +18,10 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace {
 
@@ -56,6 +61,7 @@ TEST_F(TelasAnalises, AbremPeloMenu)
         {"GirodoEstoqueMnimoxMximo1", 700, "V", "frmGiroEstoqueMinMax"},
         {"MiMediaMensal", 690, "0", "FormMediaMensal"},
         {"miPonto", 690, "0", "FrmRelPontoCritico"},
+        {"miGeraArqTexto", 826, "V", "FrmArqText"},
     };
     for (const auto& i : itens) {
         QWidget* t = abre<QWidget>(i.item, i.tag, i.modo);
@@ -178,4 +184,67 @@ TEST_F(TelasAnalises, AnaliseParaCompraImprime)
     EXPECT_TRUE(textos.contains(QStringLiteral("3 - ATACADAO")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Filtro por fornecedor: ATACADAO")));
     EXPECT_TRUE(t->BtnImprimir->isEnabled());
+}
+
+// The product list prints its summary; a group filter without a name is refused; an error while
+// building the list is shown, not passed over, and the button comes back.
+TEST_F(TelasAnalises, ListaDeProdutosImprime)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18)"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'BEBIDAS')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, vlPreco, nrCustofinal_v, vlCompra, dsCodTributacao, "
+                       "cdGrupo) VALUES (1, 'SUCO', 'S', 10, 10, 4, 3, '01', 1)"));
+    auto* t = abre<TFrmArqText>("miGeraArqTexto", 826, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->PgPaginas->currentIndex(), 0);
+    EXPECT_FALSE(t->BtnMontaLista->isEnabled());
+    t->rgImprimir->setItemIndex(0);
+    t->rgImprimirClick();
+    t->rgFiltrar->setItemIndex(1);
+    t->rgFiltrarClick();
+    zv::teste::clica(t->BtnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("É preciso selecionar um grupo, fabricante ou fornecedor!")));
+    t->cbxNome->setCurrentIndex(0);
+    Q_EMIT t->cbxNome->activated(0);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-lista-produtos.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList resumo = paginas->textos();
+    for (const char* texto : {"SUCO", "Preço de Venda: 100,00", "Preço de Custo: 40,00", "Diferença %: 60,00", "Margem %: 21,98"})
+        EXPECT_TRUE(resumo.contains(QString::fromUtf8(texto))) << texto << resumo.join(QLatin1Char('|')).toStdString();
+
+    sql(QStringLiteral("DROP TABLE Aliquotas"));
+    mensagens().limpa();
+    zv::teste::clica(t->BtnImprimir);
+    EXPECT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_TRUE(t->BtnImprimir->isEnabled());
+}
+
+// The count sheet of the shelf A'1: its products with the total of the printed quantities; with no
+// check it refuses; " Marca/Desm. Todos" checks every item.
+TEST_F(TelasAnalises, ContagemImprime)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, dsPrateleira) VALUES "
+                       "(1, 'PARAFUSO', 'S', 1.005, 'A''1'), (2, 'PORCA', 'S', 2.005, 'A''1'), (3, 'PREGO', 'S', 4, 'B2')"));
+    auto* t = abre<TFrmArqText>("miGeraArqTexto", 826, "V");
+    ASSERT_NE(t, nullptr);
+    t->PgPaginas->setCurrentIndex(1);
+    EXPECT_TRUE(t->BtnMontaLista->isEnabled());
+    t->rgAgrupar->setItemIndex(3);
+    Q_EMIT t->rgAgrupar->clicado(3);
+    ASSERT_EQ(t->lstItens->count(), 3);
+    zv::teste::clica(t->BtnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não existem grupos, fabricantes ou produtos selecionados!")));
+    t->lstItens->defineMarcado(0, true);
+    EXPECT_TRUE(t->lstItens->marcado(2));
+    t->lstItens->defineMarcado(0, false);
+    EXPECT_FALSE(t->lstItens->marcado(2));
+    t->lstItens->defineMarcado(1, true);
+    t->ckbEstoque->setChecked(true);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-contagem.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("PARAFUSO")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("PREGO")));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblTotal")).value(0), QStringLiteral("3,02"));
+    EXPECT_EQ(t->Grupos_Selecionados, QStringLiteral("A'1"));
 }
