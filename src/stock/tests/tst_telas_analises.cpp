@@ -121,6 +121,35 @@ TEST_F(TelasAnalises, ComparativoImprime)
     t->rgFiltro->setItemIndex(3);
     zv::teste::clica(t->BtnImprimir);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum produto listado!")));
+    // A typed name that is no item of the list drops that filter.
+    t->cbxGrupo->setCurrentText(QStringLiteral("NAO EXISTE"));
+    t->cbxGrupo->normaliza();
+    EXPECT_EQ(t->cbxGrupo->currentText(), TListaEscolha::Todos);
+    EXPECT_EQ(t->cbxGrupo->codigo(), -1);
+}
+
+// The turnover: blank day fields fall back to 15, 45 and 30; the report prints the ideal stock.
+TEST_F(TelasAnalises, GiroDeEstoqueImprime)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GRAOS')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (1, 'DISTRIBUIDORA')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, vlPreco, cdGrupo, cdPessoa) "
+                       "VALUES (1, 'FEIJAO', 'S', 5, 2, 1, 1)"));
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, dsFlag) VALUES ('V1', 1, 'E', :D, 'S')"),
+        {{"D", hoje.addDays(-3)}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd) VALUES ('V1', 1, 'E', 1, 10)"));
+    auto* t = abre<TfrmGiroEstoqueMinMax>("GirodoEstoqueMnimoxMximo1", 700, "V");
+    ASSERT_NE(t, nullptr);
+    for (QLineEdit* e : {t->edtGiroMinimo, t->edtGiroMaximo, t->edtGiroIdeal})
+        e->clear();
+    t->rgAgrupar->setItemIndex(1);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-giro.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    for (const char* texto : {"FEIJAO", "GRAOS", "20,00", "30,00"})
+        EXPECT_TRUE(textos.contains(QString::fromLatin1(texto))) << texto << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(t->BtnImprimir->isEnabled());
 }
 
 // The buying aid: base January titles the months OUT, NOV, DEZ; the export writes the sheet.
@@ -247,4 +276,23 @@ TEST_F(TelasAnalises, ContagemImprime)
     EXPECT_FALSE(textos.contains(QStringLiteral("PREGO")));
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblTotal")).value(0), QStringLiteral("3,02"));
     EXPECT_EQ(t->Grupos_Selecionados, QStringLiteral("A'1"));
+
+    // The maker's price table with "Aumento (%)" 10,00: 10,00 prints as 11,00.
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('01', 'C')"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'FERRAGENS')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (9, 'GERDAU', 'F')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (9, 'S')"));
+    sql(QStringLiteral("UPDATE Produto SET cdPessoa_1 = 9, dsCodTributacao = '01', cdGrupo = 1, vlPreco = 10, vlAtacado = 8"));
+    t->rgAgrupar->setItemIndex(1);
+    Q_EMIT t->rgAgrupar->clicado(1);
+    ASSERT_EQ(t->lstItens->count(), 2);
+    EXPECT_TRUE(t->ckbTabelaPreco->isEnabled());
+    t->ckbTabelaPreco->setChecked(true);
+    EXPECT_FALSE(t->ckbPrecoVenda->isEnabled());
+    t->lstItens->defineMarcado(1, true);
+    t->edtAumento->setText(QStringLiteral("10,00"));
+    paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-tabela-preco.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("11,00"))) << paginas->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Tabela de Preço Fabricante: 9")));
 }
