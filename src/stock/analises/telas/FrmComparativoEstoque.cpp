@@ -13,6 +13,7 @@
 #include "stock/analises/telas/ListaEscolha.h"
 
 #include <QFormLayout>
+#include <memory>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,38 @@ void colunas(Banda& titulos, double y, Banda& det, std::initializer_list<Coluna>
             v.comMascara(QString::fromLatin1(c.mascara)).aDireita();
         }
     }
+}
+
+// The report of both screens: the statement's rows under the newer base's header with the title,
+// "Filtros:" and the filter line, and "Listados ->" with the count; none without rows (the message
+// is shown).
+struct RelatorioFiltrado {
+    std::unique_ptr<TformMDRel3> rel;
+    Banda* cab = nullptr;
+    Banda* fim = nullptr;
+};
+RelatorioFiltrado relatorioFiltrado(QWidget* pai, const ConsultaPreparada& c, const QString& titulo, const QString& filtros,
+                                    double alturaTitulos)
+{
+    auto q = c.cria(TTelaMdi::db());
+    q->executa();
+    Dados dados = Dados::deConsulta(*q);
+    if (dados.vazio()) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Nenhum produto listado!"), QStringLiteral("Informação"));
+        return {};
+    }
+    RelatorioFiltrado r{std::make_unique<TformMDRel3>(pai)};
+    r.rel->QRLabel8->texto = titulo;
+    r.rel->QRLabel8->visivel = true;
+    r.rel->QuickRep1.defineDados(dados);
+    const double l = r.rel->QuickRep1.larguraUtil();
+    r.cab = &r.rel->QuickRep1.banda(TipoBanda::CabecalhoColunas, alturaTitulos);
+    r.cab->texto(0, 0, 16, 5, QStringLiteral("Filtros:")).negrito();
+    r.cab->texto(16, 0, l - 16, 5, filtros).chamado(QStringLiteral("QRLblFiltros"));
+    r.fim = &r.rel->QuickRep1.banda(TipoBanda::Resumo, 7);
+    r.fim->texto(0, 1, 25, 5, QStringLiteral("Listados ->")).negrito();
+    r.fim->total(26, 1, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto"));
+    return r;
 }
 
 QLineEdit* campoDias(QWidget* pai, const char* nome, const char* inicial)
@@ -113,35 +146,23 @@ void TFormComparativoEstoque::BtnImprimirClick()
 {
     for (TListaEscolha* l : {cbxFornecedor, cbxFabricante, cbxGrupo, cbxSubGrupo})
         l->normaliza();
-    auto q = TNEGLojaConsultas::getQueryComparativoEstoque(rgFiltro->ItemIndex(), cbxFornecedor->codigo(), cbxGrupo->codigo(),
-                                                           cbxSubGrupo->codigo(), cbxFabricante->codigo())
-                 .cria(db());
-    q->executa();
-    Dados dados = Dados::deConsulta(*q);
-    if (dados.vazio()) {
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Nenhum produto listado!"), QStringLiteral("Informação"));
+    RelatorioFiltrado r = relatorioFiltrado(
+        this,
+        TNEGLojaConsultas::getQueryComparativoEstoque(rgFiltro->ItemIndex(), cbxFornecedor->codigo(), cbxGrupo->codigo(),
+                                                      cbxSubGrupo->codigo(), cbxFabricante->codigo()),
+        QStringLiteral("Comparativo do Estoque X (Mínimo/Máximo)"),
+        filtroComparativoEstoque(escolha(cbxFornecedor), escolha(cbxFabricante), escolha(cbxGrupo), escolha(cbxSubGrupo),
+                                 rgFiltro->itemAtual()),
+        13);
+    if (!r.rel)
         return;
-    }
-    TformMDRel3 rel(this);
-    rel.QRLabel8->texto = QStringLiteral("Comparativo do Estoque X (Mínimo/Máximo)");
-    rel.QRLabel8->visivel = true;
-    rel.QuickRep1.defineDados(dados);
-    const double l = rel.QuickRep1.larguraUtil();
-    Banda& cab = rel.QuickRep1.banda(TipoBanda::CabecalhoColunas, 13);
-    cab.texto(0, 0, 16, 5, QStringLiteral("Filtros:")).negrito();
-    cab.texto(16, 0, l - 16, 5,
-              filtroComparativoEstoque(escolha(cbxFornecedor), escolha(cbxFabricante), escolha(cbxGrupo), escolha(cbxSubGrupo),
-                                       rgFiltro->itemAtual()))
-        .chamado(QStringLiteral("QRLblFiltros"));
-    Banda& det = rel.QuickRep1.banda(TipoBanda::Detalhe, 5);
-    colunas(cab, 7, det,
+    const double l = r.rel->QuickRep1.larguraUtil();
+    Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
+    colunas(*r.cab, 7, det,
             {{"Código", "cdProduto", 0, 16, nullptr}, {"Referência", "dsReferencia", 17, 30, nullptr},
              {"Descrição", "nmProduto", 48, 80, nullptr}, {"Qtd Mínima", "nrQtdMinima", 129, 22, "0.00"},
              {"Qtd Máxima", "nrQtdMaxima", 152, 22, "0.00"}, {"Estoque", "nrQtdreal", l - 22, 22, "0.00"}});
-    Banda& fim = rel.QuickRep1.banda(TipoBanda::Resumo, 7);
-    fim.texto(0, 1, 25, 5, QStringLiteral("Listados ->")).negrito();
-    fim.total(26, 1, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto"));
-    rel.Preview();
+    r.rel->Preview();
 }
 
 TfrmGiroEstoqueMinMax::TfrmGiroEstoqueMinMax(QWidget* parent)
@@ -197,40 +218,29 @@ void TfrmGiroEstoqueMinMax::BtnImprimirClick()
     cbxGrupo->normaliza();
     cbxFabricante->normaliza();
     const int agrupar = rgAgrupar->ItemIndex();
-    auto q = TNEGLojaConsultas::getQueryGiroEstoque(agrupar, diasGiro(edtGiroMinimo->text(), 15), diasGiro(edtGiroIdeal->text(), 30),
-                                                    diasGiro(edtGiroMaximo->text(), 45), cbxGrupo->codigo(), cbxFabricante->codigo(),
-                                                    rgFiltro->ItemIndex())
-                 .cria(db());
-    q->executa();
-    Dados dados = Dados::deConsulta(*q);
-    if (dados.vazio()) {
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Nenhum produto listado!"), QStringLiteral("Informação"));
+    RelatorioFiltrado r = relatorioFiltrado(
+        this,
+        TNEGLojaConsultas::getQueryGiroEstoque(agrupar, diasGiro(edtGiroMinimo->text(), 15), diasGiro(edtGiroIdeal->text(), 30),
+                                               diasGiro(edtGiroMaximo->text(), 45), cbxGrupo->codigo(), cbxFabricante->codigo(),
+                                               rgFiltro->ItemIndex()),
+        QStringLiteral("Giro do Estoque (Mínimo x Máximo)"), filtroGiroEstoque(escolha(cbxFabricante), escolha(cbxGrupo)), 19);
+    if (!r.rel)
         return;
-    }
-    TformMDRel3 rel(this);
-    rel.QRLabel8->texto = QStringLiteral("Giro do Estoque (Mínimo x Máximo)");
-    rel.QRLabel8->visivel = true;
-    rel.QuickRep1.defineDados(dados);
-    const double l = rel.QuickRep1.larguraUtil();
-    Banda& cab = rel.QuickRep1.banda(TipoBanda::CabecalhoColunas, 19);
-    cab.texto(0, 0, 16, 5, QStringLiteral("Filtros:")).negrito();
-    cab.texto(16, 0, l - 16, 5, filtroGiroEstoque(escolha(cbxFabricante), escolha(cbxGrupo))).chamado(QStringLiteral("QRLblFiltros"));
+    const double l = r.rel->QuickRep1.larguraUtil();
+    Banda& cab = *r.cab;
     cab.texto(78, 7, 40, 5, QStringLiteral("Estoque")).negrito().centralizado();
     cab.texto(120, 7, 34, 5, QStringLiteral("Última Compra")).negrito().centralizado();
     if (agrupar > 0) {
         const QString chave = agrupar == 1 ? QStringLiteral("nmGrupo") : QStringLiteral("nmPessoa");
-        rel.QuickRep1.grupo(chave).cabecalho(6).campo(0, 0, 120, 5, chave).negrito();
+        r.rel->QuickRep1.grupo(chave).cabecalho(6).campo(0, 0, 120, 5, chave).negrito();
     }
-    Banda& det = rel.QuickRep1.banda(TipoBanda::Detalhe, 5);
+    Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
     colunas(cab, 13, det,
             {{"Código", "cdProduto", 0, 12, nullptr}, {"Descrição", "nmProduto", 13, 45, nullptr}, {"Und", "dsUnidade", 59, 8, nullptr},
              {"Giro", "Giro", 67, 11, "0.00"}, {"Atual", "EstoqueAtual", 78, 13, "0.00"}, {"Ideal", "EstoqueIdeal", 91, 13, "0.00"},
              {"Máx", "EstoqueMaximo", 104, 14, "0.00"}, {"Data", "dtEmissao", 120, 18, nullptr}, {"Qtd", "nrQtd", 138, 14, "#0.00"},
              {"Valor", "Valor", 153, 16, "#0.00"}, {"%", "XRANK", 170, 12, "0.00"}, {"Vendas Perdidas", "VendasPerdidas", 183, l - 183, "0.00"}});
-    Banda& fim = rel.QuickRep1.banda(TipoBanda::Resumo, 7);
-    fim.texto(0, 1, 25, 5, QStringLiteral("Listados ->")).negrito();
-    fim.total(26, 1, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto"));
-    fim.texto(90, 1, 60, 5, QStringLiteral("Totais (por preço de venda) ->")).negrito();
-    fim.total(153, 1, 16, 5, Agregado::Soma, QStringLiteral("Valor")).comMascara(QStringLiteral("#0.00")).aDireita();
-    rel.Preview();
+    r.fim->texto(90, 1, 60, 5, QStringLiteral("Totais (por preço de venda) ->")).negrito();
+    r.fim->total(153, 1, 16, 5, Agregado::Soma, QStringLiteral("Valor")).comMascara(QStringLiteral("#0.00")).aDireita();
+    r.rel->Preview();
 }

@@ -144,6 +144,19 @@ void TFormMediaMensal::preencheProdutos()
         cbxProduto->clear();
 }
 
+std::unique_ptr<zv::db::Consulta> TFormMediaMensal::consulta()
+{
+    for (TListaEscolha* l : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxProduto})
+        l->normaliza();
+    ConsultaPreparada c = TNEGLojaConsultas::getQueryMediaDeVendaMensalUltimos3Meses(
+        cbxFornecedor->codigo(), cbxGrupo->codigo(), cbxSubGrupo->codigo(), ckbAtivos->isChecked(), cbxProduto->codigo(),
+        sugestaoDaLoja() ? percentual() : 0);
+    c.param(QStringLiteral("dataBase"), dtBase->date());
+    auto q = c.cria(db());
+    q->executa();
+    return q;
+}
+
 double TFormMediaMensal::percentual() const
 {
     const QString t = edtPercentual->text().trimmed();
@@ -156,14 +169,7 @@ double TFormMediaMensal::percentual() const
 
 void TFormMediaMensal::BtnImprimirClick()
 {
-    for (TListaEscolha* l : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxProduto})
-        l->normaliza();
-    ConsultaPreparada c = TNEGLojaConsultas::getQueryMediaDeVendaMensalUltimos3Meses(
-        cbxFornecedor->codigo(), cbxGrupo->codigo(), cbxSubGrupo->codigo(), ckbAtivos->isChecked(), cbxProduto->codigo(),
-        sugestaoDaLoja() ? percentual() : 0);
-    c.param(QStringLiteral("dataBase"), dtBase->date());
-    auto q = c.cria(db());
-    q->executa();
+    auto q = consulta();
     Dados dados = Dados::deConsulta(*q);
     if (dados.vazio()) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, SemDados, QStringLiteral("Informação"));
@@ -250,14 +256,7 @@ void TFormMediaMensal::BtnImprimirClick()
 
 void TFormMediaMensal::BtnExportarClick()
 {
-    for (TListaEscolha* l : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxProduto})
-        l->normaliza();
-    ConsultaPreparada c = TNEGLojaConsultas::getQueryMediaDeVendaMensalUltimos3Meses(
-        cbxFornecedor->codigo(), cbxGrupo->codigo(), cbxSubGrupo->codigo(), ckbAtivos->isChecked(), cbxProduto->codigo(),
-        sugestaoDaLoja() ? percentual() : 0);
-    c.param(QStringLiteral("dataBase"), dtBase->date());
-    auto q = c.cria(db());
-    q->executa();
+    auto q = consulta();
     if (!q->proxima()) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, SemDados, QStringLiteral("Informação"));
         return;

@@ -3,6 +3,11 @@
 #include "frame/store/RegistrosLoja.h"
 
 #include <QList>
+#include <memory>
+
+namespace zv::db {
+class Consulta;
+}
 
 class QCheckBox;
 class QDateEdit;
@@ -46,5 +51,7 @@ private:
     void fornecedorSaiu();
     void preencheProdutos();
     double percentual() const;
+    // The monthly-average query of the boxes' choices, executed (printing and export alike).
+    std::unique_ptr<zv::db::Consulta> consulta();
     QList<TDadosFornecedor> m_fornecedores;
 };

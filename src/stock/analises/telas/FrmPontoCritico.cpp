@@ -140,10 +140,9 @@ void TFrmRelPontoCritico::rgFiltroClick()
     habilita(cbxCodGrupo, grupo);
     habilita(cbxFabricante, pessoa);
     edtCodFabricante->setEnabled(pessoa);
-    if (!grupo) {
-        cbxGrupo->setCurrentIndex(-1);
-        cbxCodGrupo->setCurrentIndex(-1);
-    }
+    // Both group lists start at their first entry; without a group filter they are cleared.
+    cbxGrupo->setCurrentIndex(grupo ? 0 : -1);
+    cbxCodGrupo->setCurrentIndex(grupo ? 0 : -1);
     if (!pessoa) {
         cbxFabricante->setCurrentIndex(-1);
         edtCodFabricante->clear();
