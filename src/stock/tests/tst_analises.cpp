@@ -81,6 +81,19 @@ TEST_F(Analises, AnaliseParaCompra)
     EXPECT_TRUE(l.value(QStringLiteral("DEVOLUÇÃO")).isNull());
     EXPECT_EQ(mesesAnaliseCompra(hoje), (QStringList{"2026/12", "2026/11", "2026/10", "2026/09"}));
 
+    // "Re&posição" lists the highest sales of the previous month first, a product without any last.
+    produto(3, QStringLiteral("FEIJAO"), 0);
+    produto(4, QStringLiteral("MILHO"), 0);
+    sql(QStringLiteral("UPDATE Produto SET dsCodTributacao = '01', nrQtdMaxima = 20 WHERE cdProduto IN (3, 4)"));
+    lanca(QStringLiteral("V4"), QStringLiteral("E"), 3, QDate(2026, 11, 3), 9);
+    f.ordem = FiltroAnaliseCompra::Reposicao;
+    QList<int> ordem;
+    for (const QSqlRecord& r : linhas(consultaAnaliseCompra(f, hoje)))
+        ordem << r.value(QStringLiteral("CÓDIGO")).toInt();
+    EXPECT_EQ(ordem, (QList<int>{3, 1, 4}));
+    sql(QStringLiteral("DELETE FROM Produto WHERE cdProduto IN (3, 4)"));
+    f.ordem = FiltroAnaliseCompra::Referencia;
+
     f.abaixoMinimo = true;
     sql(QStringLiteral("UPDATE Produto SET nrQtdMinima = 3 WHERE cdProduto = 1"));
     EXPECT_TRUE(linhas(consultaAnaliseCompra(f, hoje)).isEmpty());
@@ -267,6 +280,26 @@ TEST_F(Analises, ListaDeProdutos)
     EXPECT_DOUBLE_EQ(r[0].value(QStringLiteral("Qtd")).toDouble(), 7);
     f.codigo = -1;
     EXPECT_EQ(confereFiltroListaProdutos(f), QStringLiteral("É preciso selecionar um grupo, fabricante ou fornecedor!"));
+
+    // "Comprados": the launch number limits the listed products and their bought quantities.
+    lanca(QStringLiteral("N1"), QStringLiteral("C"), 1, QDate(2026, 3, 4), 6);
+    lanca(QStringLiteral("N2"), QStringLiteral("C"), 1, QDate(2026, 3, 5), 10);
+    lanca(QStringLiteral("N2"), QStringLiteral("D"), 2, QDate(2026, 3, 5), 3);
+    f.filtro = FiltroListaProdutos::SemFiltro;
+    f.imprimir = FiltroListaProdutos::Comprados;
+    const struct { const char* lancamento; QList<int> produtos; double qtd1; } compras[] = {{"", {1, 2}, 16}, {"N1", {1}, 6}};
+    for (const auto& c : compras) {
+        f.lancamento = QString::fromLatin1(c.lancamento);
+        QList<int> produtos;
+        double qtd1 = 0;
+        for (const QSqlRecord& l : linhas(consultaListaProdutos(f))) {
+            produtos << l.value(QStringLiteral("cdProduto")).toInt();
+            if (produtos.last() == 1)
+                qtd1 = l.value(QStringLiteral("Qtd")).toDouble();
+        }
+        EXPECT_EQ(produtos, c.produtos) << c.lancamento;
+        EXPECT_DOUBLE_EQ(qtd1, c.qtd1) << c.lancamento;
+    }
 }
 
 // The count sheet of the shelf A'1 lists its products (the quote is a value, not SQL); the values
