@@ -9,6 +9,7 @@
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
 
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/NEGLoja.h"
@@ -179,6 +180,24 @@ TEST_F(TelasAnalises, AuxilioACompras)
     zv::planilha::LeitorXlsx x(aberta);
     EXPECT_EQ(x.texto(2, 2), QStringLiteral("ACUCAR"));
     QFile::remove(aberta);
+
+    // A store listed under [COMPRAS] SugestaoPedido offers the percentage and prints the suggestion:
+    // 30, 0 and 0 before January and 5 in it, stock 4, 50 % more: 11,00.
+    fecha(QStringLiteral("MiMediaMensal"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('2', 1, 'E', :D)"), {{"D", QDate(2026, 1, 5)}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd) VALUES ('2', 1, 'E', 1, 5)"));
+    sql(QStringLiteral("UPDATE IteLcto SET nrQtd = 30 WHERE dsLancamento = '1'"));
+    sql(QStringLiteral("UPDATE Lancto SET dtEmissao = :D WHERE dsLancamento = '1'"), {{"D", QDate(2025, 10, 3)}});
+    EstadoLogin().nmEmpresa = QStringLiteral("Loja Modelo");
+    GravaIniQuillon(QStringLiteral("COMPRAS"), QStringLiteral("SugestaoPedido"), QStringLiteral("LOJA MODELO"));
+    t = abre<TFormMediaMensal>("MiMediaMensal", 690, "0");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->edtPercentual->isVisible());
+    t->dtBase->setDate(QDate(2026, 1, 20));
+    t->edtPercentual->setText(QStringLiteral("50"));
+    paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-media-sugestao.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblSugestao")).value(0), QStringLiteral("11,00"));
 
     t->dtBase->setDate(QDate(2020, 1, 1));
     sql(QStringLiteral("DELETE FROM Produto"));

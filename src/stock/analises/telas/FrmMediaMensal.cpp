@@ -196,57 +196,64 @@ void TFormMediaMensal::BtnImprimirClick()
     cab.texto(22, 0, 30, 5, dtBase->date().toString(QStringLiteral("MM/yyyy"))).chamado(QStringLiteral("QRLblDataBase"));
     cab.texto(0, 5, 16, 5, QStringLiteral("Filtros:")).negrito();
     cab.texto(16, 5, l - 16, 5, linhaFiltroMediaMensal(f)).chamado(QStringLiteral("QRLblFiltros"));
-    cab.texto(70, 11, 66, 5, QStringLiteral("Quantidade (Vendas)")).negrito().centralizado();
+    cab.texto(48, 11, 38, 5, QStringLiteral("Quantidade (Vendas)")).negrito().centralizado();
     Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 6);
-    const auto coluna = [&](const QString& titulo, const QString& campo, double x, double w, const QString& mascara) {
-        cab.texto(x, 17, w, 13, titulo).negrito().aDireita().comQuebra(false);
-        Elemento& e = det.campo(x, 0, w, 5, campo);
+    double x = 48;
+    // The columns from left to right, each after the previous one.
+    const auto coluna = [&](const QString& titulo, double w, const QString& mascara) -> Elemento& {
+        cab.texto(x, 17, w, 13, titulo).negrito().tamanhoFonte(6.5).aDireita().comQuebra(false);
+        Elemento& e = det.calculado(x, 0, w, 5, {});
+        e.aDireita();
         if (!mascara.isEmpty())
-            e.comMascara(mascara).aDireita();
+            e.comMascara(mascara);
+        x += w + 1;
+        return e;
+    };
+    const auto campo = [&](const QString& titulo, const QString& nome, double w, const QString& mascara) {
+        Elemento& e = coluna(titulo, w, mascara);
+        e.calculo = {};
+        e.coluna = nome;
         return &e;
     };
     const QString n2 = QStringLiteral("#,##0.00");
     cab.texto(0, 17, 12, 5, QStringLiteral("Cod")).negrito();
     det.campo(0, 0, 12, 5, QStringLiteral("CODIGO"));
-    cab.texto(13, 17, 56, 5, QStringLiteral("Descrição")).negrito();
-    det.campo(13, 0, 56, 5, QStringLiteral("DESCRICAO"));
+    cab.texto(13, 17, 34, 5, QStringLiteral("Descrição")).negrito();
+    det.campo(13, 0, 34, 5, QStringLiteral("DESCRICAO"));
     const QStringList meses = mesesMediaMensal(dtBase->date());
-    coluna(meses[0], QStringLiteral("TRES_MESES_ATRAS"), 70, 13, n2);
-    coluna(meses[1], QStringLiteral("DOIS_MESES_ATRAS"), 84, 13, n2);
-    coluna(meses[2], QStringLiteral("UM_MES_ATRAS"), 98, 13, n2);
-    coluna(QStringLiteral("Média"), QStringLiteral("MEDIA_VENDAS"), 112, 13, n2);
-    coluna(QStringLiteral("Mes\nAtual"), QStringLiteral("MES_ATUAL"), 126, 13, n2);
-    coluna(QStringLiteral("Estoque\nAtual"), QStringLiteral("ESTOQUE_ATUAL"), 140, 14, QStringLiteral("0.00"));
+    campo(meses[0], QStringLiteral("TRES_MESES_ATRAS"), 12, n2);
+    campo(meses[1], QStringLiteral("DOIS_MESES_ATRAS"), 12, n2);
+    campo(meses[2], QStringLiteral("UM_MES_ATRAS"), 12, n2);
+    campo(QStringLiteral("Média"), QStringLiteral("MEDIA_VENDAS"), 12, n2);
+    campo(QStringLiteral("Mes\nAtual"), QStringLiteral("MES_ATUAL"), 12, n2);
+    campo(QStringLiteral("Estoque\nAtual"), QStringLiteral("ESTOQUE_ATUAL"), 13, QStringLiteral("0.00"));
     if (sugestao)
-        coluna(QStringLiteral("Margem\nTeórica"), QStringLiteral("MARGEM_TEORICA"), 155, 12, QStringLiteral("0"));
-    coluna(sugestao ? QStringLiteral("Margem\nReal") : QStringLiteral("Markup"), QStringLiteral("MARGEM_REAL"), 168, 12,
-           QStringLiteral("0.00"));
-    coluna(QStringLiteral("Preço de\nCompra"), QStringLiteral("PRECO_COMPRA"), 181, 14, QStringLiteral("0.00"));
-    Elemento* dt = coluna(QStringLiteral("Dt Ultima\nEntrada"), QStringLiteral("dtCompra"), 196, 17, QStringLiteral("dd/MM/yyyy"));
-    dt->alinhamento = Qt::AlignHCenter | Qt::AlignVCenter;
-    coluna(QStringLiteral("Qtd Ultima\nEntrada"), QStringLiteral("QTD_ULTIMA_COMPRA"), 214, 14, n2);
-    coluna(QStringLiteral("Preço de\nVenda"), QStringLiteral("PRECO_VENDA"), 229, 14, QStringLiteral("0.00"));
-    const double xs = 244;
+        campo(QStringLiteral("Margem\nTeórica"), QStringLiteral("MARGEM_TEORICA"), 11, QStringLiteral("0"));
+    campo(sugestao ? QStringLiteral("Margem\nReal") : QStringLiteral("Markup"), QStringLiteral("MARGEM_REAL"), 11, QStringLiteral("0.00"));
+    campo(QStringLiteral("Preço de\nCompra"), QStringLiteral("PRECO_COMPRA"), 13, QStringLiteral("0.00"));
+    campo(QStringLiteral("Dt Ultima\nEntrada"), QStringLiteral("dtCompra"), 16, QStringLiteral("dd/MM/yyyy"))->alinhamento =
+        Qt::AlignHCenter | Qt::AlignVCenter;
+    campo(QStringLiteral("Qtd Ultima\nEntrada"), QStringLiteral("QTD_ULTIMA_COMPRA"), 13, n2);
+    campo(QStringLiteral("Preço de\nVenda"), QStringLiteral("PRECO_VENDA"), 13, QStringLiteral("0.00"));
     if (sugestao) {
-        cab.texto(xs, 17, 15, 13, QStringLiteral("Sugestão\nPedido")).negrito().aDireita().comQuebra(false);
-        det.calculado(xs, 0, 15, 5, [](const Registro& r) {
-               return QVariant(sugestaoMediaMensal(r.valor(QStringLiteral("TRES_MESES_ATRAS")).toDouble(),
-                                                   r.valor(QStringLiteral("DOIS_MESES_ATRAS")).toDouble(),
-                                                   r.valor(QStringLiteral("UM_MES_ATRAS")).toDouble(),
-                                                   r.valor(QStringLiteral("MES_ATUAL")).toDouble(),
-                                                   r.valor(QStringLiteral("SUGESTAO")).toDouble()));
-           }).aDireita().chamado(QStringLiteral("QRLblSugestao"));
+        Elemento& e = coluna(QStringLiteral("Sugestão\nPedido"), 13, {});
+        e.calculo = [](const Registro& r) {
+            return QVariant(sugestaoMediaMensal(r.valor(QStringLiteral("TRES_MESES_ATRAS")).toDouble(),
+                                                r.valor(QStringLiteral("DOIS_MESES_ATRAS")).toDouble(),
+                                                r.valor(QStringLiteral("UM_MES_ATRAS")).toDouble(),
+                                                r.valor(QStringLiteral("MES_ATUAL")).toDouble(),
+                                                r.valor(QStringLiteral("SUGESTAO")).toDouble()));
+        };
+        e.chamado(QStringLiteral("QRLblSugestao"));
     }
     // The boxes for handwriting stay on every store's sheet; their titles only where the suggestion is.
-    const double xp = xs + 16;
-    if (l > xp + 10) {
-        if (sugestao) {
-            cab.texto(xp, 17, 12, 8, QStringLiteral("Pedido")).negrito();
-            cab.texto(xp + 13, 17, l - xp - 13, 8, QStringLiteral("Novo Preço de Compra")).negrito().comQuebra(false);
-        }
-        det.retangulo(xp, 0, 12, 5);
-        det.retangulo(xp + 13, 0, l - xp - 13, 5);
+    const double xp = x;
+    if (sugestao) {
+        cab.texto(xp, 17, 12, 13, QStringLiteral("Pedido")).negrito().tamanhoFonte(6.5);
+        cab.texto(xp + 13, 17, l - xp - 13, 13, QStringLiteral("Novo Preço de Compra")).negrito().tamanhoFonte(6.5).comQuebra(false);
     }
+    det.retangulo(xp, 0, 12, 5);
+    det.retangulo(xp + 13, 0, l - xp - 13, 5);
     rel.QRMdRel.grupo(QStringLiteral("cdSubGrupo")).cabecalho(6).campo(0, 0, 120, 5, QStringLiteral("nmSubGrupo")).negrito();
     Banda& fim = rel.QRMdRel.banda(TipoBanda::Resumo, 7);
     fim.texto(0, 1, 25, 5, QStringLiteral("Listados ->")).negrito();
