@@ -14,6 +14,11 @@
 #include "stock/telas/MoFabRacao.h"
 #include "stock/telas/MoIndustrializacao.h"
 #include "stock/telas/RelProducao.h"
+#include "stock/analises/telas/FormGiro12meses.h"
+#include "stock/analises/telas/FrmComparativoEstoque.h"
+#include "stock/analises/telas/FrmGeraArqtext.h"
+#include "stock/analises/telas/FrmMediaMensal.h"
+#include "stock/analises/telas/FrmPontoCritico.h"
 
 namespace zv::estoque {
 
@@ -34,6 +39,13 @@ void registraTelas()
     registraTela(QStringLiteral("miRelDinamica"), [](QWidget* pai) { return new TFrmImpDinamicaEst(pai); });
     registraTela(QStringLiteral("Loteevalidadedosprodutos1"), [](QWidget* pai) { return new TFormRelLotes(pai); });
     registraTela(QStringLiteral("Conferncia1"), [](QWidget* pai) { return new TfrmReimpressaoConferencia(pai); });
+    // Stock analyses, product lists and count sheets.
+    registraTela(QStringLiteral("ComparativodoEstoqueXMnimoMximo1"), [](QWidget* pai) { return new TFormComparativoEstoque(pai); });
+    registraTela(QStringLiteral("GirodoEstoqueMnimoxMximo1"), [](QWidget* pai) { return new TfrmGiroEstoqueMinMax(pai); });
+    registraTela(QStringLiteral("MiGirodosprodutos"), [](QWidget* pai) { return new TfrmGiro12meses(pai); });
+    registraTela(QStringLiteral("MiMediaMensal"), [](QWidget* pai) { return new TFormMediaMensal(pai); });
+    registraTela(QStringLiteral("miPonto"), [](QWidget* pai) { return new TFrmRelPontoCritico(pai); });
+    registraTela(QStringLiteral("miGeraArqTexto"), [](QWidget* pai) { return new TFrmArqText(pai); });
 }
 
 } // namespace zv::estoque

@@ -1,0 +1,246 @@
+#include "stock/analises/telas/FrmComparativoEstoque.h"
+
+#include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdRel.h"
+#include "frame/forms/PecasTela.h"
+#include "frame/util/FiltrosTecla.h"
+#include "platform/report/Relatorio.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+#include "stock/analises/telas/BotaoOcupado.h"
+#include "stock/analises/ComparativoGiro.h"
+#include "stock/analises/telas/ListaEscolha.h"
+
+#include <QFormLayout>
+#include <memory>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace zv::rel;
+using namespace zv::estoque;
+
+namespace {
+
+QList<TCodigoNome> fornecedores()
+{
+    QList<TCodigoNome> r;
+    for (const TDadosFornecedor& f : TNEGLojaConsultas::getFornecedores(true, false))
+        r.append({f.codigo, f.nome});
+    return r;
+}
+
+EscolhaLista escolha(const TListaEscolha* l) { return {l->codigo(), l->nome()}; }
+
+// The lines of a report: column heads over the detail fields (x, width in mm, mask).
+struct Coluna {
+    const char* titulo;
+    const char* campo;
+    double x, largura;
+    const char* mascara;
+};
+void colunas(Banda& titulos, double y, Banda& det, std::initializer_list<Coluna> cs)
+{
+    for (const Coluna& c : cs) {
+        Elemento& t = titulos.texto(c.x, y, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
+        Elemento& v = det.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.campo));
+        if (c.mascara) {
+            t.aDireita();
+            v.comMascara(QString::fromLatin1(c.mascara)).aDireita();
+        }
+    }
+}
+
+// The report of both screens: the statement's rows under the newer base's header with the title,
+// "Filtros:" and the filter line, and "Listados ->" with the count; none without rows (the message
+// is shown).
+struct RelatorioFiltrado {
+    std::unique_ptr<TformMDRel3> rel;
+    Banda* cab = nullptr;
+    Banda* fim = nullptr;
+};
+RelatorioFiltrado relatorioFiltrado(QWidget* pai, const ConsultaPreparada& c, const QString& titulo, const QString& filtros,
+                                    double alturaTitulos)
+{
+    auto q = c.cria(TTelaMdi::db());
+    q->executa();
+    Dados dados = Dados::deConsulta(*q);
+    if (dados.vazio()) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Nenhum produto listado!"), QStringLiteral("Informação"));
+        return {};
+    }
+    RelatorioFiltrado r{std::make_unique<TformMDRel3>(pai)};
+    r.rel->QRLabel8->texto = titulo;
+    r.rel->QRLabel8->visivel = true;
+    r.rel->QuickRep1.defineDados(dados);
+    const double l = r.rel->QuickRep1.larguraUtil();
+    r.cab = &r.rel->QuickRep1.banda(TipoBanda::CabecalhoColunas, alturaTitulos);
+    r.cab->texto(0, 0, 16, 5, QStringLiteral("Filtros:")).negrito();
+    r.cab->texto(16, 0, l - 16, 5, filtros).chamado(QStringLiteral("QRLblFiltros"));
+    r.fim = &r.rel->QuickRep1.banda(TipoBanda::Resumo, 7);
+    r.fim->texto(0, 1, 25, 5, QStringLiteral("Listados ->")).negrito();
+    r.fim->total(26, 1, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto"));
+    return r;
+}
+
+QLineEdit* campoDias(QWidget* pai, const char* nome, const char* inicial)
+{
+    auto* e = new QLineEdit(QString::fromLatin1(inicial), pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setMaxLength(3);
+    e->setMaximumWidth(60);
+    AplicaFiltro(e, Filtro::SoDigito);
+    return e;
+}
+
+} // namespace
+
+TFormComparativoEstoque::TFormComparativoEstoque(QWidget* parent)
+    : TTelaMdi(parent)
+{
+    setObjectName(QStringLiteral("FormComparativoEstoque"));
+    setWindowTitle(QStringLiteral("Comparativo do Estoque X (Mínimo/Máximo)"));
+    auto* raiz = new QVBoxLayout(this);
+    rgFiltro = new TGrupoOpcoes(QStringLiteral("rgFiltro"), QStringLiteral("Filtro"),
+                                {QStringLiteral("Todos"), QStringLiteral("Estoque menor igual quantidade mínima"),
+                                 QStringLiteral("Estoque maior igual quantidade máxima"),
+                                 QStringLiteral("Estoque maior que mínima e menor que máxima")},
+                                this, Qt::Vertical);
+    rgFiltro->setItemIndex(0);
+    raiz->addWidget(rgFiltro);
+    auto* filtros = new QGroupBox(QStringLiteral("Filtros"), this);
+    filtros->setObjectName(QStringLiteral("gbFiltros"));
+    auto* fl = new QFormLayout(filtros);
+    cbxFornecedor = new TListaEscolha(filtros, "cbxFornecedor", QStringLiteral("Fornecedor dos produtos"));
+    cbxFabricante = new TListaEscolha(filtros, "cbxFabricante", QStringLiteral("Fabricante dos Produtos"));
+    cbxGrupo = new TListaEscolha(filtros, "cbxGrupo", QStringLiteral("Grupo dos produtos"));
+    cbxSubGrupo = new TListaEscolha(filtros, "cbxSubGrupo", QStringLiteral("SubGrupo dos produtos"));
+    fl->addRow(QStringLiteral("Fornecedor"), cbxFornecedor);
+    fl->addRow(QStringLiteral("Fabricante"), cbxFabricante);
+    fl->addRow(QStringLiteral("Grupo"), cbxGrupo);
+    fl->addRow(QStringLiteral("SubGrupo"), cbxSubGrupo);
+    raiz->addWidget(filtros);
+    BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
+    BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
+    raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
+    connect(cbxGrupo, &TListaEscolha::saiu, this,
+            zv::guardado(this, [this] { cbxSubGrupo->preenche(TNEGLojaConsultas::getSubgrupos(cbxGrupo->codigo())); }));
+    connect(BtnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnImprimirClick(); }));
+    connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
+    setAttribute(Qt::WA_DeleteOnClose);
+    cria();
+}
+
+void TFormComparativoEstoque::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    cbxFornecedor->preenche(fornecedores());
+    cbxFabricante->preenche(TNEGLojaConsultas::getFabricantes(true));
+    cbxGrupo->preenche(TNEGLojaConsultas::getGrupos());
+    cbxSubGrupo->preenche(TNEGLojaConsultas::getSubgrupos(-1));
+}
+
+void TFormComparativoEstoque::BtnImprimirClick()
+{
+    for (TListaEscolha* l : {cbxFornecedor, cbxFabricante, cbxGrupo, cbxSubGrupo})
+        l->normaliza();
+    RelatorioFiltrado r = relatorioFiltrado(
+        this,
+        TNEGLojaConsultas::getQueryComparativoEstoque(rgFiltro->ItemIndex(), cbxFornecedor->codigo(), cbxGrupo->codigo(),
+                                                      cbxSubGrupo->codigo(), cbxFabricante->codigo()),
+        QStringLiteral("Comparativo do Estoque X (Mínimo/Máximo)"),
+        filtroComparativoEstoque(escolha(cbxFornecedor), escolha(cbxFabricante), escolha(cbxGrupo), escolha(cbxSubGrupo),
+                                 rgFiltro->itemAtual()),
+        13);
+    if (!r.rel)
+        return;
+    const double l = r.rel->QuickRep1.larguraUtil();
+    Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
+    colunas(*r.cab, 7, det,
+            {{"Código", "cdProduto", 0, 16, nullptr}, {"Referência", "dsReferencia", 17, 30, nullptr},
+             {"Descrição", "nmProduto", 48, 80, nullptr}, {"Qtd Mínima", "nrQtdMinima", 129, 22, "0.00"},
+             {"Qtd Máxima", "nrQtdMaxima", 152, 22, "0.00"}, {"Estoque", "nrQtdreal", l - 22, 22, "0.00"}});
+    r.rel->Preview();
+}
+
+TfrmGiroEstoqueMinMax::TfrmGiroEstoqueMinMax(QWidget* parent)
+    : TTelaMdi(parent)
+{
+    setObjectName(QStringLiteral("frmGiroEstoqueMinMax"));
+    setWindowTitle(QStringLiteral("Estoque"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(RotuloTela(QStringLiteral("Giro do Estoque (Mínimo/Máximo)"), this, true));
+    auto* dias = new QFormLayout;
+    edtGiroMinimo = campoDias(this, "edtGiroMinimo", "15");
+    edtGiroMaximo = campoDias(this, "edtGiroMaximo", "45");
+    edtGiroIdeal = campoDias(this, "edtGiroIdeal", "30");
+    dias->addRow(QStringLiteral("Giro Mínimo (dias)"), edtGiroMinimo);
+    dias->addRow(QStringLiteral("Giro Máximo (dias)"), edtGiroMaximo);
+    dias->addRow(QStringLiteral("Giro Ideal (dias)"), edtGiroIdeal);
+    raiz->addLayout(dias);
+    rgFiltro = new TGrupoOpcoes(QStringLiteral("rgFiltro"), QString(),
+                                {QStringLiteral("Todos"), QStringLiteral("Igual ou menor que o Min."), QStringLiteral("Igual ou maior que o Máx.")},
+                                this);
+    rgFiltro->setItemIndex(0);
+    rgAgrupar = new TGrupoOpcoes(QStringLiteral("rgAgrupar"), QStringLiteral("Agrupar por:"),
+                                 {QStringLiteral("Nenhum"), QStringLiteral("Por Grupo"), QStringLiteral("Por Fabricante")}, this);
+    rgAgrupar->setItemIndex(0);
+    raiz->addWidget(rgFiltro);
+    raiz->addWidget(rgAgrupar);
+    auto* filtros = new QGroupBox(QStringLiteral("Filtros"), this);
+    filtros->setObjectName(QStringLiteral("gbFiltros"));
+    auto* fl = new QFormLayout(filtros);
+    cbxGrupo = new TListaEscolha(filtros, "cbxGrupo", QStringLiteral("Grupo dos produtos"));
+    cbxFabricante = new TListaEscolha(filtros, "cbxFabricante", QStringLiteral("Fabricante dos Produtos"));
+    fl->addRow(QStringLiteral("Grupo"), cbxGrupo);
+    fl->addRow(QStringLiteral("Fabricante"), cbxFabricante);
+    raiz->addWidget(filtros);
+    BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
+    BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
+    raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
+    connect(BtnImprimir, &QPushButton::clicked, this, ocupando(this, BtnImprimir, [this] { BtnImprimirClick(); }));
+    connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
+    setAttribute(Qt::WA_DeleteOnClose);
+    cria();
+}
+
+void TfrmGiroEstoqueMinMax::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    cbxGrupo->preenche(TNEGLojaConsultas::getGrupos());
+    cbxFabricante->preenche(TNEGLojaConsultas::getFabricantes(true));
+}
+
+void TfrmGiroEstoqueMinMax::BtnImprimirClick()
+{
+    cbxGrupo->normaliza();
+    cbxFabricante->normaliza();
+    const int agrupar = rgAgrupar->ItemIndex();
+    RelatorioFiltrado r = relatorioFiltrado(
+        this,
+        TNEGLojaConsultas::getQueryGiroEstoque(agrupar, diasGiro(edtGiroMinimo->text(), 15), diasGiro(edtGiroIdeal->text(), 30),
+                                               diasGiro(edtGiroMaximo->text(), 45), cbxGrupo->codigo(), cbxFabricante->codigo(),
+                                               rgFiltro->ItemIndex()),
+        QStringLiteral("Giro do Estoque (Mínimo x Máximo)"), filtroGiroEstoque(escolha(cbxFabricante), escolha(cbxGrupo)), 19);
+    if (!r.rel)
+        return;
+    const double l = r.rel->QuickRep1.larguraUtil();
+    Banda& cab = *r.cab;
+    cab.texto(78, 7, 40, 5, QStringLiteral("Estoque")).negrito().centralizado();
+    cab.texto(120, 7, 34, 5, QStringLiteral("Última Compra")).negrito().centralizado();
+    if (agrupar > 0) {
+        const QString chave = agrupar == 1 ? QStringLiteral("nmGrupo") : QStringLiteral("nmPessoa");
+        r.rel->QuickRep1.grupo(chave).cabecalho(6).campo(0, 0, 120, 5, chave).negrito();
+    }
+    Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
+    colunas(cab, 13, det,
+            {{"Código", "cdProduto", 0, 12, nullptr}, {"Descrição", "nmProduto", 13, 45, nullptr}, {"Und", "dsUnidade", 59, 8, nullptr},
+             {"Giro", "Giro", 67, 11, "0.00"}, {"Atual", "EstoqueAtual", 78, 13, "0.00"}, {"Ideal", "EstoqueIdeal", 91, 13, "0.00"},
+             {"Máx", "EstoqueMaximo", 104, 14, "0.00"}, {"Data", "dtEmissao", 120, 18, nullptr}, {"Qtd", "nrQtd", 138, 14, "#0.00"},
+             {"Valor", "Valor", 153, 16, "#0.00"}, {"%", "XRANK", 170, 12, "0.00"}, {"Vendas Perdidas", "VendasPerdidas", 183, l - 183, "0.00"}});
+    r.fim->texto(90, 1, 60, 5, QStringLiteral("Totais (por preço de venda) ->")).negrito();
+    r.fim->total(153, 1, 16, 5, Agregado::Soma, QStringLiteral("Valor")).comMascara(QStringLiteral("#0.00")).aDireita();
+    r.rel->Preview();
+}

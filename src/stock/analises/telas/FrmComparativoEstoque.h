@@ -1,0 +1,47 @@
+#pragma once
+#include "frame/forms/TelaMdi.h"
+
+class QPushButton;
+class QLineEdit;
+class TGrupoOpcoes;
+class TListaEscolha;
+
+// "Comparativo do Estoque X (Mínimo/Máximo)": active products against their minimum and maximum.
+class TFormComparativoEstoque : public TTelaMdi {
+    Q_OBJECT
+public:
+    explicit TFormComparativoEstoque(QWidget* parent = nullptr);
+    void BtnImprimirClick();
+
+    TGrupoOpcoes* rgFiltro;
+    TListaEscolha* cbxFornecedor;
+    TListaEscolha* cbxFabricante;
+    TListaEscolha* cbxGrupo;
+    TListaEscolha* cbxSubGrupo;
+    QPushButton* BtnImprimir;
+    QPushButton* BtnSair;
+
+protected:
+    void FormCreate() override;
+};
+
+// "Giro do Estoque (Mínimo/Máximo)": sales of a short window and the stock they ask for.
+class TfrmGiroEstoqueMinMax : public TTelaMdi {
+    Q_OBJECT
+public:
+    explicit TfrmGiroEstoqueMinMax(QWidget* parent = nullptr);
+    void BtnImprimirClick();
+
+    QLineEdit* edtGiroMinimo;
+    QLineEdit* edtGiroMaximo;
+    QLineEdit* edtGiroIdeal;
+    TGrupoOpcoes* rgFiltro;
+    TGrupoOpcoes* rgAgrupar;
+    TListaEscolha* cbxGrupo;
+    TListaEscolha* cbxFabricante;
+    QPushButton* BtnImprimir;
+    QPushButton* BtnSair;
+
+protected:
+    void FormCreate() override;
+};

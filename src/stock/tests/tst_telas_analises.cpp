@@ -1,0 +1,317 @@
+// The analysis screens open from their menu items and print what a buyer asks for.
+#include "stock/RegistroEstoque.h"
+#include "stock/analises/telas/FormGiro12meses.h"
+#include "stock/analises/telas/FrmComparativoEstoque.h"
+#include "stock/analises/telas/FrmGeraArqtext.h"
+#include "stock/analises/telas/FrmMediaMensal.h"
+#include "stock/analises/telas/FrmPontoCritico.h"
+#include "stock/analises/telas/ListaEscolha.h"
+#include "PreviaRelatorio.h"
+#include "TestePrincipal.h"
+
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/store/NEGLoja.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+class TelasAnalises : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        if (!TemTela(QStringLiteral("MiFabRacao")))
+            zv::estoque::registraTelas();
+        p->show();
+    }
+    void sql(const QString& s, zv::db::Parametros v = {}) { zv::db::executa(db(), s, v); }
+    // Opens the screen of a menu item with its right, with a picture for a person to look at.
+    template <class T>
+    T* abre(const char* nomeItem, int tag, const char* modo)
+    {
+        permite(tag, QString::fromLatin1(modo));
+        QAction* a = item(QString::fromLatin1(nomeItem));
+        if (!a || !a->isEnabled())
+            return nullptr;
+        a->trigger();
+        zv::teste::processa();
+        auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(nomeItem)));
+        if (t)
+            zv::teste::foto(p, QStringLiteral("analise-%1.png").arg(QLatin1String(nomeItem)));
+        return t;
+    }
+};
+
+} // namespace
+
+TEST_F(TelasAnalises, AbremPeloMenu)
+{
+    const struct { const char* item; int tag; const char* modo; const char* tela; } itens[] = {
+        {"ComparativodoEstoqueXMnimoMximo1", 640, "V", "FormComparativoEstoque"},
+        {"GirodoEstoqueMnimoxMximo1", 700, "V", "frmGiroEstoqueMinMax"},
+        {"MiMediaMensal", 690, "0", "FormMediaMensal"},
+        {"miPonto", 690, "0", "FrmRelPontoCritico"},
+        {"miGeraArqTexto", 826, "V", "FrmArqText"},
+    };
+    for (const auto& i : itens) {
+        QWidget* t = abre<QWidget>(i.item, i.tag, i.modo);
+        ASSERT_NE(t, nullptr) << i.item;
+        EXPECT_EQ(t->objectName(), QString::fromLatin1(i.tela));
+        EXPECT_FALSE(item(QString::fromLatin1(i.item))->isEnabled());
+        fecha(QString::fromLatin1(i.item));
+        EXPECT_TRUE(item(QString::fromLatin1(i.item))->isEnabled()) << i.item;
+    }
+    // The twelve-month turnover's item is hidden by design; its screen is registered all the same.
+    EXPECT_TRUE(TemTela(QStringLiteral("MiGirodosprodutos")));
+}
+
+// The twelve-month turnover prints the suggestion; a filter's list fills name and code in the same
+// order and picking a name picks its code.
+TEST_F(TelasAnalises, GiroDozeMesesImprime)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (2, 'BEBIDAS'), (1, 'ALIMENTOS')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, vlCompra, dsTIPO_ITEM, cdGrupo) "
+                       "VALUES (1, 'SUCO', 'S', -5, 2.5, '00', 2)"));
+    const QDate mes = zv::db::Relogio::agoraEstacao().date().addMonths(-1);
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('1', 1, 'E', :D)"), {{"D", mes}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd) VALUES ('1', 1, 'E', 1, 36)"));
+    TfrmGiro12meses t;
+    t.show();
+    zv::teste::processa();
+    t.rgFiltro->setItemIndex(1);
+    t.rgFiltroClick();
+    ASSERT_EQ(t.cbxNome->count(), 2);
+    t.cbxNome->setCurrentIndex(1);
+    Q_EMIT t.cbxNome->activated(1);
+    EXPECT_EQ(t.cbxCodigo->currentText(), QStringLiteral("2"));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("analise-giro12.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("SUCO")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("7,50"))) << textos.join(QLatin1Char('|')).toStdString();
+    t.rgGiro->setItemIndex(0);
+    zv::teste::clica(t.BtnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("A consulta não retornou nenhum resultado.")));
+    EXPECT_TRUE(t.BtnImprimir->isEnabled());
+}
+
+// The comparison prints its filter line in the stated order; with nothing to list it says so.
+TEST_F(TelasAnalises, ComparativoImprime)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, nrQtdMinima, nrQtdMaxima) "
+                       "VALUES (1, 'CAFE', 'S', 5, 5, 9)"));
+    auto* t = abre<TFormComparativoEstoque>("ComparativodoEstoqueXMnimoMximo1", 640, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->cbxGrupo->currentText(), TListaEscolha::Todos);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-comparativo.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("CAFE")));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblFiltros")).value(0),
+              QStringLiteral("Todos Fornecedores. Todos Fabricantes, Todos Grupos, Todos SubGrupos, Todos"));
+    t->rgFiltro->setItemIndex(3);
+    zv::teste::clica(t->BtnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum produto listado!")));
+    // A typed name that is no item of the list drops that filter.
+    t->cbxGrupo->setCurrentText(QStringLiteral("NAO EXISTE"));
+    t->cbxGrupo->normaliza();
+    EXPECT_EQ(t->cbxGrupo->currentText(), TListaEscolha::Todos);
+    EXPECT_EQ(t->cbxGrupo->codigo(), -1);
+}
+
+// The turnover: blank day fields fall back to 15, 45 and 30; the report prints the ideal stock.
+TEST_F(TelasAnalises, GiroDeEstoqueImprime)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GRAOS')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (1, 'DISTRIBUIDORA')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, vlPreco, cdGrupo, cdPessoa) "
+                       "VALUES (1, 'FEIJAO', 'S', 5, 2, 1, 1)"));
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, dsFlag) VALUES ('V1', 1, 'E', :D, 'S')"),
+        {{"D", hoje.addDays(-3)}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd) VALUES ('V1', 1, 'E', 1, 10)"));
+    auto* t = abre<TfrmGiroEstoqueMinMax>("GirodoEstoqueMnimoxMximo1", 700, "V");
+    ASSERT_NE(t, nullptr);
+    for (QLineEdit* e : {t->edtGiroMinimo, t->edtGiroMaximo, t->edtGiroIdeal})
+        e->clear();
+    t->rgAgrupar->setItemIndex(1);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-giro.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    for (const char* texto : {"FEIJAO", "GRAOS", "20,00", "30,00"})
+        EXPECT_TRUE(textos.contains(QString::fromLatin1(texto))) << texto << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(t->BtnImprimir->isEnabled());
+}
+
+// The buying aid: base January titles the months OUT, NOV, DEZ; the export writes the sheet.
+TEST_F(TelasAnalises, AuxilioACompras)
+{
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'MERCEARIA')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, cdSubGrupo, dsTIPO_ITEM) "
+                       "VALUES (1, 'ACUCAR', 'S', 4, 1, '00')"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('1', 1, 'E', :D)"), {{"D", QDate(2025, 11, 3)}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd) VALUES ('1', 1, 'E', 1, 30)"));
+    auto* t = abre<TFormMediaMensal>("MiMediaMensal", 690, "0");
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->edtPercentual->isVisible());
+    t->dtBase->setDate(QDate(2026, 1, 20));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-media-mensal.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    for (const char* m : {"OUT", "NOV", "DEZ", "ACUCAR", "MERCEARIA", "Markup"})
+        EXPECT_TRUE(textos.contains(QString::fromLatin1(m))) << m;
+    EXPECT_TRUE(t->BtnImprimir->isEnabled());
+
+    QString aberta;
+    TNEGLoja::defineAbridorPlanilha([&](const QString& arquivo) { aberta = arquivo; });
+    zv::teste::clica(t->BtnExportar);
+    TNEGLoja::defineAbridorPlanilha({});
+    ASSERT_FALSE(aberta.isEmpty());
+    zv::planilha::LeitorXlsx x(aberta);
+    EXPECT_EQ(x.texto(2, 2), QStringLiteral("ACUCAR"));
+    QFile::remove(aberta);
+
+    // A store listed under [COMPRAS] SugestaoPedido offers the percentage and prints the suggestion:
+    // 30, 0 and 0 before January and 5 in it, stock 4, 50 % more: 11,00.
+    fecha(QStringLiteral("MiMediaMensal"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('2', 1, 'E', :D)"), {{"D", QDate(2026, 1, 5)}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd) VALUES ('2', 1, 'E', 1, 5)"));
+    sql(QStringLiteral("UPDATE IteLcto SET nrQtd = 30 WHERE dsLancamento = '1'"));
+    sql(QStringLiteral("UPDATE Lancto SET dtEmissao = :D WHERE dsLancamento = '1'"), {{"D", QDate(2025, 10, 3)}});
+    EstadoLogin().nmEmpresa = QStringLiteral("Loja Modelo");
+    GravaIniQuillon(QStringLiteral("COMPRAS"), QStringLiteral("SugestaoPedido"), QStringLiteral("LOJA MODELO"));
+    t = abre<TFormMediaMensal>("MiMediaMensal", 690, "0");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(t->edtPercentual->isVisible());
+    t->dtBase->setDate(QDate(2026, 1, 20));
+    t->edtPercentual->setText(QStringLiteral("50"));
+    paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-media-sugestao.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblSugestao")).value(0), QStringLiteral("11,00"));
+
+    t->dtBase->setDate(QDate(2020, 1, 1));
+    sql(QStringLiteral("DELETE FROM Produto"));
+    zv::teste::clica(t->BtnExportar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum dado a ser exibido de acordo com os filtros.")));
+}
+
+// The purchase analysis refuses a supplier filter without a supplier, prints the replenishment and
+// groups by supplier with its name.
+TEST_F(TelasAnalises, AnaliseParaCompraImprime)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('01', 'C')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (3, 'ATACADAO', 'F')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (3, 'N')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, nrQtdMinima, nrQtdMaxima, dsCodTributacao, cdPessoa) "
+                       "VALUES (1, 'OLEO', 'S', 3, 10, 20, '01', 3)"));
+    auto* t = abre<TFrmRelPontoCritico>("miPonto", 690, "0");
+    ASSERT_NE(t, nullptr);
+    t->rgFiltro->setItemIndex(4);
+    t->rgFiltroClick();
+    EXPECT_EQ(t->lblFabricante->text(), QStringLiteral("Fornecedor"));
+    zv::teste::clica(t->BtnExportar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Selecione um fornecedor!")));
+    t->cbxFabricante->setCurrentIndex(0);
+    EXPECT_EQ(t->edtCodFabricante->text(), QStringLiteral("3"));
+    t->rgAgrupamento->setItemIndex(1);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-compra.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("OLEO")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("7,00"))) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("3 - ATACADAO")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Filtro por fornecedor: ATACADAO")));
+    EXPECT_TRUE(t->BtnImprimir->isEnabled());
+}
+
+// The product list prints its summary; a group filter without a name is refused; an error while
+// building the list is shown, not passed over, and the button comes back.
+TEST_F(TelasAnalises, ListaDeProdutosImprime)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18)"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'BEBIDAS')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, vlPreco, nrCustofinal_v, vlCompra, dsCodTributacao, "
+                       "cdGrupo) VALUES (1, 'SUCO', 'S', 10, 10, 4, 3, '01', 1)"));
+    auto* t = abre<TFrmArqText>("miGeraArqTexto", 826, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->PgPaginas->currentIndex(), 0);
+    EXPECT_FALSE(t->BtnMontaLista->isEnabled());
+    t->rgImprimir->setItemIndex(0);
+    t->rgImprimirClick();
+    t->rgFiltrar->setItemIndex(1);
+    t->rgFiltrarClick();
+    zv::teste::clica(t->BtnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("É preciso selecionar um grupo, fabricante ou fornecedor!")));
+    t->cbxNome->setCurrentIndex(0);
+    Q_EMIT t->cbxNome->activated(0);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-lista-produtos.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList resumo = paginas->textos();
+    for (const char* texto : {"SUCO", "Preço de Venda: 100,00", "Preço de Custo: 40,00", "Diferença %: 60,00", "Margem %: 21,98"})
+        EXPECT_TRUE(resumo.contains(QString::fromUtf8(texto))) << texto << resumo.join(QLatin1Char('|')).toStdString();
+
+    sql(QStringLiteral("DROP TABLE Aliquotas"));
+    mensagens().limpa();
+    zv::teste::clica(t->BtnImprimir);
+    EXPECT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_TRUE(t->BtnImprimir->isEnabled());
+}
+
+// The count sheet of the shelf A'1: its products with the total of the printed quantities; with no
+// check it refuses; " Marca/Desm. Todos" checks every item.
+TEST_F(TelasAnalises, ContagemImprime)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, dsPrateleira) VALUES "
+                       "(1, 'PARAFUSO', 'S', 1.005, 'A''1'), (2, 'PORCA', 'S', 2.005, 'A''1'), (3, 'PREGO', 'S', 4, 'B2')"));
+    auto* t = abre<TFrmArqText>("miGeraArqTexto", 826, "V");
+    ASSERT_NE(t, nullptr);
+    t->PgPaginas->setCurrentIndex(1);
+    EXPECT_TRUE(t->BtnMontaLista->isEnabled());
+    t->rgAgrupar->setItemIndex(3);
+    Q_EMIT t->rgAgrupar->clicado(3);
+    ASSERT_EQ(t->lstItens->count(), 3);
+    zv::teste::clica(t->BtnImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não existem grupos, fabricantes ou produtos selecionados!")));
+    t->lstItens->defineMarcado(0, true);
+    EXPECT_TRUE(t->lstItens->marcado(2));
+    t->lstItens->defineMarcado(0, false);
+    EXPECT_FALSE(t->lstItens->marcado(2));
+    t->lstItens->defineMarcado(1, true);
+    t->ckbEstoque->setChecked(true);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-contagem.png"));
+    ASSERT_TRUE(paginas);
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("PARAFUSO")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("PREGO")));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblTotal")).value(0), QStringLiteral("3,02"));
+    EXPECT_EQ(t->Grupos_Selecionados, QStringLiteral("A'1"));
+
+    // The maker's price table with "Aumento (%)" 10,00: 10,00 prints as 11,00.
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('01', 'C')"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'FERRAGENS')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (9, 'GERDAU', 'F')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (9, 'S')"));
+    sql(QStringLiteral("UPDATE Produto SET cdPessoa_1 = 9, dsCodTributacao = '01', cdGrupo = 1, vlPreco = 10, vlAtacado = 8"));
+    t->rgAgrupar->setItemIndex(1);
+    Q_EMIT t->rgAgrupar->clicado(1);
+    ASSERT_EQ(t->lstItens->count(), 2);
+    EXPECT_TRUE(t->ckbTabelaPreco->isEnabled());
+    t->ckbTabelaPreco->setChecked(true);
+    EXPECT_FALSE(t->ckbPrecoVenda->isEnabled());
+    t->lstItens->defineMarcado(1, true);
+    t->edtAumento->setText(QStringLiteral("10,00"));
+    paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-tabela-preco.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("11,00"))) << paginas->textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Tabela de Preço Fabricante: 9")));
+}
