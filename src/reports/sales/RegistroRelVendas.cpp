@@ -3,6 +3,7 @@
 #include "frame/shell/RegistroTelas.h"
 #include "receipt/relatorios/SinteticoEntradas.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
+#include "reports/sales/resumos/RegistroResumos.h"
 
 namespace zv::relvendas {
 
@@ -12,6 +13,7 @@ void registraTelas()
     static const int fabrica = zv::recebimento::fabricasRelSaiSint().registra(
         [](QWidget* dono) -> std::unique_ptr<TFrmMdRel> { return std::make_unique<TRelSaiSint>(dono); });
     Q_UNUSED(fabrica);
+    registraTelasResumos();
 }
 
 } // namespace zv::relvendas

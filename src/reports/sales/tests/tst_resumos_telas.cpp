@@ -1,0 +1,180 @@
+// The screens of the entries and outgoing summaries, opened from their menu items.
+#include "PreviaRelatorio.h"
+#include "TestePrincipal.h"
+#include "platform/db/Relogio.h"
+#include "reports/sales/RegistroRelVendas.h"
+#include "reports/sales/resumos/FrmRelVendSimplificado.h"
+#include "reports/sales/resumos/RlEntrada.h"
+#include "reports/sales/resumos/formProdutosMaisVendidos.h"
+#include "reports/sales/resumos/formResumoDiarioVendas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+using zv::teste::insere;
+
+class ResumosTelas : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        zv::relvendas::registraTelas();
+        zv::db::Relogio::fixaEstacao(QDateTime(QDate(2024, 3, 31), QTime(10, 0)));
+        const auto pessoa = [&](int cd, const char* nome, const char* ser) {
+            insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("nmPessoa"), QString::fromLatin1(nome)},
+                                                    {QStringLiteral("Ser"), QString::fromLatin1(ser)}});
+        };
+        pessoa(100, "FORNECEDOR A", "F");
+        pessoa(300, "CLIENTE UM", "C");
+        insere(db(), QStringLiteral("Fornecedor"), {{QStringLiteral("cdPessoa"), 100}, {QStringLiteral("dsFlag"), QStringLiteral("N")}});
+        insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 1}, {QStringLiteral("nmProduto"), QStringLiteral("AGUA")},
+                                                 {QStringLiteral("vlPreco"), 2.0}, {QStringLiteral("nrQtdReal"), 4.0}});
+    }
+    void lancamento(const char* numero, int pessoa, const char* status, const QDate& dia, double qtd, double unitario,
+                    zv::db::Parametros outros = {})
+    {
+        insere(db(), QStringLiteral("Lancto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), pessoa},
+                                                {QStringLiteral("dsStatus"), QString::fromLatin1(status)}, {QStringLiteral("dtEmissao"), dia}});
+        for (const auto& [c, v] : outros)
+            zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET %1 = :v WHERE dsLancamento = :l").arg(QString::fromLatin1(c)),
+                            {{"v", v}, {"l", QString::fromLatin1(numero)}});
+        insere(db(), QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), pessoa},
+                                                 {QStringLiteral("dsStatus"), QString::fromLatin1(status)}, {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                                                 {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), qtd},
+                                                 {QStringLiteral("vlUnitario"), unitario}, {QStringLiteral("vlUnitario_Bruto"), unitario}});
+    }
+    template <typename T>
+    T* abre(const char* item, int tag, const char* modo)
+    {
+        permite(tag, QString::fromLatin1(modo));
+        QAction* a = this->item(QString::fromLatin1(item));
+        EXPECT_TRUE(a && a->isEnabled()) << item;
+        if (!a)
+            return nullptr;
+        a->trigger();
+        zv::teste::processa();
+        return qobject_cast<T*>(TelaAberta(QString::fromLatin1(item)));
+    }
+};
+
+TEST_F(ResumosTelas, EntradasPareiaCodigoENomeEImprimeOsLotes)
+{
+    lancamento("C1", 100, "C", QDate(2024, 3, 5), 10, 2);
+    for (const auto& [lote, qtd] : {std::pair{"L-A", 6.0}, std::pair{"L-B", 4.0}})
+        insere(db(), QStringLiteral("IteLote"), {{QStringLiteral("dsLancamento"), QStringLiteral("C1")}, {QStringLiteral("cdPessoa"), 100},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("C")}, {QStringLiteral("cdProduto"), 1},
+                                                 {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                                                 {QStringLiteral("nrLote"), QString::fromLatin1(lote)}, {QStringLiteral("nrqtd"), qtd}});
+    auto* t = abre<TFrmEntrada>("miEntrada", 41, "0");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Label5->text(), QStringLiteral("Relatório de Entradas Analítico"));
+    EXPECT_EQ(t->DTinicial->date(), QDate(2024, 3, 1));
+    EXPECT_FALSE(t->CkbCancelados->isChecked());
+
+    // "Fornec. e Produto": both pairs; a code typed that no row has is refused and keeps the focus.
+    t->RDGSelecao->setCurrentIndex(4);
+    t->RDGSelecaoClick();
+    EXPECT_EQ(t->LblCliente->text(), QStringLiteral("Fornecedor"));
+    EXPECT_EQ(t->LblGruProd->text(), QStringLiteral("Produto"));
+    t->CBCodigoCli->setEditText(QStringLiteral("999"));
+    EXPECT_FALSE(t->CBCodigoCliExit());
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Código não Cadastrado!"));
+    t->CBCodigoCli->setEditText(QStringLiteral("100"));
+    EXPECT_TRUE(t->CBCodigoCliExit());
+    EXPECT_EQ(t->CBCliente->currentText(), QStringLiteral("FORNECEDOR A"));
+    t->CBCodigoCli->setEditText(QString());
+    EXPECT_TRUE(t->CBCodigoCliExit());
+    EXPECT_EQ(t->CBCliente->currentText(), QString());
+    // Without a supplier the run stops at the first list.
+    t->BitBtn1Click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione a pessoa!"));
+
+    t->CBCliente->setCurrentIndex(0);
+    t->CBClienteChange();
+    t->CBnmProduto->setCurrentIndex(0);
+    t->CBnmProdutoChange();
+    EXPECT_EQ(t->CBCdProduto->currentText(), QStringLiteral("1"));
+    zv::teste::foto(t, QStringLiteral("resumos_entradas.png"));
+    const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("resumos_entradas_previa.png"));
+    ASSERT_NE(m, nullptr);
+    QStringList textos;
+    for (int p = 0; p < m->quantidadePaginas(); ++p)
+        textos << m->textos(p);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")).value(0), QStringLiteral("Entrada Todas"));
+    EXPECT_GE(textos.count(QStringLiteral("AGUA")), 2); // one line per batch
+}
+
+TEST_F(ResumosTelas, DescontosPedemPermissaoENaoParamNoValorZero)
+{
+    // Without the right the screen does not open.
+    QAction* a = item(QStringLiteral("RelSimplificado"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    zv::teste::processa();
+    EXPECT_EQ(TelaAberta(QStringLiteral("RelSimplificado")), nullptr);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
+
+    lancamento("A5", 300, "E", QDate(2024, 3, 5), 1, 200, {{"vlValor", QStringLiteral("200.0000")}, {"vlDesconto", QStringLiteral("10.0000")},
+                                                          {"vlAcrescimo", QStringLiteral("4.0000")}});
+    lancamento("Z0", 300, "E", QDate(2024, 3, 5), 1, 0, {{"vlValor", QStringLiteral("0.0000")}, {"vlDesconto", QStringLiteral("0.0000")}});
+    auto* t = abre<TFrmRelVendasSimplificado>("RelSimplificado", 871, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->edtDesconto->text(), QStringLiteral("0,00"));
+    for (const auto& [digitado, fica] : {std::pair{"-3", "0,00"}, std::pair{"7,5", "7,50"}, std::pair{"x", "0,00"}, std::pair{"5", "5,00"}}) {
+        t->edtDesconto->setText(QString::fromLatin1(digitado));
+        t->edtDescontoExit();
+        EXPECT_EQ(t->edtDesconto->text(), QString::fromLatin1(fica)) << digitado;
+    }
+    t->DTinicial->setDate(QDate(2024, 3, 1));
+    zv::teste::foto(t, QStringLiteral("resumos_descontos.png"));
+    const auto m = zv::teste::previa([&] { t->btnImprimirClick(); }, QStringLiteral("resumos_descontos_previa.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBdsLancamento")), QStringList{QStringLiteral("A5")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprDesconto")), QStringList{QStringLiteral("3,00")});
+    EXPECT_TRUE(t->btnImprimir->isEnabled());
+    // Nothing reaches 50 %: the message, and the button comes back.
+    t->edtDesconto->setText(QStringLiteral("50"));
+    EXPECT_EQ(zv::teste::previa([&] { t->btnImprimirClick(); }, QString()), nullptr);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem lançamentos para esse período"));
+    EXPECT_TRUE(t->btnImprimir->isEnabled());
+}
+
+TEST_F(ResumosTelas, ResumoDiarioEMaisVendidosImprimem)
+{
+    lancamento("V1", 300, "E", QDate(2024, 3, 31), 3, 2);
+    lancamento("G1", 300, "G", QDate(2024, 3, 30), 1, 2, {{"vlValor", QStringLiteral("2.0000")}});
+    auto* d = abre<TfrmResumoDiarioVendas>("Resumodiriodasvendas1", 858, "V");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->GroupBox1->isVisibleTo(d));
+    EXPECT_EQ(d->CbxFabricante->currentText(), QStringLiteral("<<TODOS>>"));
+    d->DtInicial->setDate(QDate(2024, 3, 30));
+    zv::teste::foto(d, QStringLiteral("resumos_diario.png"));
+    auto m = zv::teste::previa([&] { d->btnImprimirClick(); }, QStringLiteral("resumos_diario_previa.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("qrlDiaSemana")), (QStringList{QStringLiteral("SABADO"), QStringLiteral("DOMINGO")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("DTVENDA")), (QStringList{QStringLiteral("30/03/2024"), QStringLiteral("31/03/2024")}));
+
+    auto* p = abre<TfrmProdutosMaisVendidos>("Produtosmaisvendidos1", 859, "V");
+    ASSERT_NE(p, nullptr);
+    for (QComboBox* c : {p->CbxFabricante, p->cbxFornecedor, p->cbxGrupo, p->cbxSubGrupo, p->cbxRota})
+        EXPECT_EQ(c->currentText(), QStringLiteral("<<TODOS>>")) << c->objectName().toStdString();
+    p->cbxGrupo->setEditText(QStringLiteral("sem código"));
+    p->cbxGrupoExit();
+    EXPECT_EQ(p->cbxGrupo->currentText(), QStringLiteral("<<TODOS>>"));
+    zv::teste::foto(p, QStringLiteral("resumos_maisvendidos.png"));
+    p->DtInicial->setDate(QDate(2024, 3, 29));
+    p->dtFinal->setDate(QDate(2024, 3, 29));
+    m = zv::teste::previa([&] { p->btnImprimirClick(); }, QString());
+    EXPECT_EQ(m, nullptr); // nothing sold that day
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Nenhuma informação encontrada!"));
+    p->DtInicial->setDate(QDate(2024, 3, 1));
+    p->dtFinal->setDate(QDate(2024, 3, 31));
+    m = zv::teste::previa([&] { p->btnImprimirClick(); }, QStringLiteral("resumos_maisvendidos_previa.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("DESCRICAO")), QStringList{QStringLiteral("AGUA")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlFiltros")).value(0),
+              QStringLiteral("Todos os Fabricantes, Todos os Fornecedores, Todos os Grupos, Todos os SubGrupos, Todos as Rotas "));
+}
