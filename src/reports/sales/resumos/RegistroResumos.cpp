@@ -1,8 +1,10 @@
 #include "reports/sales/resumos/RegistroResumos.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "reports/sales/resumos/FormSaidasAnaliticoFinanceiro.h"
 #include "reports/sales/resumos/FrmRelVendSimplificado.h"
 #include "reports/sales/resumos/RlEntrada.h"
+#include "reports/sales/resumos/VendaCartao.h"
 #include "reports/sales/resumos/formProdutosMaisVendidos.h"
 #include "reports/sales/resumos/formResumoDiarioVendas.h"
 
@@ -16,8 +18,10 @@ void registraTelasResumos()
             registraTela(item, std::move(fabrica));
     };
     registra(QStringLiteral("miEntrada"), [](QWidget* pai) { return new TFrmEntrada(pai); });
+    registra(QStringLiteral("MiAnalticocomFinanceiro"), [](QWidget* pai) { return new TFrmSaidasAnaliticoFinanceiro(pai); });
     registra(QStringLiteral("Resumodiriodasvendas1"), [](QWidget* pai) { return new TfrmResumoDiarioVendas(pai); });
     registra(QStringLiteral("Produtosmaisvendidos1"), [](QWidget* pai) { return new TfrmProdutosMaisVendidos(pai); });
+    registra(QStringLiteral("miResumoVendas"), [](QWidget* pai) { return new TFrmVendaCartao(pai); });
     registra(QStringLiteral("RelSimplificado"), [](QWidget* pai) { return new TFrmRelVendasSimplificado(pai); });
 }
 

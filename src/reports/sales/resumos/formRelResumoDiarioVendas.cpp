@@ -41,7 +41,7 @@ TfrmRelResumoDiarioVendas::TfrmRelResumoDiarioVendas(QWidget* parent)
     Banda& d = QuickRep1.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand3");
     for (const Col& c : cols) {
-        Elemento& t = cab.texto(c.x, 11, c.w, 5, QString::fromUtf8(c.titulo)).negrito();
+        Elemento& t = cab.texto(c.x, 11, c.w, 5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(6.5);
         if (c.mascara)
             t.aDireita();
         if (!c.coluna) {
@@ -72,14 +72,14 @@ TfrmRelResumoDiarioVendas::TfrmRelResumoDiarioVendas(QWidget* parent)
         {"Total Vendas:", 0, 2, {}, "VLVENDA", true},
         {"Total de Devoluções:", 0, 7, {}, "VLDEVOLUCAO", true},
         {"Total Geral:", 0, 12, dif("VLVENDA", "VLDEVOLUCAO"), nullptr, true},
-        {"Total Custo (Vendas):", 68, 2, {}, "CUSTOVENDA", true},
-        {"Liquido (Vendas - Custo):", 68, 7, dif("VLVENDA", "CUSTOVENDA"), nullptr, true},
-        {"Peças Vendidas:", 136, 2, {}, "PCVENDA", false},
-        {"Peças Devolvidas:", 136, 7, {}, "PCDEVOLUCAO", false},
-        {"Total de peças:", 136, 12, dif("PCVENDA", "PCDEVOLUCAO"), nullptr, false},
+        {"Total Custo (Vendas):", 66, 2, {}, "CUSTOVENDA", true},
+        {"Liquido (Vendas - Custo):", 66, 7, dif("VLVENDA", "CUSTOVENDA"), nullptr, true},
+        {"Peças Vendidas:", 132, 2, {}, "PCVENDA", false},
+        {"Peças Devolvidas:", 132, 7, {}, "PCDEVOLUCAO", false},
+        {"Total de peças:", 132, 12, dif("PCVENDA", "PCDEVOLUCAO"), nullptr, false},
     };
     for (const Tot& t : tots) {
-        s.texto(t.x, t.y, 38, 5, QString::fromUtf8(t.rotulo)).negrito();
+        s.texto(t.x, t.y, 38, 5, QString::fromUtf8(t.rotulo)).negrito().tamanhoFonte(7);
         Elemento& e = t.coluna ? s.total(t.x + 38, t.y, 24, 5, Agregado::Soma, QString::fromLatin1(t.coluna))
                                : s.total(t.x + 38, t.y, 24, 5, Agregado::Soma, t.calc);
         e.comMascara(t.dinheiro ? QStringLiteral("#,##0.00") : QStringLiteral("0.##")).aDireita();

@@ -3,7 +3,9 @@
 #include "TestePrincipal.h"
 #include "platform/db/Relogio.h"
 #include "reports/sales/RegistroRelVendas.h"
+#include "reports/sales/resumos/FormSaidasAnaliticoFinanceiro.h"
 #include "reports/sales/resumos/FrmRelVendSimplificado.h"
+#include "reports/sales/resumos/VendaCartao.h"
 #include "reports/sales/resumos/RlEntrada.h"
 #include "reports/sales/resumos/formProdutosMaisVendidos.h"
 #include "reports/sales/resumos/formResumoDiarioVendas.h"
@@ -15,6 +17,27 @@
 #include <QPushButton>
 
 using zv::teste::insere;
+
+namespace {
+
+// Runs `acao`, which previews reports one after the other: the laid-out pages of each.
+QList<std::shared_ptr<zv::rel::ModeloPaginas>> previas(const std::function<void()>& acao)
+{
+    QList<std::shared_ptr<zv::rel::ModeloPaginas>> r;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
+            r << std::make_shared<zv::rel::ModeloPaginas>(v->modelo());
+            v->accept();
+        }
+    });
+    espera.start();
+    acao();
+    return r;
+}
+
+} // namespace
 
 class ResumosTelas : public TestePrincipal {
 protected:
@@ -177,4 +200,64 @@ TEST_F(ResumosTelas, ResumoDiarioEMaisVendidosImprimem)
     EXPECT_EQ(m->textosDe(QStringLiteral("DESCRICAO")), QStringList{QStringLiteral("AGUA")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QrlFiltros")).value(0),
               QStringLiteral("Todos os Fabricantes, Todos os Fornecedores, Todos os Grupos, Todos os SubGrupos, Todos as Rotas "));
+}
+
+TEST_F(ResumosTelas, SaidasComFinanceiroMostraOsTresRelatorios)
+{
+    insere(db(), QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), 2}, {QStringLiteral("dsStatus"), QStringLiteral("C")}});
+    lancamento("V1", 300, "E", QDate(2024, 3, 5), 1, 30, {{"cdTipo", 2}});
+    for (int i = 1; i <= 3; ++i)
+        insere(db(), QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QStringLiteral("V1")}, {QStringLiteral("cdPessoa"), 300},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("E")},
+                                                 {QStringLiteral("dsDocumento"), QStringLiteral("V1/%1").arg(i)},
+                                                 {QStringLiteral("vlValor"), QStringLiteral("10.0000")}});
+    lancamento("V2", 300, "E", QDate(2024, 3, 6), 1, 5, {{"cdTipo", 2}, {"dsLancamento_1", QStringLiteral("V1")}});
+    auto* t = abre<TFrmSaidasAnaliticoFinanceiro>("MiAnalticocomFinanceiro", 42, "0");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->DTinicial->date(), QDate(2024, 3, 1));
+    EXPECT_FALSE(t->CBCliente->isEnabled());
+    zv::teste::foto(t, QStringLiteral("resumos_financeiro.png"));
+    const auto r = previas([&] { t->BitBtn1Click(); });
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0]->textosDe(QStringLiteral("QRDBDocumento")),
+              (QStringList{QStringLiteral("V1/1"), QStringLiteral("V1/2"), QStringLiteral("V1/3")}));
+    EXPECT_TRUE(r[1]->textosDe(QStringLiteral("QRDBLancamento")).isEmpty());
+    EXPECT_EQ(r[2]->textosDe(QStringLiteral("QRDBLancamento")), QStringList{QStringLiteral("V2")});
+    zv::teste::fotoPagina(*r[0], 0, QStringLiteral("resumos_financeiro_previa.png"));
+}
+
+TEST_F(ResumosTelas, CartaoDeUmVendedorFechaCemPorCentoPorBandeira)
+{
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 600}, {QStringLiteral("nmPessoa"), QStringLiteral("VISA")},
+                                            {QStringLiteral("Ser"), QStringLiteral("T")}});
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 400}, {QStringLiteral("nmPessoa"), QStringLiteral("JOSE")},
+                                            {QStringLiteral("Ser"), QStringLiteral("U")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    insere(db(), QStringLiteral("Cargo"), {{QStringLiteral("cdCargo"), 1}, {QStringLiteral("nmCargo"), QStringLiteral("VENDEDOR")}});
+    insere(db(), QStringLiteral("Funcionario"), {{QStringLiteral("cdPessoa"), 400}, {QStringLiteral("cdCargo"), 1},
+                                                 {QStringLiteral("nmFuncionario"), QStringLiteral("JOSE")}});
+    const auto venda = [&](const char* l, int vendedor, int tipo, const char* valor) {
+        lancamento(l, 300, "E", QDate(2024, 3, 31), 1, 1, {{"cdConvenio", 600}, {"cdComissao", vendedor}, {"cdTipoCartao", tipo}, {"nrParcelas", 1}});
+        insere(db(), QStringLiteral("Caixa"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(l)}, {QStringLiteral("cdPessoa"), 300},
+                                               {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("vlValor"), QString::fromLatin1(valor)},
+                                               {QStringLiteral("dsDeb_Cred"), QStringLiteral("C")}, {QStringLiteral("dsExtenso"), QStringLiteral("Cartão")}});
+        insere(db(), QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(l)}, {QStringLiteral("cdPessoa"), 300},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dsDocumento"), QStringLiteral("1")},
+                                                 {QStringLiteral("vlValor"), QString::fromLatin1(valor)}});
+    };
+    venda("K1", 400, 1, "100.0000");
+    venda("K2", 400, 2, "50.0000");
+    venda("K3", 0, 1, "250.0000"); // another salesman's sale of the same brand
+    auto* t = abre<TFrmVendaCartao>("miResumoVendas", 828, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CBnmProduto->currentText(), QStringLiteral("<<TODOS>>"));
+    t->cbxVendedor->setCurrentIndex(0);
+    EXPECT_EQ(t->filtro().cdVendedor, 400);
+    zv::teste::foto(t, QStringLiteral("resumos_cartao.png"));
+    const auto r = previas([&] { t->BitBtn1Click(); });
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0]->textosDe(QStringLiteral("DSLANCAMENTO")), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
+    EXPECT_EQ(r[1]->textosDe(QStringLiteral("PERCENTUAL")), (QStringList{QStringLiteral("66,67 %"), QStringLiteral("33,33 %")}));
+    EXPECT_EQ(r[1]->textosDe(QStringLiteral("QRPercentualBandeira")), QStringList{QStringLiteral("100,00 %")});
+    EXPECT_EQ(r[2]->textosDe(QStringLiteral("QRPercentualTotal")), QStringList{QStringLiteral("100,00 %")});
+    zv::teste::fotoPagina(*r[1], 0, QStringLiteral("resumos_cartao_previa.png"));
 }
