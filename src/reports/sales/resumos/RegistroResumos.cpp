@@ -1,6 +1,7 @@
 #include "reports/sales/resumos/RegistroResumos.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "reports/sales/resumos/Comparativo.h"
 #include "reports/sales/resumos/FormSaidasAnaliticoFinanceiro.h"
 #include "reports/sales/resumos/FrmRelVendSimplificado.h"
 #include "reports/sales/resumos/RlEntrada.h"
@@ -21,6 +22,7 @@ void registraTelasResumos()
     registra(QStringLiteral("MiAnalticocomFinanceiro"), [](QWidget* pai) { return new TFrmSaidasAnaliticoFinanceiro(pai); });
     registra(QStringLiteral("Resumodiriodasvendas1"), [](QWidget* pai) { return new TfrmResumoDiarioVendas(pai); });
     registra(QStringLiteral("Produtosmaisvendidos1"), [](QWidget* pai) { return new TfrmProdutosMaisVendidos(pai); });
+    registra(QStringLiteral("MiComparativo"), [](QWidget* pai) { return new TFrmComparativo(pai); });
     registra(QStringLiteral("miResumoVendas"), [](QWidget* pai) { return new TFrmVendaCartao(pai); });
     registra(QStringLiteral("RelSimplificado"), [](QWidget* pai) { return new TFrmRelVendasSimplificado(pai); });
 }

@@ -3,6 +3,7 @@
 #include "TestePrincipal.h"
 #include "platform/db/Relogio.h"
 #include "reports/sales/RegistroRelVendas.h"
+#include "reports/sales/resumos/Comparativo.h"
 #include "reports/sales/resumos/FormSaidasAnaliticoFinanceiro.h"
 #include "reports/sales/resumos/FrmRelVendSimplificado.h"
 #include "reports/sales/resumos/VendaCartao.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include "frame/forms/GrupoOpcoes.h"
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -260,4 +262,34 @@ TEST_F(ResumosTelas, CartaoDeUmVendedorFechaCemPorCentoPorBandeira)
     EXPECT_EQ(r[1]->textosDe(QStringLiteral("QRPercentualBandeira")), QStringList{QStringLiteral("100,00 %")});
     EXPECT_EQ(r[2]->textosDe(QStringLiteral("QRPercentualTotal")), QStringList{QStringLiteral("100,00 %")});
     zv::teste::fotoPagina(*r[1], 0, QStringLiteral("resumos_cartao_previa.png"));
+}
+
+TEST_F(ResumosTelas, ComparativoPorPagamentoEBarrasIguaisAosValores)
+{
+    insere(db(), QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), 2}, {QStringLiteral("dsStatus"), QStringLiteral("C")}});
+    lancamento("R1", 300, "E", QDate(2024, 3, 31), 1, 1, {{"cdTipo", 2}});
+    const auto parcela = [&](const char* doc, const char* valor, const QVariant& pago, const QVariant& amortizado) {
+        insere(db(), QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QStringLiteral("R1")}, {QStringLiteral("cdPessoa"), 300},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dsDocumento"), QString::fromLatin1(doc)},
+                                                 {QStringLiteral("vlValor"), QString::fromLatin1(valor)}, {QStringLiteral("dtPagamento"), pago},
+                                                 {QStringLiteral("vlAmortizado"), amortizado}});
+    };
+    parcela("1", "70.0000", QDate(2024, 3, 31), QStringLiteral("70.0000"));
+    parcela("2", "30.0000", QVariant(), QStringLiteral("0.0000"));
+    auto* t = abre<TFrmComparativo>("MiComparativo", 33, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->EdtReceitas->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(t->EdtReceber->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(t->barras(), (QList<double>{100, 0, 30, 0, 70, 0}));
+    // "Pagamento" recomputes at once and leaves out the unpaid installment.
+    t->RgOpcoes->setItemIndex(2);
+    Q_EMIT t->RgOpcoes->clicado(2);
+    EXPECT_EQ(t->EdtReceitas->text(), QStringLiteral("70,00"));
+    EXPECT_EQ(t->EdtReceber->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t->barras(), (QList<double>{70, 0, 0, 0, 70, 0}));
+    zv::teste::foto(t, QStringLiteral("resumos_comparativo.png"));
+    const auto m = zv::teste::previa([&] { t->ImprimirClick(); }, QStringLiteral("resumos_comparativo_previa.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_GT(m->tamanho.width(), m->tamanho.height()); // landscape
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Comparativo Financeiro")});
 }
