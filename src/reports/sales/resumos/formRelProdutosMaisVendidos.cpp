@@ -17,20 +17,20 @@ TfrmRelProdutosMaisVendidos::TfrmRelProdutosMaisVendidos(QWidget* parent)
     cab.texto(0, 5, 18, 5, QStringLiteral("Período:")).negrito();
     QrlPeriodo = &cab.texto(18, 5, 80, 5, QString()).chamado(QStringLiteral("QrlPeriodo"));
     cab.texto(l - 60, 5, 60, 5, QStringLiteral("Ordenado pela coluna Vendas")).aDireita();
-    cab.texto(110, 11, 40, 5, QStringLiteral("Entradas")).centralizado().negrito();
-    cab.texto(152, 11, l - 152, 5, QStringLiteral("Saídas")).centralizado().negrito();
+    cab.texto(103, 11, 47, 5, QStringLiteral("Entradas")).centralizado().negrito();
+    cab.texto(153, 11, l - 153, 5, QStringLiteral("Saídas")).centralizado().negrito();
     struct Col { const char* titulo; const char* coluna; double x, w; const char* mascara; };
     const Col cols[] = {
-        {"Código", "CODIGO", 0, 14, nullptr},       {"Descrição", "DESCRICAO", 14, 62, nullptr},
-        {"Saldo", "SALDO", 76, 14, "0.##"},         {"Preço Venda", "VLVENDA", 90, 18, "0.00"},
-        {"Ult. Compra", "ULT_COMPRA", 110, 18, nullptr}, {"Compras", "COMPRAS", 128, 12, "0.##"},
-        {"Devolução", "DEVOLUCAO", 140, 12, "0.##"},    {"Ult. Venda", "ULT_VENDA", 152, 18, nullptr},
-        {"Transf.", "TRANSFERENCIAS", 170, 12, "0.##"}, {"Vendas", "VENDA", 182, l - 182, "0.##"},
+        {"Código", "CODIGO", 0, 12, nullptr},        {"Descrição", "DESCRICAO", 13, 55, nullptr},
+        {"Saldo", "SALDO", 68, 14, "0.##"},          {"Preço Venda", "VLVENDA", 83, 17, "0.00"},
+        {"Ult. Compra", "ULT_COMPRA", 103, 17, nullptr}, {"Compras", "COMPRAS", 120, 14, "0.##"},
+        {"Devolução", "DEVOLUCAO", 135, 15, "0.##"},    {"Ult. Venda", "ULT_VENDA", 153, 17, nullptr},
+        {"Transf.", "TRANSFERENCIAS", 170, 12, "0.##"}, {"Vendas", "VENDA", 183, l - 183, "0.##"},
     };
     Banda& d = QuickRep1.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand3");
     for (const Col& c : cols) {
-        Elemento& t = cab.texto(c.x, 17, c.w, 5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(7);
+        Elemento& t = cab.texto(c.x, 17, c.w, 5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(6.5);
         Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(c.coluna));
         if (c.mascara) {
             t.aDireita();

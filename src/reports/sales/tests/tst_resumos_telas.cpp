@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include "frame/forms/GrupoOpcoes.h"
 #include <QDateEdit>
 #include <QLineEdit>
@@ -39,6 +40,16 @@ QList<std::shared_ptr<zv::rel::ModeloPaginas>> previas(const std::function<void(
     return r;
 }
 
+// A picture of a screen at its own size, for a person to look at.
+void fotoTela(QWidget* tela, const QString& arquivo)
+{
+    if (tela->height() < 100 && tela->layout()) {
+        tela->layout()->activate();
+        tela->resize(tela->layout()->sizeHint().expandedTo(QSize(400, 200)));
+    }
+    zv::teste::foto(tela, arquivo);
+}
+
 } // namespace
 
 class ResumosTelas : public TestePrincipal {
@@ -47,6 +58,7 @@ protected:
     {
         TestePrincipal::SetUp();
         zv::relvendas::registraTelas();
+        p->show(); // the child windows get the main window's room
         zv::db::Relogio::fixaEstacao(QDateTime(QDate(2024, 3, 31), QTime(10, 0)));
         const auto pessoa = [&](int cd, const char* nome, const char* ser) {
             insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("nmPessoa"), QString::fromLatin1(nome)},
@@ -122,7 +134,7 @@ TEST_F(ResumosTelas, EntradasPareiaCodigoENomeEImprimeOsLotes)
     t->CBnmProduto->setCurrentIndex(0);
     t->CBnmProdutoChange();
     EXPECT_EQ(t->CBCdProduto->currentText(), QStringLiteral("1"));
-    zv::teste::foto(t, QStringLiteral("resumos_entradas.png"));
+    fotoTela(t, QStringLiteral("resumos_entradas.png"));
     const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("resumos_entradas_previa.png"));
     ASSERT_NE(m, nullptr);
     QStringList textos;
@@ -154,7 +166,7 @@ TEST_F(ResumosTelas, DescontosPedemPermissaoENaoParamNoValorZero)
         EXPECT_EQ(t->edtDesconto->text(), QString::fromLatin1(fica)) << digitado;
     }
     t->DTinicial->setDate(QDate(2024, 3, 1));
-    zv::teste::foto(t, QStringLiteral("resumos_descontos.png"));
+    fotoTela(t, QStringLiteral("resumos_descontos.png"));
     const auto m = zv::teste::previa([&] { t->btnImprimirClick(); }, QStringLiteral("resumos_descontos_previa.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBdsLancamento")), QStringList{QStringLiteral("A5")});
@@ -176,7 +188,7 @@ TEST_F(ResumosTelas, ResumoDiarioEMaisVendidosImprimem)
     EXPECT_FALSE(d->GroupBox1->isVisibleTo(d));
     EXPECT_EQ(d->CbxFabricante->currentText(), QStringLiteral("<<TODOS>>"));
     d->DtInicial->setDate(QDate(2024, 3, 30));
-    zv::teste::foto(d, QStringLiteral("resumos_diario.png"));
+    fotoTela(d, QStringLiteral("resumos_diario.png"));
     auto m = zv::teste::previa([&] { d->btnImprimirClick(); }, QStringLiteral("resumos_diario_previa.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(QStringLiteral("qrlDiaSemana")), (QStringList{QStringLiteral("SABADO"), QStringLiteral("DOMINGO")}));
@@ -189,7 +201,7 @@ TEST_F(ResumosTelas, ResumoDiarioEMaisVendidosImprimem)
     p->cbxGrupo->setEditText(QStringLiteral("sem código"));
     p->cbxGrupoExit();
     EXPECT_EQ(p->cbxGrupo->currentText(), QStringLiteral("<<TODOS>>"));
-    zv::teste::foto(p, QStringLiteral("resumos_maisvendidos.png"));
+    fotoTela(p, QStringLiteral("resumos_maisvendidos.png"));
     p->DtInicial->setDate(QDate(2024, 3, 29));
     p->dtFinal->setDate(QDate(2024, 3, 29));
     m = zv::teste::previa([&] { p->btnImprimirClick(); }, QString());
@@ -218,7 +230,7 @@ TEST_F(ResumosTelas, SaidasComFinanceiroMostraOsTresRelatorios)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->DTinicial->date(), QDate(2024, 3, 1));
     EXPECT_FALSE(t->CBCliente->isEnabled());
-    zv::teste::foto(t, QStringLiteral("resumos_financeiro.png"));
+    fotoTela(t, QStringLiteral("resumos_financeiro.png"));
     const auto r = previas([&] { t->BitBtn1Click(); });
     ASSERT_EQ(r.size(), 3);
     EXPECT_EQ(r[0]->textosDe(QStringLiteral("QRDBDocumento")),
@@ -254,7 +266,7 @@ TEST_F(ResumosTelas, CartaoDeUmVendedorFechaCemPorCentoPorBandeira)
     EXPECT_EQ(t->CBnmProduto->currentText(), QStringLiteral("<<TODOS>>"));
     t->cbxVendedor->setCurrentIndex(0);
     EXPECT_EQ(t->filtro().cdVendedor, 400);
-    zv::teste::foto(t, QStringLiteral("resumos_cartao.png"));
+    fotoTela(t, QStringLiteral("resumos_cartao.png"));
     const auto r = previas([&] { t->BitBtn1Click(); });
     ASSERT_EQ(r.size(), 3);
     EXPECT_EQ(r[0]->textosDe(QStringLiteral("DSLANCAMENTO")), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
@@ -287,7 +299,7 @@ TEST_F(ResumosTelas, ComparativoPorPagamentoEBarrasIguaisAosValores)
     EXPECT_EQ(t->EdtReceitas->text(), QStringLiteral("70,00"));
     EXPECT_EQ(t->EdtReceber->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t->barras(), (QList<double>{70, 0, 0, 0, 70, 0}));
-    zv::teste::foto(t, QStringLiteral("resumos_comparativo.png"));
+    fotoTela(t, QStringLiteral("resumos_comparativo.png"));
     const auto m = zv::teste::previa([&] { t->ImprimirClick(); }, QStringLiteral("resumos_comparativo_previa.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_GT(m->tamanho.width(), m->tamanho.height()); // landscape
