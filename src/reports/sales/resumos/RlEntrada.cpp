@@ -1,6 +1,7 @@
 #include "reports/sales/resumos/RlEntrada.h"
 
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/MdCadastro.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/TipoMovRelatorio.h"
 #include "frame/store/DAOLoja.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Mensagens.h"
 #include "sales/relatorios/RelEntSai.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -94,6 +96,13 @@ TFrmEntrada::TFrmEntrada(QWidget* parent)
     grade()->addWidget(RadioGroup1, 6, 0, 1, 2);
     grade()->addWidget(CheckBox3, 6, 2, 1, 2);
 
+    // The screen's own "Ajuda..." (F1) opens its topic; the controls' inherited pop-up menu keeps
+    // the base form's.
+    auto* ajuda = new QAction(QStringLiteral("Ajuda..."), this);
+    ajuda->setObjectName(QStringLiteral("Ajuda1"));
+    connect(ajuda, &QAction::triggered, this, [] { TFrmMdCadastro::ajudas().executa(55); });
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    addAction(ajuda);
     connect(RDGSelecao, &QComboBox::activated, this, [this] { RDGSelecaoClick(); });
     connect(RadioGroup1, &TGrupoOpcoes::clicado, this, [this] { RadioGroup1Click(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });

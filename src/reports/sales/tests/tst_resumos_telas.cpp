@@ -110,6 +110,16 @@ TEST_F(ResumosTelas, EntradasPareiaCodigoENomeEImprimeOsLotes)
     EXPECT_EQ(t->Label5->text(), QStringLiteral("Relatório de Entradas Analítico"));
     EXPECT_EQ(t->DTinicial->date(), QDate(2024, 3, 1));
     EXPECT_FALSE(t->CkbCancelados->isChecked());
+    // The hour box shows the hour fields, which keep their text.
+    EXPECT_FALSE(t->MskEdtHora1->isVisibleTo(t));
+    t->Chkhora->setChecked(true);
+    t->MskEdtHora1->setText(QStringLiteral("08:30"));
+    EXPECT_TRUE(t->MskEdtHora1->isVisibleTo(t) && t->MskEdtHora2->isVisibleTo(t));
+    t->Chkhora->setChecked(false);
+    EXPECT_FALSE(t->MskEdtHora2->isVisibleTo(t));
+    t->Chkhora->setChecked(true);
+    EXPECT_EQ(t->MskEdtHora1->text(), QStringLiteral("08:30"));
+    t->Chkhora->setChecked(false);
 
     // "Fornec. e Produto": both pairs; a code typed that no row has is refused and keeps the focus.
     t->RDGSelecao->setCurrentIndex(4);
