@@ -96,6 +96,7 @@ const std::vector<PaginaFonte>& fonte()
         }},
         {"TBSRel", "Relatórios", {
             {41, "Entradas", ""}, {42, "Saídas", ""}, {43, "Estoque por período", ""},
+            {871, "Descontos Concedidos nas Vendas", ""},
             {44, "Extrato Cliente Fornec", ""}, {46, "Comissões", "N A E"}, {47, "Orçamento", ""}, {48, "Bancários", ""},
             {49, "Correspondências", ""}, {410, "Estatística Financeira", ""}, {411, "Etiquetas", ""},
             {412, "Impressão de Recibo", ""}, {413, "Reimpressão", ""}, {414, "Fiscais", ""},

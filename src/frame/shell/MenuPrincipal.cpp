@@ -198,7 +198,7 @@ const DefItem Itens[] = {
     {"MiSaida", "MiRotRegional", "Rotatividade Regional...", 42, "0", 0, T},
     {"MiSaida", "AparelhosAtivao1", "Aparelhos & Ativação", 0, "", Oculto | Desabilitado, T},
     {"MiSaida", "miSaidaProdutoComposto", "&Produtos Compostos...", 42, "0", 0, T},
-    {"MiSaida", "RelSimplificado", "Descontos Concedidos nas Vendas...", 0, "", SemCasc, T},
+    {"MiSaida", "RelSimplificado", "Descontos Concedidos nas Vendas...", 871, "V", SemCasc, T},
     {"MiRelatorios", "teste1", "Controle de Estoque...", 43, "V", Oculto, T},
     {"MiRelatorios", "MiEstPeriodo", "Estoque por &Período...", 43, "V", 0, T},
     {"MiRelatorios", "MiRelFabRacao", "Produtos Fabricados...", 82, "I", 0, T},

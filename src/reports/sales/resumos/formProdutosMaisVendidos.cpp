@@ -1,0 +1,173 @@
+#include "reports/sales/resumos/formProdutosMaisVendidos.h"
+
+#include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/PecasTela.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Mensagens.h"
+#include "reports/sales/resumos/MaisVendidos.h"
+#include "reports/sales/resumos/formRelProdutosMaisVendidos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using zv::relvendas::codigoDaLista;
+
+namespace {
+
+const QString Todos = QStringLiteral("<<TODOS>>");
+
+template <typename Lista>
+void preencheCombo(QComboBox* c, const Lista& itens)
+{
+    c->clear();
+    for (const auto& i : itens)
+        c->addItem(i.nome + QStringLiteral(" | ") + QString::number(i.codigo));
+    c->addItem(Todos);
+    c->setCurrentIndex(c->count() - 1);
+}
+
+} // namespace
+
+TfrmProdutosMaisVendidos::TfrmProdutosMaisVendidos(QWidget* parent)
+    : TTelaMdi(parent)
+{
+    setObjectName(QStringLiteral("frmProdutosMaisVendidos"));
+    setWindowTitle(QStringLiteral("Produtos mais vendidos"));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->addWidget(RotuloTela(QStringLiteral("Produtos mais vendidos por período"), this, true));
+    auto* caixa = new QGroupBox(QStringLiteral("Filtrar por:"), this);
+    caixa->setObjectName(QStringLiteral("GroupBox1"));
+    auto* g = new QGridLayout(caixa);
+    const auto combo = [&](const char* nome, const char* dica, const char* rotulo, int linha) {
+        auto* c = new QComboBox(caixa);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setEditable(true);
+        c->setInsertPolicy(QComboBox::NoInsert);
+        c->setToolTip(QString::fromUtf8(dica));
+        c->setMinimumWidth(280);
+        g->addWidget(RotuloCampo(caixa, (QByteArray("Lbl") + nome).constData(), QString::fromUtf8(rotulo), c), linha, 0);
+        g->addWidget(c, linha, 1);
+        return c;
+    };
+    CbxFabricante = combo("CbxFabricante", "Fabricantes dos Produtos", "Fabricante", 0);
+    cbxFornecedor = combo("cbxFornecedor", "Fornecedores dos Produtos", "Fornecedor", 1);
+    cbxGrupo = combo("cbxGrupo", "Grupos dos Produtos", "Grupo", 2);
+    cbxSubGrupo = combo("cbxSubGrupo", "SubGrupos dos Produtos", "SubGrupo", 3);
+    cbxRota = combo("cbxRota", "Grupos dos Produtos", "Região / Rota", 4);
+    raiz->addWidget(caixa);
+    chxPromocao = new QCheckBox(QStringLiteral("Exibir com preços de promoções ativas"), this);
+    chxPromocao->setObjectName(QStringLiteral("chxPromocao"));
+    chxPromocao->setToolTip(QStringLiteral("Calcula o valor das vendas baseado nos preços de promoções ativas."));
+    raiz->addWidget(chxPromocao);
+    auto* periodo = new QHBoxLayout;
+    DtInicial = CampoDataTela(this, "DtInicial");
+    DtInicial->setToolTip(QStringLiteral("Data Inicial para filtro"));
+    dtFinal = CampoDataTela(this, "dtFinal");
+    dtFinal->setToolTip(QStringLiteral("Data Final para o filtro"));
+    periodo->addWidget(RotuloCampo(this, "Label1", QStringLiteral("Período"), DtInicial));
+    periodo->addWidget(DtInicial);
+    periodo->addWidget(RotuloCampo(this, "Label2", QStringLiteral("a"), dtFinal));
+    periodo->addWidget(dtFinal);
+    periodo->addStretch();
+    raiz->addLayout(periodo);
+    btnImprimir = BotaoTela(this, "btnImprimir", QStringLiteral("&Imprimir"));
+    btnImprimir->setToolTip(QStringLiteral("Visualizar e imprimir o relatório"));
+    BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
+    BtnSair->setToolTip(QStringLiteral("Sair"));
+    raiz->addStretch();
+    raiz->addLayout(LinhaBotoes({btnImprimir, BtnSair}));
+    cbxGrupo->installEventFilter(this);
+    cbxSubGrupo->installEventFilter(this);
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
+    connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
+    setAttribute(Qt::WA_DeleteOnClose);
+    cria();
+}
+
+void TfrmProdutosMaisVendidos::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    preencheCombo(CbxFabricante, TDAOLojaConsultas::getFabricantes(true));
+    preencheCombo(cbxFornecedor, TDAOLojaConsultas::getFornecedores(true, false));
+    MontaComboGrupo();
+    MontaComboSubGrupo();
+    zv::db::Consulta q(db(), QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao, cdRegiao"));
+    PreencheListaCampos(q, cbxRota, 2);
+    cbxRota->addItem(Todos);
+    cbxRota->setCurrentIndex(cbxRota->count() - 1);
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    DtInicial->setDate(hoje);
+    dtFinal->setDate(hoje);
+}
+
+void TfrmProdutosMaisVendidos::MontaComboGrupo()
+{
+    preencheCombo(cbxGrupo, TDAOLojaConsultas::getGrupos());
+}
+
+void TfrmProdutosMaisVendidos::MontaComboSubGrupo()
+{
+    preencheCombo(cbxSubGrupo, TDAOLojaConsultas::getSubgrupos(codigoDaLista(cbxGrupo->currentText(), -1)));
+}
+
+bool TfrmProdutosMaisVendidos::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::FocusOut) {
+        if (objeto == cbxGrupo)
+            cbxGrupoExit();
+        else if (objeto == cbxSubGrupo)
+            cbxSubGrupoExit();
+    }
+    return TTelaMdi::eventFilter(objeto, evento);
+}
+
+void TfrmProdutosMaisVendidos::cbxGrupoExit()
+{
+    if (codigoDaLista(cbxGrupo->currentText(), -1) < 0 && cbxGrupo->currentText() != Todos)
+        cbxGrupo->setCurrentIndex(cbxGrupo->count() - 1);
+    MontaComboSubGrupo();
+}
+
+void TfrmProdutosMaisVendidos::cbxSubGrupoExit()
+{
+    if (codigoDaLista(cbxSubGrupo->currentText(), -1) < 0 && cbxSubGrupo->currentText() != Todos)
+        cbxSubGrupo->setCurrentIndex(cbxSubGrupo->count() - 1);
+}
+
+void TfrmProdutosMaisVendidos::btnImprimirClick()
+{
+    btnImprimir->setEnabled(false);
+    struct Reabilita { QPushButton* b; ~Reabilita() { b->setEnabled(true); } } reabilita{btnImprimir};
+    zv::relvendas::FiltroMaisVendidos f;
+    f.inicio = DtInicial->date();
+    f.fim = dtFinal->date();
+    f.cdFabricante = codigoDaLista(CbxFabricante->currentText());
+    f.cdFornecedor = codigoDaLista(cbxFornecedor->currentText());
+    f.cdGrupo = codigoDaLista(cbxGrupo->currentText());
+    f.cdSubGrupo = codigoDaLista(cbxSubGrupo->currentText());
+    f.cdRegiao = codigoDaLista(cbxRota->currentText());
+    f.precoPromocao = chxPromocao->isChecked();
+    auto q = zv::relvendas::consultaMaisVendidos(f).abre();
+    const auto dados = zv::rel::Dados::deConsulta(*q);
+    if (dados.quantidade() == 0) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Nenhuma informação encontrada!"),
+                               QStringLiteral("Informação"));
+        return;
+    }
+    TfrmRelProdutosMaisVendidos rel;
+    rel.QuickRep1.defineDados(dados);
+    rel.QrlFiltros->texto = zv::relvendas::filtrosMaisVendidos(CbxFabricante->currentText(), cbxFornecedor->currentText(),
+                                                                cbxGrupo->currentText(), cbxSubGrupo->currentText(),
+                                                                cbxRota->currentText());
+    rel.QrlPeriodo->texto = QStringLiteral("De ") + f.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ")
+                            + f.fim.toString(QStringLiteral("dd/MM/yyyy"));
+    rel.Preview();
+}

@@ -1,0 +1,72 @@
+#include "reports/sales/resumos/formRelProdutosMaisVendidos.h"
+
+using namespace zv::rel;
+
+TfrmRelProdutosMaisVendidos::TfrmRelProdutosMaisVendidos(QWidget* parent)
+    : TformMDRel3(parent)
+{
+    setObjectName(QStringLiteral("frmRelProdutosMaisVendidos"));
+    QuickRep1.definePapel(Papel::Carta);
+    QRLabel8->texto = QStringLiteral("Produtos mais vendidos");
+    QRLabel8->visivel = true;
+    const double l = QuickRep1.larguraUtil();
+
+    Banda& cab = QuickRep1.banda(TipoBanda::CabecalhoColunas, 26);
+    cab.texto(0, 0, 18, 5, QStringLiteral("Filtros:")).negrito();
+    QrlFiltros = &cab.texto(18, 0, l - 18, 5, QString()).chamado(QStringLiteral("QrlFiltros"));
+    cab.texto(0, 5, 18, 5, QStringLiteral("Período:")).negrito();
+    QrlPeriodo = &cab.texto(18, 5, 80, 5, QString()).chamado(QStringLiteral("QrlPeriodo"));
+    cab.texto(l - 60, 5, 60, 5, QStringLiteral("Ordenado pela coluna Vendas")).aDireita();
+    cab.texto(103, 11, 47, 5, QStringLiteral("Entradas")).centralizado().negrito();
+    cab.texto(153, 11, l - 153, 5, QStringLiteral("Saídas")).centralizado().negrito();
+    struct Col { const char* titulo; const char* coluna; double x, w; const char* mascara; };
+    const Col cols[] = {
+        {"Código", "CODIGO", 0, 12, nullptr},        {"Descrição", "DESCRICAO", 13, 55, nullptr},
+        {"Saldo", "SALDO", 68, 14, "0.##"},          {"Preço Venda", "VLVENDA", 83, 17, "0.00"},
+        {"Ult. Compra", "ULT_COMPRA", 103, 17, nullptr}, {"Compras", "COMPRAS", 120, 14, "0.##"},
+        {"Devolução", "DEVOLUCAO", 135, 15, "0.##"},    {"Ult. Venda", "ULT_VENDA", 153, 17, nullptr},
+        {"Transf.", "TRANSFERENCIAS", 170, 12, "0.##"}, {"Vendas", "VENDA", 183, l - 183, "0.##"},
+    };
+    Banda& d = QuickRep1.banda(TipoBanda::Detalhe, 4.5);
+    d.nome = QStringLiteral("QRBand3");
+    for (const Col& c : cols) {
+        Elemento& t = cab.texto(c.x, 17, c.w, 5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(6.5);
+        Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(c.coluna));
+        if (c.mascara) {
+            t.aDireita();
+            e.comMascara(QString::fromLatin1(c.mascara)).aDireita();
+        } else if (c.coluna[0] == 'U') {
+            e.aoImprimir = [col = QString::fromLatin1(c.coluna)](QString& texto, const Registro& r) {
+                const QVariant v = r.valor(col);
+                const QDate dia = (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+                                      ? v.toDate() : QDate::fromString(v.toString().left(10), Qt::ISODate);
+                texto = dia.toString(QStringLiteral("dd/MM/yyyy"));
+            };
+        }
+    }
+    cab.linha(0, 25.5, l, 25.5);
+
+    Banda& s = QuickRep1.banda(TipoBanda::Resumo, 26);
+    s.retangulo(0, 2, 90, 22);
+    const char* const qtds[][2] = {{"Compras Qtd", "COMPRAS"}, {"Devoluções Qtd", "DEVOLUCAO"}, {"Vendas Qtd", "VENDA"},
+                                   {"Transferências Qtd", "TRANSFERENCIAS"}};
+    double y = 3;
+    for (const auto& q : qtds) {
+        s.texto(2, y, 50, 5, QString::fromUtf8(q[0])).negrito();
+        s.total(52, y, 36, 5, Agregado::Soma, QString::fromLatin1(q[1])).comMascara(QStringLiteral("0.##")).aDireita();
+        y += 5;
+    }
+    s.retangulo(100, 2, l - 100, 22);
+    s.texto(102, 3, l - 104, 5, QStringLiteral("Valor Atual de Estoque")).centralizado().negrito();
+    const auto produto = [](const char* a) {
+        return [col = QString::fromLatin1(a)](const Registro& r) {
+            return r.valor(QStringLiteral("SALDO")).toDouble() * r.valor(col).toDouble();
+        };
+    };
+    s.texto(102, 8, 50, 5, QStringLiteral("Saldo em Estoque")).negrito();
+    s.total(152, 8, l - 154, 5, Agregado::Soma, QStringLiteral("SALDO")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    s.texto(102, 13, 50, 5, QStringLiteral("Valor de Compra R$")).negrito();
+    s.total(152, 13, l - 154, 5, Agregado::Soma, produto("CUSTO_AQUISICAO")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    s.texto(102, 18, 50, 5, QStringLiteral("Valor de Venda R$")).negrito();
+    s.total(152, 18, l - 154, 5, Agregado::Soma, produto("VLVENDA")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+}

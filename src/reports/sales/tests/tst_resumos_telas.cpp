@@ -1,0 +1,317 @@
+// The screens of the entries and outgoing summaries, opened from their menu items.
+#include "PreviaRelatorio.h"
+#include "TestePrincipal.h"
+#include "platform/db/Relogio.h"
+#include "reports/sales/RegistroRelVendas.h"
+#include "reports/sales/resumos/Comparativo.h"
+#include "reports/sales/resumos/FormSaidasAnaliticoFinanceiro.h"
+#include "reports/sales/resumos/FrmRelVendSimplificado.h"
+#include "reports/sales/resumos/VendaCartao.h"
+#include "reports/sales/resumos/RlEntrada.h"
+#include "reports/sales/resumos/formProdutosMaisVendidos.h"
+#include "reports/sales/resumos/formResumoDiarioVendas.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLayout>
+#include "frame/forms/GrupoOpcoes.h"
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+using zv::teste::insere;
+
+namespace {
+
+// Runs `acao`, which previews reports one after the other: the laid-out pages of each.
+QList<std::shared_ptr<zv::rel::ModeloPaginas>> previas(const std::function<void()>& acao)
+{
+    QList<std::shared_ptr<zv::rel::ModeloPaginas>> r;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
+            r << std::make_shared<zv::rel::ModeloPaginas>(v->modelo());
+            v->accept();
+        }
+    });
+    espera.start();
+    acao();
+    return r;
+}
+
+// A picture of a screen at its own size, for a person to look at.
+void fotoTela(QWidget* tela, const QString& arquivo)
+{
+    if (tela->height() < 100 && tela->layout()) {
+        tela->layout()->activate();
+        tela->resize(tela->layout()->sizeHint().expandedTo(QSize(400, 200)));
+    }
+    zv::teste::foto(tela, arquivo);
+}
+
+} // namespace
+
+class ResumosTelas : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        zv::relvendas::registraTelas();
+        p->show(); // the child windows get the main window's room
+        zv::db::Relogio::fixaEstacao(QDateTime(QDate(2024, 3, 31), QTime(10, 0)));
+        const auto pessoa = [&](int cd, const char* nome, const char* ser) {
+            insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("nmPessoa"), QString::fromLatin1(nome)},
+                                                    {QStringLiteral("Ser"), QString::fromLatin1(ser)}});
+        };
+        pessoa(100, "FORNECEDOR A", "F");
+        pessoa(300, "CLIENTE UM", "C");
+        insere(db(), QStringLiteral("Fornecedor"), {{QStringLiteral("cdPessoa"), 100}, {QStringLiteral("dsFlag"), QStringLiteral("N")}});
+        insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 1}, {QStringLiteral("nmProduto"), QStringLiteral("AGUA")},
+                                                 {QStringLiteral("vlPreco"), 2.0}, {QStringLiteral("nrQtdReal"), 4.0}});
+    }
+    void lancamento(const char* numero, int pessoa, const char* status, const QDate& dia, double qtd, double unitario,
+                    zv::db::Parametros outros = {})
+    {
+        insere(db(), QStringLiteral("Lancto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), pessoa},
+                                                {QStringLiteral("dsStatus"), QString::fromLatin1(status)}, {QStringLiteral("dtEmissao"), dia}});
+        for (const auto& [c, v] : outros)
+            zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET %1 = :v WHERE dsLancamento = :l").arg(QString::fromLatin1(c)),
+                            {{"v", v}, {"l", QString::fromLatin1(numero)}});
+        insere(db(), QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), pessoa},
+                                                 {QStringLiteral("dsStatus"), QString::fromLatin1(status)}, {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                                                 {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), qtd},
+                                                 {QStringLiteral("vlUnitario"), unitario}, {QStringLiteral("vlUnitario_Bruto"), unitario}});
+    }
+    template <typename T>
+    T* abre(const char* item, int tag, const char* modo)
+    {
+        permite(tag, QString::fromLatin1(modo));
+        QAction* a = this->item(QString::fromLatin1(item));
+        EXPECT_TRUE(a && a->isEnabled()) << item;
+        if (!a)
+            return nullptr;
+        a->trigger();
+        zv::teste::processa();
+        return qobject_cast<T*>(TelaAberta(QString::fromLatin1(item)));
+    }
+};
+
+TEST_F(ResumosTelas, EntradasPareiaCodigoENomeEImprimeOsLotes)
+{
+    lancamento("C1", 100, "C", QDate(2024, 3, 5), 10, 2);
+    for (const auto& [lote, qtd] : {std::pair{"L-A", 6.0}, std::pair{"L-B", 4.0}})
+        insere(db(), QStringLiteral("IteLote"), {{QStringLiteral("dsLancamento"), QStringLiteral("C1")}, {QStringLiteral("cdPessoa"), 100},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("C")}, {QStringLiteral("cdProduto"), 1},
+                                                 {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                                                 {QStringLiteral("nrLote"), QString::fromLatin1(lote)}, {QStringLiteral("nrqtd"), qtd}});
+    auto* t = abre<TFrmEntrada>("miEntrada", 41, "0");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Label5->text(), QStringLiteral("Relatório de Entradas Analítico"));
+    EXPECT_EQ(t->DTinicial->date(), QDate(2024, 3, 1));
+    EXPECT_FALSE(t->CkbCancelados->isChecked());
+    // The hour box shows the hour fields, which keep their text.
+    EXPECT_FALSE(t->MskEdtHora1->isVisibleTo(t));
+    t->Chkhora->setChecked(true);
+    t->MskEdtHora1->setText(QStringLiteral("08:30"));
+    EXPECT_TRUE(t->MskEdtHora1->isVisibleTo(t) && t->MskEdtHora2->isVisibleTo(t));
+    t->Chkhora->setChecked(false);
+    EXPECT_FALSE(t->MskEdtHora2->isVisibleTo(t));
+    t->Chkhora->setChecked(true);
+    EXPECT_EQ(t->MskEdtHora1->text(), QStringLiteral("08:30"));
+    t->Chkhora->setChecked(false);
+
+    // "Fornec. e Produto": both pairs; a code typed that no row has is refused and keeps the focus.
+    t->RDGSelecao->setCurrentIndex(4);
+    t->RDGSelecaoClick();
+    EXPECT_EQ(t->LblCliente->text(), QStringLiteral("Fornecedor"));
+    EXPECT_EQ(t->LblGruProd->text(), QStringLiteral("Produto"));
+    t->CBCodigoCli->setEditText(QStringLiteral("999"));
+    EXPECT_FALSE(t->CBCodigoCliExit());
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Código não Cadastrado!"));
+    t->CBCodigoCli->setEditText(QStringLiteral("100"));
+    EXPECT_TRUE(t->CBCodigoCliExit());
+    EXPECT_EQ(t->CBCliente->currentText(), QStringLiteral("FORNECEDOR A"));
+    t->CBCodigoCli->setEditText(QString());
+    EXPECT_TRUE(t->CBCodigoCliExit());
+    EXPECT_EQ(t->CBCliente->currentText(), QString());
+    // Without a supplier the run stops at the first list.
+    t->BitBtn1Click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione a pessoa!"));
+
+    t->CBCliente->setCurrentIndex(0);
+    t->CBClienteChange();
+    t->CBnmProduto->setCurrentIndex(0);
+    t->CBnmProdutoChange();
+    EXPECT_EQ(t->CBCdProduto->currentText(), QStringLiteral("1"));
+    fotoTela(t, QStringLiteral("resumos_entradas.png"));
+    const auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("resumos_entradas_previa.png"));
+    ASSERT_NE(m, nullptr);
+    QStringList textos;
+    for (int p = 0; p < m->quantidadePaginas(); ++p)
+        textos << m->textos(p);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")).value(0), QStringLiteral("Entrada Todas"));
+    EXPECT_GE(textos.count(QStringLiteral("AGUA")), 2); // one line per batch
+}
+
+TEST_F(ResumosTelas, DescontosPedemPermissaoENaoParamNoValorZero)
+{
+    // Without the right the screen does not open.
+    QAction* a = item(QStringLiteral("RelSimplificado"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    zv::teste::processa();
+    EXPECT_EQ(TelaAberta(QStringLiteral("RelSimplificado")), nullptr);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
+
+    lancamento("A5", 300, "E", QDate(2024, 3, 5), 1, 200, {{"vlValor", QStringLiteral("200.0000")}, {"vlDesconto", QStringLiteral("10.0000")},
+                                                          {"vlAcrescimo", QStringLiteral("4.0000")}});
+    lancamento("Z0", 300, "E", QDate(2024, 3, 5), 1, 0, {{"vlValor", QStringLiteral("0.0000")}, {"vlDesconto", QStringLiteral("0.0000")}});
+    auto* t = abre<TFrmRelVendasSimplificado>("RelSimplificado", 871, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->edtDesconto->text(), QStringLiteral("0,00"));
+    for (const auto& [digitado, fica] : {std::pair{"-3", "0,00"}, std::pair{"7,5", "7,50"}, std::pair{"x", "0,00"}, std::pair{"5", "5,00"}}) {
+        t->edtDesconto->setText(QString::fromLatin1(digitado));
+        t->edtDescontoExit();
+        EXPECT_EQ(t->edtDesconto->text(), QString::fromLatin1(fica)) << digitado;
+    }
+    t->DTinicial->setDate(QDate(2024, 3, 1));
+    fotoTela(t, QStringLiteral("resumos_descontos.png"));
+    const auto m = zv::teste::previa([&] { t->btnImprimirClick(); }, QStringLiteral("resumos_descontos_previa.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBdsLancamento")), QStringList{QStringLiteral("A5")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprDesconto")), QStringList{QStringLiteral("3,00")});
+    EXPECT_TRUE(t->btnImprimir->isEnabled());
+    // Nothing reaches 50 %: the message, and the button comes back.
+    t->edtDesconto->setText(QStringLiteral("50"));
+    EXPECT_EQ(zv::teste::previa([&] { t->btnImprimirClick(); }, QString()), nullptr);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem lançamentos para esse período"));
+    EXPECT_TRUE(t->btnImprimir->isEnabled());
+}
+
+TEST_F(ResumosTelas, ResumoDiarioEMaisVendidosImprimem)
+{
+    lancamento("V1", 300, "E", QDate(2024, 3, 31), 3, 2);
+    lancamento("G1", 300, "G", QDate(2024, 3, 30), 1, 2, {{"vlValor", QStringLiteral("2.0000")}});
+    auto* d = abre<TfrmResumoDiarioVendas>("Resumodiriodasvendas1", 858, "V");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FALSE(d->GroupBox1->isVisibleTo(d));
+    EXPECT_EQ(d->CbxFabricante->currentText(), QStringLiteral("<<TODOS>>"));
+    d->DtInicial->setDate(QDate(2024, 3, 30));
+    fotoTela(d, QStringLiteral("resumos_diario.png"));
+    auto m = zv::teste::previa([&] { d->btnImprimirClick(); }, QStringLiteral("resumos_diario_previa.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("qrlDiaSemana")), (QStringList{QStringLiteral("SABADO"), QStringLiteral("DOMINGO")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("DTVENDA")), (QStringList{QStringLiteral("30/03/2024"), QStringLiteral("31/03/2024")}));
+
+    auto* p = abre<TfrmProdutosMaisVendidos>("Produtosmaisvendidos1", 859, "V");
+    ASSERT_NE(p, nullptr);
+    for (QComboBox* c : {p->CbxFabricante, p->cbxFornecedor, p->cbxGrupo, p->cbxSubGrupo, p->cbxRota})
+        EXPECT_EQ(c->currentText(), QStringLiteral("<<TODOS>>")) << c->objectName().toStdString();
+    p->cbxGrupo->setEditText(QStringLiteral("sem código"));
+    p->cbxGrupoExit();
+    EXPECT_EQ(p->cbxGrupo->currentText(), QStringLiteral("<<TODOS>>"));
+    fotoTela(p, QStringLiteral("resumos_maisvendidos.png"));
+    p->DtInicial->setDate(QDate(2024, 3, 29));
+    p->dtFinal->setDate(QDate(2024, 3, 29));
+    m = zv::teste::previa([&] { p->btnImprimirClick(); }, QString());
+    EXPECT_EQ(m, nullptr); // nothing sold that day
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Nenhuma informação encontrada!"));
+    p->DtInicial->setDate(QDate(2024, 3, 1));
+    p->dtFinal->setDate(QDate(2024, 3, 31));
+    m = zv::teste::previa([&] { p->btnImprimirClick(); }, QStringLiteral("resumos_maisvendidos_previa.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("DESCRICAO")), QStringList{QStringLiteral("AGUA")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlFiltros")).value(0),
+              QStringLiteral("Todos os Fabricantes, Todos os Fornecedores, Todos os Grupos, Todos os SubGrupos, Todos as Rotas "));
+}
+
+TEST_F(ResumosTelas, SaidasComFinanceiroMostraOsTresRelatorios)
+{
+    insere(db(), QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), 2}, {QStringLiteral("dsStatus"), QStringLiteral("C")}});
+    lancamento("V1", 300, "E", QDate(2024, 3, 5), 1, 30, {{"cdTipo", 2}});
+    for (int i = 1; i <= 3; ++i)
+        insere(db(), QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QStringLiteral("V1")}, {QStringLiteral("cdPessoa"), 300},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("E")},
+                                                 {QStringLiteral("dsDocumento"), QStringLiteral("V1/%1").arg(i)},
+                                                 {QStringLiteral("vlValor"), QStringLiteral("10.0000")}});
+    lancamento("V2", 300, "E", QDate(2024, 3, 6), 1, 5, {{"cdTipo", 2}, {"dsLancamento_1", QStringLiteral("V1")}});
+    auto* t = abre<TFrmSaidasAnaliticoFinanceiro>("MiAnalticocomFinanceiro", 42, "0");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->DTinicial->date(), QDate(2024, 3, 1));
+    EXPECT_FALSE(t->CBCliente->isEnabled());
+    fotoTela(t, QStringLiteral("resumos_financeiro.png"));
+    const auto r = previas([&] { t->BitBtn1Click(); });
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0]->textosDe(QStringLiteral("QRDBDocumento")),
+              (QStringList{QStringLiteral("V1/1"), QStringLiteral("V1/2"), QStringLiteral("V1/3")}));
+    EXPECT_TRUE(r[1]->textosDe(QStringLiteral("QRDBLancamento")).isEmpty());
+    EXPECT_EQ(r[2]->textosDe(QStringLiteral("QRDBLancamento")), QStringList{QStringLiteral("V2")});
+    zv::teste::fotoPagina(*r[0], 0, QStringLiteral("resumos_financeiro_previa.png"));
+}
+
+TEST_F(ResumosTelas, CartaoDeUmVendedorFechaCemPorCentoPorBandeira)
+{
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 600}, {QStringLiteral("nmPessoa"), QStringLiteral("VISA")},
+                                            {QStringLiteral("Ser"), QStringLiteral("T")}});
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 400}, {QStringLiteral("nmPessoa"), QStringLiteral("JOSE")},
+                                            {QStringLiteral("Ser"), QStringLiteral("U")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    insere(db(), QStringLiteral("Cargo"), {{QStringLiteral("cdCargo"), 1}, {QStringLiteral("nmCargo"), QStringLiteral("VENDEDOR")}});
+    insere(db(), QStringLiteral("Funcionario"), {{QStringLiteral("cdPessoa"), 400}, {QStringLiteral("cdCargo"), 1},
+                                                 {QStringLiteral("nmFuncionario"), QStringLiteral("JOSE")}});
+    const auto venda = [&](const char* l, int vendedor, int tipo, const char* valor) {
+        lancamento(l, 300, "E", QDate(2024, 3, 31), 1, 1, {{"cdConvenio", 600}, {"cdComissao", vendedor}, {"cdTipoCartao", tipo}, {"nrParcelas", 1}});
+        insere(db(), QStringLiteral("Caixa"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(l)}, {QStringLiteral("cdPessoa"), 300},
+                                               {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("vlValor"), QString::fromLatin1(valor)},
+                                               {QStringLiteral("dsDeb_Cred"), QStringLiteral("C")}, {QStringLiteral("dsExtenso"), QStringLiteral("Cartão")}});
+        insere(db(), QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(l)}, {QStringLiteral("cdPessoa"), 300},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dsDocumento"), QStringLiteral("1")},
+                                                 {QStringLiteral("vlValor"), QString::fromLatin1(valor)}});
+    };
+    venda("K1", 400, 1, "100.0000");
+    venda("K2", 400, 2, "50.0000");
+    venda("K3", 0, 1, "250.0000"); // another salesman's sale of the same brand
+    auto* t = abre<TFrmVendaCartao>("miResumoVendas", 828, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CBnmProduto->currentText(), QStringLiteral("<<TODOS>>"));
+    t->cbxVendedor->setCurrentIndex(0);
+    EXPECT_EQ(t->filtro().cdVendedor, 400);
+    fotoTela(t, QStringLiteral("resumos_cartao.png"));
+    const auto r = previas([&] { t->BitBtn1Click(); });
+    ASSERT_EQ(r.size(), 3);
+    EXPECT_EQ(r[0]->textosDe(QStringLiteral("DSLANCAMENTO")), (QStringList{QStringLiteral("K1"), QStringLiteral("K2")}));
+    EXPECT_EQ(r[1]->textosDe(QStringLiteral("PERCENTUAL")), (QStringList{QStringLiteral("66,67 %"), QStringLiteral("33,33 %")}));
+    EXPECT_EQ(r[1]->textosDe(QStringLiteral("QRPercentualBandeira")), QStringList{QStringLiteral("100,00 %")});
+    EXPECT_EQ(r[2]->textosDe(QStringLiteral("QRPercentualTotal")), QStringList{QStringLiteral("100,00 %")});
+    zv::teste::fotoPagina(*r[1], 0, QStringLiteral("resumos_cartao_previa.png"));
+}
+
+TEST_F(ResumosTelas, ComparativoPorPagamentoEBarrasIguaisAosValores)
+{
+    insere(db(), QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), 2}, {QStringLiteral("dsStatus"), QStringLiteral("C")}});
+    lancamento("R1", 300, "E", QDate(2024, 3, 31), 1, 1, {{"cdTipo", 2}});
+    const auto parcela = [&](const char* doc, const char* valor, const QVariant& pago, const QVariant& amortizado) {
+        insere(db(), QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QStringLiteral("R1")}, {QStringLiteral("cdPessoa"), 300},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dsDocumento"), QString::fromLatin1(doc)},
+                                                 {QStringLiteral("vlValor"), QString::fromLatin1(valor)}, {QStringLiteral("dtPagamento"), pago},
+                                                 {QStringLiteral("vlAmortizado"), amortizado}});
+    };
+    parcela("1", "70.0000", QDate(2024, 3, 31), QStringLiteral("70.0000"));
+    parcela("2", "30.0000", QVariant(), QStringLiteral("0.0000"));
+    auto* t = abre<TFrmComparativo>("MiComparativo", 33, "V");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->EdtReceitas->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(t->EdtReceber->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(t->barras(), (QList<double>{100, 0, 30, 0, 70, 0}));
+    // "Pagamento" recomputes at once and leaves out the unpaid installment.
+    t->RgOpcoes->setItemIndex(2);
+    Q_EMIT t->RgOpcoes->clicado(2);
+    EXPECT_EQ(t->EdtReceitas->text(), QStringLiteral("70,00"));
+    EXPECT_EQ(t->EdtReceber->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t->barras(), (QList<double>{70, 0, 0, 0, 70, 0}));
+    fotoTela(t, QStringLiteral("resumos_comparativo.png"));
+    const auto m = zv::teste::previa([&] { t->ImprimirClick(); }, QStringLiteral("resumos_comparativo_previa.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_GT(m->tamanho.width(), m->tamanho.height()); // landscape
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Comparativo Financeiro")});
+}
