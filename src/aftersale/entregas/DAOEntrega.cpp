@@ -47,26 +47,83 @@ void insereLinha(const QSqlDatabase& db, const QString& tabela, const TChaveDocu
 
 } // namespace
 
-QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, bool pedidos, const QDate& de, const QDate& ate,
-                                                   const QString& numero)
+QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const TFiltroEntrega& f)
 {
     QString sql = QStringLiteral("SELECT L.dsLancamento, L.cdPessoa, L.dsStatus, P.nmPessoa, L.dtEmissao, L.cdImpresso FROM Lancto L "
                                  "LEFT JOIN Pessoa P ON P.cdPessoa = L.cdPessoa WHERE L.dtEmissao BETWEEN :DE AND :ATE AND ");
-    sql += pedidos ? QStringLiteral("L.dsStatus = 'F' AND COALESCE(L.dsCancelado, '') IN ('', 'G', 'D')")
-                   : QStringLiteral("L.dsStatus = 'E' AND COALESCE(L.dsCancelado, '') = '' AND L.dsModelo IN ('55', '65')");
-    if (!numero.trimmed().isEmpty())
+    sql += f.pedidos ? QStringLiteral("L.dsStatus = 'F' AND COALESCE(L.dsCancelado, '') IN ('', 'G', 'D')")
+                     : QStringLiteral("L.dsStatus = 'E' AND COALESCE(L.dsCancelado, '') = '' AND L.dsModelo IN ('55', '65')");
+    const QString numero = f.numero.trimmed();
+    if (!numero.isEmpty())
         sql += QStringLiteral(" AND L.dsLancamento = :NUMERO");
+    if (f.cdPessoa > 0)
+        sql += QStringLiteral(" AND L.cdPessoa = :PESSOA");
+    // Sold product and delivery place as existence tests: a launch with several matching items is
+    // still listed once. The place code is compared as the items' text.
+    const QString item = QStringLiteral(" AND EXISTS (SELECT 1 FROM IteLcto I WHERE I.dsLancamento = L.dsLancamento "
+                                        "AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus AND %1)");
+    if (f.cdProduto > 0)
+        sql += item.arg(QStringLiteral("I.cdProduto = :PRODUTO"));
+    if (f.idLocal > 0)
+        sql += item.arg(QStringLiteral("I.id_Entrega = :ENTREGA"));
+    if (f.estado == TFiltroEntrega::FaltandoEntregar)
+        sql += QStringLiteral(" AND COALESCE(L.cdImpresso, '') IN ('', 'N')");
+    else if (f.estado == TFiltroEntrega::TotalmenteEntregues)
+        sql += QStringLiteral(" AND L.cdImpresso = 'S'");
     sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa");
     zv::db::Consulta q(db, sql);
-    q.param(QStringLiteral("DE"), de).param(QStringLiteral("ATE"), QDateTime(ate, QTime(23, 59, 59)));
-    if (!numero.trimmed().isEmpty())
-        q.param(QStringLiteral("NUMERO"), numero.trimmed());
+    q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), QDateTime(f.ate, QTime(23, 59, 59)));
+    if (!numero.isEmpty())
+        q.param(QStringLiteral("NUMERO"), numero);
+    if (f.cdPessoa > 0)
+        q.param(QStringLiteral("PESSOA"), f.cdPessoa);
+    if (f.cdProduto > 0)
+        q.param(QStringLiteral("PRODUTO"), f.cdProduto);
+    if (f.idLocal > 0)
+        q.param(QStringLiteral("ENTREGA"), QString::number(f.idLocal));
     q.executa();
     QList<TLancamentoEntrega> r;
     while (q.proxima())
         r.append({{q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toString()}, q.valor(3).toString(),
                   zv::db::momentoDe(q.valor(4)).date(), q.valor(5).toString() == QLatin1String("S")});
     return r;
+}
+
+QStringList TDAOEntrega::clientes(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'I') "
+                                          "AND COALESCE(dsAtivo, '') <> 'N' ORDER BY nmPessoa"));
+    q.executa();
+    QStringList r;
+    while (q.proxima())
+        r.append(q.valor(0).toString().trimmed() + QStringLiteral(" | ") + q.valor(1).toString());
+    return r;
+}
+
+QList<QPair<int, QString>> TDAOEntrega::produtosAtivos(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nmProduto FROM Produto WHERE dsAtivo = 'S' ORDER BY nmProduto"));
+    q.executa();
+    QList<QPair<int, QString>> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), q.valor(1).toString()});
+    return r;
+}
+
+bool TDAOEntrega::unidadeFracionada(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM Produto P JOIN Unidade U ON U.dsUnidade = P.dsUnidade "
+                                          "WHERE P.cdProduto = :PRODUTO AND U.fracionado = 0"));
+    q.executa({{"PRODUTO", cdProduto}});
+    return q.proxima();
+}
+
+void TDAOEntrega::registraEstorno(const QSqlDatabase& db, const TChaveDocumento& chave, int cdProduto, int cdUsuario)
+{
+    zv::db::Transacao t(db);
+    LogEventos::registra(QStringLiteral("Extorno de entrega de mercadoria."), chave.dsLancamento, QString::number(cdProduto),
+                         zv::Currency(), cdUsuario, QStringLiteral("33"), {}, db);
+    t.confirma();
 }
 
 QList<TLinhaEntrega> TDAOEntrega::linhas(const QSqlDatabase& db, const TChaveDocumento& chave)

@@ -6,12 +6,16 @@
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesTexto.h"
+#include "domain/prevenda/DAOLocalEntrega.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -42,9 +47,14 @@ QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& titulos)
     return g;
 }
 
-QString quantidade(double q)
+const QString Todos = QStringLiteral("<< Todos >>");
+
+QComboBox* lista(QWidget* pai, const char* nome)
 {
-    return zv::formataNumero(q, 2, false);
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setMinimumContentsLength(18);
+    return c;
 }
 
 } // namespace
@@ -89,6 +99,42 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     filtros->addWidget(DTFinal);
     filtros->addStretch(1);
     ll->addLayout(filtros);
+
+    auto* filtros2 = new QHBoxLayout;
+    filtros2->addWidget(new QLabel(QStringLiteral("Cliente"), lista));
+    CbxCliente = ::lista(lista, "CbxCliente");
+    CbxCliente->addItem(QString());
+    CbxCliente->addItems(TDAOEntrega::clientes(db()));
+    filtros2->addWidget(CbxCliente, 2);
+    filtros2->addWidget(new QLabel(QStringLiteral("Produto"), lista));
+    edtcdProduto = new QLineEdit(lista);
+    edtcdProduto->setObjectName(QStringLiteral("edtcdProduto"));
+    edtcdProduto->setMaximumWidth(90);
+    AplicaFiltro(edtcdProduto, Filtro::SoDigito);
+    filtros2->addWidget(edtcdProduto);
+    filtros2->addWidget(new QLabel(QStringLiteral("Local de entrega"), lista));
+    cbxEntrega = ::lista(lista, "cbxEntrega");
+    for (const TLocalEntrega& l : TDAOLocalEntrega::lista(db()))
+        cbxEntrega->addItem(l.descricao + QStringLiteral(" | ") + QString::number(l.id) + QStringLiteral(" | ") +
+                            (l.ativo ? QStringLiteral("S") : QStringLiteral("N")));
+    cbxEntrega->addItem(Todos);
+    cbxEntrega->setCurrentIndex(cbxEntrega->count() - 1);
+    filtros2->addWidget(cbxEntrega, 1);
+    auto* estado = new QGroupBox(lista);
+    estado->setObjectName(QStringLiteral("RGLancamentos"));
+    auto* le = new QHBoxLayout(estado);
+    RbFaltando = new QRadioButton(QStringLiteral("Faltando entregar"), estado);
+    RbFaltando->setObjectName(QStringLiteral("RbFaltando"));
+    RbFaltando->setChecked(true);
+    RbEntregues = new QRadioButton(QStringLiteral("Totalmente entregues"), estado);
+    RbEntregues->setObjectName(QStringLiteral("RbEntregues"));
+    RbTodos = new QRadioButton(QStringLiteral("Todos"), estado);
+    RbTodos->setObjectName(QStringLiteral("RbTodos"));
+    le->addWidget(RbFaltando);
+    le->addWidget(RbEntregues);
+    le->addWidget(RbTodos);
+    filtros2->addWidget(estado);
+    ll->addLayout(filtros2);
     GrdLancamentos = grade(lista, "GrdLancamentos", {QStringLiteral("Lançamento"), QStringLiteral("Cliente"),
                                                      QStringLiteral("Emissão"), QStringLiteral("Entregue")});
     ll->addWidget(GrdLancamentos, 2);
@@ -102,8 +148,14 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     auto* ld = new QGridLayout(dados);
     EdtCodigo = new QLineEdit(dados);
     EdtCodigo->setObjectName(QStringLiteral("EdtCodigo"));
+    AplicaFiltro(EdtCodigo, Filtro::SoDigito);
+    cbxDescricao = ::lista(dados, "cbxDescricao");
+    for (const auto& [codigo, nome] : TDAOEntrega::produtosAtivos(db()))
+        cbxDescricao->addItem(nome, codigo);
+    cbxDescricao->setCurrentIndex(-1);
     EdtQtd = new QLineEdit(dados);
     EdtQtd->setObjectName(QStringLiteral("EdtQtd"));
+    AplicaFiltro(EdtQtd, Filtro::SoNumero);
     LblFalta = new QLabel(dados);
     LblFalta->setObjectName(QStringLiteral("LblFalta"));
     BtnEntregarTudo = new QPushButton(QStringLiteral("Entregar Tudo"), dados);
@@ -114,6 +166,12 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
     BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), dados);
     BtnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    BtSalvarData = new QPushButton(QStringLiteral("Salvar Data"), dados);
+    BtSalvarData->setObjectName(QStringLiteral("BtSalvarData"));
+    btExcluir = new QPushButton(QStringLiteral("Remover"), dados);
+    btExcluir->setObjectName(QStringLiteral("btExcluir"));
+    btExcluir->setToolTip(
+        QStringLiteral("Remove este item da entrega. Exemplo: Ocorre quando o cliente devolve a mercadoria antes de receber."));
     StringGrid1 = grade(dados, "StringGrid1", {QStringLiteral("Data Entrega"), QStringLiteral("Operador"), QStringLiteral("Código"),
                                                QStringLiteral("Descrição"), QStringLiteral("Qtd Entregue"), QStringLiteral("Status")});
     ld->addWidget(new QLabel(QStringLiteral("Código"), dados), 0, 0);
@@ -122,18 +180,43 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     ld->addWidget(EdtQtd, 1, 1);
     ld->addWidget(new QLabel(QStringLiteral("F. Entregar"), dados), 0, 2);
     ld->addWidget(LblFalta, 1, 2);
-    ld->addWidget(StringGrid1, 2, 0, 1, 6);
+    ld->addWidget(new QLabel(QStringLiteral("Descrição"), dados), 0, 3);
+    ld->addWidget(cbxDescricao, 1, 3, 1, 3);
+    ld->addWidget(StringGrid1, 2, 0, 1, 7);
+    // Only the date of a line is typed into; double click reverses or deletes a line.
+    StringGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     ld->addWidget(BtnEntregarTudo, 3, 0);
     ld->addWidget(BtnSalvar, 3, 1);
     ld->addWidget(BtnCancelar, 3, 2);
     ld->addWidget(BtnImprimir, 3, 3);
-    ld->setColumnStretch(5, 1);
+    ld->addWidget(BtSalvarData, 3, 4);
+    ld->addWidget(btExcluir, 3, 5);
+    ld->setColumnStretch(6, 1);
     PageControl1->addTab(dados, QStringLiteral("&Dados"));
 
     connect(EdtLancto, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { AtualizaLista(); }));
     connect(DTInicial, &QDateEdit::dateChanged, this, zv::guardado(this, [this] { AtualizaLista(); }));
     connect(DTFinal, &QDateEdit::dateChanged, this, zv::guardado(this, [this] { AtualizaLista(); }));
     connect(RbPedido, &QRadioButton::toggled, this, zv::guardado(this, [this] { AtualizaLista(); }));
+    connect(CbxCliente, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { AtualizaLista(); }));
+    connect(cbxEntrega, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { AtualizaLista(); }));
+    connect(edtcdProduto, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { AtualizaLista(); }));
+    for (QRadioButton* rb : {RbFaltando, RbEntregues, RbTodos})
+        connect(rb, &QRadioButton::toggled, this, zv::guardado(this, [this](bool marcado) {
+                    if (marcado)
+                        AtualizaLista();
+                }));
+    connect(cbxDescricao, &QComboBox::activated, this, [this](int i) {
+        EdtCodigo->setText(QString::number(cbxDescricao->itemData(i).toInt()));
+        EdtCodigo->setFocus();
+    });
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this] { botoesLinha(); });
+    connect(StringGrid1, &QTableWidget::cellChanged, this, zv::guardado(this, [this](int l, int c) { dataEditada(l, c); }));
+    connect(StringGrid1, &QTableWidget::cellDoubleClicked, this,
+            zv::guardado(this, [this](int linha, int) { StringGrid1DblClick(linha); }));
+    connect(BtSalvarData, &QPushButton::clicked, this, zv::guardado(this, [this] { BtSalvarDataClick(); }));
+    connect(btExcluir, &QPushButton::clicked, this, zv::guardado(this, [this] { btExcluirClick(); }));
     connect(GrdLancamentos, &QTableWidget::cellDoubleClicked, this,
             zv::guardado(this, [this](int linha, int) { escolheLancamento(linha); }));
     connect(EdtQtd, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { EdtQtdExit(); }));
@@ -145,13 +228,37 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     connect(BtnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { SalvaEntrega(true); }));
     connect(BtnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { ImprimeRomaneioLancamento(); }));
     connect(BtnCancelar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnCancelarClick(); }));
+    m_casasQtd = EstadoLogin().CasasQtd;
     habilitaEdicao(false);
+    botoesLinha();
     AtualizaLista();
+}
+
+QString TFrmEntrega::quantidade(double q) const
+{
+    return zv::formataNumero(q, m_casasQtd, false);
+}
+
+TFiltroEntrega TFrmEntrega::filtro() const
+{
+    TFiltroEntrega f;
+    f.pedidos = RbPedido->isChecked();
+    f.de = DTInicial->date();
+    f.ate = DTFinal->date();
+    f.numero = EdtLancto->text();
+    f.cdPessoa = PegaCampo(CbxCliente->currentText(), QStringLiteral("|"), 2).trimmed().toInt();
+    f.cdProduto = edtcdProduto->text().toInt();
+    if (cbxEntrega->currentText() != Todos)
+        f.idLocal = PegaCampo(cbxEntrega->currentText(), QStringLiteral("|"), 2).trimmed().toInt();
+    f.estado = RbEntregues->isChecked() ? TFiltroEntrega::TotalmenteEntregues
+               : RbTodos->isChecked()   ? TFiltroEntrega::Todos
+                                        : TFiltroEntrega::FaltandoEntregar;
+    return f;
 }
 
 void TFrmEntrega::AtualizaLista()
 {
-    m_lancamentos = TDAOEntrega::lancamentos(db(), RbPedido->isChecked(), DTInicial->date(), DTFinal->date(), EdtLancto->text());
+    m_lancamentos = TDAOEntrega::lancamentos(db(), filtro());
     GrdLancamentos->setRowCount(int(m_lancamentos.size()));
     for (int i = 0; i < m_lancamentos.size(); ++i) {
         const auto& l = m_lancamentos.at(i);
@@ -194,6 +301,7 @@ void TFrmEntrega::carregaLancamento()
 
 void TFrmEntrega::mostraGrade()
 {
+    const QSignalBlocker bloqueio(StringGrid1);
     const auto& linhas = m_modelo.linhas();
     StringGrid1->setRowCount(int(linhas.size()));
     for (int i = 0; i < linhas.size(); ++i) {
@@ -203,9 +311,32 @@ void TFrmEntrega::mostraGrade()
         StringGrid1->setItem(i, 2, new QTableWidgetItem(QString::number(l.cdProduto)));
         StringGrid1->setItem(i, 3, new QTableWidgetItem(l.descricao));
         StringGrid1->setItem(i, 4, new QTableWidgetItem(quantidade(l.nrQtd)));
-        StringGrid1->setItem(i, 5, new QTableWidgetItem(l.nova ? QString() : l.removido ? QStringLiteral("Removido")
-                                                                                        : QStringLiteral("Entregue")));
+        StringGrid1->setItem(i, 5, new QTableWidgetItem(!TModeloEntrega::armazenada(l) ? QString()
+                                                        : l.removido                  ? QStringLiteral("Removido")
+                                                                                      : QStringLiteral("Entregue")));
+        for (int c = 1; c < 6; ++c)
+            StringGrid1->item(i, c)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
+    botoesLinha();
+}
+
+void TFrmEntrega::botoesLinha()
+{
+    const int linha = StringGrid1->currentRow();
+    const int coluna = StringGrid1->currentColumn();
+    const bool temLinha = linha >= 0 && linha < m_modelo.linhas().size();
+    BtSalvarData->setVisible(temLinha && coluna == 0);
+    BtSalvarData->setEnabled(temLinha && m_modelo.linhas().at(linha).data.isValid());
+    btExcluir->setVisible(temLinha && coluna == 5);
+    btExcluir->setEnabled(m_modelo.podeRemover(linha));
+}
+
+void TFrmEntrega::dataEditada(int linha, int coluna)
+{
+    if (coluna != 0 || linha < 0 || linha >= m_modelo.linhas().size())
+        return;
+    m_modelo.alteraData(linha, QDate::fromString(StringGrid1->item(linha, 0)->text().trimmed(), QStringLiteral("dd/MM/yyyy")));
+    botoesLinha();
 }
 
 void TFrmEntrega::habilitaEdicao(bool editando)
@@ -223,7 +354,7 @@ void TFrmEntrega::EdtQtdExit()
     // New delivery rows ask the screen's include right.
     if (VerificaPermissao(Tag, QStringLiteral("N")) != QLatin1String("S"))
         return;
-    const QString erro = m_modelo.adiciona(codigo, EdtQtd->text(), 2, true, QDateTime(LogEventos::DataExecucao().date(), QTime()),
+    const QString erro = m_modelo.adiciona(codigo, EdtQtd->text(), m_casasQtd, TDAOEntrega::unidadeFracionada(db(), codigo), QDateTime(LogEventos::DataExecucao().date(), QTime()),
                                            EstadoLogin().codigoUsuario());
     if (!erro.isEmpty()) {
         zv::mensagens().avisa(erro);
@@ -268,7 +399,9 @@ int TFrmEntrega::SalvaEntrega(bool imprime)
     try {
         novas = TDAOEntrega::salva(db(), m_atual.chave, m_modelo.linhas(), LogEventos::DataExecucao().date(),
                                    EstadoLogin().codigoUsuario(),
-                                   imprime ? QStringLiteral("Entrega de mercadoria.") : QStringLiteral("Alteração na data da entrega de mercadoria."));
+                                   !imprime       ? QStringLiteral("Alteração na data da entrega de mercadoria.")
+                                   : m_entregaNova ? QStringLiteral("Entrega de mercadoria.")
+                                                   : QString());
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\r"));
         habilitaEdicao(true);
@@ -287,7 +420,56 @@ int TFrmEntrega::SalvaEntrega(bool imprime)
 void TFrmEntrega::BtnCancelarClick()
 {
     carregaLancamento();
+    m_entregaNova = true;
     EdtCodigo->setFocus();
+}
+
+void TFrmEntrega::BtSalvarDataClick()
+{
+    if (m_atual.chave.dsLancamento.isEmpty() || VerificaPermissao(Tag, QStringLiteral("A")) != QLatin1String("S"))
+        return;
+    SalvaEntrega(false);
+}
+
+void TFrmEntrega::btExcluirClick()
+{
+    const int linha = StringGrid1->currentRow();
+    if (!m_modelo.podeRemover(linha) || VerificaPermissao(Tag, QStringLiteral("A")) != QLatin1String("S"))
+        return;
+    m_modelo.marcaRemovido(linha);
+    mostraGrade();
+    habilitaEdicao(true);
+}
+
+void TFrmEntrega::StringGrid1DblClick(int linha)
+{
+    if (linha < 0 || linha >= m_modelo.linhas().size() || m_modelo.linhas().at(linha).cdProduto == 0)
+        return;
+    const TLinhaEntrega l = m_modelo.linhas().at(linha);
+    if (TModeloEntrega::armazenada(l)) {
+        if (!zv::mensagens().pergunta(QStringLiteral("Deseja estornar esse item QUE JÁ ESTÁ ENTREGUE?")) ||
+            VerificaPermissao(Tag, QStringLiteral("E")) != QLatin1String("S"))
+            return;
+        m_modelo.estorna(linha);
+        mostraGrade();
+        try {
+            TDAOEntrega::registraEstorno(db(), m_atual.chave, l.cdProduto, EstadoLogin().codigoUsuario());
+        } catch (const std::exception&) {
+            // The log row is rolled back; the reversal itself is still saved below.
+        }
+        m_entregaNova = false;
+        SalvaEntrega(true);
+        m_entregaNova = true;
+        return;
+    }
+    if (!zv::mensagens().pergunta(QStringLiteral("Deseja excluir esta linha?"))) {
+        EdtCodigo->setFocus();
+        return;
+    }
+    if (VerificaPermissao(Tag, QStringLiteral("E")) != QLatin1String("S"))
+        return;
+    m_modelo.exclui(linha);
+    mostraGrade();
 }
 
 void TFrmEntrega::ImprimeRomaneioLancamento()
