@@ -49,8 +49,9 @@ void insereLinha(const QSqlDatabase& db, const QString& tabela, const TChaveDocu
 
 QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const TFiltroEntrega& f)
 {
-    QString sql = QStringLiteral("SELECT L.dsLancamento, L.cdPessoa, L.dsStatus, P.nmPessoa, L.dtEmissao, L.cdImpresso FROM Lancto L "
-                                 "LEFT JOIN Pessoa P ON P.cdPessoa = L.cdPessoa WHERE L.dtEmissao BETWEEN :DE AND :ATE AND ");
+    QString sql = QStringLiteral("SELECT L.dsLancamento, L.cdPessoa, L.dsStatus, P.nmPessoa, L.dtEmissao, L.cdImpresso, V.nmPessoa "
+                                 "FROM Lancto L LEFT JOIN Pessoa P ON P.cdPessoa = L.cdPessoa "
+                                 "LEFT JOIN Pessoa V ON V.cdPessoa = L.cdComissao WHERE L.dtEmissao BETWEEN :DE AND :ATE AND ");
     sql += f.pedidos ? QStringLiteral("L.dsStatus = 'F' AND COALESCE(L.dsCancelado, '') IN ('', 'G', 'D')")
                      : QStringLiteral("L.dsStatus = 'E' AND COALESCE(L.dsCancelado, '') = '' AND L.dsModelo IN ('55', '65')");
     const QString numero = f.numero.trimmed();
@@ -85,7 +86,7 @@ QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const
     QList<TLancamentoEntrega> r;
     while (q.proxima())
         r.append({{q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toString()}, q.valor(3).toString(),
-                  zv::db::momentoDe(q.valor(4)).date(), q.valor(5).toString() == QLatin1String("S")});
+                  zv::db::momentoDe(q.valor(4)).date(), q.valor(5).toString() == QLatin1String("S"), q.valor(6).toString()});
     return r;
 }
 
@@ -139,20 +140,62 @@ QList<TLinhaEntrega> TDAOEntrega::linhas(const QSqlDatabase& db, const TChaveDoc
     return r;
 }
 
-QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocumento& chave)
+QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocumento& chave, int idLocal)
 {
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT I.cdProduto, MAX(P.nmProduto), SUM(I.nrQtd), "
         "COALESCE((SELECT SUM(E.NrQtd) FROM Item_Entrega E WHERE E.DsLancamento = :LANCAMENTO AND E.CdPessoa = :PESSOA "
         "AND E.DsStatus = :STATUS AND E.CdProduto = I.cdProduto), 0) "
         "FROM IteLcto I LEFT JOIN Produto P ON P.cdProduto = I.cdProduto "
-        "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS "
-        "GROUP BY I.cdProduto ORDER BY I.cdProduto"));
-    comChave(q, chave).executa();
+        "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS%1 "
+        "GROUP BY I.cdProduto ORDER BY I.cdProduto")
+                               .arg(idLocal > 0 ? QStringLiteral(" AND I.id_Entrega = :ENTREGA") : QString()));
+    comChave(q, chave);
+    // The items keep their place's code as text.
+    if (idLocal > 0)
+        q.param(QStringLiteral("ENTREGA"), QString::number(idLocal));
+    q.executa();
     QList<TItemEntrega> r;
     while (q.proxima())
         r.append({q.valor(0).toInt(), q.valor(1).toString(), q.valor(2).toDouble(), q.valor(3).toDouble()});
     return r;
+}
+
+QString TDAOEntrega::memoOrcamento(const QSqlDatabase& db, const TChaveDocumento& chave, bool pedido)
+{
+    const QString numero = chave.dsLancamento.trimmed();
+    if (numero.isEmpty())
+        return {};
+    // Pre-sale numbers are integers; launch numbers are text, compared as numbers only when they
+    // are digits.
+    const auto numeroOrcamento = [](const QString& texto) {
+        bool ok = false;
+        const int n = texto.trimmed().toInt(&ok);
+        return ok && n > 0 ? n : 0;
+    };
+    const auto memoDe = [&](int nrOrcamento) -> QVariant {
+        if (nrOrcamento <= 0)
+            return {};
+        zv::db::Consulta q(db, QStringLiteral("SELECT M.dsMemo FROM MemoOrcamento M JOIN Orcamento O ON O.nrOrcamento = M.nrOrcamento "
+                                              "WHERE O.nrOrcamento = :NR AND O.cdCliente = :PESSOA"));
+        q.executa({{"NR", nrOrcamento}, {"PESSOA", chave.cdPessoa}});
+        return q.proxima() ? QVariant(q.valor(0).toString()) : QVariant();
+    };
+    if (pedido)
+        return memoDe(numeroOrcamento(numero)).toString();
+    // The customer's orders that name this invoice.
+    zv::db::Consulta pedidos(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsStatus = 'F' AND cdPessoa = :PESSOA "
+                                                "AND dsLancamento_1 = :NOTA ORDER BY dsLancamento"));
+    pedidos.executa({{"PESSOA", chave.cdPessoa}, {"NOTA", numero}});
+    while (pedidos.proxima()) {
+        const QVariant m = memoDe(numeroOrcamento(pedidos.valor(0).toString()));
+        if (m.isValid())
+            return m.toString();
+    }
+    zv::db::Consulta q(db, QStringLiteral("SELECT M.dsMemo FROM MemoOrcamento M JOIN Orcamento O ON O.nrOrcamento = M.nrOrcamento "
+                                          "WHERE O.dsLancamento_1 = :NOTA AND O.cdCliente = :PESSOA ORDER BY O.nrOrcamento"));
+    q.executa({{"NOTA", numero}, {"PESSOA", chave.cdPessoa}});
+    return q.proxima() ? q.valor(0).toString() : QString();
 }
 
 bool TDAOEntrega::lancamentoEntregue(const QSqlDatabase& db, const TChaveDocumento& chave)

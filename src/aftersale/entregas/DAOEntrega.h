@@ -49,6 +49,7 @@ struct TLancamentoEntrega {
     QString cliente;
     QDate emissao;
     bool entregue = false;
+    QString vendedor; // the sale's seller
 };
 
 // What the launch list shows: the kind of sale and period, optionally one number, customer,
@@ -89,8 +90,13 @@ public:
     // The reversal of a stored delivery row, logged in a transaction of its own (option "33").
     static void registraEstorno(const QSqlDatabase& db, const TChaveDocumento& chave, int cdProduto, int cdUsuario);
     static QList<TLinhaEntrega> linhas(const QSqlDatabase& db, const TChaveDocumento& chave);
-    // Per product of the launch: sold and settled quantities, ordered by product code.
-    static QList<TItemEntrega> itens(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Per product of the launch: sold and settled quantities, ordered by product code; with
+    // `idLocal` only the items of that delivery place.
+    static QList<TItemEntrega> itens(const QSqlDatabase& db, const TChaveDocumento& chave, int idLocal = 0);
+    // The notes of the launch's pre-sale: an order is its pre-sale's number; an invoice takes the
+    // pre-sale of the customer's order that names it, else the pre-sale that names it itself.
+    // Empty when there is none.
+    static QString memoOrcamento(const QSqlDatabase& db, const TChaveDocumento& chave, bool pedido);
 
     // The save of the delivery grid, one transaction: the scratch table made anew on this
     // connection, the launch's header once, its rows replaced by the grid's lines with a quantity

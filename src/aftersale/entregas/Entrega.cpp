@@ -1,6 +1,7 @@
 #include "aftersale/entregas/Entrega.h"
 
 #include "aftersale/entregas/RelEntrega.h"
+#include "aftersale/entregas/RelItensEntregues.h"
 
 #include "frame/data/LogEventos.h"
 #include "frame/session/Configuracao.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
@@ -23,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -120,6 +123,9 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     cbxEntrega->addItem(Todos);
     cbxEntrega->setCurrentIndex(cbxEntrega->count() - 1);
     filtros2->addWidget(cbxEntrega, 1);
+    chkLocalEntrega = new QCheckBox(QStringLiteral("Somente desse local de entrega"), lista);
+    chkLocalEntrega->setObjectName(QStringLiteral("chkLocalEntrega"));
+    filtros2->addWidget(chkLocalEntrega);
     auto* estado = new QGroupBox(lista);
     estado->setObjectName(QStringLiteral("RGLancamentos"));
     auto* le = new QHBoxLayout(estado);
@@ -138,14 +144,53 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     GrdLancamentos = grade(lista, "GrdLancamentos", {QStringLiteral("Lançamento"), QStringLiteral("Cliente"),
                                                      QStringLiteral("Emissão"), QStringLiteral("Entregue")});
     ll->addWidget(GrdLancamentos, 2);
+    auto* navegacao = new QHBoxLayout;
+    const auto botaoLista = [&](const char* nome, const QString& texto) {
+        auto* b = new QPushButton(texto, lista);
+        b->setObjectName(QString::fromLatin1(nome));
+        navegacao->addWidget(b);
+        return b;
+    };
+    BtnPrimeiro = botaoLista("BtnPrimeiro", QStringLiteral("|<"));
+    BtnAnterior = botaoLista("BtnAnterior", QStringLiteral("<"));
+    BtnProximo = botaoLista("BtnProximo", QStringLiteral(">"));
+    BtnUltimo = botaoLista("BtnUltimo", QStringLiteral(">|"));
+    BtnPrimeiro->setToolTip(QStringLiteral("Primeiro"));
+    BtnAnterior->setToolTip(QStringLiteral("Anterior"));
+    BtnProximo->setToolTip(QStringLiteral("Próximo"));
+    BtnUltimo->setToolTip(QStringLiteral("Último"));
+    navegacao->addStretch(1);
+    BitBtn1 = botaoLista("BitBtn1", QStringLiteral("Imprimir"));
+    ll->addLayout(navegacao);
+    auto* itensENotas = new QHBoxLayout;
     GrdItens = grade(lista, "GrdItens", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Vendido"),
                                          QStringLiteral("Entregue"), QStringLiteral("Falta")});
-    ll->addWidget(GrdItens, 1);
+    itensENotas->addWidget(GrdItens, 3);
+    auto* notas = new QGroupBox(QStringLiteral("Observações da pré-venda"), lista);
+    auto* ln = new QVBoxLayout(notas);
+    MemoObs = new QPlainTextEdit(notas);
+    MemoObs->setObjectName(QStringLiteral("MemoObs"));
+    MemoObs->setReadOnly(true);
+    ln->addWidget(MemoObs);
+    itensENotas->addWidget(notas, 1);
+    ll->addLayout(itensENotas, 1);
     PageControl1->addTab(lista, QStringLiteral("Consulta em &Lista"));
 
     auto* dados = new QWidget(PageControl1);
     dados->setObjectName(QStringLiteral("TabDados"));
     auto* ld = new QGridLayout(dados);
+    auto* cabecalho = new QGridLayout;
+    const auto rotuloCabecalho = [&](const char* nome, int linha, int coluna) {
+        auto* l = new QLabel(dados);
+        l->setObjectName(QString::fromLatin1(nome));
+        cabecalho->addWidget(l, linha, coluna);
+        return l;
+    };
+    LblLancamento = rotuloCabecalho("LblLancamento", 0, 0);
+    LblVendedor = rotuloCabecalho("LblVendedor", 0, 1);
+    LblCliente = rotuloCabecalho("LblCliente", 1, 0);
+    LblEndereco = rotuloCabecalho("LblEndereco", 1, 1);
+    cabecalho->setColumnStretch(1, 1);
     EdtCodigo = new QLineEdit(dados);
     EdtCodigo->setObjectName(QStringLiteral("EdtCodigo"));
     AplicaFiltro(EdtCodigo, Filtro::SoDigito);
@@ -166,6 +211,10 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
     BtnImprimir = new QPushButton(QStringLiteral("&Imprimir"), dados);
     BtnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    SpeedButton1 = new QPushButton(QStringLiteral("&Visualizar"), dados);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    auto* sairDados = new QPushButton(QStringLiteral("Sai&r"), dados);
+    sairDados->setObjectName(QStringLiteral("BtnSairDados"));
     BtSalvarData = new QPushButton(QStringLiteral("Salvar Data"), dados);
     BtSalvarData->setObjectName(QStringLiteral("BtSalvarData"));
     btExcluir = new QPushButton(QStringLiteral("Remover"), dados);
@@ -174,26 +223,59 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
         QStringLiteral("Remove este item da entrega. Exemplo: Ocorre quando o cliente devolve a mercadoria antes de receber."));
     StringGrid1 = grade(dados, "StringGrid1", {QStringLiteral("Data Entrega"), QStringLiteral("Operador"), QStringLiteral("Código"),
                                                QStringLiteral("Descrição"), QStringLiteral("Qtd Entregue"), QStringLiteral("Status")});
-    ld->addWidget(new QLabel(QStringLiteral("Código"), dados), 0, 0);
-    ld->addWidget(EdtCodigo, 1, 0);
-    ld->addWidget(new QLabel(QStringLiteral("Quantidade"), dados), 0, 1);
-    ld->addWidget(EdtQtd, 1, 1);
-    ld->addWidget(new QLabel(QStringLiteral("F. Entregar"), dados), 0, 2);
-    ld->addWidget(LblFalta, 1, 2);
-    ld->addWidget(new QLabel(QStringLiteral("Descrição"), dados), 0, 3);
-    ld->addWidget(cbxDescricao, 1, 3, 1, 3);
-    ld->addWidget(StringGrid1, 2, 0, 1, 7);
+    ld->addLayout(cabecalho, 0, 0, 1, 7);
+    ld->addWidget(new QLabel(QStringLiteral("Código"), dados), 1, 0);
+    ld->addWidget(EdtCodigo, 2, 0);
+    ld->addWidget(new QLabel(QStringLiteral("Quantidade"), dados), 1, 1);
+    ld->addWidget(EdtQtd, 2, 1);
+    ld->addWidget(new QLabel(QStringLiteral("F. Entregar"), dados), 1, 2);
+    ld->addWidget(LblFalta, 2, 2);
+    ld->addWidget(new QLabel(QStringLiteral("Descrição"), dados), 1, 3);
+    ld->addWidget(cbxDescricao, 2, 3, 1, 3);
+    ld->addWidget(StringGrid1, 3, 0, 1, 7);
     // Only the date of a line is typed into; double click reverses or deletes a line.
     StringGrid1->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    ld->addWidget(BtnEntregarTudo, 3, 0);
-    ld->addWidget(BtnSalvar, 3, 1);
-    ld->addWidget(BtnCancelar, 3, 2);
-    ld->addWidget(BtnImprimir, 3, 3);
-    ld->addWidget(BtSalvarData, 3, 4);
-    ld->addWidget(btExcluir, 3, 5);
+    ld->addWidget(BtnEntregarTudo, 4, 0);
+    ld->addWidget(BtnSalvar, 4, 1);
+    ld->addWidget(BtnCancelar, 4, 2);
+    ld->addWidget(BtnImprimir, 4, 3);
+    ld->addWidget(BtSalvarData, 4, 4);
+    ld->addWidget(btExcluir, 4, 5);
+    ld->addWidget(SpeedButton1, 5, 3);
+    ld->addWidget(sairDados, 5, 5);
     ld->setColumnStretch(6, 1);
     PageControl1->addTab(dados, QStringLiteral("&Dados"));
+
+    // The print page: the report from the list page's period, kind, customer and number, narrowed
+    // by whether the products have deliveries.
+    auto* imprimir = new QWidget(PageControl1);
+    imprimir->setObjectName(QStringLiteral("TabImprimir"));
+    auto* li = new QVBoxLayout(imprimir);
+    auto* opcoes = new QGroupBox(QStringLiteral("Opções"), imprimir);
+    opcoes->setObjectName(QStringLiteral("rgFiltro"));
+    auto* lo = new QHBoxLayout(opcoes);
+    RbOpcaoTodos = new QRadioButton(QStringLiteral("Todos"), opcoes);
+    RbOpcaoTodos->setObjectName(QStringLiteral("RbOpcaoTodos"));
+    RbOpcaoTodos->setChecked(true);
+    RbComEntregas = new QRadioButton(QStringLiteral("Com entregas"), opcoes);
+    RbComEntregas->setObjectName(QStringLiteral("RbComEntregas"));
+    RbSemEntregas = new QRadioButton(QStringLiteral("Sem entregas"), opcoes);
+    RbSemEntregas->setObjectName(QStringLiteral("RbSemEntregas"));
+    for (QRadioButton* rb : {RbOpcaoTodos, RbComEntregas, RbSemEntregas})
+        lo->addWidget(rb);
+    li->addWidget(opcoes);
+    auto* botoesImprimir = new QHBoxLayout;
+    BitBtn2 = new QPushButton(QStringLiteral("&Imprimir"), imprimir);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    auto* sairImprimir = new QPushButton(QStringLiteral("Sai&r"), imprimir);
+    sairImprimir->setObjectName(QStringLiteral("BtnSairImprimir"));
+    botoesImprimir->addWidget(BitBtn2);
+    botoesImprimir->addWidget(sairImprimir);
+    botoesImprimir->addStretch(1);
+    li->addLayout(botoesImprimir);
+    li->addStretch(1);
+    PageControl1->addTab(imprimir, QStringLiteral("Imprimir"));
 
     connect(EdtLancto, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { AtualizaLista(); }));
     connect(DTInicial, &QDateEdit::dateChanged, this, zv::guardado(this, [this] { AtualizaLista(); }));
@@ -201,6 +283,34 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     connect(RbPedido, &QRadioButton::toggled, this, zv::guardado(this, [this] { AtualizaLista(); }));
     connect(CbxCliente, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { AtualizaLista(); }));
     connect(cbxEntrega, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { AtualizaLista(); }));
+    connect(chkLocalEntrega, &QCheckBox::toggled, this, zv::guardado(this, [this] {
+                if (localEscolhido() > 0)
+                    AtualizaLista();
+            }));
+    connect(GrdLancamentos, &QTableWidget::currentCellChanged, this,
+            zv::guardado(this, [this](int linha, int, int anterior, int) {
+                if (linha != anterior)
+                    CarregaItens(linha);
+            }));
+    connect(BtnPrimeiro, &QPushButton::clicked, this, zv::guardado(this, [this] { navega(0); }));
+    connect(BtnAnterior, &QPushButton::clicked, this,
+            zv::guardado(this, [this] { navega(std::max(0, GrdLancamentos->currentRow() - 1)); }));
+    connect(BtnProximo, &QPushButton::clicked, this, zv::guardado(this, [this] {
+                navega(std::min(GrdLancamentos->rowCount() - 1, GrdLancamentos->currentRow() + 1));
+            }));
+    connect(BtnUltimo, &QPushButton::clicked, this, zv::guardado(this, [this] { navega(GrdLancamentos->rowCount() - 1); }));
+    connect(BitBtn1, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn1Click(); }));
+    connect(BitBtn2, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn2Click(); }));
+    connect(SpeedButton1, &QPushButton::clicked, this, zv::guardado(this, [this] { SpeedButton1Click(); }));
+    connect(sairDados, &QPushButton::clicked, this, [this] { fecha(); });
+    connect(sairImprimir, &QPushButton::clicked, this, [this] { fecha(); });
+    // The list page runs the list again; the data page shows the current launch's grid.
+    connect(PageControl1, &QTabWidget::currentChanged, this, zv::guardado(this, [this](int pagina) {
+                if (pagina == 0)
+                    AtualizaLista();
+                else if (pagina == 1 && !m_atual.chave.dsLancamento.isEmpty())
+                    EdtCodigo->setFocus();
+            }));
     connect(edtcdProduto, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { AtualizaLista(); }));
     for (QRadioButton* rb : {RbFaltando, RbEntregues, RbTodos})
         connect(rb, &QRadioButton::toggled, this, zv::guardado(this, [this](bool marcado) {
@@ -239,6 +349,13 @@ QString TFrmEntrega::quantidade(double q) const
     return zv::formataNumero(q, m_casasQtd, false);
 }
 
+int TFrmEntrega::localEscolhido() const
+{
+    if (cbxEntrega->currentText() == Todos)
+        return 0;
+    return PegaCampo(cbxEntrega->currentText(), QStringLiteral("|"), 2).trimmed().toInt();
+}
+
 TFiltroEntrega TFrmEntrega::filtro() const
 {
     TFiltroEntrega f;
@@ -248,8 +365,7 @@ TFiltroEntrega TFrmEntrega::filtro() const
     f.numero = EdtLancto->text();
     f.cdPessoa = PegaCampo(CbxCliente->currentText(), QStringLiteral("|"), 2).trimmed().toInt();
     f.cdProduto = edtcdProduto->text().toInt();
-    if (cbxEntrega->currentText() != Todos)
-        f.idLocal = PegaCampo(cbxEntrega->currentText(), QStringLiteral("|"), 2).trimmed().toInt();
+    f.idLocal = localEscolhido();
     f.estado = RbEntregues->isChecked() ? TFiltroEntrega::TotalmenteEntregues
                : RbTodos->isChecked()   ? TFiltroEntrega::Todos
                                         : TFiltroEntrega::FaltandoEntregar;
@@ -267,21 +383,54 @@ void TFrmEntrega::AtualizaLista()
         GrdLancamentos->setItem(i, 2, new QTableWidgetItem(l.emissao.toString(QStringLiteral("dd/MM/yyyy"))));
         GrdLancamentos->setItem(i, 3, new QTableWidgetItem(l.entregue ? QStringLiteral("S") : QStringLiteral("N")));
     }
+    if (m_lancamentos.isEmpty()) {
+        // Nothing listed: no current launch, its items and grid emptied.
+        m_atual = {};
+        m_modelo.carrega({}, {});
+        GrdItens->setRowCount(0);
+        MemoObs->clear();
+        mostraCabecalho();
+        mostraGrade();
+        habilitaEdicao(false);
+    } else {
+        navega(0);
+    }
+}
+
+void TFrmEntrega::navega(int linha)
+{
+    if (linha < 0 || linha >= m_lancamentos.size())
+        return;
+    {
+        const QSignalBlocker bloqueio(GrdLancamentos);
+        GrdLancamentos->setCurrentCell(linha, 0);
+    }
+    CarregaItens(linha);
+}
+
+void TFrmEntrega::CarregaItens(int linha)
+{
+    if (linha < 0 || linha >= m_lancamentos.size())
+        return;
+    m_atual = m_lancamentos.at(linha);
+    carregaLancamento();
 }
 
 void TFrmEntrega::escolheLancamento(int linha)
 {
     if (linha < 0 || linha >= m_lancamentos.size())
         return;
-    m_atual = m_lancamentos.at(linha);
-    carregaLancamento();
+    navega(linha);
     PageControl1->setCurrentIndex(1);
     EdtCodigo->setFocus();
 }
 
 void TFrmEntrega::carregaLancamento()
 {
-    m_modelo.carrega(TDAOEntrega::linhas(db(), m_atual.chave), TDAOEntrega::itens(db(), m_atual.chave));
+    m_modelo.carrega(TDAOEntrega::linhas(db(), m_atual.chave),
+                     TDAOEntrega::itens(db(), m_atual.chave, chkLocalEntrega->isChecked() ? localEscolhido() : 0));
+    MemoObs->setPlainText(TDAOEntrega::memoOrcamento(db(), m_atual.chave, m_atual.chave.dsStatus == QLatin1String("F")));
+    mostraCabecalho();
     const auto& itens = m_modelo.itens();
     GrdItens->setRowCount(int(itens.size()));
     for (int i = 0; i < itens.size(); ++i) {
@@ -299,6 +448,21 @@ void TFrmEntrega::carregaLancamento()
     habilitaEdicao(false);
 }
 
+void TFrmEntrega::mostraCabecalho()
+{
+    LblLancamento->setText(QStringLiteral("Lançamento:"));
+    LblCliente->setText(QStringLiteral("Cliente:"));
+    LblEndereco->setText(QStringLiteral("Endereço:"));
+    LblVendedor->setText(QStringLiteral("Vendedor:"));
+    if (m_atual.chave.dsLancamento.isEmpty())
+        return;
+    const TCabecalhoRomaneio c = TDAOEntrega::cabecalhoRomaneio(db(), m_atual.chave.cdPessoa);
+    LblLancamento->setText(QStringLiteral("Lançamento: ") + m_atual.chave.dsLancamento);
+    LblVendedor->setText(QStringLiteral("Vendedor: ") + m_atual.vendedor);
+    LblCliente->setText(QStringLiteral("Cliente: %1 - %2").arg(m_atual.chave.cdPessoa).arg(m_atual.cliente));
+    LblEndereco->setText(QStringLiteral("Endereço: ") + c.endereco);
+}
+
 void TFrmEntrega::mostraGrade()
 {
     const QSignalBlocker bloqueio(StringGrid1);
@@ -311,9 +475,10 @@ void TFrmEntrega::mostraGrade()
         StringGrid1->setItem(i, 2, new QTableWidgetItem(QString::number(l.cdProduto)));
         StringGrid1->setItem(i, 3, new QTableWidgetItem(l.descricao));
         StringGrid1->setItem(i, 4, new QTableWidgetItem(quantidade(l.nrQtd)));
-        StringGrid1->setItem(i, 5, new QTableWidgetItem(!TModeloEntrega::armazenada(l) ? QString()
-                                                        : l.removido                  ? QStringLiteral("Removido")
-                                                                                      : QStringLiteral("Entregue")));
+        // A line marked removed shows it at once; an unsaved delivered line has no status yet.
+        StringGrid1->setItem(i, 5, new QTableWidgetItem(l.removido                         ? QStringLiteral("Removido")
+                                                        : TModeloEntrega::armazenada(l) ? QStringLiteral("Entregue")
+                                                                                        : QString()));
         for (int c = 1; c < 6; ++c)
             StringGrid1->item(i, c)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     }
@@ -411,9 +576,8 @@ int TFrmEntrega::SalvaEntrega(bool imprime)
     zv::mensagens().informa(QStringLiteral("Lançamento salvo com sucesso."));
     // The note of the rows this save recorded, read from this connection's scratch table.
     if (imprime && novas > 0)
-        ImprimeRomaneio(this, db(), m_atual.chave, true);
+        ImprimeRomaneio(this, db(), m_atual.chave, true, MemoObs->toPlainText());
     carregaLancamento();
-    AtualizaLista();
     return novas;
 }
 
@@ -476,6 +640,58 @@ void TFrmEntrega::ImprimeRomaneioLancamento()
 {
     if (m_atual.chave.dsLancamento.isEmpty() || VerificaPermissao(Tag, QStringLiteral("I")) != QLatin1String("S"))
         return;
-    ImprimeRomaneio(this, db(), m_atual.chave, false);
+    ImprimeRomaneio(this, db(), m_atual.chave, false, MemoObs->toPlainText());
     carregaLancamento();
+}
+
+void TFrmEntrega::BitBtn1Click()
+{
+    if (VerificaPermissao(Tag, QStringLiteral("I")) != QLatin1String("S"))
+        return;
+    TFiltroItensEntregues f;
+    f.origem = TFiltroItensEntregues::Origem::Lista;
+    f.de = DTInicial->date();
+    f.ate = DTFinal->date();
+    f.pedidos = RbPedido->isChecked();
+    f.lancamento = EdtLancto->text().trimmed();
+    f.cliente = filtro().cdPessoa;
+    f.produto = edtcdProduto->text().toInt();
+    f.local = localEscolhido();
+    f.somenteDoLocal = chkLocalEntrega->isChecked();
+    f.situacao = RbEntregues->isChecked() ? TFiltroItensEntregues::Situacao::Entregues
+                 : RbTodos->isChecked()   ? TFiltroItensEntregues::Situacao::Todos
+                                          : TFiltroItensEntregues::Situacao::Faltando;
+    if (f.situacao == TFiltroItensEntregues::Situacao::Faltando)
+        f.ocultaEntregues = zv::mensagens().pergunta(QStringLiteral("Deseja ocultar os itens já entregues?"));
+    BitBtn1->setEnabled(false);
+    const struct Reabilita {
+        QPushButton* b;
+        ~Reabilita() { b->setEnabled(true); }
+    } reabilita{BitBtn1};
+    imprimeItensEntregues(this, db(), f);
+}
+
+void TFrmEntrega::BitBtn2Click()
+{
+    if (VerificaPermissao(Tag, QStringLiteral("I")) != QLatin1String("S"))
+        return;
+    TFiltroItensEntregues f;
+    f.origem = TFiltroItensEntregues::Origem::Impressao;
+    f.de = DTInicial->date();
+    f.ate = DTFinal->date();
+    f.pedidos = RbPedido->isChecked();
+    f.lancamento = EdtLancto->text().trimmed();
+    f.cliente = filtro().cdPessoa;
+    f.opcao = RbComEntregas->isChecked()   ? TFiltroItensEntregues::Opcao::ComEntregas
+              : RbSemEntregas->isChecked() ? TFiltroItensEntregues::Opcao::SemEntregas
+                                           : TFiltroItensEntregues::Opcao::Todos;
+    imprimeItensEntregues(this, db(), f);
+}
+
+void TFrmEntrega::SpeedButton1Click()
+{
+    if (m_atual.chave.dsLancamento.isEmpty())
+        return;
+    if (!mostraExtratoEntrega(this, db(), m_atual.chave))
+        EdtCodigo->setFocus();
 }

@@ -5,7 +5,9 @@
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QCheckBox;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -43,10 +45,35 @@ public:
     QPushButton* BtnImprimir;
     QPushButton* BtSalvarData;
     QPushButton* btExcluir;
+    QCheckBox* chkLocalEntrega;
+    QPushButton* BtnPrimeiro;
+    QPushButton* BtnAnterior;
+    QPushButton* BtnProximo;
+    QPushButton* BtnUltimo;
+    QPushButton* BitBtn1;       // "Imprimir" of the list page
+    QPlainTextEdit* MemoObs;    // the pre-sale's notes
+    QPushButton* SpeedButton1;  // "&Visualizar": the launch's summary
+    QRadioButton* RbOpcaoTodos; // the print page's "Opções"
+    QRadioButton* RbComEntregas;
+    QRadioButton* RbSemEntregas;
+    QPushButton* BitBtn2;       // "&Imprimir" of the print page
+    QLabel* LblLancamento;      // the data page's header: launch, customer, address, seller
+    QLabel* LblCliente;
+    QLabel* LblEndereco;
+    QLabel* LblVendedor;
 
     void AtualizaLista();
+    // Makes row `linha` of the list the current launch: its items and its pre-sale's notes.
+    void CarregaItens(int linha);
     // Opens the launch of row `linha` of the list on the data page.
     void escolheLancamento(int linha);
+    // "Relatório de Itens Entregues" from the list's filters (tag 251 "I"); with "Faltando
+    // entregar", asks whether the delivered lines are left out.
+    void BitBtn1Click();
+    // The same report from the print page's options (tag 251 "I").
+    void BitBtn2Click();
+    // The summary of the current launch's products.
+    void SpeedButton1Click();
     void EdtQtdExit();
     void EntregaTodos();
     // Saves the grid (one transaction); answers the new rows it recorded, -1 when it did not save.
@@ -67,9 +94,12 @@ private:
     void mostraGrade();
     void habilitaEdicao(bool editando);
     void botoesLinha();
+    void mostraCabecalho();
     void dataEditada(int linha, int coluna);
     QString quantidade(double q) const;
     zv::posvenda::TFiltroEntrega filtro() const;
+    int localEscolhido() const;
+    void navega(int linha);
 
     QList<zv::posvenda::TLancamentoEntrega> m_lancamentos;
     zv::posvenda::TLancamentoEntrega m_atual;

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QPushButton>
 #include <QTabWidget>
@@ -27,12 +28,21 @@ protected:
     {
         TesteCadastroMenu::SetUp();
         registraTelasPosVenda();
+        // The logged-in clerk: the operator of the rows the screen adds.
+        EstadoLogin().cdUsuario = QStringLiteral("7");
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (300, 'CLIENTE UM', 'C', 'S')"));
         sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsUnidade) VALUES (1, 'AGUA', 'UN')"));
         sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, dsModelo) VALUES ('000050', 300, 'E', :d, '55')"),
             {{"d", momentoPadrao().date()}});
         sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
                            "VALUES ('000050', 300, 'E', '1', 1, 5)"));
+    }
+    // The clerk's rights on tag 251 become exactly `modos` (granted rows add up otherwise).
+    void direitos(const QString& modos)
+    {
+        EstadoLogin().limpaPermissoes();
+        m_linhas = 0;
+        permite(251, modos);
     }
     QVariant entregue() { return um(QStringLiteral("SELECT SUM(NrQtd) FROM Item_Entrega WHERE DsLancamento = '000050'")); }
 };
@@ -177,8 +187,7 @@ TEST_F(EntregasTela, CasasDecimaisEUnidadeInteira)
             EXPECT_EQ(t->StringGrid1->rowCount(), 0);
             EXPECT_TRUE(t->EdtQtd->text().isEmpty());
         }
-        t->close();
-        zv::teste::processa();
+        fecha(QStringLiteral("Midepsito"));
     }
     EstadoLogin().CasasQtd = casasAntes;
 }
@@ -248,7 +257,7 @@ TEST_F(EntregasTela, RemovidoExclusaoEEstorno)
     // An unsaved line is taken out of the grid on "Yes" with "E" only.
     adiciona("1");
     ASSERT_EQ(t->StringGrid1->rowCount(), 2);
-    permite(251, QStringLiteral("VNA"));
+    direitos(QStringLiteral("VNA"));
     mensagens().responde({true});
     t->StringGrid1DblClick(1);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
@@ -316,11 +325,103 @@ TEST_F(EntregasTela, AlteracaoDaDataDeEntrega)
         EXPECT_EQ(dataGravada(), c.gravada);
         const QStringList novos = eventos().mid(eventosAntes);
         EXPECT_EQ(novos.size(), c.gravada == hoje ? 0 : 1);
-        if (!novos.isEmpty())
+        if (!novos.isEmpty()) {
             EXPECT_TRUE(novos.first().startsWith(QStringLiteral("Alteração na data da entrega de mercadoria.|000050|33|")));
+        }
         if (c.gravada == hoje)
             t->BtnCancelarClick();
     }
     EXPECT_EQ(t->StringGrid1->item(0, 0)->text(), venda.toString(QStringLiteral("dd/MM/yyyy")));
     EXPECT_EQ(t->StringGrid1->item(0, 5)->text(), QStringLiteral("Entregue"));
+}
+
+// The pre-sale's notes of the current launch: an order reads its own pre-sale; an invoice the
+// pre-sale of the customer's order naming it, else the pre-sale naming the invoice itself; another
+// customer's pre-sale of the same number never shows.
+TEST_F(EntregasTela, NotasDaPreVenda)
+{
+    sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, dsLancamento_1) VALUES (50, 300, NULL), (51, 301, '000070'), "
+                       "(52, 300, '000070'), (60, 300, NULL), (61, 300, '000080')"));
+    sql(QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (50, 'PEDIDO 50'), (51, 'OUTRO CLIENTE'), "
+                       "(52, 'PROPRIA DA NOTA'), (60, 'PEDIDO DA NOTA 80'), (61, 'PROPRIA DA NOTA 80')"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, dsLancamento_1) VALUES "
+                       "('000060', 300, 'F', :d, '000080'), ('000061', 301, 'F', :d, '000070')"),
+        {{"d", momentoPadrao().date()}});
+    struct Caso {
+        const char* numero;
+        int pessoa;
+        bool pedido;
+        QString notas;
+    };
+    const QList<Caso> casos = {
+        {"000050", 300, true, QStringLiteral("PEDIDO 50")},
+        {"000050", 301, true, {}},
+        {"000080", 300, false, QStringLiteral("PEDIDO DA NOTA 80")},
+        {"000070", 300, false, QStringLiteral("PROPRIA DA NOTA")},
+        {"000099", 300, false, {}},
+        {"", 300, true, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        const TChaveDocumento chave{QString::fromLatin1(c.numero), c.pessoa, c.pedido ? QStringLiteral("F") : QStringLiteral("E")};
+        EXPECT_EQ(zv::posvenda::TDAOEntrega::memoOrcamento(db(), chave, c.pedido), c.notas);
+    }
+}
+
+// The list page: the navigation buttons make each launch current with its items and notes; its
+// "Imprimir" (tag 251 "I") asks whether delivered lines are hidden and previews the report; the
+// print page's "Com entregas" lists only launches with deliveries.
+TEST_F(EntregasTela, NavegacaoEImpressoesDaLista)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsUnidade) VALUES (2, 'GAS', 'UN')"));
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, dsModelo) VALUES ('000051', 300, 'E', :d, '55')"),
+        {{"d", momentoPadrao().date()}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
+                       "VALUES ('000051', 300, 'E', '1', 2, 3)"));
+    sql(QStringLiteral("INSERT INTO Item_Entrega (DsLancamento, CdPessoa, DsStatus, CdProduto, NrQtd, Descri_Produto, removido) "
+                       "VALUES ('000051', 300, 'E', 2, 1, 'GAS', 'N')"));
+    sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, dsLancamento_1) VALUES (7, 300, '000051')"));
+    sql(QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (7, 'ENTREGAR A TARDE')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (400, 'VENDEDOR UM', 'F')"));
+    sql(QStringLiteral("UPDATE Lancto SET cdComissao = 400 WHERE dsLancamento = '000051'"));
+    p->show();
+    auto* t = abreItem<TFrmEntrega>("Midepsito", 251, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->GrdLancamentos->rowCount(), 2);
+    const auto itens = [&] { return t->GrdItens->rowCount() ? t->GrdItens->item(0, 1)->text() : QString(); };
+    EXPECT_EQ(itens(), QStringLiteral("AGUA"));
+    EXPECT_TRUE(t->MemoObs->toPlainText().isEmpty());
+    t->BtnUltimo->click();
+    EXPECT_EQ(itens(), QStringLiteral("GAS"));
+    EXPECT_EQ(t->MemoObs->toPlainText(), QStringLiteral("ENTREGAR A TARDE"));
+    t->BtnAnterior->click();
+    EXPECT_EQ(itens(), QStringLiteral("AGUA"));
+    t->BtnProximo->click();
+    EXPECT_EQ(t->GrdLancamentos->currentRow(), 1);
+    foto(p, QStringLiteral("entrega_lista.png"));
+    t->escolheLancamento(1);
+    EXPECT_EQ(t->LblLancamento->text(), QStringLiteral("Lançamento: 000051"));
+    EXPECT_EQ(t->LblCliente->text(), QStringLiteral("Cliente: 300 - CLIENTE UM"));
+    EXPECT_EQ(t->LblVendedor->text(), QStringLiteral("Vendedor: VENDEDOR UM"));
+    foto(p, QStringLiteral("entrega_dados.png"));
+    t->PageControl1->setCurrentIndex(0);
+
+    t->BitBtn1Click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
+    permite(251, QStringLiteral("I"));
+    mensagens().responde({false});
+    auto rel = previa([&] { t->BitBtn1Click(); }, QStringLiteral("entrega_itens.png"));
+    ASSERT_NE(rel, nullptr);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Deseja ocultar os itens já entregues?")));
+    EXPECT_TRUE(rel->textos().contains(QStringLiteral("AGUA")));
+    EXPECT_TRUE(rel->textos().contains(QStringLiteral("GAS")));
+    EXPECT_TRUE(t->BitBtn1->isEnabled());
+
+    t->PageControl1->setCurrentIndex(2);
+    t->RbComEntregas->setChecked(true);
+    rel = previa([&] { t->BitBtn2Click(); }, QStringLiteral("entrega_itens_com.png"));
+    ASSERT_NE(rel, nullptr);
+    EXPECT_TRUE(rel->textos().contains(QStringLiteral("GAS")));
+    EXPECT_FALSE(rel->textos().contains(QStringLiteral("AGUA")));
+    foto(p, QStringLiteral("entrega_imprimir.png"));
 }
