@@ -300,7 +300,8 @@ void TFormCarregaCaminhao::ConfirmaImpressao()
     const TFiltroCarga f = filtro();
     if (!numeros.isEmpty()) {
         const QString peso = LblPeso->text().section(QLatin1Char(':'), -1).trimmed();
-        folhaProdutos(TCargaCaminhao::produtos(db(), numeros, f, RbAgruparCidade->isChecked()), numeros, peso, MmObs->toPlainText())
+        const bool porCidade = RbAgruparCidade->isChecked();
+        folhaProdutos(TCargaCaminhao::produtos(db(), numeros, f, porCidade), numeros, peso, MmObs->toPlainText(), porCidade)
             ->visualiza(this);
         folhaClientes(TCargaCaminhao::clientes(db(), numeros, f))->visualiza(this);
     }
