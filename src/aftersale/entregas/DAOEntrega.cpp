@@ -143,7 +143,7 @@ QList<TLinhaEntrega> TDAOEntrega::linhas(const QSqlDatabase& db, const TChaveDoc
 QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocumento& chave, int idLocal)
 {
     zv::db::Consulta q(db, QStringLiteral(
-        "SELECT I.cdProduto, MAX(P.nmProduto), SUM(I.nrQtd), "
+        "SELECT I.cdProduto, MAX(P.nmProduto), SUM(I.nrQtd), MAX(P.cdFabricante), "
         "COALESCE((SELECT SUM(E.NrQtd) FROM Item_Entrega E WHERE E.DsLancamento = :LANCAMENTO AND E.CdPessoa = :PESSOA "
         "AND E.DsStatus = :STATUS AND E.CdProduto = I.cdProduto), 0) "
         "FROM IteLcto I LEFT JOIN Produto P ON P.cdProduto = I.cdProduto "
@@ -157,7 +157,7 @@ QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocum
     q.executa();
     QList<TItemEntrega> r;
     while (q.proxima())
-        r.append({q.valor(0).toInt(), q.valor(1).toString(), q.valor(2).toDouble(), q.valor(3).toDouble()});
+        r.append({q.valor(0).toInt(), q.valor(1).toString(), q.valor(2).toDouble(), q.valor(4).toDouble(), q.valor(3).toString()});
     return r;
 }
 

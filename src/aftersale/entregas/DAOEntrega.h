@@ -28,6 +28,7 @@ struct TItemEntrega {
     QString descricao;
     double vendido = 0;
     double entregue = 0;
+    QString codigoBarras; // the product's barcode (cdFabricante)
     double falta() const { return vendido - entregue; }
 };
 

@@ -144,6 +144,9 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     GrdLancamentos = grade(lista, "GrdLancamentos", {QStringLiteral("Lançamento"), QStringLiteral("Cliente"),
                                                      QStringLiteral("Emissão"), QStringLiteral("Entregue")});
     ll->addWidget(GrdLancamentos, 2);
+    lblListados = new QLabel(QStringLiteral("Listados -> 0"), lista);
+    lblListados->setObjectName(QStringLiteral("lblListados"));
+    ll->addWidget(lblListados);
     auto* navegacao = new QHBoxLayout;
     const auto botaoLista = [&](const char* nome, const QString& texto) {
         auto* b = new QPushButton(texto, lista);
@@ -330,10 +333,7 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     connect(GrdLancamentos, &QTableWidget::cellDoubleClicked, this,
             zv::guardado(this, [this](int linha, int) { escolheLancamento(linha); }));
     connect(EdtQtd, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { EdtQtdExit(); }));
-    connect(EdtCodigo, &QLineEdit::editingFinished, this, [this] {
-        const int codigo = EdtCodigo->text().toInt();
-        LblFalta->setText(codigo > 0 ? quantidade(m_modelo.falta(codigo)) : QString());
-    });
+    connect(EdtCodigo, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { EdtCodigoExit(); }));
     connect(BtnEntregarTudo, &QPushButton::clicked, this, zv::guardado(this, [this] { EntregaTodos(); }));
     connect(BtnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { SalvaEntrega(true); }));
     connect(BtnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { ImprimeRomaneioLancamento(); }));
@@ -383,6 +383,7 @@ void TFrmEntrega::AtualizaLista()
         GrdLancamentos->setItem(i, 2, new QTableWidgetItem(l.emissao.toString(QStringLiteral("dd/MM/yyyy"))));
         GrdLancamentos->setItem(i, 3, new QTableWidgetItem(l.entregue ? QStringLiteral("S") : QStringLiteral("N")));
     }
+    lblListados->setText(QStringLiteral("Listados -> %1").arg(m_lancamentos.size()));
     if (m_lancamentos.isEmpty()) {
         // Nothing listed: no current launch, its items and grid emptied.
         m_atual = {};
@@ -440,9 +441,9 @@ void TFrmEntrega::carregaLancamento()
         GrdItens->setItem(i, 2, new QTableWidgetItem(quantidade(it.vendido)));
         GrdItens->setItem(i, 3, new QTableWidgetItem(quantidade(it.entregue)));
         GrdItens->setItem(i, 4, new QTableWidgetItem(quantidade(it.falta())));
-        if (it.falta() <= 0)
-            for (int c = 0; c < 5; ++c)
-                GrdItens->item(i, c)->setForeground(Qt::red);
+        // Blue: still to deliver; red: wholly delivered.
+        for (int c = 0; c < 5; ++c)
+            GrdItens->item(i, c)->setForeground(it.falta() <= 0 ? Qt::red : Qt::blue);
     }
     mostraGrade();
     habilitaEdicao(false);
@@ -509,6 +510,44 @@ void TFrmEntrega::habilitaEdicao(bool editando)
     BtnSalvar->setEnabled(editando);
     BtnCancelar->setEnabled(editando);
     BtnEntregarTudo->setEnabled(!editando);
+}
+
+void TFrmEntrega::EdtCodigoExit()
+{
+    const QString texto = EdtCodigo->text().trimmed();
+    if (texto.isEmpty())
+        return;
+    const TItemEntrega* achado = nullptr;
+    if (texto.size() > 9)
+        for (const TItemEntrega& i : m_modelo.itens())
+            if (i.codigoBarras.trimmed() == texto)
+                achado = &i;
+    if (!achado)
+        for (const TItemEntrega& i : m_modelo.itens())
+            if (QString::number(i.cdProduto) == texto)
+                achado = &i;
+    if (!achado) {
+        cbxDescricao->setCurrentIndex(-1);
+        EdtCodigo->clear();
+        EdtQtd->clear();
+        LblFalta->clear();
+        zv::mensagens().avisa(QStringLiteral("Produto não encontrado!"));
+        EdtCodigo->setFocus();
+        return;
+    }
+    {
+        const QSignalBlocker b(EdtCodigo);
+        EdtCodigo->setText(QString::number(achado->cdProduto));
+    }
+    const int nome = cbxDescricao->findData(achado->cdProduto);
+    if (nome >= 0)
+        cbxDescricao->setCurrentIndex(nome);
+    else
+        cbxDescricao->setCurrentText(achado->descricao);
+    const QString falta = quantidade(m_modelo.falta(achado->cdProduto));
+    LblFalta->setText(falta);
+    EdtQtd->setText(falta);
+    EdtQtd->selectAll();
 }
 
 void TFrmEntrega::EdtQtdExit()

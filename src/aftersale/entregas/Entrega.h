@@ -57,6 +57,7 @@ public:
     QRadioButton* RbComEntregas;
     QRadioButton* RbSemEntregas;
     QPushButton* BitBtn2;       // "&Imprimir" of the print page
+    QLabel* lblListados;
     QLabel* LblLancamento;      // the data page's header: launch, customer, address, seller
     QLabel* LblCliente;
     QLabel* LblEndereco;
@@ -74,6 +75,9 @@ public:
     void BitBtn2Click();
     // The summary of the current launch's products.
     void SpeedButton1Click();
+    // Leaving the code field: the typed code (a barcode when longer than 9 characters) picks a sold
+    // product, shows its name and proposes what is left to deliver of it.
+    void EdtCodigoExit();
     void EdtQtdExit();
     void EntregaTodos();
     // Saves the grid (one transaction); answers the new rows it recorded, -1 when it did not save.

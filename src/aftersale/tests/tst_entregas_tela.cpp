@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -424,4 +425,38 @@ TEST_F(EntregasTela, NavegacaoEImpressoesDaLista)
     EXPECT_TRUE(rel->textos().contains(QStringLiteral("GAS")));
     EXPECT_FALSE(rel->textos().contains(QStringLiteral("AGUA")));
     foto(p, QStringLiteral("entrega_imprimir.png"));
+}
+
+// Leaving the code field: a code or a barcode (longer than 9 characters) of a sold product shows
+// its name and proposes what is left to deliver; anything else is refused and the fields cleared.
+TEST_F(EntregasTela, EscolhaDoProdutoPeloCodigo)
+{
+    sql(QStringLiteral("UPDATE Produto SET cdFabricante = '7891234567890', dsAtivo = 'S' WHERE cdProduto = 1"));
+    sql(QStringLiteral("INSERT INTO Item_Entrega (DsLancamento, CdPessoa, DsStatus, CdProduto, NrQtd, Descri_Produto, removido) "
+                       "VALUES ('000050', 300, 'E', 1, 2, 'AGUA', 'S')"));
+    auto* t = abreItem<TFrmEntrega>("Midepsito", 251, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    t->escolheLancamento(0);
+    struct Caso {
+        QString digitado, codigo, nome, proposta, mensagem;
+    };
+    const QString nenhum = QStringLiteral("Produto não encontrado!");
+    const QList<Caso> casos = {
+        {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("AGUA"), QStringLiteral("3,00"), {}}, // the removed 2 count
+        {QStringLiteral("7891234567890"), QStringLiteral("1"), QStringLiteral("AGUA"), QStringLiteral("3,00"), {}},
+        {QStringLiteral("2"), {}, {}, {}, nenhum},
+        {QStringLiteral("78912345678"), {}, {}, {}, nenhum},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado.toStdString());
+        mensagens().limpa();
+        t->cbxDescricao->setCurrentIndex(-1);
+        t->EdtCodigo->setText(c.digitado);
+        t->EdtCodigoExit();
+        EXPECT_EQ(t->EdtCodigo->text(), c.codigo);
+        EXPECT_EQ(t->cbxDescricao->currentText(), c.nome);
+        EXPECT_EQ(t->EdtQtd->text(), c.proposta);
+        EXPECT_EQ(t->LblFalta->text(), c.proposta);
+        EXPECT_EQ(mensagens().ultimo(), c.mensagem);
+    }
 }
