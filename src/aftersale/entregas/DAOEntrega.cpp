@@ -49,7 +49,7 @@ void insereLinha(const QSqlDatabase& db, const QString& tabela, const TChaveDocu
 
 QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const TFiltroEntrega& f)
 {
-    QString sql = QStringLiteral("SELECT L.dsLancamento, L.cdPessoa, L.dsStatus, P.nmPessoa, L.dtEmissao, L.cdImpresso, V.nmPessoa "
+    QString sql = QStringLiteral("SELECT L.dsLancamento, L.cdPessoa, L.dsStatus, P.nmPessoa, L.dtEmissao, L.cdImpresso, V.nmPessoa, L.vlValor, L.dsLancamento_1 "
                                  "FROM Lancto L LEFT JOIN Pessoa P ON P.cdPessoa = L.cdPessoa "
                                  "LEFT JOIN Pessoa V ON V.cdPessoa = L.cdComissao WHERE L.dtEmissao BETWEEN :DE AND :ATE AND ");
     sql += f.pedidos ? QStringLiteral("L.dsStatus = 'F' AND COALESCE(L.dsCancelado, '') IN ('', 'G', 'D')")
@@ -86,7 +86,8 @@ QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const
     QList<TLancamentoEntrega> r;
     while (q.proxima())
         r.append({{q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toString()}, q.valor(3).toString(),
-                  zv::db::momentoDe(q.valor(4)).date(), q.valor(5).toString() == QLatin1String("S"), q.valor(6).toString()});
+                  zv::db::momentoDe(q.valor(4)).date(), q.valor(5).toString() == QLatin1String("S"), q.valor(6).toString(),
+                  zv::Currency::deVariant(q.valor(7)), q.valor(8).toString()});
     return r;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "domain/documentos/ChaveDocumento.h"
+#include "platform/core/Currency.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -51,6 +52,8 @@ struct TLancamentoEntrega {
     QDate emissao;
     bool entregue = false;
     QString vendedor; // the sale's seller
+    zv::Currency valor;
+    QString nfVinculada; // the linked invoice's number ("NF Emitida")
 };
 
 // What the launch list shows: the kind of sale and period, optionally one number, customer,

@@ -142,7 +142,8 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     filtros2->addWidget(estado);
     ll->addLayout(filtros2);
     GrdLancamentos = grade(lista, "GrdLancamentos", {QStringLiteral("Lançamento"), QStringLiteral("Cliente"),
-                                                     QStringLiteral("Emissão"), QStringLiteral("Entregue")});
+                                                     QStringLiteral("Emissão"), QStringLiteral("Entregue"), QStringLiteral("Valor"),
+                                                     QStringLiteral("Vendedor"), QStringLiteral("NF Emitida")});
     ll->addWidget(GrdLancamentos, 2);
     lblListados = new QLabel(QStringLiteral("Listados -> 0"), lista);
     lblListados->setObjectName(QStringLiteral("lblListados"));
@@ -382,6 +383,11 @@ void TFrmEntrega::AtualizaLista()
         GrdLancamentos->setItem(i, 1, new QTableWidgetItem(l.cliente));
         GrdLancamentos->setItem(i, 2, new QTableWidgetItem(l.emissao.toString(QStringLiteral("dd/MM/yyyy"))));
         GrdLancamentos->setItem(i, 3, new QTableWidgetItem(l.entregue ? QStringLiteral("S") : QStringLiteral("N")));
+        auto* valor = new QTableWidgetItem(l.valor.formata(2, false));
+        valor->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        GrdLancamentos->setItem(i, 4, valor);
+        GrdLancamentos->setItem(i, 5, new QTableWidgetItem(l.vendedor));
+        GrdLancamentos->setItem(i, 6, new QTableWidgetItem(l.nfVinculada));
     }
     lblListados->setText(QStringLiteral("Listados -> %1").arg(m_lancamentos.size()));
     if (m_lancamentos.isEmpty()) {

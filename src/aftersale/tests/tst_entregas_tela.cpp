@@ -384,11 +384,15 @@ TEST_F(EntregasTela, NavegacaoEImpressoesDaLista)
     sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, dsLancamento_1) VALUES (7, 300, '000051')"));
     sql(QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (7, 'ENTREGAR A TARDE')"));
     sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (400, 'VENDEDOR UM', 'F')"));
-    sql(QStringLiteral("UPDATE Lancto SET cdComissao = 400 WHERE dsLancamento = '000051'"));
+    sql(QStringLiteral("UPDATE Lancto SET cdComissao = 400, vlValor = 25.5, dsLancamento_1 = '000900' WHERE dsLancamento = '000051'"));
     p->show();
     auto* t = abreItem<TFrmEntrega>("Midepsito", 251, QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->GrdLancamentos->rowCount(), 2);
+    EXPECT_EQ(t->lblListados->text(), QStringLiteral("Listados -> 2"));
+    EXPECT_EQ(t->GrdLancamentos->item(1, 4)->text(), QStringLiteral("25,50"));
+    EXPECT_EQ(t->GrdLancamentos->item(1, 5)->text(), QStringLiteral("VENDEDOR UM"));
+    EXPECT_EQ(t->GrdLancamentos->item(1, 6)->text(), QStringLiteral("000900"));
     const auto itens = [&] { return t->GrdItens->rowCount() ? t->GrdItens->item(0, 1)->text() : QString(); };
     EXPECT_EQ(itens(), QStringLiteral("AGUA"));
     EXPECT_TRUE(t->MemoObs->toPlainText().isEmpty());
