@@ -144,7 +144,7 @@ QList<TLinhaEntrega> TDAOEntrega::linhas(const QSqlDatabase& db, const TChaveDoc
 QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocumento& chave, int idLocal)
 {
     zv::db::Consulta q(db, QStringLiteral(
-        "SELECT I.cdProduto, MAX(P.nmProduto), SUM(I.nrQtd), MAX(P.cdFabricante), "
+        "SELECT I.cdProduto, MAX(P.nmProduto), SUM(I.nrQtd), MAX(P.cdFabricante), MAX(P.dsReferencia), "
         "COALESCE((SELECT SUM(E.NrQtd) FROM Item_Entrega E WHERE E.DsLancamento = :LANCAMENTO AND E.CdPessoa = :PESSOA "
         "AND E.DsStatus = :STATUS AND E.CdProduto = I.cdProduto), 0) "
         "FROM IteLcto I LEFT JOIN Produto P ON P.cdProduto = I.cdProduto "
@@ -158,7 +158,17 @@ QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocum
     q.executa();
     QList<TItemEntrega> r;
     while (q.proxima())
-        r.append({q.valor(0).toInt(), q.valor(1).toString(), q.valor(2).toDouble(), q.valor(4).toDouble(), q.valor(3).toString()});
+        r.append({q.valor(0).toInt(), q.valor(1).toString(), q.valor(2).toDouble(), q.valor(5).toDouble(), q.valor(3).toString(),
+                  q.valor(4).toString(), {}});
+    // The places of each product's items (the items keep the place's code as text).
+    zv::db::Consulta locais(db, QStringLiteral(
+        "SELECT DISTINCT I.cdProduto, LE.descricao FROM IteLcto I JOIN LocalEntrega LE ON CAST(LE.id AS VARCHAR(10)) = I.id_Entrega "
+        "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS ORDER BY I.cdProduto, LE.descricao"));
+    comChave(locais, chave).executa();
+    while (locais.proxima())
+        for (TItemEntrega& i : r)
+            if (i.cdProduto == locais.valor(0).toInt())
+                i.locais += (i.locais.isEmpty() ? QString() : QStringLiteral(", ")) + locais.valor(1).toString().trimmed();
     return r;
 }
 

@@ -30,6 +30,8 @@ struct TItemEntrega {
     double vendido = 0;
     double entregue = 0;
     QString codigoBarras; // the product's barcode (cdFabricante)
+    QString referencia;   // the product's own reference
+    QString locais;       // the delivery places of its items, joined by ", "
     double falta() const { return vendido - entregue; }
 };
 

@@ -168,7 +168,8 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     ll->addLayout(navegacao);
     auto* itensENotas = new QHBoxLayout;
     GrdItens = grade(lista, "GrdItens", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Vendido"),
-                                         QStringLiteral("Entregue"), QStringLiteral("Falta")});
+                                         QStringLiteral("Entregue"), QStringLiteral("Falta"), QStringLiteral("Código Barras"),
+                                         QStringLiteral("Referência"), QStringLiteral("Local Entrega")});
     itensENotas->addWidget(GrdItens, 3);
     auto* notas = new QGroupBox(QStringLiteral("Observações da pré-venda"), lista);
     auto* ln = new QVBoxLayout(notas);
@@ -447,8 +448,11 @@ void TFrmEntrega::carregaLancamento()
         GrdItens->setItem(i, 2, new QTableWidgetItem(quantidade(it.vendido)));
         GrdItens->setItem(i, 3, new QTableWidgetItem(quantidade(it.entregue)));
         GrdItens->setItem(i, 4, new QTableWidgetItem(quantidade(it.falta())));
+        GrdItens->setItem(i, 5, new QTableWidgetItem(it.codigoBarras));
+        GrdItens->setItem(i, 6, new QTableWidgetItem(it.referencia));
+        GrdItens->setItem(i, 7, new QTableWidgetItem(it.locais));
         // Blue: still to deliver; red: wholly delivered.
-        for (int c = 0; c < 5; ++c)
+        for (int c = 0; c < GrdItens->columnCount(); ++c)
             GrdItens->item(i, c)->setForeground(it.falta() <= 0 ? Qt::red : Qt::blue);
     }
     mostraGrade();

@@ -382,6 +382,11 @@ TEST_F(EntregasTela, NavegacaoEImpressoesDaLista)
     sql(QStringLiteral("INSERT INTO Item_Entrega (DsLancamento, CdPessoa, DsStatus, CdProduto, NrQtd, Descri_Produto, removido) "
                        "VALUES ('000051', 300, 'E', 2, 1, 'GAS', 'N')"));
     sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, dsLancamento_1) VALUES (7, 300, '000051')"));
+    // Product 1 of 000050 goes out from two places.
+    sql(QStringLiteral("INSERT INTO LocalEntrega (id, descricao, dsAtivo) VALUES (1, 'DEPOSITO', 'S'), (2, 'LOJA', 'S')"));
+    sql(QStringLiteral("UPDATE IteLcto SET id_Entrega = '1' WHERE dsLancamento = '000050'"));
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd, id_Entrega) "
+                       "VALUES ('000050', 300, 'E', '2', 1, 1, '2')"));
     sql(QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (7, 'ENTREGAR A TARDE')"));
     sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (400, 'VENDEDOR UM', 'F')"));
     sql(QStringLiteral("UPDATE Lancto SET cdComissao = 400, vlValor = 25.5, dsLancamento_1 = '000900' WHERE dsLancamento = '000051'"));
@@ -395,6 +400,7 @@ TEST_F(EntregasTela, NavegacaoEImpressoesDaLista)
     EXPECT_EQ(t->GrdLancamentos->item(1, 6)->text(), QStringLiteral("000900"));
     const auto itens = [&] { return t->GrdItens->rowCount() ? t->GrdItens->item(0, 1)->text() : QString(); };
     EXPECT_EQ(itens(), QStringLiteral("AGUA"));
+    EXPECT_EQ(t->GrdItens->item(0, 7)->text(), QStringLiteral("DEPOSITO, LOJA"));
     EXPECT_TRUE(t->MemoObs->toPlainText().isEmpty());
     t->BtnUltimo->click();
     EXPECT_EQ(itens(), QStringLiteral("GAS"));
