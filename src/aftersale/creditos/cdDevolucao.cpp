@@ -339,7 +339,7 @@ void TFrmCdDevolucao::ImprimeComprovante()
         return;
     TDadosCredito c = dadosDaTela();
     if (c.pessoa.isEmpty() || m_lado == LadoCredito::Fornecedor)
-        c.pessoa = zv::db::escalar(db(), QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :C"), {{"C", c.cdPessoa}}).toString();
+        c.pessoa = TCreditoDevolucao::nomePessoa(db(), c.cdPessoa);
     if (Rb80Colunas->isChecked()) {
         // The supplier's receipt shows its balance as the credit's value.
         const bool cliente = m_lado == LadoCredito::Cliente;

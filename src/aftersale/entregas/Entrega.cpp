@@ -91,6 +91,7 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     EdtLancto = new QLineEdit(lista);
     EdtLancto->setObjectName(QStringLiteral("EdtLancto"));
     EdtLancto->setMaxLength(10);
+    AplicaFiltro(EdtLancto, Filtro::SoDigito);
     filtros->addWidget(EdtLancto);
     DTInicial = CampoDataTela(lista, "DTInicial");
     DTFinal = CampoDataTela(lista, "DTFinal");
