@@ -116,6 +116,9 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     edtcdProduto->setMaximumWidth(90);
     AplicaFiltro(edtcdProduto, Filtro::SoDigito);
     filtros2->addWidget(edtcdProduto);
+    LblNomeProduto = new QLabel(lista);
+    LblNomeProduto->setObjectName(QStringLiteral("LblNomeProduto"));
+    filtros2->addWidget(LblNomeProduto);
     filtros2->addWidget(new QLabel(QStringLiteral("Local de entrega"), lista));
     cbxEntrega = ::lista(lista, "cbxEntrega");
     for (const TLocalEntrega& l : TDAOLocalEntrega::lista(db()))
@@ -317,7 +320,12 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
                 else if (pagina == 1 && !m_atual.chave.dsLancamento.isEmpty())
                     EdtCodigo->setFocus();
             }));
-    connect(edtcdProduto, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { AtualizaLista(); }));
+    connect(edtcdProduto, &QLineEdit::editingFinished, this, zv::guardado(this, [this] {
+                // The typed product's name beside the field (active products only are listed).
+                const int i = edtcdProduto->text().isEmpty() ? -1 : cbxDescricao->findData(edtcdProduto->text().toInt());
+                LblNomeProduto->setText(i < 0 ? QString() : cbxDescricao->itemText(i));
+                AtualizaLista();
+            }));
     for (QRadioButton* rb : {RbFaltando, RbEntregues, RbTodos})
         connect(rb, &QRadioButton::toggled, this, zv::guardado(this, [this](bool marcado) {
                     if (marcado)

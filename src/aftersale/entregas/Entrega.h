@@ -58,6 +58,7 @@ public:
     QRadioButton* RbSemEntregas;
     QPushButton* BitBtn2;       // "&Imprimir" of the print page
     QLabel* lblListados;
+    QLabel* LblNomeProduto;     // the name of the product typed in edtcdProduto
     QLabel* LblLancamento;      // the data page's header: launch, customer, address, seller
     QLabel* LblCliente;
     QLabel* LblEndereco;
