@@ -174,6 +174,8 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
     GrdItens = grade(lista, "GrdItens", {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Vendido"),
                                          QStringLiteral("Entregue"), QStringLiteral("Falta"), QStringLiteral("Código Barras"),
                                          QStringLiteral("Referência"), QStringLiteral("Local Entrega")});
+    // The current item: sky-blue background and bold text.
+    GrdItens->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: rgb(166, 202, 240); font-weight: bold; }"));
     itensENotas->addWidget(GrdItens, 3);
     auto* notas = new QGroupBox(QStringLiteral("Observações da pré-venda"), lista);
     auto* ln = new QVBoxLayout(notas);
