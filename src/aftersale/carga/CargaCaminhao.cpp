@@ -12,6 +12,41 @@ const QString kNaoCancelado = QStringLiteral("COALESCE(L.dsCancelado, '') <> 'S'
 
 } // namespace
 
+namespace {
+
+QStringList textosDaCarga(const QSqlDatabase& db, const QString& sql, zv::db::Parametros p = {})
+{
+    zv::db::Consulta q(db, sql);
+    q.executa(p);
+    QStringList r;
+    while (q.proxima())
+        r << q.valor(0).toString();
+    return r;
+}
+
+} // namespace
+
+QStringList TCargaCaminhao::rotas(const QSqlDatabase& db)
+{
+    return textosDaCarga(db, QStringLiteral("SELECT dsRegiao FROM Regiao ORDER BY dsRegiao"));
+}
+
+QStringList TCargaCaminhao::bairros(const QSqlDatabase& db)
+{
+    return textosDaCarga(db, QStringLiteral("SELECT DISTINCT dsBairro FROM Endereco WHERE dsBairro IS NOT NULL ORDER BY dsBairro"));
+}
+
+QStringList TCargaCaminhao::cidades(const QSqlDatabase& db, const QString& uf)
+{
+    return textosDaCarga(db, QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE dsUF = :UF ORDER BY dsMunicipio"), {{"UF", uf}});
+}
+
+QStringList TCargaCaminhao::prateleiras(const QSqlDatabase& db)
+{
+    return textosDaCarga(db, QStringLiteral("SELECT DISTINCT dsPrateleira FROM Produto WHERE dsAtivo = 'S' AND dsPrateleira IS NOT NULL "
+                                     "AND TRIM(dsPrateleira) <> '' ORDER BY dsPrateleira"));
+}
+
 QList<TDocumentoCarga> TCargaCaminhao::lista(const QSqlDatabase& db, const TFiltroCarga& f)
 {
     QString sql = QStringLiteral(
@@ -39,7 +74,9 @@ QList<TDocumentoCarga> TCargaCaminhao::lista(const QSqlDatabase& db, const TFilt
     if (!f.somentePedidos)
         sql += QStringLiteral(" AND COALESCE(L.dsLancamento_1, '') = ''");
     if (f.prateleiras && !f.prateleiras->isEmpty())
-        sql += QStringLiteral(" AND P.dsPrateleira ") + zv::db::marcasIn(QStringLiteral("prat"), f.prateleiras->size());
+        // A product never given a shelf counts as "SEM Prateleira" (the empty shelf text), so
+        // the default of every shelf ticked lists every document.
+        sql += QStringLiteral(" AND COALESCE(P.dsPrateleira, '') ") + zv::db::marcasIn(QStringLiteral("prat"), f.prateleiras->size());
     if (f.impressos == TFiltroCarga::Impressos::Somente)
         sql += QStringLiteral(" AND L.cdImpresso = 'S'");
     else if (f.impressos == TFiltroCarga::Impressos::Nao)

@@ -56,6 +56,12 @@ struct TLinhaCargaCliente {
 class TCargaCaminhao {
 public:
     static QList<TDocumentoCarga> lista(const QSqlDatabase& db, const TFiltroCarga& f);
+    // The look-up lists of the filters: routes, neighbourhoods, a state's municipalities (by name)
+    // and the non-blank shelves of the active products.
+    static QStringList rotas(const QSqlDatabase& db);
+    static QStringList bairros(const QSqlDatabase& db);
+    static QStringList cidades(const QSqlDatabase& db, const QString& uf);
+    static QStringList prateleiras(const QSqlDatabase& db);
     // Sets the delivered flag of exactly the ticked documents (number, customer and kind), all in one
     // transaction. Answers the launches flagged.
     static int confirma(const QSqlDatabase& db, const QList<TChaveDocumento>& documentos);

@@ -1,6 +1,7 @@
 #include "aftersale/carga/CarregaCaminhao.h"
 
 #include "aftersale/carga/RelCarga.h"
+#include "domain/loja/DAOLojaConsultas.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/report/Relatorio.h"
 #include "platform/core/Currency.h"
@@ -11,10 +12,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -53,6 +59,87 @@ TFormCarregaCaminhao::TFormCarregaCaminhao(QWidget* parent)
     filtros->addWidget(BtnMontar);
     filtros->addStretch(1);
     raiz->addLayout(filtros);
+
+    // Address, route and carrier; shelves; the sheets' grouping and observation.
+    auto* mais = new QHBoxLayout;
+    auto* endereco = new QGridLayout;
+    const auto combo = [this](const char* nome) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QString::fromLatin1(nome));
+        c->setMinimumContentsLength(14);
+        return c;
+    };
+    CbxFiltro = combo("CbxFiltro");
+    CbxFiltro->addItems({QStringLiteral("Nenhum"), QStringLiteral("Estado/Cidade"), QStringLiteral("Bairro"), QStringLiteral("Rota")});
+    CbxUF = combo("CbxUF");
+    CbxUF->setMinimumContentsLength(3);
+    CbxUF->addItems({QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AP"), QStringLiteral("AM"), QStringLiteral("BA"),
+                     QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"),
+                     QStringLiteral("MT"), QStringLiteral("MS"), QStringLiteral("MG"), QStringLiteral("PA"), QStringLiteral("PB"),
+                     QStringLiteral("PR"), QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("RJ"), QStringLiteral("RN"),
+                     QStringLiteral("RS"), QStringLiteral("RO"), QStringLiteral("SC"), QStringLiteral("SP"), QStringLiteral("SE"),
+                     QStringLiteral("TO")});
+    CbxUF->setCurrentText(QStringLiteral("SE"));
+    CbxCidade = combo("CbxCidade");
+    CbxCidade->addItems(TCargaCaminhao::cidades(db(), CbxUF->currentText()));
+    CbxBairro = combo("CbxBairro");
+    CbxBairro->addItems(TCargaCaminhao::bairros(db()));
+    CbxRota = combo("CbxRota");
+    CbxRota->addItems(TCargaCaminhao::rotas(db()));
+    CbxTransportadora = combo("CbxTransportadora");
+    for (const auto& t : TDAOLojaConsultas::getTransportadores())
+        CbxTransportadora->addItem(t.nome + QStringLiteral(" | ") + QString::number(t.codigo));
+    CbxTransportadora->addItem(QStringLiteral("<<TODOS>>"));
+    CbxTransportadora->setCurrentIndex(CbxTransportadora->count() - 1);
+    endereco->addWidget(new QLabel(QStringLiteral("Filtro"), this), 0, 0);
+    endereco->addWidget(CbxFiltro, 1, 0);
+    const auto campo = [&](const QString& rotulo, QComboBox* c, int coluna) {
+        auto* l = new QLabel(rotulo, this);
+        l->setObjectName(QStringLiteral("Lbl") + c->objectName().mid(3));
+        endereco->addWidget(l, 0, coluna);
+        endereco->addWidget(c, 1, coluna);
+    };
+    campo(QStringLiteral("UF"), CbxUF, 1);
+    campo(QStringLiteral("Cidade"), CbxCidade, 2);
+    campo(QStringLiteral("Bairro"), CbxBairro, 3);
+    campo(QStringLiteral("Rota"), CbxRota, 4);
+    campo(QStringLiteral("Transportadora"), CbxTransportadora, 5);
+    endereco->setColumnStretch(6, 1);
+    auto* colunaEndereco = new QVBoxLayout;
+    colunaEndereco->addLayout(endereco);
+    auto* agrupar = new QGroupBox(QStringLiteral("Agrupar relatório por"), this);
+    agrupar->setObjectName(QStringLiteral("RGAgrupar"));
+    auto* la = new QHBoxLayout(agrupar);
+    RbAgruparCidade = new QRadioButton(QStringLiteral("Cidade"), agrupar);
+    RbAgruparCidade->setObjectName(QStringLiteral("RbAgruparCidade"));
+    RbAgruparCidade->setChecked(true);
+    RbAgruparProduto = new QRadioButton(QStringLiteral("Produto"), agrupar);
+    RbAgruparProduto->setObjectName(QStringLiteral("RbAgruparProduto"));
+    la->addWidget(RbAgruparCidade);
+    la->addWidget(RbAgruparProduto);
+    colunaEndereco->addWidget(agrupar);
+    colunaEndereco->addWidget(new QLabel(QStringLiteral("Digite uma observação (opcional)"), this));
+    MmObs = new QPlainTextEdit(QStringLiteral("Obs:"), this);
+    MmObs->setObjectName(QStringLiteral("MmObs"));
+    MmObs->setMaximumHeight(60);
+    colunaEndereco->addWidget(MmObs);
+    mais->addLayout(colunaEndereco, 3);
+    auto* colunaPrateleiras = new QVBoxLayout;
+    ChkTodasPrateleiras = new QCheckBox(QStringLiteral("Selecionar todas prateleiras"), this);
+    ChkTodasPrateleiras->setObjectName(QStringLiteral("ChkTodasPrateleiras"));
+    ChkTodasPrateleiras->setChecked(true);
+    LstPrateleiras = new QListWidget(this);
+    LstPrateleiras->setObjectName(QStringLiteral("LstPrateleiras"));
+    LstPrateleiras->setMaximumHeight(110);
+    for (const QString& p : QStringList{QStringLiteral("SEM Prateleira")} + TCargaCaminhao::prateleiras(db())) {
+        auto* item = new QListWidgetItem(p, LstPrateleiras);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+    }
+    colunaPrateleiras->addWidget(ChkTodasPrateleiras);
+    colunaPrateleiras->addWidget(LstPrateleiras);
+    mais->addLayout(colunaPrateleiras, 1);
+    raiz->addLayout(mais);
     ChkSelecionarTodas = new QCheckBox(QStringLiteral("Selecionar todas abaixo"), this);
     ChkSelecionarTodas->setObjectName(QStringLiteral("ChkSelecionarTodas"));
     raiz->addWidget(ChkSelecionarTodas);
@@ -94,6 +181,25 @@ TFormCarregaCaminhao::TFormCarregaCaminhao(QWidget* parent)
                 atualizaTotais();
             }));
     connect(BtnConfirmar, &QPushButton::clicked, this, zv::guardado(this, [this] { ConfirmaImpressao(); }));
+    connect(CbxFiltro, &QComboBox::currentIndexChanged, this, [this] { mostraFiltro(); });
+    connect(CbxUF, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] {
+                CbxCidade->clear();
+                CbxCidade->addItems(TCargaCaminhao::cidades(db(), CbxUF->currentText()));
+            }));
+    connect(ChkTodasPrateleiras, &QCheckBox::toggled, this, [this](bool todas) {
+        for (int i = 0; i < LstPrateleiras->count(); ++i)
+            LstPrateleiras->item(i)->setCheckState(todas ? Qt::Checked : Qt::Unchecked);
+    });
+    // The observation holds at most 350 characters.
+    connect(MmObs, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = MmObs->toPlainText();
+        if (t.size() > 350) {
+            const QSignalBlocker b(MmObs);
+            MmObs->setPlainText(t.left(350));
+            MmObs->moveCursor(QTextCursor::End);
+        }
+    });
+    mostraFiltro();
     atualizaTotais();
 }
 
@@ -105,7 +211,35 @@ TFiltroCarga TFormCarregaCaminhao::filtro() const
     f.somentePedidos = ChkSomentePedidos->isChecked();
     f.outrasSaidas = ChkOutrasSaidas->isChecked();
     f.impressos = static_cast<TFiltroCarga::Impressos>(CbxSelecionar->currentIndex());
+    f.endereco = static_cast<TFiltroCarga::Endereco>(CbxFiltro->currentIndex());
+    f.uf = CbxUF->currentText();
+    f.cidade = CbxCidade->currentText();
+    f.bairro = CbxBairro->currentText();
+    f.rota = CbxRota->currentText();
+    f.transportadora = CbxTransportadora->currentText().section(QLatin1Char('|'), 1, 1).trimmed().toInt();
+    QStringList prateleiras;
+    for (int i = 0; i < LstPrateleiras->count(); ++i)
+        if (LstPrateleiras->item(i)->checkState() == Qt::Checked)
+            prateleiras << (i == 0 ? QStringLiteral("") : LstPrateleiras->item(i)->text()); // "SEM Prateleira": the empty text, not null
+    // No shelf ticked: no shelf condition.
+    if (!prateleiras.isEmpty())
+        f.prateleiras = prateleiras;
     return f;
+}
+
+void TFormCarregaCaminhao::mostraFiltro()
+{
+    const auto modo = static_cast<TFiltroCarga::Endereco>(CbxFiltro->currentIndex());
+    const auto mostra = [this](QComboBox* c, bool visivel) {
+        c->setVisible(visivel);
+        if (auto* l = findChild<QLabel*>(QStringLiteral("Lbl") + c->objectName().mid(3)))
+            l->setVisible(visivel);
+    };
+    mostra(CbxUF, modo == TFiltroCarga::Endereco::EstadoCidade);
+    mostra(CbxCidade, modo == TFiltroCarga::Endereco::EstadoCidade);
+    mostra(CbxBairro, modo == TFiltroCarga::Endereco::Bairro);
+    mostra(CbxRota, modo == TFiltroCarga::Endereco::Rota);
+    mostra(CbxTransportadora, modo == TFiltroCarga::Endereco::Rota);
 }
 
 void TFormCarregaCaminhao::AtualizarQuery()
@@ -166,7 +300,9 @@ void TFormCarregaCaminhao::ConfirmaImpressao()
     const TFiltroCarga f = filtro();
     if (!numeros.isEmpty()) {
         const QString peso = LblPeso->text().section(QLatin1Char(':'), -1).trimmed();
-        folhaProdutos(TCargaCaminhao::produtos(db(), numeros, f, true), numeros, peso, QStringLiteral("Obs:"))->visualiza(this);
+        const bool porCidade = RbAgruparCidade->isChecked();
+        folhaProdutos(TCargaCaminhao::produtos(db(), numeros, f, porCidade), numeros, peso, MmObs->toPlainText(), porCidade)
+            ->visualiza(this);
         folhaClientes(TCargaCaminhao::clientes(db(), numeros, f))->visualiza(this);
     }
     if (marcados.isEmpty() || !zv::mensagens().pergunta(QStringLiteral("Confirmar impressão de relatórios?")))

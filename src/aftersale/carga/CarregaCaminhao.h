@@ -6,6 +6,9 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QRadioButton;
 class QPushButton;
 class QTableWidget;
 
@@ -29,6 +32,18 @@ public:
     QLabel* LblSelecionadas;
     QLabel* LblPeso;
     QLabel* LblValor;
+    // The address filter: "Nenhum", "Estado/Cidade", "Bairro" or "Rota" (with the carrier).
+    QComboBox* CbxFiltro;
+    QComboBox* CbxUF;
+    QComboBox* CbxCidade;
+    QComboBox* CbxBairro;
+    QComboBox* CbxRota;
+    QComboBox* CbxTransportadora;
+    QListWidget* LstPrateleiras;    // "SEM Prateleira" and the shelves, each ticked or not
+    QCheckBox* ChkTodasPrateleiras; // "Selecionar todas prateleiras"
+    QRadioButton* RbAgruparCidade;  // "Agrupar relatório por"
+    QRadioButton* RbAgruparProduto;
+    QPlainTextEdit* MmObs;          // the products' sheet's observation
 
     void AtualizarQuery();
     // Ticks or unticks a row.
@@ -38,6 +53,7 @@ public:
 private:
     zv::posvenda::TFiltroCarga filtro() const;
     void atualizaTotais();
+    void mostraFiltro();
 
     QList<zv::posvenda::TDocumentoCarga> m_documentos;
     QList<bool> m_marcados;

@@ -7,17 +7,29 @@ namespace zv::posvenda {
 
 using namespace zv::rel;
 
+namespace {
+
+// A header per city (the rows come ordered by city): the city's name in bold over its lines.
+void cabecalhoCidade(Relatorio& r)
+{
+    Banda& g = r.grupo(QStringLiteral("cidade")).cabecalho(7);
+    g.nome = QStringLiteral("QRGroupCidade");
+    g.campo(0, 1.5, 120, 5, QStringLiteral("cidade")).negrito().chamado(QStringLiteral("QRDBCidade"));
+    g.linha(0, 6.5, 60, 6.5);
+}
+
+} // namespace
+
 std::unique_ptr<Relatorio> folhaProdutos(const QList<TLinhaCargaProduto>& linhas, const QStringList& numeros,
-                                         const QString& pesoTotal, const QString& observacao)
+                                         const QString& pesoTotal, const QString& observacao, bool porCidade)
 {
     QList<QVariantList> dados;
     for (const auto& l : linhas)
         dados.append({l.cidade, l.cdProduto, l.nmProduto, zv::formataNumero(l.entregar, 2, true), l.dsUnidade, l.dsPrateleira,
                       zv::formataNumero(l.nrPeso * l.entregar, 2, true)});
     auto r = criaLista(QStringLiteral("ROMANEIO - PRODUTOS"),
-                       {{QStringLiteral("cidade"), QStringLiteral("Cidade"), 30},
-                        {QStringLiteral("cdProduto"), QStringLiteral("Código"), 16},
-                        {QStringLiteral("nmProduto"), QStringLiteral("Produto"), 56},
+                       {{QStringLiteral("cdProduto"), QStringLiteral("Código"), 18},
+                        {QStringLiteral("nmProduto"), QStringLiteral("Produto"), 80},
                         {QStringLiteral("entregar"), QStringLiteral("Entregar"), 20, {}, Qt::AlignRight | Qt::AlignVCenter},
                         {QStringLiteral("dsUnidade"), QStringLiteral("Unidade"), 14},
                         {QStringLiteral("dsPrateleira"), QStringLiteral("Prateleira"), 24},
@@ -26,6 +38,8 @@ std::unique_ptr<Relatorio> folhaProdutos(const QList<TLinhaCargaProduto>& linhas
                               QStringLiteral("entregar"), QStringLiteral("dsUnidade"), QStringLiteral("dsPrateleira"),
                               QStringLiteral("peso")},
                              dados));
+    if (porCidade)
+        cabecalhoCidade(*r);
     QStringList notas;
     for (qsizetype i = 0; i < numeros.size(); i += 14) {
         QString linha;
@@ -61,19 +75,19 @@ std::unique_ptr<Relatorio> folhaClientes(const QList<TLinhaCargaCliente>& linhas
         total += l.valor;
     }
     auto r = criaLista(QStringLiteral("ROMANEIO - CLIENTES"),
-                       {{QStringLiteral("cidade"), QStringLiteral("Cidade"), 24},
-                        {QStringLiteral("dsLancamento"), QStringLiteral("N° Controle"), 20},
-                        {QStringLiteral("nrParcelas"), QStringLiteral("Parcela"), 12},
-                        {QStringLiteral("cliente"), QStringLiteral("Cliente"), 40},
-                        {QStringLiteral("vendedor"), QStringLiteral("Vendedor"), 24},
+                       {{QStringLiteral("dsLancamento"), QStringLiteral("N° Controle"), 22},
+                        {QStringLiteral("nrParcelas"), QStringLiteral("Parcela"), 14},
+                        {QStringLiteral("cliente"), QStringLiteral("Cliente"), 44},
+                        {QStringLiteral("vendedor"), QStringLiteral("Vendedor"), 28},
                         {QStringLiteral("valor"), QStringLiteral("Valor"), 18, {}, Qt::AlignRight | Qt::AlignVCenter},
                         {QStringLiteral("emissao"), QStringLiteral("Emissão"), 18},
-                        {QStringLiteral("vencimento"), QStringLiteral("Vencimento"), 18},
+                        {QStringLiteral("vencimento"), QStringLiteral("Vencimento"), 22},
                         {QStringLiteral("recebimento"), QStringLiteral("Rec. em"), 16}},
                        Dados({QStringLiteral("cidade"), QStringLiteral("dsLancamento"), QStringLiteral("nrParcelas"),
                               QStringLiteral("cliente"), QStringLiteral("vendedor"), QStringLiteral("valor"),
                               QStringLiteral("emissao"), QStringLiteral("vencimento"), QStringLiteral("recebimento")},
                              dados));
+    cabecalhoCidade(*r);
     Banda& s = r->banda(TipoBanda::Resumo, 30);
     s.texto(0, 1, 90, 4, QStringLiteral("Itens Listados: %1").arg(linhas.size()));
     s.texto(100, 1, 90, 4, QStringLiteral("Valor Total: ") + total.formata());

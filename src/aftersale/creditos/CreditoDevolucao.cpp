@@ -215,6 +215,11 @@ QStringList TCreditoDevolucao::comprovante(LadoCredito lado, const TDadosCredito
     return r;
 }
 
+QString TCreditoDevolucao::nomePessoa(const QSqlDatabase& db, int cdPessoa)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :C"), {{"C", cdPessoa}}).toString();
+}
+
 bool TCreditoDevolucao::imprimeComprovante(LadoCredito lado, const TDadosCredito& c, const QString& nmEmpresa)
 {
     try {

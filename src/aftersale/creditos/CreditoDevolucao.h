@@ -58,6 +58,8 @@ public:
                        int cdUsuario);
     static bool exclui(const QSqlDatabase& db, const TChaveDocumento& chave, zv::Currency valor, int cdUsuario);
 
+    // The person's name by code, active or not (empty when there is none).
+    static QString nomePessoa(const QSqlDatabase& db, int cdPessoa);
     // The narrow-printer slip: 26 lines for a customer, 25 for a supplier.
     static QStringList comprovante(LadoCredito lado, const TDadosCredito& c, const QString& nmEmpresa);
     // Hands the slip to the narrow printer's configured command; a failure is shown as an error.

@@ -1,5 +1,7 @@
 #include "aftersale/creditos/cdDevolucao.h"
 
+#include "aftersale/creditos/RelCredito.h"
+
 #include "frame/data/LogEventos.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
@@ -187,14 +189,19 @@ void TFrmCdDevolucao::preencheListas()
     CbxNome->setCurrentIndex(-1);
 }
 
-void TFrmCdDevolucao::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+TFiltroCredito TFrmCdDevolucao::filtroDaLista(int campoFiltro, const QString& texto) const
 {
     TFiltroCredito f;
     f.campo = static_cast<CampoFiltroCredito>(std::clamp(campoFiltro, 0, 4));
     f.texto = texto;
     f.de = DtInicial ? DtInicial->date() : QDate();
     f.ate = DtFinal ? DtFinal->date() : QDate();
-    TCreditoDevolucao::preparaLista(consulta, m_lado, f);
+    return f;
+}
+
+void TFrmCdDevolucao::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    TCreditoDevolucao::preparaLista(consulta, m_lado, filtroDaLista(campoFiltro, texto));
 }
 
 void TFrmCdDevolucao::CmbConsultaClick()
@@ -307,8 +314,23 @@ void TFrmCdDevolucao::MostraFalha(bool exclusao, const std::exception& erro)
 
 void TFrmCdDevolucao::BtnMdImprimirClick()
 {
-    ImprimeComprovante();
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroConsulta)
+        ImprimeLista();
+    else
+        ImprimeComprovante();
     BtnMdImprimir->setEnabled(true);
+}
+
+void TFrmCdDevolucao::ImprimeLista()
+{
+    const auto linhas = TCreditoDevolucao::lista(db(), m_lado, filtroDaLista(CmbConsulta->currentIndex(), edtConsulta->text()));
+    if (linhas.isEmpty()) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Não existem dados para serem impressos."),
+                               QStringLiteral("Informação"));
+        return;
+    }
+    TFormRelCredito rel(linhas, m_lado, this);
+    rel.Preview();
 }
 
 void TFrmCdDevolucao::ImprimeComprovante()
@@ -317,6 +339,14 @@ void TFrmCdDevolucao::ImprimeComprovante()
         return;
     TDadosCredito c = dadosDaTela();
     if (c.pessoa.isEmpty() || m_lado == LadoCredito::Fornecedor)
-        c.pessoa = zv::db::escalar(db(), QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :C"), {{"C", c.cdPessoa}}).toString();
+        c.pessoa = TCreditoDevolucao::nomePessoa(db(), c.cdPessoa);
+    if (Rb80Colunas->isChecked()) {
+        // The supplier's receipt shows its balance as the credit's value.
+        const bool cliente = m_lado == LadoCredito::Cliente;
+        TFrmRelCreditoCliente rel(c, m_lado, cliente ? EdtValor->text() : edtSaldo->text(),
+                                  cliente ? edtSaldo->text() : QStringLiteral("0,00"), this);
+        rel.Preview();
+        return;
+    }
     TCreditoDevolucao::imprimeComprovante(m_lado, c, EstadoLogin().nmEmpresa);
 }

@@ -35,8 +35,10 @@ public:
     void BtnMdImprimirClick() override;
     void BtnMdAlterarClick() override;
     void CmbConsultaClick() override;
-    // The shown credit's slip on the narrow printer.
+    // The shown credit's receipt: the one-page report ("80 Colunas") or the narrow printer's slip.
     void ImprimeComprovante();
+    // The listed credits as a report; an empty list is told and nothing printed.
+    void ImprimeLista();
 
 protected:
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
@@ -49,6 +51,7 @@ protected:
 
 private:
     zv::posvenda::TDadosCredito dadosDaTela() const;
+    zv::posvenda::TFiltroCredito filtroDaLista(int campoFiltro, const QString& texto) const;
     void preencheListas();
 
     zv::posvenda::LadoCredito m_lado;

@@ -47,26 +47,85 @@ void insereLinha(const QSqlDatabase& db, const QString& tabela, const TChaveDocu
 
 } // namespace
 
-QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, bool pedidos, const QDate& de, const QDate& ate,
-                                                   const QString& numero)
+QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const TFiltroEntrega& f)
 {
-    QString sql = QStringLiteral("SELECT L.dsLancamento, L.cdPessoa, L.dsStatus, P.nmPessoa, L.dtEmissao, L.cdImpresso FROM Lancto L "
-                                 "LEFT JOIN Pessoa P ON P.cdPessoa = L.cdPessoa WHERE L.dtEmissao BETWEEN :DE AND :ATE AND ");
-    sql += pedidos ? QStringLiteral("L.dsStatus = 'F' AND COALESCE(L.dsCancelado, '') IN ('', 'G', 'D')")
-                   : QStringLiteral("L.dsStatus = 'E' AND COALESCE(L.dsCancelado, '') = '' AND L.dsModelo IN ('55', '65')");
-    if (!numero.trimmed().isEmpty())
+    QString sql = QStringLiteral("SELECT L.dsLancamento, L.cdPessoa, L.dsStatus, P.nmPessoa, L.dtEmissao, L.cdImpresso, V.nmPessoa, L.vlValor, L.dsLancamento_1 "
+                                 "FROM Lancto L LEFT JOIN Pessoa P ON P.cdPessoa = L.cdPessoa "
+                                 "LEFT JOIN Pessoa V ON V.cdPessoa = L.cdComissao WHERE L.dtEmissao BETWEEN :DE AND :ATE AND ");
+    sql += f.pedidos ? QStringLiteral("L.dsStatus = 'F' AND COALESCE(L.dsCancelado, '') IN ('', 'G', 'D')")
+                     : QStringLiteral("L.dsStatus = 'E' AND COALESCE(L.dsCancelado, '') = '' AND L.dsModelo IN ('55', '65')");
+    const QString numero = f.numero.trimmed();
+    if (!numero.isEmpty())
         sql += QStringLiteral(" AND L.dsLancamento = :NUMERO");
+    if (f.cdPessoa > 0)
+        sql += QStringLiteral(" AND L.cdPessoa = :PESSOA");
+    // Sold product and delivery place as existence tests: a launch with several matching items is
+    // still listed once. The place code is compared as the items' text.
+    const QString item = QStringLiteral(" AND EXISTS (SELECT 1 FROM IteLcto I WHERE I.dsLancamento = L.dsLancamento "
+                                        "AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus AND %1)");
+    if (f.cdProduto > 0)
+        sql += item.arg(QStringLiteral("I.cdProduto = :PRODUTO"));
+    if (f.idLocal > 0)
+        sql += item.arg(QStringLiteral("I.id_Entrega = :ENTREGA"));
+    if (f.estado == TFiltroEntrega::FaltandoEntregar)
+        sql += QStringLiteral(" AND COALESCE(L.cdImpresso, '') IN ('', 'N')");
+    else if (f.estado == TFiltroEntrega::TotalmenteEntregues)
+        sql += QStringLiteral(" AND L.cdImpresso = 'S'");
     sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa");
     zv::db::Consulta q(db, sql);
-    q.param(QStringLiteral("DE"), de).param(QStringLiteral("ATE"), QDateTime(ate, QTime(23, 59, 59)));
-    if (!numero.trimmed().isEmpty())
-        q.param(QStringLiteral("NUMERO"), numero.trimmed());
+    q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), QDateTime(f.ate, QTime(23, 59, 59)));
+    if (!numero.isEmpty())
+        q.param(QStringLiteral("NUMERO"), numero);
+    if (f.cdPessoa > 0)
+        q.param(QStringLiteral("PESSOA"), f.cdPessoa);
+    if (f.cdProduto > 0)
+        q.param(QStringLiteral("PRODUTO"), f.cdProduto);
+    if (f.idLocal > 0)
+        q.param(QStringLiteral("ENTREGA"), QString::number(f.idLocal));
     q.executa();
     QList<TLancamentoEntrega> r;
     while (q.proxima())
         r.append({{q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toString()}, q.valor(3).toString(),
-                  zv::db::momentoDe(q.valor(4)).date(), q.valor(5).toString() == QLatin1String("S")});
+                  zv::db::momentoDe(q.valor(4)).date(), q.valor(5).toString() == QLatin1String("S"), q.valor(6).toString(),
+                  zv::Currency::deVariant(q.valor(7)), q.valor(8).toString()});
     return r;
+}
+
+QStringList TDAOEntrega::clientes(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'I') "
+                                          "AND COALESCE(dsAtivo, '') <> 'N' ORDER BY nmPessoa"));
+    q.executa();
+    QStringList r;
+    while (q.proxima())
+        r.append(q.valor(0).toString().trimmed() + QStringLiteral(" | ") + q.valor(1).toString());
+    return r;
+}
+
+QList<QPair<int, QString>> TDAOEntrega::produtosAtivos(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nmProduto FROM Produto WHERE dsAtivo = 'S' ORDER BY nmProduto"));
+    q.executa();
+    QList<QPair<int, QString>> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), q.valor(1).toString()});
+    return r;
+}
+
+bool TDAOEntrega::unidadeFracionada(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT 1 FROM Produto P JOIN Unidade U ON U.dsUnidade = P.dsUnidade "
+                                          "WHERE P.cdProduto = :PRODUTO AND U.fracionado = 0"));
+    q.executa({{"PRODUTO", cdProduto}});
+    return q.proxima();
+}
+
+void TDAOEntrega::registraEstorno(const QSqlDatabase& db, const TChaveDocumento& chave, int cdProduto, int cdUsuario)
+{
+    zv::db::Transacao t(db);
+    LogEventos::registra(QStringLiteral("Extorno de entrega de mercadoria."), chave.dsLancamento, QString::number(cdProduto),
+                         zv::Currency(), cdUsuario, QStringLiteral("33"), {}, db);
+    t.confirma();
 }
 
 QList<TLinhaEntrega> TDAOEntrega::linhas(const QSqlDatabase& db, const TChaveDocumento& chave)
@@ -82,20 +141,72 @@ QList<TLinhaEntrega> TDAOEntrega::linhas(const QSqlDatabase& db, const TChaveDoc
     return r;
 }
 
-QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocumento& chave)
+QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocumento& chave, int idLocal)
 {
     zv::db::Consulta q(db, QStringLiteral(
-        "SELECT I.cdProduto, MAX(P.nmProduto), SUM(I.nrQtd), "
+        "SELECT I.cdProduto, MAX(P.nmProduto), SUM(I.nrQtd), MAX(P.cdFabricante), MAX(P.dsReferencia), "
         "COALESCE((SELECT SUM(E.NrQtd) FROM Item_Entrega E WHERE E.DsLancamento = :LANCAMENTO AND E.CdPessoa = :PESSOA "
         "AND E.DsStatus = :STATUS AND E.CdProduto = I.cdProduto), 0) "
         "FROM IteLcto I LEFT JOIN Produto P ON P.cdProduto = I.cdProduto "
-        "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS "
-        "GROUP BY I.cdProduto ORDER BY I.cdProduto"));
-    comChave(q, chave).executa();
+        "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS%1 "
+        "GROUP BY I.cdProduto ORDER BY I.cdProduto")
+                               .arg(idLocal > 0 ? QStringLiteral(" AND I.id_Entrega = :ENTREGA") : QString()));
+    comChave(q, chave);
+    // The items keep their place's code as text.
+    if (idLocal > 0)
+        q.param(QStringLiteral("ENTREGA"), QString::number(idLocal));
+    q.executa();
     QList<TItemEntrega> r;
     while (q.proxima())
-        r.append({q.valor(0).toInt(), q.valor(1).toString(), q.valor(2).toDouble(), q.valor(3).toDouble()});
+        r.append({q.valor(0).toInt(), q.valor(1).toString(), q.valor(2).toDouble(), q.valor(5).toDouble(), q.valor(3).toString(),
+                  q.valor(4).toString(), {}});
+    // The places of each product's items (the items keep the place's code as text).
+    zv::db::Consulta locais(db, QStringLiteral(
+        "SELECT DISTINCT I.cdProduto, LE.descricao FROM IteLcto I JOIN LocalEntrega LE ON CAST(LE.id AS VARCHAR(10)) = I.id_Entrega "
+        "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS ORDER BY I.cdProduto, LE.descricao"));
+    comChave(locais, chave).executa();
+    while (locais.proxima())
+        for (TItemEntrega& i : r)
+            if (i.cdProduto == locais.valor(0).toInt())
+                i.locais += (i.locais.isEmpty() ? QString() : QStringLiteral(", ")) + locais.valor(1).toString().trimmed();
     return r;
+}
+
+QString TDAOEntrega::memoOrcamento(const QSqlDatabase& db, const TChaveDocumento& chave, bool pedido)
+{
+    const QString numero = chave.dsLancamento.trimmed();
+    if (numero.isEmpty())
+        return {};
+    // Pre-sale numbers are integers; launch numbers are text, compared as numbers only when they
+    // are digits.
+    const auto numeroOrcamento = [](const QString& texto) {
+        bool ok = false;
+        const int n = texto.trimmed().toInt(&ok);
+        return ok && n > 0 ? n : 0;
+    };
+    const auto memoDe = [&](int nrOrcamento) -> QVariant {
+        if (nrOrcamento <= 0)
+            return {};
+        zv::db::Consulta q(db, QStringLiteral("SELECT M.dsMemo FROM MemoOrcamento M JOIN Orcamento O ON O.nrOrcamento = M.nrOrcamento "
+                                              "WHERE O.nrOrcamento = :NR AND O.cdCliente = :PESSOA"));
+        q.executa({{"NR", nrOrcamento}, {"PESSOA", chave.cdPessoa}});
+        return q.proxima() ? QVariant(q.valor(0).toString()) : QVariant();
+    };
+    if (pedido)
+        return memoDe(numeroOrcamento(numero)).toString();
+    // The customer's orders that name this invoice.
+    zv::db::Consulta pedidos(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsStatus = 'F' AND cdPessoa = :PESSOA "
+                                                "AND dsLancamento_1 = :NOTA ORDER BY dsLancamento"));
+    pedidos.executa({{"PESSOA", chave.cdPessoa}, {"NOTA", numero}});
+    while (pedidos.proxima()) {
+        const QVariant m = memoDe(numeroOrcamento(pedidos.valor(0).toString()));
+        if (m.isValid())
+            return m.toString();
+    }
+    zv::db::Consulta q(db, QStringLiteral("SELECT M.dsMemo FROM MemoOrcamento M JOIN Orcamento O ON O.nrOrcamento = M.nrOrcamento "
+                                          "WHERE O.dsLancamento_1 = :NOTA AND O.cdCliente = :PESSOA ORDER BY O.nrOrcamento"));
+    q.executa({{"NOTA", numero}, {"PESSOA", chave.cdPessoa}});
+    return q.proxima() ? q.valor(0).toString() : QString();
 }
 
 bool TDAOEntrega::lancamentoEntregue(const QSqlDatabase& db, const TChaveDocumento& chave)

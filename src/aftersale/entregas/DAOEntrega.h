@@ -1,9 +1,12 @@
 #pragma once
 #include "domain/documentos/ChaveDocumento.h"
+#include "platform/core/Currency.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QList>
+#include <QPair>
+#include <QStringList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -26,6 +29,9 @@ struct TItemEntrega {
     QString descricao;
     double vendido = 0;
     double entregue = 0;
+    QString codigoBarras; // the product's barcode (cdFabricante)
+    QString referencia;   // the product's own reference
+    QString locais;       // the delivery places of its items, joined by ", "
     double falta() const { return vendido - entregue; }
 };
 
@@ -47,6 +53,22 @@ struct TLancamentoEntrega {
     QString cliente;
     QDate emissao;
     bool entregue = false;
+    QString vendedor; // the sale's seller
+    zv::Currency valor;
+    QString nfVinculada; // the linked invoice's number ("NF Emitida")
+};
+
+// What the launch list shows: the kind of sale and period, optionally one number, customer,
+// sold product or delivery place (`idLocal` 0: every place), and the delivered state.
+struct TFiltroEntrega {
+    enum Estado { FaltandoEntregar, TotalmenteEntregues, Todos };
+    bool pedidos = false;
+    QDate de, ate;
+    QString numero;
+    int cdPessoa = 0;
+    int cdProduto = 0;
+    int idLocal = 0;
+    Estado estado = FaltandoEntregar;
 };
 
 // The customer and store lines of the delivery note's title.
@@ -63,12 +85,24 @@ public:
     static const QString TabelaNovas;
 
     // Orders ("F", not cancelled or "G"/"D") or NF-e/NFC-e invoices ("E", models 55 and 65) issued
-    // in the period, optionally of one number.
-    static QList<TLancamentoEntrega> lancamentos(const QSqlDatabase& db, bool pedidos, const QDate& de, const QDate& ate,
-                                                 const QString& numero);
+    // in the period, narrowed by the filter; each launch once, by sale date.
+    static QList<TLancamentoEntrega> lancamentos(const QSqlDatabase& db, const TFiltroEntrega& filtro);
+    // The customers of the list filter as "name | code" (active customers and both-kind persons).
+    static QStringList clientes(const QSqlDatabase& db);
+    // The active products by name, each with its code.
+    static QList<QPair<int, QString>> produtosAtivos(const QSqlDatabase& db);
+    // Whether the product's unit may be sold in fractions (its unit row says fracionado 0).
+    static bool unidadeFracionada(const QSqlDatabase& db, int cdProduto);
+    // The reversal of a stored delivery row, logged in a transaction of its own (option "33").
+    static void registraEstorno(const QSqlDatabase& db, const TChaveDocumento& chave, int cdProduto, int cdUsuario);
     static QList<TLinhaEntrega> linhas(const QSqlDatabase& db, const TChaveDocumento& chave);
-    // Per product of the launch: sold and settled quantities, ordered by product code.
-    static QList<TItemEntrega> itens(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Per product of the launch: sold and settled quantities, ordered by product code; with
+    // `idLocal` only the items of that delivery place.
+    static QList<TItemEntrega> itens(const QSqlDatabase& db, const TChaveDocumento& chave, int idLocal = 0);
+    // The notes of the launch's pre-sale: an order is its pre-sale's number; an invoice takes the
+    // pre-sale of the customer's order that names it, else the pre-sale that names it itself.
+    // Empty when there is none.
+    static QString memoOrcamento(const QSqlDatabase& db, const TChaveDocumento& chave, bool pedido);
 
     // The save of the delivery grid, one transaction: the scratch table made anew on this
     // connection, the launch's header once, its rows replaced by the grid's lines with a quantity

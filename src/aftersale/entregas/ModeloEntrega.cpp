@@ -59,6 +59,44 @@ QString TModeloEntrega::entregaTudo(const QDateTime& data, int operador)
     return {};
 }
 
+bool TModeloEntrega::podeRemover(int linha) const
+{
+    if (linha < 0 || linha >= m_linhas.size())
+        return false;
+    const TLinhaEntrega& l = m_linhas.at(linha);
+    return l.cdOperador != 0 && l.nrQtd > 0 && (l.nova || l.removido);
+}
+
+bool TModeloEntrega::marcaRemovido(int linha)
+{
+    if (!podeRemover(linha))
+        return false;
+    m_linhas[linha].removido = true;
+    return true;
+}
+
+bool TModeloEntrega::estorna(int linha)
+{
+    if (linha < 0 || linha >= m_linhas.size() || !armazenada(m_linhas.at(linha)))
+        return false;
+    m_linhas[linha].nrQtd = -m_linhas.at(linha).nrQtd;
+    return true;
+}
+
+bool TModeloEntrega::exclui(int linha)
+{
+    if (linha < 0 || linha >= m_linhas.size() || armazenada(m_linhas.at(linha)))
+        return false;
+    m_linhas.removeAt(linha);
+    return true;
+}
+
+void TModeloEntrega::alteraData(int linha, const QDate& data)
+{
+    if (linha >= 0 && linha < m_linhas.size())
+        m_linhas[linha].data = QDateTime(data, QTime());
+}
+
 QString TModeloEntrega::validaDatas(const QDate& venda, const QDate& dataExecucao) const
 {
     for (const TLinhaEntrega& l : m_linhas) {

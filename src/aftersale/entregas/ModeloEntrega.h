@@ -22,6 +22,20 @@ public:
     QString adiciona(int cdProduto, const QString& qtdTexto, int casasQtd, bool fracionado, const QDateTime& data, int operador);
     // One line per item with its whole quantity; only while the grid is empty.
     QString entregaTudo(const QDateTime& data, int operador);
+    // The row button "Removido": only on a line recorded since the last save or already removed
+    // (a stored delivered line is undone by reversal); false when refused.
+    bool marcaRemovido(int linha);
+    // Whether line `linha` may be marked removed (the row button's enabled state).
+    bool podeRemover(int linha) const;
+    // The reversal of a stored line: its quantity turns negative, so the next save leaves it out.
+    bool estorna(int linha);
+    // Takes a line recorded since the last save out of the grid.
+    bool exclui(int linha);
+    // A new delivery date for a line (an invalid date fails the date check of the save).
+    void alteraData(int linha, const QDate& data);
+    // A line stored and still counted: shown "Entregue" or "Removido".
+    static bool armazenada(const TLinhaEntrega& l) { return !l.nova && l.nrQtd > 0; }
+
     // Every line dated from the sale's date to the run date; false with nothing to save.
     QString validaDatas(const QDate& venda, const QDate& dataExecucao) const;
 

@@ -1,7 +1,11 @@
 #include "aftersale/carga/CargaCaminhao.h"
+#include "aftersale/carga/RelCarga.h"
 #include "aftersale/entregas/DAOEntrega.h"
 
 #include "LojaTeste.h"
+
+#include "platform/report/Modelo.h"
+#include "platform/report/Relatorio.h"
 
 using namespace zv::posvenda;
 
@@ -110,4 +114,34 @@ TEST_F(CargaCaminhao, CanceladosNuncaListadosETextosLigados)
     f.endereco = TFiltroCarga::Endereco::Bairro;
     f.bairro = QStringLiteral("X' OR '1'='1");
     EXPECT_TRUE(TCargaCaminhao::lista(db(), f).isEmpty());
+}
+
+// Both load sheets print a header per city over its lines; the products' sheet grouped by
+// product prints none.
+TEST(FolhasDeCarga, CabecalhoPorCidade)
+{
+    const QList<TLinhaCargaProduto> produtos = {{QStringLiteral("ARACAJU"), 1, QStringLiteral("AGUA"), QStringLiteral("UN"), {}, 2, 3},
+                                               {QStringLiteral("ARACAJU"), 2, QStringLiteral("GAS"), QStringLiteral("UN"), {}, 1, 1},
+                                               {QStringLiteral("LAGARTO"), 1, QStringLiteral("AGUA"), QStringLiteral("UN"), {}, 2, 2}};
+    const QStringList numeros{QStringLiteral("000010")};
+    struct Caso {
+        bool porCidade;
+        QStringList cidades;
+    };
+    for (const Caso& c : {Caso{true, {QStringLiteral("ARACAJU"), QStringLiteral("LAGARTO")}}, Caso{false, {}}}) {
+        SCOPED_TRACE(c.porCidade);
+        const auto modelo = folhaProdutos(produtos, numeros, QStringLiteral("10,00"), QStringLiteral("Obs:"), c.porCidade)->monta();
+        EXPECT_EQ(modelo->textosDe(QStringLiteral("QRDBCidade")), c.cidades);
+        EXPECT_TRUE(modelo->textos().contains(QStringLiteral("GAS")));
+    }
+    TLinhaCargaCliente a;
+    a.cidade = QStringLiteral("ARACAJU");
+    a.dsLancamento = QStringLiteral("000010");
+    a.cliente = QStringLiteral("CLIENTE UM");
+    TLinhaCargaCliente b = a;
+    b.dsLancamento = QStringLiteral("000011");
+    TLinhaCargaCliente d = a;
+    d.cidade = QStringLiteral("LAGARTO");
+    const auto clientes = folhaClientes({a, b, d})->monta();
+    EXPECT_EQ(clientes->textosDe(QStringLiteral("QRDBCidade")), (QStringList{QStringLiteral("ARACAJU"), QStringLiteral("LAGARTO")}));
 }

@@ -6,6 +6,9 @@
 #include "TesteCadastroMenu.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
@@ -62,4 +65,82 @@ TEST_F(CargaTela, ConfirmaACargaDasVendasMarcadas)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE cdImpresso = 'S'")).toInt(), 2);
     EXPECT_EQ(t->SGLancamentos->rowCount(), 0);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Nenhum lançamento foi encontrado"));
+}
+
+// The list's address, route and shelf filters: customer 301 lives in LAGARTO, district JARDINS,
+// and also bought product 2 on shelf "B2"; customer 300 (ARACAJU, CENTRO) is on route NORTE.
+TEST_F(CargaTela, FiltrosDeEnderecoRotaEPrateleira)
+{
+    sql(QStringLiteral("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('2800308', 'ARACAJU', 'SE'), "
+                       "('2803500', 'LAGARTO', 'SE'), ('2927408', 'SALVADOR', 'BA')"));
+    sql(QStringLiteral("UPDATE Endereco SET dsUf = 'SE'"));
+    sql(QStringLiteral("UPDATE Endereco SET dsCidade = 'LAGARTO', dsBairro = 'JARDINS' WHERE cdPessoa = 301"));
+    sql(QStringLiteral("INSERT INTO Regiao (cdRegiao, dsRegiao) VALUES (1, 'NORTE'), (2, 'SUL')"));
+    sql(QStringLiteral("UPDATE Cliente SET cdRegiao = 1 WHERE cdPessoa = 300"));
+    sql(QStringLiteral("UPDATE Cliente SET cdRegiao = 2 WHERE cdPessoa = 301"));
+    sql(QStringLiteral("UPDATE Produto SET dsPrateleira = 'A1', dsAtivo = 'S'"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, nrPeso, dsPrateleira, dsAtivo) VALUES (2, 'GAS', 1, 'B2', 'S')"));
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
+                       "VALUES ('0000301', 301, 'E', '2', 2, 1)"));
+    p->show();
+    auto* t = abreItem<TFormCarregaCaminhao>("MiCaminhao", 252, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CbxUF->currentText(), QStringLiteral("SE"));
+    EXPECT_EQ(t->CbxCidade->count(), 2);
+    EXPECT_EQ(t->CbxTransportadora->currentText(), QStringLiteral("<<TODOS>>"));
+    EXPECT_EQ(t->MmObs->toPlainText(), QStringLiteral("Obs:"));
+    EXPECT_FALSE(t->CbxBairro->isVisibleTo(t));
+    ASSERT_EQ(t->LstPrateleiras->count(), 3); // "SEM Prateleira", A1, B2
+
+    struct Caso {
+        const char* nome;
+        int filtro;           // Nenhum, Estado/Cidade, Bairro, Rota
+        QString valor;        // city, district or route
+        QList<int> prateleiras; // ticked entries; empty: all
+        QStringList esperados;
+    };
+    const QStringList ambos{QStringLiteral("0000300"), QStringLiteral("0000301")};
+    const QList<Caso> casos = {
+        {"nenhum", 0, {}, {}, ambos},
+        {"cidade", 1, QStringLiteral("LAGARTO"), {}, {QStringLiteral("0000301")}},
+        {"bairro", 2, QStringLiteral("CENTRO"), {}, {QStringLiteral("0000300")}},
+        {"rota", 3, QStringLiteral("NORTE"), {}, {QStringLiteral("0000300")}},
+        {"prateleira B2", 0, {}, {2}, {QStringLiteral("0000301")}},
+        {"sem prateleira", 0, {}, {0}, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t->CbxFiltro->setCurrentIndex(c.filtro);
+        QComboBox* campo = c.filtro == 1 ? t->CbxCidade : c.filtro == 2 ? t->CbxBairro : t->CbxRota;
+        if (c.filtro > 0) {
+            EXPECT_TRUE(campo->isVisibleTo(t));
+            campo->setCurrentText(c.valor);
+            ASSERT_EQ(campo->currentText(), c.valor);
+        }
+        for (int i = 0; i < t->LstPrateleiras->count(); ++i)
+            t->LstPrateleiras->item(i)->setCheckState(c.prateleiras.isEmpty() || c.prateleiras.contains(i) ? Qt::Checked
+                                                                                                            : Qt::Unchecked);
+        mensagens().limpa();
+        t->AtualizarQuery();
+        QStringList listados;
+        if (!mensagens().contem(QStringLiteral("Nenhum lançamento foi encontrado")))
+            for (int i = 0; i < t->SGLancamentos->rowCount(); ++i)
+                listados << t->SGLancamentos->item(i, 1)->text();
+        listados.sort();
+        EXPECT_EQ(listados, c.esperados);
+    }
+    // A product never given a shelf is on no shelf: "SEM Prateleira" lists it.
+    sql(QStringLiteral("UPDATE Produto SET dsPrateleira = NULL WHERE cdProduto = 1"));
+    mensagens().limpa();
+    t->AtualizarQuery();
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Nenhum lançamento foi encontrado")));
+    EXPECT_EQ(t->SGLancamentos->rowCount(), 2);
+
+    // "Selecionar todas prateleiras" sets every entry to its own state.
+    t->ChkTodasPrateleiras->setChecked(false);
+    EXPECT_EQ(t->LstPrateleiras->item(1)->checkState(), Qt::Unchecked);
+    t->ChkTodasPrateleiras->setChecked(true);
+    EXPECT_EQ(t->LstPrateleiras->item(1)->checkState(), Qt::Checked);
+    t->CbxFiltro->setCurrentIndex(1);
+    foto(p, QStringLiteral("carga-filtros.png"));
 }

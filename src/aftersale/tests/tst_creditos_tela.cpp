@@ -2,12 +2,16 @@
 
 #include "TelasPosVenda.h"
 
+#include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "TesteCadastroMenu.h"
+
+#include "frame/data/LogEventos.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 using namespace zv::teste;
 
@@ -53,4 +57,51 @@ TEST_F(CreditosTela, NovoCreditoPelaTelaEAlteracaoComNumeroTravado)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
     EXPECT_EQ(coluna(QStringLiteral("SELECT CAST(CAST(vlValor AS INTEGER) AS VARCHAR(5)) FROM Parcela WHERE dsStatus = 'Y'")),
               QStringList{QStringLiteral("90")});
+}
+
+// "&Imprimir" on the list page prints the listed credits with the sum of their balances; with
+// nothing listed it says so. On the data page with "80 Colunas" it previews the one-page receipt
+// of the credit shown.
+TEST_F(CreditosTela, ListaImpressaERecibo80Colunas)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (301, 'CLIENTE DOIS', 'C', 'S')"));
+    const auto credito = [&](const char* numero, int pessoa, const char* valor) {
+        zv::posvenda::TDadosCredito c;
+        c.numero = QString::fromLatin1(numero);
+        c.emissao = LogEventos::DataExecucao().date();
+        c.cdVendedor = 400;
+        c.vendedor = QStringLiteral("JOSE");
+        c.cdPessoa = pessoa;
+        c.valor = zv::Currency::deTexto(QString::fromLatin1(valor));
+        c.observacoes = QStringLiteral("TROCA DE 2 CAIXAS");
+        ASSERT_TRUE(zv::posvenda::TCreditoDevolucao::inclui(db(), zv::posvenda::LadoCredito::Cliente, c, 400));
+    };
+    credito("V80", 300, "80");
+    credito("V50", 301, "50,5");
+    p->show();
+    auto* t = abreItem<TFrmCdDevolucao>("miCreditoCliente", 253, QStringLiteral("VI"));
+    ASSERT_NE(t, nullptr);
+    t->CmbConsulta->setCurrentIndex(0);
+    t->AtualizaConsulta();
+    auto lista = previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("credito-lista.png"));
+    ASSERT_NE(lista, nullptr);
+    const QStringList textos = lista->textos();
+    for (const char* esperado : {"Relação de créditos de clientes", "V80", "V50", "CLIENTE DOIS", "80,00", "50,50", "130,50"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+
+    t->CmbConsulta->setCurrentIndex(1);
+    t->edtConsulta->setText(QStringLiteral("NENHUM"));
+    t->AtualizaConsulta();
+    EXPECT_EQ(previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("credito-lista-vazia.png")), nullptr);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem dados para serem impressos."));
+
+    t->edtConsulta->setText(QStringLiteral("V80"));
+    t->AtualizaConsulta();
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    t->Rb80Colunas->setChecked(true);
+    auto recibo = previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("credito-recibo.png"));
+    ASSERT_NE(recibo, nullptr);
+    const QStringList r = recibo->textos();
+    for (const char* esperado : {"Comprovante de Crédito de Cliente", "V80", "300 - CLIENTE UM", "80,00", "TROCA DE 2 CAIXAS", "Visto"})
+        EXPECT_TRUE(r.contains(QString::fromUtf8(esperado))) << esperado;
 }

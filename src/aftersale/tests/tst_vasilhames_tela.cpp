@@ -1,11 +1,14 @@
 #include "aftersale/vasilhames/FormControleCaixas.h"
 
+#include "aftersale/vasilhames/DAODevolucaoVasilhames.h"
 #include "sales/gravacao/LojaGravacao.h"
 
+#include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "TelasPosVenda.h"
 #include "TesteCadastroMenu.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -47,4 +50,59 @@ TEST_F(VasilhamesTela, DevolucaoDeTodosPelaTela)
     EXPECT_EQ(t->EdtQtdSaldo->text(), QStringLiteral("0"));
     EXPECT_EQ(t->DbGridDevolvidos->rowCount(), 0); // the receiving user is not an employee here
     foto(p, QStringLiteral("vasilhames.png"));
+}
+
+// The print page (tag 258 "I"): the summary by customer, narrowed to the customers marked in the
+// grid by double click; the detailed report with the returns and the total still owed; nothing
+// found is told.
+TEST_F(VasilhamesTela, RelatoriosDaPaginaDeImpressao)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (301, 'CLIENTE DOIS', 'C', 'S')"));
+    sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa, nmFuncionario) VALUES (400, 'JOSE')"));
+    const QDate hoje = momentoPadrao().date();
+    zv::vendas::TLojaGravacao::insereEmprestimo(db(), QStringLiteral("L7"), 301, 0, 4, hoje);
+    zv::posvenda::TDAODevolucaoVasilhames::insere(db(), QStringLiteral("L3"), 400, 1, hoje);
+    sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, nmLogradouro, nrNumero, dsCidade) VALUES (300, 'RUA A', '10', 'ARACAJU')"));
+    p->show();
+    auto* t = abreItem<TFrmControleCaixas>("MiControleVasilhames", 258, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCdRelatorio);
+    ASSERT_EQ(t->SGClientes->rowCount(), 2);
+    EXPECT_FALSE(botao(t, "BtnMdNovo")->isEnabled());
+    EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
+    EXPECT_TRUE(t->CbxResumido->isChecked());
+    EXPECT_FALSE(t->CbxMostrarDevolucoes->isEnabled());
+    t->BtnMdImprimirClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
+    permite(258, QStringLiteral("I"));
+
+    auto resumo = previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("vasilhames-resumo.png"));
+    ASSERT_NE(resumo, nullptr);
+    EXPECT_TRUE(resumo->textos().contains(QStringLiteral("CLIENTE UM")));
+    EXPECT_TRUE(resumo->textos().contains(QStringLiteral("CLIENTE DOIS")));
+    EXPECT_TRUE(resumo->textos().contains(QStringLiteral("Endereço: RUA A, 10, ARACAJU")));
+
+    const int dois = t->SGClientes->item(0, 1)->text() == QLatin1String("CLIENTE DOIS") ? 0 : 1;
+    t->SGClientesDblClick(dois);
+    EXPECT_EQ(t->SGClientes->item(dois, 0)->text(), QStringLiteral("S"));
+    resumo = previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("vasilhames-marcado.png"));
+    ASSERT_NE(resumo, nullptr);
+    EXPECT_TRUE(resumo->textos().contains(QStringLiteral("CLIENTE DOIS")));
+    EXPECT_FALSE(resumo->textos().contains(QStringLiteral("CLIENTE UM")));
+    t->SGClientesDblClick(dois);
+    EXPECT_TRUE(t->SGClientes->item(dois, 0)->text().isEmpty());
+
+    t->CbxResumido->setChecked(false);
+    t->CbxMostrarDevolucoes->setChecked(true);
+    auto detalhe = previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("vasilhames-detalhe.png"));
+    ASSERT_NE(detalhe, nullptr);
+    const QStringList textos = detalhe->textos();
+    for (const char* esperado : {"Relatório de controle de vasilhames (Detalhado por lançamento)", "L3", "L5", "L7",
+                                 "Funcionários que realizaram as devoluções", "JOSE", "Quantidade total a devolver:", "11"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+
+    t->edtLcto1->setText(QStringLiteral("X"));
+    EXPECT_EQ(previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("vasilhames-nada.png")), nullptr);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Nenhuma informação foi encontrada de acordo com os filtros selecionados!"));
+    foto(p, QStringLiteral("vasilhames-impressao.png"));
 }

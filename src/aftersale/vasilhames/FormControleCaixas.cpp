@@ -2,6 +2,7 @@
 
 #include "aftersale/vasilhames/ControleVasilhames.h"
 #include "aftersale/vasilhames/DAODevolucaoVasilhames.h"
+#include "aftersale/vasilhames/RelControleCaixas.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -10,8 +11,10 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -42,7 +45,6 @@ TFrmControleCaixas::TFrmControleCaixas(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmControleCaixas"));
     setWindowTitle(QStringLiteral("Controle de Vasilhames"));
-    PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
     CmbConsulta->hide();
 
     // List filters.
@@ -176,7 +178,9 @@ TFrmControleCaixas::TFrmControleCaixas(QWidget* parent)
         return zv::pedeTextoNaTela(this, QStringLiteral("Digite a quantidade a ser devolvida!"), QStringLiteral("Quantidade"));
     };
 
+    montaPaginaImpressao();
     preencheClientes();
+    preencheDevedores();
     definePermissao(Tag);
     defineCampoChave(QStringLiteral("Lancamento"));
     defineTitulos({QStringLiteral("Lançamento"), QStringLiteral("Cliente"), QStringLiteral("cdPessoa"), QStringLiteral("Emprestada"),
@@ -187,9 +191,148 @@ TFrmControleCaixas::TFrmControleCaixas(QWidget* parent)
     BtnDevolver->setEnabled(false);
 }
 
+void TFrmControleCaixas::montaPaginaImpressao()
+{
+    QWidget* pg = TBSheetMdCdRelatorio;
+    auto* g = new QGridLayout(pg);
+    edtLcto1 = new QLineEdit(pg);
+    edtLcto1->setObjectName(QStringLiteral("edtLcto1"));
+    edtLcto1->setMaxLength(10);
+    CbxCliente2 = new QComboBox(pg);
+    CbxCliente2->setObjectName(QStringLiteral("CbxCliente2"));
+    CbxCliente2->setEditable(true);
+    CbxCliente2->setMinimumWidth(300);
+    CbxCliente2->setPlaceholderText(QStringLiteral("Selecione um cliente"));
+    EdtCdPessoa2 = new QLineEdit(pg);
+    EdtCdPessoa2->setObjectName(QStringLiteral("EdtCdPessoa2"));
+    fixaCampo(EdtCdPessoa2);
+    auto* data = new QGroupBox(QStringLiteral("Filtrar por:"), pg);
+    data->setObjectName(QStringLiteral("RGData"));
+    auto* ld = new QHBoxLayout(data);
+    RbDataEmprestimo = new QRadioButton(QStringLiteral("Data de Empréstimo"), data);
+    RbDataEmprestimo->setObjectName(QStringLiteral("RbDataEmprestimo"));
+    RbDataEmprestimo->setChecked(true);
+    RbDataDevolucao = new QRadioButton(QStringLiteral("Data de Devolução"), data);
+    RbDataDevolucao->setObjectName(QStringLiteral("RbDataDevolucao"));
+    ld->addWidget(RbDataEmprestimo);
+    ld->addWidget(RbDataDevolucao);
+    auto* lblData = rotulo("Data de Empréstimo", pg);
+    lblData->setObjectName(QStringLiteral("LblData1"));
+    DtInicial1 = CampoDataTela(pg, "DtInicial1");
+    DtFinal1 = CampoDataTela(pg, "DtFinal1");
+    DtInicial1->setDate(zv::db::Relogio::agoraEstacao().date().addDays(-30));
+    DtFinal1->setDate(zv::db::Relogio::agoraEstacao().date());
+    RgSaldo2 = new QComboBox(pg);
+    RgSaldo2->setObjectName(QStringLiteral("RgSaldo2"));
+    RgSaldo2->addItems({QStringLiteral("Todos"), QStringLiteral("Maior que zero"), QStringLiteral("Igual a zero")});
+    RgSaldo2->setCurrentIndex(1);
+    CbxMostrarDevolucoes = new QCheckBox(QStringLiteral("Exibir as devoluções"), pg);
+    CbxMostrarDevolucoes->setObjectName(QStringLiteral("CbxMostrarDevolucoes"));
+    CbxMostrarDevolucoes->setEnabled(false);
+    CbxResumido = new QCheckBox(QStringLiteral("Imprimir relatório resumido"), pg);
+    CbxResumido->setObjectName(QStringLiteral("CbxResumido"));
+    CbxResumido->setChecked(true);
+    SGClientes = new QTableWidget(0, 6, pg);
+    SGClientes->setObjectName(QStringLiteral("SGClientes"));
+    SGClientes->setHorizontalHeaderLabels({QStringLiteral("Marcar"), QStringLiteral("Cliente"), QStringLiteral("Emprestada"),
+                                           QStringLiteral("Devolvida"), QStringLiteral("Saldo"), QStringLiteral("Código")});
+    SGClientes->setColumnHidden(5, true);
+    SGClientes->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SGClientes->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SGClientes->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+
+    g->addWidget(rotulo("Lançamento", pg), 0, 0);
+    g->addWidget(edtLcto1, 1, 0);
+    g->addWidget(rotulo("Selecione um cliente", pg), 0, 1);
+    g->addWidget(CbxCliente2, 1, 1);
+    g->addWidget(rotulo("Código", pg), 0, 2);
+    g->addWidget(EdtCdPessoa2, 1, 2);
+    g->addWidget(data, 2, 0, 1, 2);
+    g->addWidget(lblData, 3, 0);
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(DtInicial1);
+    periodo->addWidget(rotulo("à", pg));
+    periodo->addWidget(DtFinal1);
+    periodo->addStretch(1);
+    g->addLayout(periodo, 4, 0, 1, 2);
+    g->addWidget(rotulo("Saldo", pg), 3, 2);
+    g->addWidget(RgSaldo2, 4, 2);
+    g->addWidget(CbxMostrarDevolucoes, 5, 0);
+    g->addWidget(CbxResumido, 5, 1);
+    g->addWidget(rotulo("Selecione os clientes que deseja filtrar para impressão (Dois cliques na grid abaixo)", pg), 6, 0, 1, 3);
+    g->addWidget(SGClientes, 7, 0, 1, 4);
+    g->setColumnStretch(3, 1);
+
+    connect(CbxCliente2, &QComboBox::currentIndexChanged, this,
+            [this](int i) { EdtCdPessoa2->setText(i < 0 ? QString() : CbxCliente2->itemData(i).toString()); });
+    connect(RbDataEmprestimo, &QRadioButton::toggled, this, [lblData](bool emprestimo) {
+        lblData->setText(emprestimo ? QStringLiteral("Data de Empréstimo") : QStringLiteral("Data de Devolução"));
+    });
+    connect(CbxResumido, &QCheckBox::toggled, this, [this](bool resumido) {
+        if (resumido)
+            CbxMostrarDevolucoes->setChecked(false);
+        CbxMostrarDevolucoes->setEnabled(!resumido);
+    });
+    connect(SGClientes, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { SGClientesDblClick(linha); });
+}
+
+void TFrmControleCaixas::preencheDevedores()
+{
+    const auto devedores = TControleVasilhames::devedores(db());
+    SGClientes->setRowCount(int(devedores.size()));
+    for (int i = 0; i < devedores.size(); ++i) {
+        const auto& d = devedores.at(i);
+        const QStringList celulas{QString(), d.nome, QString::number(d.emprestada), QString::number(d.devolvida),
+                                  QString::number(d.emprestada - d.devolvida), QString::number(d.cdPessoa)};
+        for (int c = 0; c < celulas.size(); ++c)
+            SGClientes->setItem(i, c, new QTableWidgetItem(celulas.at(c)));
+    }
+}
+
+void TFrmControleCaixas::SGClientesDblClick(int linha)
+{
+    if (linha < 0 || linha >= SGClientes->rowCount())
+        return;
+    QTableWidgetItem* marca = SGClientes->item(linha, 0);
+    marca->setText(marca->text() == QLatin1String("S") ? QString() : QStringLiteral("S"));
+    m_marcados.clear();
+    for (int i = 0; i < SGClientes->rowCount(); ++i)
+        if (SGClientes->item(i, 0)->text() == QLatin1String("S"))
+            m_marcados.append(SGClientes->item(i, 5)->text().toInt());
+}
+
+void TFrmControleCaixas::BtnMdImprimirClick()
+{
+    if (VerificaPermissao(Tag, QStringLiteral("I")) != QLatin1String("S"))
+        return;
+    TFiltroRelVasilhames f;
+    f.de = DtInicial1->date();
+    f.ate = DtFinal1->date();
+    f.porDevolucao = RbDataDevolucao->isChecked();
+    f.lancamento = edtLcto1->text().trimmed();
+    f.cdPessoa = EdtCdPessoa2->text().trimmed().toInt();
+    f.marcados = m_marcados;
+    f.saldo = static_cast<SaldoVasilhame>(RgSaldo2->currentIndex());
+    const bool resumido = CbxResumido->isChecked();
+    const auto linhas = resumido ? TControleVasilhames::resumo(db(), f) : TControleVasilhames::relatorio(db(), f);
+    if (linhas.isEmpty()) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao,
+                               QStringLiteral("Nenhuma informação foi encontrada de acordo com os filtros selecionados!"),
+                               QStringLiteral("Informação"));
+        return;
+    }
+    if (resumido) {
+        TformRelControleCaixasResumido rel(linhas, this);
+        rel.Preview();
+    } else {
+        TformRelControleCaixas rel(linhas, CbxMostrarDevolucoes->isChecked(), this);
+        rel.Preview();
+    }
+}
+
 void TFrmControleCaixas::preencheClientes()
 {
-    for (QComboBox* c : {CbxCliente, CbxCliente1}) {
+    for (QComboBox* c : {CbxCliente, CbxCliente1, CbxCliente2}) {
         const QSignalBlocker b(c);
         c->clear();
         for (const auto& [codigo, nome] : TControleVasilhames::clientes(db()))
@@ -312,6 +455,15 @@ void TFrmControleCaixas::PgCtrolMdCadastroChange()
 {
     TFrmMdCadastro::PgCtrolMdCadastroChange();
     BtnDevolver->setEnabled(PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && !m_carregado.isEmpty() && !editando());
+    if (PgCtrolMdCadastro->currentWidget() == TBSheetMdCdRelatorio) {
+        // Only printing is left on the print page. Its grid is read again; the customers marked
+        // before still filter the reports.
+        for (QPushButton* b : {BtnMdNovo, BtnMdAlterar, BtnMdExcluir, BtnMdSalvar, BtnMdCancelar, BtnMdPrimeiro, BtnMdAnterior,
+                               BtnMdProximo, BtnMdUltimo})
+            b->setEnabled(false);
+        BtnMdImprimir->setEnabled(true);
+        preencheDevedores();
+    }
 }
 
 void TFrmControleCaixas::BtnDevolverClick()

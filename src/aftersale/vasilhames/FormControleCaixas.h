@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -37,10 +38,26 @@ public:
     QLineEdit* EdtQtdSaldo;
     QTableWidget* DbGridDevolvidos;
     QPushButton* BtnDevolver;
+    // The print page.
+    QLineEdit* edtLcto1;
+    QComboBox* CbxCliente2;
+    QLineEdit* EdtCdPessoa2;
+    QTableWidget* SGClientes;
+    QRadioButton* RbDataEmprestimo;
+    QRadioButton* RbDataDevolucao;
+    QDateEdit* DtInicial1;
+    QDateEdit* DtFinal1;
+    QComboBox* RgSaldo2;
+    QCheckBox* CbxMostrarDevolucoes;
+    QCheckBox* CbxResumido;
 
     void BtnDevolverClick();
     // A double click in the returns grid: deletes that return line.
     void DbGridDevolvidosDblClick(int linha);
+    // A double click in the print page's customer grid marks or unmarks the customer.
+    void SGClientesDblClick(int linha);
+    // The detailed or summary report from the print page's choices (tag 258 "I").
+    void BtnMdImprimirClick() override;
 
     // The three-button question and the quantity box (tests answer them).
     std::function<int()> perguntaDevolucao;                       // 0 Deste, 1 Todos, 2 Cancelar
@@ -60,5 +77,8 @@ private:
     void preencheClientes();
     void carregaDevolucoes();
     void atualizaTotais();
+    void montaPaginaImpressao();
+    void preencheDevedores();
     QString m_carregado; // the loan the data page shows
+    QList<int> m_marcados; // the customers marked in the print page's grid, in grid order
 };
