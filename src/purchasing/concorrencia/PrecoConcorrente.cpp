@@ -11,7 +11,10 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
+#include "purchasing/concorrencia/ConsultaCotacaoConcorrente.h"
+#include "purchasing/concorrencia/FormCampoCotPreco.h"
 #include "purchasing/cotacao/DelegadoNumero.h"
+#include "platform/ui/FiltroTeclado.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -128,8 +131,10 @@ void TFormPrecoConcorrente::montaTela()
     BtnExcluir = BotaoTela(this, "BtnExcluir", QStringLiteral("&Excluir"));
     BtnZerar = BotaoTela(this, "BtnZerar", QStringLiteral("&Zerar "));
     BtnCancelar = BotaoTela(this, "BtnCancelar", QStringLiteral("&Cancelar"));
+    BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
+    BtnFormulario = BotaoTela(this, "BtnFormulario", QStringLiteral("&Formulário"));
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
-    for (QPushButton* b : {BtnNovo, BtnLocalizar, BtnSalvar, BtnExcluir, BtnZerar, BtnCancelar, BtnSair})
+    for (QPushButton* b : {BtnNovo, BtnLocalizar, BtnSalvar, BtnExcluir, BtnZerar, BtnCancelar, BtnImprimir, BtnFormulario, BtnSair})
         botoes->addWidget(b);
     botoes->addStretch();
     raiz->addLayout(botoes);
@@ -142,6 +147,8 @@ void TFormPrecoConcorrente::montaTela()
     connect(BtnSalvar, &QPushButton::clicked, this, [this] { BtnSalvarClick(); });
     connect(BtnExcluir, &QPushButton::clicked, this, [this] { BtnExcluirClick(); });
     connect(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
+    connect(BtnImprimir, &QPushButton::clicked, this, [this] { ImprimeCotacao(2); });
+    connect(BtnFormulario, &QPushButton::clicked, this, [this] { ImprimeCotacao(1); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     connect(GridProdutos, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { GridProdutosDblClick(r + 1); });
     EdtLancamento->installEventFilter(this);
@@ -174,7 +181,7 @@ void TFormPrecoConcorrente::LimpaTela()
     m_carregada = 0;
     BtnNovo->setEnabled(true);
     BtnLocalizar->setEnabled(true);
-    for (QPushButton* b : {BtnSalvar, BtnExcluir, BtnZerar})
+    for (QPushButton* b : {BtnSalvar, BtnExcluir, BtnZerar, BtnImprimir, BtnFormulario})
         b->setEnabled(false);
 }
 
@@ -278,7 +285,7 @@ void TFormPrecoConcorrente::EdtLancamentoExit()
             DefineCelulaGrid(GridProdutos, pPrimeiroPreco + int(k), int(i) + 1, dois(p->produtos[i].preco(k)));
     }
     if (!p->produtos.isEmpty()) {
-        for (QPushButton* b : {BtnSalvar, BtnExcluir, BtnZerar})
+        for (QPushButton* b : {BtnSalvar, BtnExcluir, BtnZerar, BtnImprimir, BtnFormulario})
             b->setEnabled(true);
         BtnNovo->setEnabled(false);
         BtnLocalizar->setEnabled(false);
@@ -403,13 +410,16 @@ void TFormPrecoConcorrente::BtnSalvarClick()
     }
     if (VerificaPermissao(QStringLiteral("120"), m_carregada > 0 ? QStringLiteral("A") : QStringLiteral("N")) != QLatin1String("S"))
         return;
+    int id = 0;
     try {
-        TDAOPrecoConcorrente::salva(ConexaoAtual(), pesquisa());
+        id = TDAOPrecoConcorrente::salva(ConexaoAtual(), pesquisa());
     } catch (const std::exception& e) {
         mensagens().erro(QStringLiteral("Não foi possível salvar esta cotação.\rMotivo: ") + zv::mensagemDe(e));
         return;
     }
-    mensagens().informa(QStringLiteral("Inclusão realizada com sucesso!"));
+    EdtLancamento->setText(QString::number(id));
+    if (mensagens().pergunta(QStringLiteral("Inclusão realizada com sucesso! Deseja imprimir relatório para coleta de preços?")))
+        ImprimeCotacao(1);
     LimpaTela();
     HabilitaEntrada(false);
     BtnCancelar->setEnabled(false);
@@ -442,6 +452,32 @@ void TFormPrecoConcorrente::BtnCancelarClick()
     BtnCancelar->setEnabled(false);
 }
 
+void TFormPrecoConcorrente::ImprimeCotacao(int modo)
+{
+    const int id = EdtLancamento->text().trimmed().toInt();
+    if (!TDAOPrecoConcorrente::cotacaoExiste(ConexaoAtual(), id)) {
+        mensagens().avisa(QStringLiteral("Cotação não encontrada"));
+        return;
+    }
+    TFormCampoCotPreco rel;
+    rel.preenche(id, modo);
+    rel.Preview();
+}
+
+void TFormPrecoConcorrente::consultaCotacoes()
+{
+    int escolhido = 0;
+    {
+        const zv::SemEnterParaTab semEnter;
+        TFormConsultaCotacaoConcorrente dialogo(this);
+        dialogo.exec();
+        escolhido = dialogo.escolhido();
+    }
+    if (escolhido > 0)
+        EdtLancamento->setText(QString::number(escolhido));
+    EdtLancamento->setFocus();
+}
+
 void TFormPrecoConcorrente::recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto)
 {
     EdtCdProduto->setText(QString::number(produto.codigo));
@@ -460,6 +496,10 @@ void TFormPrecoConcorrente::consultaFechada()
 
 bool TFormPrecoConcorrente::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::KeyPress && o == EdtLancamento && static_cast<QKeyEvent*>(e)->text() == QLatin1String("*")) {
+        consultaCotacoes();
+        return true;
+    }
     if (e->type() == QEvent::KeyPress && o == EdtCdProduto) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->text() == QLatin1String("*")) {

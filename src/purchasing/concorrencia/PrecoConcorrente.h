@@ -34,6 +34,8 @@ public:
     QPushButton* BtnExcluir;
     QPushButton* BtnZerar;
     QPushButton* BtnCancelar;
+    QPushButton* BtnImprimir;   // the comparison
+    QPushButton* BtnFormulario; // the collection sheet
     QPushButton* BtnSair;
 
     void BtnNovoClick();
@@ -47,6 +49,9 @@ public:
     void BtnSalvarClick();
     void BtnExcluirClick();
     void BtnCancelarClick();
+    // Prints the survey of the number field: 1 the collection sheet, 2 the comparison.
+    void ImprimeCotacao(int modo);
+    void consultaCotacoes(); // "*" in the number field
 
     // The survey as typed; a price that does not read counts as 0.
     TPesquisaPreco pesquisa() const;

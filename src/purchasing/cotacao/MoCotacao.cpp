@@ -14,7 +14,9 @@
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
+#include "purchasing/cotacao/FrmSelecionaProdutos.h"
 #include "purchasing/cotacao/PedidosCotacao.h"
+#include "purchasing/cotacao/RelResult_Cotacao.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,6 +36,8 @@
 #include <QTableWidget>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace {
 
@@ -219,7 +223,6 @@ void TFrmCotacao::montaTela()
     botoes->addStretch();
     raiz->addLayout(botoes);
     BtnCompra->setEnabled(false);
-    BtnCartao->setEnabled(false); // the prints go through the report engine in a later step
 
     connect(RgTipo, &TGrupoOpcoes::clicado, this, [this] { RgTipoClick(); });
     connect(BtnAdd, &QPushButton::clicked, this, [this] { BtnAddClick(); });
@@ -229,6 +232,7 @@ void TFrmCotacao::montaTela()
     connect(BtnCancelar, &QPushButton::clicked, this, [this] { BtnCancelarClick(); });
     connect(BtnCompra, &QPushButton::clicked, this, [this] { BtnCompraClick(); });
     connect(BtnExportar, &QPushButton::clicked, this, [this] { BtnExportarClick(); });
+    connect(BtnCartao, &QPushButton::clicked, this, [this] { BtnCartaoClick(); });
     connect(btnImportar, &QPushButton::clicked, this, [this] { btnImportarClick(); });
     connect(SBF5, &QPushButton::clicked, this, [] {});
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
@@ -241,6 +245,13 @@ void TFrmCotacao::montaTela()
             StringGrid1->horizontalHeader()->setSectionResizeMode(col, QHeaderView::Interactive);
         Q_UNUSED(i);
     });
+    SelecionaProdutos1 = new QAction(QStringLiteral("Seleciona produtos..."), this);
+    SelecionaProdutos1->setObjectName(QStringLiteral("SelecionaProdutos1"));
+    SelecionaProdutos1->setShortcut(QKeySequence(Qt::Key_F11));
+    SelecionaProdutos1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(SelecionaProdutos1);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(SelecionaProdutos1, &QAction::triggered, this, [this] { SelecionaProdutosClick(); });
     for (QWidget* w : {static_cast<QWidget*>(EdtLancamento), static_cast<QWidget*>(EdtCdProduto), static_cast<QWidget*>(EdtQtd)})
         w->installEventFilter(this);
 }
@@ -655,8 +666,11 @@ void TFrmCotacao::BtnExportarClick()
         return;
     }
     CkbExcel->setChecked(true);
-    if (!grava())
-        return;
+    BtnCartaoClick();
+}
+
+void TFrmCotacao::exportaPrimeiraPagina()
+{
     const bool todas = mensagens().pergunta(QStringLiteral("Deseja exibir todas as cotações?"), QStringLiteral("Confirmação"));
     const QString arquivo = m_arquivoPlanilha();
     const TCotacao c = cotacao();
@@ -665,6 +679,65 @@ void TFrmCotacao::BtnExportarClick()
     else
         exportaColeta(ConexaoAtual(), arquivo, cabecalho(), c, CheckBox1->isChecked());
     TNEGLoja::AbrirPlanilha(arquivo);
+}
+
+QList<TLinhaResultado> TFrmCotacao::linhasColeta() const
+{
+    QList<TLinhaResultado> r;
+    for (const TProdutoCotacao& p : cotacao().produtos) {
+        TLinhaResultado l;
+        l.linha = static_cast<int>(r.size()) + 1;
+        l.cdProduto = p.cdProduto;
+        l.dsReferencia = p.dsReferencia;
+        l.nmProduto = p.nmProduto;
+        l.nrQtd = p.nrQtd;
+        r << l;
+    }
+    return r;
+}
+
+void TFrmCotacao::BtnCartaoClick()
+{
+    if (CelulaGrid(StringGrid1, cCodigo, 1).isEmpty()) {
+        mensagens().avisa(QStringLiteral("Adicione pelo menos um produto!"));
+        return;
+    }
+    const int pagina = PageControl1->currentIndex();
+    if (pagina == 0) {
+        if (!grava())
+            return;
+        if (CkbExcel->isChecked()) {
+            exportaPrimeiraPagina();
+            return;
+        }
+        TFrmRel_Cotacao rel;
+        rel.preenche(QStringLiteral("Coleta de Preços"), numeroMostrado(), linhasColeta(), true, CheckBox1->isChecked());
+        rel.Preview();
+        return;
+    }
+    static const char* titulos[] = {"Coleta do 1º menor Preço", "Coleta do 2º menor Preço", "Coleta do 3º menor Preço"};
+    const QString titulo = QString::fromUtf8(titulos[pagina - 1]);
+    const QList<TLinhaResultado>& linhas = m_resultado.paginas[pagina - 1];
+    if (mensagens().pergunta(QStringLiteral("Clique \"Sim\" caso queira imprimir a cotação separada por fornecedor!"))) {
+        QList<int> fornecedores;
+        for (const TLinhaResultado& l : linhas)
+            if (l.temFornecedor() && !fornecedores.contains(l.cdFornecedor))
+                fornecedores << l.cdFornecedor;
+        for (int cd : fornecedores) {
+            TFrmRel_Cotacao rel;
+            rel.preenche(titulo, numeroMostrado(), linhas, false, CheckBox1->isChecked(), cd);
+            rel.Preview();
+        }
+        return;
+    }
+    if (mensagens().pergunta(QStringLiteral("Deseja exportar para o excel?"), QStringLiteral("Confirmação"))) {
+        const QString arquivo = m_arquivoPlanilha();
+        exportaResultado(arquivo, titulo, cabecalho(), linhas);
+        TNEGLoja::AbrirPlanilha(arquivo);
+    }
+    TFrmRel_Cotacao rel;
+    rel.preenche(titulo, numeroMostrado(), linhas, false, CheckBox1->isChecked());
+    rel.Preview();
 }
 
 void TFrmCotacao::btnImportarClick()
@@ -694,6 +767,21 @@ void TFrmCotacao::btnImportarClick()
         mensagens().avisa(QStringLiteral("Os produtos de código %1 da planilha não fazem parte desta cotação e foram ignorados.")
                               .arg(codigos.join(QStringLiteral(", "))));
     }
+}
+
+void TFrmCotacao::SelecionaProdutosClick()
+{
+    const zv::SemEnterParaTab semEnter;
+    TFrmSelecionaProd dialogo([this](const TProdutoSelecao& p) { importaSelecionado(p); }, this);
+    dialogo.exec();
+}
+
+void TFrmCotacao::importaSelecionado(const TProdutoSelecao& p)
+{
+    for (int r = 1; r < LinhasGrid(StringGrid1) && !CelulaGrid(StringGrid1, cCodigo, r).isEmpty(); ++r)
+        if (CelulaGrid(StringGrid1, cCodigo, r).toInt() == p.cdProduto)
+            return;
+    adicionaProduto(p.cdProduto, p.dsReferencia, p.nmProduto, 0);
 }
 
 void TFrmCotacao::recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto)

@@ -5,10 +5,12 @@
 #include "purchasing/cotacao/ConsultasCotacao.h"
 #include "purchasing/cotacao/PlanilhaCotacao.h"
 #include "purchasing/cotacao/ResultadoCotacao.h"
+#include "purchasing/cotacao/SelecaoProdutos.h"
 
 #include <functional>
 #include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -62,6 +64,7 @@ public:
     QPushButton* btnImportar;
     QPushButton* BtnCartao;
     QPushButton* BtnSair;
+    QAction* SelecionaProdutos1; // "Seleciona produtos..." (F11)
 
     // Tests answer these: the input box, the file to import, the file a sheet is written to.
     std::function<std::optional<QString>(const QString& titulo, const QString& rotulo)> m_pedeTexto;
@@ -82,6 +85,11 @@ public:
     void BtnCompraClick();
     void BtnExportarClick();
     void btnImportarClick();
+    void SelecionaProdutosClick();
+    void BtnCartaoClick();
+    // A product marked in the selection dialog: appended with quantity 0 unless already listed
+    // (a product twice would make the quotation unsavable).
+    void importaSelecionado(const zv::compras::TProdutoSelecao& p);
 
     // The screen's quotation as typed (numbers that do not read count as 0).
     TCotacao cotacao() const;
@@ -114,6 +122,8 @@ private:
     void CbxFornecedorChange();
     void CbxProdutoChange();
     zv::compras::TCabecalhoPlanilha cabecalho() const;
+    void exportaPrimeiraPagina();
+    QList<zv::compras::TLinhaResultado> linhasColeta() const;
 
     QList<zv::compras::TFornecedorLista> m_listaFornecedores;
     QList<zv::compras::TProdutoLista> m_listaProdutos;

@@ -1,5 +1,6 @@
 // The quotation and competitor survey screens from the main menu: rights, a new number taken at the
 // save, the result pages and the orders, the spreadsheet import, and the survey's load order.
+#include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
 #include "domain/loja/DAOCotacao.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -8,12 +9,15 @@
 #include "platform/db/Consulta.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 #include "purchasing/RegistroCompras.h"
+#include "purchasing/concorrencia/FolhaPesquisaPreco.h"
 #include "purchasing/concorrencia/PrecoConcorrente.h"
+#include "purchasing/cotacao/FrmSelecionaProdutos.h"
 #include "purchasing/cotacao/MoCotacao.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMap>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -126,6 +130,21 @@ TEST_F(TelaCotacao, NovaCotacaoNaoApagaADeOutraEstacaoEPedeDireitos)
     EXPECT_FALSE(t->BtnConfirmar->isEnabled());
     EXPECT_EQ(t->StringGrid3->item(1, 8)->text(), QStringLiteral("BETA"));
     zv::teste::foto(t, QStringLiteral("cotacao_menor_preco.png"));
+    // The print of the page: the last purchase in red where the quoted price is above it.
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET cdPessoa_1 = 40, vlCompra = CASE cdProduto WHEN 1 THEN 1 ELSE 20 END"));
+    mensagens().responde({false, false}); // all suppliers together, no spreadsheet
+    const auto m = zv::teste::previa([&] { t->BtnCartaoClick(); }, QStringLiteral("cotacao_rel_menor.png"));
+    ASSERT_TRUE(m);
+    const QStringList textos = m->textos();
+    for (const char* esperado : {"Coleta do 1º menor Preço", "Cotação n° --> 000002", "BETA", "Listados ->", "2"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+    QMap<QString, QColor> cores; // last purchase price by its text
+    for (const zv::rel::ItemPagina& i : m->paginas[0].itens)
+        if (i.nome == QLatin1String("QRLblUltPreco"))
+            cores.insert(i.texto, i.cor);
+    EXPECT_EQ(cores.value(QStringLiteral("1,00")), QColor(Qt::red));
+    EXPECT_EQ(cores.value(QStringLiteral("20,00")), QColor(Qt::black));
+
     t->BtnCompraClick();
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Pedido de compra gerado com sucesso! Os pedidos gerados são os de número: #000001#000002")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ItePedComp")), 2);
@@ -184,6 +203,41 @@ TEST_F(TelaCotacao, ImportaPrecosDoFornecedorPeloCodigo)
     EXPECT_DOUBLE_EQ(c.produtos[2].preco(0).vlPreco, 0);
 }
 
+// The selection dialog carries each product's code with its item: a reference longer than its place and a
+// six-digit code still reach the quotation as the right product; a product already listed is not
+// added again.
+TEST_F(TelaCotacao, SelecaoDeProdutosLevaOCodigoDoItem)
+{
+    zv::teste::insere(db(), QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), QStringLiteral("T1")}, {QStringLiteral("dsFlag"), QStringLiteral("T")}});
+    zv::teste::insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 123456},
+                                                         {QStringLiteral("nmProduto"), QStringLiteral("ABACAXI EM CALDA LATA GRANDE")},
+                                                         {QStringLiteral("dsReferencia"), QStringLiteral("REF-MUITO-LONGA-2")},
+                                                         {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsCodTributacao = 'T1'"));
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    produto(t, 2, QStringLiteral("4"));
+    TFrmSelecionaProd d([t](const zv::compras::TProdutoSelecao& p) { t->importaSelecionado(p); }, t);
+    mensagens().responde({true}); // all products
+    d.BtnListaClick();
+    ASSERT_EQ(d.CheckListBox1->count(), 5);
+    EXPECT_EQ(d.CheckListBox1->item(0)->text(), QStringLiteral(" Marca/Desm. Todos"));
+    d.CheckListBox1->defineMarcado(0, true); // the toggle marks every product
+    for (int i = 1; i < 5; ++i)
+        EXPECT_TRUE(d.CheckListBox1->marcado(i)) << i;
+    d.BtnMdImprimirClick();
+    QList<int> codigos;
+    for (const TProdutoCotacao& p : t->cotacao().produtos)
+        codigos << p.cdProduto;
+    EXPECT_EQ(codigos, (QList<int>{2, 123456, 1, 3}));
+    EXPECT_DOUBLE_EQ(t->cotacao().produtos[0].nrQtd, 4);
+
+    d.m_pedeTexto = [](const QString&, const QString&) { return std::optional<QString>(QStringLiteral("123456")); };
+    d.Pesquisarporcdigo1Click();
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(d.CheckListBox1->marcado(i), d.itens()[i].cdProduto == 123456) << i;
+}
+
 // The survey screen: competitors added as 30, 10, 20 come back as A = 10, B = 20, C = 30 with each
 // price in its product's row; a typed point is a comma; saving needs "N".
 TEST_F(TelaCotacao, PesquisaDeConcorrentesGravaECarrega)
@@ -213,8 +267,9 @@ TEST_F(TelaCotacao, PesquisaDeConcorrentesGravaECarrega)
     t->BtnSalvarClick();
     EXPECT_EQ(mensagens().textos().last(), QStringLiteral("Acesso Negado!"));
     permite(120, QStringLiteral("N"));
+    mensagens().responde({false}); // no collection sheet
     t->BtnSalvarClick();
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Inclusão realizada com sucesso!")));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Inclusão realizada com sucesso! Deseja imprimir relatório para coleta de preços?")));
 
     t->BtnLocalizarClick();
     t->EdtLancamento->setText(QStringLiteral("1"));
@@ -225,6 +280,33 @@ TEST_F(TelaCotacao, PesquisaDeConcorrentesGravaECarrega)
         EXPECT_EQ(CelulaGrid(t->GridProdutos, 3 + k, 2), QStringLiteral("%1,00").arg(k + 1));
     }
     EXPECT_TRUE(t->BtnExcluir->isEnabled());
+
+    // The comparison: BOLO sells at 2,50, below competitor C's 3,00, in red; AGUA has no group and
+    // is left out.
+    zv::teste::insere(db(), QStringLiteral("Grupo"), {{QStringLiteral("cdGrupo"), 1}, {QStringLiteral("nmGrupo"), QStringLiteral("DOCES")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET vlPreco = 2.5, cdGrupo = CASE cdProduto WHEN 2 THEN 1 END"));
+    const auto m = zv::teste::previa([&] { t->ImprimeCotacao(2); }, QStringLiteral("preco_concorrente_rel.png"));
+    ASSERT_TRUE(m);
+    const QStringList textos = m->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Empresa A: LOJA 10")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("BOLO")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("AGUA")));
+    const zv::rel::ItemPagina* varejo = m->item(0, QStringLiteral("QRDBVarejo"));
+    ASSERT_TRUE(varejo);
+    EXPECT_EQ(varejo->cor, QColor(Qt::red));
+}
+
+// The retail price against the competitors': red when below any, green when above one priced,
+// black otherwise.
+TEST(FolhaPesquisaPreco, CorDoPrecoDeVarejo)
+{
+    using zv::compras::CorVarejo;
+    const struct {
+        std::array<double, 4> precos;
+        CorVarejo esperada;
+    } casos[] = {{{12, 9, 0, 0}, CorVarejo::Vermelho}, {{9, 0, 0, 0}, CorVarejo::Verde}, {{10, 0, 0, 0}, CorVarejo::Preto}, {{0, 0, 0, 0}, CorVarejo::Preto}};
+    for (const auto& c : casos)
+        EXPECT_EQ(zv::compras::corVarejo(10, c.precos), c.esperada) << c.precos[0] << " " << c.precos[1];
 }
 
 } // namespace
