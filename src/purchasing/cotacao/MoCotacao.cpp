@@ -14,6 +14,7 @@
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
+#include "purchasing/cotacao/DelegadoNumero.h"
 #include "purchasing/cotacao/FrmSelecionaProdutos.h"
 #include "purchasing/cotacao/PedidosCotacao.h"
 #include "purchasing/cotacao/RelResult_Cotacao.h"
@@ -168,6 +169,7 @@ void TFrmCotacao::montaTela()
     c->addLayout(linhaProd, 2, 0);
     StringGrid1 = grade(coleta, "StringGrid1", {QStringLiteral("Cód"), QStringLiteral("Referência"), QStringLiteral("Descrição"), QStringLiteral("Quantd")});
     StringGrid1->setToolTip(QStringLiteral("Produtos a serem cotados"));
+    StringGrid1->setItemDelegate(new DelegadoNumero(StringGrid1));
     c->addWidget(StringGrid1, 3, 0);
     auto* opcoes = new QHBoxLayout;
     CheckBox1 = new QCheckBox(QStringLiteral("Imprimir a coluna quantidade"), coleta);
@@ -239,6 +241,10 @@ void TFrmCotacao::montaTela()
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int p) { PageControl1Change(p); });
     connect(CbxFornecedor, &QComboBox::currentTextChanged, this, [this] { CbxFornecedorChange(); });
     connect(CbxProduto, &QComboBox::currentTextChanged, this, [this] { CbxProdutoChange(); });
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int r, int) {
+        StringGrid1->setToolTip(QStringLiteral("Produto: ") + CelulaGrid(StringGrid1, cDescricao, r + 1) + QStringLiteral("  Ref.: ")
+                                + CelulaGrid(StringGrid1, cReferencia, r + 1));
+    });
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { StringGrid1DblClick(r + 1); });
     connect(RadioGroup1, &TGrupoOpcoes::clicado, this, [this](int i) {
         for (int col = 0; col < StringGrid1->columnCount(); ++col)
