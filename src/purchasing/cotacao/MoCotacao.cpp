@@ -4,6 +4,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -251,6 +252,12 @@ void TFrmCotacao::montaTela()
             StringGrid1->horizontalHeader()->setSectionResizeMode(col, QHeaderView::Interactive);
         Q_UNUSED(i);
     });
+    Ajuda1 = new QAction(QStringLiteral("Ajuda"), this);
+    Ajuda1->setObjectName(QStringLiteral("Ajuda1"));
+    Ajuda1->setShortcut(QKeySequence(Qt::Key_F1));
+    Ajuda1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(Ajuda1);
+    connect(Ajuda1, &QAction::triggered, this, [] { TFrmMdCadastro::ajudas().executa(91); });
     SelecionaProdutos1 = new QAction(QStringLiteral("Seleciona produtos..."), this);
     SelecionaProdutos1->setObjectName(QStringLiteral("SelecionaProdutos1"));
     SelecionaProdutos1->setShortcut(QKeySequence(Qt::Key_F11));

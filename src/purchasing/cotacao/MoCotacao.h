@@ -64,6 +64,7 @@ public:
     QPushButton* btnImportar;
     QPushButton* BtnCartao;
     QPushButton* BtnSair;
+    QAction* Ajuda1;             // "Ajuda" (F1)
     QAction* SelecionaProdutos1; // "Seleciona produtos..." (F11)
 
     // Tests answer these: the input box, the file to import, the file a sheet is written to.
