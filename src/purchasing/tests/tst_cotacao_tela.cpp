@@ -222,6 +222,7 @@ TEST_F(TelaCotacao, SelecaoDeProdutosLevaOCodigoDoItem)
     d.BtnListaClick();
     ASSERT_EQ(d.CheckListBox1->count(), 5);
     EXPECT_EQ(d.CheckListBox1->item(0)->text(), QStringLiteral(" Marca/Desm. Todos"));
+    zv::teste::foto(&d, QStringLiteral("selecao_produtos.png"));
     d.CheckListBox1->defineMarcado(0, true); // the toggle marks every product
     for (int i = 1; i < 5; ++i)
         EXPECT_TRUE(d.CheckListBox1->marcado(i)) << i;
