@@ -647,7 +647,7 @@ void TFrmCotacao::BtnCompraClick()
     try {
         numeros = geraPedidosCotacao(ConexaoAtual(), numeroMostrado(), m_resultado.paginas[0], EstadoLogin().cdUsuario.toInt());
     } catch (const std::exception& e) {
-        mensagens().erro(QStringLiteral("Não foi possível gerar o pedido de compra!\rMotivo: ") + zv::mensagemDe(e));
+        mensagens().erro(QStringLiteral("Não foi possível gerar o pedido de comrpa!\rMotivo: ") + zv::mensagemDe(e));
         return;
     }
     mensagens().informa(mensagemPedidosGerados(numeros));
@@ -668,7 +668,7 @@ void TFrmCotacao::BtnExportarClick()
 {
     const int pagina = PageControl1->currentIndex();
     if (pagina > 0) {
-        static const char* titulos[] = {"Coleta primeiro menor preço", "Coleta segundo menor preço", "Coleta terceiro menor preço"};
+        static const char* titulos[] = {"Coleta primeiro menor preço", "Coleta segundo menor preço", "Coleta terceorp menor preço"};
         const QString arquivo = m_arquivoPlanilha();
         exportaResultado(arquivo, QString::fromUtf8(titulos[pagina - 1]), cabecalho(), m_resultado.paginas[pagina - 1]);
         TNEGLoja::AbrirPlanilha(arquivo);
