@@ -42,22 +42,6 @@ CREATE TABLE IteChamado (
 );
 CREATE INDEX ix_IteChamado_cdProduto ON IteChamado (cdProduto);
 
--- Price quotations and their products.
-CREATE TABLE Cotacao (
-  nrCotacao INTEGER NOT NULL PRIMARY KEY,
-  dtData DATE,
-  dsFlag VARCHAR(1)
-);
-
-CREATE TABLE IteCotacao (
-  nrCotacao INTEGER NOT NULL,
-  cdProduto INTEGER NOT NULL,
-  nrQtd DOUBLE,
-  vlIPI NUMERIC(19,4)
-);
-CREATE INDEX ix_IteCotacao_nrCotacao ON IteCotacao (nrCotacao);
-CREATE INDEX ix_IteCotacao_cdProduto ON IteCotacao (cdProduto);
-
 -- Products of envelopes: only the product column, which the purge reads.
 CREATE TABLE iteEnvelope (
   cdProduto INTEGER

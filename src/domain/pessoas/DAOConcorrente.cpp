@@ -29,3 +29,17 @@ qint64 TDAOConcorrente::proximoCodigo(const QSqlDatabase& db)
 {
     return zv::db::escalar(db, QStringLiteral("SELECT MAX(cdConcorrente) FROM Concorrente")).toLongLong() + 1;
 }
+
+QList<TConcorrente> TDAOConcorrente::getConcorrentes(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdConcorrente, nmConcorrente FROM Concorrente ORDER BY nmConcorrente, cdConcorrente"));
+    q.executa();
+    QList<TConcorrente> lista;
+    while (q.proxima()) {
+        TConcorrente c;
+        c.cdConcorrente = q.valor(0).toLongLong();
+        c.nmConcorrente = q.valor(1).toString();
+        lista << c;
+    }
+    return lista;
+}

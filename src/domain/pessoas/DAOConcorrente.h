@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -26,4 +27,6 @@ public:
     static void Exclui(zv::db::Transacao& t, qint64 cdConcorrente);
     // The code a new competitor is shown (the largest plus one); the insert gets its own.
     static qint64 proximoCodigo(const QSqlDatabase& db);
+    // Every competitor (code and name), by name.
+    static QList<TConcorrente> getConcorrentes(const QSqlDatabase& db);
 };

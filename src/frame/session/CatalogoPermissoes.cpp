@@ -70,7 +70,7 @@ const std::vector<PaginaFonte>& fonte()
         {"TBSMov", "Movimentações", {
             {21, "Entrada de produtos", "A E(-T)"}, {22, "Saídas de produtos", "A"},
             {82, "Fabricação de produtos", "A E I"}, {258, "Controle de vasilhames", "N A E I B"},
-            {80, "Cotação de preços", ""}, {81, "Pedido de compra produtos", "N A E B"}, {23, "Cancelamento", ""},
+            {80, "Cotação de preços", "N A E"}, {81, "Pedido de compra produtos", "N A E B"}, {23, "Cancelamento", ""},
             {83, "Reformulação de Pedido", NAEI}, {84, "Reformulação de Financeiro", ""},
             {25, "Contas a Pagar", "N A E I B"}, {853, "Somente contas a pagar", "", ForaDoTotal, 25},
             {26, "Contas a Receber", "N A E I B"}, {254, "Despesas e Receitas", ""},

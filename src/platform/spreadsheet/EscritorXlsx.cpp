@@ -72,7 +72,7 @@ void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor, const Q
 
 bool EstiloCelula::vazio() const
 {
-    return formato.isEmpty() && !fundo.isValid() && tamanhoFonte <= 0 && !negrito && !italico
+    return formato.isEmpty() && !fundo.isValid() && !fonte.isValid() && tamanhoFonte <= 0 && !negrito && !italico
            && alinhamento == Padrao && !borda;
 }
 
@@ -122,13 +122,14 @@ lxw_format* EscritorXlsx::formato(const EstiloCelula& e)
 {
     if (e.vazio())
         return nullptr;
-    const QString chave = QStringLiteral("%1|%2|%3|%4%5|%6|%7")
+    const QString chave = QStringLiteral("%1|%2|%3|%4%5|%6|%7|%8")
                               .arg(e.formato, e.fundo.isValid() ? e.fundo.name() : QString())
                               .arg(e.tamanhoFonte)
                               .arg(int(e.negrito))
                               .arg(int(e.italico))
                               .arg(int(e.alinhamento))
-                              .arg(int(e.borda));
+                              .arg(int(e.borda))
+                              .arg(e.fonte.isValid() ? e.fonte.name() : QString());
     lxw_format*& f = m_estilos[chave];
     if (f)
         return f;
@@ -139,6 +140,8 @@ lxw_format* EscritorXlsx::formato(const EstiloCelula& e)
         format_set_pattern(f, LXW_PATTERN_SOLID);
         format_set_bg_color(f, lxw_color_t(e.fundo.rgb() & 0xFFFFFF));
     }
+    if (e.fonte.isValid())
+        format_set_font_color(f, lxw_color_t(e.fonte.rgb() & 0xFFFFFF));
     if (e.tamanhoFonte > 0)
         format_set_font_size(f, e.tamanhoFonte);
     if (e.negrito)

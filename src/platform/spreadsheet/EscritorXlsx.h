@@ -17,6 +17,7 @@ struct EstiloCelula {
     enum Alinhamento { Padrao, Esquerda, Centro, Direita };
     QString formato;          // Excel number format ("0.00", "@" …); empty: general
     QColor fundo;             // solid fill; invalid: none
+    QColor fonte;             // font colour; invalid: the default
     double tamanhoFonte = 0;  // points; 0: the workbook's default
     bool negrito = false;
     bool italico = false;

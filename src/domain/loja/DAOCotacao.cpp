@@ -1,0 +1,165 @@
+// The writer of supplier quotations.
+#include "domain/loja/DAOCotacao.h"
+
+#include "frame/data/LogEventos.h"
+#include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
+
+#include <QSet>
+
+namespace {
+
+void registraEvento(const QSqlDatabase& db, const QString& evento, int nrCotacao, int cdUsuario)
+{
+    const QString hora = zv::db::Relogio::horaServidor(db);
+    const QDate data = zv::db::Relogio::agoraServidor(db).date();
+    LogEventos::grava(db, evento, QDateTime(data, QTime(0, 0)), hora, QString::number(nrCotacao), QString(), zv::Currency(),
+                      cdUsuario, QString::fromLatin1(zv::cotacao::OpcaoEvento), QString(), 100);
+}
+
+void removeLinhas(const QSqlDatabase& db, int nrCotacao)
+{
+    for (const char* tabela : {"PrecoCotacao", "IteCotacao", "Cotacao"})
+        zv::db::executa(db, QStringLiteral("DELETE FROM %1 WHERE nrCotacao = :COTACAO").arg(QLatin1String(tabela)),
+                        {{"COTACAO", nrCotacao}});
+}
+
+} // namespace
+
+void TDAOCotacao::verificaValores(const TCotacao& c)
+{
+    if (c.produtos.isEmpty())
+        throw zv::Erro(QStringLiteral("Não existe nenhum item nesta cotação!"));
+    if (c.fornecedores.size() > zv::cotacao::MaxFornecedores)
+        throw zv::Erro(QStringLiteral("Quantidade de fornecedores esgotada!"));
+    QSet<int> vistos;
+    for (qsizetype k = 0; k < c.fornecedores.size(); ++k) {
+        const TFornecedorCotacao& f = c.fornecedores[k];
+        const QString letra = zv::cotacao::Letras.mid(k, 1);
+        if (f.cdPessoa <= 0)
+            throw zv::Erro(QStringLiteral("Selecione um fornecedor para a coluna %1!").arg(letra));
+        if (vistos.contains(f.cdPessoa))
+            throw zv::Erro(QStringLiteral("Este fornecedor já faz parte desta cotação!"));
+        vistos.insert(f.cdPessoa);
+        zv::exigeFaixa(f.nrICMS, QStringLiteral("ICMS ") + letra, 0, 100);
+    }
+    vistos.clear();
+    for (const TProdutoCotacao& p : c.produtos) {
+        const QString n = QStringLiteral(" (produto %1)").arg(p.cdProduto);
+        if (p.cdProduto <= 0)
+            throw zv::Erro(QStringLiteral("Selecione um produto!"));
+        if (vistos.contains(p.cdProduto))
+            throw zv::Erro(QStringLiteral("Este produto já faz parte desta cotação!") + n);
+        vistos.insert(p.cdProduto);
+        zv::exigeFaixa(p.nrQtd, QStringLiteral("Quantidade") + n, 0);
+        for (qsizetype k = 0; k < c.fornecedores.size(); ++k) {
+            const TPrecoCotacao o = p.preco(k);
+            const QString letra = zv::cotacao::Letras.mid(k, 1);
+            zv::exigeFaixa(o.vlPreco, QStringLiteral("Preço ") + letra + n, 0);
+            zv::exigeFaixa(o.nrIPI, QStringLiteral("IPI ") + letra + n, 0, 100);
+        }
+    }
+}
+
+int TDAOCotacao::salva(const QSqlDatabase& db, const TCotacao& c, int cdUsuario)
+{
+    verificaValores(c);
+    zv::db::Transacao t(db);
+    int numero = c.nrCotacao;
+    if (c.nova())
+        numero = static_cast<int>(zv::db::proximaChave(db, QStringLiteral("Cotacao"), QStringLiteral("nrCotacao")));
+    else
+        removeLinhas(db, numero);
+    zv::db::executa(db, QStringLiteral("INSERT INTO Cotacao (nrCotacao, dtData, dsFlag) VALUES (:COTACAO, :DATA, 'A')"),
+                    {{"COTACAO", numero},
+                     {"DATA", c.dtData.isValid() ? QVariant(c.dtData) : QVariant(zv::db::Relogio::agoraServidor(db).date())}});
+    zv::db::Consulta item(db, QStringLiteral("INSERT INTO IteCotacao (nrCotacao, cdProduto, nrQtd) VALUES (:COTACAO, :PRODUTO, :QTD)"));
+    for (const TProdutoCotacao& p : c.produtos)
+        item.executa({{"COTACAO", numero}, {"PRODUTO", p.cdProduto}, {"QTD", p.nrQtd}});
+    zv::db::Consulta preco(db, QStringLiteral("INSERT INTO PrecoCotacao (nrCotacao, cdPessoa, vlPreco, cdProduto, dsOrdem, nrICMS, nrIPI) "
+                                              "VALUES (:COTACAO, :PESSOA, :PRECO, :PRODUTO, :ORDEM, :ICMS, :IPI)"));
+    for (qsizetype k = 0; k < c.fornecedores.size(); ++k) {
+        const TFornecedorCotacao& f = c.fornecedores[k];
+        for (const TProdutoCotacao& p : c.produtos) {
+            const TPrecoCotacao o = p.preco(k);
+            preco.executa({{"COTACAO", numero},
+                           {"PESSOA", f.cdPessoa},
+                           {"PRECO", o.vlPreco},
+                           {"PRODUTO", p.cdProduto},
+                           {"ORDEM", zv::cotacao::Letras.mid(k, 1)},
+                           {"ICMS", f.nrICMS},
+                           {"IPI", o.nrIPI}});
+        }
+    }
+    registraEvento(db, QStringLiteral("Inclusão / Alteração de cotação!"), numero, cdUsuario);
+    t.confirma();
+    return numero;
+}
+
+std::optional<TCotacao> TDAOCotacao::carrega(const QSqlDatabase& db, int nrCotacao)
+{
+    TCotacao c;
+    c.nrCotacao = nrCotacao;
+    c.dtData = zv::db::escalar(db, QStringLiteral("SELECT dtData FROM Cotacao WHERE nrCotacao = :COTACAO"), {{"COTACAO", nrCotacao}}).toDate();
+    zv::db::Consulta p(db, QStringLiteral("SELECT I.cdProduto, P.dsReferencia, P.nmProduto, I.nrQtd FROM IteCotacao I "
+                                          "LEFT JOIN Produto P ON P.cdProduto = I.cdProduto WHERE I.nrCotacao = :COTACAO "
+                                          "ORDER BY P.nmProduto, I.cdProduto"));
+    p.executa({{"COTACAO", nrCotacao}});
+    QHash<int, qsizetype> linha;
+    while (p.proxima()) {
+        TProdutoCotacao prod;
+        prod.cdProduto = p.valor(0).toInt();
+        prod.dsReferencia = p.valor(1).toString();
+        prod.nmProduto = p.valor(2).toString();
+        prod.nrQtd = p.valor(3).toDouble();
+        linha.insert(prod.cdProduto, c.produtos.size());
+        c.produtos << prod;
+    }
+    if (c.produtos.isEmpty())
+        return std::nullopt;
+    // Suppliers by letter; each offer goes to its product's row by the product code.
+    zv::db::Consulta f(db, QStringLiteral("SELECT C.dsOrdem, C.cdPessoa, S.nmPessoa, C.nrICMS, C.cdProduto, C.vlPreco, C.nrIPI "
+                                          "FROM PrecoCotacao C LEFT JOIN Pessoa S ON S.cdPessoa = C.cdPessoa "
+                                          "WHERE C.nrCotacao = :COTACAO ORDER BY C.dsOrdem, C.cdProduto"));
+    f.executa({{"COTACAO", nrCotacao}});
+    QHash<QString, qsizetype> coluna;
+    while (f.proxima()) {
+        const QString letra = f.valor(0).toString();
+        auto k = coluna.constFind(letra);
+        if (k == coluna.constEnd()) {
+            TFornecedorCotacao forn;
+            forn.cdPessoa = f.valor(1).toInt();
+            forn.nmPessoa = f.valor(2).toString();
+            forn.nrICMS = f.valor(3).toDouble();
+            k = coluna.insert(letra, c.fornecedores.size());
+            c.fornecedores << forn;
+        }
+        const auto l = linha.constFind(f.valor(4).toInt());
+        if (l == linha.constEnd())
+            continue;
+        TProdutoCotacao& prod = c.produtos[*l];
+        while (prod.precos.size() <= *k)
+            prod.precos << TPrecoCotacao{};
+        prod.precos[*k] = TPrecoCotacao{f.valor(5).toDouble(), f.valor(6).toDouble()};
+    }
+    for (TProdutoCotacao& prod : c.produtos)
+        while (prod.precos.size() < c.fornecedores.size())
+            prod.precos << TPrecoCotacao{};
+    return c;
+}
+
+void TDAOCotacao::exclui(const QSqlDatabase& db, int nrCotacao, int cdUsuario)
+{
+    zv::db::Transacao t(db);
+    removeLinhas(db, nrCotacao);
+    registraEvento(db, QStringLiteral("Exclusão de cotação."), nrCotacao, cdUsuario);
+    t.confirma();
+}
+
+int TDAOCotacao::proximoNumero(const QSqlDatabase& db)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT COALESCE(MAX(nrCotacao), 0) + 1 FROM Cotacao")).toInt();
+}

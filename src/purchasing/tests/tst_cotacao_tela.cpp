@@ -1,0 +1,313 @@
+// The quotation and competitor survey screens from the main menu: rights, a new number taken at the
+// save, the result pages and the orders, the spreadsheet import, and the survey's load order.
+#include "PreviaRelatorio.h"
+#include "TestePrincipal.h"
+#include "domain/loja/DAOCotacao.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/store/NEGLoja.h"
+#include "platform/db/Consulta.h"
+#include "platform/spreadsheet/EscritorXlsx.h"
+#include "purchasing/RegistroCompras.h"
+#include "purchasing/concorrencia/FolhaPesquisaPreco.h"
+#include "purchasing/concorrencia/PrecoConcorrente.h"
+#include "purchasing/cotacao/FrmSelecionaProdutos.h"
+#include "purchasing/cotacao/MoCotacao.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMap>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+class TelaCotacao : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        if (!TemTela(QStringLiteral("MiCotacao")))
+            zv::compras::registraTelas();
+        EstadoLogin().cdUsuario = QStringLiteral("3");
+        using zv::teste::insere;
+        const QStringList fornecedores{QStringLiteral("ALFA"), QStringLiteral("BETA")};
+        for (int i = 0; i < fornecedores.size(); ++i) {
+            insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 40 + i}, {QStringLiteral("nmPessoa"), fornecedores[i]},
+                                                    {QStringLiteral("Ser"), QStringLiteral("F")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+            insere(db(), QStringLiteral("Fornecedor"), {{QStringLiteral("cdPessoa"), 40 + i}});
+        }
+        const QStringList nomes{QStringLiteral("AGUA"), QStringLiteral("BOLO"), QStringLiteral("CAFE")};
+        for (int i = 0; i < nomes.size(); ++i)
+            insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), i + 1}, {QStringLiteral("nmProduto"), nomes[i]},
+                                                     {QStringLiteral("dsAtivo"), QStringLiteral("S")}, {QStringLiteral("dsTIPO_ITEM"), QStringLiteral("00")}});
+        TNEGLoja::defineAbridorPlanilha([](const QString&) {});
+    }
+    void TearDown() override
+    {
+        TNEGLoja::defineAbridorPlanilha({});
+        TestePrincipal::TearDown();
+    }
+    int conta(const QString& sql) { return zv::db::escalar(db(), sql).toInt(); }
+    template <class T> T* abre(const QString& item, int tag)
+    {
+        permite(tag, QStringLiteral("V"));
+        p->show();
+        QAction* a = this->item(item);
+        EXPECT_TRUE(a && a->isEnabled());
+        a->trigger();
+        zv::teste::processa();
+        return qobject_cast<T*>(TelaAberta(item));
+    }
+    static void fornecedor(TFrmCotacao* t, const QString& nome)
+    {
+        t->CbxFornecedor->setCurrentText(nome);
+        t->BtnAddClick();
+    }
+    static void produto(TFrmCotacao* t, int codigo, const QString& qtd)
+    {
+        t->EdtCdProduto->setText(QString::number(codigo));
+        t->EdtCdProdutoEnter();
+        t->EdtQtd->setText(qtd);
+        t->BitBtn2Click();
+    }
+};
+
+// New mode shows the next number, but the save takes its own: a quotation another workstation
+// stored meanwhile under the number shown is kept. Saving needs "N", changing "A", deleting "E".
+TEST_F(TelaCotacao, NovaCotacaoNaoApagaADeOutraEstacaoEPedeDireitos)
+{
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->EdtLancamento->text(), QStringLiteral("000001"));
+    fornecedor(t, QStringLiteral("ALFA"));
+    fornecedor(t, QStringLiteral("BETA"));
+    fornecedor(t, QStringLiteral("ALFA"));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Este fornecedor já faz parte desta cotação!")));
+    produto(t, 2, QStringLiteral("5"));
+    produto(t, 1, QStringLiteral("3"));
+    produto(t, 1, QStringLiteral("3"));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Este produto já faz parte desta cotação!")));
+    EXPECT_EQ(t->StringGrid1->columnCount(), 8);
+    EXPECT_EQ(t->StringGrid1->horizontalHeaderItem(7)->text(), QStringLiteral(" IPI - B"));
+    DefineCelulaGrid(t->StringGrid1, 4, 1, QStringLiteral("10,00")); // BOLO, A
+    DefineCelulaGrid(t->StringGrid1, 6, 1, QStringLiteral("9,50"));  // BOLO, B
+    DefineCelulaGrid(t->StringGrid1, 4, 2, QStringLiteral("2,00"));  // AGUA, A
+
+    TCotacao outra;
+    outra.produtos << TProdutoCotacao{3, {}, {}, 1, {}};
+    ASSERT_EQ(TDAOCotacao::salva(db(), outra, 9), 1);
+
+    t->BtnConfirmarClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao")), 1);
+    permite(80, QStringLiteral("N"));
+    t->BtnConfirmarClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento OK!")));
+    EXPECT_EQ(t->EdtLancamento->text(), QStringLiteral("000002"));
+    EXPECT_EQ(t->carregada(), 2);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteCotacao WHERE nrCotacao = 1")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PrecoCotacao WHERE nrCotacao = 2")), 4);
+    // Reloaded in product-name order with each price on its product.
+    EXPECT_EQ(CelulaGrid(t->StringGrid1, 2, 1), QStringLiteral("AGUA"));
+    EXPECT_EQ(CelulaGrid(t->StringGrid1, 4, 2), QStringLiteral("10,00"));
+    zv::teste::foto(t, QStringLiteral("cotacao_coleta.png"));
+
+    // A second save changes the same quotation, which needs "A".
+    t->BtnConfirmarClick();
+    EXPECT_EQ(mensagens().textos().last(), QStringLiteral("Acesso Negado!"));
+    permite(80, QStringLiteral("A"));
+    t->BtnConfirmarClick();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao")), 2);
+
+    // Results: BOLO lowest at B, AGUA only at A; "&G Pedido" writes one order per supplier.
+    t->PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(t->Label7->text(), QStringLiteral("Cotados: 2"));
+    EXPECT_TRUE(t->BtnCompra->isEnabled());
+    EXPECT_FALSE(t->BtnConfirmar->isEnabled());
+    EXPECT_EQ(t->StringGrid3->item(1, 8)->text(), QStringLiteral("BETA"));
+    zv::teste::foto(t, QStringLiteral("cotacao_menor_preco.png"));
+    // The print of the page: the last purchase in red where the quoted price is above it.
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET cdPessoa_1 = 40, vlCompra = CASE cdProduto WHEN 1 THEN 1 ELSE 20 END"));
+    mensagens().responde({false, false}); // all suppliers together, no spreadsheet
+    const auto m = zv::teste::previa([&] { t->BtnCartaoClick(); }, QStringLiteral("cotacao_rel_menor.png"));
+    ASSERT_TRUE(m);
+    const QStringList textos = m->textos();
+    for (const char* esperado : {"Coleta do 1º menor Preço", "Cotação n° --> 000002", "BETA", "Listados ->", "2"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+    QMap<QString, QColor> cores; // last purchase price by its text
+    for (const zv::rel::ItemPagina& i : m->paginas[0].itens)
+        if (i.nome == QLatin1String("QRLblUltPreco"))
+            cores.insert(i.texto, i.cor);
+    EXPECT_EQ(cores.value(QStringLiteral("1,00")), QColor(Qt::red));
+    EXPECT_EQ(cores.value(QStringLiteral("20,00")), QColor(Qt::black));
+
+    t->BtnCompraClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Pedido de compra gerado com sucesso! Os pedidos gerados são os de número: #000001#000002")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ItePedComp")), 2);
+    t->PageControl1->setCurrentIndex(2);
+    EXPECT_EQ(t->Label7->text(), QStringLiteral("Cotados: 1"));
+    EXPECT_FALSE(t->BtnCompra->isEnabled());
+    t->PageControl1->setCurrentIndex(0);
+
+    mensagens().responde({true});
+    t->BtnAprazoClick();
+    EXPECT_EQ(mensagens().textos().last(), QStringLiteral("Acesso Negado!"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao")), 2);
+    permite(80, QStringLiteral("E"));
+    mensagens().responde({true});
+    t->BtnAprazoClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Cotação excluída com sucesso!")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao WHERE nrCotacao = 1")), 1);
+}
+
+// "Im&portar" puts a supplier's returned prices on the products by code; a letter without a
+// supplier is refused.
+TEST_F(TelaCotacao, ImportaPrecosDoFornecedorPeloCodigo)
+{
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->btnImportar->isEnabled());
+    fornecedor(t, QStringLiteral("ALFA"));
+    fornecedor(t, QStringLiteral("BETA"));
+    for (int c : {1, 2, 3})
+        produto(t, c, QStringLiteral("1"));
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath(QStringLiteral("volta.xlsx"));
+    {
+        zv::planilha::EscritorXlsx x(arquivo);
+        x.escreve(5, 1, 3);
+        x.escreve(5, 5, 4.0);
+        x.escreve(5, 6, 8.5);
+        x.escreve(6, 1, 1);
+        x.escreve(6, 6, 2.25);
+        x.fecha();
+    }
+    QString letra = QStringLiteral("Y");
+    t->m_pedeTexto = [&](const QString&, const QString&) { return std::optional<QString>(letra); };
+    t->m_escolheArquivo = [&] { return arquivo; };
+    t->btnImportarClick();
+    EXPECT_EQ(mensagens().textos().last(), QStringLiteral("Digite uma Letra que represente um Fornecedor!"));
+    letra = QStringLiteral("b");
+    t->btnImportarClick();
+    const TCotacao c = t->cotacao();
+    ASSERT_EQ(c.produtos.size(), 3);
+    EXPECT_DOUBLE_EQ(c.produtos[0].preco(1).vlPreco, 2.25);
+    EXPECT_DOUBLE_EQ(c.produtos[1].preco(1).vlPreco, 0);
+    EXPECT_DOUBLE_EQ(c.produtos[2].preco(1).vlPreco, 8.5);
+    EXPECT_DOUBLE_EQ(c.produtos[2].preco(1).nrIPI, 4);
+    EXPECT_DOUBLE_EQ(c.produtos[2].preco(0).vlPreco, 0);
+}
+
+// The selection dialog carries each product's code with its item: a reference longer than its place and a
+// six-digit code still reach the quotation as the right product; a product already listed is not
+// added again.
+TEST_F(TelaCotacao, SelecaoDeProdutosLevaOCodigoDoItem)
+{
+    zv::teste::insere(db(), QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), QStringLiteral("T1")}, {QStringLiteral("dsFlag"), QStringLiteral("T")}});
+    zv::teste::insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 123456},
+                                                         {QStringLiteral("nmProduto"), QStringLiteral("ABACAXI EM CALDA LATA GRANDE")},
+                                                         {QStringLiteral("dsReferencia"), QStringLiteral("REF-MUITO-LONGA-2")},
+                                                         {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET dsCodTributacao = 'T1'"));
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    produto(t, 2, QStringLiteral("4"));
+    TFrmSelecionaProd d([t](const zv::compras::TProdutoSelecao& p) { t->importaSelecionado(p); }, t);
+    mensagens().responde({true}); // all products
+    d.BtnListaClick();
+    ASSERT_EQ(d.CheckListBox1->count(), 5);
+    EXPECT_EQ(d.CheckListBox1->item(0)->text(), QStringLiteral(" Marca/Desm. Todos"));
+    zv::teste::foto(&d, QStringLiteral("selecao_produtos.png"));
+    d.CheckListBox1->defineMarcado(0, true); // the toggle marks every product
+    for (int i = 1; i < 5; ++i)
+        EXPECT_TRUE(d.CheckListBox1->marcado(i)) << i;
+    d.BtnMdImprimirClick();
+    QList<int> codigos;
+    for (const TProdutoCotacao& p : t->cotacao().produtos)
+        codigos << p.cdProduto;
+    EXPECT_EQ(codigos, (QList<int>{2, 123456, 1, 3}));
+    EXPECT_DOUBLE_EQ(t->cotacao().produtos[0].nrQtd, 4);
+
+    d.m_pedeTexto = [](const QString&, const QString&) { return std::optional<QString>(QStringLiteral("123456")); };
+    d.Pesquisarporcdigo1Click();
+    for (int i = 1; i < 5; ++i)
+        EXPECT_EQ(d.CheckListBox1->marcado(i), d.itens()[i].cdProduto == 123456) << i;
+}
+
+// The survey screen: competitors added as 30, 10, 20 come back as A = 10, B = 20, C = 30 with each
+// price in its product's row; a typed point is a comma; saving needs "N".
+TEST_F(TelaCotacao, PesquisaDeConcorrentesGravaECarrega)
+{
+    for (int cd : {10, 20, 30})
+        zv::teste::insere(db(), QStringLiteral("Concorrente"), {{QStringLiteral("cdConcorrente"), cd},
+                                                                 {QStringLiteral("nmConcorrente"), QStringLiteral("LOJA %1").arg(cd)}});
+    TFormPrecoConcorrente* t = abre<TFormPrecoConcorrente>(QStringLiteral("miPrecoConcorrente"), 120);
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->BtnSalvar->isEnabled());
+    t->BtnNovoClick();
+    EXPECT_EQ(t->EdtLancamento->text(), QStringLiteral("1"));
+    for (int cd : {30, 10, 20}) {
+        t->CbxConcorrente->setCurrentText(QStringLiteral("LOJA %1 | %1").arg(cd));
+        t->BtnAddConcorrenteClick();
+    }
+    for (int c : {1, 2}) {
+        t->EdtCdProduto->setText(QString::number(c));
+        t->EdtCdProdutoEnter();
+        t->BtnAddProdutoClick();
+    }
+    ASSERT_EQ(t->GridProdutos->columnCount(), 6);
+    // BOLO (row 2): 30 -> 3,00  10 -> 1,00  20 -> 2,00
+    for (int k = 0; k < 3; ++k)
+        DefineCelulaGrid(t->GridProdutos, 3 + k, 2, QStringLiteral("%1,00").arg(k == 0 ? 3 : k));
+    zv::teste::foto(t, QStringLiteral("preco_concorrente.png"));
+    t->BtnSalvarClick();
+    EXPECT_EQ(mensagens().textos().last(), QStringLiteral("Acesso Negado!"));
+    permite(120, QStringLiteral("N"));
+    mensagens().responde({false}); // no collection sheet
+    t->BtnSalvarClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Inclusão realizada com sucesso! Deseja imprimir relatório para coleta de preços?")));
+
+    t->BtnLocalizarClick();
+    t->EdtLancamento->setText(QStringLiteral("1"));
+    t->EdtLancamentoExit();
+    EXPECT_EQ(t->carregada(), 1);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(t->GridConcorrentes->item(k, 1)->text(), QString::number(10 * (k + 1)));
+        EXPECT_EQ(CelulaGrid(t->GridProdutos, 3 + k, 2), QStringLiteral("%1,00").arg(k + 1));
+    }
+    EXPECT_TRUE(t->BtnExcluir->isEnabled());
+
+    // The comparison: BOLO sells at 2,50, below competitor C's 3,00, in red; AGUA has no group and
+    // is left out.
+    zv::teste::insere(db(), QStringLiteral("Grupo"), {{QStringLiteral("cdGrupo"), 1}, {QStringLiteral("nmGrupo"), QStringLiteral("DOCES")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET vlPreco = 2.5, cdGrupo = CASE cdProduto WHEN 2 THEN 1 END"));
+    const auto m = zv::teste::previa([&] { t->ImprimeCotacao(2); }, QStringLiteral("preco_concorrente_rel.png"));
+    ASSERT_TRUE(m);
+    const QStringList textos = m->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Empresa A: LOJA 10")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("BOLO")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("AGUA")));
+    const zv::rel::ItemPagina* varejo = m->item(0, QStringLiteral("QRDBVarejo"));
+    ASSERT_TRUE(varejo);
+    EXPECT_EQ(varejo->cor, QColor(Qt::red));
+}
+
+// The retail price against the competitors': red when below any, green when above one priced,
+// black otherwise.
+TEST(FolhaPesquisaPreco, CorDoPrecoDeVarejo)
+{
+    using zv::compras::CorVarejo;
+    const struct {
+        std::array<double, 4> precos;
+        CorVarejo esperada;
+    } casos[] = {{{12, 9, 0, 0}, CorVarejo::Vermelho}, {{9, 0, 0, 0}, CorVarejo::Verde}, {{10, 0, 0, 0}, CorVarejo::Preto}, {{0, 0, 0, 0}, CorVarejo::Preto}};
+    for (const auto& c : casos)
+        EXPECT_EQ(zv::compras::corVarejo(10, c.precos), c.esperada) << c.precos[0] << " " << c.precos[1];
+}
+
+} // namespace
