@@ -2,6 +2,7 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "receipt/relatorios/SinteticoEntradas.h"
+#include "reports/sales/abc/CurvaABC.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
 
 namespace zv::relvendas {
@@ -12,6 +13,12 @@ void registraTelas()
     static const int fabrica = zv::recebimento::fabricasRelSaiSint().registra(
         [](QWidget* dono) -> std::unique_ptr<TFrmMdRel> { return std::make_unique<TRelSaiSint>(dono); });
     Q_UNUSED(fabrica);
+    // ABC curves, sales positioning and profitability (registered once per program).
+    static const bool telasAbc = [] {
+        registraTela(QStringLiteral("miABC"), [](QWidget* pai) { return new TFrmCurvaABC(pai); });
+        return true;
+    }();
+    Q_UNUSED(telasAbc);
 }
 
 } // namespace zv::relvendas

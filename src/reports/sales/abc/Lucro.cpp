@@ -1,7 +1,7 @@
 #include "reports/sales/abc/Lucro.h"
 
 #include "domain/pessoas/DaoCentroCusto.h"
-#include "reports/sales/abc/CurvaAbc.h"
+#include "reports/sales/abc/VendasAbc.h"
 
 #include <cmath>
 

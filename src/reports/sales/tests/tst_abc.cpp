@@ -1,10 +1,10 @@
 // ABC curves by product and by grouping, sales positioning and profitability: the report
 // routines on both engines and the arithmetic of their prints.
 #include "LojaTeste.h"
-#include "reports/sales/abc/CurvaAbc.h"
-#include "reports/sales/abc/CurvaAbcGrupo.h"
+#include "reports/sales/abc/VendasAbc.h"
+#include "reports/sales/abc/VendasAbcGrupo.h"
 #include "reports/sales/abc/Lucro.h"
-#include "reports/sales/abc/Top12.h"
+#include "reports/sales/abc/PosicionamentoVendas.h"
 
 #include <functional>
 

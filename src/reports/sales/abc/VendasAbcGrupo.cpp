@@ -1,6 +1,6 @@
-#include "reports/sales/abc/CurvaAbcGrupo.h"
+#include "reports/sales/abc/VendasAbcGrupo.h"
 
-#include "reports/sales/abc/CurvaAbc.h"
+#include "reports/sales/abc/VendasAbc.h"
 
 namespace zv::relvendas {
 

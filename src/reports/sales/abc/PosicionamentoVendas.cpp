@@ -1,7 +1,7 @@
-#include "reports/sales/abc/Top12.h"
+#include "reports/sales/abc/PosicionamentoVendas.h"
 
 #include "platform/db/Consulta.h"
-#include "reports/sales/abc/CurvaAbc.h"
+#include "reports/sales/abc/VendasAbc.h"
 
 namespace zv::relvendas {
 

@@ -1,4 +1,4 @@
-#include "reports/sales/abc/CurvaAbc.h"
+#include "reports/sales/abc/VendasAbc.h"
 
 #include <QDateTime>
 #include <QVariant>
@@ -54,6 +54,48 @@ PassoCurva CurvaAcumulada::proxima(zv::Currency valor)
     p.valorAcumulado = m_valor;
     p.classe = classeAbc(m_acumulado);
     return p;
+}
+
+zv::rel::Dados dadosDaCurva(const zv::rel::Dados& linhas, const QString& colunaValor, const QString& colunaCodigo,
+                            zv::Currency total, ResumoCurva* resumo)
+{
+    QStringList colunas = linhas.colunas();
+    colunas << QStringLiteral("Posicao") << QStringLiteral("Perc") << QStringLiteral("VlAcumulado")
+            << QStringLiteral("PercAcumulado") << QStringLiteral("Classe");
+    zv::rel::Dados d(colunas);
+    CurvaAcumulada curva(total);
+    for (int i = 0; i < linhas.quantidade(); ++i) {
+        QVariantList l;
+        for (int c = 0; c < linhas.colunas().size(); ++c)
+            l << linhas.valor(i, c);
+        const zv::Currency valor = zv::Currency::deVariant(linhas.valor(i, colunaValor));
+        const PassoCurva p = curva.proxima(valor);
+        const int classe = int(p.classe);
+        l << i + 1 << CurvaAcumulada::formataCentesimos(p.participacao) << p.valorAcumulado.formata(2)
+          << CurvaAcumulada::formataCentesimos(p.acumulado) << classe;
+        d.acrescenta(l);
+        if (resumo) {
+            resumo->valores[classe] = resumo->valores[classe] + valor;
+            resumo->codigos[classe] << linhas.valor(i, colunaCodigo).toInt();
+        }
+    }
+    return d;
+}
+
+zv::Currency QuadroEstoqueAbc::foraDasClasses() const
+{
+    const zv::Currency d = estoqueTotal - estoqueAbc();
+    return d.bruto() < 0 ? -d : d;
+}
+
+QString QuadroEstoqueAbc::participacao(int c) const
+{
+    return CurvaAcumulada::formataCentesimos(CurvaAcumulada::participacao(estoque[c], vendaTotal())) + QStringLiteral(" %");
+}
+
+bool QuadroEstoqueAbc::abaixoDaReferencia(int c) const
+{
+    return CurvaAcumulada::participacao(estoque[c], vendaTotal()) < qint64(Referencia[c]) * 100;
 }
 
 QString juncaoItens()

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/store/ConsultaPreparada.h"
 #include "platform/core/Currency.h"
+#include "platform/report/Dados.h"
 
 #include <QColor>
 #include <QDate>
@@ -68,6 +69,38 @@ ConsultaPreparada consultaDevolucoesCurvaAbc(const FiltroCurvaAbc& f);
 ConsultaPreparada SP_CURVA_ABC(const FiltroCurvaAbc& f);
 // The stock at sale price (`VALOR`) of the active products in stock, all of them or those codes.
 ConsultaPreparada consultaEstoqueCurvaAbc(const QList<int>& produtos, bool todos);
+
+// The lines of a curve with their running columns added: "Posicao" (from 1), "Perc" (the share as
+// printed), "VlAcumulado" ("#,##0.00"), "PercAcumulado" (the running share as printed) and
+// "Classe" (0 A, 1 B, 2 C), from the value column in line order. `resumo`, when given, gets the
+// sold value and the codes of each class.
+struct ResumoCurva {
+    zv::Currency valores[3];
+    QList<int> codigos[3];
+};
+zv::rel::Dados dadosDaCurva(const zv::rel::Dados& linhas, const QString& colunaValor, const QString& colunaCodigo,
+                            zv::Currency total, ResumoCurva* resumo = nullptr);
+
+// The stock comparison panel of the product curve: the sales of each class against the stock at
+// sale price of the same products.
+struct QuadroEstoqueAbc {
+    zv::Currency venda[3];
+    zv::Currency estoque[3];
+    zv::Currency estoqueTotal; // every active product in stock
+    static constexpr int Referencia[3] = {50, 30, 20};
+
+    zv::Currency vendaTotal() const { return venda[0] + venda[1] + venda[2]; }
+    zv::Currency estoqueAbc() const { return estoque[0] + estoque[1] + estoque[2]; }
+    // Stock value minus sales.
+    zv::Currency diferenca(int c) const { return estoque[c] - venda[c]; }
+    zv::Currency diferencaTotal() const { return estoqueAbc() - vendaTotal(); }
+    // The stock outside the three classes (absolute value).
+    zv::Currency foraDasClasses() const;
+    // The class's stock as a share of the sales of the three classes, "0.00 %" ("0,00 %" without sales).
+    QString participacao(int c) const;
+    // The stock share is below the class's reference share (printed in red).
+    bool abaixoDaReferencia(int c) const;
+};
 
 // The shared conditions of a live sale line of launch L and item I: status, cancellation marks
 // and the installment bound.

@@ -1,0 +1,137 @@
+// The screens of the ABC curves, sales positioning and profitability: opened from their menu
+// items, printed through the report engine on both engines.
+#include "LojaTeste.h"
+#include "PreviaRelatorio.h"
+#include "Tela.h"
+#include "TestePrincipal.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "reports/sales/RegistroRelVendas.h"
+#include "reports/sales/abc/CurvaABC.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using zv::teste::acha;
+
+TEST_F(TestePrincipal, TelasDaCurvaABCAbremPeloMenu)
+{
+    zv::relvendas::registraTelas();
+    permite(710);
+    permite(660);
+    permite(630);
+    for (const char* nome : {"miABC"}) {
+        QAction* a = item(QString::fromLatin1(nome));
+        ASSERT_TRUE(a && a->isEnabled()) << nome;
+        a->trigger();
+        zv::teste::processa();
+        QWidget* t = TelaAberta(QString::fromLatin1(nome));
+        ASSERT_NE(t, nullptr) << nome;
+        zv::teste::foto(t, QStringLiteral("%1.png").arg(QString::fromLatin1(nome)));
+        EXPECT_FALSE(a->isEnabled()) << nome;
+        fecha(QString::fromLatin1(nome));
+        EXPECT_TRUE(a->isEnabled()) << nome;
+    }
+}
+
+class TelasAbc : public LojaTeste {
+protected:
+    void SetUp() override
+    {
+        LojaTeste::SetUp();
+        semeiaCadastros();
+    }
+    void venda(const QString& numero, int dia, int hora, std::initializer_list<Item> itens, int pessoa = 300)
+    {
+        lancamento(numero, pessoa, QStringLiteral("E"), QDate(2023, 5, dia), itens,
+                   {{QStringLiteral("dtDataHora"), QDateTime(QDate(2023, 5, dia), QTime(hora, 0))},
+                    {QStringLiteral("nrParcelas"), 1}, {QStringLiteral("cdComissao"), 400}});
+    }
+};
+
+TEST_F(TelasAbc, CurvaPorProdutoImprimeEComparaEstoque)
+{
+    venda(QStringLiteral("A1"), 1, 9, {{1, 10, 5}});
+    venda(QStringLiteral("A2"), 3, 10, {{3, 3, 10}, {4, 1, 15}});
+    venda(QStringLiteral("A3"), 31, 17, {{2, 1, 5}});
+    venda(QStringLiteral("A4"), 1, 7, {{4, 1, 50}});  // before the start time
+    venda(QStringLiteral("A5"), 31, 19, {{1, 1, 50}}); // after the end time
+    venda(QStringLiteral("A6"), 10, 9, {{5, 1, 9}});   // a service: left out with the stock panel
+
+    auto* t = new TFrmCurvaABC;
+    t->show();
+    t->CheckBox1->click();
+    EXPECT_TRUE(t->Quadro->isVisible());
+    t->DtInicial->setDate(QDate(2023, 5, 1));
+    t->DtFinal->setDate(QDate(2023, 5, 31));
+    t->chkhora->click();
+    EXPECT_TRUE(t->MskEdtHora1->isVisible());
+    t->MskEdtHora1->setText(QStringLiteral("08:00"));
+    t->MskEdtHora2->setText(QStringLiteral("18:00"));
+    const auto m = zv::teste::previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("RelABC.png"));
+    ASSERT_NE(m, nullptr);
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("RelABC-pagina.png"));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBText1")), (QStringList{"1", "3", "4", "2"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlPercAcumulado")), (QStringList{"50,00", "80,00", "95,00", "100,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlTotalVendido")), QStringList{"100,00"});
+    QList<QColor> cores;
+    for (const auto& p : m->paginas)
+        for (const auto& i : p.itens)
+            if (i.nome == QLatin1String("QrlPercAcumulado"))
+                cores << i.cor;
+    EXPECT_EQ(cores, (QList<QColor>{QColor(0, 0, 128), QColor(0, 128, 0), QColor(Qt::black), QColor(Qt::black)}));
+
+    // The panel: class sales 50/30/20 and each class's stock at sale price (product 3 is inactive).
+    const auto texto = [&](const char* n) { return t->valor(n)->text(); };
+    EXPECT_EQ(texto("Label12"), QStringLiteral("50,00"));
+    EXPECT_EQ(texto("Label13"), QStringLiteral("30,00"));
+    EXPECT_EQ(texto("Label14"), QStringLiteral("20,00"));
+    EXPECT_EQ(texto("Label26"), QStringLiteral("100,00"));
+    EXPECT_EQ(texto("Label20"), QStringLiteral("20,00"));
+    EXPECT_EQ(texto("Label21"), QStringLiteral("0,00"));
+    EXPECT_EQ(texto("Label24"), QStringLiteral("21,00"));
+    EXPECT_EQ(texto("Label38"), QStringLiteral("41,00"));
+    EXPECT_EQ(texto("Label8"), QStringLiteral("20,00 %"));
+    EXPECT_EQ(texto("Label30"), QStringLiteral("-30,00"));
+    zv::teste::foto(t, QStringLiteral("CurvaABC-quadro.png"));
+
+    // A period without sales: the message, no report.
+    t->DtInicial->setDate(QDate(2023, 4, 1));
+    t->DtFinal->setDate(QDate(2023, 4, 30));
+    EXPECT_EQ(texto("Label12"), QStringLiteral("0,00"));
+    EXPECT_EQ(zv::teste::previa([&] { t->BtnMdImprimir->click(); }, QString()), nullptr);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não há dados neste período para impressão")));
+    delete t;
+}
+
+TEST_F(TelasAbc, CurvaPorProdutoModosEAvisos)
+{
+    auto* t = new TFrmCurvaABC;
+    t->show();
+    t->RadioGroup1->setItemIndex(1);
+    t->RadioGroup1Click();
+    EXPECT_EQ(t->Label1->text(), QStringLiteral("Selecione um Grupo"));
+    EXPECT_FALSE(t->CheckBox1->isEnabled());
+    t->BtnMdImprimir->click();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Escolha o grupo")));
+    t->ComboBox1->setCurrentText(QStringLiteral("LIMPEZA"));
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("2"));
+    t->ComboBox1->setCurrentText(QStringLiteral("LIMP"));
+    EXPECT_EQ(t->EdtCodigo->text(), QString());
+
+    // Modes 7 to 9 start on "<<TODOS>>" in every combo, without restriction.
+    t->RadioGroup1->setItemIndex(9);
+    t->RadioGroup1Click();
+    EXPECT_EQ(t->Label42->text(), QStringLiteral("SubGrupo"));
+    for (QComboBox* c : {t->ComboBox1, t->cbxFornecedor, t->cbxVendedor})
+        EXPECT_EQ(c->currentText(), QStringLiteral("<<TODOS>>"));
+    EXPECT_EQ(t->filtro().codigo, 0);
+    EXPECT_EQ(t->cbxVendedor->count(), 4); // three subgroups and "<<TODOS>>"
+    t->cbxFornecedor->setCurrentText(QStringLiteral("LIMPEZA"));
+    Q_EMIT t->cbxFornecedor->activated(t->cbxFornecedor->currentIndex());
+    EXPECT_EQ(t->cbxVendedor->count(), 2);
+    delete t;
+}
