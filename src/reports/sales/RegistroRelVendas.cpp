@@ -3,6 +3,7 @@
 #include "frame/shell/RegistroTelas.h"
 #include "receipt/relatorios/SinteticoEntradas.h"
 #include "reports/sales/abc/CurvaABC.h"
+#include "reports/sales/abc/CurvaABC2.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
 
 namespace zv::relvendas {
@@ -16,6 +17,7 @@ void registraTelas()
     // ABC curves, sales positioning and profitability (registered once per program).
     static const bool telasAbc = [] {
         registraTela(QStringLiteral("miABC"), [](QWidget* pai) { return new TFrmCurvaABC(pai); });
+        registraTela(QStringLiteral("miABC2"), [](QWidget* pai) { return new TFrmCurvaABC2(pai); });
         return true;
     }();
     Q_UNUSED(telasAbc);

@@ -22,20 +22,6 @@ using namespace zv::relvendas;
 
 namespace {
 
-const QString Grupos = QStringLiteral("SELECT nmGrupo AS Nome, cdGrupo AS Codigo FROM Grupo ORDER BY nmGrupo");
-const QString Fabricantes = QStringLiteral(
-    "SELECT P.nmPessoa AS Nome, P.cdPessoa AS Codigo FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa"
-    " WHERE P.dsAtivo = 'S' AND P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY P.nmPessoa");
-const QString Fornecedores = QStringLiteral(
-    "SELECT P.nmPessoa AS Nome, P.cdPessoa AS Codigo FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa"
-    " WHERE P.dsAtivo = 'S' AND P.Ser = 'F' ORDER BY P.nmPessoa");
-const QString Clientes = QStringLiteral(
-    "SELECT P.nmPessoa AS Nome, P.cdPessoa AS Codigo FROM Pessoa P INNER JOIN Cliente F ON P.cdPessoa = F.cdPessoa"
-    " WHERE P.dsAtivo = 'S' ORDER BY P.nmPessoa");
-const QString Vendedores = QStringLiteral(
-    "SELECT P.nmPessoa AS Nome, P.cdPessoa AS Codigo FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa"
-    " WHERE P.dsAtivo = 'S' ORDER BY P.nmPessoa");
-
 struct Modo {
     const char* item;
     const char* rotulo;
@@ -58,22 +44,20 @@ const Modo Modos[] = {
 QString listaModo(int modo)
 {
     switch (modo) {
-    case 1: return Grupos;
-    case 2: case 9: return Fabricantes;
+    case 1: return ListasFiltro::grupos();
+    case 2: case 9: return ListasFiltro::fabricantes();
     case 3:
         return QStringLiteral("SELECT P.nmPessoa AS Nome, P.cdPessoa AS Codigo FROM Pessoa P INNER JOIN Cliente F ON P.cdPessoa = F.cdPessoa"
                               " WHERE P.dsAtivo = 'S' AND F.dsAtacado = 'S' ORDER BY P.nmPessoa");
     case 4:
         return QStringLiteral("SELECT P.nmPessoa AS Nome, P.cdPessoa AS Codigo FROM Pessoa P INNER JOIN Cliente F ON P.cdPessoa = F.cdPessoa"
                               " WHERE P.dsAtivo = 'S' AND (F.dsAtacado = 'N' OR F.dsAtacado IS NULL) ORDER BY P.nmPessoa");
-    case 5: return QStringLiteral("SELECT nmSubGrupo AS Nome, cdSubGrupo AS Codigo FROM SubGrupo ORDER BY nmSubGrupo");
-    case 6: return Fornecedores;
-    case 7: case 8: return Clientes;
+    case 5: return ListasFiltro::subgrupos();
+    case 6: return ListasFiltro::fornecedores();
+    case 7: case 8: return ListasFiltro::clientes();
     default: return {};
     }
 }
-
-const QString Todos = QStringLiteral("<<TODOS>>");
 
 QLineEdit* edicaoCodigo(QWidget* pai, const char* nome)
 {
@@ -290,36 +274,10 @@ void TFrmCurvaABC::HabilitaCombos(bool sim)
     cbxVendedor->setEnabled(sim);
 }
 
-void TFrmCurvaABC::preenche(QComboBox* c, const QString& sql, Lista& lista, bool todos, int grupo)
-{
-    lista.clear();
-    const QSignalBlocker b(c);
-    c->clear();
-    if (!sql.isEmpty()) {
-        zv::db::Consulta q(db(), sql);
-        if (sql.contains(QLatin1String(":grupo")))
-            q.param(QStringLiteral("grupo"), grupo);
-        q.executa();
-        while (q.proxima()) {
-            lista << qMakePair(q.valor(0).toString(), q.valor(1).toInt());
-            c->addItem(lista.last().first);
-        }
-    }
-    if (todos)
-        c->addItem(Todos);
-    c->setCurrentIndex(todos ? c->count() - 1 : -1);
-    c->setEditText(todos ? Todos : QString());
-}
-
-void TFrmCurvaABC::procuraCodigo(QComboBox* c, const Lista& lista, QLineEdit* codigo)
+void TFrmCurvaABC::procuraCodigo(QComboBox* c, const TComboCodigos& lista, QLineEdit* codigo)
 {
     LimpaQuadro();
-    codigo->clear();
-    for (const auto& [nome, cd] : lista)
-        if (nome == c->currentText()) {
-            codigo->setText(QString::number(cd));
-            return;
-        }
+    lista.procura(c, codigo);
 }
 
 void TFrmCurvaABC::RadioGroup1Click()
@@ -334,21 +292,21 @@ void TFrmCurvaABC::RadioGroup1Click()
     Label1->setText(QString::fromUtf8(Modos[modo].rotulo));
     const bool tres = modo >= 7;
     ComboBox1->setEnabled(modo > 0);
-    preenche(ComboBox1, listaModo(modo), m_lista1, tres);
+    m_lista1.preenche(db(), ComboBox1, listaModo(modo), tres);
     if (tres) {
         HabilitaCombos(true);
         if (modo == 9) {
             Label40->setText(QStringLiteral("Grupo"));
-            preenche(cbxFornecedor, Grupos, m_lista2, true);
+            m_lista2.preenche(db(), cbxFornecedor, ListasFiltro::grupos(), true);
             CarregaSubGrupos();
         } else {
             Label40->setText(modo == 7 ? QStringLiteral("Fornecedor") : QStringLiteral("Fabricante"));
-            preenche(cbxFornecedor, modo == 7 ? Fornecedores : Fabricantes, m_lista2, true);
-            preenche(cbxVendedor, Vendedores, m_lista3, true);
+            m_lista2.preenche(db(), cbxFornecedor, modo == 7 ? ListasFiltro::fornecedores() : ListasFiltro::fabricantes(), true);
+            m_lista3.preenche(db(), cbxVendedor, ListasFiltro::vendedores(), true);
         }
     } else {
-        preenche(cbxFornecedor, {}, m_lista2, false);
-        preenche(cbxVendedor, {}, m_lista3, false);
+        m_lista2.preenche(db(), cbxFornecedor, {}, false);
+        m_lista3.preenche(db(), cbxVendedor, {}, false);
     }
     EdtCodigo->clear();
     edtcdFornecedor->clear();
@@ -370,7 +328,7 @@ void TFrmCurvaABC::CarregaSubGrupos()
     if (grupo > 0)
         sql += QStringLiteral(" WHERE cdGrupo = :grupo");
     sql += QStringLiteral(" ORDER BY nmSubGrupo");
-    preenche(cbxVendedor, sql, m_lista3, true, grupo);
+    m_lista3.preenche(db(), cbxVendedor, sql, true, QStringLiteral("grupo"), grupo);
 }
 
 void TFrmCurvaABC::chkhoraClick()
@@ -430,7 +388,7 @@ void TFrmCurvaABC::BtnMdImprimirClick()
 
     const int modo = qMax(0, RadioGroup1->ItemIndex());
     const auto exige = [](QComboBox* c, QLineEdit* codigo, const QString& aviso) {
-        if (!codigo->text().isEmpty() || c->currentText() == Todos)
+        if (!codigo->text().isEmpty() || c->currentText() == TComboCodigos::Todos)
             return true;
         zv::mensagens().avisa(aviso);
         c->setFocus();

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/TelaMdi.h"
+#include "reports/sales/abc/ComboCodigos.h"
 #include "reports/sales/abc/VendasAbc.h"
 
 #include <QList>
@@ -62,14 +63,12 @@ protected:
     void FormCreate() override;
 
 private:
-    using Lista = QList<QPair<QString, int>>;
-    void preenche(QComboBox* combo, const QString& sql, Lista& lista, bool todos, int grupo = 0);
     void CarregaSubGrupos();
     void HabilitaCombos(bool sim);
-    void procuraCodigo(QComboBox* combo, const Lista& lista, QLineEdit* codigo);
+    void procuraCodigo(QComboBox* combo, const TComboCodigos& lista, QLineEdit* codigo);
     void calculaQuadro();
     QString textoFiltro() const;
 
-    Lista m_lista1, m_lista2, m_lista3;
+    TComboCodigos m_lista1, m_lista2, m_lista3;
     bool m_imprimindo = false;
 };

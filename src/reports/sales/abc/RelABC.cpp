@@ -17,23 +17,14 @@ TFrmRelABC::TFrmRelABC(QWidget* parent)
     QrlTotal = &QRB1->texto(165, 23, l - 165, 5, QString()).aDireita().negrito().chamado(QStringLiteral("QrlTotal"));
     QRB1->texto(0, 28, 60, 4, QStringLiteral("# -> Produto com similar")).tamanhoFonte(7).chamado(QStringLiteral("QRLabel17"));
 
-    struct Coluna { double x, w; const char* cima; const char* baixo; const char* nome; bool direita; };
-    const Coluna colunas[] = {
+    titulosColunas(*QRB1, 33, {
         {0, 11, "Posição", "", "QRLabel3", false},       {11, 11, "Cód.", "", "QRLabel4", false},
         {22, 20, "Referência", "", "QRLabel5", false},   {45, 45, "Descrição", "", "QRLabel6", false},
         {90, 12, "Markup", "em ( % )", "QRLabel7", true}, {102, 18, "Valor", "Vendido R$", "QRLabel8", true},
         {120, 15, "Perc. Sobre", "Total Vend.", "QRLabel9", true}, {135, 19, "Vl. Vendido", "Acumulado", "QRLabel10", true},
         {154, 15, "Percentual", "Acumulado", "QRLabel11", true},   {169, 14, "Qantd.", "Vendida", "QRLabel12", true},
         {183, l - 183, "Estoque", "", "QRLabel13", true},
-    };
-    for (const Coluna& c : colunas) {
-        Elemento& e = QRB1->texto(c.x, 33, c.w, 4, QString::fromUtf8(c.cima)).negrito().tamanhoFonte(6).chamado(QString::fromLatin1(c.nome));
-        Elemento& b = QRB1->texto(c.x, 37, c.w, 4, QString::fromUtf8(c.baixo)).negrito().tamanhoFonte(6);
-        if (c.direita) {
-            e.aDireita();
-            b.aDireita();
-        }
-    }
+    });
     QRB1->linha(0, 42, l, 42);
 
     QRBand1 = &QRMdRel.banda(TipoBanda::Detalhe, 4.5);
@@ -57,42 +48,68 @@ TFrmRelABC::TFrmRelABC(QWidget* parent)
     campo(154, 15, "PercAcumulado", "QrlPercAcumulado", nullptr, true);
     campo(169, 14, "qtd", "QRDBText6", "0.00");
     campo(183, l - 183, "nrQtdReal", "QRDBText7", "0.00");
-    // Every cell but the similar mark takes its class's colour.
-    QRBand1->antesDeImprimir = [](Banda& b, const Registro& r) {
+    pintaPelaClasse(*QRBand1, {QStringLiteral("QrlSimilar")});
+    QRBand2 = &resumoAbc(QRMdRel, l);
+}
+
+void titulosColunas(Banda& b, double y, std::initializer_list<TituloColuna> colunas)
+{
+    for (const TituloColuna& c : colunas) {
+        Elemento& e = b.texto(c.x, y, c.w, 4, QString::fromUtf8(c.cima)).negrito().tamanhoFonte(6).chamado(QString::fromLatin1(c.nome));
+        Elemento& d = b.texto(c.x, y + 4, c.w, 4, QString::fromUtf8(c.baixo)).negrito().tamanhoFonte(6);
+        if (c.direita) {
+            e.aDireita();
+            d.aDireita();
+        }
+    }
+}
+
+void pintaPelaClasse(Banda& detalhe, const QStringList& excecoes)
+{
+    detalhe.antesDeImprimir = [excecoes](Banda& b, const Registro& r) {
         const QColor cor = zv::relvendas::corClasseAbc(zv::relvendas::ClasseAbc(r.valor(QStringLiteral("Classe")).toInt()));
         for (Elemento& e : b.elementos)
-            if (e.nome != QLatin1String("QrlSimilar"))
+            if (!excecoes.contains(e.nome))
                 e.cor = cor;
         return true;
     };
+}
 
-    QRBand2 = &QRMdRel.banda(TipoBanda::Resumo, 24);
-    QRBand2->nome = QStringLiteral("QRBand2");
-    QRBand2->linha(0, 0.5, l, 0.5);
+Banda& resumoAbc(Relatorio& r, double l)
+{
+    Banda& s = r.banda(TipoBanda::Resumo, 24);
+    s.nome = QStringLiteral("QRBand2");
+    s.linha(0, 0.5, l, 0.5);
     auto par = [&](double y, const char* rotulo, const char* nome, double x = 0) {
-        QRBand2->texto(x, y, 55, 5, QString::fromUtf8(rotulo)).negrito();
-        QRBand2->texto(x + 55, y, 30, 5, QString()).negrito().aDireita().chamado(QString::fromLatin1(nome));
+        s.texto(x, y, 55, 5, QString::fromUtf8(rotulo)).negrito();
+        s.texto(x + 55, y, 30, 5, QString()).negrito().aDireita().chamado(QString::fromLatin1(nome));
     };
     par(2, "Total vendido no período (R$):", "QrlTotalVendido");
     par(2, "Quantd vendida:", "QrlQtdVendida", 100);
     par(8, "Total devolvido no período (R$):", "QrlTotalDevolvido");
     par(8, "Quantd devolvida:", "QrlQtdDevolvida", 100);
     par(14, "Diferença", "QrlDiferenca");
-    QRBand2->texto(155, 14, 30, 5, QString()).negrito().aDireita().chamado(QStringLiteral("QrlDiferencaQtd"));
+    s.texto(155, 14, 30, 5, QString()).negrito().aDireita().chamado(QStringLiteral("QrlDiferencaQtd"));
+    return s;
+}
+
+void defineResumoAbc(Relatorio& r, zv::Currency vendido, double qtd, zv::Currency devolvido, double qtdDevolvida)
+{
+    const auto poe = [&r](const char* nome, const QString& texto) {
+        if (Elemento* e = r.elemento(QString::fromLatin1(nome)))
+            e->texto = texto;
+    };
+    poe("QrlTotalVendido", vendido.formata(2));
+    poe("QrlQtdVendida", zv::formataNumero(qtd, 2));
+    poe("QrlTotalDevolvido", devolvido.formata(2));
+    poe("QrlQtdDevolvida", zv::formataNumero(qtdDevolvida, 2));
+    poe("QrlDiferenca", (vendido - devolvido).formata(2));
+    poe("QrlDiferencaQtd", zv::formataNumero(qtd - qtdDevolvida, 2));
 }
 
 void TFrmRelABC::defineCurva(const Dados& linhas, zv::Currency total, double qtd, zv::Currency devolvido, double qtdDevolvida)
 {
     QRMdRel.defineDados(linhas);
-    const auto poe = [this](const char* nome, const QString& texto) {
-        if (Elemento* e = QRMdRel.elemento(QString::fromLatin1(nome)))
-            e->texto = texto;
-    };
     QrlTotal->texto = total.formata(2);
-    poe("QrlTotalVendido", total.formata(2));
-    poe("QrlQtdVendida", zv::formataNumero(qtd, 2));
-    poe("QrlTotalDevolvido", devolvido.formata(2));
-    poe("QrlQtdDevolvida", zv::formataNumero(qtdDevolvida, 2));
-    poe("QrlDiferenca", (total - devolvido).formata(2));
-    poe("QrlDiferencaQtd", zv::formataNumero(qtd - qtdDevolvida, 2));
+    defineResumoAbc(QRMdRel, total, qtd, devolvido, qtdDevolvida);
 }

@@ -17,3 +17,19 @@ public:
     zv::rel::Banda* QRBand1;
     zv::rel::Banda* QRBand2;
 };
+
+// Shared by the curves' report forms: the detail band's cells in the colour of the row's
+// "Classe" (all but the named ones), and the summary band of sales, returns and difference whose
+// values defineResumoAbc writes.
+struct TituloColuna {
+    double x, w;
+    const char* cima;
+    const char* baixo;
+    const char* nome;
+    bool direita;
+};
+// Two-line column titles at `y` of a header band.
+void titulosColunas(zv::rel::Banda& b, double y, std::initializer_list<TituloColuna> colunas);
+void pintaPelaClasse(zv::rel::Banda& detalhe, const QStringList& excecoes = {});
+zv::rel::Banda& resumoAbc(zv::rel::Relatorio& r, double largura);
+void defineResumoAbc(zv::rel::Relatorio& r, zv::Currency vendido, double qtd, zv::Currency devolvido, double qtdDevolvida);

@@ -7,6 +7,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "reports/sales/RegistroRelVendas.h"
 #include "reports/sales/abc/CurvaABC.h"
+#include "reports/sales/abc/CurvaABC2.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,7 +24,7 @@ TEST_F(TestePrincipal, TelasDaCurvaABCAbremPeloMenu)
     permite(710);
     permite(660);
     permite(630);
-    for (const char* nome : {"miABC"}) {
+    for (const char* nome : {"miABC", "miABC2"}) {
         QAction* a = item(QString::fromLatin1(nome));
         ASSERT_TRUE(a && a->isEnabled()) << nome;
         a->trigger();
@@ -133,5 +134,33 @@ TEST_F(TelasAbc, CurvaPorProdutoModosEAvisos)
     t->cbxFornecedor->setCurrentText(QStringLiteral("LIMPEZA"));
     Q_EMIT t->cbxFornecedor->activated(t->cbxFornecedor->currentIndex());
     EXPECT_EQ(t->cbxVendedor->count(), 2);
+    delete t;
+}
+
+// By manufacturer, a product made by a person who is not a supplier counts neither in the total
+// nor in the lines: the last running share is 100,00 and the summary equals the total.
+TEST_F(TelasAbc, CurvaPorFabricanteFechaEmCem)
+{
+    insere(QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 6}, {QStringLiteral("nmProduto"), QStringLiteral("OUTRO")},
+                                       {QStringLiteral("cdGrupo"), 1}, {QStringLiteral("cdPessoa"), 100}, {QStringLiteral("cdPessoa_1"), 301}});
+    insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 201}, {QStringLiteral("nmPessoa"), QStringLiteral("FABRICA Y")},
+                                      {QStringLiteral("Ser"), QStringLiteral("F")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET cdPessoa_1 = 201 WHERE cdProduto = 4"));
+    venda(QStringLiteral("B1"), 2, 9, {{1, 10, 6.5}, {4, 1, 35}});
+    venda(QStringLiteral("B2"), 3, 9, {{6, 1, 40}});
+
+    auto* t = new TFrmCurvaABC2;
+    t->show();
+    t->DtInicial->setDate(QDate(2023, 5, 1));
+    t->DtFinal->setDate(QDate(2023, 5, 31));
+    EXPECT_EQ(t->ComboBox1->currentText(), QStringLiteral("<<TODOS>>"));
+    const auto m = zv::teste::previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("RelABC2.png"));
+    ASSERT_NE(m, nullptr);
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("RelABC2-pagina.png"));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBText2")), (QStringList{"FABRICA X", "FABRICA Y"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlPercAcumulado")), (QStringList{"65,00", "100,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel11")), QStringList{"100,00"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlDiferenca")), QStringList{"100,00"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel3")), QStringList{"Fabricante"});
     delete t;
 }

@@ -1,0 +1,39 @@
+#pragma once
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariant>
+
+class QComboBox;
+class QLineEdit;
+
+// The name list of a filter combo and the codes behind its names: filled from a query whose first
+// column is the name and second the code, with "<<TODOS>>" at the end when asked.
+class TComboCodigos {
+public:
+    static const QString Todos;
+
+    // Fills `combo` (its signals held); with `todos` "<<TODOS>>" is added and chosen, else nothing
+    // is chosen. A value bound under `nome` when the text uses it.
+    void preenche(const QSqlDatabase& db, QComboBox* combo, const QString& sql, bool todos, const QString& nome = {},
+                  const QVariant& valor = {});
+    // The code of a name exactly as listed; empty for "<<TODOS>>" or a name not in the list.
+    QString codigo(const QString& nome) const;
+    // Writes the code of the combo's text into `codigo`.
+    void procura(QComboBox* combo, QLineEdit* codigo) const;
+
+private:
+    QList<QPair<QString, int>> m_itens;
+};
+
+// The name lists (`Nome`, `Codigo`) the filter combos of the curves offer: active persons in
+// their roles, groups and subgroups, by name.
+namespace ListasFiltro {
+QString grupos();
+QString subgrupos();
+QString fabricantes();
+QString fornecedores();
+QString clientes();
+QString vendedores();
+} // namespace ListasFiltro
