@@ -4,6 +4,7 @@
 #include "receipt/relatorios/SinteticoEntradas.h"
 #include "reports/sales/abc/CurvaABC.h"
 #include "reports/sales/abc/CurvaABC2.h"
+#include "reports/sales/abc/FrmTop12.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
 
 namespace zv::relvendas {
@@ -18,6 +19,7 @@ void registraTelas()
     static const bool telasAbc = [] {
         registraTela(QStringLiteral("miABC"), [](QWidget* pai) { return new TFrmCurvaABC(pai); });
         registraTela(QStringLiteral("miABC2"), [](QWidget* pai) { return new TFrmCurvaABC2(pai); });
+        registraTela(QStringLiteral("MiTop"), [](QWidget* pai) { return new TfrmTop12(pai); });
         return true;
     }();
     Q_UNUSED(telasAbc);

@@ -8,6 +8,7 @@
 #include "reports/sales/RegistroRelVendas.h"
 #include "reports/sales/abc/CurvaABC.h"
 #include "reports/sales/abc/CurvaABC2.h"
+#include "reports/sales/abc/FrmTop12.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 using zv::teste::acha;
 
@@ -24,7 +26,7 @@ TEST_F(TestePrincipal, TelasDaCurvaABCAbremPeloMenu)
     permite(710);
     permite(660);
     permite(630);
-    for (const char* nome : {"miABC", "miABC2"}) {
+    for (const char* nome : {"miABC", "miABC2", "MiTop"}) {
         QAction* a = item(QString::fromLatin1(nome));
         ASSERT_TRUE(a && a->isEnabled()) << nome;
         a->trigger();
@@ -162,5 +164,53 @@ TEST_F(TelasAbc, CurvaPorFabricanteFechaEmCem)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel11")), QStringList{"100,00"});
     EXPECT_EQ(m->textosDe(QStringLiteral("QrlDiferenca")), QStringList{"100,00"});
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel3")), QStringList{"Fabricante"});
+    delete t;
+}
+
+TEST_F(TelasAbc, PosicionamentoPorMesesNaGradeENoRelatorio)
+{
+    venda(QStringLiteral("C1"), 2, 9, {{1, 100, 10}});
+    venda(QStringLiteral("C2"), 10, 9, {{3, 1, 34.5}, {4, 2, 50}});
+    venda(QStringLiteral("C3"), 15, 9, {{1, 10, 10}});
+    lancamento(QStringLiteral("C4"), 300, QStringLiteral("E"), QDate(2023, 3, 10), {{1, 2, 10}}, {{QStringLiteral("nrParcelas"), 1}});
+
+    auto* t = new TfrmTop12;
+    t->show();
+    t->dtInicial->setDate(QDate(2023, 5, 15));
+    t->rgOpcoes->setItemIndex(1);
+    t->rgOpcoesClick();
+    EXPECT_EQ(t->sgTotVendas->columnCount(), 13);
+    EXPECT_EQ(t->LblMensagem->text(), QStringLiteral("12 últimos Meses em que foi registrado baixa de vendas"));
+    t->BitBtn1->click();
+    const auto celula = [&](int l, int c) {
+        const QTableWidgetItem* i = t->sgTotVendas->item(l, c);
+        return i ? i->text() : QString();
+    };
+    // May: 1.234,50 in 3 sales with 4 item lines; March: 20,00 in one sale; April had none.
+    EXPECT_EQ((QStringList{celula(0, 1), celula(1, 1), celula(2, 1), celula(3, 1), celula(4, 1), celula(5, 1)}),
+              (QStringList{"MAIO/23", "1.234,50", "3", "4", "1,33", "411,50"}));
+    EXPECT_EQ((QStringList{celula(0, 2), celula(1, 2), celula(2, 2), celula(5, 2)}), (QStringList{"MARÇO/23", "20,00", "1", "20,00"}));
+    EXPECT_EQ(celula(1, 3), QString());
+    zv::teste::foto(t, QStringLiteral("Top12.png"));
+
+    const auto m = zv::teste::previa([&] { t->BitBtn3->click(); }, QStringLiteral("RelTop12.png"));
+    ASSERT_NE(m, nullptr);
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("RelTop12-pagina.png"));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QR1")), QStringList{"MAIO/23"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRVM1")), QStringList{"411,50"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("qrlblValorVenda")), QStringList{"1.254,50"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("qrlblNrVendas")), QStringList{"4"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{"Posicionamento das vendas dos últimos 12 meses"});
+
+    // Years count down from the first row; a date change empties the grid.
+    t->rgOpcoes->setItemIndex(2);
+    t->rgOpcoesClick();
+    t->BitBtn1->click();
+    EXPECT_EQ(celula(0, 1), QStringLiteral("2023"));
+    EXPECT_EQ(celula(1, 1), QStringLiteral("1.254,50"));
+    t->dtInicial->setDate(QDate(2020, 1, 1));
+    EXPECT_EQ(celula(1, 1), QString());
+    EXPECT_EQ(zv::teste::previa([&] { t->BitBtn3->click(); }, QString()), nullptr);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Calcule o posicionamento das vendas!")));
     delete t;
 }
