@@ -5,6 +5,7 @@
 #include "reports/sales/abc/CurvaABC.h"
 #include "reports/sales/abc/CurvaABC2.h"
 #include "reports/sales/abc/FrmTop12.h"
+#include "reports/sales/abc/Lucratividade.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
 
 namespace zv::relvendas {
@@ -20,6 +21,7 @@ void registraTelas()
         registraTela(QStringLiteral("miABC"), [](QWidget* pai) { return new TFrmCurvaABC(pai); });
         registraTela(QStringLiteral("miABC2"), [](QWidget* pai) { return new TFrmCurvaABC2(pai); });
         registraTela(QStringLiteral("MiTop"), [](QWidget* pai) { return new TfrmTop12(pai); });
+        registraTela(QStringLiteral("MiLucratividade"), [](QWidget* pai) { return new TFrmLucratividade(pai); });
         return true;
     }();
     Q_UNUSED(telasAbc);

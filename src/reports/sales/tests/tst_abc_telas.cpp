@@ -9,12 +9,14 @@
 #include "reports/sales/abc/CurvaABC.h"
 #include "reports/sales/abc/CurvaABC2.h"
 #include "reports/sales/abc/FrmTop12.h"
+#include "reports/sales/abc/Lucratividade.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -26,7 +28,7 @@ TEST_F(TestePrincipal, TelasDaCurvaABCAbremPeloMenu)
     permite(710);
     permite(660);
     permite(630);
-    for (const char* nome : {"miABC", "miABC2", "MiTop"}) {
+    for (const char* nome : {"miABC", "miABC2", "MiTop", "MiLucratividade"}) {
         QAction* a = item(QString::fromLatin1(nome));
         ASSERT_TRUE(a && a->isEnabled()) << nome;
         a->trigger();
@@ -212,5 +214,68 @@ TEST_F(TelasAbc, PosicionamentoPorMesesNaGradeENoRelatorio)
     EXPECT_EQ(celula(1, 1), QString());
     EXPECT_EQ(zv::teste::previa([&] { t->BitBtn3->click(); }, QString()), nullptr);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Calcule o posicionamento das vendas!")));
+    delete t;
+}
+
+TEST_F(TelasAbc, LucratividadeLucroEPrejuizo)
+{
+    insere(QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), 50}, {QStringLiteral("dsCusto"), QStringLiteral("DESPESAS GERAIS")},
+                                        {QStringLiteral("dsStatus"), QStringLiteral("D")}});
+    venda(QStringLiteral("L1"), 2, 9, {{1, 10, 5}, {3, 3, 10}});
+    venda(QStringLiteral("L2"), 3, 9, {{4, 1, 15}});
+    lancamento(QStringLiteral("P1"), 100, QStringLiteral("A"), QDate(2023, 5, 10), {}, {{QStringLiteral("cdTipo"), 50}, {QStringLiteral("nrParcelas"), 1}});
+    insere(QStringLiteral("Parcela"), {{QStringLiteral("dsLancamento"), QStringLiteral("P1")}, {QStringLiteral("cdPessoa"), 100},
+                                       {QStringLiteral("dsStatus"), QStringLiteral("A")}, {QStringLiteral("dsDocumento"), QStringLiteral("P1")},
+                                       {QStringLiteral("vlValor"), QStringLiteral("214.5")}, {QStringLiteral("vlAcrescimo"), QStringLiteral("10")},
+                                       {QStringLiteral("vlDesconto"), QStringLiteral("5")}, {QStringLiteral("dtPagamento"), QDate(2023, 5, 20)}});
+
+    auto* t = new TFrmLucratividade;
+    t->show();
+    t->DtInicial->setDate(QDate(2023, 5, 1));
+    t->DtFinal->setDate(QDate(2023, 5, 31));
+    t->RGAtacadoVerejo->setItemIndex(0); // retail final cost
+    t->RadioGroup1->setItemIndex(1);     // by group
+    const auto todos = t->CheckListBox1->findItems(QStringLiteral(" Marca/Desm. Todos os Centros de Custo"), Qt::MatchExactly);
+    ASSERT_EQ(todos.size(), 1);
+
+    // No cost centre marked: expenses 0,00 and net equals gross (95,00 − 25,50).
+    auto m = zv::teste::previa([&] { t->BitBtn3->click(); }, QStringLiteral("RelatLucratividade.png"));
+    ASSERT_NE(m, nullptr);
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("RelatLucratividade-pagina.png"));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrLDespesas")), QStringList{"0,00"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlBruto")), QStringList{"69,50"});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlLiquido")), QStringList{"69,50"});
+    // The first row holds 84,21 % of the sales and is still curve A (navy); the next is C.
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlParticipacao")), (QStringList{"84,21", "15,79"}));
+    QList<QColor> cores;
+    for (const auto& p : m->paginas)
+        for (const auto& i : p.itens)
+            if (i.nome == QLatin1String("QRDBText2"))
+                cores << i.cor;
+    EXPECT_EQ(cores, (QList<QColor>{QColor(0, 0, 128), QColor(Qt::black)}));
+
+    // Expenses of 219,50 turn the period into a loss of 150,00.
+    for (int n = 0; n < t->CheckListBox1->count(); ++n)
+        if (t->CheckListBox1->item(n)->text() == QLatin1String("DESPESAS GERAIS"))
+            t->CheckListBox1->item(n)->setCheckState(Qt::Checked);
+    EXPECT_EQ(t->centrosMarcados(), QList<int>{50});
+    t->BitBtn1->click();
+    EXPECT_EQ(t->Label8->text(), QStringLiteral("95,00"));
+    EXPECT_EQ(t->Label6->text(), QStringLiteral("219,50"));
+    EXPECT_EQ(t->Label10->text(), QStringLiteral("231,05"));
+    m = zv::teste::previa([&] { t->BitBtn3->click(); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlLiquidoRotulo")), QStringList{"(=)  Prejuízo no período --------------- R$ "});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlLiquido")), QStringList{"150,00"});
+    zv::teste::foto(t, QStringLiteral("Lucratividade.png"));
+
+    // The first item marks every centre; a period without sales prints nothing.
+    todos.first()->setCheckState(Qt::Checked);
+    EXPECT_EQ(t->centrosMarcados().size(), 2);
+    EXPECT_EQ(t->Label6->text(), QStringLiteral("0,00"));
+    t->DtInicial->setDate(QDate(2023, 4, 1));
+    t->DtFinal->setDate(QDate(2023, 4, 30));
+    EXPECT_EQ(zv::teste::previa([&] { t->BitBtn3->click(); }, QString()), nullptr);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não há dados para a seleção informada")));
     delete t;
 }
