@@ -3,6 +3,8 @@
 #include "platform/db/Consulta.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -41,6 +43,27 @@ QString TComboCodigos::codigo(const QString& nome) const
 void TComboCodigos::procura(QComboBox* c, QLineEdit* codigo) const
 {
     codigo->setText(this->codigo(c->currentText()));
+}
+
+void TComboCodigos::monta(QWidget* pai, QGridLayout* g, int linha, const char* nomeRotulo, const QString& texto, QLabel*& rotulo,
+                          const char* nomeCombo, QComboBox*& combo, const char* nomeCodigo, QLineEdit*& codigo)
+{
+    combo = new QComboBox(pai);
+    combo->setObjectName(QString::fromLatin1(nomeCombo));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setMinimumWidth(280);
+    codigo = new QLineEdit(pai);
+    codigo->setObjectName(QString::fromLatin1(nomeCodigo));
+    codigo->setReadOnly(true);
+    codigo->setEnabled(false);
+    codigo->setMaximumWidth(70);
+    rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(QString::fromLatin1(nomeRotulo));
+    rotulo->setBuddy(combo);
+    g->addWidget(rotulo, linha, 0);
+    g->addWidget(combo, linha, 1);
+    g->addWidget(codigo, linha, 2);
 }
 
 namespace ListasFiltro {

@@ -6,7 +6,10 @@
 #include <QVariant>
 
 class QComboBox;
+class QGridLayout;
+class QLabel;
 class QLineEdit;
+class QWidget;
 
 // The name list of a filter combo and the codes behind its names: filled from a query whose first
 // column is the name and second the code, with "<<TODOS>>" at the end when asked.
@@ -22,6 +25,10 @@ public:
     QString codigo(const QString& nome) const;
     // Writes the code of the combo's text into `codigo`.
     void procura(QComboBox* combo, QLineEdit* codigo) const;
+
+    // A filter row at `linha` of `g`: its caption, an editable combo and its code (read only).
+    static void monta(QWidget* pai, QGridLayout* g, int linha, const char* nomeRotulo, const QString& texto, QLabel*& rotulo,
+                      const char* nomeCombo, QComboBox*& combo, const char* nomeCodigo, QLineEdit*& codigo);
 
 private:
     QList<QPair<QString, int>> m_itens;

@@ -59,25 +59,6 @@ QString listaModo(int modo)
     }
 }
 
-QLineEdit* edicaoCodigo(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setEnabled(false);
-    e->setMaximumWidth(70);
-    return e;
-}
-
-QComboBox* combo(QWidget* pai, const char* nome)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(280);
-    return c;
-}
-
 QLineEdit* hora(QWidget* pai, const char* nome)
 {
     auto* e = new QLineEdit(pai);
@@ -115,22 +96,12 @@ TFrmCurvaABC::TFrmCurvaABC(QWidget* parent)
 
     auto* g = new QGridLayout;
     raiz->addLayout(g);
-    Label1 = RotuloCampo(this, "Label1", QStringLiteral("Grupo / Fabricante"));
-    ComboBox1 = combo(this, "ComboBox1");
-    EdtCodigo = edicaoCodigo(this, "EdtCodigo");
-    Label40 = RotuloCampo(this, "Label40", QStringLiteral("Fornecedor"));
-    cbxFornecedor = combo(this, "cbxFornecedor");
-    edtcdFornecedor = edicaoCodigo(this, "edtcdFornecedor");
-    Label42 = RotuloCampo(this, "Label42", QStringLiteral("Vendedor"));
-    cbxVendedor = combo(this, "cbxVendedor");
-    edtcdVendedor = edicaoCodigo(this, "edtcdVendedor");
-    int linha = 0;
-    for (auto [r, c, e] : {std::tuple{Label1, ComboBox1, EdtCodigo}, std::tuple{Label40, cbxFornecedor, edtcdFornecedor},
-                           std::tuple{Label42, cbxVendedor, edtcdVendedor}}) {
-        g->addWidget(r, linha, 0);
-        g->addWidget(c, linha, 1);
-        g->addWidget(e, linha++, 2);
-    }
+    TComboCodigos::monta(this, g, 0, "Label1", QStringLiteral("Grupo / Fabricante"), Label1, "ComboBox1", ComboBox1, "EdtCodigo",
+                         EdtCodigo);
+    TComboCodigos::monta(this, g, 1, "Label40", QStringLiteral("Fornecedor"), Label40, "cbxFornecedor", cbxFornecedor, "edtcdFornecedor",
+                         edtcdFornecedor);
+    TComboCodigos::monta(this, g, 2, "Label42", QStringLiteral("Vendedor"), Label42, "cbxVendedor", cbxVendedor, "edtcdVendedor",
+                         edtcdVendedor);
 
     auto* periodo = new QHBoxLayout;
     DtInicial = CampoDataTela(this, "DtInicial");
@@ -412,44 +383,26 @@ void TFrmCurvaABC::BtnMdImprimirClick()
 
     LblStatus->setText(QStringLiteral("Localizando vendas..."));
     LblStatus->repaint();
-    zv::Currency total;
-    double qtd = 0;
-    {
-        auto q = consultaTotalCurvaAbc(f).cria(db());
-        q->executa();
-        if (q->proxima()) {
-            total = zv::Currency::deVariant(q->valor(QStringLiteral("Total")));
-            qtd = q->valor(QStringLiteral("Qtd")).toDouble();
-        }
-    }
-    if (total.bruto() <= 0) {
+    const TotalAbc vendas = leTotalAbc(consultaTotalCurvaAbc(f), db());
+    if (vendas.total.bruto() <= 0) {
         zv::mensagens().informa(QStringLiteral("Não há dados neste período para impressão"));
         LblStatus->setText(QStringLiteral("..."));
         return;
     }
     LblStatus->setText(QStringLiteral("Localizando devoluções..."));
     LblStatus->repaint();
-    zv::Currency devolvido;
-    double qtdDevolvida = 0;
-    {
-        auto q = consultaDevolucoesCurvaAbc(f).cria(db());
-        q->executa();
-        if (q->proxima()) {
-            devolvido = zv::Currency::deVariant(q->valor(QStringLiteral("Total")));
-            qtdDevolvida = q->valor(QStringLiteral("Qtd")).toDouble();
-        }
-    }
+    const TotalAbc devolucoes = leTotalAbc(consultaDevolucoesCurvaAbc(f), db());
     LblStatus->clear();
 
     auto linhas = SP_CURVA_ABC(f).cria(db());
     linhas->executa();
     const zv::rel::Dados dados = dadosDaCurva(zv::rel::Dados::deConsulta(*linhas), QStringLiteral("valor"),
-                                              QStringLiteral("codigo"), total, &resumo);
+                                              QStringLiteral("codigo"), vendas.total, &resumo);
     auto rel = std::make_unique<TFrmRelABC>(this);
     rel->QRLblTitulo->texto = QStringLiteral("Relatório da Curva ABC no período ") + f.inicio.toString(QStringLiteral("dd/MM/yyyy"))
                               + QStringLiteral(" a ") + f.fim.toString(QStringLiteral("dd/MM/yyyy"));
     rel->QrlFiltro->texto = textoFiltro();
-    rel->defineCurva(dados, total, qtd, devolvido, qtdDevolvida);
+    rel->defineCurva(dados, vendas.total, vendas.qtd, devolucoes.total, devolucoes.qtd);
     rel->Preview();
     rel.reset();
     if (CheckBox1->isChecked())

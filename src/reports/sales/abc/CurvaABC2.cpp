@@ -53,26 +53,11 @@ TFrmCurvaABC2::TFrmCurvaABC2(QWidget* parent)
 
     auto* g = new QGridLayout;
     raiz->addLayout(g);
-    const auto linha = [&](int l, QLabel*& rotulo, const char* nomeRotulo, const QString& texto, QComboBox*& c, const char* nomeCombo,
-                           QLineEdit*& codigo, const char* nomeCodigo) {
-        c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(nomeCombo));
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setMinimumWidth(280);
-        codigo = new QLineEdit(this);
-        codigo->setObjectName(QString::fromLatin1(nomeCodigo));
-        codigo->setReadOnly(true);
-        codigo->setEnabled(false);
-        codigo->setMaximumWidth(70);
-        rotulo = RotuloCampo(this, nomeRotulo, texto, c);
-        g->addWidget(rotulo, l, 0);
-        g->addWidget(c, l, 1);
-        g->addWidget(codigo, l, 2);
-    };
-    linha(0, Label4, "Label4", QStringLiteral("Cliente"), ComboBox1, "ComboBox1", EdtCodigo, "EdtCodigo");
-    linha(1, Label40, "Label40", QStringLiteral("Fornecedor"), cbxFornecedor, "cbxFornecedor", edtcdFornecedor, "edtcdFornecedor");
-    linha(2, Label42, "Label42", QStringLiteral("Vendedor"), cbxVendedor, "cbxVendedor", edtcdVendedor, "edtcdVendedor");
+    TComboCodigos::monta(this, g, 0, "Label4", QStringLiteral("Cliente"), Label4, "ComboBox1", ComboBox1, "EdtCodigo", EdtCodigo);
+    TComboCodigos::monta(this, g, 1, "Label40", QStringLiteral("Fornecedor"), Label40, "cbxFornecedor", cbxFornecedor, "edtcdFornecedor",
+                         edtcdFornecedor);
+    TComboCodigos::monta(this, g, 2, "Label42", QStringLiteral("Vendedor"), Label42, "cbxVendedor", cbxVendedor, "edtcdVendedor",
+                         edtcdVendedor);
 
     auto* periodo = new QHBoxLayout;
     DtInicial = CampoDataTela(this, "DtInicial");
@@ -150,35 +135,17 @@ void TFrmCurvaABC2::BtnMdImprimirClick()
     const FiltroCurvaAbcGrupo f = filtro();
     LblStatus->setText(QStringLiteral("Localizando as vendas..."));
     LblStatus->repaint();
-    zv::Currency total;
-    double qtd = 0;
-    {
-        auto q = consultaTotalCurvaAbcGrupo(f).cria(db());
-        q->executa();
-        if (q->proxima()) {
-            total = zv::Currency::deVariant(q->valor(QStringLiteral("Total")));
-            qtd = q->valor(QStringLiteral("Qtd")).toDouble();
-        }
-    }
-    if (total.bruto() <= 0) {
+    const TotalAbc vendas = leTotalAbc(consultaTotalCurvaAbcGrupo(f), db());
+    if (vendas.total.bruto() <= 0) {
         zv::mensagens().informa(QStringLiteral("Não há dados neste período para impressão"));
         return;
     }
     LblStatus->setText(QStringLiteral("Localizando devoluções..."));
     LblStatus->repaint();
-    zv::Currency devolvido;
-    double qtdDevolvida = 0;
-    {
-        auto q = consultaDevolucoesCurvaAbcGrupo(f).cria(db());
-        q->executa();
-        if (q->proxima()) {
-            devolvido = zv::Currency::deVariant(q->valor(QStringLiteral("Total")));
-            qtdDevolvida = q->valor(QStringLiteral("Qtd")).toDouble();
-        }
-    }
+    const TotalAbc devolucoes = leTotalAbc(consultaDevolucoesCurvaAbcGrupo(f), db());
     auto linhas = consultaLinhasCurvaAbcGrupo(f).cria(db());
     linhas->executa();
-    const zv::rel::Dados dados = dadosDaCurva(zv::rel::Dados::deConsulta(*linhas), QStringLiteral("Total"), QStringLiteral("CODIGO"), total);
+    const zv::rel::Dados dados = dadosDaCurva(zv::rel::Dados::deConsulta(*linhas), QStringLiteral("Total"), QStringLiteral("CODIGO"), vendas.total);
 
     const int modo = qMax(0, RadioGroup2->ItemIndex());
     const QString textoModo = modo == 2
@@ -190,7 +157,7 @@ void TFrmCurvaABC2::BtnMdImprimirClick()
                               + QStringLiteral(" a ") + f.fim.toString(QStringLiteral("dd/MM/yyyy"));
     rel->QrlFiltro->texto = textoAgrupamento(f.agrupamento)
                             + textoModo.arg(ComboBox1->currentText(), cbxFornecedor->currentText(), cbxVendedor->currentText());
-    rel->defineCurva(dados, cabecalhoAgrupamento(f.agrupamento), qtd, devolvido, qtdDevolvida);
+    rel->defineCurva(dados, cabecalhoAgrupamento(f.agrupamento), vendas.qtd, devolucoes.total, devolucoes.qtd);
     LblStatus->setText(QStringLiteral("..."));
     rel->Preview();
 }

@@ -39,8 +39,7 @@ ConsultaPreparada consultaTop12(const FiltroTop12& f)
     const auto cond = [&](const char* coluna, const char* nome, int valor) {
         if (valor < 0)
             return;
-        sql += QStringLiteral(" AND %1 = :%2").arg(QString::fromLatin1(coluna), QString::fromLatin1(nome));
-        c.param(QString::fromLatin1(nome), valor);
+        condicaoIgual(c, sql, QString::fromLatin1(coluna), QString::fromLatin1(nome), valor);
     };
     cond("P.cdPessoa_1", "FABRICANTE", f.fabricante);
     cond("P.cdGrupo", "GRUPO", f.grupo);

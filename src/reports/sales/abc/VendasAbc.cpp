@@ -98,6 +98,24 @@ bool QuadroEstoqueAbc::abaixoDaReferencia(int c) const
     return CurvaAcumulada::participacao(estoque[c], vendaTotal()) < qint64(Referencia[c]) * 100;
 }
 
+TotalAbc leTotalAbc(const ConsultaPreparada& c, const QSqlDatabase& db)
+{
+    TotalAbc t;
+    auto q = c.cria(db);
+    q->executa();
+    if (q->proxima()) {
+        t.total = zv::Currency::deVariant(q->valor(QStringLiteral("Total")));
+        t.qtd = q->valor(QStringLiteral("Qtd")).toDouble();
+    }
+    return t;
+}
+
+void condicaoIgual(ConsultaPreparada& c, QString& sql, const QString& coluna, const QString& nome, const QVariant& valor)
+{
+    sql += QStringLiteral(" AND %1 = :%2").arg(coluna, nome);
+    c.param(nome, valor);
+}
+
 QString juncaoItens()
 {
     return QStringLiteral(" FROM Lancto L INNER JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.cdPessoa = L.cdPessoa"
@@ -133,53 +151,55 @@ QString condicaoPeriodo(ConsultaPreparada& c, const QDate& inicio, const QDate& 
 
 namespace {
 
+// The conditions of the mode's codes on the product P and launch L (sales and returns alike).
+QString condicoesCodigos(ConsultaPreparada& c, const FiltroCurvaAbc& f)
+{
+    QString w;
+    const auto cond = [&](const char* coluna, const char* nome, int valor) {
+        condicaoIgual(c, w, QString::fromLatin1(coluna), QString::fromLatin1(nome), valor);
+    };
+    switch (f.modo) {
+    case 1: cond("P.cdGrupo", "Grupo", f.codigo); break;
+    case 2: cond("P.cdPessoa_1", "Fabricante", f.codigo); break;
+    case 3:
+    case 4: cond("L.cdPessoa", "CLIENTE", f.codigo); break;
+    case 5: cond("P.cdSubGrupo", "SubGrupo", f.codigo); break;
+    case 6: cond("P.cdPessoa", "Fornecedor", f.codigo); break;
+    case 7:
+    case 8:
+        // In the three-combo modes a code of 0 ("<<TODOS>>") restricts nothing.
+        if (f.fornecedor > 0)
+            cond(f.modo == 7 ? "P.cdPessoa" : "P.cdPessoa_1", "FORNECEDOR", f.fornecedor);
+        if (f.vendedor > 0)
+            cond("L.cdComissao", "VENDEDOR", f.vendedor);
+        if (f.codigo > 0)
+            cond("L.cdPessoa", "CLIENTE", f.codigo);
+        break;
+    case 9:
+        if (f.codigo > 0)
+            cond("P.cdPessoa_1", "FABRICANTE", f.codigo);
+        if (f.fornecedor > 0)
+            cond("P.cdGrupo", "GRUPO", f.fornecedor);
+        if (f.vendedor > 0)
+            cond("P.cdSubGrupo", "SUBGRUPO", f.vendedor);
+        break;
+    default: break;
+    }
+    return w;
+}
+
 // Joins and conditions of the product and the person of a sale line for the filter mode (the
 // sales total and the product lines use the same text, so the lines cover exactly the total).
 QString filtroVendas(ConsultaPreparada& c, const FiltroCurvaAbc& f)
 {
     QString j = QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = I.cdProduto");
-    QString w;
-    const auto cond = [&](const QString& coluna, const char* nome, int valor) {
-        w += QStringLiteral(" AND %1 = :%2").arg(coluna, QString::fromLatin1(nome));
-        c.param(QString::fromLatin1(nome), valor);
-    };
-    switch (f.modo) {
-    case 1:
+    if (f.modo == 1)
         j += QStringLiteral(" INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo");
-        cond(QStringLiteral("G.cdGrupo"), "Grupo", f.codigo);
-        break;
-    case 5:
+    else if (f.modo == 5)
         j += QStringLiteral(" INNER JOIN SubGrupo S ON S.cdSubGrupo = P.cdSubGrupo");
-        cond(QStringLiteral("S.cdSubGrupo"), "SubGrupo", f.codigo);
-        break;
-    default:
-        // Only sales to registered customers of products with a group count here.
+    else // only sales to registered customers of products with a group count here
         j += QStringLiteral(" INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo INNER JOIN Cliente W ON W.cdPessoa = L.cdPessoa");
-        switch (f.modo) {
-        case 2: cond(QStringLiteral("P.cdPessoa_1"), "Fabricante", f.codigo); break;
-        case 3:
-        case 4: cond(QStringLiteral("L.cdPessoa"), "CLIENTE", f.codigo); break;
-        case 6: cond(QStringLiteral("P.cdPessoa"), "Fornecedor", f.codigo); break;
-        case 7:
-        case 8:
-            if (f.fornecedor > 0)
-                cond(f.modo == 7 ? QStringLiteral("P.cdPessoa") : QStringLiteral("P.cdPessoa_1"), "CDFORNECEDOR", f.fornecedor);
-            if (f.vendedor > 0)
-                cond(QStringLiteral("L.cdComissao"), "CDVENDEDOR", f.vendedor);
-            if (f.codigo > 0)
-                cond(QStringLiteral("L.cdPessoa"), "CDCLIENTE", f.codigo);
-            break;
-        case 9:
-            if (f.codigo > 0)
-                cond(QStringLiteral("P.cdPessoa_1"), "FABRICANTE", f.codigo);
-            if (f.vendedor > 0)
-                cond(QStringLiteral("P.cdSubGrupo"), "SUBGRUPO", f.vendedor);
-            if (f.fornecedor > 0)
-                cond(QStringLiteral("P.cdGrupo"), "GRUPO", f.fornecedor);
-            break;
-        default: break;
-        }
-    }
+    QString w = condicoesCodigos(c, f);
     if (f.semServicos)
         w += QStringLiteral(" AND COALESCE(P.dsTIPO_ITEM, '') <> '09'");
     return j + QStringLiteral(" WHERE 1 = 1") + condicaoVendaViva(f.semFinanceiro)
@@ -217,47 +237,17 @@ ConsultaPreparada consultaDevolucoesCurvaAbc(const FiltroCurvaAbc& f)
 {
     ConsultaPreparada c;
     QString j = QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = I.cdProduto");
-    QString w;
-    const auto cond = [&](const QString& coluna, const char* nome, int valor) {
-        w += QStringLiteral(" AND %1 = :%2").arg(coluna, QString::fromLatin1(nome));
-        c.param(QString::fromLatin1(nome), valor);
-    };
-    const QString fabricante = QStringLiteral(" INNER JOIN Pessoa S ON S.cdPessoa = P.cdPessoa_1 AND S.Ser = 'F'");
     switch (f.modo) {
     case 0: j += QStringLiteral(" INNER JOIN Pessoa S ON S.cdPessoa = P.cdPessoa AND S.Ser = 'F'"); break;
-    case 1: cond(QStringLiteral("P.cdGrupo"), "Grupo", f.codigo); break;
-    case 2:
-        j += fabricante;
-        cond(QStringLiteral("P.cdPessoa_1"), "Fabricante", f.codigo);
-        break;
+    case 1:
+    case 5: break;
     case 3:
     case 4:
         j += QStringLiteral(" INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa INNER JOIN TpCliente T ON T.cdCodigo = C.cdCodigo");
-        cond(QStringLiteral("L.cdPessoa"), "CLIENTE", f.codigo);
         break;
-    case 5: cond(QStringLiteral("P.cdSubGrupo"), "SubGrupo", f.codigo); break;
-    case 6:
-        j += fabricante;
-        cond(QStringLiteral("P.cdPessoa"), "Fornecedor", f.codigo);
-        break;
-    default:
-        j += fabricante;
-        if (f.modo == 9) {
-            if (f.codigo > 0)
-                cond(QStringLiteral("P.cdPessoa_1"), "FABRICANTE", f.codigo);
-            if (f.fornecedor > 0)
-                cond(QStringLiteral("P.cdGrupo"), "GRUPO", f.fornecedor);
-            if (f.vendedor > 0)
-                cond(QStringLiteral("P.cdSubGrupo"), "SUBGRUPO", f.vendedor);
-        } else {
-            if (f.fornecedor > 0)
-                cond(f.modo == 7 ? QStringLiteral("P.cdPessoa") : QStringLiteral("P.cdPessoa_1"), "FORNECEDOR", f.fornecedor);
-            if (f.vendedor > 0)
-                cond(QStringLiteral("L.cdComissao"), "VENDEDOR", f.vendedor);
-            if (f.codigo > 0)
-                cond(QStringLiteral("L.cdPessoa"), "CLIENTE", f.codigo);
-        }
+    default: j += QStringLiteral(" INNER JOIN Pessoa S ON S.cdPessoa = P.cdPessoa_1 AND S.Ser = 'F'"); break;
     }
+    const QString w = condicoesCodigos(c, f);
     c << QStringLiteral("SELECT SUM(GET_TOTAL_VENDAS_LUCRATIVIDADE(I.dsLancamento, I.dsStatus, I.nrQtd, I.vlUnitario)) AS Total,"
                         " SUM(I.nrQtd) AS Qtd")
             + juncaoItens() + j + QStringLiteral(" WHERE 1 = 1") + condicaoDevolucaoViva()

@@ -102,6 +102,15 @@ struct QuadroEstoqueAbc {
     bool abaixoDaReferencia(int c) const;
 };
 
+// A total of a curve's statement (`Total`, `Qtd`), run on `db`: zero when there is no row.
+struct TotalAbc {
+    zv::Currency total;
+    double qtd = 0;
+};
+TotalAbc leTotalAbc(const ConsultaPreparada& c, const QSqlDatabase& db);
+// Appends " AND coluna = :nome" with its value bound.
+void condicaoIgual(ConsultaPreparada& c, QString& sql, const QString& coluna, const QString& nome, const QVariant& valor);
+
 // The shared conditions of a live sale line of launch L and item I: status, cancellation marks
 // and the installment bound.
 QString condicaoVendaViva(bool semFinanceiro);

@@ -46,8 +46,7 @@ QString corpo(ConsultaPreparada& c, const FiltroCurvaAbcGrupo& f, bool vendas)
     const auto cond = [&](const char* coluna, const char* nome, int valor) {
         if (valor <= 0)
             return;
-        s += QStringLiteral(" AND %1 = :%2").arg(QString::fromLatin1(coluna), QString::fromLatin1(nome));
-        c.param(QString::fromLatin1(nome), valor);
+        condicaoIgual(c, s, QString::fromLatin1(coluna), QString::fromLatin1(nome), valor);
     };
     cond("L.cdPessoa", "CLIENTE", f.cliente);
     cond("P.cdPessoa", "FORNECEDOR", f.fornecedor);
