@@ -1,7 +1,9 @@
 #include "reports/sales/abc/ComboCodigos.h"
 
+#include "frame/forms/MdCadastro.h"
 #include "platform/db/Consulta.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -103,3 +105,17 @@ QString vendedores()
 }
 
 } // namespace ListasFiltro
+
+void instalaAjuda(QWidget* tela, int contexto)
+{
+    auto* ajuda = new QAction(QStringLiteral("Ajuda..."), tela);
+    ajuda->setObjectName(QStringLiteral("Ajuda2"));
+    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
+    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(ajuda, &QAction::triggered, tela, [contexto] { TFrmMdCadastro::ajudas().executa(contexto); });
+    tela->addAction(ajuda);
+    for (QWidget* w : tela->findChildren<QWidget*>()) {
+        w->setContextMenuPolicy(Qt::ActionsContextMenu);
+        w->addAction(ajuda);
+    }
+}

@@ -44,3 +44,7 @@ QString fornecedores();
 QString clientes();
 QString vendedores();
 } // namespace ListasFiltro
+
+// The "Ajuda..." item (F1) of a report screen: on the screen's controls' pop-up menus, opening
+// the help context through the program-wide opener.
+void instalaAjuda(QWidget* tela, int contexto);

@@ -211,6 +211,7 @@ TFrmCurvaABC::TFrmCurvaABC(QWidget* parent)
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     connect(BtnMdImprimir, &QPushButton::clicked, this, [this] { BtnMdImprimirClick(); });
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
+    instalaAjuda(this, 65);
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
 }

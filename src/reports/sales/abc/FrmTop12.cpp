@@ -4,6 +4,7 @@
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Mensagens.h"
+#include "reports/sales/abc/ComboCodigos.h"
 #include "reports/sales/abc/RelTop12.h"
 
 #include <QCheckBox>
@@ -118,6 +119,7 @@ TfrmTop12::TfrmTop12(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { fecha(); });
+    instalaAjuda(this, 100);
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
 }

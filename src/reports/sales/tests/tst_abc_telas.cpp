@@ -5,12 +5,14 @@
 #include "Tela.h"
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/MdCadastro.h"
 #include "reports/sales/RegistroRelVendas.h"
 #include "reports/sales/abc/CurvaABC.h"
 #include "reports/sales/abc/CurvaABC2.h"
 #include "reports/sales/abc/FrmTop12.h"
 #include "reports/sales/abc/Lucratividade.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -138,6 +140,14 @@ TEST_F(TelasAbc, CurvaPorProdutoModosEAvisos)
     t->cbxFornecedor->setCurrentText(QStringLiteral("LIMPEZA"));
     Q_EMIT t->cbxFornecedor->activated(t->cbxFornecedor->currentIndex());
     EXPECT_EQ(t->cbxVendedor->count(), 2);
+
+    // "Ajuda..." (F1) on the controls opens help topic 65.
+    int contexto = -1;
+    const int gancho = TFrmMdCadastro::ajudas().registra([&](int c) { contexto = c; });
+    ASSERT_TRUE(t->DtInicial->actions().size() == 1);
+    t->DtInicial->actions().first()->trigger();
+    EXPECT_EQ(contexto, 65);
+    TFrmMdCadastro::ajudas().remove(gancho);
     delete t;
 }
 
