@@ -52,11 +52,11 @@ TFrmRelABC::TFrmRelABC(QWidget* parent)
     QRBand2 = &resumoAbc(QRMdRel, l);
 }
 
-void titulosColunas(Banda& b, double y, std::initializer_list<TituloColuna> colunas)
+void titulosColunas(Banda& b, double y, std::initializer_list<TituloColuna> colunas, double fonte)
 {
     for (const TituloColuna& c : colunas) {
-        Elemento& e = b.texto(c.x, y, c.w, 4, QString::fromUtf8(c.cima)).negrito().tamanhoFonte(6).chamado(QString::fromLatin1(c.nome));
-        Elemento& d = b.texto(c.x, y + 4, c.w, 4, QString::fromUtf8(c.baixo)).negrito().tamanhoFonte(6);
+        Elemento& e = b.texto(c.x, y, c.w, 4, QString::fromUtf8(c.cima)).negrito().tamanhoFonte(fonte).chamado(QString::fromLatin1(c.nome));
+        Elemento& d = b.texto(c.x, y + 4, c.w, 4, QString::fromUtf8(c.baixo)).negrito().tamanhoFonte(fonte);
         if (c.direita) {
             e.aDireita();
             d.aDireita();

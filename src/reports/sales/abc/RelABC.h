@@ -29,7 +29,7 @@ struct TituloColuna {
     bool direita;
 };
 // Two-line column titles at `y` of a header band.
-void titulosColunas(zv::rel::Banda& b, double y, std::initializer_list<TituloColuna> colunas);
+void titulosColunas(zv::rel::Banda& b, double y, std::initializer_list<TituloColuna> colunas, double fonte = 6);
 void pintaPelaClasse(zv::rel::Banda& detalhe, const QStringList& excecoes = {});
 zv::rel::Banda& resumoAbc(zv::rel::Relatorio& r, double largura);
 void defineResumoAbc(zv::rel::Relatorio& r, zv::Currency vendido, double qtd, zv::Currency devolvido, double qtdDevolvida);

@@ -37,7 +37,7 @@ TFrmRelatLucratividade::TFrmRelatLucratividade(QWidget* parent)
         {125, 17, "Lucro R$", "D = (A-B)", "QRLabel7", true}, {142, 17, "Lucro R$", "E = (A-C)", "QRLabel8", true},
         {159, 17, "Participação %", "Margem     (D/A)", "QRLabel9", true},
         {176, l - 176, "Participação %", "  ABC (A/F)", "QRLabel10", true},
-    });
+    }, 5);
     QRB1->linha(0, 32.5, l, 32.5);
 
     QRBand1 = &QRMdRel.banda(TipoBanda::Detalhe, 4.5);
