@@ -41,5 +41,10 @@ public:
     // The built-in freight cost type (code 24, "FRETE", debit, protected) the freight-bill payables
     // use: inserted when missing; an existing row 24 is the store's own and stays as it is.
     static constexpr int CentroCustoFrete = 24;
+    // The cost types the profitability report leaves out of its expenses: the purchases of goods
+    // (4) and purchase orders (15) when profit is on sales alone, and type 36 always.
+    static constexpr int CentroCustoCompraMercadoria = 4;
+    static constexpr int CentroCustoPedidoCompra = 15;
+    static constexpr int CentroCustoForaLucratividade = 36;
     static void garanteCentroCustoFrete(const QSqlDatabase& db);
 };

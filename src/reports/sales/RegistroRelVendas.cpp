@@ -4,6 +4,10 @@
 #include "receipt/relatorios/SinteticoEntradas.h"
 #include "reports/sales/analitico/RelSaidasAnalitico.h"
 #include "reports/sales/sintetico/SaiSintetico.h"
+#include "reports/sales/abc/CurvaABC.h"
+#include "reports/sales/abc/CurvaABC2.h"
+#include "reports/sales/abc/FrmTop12.h"
+#include "reports/sales/abc/Lucratividade.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
 #include "reports/sales/resumos/RegistroResumos.h"
 
@@ -18,6 +22,15 @@ void registraTelas()
     registraTela(QStringLiteral("MiSaidasS"), [](QWidget* pai) { return new TFrmSaidSint(pai); });
     registraTela(QStringLiteral("MiSaidasA"), [](QWidget* pai) { return new TFrmRelSaidaAnalitica(pai); });
     registraTelasResumos();
+    // ABC curves, sales positioning and profitability (registered once per program).
+    static const bool telasAbc = [] {
+        registraTela(QStringLiteral("miABC"), [](QWidget* pai) { return new TFrmCurvaABC(pai); });
+        registraTela(QStringLiteral("miABC2"), [](QWidget* pai) { return new TFrmCurvaABC2(pai); });
+        registraTela(QStringLiteral("MiTop"), [](QWidget* pai) { return new TfrmTop12(pai); });
+        registraTela(QStringLiteral("MiLucratividade"), [](QWidget* pai) { return new TFrmLucratividade(pai); });
+        return true;
+    }();
+    Q_UNUSED(telasAbc);
 }
 
 } // namespace zv::relvendas

@@ -1,0 +1,115 @@
+#include "reports/sales/abc/RelABC.h"
+
+#include "reports/sales/abc/VendasAbc.h"
+
+using namespace zv::rel;
+
+TFrmRelABC::TFrmRelABC(QWidget* parent)
+    : TFrmMdRel(parent)
+{
+    setObjectName(QStringLiteral("FrmRelABC"));
+    setWindowTitle(QStringLiteral("Curva ABC"));
+    QRMdRel.definePapel(Papel::Carta);
+    const double l = QRMdRel.larguraUtil();
+    QRB1->altura = 43;
+    QrlFiltro = &QRB1->texto(0, 23, 120, 5, QStringLiteral("Filtro --> Nenhum")).chamado(QStringLiteral("QrlFiltro"));
+    QRB1->texto(120, 23, 45, 5, QStringLiteral("Total vendido no período -->")).aDireita().chamado(QStringLiteral("QRLabel16"));
+    QrlTotal = &QRB1->texto(165, 23, l - 165, 5, QString()).aDireita().negrito().chamado(QStringLiteral("QrlTotal"));
+    QRB1->texto(0, 28, 60, 4, QStringLiteral("# -> Produto com similar")).tamanhoFonte(7).chamado(QStringLiteral("QRLabel17"));
+
+    titulosColunas(*QRB1, 33, {
+        {0, 11, "Posição", "", "QRLabel3", false},       {11, 11, "Cód.", "", "QRLabel4", false},
+        {22, 20, "Referência", "", "QRLabel5", false},   {45, 45, "Descrição", "", "QRLabel6", false},
+        {90, 12, "Markup", "em ( % )", "QRLabel7", true}, {102, 18, "Valor", "Vendido R$", "QRLabel8", true},
+        {120, 15, "Perc. Sobre", "Total Vend.", "QRLabel9", true}, {135, 19, "Vl. Vendido", "Acumulado", "QRLabel10", true},
+        {154, 15, "Percentual", "Acumulado", "QRLabel11", true},   {169, 14, "Qantd.", "Vendida", "QRLabel12", true},
+        {183, l - 183, "Estoque", "", "QRLabel13", true},
+    });
+    QRB1->linha(0, 42, l, 42);
+
+    QRBand1 = &QRMdRel.banda(TipoBanda::Detalhe, 4.5);
+    QRBand1->nome = QStringLiteral("QRBand1");
+    auto campo = [&](double x, double w, const char* coluna, const char* nome, const char* mascara = nullptr, bool direita = false) {
+        Elemento& e = QRBand1->campo(x, 0, w, 4.5, QString::fromLatin1(coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(nome));
+        if (mascara)
+            e.comMascara(QString::fromLatin1(mascara));
+        if (direita || mascara)
+            e.aDireita();
+    };
+    campo(0, 9, "Posicao", "QrlPosicao", nullptr, true);
+    campo(11, 11, "codigo", "QRDBText1");
+    campo(22, 20, "dsReferencia", "QRDBText2");
+    campo(42, 3, "similar", "QrlSimilar");
+    campo(45, 45, "nmproduto", "QRDBText3");
+    campo(90, 12, "nrMarkup_v", "QRDBText4", "0.00");
+    campo(102, 18, "valor", "QRDBText5", "#,##0.00");
+    campo(120, 15, "Perc", "QrlPerc", nullptr, true);
+    campo(135, 19, "VlAcumulado", "QrlValorAcumulado", nullptr, true);
+    campo(154, 15, "PercAcumulado", "QrlPercAcumulado", nullptr, true);
+    campo(169, 14, "qtd", "QRDBText6", "0.00");
+    campo(183, l - 183, "nrQtdReal", "QRDBText7", "0.00");
+    pintaPelaClasse(*QRBand1, {QStringLiteral("QrlSimilar")});
+    QRBand2 = &resumoAbc(QRMdRel, l);
+}
+
+void titulosColunas(Banda& b, double y, std::initializer_list<TituloColuna> colunas, double fonte)
+{
+    for (const TituloColuna& c : colunas) {
+        Elemento& e = b.texto(c.x, y, c.w, 4, QString::fromUtf8(c.cima)).negrito().tamanhoFonte(fonte).chamado(QString::fromLatin1(c.nome));
+        Elemento& d = b.texto(c.x, y + 4, c.w, 4, QString::fromUtf8(c.baixo)).negrito().tamanhoFonte(fonte);
+        if (c.direita) {
+            e.aDireita();
+            d.aDireita();
+        }
+    }
+}
+
+void pintaPelaClasse(Banda& detalhe, const QStringList& excecoes)
+{
+    detalhe.antesDeImprimir = [excecoes](Banda& b, const Registro& r) {
+        const QColor cor = zv::relvendas::corClasseAbc(zv::relvendas::ClasseAbc(r.valor(QStringLiteral("Classe")).toInt()));
+        for (Elemento& e : b.elementos)
+            if (!excecoes.contains(e.nome))
+                e.cor = cor;
+        return true;
+    };
+}
+
+Banda& resumoAbc(Relatorio& r, double l)
+{
+    Banda& s = r.banda(TipoBanda::Resumo, 24);
+    s.nome = QStringLiteral("QRBand2");
+    s.linha(0, 0.5, l, 0.5);
+    auto par = [&](double y, const char* rotulo, const char* nome, double x = 0) {
+        s.texto(x, y, 55, 5, QString::fromUtf8(rotulo)).negrito();
+        s.texto(x + 55, y, 30, 5, QString()).negrito().aDireita().chamado(QString::fromLatin1(nome));
+    };
+    par(2, "Total vendido no período (R$):", "QrlTotalVendido");
+    par(2, "Quantd vendida:", "QrlQtdVendida", 100);
+    par(8, "Total devolvido no período (R$):", "QrlTotalDevolvido");
+    par(8, "Quantd devolvida:", "QrlQtdDevolvida", 100);
+    par(14, "Diferença", "QrlDiferenca");
+    s.texto(155, 14, 30, 5, QString()).negrito().aDireita().chamado(QStringLiteral("QrlDiferencaQtd"));
+    return s;
+}
+
+void defineResumoAbc(Relatorio& r, zv::Currency vendido, double qtd, zv::Currency devolvido, double qtdDevolvida)
+{
+    const auto poe = [&r](const char* nome, const QString& texto) {
+        if (Elemento* e = r.elemento(QString::fromLatin1(nome)))
+            e->texto = texto;
+    };
+    poe("QrlTotalVendido", vendido.formata(2));
+    poe("QrlQtdVendida", zv::formataNumero(qtd, 2));
+    poe("QrlTotalDevolvido", devolvido.formata(2));
+    poe("QrlQtdDevolvida", zv::formataNumero(qtdDevolvida, 2));
+    poe("QrlDiferenca", (vendido - devolvido).formata(2));
+    poe("QrlDiferencaQtd", zv::formataNumero(qtd - qtdDevolvida, 2));
+}
+
+void TFrmRelABC::defineCurva(const Dados& linhas, zv::Currency total, double qtd, zv::Currency devolvido, double qtdDevolvida)
+{
+    QRMdRel.defineDados(linhas);
+    QrlTotal->texto = total.formata(2);
+    defineResumoAbc(QRMdRel, total, qtd, devolvido, qtdDevolvida);
+}
