@@ -255,4 +255,8 @@ public:
         QString dsPromocaoAtacado = QStringLiteral("N");
     };
     static void GravaPromocaoArquivo(zv::db::Transacao& t, int cdProduto, const TPromocaoArquivo& p);
+    // The two columns only a product file writes (outside the row's map, which the registry
+    // screen writes whole): the PIS/COFINS flag (none: unchanged) and the promotion quantity.
+    static void GravaColunasArquivo(zv::db::Transacao& t, int cdProduto, const std::optional<QString>& dsPisCofins,
+                                    int nrqtdpromocao);
 };

@@ -51,3 +51,13 @@ void TDAOProduto::GravaPromocaoArquivo(Transacao& t, int cdProduto, const TPromo
                     {{"codigo", cdProduto}, {"preco", p.vlPreco}, {"inicio", dataOuNula(p.dtInicio)}, {"fim", dataOuNula(p.dtFim)},
                      {"promocao", p.dsPromocao}, {"atacado", p.vlAtacado}, {"promocaoAtacado", p.dsPromocaoAtacado}});
 }
+
+void TDAOProduto::GravaColunasArquivo(Transacao& t, int cdProduto, const std::optional<QString>& dsPisCofins, int nrqtdpromocao)
+{
+    if (dsPisCofins)
+        zv::db::executa(t.db(), QStringLiteral("UPDATE Produto SET dsPisCofins = :pis, nrqtdpromocao = :qtd WHERE cdProduto = :codigo"),
+                        {{"pis", *dsPisCofins}, {"qtd", nrqtdpromocao}, {"codigo", cdProduto}});
+    else
+        zv::db::executa(t.db(), QStringLiteral("UPDATE Produto SET nrqtdpromocao = :qtd WHERE cdProduto = :codigo"),
+                        {{"qtd", nrqtdpromocao}, {"codigo", cdProduto}});
+}

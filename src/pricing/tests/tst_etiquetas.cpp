@@ -9,6 +9,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/Pastas.h"
 #include "TestePrecos.h"
+#include "TextoTeste.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,13 +18,10 @@
 
 using namespace zv::precos::etiquetas;
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
 
 namespace {
 
-QString u(const char* t) { return QString::fromUtf8(t); }
+using zv::teste::u;
 
 QByteArray dado(const char* nome)
 {
