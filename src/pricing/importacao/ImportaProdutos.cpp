@@ -333,6 +333,39 @@ void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, cons
 
 } // namespace
 
+namespace {
+
+QList<OpcaoPadrao> opcoes(const QSqlDatabase& db, const QString& sql)
+{
+    Consulta q(db, sql);
+    q.executa();
+    QList<OpcaoPadrao> r;
+    while (q.proxima())
+        r.append({q.valor(0).toString(), q.valor(1).toInt()});
+    return r;
+}
+
+} // namespace
+
+QList<OpcaoPadrao> gruposPadrao(const QSqlDatabase& db)
+{
+    return opcoes(db, QStringLiteral("SELECT UPPER(nmGrupo) AS nomgrupo, cdGrupo FROM Grupo ORDER BY UPPER(nmGrupo), cdGrupo"));
+}
+
+QList<OpcaoPadrao> subGruposPadrao(const QSqlDatabase& db)
+{
+    return opcoes(db, QStringLiteral("SELECT UPPER(nmSubGrupo) AS nomSubgrupo, cdSubGrupo FROM SubGrupo "
+                                     "ORDER BY UPPER(nmSubGrupo), cdSubGrupo"));
+}
+
+QList<OpcaoPadrao> fornecedoresPadrao(const QSqlDatabase& db, bool fabricantes)
+{
+    return opcoes(db, QStringLiteral("SELECT UPPER(P.nmPessoa) AS Fornecedor, F.cdPessoa AS codigo FROM Pessoa P "
+                                     "JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa ") +
+                          (fabricantes ? QStringLiteral("WHERE F.dsFlag = 'S' ") : QString()) +
+                          QStringLiteral("ORDER BY UPPER(P.nmPessoa), F.cdPessoa"));
+}
+
 QStringList camposDaLinha(const QString& linha)
 {
     QStringList partes = linha.split(QLatin1Char('|'));

@@ -40,6 +40,16 @@ QStringList classificacoesAusentes(const QSqlDatabase& db, const QList<QStringLi
 // The tax situation code as the store's regime (tpEmpresa, "S" simplified) takes it.
 QString converteSituacaoTributaria(const QString& cst, const QString& regime);
 
+// The entries of the screen's default choices (name upper-cased, code), by name.
+struct OpcaoPadrao {
+    QString nome;
+    int codigo = 0;
+};
+QList<OpcaoPadrao> gruposPadrao(const QSqlDatabase& db);
+QList<OpcaoPadrao> subGruposPadrao(const QSqlDatabase& db);
+// Suppliers; with `fabricantes` only those marked as makers.
+QList<OpcaoPadrao> fornecedoresPadrao(const QSqlDatabase& db, bool fabricantes);
+
 // What the import did.
 struct ResultadoImportacao {
     int alterados = 0; // products updated
