@@ -47,7 +47,7 @@
 
 namespace zv::precos {
 
-using namespace etiquetas;
+namespace et = etiquetas;
 
 namespace {
 
@@ -195,16 +195,17 @@ void TFrmImpEtiqueta::montaDireto(QWidget* pagina)
     EdtQtdLinhas = new QLineEdit(pagina);
     EdtQtdLinhas->setObjectName(QStringLiteral("EdtQtdLinhas"));
     EdtQtdLinhas->setMaximumWidth(80);
-    AplicaFiltro(EdtQtdLinhas, Filtro::SoDigito);
+    AplicaFiltro(EdtQtdLinhas, ::Filtro::SoDigito);
     g->addWidget(LblDireto, 0, 0);
     g->addWidget(CbxCodigoDireto, 1, 0);
     g->addWidget(CbxNomeDireto, 1, 1);
-    g->addWidget(RotuloCampo(pagina, "LblQtdLinhas", QStringLiteral("Qtd. Linhas"), EdtQtdLinhas), 2, 0);
+    QLabel* lblQtd = RotuloCampo(pagina, "LblQtdLinhas", QStringLiteral("Qtd. Linhas"), EdtQtdLinhas);
+    g->addWidget(lblQtd, 2, 0);
     g->addWidget(EdtQtdLinhas, 2, 1, Qt::AlignLeft);
     l->addLayout(g);
     l->addStretch();
     for (QWidget* w : {static_cast<QWidget*>(LblDireto), static_cast<QWidget*>(CbxCodigoDireto), static_cast<QWidget*>(CbxNomeDireto),
-                       static_cast<QWidget*>(EdtQtdLinhas)})
+                       static_cast<QWidget*>(EdtQtdLinhas), static_cast<QWidget*>(lblQtd)})
         w->hide();
     connect(RgOpcoesDireto, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { RgOpcoesDiretoClick(); }));
     connect(CbxCodigoDireto, &QComboBox::currentIndexChanged, CbxNomeDireto, &QComboBox::setCurrentIndex);
@@ -216,9 +217,9 @@ void TFrmImpEtiqueta::RgOpcoesDiretoClick()
     const int o = RgOpcoesDireto->ItemIndex();
     BtnImprimir->setEnabled(true);
     for (QWidget* w : {static_cast<QWidget*>(LblDireto), static_cast<QWidget*>(CbxCodigoDireto), static_cast<QWidget*>(CbxNomeDireto),
-                       static_cast<QWidget*>(EdtQtdLinhas)})
+                       static_cast<QWidget*>(EdtQtdLinhas), findChild<QWidget*>(QStringLiteral("LblQtdLinhas"))})
         w->show();
-    const QList<std::pair<int, QString>> itens = o <= 1 ? produtosDireto(db()) : o == 2 ? tiposCliente(db()) : clientesDireto(db());
+    const QList<std::pair<int, QString>> itens = o <= 1 ? et::produtosDireto(db()) : o == 2 ? et::tiposCliente(db()) : et::clientesDireto(db());
     LblDireto->setText(o <= 1 ? QStringLiteral("Produto") : o == 2 ? QStringLiteral("Tipo de Cliente") : QStringLiteral("Cliente"));
     if (o <= 1)
         EdtQtdLinhas->clear();
@@ -244,26 +245,26 @@ void TFrmImpEtiqueta::ImprimirDireto()
     switch (RgOpcoesDireto->ItemIndex()) {
     case 0: {
         // Previewed once, as the sister options do.
-        const std::optional<ProdutoEtiqueta> p = produtoDigitado(db(), QString::number(codigo));
-        folhaProduto(p.value_or(ProdutoEtiqueta{}))->visualiza(this);
+        const std::optional<et::ProdutoEtiqueta> p = et::produtoDigitado(db(), QString::number(codigo));
+        et::folhaProduto(p.value_or(et::ProdutoEtiqueta{}))->visualiza(this);
         break;
     }
     case 1: {
         const bool descricao = zv::mensagens().pergunta(QStringLiteral("Clique \"Sim\" caso deseja imprimir a descrição. Clique "
                                                                        "\"Não\" caso deseja imprimir código!"));
         const bool preco = zv::mensagens().pergunta(QStringLiteral("Deseja imprimir o preço do produto?"));
-        const std::optional<ProdutoEtiqueta> p = produtoDigitado(db(), QString::number(codigo));
+        const std::optional<et::ProdutoEtiqueta> p = et::produtoDigitado(db(), QString::number(codigo));
         const int vezes = EdtQtdLinhas->text().toInt();
         for (int i = 0; i < vezes; ++i)
-            folhaPequena(p.value_or(ProdutoEtiqueta{}), descricao, preco)->visualiza(this);
+            et::folhaPequena(p.value_or(et::ProdutoEtiqueta{}), descricao, preco)->visualiza(this);
         break;
     }
     case 2:
-        folhaEnderecos(clientesDoTipo(db(), codigo))->visualiza(this);
+        et::folhaEnderecos(et::clientesDoTipo(db(), codigo))->visualiza(this);
         break;
     case 3:
         // Previewed once, as the sister options do.
-        folhaEnderecoDuplo(clienteDireto(db(), codigo).value_or(PessoaEtiqueta{}))->visualiza(this);
+        et::folhaEnderecoDuplo(et::clienteDireto(db(), codigo).value_or(et::PessoaEtiqueta{}))->visualiza(this);
         break;
     default:
         break;
@@ -312,7 +313,7 @@ void TFrmImpEtiqueta::montaEspecificas(QWidget* pagina)
     EdtQtdEtiquetas = new QLineEdit(QStringLiteral("0"), pagina);
     EdtQtdEtiquetas->setObjectName(QStringLiteral("EdtQtdEtiquetas"));
     EdtQtdEtiquetas->setMaximumWidth(80);
-    AplicaFiltro(EdtQtdEtiquetas, Filtro::SoDigito);
+    AplicaFiltro(EdtQtdEtiquetas, ::Filtro::SoDigito);
     EdtQtdEtiquetas->installEventFilter(this);
     qtd->addWidget(RotuloCampo(pagina, "LblQtdEtiquetas", QStringLiteral("Qtd. Etiquetas"), EdtQtdEtiquetas));
     qtd->addWidget(EdtQtdEtiquetas);
@@ -337,7 +338,7 @@ void TFrmImpEtiqueta::montaEspecificas(QWidget* pagina)
         EdtQtdEtiquetas->setFocus();
         EdtQtdEtiquetas->selectAll();
     });
-    connect(SgDados, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this](int linha) { ExcluiEspecifica(linha); }));
+    connect(SgDados, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this](int linha, int) { ExcluiEspecifica(linha); }));
 }
 
 void TFrmImpEtiqueta::PesquisaEspecifica()
@@ -426,13 +427,13 @@ void TFrmImpEtiqueta::ImprimirEspecificas()
     }
     if (!zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja imprimir este tipo de etiqueta?")))
         return;
-    const auto tipo = static_cast<TipoEspecifica>(std::max(0, RgTipoEtiqueta->ItemIndex()));
+    const auto tipo = static_cast<et::TipoEspecifica>(std::max(0, RgTipoEtiqueta->ItemIndex()));
     const QString empresa = EstadoLogin().nmEmpresa;
     const auto celula = [this](int l, int c) { return SgDados->item(l, c) ? SgDados->item(l, c)->text() : QString(); };
     for (int l = 0; l < SgDados->rowCount() && !celula(l, 0).isEmpty(); ++l) {
-        const LinhaEspecifica e{celula(l, 0), celula(l, 1), celula(l, 2), celula(l, 3), celula(l, 4), celula(l, 5).toInt()};
+        const et::LinhaEspecifica e{celula(l, 0), celula(l, 1), celula(l, 2), celula(l, 3), celula(l, 4), celula(l, 5).toInt()};
         for (int i = 0; i < e.folhas; ++i)
-            folhaEspecifica(tipo, e, empresa)->visualiza(this);
+            et::folhaEspecifica(tipo, e, empresa)->visualiza(this);
     }
     SgDados->clearContents();
     SgDados->setRowCount(1);
@@ -542,19 +543,19 @@ void TFrmImpEtiqueta::montaSelecao(QWidget* pagina)
     connect(DtInicio, &QDateEdit::editingFinished, this, zv::guardado(this, [this] { DatasAlteradas(); }));
     connect(DtFim, &QDateEdit::editingFinished, this, zv::guardado(this, [this] { DatasAlteradas(); }));
     connect(ComboBox1, &QComboBox::activated, this, zv::guardado(this, [this](int i) { ComboBox1Escolha(i); }));
-    connect(ListBox1, &QListWidget::itemChanged, this, zv::guardado(this, [this](QListWidgetItem* i) { ItemMarcado(i); }));
+    connect(ListBox1, &QListWidget::itemChanged, this, zv::guardado(this, [this](QListWidgetItem* i) { EntradaMarcada(i); }));
     connect(Prateleira1, &QAction::triggered, this, zv::guardado(this, [this] { SelecionaPrateleira(); }));
 }
 
-Opcao TFrmImpEtiqueta::opcao() const
+et::Opcao TFrmImpEtiqueta::opcao() const
 {
     const int i = RgOpcoes->ItemIndex();
-    return i < 0 ? Opcao::Nenhuma : static_cast<Opcao>(i);
+    return i < 0 ? et::Opcao::Nenhuma : static_cast<et::Opcao>(i);
 }
 
-Filtro TFrmImpEtiqueta::filtro() const
+et::Filtro TFrmImpEtiqueta::filtro() const
 {
-    return static_cast<Filtro>(std::max(0, RgFiltrar->ItemIndex()));
+    return static_cast<et::Filtro>(std::max(0, RgFiltrar->ItemIndex()));
 }
 
 QListWidgetItem* TFrmImpEtiqueta::novoItem(const QString& texto, int codigo)
@@ -570,16 +571,16 @@ QListWidgetItem* TFrmImpEtiqueta::novoItem(const QString& texto, int codigo)
 void TFrmImpEtiqueta::adicionaMarcaTodos()
 {
     const QSignalBlocker b(ListBox1);
-    if (ListBox1->findItems(MarcaTodos, Qt::MatchExactly).isEmpty())
-        ListBox1->addItem(novoItem(MarcaTodos, -1));
+    if (ListBox1->findItems(et::MarcaTodos, Qt::MatchExactly).isEmpty())
+        ListBox1->addItem(novoItem(et::MarcaTodos, -1));
 }
 
-void TFrmImpEtiqueta::adicionaProdutos(const QList<ProdutoEtiqueta>& produtos)
+void TFrmImpEtiqueta::adicionaProdutos(const QList<et::ProdutoEtiqueta>& lista)
 {
     const QSignalBlocker b(ListBox1);
-    for (const ProdutoEtiqueta& p : produtos) {
-        QListWidgetItem* item = novoItem(entradaProduto(p), p.cdProduto);
-        item->setData(Qt::UserRole + 2, entradaProduto(p));
+    for (const et::ProdutoEtiqueta& p : lista) {
+        QListWidgetItem* item = novoItem(et::entradaProduto(p), p.cdProduto);
+        item->setData(Qt::UserRole + 2, et::entradaProduto(p));
         ListBox1->addItem(item);
     }
 }
@@ -602,49 +603,49 @@ void TFrmImpEtiqueta::RgOpcoesClick()
     for (QCheckBox* c : {ChkFisica, ChkSomentePromocao, ChkJuridica})
         c->setEnabled(false);
     if (RgOpcoes->isEnabled()) {
-        const Opcao o = opcao();
-        const bool escolhe = o == Opcao::EscolherProduto || o == Opcao::EscolherGrupo || o == Opcao::EscolherPessoa ||
-                             o == Opcao::EscolherFabricante;
+        const et::Opcao o = opcao();
+        const bool escolhe = o == et::Opcao::EscolherProduto || o == et::Opcao::EscolherGrupo || o == et::Opcao::EscolherPessoa ||
+                             o == et::Opcao::EscolherFabricante;
         EdtCodigo->setEnabled(escolhe);
         ComboBox1->setEnabled(escolhe);
-        BtnClientes->setEnabled(o == Opcao::TodasPessoas || o == Opcao::TodosClientes);
+        BtnClientes->setEnabled(o == et::Opcao::TodasPessoas || o == et::Opcao::TodosClientes);
         const QSignalBlocker b(ListBox1);
         switch (o) {
-        case Opcao::TodosProdutos:
+        case et::Opcao::TodosProdutos:
             ChkSomentePromocao->setEnabled(true);
-            adicionaProdutos(produtos(db(), filtro(), ChkSomentePromocao->isChecked()));
+            adicionaProdutos(et::produtos(db(), filtro(), ChkSomentePromocao->isChecked()));
             break;
-        case Opcao::EscolherProduto:
+        case et::Opcao::EscolherProduto:
             ChkSomentePromocao->setEnabled(true);
-            m_produtosCombo = produtos(db(), filtro(), ChkSomentePromocao->isChecked());
-            for (const ProdutoEtiqueta& p : m_produtosCombo)
-                ComboBox1->addItem(entradaProduto(p), p.cdProduto);
+            m_produtosCombo = et::produtos(db(), filtro(), ChkSomentePromocao->isChecked());
+            for (const et::ProdutoEtiqueta& p : m_produtosCombo)
+                ComboBox1->addItem(et::entradaProduto(p), p.cdProduto);
             break;
-        case Opcao::EscolherGrupo:
-            m_gruposCombo = grupos(db());
+        case et::Opcao::EscolherGrupo:
+            m_gruposCombo = et::grupos(db());
             for (const auto& [codigo, nome] : m_gruposCombo)
                 ComboBox1->addItem(nome, codigo);
             break;
-        case Opcao::TodasPessoas:
-        case Opcao::TodosClientes:
+        case et::Opcao::TodasPessoas:
+        case et::Opcao::TodosClientes:
             ChkFisica->setEnabled(!ChkJuridica->isChecked());
             ChkJuridica->setEnabled(!ChkFisica->isChecked());
-            for (const PessoaEtiqueta& p : pessoas(db(), o, filtro(), ChkFisica->isChecked(), ChkJuridica->isChecked())) {
+            for (const et::PessoaEtiqueta& p : et::pessoas(db(), o, filtro(), ChkFisica->isChecked(), ChkJuridica->isChecked())) {
                 m_pessoas.insert(p.cdPessoa, p);
                 ListBox1->addItem(novoItem(p.nmPessoa, p.cdPessoa));
             }
             break;
-        case Opcao::EscolherPessoa:
-            for (const PessoaEtiqueta& p : pessoas(db(), o, filtro(), false, false)) {
+        case et::Opcao::EscolherPessoa:
+            for (const et::PessoaEtiqueta& p : et::pessoas(db(), o, filtro(), false, false)) {
                 m_pessoas.insert(p.cdPessoa, p);
                 ComboBox1->addItem(p.nmPessoa, p.cdPessoa);
             }
             break;
-        case Opcao::EscolherFabricante:
-            for (const auto& [codigo, nome] : fabricantes(db()))
+        case et::Opcao::EscolherFabricante:
+            for (const auto& [codigo, nome] : et::fabricantes(db()))
                 ComboBox1->addItem(nome, codigo);
             break;
-        case Opcao::Nenhuma:
+        case et::Opcao::Nenhuma:
             break;
         }
         ComboBox1->setCurrentIndex(-1);
@@ -656,16 +657,16 @@ void TFrmImpEtiqueta::EdtCodigoEnter()
 {
     ComboBox1->setEditText(QString());
     const QString texto = EdtCodigo->text().trimmed();
-    const Opcao o = opcao();
-    if (texto.isEmpty() && o == Opcao::EscolherProduto)
+    const et::Opcao o = opcao();
+    if (texto.isEmpty() && o == et::Opcao::EscolherProduto)
         return;
     int indice = -1;
-    if (o == Opcao::EscolherProduto) {
-        if (const std::optional<ProdutoEtiqueta> p = produtoDigitado(db(), texto))
+    if (o == et::Opcao::EscolherProduto) {
+        if (const std::optional<et::ProdutoEtiqueta> p = et::produtoDigitado(db(), texto))
             indice = ComboBox1->findData(p->cdProduto);
         if (indice < 0)
             zv::mensagens().avisa(QStringLiteral("Produto não encontrado"));
-    } else if (o == Opcao::EscolherGrupo || o == Opcao::EscolherPessoa || o == Opcao::EscolherFabricante) {
+    } else if (o == et::Opcao::EscolherGrupo || o == et::Opcao::EscolherPessoa || o == et::Opcao::EscolherFabricante) {
         bool ok = false;
         const int codigo = texto.toInt(&ok);
         indice = ok ? ComboBox1->findData(codigo) : -1;
@@ -691,11 +692,11 @@ void TFrmImpEtiqueta::ComboBox1Enter()
     if (EdtCodigo->text().trimmed().isEmpty() || ComboBox1->currentIndex() < 0)
         return;
     const int codigo = ComboBox1->currentData().toInt();
-    if (opcao() == Opcao::EscolherFabricante) {
+    if (opcao() == et::Opcao::EscolherFabricante) {
         const QSignalBlocker b(ListBox1);
         ListBox1->clear();
         adicionaMarcaTodos();
-        adicionaProdutos(produtosDoFabricante(db(), codigo, filtro(), ChkSomentePromocao->isChecked()));
+        adicionaProdutos(et::produtosDoFabricante(db(), codigo, filtro(), ChkSomentePromocao->isChecked()));
         return;
     }
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Adicionar a lista?"), zv::Mensagens::Botao::Nao))
@@ -703,7 +704,7 @@ void TFrmImpEtiqueta::ComboBox1Enter()
     {
         const QSignalBlocker b(ListBox1);
         QListWidgetItem* item = novoItem(ComboBox1->currentText(), codigo);
-        if (opcao() == Opcao::EscolherProduto)
+        if (opcao() == et::Opcao::EscolherProduto)
             item->setData(Qt::UserRole + 2, ComboBox1->currentText());
         ListBox1->addItem(item);
     }
@@ -716,12 +717,12 @@ void TFrmImpEtiqueta::ComboBox1Enter()
 bool TFrmImpEtiqueta::perguntaQuantidade(QListWidgetItem* item)
 {
     QString titulo = TituloQuantidade;
-    if (contaEtiquetas()) {
+    if (et::contaEtiquetas()) {
         if (const auto contagem = TDAOProduto::EtiquetasEEstoque(db(), item->data(PapelCodigo).toInt()))
             titulo += QStringLiteral(" (%1/%2)").arg(contagem->first).arg(formataNumero(contagem->second, 3, false));
     }
-    const std::optional<QString> resposta = pedeTexto()(this, titulo, QStringLiteral("Entre com a quantidade de etiquetas"));
-    const RespostaQuantidade q = leQuantidade(resposta.value_or(QString()));
+    const std::optional<QString> resposta = et::pedeTexto()(this, titulo, QStringLiteral("Entre com a quantidade de etiquetas"));
+    const et::RespostaQuantidade q = et::leQuantidade(resposta.value_or(QString()));
     if (!q.valida) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Quantidade inválida"), QStringLiteral("Atenção"));
         return false;
@@ -732,11 +733,11 @@ bool TFrmImpEtiqueta::perguntaQuantidade(QListWidgetItem* item)
         return false;
     }
     item->setData(PapelQuantidade, q.quantidade);
-    item->setText(entradaComQuantidade(item->data(Qt::UserRole + 2).toString(), q.quantidade));
+    item->setText(et::entradaComQuantidade(item->data(Qt::UserRole + 2).toString(), q.quantidade));
     return true;
 }
 
-void TFrmImpEtiqueta::ItemMarcado(QListWidgetItem* item)
+void TFrmImpEtiqueta::EntradaMarcada(QListWidgetItem* item)
 {
     if (m_marcando)
         return;
@@ -746,16 +747,16 @@ void TFrmImpEtiqueta::ItemMarcado(QListWidgetItem* item)
         ~Fim() { f = false; }
     } fim{m_marcando};
     const bool marcado = item->checkState() == Qt::Checked;
-    const bool pedeQuantidade = ehOpcaoProduto(opcao()) || ChkAlterados->isChecked();
-    if (item->text() == MarcaTodos) {
+    const bool pedeQuantidade = et::ehOpcaoProduto(opcao()) || ChkAlterados->isChecked();
+    if (item->text() == et::MarcaTodos) {
         if (!marcado || !pedeQuantidade) {
             for (int i = 0; i < ListBox1->count(); ++i)
                 ListBox1->item(i)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
             return;
         }
         const std::optional<QString> resposta =
-            pedeTexto()(this, TituloQuantidade, QStringLiteral("Entre com a quantidade de etiquetas"));
-        const RespostaQuantidade q = leQuantidade(resposta.value_or(QString()));
+            et::pedeTexto()(this, TituloQuantidade, QStringLiteral("Entre com a quantidade de etiquetas"));
+        const et::RespostaQuantidade q = et::leQuantidade(resposta.value_or(QString()));
         if (!q.valida) {
             zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Quantidade inválida"), QStringLiteral("Atenção"));
             item->setCheckState(Qt::Unchecked);
@@ -772,7 +773,7 @@ void TFrmImpEtiqueta::ItemMarcado(QListWidgetItem* item)
             }
             outro->setCheckState(Qt::Checked);
             outro->setData(PapelQuantidade, q.quantidade);
-            outro->setText(entradaComQuantidade(outro->data(Qt::UserRole + 2).toString(), q.quantidade));
+            outro->setText(et::entradaComQuantidade(outro->data(Qt::UserRole + 2).toString(), q.quantidade));
         }
         if (q.vazia)
             item->setCheckState(Qt::Unchecked);
@@ -783,12 +784,12 @@ void TFrmImpEtiqueta::ItemMarcado(QListWidgetItem* item)
         perguntaQuantidade(item);
 }
 
-QList<ItemMarcado> TFrmImpEtiqueta::marcados() const
+QList<et::ItemMarcado> TFrmImpEtiqueta::marcados() const
 {
-    QList<ItemMarcado> r;
+    QList<et::ItemMarcado> r;
     for (int i = 0; i < ListBox1->count(); ++i) {
         const QListWidgetItem* item = ListBox1->item(i);
-        if (item->text() != MarcaTodos && item->checkState() == Qt::Checked)
+        if (item->text() != et::MarcaTodos && item->checkState() == Qt::Checked)
             r.append({item->data(PapelCodigo).toInt(), item->data(PapelQuantidade).toInt()});
     }
     return r;
@@ -797,7 +798,7 @@ QList<ItemMarcado> TFrmImpEtiqueta::marcados() const
 void TFrmImpEtiqueta::PesquisaPorCodigo()
 {
     const std::optional<QString> resposta =
-        pedeTexto()(this, QStringLiteral("Pesquisar por código"), QStringLiteral("Entre com o código do produto."));
+        et::pedeTexto()(this, QStringLiteral("Pesquisar por código"), QStringLiteral("Entre com o código do produto."));
     if (!resposta)
         return;
     bool ok = false;
@@ -808,7 +809,7 @@ void TFrmImpEtiqueta::PesquisaPorCodigo()
     }
     for (int i = 0; i < ListBox1->count(); ++i) {
         QListWidgetItem* item = ListBox1->item(i);
-        if (item->text() == MarcaTodos || item->checkState() == Qt::Checked || item->data(PapelCodigo).toInt() != codigo)
+        if (item->text() == et::MarcaTodos || item->checkState() == Qt::Checked || item->data(PapelCodigo).toInt() != codigo)
             continue;
         ListBox1->setCurrentItem(item);
         item->setCheckState(Qt::Checked);
@@ -820,11 +821,11 @@ void TFrmImpEtiqueta::SelecionaPrateleira()
 {
     RgOpcoes->setItemIndex(-1);
     RgOpcoes->setEnabled(false);
-    const std::optional<QString> resposta = pedeTexto()(this, QStringLiteral("Motrar lista de produtos de determinada prateleira"),
+    const std::optional<QString> resposta = et::pedeTexto()(this, QStringLiteral("Motrar lista de produtos de determinada prateleira"),
                                                         QStringLiteral("Entre com a descrição da prateleira do (s) produto (s)."));
     if (!resposta || resposta->isEmpty())
         return;
-    const QList<ProdutoEtiqueta> achados = produtosDaPrateleira(db(), *resposta, filtro(), ChkSomentePromocao->isChecked());
+    const QList<et::ProdutoEtiqueta> achados = et::produtosDaPrateleira(db(), *resposta, filtro(), ChkSomentePromocao->isChecked());
     if (achados.isEmpty()) {
         zv::mensagens().informa(QStringLiteral("Não foi encontrado nenhum produto para a parteleira ") + *resposta);
         return;
@@ -872,17 +873,17 @@ void TFrmImpEtiqueta::DatasAlteradas()
         DtInicio->setFocus();
         return;
     }
-    adicionaProdutos(produtosAlterados(db(), DtInicio->date(), DtFim->date()));
+    adicionaProdutos(et::produtosAlterados(db(), DtInicio->date(), DtFim->date()));
     adicionaMarcaTodos();
 }
 
-OpcoesLinhaProduto TFrmImpEtiqueta::opcoesLinha() const
+et::OpcoesLinhaProduto TFrmImpEtiqueta::opcoesLinha() const
 {
-    OpcoesLinhaProduto o;
+    et::OpcoesLinhaProduto o;
     o.pequenas = ChkPequenas->isChecked();
     o.imprimePreco = ChkImprimePreco->isChecked();
     o.precoPromocao = ChkPrecoPromocao->isChecked();
-    o.barras12 = cortaBarras12();
+    o.barras12 = et::cortaBarras12();
     return o;
 }
 
@@ -900,28 +901,28 @@ void TFrmImpEtiqueta::mostraTexto(const QStringList& linhas, bool desabilitaClie
 
 void TFrmImpEtiqueta::BtnGeraTextoClick()
 {
-    const Opcao o = opcao();
+    const et::Opcao o = opcao();
     QStringList linhas;
     ProgressBar1->show();
     try {
-        if (o == Opcao::EscolherGrupo) {
+        if (o == et::Opcao::EscolherGrupo) {
             QList<int> codigos;
-            for (const ItemMarcado& i : marcados())
+            for (const et::ItemMarcado& i : marcados())
                 codigos << i.codigo;
-            linhas = linhasGrupos(db(), codigos, filtro(), opcoesLinha());
-        } else if (ehOpcaoPessoa(o)) {
-            for (const ItemMarcado& i : marcados())
+            linhas = et::linhasGrupos(db(), codigos, filtro(), opcoesLinha());
+        } else if (et::ehOpcaoPessoa(o)) {
+            for (const et::ItemMarcado& i : marcados())
                 if (m_pessoas.contains(i.codigo))
-                    linhas << linhaEndereco(m_pessoas.value(i.codigo), o == Opcao::EscolherPessoa);
+                    linhas << et::linhaEndereco(m_pessoas.value(i.codigo), o == et::Opcao::EscolherPessoa);
         } else {
-            const bool conta = contaEtiquetas() && (o == Opcao::EscolherProduto || o == Opcao::Nenhuma);
-            linhas = linhasProdutos(db(), marcados(), opcoesLinha(), conta, o == Opcao::Nenhuma);
+            const bool conta = et::contaEtiquetas() && (o == et::Opcao::EscolherProduto || o == et::Opcao::Nenhuma);
+            linhas = et::linhasProdutos(db(), marcados(), opcoesLinha(), conta, o == et::Opcao::Nenhuma);
         }
     } catch (const zv::Erro& e) {
         ProgressBar1->hide();
-        if (e.mensagem() != SemProdutosSelecionados)
+        if (e.mensagem() != et::SemProdutosSelecionados)
             throw;
-        zv::mensagens().avisa(SemProdutosSelecionados);
+        zv::mensagens().avisa(et::SemProdutosSelecionados);
         return;
     }
     ProgressBar1->hide();
@@ -931,20 +932,20 @@ void TFrmImpEtiqueta::BtnGeraTextoClick()
 void TFrmImpEtiqueta::BtnClientesClick()
 {
     QStringList linhas;
-    if (opcao() == Opcao::TodasPessoas)
-        for (const ItemMarcado& i : marcados())
+    if (opcao() == et::Opcao::TodasPessoas)
+        for (const et::ItemMarcado& i : marcados())
             if (m_pessoas.contains(i.codigo))
-                linhas << linhaDadosCliente(m_pessoas.value(i.codigo));
+                linhas << et::linhaDadosCliente(m_pessoas.value(i.codigo));
     mostraTexto(linhas, true);
 }
 
 void TFrmImpEtiqueta::BtnTlpClick()
 {
     QStringList linhas;
-    const Opcao o = opcao();
-    if (const std::optional<LayoutTela> layout = layoutDaTela();
-        layout && (o == Opcao::TodosProdutos || o == Opcao::EscolherProduto || ChkAlterados->isChecked()))
-        linhas = blocosProdutos(db(), marcados(), *layout, textoLojaTela(*layout));
+    const et::Opcao o = opcao();
+    if (const std::optional<et::LayoutTela> layout = et::layoutDaTela();
+        layout && (o == et::Opcao::TodosProdutos || o == et::Opcao::EscolherProduto || ChkAlterados->isChecked()))
+        linhas = et::blocosProdutos(db(), marcados(), *layout, et::textoLojaTela(*layout));
     mostraTexto(linhas, false);
 }
 
@@ -997,7 +998,7 @@ void TFrmImpEtiqueta::BtnSalvaTextoClick()
 void TFrmImpEtiqueta::ImprimirArquivo()
 {
     try {
-        entregaArquivoDados(linhasDoEditor(Editor), PathName);
+        et::entregaArquivoDados(linhasDoEditor(Editor), PathName);
     } catch (const zv::Erro& e) {
         zv::mensagens().erro(QStringLiteral("A impressão das etiquetas falhou: ") + e.mensagem());
     }
@@ -1064,7 +1065,7 @@ bool TFrmImpEtiqueta::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        if (o == EdtCodigo && k->text() == QLatin1String("*") && opcao() == Opcao::EscolherProduto) {
+        if (o == EdtCodigo && k->text() == QLatin1String("*") && opcao() == et::Opcao::EscolherProduto) {
             zv::protege(this, [this] {
                 if (auto* janela = qobject_cast<QMdiSubWindow*>(parentWidget()))
                     janela->showMinimized();

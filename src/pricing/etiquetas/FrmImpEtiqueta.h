@@ -47,7 +47,7 @@ public:
     void EdtCodigoEnter();
     void ComboBox1Enter();
     void ComboBox1Escolha(int indice);
-    void ItemMarcado(QListWidgetItem* item);
+    void EntradaMarcada(QListWidgetItem* item);
     void PesquisaPorCodigo();
     void SelecionaPrateleira();
     void ChkAlteradosClick();

@@ -101,7 +101,7 @@ TFrmAtualizaProd::TFrmAtualizaProd(QWidget* parent)
     RgAtualizar = new TGrupoOpcoes(QStringLiteral("RgAtualizar"), QStringLiteral("Atualizar por:"),
                                    {QStringLiteral("Código"), QStringLiteral("Código de barras"), QStringLiteral("Referência"),
                                     QStringLiteral("Descrição")},
-                                   this, Qt::Horizontal);
+                                   this, Qt::Horizontal, 2);
     RgAtualizar->setItemIndex(0);
     raiz->addWidget(RgAtualizar);
 

@@ -68,6 +68,7 @@ TEST_F(TelasEtiquetas, ProdutoEscolhidoComQuantidadeGeraSuasLinhas)
 {
     auto* t = abreItem<TFrmImpEtiqueta>("Mietiqueta", 411, u("V"));
     ASSERT_NE(t, nullptr);
+    t->resize(t->sizeHint()); // the test's main window is never shown: its area would squeeze the screen
     t->PageControl1->setCurrentIndex(2);
     EXPECT_TRUE(t->BtnGeraTexto->isEnabled());
     t->RgOpcoes->setItemIndex(1);
@@ -92,12 +93,17 @@ TEST_F(TelasEtiquetas, ProdutoEscolhidoComQuantidadeGeraSuasLinhas)
     item->setCheckState(Qt::Unchecked);
     item->setCheckState(Qt::Checked);
     EXPECT_TRUE(item->text().startsWith(u("00003|AGUA"))) << item->text().toStdString();
+    t->parentWidget()->resize(t->sizeHint().expandedTo(QSize(900, 600)) + QSize(10, 40));
+    t->resize(t->sizeHint().expandedTo(QSize(900, 600)));
+    zv::teste::foto(t, u("FrmImpEtiqueta_selecao.png"));
 
     t->BtnGeraTextoClick();
     EXPECT_EQ(t->PageControl1->currentIndex(), 3);
     EXPECT_EQ(t->Editor->toPlainText(), QString(u("7891000100103;AGUA;R$ 1234,50;1;R1;053;R$ 0,00;;;\n")).repeated(3));
     EXPECT_TRUE(t->BtnSalvaTexto->isEnabled());
     EXPECT_FALSE(t->BtnGeraTexto->isEnabled());
+    t->parentWidget()->resize(t->sizeHint().expandedTo(QSize(900, 600)) + QSize(10, 40));
+    t->resize(t->sizeHint().expandedTo(QSize(900, 600)));
     zv::teste::foto(t, u("FrmImpEtiqueta_arquivo.png"));
 
     // Saved in Windows-1252 with CR LF under the chosen name, shown as the caption; "&Imprimir"
@@ -151,6 +157,7 @@ TEST_F(TelasEtiquetas, ImportacaoPelaTela)
 
     auto* t = abreItem<TFrmAtualizaProd>("miAtualiza", 872, u("V"));
     ASSERT_NE(t, nullptr);
+    t->resize(t->sizeHint());
     EXPECT_EQ(t->RgAtualizar->ItemIndex(), 0);
     t->EdtArquivo->setText(arquivo);
     mensagens().limpa();
@@ -178,6 +185,8 @@ TEST_F(TelasEtiquetas, ImportacaoPelaTela)
     t->BtnAtualizarClick();
     EXPECT_EQ(mensagens().ultimo(), u("Atualização OK!"));
     EXPECT_EQ(um(u("SELECT nmProduto FROM Produto WHERE cdProduto = 2")).toString(), u("SABAO EM PO"));
+    t->parentWidget()->resize(t->sizeHint().expandedTo(QSize(900, 600)) + QSize(10, 40));
+    t->resize(t->sizeHint().expandedTo(QSize(900, 600)));
     zv::teste::foto(t, u("FrmAtualizaProd.png"));
     fecha(u("miAtualiza"));
 }

@@ -23,7 +23,7 @@ struct ParametrosConsultaEstoque {
 };
 // Opened, with the columns "Código", "Código_Barras", "Referência", "Descrição", "Fabricante",
 // "Preco" (retail price), "Valor" (the running promotion's price, 0 without one), "Estoque",
-// "Unidade", "Embalagem", "Prateleira", "Grupo", "Fornecedor" (the supplier's code), "Peso".
+// "Unidade", "Embalagem", "Prateleira", "Grupo", "Peso", "Fornecedor" (the supplier's code).
 // OPCAO: "0" code, "1" description (NMPRODUTO), bar code (C_BARRAS) or description containing
 // (NMPRODUTO2), "3" reference, "4" group, "7" shelf (typed in DSREFERENCIA); each text bound.
 std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, const ParametrosConsultaEstoque& p);
