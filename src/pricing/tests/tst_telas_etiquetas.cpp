@@ -8,6 +8,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/core/Pastas.h"
+#include "PreviaRelatorio.h"
 #include "TesteCadastroMenu.h"
 #include "TestePrecos.h"
 #include "TextoTeste.h"
@@ -140,6 +141,40 @@ TEST_F(TelasEtiquetas, SemProdutoMarcadoAvisaENaoGera)
         EXPECT_EQ(mensagens().textos(), QStringList{etiquetas::SemProdutosSelecionados});
         EXPECT_EQ(t->PageControl1->currentIndex(), 2);
         EXPECT_TRUE(t->Editor->toPlainText().isEmpty());
+    }
+    fecha(u("Mietiqueta"));
+}
+
+// Page 1: every option previews its sheet once "&Imprimir" is pressed (the single product and the
+// single customer too), after the number of rows is given.
+TEST_F(TelasEtiquetas, DiretoParaImpressoraMostraAFolha)
+{
+    precos_teste::insere(db(), "Pessoa", {{"cdPessoa", 7}, {"nmPessoa", "MARIA DA SILVA"}, {"Ser", "C"}, {"dsAtivo", "S"}});
+    precos_teste::insere(db(), "Cliente", {{"cdPessoa", 7}, {"cdCodigo", 1}});
+    precos_teste::insere(db(), "Endereco", {{"cdPessoa", 7}, {"nmLogradouro", "RUA A"}, {"nrNumero", "10"}, {"dsBairro", "CENTRO"},
+                                            {"dsCidade", "CAMPINAS"}, {"dsUf", "SP"}, {"dsCep", "13010000"}});
+    precos_teste::insere(db(), "TpCliente", {{"cdCodigo", 1}, {"nmTipo", "VAREJO"}});
+    auto* t = abreItem<TFrmImpEtiqueta>("Mietiqueta", 411, u("V"));
+    ASSERT_NE(t, nullptr);
+    struct Caso {
+        int opcao;
+        const char* esperado;
+    } casos[] = {{0, "Cód. 1"}, {1, "Cód. 1"}, {2, "MARIA DA SILVA"}, {3, "MARIA DA SILVA"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcao);
+        t->RgOpcoesDireto->setItemIndex(c.opcao);
+        t->RgOpcoesDiretoClick();
+        EXPECT_TRUE(t->BtnImprimir->isEnabled());
+        t->EdtQtdLinhas->clear();
+        mensagens().limpa();
+        t->BtnImprimirClick();
+        EXPECT_EQ(mensagens().textos(), QStringList{u("É preciso digitar a quantidade de etiquetas!")});
+        t->EdtQtdLinhas->setText(u("1"));
+        if (c.opcao == 1)
+            mensagens().responde({false, true}); // the code rather than the description, with the price
+        const auto folha = zv::teste::previa([t] { t->BtnImprimirClick(); }, u("etiqueta_direta.png"));
+        ASSERT_NE(folha, nullptr);
+        EXPECT_TRUE(folha->textos().contains(u(c.esperado))) << folha->textos().join(u("|")).toStdString();
     }
     fecha(u("Mietiqueta"));
 }
