@@ -179,6 +179,40 @@ TEST_F(TelasEtiquetas, DiretoParaImpressoraMostraAFolha)
     fecha(u("Mietiqueta"));
 }
 
+// Page 2: the shelf search lists its products; a row joins the grid only with sheets above 0,
+// and a deleted row closes the gap.
+TEST_F(TelasEtiquetas, EspecificasPelaPrateleira)
+{
+    sql(u("UPDATE Produto SET dsPrateleira = 'P1'"));
+    auto* t = abreItem<TFrmImpEtiqueta>("Mietiqueta", 411, u("V"));
+    ASSERT_NE(t, nullptr);
+    t->PageControl1->setCurrentIndex(1);
+    EXPECT_TRUE(t->BtnImprimir->isEnabled());
+    t->RgPesquisa->setItemIndex(6);
+    t->EdtPesquisa->setText(u("p1"));
+    EXPECT_EQ(t->LblListados->text(), u("Listados--> 2"));
+    const auto adiciona = [t](int linha, const char* folhas) {
+        t->DBGrid1->setCurrentIndex(t->ModeloPesquisa->index(linha, 0));
+        t->EdtQtdEtiquetas->setText(u(folhas));
+        t->AdicionaEspecifica();
+    };
+    adiciona(0, "0");
+    EXPECT_EQ(t->SgDados->item(0, 0), nullptr);
+    EXPECT_EQ(t->EdtQtdEtiquetas->text(), u("0"));
+    adiciona(0, "2");
+    adiciona(1, "1");
+    ASSERT_NE(t->SgDados->item(1, 0), nullptr);
+    EXPECT_EQ(t->SgDados->item(0, 1)->text(), u("AGUA"));
+    EXPECT_EQ(t->SgDados->item(0, 4)->text(), u("100"));
+    EXPECT_EQ(t->SgDados->item(0, 5)->text(), u("2"));
+    const int linhas = t->SgDados->rowCount();
+    mensagens().responde({true});
+    t->ExcluiEspecifica(0);
+    EXPECT_EQ(t->SgDados->rowCount(), linhas);
+    EXPECT_EQ(t->SgDados->item(0, 1)->text(), u("SABAO"));
+    fecha(u("Mietiqueta"));
+}
+
 TEST_F(TelasEtiquetas, ImportacaoPelaTela)
 {
     precos_teste::insere(db(), "Unidade", {{"dsUnidade", "UN"}, {"dsDescricaoUnidade", "Unidade"}, {"fracionado", 0}});
