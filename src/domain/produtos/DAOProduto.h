@@ -234,4 +234,29 @@ public:
     static bool GravaMinimoMaximo(zv::db::Transacao& t, int cdProduto, double minimo, double maximo);
     // The stored purchase price (0 when empty); none when the product does not exist.
     static std::optional<double> PrecoCompra(const QSqlDatabase& db, int cdProduto);
+
+    // ---- labels and the product file import (DAOProdutoEtiquetas.cpp) ----
+    // Each runs in the caller's open transaction.
+    // Adds `quantidade` printed labels to the product's count (ETIQUETA_IMP); false when there is
+    // no such product.
+    static bool SomaEtiquetasImpressas(zv::db::Transacao& t, int cdProduto, int quantidade);
+    // The labels counted so far and the physical stock; none when there is no such product.
+    static std::optional<std::pair<int, double>> EtiquetasEEstoque(const QSqlDatabase& db, int cdProduto);
+    // The unit when it does not exist: described as the code followed by ".", not fractional.
+    static void GaranteUnidade(zv::db::Transacao& t, const QString& dsUnidade);
+    // The product's promotion row as a product file states it: the row is written whole (created
+    // when the product has none). Refuses (zv::Erro naming the field) a price no column can take.
+    struct TPromocaoArquivo {
+        double vlPreco = 0;
+        QDate dtInicio; // invalid: NULL
+        QDate dtFim;
+        QString dsPromocao = QStringLiteral("N");
+        double vlAtacado = 0;
+        QString dsPromocaoAtacado = QStringLiteral("N");
+    };
+    static void GravaPromocaoArquivo(zv::db::Transacao& t, int cdProduto, const TPromocaoArquivo& p);
+    // The two columns only a product file writes (outside the row's map, which the registry
+    // screen writes whole): the PIS/COFINS flag (none: unchanged) and the promotion quantity.
+    static void GravaColunasArquivo(zv::db::Transacao& t, int cdProduto, const std::optional<QString>& dsPisCofins,
+                                    int nrqtdpromocao);
 };

@@ -115,6 +115,7 @@ const std::vector<PaginaFonte>& fonte()
             {56, "Backup", ""}, {50, "Meta dos Vendedores", NAEI}, {59, "Envio de Backup", ""},
             {60, "Carta de Correção", ""}, {61, "Gerar XML de Distribuição", ""},
             {830, "Importar vendas externas", "A"},
+            {872, "Atualização do cadastro de produto", ""},
         }},
         {"TbsAjuste", "Permissões", {
             {611, "Ajuste de Estoque", "N"}, {613, "Desconto até o limite", ""},

@@ -277,6 +277,7 @@ const DefItem Itens[] = {
     {"MiUtilitrios", "ConsultaNumeracaoNF", "Conferência Quillon... ", 0, "", 0, Acao::Conferencia},
     {"MiUtilitrios", "miExternas", "Importar Vendas Externas...", 830, "0", 0, T},
     {"MiUtilitrios", "MiAumento", "&Aumento de Preços...", 53, "V", 0, T},
+    {"MiUtilitrios", "miAtualiza", "Atualização do cadastro de produto...", 872, "V", 0, T},
     {"MiUtilitrios", "Promoes1", "&Promoções...", 54, "0", 0, T},
     {"MiUtilitrios", "MiMinimo", "Calcular o estoque Mínimo e Máximo dos Produtos...", 57, "V", Centro, T},
     {"MiUtilitrios", "MiCdSimilar", "&Cadastro de Produtos Similares...", 58, "V", Centro, T},

@@ -373,11 +373,11 @@ TEST(EstadoDoLogin, AutorizadorDaNFePorEstado)
         EXPECT_EQ(TFrmPedeSenha::RetornaWS(QString::fromLatin1(uf)), QString::fromLatin1(ws)) << uf;
 }
 
-TEST(CatalogoDePermissoes, TemAs211EntradasNas14Paginas)
+TEST(CatalogoDePermissoes, TemAs212EntradasNas14Paginas)
 {
     EXPECT_EQ(CatalogoPermissoes::paginas().size(), 14);
-    EXPECT_EQ(CatalogoPermissoes::itens().size(), 211);
-    const int porPagina[] = {17, 22, 31, 20, 27, 16, 8, 6, 12, 18, 6, 16, 5, 7};
+    EXPECT_EQ(CatalogoPermissoes::itens().size(), 212);
+    const int porPagina[] = {17, 22, 31, 20, 27, 17, 8, 6, 12, 18, 6, 16, 5, 7};
     QSet<int> tags;
     for (int p = 0; p < 14; ++p) {
         int n = 0;

@@ -4,6 +4,12 @@
 
 #include <QString>
 #include <QVariant>
+#include <ostream>
+
+// Texts in the tests' failure messages as text.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace precos_teste {
 

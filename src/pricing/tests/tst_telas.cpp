@@ -52,6 +52,8 @@ TEST_F(TelasPrecos, CadaItemAbreSuaTela)
         {"MiAumento", 53, "FrmAumento", "Aumento de preços dos produtos"},
         {"miPrecosAlterados", 417, "frmRelAlteracaoPreco", "Preços alterados no período"},
         {"MIPrecosporcliente", 863, "frmTabelaPreco", "Tabela de Preços (utilizada na PRÉ-VENDA)"},
+        {"Mietiqueta", 411, "FrmImpEtiqueta", "Impressão de Etiquetas"},
+        {"miAtualiza", 872, "FrmAtualizaProd", "Atualização do cadastro de produto"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.item);

@@ -42,6 +42,10 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
     } else if (p.OPCAO == QLatin1String("3")) {
         ordem = QStringLiteral("P.dsReferencia, P.cdProduto");
         comeca(QStringLiteral("P.dsReferencia"), p.DSREFERENCIA);
+    } else if (p.OPCAO == QLatin1String("7")) {
+        // The shelf, typed in the reference's parameter.
+        ordem = QStringLiteral("P.dsPrateleira, P.nmProduto, P.cdProduto");
+        comeca(QStringLiteral("P.dsPrateleira"), p.DSREFERENCIA);
     } else if (p.OPCAO == QLatin1String("4")) {
         ordem = QStringLiteral("G.nmGrupo, P.nmProduto, P.cdProduto");
         comeca(QStringLiteral("G.nmGrupo"), p.NMGRUPO);
@@ -59,7 +63,8 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
                            "P.vlPreco AS \"Preco\", "
                            "(CASE WHEN IP.dsPromocao = 'S' THEN IP.vlPreco ELSE 0 END) AS \"Valor\", "
                            "P.nrQtdreal AS \"Estoque\", P.dsUnidade AS \"Unidade\", P.dsEmbalagem AS \"Embalagem\", "
-                           "P.dsPrateleira AS \"Prateleira\", G.nmGrupo AS \"Grupo\", P.nrPeso AS \"Peso\" "
+                           "P.dsPrateleira AS \"Prateleira\", G.nmGrupo AS \"Grupo\", P.nrPeso AS \"Peso\", "
+                           "P.cdPessoa AS \"Fornecedor\" "
                            "FROM Produto P "
                            "LEFT JOIN ItePromocao IP ON IP.cdProduto = P.cdProduto "
                            "LEFT JOIN Pessoa F ON F.cdPessoa = P.cdPessoa_1 "

@@ -23,7 +23,9 @@ struct ParametrosConsultaEstoque {
 };
 // Opened, with the columns "Código", "Código_Barras", "Referência", "Descrição", "Fabricante",
 // "Preco" (retail price), "Valor" (the running promotion's price, 0 without one), "Estoque",
-// "Unidade", "Embalagem", "Prateleira", "Grupo", "Peso".
+// "Unidade", "Embalagem", "Prateleira", "Grupo", "Peso", "Fornecedor" (the supplier's code).
+// OPCAO: "0" code, "1" description (NMPRODUTO), bar code (C_BARRAS) or description containing
+// (NMPRODUTO2), "3" reference, "4" group, "7" shelf (typed in DSREFERENCIA); each text bound.
 std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, const ParametrosConsultaEstoque& p);
 
 // --- The similar pairs (table ProdutoSimilar), without widgets ---

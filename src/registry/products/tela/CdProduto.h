@@ -207,6 +207,7 @@ public:
     void ligaSinaisCampos();
     // The list's pop-up menu: the entries of the list's product, the designed column order.
     void Listarentradasdoproduto1Click();
+    void ImprimirEtiquetas1Click();
     void Resetaaordermdascolunas1Click();
     // Sorts the list by the column of the title clicked; a BLOB or memo column is refused.
     void DBGrid1TitleClick(int coluna);

@@ -3,6 +3,7 @@
 // for one product and the SPED page's header and factor fields.
 #include "products/tela/CdProduto.h"
 #include "products/tela/ConsultasPaginas.h"
+#include "products/tela/EtiquetasProduto.h"
 #include "products/tela/paginas/PaginaTributos.h"
 #include "products/tela/paginas/PaginaEspecificacao.h"
 #include "products/tela/paginas/PaginaGeral.h"
@@ -119,6 +120,7 @@ void TFrmCdProduto::ligaSinaisCampos()
     connect(aaaa1, &QAction::triggered, this, zv::guardado(this, [this] { pgGeral->aaaa1Click(); }));
     connect(Listarentradasdoproduto1, &QAction::triggered, this,
             zv::guardado(this, [this] { Listarentradasdoproduto1Click(); }));
+    connect(ImprimirEtiquetas1, &QAction::triggered, this, zv::guardado(this, [this] { ImprimirEtiquetas1Click(); }));
     connect(Resetaaordermdascolunas1, &QAction::triggered, this,
             zv::guardado(this, [this] { Resetaaordermdascolunas1Click(); }));
     // The screens of the goods-receipt subsystem: usable once it registers them.
@@ -221,6 +223,22 @@ void TFrmCdProduto::Listarentradasdoproduto1Click()
                                        {codigo.toInt(), valorAtual(QStringLiteral("Descrição")).toString(),
                                         QStringLiteral("P")},
                                        this);
+}
+
+// The labels of the product on the form, through the label writers the pricing library adds.
+void TFrmCdProduto::ImprimirEtiquetas1Click()
+{
+    zv::cadprodutos::EtiquetaProduto e;
+    e.cdProduto = EdtCodProd->text().trimmed();
+    e.nmProduto = EdtDescricao->text();
+    e.cdFabricante = EdtCodFabrica->text().trimmed();
+    e.fabricante = EdtCdFabricante->text().trimmed();
+    e.fornecedor = CbxCdFornecedor->text().trimmed();
+    e.referencia = EdtReferencia->text().trimmed();
+    e.prateleira = EdtPrateleira->text().trimmed();
+    e.dtCompra = DtCompra->date();
+    e.preco = zv::cadprodutos::numeroTela(configuracao().informarRemarcacao ? edtVlAtacadoNovo->text() : EdtVlatacado->text());
+    zv::cadprodutos::ganchosEtiquetas().executa(static_cast<QWidget*>(this), e);
 }
 
 void TFrmCdProduto::Resetaaordermdascolunas1Click() { ResetaOrdemColunas(); }

@@ -3,6 +3,7 @@
 #include "TesteCdProduto.h"
 #include "ServidoresTeste.h"
 #include "products/comum/AberturaProduto.h"
+#include "products/tela/EtiquetasProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
 #include "frame/forms/MdCadastro.h"
@@ -684,6 +685,41 @@ TEST_F(CdProdutoCampos, TelasAbertasParaOProduto)
     t->Listarentradasdoproduto1Click();
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Nenhum produto selecionado.")});
     EXPECT_EQ(ultima, nullptr);
+}
+
+// "Imprimir Etiquetas..." hands the product shown on the form to the label writers the pricing
+// library adds; with no writer it does nothing.
+TEST_F(CdProdutoCampos, EtiquetasEntregamOProdutoAosGanchos)
+{
+    catalogo();
+    sql(QStringLiteral("UPDATE Produto SET vlAtacado = 4.5, vlAtacadoNovo = 4.5, cdFabricante = '7891234567895', "
+                       "dsReferencia = 'REF-1', dsPrateleira = 'P2' WHERE cdProduto = 12"));
+    TFrmCdProduto* t = abreProdutos();
+    ASSERT_NE(t, nullptr);
+    lista(t, QStringLiteral("12"));
+    mostra(t, 12);
+    mensagens().limpa();
+    t->ImprimirEtiquetas1->trigger();
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+
+    QList<zv::cadprodutos::EtiquetaProduto> recebidos;
+    const int chave = zv::cadprodutos::ganchosEtiquetas().registra(
+        [&](QWidget* tela, const zv::cadprodutos::EtiquetaProduto& e) {
+            EXPECT_EQ(tela, t);
+            recebidos << e;
+        });
+    t->ImprimirEtiquetas1->trigger();
+    zv::cadprodutos::ganchosEtiquetas().remove(chave);
+    ASSERT_EQ(recebidos.size(), 1);
+    const zv::cadprodutos::EtiquetaProduto& e = recebidos.first();
+    EXPECT_EQ(e.cdProduto, QStringLiteral("12"));
+    EXPECT_EQ(e.nmProduto, QStringLiteral("PARAFUSO 3MM"));
+    EXPECT_EQ(e.cdFabricante, QStringLiteral("7891234567895"));
+    EXPECT_EQ(e.referencia, QStringLiteral("REF-1"));
+    EXPECT_EQ(e.prateleira, QStringLiteral("P2"));
+    EXPECT_EQ(e.fornecedor, QStringLiteral("100"));
+    EXPECT_EQ(e.fabricante, QStringLiteral("200"));
+    EXPECT_DOUBLE_EQ(e.preco, 4.5);
 }
 
 // F1 runs the registry's help and then the screen's own context.

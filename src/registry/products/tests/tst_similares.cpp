@@ -120,7 +120,14 @@ TEST_F(Similares, ConsultaEstoquePorModo)
         {"3", &ParametrosConsultaEstoque::DSREFERENCIA, "al", false, {"3", "4"}},
         {"3", &ParametrosConsultaEstoque::DSREFERENCIA, "al", true, {"3"}},
         {"4", &ParametrosConsultaEstoque::NMGRUPO, "jar", true, {"5"}},
+        // The shelf travels in the reference's parameter.
+        {"7", &ParametrosConsultaEstoque::DSREFERENCIA, "p1", false, {"2", "4", "5"}},
+        {"7", &ParametrosConsultaEstoque::DSREFERENCIA, "p1", true, {"2", "5"}},
+        {"7", &ParametrosConsultaEstoque::DSREFERENCIA, "o'p", false, {"3"}},
     };
+    sql(QStringLiteral("UPDATE Produto SET dsPrateleira = 'P1' WHERE cdProduto IN (2, 4)"));
+    sql(QStringLiteral("UPDATE Produto SET dsPrateleira = 'P10', cdPessoa = NULL WHERE cdProduto = 5"));
+    sql(QStringLiteral("UPDATE Produto SET dsPrateleira = 'O''P' WHERE cdProduto = 3"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.opcao) + " " + c.texto);
         ParametrosConsultaEstoque p;
@@ -130,8 +137,12 @@ TEST_F(Similares, ConsultaEstoquePorModo)
             p.DSATIVO = QStringLiteral("S");
         auto q = zv::cadprodutos::ConsultaEstoqueVORN(db(), p);
         QStringList r;
-        while (q->proxima())
+        while (q->proxima()) {
             r << q->valor(QStringLiteral("Código")).toString();
+            // The supplier's code beside the columns the grids show.
+            EXPECT_EQ(q->valor(QStringLiteral("Fornecedor")),
+                      um(QStringLiteral("SELECT cdPessoa FROM Produto WHERE cdProduto = :c"), {{"c", r.last().toInt()}}));
+        }
         EXPECT_EQ(r, c.esperado);
     }
 }

@@ -1,0 +1,468 @@
+#include "pricing/importacao/ImportaProdutos.h"
+
+#include "domain/produtos/DAOProduto.h"
+#include "frame/data/LogEventos.h"
+#include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
+#include "platform/text/Win1252.h"
+
+#include <QStringDecoder>
+#include <optional>
+
+namespace zv::precos::importacao {
+
+namespace {
+
+using zv::db::Consulta;
+using zv::db::Transacao;
+
+// Field n (counted from 1) of a line.
+const QString& campo(const QStringList& l, int n) { return l.at(n - 1); }
+
+bool ehBrancoOuControle(QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }
+
+QString aparado(const QString& t)
+{
+    qsizetype i = 0, f = t.size();
+    while (i < f && ehBrancoOuControle(t.at(i)))
+        ++i;
+    while (f > i && ehBrancoOuControle(t.at(f - 1)))
+        --f;
+    return t.mid(i, f - i);
+}
+
+QString semBrancos(QString t) { return t.remove(QLatin1Char(' ')); }
+
+double numero(const QString& texto, const char* nome)
+{
+    if (texto.isEmpty())
+        return 0;
+    const std::optional<double> v = leNumeroTexto(texto);
+    if (!v)
+        throw zv::Erro(QStringLiteral("'%1' não é um número válido (%2).").arg(texto, QString::fromUtf8(nome)));
+    return *v;
+}
+
+// "0,00" exactly stands for one cent: a price of zero is not stored.
+double preco(const QString& texto, const char* nome)
+{
+    return texto == QLatin1String("0,00") ? 0.01 : numero(texto, nome);
+}
+
+QDate data(const QString& texto, const char* nome)
+{
+    if (texto.isEmpty())
+        return {};
+    QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        d = QDate::fromString(texto, QStringLiteral("d/M/yyyy"));
+    if (!d.isValid())
+        throw zv::Erro(QStringLiteral("'%1' não é uma data válida (%2).").arg(texto, QString::fromUtf8(nome)));
+    return d;
+}
+
+int inteiro(const QString& texto, const char* nome)
+{
+    bool ok = false;
+    const int v = texto.toInt(&ok);
+    if (!ok)
+        throw zv::Erro(QStringLiteral("'%1' não é um número inteiro válido (%2).").arg(texto, QString::fromUtf8(nome)));
+    return v;
+}
+
+// A whole number of 0 or more, or none.
+std::optional<int> naturalOuNada(const QString& texto)
+{
+    bool ok = false;
+    const int v = texto.toInt(&ok);
+    return ok && v >= 0 ? std::optional<int>(v) : std::nullopt;
+}
+
+std::optional<int> primeiroInteiro(const QSqlDatabase& db, const QString& sql, const QString& valor)
+{
+    Consulta q(db, sql);
+    q.executa({{"valor", valor}});
+    return q.proxima() ? std::optional<int>(q.valor(0).toInt()) : std::nullopt;
+}
+
+bool existeCodigo(const QSqlDatabase& db, const QString& sql, const QString& texto)
+{
+    const std::optional<int> c = naturalOuNada(texto);
+    if (!c)
+        return false;
+    Consulta q(db, sql);
+    q.executa({{"valor", *c}});
+    return q.proxima();
+}
+
+// A chain of look-ups: the code of the row named `nome`; else `codigo` when a row has it; else the default.
+int escolhe(const QSqlDatabase& db, const QString& porNome, const QString& nome, const QString& porCodigo, const QString& codigo,
+            int padrao)
+{
+    if (!nome.isEmpty())
+        if (const std::optional<int> c = primeiroInteiro(db, porNome, nome))
+            return *c;
+    if (existeCodigo(db, porCodigo, codigo))
+        return codigo.toInt();
+    return padrao;
+}
+
+struct Classificacoes {
+    int grupo, subGrupo, fornecedor, fabricante;
+};
+
+Classificacoes classificacoes(const QSqlDatabase& db, const QStringList& l, const PadroesImportacao& p, bool nova)
+{
+    Classificacoes c{};
+    c.grupo = escolhe(db, QStringLiteral("SELECT cdGrupo FROM Grupo WHERE nmGrupo = :valor ORDER BY cdGrupo"), campo(l, 45),
+                      QStringLiteral("SELECT 1 FROM Grupo WHERE cdGrupo = :valor"), campo(l, 19), p.grupo);
+    c.subGrupo = escolhe(db, QStringLiteral("SELECT cdSubGrupo FROM SubGrupo WHERE nmSubGrupo = :valor ORDER BY cdSubGrupo"),
+                         campo(l, 46), QStringLiteral("SELECT 1 FROM SubGrupo WHERE cdSubGrupo = :valor"), campo(l, 39), p.subGrupo);
+    const QString pessoa = QStringLiteral("SELECT P.cdPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa ");
+    if (nova) {
+        c.fabricante = escolhe(db, pessoa + QStringLiteral("WHERE F.dsFlag = 'S' AND P.nmPessoa = :valor ORDER BY P.cdPessoa"),
+                               campo(l, 47), QStringLiteral("SELECT 1 FROM Fornecedor WHERE dsFlag = 'S' AND cdPessoa = :valor"),
+                               campo(l, 23), p.fabricante);
+        c.fornecedor = escolhe(db, pessoa + QStringLiteral("WHERE P.Ser = 'F' AND P.nmPessoa = :valor ORDER BY P.cdPessoa"),
+                               campo(l, 48),
+                               QStringLiteral("SELECT 1 FROM Fornecedor WHERE (dsFlag IS NULL OR dsFlag <> 'S') AND cdPessoa = :valor"),
+                               campo(l, 21), p.fornecedor);
+    } else {
+        const QString porCodigo = QStringLiteral("SELECT 1 FROM Fornecedor WHERE cdPessoa = :valor");
+        c.fabricante = escolhe(db, pessoa + QStringLiteral("WHERE P.nmPessoa = :valor ORDER BY P.cdPessoa"), campo(l, 47),
+                               porCodigo, campo(l, 23), p.fabricante);
+        c.fornecedor = escolhe(db, pessoa + QStringLiteral("WHERE P.nmPessoa = :valor ORDER BY P.cdPessoa"), campo(l, 48),
+                               porCodigo, campo(l, 21), p.fornecedor);
+    }
+    return c;
+}
+
+QString aliquota(const QSqlDatabase& db, const QString& codigo, const QString& padrao)
+{
+    if (codigo.isEmpty())
+        return padrao;
+    Consulta q(db, QStringLiteral("SELECT 1 FROM Aliquotas WHERE dsCodTributacao = :codigo"));
+    q.executa({{"codigo", codigo}});
+    return q.proxima() ? codigo : padrao;
+}
+
+// The products a line matches, by the mode.
+QList<int> correspondentes(const QSqlDatabase& db, const QStringList& l, ModoAtualizacao modo)
+{
+    QString sql;
+    QVariant chave;
+    switch (modo) {
+    case ModoAtualizacao::Codigo:
+        sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto = :chave");
+        chave = inteiro(campo(l, 1), "código do produto");
+        break;
+    case ModoAtualizacao::CodigoBarras:
+        chave = semBrancos(campo(l, 7)).left(20);
+        if (chave.toString().isEmpty())
+            throw zv::Erro(QStringLiteral("A linha não tem o código de barras pelo qual o produto é localizado."));
+        sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE cdFabricante = :chave ORDER BY cdProduto");
+        break;
+    case ModoAtualizacao::Referencia:
+        chave = campo(l, 16).left(20);
+        if (chave.toString().isEmpty())
+            throw zv::Erro(QStringLiteral("A linha não tem a referência pela qual o produto é localizado."));
+        sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE dsReferencia = :chave ORDER BY cdProduto");
+        break;
+    case ModoAtualizacao::Descricao:
+        sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE nmProduto = :chave ORDER BY cdProduto LIMIT 1");
+        chave = campo(l, 2);
+        break;
+    }
+    Consulta q(db, sql);
+    q.executa({{"chave", chave}});
+    QList<int> r;
+    while (q.proxima())
+        r << q.valor(0).toInt();
+    return r;
+}
+
+// The values a line gives to both an update and a new product.
+void comuns(TLinhaProduto& p, const QStringList& l, const QString& regime)
+{
+    p.nmProduto = campo(l, 2);
+    p.dsUnidade = campo(l, 6).isEmpty() ? std::nullopt : std::optional<QString>(campo(l, 6));
+    p.dtCompra = data(campo(l, 9), "data da compra");
+    p.nrMargem = numero(campo(l, 10), "margem de varejo");
+    p.dsEmbalagem = campo(l, 13);
+    p.vlCustoMedio = numero(campo(l, 14), "custo médio");
+    p.nrIpi = numero(campo(l, 15), "IPI");
+    p.nrIcms = numero(campo(l, 17), "ICMS");
+    p.nrFrete = numero(campo(l, 18), "frete");
+    p.cdCodigoDic = campo(l, 28);
+    p.dsMercosul = campo(l, 29);
+    p.dsSituacaoTributaria = converteSituacaoTributaria(campo(l, 31), regime);
+    p.nrIcmsSub = numero(campo(l, 37), "ICMS de substituição");
+    p.dsProdutoNota = campo(l, 38);
+    p.nrMargemAtacado = numero(campo(l, 40), "margem de atacado");
+    p.vlCustoAvulso = numero(campo(l, 51), "custo avulso");
+    p.dsTIPO_ITEM = campo(l, 52);
+    p.cdClassificacaoFiscal = naturalOuNada(campo(l, 50));
+}
+
+TDAOProduto::TPromocaoArquivo promocao(const QStringList& l, bool nova)
+{
+    TDAOProduto::TPromocaoArquivo r;
+    r.vlPreco = numero(campo(l, 33), "preço promocional");
+    r.dtInicio = data(campo(l, 34), "início da promoção");
+    r.dtFim = data(campo(l, 35), "fim da promoção");
+    r.dsPromocao = campo(l, 36).isEmpty() && nova ? QStringLiteral("N") : campo(l, 36);
+    r.vlAtacado = numero(campo(l, 49), "preço promocional de atacado");
+    r.dsPromocaoAtacado = campo(l, 44).isEmpty() ? QStringLiteral("N") : campo(l, 44);
+    return r;
+}
+
+void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, const PadroesImportacao& padroes,
+                  const QString& regime, const QDate& hoje, ResultadoImportacao& resultado)
+{
+    const QSqlDatabase& db = t.db();
+    const QList<int> achados = correspondentes(db, l, modo);
+    if (!campo(l, 6).isEmpty())
+        TDAOProduto::GaranteUnidade(t, campo(l, 6));
+    const QString codTributacao = aliquota(db, campo(l, 20), padroes.aliquota);
+
+    if (!achados.isEmpty()) {
+        TLinhaProduto p;
+        comuns(p, l, regime);
+        const Classificacoes c = classificacoes(db, l, padroes, false);
+        p.vlPreco = preco(campo(l, 3), "preço de varejo");
+        p.nrQtdMinima = numero(campo(l, 4), "estoque mínimo");
+        p.nrQtdMaxima = numero(campo(l, 5), "estoque máximo");
+        p.cdGrupo = c.grupo;
+        p.cdPessoa = c.fornecedor;
+        p.cdPessoa_1 = c.fabricante;
+        p.cdSubGrupo = c.subGrupo;
+        p.vlCompra = preco(campo(l, 8), "preço de compra");
+        p.nrPeso = numero(campo(l, 12), "peso");
+        p.dsCodTributacao = codTributacao;
+        p.nrOutrosImpostos = numero(campo(l, 26), "outros impostos");
+        p.nrCustoFixo = numero(campo(l, 27), "custo fixo");
+        p.dtAlteracao = data(campo(l, 32), "data de alteração");
+        p.vlAtacado = numero(campo(l, 41), "preço de atacado");
+        p.dsPromocaoVarejo = campo(l, 42);
+        p.dsPromocao = campo(l, 44);
+        TEscritaProduto e;
+        e.colunas = QStringList{QStringLiteral("nmProduto"), QStringLiteral("vlPreco"), QStringLiteral("nrQtdMinima"),
+                                QStringLiteral("nrQtdMaxima"), QStringLiteral("dsUnidade"), QStringLiteral("cdGrupo"),
+                                QStringLiteral("cdPessoa"), QStringLiteral("cdPessoa_1"), QStringLiteral("cdSubGrupo"),
+                                QStringLiteral("vlCompra"), QStringLiteral("dtCompra"), QStringLiteral("nrMargem"),
+                                QStringLiteral("nrPeso"), QStringLiteral("dsEmbalagem"), QStringLiteral("vlCustoMedio"),
+                                QStringLiteral("nrIpi"), QStringLiteral("nrIcms"), QStringLiteral("nrFrete"),
+                                QStringLiteral("dsCodTributacao"), QStringLiteral("nrOutrosImpostos"), QStringLiteral("nrCustoFixo"),
+                                QStringLiteral("cdCodigoDic"), QStringLiteral("dsMercosul"), QStringLiteral("nrIcmsSub"),
+                                QStringLiteral("dsSituacaoTributaria"), QStringLiteral("dtAlteracao"), QStringLiteral("dsProdutoNota"),
+                                QStringLiteral("nrMargemAtacado"), QStringLiteral("vlAtacado"), QStringLiteral("dsPromocaoVarejo"),
+                                QStringLiteral("dsPromocao"), QStringLiteral("vlCustoAvulso"), QStringLiteral("dsTIPO_ITEM")};
+        // An empty date of change keeps the stored one.
+        e.mantidasSeVazias = QStringList{QStringLiteral("dtAlteracao")};
+        // An empty active flag keeps the stored one.
+        if (!campo(l, 11).isEmpty()) {
+            p.dsAtivo = campo(l, 11) == QLatin1String("S");
+            e.colunas << QStringLiteral("dsAtivo");
+        }
+        if (p.cdClassificacaoFiscal)
+            e.colunas << QStringLiteral("cdClassificacaoFiscal");
+        if (modo != ModoAtualizacao::Referencia) {
+            p.dsReferencia = campo(l, 16);
+            e.colunas << QStringLiteral("dsReferencia");
+        }
+        if (modo == ModoAtualizacao::Codigo) {
+            p.cdFabricante = semBrancos(campo(l, 7)).left(20);
+            e.colunas << QStringLiteral("cdFabricante");
+        } else if (modo == ModoAtualizacao::Referencia) {
+            p.cdFabricante = campo(l, 7);
+            e.colunas << QStringLiteral("cdFabricante");
+        }
+        const int qtdPromocao = campo(l, 43).toInt();
+        const std::optional<QString> pisCofins = campo(l, 25);
+        const TDAOProduto::TPromocaoArquivo promo = promocao(l, false);
+        // Each matched product takes the line, and its own promotion row the line's promotion.
+        for (int codigo : achados) {
+            p.cdProduto = codigo;
+            TDAOProduto::AlteraLinha(t, p, codigo, e);
+            TDAOProduto::GravaColunasArquivo(t, codigo, pisCofins, qtdPromocao);
+            TDAOProduto::GravaPromocaoArquivo(t, codigo, promo);
+            ++resultado.alterados;
+        }
+        return;
+    }
+
+    TLinhaProduto p;
+    comuns(p, l, regime);
+    const Classificacoes c = classificacoes(db, l, padroes, true);
+    p.cdProduto = modo == ModoAtualizacao::Codigo ? inteiro(campo(l, 1), "código do produto") : TDAOProduto::ProximoCodigo(t);
+    p.dsAtivo = true;
+    p.dtAlteracao = hoje;
+    p.dsReferencia = campo(l, 16);
+    p.cdFabricante = semBrancos(campo(l, 7));
+    p.vlPreco = p.vlPrecoNovo = preco(campo(l, 3), "preço de varejo");
+    p.vlCompra = preco(campo(l, 8), "preço de compra");
+    p.vlAtacado = p.vlAtacadoNovo = preco(campo(l, 41), "preço de atacado");
+    p.cdGrupo = c.grupo;
+    p.cdSubGrupo = c.subGrupo;
+    p.cdPessoa_1 = c.fabricante;
+    p.cdPessoa = c.fornecedor;
+    p.dsCodTributacao = codTributacao;
+    p.dsPromocaoVarejo = campo(l, 42).isEmpty() ? QStringLiteral("N") : campo(l, 42);
+    p.dsPromocao = campo(l, 44).isEmpty() ? QStringLiteral("N") : campo(l, 44);
+    QStringList colunas{QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("dsProdutoNota"),
+                        QStringLiteral("dsUnidade"), QStringLiteral("nrQtdreal"), QStringLiteral("nrQtdContab"),
+                        QStringLiteral("nrQtdMinima"), QStringLiteral("nrQtdMaxima"), QStringLiteral("nrPeso"),
+                        QStringLiteral("dtCompra"), QStringLiteral("nrMargem"), QStringLiteral("dsAtivo"),
+                        QStringLiteral("dsEmbalagem"), QStringLiteral("vlCustoMedio"), QStringLiteral("nrIpi"),
+                        QStringLiteral("nrIcms"), QStringLiteral("nrFrete"), QStringLiteral("cdCodigoDic"),
+                        QStringLiteral("dsMercosul"), QStringLiteral("dsSituacaoTributaria"), QStringLiteral("dtAlteracao"),
+                        QStringLiteral("dsReferencia"), QStringLiteral("cdFabricante"), QStringLiteral("vlPreco"),
+                        QStringLiteral("vlPrecoNovo"), QStringLiteral("vlCompra"), QStringLiteral("cdGrupo"),
+                        QStringLiteral("cdSubGrupo"), QStringLiteral("cdPessoa_1"), QStringLiteral("cdPessoa"),
+                        QStringLiteral("dsCodTributacao"), QStringLiteral("nrIcmsSub"), QStringLiteral("nrMargemAtacado"),
+                        QStringLiteral("vlAtacado"), QStringLiteral("vlAtacadoNovo"), QStringLiteral("cdClassificacaoFiscal"),
+                        QStringLiteral("vlCustoAvulso"), QStringLiteral("dsTIPO_ITEM"), QStringLiteral("dsPromocaoVarejo"),
+                        QStringLiteral("dsPromocao")};
+    TDAOProduto::InsereLinha(t, p, colunas);
+    TDAOProduto::GravaColunasArquivo(t, p.cdProduto, std::nullopt, 0);
+    TDAOProduto::GravaPromocaoArquivo(t, p.cdProduto, promocao(l, true));
+    resultado.novos << p.cdProduto;
+}
+
+} // namespace
+
+namespace {
+
+QList<OpcaoPadrao> opcoes(const QSqlDatabase& db, const QString& sql)
+{
+    Consulta q(db, sql);
+    q.executa();
+    QList<OpcaoPadrao> r;
+    while (q.proxima())
+        r.append({q.valor(0).toString(), q.valor(1).toInt()});
+    return r;
+}
+
+} // namespace
+
+QList<OpcaoPadrao> gruposPadrao(const QSqlDatabase& db)
+{
+    return opcoes(db, QStringLiteral("SELECT UPPER(nmGrupo) AS nomgrupo, cdGrupo FROM Grupo ORDER BY UPPER(nmGrupo), cdGrupo"));
+}
+
+QList<OpcaoPadrao> subGruposPadrao(const QSqlDatabase& db)
+{
+    return opcoes(db, QStringLiteral("SELECT UPPER(nmSubGrupo) AS nomSubgrupo, cdSubGrupo FROM SubGrupo "
+                                     "ORDER BY UPPER(nmSubGrupo), cdSubGrupo"));
+}
+
+QList<OpcaoPadrao> fornecedoresPadrao(const QSqlDatabase& db, bool fabricantes)
+{
+    return opcoes(db, QStringLiteral("SELECT UPPER(P.nmPessoa) AS Fornecedor, F.cdPessoa AS codigo FROM Pessoa P "
+                                     "JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa ") +
+                          (fabricantes ? QStringLiteral("WHERE F.dsFlag = 'S' ") : QString()) +
+                          QStringLiteral("ORDER BY UPPER(P.nmPessoa), F.cdPessoa"));
+}
+
+QStringList camposDaLinha(const QString& linha)
+{
+    QStringList partes = linha.split(QLatin1Char('|'));
+    QStringList r;
+    for (int i = 0; i < CamposPorLinha; ++i)
+        r << (i < partes.size() ? aparado(partes.at(i)) : QString());
+    return r;
+}
+
+QList<QStringList> leArquivo(const QByteArray& bytes)
+{
+    QString texto;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        texto = QString::fromUtf8(bytes.mid(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        texto = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
+    else if (bytes.startsWith("\xFE\xFF"))
+        texto = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
+    else
+        texto = zv::win1252::decodifica(bytes);
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList linhas = texto.split(QLatin1Char('\n'));
+    if (!linhas.isEmpty() && linhas.last().isEmpty())
+        linhas.removeLast();
+    QList<QStringList> r;
+    for (const QString& l : linhas)
+        r << camposDaLinha(l);
+    return r;
+}
+
+QStringList classificacoesAusentes(const QSqlDatabase& db, const QList<QStringList>& linhas)
+{
+    QList<int> vistas;
+    QStringList r;
+    for (const QStringList& l : linhas) {
+        const std::optional<int> codigo = naturalOuNada(campo(l, 50));
+        if (!codigo || vistas.contains(*codigo))
+            continue;
+        vistas << *codigo;
+        Consulta q(db, QStringLiteral("SELECT 0 FROM ClFiscal WHERE cdCodigo = :codigo"));
+        q.executa({{"codigo", *codigo}});
+        if (!q.proxima())
+            r << QString::number(*codigo) + QStringLiteral(" - ") + campo(l, 29);
+    }
+    return r;
+}
+
+QString converteSituacaoTributaria(const QString& cst, const QString& regime)
+{
+    const bool simples = regime == QLatin1String("S");
+    if (cst.size() == 3 && simples) {
+        const QString origem = cst.left(1), resto = cst.mid(1);
+        if (resto == QLatin1String("00") || resto == QLatin1String("10") || resto == QLatin1String("20") ||
+            resto == QLatin1String("30") || resto == QLatin1String("50"))
+            return origem + QStringLiteral("102");
+        if (resto == QLatin1String("40"))
+            return origem + QStringLiteral("400");
+        if (resto == QLatin1String("60") || resto == QLatin1String("70"))
+            return origem + QStringLiteral("500");
+        if (resto == QLatin1String("90"))
+            return origem + QStringLiteral("900");
+        return cst;
+    }
+    if (cst.size() == 4 && !simples) {
+        const QString origem = cst.left(1), resto = cst.mid(1);
+        if (resto == QLatin1String("400") || resto == QLatin1String("300"))
+            return origem + QStringLiteral("40");
+        if (resto == QLatin1String("500"))
+            return origem + QStringLiteral("60");
+        if (resto == QLatin1String("900"))
+            return origem + QStringLiteral("90");
+        return origem + QStringLiteral("00");
+    }
+    return cst;
+}
+
+ResultadoImportacao importa(const QSqlDatabase& db, const QList<QStringList>& linhas, ModoAtualizacao modo,
+                            const PadroesImportacao& padroes, const QString& regime, const QDate& hoje, int cdUsuario)
+{
+    ResultadoImportacao resultado;
+    Transacao t(db);
+    for (int i = 0; i < linhas.size(); ++i) {
+        const QStringList& l = linhas.at(i);
+        try {
+            escreveLinha(t, l, modo, padroes, regime, hoje, resultado);
+        } catch (const std::exception& e) {
+            throw zv::Erro(QStringLiteral("Atualização cancelada! Código do Produto: %1. Linha: %2 %3")
+                               .arg(campo(l, 1))
+                               .arg(i + 1)
+                               .arg(zv::mensagemDe(e)));
+        }
+    }
+    LogEventos::registra(QStringLiteral("Atualização dos produtos via TXT"), QString(), QString(), zv::Currency(), cdUsuario,
+                         QStringLiteral("1"), QString(), db);
+    t.confirma();
+    return resultado;
+}
+
+} // namespace zv::precos::importacao

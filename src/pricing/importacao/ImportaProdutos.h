@@ -1,0 +1,67 @@
+#pragma once
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+// The product file import without widgets: the file Produtos.txt (one product per line, 52 fields
+// separated by "|"), the check of its fiscal classifications and the writing of every line in one
+// transaction (all lines or none).
+namespace zv::precos::importacao {
+
+constexpr int CamposPorLinha = 52;
+
+// "Atualizar por:": the key a line is matched on.
+enum class ModoAtualizacao { Codigo, CodigoBarras, Referencia, Descricao };
+
+// The screen's defaults for what a line does not name (group, manufacturer, supplier, subgroup)
+// and the default ICMS tax-rate code.
+struct PadroesImportacao {
+    int grupo = 0;
+    int fabricante = 0;
+    int fornecedor = 0;
+    int subGrupo = 0;
+    QString aliquota;
+};
+
+// The lines of a file: Windows-1252, or UTF-8/UTF-16 when it starts with that byte-order mark;
+// CR LF, LF or CR end a line (a last line without one counts too; nothing after the last break
+// is no line). Each line gives its 52 fields, trimmed of blanks and control characters; missing
+// fields are empty, text after the 52nd is ignored.
+QList<QStringList> leArquivo(const QByteArray& bytes);
+QStringList camposDaLinha(const QString& linha);
+
+// The fiscal classifications (field 50, a whole number of 0 or more) that ClFiscal lacks: each
+// once, in file order, as the code, " - " and field 29 of the first line naming it.
+QStringList classificacoesAusentes(const QSqlDatabase& db, const QList<QStringList>& linhas);
+
+// The tax situation code as the store's regime (tpEmpresa, "S" simplified) takes it.
+QString converteSituacaoTributaria(const QString& cst, const QString& regime);
+
+// The entries of the screen's default choices (name upper-cased, code), by name.
+struct OpcaoPadrao {
+    QString nome;
+    int codigo = 0;
+};
+QList<OpcaoPadrao> gruposPadrao(const QSqlDatabase& db);
+QList<OpcaoPadrao> subGruposPadrao(const QSqlDatabase& db);
+// Suppliers; with `fabricantes` only those marked as makers.
+QList<OpcaoPadrao> fornecedoresPadrao(const QSqlDatabase& db, bool fabricantes);
+
+// What the import did.
+struct ResultadoImportacao {
+    int alterados = 0; // products updated
+    QList<int> novos;  // codes of the products created, in file order
+};
+
+// Writes every line in one transaction with the event row, the user `cdUsuario`; `hoje` is the
+// date of change of a new product. Any failure rolls everything back and throws zv::Erro
+// "Atualização cancelada! Código do Produto: <field 1>. Linha: <n> <the failure's text>". A line
+// whose key is empty in the barcode or reference mode is refused so (it would match every product
+// without one).
+ResultadoImportacao importa(const QSqlDatabase& db, const QList<QStringList>& linhas, ModoAtualizacao modo,
+                            const PadroesImportacao& padroes, const QString& regime, const QDate& hoje, int cdUsuario);
+
+} // namespace zv::precos::importacao
