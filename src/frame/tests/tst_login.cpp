@@ -67,7 +67,7 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
 
     // The administrator holds every catalogue entry with every column it offers; no password in Permissao.
     EXPECT_TRUE(um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'ADM'")).toString().startsWith(QStringLiteral("$argon2id$")));
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'ADM'")).toInt(), 211);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'ADM'")).toInt(), 212);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsSenha IS NOT NULL")).toInt(), 0);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'inclusão de senha do usuário: ADM' "
                                 "AND cdOpcao = '13'")).toInt(), 1);
@@ -77,7 +77,7 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
     const TEstadoLogin& e = EstadoLogin();
     EXPECT_EQ(e.nmUsuario, QStringLiteral("ADM"));
     EXPECT_EQ(e.cdUsuario, QStringLiteral("0"));
-    EXPECT_EQ(linhasNoVetor(), 211);
+    EXPECT_EQ(linhasNoVetor(), 212);
     EXPECT_EQ(e.LiberaCaixaOperadores, QStringLiteral("S"));
     struct Caso { const char* tag; const char* modo; const char* resposta; };
     for (const Caso& c : {Caso{"21", "E", "S"}, Caso{"617", "B", "S"}, Caso{"419", "I", "S"}, Caso{"853", "0", "S"},
@@ -387,7 +387,7 @@ TEST(CatalogoDePermissoes, TemAs212EntradasNas14Paginas)
         }
         EXPECT_EQ(n, porPagina[p]) << CatalogoPermissoes::paginas()[p].legenda.toStdString();
     }
-    EXPECT_EQ(tags.size(), 211);
+    EXPECT_EQ(tags.size(), 212);
     const auto* e21 = CatalogoPermissoes::item(21);
     ASSERT_NE(e21, nullptr);
     EXPECT_EQ(e21->colunas.size(), 2);
