@@ -1,4 +1,5 @@
 #include "purchasing/cotacao/MoCotacao.h"
+#include "platform/ui/ColunasFixas.h"
 
 #include "domain/loja/DAOCotacao.h"
 #include "frame/data/Conexoes.h"
@@ -247,11 +248,11 @@ void TFrmCotacao::montaTela()
                                 + CelulaGrid(StringGrid1, cReferencia, r + 1));
     });
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { StringGrid1DblClick(r + 1); });
-    connect(RadioGroup1, &TGrupoOpcoes::clicado, this, [this](int i) {
-        for (int col = 0; col < StringGrid1->columnCount(); ++col)
-            StringGrid1->horizontalHeader()->setSectionResizeMode(col, QHeaderView::Interactive);
-        Q_UNUSED(i);
-    });
+    // "Travar": code, reference and description (or also the quantity) stay while the supplier
+    // columns scroll sideways.
+    m_colunasFixas = new zv::ColunasFixas(StringGrid1);
+    m_colunasFixas->defineQuantidade(3);
+    connect(RadioGroup1, &TGrupoOpcoes::clicado, this, [this](int i) { m_colunasFixas->defineQuantidade(i == 1 ? 4 : 3); });
     Ajuda1 = new QAction(QStringLiteral("Ajuda"), this);
     Ajuda1->setObjectName(QStringLiteral("Ajuda1"));
     Ajuda1->setShortcut(QKeySequence(Qt::Key_F1));
@@ -328,6 +329,7 @@ void TFrmCotacao::LimpaTela()
         for (int col : {fCodigo, fNome, fIcms})
             DefineCelulaGrid(StringGrid2, col, k, QString());
     RadioGroup1->setItemIndex(0);
+    m_colunasFixas->defineQuantidade(3);
     CheckBox1->setChecked(true);
     DtLancto->setDate(zv::db::Relogio::agoraEstacao().date());
     m_resultado = {};

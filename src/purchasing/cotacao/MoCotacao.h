@@ -20,6 +20,9 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class TGrupoOpcoes;
+namespace zv {
+class ColunasFixas;
+}
 
 // "Cotação de preços": the buyer lists products and the suppliers asked for prices (letters A to
 // Z without W and Y), types or imports each supplier's price and IPI, stores the quotation, sees
@@ -46,6 +49,7 @@ public:
     QLineEdit* EdtQtd;
     QPushButton* BitBtn2; // "A&dd" a product
     QTableWidget* StringGrid1; // products and each supplier's price and IPI
+    zv::ColunasFixas* m_colunasFixas = nullptr;
     QCheckBox* CheckBox1;
     TGrupoOpcoes* RadioGroup1;
     QCheckBox* CkbExcel;
