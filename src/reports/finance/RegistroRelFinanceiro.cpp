@@ -1,0 +1,15 @@
+#include "reports/finance/RegistroRelFinanceiro.h"
+
+#include "frame/shell/RegistroTelas.h"
+#include "reports/finance/telas/ConsultaFinanceiro.h"
+#include "reports/finance/telas/ResumoFinanceiro.h"
+
+namespace zv::relfinanceiro {
+
+void registraTelas()
+{
+    registraTela(QStringLiteral("miConPagamentos"), [](QWidget* pai) { return new TFrmConsultaFinanceiro(pai); });
+    registraTela(QStringLiteral("MiResumo"), [](QWidget* pai) { return new TFrmResumo(pai); });
+}
+
+} // namespace zv::relfinanceiro
