@@ -1,6 +1,7 @@
 #include "reports/finance/RegistroRelFinanceiro.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "reports/finance/telas/ConReceb_Pagamentos.h"
 #include "reports/finance/telas/ConsultaFinanceiro.h"
 #include "reports/finance/telas/ResumoFinanceiro.h"
 
@@ -9,6 +10,7 @@ namespace zv::relfinanceiro {
 void registraTelas()
 {
     registraTela(QStringLiteral("miConPagamentos"), [](QWidget* pai) { return new TFrmConsultaFinanceiro(pai); });
+    registraTela(QStringLiteral("miFluxodeCaixa"), [](QWidget* pai) { return new TFrmRecebPagam(pai); });
     registraTela(QStringLiteral("MiResumo"), [](QWidget* pai) { return new TFrmResumo(pai); });
 }
 

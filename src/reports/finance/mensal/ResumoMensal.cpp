@@ -1,7 +1,6 @@
 #include "reports/finance/mensal/ResumoMensal.h"
 
-#include "domain/documentos/SaldoParcela.h"
-#include "platform/db/Consulta.h"
+#include "reports/finance/mensal/ValoresDoMes.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -10,15 +9,12 @@ namespace zv::relfinanceiro {
 
 namespace {
 
-// Adds the query's (date, amount) rows into one column of the month, rounded as the grid shows them.
-void preenche(zv::db::Consulta& q, ResumoMensal& r, zv::Currency DiaResumoMensal::*coluna)
+// Adds the month's (date, amount) rows into one column of the grid.
+void preenche(const QList<ValorDoDia>& valores, ResumoMensal& r, zv::Currency DiaResumoMensal::*coluna)
 {
-    while (q.proxima()) {
-        const QDate d = q.valor(0).toDate();
-        if (!d.isValid() || d.day() < 1 || d.day() > 31)
-            continue;
-        r.dias[d.day() - 1].*coluna += zv::Currency::deVariant(q.valor(1)).arredondaFormatado(2);
-    }
+    for (const ValorDoDia& v : valores)
+        if (v.data.isValid())
+            r.dias[v.data.day() - 1].*coluna += v.valor;
 }
 
 } // namespace
@@ -50,29 +46,11 @@ ResumoMensal resumoMensal(const QSqlDatabase& db, int mes, int ano, bool cheques
     ResumoMensal r;
     r.mes = mes;
     r.ano = ano;
-    for (const bool receber : {false, true}) {
-        QString sql = QStringLiteral("SELECT A.dtVencimento AS DATA, SUM(%1) AS VALOR FROM Lancto L "
-                                     "INNER JOIN Parcela A ON L.cdPessoa = A.cdPessoa AND L.dsLancamento = A.dsLancamento "
-                                     "AND L.dsStatus = A.dsStatus INNER JOIN TpLancto T ON L.cdTipo = T.cdTipo "
-                                     "WHERE T.dsStatus = :STATUS AND zv_mes(A.dtVencimento) = :MES AND zv_ano(A.dtVencimento) = :ANO "
-                                     "AND L.dsCancelado IS NULL AND L.dsStatus NOT IN ('Y','G','Q','K','H','M') "
-                                     "AND (A.vlValor + A.vlAcrescimo) > (A.vlDesconto + A.vlAmortizado)")
-                          .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")));
-        if (receber && !somaCartao)
-            sql += QStringLiteral(" AND L.cdConvenio IS NULL");
-        sql += QStringLiteral(" GROUP BY A.dtVencimento ORDER BY A.dtVencimento");
-        zv::db::Consulta q(db, sql);
-        q.executa({{"STATUS", receber ? QStringLiteral("C") : QStringLiteral("D")}, {"MES", mes}, {"ANO", ano}});
-        preenche(q, r, receber ? &DiaResumoMensal::receber : &DiaResumoMensal::pagar);
-    }
+    preenche(parcelasAbertasDoMes(db, mes, ano, false, false, true), r, &DiaResumoMensal::pagar);
+    preenche(parcelasAbertasDoMes(db, mes, ano, true, !somaCartao, true), r, &DiaResumoMensal::receber);
     if (cheques) {
-        for (const bool recebido : {false, true}) {
-            zv::db::Consulta q(db, QStringLiteral("SELECT dtBomPara AS DATA, SUM(vlCheque) AS VALOR FROM Cheque "
-                                                  "WHERE zv_mes(dtBomPara) = :MES AND zv_ano(dtBomPara) = :ANO AND dsStatus = 'A' "
-                                                  "AND dsDeb_Cred = :DC GROUP BY dtBomPara ORDER BY dtBomPara"));
-            q.executa({{"MES", mes}, {"ANO", ano}, {"DC", recebido ? QStringLiteral("C") : QStringLiteral("D")}});
-            preenche(q, r, recebido ? &DiaResumoMensal::chequesReceber : &DiaResumoMensal::chequesPagar);
-        }
+        preenche(chequesACompensarDoMes(db, mes, ano, false), r, &DiaResumoMensal::chequesPagar);
+        preenche(chequesACompensarDoMes(db, mes, ano, true), r, &DiaResumoMensal::chequesReceber);
     }
     r.calculaSaldos();
     return r;
