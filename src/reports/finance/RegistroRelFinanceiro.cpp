@@ -3,6 +3,7 @@
 #include "frame/shell/RegistroTelas.h"
 #include "reports/finance/telas/ConReceb_Pagamentos.h"
 #include "reports/finance/telas/ConsultaFinanceiro.h"
+#include "reports/finance/telas/FrmImpRelRecibos.h"
 #include "reports/finance/telas/ResumoFinanceiro.h"
 
 namespace zv::relfinanceiro {
@@ -11,6 +12,7 @@ void registraTelas()
 {
     registraTela(QStringLiteral("miConPagamentos"), [](QWidget* pai) { return new TFrmConsultaFinanceiro(pai); });
     registraTela(QStringLiteral("miFluxodeCaixa"), [](QWidget* pai) { return new TFrmRecebPagam(pai); });
+    registraTela(QStringLiteral("ImprelRecPag"), [](QWidget* pai) { return new TFrmImpRelatRecibos(pai); });
     registraTela(QStringLiteral("MiResumo"), [](QWidget* pai) { return new TFrmResumo(pai); });
 }
 
