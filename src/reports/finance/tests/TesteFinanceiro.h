@@ -48,9 +48,9 @@ protected:
             {{"N", nr}, {"V", valor}, {"S", QString::fromLatin1(status)}, {"DC", QString::fromLatin1(debCred)}, {"B", bomPara}});
     }
     template <class T>
-    T* abre(const char* nomeItem, int tag)
+    T* abre(const char* nomeItem, int tag, const char* modo = "V")
     {
-        permite(tag, QStringLiteral("V"));
+        permite(tag, QString::fromLatin1(modo));
         QAction* a = item(QString::fromLatin1(nomeItem));
         EXPECT_TRUE(a && a->isEnabled()) << nomeItem;
         if (!a)
