@@ -1,7 +1,7 @@
 #include "reports/finance/telas/FrmImpPosFin.h"
 
-#include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
+#include "reports/finance/telas/AjudaTela.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Relogio.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
@@ -10,7 +10,6 @@
 #include "reports/finance/posicao/PosicaoFinanceira.h"
 #include "reports/finance/telas/RelPosFin.h"
 
-#include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -81,16 +80,7 @@ TFrmPosFin::TFrmPosFin(QWidget* parent)
     BtnMdSair = BotaoTela(this, "BtnMdSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnExportar, BtnMdSair}));
 
-    auto* ajuda = new QAction(QStringLiteral("Ajuda..."), this);
-    ajuda->setObjectName(QStringLiteral("Ajuda2"));
-    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
-    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(ajuda);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(ajuda, &QAction::triggered, this, [] {
-        for (const auto& abre : TFrmMdCadastro::ajudas().funcoes())
-            abre(72);
-    });
+    acrescentaAjudaTela(this, 72);
 
     connect(RGPR, &QButtonGroup::idClicked, this, [this](int id) { RGPRClick(id); });
     connect(RgFiltro, &QButtonGroup::idClicked, this, [this](int id) { RgFiltroClick(id); });

@@ -1,12 +1,11 @@
 #include "reports/finance/telas/GrafPendencias.h"
 
 #include "frame/data/LogEventos.h"
-#include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
+#include "reports/finance/telas/AjudaTela.h"
 #include "platform/ui/Guarda.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
 
-#include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QButtonGroup>
@@ -132,16 +131,7 @@ TFrmGrafPendencias::TFrmGrafPendencias(QWidget* parent)
     BtnSair->setToolTip(QStringLiteral("Fecha este Formulário"));
     raiz->addLayout(LinhaBotoes({BitBtn1, BtnSair}));
 
-    auto* ajuda = new QAction(QStringLiteral("Ajuda..."), this);
-    ajuda->setObjectName(QStringLiteral("Help1"));
-    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
-    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(ajuda);
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(ajuda, &QAction::triggered, this, [] {
-        for (const auto& abre : TFrmMdCadastro::ajudas().funcoes())
-            abre(77);
-    });
+    acrescentaAjudaTela(this, 77);
 
     const auto recarrega = zv::guardado(this, [this] {
         CarregaProjecao();
