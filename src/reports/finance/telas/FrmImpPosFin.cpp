@@ -164,11 +164,13 @@ void TFrmPosFin::BtnExportarClick()
     texto.borda = true;
     zv::planilha::EstiloCelula valor = texto;
     valor.formato = QStringLiteral("#,##0.00_);(R$ #,##0.00)");
-    x.escreve(1, 1, agrupar == 0 ? QStringLiteral("Codigo") : QStringLiteral("CodTip"), cabecalho);
-    x.escreve(1, 2, agrupar == 0 ? QStringLiteral("Nome") : QStringLiteral("Tipo"), cabecalho);
+    QStringList titulos{agrupar == 0 ? QStringLiteral("Codigo") : QStringLiteral("CodTip"),
+                        agrupar == 0 ? QStringLiteral("Nome") : QStringLiteral("Tipo")};
     const QDate inicio(f.referencia.year(), f.referencia.month(), 1);
     for (int k = 0; k < 12; ++k)
-        x.escreve(1, 3 + k, inicio.addMonths(k).toString(QStringLiteral("MM/yyyy")), cabecalho);
+        titulos.append(inicio.addMonths(k).toString(QStringLiteral("MM/yyyy")));
+    for (int c = 0; c < titulos.size(); ++c)
+        x.escreve(1, c + 1, titulos[c], cabecalho);
     int linha = 2;
     for (const LinhaPosicao& li : linhas) {
         x.escreve(linha, 1, li.codigo, texto);
@@ -177,6 +179,8 @@ void TFrmPosFin::BtnExportarClick()
             x.escreve(linha, 3 + k, QVariant::fromValue(li.meses[k]), valor);
         ++linha;
     }
+    // The grid as a table in a coloured built-in style (the spreadsheet's colour auto-format).
+    x.tabela(1, 1, linha - 1, int(titulos.size()), titulos, 2, 2);
     x.ajustaColunas();
     x.fecha();
     TNEGLoja::AbrirPlanilha(arquivo);

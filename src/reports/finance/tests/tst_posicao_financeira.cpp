@@ -4,6 +4,7 @@
 #include "reports/finance/telas/FrmImpPosFin.h"
 #include "PreviaRelatorio.h"
 #include "TesteFinanceiro.h"
+#include "Zip.h"
 
 #include "frame/store/NEGLoja.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
@@ -107,6 +108,7 @@ TEST_F(PosicaoFinanceiraTeste, TelaImpressaoEPlanilha)
             EXPECT_EQ(x.texto(2, 2), QStringLiteral("ANA"));
             EXPECT_DOUBLE_EQ(x.valor(2, 4).toDouble(), 70.0);
         }
+        EXPECT_TRUE(zv::teste::leDoZip(aberto, "xl/tables/table1.xml").contains("TableStyleMedium2"));
         QFile::remove(aberto);
     }
     TNEGLoja::defineAbridorPlanilha({});
