@@ -9,6 +9,7 @@
 #include "purchasing/RegistroCompras.h"
 #include "receipt/RegistroRecebimento.h"
 #include "receivables/RegistroReceber.h"
+#include "reports/finance/RegistroRelFinanceiro.h"
 #include "reports/sales/RegistroRelVendas.h"
 #include "pricing/RegistroPrecos.h"
 #include "sales/RegistroVendas.h"
@@ -46,6 +47,7 @@ int main(int argc, char** argv)
     zv::precos::registraTelas();
     zv::compras::registraTelas();
     zv::estoque::registraTelas();
+    zv::relfinanceiro::registraTelas();
     if (!Inicio::inicia()) {
         Inicio::encerra();
         return 1;

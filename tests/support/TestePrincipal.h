@@ -80,6 +80,25 @@ protected:
             QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
     }
+    // Opens a registered screen from its menu item as the user would, after granting its tag in the
+    // given modes; answers the screen (null, with a failure, when it did not open) and keeps a
+    // picture of the main window named after the prefix and the item.
+    template <class T>
+    T* abreDoMenu(const char* nomeItem, int tag, const char* modos, const char* prefixoFoto)
+    {
+        permite(tag, QString::fromLatin1(modos));
+        QAction* a = item(QString::fromLatin1(nomeItem));
+        EXPECT_TRUE(a && a->isEnabled()) << nomeItem;
+        if (!a)
+            return nullptr;
+        a->trigger();
+        zv::teste::processa();
+        auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(nomeItem)));
+        EXPECT_NE(t, nullptr) << nomeItem;
+        if (t)
+            zv::teste::foto(p, QStringLiteral("%1-%2.png").arg(QLatin1String(prefixoFoto), QLatin1String(nomeItem)));
+        return t;
+    }
     TFormPrincipal* p = nullptr;
     int criadas = 0;
     int m_linhas = 0;

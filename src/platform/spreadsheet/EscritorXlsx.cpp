@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <algorithm>
+#include <vector>
 #include <xlsxwriter.h>
 
 namespace zv::planilha {
@@ -98,6 +99,33 @@ void EscritorXlsx::escreveFormula(int linha, int coluna, const QString& formula,
                                         formula.toUtf8().constData(), formato(estilo), resultado),
             "escrever em");
     mede(coluna, resultado, estilo.formato);
+}
+
+void EscritorXlsx::tabela(int primeiraLinha, int primeiraColuna, int ultimaLinha, int ultimaColuna, const QStringList& cabecalhos,
+                          int estilo, int numero)
+{
+    if (primeiraLinha < 1 || primeiraColuna < 1 || ultimaLinha < primeiraLinha || ultimaColuna < primeiraColuna)
+        throw zv::Erro(QStringLiteral("Tabela inválida na planilha \"%1\".").arg(m_arquivo));
+    std::vector<QByteArray> textos;
+    for (const QString& c : cabecalhos)
+        textos.push_back(c.toUtf8());
+    std::vector<lxw_table_column> colunas(textos.size());
+    std::vector<lxw_table_column*> ponteiros;
+    for (size_t i = 0; i < textos.size(); ++i) {
+        colunas[i] = {};
+        colunas[i].header = textos[i].data();
+        ponteiros.push_back(&colunas[i]);
+    }
+    ponteiros.push_back(nullptr);
+    lxw_table_options opcoes = {};
+    opcoes.style_type = static_cast<uint8_t>(estilo == 1 ? LXW_TABLE_STYLE_TYPE_LIGHT
+                                             : estilo == 3 ? LXW_TABLE_STYLE_TYPE_DARK
+                                                           : LXW_TABLE_STYLE_TYPE_MEDIUM);
+    opcoes.style_type_number = static_cast<uint8_t>(numero);
+    opcoes.columns = textos.empty() ? nullptr : ponteiros.data();
+    confere(worksheet_add_table(planilha(), lxw_row_t(primeiraLinha - 1), lxw_col_t(primeiraColuna - 1), lxw_row_t(ultimaLinha - 1),
+                                lxw_col_t(ultimaColuna - 1), &opcoes),
+            "escrever em");
 }
 
 void EscritorXlsx::escreveNegrito(int linha, int coluna, const QString& texto)

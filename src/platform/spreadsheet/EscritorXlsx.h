@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <vector>
 
@@ -58,6 +59,11 @@ public:
                         const EstiloCelula& estilo = {});
     // A text in bold (titles and column headers).
     void escreveNegrito(int linha, int coluna, const QString& texto);
+    // Makes the cells a table in one of Excel's built-in styles (`estilo` 1 light, 2 medium, 3 dark,
+    // with its number: 2 and 2 is "Table Style Medium 2"). The first row holds the headers, written
+    // with these texts (unique, as Excel requires); the other cells keep what was written.
+    void tabela(int primeiraLinha, int primeiraColuna, int ultimaLinha, int ultimaColuna, const QStringList& cabecalhos,
+                int estilo, int numero);
     // Width of a column, in characters.
     void larguraColuna(int coluna, double largura);
     // Sets every column written so far to the width of its longest value (at most 80

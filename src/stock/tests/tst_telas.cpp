@@ -47,18 +47,7 @@ protected:
     template <class T>
     T* abre(const char* nomeItem, int tag, const char* modo)
     {
-        permite(tag, QString::fromLatin1(modo));
-        QAction* a = item(QString::fromLatin1(nomeItem));
-        EXPECT_TRUE(a && a->isEnabled()) << nomeItem;
-        if (!a)
-            return nullptr;
-        a->trigger();
-        zv::teste::processa();
-        auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(nomeItem)));
-        EXPECT_NE(t, nullptr) << nomeItem;
-        if (t)
-            zv::teste::foto(p, QStringLiteral("estoque-%1.png").arg(QLatin1String(nomeItem)));
-        return t;
+        return abreDoMenu<T>(nomeItem, tag, modo, "estoque");
     }
 };
 

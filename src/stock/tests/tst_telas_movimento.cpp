@@ -61,20 +61,9 @@ protected:
     template <class T>
     T* abre(const char* nomeItem, int tag, const char* modo)
     {
-        permite(tag, QString::fromLatin1(modo));
-        QAction* a = item(QString::fromLatin1(nomeItem));
-        if (a && !a->isVisible())
+        if (QAction* a = item(QString::fromLatin1(nomeItem)); a && !a->isVisible())
             a->setVisible(true); // an item hidden by design, shown as an installation would
-        EXPECT_TRUE(a && a->isEnabled()) << nomeItem;
-        if (!a)
-            return nullptr;
-        a->trigger();
-        zv::teste::processa();
-        auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(nomeItem)));
-        EXPECT_NE(t, nullptr) << nomeItem;
-        if (t)
-            zv::teste::foto(p, QStringLiteral("estoque-%1.png").arg(QLatin1String(nomeItem)));
-        return t;
+        return abreDoMenu<T>(nomeItem, tag, modo, "estoque");
     }
     static QString junta(const QStringList& l) { return l.join(QLatin1Char('|')); }
 };

@@ -1,0 +1,33 @@
+#include "reports/finance/graficos/ImprimeGrafico.h"
+
+#include <QPainter>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QWidget>
+
+namespace zv::relfinanceiro {
+
+std::function<void(const QImage&, bool)>& saidaGrafico()
+{
+    static std::function<void(const QImage&, bool)> saida = [](const QImage& figura, bool paisagem) {
+        QPrinter impressora(QPrinter::HighResolution);
+        impressora.setPageOrientation(paisagem ? QPageLayout::Landscape : QPageLayout::Portrait);
+        QPainter p;
+        if (!p.begin(&impressora))
+            return;
+        const QRect pagina = impressora.pageLayout().paintRectPixels(impressora.resolution());
+        const QSize tamanho = figura.size().scaled(pagina.size(), Qt::KeepAspectRatio);
+        p.drawImage(QRect(QPoint(0, 0), tamanho), figura);
+        p.end();
+    };
+    return saida;
+}
+
+void imprimeGrafico(QWidget* grafico, bool paisagem)
+{
+    if (!grafico)
+        return;
+    saidaGrafico()(grafico->grab().toImage(), paisagem);
+}
+
+} // namespace zv::relfinanceiro

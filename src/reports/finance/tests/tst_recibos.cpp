@@ -1,0 +1,125 @@
+// The receipts and payments report: which receipts a filter lists, their documents and cash rows,
+// the totals per means of payment, the screen's checks and a print button that survives an error.
+#include "reports/finance/recibos/RelatorioRecibos.h"
+#include "reports/finance/telas/FrmImpRelRecibos.h"
+#include "PreviaRelatorio.h"
+#include "TesteFinanceiro.h"
+
+#include "platform/core/Erro.h"
+#include "platform/db/Relogio.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace zv::relfinanceiro;
+using zv::Currency;
+
+namespace {
+
+class RecibosTeste : public TesteFinanceiro {
+protected:
+    void SetUp() override
+    {
+        TesteFinanceiro::SetUp();
+        hoje = zv::db::Relogio::agoraEstacao().date();
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (1, 'ANA', 'C', 'S'), (2, 'BRUNO', 'C', 'S'), "
+                           "(5, 'OPERADOR', 'U', 'S')"));
+        sql(QStringLiteral("INSERT INTO Cliente (cdPessoa) VALUES (1)"));
+        // Receipt 1: two documents, paid half in money, half by cheque.
+        recibo(1, 1, 100, {{"L1", "L1/B", 40}, {"L1", "L1/A", 60}});
+        caixa(1, 50, "Dinheiro", 5, "L1");
+        caixa(1, 50, "Cheque", 5, "L1");
+        // Receipt 2: a credit sale's cash row, in no per-form total.
+        recibo(2, 1, 30, {{"L2", "L2/A", 30}});
+        caixa(2, 30, "Vend Prazo", 0, "L2");
+        // Receipt 3: a customer without a customer row is never listed.
+        recibo(3, 2, 10, {{"L3", "L3/A", 10}});
+        caixa(3, 10, "Dinheiro", 5, "L3");
+    }
+    struct Doc { const char* lancamento; const char* documento; double pago; };
+    void recibo(int nr, int pessoa, double valor, std::initializer_list<Doc> docs)
+    {
+        sql(QStringLiteral("INSERT INTO Recibo (nrRecibo, cdPessoa, dtEmissao, vlValor) VALUES (:N, :P, :D, :V)"),
+            {{"N", nr}, {"P", pessoa}, {"D", hoje}, {"V", valor}});
+        for (const Doc& d : docs) {
+            sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, vlValor, dtVencimento) "
+                               "VALUES (:L, :P, 'X', :DOC, :V, :D)"),
+                {{"L", QString::fromLatin1(d.lancamento)}, {"P", pessoa}, {"DOC", QString::fromLatin1(d.documento)}, {"V", d.pago}, {"D", hoje}});
+            sql(QStringLiteral("INSERT INTO IteRecibo (nrRecibo, dsLancamento, dsDocumento, vlPagamento) VALUES (:N, :L, :DOC, :V)"),
+                {{"N", nr}, {"L", QString::fromLatin1(d.lancamento)}, {"DOC", QString::fromLatin1(d.documento)}, {"V", d.pago}});
+        }
+    }
+    void caixa(int recibo, double valor, const char* forma, int operador, const char* lancamento)
+    {
+        sql(QStringLiteral("INSERT INTO Caixa (nrRecibo, vlValor, dsExtenso, cdPessoa_1, dsLancamento, dtEfetiva, dsDeb_Cred) "
+                           "VALUES (:R, :V, :F, :O, :L, :M, 'C')"),
+            {{"R", recibo}, {"V", valor}, {"F", QString::fromUtf8(forma)}, {"O", operador}, {"L", QString::fromLatin1(lancamento)},
+             {"M", QDateTime(hoje, QTime(10, 30))}});
+    }
+    QDate hoje;
+};
+
+// Filters and totals: the cash conditions pick whole receipts; a launch of blanks adds nothing;
+// a credit sale's cash row counts in the grand total through its documents and in no form total.
+TEST_F(RecibosTeste, FiltrosETotais)
+{
+    const struct { const char* nome; int operador; const char* lancamento; const char* forma; const char* recibos; double total, dinheiro, cheque; } casos[] = {
+        {"todos", 0, "", "", "1 2", 130, 50, 50},
+        {"cheque", 0, "", "Cheque", "1", 100, 50, 50},
+        {"operador", 5, "", "", "1", 100, 50, 50},
+        {"lancamento em branco", 0, "   ", "", "1 2", 130, 50, 50},
+        {"lancamento", 0, "L2", "", "2", 30, 0, 0},
+        {"forma aspas", 0, "", "Ch a' Vista", "", 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        FiltroRecibos f;
+        f.de = f.ate = hoje;
+        f.cdOperador = c.operador;
+        f.lancamento = QString::fromLatin1(c.lancamento);
+        f.forma = QString::fromUtf8(c.forma);
+        const RelatorioRecibos r = relatorioRecibos(db(), f);
+        QStringList nrs;
+        for (const auto& rec : r.recibos)
+            nrs.append(QString::number(rec.nrRecibo));
+        EXPECT_EQ(nrs.join(QLatin1Char(' ')).toStdString(), c.recibos) << c.nome;
+        EXPECT_EQ(r.total, Currency::deDouble(c.total)) << c.nome;
+        EXPECT_EQ(r.formas.value(0).second, Currency::deDouble(c.dinheiro)) << c.nome;
+        EXPECT_EQ(r.formas.value(2).second, Currency::deDouble(c.cheque)) << c.nome;
+    }
+}
+
+// Under the form "Cheque" the receipt paid half in cash lists both cash rows once, after its last
+// document, and both totals grow; a typed name not in the list is refused; a failing query leaves
+// "&Imprimir" enabled.
+TEST_F(RecibosTeste, TelaEImpressao)
+{
+    auto* t = abre<TFrmImpRelatRecibos>("ImprelRecPag", 419);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CbxNome->currentText(), QStringLiteral("<<Todos>>"));
+    t->CbxNome->setCurrentIndex(0);
+    EXPECT_EQ(t->CbxCod->currentText(), QStringLiteral("1"));
+    t->cbxFormaRecebimento->setCurrentText(QStringLiteral("Cheque"));
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("financeiro-recibos-rel.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBDocumento")), (QStringList{QStringLiteral("L1/A"), QStringLiteral("L1/B")}));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBExtenso")), (QStringList{QStringLiteral("Dinheiro"), QStringLiteral("Cheque")}));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblForma1")), QStringList{QStringLiteral("DINHEIRO: 50,00")});
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblForma3")), QStringList{QStringLiteral("CHEQUE: 50,00")});
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblPessoa")), QStringList{QStringLiteral("Filtro -> Cliente:  ANA")});
+    EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
+
+    t->CbxNome->setEditText(QStringLiteral("ZE"));
+    EXPECT_EQ(t->CbxCod->currentIndex(), -1);
+    zv::teste::clica(t->BtnMdImprimir);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Selecione um Cliente!")));
+
+    t->CbxNome->setCurrentIndex(t->CbxNome->count() - 1);
+    t->consulta = [](const QSqlDatabase&, const FiltroRecibos&) -> RelatorioRecibos { throw zv::Erro(QStringLiteral("falha do banco")); };
+    zv::teste::clica(t->BtnMdImprimir);
+    EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
+}
+
+} // namespace
