@@ -12,6 +12,8 @@
 #include "reports/sales/analitico/RelSaidasAnalitico.h"
 #include "reports/sales/horario/GrafVendasHora.h"
 #include "reports/sales/sintetico/SaiSintetico.h"
+#include "reports/sales/vendedores/SaiVendGrupo.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,6 +52,7 @@ protected:
 
         EstadoLogin() = TEstadoLogin();
         EstadoLogin().Permissoes[0][0] = QStringLiteral("42");
+        EstadoLogin().Permissoes[1][0] = QStringLiteral("701");
         principal = new TFormPrincipal;
         MontaMenuPrincipal(*principal);
         if (!TemTela(QStringLiteral("MiSaidasS")))
@@ -231,4 +234,66 @@ TEST_F(SaidasTelas, GraficoDeVendasPorHora)
     EXPECT_TRUE(visto);
     EXPECT_TRUE(cancelado);
     EXPECT_TRUE(impresso);
+}
+
+TEST_F(SaidasTelas, VendasDosVendedores)
+{
+    // The fixture's sales were made by salesman 400, without discount.
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET cdComissao = 400, vlDesconto = 0"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET vlUnitario_Bruto = vlUnitario, vlUnitario_Desc = vlUnitario"));
+    auto* t = abre<TFrm_Vend_Grupo>("MiSaidasV");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->RgLayout->ItemIndex(), 0);
+    EXPECT_EQ(t->RGFiltro->ItemIndex(), 1);
+    EXPECT_FALSE(t->RGFiltro->isEnabled());
+    EXPECT_EQ(t->dtInicial->date(), QDate::currentDate());
+    EXPECT_EQ(t->CbxVendedor->count(), 1); // JOSE: the manager and the inactive salesman are not listed
+    t->dtInicial->setDate(QDate(2026, 3, 1));
+    t->dtFinal->setDate(QDate(2026, 3, 31));
+    t->BitBtn1Click();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Selecione o vendedor!")));
+
+    // "Por vendedores" with "Nenhum": the combo empties and locks; every salesman is printed.
+    t->RgLayout->setItemIndex(2);
+    t->RgLayoutClick();
+    EXPECT_TRUE(t->RGFiltro->isEnabled());
+    t->CbxVendedor->setCurrentIndex(0);
+    t->RGFiltro->setItemIndex(0);
+    t->RGFiltroClick();
+    EXPECT_FALSE(t->CbxVendedor->isEnabled());
+    EXPECT_TRUE(t->CbxVendedor->currentText().isEmpty());
+    auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("vendedores_resumo_previa.png"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("nmFuncionario")), QStringList{QStringLiteral("JOSE")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlVendas")), QStringList{QStringLiteral("29,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprListados")), QStringList{QStringLiteral("1")});
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("vendedores_resumo.png"));
+
+    // Any other layout forces "Vendedor" and unlocks the combo: by customer.
+    t->RgLayout->setItemIndex(1);
+    t->RgLayoutClick();
+    EXPECT_EQ(t->RGFiltro->ItemIndex(), 1);
+    EXPECT_FALSE(t->RGFiltro->isEnabled());
+    EXPECT_TRUE(t->CbxVendedor->isEnabled());
+    t->CbxVendedor->setCurrentIndex(0);
+    m = zv::teste::previa([&] { t->BitBtn1Click(); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("dsLancamento")), (QStringList{"V1", "V2", "V3", "P1"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("Qrlvenda")), QStringList{QStringLiteral("29,00")});
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("vendedores_cliente.png"));
+
+    // Per manufacturer: the salesman's line in the header and the commission lines.
+    t->RgLayout->setItemIndex(0);
+    t->RgLayoutClick();
+    t->RgAgrupar->setItemIndex(1);
+    m = zv::teste::previa([&] { t->BitBtn1Click(); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("nome")), QStringList{QStringLiteral("FABRICA X")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel10")), QStringList{QStringLiteral("Funcionário | Cargo: 400 | JOSE | VENDEDOR")});
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("vendedores_fabricante.png"));
+
+    // A period without sales.
+    t->dtFinal->setDate(QDate(2026, 3, 2));
+    EXPECT_FALSE(zv::teste::previa([&] { t->BitBtn1Click(); }, {}));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não há dados para esse período!")));
 }
