@@ -5,6 +5,7 @@
 #include "reports/sales/analitico/RelSaidasAnalitico.h"
 #include "reports/sales/sintetico/SaiSintetico.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
+#include "reports/sales/vendedores/GraficoLucratividade.h"
 #include "reports/sales/vendedores/SaiVendGrupo.h"
 
 namespace zv::relvendas {
@@ -18,6 +19,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiSaidasS"), [](QWidget* pai) { return new TFrmSaidSint(pai); });
     registraTela(QStringLiteral("MiSaidasA"), [](QWidget* pai) { return new TFrmRelSaidaAnalitica(pai); });
     registraTela(QStringLiteral("MiSaidasV"), [](QWidget* pai) { return new TFrm_Vend_Grupo(pai); });
+    registraTela(QStringLiteral("miGrafLucratividade"), [](QWidget* pai) { return new TfrmGraficoLucratividade(pai); });
 }
 
 } // namespace zv::relvendas

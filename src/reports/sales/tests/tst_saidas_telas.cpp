@@ -13,6 +13,7 @@
 #include "reports/sales/horario/GrafVendasHora.h"
 #include "reports/sales/sintetico/SaiSintetico.h"
 #include "reports/sales/vendedores/SaiVendGrupo.h"
+#include "reports/sales/vendedores/GraficoLucratividade.h"
 #include "frame/forms/GrupoOpcoes.h"
 
 #include <QAction>
@@ -30,6 +31,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QBarCategoryAxis>
+#include <QChartView>
+#include <QPieSeries>
+#include <QKeyEvent>
+#include <QWheelEvent>
 
 class SaidasTelas : public LojaTeste {
 protected:
@@ -53,6 +59,7 @@ protected:
         EstadoLogin() = TEstadoLogin();
         EstadoLogin().Permissoes[0][0] = QStringLiteral("42");
         EstadoLogin().Permissoes[1][0] = QStringLiteral("701");
+        EstadoLogin().Permissoes[2] = {QStringLiteral("824"), {}, {}, {}, QStringLiteral("X"), {}, {}};
         principal = new TFormPrincipal;
         MontaMenuPrincipal(*principal);
         if (!TemTela(QStringLiteral("MiSaidasS")))
@@ -296,4 +303,77 @@ TEST_F(SaidasTelas, VendasDosVendedores)
     t->dtFinal->setDate(QDate(2026, 3, 2));
     EXPECT_FALSE(zv::teste::previa([&] { t->BitBtn1Click(); }, {}));
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Não há dados para esse período!")));
+}
+
+TEST_F(SaidasTelas, LucratividadeMensal)
+{
+    // 25 more products of group 2, one sale each in April, profit 1 to 25; product 1 of the
+    // fixture sold without recorded cost.
+    for (int i = 1; i <= 25; ++i) {
+        insere(QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 100 + i}, {QStringLiteral("nmProduto"), QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'))},
+                                           {QStringLiteral("cdGrupo"), 2}, {QStringLiteral("nrCustofinal_v"), 1.0}});
+        lancamento(QStringLiteral("A%1").arg(i), 300, QStringLiteral("E"), QDate(2026, 4, 2), {{100 + i, 1, 1.0 + i}});
+    }
+    auto* t = abre<TfrmGraficoLucratividade>("miGrafLucratividade");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->cbxMes->currentText(), QStringLiteral("<<TODOS>>"));
+    EXPECT_EQ(t->lblvlLucro->text(), QStringLiteral("0,00"));
+    t->DtInicial->setDate(QDate(2026, 1, 1));
+
+    // Codes come from the searches only: typed digits are dropped, "*" opens the search, and a
+    // product empties the group.
+    t->buscaGrupo = [] { return std::optional(std::pair{2, QStringLiteral("LIMPEZA")}); };
+    t->buscaProduto = [] { return std::optional(std::pair{101, QStringLiteral("P01")}); };
+    const auto digita = [](QWidget* w, const QString& texto) {
+        for (QChar c : texto) {
+            QKeyEvent e(QEvent::KeyPress, c == QLatin1Char('*') ? Qt::Key_Asterisk : Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &e);
+        }
+    };
+    digita(t->edtCdGrupo, QStringLiteral("12"));
+    EXPECT_TRUE(t->edtCdGrupo->text().isEmpty());
+    digita(t->edtCdGrupo, QStringLiteral("*"));
+    EXPECT_EQ(t->edtCdGrupo->text(), QStringLiteral("2"));
+    EXPECT_EQ(t->edtnmGrupo->text(), QStringLiteral("LIMPEZA"));
+    EXPECT_EQ(t->filtro().grupo, 2);
+    digita(t->edtCdProduto, QStringLiteral("*"));
+    EXPECT_TRUE(t->edtCdGrupo->text().isEmpty());
+    EXPECT_EQ(t->filtro().produto, 101);
+    t->edtCdProduto->clear();
+    EXPECT_TRUE(t->edtnmProduto->text().isEmpty());
+
+    t->SpdBtnPesquisarClick();
+    EXPECT_TRUE(t->SpdBtnPesquisar->isEnabled());
+    // March: 29 sold, at final cost 6×1 + 3.5 + 4 = 13.5 (no cost recorded); April: 350 sold, cost 25.
+    EXPECT_EQ(t->lblvlVendas->text(), QStringLiteral("379,00"));
+    EXPECT_EQ(t->lblvlCusto->text(), QStringLiteral("38,50"));
+    EXPECT_EQ(t->lblvlLucro->text(), QStringLiteral("340,50"));
+    // The pie adds up to "Lucro Bruto".
+    auto* pizza = qobject_cast<QPieSeries*>(t->Chart2->chart()->series().value(0));
+    ASSERT_TRUE(pizza);
+    EXPECT_DOUBLE_EQ(pizza->sum(), 340.5);
+    // 28 products: the window shows the last 20; the wheel moves it and stops at the ends.
+    EXPECT_EQ(t->primeiraBarra(4), 8);
+    const auto roda = [&](int notches) {
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(t->Chart4->viewport(), &e);
+        }
+    };
+    roda(-3);
+    EXPECT_EQ(t->primeiraBarra(4), 5);
+    auto* eixo = qobject_cast<QBarCategoryAxis*>(t->Chart4->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(eixo);
+    EXPECT_EQ(eixo->min(), eixo->at(5));
+    EXPECT_EQ(eixo->max(), eixo->at(24));
+    roda(10);
+    EXPECT_EQ(t->primeiraBarra(4), 8);
+    // Two groups: all bars show.
+    EXPECT_EQ(t->primeiraBarra(3), 0);
+    if (qEnvironmentVariableIsSet("ZV_FOTOS")) {
+        t->janelaMdi()->resize(1000, 760);
+        zv::teste::processa();
+        zv::teste::foto(t, QStringLiteral("lucratividade.png"));
+    }
 }
