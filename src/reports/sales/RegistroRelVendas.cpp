@@ -5,6 +5,7 @@
 #include "reports/sales/analitico/RelSaidasAnalitico.h"
 #include "reports/sales/sintetico/SaiSintetico.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
+#include "reports/sales/vendedores/FiltroProdutos.h"
 #include "reports/sales/vendedores/GraficoLucratividade.h"
 #include "reports/sales/vendedores/SaiVendGrupo.h"
 
@@ -20,6 +21,8 @@ void registraTelas()
     registraTela(QStringLiteral("MiSaidasA"), [](QWidget* pai) { return new TFrmRelSaidaAnalitica(pai); });
     registraTela(QStringLiteral("MiSaidasV"), [](QWidget* pai) { return new TFrm_Vend_Grupo(pai); });
     registraTela(QStringLiteral("miGrafLucratividade"), [](QWidget* pai) { return new TfrmGraficoLucratividade(pai); });
+    registraTela(QStringLiteral("MIComparativovendasporperiodo"), [](QWidget* pai) { return new TformComparativoVendaPeriodo(pai); });
+    registraTela(QStringLiteral("MiMargemTeoricaMargemReal"), [](QWidget* pai) { return new TfrmMargemTeoricaMargemReal(pai); });
 }
 
 } // namespace zv::relvendas

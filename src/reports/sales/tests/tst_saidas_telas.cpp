@@ -14,6 +14,7 @@
 #include "reports/sales/sintetico/SaiSintetico.h"
 #include "reports/sales/vendedores/SaiVendGrupo.h"
 #include "reports/sales/vendedores/GraficoLucratividade.h"
+#include "reports/sales/vendedores/FiltroProdutos.h"
 #include "frame/forms/GrupoOpcoes.h"
 
 #include <QAction>
@@ -60,6 +61,7 @@ protected:
         EstadoLogin().Permissoes[0][0] = QStringLiteral("42");
         EstadoLogin().Permissoes[1][0] = QStringLiteral("701");
         EstadoLogin().Permissoes[2] = {QStringLiteral("824"), {}, {}, {}, QStringLiteral("X"), {}, {}};
+        EstadoLogin().Permissoes[3] = {QStringLiteral("710"), {}, {}, {}, QStringLiteral("X"), {}, {}};
         principal = new TFormPrincipal;
         MontaMenuPrincipal(*principal);
         if (!TemTela(QStringLiteral("MiSaidasS")))
@@ -376,4 +378,54 @@ TEST_F(SaidasTelas, LucratividadeMensal)
         zv::teste::processa();
         zv::teste::foto(t, QStringLiteral("lucratividade.png"));
     }
+}
+
+TEST_F(SaidasTelas, ComparativoEMargens)
+{
+    auto* c = abre<TformComparativoVendaPeriodo>("MIComparativovendasporperiodo");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cbxFornecedor->currentText(), QStringLiteral("<<Todos>>"));
+    EXPECT_EQ(c->dtpInicioPeriodo1->date().day(), 1);
+    // A period that ends before it starts: the warning and nothing else.
+    c->dtpInicioPeriodo1->setDate(QDate(2026, 2, 1));
+    c->dtpFimPeriodo1->setDate(QDate(2026, 1, 28));
+    EXPECT_FALSE(zv::teste::previa([&] { c->imprime(); }, {}));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Período incorreto, as datas estão numa ordenação inválida. Corrija e tente novamente.")));
+    // Products sold only in period 2 show 0 and growth 0; inactive ones too when unticked.
+    c->dtpFimPeriodo1->setDate(QDate(2026, 2, 28));
+    c->dtpInicioPeriodo2->setDate(QDate(2026, 3, 1));
+    c->dtpFimPeriodo2->setDate(QDate(2026, 3, 31));
+    c->ckbProdutosAtivos->setChecked(false);
+    auto m = zv::teste::previa([&] { c->imprime(); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("DESCRICAO")), (QStringList{"AGUA", "CAFE", "DETERGENTE"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("VALOR_1")), (QStringList{"0,00", "0,00", "0,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("PERCENTUAL_CRESC")), (QStringList{"0,00", "0,00", "0,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlFiltros")),
+              QStringList{QStringLiteral("Todos Grupos, Todos SubGrupos, Todos Fornecedores.")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("TotalVALOR_2")), QStringList{QStringLiteral("29,00")});
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("comparativo.png"));
+    c->fecha();
+
+    // Margins: real − theoretical below -5 prints red, above 5 green.
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET Margteorica = 60 WHERE cdProduto = 4"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET Margteorica = 40 WHERE cdProduto = 1"));
+    auto* g = abre<TfrmMargemTeoricaMargemReal>("MiMargemTeoricaMargemReal");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->cbxDiferenca->currentText(), QStringLiteral("<<TODAS>>"));
+    EXPECT_EQ(g->cbxItem->currentText(), QStringLiteral("<<Todos>>"));
+    m = zv::teste::previa([&] { g->imprime(); }, {});
+    ASSERT_TRUE(m);
+    QMap<QString, QColor> cores;
+    QString produto;
+    for (const auto& i : m->paginas[0].itens) {
+        if (i.nome == QLatin1String("DESCRICAO"))
+            produto = i.texto;
+        if (i.nome == QLatin1String("DIFERENCA"))
+            cores[produto] = i.cor;
+    }
+    EXPECT_EQ(cores.value(QStringLiteral("DETERGENTE")), QColor(Qt::red));
+    EXPECT_EQ(cores.value(QStringLiteral("AGUA")), QColor(Qt::darkGreen));
+    EXPECT_TRUE(g->btnImprimir->isEnabled());
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("margens.png"));
 }

@@ -1,6 +1,7 @@
 // The salesman reports (by customer, best customers, summary by salesman, commissions by group and
 // manufacturer) on a fixture month.
 #include "LojaTeste.h"
+#include "reports/sales/vendedores/FiltroProdutos.h"
 #include "reports/sales/vendedores/Lucratividade.h"
 #include "reports/sales/vendedores/VendasVendedor.h"
 
@@ -211,4 +212,19 @@ TEST_F(Vendedores, LucratividadeMensalFechaComOLucroBruto)
                                          std::pair{FiltroLucratividade{2026, 3, -1, 4}, 10.0},
                                          std::pair{FiltroLucratividade{2024, -1, -1, -1}, 0.0}})
         EXPECT_DOUBLE_EQ(val(lucratividade(filtro).vendas), vendas) << filtro.mes << filtro.grupo << filtro.produto;
+}
+
+TEST(FiltrosProdutos, LinhaDosFiltros)
+{
+    FiltrosProduto todos;
+    FiltrosProduto escolhidos{false, 1, QStringLiteral("BEBIDAS"), 10, QStringLiteral("REFRIGERANTES"), true, 3, QStringLiteral("CAFE"),
+                              100, QStringLiteral("FORNECEDOR A")};
+    todos.comProduto = true;
+    // Unticked, active and inactive products are listed alike: no active-state words.
+    for (const auto& [f, linha] :
+         {std::pair{todos, QStringLiteral("Somente produtos ativos, Todos Grupos, Todos SubGrupos, Todos Produtos, Todos Fornecedores.")},
+          std::pair{escolhidos, QStringLiteral("Grupo: BEBIDAS, SubGrupo: REFRIGERANTES, Produto: CAFE, Fornecedor: FORNECEDOR A; ")}})
+        EXPECT_EQ(linhaFiltros(f), linha);
+    for (const auto& [texto, codigo] : {std::pair{"AGUA | 12", 12}, std::pair{"<<Todos>>", -1}, std::pair{"AGUA", -1}, std::pair{"X | y", -1}})
+        EXPECT_EQ(codigoDoCombo(QString::fromLatin1(texto)), codigo) << texto;
 }
