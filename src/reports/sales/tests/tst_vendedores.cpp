@@ -165,6 +165,24 @@ TEST_F(Vendedores, ComissaoPorFabricanteEGrupo)
         EXPECT_DOUBLE_EQ(val(r.totalComissao), c.comissao) << c.tipo << c.porFabricante;
         EXPECT_EQ(r.totalComissao, soma);
     }
+    // A mechanic: his printed service orders (not those where he is the customer) add to his sales.
+    venda(QStringLiteral("M1"), 300, QStringLiteral("E"), 9, 1, 1, 4, 404);
+    insere(QStringLiteral("Orcamento"), {{QStringLiteral("nrOrcamento"), 1}, {QStringLiteral("cdPessoa"), 300},
+                                         {QStringLiteral("dtEmissao"), QDate(2026, 3, 10)}, {QStringLiteral("dsImpresso"), QStringLiteral("S")},
+                                         {QStringLiteral("nrObjeto"), 7}});
+    insere(QStringLiteral("IteOrcamento"), {{QStringLiteral("nrOrcamento"), 1}, {QStringLiteral("cdIteLcto"), 1}, {QStringLiteral("cdProduto"), 4},
+                                            {QStringLiteral("nrQtd"), 2.0}, {QStringLiteral("vlPreco"), 10.0}, {QStringLiteral("valorDesconto"), 1.0},
+                                            {QStringLiteral("dsSituacao"), QStringLiteral("A")}, {QStringLiteral("cdComissao"), 404}});
+    FiltroVendedor mecanico = filtro(404);
+    mecanico.cargo = QStringLiteral("MECANICO");
+    const ResumoComissoes m = resumoComissoes(mecanico, false);
+    ASSERT_EQ(m.linhas.size(), 2);
+    EXPECT_EQ(m.linhas[0].nome, QStringLiteral("BEBIDAS"));
+    EXPECT_DOUBLE_EQ(val(m.linhas[0].vendas), 4);
+    EXPECT_EQ(m.linhas[1].nome, QStringLiteral("LIMPEZA"));
+    EXPECT_DOUBLE_EQ(val(m.linhas[1].vendas), 18);
+    EXPECT_DOUBLE_EQ(val(m.totalComissao), 0.9);
+
     const ResumoComissoes f = resumoComissoes(filtro(400), true);
     EXPECT_EQ(f.qtdVendas, 3);
     EXPECT_DOUBLE_EQ(f.qtdItens, 5);
