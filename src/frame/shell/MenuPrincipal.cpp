@@ -773,8 +773,12 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
     // The commission percentages by discount range likewise: [MENU] MostraPercentuaisComissao=S.
     const QString percentuais = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraPercentuaisComissao")).trimmed();
     mostra("miPercentuaisComissao", percentuais.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0);
-    mostra("MIComparativovendasporperiodo", false);
-    mostra("MiMargemTeoricaMargemReal", false);
+    // The period comparison and the margins likewise: [MENU] MostraComparativoVendas=S.
+    const bool comparativos = LeIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraComparativoVendas")).trimmed().compare(
+                                  QLatin1String("S"), Qt::CaseInsensitive)
+                              == 0;
+    mostra("MIComparativovendasporperiodo", comparativos);
+    mostra("MiMargemTeoricaMargemReal", comparativos);
 }
 
 void registraMenu(Inicio::Etapas& etapas)

@@ -636,7 +636,8 @@ TEST_F(Menu, SetoresAgendamentoEBoletosAparecemSoComAChaveDoQuillonIni)
     const Item itens[] = {{"MiSetores", "MostraSetores", 102},
                           {"miAgendamento", "MostraAgendamento", 868},
                           {"miBloquete", "MostraBoletos", 849},
-                          {"miPercentuaisComissao", "MostraPercentuaisComissao", 46}};
+                          {"miPercentuaisComissao", "MostraPercentuaisComissao", 46},
+                          {"MIComparativovendasporperiodo", "MostraComparativoVendas", 710}};
     struct Caso {
         const char* valor;
         bool visivel;
@@ -662,6 +663,8 @@ TEST_F(Menu, SetoresAgendamentoEBoletosAparecemSoComAChaveDoQuillonIni)
                 EXPECT_EQ(item(QStringLiteral("MiBoleto"))->isVisible(), c.visivel) << c.valor;
                 EXPECT_EQ(item(QStringLiteral("MiBoletos2"))->isVisible(), c.visivel) << c.valor;
             }
+            if (chave == QLatin1String("MostraComparativoVendas")) // the margins go with the period comparison
+                EXPECT_EQ(item(QStringLiteral("MiMargemTeoricaMargemReal"))->isVisible(), c.visivel) << c.valor;
         }
         ini.grava(QStringLiteral("MENU"), chave, QStringLiteral("S"));
         AdaptaMenuAoLogin(*p);

@@ -10,6 +10,9 @@
 #include "reports/sales/abc/Lucratividade.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
 #include "reports/sales/resumos/RegistroResumos.h"
+#include "reports/sales/vendedores/FiltroProdutos.h"
+#include "reports/sales/vendedores/GraficoLucratividade.h"
+#include "reports/sales/vendedores/SaiVendGrupo.h"
 
 namespace zv::relvendas {
 
@@ -31,6 +34,10 @@ void registraTelas()
         return true;
     }();
     Q_UNUSED(telasAbc);
+    registraTela(QStringLiteral("MiSaidasV"), [](QWidget* pai) { return new TFrm_Vend_Grupo(pai); });
+    registraTela(QStringLiteral("miGrafLucratividade"), [](QWidget* pai) { return new TfrmGraficoLucratividade(pai); });
+    registraTela(QStringLiteral("MIComparativovendasporperiodo"), [](QWidget* pai) { return new TformComparativoVendaPeriodo(pai); });
+    registraTela(QStringLiteral("MiMargemTeoricaMargemReal"), [](QWidget* pai) { return new TfrmMargemTeoricaMargemReal(pai); });
 }
 
 } // namespace zv::relvendas

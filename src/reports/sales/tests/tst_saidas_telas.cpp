@@ -12,6 +12,10 @@
 #include "reports/sales/analitico/RelSaidasAnalitico.h"
 #include "reports/sales/horario/GrafVendasHora.h"
 #include "reports/sales/sintetico/SaiSintetico.h"
+#include "reports/sales/vendedores/SaiVendGrupo.h"
+#include "reports/sales/vendedores/GraficoLucratividade.h"
+#include "reports/sales/vendedores/FiltroProdutos.h"
+#include "frame/forms/GrupoOpcoes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,6 +32,11 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QBarCategoryAxis>
+#include <QChartView>
+#include <QPieSeries>
+#include <QKeyEvent>
+#include <QWheelEvent>
 
 class SaidasTelas : public LojaTeste {
 protected:
@@ -50,6 +59,9 @@ protected:
 
         EstadoLogin() = TEstadoLogin();
         EstadoLogin().Permissoes[0][0] = QStringLiteral("42");
+        EstadoLogin().Permissoes[1][0] = QStringLiteral("701");
+        EstadoLogin().Permissoes[2] = {QStringLiteral("824"), {}, {}, {}, QStringLiteral("X"), {}, {}};
+        EstadoLogin().Permissoes[3] = {QStringLiteral("710"), {}, {}, {}, QStringLiteral("X"), {}, {}};
         principal = new TFormPrincipal;
         MontaMenuPrincipal(*principal);
         if (!TemTela(QStringLiteral("MiSaidasS")))
@@ -231,4 +243,189 @@ TEST_F(SaidasTelas, GraficoDeVendasPorHora)
     EXPECT_TRUE(visto);
     EXPECT_TRUE(cancelado);
     EXPECT_TRUE(impresso);
+}
+
+TEST_F(SaidasTelas, VendasDosVendedores)
+{
+    // The fixture's sales were made by salesman 400, without discount.
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET cdComissao = 400, vlDesconto = 0"));
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET vlUnitario_Bruto = vlUnitario, vlUnitario_Desc = vlUnitario"));
+    auto* t = abre<TFrm_Vend_Grupo>("MiSaidasV");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->RgLayout->ItemIndex(), 0);
+    EXPECT_EQ(t->RGFiltro->ItemIndex(), 1);
+    EXPECT_FALSE(t->RGFiltro->isEnabled());
+    EXPECT_EQ(t->dtInicial->date(), QDate::currentDate());
+    EXPECT_EQ(t->CbxVendedor->count(), 1); // JOSE: the manager and the inactive salesman are not listed
+    t->dtInicial->setDate(QDate(2026, 3, 1));
+    t->dtFinal->setDate(QDate(2026, 3, 31));
+    t->BitBtn1Click();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Selecione o vendedor!")));
+
+    // "Por vendedores" with "Nenhum": the combo empties and locks; every salesman is printed.
+    t->RgLayout->setItemIndex(2);
+    t->RgLayoutClick();
+    EXPECT_TRUE(t->RGFiltro->isEnabled());
+    t->CbxVendedor->setCurrentIndex(0);
+    t->RGFiltro->setItemIndex(0);
+    t->RGFiltroClick();
+    EXPECT_FALSE(t->CbxVendedor->isEnabled());
+    EXPECT_TRUE(t->CbxVendedor->currentText().isEmpty());
+    auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("vendedores_resumo_previa.png"));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("nmFuncionario")), QStringList{QStringLiteral("JOSE")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlVendas")), QStringList{QStringLiteral("29,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprListados")), QStringList{QStringLiteral("1")});
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("vendedores_resumo.png"));
+
+    // Any other layout forces "Vendedor" and unlocks the combo: by customer.
+    t->RgLayout->setItemIndex(1);
+    t->RgLayoutClick();
+    EXPECT_EQ(t->RGFiltro->ItemIndex(), 1);
+    EXPECT_FALSE(t->RGFiltro->isEnabled());
+    EXPECT_TRUE(t->CbxVendedor->isEnabled());
+    t->CbxVendedor->setCurrentIndex(0);
+    m = zv::teste::previa([&] { t->BitBtn1Click(); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("dsLancamento")), (QStringList{"V1", "V2", "V3", "P1"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("Qrlvenda")), QStringList{QStringLiteral("29,00")});
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("vendedores_cliente.png"));
+
+    // Per manufacturer: the salesman's line in the header and the commission lines.
+    t->RgLayout->setItemIndex(0);
+    t->RgLayoutClick();
+    t->RgAgrupar->setItemIndex(1);
+    m = zv::teste::previa([&] { t->BitBtn1Click(); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("nome")), QStringList{QStringLiteral("FABRICA X")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel10")), QStringList{QStringLiteral("Funcionário | Cargo: 400 | JOSE | VENDEDOR")});
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("vendedores_fabricante.png"));
+
+    // A period without sales.
+    t->dtFinal->setDate(QDate(2026, 3, 2));
+    EXPECT_FALSE(zv::teste::previa([&] { t->BitBtn1Click(); }, {}));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não há dados para esse período!")));
+}
+
+TEST_F(SaidasTelas, LucratividadeMensal)
+{
+    // 25 more products of group 2, one sale each in April, profit 1 to 25; product 1 of the
+    // fixture sold without recorded cost.
+    for (int i = 1; i <= 25; ++i) {
+        insere(QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 100 + i}, {QStringLiteral("nmProduto"), QStringLiteral("P%1").arg(i, 2, 10, QLatin1Char('0'))},
+                                           {QStringLiteral("cdGrupo"), 2}, {QStringLiteral("nrCustofinal_v"), 1.0}});
+        lancamento(QStringLiteral("A%1").arg(i), 300, QStringLiteral("E"), QDate(2026, 4, 2), {{100 + i, 1, 1.0 + i}});
+    }
+    auto* t = abre<TfrmGraficoLucratividade>("miGrafLucratividade");
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->cbxMes->currentText(), QStringLiteral("<<TODOS>>"));
+    EXPECT_EQ(t->lblvlLucro->text(), QStringLiteral("0,00"));
+    t->DtInicial->setDate(QDate(2026, 1, 1));
+
+    // Codes come from the searches only: typed digits are dropped, "*" opens the search, and a
+    // product empties the group.
+    t->buscaGrupo = [] { return std::optional(std::pair{2, QStringLiteral("LIMPEZA")}); };
+    t->buscaProduto = [] { return std::optional(std::pair{101, QStringLiteral("P01")}); };
+    const auto digita = [](QWidget* w, const QString& texto) {
+        for (QChar c : texto) {
+            QKeyEvent e(QEvent::KeyPress, c == QLatin1Char('*') ? Qt::Key_Asterisk : Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(w, &e);
+        }
+    };
+    digita(t->edtCdGrupo, QStringLiteral("12"));
+    EXPECT_TRUE(t->edtCdGrupo->text().isEmpty());
+    digita(t->edtCdGrupo, QStringLiteral("*"));
+    EXPECT_EQ(t->edtCdGrupo->text(), QStringLiteral("2"));
+    EXPECT_EQ(t->edtnmGrupo->text(), QStringLiteral("LIMPEZA"));
+    EXPECT_EQ(t->filtro().grupo, 2);
+    digita(t->edtCdProduto, QStringLiteral("*"));
+    EXPECT_TRUE(t->edtCdGrupo->text().isEmpty());
+    EXPECT_EQ(t->filtro().produto, 101);
+    t->edtCdProduto->clear();
+    EXPECT_TRUE(t->edtnmProduto->text().isEmpty());
+
+    t->SpdBtnPesquisarClick();
+    EXPECT_TRUE(t->SpdBtnPesquisar->isEnabled());
+    // March: 29 sold, at final cost 6×1 + 3.5 + 4 = 13.5 (no cost recorded); April: 350 sold, cost 25.
+    EXPECT_EQ(t->lblvlVendas->text(), QStringLiteral("379,00"));
+    EXPECT_EQ(t->lblvlCusto->text(), QStringLiteral("38,50"));
+    EXPECT_EQ(t->lblvlLucro->text(), QStringLiteral("340,50"));
+    // The pie adds up to "Lucro Bruto".
+    auto* pizza = qobject_cast<QPieSeries*>(t->Chart2->chart()->series().value(0));
+    ASSERT_TRUE(pizza);
+    EXPECT_DOUBLE_EQ(pizza->sum(), 340.5);
+    // 28 products: the window shows the last 20; the wheel moves it and stops at the ends.
+    EXPECT_EQ(t->primeiraBarra(4), 8);
+    const auto roda = [&](int notches) {
+        for (int i = 0; i < std::abs(notches); ++i) {
+            QWheelEvent e(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, notches > 0 ? 120 : -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+            QApplication::sendEvent(t->Chart4->viewport(), &e);
+        }
+    };
+    roda(-3);
+    EXPECT_EQ(t->primeiraBarra(4), 5);
+    auto* eixo = qobject_cast<QBarCategoryAxis*>(t->Chart4->chart()->axes(Qt::Vertical).value(0));
+    ASSERT_TRUE(eixo);
+    EXPECT_EQ(eixo->min(), eixo->at(5));
+    EXPECT_EQ(eixo->max(), eixo->at(24));
+    roda(10);
+    EXPECT_EQ(t->primeiraBarra(4), 8);
+    // Two groups: all bars show.
+    EXPECT_EQ(t->primeiraBarra(3), 0);
+    if (qEnvironmentVariableIsSet("ZV_FOTOS")) {
+        t->janelaMdi()->resize(1000, 760);
+        zv::teste::processa();
+        zv::teste::foto(t, QStringLiteral("lucratividade.png"));
+    }
+}
+
+TEST_F(SaidasTelas, ComparativoEMargens)
+{
+    auto* c = abre<TformComparativoVendaPeriodo>("MIComparativovendasporperiodo");
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cbxFornecedor->currentText(), QStringLiteral("<<Todos>>"));
+    EXPECT_EQ(c->dtpInicioPeriodo1->date().day(), 1);
+    // A period that ends before it starts: the warning and nothing else.
+    c->dtpInicioPeriodo1->setDate(QDate(2026, 2, 1));
+    c->dtpFimPeriodo1->setDate(QDate(2026, 1, 28));
+    EXPECT_FALSE(zv::teste::previa([&] { c->imprime(); }, {}));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Período incorreto, as datas estão numa ordenação inválida. Corrija e tente novamente.")));
+    // Products sold only in period 2 show 0 and growth 0; inactive ones too when unticked.
+    c->dtpFimPeriodo1->setDate(QDate(2026, 2, 28));
+    c->dtpInicioPeriodo2->setDate(QDate(2026, 3, 1));
+    c->dtpFimPeriodo2->setDate(QDate(2026, 3, 31));
+    c->ckbProdutosAtivos->setChecked(false);
+    auto m = zv::teste::previa([&] { c->imprime(); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("DESCRICAO")), (QStringList{"AGUA", "CAFE", "DETERGENTE"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("VALOR_1")), (QStringList{"0,00", "0,00", "0,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("PERCENTUAL_CRESC")), (QStringList{"0,00", "0,00", "0,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlFiltros")),
+              QStringList{QStringLiteral("Todos Grupos, Todos SubGrupos, Todos Fornecedores.")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("TotalVALOR_2")), QStringList{QStringLiteral("29,00")});
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("comparativo.png"));
+    c->fecha();
+
+    // Margins: real − theoretical below -5 prints red, above 5 green.
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET Margteorica = 60 WHERE cdProduto = 4"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET Margteorica = 40 WHERE cdProduto = 1"));
+    auto* g = abre<TfrmMargemTeoricaMargemReal>("MiMargemTeoricaMargemReal");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->cbxDiferenca->currentText(), QStringLiteral("<<TODAS>>"));
+    EXPECT_EQ(g->cbxItem->currentText(), QStringLiteral("<<Todos>>"));
+    m = zv::teste::previa([&] { g->imprime(); }, {});
+    ASSERT_TRUE(m);
+    QMap<QString, QColor> cores;
+    QString produto;
+    for (const auto& i : m->paginas[0].itens) {
+        if (i.nome == QLatin1String("DESCRICAO"))
+            produto = i.texto;
+        if (i.nome == QLatin1String("DIFERENCA"))
+            cores[produto] = i.cor;
+    }
+    EXPECT_EQ(cores.value(QStringLiteral("DETERGENTE")), QColor(Qt::red));
+    EXPECT_EQ(cores.value(QStringLiteral("AGUA")), QColor(Qt::darkGreen));
+    EXPECT_TRUE(g->btnImprimir->isEnabled());
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("margens.png"));
 }
