@@ -6,6 +6,7 @@
 #include "reports/sales/sintetico/SaiSintetico.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
 #include "reports/sales/resumos/RegistroResumos.h"
+#include "reports/sales/rotatividade/RegistroRotatividade.h"
 
 namespace zv::relvendas {
 
@@ -18,6 +19,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiSaidasS"), [](QWidget* pai) { return new TFrmSaidSint(pai); });
     registraTela(QStringLiteral("MiSaidasA"), [](QWidget* pai) { return new TFrmRelSaidaAnalitica(pai); });
     registraTelasResumos();
+    registraTelasRotatividade();
 }
 
 } // namespace zv::relvendas

@@ -1,0 +1,18 @@
+#include "reports/sales/rotatividade/RegistroRotatividade.h"
+
+#include "frame/shell/RegistroTelas.h"
+#include "reports/sales/rotatividade/ConsCredito.h"
+
+namespace zv::relvendas {
+
+void registraTelasRotatividade()
+{
+    // Called again (a second registration of the library's screens) it leaves the items alone.
+    const auto registra = [](const QString& item, FabricaTela fabrica) {
+        if (!TemTela(item))
+            registraTela(item, std::move(fabrica));
+    };
+    registra(QStringLiteral("MiConsCredito"), [](QWidget* pai) { return new TFrmConsCredito(pai); });
+}
+
+} // namespace zv::relvendas
