@@ -2,6 +2,7 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "reports/sales/rotatividade/ConsCredito.h"
+#include "reports/sales/rotatividade/RelVendasAno.h"
 
 namespace zv::relvendas {
 
@@ -12,6 +13,7 @@ void registraTelasRotatividade()
         if (!TemTela(item))
             registraTela(item, std::move(fabrica));
     };
+    registra(QStringLiteral("miRotatividade"), [](QWidget* pai) { return new TFrmRelVendasAno(pai); });
     registra(QStringLiteral("MiConsCredito"), [](QWidget* pai) { return new TFrmConsCredito(pai); });
 }
 
