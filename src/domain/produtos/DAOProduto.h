@@ -234,4 +234,6 @@ public:
     static bool GravaMinimoMaximo(zv::db::Transacao& t, int cdProduto, double minimo, double maximo);
     // The stored purchase price (0 when empty); none when the product does not exist.
     static std::optional<double> PrecoCompra(const QSqlDatabase& db, int cdProduto);
+    // Lost sales: removes the row of one key; answers how many went.
+    static int ExcluiVendaPerdida(zv::db::Transacao& t, int sequencial);
 };

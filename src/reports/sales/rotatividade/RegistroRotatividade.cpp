@@ -2,6 +2,7 @@
 
 #include "frame/shell/RegistroTelas.h"
 #include "reports/sales/rotatividade/ConsCredito.h"
+#include "reports/sales/rotatividade/FrmConsVendasPerd.h"
 #include "reports/sales/rotatividade/RelVendasAno.h"
 
 namespace zv::relvendas {
@@ -14,6 +15,7 @@ void registraTelasRotatividade()
             registraTela(item, std::move(fabrica));
     };
     registra(QStringLiteral("miRotatividade"), [](QWidget* pai) { return new TFrmRelVendasAno(pai); });
+    registra(QStringLiteral("MiVendasPerd"), [](QWidget* pai) { return new TFrmVendasPerd(pai); });
     registra(QStringLiteral("MiConsCredito"), [](QWidget* pai) { return new TFrmConsCredito(pai); });
 }
 
