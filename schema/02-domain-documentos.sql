@@ -362,3 +362,16 @@ CREATE TABLE Ativacao (
   cdTipo INTEGER
 );
 CREATE INDEX ix_Ativacao_dsLancamento ON Ativacao (dsLancamento);
+
+-- A salesman's credits ('C') and debits ('D') tied to the launches he sold; the cancellation of
+-- a sale removes the rows of its launch.
+CREATE TABLE Credito_vendedor (
+  dsLancamento VARCHAR(12),
+  cdPessoa INTEGER,
+  vlValor NUMERIC(19,4),
+  vlDesconto NUMERIC(19,4),
+  vlValorVenda NUMERIC(19,4),
+  dsStatus VARCHAR(1),
+  dtData DATE
+);
+CREATE INDEX ix_Credito_vendedor_cdPessoa ON Credito_vendedor (cdPessoa, dtData);

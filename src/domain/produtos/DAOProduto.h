@@ -259,4 +259,6 @@ public:
     // screen writes whole): the PIS/COFINS flag (none: unchanged) and the promotion quantity.
     static void GravaColunasArquivo(zv::db::Transacao& t, int cdProduto, const std::optional<QString>& dsPisCofins,
                                     int nrqtdpromocao);
+    // Lost sales: removes the row of one key; answers how many went.
+    static int ExcluiVendaPerdida(zv::db::Transacao& t, int sequencial);
 };

@@ -232,3 +232,8 @@ void TDAOProduto::ExcluiSemUso(Transacao& t)
         "UNION SELECT J.cdProduto FROM iteEnvelope J WHERE J.cdProduto IS NOT NULL GROUP BY J.cdProduto "
         "UNION SELECT J.cdProduto FROM PRODUTO_ALT_SPED J GROUP BY J.cdProduto)"));
 }
+
+int TDAOProduto::ExcluiVendaPerdida(Transacao& t, int sequencial)
+{
+    return zv::db::executa(t.db(), QStringLiteral("DELETE FROM VendasPerdidas WHERE Sequencial = :CODIGO"), {{"CODIGO", sequencial}});
+}

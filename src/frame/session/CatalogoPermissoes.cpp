@@ -88,10 +88,10 @@ const std::vector<PaginaFonte>& fonte()
             {517, "Análise de (VxD) ou (CxG)", ""}, {36, "Comparativo Entradas e Saida", ""},
             {518, "Análise de Compra e Venda", ""}, {519, "Consulta Fluxo de Caixa", ""},
             {521, "Análise de Pgto p cento custo", ""}, {34, "Consulta de Crédito", ""},
-            {522, "Consulta crédito vendedor", ""}, {37, "Pré-Vendas e Orçamentos", "A E I"},
+            {522, "Consulta crédito vendedor", "E"}, {37, "Pré-Vendas e Orçamentos", "A E I"},
             {38, "Consulta Pedido de Compra", ""}, {39, "Reformulação Financeiro", ""},
             {40, "Consulta Notas Fiscais", ""}, {520, "Consulta Requisição", ""},
-            {530, "Pagamentos X Recebimentos", ""}, {516, "Vendas Perdidas", "N"}, {515, "Log de Eventos", ""},
+            {530, "Pagamentos X Recebimentos", ""}, {516, "Vendas Perdidas", "N E"}, {515, "Log de Eventos", ""},
             {24, "Consulta de Inventario", ""}, {824, "Análise de vendas de produtos", ""},
         }},
         {"TBSRel", "Relatórios", {

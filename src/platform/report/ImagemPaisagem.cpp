@@ -4,7 +4,8 @@
 
 namespace zv::rel {
 
-std::unique_ptr<Relatorio> relatorioImagemPaisagem(const QImage& imagem, const QMarginsF& margensPercentuais)
+std::unique_ptr<Relatorio> relatorioImagemPaisagem(const QImage& imagem, const QMarginsF& margensPercentuais,
+                                                   const QString& titulo)
 {
     auto r = std::make_unique<Relatorio>();
     r->definePapel(Papel::Carta, true);
@@ -15,7 +16,13 @@ std::unique_ptr<Relatorio> relatorioImagemPaisagem(const QImage& imagem, const Q
     r->imprimeVazio = true;
     const double altura = pagina.height() - r->margens.top() - r->margens.bottom();
     Banda& b = r->banda(TipoBanda::Titulo, altura);
-    b.imagem(0, 0, r->larguraUtil(), altura, imagem, true).chamado(QStringLiteral("Imagem"));
+    // The title takes a line above the picture; the picture keeps the rest of the page.
+    const double topo = titulo.isEmpty() ? 0 : 10;
+    if (!titulo.isEmpty()) {
+        r->titulo = titulo;
+        b.texto(0, 0, r->larguraUtil(), 8, titulo).centralizado().negrito().tamanhoFonte(12).chamado(QStringLiteral("QRLblTitulo"));
+    }
+    b.imagem(0, topo, r->larguraUtil(), altura - topo, imagem, true).chamado(QStringLiteral("Imagem"));
     return r;
 }
 

@@ -13,6 +13,7 @@
 #include "reports/sales/vendedores/FiltroProdutos.h"
 #include "reports/sales/vendedores/GraficoLucratividade.h"
 #include "reports/sales/vendedores/SaiVendGrupo.h"
+#include "reports/sales/rotatividade/RegistroRotatividade.h"
 
 namespace zv::relvendas {
 
@@ -38,6 +39,7 @@ void registraTelas()
     registraTela(QStringLiteral("miGrafLucratividade"), [](QWidget* pai) { return new TfrmGraficoLucratividade(pai); });
     registraTela(QStringLiteral("MIComparativovendasporperiodo"), [](QWidget* pai) { return new TformComparativoVendaPeriodo(pai); });
     registraTela(QStringLiteral("MiMargemTeoricaMargemReal"), [](QWidget* pai) { return new TfrmMargemTeoricaMargemReal(pai); });
+    registraTelasRotatividade();
 }
 
 } // namespace zv::relvendas

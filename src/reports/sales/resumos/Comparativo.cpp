@@ -4,7 +4,7 @@
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
-#include "reports/sales/resumos/ImpressaoGrafico.h"
+#include "platform/report/ImagemPaisagem.h"
 
 #include <QAction>
 #include <QBarSeries>
@@ -174,5 +174,5 @@ QList<double> TFrmComparativo::barras() const
 
 void TFrmComparativo::ImprimirClick()
 {
-    imprimeGraficoPaisagem(Chart1, QStringLiteral("Comparativo Financeiro"), this);
+    zv::rel::relatorioImagemPaisagem(Chart1->grab().toImage(), {}, QStringLiteral("Comparativo Financeiro"))->visualiza(this);
 }

@@ -57,7 +57,8 @@ protected:
     void SetUp() override
     {
         TestePrincipal::SetUp();
-        zv::relvendas::registraTelas();
+        if (!TemTela(QStringLiteral("MiSaidasS")))
+            zv::relvendas::registraTelas();
         p->show(); // the child windows get the main window's room
         zv::db::Relogio::fixaEstacao(QDateTime(QDate(2024, 3, 31), QTime(10, 0)));
         const auto pessoa = [&](int cd, const char* nome, const char* ser) {

@@ -1,0 +1,13 @@
+#pragma once
+#include <QDate>
+#include <QSqlDatabase>
+#include <QString>
+
+// The store of the salesmen's credits and debits (Credito_vendedor). The rows are written with
+// the sales; the back office only removes them.
+class TDAOCreditoVendedor {
+public:
+    // Removes the salesman's rows of one launch and date, on the caller's connection (inside its
+    // transaction); answers how many went.
+    static int exclui(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QDate& dtData);
+};

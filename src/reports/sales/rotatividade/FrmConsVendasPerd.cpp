@@ -1,0 +1,180 @@
+#include "reports/sales/rotatividade/FrmConsVendasPerd.h"
+
+#include "frame/data/Conexoes.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/MdRel.h"
+#include "frame/forms/PecasTela.h"
+#include "frame/session/Permissoes.h"
+#include "platform/core/Currency.h"
+#include "platform/db/Relogio.h"
+#include "platform/report/Dados.h"
+#include "platform/ui/Mensagens.h"
+#include "reports/sales/rotatividade/ConsultaVendasPerdidas.h"
+#include "reports/sales/rotatividade/CreditoVendedor.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace zv::rel;
+
+namespace {
+
+std::optional<int> codigoDe(const QLineEdit* e)
+{
+    bool ok = false;
+    const int v = e->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+// "Relatório de Vendas Perdidas": the list as the screen shows it, portrait.
+class TFrmRelVendPerdidas : public TFrmMdRel {
+public:
+    explicit TFrmRelVendPerdidas(QWidget* parent)
+        : TFrmMdRel(parent)
+    {
+        setObjectName(QStringLiteral("FrmRelVendPerdidas"));
+        setWindowTitle(QStringLiteral("Relatório de Vendas Perdidas"));
+        const double l = QRMdRel.larguraUtil();
+        QRB1->altura = 36;
+        QrlFuncionario = &QRB1->texto(2, 23, l - 4, 5, QStringLiteral("Funcionário: ")).chamado(QStringLiteral("QrlFuncionario"));
+        QrlFuncionario->visivel = false;
+        struct Col { const char* titulo; const char* campo; double x, w; };
+        const Col cols[] = {{"Lançamento", "Sequencial", 0, 24}, {"Código", "Codigo", 24, 20}, {"Referência", "dsReferencia", 44, 34},
+                            {"Descrição", "Descricao", 78, 90}, {"Quantidade", "Quantidade", 168, l - 168}};
+        Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
+        d.nome = QStringLiteral("QRBand1");
+        for (const Col& c : cols) {
+            QRB1->texto(c.x, 30, c.w, 5, QString::fromUtf8(c.titulo)).negrito();
+            d.campo(c.x, 0, c.w, 5, QString::fromLatin1(c.campo)).chamado(QStringLiteral("QRDB") + QString::fromLatin1(c.campo));
+        }
+        QRB1->linha(0, 35.5, l, 35.5);
+    }
+    Elemento* QrlFuncionario;
+};
+
+} // namespace
+
+TFrmVendasPerd::TFrmVendasPerd(QWidget* parent)
+    : TTelaMdi(parent)
+{
+    setObjectName(QStringLiteral("FrmVendasPerd"));
+    setWindowTitle(QStringLiteral("Consulta e ou exclusão de vendas perdidas"));
+    auto* raiz = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    raiz->addLayout(g);
+    CbxVendedor = new QComboBox(this);
+    CbxVendedor->setObjectName(QStringLiteral("CbxVendedor"));
+    CbxVendedor->setEditable(true);
+    CbxVendedor->setMinimumWidth(260);
+    EdtCodigo = new QLineEdit(this);
+    EdtCodigo->setObjectName(QStringLiteral("EdtCodigo"));
+    data1 = CampoDataTela(this, "data1");
+    data2 = CampoDataTela(this, "data2");
+    g->addWidget(RotuloCampo(this, "Label1", QStringLiteral("&Vendedor"), CbxVendedor), 0, 0);
+    g->addWidget(CbxVendedor, 0, 1, 1, 3);
+    g->addWidget(RotuloCampo(this, "Label2", QStringLiteral("Código"), EdtCodigo), 0, 4);
+    g->addWidget(EdtCodigo, 0, 5);
+    g->addWidget(RotuloCampo(this, "Label3", QStringLiteral("Registradas &entre"), data1), 1, 0);
+    g->addWidget(data1, 1, 1);
+    g->addWidget(RotuloCampo(this, "Label4", QStringLiteral("e"), data2), 1, 2);
+    g->addWidget(data2, 1, 3);
+    DBGrid2 = GradeLista(this, "DBGrid2", {QStringLiteral("Lançamento"), QStringLiteral("Codigo"), QStringLiteral("Referência"),
+                                           QStringLiteral("Descrição"), QStringLiteral("Quantidade")});
+    DBGrid2->setMinimumSize(600, 220);
+    raiz->addWidget(DBGrid2, 1);
+    BtnMdExcluir = BotaoTela(this, "BtnMdExcluir", QStringLiteral("&Excluir"));
+    BtnMdExcluir->setToolTip(QStringLiteral("Exclui dados"));
+    BtnMdImprimir = BotaoTela(this, "BtnMdImprimir", QStringLiteral("&Imprimir"));
+    BtnMdImprimir->setToolTip(QStringLiteral("Impressão de relatório"));
+    BtnMdSair = BotaoTela(this, "BtnMdSair", QStringLiteral("Sai&r"));
+    raiz->addLayout(LinhaBotoes({BtnMdExcluir, BtnMdImprimir, BtnMdSair}));
+
+    // A chosen entry gives its code; a typed or erased name removes the seller filter.
+    connect(CbxVendedor, &QComboBox::currentIndexChanged, this, [this](int i) {
+        EdtCodigo->setText(i < 0 ? QString() : CbxVendedor->itemData(i).toString());
+        AtualizaLista();
+    });
+    connect(CbxVendedor, &QComboBox::editTextChanged, this, [this](const QString& texto) {
+        if (CbxVendedor->findText(texto) < 0) {
+            EdtCodigo->clear();
+            AtualizaLista();
+        }
+    });
+    connect(data1, &QDateEdit::dateChanged, this, [this] { AtualizaLista(); });
+    connect(data2, &QDateEdit::dateChanged, this, [this] { AtualizaLista(); });
+    connect(BtnMdExcluir, &QPushButton::clicked, this, [this] { BtnMdExcluirClick(); });
+    connect(BtnMdImprimir, &QPushButton::clicked, this, [this] { BtnMdImprimirClick(); });
+    connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
+    setAttribute(Qt::WA_DeleteOnClose);
+    cria();
+}
+
+void TFrmVendasPerd::FormCreate()
+{
+    TTelaMdi::FormCreate();
+    const QSignalBlocker b1(CbxVendedor), b2(data1), b3(data2);
+    for (const TCodigoNome& v : zv::relvendas::vendedoresCredito(ConexaoAtual()))
+        CbxVendedor->addItem(v.nome.toUpper(), QString::number(v.codigo));
+    CbxVendedor->setCurrentIndex(-1);
+    CbxVendedor->setEditText(QString());
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    data1->setDate(hoje);
+    data2->setDate(hoje);
+    AtualizaLista();
+}
+
+void TFrmVendasPerd::AtualizaLista()
+{
+    auto q = zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), codigoDe(EdtCodigo)).abre();
+    DBGrid2->setRowCount(0);
+    while (q->proxima()) {
+        const int r = DBGrid2->rowCount();
+        DBGrid2->insertRow(r);
+        PoeCelulaLista(DBGrid2, r, 0, q->valor(QStringLiteral("Sequencial")).toString());
+        PoeCelulaLista(DBGrid2, r, 1, q->valor(QStringLiteral("Codigo")).toString());
+        PoeCelulaLista(DBGrid2, r, 2, q->valor(QStringLiteral("dsReferencia")).toString());
+        PoeCelulaLista(DBGrid2, r, 3, q->valor(QStringLiteral("Descricao")).toString());
+        PoeCelulaLista(DBGrid2, r, 4, zv::formataNumero(q->valor(QStringLiteral("Quantidade")).toDouble(), 2, false), true);
+    }
+}
+
+void TFrmVendasPerd::BtnMdExcluirClick()
+{
+    if (VerificaPermissao(QStringLiteral("516"), QStringLiteral("E")) != QLatin1String("S"))
+        return;
+    if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Produto?")))
+        return;
+    const int linha = DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow();
+    if (DBGrid2->rowCount() == 0)
+        return;
+    bool excluido = false;
+    try {
+        excluido = zv::relvendas::excluiVendaPerdida(ConexaoAtual(), DBGrid2->item(linha, 0)->text().toInt());
+    } catch (const std::exception&) {
+        excluido = false;
+    }
+    if (excluido)
+        zv::mensagens().informa(QStringLiteral("Item excluido com sucesso!"));
+    else
+        zv::mensagens().erro(QStringLiteral("Você não pode excluir este Produto!"));
+    AtualizaLista();
+}
+
+void TFrmVendasPerd::BtnMdImprimirClick()
+{
+    TFrmRelVendPerdidas rel(this);
+    rel.QRLblTitulo->texto = QStringLiteral("Vendas Perdidas registradas entre ") + data1->date().toString(QStringLiteral("dd/MM/yyyy"))
+                             + QStringLiteral(" e ") + data2->date().toString(QStringLiteral("dd/MM/yyyy"));
+    if (!CbxVendedor->currentText().isEmpty()) {
+        rel.QrlFuncionario->texto = QStringLiteral("Funcionário: ") + CbxVendedor->currentText();
+        rel.QrlFuncionario->visivel = true;
+    }
+    zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), codigoDe(EdtCodigo)).preparaEm(rel.ADOQryRelDados);
+    rel.ADOQryRelDados.executa();
+    rel.Preview();
+}

@@ -1,0 +1,148 @@
+#include "reports/sales/rotatividade/RotatividadeProdutos.h"
+
+#include "platform/db/Consulta.h"
+
+#include <QHash>
+
+namespace zv::relvendas {
+
+namespace {
+
+bool porRegiao(FiltroRotatividade o)
+{
+    return o == FiltroRotatividade::Regiao || o == FiltroRotatividade::RegiaoFabricante;
+}
+
+bool porFabricante(FiltroRotatividade o)
+{
+    return o == FiltroRotatividade::Fabricante || o == FiltroRotatividade::GrupoFabricante
+           || o == FiltroRotatividade::RegiaoFabricante;
+}
+
+// The period: whole months, from the reference month to the eleventh after it.
+void periodo(ConsultaPreparada& c, const FiltroRotatividadeProdutos& f)
+{
+    const GradeMeses g(f.referencia);
+    c << QStringLiteral("AND L.dtEmissao >= :INICIO AND L.dtEmissao < :FIM");
+    c.param(QStringLiteral("INICIO"), g.inicio()).param(QStringLiteral("FIM"), g.fimExclusivo());
+}
+
+} // namespace
+
+QList<TCodigoNome> regioesRotatividade(const QSqlDatabase& db)
+{
+    db::Consulta q(db, QStringLiteral("SELECT cdRegiao, dsRegiao FROM Regiao ORDER BY dsRegiao"));
+    q.executa();
+    QList<TCodigoNome> r;
+    while (q.proxima())
+        r.append({q.valor(0).toInt(), q.valor(1).toString()});
+    return r;
+}
+
+QString validaRotatividadeProdutos(const FiltroRotatividadeProdutos& f)
+{
+    const bool semCodigo = !f.codigo.has_value();
+    switch (f.opcao) {
+    case FiltroRotatividade::Nenhum:
+        return {};
+    case FiltroRotatividade::Grupo:
+    case FiltroRotatividade::GrupoFabricante:
+        if (semCodigo)
+            return QStringLiteral("Selecione um grupo");
+        break;
+    case FiltroRotatividade::Regiao:
+    case FiltroRotatividade::RegiaoFabricante:
+        if (semCodigo)
+            return QStringLiteral("Selecione umaa região");
+        break;
+    case FiltroRotatividade::Fabricante:
+        break;
+    }
+    if (porFabricante(f.opcao) && !f.fabricante)
+        return QStringLiteral("Selecione um fabricante");
+    return {};
+}
+
+ConsultaPreparada consultaProdutosRotatividade(const FiltroRotatividadeProdutos& f)
+{
+    ConsultaPreparada c(QStringLiteral(
+        "SELECT P.cdProduto, P.nmProduto, P.nrQtdReal AS nrqtdreal, P.dsUnidade, P.dsReferencia, SUM(I.nrQtd) AS qtd "
+        "FROM Lancto L INNER JOIN IteLcto I ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
+        "INNER JOIN Produto P ON I.cdProduto = P.cdProduto INNER JOIN Grupo G ON P.cdGrupo = G.cdGrupo"));
+    c << (porRegiao(f.opcao) ? QStringLiteral("INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa")
+                             : QStringLiteral("INNER JOIN Pessoa C ON C.cdPessoa = L.cdPessoa"));
+    c << QStringLiteral("WHERE (L.dsCancelado IS NULL OR L.dsCancelado = 'G') AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S') "
+                        "AND L.dsStatus IN ('E','X','F')");
+    periodo(c, f);
+    if ((f.opcao == FiltroRotatividade::Grupo || f.opcao == FiltroRotatividade::GrupoFabricante) && f.codigo) {
+        c << QStringLiteral("AND G.cdGrupo = :CD_GRUPO");
+        c.param(QStringLiteral("CD_GRUPO"), *f.codigo);
+    }
+    if (porRegiao(f.opcao) && f.codigo) {
+        c << QStringLiteral("AND C.cdRegiao = :CDREGIAO");
+        c.param(QStringLiteral("CDREGIAO"), *f.codigo);
+    }
+    if (porFabricante(f.opcao) && f.fabricante) {
+        c << QStringLiteral("AND P.cdPessoa_1 = :CD_FABRICANTE");
+        c.param(QStringLiteral("CD_FABRICANTE"), *f.fabricante);
+    }
+    c << QStringLiteral("GROUP BY P.cdProduto, P.nmProduto, P.nrQtdReal, P.dsUnidade, P.dsReferencia ORDER BY P.nmProduto");
+    return c;
+}
+
+ConsultaPreparada consultaMesesProdutos(const FiltroRotatividadeProdutos& f)
+{
+    ConsultaPreparada c(QStringLiteral(
+        "SELECT I.cdProduto, zv_ano(L.dtEmissao) AS ANO, zv_mes(L.dtEmissao) AS MES, SUM(I.nrQtd) AS TOTAL "
+        "FROM IteLcto I INNER JOIN Lancto L ON L.dsLancamento = I.dsLancamento AND L.dsStatus = I.dsStatus AND L.cdPessoa = I.cdPessoa "
+        "INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa "
+        "WHERE I.dsCancelado IS NULL AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G') AND L.dsStatus IN ('E','X','F')"));
+    periodo(c, f);
+    if (porRegiao(f.opcao) && f.codigo) {
+        c << QStringLiteral("AND C.cdRegiao = :CDREGIAO");
+        c.param(QStringLiteral("CDREGIAO"), *f.codigo);
+    }
+    c << QStringLiteral("GROUP BY I.cdProduto, zv_ano(L.dtEmissao), zv_mes(L.dtEmissao)");
+    return c;
+}
+
+zv::rel::Dados linhasRotatividadeProdutos(const QSqlDatabase& db, const FiltroRotatividadeProdutos& f)
+{
+    const GradeMeses grade(f.referencia);
+    QHash<int, CelulasMeses> meses;
+    {
+        auto q = consultaMesesProdutos(f).cria(db);
+        q->executa();
+        while (q->proxima()) {
+            const int k = grade.coluna(q->valor(QStringLiteral("ANO")).toInt(), q->valor(QStringLiteral("MES")).toInt());
+            if (k < 0)
+                continue;
+            auto it = meses.find(q->valor(QStringLiteral("cdProduto")).toInt());
+            if (it == meses.end())
+                it = meses.insert(q->valor(QStringLiteral("cdProduto")).toInt(), celulasZeradas());
+            (*it)[k] = textoCelula(q->valor(QStringLiteral("TOTAL")).toDouble());
+        }
+    }
+    QStringList colunas{QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("nrqtdreal"),
+                        QStringLiteral("dsUnidade"), QStringLiteral("dsReferencia")};
+    for (int k = 1; k <= 12; ++k)
+        colunas << QStringLiteral("M%1").arg(k);
+    colunas << QStringLiteral("TOTAL") << QStringLiteral("MAIOR") << QStringLiteral("MENOR");
+    QList<QVariantList> linhas;
+    auto q = consultaProdutosRotatividade(f).cria(db);
+    q->executa();
+    while (q->proxima()) {
+        const CelulasMeses c = meses.value(q->valor(QStringLiteral("cdProduto")).toInt(), celulasZeradas());
+        QVariantList l{q->valor(QStringLiteral("cdProduto")).toInt(), q->valor(QStringLiteral("nmProduto")),
+                       q->valor(QStringLiteral("nrqtdreal")).toDouble(), q->valor(QStringLiteral("dsUnidade")),
+                       q->valor(QStringLiteral("dsReferencia"))};
+        for (const QString& t : c)
+            l << t;
+        const DestaqueMeses d = destaqueMeses(c);
+        l << totalCelulas(c) << d.maior + 1 << d.menor + 1;
+        linhas << l;
+    }
+    return zv::rel::Dados(colunas, linhas);
+}
+
+} // namespace zv::relvendas

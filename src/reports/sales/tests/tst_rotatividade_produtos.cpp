@@ -1,0 +1,107 @@
+// The twelve-month grid and the monthly product sales rotation.
+#include "PreviaRelatorio.h"
+#include "TestePrincipal.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "platform/db/Relogio.h"
+#include "reports/sales/rotatividade/GradeMeses.h"
+#include "reports/sales/rotatividade/RegistroRotatividade.h"
+#include "reports/sales/rotatividade/RelVendasAno.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+
+using namespace zv::relvendas;
+using zv::teste::insere;
+
+TEST(GradeMeses, CabecalhosColunasEDestaques)
+{
+    const GradeMeses maio(QDate(2024, 5, 17));
+    EXPECT_EQ(maio.cabecalhos().first(), QStringLiteral("05/2024"));
+    EXPECT_EQ(maio.cabecalhos().last(), QStringLiteral("04/2025"));
+    EXPECT_EQ(maio.coluna(2024, 7), 2);
+    EXPECT_EQ(maio.coluna(2025, 5), -1); // May 2025 is outside the twelve months
+    EXPECT_EQ(maio.coluna(2024, 4), -1);
+    EXPECT_EQ(GradeMeses(QDate(2024, 1, 31)).cabecalhos()[1], QStringLiteral("02/2024")); // the day clamps
+
+    struct Caso { const char* nome; std::map<int, double> valores; int maior, menor; const char* total; };
+    const Caso casos[] = {
+        {"equal maxima: the earlier is blue, the first zero red", {{2, 5}, {8, 5}}, 2, 0, "10,00"},
+        {"all zero: no blue, the first red", {}, -1, 0, "0,00"},
+        {"one month both largest and smallest", {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}}, 0, 0, "12,00"},
+        {"the total adds the rounded cells", {{0, 0.005}, {1, 0.005}}, 0, 2, "0,02"},
+    };
+    for (const Caso& c : casos) {
+        CelulasMeses cel = celulasZeradas();
+        for (const auto& [k, v] : c.valores)
+            cel[k] = textoCelula(v);
+        const DestaqueMeses d = destaqueMeses(cel);
+        EXPECT_EQ(d.maior, c.maior) << c.nome;
+        EXPECT_EQ(d.menor, c.menor) << c.nome;
+        EXPECT_EQ(totalCelulas(cel), QString::fromLatin1(c.total)) << c.nome;
+    }
+}
+
+class RotatividadeProdutosTela : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        registraTelasRotatividade();
+        p->show();
+        zv::db::Relogio::fixaEstacao(QDateTime(QDate(2025, 5, 20), QTime(10, 0)));
+        insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 300}, {QStringLiteral("nmPessoa"), QStringLiteral("CLIENTE")},
+                                                {QStringLiteral("Ser"), QStringLiteral("C")}});
+        insere(db(), QStringLiteral("Cliente"), {{QStringLiteral("cdPessoa"), 300}});
+        insere(db(), QStringLiteral("Grupo"), {{QStringLiteral("cdGrupo"), 1}, {QStringLiteral("nmGrupo"), QStringLiteral("BEBIDAS")}});
+        insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 1}, {QStringLiteral("nmProduto"), QStringLiteral("AGUA")},
+                                                 {QStringLiteral("cdGrupo"), 1}, {QStringLiteral("nrQtdReal"), 1234.5},
+                                                 {QStringLiteral("dsReferencia"), QStringLiteral("REF-1")}});
+    }
+    void venda(const char* numero, const QDate& dia, double qtd)
+    {
+        insere(db(), QStringLiteral("Lancto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), 300},
+                                                {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dtEmissao"), dia}});
+        insere(db(), QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), 300},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                                                 {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), qtd},
+                                                 {QStringLiteral("vlUnitario"), 1.0}, {QStringLiteral("vlUnitario_Bruto"), 1.0}});
+    }
+};
+
+// May 2024: 5 in July 2024 (third column) and 5 in January 2025 (ninth); May 2025 counts nowhere.
+TEST_F(RotatividadeProdutosTela, MesesDestaquesETotal)
+{
+    venda("V1", QDate(2024, 7, 31), 5);
+    venda("V2", QDate(2025, 1, 1), 5);
+    venda("V3", QDate(2025, 5, 2), 7);
+    permite(702, QStringLiteral("0"));
+    item(QStringLiteral("miRotatividade"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFrmRelVendasAno*>(TelaAberta(QStringLiteral("miRotatividade")));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->DateTimePicker1->date(), QDate(2024, 5, 20));
+    zv::teste::foto(t, QStringLiteral("rotatividade_produtos.png"));
+
+    // Option "Grupo" without a choice asks for one.
+    t->RGOpcao->setItemIndex(1);
+    Q_EMIT t->RGOpcao->clicado(1);
+    t->BtnMdImprimirClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um grupo"));
+    t->CbxNome->setCurrentIndex(0);
+    EXPECT_EQ(t->CbxCodigo->currentText(), QStringLiteral("1"));
+
+    const auto m = zv::teste::previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("rotatividade_produtos_previa.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_GT(m->tamanho.width(), m->tamanho.height());
+    EXPECT_EQ(m->textosDe(QStringLiteral("JAN")), QStringList{QStringLiteral("05/2024")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("DEZ")), QStringList{QStringLiteral("04/2025")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLMAR")), QStringList{QStringLiteral("5,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLSET")), QStringList{QStringLiteral("5,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLTOTAL")), QStringList{QStringLiteral("10,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrEstoque")), QStringList{QStringLiteral("1.234,50")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Rotatividade - Grupo: 1 - BEBIDAS")});
+    const auto cor = [&](const char* nome) { return m->item(0, QString::fromLatin1(nome))->cor; };
+    EXPECT_EQ(cor("QRLMAR"), QColor(Qt::blue));
+    EXPECT_EQ(cor("QRLJAN"), QColor(Qt::red));
+    EXPECT_EQ(cor("QRLSET"), QColor(Qt::black));
+}
