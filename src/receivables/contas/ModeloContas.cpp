@@ -5,16 +5,21 @@
 #include "receivables/contas/ParcelasConta.h"
 
 #include <QColor>
+#include <limits>
 
 namespace zv::contas {
 
 void ModeloContas::executa(const QSqlDatabase& db, const SqlContas& s, int limite)
 {
-    zv::db::Consulta q(db, limite > 0 ? s.sql + QStringLiteral(" LIMIT :zv_limite") : s.sql);
+    // A statement that limits its rows itself (a page chosen before its joins) names :zv_limite
+    // where the limit goes; it is unbounded when the whole list is read.
+    const QString marca = QStringLiteral(":zv_limite");
+    const bool limitaSe = s.sql.contains(marca);
+    zv::db::Consulta q(db, limite > 0 && !limitaSe ? s.sql + QStringLiteral(" LIMIT ") + marca : s.sql);
     for (auto it = s.valores.begin(); it != s.valores.end(); ++it)
         q.param(it.key(), it.value());
-    if (limite > 0)
-        q.param(QStringLiteral("zv_limite"), limite);
+    if (limite > 0 || limitaSe)
+        q.param(QStringLiteral("zv_limite"), limite > 0 ? limite : std::numeric_limits<int>::max());
     q.executa();
     ++m_listagens;
     setQuery(std::move(q.query()));

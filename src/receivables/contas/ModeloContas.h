@@ -38,7 +38,8 @@ public:
 protected:
     // Runs the statement on the connection and fetches every row; throws zv::db::ErroBanco on failure.
     void carregaSql(const QSqlDatabase& db, const SqlContas& s);
-    // Runs the statement (ending in its ORDER BY) for its first `linhas` rows only; cresce() gets more.
+    // Runs the statement for its first `linhas` rows only (a LIMIT after its ORDER BY, or where it
+    // names :zv_limite); cresce() gets more.
     void carregaPagina(const QSqlDatabase& db, const SqlContas& s, int linhas = LinhasPaginaContas);
     QDate hoje() const;
     // A row's text colour by its `Saldo` and `Vencimento`: settled green, overdue red, due today

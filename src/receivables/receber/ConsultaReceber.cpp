@@ -71,22 +71,26 @@ bool temCriterio(const FiltroReceber& f, bool todosDevedores)
 
 namespace {
 
-// FROM and WHERE of the list and of its totals, with their bound values.
-SqlReceber condicoesReceber(const FiltroReceber& f)
+// The instalment's document: Lancto L joined to Parcela P by its whole key.
+const char* const kChaveDocumento = "L.dsLancamento = P.dsLancamento AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus";
+
+// The joins that follow the document L (cost centre T, debtor D, D's person sheet F).
+QString juncoesDocumento(const FiltroReceber& f)
+{
+    // Under the card filter the card (cdConvenio) is the debtor shown; otherwise the customer.
+    return QStringLiteral(" LEFT JOIN TpLancto T ON T.cdTipo = L.cdTipo"
+                          " INNER JOIN Pessoa D ON D.cdPessoa = %1"
+                          " LEFT JOIN P_Fisica F ON F.cdPessoa = D.cdPessoa")
+        .arg(f.cartao ? QStringLiteral("L.cdConvenio") : QStringLiteral("L.cdPessoa"));
+}
+
+// The list's filters over P, L, T, D and F (conditions joined by AND), with their bound values.
+SqlReceber filtrosReceber(const FiltroReceber& f)
 {
     const QString saldo = zv::dominio::sqlSaldoParcela(QStringLiteral("P"));
-    // Under the card filter the card (cdConvenio) is the debtor shown; otherwise the customer.
-    const QString devedor = f.cartao ? QStringLiteral("L.cdConvenio") : QStringLiteral("L.cdPessoa");
     SqlReceber r;
-    r.sql = QStringLiteral(
-        " FROM Parcela P"
-        " INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.cdPessoa = P.cdPessoa AND L.dsStatus = P.dsStatus"
-        " LEFT JOIN TpLancto T ON T.cdTipo = L.cdTipo"
-        " INNER JOIN Pessoa D ON D.cdPessoa = %1"
-        " LEFT JOIN P_Fisica F ON F.cdPessoa = D.cdPessoa"
-        // A document whose cost centre is not registered is listed all the same.
-        " WHERE (T.dsStatus = 'C' OR T.cdTipo IS NULL) AND L.dsCancelado IS NULL")
-                .arg(devedor);
+    // A document whose cost centre is not registered is listed all the same.
+    r.sql = QStringLiteral("(T.dsStatus = 'C' OR T.cdTipo IS NULL) AND L.dsCancelado IS NULL");
     if (f.cartao)
         r.sql += QStringLiteral(" AND L.cdConvenio IS NOT NULL");
     else
@@ -147,13 +151,36 @@ SqlReceber condicoesReceber(const FiltroReceber& f)
     return r;
 }
 
+// FROM and WHERE of the list and of its totals, with their bound values.
+SqlReceber condicoesReceber(const FiltroReceber& f)
+{
+    SqlReceber r = filtrosReceber(f);
+    r.sql = QStringLiteral(" FROM Parcela P INNER JOIN Lancto L ON ") + QLatin1String(kChaveDocumento) + juncoesDocumento(f)
+        + QStringLiteral(" WHERE ") + r.sql;
+    return r;
+}
+
 } // namespace
 
 SqlReceber montaConsultaReceber(const FiltroReceber& f)
 {
     // The shown columns and the keys the screen reads (the document's own fields come with
     // documentoReceber when a row is shown).
-    SqlReceber r = condicoesReceber(f);
+    SqlReceber r;
+    if (f.ordem == oCliente) {
+        r = condicoesReceber(f);
+    } else {
+        // Ordered by due date, the page's instalments are chosen first, walking the due-date
+        // index, with the document's filters as an existence test; only they are joined then.
+        // (Joined first, the engine misjudges the three-column join as a handful of rows and
+        // sorts the whole list for every page.) The documents, cost centres and people are
+        // found by their keys, so the rows are those of the plain join.
+        r = filtrosReceber(f);
+        r.sql = QStringLiteral(" FROM (SELECT P.* FROM Parcela P WHERE EXISTS (SELECT 1 FROM Lancto L") + juncoesDocumento(f)
+            + QStringLiteral(" WHERE ") + QLatin1String(kChaveDocumento) + QStringLiteral(" AND ") + r.sql
+            + QStringLiteral(") ORDER BY P.dtVencimento, P.dsLancamento, P.nrParcelas LIMIT :zv_limite) P INNER JOIN Lancto L ON ")
+            + QLatin1String(kChaveDocumento) + juncoesDocumento(f);
+    }
     r.sql = QStringLiteral(
         "SELECT L.dsLancamento AS Lançamento, P.dsDocumento AS Documento, D.nmPessoa AS Devedor,"
         " P.dtVencimento AS Vencimento, %1 AS Saldo, P.vlAcrescimo AS Acrésc, P.vlDesconto AS Desco,"
