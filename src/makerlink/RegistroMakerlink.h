@@ -1,0 +1,6 @@
+#pragma once
+
+namespace zv::makerlink {
+// Plugs the maker link into the program: the executable self-update on the data module's timer.
+void registraTelas();
+} // namespace zv::makerlink
