@@ -380,3 +380,15 @@ CREATE TABLE Configuracao (
 CREATE TABLE Configuracao (
   dsRelConsignados VARCHAR(1)
 );
+
+-- The maker's services, none built into the program: the three web addresses the internet check
+-- tries in order (dsUrlTesteInternet1..3), and the help-desk ticket service (its address, the
+-- store's account e-mail and the account's password, encrypted with the store's key).
+CREATE TABLE Configuracao (
+  dsUrlTesteInternet1 VARCHAR(200),
+  dsUrlTesteInternet2 VARCHAR(200),
+  dsUrlTesteInternet3 VARCHAR(200),
+  dsUrlChamados VARCHAR(200),
+  dsEmailChamados VARCHAR(200),
+  dsSenhaChamados TEXT
+);

@@ -7,6 +7,7 @@
 #include "people/RegistroPessoas.h"
 #include "products/RegistroProdutos.h"
 #include "purchasing/RegistroCompras.h"
+#include "makerlink/RegistroMakerlink.h"
 #include "receipt/RegistroRecebimento.h"
 #include "receivables/RegistroReceber.h"
 #include "reports/finance/RegistroRelFinanceiro.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
     zv::compras::registraTelas();
     zv::estoque::registraTelas();
     zv::relfinanceiro::registraTelas();
+    zv::makerlink::registraTelas();
     if (!Inicio::inicia()) {
         Inicio::encerra();
         return 1;

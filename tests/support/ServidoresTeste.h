@@ -156,7 +156,15 @@ public:
     {
         QMutexLocker l(&m_trava);
         m_arquivos.insert(caminho, dados);
-        m_pastas.insert(caminho.section(QLatin1Char('/'), 0, -2));
+        // The file's folder and every folder above it.
+        for (QString p = caminho.section(QLatin1Char('/'), 0, -2); !p.isEmpty(); p = p.section(QLatin1Char('/'), 0, -2))
+            m_pastas.insert(p);
+    }
+    // Uploads (STOR) answer 553 while set.
+    void recusaEnvios(bool recusa)
+    {
+        QMutexLocker l(&m_trava);
+        m_recusaEnvios = recusa;
     }
     QStringList comandos() const
     {
@@ -224,10 +232,16 @@ protected:
                 escreve(s, a.contains(caminho) ? "213 " + QByteArray::number(a.value(caminho).size()) + "\r\n"
                                                : QByteArray("550 nao existe\r\n"));
             } else if (cmd == "NLST" && dados) {
-                // Names in the current folder that match the argument (all without one).
+                // Names in the current folder that match the argument (all without one; "*.ext" by
+                // the ending).
                 QByteArray nomes;
+                const auto combina = [&arg](const QString& nome) {
+                    if (arg.startsWith(QLatin1Char('*')))
+                        return nome.endsWith(arg.mid(1));
+                    return arg.isEmpty() || nome == arg;
+                };
                 for (const QString& a : arquivos().keys())
-                    if (a.section(QLatin1Char('/'), 0, -2) == pasta && (arg.isEmpty() || a.section(QLatin1Char('/'), -1) == arg))
+                    if (a.section(QLatin1Char('/'), 0, -2) == pasta && combina(a.section(QLatin1Char('/'), -1)))
                         nomes += a.section(QLatin1Char('/'), -1).toUtf8() + "\r\n";
                 escreve(s, "150 lista\r\n");
                 if (dados->waitForNewConnection(5000)) {
@@ -239,6 +253,13 @@ protected:
                 }
                 dados.reset();
                 escreve(s, "226 feito\r\n");
+            } else if (cmd == "DELE") {
+                QMutexLocker t(&m_trava);
+                const bool apagou = m_arquivos.remove(caminho) > 0;
+                t.unlock();
+                escreve(s, apagou ? "250 apagado\r\n" : "550 nao existe\r\n");
+            } else if (cmd == "STOR" && [this] { QMutexLocker t(&m_trava); return m_recusaEnvios; }()) {
+                escreve(s, "553 recusado\r\n");
             } else if ((cmd == "STOR" || cmd == "RETR") && dados) {
                 if (cmd == "RETR" && !arquivos().contains(caminho)) {
                     escreve(s, "550 nao existe\r\n");
@@ -278,4 +299,5 @@ private:
     QHash<QString, QByteArray> m_arquivos;
     QSet<QString> m_pastas{QString()};
     QStringList m_comandos;
+    bool m_recusaEnvios = false;
 };

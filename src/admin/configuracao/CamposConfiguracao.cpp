@@ -180,6 +180,12 @@ QList<CampoTela> monta()
         {"dsIPMaquinaVirtual", "edtMaquinaVirtual", "IP", SRede, "Máquina Virtual"},
         {"nmBancoNuvem", "edtNmBancoNuvem", "Nome do banco", SRede, "Máquina Virtual"},
         {"SyncProdutoNuvem", "chxbxProdutosNuvem", "Cadastrar produtos na núvem", SRede, "Máquina Virtual"},
+        {"dsUrlTesteInternet1", "edtUrlTesteInternet1", "Endereço 1", SRede, "Teste de Internet"},
+        {"dsUrlTesteInternet2", "edtUrlTesteInternet2", "Endereço 2", SRede, "Teste de Internet"},
+        {"dsUrlTesteInternet3", "edtUrlTesteInternet3", "Endereço 3", SRede, "Teste de Internet"},
+        {"dsUrlChamados", "edtUrlChamados", "Endereço do serviço", SRede, "Chamados (Fale Conosco)"},
+        {"dsEmailChamados", "edtEmailChamados", "E-mail", SRede, "Chamados (Fale Conosco)"},
+        {"dsSenhaChamados", "edtSenhaChamados", "Senha", SRede, "Chamados (Fale Conosco)"},
         // Config. do Marpo100
         {"Campo_26", "CBxPergImpCompr", "Perguntar se deseja imprimir o comprovante de 40 colunas após a venda", SMarpo},
         {"dsImprimePedido", "CkbImpPedido", "Imprimir um comprovante de 80 colunas após a venda", SMarpo},

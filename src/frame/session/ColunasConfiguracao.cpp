@@ -207,6 +207,8 @@ QList<Coluna> monta()
     t << texto("ipFTP") << texto("dsUsuarioFTP") << senha("dsSenhaFTP") << texto("Proxy") << texto("UsuarioProxy")
       << senha("SenhaProxy") << texto("EndServer") << textoOuNulo("cdCodFTP", 8) << texto("dsClienteFTP", 50)
       << texto("dsIPMaquinaVirtual") << texto("nmBancoNuvem", 30) << bit("SyncProdutoNuvem");
+    t << texto("dsUrlTesteInternet1", 200) << texto("dsUrlTesteInternet2", 200) << texto("dsUrlTesteInternet3", 200)
+      << texto("dsUrlChamados", 200) << texto("dsEmailChamados", 200) << senha("dsSenhaChamados");
     // Config. do Marpo100
     {
         Coluna logo = texto("LogoMarca");

@@ -59,6 +59,18 @@ int inteiroOuPadrao(const QVariant& v, int padrao)
 }
 } // namespace
 
+QStringList TConfiguracao::enderecosTesteInternet() const
+{
+    QStringList r;
+    for (const char* nome : {zv::configuracao::nome::UrlTesteInternet1, zv::configuracao::nome::UrlTesteInternet2,
+                             zv::configuracao::nome::UrlTesteInternet3}) {
+        const QString e = texto(coluna(nome)).trimmed();
+        if (!e.isEmpty())
+            r << e;
+    }
+    return r;
+}
+
 int TConfiguracao::primeiraPrevendaEscolar() const
 {
     return std::max(0, inteiroOuPadrao(valor(coluna(zv::configuracao::nome::PrimeiraPrevendaEscolar)), PrimeiraPrevendaEscolarPadrao));

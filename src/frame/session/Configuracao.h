@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 
@@ -86,6 +87,12 @@ inline constexpr const char* PrimeiraPrevendaEscolar = "nrPrimeiraPrevendaEscola
 inline constexpr const char* GrupoLivros = "cdGrupoLivros";                         // product group of the books
 inline constexpr const char* PedidoLivros = "dsPedidoLivros";                       // "S": purchase orders serve pre-sales
 inline constexpr const char* InicioPedidoLivros = "dtInicioPedidoLivros";           // pre-sales issued after it only
+inline constexpr const char* UrlTesteInternet1 = "dsUrlTesteInternet1";            // the internet check's addresses, in order
+inline constexpr const char* UrlTesteInternet2 = "dsUrlTesteInternet2";
+inline constexpr const char* UrlTesteInternet3 = "dsUrlTesteInternet3";
+inline constexpr const char* UrlChamados = "dsUrlChamados";                        // the help-desk ticket service
+inline constexpr const char* EmailChamados = "dsEmailChamados";
+inline constexpr const char* SenhaChamados = "dsSenhaChamados";                    // encrypted (zv::segredos)
 } // namespace zv::configuracao::nome
 
 // What a store without the school-book settings (NULL, or not a whole number) works with: every
@@ -154,6 +161,12 @@ public:
     // before the start date are left out (null: none).
     bool pedidoLivros() const { return letra(zv::configuracao::nome::PedidoLivros) == QLatin1String("S"); }
     QDate inicioPedidoLivros() const { return valor(coluna(zv::configuracao::nome::InicioPedidoLivros)).toDate(); }
+    // The internet check's addresses, in order, the empty ones left out.
+    QStringList enderecosTesteInternet() const;
+    // The help-desk ticket service: its address and the account's e-mail (the password, kept
+    // encrypted, is read through zv::segredos::decifra).
+    QString urlChamados() const { return texto(coluna(zv::configuracao::nome::UrlChamados)).trimmed(); }
+    QString emailChamados() const { return texto(coluna(zv::configuracao::nome::EmailChamados)).trimmed(); }
 
 private:
     static QString coluna(const char* nome) { return QString::fromLatin1(nome); }

@@ -200,7 +200,8 @@ void recifraConfiguracao(const QSqlDatabase& db)
 bool ehSegredo(const QString& coluna)
 {
     static const QLatin1String colunas[] = {QLatin1String("dsSenhaFTP"), QLatin1String("SenhaProxy"),
-                                            QLatin1String("dsSenhaEmail"), QLatin1String("dsCSC")};
+                                            QLatin1String("dsSenhaEmail"), QLatin1String("dsCSC"),
+                                            QLatin1String("dsSenhaChamados")};
     for (const QLatin1String& c : colunas)
         if (coluna.trimmed().compare(c, Qt::CaseInsensitive) == 0)
             return true;

@@ -833,7 +833,7 @@ void TFormPrincipal::AcessoRemotoClick(const QString& programa)
 void TFormPrincipal::mensagemAtualizacao(int opcao)
 {
     if (opcao == 1)
-        zv::mensagens().informa(QStringLiteral("Sistema foi atualizado com sucesso."));
+        zv::mensagens().informa(QStringLiteral("Vorn foi atualizado(a).\nAs alterações terão efeito após sua reinicialização."));
     else if (opcao == 2)
         zv::mensagens().erro(QStringLiteral("Ocorreu um problema durante a atualização. O sistema não foi atualizado"));
 }

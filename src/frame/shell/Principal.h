@@ -110,7 +110,8 @@ public:
     void SiteQuillonInformtica1Click();
     void lblOpenTicketClick();
     void AcessoRemotoClick(const QString& programa);
-    void mensagemAtualizacao(int opcao);
+    // The end of a self-update's download, on the main thread: 1 installed, 2 failed.
+    static void mensagemAtualizacao(int opcao);
     // Whether it is evening on the workstation's clock (after 17:00:00).
     static bool Noite();
 

@@ -60,6 +60,30 @@ QByteArray baixaFtp(const ServidorFtp& servidor, const QString& pasta, const QSt
     return t.recebido();
 }
 
+void apagaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome)
+{
+    // endereco() refuses a folder or name that could leave the path ("..", "/" in the name).
+    endereco(servidor, pasta, nome);
+    if (nome.contains(QLatin1Char('\r')) || nome.contains(QLatin1Char('\n')))
+        throw ErroRede(QStringLiteral("Nome de arquivo inválido no servidor FTP: %1").arg(nome));
+    Transferencia t(endereco(servidor, pasta, {}, true), "ftp");
+    prepara(t, servidor);
+    // Sent right after the login, so the path is named from the login folder.
+    QStringList partes = pasta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    partes << nome;
+    const QByteArray comando = "DELE " + partes.join(QLatin1Char('/')).toUtf8();
+    curl_slist* comandos = curl_slist_append(nullptr, comando.constData());
+    curl_easy_setopt(t.handle(), CURLOPT_QUOTE, comandos);
+    curl_easy_setopt(t.handle(), CURLOPT_NOBODY, 1L);
+    try {
+        t.executa(QStringLiteral("Erro ao apagar o arquivo de"));
+    } catch (...) {
+        curl_slist_free_all(comandos);
+        throw;
+    }
+    curl_slist_free_all(comandos);
+}
+
 QStringList listaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& padrao)
 {
     if (padrao.contains(QLatin1Char('/')) || padrao.contains(QLatin1Char('\r')) || padrao.contains(QLatin1Char('\n')))

@@ -22,6 +22,8 @@ struct ServidorFtp {
 void enviaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome, const QByteArray& conteudo);
 // Reads file `nome` of folder `pasta` (empty: the login folder).
 QByteArray baixaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome);
+// Deletes file `nome` of folder `pasta`. ErroRede on failure.
+void apagaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome);
 // The names in folder `pasta` that the server lists for `padrao` (a file name or pattern).
 QStringList listaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& padrao);
 
