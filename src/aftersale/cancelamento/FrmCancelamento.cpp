@@ -4,7 +4,7 @@
 #include "aftersale/cancelamento/CancelamentoNotaFiscal.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/GrupoOpcoes.h"
-#include "frame/forms/MdCadastro.h"
+#include "frame/forms/MenuAjuda.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/ui/Guarda.h"
@@ -168,19 +168,10 @@ TFrmCancelamento::TFrmCancelamento(QWidget* parent) : QWidget(parent)
     });
 
     // The pop-up menu: help (F1, topic 74) and the undoing of the last price marking.
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* ajuda = menu->addAction(QStringLiteral("Ajuda..."));
-    ajuda->setObjectName(QStringLiteral("Ajuda1"));
-    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
-    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(ajuda);
-    connect(ajuda, &QAction::triggered, this, zv::guardado(this, [] { TFrmMdCadastro::ajudas().executa(74); }));
+    QMenu* menu = criaMenuAjuda(this, 74);
     QAction* remarcacao = menu->addAction(QStringLiteral("Cancelar última remarcação..."));
     remarcacao->setObjectName(QStringLiteral("CancelarRemarcacao1"));
     connect(remarcacao, &QAction::triggered, this, zv::guardado(this, [] { confirmaCancelamentoRemarcacao(); }));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& p) { menu->popup(mapToGlobal(p)); });
 
     // The groups the user may use: deleting goods entries (21 "E") and the screen's own tag (23).
     const bool entradas = VerificaPermissao(QStringLiteral("21"), QStringLiteral("E"), false) == QLatin1String("S");

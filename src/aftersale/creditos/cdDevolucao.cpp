@@ -345,7 +345,11 @@ void TFrmCdDevolucao::ImprimeComprovante()
         const bool cliente = m_lado == LadoCredito::Cliente;
         TFrmRelCreditoCliente rel(c, m_lado, cliente ? EdtValor->text() : edtSaldo->text(),
                                   cliente ? edtSaldo->text() : QStringLiteral("0,00"), this);
-        rel.Preview();
+        // The customer's receipt leaves the screen usable while it is shown; the supplier's blocks it.
+        if (cliente)
+            rel.QuickRep1.visualizaSemBloquear(this);
+        else
+            rel.Preview();
         return;
     }
     TCreditoDevolucao::imprimeComprovante(m_lado, c, EstadoLogin().nmEmpresa);

@@ -180,6 +180,9 @@ bool imprimeItensEntregues(QWidget* pai, const QSqlDatabase& db, const TFiltroIt
         return false;
     }
     TfrmRelEntregaPedido rel(db, linhas, EstadoLogin().CasasQtd, pai);
+    // The print page's report leaves the screen usable while it is shown; the list's blocks it.
+    if (filtro.origem == TFiltroItensEntregues::Origem::Impressao)
+        return rel.QRMdRel.visualizaSemBloquear(pai);
     return rel.Preview();
 }
 

@@ -40,7 +40,8 @@ private:
 namespace zv::posvenda {
 
 // Lists and previews the report; with no line, "Não existe dados neste período para impressão!"
-// and nothing is shown. Answers whether it was shown.
+// and nothing is shown. The print page's report (origin Impressao) is shown without blocking
+// `pai`, the list's modally. Answers whether it was shown.
 bool imprimeItensEntregues(QWidget* pai, const QSqlDatabase& db, const TFiltroItensEntregues& filtro);
 // Shows the launch's summary modally; with no product "Não existem produtos no extrato!". Answers
 // false when it could not be read (the error told to the user).

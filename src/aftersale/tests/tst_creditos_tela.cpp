@@ -99,9 +99,19 @@ TEST_F(CreditosTela, ListaImpressaERecibo80Colunas)
     t->AtualizaConsulta();
     pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
     t->Rb80Colunas->setChecked(true);
-    auto recibo = previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("credito-recibo.png"));
+    // The receipt leaves the screen usable: with it open, the screen's button prints it again.
+    auto* recibo = previaSemBloquear([&] { t->BtnMdImprimirClick(); }, QStringLiteral("credito-recibo.png"));
     ASSERT_NE(recibo, nullptr);
-    const QStringList r = recibo->textos();
+    EXPECT_FALSE(recibo->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(recibo->parentWidget(), t);
+    const QStringList r = recibo->modelo().textos();
     for (const char* esperado : {"Comprovante de Crédito de Cliente", "V80", "300 - CLIENTE UM", "80,00", "TROCA DE 2 CAIXAS", "Visto"})
         EXPECT_TRUE(r.contains(QString::fromUtf8(esperado))) << esperado;
+    EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
+    auto* outro = previaSemBloquear([&] { clica(t->BtnMdImprimir); }, QStringLiteral("credito-recibo-2.png"));
+    ASSERT_NE(outro, nullptr);
+    EXPECT_TRUE(recibo->isVisible());
+    recibo->close();
+    outro->close();
 }

@@ -428,13 +428,26 @@ TEST_F(EntregasTela, NavegacaoEImpressoesDaLista)
     EXPECT_TRUE(rel->textos().contains(QStringLiteral("GAS")));
     EXPECT_TRUE(t->BitBtn1->isEnabled());
 
+    // The print page's report leaves the screen usable: with it open, another option is chosen
+    // and printed over the same screen.
     t->PageControl1->setCurrentIndex(2);
     t->RbComEntregas->setChecked(true);
-    rel = previa([&] { t->BitBtn2Click(); }, QStringLiteral("entrega_itens_com.png"));
-    ASSERT_NE(rel, nullptr);
-    EXPECT_TRUE(rel->textos().contains(QStringLiteral("GAS")));
-    EXPECT_FALSE(rel->textos().contains(QStringLiteral("AGUA")));
+    auto* com = previaSemBloquear([&] { t->BitBtn2Click(); }, QStringLiteral("entrega_itens_com.png"));
+    ASSERT_NE(com, nullptr);
+    EXPECT_FALSE(com->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(com->parentWidget(), t);
+    EXPECT_TRUE(com->modelo().textos().contains(QStringLiteral("GAS")));
+    EXPECT_FALSE(com->modelo().textos().contains(QStringLiteral("AGUA")));
+    clica(t->RbSemEntregas);
+    auto* sem = previaSemBloquear([&] { clica(t->BitBtn2); }, QStringLiteral("entrega_itens_sem.png"));
+    ASSERT_NE(sem, nullptr);
+    EXPECT_TRUE(com->isVisible());
+    EXPECT_TRUE(sem->modelo().textos().contains(QStringLiteral("AGUA")));
+    EXPECT_FALSE(sem->modelo().textos().contains(QStringLiteral("GAS")));
     foto(p, QStringLiteral("entrega_imprimir.png"));
+    com->close();
+    sem->close();
 }
 
 // Leaving the code field: a code or a barcode (longer than 9 characters) of a sold product shows

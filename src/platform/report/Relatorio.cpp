@@ -212,6 +212,18 @@ bool Relatorio::visualiza(QWidget* pai)
     return true;
 }
 
+bool Relatorio::visualizaSemBloquear(QWidget* pai)
+{
+    auto modelo = montaComProgresso(pai);
+    if (modelo->cancelado || modelo->paginas.empty())
+        return false;
+    auto* v = new Visualizador(modelo, pai);
+    v->setAttribute(Qt::WA_DeleteOnClose);
+    v->setWindowModality(Qt::NonModal);
+    v->show();
+    return true;
+}
+
 bool Relatorio::imprime(QWidget* pai)
 {
     auto modelo = montaComProgresso(pai);

@@ -185,6 +185,9 @@ public:
     // Preview (modal, maximised, zoomed to the page width); false when there is nothing to show
     // (no page, or the layout was cancelled).
     bool visualiza(QWidget* pai = nullptr);
+    // Preview that leaves `pai` usable: the window opens over it without blocking, is owned by it
+    // and frees itself when closed. False when there is nothing to show, as visualiza().
+    bool visualizaSemBloquear(QWidget* pai);
     // Print dialog, then printing; false when cancelled or nothing to print.
     bool imprime(QWidget* pai = nullptr);
     void imprime(QPrinter& impressora);

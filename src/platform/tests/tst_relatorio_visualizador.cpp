@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -125,4 +126,33 @@ TEST_F(VisualizadorRelatorio, VisualizaAbreOPreviewModalEMaximizaTodos)
     });
     EXPECT_TRUE(r->visualiza());
     EXPECT_TRUE(viu);
+}
+
+// The preview that leaves its owner usable: it returns at once with the window open over the
+// owner, nothing modal, the report freed already; closing the window frees it. With nothing to
+// show no window opens.
+TEST_F(VisualizadorRelatorio, VisualizaSemBloquearDeixaODonoUsavel)
+{
+    QWidget dono;
+    dono.show();
+    QPointer<Visualizador> v;
+    {
+        auto r = relatorioDeProdutos(30);
+        v = zv::teste::previaSemBloquear([&] { EXPECT_TRUE(r->visualizaSemBloquear(&dono)); },
+                                         QStringLiteral("relatorio-sem-bloquear.png"));
+    }
+    ASSERT_FALSE(v.isNull());
+    EXPECT_FALSE(v->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(v->parentWidget(), &dono);
+    EXPECT_GT(v->modelo().quantidadePaginas(), 0);
+    v->close();
+    zv::teste::processa();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(v.isNull());
+
+    auto vazio = relatorioDeProdutos(0);
+    EXPECT_EQ(zv::teste::previaSemBloquear([&] { EXPECT_FALSE(vazio->visualizaSemBloquear(&dono)); },
+                                           QStringLiteral("relatorio-sem-bloquear-vazio.png")),
+              nullptr);
 }

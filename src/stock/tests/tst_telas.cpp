@@ -1,6 +1,5 @@
 // The stock screens open from their menu items and work as a person uses them. The library's
 // screens are registered once per test program and stay registered.
-#include "stock/RegistroEstoque.h"
 #include "stock/telas/ConsInventario.h"
 #include "stock/telas/FrmRequisicao.h"
 #include "stock/telas/MinimoMaximo.h"
@@ -11,7 +10,7 @@
 #include "stock/producao/Industrializacao.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
-#include "TestePrincipal.h"
+#include "TesteTelasEstoque.h"
 
 #include "frame/forms/FuncoesGrade.h"
 #include "platform/db/Consulta.h"
@@ -28,28 +27,7 @@
 
 namespace {
 
-void registraEstoque()
-{
-    if (!TemTela(QStringLiteral("MiFabRacao")))
-        zv::estoque::registraTelas();
-}
-
-class TelasEstoque : public TestePrincipal {
-protected:
-    void SetUp() override
-    {
-        TestePrincipal::SetUp();
-        registraEstoque();
-        p->show();
-    }
-    void sql(const QString& s, zv::db::Parametros p = {}) { zv::db::executa(db(), s, p); }
-    QVariant um(const QString& s, zv::db::Parametros p = {}) { return zv::db::escalar(db(), s, p); }
-    template <class T>
-    T* abre(const char* nomeItem, int tag, const char* modo)
-    {
-        return abreDoMenu<T>(nomeItem, tag, modo, "estoque");
-    }
-};
+class TelasEstoque : public zv::teste::TesteTelasEstoque {};
 
 TEST_F(TelasEstoque, AbremPeloMenu)
 {
@@ -63,16 +41,11 @@ TEST_F(TelasEstoque, AbremPeloMenu)
         {"miRelIndustrializar", 82, "I", "frmRelIndustrializacao"},
     };
     for (const auto& i : itens) {
-        permite(i.tag, QString::fromLatin1(i.modo));
         const QString nome = QString::fromLatin1(i.item);
-        ASSERT_TRUE(item(nome) && item(nome)->isEnabled()) << i.item;
-        item(nome)->trigger();
-        zv::teste::processa();
-        QWidget* t = TelaAberta(nome);
+        QWidget* t = abre<QWidget>(i.item, i.tag, i.modo);
         ASSERT_NE(t, nullptr) << i.item;
         EXPECT_EQ(t->objectName(), QString::fromLatin1(i.tela));
         EXPECT_FALSE(item(nome)->isEnabled());
-        zv::teste::foto(p, QStringLiteral("estoque-%1.png").arg(nome));
         fecha(nome);
         EXPECT_TRUE(item(nome)->isEnabled()) << i.item;
     }

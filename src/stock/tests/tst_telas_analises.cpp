@@ -1,5 +1,4 @@
 // The analysis screens open from their menu items and print what a buyer asks for.
-#include "stock/RegistroEstoque.h"
 #include "stock/analises/telas/FormGiro12meses.h"
 #include "stock/analises/telas/FrmComparativoEstoque.h"
 #include "stock/analises/telas/FrmGeraArqtext.h"
@@ -7,7 +6,7 @@
 #include "stock/analises/telas/FrmPontoCritico.h"
 #include "stock/analises/telas/ListaEscolha.h"
 #include "PreviaRelatorio.h"
-#include "TestePrincipal.h"
+#include "TesteTelasEstoque.h"
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -26,30 +25,11 @@
 
 namespace {
 
-class TelasAnalises : public TestePrincipal {
+class TelasAnalises : public zv::teste::TesteTelasEstoque {
 protected:
-    void SetUp() override
+    TelasAnalises()
+        : TesteTelasEstoque(QStringLiteral("analise"))
     {
-        TestePrincipal::SetUp();
-        if (!TemTela(QStringLiteral("MiFabRacao")))
-            zv::estoque::registraTelas();
-        p->show();
-    }
-    void sql(const QString& s, zv::db::Parametros v = {}) { zv::db::executa(db(), s, v); }
-    // Opens the screen of a menu item with its right, with a picture for a person to look at.
-    template <class T>
-    T* abre(const char* nomeItem, int tag, const char* modo)
-    {
-        permite(tag, QString::fromLatin1(modo));
-        QAction* a = item(QString::fromLatin1(nomeItem));
-        if (!a || !a->isEnabled())
-            return nullptr;
-        a->trigger();
-        zv::teste::processa();
-        auto* t = qobject_cast<T*>(TelaAberta(QString::fromLatin1(nomeItem)));
-        if (t)
-            zv::teste::foto(p, QStringLiteral("analise-%1.png").arg(QLatin1String(nomeItem)));
-        return t;
     }
 };
 

@@ -1,6 +1,5 @@
 // The stock movement report screens open from their menu items and print through the report
 // engine as a person uses them. Today is the fixture's date (16/03/2026).
-#include "stock/RegistroEstoque.h"
 #include "stock/movimento/telas/ControleEstoque.h"
 #include "stock/movimento/telas/FrmDinamicaEst.h"
 #include "stock/movimento/telas/FrmEstoquePeriodo.h"
@@ -10,7 +9,7 @@
 #include "stock/movimento/telas/ReimpressaoConferencia.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
-#include "TestePrincipal.h"
+#include "TesteTelasEstoque.h"
 
 #include "platform/db/Consulta.h"
 
@@ -27,20 +26,16 @@ namespace {
 
 const QDate Hoje(2026, 3, 16);
 
-class TelasMovimento : public TestePrincipal {
+class TelasMovimento : public zv::teste::TesteTelasEstoque {
 protected:
     void SetUp() override
     {
-        TestePrincipal::SetUp();
-        if (!TemTela(QStringLiteral("PosiodoEstoquedoDia1")))
-            zv::estoque::registraTelas();
-        p->show();
+        TesteTelasEstoque::SetUp();
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (1, 'DISTRIBUIDORA SUL', 'F', 'S')"));
         sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'MERCEARIA')"));
         sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (1, 'GERAL')"));
         sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag) VALUES ('01', 'N')"));
     }
-    void sql(const QString& s, zv::db::Parametros p = {}) { zv::db::executa(db(), s, p); }
     void produto(int cd, const QString& nome, double estoque, const QString& prateleira = {})
     {
         sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, nrQtdReal, nrQtdContab, dsTipo_Item, dsAtivo, cdGrupo, cdSubGrupo, "
@@ -57,13 +52,6 @@ protected:
         sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd, nrQtdReal_Anterior, "
                            "fl_Estoque, vlUnitario) VALUES (:DS, 1, :S, :IT, :P, :Q, 0, 1, 5)"),
             {{"DS", ds}, {"S", status}, {"IT", item}, {"P", produto}, {"Q", qtd}});
-    }
-    template <class T>
-    T* abre(const char* nomeItem, int tag, const char* modo)
-    {
-        if (QAction* a = item(QString::fromLatin1(nomeItem)); a && !a->isVisible())
-            a->setVisible(true); // an item hidden by design, shown as an installation would
-        return abreDoMenu<T>(nomeItem, tag, modo, "estoque");
     }
     static QString junta(const QStringList& l) { return l.join(QLatin1Char('|')); }
 };

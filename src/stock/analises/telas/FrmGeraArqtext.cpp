@@ -2,7 +2,7 @@
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
-#include "frame/forms/MdCadastro.h"
+#include "frame/forms/MenuAjuda.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -21,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -247,16 +246,7 @@ TFrmArqText::TFrmArqText(QWidget* parent)
     connect(BtnImprimir, &QPushButton::clicked, this, ocupando(this, BtnImprimir, [this] { BtnImprimirClick(); }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     // The pop-up menu: help (F1, topic 21).
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* ajuda = menu->addAction(QStringLiteral("Ajuda..."));
-    ajuda->setObjectName(QStringLiteral("Ajuda1"));
-    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
-    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(ajuda);
-    connect(ajuda, &QAction::triggered, this, zv::guardado(this, [] { TFrmMdCadastro::ajudas().executa(21); }));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& p) { menu->popup(mapToGlobal(p)); });
+    criaMenuAjuda(this, 21);
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
 }

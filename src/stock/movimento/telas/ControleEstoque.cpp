@@ -10,7 +10,6 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Relatorio.h"
-#include "platform/report/Visualizador.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "stock/movimento/CartaoEstoque.h"
@@ -206,8 +205,5 @@ void TfrmControleEstoque::btnImprimirClick()
     linha(6, QStringLiteral("+Compras"), resumo.qtdCompras, resumo.vlCompras);
     linha(11, QStringLiteral("-Vendas"), resumo.qtdSaidas, resumo.vlSaidas);
     linha(16, QStringLiteral("=Saldo"), resumo.saldo, {});
-    auto modelo = r.monta();
-    auto* v = new Visualizador(modelo, this);
-    v->setAttribute(Qt::WA_DeleteOnClose);
-    v->show();
+    r.visualizaSemBloquear(this);
 }
