@@ -1,5 +1,6 @@
 #include "reports/sales/abc/PosicionamentoVendas.h"
 
+#include "frame/util/FuncoesNumero.h"
 #include "platform/db/Consulta.h"
 #include "reports/sales/abc/VendasAbc.h"
 
@@ -79,13 +80,6 @@ QList<PeriodoTop12> QLX_TOP12(const FiltroTop12& f)
     return l;
 }
 
-QString nomeMes(int mes)
-{
-    static const char* const Nomes[] = {"JANEIRO", "FEVEREIRO", "MARÇO", "ABRIL", "MAIO", "JUNHO", "JULHO",
-                                        "AGOSTO", "SETEMBRO", "OUTUBRO", "NOVEMBRO", "DEZEMBRO"};
-    return mes >= 1 && mes <= 12 ? QString::fromUtf8(Nomes[mes - 1]) : QString();
-}
-
 QString cabecalhoTop12(const QString& opcao, const QList<PeriodoTop12>& periodos, int n)
 {
     if (n < 1 || n > periodos.size())
@@ -94,7 +88,7 @@ QString cabecalhoTop12(const QString& opcao, const QList<PeriodoTop12>& periodos
     if (opcao == QLatin1String("3"))
         return QString::number(periodos.first().chave.toInt() - (n - 1));
     if (opcao == QLatin1String("2"))
-        return nomeMes(chave.right(2).toInt()) + QLatin1Char('/') + chave.mid(2, 2);
+        return NomeMes(chave.right(2).toInt()).toUpper() + QLatin1Char('/') + chave.mid(2, 2);
     const QStringList p = chave.split(QLatin1Char('-'));
     return p.size() == 3 ? p[2] + QLatin1Char('/') + p[1] + QLatin1Char('/') + p[0] : chave;
 }

@@ -39,8 +39,6 @@ QList<PeriodoTop12> QLX_TOP12(const FiltroTop12& f);
 // The header of a period column: "26/05/2023" for days, "MAIO/23" for months, the year for years
 // (counted down from the first row: column n shows first year − (n − 1)).
 QString cabecalhoTop12(const QString& opcao, const QList<PeriodoTop12>& periodos, int n);
-// "JANEIRO" … "DEZEMBRO"; empty for any other index.
-QString nomeMes(int mes);
 
 // The two averages of a column: items per sale and value per sale, "0,00" when there is no sale.
 QString mediaItensTop12(const QString& itens, const QString& vendas);

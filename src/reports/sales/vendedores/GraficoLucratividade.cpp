@@ -3,6 +3,7 @@
 #include "dialogs/busca/BuscaObjeto.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
+#include "frame/util/FuncoesNumero.h"
 #include "platform/report/ImagemPaisagem.h"
 #include "platform/ui/Guarda.h"
 
@@ -33,6 +34,15 @@
 using namespace zv::relvendas;
 
 namespace {
+
+// "Janeiro" … "Dezembro".
+QString mesCapitalizado(int mes)
+{
+    QString nome = NomeMes(mes);
+    if (!nome.isEmpty())
+        nome[0] = nome[0].toUpper();
+    return nome;
+}
 
 constexpr int Janela = 20; // bars shown at once by the group and product charts
 
@@ -239,7 +249,7 @@ void TfrmGraficoLucratividade::desenha()
     meses->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     double maior = 0;
     for (const auto& m : m_resultado.meses) {
-        meses->append(nomeMes(m.mes), m.mes);
+        meses->append(mesCapitalizado(m.mes), m.mes);
         maior = std::max({maior, m.vendas.paraDouble(), m.custo.paraDouble()});
     }
     if (!m_resultado.meses.isEmpty())
@@ -258,8 +268,8 @@ void TfrmGraficoLucratividade::desenha()
     limpa(c2);
     auto* pizza = new QPieSeries;
     for (const auto& m : m_resultado.meses) {
-        QPieSlice* fatia = pizza->append(nomeMes(m.mes), m.lucro.paraDouble());
-        fatia->setLabel(QStringLiteral("%1 %2").arg(nomeMes(m.mes), m.lucro.formata(2)));
+        QPieSlice* fatia = pizza->append(mesCapitalizado(m.mes), m.lucro.paraDouble());
+        fatia->setLabel(QStringLiteral("%1 %2").arg(mesCapitalizado(m.mes), m.lucro.formata(2)));
         fatia->setLabelVisible(true);
     }
     c2->addSeries(pizza);

@@ -30,13 +30,6 @@ ConsultaPreparada consultaLucratividade(const FiltroLucratividade& f)
     return c;
 }
 
-QString nomeMes(int mes)
-{
-    static const char* const nomes[] = {"Janeiro", "Fevereiro", "Março", "Abril", "Maio", "Junho", "Julho",
-                                        "Agosto", "Setembro", "Outubro", "Novembro", "Dezembro"};
-    return mes >= 1 && mes <= 12 ? QString::fromUtf8(nomes[mes - 1]) : QString();
-}
-
 Lucratividade lucratividade(const FiltroLucratividade& f)
 {
     Lucratividade r;

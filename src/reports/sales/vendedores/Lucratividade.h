@@ -37,7 +37,5 @@ struct Lucratividade {
 };
 Lucratividade lucratividade(const FiltroLucratividade& f);
 
-// "Janeiro" … "Dezembro".
-QString nomeMes(int mes);
 
 } // namespace zv::relvendas
