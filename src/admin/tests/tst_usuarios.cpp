@@ -538,28 +538,30 @@ TEST_F(CadastroSenhas, CadaGravacaoPedeSeuModoDa51)
     }
 }
 
-// A database made when the catalogue offered no write mode on users, configuration, purge, lost
-// sales and the import: the upgrade gives those modes to "ADM", who can then grant them, and to
+// A database made when the catalogue offered no write mode on users, configuration, quotations,
+// purge, lost sales, salesman credits and the import: the upgrade gives those modes to "ADM", who can then grant them, and to
 // nobody else. A new database's administrator holds them from the start.
 TEST_F(CadastroSenhas, AtualizacaoDaOsModosNovosSoAoAdministrador)
 {
-    const QStringList esperadas{"51 X X X - - X", "52 - X - - - X", "470 - - X - - X", "516 X - - - - X", "830 - X - - - X"};
+    const QStringList esperadas{"51 X X X - - X",  "52 - X - - - X",  "80 X X X - - X", "470 - - X - - X",
+                                "516 X - X - - X", "522 - - X - - X", "830 - X - - - X"};
     const auto dessasTags = [this](const QString& nome) {
         QStringList r;
         for (const QString& l : linhas(nome))
-            if (QStringList{"51", "52", "470", "516", "830"}.contains(l.section(QLatin1Char(' '), 0, 0)))
+            if (QStringList{"51", "52", "80", "470", "516", "522", "830"}.contains(l.section(QLatin1Char(' '), 0, 0)))
                 r << l;
         return r;
     };
     EXPECT_EQ(dessasTags(QStringLiteral("ADM")), esperadas);
 
     // As an older installation stored them.
-    sql("UPDATE Permissao SET dsIncluir = NULL, dsAlterar = NULL, dsExcluir = NULL WHERE nrTag IN (51, 52, 470, 516, 830)");
+    sql("UPDATE Permissao SET dsIncluir = NULL, dsAlterar = NULL, dsExcluir = NULL WHERE nrTag IN (51, 52, 80, 470, 516, 522, 830)");
     usuario(QStringLiteral("GERENTE"), QStringLiteral("4444"), 1);
-    for (int tag : {51, 52, 470, 516, 830})
+    for (int tag : {51, 52, 80, 470, 516, 522, 830})
         permissao(QStringLiteral("GERENTE"), tag);
     const QStringList gerente = linhas(QStringLiteral("GERENTE"));
-    zv::db::executa(db(), QStringLiteral("DELETE FROM EsquemaAtualizacao WHERE dsPasso = :p"), {{"p", PassoModosDoAdministrador}});
+    for (const QString& passo : {PassoModosDoAdministrador, PassoModosDoAdministradorCompras})
+        zv::db::executa(db(), QStringLiteral("DELETE FROM EsquemaAtualizacao WHERE dsPasso = :p"), {{"p", passo}});
     zv::db::aplicaEsquema(db());
     EXPECT_EQ(dessasTags(QStringLiteral("ADM")), esperadas);
     EXPECT_EQ(linhas(QStringLiteral("GERENTE")), gerente);

@@ -36,6 +36,20 @@ struct ModoDeGravacaoNovo {
     char letra;
 };
 constexpr ModoDeGravacaoNovo ModosDeGravacaoNovos[] = {{51, 'N'}, {51, 'A'}, {51, 'E'}, {52, 'A'}, {470, 'E'}, {516, 'N'}, {830, 'A'}};
+// Those that came later: quotation (80), purchase order (81), lost sales (516) and salesman
+// credits (522); a step of their own, so a database that already ran the first gets them too.
+constexpr ModoDeGravacaoNovo ModosDeGravacaoNovosCompras[] = {{80, 'N'},  {80, 'A'},  {80, 'E'},  {81, 'N'}, {81, 'A'},
+                                                             {81, 'E'},  {81, 'B'},  {516, 'E'}, {522, 'E'}};
+
+template <std::size_t N>
+void concedeAoAdministrador(const QSqlDatabase& db, const ModoDeGravacaoNovo (&modos)[N])
+{
+    for (const ModoDeGravacaoNovo& m : modos) {
+        // The column name comes from the fixed letter table, never from input.
+        const QString coluna = CatalogoPermissoes::colunaDaLetra(QLatin1Char(m.letra));
+        SenhaUsuario::concedeModo(db, SenhaUsuario::administrador(), m.tag, coluna);
+    }
+}
 
 QString descreve(int tag)
 {
@@ -139,18 +153,17 @@ QStringList concessoesIndevidas(const Direitos& antes, const Direitos& depois, c
 }
 
 const QString PassoModosDoAdministrador = QStringLiteral("2026-12-13.71 Permissao: modos de gravação novos para ADM");
+const QString PassoModosDoAdministradorCompras =
+    QStringLiteral("2026-12-15.10 Permissao: modos de cotação, pedido de compra, vendas perdidas e crédito de vendedor para ADM");
 
 void registraPassosPermissao()
 {
     static std::once_flag feito;
     std::call_once(feito, [] {
-        zv::db::registraPassoAtualizacao(PassoModosDoAdministrador, [](const QSqlDatabase& db) {
-            for (const ModoDeGravacaoNovo& m : ModosDeGravacaoNovos) {
-                // The column name comes from the fixed letter table, never from input.
-                const QString coluna = CatalogoPermissoes::colunaDaLetra(QLatin1Char(m.letra));
-                SenhaUsuario::concedeModo(db, SenhaUsuario::administrador(), m.tag, coluna);
-            }
-        });
+        zv::db::registraPassoAtualizacao(PassoModosDoAdministrador,
+                                         [](const QSqlDatabase& db) { concedeAoAdministrador(db, ModosDeGravacaoNovos); });
+        zv::db::registraPassoAtualizacao(PassoModosDoAdministradorCompras,
+                                         [](const QSqlDatabase& db) { concedeAoAdministrador(db, ModosDeGravacaoNovosCompras); });
     });
 }
 

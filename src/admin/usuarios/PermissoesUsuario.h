@@ -51,6 +51,9 @@ QStringList concessoesIndevidas(const Direitos& antes, const Direitos& depois, c
 // built-in administrator receives the modes they offer now on the rows he holds, so someone can
 // still grant them; nobody else gains a right. Registered once (registraTelas does it).
 extern const QString PassoModosDoAdministrador; // the step's id
+// The same for the modes quotation (80), purchase order (81), lost sales (516) and salesman
+// credits (522) came to offer later.
+extern const QString PassoModosDoAdministradorCompras;
 void registraPassosPermissao();
 
 // The active employees a login can belong to: name and person code, in name order.

@@ -19,6 +19,8 @@ ColunasFixas::ColunasFixas(QTableView* tabela)
     m_fixa->setSelectionBehavior(tabela->selectionBehavior());
     m_fixa->setSelectionMode(tabela->selectionMode());
     m_fixa->setFocusPolicy(Qt::NoFocus);
+    // No frame of its own: its rows then have the table's height to the pixel and scroll with it.
+    m_fixa->setFrameShape(QFrame::NoFrame);
     m_fixa->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_fixa->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_fixa->setVerticalScrollMode(tabela->verticalScrollMode());
@@ -60,23 +62,24 @@ void ColunasFixas::atualizaColunas()
         if (c < m_n)
             m_fixa->setColumnWidth(c, m_tabela->columnWidth(c));
     }
-    m_fixa->verticalHeader()->setVisible(m_tabela->verticalHeader()->isVisible());
-    m_fixa->horizontalHeader()->setVisible(m_tabela->horizontalHeader()->isVisible());
-    m_fixa->setVisible(m_n > 0 && colunas > m_n);
+    // isHidden: the table may not be on screen yet.
+    m_fixa->verticalHeader()->setHidden(m_tabela->verticalHeader()->isHidden());
+    m_fixa->horizontalHeader()->setHidden(m_tabela->horizontalHeader()->isHidden());
+    m_fixa->setHidden(m_n <= 0 || colunas <= m_n);
     atualizaGeometria();
 }
 
 void ColunasFixas::atualizaGeometria()
 {
-    if (!m_fixa->isVisible())
+    if (m_fixa->isHidden())
         return;
-    int largura = m_tabela->verticalHeader()->isVisible() ? m_tabela->verticalHeader()->width() : 0;
+    int largura = m_tabela->verticalHeader()->isHidden() ? 0 : m_tabela->verticalHeader()->width();
     for (int c = 0; c < m_n && c < m_tabela->model()->columnCount(); ++c)
         largura += m_tabela->columnWidth(c);
     const int borda = m_tabela->frameWidth();
     m_fixa->verticalHeader()->setFixedWidth(m_tabela->verticalHeader()->width());
-    m_fixa->setGeometry(borda, borda, largura + m_fixa->frameWidth() * 2,
-                        m_tabela->viewport()->height() + m_tabela->horizontalHeader()->height());
+    const int cabecalho = m_tabela->horizontalHeader()->isHidden() ? 0 : m_tabela->horizontalHeader()->height();
+    m_fixa->setGeometry(borda, borda, largura, m_tabela->viewport()->height() + cabecalho);
     for (int r = 0; r < m_tabela->model()->rowCount(); ++r)
         if (m_fixa->rowHeight(r) != m_tabela->rowHeight(r))
             m_fixa->setRowHeight(r, m_tabela->rowHeight(r));
