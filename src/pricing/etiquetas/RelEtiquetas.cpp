@@ -1,4 +1,5 @@
 #include "pricing/etiquetas/RelEtiquetas.h"
+#include "pricing/etiquetas/SelecaoEtiquetas.h"
 
 #include "platform/db/Consulta.h"
 #include "platform/report/Dados.h"
@@ -25,21 +26,6 @@ QList<std::pair<int, QString>> pares(const QSqlDatabase& db, const QString& sql)
 const QString SelecaoCliente = QStringLiteral(
     "SELECT P.cdPessoa, P.nmPessoa, E.nmLogradouro, E.nrNumero, E.dsComplemento, E.dsBairro, E.dsCep, E.dsCidade, E.dsUf "
     "FROM Pessoa P JOIN Endereco E ON E.cdPessoa = P.cdPessoa JOIN Cliente C ON C.cdPessoa = P.cdPessoa ");
-
-PessoaEtiqueta lePessoa(const Consulta& q)
-{
-    PessoaEtiqueta p;
-    p.cdPessoa = q.valor(QStringLiteral("cdPessoa")).toInt();
-    p.nmPessoa = q.valor(QStringLiteral("nmPessoa")).toString();
-    p.nmLogradouro = q.valor(QStringLiteral("nmLogradouro")).toString();
-    p.nrNumero = q.valor(QStringLiteral("nrNumero")).toString();
-    p.dsComplemento = q.valor(QStringLiteral("dsComplemento")).toString();
-    p.dsBairro = q.valor(QStringLiteral("dsBairro")).toString();
-    p.dsCep = q.valor(QStringLiteral("dsCep")).toString();
-    p.dsCidade = q.valor(QStringLiteral("dsCidade")).toString();
-    p.dsUF = q.valor(QStringLiteral("dsUf")).toString();
-    return p;
-}
 
 // A sheet: one page of its size with its margins, drawn in one band.
 std::unique_ptr<Relatorio> folha(const QString& titulo, double altura, double largura, double esquerda, double direita)
@@ -90,7 +76,7 @@ QList<PessoaEtiqueta> clientesDoTipo(const QSqlDatabase& db, int tipo)
     q.executa({{"tipo", tipo}});
     QList<PessoaEtiqueta> r;
     while (q.proxima())
-        r << lePessoa(q);
+        r << leEnderecoPessoa(q);
     return r;
 }
 
@@ -98,7 +84,7 @@ std::optional<PessoaEtiqueta> clienteDireto(const QSqlDatabase& db, int cdPessoa
 {
     Consulta q(db, SelecaoCliente + QStringLiteral("WHERE P.cdPessoa = :codigo"));
     q.executa({{"codigo", cdPessoa}});
-    return q.proxima() ? std::optional<PessoaEtiqueta>(lePessoa(q)) : std::nullopt;
+    return q.proxima() ? std::optional<PessoaEtiqueta>(leEnderecoPessoa(q)) : std::nullopt;
 }
 
 std::unique_ptr<Relatorio> folhaProduto(const ProdutoEtiqueta& p)

@@ -211,6 +211,21 @@ QList<std::pair<int, QString>> fabricantes(const QSqlDatabase& db)
     return r;
 }
 
+PessoaEtiqueta leEnderecoPessoa(const zv::db::Consulta& q)
+{
+    PessoaEtiqueta p;
+    p.cdPessoa = q.valor(QStringLiteral("cdPessoa")).toInt();
+    p.nmPessoa = q.valor(QStringLiteral("nmPessoa")).toString();
+    p.nmLogradouro = q.valor(QStringLiteral("nmLogradouro")).toString();
+    p.nrNumero = q.valor(QStringLiteral("nrNumero")).toString();
+    p.dsComplemento = q.valor(QStringLiteral("dsComplemento")).toString();
+    p.dsBairro = q.valor(QStringLiteral("dsBairro")).toString();
+    p.dsCep = q.valor(QStringLiteral("dsCep")).toString();
+    p.dsCidade = q.valor(QStringLiteral("dsCidade")).toString();
+    p.dsUF = q.valor(QStringLiteral("dsUf")).toString();
+    return p;
+}
+
 QList<PessoaEtiqueta> pessoas(const QSqlDatabase& db, Opcao opcao, Filtro filtro, bool fisica, bool juridica)
 {
     QStringList onde;
@@ -243,16 +258,7 @@ QList<PessoaEtiqueta> pessoas(const QSqlDatabase& db, Opcao opcao, Filtro filtro
     q.executa();
     QList<PessoaEtiqueta> r;
     while (q.proxima()) {
-        PessoaEtiqueta p;
-        p.cdPessoa = q.valor(QStringLiteral("cdPessoa")).toInt();
-        p.nmPessoa = q.valor(QStringLiteral("nmPessoa")).toString();
-        p.nmLogradouro = q.valor(QStringLiteral("nmLogradouro")).toString();
-        p.nrNumero = q.valor(QStringLiteral("nrNumero")).toString();
-        p.dsComplemento = q.valor(QStringLiteral("dsComplemento")).toString();
-        p.dsBairro = q.valor(QStringLiteral("dsBairro")).toString();
-        p.dsCep = q.valor(QStringLiteral("dsCep")).toString();
-        p.dsCidade = q.valor(QStringLiteral("dsCidade")).toString();
-        p.dsUF = q.valor(QStringLiteral("dsUf")).toString();
+        PessoaEtiqueta p = leEnderecoPessoa(q);
         p.cpf = q.valor(QStringLiteral("CPF")).toString();
         p.razao = q.valor(QStringLiteral("Razao")).toString();
         p.dtCadastro = zv::db::momentoDe(q.valor(QStringLiteral("dtCadastro"))).date();

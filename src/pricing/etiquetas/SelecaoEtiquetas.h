@@ -11,6 +11,10 @@
 // The selection of the label screen's text page without widgets: the entries of its list, the
 // quantity asked per product, the product, group and person reads (every value bound) and the
 // generation of label data lines and printer command blocks from the checked entries.
+namespace zv::db {
+class Consulta;
+}
+
 namespace zv::precos::etiquetas {
 
 // The options of "Opções", in the group's order; Nenhuma for the changed products and the shelf.
@@ -64,6 +68,9 @@ std::optional<ProdutoEtiqueta> produtoDigitado(const QSqlDatabase& db, const QSt
 QList<std::pair<int, QString>> grupos(const QSqlDatabase& db);
 // The manufacturers (code, name): suppliers marked as makers, active, by name.
 QList<std::pair<int, QString>> fabricantes(const QSqlDatabase& db);
+// The person and address columns of a row (cdPessoa, nmPessoa, nmLogradouro, nrNumero,
+// dsComplemento, dsBairro, dsCep, dsCidade, dsUf).
+PessoaEtiqueta leEnderecoPessoa(const zv::db::Consulta& q);
 // The persons of a person option, by name (the legal and the natural persons with their address).
 QList<PessoaEtiqueta> pessoas(const QSqlDatabase& db, Opcao opcao, Filtro filtro, bool fisica, bool juridica);
 
