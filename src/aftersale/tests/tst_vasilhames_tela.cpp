@@ -76,33 +76,41 @@ TEST_F(VasilhamesTela, RelatoriosDaPaginaDeImpressao)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
     permite(258, QStringLiteral("I"));
 
-    auto resumo = previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("vasilhames-resumo.png"));
-    ASSERT_NE(resumo, nullptr);
-    EXPECT_TRUE(resumo->textos().contains(QStringLiteral("CLIENTE UM")));
-    EXPECT_TRUE(resumo->textos().contains(QStringLiteral("CLIENTE DOIS")));
-    EXPECT_TRUE(resumo->textos().contains(QStringLiteral("Endereço: RUA A, 10, ARACAJU")));
+    // The reports leave the screen usable while they are shown.
+    const auto abre = [&](const QString& foto) {
+        zv::rel::Visualizador* v = previaSemBloquear([&] { t->BtnMdImprimirClick(); }, foto);
+        QStringList textos;
+        if (v) {
+            EXPECT_FALSE(v->isModal());
+            EXPECT_EQ(v->parentWidget(), t);
+            textos = v->modelo().textos();
+            v->close();
+        }
+        return textos;
+    };
+    QStringList resumo = abre(QStringLiteral("vasilhames-resumo.png"));
+    EXPECT_TRUE(resumo.contains(QStringLiteral("CLIENTE UM")));
+    EXPECT_TRUE(resumo.contains(QStringLiteral("CLIENTE DOIS")));
+    EXPECT_TRUE(resumo.contains(QStringLiteral("Endereço: RUA A, 10, ARACAJU")));
 
     const int dois = t->SGClientes->item(0, 1)->text() == QLatin1String("CLIENTE DOIS") ? 0 : 1;
     t->SGClientesDblClick(dois);
     EXPECT_EQ(t->SGClientes->item(dois, 0)->text(), QStringLiteral("S"));
-    resumo = previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("vasilhames-marcado.png"));
-    ASSERT_NE(resumo, nullptr);
-    EXPECT_TRUE(resumo->textos().contains(QStringLiteral("CLIENTE DOIS")));
-    EXPECT_FALSE(resumo->textos().contains(QStringLiteral("CLIENTE UM")));
+    resumo = abre(QStringLiteral("vasilhames-marcado.png"));
+    EXPECT_TRUE(resumo.contains(QStringLiteral("CLIENTE DOIS")));
+    EXPECT_FALSE(resumo.contains(QStringLiteral("CLIENTE UM")));
     t->SGClientesDblClick(dois);
     EXPECT_TRUE(t->SGClientes->item(dois, 0)->text().isEmpty());
 
     t->CbxResumido->setChecked(false);
     t->CbxMostrarDevolucoes->setChecked(true);
-    auto detalhe = previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("vasilhames-detalhe.png"));
-    ASSERT_NE(detalhe, nullptr);
-    const QStringList textos = detalhe->textos();
+    const QStringList textos = abre(QStringLiteral("vasilhames-detalhe.png"));
     for (const char* esperado : {"Relatório de controle de vasilhames (Detalhado por lançamento)", "L3", "L5", "L7",
                                  "Funcionários que realizaram as devoluções", "JOSE", "Quantidade total a devolver:", "11"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
 
     t->edtLcto1->setText(QStringLiteral("X"));
-    EXPECT_EQ(previa([&] { t->BtnMdImprimirClick(); }, QStringLiteral("vasilhames-nada.png")), nullptr);
+    EXPECT_EQ(previaSemBloquear([&] { t->BtnMdImprimirClick(); }, QStringLiteral("vasilhames-nada.png")), nullptr);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Nenhuma informação foi encontrada de acordo com os filtros selecionados!"));
     foto(p, QStringLiteral("vasilhames-impressao.png"));
 }

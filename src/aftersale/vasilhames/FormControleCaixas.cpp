@@ -323,10 +323,10 @@ void TFrmControleCaixas::BtnMdImprimirClick()
     }
     if (resumido) {
         TformRelControleCaixasResumido rel(linhas, this);
-        rel.Preview();
+        rel.QuickRep1.visualizaSemBloquear(this);
     } else {
         TformRelControleCaixas rel(linhas, CbxMostrarDevolucoes->isChecked(), this);
-        rel.Preview();
+        rel.QuickRep1.visualizaSemBloquear(this);
     }
 }
 
