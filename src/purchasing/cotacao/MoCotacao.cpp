@@ -22,6 +22,7 @@
 #include "purchasing/cotacao/RelResult_Cotacao.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -248,6 +249,11 @@ void TFrmCotacao::montaTela()
                                 + CelulaGrid(StringGrid1, cReferencia, r + 1));
     });
     connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { StringGrid1DblClick(r + 1); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        const auto naGrade = [this](QWidget* w) { return w && (w == StringGrid1 || StringGrid1->isAncestorOf(w)); };
+        if (naGrade(antes) && !naGrade(agora))
+            StringGrid1Exit();
+    });
     // "Travar": code, reference and description (or also the quantity) stay while the supplier
     // columns scroll sideways.
     m_colunasFixas = new zv::ColunasFixas(StringGrid1);
@@ -536,6 +542,15 @@ void TFrmCotacao::BitBtn2Click()
     adicionaProduto(codigo.toInt(), EdtReferencia->text(), CbxProduto->currentText(), numero(EdtQtd->text()));
     EdtQtd->setText(QStringLiteral("0,00"));
     BtnAdd->setFocus();
+}
+
+void TFrmCotacao::StringGrid1Exit()
+{
+    for (int r = 0; r < StringGrid1->rowCount(); ++r)
+        for (int c = cQtd; c < StringGrid1->columnCount(); ++c)
+            if (QTableWidgetItem* i = StringGrid1->item(r, c); i && !i->text().trimmed().isEmpty())
+                if (const std::optional<double> v = zv::leNumeroTexto(i->text().trimmed()))
+                    i->setText(dois(*v));
 }
 
 void TFrmCotacao::StringGrid1DblClick(int linha)

@@ -83,6 +83,9 @@ public:
     void EdtCdProdutoEnter();
     void EdtQtdExit();
     void StringGrid1DblClick(int linha);
+    // Leaving the product grid: every filled cell from the quantity on reads as its value with two
+    // decimals (a text that is no number stays as typed; the save counts it as 0).
+    void StringGrid1Exit();
     void BtnConfirmarClick();
     void BtnAprazoClick();
     void BtnCancelarClick();

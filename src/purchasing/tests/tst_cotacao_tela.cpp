@@ -95,7 +95,13 @@ TEST_F(TelaCotacao, NovaCotacaoNaoApagaADeOutraEstacaoEPedeDireitos)
     EXPECT_EQ(t->StringGrid1->horizontalHeaderItem(7)->text(), QStringLiteral(" IPI - B"));
     DefineCelulaGrid(t->StringGrid1, 4, 1, QStringLiteral("10,00")); // BOLO, A
     DefineCelulaGrid(t->StringGrid1, 6, 1, QStringLiteral("9,50"));  // BOLO, B
-    DefineCelulaGrid(t->StringGrid1, 4, 2, QStringLiteral("2,00"));  // AGUA, A
+    DefineCelulaGrid(t->StringGrid1, 4, 2, QStringLiteral("2"));     // AGUA, A
+    // Leaving the grid writes the typed numbers with two decimals.
+    t->StringGrid1->setFocus();
+    zv::teste::processa();
+    t->EdtQtd->setFocus();
+    zv::teste::processa();
+    EXPECT_EQ(CelulaGrid(t->StringGrid1, 4, 2), QStringLiteral("2,00"));
 
     TCotacao outra;
     outra.produtos << TProdutoCotacao{3, {}, {}, 1, {}};
