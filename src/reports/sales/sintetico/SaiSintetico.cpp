@@ -1,5 +1,6 @@
 #include "reports/sales/PecasFiltro.h"
 #include "reports/sales/sintetico/SaiSintetico.h"
+#include "frame/forms/MenuAjuda.h"
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdCadastro.h"
@@ -147,16 +148,7 @@ TFrmSaidSint::TFrmSaidSint(QWidget* parent)
     raiz->addLayout(LinhaBotoes({BitBtn1, BitBtn2}));
 
     // "Ajuda..." (F1): help topic 59.
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction* ajuda = menu->addAction(QStringLiteral("Ajuda..."));
-    ajuda->setObjectName(QStringLiteral("Ajuda1"));
-    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
-    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(ajuda);
-    connect(ajuda, &QAction::triggered, this, zv::guardado(this, [] { TFrmMdCadastro::ajudas().executa(59); }));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& p) { menu->popup(mapToGlobal(p)); });
+    criaMenuAjuda(this, 59);
 
     connect(RgOpcao, &QComboBox::activated, this, zv::guardado(this, [this] { RgOpcaoClick(); }));
     connect(CmbNome, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { CmbNomeChange(); }));
