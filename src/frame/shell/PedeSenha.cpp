@@ -25,6 +25,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QTimer>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -154,9 +155,6 @@ bool TFrmPedeSenha::FormCreate()
     m_lblNomeCliente->setText(NomeEmpresa());
     configuraComboUsuarios(m_editUsuario, SenhaUsuario::nomes(conexao()));
     m_lblData->setText(DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
-    // The internet flag from the system's network state, then the subsystems' own connection check.
-    AcompanhaInternet();
-    CriaConexao2.executa();
     return true;
 }
 
@@ -443,6 +441,13 @@ void AbreLogin(TFormPrincipal& principal)
     tela->show();
     tela->raise();
     tela->activateWindow();
+    // The internet flag from the system's network state, then the subsystems' own connection check.
+    // Loading the network-status backend takes tens of milliseconds, so it runs once the window is
+    // on the screen instead of holding its first appearance.
+    QTimer::singleShot(0, tela, [] {
+        AcompanhaInternet();
+        TFrmPedeSenha::CriaConexao2.executa();
+    });
 }
 
 void TrocaUsuario(TFormPrincipal& principal)
