@@ -1,0 +1,131 @@
+// The duplicates and linked receipts: who is a debtor, which installments are listed, and that the
+// bills and the receipt print exactly the marked open installments.
+#include "reports/finance/duplicatas/Duplicatas.h"
+#include "TesteFinanceiro.h"
+
+using namespace zv::relfinanceiro;
+using zv::Currency;
+
+namespace {
+
+class DuplicatasTeste : public TesteFinanceiro {
+protected:
+    void SetUp() override
+    {
+        TesteFinanceiro::SetUp();
+        // ANA: an individual of kind 'I' without a customer row; BETA: a legal entity customer;
+        // CARLOS: a supplier; DORA: a customer without an address.
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir) VALUES (10, 'ANA', 'I', 'F'), "
+                           "(11, 'BETA', 'C', 'J'), (12, 'CARLOS', 'F', 'F'), (13, 'DORA', 'C', 'F')"));
+        sql(QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf, dsIdentidade, dsInscricaoEstadual) VALUES "
+                           "(10, '12345678901', 'RG-77', NULL), (12, '98765432100', NULL, NULL), (13, '11122233344', NULL, NULL)"));
+        sql(QStringLiteral("INSERT INTO P_Juridica (cdPessoa, CGC, dsInscricaoEstadual, nmRazao) VALUES "
+                           "(11, '12345678000199', 'IE-55', 'BETA COMÉRCIO LTDA')"));
+        sql(QStringLiteral("INSERT INTO Cliente (cdPessoa) VALUES (11), (13)"));
+        sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, nmLogradouro, nrNumero, dsBairro, dsCidade, dsUf, dsCep) VALUES "
+                           "(10, 'RUA A', '10', 'CENTRO', 'LINS', 'SP', '16400000'), (11, 'RUA B', '20', 'VILA', 'BAURU', 'SP', '17000000'), "
+                           "(12, 'RUA C', '30', 'JARDIM', 'MARILIA', 'SP', '17500000')"));
+        // ANA's launches: L1 with two open installments, L2 another launch with the number 001 open,
+        // L3 with the number 002 paid, and launches that are never listed.
+        lancto("L1", 10, 300, 2, "X");
+        parcela("L1", 10, "X", "001", 200, 0, 1);
+        parcela("L1", 10, "X", "002", 100, 0, 2);
+        lancto("L2", 10, 50, 2, "X");
+        parcela("L2", 10, "X", "001", 50, 0, 1);
+        lancto("L3", 10, 80, 2, "X");
+        parcela("L3", 10, "X", "002", 80, 80, 1);
+        lancto("L4", 10, 40, 2, "Y");               // a customer credit
+        parcela("L4", 10, "Y", "001", 40, 0, 1);
+        lancto("L5", 10, 60, 1, "X");               // a payable
+        parcela("L5", 10, "X", "001", 60, 0, 1);
+        lancto("L6", 10, 70, 2, "X", 3);            // a card agreement's
+        parcela("L6", 10, "X", "001", 70, 0, 1);
+        lancto("L7", 10, 90, 2, "X", {}, "S");      // cancelled
+        parcela("L7", 10, "X", "001", 90, 0, 1);
+    }
+    void lancto(const char* ds, int pessoa, double valor, int tipo, const char* status, QVariant convenio = {},
+                QVariant cancelado = {})
+    {
+        sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, vlValor, vlDesconto, vlAcrescimo, "
+                           "dtEmissao, cdConvenio, dsCancelado) VALUES (:DS, :P, :ST, :T, :V, 5, 2, :E, :CV, :CA)"),
+            {{"DS", QString::fromLatin1(ds)}, {"P", pessoa}, {"ST", QString::fromLatin1(status)}, {"T", tipo}, {"V", valor},
+             {"E", QDate(2026, 3, 1)}, {"CV", convenio}, {"CA", cancelado}});
+    }
+    void parcela(const char* ds, int pessoa, const char* status, const char* doc, double valor, double amortizado, int nr)
+    {
+        sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, nrParcelas, vlValor, vlAcrescimo, "
+                           "vlDesconto, vlAmortizado, dtVencimento) VALUES (:DS, :P, :ST, :DOC, :NR, :V, 0, 0, :A, :VE)"),
+            {{"DS", QString::fromLatin1(ds)}, {"P", pessoa}, {"ST", QString::fromLatin1(status)}, {"DOC", QString::fromLatin1(doc)},
+             {"NR", nr}, {"V", valor}, {"A", amortizado}, {"VE", QDate(2026, 4, nr)}});
+    }
+    static QStringList chaves(const QList<ParcelaDuplicata>& l)
+    {
+        QStringList r;
+        for (const auto& p : l)
+            r << p.dsLancamento + QLatin1Char('/') + p.dsDocumento;
+        return r;
+    }
+};
+
+// The debtors are the individuals and legal entities with an address of kind C, I or T, customer
+// row or not, by name; the identity number is an individual's "RG/IE", a legal entity's the state
+// registration.
+TEST_F(DuplicatasTeste, DevedoresComEndereco)
+{
+    const QList<DevedorDuplicata> d = devedoresDuplicata(db());
+    ASSERT_EQ(d.size(), 2);
+    EXPECT_EQ(d[0].nome, QStringLiteral("ANA"));
+    EXPECT_EQ(d[1].nome, QStringLiteral("BETA"));
+    EXPECT_EQ(d[0].logradouro, QStringLiteral("RUA A, 10"));
+    EXPECT_EQ(d[0].rgBoleto(), QStringLiteral("RG-77"));
+    EXPECT_EQ(d[0].cpf, QStringLiteral("12345678901"));
+    EXPECT_TRUE(d[1].juridica());
+    EXPECT_EQ(d[1].razao, QStringLiteral("BETA COMÉRCIO LTDA"));
+    EXPECT_EQ(d[1].rgBoleto(), QStringLiteral("IE-55"));
+    EXPECT_EQ(devedorDuplicata(db(), 10)->cidade, QStringLiteral("LINS"));
+    EXPECT_FALSE(devedorDuplicata(db(), 12).has_value());
+    EXPECT_FALSE(devedorDuplicata(db(), 13).has_value());
+}
+
+// Only the open receivable installments are listed, with the installment's value and the
+// launch's net total; a launch text matches anywhere in the number.
+TEST_F(DuplicatasTeste, ParcelasAbertasDoDevedor)
+{
+    const QList<ParcelaDuplicata> todas = parcelasDuplicata(db(), 10);
+    EXPECT_EQ(chaves(todas), (QStringList{QStringLiteral("L1/001"), QStringLiteral("L2/001"), QStringLiteral("L1/002")}));
+    EXPECT_EQ(todas[0].valor, Currency::deInteiro(200));
+    EXPECT_EQ(todas[0].saldo, Currency::deInteiro(297));
+    EXPECT_EQ(todas[0].devedor, QStringLiteral("ANA"));
+    EXPECT_EQ(chaves(parcelasDuplicata(db(), 10, QStringLiteral("2"))), QStringList{QStringLiteral("L2/001")});
+    EXPECT_TRUE(parcelasDuplicata(db(), 11).isEmpty());
+}
+
+// Two marked installments print exactly two bills and a receipt of those two, though another
+// launch and a paid installment of the debtor carry the same numbers; a document text is a value,
+// never SQL.
+TEST_F(DuplicatasTeste, ImprimeSoAsMarcadasAbertas)
+{
+    const QList<MarcaDuplicata> marcadas{{QStringLiteral("L1"), QStringLiteral("001")}, {QStringLiteral("L1"), QStringLiteral("002")}};
+    const QList<Duplicata> bills = duplicatas(db(), 10, marcadas);
+    ASSERT_EQ(bills.size(), 2);
+    EXPECT_EQ(bills[0].dsDocumento, QStringLiteral("001"));
+    EXPECT_EQ(bills[0].valor, Currency::deInteiro(200));
+    EXPECT_EQ(bills[0].total, Currency::deInteiro(297));
+    EXPECT_EQ(bills[1].dsDocumento, QStringLiteral("002"));
+
+    const zv::rel::Dados itens = itensReciboDuplicata(db(), 10, marcadas);
+    ASSERT_EQ(itens.quantidade(), 2);
+    double soma = 0;
+    for (int i = 0; i < itens.quantidade(); ++i) {
+        EXPECT_EQ(itens.valor(i, QStringLiteral("dsLancamento")).toString(), QStringLiteral("L1"));
+        soma += itens.valor(i, QStringLiteral("vlPagamento")).toDouble();
+    }
+    EXPECT_DOUBLE_EQ(soma, 300.0);
+
+    const QList<MarcaDuplicata> injecao{{QStringLiteral("L1"), QStringLiteral("001' OR '1'='1")}};
+    EXPECT_TRUE(duplicatas(db(), 10, injecao).isEmpty());
+    EXPECT_EQ(itensReciboDuplicata(db(), 10, injecao).quantidade(), 0);
+    EXPECT_TRUE(duplicatas(db(), 10, {}).isEmpty());
+}
+
+} // namespace
