@@ -392,3 +392,9 @@ CREATE TABLE Configuracao (
   dsEmailChamados VARCHAR(200),
   dsSenhaChamados TEXT
 );
+
+-- The collection letter's text: plain lines, "@valor" standing for the amount owed; null or blanks
+-- only: the letter screen's own default text.
+CREATE TABLE Configuracao (
+  memoCartaCobranca TEXT
+);

@@ -93,6 +93,7 @@ inline constexpr const char* UrlTesteInternet3 = "dsUrlTesteInternet3";
 inline constexpr const char* UrlChamados = "dsUrlChamados";                        // the help-desk ticket service
 inline constexpr const char* EmailChamados = "dsEmailChamados";
 inline constexpr const char* SenhaChamados = "dsSenhaChamados";                    // encrypted (zv::segredos)
+inline constexpr const char* CartaCobranca = "memoCartaCobranca";                  // the collection letter's text
 } // namespace zv::configuracao::nome
 
 // What a store without the school-book settings (NULL, or not a whole number) works with: every
@@ -167,6 +168,8 @@ public:
     // encrypted, is read through zv::segredos::decifra).
     QString urlChamados() const { return texto(coluna(zv::configuracao::nome::UrlChamados)).trimmed(); }
     QString emailChamados() const { return texto(coluna(zv::configuracao::nome::EmailChamados)).trimmed(); }
+    // The collection letter's text as stored (null reads "").
+    QString cartaCobranca() const { return texto(coluna(zv::configuracao::nome::CartaCobranca)); }
 
 private:
     static QString coluna(const char* nome) { return QString::fromLatin1(nome); }

@@ -1,6 +1,9 @@
 #include "reports/finance/RegistroRelFinanceiro.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "reports/finance/cobranca/CartaCobranca.h"
+#include "reports/finance/cobranca/FrmCobranca.h"
+#include "reports/finance/cobranca/FrmExtratoParcelas.h"
 #include "reports/finance/telas/ConReceb_Pagamentos.h"
 #include "reports/finance/telas/ConsultaFinanceiro.h"
 #include "reports/finance/telas/FrmImpPosFin.h"
@@ -18,6 +21,9 @@ void registraTelas()
     registraTela(QStringLiteral("MiConFinanceiro"), [](QWidget* pai) { return new TFrmGrafPendencias(pai); });
     registraTela(QStringLiteral("MiEstFin"), [](QWidget* pai) { return new TFrmPosFin(pai); });
     registraTela(QStringLiteral("MiResumo"), [](QWidget* pai) { return new TFrmResumo(pai); });
+    registraTela(QStringLiteral("MiCarta"), [](QWidget* pai) { return new TfrmCarta(pai); });
+    registraTela(QStringLiteral("MiCobranca"), [](QWidget* pai) { return new TFrmImpCobranca(pai); });
+    registraTela(QStringLiteral("MiExtratoParc"), [](QWidget* pai) { return new TFrmExtrato(pai); });
 }
 
 } // namespace zv::relfinanceiro

@@ -1,0 +1,170 @@
+// The collection report: which open installments each option lists under its filters, the region
+// by its code in every option, the filter line, and the workbook and prints of the screen.
+#include "reports/finance/cobranca/FrmCobranca.h"
+#include "reports/finance/cobranca/RelatorioCobranca.h"
+#include "PreviaRelatorio.h"
+#include "TesteCobranca.h"
+
+#include "frame/store/NEGLoja.h"
+#include "platform/db/Consulta.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace zv::relfinanceiro;
+using zv::Currency;
+
+namespace {
+
+class CobrancaTeste : public TesteCobranca {
+protected:
+    void SetUp() override
+    {
+        TesteCobranca::SetUp();
+        sql(QStringLiteral("INSERT INTO Regiao (cdRegiao, dsRegiao) VALUES (10, 'CENTRO'), (20, 'SUL')"));
+        // Ana lives in region 10; Bia in region 20 but in a city named like region 10; Caio has no
+        // customer row.
+        devedor({1, "ANA", "F", "RECIFE", 10});
+        devedor({2, "BIA", "F", "CENTRO NOVO", 20});
+        devedor({3, "CAIO", "F", "RECIFE", 0});
+        parcela({"A1", 1, "E", "100", -10, {}, false, 90});
+        parcela({"A2", 1, "X", "50", -3, {}, false, 91});
+        parcela({"B1", 2, "E", "300", -2, {}, false, 91});
+        parcela({"C1", 3, "E", "999"});
+        parcela({"Y1", 1, "Y", "40"});
+        parcela({"K1", 1, "E", "40", -5, 7});
+        // Settled by its amounts though without payment date: left out.
+        parcela({"Z1", 1, "E", "25"});
+        sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 25 WHERE dsLancamento = 'Z1'"));
+        sql(QStringLiteral("INSERT INTO Telefone (cdTelefone, cdPessoa, nmTelefone) VALUES (1, 1, '8133330000'), (2, 1, '81999990000')"));
+    }
+    FiltroCobranca filtro(OpcaoCobranca opcao)
+    {
+        FiltroCobranca f;
+        f.opcao = opcao;
+        f.vencimentoDe = hoje.addDays(-1800);
+        f.vencimentoAte = hoje;
+        return f;
+    }
+    // "code:document:balance" per row (options 0 and 1) or "code:balance" (option 2).
+    QStringList linhas(const FiltroCobranca& f)
+    {
+        zv::db::Consulta q(db());
+        abreCobranca(q, f);
+        QStringList r;
+        const bool devedores = f.opcao == OpcaoCobranca::MaioresDevedores;
+        while (q.proxima())
+            r << (devedores ? QStringLiteral("%1:%2").arg(q.valor(0).toInt()).arg(Currency::deVariant(q.valor(2)).formata(2, false))
+                            : QStringLiteral("%1:%2:%3").arg(q.valor(0).toInt()).arg(q.valor(3).toString(),
+                                                                                      Currency::deVariant(q.valor(6)).formata(2, false)));
+        return r;
+    }
+};
+
+// The options under their filters: the region is the customer's region code in every option (a
+// city named like the region does not count), the collector the sale's salesman (option 0) or
+// the customer's (option 1).
+TEST_F(CobrancaTeste, FiltrosDasOpcoes)
+{
+    using O = OpcaoCobranca;
+    const struct { const char* nome; O opcao; int regiao; int cobrador; const char* cidade; QStringList esperado; } casos[] = {
+        {"todos", O::VendedorDaVenda, 0, 0, "", {"1:A1/1:100,00", "1:A2/1:50,00", "2:B1/1:300,00"}},
+        {"regiao", O::VendedorDaVenda, 10, 0, "", {"1:A1/1:100,00", "1:A2/1:50,00"}},
+        {"vendedor da venda", O::VendedorDaVenda, 0, 91, "", {"1:A2/1:50,00", "2:B1/1:300,00"}},
+        {"vendedor do cliente", O::VendedorDoCliente, 0, 90, "", {"1:A1/1:100,00", "1:A2/1:50,00", "2:B1/1:300,00"}},
+        {"cidade", O::VendedorDaVenda, 0, 0, "CENTRO NOVO", {"2:B1/1:300,00"}},
+        {"devedores", O::MaioresDevedores, 0, 0, "", {"2:300,00", "1:150,00"}},
+        {"devedores da regiao", O::MaioresDevedores, 10, 0, "", {"1:150,00"}},
+        {"devedores de outra regiao", O::MaioresDevedores, 20, 0, "", {"2:300,00"}},
+    };
+    for (const auto& c : casos) {
+        FiltroCobranca f = filtro(c.opcao);
+        f.cdRegiao = c.regiao;
+        f.cdCobrador = c.cobrador;
+        f.cidade = QString::fromUtf8(c.cidade);
+        EXPECT_EQ(linhas(f), c.esperado) << c.nome;
+    }
+    // The emission window, when asked.
+    FiltroCobranca f = filtro(OpcaoCobranca::VendedorDaVenda);
+    f.usaEmissao = true;
+    f.emissaoDe = f.emissaoAte = hoje;
+    EXPECT_TRUE(linhas(f).isEmpty());
+}
+
+TEST_F(CobrancaTeste, LinhaDoFiltro)
+{
+    FiltroCobranca f = filtro(OpcaoCobranca::VendedorDaVenda);
+    f.vencimentoDe = QDate(2024, 1, 1);
+    f.vencimentoAte = QDate(2024, 12, 31);
+    EXPECT_EQ(linhaFiltroCobranca(f), QStringLiteral("Vencimento: de 01/01/2024 a 31/12/2024,"));
+    f.cdRegiao = 10;
+    f.cdCobrador = 91;
+    f.cobrador = QStringLiteral("JOSE");
+    f.cidade = QStringLiteral("RECIFE");
+    f.estado = QStringLiteral("PE");
+    EXPECT_EQ(linhaFiltroCobranca(f),
+              QStringLiteral("Região: , Vendedor/Cobrador: JOSE, RECIFE-PE, Vencimento: de 01/01/2024 a 31/12/2024,"));
+}
+
+// The screen: option 2 with a region exports that region's customers under the filter line; a
+// region code that is not a number is refused; options 0 prints per customer with phones and totals.
+TEST_F(CobrancaTeste, TelaExportaEImprime)
+{
+    auto* t = abre<TFrmImpCobranca>("MiCobranca", 837);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CbxCidade->count(), 2);
+    EXPECT_FALSE(t->DtEInicial->isEnabled());
+    t->CheckBox1->setChecked(true);
+    EXPECT_TRUE(t->DtEInicial->isEnabled());
+    t->CheckBox1->setChecked(false);
+
+    t->Rgtipo->button(2)->setChecked(true);
+    t->CbxCidade->setCurrentIndex(0);
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("CENTRO"));
+    EXPECT_EQ(t->EdtCdregiao->text(), QStringLiteral("10"));
+    t->CbxExcel->setChecked(true);
+    QString aberto;
+    TNEGLoja::defineAbridorPlanilha([&](const QString& a) { aberto = a; });
+    zv::teste::clica(t->BtnMdImprimir);
+    TNEGLoja::defineAbridorPlanilha({});
+    ASSERT_FALSE(aberto.isEmpty());
+    {
+        const zv::planilha::LeitorXlsx x(aberto);
+        const QString filtros = QStringLiteral("Filtros: Região: CENTRO, Vencimento: de %1 a %2,")
+                                    .arg(hoje.addDays(-1800).toString(QStringLiteral("dd/MM/yyyy")), hoje.toString(QStringLiteral("dd/MM/yyyy")));
+        EXPECT_EQ(x.texto(4, 1), filtros);
+        EXPECT_EQ(x.texto(5, 1), QStringLiteral("Código"));
+        EXPECT_EQ(x.texto(5, 3), QStringLiteral("Saldo"));
+        EXPECT_EQ(x.texto(6, 2), QStringLiteral("ANA"));
+        EXPECT_DOUBLE_EQ(x.valor(6, 3).toDouble(), 150.0);
+        EXPECT_EQ(x.ultimaLinha(), 6);
+    }
+    QFile::remove(aberto);
+
+    t->EdtCdregiao->setText(QStringLiteral("1x"));
+    zv::teste::clica(t->BtnMdImprimir);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Código de região inválido!"));
+
+    t->CbxExcel->setChecked(false);
+    t->Rgtipo->button(0)->setChecked(true);
+    t->CbxCidade->setCurrentIndex(-1);
+    t->CbxCidade->setEditText(QString());
+    EXPECT_TRUE(t->EdtCdregiao->text().isEmpty());
+    const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("financeiro-cobranca-rel.png"));
+    ASSERT_TRUE(paginas);
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBDocumento")),
+              (QStringList{QStringLiteral("A1/1"), QStringLiteral("A2/1"), QStringLiteral("B1/1")}));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QrlFones")),
+              (QStringList{QStringLiteral("Fone(s): 8133330000 * 81999990000"), QStringLiteral("Fone(s): ")}));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRExpr7")), (QStringList{QStringLiteral("10"), QStringLiteral("3"), QStringLiteral("2")}));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRExprTotal")), (QStringList{QStringLiteral("R$ 150,00"), QStringLiteral("R$ 300,00")}));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRExprGeral")), QStringList{QStringLiteral("R$ 450,00")});
+}
+
+} // namespace
