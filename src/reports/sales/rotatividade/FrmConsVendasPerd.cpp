@@ -11,6 +11,7 @@
 #include "platform/ui/Mensagens.h"
 #include "reports/sales/rotatividade/ConsultaVendasPerdidas.h"
 #include "reports/sales/rotatividade/CreditoVendedor.h"
+#include "reports/sales/rotatividade/ListaComCodigo.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -23,13 +24,6 @@
 using namespace zv::rel;
 
 namespace {
-
-std::optional<int> codigoDe(const QLineEdit* e)
-{
-    bool ok = false;
-    const int v = e->text().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
 
 // "Relatório de Vendas Perdidas": the list as the screen shows it, portrait.
 class TFrmRelVendPerdidas : public TFrmMdRel {
@@ -130,7 +124,7 @@ void TFrmVendasPerd::FormCreate()
 
 void TFrmVendasPerd::AtualizaLista()
 {
-    auto q = zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), codigoDe(EdtCodigo)).abre();
+    auto q = zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), zv::relvendas::codigoDoCampo(EdtCodigo)).abre();
     DBGrid2->setRowCount(0);
     while (q->proxima()) {
         const int r = DBGrid2->rowCount();
@@ -174,7 +168,7 @@ void TFrmVendasPerd::BtnMdImprimirClick()
         rel.QrlFuncionario->texto = QStringLiteral("Funcionário: ") + CbxVendedor->currentText();
         rel.QrlFuncionario->visivel = true;
     }
-    zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), codigoDe(EdtCodigo)).preparaEm(rel.ADOQryRelDados);
+    zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), zv::relvendas::codigoDoCampo(EdtCodigo)).preparaEm(rel.ADOQryRelDados);
     rel.ADOQryRelDados.executa();
     rel.Preview();
 }

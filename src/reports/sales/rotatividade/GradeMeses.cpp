@@ -1,20 +1,9 @@
 #include "reports/sales/rotatividade/GradeMeses.h"
 
 #include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
 
 namespace zv::relvendas {
-
-namespace {
-
-double numeroCelula(const QString& texto)
-{
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return t.toDouble();
-}
-
-} // namespace
 
 GradeMeses::GradeMeses(const QDate& referencia)
     : m_referencia(referencia)
@@ -34,6 +23,14 @@ int GradeMeses::coluna(int ano, int mes) const
 {
     const int k = (ano - m_inicio.year()) * 12 + (mes - m_inicio.month());
     return k >= 0 && k < 12 ? k : -1;
+}
+
+double numeroCelula(const QString& texto)
+{
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char('.'));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t.toDouble();
 }
 
 CelulasMeses celulasZeradas()
@@ -72,6 +69,46 @@ DestaqueMeses destaqueMeses(const CelulasMeses& celulas)
         }
     }
     return d;
+}
+
+QHash<int, ValoresMeses> valoresPorMes(zv::db::Consulta& q, const GradeMeses& grade, const QString& chave)
+{
+    QHash<int, ValoresMeses> r;
+    while (q.proxima()) {
+        const int k = grade.coluna(q.valor(QStringLiteral("ANO")).toInt(), q.valor(QStringLiteral("MES")).toInt());
+        if (k < 0)
+            continue;
+        auto it = r.find(q.valor(chave).toInt());
+        if (it == r.end())
+            it = r.insert(q.valor(chave).toInt(), ValoresMeses{});
+        (*it)[k] += q.valor(QStringLiteral("TOTAL")).toDouble();
+    }
+    return r;
+}
+
+CelulasMeses celulasDe(const ValoresMeses& valores)
+{
+    CelulasMeses c;
+    for (int k = 0; k < 12; ++k)
+        c[k] = textoCelula(valores[k]);
+    return c;
+}
+
+QStringList colunasCelulas()
+{
+    QStringList r;
+    for (int k = 1; k <= 12; ++k)
+        r << QStringLiteral("M%1").arg(k);
+    r << QStringLiteral("TOTAL") << QStringLiteral("MAIOR") << QStringLiteral("MENOR");
+    return r;
+}
+
+void acrescentaCelulas(QVariantList& linha, const CelulasMeses& celulas)
+{
+    for (const QString& t : celulas)
+        linha << t;
+    const DestaqueMeses d = destaqueMeses(celulas);
+    linha << totalCelulas(celulas) << d.maior + 1 << d.menor + 1;
 }
 
 } // namespace zv::relvendas

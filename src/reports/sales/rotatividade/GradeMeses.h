@@ -1,9 +1,15 @@
 #pragma once
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 
 #include <array>
+
+namespace zv::db {
+class Consulta;
+}
 
 namespace zv::relvendas {
 
@@ -29,6 +35,8 @@ using CelulasMeses = std::array<QString, 12>;
 CelulasMeses celulasZeradas();
 // A figure as a cell prints it: two decimals, comma, no thousands separator.
 QString textoCelula(double valor);
+// A printed number read back ("1.234,50" is 1234.5).
+double numeroCelula(const QString& texto);
 // The row total from the printed cells, so it adds the values already rounded to two decimals.
 QString totalCelulas(const CelulasMeses& celulas);
 
@@ -40,5 +48,18 @@ struct DestaqueMeses {
     int menor = -1;
 };
 DestaqueMeses destaqueMeses(const CelulasMeses& celulas);
+
+// The figures of each key (a product, a customer) month by month, unrounded.
+using ValoresMeses = std::array<double, 12>;
+// Reads an executed query of one row per key and month (the key column, ANO, MES, TOTAL) into the
+// grid's columns; months outside the twelve are dropped, rows of one key and month add up.
+QHash<int, ValoresMeses> valoresPorMes(zv::db::Consulta& q, const GradeMeses& grade, const QString& chave);
+// The printed cells of a row's figures.
+CelulasMeses celulasDe(const ValoresMeses& valores);
+// The report columns a row's cells fill: M1 .. M12, TOTAL, MAIOR and MENOR (the highlighted
+// columns, 1 to 12, 0 for none).
+QStringList colunasCelulas();
+// Appends the cells, the row total from them and the highlighted columns, in colunasCelulas() order.
+void acrescentaCelulas(QVariantList& linha, const CelulasMeses& celulas);
 
 } // namespace zv::relvendas

@@ -3,7 +3,10 @@
 #include "frame/shell/RegistroTelas.h"
 #include "reports/sales/rotatividade/ConsCredito.h"
 #include "reports/sales/rotatividade/FrmConsVendasPerd.h"
+#include "reports/sales/rotatividade/FrmVendasPerdidas.h"
 #include "reports/sales/rotatividade/RelVendasAno.h"
+#include "reports/sales/rotatividade/RelVendasRegional.h"
+#include "reports/sales/rotatividade/RotatividadeClientes.h"
 
 namespace zv::relvendas {
 
@@ -16,6 +19,9 @@ void registraTelasRotatividade()
     };
     registra(QStringLiteral("miRotatividade"), [](QWidget* pai) { return new TFrmRelVendasAno(pai); });
     registra(QStringLiteral("MiVendasPerd"), [](QWidget* pai) { return new TFrmVendasPerd(pai); });
+    registra(QStringLiteral("MiRotatividadeClientes"), [](QWidget* pai) { return new TFrmRotatividadeVendas(pai); });
+    registra(QStringLiteral("MiRotRegional"), [](QWidget* pai) { return new TFrmRelVendasRegional(pai); });
+    registra(QStringLiteral("MiVendasPerdias"), [](QWidget* pai) { return new TVendasPerdidas(pai); });
     registra(QStringLiteral("MiConsCredito"), [](QWidget* pai) { return new TFrmConsCredito(pai); });
 }
 

@@ -2,14 +2,6 @@
 
 using namespace zv::rel;
 
-namespace {
-
-const char* const NomesMes[] = {"JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET1", "OUT", "NOV", "DEZ"};
-const char* const NomesCelula[] = {"QRLJAN", "QRLFEV", "QRLMAR", "QRLABR", "QRLMAI", "QRLJUN",
-                                   "QRLJUL", "QRLAGO", "QRLSET", "QRLOUT", "QRLNOV", "QRLDEZ"};
-
-} // namespace
-
 TFrmRelRotat::TFrmRelRotat(QWidget* parent)
     : TFrmMdRel(parent)
 {
@@ -23,17 +15,8 @@ TFrmRelRotat::TFrmRelRotat(QWidget* parent)
     QRB1->texto(0, y, 14, 5, QStringLiteral("Cod.")).negrito().tamanhoFonte(7);
     QRB1->texto(14, y, 54, 5, QStringLiteral("Descricao")).negrito().tamanhoFonte(7);
     QRLabel17 = &QRB1->texto(68, y, 22, 5, QStringLiteral("Estoque")).negrito().tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLabel17"));
-    for (int k = 0; k < 12; ++k)
-        meses << &QRB1->texto(xMes + k * wMes, y, wMes, 5, QString::fromLatin1(NomesMes[k]).left(3))
-                      .negrito().tamanhoFonte(7).aDireita().chamado(QString::fromLatin1(NomesMes[k]));
     QRB1->texto(xTotal, y, l - xTotal, 5, QStringLiteral("TOTAL")).negrito().tamanhoFonte(7).aDireita();
-    // The legend.
-    Elemento& azul = QRB1->retangulo(l - 75, 23, 3, 3, 0.2);
-    azul.fundo = Qt::blue;
-    QRB1->texto(l - 71, 22, 30, 4.5, QStringLiteral("Mais vendeu")).tamanhoFonte(7).cor = Qt::blue;
-    Elemento& vermelho = QRB1->retangulo(l - 38, 23, 3, 3, 0.2);
-    vermelho.fundo = Qt::red;
-    QRB1->texto(l - 34, 22, 30, 4.5, QStringLiteral("Menos vendeu")).tamanhoFonte(7).cor = Qt::red;
+    zv::relvendas::legendaDestaques(*QRB1, l, QStringLiteral("Mais vendeu"), QStringLiteral("Menos vendeu"));
     QRB1->linha(0, 35.5, l, 35.5);
 
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
@@ -42,17 +25,10 @@ TFrmRelRotat::TFrmRelRotat(QWidget* parent)
     d.campo(14, 0, 54, 4.5, QStringLiteral("nmProduto")).tamanhoFonte(7).chamado(QStringLiteral("QRExprNome"));
     QrEstoque = &d.campo(68, 0, 22, 4.5, QStringLiteral("nrqtdreal")).tamanhoFonte(7).aDireita().comMascara(QStringLiteral("#,##0.00"))
                      .chamado(QStringLiteral("QrEstoque"));
-    for (int k = 0; k < 12; ++k)
-        celulas << &d.campo(xMes + k * wMes, 0, wMes, 4.5, QStringLiteral("M%1").arg(k + 1)).tamanhoFonte(7).aDireita()
-                        .chamado(QString::fromLatin1(NomesCelula[k]));
+    m_meses.monta(*QRB1, d, xMes, y, wMes, 4.5);
     QRLTOTAL = &d.campo(xTotal, 0, l - xTotal, 4.5, QStringLiteral("TOTAL")).tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLTOTAL"));
     // The row's best month blue, then its worst red (a month both prints red).
-    d.antesDeImprimir = [this](Banda&, const Registro& r) {
-        const int maior = r.valor(QStringLiteral("MAIOR")).toInt(), menor = r.valor(QStringLiteral("MENOR")).toInt();
-        for (int k = 0; k < 12; ++k)
-            celulas[k]->cor = k + 1 == menor ? QColor(Qt::red) : k + 1 == maior ? QColor(Qt::blue) : QColor(Qt::black);
-        return true;
-    };
+    m_meses.destacaNaBanda(d);
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 7);
     s.nome = QStringLiteral("QRBand2");
@@ -63,8 +39,7 @@ TFrmRelRotat::TFrmRelRotat(QWidget* parent)
 
 void TFrmRelRotat::defineMeses(const QStringList& cabecalhos)
 {
-    for (int k = 0; k < 12 && k < cabecalhos.size(); ++k)
-        meses[k]->texto = cabecalhos[k];
+    m_meses.defineMeses(cabecalhos);
 }
 
 void TFrmRelRotat::mostraReferencia(bool referencia)

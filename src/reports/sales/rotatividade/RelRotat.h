@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/MdRel.h"
+#include "reports/sales/rotatividade/RelGradeMeses.h"
 
 #include <QStringList>
 
@@ -15,5 +16,7 @@ public:
     void mostraReferencia(bool referencia);
 
     zv::rel::Elemento *QRLabel17, *QrEstoque, *QRLTOTAL;
-    QList<zv::rel::Elemento*> meses, celulas;
+
+private:
+    zv::relvendas::ColunasMesesRel m_meses;
 };

@@ -108,38 +108,23 @@ ConsultaPreparada consultaMesesProdutos(const FiltroRotatividadeProdutos& f)
 
 zv::rel::Dados linhasRotatividadeProdutos(const QSqlDatabase& db, const FiltroRotatividadeProdutos& f)
 {
-    const GradeMeses grade(f.referencia);
-    QHash<int, CelulasMeses> meses;
+    QHash<int, ValoresMeses> meses;
     {
         auto q = consultaMesesProdutos(f).cria(db);
         q->executa();
-        while (q->proxima()) {
-            const int k = grade.coluna(q->valor(QStringLiteral("ANO")).toInt(), q->valor(QStringLiteral("MES")).toInt());
-            if (k < 0)
-                continue;
-            auto it = meses.find(q->valor(QStringLiteral("cdProduto")).toInt());
-            if (it == meses.end())
-                it = meses.insert(q->valor(QStringLiteral("cdProduto")).toInt(), celulasZeradas());
-            (*it)[k] = textoCelula(q->valor(QStringLiteral("TOTAL")).toDouble());
-        }
+        meses = valoresPorMes(*q, GradeMeses(f.referencia), QStringLiteral("cdProduto"));
     }
-    QStringList colunas{QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("nrqtdreal"),
-                        QStringLiteral("dsUnidade"), QStringLiteral("dsReferencia")};
-    for (int k = 1; k <= 12; ++k)
-        colunas << QStringLiteral("M%1").arg(k);
-    colunas << QStringLiteral("TOTAL") << QStringLiteral("MAIOR") << QStringLiteral("MENOR");
+    const QStringList colunas = QStringList{QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("nrqtdreal"),
+                                            QStringLiteral("dsUnidade"), QStringLiteral("dsReferencia")}
+                                + colunasCelulas();
     QList<QVariantList> linhas;
     auto q = consultaProdutosRotatividade(f).cria(db);
     q->executa();
     while (q->proxima()) {
-        const CelulasMeses c = meses.value(q->valor(QStringLiteral("cdProduto")).toInt(), celulasZeradas());
         QVariantList l{q->valor(QStringLiteral("cdProduto")).toInt(), q->valor(QStringLiteral("nmProduto")),
                        q->valor(QStringLiteral("nrqtdreal")).toDouble(), q->valor(QStringLiteral("dsUnidade")),
                        q->valor(QStringLiteral("dsReferencia"))};
-        for (const QString& t : c)
-            l << t;
-        const DestaqueMeses d = destaqueMeses(c);
-        l << totalCelulas(c) << d.maior + 1 << d.menor + 1;
+        acrescentaCelulas(l, celulasDe(meses.value(q->valor(QStringLiteral("cdProduto")).toInt())));
         linhas << l;
     }
     return zv::rel::Dados(colunas, linhas);

@@ -1,12 +1,18 @@
-// The lost-sales query: the seller filter, the deletion of one row with its right, the print.
+// The lost-sales query: the seller filter, the deletion of one row with its right, the print; the
+// lost-sales report: stock colours, entries, prices, filters and seller groups.
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "frame/forms/GrupoOpcoes.h"
 #include "reports/sales/rotatividade/FrmConsVendasPerd.h"
+#include "reports/sales/rotatividade/FrmVendasPerdidas.h"
 #include "reports/sales/rotatividade/RegistroRotatividade.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QTableWidget>
 
 using zv::teste::insere;
@@ -84,4 +90,93 @@ TEST_F(VendasPerdidasTela, VendedorFiltraEImprime)
     zv::teste::foto(t, QStringLiteral("vendas_perdidas.png"));
     t->CbxVendedor->setEditText(QString());
     EXPECT_EQ(quantidades(t).size(), 3);
+}
+
+// The report: a lost sale prints red when the stock now covers the quantity asked; the entries
+// are the period's live receipts and returns; prices, filters, stock limits and seller groups.
+TEST_F(VendasPerdidasTela, RelatorioCoresEntradasEFiltros)
+{
+    insere(db(), QStringLiteral("Grupo"), {{QStringLiteral("cdGrupo"), 1}, {QStringLiteral("nmGrupo"), QStringLiteral("BEBIDAS")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nrQtdReal = 3, nrQtdMaxima = 2, vlPreco = 10, vlAtacado = 8, cdGrupo = 1, "
+                                         "dsReferencia = 'R1' WHERE cdProduto = 1"));
+    insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 2}, {QStringLiteral("nmProduto"), QStringLiteral("BOLO")},
+                                             {QStringLiteral("nrQtdReal"), 2.0}, {QStringLiteral("nrQtdMaxima"), 5.0},
+                                             {QStringLiteral("vlPreco"), 5.0}, {QStringLiteral("vlAtacado"), 4.0}});
+    insere(db(), QStringLiteral("VendasPerdidas"), {{QStringLiteral("cdProduto"), 2}, {QStringLiteral("cdPessoa"), 11},
+                                                    {QStringLiteral("nrQtd"), 3.0}, {QStringLiteral("data"), QDate(2024, 3, 10)},
+                                                    {QStringLiteral("Justificativa"), QStringLiteral("SEM ESTOQUE")}});
+    // Product 1 received 4 in the period; a cancelled item, a sale and a receipt after the period do not count.
+    const struct { const char* numero; const char* status; QDate dia; double qtd; const char* cancelado; } movimentos[] = {
+        {"C1", "C", QDate(2024, 3, 5), 3, nullptr}, {"D1", "D", QDate(2024, 3, 6), 1, nullptr}, {"C2", "C", QDate(2024, 3, 7), 9, "S"},
+        {"E1", "E", QDate(2024, 3, 8), 5, nullptr}, {"C3", "C", QDate(2024, 4, 1), 7, nullptr}};
+    for (const auto& mv : movimentos) {
+        insere(db(), QStringLiteral("Lancto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(mv.numero)}, {QStringLiteral("cdPessoa"), 10},
+                                                {QStringLiteral("dsStatus"), QString::fromLatin1(mv.status)}, {QStringLiteral("dtEmissao"), mv.dia},
+                                                {QStringLiteral("Dt_Efefiva_E_S"), mv.dia}});
+        insere(db(), QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(mv.numero)}, {QStringLiteral("cdPessoa"), 10},
+                                                 {QStringLiteral("dsStatus"), QString::fromLatin1(mv.status)}, {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                                                 {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), mv.qtd},
+                                                 {QStringLiteral("dsCancelado"), mv.cancelado ? QVariant(QString::fromLatin1(mv.cancelado)) : QVariant()}});
+    }
+    p->show();
+    auto* t = abreDoMenu<TVendasPerdidas>("MiVendasPerdias", 703, "0", "vendas_perdidas_relatorio");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->DtInicial->date(), QDate(2024, 3, 1));
+    EXPECT_EQ(t->dtFinal->date(), QDate(2024, 3, 31));
+
+    auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("vendas_perdidas_relatorio_previa.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_GT(m->tamanho.width(), m->tamanho.height());
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Vendas perdidas de 01/03/2024 a 31/03/2024")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBNmproduto")), (QStringList{"AGUA", "AGUA", "AGUA", "BOLO"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBQTD")), (QStringList{"3,00", "2,00", "1,00", "3,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr13")), (QStringList{"10,00", "10,00", "10,00", "5,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel12")), (QStringList{"4,00", "4,00", "4,00", "0,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr7")), QStringList{QStringLiteral("75,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprListados")), QStringList{QStringLiteral("4,00")});
+    EXPECT_TRUE(m->textosDe(QStringLiteral("QRLabel6")).isEmpty()) << "seller groups print only when asked";
+    QList<QColor> cores;
+    for (const auto& pg : m->paginas)
+        for (const auto& it : pg.itens)
+            if (it.nome == QStringLiteral("QRDBQTD"))
+                cores << it.cor;
+    EXPECT_EQ(cores, (QList<QColor>{Qt::red, Qt::red, Qt::red, Qt::black})) << "stock 3 covers 3, 2 and 1; stock 2 does not cover 3";
+
+    // Wholesale prices, grouped by seller, ordered by launch.
+    t->RadioGroup1->setItemIndex(1);
+    t->rgOrdenar->setItemIndex(3);
+    t->CheckBox1->setChecked(true);
+    m = zv::teste::previa([&] { t->BitBtn1Click(); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel6")), (QStringList{"ANA", "BRUNO"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBQTD")), (QStringList{"3,00", "1,00", "2,00", "3,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr5")), (QStringList{"24,00", "8,00", "16,00", "12,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr7")), QStringList{QStringLiteral("60,00")});
+
+    // A filter without a name asks for it; a group narrows the rows; the stock limit too.
+    t->CheckBox1->setChecked(false);
+    t->RDGTipo->setItemIndex(2);
+    Q_EMIT t->RDGTipo->clicado(2);
+    t->BitBtn1Click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione o grupo / fornecedor / fabricante corretamente!"));
+    t->RDGTipo->setItemIndex(1);
+    Q_EMIT t->RDGTipo->clicado(1);
+    t->CBCliente->setCurrentIndex(t->CBCliente->findText(QStringLiteral("BEBIDAS")));
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("1"));
+    m = zv::teste::previa([&] { t->BitBtn1Click(); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBNmproduto")), (QStringList{"AGUA", "AGUA", "AGUA"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrLabelFiltro")), QStringList{QStringLiteral("Filtros: Grupo BEBIDAS")});
+    t->RDGTipo->setItemIndex(0);
+    Q_EMIT t->RDGTipo->clicado(0);
+    t->CheckBox2->setChecked(true);
+    t->CheckBox3->setChecked(true);
+    m = zv::teste::previa([&] { t->BitBtn1Click(); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->textosDe(QStringLiteral("QRDBNmproduto")).isEmpty()) << "no minimum set: nothing at or below it";
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrLabelFiltro")), QStringList{QStringLiteral("Filtros:  Estoque < Máxima ** Estoque < Minima")});
+    t->CheckBox3->setChecked(false);
+    m = zv::teste::previa([&] { t->BitBtn1Click(); }, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBNmproduto")), QStringList{QStringLiteral("BOLO")});
 }

@@ -1,0 +1,128 @@
+// The regional rotation: calendar months, the region and group filters (a typed name that is not
+// listed filters nothing), the column totals and the print.
+#include "PreviaRelatorio.h"
+#include "TestePrincipal.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
+#include "reports/sales/rotatividade/RegistroRotatividade.h"
+#include "reports/sales/rotatividade/RelVendasRegional.h"
+#include "reports/sales/rotatividade/RotatividadeRegional.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+
+using namespace zv::relvendas;
+using zv::teste::insere;
+
+class RotatividadeRegionalTeste : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        registraTelasRotatividade();
+        zv::db::Relogio::fixaEstacao(QDateTime(QDate(2025, 11, 20), QTime(10, 0)));
+        for (const auto& [cd, nome] : {std::pair{1, "CENTRO"}, std::pair{2, "NORTE"}})
+            insere(db(), QStringLiteral("Regiao"), {{QStringLiteral("cdRegiao"), cd}, {QStringLiteral("dsRegiao"), QString::fromLatin1(nome)}});
+        const struct { int cd; const char* nome; int regiao; const char* ativo; } clientes[] = {
+            {300, "ANA", 1, "S"}, {301, "BETO", 2, "S"}, {302, "CAIO", 1, "N"}, {303, "DAVI", 2, "S"}};
+        for (const auto& c : clientes) {
+            insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), c.cd}, {QStringLiteral("nmPessoa"), QString::fromLatin1(c.nome)},
+                                                    {QStringLiteral("Ser"), QStringLiteral("C")}, {QStringLiteral("dsAtivo"), QString::fromLatin1(c.ativo)}});
+            insere(db(), QStringLiteral("Cliente"), {{QStringLiteral("cdPessoa"), c.cd}, {QStringLiteral("cdRegiao"), c.regiao}});
+        }
+        for (const auto& [cd, nome] : {std::pair{1, "BEBIDAS"}, std::pair{2, "DOCES"}}) {
+            insere(db(), QStringLiteral("Grupo"), {{QStringLiteral("cdGrupo"), cd}, {QStringLiteral("nmGrupo"), QString::fromLatin1(nome)}});
+            insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), cd}, {QStringLiteral("nmProduto"), QString::fromLatin1(nome)},
+                                                     {QStringLiteral("cdGrupo"), cd}});
+        }
+        venda("V1", 300, QDate(2024, 11, 5), 1, 10.5);  // first column, whatever the reference day
+        venda("V2", 301, QDate(2024, 11, 30), 2, 2.25);
+        venda("V3", 300, QDate(2025, 10, 31), 1, 100);  // last column
+        venda("V4", 300, QDate(2025, 11, 1), 2, 7);     // after the twelve months
+        venda("V5", 303, QDate(2022, 6, 1), 1, 9);      // listed, with twelve zero cells
+        venda("V6", 302, QDate(2024, 12, 1), 1, 9);     // inactive: not listed
+    }
+    void venda(const char* numero, int cliente, const QDate& dia, int produto, double valor)
+    {
+        insere(db(), QStringLiteral("Lancto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), cliente},
+                                                {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("dtEmissao"), dia}});
+        insere(db(), QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), cliente},
+                                                 {QStringLiteral("dsStatus"), QStringLiteral("E")}, {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                                                 {QStringLiteral("cdProduto"), produto}, {QStringLiteral("nrQtd"), 1.0},
+                                                 {QStringLiteral("vlUnitario"), valor}, {QStringLiteral("vlUnitario_Bruto"), valor}});
+    }
+    TFrmRelVendasRegional* abre()
+    {
+        p->show();
+        auto* t = abreDoMenu<TFrmRelVendasRegional>("MiRotRegional", 42, "0", "rotatividade_regional");
+        if (t)
+            t->Date1->setDate(QDate(2024, 11, 20));
+        return t;
+    }
+    static std::shared_ptr<zv::rel::ModeloPaginas> imprime(TFrmRelVendasRegional* t, const QString& foto)
+    {
+        return zv::teste::previa([&] { t->BtnMdImprimirClick(); }, foto);
+    }
+};
+
+TEST_F(RotatividadeRegionalTeste, MesesCivisTotaisEFiltros)
+{
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CbGrupo->itemText(t->CbGrupo->count() - 1), QStringLiteral("<<TODOS>>"));
+    EXPECT_EQ(t->cbRegiao->itemText(t->cbRegiao->count() - 1), QStringLiteral("<<TODOS>>"));
+
+    auto m = imprime(t, QStringLiteral("rotatividade_regional_previa.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_GT(m->tamanho.width(), m->tamanho.height());
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Relatório de rotatividade regional")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("JAN")), QStringList{QStringLiteral("11/2024")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("DEZ")), QStringList{QStringLiteral("10/2025")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBRegiao")), (QStringList{QStringLiteral("CENTRO"), QStringLiteral("NORTE")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprNome")), (QStringList{QStringLiteral("ANA"), QStringLiteral("BETO"), QStringLiteral("DAVI")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLJAN")), (QStringList{QStringLiteral("10,50"), QStringLiteral("2,25"), QStringLiteral("0,00")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLTotal")), (QStringList{QStringLiteral("110,50"), QStringLiteral("2,25"), QStringLiteral("0,00")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLTotal1")), QStringList{QStringLiteral("12,75")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLTotal12")), QStringList{QStringLiteral("100")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLTotal2")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRGrupo")), QStringList{QStringLiteral("Grupo: ")});
+
+    // Group, region and typed texts: the list and the month cells follow the same filter.
+    struct Caso { const char* grupo; const char* regiao; QStringList nomes, primeiraColuna; const char* linhaFiltro; };
+    const Caso casos[] = {
+        {"NAO CADASTRADO", "", {"ANA", "BETO", "DAVI"}, {"10,50", "2,25", "0,00"}, "Grupo: NAO CADASTRADO"},
+        {"BEBIDAS", "", {"ANA", "DAVI"}, {"10,50", "0,00"}, "Grupo: BEBIDAS"},
+        {"DOCES", "<<TODOS>>", {"ANA", "BETO"}, {"0,00", "2,25"}, "Grupo: DOCES"},
+        {"<<TODOS>>", "NORTE", {"BETO", "DAVI"}, {"2,25", "0,00"}, "Grupo: <<TODOS>>"},
+        {"", "SUL", {"ANA", "BETO", "DAVI"}, {"10,50", "2,25", "0,00"}, "Grupo: "},
+    };
+    for (const Caso& c : casos) {
+        t->CbGrupo->setEditText(QString::fromLatin1(c.grupo));
+        t->cbRegiao->setEditText(QString::fromLatin1(c.regiao));
+        m = imprime(t, QString());
+        ASSERT_NE(m, nullptr) << c.grupo;
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRExprNome")), c.nomes) << c.grupo << " / " << c.regiao;
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRLJAN")), c.primeiraColuna) << c.grupo << " / " << c.regiao;
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRGrupo")), QStringList{QString::fromLatin1(c.linhaFiltro)}) << c.grupo;
+    }
+}
+
+// The other lists, and their codes.
+TEST_F(RotatividadeRegionalTeste, ListasDasOpcoes)
+{
+    insere(db(), QStringLiteral("TpCliente"), {{QStringLiteral("cdCodigo"), 7}, {QStringLiteral("nmTipo"), QStringLiteral("ATACADO")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Cliente SET cdCodigo = 7 WHERE cdPessoa = 301"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->RGOpcao->setItemIndex(2);
+    Q_EMIT t->RGOpcao->clicado(2);
+    EXPECT_EQ(t->LblNome->text(), QStringLiteral("Tipo de Cliente"));
+    t->CbGrupo->setCurrentIndex(t->CbGrupo->findText(QStringLiteral("ATACADO")));
+    EXPECT_EQ(t->cbEdtGrupo->text(), QStringLiteral("7"));
+    const auto m = imprime(t, QString());
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprNome")), QStringList{QStringLiteral("BETO")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRGrupo")), QStringList{QStringLiteral("Tipo de Cliente: ATACADO")});
+}
