@@ -40,3 +40,19 @@ CREATE TABLE Cheque (
 );
 CREATE INDEX ix_Cheque_cdPessoa ON Cheque (cdPessoa, dsStatus);
 CREATE INDEX ix_Cheque_dtBomPara ON Cheque (dtBomPara);
+
+-- Composite products sold: the sale's items hold only a composite's components, so the sale save
+-- records here one row per composite product of the launch (the quantities of the same product
+-- summed), keyed by the launch's key (dsLancamento, cdPessoa, dsStatus) and the product.
+-- nrqtd is the quantity sold, vlTotal that quantity times the product's price at the sale. The rows
+-- follow their launch: a reversal deletes them with its items, a change of customer moves them.
+CREATE TABLE IteComposicao (
+  dsLancamento VARCHAR(12) NOT NULL,
+  cdPessoa INTEGER NOT NULL,
+  dsStatus VARCHAR(1) NOT NULL,
+  cdProduto INTEGER NOT NULL,
+  nrqtd DOUBLE,
+  vlTotal NUMERIC(19,4),
+  PRIMARY KEY (dsLancamento, cdPessoa, dsStatus, cdProduto)
+);
+CREATE INDEX ix_IteComposicao_cdProduto ON IteComposicao (cdProduto);

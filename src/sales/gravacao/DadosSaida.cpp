@@ -76,4 +76,21 @@ QList<TLinhaDaSaida> leLinhasDaSaida(const QList<LinhaSaida>& linhas)
     return r;
 }
 
+QList<TCompostoDaSaida> leCompostosDaSaida(const QList<TProdutoComposto>& compostos)
+{
+    QList<TCompostoDaSaida> r;
+    for (const TProdutoComposto& c : compostos) {
+        const int n = int(r.size()) + 1;
+        const QString campo = QStringLiteral("%1 (produto composto %2)");
+        TCompostoDaSaida t;
+        t.cdProduto = zv::inteiroDoCampo(c._codigo, campo.arg(QStringLiteral("Código")).arg(n), 1,
+                                         std::numeric_limits<int>::max());
+        t.qtd = c._quantidade;
+        zv::exigeNumero(t.qtd, campo.arg(QStringLiteral("Quantidade")).arg(n));
+        t.valor = zv::Currency::paraQuatroCasas(c._precoTotal, campo.arg(QStringLiteral("Valor")).arg(n));
+        r.append(t);
+    }
+    return r;
+}
+
 } // namespace zv::vendas

@@ -36,6 +36,17 @@ struct TLinhaDaSaida {
 TLinhaDaSaida leLinhaDaSaida(const LinhaSaida& linha, int numero);
 // The lines up to the first without a code (the rows after it are not saved).
 QList<TLinhaDaSaida> leLinhasDaSaida(const QList<LinhaSaida>& linhas);
+// A composite product of the outgoing (the screen's listaDeProdutosCompostos: its grid holds only the
+// components): the composite's code, the quantity and that quantity times the product's price.
+struct TCompostoDaSaida {
+    int cdProduto = 0;
+    double qtd = 0;
+    zv::Currency valor;
+};
+// The screen's composites in their typed form; `numero` (from 1) names the composite in a refusal
+// (a code that is not a number, a quantity or value out of range).
+QList<TCompostoDaSaida> leCompostosDaSaida(const QList<TProdutoComposto>& compostos);
+
 // A number of the screen's edits (subtotal, total, discount percentage); refused naming `campo`
 // when it is not one.
 double leNumeroDaSaida(const QString& texto, const QString& campo);
@@ -60,6 +71,7 @@ struct TDadosSaida {
     std::optional<TLogEvento> logEvento; // the supervisor's discount authorisation, if any
     const TPagamentoComposto* pagamento = nullptr; // kinds 0 and 1; null: no composite payment
     QList<TLinhaDaSaida> linhas;      // the grid's lines, up to the first without a code
+    QList<TCompostoDaSaida> compostos; // the composite products taken (one per entry), recorded in IteComposicao
     double custoFixoVariavel = 0;     // percent of the price charged added to the cost of sale
 
     // Login copies.

@@ -7,6 +7,7 @@
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
+#include "sales/gravacao/DAOIteComposicao.h"
 #include "sales/gravacao/LojaGravacao.h"
 #include "sales/pagamento/cheque/LojaCheque.h"
 
@@ -79,6 +80,7 @@ void EstornoSaida::estorna(const QSqlDatabase& db, const Pedido& p)
     TLojaGravacao::excluiEmprestimo(db, venda.dsLancamento);
     for (const TChaveDocumento& c : cartoes)
         TDAOVendaEstorno::excluiLancamento(db, c);
+    TDAOIteComposicao::exclui(db, venda);
     TDAOVendaEstorno::excluiLancamento(db, venda);
     TDAOVendaEstorno::excluiRecibos(db, recibos);
     LogEventos::registra(p.textoEvento, p.nrPrevenda > 0 ? QString::number(p.nrPrevenda) : venda.dsLancamento, {},

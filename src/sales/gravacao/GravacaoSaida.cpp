@@ -11,6 +11,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "sales/cartao/ConsultasCartao.h"
+#include "sales/gravacao/DAOIteComposicao.h"
 #include "sales/gravacao/FinanceiroSaida.h"
 #include "sales/gravacao/LojaGravacao.h"
 #include "sales/pagamento/modelo/Pagamento.h"
@@ -262,6 +263,10 @@ void TGravacaoSaida::verificaValores(const TDadosSaida& d)
             ++comBruto;
         }
     }
+    for (int i = 0; i < d.compostos.size(); ++i) {
+        zv::exigePositivo(d.compostos[i].qtd, QStringLiteral("Quantidade (produto composto %1)").arg(i + 1));
+        zv::exigeNaoNegativo(d.compostos[i].valor, QStringLiteral("Valor (produto composto %1)").arg(i + 1));
+    }
     // The subtotal is the running sum of the lines' gross amounts rounded to the cent after each line.
     zv::exigeSoma(bruto, d.subTotal, QStringLiteral("Itens"), QStringLiteral("Subtotal"),
                   zv::Currency::deBruto(100) * std::int64_t(comBruto));
@@ -430,6 +435,11 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
             }
         }
         TDAOVenda::insereItens(db, lancto.chave, itensVenda);
+        // The items hold only a composite's components: the composites themselves are kept beside them.
+        QList<TLinhaIteComposicao> compostos;
+        for (const TCompostoDaSaida& c : d.compostos)
+            compostos.append({c.cdProduto, c.qtd, c.valor});
+        TDAOIteComposicao::grava(db, lancto.chave, compostos);
         fin.GravaFinanceiro();
         fin.GravaCheques();
         fin.GravaLancamentosCartoes(uf);

@@ -70,6 +70,7 @@ TDadosSaida leDadosDaTela(TFrmSaidas& tela)
     }
     d.logEvento = tela.logEvento;
     d.linhas = leLinhasDaSaida(tela.itens.linhas);
+    d.compostos = leCompostosDaSaida(tela.listaDeProdutosCompostos);
     d.custoFixoVariavel = tela.custoFixoVariavel;
     const TEstadoLogin& login = EstadoLogin();
     d.ramoAtividade = login.ramoAtividade;

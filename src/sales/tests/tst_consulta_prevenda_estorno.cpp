@@ -43,8 +43,8 @@ protected:
     QStringList foto()
     {
         QStringList r;
-        for (const char* t : {"Lancto", "IteLcto", "Parcela", "Caixa", "Recibo", "IteRecibo", "MovConta", "Cheque",
-                              "IteLote", "EmprestimoVasilhames"}) {
+        for (const char* t : {"Lancto", "IteLcto", "IteComposicao", "Parcela", "Caixa", "Recibo", "IteRecibo", "MovConta",
+                              "Cheque", "IteLote", "EmprestimoVasilhames"}) {
             QStringList l = linhas(QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(t)));
             std::sort(l.begin(), l.end());
             for (const QString& s : l)
@@ -63,6 +63,7 @@ protected:
         d.linhas = {linha(3, "1", "50,00"), linha(4, "3", "40,00"), linha(2, "2", "5,00", "L1"), linha(5, "2", "100,00"),
                     linha(1, "1", "20,00")};
         d.subTotal = d.total = r(400);
+        d.compostos = {{4, 3, r(120)}};
         if (tipo == 0)
             d.lanctoTela = QStringLiteral("777");
         return d;

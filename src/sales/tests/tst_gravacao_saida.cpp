@@ -1,5 +1,6 @@
 #include "GravacaoTeste.h"
 
+#include "sales/gravacao/DAOIteComposicao.h"
 #include "sales/gravacao/ImpressaoSaida.h"
 #include "sales/gravacao/LojaGravacao.h"
 
@@ -396,6 +397,35 @@ TEST_F(GravacaoSaida, EstoqueDeServicoKitELote)
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtd FROM IteLote WHERE nrLote = 'L1'")).toDouble(), 8);
 }
 
+// The grid holds only a composite's components: the composites themselves are recorded with the
+// launch's key, one row per product (the same composite taken twice summed). A row left under the
+// key by a launch deleted without it is replaced, not added to; a composite read from the screen
+// that is not a code is refused naming it.
+TEST_F(GravacaoSaida, ProdutosCompostosGravadosComOLancamento)
+{
+    insere("IteComposicao", {{"dsLancamento", QStringLiteral("000123")}, {"cdPessoa", 40}, {"dsStatus", QStringLiteral("F")},
+                             {"cdProduto", 9}, {"nrqtd", 5}, {"vlTotal", 50}});
+    pagamento->dinheiro.valor = r(70);
+    TDadosSaida d = venda();
+    d.compostos = leCompostosDaSaida({{QStringLiteral("7"), 1, 12.5}, {QStringLiteral("6"), 1, 30}, {QStringLiteral("7"), 2, 25}});
+    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
+    EXPECT_EQ(s.dsLancamento, QStringLiteral("000123"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus, cdProduto, nrqtd FROM IteComposicao "
+                                    "ORDER BY cdProduto")),
+              (QStringList{QStringLiteral("000123|40|F|6|1"), QStringLiteral("000123|40|F|7|3")}));
+    const QList<TLinhaIteComposicao> lidas = TDAOIteComposicao::le(db(), {s.dsLancamento, 40, QStringLiteral("F")});
+    ASSERT_EQ(lidas.size(), 2);
+    EXPECT_EQ(lidas[0].vlTotal, r(30));
+    EXPECT_EQ(lidas[1].vlTotal, r(37.5));
+
+    try {
+        leCompostosDaSaida({{QStringLiteral("6"), 1, 30}, {QStringLiteral("x"), 1, 30}});
+        ADD_FAILURE() << "lido";
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("O valor de \"Código (produto composto 2)\" (x) não é um número inteiro válido."));
+    }
+}
+
 // Returnable containers: one loan per launch holding every container line, dated by the server.
 TEST_F(GravacaoSaida, EmprestimoDeVasilhames)
 {
@@ -546,6 +576,12 @@ TEST_F(GravacaoSaida, ValoresHostisRecusadosSemGravarNada)
              p.cartao.valor = r(70);
          },
          "O valor de \"Parcela 2 do cartão 1\" não pode ser negativo (-10)."},
+        {"produto composto sem quantidade",
+         [](TDadosSaida& d, TPagamentoComposto&) { d.compostos = {{6, 1, r(30)}, {7, 0, r(10)}}; },
+         "O valor de \"Quantidade (produto composto 2)\" (0) deve ser maior que zero."},
+        {"produto composto de valor negativo",
+         [](TDadosSaida& d, TPagamentoComposto&) { d.compostos = {{6, 1, -r(30)}}; },
+         "O valor de \"Valor (produto composto 1)\" não pode ser negativo (-30)."},
         {"tipo de pagamento da transferência maior que a coluna",
          [](TDadosSaida&, TPagamentoComposto& p) {
              p.addPagamentoEmTransferencia(r(70), QString(), QStringLiteral("170"), QString());
@@ -565,7 +601,7 @@ TEST_F(GravacaoSaida, ValoresHostisRecusadosSemGravarNada)
         } catch (const zv::Erro& e) {
             EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem)) << c.nome;
         }
-        for (const char* t : {"Lancto", "IteLcto", "Parcela", "Caixa", "Recibo", "LogEventos"})
+        for (const char* t : {"Lancto", "IteLcto", "IteComposicao", "Parcela", "Caixa", "Recibo", "LogEventos"})
             EXPECT_EQ(conta(t), 0) << c.nome << " " << t;
         EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122) << c.nome;
         EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 100) << c.nome;

@@ -102,6 +102,8 @@ TEST_F(GravacaoTela, ImpressaoQueFalhaNaoDesfazNemRepeteAVenda)
         telaJaLimpaNaImpressao = t->itens.linhas.isEmpty();
         throw zv::Erro(QStringLiteral("Impressora desligada."));
     };
+    // A composite taken into the sale (its components are the grid's lines) is saved with it.
+    t->listaDeProdutosCompostos = {TProdutoComposto{QStringLiteral("2"), 1, 30}};
     zv::teste::foto(t, QStringLiteral("gravacao_antes.png"));
     t->BtnConfirmarClick();
 
@@ -111,6 +113,8 @@ TEST_F(GravacaoTela, ImpressaoQueFalhaNaoDesfazNemRepeteAVenda)
               (QStringList{QStringLiteral("000123-1/4"), QStringLiteral("000123-2/4"), QStringLiteral("000123-3/4"),
                            QStringLiteral("000123-4/4")}));
     EXPECT_EQ(conta("IteLcto"), 2);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus, cdProduto, nrqtd FROM IteComposicao")),
+              QStringList{QStringLiteral("000123|40|F|2|1")});
     EXPECT_EQ(eventos().filter(QStringLiteral("|15|")).size(), 1);
     // The print got what was saved, before the screen was cleared.
     EXPECT_FALSE(telaJaLimpaNaImpressao);
@@ -141,11 +145,13 @@ TEST_F(GravacaoTela, GravacaoRecusadaMantemATela)
     ASSERT_NE(t, nullptr);
     bool imprimiu = false;
     impressaoDaSaida() = [&](const TSaidaGravada&) { imprimiu = true; };
+    t->listaDeProdutosCompostos = {TProdutoComposto{QStringLiteral("2"), 1, 30}};
     t->BtnConfirmarClick();
     EXPECT_FALSE(imprimiu);
     EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possível salvar os dados, tente novamente!\nMotivo: ")))
         << mensagens().ultimo().toStdString();
     EXPECT_EQ(conta("Lancto"), 0);
+    EXPECT_EQ(conta("IteComposicao"), 0);
     EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122);
     EXPECT_EQ(t->itens.linhas.size(), 2);
     EXPECT_TRUE(t->BtnConfirmar->isEnabled());
