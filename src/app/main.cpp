@@ -18,7 +18,6 @@
 #include "stock/RegistroEstoque.h"
 #include "frame/shell/Inicio.h"
 #include "frame/shell/MenuPrincipal.h"
-#include "frame/shell/MudancasSistema.h"
 #include "frame/shell/PedeSenha.h"
 #include "platform/ui/Guarda.h"
 
@@ -31,7 +30,6 @@ int main(int argc, char** argv)
     // Each subsystem plugs its part of the start-up in here.
     registraMenu(Inicio::etapas());
     registraLogin(Inicio::etapas());
-    registraMudancasSistema();
     zv::dominio::registraGanchos();
     zv::admin::registraTelas();
     zv::cadprodutos::registraTelas();

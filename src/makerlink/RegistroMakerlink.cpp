@@ -2,11 +2,16 @@
 
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/session/EstadoLogin.h"
 #include "frame/shell/PedeSenha.h"
 #include "frame/shell/Principal.h"
+#include "frame/shell/RegistroTelas.h"
 #include "makerlink/atualizacao/Atualizacao.h"
+#include "makerlink/chamados/FormTicketList.h"
 #include "makerlink/ftp/VerificaAtualizacao.h"
 #include "makerlink/internet/Conexao2.h"
+#include "makerlink/mudancas/MudancasSistema.h"
+#include "makerlink/mudancas/MudancasSistemaTodas.h"
 #include "platform/core/Erro.h"
 
 namespace zv::makerlink {
@@ -24,6 +29,15 @@ void registraTelas()
             RegistraErro(QStringLiteral("TConexao2.Create"), zv::detalheDe(e));
         }
     });
+    // The system-change messages: the unread ones after a login, a period's from the toolbar.
+    TFrmPedeSenha::abreMudancasSistema.registra(
+        [](TFormPrincipal& principal, const QString& cdUsuario) { abreMudancasSistema(principal, cdUsuario.toInt()); });
+    registraTela(QStringLiteral("ToolButton16"), [](QWidget* pai) -> QWidget* {
+        return new TFormMudancasSistemaTodas(EstadoLogin().codigoUsuario(), pai);
+    });
+    // "Fale Conosco": the store's help-desk tickets, by its CNPJ.
+    registraTela(QStringLiteral("lblOpenTicket"),
+                 [](QWidget* pai) -> QWidget* { return new TFormTicketList(pai, EstadoLogin().dsCGC); });
 }
 
 } // namespace zv::makerlink

@@ -97,6 +97,8 @@ public:
     struct Pedido {
         QByteArray alvo;                      // the request target as sent
         QHash<QByteArray, QByteArray> campos; // header names in lower case
+        QByteArray metodo;                    // "GET", "POST", …
+        QByteArray corpo;                     // the body, by its Content-Length
     };
     struct Resposta {
         int status = 200;
@@ -121,12 +123,16 @@ protected:
         const QList<QByteArray> primeira = linha(s).trimmed().split(' ');
         if (primeira.size() < 2)
             return;
+        p.metodo = primeira[0];
         p.alvo = primeira[1];
         for (QByteArray l = linha(s).trimmed(); !l.isEmpty(); l = linha(s).trimmed()) {
             const int i = l.indexOf(':');
             if (i > 0)
                 p.campos.insert(l.left(i).trimmed().toLower(), l.mid(i + 1).trimmed());
         }
+        const qsizetype tamanho = p.campos.value("content-length").toLongLong();
+        while (p.corpo.size() < tamanho && (s.bytesAvailable() > 0 || s.waitForReadyRead(5000)))
+            p.corpo += s.read(tamanho - p.corpo.size());
         {
             QMutexLocker l(&m_trava);
             m_pedidos << p;

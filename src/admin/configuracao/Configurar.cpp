@@ -12,12 +12,14 @@
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
-#include "frame/shell/MudancasSistema.h"
+#include "frame/shell/Principal.h"
+#include "frame/shell/RegistroTelas.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,12 +65,10 @@ void TFrmConfigurar::mostraSecao(int no)
     if (no < 0 || no >= NosArvore)
         return;
     if (no == SHistorico) {
-        static QPointer<TFormMudancasSistema> todas;
-        if (!todas) {
-            todas = new TFormMudancasSistema(EstadoLogin().codigoUsuario(), true, nullptr);
-            todas->setAttribute(Qt::WA_DeleteOnClose);
-            todas->show();
-        }
+        // The alerts of a period, as the toolbar opens them; nothing while that window is open.
+        const QString chave = QStringLiteral("ToolButton16");
+        if (!TelaAberta(chave) && FormPrincipal)
+            FormPrincipal->AbreTela(chave, FormPrincipal->findChild<QAction*>(chave));
         return;
     }
     m_paginas->pilha()->setCurrentWidget(m_paginas->painel(no));

@@ -1,6 +1,7 @@
 #include "platform/http/ClienteHttp.h"
 
 #include <curl/curl.h>
+#include <memory>
 
 namespace zv::rede {
 
@@ -21,6 +22,43 @@ QByteArray obtem(const QUrl& url, const OpcoesHttp& opcoes)
                            .arg(enderecoSeguro(endereco))
                            .arg(status));
     return t.recebido();
+}
+
+RespostaHttp pede(const QByteArray& metodo, const QUrl& url, const QList<QByteArray>& cabecalhos, const QByteArray& corpo,
+                  const OpcoesHttp& opcoes)
+{
+    const QString endereco = url.toString(QUrl::FullyEncoded);
+    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+        throw ErroRede(QStringLiteral("Endereço não suportado: %1").arg(enderecoSeguro(endereco)));
+    Transferencia t(endereco, "http,https");
+    t.proxy(opcoes.proxy, opcoes.portaProxy);
+    t.tempos(opcoes.segundosConexao, opcoes.segundosTotal);
+    // The list lives until the transfer has run; "Expect:" keeps libcurl from waiting for a
+    // "100 Continue" before a larger body.
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> lista(nullptr, &curl_slist_free_all);
+    for (QByteArray linha : cabecalhos + QList<QByteArray>{QByteArrayLiteral("Expect:")}) {
+        curl_slist* nova = curl_slist_append(lista.get(), linha.constData());
+        if (!nova)
+            throw ErroRede(QStringLiteral("Não foi possível montar o pedido a %1.").arg(enderecoSeguro(endereco)));
+        lista.release();
+        lista.reset(nova);
+    }
+    curl_easy_setopt(t.handle(), CURLOPT_HTTPHEADER, lista.get());
+    if (metodo == "POST") {
+        curl_easy_setopt(t.handle(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(corpo.size()));
+        curl_easy_setopt(t.handle(), CURLOPT_COPYPOSTFIELDS, corpo.constData());
+    } else if (metodo == "GET") {
+        curl_easy_setopt(t.handle(), CURLOPT_HTTPGET, 1L);
+    } else {
+        curl_easy_setopt(t.handle(), CURLOPT_CUSTOMREQUEST, metodo.constData());
+        if (!corpo.isEmpty()) {
+            curl_easy_setopt(t.handle(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(corpo.size()));
+            curl_easy_setopt(t.handle(), CURLOPT_COPYPOSTFIELDS, corpo.constData());
+        }
+    }
+    t.executa(QStringLiteral("Erro ao acessar"));
+    curl_easy_setopt(t.handle(), CURLOPT_HTTPHEADER, nullptr);
+    return {t.codigoResposta(), t.recebido()};
 }
 
 } // namespace zv::rede
