@@ -38,7 +38,8 @@ void TTelaMdi::cria()
 void TTelaMdi::mostra()
 {
     cria();
-    if (!janelaMdi() && areaPrincipal()) {
+    // A screen built as a window of its own (a top-level window) is shown outside the area.
+    if (!janelaMdi() && areaPrincipal() && !isWindow()) {
         // System menu and minimise icons; the screen is sized to its contents.
         const Qt::WindowFlags bordas = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
