@@ -1,6 +1,7 @@
 #include "reports/finance/RegistroRelFinanceiro.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "reports/finance/comparativos/GrafEntradasSaidas.h"
 #include "reports/finance/comparativos/GrafGrupoCusto.h"
 #include "reports/finance/comparativos/GrafVendedores.h"
 #include "reports/finance/telas/ConReceb_Pagamentos.h"
@@ -22,6 +23,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiResumo"), [](QWidget* pai) { return new TFrmResumo(pai); });
     registraTela(QStringLiteral("MiProjeodevendas1"), [](QWidget* pai) { return new TFrmGrafVended(pai); });
     registraTela(QStringLiteral("miGrafGrupoCusto"), [](QWidget* pai) { return new TFrmGrafGrupoCusto(pai); });
+    registraTela(QStringLiteral("ConparativoCompraeVenda1"), [](QWidget* pai) { return new TFrmGrafEntradaSaidas(pai); });
 }
 
 } // namespace zv::relfinanceiro

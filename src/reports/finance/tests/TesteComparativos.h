@@ -27,7 +27,7 @@ protected:
              {"EF", l.efetiva.isValid() ? QVariant(l.efetiva) : QVariant(l.emissao)}, {"CA", l.cancelado}, {"CO", l.comissao},
              {"V1", l.vinculo}, {"NP", l.parcelas}, {"VL", l.valor}, {"T", l.tipo}});
     }
-    void item(const char* ds, const char* kind, int produto, double qtd, double unitario, int pessoa = 1, QVariant cancelado = {})
+    void itemLancto(const char* ds, const char* kind, int produto, double qtd, double unitario, int pessoa = 1, QVariant cancelado = {})
     {
         sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd, vlUnitario, dsCancelado) "
                            "VALUES (:DS, :P, :ST, :PR, :Q, :U, :CA)"),
@@ -38,7 +38,7 @@ protected:
     void venda(const char* ds, const char* kind, const QDate& emissao, double valor, const QDate& efetiva = {})
     {
         lancto({.ds = ds, .kind = kind, .emissao = emissao, .efetiva = efetiva});
-        item(ds, kind, 1, 1, valor);
+        itemLancto(ds, kind, 1, 1, valor);
     }
     void produto(int cd, const char* nome, QVariant grupo, QVariant fabricante = {})
     {

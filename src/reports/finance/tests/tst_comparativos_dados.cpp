@@ -76,17 +76,17 @@ TEST_F(ComparativoDados, MedidasPelaDataEscolhida)
 {
     venda("V1", "E", QDate(2025, 2, 10), 10, QDate(2025, 3, 2));
     lancto({.ds = "V2", .kind = "E", .emissao = QDate(2025, 2, 11), .cancelado = QStringLiteral("G")});
-    item("V2", "E", 1, 1, 5);
+    itemLancto("V2", "E", 1, 1, 5);
     lancto({.ds = "V3", .kind = "E", .emissao = QDate(2025, 2, 12), .cancelado = QStringLiteral("S")});
-    item("V3", "E", 1, 1, 1000);
+    itemLancto("V3", "E", 1, 1, 1000);
     venda("C1", "C", QDate(2025, 2, 20), 40, QDate(2025, 3, 5));
     venda("C2", "W", QDate(2025, 2, 21), 2, QDate(2025, 3, 6));
     lancto({.ds = "C3", .kind = "D", .emissao = QDate(2025, 2, 22), .efetiva = QDate(2025, 3, 7), .cancelado = QStringLiteral("G")});
-    item("C3", "D", 1, 1, 500);
+    itemLancto("C3", "D", 1, 1, 500);
     venda("G1", "G", QDate(2025, 2, 25), 7, QDate(2025, 3, 8));
     venda("M1", "M", QDate(2025, 2, 26), 3, QDate(2025, 3, 9));
     lancto({.ds = "M2", .kind = "M", .emissao = QDate(2025, 2, 26), .efetiva = QDate(2025, 3, 9), .vinculo = QStringLiteral("NF9")});
-    item("M2", "M", 1, 1, 300);
+    itemLancto("M2", "M", 1, 1, 300);
 
     const struct { MedidaComparativo m; double valor; bool segueOpcao; } casos[] = {
         {MedidaComparativo::Vendas, 15, false},
@@ -115,11 +115,11 @@ TEST_F(ComparativoDados, DezGruposPorVenda)
     produto(3, "PAO", 3);
     venda("V1", "E", QDate(2025, 1, 5), 300);
     lancto({.ds = "V2", .kind = "E", .emissao = QDate(2025, 1, 6)});
-    item("V2", "E", 2, 2, 50);
+    itemLancto("V2", "E", 2, 2, 50);
     lancto({.ds = "C1", .kind = "C", .emissao = QDate(2025, 1, 7), .cancelado = QStringLiteral("G")});
-    item("C1", "C", 2, 1, 50);
+    itemLancto("C1", "C", 2, 1, 50);
     lancto({.ds = "C2", .kind = "C", .emissao = QDate(2025, 3, 28), .efetiva = QDate(2025, 4, 2)});
-    item("C2", "C", 3, 1, 999);
+    itemLancto("C2", "C", 3, 1, 999);
 
     QList<LinhaComparativo> l = gruposComparativo(db(), {QDate(2025, 3, 1), false});
     ASSERT_EQ(l.size(), 3);
@@ -138,7 +138,7 @@ TEST_F(ComparativoDados, DezGruposPorVenda)
         produto(g, "P", g);
         const QByteArray ds = QStringLiteral("X%1").arg(g).toLatin1();
         lancto({.ds = ds.constData(), .kind = "E", .emissao = QDate(2025, 2, 1)});
-        item(ds.constData(), "E", g, 1, g);
+        itemLancto(ds.constData(), "E", g, 1, g);
     }
     l = gruposComparativo(db(), {QDate(2025, 3, 1), false});
     ASSERT_EQ(l.size(), 10);
@@ -191,7 +191,7 @@ protected:
     {
         lancto({.ds = ds, .kind = kind, .emissao = QDate(2025, 3, 10), .pessoa = pessoa, .cancelado = cancelado, .comissao = vendedor,
                 .parcelas = parcelas, .valor = valor});
-        item(ds, kind, produto, 2, valor / 2, pessoa, itemCancelado);
+        itemLancto(ds, kind, produto, 2, valor / 2, pessoa, itemCancelado);
     }
     QList<LinhaMaisVendidos> linhas(AgrupaVendas a) { return maisVendidos(db(), a, QDate(2025, 3, 1), QDate(2025, 3, 31)); }
 };
@@ -210,7 +210,7 @@ TEST_F(MaisVendidosDados, Agrupamentos)
     vende("G1", 1, 8, 1, 30, {}, 1, "G");                                  // a return of water by Ana's customer
     sql(QStringLiteral("UPDATE Lancto SET vlValor = 45 WHERE dsLancamento = 'G1'"));
     lancto({.ds = "OUT", .kind = "E", .emissao = QDate(2025, 4, 1), .comissao = 8});
-    item("OUT", "E", 1, 1, 5000);
+    itemLancto("OUT", "E", 1, 1, 5000);
 
     struct Esperado { const char* nome; double valor, devolucao; };
     const struct { AgrupaVendas a; std::vector<Esperado> linhas; } casos[] = {

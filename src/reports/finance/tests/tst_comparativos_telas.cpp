@@ -1,5 +1,6 @@
-// The screens of the twenty largest sellers and of the payments by cost-centre group, from their
+// The screens of the purchases and sales comparison, of the twenty largest sellers and of the payments by cost-centre group, from their
 // menu items: what they chart, show and print.
+#include "reports/finance/comparativos/GrafEntradasSaidas.h"
 #include "reports/finance/comparativos/GrafGrupoCusto.h"
 #include "reports/finance/comparativos/GrafVendedores.h"
 #include "reports/finance/comparativos/RelGrafGrid.h"
@@ -8,7 +9,11 @@
 
 #include "platform/ui/FiltroTeclado.h"
 
+#include <QAction>
+#include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QLabel>
+#include <QLineSeries>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -47,7 +52,7 @@ protected:
     void vende(const char* ds, int vendedor, double valor, const char* kind = "E")
     {
         lancto({.ds = ds, .kind = kind, .emissao = QDate(2025, 3, 10), .comissao = vendedor});
-        item(ds, kind, 1, 1, valor);
+        itemLancto(ds, kind, 1, 1, valor);
     }
     QStringList titulos() const
     {
@@ -222,6 +227,102 @@ TEST_F(GrafGrupoCustoTela, GradeEImpressao)
     t->Date2->setDate(QDate(2025, 3, 30));
     EXPECT_EQ(t->sgGrupo->item(0, 1), nullptr);
     EXPECT_EQ(t->EdtValor2->text(), QStringLiteral("0,00"));
+}
+
+class GrafEntradasSaidasTela : public TesteComparativos {
+protected:
+    void SetUp() override
+    {
+        TesteComparativos::SetUp();
+        grupo(1, "BEBIDAS");
+        produto(1, "AGUA", 1);
+        venda("V1", "E", QDate(2024, 4, 2), 100);
+        venda("V2", "E", QDate(2025, 3, 20), 1000);
+        venda("V3", "E", QDate(2024, 3, 20), 2200);
+        venda("C1", "C", QDate(2025, 2, 20), 40, QDate(2025, 3, 1));
+        caixa({.ds = "V2", .valor = 600, .efetiva = QDateTime(QDate(2025, 3, 20), QTime(9, 0)), .extenso = "Vend Prazo"});
+        caixa({.ds = "C1", .kind = "C", .valor = 40, .efetiva = QDateTime(QDate(2025, 3, 1), QTime(9, 0)), .extenso = "Compra Prazo",
+               .caixa = "Entrada", .debCred = "D"});
+        t = abre<TFrmGrafEntradaSaidas>("ConparativoCompraeVenda1", 36);
+        ASSERT_NE(t, nullptr);
+    }
+    static QList<double> pontos(QLineSeries* s)
+    {
+        QList<double> r;
+        for (const QPointF& p : s->points())
+            r << p.y();
+        return r;
+    }
+    TFrmGrafEntradaSaidas* t = nullptr;
+};
+
+// A window of its own kept above the others; a build at base 03/2025 gives twelve points per
+// measure with the totals against the year before, the purchases placed by the chosen date, the
+// group and payment-kind bars; a new base month empties everything; closing enables the item.
+TEST_F(GrafEntradasSaidasTela, MontaOsGraficos)
+{
+    EXPECT_TRUE(t->isWindow());
+    EXPECT_TRUE(t->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Gráfico de Compra e Venda de Produtos"));
+    EXPECT_FALSE(TestePrincipal::item(QStringLiteral("ConparativoCompraeVenda1"))->isEnabled());
+    EXPECT_EQ(t->SerieCompras->name(), QStringLiteral("Compras (Recebimento)"));
+    EXPECT_FALSE(t->SerieDevVendas->isVisible());
+
+    t->DateTimePicker1->setDate(QDate(2025, 3, 15));
+    mensagens().limpa();
+    zv::teste::clica(t->SpdBtnPesquisar);
+    EXPECT_TRUE(t->SpdBtnPesquisar->isEnabled());
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    QList<double> vendas(12, 0.0);
+    vendas[0] = 100;
+    vendas[11] = 1000;
+    EXPECT_EQ(pontos(t->SerieVendas), vendas);
+    EXPECT_EQ(t->eixoMeses->at(0), QStringLiteral("04/2024"));
+    EXPECT_EQ(t->eixoMeses->at(11), QStringLiteral("03/2025"));
+    EXPECT_EQ(t->lblvlVendas->text(), QStringLiteral("1.100,00(-50,00%)"));
+    EXPECT_EQ(t->lblvlCompras->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(pontos(t->SerieCompras).at(11), 40.0);
+    EXPECT_EQ(pontos(t->SerieDevCompras), QList<double>(12, 0.0));
+    ASSERT_EQ(t->eixoGrupos->count(), 1);
+    EXPECT_EQ(t->GrupoVendas->at(0), 1100.0);
+    EXPECT_EQ(t->GrupoCompras->at(0), 40.0);
+    ASSERT_EQ(t->eixoFormas->count(), 1);
+    EXPECT_EQ(t->eixoFormas->at(0), QStringLiteral("Prazo"));
+    EXPECT_EQ(t->FormaVendas->at(0), 600.0);
+    EXPECT_EQ(t->FormaCompras->at(0), 40.0);
+    zv::teste::foto(t, QStringLiteral("financeiro-comparativo.png"));
+
+    t->RgDtEntrada->button(0)->click();
+    EXPECT_EQ(t->SerieCompras->name(), QStringLiteral("Compras (Emissão)"));
+    zv::teste::clica(t->SpdBtnPesquisar);
+    EXPECT_EQ(pontos(t->SerieCompras).at(10), 40.0);
+
+    // The legend's entries show and hide their series.
+    const auto marcas = t->Chart1->chart()->legend()->markers(t->SerieDevVendas);
+    ASSERT_EQ(marcas.size(), 1);
+    Q_EMIT marcas[0]->clicked();
+    EXPECT_TRUE(t->SerieDevVendas->isVisible());
+
+    t->DateTimePicker1->setDate(QDate(2025, 5, 15));
+    EXPECT_TRUE(t->SerieVendas->points().isEmpty());
+    EXPECT_EQ(t->lblvlVendas->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t->GrupoVendas->count(), 0);
+
+    t->close();
+    zv::teste::processa();
+    EXPECT_TRUE(TestePrincipal::item(QStringLiteral("ConparativoCompraeVenda1"))->isEnabled());
+}
+
+// No launches in the window: every point 0, every total "0,00", and the message.
+TEST_F(GrafEntradasSaidasTela, SemDados)
+{
+    t->DateTimePicker1->setDate(QDate(2020, 1, 1));
+    mensagens().limpa();
+    zv::teste::clica(t->SpdBtnPesquisar);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem dados para este exercício"));
+    EXPECT_EQ(pontos(t->SerieVendas), QList<double>(12, 0.0));
+    for (QLabel* l : {t->lblvlVendas, t->lblvlCompras, t->lblvlDevVendas, t->lblvlDevCompras})
+        EXPECT_EQ(l->text(), QStringLiteral("0,00"));
 }
 
 } // namespace
