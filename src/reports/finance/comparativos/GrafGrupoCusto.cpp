@@ -142,8 +142,6 @@ TFrmGrafGrupoCusto::TFrmGrafGrupoCusto(QWidget* parent)
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     BtnSair->setToolTip(QStringLiteral("Fecha este Formulário"));
     raiz->addLayout(LinhaBotoes({BitBtn1, BtnSair}));
-    // Sized to its contents, without a maximise button.
-    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
 
     connect(date1, &QDateEdit::dateChanged, this, zv::guardado(this, [this] { LimpaTudo(); }));
     connect(Date2, &QDateEdit::dateChanged, this, zv::guardado(this, [this] { LimpaTudo(); }));
