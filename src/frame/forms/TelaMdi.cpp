@@ -38,7 +38,9 @@ void TTelaMdi::cria()
 void TTelaMdi::mostra()
 {
     cria();
-    if (!janelaMdi() && areaPrincipal()) {
+    // A screen built as a window of its own (a top-level window over its parent) is shown outside
+    // the area; one built without a parent goes into it.
+    if (!janelaMdi() && areaPrincipal() && !(parentWidget() && isWindow())) {
         // System menu and minimise icons; the screen is sized to its contents.
         const Qt::WindowFlags bordas = Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
             | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;

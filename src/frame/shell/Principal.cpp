@@ -614,6 +614,17 @@ QWidget* TFormPrincipal::AbreTela(const QString& chave, QAction* item, unsigned 
     if (auto* telaMdi = qobject_cast<TTelaMdi*>(tela); telaMdi && FormPrincipal == this)
         telaMdi->mostra();
     QMdiSubWindow* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
+    // A screen built as a window of its own (a top-level window over its parent) stays outside the
+    // MDI area; one built without a parent is placed in it as usual.
+    if (!janela && tela->parentWidget() && tela->isWindow()) {
+        tela->show();
+        tela->activateWindow();
+        if (item && !(opcoes & NaoDesabilita))
+            MarcaTelaAberta(item, tela);
+        if (!(opcoes & SemCascata))
+            Cascata(false);
+        return tela;
+    }
     if (!janela) {
         janela = m_mdi->addSubWindow(tela);
         janela->setObjectName(tela->objectName() + QStringLiteral("Janela"));

@@ -4,6 +4,9 @@
 #include "reports/finance/cobranca/CartaCobranca.h"
 #include "reports/finance/cobranca/FrmCobranca.h"
 #include "reports/finance/cobranca/FrmExtratoParcelas.h"
+#include "reports/finance/comparativos/GrafEntradasSaidas.h"
+#include "reports/finance/comparativos/GrafGrupoCusto.h"
+#include "reports/finance/comparativos/GrafVendedores.h"
 #include "reports/finance/telas/ConReceb_Pagamentos.h"
 #include "reports/finance/telas/ConsultaFinanceiro.h"
 #include "reports/finance/telas/FrmImpPosFin.h"
@@ -24,6 +27,9 @@ void registraTelas()
     registraTela(QStringLiteral("MiCarta"), [](QWidget* pai) { return new TfrmCarta(pai); });
     registraTela(QStringLiteral("MiCobranca"), [](QWidget* pai) { return new TFrmImpCobranca(pai); });
     registraTela(QStringLiteral("MiExtratoParc"), [](QWidget* pai) { return new TFrmExtrato(pai); });
+    registraTela(QStringLiteral("MiProjeodevendas1"), [](QWidget* pai) { return new TFrmGrafVended(pai); });
+    registraTela(QStringLiteral("miGrafGrupoCusto"), [](QWidget* pai) { return new TFrmGrafGrupoCusto(pai); });
+    registraTela(QStringLiteral("ConparativoCompraeVenda1"), [](QWidget* pai) { return new TFrmGrafEntradaSaidas(pai); });
 }
 
 } // namespace zv::relfinanceiro

@@ -1,0 +1,328 @@
+// The screens of the purchases and sales comparison, of the twenty largest sellers and of the payments by cost-centre group, from their
+// menu items: what they chart, show and print.
+#include "reports/finance/comparativos/GrafEntradasSaidas.h"
+#include "reports/finance/comparativos/GrafGrupoCusto.h"
+#include "reports/finance/comparativos/GrafVendedores.h"
+#include "reports/finance/comparativos/RelGrafGrid.h"
+#include "reports/finance/graficos/ImprimeGrafico.h"
+#include "TesteComparativos.h"
+
+#include "platform/ui/FiltroTeclado.h"
+
+#include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QLabel>
+#include <QLineSeries>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QChart>
+#include <QChartView>
+
+using namespace zv::relfinanceiro;
+
+namespace {
+
+class GrafVendedoresTela : public TesteComparativos {
+protected:
+    void SetUp() override
+    {
+        TesteComparativos::SetUp();
+        grupo(1, "BEBIDAS");
+        produto(1, "AGUA", 1);
+        pessoa(1, "CLIENTE");
+        pessoa(8, "ANA");
+        pessoa(9, "BETO COM UM NOME MAIS LONGO QUE 30");
+        vende("V1", 8, 300);
+        vende("V2", 9, 100);
+        vende("G1", 8, 400, "G");
+        t = abre<TFrmGrafVended>("MiProjeodevendas1", 35);
+        ASSERT_NE(t, nullptr);
+        t->DtData1->setDate(QDate(2025, 3, 1));
+        t->DtData2->setDate(QDate(2025, 3, 31));
+    }
+    void vende(const char* ds, int vendedor, double valor, const char* kind = "E")
+    {
+        lancto({.ds = ds, .kind = kind, .emissao = QDate(2025, 3, 10), .comissao = vendedor});
+        itemLancto(ds, kind, 1, 1, valor);
+    }
+    QStringList titulos() const
+    {
+        QStringList r;
+        for (QBarSet* s : t->Series)
+            r << s->label();
+        return r;
+    }
+    TFrmGrafVended* t = nullptr;
+};
+
+// By salesman: one bar per row titled "amount-name" (the name cut to 30), the rest titled "-";
+// with returns deducted the order stays and a bar may go below zero; a new grouping empties the
+// chart and disables the print, which prints in landscape.
+TEST_F(GrafVendedoresTela, BarrasPorVendedor)
+{
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Gráfico de projeção de vendas (os 20 mais)"));
+    EXPECT_FALSE(t->BitBtn1->isEnabled());
+    zv::teste::clica(t->BitBtn2);
+    QStringList esperados(20, QStringLiteral("-"));
+    esperados[0] = QStringLiteral("300,00-ANA");
+    esperados[1] = QStringLiteral("100,00-BETO COM UM NOME MAIS LONGO QU");
+    EXPECT_EQ(titulos(), esperados);
+    EXPECT_DOUBLE_EQ(t->Series[0]->at(0), 300.0);
+    EXPECT_EQ(t->Series[2]->count(), 0);
+    EXPECT_TRUE(t->BitBtn1->isEnabled());
+
+    zv::teste::clica(t->CBxDevolucao);
+    zv::teste::clica(t->BitBtn2);
+    EXPECT_EQ(t->Series[0]->label(), QStringLiteral("-100,00-ANA"));
+    EXPECT_DOUBLE_EQ(t->Series[0]->at(0), -100.0);
+    zv::teste::foto(t, QStringLiteral("financeiro-grafvendedores.png"));
+
+    bool paisagem = false;
+    const auto saidaAnterior = saidaGrafico();
+    saidaGrafico() = [&](const QImage&, bool p) { paisagem = p; };
+    zv::teste::clica(t->BitBtn1);
+    saidaGrafico() = saidaAnterior;
+    EXPECT_TRUE(paisagem);
+
+    t->RadioGroup1->button(4)->click();
+    EXPECT_FALSE(t->BitBtn1->isEnabled());
+    EXPECT_EQ(titulos(), QStringList(20, QStringLiteral("-")));
+    EXPECT_EQ(t->Series[0]->count(), 0);
+}
+
+// One row (one customer) adds a zero bar in the second series; no sales leave every series "-"
+// and the print as it was.
+TEST_F(GrafVendedoresTela, UmaLinhaENenhuma)
+{
+    t->RadioGroup1->button(4)->click();
+    zv::teste::clica(t->BitBtn2);
+    EXPECT_EQ(t->Series[0]->label(), QStringLiteral("400,00-CLIENTE"));
+    ASSERT_EQ(t->Series[1]->count(), 1);
+    EXPECT_DOUBLE_EQ(t->Series[1]->at(0), 0.0);
+    EXPECT_EQ(t->Series[1]->label(), QStringLiteral("-"));
+    t->DtData1->setDate(QDate(2025, 4, 1));
+    t->DtData2->setDate(QDate(2025, 4, 30));
+    zv::teste::clica(t->BitBtn2);
+    EXPECT_EQ(titulos(), QStringList(20, QStringLiteral("-")));
+    EXPECT_TRUE(t->BitBtn1->isEnabled());
+}
+
+// A statement that fails shows the error through the application-wide handler, leaves no part of
+// a chart that could pass for a result, and sets the Enter-to-Tab hook back.
+TEST_F(GrafVendedoresTela, ErroNaMontagemAparece)
+{
+    zv::teste::clica(t->BitBtn2);
+    ASSERT_EQ(t->Series[0]->count(), 1);
+    sql(QStringLiteral("DROP TABLE Grupo"));
+    zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter);
+    mensagens().limpa();
+    zv::teste::clica(t->BitBtn2);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Erro: "))) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(zv::FiltroTeclado::instancia().modo(), zv::FiltroTeclado::Modo::Completo);
+    for (QBarSet* s : t->Series)
+        EXPECT_EQ(s->count(), 0);
+}
+
+class GrafGrupoCustoTela : public TesteComparativos {
+protected:
+    void SetUp() override
+    {
+        TesteComparativos::SetUp();
+        sql(QStringLiteral("INSERT INTO GpCusto (cdCusto, dsCusto) VALUES (1, 'ADMINISTRATIVO'), (2, 'COMERCIAL'), (3, 'PESSOAL')"));
+        sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus, cdCusto) VALUES (3, 'ALUGUEL', 'D', 1), (4, 'FRETES', 'D', 2), "
+                           "(5, 'SALARIOS', 'D', 3)"));
+        const QDateTime d(QDate(2025, 3, 31), QTime(16, 0));
+        int n = 0;
+        for (const auto& [ds, tipo] : {std::pair{"A1", 3}, {"F1", 4}, {"S1", 5}}) {
+            lancto({.ds = ds, .kind = "A", .emissao = QDate(2025, 3, 1), .tipo = tipo});
+            caixa({.ds = ds, .kind = "A", .valor = 100.0 * ++n, .efetiva = d, .caixa = "Pagamento de Contas", .debCred = "D"});
+        }
+        lancto({.ds = "V1", .kind = "E", .emissao = QDate(2025, 3, 5), .valor = 1200});
+        caixa({.ds = "V1", .kind = "E", .valor = 300, .efetiva = d});
+        t = abre<TFrmGrafGrupoCusto>("miGrafGrupoCusto", 521);
+        ASSERT_NE(t, nullptr);
+        t->date1->setDate(QDate(2025, 3, 1));
+        t->Date2->setDate(QDate(2025, 3, 31));
+    }
+    TFrmGrafGrupoCusto* t = nullptr;
+};
+
+// The pie of three groups has three slices in their colours, the legend giving each share; it
+// prints twice, landscape then portrait.
+TEST_F(GrafGrupoCustoTela, Pizza)
+{
+    mensagens().limpa();
+    zv::teste::clica(t->BitBtn1);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem dados a serem impressos"));
+    zv::teste::clica(t->BitBtn2);
+    ASSERT_EQ(t->Series1->count(), 3);
+    EXPECT_EQ(t->Series1->slices()[0]->color(), QColor(255, 0, 0));
+    EXPECT_EQ(t->Series1->slices()[2]->color(), QColor(0, 128, 0));
+    EXPECT_DOUBLE_EQ(t->Series1->slices()[2]->value(), 300.0);
+    const auto marcas = t->Chart1->chart()->legend()->markers(t->Series1);
+    ASSERT_EQ(marcas.size(), 3);
+    EXPECT_EQ(marcas[0]->label(), QStringLiteral("ADMINISTRATIVO  16,67 %"));
+    EXPECT_FALSE(t->EdtValor2->isVisible());
+    EXPECT_EQ(t->BitBtn1->toolTip(), QStringLiteral("Imprime o Gráfico"));
+    zv::teste::foto(t, QStringLiteral("financeiro-grupocusto-pizza.png"));
+
+    QList<bool> orientacoes;
+    const auto saidaAnterior = saidaGrafico();
+    saidaGrafico() = [&](const QImage&, bool p) { orientacoes << p; };
+    zv::teste::clica(t->BitBtn1);
+    saidaGrafico() = saidaAnterior;
+    EXPECT_EQ(orientacoes, QList<bool>({true, false}));
+
+    t->date1->setDate(QDate(2025, 4, 1));
+    EXPECT_EQ(t->Series1->count(), 0);
+    t->Date2->setDate(QDate(2025, 4, 30));
+    mensagens().limpa();
+    zv::teste::clica(t->BitBtn2);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem dados para esta operação!"));
+}
+
+// The grid by group and by cost centre with the totals, and its print: the column heading follows
+// the view last built, the lines and totals as the screen shows them.
+TEST_F(GrafGrupoCustoTela, GradeEImpressao)
+{
+    zv::teste::clica(t->BitBtn3);
+    ASSERT_EQ(t->sgGrupo->rowCount(), 4);
+    EXPECT_EQ(t->sgGrupo->item(0, 1)->text(), QStringLiteral("ADMINISTRATIVO"));
+    EXPECT_EQ(t->sgGrupo->item(0, 2)->text(), QStringLiteral("100,00"));
+    EXPECT_EQ(t->sgGrupo->item(0, 3)->text(), QStringLiteral("16,67 %"));
+    EXPECT_EQ(t->sgGrupo->item(2, 4)->text(), QStringLiteral("25,00 %"));
+    EXPECT_EQ(t->sgGrupo->item(2, 5)->text(), QStringLiteral("100,00 %"));
+    EXPECT_EQ(t->EdtValor2->text(), QStringLiteral("R$ 600,00"));
+    EXPECT_EQ(t->EdtValor3->text(), QStringLiteral("100,00 %"));
+    EXPECT_EQ(t->EdtValor4->text(), QStringLiteral("R$ 1200,00"));
+    EXPECT_EQ(t->EdtValor1->text(), QStringLiteral("R$ 300,00"));
+    EXPECT_TRUE(t->EdtValor2->isVisible());
+    EXPECT_EQ(t->BitBtn1->toolTip(), QStringLiteral("Imprime a Grade"));
+    zv::teste::foto(t, QStringLiteral("financeiro-grupocusto-grade.png"));
+
+    zv::teste::clica(t->BitBtn4);
+    EXPECT_EQ(t->sgGrupo->horizontalHeaderItem(1)->text(), QStringLiteral("Centro de Custo"));
+    EXPECT_EQ(t->sgGrupo->item(0, 1)->text(), QStringLiteral("ALUGUEL"));
+    zv::teste::clica(t->BitBtn3);
+    EXPECT_EQ(t->sgGrupo->horizontalHeaderItem(1)->text(), QStringLiteral("Grupo de Centro de Custo"));
+
+    QStringList textos;
+    const auto anterior = TFrmGrafGrid::impressaoDireta();
+    TFrmGrafGrid::impressaoDireta() = [&](zv::rel::Relatorio& r) { textos = r.monta()->textos(); };
+    zv::teste::clica(t->BitBtn1);
+    TFrmGrafGrid::impressaoDireta() = anterior;
+    for (const char* esperado : {"Análise de Pagamentos por Grupo de Centro de Custo", "Grupo Centro de Custo", "PESSOAL", "50,00 %",
+                                 " Totais -->", "R$ 600,00", "100,00 %", "R$ 1200,00", "Vorn - v 1.0 ->"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+
+    t->Date2->setDate(QDate(2025, 3, 30));
+    EXPECT_EQ(t->sgGrupo->item(0, 1), nullptr);
+    EXPECT_EQ(t->EdtValor2->text(), QStringLiteral("0,00"));
+}
+
+class GrafEntradasSaidasTela : public TesteComparativos {
+protected:
+    void SetUp() override
+    {
+        TesteComparativos::SetUp();
+        grupo(1, "BEBIDAS");
+        produto(1, "AGUA", 1);
+        venda("V1", "E", QDate(2024, 4, 2), 100);
+        venda("V2", "E", QDate(2025, 3, 20), 1000);
+        venda("V3", "E", QDate(2024, 3, 20), 2200);
+        venda("C1", "C", QDate(2025, 2, 20), 40, QDate(2025, 3, 1));
+        caixa({.ds = "V2", .valor = 600, .efetiva = QDateTime(QDate(2025, 3, 20), QTime(9, 0)), .extenso = "Vend Prazo"});
+        caixa({.ds = "C1", .kind = "C", .valor = 40, .efetiva = QDateTime(QDate(2025, 3, 1), QTime(9, 0)), .extenso = "Compra Prazo",
+               .caixa = "Entrada", .debCred = "D"});
+        t = abre<TFrmGrafEntradaSaidas>("ConparativoCompraeVenda1", 36);
+        ASSERT_NE(t, nullptr);
+    }
+    static QList<double> pontos(QLineSeries* s)
+    {
+        QList<double> r;
+        for (const QPointF& p : s->points())
+            r << p.y();
+        return r;
+    }
+    TFrmGrafEntradaSaidas* t = nullptr;
+};
+
+// A window of its own kept above the others; a build at base 03/2025 gives twelve points per
+// measure with the totals against the year before, the purchases placed by the chosen date, the
+// group and payment-kind bars; a new base month empties everything; closing enables the item.
+TEST_F(GrafEntradasSaidasTela, MontaOsGraficos)
+{
+    EXPECT_TRUE(t->isWindow());
+    EXPECT_TRUE(t->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Gráfico de Compra e Venda de Produtos"));
+    EXPECT_FALSE(TestePrincipal::item(QStringLiteral("ConparativoCompraeVenda1"))->isEnabled());
+    EXPECT_EQ(t->SerieCompras->name(), QStringLiteral("Compras (Recebimento)"));
+    EXPECT_FALSE(t->SerieDevVendas->isVisible());
+
+    t->DateTimePicker1->setDate(QDate(2025, 3, 15));
+    mensagens().limpa();
+    zv::teste::clica(t->SpdBtnPesquisar);
+    EXPECT_TRUE(t->SpdBtnPesquisar->isEnabled());
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    QList<double> vendas(12, 0.0);
+    vendas[0] = 100;
+    vendas[11] = 1000;
+    EXPECT_EQ(pontos(t->SerieVendas), vendas);
+    EXPECT_EQ(t->eixoMeses->at(0), QStringLiteral("04/2024"));
+    EXPECT_EQ(t->eixoMeses->at(11), QStringLiteral("03/2025"));
+    EXPECT_EQ(t->lblvlVendas->text(), QStringLiteral("1.100,00(-50,00%)"));
+    EXPECT_EQ(t->lblvlCompras->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(pontos(t->SerieCompras).at(11), 40.0);
+    EXPECT_EQ(pontos(t->SerieDevCompras), QList<double>(12, 0.0));
+    ASSERT_EQ(t->eixoGrupos->count(), 1);
+    EXPECT_EQ(t->GrupoVendas->at(0), 1100.0);
+    EXPECT_EQ(t->GrupoCompras->at(0), 40.0);
+    ASSERT_EQ(t->eixoFormas->count(), 1);
+    EXPECT_EQ(t->eixoFormas->at(0), QStringLiteral("Prazo"));
+    EXPECT_EQ(t->FormaVendas->at(0), 600.0);
+    EXPECT_EQ(t->FormaCompras->at(0), 40.0);
+    zv::teste::foto(t, QStringLiteral("financeiro-comparativo.png"));
+
+    t->RgDtEntrada->button(0)->click();
+    EXPECT_EQ(t->SerieCompras->name(), QStringLiteral("Compras (Emissão)"));
+    zv::teste::clica(t->SpdBtnPesquisar);
+    EXPECT_EQ(pontos(t->SerieCompras).at(10), 40.0);
+
+    // The legend's entries show and hide their series.
+    const auto marcas = t->Chart1->chart()->legend()->markers(t->SerieDevVendas);
+    ASSERT_EQ(marcas.size(), 1);
+    Q_EMIT marcas[0]->clicked();
+    EXPECT_TRUE(t->SerieDevVendas->isVisible());
+
+    t->DateTimePicker1->setDate(QDate(2025, 5, 15));
+    EXPECT_TRUE(t->SerieVendas->points().isEmpty());
+    EXPECT_EQ(t->lblvlVendas->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t->GrupoVendas->count(), 0);
+
+    t->close();
+    zv::teste::processa();
+    EXPECT_TRUE(TestePrincipal::item(QStringLiteral("ConparativoCompraeVenda1"))->isEnabled());
+}
+
+// No launches in the window: every point 0, every total "0,00", and the message.
+TEST_F(GrafEntradasSaidasTela, SemDados)
+{
+    t->DateTimePicker1->setDate(QDate(2020, 1, 1));
+    mensagens().limpa();
+    zv::teste::clica(t->SpdBtnPesquisar);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem dados para este exercício"));
+    EXPECT_EQ(pontos(t->SerieVendas), QList<double>(12, 0.0));
+    for (QLabel* l : {t->lblvlVendas, t->lblvlCompras, t->lblvlDevVendas, t->lblvlDevCompras})
+        EXPECT_EQ(l->text(), QStringLiteral("0,00"));
+}
+
+} // namespace
