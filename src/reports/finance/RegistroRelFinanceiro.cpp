@@ -1,6 +1,8 @@
 #include "reports/finance/RegistroRelFinanceiro.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "reports/finance/analises/GrafEstoque.h"
+#include "reports/finance/analises/GrafVendas.h"
 #include "reports/finance/telas/ConReceb_Pagamentos.h"
 #include "reports/finance/telas/ConsultaFinanceiro.h"
 #include "reports/finance/telas/FrmImpPosFin.h"
@@ -18,6 +20,8 @@ void registraTelas()
     registraTela(QStringLiteral("MiConFinanceiro"), [](QWidget* pai) { return new TFrmGrafPendencias(pai); });
     registraTela(QStringLiteral("MiEstFin"), [](QWidget* pai) { return new TFrmPosFin(pai); });
     registraTela(QStringLiteral("MiResumo"), [](QWidget* pai) { return new TFrmResumo(pai); });
+    registraTela(QStringLiteral("MiGrafVendas"), [](QWidget* pai) { return new TFrmGrafVendas(pai); });
+    registraTela(QStringLiteral("miGrafEstoque"), [](QWidget* pai) { return new TFrmGrafEstoque(pai); });
 }
 
 } // namespace zv::relfinanceiro
