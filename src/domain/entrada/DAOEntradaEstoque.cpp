@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "domain/entrada/DAOEntradaComum.h"
+#include "domain/loja/FaltaPedidoCompra.h"
 
 #include <QStringList>
 #include <vector>
@@ -247,9 +248,9 @@ bool TDAOEntrada::salvarPedidoDeCompra(const TEntrada& nota)
 {
     const QSqlDatabase db = conexao();
     const QVariant pedido = pedidoCompra(nota);
-    // Quantities carry three decimals: less than half a thousandth left is nothing left.
     const bool falta = !zv::db::escalar(db, QStringLiteral("SELECT cdProduto FROM ItePedComp WHERE nrLancto = :NRLANCTO GROUP BY cdProduto "
-                                                           "HAVING SUM(COALESCE(nrQtd, 0) - COALESCE(nrQtdChegada, 0)) > 0.0005 LIMIT 1"),
+                                                           "HAVING %1 LIMIT 1")
+                                                .arg(zv::dominio::sqlAindaFaltaPedidoCompra()),
                                         {{"NRLANCTO", pedido}})
                             .isNull();
     if (!falta)

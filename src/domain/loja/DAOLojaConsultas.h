@@ -106,6 +106,10 @@ public:
     // reopens the order (in the caller's transaction, or one of its own).
     static void EstornaQtdChegouPedidoCompra(const QString& dsLancamento);
     static bool isNumeroPedidoUtilizado(const QString& lancto);
+    // The quantity of a product still to arrive: what its lines lack in each purchase order where
+    // it still lacks (an order is open while a product of it lacks, as the goods receipt judges);
+    // a product that arrived in excess in one order takes nothing off another. 0 without any.
+    static double QtdAChegarPedidoCompra(int cdProduto);
 
 protected:
     static QSqlDatabase conexao();

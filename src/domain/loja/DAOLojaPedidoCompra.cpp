@@ -1,6 +1,7 @@
 // Purchase-order operations of the store look-ups, and the connection they run on.
 #include "domain/loja/DAOLojaConsultas.h"
 
+#include "domain/loja/FaltaPedidoCompra.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -53,4 +54,14 @@ bool TDAOLojaConsultas::isNumeroPedidoUtilizado(const QString& lancto)
                            {{"LANCTO", lancto}})
                .toInt()
         > 0;
+}
+
+double TDAOLojaConsultas::QtdAChegarPedidoCompra(int cdProduto)
+{
+    return zv::db::escalar(conexao(),
+                           QStringLiteral("SELECT COALESCE(SUM(falta), 0) FROM (SELECT nrLancto, %1 AS falta FROM ItePedComp "
+                                          "WHERE cdProduto = :cdProduto GROUP BY nrLancto HAVING %2) F")
+                               .arg(zv::dominio::sqlFaltaPedidoCompra(), zv::dominio::sqlAindaFaltaPedidoCompra()),
+                           {{"cdProduto", cdProduto}})
+        .toDouble();
 }

@@ -7,6 +7,8 @@
 #include "reports/finance/comparativos/GrafEntradasSaidas.h"
 #include "reports/finance/comparativos/GrafGrupoCusto.h"
 #include "reports/finance/comparativos/GrafVendedores.h"
+#include "reports/finance/analises/GrafEstoque.h"
+#include "reports/finance/analises/GrafVendas.h"
 #include "reports/finance/telas/ConReceb_Pagamentos.h"
 #include "reports/finance/telas/ConsultaFinanceiro.h"
 #include "reports/finance/telas/FrmImpPosFin.h"
@@ -30,6 +32,8 @@ void registraTelas()
     registraTela(QStringLiteral("MiProjeodevendas1"), [](QWidget* pai) { return new TFrmGrafVended(pai); });
     registraTela(QStringLiteral("miGrafGrupoCusto"), [](QWidget* pai) { return new TFrmGrafGrupoCusto(pai); });
     registraTela(QStringLiteral("ConparativoCompraeVenda1"), [](QWidget* pai) { return new TFrmGrafEntradaSaidas(pai); });
+    registraTela(QStringLiteral("MiGrafVendas"), [](QWidget* pai) { return new TFrmGrafVendas(pai); });
+    registraTela(QStringLiteral("miGrafEstoque"), [](QWidget* pai) { return new TFrmGrafEstoque(pai); });
 }
 
 } // namespace zv::relfinanceiro

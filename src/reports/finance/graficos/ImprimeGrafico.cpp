@@ -1,5 +1,7 @@
 #include "reports/finance/graficos/ImprimeGrafico.h"
 
+#include "platform/report/ImagemPaisagem.h"
+
 #include <QPainter>
 #include <QPageLayout>
 #include <QPrinter>
@@ -28,6 +30,11 @@ void imprimeGrafico(QWidget* grafico, bool paisagem)
     if (!grafico)
         return;
     saidaGrafico()(grafico->grab().toImage(), paisagem);
+}
+
+bool imprimeGraficoComDialogo(QWidget* grafico, QPrinter& impressora, QWidget* pai)
+{
+    return grafico && zv::rel::imprimeImagemPaisagem(grafico->grab().toImage(), impressora, pai);
 }
 
 } // namespace zv::relfinanceiro
