@@ -66,6 +66,7 @@ TFrmGrafVendas::TFrmGrafVendas(QWidget* parent)
     pessoa->addWidget(cbGrupo, 1, 0);
     pessoa->addWidget(RotuloCampo(this, "Label1", QStringLiteral("Código"), EdtcdGrupo), 0, 1);
     pessoa->addWidget(EdtcdGrupo, 1, 1);
+    pessoa->setRowStretch(2, 1);
     topo->addLayout(pessoa);
 
     RgGrupo = new TGrupoOpcoes(QStringLiteral("RgGrupo"), QStringLiteral("Visualiar por"),

@@ -14,6 +14,10 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
@@ -184,6 +188,17 @@ TEST_F(Analises, TelaVendasDevolucoes)
     EXPECT_EQ(t->eixoMeses->at(0), QStringLiteral("04/2023"));
     EXPECT_EQ(t->eixoMeses->at(11), QStringLiteral("03/2024"));
     zv::teste::foto(t, QStringLiteral("financeiro-analise-vendas.png"));
+
+    // A legend entry is a check box: its click hides the line and the entry stays, unticked.
+    QLegendMarker* garantias = t->Chart1->chart()->legend()->markers(t->Series[1]).value(0);
+    ASSERT_NE(garantias, nullptr);
+    EXPECT_EQ(garantias->label(), QStringLiteral("☑ Garantias"));
+    Q_EMIT garantias->clicked();
+    EXPECT_FALSE(t->Series[1]->isVisible());
+    EXPECT_TRUE(garantias->isVisible());
+    EXPECT_EQ(garantias->label(), QStringLiteral("☐ Garantias"));
+    Q_EMIT garantias->clicked();
+    EXPECT_TRUE(t->Series[1]->isVisible());
 
     t->cbGrupo->setEditText(QStringLiteral("AN"));
     EXPECT_TRUE(t->EdtcdGrupo->text().isEmpty());
