@@ -130,6 +130,8 @@ TFrmGrafEstoque::TFrmGrafEstoque(QWidget* parent)
     }
     barras->setLabelsVisible(true);
     barras->setLabelsFormat(QStringLiteral("@value"));
+    // Whole quantities in full (the default precision gives a million in exponent form).
+    barras->setLabelsPrecision(15);
     barras->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     auto* grafico = new QChart;
     grafico->setLocalizeNumbers(true);

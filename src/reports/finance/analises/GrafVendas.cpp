@@ -7,6 +7,7 @@
 #include "reports/finance/analises/MesesAnalise.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
 #include "reports/finance/graficos/LegendaMarcavel.h"
+#include "reports/finance/graficos/MarcasPontos.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
-#include <QLocale>
 #include <QPen>
 #include <QPrinter>
 #include <QPushButton>
@@ -66,6 +66,7 @@ TFrmGrafVendas::TFrmGrafVendas(QWidget* parent)
     pessoa->addWidget(cbGrupo, 1, 0);
     pessoa->addWidget(RotuloCampo(this, "Label1", QStringLiteral("Código"), EdtcdGrupo), 0, 1);
     pessoa->addWidget(EdtcdGrupo, 1, 1);
+    pessoa->setRowStretch(2, 1);
     topo->addLayout(pessoa);
 
     RgGrupo = new TGrupoOpcoes(QStringLiteral("RgGrupo"), QStringLiteral("Visualiar por"),
@@ -101,8 +102,6 @@ TFrmGrafVendas::TFrmGrafVendas(QWidget* parent)
 
     auto* grafico = new QChart;
     grafico->setTitle(QStringLiteral("Análise de (Vendas x Devoluções) ou (Compras x Devoluções)"));
-    grafico->setLocalizeNumbers(true);
-    grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     eixoMeses = new QBarCategoryAxis;
     auto* eixoValores = new QValueAxis;
     eixoValores->setVisible(false);
@@ -117,12 +116,10 @@ TFrmGrafVendas::TFrmGrafVendas(QWidget* parent)
         caneta.setWidth(series[s].largura);
         Series[s]->setPen(caneta);
         Series[s]->setPointsVisible(true);
-        Series[s]->setPointLabelsVisible(true);
-        Series[s]->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        Series[s]->setPointLabelsColor(series[s].cor);
         grafico->addSeries(Series[s]);
         Series[s]->attachAxis(eixoMeses);
         Series[s]->attachAxis(eixoValores);
+        marcasInteiras(grafico, Series[s]);
     }
     legendaMarcavel(grafico);
     Chart1 = new QChartView(grafico, this);

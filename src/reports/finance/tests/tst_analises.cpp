@@ -14,9 +14,14 @@
 #include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPrintDialog>
@@ -163,7 +168,7 @@ TEST_F(Analises, VendedoresForaDasDevolucoesPelaConfiguracao)
 TEST_F(Analises, TelaVendasDevolucoes)
 {
     lanc({.ds = "V1", .status = "E", .pessoa = 10, .comissao = 20, .emissao = QDate(2024, 3, 2), .qtd = 3, .unitario = 10});
-    lanc({.ds = "V2", .status = "E", .pessoa = 11, .comissao = 20, .emissao = QDate(2024, 3, 2), .qtd = 1, .unitario = 55});
+    lanc({.ds = "V2", .status = "E", .pessoa = 11, .comissao = 20, .emissao = QDate(2024, 3, 2), .qtd = 1, .unitario = 1234567.4});
     auto* t = abre<TFrmGrafVendas>("MiGrafVendas", 517);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Análise de (Vendas x Devoluções) ou (Compras x Garantias)"));
@@ -173,7 +178,7 @@ TEST_F(Analises, TelaVendasDevolucoes)
     ASSERT_EQ(t->cbGrupo->count(), 2);
     EXPECT_TRUE(t->EdtcdGrupo->text().isEmpty());
 
-    const struct { int indice; const char* codigo; double marco; } escolhas[] = {{0, "10", 30}, {1, "11", 55}};
+    const struct { int indice; const char* codigo; double marco; } escolhas[] = {{0, "10", 30}, {1, "11", 1234567.4}};
     for (const auto& e : escolhas) {
         t->cbGrupo->setCurrentIndex(e.indice);
         EXPECT_EQ(t->EdtcdGrupo->text(), QString::fromLatin1(e.codigo));
@@ -183,7 +188,25 @@ TEST_F(Analises, TelaVendasDevolucoes)
     }
     EXPECT_EQ(t->eixoMeses->at(0), QStringLiteral("04/2023"));
     EXPECT_EQ(t->eixoMeses->at(11), QStringLiteral("03/2024"));
+    // Each point is marked with its whole value, thousands by points.
+    QStringList marcas;
+    for (QGraphicsItem* i : t->Chart1->chart()->childItems())
+        if (auto* texto = dynamic_cast<QGraphicsSimpleTextItem*>(i))
+            marcas << texto->text();
+    EXPECT_TRUE(marcas.contains(QStringLiteral("1.234.567"))) << marcas.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(marcas.count(QStringLiteral("0")), 35);
     zv::teste::foto(t, QStringLiteral("financeiro-analise-vendas.png"));
+
+    // A legend entry is a check box: its click hides the line and the entry stays, unticked.
+    QLegendMarker* garantias = t->Chart1->chart()->legend()->markers(t->Series[1]).value(0);
+    ASSERT_NE(garantias, nullptr);
+    EXPECT_EQ(garantias->label(), QStringLiteral("☑ Garantias"));
+    Q_EMIT garantias->clicked();
+    EXPECT_FALSE(t->Series[1]->isVisible());
+    EXPECT_TRUE(garantias->isVisible());
+    EXPECT_EQ(garantias->label(), QStringLiteral("☐ Garantias"));
+    Q_EMIT garantias->clicked();
+    EXPECT_TRUE(t->Series[1]->isVisible());
 
     t->cbGrupo->setEditText(QStringLiteral("AN"));
     EXPECT_TRUE(t->EdtcdGrupo->text().isEmpty());
