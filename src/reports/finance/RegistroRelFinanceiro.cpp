@@ -7,6 +7,7 @@
 #include "reports/finance/telas/FrmImpRelRecibos.h"
 #include "reports/finance/telas/GrafPendencias.h"
 #include "reports/finance/telas/ResumoFinanceiro.h"
+#include "reports/finance/tiposcobranca/cdcobranca.h"
 
 namespace zv::relfinanceiro {
 
@@ -18,6 +19,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiConFinanceiro"), [](QWidget* pai) { return new TFrmGrafPendencias(pai); });
     registraTela(QStringLiteral("MiEstFin"), [](QWidget* pai) { return new TFrmPosFin(pai); });
     registraTela(QStringLiteral("MiResumo"), [](QWidget* pai) { return new TFrmResumo(pai); });
+    registraTela(QStringLiteral("miCadCobranca"), [](QWidget* pai) { return new TFrmcdCobranca(pai); });
 }
 
 } // namespace zv::relfinanceiro
