@@ -103,3 +103,57 @@ TEST_F(ExtratoTeste, LinhasDoFornecedor)
 }
 
 } // namespace
+
+#include "reports/finance/extratos/ExtCliente.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "PreviaRelatorio.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+
+namespace {
+
+QStringList itens(const QComboBox* c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+// The customer list holds kinds C and T at opening and again after the supplier option; printing
+// without a person warns per option; a chosen person's statement previews its lines.
+TEST_F(ExtratoTeste, TelaListasEImpressao)
+{
+    caixa(1, "C", "Venda de Produtos", "Dinheiro", 1234.5, QDate(2026, 5, 4));
+    auto* t = abre<TFrmExtratoCli>("MiExCliente", 44, "0");
+    ASSERT_NE(t, nullptr);
+    const QStringList clientes{QStringLiteral("ANA"), QStringLiteral("TIAGO")};
+    EXPECT_EQ(itens(t->CBCliente), clientes);
+    t->RGpor->setItemIndex(1);
+    t->RGporClick();
+    EXPECT_EQ(itens(t->CBCliente), QStringList{QStringLiteral("FORNECEDORA")});
+    t->BitBtn1->click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você precisa selecionar um fornecedor!"));
+    t->RGpor->setItemIndex(0);
+    t->RGporClick();
+    EXPECT_EQ(itens(t->CBCliente), clientes);
+    EXPECT_EQ(itens(t->CBCodigoCli), (QStringList{QStringLiteral("20"), QStringLiteral("21")}));
+    t->BitBtn1->click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Você precisa selecionar um cliente!"));
+
+    t->CBCliente->setCurrentIndex(0);
+    t->CBCodigoCli->setCurrentIndex(0);
+    t->DTinicial->setDate(de);
+    t->DTfinal->setDate(ate);
+    const auto paginas = zv::teste::previa([&] { t->BitBtn1->click(); }, QStringLiteral("extrato-cliente.png"));
+    ASSERT_NE(paginas, nullptr);
+    const QStringList textos = paginas->textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Extrato Cliente")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Cliente: ANA")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("Período: 01/05/2026 á 31/05/2026")));
+    EXPECT_EQ(textos.count(QStringLiteral("1.234,50")), 2);
+}
+
+} // namespace
