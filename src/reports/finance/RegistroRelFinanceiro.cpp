@@ -1,6 +1,7 @@
 #include "reports/finance/RegistroRelFinanceiro.h"
 
 #include "frame/shell/RegistroTelas.h"
+#include "reports/finance/duplicatas/frmImpDup.h"
 #include "reports/finance/extratos/ExtCliente.h"
 #include "reports/finance/telas/ConReceb_Pagamentos.h"
 #include "reports/finance/telas/ConsultaFinanceiro.h"
@@ -20,6 +21,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiConFinanceiro"), [](QWidget* pai) { return new TFrmGrafPendencias(pai); });
     registraTela(QStringLiteral("MiEstFin"), [](QWidget* pai) { return new TFrmPosFin(pai); });
     registraTela(QStringLiteral("MiResumo"), [](QWidget* pai) { return new TFrmResumo(pai); });
+    registraTela(QStringLiteral("MiDuplicata"), [](QWidget* pai) { return new TFrmDuplicata(pai); });
     registraTela(QStringLiteral("MiExCliente"), [](QWidget* pai) { return new TFrmExtratoCli(pai); });
     registraTela(QStringLiteral("miCadCobranca"), [](QWidget* pai) { return new TFrmcdCobranca(pai); });
 }
