@@ -281,11 +281,25 @@ void TFrmDuplicata::imprimeRecibo(const QList<MarcaDuplicata>& marcas)
 
     TFrmRel_Recibo rel(this);
     // The receipt of titles: no launch column, no signer's document, no remainder, no number.
-    for (zv::rel::TipoBanda tipo : {zv::rel::TipoBanda::CabecalhoColunas, zv::rel::TipoBanda::Detalhe})
-        if (zv::rel::Banda* b = rel.QrMdRel.primeiraBanda(tipo))
-            for (zv::rel::Elemento& e : b->elementos)
-                if (e.texto == QStringLiteral("Lançamento") || e.nome == QLatin1String("dsLancamento"))
+    // The document moves into the launch's place, the value after it, and "Pago" (the open
+    // balance too) takes the value's place.
+    zv::rel::Banda* cab = rel.QrMdRel.primeiraBanda(zv::rel::TipoBanda::CabecalhoColunas);
+    zv::rel::Banda* det = rel.QrMdRel.primeiraBanda(zv::rel::TipoBanda::Detalhe);
+    if (cab && det) {
+        const auto coluna = [](zv::rel::Elemento& e) { return e.nome.isEmpty() ? e.texto : e.nome; };
+        for (zv::rel::Banda* b : {cab, det})
+            for (zv::rel::Elemento& e : b->elementos) {
+                const QString c = coluna(e);
+                if (c == QStringLiteral("Lançamento") || c == QLatin1String("dsLancamento"))
                     e.visivel = false;
+                else if (c == QLatin1String("Documento") || c == QLatin1String("dsDocumento"))
+                    e.ret.moveLeft(0);
+                else if (c == QLatin1String("Valor") || c == QLatin1String("vlPagamento"))
+                    e.ret.moveLeft(28);
+            }
+        cab->texto(58, 0.5, 26, 4.5, QStringLiteral("Pago")).negrito().aDireita().chamado(QStringLiteral("RLLabel8"));
+        det->campo(58, 0, 26, 4.5, QStringLiteral("vlPagamento")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("rlPago"));
+    }
     rel.QRLabel13->texto = EstadoLogin().dsCidade;
     if (zv::rel::Elemento* nota = rel.QrMdRel.elemento(QStringLiteral("QRLabel14")))
         nota->texto = QStringLiteral("# DOCUMENTO SEM VALOR FISCAL.PELO QUAL DAMOS PLENA E TOTAL QUITAÇÃO #");

@@ -175,6 +175,7 @@ TEST_F(DuplicatasTeste, TelaMarcaEImprime)
     const auto recibo = zv::teste::previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("recibo-duplicatas.png"));
     ASSERT_NE(recibo, nullptr);
     EXPECT_EQ(recibo->textosDe(QStringLiteral("dsDocumento")), (QStringList{QStringLiteral("001"), QStringLiteral("002")}));
+    EXPECT_EQ(recibo->textosDe(QStringLiteral("rlPago")), (QStringList{QStringLiteral("200,00"), QStringLiteral("100,00")}));
     EXPECT_EQ(recibo->textosDe(QStringLiteral("QRLblValor")), QStringList{QStringLiteral("300,00")});
 
     // A new search clears the marks.
