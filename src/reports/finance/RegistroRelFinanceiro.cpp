@@ -9,12 +9,15 @@
 #include "reports/finance/comparativos/GrafVendedores.h"
 #include "reports/finance/analises/GrafEstoque.h"
 #include "reports/finance/analises/GrafVendas.h"
+#include "reports/finance/duplicatas/frmImpDup.h"
+#include "reports/finance/extratos/ExtCliente.h"
 #include "reports/finance/telas/ConReceb_Pagamentos.h"
 #include "reports/finance/telas/ConsultaFinanceiro.h"
 #include "reports/finance/telas/FrmImpPosFin.h"
 #include "reports/finance/telas/FrmImpRelRecibos.h"
 #include "reports/finance/telas/GrafPendencias.h"
 #include "reports/finance/telas/ResumoFinanceiro.h"
+#include "reports/finance/tiposcobranca/cdcobranca.h"
 
 namespace zv::relfinanceiro {
 
@@ -34,6 +37,9 @@ void registraTelas()
     registraTela(QStringLiteral("ConparativoCompraeVenda1"), [](QWidget* pai) { return new TFrmGrafEntradaSaidas(pai); });
     registraTela(QStringLiteral("MiGrafVendas"), [](QWidget* pai) { return new TFrmGrafVendas(pai); });
     registraTela(QStringLiteral("miGrafEstoque"), [](QWidget* pai) { return new TFrmGrafEstoque(pai); });
+    registraTela(QStringLiteral("MiDuplicata"), [](QWidget* pai) { return new TFrmDuplicata(pai); });
+    registraTela(QStringLiteral("MiExCliente"), [](QWidget* pai) { return new TFrmExtratoCli(pai); });
+    registraTela(QStringLiteral("miCadCobranca"), [](QWidget* pai) { return new TFrmcdCobranca(pai); });
 }
 
 } // namespace zv::relfinanceiro

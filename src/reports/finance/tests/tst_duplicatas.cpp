@@ -129,3 +129,61 @@ TEST_F(DuplicatasTeste, ImprimeSoAsMarcadasAbertas)
 }
 
 } // namespace
+
+#include "reports/finance/duplicatas/frmImpDup.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "PreviaRelatorio.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+// From the menu: a debtor of kind 'I' without a customer row is listed with her open installments;
+// printing asks for a debtor and a mark first; two marked installments print two bills with her
+// debtor block and a receipt of the two.
+TEST_F(DuplicatasTeste, TelaMarcaEImprime)
+{
+    auto* t = abre<TFrmDuplicata>("MiDuplicata", 48, "0");
+    ASSERT_NE(t, nullptr);
+    t->BtnMdImprimir->click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione o sacado!"));
+    t->CbxDevedor->setCurrentIndex(0);
+    t->CbxDevedorChange();
+    EXPECT_EQ(t->CBCodigoCli->currentText(), QStringLiteral("10"));
+    EXPECT_EQ(t->LblRG->text(), QStringLiteral("RG / I.E..........:  RG-77"));
+    EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> 3"));
+    EXPECT_EQ(t->SgDados->rowCount(), 4);
+    t->BtnMdImprimir->click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione pelo menos um lançamento."));
+
+    // The rows of launch L1 (the first and the third: by due date).
+    for (int r = 0; r < 3; ++r)
+        if (t->SgDados->item(r, 1)->text() == QLatin1String("L1"))
+            t->SgDadosMouseUp(r);
+    const auto bills = zv::teste::previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("duplicatas.png"));
+    ASSERT_NE(bills, nullptr);
+    EXPECT_EQ(bills->textosDe(QStringLiteral("QRDBDocumento")), (QStringList{QStringLiteral("001"), QStringLiteral("002")}));
+    EXPECT_EQ(bills->textosDe(QStringLiteral("QRLblDevedor")), (QStringList{QStringLiteral("ANA"), QStringLiteral("ANA")}));
+    EXPECT_EQ(bills->textosDe(QStringLiteral("QRLblRG")).value(0), QStringLiteral("RG-77"));
+
+    t->RgLayout->setItemIndex(1);
+    const auto recibo = zv::teste::previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("recibo-duplicatas.png"));
+    ASSERT_NE(recibo, nullptr);
+    EXPECT_EQ(recibo->textosDe(QStringLiteral("dsDocumento")), (QStringList{QStringLiteral("001"), QStringLiteral("002")}));
+    EXPECT_EQ(recibo->textosDe(QStringLiteral("rlPago")), (QStringList{QStringLiteral("200,00"), QStringLiteral("100,00")}));
+    EXPECT_EQ(recibo->textosDe(QStringLiteral("QRLblValor")), QStringList{QStringLiteral("300,00")});
+
+    // A new search clears the marks.
+    t->EdtLancamento->setText(QStringLiteral("L2"));
+    t->spdbtnPesquisar->click();
+    EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> 1"));
+    t->BtnMdImprimir->click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione pelo menos um lançamento."));
+}
+
+} // namespace
