@@ -121,6 +121,7 @@ TEST_F(CartaTeste, TelaPeloRegistroEscolhido)
     EXPECT_EQ(t->lbListados->text(), QStringLiteral("Listados-> 3"));
     EXPECT_EQ(t->LblTotal->text(), QStringLiteral("Total-----> 1.234,50"));
     EXPECT_EQ(t->modeloParcelas->item(2, 3)->text(), QStringLiteral("R$ 34,50"));
+    zv::teste::foto(t, QStringLiteral("financeiro-carta-devedor.png"));
 
     zv::teste::clica(t->BitBtn1);
     EXPECT_FALSE(t->RichEdit1->isReadOnly());
