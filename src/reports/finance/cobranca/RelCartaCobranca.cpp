@@ -14,14 +14,15 @@ TfrmRelCarta::TfrmRelCarta(const QString& empresa, const QString& endereco, cons
     QRMdRel.defineDados(Dados({QStringLiteral("linha")}, {{1}}));
     const double l = QRMdRel.larguraUtil();
 
-    Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoPagina, 40);
+    // The logo, when the program's folder holds one, under the date.
+    const QString logo = QStringLiteral("Logo_Cupom.JPG");
+    const bool temLogo = QFile::exists(logo);
+    Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoPagina, temLogo ? 40 : 16);
     cab.nome = QStringLiteral("QRB1");
     cab.texto(0, 0, l - 50, 7, empresa).tamanhoFonte(12).negrito().chamado(QStringLiteral("QRLblEmpresa"));
     cab.texto(0, 7, l - 50, 5, endereco).tamanhoFonte(8).chamado(QStringLiteral("QRLblEndereco"));
     cab.sistema(l - 45, 0, 45, 5, Sistema::DataHora).aDireita().chamado(QStringLiteral("QRSysData1"));
-    // The logo, when the program's folder holds one.
-    const QString logo = QStringLiteral("Logo_Cupom.JPG");
-    if (QFile::exists(logo))
+    if (temLogo)
         cab.imagem(l - 45, 6, 45, 30, QImage(logo)).chamado(QStringLiteral("QRImage1"));
 
     Banda& det = QRMdRel.banda(TipoBanda::Detalhe, 40);

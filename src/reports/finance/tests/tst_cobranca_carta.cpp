@@ -121,6 +121,7 @@ TEST_F(CartaTeste, TelaPeloRegistroEscolhido)
     EXPECT_EQ(t->lbListados->text(), QStringLiteral("Listados-> 3"));
     EXPECT_EQ(t->LblTotal->text(), QStringLiteral("Total-----> 1.234,50"));
     EXPECT_EQ(t->modeloParcelas->item(2, 3)->text(), QStringLiteral("R$ 34,50"));
+    zv::teste::foto(t, QStringLiteral("financeiro-carta-devedor.png"));
 
     zv::teste::clica(t->BitBtn1);
     EXPECT_FALSE(t->RichEdit1->isReadOnly());
@@ -136,6 +137,15 @@ TEST_F(CartaTeste, TelaPeloRegistroEscolhido)
     EXPECT_TRUE(t->RichEdit1->isReadOnly());
     EXPECT_TRUE(t->BitBtn1->isEnabled());
     EXPECT_FALSE(t->btnSalvar->isEnabled());
+
+    // A save the database refuses puts the text back and says so.
+    zv::teste::clica(t->BitBtn1);
+    t->RichEdit1->setPlainText(QStringLiteral("com um nulo ") + QChar(0));
+    mensagens().responde({true});
+    zv::teste::clica(t->btnSalvar);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não foi possível salvar os dados: "));
+    EXPECT_EQ(t->RichEdit1->toPlainText(), textoCartaPadrao());
+    EXPECT_TRUE(t->RichEdit1->isReadOnly());
 
     zv::teste::clica(t->BitBtn1);
     t->RichEdit1->setPlainText(QStringLiteral("Sr. 'X', pague @valor."));

@@ -81,6 +81,7 @@ TEST_F(ExtratoTeste, TelaTotalEImpressao)
     t->CheckListBox1->item(0)->setCheckState(Qt::Checked);
     EXPECT_EQ(t->CheckListBox1->item(2)->checkState(), Qt::Checked);
     EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("1234567890,22"));
+    zv::teste::foto(t, QStringLiteral("financeiro-extrato-marcado.png"));
     t->CbxAssinante->setCurrentIndex(0);
     const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("financeiro-extrato-rel.png"));
     ASSERT_TRUE(paginas);
