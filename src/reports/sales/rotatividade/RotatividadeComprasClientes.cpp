@@ -37,10 +37,28 @@ QList<TCodigoNome> vendedores(const QSqlDatabase& db)
 const char* const CondicoesLancamento = "WHERE L.dsStatus IN ('E','X','F') AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G')";
 const char* const ItemDoLancamento = "I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus AND I.cdPessoa = L.cdPessoa";
 
-void periodo(ConsultaPreparada& c, const FiltroRotatividadeClientes& f)
+// The period, the customer's own conditions (type, region, salesman, the customer) and the codes.
+void periodoECliente(ConsultaPreparada& c, const FiltroRotatividadeClientes& f)
 {
     c << QStringLiteral("AND L.dtEmissao >= :DATA1 AND L.dtEmissao < :FIM");
     c.param(QStringLiteral("DATA1"), inicioRotatividadeClientes(f)).param(QStringLiteral("FIM"), fimRotatividadeClientes(f));
+    switch (f.opcao) {
+    case FiltroClientes::TipoCliente:
+        c << QStringLiteral("AND C.cdCodigo = :CODIGO");
+        break;
+    case FiltroClientes::Regiao:
+        c << QStringLiteral("AND C.cdRegiao = :CODIGO");
+        break;
+    case FiltroClientes::Vendedor:
+        c << QStringLiteral("AND L.cdComissao = :CODIGO");
+        break;
+    case FiltroClientes::Cliente:
+        c << QStringLiteral("AND L.cdPessoa = :CODIGO");
+        break;
+    default:
+        break;
+    }
+    c.param(QStringLiteral("CODIGO"), f.codigo.value_or(0)).param(QStringLiteral("CODIGOG"), f.segundo.value_or(0));
 }
 
 } // namespace
@@ -157,33 +175,13 @@ ConsultaPreparada consultaClientesRotatividade(const FiltroRotatividadeClientes&
     if (f.opcao == FiltroClientes::TipoCliente || f.opcao == FiltroClientes::Regiao)
         c << QStringLiteral("INNER JOIN Cliente C ON C.cdPessoa = P.cdPessoa");
     c << QLatin1String(CondicoesLancamento);
-    periodo(c, f);
-    switch (f.opcao) {
-    case FiltroClientes::TipoCliente:
-        c << QStringLiteral("AND C.cdCodigo = :CODIGO");
-        break;
-    case FiltroClientes::Regiao:
-        c << QStringLiteral("AND C.cdRegiao = :CODIGO");
-        break;
-    case FiltroClientes::Vendedor:
-        c << QStringLiteral("AND L.cdComissao = :CODIGO");
-        break;
-    case FiltroClientes::Cliente:
-        c << QStringLiteral("AND L.cdPessoa = :CODIGO");
-        break;
-    case FiltroClientes::Fabricante:
+    periodoECliente(c, f);
+    if (porFabricante(f.opcao))
         c << QStringLiteral("AND F.cdPessoa = :CODIGO");
-        break;
-    case FiltroClientes::FabricanteGrupo:
-        c << QStringLiteral("AND F.cdPessoa = :CODIGO AND PR.cdGrupo = :CODIGOG");
-        break;
-    case FiltroClientes::FabricanteVendedor:
-        c << QStringLiteral("AND F.cdPessoa = :CODIGO AND L.cdComissao = :CODIGOG");
-        break;
-    case FiltroClientes::Nenhum:
-        break;
-    }
-    c.param(QStringLiteral("CODIGO"), f.codigo.value_or(0)).param(QStringLiteral("CODIGOG"), f.segundo.value_or(0));
+    if (f.opcao == FiltroClientes::FabricanteGrupo)
+        c << QStringLiteral("AND PR.cdGrupo = :CODIGOG");
+    else if (f.opcao == FiltroClientes::FabricanteVendedor)
+        c << QStringLiteral("AND L.cdComissao = :CODIGOG");
     c << QStringLiteral("GROUP BY P.cdPessoa, P.nmPessoa ORDER BY P.nmPessoa");
     return c;
 }
@@ -222,24 +220,7 @@ ConsultaPreparada consultaMesesClientes(const FiltroRotatividadeClientes& f)
                 c << QStringLiteral("AND L.cdComissao = :CODIGOG");
         }
     }
-    periodo(c, f);
-    switch (f.opcao) {
-    case FiltroClientes::TipoCliente:
-        c << QStringLiteral("AND C.cdCodigo = :CODIGO");
-        break;
-    case FiltroClientes::Regiao:
-        c << QStringLiteral("AND C.cdRegiao = :CODIGO");
-        break;
-    case FiltroClientes::Vendedor:
-        c << QStringLiteral("AND L.cdComissao = :CODIGO");
-        break;
-    case FiltroClientes::Cliente:
-        c << QStringLiteral("AND L.cdPessoa = :CODIGO");
-        break;
-    default:
-        break;
-    }
-    c.param(QStringLiteral("CODIGO"), f.codigo.value_or(0)).param(QStringLiteral("CODIGOG"), f.segundo.value_or(0));
+    periodoECliente(c, f);
     c << QStringLiteral("GROUP BY L.cdPessoa, zv_ano(L.dtEmissao), zv_mes(L.dtEmissao)");
     return c;
 }

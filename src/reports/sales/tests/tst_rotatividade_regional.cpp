@@ -9,7 +9,10 @@
 #include "reports/sales/rotatividade/RelVendasRegional.h"
 #include "reports/sales/rotatividade/RotatividadeRegional.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QSet>
+#include <QTimer>
 #include <QDateEdit>
 #include <QLineEdit>
 
@@ -125,4 +128,27 @@ TEST_F(RotatividadeRegionalTeste, ListasDasOpcoes)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprNome")), QStringList{QStringLiteral("BETO")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QRGrupo")), QStringList{QStringLiteral("Tipo de Cliente: ATACADO")});
+}
+
+// A click on "Imprimir" while a print is shown does nothing: one preview, not two.
+TEST_F(RotatividadeRegionalTeste, CliqueDuranteImpressaoIgnorado)
+{
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    QSet<QWidget*> previas;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
+            previas.insert(v);
+            v->accept();
+        }
+    });
+    espera.start();
+    QTimer::singleShot(0, t, [t] { t->BtnMdImprimirClick(); });
+    t->BtnMdImprimirClick();
+    espera.stop();
+    EXPECT_EQ(previas.size(), 1);
+    // Afterwards the button prints again.
+    EXPECT_NE(imprime(t, QString()), nullptr);
 }
