@@ -106,6 +106,7 @@ const std::vector<PaginaFonte>& fonte()
             {827, "Impressão de Cheques ", ""}, {828, "Resumo de vendas no cartão", ""},
             {829, "Carta de Cobrança", ""}, {837, "Cobrança", ""}, {849, "Boletos pré-impressos", ""},
             {850, "Lote e validade dos produtos", ""}, {260, "Consignações", ""},
+            {873, "Aparelhos & Ativação", ""},
         }},
         {"TbSUti", "Utilitários", {
             {51, "Senhas", "N A E"}, {52, "Configurações do sistema", "A"},

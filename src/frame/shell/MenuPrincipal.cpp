@@ -196,7 +196,7 @@ const DefItem Itens[] = {
     {"MiSaida", "MiAnalticocomFinanceiro", "Analítico com Financeiro...", 42, "0", 0, T},
     {"MiSaida", "MiSaidasS", "&Sintético de Saídas...", 42, "0", 0, T},
     {"MiSaida", "MiRotRegional", "Rotatividade Regional...", 42, "0", 0, T},
-    {"MiSaida", "AparelhosAtivao1", "Aparelhos & Ativação", 0, "", Oculto | Desabilitado, T},
+    {"MiSaida", "AparelhosAtivao1", "Aparelhos & Ativação", 873, "V", Oculto | Desabilitado, T},
     {"MiSaida", "miSaidaProdutoComposto", "&Produtos Compostos...", 42, "0", 0, T},
     {"MiSaida", "RelSimplificado", "Descontos Concedidos nas Vendas...", 871, "V", SemCasc, T},
     {"MiRelatorios", "teste1", "Controle de Estoque...", 43, "V", Oculto, T},
@@ -747,8 +747,11 @@ void AdaptaMenuAoLogin(TFormPrincipal& p)
     }
     if (estado.habilitaLoteValidade)
         mostra("Loteevalidadedosprodutos1", true);
+    // The devices and activations report is for stores that sell phones (AltCliente "S").
     if (QAction* a = item("AparelhosAtivao1")) {
-        a->setProperty(PropLiberado, estado.AltCliente == QLatin1String("S"));
+        const bool celulares = estado.AltCliente == QLatin1String("S");
+        a->setVisible(celulares);
+        a->setProperty(PropLiberado, celulares);
         AtualizaItemMenu(a);
     }
     mostra("miRemarcacaoPreco", estado.informarRemarcacao);

@@ -267,9 +267,9 @@ TEST_F(Menu, AjustesDoLogin)
 {
     tela(QStringLiteral("AparelhosAtivao1"));
     tela(QStringLiteral("Lista1"));
-    item(QStringLiteral("AparelhosAtivao1"))->setVisible(true); // hidden actions are never enabled
     zv::db::executa(db(), QStringLiteral("UPDATE Configuracao SET livraria = 1"));
     EXPECT_FALSE(item(QStringLiteral("Lista1"))->isVisible());
+    EXPECT_FALSE(item(QStringLiteral("AparelhosAtivao1"))->isVisible());
     EXPECT_FALSE(item(QStringLiteral("AparelhosAtivao1"))->isEnabled());
     EstadoLogin().AltCliente = QStringLiteral("S");
     EstadoLogin().informarRemarcacao = true;
@@ -279,6 +279,8 @@ TEST_F(Menu, AjustesDoLogin)
         EXPECT_TRUE(item(QString::fromLatin1(n))->isVisible()) << n;
     for (const char* n : {"MiMedico", "MiConvenio", "MIComparativovendasporperiodo", "MiMargemTeoricaMargemReal"})
         EXPECT_FALSE(item(QString::fromLatin1(n))->isVisible()) << n;
+    // A store that sells phones sees the devices report and can open it.
+    EXPECT_TRUE(item(QStringLiteral("AparelhosAtivao1"))->isVisible());
     EXPECT_TRUE(item(QStringLiteral("AparelhosAtivao1"))->isEnabled());
     EXPECT_TRUE(item(QStringLiteral("Lista1"))->isEnabled()); // registered while hidden, usable once shown
 
@@ -286,6 +288,7 @@ TEST_F(Menu, AjustesDoLogin)
     EstadoLogin().informarRemarcacao = false;
     EstadoLogin().ramoAtividade = QStringLiteral("H");
     AdaptaMenuAoLogin(*p);
+    EXPECT_FALSE(item(QStringLiteral("AparelhosAtivao1"))->isVisible());
     EXPECT_FALSE(item(QStringLiteral("AparelhosAtivao1"))->isEnabled());
     EXPECT_FALSE(item(QStringLiteral("miRemarcacaoPreco"))->isVisible());
 }

@@ -1,0 +1,36 @@
+#include "reports/sales/acompanhamento/Aparelhos.h"
+
+namespace zv::relvendas {
+
+ConsultaPreparada consultaAparelhos(bool ativacoes, const QDate& inicio, const QDate& fim)
+{
+    ConsultaPreparada c;
+    if (ativacoes) {
+        c << QStringLiteral("SELECT dtData AS dtEmissao, dsLancamento AS cdProduto, vlvalor AS vlUnitario, cdTipo AS dsNumSerie,")
+          << QStringLiteral(" cdTipo AS dsReferencia, cdTipo AS nmProduto, vlvalor AS vlCompra")
+          << QStringLiteral(" FROM Ativacao WHERE dtData >= :DTE1 AND dtData <= :DTE2 ORDER BY dtData, cdTipo");
+    } else {
+        c << QStringLiteral("SELECT L.dtEmissao, I.cdProduto, P.cdFabricante, P.nmProduto, L.vlValor, I.vlUnitario, P.vlCompra,")
+          << QStringLiteral(" P.dsReferencia, I.dsNumSerie")
+          << QStringLiteral(" FROM Lancto L JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.cdPessoa = L.cdPessoa")
+          << QStringLiteral("  AND I.dsStatus = L.dsStatus")
+          << QStringLiteral(" JOIN Pessoa C ON C.cdPessoa = L.cdPessoa JOIN Produto P ON P.cdProduto = I.cdProduto")
+          << QStringLiteral(" JOIN Grupo G ON G.cdGrupo = P.cdGrupo")
+          << QStringLiteral(" WHERE L.dtEmissao >= :DTE1 AND L.dtEmissao <= :DTE2 AND I.dsCancelado IS NULL")
+          << QStringLiteral("  AND G.nmGrupo = 'CELULAR' AND I.dsStatus IN ('E', 'X', 'F')")
+          << QStringLiteral(" ORDER BY L.dtEmissao, P.nmProduto");
+    }
+    c.param(QStringLiteral("DTE1"), inicio).param(QStringLiteral("DTE2"), fim);
+    return c;
+}
+
+QString nomeTipoAtivacao(int tipo)
+{
+    switch (tipo) {
+    case 1: return QStringLiteral("Ativação Pré");
+    case 2: return QStringLiteral("Troca");
+    default: return QStringLiteral("Ativação Pós");
+    }
+}
+
+} // namespace zv::relvendas

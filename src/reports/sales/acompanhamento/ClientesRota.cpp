@@ -1,0 +1,107 @@
+#include "reports/sales/acompanhamento/ClientesRota.h"
+
+#include "frame/util/FuncoesTexto.h"
+#include "platform/report/Mascara.h"
+
+namespace zv::relvendas {
+
+ConsultaPreparada consultaRotas()
+{
+    return ConsultaPreparada(QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY 1"));
+}
+
+ConsultaPreparada consultaUFs()
+{
+    return ConsultaPreparada(QStringLiteral("SELECT dsUF AS UF FROM Estado ORDER BY 1"));
+}
+
+ConsultaPreparada consultaCidades(const QString& uf)
+{
+    ConsultaPreparada c(QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF LIKE :UF ORDER BY 1"));
+    c.param(QStringLiteral("UF"), uf + QLatin1Char('%'));
+    return c;
+}
+
+ConsultaPreparada consultaBairros(const QStringList& cidades)
+{
+    ConsultaPreparada c(QStringLiteral("SELECT DISTINCT dsBairro FROM Endereco"));
+    if (cidades.isEmpty())
+        return c << QStringLiteral("WHERE 1 = 0");
+    QList<QVariant> valores;
+    for (const QString& cd : cidades)
+        valores << cd;
+    const QString lista = c.lista(QStringLiteral("cid"), valores);
+    return c << QStringLiteral("WHERE cdMunicipio IN (") + lista + QStringLiteral(") ORDER BY 1");
+}
+
+ConsultaPreparada consultaVendedoresRota()
+{
+    return ConsultaPreparada(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
+                                            "JOIN Cargo C ON C.cdCargo = F.cdCargo "
+                                            "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' AND C.nmCargo = 'Vendedor' ORDER BY P.nmPessoa"));
+}
+
+ConsultaPreparada consultaClientesRota(const FiltroClientesRota& f)
+{
+    ConsultaPreparada c;
+    c << QStringLiteral("SELECT PE.cdPessoa AS codCliente, PE.nmPessoa AS nomeCliente, CLI.cdRegiao AS codRegiao, RE.dsRegiao AS regiao,")
+      << QStringLiteral(" EN.nmLogradouro AS rua, EN.nrNumero AS numero, TRIM(EN.dsBairro) AS bairro, EN.cdMunicipio AS codCidade,")
+      << QStringLiteral(" MUN.dsMunicipio AS cidade, MIN(TELEFONE.nmTelefone) AS telefone_1, MAX(TELEFONE.nmTelefone) AS telefone_2")
+      << QStringLiteral(" FROM Pessoa PE JOIN Cliente CLI ON CLI.cdPessoa = PE.cdPessoa")
+      << QStringLiteral(" LEFT JOIN Pessoa VENDEDOR ON CLI.cdPessoa_1 = VENDEDOR.cdPessoa")
+      << QStringLiteral(" JOIN Regiao RE ON RE.cdRegiao = CLI.cdRegiao")
+      << QStringLiteral(" JOIN Endereco EN ON EN.cdPessoa = PE.cdPessoa")
+      << QStringLiteral(" LEFT JOIN Telefone TELEFONE ON TELEFONE.cdPessoa = PE.cdPessoa")
+      << QStringLiteral(" LEFT JOIN Municipio MUN ON MUN.cdMunicipio = EN.cdMunicipio")
+      << QStringLiteral("WHERE 1 = 1");
+    if (f.situacao == 1)
+        c << QStringLiteral("AND PE.dsAtivo = 'S'");
+    else if (f.situacao == 2)
+        c << QStringLiteral("AND PE.dsAtivo = 'N'");
+    if (f.pessoa == 1)
+        c << QStringLiteral("AND PE.Existir = 'F'");
+    else if (f.pessoa == 2)
+        c << QStringLiteral("AND PE.Existir = 'J'");
+    if (f.tipoCliente) {
+        c << QStringLiteral("AND CLI.cdCodigo = :TIPOCLIENTE");
+        c.param(QStringLiteral("TIPOCLIENTE"), *f.tipoCliente);
+    }
+    if (!f.uf.isEmpty()) {
+        c << QStringLiteral("AND EN.dsUF = :UF");
+        c.param(QStringLiteral("UF"), f.uf);
+    }
+    if (f.rota) {
+        c << QStringLiteral("AND CLI.cdRegiao = :CODREGIAO");
+        c.param(QStringLiteral("CODREGIAO"), *f.rota);
+    }
+    if (!f.todasCidades) {
+        if (f.cidades.isEmpty()) {
+            c << QStringLiteral("AND 1 = 0");
+        } else {
+            QList<QVariant> valores;
+            for (const QString& cd : f.cidades)
+                valores << cd;
+            const QString lista = c.lista(QStringLiteral("cid"), valores);
+            c << QStringLiteral("AND EN.cdMunicipio IN (") + lista + QStringLiteral(")");
+        }
+    }
+    if (!f.bairro.isEmpty()) {
+        c << QStringLiteral("AND EN.dsBairro = :BAIRRO");
+        c.param(QStringLiteral("BAIRRO"), f.bairro);
+    }
+    if (f.vendedor) {
+        c << QStringLiteral("AND VENDEDOR.cdPessoa = :CODVENDEDOR");
+        c.param(QStringLiteral("CODVENDEDOR"), *f.vendedor);
+    }
+    c << QStringLiteral("GROUP BY PE.cdPessoa, PE.nmPessoa, CLI.cdRegiao, EN.dsUF, RE.dsRegiao, EN.nmLogradouro, EN.nrNumero, EN.dsBairro,")
+      << QStringLiteral(" EN.cdMunicipio, MUN.dsMunicipio")
+      << QStringLiteral("ORDER BY RE.dsRegiao, EN.dsUF, MUN.dsMunicipio, EN.dsBairro, PE.nmPessoa");
+    return c;
+}
+
+QString telefoneRota(const QString& telefone)
+{
+    return zv::rel::formata(SoDigitosTexto(telefone), QStringLiteral("!(000) 0000-0000;0;*"));
+}
+
+} // namespace zv::relvendas

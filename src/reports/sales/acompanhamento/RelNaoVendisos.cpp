@@ -1,0 +1,56 @@
+#include "reports/sales/acompanhamento/RelNaoVendisos.h"
+
+using namespace zv::rel;
+
+namespace {
+
+double numero(const Registro& r, const char* coluna) { return r.valor(QString::fromLatin1(coluna)).toDouble(); }
+
+} // namespace
+
+TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
+    : TFrmMdRel(parent)
+{
+    setObjectName(QStringLiteral("RelNaoVendidos"));
+    setWindowTitle(QStringLiteral("Relatório de itens não vendidos"));
+    const double l = QRMdRel.larguraUtil();
+    QRB1->altura = 42;
+    QRLabel13 = &QRB1->texto(2, 23, l - 4, 5, QString()).chamado(QStringLiteral("QRLabel13"));
+    QRLabel14 = &QRB1->texto(2, 28.5, l - 4, 5, QString()).chamado(QStringLiteral("QRLabel14"));
+    struct Coluna { const char* titulo; const char* campo; double x, w; const char* mascara; };
+    // Columns (mm) shared by the captions and the detail line.
+    const Coluna colunas[] = {
+        {"Código", "cdProduto", 0, 12, ""},        {"Codigo Barras", "cdFabricante", 12, 24, ""},
+        {"Referência", "dsReferencia", 36, 18, ""}, {"Descrição", "nmProduto", 54, 50, ""},
+        {"Und", "dsUnidade", 104, 8, ""},          {"Estoque", "nrqtdreal", 112, 15, "0.00"},
+        {"P_Aquisiç", "nrCustoAquisicao", 127, 16, "0.00"}, {"P_Venda", "vlPreco", 143, 16, "0.00"},
+    };
+    const double xUltCompra = 160, xUltVenda = 178;
+    Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
+    d.nome = QStringLiteral("QRBand1");
+    for (const Coluna& c : colunas) {
+        Elemento& t = QRB1->texto(c.x, 36, c.w, 5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(7);
+        Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.campo)).tamanhoFonte(7).chamado(QStringLiteral("QRDB") + QString::fromLatin1(c.campo));
+        if (*c.mascara) {
+            t.aDireita();
+            e.comMascara(QString::fromLatin1(c.mascara)).aDireita();
+        }
+    }
+    QRB1->texto(xUltCompra, 36, 18, 5, QStringLiteral("Ult. Compra")).negrito().tamanhoFonte(7).aDireita();
+    QRB1->texto(xUltVenda, 36, l - xUltVenda, 5, QStringLiteral("Ult. Venda")).negrito().tamanhoFonte(7).aDireita();
+    QRB1->linha(0, 41.5, l, 41.5);
+    qrlblUltCompra = &d.campo(xUltCompra, 0, 18, 4.5, QStringLiteral("dtUltCompra")).comMascara(QStringLiteral("dd/mm/yyyy")).tamanhoFonte(7)
+                          .aDireita().chamado(QStringLiteral("qrlblUltCompra"));
+    QRLabel8 = &d.campo(xUltVenda, 0, l - xUltVenda, 4.5, QStringLiteral("dtUltVenda")).comMascara(QStringLiteral("dd/mm/yyyy")).tamanhoFonte(7)
+                    .aDireita().chamado(QStringLiteral("QRLabel8"));
+
+    Banda& s = QRMdRel.banda(TipoBanda::Resumo, 7);
+    s.nome = QStringLiteral("QRBand2");
+    s.linha(0, 0.5, l, 0.5);
+    s.texto(0, 1.5, 25, 5, QStringLiteral("Listados ->")).negrito();
+    s.total(25, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto")).comMascara(QStringLiteral("0")).chamado(QStringLiteral("QRExprListados"));
+    s.total(117, 1.5, 26, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "nrCustoAquisicao"); })
+        .comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotalCusto"));
+    s.total(143 - 10, 1.5, 26, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "vlPreco"); })
+        .comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotalVenda"));
+}

@@ -1,0 +1,118 @@
+// The devices and activations report: its menu item for phone stores, its right, both lists.
+#include "PreviaRelatorio.h"
+#include "TestePrincipal.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "platform/db/Relogio.h"
+#include "reports/sales/acompanhamento/RegistroAcompanhamento.h"
+#include "reports/sales/acompanhamento/RelAparelho.h"
+
+#include <QDateEdit>
+
+using zv::teste::insere;
+
+class AparelhosTela : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        zv::relvendas::registraTelasAcompanhamento();
+        p->show();
+        zv::db::Relogio::fixaEstacao(QDateTime(QDate(2025, 3, 10), QTime(9, 0)));
+        insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 300}, {QStringLiteral("nmPessoa"), QStringLiteral("CLIENTE")},
+                                                {QStringLiteral("Ser"), QStringLiteral("C")}});
+        for (const auto& [cd, nome] : {std::pair{1, "CELULAR"}, std::pair{2, "ACESSORIOS"}})
+            insere(db(), QStringLiteral("Grupo"), {{QStringLiteral("cdGrupo"), cd}, {QStringLiteral("nmGrupo"), QString::fromLatin1(nome)}});
+        struct Produto { int cd; const char* nome; int grupo; double compra; };
+        for (const Produto& pr : {Produto{10, "MOTO G", 1, 800.0}, Produto{11, "GALAXY", 1, 1200.5}, Produto{12, "CAPA", 2, 5.0}})
+            insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), pr.cd}, {QStringLiteral("nmProduto"), QString::fromLatin1(pr.nome)},
+                                                     {QStringLiteral("cdGrupo"), pr.grupo}, {QStringLiteral("vlCompra"), pr.compra},
+                                                     {QStringLiteral("dsReferencia"), QStringLiteral("R%1").arg(pr.cd)}});
+        struct Item { const char* lancto; const char* status; QDate dia; int produto; double preco; bool cancelado; };
+        const Item itens[] = {
+            {"V1", "E", QDate(2025, 3, 10), 11, 1500.0, false}, {"V2", "F", QDate(2025, 3, 9), 10, 999.9, false},
+            {"V3", "E", QDate(2025, 3, 10), 12, 20.0, false},   // another group
+            {"V4", "E", QDate(2025, 3, 10), 10, 990.0, true},   // cancelled item
+            {"V5", "C", QDate(2025, 3, 10), 10, 700.0, false},  // a purchase
+            {"V6", "E", QDate(2025, 3, 11), 10, 950.0, false},  // after the period
+        };
+        for (const Item& i : itens) {
+            insere(db(), QStringLiteral("Lancto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(i.lancto)}, {QStringLiteral("cdPessoa"), 300},
+                                                    {QStringLiteral("dsStatus"), QString::fromLatin1(i.status)}, {QStringLiteral("dtEmissao"), i.dia}});
+            insere(db(), QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(i.lancto)}, {QStringLiteral("cdPessoa"), 300},
+                                                     {QStringLiteral("dsStatus"), QString::fromLatin1(i.status)}, {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                                                     {QStringLiteral("cdProduto"), i.produto}, {QStringLiteral("nrQtd"), 1.0},
+                                                     {QStringLiteral("vlUnitario"), i.preco}, {QStringLiteral("dsnumserie"), QStringLiteral("SN-") + QString::fromLatin1(i.lancto)},
+                                                     {QStringLiteral("dsCancelado"), i.cancelado ? QVariant(QStringLiteral("S")) : QVariant()}});
+        }
+        struct Ativ { const char* lancto; QDate dia; int tipo; const char* valor; };
+        for (const Ativ& a : {Ativ{"A1", QDate(2025, 3, 9), 3, "49.90"}, Ativ{"A2", QDate(2025, 3, 9), 2, "10.05"},
+                              Ativ{"A3", QDate(2025, 3, 10), 1, "15.00"}, Ativ{"A4", QDate(2025, 3, 11), 1, "99.00"}})
+            insere(db(), QStringLiteral("Ativacao"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(a.lancto)}, {QStringLiteral("dtData"), a.dia},
+                                                      {QStringLiteral("cdTipo"), a.tipo}, {QStringLiteral("vlvalor"), QString::fromLatin1(a.valor)}});
+    }
+};
+
+// The item shows only where the store sells phones, opens with its right, and is refused without it.
+TEST_F(AparelhosTela, ItemDoMenuSoParaLojaDeCelulares)
+{
+    QAction* a = item(QStringLiteral("AparelhosAtivao1"));
+    ASSERT_NE(a, nullptr);
+    AdaptaMenuAoLogin(*p);
+    EXPECT_FALSE(a->isVisible());
+    EstadoLogin().AltCliente = QStringLiteral("S");
+    AdaptaMenuAoLogin(*p);
+    EXPECT_TRUE(a->isVisible());
+    ASSERT_TRUE(a->isEnabled());
+    a->trigger();
+    zv::teste::processa();
+    EXPECT_EQ(TelaAberta(QStringLiteral("AparelhosAtivao1")), nullptr) << "opened without the right";
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
+    auto* t = abreDoMenu<TFrmAparelho>("AparelhosAtivao1", 873, "V", "aparelhos");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->DTinicial->date(), QDate(2025, 3, 10));
+    EXPECT_EQ(t->DTfinal->date(), QDate(2025, 3, 10));
+    EXPECT_EQ(t->RgOpcao->ItemIndex(), 0);
+    zv::teste::foto(t, QStringLiteral("aparelhos.png"));
+}
+
+// Devices: live sales of the group 'CELULAR' in the period, cost and price totalled. Activations:
+// launch, kind and value, only the value totalled.
+TEST_F(AparelhosTela, VendasDeAparelhosEAtivacoes)
+{
+    EstadoLogin().AltCliente = QStringLiteral("S");
+    AdaptaMenuAoLogin(*p);
+    auto* t = abreDoMenu<TFrmAparelho>("AparelhosAtivao1", 873, "V", "aparelhos");
+    ASSERT_NE(t, nullptr);
+    t->DTinicial->setDate(QDate(2025, 3, 9));
+
+    auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("aparelhos_vendas.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Venda de aparelhos no período de : 09/03/2025 a 10/03/2025")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr3")), (QStringList{"MOTO G", "GALAXY"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QreReferencia")), (QStringList{"SN-V2", "SN-V1"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprData")), (QStringList{"09/03/2025", "10/03/2025"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr14")), QStringList{QStringLiteral("2.000,50")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotalVenda")), QStringList{QStringLiteral("2.499,90")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprListados")), QStringList{QStringLiteral("2")});
+    EXPECT_TRUE(m->textosDe(QStringLiteral("QRLabel5")).isEmpty());
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel4")), QStringList{QStringLiteral("Preco venda")});
+
+    t->RgOpcao->setItemIndex(1);
+    m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("aparelhos_ativacoes.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Ativações no período de : 09/03/2025 a 10/03/2025")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), (QStringList{"A2", "A1", "A3"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel5")), (QStringList{"Troca", "Ativação Pós", "Ativação Pré"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprVenda")), (QStringList{"10,05", "49,90", "15,00"}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotalVenda")), QStringList{QStringLiteral("74,95")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel4")), QStringList{QStringLiteral("Valor")});
+    for (const char* oculto : {"QRExpr3", "QRExpr4", "QreReferencia", "QRExpr2", "QRExpr14"})
+        EXPECT_TRUE(m->textosDe(QString::fromLatin1(oculto)).isEmpty()) << oculto;
+
+    // A period without activations still previews, with a zero count.
+    t->DTinicial->setDate(QDate(2025, 1, 1));
+    t->DTfinal->setDate(QDate(2025, 1, 2));
+    m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("aparelhos_vazio.png"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprListados")), QStringList{QStringLiteral("0")});
+}
