@@ -14,6 +14,7 @@
 #include "reports/sales/vendedores/GraficoLucratividade.h"
 #include "reports/sales/vendedores/SaiVendGrupo.h"
 #include "reports/sales/rotatividade/RegistroRotatividade.h"
+#include "reports/sales/vendedores/SaidaProdutoComposto.h"
 
 namespace zv::relvendas {
 
@@ -40,6 +41,7 @@ void registraTelas()
     registraTela(QStringLiteral("MIComparativovendasporperiodo"), [](QWidget* pai) { return new TformComparativoVendaPeriodo(pai); });
     registraTela(QStringLiteral("MiMargemTeoricaMargemReal"), [](QWidget* pai) { return new TfrmMargemTeoricaMargemReal(pai); });
     registraTelasRotatividade();
+    registraTela(QStringLiteral("miSaidaProdutoComposto"), [](QWidget* pai) { return new TfrmSaidaProdutoComposto(pai); });
 }
 
 } // namespace zv::relvendas
