@@ -245,6 +245,13 @@ TEST_F(DocumentoReceberTeste, ListaPorFiltros)
     f.inicial = QDate(2024, 3, 1);
     f.final = QDate(2024, 3, 31);
     EXPECT_EQ(lancamentos(f), (QStringList{u("A1/1"), u("A2/1")}));
+    // Every debtor by name, then due date: Bruno's earlier instalment comes after Ana's.
+    documento(u("A8"), 11, u("B"), 1, {{"15,00", "0", QDate(2024, 3, 1)}});
+    f.cdPessoa = QVariant();
+    f.inicial = f.final = QDate();
+    f.situacao = sNenhum;
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A1/1"), u("A2/1"), u("A1/2"), u("A8/1")}));
+    zv::db::executa(db(), u("DELETE FROM Parcela WHERE dsLancamento = 'A8'"));
     // Texts are bound, never pasted: a quote in the search finds nothing and breaks nothing.
     f = {};
     f.ordem = oLancamento;
