@@ -377,6 +377,22 @@ TEST_F(TelaReceber, TotaisNumaThreadSoDoUltimoPedido)
         EXPECT_EQ(r.saldo, esperado.saldo);
         EXPECT_EQ(r.valor, esperado.valor);
     }
+    // A statement that fails on the worker is reported as a failure, never as totals, and the
+    // next request is answered again.
+    QStringList falhas;
+    QObject::connect(&totais, &zv::receber::TotaisEmSegundoPlano::falhou, [&](const QString& m) { falhas << m; });
+    zv::db::executa(db(), u("ALTER TABLE Parcela RENAME TO ParcelaFora"));
+    totais.pede(db(), filtro(10));
+    ASSERT_TRUE(esperaAte([&] { return !totais.pendente(); }));
+    processa();
+    EXPECT_EQ(falhas.size(), 1);
+    EXPECT_EQ(anunciados.size(), 2);
+    zv::db::executa(db(), u("ALTER TABLE ParcelaFora RENAME TO Parcela"));
+    totais.pede(db(), filtro(10));
+    ASSERT_TRUE(esperaAte([&] { return !totais.pendente(); }));
+    processa();
+    ASSERT_EQ(anunciados.size(), 3);
+    EXPECT_EQ(anunciados.last().linhas, 3);
 }
 
 // The debtor lists are not read when the screen opens; taking a debtor combo, or showing a
