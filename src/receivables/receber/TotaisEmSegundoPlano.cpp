@@ -33,7 +33,14 @@ TotaisEmSegundoPlano::~TotaisEmSegundoPlano()
 {
     if (m_thread.isRunning()) {
         m_trabalho->ultimo.store(std::numeric_limits<quint64>::max());
-        QMetaObject::invokeMethod(m_trabalhador, [t = m_trabalho] { t->fecha(); }, Qt::QueuedConnection);
+        // Run on the worker's thread before it stops (its connection belongs to it); the worker
+        // never waits for this thread, so waiting here cannot lock.
+        QMetaObject::invokeMethod(m_trabalhador, [t = m_trabalho] {
+            try {
+                t->fecha();
+            } catch (...) {
+            }
+        }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     } else {
