@@ -1,8 +1,9 @@
 // What opening the receivables list costs at 1 000 and at 100 000 open instalments: the screen's
-// model listing "(Todos)" and "Cliente" with the state "A Receber" (its first page) and, when the
-// page does not hold the whole list, the aggregate of its count and totals. Beside it, the whole
-// list read into the model as the screen once did, for comparison. Prints the median and the
-// slowest of each, and the ratio of the two sizes (flat is about 1).
+// model listing "(Todos)" and "Cliente" with the state "A Receber" (its first page: what the
+// screen's thread waits for) and, when the page does not hold the whole list, the time until the
+// worker thread of the screen (TotaisEmSegundoPlano, its own connection) hands over the count and
+// totals. Beside it, the whole list read into the model as the screen once did, for comparison.
+// Prints the median and the slowest of each, and the ratio of the two sizes (flat is about 1).
 //
 //   zv_bench_receber "<connection string>" [vezes=9]
 //
@@ -11,6 +12,7 @@
 #include "EntradaBench.h"
 #include "platform/db/Lote.h"
 #include "receivables/receber/ConsultaReceber.h"
+#include "receivables/receber/TotaisEmSegundoPlano.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -104,7 +106,12 @@ int main(int argc, char** argv)
             int ordem;
         };
         const Ordem ordens[] = {{"(Todos)", oTodos}, {"Cliente", oCliente}};
-        std::vector<std::vector<double>> medianas(std::size(ordens));
+        std::vector<std::vector<double>> medianas(std::size(ordens)), medianasTotais(std::size(ordens));
+        TotaisEmSegundoPlano trabalhador;
+        TotaisReceber chegados;
+        QString falha;
+        QObject::connect(&trabalhador, &TotaisEmSegundoPlano::prontos, [&](const TotaisReceber& r) { chegados = r; });
+        QObject::connect(&trabalhador, &TotaisEmSegundoPlano::falhou, [&](const QString& motivo) { falha = motivo; });
         int semeadas = 0;
         for (const int parcelas : {1000, 100000}) {
             semeia(db, semeadas, parcelas);
@@ -113,7 +120,7 @@ int main(int argc, char** argv)
                 FiltroReceber f;
                 f.situacao = sAReceber;
                 f.ordem = ordens[o].ordem;
-                Medida pagina, soPagina, inteira;
+                Medida totais, soPagina, inteira;
                 qint64 linhas = 0;
                 for (int v = 0; v < vezes; ++v) {
                     Modelo m;
@@ -121,31 +128,43 @@ int main(int argc, char** argv)
                     t.start();
                     m.carrega(db, f);
                     soPagina.v.push_back(ms(t));
-                    const TotaisReceber tot = m.completa() ? TotaisReceber{m.rowCount(), {}, {}} : totaisReceber(db, f);
-                    pagina.v.push_back(ms(t));
-                    linhas = tot.linhas;
+                    if (m.completa()) {
+                        linhas = m.rowCount();
+                    } else {
+                        chegados = {};
+                        trabalhador.pede(db, f);
+                        while (trabalhador.pendente())
+                            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                        if (!falha.isEmpty())
+                            throw zv::Erro(falha);
+                        linhas = chegados.linhas;
+                    }
+                    totais.v.push_back(ms(t));
                     Modelo todo;
                     t.restart();
                     todo.inteira(db, f);
                     inteira.v.push_back(ms(t));
                 }
-                medianas[o].push_back(pagina.mediana());
-                escreve(QStringLiteral("%1, %2 parcelas, ordem %3 (%4 listadas): primeira página + totais mediana %5 ms, pior %6 ms "
-                                       "(só a página %8 ms); lista inteira mediana %7 ms\n")
+                medianas[o].push_back(soPagina.mediana());
+                medianasTotais[o].push_back(totais.mediana());
+                escreve(QStringLiteral("%1, %2 parcelas, ordem %3 (%4 listadas): primeira página mediana %5 ms, pior %6 ms; "
+                                       "totais da thread em mediana %7 ms, pior %8 ms; lista inteira mediana %9 ms\n")
                             .arg(motor)
                             .arg(parcelas)
                             .arg(QString::fromUtf8(ordens[o].nome))
                             .arg(linhas)
-                            .arg(pagina.mediana(), 0, 'f', 1)
-                            .arg(pagina.pior(), 0, 'f', 1)
-                            .arg(inteira.mediana(), 0, 'f', 1)
-                            .arg(soPagina.mediana(), 0, 'f', 1));
+                            .arg(soPagina.mediana(), 0, 'f', 1)
+                            .arg(soPagina.pior(), 0, 'f', 1)
+                            .arg(totais.mediana(), 0, 'f', 1)
+                            .arg(totais.pior(), 0, 'f', 1)
+                            .arg(inteira.mediana(), 0, 'f', 1));
             }
         }
         for (size_t o = 0; o < std::size(ordens); ++o)
-            escreve(QStringLiteral("%1, ordem %2: 100 000 / 1 000 = %3× (meta: até 150 ms, plana)\n")
+            escreve(QStringLiteral("%1, ordem %2: 100 000 / 1 000 = %3× na página (meta: até 150 ms, plana), %4× nos totais\n")
                         .arg(motor, QString::fromUtf8(ordens[o].nome))
-                        .arg(medianas[o][1] / medianas[o][0], 0, 'f', 2));
+                        .arg(medianas[o][1] / medianas[o][0], 0, 'f', 2)
+                        .arg(medianasTotais[o][1] / medianasTotais[o][0], 0, 'f', 2));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "erro: %s\n", zv::detalheDe(e).toLocal8Bit().constData());
         return 1;

@@ -17,6 +17,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
+#include "sales/gravacao/DAOIteComposicao.h"
 
 #include <QSet>
 #include <cmath>
@@ -367,8 +368,12 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
             if (p.item == 5)
                 TDAOPosVendaCancelamento::excluiItensDevolucao(db, numero, pessoa);
             TDAOCancelamento::excluiParcelas(db, l.chave);
-            if (pedido && reaproveita)
+            if (pedido && reaproveita) {
+                // The composite products sold go with the deleted order (its number serves the
+                // pre-sale's next sale).
+                zv::vendas::TDAOIteComposicao::exclui(db, l.chave);
                 TDAOCancelamento::excluiLancto(db, l.chave);
+            }
         }
         QString evento = tipo->evento;
         if (pedido && reaproveita)

@@ -172,6 +172,7 @@ TEST_F(CancelamentoVendaTeste, PedidoComCartaoLoteEPrevendaReaproveitada)
 {
     config(u("campo_55"), u("07"));
     ConfiguracaoLoja().carrega(db());
+    insere(u("IteComposicao"), {{"dsLancamento", u("5")}, {"cdPessoa", Cliente}, {"dsStatus", u("F")}, {"cdProduto", 100}, {"nrqtd", 1.0}});
     mensagens().responde({true}); // reuse the pre-sale
     ASSERT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 1, u("5"), Cliente, 50.0)), Desfecho::Cancelado)
         << mensagens().textos().join(u("\n")).toStdString();
@@ -196,8 +197,10 @@ TEST_F(CancelamentoVendaTeste, PedidoComCartaoLoteEPrevendaReaproveitada)
     EXPECT_TRUE(existe(u("SELECT 1 FROM Caixa WHERE dsLancamento = '15' AND cdPessoa = 8")));
     EXPECT_FALSE(existe(u("SELECT 1 FROM Parcela WHERE dsLancamento = '5' AND dsStatus = 'F'")));
 
-    // The order is deleted, the pre-sale open again, the spent credit given back.
+    // The order is deleted with its composite products sold, the pre-sale open again, the spent
+    // credit given back.
     EXPECT_FALSE(existe(u("SELECT 1 FROM Lancto WHERE dsLancamento = '5' AND dsStatus = 'F'")));
+    EXPECT_FALSE(existe(u("SELECT 1 FROM IteComposicao WHERE dsLancamento = '5'")));
     EXPECT_EQ(valor(u("SELECT dsImpresso FROM Orcamento WHERE nrOrcamento = 77")).toString(), u("N"));
     EXPECT_TRUE(valor(u("SELECT dsLancamento_1 FROM Orcamento WHERE nrOrcamento = 77")).isNull());
     EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'C1'")), 0.0);
@@ -212,9 +215,12 @@ TEST_F(CancelamentoVendaTeste, PedidoComCartaoLoteEPrevendaReaproveitada)
 // item type has its stock put back while no item type is left out.
 TEST_F(CancelamentoVendaTeste, PedidoSemReaproveitarFicaMarcado)
 {
+    insere(u("IteComposicao"), {{"dsLancamento", u("5")}, {"cdPessoa", Cliente}, {"dsStatus", u("F")}, {"cdProduto", 100}, {"nrqtd", 1.0}});
     mensagens().responde({false});
     ASSERT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 1, u("5"), Cliente, 50.0)), Desfecho::Cancelado);
     EXPECT_EQ(valor(u("SELECT dsCancelado FROM Lancto WHERE dsLancamento = '5' AND dsStatus = 'F'")).toString(), u("S"));
+    // The order kept (marked cancelled) keeps its composite products, as its items.
+    EXPECT_TRUE(existe(u("SELECT 1 FROM IteComposicao WHERE dsLancamento = '5'")));
     EXPECT_EQ(valor(u("SELECT dsObs FROM Lancto WHERE dsLancamento = '5' AND dsStatus = 'F'")).toString(), u("Cliente desistiu da compra"));
     EXPECT_EQ(valor(u("SELECT dsImpresso FROM Orcamento WHERE nrOrcamento = 77")).toString(), u("S"));
     EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 101")), 11.0);

@@ -4,6 +4,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "sales/gravacao/DAOIteComposicao.h"
 
 namespace zv::contas {
 
@@ -59,10 +60,12 @@ bool alteraDevedor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novo
         t.desfaz();
         return false;
     }
+    // The composite products sold follow their launch, as its items do.
+    zv::vendas::TDAOIteComposicao::mudaPessoa(db, d.chave, novoDevedor);
     if (d.chave.dsStatus == QLatin1String("F")) {
         const QString venda = TDAOContas::lanctoVinculado(db, {d.chave.dsLancamento, novoDevedor, d.chave.dsStatus});
-        if (!venda.isEmpty())
-            TDAOContas::mudaPessoaNotaConsumidor(db, venda, d.chave.cdPessoa, novoDevedor);
+        if (!venda.isEmpty() && TDAOContas::mudaPessoaNotaConsumidor(db, venda, d.chave.cdPessoa, novoDevedor) > 0)
+            zv::vendas::TDAOIteComposicao::mudaPessoa(db, {venda, d.chave.cdPessoa, QStringLiteral("E")}, novoDevedor);
     }
     bool numero = false;
     const int nrOrcamento = d.chave.dsLancamento.toInt(&numero);

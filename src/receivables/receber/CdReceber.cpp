@@ -15,6 +15,7 @@
 #include "platform/ui/Mensagens.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/ConsultaReceber.h"
+#include "receivables/receber/TotaisEmSegundoPlano.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,6 +65,15 @@ TFrmReceber::TFrmReceber(QWidget* parent) : TFrmMdContas(parent)
     setObjectName(QStringLiteral("FrmReceber"));
     setWindowTitle(QStringLiteral("Contas a Receber / Recebidas"));
     m_modelo = new ModeloReceber(this);
+    m_totaisLista = new TotaisEmSegundoPlano(this);
+    connect(m_totaisLista, &TotaisEmSegundoPlano::prontos, this, [this](const TotaisReceber& t) {
+        m_totais = t;
+        mostraTotais();
+    });
+    connect(m_totaisLista, &TotaisEmSegundoPlano::falhou, this, [this](const QString& motivo) {
+        mostraTotais();
+        zv::mensagens().erro(QStringLiteral("Erro: ") + motivo);
+    });
     montaTela();
 }
 
@@ -423,18 +433,20 @@ void TFrmReceber::CarregaContas()
     m_carregando = true;
     m_modelo->carrega(db(), f);
     // The count and the sums are the whole list's: from the rows when they all came, otherwise
-    // from one aggregate over the same filters.
+    // from one aggregate over the same filters, worked out on a worker thread (the labels follow
+    // when it answers; an answer for filters changed meanwhile is dropped).
+    m_totais = {};
     if (m_modelo->completa()) {
-        m_totais = {};
+        m_totaisLista->descarta();
         m_totais.linhas = m_modelo->rowCount();
         for (int i = 0; i < m_modelo->rowCount(); ++i) {
             m_totais.saldo += zv::Currency::deVariant(m_modelo->valorCampo(i, QStringLiteral("Saldo")));
             m_totais.valor += zv::Currency::deVariant(m_modelo->valorCampo(i, QStringLiteral("Valor")));
         }
     } else {
-        m_totais = totaisReceber(db(), f);
+        m_totaisLista->pede(db(), f);
     }
-    LblListados->setText(QStringLiteral("Listados--> %1").arg(m_totais.linhas));
+    mostraTotais();
     arrumaColunasLista();
     m_carregando = false;
     RestauraColunas();
@@ -475,14 +487,26 @@ void TFrmReceber::cresceLista()
     DBGrdConsulta->verticalScrollBar()->setValue(rolagem);
 }
 
-void TFrmReceber::AtualizaTotal()
+void TFrmReceber::mostraTotais()
 {
+    // Still being summed: no figure of an earlier list stays shown.
+    if (m_totaisLista->pendente()) {
+        LblListados->setText(QStringLiteral("Listados--> ..."));
+        EdtTotal->setText(ChBxTotal->isChecked() ? QStringLiteral("...") : QStringLiteral("0,00"));
+        return;
+    }
+    LblListados->setText(QStringLiteral("Listados--> %1").arg(m_totais.linhas));
     zv::Currency total;
     if (ChBxTotal->isChecked()) {
         const int sit = RadioGroup1->ItemIndex();
         total = sit == sAReceber || sit == sParcial ? m_totais.saldo : m_totais.valor;
     }
     EdtTotal->setText(total.formata(2, true));
+}
+
+void TFrmReceber::AtualizaTotal()
+{
+    mostraTotais();
     if (m_modelo->rowCount() > 0)
         DBGrdConsulta->selectRow(0);
 }

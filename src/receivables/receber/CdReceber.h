@@ -13,6 +13,7 @@ class QTableWidget;
 namespace zv::receber {
 class ModeloReceber;
 struct FiltroReceber;
+class TotaisEmSegundoPlano;
 }
 
 // The receivables screen ("Contas a Receber / Recebidas"): the list of instalments with its
@@ -109,6 +110,8 @@ protected:
 private:
     void montaTela();
     void listaETotal();
+    // "Listados-->" and the total of the list shown ("..." while the worker sums it).
+    void mostraTotais();
     void arrumaColunasLista();
     void cresceLista();
     void preencheDevedores(bool soAtivos);
@@ -144,5 +147,6 @@ private:
     bool m_devedoresCarregados = false;
     bool m_carregando = false;
     zv::receber::TotaisReceber m_totais; // of the list shown
+    zv::receber::TotaisEmSegundoPlano* m_totaisLista; // sums a list longer than its loaded page
     QSqlRecord m_documento;              // the document's own fields, of the row shown
 };

@@ -167,8 +167,19 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
     // The shown columns and the keys the screen reads (the document's own fields come with
     // documentoReceber when a row is shown).
     SqlReceber r;
-    if (f.ordem == oCliente) {
+    if (f.ordem == oCliente && f.cartao) {
         r = condicoesReceber(f);
+    } else if (f.ordem == oCliente) {
+        // By debtor (the instalment's own person outside the card list), the page is chosen the
+        // same way: the instalments with their debtor's name, the document's filters as an
+        // existence test, the page's rows only joined then.
+        r = filtrosReceber(f);
+        r.sql = QStringLiteral(" FROM (SELECT P.* FROM Parcela P INNER JOIN Pessoa DP ON DP.cdPessoa = P.cdPessoa"
+                               " WHERE EXISTS (SELECT 1 FROM Lancto L") + juncoesDocumento(f)
+            + QStringLiteral(" WHERE ") + QLatin1String(kChaveDocumento) + QStringLiteral(" AND ") + r.sql
+            + QStringLiteral(") ORDER BY DP.nmPessoa, P.dtVencimento, P.dsLancamento, P.nrParcelas LIMIT :zv_limite) P"
+                             " INNER JOIN Lancto L ON ")
+            + QLatin1String(kChaveDocumento) + juncoesDocumento(f);
     } else {
         // Ordered by due date, the page's instalments are chosen first, walking the due-date
         // index, with the document's filters as an existence test; only they are joined then.

@@ -8,6 +8,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "receivables/contas/ParcelasConta.h"
+#include "sales/gravacao/DAOIteComposicao.h"
 #include "sales/gravacao/EmprestimoReformulacao.h"
 
 #include <cmath>
@@ -168,6 +169,8 @@ bool mudaCliente(const QSqlDatabase& db, const QString& dsLancamento, int client
         t.desfaz();
         return false;
     }
+    // The composite products sold follow the order, as its items do.
+    zv::vendas::TDAOIteComposicao::mudaPessoa(db, chave, novoCliente);
     const QVariant orcamento = TDAOContas::orcamentoDaVenda(db, dsLancamento);
     if (!orcamento.isNull())
         TDAOContas::mudaClienteOrcamento(db, orcamento.toInt(), {}, novoCliente);

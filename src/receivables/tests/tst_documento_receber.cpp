@@ -145,17 +145,18 @@ TEST_F(DocumentoReceberTeste, ExclusaoLevaParcelasECaixa)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 1);
 }
 
-// The debtor change moves the instalments, items and cash rows with the header; a document not
+// The debtor change moves the instalments, items, composites sold and cash rows with the header; a document not
 // found under the current debtor changes nothing.
 TEST_F(DocumentoReceberTeste, MudancaDeDevedorLevaODocumentoInteiro)
 {
     documento(u("800"), 10, u("F"), 1, {{"30,00", "10,00", QDate(2024, 3, 10)}, {"70,00", "0", QDate(2024, 4, 10)}});
     insere(u("IteLcto"), {{"dsLancamento", u("800")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"cdProduto", 1}});
+    insere(u("IteComposicao"), {{"dsLancamento", u("800")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"cdProduto", 1}});
     insere(u("Caixa"), {{"dsLancamento", u("800")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"vlValor", dinheiro("10")}});
     insere(u("Orcamento"), {{"nrOrcamento", 77}, {"cdCliente", 10}, {"dsLancamento_1", u("800")}});
     DocumentoAlteracao doc{{u("800"), 10, u("F")}, QString(), zv::Currency::deTexto(u("100")), QDate(2024, 2, 10)};
     ASSERT_TRUE(alteraDevedor(db(), doc, 11));
-    for (const char* tabela : {"Lancto", "Parcela", "IteLcto", "Caixa"}) {
+    for (const char* tabela : {"Lancto", "Parcela", "IteLcto", "IteComposicao", "Caixa"}) {
         EXPECT_EQ(conta(u("SELECT COUNT(*) FROM %1 WHERE dsLancamento = '800' AND cdPessoa = 10").arg(u(tabela))), 0) << tabela;
         EXPECT_GT(conta(u("SELECT COUNT(*) FROM %1 WHERE dsLancamento = '800' AND cdPessoa = 11").arg(u(tabela))), 0) << tabela;
     }
@@ -244,6 +245,13 @@ TEST_F(DocumentoReceberTeste, ListaPorFiltros)
     f.inicial = QDate(2024, 3, 1);
     f.final = QDate(2024, 3, 31);
     EXPECT_EQ(lancamentos(f), (QStringList{u("A1/1"), u("A2/1")}));
+    // Every debtor by name, then due date: Bruno's earlier instalment comes after Ana's.
+    documento(u("A8"), 11, u("B"), 1, {{"15,00", "0", QDate(2024, 3, 1)}});
+    f.cdPessoa = QVariant();
+    f.inicial = f.final = QDate();
+    f.situacao = sNenhum;
+    EXPECT_EQ(lancamentos(f), (QStringList{u("A1/1"), u("A2/1"), u("A1/2"), u("A8/1")}));
+    zv::db::executa(db(), u("DELETE FROM Parcela WHERE dsLancamento = 'A8'"));
     // Texts are bound, never pasted: a quote in the search finds nothing and breaks nothing.
     f = {};
     f.ordem = oLancamento;

@@ -86,8 +86,9 @@ TEST_F(ReformulaPedido, InstalmentSettledSinceTheListingStopsTheSaveWithNothingW
 TEST_F(ReformulaPedido, CustomerChangeMovesEveryRowOfTheOrderSoTheItemSaveFindsThem)
 {
     insere(u("EmprestimoVasilhames"), {{"dsLancamento", u("000005")}, {"cdPessoa", 10}, {"qtdEmprestada", 4}});
+    insere(u("IteComposicao"), {{"dsLancamento", u("000005")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"cdProduto", 1}});
     ASSERT_TRUE(mudaCliente(db(), u("000005"), 10, 11));
-    for (const char* tabela : {"Lancto", "IteLcto", "Parcela", "Caixa", "EmprestimoVasilhames"}) {
+    for (const char* tabela : {"Lancto", "IteLcto", "Parcela", "Caixa", "EmprestimoVasilhames", "IteComposicao"}) {
         EXPECT_EQ(conta(u("SELECT COUNT(*) FROM %1 WHERE dsLancamento = '000005' AND cdPessoa = 10").arg(u(tabela))), 0)
             << tabela;
         EXPECT_GT(conta(u("SELECT COUNT(*) FROM %1 WHERE dsLancamento = '000005' AND cdPessoa = 11").arg(u(tabela))), 0)

@@ -1,3 +1,4 @@
+#include "Espera.h"
 #include "TesteReceber.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -7,6 +8,7 @@
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/receber/ConsultaReceber.h"
+#include "receivables/receber/TotaisEmSegundoPlano.h"
 #include "platform/ui/FiltroTeclado.h"
 
 #include <QCheckBox>
@@ -282,8 +284,9 @@ TEST_F(TelaReceber, ListaTotalEColunas)
 }
 
 // The list runs its statement once per change of its filters and loads a page of rows; the count
-// and the total are the whole list's, also when it ends exactly at a page or one row past it, and
-// stay so as the list grows to the user's last row.
+// and the total are the whole list's, also when it ends exactly at a page or one row past it (then
+// summed by a worker thread: the labels follow its answer), and stay so as the list grows to the
+// user's last row.
 TEST_F(TelaReceber, ListaUmaVezPorMudancaComTotaisDaListaInteira)
 {
     const int pagina = zv::contas::LinhasPaginaContas;
@@ -310,9 +313,11 @@ TEST_F(TelaReceber, ListaUmaVezPorMudancaComTotaisDaListaInteira)
         abre();
         w<QCheckBox>("ChBxTotal")->setChecked(true);
         const int antes = t->modelo()->listagens();
+        const auto somados = [&] { return w<QLabel>("LblListados")->text() != u("Listados--> ..."); };
         escolhe(w<QComboBox>("CbxOrdem"), u("(Todos)"));
         EXPECT_EQ(t->modelo()->listagens() - antes, 1);
         EXPECT_EQ(t->modelo()->rowCount(), std::min(linhas, pagina));
+        ASSERT_TRUE(esperaAte(somados));
         EXPECT_EQ(w<QLabel>("LblListados")->text(), QStringLiteral("Listados--> %1").arg(linhas));
         EXPECT_EQ(w<QLineEdit>("EdtTotal")->text(), soma.formata(2, true));
         // The state filter is one change: one statement.
@@ -321,6 +326,7 @@ TEST_F(TelaReceber, ListaUmaVezPorMudancaComTotaisDaListaInteira)
         Q_EMIT t->RadioGroup1->clicado(0);
         processa();
         EXPECT_EQ(t->modelo()->listagens() - antesSituacao, 1);
+        ASSERT_TRUE(esperaAte(somados));
         EXPECT_EQ(w<QLineEdit>("EdtTotal")->text(), soma.formata(2, true));
         // Reaching the last loaded row brings the rest.
         auto* lista = w<QTableView>("DBGrdConsulta");
@@ -333,6 +339,60 @@ TEST_F(TelaReceber, ListaUmaVezPorMudancaComTotaisDaListaInteira)
         t = nullptr;
         processa();
     }
+}
+
+// The whole list's totals come from a worker thread on its own connection: a request overtaken
+// by a later one (the filters changed meanwhile) gives no answer, nor does one dropped by hand;
+// only the latest request's totals are announced, equal to the aggregate on the main connection.
+TEST_F(TelaReceber, TotaisNumaThreadSoDoUltimoPedido)
+{
+    documento(u("A1"), 10, u("B"), 1, {{"10,00", "0", QDate(2024, 3, 10)}, {"20,00", "0", QDate(2024, 4, 10)},
+                                       {"30,00", "0", QDate(2024, 5, 10)}});
+    documento(u("B1"), 11, u("B"), 1, {{"5,25", "0", QDate(2024, 3, 10)}, {"5,25", "0", QDate(2024, 4, 10)}});
+    const auto filtro = [](int pessoa) {
+        zv::receber::FiltroReceber f;
+        f.ordem = zv::receber::oCliente;
+        f.cdPessoa = pessoa;
+        return f;
+    };
+    zv::receber::TotaisEmSegundoPlano totais;
+    QList<zv::receber::TotaisReceber> anunciados;
+    QObject::connect(&totais, &zv::receber::TotaisEmSegundoPlano::prontos,
+                     [&](const zv::receber::TotaisReceber& r) { anunciados << r; });
+    totais.pede(db(), filtro(10));
+    totais.pede(db(), filtro(11));
+    ASSERT_TRUE(esperaAte([&] { return !totais.pendente(); }));
+    // A request overtaken by the next one gives no answer, whether it had started or not.
+    totais.pede(db(), filtro(10));
+    totais.descarta();
+    totais.pede(db(), filtro(11));
+    ASSERT_TRUE(esperaAte([&] { return !totais.pendente(); }));
+    processa();
+    const zv::receber::TotaisReceber esperado = zv::receber::totaisReceber(db(), filtro(11));
+    ASSERT_EQ(anunciados.size(), 2);
+    for (const auto& r : anunciados) {
+        EXPECT_EQ(r.linhas, 2);
+        EXPECT_EQ(r.saldo, zv::Currency::deTexto(u("10,50")));
+        EXPECT_EQ(r.linhas, esperado.linhas);
+        EXPECT_EQ(r.saldo, esperado.saldo);
+        EXPECT_EQ(r.valor, esperado.valor);
+    }
+    // A statement that fails on the worker is reported as a failure, never as totals, and the
+    // next request is answered again.
+    QStringList falhas;
+    QObject::connect(&totais, &zv::receber::TotaisEmSegundoPlano::falhou, [&](const QString& m) { falhas << m; });
+    zv::db::executa(db(), u("ALTER TABLE Parcela RENAME TO ParcelaFora"));
+    totais.pede(db(), filtro(10));
+    ASSERT_TRUE(esperaAte([&] { return !totais.pendente(); }));
+    processa();
+    EXPECT_EQ(falhas.size(), 1);
+    EXPECT_EQ(anunciados.size(), 2);
+    zv::db::executa(db(), u("ALTER TABLE ParcelaFora RENAME TO Parcela"));
+    totais.pede(db(), filtro(10));
+    ASSERT_TRUE(esperaAte([&] { return !totais.pendente(); }));
+    processa();
+    ASSERT_EQ(anunciados.size(), 3);
+    EXPECT_EQ(anunciados.last().linhas, 3);
 }
 
 // The debtor lists are not read when the screen opens; taking a debtor combo, or showing a

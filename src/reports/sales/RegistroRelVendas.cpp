@@ -15,6 +15,7 @@
 #include "reports/sales/vendedores/SaiVendGrupo.h"
 #include "reports/sales/rotatividade/RegistroRotatividade.h"
 #include "reports/sales/acompanhamento/RegistroAcompanhamento.h"
+#include "reports/sales/vendedores/SaidaProdutoComposto.h"
 
 namespace zv::relvendas {
 
@@ -42,6 +43,7 @@ void registraTelas()
     registraTela(QStringLiteral("MiMargemTeoricaMargemReal"), [](QWidget* pai) { return new TfrmMargemTeoricaMargemReal(pai); });
     registraTelasRotatividade();
     registraTelasAcompanhamento();
+    registraTela(QStringLiteral("miSaidaProdutoComposto"), [](QWidget* pai) { return new TfrmSaidaProdutoComposto(pai); });
 }
 
 } // namespace zv::relvendas

@@ -436,10 +436,12 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         }
         TDAOVenda::insereItens(db, lancto.chave, itensVenda);
         // The items hold only a composite's components: the composites themselves are kept beside them.
-        QList<TLinhaIteComposicao> compostos;
-        for (const TCompostoDaSaida& c : d.compostos)
-            compostos.append({c.cdProduto, c.qtd, c.valor});
-        TDAOIteComposicao::grava(db, lancto.chave, compostos);
+        if (!d.compostos.isEmpty()) {
+            QList<TLinhaIteComposicao> compostos;
+            for (const TCompostoDaSaida& c : d.compostos)
+                compostos.append({c.cdProduto, c.qtd, c.valor});
+            TDAOIteComposicao::grava(db, lancto.chave, compostos);
+        }
         fin.GravaFinanceiro();
         fin.GravaCheques();
         fin.GravaLancamentosCartoes(uf);

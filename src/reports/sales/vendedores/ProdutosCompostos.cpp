@@ -1,0 +1,37 @@
+#include "reports/sales/vendedores/ProdutosCompostos.h"
+
+namespace zv::relvendas {
+
+ConsultaPreparada consultaProdutosCompostos(const QDate& inicio, const QDate& fim, OrdemProdutosCompostos ordem)
+{
+    ConsultaPreparada c(QStringLiteral(
+        "SELECT P.nmProduto, P.cdProduto, P.dsReferencia, P.dsUnidade, SUM(I.nrqtd) AS Quantidade, SUM(I.vlTotal) AS Valor\n"
+        "FROM Lancto L\n"
+        "INNER JOIN IteComposicao I ON I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus AND I.cdPessoa = L.cdPessoa\n"
+        "INNER JOIN Produto P ON P.cdProduto = I.cdProduto\n"
+        "WHERE L.dtEmissao BETWEEN :DataInicio AND :DataFim AND I.dsStatus IN ('E', 'X', 'F')\n"
+        "  AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G' OR (L.dsCancelado = 'D' AND L.nrParcelas = 1))\n"
+        "GROUP BY P.nmProduto, P.cdProduto, P.dsReferencia, P.dsUnidade"));
+    switch (ordem) {
+    case OrdemProdutosCompostos::MaiorValor:
+        c << QStringLiteral("ORDER BY Valor DESC, P.nmProduto");
+        break;
+    case OrdemProdutosCompostos::Quantidade:
+        c << QStringLiteral("ORDER BY Quantidade DESC, P.nmProduto");
+        break;
+    case OrdemProdutosCompostos::Alfabetica:
+        c << QStringLiteral("ORDER BY P.nmProduto, P.cdProduto");
+        break;
+    }
+    c.param(QStringLiteral("DataInicio"), inicio);
+    c.param(QStringLiteral("DataFim"), fim);
+    return c;
+}
+
+QString tituloProdutosCompostos(const QDate& inicio, const QDate& fim)
+{
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    return QStringLiteral("Venda de Produtos Compostos:  ") + inicio.toString(formato) + QStringLiteral(" a ") + fim.toString(formato);
+}
+
+} // namespace zv::relvendas
