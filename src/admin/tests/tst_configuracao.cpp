@@ -1035,3 +1035,20 @@ TEST_F(ConfiguracaoTela, CertificadoEscolhidoNaPastaDoComponente)
     EXPECT_EQ(c<QLineEdit>(f, "EdtCertificado")->text(), QStringLiteral("LOJA TESTE LTDA:12345678000195"));
     EXPECT_EQ(c<QLineEdit>(f, "EdtNrSerieCertificado")->text(), QStringLiteral("5E1A"));
 }
+
+// "Histórico das Versões" opens the alerts of a period as the toolbar button does, and nothing more
+// while that window is open.
+TEST_F(ConfiguracaoTela, HistoricoDasVersoesAbreOsAlertasUmaVez)
+{
+    tela(QStringLiteral("ToolButton16"));
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    f->mostraSecao(zv::admin::configuracao::SHistorico);
+    f->mostraSecao(zv::admin::configuracao::SHistorico);
+    EXPECT_EQ(criadas, 1);
+    ASSERT_NE(TelaAberta(QStringLiteral("ToolButton16")), nullptr);
+    EXPECT_FALSE(item(QStringLiteral("ToolButton16"))->isEnabled());
+    fecha(QStringLiteral("ToolButton16"));
+    f->mostraSecao(zv::admin::configuracao::SHistorico);
+    EXPECT_EQ(criadas, 2);
+}

@@ -82,7 +82,9 @@ TFormNewTicket::TFormNewTicket(QWidget* parent, std::function<void()> atualizaLi
     BtnSendTicket = new QPushButton(QStringLiteral("Enviar ticket"), this);
     BtnSendTicket->setObjectName(QStringLiteral("BtnSendTicket"));
     BtnSendTicket->setCursor(Qt::PointingHandCursor);
-    BtnSendTicket->setAutoDefault(false);
+    // Enter moves between the fields: no button of the dialog takes it as a click.
+    for (QPushButton* b : {BtnLoadImage, BtnRemoveImage, BtnSendTicket})
+        b->setAutoDefault(false);
 
     auto* g = new QGridLayout;
     g->addWidget(rotulo(QStringLiteral("Tipo de solicitação *"), InputRequestType, this), 0, 0, 1, 2);
@@ -123,10 +125,20 @@ TFormNewTicket::TFormNewTicket(QWidget* parent, std::function<void()> atualizaLi
                 c.movePosition(QTextCursor::End);
                 InputMessage->setTextCursor(c);
             }));
+    InputMessage->installEventFilter(this);
     connect(InputImage, &QLineEdit::textChanged, this, zv::guardado(this, [this] { InputImageChange(); }));
     connect(BtnLoadImage, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnLoadImageClick(); }));
     connect(BtnRemoveImage, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnRemoveImageClick(); }));
     connect(BtnSendTicket, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnSendTicketClick(); }));
+}
+
+bool TFormNewTicket::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (alvo == InputMessage && evento->type() == QEvent::FocusIn && !m_enterNaMensagem)
+        m_enterNaMensagem.emplace();
+    else if (alvo == InputMessage && evento->type() == QEvent::FocusOut)
+        m_enterNaMensagem.reset();
+    return QDialog::eventFilter(alvo, evento);
 }
 
 void TFormNewTicket::InputImageChange()

@@ -2,6 +2,9 @@
 #include <QDialog>
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "platform/ui/FiltroTeclado.h"
 
 class QComboBox;
 class QLineEdit;
@@ -46,7 +49,12 @@ public:
     QPlainTextEdit* InputMessage;
     QPushButton* BtnSendTicket;
 
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
 private:
     void InputImageChange();
     std::function<void()> m_atualizaLista;
+    // Enter starts a new line in the message: the Enter-as-Tab hook is off while it has the focus.
+    std::optional<zv::SemEnterParaTab> m_enterNaMensagem;
 };

@@ -53,6 +53,7 @@ TFormTicketList::TFormTicketList(QWidget* aOwner, const QString& aCnpj)
     BtnNewTicket->setObjectName(QStringLiteral("BtnNewTicket"));
     BtnNewTicket->setFlat(true);
     BtnNewTicket->setCursor(Qt::PointingHandCursor);
+    BtnNewTicket->setAutoDefault(false);
     auto* h = new QHBoxLayout(cabecalho);
     h->addWidget(titulo);
     h->addStretch();

@@ -5,6 +5,7 @@
 #include "makerlink/chamados/FormNewTicket.h"
 #include "makerlink/chamados/FormTicketList.h"
 #include "platform/db/Consulta.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "ServidoresTeste.h"
 #include "Tela.h"
 #include "TesteModulo.h"
@@ -300,6 +301,27 @@ TEST_F(Chamados, NovoTicketConfereOsCampos)
     // At most 1000 characters in the message.
     f.InputMessage->setPlainText(QString(1200, QLatin1Char('a')));
     EXPECT_EQ(f.InputMessage->toPlainText().size(), 1000);
+}
+
+// Enter moves from field to field, but starts a new line in the message.
+TEST_F(Chamados, EnterNaMensagemQuebraALinha)
+{
+    zv::FiltroTeclado::instala();
+    TFormNewTicket f;
+    f.show();
+    QApplication::setActiveWindow(&f);
+    f.InputSubject->setFocus();
+    tecla(f.InputSubject, Qt::Key_Return);
+    processa();
+    EXPECT_NE(QApplication::focusWidget(), f.InputSubject);
+    f.InputMessage->setFocus();
+    processa();
+    digita(f.InputMessage, QStringLiteral("ab"));
+    tecla(f.InputMessage, Qt::Key_Return);
+    processa();
+    digita(f.InputMessage, QStringLiteral("cd"));
+    EXPECT_EQ(f.InputMessage->toPlainText(), QStringLiteral("ab\ncd"));
+    EXPECT_EQ(QApplication::focusWidget(), f.InputMessage);
 }
 
 // A picture's type by its extension in any case; only the button that applies shows.

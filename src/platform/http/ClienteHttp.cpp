@@ -4,12 +4,22 @@
 #include <memory>
 
 namespace zv::rede {
+namespace {
 
-QByteArray obtem(const QUrl& url, const OpcoesHttp& opcoes)
+// The address as sent; only http and https are taken.
+QString enderecoHttp(const QUrl& url)
 {
     const QString endereco = url.toString(QUrl::FullyEncoded);
     if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
         throw ErroRede(QStringLiteral("Endereço não suportado: %1").arg(enderecoSeguro(endereco)));
+    return endereco;
+}
+
+} // namespace
+
+QByteArray obtem(const QUrl& url, const OpcoesHttp& opcoes)
+{
+    const QString endereco = enderecoHttp(url);
     Transferencia t(endereco, "http,https");
     t.proxy(opcoes.proxy, opcoes.portaProxy);
     t.tempos(opcoes.segundosConexao, opcoes.segundosTotal);
@@ -27,9 +37,7 @@ QByteArray obtem(const QUrl& url, const OpcoesHttp& opcoes)
 RespostaHttp pede(const QByteArray& metodo, const QUrl& url, const QList<QByteArray>& cabecalhos, const QByteArray& corpo,
                   const OpcoesHttp& opcoes)
 {
-    const QString endereco = url.toString(QUrl::FullyEncoded);
-    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
-        throw ErroRede(QStringLiteral("Endereço não suportado: %1").arg(enderecoSeguro(endereco)));
+    const QString endereco = enderecoHttp(url);
     Transferencia t(endereco, "http,https");
     t.proxy(opcoes.proxy, opcoes.portaProxy);
     t.tempos(opcoes.segundosConexao, opcoes.segundosTotal);
