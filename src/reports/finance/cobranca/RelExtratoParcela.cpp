@@ -3,6 +3,8 @@
 using namespace zv::rel;
 using namespace zv::relfinanceiro;
 
+namespace zv::relfinanceiro::cobranca {
+
 TfrmRelExtrato::TfrmRelExtrato(const Cabecalho& c, const QList<LinhaExtrato>& linhas)
 {
     QRMdRel.titulo = QStringLiteral("Extrato de duplicatas");
@@ -63,3 +65,5 @@ TfrmRelExtrato::TfrmRelExtrato(const Cabecalho& c, const QList<LinhaExtrato>& li
 }
 
 bool TfrmRelExtrato::Preview(QWidget* pai) { return QRMdRel.visualiza(pai); }
+
+} // namespace zv::relfinanceiro::cobranca

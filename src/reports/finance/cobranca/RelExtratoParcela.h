@@ -8,6 +8,8 @@
 
 class QWidget;
 
+namespace zv::relfinanceiro::cobranca {
+
 // "Extrato de duplicatas": the statement letter on a 210 × 260 mm page: the company, "EXTRATO
 // FINANCEIRO", the two lines addressed to the customer, one row per chosen installment, the total
 // of their balances and the signer.
@@ -16,9 +18,11 @@ public:
     struct Cabecalho {
         QString empresa, cgc, endereco, cidade, data, linha1, linha2, assinante;
     };
-    TfrmRelExtrato(const Cabecalho& cab, const QList<zv::relfinanceiro::LinhaExtrato>& linhas);
+    TfrmRelExtrato(const Cabecalho& cab, const QList<LinhaExtrato>& linhas);
 
     bool Preview(QWidget* pai);
 
     zv::rel::Relatorio QRMdRel;
 };
+
+} // namespace zv::relfinanceiro::cobranca
