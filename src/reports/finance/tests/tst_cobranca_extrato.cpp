@@ -18,7 +18,7 @@ using zv::Currency;
 
 namespace {
 
-class ExtratoTeste : public TesteCobranca {
+class ExtratoParcelasTeste : public TesteCobranca {
 protected:
     void SetUp() override
     {
@@ -38,7 +38,7 @@ protected:
 
 // The lines of one customer: within the window, by due date or by document, a pre-sale's number
 // in six digits, amounts never cut in the text.
-TEST_F(ExtratoTeste, LinhasDoCliente)
+TEST_F(ExtratoParcelasTeste, LinhasDoCliente)
 {
     const auto ls = parcelasExtrato(db(), 1, hoje, hoje.addDays(30), false);
     ASSERT_EQ(ls.size(), 2);
@@ -60,7 +60,7 @@ TEST_F(ExtratoTeste, LinhasDoCliente)
 // The screen: the second "ANA" lists only hers; the first one's two lines, all checked, total
 // 1234567890,22 on the screen and on the letter; a reload leaves every line unchecked and the total
 // at zero; nothing checked prints nothing.
-TEST_F(ExtratoTeste, TelaTotalEImpressao)
+TEST_F(ExtratoParcelasTeste, TelaTotalEImpressao)
 {
     auto* t = abre<TFrmExtrato>("MiExtratoParc", 414);
     ASSERT_NE(t, nullptr);
