@@ -1,5 +1,6 @@
 #pragma once
 
+class QAction;
 class QMenu;
 class QWidget;
 
@@ -7,3 +8,7 @@ class QWidget;
 // the screen), which opens the help at `contexto`; the menu pops up on the screen's context-menu
 // request. Answers the menu for the screen's own items after the help.
 QMenu* criaMenuAjuda(QWidget* tela, int contexto);
+
+// The screen's "Ajuda..." action named `nome`: F1 anywhere in the screen opens the help at
+// `contexto`. The pop-up menus above and the screens' own context menus carry it.
+QAction* criaAcaoAjuda(QWidget* tela, int contexto, const char* nome);

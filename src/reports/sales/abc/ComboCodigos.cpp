@@ -1,6 +1,6 @@
 #include "reports/sales/abc/ComboCodigos.h"
 
-#include "frame/forms/MdCadastro.h"
+#include "frame/forms/MenuAjuda.h"
 #include "platform/db/Consulta.h"
 
 #include <QAction>
@@ -108,12 +108,7 @@ QString vendedores()
 
 void instalaAjuda(QWidget* tela, int contexto)
 {
-    auto* ajuda = new QAction(QStringLiteral("Ajuda..."), tela);
-    ajuda->setObjectName(QStringLiteral("Ajuda2"));
-    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
-    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(ajuda, &QAction::triggered, tela, [contexto] { TFrmMdCadastro::ajudas().executa(contexto); });
-    tela->addAction(ajuda);
+    QAction* ajuda = criaAcaoAjuda(tela, contexto, "Ajuda2");
     for (QWidget* w : tela->findChildren<QWidget*>()) {
         w->setContextMenuPolicy(Qt::ActionsContextMenu);
         w->addAction(ajuda);
