@@ -5,6 +5,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/SaidaCampo.h"
 #include "receivables/recibos/Rel_Recibo.h"
 #include "receivables/renegociacao/RelDupliReformula.h"
 #include "reports/finance/duplicatas/FrmRelDuplicatas.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -37,10 +39,28 @@ W* nomeado(W* w, const char* nome)
 
 QString textoData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
+// A small check box: ticked for a marked row, empty for an unmarked one.
+QPixmap figuraMarca(bool marcada)
+{
+    QPixmap figura(16, 16);
+    figura.fill(Qt::transparent);
+    QPainter p(&figura);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(1.5, 1.5, 12, 12));
+    if (marcada) {
+        p.setPen(QPen(QColor(0, 128, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(QPolygonF{QPointF(4, 8), QPointF(6.8, 11), QPointF(12, 4.5)});
+    }
+    return figura;
+}
+
 } // namespace
 
 TFrmDuplicata::TFrmDuplicata(QWidget* parent)
     : TTelaMdi(parent)
+    , ImageList1{figuraMarca(true), figuraMarca(false)}
 {
     setObjectName(QStringLiteral("FrmDuplicata"));
     setWindowTitle(QStringLiteral("Impressão de resumo de duplicatas e recibos"));
@@ -127,6 +147,7 @@ TFrmDuplicata::TFrmDuplicata(QWidget* parent)
     CBCodigoCli->setCurrentIndex(-1);
 
     connect(CbxDevedor, &QComboBox::activated, this, [this] { CbxDevedorChange(); });
+    zv::aoSairDoCampo(CbxDevedor, [this] { CbxDevedorExit(); });
     connect(CBCodigoCli->lineEdit(), &QLineEdit::editingFinished, this, [this] { CBCodigoCliExit(); });
     connect(spdbtnPesquisar, &QPushButton::clicked, this, [this] { spdbtnPesquisarClick(); });
     connect(SgDados, &QTableWidget::cellClicked, this, [this](int l, int) { SgDadosMouseUp(l); });
@@ -168,14 +189,30 @@ void TFrmDuplicata::CbxDevedorChange()
     lista(QString());
 }
 
+void TFrmDuplicata::CbxDevedorExit()
+{
+    CBCodigoCli->setCurrentIndex(CbxDevedor->currentIndex());
+}
+
 void TFrmDuplicata::CBCodigoCliExit()
 {
     const QString codigo = CBCodigoCli->currentText().trimmed();
     if (codigo.isEmpty())
         return;
-    const int i = CBCodigoCli->findText(codigo);
-    if (i < 0)
+    // A code that is no debtor's changes nothing.
+    bool numero = false;
+    const int cdPessoa = codigo.toInt(&numero);
+    if (!numero || !devedorDuplicata(db(), cdPessoa))
         return;
+    const int i = CBCodigoCli->findText(codigo);
+    if (i < 0) {
+        // A debtor on file that the lists, loaded at opening, do not hold: no debtor is chosen.
+        CbxDevedor->setCurrentIndex(-1);
+        limpaGrade();
+        limpaPainel();
+        return;
+    }
+    CBCodigoCli->setCurrentIndex(i);
     CbxDevedor->setCurrentIndex(i);
     CbxDevedorChange();
 }
@@ -192,13 +229,12 @@ void TFrmDuplicata::spdbtnPesquisarClick()
 
 void TFrmDuplicata::lista(const QString& lancamento)
 {
+    limpaGrade();
     m_parcelas = parcelasDuplicata(db(), codigoDevedor(), lancamento);
     m_marcas = QList<bool>(m_parcelas.size(), false);
     m_listado = true;
     LblListados->setText(QStringLiteral("Listados--> ") + QString::number(m_parcelas.size()));
-    CbxMarcar->setChecked(false);
     // The data rows and one blank row after them.
-    SgDados->clearContents();
     SgDados->setRowCount(int(m_parcelas.size()) + 1);
     for (int r = 0; r < m_parcelas.size(); ++r) {
         const ParcelaDuplicata& p = m_parcelas[r];
@@ -211,10 +247,21 @@ void TFrmDuplicata::lista(const QString& lancamento)
     }
 }
 
+void TFrmDuplicata::limpaGrade()
+{
+    m_parcelas.clear();
+    m_marcas.clear();
+    m_listado = false;
+    LblListados->setText(QStringLiteral("Listados--> "));
+    CbxMarcar->setChecked(false);
+    SgDados->clearContents();
+    SgDados->setRowCount(1);
+}
+
 void TFrmDuplicata::mostraMarca(int linha)
 {
     if (auto* item = SgDados->item(linha, 0))
-        item->setText(m_marcas[linha] ? QStringLiteral("✔") : QString());
+        item->setData(Qt::DecorationRole, ImageList1[m_marcas[linha] ? 0 : 1]);
 }
 
 void TFrmDuplicata::SgDadosMouseUp(int linha)

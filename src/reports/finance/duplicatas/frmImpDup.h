@@ -2,6 +2,7 @@
 #include "frame/forms/TelaMdi.h"
 #include "reports/finance/duplicatas/Duplicatas.h"
 
+#include <QPixmap>
 #include <optional>
 
 class QCheckBox;
@@ -27,7 +28,11 @@ public:
     QTableWidget* SgDados;
     TGrupoOpcoes* RgLayout;
 
+    // The two pictures of the mark column: 0 for a marked row, 1 for an unmarked one.
+    const QList<QPixmap> ImageList1;
+
     void CbxDevedorChange();
+    void CbxDevedorExit();
     void CBCodigoCliExit();
     void spdbtnPesquisarClick();
     // Marks a listed row or takes its mark back (a mouse release on the row).
@@ -38,6 +43,8 @@ public:
 private:
     void lista(const QString& lancamento);
     void limpaPainel();
+    // The grid back to its one blank row, without marks.
+    void limpaGrade();
     void mostraMarca(int linha);
     int codigoDevedor() const;
     QList<zv::relfinanceiro::MarcaDuplicata> marcadas() const;

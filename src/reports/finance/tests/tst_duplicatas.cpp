@@ -143,6 +143,37 @@ TEST_F(DuplicatasTeste, ImprimeSoAsMarcadasAbertas)
 
 namespace {
 
+// The picture column 0 shows on a row: 0 marked, 1 unmarked, -1 none.
+int figura(const TFrmDuplicata* t, int linha)
+{
+    const QTableWidgetItem* item = t->SgDados->item(linha, 0);
+    const QVariant v = item ? item->data(Qt::DecorationRole) : QVariant();
+    if (!v.canConvert<QPixmap>())
+        return -1;
+    const qint64 chave = v.value<QPixmap>().cacheKey();
+    for (int i = 0; i < t->ImageList1.size(); ++i)
+        if (t->ImageList1[i].cacheKey() == chave)
+            return i;
+    return -1;
+}
+
+QList<int> figuras(const TFrmDuplicata* t)
+{
+    QList<int> r;
+    for (int l = 0; l < t->SgDados->rowCount(); ++l)
+        r << figura(t, l);
+    return r;
+}
+
+// Leaves a field as the user does: the focus moves on to another.
+void sai(QWidget* campo, QWidget* proximo)
+{
+    campo->setFocus();
+    zv::teste::processa();
+    proximo->setFocus();
+    zv::teste::processa();
+}
+
 // From the menu: a debtor of kind 'I' without a customer row is listed with her open installments;
 // printing asks for a debtor and a mark first; two marked installments print two bills with her
 // debtor block and a receipt of the two.
@@ -158,13 +189,29 @@ TEST_F(DuplicatasTeste, TelaMarcaEImprime)
     EXPECT_EQ(t->LblRG->text(), QStringLiteral("RG / I.E..........:  RG-77"));
     EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> 3"));
     EXPECT_EQ(t->SgDados->rowCount(), 4);
+    // Every data row shows the unmarked picture, the blank last row none.
+    EXPECT_EQ(figuras(t), (QList<int>{1, 1, 1, -1}));
     t->BtnMdImprimir->click();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione pelo menos um lançamento."));
+    // "Marcar / Desmarcar todos" ticked then cleared.
+    t->CbxMarcar->click();
+    EXPECT_EQ(figuras(t), (QList<int>{0, 0, 0, -1}));
+    t->CbxMarcar->click();
+    EXPECT_EQ(figuras(t), (QList<int>{1, 1, 1, -1}));
 
-    // The rows of launch L1 (the first and the third: by due date).
+    // The rows of launch L1 (the first and the third: by due date); a click on the blank row
+    // marks nothing, a second click takes a mark back.
     for (int r = 0; r < 3; ++r)
         if (t->SgDados->item(r, 1)->text() == QLatin1String("L1"))
             t->SgDadosMouseUp(r);
+    t->SgDadosMouseUp(3);
+    t->SgDadosMouseUp(1);
+    EXPECT_EQ(figuras(t), (QList<int>{0, 0, 0, -1}));
+    t->SgDadosMouseUp(1);
+    EXPECT_EQ(figuras(t), (QList<int>{0, 1, 0, -1}));
+    EXPECT_TRUE(t->SgDados->item(0, 0)->text().isEmpty());
+    zv::teste::processa();
+    zv::teste::foto(t, QStringLiteral("duplicatas-tela.png"));
     const auto bills = zv::teste::previa([&] { t->BtnMdImprimir->click(); }, QStringLiteral("duplicatas.png"));
     ASSERT_NE(bills, nullptr);
     EXPECT_EQ(bills->textosDe(QStringLiteral("QRDBDocumento")), (QStringList{QStringLiteral("001"), QStringLiteral("002")}));
@@ -182,8 +229,70 @@ TEST_F(DuplicatasTeste, TelaMarcaEImprime)
     t->EdtLancamento->setText(QStringLiteral("L2"));
     t->spdbtnPesquisar->click();
     EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> 1"));
+    EXPECT_EQ(figuras(t), (QList<int>{1, -1}));
     t->BtnMdImprimir->click();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione pelo menos um lançamento."));
+}
+
+// A code typed into the code list and left: a listed debtor's code chooses that debtor; a debtor
+// registered after the screen opened (on file but in neither list) leaves no debtor chosen, the
+// list and the panel empty; a code of nobody, of a non-debtor or no number changes nothing.
+// Leaving the name list brings the code list back to the chosen name.
+TEST_F(DuplicatasTeste, TelaCodigoDigitado)
+{
+    auto* t = abre<TFrmDuplicata>("MiDuplicata", 48, "0");
+    ASSERT_NE(t, nullptr);
+    // EVA, with an address, registered while the screen is open.
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir) VALUES (14, 'EVA', 'C', 'F')"));
+    sql(QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf) VALUES (14, '55566677788')"));
+    sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, nmLogradouro, nrNumero, dsBairro) VALUES (14, 'RUA E', '5', 'BOSQUE')"));
+
+    struct Caso {
+        const char* codigo;
+        const char* nome;      // the name list's text after leaving the code list
+        const char* listados;
+        const char* razao;     // the panel's legal name
+        const char* bairro;
+        QList<int> figuras;    // the grid's mark pictures
+    };
+    const Caso casos[] = {
+        {"11", "BETA", "Listados--> 0", "Razão............: BETA COMÉRCIO LTDA", "Bairro.............:  VILA", {-1}},
+        {" 14 ", "", "Listados--> ", "Razão............: ", "Bairro.............:", {-1}},
+        {"12", "ANA", "Listados--> 3", "Razão............: ", "Bairro.............:  CENTRO", {0, 1, 1, -1}},
+        {"999", "ANA", "Listados--> 3", "Razão............: ", "Bairro.............:  CENTRO", {0, 1, 1, -1}},
+        {"1x", "ANA", "Listados--> 3", "Razão............: ", "Bairro.............:  CENTRO", {0, 1, 1, -1}},
+        {"   ", "ANA", "Listados--> 3", "Razão............: ", "Bairro.............:  CENTRO", {0, 1, 1, -1}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        // ANA chosen, her first row marked.
+        t->CbxDevedor->setCurrentIndex(0);
+        t->CbxDevedorChange();
+        t->SgDadosMouseUp(0);
+        t->CBCodigoCli->setFocus();
+        t->CBCodigoCli->setEditText(QString::fromLatin1(c.codigo));
+        sai(t->CBCodigoCli, t->EdtLancamento);
+        EXPECT_EQ(t->CbxDevedor->currentText(), QString::fromLatin1(c.nome));
+        EXPECT_EQ(t->LblListados->text(), QString::fromUtf8(c.listados));
+        EXPECT_EQ(t->LblRazao->text(), QString::fromUtf8(c.razao));
+        EXPECT_EQ(t->LblBairro->text(), QString::fromUtf8(c.bairro));
+        EXPECT_EQ(figuras(t), c.figuras);
+    }
+    // After the code of EVA no debtor is chosen: the search asks for one.
+    t->CBCodigoCli->setEditText(QStringLiteral("14"));
+    t->CBCodigoCliExit();
+    t->spdbtnPesquisar->click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione o sacado!"));
+    EXPECT_EQ(t->LblEndereco->text(), QStringLiteral("Endereço.......: "));
+    EXPECT_EQ(t->LblCPF->text(), QStringLiteral("CPF / CNPJ....: "));
+    EXPECT_EQ(t->LblRG->text(), QStringLiteral("RG / I.E..........:"));
+
+    t->CbxDevedor->setCurrentIndex(1);
+    t->CbxDevedorChange();
+    t->CBCodigoCli->setEditText(QStringLiteral("999"));
+    sai(t->CbxDevedor, t->EdtLancamento);
+    EXPECT_EQ(t->CBCodigoCli->currentText(), QStringLiteral("11"));
+    EXPECT_EQ(t->CBCodigoCli->currentIndex(), 1);
 }
 
 } // namespace

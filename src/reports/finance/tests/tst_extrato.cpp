@@ -108,6 +108,7 @@ TEST_F(ExtratoTeste, LinhasDoFornecedor)
 #include "frame/forms/GrupoOpcoes.h"
 #include "PreviaRelatorio.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPushButton>
@@ -154,6 +155,48 @@ TEST_F(ExtratoTeste, TelaListasEImpressao)
     EXPECT_TRUE(textos.contains(QStringLiteral("Cliente: ANA")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Período: 01/05/2026 á 31/05/2026")));
     EXPECT_EQ(textos.count(QStringLiteral("1.234,50")), 2);
+}
+
+// A code typed into the code list and left: a loaded code chooses its person in the name list; a
+// code not loaded (a supplier under "Cliente", or nobody's) warns and keeps the focus in the code
+// list; an empty code clears both lists without a word. Leaving the name list brings the code
+// list to the chosen name.
+TEST_F(ExtratoTeste, TelaCodigoDigitado)
+{
+    auto* t = abre<TFrmExtratoCli>("MiExCliente", 44, "0");
+    ASSERT_NE(t, nullptr);
+    struct Caso {
+        const char* codigo;
+        const char* mensagem;
+        const char* nome;
+        bool focoNoCodigo;
+    };
+    const Caso casos[] = {
+        {"21", "", "TIAGO", false},
+        {"22", "Código não Cadastrado!", "ANA", true},
+        {"777", "Código não Cadastrado!", "ANA", true},
+        {"", "", "", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        t->CBCliente->setCurrentIndex(0);
+        t->CBCodigoCli->setCurrentIndex(0);
+        mensagens().limpa();
+        t->CBCodigoCli->setFocus();
+        zv::teste::processa();
+        t->CBCodigoCli->setEditText(QString::fromLatin1(c.codigo));
+        t->DTinicial->setFocus();
+        zv::teste::processa();
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(t->CBCliente->currentText(), QString::fromLatin1(c.nome));
+        EXPECT_EQ(QApplication::focusWidget() == t->CBCodigoCli, c.focoNoCodigo);
+    }
+    t->CBCliente->setFocus();
+    zv::teste::processa();
+    t->CBCliente->setCurrentIndex(1);
+    t->DTinicial->setFocus();
+    zv::teste::processa();
+    EXPECT_EQ(t->CBCodigoCli->currentText(), QStringLiteral("21"));
 }
 
 } // namespace
