@@ -1,6 +1,7 @@
 #include "reports/sales/rotatividade/FrmVendasPerdidas.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CorHabilitacao.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
@@ -91,7 +92,7 @@ void TVendasPerdidas::FormCreate()
     RDGTipo->setItemIndex(0);
     RadioGroup1->setItemIndex(0);
     rgOrdenar->setItemIndex(0);
-    CBCliente->setEnabled(false);
+    habilitaComCor(CBCliente, false);
     EdtCodigo->setEnabled(false);
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     DtInicial->setDate(hoje.addDays(-30));
@@ -105,7 +106,7 @@ void TVendasPerdidas::RDGTipoClick()
     EdtCodigo->clear();
     static const char* const Rotulos[] = {"Filtros: ", "Filtros: Grupo ", "Filtros: Fabricante ", "Filtros: Fornecedor "};
     Label1->setText(QString::fromLatin1(Rotulos[int(tipo)]));
-    CBCliente->setEnabled(tipo != FiltroPerdidas::Nenhum);
+    habilitaComCor(CBCliente, tipo != FiltroPerdidas::Nenhum);
 }
 
 void TVendasPerdidas::BitBtn1Click()

@@ -1,6 +1,7 @@
 #include "reports/sales/rotatividade/RelVendasRegional.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CorHabilitacao.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MenuAjuda.h"
 #include "frame/forms/PecasTela.h"
@@ -99,6 +100,8 @@ void TFrmRelVendasRegional::RGOpcaoClick()
     LblNome->setText(rotuloRegional(opcao));
     preencheComCodigo(CbGrupo, listaRegional(ConexaoAtual(), opcao), true);
     cbEdtGrupo->clear();
+    // Every option has a list of its own.
+    habilitaComCor(CbGrupo, true);
 }
 
 void TFrmRelVendasRegional::BtnMdImprimirClick()

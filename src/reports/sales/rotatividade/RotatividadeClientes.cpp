@@ -1,6 +1,7 @@
 #include "reports/sales/rotatividade/RotatividadeClientes.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CorHabilitacao.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
@@ -112,8 +113,8 @@ void TFrmRotatividadeVendas::RGOpcaoClick()
     const bool segundaUsada = opcao == FiltroClientes::FabricanteGrupo || opcao == FiltroClientes::FabricanteVendedor;
     if (segundaUsada)
         Lbl2->setText(rotuloSegundaLista(opcao));
-    CbxFabricante->setEnabled(opcao != FiltroClientes::Nenhum);
-    CBx2->setEnabled(segundaUsada);
+    habilitaComCor(CbxFabricante, opcao != FiltroClientes::Nenhum);
+    habilitaComCor(CBx2, segundaUsada);
 }
 
 void TFrmRotatividadeVendas::BtnMdImprimirClick()

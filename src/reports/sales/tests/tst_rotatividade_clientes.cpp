@@ -9,6 +9,7 @@
 #include "reports/sales/rotatividade/RotatividadeClientes.h"
 #include "reports/sales/rotatividade/RotatividadeComprasClientes.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -166,8 +167,8 @@ TEST_F(RotatividadeClientesTeste, Validacao)
         EXPECT_EQ(validaRotatividadeClientes({c.opcao, c.codigo, c.segundo, QDate(2024, 1, 1)}), QString::fromUtf8(c.mensagem)) << int(c.opcao);
 }
 
-// From the menu: the lists of an option, a cleared second choice asks for it again, the print with
-// its months, highlights and column totals.
+// From the menu: the lists of an option (enabled and coloured by the option), a cleared second
+// choice asks for it again, the print with its months, highlights and column totals.
 TEST_F(RotatividadeClientesTeste, TelaEImpressao)
 {
     p->show();
@@ -182,6 +183,20 @@ TEST_F(RotatividadeClientesTeste, TelaEImpressao)
     venda(QStringLiteral("V1"), 300, QDate(2024, 6, 3), {{1, 2, 10}, {2, 3, 20}});
     venda(QStringLiteral("V2"), 300, QDate(2024, 8, 3), {{1, 2, 10}});
     venda(QStringLiteral("V3"), 301, QDate(2024, 6, 9), {{2, 1, 33.5}});
+
+    // A list in use takes input in the window colour, one out of use shows the tooltip background;
+    // the order of the options checks each list both ways.
+    const auto cor = [](bool usada) { return QApplication::palette().color(usada ? QPalette::Base : QPalette::ToolTipBase); };
+    const struct { int opcao; bool primeira, segunda; } listas[] = {
+        {6, true, true}, {0, false, false}, {2, true, false}, {7, true, true}, {4, true, false}};
+    for (const auto& c : listas) {
+        t->RGOpcao->setItemIndex(c.opcao);
+        Q_EMIT t->RGOpcao->clicado(c.opcao);
+        EXPECT_EQ(t->CbxFabricante->isEnabled(), c.primeira) << c.opcao;
+        EXPECT_EQ(t->CbxFabricante->palette().color(QPalette::Base), cor(c.primeira)) << c.opcao;
+        EXPECT_EQ(t->CBx2->isEnabled(), c.segunda) << c.opcao;
+        EXPECT_EQ(t->CBx2->palette().color(QPalette::Base), cor(c.segunda)) << c.opcao;
+    }
 
     t->RGOpcao->setItemIndex(7);
     Q_EMIT t->RGOpcao->clicado(7);

@@ -9,6 +9,7 @@
 #include "reports/sales/rotatividade/FrmVendasPerdidas.h"
 #include "reports/sales/rotatividade/RegistroRotatividade.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -123,6 +124,11 @@ TEST_F(VendasPerdidasTela, RelatorioCoresEntradasEFiltros)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->DtInicial->date(), QDate(2024, 3, 1));
     EXPECT_EQ(t->dtFinal->date(), QDate(2024, 3, 31));
+    // The name box is out of use, in the tooltip background, until a kind of filter is chosen.
+    const QColor janela = QApplication::palette().color(QPalette::Base);
+    const QColor dica = QApplication::palette().color(QPalette::ToolTipBase);
+    EXPECT_FALSE(t->CBCliente->isEnabled());
+    EXPECT_EQ(t->CBCliente->palette().color(QPalette::Base), dica);
 
     auto m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("vendas_perdidas_relatorio_previa.png"));
     ASSERT_NE(m, nullptr);
@@ -157,6 +163,8 @@ TEST_F(VendasPerdidasTela, RelatorioCoresEntradasEFiltros)
     t->CheckBox1->setChecked(false);
     t->RDGTipo->setItemIndex(2);
     Q_EMIT t->RDGTipo->clicado(2);
+    EXPECT_TRUE(t->CBCliente->isEnabled());
+    EXPECT_EQ(t->CBCliente->palette().color(QPalette::Base), janela);
     t->BitBtn1Click();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione o grupo / fornecedor / fabricante corretamente!"));
     t->RDGTipo->setItemIndex(1);
@@ -169,6 +177,8 @@ TEST_F(VendasPerdidasTela, RelatorioCoresEntradasEFiltros)
     EXPECT_EQ(m->textosDe(QStringLiteral("QrLabelFiltro")), QStringList{QStringLiteral("Filtros: Grupo BEBIDAS")});
     t->RDGTipo->setItemIndex(0);
     Q_EMIT t->RDGTipo->clicado(0);
+    EXPECT_FALSE(t->CBCliente->isEnabled());
+    EXPECT_EQ(t->CBCliente->palette().color(QPalette::Base), dica);
     t->CheckBox2->setChecked(true);
     t->CheckBox3->setChecked(true);
     m = zv::teste::previa([&] { t->BitBtn1Click(); }, QString());

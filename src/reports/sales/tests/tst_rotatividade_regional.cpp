@@ -122,6 +122,8 @@ TEST_F(RotatividadeRegionalTeste, ListasDasOpcoes)
     t->RGOpcao->setItemIndex(2);
     Q_EMIT t->RGOpcao->clicado(2);
     EXPECT_EQ(t->LblNome->text(), QStringLiteral("Tipo de Cliente"));
+    EXPECT_TRUE(t->CbGrupo->isEnabled());
+    EXPECT_EQ(t->CbGrupo->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base)) << "window colour";
     t->CbGrupo->setCurrentIndex(t->CbGrupo->findText(QStringLiteral("ATACADO")));
     EXPECT_EQ(t->cbEdtGrupo->text(), QStringLiteral("7"));
     const auto m = imprime(t, QString());
