@@ -6,6 +6,10 @@
 //
 // PostgreSQL: everything happens in the schema zv_bench, dropped and created again at each run.
 // SQLite: the file must be new or one this program created before.
+//
+// On PostgreSQL it then runs pgbench (on the PATH) with the same clients and transactions, each the
+// statements one save sends (the lock, the next key, the counter, the insert), and prints the
+// ratio of the two rates, both timed from the start of the processes to the end of the last.
 #include "frame/data/Contadores.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
@@ -105,6 +109,45 @@ int filho(const ParametrosConexao& p, int processo, int gravacoes)
     return 0;
 }
 
+// pgbench running, per transaction, the statements of one save on the emptied tables; answers its
+// saves per second, timed like ours (from the start of the clients to the end of the last).
+double pgbenchMesmosComandos(const ParametrosConexao& p, int clientes, int transacoes)
+{
+    prepara(p);
+    QTemporaryDir dir;
+    const QString roteiro = dir.filePath(QStringLiteral("chaves.sql"));
+    QFile f(roteiro);
+    if (!f.open(QIODevice::WriteOnly))
+        throw zv::Erro(QStringLiteral("Não foi possível gravar %1").arg(roteiro));
+    f.write("BEGIN;\n"
+            "SELECT pg_advisory_xact_lock(1);\n"
+            "SELECT COALESCE(MAX(cd), 0) + 1 AS cd FROM zv_bench.BenchChave \\gset\n"
+            "UPDATE zv_bench.Sequencial SET nrPedidos = COALESCE(nrPedidos, 0) + 1 WHERE cdCodigo = 1 RETURNING nrPedidos AS nr \\gset\n"
+            "INSERT INTO zv_bench.BenchChave (cd, nr, processo) VALUES (:cd, :nr, :client_id);\n"
+            "COMMIT;\n");
+    f.close();
+    {
+        const QSqlDatabase db = abre(QStringLiteral("pgbench"), p);
+        executa(db, QStringLiteral("INSERT INTO Sequencial (cdCodigo, nrPedidos) VALUES (1, 0)"));
+    }
+    fecha(QStringLiteral("pgbench"));
+    QProcess proc;
+    proc.setProcessChannelMode(QProcess::MergedChannels);
+    QElapsedTimer relogio;
+    relogio.start();
+    proc.start(QStringLiteral("pgbench"),
+               {QStringLiteral("-h"), p.host, QStringLiteral("-p"), QString::number(p.porta), QStringLiteral("-U"), p.usuario,
+                QStringLiteral("-n"), QStringLiteral("-M"), QStringLiteral("prepared"), QStringLiteral("-c"),
+                QString::number(clientes), QStringLiteral("-j"), QString::number(clientes), QStringLiteral("-t"),
+                QString::number(transacoes), QStringLiteral("-f"), roteiro, p.banco});
+    proc.waitForFinished(-1);
+    const double segundos = relogio.elapsed() / 1000.0;
+    const QString saida = QString::fromLocal8Bit(proc.readAll());
+    if (proc.exitCode() != 0 || !saida.contains(QStringLiteral("tps = ")))
+        throw zv::Erro(QStringLiteral("pgbench não respondeu: ") + saida);
+    return clientes * transacoes / segundos;
+}
+
 int pai(const QString& conexao, const ParametrosConexao& p, int processos, int gravacoes)
 {
     prepara(p);
@@ -159,6 +202,13 @@ int pai(const QString& conexao, const ParametrosConexao& p, int processos, int g
                 .arg(contador == maiorNumero && maiorNumero == numeros ? QStringLiteral("; nada gravado pela metade")
                                                                        : QStringLiteral("; GRAVAÇÃO PELA METADE")));
     escreve(QStringLiteral("  tempo: %1 s (%2 gravações/s)\n").arg(segundos, 0, 'f', 2).arg(salvas / segundos, 0, 'f', 0));
+    if (p.motor == Motor::PostgreSQL) {
+        const double nossas = salvas / segundos;
+        const double dele = pgbenchMesmosComandos(p, processos, gravacoes);
+        escreve(QStringLiteral("  pgbench com os mesmos comandos: %1 gravações/s; nossa / pgbench: %2 (meta: ao menos 0,90)\n")
+                    .arg(dele, 0, 'f', 0)
+                    .arg(nossas / dele, 0, 'f', 2));
+    }
     const bool ok = salvas == total && linhas == total && chaves == total && numeros == total && maiorNumero == total
         && contador == total;
     return ok ? 0 : 1;
