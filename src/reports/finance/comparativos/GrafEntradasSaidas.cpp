@@ -1,5 +1,7 @@
 #include "reports/finance/comparativos/GrafEntradasSaidas.h"
 
+#include "reports/finance/graficos/LegendaMarcavel.h"
+
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
@@ -19,7 +21,6 @@
 #include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QRadioButton>
 #include <QStyle>
@@ -248,12 +249,7 @@ TFrmGrafEntradaSaidas::TFrmGrafEntradaSaidas(QWidget* parent)
     BtnSair->setToolTip(QStringLiteral("Fecha este Formulário"));
     raiz->addLayout(LinhaBotoes({BtnSair}));
 
-    for (QLegendMarker* m : g1->legend()->markers())
-        connect(m, &QLegendMarker::clicked, this, [this, m] {
-            m->series()->setVisible(!m->series()->isVisible());
-            marcaLegenda();
-        });
-    marcaLegenda();
+    legendaMarcavel(g1);
 
     connect(SpdBtnPesquisar, &QToolButton::clicked, this, zv::guardado(this, [this] { SpdBtnPesquisarClick(); }));
     connect(BitBtn2, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn2Click(); }));
@@ -263,19 +259,6 @@ TFrmGrafEntradaSaidas::TFrmGrafEntradaSaidas(QWidget* parent)
 }
 
 void TFrmGrafEntradaSaidas::FormCreate() { setWindowState(windowState() | Qt::WindowMaximized); }
-
-void TFrmGrafEntradaSaidas::marcaLegenda()
-{
-    for (QLegendMarker* m : Chart1->chart()->legend()->markers()) {
-        // A hidden series keeps its entry, unticked, so it can be shown again.
-        m->setVisible(true);
-        const bool visivel = m->series()->isVisible();
-        m->setLabel((visivel ? QStringLiteral("☑ ") : QStringLiteral("☐ ")) + m->series()->name());
-        QColor cor = m->labelBrush().color();
-        cor.setAlphaF(visivel ? 1.0 : 0.5);
-        m->setLabelBrush(cor);
-    }
-}
 
 void TFrmGrafEntradaSaidas::limpa()
 {
@@ -350,5 +333,5 @@ void TFrmGrafEntradaSaidas::DateTimePicker1Change() { limpa(); }
 void TFrmGrafEntradaSaidas::RgDtEntradaClick()
 {
     SerieCompras->setName(RgDtEntrada->checkedId() == 0 ? QStringLiteral("Compras (Emissão)") : QStringLiteral("Compras (Recebimento)"));
-    marcaLegenda();
+    remarcaLegenda(Chart1->chart());
 }

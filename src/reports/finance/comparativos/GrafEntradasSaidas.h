@@ -62,5 +62,4 @@ protected:
 private:
     void limpa();
     // The legend's entries act as check boxes that show or hide their series.
-    void marcaLegenda();
 };

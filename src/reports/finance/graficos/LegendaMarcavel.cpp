@@ -33,4 +33,10 @@ void legendaMarcavel(QChart* grafico)
     }
 }
 
+void remarcaLegenda(QChart* grafico)
+{
+    for (QLegendMarker* m : grafico->legend()->markers())
+        marca(m);
+}
+
 } // namespace zv::relfinanceiro

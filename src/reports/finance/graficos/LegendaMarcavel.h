@@ -9,4 +9,7 @@ namespace zv::relfinanceiro {
 // Call after every series has been added and titled.
 void legendaMarcavel(QChart* grafico);
 
+// Writes the entries again from the series' current names and visibility (after a rename).
+void remarcaLegenda(QChart* grafico);
+
 } // namespace zv::relfinanceiro
