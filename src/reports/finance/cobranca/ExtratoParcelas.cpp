@@ -2,6 +2,7 @@
 
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/NomesCodigos.h"
 
 namespace zv::relfinanceiro {
 
@@ -9,12 +10,8 @@ namespace {
 
 QList<std::pair<QString, int>> pessoasDoTipo(const QSqlDatabase& db, const QString& ser)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = :SER ORDER BY nmPessoa, cdPessoa"));
-    q.executa({{"SER", ser}});
-    QList<std::pair<QString, int>> r;
-    while (q.proxima())
-        r.append({q.valor(0).toString(), q.valor(1).toInt()});
-    return r;
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = :SER ORDER BY nmPessoa, cdPessoa"),
+                                {{"SER", ser}});
 }
 
 QString campo(const QString& texto, int largura, bool corta)

@@ -2,6 +2,7 @@
 
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/NomesCodigos.h"
 
 namespace zv::relfinanceiro {
 
@@ -28,16 +29,6 @@ QString numeroParcela(const QString& coluna)
 {
     // The number in two characters, a single digit followed by a blank.
     return QStringLiteral("COALESCE(SUBSTR(CAST(%1 AS VARCHAR(10)) || ' ', 1, 2), '  ')").arg(coluna);
-}
-
-QList<std::pair<QString, int>> pares(const QSqlDatabase& db, const QString& sql)
-{
-    zv::db::Consulta q(db, sql);
-    q.executa();
-    QList<std::pair<QString, int>> r;
-    while (q.proxima())
-        r.append({q.valor(0).toString(), q.valor(1).toInt()});
-    return r;
 }
 
 } // namespace
@@ -103,13 +94,13 @@ QString linhaFiltroCobranca(const FiltroCobranca& f)
 
 QList<std::pair<QString, int>> cobradores(const QSqlDatabase& db)
 {
-    return pares(db, QStringLiteral("SELECT DISTINCT F.nmFuncionario, F.cdPessoa FROM Funcionario F INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa "
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT DISTINCT F.nmFuncionario, F.cdPessoa FROM Funcionario F INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa "
                                     "WHERE P.dsAtivo = 'S' ORDER BY F.nmFuncionario, F.cdPessoa"));
 }
 
 QList<std::pair<QString, int>> regioes(const QSqlDatabase& db)
 {
-    return pares(db, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao, cdRegiao"));
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao, cdRegiao"));
 }
 
 QStringList estados(const QSqlDatabase& db)

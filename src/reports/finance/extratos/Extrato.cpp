@@ -1,6 +1,7 @@
 #include "reports/finance/extratos/Extrato.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/NomesCodigos.h"
 
 using zv::Currency;
 using zv::db::Consulta;
@@ -9,13 +10,8 @@ namespace zv::relfinanceiro {
 
 QList<std::pair<QString, int>> pessoasExtrato(const QSqlDatabase& db, bool fornecedor)
 {
-    Consulta q(db, fornecedor ? QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY nmPessoa, cdPessoa")
-                              : QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'T') ORDER BY nmPessoa, cdPessoa"));
-    q.executa();
-    QList<std::pair<QString, int>> lista;
-    while (q.proxima())
-        lista.append({q.valor(0).toString(), q.valor(1).toInt()});
-    return lista;
+    return zv::db::nomesCodigos(db, fornecedor ? QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY nmPessoa, cdPessoa")
+                                                    : QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'T') ORDER BY nmPessoa, cdPessoa"));
 }
 
 QList<LinhaConsultaExtrato> linhasExtrato(const QSqlDatabase& db, bool fornecedor, int cdPessoa, const QDate& de, const QDate& ate)

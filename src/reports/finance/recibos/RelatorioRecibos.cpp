@@ -1,6 +1,7 @@
 #include "reports/finance/recibos/RelatorioRecibos.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/NomesCodigos.h"
 
 #include <QHash>
 
@@ -128,24 +129,14 @@ RelatorioRecibos relatorioRecibos(const QSqlDatabase& db, const FiltroRecibos& f
 
 QList<std::pair<QString, int>> pessoasRecibo(const QSqlDatabase& db, bool pagamentos)
 {
-    zv::db::Consulta q(db, pagamentos ? QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser IN ('F','U','P','D') "
+    return zv::db::nomesCodigos(db, pagamentos ? QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser IN ('F','U','P','D') "
                                                        "ORDER BY nmPessoa, cdPessoa")
                                       : QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'C' ORDER BY nmPessoa, cdPessoa"));
-    q.executa();
-    QList<std::pair<QString, int>> r;
-    while (q.proxima())
-        r.append({q.valor(0).toString(), q.valor(1).toInt()});
-    return r;
 }
 
 QList<std::pair<QString, int>> operadoresCaixa(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'U' ORDER BY nmPessoa, cdPessoa"));
-    q.executa();
-    QList<std::pair<QString, int>> r;
-    while (q.proxima())
-        r.append({q.valor(0).toString(), q.valor(1).toInt()});
-    return r;
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'U' ORDER BY nmPessoa, cdPessoa"));
 }
 
 } // namespace zv::relfinanceiro
