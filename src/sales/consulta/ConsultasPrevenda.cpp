@@ -1,6 +1,7 @@
 #include "sales/consulta/ConsultasPrevenda.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/NomesCodigos.h"
 
 namespace zv::vendas::consulta {
 
@@ -62,16 +63,6 @@ QString ordemItens(int ordemImpressao)
     case 4: return QStringLiteral(" ORDER BY I.cdIteLcto");
     default: return {};
     }
-}
-
-QList<std::pair<QString, int>> nomesECodigos(const QSqlDatabase& db, const QString& sql)
-{
-    zv::db::Consulta q(db, sql);
-    q.executa();
-    QList<std::pair<QString, int>> r;
-    while (q.proxima())
-        r.append({q.valor(0).toString(), q.valor(1).toInt()});
-    return r;
 }
 
 } // namespace
@@ -197,13 +188,13 @@ int ultimaPrevendaAberta(const QSqlDatabase& db, const QDate& ate)
 
 QList<std::pair<QString, int>> vendedores(const QSqlDatabase& db)
 {
-    return nomesECodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
                                             "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa"));
 }
 
 QList<std::pair<QString, int>> clientes(const QSqlDatabase& db)
 {
-    return nomesECodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE P.cdPessoa IN "
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE P.cdPessoa IN "
                                             "(SELECT cdCliente FROM Orcamento) ORDER BY P.nmPessoa"));
 }
 

@@ -1,6 +1,7 @@
 #include "stock/requisicao/Requisicoes.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/NomesCodigos.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::estoque {
@@ -36,13 +37,8 @@ QList<LinhaRequisicao> requisicoes(const QSqlDatabase& db, const QDate& de, cons
 
 QList<std::pair<QString, int>> vendedoresRequisicao(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
-                                          "WHERE P.ser = 'U' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa"));
-    q.executa();
-    QList<std::pair<QString, int>> r;
-    while (q.proxima())
-        r.append({q.valor(0).toString(), q.valor(1).toInt()});
-    return r;
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
+                                                   "WHERE P.ser = 'U' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa"));
 }
 
 void excluiItemRequisicao(const QSqlDatabase& db, int nrRequisicao, int cdProduto)
