@@ -1,8 +1,9 @@
 #include "platform/ftp/ClienteFtp.h"
 
+#include "platform/http/Curl.h"
+
 #include <QStringList>
 #include <QUrl>
-#include <curl/curl.h>
 
 namespace zv::rede {
 namespace {

@@ -1,6 +1,7 @@
 #include "platform/http/ClienteHttp.h"
 
-#include <curl/curl.h>
+#include "platform/http/Curl.h"
+
 #include <memory>
 
 namespace zv::rede {
@@ -43,7 +44,7 @@ RespostaHttp pede(const QByteArray& metodo, const QUrl& url, const QList<QByteAr
     t.tempos(opcoes.segundosConexao, opcoes.segundosTotal);
     // The list lives until the transfer has run; "Expect:" keeps libcurl from waiting for a
     // "100 Continue" before a larger body.
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> lista(nullptr, &curl_slist_free_all);
+    std::unique_ptr<curl_slist, zv::curl::LiberaLista> lista;
     for (QByteArray linha : cabecalhos + QList<QByteArray>{QByteArrayLiteral("Expect:")}) {
         curl_slist* nova = curl_slist_append(lista.get(), linha.constData());
         if (!nova)

@@ -1,17 +1,12 @@
 #include "platform/http/Transferencia.h"
 
+#include "platform/http/Curl.h"
+
 #include <QUrl>
-#include <curl/curl.h>
 #include <cstring>
 
 namespace zv::rede {
 namespace {
-
-bool iniciaCurl()
-{
-    static const bool iniciado = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return iniciado;
-}
 
 size_t recebe(char* dados, size_t tamanho, size_t n, void* destino)
 {
@@ -49,7 +44,7 @@ Transferencia::Transferencia(const QString& url, const char* protocolos)
     , m_erro(new char[CURL_ERROR_SIZE])
 {
     m_erro[0] = 0;
-    m_curl = iniciaCurl() ? curl_easy_init() : nullptr;
+    m_curl = curl_easy_init();
     if (!m_curl)
         throw ErroRede(QStringLiteral("Não foi possível iniciar a comunicação de rede."));
     curl_easy_setopt(m_curl, CURLOPT_URL, url.toUtf8().constData());

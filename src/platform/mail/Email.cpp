@@ -1,10 +1,11 @@
 #include "platform/mail/Email.h"
+
+#include "platform/http/Curl.h"
 #include "platform/http/Transferencia.h"
 
 #include <QLocale>
 #include <QUuid>
 #include <cstdlib>
-#include <curl/curl.h>
 
 namespace zv::email {
 namespace {

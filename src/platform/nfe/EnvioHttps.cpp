@@ -1,8 +1,9 @@
 #include "platform/nfe/EnvioHttps.h"
+
+#include "platform/http/Curl.h"
 #include "platform/nfe/CertificadoA1.h"
 
 #include <QUrl>
-#include <curl/curl.h>
 
 namespace zv::nfe {
 namespace {
