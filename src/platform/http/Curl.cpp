@@ -1,6 +1,6 @@
 #include "platform/http/Curl.h"
 
-#include "platform/http/Transferencia.h"
+#include "platform/http/ErroRede.h"
 
 #include <QLibrary>
 

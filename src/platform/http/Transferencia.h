@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/core/Erro.h"
+#include "platform/http/ErroRede.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,12 +15,6 @@ struct Proxy {
     QString usuario;
     QString senha;
     bool vazio() const { return endereco.trimmed().isEmpty(); }
-};
-
-// A failed transfer. The message names the address without any password.
-class ErroRede : public zv::Erro {
-public:
-    using zv::Erro::Erro;
 };
 
 // One libcurl transfer: the handle with the program's defaults (time limits, no signals, no
