@@ -104,20 +104,6 @@ QList<LinhaChamado> leLista(const QSqlDatabase& db, const Condicoes& c)
 
 } // namespace
 
-QList<int> codigosTiposCliente(const QSqlDatabase& db, const QStringList& nomes)
-{
-    QList<int> codigos;
-    zv::db::Consulta q(db);
-    q.prepara(QStringLiteral("SELECT cdCodigo FROM TpCliente WHERE nmTipo = :nmTipo ORDER BY cdCodigo"));
-    for (const QString& nome : nomes) {
-        q.param(QStringLiteral("nmTipo"), nome).executa();
-        while (q.proxima())
-            if (!codigos.contains(q.valor(0).toInt()))
-                codigos.append(q.valor(0).toInt());
-    }
-    return codigos;
-}
-
 QList<LinhaFichaChamado> leFichaChamado(const QSqlDatabase& db, int cdChamado)
 {
     zv::db::Consulta q(db);

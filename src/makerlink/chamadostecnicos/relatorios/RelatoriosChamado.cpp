@@ -3,6 +3,8 @@
 #include "makerlink/chamadostecnicos/relatorios/RelChamado.h"
 #include "makerlink/chamadostecnicos/relatorios/RelChamadoBramvista.h"
 
+#include "platform/db/Consulta.h"
+
 #include <QSqlDatabase>
 
 namespace zv::chamadostecnicos {
@@ -14,6 +16,20 @@ namespace {
 bool previaChamados(TFrmMdRel& rel, QWidget* pai) { return rel.QRMdRel.visualizaSemBloquear(pai); }
 
 } // namespace
+
+QList<int> codigosTiposCliente(const QSqlDatabase& db, const QStringList& nomes)
+{
+    QList<int> codigos;
+    zv::db::Consulta q(db);
+    q.prepara(QStringLiteral("SELECT cdCodigo FROM TpCliente WHERE nmTipo = :nmTipo ORDER BY cdCodigo"));
+    for (const QString& nome : nomes) {
+        q.param(QStringLiteral("nmTipo"), nome).executa();
+        while (q.proxima())
+            if (!codigos.contains(q.valor(0).toInt()))
+                codigos.append(q.valor(0).toInt());
+    }
+    return codigos;
+}
 
 bool imprimeFichaChamado(QWidget* pai, const QSqlDatabase& db, const FiltroFichaChamado& filtro)
 {
