@@ -182,6 +182,31 @@ TEST_F(RelChamado, NaoVisitadosContaOUltimoDiaDoPeriodo)
     fotoPagina(*m, 0, QStringLiteral("relchamado-naovisitados.png"));
 }
 
+TEST_F(RelChamado, NaoVisitadosEmVariasPaginasMostramAUltimaVisitaDeCadaCliente)
+{
+    // Sixty customers of one type, each with two calls before the period; the later one names
+    // its customer.
+    for (int i = 0; i < 60; ++i) {
+        const int cliente = 200 + i;
+        pessoa(cliente, QStringLiteral("Freguês %1").arg(cliente), QStringLiteral("C"));
+        insere(db(), QStringLiteral("Cliente"), {{QStringLiteral("cdPessoa"), cliente}, {QStringLiteral("cdCodigo"), codigoTipo(4)}});
+        chamado({1000 + 2 * i, cliente, QDate(2026, 1, 5), QStringLiteral("F"), QStringLiteral("C"), 50, QDate(2026, 1, 5),
+                 QStringLiteral("Antigo")});
+        chamado({1001 + 2 * i, cliente, QDate(2026, 2, 1 + i % 28), QStringLiteral("F"), QStringLiteral("C"), 50,
+                 QDate(2026, 2, 1 + i % 28), QStringLiteral("Motivo %1").arg(cliente)});
+    }
+    TFrmRelChamadoN rel(db(), {marco(), {codigoTipo(4)}});
+    const auto m = rel.QRMdRel.monta();
+    ASSERT_GE(m->quantidadePaginas(), 2);
+    const QStringList codigos = m->textosDe(QStringLiteral("QRDBCodigo"));
+    const QStringList motivos = m->textosDe(QStringLiteral("QRLblMotivo"));
+    ASSERT_EQ(codigos.size(), 61); // the sixty and customer 105 of the fixture
+    ASSERT_EQ(motivos.size(), codigos.size());
+    for (qsizetype i = 0; i < codigos.size(); ++i)
+        if (codigos.at(i) != QLatin1String("105"))
+            EXPECT_EQ(motivos.at(i), QStringLiteral("Motivo ") + codigos.at(i)) << i;
+}
+
 TEST_F(RelChamado, ListaPorSituacaoEOpcao)
 {
     chamado({1, 101, QDate(2026, 3, 2), QStringLiteral("A")});
