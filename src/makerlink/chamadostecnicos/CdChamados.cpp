@@ -3,6 +3,7 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/shell/Principal.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "makerlink/chamadostecnicos/ListaChamados.h"
@@ -962,6 +963,11 @@ void TFrmCdChamados::BTnExcluirClick()
 
 bool TFrmCdChamados::eventFilter(QObject* alvo, QEvent* e)
 {
+    // Inside a memo Enter breaks the line instead of moving to the next field.
+    if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::FocusIn)
+        TFormPrincipal::NaoProcessaMsg();
+    else if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::FocusOut)
+        TFormPrincipal::ProcessaMsg();
     if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::KeyPress) {
         auto* memo = static_cast<QPlainTextEdit*>(alvo);
         const auto* k = static_cast<QKeyEvent*>(e);

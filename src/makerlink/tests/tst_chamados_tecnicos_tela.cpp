@@ -4,6 +4,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "makerlink/chamadostecnicos/CdChamados.h"
 #include "platform/db/Consulta.h"
+#include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "TestePrincipal.h"
 
@@ -32,6 +33,7 @@ protected:
         sql("INSERT INTO TpCliente (cdCodigo, nmTipo) VALUES (1, 'Contrato Ouro')");
         sql("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (10, 'Padaria Central', 'C', 'S')");
         sql("INSERT INTO Cliente (cdPessoa, cdCodigo, dsPublicoPrivado) VALUES (10, 1, 'I')");
+        sql("INSERT INTO Endereco (cdPessoa, nmLogradouro, dsBairro) VALUES (10, 'Rua das Flores', 'Centro')");
         sql("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (20, 'Carlos Técnico', 'U', 'S')");
         sql("INSERT INTO Funcionario (cdPessoa, nmFuncionario, cdCargo) VALUES (20, 'Carlos Técnico', 1)");
         sql("INSERT INTO Produto (cdProduto, nmProduto, vlPreco) VALUES (501, 'Bobina térmica', 4.5)");
@@ -120,6 +122,14 @@ TEST_F(ChamadoTecTela, NovoMateriaisCancelarEBaixaDoMenuAteAsLinhas)
     clica(t->BtnMdCancelar);
     EXPECT_EQ(t->SgItemChamado->rowCount(), 2);
     EXPECT_EQ(um("SELECT COUNT(*) FROM IteChamado WHERE cdChamado = 1").toInt(), 2);
+
+    // The data page prints the sheet of the call shown, in the layout the user answers.
+    ASSERT_TRUE(t->BtnMdImprimir->isEnabled());
+    mensagens().responde({true});
+    zv::rel::Visualizador* ficha = previaSemBloquear([&] { clica(t->BtnMdImprimir); }, QStringLiteral("chamados-ficha.png"));
+    ASSERT_NE(ficha, nullptr) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Imprimir em meia folha?")));
+    ficha->close();
 
     // With "B" the settle closes the call and keeps both materials.
     permite(823, QStringLiteral("B"));
