@@ -162,3 +162,30 @@ TEST_F(ChamadoTecTela, NovoMateriaisCancelarEBaixaDoMenuAteAsLinhas)
 }
 
 } // namespace
+
+namespace {
+
+// A customer without a customer type leaves "Tipo de contrato" empty: the new call stops at the
+// required-field check and nothing is written.
+TEST_F(ChamadoTecTela, ClienteSemTipoNaoGravaChamado)
+{
+    sql("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (11, 'Bar do Zé', 'C', 'S')");
+    sql("INSERT INTO Cliente (cdPessoa, dsPublicoPrivado) VALUES (11, '2')");
+    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VN", "chamados-tipo");
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    clica(t->BtnMdNovo);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    escolhe(t->CBTipo, QStringLiteral("Corretiva"));
+    escolhe(t->CBTecnico, QStringLiteral("Carlos Técnico"));
+    escolhe(t->CBCliente, QStringLiteral("Bar do Zé"));
+    EXPECT_TRUE(t->EdtTipoContrato->text().isEmpty());
+    t->EdtContato->setText(QStringLiteral("Zé"));
+    clica(t->BtnMdSalvar);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Você não preencheu os campos obrigatórios!")))
+        << mensagens().ultimo().toStdString();
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_EQ(um("SELECT COUNT(*) FROM Chamado").toInt(), 0);
+}
+
+} // namespace
