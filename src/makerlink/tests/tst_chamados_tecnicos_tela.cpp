@@ -189,3 +189,69 @@ TEST_F(ChamadoTecTela, ClienteSemTipoNaoGravaChamado)
 }
 
 } // namespace
+
+namespace {
+
+// The time and date fields: an emptied time becomes "00:00:00", a time or date that does not read
+// stops the save with its message, and leaving the arrival date copies it to the departure.
+TEST_F(ChamadoTecTela, HorasEDatasConferidas)
+{
+    sql("INSERT INTO Chamado (cdChamado, dtData, hrmarcada, dsTipo, dsStatus, cdPessoa, cdPessoa_1, dsContato) "
+        "VALUES (5, CURRENT_DATE, '9:00:00', 'C', 'A', 10, 20, 'Ana')");
+    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VNA", "chamados-horas");
+    ASSERT_NE(t, nullptr);
+    t->RGStatus->setItemIndex(0);
+    t->dtInic->setDate(QDate(2000, 1, 1));
+    t->dtFin->setDate(QDate(2100, 1, 1));
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Número"), 5));
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    EXPECT_EQ(t->EdtHoraMarcada->text(), QStringLiteral("09:00:00"));
+    clica(t->BtnMdAlterar);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+
+    struct Caso {
+        QLineEdit* campo;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {t->EdtHoraChegada, "25:10:00", "Hora inválida!"},
+        {t->EdtHoraSaida, "10:61:00", "Hora inválida!"},
+        {t->EdtDataSaida, "31/02/2026", "Data inválida!"},
+        {t->EdtDataChegada, "00/13/2026", "Data inválida!"},
+    };
+    for (const Caso& k : casos) {
+        t->EdtDataChegada->clear();
+        t->EdtDataSaida->clear();
+        t->EdtHoraChegada->setText(QStringLiteral("10:00:00"));
+        t->EdtHoraSaida->setText(QStringLiteral("11:00:00"));
+        k.campo->setText(QString::fromLatin1(k.texto));
+        mensagens().limpa();
+        clica(t->BtnMdSalvar);
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(k.mensagem)) << k.texto;
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar) << k.texto;
+    }
+    EXPECT_EQ(um("SELECT COUNT(*) FROM LogEventos").toInt(), 0);
+
+    const auto sai = [](QWidget* campo) {
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(campo, &saida);
+    };
+    t->EdtHoraChegada->clear();
+    sai(t->EdtHoraChegada);
+    EXPECT_EQ(t->EdtHoraChegada->text(), QStringLiteral("00:00:00"));
+    t->EdtHoraSaida->setText(QStringLiteral("7:5:3"));
+    sai(t->EdtHoraSaida);
+    EXPECT_EQ(t->EdtHoraSaida->text(), QStringLiteral("07:05:03"));
+    t->EdtDataSaida->setText(QStringLiteral("20/05/2026"));
+    t->EdtDataChegada->setText(QStringLiteral("19/05/2026"));
+    sai(t->EdtDataChegada);
+    EXPECT_EQ(t->EdtDataSaida->text(), QStringLiteral("19/05/2026"));
+    // The departure typed after that survives the save.
+    t->EdtDataSaida->setText(QStringLiteral("21/05/2026"));
+    mensagens().responde({false});
+    clica(t->BtnMdSalvar);
+    EXPECT_EQ(um("SELECT dtSaida FROM Chamado WHERE cdChamado = 5").toDate(), QDate(2026, 5, 21));
+    EXPECT_EQ(um("SELECT dtChegada FROM Chamado WHERE cdChamado = 5").toDate(), QDate(2026, 5, 19));
+}
+
+} // namespace
