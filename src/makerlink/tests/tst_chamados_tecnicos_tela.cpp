@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -109,6 +110,10 @@ TEST_F(ChamadoTecTela, NovoMateriaisCancelarEBaixaDoMenuAteAsLinhas)
     material(t, "502", "1,5");
     ASSERT_EQ(t->SgItemChamado->rowCount(), 2);
     EXPECT_EQ(t->SgItemChamado->item(0, 4)->text(), QStringLiteral("9,00"));
+    mensagens().limpa();
+    material(t, "501", "1");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Produto já digitado!"));
+    EXPECT_EQ(t->SgItemChamado->rowCount(), 2);
     mensagens().responde({false});
     clica(t->BtnMdSalvar);
     EXPECT_EQ(um("SELECT COUNT(*) FROM IteChamado WHERE cdChamado = 1").toInt(), 2);
@@ -252,6 +257,45 @@ TEST_F(ChamadoTecTela, HorasEDatasConferidas)
     clica(t->BtnMdSalvar);
     EXPECT_EQ(um("SELECT dtSaida FROM Chamado WHERE cdChamado = 5").toDate(), QDate(2026, 5, 21));
     EXPECT_EQ(um("SELECT dtChegada FROM Chamado WHERE cdChamado = 5").toDate(), QDate(2026, 5, 19));
+}
+
+} // namespace
+
+namespace {
+
+// The print page's options: which filters each one opens, and the type list's first entry ticking
+// every type.
+TEST_F(ChamadoTecTela, OpcoesDaPaginaDeImpressao)
+{
+    sql("INSERT INTO TpCliente (cdCodigo, nmTipo) VALUES (2, 'Avulso')");
+    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VI", "chamados-impressao");
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
+    EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
+    EXPECT_FALSE(t->BtnMdNovo->isEnabled());
+    struct Caso {
+        int opcao;
+        bool numero, cliente, tecnico, tipos, situacao;
+    } casos[] = {
+        {0, true, false, false, false, true},  {1, false, true, false, false, true}, {2, false, false, true, false, true},
+        {3, false, true, true, false, true},   {4, false, false, false, true, true}, {5, false, false, false, true, false},
+    };
+    for (const Caso& k : casos) {
+        t->RGItems->setItemIndex(k.opcao);
+        t->RGItemsClick();
+        EXPECT_EQ(t->Edtcons1->isEnabled(), k.numero) << k.opcao;
+        EXPECT_EQ(t->CBconsulta->isEnabled(), k.cliente) << k.opcao;
+        EXPECT_EQ(t->CBFuncionario->isEnabled(), k.tecnico) << k.opcao;
+        EXPECT_EQ(t->CheckListBox1->count() > 0, k.tipos) << k.opcao;
+        EXPECT_EQ(t->RGSituacao->isEnabled(), k.situacao) << k.opcao;
+    }
+    EXPECT_EQ(t->RGSituacao->ItemIndex(), 0);
+    ASSERT_EQ(t->CheckListBox1->count(), 3);
+    QListWidgetItem* todos = t->CheckListBox1->item(0);
+    EXPECT_EQ(todos->text(), QStringLiteral(" Marca/Desm. Todos"));
+    todos->setCheckState(Qt::Checked);
+    for (int i = 0; i < t->CheckListBox1->count(); ++i)
+        EXPECT_EQ(t->CheckListBox1->item(i)->checkState(), Qt::Checked) << i;
 }
 
 } // namespace
