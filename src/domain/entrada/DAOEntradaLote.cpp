@@ -8,8 +8,10 @@
 #include "platform/db/Transacao.h"
 #include "domain/entrada/DAOEntradaComum.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -171,17 +173,125 @@ void ativaProdutosLote(const QSqlDatabase& db, const QSet<int>& produtos, const 
                            {}, linhas);
 }
 
+// The columns a removal takes back (stock, average cost) as expressions over the row as it stood
+// before it, with their bound values: the removal's statements in turn, folded into one text.
+struct BaseDevolvida {
+    QString contab = QStringLiteral("nrQtdContab"), real = QStringLiteral("nrQtdReal"), custo = QStringLiteral("vlCustoMedio");
+    bool estoque = false, temCusto = false;
+    Linha valores;
+};
+
+BaseDevolvida baseDevolvida(const DevolucaoProduto& d, const QString& tipoExcluido)
+{
+    BaseDevolvida b;
+    const QString tipo = tipoExcluido.isEmpty() ? QString() : QStringLiteral("zvDevTipo");
+    if (!tipo.isEmpty() && !d.estoque.empty())
+        b.valores.emplace_back(tipo, tipoExcluido);
+    for (size_t k = 0; k < d.estoque.size(); ++k) {
+        const QString contab = QStringLiteral("zvDevContab%1").arg(k), real = QStringLiteral("zvDevReal%1").arg(k);
+        b.contab = estoqueDevolvido(b.contab, contab, tipo);
+        b.real = estoqueDevolvido(b.real, real, tipo);
+        b.valores.emplace_back(contab, d.estoque[k].first);
+        b.valores.emplace_back(real, d.estoque[k].second);
+        b.estoque = true;
+    }
+    if (d.custo) {
+        b.custo = QStringLiteral(":zvDevCusto");
+        b.valores.emplace_back(QStringLiteral("zvDevCusto"), *d.custo);
+        b.temCusto = true;
+    }
+    return b;
+}
+
+// Folds what the removal took back from the product into the save's update `u` of it: every
+// right-hand side reads the stock and cost as the removal left them, and a column the removal
+// changed that the save does not write is written with the removal's value.
+void aplicaDevolucao(Atualizacao& u, const DevolucaoProduto& d, const QString& tipoExcluido)
+{
+    const BaseDevolvida b = baseDevolvida(d, tipoExcluido);
+    // A column name that is not a parameter (":nrQtdReal") nor part of a longer name.
+    static const QRegularExpression nome(QStringLiteral("(?<![:A-Za-z0-9_.])(nrQtdContab|nrQtdReal|vlCustoMedio)(?![A-Za-z0-9_])"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> escritas;
+    for (QString& trecho : u.colunas) {
+        QString r;
+        qsizetype de = 0;
+        for (auto it = nome.globalMatch(trecho); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString coluna = m.captured(1).toLower();
+            const qsizetype inicio = m.capturedStart();
+            // The column assigned (at the start of an assignment, "coluna = …"), not read.
+            const QString antes = trecho.left(inicio).trimmed();
+            if ((antes.isEmpty() || antes.endsWith(QLatin1Char(','))) && trecho.mid(m.capturedEnd()).startsWith(QLatin1String(" = "))) {
+                escritas.insert(coluna);
+                continue;
+            }
+            const QString& por = coluna == QLatin1String("nrqtdcontab") ? (b.estoque ? b.contab : QString())
+                                 : coluna == QLatin1String("nrqtdreal")   ? (b.estoque ? b.real : QString())
+                                                                          : (b.temCusto ? b.custo : QString());
+            if (por.isEmpty())
+                continue;
+            r += trecho.mid(de, inicio - de) + QLatin1Char('(') + por + QLatin1Char(')');
+            de = m.capturedEnd();
+        }
+        if (de > 0)
+            trecho = r + trecho.mid(de);
+    }
+    if (b.estoque && !escritas.contains(QStringLiteral("nrqtdcontab")))
+        u.colunas << QStringLiteral("nrQtdContab = ") + b.contab;
+    if (b.estoque && !escritas.contains(QStringLiteral("nrqtdreal")))
+        u.colunas << QStringLiteral("nrQtdReal = ") + b.real;
+    if (b.temCusto && !escritas.contains(QStringLiteral("vlcustomedio")))
+        u.colunas << QStringLiteral("vlCustoMedio = ") + b.custo;
+    u.valores.insert(u.valores.end(), b.valores.begin(), b.valores.end());
+}
+
 } // namespace
 
 bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
 {
+    return salvaItensEntrada(nota, nullptr);
+}
+
+bool TDAOEntrada::substituirEntrada(const TEntrada& nota, const QString& dsStatusGravado)
+{
+    zv::db::Transacao t(conexao());
+    DevolucaoEntrada devolucao;
+    removeEntradaGravada(nota, dsStatusGravado, &devolucao);
+    salvaItensEntrada(nota, &devolucao);
+    t.confirma();
+    return true;
+}
+
+bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const DevolucaoEntrada* devolucao)
+{
     const int n = itensGravados(nota);
-    if (n == 0)
-        return true;
     const QSqlDatabase db = conexao();
     zv::db::Transacao t(db);
+    // The products the removal took from and the save does not write (no item of them now).
+    std::map<int, DevolucaoProduto> restantes;
+    if (devolucao)
+        restantes = devolucao->produtos;
+    std::deque<TDOMProduto> soDevolvidos;
+    LoteProdutos produtos;
+    const auto gravaProdutos = [&] {
+        for (const auto& [cd, d] : restantes) {
+            Atualizacao u;
+            aplicaDevolucao(u, d, devolucao->tipoExcluido);
+            soDevolvidos.emplace_back(cd, QString());
+            produtos.adiciona(0, u, soDevolvidos.back());
+        }
+        for (const RodadaLote& rodada : produtos.rodadas)
+            for (const auto& [texto, g] : rodada)
+                gravaGrupoLote(db, g);
+    };
+    if (n == 0) {
+        gravaProdutos();
+        t.confirma();
+        return true;
+    }
     // The launch first; it locks the products.
-    salvarLancamentoEntrada(nota);
+    TDAOEntrada::salvarLancamentoEntrada(nota);
 
     std::vector<int> vivos;
     for (int i = 0; i < n; ++i)
@@ -211,7 +321,6 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
     // round k, so a product on several items changes once per item and in item order (its average
     // cost reads the stock its earlier items raised). The activation and the supplier, which no other
     // value reads, are written once afterwards and only where they change.
-    LoteProdutos produtos;
     QSet<int> ativosCadastro, ativosEstoque, doFornecedor;
     std::map<int, size_t> vezes;
     const QString fornecedorTrecho = QStringLiteral("cdPessoa = ");
@@ -235,11 +344,14 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
         if (e.colunas.removeAll(AtivaProdutoLote) > 0)
             ativosEstoque.insert(p.cdProduto());
         juntaEstoque(c, e);
+        // A product's first update also writes what the removal of the stored copy took back.
+        if (const auto d = restantes.find(p.cdProduto()); rodada == 0 && d != restantes.end()) {
+            aplicaDevolucao(c, d->second, devolucao->tipoExcluido);
+            restantes.erase(d);
+        }
         produtos.adiciona(rodada, c, p);
     }
-    for (const RodadaLote& rodada : produtos.rodadas)
-        for (const auto& [texto, g] : rodada)
-            gravaGrupoLote(db, g);
+    gravaProdutos();
     const std::map<int, SituacaoProduto> situacao =
         ativosCadastro.isEmpty() && ativosEstoque.isEmpty() && doFornecedor.isEmpty()
             ? std::map<int, SituacaoProduto>()

@@ -145,3 +145,86 @@ TEST_F(EntradaRegravacao, GravadaDeNovoAlteradaDeixaOsProdutosComoUmaSoGravacao)
     EXPECT_EQ(conta("Caixa"), 1);
     EXPECT_EQ(conta("Lancto"), 1);
 }
+
+// A receipt saved again through substituirEntrada writes each product row once; every row must be
+// what the removal followed by the save wrote in two steps: every column of the products, the
+// order's items and flag, the FCI numbers, the history. The cases are those that change how stock
+// and cost move: a product on several items, items removed and added, fractional quantities, zero
+// and negative stock, an order's invoice with re-marking, the excluded item type and none, no
+// registry change, no fiscal document, another kind over the stored status with a removed line.
+TEST_F(EntradaRegravacao, UmaEscritaPorProdutoGravaAsMesmasLinhasQueDoisPassos)
+{
+    produto(3, "MILHO", 7.25, 4.1);
+    produto(4, "SACOLA", 3, 1, QStringLiteral("07"));
+    produto(5, "OLEO", 0, 0);
+    produto(6, "SAL", -2, 3);
+    insere("PedidoCompra", {{"nrLancto", 7}, {"dsFlag", "N"}});
+    for (int cd : {1, 3, 5})
+        insere("ItePedComp", {{"nrLancto", 7}, {"cdIteLcto", cd}, {"cdProduto", cd}, {"nrQtd", 12.0}, {"nrQtdChegada", 1.5}});
+
+    using Ajuste = void (*)(TEntrada&, bool segunda);
+    struct Caso {
+        const char* nome;
+        QList<TItensEntrada> primeira, segunda;
+        Ajuste ajusta;
+    };
+    const Caso casos[] = {
+        {"compra com pedido",
+         {item(1, 10, "6,00"), item(2, 4, "5,00", "FEIJAO"), item(1, 5, "8,00"), item(3, 2.3335, "3,33", "MILHO")},
+         {item(1, 6, "7,00"), item(3, 5, "4,00", "MILHO"), item(1, 4, "9,00"), item(5, 3, "2,50", "OLEO")},
+         [](TEntrada& n, bool) { n.setnrPedidoCompra(QStringLiteral("7")); }},
+        {"nota de pedido com remarcação",
+         {item(1, 3, "6,00"), item(4, 2, "1,00", "SACOLA"), item(6, 1, "3,00", "SAL")},
+         {item(1, 2, "6,10"), item(4, 5, "1,00", "SACOLA"), item(6, 1.5, "3,00", "SAL"), item(1, 0.125, "6,20")},
+         [](TEntrada& n, bool) {
+             n.setnotaDePedido(true);
+             n.setinformarRemarcacaoProduto(true);
+         }},
+        {"sem alterar o cadastro", {item(1, 3, "6,00"), item(2, 1, "2,00", "FEIJAO")}, {item(2, 2, "2,00", "FEIJAO")},
+         [](TEntrada& n, bool) { n.setalteraCadastro(false); }},
+        {"sem documento fiscal", {item(1, 3, "6,00"), item(5, 1, "1,00", "OLEO")}, {item(1, 1, "6,00")},
+         [](TEntrada& n, bool) { n.setCFOP(QString()); }},
+        {"outra natureza e linha removida", {item(1, 3, "6,00"), item(6, 2, "3,00", "SAL")},
+         {item(1, 3, "7,00"), item(6, 2, "3,00", "ITEM EXCLUIDO")}, [](TEntrada& n, bool segunda) {
+             if (segunda)
+                 n.settpNaturezaOp(3);
+         }},
+        {"sem tipo excluído", {item(4, 2, "1,00", "SACOLA"), item(1, 1, "6,00")}, {item(4, 3, "1,00", "SACOLA")},
+         [](TEntrada& n, bool) { n.settpItem(QString()); }},
+    };
+    const auto linhas = [&](const char* consulta) {
+        QStringList r;
+        zv::db::Consulta q(db(), QString::fromLatin1(consulta));
+        q.executa();
+        while (q.proxima()) {
+            QStringList valores;
+            for (int i = 0; i < q.registro().count(); ++i)
+                valores << q.valor(i).toString();
+            r << valores.join(QLatin1Char('|'));
+        }
+        return r;
+    };
+    const QStringList produtosAntes = linhas("SELECT * FROM Produto ORDER BY cdProduto");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QStringList estado[2];
+        for (int dois = 0; dois < 2; ++dois) {
+            zv::db::Transacao fora(db());
+            emDoisPassos = dois == 1;
+            TEntrada primeira = nota(QStringLiteral("100"), c.primeira);
+            c.ajusta(primeira, false);
+            salva(primeira);
+            TEntrada segunda = nota(QStringLiteral("100"), c.segunda);
+            c.ajusta(segunda, true);
+            salva(segunda, QStringLiteral("C"));
+            estado[dois] = linhas("SELECT * FROM Produto ORDER BY cdProduto") + linhas("SELECT * FROM ItePedComp ORDER BY cdIteLcto")
+                           + linhas("SELECT * FROM PedidoCompra") + linhas("SELECT * FROM FCI ORDER BY cdproduto")
+                           + linhas("SELECT * FROM LogEntrada ORDER BY dsTexto")
+                           + linhas("SELECT cdProduto, nrQtd, fl_Estoque, dsStatus FROM IteLcto ORDER BY cdProduto, nrQtd");
+            fora.desfaz();
+        }
+        EXPECT_EQ(estado[0], estado[1]);
+        // The case moved the products (the comparison is not of two untouched tables).
+        EXPECT_NE(estado[0].mid(0, produtosAntes.size()), produtosAntes);
+    }
+}
