@@ -244,6 +244,34 @@ void aplicaDevolucao(Atualizacao& u, const DevolucaoProduto& d, const QString& t
     if (b.temCusto && !escritas.contains(QStringLiteral("vlcustomedio")))
         u.colunas << QStringLiteral("vlCustoMedio = ") + b.custo;
     u.valores.insert(u.valores.end(), b.valores.begin(), b.valores.end());
+    // Only a row that changes is written: a receipt saved again mostly gives its products back the
+    // values they hold (the removal takes back what the stored copy moved, the save moves it again),
+    // and a row written with its own values still costs a new row version and every index entry.
+    QStringList colunas, valores;
+    for (const QString& trecho : u.colunas) {
+        // The assignments of the piece, split at the commas outside parentheses and quotes.
+        int nivel = 0;
+        bool aspas = false;
+        qsizetype inicio = 0;
+        for (qsizetype i = 0; i <= trecho.size(); ++i) {
+            const QChar c = i < trecho.size() ? trecho[i] : QLatin1Char(',');
+            if (c == QLatin1Char('\''))
+                aspas = !aspas;
+            else if (!aspas && c == QLatin1Char('('))
+                ++nivel;
+            else if (!aspas && c == QLatin1Char(')'))
+                --nivel;
+            else if (!aspas && nivel == 0 && c == QLatin1Char(',')) {
+                const QString atribuicao = trecho.mid(inicio, i - inicio).trimmed();
+                const qsizetype igual = atribuicao.indexOf(QLatin1String(" = "));
+                colunas << atribuicao.left(igual);
+                valores << atribuicao.mid(igual + 3);
+                inicio = i + 1;
+            }
+        }
+    }
+    u.filtro = (u.filtro + QStringLiteral(" AND (%1) IS DISTINCT FROM (%2)").arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))))
+                   .trimmed();
 }
 
 } // namespace
