@@ -151,7 +151,8 @@ TEST_F(EntradaRegravacao, GravadaDeNovoAlteradaDeixaOsProdutosComoUmaSoGravacao)
 // order's items and flag, the FCI numbers, the history. The cases are those that change how stock
 // and cost move: a product on several items, items removed and added, fractional quantities, zero
 // and negative stock, an order's invoice with re-marking, the excluded item type and none, no
-// registry change, no fiscal document, another kind over the stored status with a removed line.
+// registry change, no fiscal document, another kind over the stored status with a removed line, and
+// the same receipt unchanged (whose product rows are left as they are).
 TEST_F(EntradaRegravacao, UmaEscritaPorProdutoGravaAsMesmasLinhasQueDoisPassos)
 {
     produto(3, "MILHO", 7.25, 4.1);
@@ -191,6 +192,9 @@ TEST_F(EntradaRegravacao, UmaEscritaPorProdutoGravaAsMesmasLinhasQueDoisPassos)
          }},
         {"sem tipo excluído", {item(4, 2, "1,00", "SACOLA"), item(1, 1, "6,00")}, {item(4, 3, "1,00", "SACOLA")},
          [](TEntrada& n, bool) { n.settpItem(QString()); }},
+        // Saved again unchanged: the products get back the values they hold, so no row is rewritten.
+        {"a mesma nota", {item(1, 3, "6,25"), item(3, 1.5, "4,10", "MILHO")}, {item(1, 3, "6,25"), item(3, 1.5, "4,10", "MILHO")},
+         [](TEntrada&, bool) {}},
     };
     const auto linhas = [&](const char* consulta) {
         QStringList r;
