@@ -189,8 +189,9 @@ inline void salva(const QSqlDatabase& db, const TEntrada& n, bool deNovo, int* t
             ++*tentativas;
         TGravacaoEntrada reuso(db);
         if (deNovo)
-            TNEGEntrada::excluirEntrada(n, QStringLiteral("C"));
-        TNEGEntrada::salvarItensEntrada(n);
+            TNEGEntrada::substituirEntrada(n, QStringLiteral("C"));
+        else
+            TNEGEntrada::salvarItensEntrada(n);
         TNEGEntrada::salvarLogEntrada(n);
         TNEGEntrada::salvarFinanceiro(n, 10, QStringLiteral("1"), QDate(2026, 3, 16), {});
         TNEGEntrada::salvarPedidoDeCompra(n);

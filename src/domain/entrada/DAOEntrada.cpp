@@ -137,6 +137,12 @@ namespace {
 thread_local TGravacaoEntrada* gravacaoAtual = nullptr;
 }
 
+QString estoqueDevolvido(const QString& coluna, const QString& parametro, const QString& tipo)
+{
+    const QString valor = QStringLiteral("CAST(ROUND(CAST(COALESCE(%1, 0) - :%2 AS NUMERIC), 3) AS DOUBLE PRECISION)").arg(coluna, parametro);
+    return tipo.isEmpty() ? valor : QStringLiteral("CASE WHEN COALESCE(dsTIPO_ITEM, '') <> :%1 THEN %2 ELSE %3 END").arg(tipo, valor, coluna);
+}
+
 void executa(const QSqlDatabase& db, const QString& sql, zv::db::Parametros valores)
 {
     zv::db::Transacao t(db);
@@ -219,7 +225,9 @@ std::pair<double, double> estoqueMovido(int flag, double qtd)
 // save set, per item with a positive quantity, A' = (Q × A + L) / (Q + qtd), Q the book stock before
 // the item (1 when 0 or less) and L the item's cost; walking the items backwards from the stock
 // as it stands gives each earlier Q and A = (A' × (Q + qtd) − L) / Q.
-void devolveCustoMedio(const QSqlDatabase& db, const TEntrada& nota, const QString& lancto, int pessoa, const QString& status)
+// With `adiada`, the costs are handed to the save that follows instead of written.
+void devolveCustoMedio(const QSqlDatabase& db, const TEntrada& nota, const QString& lancto, int pessoa, const QString& status,
+                       DevolucaoEntrada* adiada)
 {
     if (!nota.alteraCadastro() || (status != QLatin1String("C") && status != QLatin1String("P") && status != QLatin1String("O")))
         return;
@@ -267,8 +275,12 @@ void devolveCustoMedio(const QSqlDatabase& db, const TEntrada& nota, const QStri
         mudou[i.produto] = true;
     }
     std::vector<zv::db::LinhaAtualizacao> custos;
-    for (const auto& [cd, sim] : mudou)
-        custos.push_back({cd, {{QStringLiteral("custo"), produtos[cd].custo}}});
+    for (const auto& [cd, sim] : mudou) {
+        if (adiada)
+            adiada->produtos[cd].custo = produtos[cd].custo;
+        else
+            custos.push_back({cd, {{QStringLiteral("custo"), produtos[cd].custo}}});
+    }
     if (!custos.empty())
         zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), QStringLiteral("vlCustoMedio = :custo"), {},
                                custos);
@@ -277,6 +289,11 @@ void devolveCustoMedio(const QSqlDatabase& db, const TEntrada& nota, const QStri
 } // namespace
 
 bool TDAOEntrada::excluirEntrada(const TEntrada& nota, const QString& dsStatusGravado)
+{
+    return removeEntradaGravada(nota, dsStatusGravado, nullptr);
+}
+
+bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QString& dsStatusGravado, DevolucaoEntrada* adiada)
 {
     const QSqlDatabase db = conexao();
     const QString status = dsStatusGravado.isEmpty() ? letraStatus(nota.tpNaturezaOp()) : dsStatusGravado;
@@ -320,7 +337,7 @@ bool TDAOEntrada::excluirEntrada(const TEntrada& nota, const QString& dsStatusGr
     };
 
     // The average cost first: it reads the stock as the stored items left it.
-    devolveCustoMedio(db, nota, lancto, pessoa, status);
+    devolveCustoMedio(db, nota, lancto, pessoa, status, adiada);
     // With batch control the batches the receipt moved (its registry rows, shared by every receipt
     // of the batch, stay).
     if (EstadoLogin().habilitaLoteValidade)
@@ -357,21 +374,22 @@ bool TDAOEntrada::excluirEntrada(const TEntrada& nota, const QString& dsStatusGr
     // of the excluded item type were not raised, so they are not lowered either. A product on several
     // items is taken back once per item, in rounds of distinct products.
     const bool excluiTipo = !nota.tpItem().isEmpty();
+    if (adiada)
+        adiada->tipoExcluido = nota.tpItem();
     // The type's condition inside the SET: one on the table's own columns in the WHERE makes SQLite
     // scan the whole product table for a Bloom filter at each statement.
     const auto devolvido = [&](const char* coluna, const char* parametro) {
         const QString c = QLatin1String(coluna);
-        const QString valor = QStringLiteral("CAST(ROUND(CAST(COALESCE(%1, 0) - :%2 AS NUMERIC), 3) AS DOUBLE PRECISION)")
-                                  .arg(c, QLatin1String(parametro));
-        return c + QStringLiteral(" = ")
-               + (excluiTipo ? QStringLiteral("CASE WHEN COALESCE(dsTIPO_ITEM, '') <> :TIPO THEN %1 ELSE %2 END").arg(valor, c) : valor);
+        return c + QStringLiteral(" = ") + estoqueDevolvido(c, QLatin1String(parametro), excluiTipo ? QStringLiteral("TIPO") : QString());
     };
     std::vector<std::vector<zv::db::LinhaAtualizacao>> estoque, chegada;
     std::map<int, size_t> vezes;
     for (const ItemGravado& g : gravados) {
         const size_t rodada = vezes[g.produto]++;
         const auto [contab, real] = estoqueMovido(g.flag, g.qtd);
-        if (contab != 0 || real != 0) {
+        if (adiada && (contab != 0 || real != 0)) {
+            adiada->produtos[g.produto].estoque.emplace_back(contab, real);
+        } else if (contab != 0 || real != 0) {
             if (estoque.size() <= rodada)
                 estoque.resize(rodada + 1);
             zv::db::LinhaAtualizacao l{g.produto, {{QStringLiteral("QTD"), contab}, {QStringLiteral("QTD1"), real}}};

@@ -23,7 +23,8 @@ class Consulta;
 // each operation's own guard joins it, so an error anywhere rolls back all. Before it starts,
 // TNEGEntrada::verificaValores refuses a number no column can take (the writes check their values
 // again, so no such number is ever written):
-//   1. a receipt saved again: excluirEntrada (with the status it was stored under);
+//   1. a receipt saved again: excluirEntrada (with the status it was stored under), or steps 1 and 2
+//      at once through substituirEntrada;
 //   2. salvarItensEntrada, which does in few statements what these per-item calls do one by one:
 //      salvarLancamentoEntrada; then per item I (in order, up to the first item without a product):
 //      unless its description is "ITEM EXCLUIDO": salvarImpressaoConferencia, salvarIteLcto,
@@ -84,6 +85,12 @@ public:
     // Step 2 of the protocol whole: the launch (when at least one item is saved) and every item's
     // rows and product changes, many rows per statement, with the values the per-item calls write.
     static bool salvarItensEntrada(const TEntrada& Nota);
+    // Steps 1 and 2 of a receipt saved again at once: excluirEntrada(Nota, dsStatusGravado), then
+    // salvarItensEntrada(Nota), writing the same rows and values, except that the stock and average
+    // cost the removal takes back are written by the save's own update of each product (its first
+    // one), in the same order and rounding: each product row is rewritten once instead of three
+    // times. A product the new copy no longer has gets the removal's values alone.
+    static bool substituirEntrada(const TEntrada& Nota, const QString& dsStatusGravado = {});
     static bool salvarIteLcto(const TEntrada& Nota, int I);
     static bool salvarLogEntrada(const TEntrada& Nota);
     // The receipt's batches into IteLote: one movement row each (number, person, status letter,

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -81,5 +83,31 @@ bool itemExcluido(const TEntrada& nota, int i);
 // products of its stored copy about to be taken back) until the transaction ends; refuses an item
 // whose product is not registered (removed meanwhile).
 void travaProdutosDaEntrada(const QSqlDatabase& db, const TEntrada& nota, const QList<int>& outros = {});
+
+// The stock `coluna` (a column, or an expression standing for it) less the bound `:parametro`, to
+// three decimals; with `tipo` (the name of a bound item type), a product of that type keeps it.
+QString estoqueDevolvido(const QString& coluna, const QString& parametro, const QString& tipo);
+
+// What the removal of a stored receipt takes back from one product: the average cost it computed
+// (unset: the cost stays) and the stock of each stored item of the product, (book, physical), in the
+// order the removal subtracts them.
+struct DevolucaoProduto {
+    std::optional<double> custo;
+    std::vector<std::pair<double, double>> estoque;
+};
+// The product changes of a removal handed to the save that follows, so that each product row is
+// rewritten once (TDAOEntrada::substituirEntrada). `tipoExcluido`: the item type whose stock stays.
+struct DevolucaoEntrada {
+    QString tipoExcluido;
+    std::map<int, DevolucaoProduto> produtos;
+};
+
+// excluirEntrada, with `adiada` set: the product rows are left as they are and their changes are
+// put into `adiada` instead (every other row is removed as usual).
+bool removeEntradaGravada(const TEntrada& nota, const QString& dsStatusGravado, DevolucaoEntrada* adiada);
+// salvarItensEntrada, with `devolucao` set: the product changes of that removal written with the
+// save's own update of each product (its first one when the product is on several items), in the
+// same order and rounding as the removal's statements followed by the save's.
+bool salvaItensEntrada(const TEntrada& nota, const DevolucaoEntrada* devolucao);
 
 } // namespace zv::dominio::entrada

@@ -8,8 +8,10 @@
 #include "platform/db/Transacao.h"
 #include "domain/entrada/DAOEntradaComum.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -171,17 +173,183 @@ void ativaProdutosLote(const QSqlDatabase& db, const QSet<int>& produtos, const 
                            {}, linhas);
 }
 
+// The columns a removal takes back (stock, average cost) as expressions over the row as it stood
+// before it: the removal's statements in turn, folded into one text.
+struct BaseDevolvida {
+    QString contab = QStringLiteral("nrQtdContab"), real = QStringLiteral("nrQtdReal"), custo = QStringLiteral("vlCustoMedio");
+};
+
+// Folds what the removal of a stored receipt took back from each product into the save's update of
+// it. The texts depend only on the update's text and on the shape of what was taken back (how many
+// stored items, a cost or none), so they are worked out once per shape.
+class DobraDevolucao {
+public:
+    explicit DobraDevolucao(const QString& tipoExcluido) : m_tipo(tipoExcluido) {}
+
+    // Every right-hand side of `u` reads the stock and cost as the removal left them; a column the
+    // removal changed that the save does not write is written with the removal's value; and only a
+    // row that changes is written.
+    void aplica(Atualizacao& u, const DevolucaoProduto& d)
+    {
+        const QString chave = u.colunas.join(QLatin1Char('\n')) + QLatin1Char('\x1f') + u.filtro + QLatin1Char('\x1f')
+                              + QString::number(d.estoque.size()) + (d.custo ? QLatin1Char('c') : QLatin1Char('-'));
+        auto texto = m_textos.find(chave);
+        if (texto == m_textos.end())
+            texto = m_textos.emplace(chave, dobra(u, d)).first;
+        u.colunas = texto->second.colunas;
+        u.filtro = texto->second.filtro;
+        if (!m_tipo.isEmpty() && !d.estoque.empty())
+            u.valores.emplace_back(QStringLiteral("zvDevTipo"), m_tipo);
+        for (size_t k = 0; k < d.estoque.size(); ++k) {
+            u.valores.emplace_back(QStringLiteral("zvDevContab%1").arg(k), d.estoque[k].first);
+            u.valores.emplace_back(QStringLiteral("zvDevReal%1").arg(k), d.estoque[k].second);
+        }
+        if (d.custo)
+            u.valores.emplace_back(QStringLiteral("zvDevCusto"), *d.custo);
+    }
+
+private:
+    struct Texto {
+        QStringList colunas;
+        QString filtro;
+    };
+
+    BaseDevolvida base(const DevolucaoProduto& d) const
+    {
+        BaseDevolvida b;
+        const QString tipo = m_tipo.isEmpty() ? QString() : QStringLiteral("zvDevTipo");
+        for (size_t k = 0; k < d.estoque.size(); ++k) {
+            b.contab = estoqueDevolvido(b.contab, QStringLiteral("zvDevContab%1").arg(k), tipo);
+            b.real = estoqueDevolvido(b.real, QStringLiteral("zvDevReal%1").arg(k), tipo);
+        }
+        if (d.custo)
+            b.custo = QStringLiteral(":zvDevCusto");
+        return b;
+    }
+
+    Texto dobra(const Atualizacao& u, const DevolucaoProduto& d) const
+    {
+        const BaseDevolvida b = base(d);
+        const bool estoque = !d.estoque.empty(), custo = d.custo.has_value();
+        // A column name that is not a parameter (":nrQtdReal") nor part of a longer name.
+        static const QRegularExpression nome(QStringLiteral("(?<![:A-Za-z0-9_.])(nrQtdContab|nrQtdReal|vlCustoMedio)(?![A-Za-z0-9_])"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        Texto t{u.colunas, u.filtro};
+        QSet<QString> escritas;
+        for (QString& trecho : t.colunas) {
+            QString r;
+            qsizetype de = 0;
+            for (auto it = nome.globalMatch(trecho); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QString coluna = m.captured(1).toLower();
+                const qsizetype inicio = m.capturedStart();
+                // The column assigned (at the start of an assignment, "coluna = …"), not read.
+                const QString antes = trecho.left(inicio).trimmed();
+                if ((antes.isEmpty() || antes.endsWith(QLatin1Char(','))) && trecho.mid(m.capturedEnd()).startsWith(QLatin1String(" = "))) {
+                    escritas.insert(coluna);
+                    continue;
+                }
+                const QString por = coluna == QLatin1String("nrqtdcontab") ? (estoque ? b.contab : QString())
+                                    : coluna == QLatin1String("nrqtdreal")   ? (estoque ? b.real : QString())
+                                                                             : (custo ? b.custo : QString());
+                if (por.isEmpty())
+                    continue;
+                r += trecho.mid(de, inicio - de) + QLatin1Char('(') + por + QLatin1Char(')');
+                de = m.capturedEnd();
+            }
+            if (de > 0)
+                trecho = r + trecho.mid(de);
+        }
+        if (estoque && !escritas.contains(QStringLiteral("nrqtdcontab")))
+            t.colunas << QStringLiteral("nrQtdContab = ") + b.contab;
+        if (estoque && !escritas.contains(QStringLiteral("nrqtdreal")))
+            t.colunas << QStringLiteral("nrQtdReal = ") + b.real;
+        if (custo && !escritas.contains(QStringLiteral("vlcustomedio")))
+            t.colunas << QStringLiteral("vlCustoMedio = ") + b.custo;
+        // Only a row that changes is written: a receipt saved again mostly gives its products back
+        // the values they hold (the removal takes back what the stored copy moved, the save moves it
+        // again), and a row written with its own values still costs a new row version and every
+        // index entry.
+        QStringList colunas, valores;
+        for (const QString& trecho : t.colunas) {
+            // The assignments of the piece, split at the commas outside parentheses and quotes.
+            int nivel = 0;
+            bool aspas = false;
+            qsizetype inicio = 0;
+            for (qsizetype i = 0; i <= trecho.size(); ++i) {
+                const QChar c = i < trecho.size() ? trecho[i] : QLatin1Char(',');
+                if (c == QLatin1Char('\''))
+                    aspas = !aspas;
+                else if (!aspas && c == QLatin1Char('('))
+                    ++nivel;
+                else if (!aspas && c == QLatin1Char(')'))
+                    --nivel;
+                else if (!aspas && nivel == 0 && c == QLatin1Char(',')) {
+                    const QString atribuicao = trecho.mid(inicio, i - inicio).trimmed();
+                    const qsizetype igual = atribuicao.indexOf(QLatin1String(" = "));
+                    colunas << atribuicao.left(igual);
+                    valores << atribuicao.mid(igual + 3);
+                    inicio = i + 1;
+                }
+            }
+        }
+        t.filtro = (t.filtro + QStringLiteral(" AND (%1) IS DISTINCT FROM (%2)")
+                                   .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))))
+                       .trimmed();
+        return t;
+    }
+
+    QString m_tipo;
+    std::map<QString, Texto> m_textos;
+};
+
 } // namespace
 
 bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
 {
+    return salvaItensEntrada(nota, nullptr);
+}
+
+bool TDAOEntrada::substituirEntrada(const TEntrada& nota, const QString& dsStatusGravado)
+{
+    zv::db::Transacao t(conexao());
+    DevolucaoEntrada devolucao;
+    removeEntradaGravada(nota, dsStatusGravado, &devolucao);
+    salvaItensEntrada(nota, &devolucao);
+    t.confirma();
+    return true;
+}
+
+bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const DevolucaoEntrada* devolucao)
+{
     const int n = itensGravados(nota);
-    if (n == 0)
-        return true;
     const QSqlDatabase db = conexao();
     zv::db::Transacao t(db);
+    // The products the removal took from and the save does not write (no item of them now).
+    std::map<int, DevolucaoProduto> restantes;
+    if (devolucao)
+        restantes = devolucao->produtos;
+    std::deque<TDOMProduto> soDevolvidos;
+    LoteProdutos produtos;
+    DobraDevolucao dobra(devolucao ? devolucao->tipoExcluido : QString());
+    const auto gravaProdutos = [&] {
+        for (const auto& [cd, d] : restantes) {
+            Atualizacao u;
+            dobra.aplica(u, d);
+            soDevolvidos.emplace_back(cd, QString());
+            produtos.adiciona(0, u, soDevolvidos.back());
+        }
+        for (const RodadaLote& rodada : produtos.rodadas)
+            for (const auto& [texto, g] : rodada)
+                gravaGrupoLote(db, g);
+    };
+    if (n == 0) {
+        gravaProdutos();
+        t.confirma();
+        return true;
+    }
     // The launch first; it locks the products.
-    salvarLancamentoEntrada(nota);
+    TDAOEntrada::salvarLancamentoEntrada(nota);
 
     std::vector<int> vivos;
     for (int i = 0; i < n; ++i)
@@ -211,7 +379,6 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
     // round k, so a product on several items changes once per item and in item order (its average
     // cost reads the stock its earlier items raised). The activation and the supplier, which no other
     // value reads, are written once afterwards and only where they change.
-    LoteProdutos produtos;
     QSet<int> ativosCadastro, ativosEstoque, doFornecedor;
     std::map<int, size_t> vezes;
     const QString fornecedorTrecho = QStringLiteral("cdPessoa = ");
@@ -235,11 +402,14 @@ bool TDAOEntrada::salvarItensEntrada(const TEntrada& nota)
         if (e.colunas.removeAll(AtivaProdutoLote) > 0)
             ativosEstoque.insert(p.cdProduto());
         juntaEstoque(c, e);
+        // A product's first update also writes what the removal of the stored copy took back.
+        if (const auto d = restantes.find(p.cdProduto()); rodada == 0 && d != restantes.end()) {
+            dobra.aplica(c, d->second);
+            restantes.erase(d);
+        }
         produtos.adiciona(rodada, c, p);
     }
-    for (const RodadaLote& rodada : produtos.rodadas)
-        for (const auto& [texto, g] : rodada)
-            gravaGrupoLote(db, g);
+    gravaProdutos();
     const std::map<int, SituacaoProduto> situacao =
         ativosCadastro.isEmpty() && ativosEstoque.isEmpty() && doFornecedor.isEmpty()
             ? std::map<int, SituacaoProduto>()

@@ -24,6 +24,10 @@ public:
     }
     static bool salvarLancamentoEntrada(const TEntrada& Nota) { return TDAOEntrada::salvarLancamentoEntrada(Nota); }
     static bool salvarItensEntrada(const TEntrada& Nota) { return TDAOEntrada::salvarItensEntrada(Nota); }
+    static bool substituirEntrada(const TEntrada& Nota, const QString& dsStatusGravado = {})
+    {
+        return TDAOEntrada::substituirEntrada(Nota, dsStatusGravado);
+    }
     static bool salvarIteLcto(const TEntrada& Nota, int I) { return TDAOEntrada::salvarIteLcto(Nota, I); }
     static bool salvarLogEntrada(const TEntrada& Nota) { return TDAOEntrada::salvarLogEntrada(Nota); }
     static bool getEntradaJaExiste(const QString& nrNota, const QString& dsStatus, int cdPessoa)

@@ -98,15 +98,14 @@ protected:
 
     // The receipt screen's save (no payment part), in one transaction run again when the engine breaks
     // it to end a deadlock. `gravada`: the status letter of the stored receipt being saved again (none:
-    // a new receipt). The items go through salvarItensEntrada, or one by one when porItem is set.
+    // a new receipt). The items go through salvarItensEntrada (a receipt saved again through
+    // substituirEntrada, as the screens save it), or one by one when porItem is set.
     void salva(const TEntrada& n, const QString& gravada = {}, bool credito = false)
     {
         TNEGEntrada::verificaValores(n);
         zv::db::comRetentativa(db(), [&] {
             TGravacaoEntrada reuso(db());
-            if (!gravada.isNull())
-                TNEGEntrada::excluirEntrada(n, gravada);
-            itens(n, false);
+            removeEItens(n, gravada, false);
             if (!n.nrPedidoCompra().isEmpty())
                 TNEGEntrada::salvarPedidoDeCompra(n);
             TNEGEntrada::salvarLogEntrada(n);
@@ -122,9 +121,7 @@ protected:
         TNEGEntrada::verificaValores(n);
         zv::db::comRetentativa(db(), [&] {
             TGravacaoEntrada reuso(db());
-            if (!gravada.isNull())
-                TNEGEntrada::excluirEntrada(n, gravada);
-            itens(n, true);
+            removeEItens(n, gravada, true);
             TNEGEntrada::salvarLogEntrada(n);
             TNEGEntrada::salvarFinanceiro(n, 5, QStringLiteral("1"), QDate(2026, 3, 16), conta);
             if (!n.nrPedidoCompra().isEmpty())
@@ -133,6 +130,9 @@ protected:
     }
 
     bool porItem = false;
+    // A receipt saved again removed and saved in two steps (excluirEntrada, then the items), as
+    // before substituirEntrada: the reference its rows are compared with.
+    bool emDoisPassos = false;
 
     // Rows of `tabela` of receipt `numero` of supplier 10 (any status).
     int conta(const char* tabela, const QString& numero = QStringLiteral("100"))
@@ -147,6 +147,17 @@ protected:
     }
 
 private:
+    void removeEItens(const TEntrada& n, const QString& gravada, bool formaPagamento) const
+    {
+        if (!gravada.isNull() && !porItem && !emDoisPassos) {
+            TNEGEntrada::substituirEntrada(n, gravada);
+            return;
+        }
+        if (!gravada.isNull())
+            TNEGEntrada::excluirEntrada(n, gravada);
+        itens(n, formaPagamento);
+    }
+
     void itens(const TEntrada& n, bool formaPagamento) const
     {
         if (porItem)

@@ -34,9 +34,11 @@ void GravaEntradaComFinanceiro(const GravacaoComFinanceiro& g)
         if (g.regravar) {
             // Paid since the reopening? Removing the stored receipt would delete the payment's installments.
             confereParcelasPagas(db, n.nrNota(), pessoa, g.statusGravado.isEmpty() ? status : g.statusGravado);
-            TNEGEntrada::excluirEntrada(n, g.statusGravado);
+            // The stored copy removed and the items saved with one write of each product row.
+            TNEGEntrada::substituirEntrada(n, g.statusGravado);
+        } else {
+            TNEGEntrada::salvarItensEntrada(n);
         }
-        TNEGEntrada::salvarItensEntrada(n);
         if (g.nuvem) {
             for (const TItensEntrada& it : n.ListaItensNotaEntrada()) {
                 if (!it.produto() || it.produto()->cdProduto() == 0 || it.produto()->descricao() == QLatin1String("ITEM EXCLUIDO"))

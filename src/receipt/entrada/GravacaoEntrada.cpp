@@ -37,9 +37,11 @@ void GravaEntradaSemFinanceiro(const GravacaoSemFinanceiro& g)
         if (g.regravar) {
             // Paid since the reopening? Removing the stored receipt would delete the payment's installments.
             confereParcelasPagas(db, n.nrNota(), pessoa, g.statusGravado.isEmpty() ? status : g.statusGravado);
-            TNEGEntrada::excluirEntrada(n, g.statusGravado);
+            // The stored copy removed and the items saved with one write of each product row.
+            TNEGEntrada::substituirEntrada(n, g.statusGravado);
+        } else {
+            TNEGEntrada::salvarItensEntrada(n);
         }
-        TNEGEntrada::salvarItensEntrada(n);
         if (!n.nrPedidoCompra().isEmpty())
             TNEGEntrada::salvarPedidoDeCompra(n);
         TNEGEntrada::salvarLogEntrada(n);
