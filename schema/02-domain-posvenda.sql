@@ -49,3 +49,15 @@ CREATE TABLE Chamado (
   hrEncerramento VARCHAR(8)
 );
 CREATE INDEX ix_Chamado_dtData ON Chamado (dtData);
+
+-- The materials used in a service call: a product at most once per call; dsTipo "C" consumption,
+-- "V" sale. Written with their call by the call's store.
+CREATE TABLE IteChamado (
+  cdChamado INTEGER NOT NULL,
+  cdProduto INTEGER NOT NULL,
+  nrQtd DOUBLE,
+  vlUnitario NUMERIC(19,4),
+  dsTipo VARCHAR(1),
+  PRIMARY KEY (cdChamado, cdProduto)
+);
+CREATE INDEX ix_IteChamado_cdProduto ON IteChamado (cdProduto);

@@ -31,17 +31,6 @@ CREATE TABLE iteOrcamentoR (
   PRIMARY KEY (nrOrcamento, cdItelcto)
 );
 
--- The materials used in a service call (Chamado, declared by the domain).
-CREATE TABLE IteChamado (
-  cdChamado INTEGER NOT NULL,
-  cdProduto INTEGER NOT NULL,
-  nrQtd DOUBLE,
-  vlUnitario NUMERIC(19,4),
-  dsTipo VARCHAR(1),
-  PRIMARY KEY (cdChamado, cdProduto)
-);
-CREATE INDEX ix_IteChamado_cdProduto ON IteChamado (cdProduto);
-
 -- Products of envelopes: only the product column, which the purge reads.
 CREATE TABLE iteEnvelope (
   cdProduto INTEGER

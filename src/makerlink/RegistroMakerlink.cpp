@@ -8,6 +8,7 @@
 #include "frame/shell/RegistroTelas.h"
 #include "makerlink/atualizacao/Atualizacao.h"
 #include "makerlink/chamados/FormTicketList.h"
+#include "makerlink/chamadostecnicos/CdChamados.h"
 #include "makerlink/ftp/VerificaAtualizacao.h"
 #include "makerlink/internet/Conexao2.h"
 #include "makerlink/mudancas/MudancasSistema.h"
@@ -38,6 +39,8 @@ void registraTelas()
     // "Fale Conosco": the store's help-desk tickets, by its CNPJ.
     registraTela(QStringLiteral("lblOpenTicket"),
                  [](QWidget* pai) -> QWidget* { return new TFormTicketList(pai, EstadoLogin().dsCGC); });
+    // "Chamados Técnicos...": the technicians' service-call register.
+    registraTela(QStringLiteral("Chamados"), [](QWidget* pai) -> QWidget* { return new TFrmCdChamados(pai); });
 }
 
 } // namespace zv::makerlink

@@ -539,16 +539,16 @@ TEST_F(CadastroSenhas, CadaGravacaoPedeSeuModoDa51)
 }
 
 // A database made when the catalogue offered no write mode on users, configuration, quotations,
-// purge, lost sales, salesman credits and the import: the upgrade gives those modes to "ADM", who can then grant them, and to
-// nobody else. A new database's administrator holds them from the start.
+// purge, lost sales, salesman credits, the import and the settle of service calls: the upgrade
+// gives those modes to "ADM", who can then grant them, and to nobody else. A new database's administrator holds them from the start.
 TEST_F(CadastroSenhas, AtualizacaoDaOsModosNovosSoAoAdministrador)
 {
     const QStringList esperadas{"51 X X X - - X",  "52 - X - - - X",  "80 X X X - - X", "470 - - X - - X",
-                                "516 X - X - - X", "522 - - X - - X", "830 - X - - - X"};
+                                "516 X - X - - X", "522 - - X - - X", "823 X X X X X X", "830 - X - - - X"};
     const auto dessasTags = [this](const QString& nome) {
         QStringList r;
         for (const QString& l : linhas(nome))
-            if (QStringList{"51", "52", "80", "470", "516", "522", "830"}.contains(l.section(QLatin1Char(' '), 0, 0)))
+            if (QStringList{"51", "52", "80", "470", "516", "522", "823", "830"}.contains(l.section(QLatin1Char(' '), 0, 0)))
                 r << l;
         return r;
     };
@@ -556,11 +556,12 @@ TEST_F(CadastroSenhas, AtualizacaoDaOsModosNovosSoAoAdministrador)
 
     // As an older installation stored them.
     sql("UPDATE Permissao SET dsIncluir = NULL, dsAlterar = NULL, dsExcluir = NULL WHERE nrTag IN (51, 52, 80, 470, 516, 522, 830)");
+    sql("UPDATE Permissao SET dsBaixa = NULL WHERE nrTag = 823");
     usuario(QStringLiteral("GERENTE"), QStringLiteral("4444"), 1);
-    for (int tag : {51, 52, 80, 470, 516, 522, 830})
+    for (int tag : {51, 52, 80, 470, 516, 522, 823, 830})
         permissao(QStringLiteral("GERENTE"), tag);
     const QStringList gerente = linhas(QStringLiteral("GERENTE"));
-    for (const QString& passo : {PassoModosDoAdministrador, PassoModosDoAdministradorCompras})
+    for (const QString& passo : {PassoModosDoAdministrador, PassoModosDoAdministradorCompras, PassoModosDoAdministradorChamados})
         zv::db::executa(db(), QStringLiteral("DELETE FROM EsquemaAtualizacao WHERE dsPasso = :p"), {{"p", passo}});
     zv::db::aplicaEsquema(db());
     EXPECT_EQ(dessasTags(QStringLiteral("ADM")), esperadas);

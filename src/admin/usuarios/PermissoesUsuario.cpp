@@ -40,6 +40,8 @@ constexpr ModoDeGravacaoNovo ModosDeGravacaoNovos[] = {{51, 'N'}, {51, 'A'}, {51
 // credits (522); a step of their own, so a database that already ran the first gets them too.
 constexpr ModoDeGravacaoNovo ModosDeGravacaoNovosCompras[] = {{80, 'N'},  {80, 'A'},  {80, 'E'},  {81, 'N'}, {81, 'A'},
                                                              {81, 'E'},  {81, 'B'},  {516, 'E'}, {522, 'E'}};
+// The settle of a service call (823), which earlier checked no right.
+constexpr ModoDeGravacaoNovo ModosDeGravacaoNovosChamados[] = {{823, 'B'}};
 
 template <std::size_t N>
 void concedeAoAdministrador(const QSqlDatabase& db, const ModoDeGravacaoNovo (&modos)[N])
@@ -155,6 +157,8 @@ QStringList concessoesIndevidas(const Direitos& antes, const Direitos& depois, c
 const QString PassoModosDoAdministrador = QStringLiteral("2026-12-13.71 Permissao: modos de gravação novos para ADM");
 const QString PassoModosDoAdministradorCompras =
     QStringLiteral("2026-12-15.10 Permissao: modos de cotação, pedido de compra, vendas perdidas e crédito de vendedor para ADM");
+const QString PassoModosDoAdministradorChamados =
+    QStringLiteral("2026-12-15.2a Permissao: baixa de chamados técnicos para ADM");
 
 void registraPassosPermissao()
 {
@@ -164,6 +168,8 @@ void registraPassosPermissao()
                                          [](const QSqlDatabase& db) { concedeAoAdministrador(db, ModosDeGravacaoNovos); });
         zv::db::registraPassoAtualizacao(PassoModosDoAdministradorCompras,
                                          [](const QSqlDatabase& db) { concedeAoAdministrador(db, ModosDeGravacaoNovosCompras); });
+        zv::db::registraPassoAtualizacao(PassoModosDoAdministradorChamados,
+                                         [](const QSqlDatabase& db) { concedeAoAdministrador(db, ModosDeGravacaoNovosChamados); });
     });
 }
 

@@ -54,6 +54,8 @@ extern const QString PassoModosDoAdministrador; // the step's id
 // The same for the modes quotation (80), purchase order (81), lost sales (516) and salesman
 // credits (522) came to offer later.
 extern const QString PassoModosDoAdministradorCompras;
+// The same for the settle of service calls (823 "B").
+extern const QString PassoModosDoAdministradorChamados;
 void registraPassosPermissao();
 
 // The active employees a login can belong to: name and person code, in name order.

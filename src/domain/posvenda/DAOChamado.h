@@ -1,8 +1,13 @@
 #pragma once
+#include "platform/core/Currency.h"
+
 #include <QDate>
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
+#include <QTime>
 #include <QVariant>
+#include <optional>
 
 namespace zv::db {
 class Transacao;
@@ -17,8 +22,64 @@ struct TVisitaChamado {
     QString contato;
 };
 
-// The store of the service calls (Chamado), the only writer of the table. Each write runs in the
-// caller's open transaction.
+// One material used in a call (IteChamado): a product at most once per call.
+struct TItemChamado {
+    int cdProduto = 0;
+    double nrQtd = 0;
+    zv::Currency vlUnitario;   // the product's retail price when the material was added
+    QChar dsTipo = QLatin1Char('C'); // "C" consumption, "V" sale
+    QString nmProduto;         // read with the item, never written
+
+    bool operator==(const TItemChamado& o) const
+    {
+        return cdProduto == o.cdProduto && nrQtd == o.nrQtd && vlUnitario == o.vlUnitario && dsTipo == o.dsTipo;
+    }
+};
+
+// One service call (Chamado) with its materials.
+struct TLinhaChamado {
+    int cdChamado = 0;
+    QDate dtData;
+    QString hrmarcada;         // scheduled time as the store keeps it ("8:00:00", see textoHora)
+    QString dsTipo = QStringLiteral("C"); // "C" corrective, "P" preventive, "G" warranty, "R" remote
+    QString dsStatus = QStringLiteral("A"); // "A" open, "F" closed, "C" cancelled
+    int cdPessoa = 0;          // the customer
+    int cdPessoa_1 = 0;        // the technician
+    QString dsContato;         // the requester, at most 20 characters
+    QString dsCausa;           // requested service
+    QString solucao;
+    QDate dtChegada;           // invalid: none
+    QTime hrChegada;           // invalid: none
+    QDate dtSaida;
+    QTime hrSaida;
+    // The closing time, kept only by the register with e-mail: not written when absent.
+    std::optional<QString> hrEncerramento;
+    QList<TItemChamado> itens;
+};
+
+// What a settle writes: status "F", the solution, the arrival and departure dates only when given,
+// both times, the closing time only when given, and the materials.
+struct TBaixaChamado {
+    int cdChamado = 0;
+    QString solucao;
+    QDate dtChegada;           // invalid: the stored date is kept
+    QTime hrChegada;
+    QDate dtSaida;             // invalid: the stored date is kept
+    QTime hrSaida;
+    std::optional<QString> hrEncerramento;
+    QList<TItemChamado> itens;
+};
+
+// A stored call that takes the technician's date and scheduled time.
+struct TConflitoChamado {
+    int cdChamado = 0;
+    QDate dtData;
+    QString hrmarcada;
+    QString nmCliente;
+};
+
+// The store of the service calls (Chamado) and their materials (IteChamado), the only writer of
+// both tables. Each write runs in the caller's open transaction.
 class TDAOChamado {
 public:
     // Each visit as an open preventive call ("Visita preventiva" at 8:00) under the next free code;
@@ -26,4 +87,37 @@ public:
     static void InsereVisitas(zv::db::Transacao& t, const QList<TVisitaChamado>& visitas);
     // Closes every call dated up to `corte`.
     static void FechaAte(zv::db::Transacao& t, const QDate& corte);
+
+    // A time as the calls keep it, hours without a leading zero: "8:00:00", "0:00:00" (midnight,
+    // which never clashes).
+    static QString textoHora(const QTime& hora);
+
+    // The checks a write makes before it touches a row: customer and technician given, known
+    // letters, requester within 20 characters and times within 8 (refused, not cut), each product
+    // once, quantities above zero and unit values not negative, finite and in range. zv::Erro names
+    // the field.
+    static void verificaValores(const TLinhaChamado& c);
+    static void verificaItens(const QList<TItemChamado>& itens);
+
+    // Inserts the call and its materials under the next number (zv::db::proximaChave, taken inside
+    // the transaction, so two workstations saving at once take two numbers) and answers it.
+    static int insere(zv::db::Transacao& t, const TLinhaChamado& c);
+    // Writes every column of the call (empty dates as null; the closing time only when given) and
+    // makes its stored materials those of `c.itens`: stored ones updated, new ones inserted, the
+    // ones no longer in the list deleted.
+    static void altera(zv::db::Transacao& t, const TLinhaChamado& c);
+    // Settles the call (TBaixaChamado) and writes its materials as altera does.
+    static void baixa(zv::db::Transacao& t, const TBaixaChamado& b);
+    // Deletes the call and its materials.
+    static void exclui(zv::db::Transacao& t, int cdChamado);
+
+    // The call with its materials by product code, or none.
+    static std::optional<TLinhaChamado> carrega(const QSqlDatabase& db, int cdChamado);
+    static QList<TItemChamado> itens(const QSqlDatabase& db, int cdChamado);
+    // A call of the technician on that date at that scheduled time (any status), unless the time is
+    // midnight ("0:00:00"); none when the slot is free.
+    static std::optional<TConflitoChamado> conflito(const QSqlDatabase& db, int cdTecnico, const QDate& data,
+                                                    const QString& hrmarcada);
+    // The number a new call is shown (largest plus one, 1 on an empty table); the insert takes its own.
+    static int proximoNumero(const QSqlDatabase& db);
 };

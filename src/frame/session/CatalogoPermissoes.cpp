@@ -78,7 +78,7 @@ const std::vector<PaginaFonte>& fonte()
             {833, "Saldos do Cofre", "I", Nada, 32}, {834, "Suprimentos ou Sangrias", "N I", Nada, 32},
             {835, "Lançamentos no Cofre", "N I", Nada, 32}, {836, "Fechamento diário", "", Nada, 32},
             {253, "Crédito de Cliente", "N A E"}, {251, "Entrega de Produtos", NAEI},
-            {252, "Carregar Caminhão", ""}, {813, "Remarcação de Preços", "A"}, {823, "Chamados Técnicos", NAEI},
+            {252, "Carregar Caminhão", ""}, {813, "Remarcação de Preços", "A"}, {823, "Chamados Técnicos", "N A E I B"},
             {20, "Conferência de Produtos", "N(T) A(T) E(T) I(T)", Oculto}, {623, "Confronto com xml", "", Oculto},
             {624, "Fechar conferência", "", Oculto}, {625, "Imprimir Romaneio", "", Oculto},
             {626, "No relatório exibir quantidade da Nota Fiscal", "", Oculto},

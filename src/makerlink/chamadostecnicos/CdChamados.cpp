@@ -1,0 +1,974 @@
+#include "makerlink/chamadostecnicos/CdChamados.h"
+
+#include "frame/forms/CampoFixo.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/PecasTela.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
+#include "makerlink/chamadostecnicos/ListaChamados.h"
+#include "makerlink/chamadostecnicos/relatorios/RelatoriosChamado.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/NomesCodigos.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSqlQueryModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace zv::chamadostecnicos;
+
+namespace {
+
+const QString MascaraHora = QStringLiteral("90:00:00;_");
+const QString MascaraData = QStringLiteral("99/99/9999;_");
+const QString MarcaTodosTipos = QStringLiteral(" Marca/Desm. Todos");
+// A memo takes at most this many lines; past it only Backspace and the period are typed.
+constexpr int LinhasMemo = 6;
+
+enum ColunaItem { ColCodigo, ColDescricao, ColQtd, ColValor, ColTotal, ColSaida };
+enum OpcaoImpressao { ImpChamados, ImpCliente, ImpTecnico, ImpClienteTecnico, ImpTipoVisitados, ImpTipoNaoVisitados, ImpTodos };
+
+QLineEdit* campoTexto(QWidget* pai, const char* nome, const QString& mascara = {})
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    if (!mascara.isEmpty())
+        e->setInputMask(mascara);
+    return e;
+}
+
+QComboBox* lista(QWidget* pai, const char* nome, bool editavel = false)
+{
+    auto* c = new QComboBox(pai);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setEditable(editavel);
+    if (editavel)
+        c->setInsertPolicy(QComboBox::NoInsert);
+    return c;
+}
+
+// The digits a masked edit holds: empty when the user typed none.
+bool mascaraVazia(const QString& texto)
+{
+    for (QChar c : texto)
+        if (c.isDigit())
+            return false;
+    return true;
+}
+
+// A time typed in a "90:00:00" edit ("8 :30:00", "08:30:00"); none when it does not read.
+std::optional<QTime> leHora(const QString& texto)
+{
+    const QStringList partes = QString(texto).remove(QLatin1Char(' ')).split(QLatin1Char(':'));
+    if (partes.size() != 3)
+        return std::nullopt;
+    bool ok[3];
+    const int h = partes[0].toInt(&ok[0]), m = partes[1].toInt(&ok[1]), s = partes[2].toInt(&ok[2]);
+    const QTime t(h, m, s);
+    if (!ok[0] || !ok[1] || !ok[2] || !t.isValid())
+        return std::nullopt;
+    return t;
+}
+
+std::optional<QDate> leData(const QString& texto)
+{
+    const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
+}
+
+void enche(QComboBox* nomes, QComboBox* codigos, const QList<std::pair<QString, int>>& linhas)
+{
+    const QSignalBlocker a(nomes);
+    nomes->clear();
+    if (codigos) {
+        const QSignalBlocker b(codigos);
+        codigos->clear();
+    }
+    for (const auto& [nome, codigo] : linhas) {
+        nomes->addItem(nome, codigo);
+        if (codigos)
+            codigos->addItem(QString::number(codigo), codigo);
+    }
+    nomes->setCurrentIndex(-1);
+    if (codigos)
+        codigos->setCurrentIndex(-1);
+}
+
+// Keeps two parallel lists on the same entry.
+void emPar(QObject* dono, QComboBox* a, QComboBox* b)
+{
+    QObject::connect(a, &QComboBox::currentIndexChanged, dono, [b](int i) {
+        if (b->currentIndex() != i)
+            b->setCurrentIndex(i);
+    });
+}
+
+} // namespace
+
+TFrmCdChamados::TFrmCdChamados(QWidget* parent)
+    : TFrmMdCadastro(parent)
+    , m_modelo(variantePadrao())
+{
+    setObjectName(QStringLiteral("FrmCdChamados"));
+    setWindowTitle(QStringLiteral("Cadastro de Chamados"));
+    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCadastroConsulta), QStringLiteral("Consulta em &Lista"));
+    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCadastroDados), QStringLiteral("&Dados"));
+    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), QStringLiteral("Imprime Dad&os"));
+    BtnBaixa = new QPushButton(QStringLiteral("&Baixa"), PnlMoBotoes);
+    BtnBaixa->setObjectName(QStringLiteral("BtnBaixa"));
+    if (auto* l = qobject_cast<QBoxLayout*>(PnlMoBotoes->layout()))
+        l->insertWidget(l->indexOf(BtnMdImprimir), BtnBaixa);
+    connect(BtnBaixa, &QPushButton::clicked, this, [this] { BtnBaixaClick(); });
+    montaLista();
+    montaDados();
+    montaImpressao();
+    preencheListas();
+    defineCampoChave(QStringLiteral("Número"));
+    defineTitulos({QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Hora_Marcada"), QStringLiteral("Tipo"),
+                   QStringLiteral("Status"), QStringLiteral("Cliente"), QStringLiteral("Técnico")});
+    for (int c = 0; c < 20; ++c)
+        DBGrid1->setColumnHidden(c, c > 2 && c != 5 && c != 6);
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
+        LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
+        for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
+            DBGrid1->setColumnHidden(c, c > 2 && c != 5 && c != 6);
+        ADOQryConsulta->setHeaderData(2, Qt::Horizontal, QColor(Qt::red), Qt::ForegroundRole);
+    });
+    HabilitaCampos(false);
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+    AtualizaConsulta();
+    BtnBaixa->setEnabled(false);
+}
+
+QSize TFrmCdChamados::sizeHint() const
+{
+    return {1000, 700};
+}
+
+void TFrmCdChamados::montaLista()
+{
+    QWidget* p = TBSheetMdCadastroConsulta;
+    {
+        const QSignalBlocker b(CmbConsulta);
+        CmbConsulta->clear();
+        CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("NºChamado"), QStringLiteral("Técnico")});
+        CmbConsulta->setCurrentIndex(0);
+    }
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    dtInic = CampoDataTela(p, "dtInic");
+    dtInic->setDate(hoje.addDays(-360));
+    dtFin = CampoDataTela(p, "dtFin");
+    dtFin->setDate(hoje);
+    RGStatus = new TGrupoOpcoes(QStringLiteral("RGStatus"), QStringLiteral("Status"),
+                                {QStringLiteral("Todos"), QStringLiteral("Aberto"), QStringLiteral("Fechado"), QStringLiteral("Cancelado")}, p);
+    RGStatus->setItemIndex(1);
+    RGTipo = new TGrupoOpcoes(QStringLiteral("RGTipo"), QStringLiteral("Tipo"),
+                              {QStringLiteral("Todos"), QStringLiteral("Preventiva "), QStringLiteral("Corretiva")}, p);
+    RGTipo->setItemIndex(0);
+    RGPubPriv = new TGrupoOpcoes(QStringLiteral("RGPubPriv"), QStringLiteral("Cliente"),
+                                 {QStringLiteral("Todos"), QStringLiteral("Privado"), QStringLiteral("Público")}, p);
+    RGPubPriv->setItemIndex(0);
+    CbnmCliente = lista(p, "CbnmCliente", true);
+    CbnmCliente->setMinimumWidth(260);
+    LblListados = new QLabel(QStringLiteral("Listados--> 0"), p);
+    LblListados->setObjectName(QStringLiteral("LblListados"));
+
+    auto* filtros = new QGridLayout;
+    filtros->addWidget(RotuloCampo(p, "Label20", QStringLiteral("Período"), dtInic), 0, 0);
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(dtInic);
+    periodo->addWidget(RotuloTela(QStringLiteral("à"), p));
+    periodo->addWidget(dtFin);
+    filtros->addLayout(periodo, 1, 0);
+    filtros->addWidget(RotuloCampo(p, "Label21", QStringLiteral("Cliente"), CbnmCliente), 0, 1);
+    filtros->addWidget(CbnmCliente, 1, 1);
+    auto* opcoes = new QHBoxLayout;
+    opcoes->addWidget(RGStatus);
+    opcoes->addWidget(RGTipo);
+    opcoes->addWidget(RGPubPriv);
+    opcoes->addStretch(1);
+    if (auto* l = qobject_cast<QBoxLayout*>(p->layout())) {
+        l->insertLayout(0, filtros);
+        l->insertLayout(1, opcoes);
+        l->addWidget(LblListados);
+    }
+    const auto relista = [this] { AtualizaConsulta(); };
+    connect(dtInic, &QDateEdit::dateChanged, this, relista);
+    connect(dtFin, &QDateEdit::dateChanged, this, relista);
+    connect(RGStatus, &TGrupoOpcoes::clicado, this, relista);
+    connect(RGTipo, &TGrupoOpcoes::clicado, this, relista);
+    connect(RGPubPriv, &TGrupoOpcoes::clicado, this, relista);
+    connect(CbnmCliente, &QComboBox::currentIndexChanged, this, relista);
+}
+
+void TFrmCdChamados::montaDados()
+{
+    QWidget* d = TBSheetMdCadastroDados;
+    auto* g = new QGridLayout(d);
+    EdtNChamado = campoTexto(d, "EdtNChamado");
+    fixaCampo(EdtNChamado);
+    DTData = CampoDataTela(d, "DTData");
+    EdtHoraMarcada = campoTexto(d, "EdtHoraMarcada", MascaraHora);
+    CBTipo = lista(d, "CBTipo");
+    CBTipo->addItems({QStringLiteral("Corretiva"), QStringLiteral("Preventiva"), QStringLiteral("Garantia")});
+    CBStatus = lista(d, "CBStatus");
+    CBStatus->addItems({QStringLiteral("Aberto"), QStringLiteral("Fechado"), QStringLiteral("Cancelado")});
+    CBTecnico = lista(d, "CBTecnico", true);
+    CBCodigoTec = lista(d, "CBCodigoTec");
+    fixaCampo(CBCodigoTec);
+    CBCliente = lista(d, "CBCliente", true);
+    CBCodigocli = lista(d, "CBCodigocli");
+    fixaCampo(CBCodigocli);
+    EdtContato = campoTexto(d, "EdtContato");
+    EdtContato->setMaxLength(20);
+    EdtTipoContrato = campoTexto(d, "EdtTipoContrato");
+    EdtTipoContrato->setMaxLength(20);
+    fixaCampo(EdtTipoContrato, Qt::NoFocus);
+    MMcausa = new QPlainTextEdit(d);
+    MMcausa->setObjectName(QStringLiteral("MMcausa"));
+    MMSolucao = new QPlainTextEdit(d);
+    MMSolucao->setObjectName(QStringLiteral("MMSolucao"));
+    for (QPlainTextEdit* m : {MMcausa, MMSolucao}) {
+        m->setTabChangesFocus(true);
+        m->setMaximumHeight(110);
+        m->installEventFilter(this);
+    }
+    EdtDataChegada = campoTexto(d, "EdtDataChegada", MascaraData);
+    EdtHoraChegada = campoTexto(d, "EdtHoraChegada", MascaraHora);
+    EdtDataSaida = campoTexto(d, "EdtDataSaida", MascaraData);
+    EdtHoraSaida = campoTexto(d, "EdtHoraSaida", MascaraHora);
+    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraChegada, EdtHoraSaida, EdtDataChegada, EdtDataSaida})
+        e->setMaximumWidth(110);
+    for (QWidget* w : {static_cast<QWidget*>(CBTipo), static_cast<QWidget*>(CBTecnico), static_cast<QWidget*>(CBCliente),
+                       static_cast<QWidget*>(EdtContato), static_cast<QWidget*>(EdtTipoContrato)})
+        MarcaObrigatorio(w);
+
+    SgItemChamado = new QTableWidget(0, 6, d);
+    SgItemChamado->setObjectName(QStringLiteral("SgItemChamado"));
+    SgItemChamado->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descrição"), QStringLiteral("Qtd"),
+                                              QStringLiteral("Valor Unt"), QStringLiteral("Total"), QStringLiteral("Saída")});
+    SgItemChamado->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SgItemChamado->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SgItemChamado->setSelectionMode(QAbstractItemView::SingleSelection);
+    SgItemChamado->horizontalHeader()->setSectionResizeMode(ColDescricao, QHeaderView::Stretch);
+    SgItemChamado->verticalHeader()->hide();
+    CBcdProduto = lista(d, "CBcdProduto", true);
+    CBnmProduto = lista(d, "CBnmProduto", true);
+    CBnmProduto->setMinimumWidth(260);
+    EdtQtd = campoTexto(d, "EdtQtd");
+    EdtQtd->setText(QStringLiteral("0,00"));
+    AplicaFiltro(EdtQtd, Filtro::SoNumero);
+    CBTipoSaida = lista(d, "CBTipoSaida");
+    CBTipoSaida->addItems({QStringLiteral("Consumo"), QStringLiteral("Venda")});
+    CBTipoSaida->setCurrentIndex(-1);
+    BTnIncluir = BotaoTela(d, "BTnIncluir", QStringLiteral("&Incluir"));
+    BTnExcluir = BotaoTela(d, "BTnExcluir", QStringLiteral("&Excluir"));
+    CheckBox1 = new QCheckBox(QStringLiteral("&Gera financeiro?"), d);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    EdtValorChamado = campoTexto(d, "EdtValorChamado");
+    EdtValorChamado->setText(QStringLiteral("0,00"));
+    AplicaFiltro(EdtValorChamado, Filtro::SoNumero);
+
+    int l = 0;
+    g->addWidget(RotuloCampo(d, "Label1", QStringLiteral("Nº Chamado"), EdtNChamado), l, 0);
+    g->addWidget(RotuloCampo(d, "Label2", QStringLiteral("Data"), DTData), l, 1);
+    g->addWidget(RotuloCampo(d, "Label3", QStringLiteral("Hora Marcada"), EdtHoraMarcada), l, 2);
+    g->addWidget(RotuloCampo(d, "Label4", QStringLiteral("Tipo"), CBTipo), l, 3);
+    g->addWidget(RotuloCampo(d, "Label5", QStringLiteral("Status"), CBStatus), l, 4);
+    ++l;
+    g->addWidget(EdtNChamado, l, 0);
+    g->addWidget(DTData, l, 1);
+    g->addWidget(EdtHoraMarcada, l, 2);
+    g->addWidget(CBTipo, l, 3);
+    g->addWidget(CBStatus, l, 4);
+    ++l;
+    g->addWidget(RotuloCampo(d, "Label6", QStringLiteral("Técnico"), CBTecnico), l, 0, 1, 2);
+    g->addWidget(RotuloCampo(d, "Label7", QStringLiteral("Cliente"), CBCliente), l, 2, 1, 3);
+    ++l;
+    g->addWidget(CBTecnico, l, 0, 1, 2);
+    g->addWidget(CBCliente, l, 2, 1, 3);
+    g->addWidget(CBCodigoTec, l, 5);
+    g->addWidget(CBCodigocli, l, 6);
+    ++l;
+    g->addWidget(RotuloCampo(d, "Label8", QStringLiteral("Solicitante"), EdtContato), l, 0, 1, 2);
+    g->addWidget(RotuloCampo(d, "Label9", QStringLiteral("Tipo de contrato"), EdtTipoContrato), l, 2, 1, 2);
+    ++l;
+    g->addWidget(EdtContato, l, 0, 1, 2);
+    g->addWidget(EdtTipoContrato, l, 2, 1, 2);
+    g->addWidget(CheckBox1, l, 4);
+    g->addWidget(EdtValorChamado, l, 5);
+    ++l;
+    g->addWidget(RotuloCampo(d, "Label10", QStringLiteral("Serviço Solicitado"), MMcausa), l, 0, 1, 3);
+    g->addWidget(RotuloCampo(d, "Label11", QStringLiteral("Solução"), MMSolucao), l, 3, 1, 4);
+    ++l;
+    g->addWidget(MMcausa, l, 0, 1, 3);
+    g->addWidget(MMSolucao, l, 3, 1, 4);
+    ++l;
+    g->addWidget(RotuloCampo(d, "Label12", QStringLiteral("Data Chegada"), EdtDataChegada), l, 0);
+    g->addWidget(RotuloCampo(d, "Label13", QStringLiteral("Hora da Chegada"), EdtHoraChegada), l, 1);
+    g->addWidget(RotuloCampo(d, "Label14", QStringLiteral("Data Saida"), EdtDataSaida), l, 2);
+    g->addWidget(RotuloCampo(d, "Label15", QStringLiteral("Hora Saída"), EdtHoraSaida), l, 3);
+    ++l;
+    g->addWidget(EdtDataChegada, l, 0);
+    g->addWidget(EdtHoraChegada, l, 1);
+    g->addWidget(EdtDataSaida, l, 2);
+    g->addWidget(EdtHoraSaida, l, 3);
+    ++l;
+    g->addWidget(RotuloCampo(d, "Label16", QStringLiteral("Materiais Utilizados"), SgItemChamado), l, 0, 1, 3);
+    ++l;
+    g->addWidget(RotuloCampo(d, "Label17", QStringLiteral("Produto"), CBcdProduto), l, 0);
+    g->addWidget(RotuloCampo(d, "Label18", QStringLiteral("Quantidade"), EdtQtd), l, 3);
+    g->addWidget(RotuloCampo(d, "Label19", QStringLiteral("Tipo de Saída"), CBTipoSaida), l, 4);
+    ++l;
+    g->addWidget(CBcdProduto, l, 0);
+    g->addWidget(CBnmProduto, l, 1, 1, 2);
+    g->addWidget(EdtQtd, l, 3);
+    g->addWidget(CBTipoSaida, l, 4);
+    g->addWidget(BTnIncluir, l, 5);
+    g->addWidget(BTnExcluir, l, 6);
+    ++l;
+    g->addWidget(SgItemChamado, l, 0, 1, 7);
+    g->setRowStretch(l, 1);
+    MarcaRotulosObrigatorios(d);
+
+    emPar(this, CBTecnico, CBCodigoTec);
+    emPar(this, CBcdProduto, CBnmProduto);
+    emPar(this, CBnmProduto, CBcdProduto);
+    connect(CBCliente, &QComboBox::currentIndexChanged, this, [this](int i) {
+        CBCodigocli->setCurrentIndex(i);
+        if (i >= 0)
+            EdtTipoContrato->setText(tipoContrato(db(), CBCliente->itemData(i).toInt()));
+    });
+    // A typed product code or name must be one of the list.
+    const auto confereProduto = [this](QComboBox* caixa, const QString& aviso) {
+        if (!caixa->isEnabled() || caixa->currentText().trimmed().isEmpty())
+            return;
+        const int i = caixa->findText(caixa->currentText().trimmed());
+        if (i < 0) {
+            zv::mensagens().informa(aviso);
+            caixa->setFocus();
+            return;
+        }
+        caixa->setCurrentIndex(i);
+    };
+    connect(CBcdProduto->lineEdit(), &QLineEdit::editingFinished, this,
+            [=, this] { confereProduto(CBcdProduto, QStringLiteral("Código do Produto não Cadastrado!")); });
+    connect(CBnmProduto->lineEdit(), &QLineEdit::editingFinished, this,
+            [=, this] { confereProduto(CBnmProduto, QStringLiteral("Descrição do Produto não cadastrado!")); });
+    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraChegada, EdtHoraSaida})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] {
+            if (!e->isReadOnly())
+                confereHora(e);
+        });
+    connect(EdtDataSaida, &QLineEdit::editingFinished, this, [this] {
+        if (!EdtDataSaida->isReadOnly())
+            confereData(EdtDataSaida);
+    });
+    connect(EdtDataChegada, &QLineEdit::editingFinished, this, [this] {
+        if (!EdtDataChegada->isReadOnly() && confereData(EdtDataChegada))
+            EdtDataSaida->setText(EdtDataChegada->text());
+    });
+    connect(BTnIncluir, &QPushButton::clicked, this, [this] { BTnIncluirClick(); });
+    connect(BTnExcluir, &QPushButton::clicked, this, [this] { BTnExcluirClick(); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool gera) {
+        travaTexto(EdtValorChamado, !gera);
+        if (!gera)
+            EdtValorChamado->setText(QStringLiteral("0,00"));
+    });
+}
+
+void TFrmCdChamados::montaImpressao()
+{
+    QWidget* p = TBSheetMdCdRelatorio;
+    auto* g = new QGridLayout(p);
+    RGItems = new TGrupoOpcoes(QStringLiteral("RGItems"), QStringLiteral("Imprimir"),
+                               {QStringLiteral("Chamados"), QStringLiteral("Cliente"), QStringLiteral("Técnico"),
+                                QStringLiteral("Cliente / Técnico"), QStringLiteral("Tipo Cliente Visitados"),
+                                QStringLiteral("Tipo Cliente não Visitados"), QStringLiteral("Todos")},
+                               p, Qt::Vertical);
+    RGItems->setItemIndex(ImpChamados);
+    RGSituacao = new TGrupoOpcoes(QStringLiteral("RGSituacao"), QStringLiteral("Situação"),
+                                  {QStringLiteral("Todos"), QStringLiteral("Abertos"), QStringLiteral("Fechados")}, p);
+    RGSituacao->setItemIndex(0);
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    DTInicial = CampoDataTela(p, "DTInicial");
+    DTInicial->setDate(hoje);
+    DTFinal = CampoDataTela(p, "DTFinal");
+    DTFinal->setDate(hoje);
+    Edtcons1 = campoTexto(p, "Edtcons1");
+    Edtcons1->setReadOnly(true);
+    CBconsulta = lista(p, "CBconsulta", true);
+    CBconsulta->setMinimumWidth(260);
+    CBCodigo = lista(p, "CBCodigo");
+    CBCodigo->setEnabled(false);
+    CBFuncionario = lista(p, "CBFuncionario", true);
+    CBFuncionario->setMinimumWidth(260);
+    CBcdFuncionario = lista(p, "CBcdFuncionario");
+    CBcdFuncionario->setEnabled(false);
+    CheckListBox1 = new QListWidget(p);
+    CheckListBox1->setObjectName(QStringLiteral("CheckListBox1"));
+    CheckListBox1->setSortingEnabled(true);
+
+    g->addWidget(RGItems, 0, 0, 6, 1);
+    g->addWidget(RotuloCampo(p, "Label22", QStringLiteral("Período"), DTInicial), 0, 1);
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(DTInicial);
+    periodo->addWidget(RotuloTela(QStringLiteral("à"), p));
+    periodo->addWidget(DTFinal);
+    periodo->addStretch(1);
+    g->addLayout(periodo, 1, 1);
+    g->addWidget(RGSituacao, 0, 2, 2, 1);
+    g->addWidget(RotuloCampo(p, "Label23", QStringLiteral("Nº Chamado"), Edtcons1), 2, 1);
+    g->addWidget(Edtcons1, 3, 1);
+    g->addWidget(RotuloCampo(p, "Label24", QStringLiteral("Cliente"), CBconsulta), 4, 1);
+    auto* cliente = new QHBoxLayout;
+    cliente->addWidget(CBconsulta, 1);
+    cliente->addWidget(CBCodigo);
+    g->addLayout(cliente, 5, 1, 1, 2);
+    g->addWidget(RotuloCampo(p, "Label25", QStringLiteral("Técnico"), CBFuncionario), 6, 1);
+    auto* tecnico = new QHBoxLayout;
+    tecnico->addWidget(CBFuncionario, 1);
+    tecnico->addWidget(CBcdFuncionario);
+    g->addLayout(tecnico, 7, 1, 1, 2);
+    g->addWidget(RotuloCampo(p, "Label26", QStringLiteral("Tipos de cliente"), CheckListBox1), 8, 1);
+    g->addWidget(CheckListBox1, 9, 1, 1, 2);
+    g->setRowStretch(9, 1);
+    g->setColumnStretch(3, 1);
+
+    connect(RGItems, &TGrupoOpcoes::clicado, this, [this] { RGItemsClick(); });
+    connect(CBconsulta, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            CBCodigo->setCurrentIndex(i);
+    });
+    connect(CBFuncionario, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (i >= 0)
+            CBcdFuncionario->setCurrentIndex(i);
+    });
+    // The first entry ticks or unticks every other one.
+    connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (item->text() != MarcaTodosTipos)
+            return;
+        const QSignalBlocker b(CheckListBox1);
+        for (int i = 0; i < CheckListBox1->count(); ++i)
+            CheckListBox1->item(i)->setCheckState(item->checkState());
+    });
+}
+
+void TFrmCdChamados::preencheListas()
+{
+    enche(CBTecnico, CBCodigoTec, tecnicos(db()));
+    const auto cli = clientes(db());
+    enche(CBCliente, CBCodigocli, cli);
+    {
+        const QSignalBlocker b(CbnmCliente);
+        CbnmCliente->clear();
+        for (const auto& [nome, codigo] : cli)
+            CbnmCliente->addItem(nome, codigo);
+        CbnmCliente->addItem(QStringLiteral("(Todos)"));
+        CbnmCliente->setCurrentIndex(CbnmCliente->count() - 1);
+    }
+    const auto prod = produtos(db());
+    {
+        const QSignalBlocker a(CBcdProduto), b(CBnmProduto);
+        CBcdProduto->clear();
+        CBnmProduto->clear();
+        for (const auto& [nome, codigo] : prod) {
+            CBcdProduto->addItem(QString::number(codigo), codigo);
+            CBnmProduto->addItem(nome, codigo);
+        }
+        CBcdProduto->setCurrentIndex(-1);
+        CBnmProduto->setCurrentIndex(-1);
+    }
+}
+
+void TFrmCdChamados::FormActivate()
+{
+    if (PgCtrolMdCadastro->currentWidget() != TBSheetMdCadastroConsulta)
+        return;
+    BtnBaixa->setEnabled(false);
+    edtConsulta->setFocus();
+}
+
+void TFrmCdChamados::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
+{
+    if (!dtInic)
+        return;
+    FiltroListaChamados f;
+    f.periodo = {dtInic->date(), dtFin->date()};
+    const SituacaoLista situacoes[] = {SituacaoLista::Todos, SituacaoLista::Abertos, SituacaoLista::Baixados, SituacaoLista::Cancelados};
+    f.situacao = situacoes[qBound(0, RGStatus->ItemIndex(), 3)];
+    const TipoChamadoFiltro tipos[] = {TipoChamadoFiltro::Todos, TipoChamadoFiltro::Preventivo, TipoChamadoFiltro::Corretivo};
+    f.tipo = tipos[qBound(0, RGTipo->ItemIndex(), 2)];
+    const ClasseCliente classes[] = {ClasseCliente::Todos, ClasseCliente::Privado, ClasseCliente::Publico};
+    f.classe = classes[qBound(0, RGPubPriv->ItemIndex(), 2)];
+    if (CbnmCliente->currentText() != QLatin1String("(Todos)"))
+        f.nmCliente = CbnmCliente->currentText();
+    const CampoFiltroLista campos[] = {CampoFiltroLista::Todos, CampoFiltroLista::NumeroChamado, CampoFiltroLista::Tecnico};
+    f.campo = campos[qBound(0, campoFiltro, 2)];
+    f.texto = texto;
+    zv::chamadostecnicos::montaLista(consulta, f, {});
+}
+
+void TFrmCdChamados::mostraItens(const QList<TItemChamado>& itens)
+{
+    SgItemChamado->setRowCount(0);
+    SgItemChamado->setRowCount(int(itens.size()));
+    for (int r = 0; r < itens.size(); ++r) {
+        const TItemChamado& i = itens[r];
+        const QStringList celulas{QString::number(i.cdProduto), i.nmProduto, zv::formataNumero(i.nrQtd, 3, false),
+                                  i.vlUnitario.formata(2, false), (i.vlUnitario * i.nrQtd).formata(2, false), legendaSaida(i.dsTipo)};
+        for (int c = 0; c < celulas.size(); ++c)
+            SgItemChamado->setItem(r, c, new QTableWidgetItem(celulas[c]));
+        SgItemChamado->item(r, ColValor)->setData(Qt::UserRole, i.vlUnitario.paraVariant());
+        SgItemChamado->item(r, ColQtd)->setData(Qt::UserRole, i.nrQtd);
+    }
+}
+
+QList<TItemChamado> TFrmCdChamados::itensDaGrade() const
+{
+    QList<TItemChamado> r;
+    for (int l = 0; l < SgItemChamado->rowCount(); ++l) {
+        const QTableWidgetItem* codigo = SgItemChamado->item(l, ColCodigo);
+        if (!codigo || codigo->text().trimmed().isEmpty())
+            continue;
+        TItemChamado i;
+        i.cdProduto = codigo->text().toInt();
+        i.nrQtd = SgItemChamado->item(l, ColQtd)->data(Qt::UserRole).toDouble();
+        i.vlUnitario = zv::Currency::deVariant(SgItemChamado->item(l, ColValor)->data(Qt::UserRole));
+        i.dsTipo = letraSaida(SgItemChamado->item(l, ColSaida)->text());
+        r << i;
+    }
+    return r;
+}
+
+void TFrmCdChamados::CarregaCampos()
+{
+    if (!temRegistroAtual() || valorAtual(QStringLiteral("Número")).isNull())
+        return;
+    const int numero = valorAtual(QStringLiteral("Número")).toInt();
+    const auto c = TDAOChamado::carrega(db(), numero);
+    if (!c)
+        return;
+    EdtNChamado->setText(QString::number(c->cdChamado));
+    DTData->setDate(c->dtData);
+    const auto hora = leHora(c->hrmarcada);
+    EdtHoraMarcada->setText(hora ? hora->toString(QStringLiteral("hh:mm:ss")) : QStringLiteral("00:00:00"));
+    // A kind other than "C" or "G" shows as preventive.
+    CBTipo->setCurrentText(c->dsTipo == QLatin1String("C") || c->dsTipo == QLatin1String("G") ? legendaTipo(c->dsTipo)
+                                                                                            : QStringLiteral("Preventiva"));
+    if (const QString s = legendaStatus(c->dsStatus); !s.isEmpty())
+        CBStatus->setCurrentText(s);
+    CBTecnico->setCurrentIndex(CBTecnico->findData(c->cdPessoa_1));
+    CBCodigoTec->setCurrentIndex(CBTecnico->currentIndex());
+    CBCliente->setCurrentIndex(CBCliente->findData(c->cdPessoa));
+    CBCodigocli->setCurrentIndex(CBCliente->currentIndex());
+    EdtTipoContrato->setText(tipoContrato(db(), c->cdPessoa));
+    EdtContato->setText(c->dsContato);
+    MMcausa->setPlainText(c->dsCausa);
+    MMSolucao->setPlainText(c->solucao);
+    EdtDataChegada->setText(c->dtChegada.isValid() ? c->dtChegada.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    EdtDataSaida->setText(c->dtSaida.isValid() ? c->dtSaida.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    EdtHoraChegada->setText((c->hrChegada.isValid() ? c->hrChegada : QTime(0, 0)).toString(QStringLiteral("hh:mm:ss")));
+    EdtHoraSaida->setText((c->hrSaida.isValid() ? c->hrSaida : QTime(0, 0)).toString(QStringLiteral("hh:mm:ss")));
+    mostraItens(c->itens);
+    BtnBaixa->setEnabled(!editando() && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados);
+}
+
+void TFrmCdChamados::LimpaCampos()
+{
+    TFrmMdCadastro::LimpaCampos();
+    SgItemChamado->setRowCount(0);
+    EdtQtd->setText(QStringLiteral("0,00"));
+    EdtValorChamado->setText(QStringLiteral("0,00"));
+}
+
+void TFrmCdChamados::HabilitaCampos(bool habilita)
+{
+    TFrmMdCadastro::HabilitaCampos(habilita);
+    // Arrival and departure belong to a change or a settle; materials too; the status is fixed on
+    // "Aberto" while a call is created.
+    const bool mudaOuBaixa = habilita && (Status == Alterar || Status == Baixa);
+    for (QLineEdit* e : {EdtDataChegada, EdtHoraChegada, EdtDataSaida, EdtHoraSaida}) {
+        e->setEnabled(habilita ? mudaOuBaixa : true);
+        travaTexto(e, !mudaOuBaixa);
+    }
+    for (QWidget* w : {static_cast<QWidget*>(CBcdProduto), static_cast<QWidget*>(CBnmProduto), static_cast<QWidget*>(EdtQtd),
+                       static_cast<QWidget*>(CBTipoSaida), static_cast<QWidget*>(BTnIncluir), static_cast<QWidget*>(BTnExcluir)})
+        w->setEnabled(mudaOuBaixa);
+    if (EdtQtd->isEnabled())
+        travaTexto(EdtQtd, false);
+    if (habilita && Status == Novo)
+        CBStatus->setEnabled(false);
+    // A settle changes only the solution, the arrival and departure and the materials.
+    if (habilita && Status == Baixa)
+        for (QWidget* w : {static_cast<QWidget*>(DTData), static_cast<QWidget*>(CBTipo), static_cast<QWidget*>(CBStatus),
+                           static_cast<QWidget*>(CBTecnico), static_cast<QWidget*>(CBCliente)})
+            w->setEnabled(false);
+    if (habilita && Status == Baixa)
+        for (QLineEdit* e : {EdtHoraMarcada, EdtContato})
+            travaTexto(e, true);
+    CheckBox1->setEnabled(true);
+    travaTexto(EdtValorChamado, !CheckBox1->isChecked());
+    BtnBaixa->setEnabled(!habilita && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && temRegistroAtual());
+}
+
+void TFrmCdChamados::NovoRegistro()
+{
+    const QDateTime agora = zv::db::Relogio::agoraEstacao();
+    DTData->setDate(agora.date());
+    EdtNChamado->setText(QString::number(TDAOChamado::proximoNumero(db())));
+    CBStatus->setCurrentText(QStringLiteral("Aberto"));
+    CBStatus->setEnabled(false);
+    CBTipo->setCurrentIndex(-1);
+    EdtHoraMarcada->setText(agora.time().toString(QStringLiteral("hh:mm:ss")));
+    EdtHoraChegada->clear();
+    EdtHoraSaida->clear();
+    DTData->setFocus();
+}
+
+void TFrmCdChamados::BtnMdNovoClick()
+{
+    if (!m_modelo.iniciaNovo())
+        return;
+    TFrmMdCadastro::BtnMdNovoClick();
+    BtnBaixa->setEnabled(false);
+    DTData->setFocus();
+}
+
+void TFrmCdChamados::BtnMdAlterarClick()
+{
+    if (!temRegistroAtual() || !m_modelo.iniciaAlteracao())
+        return;
+    TFrmMdCadastro::BtnMdAlterarClick();
+    BtnBaixa->setEnabled(false);
+}
+
+void TFrmCdChamados::BtnBaixaClick()
+{
+    if (!temRegistroAtual() || !m_modelo.iniciaBaixa(letraStatus(CBStatus->currentText())))
+        return;
+    TrataBotoesPadrao(this, Baixa);
+    Status = Baixa;
+    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
+    CBStatus->setCurrentText(QStringLiteral("Fechado"));
+    HabilitaCampos(true);
+    const QString hoje = zv::db::Relogio::agoraEstacao().date().toString(QStringLiteral("dd/MM/yyyy"));
+    EdtDataChegada->setText(hoje);
+    EdtDataSaida->setText(hoje);
+    BtnBaixa->setEnabled(false);
+    if (SgItemChamado->rowCount() > 0)
+        SgItemChamado->setCurrentCell(0, 0);
+    MMSolucao->setFocus();
+}
+
+void TFrmCdChamados::BtnMdCancelarClick()
+{
+    m_modelo.cancela();
+    TFrmMdCadastro::BtnMdCancelarClick();
+    CBcdProduto->setCurrentIndex(-1);
+    CBnmProduto->setCurrentIndex(-1);
+    EdtQtd->setText(QStringLiteral("0,00"));
+    CBTipoSaida->setCurrentIndex(-1);
+    BtnBaixa->setEnabled(PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && temRegistroAtual());
+}
+
+bool TFrmCdChamados::confereHora(QLineEdit* campo)
+{
+    if (mascaraVazia(campo->text()))
+        campo->setText(QStringLiteral("00:00:00"));
+    const auto hora = leHora(campo->text());
+    if (!hora) {
+        zv::mensagens().informa(QStringLiteral("Hora inválida!"));
+        campo->setFocus();
+        return false;
+    }
+    campo->setText(hora->toString(QStringLiteral("hh:mm:ss")));
+    return true;
+}
+
+bool TFrmCdChamados::confereData(QLineEdit* campo)
+{
+    if (mascaraVazia(campo->text()) || leData(campo->text()))
+        return true;
+    zv::mensagens().informa(QStringLiteral("Data inválida!"));
+    campo->setFocus();
+    return false;
+}
+
+bool TFrmCdChamados::ValidaCampos()
+{
+    if (Status != Novo && (!confereData(EdtDataSaida) || !confereData(EdtDataChegada)))
+        return false;
+    if (!confereHora(EdtHoraMarcada))
+        return false;
+    if (Status != Novo && (!confereHora(EdtHoraChegada) || !confereHora(EdtHoraSaida)))
+        return false;
+    return Status != Novo || TFrmMdCadastro::ValidaCampos();
+}
+
+TLinhaChamado TFrmCdChamados::chamadoDaTela() const
+{
+    TLinhaChamado c;
+    c.cdChamado = EdtNChamado->text().toInt();
+    c.dtData = DTData->date();
+    c.hrmarcada = TDAOChamado::textoHora(leHora(EdtHoraMarcada->text()).value_or(QTime(0, 0)));
+    c.dsTipo = letraTipo(CBTipo->currentText());
+    c.dsStatus = letraStatus(CBStatus->currentText());
+    c.cdPessoa = CBCliente->currentIndex() >= 0 ? CBCliente->currentData().toInt() : 0;
+    c.cdPessoa_1 = CBTecnico->currentIndex() >= 0 ? CBTecnico->currentData().toInt() : 0;
+    c.dsContato = EdtContato->text();
+    c.dsCausa = MMcausa->toPlainText();
+    c.solucao = MMSolucao->toPlainText();
+    c.dtChegada = leData(EdtDataChegada->text()).value_or(QDate());
+    c.dtSaida = leData(EdtDataSaida->text()).value_or(QDate());
+    c.hrChegada = leHora(EdtHoraChegada->text()).value_or(QTime(0, 0));
+    c.hrSaida = leHora(EdtHoraSaida->text()).value_or(QTime(0, 0));
+    c.itens = itensDaGrade();
+    return c;
+}
+
+QVariant TFrmCdChamados::Salva()
+{
+    const Resultado r = m_modelo.salva(chamadoDaTela(), CBTecnico->currentText(), db());
+    if (r.desfecho == Resultado::Parado)
+        return {};
+    // After a save or a failed one the register browses the list again, on the call.
+    EdtNChamado->setText(QString::number(r.cdChamado));
+    if (r.imprimir)
+        imprime(r.cdChamado);
+    return r.cdChamado > 0 ? QVariant(r.cdChamado) : QVariant(0);
+}
+
+bool TFrmCdChamados::Exclui()
+{
+    if (!ModeloChamado::podeExcluir()) {
+        BtnMdCancelarClick();
+        return false;
+    }
+    const int numero = valorAtual(QStringLiteral("Número")).toInt();
+    return m_modelo.exclui(numero, db()).gravado();
+}
+
+void TFrmCdChamados::DBGrid1DblClick()
+{
+    if (!temRegistroAtual())
+        return;
+    m_modelo.cancela();
+    TFrmMdCadastro::DBGrid1DblClick();
+    TrataBotoesPadrao(this, Padrao);
+    Status = Padrao;
+    BtnBaixa->setEnabled(true);
+    BtnMdImprimir->setEnabled(true);
+}
+
+void TFrmCdChamados::PgCtrolMdCadastroChange()
+{
+    TFrmMdCadastro::PgCtrolMdCadastroChange();
+    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
+    Edtcons1->setText(EdtNChamado->text());
+    if (pagina == TBSheetMdCadastroConsulta) {
+        m_modelo.cancela();
+        BtnBaixa->setEnabled(false);
+        BtnMdImprimir->setEnabled(false);
+    } else if (pagina == TBSheetMdCadastroDados) {
+        if (!editando())
+            m_modelo.cancela();
+        BtnBaixa->setEnabled(!editando() && temRegistroAtual());
+        BtnMdImprimir->setEnabled(!editando());
+    } else {
+        // Only printing is left on the print page.
+        for (QPushButton* b : {BtnMdNovo, BtnMdAlterar, BtnMdExcluir, BtnMdSalvar, BtnMdCancelar, BtnMdPrimeiro, BtnMdAnterior,
+                               BtnMdProximo, BtnMdUltimo, BtnBaixa})
+            b->setEnabled(false);
+        BtnMdImprimir->setEnabled(true);
+        Edtcons1->setEnabled(false);
+        enche(CBconsulta, CBCodigo, clientes(db()));
+        enche(CBFuncionario, CBcdFuncionario,
+              zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'U' ORDER BY nmPessoa, cdPessoa")));
+        CBconsulta->setEnabled(false);
+        CBFuncionario->setEnabled(false);
+        RGItemsClick();
+    }
+}
+
+void TFrmCdChamados::preencheTipos()
+{
+    const QSignalBlocker b(CheckListBox1);
+    CheckListBox1->clear();
+    const auto tipos = zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+    QStringList nomes{MarcaTodosTipos};
+    for (const auto& t : tipos)
+        nomes << t.first;
+    for (const QString& n : nomes) {
+        auto* item = new QListWidgetItem(n, CheckListBox1);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+void TFrmCdChamados::RGItemsClick()
+{
+    const int opcao = RGItems->ItemIndex();
+    if (opcao == ImpTodos)
+        return;
+    const bool cliente = opcao == ImpCliente || opcao == ImpClienteTecnico;
+    const bool tecnico = opcao == ImpTecnico || opcao == ImpClienteTecnico;
+    const bool tipos = opcao == ImpTipoVisitados || opcao == ImpTipoNaoVisitados;
+    Edtcons1->setEnabled(opcao == ImpChamados);
+    if (opcao != ImpChamados)
+        Edtcons1->clear();
+    else
+        Edtcons1->setText(EdtNChamado->text());
+    CBconsulta->setEnabled(cliente);
+    if (!cliente || opcao == ImpClienteTecnico) {
+        CBconsulta->setCurrentIndex(-1);
+        CBCodigo->setCurrentIndex(-1);
+    }
+    CBFuncionario->setEnabled(tecnico);
+    CBFuncionario->setCurrentIndex(-1);
+    CBcdFuncionario->setCurrentIndex(-1);
+    if (tipos)
+        preencheTipos();
+    else
+        CheckListBox1->clear();
+    RGSituacao->setEnabled(opcao != ImpTipoNaoVisitados);
+    if (opcao == ImpTipoNaoVisitados)
+        RGSituacao->setItemIndex(0);
+}
+
+void TFrmCdChamados::imprime(int cdChamado)
+{
+    FiltroFichaChamado f;
+    f.cdChamado = cdChamado;
+    f.geraFinanceiro = CheckBox1->isChecked();
+    f.folha = zv::mensagens().pergunta(QStringLiteral("Imprimir em meia folha?")) ? FolhaChamado::Meia : FolhaChamado::Inteira;
+    imprimeFichaChamado(this, db(), f);
+}
+
+void TFrmCdChamados::BtnMdImprimirClick()
+{
+    if (!ModeloChamado::podeImprimir())
+        return;
+    const int opcao = RGItems->ItemIndex();
+    // The call sheet is what the data page prints.
+    if (PgCtrolMdCadastro->currentWidget() != TBSheetMdCdRelatorio || opcao == ImpChamados) {
+        const int numero = PgCtrolMdCadastro->currentWidget() == TBSheetMdCdRelatorio ? Edtcons1->text().toInt()
+                                                                                        : EdtNChamado->text().toInt();
+        imprime(numero);
+        BtnMdImprimir->setEnabled(true);
+        return;
+    }
+    QStringList marcados;
+    for (int i = 0; i < CheckListBox1->count(); ++i)
+        if (CheckListBox1->item(i)->text() != MarcaTodosTipos && CheckListBox1->item(i)->checkState() == Qt::Checked)
+            marcados << CheckListBox1->item(i)->text();
+    const QList<int> tipos = codigosTiposCliente(db(), marcados);
+    // The question of the call sheet's layout is asked for every option, as the users know it.
+    zv::mensagens().pergunta(QStringLiteral("Imprimir em meia folha?"));
+    const PeriodoChamados periodo{DTInicial->date(), DTFinal->date()};
+    if (opcao == ImpTipoNaoVisitados) {
+        imprimeNaoVisitados(this, db(), {periodo, tipos});
+    } else {
+        FiltroRelChamados f;
+        const OpcaoRelChamados opcoes[] = {OpcaoRelChamados::Todos, OpcaoRelChamados::Cliente, OpcaoRelChamados::Tecnico,
+                                           OpcaoRelChamados::ClienteTecnico, OpcaoRelChamados::TipoClienteVisitados,
+                                           OpcaoRelChamados::Todos, OpcaoRelChamados::Todos};
+        f.opcao = opcoes[opcao];
+        f.periodo = periodo;
+        const SituacaoRelatorio situacoes[] = {SituacaoRelatorio::Todos, SituacaoRelatorio::Abertos, SituacaoRelatorio::Fechados};
+        f.situacao = situacoes[qBound(0, RGSituacao->ItemIndex(), 2)];
+        f.cdCliente = CBCodigo->currentIndex() >= 0 ? CBCodigo->currentData().toInt() : 0;
+        f.nmCliente = CBconsulta->currentText();
+        f.cdTecnico = CBcdFuncionario->currentIndex() >= 0 ? CBcdFuncionario->currentData().toInt() : 0;
+        f.nmTecnico = CBFuncionario->currentText();
+        f.tiposCliente = tipos;
+        f.primeiroTipo = marcados.value(0);
+        imprimeRelChamados(this, db(), f);
+    }
+    BtnMdImprimir->setEnabled(true);
+}
+
+void TFrmCdChamados::BTnIncluirClick()
+{
+    const auto falta = [](QWidget* campo) {
+        zv::mensagens().informa(QStringLiteral("Preencha o campo obrigatório!"));
+        campo->setFocus();
+    };
+    if (CBcdProduto->currentIndex() < 0 || CBcdProduto->currentText().trimmed().isEmpty())
+        return falta(CBcdProduto);
+    const auto qtd = zv::leNumeroTexto(EdtQtd->text());
+    if (EdtQtd->text().trimmed().isEmpty() || !qtd)
+        return falta(EdtQtd);
+    if (CBTipoSaida->currentIndex() < 0)
+        return falta(CBTipoSaida);
+    const int produto = CBcdProduto->currentData().toInt();
+    const auto limpa = [this] {
+        CBcdProduto->setCurrentIndex(-1);
+        CBnmProduto->setCurrentIndex(-1);
+        EdtQtd->setText(QStringLiteral("0,00"));
+        CBTipoSaida->setCurrentIndex(-1);
+    };
+    for (const TItemChamado& i : itensDaGrade())
+        if (i.cdProduto == produto) {
+            zv::mensagens().informa(QStringLiteral("Produto já digitado!"));
+            limpa();
+            return;
+        }
+    TItemChamado novo;
+    novo.cdProduto = produto;
+    novo.nmProduto = CBnmProduto->currentText();
+    novo.nrQtd = *qtd;
+    novo.vlUnitario = precoProduto(db(), produto);
+    novo.dsTipo = letraSaida(CBTipoSaida->currentText());
+    QList<TItemChamado> itens = itensDaGrade();
+    // The names of the rows already in the grid stay as shown.
+    QStringList nomes;
+    for (int l = 0; l < SgItemChamado->rowCount(); ++l)
+        nomes << (SgItemChamado->item(l, ColDescricao) ? SgItemChamado->item(l, ColDescricao)->text() : QString());
+    for (int k = 0; k < itens.size(); ++k)
+        itens[k].nmProduto = nomes.value(k);
+    itens << novo;
+    mostraItens(itens);
+    SgItemChamado->setCurrentCell(int(itens.size()) - 1, 0);
+    limpa();
+    CBcdProduto->setFocus();
+}
+
+void TFrmCdChamados::BTnExcluirClick()
+{
+    // Only the grid changes: the save deletes the material, "Cancelar" brings it back.
+    const int linha = SgItemChamado->currentRow();
+    if (linha >= 0 && linha < SgItemChamado->rowCount())
+        SgItemChamado->removeRow(linha);
+}
+
+bool TFrmCdChamados::eventFilter(QObject* alvo, QEvent* e)
+{
+    if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::KeyPress) {
+        auto* memo = static_cast<QPlainTextEdit*>(alvo);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool permitida = k->key() == Qt::Key_Backspace || k->text() == QLatin1String(".") || k->key() == Qt::Key_Tab ||
+                               k->key() == Qt::Key_Backtab || k->text().isEmpty();
+        if (memo->blockCount() > LinhasMemo && !permitida)
+            return true;
+    }
+    return TFrmMdCadastro::eventFilter(alvo, e);
+}
