@@ -1,5 +1,6 @@
 #include "makerlink/chamadostecnicos/CdChamados.h"
 
+#include "makerlink/chamadostecnicos/CamposChamado.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -43,83 +44,6 @@ constexpr int LinhasMemo = 6;
 
 enum ColunaItem { ColCodigo, ColDescricao, ColQtd, ColValor, ColTotal, ColSaida };
 enum OpcaoImpressao { ImpChamados, ImpCliente, ImpTecnico, ImpClienteTecnico, ImpTipoVisitados, ImpTipoNaoVisitados, ImpTodos };
-
-QLineEdit* campoTexto(QWidget* pai, const char* nome, const QString& mascara = {})
-{
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (!mascara.isEmpty())
-        e->setInputMask(mascara);
-    return e;
-}
-
-QComboBox* lista(QWidget* pai, const char* nome, bool editavel = false)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(editavel);
-    if (editavel)
-        c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-// The digits a masked edit holds: empty when the user typed none.
-bool mascaraVazia(const QString& texto)
-{
-    for (QChar c : texto)
-        if (c.isDigit())
-            return false;
-    return true;
-}
-
-// A time typed in a "90:00:00" edit ("8 :30:00", "08:30:00"); none when it does not read.
-std::optional<QTime> leHora(const QString& texto)
-{
-    const QStringList partes = QString(texto).remove(QLatin1Char(' ')).split(QLatin1Char(':'));
-    if (partes.size() != 3)
-        return std::nullopt;
-    bool ok[3];
-    const int h = partes[0].toInt(&ok[0]), m = partes[1].toInt(&ok[1]), s = partes[2].toInt(&ok[2]);
-    const QTime t(h, m, s);
-    if (!ok[0] || !ok[1] || !ok[2] || !t.isValid())
-        return std::nullopt;
-    return t;
-}
-
-std::optional<QDate> leData(const QString& texto)
-{
-    const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        return std::nullopt;
-    return d;
-}
-
-void enche(QComboBox* nomes, QComboBox* codigos, const QList<std::pair<QString, int>>& linhas)
-{
-    const QSignalBlocker a(nomes);
-    nomes->clear();
-    if (codigos) {
-        const QSignalBlocker b(codigos);
-        codigos->clear();
-    }
-    for (const auto& [nome, codigo] : linhas) {
-        nomes->addItem(nome, codigo);
-        if (codigos)
-            codigos->addItem(QString::number(codigo), codigo);
-    }
-    nomes->setCurrentIndex(-1);
-    if (codigos)
-        codigos->setCurrentIndex(-1);
-}
-
-// Keeps two parallel lists on the same entry.
-void emPar(QObject* dono, QComboBox* a, QComboBox* b)
-{
-    QObject::connect(a, &QComboBox::currentIndexChanged, dono, [b](int i) {
-        if (b->currentIndex() != i)
-            b->setCurrentIndex(i);
-    });
-}
 
 } // namespace
 
@@ -692,25 +616,12 @@ void TFrmCdChamados::BtnMdCancelarClick()
 
 bool TFrmCdChamados::confereHora(QLineEdit* campo)
 {
-    if (mascaraVazia(campo->text()))
-        campo->setText(QStringLiteral("00:00:00"));
-    const auto hora = leHora(campo->text());
-    if (!hora) {
-        zv::mensagens().informa(QStringLiteral("Hora inválida!"));
-        campo->setFocus();
-        return false;
-    }
-    campo->setText(hora->toString(QStringLiteral("hh:mm:ss")));
-    return true;
+    return zv::chamadostecnicos::confereHora(campo);
 }
 
 bool TFrmCdChamados::confereData(QLineEdit* campo)
 {
-    if (mascaraVazia(campo->text()) || leData(campo->text()))
-        return true;
-    zv::mensagens().informa(QStringLiteral("Data inválida!"));
-    campo->setFocus();
-    return false;
+    return zv::chamadostecnicos::confereData(campo);
 }
 
 bool TFrmCdChamados::ValidaCampos()

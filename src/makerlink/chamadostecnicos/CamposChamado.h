@@ -1,0 +1,39 @@
+#pragma once
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+#include <optional>
+#include <utility>
+
+class QComboBox;
+class QLineEdit;
+class QObject;
+class QWidget;
+
+// The data-page pieces both service-call registers use: masked time and date edits, their exit
+// checks and the parallel name and code lists.
+namespace zv::chamadostecnicos {
+
+// A text edit with its object name and, when given, its input mask.
+QLineEdit* campoTexto(QWidget* pai, const char* nome, const QString& mascara = {});
+// A drop-down list; an editable one never inserts what is typed.
+QComboBox* lista(QWidget* pai, const char* nome, bool editavel = false);
+// Whether a masked edit holds no digit (the user typed nothing).
+bool mascaraVazia(const QString& texto);
+// A time typed in a "90:00:00" edit ("8 :30:00", "08:30:00"); none when it does not read.
+std::optional<QTime> leHora(const QString& texto);
+// A "dd/MM/yyyy" date; none when it does not read.
+std::optional<QDate> leData(const QString& texto);
+// Fills a name list (the code as each entry's data) and, when given, its code list in the same
+// order; nothing chosen.
+void enche(QComboBox* nomes, QComboBox* codigos, const QList<std::pair<QString, int>>& linhas);
+// Keeps `b` on the entry `a` shows.
+void emPar(QObject* dono, QComboBox* a, QComboBox* b);
+// A time edit's exit check: empty becomes "00:00:00"; an unreadable time says "Hora inválida!" and
+// keeps the focus; a readable one is rewritten "hh:mm:ss".
+bool confereHora(QLineEdit* campo);
+// A date edit's exit check: empty or a date; otherwise "Data inválida!" and the focus stays.
+bool confereData(QLineEdit* campo);
+
+} // namespace zv::chamadostecnicos
