@@ -12,6 +12,7 @@
 #include "makerlink/chamadostecnicos/email/MensagemChamado.h"
 #include "platform/db/Consulta.h"
 #include "Espera.h"
+#include "PreviaRelatorio.h"
 #include "ServidorSmtpTeste.h"
 #include "Tela.h"
 #include "TestePrincipal.h"
@@ -247,4 +248,55 @@ TEST_F(EmailChamadoTela, SemContaSalvaEAvisaEExclusaoLevaOsMateriais)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Chamado excluído com sucesso!"))) << mensagens().textos().join('|').toStdString();
     EXPECT_EQ(um("SELECT COUNT(*) FROM Chamado").toInt(), 0);
     EXPECT_EQ(um("SELECT COUNT(*) FROM IteChamado").toInt(), 0);
+}
+
+// The print button on each page: the list printout from the list page, the call sheet of "Chamado
+// de" (refused without a number), the listing by customer; without the "I" right nothing prints.
+TEST_F(EmailChamadoTela, ImprimeDeCadaPagina)
+{
+    zv::db::executa(db(),
+                    QStringLiteral("INSERT INTO Chamado (cdChamado, dsStatus, dsTipo, dtData, cdPessoa, cdPessoa_1, hrmarcada, dsContato) "
+                                   "VALUES (1, 'A', 'R', :d, 10, 20, '8:00:00', 'Ana')"),
+                    {{"d", QDate(2026, 3, 2)}});
+    auto* t = abre("VI");
+    ASSERT_NE(t, nullptr);
+    t->dtInic->setDate(QDate(2026, 1, 1));
+    t->dtFin->setDate(QDate(2026, 12, 31));
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Número"), 1)) << t->LblListados->text().toStdString();
+    auto* v = previaSemBloquear([t] { clica(t->BtnMdImprimir); }, QStringLiteral("chamados-email-rel-lista.png"));
+    EXPECT_NE(v, nullptr);
+    if (v)
+        v->close();
+
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
+    EXPECT_EQ(t->Edtcons1->text(), QStringLiteral("1"));
+    v = previaSemBloquear([t] { clica(t->BtnMdImprimir); }, QStringLiteral("chamados-email-rel-ficha.png"));
+    EXPECT_NE(v, nullptr);
+    if (v)
+        v->close();
+    t->Edtcons1->clear();
+    mensagens().limpa();
+    clica(t->BtnMdImprimir);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione um chamado técnico na aba de consulta!")});
+
+    t->RGItems->setItemIndex(1);
+    t->RGItemsClick();
+    EXPECT_FALSE(t->Edtcons1->isEnabled());
+    EXPECT_TRUE(t->CBconsulta->isEnabled());
+    escolhe(t->CBconsulta, QStringLiteral("Padaria Central"));
+    EXPECT_EQ(t->CBCodigo->currentText(), QStringLiteral("10"));
+    escolhe(t->CBconsulta, QStringLiteral("<<TODOS>>"));
+    EXPECT_EQ(t->CBCodigo->currentIndex(), -1);
+    t->DTInicial->setDate(QDate(2026, 3, 1));
+    v = previaSemBloquear([t] { clica(t->BtnMdImprimir); }, QStringLiteral("chamados-email-rel-cliente.png"));
+    EXPECT_NE(v, nullptr);
+    if (v)
+        v->close();
+
+    // Without the print right: the permission message and no preview.
+    EstadoLogin().Permissoes[0][5] = QString();
+    mensagens().limpa();
+    v = previaSemBloquear([t] { clica(t->BtnMdImprimir); }, QString());
+    EXPECT_EQ(v, nullptr);
+    EXPECT_FALSE(mensagens().textos().isEmpty());
 }
