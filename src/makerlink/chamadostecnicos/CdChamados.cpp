@@ -4,6 +4,7 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/shell/Principal.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "makerlink/chamadostecnicos/ListaChamados.h"
@@ -272,6 +273,13 @@ void TFrmCdChamados::montaDados()
     g->addWidget(SgItemChamado, l, 0, 1, 7);
     g->setRowStretch(l, 1);
     MarcaRotulosObrigatorios(d);
+    // The keyboard runs through the head, the texts, arrival and departure, then the material entry.
+    const QList<QWidget*> ordem{DTData,         EdtHoraMarcada, CBTipo,        CBStatus,     CBTecnico,  CBCliente,
+                                EdtContato,     CheckBox1,      EdtValorChamado, MMcausa,    MMSolucao,  EdtDataChegada,
+                                EdtHoraChegada, EdtDataSaida,   EdtHoraSaida,  CBcdProduto,  CBnmProduto, EdtQtd,
+                                CBTipoSaida,    BTnIncluir,     BTnExcluir,    SgItemChamado};
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 
     emPar(this, CBTecnico, CBCodigoTec);
     emPar(this, CBcdProduto, CBnmProduto);
@@ -297,19 +305,10 @@ void TFrmCdChamados::montaDados()
             [=, this] { confereProduto(CBcdProduto, QStringLiteral("Código do Produto não Cadastrado!")); });
     connect(CBnmProduto->lineEdit(), &QLineEdit::editingFinished, this,
             [=, this] { confereProduto(CBnmProduto, QStringLiteral("Descrição do Produto não cadastrado!")); });
-    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraChegada, EdtHoraSaida})
-        connect(e, &QLineEdit::editingFinished, this, [this, e] {
-            if (!e->isReadOnly())
-                confereHora(e);
-        });
-    connect(EdtDataSaida, &QLineEdit::editingFinished, this, [this] {
-        if (!EdtDataSaida->isReadOnly())
-            confereData(EdtDataSaida);
-    });
-    connect(EdtDataChegada, &QLineEdit::editingFinished, this, [this] {
-        if (!EdtDataChegada->isReadOnly() && confereData(EdtDataChegada))
-            EdtDataSaida->setText(EdtDataChegada->text());
-    });
+    // The masked time and date edits are checked when left (a masked edit left incomplete gives
+    // no editingFinished, so the focus event is watched).
+    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraChegada, EdtHoraSaida, EdtDataChegada, EdtDataSaida})
+        e->installEventFilter(this);
     connect(BTnIncluir, &QPushButton::clicked, this, [this] { BTnIncluirClick(); });
     connect(BTnExcluir, &QPushButton::clicked, this, [this] { BTnExcluirClick(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool gera) {
@@ -873,6 +872,22 @@ void TFrmCdChamados::BTnExcluirClick()
 
 bool TFrmCdChamados::eventFilter(QObject* alvo, QEvent* e)
 {
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        auto* campo = qobject_cast<QLineEdit*>(alvo);
+        if (campo && !campo->isReadOnly()) {
+            if (campo == EdtHoraMarcada || campo == EdtHoraChegada || campo == EdtHoraSaida)
+                confereHora(campo);
+            else if (campo == EdtDataSaida)
+                confereData(campo);
+            else if (campo == EdtDataChegada && confereData(campo))
+                EdtDataSaida->setText(EdtDataChegada->text());
+        }
+    }
+    // Inside a memo Enter breaks the line instead of moving to the next field.
+    if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::FocusIn)
+        TFormPrincipal::NaoProcessaMsg();
+    else if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::FocusOut)
+        TFormPrincipal::ProcessaMsg();
     if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::KeyPress) {
         auto* memo = static_cast<QPlainTextEdit*>(alvo);
         const auto* k = static_cast<QKeyEvent*>(e);

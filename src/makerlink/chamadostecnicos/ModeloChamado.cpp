@@ -167,6 +167,8 @@ Resultado ModeloChamado::salva(const TLinhaChamado& c, const QString& nmTecnico,
             zv::db::Transacao t(db);
             TLinhaChamado novo = c;
             novo.dsStatus = QStringLiteral("A");
+            if (!m_variante.comEncerramento)
+                novo.hrEncerramento.reset();
             r.cdChamado = TDAOChamado::insere(t, novo);
             registraEvento(db, QStringLiteral("Inclusão de Chamado."), r.cdChamado);
             t.confirma();

@@ -4,12 +4,14 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "makerlink/chamadostecnicos/CdChamados.h"
 #include "platform/db/Consulta.h"
+#include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "TestePrincipal.h"
 
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,6 +34,7 @@ protected:
         sql("INSERT INTO TpCliente (cdCodigo, nmTipo) VALUES (1, 'Contrato Ouro')");
         sql("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (10, 'Padaria Central', 'C', 'S')");
         sql("INSERT INTO Cliente (cdPessoa, cdCodigo, dsPublicoPrivado) VALUES (10, 1, 'I')");
+        sql("INSERT INTO Endereco (cdPessoa, nmLogradouro, dsBairro) VALUES (10, 'Rua das Flores', 'Centro')");
         sql("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (20, 'Carlos Técnico', 'U', 'S')");
         sql("INSERT INTO Funcionario (cdPessoa, nmFuncionario, cdCargo) VALUES (20, 'Carlos Técnico', 1)");
         sql("INSERT INTO Produto (cdProduto, nmProduto, vlPreco) VALUES (501, 'Bobina térmica', 4.5)");
@@ -107,6 +110,10 @@ TEST_F(ChamadoTecTela, NovoMateriaisCancelarEBaixaDoMenuAteAsLinhas)
     material(t, "502", "1,5");
     ASSERT_EQ(t->SgItemChamado->rowCount(), 2);
     EXPECT_EQ(t->SgItemChamado->item(0, 4)->text(), QStringLiteral("9,00"));
+    mensagens().limpa();
+    material(t, "501", "1");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Produto já digitado!"));
+    EXPECT_EQ(t->SgItemChamado->rowCount(), 2);
     mensagens().responde({false});
     clica(t->BtnMdSalvar);
     EXPECT_EQ(um("SELECT COUNT(*) FROM IteChamado WHERE cdChamado = 1").toInt(), 2);
@@ -120,6 +127,14 @@ TEST_F(ChamadoTecTela, NovoMateriaisCancelarEBaixaDoMenuAteAsLinhas)
     clica(t->BtnMdCancelar);
     EXPECT_EQ(t->SgItemChamado->rowCount(), 2);
     EXPECT_EQ(um("SELECT COUNT(*) FROM IteChamado WHERE cdChamado = 1").toInt(), 2);
+
+    // The data page prints the sheet of the call shown, in the layout the user answers.
+    ASSERT_TRUE(t->BtnMdImprimir->isEnabled());
+    mensagens().responde({true});
+    zv::rel::Visualizador* ficha = previaSemBloquear([&] { clica(t->BtnMdImprimir); }, QStringLiteral("chamados-ficha.png"));
+    ASSERT_NE(ficha, nullptr) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Imprimir em meia folha?")));
+    ficha->close();
 
     // With "B" the settle closes the call and keeps both materials.
     permite(823, QStringLiteral("B"));
@@ -149,6 +164,138 @@ TEST_F(ChamadoTecTela, NovoMateriaisCancelarEBaixaDoMenuAteAsLinhas)
     t->RGItemsClick();
     EXPECT_GE(t->CheckListBox1->count(), 2);
     foto(t, QStringLiteral("chamados-impressao.png"));
+}
+
+} // namespace
+
+namespace {
+
+// A customer without a customer type leaves "Tipo de contrato" empty: the new call stops at the
+// required-field check and nothing is written.
+TEST_F(ChamadoTecTela, ClienteSemTipoNaoGravaChamado)
+{
+    sql("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (11, 'Bar do Zé', 'C', 'S')");
+    sql("INSERT INTO Cliente (cdPessoa, dsPublicoPrivado) VALUES (11, '2')");
+    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VN", "chamados-tipo");
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    clica(t->BtnMdNovo);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    escolhe(t->CBTipo, QStringLiteral("Corretiva"));
+    escolhe(t->CBTecnico, QStringLiteral("Carlos Técnico"));
+    escolhe(t->CBCliente, QStringLiteral("Bar do Zé"));
+    EXPECT_TRUE(t->EdtTipoContrato->text().isEmpty());
+    t->EdtContato->setText(QStringLiteral("Zé"));
+    clica(t->BtnMdSalvar);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Você não preencheu os campos obrigatórios!")))
+        << mensagens().ultimo().toStdString();
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
+    EXPECT_EQ(um("SELECT COUNT(*) FROM Chamado").toInt(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The time and date fields: an emptied time becomes "00:00:00", a time or date that does not read
+// stops the save with its message, and leaving the arrival date copies it to the departure.
+TEST_F(ChamadoTecTela, HorasEDatasConferidas)
+{
+    sql("INSERT INTO Chamado (cdChamado, dtData, hrmarcada, dsTipo, dsStatus, cdPessoa, cdPessoa_1, dsContato) "
+        "VALUES (5, CURRENT_DATE, '9:00:00', 'C', 'A', 10, 20, 'Ana')");
+    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VNA", "chamados-horas");
+    ASSERT_NE(t, nullptr);
+    t->RGStatus->setItemIndex(0);
+    t->dtInic->setDate(QDate(2000, 1, 1));
+    t->dtFin->setDate(QDate(2100, 1, 1));
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Número"), 5));
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    EXPECT_EQ(t->EdtHoraMarcada->text(), QStringLiteral("09:00:00"));
+    clica(t->BtnMdAlterar);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+
+    struct Caso {
+        QLineEdit* campo;
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {t->EdtHoraChegada, "25:10:00", "Hora inválida!"},
+        {t->EdtHoraSaida, "10:61:00", "Hora inválida!"},
+        {t->EdtDataSaida, "31/02/2026", "Data inválida!"},
+        {t->EdtDataChegada, "00/13/2026", "Data inválida!"},
+    };
+    for (const Caso& k : casos) {
+        t->EdtDataChegada->clear();
+        t->EdtDataSaida->clear();
+        t->EdtHoraChegada->setText(QStringLiteral("10:00:00"));
+        t->EdtHoraSaida->setText(QStringLiteral("11:00:00"));
+        k.campo->setText(QString::fromLatin1(k.texto));
+        mensagens().limpa();
+        clica(t->BtnMdSalvar);
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(k.mensagem)) << k.texto;
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar) << k.texto;
+    }
+    EXPECT_EQ(um("SELECT COUNT(*) FROM LogEventos").toInt(), 0);
+
+    const auto sai = [](QWidget* campo) {
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(campo, &saida);
+    };
+    t->EdtHoraChegada->clear();
+    sai(t->EdtHoraChegada);
+    EXPECT_EQ(t->EdtHoraChegada->text(), QStringLiteral("00:00:00"));
+    t->EdtHoraSaida->setText(QStringLiteral("7:5:3"));
+    sai(t->EdtHoraSaida);
+    EXPECT_EQ(t->EdtHoraSaida->text(), QStringLiteral("07:05:03"));
+    t->EdtDataSaida->setText(QStringLiteral("20/05/2026"));
+    t->EdtDataChegada->setText(QStringLiteral("19/05/2026"));
+    sai(t->EdtDataChegada);
+    EXPECT_EQ(t->EdtDataSaida->text(), QStringLiteral("19/05/2026"));
+    // The departure typed after that survives the save.
+    t->EdtDataSaida->setText(QStringLiteral("21/05/2026"));
+    mensagens().responde({false});
+    clica(t->BtnMdSalvar);
+    EXPECT_EQ(um("SELECT dtSaida FROM Chamado WHERE cdChamado = 5").toDate(), QDate(2026, 5, 21));
+    EXPECT_EQ(um("SELECT dtChegada FROM Chamado WHERE cdChamado = 5").toDate(), QDate(2026, 5, 19));
+}
+
+} // namespace
+
+namespace {
+
+// The print page's options: which filters each one opens, and the type list's first entry ticking
+// every type.
+TEST_F(ChamadoTecTela, OpcoesDaPaginaDeImpressao)
+{
+    sql("INSERT INTO TpCliente (cdCodigo, nmTipo) VALUES (2, 'Avulso')");
+    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VI", "chamados-impressao");
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
+    EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
+    EXPECT_FALSE(t->BtnMdNovo->isEnabled());
+    struct Caso {
+        int opcao;
+        bool numero, cliente, tecnico, tipos, situacao;
+    } casos[] = {
+        {0, true, false, false, false, true},  {1, false, true, false, false, true}, {2, false, false, true, false, true},
+        {3, false, true, true, false, true},   {4, false, false, false, true, true}, {5, false, false, false, true, false},
+    };
+    for (const Caso& k : casos) {
+        t->RGItems->setItemIndex(k.opcao);
+        t->RGItemsClick();
+        EXPECT_EQ(t->Edtcons1->isEnabled(), k.numero) << k.opcao;
+        EXPECT_EQ(t->CBconsulta->isEnabled(), k.cliente) << k.opcao;
+        EXPECT_EQ(t->CBFuncionario->isEnabled(), k.tecnico) << k.opcao;
+        EXPECT_EQ(t->CheckListBox1->count() > 0, k.tipos) << k.opcao;
+        EXPECT_EQ(t->RGSituacao->isEnabled(), k.situacao) << k.opcao;
+    }
+    EXPECT_EQ(t->RGSituacao->ItemIndex(), 0);
+    ASSERT_EQ(t->CheckListBox1->count(), 3);
+    QListWidgetItem* todos = t->CheckListBox1->item(0);
+    EXPECT_EQ(todos->text(), QStringLiteral(" Marca/Desm. Todos"));
+    todos->setCheckState(Qt::Checked);
+    for (int i = 0; i < t->CheckListBox1->count(); ++i)
+        EXPECT_EQ(t->CheckListBox1->item(i)->checkState(), Qt::Checked) << i;
 }
 
 } // namespace
