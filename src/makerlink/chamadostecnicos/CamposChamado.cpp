@@ -1,9 +1,13 @@
 #include "makerlink/chamadostecnicos/CamposChamado.h"
 
+#include "frame/shell/Principal.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QStringList>
 
@@ -103,6 +107,36 @@ bool confereData(QLineEdit* campo)
         return true;
     zv::mensagens().informa(QStringLiteral("Data inválida!"));
     campo->setFocus();
+    return false;
+}
+
+bool vigiaCampo(const CamposVigiados& campos, QObject* alvo, QEvent* e)
+{
+    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+        auto* campo = qobject_cast<QLineEdit*>(alvo);
+        if (campo && !campo->isReadOnly()) {
+            if (campos.horas.contains(campo))
+                confereHora(campo);
+            else if (campo == campos.dataSaida)
+                confereData(campo);
+            else if (campo == campos.dataChegada && confereData(campo) && campos.dataSaida)
+                campos.dataSaida->setText(campo->text());
+        }
+    }
+    auto* memo = qobject_cast<QPlainTextEdit*>(alvo);
+    if (!memo || !campos.memos.contains(memo))
+        return false;
+    // Inside a memo Enter breaks the line instead of moving to the next field.
+    if (e->type() == QEvent::FocusIn)
+        TFormPrincipal::NaoProcessaMsg();
+    else if (e->type() == QEvent::FocusOut)
+        TFormPrincipal::ProcessaMsg();
+    else if (e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const bool permitida = k->key() == Qt::Key_Backspace || k->text() == QLatin1String(".") || k->key() == Qt::Key_Tab ||
+                               k->key() == Qt::Key_Backtab || k->text().isEmpty();
+        return memo->blockCount() > campos.linhasMemo && !permitida;
+    }
     return false;
 }
 

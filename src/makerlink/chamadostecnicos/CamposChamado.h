@@ -7,8 +7,10 @@
 #include <utility>
 
 class QComboBox;
+class QEvent;
 class QLineEdit;
 class QObject;
+class QPlainTextEdit;
 class QWidget;
 
 // The data-page pieces both service-call registers use: masked time and date edits, their exit
@@ -35,5 +37,19 @@ void emPar(QObject* dono, QComboBox* a, QComboBox* b);
 bool confereHora(QLineEdit* campo);
 // A date edit's exit check: empty or a date; otherwise "Data inválida!" and the focus stays.
 bool confereData(QLineEdit* campo);
+
+// The data page's edits watched by a register's event filter: the time edits and the arrival and
+// departure dates are checked when left (a masked edit left incomplete gives no editingFinished);
+// leaving a good arrival date copies it to the departure date. Inside the memos Enter breaks the
+// line, and past `linhasMemo` lines only Backspace, the period and the moving keys are typed.
+struct CamposVigiados {
+    QList<QLineEdit*> horas;
+    QLineEdit* dataChegada = nullptr;
+    QLineEdit* dataSaida = nullptr;
+    QList<QPlainTextEdit*> memos;
+    int linhasMemo = 6;
+};
+// Runs the checks for one event; true when the event is to be dropped (a key past the memo's lines).
+bool vigiaCampo(const CamposVigiados& campos, QObject* alvo, QEvent* e);
 
 } // namespace zv::chamadostecnicos

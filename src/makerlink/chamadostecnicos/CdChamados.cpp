@@ -872,29 +872,13 @@ void TFrmCdChamados::BTnExcluirClick()
 
 bool TFrmCdChamados::eventFilter(QObject* alvo, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
-        auto* campo = qobject_cast<QLineEdit*>(alvo);
-        if (campo && !campo->isReadOnly()) {
-            if (campo == EdtHoraMarcada || campo == EdtHoraChegada || campo == EdtHoraSaida)
-                confereHora(campo);
-            else if (campo == EdtDataSaida)
-                confereData(campo);
-            else if (campo == EdtDataChegada && confereData(campo))
-                EdtDataSaida->setText(EdtDataChegada->text());
-        }
-    }
-    // Inside a memo Enter breaks the line instead of moving to the next field.
-    if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::FocusIn)
-        TFormPrincipal::NaoProcessaMsg();
-    else if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::FocusOut)
-        TFormPrincipal::ProcessaMsg();
-    if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::KeyPress) {
-        auto* memo = static_cast<QPlainTextEdit*>(alvo);
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const bool permitida = k->key() == Qt::Key_Backspace || k->text() == QLatin1String(".") || k->key() == Qt::Key_Tab ||
-                               k->key() == Qt::Key_Backtab || k->text().isEmpty();
-        if (memo->blockCount() > LinhasMemo && !permitida)
-            return true;
-    }
+    CamposVigiados campos;
+    campos.horas = {EdtHoraMarcada, EdtHoraChegada, EdtHoraSaida};
+    campos.dataChegada = EdtDataChegada;
+    campos.dataSaida = EdtDataSaida;
+    campos.memos = {MMcausa, MMSolucao};
+    campos.linhasMemo = LinhasMemo;
+    if (vigiaCampo(campos, alvo, e))
+        return true;
     return TFrmMdCadastro::eventFilter(alvo, e);
 }

@@ -305,26 +305,10 @@ void TFrmCdChamadosBramvista::montaDados()
     connect(CbxTelefone, &QComboBox::currentIndexChanged, this, [this](int i) {
         EdtTipoTel->setText(i >= 0 ? CbxTelefone->itemData(i).toString() : QString());
     });
-    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraEncerramento})
-        connect(e, &QLineEdit::editingFinished, this, [e] {
-            if (!e->isReadOnly() && !leHora(e->text())) {
-                zv::mensagens().informa(QStringLiteral("Hora inválida!"));
-                e->setFocus();
-            }
-        });
-    for (QLineEdit* e : {EdtHoraChegada, EdtHoraSaida})
-        connect(e, &QLineEdit::editingFinished, this, [e] {
-            if (!e->isReadOnly())
-                confereHora(e);
-        });
-    connect(EdtDataSaida, &QLineEdit::editingFinished, this, [this] {
-        if (!EdtDataSaida->isReadOnly())
-            confereData(EdtDataSaida);
-    });
-    connect(EdtDataChegada, &QLineEdit::editingFinished, this, [this] {
-        if (!EdtDataChegada->isReadOnly() && confereData(EdtDataChegada))
-            EdtDataSaida->setText(EdtDataChegada->text());
-    });
+    // The time and date edits are checked when left; Enter breaks lines inside the memos.
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtHoraMarcada, EdtHoraEncerramento, EdtHoraChegada, EdtHoraSaida, EdtDataChegada,
+                                                      EdtDataSaida, MMcausa, MMSolucao})
+        w->installEventFilter(this);
 }
 
 void TFrmCdChamadosBramvista::montaImpressao()
@@ -640,16 +624,24 @@ void TFrmCdChamadosBramvista::BtnMdCancelarClick()
     BtnBaixa->setEnabled(PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && temRegistroAtual());
 }
 
+bool TFrmCdChamadosBramvista::eventFilter(QObject* alvo, QEvent* e)
+{
+    CamposVigiados campos;
+    campos.horas = {EdtHoraMarcada, EdtHoraEncerramento, EdtHoraChegada, EdtHoraSaida};
+    campos.dataChegada = EdtDataChegada;
+    campos.dataSaida = EdtDataSaida;
+    campos.memos = {MMcausa, MMSolucao};
+    if (vigiaCampo(campos, alvo, e))
+        return true;
+    return TFrmMdCadastro::eventFilter(alvo, e);
+}
+
 bool TFrmCdChamadosBramvista::ValidaCampos()
 {
     if (Status != Novo && (!confereData(EdtDataSaida) || !confereData(EdtDataChegada)))
         return false;
-    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraEncerramento})
-        if (!mascaraVazia(e->text()) && !leHora(e->text())) {
-            zv::mensagens().informa(QStringLiteral("Hora inválida!"));
-            e->setFocus();
-            return false;
-        }
+    if (!confereHora(EdtHoraMarcada) || !confereHora(EdtHoraEncerramento))
+        return false;
     if (Status != Novo && (!confereHora(EdtHoraChegada) || !confereHora(EdtHoraSaida)))
         return false;
     return Status != Novo || TFrmMdCadastro::ValidaCampos();

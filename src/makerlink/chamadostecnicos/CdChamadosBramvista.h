@@ -107,6 +107,7 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
+    bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
     void montaLista();
