@@ -1,6 +1,7 @@
 #include "makerlink/chamadostecnicos/CdChamados.h"
 
 #include "makerlink/chamadostecnicos/CamposChamado.h"
+#include "makerlink/chamadostecnicos/FiltrosListaTela.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -46,6 +47,17 @@ constexpr int LinhasMemo = 6;
 enum ColunaItem { ColCodigo, ColDescricao, ColQtd, ColValor, ColTotal, ColSaida };
 enum OpcaoImpressao { ImpChamados, ImpCliente, ImpTecnico, ImpClienteTecnico, ImpTipoVisitados, ImpTipoNaoVisitados, ImpTodos };
 
+// The plain register's list: the last 360 days, its own captions.
+OpcoesFiltrosTela opcoesListaPadrao()
+{
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    return {hoje.addDays(-360), hoje,
+            {QStringLiteral("Todos"), QStringLiteral("Aberto"), QStringLiteral("Fechado"), QStringLiteral("Cancelado")},
+            QStringLiteral("Tipo"),
+            {QStringLiteral("Todos"), QStringLiteral("Preventiva "), QStringLiteral("Corretiva")},
+            {TipoChamadoFiltro::Todos, TipoChamadoFiltro::Preventivo, TipoChamadoFiltro::Corretivo}};
+}
+
 } // namespace
 
 TFrmCdChamados::TFrmCdChamados(QWidget* parent)
@@ -90,58 +102,14 @@ QSize TFrmCdChamados::sizeHint() const
 
 void TFrmCdChamados::montaLista()
 {
-    QWidget* p = TBSheetMdCadastroConsulta;
-    {
-        const QSignalBlocker b(CmbConsulta);
-        CmbConsulta->clear();
-        CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("NºChamado"), QStringLiteral("Técnico")});
-        CmbConsulta->setCurrentIndex(0);
-    }
-    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
-    dtInic = CampoDataTela(p, "dtInic");
-    dtInic->setDate(hoje.addDays(-360));
-    dtFin = CampoDataTela(p, "dtFin");
-    dtFin->setDate(hoje);
-    RGStatus = new TGrupoOpcoes(QStringLiteral("RGStatus"), QStringLiteral("Status"),
-                                {QStringLiteral("Todos"), QStringLiteral("Aberto"), QStringLiteral("Fechado"), QStringLiteral("Cancelado")}, p);
-    RGStatus->setItemIndex(1);
-    RGTipo = new TGrupoOpcoes(QStringLiteral("RGTipo"), QStringLiteral("Tipo"),
-                              {QStringLiteral("Todos"), QStringLiteral("Preventiva "), QStringLiteral("Corretiva")}, p);
-    RGTipo->setItemIndex(0);
-    RGPubPriv = new TGrupoOpcoes(QStringLiteral("RGPubPriv"), QStringLiteral("Cliente"),
-                                 {QStringLiteral("Todos"), QStringLiteral("Privado"), QStringLiteral("Público")}, p);
-    RGPubPriv->setItemIndex(0);
-    CbnmCliente = lista(p, "CbnmCliente", true);
-    CbnmCliente->setMinimumWidth(260);
-    LblListados = new QLabel(QStringLiteral("Listados--> 0"), p);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
-
-    auto* filtros = new QGridLayout;
-    filtros->addWidget(RotuloCampo(p, "Label20", QStringLiteral("Período"), dtInic), 0, 0);
-    auto* periodo = new QHBoxLayout;
-    periodo->addWidget(dtInic);
-    periodo->addWidget(RotuloTela(QStringLiteral("à"), p));
-    periodo->addWidget(dtFin);
-    filtros->addLayout(periodo, 1, 0);
-    filtros->addWidget(RotuloCampo(p, "Label21", QStringLiteral("Cliente"), CbnmCliente), 0, 1);
-    filtros->addWidget(CbnmCliente, 1, 1);
-    auto* opcoes = new QHBoxLayout;
-    opcoes->addWidget(RGStatus);
-    opcoes->addWidget(RGTipo);
-    opcoes->addWidget(RGPubPriv);
-    opcoes->addStretch(1);
-    if (auto* l = qobject_cast<QBoxLayout*>(p->layout())) {
-        l->insertLayout(0, filtros);
-        l->insertLayout(1, opcoes);
-        l->addWidget(LblListados);
-    }
-    const auto relista = [this] { AtualizaConsulta(); };
-    connect(dtInic, &QDateEdit::dateChanged, this, relista);
-    connect(dtFin, &QDateEdit::dateChanged, this, relista);
-    connect(RGStatus, &TGrupoOpcoes::clicado, this, relista);
-    connect(RGTipo, &TGrupoOpcoes::clicado, this, relista);
-    connect(RGPubPriv, &TGrupoOpcoes::clicado, this, relista);
-    connect(CbnmCliente, &QComboBox::currentIndexChanged, this, relista);
+    const FiltrosListaTela w = montaFiltrosLista(this, opcoesListaPadrao());
+    dtInic = w.dtInic;
+    dtFin = w.dtFin;
+    RGStatus = w.RGStatus;
+    RGTipo = w.RGTipo;
+    RGPubPriv = w.RGPubPriv;
+    CbnmCliente = w.CbnmCliente;
+    LblListados = w.LblListados;
 }
 
 void TFrmCdChamados::montaDados()
@@ -434,20 +402,8 @@ void TFrmCdChamados::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, 
 {
     if (!dtInic)
         return;
-    FiltroListaChamados f;
-    f.periodo = {dtInic->date(), dtFin->date()};
-    const SituacaoLista situacoes[] = {SituacaoLista::Todos, SituacaoLista::Abertos, SituacaoLista::Baixados, SituacaoLista::Cancelados};
-    f.situacao = situacoes[qBound(0, RGStatus->ItemIndex(), 3)];
-    const TipoChamadoFiltro tipos[] = {TipoChamadoFiltro::Todos, TipoChamadoFiltro::Preventivo, TipoChamadoFiltro::Corretivo};
-    f.tipo = tipos[qBound(0, RGTipo->ItemIndex(), 2)];
-    const ClasseCliente classes[] = {ClasseCliente::Todos, ClasseCliente::Privado, ClasseCliente::Publico};
-    f.classe = classes[qBound(0, RGPubPriv->ItemIndex(), 2)];
-    if (CbnmCliente->currentText() != QLatin1String("(Todos)"))
-        f.nmCliente = CbnmCliente->currentText();
-    const CampoFiltroLista campos[] = {CampoFiltroLista::Todos, CampoFiltroLista::NumeroChamado, CampoFiltroLista::Tecnico};
-    f.campo = campos[qBound(0, campoFiltro, 2)];
-    f.texto = texto;
-    zv::chamadostecnicos::montaLista(consulta, f, {});
+    const FiltrosListaTela w{dtInic, dtFin, RGStatus, RGTipo, RGPubPriv, CbnmCliente, LblListados};
+    zv::chamadostecnicos::montaLista(consulta, filtroDaTela(w, opcoesListaPadrao(), campoFiltro, texto), {});
 }
 
 void TFrmCdChamados::mostraItens(const QList<TItemChamado>& itens)

@@ -4,6 +4,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "makerlink/chamadostecnicos/CamposChamado.h"
+#include "makerlink/chamadostecnicos/FiltrosListaTela.h"
 #include "makerlink/chamadostecnicos/DadosClienteChamado.h"
 #include "makerlink/chamadostecnicos/ListaChamados.h"
 #include "makerlink/chamadostecnicos/email/EnvioEmailChamado.h"
@@ -37,13 +38,18 @@ const QString TodosNomes = QStringLiteral("<<TODOS>>");
 
 enum OpcaoImpressaoEmail { ImprimeChamado, ImprimeCliente, ImprimeTecnico, ImprimeClienteTecnico };
 
-// The list period at creation: from 1 January to the last day of the current month.
-std::pair<QDate, QDate> periodoInicial(const QDate& hoje)
-{
-    return {QDate(hoje.year(), 1, 1), QDate(hoje.year(), hoje.month(), hoje.daysInMonth())};
-}
-
 QString textoData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
+// The list of the register with e-mail: from 1 January to the last day of the current month.
+OpcoesFiltrosTela opcoesListaEmail()
+{
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    return {QDate(hoje.year(), 1, 1), QDate(hoje.year(), hoje.month(), hoje.daysInMonth()),
+            {QStringLiteral("Todos"), QStringLiteral("Abertos"), QStringLiteral("Baixados"), QStringLiteral("Cancelado")},
+            QStringLiteral("Tipo do chamado"),
+            {QStringLiteral("Todos"), QStringLiteral("Preventivo"), QStringLiteral("Corretivo"), QStringLiteral("Remoto")},
+            {TipoChamadoFiltro::Todos, TipoChamadoFiltro::Preventivo, TipoChamadoFiltro::Corretivo, TipoChamadoFiltro::Remoto}};
+}
 
 } // namespace
 
@@ -86,58 +92,14 @@ QSize TFrmCdChamadosBramvista::sizeHint() const
 
 void TFrmCdChamadosBramvista::montaLista()
 {
-    QWidget* p = TBSheetMdCadastroConsulta;
-    {
-        const QSignalBlocker b(CmbConsulta);
-        CmbConsulta->clear();
-        CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("NºChamado"), QStringLiteral("Técnico")});
-        CmbConsulta->setCurrentIndex(0);
-    }
-    const auto [inicio, fim] = periodoInicial(zv::db::Relogio::agoraEstacao().date());
-    dtInic = CampoDataTela(p, "dtInic");
-    dtInic->setDate(inicio);
-    dtFin = CampoDataTela(p, "dtFin");
-    dtFin->setDate(fim);
-    RGStatus = new TGrupoOpcoes(QStringLiteral("RGStatus"), QStringLiteral("Status"),
-                                {QStringLiteral("Todos"), QStringLiteral("Abertos"), QStringLiteral("Baixados"), QStringLiteral("Cancelado")}, p);
-    RGStatus->setItemIndex(1);
-    RGTipo = new TGrupoOpcoes(QStringLiteral("RGTipo"), QStringLiteral("Tipo do chamado"),
-                              {QStringLiteral("Todos"), QStringLiteral("Preventivo"), QStringLiteral("Corretivo"), QStringLiteral("Remoto")}, p);
-    RGTipo->setItemIndex(0);
-    RGPubPriv = new TGrupoOpcoes(QStringLiteral("RGPubPriv"), QStringLiteral("Cliente"),
-                                 {QStringLiteral("Todos"), QStringLiteral("Privado"), QStringLiteral("Público")}, p);
-    RGPubPriv->setItemIndex(0);
-    CbnmCliente = lista(p, "CbnmCliente", true);
-    CbnmCliente->setMinimumWidth(260);
-    LblListados = new QLabel(QStringLiteral("Listados--> 0"), p);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
-
-    auto* filtros = new QGridLayout;
-    filtros->addWidget(RotuloCampo(p, "Label20", QStringLiteral("Período"), dtInic), 0, 0);
-    auto* periodo = new QHBoxLayout;
-    periodo->addWidget(dtInic);
-    periodo->addWidget(RotuloTela(QStringLiteral("à"), p));
-    periodo->addWidget(dtFin);
-    filtros->addLayout(periodo, 1, 0);
-    filtros->addWidget(RotuloCampo(p, "Label21", QStringLiteral("Cliente"), CbnmCliente), 0, 1);
-    filtros->addWidget(CbnmCliente, 1, 1);
-    auto* opcoes = new QHBoxLayout;
-    opcoes->addWidget(RGStatus);
-    opcoes->addWidget(RGTipo);
-    opcoes->addWidget(RGPubPriv);
-    opcoes->addStretch(1);
-    if (auto* l = qobject_cast<QBoxLayout*>(p->layout())) {
-        l->insertLayout(0, filtros);
-        l->insertLayout(1, opcoes);
-        l->addWidget(LblListados);
-    }
-    const auto relista = [this] { AtualizaConsulta(); };
-    connect(dtInic, &QDateEdit::dateChanged, this, relista);
-    connect(dtFin, &QDateEdit::dateChanged, this, relista);
-    connect(RGStatus, &TGrupoOpcoes::clicado, this, relista);
-    connect(RGTipo, &TGrupoOpcoes::clicado, this, relista);
-    connect(RGPubPriv, &TGrupoOpcoes::clicado, this, relista);
-    connect(CbnmCliente, &QComboBox::currentIndexChanged, this, relista);
+    const FiltrosListaTela w = montaFiltrosLista(this, opcoesListaEmail());
+    dtInic = w.dtInic;
+    dtFin = w.dtFin;
+    RGStatus = w.RGStatus;
+    RGTipo = w.RGTipo;
+    RGPubPriv = w.RGPubPriv;
+    CbnmCliente = w.CbnmCliente;
+    LblListados = w.LblListados;
 }
 
 void TFrmCdChamadosBramvista::montaDados()
@@ -414,21 +376,8 @@ void TFrmCdChamadosBramvista::FormActivate()
 
 FiltroListaChamados TFrmCdChamadosBramvista::filtroLista(int campoFiltro, const QString& texto) const
 {
-    FiltroListaChamados f;
-    f.periodo = {dtInic->date(), dtFin->date()};
-    const SituacaoLista situacoes[] = {SituacaoLista::Todos, SituacaoLista::Abertos, SituacaoLista::Baixados, SituacaoLista::Cancelados};
-    f.situacao = situacoes[qBound(0, RGStatus->ItemIndex(), 3)];
-    const TipoChamadoFiltro tipos[] = {TipoChamadoFiltro::Todos, TipoChamadoFiltro::Preventivo, TipoChamadoFiltro::Corretivo,
-                                       TipoChamadoFiltro::Remoto};
-    f.tipo = tipos[qBound(0, RGTipo->ItemIndex(), 3)];
-    const ClasseCliente classes[] = {ClasseCliente::Todos, ClasseCliente::Privado, ClasseCliente::Publico};
-    f.classe = classes[qBound(0, RGPubPriv->ItemIndex(), 2)];
-    if (CbnmCliente->currentText() != QLatin1String("(Todos)"))
-        f.nmCliente = CbnmCliente->currentText();
-    const CampoFiltroLista campos[] = {CampoFiltroLista::Todos, CampoFiltroLista::NumeroChamado, CampoFiltroLista::Tecnico};
-    f.campo = campos[qBound(0, campoFiltro, 2)];
-    f.texto = texto;
-    return f;
+    const FiltrosListaTela w{dtInic, dtFin, RGStatus, RGTipo, RGPubPriv, CbnmCliente, LblListados};
+    return filtroDaTela(w, opcoesListaEmail(), campoFiltro, texto);
 }
 
 void TFrmCdChamadosBramvista::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
