@@ -1,9 +1,11 @@
 #include "makerlink/chamadostecnicos/CamposChamado.h"
 
 #include "frame/shell/Principal.h"
+#include "makerlink/chamadostecnicos/ModeloChamado.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
+#include <QDateEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -108,6 +110,45 @@ bool confereData(QLineEdit* campo)
     zv::mensagens().informa(QStringLiteral("Data inválida!"));
     campo->setFocus();
     return false;
+}
+
+TLinhaChamado leChamadoDaTela(const CamposDadosChamado& c)
+{
+    TLinhaChamado l;
+    l.cdChamado = c.numero->text().toInt();
+    l.dtData = c.data->date();
+    l.hrmarcada = TDAOChamado::textoHora(leHora(c.horaMarcada->text()).value_or(QTime(0, 0)));
+    l.dsTipo = letraTipo(c.tipo->currentText());
+    l.dsStatus = letraStatus(c.status->currentText());
+    l.cdPessoa = c.cliente->currentIndex() >= 0 ? c.cliente->currentData().toInt() : 0;
+    l.cdPessoa_1 = c.tecnico->currentIndex() >= 0 ? c.tecnico->currentData().toInt() : 0;
+    l.dsContato = c.contato->text();
+    l.dsCausa = c.causa->toPlainText();
+    l.solucao = c.solucao->toPlainText();
+    l.dtChegada = leData(c.dataChegada->text()).value_or(QDate());
+    l.dtSaida = leData(c.dataSaida->text()).value_or(QDate());
+    l.hrChegada = leHora(c.horaChegada->text()).value_or(QTime(0, 0));
+    l.hrSaida = leHora(c.horaSaida->text()).value_or(QTime(0, 0));
+    return l;
+}
+
+void mostraChamadoNaTela(const CamposDadosChamado& c, const TLinhaChamado& l)
+{
+    const auto hora = [](const QTime& t) { return (t.isValid() ? t : QTime(0, 0)).toString(QStringLiteral("hh:mm:ss")); };
+    const auto data = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); };
+    c.numero->setText(QString::number(l.cdChamado));
+    c.data->setDate(l.dtData);
+    c.horaMarcada->setText(hora(leHora(l.hrmarcada).value_or(QTime(0, 0))));
+    if (const QString s = legendaStatus(l.dsStatus); !s.isEmpty())
+        c.status->setCurrentText(s);
+    c.tecnico->setCurrentIndex(c.tecnico->findData(l.cdPessoa_1));
+    c.contato->setText(l.dsContato);
+    c.causa->setPlainText(l.dsCausa);
+    c.solucao->setPlainText(l.solucao);
+    c.dataChegada->setText(data(l.dtChegada));
+    c.dataSaida->setText(data(l.dtSaida));
+    c.horaChegada->setText(hora(l.hrChegada));
+    c.horaSaida->setText(hora(l.hrSaida));
 }
 
 bool vigiaCampo(const CamposVigiados& campos, QObject* alvo, QEvent* e)

@@ -1,4 +1,6 @@
 #pragma once
+#include "domain/posvenda/DAOChamado.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -7,6 +9,7 @@
 #include <utility>
 
 class QComboBox;
+class QDateEdit;
 class QEvent;
 class QLineEdit;
 class QObject;
@@ -37,6 +40,31 @@ void emPar(QObject* dono, QComboBox* a, QComboBox* b);
 bool confereHora(QLineEdit* campo);
 // A date edit's exit check: empty or a date; otherwise "Data inválida!" and the focus stays.
 bool confereData(QLineEdit* campo);
+
+// The data-page fields both registers share.
+struct CamposDadosChamado {
+    QLineEdit* numero = nullptr;
+    QDateEdit* data = nullptr;
+    QLineEdit* horaMarcada = nullptr;
+    QComboBox* tipo = nullptr;
+    QComboBox* status = nullptr;
+    QComboBox* tecnico = nullptr; // each entry's data is the code
+    QComboBox* cliente = nullptr;
+    QLineEdit* contato = nullptr;
+    QPlainTextEdit* causa = nullptr;
+    QPlainTextEdit* solucao = nullptr;
+    QLineEdit* dataChegada = nullptr;
+    QLineEdit* horaChegada = nullptr;
+    QLineEdit* dataSaida = nullptr;
+    QLineEdit* horaSaida = nullptr;
+};
+// The call the fields show (no materials, no closing time): an unreadable time counts as midnight,
+// an empty date as none.
+TLinhaChamado leChamadoDaTela(const CamposDadosChamado& c);
+// Shows a stored call in the fields, except its kind and customer, which each register shows its
+// own way: times "hh:mm:ss" (midnight when none), dates "dd/MM/yyyy" (empty when none), the status
+// only when its letter is known, the technician at the entry of its code.
+void mostraChamadoNaTela(const CamposDadosChamado& c, const TLinhaChamado& linha);
 
 // The data page's edits watched by a register's event filter: the time edits and the arrival and
 // departure dates are checked when left (a masked edit left incomplete gives no editingFinished);

@@ -446,27 +446,14 @@ void TFrmCdChamados::CarregaCampos()
     const auto c = TDAOChamado::carrega(db(), numero);
     if (!c)
         return;
-    EdtNChamado->setText(QString::number(c->cdChamado));
-    DTData->setDate(c->dtData);
-    const auto hora = leHora(c->hrmarcada);
-    EdtHoraMarcada->setText(hora ? hora->toString(QStringLiteral("hh:mm:ss")) : QStringLiteral("00:00:00"));
+    mostraChamadoNaTela(camposDados(), *c);
     // A kind other than "C" or "G" shows as preventive.
     CBTipo->setCurrentText(c->dsTipo == QLatin1String("C") || c->dsTipo == QLatin1String("G") ? legendaTipo(c->dsTipo)
                                                                                             : QStringLiteral("Preventiva"));
-    if (const QString s = legendaStatus(c->dsStatus); !s.isEmpty())
-        CBStatus->setCurrentText(s);
-    CBTecnico->setCurrentIndex(CBTecnico->findData(c->cdPessoa_1));
     CBCodigoTec->setCurrentIndex(CBTecnico->currentIndex());
     CBCliente->setCurrentIndex(CBCliente->findData(c->cdPessoa));
     CBCodigocli->setCurrentIndex(CBCliente->currentIndex());
     EdtTipoContrato->setText(tipoContrato(db(), c->cdPessoa));
-    EdtContato->setText(c->dsContato);
-    MMcausa->setPlainText(c->dsCausa);
-    MMSolucao->setPlainText(c->solucao);
-    EdtDataChegada->setText(c->dtChegada.isValid() ? c->dtChegada.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    EdtDataSaida->setText(c->dtSaida.isValid() ? c->dtSaida.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    EdtHoraChegada->setText((c->hrChegada.isValid() ? c->hrChegada : QTime(0, 0)).toString(QStringLiteral("hh:mm:ss")));
-    EdtHoraSaida->setText((c->hrSaida.isValid() ? c->hrSaida : QTime(0, 0)).toString(QStringLiteral("hh:mm:ss")));
     mostraItens(c->itens);
     BtnBaixa->setEnabled(!editando() && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados);
 }
@@ -590,23 +577,15 @@ bool TFrmCdChamados::ValidaCampos()
     return Status != Novo || TFrmMdCadastro::ValidaCampos();
 }
 
+CamposDadosChamado TFrmCdChamados::camposDados() const
+{
+    return {EdtNChamado, DTData,    EdtHoraMarcada, CBTipo,         CBStatus,       CBTecnico,    CBCliente,
+            EdtContato,  MMcausa,   MMSolucao,      EdtDataChegada, EdtHoraChegada, EdtDataSaida, EdtHoraSaida};
+}
+
 TLinhaChamado TFrmCdChamados::chamadoDaTela() const
 {
-    TLinhaChamado c;
-    c.cdChamado = EdtNChamado->text().toInt();
-    c.dtData = DTData->date();
-    c.hrmarcada = TDAOChamado::textoHora(leHora(EdtHoraMarcada->text()).value_or(QTime(0, 0)));
-    c.dsTipo = letraTipo(CBTipo->currentText());
-    c.dsStatus = letraStatus(CBStatus->currentText());
-    c.cdPessoa = CBCliente->currentIndex() >= 0 ? CBCliente->currentData().toInt() : 0;
-    c.cdPessoa_1 = CBTecnico->currentIndex() >= 0 ? CBTecnico->currentData().toInt() : 0;
-    c.dsContato = EdtContato->text();
-    c.dsCausa = MMcausa->toPlainText();
-    c.solucao = MMSolucao->toPlainText();
-    c.dtChegada = leData(EdtDataChegada->text()).value_or(QDate());
-    c.dtSaida = leData(EdtDataSaida->text()).value_or(QDate());
-    c.hrChegada = leHora(EdtHoraChegada->text()).value_or(QTime(0, 0));
-    c.hrSaida = leHora(EdtHoraSaida->text()).value_or(QTime(0, 0));
+    TLinhaChamado c = leChamadoDaTela(camposDados());
     c.itens = itensDaGrade();
     return c;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/MdCadastro.h"
+#include "makerlink/chamadostecnicos/CamposChamado.h"
 #include "makerlink/chamadostecnicos/ModeloChamado.h"
 
 class QCheckBox;
@@ -103,6 +104,7 @@ private:
     void preencheListas();
     void mostraItens(const QList<TItemChamado>& itens);
     QList<TItemChamado> itensDaGrade() const;
+    zv::chamadostecnicos::CamposDadosChamado camposDados() const;
     TLinhaChamado chamadoDaTela() const;
     // The time edits' exit check: empty becomes "00:00:00"; an unreadable time warns and keeps the focus.
     bool confereHora(QLineEdit* campo);

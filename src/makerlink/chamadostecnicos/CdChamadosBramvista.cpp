@@ -442,34 +442,18 @@ void TFrmCdChamadosBramvista::CarregaCampos()
     const auto c = TDAOChamado::carrega(db(), valorAtual(QStringLiteral("Número")).toInt());
     if (!c)
         return;
-    EdtNChamado->setText(QString::number(c->cdChamado));
-    DTData->setDate(c->dtData);
-    const auto hora = [](const QString& texto) {
-        const auto h = leHora(texto);
-        return h ? h->toString(QStringLiteral("hh:mm:ss")) : QStringLiteral("00:00:00");
-    };
-    EdtHoraMarcada->setText(hora(c->hrmarcada));
-    EdtHoraEncerramento->setText(hora(c->hrEncerramento.value_or(QString())));
+    mostraChamadoNaTela(camposDados(), *c);
+    const auto hora = leHora(c->hrEncerramento.value_or(QString()));
+    EdtHoraEncerramento->setText((hora ? *hora : QTime(0, 0)).toString(QStringLiteral("hh:mm:ss")));
     // A letter that is no entry leaves the choice as it was.
     if (const QString t = legendaTipo(c->dsTipo); CBTipo->findText(t) >= 0)
         CBTipo->setCurrentText(t);
-    if (const QString s = legendaStatus(c->dsStatus); !s.isEmpty())
-        CBStatus->setCurrentText(s);
-    CBTecnico->setCurrentIndex(CBTecnico->findData(c->cdPessoa_1));
-    CBCodigoTec->setCurrentIndex(CBTecnico->currentIndex());
     {
         const int i = CBCliente->findData(c->cdPessoa);
         const QSignalBlocker b(CBCliente);
         CBCliente->setCurrentIndex(i);
     }
     CBClienteChange();
-    EdtContato->setText(c->dsContato);
-    MMcausa->setPlainText(c->dsCausa);
-    MMSolucao->setPlainText(c->solucao);
-    EdtDataChegada->setText(textoData(c->dtChegada));
-    EdtDataSaida->setText(textoData(c->dtSaida));
-    EdtHoraChegada->setText((c->hrChegada.isValid() ? c->hrChegada : QTime(0, 0)).toString(QStringLiteral("hh:mm:ss")));
-    EdtHoraSaida->setText((c->hrSaida.isValid() ? c->hrSaida : QTime(0, 0)).toString(QStringLiteral("hh:mm:ss")));
     m_itens = c->itens;
     SgItemChamado->setRowCount(int(m_itens.size()));
     for (int r = 0; r < m_itens.size(); ++r) {
@@ -596,25 +580,17 @@ bool TFrmCdChamadosBramvista::ValidaCampos()
     return Status != Novo || TFrmMdCadastro::ValidaCampos();
 }
 
+CamposDadosChamado TFrmCdChamadosBramvista::camposDados() const
+{
+    return {EdtNChamado, DTData,    EdtHoraMarcada, CBTipo,         CBStatus,       CBTecnico,    CBCliente,
+            EdtContato,  MMcausa,   MMSolucao,      EdtDataChegada, EdtHoraChegada, EdtDataSaida, EdtHoraSaida};
+}
+
 TLinhaChamado TFrmCdChamadosBramvista::chamadoDaTela() const
 {
-    TLinhaChamado c;
-    c.cdChamado = EdtNChamado->text().toInt();
-    c.dtData = DTData->date();
-    c.hrmarcada = TDAOChamado::textoHora(leHora(EdtHoraMarcada->text()).value_or(QTime(0, 0)));
+    TLinhaChamado c = leChamadoDaTela(camposDados());
     // The closing time as the edit shows it, "00:00:00" when left blank.
     c.hrEncerramento = leHora(EdtHoraEncerramento->text()).value_or(QTime(0, 0)).toString(QStringLiteral("hh:mm:ss"));
-    c.dsTipo = letraTipo(CBTipo->currentText());
-    c.dsStatus = letraStatus(CBStatus->currentText());
-    c.cdPessoa = CBCliente->currentIndex() >= 0 ? CBCliente->currentData().toInt() : 0;
-    c.cdPessoa_1 = CBTecnico->currentIndex() >= 0 ? CBTecnico->currentData().toInt() : 0;
-    c.dsContato = EdtContato->text();
-    c.dsCausa = MMcausa->toPlainText();
-    c.solucao = MMSolucao->toPlainText();
-    c.dtChegada = leData(EdtDataChegada->text()).value_or(QDate());
-    c.dtSaida = leData(EdtDataSaida->text()).value_or(QDate());
-    c.hrChegada = leHora(EdtHoraChegada->text()).value_or(QTime(0, 0));
-    c.hrSaida = leHora(EdtHoraSaida->text()).value_or(QTime(0, 0));
     // No material is entered here: a save keeps the stored ones.
     c.itens = m_itens;
     return c;

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/MdCadastro.h"
+#include "makerlink/chamadostecnicos/CamposChamado.h"
 #include "makerlink/chamadostecnicos/ModeloChamado.h"
 #include "makerlink/chamadostecnicos/email/MensagemChamado.h"
 #include "makerlink/chamadostecnicos/relatorios/RelatoriosChamado.h"
@@ -115,6 +116,7 @@ private:
     void montaImpressao();
     void preencheListas();
     void limpaCliente();
+    zv::chamadostecnicos::CamposDadosChamado camposDados() const;
     TLinhaChamado chamadoDaTela() const;
     void enviaEmail(zv::chamadostecnicos::ModoEmailChamado modo);
     zv::chamadostecnicos::FiltroListaChamados filtroLista(int campoFiltro, const QString& texto) const;
