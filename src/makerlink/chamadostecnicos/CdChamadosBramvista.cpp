@@ -39,6 +39,8 @@ const QString TodosNomes = QStringLiteral("<<TODOS>>");
 enum OpcaoImpressaoEmail { ImprimeChamado, ImprimeCliente, ImprimeTecnico, ImprimeClienteTecnico };
 
 QString textoData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+// A contract date: empty while the edit shows none (its minimum).
+QString textoDataContrato(const QDateEdit* d) { return d->date() == d->minimumDate() ? QString() : textoData(d->date()); }
 
 // The list of the register with e-mail: from 1 January to the last day of the current month.
 OpcoesFiltrosTela opcoesListaEmail()
@@ -141,6 +143,9 @@ void TFrmCdChamadosBramvista::montaDados()
     DateTimePicker1 = CampoDataTela(GbContrato, "DateTimePicker1");
     DateTimePicker2 = CampoDataTela(GbContrato, "DateTimePicker2");
     EdtEquipamento = campoTexto(GbContrato, "EdtEquipamento");
+    // A customer without a contract shows the two dates blank.
+    for (QDateEdit* d : {DateTimePicker1, DateTimePicker2})
+        d->setSpecialValueText(QStringLiteral(" "));
     for (QWidget* w : std::initializer_list<QWidget*>{EdtEndereco, EdtComplemento, EdtCep, EdtBairro, CbxCidade, CbxEstado, EdtTipoTel,
                                                       EdtCpf, EdtCNPJ, EdtTipoContrato, EdtContrato, DateTimePicker1, DateTimePicker2,
                                                       EdtEquipamento})
@@ -399,6 +404,8 @@ void TFrmCdChamadosBramvista::limpaCliente()
         const QSignalBlocker b(c);
         c->clear();
     }
+    for (QDateEdit* d : {DateTimePicker1, DateTimePicker2})
+        d->setDate(d->minimumDate());
     emailCliente.clear();
 }
 
@@ -428,10 +435,8 @@ void TFrmCdChamadosBramvista::CBClienteChange()
     CbxTelefone->setCurrentIndex(c.telefones.isEmpty() ? -1 : 0);
     EdtTipoTel->setText(c.telefones.isEmpty() ? QString() : c.telefones.first().second);
     EdtContrato->setText(c.contrato);
-    if (c.inicioContrato.isValid())
-        DateTimePicker1->setDate(c.inicioContrato);
-    if (c.fimContrato.isValid())
-        DateTimePicker2->setDate(c.fimContrato);
+    DateTimePicker1->setDate(c.inicioContrato.isValid() ? c.inicioContrato : DateTimePicker1->minimumDate());
+    DateTimePicker2->setDate(c.fimContrato.isValid() ? c.fimContrato : DateTimePicker2->minimumDate());
     EdtEquipamento->setText(c.equipamento);
 }
 
@@ -618,8 +623,8 @@ void TFrmCdChamadosBramvista::enviaEmail(ModoEmailChamado modo)
     e.tipoContrato = EdtTipoContrato->text();
     e.servicoSolicitado = MMcausa->toPlainText();
     e.nrContrato = EdtContrato->text();
-    e.dtInicial = textoData(DateTimePicker1->date());
-    e.dtFinal = textoData(DateTimePicker2->date());
+    e.dtInicial = textoDataContrato(DateTimePicker1);
+    e.dtFinal = textoDataContrato(DateTimePicker2);
     e.equipamento = EdtEquipamento->text();
     e.solucao = MMSolucao->toPlainText();
     e.dtChegada = mascaraVazia(EdtDataChegada->text()) ? QString() : EdtDataChegada->text();

@@ -196,7 +196,8 @@ TEST_F(EmailChamadoTela, NovoEBaixaEnviadosALojaComOClienteEmCopia)
 
 }
 
-// Without the store's account nothing is sent and the user is told; the change stays saved. A
+// Without 823 "B" no settle starts. Without the store's account nothing is sent and the user is
+// told; the change stays saved. A
 // customer missing its type or state is refused before anything is written. A delete removes the
 // call's materials in the same transaction, so a new call of that number starts without any.
 TEST_F(EmailChamadoTela, SemContaSalvaEAvisaEExclusaoLevaOsMateriais)
@@ -217,6 +218,13 @@ TEST_F(EmailChamadoTela, SemContaSalvaEAvisaEExclusaoLevaOsMateriais)
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Número"), 1)) << t->LblListados->text().toStdString();
     t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
     EXPECT_EQ(t->CBCliente->currentText(), QStringLiteral("Padaria Central"));
+
+    // Settling asks for its own right, which this user lacks.
+    ASSERT_TRUE(t->BtnBaixa->isEnabled());
+    clica(t->BtnBaixa);
+    EXPECT_NE(t->Status, TFrmMdCadastro::Baixa);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!"))) << mensagens().textos().join('|').toStdString();
+    mensagens().limpa();
 
     clica(t->BtnMdAlterar);
     ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
