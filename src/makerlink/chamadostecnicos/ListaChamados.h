@@ -1,5 +1,5 @@
 #pragma once
-#include "makerlink/chamadostecnicos/relatorios/RelatoriosChamado.h"
+#include "makerlink/chamadostecnicos/relatorios/FiltrosChamado.h"
 
 #include <QList>
 #include <QSqlDatabase>

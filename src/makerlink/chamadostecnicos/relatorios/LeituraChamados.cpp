@@ -1,7 +1,7 @@
 #include "makerlink/chamadostecnicos/relatorios/LeituraChamados.h"
 
+#include "makerlink/chamadostecnicos/ListaChamados.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/PadraoLike.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -103,20 +103,6 @@ QList<LinhaChamado> leLista(const QSqlDatabase& db, const Condicoes& c)
 }
 
 } // namespace
-
-QList<int> codigosTiposCliente(const QSqlDatabase& db, const QStringList& nomes)
-{
-    QList<int> codigos;
-    zv::db::Consulta q(db);
-    q.prepara(QStringLiteral("SELECT cdCodigo FROM TpCliente WHERE nmTipo = :nmTipo ORDER BY cdCodigo"));
-    for (const QString& nome : nomes) {
-        q.param(QStringLiteral("nmTipo"), nome).executa();
-        while (q.proxima())
-            if (!codigos.contains(q.valor(0).toInt()))
-                codigos.append(q.valor(0).toInt());
-    }
-    return codigos;
-}
 
 QList<LinhaFichaChamado> leFichaChamado(const QSqlDatabase& db, int cdChamado)
 {
@@ -262,56 +248,24 @@ QList<LinhaChamado> leListagemEmail(const QSqlDatabase& db, const FiltroListagem
 
 QList<LinhaListaChamado> leListaChamados(const QSqlDatabase& db, const FiltroListaChamados& filtro)
 {
-    Condicoes c;
-    c.periodo(filtro.situacao == SituacaoLista::Baixados ? QStringLiteral("C.dtSaida") : QStringLiteral("C.dtData"), filtro.periodo);
-    if (!filtro.nmCliente.isEmpty())
-        c.acrescenta(QStringLiteral("AND zv_fold(P.nmPessoa) LIKE zv_fold(:nmPessoa) ESCAPE '\\'"), QStringLiteral("nmPessoa"),
-                     zv::db::literalLike(filtro.nmCliente) + QLatin1Char('%'));
-    static const char* const status[] = {nullptr, "A", "F", "C"};
-    if (const char* letra = status[int(filtro.situacao)])
-        c.acrescenta(QStringLiteral("AND C.dsStatus = '%1'").arg(QLatin1String(letra)));
-    // Private customers are of kind "I"; every other kind (and none) is public.
-    if (filtro.classe == ClasseCliente::Privado)
-        c.acrescenta(QStringLiteral("AND L.dsPublicoPrivado = 'I'"));
-    else if (filtro.classe == ClasseCliente::Publico)
-        c.acrescenta(QStringLiteral("AND (L.dsPublicoPrivado IS NULL OR L.dsPublicoPrivado <> 'I')"));
-    tipo(c, filtro.tipo);
-    const QString padrao = zv::db::literalLike(filtro.texto) + QLatin1Char('%');
-    QString ordem = QStringLiteral(" ORDER BY C.dtData, C.hrmarcada, C.cdChamado");
-    if (filtro.campo == CampoFiltroLista::NumeroChamado) {
-        c.acrescenta(QStringLiteral("AND CAST(C.cdChamado AS VARCHAR(40)) LIKE :cdChamado ESCAPE '\\'"), QStringLiteral("cdChamado"), padrao);
-        ordem = QStringLiteral(" ORDER BY C.cdChamado, C.dtData, C.hrmarcada");
-    } else if (filtro.campo == CampoFiltroLista::Tecnico) {
-        c.acrescenta(QStringLiteral("AND zv_fold(F.nmFuncionario) LIKE zv_fold(:nmFuncionario) ESCAPE '\\'"),
-                     QStringLiteral("nmFuncionario"), padrao);
-    }
-
+    // The list page's own statement, with the e-mail register's options.
     zv::db::Consulta q(db);
-    q.prepara(QStringLiteral("SELECT C.cdChamado, C.dtData, C.hrmarcada, C.dsTipo, C.dsStatus, P.nmPessoa, F.nmFuncionario,"
-                             " C.hrEncerramento, C.hrChegada, C.hrSaida, L.dsPublicoPrivado"
-                             " FROM Chamado C"
-                             " JOIN Pessoa P ON P.cdPessoa = C.cdPessoa"
-                             " JOIN Cliente L ON L.cdPessoa = C.cdPessoa"
-                             " JOIN Funcionario F ON F.cdPessoa = C.cdPessoa_1"
-                             " WHERE 1 = 1") +
-              c.sql + ordem);
-    c.executa(q);
+    montaLista(q, filtro, {true, true});
+    q.executa();
     QList<LinhaListaChamado> linhas;
     while (q.proxima()) {
         LinhaListaChamado l;
-        l.cdChamado = inteiro(q, "cdChamado");
-        l.data = data(q, "dtData");
-        l.hrMarcada = texto(q, "hrmarcada");
-        l.hrEncerramento = texto(q, "hrEncerramento");
-        if (l.hrEncerramento.isEmpty())
-            l.hrEncerramento = QStringLiteral("00:00:00");
-        l.hrChegada = horaMinutoSemZeros(zv::db::momentoDe(q.valor(QStringLiteral("hrChegada"))).time());
-        l.hrSaida = horaMinutoSemZeros(zv::db::momentoDe(q.valor(QStringLiteral("hrSaida"))).time());
-        l.tipo = texto(q, "dsTipo");
-        l.status = texto(q, "dsStatus");
-        l.cliente = texto(q, "nmPessoa");
-        l.tecnico = texto(q, "nmFuncionario");
-        l.publicoPrivado = texto(q, "dsPublicoPrivado");
+        l.cdChamado = q.valor(QStringLiteral("Número")).toInt();
+        l.data = zv::db::momentoDe(q.valor(QStringLiteral("Data"))).date();
+        l.hrMarcada = q.valor(QStringLiteral("Hora_Marcada")).toString();
+        l.hrEncerramento = q.valor(QStringLiteral("hrEncerramento")).toString();
+        l.hrChegada = horaMinutoSemZeros(zv::db::momentoDe(q.valor(QStringLiteral("Hora_Chegada"))).time());
+        l.hrSaida = horaMinutoSemZeros(zv::db::momentoDe(q.valor(QStringLiteral("Hora_Saida"))).time());
+        l.tipo = q.valor(QStringLiteral("Tipo")).toString();
+        l.status = q.valor(QStringLiteral("Status")).toString();
+        l.cliente = q.valor(QStringLiteral("Cliente")).toString();
+        l.tecnico = q.valor(QStringLiteral("Técnico")).toString();
+        l.publicoPrivado = q.valor(QStringLiteral("dsPublicoPrivado")).toString();
         linhas.append(l);
     }
     return linhas;

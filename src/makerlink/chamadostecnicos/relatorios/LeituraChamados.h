@@ -1,5 +1,5 @@
 #pragma once
-#include "makerlink/chamadostecnicos/relatorios/RelatoriosChamado.h"
+#include "makerlink/chamadostecnicos/relatorios/FiltrosChamado.h"
 
 #include <QDate>
 #include <QList>
@@ -8,8 +8,8 @@
 
 class QSqlDatabase;
 
-// What the service-call reports read: one function per report, each one statement with bound
-// values (the same text on both engines), rows already typed (dates as QDate, times as text).
+// What the service-call reports read: one function per report, its statements with bound values
+// only (the same text on both engines), rows already typed (dates as QDate, times as text).
 namespace zv::chamadostecnicos {
 
 // A call as the call sheets print it, with its customer's address and type.

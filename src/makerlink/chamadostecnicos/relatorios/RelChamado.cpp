@@ -229,8 +229,8 @@ TFrmRelConsChamado::TFrmRelConsChamado(const QSqlDatabase& db, const FiltroRelCh
 
     const double l = QRMdRel.larguraUtil();
     // x and width of the eight columns.
-    const double x[] = {0, 20, 40, 98, 132, 140, 160, 180};
-    const double w[] = {19, 19, 57, 33, 7, 19, 19, l - 180};
+    const double x[] = {0, 18, 37, 92, 124, 130, 150, 172};
+    const double w[] = {17, 18, 54, 31, 5, 19, 21, l - 172};
     Banda& c = QRMdRel.banda(TipoBanda::CabecalhoColunas, t.filtro.isEmpty() ? 7 : 13);
     double y = 0.5;
     if (!t.filtro.isEmpty()) {
@@ -263,11 +263,14 @@ TFrmRelChamadoN::TFrmRelChamadoN(const QSqlDatabase& db, const FiltroNaoVisitado
     setWindowTitle(QStringLiteral("Relatório de clientes não visitados"));
     QRMdRel.titulo = QStringLiteral("Clientes não visitados");
     QRMdRel.definePapel(Papel::Carta);
+    const double antes = QRMdRel.larguraUtil();
     QRMdRel.margens = QMarginsF(10, 2, 7, 15);
-    // The base header without its date, time and page number.
+    const double l = QRMdRel.larguraUtil();
+    // The base header across the wider page, without its date, time and page number.
+    for (Elemento* e : {QRShape1, QRLblTitulo})
+        e->ret.setWidth(e->ret.width() + l - antes);
     for (Elemento* e : {QRLblPagina, QRSysData1, QRSysData2})
         e->visivel = false;
-    const double l = QRMdRel.larguraUtil();
     QRLblTitulo->texto = QStringLiteral("Clientes não visitados");
 
     Dados d({QStringLiteral("Codigo"), QStringLiteral("Cliente"), QStringLiteral("UltimaVisita"), QStringLiteral("Motivo"),
@@ -291,9 +294,10 @@ TFrmRelChamadoN::TFrmRelChamadoN(const QSqlDatabase& db, const FiltroNaoVisitado
     c.linha(0, 12, l, 12);
 
     Banda& b = QRMdRel.banda(TipoBanda::Detalhe, 5);
-    b.campo(x[0], 0, w[0], 5, QStringLiteral("Codigo")).chamado(QStringLiteral("QRDBCodigo"));
-    b.campo(x[1], 0, w[1], 5, QStringLiteral("Cliente")).chamado(QStringLiteral("QRDBCliente"));
-    b.campo(x[2], 0, w[2], 5, QStringLiteral("UltimaVisita")).comMascara(MascaraDataChamado).chamado(QStringLiteral("QRLblUltimaVisita"));
-    b.campo(x[3], 0, w[3], 5, QStringLiteral("Motivo")).comQuebra().alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRLblMotivo"));
-    b.campo(x[4], 0, w[4], 5, QStringLiteral("Solucao")).comQuebra().alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("QRLblSolucao"));
+    const Qt::Alignment topo = Qt::AlignLeft | Qt::AlignTop;
+    b.campo(x[0], 0, w[0], 5, QStringLiteral("Codigo")).alinhado(topo).chamado(QStringLiteral("QRDBCodigo"));
+    b.campo(x[1], 0, w[1], 5, QStringLiteral("Cliente")).alinhado(topo).chamado(QStringLiteral("QRDBCliente"));
+    b.campo(x[2], 0, w[2], 5, QStringLiteral("UltimaVisita")).comMascara(MascaraDataChamado).alinhado(topo).chamado(QStringLiteral("QRLblUltimaVisita"));
+    b.campo(x[3], 0, w[3], 5, QStringLiteral("Motivo")).comQuebra().alinhado(topo).chamado(QStringLiteral("QRLblMotivo"));
+    b.campo(x[4], 0, w[4], 5, QStringLiteral("Solucao")).comQuebra().alinhado(topo).chamado(QStringLiteral("QRLblSolucao"));
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/forms/MdRel.h"
-#include "makerlink/chamadostecnicos/relatorios/RelatoriosChamado.h"
+#include "makerlink/chamadostecnicos/relatorios/FiltrosChamado.h"
 
 class QSqlDatabase;
 

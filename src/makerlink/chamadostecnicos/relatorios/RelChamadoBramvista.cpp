@@ -205,8 +205,8 @@ TFrmrelListaChamadoBramvista::TFrmrelListaChamadoBramvista(const QSqlDatabase& d
     QRMdRel.defineDados(d);
 
     const double l = QRMdRel.larguraUtil();
-    const double x[] = {0, 50, 69, 84, 98, 112, 127, 172, 186};
-    const double w[] = {49, 18, 14, 13, 13, 14, 44, 13, l - 186};
+    const double x[] = {0, 44, 62, 77, 93, 108, 124, 166, 181};
+    const double w[] = {43, 17, 14, 15, 14, 15, 41, 14, l - 181};
     Banda& c = QRMdRel.banda(TipoBanda::CabecalhoColunas, 13);
     c.texto(0, 0.5, l, 5, tituloListaChamados(filtro)).negrito().chamado(QStringLiteral("QRLblTituloLista"));
     const QStringList titulos{QStringLiteral("Cliente"), QStringLiteral("Data"),     QStringLiteral("Hora"),

@@ -3,52 +3,67 @@
 #include "makerlink/chamadostecnicos/relatorios/RelChamado.h"
 #include "makerlink/chamadostecnicos/relatorios/RelChamadoBramvista.h"
 
+#include "platform/db/Consulta.h"
+
 #include <QSqlDatabase>
 
 namespace zv::chamadostecnicos {
 
 namespace {
 
-// Lays the report out and opens its preview over `pai`; the report form itself is freed here,
-// the preview keeps the laid-out pages.
-bool previaChamados(TFrmMdRel& rel, QWidget* pai) { return rel.QRMdRel.visualizaSemBloquear(pai); }
+// Builds report form R over the filter, lays it out and opens its preview over `pai`; the form
+// itself is freed here, the preview keeps the laid-out pages.
+template <class R, class F>
+bool previaChamados(QWidget* pai, const QSqlDatabase& db, const F& filtro)
+{
+    R rel(db, filtro);
+    return rel.QRMdRel.visualizaSemBloquear(pai);
+}
 
 } // namespace
 
+QList<int> codigosTiposCliente(const QSqlDatabase& db, const QStringList& nomes)
+{
+    QList<int> codigos;
+    zv::db::Consulta q(db);
+    q.prepara(QStringLiteral("SELECT cdCodigo FROM TpCliente WHERE nmTipo = :nmTipo ORDER BY cdCodigo"));
+    for (const QString& nome : nomes) {
+        q.param(QStringLiteral("nmTipo"), nome).executa();
+        while (q.proxima())
+            if (!codigos.contains(q.valor(0).toInt()))
+                codigos.append(q.valor(0).toInt());
+    }
+    return codigos;
+}
+
 bool imprimeFichaChamado(QWidget* pai, const QSqlDatabase& db, const FiltroFichaChamado& filtro)
 {
-    TFrmRelChamado rel(db, filtro);
-    return previaChamados(rel, pai);
+    return previaChamados<TFrmRelChamado>(pai, db, filtro);
 }
 
 bool imprimeRelChamados(QWidget* pai, const QSqlDatabase& db, const FiltroRelChamados& filtro)
 {
-    TFrmRelConsChamado rel(db, filtro);
-    return previaChamados(rel, pai);
+    return previaChamados<TFrmRelConsChamado>(pai, db, filtro);
 }
 
 bool imprimeNaoVisitados(QWidget* pai, const QSqlDatabase& db, const FiltroNaoVisitados& filtro)
 {
-    TFrmRelChamadoN rel(db, filtro);
-    return previaChamados(rel, pai);
+    return previaChamados<TFrmRelChamadoN>(pai, db, filtro);
 }
 
 bool imprimeFichaChamadoEmail(QWidget* pai, const QSqlDatabase& db, int cdChamado)
 {
-    TFrmRelChamadoBramvista rel(db, cdChamado);
-    return previaChamados(rel, pai);
+    return previaChamados<TFrmRelChamadoBramvista>(pai, db, cdChamado);
 }
 
 bool imprimeListagemEmail(QWidget* pai, const QSqlDatabase& db, const FiltroListagemEmail& filtro)
 {
-    TFrmRelConsChamadoBramvista rel(db, filtro);
-    return previaChamados(rel, pai);
+    return previaChamados<TFrmRelConsChamadoBramvista>(pai, db, filtro);
 }
 
 bool imprimeListaChamados(QWidget* pai, const QSqlDatabase& db, const FiltroListaChamados& filtro)
 {
-    TFrmrelListaChamadoBramvista rel(db, filtro);
-    return previaChamados(rel, pai);
+    return previaChamados<TFrmrelListaChamadoBramvista>(pai, db, filtro);
 }
 
 } // namespace zv::chamadostecnicos
