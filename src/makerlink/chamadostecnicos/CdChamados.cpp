@@ -61,55 +61,20 @@ OpcoesFiltrosTela opcoesListaPadrao()
 } // namespace
 
 TFrmCdChamados::TFrmCdChamados(QWidget* parent)
-    : TFrmMdCadastro(parent)
-    , m_modelo(variantePadrao())
+    : TFrmCadastroChamados(variantePadrao(), opcoesListaPadrao(), {}, parent)
 {
     setObjectName(QStringLiteral("FrmCdChamados"));
-    setWindowTitle(QStringLiteral("Cadastro de Chamados"));
-    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCadastroConsulta), QStringLiteral("Consulta em &Lista"));
-    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCadastroDados), QStringLiteral("&Dados"));
-    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), QStringLiteral("Imprime Dad&os"));
-    BtnBaixa = new QPushButton(QStringLiteral("&Baixa"), PnlMoBotoes);
-    BtnBaixa->setObjectName(QStringLiteral("BtnBaixa"));
-    if (auto* l = qobject_cast<QBoxLayout*>(PnlMoBotoes->layout()))
-        l->insertWidget(l->indexOf(BtnMdImprimir), BtnBaixa);
-    connect(BtnBaixa, &QPushButton::clicked, this, [this] { BtnBaixaClick(); });
-    montaLista();
     montaDados();
     montaImpressao();
-    preencheListas();
-    defineCampoChave(QStringLiteral("Número"));
-    defineTitulos({QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Hora_Marcada"), QStringLiteral("Tipo"),
-                   QStringLiteral("Status"), QStringLiteral("Cliente"), QStringLiteral("Técnico")});
-    for (int c = 0; c < 20; ++c)
-        DBGrid1->setColumnHidden(c, c > 2 && c != 5 && c != 6);
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
-        LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
-        for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
-            DBGrid1->setColumnHidden(c, c > 2 && c != 5 && c != 6);
-        ADOQryConsulta->setHeaderData(2, Qt::Horizontal, QColor(Qt::red), Qt::ForegroundRole);
-    });
-    HabilitaCampos(false);
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    AtualizaConsulta();
-    BtnBaixa->setEnabled(false);
+    // The scheduled time's title in red.
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this,
+            [this] { ADOQryConsulta->setHeaderData(2, Qt::Horizontal, QColor(Qt::red), Qt::ForegroundRole); });
+    concluiCriacao();
 }
 
 QSize TFrmCdChamados::sizeHint() const
 {
     return {1000, 700};
-}
-
-void TFrmCdChamados::montaLista()
-{
-    const FiltrosListaTela w = montaFiltrosLista(this, opcoesListaPadrao());
-    dtInic = w.dtInic;
-    dtFin = w.dtFin;
-    RGStatus = w.RGStatus;
-    RGTipo = w.RGTipo;
-    RGPubPriv = w.RGPubPriv;
-    CbnmCliente = w.CbnmCliente;
-    LblListados = w.LblListados;
 }
 
 void TFrmCdChamados::montaDados()
@@ -365,17 +330,7 @@ void TFrmCdChamados::montaImpressao()
 
 void TFrmCdChamados::preencheListas()
 {
-    enche(CBTecnico, CBCodigoTec, tecnicos(db()));
-    const auto cli = clientes(db());
-    enche(CBCliente, CBCodigocli, cli);
-    {
-        const QSignalBlocker b(CbnmCliente);
-        CbnmCliente->clear();
-        for (const auto& [nome, codigo] : cli)
-            CbnmCliente->addItem(nome, codigo);
-        CbnmCliente->addItem(QStringLiteral("(Todos)"));
-        CbnmCliente->setCurrentIndex(CbnmCliente->count() - 1);
-    }
+    TFrmCadastroChamados::preencheListas();
     const auto prod = produtos(db());
     {
         const QSignalBlocker a(CBcdProduto), b(CBnmProduto);
@@ -396,14 +351,6 @@ void TFrmCdChamados::FormActivate()
         return;
     BtnBaixa->setEnabled(false);
     edtConsulta->setFocus();
-}
-
-void TFrmCdChamados::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
-{
-    if (!dtInic)
-        return;
-    const FiltrosListaTela w{dtInic, dtFin, RGStatus, RGTipo, RGPubPriv, CbnmCliente, LblListados};
-    zv::chamadostecnicos::montaLista(consulta, filtroDaTela(w, opcoesListaPadrao(), campoFiltro, texto), {});
 }
 
 void TFrmCdChamados::mostraItens(const QList<TItemChamado>& itens)
@@ -460,7 +407,7 @@ void TFrmCdChamados::CarregaCampos()
 
 void TFrmCdChamados::LimpaCampos()
 {
-    TFrmMdCadastro::LimpaCampos();
+    TFrmCadastroChamados::LimpaCampos();
     SgItemChamado->setRowCount(0);
     EdtQtd->setText(QStringLiteral("0,00"));
     EdtValorChamado->setText(QStringLiteral("0,00"));
@@ -468,92 +415,31 @@ void TFrmCdChamados::LimpaCampos()
 
 void TFrmCdChamados::HabilitaCampos(bool habilita)
 {
-    TFrmMdCadastro::HabilitaCampos(habilita);
-    // Arrival and departure belong to a change or a settle; materials too; the status is fixed on
-    // "Aberto" while a call is created.
+    TFrmCadastroChamados::HabilitaCampos(habilita);
+    // The materials belong to a change or a settle.
     const bool mudaOuBaixa = habilita && (Status == Alterar || Status == Baixa);
-    for (QLineEdit* e : {EdtDataChegada, EdtHoraChegada, EdtDataSaida, EdtHoraSaida}) {
-        e->setEnabled(habilita ? mudaOuBaixa : true);
-        travaTexto(e, !mudaOuBaixa);
-    }
     for (QWidget* w : {static_cast<QWidget*>(CBcdProduto), static_cast<QWidget*>(CBnmProduto), static_cast<QWidget*>(EdtQtd),
                        static_cast<QWidget*>(CBTipoSaida), static_cast<QWidget*>(BTnIncluir), static_cast<QWidget*>(BTnExcluir)})
         w->setEnabled(mudaOuBaixa);
     if (EdtQtd->isEnabled())
         travaTexto(EdtQtd, false);
-    if (habilita && Status == Novo)
-        CBStatus->setEnabled(false);
-    // A settle changes only the solution, the arrival and departure and the materials.
-    if (habilita && Status == Baixa)
-        for (QWidget* w : {static_cast<QWidget*>(DTData), static_cast<QWidget*>(CBTipo), static_cast<QWidget*>(CBStatus),
-                           static_cast<QWidget*>(CBTecnico), static_cast<QWidget*>(CBCliente)})
-            w->setEnabled(false);
-    if (habilita && Status == Baixa)
-        for (QLineEdit* e : {EdtHoraMarcada, EdtContato})
-            travaTexto(e, true);
     CheckBox1->setEnabled(true);
     travaTexto(EdtValorChamado, !CheckBox1->isChecked());
-    BtnBaixa->setEnabled(!habilita && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && temRegistroAtual());
 }
 
-void TFrmCdChamados::NovoRegistro()
+void TFrmCdChamados::iniciaBaixa()
 {
-    const QDateTime agora = zv::db::Relogio::agoraEstacao();
-    DTData->setDate(agora.date());
-    EdtNChamado->setText(QString::number(TDAOChamado::proximoNumero(db())));
-    CBStatus->setCurrentText(QStringLiteral("Aberto"));
-    CBStatus->setEnabled(false);
-    CBTipo->setCurrentIndex(-1);
-    EdtHoraMarcada->setText(agora.time().toString(QStringLiteral("hh:mm:ss")));
-    EdtHoraChegada->clear();
-    EdtHoraSaida->clear();
-    DTData->setFocus();
-}
-
-void TFrmCdChamados::BtnMdNovoClick()
-{
-    if (!m_modelo.iniciaNovo())
-        return;
-    TFrmMdCadastro::BtnMdNovoClick();
-    BtnBaixa->setEnabled(false);
-    DTData->setFocus();
-}
-
-void TFrmCdChamados::BtnMdAlterarClick()
-{
-    if (!temRegistroAtual() || !m_modelo.iniciaAlteracao())
-        return;
-    TFrmMdCadastro::BtnMdAlterarClick();
-    BtnBaixa->setEnabled(false);
-}
-
-void TFrmCdChamados::BtnBaixaClick()
-{
-    if (!temRegistroAtual() || !m_modelo.iniciaBaixa(letraStatus(CBStatus->currentText())))
-        return;
-    TrataBotoesPadrao(this, Baixa);
-    Status = Baixa;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
-    CBStatus->setCurrentText(QStringLiteral("Fechado"));
-    HabilitaCampos(true);
-    const QString hoje = zv::db::Relogio::agoraEstacao().date().toString(QStringLiteral("dd/MM/yyyy"));
-    EdtDataChegada->setText(hoje);
-    EdtDataSaida->setText(hoje);
-    BtnBaixa->setEnabled(false);
     if (SgItemChamado->rowCount() > 0)
         SgItemChamado->setCurrentCell(0, 0);
-    MMSolucao->setFocus();
 }
 
 void TFrmCdChamados::BtnMdCancelarClick()
 {
-    m_modelo.cancela();
-    TFrmMdCadastro::BtnMdCancelarClick();
+    TFrmCadastroChamados::BtnMdCancelarClick();
     CBcdProduto->setCurrentIndex(-1);
     CBnmProduto->setCurrentIndex(-1);
     EdtQtd->setText(QStringLiteral("0,00"));
     CBTipoSaida->setCurrentIndex(-1);
-    BtnBaixa->setEnabled(PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && temRegistroAtual());
 }
 
 bool TFrmCdChamados::confereHora(QLineEdit* campo)
@@ -574,13 +460,7 @@ bool TFrmCdChamados::ValidaCampos()
         return false;
     if (Status != Novo && (!confereHora(EdtHoraChegada) || !confereHora(EdtHoraSaida)))
         return false;
-    return Status != Novo || TFrmMdCadastro::ValidaCampos();
-}
-
-CamposDadosChamado TFrmCdChamados::camposDados() const
-{
-    return {EdtNChamado, DTData,    EdtHoraMarcada, CBTipo,         CBStatus,       CBTecnico,    CBCliente,
-            EdtContato,  MMcausa,   MMSolucao,      EdtDataChegada, EdtHoraChegada, EdtDataSaida, EdtHoraSaida};
+    return Status != Novo || TFrmCadastroChamados::ValidaCampos();
 }
 
 TLinhaChamado TFrmCdChamados::chamadoDaTela() const
@@ -602,31 +482,9 @@ QVariant TFrmCdChamados::Salva()
     return r.cdChamado > 0 ? QVariant(r.cdChamado) : QVariant(0);
 }
 
-bool TFrmCdChamados::Exclui()
-{
-    if (!ModeloChamado::podeExcluir()) {
-        BtnMdCancelarClick();
-        return false;
-    }
-    const int numero = valorAtual(QStringLiteral("Número")).toInt();
-    return m_modelo.exclui(numero, db()).gravado();
-}
-
-void TFrmCdChamados::DBGrid1DblClick()
-{
-    if (!temRegistroAtual())
-        return;
-    m_modelo.cancela();
-    TFrmMdCadastro::DBGrid1DblClick();
-    TrataBotoesPadrao(this, Padrao);
-    Status = Padrao;
-    BtnBaixa->setEnabled(true);
-    BtnMdImprimir->setEnabled(true);
-}
-
 void TFrmCdChamados::PgCtrolMdCadastroChange()
 {
-    TFrmMdCadastro::PgCtrolMdCadastroChange();
+    TFrmCadastroChamados::PgCtrolMdCadastroChange();
     QWidget* pagina = PgCtrolMdCadastro->currentWidget();
     Edtcons1->setText(EdtNChamado->text());
     if (pagina == TBSheetMdCadastroConsulta) {
@@ -815,5 +673,5 @@ bool TFrmCdChamados::eventFilter(QObject* alvo, QEvent* e)
     campos.linhasMemo = LinhasMemo;
     if (vigiaCampo(campos, alvo, e))
         return true;
-    return TFrmMdCadastro::eventFilter(alvo, e);
+    return TFrmCadastroChamados::eventFilter(alvo, e);
 }

@@ -56,52 +56,17 @@ OpcoesFiltrosTela opcoesListaEmail()
 } // namespace
 
 TFrmCdChamadosBramvista::TFrmCdChamadosBramvista(QWidget* parent)
-    : TFrmMdCadastro(parent)
-    , m_modelo(varianteEmail())
+    : TFrmCadastroChamados(varianteEmail(), opcoesListaEmail(), OpcoesLista{true, true}, parent)
 {
     setObjectName(QStringLiteral("FrmCdChamadosBramvista"));
-    setWindowTitle(QStringLiteral("Cadastro de Chamados"));
-    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCadastroConsulta), QStringLiteral("Consulta em &Lista"));
-    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCadastroDados), QStringLiteral("&Dados"));
-    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), QStringLiteral("Imprime Dad&os"));
-    BtnBaixa = new QPushButton(QStringLiteral("&Baixa"), PnlMoBotoes);
-    BtnBaixa->setObjectName(QStringLiteral("BtnBaixa"));
-    if (auto* l = qobject_cast<QBoxLayout*>(PnlMoBotoes->layout()))
-        l->insertWidget(l->indexOf(BtnMdImprimir), BtnBaixa);
-    connect(BtnBaixa, &QPushButton::clicked, this, [this] { BtnBaixaClick(); });
-    montaLista();
     montaDados();
     montaImpressao();
-    preencheListas();
-    defineCampoChave(QStringLiteral("Número"));
-    defineTitulos({QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Hora_Marcada"), QStringLiteral("Tipo"),
-                   QStringLiteral("Status"), QStringLiteral("Cliente"), QStringLiteral("Técnico")});
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
-        LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
-        for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
-            DBGrid1->setColumnHidden(c, c > 2 && c != 5 && c != 6);
-    });
-    HabilitaCampos(false);
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    AtualizaConsulta();
-    BtnBaixa->setEnabled(false);
+    concluiCriacao();
 }
 
 QSize TFrmCdChamadosBramvista::sizeHint() const
 {
     return {1180, 720};
-}
-
-void TFrmCdChamadosBramvista::montaLista()
-{
-    const FiltrosListaTela w = montaFiltrosLista(this, opcoesListaEmail());
-    dtInic = w.dtInic;
-    dtFin = w.dtFin;
-    RGStatus = w.RGStatus;
-    RGTipo = w.RGTipo;
-    RGPubPriv = w.RGPubPriv;
-    CbnmCliente = w.CbnmCliente;
-    LblListados = w.LblListados;
 }
 
 void TFrmCdChamadosBramvista::montaDados()
@@ -356,19 +321,6 @@ void TFrmCdChamadosBramvista::montaImpressao()
     segue(CBFuncionario, CBcdFuncionario);
 }
 
-void TFrmCdChamadosBramvista::preencheListas()
-{
-    enche(CBTecnico, CBCodigoTec, tecnicos(db()));
-    const auto cli = clientes(db());
-    enche(CBCliente, CBCodigocli, cli);
-    const QSignalBlocker b(CbnmCliente);
-    CbnmCliente->clear();
-    for (const auto& [nome, codigo] : cli)
-        CbnmCliente->addItem(nome, codigo);
-    CbnmCliente->addItem(QStringLiteral("(Todos)"));
-    CbnmCliente->setCurrentIndex(CbnmCliente->count() - 1);
-}
-
 void TFrmCdChamadosBramvista::FormActivate()
 {
     if (PgCtrolMdCadastro->currentWidget() != TBSheetMdCadastroConsulta)
@@ -377,22 +329,6 @@ void TFrmCdChamadosBramvista::FormActivate()
     BtnMdImprimir->setEnabled(true);
     edtConsulta->selectAll();
     edtConsulta->setFocus();
-}
-
-FiltroListaChamados TFrmCdChamadosBramvista::filtroLista(int campoFiltro, const QString& texto) const
-{
-    const FiltrosListaTela w{dtInic, dtFin, RGStatus, RGTipo, RGPubPriv, CbnmCliente, LblListados};
-    return filtroDaTela(w, opcoesListaEmail(), campoFiltro, texto);
-}
-
-void TFrmCdChamadosBramvista::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
-{
-    if (!dtInic)
-        return;
-    OpcoesLista opcoes;
-    opcoes.baixadosPelaSaida = true;
-    opcoes.comEncerramento = true;
-    zv::chamadostecnicos::montaLista(consulta, filtroLista(campoFiltro, texto), opcoes);
 }
 
 void TFrmCdChamadosBramvista::limpaCliente()
@@ -473,7 +409,7 @@ void TFrmCdChamadosBramvista::CarregaCampos()
 
 void TFrmCdChamadosBramvista::LimpaCampos()
 {
-    TFrmMdCadastro::LimpaCampos();
+    TFrmCadastroChamados::LimpaCampos();
     limpaCliente();
     m_itens.clear();
     SgItemChamado->setRowCount(0);
@@ -481,85 +417,27 @@ void TFrmCdChamadosBramvista::LimpaCampos()
 
 void TFrmCdChamadosBramvista::HabilitaCampos(bool habilita)
 {
-    TFrmMdCadastro::HabilitaCampos(habilita);
-    const bool mudaOuBaixa = habilita && (Status == Alterar || Status == Baixa);
-    for (QLineEdit* e : {EdtDataChegada, EdtHoraChegada, EdtDataSaida, EdtHoraSaida}) {
-        e->setEnabled(habilita ? mudaOuBaixa : true);
-        travaTexto(e, !mudaOuBaixa);
-    }
-    if (habilita && Status == Novo)
-        CBStatus->setEnabled(false);
-    // A settle changes only the solution, the arrival and the departure.
-    if (habilita && Status == Baixa) {
-        for (QWidget* w : std::initializer_list<QWidget*>{DTData, CBTipo, CBStatus, CBTecnico, CBCliente})
-            w->setEnabled(false);
-        for (QLineEdit* e : {EdtHoraMarcada, EdtHoraEncerramento, EdtContato})
-            travaTexto(e, true);
-    }
+    TFrmCadastroChamados::HabilitaCampos(habilita);
+    if (habilita && Status == Baixa)
+        travaTexto(EdtHoraEncerramento, true);
     // The memos take typing in every state; the telephone list only shows another number.
     for (QPlainTextEdit* m : {MMcausa, MMSolucao}) {
         m->setReadOnly(false);
         pintaSomenteLeitura(m, false);
     }
     CbxTelefone->setEnabled(true);
-    BtnBaixa->setEnabled(!habilita && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && temRegistroAtual());
 }
 
 void TFrmCdChamadosBramvista::NovoRegistro()
 {
-    const QDateTime agora = zv::db::Relogio::agoraEstacao();
-    DTData->setDate(agora.date());
-    EdtNChamado->setText(QString::number(TDAOChamado::proximoNumero(db())));
-    CBStatus->setCurrentText(QStringLiteral("Aberto"));
-    CBStatus->setEnabled(false);
-    CBTipo->setCurrentIndex(-1);
-    EdtHoraMarcada->setText(agora.time().toString(QStringLiteral("hh:mm:ss")));
-    EdtHoraEncerramento->setText(agora.time().toString(QStringLiteral("hh:mm:ss")));
-    EdtHoraChegada->clear();
-    EdtHoraSaida->clear();
-    DTData->setFocus();
+    TFrmCadastroChamados::NovoRegistro();
+    EdtHoraEncerramento->setText(EdtHoraMarcada->text());
 }
 
-void TFrmCdChamadosBramvista::BtnMdNovoClick()
+void TFrmCdChamadosBramvista::iniciaBaixa()
 {
-    if (!m_modelo.iniciaNovo())
-        return;
-    TFrmMdCadastro::BtnMdNovoClick();
-    BtnBaixa->setEnabled(false);
-    DTData->setFocus();
-}
-
-void TFrmCdChamadosBramvista::BtnMdAlterarClick()
-{
-    if (!temRegistroAtual() || !m_modelo.iniciaAlteracao())
-        return;
-    TFrmMdCadastro::BtnMdAlterarClick();
-    BtnBaixa->setEnabled(false);
-}
-
-void TFrmCdChamadosBramvista::BtnBaixaClick()
-{
-    if (!temRegistroAtual() || !m_modelo.iniciaBaixa(letraStatus(CBStatus->currentText())))
-        return;
-    TrataBotoesPadrao(this, Baixa);
-    Status = Baixa;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
-    CBStatus->setCurrentText(QStringLiteral("Fechado"));
-    HabilitaCampos(true);
-    const QString hoje = textoData(zv::db::Relogio::agoraEstacao().date());
-    EdtDataChegada->setText(hoje);
-    EdtDataSaida->setText(hoje);
     EdtHoraChegada->setText(QStringLiteral("00:00:00"));
     EdtHoraSaida->setText(QStringLiteral("00:00:00"));
-    BtnBaixa->setEnabled(false);
-    MMSolucao->setFocus();
-}
-
-void TFrmCdChamadosBramvista::BtnMdCancelarClick()
-{
-    m_modelo.cancela();
-    TFrmMdCadastro::BtnMdCancelarClick();
-    BtnBaixa->setEnabled(PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && temRegistroAtual());
 }
 
 bool TFrmCdChamadosBramvista::eventFilter(QObject* alvo, QEvent* e)
@@ -571,7 +449,7 @@ bool TFrmCdChamadosBramvista::eventFilter(QObject* alvo, QEvent* e)
     campos.memos = {MMcausa, MMSolucao};
     if (vigiaCampo(campos, alvo, e))
         return true;
-    return TFrmMdCadastro::eventFilter(alvo, e);
+    return TFrmCadastroChamados::eventFilter(alvo, e);
 }
 
 bool TFrmCdChamadosBramvista::ValidaCampos()
@@ -582,13 +460,7 @@ bool TFrmCdChamadosBramvista::ValidaCampos()
         return false;
     if (Status != Novo && (!confereHora(EdtHoraChegada) || !confereHora(EdtHoraSaida)))
         return false;
-    return Status != Novo || TFrmMdCadastro::ValidaCampos();
-}
-
-CamposDadosChamado TFrmCdChamadosBramvista::camposDados() const
-{
-    return {EdtNChamado, DTData,    EdtHoraMarcada, CBTipo,         CBStatus,       CBTecnico,    CBCliente,
-            EdtContato,  MMcausa,   MMSolucao,      EdtDataChegada, EdtHoraChegada, EdtDataSaida, EdtHoraSaida};
+    return Status != Novo || TFrmCadastroChamados::ValidaCampos();
 }
 
 TLinhaChamado TFrmCdChamadosBramvista::chamadoDaTela() const
@@ -650,29 +522,9 @@ QVariant TFrmCdChamadosBramvista::Salva()
     return r.cdChamado > 0 ? QVariant(r.cdChamado) : QVariant(0);
 }
 
-bool TFrmCdChamadosBramvista::Exclui()
-{
-    if (!ModeloChamado::podeExcluir()) {
-        BtnMdCancelarClick();
-        return false;
-    }
-    return m_modelo.exclui(valorAtual(QStringLiteral("Número")).toInt(), db()).gravado();
-}
-
-void TFrmCdChamadosBramvista::DBGrid1DblClick()
-{
-    if (!temRegistroAtual())
-        return;
-    m_modelo.cancela();
-    TFrmMdCadastro::DBGrid1DblClick();
-    TrataBotoesPadrao(this, Padrao);
-    Status = Padrao;
-    BtnBaixa->setEnabled(true);
-}
-
 void TFrmCdChamadosBramvista::PgCtrolMdCadastroChange()
 {
-    TFrmMdCadastro::PgCtrolMdCadastroChange();
+    TFrmCadastroChamados::PgCtrolMdCadastroChange();
     QWidget* pagina = PgCtrolMdCadastro->currentWidget();
     Edtcons1->setText(EdtNChamado->text());
     if (pagina == TBSheetMdCadastroConsulta) {
