@@ -1,6 +1,8 @@
 #include "makerlink/chamadostecnicos/CadastroChamados.h"
 
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/PecasTela.h"
+#include "frame/util/FiltrosTecla.h"
 #include "platform/db/Relogio.h"
 
 #include <QBoxLayout>
@@ -54,6 +56,53 @@ TFrmCadastroChamados::TFrmCadastroChamados(VarianteChamado variante, OpcoesFiltr
         LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
         colunas(ADOQryConsulta->columnCount());
     });
+}
+
+void TFrmCadastroChamados::criaCamposDados(QWidget* d, const QStringList& tipos)
+{
+    const QString mascaraHora = QStringLiteral("90:00:00;_");
+    const QString mascaraData = QStringLiteral("99/99/9999;_");
+    EdtNChamado = campoTexto(d, "EdtNChamado");
+    fixaCampo(EdtNChamado);
+    DTData = CampoDataTela(d, "DTData");
+    EdtHoraMarcada = campoTexto(d, "EdtHoraMarcada", mascaraHora);
+    CBTipo = lista(d, "CBTipo");
+    CBTipo->addItems(tipos);
+    CBStatus = lista(d, "CBStatus");
+    CBStatus->addItems({QStringLiteral("Aberto"), QStringLiteral("Fechado"), QStringLiteral("Cancelado")});
+    CBTecnico = lista(d, "CBTecnico", true);
+    CBCodigoTec = lista(d, "CBCodigoTec");
+    fixaCampo(CBCodigoTec);
+    CBCliente = lista(d, "CBCliente", true);
+    CBCodigocli = lista(d, "CBCodigocli");
+    fixaCampo(CBCodigocli);
+    EdtContato = campoTexto(d, "EdtContato");
+    EdtContato->setMaxLength(20);
+    EdtTipoContrato = campoTexto(d, "EdtTipoContrato");
+    EdtTipoContrato->setMaxLength(20);
+    fixaCampo(EdtTipoContrato, Qt::NoFocus);
+    MMcausa = new QPlainTextEdit(d);
+    MMcausa->setObjectName(QStringLiteral("MMcausa"));
+    MMSolucao = new QPlainTextEdit(d);
+    MMSolucao->setObjectName(QStringLiteral("MMSolucao"));
+    for (QPlainTextEdit* m : {MMcausa, MMSolucao}) {
+        m->setTabChangesFocus(true);
+        m->setMaximumHeight(110);
+        m->installEventFilter(this);
+    }
+    EdtDataChegada = campoTexto(d, "EdtDataChegada", mascaraData);
+    EdtHoraChegada = campoTexto(d, "EdtHoraChegada", mascaraHora);
+    EdtDataSaida = campoTexto(d, "EdtDataSaida", mascaraData);
+    EdtHoraSaida = campoTexto(d, "EdtHoraSaida", mascaraHora);
+    // The masked time and date edits are checked when left (a masked edit left incomplete gives
+    // no editingFinished, so the register's event filter watches the focus).
+    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraChegada, EdtHoraSaida, EdtDataChegada, EdtDataSaida}) {
+        e->setMaximumWidth(110);
+        e->installEventFilter(this);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{CBTipo, CBTecnico, CBCliente, EdtContato, EdtTipoContrato})
+        MarcaObrigatorio(w);
+    emPar(this, CBTecnico, CBCodigoTec);
 }
 
 void TFrmCadastroChamados::concluiCriacao()

@@ -58,6 +58,10 @@ public:
 protected:
     TFrmCadastroChamados(zv::chamadostecnicos::VarianteChamado variante, zv::chamadostecnicos::OpcoesFiltrosTela filtros,
                          zv::chamadostecnicos::OpcoesLista lista, QWidget* parent);
+    // Creates the shared data-page fields on `pagina` (the register lays them out): the kinds
+    // offered, the masked times and dates checked when left, the memos, the required marks of
+    // kind, technician, customer, requester and customer type, the technician's code kept in step.
+    void criaCamposDados(QWidget* pagina, const QStringList& tipos);
     // The end of a register's construction, once its pages exist: the look-up lists filled, the
     // fields locked, the list shown.
     void concluiCriacao();

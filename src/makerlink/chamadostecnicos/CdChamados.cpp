@@ -38,8 +38,6 @@ using namespace zv::chamadostecnicos;
 
 namespace {
 
-const QString MascaraHora = QStringLiteral("90:00:00;_");
-const QString MascaraData = QStringLiteral("99/99/9999;_");
 const QString MarcaTodosTipos = QStringLiteral(" Marca/Desm. Todos");
 // A memo takes at most this many lines; past it only Backspace and the period are typed.
 constexpr int LinhasMemo = 6;
@@ -81,43 +79,7 @@ void TFrmCdChamados::montaDados()
 {
     QWidget* d = TBSheetMdCadastroDados;
     auto* g = new QGridLayout(d);
-    EdtNChamado = campoTexto(d, "EdtNChamado");
-    fixaCampo(EdtNChamado);
-    DTData = CampoDataTela(d, "DTData");
-    EdtHoraMarcada = campoTexto(d, "EdtHoraMarcada", MascaraHora);
-    CBTipo = lista(d, "CBTipo");
-    CBTipo->addItems({QStringLiteral("Corretiva"), QStringLiteral("Preventiva"), QStringLiteral("Garantia")});
-    CBStatus = lista(d, "CBStatus");
-    CBStatus->addItems({QStringLiteral("Aberto"), QStringLiteral("Fechado"), QStringLiteral("Cancelado")});
-    CBTecnico = lista(d, "CBTecnico", true);
-    CBCodigoTec = lista(d, "CBCodigoTec");
-    fixaCampo(CBCodigoTec);
-    CBCliente = lista(d, "CBCliente", true);
-    CBCodigocli = lista(d, "CBCodigocli");
-    fixaCampo(CBCodigocli);
-    EdtContato = campoTexto(d, "EdtContato");
-    EdtContato->setMaxLength(20);
-    EdtTipoContrato = campoTexto(d, "EdtTipoContrato");
-    EdtTipoContrato->setMaxLength(20);
-    fixaCampo(EdtTipoContrato, Qt::NoFocus);
-    MMcausa = new QPlainTextEdit(d);
-    MMcausa->setObjectName(QStringLiteral("MMcausa"));
-    MMSolucao = new QPlainTextEdit(d);
-    MMSolucao->setObjectName(QStringLiteral("MMSolucao"));
-    for (QPlainTextEdit* m : {MMcausa, MMSolucao}) {
-        m->setTabChangesFocus(true);
-        m->setMaximumHeight(110);
-        m->installEventFilter(this);
-    }
-    EdtDataChegada = campoTexto(d, "EdtDataChegada", MascaraData);
-    EdtHoraChegada = campoTexto(d, "EdtHoraChegada", MascaraHora);
-    EdtDataSaida = campoTexto(d, "EdtDataSaida", MascaraData);
-    EdtHoraSaida = campoTexto(d, "EdtHoraSaida", MascaraHora);
-    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraChegada, EdtHoraSaida, EdtDataChegada, EdtDataSaida})
-        e->setMaximumWidth(110);
-    for (QWidget* w : {static_cast<QWidget*>(CBTipo), static_cast<QWidget*>(CBTecnico), static_cast<QWidget*>(CBCliente),
-                       static_cast<QWidget*>(EdtContato), static_cast<QWidget*>(EdtTipoContrato)})
-        MarcaObrigatorio(w);
+    criaCamposDados(d, {QStringLiteral("Corretiva"), QStringLiteral("Preventiva"), QStringLiteral("Garantia")});
 
     SgItemChamado = new QTableWidget(0, 6, d);
     SgItemChamado->setObjectName(QStringLiteral("SgItemChamado"));
@@ -214,7 +176,6 @@ void TFrmCdChamados::montaDados()
     for (qsizetype i = 1; i < ordem.size(); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 
-    emPar(this, CBTecnico, CBCodigoTec);
     emPar(this, CBcdProduto, CBnmProduto);
     emPar(this, CBnmProduto, CBcdProduto);
     connect(CBCliente, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -238,10 +199,6 @@ void TFrmCdChamados::montaDados()
             [=, this] { confereProduto(CBcdProduto, QStringLiteral("Código do Produto não Cadastrado!")); });
     connect(CBnmProduto->lineEdit(), &QLineEdit::editingFinished, this,
             [=, this] { confereProduto(CBnmProduto, QStringLiteral("Descrição do Produto não cadastrado!")); });
-    // The masked time and date edits are checked when left (a masked edit left incomplete gives
-    // no editingFinished, so the focus event is watched).
-    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraChegada, EdtHoraSaida, EdtDataChegada, EdtDataSaida})
-        e->installEventFilter(this);
     connect(BTnIncluir, &QPushButton::clicked, this, [this] { BTnIncluirClick(); });
     connect(BTnExcluir, &QPushButton::clicked, this, [this] { BTnExcluirClick(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool gera) {

@@ -32,8 +32,6 @@ using namespace zv::chamadostecnicos;
 
 namespace {
 
-const QString MascaraHoraEmail = QStringLiteral("90:00:00;_");
-const QString MascaraDataEmail = QStringLiteral("99/99/9999;_");
 const QString TodosNomes = QStringLiteral("<<TODOS>>");
 
 enum OpcaoImpressaoEmail { ImprimeChamado, ImprimeCliente, ImprimeTecnico, ImprimeClienteTecnico };
@@ -73,21 +71,8 @@ void TFrmCdChamadosBramvista::montaDados()
 {
     QWidget* d = TBSheetMdCadastroDados;
     auto* g = new QGridLayout(d);
-    EdtNChamado = campoTexto(d, "EdtNChamado");
-    fixaCampo(EdtNChamado);
-    DTData = CampoDataTela(d, "DTData");
-    EdtHoraMarcada = campoTexto(d, "EdtHoraMarcada", MascaraHoraEmail);
-    EdtHoraEncerramento = campoTexto(d, "EdtHoraEncerramento", MascaraHoraEmail);
-    CBTipo = lista(d, "CBTipo");
-    CBTipo->addItems({QStringLiteral("Corretiva"), QStringLiteral("Preventiva"), QStringLiteral("Remoto")});
-    CBStatus = lista(d, "CBStatus");
-    CBStatus->addItems({QStringLiteral("Aberto"), QStringLiteral("Fechado"), QStringLiteral("Cancelado")});
-    CBTecnico = lista(d, "CBTecnico", true);
-    CBCodigoTec = lista(d, "CBCodigoTec");
-    fixaCampo(CBCodigoTec);
-    CBCliente = lista(d, "CBCliente", true);
-    CBCodigocli = lista(d, "CBCodigocli");
-    fixaCampo(CBCodigocli);
+    criaCamposDados(d, {QStringLiteral("Corretiva"), QStringLiteral("Preventiva"), QStringLiteral("Remoto")});
+    EdtHoraEncerramento = campoTexto(d, "EdtHoraEncerramento", QStringLiteral("90:00:00;_"));
     // The customer's registry data: shown, never edited here.
     EdtEndereco = campoTexto(d, "EdtEndereco");
     EdtComplemento = campoTexto(d, "EdtComplemento");
@@ -99,9 +84,6 @@ void TFrmCdChamadosBramvista::montaDados()
     EdtTipoTel = campoTexto(d, "EdtTipoTel");
     EdtCpf = campoTexto(d, "EdtCpf");
     EdtCNPJ = campoTexto(d, "EdtCNPJ");
-    EdtContato = campoTexto(d, "EdtContato");
-    EdtContato->setMaxLength(20);
-    EdtTipoContrato = campoTexto(d, "EdtTipoContrato");
     GbContrato = new QGroupBox(QStringLiteral("Dados do contrato"), d);
     GbContrato->setObjectName(QStringLiteral("GbContrato"));
     EdtContrato = campoTexto(GbContrato, "EdtContrato");
@@ -112,26 +94,13 @@ void TFrmCdChamadosBramvista::montaDados()
     for (QDateEdit* d : {DateTimePicker1, DateTimePicker2})
         d->setSpecialValueText(QStringLiteral(" "));
     for (QWidget* w : std::initializer_list<QWidget*>{EdtEndereco, EdtComplemento, EdtCep, EdtBairro, CbxCidade, CbxEstado, EdtTipoTel,
-                                                      EdtCpf, EdtCNPJ, EdtTipoContrato, EdtContrato, DateTimePicker1, DateTimePicker2,
+                                                      EdtCpf, EdtCNPJ, EdtContrato, DateTimePicker1, DateTimePicker2,
                                                       EdtEquipamento})
         fixaCampo(w, Qt::NoFocus);
-    MMcausa = new QPlainTextEdit(d);
-    MMcausa->setObjectName(QStringLiteral("MMcausa"));
-    MMSolucao = new QPlainTextEdit(d);
-    MMSolucao->setObjectName(QStringLiteral("MMSolucao"));
-    for (QPlainTextEdit* m : {MMcausa, MMSolucao}) {
-        m->setTabChangesFocus(true);
-        m->setMaximumHeight(90);
-    }
-    EdtDataChegada = campoTexto(d, "EdtDataChegada", MascaraDataEmail);
-    EdtHoraChegada = campoTexto(d, "EdtHoraChegada", MascaraHoraEmail);
-    EdtDataSaida = campoTexto(d, "EdtDataSaida", MascaraDataEmail);
-    EdtHoraSaida = campoTexto(d, "EdtHoraSaida", MascaraHoraEmail);
-    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraEncerramento, EdtHoraChegada, EdtHoraSaida, EdtDataChegada, EdtDataSaida, EdtCep})
+    for (QLineEdit* e : {EdtHoraEncerramento, EdtCep})
         e->setMaximumWidth(110);
-    // Type, requester, technician and customer, and the customer's type and state from the registry.
-    for (QWidget* w : std::initializer_list<QWidget*>{CBTipo, CBTecnico, CBCliente, EdtContato, EdtTipoContrato, CbxEstado})
-        MarcaObrigatorio(w);
+    // The customer's state from the registry is required too.
+    MarcaObrigatorio(CbxEstado);
     // The materials exist but are not entered here: the grid keeps the stored ones out of sight.
     SgItemChamado = new QTableWidget(0, 6, d);
     SgItemChamado->setObjectName(QStringLiteral("SgItemChamado"));
@@ -232,15 +201,18 @@ void TFrmCdChamadosBramvista::montaDados()
     g->setRowStretch(l + 1, 1);
     MarcaRotulosObrigatorios(d);
 
-    emPar(this, CBTecnico, CBCodigoTec);
     connect(CBCliente, &QComboBox::currentIndexChanged, this, [this] { CBClienteChange(); });
     connect(CbxTelefone, &QComboBox::currentIndexChanged, this, [this](int i) {
         EdtTipoTel->setText(i >= 0 ? CbxTelefone->itemData(i).toString() : QString());
     });
-    // The time and date edits are checked when left; Enter breaks lines inside the memos.
-    for (QWidget* w : std::initializer_list<QWidget*>{EdtHoraMarcada, EdtHoraEncerramento, EdtHoraChegada, EdtHoraSaida, EdtDataChegada,
-                                                      EdtDataSaida, MMcausa, MMSolucao})
-        w->installEventFilter(this);
+    // The closing time is checked when left, as the other times.
+    EdtHoraEncerramento->installEventFilter(this);
+    // The keyboard runs through the head, the customer's telephones, the texts, arrival and departure.
+    const QList<QWidget*> ordem{DTData,     EdtHoraMarcada, EdtHoraEncerramento, CBTipo,         CBStatus,     CBTecnico,   CBCliente,
+                                CbxTelefone, EdtContato,    MMcausa,             MMSolucao,      EdtDataChegada, EdtHoraChegada, EdtDataSaida,
+                                EdtHoraSaida};
+    for (qsizetype i = 1; i < ordem.size(); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 }
 
 void TFrmCdChamadosBramvista::montaImpressao()
