@@ -240,3 +240,17 @@ void TFrmCadastroChamados::DBGrid1DblClick()
     BtnBaixa->setEnabled(true);
     BtnMdImprimir->setEnabled(true);
 }
+
+void TFrmCadastroChamados::PgCtrolMdCadastroChange()
+{
+    TFrmMdCadastro::PgCtrolMdCadastroChange();
+    QWidget* pagina = PgCtrolMdCadastro->currentWidget();
+    if (pagina == TBSheetMdCadastroConsulta) {
+        m_modelo.cancela();
+        BtnBaixa->setEnabled(false);
+    } else if (pagina == TBSheetMdCadastroDados) {
+        if (!editando())
+            m_modelo.cancela();
+        BtnBaixa->setEnabled(!editando() && temRegistroAtual());
+    }
+}

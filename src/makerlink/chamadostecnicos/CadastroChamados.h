@@ -53,6 +53,8 @@ public:
     void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
     void DBGrid1DblClick() override;
+    // Leaving a save undone on the list page; "&Baixa" only on the data page of a listed call.
+    void PgCtrolMdCadastroChange() override;
     void BtnBaixaClick();
 
 protected:

@@ -445,13 +445,8 @@ void TFrmCdChamados::PgCtrolMdCadastroChange()
     QWidget* pagina = PgCtrolMdCadastro->currentWidget();
     Edtcons1->setText(EdtNChamado->text());
     if (pagina == TBSheetMdCadastroConsulta) {
-        m_modelo.cancela();
-        BtnBaixa->setEnabled(false);
         BtnMdImprimir->setEnabled(false);
     } else if (pagina == TBSheetMdCadastroDados) {
-        if (!editando())
-            m_modelo.cancela();
-        BtnBaixa->setEnabled(!editando() && temRegistroAtual());
         BtnMdImprimir->setEnabled(!editando());
     } else {
         // Only printing is left on the print page.

@@ -500,14 +500,8 @@ void TFrmCdChamadosBramvista::PgCtrolMdCadastroChange()
     QWidget* pagina = PgCtrolMdCadastro->currentWidget();
     Edtcons1->setText(EdtNChamado->text());
     if (pagina == TBSheetMdCadastroConsulta) {
-        m_modelo.cancela();
-        BtnBaixa->setEnabled(false);
         BtnMdImprimir->setEnabled(true);
-    } else if (pagina == TBSheetMdCadastroDados) {
-        if (!editando())
-            m_modelo.cancela();
-        BtnBaixa->setEnabled(!editando() && temRegistroAtual());
-    } else {
+    } else if (pagina != TBSheetMdCadastroDados) {
         for (QPushButton* b : {BtnMdNovo, BtnMdAlterar, BtnMdExcluir, BtnMdPrimeiro, BtnMdAnterior, BtnMdProximo, BtnMdUltimo, BtnBaixa})
             b->setEnabled(false);
         BtnMdImprimir->setEnabled(true);
