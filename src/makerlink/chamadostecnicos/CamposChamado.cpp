@@ -1,5 +1,6 @@
 #include "makerlink/chamadostecnicos/CamposChamado.h"
 
+#include "frame/forms/PecasTela.h"
 #include "frame/shell/Principal.h"
 #include "makerlink/chamadostecnicos/ModeloChamado.h"
 #include "platform/ui/Mensagens.h"
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -79,6 +81,24 @@ void enche(QComboBox* nomes, QComboBox* codigos, const QList<std::pair<QString, 
     nomes->setCurrentIndex(-1);
     if (codigos)
         codigos->setCurrentIndex(-1);
+}
+
+QHBoxLayout* linhaPeriodo(QWidget* pai, QDateEdit* inicio, QDateEdit* fim)
+{
+    auto* l = new QHBoxLayout;
+    l->addWidget(inicio);
+    l->addWidget(RotuloTela(QStringLiteral("à"), pai));
+    l->addWidget(fim);
+    l->addStretch(1);
+    return l;
+}
+
+QHBoxLayout* linhaNomeCodigo(QComboBox* nomes, QComboBox* codigos)
+{
+    auto* l = new QHBoxLayout;
+    l->addWidget(nomes, 1);
+    l->addWidget(codigos);
+    return l;
 }
 
 void emPar(QObject* dono, QComboBox* a, QComboBox* b)

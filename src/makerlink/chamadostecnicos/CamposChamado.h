@@ -9,6 +9,7 @@
 #include <utility>
 
 class QComboBox;
+class QHBoxLayout;
 class QDateEdit;
 class QEvent;
 class QLineEdit;
@@ -33,6 +34,10 @@ std::optional<QDate> leData(const QString& texto);
 // Fills a name list (the code as each entry's data) and, when given, its code list in the same
 // order; nothing chosen.
 void enche(QComboBox* nomes, QComboBox* codigos, const QList<std::pair<QString, int>>& linhas);
+// A period on one line: the start, "à" and the end, then the remaining width.
+QHBoxLayout* linhaPeriodo(QWidget* pai, QDateEdit* inicio, QDateEdit* fim);
+// A name list beside its code list, the names taking the width.
+QHBoxLayout* linhaNomeCodigo(QComboBox* nomes, QComboBox* codigos);
 // Keeps `b` on the entry `a` shows.
 void emPar(QObject* dono, QComboBox* a, QComboBox* b);
 // A time edit's exit check: empty becomes "00:00:00"; an unreadable time says "Hora inválida!" and

@@ -242,25 +242,14 @@ void TFrmCdChamados::montaImpressao()
 
     g->addWidget(RGItems, 0, 0, 6, 1);
     g->addWidget(RotuloCampo(p, "Label22", QStringLiteral("Período"), DTInicial), 0, 1);
-    auto* periodo = new QHBoxLayout;
-    periodo->addWidget(DTInicial);
-    periodo->addWidget(RotuloTela(QStringLiteral("à"), p));
-    periodo->addWidget(DTFinal);
-    periodo->addStretch(1);
-    g->addLayout(periodo, 1, 1);
+    g->addLayout(linhaPeriodo(p, DTInicial, DTFinal), 1, 1);
     g->addWidget(RGSituacao, 0, 2, 2, 1);
     g->addWidget(RotuloCampo(p, "Label23", QStringLiteral("Nº Chamado"), Edtcons1), 2, 1);
     g->addWidget(Edtcons1, 3, 1);
     g->addWidget(RotuloCampo(p, "Label24", QStringLiteral("Cliente"), CBconsulta), 4, 1);
-    auto* cliente = new QHBoxLayout;
-    cliente->addWidget(CBconsulta, 1);
-    cliente->addWidget(CBCodigo);
-    g->addLayout(cliente, 5, 1, 1, 2);
+    g->addLayout(linhaNomeCodigo(CBconsulta, CBCodigo), 5, 1, 1, 2);
     g->addWidget(RotuloCampo(p, "Label25", QStringLiteral("Técnico"), CBFuncionario), 6, 1);
-    auto* tecnico = new QHBoxLayout;
-    tecnico->addWidget(CBFuncionario, 1);
-    tecnico->addWidget(CBcdFuncionario);
-    g->addLayout(tecnico, 7, 1, 1, 2);
+    g->addLayout(linhaNomeCodigo(CBFuncionario, CBcdFuncionario), 7, 1, 1, 2);
     g->addWidget(RotuloCampo(p, "Label26", QStringLiteral("Tipos de cliente"), CheckListBox1), 8, 1);
     g->addWidget(CheckListBox1, 9, 1, 1, 2);
     g->setRowStretch(9, 1);

@@ -42,11 +42,7 @@ FiltrosListaTela montaFiltrosLista(TFrmMdCadastro* tela, const OpcoesFiltrosTela
 
     auto* filtros = new QGridLayout;
     filtros->addWidget(RotuloCampo(p, "Label20", QStringLiteral("Período"), w.dtInic), 0, 0);
-    auto* periodo = new QHBoxLayout;
-    periodo->addWidget(w.dtInic);
-    periodo->addWidget(RotuloTela(QStringLiteral("à"), p));
-    periodo->addWidget(w.dtFin);
-    filtros->addLayout(periodo, 1, 0);
+    filtros->addLayout(linhaPeriodo(p, w.dtInic, w.dtFin), 1, 0);
     filtros->addWidget(RotuloCampo(p, "Label21", QStringLiteral("Cliente"), w.CbnmCliente), 0, 1);
     filtros->addWidget(w.CbnmCliente, 1, 1);
     auto* grupos = new QHBoxLayout;
