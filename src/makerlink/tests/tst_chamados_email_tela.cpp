@@ -308,3 +308,49 @@ TEST_F(EmailChamadoTela, ImprimeDeCadaPagina)
     EXPECT_EQ(v, nullptr);
     EXPECT_FALSE(mensagens().textos().isEmpty());
 }
+
+// The list of the register with e-mail: "Baixados" takes the period on the departure date, the
+// others on the call date; "Público" is every customer kind but "I"; "Remoto" lists remote calls.
+TEST_F(EmailChamadoTela, ListaBaixadosPelaSaidaPublicoERemoto)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (12, 'Prefeitura', 'C', 'S')"));
+    sql(QStringLiteral("INSERT INTO Cliente (cdPessoa, cdCodigo, dsPublicoPrivado) VALUES (12, 1, '2')"));
+    const struct {
+        int numero;
+        int cliente;
+        const char* tipo;
+        const char* status;
+        QDate data;
+        QDate saida;
+    } chamados[] = {
+        {1, 10, "C", "F", QDate(2026, 1, 10), QDate(2026, 3, 5)},  // closed in the period, opened before it
+        {2, 10, "P", "F", QDate(2026, 3, 3), QDate(2026, 4, 2)},   // opened in the period, closed after it
+        {3, 12, "R", "A", QDate(2026, 3, 4), QDate()},
+    };
+    for (const auto& c : chamados)
+        zv::db::executa(db(),
+                        QStringLiteral("INSERT INTO Chamado (cdChamado, cdPessoa, cdPessoa_1, dsTipo, dsStatus, dtData, dtSaida, hrmarcada) "
+                                       "VALUES (:n, :c, 20, :t, :s, :d, :x, '8:00:00')"),
+                        {{"n", c.numero}, {"c", c.cliente}, {"t", QString::fromLatin1(c.tipo)}, {"s", QString::fromLatin1(c.status)},
+                         {"d", c.data}, {"x", c.saida.isValid() ? QVariant(c.saida) : QVariant(QMetaType(QMetaType::QDate))}});
+    auto* t = abre("V");
+    ASSERT_NE(t, nullptr);
+    t->dtInic->setDate(QDate(2026, 3, 1));
+    t->dtFin->setDate(QDate(2026, 3, 31));
+    const auto listados = [t](int status, int tipo, int classe) {
+        t->RGStatus->setItemIndex(status);
+        t->RGTipo->setItemIndex(tipo);
+        t->RGPubPriv->setItemIndex(classe);
+        t->AtualizaConsulta();
+        QList<int> numeros;
+        for (int r = 0; r < t->ADOQryConsulta->rowCount(); ++r)
+            numeros << t->ADOQryConsulta->data(t->ADOQryConsulta->index(r, 0)).toInt();
+        return numeros;
+    };
+    EXPECT_EQ(listados(2, 0, 0), QList<int>{1});          // Baixados
+    EXPECT_EQ(listados(0, 0, 0), (QList<int>{2, 3}));     // Todos
+    EXPECT_EQ(listados(0, 0, 2), QList<int>{3});          // Público
+    EXPECT_EQ(listados(0, 0, 1), QList<int>{2});          // Privado
+    EXPECT_EQ(listados(0, 3, 0), QList<int>{3});          // Remoto
+    EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> 1"));
+}
