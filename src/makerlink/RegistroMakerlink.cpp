@@ -9,6 +9,7 @@
 #include "makerlink/atualizacao/Atualizacao.h"
 #include "makerlink/chamados/FormTicketList.h"
 #include "makerlink/chamadostecnicos/CdChamados.h"
+#include "makerlink/chamadostecnicos/CdChamadosBramvista.h"
 #include "makerlink/ftp/VerificaAtualizacao.h"
 #include "makerlink/internet/Conexao2.h"
 #include "makerlink/mudancas/MudancasSistema.h"
@@ -41,6 +42,9 @@ void registraTelas()
                  [](QWidget* pai) -> QWidget* { return new TFormTicketList(pai, EstadoLogin().dsCGC); });
     // "Chamados Técnicos...": the technicians' service-call register.
     registraTela(QStringLiteral("Chamados"), [](QWidget* pai) -> QWidget* { return new TFrmCdChamados(pai); });
+    // The same item at the installations listed in Quillon.ini [CHAMADOS] ComEmail: the register
+    // that e-mails each saved call.
+    registraTela(QStringLiteral("ChamadosBramvista"), [](QWidget* pai) -> QWidget* { return new TFrmCdChamadosBramvista(pai); });
 }
 
 } // namespace zv::makerlink

@@ -5,6 +5,7 @@
 #include "fiscal/nfe/PastasXmlNfe.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
+#include "frame/store/ContaEmailLoja.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -105,7 +106,7 @@ void EnviaEmailCancelamento(const QSqlDatabase& db, const NotaACancelar& nota, c
                                 .trimmed();
     if (destino.isEmpty())
         return;
-    const auto conta = zv::fiscal::contaEmailLoja();
+    const auto conta = zv::loja::contaEmailLoja();
     if (!conta) {
         zv::mensagens().avisa(texto(MsgFalhaEmail));
         return;

@@ -2,7 +2,6 @@
 
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/store/DAOLoja.h"
 
 #include <QRegularExpression>
 
@@ -41,21 +40,6 @@ QString fusoHorarioLoja()
 QString dataHoraEvento(const QDateTime& momento, const QString& fuso)
 {
     return momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + fuso;
-}
-
-std::optional<zv::email::ContaSmtp> contaEmailLoja()
-{
-    const auto config = ConfiguracaoLoja().atual();
-    zv::email::ContaSmtp c;
-    c.servidor = config->texto(QStringLiteral("dsServidorSmtp")).trimmed();
-    c.usuario = TDAOLoja::getEnviaEmailConfiguracao().trimmed();
-    const QString dominio = config->texto(QStringLiteral("dsDominioEmail")).trimmed();
-    if (!c.usuario.isEmpty() && !c.usuario.contains(QLatin1Char('@')) && !dominio.isEmpty())
-        c.usuario += QLatin1Char('@') + dominio;
-    if (c.servidor.isEmpty() || c.usuario.isEmpty())
-        return std::nullopt;
-    c.senha = TDAOLoja::getSenhaEmailConfiguracao();
-    return c;
 }
 
 } // namespace zv::fiscal

@@ -1,13 +1,10 @@
 #pragma once
-#include "platform/mail/Email.h"
 #include "platform/nfe/NfeUtil.h"
 
 #include <QDateTime>
 #include <QString>
-#include <optional>
 
-// What the NF-e and NFS-e calls take from the store's settings (copied at login) and the mail
-// account of the notices sent with their XML.
+// What the NF-e and NFS-e calls take from the store's settings (copied at login).
 namespace zv::fiscal {
 
 // The component's common inputs: the authoriser (an empty one becomes "SVRS" for the rest of the
@@ -22,10 +19,5 @@ int ambienteNfe(int modo);
 QString fusoHorarioLoja();
 // "yyyy-MM-ddThh:mm:ss" of `momento` followed by `fuso`.
 QString dataHoraEvento(const QDateTime& momento, const QString& fuso);
-
-// The account of the notices: the server dsServidorSmtp, the user dsEnviaEmail (with "@" and
-// dsDominioEmail appended when it has no "@") and the decrypted dsSenhaEmail. None when the store
-// has no server or no account: nothing is built into the program.
-std::optional<zv::email::ContaSmtp> contaEmailLoja();
 
 } // namespace zv::fiscal

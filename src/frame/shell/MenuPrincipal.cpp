@@ -585,8 +585,10 @@ void TMenuPrincipal::executa(QAction* a)
     case Acao::Chamados: {
         if (!permitido(d->tag, d->modo))
             return;
-        const bool bramvista = EstadoLogin().flagEmpresa.toUpper() == QLatin1String("BRAMVISTA");
-        abreTela(a, bramvista ? QStringLiteral("ChamadosBramvista") : nome);
+        // The installations listed in Quillon.ini [CHAMADOS] ComEmail use the register that
+        // e-mails each saved call; none by default.
+        const bool comEmail = InstalacaoListada(QStringLiteral("CHAMADOS"), QStringLiteral("ComEmail"), EstadoLogin().flagEmpresa);
+        abreTela(a, comEmail ? QStringLiteral("ChamadosBramvista") : nome);
         return;
     }
     case Acao::CartaCorrecao:

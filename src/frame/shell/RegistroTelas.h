@@ -17,7 +17,7 @@ class QAction;
 //
 // Keys besides the menu items: "ToolButton2" (the product query, built in query mode) and
 // "ToolButton16" (all system alerts), the toolbar buttons with screens of their own;
-// "ChamadosBramvista" (the service-call screen of that installation, opened by "Chamados");
+// "ChamadosBramvista" (the service-call register with e-mail, for Quillon.ini [CHAMADOS] ComEmail);
 // "lblOpenTicket" (the help-desk ticket list: a QDialog, shown modally and deleted afterwards).
 using FabricaTela = std::function<QWidget*(QWidget* pai)>;
 

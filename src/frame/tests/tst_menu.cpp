@@ -198,9 +198,18 @@ TEST_F(Menu, ChamadosConformeAInstalacao)
     item(QStringLiteral("Chamados"))->trigger();
     EXPECT_NE(TelaAberta(QStringLiteral("Chamados")), nullptr);
     fecha(QStringLiteral("Chamados"));
+    // No installation name is built in: an unlisted one keeps the plain register.
     EstadoLogin().flagEmpresa = QStringLiteral("bramvista");
     item(QStringLiteral("Chamados"))->trigger();
+    EXPECT_NE(TelaAberta(QStringLiteral("Chamados")), nullptr);
+    EXPECT_EQ(TelaAberta(QStringLiteral("ChamadosBramvista")), nullptr);
+    fecha(QStringLiteral("Chamados"));
+    zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini")))
+        .grava(QStringLiteral("CHAMADOS"), QStringLiteral("ComEmail"), QStringLiteral("OUTRA; Loja Teste"));
+    EstadoLogin().flagEmpresa = QStringLiteral("loja teste");
+    item(QStringLiteral("Chamados"))->trigger();
     ASSERT_NE(TelaAberta(QStringLiteral("ChamadosBramvista")), nullptr);
+    EXPECT_EQ(TelaAberta(QStringLiteral("Chamados")), nullptr);
     EXPECT_FALSE(item(QStringLiteral("Chamados"))->isEnabled());
 }
 

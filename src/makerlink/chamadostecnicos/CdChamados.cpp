@@ -1,5 +1,7 @@
 #include "makerlink/chamadostecnicos/CdChamados.h"
 
+#include "makerlink/chamadostecnicos/CamposChamado.h"
+#include "makerlink/chamadostecnicos/FiltrosListaTela.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -36,8 +38,6 @@ using namespace zv::chamadostecnicos;
 
 namespace {
 
-const QString MascaraHora = QStringLiteral("90:00:00;_");
-const QString MascaraData = QStringLiteral("99/99/9999;_");
 const QString MarcaTodosTipos = QStringLiteral(" Marca/Desm. Todos");
 // A memo takes at most this many lines; past it only Backspace and the period are typed.
 constexpr int LinhasMemo = 6;
@@ -45,118 +45,29 @@ constexpr int LinhasMemo = 6;
 enum ColunaItem { ColCodigo, ColDescricao, ColQtd, ColValor, ColTotal, ColSaida };
 enum OpcaoImpressao { ImpChamados, ImpCliente, ImpTecnico, ImpClienteTecnico, ImpTipoVisitados, ImpTipoNaoVisitados, ImpTodos };
 
-QLineEdit* campoTexto(QWidget* pai, const char* nome, const QString& mascara = {})
+// The plain register's list: the last 360 days, its own captions.
+OpcoesFiltrosTela opcoesListaPadrao()
 {
-    auto* e = new QLineEdit(pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    if (!mascara.isEmpty())
-        e->setInputMask(mascara);
-    return e;
-}
-
-QComboBox* lista(QWidget* pai, const char* nome, bool editavel = false)
-{
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(editavel);
-    if (editavel)
-        c->setInsertPolicy(QComboBox::NoInsert);
-    return c;
-}
-
-// The digits a masked edit holds: empty when the user typed none.
-bool mascaraVazia(const QString& texto)
-{
-    for (QChar c : texto)
-        if (c.isDigit())
-            return false;
-    return true;
-}
-
-// A time typed in a "90:00:00" edit ("8 :30:00", "08:30:00"); none when it does not read.
-std::optional<QTime> leHora(const QString& texto)
-{
-    const QStringList partes = QString(texto).remove(QLatin1Char(' ')).split(QLatin1Char(':'));
-    if (partes.size() != 3)
-        return std::nullopt;
-    bool ok[3];
-    const int h = partes[0].toInt(&ok[0]), m = partes[1].toInt(&ok[1]), s = partes[2].toInt(&ok[2]);
-    const QTime t(h, m, s);
-    if (!ok[0] || !ok[1] || !ok[2] || !t.isValid())
-        return std::nullopt;
-    return t;
-}
-
-std::optional<QDate> leData(const QString& texto)
-{
-    const QDate d = QDate::fromString(texto, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        return std::nullopt;
-    return d;
-}
-
-void enche(QComboBox* nomes, QComboBox* codigos, const QList<std::pair<QString, int>>& linhas)
-{
-    const QSignalBlocker a(nomes);
-    nomes->clear();
-    if (codigos) {
-        const QSignalBlocker b(codigos);
-        codigos->clear();
-    }
-    for (const auto& [nome, codigo] : linhas) {
-        nomes->addItem(nome, codigo);
-        if (codigos)
-            codigos->addItem(QString::number(codigo), codigo);
-    }
-    nomes->setCurrentIndex(-1);
-    if (codigos)
-        codigos->setCurrentIndex(-1);
-}
-
-// Keeps two parallel lists on the same entry.
-void emPar(QObject* dono, QComboBox* a, QComboBox* b)
-{
-    QObject::connect(a, &QComboBox::currentIndexChanged, dono, [b](int i) {
-        if (b->currentIndex() != i)
-            b->setCurrentIndex(i);
-    });
+    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
+    return {hoje.addDays(-360), hoje,
+            {QStringLiteral("Todos"), QStringLiteral("Aberto"), QStringLiteral("Fechado"), QStringLiteral("Cancelado")},
+            QStringLiteral("Tipo"),
+            {QStringLiteral("Todos"), QStringLiteral("Preventiva "), QStringLiteral("Corretiva")},
+            {TipoChamadoFiltro::Todos, TipoChamadoFiltro::Preventivo, TipoChamadoFiltro::Corretivo}};
 }
 
 } // namespace
 
 TFrmCdChamados::TFrmCdChamados(QWidget* parent)
-    : TFrmMdCadastro(parent)
-    , m_modelo(variantePadrao())
+    : TFrmCadastroChamados(variantePadrao(), opcoesListaPadrao(), {}, parent)
 {
     setObjectName(QStringLiteral("FrmCdChamados"));
-    setWindowTitle(QStringLiteral("Cadastro de Chamados"));
-    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCadastroConsulta), QStringLiteral("Consulta em &Lista"));
-    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCadastroDados), QStringLiteral("&Dados"));
-    PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), QStringLiteral("Imprime Dad&os"));
-    BtnBaixa = new QPushButton(QStringLiteral("&Baixa"), PnlMoBotoes);
-    BtnBaixa->setObjectName(QStringLiteral("BtnBaixa"));
-    if (auto* l = qobject_cast<QBoxLayout*>(PnlMoBotoes->layout()))
-        l->insertWidget(l->indexOf(BtnMdImprimir), BtnBaixa);
-    connect(BtnBaixa, &QPushButton::clicked, this, [this] { BtnBaixaClick(); });
-    montaLista();
     montaDados();
     montaImpressao();
-    preencheListas();
-    defineCampoChave(QStringLiteral("Número"));
-    defineTitulos({QStringLiteral("Número"), QStringLiteral("Data"), QStringLiteral("Hora_Marcada"), QStringLiteral("Tipo"),
-                   QStringLiteral("Status"), QStringLiteral("Cliente"), QStringLiteral("Técnico")});
-    for (int c = 0; c < 20; ++c)
-        DBGrid1->setColumnHidden(c, c > 2 && c != 5 && c != 6);
-    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
-        LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
-        for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
-            DBGrid1->setColumnHidden(c, c > 2 && c != 5 && c != 6);
-        ADOQryConsulta->setHeaderData(2, Qt::Horizontal, QColor(Qt::red), Qt::ForegroundRole);
-    });
-    HabilitaCampos(false);
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
-    AtualizaConsulta();
-    BtnBaixa->setEnabled(false);
+    // The scheduled time's title in red.
+    connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this,
+            [this] { ADOQryConsulta->setHeaderData(2, Qt::Horizontal, QColor(Qt::red), Qt::ForegroundRole); });
+    concluiCriacao();
 }
 
 QSize TFrmCdChamados::sizeHint() const
@@ -164,103 +75,11 @@ QSize TFrmCdChamados::sizeHint() const
     return {1000, 700};
 }
 
-void TFrmCdChamados::montaLista()
-{
-    QWidget* p = TBSheetMdCadastroConsulta;
-    {
-        const QSignalBlocker b(CmbConsulta);
-        CmbConsulta->clear();
-        CmbConsulta->addItems({QStringLiteral("Todos"), QStringLiteral("NºChamado"), QStringLiteral("Técnico")});
-        CmbConsulta->setCurrentIndex(0);
-    }
-    const QDate hoje = zv::db::Relogio::agoraEstacao().date();
-    dtInic = CampoDataTela(p, "dtInic");
-    dtInic->setDate(hoje.addDays(-360));
-    dtFin = CampoDataTela(p, "dtFin");
-    dtFin->setDate(hoje);
-    RGStatus = new TGrupoOpcoes(QStringLiteral("RGStatus"), QStringLiteral("Status"),
-                                {QStringLiteral("Todos"), QStringLiteral("Aberto"), QStringLiteral("Fechado"), QStringLiteral("Cancelado")}, p);
-    RGStatus->setItemIndex(1);
-    RGTipo = new TGrupoOpcoes(QStringLiteral("RGTipo"), QStringLiteral("Tipo"),
-                              {QStringLiteral("Todos"), QStringLiteral("Preventiva "), QStringLiteral("Corretiva")}, p);
-    RGTipo->setItemIndex(0);
-    RGPubPriv = new TGrupoOpcoes(QStringLiteral("RGPubPriv"), QStringLiteral("Cliente"),
-                                 {QStringLiteral("Todos"), QStringLiteral("Privado"), QStringLiteral("Público")}, p);
-    RGPubPriv->setItemIndex(0);
-    CbnmCliente = lista(p, "CbnmCliente", true);
-    CbnmCliente->setMinimumWidth(260);
-    LblListados = new QLabel(QStringLiteral("Listados--> 0"), p);
-    LblListados->setObjectName(QStringLiteral("LblListados"));
-
-    auto* filtros = new QGridLayout;
-    filtros->addWidget(RotuloCampo(p, "Label20", QStringLiteral("Período"), dtInic), 0, 0);
-    auto* periodo = new QHBoxLayout;
-    periodo->addWidget(dtInic);
-    periodo->addWidget(RotuloTela(QStringLiteral("à"), p));
-    periodo->addWidget(dtFin);
-    filtros->addLayout(periodo, 1, 0);
-    filtros->addWidget(RotuloCampo(p, "Label21", QStringLiteral("Cliente"), CbnmCliente), 0, 1);
-    filtros->addWidget(CbnmCliente, 1, 1);
-    auto* opcoes = new QHBoxLayout;
-    opcoes->addWidget(RGStatus);
-    opcoes->addWidget(RGTipo);
-    opcoes->addWidget(RGPubPriv);
-    opcoes->addStretch(1);
-    if (auto* l = qobject_cast<QBoxLayout*>(p->layout())) {
-        l->insertLayout(0, filtros);
-        l->insertLayout(1, opcoes);
-        l->addWidget(LblListados);
-    }
-    const auto relista = [this] { AtualizaConsulta(); };
-    connect(dtInic, &QDateEdit::dateChanged, this, relista);
-    connect(dtFin, &QDateEdit::dateChanged, this, relista);
-    connect(RGStatus, &TGrupoOpcoes::clicado, this, relista);
-    connect(RGTipo, &TGrupoOpcoes::clicado, this, relista);
-    connect(RGPubPriv, &TGrupoOpcoes::clicado, this, relista);
-    connect(CbnmCliente, &QComboBox::currentIndexChanged, this, relista);
-}
-
 void TFrmCdChamados::montaDados()
 {
     QWidget* d = TBSheetMdCadastroDados;
     auto* g = new QGridLayout(d);
-    EdtNChamado = campoTexto(d, "EdtNChamado");
-    fixaCampo(EdtNChamado);
-    DTData = CampoDataTela(d, "DTData");
-    EdtHoraMarcada = campoTexto(d, "EdtHoraMarcada", MascaraHora);
-    CBTipo = lista(d, "CBTipo");
-    CBTipo->addItems({QStringLiteral("Corretiva"), QStringLiteral("Preventiva"), QStringLiteral("Garantia")});
-    CBStatus = lista(d, "CBStatus");
-    CBStatus->addItems({QStringLiteral("Aberto"), QStringLiteral("Fechado"), QStringLiteral("Cancelado")});
-    CBTecnico = lista(d, "CBTecnico", true);
-    CBCodigoTec = lista(d, "CBCodigoTec");
-    fixaCampo(CBCodigoTec);
-    CBCliente = lista(d, "CBCliente", true);
-    CBCodigocli = lista(d, "CBCodigocli");
-    fixaCampo(CBCodigocli);
-    EdtContato = campoTexto(d, "EdtContato");
-    EdtContato->setMaxLength(20);
-    EdtTipoContrato = campoTexto(d, "EdtTipoContrato");
-    EdtTipoContrato->setMaxLength(20);
-    fixaCampo(EdtTipoContrato, Qt::NoFocus);
-    MMcausa = new QPlainTextEdit(d);
-    MMcausa->setObjectName(QStringLiteral("MMcausa"));
-    MMSolucao = new QPlainTextEdit(d);
-    MMSolucao->setObjectName(QStringLiteral("MMSolucao"));
-    for (QPlainTextEdit* m : {MMcausa, MMSolucao}) {
-        m->setTabChangesFocus(true);
-        m->setMaximumHeight(110);
-        m->installEventFilter(this);
-    }
-    EdtDataChegada = campoTexto(d, "EdtDataChegada", MascaraData);
-    EdtHoraChegada = campoTexto(d, "EdtHoraChegada", MascaraHora);
-    EdtDataSaida = campoTexto(d, "EdtDataSaida", MascaraData);
-    EdtHoraSaida = campoTexto(d, "EdtHoraSaida", MascaraHora);
-    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraChegada, EdtHoraSaida, EdtDataChegada, EdtDataSaida})
-        e->setMaximumWidth(110);
-    for (QWidget* w : {static_cast<QWidget*>(CBTipo), static_cast<QWidget*>(CBTecnico), static_cast<QWidget*>(CBCliente),
-                       static_cast<QWidget*>(EdtContato), static_cast<QWidget*>(EdtTipoContrato)})
-        MarcaObrigatorio(w);
+    criaCamposDados(d, {QStringLiteral("Corretiva"), QStringLiteral("Preventiva"), QStringLiteral("Garantia")});
 
     SgItemChamado = new QTableWidget(0, 6, d);
     SgItemChamado->setObjectName(QStringLiteral("SgItemChamado"));
@@ -357,7 +176,6 @@ void TFrmCdChamados::montaDados()
     for (qsizetype i = 1; i < ordem.size(); ++i)
         QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 
-    emPar(this, CBTecnico, CBCodigoTec);
     emPar(this, CBcdProduto, CBnmProduto);
     emPar(this, CBnmProduto, CBcdProduto);
     connect(CBCliente, &QComboBox::currentIndexChanged, this, [this](int i) {
@@ -381,10 +199,6 @@ void TFrmCdChamados::montaDados()
             [=, this] { confereProduto(CBcdProduto, QStringLiteral("Código do Produto não Cadastrado!")); });
     connect(CBnmProduto->lineEdit(), &QLineEdit::editingFinished, this,
             [=, this] { confereProduto(CBnmProduto, QStringLiteral("Descrição do Produto não cadastrado!")); });
-    // The masked time and date edits are checked when left (a masked edit left incomplete gives
-    // no editingFinished, so the focus event is watched).
-    for (QLineEdit* e : {EdtHoraMarcada, EdtHoraChegada, EdtHoraSaida, EdtDataChegada, EdtDataSaida})
-        e->installEventFilter(this);
     connect(BTnIncluir, &QPushButton::clicked, this, [this] { BTnIncluirClick(); });
     connect(BTnExcluir, &QPushButton::clicked, this, [this] { BTnExcluirClick(); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this](bool gera) {
@@ -428,25 +242,14 @@ void TFrmCdChamados::montaImpressao()
 
     g->addWidget(RGItems, 0, 0, 6, 1);
     g->addWidget(RotuloCampo(p, "Label22", QStringLiteral("Período"), DTInicial), 0, 1);
-    auto* periodo = new QHBoxLayout;
-    periodo->addWidget(DTInicial);
-    periodo->addWidget(RotuloTela(QStringLiteral("à"), p));
-    periodo->addWidget(DTFinal);
-    periodo->addStretch(1);
-    g->addLayout(periodo, 1, 1);
+    g->addLayout(linhaPeriodo(p, DTInicial, DTFinal), 1, 1);
     g->addWidget(RGSituacao, 0, 2, 2, 1);
     g->addWidget(RotuloCampo(p, "Label23", QStringLiteral("Nº Chamado"), Edtcons1), 2, 1);
     g->addWidget(Edtcons1, 3, 1);
     g->addWidget(RotuloCampo(p, "Label24", QStringLiteral("Cliente"), CBconsulta), 4, 1);
-    auto* cliente = new QHBoxLayout;
-    cliente->addWidget(CBconsulta, 1);
-    cliente->addWidget(CBCodigo);
-    g->addLayout(cliente, 5, 1, 1, 2);
+    g->addLayout(linhaNomeCodigo(CBconsulta, CBCodigo), 5, 1, 1, 2);
     g->addWidget(RotuloCampo(p, "Label25", QStringLiteral("Técnico"), CBFuncionario), 6, 1);
-    auto* tecnico = new QHBoxLayout;
-    tecnico->addWidget(CBFuncionario, 1);
-    tecnico->addWidget(CBcdFuncionario);
-    g->addLayout(tecnico, 7, 1, 1, 2);
+    g->addLayout(linhaNomeCodigo(CBFuncionario, CBcdFuncionario), 7, 1, 1, 2);
     g->addWidget(RotuloCampo(p, "Label26", QStringLiteral("Tipos de cliente"), CheckListBox1), 8, 1);
     g->addWidget(CheckListBox1, 9, 1, 1, 2);
     g->setRowStretch(9, 1);
@@ -473,17 +276,7 @@ void TFrmCdChamados::montaImpressao()
 
 void TFrmCdChamados::preencheListas()
 {
-    enche(CBTecnico, CBCodigoTec, tecnicos(db()));
-    const auto cli = clientes(db());
-    enche(CBCliente, CBCodigocli, cli);
-    {
-        const QSignalBlocker b(CbnmCliente);
-        CbnmCliente->clear();
-        for (const auto& [nome, codigo] : cli)
-            CbnmCliente->addItem(nome, codigo);
-        CbnmCliente->addItem(QStringLiteral("(Todos)"));
-        CbnmCliente->setCurrentIndex(CbnmCliente->count() - 1);
-    }
+    TFrmCadastroChamados::preencheListas();
     const auto prod = produtos(db());
     {
         const QSignalBlocker a(CBcdProduto), b(CBnmProduto);
@@ -504,26 +297,6 @@ void TFrmCdChamados::FormActivate()
         return;
     BtnBaixa->setEnabled(false);
     edtConsulta->setFocus();
-}
-
-void TFrmCdChamados::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
-{
-    if (!dtInic)
-        return;
-    FiltroListaChamados f;
-    f.periodo = {dtInic->date(), dtFin->date()};
-    const SituacaoLista situacoes[] = {SituacaoLista::Todos, SituacaoLista::Abertos, SituacaoLista::Baixados, SituacaoLista::Cancelados};
-    f.situacao = situacoes[qBound(0, RGStatus->ItemIndex(), 3)];
-    const TipoChamadoFiltro tipos[] = {TipoChamadoFiltro::Todos, TipoChamadoFiltro::Preventivo, TipoChamadoFiltro::Corretivo};
-    f.tipo = tipos[qBound(0, RGTipo->ItemIndex(), 2)];
-    const ClasseCliente classes[] = {ClasseCliente::Todos, ClasseCliente::Privado, ClasseCliente::Publico};
-    f.classe = classes[qBound(0, RGPubPriv->ItemIndex(), 2)];
-    if (CbnmCliente->currentText() != QLatin1String("(Todos)"))
-        f.nmCliente = CbnmCliente->currentText();
-    const CampoFiltroLista campos[] = {CampoFiltroLista::Todos, CampoFiltroLista::NumeroChamado, CampoFiltroLista::Tecnico};
-    f.campo = campos[qBound(0, campoFiltro, 2)];
-    f.texto = texto;
-    zv::chamadostecnicos::montaLista(consulta, f, {});
 }
 
 void TFrmCdChamados::mostraItens(const QList<TItemChamado>& itens)
@@ -566,34 +339,21 @@ void TFrmCdChamados::CarregaCampos()
     const auto c = TDAOChamado::carrega(db(), numero);
     if (!c)
         return;
-    EdtNChamado->setText(QString::number(c->cdChamado));
-    DTData->setDate(c->dtData);
-    const auto hora = leHora(c->hrmarcada);
-    EdtHoraMarcada->setText(hora ? hora->toString(QStringLiteral("hh:mm:ss")) : QStringLiteral("00:00:00"));
+    mostraChamadoNaTela(camposDados(), *c);
     // A kind other than "C" or "G" shows as preventive.
     CBTipo->setCurrentText(c->dsTipo == QLatin1String("C") || c->dsTipo == QLatin1String("G") ? legendaTipo(c->dsTipo)
                                                                                             : QStringLiteral("Preventiva"));
-    if (const QString s = legendaStatus(c->dsStatus); !s.isEmpty())
-        CBStatus->setCurrentText(s);
-    CBTecnico->setCurrentIndex(CBTecnico->findData(c->cdPessoa_1));
     CBCodigoTec->setCurrentIndex(CBTecnico->currentIndex());
     CBCliente->setCurrentIndex(CBCliente->findData(c->cdPessoa));
     CBCodigocli->setCurrentIndex(CBCliente->currentIndex());
     EdtTipoContrato->setText(tipoContrato(db(), c->cdPessoa));
-    EdtContato->setText(c->dsContato);
-    MMcausa->setPlainText(c->dsCausa);
-    MMSolucao->setPlainText(c->solucao);
-    EdtDataChegada->setText(c->dtChegada.isValid() ? c->dtChegada.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    EdtDataSaida->setText(c->dtSaida.isValid() ? c->dtSaida.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-    EdtHoraChegada->setText((c->hrChegada.isValid() ? c->hrChegada : QTime(0, 0)).toString(QStringLiteral("hh:mm:ss")));
-    EdtHoraSaida->setText((c->hrSaida.isValid() ? c->hrSaida : QTime(0, 0)).toString(QStringLiteral("hh:mm:ss")));
     mostraItens(c->itens);
     BtnBaixa->setEnabled(!editando() && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados);
 }
 
 void TFrmCdChamados::LimpaCampos()
 {
-    TFrmMdCadastro::LimpaCampos();
+    TFrmCadastroChamados::LimpaCampos();
     SgItemChamado->setRowCount(0);
     EdtQtd->setText(QStringLiteral("0,00"));
     EdtValorChamado->setText(QStringLiteral("0,00"));
@@ -601,115 +361,41 @@ void TFrmCdChamados::LimpaCampos()
 
 void TFrmCdChamados::HabilitaCampos(bool habilita)
 {
-    TFrmMdCadastro::HabilitaCampos(habilita);
-    // Arrival and departure belong to a change or a settle; materials too; the status is fixed on
-    // "Aberto" while a call is created.
+    TFrmCadastroChamados::HabilitaCampos(habilita);
+    // The materials belong to a change or a settle.
     const bool mudaOuBaixa = habilita && (Status == Alterar || Status == Baixa);
-    for (QLineEdit* e : {EdtDataChegada, EdtHoraChegada, EdtDataSaida, EdtHoraSaida}) {
-        e->setEnabled(habilita ? mudaOuBaixa : true);
-        travaTexto(e, !mudaOuBaixa);
-    }
     for (QWidget* w : {static_cast<QWidget*>(CBcdProduto), static_cast<QWidget*>(CBnmProduto), static_cast<QWidget*>(EdtQtd),
                        static_cast<QWidget*>(CBTipoSaida), static_cast<QWidget*>(BTnIncluir), static_cast<QWidget*>(BTnExcluir)})
         w->setEnabled(mudaOuBaixa);
     if (EdtQtd->isEnabled())
         travaTexto(EdtQtd, false);
-    if (habilita && Status == Novo)
-        CBStatus->setEnabled(false);
-    // A settle changes only the solution, the arrival and departure and the materials.
-    if (habilita && Status == Baixa)
-        for (QWidget* w : {static_cast<QWidget*>(DTData), static_cast<QWidget*>(CBTipo), static_cast<QWidget*>(CBStatus),
-                           static_cast<QWidget*>(CBTecnico), static_cast<QWidget*>(CBCliente)})
-            w->setEnabled(false);
-    if (habilita && Status == Baixa)
-        for (QLineEdit* e : {EdtHoraMarcada, EdtContato})
-            travaTexto(e, true);
     CheckBox1->setEnabled(true);
     travaTexto(EdtValorChamado, !CheckBox1->isChecked());
-    BtnBaixa->setEnabled(!habilita && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && temRegistroAtual());
 }
 
-void TFrmCdChamados::NovoRegistro()
+void TFrmCdChamados::iniciaBaixa()
 {
-    const QDateTime agora = zv::db::Relogio::agoraEstacao();
-    DTData->setDate(agora.date());
-    EdtNChamado->setText(QString::number(TDAOChamado::proximoNumero(db())));
-    CBStatus->setCurrentText(QStringLiteral("Aberto"));
-    CBStatus->setEnabled(false);
-    CBTipo->setCurrentIndex(-1);
-    EdtHoraMarcada->setText(agora.time().toString(QStringLiteral("hh:mm:ss")));
-    EdtHoraChegada->clear();
-    EdtHoraSaida->clear();
-    DTData->setFocus();
-}
-
-void TFrmCdChamados::BtnMdNovoClick()
-{
-    if (!m_modelo.iniciaNovo())
-        return;
-    TFrmMdCadastro::BtnMdNovoClick();
-    BtnBaixa->setEnabled(false);
-    DTData->setFocus();
-}
-
-void TFrmCdChamados::BtnMdAlterarClick()
-{
-    if (!temRegistroAtual() || !m_modelo.iniciaAlteracao())
-        return;
-    TFrmMdCadastro::BtnMdAlterarClick();
-    BtnBaixa->setEnabled(false);
-}
-
-void TFrmCdChamados::BtnBaixaClick()
-{
-    if (!temRegistroAtual() || !m_modelo.iniciaBaixa(letraStatus(CBStatus->currentText())))
-        return;
-    TrataBotoesPadrao(this, Baixa);
-    Status = Baixa;
-    PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
-    CBStatus->setCurrentText(QStringLiteral("Fechado"));
-    HabilitaCampos(true);
-    const QString hoje = zv::db::Relogio::agoraEstacao().date().toString(QStringLiteral("dd/MM/yyyy"));
-    EdtDataChegada->setText(hoje);
-    EdtDataSaida->setText(hoje);
-    BtnBaixa->setEnabled(false);
     if (SgItemChamado->rowCount() > 0)
         SgItemChamado->setCurrentCell(0, 0);
-    MMSolucao->setFocus();
 }
 
 void TFrmCdChamados::BtnMdCancelarClick()
 {
-    m_modelo.cancela();
-    TFrmMdCadastro::BtnMdCancelarClick();
+    TFrmCadastroChamados::BtnMdCancelarClick();
     CBcdProduto->setCurrentIndex(-1);
     CBnmProduto->setCurrentIndex(-1);
     EdtQtd->setText(QStringLiteral("0,00"));
     CBTipoSaida->setCurrentIndex(-1);
-    BtnBaixa->setEnabled(PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados && temRegistroAtual());
 }
 
 bool TFrmCdChamados::confereHora(QLineEdit* campo)
 {
-    if (mascaraVazia(campo->text()))
-        campo->setText(QStringLiteral("00:00:00"));
-    const auto hora = leHora(campo->text());
-    if (!hora) {
-        zv::mensagens().informa(QStringLiteral("Hora inválida!"));
-        campo->setFocus();
-        return false;
-    }
-    campo->setText(hora->toString(QStringLiteral("hh:mm:ss")));
-    return true;
+    return zv::chamadostecnicos::confereHora(campo);
 }
 
 bool TFrmCdChamados::confereData(QLineEdit* campo)
 {
-    if (mascaraVazia(campo->text()) || leData(campo->text()))
-        return true;
-    zv::mensagens().informa(QStringLiteral("Data inválida!"));
-    campo->setFocus();
-    return false;
+    return zv::chamadostecnicos::confereData(campo);
 }
 
 bool TFrmCdChamados::ValidaCampos()
@@ -720,26 +406,12 @@ bool TFrmCdChamados::ValidaCampos()
         return false;
     if (Status != Novo && (!confereHora(EdtHoraChegada) || !confereHora(EdtHoraSaida)))
         return false;
-    return Status != Novo || TFrmMdCadastro::ValidaCampos();
+    return Status != Novo || TFrmCadastroChamados::ValidaCampos();
 }
 
 TLinhaChamado TFrmCdChamados::chamadoDaTela() const
 {
-    TLinhaChamado c;
-    c.cdChamado = EdtNChamado->text().toInt();
-    c.dtData = DTData->date();
-    c.hrmarcada = TDAOChamado::textoHora(leHora(EdtHoraMarcada->text()).value_or(QTime(0, 0)));
-    c.dsTipo = letraTipo(CBTipo->currentText());
-    c.dsStatus = letraStatus(CBStatus->currentText());
-    c.cdPessoa = CBCliente->currentIndex() >= 0 ? CBCliente->currentData().toInt() : 0;
-    c.cdPessoa_1 = CBTecnico->currentIndex() >= 0 ? CBTecnico->currentData().toInt() : 0;
-    c.dsContato = EdtContato->text();
-    c.dsCausa = MMcausa->toPlainText();
-    c.solucao = MMSolucao->toPlainText();
-    c.dtChegada = leData(EdtDataChegada->text()).value_or(QDate());
-    c.dtSaida = leData(EdtDataSaida->text()).value_or(QDate());
-    c.hrChegada = leHora(EdtHoraChegada->text()).value_or(QTime(0, 0));
-    c.hrSaida = leHora(EdtHoraSaida->text()).value_or(QTime(0, 0));
+    TLinhaChamado c = leChamadoDaTela(camposDados());
     c.itens = itensDaGrade();
     return c;
 }
@@ -756,41 +428,14 @@ QVariant TFrmCdChamados::Salva()
     return r.cdChamado > 0 ? QVariant(r.cdChamado) : QVariant(0);
 }
 
-bool TFrmCdChamados::Exclui()
-{
-    if (!ModeloChamado::podeExcluir()) {
-        BtnMdCancelarClick();
-        return false;
-    }
-    const int numero = valorAtual(QStringLiteral("Número")).toInt();
-    return m_modelo.exclui(numero, db()).gravado();
-}
-
-void TFrmCdChamados::DBGrid1DblClick()
-{
-    if (!temRegistroAtual())
-        return;
-    m_modelo.cancela();
-    TFrmMdCadastro::DBGrid1DblClick();
-    TrataBotoesPadrao(this, Padrao);
-    Status = Padrao;
-    BtnBaixa->setEnabled(true);
-    BtnMdImprimir->setEnabled(true);
-}
-
 void TFrmCdChamados::PgCtrolMdCadastroChange()
 {
-    TFrmMdCadastro::PgCtrolMdCadastroChange();
+    TFrmCadastroChamados::PgCtrolMdCadastroChange();
     QWidget* pagina = PgCtrolMdCadastro->currentWidget();
     Edtcons1->setText(EdtNChamado->text());
     if (pagina == TBSheetMdCadastroConsulta) {
-        m_modelo.cancela();
-        BtnBaixa->setEnabled(false);
         BtnMdImprimir->setEnabled(false);
     } else if (pagina == TBSheetMdCadastroDados) {
-        if (!editando())
-            m_modelo.cancela();
-        BtnBaixa->setEnabled(!editando() && temRegistroAtual());
         BtnMdImprimir->setEnabled(!editando());
     } else {
         // Only printing is left on the print page.
@@ -961,29 +606,13 @@ void TFrmCdChamados::BTnExcluirClick()
 
 bool TFrmCdChamados::eventFilter(QObject* alvo, QEvent* e)
 {
-    if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
-        auto* campo = qobject_cast<QLineEdit*>(alvo);
-        if (campo && !campo->isReadOnly()) {
-            if (campo == EdtHoraMarcada || campo == EdtHoraChegada || campo == EdtHoraSaida)
-                confereHora(campo);
-            else if (campo == EdtDataSaida)
-                confereData(campo);
-            else if (campo == EdtDataChegada && confereData(campo))
-                EdtDataSaida->setText(EdtDataChegada->text());
-        }
-    }
-    // Inside a memo Enter breaks the line instead of moving to the next field.
-    if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::FocusIn)
-        TFormPrincipal::NaoProcessaMsg();
-    else if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::FocusOut)
-        TFormPrincipal::ProcessaMsg();
-    if ((alvo == MMcausa || alvo == MMSolucao) && e->type() == QEvent::KeyPress) {
-        auto* memo = static_cast<QPlainTextEdit*>(alvo);
-        const auto* k = static_cast<QKeyEvent*>(e);
-        const bool permitida = k->key() == Qt::Key_Backspace || k->text() == QLatin1String(".") || k->key() == Qt::Key_Tab ||
-                               k->key() == Qt::Key_Backtab || k->text().isEmpty();
-        if (memo->blockCount() > LinhasMemo && !permitida)
-            return true;
-    }
-    return TFrmMdCadastro::eventFilter(alvo, e);
+    CamposVigiados campos;
+    campos.horas = {EdtHoraMarcada, EdtHoraChegada, EdtHoraSaida};
+    campos.dataChegada = EdtDataChegada;
+    campos.dataSaida = EdtDataSaida;
+    campos.memos = {MMcausa, MMSolucao};
+    campos.linhasMemo = LinhasMemo;
+    if (vigiaCampo(campos, alvo, e))
+        return true;
+    return TFrmCadastroChamados::eventFilter(alvo, e);
 }

@@ -1,6 +1,5 @@
 #pragma once
-#include "frame/forms/MdCadastro.h"
-#include "makerlink/chamadostecnicos/ModeloChamado.h"
+#include "makerlink/chamadostecnicos/CadastroChamados.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,37 +15,12 @@ class TGrupoOpcoes;
 // changed, deleted, listed and printed. The save flow is ModeloChamado's (rights of tag 823, the
 // clash, one transaction per save); the materials are written only by the save, so a material
 // removed from the grid comes back on "Cancelar".
-class TFrmCdChamados : public TFrmMdCadastro {
+class TFrmCdChamados : public TFrmCadastroChamados {
     Q_OBJECT
 public:
     explicit TFrmCdChamados(QWidget* parent = nullptr);
 
-    // List page.
-    QDateEdit* dtInic;
-    QDateEdit* dtFin;
-    TGrupoOpcoes* RGStatus;
-    TGrupoOpcoes* RGTipo;
-    TGrupoOpcoes* RGPubPriv;
-    QComboBox* CbnmCliente;
-    QLabel* LblListados;
     // Data page.
-    QLineEdit* EdtNChamado;
-    QDateEdit* DTData;
-    QLineEdit* EdtHoraMarcada;
-    QComboBox* CBTipo;
-    QComboBox* CBStatus;
-    QComboBox* CBTecnico;
-    QComboBox* CBCodigoTec;
-    QComboBox* CBCliente;
-    QComboBox* CBCodigocli;
-    QLineEdit* EdtContato;
-    QLineEdit* EdtTipoContrato;
-    QPlainTextEdit* MMcausa;
-    QPlainTextEdit* MMSolucao;
-    QLineEdit* EdtDataChegada;
-    QLineEdit* EdtHoraChegada;
-    QLineEdit* EdtDataSaida;
-    QLineEdit* EdtHoraSaida;
     QTableWidget* SgItemChamado;
     QComboBox* CBcdProduto;
     QComboBox* CBnmProduto;
@@ -56,7 +30,6 @@ public:
     QPushButton* BTnExcluir;
     QCheckBox* CheckBox1;
     QLineEdit* EdtValorChamado;
-    QPushButton* BtnBaixa;
     // Print page.
     TGrupoOpcoes* RGItems;
     TGrupoOpcoes* RGSituacao;
@@ -69,15 +42,9 @@ public:
     QComboBox* CBcdFuncionario;
     QListWidget* CheckListBox1;
 
-    const zv::chamadostecnicos::ModeloChamado& modelo() const { return m_modelo; }
-
-    void BtnMdNovoClick() override;
-    void BtnMdAlterarClick() override;
     void BtnMdCancelarClick() override;
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;
-    void DBGrid1DblClick() override;
-    void BtnBaixaClick();
     void BTnIncluirClick();
     void BTnExcluirClick();
     void RGItemsClick();
@@ -86,21 +53,18 @@ public:
 
 protected:
     void FormActivate() override;
-    void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void CarregaCampos() override;
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
-    void NovoRegistro() override;
     bool ValidaCampos() override;
     QVariant Salva() override;
-    bool Exclui() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
 private:
-    void montaLista();
     void montaDados();
     void montaImpressao();
-    void preencheListas();
+    void preencheListas() override;
+    void iniciaBaixa() override;
     void mostraItens(const QList<TItemChamado>& itens);
     QList<TItemChamado> itensDaGrade() const;
     TLinhaChamado chamadoDaTela() const;
@@ -109,6 +73,4 @@ private:
     bool confereData(QLineEdit* campo);
     void imprime(int cdChamado);
     void preencheTipos();
-
-    zv::chamadostecnicos::ModeloChamado m_modelo;
 };

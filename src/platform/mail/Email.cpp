@@ -50,6 +50,23 @@ QString umaLinha(QString t)
     return t;
 }
 
+// The copy addresses that reach the envelope and the Cc header: trimmed, empty ones left out.
+QStringList copiasValidas(const QStringList& copias)
+{
+    QStringList r;
+    for (const QString& c : copias)
+        if (!umaLinha(c).trimmed().isEmpty())
+            r << umaLinha(c).trimmed();
+    return r;
+}
+
+// One body part: its headers and its text in base64.
+QByteArray parteTexto(const QByteArray& tipo, const QString& texto)
+{
+    return "Content-Type: " + tipo + "; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n"
+           + base64EmLinhas(texto.toUtf8());
+}
+
 } // namespace
 
 QString urlServidor(const QString& servidor)
@@ -67,6 +84,13 @@ QByteArray montaMime(const Mensagem& m)
     QByteArray r;
     r += "From: " + endereco(umaLinha(m.remetenteNome), umaLinha(m.remetenteEndereco)) + "\r\n";
     r += "To: " + endereco(umaLinha(m.destinatarioNome), umaLinha(m.destinatarioEndereco)) + "\r\n";
+    const QStringList copias = copiasValidas(m.copias);
+    if (!copias.isEmpty()) {
+        QList<QByteArray> cc;
+        for (const QString& c : copias)
+            cc << endereco(QString(), c);
+        r += "Cc: " + cc.join(", ") + "\r\n";
+    }
     r += "Subject: " + cabecalhoTexto(umaLinha(m.assunto)) + "\r\n";
     const int minutos = data.offsetFromUtc() / 60;
     const QString fuso = QStringLiteral("%1%2%3")
@@ -77,8 +101,19 @@ QByteArray montaMime(const Mensagem& m)
     r += "MIME-Version: 1.0\r\n";
     r += "Content-Type: multipart/mixed; boundary=\"" + fronteira + "\"\r\n\r\n";
     r += "--" + fronteira + "\r\n";
-    r += "Content-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: base64\r\n\r\n";
-    r += base64EmLinhas(m.linhas.join(QStringLiteral("\r\n")).toUtf8());
+    const QByteArray texto = parteTexto("text/plain", m.linhas.join(QStringLiteral("\r\n")));
+    if (m.html.isEmpty()) {
+        r += texto;
+    } else if (m.linhas.isEmpty()) {
+        r += parteTexto("text/html", m.html);
+    } else {
+        // Both bodies: the reader shows the richest it can.
+        const QByteArray alternativa = "=_zv_alt_" + QUuid::createUuid().toByteArray(QUuid::Id128);
+        r += "Content-Type: multipart/alternative; boundary=\"" + alternativa + "\"\r\n\r\n";
+        r += "--" + alternativa + "\r\n" + texto;
+        r += "--" + alternativa + "\r\n" + parteTexto("text/html", m.html);
+        r += "--" + alternativa + "--\r\n";
+    }
     for (const Anexo& a : m.anexos) {
         const QByteArray nome = cabecalhoTexto(umaLinha(a.nome)).replace('"', "");
         r += "--" + fronteira + "\r\n";
@@ -105,6 +140,8 @@ void envia(const ContaSmtp& conta, const Mensagem& m)
     curl_easy_setopt(t.handle(), CURLOPT_MAIL_FROM, ("<" + de + ">").constData());
     const QByteArray para = "<" + m.destinatarioEndereco.trimmed().toUtf8() + ">";
     curl_slist* lista = curl_slist_append(nullptr, para.constData());
+    for (const QString& c : copiasValidas(m.copias))
+        lista = curl_slist_append(lista, ("<" + c.toUtf8() + ">").constData());
     curl_easy_setopt(t.handle(), CURLOPT_MAIL_RCPT, lista);
     t.envia(montaMime(m));
     try {

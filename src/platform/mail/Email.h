@@ -19,8 +19,10 @@ struct Mensagem {
     QString remetenteEndereco;
     QString destinatarioNome;
     QString destinatarioEndereco;
+    QStringList copias; // addresses in copy (Cc header and recipients), blanks and empty ones skipped
     QString assunto;
-    QStringList linhas; // the body, one text line each
+    QStringList linhas; // the plain body, one text line each
+    QString html;       // an HTML body (text/html); with lines too, both go as alternatives
     std::vector<Anexo> anexos;
     QDateTime data;     // the Date header; now when invalid
 };

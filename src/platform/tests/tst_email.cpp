@@ -98,3 +98,42 @@ TEST(Email, SemTlsNaoEnviaASenha)
     }
     EXPECT_TRUE(servidor.mensagens().isEmpty());
 }
+
+// An HTML body goes as text/html (alone, or as the alternative of the plain lines); the copies
+// appear in one Cc header, blanks and empty entries left out, and no copy can open a header.
+TEST(Email, CorpoHtmlECopias)
+{
+    auto m = mensagemExemplo();
+    m.anexos.clear();
+    m.linhas.clear();
+    m.html = QStringLiteral("<b>Ação</b><br>");
+    m.copias = {QStringLiteral(" cliente@exemplo.com "), QString(), QStringLiteral("  "),
+                QStringLiteral("outro@exemplo.com\r\nBcc: espiao@exemplo.com")};
+    const QByteArray so = zv::email::montaMime(m);
+    EXPECT_FALSE(so.contains("text/plain"));
+    EXPECT_EQ(parte(so, "text/html"), QStringLiteral("<b>Ação</b><br>").toUtf8());
+    EXPECT_TRUE(so.contains("\r\nCc: <cliente@exemplo.com>, <outro@exemplo.com  Bcc: espiao@exemplo.com>\r\n"));
+    EXPECT_FALSE(so.contains("\r\nBcc:"));
+
+    m.linhas = {QStringLiteral("Ação")};
+    m.copias.clear();
+    const QByteArray ambos = zv::email::montaMime(m);
+    EXPECT_TRUE(ambos.contains("multipart/alternative"));
+    EXPECT_EQ(parte(ambos, "text/plain"), QStringLiteral("Ação").toUtf8());
+    EXPECT_EQ(parte(ambos, "text/html"), QStringLiteral("<b>Ação</b><br>").toUtf8());
+    EXPECT_FALSE(ambos.contains("\r\nCc:"));
+}
+
+TEST(Email, CopiasRecebemAMensagem)
+{
+    ServidorSmtpTeste servidor;
+    const quint16 porta = servidor.inicia();
+    zv::email::ContaSmtp conta{QStringLiteral("smtp://127.0.0.1:%1").arg(porta), QStringLiteral("loja@exemplo.com.br"),
+                               QStringLiteral("segredo"), false};
+    auto m = mensagemExemplo();
+    m.copias = {QStringLiteral("cliente@exemplo.com"), QString()};
+    zv::email::envia(conta, m);
+    const auto recebidas = servidor.mensagens();
+    ASSERT_EQ(recebidas.size(), 1);
+    EXPECT_EQ(recebidas[0].para, (QList<QByteArray>{"<joao@cliente.com.br>", "<cliente@exemplo.com>"}));
+}
