@@ -168,8 +168,9 @@ TEST_F(ChamadoTecModelo, CadaModoPedeSeuDireito)
         EXPECT_EQ(m.estado() == EstadoChamado::Baixa, k.baixa) << k.modos;
         EXPECT_EQ(ModeloChamado::podeExcluir(), k.exclui) << k.modos;
         EXPECT_EQ(ModeloChamado::podeImprimir(), k.imprime) << k.modos;
-        if (!k.baixa)
+        if (!k.baixa) {
             EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!"))) << k.modos;
+        }
     }
     ModeloChamado m(variantePadrao());
     mensagens().limpa();

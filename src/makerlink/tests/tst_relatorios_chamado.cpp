@@ -202,9 +202,11 @@ TEST_F(RelChamado, NaoVisitadosEmVariasPaginasMostramAUltimaVisitaDeCadaCliente)
     const QStringList motivos = m->textosDe(QStringLiteral("QRLblMotivo"));
     ASSERT_EQ(codigos.size(), 61); // the sixty and customer 105 of the fixture
     ASSERT_EQ(motivos.size(), codigos.size());
-    for (qsizetype i = 0; i < codigos.size(); ++i)
-        if (codigos.at(i) != QLatin1String("105"))
+    for (qsizetype i = 0; i < codigos.size(); ++i) {
+        if (codigos.at(i) != QLatin1String("105")) {
             EXPECT_EQ(motivos.at(i), QStringLiteral("Motivo ") + codigos.at(i)) << i;
+        }
+    }
 }
 
 TEST_F(RelChamado, ListaPorSituacaoEOpcao)
