@@ -22,20 +22,21 @@ namespace {
 QStringList divide(const QString& texto, QChar sep)
 {
     QStringList partes;
-    QString atual;
+    qsizetype inicio = 0;
     int nivel = 0;
     bool aspas = false;
-    for (QChar c : texto) {
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
         if (c == QLatin1Char('\'')) aspas = !aspas;
         if (!aspas) {
             if (c == QLatin1Char('(')) ++nivel;
             else if (c == QLatin1Char(')')) --nivel;
-            else if (c == sep && nivel == 0) { partes << atual.trimmed(); atual.clear(); continue; }
+            else if (c == sep && nivel == 0) { partes << texto.mid(inicio, i - inicio).trimmed(); inicio = i + 1; }
         }
-        atual += c;
     }
-    if (!atual.trimmed().isEmpty())
-        partes << atual.trimmed();
+    const QString resto = texto.mid(inicio).trimmed();
+    if (!resto.isEmpty())
+        partes << resto;
     return partes;
 }
 
@@ -183,6 +184,38 @@ QHash<QString, QSet<QString>> colunasExistentes(const QSqlDatabase& db)
 
 } // namespace
 
+namespace {
+
+// The text of a definition file without its comments (throws zv::Erro when it cannot be read).
+QString textoDe(const QString& arquivo)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw zv::Erro(QStringLiteral("Não foi possível ler a definição do banco: %1").arg(arquivo));
+    return semComentarios(QString::fromUtf8(f.readAll()));
+}
+
+// Whether `stmt` (whitespace collapsed) is a seed row: an insert that leaves existing rows alone.
+bool ehSemente(const QString& stmt)
+{
+    return stmt.startsWith(QLatin1String("INSERT INTO "), Qt::CaseInsensitive)
+           && stmt.contains(QLatin1String(" ON CONFLICT "), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+QStringList Esquema::leSementes(const QStringList& arquivos)
+{
+    QStringList sementes;
+    for (const QString& arquivo : arquivos)
+        for (const QString& bruto : divide(textoDe(arquivo), QLatin1Char(';')))
+            // Only an insert is collapsed and tested: the tables' long texts are skipped unread.
+            if (bruto.startsWith(QLatin1String("INSERT"), Qt::CaseInsensitive))
+                if (const QString stmt = bruto.simplified(); ehSemente(stmt))
+                    sementes << stmt;
+    return sementes;
+}
+
 Esquema Esquema::le(const QStringList& arquivos)
 {
     Esquema e;
@@ -196,11 +229,7 @@ Esquema Esquema::le(const QStringList& arquivos)
         QStringLiteral("^CREATE\\s+(UNIQUE\\s+)?INDEX\\s+([A-Za-z_][A-Za-z0-9_]*)\\s+ON\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\(([^)]*)\\)$"),
         QRegularExpression::CaseInsensitiveOption);
     for (const QString& arquivo : arquivos) {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            throw zv::Erro(QStringLiteral("Não foi possível ler a definição do banco: %1").arg(arquivo));
-        const QString texto = semComentarios(QString::fromUtf8(f.readAll()));
-        for (const QString& bruto : divide(texto, QLatin1Char(';'))) {
+        for (const QString& bruto : divide(textoDe(arquivo), QLatin1Char(';'))) {
             const QString stmt = bruto.simplified();
             if (stmt.isEmpty())
                 continue;
@@ -227,8 +256,7 @@ Esquema Esquema::le(const QStringList& arquivos)
                 e.visoes.push_back({mv.captured(1), mv.captured(2), QFileInfo(arquivo).fileName()});
             } else if (auto mi = reIndice.match(stmt); mi.hasMatch()) {
                 e.indices.push_back({mi.captured(2), mi.captured(3), mi.captured(4).simplified(), !mi.captured(1).isEmpty()});
-            } else if (stmt.startsWith(QLatin1String("INSERT INTO "), Qt::CaseInsensitive)
-                       && stmt.contains(QLatin1String(" ON CONFLICT "), Qt::CaseInsensitive)) {
+            } else if (ehSemente(stmt)) {
                 e.sementes << stmt;
             } else {
                 throw zv::Erro(QStringLiteral("Comando não reconhecido em %1: %2").arg(arquivo, stmt.left(80)));
@@ -443,17 +471,17 @@ bool versaoAplicada(const QSqlDatabase& db, const QString& versao, const std::ve
 
 // The seed rows alone (they insert nothing that exists): a reference row removed comes back at
 // every start, as it did when every start checked the whole schema.
-void aplicaSementes(const QSqlDatabase& db, const Esquema& esquema)
+void aplicaSementes(const QSqlDatabase& db, const QStringList& sementes)
 {
-    if (esquema.sementes.isEmpty())
+    if (sementes.isEmpty())
         return;
     if (ehSQLite(db)) {
         Transacao t(db);
-        for (const QString& sql : esquema.sementes)
+        for (const QString& sql : sementes)
             executa(db, sql);
         t.confirma();
     } else {
-        executa(db, esquema.sementes.join(QStringLiteral(";\n")));
+        executa(db, sementes.join(QStringLiteral(";\n")));
     }
 }
 
@@ -661,7 +689,7 @@ void aplicaVersao(const QSqlDatabase& db, const Esquema& esquema, std::vector<Pa
 void aplicaEsquema(const QSqlDatabase& db)
 {
     // The program's own definition is recognised by its files' bytes, so a start that finds it on
-    // record reads (parses) only the files with seed rows.
+    // record reads only the seed rows of the files that hold them, leaving their tables unparsed.
     const QStringList arquivos = arquivosEmbutidos();
     std::vector<PassoAtualizacao> passos = passosRegistrados();
     QCryptographicHash h(QCryptographicHash::Sha256);
@@ -679,7 +707,7 @@ void aplicaEsquema(const QSqlDatabase& db)
         h.addData(QByteArray("P ") + p.id.toUtf8() + '\x1f');
     const QString versao = QStringLiteral("arquivos ") + QString::fromLatin1(h.result().toHex());
     if (versaoAplicada(db, versao, passos)) {
-        aplicaSementes(db, Esquema::le(comSementes));
+        aplicaSementes(db, Esquema::leSementes(comSementes));
         return;
     }
     aplicaVersao(db, Esquema::embutido(), std::move(passos), versao);
@@ -689,7 +717,7 @@ void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<P
 {
     const QString versao = impressao(esquema, passos);
     if (versaoAplicada(db, versao, passos)) {
-        aplicaSementes(db, esquema);
+        aplicaSementes(db, esquema.sementes);
         return;
     }
     aplicaVersao(db, esquema, std::move(passos), versao);

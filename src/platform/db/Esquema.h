@@ -58,6 +58,9 @@ struct Esquema {
     // Reads the definition texts in order (throws zv::Erro naming the file and statement on bad
     // syntax, or naming both files when a column is declared twice in different ways).
     static Esquema le(const QStringList& arquivos);
+    // The seed rows of the texts alone, as `le` reads them, without parsing the tables (for a
+    // definition already known to be valid).
+    static QStringList leSementes(const QStringList& arquivos);
     // The definition compiled into the program: the schema files of every library linked in
     // (`zv_library(… SCHEMA …)` embeds them under :/schema), in file-name order.
     static const Esquema& embutido();

@@ -685,6 +685,32 @@ TEST_F(Banco, EsquemaSoEhConferidoQuandoADefinicaoMuda)
     EXPECT_EQ(um(QStringLiteral("SELECT ds FROM tA WHERE cd = 2")).toString(), QStringLiteral("caixa"));
 }
 
+// The seed rows read alone are exactly those of the whole reading: comments, quotes holding ";" or
+// "--", a seed over several lines in lower case, and texts that only look like seeds.
+TEST_F(Banco, SementesLidasSozinhasSaoAsDaLeituraInteira)
+{
+    const QString a = QStringLiteral(
+        "-- INSERT INTO tA (cd) VALUES (9) ON CONFLICT DO NOTHING;\n"
+        "CREATE TABLE tA (cd INTEGER NOT NULL PRIMARY KEY, nm VARCHAR(20) DEFAULT 'INSERT INTO x; ON CONFLICT');\n"
+        "insert   into tA (cd, nm)\n  VALUES (1, 'a;b -- c'),\n (2, 'd') -- fim\n  on conflict do nothing;\n"
+        "CREATE INDEX iA ON tA (nm);\n");
+    const QString b = QStringLiteral("CREATE TABLE tB (cd INTEGER);\n"
+                                     "INSERT INTO tB (cd) VALUES (1) ON CONFLICT (cd) DO NOTHING;\n"
+                                     "INSERT INTO tA (cd, nm) VALUES (3, '(') ON CONFLICT DO NOTHING");
+    QStringList arquivos;
+    for (const QString& t : {a, b}) {
+        const QString f = m_tmp.filePath(QStringLiteral("s%1.sql").arg(++m_n));
+        QFile arq(f);
+        ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+        arq.write(t.toUtf8());
+        arquivos << f;
+    }
+    const QStringList inteira = Esquema::le(arquivos).sementes;
+    ASSERT_EQ(inteira.size(), 3);
+    EXPECT_EQ(Esquema::leSementes(arquivos), inteira);
+    EXPECT_EQ(inteira.value(0), QStringLiteral("insert into tA (cd, nm) VALUES (1, 'a;b -- c'), (2, 'd') on conflict do nothing"));
+}
+
 // A step's new index gets SQLite statistics only where the database keeps them: one never analysed
 // stays so (its plans stay on the default figures), one analysed gets the new index's row too.
 // PostgreSQL has nothing to do; a name that is not an identifier never reaches the SQL.
