@@ -163,7 +163,9 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
     m_edtMenuPesquisa->setPlaceholderText(QStringLiteral("Digite aqui o que você está procurando..."));
     m_edtMenuPesquisa->setMaxLength(80);
     m_edtMenuPesquisa->setFixedWidth(320);
-    m_edtMenuPesquisa->setClearButtonEnabled(true);
+    // The clear button's icon is looked up in the icon theme (tens of files read): that waits for the
+    // event loop, once the login window is up, as the box cannot be used before the login.
+    QTimer::singleShot(0, m_edtMenuPesquisa, [e = m_edtMenuPesquisa] { e->setClearButtonEnabled(true); });
     m_edtMenuPesquisa->installEventFilter(this);
     auto* layoutCanto = new QHBoxLayout(cantoPesquisa);
     layoutCanto->setContentsMargins(0, 1, 4, 1);

@@ -389,6 +389,11 @@ TEST_F(Inicializacao, AbreOBancoDoConfSQLAplicaOEsquemaEMostraAJanela)
     EXPECT_TRUE(zv::db::existeTabela(DModulo->Conexao(), QStringLiteral("LogEventos")));
     EXPECT_FALSE(FormPrincipal->ExisteAgendamentoPreVenda());
     EXPECT_EQ(zv::db::Relogio::dataExecucao(), QDate(2026, 3, 16));
+    // The menu search box gets its clear button once the event loop runs (after the login is up).
+    QCoreApplication::processEvents();
+    const auto* busca = FormPrincipal->findChild<QLineEdit*>(QStringLiteral("edtMenuPesquisa"));
+    ASSERT_TRUE(busca);
+    EXPECT_TRUE(busca->isClearButtonEnabled());
     foto(FormPrincipal, QDir(pasta()).filePath(QStringLiteral("principal.png")));
     if (!emPostgres()) {
         EXPECT_TRUE(QFile::exists(arquivo));
