@@ -3,12 +3,14 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
 #include "platform/db/Relogio.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +19,7 @@
 #include <QSqlQueryModel>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 
 using namespace zv::chamadostecnicos;
 
@@ -103,6 +106,30 @@ void TFrmCadastroChamados::criaCamposDados(QWidget* d, const QStringList& tipos)
     for (QWidget* w : std::initializer_list<QWidget*>{CBTipo, CBTecnico, CBCliente, EdtContato, EdtTipoContrato})
         MarcaObrigatorio(w);
     emPar(this, CBTecnico, CBCodigoTec);
+    SgItemChamado = new QTableWidget(0, 6, d);
+    SgItemChamado->setObjectName(QStringLiteral("SgItemChamado"));
+    SgItemChamado->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descrição"), QStringLiteral("Qtd"),
+                                              QStringLiteral("Valor Unt"), QStringLiteral("Total"), QStringLiteral("Saída")});
+    SgItemChamado->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SgItemChamado->setSelectionBehavior(QAbstractItemView::SelectRows);
+    SgItemChamado->setSelectionMode(QAbstractItemView::SingleSelection);
+    SgItemChamado->horizontalHeader()->setSectionResizeMode(ColDescricao, QHeaderView::Stretch);
+    SgItemChamado->verticalHeader()->hide();
+}
+
+void TFrmCadastroChamados::mostraItens(const QList<TItemChamado>& itens)
+{
+    SgItemChamado->setRowCount(0);
+    SgItemChamado->setRowCount(int(itens.size()));
+    for (int r = 0; r < itens.size(); ++r) {
+        const TItemChamado& i = itens[r];
+        const QStringList celulas{QString::number(i.cdProduto), i.nmProduto, zv::formataNumero(i.nrQtd, 3, false),
+                                  i.vlUnitario.formata(2, false), (i.vlUnitario * i.nrQtd).formata(2, false), legendaSaida(i.dsTipo)};
+        for (int c = 0; c < celulas.size(); ++c)
+            SgItemChamado->setItem(r, c, new QTableWidgetItem(celulas[c]));
+        SgItemChamado->item(r, ColValor)->setData(Qt::UserRole, i.vlUnitario.paraVariant());
+        SgItemChamado->item(r, ColQtd)->setData(Qt::UserRole, i.nrQtd);
+    }
 }
 
 void TFrmCadastroChamados::concluiCriacao()

@@ -10,6 +10,7 @@ class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QTableWidget;
 class TGrupoOpcoes;
 
 // The base of the two service-call registers ("Cadastro de Chamados"): the three pages' tabs, the
@@ -45,6 +46,8 @@ public:
     QLineEdit* EdtHoraChegada = nullptr;
     QLineEdit* EdtDataSaida = nullptr;
     QLineEdit* EdtHoraSaida = nullptr;
+    // The call's materials: code, description, quantity, unit value, total, exit.
+    QTableWidget* SgItemChamado = nullptr;
     QPushButton* BtnBaixa = nullptr;
 
     const zv::chamadostecnicos::ModeloChamado& modelo() const { return m_modelo; }
@@ -64,6 +67,10 @@ protected:
     // offered, the masked times and dates checked when left, the memos, the required marks of
     // kind, technician, customer, requester and customer type, the technician's code kept in step.
     void criaCamposDados(QWidget* pagina, const QStringList& tipos);
+    // The materials grid's columns.
+    enum ColunaItem { ColCodigo, ColDescricao, ColQtd, ColValor, ColTotal, ColSaida };
+    // The grid holds `itens`, one row each; quantity and unit value also kept as numbers.
+    void mostraItens(const QList<TItemChamado>& itens);
     // The end of a register's construction, once its pages exist: the look-up lists filled, the
     // fields locked, the list shown.
     void concluiCriacao();

@@ -42,7 +42,6 @@ const QString MarcaTodosTipos = QStringLiteral(" Marca/Desm. Todos");
 // A memo takes at most this many lines; past it only Backspace and the period are typed.
 constexpr int LinhasMemo = 6;
 
-enum ColunaItem { ColCodigo, ColDescricao, ColQtd, ColValor, ColTotal, ColSaida };
 enum OpcaoImpressao { ImpChamados, ImpCliente, ImpTecnico, ImpClienteTecnico, ImpTipoVisitados, ImpTipoNaoVisitados, ImpTodos };
 
 // The plain register's list: the last 360 days, its own captions.
@@ -81,15 +80,6 @@ void TFrmCdChamados::montaDados()
     auto* g = new QGridLayout(d);
     criaCamposDados(d, {QStringLiteral("Corretiva"), QStringLiteral("Preventiva"), QStringLiteral("Garantia")});
 
-    SgItemChamado = new QTableWidget(0, 6, d);
-    SgItemChamado->setObjectName(QStringLiteral("SgItemChamado"));
-    SgItemChamado->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descrição"), QStringLiteral("Qtd"),
-                                              QStringLiteral("Valor Unt"), QStringLiteral("Total"), QStringLiteral("Saída")});
-    SgItemChamado->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SgItemChamado->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SgItemChamado->setSelectionMode(QAbstractItemView::SingleSelection);
-    SgItemChamado->horizontalHeader()->setSectionResizeMode(ColDescricao, QHeaderView::Stretch);
-    SgItemChamado->verticalHeader()->hide();
     CBcdProduto = lista(d, "CBcdProduto", true);
     CBnmProduto = lista(d, "CBnmProduto", true);
     CBnmProduto->setMinimumWidth(260);
@@ -297,21 +287,6 @@ void TFrmCdChamados::FormActivate()
         return;
     BtnBaixa->setEnabled(false);
     edtConsulta->setFocus();
-}
-
-void TFrmCdChamados::mostraItens(const QList<TItemChamado>& itens)
-{
-    SgItemChamado->setRowCount(0);
-    SgItemChamado->setRowCount(int(itens.size()));
-    for (int r = 0; r < itens.size(); ++r) {
-        const TItemChamado& i = itens[r];
-        const QStringList celulas{QString::number(i.cdProduto), i.nmProduto, zv::formataNumero(i.nrQtd, 3, false),
-                                  i.vlUnitario.formata(2, false), (i.vlUnitario * i.nrQtd).formata(2, false), legendaSaida(i.dsTipo)};
-        for (int c = 0; c < celulas.size(); ++c)
-            SgItemChamado->setItem(r, c, new QTableWidgetItem(celulas[c]));
-        SgItemChamado->item(r, ColValor)->setData(Qt::UserRole, i.vlUnitario.paraVariant());
-        SgItemChamado->item(r, ColQtd)->setData(Qt::UserRole, i.nrQtd);
-    }
 }
 
 QList<TItemChamado> TFrmCdChamados::itensDaGrade() const

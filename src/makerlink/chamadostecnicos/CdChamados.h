@@ -21,7 +21,6 @@ public:
     explicit TFrmCdChamados(QWidget* parent = nullptr);
 
     // Data page.
-    QTableWidget* SgItemChamado;
     QComboBox* CBcdProduto;
     QComboBox* CBnmProduto;
     QLineEdit* EdtQtd;
@@ -65,7 +64,6 @@ private:
     void montaImpressao();
     void preencheListas() override;
     void iniciaBaixa() override;
-    void mostraItens(const QList<TItemChamado>& itens);
     QList<TItemChamado> itensDaGrade() const;
     TLinhaChamado chamadoDaTela() const;
     // The time edits' exit check: empty becomes "00:00:00"; an unreadable time warns and keeps the focus.

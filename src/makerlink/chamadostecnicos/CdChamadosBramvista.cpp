@@ -102,11 +102,6 @@ void TFrmCdChamadosBramvista::montaDados()
     // The customer's state from the registry is required too.
     MarcaObrigatorio(CbxEstado);
     // The materials exist but are not entered here: the grid keeps the stored ones out of sight.
-    SgItemChamado = new QTableWidget(0, 6, d);
-    SgItemChamado->setObjectName(QStringLiteral("SgItemChamado"));
-    SgItemChamado->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descrição"), QStringLiteral("Qtd"),
-                                              QStringLiteral("Valor Unt"), QStringLiteral("Total"), QStringLiteral("Saída")});
-    SgItemChamado->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SgItemChamado->hide();
 
     int l = 0;
@@ -357,14 +352,7 @@ void TFrmCdChamadosBramvista::CarregaCampos()
     }
     CBClienteChange();
     m_itens = c->itens;
-    SgItemChamado->setRowCount(int(m_itens.size()));
-    for (int r = 0; r < m_itens.size(); ++r) {
-        const TItemChamado& i = m_itens[r];
-        const QStringList celulas{QString::number(i.cdProduto), i.nmProduto, QString::number(i.nrQtd, 'f', 3),
-                                  i.vlUnitario.formata(2, false), (i.vlUnitario * i.nrQtd).formata(2, false), legendaSaida(i.dsTipo)};
-        for (int col = 0; col < celulas.size(); ++col)
-            SgItemChamado->setItem(r, col, new QTableWidgetItem(celulas[col]));
-    }
+    mostraItens(m_itens);
     BtnBaixa->setEnabled(!editando() && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados);
 }
 

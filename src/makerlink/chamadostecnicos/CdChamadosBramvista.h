@@ -40,7 +40,6 @@ public:
     QDateEdit* DateTimePicker1;
     QDateEdit* DateTimePicker2;
     QLineEdit* EdtEquipamento;
-    QTableWidget* SgItemChamado; // hidden: the stored materials, kept by every save
     // The customer's e-mail address, the copy recipient of the call's mail.
     QString emailCliente;
     // Print page.
