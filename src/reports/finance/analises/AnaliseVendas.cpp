@@ -3,6 +3,7 @@
 #include "domain/loja/SqlLoja.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/NomesCodigos.h"
 #include "platform/db/TempoLimite.h"
 #include "reports/finance/analises/MesesAnalise.h"
 
@@ -81,7 +82,7 @@ std::optional<DefinicaoLinha> definicao(const OpcoesAnaliseVendas& o, int linha)
 
 } // namespace
 
-QList<PessoaAnalise> pessoasDaAnalise(const QSqlDatabase& db, PessoaDaAnalise tipo)
+QList<std::pair<QString, int>> pessoasDaAnalise(const QSqlDatabase& db, PessoaDaAnalise tipo)
 {
     QString sql;
     switch (tipo) {
@@ -103,12 +104,7 @@ QList<PessoaAnalise> pessoasDaAnalise(const QSqlDatabase& db, PessoaDaAnalise ti
                              "ORDER BY UPPER(P.nmPessoa), F.cdPessoa");
         break;
     }
-    zv::db::Consulta q(db, sql);
-    q.executa();
-    QList<PessoaAnalise> r;
-    while (q.proxima())
-        r.append({q.valor(0).toString(), q.valor(1).toInt()});
-    return r;
+    return zv::db::nomesCodigos(db, sql);
 }
 
 QList<int> vendedoresForaDasDevolucoes()

@@ -7,21 +7,17 @@
 #include <QString>
 #include <QVector>
 #include <optional>
+#include <utility>
 
 namespace zv::relfinanceiro {
 
 // Whose data the twelve-month sales and returns analysis shows.
 enum class PessoaDaAnalise { Cliente, Vendedor, Fornecedor, Fabricante };
 
-// A person of the choice list: the name shown and the code the chart is built for.
-struct PessoaAnalise {
-    QString nome;
-    int codigo = 0;
-};
-// The persons of a kind, by name and then code (two of one name keep their own code): customers;
-// salesmen (staff of job "Vendedor"); suppliers (flag empty); manufacturers (flag "S", the name
-// upper-cased).
-QList<PessoaAnalise> pessoasDaAnalise(const QSqlDatabase& db, PessoaDaAnalise tipo);
+// The persons of a kind for the choice list, name and code, by name and then code (two of one
+// name keep their own code): customers; salesmen (staff of job "Vendedor"); suppliers (flag
+// empty); manufacturers (flag "S", the name upper-cased).
+QList<std::pair<QString, int>> pessoasDaAnalise(const QSqlDatabase& db, PessoaDaAnalise tipo);
 
 // The salesmen whose returns the customer view leaves out: the workstation setting
 // [GRAFICOS] VendedoresForaDevolucoes, codes separated by "," or ";" (empty: none left out).

@@ -170,11 +170,10 @@ void TFrmGrafVendas::RgTipoClick()
     if (fornecedor)
         RgGrupo->setItemIndex(0);
     RgGrupo->setEnabled(!fornecedor);
-    m_pessoas = pessoasDaAnalise(db(), tipo());
     {
         const QSignalBlocker bloqueio(cbGrupo);
-        for (const PessoaAnalise& p : m_pessoas)
-            cbGrupo->addItem(p.nome, p.codigo);
+        for (const auto& [nome, codigo] : pessoasDaAnalise(db(), tipo()))
+            cbGrupo->addItem(nome, codigo);
         cbGrupo->setCurrentIndex(-1);
         cbGrupo->setEditText(QString());
     }

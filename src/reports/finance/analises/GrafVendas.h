@@ -51,5 +51,4 @@ private:
     void cbGrupoChange();
     void limpaSeries();
     zv::relfinanceiro::PessoaDaAnalise tipo() const;
-    QList<zv::relfinanceiro::PessoaAnalise> m_pessoas;
 };

@@ -1,6 +1,8 @@
 #include "reports/finance/comparativos/ComparativoCompraVenda.h"
 
+#include "domain/loja/SqlLoja.h"
 #include "platform/db/Consulta.h"
+#include "reports/finance/analises/MesesAnalise.h"
 
 #include <QLocale>
 
@@ -9,15 +11,9 @@ namespace zv::relfinanceiro {
 namespace {
 
 const QString ValorItem = QStringLiteral("GET_TOTAL_VENDAS_LUCRATIVIDADE(I.dsLancamento, I.dsStatus, I.nrQtd, I.vlUnitario)");
-const QString ItensDoLancamento = QStringLiteral(
-    " FROM Lancto L INNER JOIN IteLcto I ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa"
-    " AND L.dsStatus = I.dsStatus");
+const QString ItensDoLancamento = QStringLiteral(" FROM Lancto L ") + SqlLoja::ItensDoLancamento;
 const QString Entradas = QStringLiteral("('C','P','O','1','2','D','W','Q')");
 const QString Vendas = QStringLiteral("('E','X','F')");
-
-// The month key yyyymm of a date column, as a whole number.
-QString chaveMes(const QString& coluna) { return QStringLiteral("(zv_ano(%1) * 100 + zv_mes(%1))").arg(coluna); }
-int chaveMes(const QDate& d) { return d.year() * 100 + d.month(); }
 
 QString colunaEntradas(bool recebimento)
 {
@@ -75,7 +71,7 @@ QList<LinhaComparativo> topDez(const QSqlDatabase& db, const FiltroComparativo& 
 ValoresMedida valoresMedida(const QSqlDatabase& db, MedidaComparativo medida, const FiltroComparativo& f)
 {
     const DefMedida d = definicao(medida, f.recebimento);
-    const QString mes = chaveMes(d.coluna);
+    const QString mes = sqlChaveMes(d.coluna);
     const QString onde = QStringLiteral(" WHERE %1 AND %2 <= :DATA1 AND %2 >= :DATA2").arg(d.condicoes, mes);
     const QDate fim = primeiroDia(f.base);
     const QDate inicio = fim.addMonths(-11);
@@ -119,9 +115,9 @@ QList<LinhaComparativo> gruposComparativo(const QSqlDatabase& db, const FiltroCo
         " INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo WHERE %3 AND %4 BETWEEN %5"
         " AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G') AND I.dsCancelado IS NULL GROUP BY G.nmGrupo");
     const QString venda = porGrupo.arg(ValorItem, ItensDoLancamento, QStringLiteral("L.dsStatus IN ") + Vendas,
-                                       chaveMes(QStringLiteral("L.dtEmissao")), QStringLiteral(":DATA2 AND :DATA1"));
+                                       sqlChaveMes(QStringLiteral("L.dtEmissao")), QStringLiteral(":DATA2 AND :DATA1"));
     const QString compra = porGrupo.arg(ValorItem, ItensDoLancamento, QStringLiteral("I.dsStatus IN ") + Entradas,
-                                        chaveMes(colunaEntradas(f.recebimento)), QStringLiteral(":DATA22 AND :DATA11"));
+                                        sqlChaveMes(colunaEntradas(f.recebimento)), QStringLiteral(":DATA22 AND :DATA11"));
     return topDez(db, f, venda, compra);
 }
 
@@ -135,10 +131,10 @@ QList<LinhaComparativo> formasComparativo(const QSqlDatabase& db, const FiltroCo
     const QString venda = porForma.arg(nome,
                                        QStringLiteral("C.dsExtenso <> 'Compra Prazo' AND C.dsCaixa = 'Venda de Produtos' AND L.dsStatus IN ")
                                            + Vendas,
-                                       chaveMes(QStringLiteral("L.dtEmissao")), QStringLiteral(":DATA2 AND :DATA1"));
+                                       sqlChaveMes(QStringLiteral("L.dtEmissao")), QStringLiteral(":DATA2 AND :DATA1"));
     const QString compra = porForma.arg(nome,
                                         QStringLiteral("C.dsExtenso <> 'Vend Prazo' AND C.dsCaixa = 'Entrada' AND L.dsStatus IN ") + Entradas,
-                                        chaveMes(colunaEntradas(f.recebimento)), QStringLiteral(":DATA22 AND :DATA11"));
+                                        sqlChaveMes(colunaEntradas(f.recebimento)), QStringLiteral(":DATA22 AND :DATA11"));
     return topDez(db, f, venda, compra);
 }
 

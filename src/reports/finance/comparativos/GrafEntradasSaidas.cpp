@@ -4,11 +4,12 @@
 
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/CursorEspera.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "reports/finance/analises/MesesAnalise.h"
 #include "reports/finance/comparativos/ComparativoCompraVenda.h"
 
-#include <QApplication>
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QButtonGroup>
@@ -125,12 +126,6 @@ void preencheBarras(QChart* grafico, const QList<LinhaComparativo>& linhas, QBar
 struct Reabilita {
     QWidget* botao;
     ~Reabilita() { botao->setEnabled(true); }
-};
-
-// The hourglass while a build runs.
-struct Ampulheta {
-    Ampulheta() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Ampulheta() { QApplication::restoreOverrideCursor(); }
 };
 
 } // namespace
@@ -284,13 +279,12 @@ void TFrmGrafEntradaSaidas::BitBtn2Click()
 {
     BitBtn2->setEnabled(false);
     Reabilita reabilita{BitBtn2};
-    Ampulheta ampulheta;
+    const zv::CursorEspera espera;
     limpa();
     const FiltroComparativo f{DateTimePicker1->date(), RgDtEntrada->checkedId() == 1};
-    const QDate fimJanela(f.base.year(), f.base.month(), 1);
     QStringList meses;
-    for (int k = 0; k < 12; ++k)
-        meses << fimJanela.addMonths(k - 11).toString(QStringLiteral("MM/yyyy"));
+    for (const QDate& mes : mesesAte(f.base, 12))
+        meses << rotuloMes(mes);
     eixoMeses->append(meses);
 
     const struct {

@@ -1,13 +1,13 @@
 #include "reports/finance/comparativos/MaisVendidos.h"
 
+#include "domain/loja/SqlLoja.h"
 #include "platform/db/Consulta.h"
 
 namespace zv::relfinanceiro {
 
 namespace {
 
-const QString Itens = QStringLiteral(
-    " FROM Lancto L INNER JOIN IteLcto I ON L.dsStatus = I.dsStatus AND L.cdPessoa = I.cdPessoa AND L.dsLancamento = I.dsLancamento");
+const QString Itens = QStringLiteral(" FROM Lancto L ") + SqlLoja::ItensDoLancamento;
 // The return items of the period, tied to the row by `liga`.
 QString devolucaoItens(const QString& liga)
 {
