@@ -169,27 +169,21 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
     SqlReceber r;
     if (f.ordem == oCliente && f.cartao) {
         r = condicoesReceber(f);
-    } else if (f.ordem == oCliente) {
-        // By debtor (the instalment's own person outside the card list), the page is chosen the
-        // same way: the instalments with their debtor's name, the document's filters as an
-        // existence test, the page's rows only joined then.
-        r = filtrosReceber(f);
-        r.sql = QStringLiteral(" FROM (SELECT P.* FROM Parcela P INNER JOIN Pessoa DP ON DP.cdPessoa = P.cdPessoa"
-                               " WHERE EXISTS (SELECT 1 FROM Lancto L") + juncoesDocumento(f)
-            + QStringLiteral(" WHERE ") + QLatin1String(kChaveDocumento) + QStringLiteral(" AND ") + r.sql
-            + QStringLiteral(") ORDER BY DP.nmPessoa, P.dtVencimento, P.dsLancamento, P.nrParcelas LIMIT :zv_limite) P"
-                             " INNER JOIN Lancto L ON ")
-            + QLatin1String(kChaveDocumento) + juncoesDocumento(f);
     } else {
-        // Ordered by due date, the page's instalments are chosen first, walking the due-date
-        // index, with the document's filters as an existence test; only they are joined then.
-        // (Joined first, the engine misjudges the three-column join as a handful of rows and
-        // sorts the whole list for every page.) The documents, cost centres and people are
-        // found by their keys, so the rows are those of the plain join.
+        // The page's instalments are chosen first, walking the due-date index (by debtor: the
+        // debtor's name, the instalment's own person outside the card list, first), with the
+        // document's filters as an existence test; only they are joined then. (Joined first, the
+        // engine misjudges the three-column join as a handful of rows and sorts the whole list for
+        // every page.) The documents, cost centres and people are found by their keys, so the rows
+        // are those of the plain join.
+        const bool porDevedor = f.ordem == oCliente;
         r = filtrosReceber(f);
-        r.sql = QStringLiteral(" FROM (SELECT P.* FROM Parcela P WHERE EXISTS (SELECT 1 FROM Lancto L") + juncoesDocumento(f)
+        r.sql = QStringLiteral(" FROM (SELECT P.* FROM Parcela P")
+            + (porDevedor ? QStringLiteral(" INNER JOIN Pessoa DP ON DP.cdPessoa = P.cdPessoa") : QString())
+            + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Lancto L") + juncoesDocumento(f)
             + QStringLiteral(" WHERE ") + QLatin1String(kChaveDocumento) + QStringLiteral(" AND ") + r.sql
-            + QStringLiteral(") ORDER BY P.dtVencimento, P.dsLancamento, P.nrParcelas LIMIT :zv_limite) P INNER JOIN Lancto L ON ")
+            + QStringLiteral(") ORDER BY ") + (porDevedor ? QStringLiteral("DP.nmPessoa, ") : QString())
+            + QStringLiteral("P.dtVencimento, P.dsLancamento, P.nrParcelas LIMIT :zv_limite) P INNER JOIN Lancto L ON ")
             + QLatin1String(kChaveDocumento) + juncoesDocumento(f);
     }
     r.sql = QStringLiteral(

@@ -85,9 +85,9 @@ QList<TCompostoDaSaida> leCompostosDaSaida(const QList<TProdutoComposto>& compos
         TCompostoDaSaida t;
         t.cdProduto = zv::inteiroDoCampo(c._codigo, campo.arg(QStringLiteral("Código")).arg(n), 1,
                                          std::numeric_limits<int>::max());
-        t.qtd = c._quantidade;
-        zv::exigeNumero(t.qtd, campo.arg(QStringLiteral("Quantidade")).arg(n));
-        t.valor = zv::Currency::paraQuatroCasas(c._precoTotal, campo.arg(QStringLiteral("Valor")).arg(n));
+        t.nrqtd = c._quantidade;
+        zv::exigeNumero(t.nrqtd, campo.arg(QStringLiteral("Quantidade")).arg(n));
+        t.vlTotal = zv::Currency::paraQuatroCasas(c._precoTotal, campo.arg(QStringLiteral("Valor")).arg(n));
         r.append(t);
     }
     return r;

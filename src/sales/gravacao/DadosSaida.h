@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/data/LogEventos.h"
 #include "platform/core/Currency.h"
+#include "sales/gravacao/DAOIteComposicao.h"
 #include "sales/saida/ItensSaida.h"
 
 #include <QDate>
@@ -37,12 +38,9 @@ TLinhaDaSaida leLinhaDaSaida(const LinhaSaida& linha, int numero);
 // The lines up to the first without a code (the rows after it are not saved).
 QList<TLinhaDaSaida> leLinhasDaSaida(const QList<LinhaSaida>& linhas);
 // A composite product of the outgoing (the screen's listaDeProdutosCompostos: its grid holds only the
-// components): the composite's code, the quantity and that quantity times the product's price.
-struct TCompostoDaSaida {
-    int cdProduto = 0;
-    double qtd = 0;
-    zv::Currency valor;
-};
+// components): the composite's code, the quantity and that quantity times the product's price, as
+// its stored row takes them.
+using TCompostoDaSaida = TLinhaIteComposicao;
 // The screen's composites in their typed form; `numero` (from 1) names the composite in a refusal
 // (a code that is not a number, a quantity or value out of range).
 QList<TCompostoDaSaida> leCompostosDaSaida(const QList<TProdutoComposto>& compostos);

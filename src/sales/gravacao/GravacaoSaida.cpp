@@ -264,8 +264,8 @@ void TGravacaoSaida::verificaValores(const TDadosSaida& d)
         }
     }
     for (int i = 0; i < d.compostos.size(); ++i) {
-        zv::exigePositivo(d.compostos[i].qtd, QStringLiteral("Quantidade (produto composto %1)").arg(i + 1));
-        zv::exigeNaoNegativo(d.compostos[i].valor, QStringLiteral("Valor (produto composto %1)").arg(i + 1));
+        zv::exigePositivo(d.compostos[i].nrqtd, QStringLiteral("Quantidade (produto composto %1)").arg(i + 1));
+        zv::exigeNaoNegativo(d.compostos[i].vlTotal, QStringLiteral("Valor (produto composto %1)").arg(i + 1));
     }
     // The subtotal is the running sum of the lines' gross amounts rounded to the cent after each line.
     zv::exigeSoma(bruto, d.subTotal, QStringLiteral("Itens"), QStringLiteral("Subtotal"),
@@ -436,12 +436,8 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         }
         TDAOVenda::insereItens(db, lancto.chave, itensVenda);
         // The items hold only a composite's components: the composites themselves are kept beside them.
-        if (!d.compostos.isEmpty()) {
-            QList<TLinhaIteComposicao> compostos;
-            for (const TCompostoDaSaida& c : d.compostos)
-                compostos.append({c.cdProduto, c.qtd, c.valor});
-            TDAOIteComposicao::grava(db, lancto.chave, compostos);
-        }
+        if (!d.compostos.isEmpty())
+            TDAOIteComposicao::grava(db, lancto.chave, d.compostos);
         fin.GravaFinanceiro();
         fin.GravaCheques();
         fin.GravaLancamentosCartoes(uf);

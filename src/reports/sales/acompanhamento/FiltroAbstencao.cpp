@@ -3,6 +3,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/store/ConsultaPreparada.h"
+#include "reports/sales/rotatividade/ListaComCodigo.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 
@@ -80,9 +81,7 @@ void TFrmFiltroAbstencao::FormCreate()
 
 std::optional<int> TFrmFiltroAbstencao::codigo() const
 {
-    bool ok = false;
-    const int c = EdtCodigo->text().trimmed().toInt(&ok);
-    return ok ? std::optional<int>(c) : std::nullopt;
+    return zv::relvendas::codigoDoCampo(EdtCodigo);
 }
 
 void TFrmFiltroAbstencao::preparaNome(const ConsultaPreparada* nomes)
