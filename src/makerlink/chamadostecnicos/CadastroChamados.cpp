@@ -147,9 +147,7 @@ void TFrmCadastroChamados::preencheListas()
     const auto cli = clientes(db());
     enche(CBCliente, CBCodigocli, cli);
     const QSignalBlocker b(CbnmCliente);
-    CbnmCliente->clear();
-    for (const auto& [nome, codigo] : cli)
-        CbnmCliente->addItem(nome, codigo);
+    enche(CbnmCliente, nullptr, cli);
     CbnmCliente->addItem(QStringLiteral("(Todos)"));
     CbnmCliente->setCurrentIndex(CbnmCliente->count() - 1);
 }

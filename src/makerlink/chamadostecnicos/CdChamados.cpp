@@ -267,18 +267,8 @@ void TFrmCdChamados::montaImpressao()
 void TFrmCdChamados::preencheListas()
 {
     TFrmCadastroChamados::preencheListas();
-    const auto prod = produtos(db());
-    {
-        const QSignalBlocker a(CBcdProduto), b(CBnmProduto);
-        CBcdProduto->clear();
-        CBnmProduto->clear();
-        for (const auto& [nome, codigo] : prod) {
-            CBcdProduto->addItem(QString::number(codigo), codigo);
-            CBnmProduto->addItem(nome, codigo);
-        }
-        CBcdProduto->setCurrentIndex(-1);
-        CBnmProduto->setCurrentIndex(-1);
-    }
+    const QSignalBlocker a(CBcdProduto);
+    enche(CBnmProduto, CBcdProduto, produtos(db()));
 }
 
 void TFrmCdChamados::FormActivate()
@@ -319,7 +309,11 @@ void TFrmCdChamados::CarregaCampos()
     CBTipo->setCurrentText(c->dsTipo == QLatin1String("C") || c->dsTipo == QLatin1String("G") ? legendaTipo(c->dsTipo)
                                                                                             : QStringLiteral("Preventiva"));
     CBCodigoTec->setCurrentIndex(CBTecnico->currentIndex());
-    CBCliente->setCurrentIndex(CBCliente->findData(c->cdPessoa));
+    {
+        // The code and the customer type follow below, read once.
+        const QSignalBlocker b(CBCliente);
+        CBCliente->setCurrentIndex(CBCliente->findData(c->cdPessoa));
+    }
     CBCodigocli->setCurrentIndex(CBCliente->currentIndex());
     EdtTipoContrato->setText(tipoContrato(db(), c->cdPessoa));
     mostraItens(c->itens);
