@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <QUrl>
+#include <memory>
 
 namespace zv::rede {
 namespace {
@@ -73,16 +74,10 @@ void apagaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& 
     QStringList partes = pasta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     partes << nome;
     const QByteArray comando = "DELE " + partes.join(QLatin1Char('/')).toUtf8();
-    curl_slist* comandos = curl_slist_append(nullptr, comando.constData());
-    curl_easy_setopt(t.handle(), CURLOPT_QUOTE, comandos);
+    const std::unique_ptr<curl_slist, zv::curl::LiberaLista> comandos(curl_slist_append(nullptr, comando.constData()));
+    curl_easy_setopt(t.handle(), CURLOPT_QUOTE, comandos.get());
     curl_easy_setopt(t.handle(), CURLOPT_NOBODY, 1L);
-    try {
-        t.executa(QStringLiteral("Erro ao apagar o arquivo de"));
-    } catch (...) {
-        curl_slist_free_all(comandos);
-        throw;
-    }
-    curl_slist_free_all(comandos);
+    t.executa(QStringLiteral("Erro ao apagar o arquivo de"));
 }
 
 QStringList listaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& padrao)

@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QUuid>
 #include <cstdlib>
+#include <memory>
 
 namespace zv::email {
 namespace {
@@ -139,18 +140,12 @@ void envia(const ContaSmtp& conta, const Mensagem& m)
     const QByteArray de = m.remetenteEndereco.trimmed().toUtf8();
     curl_easy_setopt(t.handle(), CURLOPT_MAIL_FROM, ("<" + de + ">").constData());
     const QByteArray para = "<" + m.destinatarioEndereco.trimmed().toUtf8() + ">";
-    curl_slist* lista = curl_slist_append(nullptr, para.constData());
+    std::unique_ptr<curl_slist, zv::curl::LiberaLista> lista(curl_slist_append(nullptr, para.constData()));
     for (const QString& c : copiasValidas(m.copias))
-        lista = curl_slist_append(lista, ("<" + c.toUtf8() + ">").constData());
-    curl_easy_setopt(t.handle(), CURLOPT_MAIL_RCPT, lista);
+        lista.reset(curl_slist_append(lista.release(), ("<" + c.toUtf8() + ">").constData()));
+    curl_easy_setopt(t.handle(), CURLOPT_MAIL_RCPT, lista.get());
     t.envia(montaMime(m));
-    try {
-        t.executa(QStringLiteral("Envio de e-mail por"));
-    } catch (...) {
-        curl_slist_free_all(lista);
-        throw;
-    }
-    curl_slist_free_all(lista);
+    t.executa(QStringLiteral("Envio de e-mail por"));
 }
 
 } // namespace zv::email
