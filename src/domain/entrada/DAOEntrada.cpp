@@ -374,8 +374,6 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
     // of the excluded item type were not raised, so they are not lowered either. A product on several
     // items is taken back once per item, in rounds of distinct products.
     const bool excluiTipo = !nota.tpItem().isEmpty();
-    if (adiada)
-        adiada->tipoExcluido = nota.tpItem();
     // The type's condition inside the SET: one on the table's own columns in the WHERE makes SQLite
     // scan the whole product table for a Bloom filter at each statement.
     const auto devolvido = [&](const char* coluna, const char* parametro) {
@@ -387,9 +385,10 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
     for (const ItemGravado& g : gravados) {
         const size_t rodada = vezes[g.produto]++;
         const auto [contab, real] = estoqueMovido(g.flag, g.qtd);
-        if (adiada && (contab != 0 || real != 0)) {
+        const bool moveu = contab != 0 || real != 0;
+        if (moveu && adiada) {
             adiada->produtos[g.produto].estoque.emplace_back(contab, real);
-        } else if (contab != 0 || real != 0) {
+        } else if (moveu) {
             if (estoque.size() <= rodada)
                 estoque.resize(rodada + 1);
             zv::db::LinhaAtualizacao l{g.produto, {{QStringLiteral("QTD"), contab}, {QStringLiteral("QTD1"), real}}};

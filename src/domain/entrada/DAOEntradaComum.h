@@ -96,9 +96,9 @@ struct DevolucaoProduto {
     std::vector<std::pair<double, double>> estoque;
 };
 // The product changes of a removal handed to the save that follows, so that each product row is
-// rewritten once (TDAOEntrada::substituirEntrada). `tipoExcluido`: the item type whose stock stays.
+// rewritten once (TDAOEntrada::substituirEntrada; the receipt's excluded item type keeps its stock, as
+// in the removal).
 struct DevolucaoEntrada {
-    QString tipoExcluido;
     std::map<int, DevolucaoProduto> produtos;
 };
 

@@ -331,7 +331,7 @@ bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const Devoluc
         restantes = devolucao->produtos;
     std::deque<TDOMProduto> soDevolvidos;
     LoteProdutos produtos;
-    DobraDevolucao dobra(devolucao ? devolucao->tipoExcluido : QString());
+    DobraDevolucao dobra(nota.tpItem());
     const auto gravaProdutos = [&] {
         for (const auto& [cd, d] : restantes) {
             Atualizacao u;
