@@ -10,7 +10,9 @@
 #include "platform/db/Transacao.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace zv::posvenda {
 
@@ -218,8 +220,34 @@ bool TDAOEntrega::lancamentoEntregue(const QSqlDatabase& db, const TChaveDocumen
     return !lista.isEmpty();
 }
 
-int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TLinhaEntrega>& grade,
-                       const QDate& dataExecucao, int cdUsuario, const QString& evento)
+namespace {
+
+// The stored rows in one order, to compare two readings of them.
+QList<TLinhaEntrega> ordenadas(QList<TLinhaEntrega> l)
+{
+    std::sort(l.begin(), l.end(), [](const TLinhaEntrega& a, const TLinhaEntrega& b) {
+        return std::tuple(a.data, a.cdProduto, a.cdOperador, a.nrQtd, a.removido)
+            < std::tuple(b.data, b.cdProduto, b.cdOperador, b.nrQtd, b.removido);
+    });
+    return l;
+}
+
+bool mesmasLinhas(const QList<TLinhaEntrega>& a, const QList<TLinhaEntrega>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const QList<TLinhaEntrega> x = ordenadas(a), y = ordenadas(b);
+    for (qsizetype i = 0; i < x.size(); ++i)
+        if (x[i].data != y[i].data || x[i].cdProduto != y[i].cdProduto || x[i].cdOperador != y[i].cdOperador
+            || std::abs(x[i].nrQtd - y[i].nrQtd) > 1e-9 || x[i].removido != y[i].removido)
+            return false;
+    return true;
+}
+
+} // namespace
+
+int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TLinhaEntrega>& carregadas,
+                       const QList<TLinhaEntrega>& grade, const QDate& dataExecucao, int cdUsuario, const QString& evento)
 {
     // Checked before the transaction: every stored line names a product, a finite quantity and a
     // description that fits its column.
@@ -235,6 +263,18 @@ int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, con
                                        "ON CONFLICT (DsLancamento, CdPessoa, DsStatus) DO NOTHING"),
                     {{"LANCAMENTO", chave.dsLancamento}, {"PESSOA", chave.cdPessoa}, {"STATUS", chave.dsStatus},
                      {"DATA", dataExecucao}});
+    // The launch's header stays locked to the end: of two workstations saving it, the second reads
+    // the rows the first stored and, when they are not the ones its grid read, replaces nothing.
+    {
+        zv::db::Consulta trava(db, QStringLiteral("SELECT DsLancamento FROM ENTREGA WHERE DsLancamento = :LANCAMENTO "
+                                                  "AND CdPessoa = :PESSOA AND DsStatus = :STATUS%1")
+                                       .arg(zv::db::dialeto::travaParaAlterar(zv::db::motor(db))));
+        comChave(trava, chave).executa();
+        while (trava.proxima()) {
+        }
+    }
+    if (!mesmasLinhas(linhas(db, chave), carregadas))
+        throw ErroEntregaAlterada();
     zv::db::Consulta apaga(db, QStringLiteral("DELETE FROM Item_Entrega WHERE DsLancamento = :LANCAMENTO AND CdPessoa = :PESSOA "
                                                "AND DsStatus = :STATUS"));
     comChave(apaga, chave).executa();

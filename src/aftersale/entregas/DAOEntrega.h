@@ -1,6 +1,7 @@
 #pragma once
 #include "domain/documentos/ChaveDocumento.h"
 #include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -77,6 +78,16 @@ struct TCabecalhoRomaneio {
     QString cliente, uf, endereco, bairro, cidade, cep, complemento, telefone;
 };
 
+// The delivery rows of a launch changed on another workstation after the grid read them.
+class ErroEntregaAlterada : public zv::Erro {
+public:
+    ErroEntregaAlterada()
+        : zv::Erro(QStringLiteral("Outra estação alterou as entregas deste lançamento depois que ele foi aberto. "
+                                  "Nada foi gravado: abra o lançamento novamente e confira as entregas."))
+    {
+    }
+};
+
 // The delivery store (ENTREGA, Item_Entrega) and its reads. A launch is always named by its whole
 // key (number, customer, kind), values bound.
 class TDAOEntrega {
@@ -108,8 +119,10 @@ public:
     // connection, the launch's header once, its rows replaced by the grid's lines with a quantity
     // above zero (the new ones also into the scratch table), the launch's delivered flag recomputed,
     // an event-log row (option "33") when `evento` is not empty. Answers the new rows stored.
-    static int salva(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TLinhaEntrega>& grade,
-                     const QDate& dataExecucao, int cdUsuario, const QString& evento);
+    // `carregadas` are the launch's rows as the grid read them (linhas): when another workstation
+    // saved the launch since, its rows are never replaced: ErroEntregaAlterada, nothing written.
+    static int salva(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TLinhaEntrega>& carregadas,
+                     const QList<TLinhaEntrega>& grade, const QDate& dataExecucao, int cdUsuario, const QString& evento);
     // Whether every product of the launch is wholly settled (at two decimals).
     static bool lancamentoEntregue(const QSqlDatabase& db, const TChaveDocumento& chave);
 

@@ -622,11 +622,16 @@ int TFrmEntrega::SalvaEntrega(bool imprime)
     habilitaEdicao(false);
     int novas = 0;
     try {
-        novas = TDAOEntrega::salva(db(), m_atual.chave, m_modelo.linhas(), LogEventos::DataExecucao().date(),
-                                   EstadoLogin().codigoUsuario(),
+        novas = TDAOEntrega::salva(db(), m_atual.chave, m_modelo.carregadas(), m_modelo.linhas(),
+                                   LogEventos::DataExecucao().date(), EstadoLogin().codigoUsuario(),
                                    !imprime       ? QStringLiteral("Alteração na data da entrega de mercadoria.")
                                    : m_entregaNova ? QStringLiteral("Entrega de mercadoria.")
                                                    : QString());
+    } catch (const ErroEntregaAlterada& e) {
+        zv::mensagens().erro(e.mensagem());
+        habilitaEdicao(true);
+        EdtCodigo->setFocus();
+        return -1;
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\r"));
         habilitaEdicao(true);

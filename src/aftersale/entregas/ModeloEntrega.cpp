@@ -8,7 +8,7 @@ namespace zv::posvenda {
 
 void TModeloEntrega::carrega(const QList<TLinhaEntrega>& linhas, const QList<TItemEntrega>& itens)
 {
-    m_linhas = linhas;
+    m_carregadas = m_linhas = linhas;
     m_itens = itens;
 }
 

@@ -13,6 +13,8 @@ class TModeloEntrega {
 public:
     void carrega(const QList<TLinhaEntrega>& linhas, const QList<TItemEntrega>& itens);
     const QList<TLinhaEntrega>& linhas() const { return m_linhas; }
+    // The stored rows as loaded: what the save expects to replace.
+    const QList<TLinhaEntrega>& carregadas() const { return m_carregadas; }
     QList<TLinhaEntrega>& linhas() { return m_linhas; }
     const QList<TItemEntrega>& itens() const { return m_itens; }
 
@@ -40,6 +42,7 @@ public:
     QString validaDatas(const QDate& venda, const QDate& dataExecucao) const;
 
 private:
+    QList<TLinhaEntrega> m_carregadas;
     QList<TLinhaEntrega> m_linhas;
     QList<TItemEntrega> m_itens;
 };

@@ -71,7 +71,7 @@ TEST_F(CargaCaminhao, CargaDeDuasVendasImprimeAsFolhasEMarcaSoElas)
     const QStringList numeros{QStringLiteral("000010"), QStringLiteral("000011")};
 
     // Product 1: 4 sold, 1 already delivered.
-    TDAOEntrega::salva(db(), {QStringLiteral("000010"), 300, QStringLiteral("E")},
+    TDAOEntrega::salva(db(), {QStringLiteral("000010"), 300, QStringLiteral("E")}, {},
                        {{QDateTime(dia, QTime()), 400, 1, QStringLiteral("AGUA"), 1, false, true}}, dia, 400, {});
     QStringList produtos;
     for (const auto& l : TCargaCaminhao::produtos(db(), numeros, f, false))

@@ -44,7 +44,7 @@ protected:
                    {{QStringLiteral("dsModelo"), QStringLiteral("55")}, {QStringLiteral("cdImpresso"), QStringLiteral("N")}});
         lancamento(outra.dsLancamento, outra.cdPessoa, outra.dsStatus, QDate(2026, 3, 12), {{4, 2, 7}},
                    {{QStringLiteral("dsModelo"), QStringLiteral("55")}});
-        TDAOEntrega::salva(db(), homonimo, {linha(4, 1)}, QDate(2026, 3, 12), 400, {});
+        TDAOEntrega::salva(db(), homonimo, {}, {linha(4, 1)}, QDate(2026, 3, 12), 400, {});
     }
     QVariant flag(const TChaveDocumento& c)
     {
@@ -69,7 +69,7 @@ TEST_F(Entregas, NotaDaGravacaoTemSoAsLinhasDelaComOutraEstacaoGravandoAoMesmoTe
     auto estacao = [&](const TChaveDocumento& chave, QList<TLinhaEntrega> grade, Resultado& r) {
         try {
             zv::db::comConexaoAvulsa(QStringLiteral("entrega"), parametros, [&](const QSqlDatabase& con) {
-                r.novas = TDAOEntrega::salva(con, chave, grade, QDate(2026, 3, 16), 400, QStringLiteral("Entrega de mercadoria."));
+                r.novas = TDAOEntrega::salva(con, chave, {}, grade, QDate(2026, 3, 16), 400, QStringLiteral("Entrega de mercadoria."));
                 gravaram.arrive_and_wait(); // both saves are done before either note is read
                 r.nota = produtosDaNota(TDAOEntrega::romaneio(con, chave, true));
                 return 0;
@@ -98,15 +98,16 @@ TEST_F(Entregas, NotaDaGravacaoTemSoAsLinhasDelaComOutraEstacaoGravandoAoMesmoTe
 // header is made once with the date of the first save.
 TEST_F(Entregas, EntregaParcialDepoisOTodoMarcaSoAVenda)
 {
-    EXPECT_EQ(TDAOEntrega::salva(db(), venda, {linha(1, 2)}, QDate(2026, 3, 14), 400, {}), 1);
+    EXPECT_EQ(TDAOEntrega::salva(db(), venda, {}, {linha(1, 2)}, QDate(2026, 3, 14), 400, {}), 1);
     EXPECT_EQ(flag(venda).toString(), QStringLiteral("N"));
     const auto itens = TDAOEntrega::itens(db(), venda);
     ASSERT_EQ(itens.size(), 1);
     EXPECT_DOUBLE_EQ(itens[0].falta(), 3);
 
-    QList<TLinhaEntrega> grade = TDAOEntrega::linhas(db(), venda);
+    QList<TLinhaEntrega> lidas = TDAOEntrega::linhas(db(), venda);
+    QList<TLinhaEntrega> grade = lidas;
     grade << linha(1, 2) << linha(1, 1, true, true);
-    EXPECT_EQ(TDAOEntrega::salva(db(), venda, grade, QDate(2026, 3, 16), 400, {}), 2);
+    EXPECT_EQ(TDAOEntrega::salva(db(), venda, lidas, grade, QDate(2026, 3, 16), 400, {}), 2);
     EXPECT_EQ(flag(venda).toString(), QStringLiteral("S"));
     EXPECT_EQ(flag(homonimo).toString(), QStringLiteral("N"));
     EXPECT_EQ(produtosDaNota(TDAOEntrega::romaneio(db(), venda, true)),
@@ -119,9 +120,9 @@ TEST_F(Entregas, EntregaParcialDepoisOTodoMarcaSoAVenda)
 
     // Reversing a stored row (its quantity made negative) drops it and reopens the sale; the save
     // recorded no new row, so its note is empty.
-    grade = TDAOEntrega::linhas(db(), venda);
+    grade = lidas = TDAOEntrega::linhas(db(), venda);
     grade[0].nrQtd = -grade[0].nrQtd;
-    EXPECT_EQ(TDAOEntrega::salva(db(), venda, grade, QDate(2026, 3, 16), 400, {}), 0);
+    EXPECT_EQ(TDAOEntrega::salva(db(), venda, lidas, grade, QDate(2026, 3, 16), 400, {}), 0);
     EXPECT_EQ(flag(venda).toString(), QStringLiteral("N"));
     EXPECT_TRUE(TDAOEntrega::romaneio(db(), venda, true).isEmpty());
 }
@@ -131,6 +132,51 @@ TEST_F(Entregas, DescricaoLongaRecusadaSemGravar)
 {
     auto l = linha(1, 1);
     l.descricao = QString(51, QLatin1Char('X'));
-    EXPECT_THROW(TDAOEntrega::salva(db(), venda, {l}, QDate(2026, 3, 16), 400, {}), zv::Erro);
+    EXPECT_THROW(TDAOEntrega::salva(db(), venda, {}, {l}, QDate(2026, 3, 16), 400, {}), zv::Erro);
     EXPECT_TRUE(TDAOEntrega::linhas(db(), venda).isEmpty());
+}
+
+// Two clerks open the same sale (2 of 5 already delivered) and each delivers more, saving at the
+// same moment on their own connections: one save stands, the other is refused with nothing
+// written, and the first clerk's rows are never erased by the second's grid.
+TEST_F(Entregas, DoisBalconistasNaMesmaVendaNuncaApagamAsLinhasUmDoOutro)
+{
+    EXPECT_EQ(TDAOEntrega::salva(db(), venda, {}, {linha(1, 2)}, QDate(2026, 3, 14), 400, {}), 1);
+    const auto parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
+    std::latch abriram(2);
+    struct Resultado {
+        int novas = -1;
+        QString erro;
+    } a, b;
+    auto balconista = [&](const QString& nome, double qtd, Resultado& r) {
+        try {
+            zv::db::comConexaoAvulsa(nome, parametros, [&](const QSqlDatabase& con) {
+                const QList<TLinhaEntrega> lidas = TDAOEntrega::linhas(con, venda);
+                abriram.arrive_and_wait(); // both grids read the sale before either saves
+                QList<TLinhaEntrega> grade = lidas;
+                grade << linha(1, qtd);
+                r.novas = TDAOEntrega::salva(con, venda, lidas, grade, QDate(2026, 3, 16), 400, QStringLiteral("Entrega de mercadoria."));
+                return 0;
+            });
+        } catch (const ErroEntregaAlterada& e) {
+            r.erro = e.mensagem();
+        } catch (const std::exception& e) {
+            r.erro = QString::fromUtf8(e.what());
+        }
+    };
+    std::thread t1([&] { balconista(QStringLiteral("balcaoA"), 1, a); });
+    std::thread t2([&] { balconista(QStringLiteral("balcaoB"), 3, b); });
+    t1.join();
+    t2.join();
+    const QString recusa = ErroEntregaAlterada().mensagem();
+    ASSERT_TRUE((a.erro.isEmpty() && b.erro == recusa) || (b.erro.isEmpty() && a.erro == recusa)) << a.erro.toStdString() << " / "
+                                                                                                  << b.erro.toStdString();
+    const double ganhou = a.erro.isEmpty() ? 1 : 3;
+    QStringList esperadas{QStringLiteral("1:2: "), QStringLiteral("1:%1: ").arg(ganhou)};
+    esperadas.sort();
+    QStringList gravadas = produtosDaNota(TDAOEntrega::romaneio(db(), venda, false));
+    gravadas.sort();
+    EXPECT_EQ(gravadas, esperadas);
+    EXPECT_EQ(flag(venda).toString(), ganhou == 3 ? QStringLiteral("S") : QStringLiteral("N"));
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '33'")).toInt(), 1);
 }

@@ -83,6 +83,17 @@ QVariant pedidoCompra(const TEntrada& nota)
     return n;
 }
 
+void travaPedidoDeCompra(const QSqlDatabase& db, const QVariant& pedido)
+{
+    if (pedido.isNull())
+        return;
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrLancto FROM PedidoCompra WHERE nrLancto = :LANCTO%1")
+                               .arg(zv::db::dialeto::travaParaAlterar(zv::db::motor(db))));
+    q.executa({{"LANCTO", pedido}});
+    while (q.proxima()) {
+    }
+}
+
 QString insercao(const QString& tabela, const Linha& linha)
 {
     QStringList colunas, marcas;
@@ -405,6 +416,8 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
     for (const auto& rodada : estoque)
         zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"),
                                devolvido("nrQtdContab", "QTD") + QStringLiteral(", ") + devolvido("nrQtdReal", "QTD1"), {}, rodada);
+    if (!chegada.empty())
+        travaPedidoDeCompra(db, pedido);
     for (const auto& rodada : chegada)
         zv::db::atualizaEmLote(db, QStringLiteral("ItePedComp"), QStringLiteral("cdProduto"),
                                QStringLiteral("nrQtdChegada = COALESCE(nrQtdChegada, 0) - :QTD"),

@@ -238,6 +238,7 @@ bool TDAOEntrada::salvarPedidoDeCompra(const TEntrada& nota, int i)
     if (itemExcluido(nota, i))
         return true;
     TEntrada::verificaItem(it, i + 1);
+    travaPedidoDeCompra(conexao(), pedidoCompra(nota));
     executa(conexao(), QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = COALESCE(nrQtdChegada, 0) + :QTD "
                                       "WHERE cdProduto = :CDPRODUTO AND nrLancto = :LANCTO"),
                        {{"QTD", it.qtd()}, {"CDPRODUTO", produto(it).cdProduto()}, {"LANCTO", pedidoCompra(nota)}});

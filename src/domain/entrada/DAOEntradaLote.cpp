@@ -456,6 +456,7 @@ bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const Devoluc
     // removal of a saved receipt takes back only what its items (IteLcto) added.
     if (!nota.nrPedidoCompra().isEmpty()) {
         const QVariant pedido = pedidoCompra(nota);
+        travaPedidoDeCompra(db, pedido);
         std::vector<std::vector<LinhaAtualizacao>> chegada;
         std::map<int, size_t> vezesPedido;
         for (int i : vivos) {

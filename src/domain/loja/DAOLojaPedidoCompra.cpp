@@ -38,12 +38,14 @@ void TDAOLojaConsultas::EstornaQtdChegouPedidoCompra(const QString& dsLancamento
     QList<QPair<int, double>> lista;
     while (itens.proxima())
         lista.append({itens.valor(0).toInt(), itens.valor(1).toDouble()});
+    // The header first, as a save of the order takes it before rewriting its items: the two never
+    // cross, and an arrival given back is never lost to items rewritten at the same moment.
+    zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'N' WHERE nrLancto = :nrPedidoCompra"),
+                    {{"nrPedidoCompra", nrPedido}});
     zv::db::Consulta baixa(db, QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = nrQtdChegada - :qtd "
                                               "WHERE nrLancto = :nrPedidoCompra AND cdProduto = :cdProduto"));
     for (const auto& [produto, quantidade] : lista)
         baixa.executa({{"qtd", quantidade}, {"nrPedidoCompra", nrPedido}, {"cdProduto", produto}});
-    zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'N' WHERE nrLancto = :nrPedidoCompra"),
-                    {{"nrPedidoCompra", nrPedido}});
     t.confirma();
 }
 

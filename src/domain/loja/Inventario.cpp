@@ -1,4 +1,5 @@
 #include "domain/loja/Inventario.h"
+#include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/core/Currency.h"
@@ -194,24 +195,31 @@ int GravaItensInventario(const QSqlDatabase& db, int ANO, const QList<TItemInven
         zv::exigeNumero(i.vlCustoMedio, QStringLiteral("Custo médio") + p);
         zv::exigeNumero(i.nrQtdContab, QStringLiteral("Quantidade") + p);
     }
-    zv::db::Transacao t(db);
     int inseridos = 0;
-    for (const TItemInventarioManual& i : itens) {
-        const zv::db::Parametros valores = {{"VLCOMPRA", i.vlCompra}, {"VLPRECO", i.vlPreco}, {"CUSTOMEDIO", i.vlCustoMedio},
-                                            {"QUANT", i.nrQtdContab}, {"ALT", i.dsAlteracao.left(10)},
-                                            {"CD", i.cdProduto}, {"ANO", ANO}};
-        if (zv::db::executa(db, QStringLiteral("UPDATE Ite_Inventario SET vlCompra = :VLCOMPRA, vlPreco = :VLPRECO, vlCustoMedio = :CUSTOMEDIO, "
-                                               "nrQtdContab = :QUANT, dsAlteracao = :ALT WHERE cdProduto = :CD AND ano = :ANO"),
-                            valores)
-            > 0)
-            continue;
-        zv::db::executa(db, QStringLiteral("INSERT INTO Ite_Inventario (vlCompra, vlPreco, vlCustoMedio, nrQtdContab, dsAlteracao, cdProduto, ano) "
-                                           "VALUES (:VLCOMPRA, :VLPRECO, :CUSTOMEDIO, :QUANT, :ALT, :CD, :ANO)"),
-                        valores);
-        ++inseridos;
-        LogEventos::registra(QStringLiteral("Inserção do produto %1 no inventário de %2").arg(i.cdProduto).arg(ANO),
-                             QString::number(i.cdProduto), QString(), zv::Currency(), cdUsuario, QStringLiteral("0"), QString(), db);
-    }
-    t.confirma();
+    // The products in code order before the first write, as every writer of their stock and cost,
+    // under the deadlock retry: two workstations saving the same month wait for each other.
+    zv::db::comRetentativa(db, [&] {
+        inseridos = 0;
+        QList<int> produtos;
+        for (const TItemInventarioManual& i : itens)
+            produtos << i.cdProduto;
+        zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
+        for (const TItemInventarioManual& i : itens) {
+            const zv::db::Parametros valores = {{"VLCOMPRA", i.vlCompra}, {"VLPRECO", i.vlPreco}, {"CUSTOMEDIO", i.vlCustoMedio},
+                                                {"QUANT", i.nrQtdContab}, {"ALT", i.dsAlteracao.left(10)},
+                                                {"CD", i.cdProduto}, {"ANO", ANO}};
+            if (zv::db::executa(db, QStringLiteral("UPDATE Ite_Inventario SET vlCompra = :VLCOMPRA, vlPreco = :VLPRECO, vlCustoMedio = :CUSTOMEDIO, "
+                                                   "nrQtdContab = :QUANT, dsAlteracao = :ALT WHERE cdProduto = :CD AND ano = :ANO"),
+                                valores)
+                > 0)
+                continue;
+            zv::db::executa(db, QStringLiteral("INSERT INTO Ite_Inventario (vlCompra, vlPreco, vlCustoMedio, nrQtdContab, dsAlteracao, cdProduto, ano) "
+                                               "VALUES (:VLCOMPRA, :VLPRECO, :CUSTOMEDIO, :QUANT, :ALT, :CD, :ANO)"),
+                            valores);
+            ++inseridos;
+            LogEventos::registra(QStringLiteral("Inserção do produto %1 no inventário de %2").arg(i.cdProduto).arg(ANO),
+                                 QString::number(i.cdProduto), QString(), zv::Currency(), cdUsuario, QStringLiteral("0"), QString(), db);
+        }
+    });
     return inseridos;
 }

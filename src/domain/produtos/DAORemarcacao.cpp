@@ -83,7 +83,6 @@ int TDAORemarcacao::CancelarUltimaRemarcacao()
         double atacadoAntigo;
     };
     QList<Item> restaurar;
-    int itens = 0;
     {
         Consulta q(db, QStringLiteral("SELECT IR.codigo, IR.codigoProduto, IR.precoVarejoAntigo, IR.precoVarejoNovo, "
                                       "IR.precoAtacadoAntigo, IR.precoAtacadoNovo, P.vlPrecoNovo, P.vlAtacadoNovo "
@@ -91,7 +90,6 @@ int TDAORemarcacao::CancelarUltimaRemarcacao()
                                       "WHERE IR.codigoRemarcacao = :ultima ORDER BY IR.codigo"));
         q.executa({{"ultima", ultima}});
         while (q.proxima()) {
-            ++itens;
             if (q.valor(6).isNull())
                 continue; // the product is gone
             // The product still carries this re-marking's new prices on both sides (compared as
@@ -109,14 +107,12 @@ int TDAORemarcacao::CancelarUltimaRemarcacao()
     for (const Item& i : restaurar)
         produtos << i.produto;
     zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
-    Consulta apaga(db, QStringLiteral("DELETE FROM ItemRemarcacao WHERE codigo = :codigo"));
-    for (const Item& i : restaurar) {
+    for (const Item& i : restaurar)
         TDAOProduto::RestauraPrecosEmVigor(t, i.produto, i.varejoAntigo, i.atacadoAntigo);
-        apaga.executa({{"codigo", i.codigo}});
-    }
-    // The header goes with its last item; items of products not restored keep it recorded.
-    if (restaurar.size() == itens)
-        zv::db::executa(db, QStringLiteral("DELETE FROM Remarcacao WHERE codigo = :ultima"), {{"ultima", ultima}});
+    // The re-marking goes whole, also the items of products re-priced since (they cannot be given
+    // back any more): the one before it becomes the last and can be undone in turn.
+    zv::db::executa(db, QStringLiteral("DELETE FROM ItemRemarcacao WHERE codigoRemarcacao = :ultima"), {{"ultima", ultima}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Remarcacao WHERE codigo = :ultima"), {{"ultima", ultima}});
     t.confirma();
     return static_cast<int>(restaurar.size());
 }

@@ -18,8 +18,9 @@ public:
     static void SalvarRemarcacao(TRemarcacao& remarcacao, int opcao);
     // Undoes the re-marking with the highest code as far as its products still carry its new
     // prices (pending retail and wholesale both equal to the item's new ones): their prices in
-    // force go back to the item's old ones and those items are deleted; the header goes with its
-    // last item. Answers how many products were restored (0: nothing changed).
+    // force go back to the item's old ones and the re-marking is deleted with all its items, so
+    // the one before it becomes the last. Answers how many products were restored (0: nothing
+    // changed, the re-marking stays recorded).
     static int CancelarUltimaRemarcacao();
     // One re-marking (no operator) of every product pending on either side, saved in mode 2.
     static void RemarcarTodosProdutosEmAberto();

@@ -3,10 +3,12 @@
 // change, so the second one waits for the first instead of both waiting on each other (which the
 // engine would break by failing one of them).
 #include "EntradaTeste.h"
+#include "domain/loja/DAOPedidoCompra.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Conexao.h"
 
 #include <QMutex>
+#include <QSemaphore>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -72,4 +74,59 @@ TEST_F(EntradaConcorrente, ProdutosEmOrdemInversaNaoSeEsperamEmCirculo)
     EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 1), 22);
     EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 2), 18);
     EXPECT_EQ(conta("IteLcto", QStringLiteral("100")) + conta("IteLcto", QStringLiteral("200")), 4);
+}
+
+// A clerk saves purchase order 7 (a note added, its items rewritten) while a goods receipt of it is
+// being saved on another workstation: the order's transaction is still open when the receipt
+// reaches the order. The receipt waits for the order and records its arrivals on the order's new
+// items; none is lost.
+TEST_F(EntradaConcorrente, EntradaGravadaEnquantoOPedidoEAlteradoNaoPerdeAChegada)
+{
+    const bool servidor = emPostgres();
+    insere("PedidoCompra", {{"nrLancto", 7}, {"dsFlag", "N"}, {"cdPessoa_1", 10}, {"ds_Frete", "CIF"}, {"nrDesconto", 0.0}});
+    insere("ItePedComp", {{"nrLancto", 7}, {"cdIteLcto", 1}, {"cdProduto", 1}, {"nrQtd", 15.0}, {"nrQtdChegada", 0.0}});
+    insere("ItePedComp", {{"nrLancto", 7}, {"cdIteLcto", 2}, {"cdProduto", 2}, {"nrQtd", 4.0}, {"nrQtdChegada", 0.0}});
+    std::optional<TPedidoCompra> pedido = TDAOPedidoCompra::carrega(db(), 7);
+    ASSERT_TRUE(pedido);
+    pedido->dsObs = QStringLiteral("ENTREGAR PELA MANHA");
+
+    const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
+    QSemaphore gravouPedido;
+    QString erroPedido;
+    std::unique_ptr<QThread> balcao(QThread::create([&] {
+        {
+            const QSqlDatabase c = zv::db::abre(QStringLiteral("pedido"), p);
+            try {
+                zv::db::Transacao t(c);
+                TDAOPedidoCompra::salva(c, *pedido);
+                gravouPedido.release();
+                // The order's transaction stays open until the receipt is seen waiting for it.
+                for (int espera = 0; espera < (servidor ? 400 : 40); ++espera) {
+                    if (servidor && zv::db::escalar(c, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE "
+                                                                      "wait_event_type = 'Lock' AND datname = current_database()"))
+                                            .toInt()
+                            > 0)
+                        break;
+                    QThread::msleep(5);
+                }
+                t.confirma();
+            } catch (const std::exception& x) {
+                erroPedido = zv::detalheDe(x);
+                gravouPedido.release();
+            }
+        }
+        zv::db::fecha(QStringLiteral("pedido"));
+    }));
+    balcao->start();
+    gravouPedido.acquire();
+    TEntrada n = nota(QStringLiteral("100"), {item(1, 10, "6,00"), item(2, 4, "5,00", "FEIJAO")});
+    n.setnrPedidoCompra(QStringLiteral("7"));
+    salva(n);
+    balcao->wait();
+
+    EXPECT_TRUE(erroPedido.isEmpty()) << erroPedido.toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT dsObs FROM PedidoCompra WHERE nrLancto = 7")).toString(), QStringLiteral("ENTREGAR PELA MANHA"));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdChegada FROM ItePedComp WHERE nrLancto = 7 AND cdProduto = 1")).toDouble(), 10);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdChegada FROM ItePedComp WHERE nrLancto = 7 AND cdProduto = 2")).toDouble(), 4);
+    EXPECT_EQ(um(QStringLiteral("SELECT dsFlag FROM PedidoCompra WHERE nrLancto = 7")).toString(), QStringLiteral("N"));
 }

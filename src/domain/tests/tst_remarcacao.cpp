@@ -1,7 +1,9 @@
 // The re-marking store: a save puts the new prices into force with its record in one
-// transaction; the undo restores only the products that still carry the re-marking's prices,
-// deletes only their items and answers how many it restored.
+// transaction; the undo, only with the re-marking's right to alter, restores only the products
+// that still carry the re-marking's prices, deletes the re-marking whole when it restored some and
+// answers how many it restored.
 #include "domain/produtos/NEGRemarcacao.h"
+#include "frame/session/EstadoLogin.h"
 #include "platform/core/Currency.h"
 #include "TesteDominio.h"
 
@@ -16,6 +18,26 @@ Currency r(double v) { return Currency::paraQuatroCasas(v); }
 
 class Remarcacao : public TesteDominio {
 protected:
+    // The user may alter re-markings (813 "A") unless a test takes it away.
+    void SetUp() override
+    {
+        TesteDominio::SetUp();
+        direito("813", "A");
+    }
+    void TearDown() override
+    {
+        EstadoLogin().limpaPermissoes();
+        TesteDominio::TearDown();
+    }
+    static void direito(const char* tag, const char* modo)
+    {
+        EstadoLogin().limpaPermissoes();
+        auto& l = EstadoLogin().Permissoes[0];
+        l[0] = QString::fromLatin1(tag);
+        const qsizetype coluna = QStringLiteral("NAEVIB").indexOf(QLatin1String(modo));
+        if (coluna >= 0) // "0": the tag alone
+            l[1 + coluna] = QStringLiteral("X");
+    }
     // A product with its prices in force and pending.
     void produto(int cd, double varejo, double varejoNovo, double atacado, double atacadoNovo)
     {
@@ -94,7 +116,7 @@ TEST_F(Remarcacao, FalhaNoMeioNaoDeixaNada)
 }
 
 // After a re-marking of three products, later price changes (a goods receipt) touch some of them;
-// the undo restores the others, deletes only their items and says how many.
+// the undo restores the others and says how many; having restored some, the re-marking goes whole.
 TEST_F(Remarcacao, CancelarRestauraSoOsProdutosQueAindaTemOsPrecosDela)
 {
     struct Caso {
@@ -105,7 +127,7 @@ TEST_F(Remarcacao, CancelarRestauraSoOsProdutosQueAindaTemOsPrecosDela)
         bool cabecalhoFica;
     } casos[] = {
         {"none changed since", {}, 3, 0, false},
-        {"one re-priced by a receipt", {2}, 2, 1, true},
+        {"one re-priced by a receipt", {2}, 2, 0, false},
         {"all re-priced", {1, 2, 3}, 0, 3, true},
     };
     for (const Caso& c : casos) {
@@ -131,7 +153,7 @@ TEST_F(Remarcacao, CancelarRestauraSoOsProdutosQueAindaTemOsPrecosDela)
             // re-marked price.
             EXPECT_DOUBLE_EQ(vigor, mudou ? remarcado : antes) << cd;
             EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ItemRemarcacao WHERE codigoProduto = :c"), {{"c", cd}}).toInt(),
-                      mudou ? 1 : 0)
+                      c.cabecalhoFica ? 1 : 0)
                 << cd;
         }
         EXPECT_EQ(linhas("ItemRemarcacao"), c.itensQueFicam);
@@ -155,6 +177,47 @@ TEST_F(Remarcacao, CancelarDesfazSoAUltima)
     EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(), 1);
     EXPECT_EQ(precos(1), QStringLiteral("12/14 9/9"));
     EXPECT_EQ(linhas("Remarcacao"), 1);
+}
+
+// A partial undo does not block the re-markings before it: the next undo gives back the earlier one.
+TEST_F(Remarcacao, DepoisDeUmCancelamentoParcialAAnteriorTambemSeDesfaz)
+{
+    produto(1, 10, 12, 9, 9);
+    produto(2, 20, 22, 18, 18);
+    produto(3, 30, 33, 27, 27);
+    TRemarcacao primeira = varejo({3});
+    TNEGRemarcacao::SalvarRemarcacao(primeira, 0);
+    TRemarcacao segunda = varejo({1, 2});
+    TNEGRemarcacao::SalvarRemarcacao(segunda, 0);
+    sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = 25 WHERE cdProduto = 2")); // a receipt re-priced it
+
+    EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(), 1);
+    EXPECT_EQ(precos(1), QStringLiteral("10/12 9/9"));
+    EXPECT_EQ(precos(2), QStringLiteral("22/25 18/18"));
+    EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(), 1);
+    EXPECT_EQ(precos(3), QStringLiteral("30/33 27/27"));
+    EXPECT_EQ(linhas("Remarcacao"), 0);
+    EXPECT_EQ(linhas("ItemRemarcacao"), 0);
+}
+
+// The undo changes prices as a re-marking does: without the right to alter re-markings (813 "A")
+// it is refused, whatever other rights the user has, and nothing changes.
+TEST_F(Remarcacao, CancelarExigeODireitoDeAlterarRemarcacoes)
+{
+    produto(1, 10, 12, 9, 9);
+    TRemarcacao rem = varejo({1});
+    TNEGRemarcacao::SalvarRemarcacao(rem, 0);
+    for (const auto& [tag, modo] : {std::pair{"23", "0"}, std::pair{"813", "V"}, std::pair{"813", "N"}}) {
+        direito(tag, modo);
+        EXPECT_EQ(zv::teste::erroDe([] { TNEGRemarcacao::CancelarUltimaRemarcacao(); }),
+                  QStringLiteral("Acesso Negado! Cancelar a última remarcação exige a permissão de alterar a remarcação de preços."))
+            << tag << modo;
+        EXPECT_EQ(precos(1), QStringLiteral("12/12 9/9"));
+        EXPECT_EQ(linhas("Remarcacao"), 1);
+    }
+    direito("813", "A");
+    EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(), 1);
+    EXPECT_EQ(precos(1), QStringLiteral("10/12 9/9"));
 }
 
 TEST_F(Remarcacao, RemarcarTodosOsPendentes)

@@ -3,6 +3,7 @@
 #include "domain/documentos/DAOContas.h"
 #include "domain/documentos/DAOReformulaPedido.h"
 #include "domain/produtos/DAOProduto.h"
+#include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
@@ -198,47 +199,53 @@ ResultadoItens gravaItens(const QSqlDatabase& db, const Reformulacao& r)
     if (totais.excluido.ehZero())
         return ResultadoItens::SemRemocao;
     const TChaveDocumento chave{r.dsLancamento, r.cdCliente, kStatus};
-    zv::db::Transacao t(db);
-    // Read under the write lock, so an instalment settled since the order was listed is seen.
-    if (TDAOReformulaPedido::temParcelaPaga(db, chave)) {
-        t.desfaz();
-        return ResultadoItens::ParcelaPaga;
+    // A refusal found inside the transaction: nothing of it is kept.
+    struct Recusa {
+        ResultadoItens motivo;
+    };
+    QList<int> produtos;
+    for (const ItemPedido& i : r.itens)
+        if (i.cdProduto != 0 && i.excluir > 0)
+            produtos << i.cdProduto;
+    try {
+        // The stock goes back in the sale's order: the products in code order before the first
+        // write; a transaction the engine broke to end a deadlock runs again whole.
+        zv::db::comRetentativa(db, [&] {
+            zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
+            // Read under the write lock, so an instalment settled since the order was listed is seen.
+            if (TDAOReformulaPedido::temParcelaPaga(db, chave))
+                throw Recusa{ResultadoItens::ParcelaPaga};
+            if (totais.novo <= zv::Currency())
+                throw Recusa{ResultadoItens::TodosOsItens};
+            for (const ItemPedido& i : r.itens) {
+                if (i.cdProduto == 0 || i.excluir <= 0)
+                    continue;
+                const double resto = tresCasas(i.nrQtd - i.excluir);
+                const int linhas = resto <= 0 ? TDAOReformulaPedido::apagaItem(db, chave, i.cdIteLcto)
+                                              : TDAOReformulaPedido::alteraQuantidadeItem(db, chave, i.cdIteLcto, resto);
+                if (linhas == 0)
+                    throw Recusa{ResultadoItens::PedidoAlterado};
+                TDAOProduto::BaixarEstoques(db, {{i.cdProduto, -i.excluir}}, {});
+                if (ehVasilhame(i)) {
+                    zv::vendas::TEmprestimoReformulacao::reduz(db, r.dsLancamento, int(std::lround(i.excluir)));
+                    LogEventos::registra(QString::fromUtf8("ALTERAÇÃO DE QUANTIDADE DE VASILHAMES NA REFORMULAÇÃO DE PEDIDO"),
+                                         r.dsLancamento, {}, {}, EstadoLogin().codigoUsuario(), QStringLiteral("32"), {}, db);
+                }
+            }
+            TDAOReformulaPedido::alteraValores(db, chave, totais.brutoRestante, totais.brutoRestante - totais.novo);
+            // The removed value over the instalments: the rounded share on each, the remainder on the last,
+            // so the instalments keep adding up to the order.
+            const QStringList documentos = TDAOReformulaPedido::documentosParcelas(db, chave);
+            const QList<zv::Currency> partes = contas::divideValor(totais.excluido, int(documentos.size()));
+            for (int k = 0; k < documentos.size(); ++k)
+                if (TDAOReformulaPedido::reduzParcelaAberta(db, chave, documentos[k], partes[k]) == 0)
+                    throw Recusa{ResultadoItens::ParcelaPaga};
+            TDAOReformulaPedido::reduzCaixaVendaPrazo(db, chave, totais.excluido);
+            registra(db, QString::fromUtf8("Reformulação de Pedido "), r.dsLancamento, QString::number(r.cdCliente));
+        });
+    } catch (const Recusa& recusa) {
+        return recusa.motivo;
     }
-    if (totais.novo <= zv::Currency()) {
-        t.desfaz();
-        return ResultadoItens::TodosOsItens;
-    }
-    for (const ItemPedido& i : r.itens) {
-        if (i.cdProduto == 0 || i.excluir <= 0)
-            continue;
-        const double resto = tresCasas(i.nrQtd - i.excluir);
-        const int linhas = resto <= 0 ? TDAOReformulaPedido::apagaItem(db, chave, i.cdIteLcto)
-                                      : TDAOReformulaPedido::alteraQuantidadeItem(db, chave, i.cdIteLcto, resto);
-        if (linhas == 0) {
-            t.desfaz();
-            return ResultadoItens::PedidoAlterado;
-        }
-        TDAOProduto::BaixarEstoques(db, {{i.cdProduto, -i.excluir}}, {});
-        if (ehVasilhame(i)) {
-            zv::vendas::TEmprestimoReformulacao::reduz(db, r.dsLancamento, int(std::lround(i.excluir)));
-            LogEventos::registra(QString::fromUtf8("ALTERAÇÃO DE QUANTIDADE DE VASILHAMES NA REFORMULAÇÃO DE PEDIDO"),
-                                 r.dsLancamento, {}, {}, EstadoLogin().codigoUsuario(), QStringLiteral("32"), {}, db);
-        }
-    }
-    TDAOReformulaPedido::alteraValores(db, chave, totais.brutoRestante, totais.brutoRestante - totais.novo);
-    // The removed value over the instalments: the rounded share on each, the remainder on the last,
-    // so the instalments keep adding up to the order.
-    const QStringList documentos = TDAOReformulaPedido::documentosParcelas(db, chave);
-    const QList<zv::Currency> partes = contas::divideValor(totais.excluido, int(documentos.size()));
-    for (int k = 0; k < documentos.size(); ++k) {
-        if (TDAOReformulaPedido::reduzParcelaAberta(db, chave, documentos[k], partes[k]) == 0) {
-            t.desfaz();
-            return ResultadoItens::ParcelaPaga;
-        }
-    }
-    TDAOReformulaPedido::reduzCaixaVendaPrazo(db, chave, totais.excluido);
-    registra(db, QString::fromUtf8("Reformulação de Pedido "), r.dsLancamento, QString::number(r.cdCliente));
-    t.confirma();
     return ResultadoItens::Ok;
 }
 

@@ -88,7 +88,9 @@ struct Reformulacao {
 // Checks, then one transaction: items lowered or removed, stock back, container loans lowered,
 // the order's value and discount, the removed value split over the instalments (the rounded share
 // on each but the last, the remainder on the last), the credit-sale cash row and the event.
-// Database errors reach the caller (the transaction rolled back).
+// The products are locked in code order before the first write, as a sale locks them, and a
+// transaction the engine broke to end a deadlock runs again whole. Database errors reach the
+// caller (the transaction rolled back).
 ResultadoItens gravaItens(const QSqlDatabase& db, const Reformulacao& r);
 
 // The messages of the save.

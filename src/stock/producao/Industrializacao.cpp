@@ -1,6 +1,7 @@
 #include "stock/producao/Industrializacao.h"
 
 #include "domain/produtos/DAOProduto.h"
+#include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
@@ -29,6 +30,15 @@ void insereLinhas(zv::db::Transacao& t, int id, const QList<ItemOrdem>& linhas, 
                         {{"ID", id}, {"PRODUTO", i.cdProduto}, {"QTD", i.nrQtd}, {"TIPO", i.tipo.left(2)},
                          {"CUSTO", i.nrCustoUnit}, {"FL", flEstoque}});
     }
+}
+
+QList<int> produtosDe(const QList<ItemOrdem>& a, const QList<ItemOrdem>& b)
+{
+    QList<int> r;
+    for (const QList<ItemOrdem>* l : {&a, &b})
+        for (const ItemOrdem& i : *l)
+            r << i.cdProduto;
+    return r;
 }
 
 QList<ItemOrdem> linhasDaOrdem(const QSqlDatabase& db, int id, bool acabados)
@@ -124,41 +134,47 @@ int gravaOrdem(const QSqlDatabase& db, const OrdemProducao& o)
     const bool finaliza = o.dtFim.has_value();
     const QVariant dtFim = finaliza ? QVariant(*o.dtFim) : QVariant(QMetaType(QMetaType::QDate));
 
-    zv::db::Transacao t(db);
-    int id = o.id;
-    if (id > 0) {
-        // Only an open order changes: of two workstations finalising it, the second finds it closed.
-        const int alteradas = zv::db::executa(
-            db,
-            QStringLiteral("UPDATE Industrializacao SET dtFim = :DTFIM, vlPrecoVenda = :VENDA, vlCustoFabricacao = :CUSTO, "
-                           "pRendimento = :PREND, nrRendimento = :NREND, pResiduo = :PRES, nrResiduo = :NRES "
-                           "WHERE industrializacaoID = :ID AND dtFim IS NULL"),
-            {{"DTFIM", dtFim}, {"VENDA", r.precoVendaPA.paraVariant()}, {"CUSTO", r.custoFabricacao.paraVariant()},
-             {"PREND", r.pRendimento.paraVariant()}, {"NREND", r.rendimento.paraVariant()},
-             {"PRES", r.pResiduo.paraVariant()}, {"NRES", r.residuo.paraVariant()}, {"ID", id}});
-        if (alteradas == 0) {
-            const bool existe = zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Industrializacao WHERE industrializacaoID = :ID"),
-                                                {{"ID", id}})
-                                    .isValid();
-            throw zv::Erro(existe ? FinalizadaJa : NaoEncontrado);
+    int id = 0;
+    // In the sale's order: every product in code order before the first write, under the deadlock retry.
+    zv::db::comRetentativa(db, [&] {
+        zv::db::Transacao t(db);
+        zv::dominio::travaProdutos(db, produtosDe(o.insumos, o.acabados),
+                                   finaliza ? zv::dominio::TravaProduto::Alterar : zv::dominio::TravaProduto::Referir);
+        id = o.id;
+        if (id > 0) {
+            // Only an open order changes: of two workstations finalising it, the second finds it closed.
+            const int alteradas = zv::db::executa(
+                db,
+                QStringLiteral("UPDATE Industrializacao SET dtFim = :DTFIM, vlPrecoVenda = :VENDA, vlCustoFabricacao = :CUSTO, "
+                               "pRendimento = :PREND, nrRendimento = :NREND, pResiduo = :PRES, nrResiduo = :NRES "
+                               "WHERE industrializacaoID = :ID AND dtFim IS NULL"),
+                {{"DTFIM", dtFim}, {"VENDA", r.precoVendaPA.paraVariant()}, {"CUSTO", r.custoFabricacao.paraVariant()},
+                 {"PREND", r.pRendimento.paraVariant()}, {"NREND", r.rendimento.paraVariant()},
+                 {"PRES", r.pResiduo.paraVariant()}, {"NRES", r.residuo.paraVariant()}, {"ID", id}});
+            if (alteradas == 0) {
+                const bool existe = zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Industrializacao WHERE industrializacaoID = :ID"),
+                                                    {{"ID", id}})
+                                        .isValid();
+                throw zv::Erro(existe ? FinalizadaJa : NaoEncontrado);
+            }
+            zv::db::executa(db, QStringLiteral("DELETE FROM ite_Industrializacao WHERE industrializacaoID = :ID"), {{"ID", id}});
+        } else {
+            zv::db::Consulta q(db, QStringLiteral("INSERT INTO Industrializacao (cdPessoa, dtInicio, dtFim, vlPrecoVenda, vlCustoFabricacao, "
+                                                  "pRendimento, nrRendimento, pResiduo, nrResiduo) VALUES (:PESSOA, :DTINICIO, :DTFIM, "
+                                                  ":VENDA, :CUSTO, :PREND, :NREND, :PRES, :NRES) RETURNING industrializacaoID"));
+            q.executa({{"PESSOA", o.cdPessoa}, {"DTINICIO", o.dtInicio}, {"DTFIM", dtFim},
+                       {"VENDA", r.precoVendaPA.paraVariant()}, {"CUSTO", r.custoFabricacao.paraVariant()},
+                       {"PREND", r.pRendimento.paraVariant()}, {"NREND", r.rendimento.paraVariant()},
+                       {"PRES", r.pResiduo.paraVariant()}, {"NRES", r.residuo.paraVariant()}});
+            q.proxima();
+            id = q.valor(0).toInt();
         }
-        zv::db::executa(db, QStringLiteral("DELETE FROM ite_Industrializacao WHERE industrializacaoID = :ID"), {{"ID", id}});
-    } else {
-        zv::db::Consulta q(db, QStringLiteral("INSERT INTO Industrializacao (cdPessoa, dtInicio, dtFim, vlPrecoVenda, vlCustoFabricacao, "
-                                              "pRendimento, nrRendimento, pResiduo, nrResiduo) VALUES (:PESSOA, :DTINICIO, :DTFIM, "
-                                              ":VENDA, :CUSTO, :PREND, :NREND, :PRES, :NRES) RETURNING industrializacaoID"));
-        q.executa({{"PESSOA", o.cdPessoa}, {"DTINICIO", o.dtInicio}, {"DTFIM", dtFim},
-                   {"VENDA", r.precoVendaPA.paraVariant()}, {"CUSTO", r.custoFabricacao.paraVariant()},
-                   {"PREND", r.pRendimento.paraVariant()}, {"NREND", r.rendimento.paraVariant()},
-                   {"PRES", r.pResiduo.paraVariant()}, {"NRES", r.residuo.paraVariant()}});
-        q.proxima();
-        id = q.valor(0).toInt();
-    }
-    insereLinhas(t, id, o.insumos, -1, finaliza);
-    insereLinhas(t, id, o.acabados, 1, finaliza);
-    LogEventos::registra(o.id > 0 ? QStringLiteral("Alteração de uma ordem de produção") : QStringLiteral("Inclusão de uma ordem de produção"),
-                         numeroOrdem(id), QString(), zv::Currency(), o.cdUsuario, QStringLiteral("1"), QString(), db);
-    t.confirma();
+        insereLinhas(t, id, o.insumos, -1, finaliza);
+        insereLinhas(t, id, o.acabados, 1, finaliza);
+        LogEventos::registra(o.id > 0 ? QStringLiteral("Alteração de uma ordem de produção") : QStringLiteral("Inclusão de uma ordem de produção"),
+                             numeroOrdem(id), QString(), zv::Currency(), o.cdUsuario, QStringLiteral("1"), QString(), db);
+        t.confirma();
+    });
     return id;
 }
 
@@ -183,32 +199,49 @@ std::optional<OrdemCarregada> carregaOrdem(const QSqlDatabase& db, int id)
 
 void excluiOrdem(const QSqlDatabase& db, int id, int cdUsuario)
 {
-    zv::db::Transacao t(db);
-    // The order goes first: a second workstation deleting it meanwhile finds nothing and moves nothing.
-    bool achou = false, finalizada = false;
-    {
-        zv::db::Consulta d(db, QStringLiteral("DELETE FROM Industrializacao WHERE industrializacaoID = :ID RETURNING dtFim"));
-        d.executa({{"ID", id}});
-        while (d.proxima()) {
-            achou = true;
-            finalizada = zv::db::momentoDe(d.valor(0)).isValid();
+    zv::db::comRetentativa(db, [&] {
+        zv::db::Transacao t(db);
+        // The rows' products are locked in code order before the first write, as a sale locks them.
+        QList<int> travados;
+        {
+            zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto FROM ite_Industrializacao WHERE industrializacaoID = :ID"));
+            q.executa({{"ID", id}});
+            while (q.proxima())
+                travados << q.valor(0).toInt();
         }
-    }
-    if (!achou)
-        throw zv::Erro(NaoEncontrado);
-    if (finalizada) {
-        zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nrQtd, flEstoque FROM ite_Industrializacao WHERE industrializacaoID = :ID"));
-        q.executa({{"ID", id}});
-        QList<std::pair<int, double>> moves;
-        while (q.proxima())
-            moves.append({q.valor(0).toInt(), q.valor(1).toDouble() * q.valor(2).toInt()});
-        for (const auto& [produto, efeito] : moves)
-            TDAOProduto::MovimentaEstoque(t, produto, -efeito);
-    }
-    zv::db::executa(db, QStringLiteral("DELETE FROM ite_Industrializacao WHERE industrializacaoID = :ID"), {{"ID", id}});
-    LogEventos::registra(QStringLiteral("Exclusão de ordem de produção"), numeroOrdem(id), QString(), zv::Currency(), cdUsuario,
-                         QStringLiteral("1"), QString(), db);
-    t.confirma();
+        zv::dominio::travaProdutos(db, travados, zv::dominio::TravaProduto::Alterar);
+        // The order goes first: a second workstation deleting it meanwhile finds nothing and moves nothing.
+        bool achou = false, finalizada = false;
+        {
+            zv::db::Consulta d(db, QStringLiteral("DELETE FROM Industrializacao WHERE industrializacaoID = :ID RETURNING dtFim"));
+            d.executa({{"ID", id}});
+            while (d.proxima()) {
+                achou = true;
+                finalizada = zv::db::momentoDe(d.valor(0)).isValid();
+            }
+        }
+        if (!achou)
+            throw zv::Erro(NaoEncontrado);
+        if (finalizada) {
+            zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nrQtd, flEstoque FROM ite_Industrializacao WHERE industrializacaoID = :ID"));
+            q.executa({{"ID", id}});
+            QList<std::pair<int, double>> moves;
+            QList<int> novos;
+            while (q.proxima()) {
+                moves.append({q.valor(0).toInt(), q.valor(1).toDouble() * q.valor(2).toInt()});
+                if (!travados.contains(moves.last().first))
+                    novos << moves.last().first;
+            }
+            // Rows rewritten by another workstation between the first read and the claim.
+            zv::dominio::travaProdutos(db, novos, zv::dominio::TravaProduto::Alterar);
+            for (const auto& [produto, efeito] : moves)
+                TDAOProduto::MovimentaEstoque(t, produto, -efeito);
+        }
+        zv::db::executa(db, QStringLiteral("DELETE FROM ite_Industrializacao WHERE industrializacaoID = :ID"), {{"ID", id}});
+        LogEventos::registra(QStringLiteral("Exclusão de ordem de produção"), numeroOrdem(id), QString(), zv::Currency(), cdUsuario,
+                             QStringLiteral("1"), QString(), db);
+        t.confirma();
+    });
 }
 
 int proximaOrdem(const QSqlDatabase& db)

@@ -3,6 +3,7 @@
 #include "domain/documentos/DAOFabricacao.h"
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/ProdutoAlterado.h"
+#include "domain/produtos/TravaProdutos.h"
 #include "frame/data/Contadores.h"
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesNumero.h"
@@ -90,55 +91,65 @@ QString gravaMontagem(const QSqlDatabase& db, const Montagem& m, const std::func
     const zv::Currency precoNovoMoeda = zv::Currency::paraQuatroCasas(precoNovo, QStringLiteral("Preço de compra"));
     const zv::Currency rendimentoMoeda = zv::Currency::paraQuatroCasas(c.qtdAposFabricacao, QStringLiteral("Rendimento"));
 
-    zv::db::Transacao t(db);
-    const std::optional<double> precoAntigo = TDAOProduto::PrecoCompra(db, m.cdProduto);
-    if (!precoAntigo)
-        throw zv::Erro(QStringLiteral("Produto não encontrado!"));
-    const qint64 numero = zv::contadores::proximoSequencial(db, QStringLiteral("nrFabRacao"));
-    const QString dsLanc = QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0'));
-    const TChaveDocumento chave{dsLanc, m.cdPessoa, QStringLiteral("V")};
+    QList<int> produtos{m.cdProduto};
+    for (const ItemFormula& i : m.itens)
+        produtos << i.cdProduto;
 
-    // The launch's value is the batch cost, which already holds the quantity made.
-    TDAOFabricacao::insereLancto(db, {chave, m.data, c.custoDaReceita, rendimentoMoeda});
-    TDAOProduto::MovimentaEstoque(t, m.cdProduto, m.qtdProducao, precoNovo);
-    TItemFabricacao produto;
-    produto.cdIteLcto = 0;
-    produto.cdProduto = m.cdProduto;
-    produto.nrQtd = m.qtdProducao;
-    produto.vlUnitario = c.custoRealUnitario.paraDouble();
-    produto.nrCustoAquisicao = c.custoDaReceita.paraDouble();
-    produto.rendimento = c.rendimento.paraDouble();
-    TDAOFabricacao::insereItens(db, chave, {produto});
+    QString dsLanc;
+    // In the sale's order: every product in code order, then the counter, then the writes; a
+    // transaction the engine broke to end a deadlock runs again whole.
+    zv::db::comRetentativa(db, [&] {
+        zv::db::Transacao t(db);
+        const QSet<int> cadastrados = zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
+        const std::optional<double> precoAntigo = TDAOProduto::PrecoCompra(db, m.cdProduto);
+        if (!precoAntigo || !cadastrados.contains(m.cdProduto))
+            throw zv::Erro(QStringLiteral("Produto não encontrado!"));
+        const qint64 numero = zv::contadores::proximoSequencial(db, QStringLiteral("nrFabRacao"));
+        dsLanc = QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0'));
+        const TChaveDocumento chave{dsLanc, m.cdPessoa, QStringLiteral("V")};
 
-    // The cost history is written on every assembly, also when the cost did not change.
-    TProdutoAlterado alterado(db);
-    alterado.setcdProduto(m.cdProduto);
-    alterado.setprecoCompraAntigo(zv::Currency::paraQuatroCasas(*precoAntigo, QStringLiteral("Preço de compra")));
-    alterado.setprecoCompraNovo(precoNovoMoeda);
-    alterado.setdataAlteracaoCompra(zv::db::Relogio::agoraServidor(db));
-    alterado.setcdPessoa(m.cdPessoa);
-    if (alterado.existe())
-        alterado.alterarPrecoCompra();
-    else
-        alterado.inserirPrecoCompra();
+        // The launch's value is the batch cost, which already holds the quantity made.
+        TDAOFabricacao::insereLancto(db, {chave, m.data, c.custoDaReceita, rendimentoMoeda});
+        TDAOProduto::MovimentaEstoque(t, m.cdProduto, m.qtdProducao, precoNovo);
+        TItemFabricacao produto;
+        produto.cdIteLcto = 0;
+        produto.cdProduto = m.cdProduto;
+        produto.nrQtd = m.qtdProducao;
+        produto.vlUnitario = c.custoRealUnitario.paraDouble();
+        produto.nrCustoAquisicao = c.custoDaReceita.paraDouble();
+        produto.rendimento = c.rendimento.paraDouble();
+        TDAOFabricacao::insereItens(db, chave, {produto});
 
-    int n = 0;
-    for (const ItemFormula& i : m.itens) {
-        ++n;
-        if (antesDoItem)
-            antesDoItem(n);
-        const double qtd = consumo(i, m.qtdProducao);
-        TItemFabricacao item;
-        item.cdIteLcto = n;
-        item.cdProduto = i.cdProduto;
-        item.nrQtd = qtd;
-        item.vlUnitario = i.nrCustoAquisicao;
-        TDAOFabricacao::insereItens(db, chave, {item});
-        TDAOProduto::MovimentaEstoque(t, i.cdProduto, -qtd);
-    }
-    LogEventos::registra(QStringLiteral("Montagem de produtos"), QString(), QString(), zv::Currency(), m.cdUsuario,
-                         QStringLiteral("1"), QString(), db);
-    t.confirma();
+        // The cost history is written on every assembly, also when the cost did not change.
+        TProdutoAlterado alterado(db);
+        alterado.setcdProduto(m.cdProduto);
+        alterado.setprecoCompraAntigo(zv::Currency::paraQuatroCasas(*precoAntigo, QStringLiteral("Preço de compra")));
+        alterado.setprecoCompraNovo(precoNovoMoeda);
+        alterado.setdataAlteracaoCompra(zv::db::Relogio::agoraServidor(db));
+        alterado.setcdPessoa(m.cdPessoa);
+        if (alterado.existe())
+            alterado.alterarPrecoCompra();
+        else
+            alterado.inserirPrecoCompra();
+
+        int n = 0;
+        for (const ItemFormula& i : m.itens) {
+            ++n;
+            if (antesDoItem)
+                antesDoItem(n);
+            const double qtd = consumo(i, m.qtdProducao);
+            TItemFabricacao item;
+            item.cdIteLcto = n;
+            item.cdProduto = i.cdProduto;
+            item.nrQtd = qtd;
+            item.vlUnitario = i.nrCustoAquisicao;
+            TDAOFabricacao::insereItens(db, chave, {item});
+            TDAOProduto::MovimentaEstoque(t, i.cdProduto, -qtd);
+        }
+        LogEventos::registra(QStringLiteral("Montagem de produtos"), QString(), QString(), zv::Currency(), m.cdUsuario,
+                             QStringLiteral("1"), QString(), db);
+        t.confirma();
+    });
     return dsLanc;
 }
 

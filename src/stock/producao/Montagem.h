@@ -62,7 +62,9 @@ QString proximaMontagem(const QSqlDatabase& db);
 // batch cost with the product's row and one row per item, the stock moves (the product in, each
 // item out), the product's purchase cost and its cost-history row, the event log. Answers the
 // number ("000001"). Refuses (zv::Erro) a quantity not above 0, a formula without items or a
-// number that is not finite before the transaction; any failure leaves nothing written.
+// number that is not finite before the transaction; any failure leaves nothing written. Like a
+// sale, it locks the product and its items in code order before it takes the number, and runs
+// again whole when the engine broke it to end a deadlock.
 // `antesDoItem` (tests) runs before each item is written.
 QString gravaMontagem(const QSqlDatabase& db, const Montagem& m, const std::function<void(int)>& antesDoItem = {});
 
