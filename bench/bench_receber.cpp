@@ -4,17 +4,25 @@
 // worker thread of the screen (TotaisEmSegundoPlano, its own connection) hands over the count and
 // totals. Beside it, the whole list read into the model as the screen once did, for comparison.
 // Prints the median and the slowest of each, and the ratio of the two sizes (flat is about 1).
+// Then the screen itself (offscreen): from its creation to a usable window, and from choosing
+// "(Todos)" to its listed page with the totals shown, beside the goal of 150 ms.
 //
 //   zv_bench_receber "<connection string>" [vezes=9]
 //
 // PostgreSQL: everything happens in the schema zv_bench_receber, dropped and made again.
 // SQLite: the file must not exist yet (or be one a benchmark created before, which it empties).
 #include "EntradaBench.h"
+#include "frame/data/DModulo.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/shell/Principal.h"
 #include "platform/db/Lote.h"
+#include "receivables/receber/CdReceber.h"
 #include "receivables/receber/ConsultaReceber.h"
 #include "receivables/receber/TotaisEmSegundoPlano.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <vector>
@@ -87,11 +95,41 @@ struct Medida {
     double pior() const { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 };
 
+// The screen opened as the menu opens it, and the list of every debtor chosen on it.
+struct MedidaTela {
+    Medida abre, pagina, todos;
+};
+
+void medeTela(MedidaTela& m)
+{
+    QElapsedTimer t;
+    t.start();
+    auto* tela = new TFrmReceber;
+    tela->mostra();
+    QCoreApplication::processEvents();
+    m.abre.v.push_back(ms(t));
+    auto* ordem = tela->findChild<QComboBox*>(QStringLiteral("CbxOrdem"));
+    auto* listados = tela->findChild<QLabel*>(QStringLiteral("LblListados"));
+    t.restart();
+    const int i = ordem->findText(QStringLiteral("(Todos)"));
+    ordem->setCurrentIndex(i);
+    Q_EMIT ordem->activated(i);
+    QCoreApplication::processEvents();
+    m.pagina.v.push_back(ms(t));
+    while (listados->text() == QStringLiteral("Listados--> ..."))
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    m.todos.v.push_back(ms(t));
+    delete tela;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     if (argc < 2) {
         std::fprintf(stderr, "uso: %s \"<conexão>\" [vezes=9]\n", argv[0]);
         return 2;
@@ -159,6 +197,27 @@ int main(int argc, char** argv)
                             .arg(totais.pior(), 0, 'f', 1)
                             .arg(inteira.mediana(), 0, 'f', 1));
             }
+            // The screen on the data module's own connection, as the program opens it.
+            TDModulo dm;
+            dm.conecta(p.paraTexto());
+            EstadoLogin().cdUsuario = QStringLiteral("7");
+            EstadoLogin().Permissoes[0][0] = QStringLiteral("26");
+            for (int c = 1; c <= 6; ++c)
+                EstadoLogin().Permissoes[0][c] = QStringLiteral("X");
+            TFormPrincipal principal;
+            principal.show();
+            MedidaTela tela;
+            for (int v = 0; v < vezes; ++v)
+                medeTela(tela);
+            escreve(QStringLiteral("%1, %2 parcelas, tela: aberta em mediana %3 ms (pior %4 ms); \"(Todos)\" com a página na tela "
+                                   "em mediana %5 ms (pior %6 ms), com os totais em mediana %7 ms; meta: até 150 ms até a página\n")
+                        .arg(motor)
+                        .arg(parcelas)
+                        .arg(tela.abre.mediana(), 0, 'f', 1)
+                        .arg(tela.abre.pior(), 0, 'f', 1)
+                        .arg(tela.pagina.mediana(), 0, 'f', 1)
+                        .arg(tela.pagina.pior(), 0, 'f', 1)
+                        .arg(tela.todos.mediana(), 0, 'f', 1));
         }
         for (size_t o = 0; o < std::size(ordens); ++o)
             escreve(QStringLiteral("%1, ordem %2: 100 000 / 1 000 = %3× na página (meta: até 150 ms, plana), %4× nos totais\n")

@@ -220,7 +220,7 @@ void ModeloListaPagar::carrega(const QSqlDatabase& db, const FiltroPagar& f)
 
 QString ModeloListaPagar::campoColuna(int coluna) const
 {
-    const QString nome = record().fieldName(coluna);
+    const QString nome = nomeCampo(coluna);
     const ColunaPagar* c = colunaGradePagar(nome);
     return c ? QString::fromUtf8(c->campo) : nome;
 }
@@ -254,12 +254,12 @@ QVariant ModeloListaPagar::data(const QModelIndex& idx, int role) const
         return corLinha(idx.row());
     const QVariant v = QSqlQueryModel::data(idx, role);
     if (role == Qt::TextAlignmentRole) {
-        const ColunaPagar* c = colunaGradePagar(record().fieldName(idx.column()));
+        const ColunaPagar* c = colunaGradePagar(nomeCampo(idx.column()));
         return c && c->tipo == TipoColunaPagar::Dinheiro ? QVariant(int(Qt::AlignRight | Qt::AlignVCenter)) : v;
     }
     if (role != Qt::DisplayRole || v.isNull())
         return v;
-    const ColunaPagar* c = colunaGradePagar(record().fieldName(idx.column()));
+    const ColunaPagar* c = colunaGradePagar(nomeCampo(idx.column()));
     if (!c)
         return v;
     if (c->tipo == TipoColunaPagar::Dinheiro)

@@ -5,6 +5,7 @@
 #include "receivables/contas/ParcelasConta.h"
 
 #include <QColor>
+#include <QSqlRecord>
 #include <limits>
 
 namespace zv::contas {
@@ -27,6 +28,16 @@ void ModeloContas::executa(const QSqlDatabase& db, const SqlContas& s, int limit
     while (canFetchMore())
         fetchMore();
     m_completa = limite <= 0 || rowCount() < limite;
+    const QSqlRecord campos = record();
+    m_campos.clear();
+    for (int c = 0; c < campos.count(); ++c)
+        m_campos.append(campos.fieldName(c));
+    m_colSaldo = colunaCampo(QStringLiteral("Saldo"));
+    m_colVencimento = colunaCampo(QStringLiteral("Vencimento"));
+    m_hojeCarga = hoje();
+    m_cores.assign(std::size_t(rowCount()), QVariant());
+    m_corPronta.assign(std::size_t(rowCount()), false);
+    colunasCarregadas();
 }
 
 void ModeloContas::carregaSql(const QSqlDatabase& db, const SqlContas& s)
@@ -52,15 +63,29 @@ void ModeloContas::cresce(const QSqlDatabase& db)
 
 int ModeloContas::colunaCampo(const QString& campo) const
 {
-    return record().indexOf(campo);
+    for (int c = 0; c < m_campos.size(); ++c)
+        if (m_campos.at(c).compare(campo, Qt::CaseInsensitive) == 0)
+            return c;
+    return -1;
 }
 
 QVariant ModeloContas::valorCampo(int linha, const QString& campo) const
 {
-    const int c = colunaCampo(campo);
-    if (c < 0 || linha < 0 || linha >= rowCount())
+    return valorColuna(linha, colunaCampo(campo));
+}
+
+QVariant ModeloContas::valorColuna(int linha, int coluna) const
+{
+    if (coluna < 0 || linha < 0 || linha >= rowCount())
         return {};
-    return QSqlQueryModel::data(index(linha, c), Qt::DisplayRole);
+    return QSqlQueryModel::data(index(linha, coluna), Qt::DisplayRole);
+}
+
+void ModeloContas::defineHoje(const QDate& d)
+{
+    m_hoje = d;
+    m_hojeCarga = hoje();
+    m_corPronta.assign(m_corPronta.size(), false);
 }
 
 QDate ModeloContas::hoje() const
@@ -70,11 +95,22 @@ QDate ModeloContas::hoje() const
 
 QVariant ModeloContas::corLinha(int linha) const
 {
-    const QVariant saldo = valorCampo(linha, QStringLiteral("Saldo"));
+    if (linha < 0 || std::size_t(linha) >= m_corPronta.size())
+        return calculaCor(linha);
+    if (!m_corPronta[std::size_t(linha)]) {
+        m_cores[std::size_t(linha)] = calculaCor(linha);
+        m_corPronta[std::size_t(linha)] = true;
+    }
+    return m_cores[std::size_t(linha)];
+}
+
+QVariant ModeloContas::calculaCor(int linha) const
+{
+    const QVariant saldo = valorColuna(linha, m_colSaldo);
     if (saldo.isNull() || saldo.toString().trimmed().isEmpty())
         return {};
-    const QDate venc = zv::db::momentoDe(valorCampo(linha, QStringLiteral("Vencimento"))).date();
-    switch (estadoLinha(zv::Currency::deVariant(saldo), venc, hoje())) {
+    const QDate venc = zv::db::momentoDe(valorColuna(linha, m_colVencimento)).date();
+    switch (estadoLinha(zv::Currency::deVariant(saldo), venc, m_hojeCarga)) {
     case EstadoLinha::Quitada: return QColor(Qt::darkGreen);
     case EstadoLinha::Vencida: return QColor(Qt::red);
     case EstadoLinha::VenceHoje: return QColor(Qt::blue);

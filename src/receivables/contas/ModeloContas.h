@@ -3,6 +3,7 @@
 #include <QSqlQueryModel>
 #include <QString>
 #include <QVariantMap>
+#include <vector>
 
 class QSqlDatabase;
 
@@ -32,8 +33,10 @@ public:
     // A column's raw value of a row by field name (case-insensitive); null when absent.
     QVariant valorCampo(int linha, const QString& campo) const;
     int colunaCampo(const QString& campo) const;
+    // The field name of a result column, as the statement named it (kept at each load).
+    QString nomeCampo(int coluna) const { return coluna >= 0 && coluna < m_campos.size() ? m_campos.at(coluna) : QString(); }
     // The day the colours compare with (the workstation's date by default).
-    void defineHoje(const QDate& d) { m_hoje = d; }
+    void defineHoje(const QDate& d);
 
 protected:
     // Runs the statement on the connection and fetches every row; throws zv::db::ErroBanco on failure.
@@ -45,11 +48,23 @@ protected:
     // A row's text colour by its `Saldo` and `Vencimento`: settled green, overdue red, due today
     // blue, otherwise black; none without a balance.
     QVariant corLinha(int linha) const;
+    // After each load, once its columns are known: a subclass keeps what it works out per column.
+    virtual void colunasCarregadas() {}
 
 private:
+    QVariant valorColuna(int linha, int coluna) const;
+    QVariant calculaCor(int linha) const;
     void executa(const QSqlDatabase& db, const SqlContas& s, int limite);
 
     QDate m_hoje;
+    // Per load: the field names, the columns the colours read, the day they compare with, and
+    // each row's colour once worked out (a grid asks for it once per cell).
+    QStringList m_campos;
+    int m_colSaldo = -1;
+    int m_colVencimento = -1;
+    QDate m_hojeCarga;
+    mutable std::vector<QVariant> m_cores;
+    mutable std::vector<bool> m_corPronta;
     SqlContas m_pagina; // the statement of the paged list shown
     int m_limite = 0;   // its row limit (0: not paged)
     bool m_completa = true;

@@ -302,8 +302,9 @@ void TFrmReceber::EdtCdCredDebExit()
 
 void TFrmReceber::FormCreate()
 {
-    TFrmMdContas::FormCreate();
+    // The base form sets the period's dates: no list for each of them, one at the end.
     m_carregando = true;
+    TFrmMdContas::FormCreate();
     m_config = leConfiguracao(db());
     CkbCartao->setEnabled(m_config.cartao.startsWith(QLatin1Char('S')));
     EdtJuros->setText(zv::Currency::paraQuatroCasas(m_config.jurosDia).formata(2, false));
@@ -456,7 +457,7 @@ void TFrmReceber::arrumaColunasLista()
 {
     const QStringList visiveis = colunasVisiveisReceber();
     for (int c = 0; c < m_modelo->columnCount(); ++c) {
-        const QString campo = m_modelo->record().fieldName(c);
+        const QString campo = m_modelo->nomeCampo(c);
         bool visivel = false;
         for (const QString& v : visiveis)
             visivel = visivel || v.compare(campo, Qt::CaseInsensitive) == 0;
@@ -587,7 +588,7 @@ void TFrmReceber::GravaColunasLista()
 {
     if (m_modelo->columnCount() == 0)
         return;
-    GravaColunasIni(DBGrdConsulta, kSecaoColunas, [this](int c) { return campoColunaReceber(m_modelo->record().fieldName(c)); });
+    GravaColunasIni(DBGrdConsulta, kSecaoColunas, [this](int c) { return campoColunaReceber(m_modelo->nomeCampo(c)); });
 }
 
 void TFrmReceber::RestauraColunas()
@@ -595,7 +596,7 @@ void TFrmReceber::RestauraColunas()
     if (m_modelo->columnCount() == 0)
         return;
     m_carregando = true;
-    CarregaColunasIni(DBGrdConsulta, kSecaoColunas, [this](int c) { return campoColunaReceber(m_modelo->record().fieldName(c)); });
+    CarregaColunasIni(DBGrdConsulta, kSecaoColunas, [this](int c) { return campoColunaReceber(m_modelo->nomeCampo(c)); });
     m_carregando = false;
 }
 

@@ -253,24 +253,30 @@ QVariant ModeloReceber::data(const QModelIndex& idx, int role) const
     if (role == Qt::ForegroundRole)
         return corLinha(idx.row());
     const QVariant v = QSqlQueryModel::data(idx, role);
-    if (role != Qt::DisplayRole)
+    if (role != Qt::DisplayRole || v.isNull())
         return v;
-    const Coluna* c = colunaVisivel(record().fieldName(idx.column()));
-    if (!c || v.isNull())
-        return v;
-    if (c->tipo == Coluna::Dinheiro)
+    const int tipo = std::size_t(idx.column()) < m_tipos.size() ? m_tipos[std::size_t(idx.column())] : -1;
+    if (tipo == Coluna::Dinheiro)
         return zv::Currency::deVariant(v).formata(2);
-    if (c->tipo == Coluna::Data) {
+    if (tipo == Coluna::Data) {
         const QDate d = zv::db::momentoDe(v).date();
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
     }
     return v;
 }
 
+void ModeloReceber::colunasCarregadas()
+{
+    m_tipos.assign(std::size_t(columnCount()), -1);
+    for (int c = 0; c < columnCount(); ++c)
+        if (const Coluna* col = colunaVisivel(nomeCampo(c)))
+            m_tipos[std::size_t(c)] = col->tipo;
+}
+
 QVariant ModeloReceber::headerData(int secao, Qt::Orientation o, int role) const
 {
     if (o == Qt::Horizontal && role == Qt::DisplayRole)
-        return tituloColunaReceber(record().fieldName(secao));
+        return tituloColunaReceber(nomeCampo(secao));
     return QSqlQueryModel::headerData(secao, o, role);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <vector>
 #include "receivables/contas/ModeloContas.h"
 #include "platform/core/Currency.h"
 #include <QDate>
@@ -71,6 +72,12 @@ public:
     void carrega(const QSqlDatabase& db, const FiltroReceber& f);
     QVariant data(const QModelIndex& idx, int role = Qt::DisplayRole) const override;
     QVariant headerData(int secao, Qt::Orientation o, int role = Qt::DisplayRole) const override;
+
+protected:
+    void colunasCarregadas() override;
+
+private:
+    std::vector<int> m_tipos; // per result column: how its values show (-1: as read)
 };
 
 } // namespace zv::receber

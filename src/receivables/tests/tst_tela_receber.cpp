@@ -263,6 +263,8 @@ TEST_F(TelaReceber, ListaTotalEColunas)
     documento(u("T1"), 10, u("B"), 1, {{"60,00", "10,00", QDate(2026, 3, 16)}, {"40,00", "0", QDate(2026, 3, 15)}});
     documento(u("T2"), 11, u("B"), 1, {{"25,00", "0", QDate(2026, 4, 1)}});
     abre();
+    // Opening sets the period's dates and the order: the list statement runs at most once for it.
+    EXPECT_LE(t->modelo()->listagens(), 1);
     w<QCheckBox>("ChBxTotal")->setChecked(true);
     escolhe(w<QComboBox>("CbxOrdem"), u("(Todos)"));
     auto* lista = w<QTableView>("DBGrdConsulta");
