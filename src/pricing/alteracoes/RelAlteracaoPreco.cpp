@@ -19,15 +19,22 @@ TrelAlteracaoPreco::TrelAlteracaoPreco(const RelatorioAlteracaoPreco& r, const Q
     m_linhas = ADOQryRelDados.proxima();
     ADOQryRelDados.executa();
 
+    // Landscape, the lines in 7 points: the employee's name and the prices in the millions stay on
+    // the page, and a long description wraps inside its column.
+    const double l = cartaPaisagem();
     Banda& cabecalho = QRMdRel.banda(TipoBanda::CabecalhoColunas, 19);
     cabecalho.texto(0, 0, 14, 5, QStringLiteral("Filtro: ")).negrito();
-    cabecalho.texto(15, 0, 180, 5, filtro).chamado(QStringLiteral("QrlFiltro"));
-    cabecalho.texto(0, 6, 190, 5, QStringLiteral("C Preço de compra   V Preço de varejo   A Preço de atacado"));
+    cabecalho.texto(15, 0, l - 15, 5, filtro).chamado(QStringLiteral("QrlFiltro"));
+    cabecalho.texto(0, 6, l, 5, QStringLiteral("C Preço de compra   V Preço de varejo   A Preço de atacado"));
     const char* const titulos[] = {"Código", "Referência", "Descrição", "Und", "Antigo R$", "Atual R$", "Alteração", "Funcionário"};
-    const double xs[] = {0, 16, 40, 110, 122, 142, 162, 184};
-    for (int i = 0; i < 8; ++i)
-        cabecalho.texto(xs[i], 12, i == 2 ? 68 : 20, 5, QString::fromUtf8(titulos[i])).negrito();
-    cabecalho.linha(0, 18, QRMdRel.larguraUtil(), 18);
+    const double xs[] = {0, 13, 46, 107, 121, 144, 167, 186};
+    const double larguras[] = {12, 32, 60, 8, 22, 22, 18, l - 186};
+    for (int i = 0; i < 8; ++i) {
+        Elemento& t = cabecalho.texto(xs[i], 12, larguras[i], 5, QString::fromUtf8(titulos[i])).negrito();
+        if (i == 4 || i == 5)
+            t.aDireita();
+    }
+    cabecalho.linha(0, 18, l, 18);
 
     struct Tipo {
         bool mostra;
@@ -37,20 +44,20 @@ TrelAlteracaoPreco::TrelAlteracaoPreco(const RelatorioAlteracaoPreco& r, const Q
     for (const Tipo& t : tipos)
         linhas += t.mostra ? 1 : 0;
     Banda& detalhe = QRMdRel.banda(TipoBanda::Detalhe, 5.0 * std::max(1, linhas));
-    detalhe.campo(xs[0], 0, 15, 5, QStringLiteral("codigo")).comMascara(QStringLiteral("000000"));
-    detalhe.campo(xs[1], 0, 22, 5, QStringLiteral("referencia"));
-    detalhe.campo(xs[2], 0, 58, 5, QStringLiteral("descricao"));
-    detalhe.campo(xs[3], 0, 10, 5, QStringLiteral("unidade"));
+    detalhe.campo(xs[0], 0, larguras[0], 5, QStringLiteral("codigo")).comMascara(QStringLiteral("000000")).tamanhoFonte(7);
+    detalhe.campo(xs[1], 0, larguras[1], 5, QStringLiteral("referencia")).tamanhoFonte(7);
+    detalhe.campo(xs[2], 0, larguras[2], 5, QStringLiteral("descricao")).tamanhoFonte(7).comQuebra();
+    detalhe.campo(xs[3], 0, larguras[3], 5, QStringLiteral("unidade")).tamanhoFonte(7);
     double y = 0;
     for (const Tipo& t : tipos) {
         if (!t.mostra)
             continue;
         const QString k = QString::fromLatin1(t.letra);
-        detalhe.texto(xs[4] - 5, y, 4, 5, k).negrito();
-        detalhe.campo(xs[4], y, 18, 5, QStringLiteral("antigo") + k).comMascara(QStringLiteral("0.00")).aDireita();
-        detalhe.campo(xs[5], y, 18, 5, QStringLiteral("novo") + k).comMascara(QStringLiteral("0.00")).aDireita();
-        detalhe.campo(xs[6], y, 20, 5, QStringLiteral("data") + k).comMascara(QStringLiteral("dd/mm/yyyy"));
-        detalhe.campo(xs[7], y, 40, 5, QStringLiteral("funcionario") + k);
+        detalhe.texto(xs[4] - 5, y, 4, 5, k).negrito().tamanhoFonte(7);
+        detalhe.campo(xs[4], y, larguras[4], 5, QStringLiteral("antigo") + k).comMascara(QStringLiteral("0.00")).aDireita().tamanhoFonte(7);
+        detalhe.campo(xs[5], y, larguras[5], 5, QStringLiteral("novo") + k).comMascara(QStringLiteral("0.00")).aDireita().tamanhoFonte(7);
+        detalhe.campo(xs[6], y, larguras[6], 5, QStringLiteral("data") + k).comMascara(QStringLiteral("dd/mm/yyyy")).tamanhoFonte(7);
+        detalhe.campo(xs[7], y, larguras[7], 5, QStringLiteral("funcionario") + k).tamanhoFonte(7);
         y += 5;
     }
     Banda& resumo = QRMdRel.banda(TipoBanda::Resumo, 8);

@@ -5,6 +5,7 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/pessoas/NEGFuncionario.h"
+#include "frame/forms/TitulosGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/ColunasConfiguracao.h"
@@ -146,6 +147,8 @@ TfrmInformarRemarcacao::TfrmInformarRemarcacao(QWidget* parent)
                               QStringLiteral("Varejo.Antes"), QStringLiteral("Varejo.Depois"), QStringLiteral("Atacado.Antes"),
                               QStringLiteral("Atacado.Depois")});
     sgItemRemarcacao->setColumnWidth(2, 240);
+    CabemTitulosGrid(sgRemarcacao);
+    CabemTitulosGrid(sgItemRemarcacao);
     l1->addWidget(sgRemarcacao, 1);
     l1->addWidget(sgItemRemarcacao, 2);
 
@@ -205,6 +208,7 @@ TfrmInformarRemarcacao::TfrmInformarRemarcacao(QWidget* parent)
     SgDados->setColumnHidden(CMarca, true);
     SgDados->setColumnWidth(CDescricao, 220);
     SgDados->setColumnWidth(CMarcaFigura, 28);
+    CabemTitulosGrid(SgDados);
     SgDados->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     SgDados->setMinimumSize(900, 280);
     SgDados->installEventFilter(this);

@@ -1,6 +1,9 @@
 // The price-change history report's statements: which products each choice lists for rises and
 // falls, by period, employee and group.
 #include "pricing/alteracoes/ConsultaAlteracaoPreco.h"
+#include "pricing/alteracoes/RelAlteracaoPreco.h"
+#include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TestePrecos.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +96,35 @@ TEST_F(AlteracoesPreco, TitulosEMensagens)
     r = relatorioAlteracaoPreco(f);
     EXPECT_EQ(r.semLinhas, QStringLiteral("Não houve produto com aumento nos preços de ATACADO E VAREJO E COMPRA no período selecionado"));
     EXPECT_TRUE(r.varejo && r.atacado && r.compra);
+}
+
+// With names as long as their columns and prices in the millions, every text of the report reads
+// whole: none crosses another, none runs off the page.
+TEST_F(AlteracoesPreco, TextosLongosCabemNaPagina)
+{
+    const QString nome = QStringLiteral("DESINFETANTE CONCENTRADO LAVANDA EMB 5LT");
+    const QString funcionario = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA NETO");
+    sql(QStringLiteral("UPDATE Produto SET nmProduto = :n, dsReferencia = :r, dsUnidade = 'CXA' WHERE cdProduto = 1"),
+        {{"n", nome}, {"r", QStringLiteral("REF-FABRICANTE-00123")}});
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 9"), {{"n", funcionario}});
+    for (const char* tipo : {"Compra", "Atacado", "Varejo"})
+        historico(1, tipo, 1234567.89, 2345678.91, Dia, 9);
+    FiltroAlteracaoPreco f;
+    f.escolha = 6;
+    f.aumento = true;
+    f.inicio = Dia;
+    f.fim = Dia.addDays(1);
+    f.ordem = 0;
+    const RelatorioAlteracaoPreco r = relatorioAlteracaoPreco(f);
+    TrelAlteracaoPreco rel(r, r.titulo + QStringLiteral("10/03/2026 e 11/03/2026: ") + funcionario,
+                           QStringLiteral("Funcionário: ") + funcionario + QStringLiteral(",Grupo: <<TODOS>>"));
+    const auto m = zv::teste::previa([&] { rel.Preview(); }, QStringLiteral("alteracao-preco-longos.png"));
+    ASSERT_TRUE(m);
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("alteracao-preco-longos-pagina.png"));
+    const QStringList textos = m->textos();
+    EXPECT_TRUE(textos.contains(nome));
+    EXPECT_EQ(textos.count(funcionario), 3);
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The pricing screens opened from their menu items: captions and components, and the writes they
 // start, each gated by the screen's write right.
+#include "TextosTela.h"
 #include "pricing/RegistroPrecos.h"
 #include "pricing/aumento/FrmAumento.h"
 #include "pricing/alteracoes/FrmRelAlteracaoPreco.h"
@@ -221,6 +222,8 @@ TEST_F(TelasPrecos, RemarcacaoListaERemarca)
     zv::teste::processa();
     t->MontaLista();
     ASSERT_EQ(t->SgDados->rowCount(), 1);
+    for (const QTableWidget* g : {t->SgDados, t->sgRemarcacao, t->sgItemRemarcacao})
+        EXPECT_EQ(zv::teste::titulosCortados(g), QStringList()) << g->objectName().toStdString();
     EXPECT_EQ(t->SgDados->item(0, 0)->text(), QStringLiteral("1"));
     EXPECT_EQ(t->SgDados->item(0, 10)->text(), QStringLiteral("12,40"));
     EXPECT_EQ(t->SgDados->item(0, 11)->text(), QStringLiteral("55,00"));

@@ -5,6 +5,7 @@
 #include "domain/prevenda/LivrosEscolares.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/TitulosGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -374,6 +375,7 @@ void TFrmPedCompra::montaTela()
         SGPesquisa->setColumnWidth(c, larguras[c]);
         SGPesquisa->setColumnHidden(c, larguras[c] == 0);
     }
+    CabemTitulosGrid(SGPesquisa);
     vp->addWidget(SGPesquisa, 2);
     PageControl->addTab(pgP, QStringLiteral("&Produtos"));
 
@@ -1275,6 +1277,7 @@ void TFrmPedCompra::ProcuraVendas1Click()
             PoeCelulaLista(SGPesquisa, r, pInterv1 + i, dec(v[i], m_casasQtd));
             SGPesquisa->horizontalHeaderItem(pInterv1 + i)->setText(periodos[i].titulo);
         }
+        CabemTitulosGrid(SGPesquisa); // the periods' headings ("12 - 2025") are wider
         const double perdidas = zv::compras::mediaVendasPerdidas(db, codigo, DtLancto->date());
         PoeCelulaLista(SGPesquisa, r, pPerdidas, dec(perdidas, 2));
         pintaPerdidas(r);

@@ -52,16 +52,24 @@ TFrmRelPedidosCompra::TFrmRelPedidosCompra(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmRelPedidosCompra"));
     setWindowTitle(QStringLiteral("Relação de pedidos de compra."));
+    // Landscape: every heading and the amounts in the millions have their own room; a long
+    // description wraps inside its column.
+    const double l = cartaPaisagem();
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
-    QRLblFiltros = &cab.texto(0, 0, 190, 5, QStringLiteral("Filtros:")).chamado(QStringLiteral("QRLblFiltros"));
-    const double x[] = {0, 14, 28, 88, 104, 120, 136, 152, 164, 176};
-    const double w[] = {14, 14, 60, 16, 16, 16, 16, 12, 12, 14};
+    QRLblFiltros = &cab.texto(0, 0, l, 5, QStringLiteral("Filtros:")).chamado(QStringLiteral("QRLblFiltros"));
+    const double x[] = {0, 16, 32, 102, 126, 150, 174, 198, 214, 230};
+    const double w[] = {16, 16, 70, 24, 24, 24, 24, 16, 16, 24};
     const char* titulos[] = {"Pedido", "Código", "Descrição", "Preço", "Qtd Pedida", "Qtd Entregue", "Diferença", "IPI", "ICMS", "Frete"};
-    for (int i = 0; i < 10; ++i)
-        cab.texto(x[i], 6, w[i], 5, QString::fromUtf8(titulos[i])).negrito();
+    for (int i = 0; i < 10; ++i) {
+        Elemento& t = cab.texto(x[i], 6, w[i], 5, QString::fromUtf8(titulos[i])).negrito();
+        if (i >= 3)
+            t.aDireita();
+    }
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
     for (int i = 0; i < 10; ++i) {
         Elemento& e = d.campo(x[i], 0, w[i], 5, Colunas[i].first);
+        if (i == 2)
+            e.comQuebra();
         if (i >= 3)
             e.comMascara(QStringLiteral("0.00")).aDireita();
     }

@@ -1,6 +1,8 @@
 // The purchase-order screens from the main menu: rights, saving, a failed save keeping the typed
 // order, the look-up and the items consultation.
+#include "TextosTela.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "platform/db/Consulta.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -324,6 +326,7 @@ TEST_F(TelaPedidoCompra, ListaDeProdutosSugereAQuantidade)
     EXPECT_EQ(t->SGPesquisa->item(0, 19)->background().color(), QColor(Qt::red));
     EXPECT_EQ(t->SGPesquisa->item(1, 19)->background().style(), Qt::NoBrush);
     zv::teste::foto(t, QStringLiteral("pedido_compra_lista.png"));
+    EXPECT_EQ(zv::teste::titulosCortados(t->SGPesquisa), QStringList()); // the periods' headings too
     EXPECT_EQ(t->SGPesquisa->item(0, 7)->text(), QStringLiteral("160,00"));
     EXPECT_EQ(t->SGPesquisa->item(0, 11)->text(), QStringLiteral("40"));
     EXPECT_EQ(t->SGPesquisa->item(0, 12)->text(), QStringLiteral("30"));
@@ -429,6 +432,18 @@ TEST_F(TelaPedidoCompra, ConsultaDeItensPeloMenu)
     ASSERT_NE(m, nullptr);
     EXPECT_TRUE(m->textos().contains(QStringLiteral("AGUA")));
     EXPECT_FALSE(m->textos().contains(QStringLiteral("BOLO")));
+    EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList());
+
+    // A long name and amounts in the millions still read whole, each heading apart.
+    const QString nome = QStringLiteral("DESINFETANTE CONCENTRADO LAVANDA EMB 5LT");
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n WHERE cdProduto = 1"), {{"n", nome}});
+    zv::db::executa(db(), QStringLiteral("UPDATE ItePedComp SET nrQtd = 2345678, nrQtdChegada = 1234567, vlUnitario = 1234567.89 "
+                                         "WHERE cdIteLcto = 1"));
+    const auto longo = zv::teste::previa([&] { t->BtnImprimirClick(); }, QStringLiteral("itens_pedido_compra_longo.png"));
+    ASSERT_NE(longo, nullptr);
+    zv::teste::fotoPagina(*longo, 0, QStringLiteral("itens_pedido_compra_longo_pagina.png"));
+    EXPECT_TRUE(longo->textos().contains(nome));
+    EXPECT_EQ(zv::teste::textosSobrepostos(*longo), QStringList());
 }
 
 } // namespace

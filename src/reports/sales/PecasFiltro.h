@@ -1,4 +1,8 @@
 #pragma once
+#include "platform/core/Erro.h"
+#include "platform/ui/Mensagens.h"
+#include "reports/sales/HoraFiltro.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QString>
@@ -34,6 +38,20 @@ inline QLineEdit* campoHoraFiltro(QWidget* pai, const char* nome)
     e->setMaximumWidth(60);
     e->setVisible(false);
     return e;
+}
+
+// Before a run: whether the hour field holds an hour (horaFiltro); if not, its message is shown
+// and the field takes the focus.
+inline bool confereHoraFiltro(QLineEdit* campo, const char* qual)
+{
+    try {
+        horaFiltro(campo->text(), qual);
+        return true;
+    } catch (const zv::Erro& e) {
+        zv::mensagens().avisa(e.mensagem());
+        campo->setFocus();
+        return false;
+    }
 }
 
 } // namespace zv::relvendas

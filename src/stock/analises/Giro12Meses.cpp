@@ -67,10 +67,14 @@ QList<LinhaGiro12Meses> giro12Meses(const QSqlDatabase& db, const FiltroGiro12Me
     case F::Obsoleto: classe = QStringLiteral("GIRO = 0"); break;
     case F::TodosGiros: break;
     }
-    // An obsolete product sold nothing: it is listed whatever its stock, never only when negative.
-    QString onde = f.giro == F::Obsoleto ? classe : QStringLiteral("MEDIA - ESTOQUE > 0");
-    if (f.giro != F::Obsoleto && !classe.isEmpty())
-        onde += QStringLiteral(" AND ") + classe;
+    // An obsolete product sold nothing: it is listed whatever its stock, never only when negative;
+    // "Todos" is every class together, the obsolete ones included.
+    QString onde;
+    switch (f.giro) {
+    case F::Obsoleto: onde = classe; break;
+    case F::TodosGiros: onde = QStringLiteral("(MEDIA - ESTOQUE > 0 OR GIRO = 0)"); break;
+    default: onde = QStringLiteral("MEDIA - ESTOQUE > 0 AND ") + classe; break;
+    }
     sql = sql.arg(onde);
     const auto [inicio, fim] = periodoGiro12Meses(hoje);
     zv::db::Consulta q(db, sql);

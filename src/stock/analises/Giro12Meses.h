@@ -35,7 +35,7 @@ std::pair<QDate, QDate> periodoGiro12Meses(const QDate& hoje);
 
 // The products for resale and raw materials whose average exceeds their combined stock, by the
 // turnover class chosen; "Obsoleto" lists those without any sale in the period whatever their
-// stock. Highest turnover first, then code.
+// stock, and "Todos" every class together. Highest turnover first, then code.
 QList<LinhaGiro12Meses> giro12Meses(const QSqlDatabase& db, const FiltroGiro12Meses& f, const QDate& hoje);
 
 // The purchase suggestion of one row: the average less the stock (a negative stock counts as 0),

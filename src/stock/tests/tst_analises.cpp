@@ -151,7 +151,8 @@ TEST_F(Analises, ComparativoEGiroDeEstoque)
 
 // Today 10/12/2026 the period is December 2025 to November 2026. A negative stock counts as 0 in
 // the suggestion; a similar's stock counts in both directions; products of other item types than
-// resale and raw material are left out; "Obsoleto" lists the unsold products whatever their stock.
+// resale and raw material are left out; "Obsoleto" lists the unsold products whatever their stock,
+// and "Todos" is the classes together.
 TEST_F(Analises, GiroDozeMeses)
 {
     const QDate hoje(2026, 12, 10);
@@ -170,6 +171,7 @@ TEST_F(Analises, GiroDozeMeses)
     lanca(QStringLiteral("E"), QStringLiteral("E"), 5, QDate(2026, 6, 15), 120);
 
     FiltroGiro12Meses f;
+    f.giro = FiltroGiro12Meses::Baixo;
     const QList<LinhaGiro12Meses> r = giro12Meses(db(), f, hoje);
     ASSERT_EQ(r.size(), 2);
     EXPECT_EQ(r[0].codigo, 1);
@@ -188,6 +190,21 @@ TEST_F(Analises, GiroDozeMeses)
         EXPECT_EQ(l.sugestao, zv::Currency());
     }
     EXPECT_EQ(parados, (QList<int>{3, 4, 6}));
+
+    // "Todos" is every class together, the obsolete ones included.
+    f.giro = FiltroGiro12Meses::TodosGiros;
+    QList<int> todos;
+    for (const LinhaGiro12Meses& l : giro12Meses(db(), f, hoje))
+        todos << l.codigo;
+    EXPECT_EQ(todos, (QList<int>{1, 2, 3, 4, 6}));
+    QList<int> classes;
+    for (const auto g : {FiltroGiro12Meses::Alto, FiltroGiro12Meses::Bom, FiltroGiro12Meses::Medio,
+                         FiltroGiro12Meses::Baixo, FiltroGiro12Meses::Obsoleto}) {
+        f.giro = g;
+        for (const LinhaGiro12Meses& l : giro12Meses(db(), f, hoje))
+            classes << l.codigo;
+    }
+    EXPECT_EQ(classes, todos);
 
     f.giro = FiltroGiro12Meses::TodosGiros;
     f.filtro = FiltroGiro12Meses::Fornecedor;

@@ -1,6 +1,7 @@
 #include "reports/finance/comparativos/GrafEntradasSaidas.h"
 
 #include "reports/finance/graficos/LegendaMarcavel.h"
+#include "reports/sales/graficos/MarcasPontos.h"
 
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
@@ -53,15 +54,13 @@ QChartView* vistaGrafico(QWidget* pai, const char* nome, QChart* g)
     return v;
 }
 
-QLineSeries* serieLinha(QChart* g, const QString& titulo, const QColor& cor, bool marcas)
+QLineSeries* serieLinha(QChart* g, const QString& titulo, const QColor& cor)
 {
     auto* s = new QLineSeries;
     s->setName(titulo);
     QPen caneta(cor);
     caneta.setWidth(2);
     s->setPen(caneta);
-    s->setPointLabelsVisible(marcas);
-    s->setPointLabelsFormat(QStringLiteral("@yPoint"));
     g->addSeries(s);
     return s;
 }
@@ -118,8 +117,12 @@ void preencheBarras(QChart* grafico, const QList<LinhaComparativo>& linhas, QBar
     double maior = 0;
     for (const LinhaComparativo& l : linhas)
         maior = std::max({maior, l.vendas.paraDouble(), l.compras.paraDouble()});
-    if (auto* valores = qobject_cast<QValueAxis*>(grafico->axes(Qt::Horizontal).value(0)))
+    if (auto* valores = qobject_cast<QValueAxis*>(grafico->axes(Qt::Horizontal).value(0))) {
+        // Three round ticks, so that amounts in the millions read whole.
+        valores->setTickCount(3);
         valores->setRange(0, maior > 0 ? maior * 1.15 : 1);
+        valores->applyNiceNumbers();
+    }
 }
 
 // Re-enables a button when a build ends, however it ends.
@@ -204,11 +207,15 @@ TFrmGrafEntradaSaidas::TFrmGrafEntradaSaidas(QWidget* parent)
     raiz->addLayout(totais);
 
     QChart* g1 = novoGrafico(QStringLiteral("Histórico ao longo dos 12 meses"));
-    SerieVendas = serieLinha(g1, QStringLiteral("Vendas"), QColor(0, 128, 0), true);
-    SerieCompras = serieLinha(g1, QStringLiteral("Compras (Recebimento)"), Laranja, true);
-    SerieDevVendas = serieLinha(g1, QStringLiteral("Dev. Vendas"), QColor(255, 0, 0), false);
-    SerieDevCompras = serieLinha(g1, QStringLiteral("Dev. Compras"), QColor(255, 255, 0), false);
+    SerieVendas = serieLinha(g1, QStringLiteral("Vendas"), QColor(0, 128, 0));
+    SerieCompras = serieLinha(g1, QStringLiteral("Compras (Recebimento)"), Laranja);
+    SerieDevVendas = serieLinha(g1, QStringLiteral("Dev. Vendas"), QColor(255, 0, 0));
+    SerieDevCompras = serieLinha(g1, QStringLiteral("Dev. Compras"), QColor(255, 255, 0));
     eixoMeses = new QBarCategoryAxis;
+    // Twelve "mm/yyyy" read whole also on a narrow screen.
+    QFont fonteMeses = eixoMeses->labelsFont();
+    fonteMeses.setPointSizeF(7);
+    eixoMeses->setLabelsFont(fonteMeses);
     auto* eixoValores = new QValueAxis;
     eixoValores->setLabelFormat(QStringLiteral("%.2f"));
     g1->addAxis(eixoMeses, Qt::AlignBottom);
@@ -217,6 +224,10 @@ TFrmGrafEntradaSaidas::TFrmGrafEntradaSaidas(QWidget* parent)
         s->attachAxis(eixoMeses);
         s->attachAxis(eixoValores);
     }
+    // The values of the first two marked "#,##0.00": the chart's own marks stop at six significant
+    // digits (a million in exponent form).
+    zv::relvendas::marcasPontos(g1, SerieVendas, 2);
+    zv::relvendas::marcasPontos(g1, SerieCompras, 2);
     SerieDevVendas->hide();
     SerieDevCompras->hide();
     g1->legend()->setAlignment(Qt::AlignBottom);

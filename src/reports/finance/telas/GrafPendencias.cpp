@@ -90,6 +90,18 @@ TFrmGrafPendencias::TFrmGrafPendencias(QWidget* parent)
         auto* v = new QVBoxLayout;
         v->addWidget(new QLabel(QString::fromUtf8(caixas[i].first), this));
         v->addWidget(caixas[i].second);
+        if (caixas[i].second == EdtChequeC) {
+            // The cheques good for the run date or later are already inside "A Vencer": this box
+            // holds the others, so that the row adds up to the total.
+            lblChequeCFora = new QLabel(QStringLiteral("(fora de A Vencer)"), this);
+            lblChequeCFora->setObjectName(QStringLiteral("lblChequeCFora"));
+            QFont pequena = lblChequeCFora->font();
+            pequena.setPointSize(std::max(6, pequena.pointSize() - 1));
+            lblChequeCFora->setFont(pequena);
+            v->addWidget(lblChequeCFora);
+        } else {
+            v->addStretch();
+        }
         topo->addLayout(v);
         if (i < 4)
             topo->addWidget(RotuloTela(QString::fromLatin1(sinais[i]), this, true));
@@ -109,8 +121,12 @@ TFrmGrafPendencias::TFrmGrafPendencias(QWidget* parent)
     }
     Series1->setLabelsVisible(true);
     Series1->setLabelsFormat(QStringLiteral("@value"));
+    Series1->setLabelsPrecision(15); // whole amounts, never in exponent form
     auto* grafico = new QChart;
     grafico->setTitle(QStringLiteral("Projeção Contas a Receber / Pagar"));
+    // Axes and value marks in the Portuguese number format, as the other charts.
+    grafico->setLocalizeNumbers(true);
+    grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     grafico->addSeries(Series1);
     eixoPercentuais = new QBarCategoryAxis;
     auto* eixoY = new QValueAxis;
@@ -161,7 +177,7 @@ void TFrmGrafPendencias::CarregaProjecao()
     const ProjecaoFinanceira p = projecaoFinanceira(db(), o);
 
     EdtChequeD->setText(p.chequesDevolvidos.formata(2, true));
-    EdtChequeC->setText(p.chequesCompensar.formata(2, true));
+    EdtChequeC->setText(p.chequesForaDosBaldes.formata(2, true));
     EdtAVencer->setText(p.aVencer.formata(2, true));
     EdtVencidas->setText(p.vencidas.formata(2, true));
     EdtTotal->setText(p.total().formata(2, true));

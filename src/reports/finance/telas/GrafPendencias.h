@@ -6,6 +6,7 @@ class QBarCategoryAxis;
 class QButtonGroup;
 class QChartView;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedBarSeries;
@@ -24,7 +25,8 @@ public:
     QCheckBox* CkbCheques;
     QCheckBox* CkbCartoes;
     QLineEdit* EdtChequeD;
-    QLineEdit* EdtChequeC;
+    QLineEdit* EdtChequeC; // the cheques to clear that no bucket of "A Vencer" holds
+    QLabel* lblChequeCFora = nullptr;
     QLineEdit* EdtAVencer;
     QLineEdit* EdtVencidas;
     QLineEdit* EdtTotal;

@@ -6,6 +6,7 @@
 #include "reports/finance/comparativos/RelGrafGrid.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
 #include "TesteComparativos.h"
+#include "TextosTela.h"
 
 #include "platform/ui/FiltroTeclado.h"
 
@@ -311,6 +312,26 @@ TEST_F(GrafEntradasSaidasTela, MontaOsGraficos)
     t->close();
     zv::teste::processa();
     EXPECT_TRUE(TestePrincipal::item(QStringLiteral("ConparativoCompraeVenda1"))->isEnabled());
+}
+
+// At the opening size, with amounts in the millions: every month of the axis reads whole and the
+// value marks are in the Portuguese format.
+TEST_F(GrafEntradasSaidasTela, MesesEValoresLegiveis)
+{
+    venda("V9", "E", QDate(2025, 1, 10), 1234567.89);
+    t->DateTimePicker1->setDate(QDate(2025, 3, 15));
+    zv::teste::clica(t->SpdBtnPesquisar);
+    zv::teste::processa();
+    zv::teste::foto(t, QStringLiteral("financeiro-comparativo-milhoes.png"));
+    for (QChartView* g : {t->Chart1, t->Chart2, t->Chart3}) {
+        const QStringList textos = zv::teste::textosCena(g);
+        EXPECT_EQ(zv::teste::numerosNaoPortugueses(textos), QStringList()) << g->objectName().toStdString();
+        EXPECT_EQ(zv::teste::textosCortados(textos), QStringList()) << g->objectName().toStdString();
+    }
+    const QStringList textos = zv::teste::textosCena(t->Chart1);
+    for (const char* mes : {"04/2024", "10/2024", "03/2025"})
+        EXPECT_TRUE(textos.contains(QString::fromLatin1(mes))) << mes;
+    EXPECT_TRUE(textos.contains(QStringLiteral("1.234.567,89")));
 }
 
 // No launches in the window: every point 0, every total "0,00", and the message.

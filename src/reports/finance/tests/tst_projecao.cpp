@@ -4,6 +4,7 @@
 #include "reports/finance/projecao/ProjecaoFinanceira.h"
 #include "reports/finance/telas/GrafPendencias.h"
 #include "TesteFinanceiro.h"
+#include "TextosTela.h"
 
 #include "platform/db/Relogio.h"
 
@@ -101,15 +102,34 @@ TEST_F(ProjecaoTeste, Tela)
     EXPECT_EQ(t->EdtVencidas->text(), QStringLiteral("50,00"));
     EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("150,00"));
     zv::teste::clica(t->CkbCheques);
-    EXPECT_EQ(t->EdtChequeC->text(), QStringLiteral("100,00"));
+    // The cheque good for D+10 is inside "A Vencer": "Ch a Compensar" holds only the cheques no
+    // bucket holds, so the row adds up: 0,00 + 0,00 + 200,00 + 50,00 = 250,00.
+    EXPECT_EQ(t->EdtChequeC->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t->EdtAVencer->text(), QStringLiteral("200,00"));
     EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("250,00"));
+    // A cheque good for before D and a returned one: outside every bucket, in their boxes.
+    cheque(2, "C", D.addDays(-3), 40);
+    sql(QStringLiteral("INSERT INTO Cheque (nrCodigo, cdPessoa, vlCheque, dsStatus, dsDeb_Cred, dsSitCheque) VALUES (4, 1, 25, 'D', 'C', 'N')"));
+    t->CarregaProjecao();
+    EXPECT_EQ(t->EdtChequeD->text(), QStringLiteral("25,00"));
+    EXPECT_EQ(t->EdtChequeC->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("315,00"));
+    const auto valor = [](QLineEdit* e) { return Currency::deTexto(e->text()); };
+    EXPECT_EQ(valor(t->EdtChequeD) + valor(t->EdtChequeC) + valor(t->EdtAVencer) + valor(t->EdtVencidas), valor(t->EdtTotal));
     EXPECT_DOUBLE_EQ(t->Series1->barSets().at(0)->at(0), 200.0);
     EXPECT_DOUBLE_EQ(t->Series1->barSets().at(3)->at(3), 50.0);
     ASSERT_EQ(t->eixoPercentuais->count(), 7);
     EXPECT_EQ(t->eixoPercentuais->at(0), QStringLiteral("0: 80,0 %"));
     EXPECT_EQ(t->eixoPercentuais->at(3), QStringLiteral("3: 20,0 %"));
     zv::teste::foto(t, QStringLiteral("financeiro-projecao.png"));
+    // The axis and the bars' marks in the Portuguese number format, in the millions too.
+    conta({.ds = "R3", .vencimento = D.addDays(40), .valor = 1234567.89});
+    t->CarregaProjecao();
+    zv::teste::processa();
+    const QStringList textos = zv::teste::textosCena(t->Chart1);
+    EXPECT_EQ(zv::teste::numerosNaoPortugueses(textos), QStringList());
+    EXPECT_TRUE(textos.contains(QStringLiteral("1.234.567,89"))) << textos.join(QLatin1Char('|')).toStdString();
+    zv::teste::foto(t, QStringLiteral("financeiro-projecao-milhoes.png"));
 
     bool paisagem = false;
     const auto saidaAnterior = saidaGrafico();

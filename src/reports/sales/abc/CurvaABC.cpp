@@ -5,6 +5,7 @@
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Mensagens.h"
+#include "reports/sales/PecasFiltro.h"
 #include "reports/sales/abc/RelABC.h"
 
 #include <QCheckBox>
@@ -333,8 +334,8 @@ FiltroCurvaAbc TFrmCurvaABC::filtro() const
     f.inicio = DtInicial->date();
     f.fim = DtFinal->date();
     f.horario = chkhora->isChecked();
-    f.horaInicial = QTime::fromString(MskEdtHora1->text(), QStringLiteral("HH:mm"));
-    f.horaFinal = QTime::fromString(MskEdtHora2->text(), QStringLiteral("HH:mm"));
+    f.horaInicial = MskEdtHora1->text();
+    f.horaFinal = MskEdtHora2->text();
     f.semFinanceiro = CkBxSomenteNFeSemFinac->isChecked();
     f.semServicos = CheckBox1->isChecked();
     return f;
@@ -375,11 +376,8 @@ void TFrmCurvaABC::BtnMdImprimirClick()
             return;
     }
     const FiltroCurvaAbc f = filtro();
-    if (f.horario && (!f.horaInicial.isValid() || !f.horaFinal.isValid())) {
-        zv::mensagens().avisa(QStringLiteral("Informe um horário válido (hh:mm)."));
-        (f.horaInicial.isValid() ? MskEdtHora2 : MskEdtHora1)->setFocus();
+    if (f.horario && (!confereHoraFiltro(MskEdtHora1, "inicial") || !confereHoraFiltro(MskEdtHora2, "final")))
         return;
-    }
     resumo = ResumoCurva();
 
     LblStatus->setText(QStringLiteral("Localizando vendas..."));

@@ -1,5 +1,7 @@
 #include "reports/sales/abc/VendasAbc.h"
 
+#include "reports/sales/HoraFiltro.h"
+
 #include <QDateTime>
 #include <QVariant>
 
@@ -136,12 +138,12 @@ QString condicaoDevolucaoViva()
                           " AND COALESCE(I.dsCancelado, '') = ''");
 }
 
-QString condicaoPeriodo(ConsultaPreparada& c, const QDate& inicio, const QDate& fim, bool horario, const QTime& h1,
-                        const QTime& h2)
+QString condicaoPeriodo(ConsultaPreparada& c, const QDate& inicio, const QDate& fim, bool horario, const QString& h1,
+                        const QString& h2)
 {
     if (horario) {
-        c.param(QStringLiteral("DT_INICIAL"), QDateTime(inicio, QTime(h1.hour(), h1.minute(), 0)));
-        c.param(QStringLiteral("DT_FINAL"), QDateTime(fim, QTime(h2.hour(), h2.minute(), 59)));
+        c.param(QStringLiteral("DT_INICIAL"), momentoFiltro(inicio, h1, "inicial", 0));
+        c.param(QStringLiteral("DT_FINAL"), momentoFiltro(fim, h2, "final", 59));
         return QStringLiteral(" AND L.dtDataHora >= :DT_INICIAL AND L.dtDataHora <= :DT_FINAL");
     }
     c.param(QStringLiteral("DT_INICIAL"), inicio);

@@ -54,7 +54,7 @@ struct FiltroCurvaAbc {
     int vendedor = 0;    // third code (edtcdVendedor)
     QDate inicio, fim;
     bool horario = false; // "Considerar o horário": dtDataHora from inicio+horaInicial to fim+horaFinal
-    QTime horaInicial, horaFinal;
+    QString horaInicial = QStringLiteral("00:00"), horaFinal = QStringLiteral("00:00"); // typed "hh:mm"
     bool semFinanceiro = true; // "Incluir Notas Fiscais sem financeiro": nrParcelas > -1, else > 0
     bool semServicos = false;  // services (item type "09") left out
 };
@@ -116,9 +116,10 @@ void condicaoIgual(ConsultaPreparada& c, QString& sql, const QString& coluna, co
 QString condicaoVendaViva(bool semFinanceiro);
 // The shared conditions of a return line of launch L and item I.
 QString condicaoDevolucaoViva();
-// The period condition on L (whole days of dtEmissao, or the dtDataHora window) with its values.
+// The period condition on L (whole days of dtEmissao, or the dtDataHora window from the typed
+// hours "hh:mm" with their values; a text that is not an hour throws, see horaFiltro).
 QString condicaoPeriodo(ConsultaPreparada& c, const QDate& inicio, const QDate& fim, bool horario,
-                        const QTime& h1 = {}, const QTime& h2 = {});
+                        const QString& h1 = {}, const QString& h2 = {});
 // The join of a launch L to its items I.
 QString juncaoItens();
 

@@ -1,6 +1,7 @@
 #include "reports/sales/analitico/SaidasAnaliticas.h"
 
 #include "platform/core/Erro.h"
+#include "reports/sales/HoraFiltro.h"
 #include "platform/db/Funcoes.h"
 
 #include <QDateTime>
@@ -14,14 +15,6 @@ bool em(int v, std::initializer_list<int> lista) { return std::find(lista.begin(
 
 // Accents removed and upper case: how the kinds are compared and the filter text is printed.
 QString chave(const QString& t) { return zv::db::dobra(t).toUpper(); }
-
-QTime hora(const QString& texto, const char* qual)
-{
-    const QTime h = QTime::fromString(texto.trimmed(), QStringLiteral("HH:mm"));
-    if (!h.isValid())
-        throw zv::Erro(QStringLiteral("Hora %1 inválida: \"%2\".").arg(QString::fromLatin1(qual), texto));
-    return h;
-}
 
 const char* const Status[] = {
     "AND I.dsStatus IN ('E','X','F','M','H','I','J','K','3','L','R')",
@@ -276,8 +269,8 @@ ConsultaSaidasAnaliticas consultaSaidasAnaliticas(const FiltroSaidasAnaliticas& 
         c << emissao;
     }
     if (f.comHora) {
-        const QTime h1 = hora(f.hora1, "inicial");
-        const QTime h2 = hora(f.hora2, "final");
+        const QTime h1 = horaFiltro(f.hora1, "inicial");
+        const QTime h2 = horaFiltro(f.hora2, "final");
         c.param(QStringLiteral("DATA1"), QDateTime(f.inicio, QTime(h1.hour(), h1.minute(), 0)));
         c.param(QStringLiteral("DATA2"), QDateTime(f.fim, QTime(h2.hour(), h2.minute(), 59, 999)));
     } else {

@@ -2,6 +2,18 @@
 
 namespace zv::relvendas {
 
+namespace {
+
+// An amount column in whole cents, exact and alike on both engines: SQLite keeps the four
+// decimals as a binary fraction (4,60 reads 4.5999…), so the column is first taken to whole
+// ten-thousandths and the cents are then rounded with integer arithmetic (half up).
+QString centavos(const char* coluna)
+{
+    return QStringLiteral("((CAST(ROUND(%1 * 10000) AS BIGINT) + 50) / 100)").arg(QLatin1String(coluna));
+}
+
+} // namespace
+
 ConsultaPreparada consultaDescontosVendas(const QDate& inicio, const QDate& fim, zv::Currency percentual)
 {
     if (percentual <= zv::Currency())
@@ -22,11 +34,13 @@ ConsultaPreparada consultaDescontosVendas(const QDate& inicio, const QDate& fim,
         "      AND L.dsLancamento_1 IS NULL\n"
         "    GROUP BY L.dsLancamento, L.dsStatus, L.cdPessoa, L.dtEmissao, P.nmPessoa, L.vlValor, L.vlAcrescimo,\n"
         "      L.vlDesconto) V) S\n"
-        "WHERE S.desconto >= :DESCONTO\n"
-        "ORDER BY S.dtEmissao, S.dsLancamento"));
+        // discount / value × 100 >= percentage, in integers: discount cents × 10000 / value cents
+        // (the quotient cut down) against the percentage in hundredths. A value of 0 is left out.
+        "WHERE %1 * 10000 / NULLIF(%2, 0) >= :DESCONTO\n"
+        "ORDER BY S.dtEmissao, S.dsLancamento").arg(centavos("S.NFDesconto"), centavos("S.valorNF")));
     c.param(QStringLiteral("dtIni"), inicio).param(QStringLiteral("dtFinal"), fim.addDays(1));
-    // A rate: compared as a number on both engines.
-    c.param(QStringLiteral("DESCONTO"), percentual.paraDouble());
+    // The percentage to the hundredth, as the screen shows it.
+    c.param(QStringLiteral("DESCONTO"), qint64(percentual.arredondaFormatado(2).bruto() / (zv::Currency::Escala / 100)));
     return c;
 }
 

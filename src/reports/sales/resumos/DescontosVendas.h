@@ -11,8 +11,9 @@ namespace zv::relvendas {
 // per launch (dsLancamento, dsStatus, cdPessoa, nmPessoa, dtEmissao, valorNF, NFAcrescimo,
 // NFDesconto, valorCDescItens, valorBrutoItens, desconto), by issue date and launch. Only
 // launches with sale items, not cancelled and not derived from another launch. A percentage of 0
-// or less lists every sale with some discount (0,01 %). A launch of value 0 has no percentage and
-// is left out.
+// or less lists every sale with some discount (0,01 %). The percentage counts to the hundredth and
+// is compared in whole cents, alike on both engines (92,00 with 4,60 reaches 5 %). A launch of
+// value 0 has no percentage and is left out.
 ConsultaPreparada consultaDescontosVendas(const QDate& inicio, const QDate& fim, zv::Currency percentual);
 
 // The printed "Desconto %" of a launch: the discount less the surcharge as a share of its value

@@ -1,5 +1,7 @@
 #include "reports/sales/resumos/EntradasAnalitico.h"
 
+#include "reports/sales/HoraFiltro.h"
+
 #include <QDateTime>
 #include <QTime>
 #include <iterator>
@@ -36,12 +38,6 @@ const TipoEntrada Tipos[] = {
 int tipoValido(int tipo)
 {
     return tipo >= 0 && tipo < int(std::size(Tipos)) ? tipo : 0;
-}
-
-QDateTime momento(const QDate& dia, const QString& hora, int segundos)
-{
-    const QTime t = QTime::fromString(hora.trimmed(), QStringLiteral("HH:mm"));
-    return QDateTime(dia, QTime(t.isValid() ? t.hour() : 0, t.isValid() ? t.minute() : 0, segundos));
 }
 
 } // namespace
@@ -154,7 +150,8 @@ ConsultaPreparada consultaEntradasAnalitico(const FiltroEntradasAnalitico& f)
         else
             c << QStringLiteral("  AND L.dtEmissao >= :DATAI AND L.dtEmissao < :DATAF");
         if (f.comHora) {
-            const QDateTime de = momento(f.inicio, f.hora1, 0), ate = momento(f.fim, f.hora2, 59);
+            const QDateTime de = momentoFiltro(f.inicio, f.hora1, "inicial", 0),
+                            ate = momentoFiltro(f.fim, f.hora2, "final", 59);
             c.param(QStringLiteral("DT1"), de).param(QStringLiteral("DT2"), ate);
             c.param(QStringLiteral("DATAI"), de).param(QStringLiteral("DATAF"), ate);
         } else {

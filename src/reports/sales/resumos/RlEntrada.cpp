@@ -8,6 +8,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
+#include "reports/sales/PecasFiltro.h"
 #include "sales/relatorios/RelEntSai.h"
 
 #include <QAction>
@@ -209,6 +210,9 @@ void TFrmEntrada::BitBtn1Click()
         (focoProduto ? CBnmProduto : CBCliente)->setFocus();
         return;
     }
+    if (Chkhora->isChecked()
+        && (!confereHoraFiltro(MskEdtHora1, "inicial") || !confereHoraFiltro(MskEdtHora2, "final")))
+        return;
     const FiltroEntradasAnalitico f = filtro();
     TipoMovRelatorio = QStringLiteral("0");
     TFrmRelEntSai rel(this); // owned by this screen: its object name makes it read the batches per item

@@ -1,7 +1,7 @@
 #include "reports/sales/sintetico/SinteticoSaidas.h"
 
-#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "reports/sales/HoraFiltro.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -112,14 +112,6 @@ QStringList condicoesTipo(const FiltroSinteticoSaidas& f)
 }
 
 bool temLancamento(const FiltroSinteticoSaidas& f) { return !f.lancamento.trimmed().isEmpty(); }
-
-QDateTime momento(const QDate& dia, const QString& hora, const char* qual)
-{
-    const QTime h = QTime::fromString(hora.trimmed(), QStringLiteral("HH:mm"));
-    if (!h.isValid())
-        throw zv::Erro(QStringLiteral("Hora %1 inválida: \"%2\".").arg(QString::fromLatin1(qual), hora));
-    return QDateTime(dia, h);
-}
 
 } // namespace
 
@@ -359,8 +351,8 @@ ConsultaPreparada consultaSinteticoSaidas(const FiltroSinteticoSaidas& f)
         c << QStringLiteral("  AND L.dsCancelado IS NULL");
     if (f.comHora) {
         c << QStringLiteral("  AND L.dtDataHora BETWEEN :DTE11 AND :DTE22");
-        c.param(QStringLiteral("DTE11"), momento(f.inicio, f.hora1, "inicial"));
-        c.param(QStringLiteral("DTE22"), momento(f.fim, f.hora2, "final"));
+        c.param(QStringLiteral("DTE11"), momentoFiltro(f.inicio, f.hora1, "inicial"));
+        c.param(QStringLiteral("DTE22"), momentoFiltro(f.fim, f.hora2, "final"));
     }
     if (l == 8 || l == 9)
         c << (l == 8 ? QStringLiteral("  AND C.dsAtacado = 'S'") : QStringLiteral("  AND C.dsAtacado = 'N'"));

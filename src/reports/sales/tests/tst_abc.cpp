@@ -5,6 +5,10 @@
 #include "reports/sales/abc/VendasAbcGrupo.h"
 #include "reports/sales/abc/Lucro.h"
 #include "reports/sales/abc/PosicionamentoVendas.h"
+#include "reports/sales/analitico/SaidasAnaliticas.h"
+#include "reports/sales/resumos/EntradasAnalitico.h"
+#include "reports/sales/sintetico/SinteticoSaidas.h"
+#include "platform/core/Erro.h"
 
 #include <functional>
 
@@ -129,9 +133,9 @@ TEST_F(RotinasAbc, LinhasDoProdutoCobremOTotal)
     };
     const Caso casos[] = {
         {"venda antes da hora inicial do primeiro dia", [&] { venda(QStringLiteral("N1"), 1, 7, {{2, 1, 7}}); },
-         [](FiltroCurvaAbc& f) { f.horario = true; f.horaInicial = QTime(8, 0); f.horaFinal = QTime(18, 0); }, 100},
+         [](FiltroCurvaAbc& f) { f.horario = true; f.horaInicial = QStringLiteral("08:00"); f.horaFinal = QStringLiteral("18:00"); }, 100},
         {"venda depois da hora final do último dia", [&] { venda(QStringLiteral("N2"), 31, 19, {{1, 1, 7}}); },
-         [](FiltroCurvaAbc& f) { f.horario = true; f.horaInicial = QTime(8, 0); f.horaFinal = QTime(18, 0); }, 100},
+         [](FiltroCurvaAbc& f) { f.horario = true; f.horaInicial = QStringLiteral("08:00"); f.horaFinal = QStringLiteral("18:00"); }, 100},
         {"serviços deixados de fora", [&] { venda(QStringLiteral("N3"), 10, 9, {{5, 1, 9}}); },
          [](FiltroCurvaAbc& f) { f.semServicos = true; }, 100},
         {"serviços contados", [&] { venda(QStringLiteral("N4"), 10, 9, {{5, 1, 9}}); }, [](FiltroCurvaAbc&) {}, 109},
@@ -163,6 +167,83 @@ TEST_F(RotinasAbc, LinhasDoProdutoCobremOTotal)
     }
 }
 
+// A typed hour that is not one ("24:00", the mask's half-typed "12:3_") is refused by every report
+// with hours, naming the field, instead of being read as midnight, which left the last day's
+// sales out; "23:59" keeps them.
+TEST_F(RotinasAbc, HoraQueNaoEhHoraEhRecusada)
+{
+    semeiaCurva();
+    venda(QStringLiteral("N9"), 31, 23, {{1, 1, 9}});
+    FiltroCurvaAbc abc = maio();
+    abc.horario = true;
+    abc.horaFinal = QStringLiteral("23:59");
+    EXPECT_EQ(total(consultaTotalCurvaAbc(abc)), reais(109));
+
+    const QDate inicio(2023, 5, 1), fim(2023, 5, 31);
+    using Roda = std::function<void(const QString&, const QString&)>;
+    const std::pair<const char*, Roda> relatorios[] = {
+        {"curva ABC: total", [&](const QString& h1, const QString& h2) {
+             FiltroCurvaAbc f = abc;
+             f.horaInicial = h1;
+             f.horaFinal = h2;
+             consultaTotalCurvaAbc(f);
+         }},
+        {"curva ABC: linhas", [&](const QString& h1, const QString& h2) {
+             FiltroCurvaAbc f = abc;
+             f.horaInicial = h1;
+             f.horaFinal = h2;
+             SP_CURVA_ABC(f);
+         }},
+        {"entradas analítico", [&](const QString& h1, const QString& h2) {
+             FiltroEntradasAnalitico f;
+             f.inicio = inicio;
+             f.fim = fim;
+             f.comHora = true;
+             f.hora1 = h1;
+             f.hora2 = h2;
+             consultaEntradasAnalitico(f);
+         }},
+        {"saídas analítico", [&](const QString& h1, const QString& h2) {
+             FiltroSaidasAnaliticas f;
+             f.inicio = inicio;
+             f.fim = fim;
+             f.comHora = true;
+             f.hora1 = h1;
+             f.hora2 = h2;
+             consultaSaidasAnaliticas(f);
+         }},
+        {"saídas sintético", [&](const QString& h1, const QString& h2) {
+             FiltroSinteticoSaidas f;
+             f.inicio = inicio;
+             f.fim = fim;
+             f.comHora = true;
+             f.hora1 = h1;
+             f.hora2 = h2;
+             consultaSinteticoSaidas(f);
+         }},
+    };
+    const struct { const char* inicial; const char* final_; const char* mensagem; } casos[] = {
+        {"00:00", "24:00", "Hora final inválida: \"24:00\"."},
+        {"00:00", "12:3_", "Hora final inválida: \"12:3_\"."},
+        {"00:00", "12:3", "Hora final inválida: \"12:3\"."},
+        {"07:60", "12:00", "Hora inicial inválida: \"07:60\"."},
+        {"8h", "12:00", "Hora inicial inválida: \"8h\"."},
+        {":", "12:00", "Hora inicial inválida: \":\"."},
+    };
+    for (const auto& [nome, roda] : relatorios) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(nome) + " " + c.inicial + "-" + c.final_);
+            try {
+                roda(QString::fromUtf8(c.inicial), QString::fromUtf8(c.final_));
+                ADD_FAILURE() << "aceita";
+            } catch (const zv::Erro& e) {
+                EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem));
+            }
+        }
+        EXPECT_NO_THROW(roda(QStringLiteral(" 00:00 "), QStringLiteral("23:59"))) << nome;
+    }
+}
+
 TEST_F(RotinasAbc, DevolucoesNaMesmaJanela)
 {
     semeiaCurva();
@@ -176,8 +257,8 @@ TEST_F(RotinasAbc, DevolucoesNaMesmaJanela)
     FiltroCurvaAbc f = maio();
     EXPECT_EQ(total(consultaDevolucoesCurvaAbc(f)), reais(7));
     f.horario = true;
-    f.horaInicial = QTime(8, 0);
-    f.horaFinal = QTime(18, 0);
+    f.horaInicial = QStringLiteral("08:00");
+    f.horaFinal = QStringLiteral("18:00");
     EXPECT_EQ(total(consultaDevolucoesCurvaAbc(f)), reais(3));
 }
 

@@ -105,6 +105,12 @@ TEST_F(TelasAbc, CurvaPorProdutoImprimeEComparaEstoque)
     EXPECT_EQ(texto("Label30"), QStringLiteral("-30,00"));
     zv::teste::foto(t, QStringLiteral("CurvaABC-quadro.png"));
 
+    // An end hour that is not one: refused with the field's message, nothing runs.
+    t->MskEdtHora2->setText(QStringLiteral("24:00"));
+    EXPECT_EQ(zv::teste::previa([&] { t->BtnMdImprimir->click(); }, QString()), nullptr);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Hora final inválida: \"24:00\".")));
+    t->MskEdtHora2->setText(QStringLiteral("18:00"));
+
     // A period without sales: the message, no report.
     t->DtInicial->setDate(QDate(2023, 4, 1));
     t->DtFinal->setDate(QDate(2023, 4, 30));

@@ -291,12 +291,21 @@ TEST_F(ResumosConsultas, DescontosComValorZeroEAcrescimo)
     nota("E0", 200, 0, 0);
     nota("F5", 200, 0, 10, {{QStringLiteral("dsLancamento_1"), QStringLiteral("A5")}});
     nota("G5", 200, 0, 10, {{QStringLiteral("dsCancelado"), S}});
+    nota("H5", 92, 0, 4.60);   // exactly 5 %: 4.6 × 100 / 92 is 4.999… in binary floating point
+    nota("I4", 92, 0, 4.59);   // 4,989 %
 
     const auto lista = [&](double pct) {
         return coluna(linhas(consultaDescontosVendas(Dia1, Dia31, zv::Currency::deDouble(pct)).abre()), "dsLancamento");
     };
-    EXPECT_EQ(lista(5), (QStringList{QStringLiteral("A5"), QStringLiteral("B3")}));
-    EXPECT_EQ(lista(0), (QStringList{QStringLiteral("A5"), QStringLiteral("B3"), QStringLiteral("D4")}));
+    const struct { double pct; QStringList lancamentos; } casos[] = {
+        {5, {QStringLiteral("A5"), QStringLiteral("B3"), QStringLiteral("H5")}},
+        {5.01, {}},
+        {4.99, {QStringLiteral("A5"), QStringLiteral("B3"), QStringLiteral("H5")}},
+        {4.98, {QStringLiteral("A5"), QStringLiteral("B3"), QStringLiteral("H5"), QStringLiteral("I4")}},
+        {0, {QStringLiteral("A5"), QStringLiteral("B3"), QStringLiteral("D4"), QStringLiteral("H5"), QStringLiteral("I4")}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(lista(c.pct), c.lancamentos) << c.pct;
 
     using zv::Currency;
     EXPECT_DOUBLE_EQ(percentualLiquidoDesconto(Currency::deDouble(200), Currency::deDouble(4), Currency::deDouble(10)).toDouble(), 3);

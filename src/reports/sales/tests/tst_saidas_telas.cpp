@@ -1,5 +1,6 @@
 // The synthetic and analytic outgoing screens opened from their menu items, their print runs, and
 // the sales-per-hour chart with its print.
+#include "TextosTela.h"
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
@@ -373,11 +374,31 @@ TEST_F(SaidasTelas, LucratividadeMensal)
     EXPECT_EQ(t->primeiraBarra(4), 8);
     // Two groups: all bars show.
     EXPECT_EQ(t->primeiraBarra(3), 0);
-    if (qEnvironmentVariableIsSet("ZV_FOTOS")) {
-        t->janelaMdi()->resize(1000, 760);
-        zv::teste::processa();
-        zv::teste::foto(t, QStringLiteral("lucratividade.png"));
+
+    // At the opening size, with long names and amounts in the millions: axes and value marks in
+    // the Portuguese format, and every bar of the product window named whole.
+    for (int i = 1; i <= 25; ++i)
+        zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = :n WHERE cdProduto = :c"),
+                        {{"n", QStringLiteral("DESINFETANTE CONCENTRADO LAVANDA EMB. %1").arg(i, 2, 10, QLatin1Char('0'))},
+                         {"c", 100 + i}});
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET vlUnitario = vlUnitario * 100000 WHERE cdProduto > 100"));
+    principal->resize(1366, 768); // the screen keeps the size it opened with
+    principal->show();
+    t->SpdBtnPesquisarClick();
+    zv::teste::processa();
+    EXPECT_LE(t->janelaMdi()->width(), 1366);
+    zv::teste::foto(t, QStringLiteral("lucratividade.png"));
+    EXPECT_EQ(t->lblvlVendas->text(), QStringLiteral("35.000.029,00"));
+    for (QChartView* g : {t->Chart1, t->Chart2, t->Chart3, t->Chart4}) {
+        const QStringList textos = zv::teste::textosCena(g);
+        EXPECT_EQ(zv::teste::numerosNaoPortugueses(textos), QStringList()) << g->objectName().toStdString();
+        EXPECT_EQ(zv::teste::textosCortados(textos), QStringList()) << g->objectName().toStdString();
     }
+    EXPECT_TRUE(zv::teste::textosCena(t->Chart1).contains(QStringLiteral("35.000.000,00"))); // April's sales mark
+    const QStringList nomes = zv::teste::textosCena(t->Chart4);
+    for (int i = 6; i <= 25; ++i)
+        EXPECT_TRUE(nomes.contains(QStringLiteral("DESINFETANTE CONCENTRADO LAVANDA EMB. %1").arg(i, 2, 10, QLatin1Char('0'))))
+            << i;
 }
 
 TEST_F(SaidasTelas, ComparativoEMargens)

@@ -6,6 +6,7 @@
 #include "frame/util/FuncoesNumero.h"
 #include "platform/report/ImagemPaisagem.h"
 #include "platform/ui/Guarda.h"
+#include "reports/sales/graficos/MarcasPontos.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -15,6 +16,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGraphicsLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHorizontalBarSeries>
@@ -50,6 +52,9 @@ QChartView* grafico(QWidget* pai, const char* nome, const QString& titulo)
 {
     auto* c = new QChart;
     c->setTitle(titulo);
+    // Axes and value marks in the Portuguese number format.
+    c->setLocalizeNumbers(true);
+    c->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     auto* v = new QChartView(c, pai);
     v->setObjectName(QString::fromLatin1(nome));
     v->setRenderHint(QPainter::Antialiasing);
@@ -142,10 +147,24 @@ TfrmGraficoLucratividade::TfrmGraficoLucratividade(QWidget* parent)
         v->setToolTip(QStringLiteral("Este gráfico é interativo através da rolagem do mouse"));
         v->viewport()->installEventFilter(this);
     }
+    // The month charts one above the other; the group and product bars at full height beside them,
+    // so that a window of 20 bars names each bar whole.
+    Chart1->setMinimumSize(320, 250);
+    Chart2->setMinimumSize(320, 250);
+    Chart3->setMinimumSize(370, 510);
+    Chart4->setMinimumSize(600, 510);
+    for (QChartView* v : {Chart3, Chart4}) {
+        // The names take at most 40 % of a chart's width: little margin leaves them the most.
+        v->chart()->setMargins(QMargins(2, 2, 2, 2));
+        v->chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    }
     graficos->addWidget(Chart1, 0, 0);
-    graficos->addWidget(Chart2, 0, 1);
-    graficos->addWidget(Chart3, 1, 0);
-    graficos->addWidget(Chart4, 1, 1);
+    graficos->addWidget(Chart2, 1, 0);
+    graficos->addWidget(Chart3, 0, 1, 2, 1);
+    graficos->addWidget(Chart4, 0, 2, 2, 1);
+    graficos->setColumnStretch(1, 3);
+    graficos->setColumnStretch(2, 4);
+    graficos->setColumnStretch(0, 3);
     raiz->addLayout(graficos, 1);
 
     buscaGrupo = [] {
@@ -236,9 +255,6 @@ void TfrmGraficoLucratividade::desenha()
         auto* a = new QAreaSeries(linha);
         a->setName(nome);
         a->setColor(cor);
-        a->setPointLabelsVisible(true);
-        a->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        a->setPointLabelsClipping(false);
         c1->addSeries(a);
         return a;
     };
@@ -255,12 +271,15 @@ void TfrmGraficoLucratividade::desenha()
     if (!m_resultado.meses.isEmpty())
         meses->setRange(m_resultado.meses.first().mes - 0.5, m_resultado.meses.last().mes + 0.5);
     auto* valores = new QValueAxis;
+    valores->setLabelFormat(QStringLiteral("%.2f"));
     valores->setRange(0, maior > 0 ? maior * 1.1 : 1);
     c1->addAxis(meses, Qt::AlignBottom);
     c1->addAxis(valores, Qt::AlignLeft);
     for (QAreaSeries* a : {aVendas, aCustos}) {
         a->attachAxis(meses);
         a->attachAxis(valores);
+        // The values marked "#,##0.00": the chart's own marks would print "13.5" or "1.23457e+06".
+        marcasPontos(c1, a, 2);
     }
 
     // 2: profit per month.
@@ -272,6 +291,7 @@ void TfrmGraficoLucratividade::desenha()
         fatia->setLabel(QStringLiteral("%1 %2").arg(mesCapitalizado(m.mes), m.lucro.formata(2)));
         fatia->setLabelVisible(true);
     }
+    pizza->setPieSize(0.55); // room for the month labels around it
     c2->addSeries(pizza);
     c2->legend()->hide();
 
@@ -290,11 +310,18 @@ void TfrmGraficoLucratividade::desenha()
         c->addSeries(serie);
         auto* eixo = new QBarCategoryAxis;
         eixo->append(categorias);
+        QFont fonte = eixo->labelsFont();
+        fonte.setPointSizeF(7);
+        eixo->setLabelsFont(fonte);
         c->addAxis(eixo, Qt::AlignLeft);
         serie->attachAxis(eixo);
         auto* valoresEixo = new QValueAxis;
+        // Whole reais on round ticks, few enough that the millions read whole.
+        valoresEixo->setLabelFormat(QStringLiteral("%.0f"));
+        valoresEixo->setTickCount(4);
         c->addAxis(valoresEixo, Qt::AlignBottom);
         serie->attachAxis(valoresEixo);
+        valoresEixo->applyNiceNumbers();
         c->legend()->hide();
     };
     barras(Chart3->chart(), m_resultado.lucroPorGrupo);

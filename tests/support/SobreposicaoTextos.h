@@ -1,0 +1,71 @@
+#pragma once
+#include "platform/report/Modelo.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QStringList>
+#include <algorithm>
+
+namespace zv::teste {
+
+// The texts of a laid-out page that a reader cannot read whole, as "a | b" (two texts whose drawn
+// extents cross on one line) or "a | (página)" (a text that runs past the page's edge). A text is
+// drawn from its box by its alignment at its own width, whatever the box's width, as the painter
+// draws it; a wrapped text stays inside its box.
+inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m, int pagina)
+{
+    QStringList r;
+    if (pagina < 0 || pagina >= m.quantidadePaginas())
+        return r;
+    QImage medida(1, 1, QImage::Format_RGB32); // 10 pixels per millimetre
+    medida.setDotsPerMeterX(10000);
+    medida.setDotsPerMeterY(10000);
+    struct Extensao {
+        const zv::rel::ItemPagina* item;
+        double esquerda, direita;
+    };
+    std::vector<Extensao> textos;
+    for (const zv::rel::ItemPagina& it : m.paginas[pagina].itens) {
+        if (it.tipo != zv::rel::ItemPagina::Tipo::Texto || it.texto.trimmed().isEmpty())
+            continue;
+        QFont f = it.fonte;
+        if (f.pointSizeF() <= 0)
+            f.setPointSizeF(8);
+        double largura = 0;
+        for (const QString& l : it.texto.split(QLatin1Char('\n')))
+            largura = std::max(largura, QFontMetricsF(f, &medida).horizontalAdvance(l) / 10.0);
+        if (it.quebraLinha)
+            largura = std::min(largura, it.ret.width());
+        double esquerda = it.ret.left();
+        if (it.alinhamento & Qt::AlignRight)
+            esquerda = it.ret.right() - largura;
+        else if (it.alinhamento & Qt::AlignHCenter)
+            esquerda = it.ret.center().x() - largura / 2;
+        textos.push_back({&it, esquerda, esquerda + largura});
+    }
+    constexpr double Folga = 0.2; // mm
+    for (size_t i = 0; i < textos.size(); ++i) {
+        const Extensao& a = textos[i];
+        if (a.esquerda < -Folga || a.direita > m.tamanho.width() + Folga)
+            r << a.item->texto + QStringLiteral(" | (página)");
+        for (size_t j = i + 1; j < textos.size(); ++j) {
+            const Extensao& b = textos[j];
+            const double vertical = std::min(a.item->ret.bottom(), b.item->ret.bottom()) - std::max(a.item->ret.top(), b.item->ret.top());
+            const double horizontal = std::min(a.direita, b.direita) - std::max(a.esquerda, b.esquerda);
+            if (vertical > 1.0 && horizontal > Folga)
+                r << a.item->texto + QStringLiteral(" | ") + b.item->texto;
+        }
+    }
+    return r;
+}
+
+// The same over every page.
+inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m)
+{
+    QStringList r;
+    for (int i = 0; i < m.quantidadePaginas(); ++i)
+        r << textosSobrepostos(m, i);
+    return r;
+}
+
+} // namespace zv::teste
