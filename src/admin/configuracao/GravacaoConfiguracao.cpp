@@ -12,6 +12,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Transacao.h"
 
 #include <QSqlRecord>
@@ -184,7 +185,7 @@ QStringList gravaConfiguracao(const QSqlDatabase& db, const DadosConfiguracao& d
 
 QString xmlAuditoria(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM Configuracao ORDER BY cdConfiguracao"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT %1 FROM Configuracao ORDER BY cdConfiguracao").arg(zv::db::colunasDe(QStringLiteral("Configuracao"))));
     q.executa();
     QString xml = QStringLiteral("<Root>");
     while (q.proxima()) {
@@ -250,7 +251,7 @@ QStringList cstsEntradaCofins(const QSqlDatabase& db)
 
 QSqlRecord leContabilista(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM Contabilista ORDER BY CDCODIGO LIMIT 1"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT %1 FROM Contabilista ORDER BY CDCODIGO LIMIT 1").arg(zv::db::colunasDe(QStringLiteral("Contabilista"))));
     q.executa();
     return q.proxima() ? q.registro() : QSqlRecord();
 }

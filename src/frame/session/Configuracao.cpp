@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Escritas.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Transacao.h"
 
 #include <QSqlField>
@@ -12,8 +13,13 @@
 
 namespace {
 const QString Tabela = QStringLiteral("Configuracao");
-// The configuration is the row with the smallest key.
-const QString SqlConfiguracao = QStringLiteral("SELECT * FROM Configuracao ORDER BY cdConfiguracao LIMIT 1");
+// The configuration is the row with the smallest key, with the columns the program declares.
+const QString& sqlConfiguracao()
+{
+    static const QString sql =
+        QStringLiteral("SELECT %1 FROM Configuracao ORDER BY cdConfiguracao LIMIT 1").arg(zv::db::colunasDe(Tabela));
+    return sql;
+}
 }
 
 QVariant TConfiguracao::valor(const QString& coluna) const
@@ -138,7 +144,7 @@ std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::le(const QSqlDatabase& d
         const quint64 versao = zv::db::versaoTabela(Tabela);
         if (sempre || !m_atual || versao != m_versao) {
             // The count is taken before the reading: a write meanwhile has the next reader read again.
-            zv::db::Consulta q(db, SqlConfiguracao);
+            zv::db::Consulta q(db, sqlConfiguracao());
             q.executa();
             auto nova = std::make_shared<const TConfiguracao>(q.proxima() ? q.registro() : QSqlRecord());
             m_atual = nova;

@@ -365,9 +365,14 @@ TEST(EstadoDoLogin, CopiaCortaEConverteAConfiguracao)
 
 TEST(EstadoDoLogin, AutorizadorDaNFePorEstado)
 {
+    // Every state: ten with their own authoriser, Maranhão on SVAN, the rest on SVRS (Ceará,
+    // Espírito Santo, Pará, Piauí and Rio Grande do Norte moved there from their old places).
     const std::pair<const char*, const char*> casos[] = {
-        {"35", "SP"}, {"29", "BA"}, {"28", "SVRS"}, {"21", "SVAN"}, {"13", "AM"}, {"53", "SVRS"},
-        {"52", "GO"}, {"18", ""}, {"", ""}, {"ab", ""},
+        {"11", "SVRS"}, {"12", "SVRS"}, {"13", "AM"},   {"14", "SVRS"}, {"15", "SVRS"}, {"16", "SVRS"},
+        {"17", "SVRS"}, {"21", "SVAN"}, {"22", "SVRS"}, {"23", "SVRS"}, {"24", "SVRS"}, {"25", "SVRS"},
+        {"26", "PE"},   {"27", "SVRS"}, {"28", "SVRS"}, {"29", "BA"},   {"31", "MG"},   {"32", "SVRS"},
+        {"33", "SVRS"}, {"35", "SP"},   {"41", "PR"},   {"42", "SVRS"}, {"43", "RS"},   {"50", "MS"},
+        {"51", "MT"},   {"52", "GO"},   {"53", "SVRS"}, {"18", ""},     {"", ""},       {"ab", ""},
     };
     for (const auto& [uf, ws] : casos)
         EXPECT_EQ(TFrmPedeSenha::RetornaWS(QString::fromLatin1(uf)), QString::fromLatin1(ws)) << uf;

@@ -4,6 +4,7 @@
 #include "platform/db/Escritas.h"
 
 #include <QRegularExpression>
+#include <QSqlDriver>
 #include <QSqlRecord>
 #include <optional>
 #include <sqlite3.h>
@@ -90,6 +91,31 @@ bool mudaEsquema(const QString& sql)
     static const QRegularExpression ddl(QStringLiteral("(^|;)\\s*(CREATE|ALTER|DROP|DO)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
     return ddl.match(sql).hasMatch();
+}
+
+// A text that reads whole rows ("SELECT *", "T.*"): the number of its columns follows the table's
+// shape at the time it runs.
+bool leLinhasInteiras(const QString& sql)
+{
+    static const QRegularExpression todas(QStringLiteral("\\bSELECT\\s+(DISTINCT\\s+|ALL\\s+)?\\*|[A-Za-z0-9_\"]\\.\\*"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return sql.contains(QLatin1Char('*')) && todas.match(sql).hasMatch();
+}
+
+// SQLite compiles a statement against the schema the connection last read; when another connection
+// changed it since, the statement is compiled again on its first step with the new columns. Qt's
+// driver sizes the row before that step and would write the extra columns past it. Reading the
+// schema's table first makes the connection take the current schema, so a text that reads whole
+// rows is compiled for the columns it will find.
+void atualizaEsquemaSQLite(const QSqlDatabase& db, const QString& sql)
+{
+    if (!ehSQLite(db) || !leLinhasInteiras(sql))
+        return;
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return;
+    if (sqlite3* h = *static_cast<sqlite3* const*>(v.data()))
+        sqlite3_exec(h, "SELECT 1 FROM sqlite_master LIMIT 0", nullptr, nullptr, nullptr);
 }
 
 // PostgreSQL refuses a prepared statement whose result columns changed since it was prepared.
@@ -240,6 +266,7 @@ Consulta& Consulta::prepara(const QString& sql)
             return *this;
         }
     }
+    atualizaEsquemaSQLite(m_db, sql);
     if (!m_q.prepare(sql))
         falha(m_db, QStringLiteral("Erro ao preparar o comando no banco de dados."), m_q.lastError(), sql, {});
     m_guardavel = guardaComandos(m_db);
@@ -294,6 +321,12 @@ Consulta& Consulta::executa()
         m_guardavel = false;
         falha(m_db, QStringLiteral("Erro ao executar o comando no banco de dados."), m_q.lastError(), m_sql, valores);
     }
+    // A change of shape run with values: the statements kept before it may read columns that are
+    // gone or changed (this one is not kept either).
+    if (mudaEsquema(m_sql)) {
+        m_guardavel = false;
+        estado::esquecePreparadas(m_db);
+    }
     anotaComando(m_sql, m_q.isSelect());
     return *this;
 }
@@ -330,6 +363,7 @@ QSqlQuery direto(const QSqlDatabase& db, const QString& sql)
 {
     if (mudaEsquema(sql))
         estado::esquecePreparadas(db);
+    atualizaEsquemaSQLite(usavel(db), sql);
     QSqlQuery q(usavel(db));
     if (!q.exec(sql))
         falha(db, QStringLiteral("Erro ao executar o comando no banco de dados."), q.lastError(), sql, {});

@@ -2,6 +2,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
+#include "platform/db/EstadoConexao.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -287,6 +288,24 @@ const Esquema& Esquema::embutido()
 {
     static const Esquema e = le(arquivosEmbutidos());
     return e;
+}
+
+QString colunasDe(const QString& tabela, const QString& apelido)
+{
+    static QMutex trava;
+    static QHash<QString, QString> feitas;
+    const QString chave = tabela.toLower() + QLatin1Char('|') + apelido;
+    QMutexLocker l(&trava);
+    const auto it = feitas.constFind(chave);
+    if (it != feitas.constEnd())
+        return *it;
+    const Tabela* t = Esquema::embutido().tabela(tabela);
+    if (!t)
+        throw zv::Erro(QStringLiteral("A tabela %1 não está declarada no esquema.").arg(tabela));
+    QStringList nomes;
+    for (const Coluna& c : t->colunas)
+        nomes << (apelido.isEmpty() ? c.nome : apelido + QLatin1Char('.') + c.nome);
+    return *feitas.insert(chave, nomes.join(QStringLiteral(", ")));
 }
 
 const Tabela* Esquema::tabela(const QString& nome) const
@@ -721,6 +740,9 @@ void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<P
         return;
     }
     aplicaVersao(db, esquema, std::move(passos), versao);
+    // Tables changed shape: no statement prepared before may run again on this connection (an
+    // upgrade step may also have changed them through statements that do not look like DDL).
+    estado::esquecePreparadas(db);
 }
 
 void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna, const QString& tipo,
@@ -734,7 +756,7 @@ void alteraTipoColuna(const QSqlDatabase& db, const QString& tabela, const QStri
     largaVisoesDaTabela(db, identificador(tabela));
     QString atual;
     if (ehSQLite(db)) {
-        Consulta q(db, QStringLiteral("SELECT * FROM pragma_table_info(:t) WHERE lower(name) = lower(:c)"));
+        Consulta q(db, QStringLiteral("SELECT type, \"notnull\", dflt_value FROM pragma_table_info(:t) WHERE lower(name) = lower(:c)"));
         q.executa({{"t", identificador(tabela)}, {"c", c.nome}});
         if (!q.proxima())
             throw zv::Erro(QStringLiteral("Coluna %1.%2 não existe.").arg(tabela, coluna));

@@ -68,6 +68,12 @@ struct Esquema {
     const Visao* visao(const QString& nome) const;
 };
 
+// The columns the compiled definition declares for `tabela`, in declaration order, joined for a
+// select list ("a, b, c"; with `apelido`, "T.a, T.b, T.c"). A statement that reads a whole row names
+// them instead of "*": its columns stay the ones the program knows, whatever another workstation's
+// newer program added to the table meanwhile. Throws zv::Erro when the table is not declared.
+QString colunasDe(const QString& tabela, const QString& apelido = {});
+
 // An upgrade step for what adding tables and columns cannot do: a changed column type, a data fix.
 // It runs once per database, inside a transaction of its own, after the tables and columns are in
 // place (on a new database too, where it must find nothing to change), and is recorded by its id

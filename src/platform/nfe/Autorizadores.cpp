@@ -13,14 +13,13 @@ struct Endereco {
     const char* consulta;    // the consultation service's path
 };
 
-// Host parts and service paths as the authorisers publish them.
-constexpr std::array<Endereco, 15> Tabela{{
+// Host parts and service paths as the authorisers publish them. Ceará's own services gave way to
+// SVRS; the national contingency one (SVC-AN) is answered by SVAN's services since they merged.
+constexpr std::array<Endereco, 13> Tabela{{
     {"AM", "nfe.sefaz.am.gov.br/services2/services/", "homnfe.sefaz.am.gov.br/services2/services/", "RecepcaoEvento4",
      "NfeConsulta4"},
     {"BA", "nfe.sefaz.ba.gov.br/webservices/", "hnfe.sefaz.ba.gov.br/webservices/",
      "NFeRecepcaoEvento4/NFeRecepcaoEvento4.asmx", "NFeConsultaProtocolo4/NFeConsultaProtocolo4.asmx"},
-    {"CE", "nfe.sefaz.ce.gov.br/nfe4/services/", "nfeh.sefaz.ce.gov.br/nfe4/services/", "NFeRecepcaoEvento4",
-     "NFeConsultaProtocolo4"},
     {"GO", "nfe.sefaz.go.gov.br/nfe/services/", "homolog.sefaz.go.gov.br/nfe/services/", "NFeRecepcaoEvento4",
      "NFeConsultaProtocolo4"},
     {"MG", "nfe.fazenda.mg.gov.br/nfe2/services/", "hnfe.fazenda.mg.gov.br/nfe2/services/", "NFeRecepcaoEvento4",
@@ -39,8 +38,6 @@ constexpr std::array<Endereco, 15> Tabela{{
      "NFeRecepcaoEvento4/NFeRecepcaoEvento4.asmx", "NFeConsultaProtocolo4/NFeConsultaProtocolo4.asmx"},
     {"SVRS", "nfe.svrs.rs.gov.br/ws/", "nfe-homologacao.svrs.rs.gov.br/ws/", "recepcaoevento/recepcaoevento4.asmx",
      "NfeConsulta/NfeConsulta4.asmx"},
-    {"SVC-AN", "www.svc.fazenda.gov.br/", "hom.svc.fazenda.gov.br/", "NFeRecepcaoEvento4/NFeRecepcaoEvento4.asmx",
-     "NFeConsultaProtocolo4/NFeConsultaProtocolo4.asmx"},
     {"SVC-RS", "nfe.svrs.rs.gov.br/ws/", "nfe-homologacao.svrs.rs.gov.br/ws/", "recepcaoevento/recepcaoevento4.asmx",
      "NfeConsulta/NfeConsulta4.asmx"},
 }};
@@ -57,14 +54,16 @@ QString autorizadorEfetivo(const QString& autorizador, int codigoUf)
     const QString a = autorizador.trimmed().toUpper();
     if (a == QLatin1String("SCAN") || a == QLatin1String("SVC")) {
         // The states that fall back on the contingency authoriser of Rio Grande do Sul; the others on
-        // the national one.
+        // the national one, which SVAN's services answer.
         switch (codigoUf) {
-        case 13: case 29: case 23: case 52: case 21: case 50: case 51: case 15: case 26: case 22: case 41:
+        case 13: case 15: case 21: case 22: case 23: case 24: case 26: case 29: case 32: case 41: case 50: case 51: case 52:
             return QStringLiteral("SVC-RS");
         default:
-            return codigoUf > 0 ? QStringLiteral("SVC-AN") : QString();
+            return codigoUf > 0 ? QStringLiteral("SVAN") : QString();
         }
     }
+    if (a == QLatin1String("SVC-AN"))
+        return QStringLiteral("SVAN");
     if (a == QLatin1String("BA3"))
         return QStringLiteral("BA");
     for (const Endereco& e : Tabela)

@@ -121,13 +121,45 @@ struct XmlResposta::Dados {
     xmlNode* raiz() const { return doc ? xmlDocGetRootElement(doc) : nullptr; }
 };
 
+namespace {
+
+// A document type declaration stops the reading: an answer of the authority (SOAP forbids one) or a
+// request of ours never has one, and without it no entity can be declared, so none is ever expanded.
+void recusaDtd(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* ctxt = static_cast<xmlParserCtxt*>(contexto);
+    *static_cast<bool*>(ctxt->_private) = true;
+    xmlStopParser(ctxt);
+}
+
+xmlDoc* leSemEntidades(const QByteArray& xml)
+{
+    xmlParserCtxt* ctxt = xmlNewParserCtxt();
+    if (!ctxt)
+        return nullptr;
+    bool temDtd = false;
+    ctxt->_private = &temDtd;
+    ctxt->sax->internalSubset = recusaDtd;
+    // No network, no entity substitution, no DTD loading.
+    xmlDoc* doc = xmlCtxtReadMemory(ctxt, xml.constData(), int(xml.size()), "resposta.xml", nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    const bool bom = doc && !temDtd && ctxt->wellFormed;
+    xmlFreeParserCtxt(ctxt);
+    if (!bom && doc) {
+        xmlFreeDoc(doc);
+        doc = nullptr;
+    }
+    return doc;
+}
+
+} // namespace
+
 XmlResposta::XmlResposta(const QByteArray& xml)
     : d(std::make_unique<Dados>())
 {
     xmlInitParser();
     if (!xml.trimmed().isEmpty())
-        d->doc = xmlReadMemory(xml.constData(), int(xml.size()), "resposta.xml", nullptr,
-                               XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        d->doc = leSemEntidades(xml);
 }
 
 XmlResposta::~XmlResposta() = default;

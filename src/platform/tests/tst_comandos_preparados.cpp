@@ -78,10 +78,10 @@ TEST_F(ComandosPreparados, ValorDeUmUsoNaoPassaAoSeguinte)
     EXPECT_EQ(q.valor(0).toInt(), 1);
 }
 
-// A table made again with other columns: the statement that read it whole reads the new columns,
-// whether the change came through this connection (also while a statement of the text was in use,
-// and then the next use inside a transaction, where nothing can be run again) or through another
-// workstation's.
+// A table made again with other columns: the statement that read it whole reads the new columns and
+// their values, whether the change came through this connection (also while a statement of the text
+// was in use, and then the next use inside a transaction, where nothing can be run again) or through
+// another workstation's (on SQLite the connection's schema is then stale until a statement reads it).
 TEST_F(ComandosPreparados, TabelaRefeitaComOutrasColunasEhLidaComoEstaAgora)
 {
     const QString sql = QStringLiteral("SELECT * FROM tRefeita WHERE a = :a");
@@ -119,7 +119,7 @@ TEST_F(ComandosPreparados, TabelaRefeitaComOutrasColunasEhLidaComoEstaAgora)
             cols << QStringLiteral("%1 INTEGER").arg(QChar(u'a' + i));
         executa(quem, QStringLiteral("DROP TABLE tRefeita"));
         executa(quem, QStringLiteral("CREATE TABLE tRefeita (%1)").arg(cols.join(QStringLiteral(", "))));
-        executa(quem, QStringLiteral("INSERT INTO tRefeita (a) VALUES (1)"));
+        executa(quem, QStringLiteral("INSERT INTO tRefeita (a, %1) VALUES (1, %2)").arg(QChar(u'a' + colunas - 1)).arg(colunas * 10));
         antes.reset();
         std::optional<Transacao> t;
         if (c.depoisEmTransacao)
@@ -128,6 +128,7 @@ TEST_F(ComandosPreparados, TabelaRefeitaComOutrasColunasEhLidaComoEstaAgora)
         depois.executa({{"a", 1}});
         ASSERT_TRUE(depois.proxima());
         EXPECT_EQ(depois.registro().count(), colunas);
+        EXPECT_EQ(depois.valor(colunas - 1).toInt(), colunas * 10) << "the new last column is read";
     }
     fecha(outra);
 }

@@ -9,6 +9,7 @@
 #include "platform/nfe/CertificadoA1.h"
 #include "platform/nfe/ComponenteNfe.h"
 #include "platform/nfe/DlgCertificados.h"
+#include "platform/nfe/XmlResposta.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -305,6 +306,69 @@ TEST_F(ComponenteNfeTeste, RespostasDoAutorizador)
     EXPECT_TRUE(p.campos.value("content-type").startsWith("application/soap+xml"));
     EXPECT_TRUE(p.campos.value("content-type").contains("NFeRecepcaoEvento4/nfeRecepcaoEvento"));
     EXPECT_TRUE(p.corpo.contains("<nfeDadosMsg xmlns=\"http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4\"><envEvento"));
+}
+
+// An answer that declares entities is not read: none is expanded into a status or a text, and the
+// component reports an answer it could not read instead of the status the entity spelt.
+TEST_F(ComponenteNfeTeste, RespostaComEntidadeNaoEhExpandida)
+{
+    QByteArray comEntidade = retornoEvento(128, 999, QStringLiteral("&motivo;"));
+    comEntidade.replace("<cStat>999</cStat>", "<cStat>&status;</cStat>");
+    comEntidade.prepend("<?xml version=\"1.0\"?><!DOCTYPE soap:Envelope [<!ENTITY status \"135\">"
+                        "<!ENTITY motivo \"Evento registrado\">]>");
+    const XmlResposta x(comEntidade);
+    EXPECT_FALSE(x.valido());
+    EXPECT_EQ(x.texto("retEnvEvento/retEvento/infEvento/cStat"), QString());
+
+    m_servidor->resposta = [&](const ServidorHttpsTeste::Pedido&) { return ServidorHttpsTeste::Resposta{200, comEntidade}; };
+    try {
+        const RespostaEventoCancelamento r = envia();
+        ADD_FAILURE() << "answered status " << r.status;
+    } catch (const zv::Erro& e) {
+        EXPECT_TRUE(e.mensagem().contains(QStringLiteral("não pôde ser lida"))) << e.mensagem().toStdString();
+    }
+    // The same answer without the declaration reads as before.
+    m_servidor->resposta = [](const ServidorHttpsTeste::Pedido&) {
+        return ServidorHttpsTeste::Resposta{200, retornoEvento(128, 135, QStringLiteral("Evento registrado"))};
+    };
+    EXPECT_EQ(envia().status, 135);
+}
+
+// The authoriser each configured name and state is served by, and its event address: the
+// contingency follows the key's state, to SVC-RS or to SVAN (which took over SVC-AN).
+TEST(Autorizadores, AutorizadorEEnderecoPorEstado)
+{
+    const struct {
+        const char* autorizador;
+        int uf;
+        const char* efetivo;
+        const char* producao;
+    } casos[] = {
+        {"SP", 35, "SP", "https://nfe.fazenda.sp.gov.br/ws/nferecepcaoevento4.asmx"},
+        {"BA3", 29, "BA", "https://nfe.sefaz.ba.gov.br/webservices/NFeRecepcaoEvento4/NFeRecepcaoEvento4.asmx"},
+        {"svrs", 23, "SVRS", "https://nfe.svrs.rs.gov.br/ws/recepcaoevento/recepcaoevento4.asmx"},
+        {"SVAN", 21, "SVAN", "https://www.sefazvirtual.fazenda.gov.br/NFeRecepcaoEvento4/NFeRecepcaoEvento4.asmx"},
+        {"SVC-AN", 35, "SVAN", "https://www.sefazvirtual.fazenda.gov.br/NFeRecepcaoEvento4/NFeRecepcaoEvento4.asmx"},
+        {"CE", 23, "", ""},
+        {"XX", 35, "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.autorizador);
+        const QString efetivo = autorizadorEfetivo(QString::fromLatin1(c.autorizador), c.uf);
+        EXPECT_EQ(efetivo, QString::fromLatin1(c.efetivo));
+        EXPECT_EQ(enderecoServico(ServicoNfe::RecepcaoEvento, efetivo, 1), QString::fromLatin1(c.producao));
+    }
+    // Contingency by the key's state: the thirteen states of SVC-RS, every other one on SVAN.
+    const QList<int> svcRs{13, 15, 21, 22, 23, 24, 26, 29, 32, 41, 50, 51, 52};
+    for (int uf : {11, 12, 13, 14, 15, 16, 17, 21, 22, 23, 24, 25, 26, 27, 28, 29, 31, 32, 33, 35, 41, 42, 43, 50, 51, 52, 53}) {
+        SCOPED_TRACE(uf);
+        const QString esperado = svcRs.contains(uf) ? QStringLiteral("SVC-RS") : QStringLiteral("SVAN");
+        EXPECT_EQ(autorizadorEfetivo(QStringLiteral("SCAN"), uf), esperado);
+        EXPECT_FALSE(enderecoServico(ServicoNfe::ConsultaProtocolo, esperado, 2).isEmpty());
+    }
+    EXPECT_EQ(autorizadorEfetivo(QStringLiteral("SCAN"), 0), QString());
+    EXPECT_EQ(enderecoServico(ServicoNfe::RecepcaoEvento, QStringLiteral("SVC-RS"), 2),
+              QStringLiteral("https://nfe-homologacao.svrs.rs.gov.br/ws/recepcaoevento/recepcaoevento4.asmx"));
 }
 
 // 573: the event was registered before; the distribution XML is the registered cancellation the

@@ -1,4 +1,4 @@
-// The NF-e reader against hostile files (nesting, size, entities) and the access key of a
+// The NF-e reader against hostile files (nesting, size, element count, entities) and the access key of a
 // document whose authorisation names another key.
 #include "receipt/importacao/LeituraNotaXML.h"
 #include "receipt/xml/LeitorNFe.h"
@@ -93,6 +93,68 @@ TEST(LeitorNFeLimites, EntidadeNaoDeclaradaOuExternaRecusada)
     }
     const NoXml ok = leDocumento("<NFe><infNFe><xNome>A &amp; B &#231;</xNome></infNFe></NFe>");
     EXPECT_EQ(ok.textoDe(u"infNFe/xNome"), QStringLiteral("A & B ç"));
+}
+
+// Entities that expand into one another ("billion laughs") are refused naming the expansion, not
+// as an undeclared entity; a small declared entity still reads.
+TEST(LeitorNFeLimites, ExpansaoDeEntidadesRecusadaPeloNome)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?><!DOCTYPE NFe [<!ENTITY r0 \"risos\">";
+    for (int i = 1; i <= 9; ++i)
+        xml += "<!ENTITY r" + QByteArray::number(i) + " \"" + QByteArray("&r" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+    xml += "]><NFe><infNFe><xNome>&r9;</xNome></infNFe></NFe>";
+    const QString m = recusa(xml);
+    EXPECT_TRUE(m.contains(QStringLiteral("\"&r9;\"")) && m.contains(QStringLiteral("expansão"))) << m.toStdString();
+    EXPECT_FALSE(m.contains(QStringLiteral("não é declarada"))) << m.toStdString();
+
+    const NoXml ok = leDocumento("<!DOCTYPE NFe [<!ENTITY f \"Fornecedor\">]><NFe><xNome>&f; Ltda</xNome></NFe>");
+    EXPECT_EQ(ok.textoDe(u"xNome"), QStringLiteral("Fornecedor Ltda"));
+}
+
+// Elements and attributes are counted: a small file of many empty elements (far under the size
+// limit) is refused once it passes the bound, and a document right at the bound still reads.
+TEST(LeitorNFeLimites, ElementosDemaisRecusados)
+{
+    const struct {
+        qint64 filhos;
+        int atributosNaRaiz;
+        bool recusado;
+    } casos[] = {
+        {NosMaximosXml - 1, 0, false},
+        {NosMaximosXml, 0, true},
+        {NosMaximosXml - 3, 2, false},
+        {NosMaximosXml - 2, 2, true},
+        {5 * NosMaximosXml, 0, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.filhos);
+        QByteArray xml = c.atributosNaRaiz ? QByteArray("<nfeProc a=\"1\" b=\"2\">") : QByteArray("<nfeProc>");
+        xml += QByteArray("<a/>").repeated(c.filhos) + "</nfeProc>";
+        ASSERT_LT(xml.size(), TamanhoMaximoXml);
+        const QString m = recusa(xml);
+        if (c.recusado)
+            EXPECT_TRUE(m.contains(QStringLiteral("mais de 400.000 elementos e atributos"))) << m.toStdString();
+        else
+            EXPECT_TRUE(m.isEmpty()) << m.toStdString();
+    }
+}
+
+// An element with more attributes than any NF-e element has is refused from the text, before the
+// parser compares them all with one another; quotes, comments and character data hold no
+// attributes of their own.
+TEST(LeitorNFeLimites, ElementoComAtributosDemaisRecusado)
+{
+    const auto elemento = [](int atributos) {
+        QByteArray e = "<NFe>\n<!-- a=1 b=2 '> --><infNFe";
+        for (int i = 0; i < atributos; ++i)
+            e += " a" + QByteArray::number(i) + "=\"x='>'\"";
+        return e + "><![CDATA[ <x a=1 b=2> ]]></infNFe></NFe>";
+    };
+    EXPECT_TRUE(recusa(elemento(AtributosMaximosXml)).isEmpty()) << recusa(elemento(AtributosMaximosXml)).toStdString();
+    const QString m = recusa(elemento(AtributosMaximosXml + 1));
+    EXPECT_TRUE(m.contains(QStringLiteral("mais de 100 atributos (linha 2)"))) << m.toStdString();
+    const NoXml ok = leDocumento(elemento(3));
+    EXPECT_EQ(ok.filho(u"infNFe")->atributo(u"a2"), QStringLiteral("x='>'"));
 }
 
 // The key is the document's own infNFe/@Id; an authorisation naming another key is reported and

@@ -2,10 +2,16 @@
 
 #include "platform/core/Erro.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QLocale>
+#include <QSet>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
 namespace zv::recebimento::xml {
@@ -91,16 +97,112 @@ QString mensagemEntidade(const QString& nome, qint64 linha)
         .arg(linha);
 }
 
+QString mensagemExpansao(const QString& nome, qint64 linha)
+{
+    return QStringLiteral("O arquivo XML usa a entidade \"&%1;\" (linha %2), cuja expansão passa do limite: entidades "
+                          "que se expandem umas nas outras em um texto enorme não são uma NF-e. O arquivo não foi importado.")
+        .arg(nome)
+        .arg(linha);
+}
+
+[[noreturn]] void elementosDemais(qint64 linha)
+{
+    throw ErroXmlRecusado(QStringLiteral("O arquivo XML tem mais de %1 elementos e atributos (linha %2); não é uma NF-e. "
+                                         "O arquivo não foi importado.")
+                              .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(NosMaximosXml))
+                              .arg(linha));
+}
+
+// The line of the first start tag with more than AtributosMaximosXml attributes (0: none). The
+// parser compares each attribute of a tag with all the others before it hands the tag over, so such
+// a tag is found in the text first. Comments, character data and processing instructions are
+// skipped; a document type declaration is looked into (its declarations are tags of their own).
+qint64 marcaComAtributosDemais(const QByteArray& xml)
+{
+    const char* p = xml.constData();
+    const char* const fim = p + xml.size();
+    qint64 linha = 1;
+    const auto pulaAte = [&](std::string_view marca) {
+        const char* q = std::search(p, fim, marca.begin(), marca.end());
+        linha += std::count(p, q, '\n');
+        p = q == fim ? fim : q + marca.size();
+    };
+    while (p < fim) {
+        const char* abre = static_cast<const char*>(std::memchr(p, '<', size_t(fim - p)));
+        if (!abre)
+            break;
+        linha += std::count(p, abre, '\n');
+        p = abre + 1;
+        const std::string_view resto(p, size_t(fim - p));
+        if (resto.starts_with("!--")) {
+            pulaAte("-->");
+            continue;
+        }
+        if (resto.starts_with("![CDATA[")) {
+            pulaAte("]]>");
+            continue;
+        }
+        if (resto.starts_with("?")) {
+            pulaAte("?>");
+            continue;
+        }
+        const qint64 inicio = linha;
+        int atributos = 0;
+        char aspas = 0;
+        for (; p < fim; ++p) {
+            const char c = *p;
+            if (c == '\n')
+                ++linha;
+            if (aspas) {
+                aspas = c == aspas ? 0 : aspas;
+            } else if (c == '"' || c == '\'') {
+                aspas = c;
+            } else if (c == '=') {
+                if (++atributos > AtributosMaximosXml)
+                    return inicio;
+            } else if (c == '>' || c == '<') {
+                break;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 NoXml leDocumento(const QByteArray& conteudo)
 {
     if (conteudo.size() > TamanhoMaximoXml)
         arquivoGrande(conteudo.size());
-    QXmlStreamReader r(conteudo);
+    if (const qint64 linha = marcaComAtributosDemais(conteudo))
+        throw ErroXmlRecusado(QStringLiteral("O arquivo XML tem um elemento com mais de %1 atributos (linha %2); não é uma "
+                                             "NF-e. O arquivo não foi importado.")
+                                  .arg(AtributosMaximosXml)
+                                  .arg(linha));
+    // Read through a device, the parser decodes the text a block at a time instead of keeping a
+    // decoded copy of the whole document beside it.
+    QBuffer fonte;
+    fonte.setData(conteudo);
+    fonte.open(QIODevice::ReadOnly);
+    QXmlStreamReader r(&fonte);
     NoXml raiz;
     QList<NoXml*> pilha;
     bool temRaiz = false;
+    // Elements and attributes read so far: the tree's size is bounded by their number, whatever
+    // the size of the file.
+    qint64 nos = 0;
+    // One copy of each name, shared by every element and attribute that bears it.
+    QSet<QString> nomes;
+    const auto nome = [&nomes](QStringView n) {
+        QString s = n.toString();
+        auto it = nomes.constFind(s);
+        if (it == nomes.constEnd())
+            it = nomes.insert(std::move(s));
+        return *it;
+    };
+    // The entities the document declares with a text of their own: the parser expands them, and
+    // stops when an expansion grows past its limit.
+    QSet<QString> internas;
     while (!r.atEnd()) {
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -114,9 +216,12 @@ NoXml leDocumento(const QByteArray& conteudo)
                 pilha.last()->filhos.append(NoXml());
                 no = &pilha.last()->filhos.last();
             }
-            no->nome = r.name().toString();
+            nos += 1 + r.attributes().size();
+            if (nos > NosMaximosXml)
+                elementosDemais(r.lineNumber());
+            no->nome = nome(r.name());
             for (const QXmlStreamAttribute& a : r.attributes())
-                no->atributos.append({a.name().toString(), a.value().toString()});
+                no->atributos.append({nome(a.name()), a.value().toString()});
             pilha.append(no);
             if (pilha.size() > ProfundidadeMaximaXml)
                 throw ErroXmlRecusado(QStringLiteral("O arquivo XML tem elementos aninhados em mais de %1 níveis (linha %2); "
@@ -127,9 +232,11 @@ NoXml leDocumento(const QByteArray& conteudo)
         }
         case QXmlStreamReader::DTD:
             // The reader never fetches an external entity, it would drop it without a word.
-            for (const QXmlStreamEntityDeclaration& e : r.entityDeclarations())
+            for (const QXmlStreamEntityDeclaration& e : r.entityDeclarations()) {
                 if (!e.systemId().isEmpty() || !e.publicId().isEmpty())
                     throw ErroXmlRecusado(mensagemEntidade(e.name().toString(), r.lineNumber()));
+                internas.insert(e.name().toString());
+            }
             break;
         case QXmlStreamReader::EntityReference:
             throw ErroXmlRecusado(mensagemEntidade(r.name().toString(), r.lineNumber()));
@@ -144,13 +251,14 @@ NoXml leDocumento(const QByteArray& conteudo)
         }
     }
     if (r.hasError()) {
-        // The parser stops right after a reference to an entity the document does not declare:
-        // that refusal names the entity.
+        // The parser stops right after a reference to an entity the document does not declare, or
+        // to one whose expansion grew past its limit: that refusal names the entity and the cause.
         static const QRegularExpression referencia(QStringLiteral("&([A-Za-z_][A-Za-z0-9_.\\-]*);\\s*$"));
         const QRegularExpressionMatch m =
             referencia.match(QString::fromUtf8(conteudo.left(qsizetype(r.characterOffset()) * 4)).left(qsizetype(r.characterOffset())));
         if (m.hasMatch())
-            throw ErroXmlRecusado(mensagemEntidade(m.captured(1), r.lineNumber()));
+            throw ErroXmlRecusado(internas.contains(m.captured(1)) ? mensagemExpansao(m.captured(1), r.lineNumber())
+                                                                   : mensagemEntidade(m.captured(1), r.lineNumber()));
     }
     if (r.hasError())
         throw zv::Erro(QStringLiteral("O arquivo XML é inválido: ") + r.errorString() + QStringLiteral(" (linha ")

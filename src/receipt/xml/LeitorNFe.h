@@ -34,8 +34,9 @@ struct NoXml {
     QString atributo(QStringView nome) const;
 };
 
-// A file the reader refuses outright (too large, nested too deep, an undeclared or external
-// entity): its message says why and is shown as it is.
+// A file the reader refuses outright (too large, nested too deep, too many elements or attributes,
+// an undeclared or external entity, an entity whose expansion grows too large): its message says
+// why and is shown as it is.
 class ErroXmlRecusado : public zv::Erro {
 public:
     using zv::Erro::Erro;
@@ -45,11 +46,19 @@ public:
 // reading, with a message.
 inline constexpr qint64 TamanhoMaximoXml = 20LL * 1024 * 1024;
 inline constexpr int ProfundidadeMaximaXml = 100;
+// Elements and attributes together: an NF-e of 990 items, each with its taxes, lots and import
+// declarations, stays far below. It bounds the tree's memory whatever the file holds.
+inline constexpr qint64 NosMaximosXml = 400000;
+// Attributes of one element (an NF-e element has a handful): the parser's check for repeated
+// attributes takes a time that grows with the square of their number.
+inline constexpr int AtributosMaximosXml = 100;
 
 // Reads a whole document. Namespaces are ignored (an NF-e with or without its default namespace,
 // or with prefixes, reads the same). Throws zv::Erro when the text is not well-formed XML, is
-// larger than TamanhoMaximoXml, nests elements deeper than ProfundidadeMaximaXml, or refers to an
-// entity that is not declared in it or is external (such a reference is never dropped silently).
+// larger than TamanhoMaximoXml, nests elements deeper than ProfundidadeMaximaXml, holds more than
+// NosMaximosXml elements and attributes or an element with more than AtributosMaximosXml
+// attributes, refers to an entity that is not declared in it or is external (such a reference is
+// never dropped silently), or to one whose expansion grows past the parser's limit.
 NoXml leDocumento(const QByteArray& conteudo);
 // The same, from a file; throws zv::Erro when it cannot be read or is too large (checked before
 // it is read).

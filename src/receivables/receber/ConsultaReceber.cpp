@@ -3,6 +3,7 @@
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Relogio.h"
 #include "receivables/contas/ParcelasConta.h"
 
@@ -178,7 +179,7 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
         // are those of the plain join.
         const bool porDevedor = f.ordem == oCliente;
         r = filtrosReceber(f);
-        r.sql = QStringLiteral(" FROM (SELECT P.* FROM Parcela P")
+        r.sql = QStringLiteral(" FROM (SELECT %1 FROM Parcela P").arg(zv::db::colunasDe(QStringLiteral("Parcela"), QStringLiteral("P")))
             + (porDevedor ? QStringLiteral(" INNER JOIN Pessoa DP ON DP.cdPessoa = P.cdPessoa") : QString())
             + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Lancto L") + juncoesDocumento(f)
             + QStringLiteral(" WHERE ") + QLatin1String(kChaveDocumento) + QStringLiteral(" AND ") + r.sql

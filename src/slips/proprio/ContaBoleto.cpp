@@ -1,6 +1,7 @@
 #include "slips/proprio/ContaBoleto.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
 
 namespace zv::boletos {
 
@@ -27,7 +28,8 @@ QList<ItemContaBoleto> contasBoleto(const QSqlDatabase& db)
 
 std::optional<ContaBoleto> leContaBoleto(const QSqlDatabase& db, int cdBanco, const QString& contaCorrente)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM Banco WHERE cdBanco = :banco AND ContaCorrente = :conta"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT %1 FROM Banco WHERE cdBanco = :banco AND ContaCorrente = :conta")
+                              .arg(zv::db::colunasDe(QStringLiteral("Banco"))));
     q.executa({{"banco", cdBanco}, {"conta", contaCorrente}});
     if (!q.proxima())
         return std::nullopt;

@@ -1,6 +1,7 @@
 #include "stock/movimento/ConferenciaEntrada.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
 
 namespace zv::estoque {
 
@@ -69,10 +70,11 @@ ParcelasConferencia parcelasConferencia(const QSqlDatabase& db, const QString& d
 QList<zv::recebimento::ProdutoAntesDepois> antesDepoisConferencia(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa,
                                                                   bool pedido)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT L.nrChvAcesso, I.* FROM ImpressaoConferencia I INNER JOIN Lancto L "
+    zv::db::Consulta q(db, QStringLiteral("SELECT L.nrChvAcesso, %1 FROM ImpressaoConferencia I INNER JOIN Lancto L "
                                           "ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
                                           "INNER JOIN TpLancto TP ON TP.cdTipo = L.cdTipo "
                                           "WHERE TP.dsStatus = 'D' AND L.dsLancamento = :DSLANCAMENTO AND L.cdPessoa = :CDPESSOA")
+                                   .arg(zv::db::colunasDe(QStringLiteral("ImpressaoConferencia"), QStringLiteral("I")))
                                + (pedido ? SoPedido : QString()));
     q.executa({{"DSLANCAMENTO", dsLancamento}, {"CDPESSOA", cdPessoa}});
     QList<zv::recebimento::ProdutoAntesDepois> r;

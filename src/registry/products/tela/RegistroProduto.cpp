@@ -6,6 +6,7 @@
 #include "domain/produtos/NumerosProduto.h"
 #include "domain/produtos/DAOProduto.h"
 #include "frame/session/ColunasConfiguracao.h"
+#include "platform/db/Esquema.h"
 
 #include <QSqlRecord>
 #include <cmath>
@@ -427,7 +428,7 @@ QStringList codigosAdicionais(const QSqlDatabase& db, int cdProduto)
 
 QString snapshotXml(const QSqlDatabase& db, int cdProduto)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM Produto WHERE cdProduto = :CDPRODUTO"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT %1 FROM Produto WHERE cdProduto = :CDPRODUTO").arg(zv::db::colunasDe(QStringLiteral("Produto"))));
     q.executa({{"CDPRODUTO", cdProduto}});
     if (!q.proxima())
         return {};
