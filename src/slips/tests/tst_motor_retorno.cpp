@@ -3,6 +3,7 @@
 #include "slips/motor/RetornoCnab.h"
 
 #include <QTemporaryDir>
+#include <tuple>
 
 using namespace zv::boletos;
 
@@ -175,6 +176,11 @@ TEST_F(MotorRetorno, ArquivoComLinhaInvalidaOuSemTituloRecusado)
         {"data impossível", 1, troca(r240, 4, 138, "31022026"), "Linha 4 do arquivo de retorno: a data da ocorrência"},
         {"nosso número com letras", 237, troca(r400, 3, 71, "ZZZZZZZZZZZ"),
          "Linha 3 do arquivo de retorno: o nosso número (posições 71 a 81) \"ZZZZZZZZZZZ\" não é um número."},
+        // A line cut before its amounts end (numbers are zero-filled: trimming blanks never cuts them).
+        {"linha cortada 240", 1, porLinha(r240, [](QByteArray l, int n) { return n == 4 ? l.left(100) : l; }),
+         "Linha 4 do arquivo de retorno: a linha termina na posição 100, antes do fim dos valores do título (posição 145)"},
+        {"linha cortada 400", 237, porLinha(r400, [](QByteArray l, int n) { return n == 2 ? l.left(260) : l; }),
+         "Linha 2 do arquivo de retorno: a linha termina na posição 260, antes do fim dos valores do título (posição 279)"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -183,6 +189,37 @@ TEST_F(MotorRetorno, ArquivoComLinhaInvalidaOuSemTituloRecusado)
         EXPECT_TRUE(m.startsWith(QString::fromUtf8(c.mensagem))) << m.toStdString();
         EXPECT_TRUE(registros.isEmpty());
     }
+}
+
+// Blanks past the layout's width are padding: a line with one blank more, or many, is read as the
+// file without them; only another character there refuses it.
+TEST_F(MotorRetorno, BrancosAlemDaLarguraLidos)
+{
+    for (const auto& [codigo, nome, largura] : {std::tuple{1, "retorno-001.ret", 240}, std::tuple{237, "retorno-237.ret", 400}}) {
+        SCOPED_TRACE(codigo);
+        QList<TRegistroRetorno> inteiro, largo;
+        ASSERT_EQ(le(codigo, dourado(nome), &inteiro), QString());
+        const QByteArray comBrancos = porLinha(dourado(nome), [](QByteArray l, int n) {
+            return n == 3 ? l + ' ' : n == 4 ? l + QByteArray(5000, ' ') : l;
+        });
+        ASSERT_EQ(le(codigo, comBrancos, &largo), QString());
+        ASSERT_EQ(largo.size(), inteiro.size());
+        for (qsizetype i = 0; i < largo.size(); ++i)
+            EXPECT_EQ(linha(largo[i]), linha(inteiro[i]));
+        const QByteArray comLetra = porLinha(dourado(nome), [](QByteArray l, int n) { return n == 4 ? l + QByteArray(300, ' ') + 'X' : l; });
+        EXPECT_TRUE(le(codigo, comLetra).startsWith(QStringLiteral("Linha 4 do arquivo de retorno: a linha tem mais de %1 posições").arg(largura)));
+    }
+}
+
+// A CNAB 400 return given to Banco do Brasil, whose returns are read in CNAB 240, says so instead
+// of calling the file damaged.
+TEST_F(MotorRetorno, RetornoCnab400DeBancoLidoEm240)
+{
+    QList<TRegistroRetorno> registros;
+    EXPECT_EQ(le(1, dourado("retorno-237.ret"), &registros),
+              QStringLiteral("O arquivo é um retorno CNAB 400, mas os retornos do banco 001 são lidos no leiaute CNAB 240. "
+                             "Peça ao banco o arquivo de retorno em CNAB 240. Nenhum título foi carregado."));
+    EXPECT_TRUE(registros.isEmpty());
 }
 
 // A file larger than any return is refused before it is read.
