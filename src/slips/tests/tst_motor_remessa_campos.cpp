@@ -62,13 +62,10 @@ QList<Campo> meioP(const char* posicao106, const char* especie, const char* codi
 
 class MotorRemessaCampos : public MotorBoletoTeste {
 protected:
-    // An account of a bank beside the fixture's: agency, current account 123456 (digit 6), the
-    // store's code at the bank, portfolio.
-    void contaNova(int banco, const char* nome, const char* agencia, const char* codigo, const char* carteira)
+    void SetUp() override
     {
-        conta(banco, QString::fromLatin1(nome), QString::fromLatin1(agencia), QStringLiteral("123456"),
-              QString::fromLatin1(carteira), QString::fromLatin1(codigo), {}, {});
-        sql(QStringLiteral("UPDATE Banco SET dsModalidade = '01' WHERE cdBanco = :b"), {{"b", banco}});
+        MotorBoletoTeste::SetUp();
+        contasDosQuatroBancos();
     }
 
     // Two slips of the account issued one after the other (numbers 1 and 2): 100,00 due 10/04/2026
@@ -163,7 +160,6 @@ TEST_F(MotorRemessaCampos, CaixaVersao107CodigoDeSeteDigitos)
 // (none) or its days.
 TEST_F(MotorRemessaCampos, DISABLED_NordesteCnab400CampoACampo)
 {
-    contaNova(4, "BANCO DO NORDESTE", "0016", "", "21");
     const QList<Campo> campos{
         {0, 1, 1, "0"}, {0, 2, 2, "1"}, {0, 3, 9, "REMESSA"}, {0, 10, 11, "01"}, {0, 12, 26, texto("COBRANCA", 15)},
         {0, 27, 30, "0016"}, {0, 31, 32, "00"}, {0, 33, 39, "0012345"}, {0, 40, 40, "6"}, {0, 41, 46, brancos(6)},
@@ -194,8 +190,6 @@ TEST_F(MotorRemessaCampos, DISABLED_NordesteCnab400CampoACampo)
 // kind of collection "5", interest from the due date, write-off after 30 days or protest.
 TEST_F(MotorRemessaCampos, DISABLED_SantanderCnab240CampoACampo)
 {
-    contaNova(33, "SANTANDER", "3456", "1234567", "101");
-    sql(QStringLiteral("UPDATE Banco SET AgenciaCedente = '345600001234567' WHERE cdBanco = 33"));
     QList<Campo> campos{
         {0, 1, 3, "033"}, {0, 4, 7, "0000"}, {0, 8, 8, "0"}, {0, 9, 16, brancos(8)}, {0, 17, 17, "2"},
         {0, 18, 32, Cnpj15}, {0, 33, 47, "345600001234567"}, {0, 48, 72, brancos(25)}, {0, 73, 102, Nome},
@@ -251,7 +245,6 @@ QList<Campo> caudaCooperativa(const char* banco)
 // number AABNNNNND aligned left at 38-57, species DMI "03", write-off "1" after "060".
 TEST_F(MotorRemessaCampos, DISABLED_SicrediCnab240CampoACampo)
 {
-    contaNova(748, "SICREDI", "071065", "00129", "1");
     QList<Campo> campos{
         {0, 1, 3, "748"}, {0, 4, 7, "0000"}, {0, 8, 8, "0"}, {0, 9, 17, brancos(9)}, {0, 18, 18, "2"},
         {0, 19, 32, Cnpj14}, {0, 33, 52, brancos(20)}, {0, 53, 57, "00710"}, {0, 58, 58, " "},
@@ -283,8 +276,6 @@ TEST_F(MotorRemessaCampos, DISABLED_SicrediCnab240CampoACampo)
 // interest "1" from the due date, no write-off field.
 TEST_F(MotorRemessaCampos, DISABLED_SicoobCnab240CampoACampo)
 {
-    contaNova(756, "SICOOB", "4327", "229385", "1");
-    sql(QStringLiteral("UPDATE Banco SET dsDigitoAgencia = '3' WHERE cdBanco = 756"));
     QList<Campo> campos{
         {0, 1, 3, "756"}, {0, 4, 7, "0000"}, {0, 8, 8, "0"}, {0, 9, 17, brancos(9)}, {0, 18, 18, "2"},
         {0, 19, 32, Cnpj14}, {0, 33, 52, brancos(20)}, {0, 53, 57, "04327"}, {0, 58, 58, "3"},

@@ -11,6 +11,12 @@ namespace {
 
 class MotorRetorno : public MotorBoletoTeste {
 protected:
+    void SetUp() override
+    {
+        MotorBoletoTeste::SetUp();
+        contasDosQuatroBancos();
+    }
+
     // The records of `conteudo` read as a return of the bank, or the refusal's message.
     QString le(int codigo, const QByteArray& conteudo, QList<TRegistroRetorno>* registros = nullptr)
     {
@@ -158,6 +164,19 @@ TEST_F(MotorRetorno, ArquivoComLinhaInvalidaOuSemTituloRecusado)
     };
     const QByteArray r240 = dourado("retorno-001.ret");
     const QByteArray r400 = dourado("retorno-237.ret");
+    const QByteArray nordeste = dourado("retorno-004-laravel.ret");
+    const QByteArray sicredi = dourado("retorno-748-brcobranca.ret");
+    const QByteArray sicoob = dourado("retorno-756-opencnab.ret");
+    // Santander: a file header and one segment T (its fields four positions before FEBRABAN's).
+    const QByteArray santander = QByteArray("03300000").leftJustified(142, ' ') + "2" + QByteArray(97, ' ') + "\r\n"
+                                 + QByteArray("0330001300001T 06").leftJustified(77, ' ') + "000000000010000"
+                                 + QByteArray(101, ' ') + "000000000000150" + "\r\n";
+    const auto semTitulo240 = [](const QByteArray& c) {
+        return porLinha(c, [](QByteArray l, int n) { return n <= 2 || l.at(7) != '3' ? l : QByteArray(); }).replace("\r\n\r\n", "\r\n");
+    };
+    const auto corta = [](const QByteArray& c, int alvo, int tamanho) {
+        return porLinha(c, [=](QByteArray l, int n) { return n == alvo ? l.left(tamanho) : l; });
+    };
     const QByteArray soCabecalho240 = porLinha(r240, [](QByteArray l, int n) { return n <= 2 || l.at(7) != '3' ? l : QByteArray(); })
                                           .replace("\r\n\r\n", "\r\n");
     struct Caso {
@@ -181,6 +200,27 @@ TEST_F(MotorRetorno, ArquivoComLinhaInvalidaOuSemTituloRecusado)
          "Linha 4 do arquivo de retorno: a linha termina na posição 100, antes do fim dos valores do título (posição 145)"},
         {"linha cortada 400", 237, porLinha(r400, [](QByteArray l, int n) { return n == 2 ? l.left(260) : l; }),
          "Linha 2 do arquivo de retorno: a linha termina na posição 260, antes do fim dos valores do título (posição 279)"},
+        // The four banks' own layouts.
+        {"sem título 004", 4, porLinha(nordeste, [](QByteArray l, int) { return l.startsWith('1') ? QByteArray() : l; }).replace("\r\n\r\n", "\r\n"),
+         "O arquivo de retorno do banco 004 não tem nenhum registro de título (registro de detalhe \"1\")."},
+        {"sem título 748", 748, semTitulo240(sicredi), "O arquivo de retorno do banco 748 não tem nenhum registro de título (segmento T)."},
+        {"sem título 756", 756, semTitulo240(sicoob), "O arquivo de retorno do banco 756 não tem nenhum registro de título (segmento T)."},
+        {"linha cortada 004", 4, corta(nordeste, 5, 270),
+         "Linha 5 do arquivo de retorno: a linha termina na posição 270, antes do fim dos valores do título (posição 279)"},
+        {"linha cortada 033", 33, corta(santander, 2, 200),
+         "Linha 2 do arquivo de retorno: a linha termina na posição 200, antes do fim dos valores do título (posição 208)"},
+        {"linha cortada 748", 748, corta(sicredi, 6, 140),
+         "Linha 6 do arquivo de retorno: a linha termina na posição 140, antes do fim dos valores do título (posição 145)"},
+        {"linha cortada 756", 756, corta(sicoob, 5, 150),
+         "Linha 5 do arquivo de retorno: a linha termina na posição 150, antes do fim dos valores do título (posição 213)"},
+        {"valor com letras 004", 4, troca(nordeste, 6, 254, "00000002345XX"),
+         "Linha 6 do arquivo de retorno: o valor pago (posições 254 a 266) \"00000002345XX\" não é um valor."},
+        {"valor com letras 033", 33, troca(santander, 2, 78, "0000000000100O0"),
+         "Linha 2 do arquivo de retorno: o valor do título (posições 78 a 92) \"0000000000100O0\" não é um valor."},
+        {"valor com letras 748", 748, troca(sicredi, 6, 18, "00000000000001A"),
+         "Linha 6 do arquivo de retorno: os juros (posições 18 a 32) \"00000000000001A\" não é um valor."},
+        {"valor com letras 756", 756, troca(sicoob, 5, 82, "00000000000060,"),
+         "Linha 5 do arquivo de retorno: o valor do título (posições 82 a 96) \"00000000000060,\" não é um valor."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -195,7 +235,9 @@ TEST_F(MotorRetorno, ArquivoComLinhaInvalidaOuSemTituloRecusado)
 // file without them; only another character there refuses it.
 TEST_F(MotorRetorno, BrancosAlemDaLarguraLidos)
 {
-    for (const auto& [codigo, nome, largura] : {std::tuple{1, "retorno-001.ret", 240}, std::tuple{237, "retorno-237.ret", 400}}) {
+    for (const auto& [codigo, nome, largura] :
+         {std::tuple{1, "retorno-001.ret", 240}, std::tuple{237, "retorno-237.ret", 400}, std::tuple{4, "retorno-004-laravel.ret", 400},
+          std::tuple{748, "retorno-748-brcobranca.ret", 240}, std::tuple{756, "retorno-756-opencnab.ret", 240}}) {
         SCOPED_TRACE(codigo);
         QList<TRegistroRetorno> inteiro, largo;
         ASSERT_EQ(le(codigo, dourado(nome), &inteiro), QString());
