@@ -8,6 +8,7 @@
 #include "slips/retorno/RetornoBancario.h"
 
 #include <QTemporaryDir>
+#include <ostream>
 #include <tuple>
 
 using namespace zv::boletos;
@@ -36,6 +37,8 @@ struct Leiaute {
     int retornoDocumento;
     int vencimento, valor, tarifa; // the return's due date, value and fee
 };
+
+void PrintTo(const Leiaute& l, std::ostream* os) { *os << l.numero; }
 
 QByteArray valor15(const char* centavos) { return QByteArray(centavos).rightJustified(15, '0'); }
 
