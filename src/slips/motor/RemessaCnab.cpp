@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "slips/motor/CampoCnab.h"
+#include "slips/motor/ContaBanco.h"
 #include "slips/motor/ContratoCnab.h"
 #include "slips/motor/RemessaCnabComum.h"
 
@@ -199,18 +200,17 @@ QByteArray bradesco400(const TComponenteBoleto& c, int sequencia, const QDate& d
     return r;
 }
 
-// Banco do Nordeste: the account of seven digits and its check digit, the store's operation
-// code written as its portfolio letter, acceptance "A" or "B", the fine in whole percent.
+// Banco do Nordeste: the account of seven digits and its check digit, the slip's operation code
+// written as its portfolio letter, acceptance "A" or "B", the fine in whole percent.
 QByteArray nordeste400(const TComponenteBoleto& c, const QDate& dia)
 {
     const TCedente& ced = c.cedente;
     const ContratoCnab k = contratoCnab(c);
-    static const QHash<QString, QString> carteiras{{"21", "4"}, {"41", "5"}, {"31", "6"}, {"51", "I"}};
-    const QString carteira = carteiras.value(k.operacaoNordeste);
-    if (carteira.isEmpty())
-        throw zv::Erro(QStringLiteral("O código de operação %1 da conta do Banco do Nordeste não é aceito no arquivo de remessa "
-                                      "(21, 31, 41 ou 51). Verifique a carteira no cadastro de banco.")
-                           .arg(k.operacaoNordeste));
+    // Portfolios 1 to 7 and 0 or I (simplified collection), by the remittance manual.
+    if (k.carteiraNordeste.size() != 1 || !QStringLiteral("01234567I").contains(k.carteiraNordeste))
+        throw zv::Erro(QStringLiteral("A carteira \"%1\" da conta do Banco do Nordeste não tem código no arquivo de remessa "
+                                      "(operações 21, 31, 41 ou 51). Verifique a carteira no cadastro de banco.")
+                           .arg(c.banco.carteira().trimmed()));
     QByteArray r;
     int seq = 1;
     Linha usuario;
@@ -229,10 +229,10 @@ QByteArray nordeste400(const TComponenteBoleto& c, const QDate& dia)
         r += Linha()
                  .a(QStringLiteral("1"), 1).brancos(16).n(k.agencia, 4).zeros(2).n(k.conta, 7).n(k.contaDigito, 1)
                  .v(t.PercentualMulta, 2, 0).brancos(4).a(t.SeuNumero, 25).n(t.NossoNumero, 7).n(t.DigitoNossoNumero, 1)
-                 .zeros(10).zeros(6).zeros(13).brancos(8).a(carteira, 1).n(ocorrencia, 2).a(t.NumeroDocumento, 10)
+                 .zeros(10).zeros(6).zeros(13).brancos(8).a(k.carteiraNordeste, 1).n(ocorrencia, 2).a(t.NumeroDocumento, 10)
                  .d(t.Vencimento, 6).v(t.ValorDocumento, 13).n(QStringLiteral("004"), 3).zeros(4).brancos(1)
                  .n(codigoEspecie(c, t, TabelaEspecie::Nordeste400), 2)
-                 .a(t.Aceite == TAceite::atSim ? QStringLiteral("A") : QStringLiteral("B"), 1).d(t.DataDocumento, 6).zeros(4)
+                 .a(letraAceite(c.banco, t.Aceite), 1).d(t.DataDocumento, 6).zeros(4)
                  .v(t.ValorMoraJuros, 13).d(t.ValorDesconto.ehZero() ? QDate() : t.DataDesconto, 6).v(t.ValorDesconto, 13)
                  .zeros(13).v(t.ValorAbatimento, 13).a(tipoInscricao2(t.Sacado.tipoInscricao), 2).n(t.Sacado.cnpjCpf, 14)
                  .a(t.Sacado.nome, 40).a(enderecoSacado(t.Sacado), 40).a(t.Sacado.bairro, 12).n(t.Sacado.cep, 8)

@@ -151,7 +151,7 @@ Perfil240 perfilSicredi(const TComponenteBoleto& c)
     p.versaoArquivo = QStringLiteral("081");
     p.versaoLote = QStringLiteral("040");
     const Linha conta = Linha()
-                            .n(k.agencia, 5).brancos(1).n(k.contaSicrediEhCodigo ? k.codigoBeneficiario : k.conta, 12)
+                            .n(k.agencia, 5).brancos(1).n(k.conta, 12)
                             .a(k.contaDigito, 1).brancos(1);
     p.arquivo9a72.brancos(9).a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 14).brancos(20).junta(conta, 20);
     p.arquivo167a240.n(QStringLiteral("01600"), 5).brancos(69);
@@ -223,7 +223,7 @@ Perfil240 perfilSantander(const TComponenteBoleto& c)
     p.arquivo167a240.brancos(74);
     p.lote18a73.a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 15).brancos(20).n(k.codigoTransmissao, 15).brancos(5);
     p.lote200a240.brancos(41);
-    const Linha conta = Linha().n(k.agencia, 4).n(k.agenciaDigito, 1).n(k.conta, 9).n(k.contaDigito, 1);
+    const Linha conta = Linha().n(k.agencia, 4).a(k.agenciaDigito, 1).n(k.conta, 9).a(k.contaDigito, 1);
     p.p18a77 = [conta, k](const TTituloBoleto& t) {
         // 33-42: the account of a FIDC destination, only for a transfer of ownership.
         return Linha()

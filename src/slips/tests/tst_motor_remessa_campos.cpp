@@ -158,7 +158,7 @@ TEST_F(MotorRemessaCampos, CaixaVersao107CodigoDeSeteDigitos)
 // Banco do Nordeste, CNAB 400: account of seven digits and its digit, fine in whole percent,
 // the number and its digit at 63-70, portfolio "4" for operation 21, acceptance "B", protest "99"
 // (none) or its days.
-TEST_F(MotorRemessaCampos, DISABLED_NordesteCnab400CampoACampo)
+TEST_F(MotorRemessaCampos, NordesteCnab400CampoACampo)
 {
     const QList<Campo> campos{
         {0, 1, 1, "0"}, {0, 2, 2, "1"}, {0, 3, 9, "REMESSA"}, {0, 10, 11, "01"}, {0, 12, 26, texto("COBRANCA", 15)},
@@ -188,7 +188,7 @@ TEST_F(MotorRemessaCampos, DISABLED_NordesteCnab400CampoACampo)
 // Santander, CNAB 240 (H7815): registration at 17, the transmission code in both headers, agency
 // of four digits with its digit, account of nine, the twelve-digit number and its digit at 45-57,
 // kind of collection "5", interest from the due date, write-off after 30 days or protest.
-TEST_F(MotorRemessaCampos, DISABLED_SantanderCnab240CampoACampo)
+TEST_F(MotorRemessaCampos, SantanderCnab240CampoACampo)
 {
     QList<Campo> campos{
         {0, 1, 3, "033"}, {0, 4, 7, "0000"}, {0, 8, 8, "0"}, {0, 9, 16, brancos(8)}, {0, 17, 17, "2"},
@@ -243,7 +243,7 @@ QList<Campo> caudaCooperativa(const char* banco)
 
 // Sicredi, CNAB 240 (manual of 2019): the cooperative without digit, the current account, the
 // number AABNNNNND aligned left at 38-57, species DMI "03", write-off "1" after "060".
-TEST_F(MotorRemessaCampos, DISABLED_SicrediCnab240CampoACampo)
+TEST_F(MotorRemessaCampos, SicrediCnab240CampoACampo)
 {
     QList<Campo> campos{
         {0, 1, 3, "748"}, {0, 4, 7, "0000"}, {0, 8, 8, "0"}, {0, 9, 17, brancos(9)}, {0, 18, 18, "2"},
@@ -274,7 +274,7 @@ TEST_F(MotorRemessaCampos, DISABLED_SicrediCnab240CampoACampo)
 // Sicoob, CNAB 240 (workbook of 2017): the prefix and the digit the cooperative gave, "0" at 72,
 // the number and its digit in ten positions, instalment "01", modality, form "4", portfolio,
 // interest "1" from the due date, no write-off field.
-TEST_F(MotorRemessaCampos, DISABLED_SicoobCnab240CampoACampo)
+TEST_F(MotorRemessaCampos, SicoobCnab240CampoACampo)
 {
     QList<Campo> campos{
         {0, 1, 3, "756"}, {0, 4, 7, "0000"}, {0, 8, 8, "0"}, {0, 9, 17, brancos(9)}, {0, 18, 18, "2"},
