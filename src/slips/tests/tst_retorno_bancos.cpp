@@ -2,10 +2,7 @@
 // answered by the bank's return file (its number and document taken from the remittance, at the
 // return's own positions) settles its own instalment through the automatic settlement, and not
 // the other instalment of the same sale.
-#include "MotorBoletoTeste.h"
-#include "slips/motor/NEGBoleto.h"
-#include "slips/retorno/BaixaAutomatica.h"
-#include "slips/retorno/RetornoBancario.h"
+#include "QuitacaoRetornoTeste.h"
 
 #include <QTemporaryDir>
 #include <ostream>
@@ -78,28 +75,18 @@ QByteArray retornoPago(const Leiaute& l, const QByteArray& titulo)
     return r;
 }
 
-class RetornoBancos : public MotorBoletoTeste, public ::testing::WithParamInterface<Leiaute> {
+class RetornoBancos : public QuitacaoRetornoTeste, public ::testing::WithParamInterface<Leiaute> {
 protected:
     void SetUp() override
     {
-        MotorBoletoTeste::SetUp();
+        QuitacaoRetornoTeste::SetUp();
         contasDosQuatroBancos();
-        sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus, dsAtivo) VALUES (1, 'VENDAS', 'C', 'S')"));
-        sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dtEmissao, nrParcelas, vlValor, "
-                           "vlAcrescimo, vlDesconto) VALUES ('2001', 10, 'E', 1, :e, 2, 150, 0, 0)"),
-            {{"e", QDate(2026, 3, 1)}});
-        for (const auto& [n, valor] : {std::pair{1, 100}, std::pair{2, 50}})
-            sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, nrParcelas, vlValor, "
-                               "vlAcrescimo, vlDesconto, vlAmortizado, dtVencimento) VALUES ('2001', 10, 'E', :d, :n, :v, 0, 0, 0, :venc)"),
-                {{"d", QStringLiteral("2001-%1").arg(n)}, {"n", n}, {"v", valor}, {"venc", QDate(2026, 4, 10).addMonths(n - 1)}});
     }
 };
 
 TEST_P(RetornoBancos, BoletoEmitidoRemetidoERetornadoQuitaASuaParcela)
 {
     const Leiaute l = GetParam();
-    sql(QStringLiteral("INSERT INTO Conta (cdConta, cdBanco, nrConta, nrAgencia, ativo) VALUES (50, :b, '123456', 1, 1)"),
-        {{"b", l.banco}});
     const TBanco conta = banco(l.banco);
     auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, pagador(), 0);
     // Both instalments carry slips of their own; only the first is answered as paid.
@@ -128,45 +115,7 @@ TEST_P(RetornoBancos, BoletoEmitidoRemetidoERetornadoQuitaASuaParcela)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(retornoPago(l, titulo));
     f.close();
-    auto leitor = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, std::nullopt, 0);
-    const QList<TRegistroRetorno> registros = TNEGBoleto::CarregaArquivoRetorno(*leitor, arquivo);
-    ASSERT_EQ(registros.size(), 1);
-    EXPECT_EQ(registros[0].nossoNumero, numero);
-    EXPECT_EQ(registros[0].numeroDocumento, QStringLiteral("2001-1"));
-    EXPECT_EQ(registros[0].valorDocumento, zv::Currency::deTexto(QStringLiteral("100")));
-    EXPECT_TRUE(registros[0].pago());
-
-    QList<TituloRetorno> titulos;
-    for (const TRegistroRetorno& r : registros) {
-        TituloRetorno t;
-        t.ocorrencia = r.ocorrencia;
-        t.nossoNumero = r.nossoNumero;
-        t.documento = r.numeroDocumento;
-        t.dtVencimento = r.dtVencimento;
-        t.dtOcorrencia = r.dtOcorrencia;
-        t.valorDocumento = r.valorDocumento;
-        t.valorDespesaCobranca = r.valorDespesaCobranca;
-        t.valorJuros = r.valorJuros;
-        titulos << t;
-    }
-    const QDate hoje(2026, 4, 13);
-    ASSERT_EQ(carregaRetorno(db(), titulos, conta, QStringLiteral("TODOS"), arquivo, hoje).armazenados, 1);
-    FiltroBaixa filtro;
-    filtro.de = filtro.ate = hoje;
-    filtro.cdBanco = conta.numeroBanco();
-    const QList<RegistroRetorno> aBaixar = listaBaixa(db(), filtro);
-    ASSERT_EQ(aBaixar.size(), 1);
-    EXPECT_EQ(aBaixar[0].cdPessoa, 10);
-    ContextoBaixa ctx;
-    ctx.nrConta = QStringLiteral("123456");
-    ctx.operador = 7;
-    ctx.dtExecucao = hoje;
-    const ResultadoBaixa res = baixaBoleto(db(), aBaixar[0], ctx);
-    ASSERT_EQ(res.desfecho, DesfechoBaixa::Baixado) << res.motivo.toStdString();
-    EXPECT_FALSE(um(QStringLiteral("SELECT dtPagamento FROM Parcela WHERE dsDocumento = '2001-1'")).isNull());
-    EXPECT_TRUE(um(QStringLiteral("SELECT dtPagamento FROM Parcela WHERE dsDocumento = '2001-2'")).isNull());
-    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE dsDocumento = '2001-1'"))),
-              zv::Currency::deTexto(QStringLiteral("100")));
+    quitaPeloRetorno(conta, arquivo, numero);
 }
 
 // Remittance title record → return: Banco do Nordeste 63-70 → 63-70 and 111-120 → 117-126;
