@@ -37,19 +37,7 @@ protected:
         EXPECT_EQ(registros[0].valorDocumento, zv::Currency::deTexto(QStringLiteral("100")));
         EXPECT_TRUE(registros[0].pago());
 
-        QList<TituloRetorno> titulos;
-        for (const TRegistroRetorno& r : registros) {
-            TituloRetorno t;
-            t.ocorrencia = r.ocorrencia;
-            t.nossoNumero = r.nossoNumero;
-            t.documento = r.numeroDocumento;
-            t.dtVencimento = r.dtVencimento;
-            t.dtOcorrencia = r.dtOcorrencia;
-            t.valorDocumento = r.valorDocumento;
-            t.valorDespesaCobranca = r.valorDespesaCobranca;
-            t.valorJuros = r.valorJuros;
-            titulos << t;
-        }
+        const QList<TituloRetorno> titulos = titulosRetorno(registros);
         const QDate hoje(2026, 4, 13);
         ASSERT_EQ(carregaRetorno(db(), titulos, conta, QStringLiteral("TODOS"), arquivo, hoje).armazenados, 1);
         FiltroBaixa filtro;
