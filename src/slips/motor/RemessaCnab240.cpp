@@ -275,7 +275,8 @@ Linha inicio(const QString& banco, int lote, char tipo)
 QByteArray remessa240(const TComponenteBoleto& c, int sequencia, const QDateTime& momento)
 {
     const TCedente& ced = c.cedente;
-    const QString b = c.banco.numeroBanco().trimmed();
+    // Santander's 240 layout has the one bank code 033, whatever number the account was set under.
+    const QString b = c.tipoCobranca == TTipoCobranca::cobSantander ? QStringLiteral("033") : c.banco.numeroBanco().trimmed();
     const Perfil240 p = perfil(c);
     const QDate dia = momento.date();
     QByteArray r;

@@ -220,6 +220,13 @@ TEST_F(MotorRemessaCampos, SantanderCnab240CampoACampo)
     junta(campos, meioP(" ", "02", "1", Vencimento1));
     junta(campos, segmentoQ("033"));
     confere(remessa(33), 240, 10, campos);
+
+    // An account set up under Santander's other numbers writes the same bank code.
+    conta(53, QStringLiteral("SANTANDER"), QStringLiteral("3456"), QStringLiteral("123456"), QStringLiteral("101"),
+          QStringLiteral("1234567"), {}, {});
+    for (const QByteArray& linha : remessa(53).split('\n'))
+        if (!linha.isEmpty())
+            EXPECT_TRUE(linha.startsWith("033")) << linha.constData();
 }
 
 // Sicredi and Sicoob share their segment Q tail, segment R (fine from the due date, no debit
