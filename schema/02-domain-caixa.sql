@@ -43,6 +43,14 @@ CREATE TABLE Banco (
   Edi7 VARCHAR(7),
   dsTipoCedente VARCHAR(1),
   nrLayoutBoleto INTEGER,
+  -- Choices of the store's collection contract that some banks leave to it (empty: the bank's
+  -- default): dsTipoCobranca the "tipo de cobrança" of Santander's segment P (position 58, default
+  -- "5" rápida com registro); dsContaRemessa what Sicredi's remittance carries as account ("C" the
+  -- current account, default; "B" the beneficiary code); dsDigitoAgencia the agency's (Sicoob: the
+  -- cooperative prefix's) check digit as the bank gives it.
+  dsTipoCobranca VARCHAR(1),
+  dsContaRemessa VARCHAR(1),
+  dsDigitoAgencia VARCHAR(1),
   -- Cheque printing layout: left (Mar_E_n) and top (Mar_S_n) margins of the seven fields of the
   -- bank's cheque form, in 1/96 inch (null until the layout dialog saves them).
   Mar_E_1 INTEGER,

@@ -143,6 +143,19 @@ TFrmCdBancos::TFrmCdBancos(QWidget* parent)
     CbxLayoutBoleto->addItems({QStringLiteral("PADRÃO"), QStringLiteral("CARNÊ"), QStringLiteral("FATURA"), QStringLiteral("ENTREGA")});
     EdtCPFCNPJCedente = campoTexto(d, "EdtCPFCNPJCedente", 14);
     AplicaFiltro(EdtCPFCNPJCedente, Filtro::SoDigito);
+    EdtTipoCobranca = campoTexto(d, "EdtTipoCobranca", 1);
+    maiusculas(EdtTipoCobranca);
+    EdtTipoCobranca->setToolTip(QStringLiteral("Santander: tipo de cobrança do arquivo de remessa (1 simples, 3 caucionada, "
+                                               "4 descontada, 5 simples rápida com registro...). Vazio: 5"));
+    CbxContaRemessa = new QComboBox(d);
+    CbxContaRemessa->setObjectName(QStringLiteral("CbxContaRemessa"));
+    CbxContaRemessa->addItems({QStringLiteral("Conta corrente"), QStringLiteral("Código do beneficiário")});
+    CbxContaRemessa->setToolTip(QStringLiteral("Sicredi: o que o arquivo de remessa leva no campo da conta corrente"));
+    EdtDigitoAgencia = campoTexto(d, "EdtDigitoAgencia", 1);
+    maiusculas(EdtDigitoAgencia);
+    EdtDigitoAgencia->setToolTip(QStringLiteral("Dígito da agência (no Sicoob, do prefixo da cooperativa) informado pelo banco. "
+                                                "Vazio: calculado pelo módulo 11 no Sicoob"));
+    EdtAgencia->setToolTip(QStringLiteral("No Sicredi, a cooperativa seguida do posto (ex.: 071065)"));
     for (QWidget* w : std::initializer_list<QWidget*>{EdtBanco, EdtNome, EdtDiasBaixa, CbxLayoutBoleto})
         MarcaObrigatorio(w);
 
@@ -188,6 +201,9 @@ TFrmCdBancos::TFrmCdBancos(QWidget* parent)
     poe("LblEDI7", QStringLiteral("EDI7"), EdtEDI7);
     poe("LblTipoCedente", QStringLiteral("Tipo Cedente (Digitos)"), CbxTipoCedente);
     poe("LblLayoutBoleto", QStringLiteral("Layout do Boleto"), CbxLayoutBoleto);
+    poe("LblDigitoAgencia", QStringLiteral("Dígito Agência/Cooperativa"), EdtDigitoAgencia);
+    poe("LblTipoCobranca", QStringLiteral("Tipo de Cobrança (Santander)"), EdtTipoCobranca);
+    poe("LblContaRemessa", QStringLiteral("Conta na Remessa (Sicredi)"), CbxContaRemessa);
     novaLinha();
     auto* caminho = new QHBoxLayout;
     caminho->addWidget(EdtCaminhoRemessa, 1);
@@ -217,7 +233,8 @@ TFrmCdBancos::TFrmCdBancos(QWidget* parent)
     const QList<QWidget*> ordem = {EdtBanco, EdtNome, EdtLocalPgt, EdtCliente, EdtCPFCNPJCedente, EdtAgencia, EdtContaCorrente,
                                    EdtAgenciaCedente, EdtCadastroBanco, EdtCarteira, EdtEspecie, EdtAceite, EdtMoeda, EdtModalidade,
                                    EdtNossoNumero, edtremessa, CbxLayoutRemessa, EdtJuros, EdtMulta, EdtDiasBaixa, EdtEDI7,
-                                   CbxTipoCedente, CbxLayoutBoleto, EdtCaminhoRemessa, BitBtn1, MemoInstrucoes, ChkAtivo,
+                                   CbxTipoCedente, CbxLayoutBoleto, EdtDigitoAgencia, EdtTipoCobranca, CbxContaRemessa,
+                                   EdtCaminhoRemessa, BitBtn1, MemoInstrucoes, ChkAtivo,
                                    ChkProtesto, ChkGeraRemessa};
     for (qsizetype i = 1; i < ordem.size(); ++i)
         setTabOrder(ordem[i - 1], ordem[i]);
@@ -266,8 +283,8 @@ void TFrmCdBancos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, co
         "SELECT cdBanco AS Numero, nmBanco AS Banco, LocalPgt, Aceite, Carteira, nmCliente, Instrucoes, ContaCorrente, "
         "AgenciaCedente, Especie, cdAgencia, cdMoeda, NossoNumero, cdCodigoBanco, sequencialRemessa, tpBoleto, dsLayoutRemessa, "
         "vlJuros, vlMulta, CPFCNPJCedente, dsModalidade, caminhoRemessaBanco, ativo, semRegistro, emiteProtesto, "
-        "tipoNomeClienteBoleto, GeraRemessa, diasBaixa, Edi7, dsTipoCedente, nrLayoutBoleto, "
-        "CAST(cdBanco AS VARCHAR(10)) || '|' || COALESCE(ContaCorrente, '') AS Chave FROM Banco ");
+        "tipoNomeClienteBoleto, GeraRemessa, diasBaixa, Edi7, dsTipoCedente, nrLayoutBoleto, dsTipoCobranca, "
+        "dsContaRemessa, dsDigitoAgencia, CAST(cdBanco AS VARCHAR(10)) || '|' || COALESCE(ContaCorrente, '') AS Chave FROM Banco ");
     switch (campoFiltro) {
     case 1:
         sql += QStringLiteral("WHERE CAST(cdBanco AS VARCHAR(10)) LIKE :texto ORDER BY cdBanco, ContaCorrente");
@@ -322,6 +339,9 @@ void TFrmCdBancos::CarregaCampos()
     CbxTipoCedente->setCurrentText(txt("dsTipoCedente"));
     const int layout = num("nrLayoutBoleto");
     CbxLayoutBoleto->setCurrentIndex(layout >= 0 && layout < CbxLayoutBoleto->count() ? layout : -1);
+    EdtTipoCobranca->setText(txt("dsTipoCobranca"));
+    CbxContaRemessa->setCurrentIndex(txt("dsContaRemessa").trimmed() == QLatin1String("B") ? 1 : 0);
+    EdtDigitoAgencia->setText(txt("dsDigitoAgencia"));
     // The slip kind belongs to bank 104 only; another letter leaves the choice as it was.
     const bool caixa = num("Numero") == 104;
     RgTipoBoleto->setVisible(caixa);
@@ -342,6 +362,7 @@ void TFrmCdBancos::HabilitaCampos(bool habilita)
 void TFrmCdBancos::NovoRegistro()
 {
     ChkAtivo->setChecked(true);
+    CbxContaRemessa->setCurrentIndex(0);
     edtremessa->setText(QStringLiteral("0"));
     EdtNossoNumero->setText(QStringLiteral("0"));
     ContaCorrenteOriginal.clear();
@@ -432,6 +453,9 @@ QVariant TFrmCdBancos::Salva()
     b.Edi7 = EdtEDI7->text();
     b.dsTipoCedente = CbxTipoCedente->currentText();
     b.nrLayoutBoleto = qMax(0, CbxLayoutBoleto->currentIndex());
+    b.dsTipoCobranca = EdtTipoCobranca->text().trimmed();
+    b.dsContaRemessa = CbxContaRemessa->currentIndex() == 1 ? QStringLiteral("B") : QStringLiteral("C");
+    b.dsDigitoAgencia = EdtDigitoAgencia->text().trimmed();
     const QString chave = QString::number(b.cdBanco) + QLatin1Char('|') + b.ContaCorrente;
     const QString metodo = QStringLiteral("TFrmCdBancos.BtnMdSalvarClick");
 

@@ -49,6 +49,10 @@ public:
     QComboBox* CbxTipoCedente;
     QComboBox* CbxLayoutBoleto;
     QLineEdit* EdtCPFCNPJCedente;
+    // Contract choices some banks leave to the store (empty: the bank's default).
+    QLineEdit* EdtTipoCobranca;      // Santander: "tipo de cobrança" of the remittance
+    QComboBox* CbxContaRemessa;      // Sicredi: 0 the current account, 1 the beneficiary code
+    QLineEdit* EdtDigitoAgencia;     // the agency's (Sicoob: cooperative prefix's) digit given by the bank
 
     // The account of the row shown when it was loaded: a change finds the row by it.
     QString ContaCorrenteOriginal;

@@ -1,6 +1,6 @@
 // The bank registry: a bank with its slip settings, the duplicate number, the change of the
-// account that the row is found by, the slip kind of bank 104, and the refused delete of a bank
-// that accounts name.
+// account that the row is found by, the slip kind of bank 104, the contract choices some banks
+// leave to the store, and the refused delete of a bank that accounts name.
 #include "TesteBancos.h"
 #include "cash/bancos/CdBancos.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -139,6 +139,55 @@ TEST_F(Bancos, AlteracaoAchaALinhaPelaContaOriginalETipoDeBoletoDaCaixa)
     processa();
     EXPECT_EQ(coluna(QStringLiteral("SELECT tpBoleto FROM Banco WHERE cdBanco = 237")), QStringList{"N"});
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Banco")).toInt(), 2);
+}
+
+// Santander's collection type, Sicredi's account of the remittance and the agency's digit given by
+// the bank are stored, shown again and changed back to the bank's default.
+TEST_F(Bancos, EscolhasDoContratoComOBancoSalvasEMostradas)
+{
+    banco(237, QStringLiteral("BRADESCO"), QStringLiteral("222"));
+    TFrmCdBancos* t = abreBancos();
+    ASSERT_NE(t, nullptr);
+    novo(t);
+    EXPECT_EQ(t->CbxContaRemessa->currentIndex(), 0);
+    digita(t->EdtBanco, QStringLiteral("748"));
+    digita(t->EdtNome, QStringLiteral("SICREDI"));
+    digita(t->EdtAgencia, QStringLiteral("071065"));
+    digita(t->EdtContaCorrente, QStringLiteral("62388"));
+    digita(t->EdtCadastroBanco, QStringLiteral("00623"));
+    digita(t->EdtDiasBaixa, QStringLiteral("60"));
+    digita(t->EdtTipoCobranca, QStringLiteral("b"));
+    digita(t->EdtDigitoAgencia, QStringLiteral("x"));
+    t->CbxContaRemessa->setCurrentIndex(1);
+    t->CbxLayoutBoleto->setCurrentIndex(0);
+    foto(t->window(), QStringLiteral("bancos-escolhas-contrato.png"));
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT dsTipoCobranca || '|' || dsContaRemessa || '|' || dsDigitoAgencia FROM Banco "
+                                    "WHERE cdBanco = 748")),
+              QStringList{QStringLiteral("B|B|X")});
+
+    // Shown again as stored; the account of the remittance back to the current account and the
+    // others emptied (the bank's default).
+    mostra(t, 237);
+    EXPECT_TRUE(t->EdtTipoCobranca->text().isEmpty());
+    EXPECT_EQ(t->CbxContaRemessa->currentIndex(), 0);
+    mostra(t, 748);
+    EXPECT_EQ(t->EdtTipoCobranca->text(), QStringLiteral("B"));
+    EXPECT_EQ(t->CbxContaRemessa->currentIndex(), 1);
+    EXPECT_EQ(t->EdtDigitoAgencia->text(), QStringLiteral("X"));
+    botao(t, "BtnMdAlterar")->click();
+    processa();
+    t->EdtTipoCobranca->clear();
+    t->EdtDigitoAgencia->clear();
+    t->CbxContaRemessa->setCurrentIndex(0);
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COALESCE(dsTipoCobranca, '-') || '|' || dsContaRemessa || '|' || "
+                                    "COALESCE(dsDigitoAgencia, '-') FROM Banco WHERE cdBanco = 748")),
+              QStringList{QStringLiteral("-|C|-")});
 }
 
 TEST_F(Bancos, ExclusaoRecusadaEnquantoContasOuChequesNomeiamOBanco)

@@ -42,4 +42,8 @@ public:
     ZV_PROPRIEDADE(int, diasBaixa)
     ZV_PROPRIEDADE(QString, edi7)
     ZV_PROPRIEDADE(QString, dsTipoCedente)
+    // Contract choices some banks leave to the store (empty: the bank's default; slips/motor/ContaBanco.h).
+    ZV_PROPRIEDADE(QString, tipoCobranca)          // dsTipoCobranca (Santander, segment P 58)
+    ZV_PROPRIEDADE(QString, contaRemessa)          // dsContaRemessa (Sicredi: "C" account, "B" beneficiary code)
+    ZV_PROPRIEDADE(QString, digitoAgenciaBanco)    // dsDigitoAgencia (the digit the bank gives the agency)
 };

@@ -74,7 +74,7 @@ TBanco TDAOBanco::getBanco(const QSqlDatabase& db, const QString& numeroBanco, c
                                   "AgenciaCedente, Especie, cdAgencia, cdMoeda, cdCodigoBanco, sequencialRemessa, tpBoleto, "
                                   "dsLayoutRemessa, vlJuros, vlMulta, CPFCNPJCedente, dsModalidade, caminhoRemessaBanco, "
                                   "semRegistro, emiteProtesto, tipoNomeClienteBoleto, GeraRemessa, diasBaixa, Edi7, "
-                                  "dsTipoCedente, nrLayoutBoleto FROM Banco")
+                                  "dsTipoCedente, nrLayoutBoleto, dsTipoCobranca, dsContaRemessa, dsDigitoAgencia FROM Banco")
                        + filtroConta);
     q.executa({{"BANCO", codigo}, {"CONTA", contaCorrente.trimmed()}});
     if (!q.proxima())
@@ -109,6 +109,9 @@ TBanco TDAOBanco::getBanco(const QSqlDatabase& db, const QString& numeroBanco, c
     b.setdiasBaixa(num("diasBaixa"));
     b.setedi7(txt("Edi7"));
     b.setdsTipoCedente(txt("dsTipoCedente"));
+    b.settipoCobranca(txt("dsTipoCobranca").trimmed());
+    b.setcontaRemessa(txt("dsContaRemessa").trimmed());
+    b.setdigitoAgenciaBanco(txt("dsDigitoAgencia").trimmed());
     separaAgenciaConta(b, txt("cdAgencia"), txt("ContaCorrente"));
     return b;
 }
@@ -258,7 +261,10 @@ void gravaBanco(const QSqlDatabase& db, const QString& sql, const TDAOBanco::Dad
               {"DIASBAIXA", d.diasBaixa},
               {"EDI7", textoBanco(d.Edi7, 7)},
               {"TIPOCEDENTE", textoBanco(d.dsTipoCedente, 1)},
-              {"LAYOUTBOLETO", d.nrLayoutBoleto}});
+              {"LAYOUTBOLETO", d.nrLayoutBoleto},
+              {"TIPOCOBRANCA", textoBanco(d.dsTipoCobranca.trimmed(), 1)},
+              {"CONTAREMESSA", textoBanco(d.dsContaRemessa.trimmed(), 1)},
+              {"DIGITOAGENCIA", textoBanco(d.dsDigitoAgencia.trimmed(), 1)}});
     if (sql.contains(QLatin1String(":ORIGINAL")))
         q.param(QStringLiteral("ORIGINAL"), contaOriginal.trimmed());
     q.executa();
@@ -272,10 +278,11 @@ void TDAOBanco::insere(const QSqlDatabase& db, const DadosBanco& d)
         "INSERT INTO Banco (cdBanco, nmBanco, LocalPgt, Aceite, Carteira, nmCliente, Instrucoes, ContaCorrente, AgenciaCedente, "
         "Especie, cdAgencia, cdMoeda, NossoNumero, cdCodigoBanco, sequencialRemessa, tpBoleto, dsLayoutRemessa, vlJuros, vlMulta, "
         "CPFCNPJCedente, dsModalidade, caminhoRemessaBanco, ativo, semRegistro, emiteProtesto, tipoNomeClienteBoleto, GeraRemessa, "
-        "diasBaixa, Edi7, dsTipoCedente, nrLayoutBoleto) VALUES (:CDBANCO, :NMBANCO, :LOCALPGT, :ACEITE, :CARTEIRA, :NMCLIENTE, "
-        ":INSTRUCOES, :CONTACORRENTE, :AGENCIACEDENTE, :ESPECIE, :CDAGENCIA, :CDMOEDA, :NOSSONUMERO, :CDCODIGOBANCO, :SEQREMESSA, "
+        "diasBaixa, Edi7, dsTipoCedente, nrLayoutBoleto, dsTipoCobranca, dsContaRemessa, dsDigitoAgencia) VALUES (:CDBANCO, "
+        ":NMBANCO, :LOCALPGT, :ACEITE, :CARTEIRA, :NMCLIENTE, :INSTRUCOES, :CONTACORRENTE, :AGENCIACEDENTE, :ESPECIE, :CDAGENCIA, :CDMOEDA, :NOSSONUMERO, :CDCODIGOBANCO, :SEQREMESSA, "
         ":TPBOLETO, :LAYOUTREMESSA, :VLJUROS, :VLMULTA, :CPFCNPJ, :MODALIDADE, :CAMINHO, :ATIVO, :SEMREGISTRO, :PROTESTO, "
-        ":TIPONOME, :GERAREMESSA, :DIASBAIXA, :EDI7, :TIPOCEDENTE, :LAYOUTBOLETO)"),
+        ":TIPONOME, :GERAREMESSA, :DIASBAIXA, :EDI7, :TIPOCEDENTE, :LAYOUTBOLETO, :TIPOCOBRANCA, :CONTAREMESSA, "
+        ":DIGITOAGENCIA)"),
                d, {});
 }
 
@@ -289,7 +296,8 @@ void TDAOBanco::altera(const QSqlDatabase& db, const DadosBanco& d, const QStrin
         "vlMulta = :VLMULTA, CPFCNPJCedente = :CPFCNPJ, dsModalidade = :MODALIDADE, caminhoRemessaBanco = :CAMINHO, "
         "ativo = :ATIVO, semRegistro = :SEMREGISTRO, emiteProtesto = :PROTESTO, tipoNomeClienteBoleto = :TIPONOME, "
         "GeraRemessa = :GERAREMESSA, diasBaixa = :DIASBAIXA, Edi7 = :EDI7, dsTipoCedente = :TIPOCEDENTE, "
-        "nrLayoutBoleto = :LAYOUTBOLETO WHERE cdBanco = :CDBANCO AND COALESCE(ContaCorrente, '') = :ORIGINAL"),
+        "nrLayoutBoleto = :LAYOUTBOLETO, dsTipoCobranca = :TIPOCOBRANCA, dsContaRemessa = :CONTAREMESSA, "
+        "dsDigitoAgencia = :DIGITOAGENCIA WHERE cdBanco = :CDBANCO AND COALESCE(ContaCorrente, '') = :ORIGINAL"),
                d, contaOriginal);
 }
 

@@ -66,6 +66,9 @@ public:
         QString Edi7;
         QString dsTipoCedente;
         int nrLayoutBoleto = 0;
+        QString dsTipoCobranca;
+        QString dsContaRemessa;
+        QString dsDigitoAgencia;
     };
     // Whether the bank number has any row.
     static bool bancoCadastrado(const QSqlDatabase& db, int codigo);

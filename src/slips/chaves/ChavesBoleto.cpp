@@ -21,13 +21,73 @@ QString tipoNormalizado(const QString& tipoBoleto) { return tipoBoleto.trimmed()
 
 bool chaveCaixaOuBrasil(const QString& banco) { return banco == QLatin1String("104") || banco == QLatin1String("001"); }
 
+QString soDigitos(const QString& s)
+{
+    QString r;
+    for (const QChar c : s)
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            r += c;
+    return r;
+}
+
+// Sicoob's slip-number digit: weights 3, 1, 9, 7 … from the left; "0" for a remainder of 0 or 1,
+// else 11 - remainder.
+QString digitoSicoob(const QString& digitos)
+{
+    static const int pesos[4] = {3, 1, 9, 7};
+    int soma = 0;
+    for (qsizetype i = 0; i < digitos.size(); ++i)
+        soma += digitoChave(digitos.at(i), digitos) * pesos[i % 4];
+    const int r = soma % 11;
+    return r <= 1 ? QStringLiteral("0") : QString::number(11 - r);
+}
+
+// Sicredi's number counts 100 000 slips per generation byte, from 2 to 9.
+constexpr qint64 SequenciasPorByteSicredi = 100000;
+
 } // namespace
 
 bool BancoAtendido(const QString& banco)
 {
-    static const QStringList bancos{QStringLiteral("001"), QStringLiteral("047"), QStringLiteral("104"), QStringLiteral("237"),
-                                    QStringLiteral("341")};
+    static const QStringList bancos{QStringLiteral("001"), QStringLiteral("004"), QStringLiteral("008"), QStringLiteral("033"),
+                                    QStringLiteral("047"), QStringLiteral("053"), QStringLiteral("104"), QStringLiteral("237"),
+                                    QStringLiteral("341"), QStringLiteral("748"), QStringLiteral("756")};
     return bancos.contains(banco.trimmed());
+}
+
+QString BancoDasRegras(const QString& banco)
+{
+    const QString b = banco.trimmed();
+    if (b == QLatin1String("008") || b == QLatin1String("053"))
+        return QStringLiteral("033");
+    return b;
+}
+
+QString CarteiraDoBanco(const QString& banco, const QString& carteira)
+{
+    if (!carteira.trimmed().isEmpty())
+        return carteira.trimmed();
+    const QString b = BancoDasRegras(banco);
+    if (b == QLatin1String("004"))
+        return QStringLiteral("21");
+    if (b == QLatin1String("033"))
+        return QStringLiteral("101");
+    if (b == QLatin1String("748") || b == QLatin1String("756"))
+        return QStringLiteral("1");
+    return carteira.trimmed();
+}
+
+QString CooperativaSicredi(const QString& agencia) { return soDigitos(agencia).left(4).rightJustified(4, QLatin1Char('0')); }
+
+QString PostoSicredi(const QString& agencia) { return soDigitos(agencia).mid(4, 2).rightJustified(2, QLatin1Char('0')); }
+
+QString NossoNumeroImpresso(const QString& banco, const QString& nossoNumero, const QString& digito)
+{
+    const QString dv = digito.isEmpty() ? QString() : QLatin1Char('-') + digito;
+    const QString n = nossoNumero.trimmed();
+    if (BancoDasRegras(banco) == QLatin1String("748") && n.size() == 8)
+        return n.left(2) + QLatin1Char('/') + n.mid(2) + dv;
+    return n + dv;
 }
 
 QString Formatar(const QString& texto, int tamanho, bool alinhaEsquerda, QChar preenche)
@@ -110,12 +170,28 @@ QString CalcularFatorVencimento(const QDate& vencimento)
     return QString::number(dias);
 }
 
-QString FormaNossoNumero(const QString& banco, const QString& tipoBoleto, qint64 contador, const QString& codigoBanco)
+QString FormaNossoNumero(const QString& banco, const QString& tipoBoleto, qint64 contador, const QString& codigoBanco,
+                         const QDate& emissao)
 {
     const QString c = QString::number(contador);
-    const QString b = banco.trimmed();
+    const QString b = BancoDasRegras(banco);
     if (b == QLatin1String("047"))
         return Formatar(c, 8);
+    if (b == QLatin1String("004") || b == QLatin1String("756"))
+        return Formatar(c, 7);
+    if (b == QLatin1String("033"))
+        return Formatar(c, 12);
+    if (b == QLatin1String("748")) {
+        if (!emissao.isValid())
+            throw zv::Erro(QStringLiteral("O nosso número do Sicredi precisa da data de emissão do boleto."));
+        if (contador < 0 || contador >= 8 * SequenciasPorByteSicredi)
+            throw zv::Erro(QStringLiteral("O nosso número %1 passa do limite do Sicredi (799999). "
+                                          "Reinicie o nosso número da conta no cadastro de banco.")
+                               .arg(contador));
+        return QStringLiteral("%1").arg(emissao.year() % 100, 2, 10, QLatin1Char('0'))
+               + QString::number(2 + contador / SequenciasPorByteSicredi)
+               + Formatar(QString::number(contador % SequenciasPorByteSicredi), 5);
+    }
     if (b == QLatin1String("104")) {
         const QString t = tipoNormalizado(tipoBoleto);
         if (t == QLatin1String("S"))
@@ -137,8 +213,12 @@ QString FormaNossoNumero(const QString& banco, const QString& tipoBoleto, qint64
 
 qint64 SequenciaDoNossoNumero(const QString& banco, const QString& tipoBoleto, const QString& nossoNumero)
 {
-    const QString b = banco.trimmed();
+    const QString b = BancoDasRegras(banco);
     QString parte = nossoNumero.trimmed();
+    if (b == QLatin1String("748")) {
+        const QString n = Formatar(parte, 8);
+        return (n.at(2).unicode() - '2') * SequenciasPorByteSicredi + n.mid(3).toLongLong();
+    }
     if (b == QLatin1String("104")) {
         const QString t = tipoNormalizado(tipoBoleto);
         if (t == QLatin1String("S"))
@@ -152,10 +232,39 @@ qint64 SequenciaDoNossoNumero(const QString& banco, const QString& tipoBoleto, c
 }
 
 QString DigitoNossoNumero(const QString& banco, const QString& tipoBoleto, const QString& agencia, const QString& conta,
-                          const QString& carteira, const QString& nossoNumero)
+                          const QString& carteira, const QString& nossoNumero, const QString& codigoCedente)
 {
-    const QString b = banco.trimmed();
-    const QString nn = nossoNumero.trimmed();
+    TDadosChave d;
+    d.banco = banco;
+    d.tipoBoleto = tipoBoleto;
+    d.agencia = agencia;
+    d.conta = conta;
+    d.carteira = carteira;
+    d.nossoNumero = nossoNumero;
+    d.codigoCedente = codigoCedente;
+    return DigitoNossoNumero(d);
+}
+
+QString DigitoNossoNumero(const TDadosChave& d)
+{
+    const QString b = BancoDasRegras(d.banco);
+    const QString nn = d.nossoNumero.trimmed();
+    const QString& agencia = d.agencia;
+    const QString& conta = d.conta;
+    const QString& carteira = d.carteira;
+    const QString& tipoBoleto = d.tipoBoleto;
+    // Banco do Nordeste: weights 2 to 8 over the seven digits.
+    if (b == QLatin1String("004"))
+        return Modulo11(Formatar(nn, 7), 8);
+    // Santander: weights 2 to 9 over the twelve digits; a remainder of 10 gives 1 (11 - 10).
+    if (b == QLatin1String("033"))
+        return Modulo11(Formatar(nn, 12));
+    // Sicredi: over cooperative, posto, beneficiary code and the number.
+    if (b == QLatin1String("748"))
+        return Modulo11(CooperativaSicredi(agencia) + PostoSicredi(agencia) + Formatar(d.codigoCedente, 5) + Formatar(nn, 8));
+    // Sicoob: over cooperative, client code (ten digits) and the number, weights 3, 1, 9, 7 from the left.
+    if (b == QLatin1String("756"))
+        return digitoSicoob(Formatar(agencia, 4) + Formatar(d.codigoCedente, 10) + Formatar(nn, 7));
     if (b == QLatin1String("047"))
         return Modulo11(agencia.trimmed() + nn);
     if (chaveCaixaOuBrasil(b)) {
@@ -187,8 +296,47 @@ QString DigitoNossoNumero(const QString& banco, const QString& tipoBoleto, const
 QString MontaChave(const QString& banco, const QString& tipoBoleto, const QString& agencia, const QString& conta,
                    const QString& carteira, const QString& nossoNumero, const QString& digitoNossoNumero)
 {
-    const QString b = banco.trimmed();
-    const QString nn = nossoNumero.trimmed();
+    TDadosChave d;
+    d.banco = banco;
+    d.tipoBoleto = tipoBoleto;
+    d.agencia = agencia;
+    d.conta = conta;
+    d.carteira = carteira;
+    d.nossoNumero = nossoNumero;
+    // Only Sicredi's key depends on the value (whether there is one): a slip with a value.
+    d.valor = zv::Currency::deInteiro(1);
+    return MontaChave(d, digitoNossoNumero);
+}
+
+QString MontaChave(const TDadosChave& d, const QString& digitoNossoNumero)
+{
+    const QString b = BancoDasRegras(d.banco);
+    const QString nn = d.nossoNumero.trimmed();
+    const QString& agencia = d.agencia;
+    const QString& conta = d.conta;
+    const QString carteira = CarteiraDoBanco(b, d.carteira);
+    const QString& tipoBoleto = d.tipoBoleto;
+    // Agency, account with its digit, number, its digit, operation code, "000".
+    if (b == QLatin1String("004"))
+        return Formatar(agencia, 4) + Formatar(conta, 8) + Formatar(nn, 7) + Formatar(digitoNossoNumero, 1)
+               + Formatar(carteira, 2) + QStringLiteral("000");
+    // "9", beneficiary code, number with its digit, IOF ("0": not an insurer), modality.
+    if (b == QLatin1String("033"))
+        return QStringLiteral("9") + Formatar(d.codigoCedente, 7) + Formatar(nn, 12) + Formatar(digitoNossoNumero, 1)
+               + QStringLiteral("0") + Formatar(carteira, 3);
+    // "1" registered, "1" simple portfolio, number with its digit, cooperative, posto, beneficiary
+    // code, "1" with a value ("0" without), "0", and the digit of these 24.
+    if (b == QLatin1String("748")) {
+        const QString k = QStringLiteral("11") + Formatar(nn, 8) + Formatar(digitoNossoNumero, 1) + CooperativaSicredi(agencia)
+                          + PostoSicredi(agencia) + Formatar(d.codigoCedente, 5)
+                          + (d.valor.ehZero() ? QStringLiteral("0") : QStringLiteral("1")) + QStringLiteral("0");
+        return k + Modulo11(k);
+    }
+    // Portfolio, cooperative, modality, client code with its digit, number with its digit, instalment "001".
+    if (b == QLatin1String("756"))
+        return Formatar(carteira, 1) + Formatar(agencia, 4)
+               + Formatar(d.modalidade.trimmed().isEmpty() ? QStringLiteral("01") : d.modalidade, 2)
+               + Formatar(d.codigoCedente, 7) + Formatar(nn, 7) + Formatar(digitoNossoNumero, 1) + QStringLiteral("001");
     if (b == QLatin1String("047")) {
         const QString a = Formatar(agencia.mid(1, 2), 2);
         const QString c = Formatar(conta, 9);
@@ -263,11 +411,26 @@ QString MontaLinhaDigitavel(const QString& banco, const QString& moeda, const QS
            + QLatin1Char(' ') + digitoGeral + QLatin1Char(' ') + Formatar(fator, 4) + ValorCodigoBarras(valor);
 }
 
-QString CodigoBancoComDigito(const QString& banco) { return banco.trimmed() + QLatin1Char('-') + Modulo11(banco.trimmed()); }
-
-QString FormataAgenciaCedente(const QString& banco, const QString& agencia, const QString& conta)
+QString CodigoBancoComDigito(const QString& banco)
 {
-    const QString b = banco.trimmed();
+    const QString b = BancoDasRegras(banco);
+    // Sicredi prints "X" where the modulus leaves 0.
+    if (b == QLatin1String("748"))
+        return QStringLiteral("748-X");
+    return b + QLatin1Char('-') + Modulo11(b);
+}
+
+QString FormataAgenciaCedente(const QString& banco, const QString& agencia, const QString& conta, const QString& codigoCedente)
+{
+    const QString b = BancoDasRegras(banco);
+    if (b == QLatin1String("004")) {
+        const QString c = Formatar(conta, 8);
+        return Formatar(agencia, 4) + QLatin1Char('/') + c.left(7) + QLatin1Char('-') + c.right(1);
+    }
+    if (b == QLatin1String("033") || b == QLatin1String("756"))
+        return Formatar(agencia, 4) + QStringLiteral(" / ") + Formatar(codigoCedente, 7);
+    if (b == QLatin1String("748"))
+        return CooperativaSicredi(agencia) + QLatin1Char('.') + PostoSicredi(agencia) + QLatin1Char('.') + Formatar(codigoCedente, 5);
     if (b == QLatin1String("237")) {
         const QString a = Formatar(agencia, 5);
         const QString c = Formatar(conta, 7);
@@ -287,13 +450,14 @@ QString FormataAgenciaCaixaCarne(const QString& agencia, const QString& codigo)
 
 TChavesBoleto GeraChaves(const TDadosChave& d)
 {
-    const QString banco = d.banco.trimmed();
-    if (!BancoAtendido(banco))
+    if (!BancoAtendido(d.banco))
         throw zv::Erro(QStringLiteral("Esse Banco não está disponível para emitir o Boleto!!!"));
+    // Santander's slips carry 033 in the barcode whichever of its numbers the account has.
+    const QString banco = BancoDasRegras(d.banco);
     TChavesBoleto c;
     c.fator = CalcularFatorVencimento(d.vencimento);
-    c.digitoNossoNumero = DigitoNossoNumero(banco, d.tipoBoleto, d.agencia, d.conta, d.carteira, d.nossoNumero);
-    c.chave = MontaChave(banco, d.tipoBoleto, d.agencia, d.conta, d.carteira, d.nossoNumero, c.digitoNossoNumero);
+    c.digitoNossoNumero = DigitoNossoNumero(d);
+    c.chave = MontaChave(d, c.digitoNossoNumero);
     c.campoLivre = CampoLivre(banco, c.chave);
     c.digitoGeral = DigitoGeral(banco, d.moeda, c.fator, d.valor, c.campoLivre);
     c.codigoBarras = MontaCodigoBarras(banco, d.moeda, c.digitoGeral, c.fator, d.valor, c.campoLivre);

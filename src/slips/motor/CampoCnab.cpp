@@ -75,6 +75,16 @@ Linha& Linha::zeros(int tamanho)
     return *this;
 }
 
+Linha& Linha::junta(const Linha& trecho, int tamanho)
+{
+    if (trecho.tamanho() != tamanho)
+        throw zv::Erro(QStringLiteral("Trecho do arquivo de remessa com %1 posições em vez de %2.")
+                           .arg(trecho.tamanho())
+                           .arg(tamanho));
+    m_texto += trecho.m_texto;
+    return *this;
+}
+
 QByteArray Linha::fecha(int largura) const
 {
     if (m_texto.size() != largura)

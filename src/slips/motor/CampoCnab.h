@@ -27,7 +27,11 @@ public:
     Linha& d(const QDate& data, int tamanho);
     Linha& brancos(int tamanho);
     Linha& zeros(int tamanho);
+    // A piece built apart (a bank's own block of fields); throws zv::Erro when it is not
+    // `tamanho` wide, so that no field after it moves.
+    Linha& junta(const Linha& trecho, int tamanho);
     int tamanho() const { return int(m_texto.size()); }
+    const QString& texto() const { return m_texto; }
     // The line; throws zv::Erro when its width is not `largura`.
     QByteArray fecha(int largura) const;
 

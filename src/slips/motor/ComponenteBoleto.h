@@ -13,7 +13,7 @@ namespace zv::boletos {
 
 // Print layouts (index of the layout boxes).
 enum class TLayoutImpressao { lPadrao = 0, lCarne = 1, lFatura = 2, lPadraoEntrega = 3 };
-// Remittance layout: CNAB 400 for 237 and 341, CNAB 240 for 001, 047 and 104.
+// Remittance layout: CNAB 400 for 004, 237 and 341, CNAB 240 for every other bank.
 enum class TLayoutRemessa { c240, c400 };
 enum class TTipoCobranca {
     cobNenhum,

@@ -106,7 +106,7 @@ TComponenteBoleto TContaCorrenteCobreBemX::componente() const
         t.NumeroDocumento = t.SeuNumero = d.NumeroDocumento.trimmed();
         t.EspecieDoc = d.TipoDocumentoCobranca.trimmed().isEmpty() ? conta.especie() : d.TipoDocumentoCobranca.trimmed();
         t.Aceite = conta.aceite() == QLatin1String("S") ? TAceite::atSim : TAceite::atNao;
-        t.Carteira = conta.carteira();
+        t.Carteira = carteiraConta(conta);
         t.DataDocumento = dataTexto(d.DataDocumento, QStringLiteral("DataDocumento"));
         t.Vencimento = dataTexto(d.DataVencimento, QStringLiteral("DataVencimento"));
         t.DataProcessamento = dataTexto(d.DataProcessamento, QStringLiteral("DataProcessamento"));
@@ -120,7 +120,9 @@ TComponenteBoleto TContaCorrenteCobreBemX::componente() const
             t.TipoDesconto = TTipoDesconto::tdValorFixoAteDataInformada;
             t.DataDesconto = t.Vencimento;
         }
-        t.NossoNumero = formaNossoNumeroConta(conta, d.NossoNumero);
+        // Sicredi's number carries the year the slip is processed in.
+        t.NossoNumero = formaNossoNumeroConta(conta, d.NossoNumero,
+                                              t.DataProcessamento.isValid() ? t.DataProcessamento : zv::db::Relogio::dataExecucao());
         if (t.NossoNumero.isEmpty())
             throw zv::Erro(QStringLiteral("Nosso número inválido. Verifique no cadastro de banco."));
         t.LocalPagamento = conta.localPgto();

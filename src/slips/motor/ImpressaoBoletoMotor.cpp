@@ -3,6 +3,7 @@
 #include "platform/core/Pastas.h"
 #include "platform/report/Relatorio.h"
 #include "slips/chaves/ChavesBoleto.h"
+#include "slips/motor/ContaBanco.h"
 
 #include <QDir>
 #include <QImage>
@@ -32,19 +33,25 @@ QImage logoBanco(const QString& numeroBanco)
     return {};
 }
 
-// "Nosso Número" as printed: portfolio/number-digit for 237 and 341, number-digit otherwise.
+// "Nosso Número" as printed: portfolio/number-digit for 237 and 341, the bank's form otherwise.
 QString nossoNumeroImpresso(const TComponenteBoleto& c, const TTituloBoleto& t)
 {
     const QString b = c.banco.numeroBanco().trimmed();
     const QString dv = t.DigitoNossoNumero.isEmpty() ? QString() : QLatin1Char('-') + t.DigitoNossoNumero;
     if (b == QLatin1String("237") || b == QLatin1String("341"))
         return t.Carteira.trimmed() + QLatin1Char('/') + t.NossoNumero + dv;
-    return t.NossoNumero + dv;
+    return NossoNumeroImpresso(b, t.NossoNumero, t.DigitoNossoNumero);
 }
 
 QString agenciaCodigo(const TComponenteBoleto& c)
 {
     const TCedente& ced = c.cedente;
+    const QString regras = BancoDasRegras(c.banco.numeroBanco());
+    if (regras == QLatin1String("004") || regras == QLatin1String("033") || regras == QLatin1String("748")
+        || regras == QLatin1String("756")) {
+        const ContaBruta bruta = contaBruta(c.banco);
+        return FormataAgenciaCedente(regras, bruta.agencia, bruta.conta, ced.codigoCedente);
+    }
     QString r = ced.agencia.trimmed();
     if (!ced.agenciaDigito.trimmed().isEmpty() && c.banco.numeroBanco().trimmed() != QLatin1String("341"))
         r += QLatin1Char('-') + ced.agenciaDigito.trimmed();

@@ -69,9 +69,8 @@ TNEGBoleto::Ganchos ganchosPadrao()
 
 bool TNEGBoleto::BancoAtendidoRemessa(const QString& numeroBanco)
 {
-    static const QStringList bancos{QStringLiteral("001"), QStringLiteral("047"), QStringLiteral("104"),
-                                    QStringLiteral("237"), QStringLiteral("341")};
-    return bancos.contains(numeroBanco.trimmed());
+    // The banks whose slip keys the program computes (slips/chaves) are the banks of a collection type.
+    return BancoAtendido(numeroBanco);
 }
 
 TTipoCobranca TNEGBoleto::GetTipoCobranca(const TBanco& banco)
@@ -105,15 +104,16 @@ std::unique_ptr<TComponenteBoleto> TNEGBoleto::ConfiguraComponenteACBrBoleto(con
             throw zv::Erro(QStringLiteral("Nosso número inválido. Verifique no cadastro de banco."));
         if (!BancoAtendidoRemessa(bancoVorn.numeroBanco()))
             throw zv::Erro(QStringLiteral("O banco %1 não está disponível para boletos com remessa! "
-                                          "Bancos atendidos: 001, 047, 104, 237 e 341.")
+                                          "Bancos atendidos: 001, 004, 008, 033, 047, 053, 104, 237, 341, 748 e 756.")
                                .arg(bancoVorn.numeroBanco().trimmed()));
         auto c = std::make_unique<TComponenteBoleto>();
         c->banco = bancoVorn;
         if (layoutParametro >= 0 && layoutParametro <= 3)
             c->layoutImpressao = TLayoutImpressao(layoutParametro);
         const QString b = bancoVorn.numeroBanco().trimmed();
-        c->layoutRemessa = (b == QLatin1String("237") || b == QLatin1String("341")) ? TLayoutRemessa::c400
-                                                                                      : TLayoutRemessa::c240;
+        c->layoutRemessa = (b == QLatin1String("004") || b == QLatin1String("237") || b == QLatin1String("341"))
+                               ? TLayoutRemessa::c400
+                               : TLayoutRemessa::c240;
         c->imprimirMensagemPadrao = true;
         c->tipoCobranca = GetTipoCobranca(bancoVorn);
         if (bancoVorn.dsTipoCedente() == QLatin1String("7") && c->tipoCobranca == TTipoCobranca::cobCaixaEconomica) {
@@ -190,8 +190,10 @@ TTituloBoleto& TNEGBoleto::GeraBoleto(TComponenteBoleto& boleto, TBoleto& boleto
         t.EspecieDoc = conta.especie();
         t.Aceite = conta.aceite() == QLatin1String("S") ? TAceite::atSim : TAceite::atNao;
         t.DataProcessamento = data(boletoVorn.DataProcessamento());
-        t.Carteira = conta.carteira();
-        t.NossoNumero = formaNossoNumeroConta(conta, conta.nossoNumero());
+        t.Carteira = carteiraConta(conta);
+        // Sicredi's number carries the year the slip is processed in.
+        t.NossoNumero = formaNossoNumeroConta(
+            conta, conta.nossoNumero(), t.DataProcessamento.isValid() ? t.DataProcessamento : zv::db::Relogio::dataExecucao());
         if (t.NossoNumero.isEmpty())
             throw zv::Erro(QStringLiteral("Nosso número inválido. Verifique no cadastro de banco."));
         t.ValorDocumento = boletoVorn.ValorDocumento();

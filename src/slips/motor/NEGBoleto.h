@@ -98,7 +98,7 @@ public:
     // The 48 remittance occurrence kinds, code = position.
     static QList<TOcorrenciaRemessa> GetOcorrenciasRemessa();
     static TTipoCobranca GetTipoCobranca(const TBanco& banco);
-    // Whether the engine issues slips with remittance for the bank (001, 047, 104, 237, 341).
+    // Whether the engine issues slips with remittance for the bank (every bank with a collection type).
     static bool BancoAtendidoRemessa(const QString& numeroBanco);
 
     // Stores the slip (joining the caller's transaction) and, for cdOperador above 0, its event

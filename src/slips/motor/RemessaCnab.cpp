@@ -2,56 +2,80 @@
 
 #include "platform/core/Erro.h"
 #include "slips/motor/CampoCnab.h"
+#include "slips/motor/ContaBanco.h"
+#include "slips/motor/ContratoCnab.h"
+#include "slips/motor/RemessaCnabComum.h"
 
 #include <QHash>
 
-namespace zv::boletos {
-
-namespace {
+namespace zv::boletos::remessa {
 
 using cnab::Linha;
 
-// The bank's movement code of a remittance occurrence kind (its position in the list).
-QString codigoMovimento(const TComponenteBoleto& c, int ocorrencia)
+namespace {
+
+using Tabela = QHash<int, QString>;
+
+// Each layout's movement codes by occurrence kind; the kinds a bank's manual has no code for are
+// not in its table.
+Tabela comMovimentosComuns(Tabela proprios)
 {
-    const bool c400 = c.layoutRemessa == TLayoutRemessa::c400;
-    const bool bradesco = c.banco.numeroBanco().trimmed() == QLatin1String("237");
-    static const QHash<int, QString> comum{{0, QStringLiteral("01")},  {1, QStringLiteral("02")},
-                                           {3, QStringLiteral("04")},  {4, QStringLiteral("05")},
-                                           {7, QStringLiteral("06")},  {9, QStringLiteral("09")},
-                                           {33, QStringLiteral("31")}, {43, QStringLiteral("31")}};
-    if (comum.contains(ocorrencia))
-        return comum.value(ocorrencia);
-    if (c400) {
-        static const QHash<int, QString> quatrocentos{{17, QStringLiteral("07")}, {18, QStringLiteral("08")},
-                                                      {25, QStringLiteral("07")}, {26, QStringLiteral("10")}};
-        if (quatrocentos.contains(ocorrencia))
-            return quatrocentos.value(ocorrencia);
-        if (ocorrencia == 10)
-            return bradesco ? QStringLiteral("18") : QStringLiteral("18");
-        if (ocorrencia == 12)
-            return bradesco ? QStringLiteral("19") : QStringLiteral("11");
-    } else {
-        static const QHash<int, QString> duzentos{{5, QStringLiteral("07")},  {6, QStringLiteral("08")},
-                                                  {10, QStringLiteral("10")}, {12, QStringLiteral("11")},
-                                                  {13, QStringLiteral("13")}, {37, QStringLiteral("12")},
-                                                  {18, QStringLiteral("31")}};
-        if (duzentos.contains(ocorrencia))
-            return duzentos.value(ocorrencia);
-    }
-    throw zv::Erro(QStringLiteral("A ocorrência de remessa %1 não é aceita pelo banco %2.")
-                       .arg(ocorrencia)
-                       .arg(c.banco.numeroBanco().trimmed()));
+    const Tabela comum{{0, QStringLiteral("01")},  {1, QStringLiteral("02")}, {3, QStringLiteral("04")},
+                       {4, QStringLiteral("05")},  {7, QStringLiteral("06")}, {9, QStringLiteral("09")},
+                       {33, QStringLiteral("31")}, {43, QStringLiteral("31")}};
+    for (auto i = comum.constBegin(); i != comum.constEnd(); ++i)
+        if (!proprios.contains(i.key()))
+            proprios.insert(i.key(), i.value());
+    return proprios;
 }
 
-QString tipoInscricao(TTipoInscricao t) { return t == TTipoInscricao::Juridica ? QStringLiteral("02") : QStringLiteral("01"); }
+const Tabela& movimentos(const TComponenteBoleto& c)
+{
+    static const Tabela itau = comMovimentosComuns({{17, "07"}, {18, "08"}, {25, "07"}, {26, "10"}, {10, "18"}, {12, "11"}});
+    static const Tabela bradesco = comMovimentosComuns({{17, "07"}, {18, "08"}, {25, "07"}, {26, "10"}, {10, "18"}, {12, "19"}});
+    static const Tabela febraban = comMovimentosComuns({{5, "07"}, {6, "08"}, {10, "10"}, {12, "11"}, {13, "13"}, {37, "12"}, {18, "31"}});
+    // Banco do Nordeste: no cancellation of a rebate; 07 the company's use, 08 its number.
+    static const Tabela nordeste{{0, "01"}, {1, "02"}, {3, "04"}, {7, "06"}, {9, "09"}, {17, "07"}, {25, "07"},
+                                 {18, "08"}, {26, "10"}, {33, "31"}, {43, "31"}};
+    // Santander: 10/11 grant and cancel a discount, 18 stops a protest, 47 the face value.
+    static const Tabela santander = comMovimentosComuns({{5, "10"}, {6, "11"}, {10, "18"}, {17, "07"}, {25, "07"},
+                                                         {18, "08"}, {26, "98"}, {38, "47"}});
+    // Sicoob: entry, write-off, due date, protest and its withdrawal, other data.
+    static const Tabela sicoob{{0, "01"}, {1, "02"}, {7, "06"}, {9, "09"}, {10, "10"}, {12, "11"},
+                               {18, "31"}, {33, "31"}, {43, "31"}};
+    switch (c.tipoCobranca) {
+    case TTipoCobranca::cobItau: return itau;
+    case TTipoCobranca::cobBradesco: return bradesco;
+    case TTipoCobranca::cobBancoDoNordeste: return nordeste;
+    case TTipoCobranca::cobSantander: return santander;
+    case TTipoCobranca::cobBancoob: return sicoob;
+    default: break;
+    }
+    const QString b = c.banco.numeroBanco().trimmed();
+    if (c.layoutRemessa == TLayoutRemessa::c400)
+        return b == QLatin1String("237") ? bradesco : itau;
+    return febraban; // 001, 047, 104 and Sicredi
+}
+
+} // namespace
+
+QString codigoMovimento(const TComponenteBoleto& c, int ocorrencia)
+{
+    const Tabela& t = movimentos(c);
+    const auto i = t.constFind(ocorrencia);
+    if (i == t.constEnd())
+        throw zv::Erro(QStringLiteral("A ocorrência de remessa %1 não é aceita pelo banco %2.")
+                           .arg(ocorrencia)
+                           .arg(c.banco.numeroBanco().trimmed()));
+    return i.value();
+}
+
+QString tipoInscricao2(TTipoInscricao t) { return t == TTipoInscricao::Juridica ? QStringLiteral("02") : QStringLiteral("01"); }
 QString tipoInscricao1(TTipoInscricao t) { return t == TTipoInscricao::Juridica ? QStringLiteral("2") : QStringLiteral("1"); }
 
 QString enderecoSacado(const TSacado& s) { return s.logradouro.trimmed() + QLatin1Char(' ') + s.numero.trimmed(); }
 
-// The account's species of document (Banco.Especie, "DM", "DS" …) as the layout's two-digit code.
-// A code already in digits is written as it is; a species the layout has no code for is refused.
-enum class TabelaEspecie { Itau400, Bradesco400, Febraban240 };
+int diasProtesto(const TTituloBoleto& t) { return t.DataProtesto.isValid() ? int(t.Vencimento.daysTo(t.DataProtesto)) : 0; }
 
 QString codigoEspecie(const TComponenteBoleto& c, const TTituloBoleto& t, TabelaEspecie tabela)
 {
@@ -63,21 +87,37 @@ QString codigoEspecie(const TComponenteBoleto& c, const TTituloBoleto& t, Tabela
                                               {"DD", "15"}, {"EC", "16"}, {"PS", "17"}, {"OU", "99"}};
     static const QHash<QString, QString> bradesco{{"DM", "01"}, {"NP", "02"}, {"NS", "03"}, {"CS", "04"}, {"RC", "05"},
                                                   {"LC", "10"}, {"ND", "11"}, {"DS", "12"}, {"OU", "99"}};
+    static const QHash<QString, QString> nordeste{{"DM", "01"}, {"NP", "02"}, {"CH", "03"}, {"RC", "05"}, {"OU", "19"}};
     static const QHash<QString, QString> febraban{
         {"CH", "01"},  {"DM", "02"},  {"DMI", "03"}, {"DS", "04"},  {"DSI", "05"}, {"DR", "06"},  {"LC", "07"},
         {"NCC", "08"}, {"NCE", "09"}, {"NCI", "10"}, {"NCR", "11"}, {"NP", "12"},  {"NPR", "13"}, {"TM", "14"},
         {"TS", "15"},  {"NS", "16"},  {"RC", "17"},  {"FAT", "18"}, {"ND", "19"},  {"AP", "20"},  {"ME", "21"},
         {"PC", "22"},  {"NF", "23"},  {"DD", "24"},  {"CPR", "25"}, {"OU", "99"}};
-    const QHash<QString, QString>& h = tabela == TabelaEspecie::Itau400       ? itau
-                                       : tabela == TabelaEspecie::Bradesco400 ? bradesco
-                                                                              : febraban;
-    const auto i = h.constFind(e);
-    if (i == h.constEnd())
+    static const QHash<QString, QString> santander{{"DM", "02"}, {"DS", "04"}, {"LC", "07"}, {"NP", "12"},
+                                                   {"NR", "13"}, {"RC", "17"}, {"AP", "20"}, {"BCC", "31"},
+                                                   {"BDP", "32"}, {"CH", "97"}, {"ND", "98"}};
+    // Sicredi's duplicates are the electronic ones (por indicação): DM is its DMI, DS its DSI.
+    static const QHash<QString, QString> sicredi{{"DM", "03"},  {"DMI", "03"}, {"DS", "05"}, {"DSI", "05"},
+                                                 {"DR", "06"},  {"LC", "07"},  {"NP", "12"}, {"NPR", "13"},
+                                                 {"NS", "16"},  {"RC", "17"},  {"ND", "19"}, {"OU", "99"}};
+    const QHash<QString, QString>* h = &febraban;
+    switch (tabela) {
+    case TabelaEspecie::Itau400: h = &itau; break;
+    case TabelaEspecie::Bradesco400: h = &bradesco; break;
+    case TabelaEspecie::Nordeste400: h = &nordeste; break;
+    case TabelaEspecie::Febraban240: h = &febraban; break;
+    case TabelaEspecie::Santander240: h = &santander; break;
+    case TabelaEspecie::Sicredi240: h = &sicredi; break;
+    }
+    const auto i = h->constFind(e);
+    if (i == h->constEnd())
         throw zv::Erro(QStringLiteral("A espécie do documento \"%1\" da conta não é aceita no arquivo de remessa do banco %2. "
                                       "Verifique a espécie no cadastro de banco.")
                            .arg(t.EspecieDoc.trimmed(), c.banco.numeroBanco().trimmed()));
     return i.value();
 }
+
+namespace {
 
 // ---- CNAB 400 -----------------------------------------------------------------------------------
 
@@ -99,7 +139,7 @@ QByteArray itau400(const TComponenteBoleto& c, const QDate& dia)
         const QString ocorrencia = codigoMovimento(c, t.OcorrenciaRemessa);
         const QString instrucao2 = t.DataProtesto.isValid() ? QStringLiteral("09") : QStringLiteral("00");
         r += Linha()
-                 .a(QStringLiteral("1"), 1).a(tipoInscricao(ced.tipoInscricao), 2).n(ced.cnpjCpf, 14).n(ced.agencia, 4).zeros(2)
+                 .a(QStringLiteral("1"), 1).a(tipoInscricao2(ced.tipoInscricao), 2).n(ced.cnpjCpf, 14).n(ced.agencia, 4).zeros(2)
                  .n(contaItau(ced), 5).n(ced.contaDigito, 1).brancos(4).zeros(4).a(t.SeuNumero, 25).n(t.NossoNumero, 8).zeros(13)
                  .n(t.Carteira, 3).brancos(21).a(QStringLiteral("I"), 1).n(ocorrencia, 2).a(t.NumeroDocumento, 10)
                  .d(t.Vencimento, 6).v(t.ValorDocumento, 13).n(QStringLiteral("341"), 3).zeros(5)
@@ -107,7 +147,7 @@ QByteArray itau400(const TComponenteBoleto& c, const QDate& dia)
                  .a(t.Aceite == TAceite::atSim ? QStringLiteral("A") : QStringLiteral("N"), 1).d(t.DataDocumento, 6)
                  .n(t.Instrucao1.isEmpty() ? QStringLiteral("00") : t.Instrucao1, 2).n(instrucao2, 2).v(t.ValorMoraJuros, 13)
                  .d(t.ValorDesconto.ehZero() ? QDate() : t.DataDesconto, 6).v(t.ValorDesconto, 13).zeros(13)
-                 .v(t.ValorAbatimento, 13).a(tipoInscricao(t.Sacado.tipoInscricao), 2).n(t.Sacado.cnpjCpf, 14)
+                 .v(t.ValorAbatimento, 13).a(tipoInscricao2(t.Sacado.tipoInscricao), 2).n(t.Sacado.cnpjCpf, 14)
                  .a(t.Sacado.nome, 30).brancos(10).a(enderecoSacado(t.Sacado), 40).a(t.Sacado.bairro, 12).n(t.Sacado.cep, 8)
                  .a(t.Sacado.cidade, 15).a(t.Sacado.uf, 2).brancos(30).brancos(4).d(t.DataMoraJuros, 6)
                  .n(t.DataProtesto.isValid() ? t.Vencimento.daysTo(t.DataProtesto) : 0, 2).brancos(1).n(seq++, 6)
@@ -152,7 +192,7 @@ QByteArray bradesco400(const TComponenteBoleto& c, int sequencia, const QDate& d
                  .d(t.DataDocumento, 6).n(t.DataProtesto.isValid() ? QStringLiteral("06") : QStringLiteral("00"), 2)
                  .n(t.DataProtesto.isValid() ? t.Vencimento.daysTo(t.DataProtesto) : 0, 2).v(t.ValorMoraJuros, 13)
                  .d(t.ValorDesconto.ehZero() ? QDate() : t.DataDesconto, 6).v(t.ValorDesconto, 13).zeros(13)
-                 .v(t.ValorAbatimento, 13).a(tipoInscricao(t.Sacado.tipoInscricao), 2).n(t.Sacado.cnpjCpf, 14)
+                 .v(t.ValorAbatimento, 13).a(tipoInscricao2(t.Sacado.tipoInscricao), 2).n(t.Sacado.cnpjCpf, 14)
                  .a(t.Sacado.nome, 40).a(enderecoSacado(t.Sacado), 40).brancos(12).n(t.Sacado.cep, 8).brancos(60).n(seq++, 6)
                  .fecha(400);
     }
@@ -160,141 +200,74 @@ QByteArray bradesco400(const TComponenteBoleto& c, int sequencia, const QDate& d
     return r;
 }
 
-// ---- CNAB 240 (FEBRABAN) ------------------------------------------------------------------------
-
-struct Versoes {
-    QString arquivo;
-    QString lote;
-};
-
-Versoes versoes(const TComponenteBoleto& c)
-{
-    const QString b = c.banco.numeroBanco().trimmed();
-    Versoes v{QStringLiteral("083"), QStringLiteral("042")};
-    if (b == QLatin1String("104"))
-        v = {QStringLiteral("050"), QStringLiteral("030")};
-    if (c.layoutVersaoArquivo > 0)
-        v.arquivo = QString::number(c.layoutVersaoArquivo);
-    if (c.layoutVersaoLote > 0)
-        v.lote = QString::number(c.layoutVersaoLote);
-    return v;
-}
-
-QString nomeBanco240(const QString& b)
-{
-    if (b == QLatin1String("001"))
-        return QStringLiteral("BANCO DO BRASIL S.A.");
-    if (b == QLatin1String("047"))
-        return QStringLiteral("BANESE");
-    return QStringLiteral("CAIXA ECONOMICA FEDERAL");
-}
-
-// The agreement field (20 positions) by bank: Banco do Brasil's agreement, "0014", portfolio and
-// variation; the others their assignor code.
-QString convenio240(const TComponenteBoleto& c)
+// Banco do Nordeste: the account of seven digits and its check digit, the slip's operation code
+// written as its portfolio letter, acceptance "A" or "B", the fine in whole percent.
+QByteArray nordeste400(const TComponenteBoleto& c, const QDate& dia)
 {
     const TCedente& ced = c.cedente;
-    if (c.banco.numeroBanco().trimmed() == QLatin1String("001")) {
-        const QString carteira = cnab::soDigitosCnab(c.banco.carteira()).right(2).rightJustified(2, QLatin1Char('0'));
-        const QString variacao = cnab::soDigitosCnab(c.banco.modaliddade()).right(3).rightJustified(3, QLatin1Char('0'));
-        return cnab::soDigitosCnab(ced.convenio).right(9).rightJustified(9, QLatin1Char('0')) + QStringLiteral("0014")
-               + carteira + variacao + QStringLiteral("  ");
-    }
-    return cnab::soDigitosCnab(ced.convenio).right(20).rightJustified(20, QLatin1Char('0'));
-}
-
-Linha inicio240(const QString& banco, int lote, char tipo)
-{
-    Linha l;
-    l.n(banco, 3).n(lote, 4).a(QString(QLatin1Char(tipo)), 1);
-    return l;
-}
-
-QByteArray febraban240(const TComponenteBoleto& c, int sequencia, const QDateTime& momento)
-{
-    const TCedente& ced = c.cedente;
-    const QString b = c.banco.numeroBanco().trimmed();
-    const Versoes ver = versoes(c);
-    const QDate dia = momento.date();
+    const ContratoCnab k = contratoCnab(c);
+    // Portfolios 1 to 7 and 0 or I (simplified collection), by the remittance manual.
+    if (k.carteiraNordeste.size() != 1 || !QStringLiteral("01234567I").contains(k.carteiraNordeste))
+        throw zv::Erro(QStringLiteral("A carteira \"%1\" da conta do Banco do Nordeste não tem código no arquivo de remessa "
+                                      "(operações 21, 31, 41 ou 51). Verifique a carteira no cadastro de banco.")
+                           .arg(c.banco.carteira().trimmed()));
     QByteArray r;
-    r += inicio240(b, 0, '0')
-             .brancos(9).a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 14).a(convenio240(c), 20)
-             .n(ced.agencia, 5).a(ced.agenciaDigito, 1).n(ced.conta, 12).a(ced.contaDigito, 1).brancos(1).a(ced.nome, 30)
-             .a(nomeBanco240(b), 30).brancos(10).n(QStringLiteral("1"), 1).d(dia, 8).a(momento.time().toString(QStringLiteral("HHmmss")), 6)
-             .n(sequencia, 6).n(ver.arquivo, 3).zeros(5).brancos(20).brancos(20).brancos(29)
-             .fecha(240);
-    int noLote = 0;
-    r += inicio240(b, 1, '1')
-             .a(QStringLiteral("R"), 1).n(QStringLiteral("01"), 2).brancos(2).n(ver.lote, 3).brancos(1)
-             .a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 15).a(convenio240(c), 20).n(ced.agencia, 5)
-             .a(ced.agenciaDigito, 1).n(ced.conta, 12).a(ced.contaDigito, 1).brancos(1).a(ced.nome, 30).brancos(40).brancos(40)
-             .n(sequencia, 8).d(dia, 8).zeros(8).brancos(33)
-             .fecha(240);
-    ++noLote;
-    int registro = 0;
-    const bool sigcb = c.tipoCobranca == TTipoCobranca::cobCaixaEconomica;
+    int seq = 1;
+    Linha usuario;
+    if (k.codigoBeneficiario.isEmpty())
+        usuario.brancos(3);
+    else
+        usuario.n(k.codigoBeneficiario, 3);
+    r += Linha()
+             .a(QStringLiteral("0"), 1).a(QStringLiteral("1"), 1).a(QStringLiteral("REMESSA"), 7).n(QStringLiteral("01"), 2)
+             .a(QStringLiteral("COBRANCA"), 15).n(k.agencia, 4).zeros(2).n(k.conta, 7).n(k.contaDigito, 1).brancos(6)
+             .a(ced.nome, 30).n(QStringLiteral("004"), 3).a(QStringLiteral("B.DO NORDESTE"), 15).d(dia, 6).junta(usuario, 3)
+             .brancos(291).n(seq++, 6)
+             .fecha(400);
     for (const TTituloBoleto& t : c.ListadeBoletos) {
-        const QString mov = codigoMovimento(c, t.OcorrenciaRemessa);
-        const bool juros = !t.ValorMoraJuros.ehZero();
-        const bool desconto = !t.ValorDesconto.ehZero();
-        const bool protesto = t.DataProtesto.isValid();
-        const int diasBaixa = t.DataBaixa.isValid() && t.DataBaixa > t.Vencimento ? int(t.Vencimento.daysTo(t.DataBaixa)) : 0;
-        Linha p = inicio240(b, 1, '3');
-        p.n(++registro, 5).a(QStringLiteral("P"), 1).brancos(1).n(mov, 2).n(ced.agencia, 5).a(ced.agenciaDigito, 1);
-        if (sigcb) {
-            // Caixa's SIGCB: the assignor's code (6), the bank's reserved zeros and the 17-digit
-            // number (modality and 15 digits) at 41-57; an 11-character document and 4 blanks.
-            p.n(ced.codigoCedente, 6).zeros(11).n(t.NossoNumero, 17).n(QStringLiteral("1"), 1).n(QStringLiteral("1"), 1)
-                .n(QStringLiteral("2"), 1).n(QStringLiteral("2"), 1).n(QStringLiteral("0"), 1).a(t.NumeroDocumento, 11).brancos(4);
-        } else {
-            p.n(ced.conta, 12).a(ced.contaDigito, 1).brancos(1).a(t.NossoNumero, 20).n(QStringLiteral("1"), 1)
-                .n(QStringLiteral("1"), 1).n(QStringLiteral("1"), 1).n(QStringLiteral("2"), 1).n(QStringLiteral("2"), 1)
-                .a(t.NumeroDocumento, 15);
-        }
-        r += p.d(t.Vencimento, 8).v(t.ValorDocumento, 15).zeros(5).a(QStringLiteral("0"), 1)
-                 .n(codigoEspecie(c, t, TabelaEspecie::Febraban240), 2).a(t.Aceite == TAceite::atSim ? QStringLiteral("A") : QStringLiteral("N"), 1)
-                 .d(t.DataDocumento, 8).n(juros ? QStringLiteral("1") : QStringLiteral("3"), 1)
-                 .d(juros ? t.DataMoraJuros : QDate(), 8).v(t.ValorMoraJuros, 15)
-                 .n(desconto ? QStringLiteral("1") : QStringLiteral("0"), 1).d(desconto ? t.DataDesconto : QDate(), 8)
-                 .v(t.ValorDesconto, 15).zeros(15).v(t.ValorAbatimento, 15).a(t.SeuNumero, 25)
-                 .n(protesto ? QStringLiteral("1") : QStringLiteral("3"), 1)
-                 .n(protesto ? t.Vencimento.daysTo(t.DataProtesto) : 0, 2).n(diasBaixa > 0 ? QStringLiteral("1") : QStringLiteral("2"), 1)
-                 .n(diasBaixa, 3).n(QStringLiteral("09"), 2).zeros(10).brancos(1)
-                 .fecha(240);
-        r += inicio240(b, 1, '3')
-                 .n(++registro, 5).a(QStringLiteral("Q"), 1).brancos(1).n(mov, 2).a(tipoInscricao1(t.Sacado.tipoInscricao), 1)
-                 .n(t.Sacado.cnpjCpf, 15).a(t.Sacado.nome, 40).a(enderecoSacado(t.Sacado), 40).a(t.Sacado.bairro, 15)
-                 .n(t.Sacado.cep, 8).a(t.Sacado.cidade, 15).a(t.Sacado.uf, 2).n(QStringLiteral("0"), 1).zeros(15).brancos(40)
-                 .zeros(3).brancos(20).brancos(8)
-                 .fecha(240);
-        const bool multa = !t.PercentualMulta.ehZero();
-        r += inicio240(b, 1, '3')
-                 .n(++registro, 5).a(QStringLiteral("R"), 1).brancos(1).n(mov, 2).n(QStringLiteral("0"), 1).zeros(8).zeros(15)
-                 .n(QStringLiteral("0"), 1).zeros(8).zeros(15).n(multa ? QStringLiteral("2") : QStringLiteral("0"), 1)
-                 .d(multa ? t.DataMulta : QDate(), 8).v(t.PercentualMulta, 15).brancos(10).brancos(40).brancos(40).brancos(61)
-                 .fecha(240);
+        const QString ocorrencia = codigoMovimento(c, t.OcorrenciaRemessa);
+        r += Linha()
+                 .a(QStringLiteral("1"), 1).brancos(16).n(k.agencia, 4).zeros(2).n(k.conta, 7).n(k.contaDigito, 1)
+                 .v(t.PercentualMulta, 2, 0).brancos(4).a(t.SeuNumero, 25).n(t.NossoNumero, 7).n(t.DigitoNossoNumero, 1)
+                 .zeros(10).zeros(6).zeros(13).brancos(8).a(k.carteiraNordeste, 1).n(ocorrencia, 2).a(t.NumeroDocumento, 10)
+                 .d(t.Vencimento, 6).v(t.ValorDocumento, 13).n(QStringLiteral("004"), 3).zeros(4).brancos(1)
+                 .n(codigoEspecie(c, t, TabelaEspecie::Nordeste400), 2)
+                 .a(letraAceite(c.banco, t.Aceite), 1).d(t.DataDocumento, 6).zeros(4)
+                 .v(t.ValorMoraJuros, 13).d(t.ValorDesconto.ehZero() ? QDate() : t.DataDesconto, 6).v(t.ValorDesconto, 13)
+                 .zeros(13).v(t.ValorAbatimento, 13).a(tipoInscricao2(t.Sacado.tipoInscricao), 2).n(t.Sacado.cnpjCpf, 14)
+                 .a(t.Sacado.nome, 40).a(enderecoSacado(t.Sacado), 40).a(t.Sacado.bairro, 12).n(t.Sacado.cep, 8)
+                 .a(t.Sacado.cidade, 15).a(t.Sacado.uf, 2).brancos(40).n(t.DataProtesto.isValid() ? diasProtesto(t) : 99, 2)
+                 .a(QStringLiteral("0"), 1).n(seq++, 6)
+                 .fecha(400);
     }
-    noLote += registro;
-    ++noLote;
-    r += inicio240(b, 1, '5').brancos(9).n(noLote, 6).zeros(92).brancos(125).fecha(240);
-    r += inicio240(b, 9999, '9').brancos(9).n(1, 6).n(noLote + 2, 6).zeros(6).brancos(205).fecha(240);
+    r += Linha().a(QStringLiteral("9"), 1).brancos(393).n(seq, 6).fecha(400);
     return r;
 }
 
 } // namespace
 
+} // namespace zv::boletos::remessa
+
+namespace zv::boletos {
+
 QByteArray montaRemessa(const TComponenteBoleto& componente, int sequencia, const QDateTime& geracao)
 {
+    using namespace remessa;
     if (componente.ListadeBoletos.isEmpty())
         throw zv::Erro(QStringLiteral("Nenhum boleto para a remessa."));
     const QString b = componente.banco.numeroBanco().trimmed();
+    static const QStringList bancos240{QStringLiteral("001"), QStringLiteral("047"), QStringLiteral("104"),
+                                       QStringLiteral("008"), QStringLiteral("033"), QStringLiteral("053"),
+                                       QStringLiteral("748"), QStringLiteral("756")};
     if (componente.layoutRemessa == TLayoutRemessa::c400) {
         if (b == QLatin1String("341"))
             return itau400(componente, geracao.date());
         if (b == QLatin1String("237"))
             return bradesco400(componente, sequencia, geracao.date());
-    } else if (b == QLatin1String("001") || b == QLatin1String("047") || b == QLatin1String("104")) {
-        return febraban240(componente, sequencia, geracao);
+        if (b == QLatin1String("004"))
+            return nordeste400(componente, geracao.date());
+    } else if (bancos240.contains(b)) {
+        return remessa240(componente, sequencia, geracao);
     }
     throw zv::Erro(QStringLiteral("O banco %1 não está disponível para boletos com remessa!").arg(b));
 }

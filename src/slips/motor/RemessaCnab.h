@@ -6,8 +6,8 @@
 
 namespace zv::boletos {
 
-// The remittance file of the component's whole title list, in its layout (CNAB 400 for 237 and
-// 341, CNAB 240 for 001, 047 and 104): lines of fixed width ending in CR LF, texts upper-case
+// The remittance file of the component's whole title list, in its layout (CNAB 400 for 004, 237
+// and 341, CNAB 240 for 001, 008/033/053, 047, 104, 748 and 756): lines of fixed width ending in CR LF, texts upper-case
 // without accents, the file's sequence number and generation date as given.
 QByteArray montaRemessa(const TComponenteBoleto& componente, int sequencia, const QDateTime& geracao);
 

@@ -1,5 +1,6 @@
 #include "slips/proprio/ConfigBoleto.h"
 
+#include "platform/db/Relogio.h"
 #include "slips/chaves/ChavesBoleto.h"
 
 namespace zv::boletos {
@@ -11,24 +12,18 @@ class CalculoChavesPrograma : public CalculoChaves {
 public:
     QString nossoNumero(const ContaBoleto& conta, qint64 contador) const override
     {
-        return FormaNossoNumero(conta.numeroBanco(), conta.tpBoleto, contador, conta.cdCodigoBanco);
+        // Sicredi's number carries the year of the run date.
+        return FormaNossoNumero(conta.numeroBanco(), conta.tpBoleto, contador, conta.cdCodigoBanco,
+                                zv::db::Relogio::dataExecucao());
     }
     QString digitoNossoNumero(const ContaBoleto& conta, const QString& numero) const override
     {
-        return DigitoNossoNumero(conta.numeroBanco(), conta.tpBoleto, conta.cdAgencia, conta.ContaCorrente, conta.Carteira,
-                                 numero);
+        return DigitoNossoNumero(dadosConta(conta, numero));
     }
     ChavesBoleto chaves(const ContaBoleto& conta, const QString& numero, const QString&, const QDate& vencimento,
                         zv::Currency valor) const override
     {
-        TDadosChave d;
-        d.banco = conta.numeroBanco();
-        d.moeda = conta.cdMoeda;
-        d.agencia = conta.cdAgencia;
-        d.conta = conta.ContaCorrente;
-        d.carteira = conta.Carteira;
-        d.tipoBoleto = conta.tpBoleto;
-        d.nossoNumero = numero;
+        TDadosChave d = dadosConta(conta, numero);
         d.vencimento = vencimento;
         d.valor = valor;
         const TChavesBoleto c = GeraChaves(d);
@@ -41,7 +36,13 @@ public:
         switch (conta.cdBanco) {
         case 237:
         case 341:
-            return FormataAgenciaCedente(conta.numeroBanco(), conta.cdAgencia, conta.ContaCorrente);
+        case 4:
+        case 8:
+        case 33:
+        case 53:
+        case 748:
+        case 756:
+            return FormataAgenciaCedente(conta.numeroBanco(), conta.cdAgencia, conta.ContaCorrente, conta.cdCodigoBanco);
         case 1: {
             // Stored as agency, digit, account and digit: "AAAA-D/CCCCCC-D".
             const QString a = conta.AgenciaCedente;
@@ -54,6 +55,22 @@ public:
     QString agenciaCedenteCarne(const ContaBoleto& conta) const override
     {
         return FormataAgenciaCaixaCarne(conta.cdAgencia, conta.ContaCorrente);
+    }
+
+private:
+    static TDadosChave dadosConta(const ContaBoleto& conta, const QString& numero)
+    {
+        TDadosChave d;
+        d.banco = conta.numeroBanco();
+        d.moeda = conta.cdMoeda;
+        d.agencia = conta.cdAgencia;
+        d.conta = conta.ContaCorrente;
+        d.carteira = conta.Carteira;
+        d.tipoBoleto = conta.tpBoleto;
+        d.nossoNumero = numero;
+        d.codigoCedente = conta.cdCodigoBanco;
+        d.modalidade = conta.dsModalidade;
+        return d;
     }
 };
 

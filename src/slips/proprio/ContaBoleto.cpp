@@ -54,6 +54,7 @@ std::optional<ContaBoleto> leContaBoleto(const QSqlDatabase& db, int cdBanco, co
     c.vlJuros = q.valor(QStringLiteral("vlJuros")).toDouble();
     c.vlMulta = q.valor(QStringLiteral("vlMulta")).toDouble();
     c.semRegistro = q.valor(QStringLiteral("semRegistro")).toInt() != 0;
+    c.dsModalidade = texto("dsModalidade");
     return c;
 }
 

@@ -31,6 +31,7 @@ struct ContaBoleto {
     double vlJuros = 0; // percent of the value per day
     double vlMulta = 0; // percent of the value
     bool semRegistro = false;
+    QString dsModalidade;   // Sicoob: the modality given by the cooperative
 
     // The bank number with three digits ("047").
     QString numeroBanco() const { return QStringLiteral("%1").arg(cdBanco, 3, 10, QLatin1Char('0')); }

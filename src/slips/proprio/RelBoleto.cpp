@@ -4,6 +4,7 @@
 #include "platform/core/Pastas.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Relatorio.h"
+#include "slips/chaves/ChavesBoleto.h"
 
 #include <QDir>
 #include <QImage>
@@ -214,7 +215,7 @@ QString nossoNumeroImpresso(const ContaBoleto& conta, const QString& nossoNumero
         return conta.Carteira.trimmed() + QLatin1Char('/') + nossoNumero + QLatin1Char('-') + digito;
     if (conta.cdBanco == 1)
         return nossoNumero;
-    return nossoNumero + QLatin1Char('-') + digito;
+    return NossoNumeroImpresso(conta.numeroBanco(), nossoNumero, digito);
 }
 
 QString arquivoSemCaixa(const QString& nome)

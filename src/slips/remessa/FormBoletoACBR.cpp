@@ -120,20 +120,7 @@ TFormBoletoACBR::TFormBoletoACBR(QWidget* parent)
     // The return page reads files through the slip engine, configured for the return account.
     pgRetorno->leRetorno = [](const TBanco& banco, const QString& arquivo) {
         auto componente = TNEGBoleto::ConfiguraComponenteACBrBoleto(banco, std::nullopt, 0);
-        QList<TituloRetorno> titulos;
-        for (const TRegistroRetorno& r : TNEGBoleto::CarregaArquivoRetorno(*componente, arquivo)) {
-            TituloRetorno t;
-            t.ocorrencia = r.ocorrencia;
-            t.nossoNumero = r.nossoNumero;
-            t.documento = r.numeroDocumento;
-            t.dtVencimento = r.dtVencimento;
-            t.dtOcorrencia = r.dtOcorrencia;
-            t.valorDocumento = r.valorDocumento;
-            t.valorDespesaCobranca = r.valorDespesaCobranca;
-            t.valorJuros = r.valorJuros;
-            titulos << t;
-        }
-        return titulos;
+        return titulosRetorno(TNEGBoleto::CarregaArquivoRetorno(*componente, arquivo));
     };
     pgConsulta->layoutEmissao = [this] { return CbxLayout->currentIndex(); };
     pgConsulta->ocorrenciaEmissao = [this] { return m_ocorrencia; };

@@ -95,6 +95,24 @@ QString numeroComparavel(const QString& nossoNumero)
 
 QString tabelaRetornoCarga() { return QStringLiteral("RetornoCarga"); }
 
+QList<TituloRetorno> titulosRetorno(const QList<TRegistroRetorno>& registros)
+{
+    QList<TituloRetorno> titulos;
+    for (const TRegistroRetorno& r : registros) {
+        TituloRetorno t;
+        t.ocorrencia = r.ocorrencia;
+        t.nossoNumero = r.nossoNumero;
+        t.documento = r.numeroDocumento;
+        t.dtVencimento = r.dtVencimento;
+        t.dtOcorrencia = r.dtOcorrencia;
+        t.valorDocumento = r.valorDocumento;
+        t.valorDespesaCobranca = r.valorDespesaCobranca;
+        t.valorJuros = r.valorJuros;
+        titulos << t;
+    }
+    return titulos;
+}
+
 ResultadoCargaRetorno carregaRetorno(const QSqlDatabase& db, const QList<TituloRetorno>& titulos, const TBanco& banco,
                                      const QString& filtro, const QString& arquivo, const QDate& dtArquivo)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "domain/caixa/Banco.h"
 #include "platform/core/Currency.h"
+#include "slips/motor/ComponenteBoleto.h"
 
 #include <QDate>
 #include <QList>
@@ -26,6 +27,9 @@ struct TituloRetorno {
     zv::Currency valorDespesaCobranca;
     zv::Currency valorJuros;
 };
+
+// The engine's records of a return file as the load takes them.
+QList<TituloRetorno> titulosRetorno(const QList<TRegistroRetorno>& registros);
 
 // The slip number that is never stored nor settled.
 inline constexpr const char* NossoNumeroVazio = "000000000000000";

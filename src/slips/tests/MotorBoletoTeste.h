@@ -59,6 +59,22 @@ protected:
             {{"b", banco}, {"n", nome}, {"c", carteira}, {"cc", contaCorrente}, {"ag", agencia}, {"cod", codigo},
              {"tipo", tipo}, {"edi", edi7}});
     }
+    // Accounts of Banco do Nordeste (operation 21), Santander (transmission code, PSK 1234567),
+    // Sicredi (cooperative 0710, posto 65, code 00129) and Sicoob (prefix 4327 with its digit 3,
+    // client code 229385, modality 01), each with current account 123456 (digit 6).
+    void contasDosQuatroBancos()
+    {
+        conta(4, QStringLiteral("BANCO DO NORDESTE"), QStringLiteral("0016"), QStringLiteral("123456"), QStringLiteral("21"), {}, {}, {});
+        conta(33, QStringLiteral("SANTANDER"), QStringLiteral("3456"), QStringLiteral("123456"), QStringLiteral("101"),
+              QStringLiteral("1234567"), {}, {});
+        conta(748, QStringLiteral("SICREDI"), QStringLiteral("071065"), QStringLiteral("123456"), QStringLiteral("1"),
+              QStringLiteral("00129"), {}, {});
+        conta(756, QStringLiteral("SICOOB"), QStringLiteral("4327"), QStringLiteral("123456"), QStringLiteral("1"),
+              QStringLiteral("229385"), {}, {});
+        sql(QStringLiteral("UPDATE Banco SET AgenciaCedente = '345600001234567' WHERE cdBanco = 33"));
+        sql(QStringLiteral("UPDATE Banco SET dsModalidade = '01' WHERE cdBanco IN (4, 33, 748, 756)"));
+        sql(QStringLiteral("UPDATE Banco SET dsDigitoAgencia = '3' WHERE cdBanco = 756"));
+    }
     static QString contaCorrenteDe(int banco)
     {
         switch (banco) {

@@ -1,6 +1,6 @@
-// Slip keys: the worked examples of the four bank families, the due-date factor and its restart
-// after 9999, the value field's limit, Itaú's account digit, the printed bank and agency texts and
-// the Interleaved 2 of 5 pattern and picture.
+// Slip keys: the worked examples of the four bank families and of the banks' own manuals for 004,
+// 033, 748 and 756, the due-date factor and its restart after 9999, the value field's limit, Itaú's
+// account digit, the printed bank and agency texts and the Interleaved 2 of 5 pattern and picture.
 #include "platform/core/Erro.h"
 #include "slips/chaves/ChavesBoleto.h"
 
@@ -50,6 +50,127 @@ TEST(ChavesBoleto, ExemplosResolvidosDosQuatroGruposDeBancos)
         EXPECT_EQ(k.codigoBarras.size(), 44);
         EXPECT_EQ(k.linhaDigitavel, QLatin1String(c.linha));
     }
+}
+
+// The worked examples the banks' manuals and the public slip libraries give: the inputs of the
+// account and the title, the number's digit, the free field, the barcode and the typeable line.
+TEST(ChavesBoleto, ExemplosResolvidosDosManuaisDoNordesteSantanderSicrediESicoob)
+{
+    struct Caso {
+        const char* origem;
+        TDadosChave dados;
+        const char* digitoNN;
+        const char* campoLivre;
+        const char* codigoBarras;
+        const char* linha;
+    };
+    const auto valor = [](const char* v) { return zv::Currency::deTexto(QLatin1String(v)); };
+    const QDate base(1997, 10, 7);
+    const Caso casos[] = {
+        // Banco do Nordeste: agency, account with its digit, number, operation code (empty: 21).
+        {"BNB manual", {"004", "9", "0016", "00011932", "21", "", "0000053", {2009, 10, 21}, valor("1000,00")}, "1",
+         "0016000119320000053121000", "00491439700001000000016000119320000053121000",
+         "00490.01605 00119.320000 00531.210003 1 43970000100000"},
+        {"BNB 2", {"004", "9", "0016", "0001193-2", "21", "", "0002720", {2012, 9, 8}, valor("54,00")}, "0",
+         "0016000119320002720021000", "00497545000000054000016000119320002720021000",
+         "00490.01605 00119.320000 27200.210006 7 54500000005400"},
+        {"BNB 3", {"004", "9", "0259", "00085493", "", "", "0000001", {2017, 1, 17}, valor("1,01")}, "9",
+         "0259000854930000001921000", "00492704200000001010259000854930000001921000",
+         "00490.25901 00854.930005 00019.210004 2 70420000000101"},
+        // Santander: beneficiary code, twelve-digit number, modality (empty: 101); 008 slips carry 033.
+        {"Santander manual",
+         {"033", "9", "", "", "101", "", "566612457800", base.addDays(2046), valor("273,71"), "0282033"}, "2",
+         "9028203356661245780020101", "03398204600000273719028203356661245780020101",
+         "03399.02827 03356.661243 57800.201014 8 20460000027371"},
+        {"Santander 2", {"033", "9", "", "", "102", "", "000009000026", {2011, 10, 9}, valor("25,00"), "1899775"}, "9",
+         "9189977500000900002690102", "03399511500000025009189977500000900002690102",
+         "03399.18997 77500.000904 00026.901025 9 51150000002500"},
+        {"Santander 3", {"053", "9", "", "", "102", "", "000009000272", {2012, 9, 8}, valor("54,00"), "1899775"}, "5",
+         "9189977500000900027250102", "03393545000000054009189977500000900027250102",
+         "03399.18997 77500.000904 00272.501024 3 54500000005400"},
+        {"Santander 4", {"008", "9", "", "", "121", "", "000000010010", {2020, 2, 17}, valor("93015,78"), "0082819"}, "2",
+         "9008281900000001001020121", "03394816800093015789008281900000001001020121",
+         "03399.00821 81900.000001 10010.201217 4 81680009301578"},
+        // Sicredi: cooperative and posto, beneficiary code, "AABNNNNN".
+        {"Sicredi 1", {"748", "9", "071065", "", "", "", "16208879", {2016, 8, 22}, valor("195,57"), "00129"}, "3",
+         "1116208879307106500129101", "74891689400000195571116208879307106500129101",
+         "74891.11620 08879.307109 65001.291015 1 68940000019557"},
+        {"Sicredi 2", {"748", "9", "071065", "", "", "", "16208902", {2016, 7, 25}, valor("700,00"), "00129"}, "1",
+         "1116208902107106500129100", "74893686600000700001116208902107106500129100",
+         "74891.11620 08902.107104 65001.291007 3 68660000070000"},
+        {"Sicredi 6", {"748", "9", "071065", "", "", "", "16209048", {2016, 8, 26}, valor("222,00"), "00129"}, "8",
+         "1116209048807106500129103", "74898689800000222001116209048807106500129103",
+         "74891.11620 09048.807102 65001.291031 8 68980000022200"},
+        {"Sicredi 4", {"748", "9", "306966", "", "", "", "16210010", {2020, 2, 17}, valor("93015,78"), "82819"}, "0",
+         "1116210010030696682819108", "74897816800093015781116210010030696682819108",
+         "74891.11620 10010.030699 66828.191081 7 81680009301578"},
+        // Sicoob: portfolio, cooperative, modality (empty: 01), client code with its digit, number.
+        {"Sicoob 1", {"756", "9", "4327", "", "1", "", "0000002", {2016, 2, 18}, valor("50,00"), "0229385", "01"}, "4",
+         "1432701022938500000024001", "75692670800000050001432701022938500000024001",
+         "75691.43279 01022.938508 00000.240010 2 67080000005000"},
+        {"Sicoob 2", {"756", "9", "4134", "", "1", "", "0000110", {2017, 4, 15}, valor("235,00"), "0148180", "05"}, "4",
+         "1413405014818000001104001", "75694713000000235001413405014818000001104001",
+         "75691.41349 05014.818008 00011.040011 4 71300000023500"},
+        {"Sicoob 3", {"756", "9", "3069", "", "", "", "0010010", {2020, 2, 17}, valor("93015,78"), "0828190", ""}, "7",
+         "1306901082819000100107001", "75699816800093015781306901082819000100107001",
+         "75691.30698 01082.819002 01001.070018 9 81680009301578"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.origem);
+        const TChavesBoleto k = GeraChaves(c.dados);
+        EXPECT_EQ(k.digitoNossoNumero, QLatin1String(c.digitoNN));
+        EXPECT_EQ(k.campoLivre, QLatin1String(c.campoLivre));
+        EXPECT_EQ(k.codigoBarras, QLatin1String(c.codigoBarras));
+        EXPECT_EQ(k.linhaDigitavel, QLatin1String(c.linha));
+    }
+    // Sicredi's own example of the free field's digit: a slip with a value ends "1", "0", digit 8.
+    TDadosChave sicredi{"748", "9", "016502", "", "", "", "07200003", vencimentoExemplo, valorExemplo, "00623"};
+    EXPECT_EQ(MontaChave(sicredi, QStringLiteral("1")), QStringLiteral("1107200003101650200623108"));
+    // Without a value position 23 is "0" and the digit follows.
+    sicredi.valor = zv::Currency();
+    const QString semValor = MontaChave(sicredi, QStringLiteral("1"));
+    EXPECT_EQ(semValor.mid(22, 2), QStringLiteral("00"));
+    EXPECT_EQ(semValor.right(1), Modulo11(semValor.left(24)));
+}
+
+// The number's check digits the manuals work out on their own.
+TEST(ChavesBoleto, DigitosDoNossoNumeroDosManuais)
+{
+    struct Caso {
+        const char* banco;
+        const char* agencia;
+        const char* codigo;
+        const char* numero;
+        const char* digito;
+    };
+    const Caso casos[] = {
+        // Banco do Nordeste: weights 2 to 8; a remainder of 0 or 1 gives 0 (9061138: remainder 10, digit 1).
+        {"004", "", "", "0000010", "8"}, {"004", "", "", "9061138", "1"}, {"004", "", "", "0020572", "9"},
+        {"004", "", "", "1961005", "0"}, {"004", "", "", "1297105", "7"}, {"004", "", "", "0000005", "1"},
+        {"004", "", "", "0000123", "6"},
+        // Santander: weights 2 to 9; a remainder of 10 gives 1.
+        {"033", "", "", "566612457800", "2"}, {"033", "", "", "3147578", "7"}, {"033", "", "", "4870184", "0"},
+        {"033", "", "", "90002720", "7"}, {"033", "", "", "1961005", "0"},
+        // Sicredi: over cooperative, posto, beneficiary code and number.
+        {"748", "016502", "00623", "07200003", "1"}, {"748", "071065", "00129", "16208879", "3"},
+        {"748", "306966", "82819", "16210010", "0"},
+        // Sicoob: cooperative, client code on ten digits, number; weights 3, 1, 9, 7 from the left.
+        {"756", "0001", "19", "0000021", "8"}, {"756", "4134", "0148180", "110", "4"}, {"756", "3069", "0828190", "10010", "7"},
+    };
+    for (const Caso& c : casos) {
+        TDadosChave d;
+        d.banco = QLatin1String(c.banco);
+        d.agencia = QLatin1String(c.agencia);
+        d.codigoCedente = QLatin1String(c.codigo);
+        d.nossoNumero = QLatin1String(c.numero);
+        EXPECT_EQ(DigitoNossoNumero(d), QLatin1String(c.digito)) << c.banco << " " << c.numero;
+    }
+    // Sicoob's sequence 1 to 13 of one account.
+    QString sicoob;
+    for (int n = 1; n <= 13; ++n)
+        sicoob += DigitoNossoNumero(QStringLiteral("756"), {}, QStringLiteral("4327"), {}, {}, QString::number(n),
+                                    QStringLiteral("0229385"));
+    EXPECT_EQ(sicoob, QStringLiteral("7419630853085"));
 }
 
 TEST(ChavesBoleto, FatorRecomecaEm1000Depois9999)
@@ -107,14 +228,16 @@ TEST(ChavesBoleto, ItauLinhaECodigoLevamOMesmoDigitoDaConta)
 
 TEST(ChavesBoleto, BancoNaoAtendidoECaracterQueNaoEDigito)
 {
-    TDadosChave d{"033", "9", "1234", "12345", "09", "", "123", vencimentoExemplo, valorExemplo};
+    TDadosChave d{"745", "9", "1234", "12345", "09", "", "123", vencimentoExemplo, valorExemplo};
     try {
         GeraChaves(d);
         FAIL();
     } catch (const zv::Erro& e) {
         EXPECT_EQ(e.mensagem(), QStringLiteral("Esse Banco não está disponível para emitir o Boleto!!!"));
     }
-    EXPECT_TRUE(FormaNossoNumero(QStringLiteral("033"), {}, 5).isEmpty());
+    EXPECT_TRUE(FormaNossoNumero(QStringLiteral("745"), {}, 5).isEmpty());
+    for (const char* b : {"001", "004", "008", "033", "047", "053", "104", "237", "341", "748", "756"})
+        EXPECT_TRUE(BancoAtendido(QLatin1String(b))) << b;
     EXPECT_THROW(Modulo10(QStringLiteral("12A4")), zv::Erro);
     EXPECT_THROW(Modulo11(QStringLiteral("1 2")), zv::Erro);
 }
@@ -134,12 +257,25 @@ TEST(ChavesBoleto, NossoNumeroPorBancoETipo)
                           {"104", "", 123, "123"},
                           {"001", "", 123, "12345670000000123"},
                           {"237", "", 123, "00000000123"},
-                          {"341", "", 123, "00000123"}};
+                          {"341", "", 123, "00000123"},
+                          {"004", "", 53, "0000053"},
+                          {"033", "", 9000026, "000009000026"},
+                          {"008", "", 9000026, "000009000026"},
+                          {"756", "", 2, "0000002"},
+                          // Sicredi: year of issue, generation byte 2 for the first 100 000 numbers, 3 for the next …
+                          {"748", "", 3, "07200003"},
+                          {"748", "", 100000, "07300000"},
+                          {"748", "", 799999, "07999999"}};
+    const QDate emissao(2007, 5, 10);
     for (const Caso& c : casos) {
-        const QString n = FormaNossoNumero(QLatin1String(c.banco), QLatin1String(c.tipo), c.contador, QStringLiteral("1234567890"));
+        const QString n =
+            FormaNossoNumero(QLatin1String(c.banco), QLatin1String(c.tipo), c.contador, QStringLiteral("1234567890"), emissao);
         EXPECT_EQ(n, QLatin1String(c.formado)) << c.banco << c.tipo;
         EXPECT_EQ(SequenciaDoNossoNumero(QLatin1String(c.banco), QLatin1String(c.tipo), n), c.contador) << c.banco << c.tipo;
     }
+    // Past Sicredi's last generation byte, and without the year, the number cannot be formed.
+    EXPECT_THROW(FormaNossoNumero(QStringLiteral("748"), {}, 800000, {}, emissao), zv::Erro);
+    EXPECT_THROW(FormaNossoNumero(QStringLiteral("748"), {}, 1), zv::Erro);
     // Bradesco's digit can be "P" (remainder 1).
     QString comP;
     for (int i = 1; i < 200 && comP.isEmpty(); ++i)
@@ -157,7 +293,8 @@ TEST(ChavesBoleto, NossoNumeroPorBancoETipo)
 
 TEST(ChavesBoleto, TextosImpressosDoBancoEDaAgencia)
 {
-    const char* const codigos[][2] = {{"001", "001-9"}, {"047", "047-7"}, {"104", "104-0"}, {"237", "237-2"}, {"341", "341-7"}};
+    const char* const codigos[][2] = {{"001", "001-9"}, {"047", "047-7"}, {"104", "104-0"}, {"237", "237-2"}, {"341", "341-7"},
+                                      {"004", "004-3"}, {"033", "033-7"}, {"008", "033-7"}, {"748", "748-X"}, {"756", "756-0"}};
     for (const auto& c : codigos)
         EXPECT_EQ(CodigoBancoComDigito(QLatin1String(c[0])), QLatin1String(c[1]));
     EXPECT_EQ(FormataAgenciaCedente(QStringLiteral("237"), QStringLiteral("1234"), QStringLiteral("12345")),
@@ -165,6 +302,16 @@ TEST(ChavesBoleto, TextosImpressosDoBancoEDaAgencia)
                   + Modulo11(QStringLiteral("0012345")));
     EXPECT_EQ(FormataAgenciaCedente(QStringLiteral("341"), QStringLiteral("57"), QStringLiteral("123457")),
               QStringLiteral("0057 / 12345-7"));
+    EXPECT_EQ(FormataAgenciaCedente(QStringLiteral("004"), QStringLiteral("16"), QStringLiteral("0001193-2")),
+              QStringLiteral("0016/0001193-2"));
+    EXPECT_EQ(FormataAgenciaCedente(QStringLiteral("748"), QStringLiteral("016502"), {}, QStringLiteral("623")),
+              QStringLiteral("0165.02.00623"));
+    EXPECT_EQ(FormataAgenciaCedente(QStringLiteral("756"), QStringLiteral("4327"), {}, QStringLiteral("229385")),
+              QStringLiteral("4327 / 0229385"));
+    EXPECT_EQ(NossoNumeroImpresso(QStringLiteral("748"), QStringLiteral("07200003"), QStringLiteral("1")),
+              QStringLiteral("07/200003-1"));
+    EXPECT_EQ(NossoNumeroImpresso(QStringLiteral("004"), QStringLiteral("0000053"), QStringLiteral("1")),
+              QStringLiteral("0000053-1"));
     EXPECT_EQ(FormataAgenciaCaixaCarne(QStringLiteral("12"), QStringLiteral("345")),
               QStringLiteral("0012.870.00000345-") + Modulo11(QStringLiteral("001287000000345")));
     EXPECT_EQ(Formatar(QStringLiteral(" a1b2 "), 4), QStringLiteral("0012"));

@@ -1,6 +1,7 @@
 #include "TesteBoletos.h"
 #include "domain/boleto/NEGBanco.h"
 #include "platform/core/Erro.h"
+#include "slips/chaves/ChavesBoleto.h"
 #include "slips/impressos2/EmissaoImpressos2.h"
 
 #include <QDir>
@@ -74,6 +75,29 @@ TEST_F(EmissaoImpressos2Teste, UmBoletoParaTodasAsParcelasGuardaADataImpressa)
     EXPECT_EQ(c.ListadeBoletos.first().ValorDocumento, r("175,50"));
     EXPECT_TRUE(c.ListadeBoletos.first().Mensagem.contains(QStringLiteral("Ref. Documento(s): 1001-1, 1001-2, 1001-3")));
     EXPECT_TRUE(c.ListadeBoletos.first().Mensagem.contains(QStringLiteral("DataInicioMulta: 11/06/2026")));
+}
+
+// A Sicredi account: the number is the processing date's year, the generation byte 2 and the
+// counter ("26200001"), stored and marked as formed, with the bank's digit over cooperative,
+// posto and beneficiary code.
+TEST_F(EmissaoImpressos2Teste, ContaDoSicrediGuardaONumeroComOAnoDoProcessamento)
+{
+    sql(QStringLiteral("INSERT INTO Banco (cdBanco, nmBanco, Carteira, ContaCorrente, Especie, cdAgencia, cdMoeda, NossoNumero, "
+                       "cdCodigoBanco, sequencialRemessa, semRegistro) VALUES (748, 'SICREDI', '1', '62388', 'DM', '071065', "
+                       "'9', 0, '00129', 0, 0)"));
+    PedidoImpressos2 p = pedido();
+    p.conta = TNEGBanco::getBanco(db(), QStringLiteral("748"), QStringLiteral("62388"));
+    const ResultadoImpressos2 res = EmissaoImpressos2(db(), 7).emite(p);
+    ASSERT_EQ(res.boletos.size(), 1);
+    EXPECT_EQ(res.boletos.first().nossoNumero, QStringLiteral("26200001"));
+    EXPECT_EQ(boletosDasParcelas(), QStringList(3, QStringLiteral("26200001")));
+    EXPECT_EQ(um(QStringLiteral("SELECT NossoNumero FROM Banco WHERE cdBanco = 748")).toLongLong(), 1);
+    const TComponenteBoleto c = res.boletos.first().componente->componente();
+    ASSERT_EQ(c.ListadeBoletos.size(), 1);
+    const TTituloBoleto& t = c.ListadeBoletos.first();
+    EXPECT_EQ(t.DigitoNossoNumero, Modulo11(QStringLiteral("0710650012926200001")));
+    EXPECT_EQ(t.CodigoBarras.mid(19, 25).left(11), QStringLiteral("1126200001") + t.DigitoNossoNumero);
+    EXPECT_EQ(t.CodigoBarras.left(3), QStringLiteral("748"));
 }
 
 // One slip per instalment: consecutive numbers, each due on its own instalment's date.

@@ -27,8 +27,8 @@ protected:
 
 const QString Crlf = QStringLiteral("\r\n");
 
-// Set-up refuses an account without bank or slip number and the banks the engine does not serve,
-// each under the set-up prefix.
+// Set-up refuses an account without bank or slip number and a bank the engine does not serve,
+// each under the set-up prefix; the banks of the set-up's collection types are served.
 TEST_F(MotorBoleto, ConfiguracaoRecusaContaIncompletaEBancoNaoAtendido)
 {
     const QString prefixo = QStringLiteral("Erro ao configurar componente ACBr. ") + Crlf;
@@ -38,12 +38,17 @@ TEST_F(MotorBoleto, ConfiguracaoRecusaContaIncompletaEBancoNaoAtendido)
     semNumero.setnossoNumero(QString());
     EXPECT_EQ(erroDe([&] { TNEGBoleto::ConfiguraComponenteACBrBoleto(semNumero, std::nullopt, 0); }),
               prefixo + QStringLiteral("Nosso número inválido. Verifique no cadastro de banco."));
-    for (const char* outro : {"748", "004", "008", "033", "053", "756", "999"}) {
+    for (const char* outro : {"745", "999"}) {
         TBanco b = banco(341);
         b.setnumeroBanco(QString::fromLatin1(outro));
         EXPECT_TRUE(erroDe([&] { TNEGBoleto::ConfiguraComponenteACBrBoleto(b, std::nullopt, 0); })
                         .startsWith(prefixo + QStringLiteral("O banco %1 não está disponível").arg(QString::fromLatin1(outro))))
             << outro;
+    }
+    for (const char* servido : {"748", "004", "008", "033", "053", "756"}) {
+        TBanco b = banco(341);
+        b.setnumeroBanco(QString::fromLatin1(servido));
+        EXPECT_TRUE(erroDe([&] { TNEGBoleto::ConfiguraComponenteACBrBoleto(b, std::nullopt, 0); }).isEmpty()) << servido;
     }
 }
 
@@ -59,7 +64,15 @@ TEST_F(MotorBoleto, ConfiguracaoPorBanco)
                  {237, TLayoutRemessa::c400, TTipoCobranca::cobBradesco},
                  {1, TLayoutRemessa::c240, TTipoCobranca::cobBancoDoBrasil},
                  {47, TLayoutRemessa::c240, TTipoCobranca::cobBanese},
-                 {104, TLayoutRemessa::c240, TTipoCobranca::cobCaixaEconomica}};
+                 {104, TLayoutRemessa::c240, TTipoCobranca::cobCaixaEconomica},
+                 {4, TLayoutRemessa::c400, TTipoCobranca::cobBancoDoNordeste},
+                 {33, TLayoutRemessa::c240, TTipoCobranca::cobSantander},
+                 {53, TLayoutRemessa::c240, TTipoCobranca::cobSantander},
+                 {748, TLayoutRemessa::c240, TTipoCobranca::cobSicred},
+                 {756, TLayoutRemessa::c240, TTipoCobranca::cobBancoob}};
+    for (int novo : {4, 33, 53, 748, 756})
+        conta(novo, QStringLiteral("BANCO %1").arg(novo), QStringLiteral("1234"), QStringLiteral("123456"), QStringLiteral("1"),
+              QStringLiteral("12345"), {}, {});
     for (const Caso& caso : casos) {
         auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(banco(caso.banco), std::nullopt, 1);
         EXPECT_EQ(c->layoutRemessa, caso.layout) << caso.banco;
@@ -333,6 +346,138 @@ TEST_F(MotorBoleto, LayoutsDeImpressao)
         EXPECT_EQ(modelo->paginas.size(), layout == 1 ? 1u : 2u) << layout;
         zv::teste::fotoPagina(*modelo, 0, QStringLiteral("boleto_motor_layout_%1.png").arg(layout));
     }
+}
+
+// The banks' worked examples through the engine: the account as the bank screen stores it, the
+// counter value, the due date and the value give the number as the bank forms it, its digit, the
+// barcode and the line (Sicredi's year comes from the slip's processing date), and the print
+// shows the number and the agency/code in the bank's own form.
+TEST_F(MotorBoleto, ExemplosDosBancosPeloMotor)
+{
+    struct Caso {
+        int banco;
+        const char* agencia;
+        const char* conta;
+        const char* carteira;
+        const char* codigo;
+        const char* modalidade;
+        const char* contador;
+        QDate vencimento;
+        const char* valor;
+        const char* nossoNumero;
+        const char* digito;
+        const char* codigoBarras;
+        const char* linha;
+        const char* nossoNumeroImpresso;
+        const char* agenciaCodigo;
+    };
+    const Caso casos[] = {
+        {4, "0016", "00011932", "", "", "", "53", {2009, 10, 21}, "1000,00", "0000053", "1",
+         "00491439700001000000016000119320000053121000", "00490.01605 00119.320000 00531.210003 1 43970000100000",
+         "0000053-1", "0016/0001193-2"},
+        {33, "1234", "13000012", "101", "0282033", "", "566612457800", QDate(1997, 10, 7).addDays(2046), "273,71",
+         "566612457800", "2", "03398204600000273719028203356661245780020101",
+         "03399.02827 03356.661243 57800.201014 8 20460000027371", "566612457800-2", "1234 / 0282033"},
+        {748, "071065", "12345", "", "00129", "", "8879", {2016, 8, 22}, "195,57", "16208879", "3",
+         "74891689400000195571116208879307106500129101", "74891.11620 08879.307109 65001.291015 1 68940000019557",
+         "16/208879-3", "0710.65.00129"},
+        {756, "4327", "36668", "1", "0229385", "01", "2", {2016, 2, 18}, "50,00", "0000002", "4",
+         "75692670800000050001432701022938500000024001", "75691.43279 01022.938508 00000.240010 2 67080000005000",
+         "0000002-4", "4327 / 0229385"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.banco);
+        sql(QStringLiteral("INSERT INTO Banco (cdBanco, nmBanco, cdAgencia, ContaCorrente, Carteira, cdCodigoBanco, dsModalidade, "
+                           "cdMoeda, NossoNumero, Especie, Aceite) VALUES (:b, 'BANCO', :ag, :cc, :cart, :cod, :mod, '9', 0, 'DM', 'N')"),
+            {{"b", caso.banco}, {"ag", QString::fromLatin1(caso.agencia)}, {"cc", QString::fromLatin1(caso.conta)},
+             {"cart", QString::fromLatin1(caso.carteira)}, {"cod", QString::fromLatin1(caso.codigo)},
+             {"mod", QString::fromLatin1(caso.modalidade)}});
+        TBanco conta = TNEGBanco::getBanco(db(), QStringLiteral("%1").arg(caso.banco, 3, 10, QLatin1Char('0')),
+                                           QString::fromLatin1(caso.conta));
+        conta.setnossoNumero(QString::fromLatin1(caso.contador));
+        auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, std::nullopt, 0);
+        const QDateTime venc(caso.vencimento, QTime(0, 0));
+        const QDateTime doc = venc.addDays(-10);
+        TBoleto b(conta, pagador(), venc, doc, doc, venc.addDays(1), venc, venc, venc, QStringLiteral("1001-1"),
+                  zv::Currency::deTexto(QString::fromLatin1(caso.valor)), {}, {}, {}, {}, {}, QStringLiteral("1001"), false,
+                  false, 0, QStringLiteral("1001-1"), false);
+        const TTituloBoleto& t = TNEGBoleto::GeraBoleto(*c, b, 0);
+        EXPECT_EQ(t.NossoNumero, QLatin1String(caso.nossoNumero));
+        EXPECT_EQ(b.banco().nossoNumero(), QLatin1String(caso.nossoNumero));
+        EXPECT_EQ(t.DigitoNossoNumero, QLatin1String(caso.digito));
+        EXPECT_EQ(nossoNumeroComDigito(t), QLatin1String(caso.nossoNumero) + QLatin1String(caso.digito));
+        EXPECT_EQ(t.CodigoBarras, QLatin1String(caso.codigoBarras));
+        EXPECT_EQ(t.LinhaDigitavel, QLatin1String(caso.linha));
+
+        auto modelo = TNEGBoleto::RelatorioBoletos(*c)->monta();
+        ASSERT_TRUE(modelo);
+        QStringList textos;
+        for (const auto& item : modelo->paginas.at(0).itens)
+            textos << item.texto;
+        EXPECT_TRUE(textos.contains(QLatin1String(caso.nossoNumeroImpresso))) << textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(textos.contains(QLatin1String(caso.agenciaCodigo))) << textos.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(textos.contains(CodigoBancoComDigito(conta.numeroBanco())));
+        if (caso.banco == 748)
+            zv::teste::fotoPagina(*modelo, 0, QStringLiteral("boleto_motor_sicredi.png"));
+    }
+}
+
+// The contract choices the account leaves empty take the bank's default; what the account sets
+// reaches the slip and the remittance as set.
+TEST_F(MotorBoleto, EscolhasDoContratoComOPadraoDoBanco)
+{
+    sql(QStringLiteral("INSERT INTO Banco (cdBanco, nmBanco, cdAgencia, ContaCorrente, cdCodigoBanco, NossoNumero) VALUES "
+                       "(4, 'BNB', '0016', '00011932', '', 0), (33, 'SANTANDER', '3456', '130000123', '0282033', 0), "
+                       "(748, 'SICREDI', '071065', '000000006238', '00623', 0), (756, 'SICOOB', '4327', '36668', '0229385', 0)"));
+    const auto le = [this](const char* numero, const char* conta) {
+        return TNEGBanco::getBanco(db(), QLatin1String(numero), QLatin1String(conta));
+    };
+    TBanco bnb = le("004", "00011932");
+    TBanco santander = le("033", "130000123");
+    TBanco sicredi = le("748", "000000006238");
+    TBanco sicoob = le("756", "36668");
+    EXPECT_EQ(carteiraConta(bnb), QStringLiteral("21"));
+    EXPECT_EQ(carteiraRemessaNordeste(bnb), QStringLiteral("4"));
+    EXPECT_EQ(letraAceite(bnb, TAceite::atNao), QStringLiteral("B"));
+    EXPECT_EQ(letraAceite(bnb, TAceite::atSim), QStringLiteral("A"));
+    EXPECT_EQ(letraAceite(santander, TAceite::atNao), QStringLiteral("N"));
+    EXPECT_EQ(carteiraConta(santander), QStringLiteral("101"));
+    EXPECT_EQ(tipoCobrancaSantander(santander), QStringLiteral("5"));
+    EXPECT_EQ(digitoAgenciaRemessa(santander), QStringLiteral("0"));
+    EXPECT_EQ(cooperativaSicredi(sicredi), QStringLiteral("0710"));
+    EXPECT_EQ(postoSicredi(sicredi), QStringLiteral("65"));
+    EXPECT_EQ(codigoBeneficiarioSicredi(sicredi), QStringLiteral("00623"));
+    EXPECT_EQ(contaRemessaSicredi(sicredi).numero, QStringLiteral("00000000623"));
+    EXPECT_EQ(contaRemessaSicredi(sicredi).digito, QStringLiteral("8"));
+    EXPECT_EQ(modalidadeSicoob(sicoob), QStringLiteral("01"));
+    EXPECT_EQ(codigoClienteSicoob(sicoob), QStringLiteral("0229385"));
+    // The cooperative 4327's digit is 3 (the modulus 11 of its prefix, as the bank's own files show).
+    EXPECT_EQ(digitoAgenciaRemessa(sicoob), QStringLiteral("3"));
+
+    sql(QStringLiteral("UPDATE Banco SET Carteira = '41', Aceite = 'S' WHERE cdBanco = 4"));
+    sql(QStringLiteral("UPDATE Banco SET dsTipoCobranca = '1', dsDigitoAgencia = '7' WHERE cdBanco = 33"));
+    sql(QStringLiteral("UPDATE Banco SET dsContaRemessa = 'B' WHERE cdBanco = 748"));
+    sql(QStringLiteral("UPDATE Banco SET dsDigitoAgencia = '9', dsModalidade = '05', Carteira = '3' WHERE cdBanco = 756"));
+    bnb = le("004", "00011932");
+    santander = le("033", "130000123");
+    sicredi = le("748", "000000006238");
+    sicoob = le("756", "36668");
+    EXPECT_EQ(carteiraConta(bnb), QStringLiteral("41"));
+    EXPECT_EQ(carteiraRemessaNordeste(bnb), QStringLiteral("5"));
+    EXPECT_EQ(tipoCobrancaSantander(santander), QStringLiteral("1"));
+    EXPECT_EQ(digitoAgenciaRemessa(santander), QStringLiteral("7"));
+    EXPECT_EQ(contaRemessaSicredi(sicredi).numero, QStringLiteral("00623"));
+    EXPECT_EQ(contaRemessaSicredi(sicredi).digito, QStringLiteral("8"));
+    EXPECT_EQ(digitoAgenciaRemessa(sicoob), QStringLiteral("9"));
+    EXPECT_EQ(modalidadeSicoob(sicoob), QStringLiteral("05"));
+    EXPECT_EQ(carteiraConta(sicoob), QStringLiteral("3"));
+    // The slip carries the account's portfolio and modality: 3, 4327, 05 at the head of the free field.
+    TTituloBoleto t;
+    t.NossoNumero = QStringLiteral("0000002");
+    t.Vencimento = QDate(2016, 2, 18);
+    t.ValorDocumento = zv::Currency::deInteiro(50);
+    calculaChavesTitulo(sicoob, t);
+    EXPECT_EQ(t.CodigoBarras.mid(19, 7), QStringLiteral("3432705"));
 }
 
 // Bradesco's worked example (agency 1234, carteira 09, slip 123, account 12345, 150,00 due

@@ -3,6 +3,7 @@
 #include "slips/motor/RetornoCnab.h"
 
 #include <QTemporaryDir>
+#include <tuple>
 
 using namespace zv::boletos;
 
@@ -10,6 +11,12 @@ namespace {
 
 class MotorRetorno : public MotorBoletoTeste {
 protected:
+    void SetUp() override
+    {
+        MotorBoletoTeste::SetUp();
+        contasDosQuatroBancos();
+    }
+
     // The records of `conteudo` read as a return of the bank, or the refusal's message.
     QString le(int codigo, const QByteArray& conteudo, QList<TRegistroRetorno>* registros = nullptr)
     {
@@ -100,6 +107,58 @@ TEST_F(MotorRetorno, RetornoDeCadaBancoDaOsRegistrosDoArquivo)
     }
 }
 
+// Public sample returns of Banco do Nordeste (CNAB 400), Sicredi and Sicoob (CNAB 240), kept in
+// dados/ as published with the test suites of other slip libraries (kivanio/brcobranca,
+// eduardokum/laravel-boleto, openboleto/OpenCnabPHP): every title, amount and occurrence as the
+// bank wrote it. Sicoob's brcobranca file has its file header shifted and its lines trimmed.
+TEST_F(MotorRetorno, AmostrasPublicasDoNordesteSicrediESicoob)
+{
+    struct Caso {
+        int banco;
+        const char* arquivo;
+        QStringList registros;
+    };
+    const Caso casos[] = {
+        // The credit date of this settlement is not where a day could be (error marks at 296-301).
+        {4, "retorno-004-brcobranca.ret",
+         {"0000011||06-Liquidação Normal|19/11/2014|19/11/2014|175,00|2,60|0,00|175,00||pago"}},
+        {4, "retorno-004-laravel.ret",
+         {"0990871|12530/01|02-Entrada Confirmada|28/03/2017|07/03/2017|442,81|2,46|0,00|0,00||-",
+          "0990870|12526/01|02-Entrada Confirmada|05/04/2017|07/03/2017|1.696,56|2,46|0,00|0,00||-",
+          "0990872|12540/01|02-Entrada Confirmada|28/03/2017|07/03/2017|399,11|2,46|0,00|0,00||-",
+          "0990798|12285/01|06-Liquidação Normal|07/03/2017|07/03/2017|2.345,25|0,00|0,00|2.345,25|08/03/2017|pago",
+          "0990802|12292/01|06-Liquidação Normal|07/03/2017|07/03/2017|1.234,03|0,00|0,00|1.234,03|08/03/2017|pago",
+          "0990800|12283/01|06-Liquidação Normal|07/03/2017|07/03/2017|2.370,59|0,00|0,00|2.370,59|08/03/2017|pago",
+          "0990799|12284/01|06-Liquidação Normal|07/03/2017|07/03/2017|1.423,14|0,00|0,00|1.423,14|08/03/2017|pago",
+          "0990796|12287/01|06-Liquidação Normal|07/03/2017|07/03/2017|3.951,64|0,00|0,00|3.951,64|08/03/2017|pago",
+          "0990801|12293/01|06-Liquidação Normal|07/03/2017|07/03/2017|506,87|0,00|0,00|506,87|08/03/2017|pago",
+          "0990797|12286/01|06-Liquidação Normal|07/03/2017|07/03/2017|4.723,64|0,00|0,00|4.723,64|08/03/2017|pago"}},
+        // One title: its entry (DDA payer) and the tariff debited for it.
+        {748, "retorno-748-brcobranca.ret",
+         {"17200059|0000000000|02-Entrada Confirmada|13/04/2017|06/04/2017|9,95|0,00|0,00|0,00||-",
+          "17200059|0000000000|28-Débito de Tarifas/Custas|13/04/2017|06/04/2017|9,95|3,80|0,00|0,00|06/04/2017|-"}},
+        {756, "retorno-756-brcobranca.ret",
+         {"0000008|000000000000001|06-Liquidação|13/08/2015|10/08/2015|2,00|1,70|0,00|2,00|10/08/2015|pago",
+          "0000011|000000000000012|06-Liquidação|13/08/2015|10/08/2015|2,00|1,70|0,00|2,00|10/08/2015|pago",
+          "0000012|000000000000013|06-Liquidação|13/08/2015|10/08/2015|2,00|1,70|0,00|2,00|10/08/2015|pago"}},
+        {756, "retorno-756-opencnab.ret",
+         {"0000501|50|11-Títulos em Carteira (Em Ser)|10/12/2018|11/12/2018|6,00|0,00|0,00|0,00||-",
+          "0000050|50|06-Liquidação|10/12/2018|11/12/2018|6,00|0,00|0,00|0,00||pago",
+          "0000050|50|03-Entrada Rejeitada|10/12/2018|11/12/2018|6,00|0,00|0,00|0,00||-",
+          "0000050|50|03-Entrada Rejeitada|12/12/2018|11/12/2018|4,00|0,00|0,00|0,00||-",
+          "0000050|50|03-Entrada Rejeitada|12/12/2018|11/12/2018|4,00|0,00|0,00|0,00||-"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.arquivo);
+        QList<TRegistroRetorno> registros;
+        ASSERT_EQ(le(caso.banco, dourado(caso.arquivo), &registros), QString());
+        QStringList lidos;
+        for (const TRegistroRetorno& r : registros)
+            lidos << linha(r);
+        EXPECT_EQ(lidos, caso.registros);
+    }
+}
+
 // A return of another bank, or of no bank, is refused with a message; the list stays as it was.
 TEST_F(MotorRetorno, RetornoDeOutroBancoRecusado)
 {
@@ -157,6 +216,19 @@ TEST_F(MotorRetorno, ArquivoComLinhaInvalidaOuSemTituloRecusado)
     };
     const QByteArray r240 = dourado("retorno-001.ret");
     const QByteArray r400 = dourado("retorno-237.ret");
+    const QByteArray nordeste = dourado("retorno-004-laravel.ret");
+    const QByteArray sicredi = dourado("retorno-748-brcobranca.ret");
+    const QByteArray sicoob = dourado("retorno-756-opencnab.ret");
+    // Santander: a file header and one segment T (its fields four positions before FEBRABAN's).
+    const QByteArray santander = QByteArray("03300000").leftJustified(142, ' ') + "2" + QByteArray(97, ' ') + "\r\n"
+                                 + QByteArray("0330001300001T 06").leftJustified(77, ' ') + "000000000010000"
+                                 + QByteArray(101, ' ') + "000000000000150" + "\r\n";
+    const auto semTitulo240 = [](const QByteArray& c) {
+        return porLinha(c, [](QByteArray l, int n) { return n <= 2 || l.at(7) != '3' ? l : QByteArray(); }).replace("\r\n\r\n", "\r\n");
+    };
+    const auto corta = [](const QByteArray& c, int alvo, int tamanho) {
+        return porLinha(c, [=](QByteArray l, int n) { return n == alvo ? l.left(tamanho) : l; });
+    };
     const QByteArray soCabecalho240 = porLinha(r240, [](QByteArray l, int n) { return n <= 2 || l.at(7) != '3' ? l : QByteArray(); })
                                           .replace("\r\n\r\n", "\r\n");
     struct Caso {
@@ -175,6 +247,32 @@ TEST_F(MotorRetorno, ArquivoComLinhaInvalidaOuSemTituloRecusado)
         {"data impossível", 1, troca(r240, 4, 138, "31022026"), "Linha 4 do arquivo de retorno: a data da ocorrência"},
         {"nosso número com letras", 237, troca(r400, 3, 71, "ZZZZZZZZZZZ"),
          "Linha 3 do arquivo de retorno: o nosso número (posições 71 a 81) \"ZZZZZZZZZZZ\" não é um número."},
+        // A line cut before its amounts end (numbers are zero-filled: trimming blanks never cuts them).
+        {"linha cortada 240", 1, porLinha(r240, [](QByteArray l, int n) { return n == 4 ? l.left(100) : l; }),
+         "Linha 4 do arquivo de retorno: a linha termina na posição 100, antes do fim dos valores do título (posição 145)"},
+        {"linha cortada 400", 237, porLinha(r400, [](QByteArray l, int n) { return n == 2 ? l.left(260) : l; }),
+         "Linha 2 do arquivo de retorno: a linha termina na posição 260, antes do fim dos valores do título (posição 279)"},
+        // The four banks' own layouts.
+        {"sem título 004", 4, porLinha(nordeste, [](QByteArray l, int) { return l.startsWith('1') ? QByteArray() : l; }).replace("\r\n\r\n", "\r\n"),
+         "O arquivo de retorno do banco 004 não tem nenhum registro de título (registro de detalhe \"1\")."},
+        {"sem título 748", 748, semTitulo240(sicredi), "O arquivo de retorno do banco 748 não tem nenhum registro de título (segmento T)."},
+        {"sem título 756", 756, semTitulo240(sicoob), "O arquivo de retorno do banco 756 não tem nenhum registro de título (segmento T)."},
+        {"linha cortada 004", 4, corta(nordeste, 5, 270),
+         "Linha 5 do arquivo de retorno: a linha termina na posição 270, antes do fim dos valores do título (posição 279)"},
+        {"linha cortada 033", 33, corta(santander, 2, 200),
+         "Linha 2 do arquivo de retorno: a linha termina na posição 200, antes do fim dos valores do título (posição 208)"},
+        {"linha cortada 748", 748, corta(sicredi, 6, 140),
+         "Linha 6 do arquivo de retorno: a linha termina na posição 140, antes do fim dos valores do título (posição 145)"},
+        {"linha cortada 756", 756, corta(sicoob, 5, 150),
+         "Linha 5 do arquivo de retorno: a linha termina na posição 150, antes do fim dos valores do título (posição 213)"},
+        {"valor com letras 004", 4, troca(nordeste, 6, 254, "00000002345XX"),
+         "Linha 6 do arquivo de retorno: o valor pago (posições 254 a 266) \"00000002345XX\" não é um valor."},
+        {"valor com letras 033", 33, troca(santander, 2, 78, "0000000000100O0"),
+         "Linha 2 do arquivo de retorno: o valor do título (posições 78 a 92) \"0000000000100O0\" não é um valor."},
+        {"valor com letras 748", 748, troca(sicredi, 6, 18, "00000000000001A"),
+         "Linha 6 do arquivo de retorno: os juros (posições 18 a 32) \"00000000000001A\" não é um valor."},
+        {"valor com letras 756", 756, troca(sicoob, 5, 82, "00000000000060,"),
+         "Linha 5 do arquivo de retorno: o valor do título (posições 82 a 96) \"00000000000060,\" não é um valor."},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -183,6 +281,39 @@ TEST_F(MotorRetorno, ArquivoComLinhaInvalidaOuSemTituloRecusado)
         EXPECT_TRUE(m.startsWith(QString::fromUtf8(c.mensagem))) << m.toStdString();
         EXPECT_TRUE(registros.isEmpty());
     }
+}
+
+// Blanks past the layout's width are padding: a line with one blank more, or many, is read as the
+// file without them; only another character there refuses it.
+TEST_F(MotorRetorno, BrancosAlemDaLarguraLidos)
+{
+    for (const auto& [codigo, nome, largura] :
+         {std::tuple{1, "retorno-001.ret", 240}, std::tuple{237, "retorno-237.ret", 400}, std::tuple{4, "retorno-004-laravel.ret", 400},
+          std::tuple{748, "retorno-748-brcobranca.ret", 240}, std::tuple{756, "retorno-756-opencnab.ret", 240}}) {
+        SCOPED_TRACE(codigo);
+        QList<TRegistroRetorno> inteiro, largo;
+        ASSERT_EQ(le(codigo, dourado(nome), &inteiro), QString());
+        const QByteArray comBrancos = porLinha(dourado(nome), [](QByteArray l, int n) {
+            return n == 3 ? l + ' ' : n == 4 ? l + QByteArray(5000, ' ') : l;
+        });
+        ASSERT_EQ(le(codigo, comBrancos, &largo), QString());
+        ASSERT_EQ(largo.size(), inteiro.size());
+        for (qsizetype i = 0; i < largo.size(); ++i)
+            EXPECT_EQ(linha(largo[i]), linha(inteiro[i]));
+        const QByteArray comLetra = porLinha(dourado(nome), [](QByteArray l, int n) { return n == 4 ? l + QByteArray(300, ' ') + 'X' : l; });
+        EXPECT_TRUE(le(codigo, comLetra).startsWith(QStringLiteral("Linha 4 do arquivo de retorno: a linha tem mais de %1 posições").arg(largura)));
+    }
+}
+
+// A CNAB 400 return given to Banco do Brasil, whose returns are read in CNAB 240, says so instead
+// of calling the file damaged.
+TEST_F(MotorRetorno, RetornoCnab400DeBancoLidoEm240)
+{
+    QList<TRegistroRetorno> registros;
+    EXPECT_EQ(le(1, dourado("retorno-237.ret"), &registros),
+              QStringLiteral("O arquivo é um retorno CNAB 400, mas os retornos do banco 001 são lidos no leiaute CNAB 240. "
+                             "Peça ao banco o arquivo de retorno em CNAB 240. Nenhum título foi carregado."));
+    EXPECT_TRUE(registros.isEmpty());
 }
 
 // A file larger than any return is refused before it is read.

@@ -246,6 +246,39 @@ TEST_F(EmissaoProprio, DuasEstacoesEmitindoNaMesmaContaNuncaDividemUmNumero)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(DISTINCT NumBoleto) FROM Boleto")).toInt(), 2 * PorEstacao);
 }
 
+// A Sicoob account issues its own slip: the counter's next number with the bank's digit, and the
+// barcode and line of the bank's worked example (cooperative 4327, client 0229385, number 2,
+// 50,00 due 18/02/2016); the printed slip shows the bank's code and the agency/code its way.
+TEST_F(EmissaoProprio, ContaDoSicoobEmiteOBoletoDoExemploDoBanco)
+{
+    cliente(10, QStringLiteral("MARIA DA SILVA"));
+    sql(QStringLiteral("INSERT INTO Banco (cdBanco, nmBanco, LocalPgt, Aceite, Carteira, nmCliente, ContaCorrente, Especie, "
+                       "cdAgencia, cdMoeda, NossoNumero, cdCodigoBanco, dsModalidade, semRegistro) VALUES (756, 'SICOOB', "
+                       "'PAGÁVEL EM QUALQUER BANCO', 'N', '1', 'LOJA MODELO LTDA', '36668', 'DM', '4327', '9', 1, '0229385', "
+                       "'01', 0)"));
+    auto* t = abreComCliente();
+    ASSERT_NE(t, nullptr);
+    t->CBXBanco->setCurrentIndex(t->CBXBanco->findText(QStringLiteral("SICOOB | 756 | 4327 | 36668")));
+    ASSERT_TRUE(t->conta().has_value()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(t->edtNossoNum->text(), QStringLiteral("0000001"));
+    t->ckAvulso->setChecked(true);
+    t->DtVencimento->setFocus();
+    t->DtVencimento->setText(QStringLiteral("18/02/2016"));
+    t->edtNumDoc->setFocus();
+    zv::teste::processa();
+    t->edtValor->setText(QStringLiteral("50,00"));
+    const auto modelo = zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boleto_sicoob.png"));
+    ASSERT_NE(modelo, nullptr) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(t->edtNossoNum->text(), QStringLiteral("0000002"));
+    EXPECT_EQ(t->edtDgtNossoNum->text(), QStringLiteral("4"));
+    EXPECT_EQ(t->edtCodBarras->text(), QStringLiteral("75692670800000050001432701022938500000024001"));
+    EXPECT_EQ(t->edtLinhaDigitavel->text(), QStringLiteral("75691.43279 01022.938508 00000.240010 2 67080000005000"));
+    const QStringList textos = modelo->textos(0);
+    for (const char* esperado : {"756-0", "0000002-4", "4327 / 0229385"})
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
+    EXPECT_EQ(coluna(QStringLiteral("SELECT NumBoleto FROM Boleto")), QStringList{QStringLiteral("0000002")});
+}
+
 TEST_F(EmissaoProprio, ContaSemRegistroOuBancoNaoAtendidoNaoEmite)
 {
     // One account that may not issue here and one of a bank whose keys the program does not compute.

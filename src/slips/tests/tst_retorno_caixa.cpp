@@ -1,10 +1,7 @@
 // A Caixa (SIGCB) slip issued here, sent in a remittance and answered by the bank's return file
 // settles its own instalment through the automatic settlement.
-#include "MotorBoletoTeste.h"
+#include "QuitacaoRetornoTeste.h"
 #include "slips/motor/CampoCnab.h"
-#include "slips/motor/NEGBoleto.h"
-#include "slips/retorno/BaixaAutomatica.h"
-#include "slips/retorno/RetornoBancario.h"
 
 #include <QTemporaryDir>
 
@@ -13,22 +10,8 @@ using zv::boletos::cnab::Linha;
 
 namespace {
 
-class RetornoCaixa : public MotorBoletoTeste {
+class RetornoCaixa : public QuitacaoRetornoTeste {
 protected:
-    void SetUp() override
-    {
-        MotorBoletoTeste::SetUp();
-        sql(QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus, dsAtivo) VALUES (1, 'VENDAS', 'C', 'S')"));
-        sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, cdTipo, dtEmissao, nrParcelas, vlValor, "
-                           "vlAcrescimo, vlDesconto) VALUES ('2001', 10, 'E', 1, :e, 2, 150, 0, 0)"),
-            {{"e", QDate(2026, 3, 1)}});
-        for (const auto& [n, valor] : {std::pair{1, 100}, std::pair{2, 50}})
-            sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, nrParcelas, vlValor, "
-                               "vlAcrescimo, vlDesconto, vlAmortizado, dtVencimento) VALUES ('2001', 10, 'E', :d, :n, :v, 0, 0, 0, :venc)"),
-                {{"d", QStringLiteral("2001-%1").arg(n)}, {"n", n}, {"v", valor}, {"venc", QDate(2026, 4, 10).addMonths(n - 1)}});
-        sql(QStringLiteral("INSERT INTO Conta (cdConta, cdBanco, nrConta, nrAgencia, ativo) VALUES (50, 104, '123456', 1234, 1)"));
-    }
-
     // The bank's answer to the remittance's segment P: a SIGCB return with that title paid.
     static QByteArray retornoPago(const QByteArray& segmentoP)
     {
@@ -83,44 +66,7 @@ TEST_F(RetornoCaixa, BoletoEmitidoRemetidoERetornadoQuitaASuaParcela)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(retornoPago(segmentoP));
     f.close();
-    auto leitor = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, std::nullopt, 0);
-    const QList<TRegistroRetorno> registros = TNEGBoleto::CarregaArquivoRetorno(*leitor, arquivo);
-    ASSERT_EQ(registros.size(), 1);
-    EXPECT_EQ(registros[0].nossoNumero, numero);
-    EXPECT_EQ(registros[0].numeroDocumento, QStringLiteral("2001-1"));
-    EXPECT_TRUE(registros[0].pago());
-
-    QList<TituloRetorno> titulos;
-    for (const TRegistroRetorno& r : registros) {
-        TituloRetorno t;
-        t.ocorrencia = r.ocorrencia;
-        t.nossoNumero = r.nossoNumero;
-        t.documento = r.numeroDocumento;
-        t.dtVencimento = r.dtVencimento;
-        t.dtOcorrencia = r.dtOcorrencia;
-        t.valorDocumento = r.valorDocumento;
-        t.valorDespesaCobranca = r.valorDespesaCobranca;
-        t.valorJuros = r.valorJuros;
-        titulos << t;
-    }
-    const QDate hoje(2026, 4, 13);
-    ASSERT_EQ(carregaRetorno(db(), titulos, conta, QStringLiteral("TODOS"), arquivo, hoje).armazenados, 1);
-    FiltroBaixa filtro;
-    filtro.de = filtro.ate = hoje;
-    filtro.cdBanco = QStringLiteral("104");
-    const QList<RegistroRetorno> aBaixar = listaBaixa(db(), filtro);
-    ASSERT_EQ(aBaixar.size(), 1);
-    EXPECT_EQ(aBaixar[0].cdPessoa, 10);
-    ContextoBaixa ctx;
-    ctx.nrConta = QStringLiteral("123456");
-    ctx.operador = 7;
-    ctx.dtExecucao = hoje;
-    const ResultadoBaixa res = baixaBoleto(db(), aBaixar[0], ctx);
-    ASSERT_EQ(res.desfecho, DesfechoBaixa::Baixado) << res.motivo.toStdString();
-    EXPECT_FALSE(um(QStringLiteral("SELECT dtPagamento FROM Parcela WHERE dsDocumento = '2001-1'")).isNull());
-    EXPECT_TRUE(um(QStringLiteral("SELECT dtPagamento FROM Parcela WHERE dsDocumento = '2001-2'")).isNull());
-    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE dsDocumento = '2001-1'"))),
-              zv::Currency::deTexto(QStringLiteral("100")));
+    quitaPeloRetorno(conta, arquivo, numero);
 }
 
 } // namespace
