@@ -16,6 +16,7 @@ namespace zv::posvenda {
 namespace {
 
 struct Textos {
+    const char* documento; // as the user knows it, before its number ("o cancelamento da pré-venda ")
     const char* evento;
     const char* naoEncontrado;
     const char* sucesso;
@@ -23,8 +24,10 @@ struct Textos {
 };
 
 // The shape all six share: look-up, one transaction with the changes and the event row, the message.
+// `alteracoes` answers the rows its first write (the claim of the document, by its key) changed:
+// none, and a second workstation cancelled it meanwhile.
 Desfecho executa(const QSqlDatabase& db, const PedidoCancelamento& p, const Textos& t, bool encontrado,
-                 const std::function<void()>& alteracoes)
+                 const std::function<int()>& alteracoes)
 {
     if (!encontrado) {
         zv::mensagens().informa(QString::fromUtf8(t.naoEncontrado));
@@ -33,10 +36,11 @@ Desfecho executa(const QSqlDatabase& db, const PedidoCancelamento& p, const Text
     return executaCancelamento(
         db,
         [&] {
-            alteracoes();
-            LogEventos::registra(QString::fromUtf8(t.evento) + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa,
-                                 p.lancamento.trimmed(), QString(), p.valor, EstadoLogin().codigoUsuario(), QStringLiteral("9"), QString(),
-                                 db);
+            exigeReclamado(alteracoes());
+            const int registro = LogEventos::registra(
+                QString::fromUtf8(t.evento) + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa, p.lancamento.trimmed(),
+                QString(), p.valor, EstadoLogin().codigoUsuario(), QStringLiteral("9"), QString(), db);
+            LogEventos::nomeiaDocumento(db, QString::fromUtf8(t.documento) + p.lancamento.trimmed(), registro);
         },
         [&](const QString&) { return QString::fromUtf8(t.erro); }, QString::fromUtf8(t.sucesso));
 }
@@ -59,10 +63,10 @@ bool existeCaixa(const QSqlDatabase& db, const PedidoCancelamento& p, const char
 
 Desfecho ExcluiPreVenda(const QSqlDatabase& db, const PedidoCancelamento& p)
 {
-    return executa(
-        db, p,
-        {"Exclusão de pré-venda ", "Pré-Venda não encontrada!", "Pré-Venda excluída com sucesso!", "Você não pode excluir esta pré-venda!"},
-        existeOrcamento(db, p), [&] { TDAOCancelamento::excluiOrcamento(db, p.lancamento.trimmed().toInt()); });
+    return executa(db, p,
+                   {"o cancelamento da pré-venda ", "Exclusão de pré-venda ", "Pré-Venda não encontrada!",
+                    "Pré-Venda excluída com sucesso!", "Você não pode excluir esta pré-venda!"},
+                   existeOrcamento(db, p), [&] { return TDAOCancelamento::excluiOrcamento(db, p.lancamento.trimmed().toInt()); });
 }
 
 // The event row goes inside the transaction too: a deletion is never reported as failed after it
@@ -70,32 +74,34 @@ Desfecho ExcluiPreVenda(const QSqlDatabase& db, const PedidoCancelamento& p)
 Desfecho ExcluiOrdemServico(const QSqlDatabase& db, const PedidoCancelamento& p)
 {
     return executa(db, p,
-                   {"Exclusão de OS ", "Ordem de Serviço não encontrada!", "Ordem de Serviço excluída com sucesso!",
-                    "Você não pode excluir esta Ordem de Serviço!"},
-                   existeOrcamento(db, p), [&] { TDAOCancelamento::excluiOrcamento(db, p.lancamento.trimmed().toInt()); });
+                   {"o cancelamento da ordem de serviço ", "Exclusão de OS ", "Ordem de Serviço não encontrada!",
+                    "Ordem de Serviço excluída com sucesso!", "Você não pode excluir esta Ordem de Serviço!"},
+                   existeOrcamento(db, p), [&] { return TDAOCancelamento::excluiOrcamento(db, p.lancamento.trimmed().toInt()); });
 }
 
 Desfecho ExcluiContratoLocacao(const QSqlDatabase& db, const PedidoCancelamento& p)
 {
     const int numero = p.lancamento.trimmed().toInt();
     return executa(db, p,
-                   {"Exclusão de Contrato de Locação", "Contrato de locação não encontrado!", "Contrato de locação excluído com sucesso!",
+                   {"o cancelamento do contrato de locação ", "Exclusão de Contrato de Locação",
+                    "Contrato de locação não encontrado!", "Contrato de locação excluído com sucesso!",
                     "Você não pode excluir este contrato de locação!"},
                    TDAOPosVendaCancelamento::existeContrato(db, numero, p.pessoa()),
-                   [&] { TDAOPosVendaCancelamento::excluiContrato(db, numero); });
+                   [&] { return TDAOPosVendaCancelamento::excluiContrato(db, numero); });
 }
 
 Desfecho CancelaEnvelope(const QSqlDatabase& db, const PedidoCancelamento& p)
 {
     const QString numero = p.lancamento.trimmed();
     return executa(db, p,
-                   {"Cancelamento de Envelope", "Envelope não encontrado!", "Envelope cancelado com sucesso!",
-                    "Você não pode cancelar este envelope!"},
+                   {"o cancelamento do envelope ", "Cancelamento de Envelope", "Envelope não encontrado!",
+                    "Envelope cancelado com sucesso!", "Você não pode cancelar este envelope!"},
                    TDAOPosVendaCancelamento::existeEnvelope(db, numero), [&] {
-                       TDAOPosVendaCancelamento::excluiDadosEnvelope(db, numero);
+                       const int linhas = TDAOPosVendaCancelamento::excluiDadosEnvelope(db, numero);
                        TDAOCancelamento::excluiCaixas(db, {numero, p.pessoa(), QStringLiteral("9")});
                        TDAOCancelamento::excluiLancto(db, {numero, p.pessoa(), QStringLiteral("9")});
                        TDAOPosVendaCancelamento::situacaoEnvelope(db, numero, QStringLiteral("A"));
+                       return linhas;
                    });
 }
 
@@ -103,12 +109,14 @@ Desfecho CancelaCreditoRevelacao(const QSqlDatabase& db, const PedidoCancelament
 {
     const QString numero = p.lancamento.trimmed();
     return executa(db, p,
-                   {"Cancelamento Crédito de revelação", "Crédito de revelação não existe!", "Crédito de revelação cancelado com sucesso!",
+                   {"o cancelamento do crédito de revelação ", "Cancelamento Crédito de revelação",
+                    "Crédito de revelação não existe!", "Crédito de revelação cancelado com sucesso!",
                     "Você não pode cancelar este crédito de revelação!"},
                    existeCaixa(db, p, "8"), [&] {
-                       TDAOCancelamento::excluiCaixas(db, {numero, p.pessoa(), QStringLiteral("8")});
+                       const int linhas = TDAOCancelamento::excluiCaixas(db, {numero, p.pessoa(), QStringLiteral("8")});
                        TDAOCancelamento::excluiLancto(db, {numero, p.pessoa(), QStringLiteral("8")});
                        TDAOPosVendaCancelamento::situacaoEnvelope(db, numero, QStringLiteral("E"));
+                       return linhas;
                    });
 }
 
@@ -116,10 +124,10 @@ Desfecho CancelaAtivacao(const QSqlDatabase& db, const PedidoCancelamento& p)
 {
     const QString numero = p.lancamento.trimmed();
     const bool existe = !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Ativacao WHERE dsLancamento = :L"), {{"L", numero}}).isNull();
-    return executa(
-        db, p,
-        {"Cancelamento de Ativação", "Ativação não existe!", "Ativação cancelada com sucesso!", "Você não pode cancelar esta ativação!"},
-        existe, [&] { TDAOCancelamento::excluiAtivacoes(db, numero); });
+    return executa(db, p,
+                   {"o cancelamento da ativação ", "Cancelamento de Ativação", "Ativação não existe!",
+                    "Ativação cancelada com sucesso!", "Você não pode cancelar esta ativação!"},
+                   existe, [&] { return TDAOCancelamento::excluiAtivacoes(db, numero); });
 }
 
 bool PedidoTemVasilhame(const QSqlDatabase& db, const QString& dsLancamento)

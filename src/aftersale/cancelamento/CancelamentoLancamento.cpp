@@ -9,6 +9,8 @@
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/produtos/DAOLote.h"
 #include "domain/produtos/DAOProduto.h"
+#include "domain/produtos/TravaProdutos.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
@@ -287,8 +289,9 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
             homologado = nfse ? CancelarNotaServico(db, nota, opcoes) : CancelaNFe(db, nota, opcoes);
         } catch (const std::exception& e) {
             TDAOPosVendaCancelamento::removePendente(db, numero, pessoa, l.chave.dsStatus);
+            RegistraErro(QStringLiteral("TFrmCancelamento.CancelaNFe"), zv::detalheDe(e));
             zv::mensagens().erro(saida ? QStringLiteral("Falha na conexão com o Web Service.")
-                                       : QStringLiteral("Ocorreu um erro ao cancelar a nota.\r") + zv::detalheDe(e));
+                                       : QStringLiteral("Ocorreu um erro ao cancelar a nota.\r") + zv::mensagemDe(e));
             return Desfecho::Falhou;
         }
         if (!homologado) {
@@ -299,8 +302,40 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         TDAOPosVendaCancelamento::homologaPendente(db, numero, pessoa, l.chave.dsStatus);
     }
 
-    try {
-        zv::db::Transacao t(db);
+    // Only an entry that received a purchase order has arrivals to take back.
+    const bool comPedidoCompra =
+        !saida
+        && zv::db::escalar(db,
+                           QStringLiteral("SELECT nrPedidoCompra FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P "
+                                          "AND dsStatus = :S"),
+                           {{"L", numero}, {"P", pessoa}, {"S", l.chave.dsStatus}})
+                   .toInt()
+               > 0;
+    // Stock, item by item.
+    QList<QPair<int, double>> fisico, contabil;
+    for (const Item& i : itens) {
+        if (foraDoEstorno.contains(i.cdProduto))
+            continue;
+        const FatoresEstoque f = fatoresEstoque(p.grupo, p.item, l.modoEstoque, l.cfop);
+        const double q = tresCasas(i.nrQtd);
+        // BaixarEstoques lowers the stock: putting back is lowering by the negative.
+        if (f.real != 0)
+            fisico.append({i.cdProduto, -f.real * q});
+        if (f.contabil != 0)
+            contabil.append({i.cdProduto, -f.contabil * q});
+    }
+    QList<int> produtos;
+    for (const auto& lista : {fisico, contabil})
+        for (const auto& [cdProduto, qtd] : lista)
+            produtos << cdProduto;
+    // A supplier-issued entry goes whole: launch, items and instalments, so its number can be keyed again.
+    const bool excluiEntrada = !saida && !p.propria;
+
+    const auto corpo = [&] {
+        const QDateTime agora = zv::db::Relogio::agoraServidor(db);
+        // The claim, the first write: only a launch not yet cancelled is marked. A second workstation
+        // (or a clerk who sat on a question meanwhile) finds it cancelled and writes nothing.
+        exigeReclamado(TDAOCancelamento::marcaCancelado(db, l.chave, agora, p.justificativa));
         if (vasilhame)
             ExcluiEmprestimoVasilhames(db, numero, p.justificativa);
         if (saida) {
@@ -308,12 +343,23 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                 TDAOCancelamento::desvinculaDevolucao(db, v, pessoa);
         } else {
             TDAOCancelamento::excluiComplementares(db, numero, pessoa);
-            if (p.item == 2 || p.item == 10)
-                TDAOCancelamento::excluiLancto(db, {numero, pessoa, QStringLiteral("Y")});
+            if (p.item == 2 || p.item == 10) {
+                // The customer credit the return created: its launch and its instalment.
+                const TChaveDocumento credito{numero, pessoa, QStringLiteral("Y")};
+                TDAOCancelamento::excluiParcelas(db, credito);
+                TDAOCancelamento::excluiLancto(db, credito);
+            }
         }
+        // In the sale's order: the pre-sale, the customer's credit, then the products.
+        if (pedido && temOrcamento && (reaproveita || ordemServico))
+            TDAOCancelamento::liberaOrcamento(db, numero, pessoa,
+                                              reaproveita ? TDAOCancelamento::Orcamento::Reaproveita
+                                                          : TDAOCancelamento::Orcamento::MarcaCancelada);
         // The credit the sale spent goes back to the customer's credit documents.
         if (reciboCredito > 0)
             TDAOVendaEstorno::devolveCredito(db, pessoa, reciboCredito);
+        zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
+
         const TChaveDocumento chaveCaixa{numero, pessoa, tipo->exigeChave ? tipo->letras.first() : l.chave.dsStatus};
         TDAOCancelamento::excluiCaixas(db, chaveCaixa);
         for (qint64 m : movimentos)
@@ -321,50 +367,30 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         TDAOVendaEstorno::excluiRecibos(db, recibos);
         for (const TChaveDocumento& c : cartoes)
             TDAOVendaEstorno::excluiLancamento(db, c);
-        if (pedido && temOrcamento && (reaproveita || ordemServico))
-            TDAOCancelamento::liberaOrcamento(db, numero, pessoa,
-                                              reaproveita ? TDAOCancelamento::Orcamento::Reaproveita
-                                                          : TDAOCancelamento::Orcamento::MarcaCancelada);
 
-        // Stock and batches, item by item.
-        QList<QPair<int, double>> fisico, contabil;
-        for (const Item& i : itens) {
-            const FatoresEstoque f = fatoresEstoque(p.grupo, p.item, l.modoEstoque, l.cfop);
-            const double q = tresCasas(i.nrQtd);
-            if (!foraDoEstorno.contains(i.cdProduto)) {
-                // BaixarEstoques lowers the stock: putting back is lowering by the negative.
-                if (f.real != 0)
-                    fisico.append({i.cdProduto, -f.real * q});
-                if (f.contabil != 0)
-                    contabil.append({i.cdProduto, -f.contabil * q});
-            }
-            if (saida && !i.nrLote.isEmpty()) {
+        TDAOProduto::BaixarEstoques(db, fisico, contabil);
+        if (saida)
+            for (const Item& i : itens) {
+                if (i.nrLote.isEmpty())
+                    continue;
                 TLoteCadastro pool;
                 pool.cdProduto = i.cdProduto;
                 pool.nrLote = i.nrLote;
                 pool.quantidade = i.nrQtd;
                 TDAOLote::adicionaAoPool(db, pool, false);
             }
-        }
-        TDAOProduto::BaixarEstoques(db, fisico, contabil);
         if (!saida && EstadoLogin().habilitaLoteValidade)
             EstornaLotesEntrada(db, numero, pessoa, tipo->letraLote);
 
-        const QDateTime agora = zv::db::Relogio::agoraServidor(db);
         if (!saida) {
-            // Only an entry that received a purchase order has arrivals to take back.
-            if (zv::db::escalar(db, QStringLiteral("SELECT nrPedidoCompra FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P "
-                                                   "AND dsStatus = :S"),
-                                {{"L", numero}, {"P", pessoa}, {"S", l.chave.dsStatus}})
-                    .toInt()
-                > 0)
+            if (comPedidoCompra)
                 TDAOLojaConsultas::EstornaQtdChegouPedidoCompra(numero);
-            if (p.propria)
-                TDAOCancelamento::marcaCancelado(db, l.chave, agora, p.justificativa);
-            else
-                TDAOCancelamento::excluiLancto(db, chaveCaixa);
+            if (excluiEntrada) {
+                TDAOCancelamento::excluiParcelas(db, l.chave);
+                TDAOCancelamento::excluiItens(db, l.chave);
+                TDAOCancelamento::excluiLancto(db, l.chave);
+            }
         } else {
-            TDAOCancelamento::marcaCancelado(db, l.chave, agora, p.justificativa);
             if (p.item == 5)
                 TDAOPosVendaCancelamento::excluiItensDevolucao(db, numero, pessoa);
             TDAOCancelamento::excluiParcelas(db, l.chave);
@@ -378,17 +404,31 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         QString evento = tipo->evento;
         if (pedido && reaproveita)
             evento = QStringLiteral("Exclusão de venda ");
-        if (!evento.isEmpty())
-            LogEventos::registra(evento + QString::number(pessoa) + QLatin1Char(' ') + p.justificativa, numero, QString(), p.valor,
-                                 EstadoLogin().codigoUsuario(), QStringLiteral("9"), QString(), db);
+        const QString documento = QStringLiteral("o cancelamento do lançamento ") + numero;
+        if (!evento.isEmpty()) {
+            const int registro =
+                LogEventos::registra(evento + QString::number(pessoa) + QLatin1Char(' ') + p.justificativa, numero, QString(),
+                                     p.valor, EstadoLogin().codigoUsuario(), QStringLiteral("9"), QString(), db);
+            LogEventos::nomeiaDocumento(db, documento, registro);
+        } else {
+            // No event row for this kind: the launch marked cancelled tells it was done.
+            const TChaveDocumento chave = l.chave;
+            zv::db::nomeiaDocumento(db, documento, [chave](const QSqlDatabase& nova) {
+                return zv::db::escalar(nova,
+                                       QStringLiteral("SELECT 1 FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P "
+                                                      "AND dsStatus = :S AND dsCancelado = 'S'"),
+                                       {{"L", chave.dsLancamento}, {"P", chave.cdPessoa}, {"S", chave.dsStatus}})
+                    .isValid();
+            });
+        }
         if (nfe || nfse)
             TDAOPosVendaCancelamento::removePendente(db, numero, pessoa, l.chave.dsStatus);
-        t.confirma();
-    } catch (const std::exception& e) {
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir este lançamento!\r") + zv::detalheDe(e));
-        return Desfecho::Falhou;
-    }
-    zv::mensagens().informa(QStringLiteral("Lançamento excluído com sucesso!"));
+    };
+    const Desfecho d = executaCancelamento(
+        db, corpo, [](const QString& mensagem) { return QStringLiteral("Você não pode excluir este lançamento!\r") + mensagem; },
+        QStringLiteral("Lançamento excluído com sucesso!"));
+    if (d != Desfecho::Cancelado)
+        return d;
     // The remittance files of the cancelled service invoice's slips, now that the database step is done.
     if (nfse)
         ExcluiArquivoDeRemessaDosBoletos(boletos);

@@ -5,6 +5,7 @@
 #include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOCancelamento.h"
 #include "domain/produtos/DAOProduto.h"
+#include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
@@ -20,13 +21,23 @@
 namespace zv::posvenda {
 namespace {
 
-void evento(const QSqlDatabase& db, const PedidoCancelamento& p, const QString& texto, zv::Currency valor = {},
-            const QString& opcao = QStringLiteral("9"))
+int evento(const QSqlDatabase& db, const PedidoCancelamento& p, const QString& texto, zv::Currency valor = {},
+           const QString& opcao = QStringLiteral("9"))
 {
-    LogEventos::registra(texto, p.lancamento.trimmed(), QString(), valor, EstadoLogin().codigoUsuario(), opcao, QString(), db);
+    return LogEventos::registra(texto, p.lancamento.trimmed(), QString(), valor, EstadoLogin().codigoUsuario(), opcao, QString(),
+                                db);
 }
 
-QString erroLancamento(const QString& detalhe) { return QStringLiteral("Você não pode excluir este lançamento!\r") + detalhe; }
+// The cancellation's event row, which also names the document for the look-up after a lost COMMIT.
+void eventoDoCancelamento(const QSqlDatabase& db, const PedidoCancelamento& p, const QString& texto, const QString& documento)
+{
+    LogEventos::nomeiaDocumento(db, documento, evento(db, p, texto));
+}
+
+QString erroLancamento(const QString& mensagem)
+{
+    return QStringLiteral("Você não pode excluir este lançamento!\r") + mensagem;
+}
 
 // One instalment a receipt paid, as the receipt's cancellation reads it.
 struct LinhaRecibo {
@@ -119,9 +130,11 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
     return executaCancelamento(
         db,
         [&] {
+            // The claim: a second workstation cancelling the same receipt finds it gone.
+            exigeReclamado(TDAOBaixaParcela::reclamaRecibo(db, nrRecibo) ? 1 : 0);
             for (const LinhaRecibo& l : linhas) {
-                const zv::Currency desfazer = l.pago < l.amortizado ? l.pago : l.amortizado;
-                TDAOBaixaParcela::estornaParcela(db, {l.dsLancamento, l.cdPessoa, l.dsDocumento, l.dsStatus}, desfazer);
+                // At most what is paid on the instalment when the statement runs.
+                TDAOBaixaParcela::estornaParcela(db, {l.dsLancamento, l.cdPessoa, l.dsDocumento, l.dsStatus}, l.pago);
                 if (!l.dsBoleto.isEmpty())
                     TDAOPosVendaCancelamento::reabreFaturaCartao(db, l.dsBoleto);
             }
@@ -153,12 +166,13 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
             if (linhas.last().dsStatus != QLatin1String("B"))
                 for (const TChaveDocumento& c : lanctosAdministradora(db, linhas.last().dsLancamento))
                     TDAOCancelamento::excluiLancto(db, c);
-            evento(db, p,
-                   (p.item == 0 ? QStringLiteral("Cancelamento de recebimento do devedor ")
-                                : QStringLiteral("Cancelamento de recebimento do credor ")) +
-                       QString::number(pessoa) + QLatin1Char(' ') + p.justificativa);
+            eventoDoCancelamento(db, p,
+                                 (p.item == 0 ? QStringLiteral("Cancelamento de recebimento do devedor ")
+                                              : QStringLiteral("Cancelamento de recebimento do credor "))
+                                     + QString::number(pessoa) + QLatin1Char(' ') + p.justificativa,
+                                 QStringLiteral("o cancelamento do recibo ") + QString::number(nrRecibo));
         },
-        [](const QString& detalhe) { return QStringLiteral("Você não pode excluir este Recibo!\rMotivo: ") + detalhe; },
+        [](const QString& mensagem) { return QStringLiteral("Você não pode excluir este Recibo!\rMotivo: ") + mensagem; },
         QStringLiteral("Recibo excluído com sucesso!"));
 }
 
@@ -170,30 +184,37 @@ Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento&
     const int item = p.item;
     const QString categoria = item == 2 ? QStringLiteral("Abertura") : item == 3 ? QStringLiteral("Suprimento") : QStringLiteral("Sangria");
     const QString especie = item == 4 ? QStringLiteral("Dinheiro") : item == 5 ? QStringLiteral("Cheque") : QString();
-    zv::db::Consulta q(db);
-    q.prepara(QStringLiteral("SELECT C.dtData, C.vlValor FROM Caixa C WHERE C.dsLancamento = :L AND C.cdPessoa = :P AND C.dsStatus = 'N' "
-                             "AND C.dsCaixa LIKE :C") +
-              (especie.isEmpty() ? QString() : QStringLiteral(" AND C.dsExtenso = :E")) +
-              (item == 2 ? QStringLiteral(" AND EXISTS (SELECT 1 FROM Lancto L WHERE L.dsLancamento = C.dsLancamento AND "
-                                          "L.cdPessoa = C.cdPessoa AND L.dsStatus = C.dsStatus)")
-                         : QString()) +
-              QStringLiteral(" ORDER BY C.cdCaixa"));
-    q.param(QStringLiteral("L"), numero).param(QStringLiteral("P"), pessoa).param(QStringLiteral("C"), categoria + QLatin1Char('%'));
-    if (!especie.isEmpty())
-        q.param(QStringLiteral("E"), especie);
-    q.executa();
-    if (!q.proxima()) {
-        const char* falta[] = {"",
-                               "",
-                               "Abertura não encontrada!!!",
-                               "Suprimento não encontrado!!!",
-                               "Sangria em DINHEIRO não encontrada!",
-                               "Sangria em CHEQUE não encontrada!"};
-        zv::mensagens().informa(QString::fromUtf8(falta[item]));
-        return Desfecho::NaoEncontrado;
+    // The look-up ends before the transaction: a read left open would hold its old snapshot into it.
+    QDate dia;
+    zv::Currency valor;
+    {
+        zv::db::Consulta q(db);
+        q.prepara(QStringLiteral("SELECT C.dtData, C.vlValor FROM Caixa C WHERE C.dsLancamento = :L AND C.cdPessoa = :P "
+                                 "AND C.dsStatus = 'N' AND C.dsCaixa LIKE :C")
+                  + (especie.isEmpty() ? QString() : QStringLiteral(" AND C.dsExtenso = :E"))
+                  + (item == 2 ? QStringLiteral(" AND EXISTS (SELECT 1 FROM Lancto L WHERE L.dsLancamento = C.dsLancamento AND "
+                                                "L.cdPessoa = C.cdPessoa AND L.dsStatus = C.dsStatus)")
+                               : QString())
+                  + QStringLiteral(" ORDER BY C.cdCaixa"));
+        q.param(QStringLiteral("L"), numero)
+            .param(QStringLiteral("P"), pessoa)
+            .param(QStringLiteral("C"), categoria + QLatin1Char('%'));
+        if (!especie.isEmpty())
+            q.param(QStringLiteral("E"), especie);
+        q.executa();
+        if (!q.proxima()) {
+            const char* falta[] = {"",
+                                   "",
+                                   "Abertura não encontrada!!!",
+                                   "Suprimento não encontrado!!!",
+                                   "Sangria em DINHEIRO não encontrada!",
+                                   "Sangria em CHEQUE não encontrada!"};
+            zv::mensagens().informa(QString::fromUtf8(falta[item]));
+            return Desfecho::NaoEncontrado;
+        }
+        dia = zv::db::momentoDe(q.valor(0)).date();
+        valor = zv::Currency::deVariant(q.valor(1));
     }
-    const QDate dia = zv::db::momentoDe(q.valor(0)).date();
-    const zv::Currency valor = zv::Currency::deVariant(q.valor(1));
 
     // The opening asks whether the operator's latest turn (the latest day, and its latest turn
     // that day) may be opened again.
@@ -223,11 +244,12 @@ Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento&
                              "Sangria em DINHEIRO excluída com sucesso!",
                              "Sangria em CHEQUE excluída com sucesso!"};
     const auto corpo = [&] {
+        const TChaveDocumento chave{numero, pessoa, QStringLiteral("N")};
+        // The claim, the first write: the movement's own cash rows by their key (a withdrawal takes
+        // only the rows of its own means of payment). A second workstation finds them gone.
+        exigeReclamado(TDAOCancelamento::excluiCaixasDeCaixa(db, chave, categoria, especie));
         if (reabre && diaTurno.isValid())
             TDAOCancelamento::excluiAbertura(db, pessoa, turno, diaTurno);
-        const TChaveDocumento chave{numero, pessoa, QStringLiteral("N")};
-        // A withdrawal takes only the rows of its own means of payment.
-        TDAOCancelamento::excluiCaixasDeCaixa(db, chave, categoria, especie);
         TDAOCancelamento::excluiLancto(db, chave);
         // Its twin in the safe's book, as the back-office save wrote it: one row, never every
         // row of that day and value.
@@ -245,7 +267,9 @@ Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento&
                                  "Exclusão de suprimento do caixa ",
                                  "Exclusão de sangria em dinheiro ",
                                  "Exclusão de sangria em cheque "};
-        evento(db, p, QString::fromUtf8(eventos[item]) + QString::number(pessoa) + QLatin1Char(' ') + p.justificativa);
+        eventoDoCancelamento(db, p,
+                             QString::fromUtf8(eventos[item]) + QString::number(pessoa) + QLatin1Char(' ') + p.justificativa,
+                             QStringLiteral("o cancelamento do lançamento ") + numero);
     };
     return executaCancelamento(
         db, corpo, [&](const QString&) { return QString::fromUtf8(erros[item]); },
@@ -266,9 +290,11 @@ Desfecho cancelaCofre(const QSqlDatabase& db, const PedidoCancelamento& p)
     return executaCancelamento(
         db,
         [&] {
-            zv::caixa::TDAOMovCaixa::exclui(db, codigo);
-            evento(db, p,
-                   QStringLiteral("Exclusão de lançamento no caixa (cofre) ") + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa);
+            exigeReclamado(zv::caixa::TDAOMovCaixa::exclui(db, codigo) ? 1 : 0);
+            eventoDoCancelamento(db, p,
+                                 QStringLiteral("Exclusão de lançamento no caixa (cofre) ") + p.cdPessoa.trimmed()
+                                     + QLatin1Char(' ') + p.justificativa,
+                                 QStringLiteral("o cancelamento do lançamento no cofre ") + QString::number(codigo));
         },
         erroLancamento, QStringLiteral("Lançamento excluído com sucesso!"));
 }
@@ -285,7 +311,11 @@ Desfecho cancelaFabricacao(const QSqlDatabase& db, const PedidoCancelamento& p)
     return executaCancelamento(
         db,
         [&] {
+            // The claim, the first write: the launch row by its key. A second workstation finds it
+            // gone and moves no stock. The items stay, as the history of the production.
+            exigeReclamado(TDAOCancelamento::excluiLancto(db, chave));
             QList<QPair<int, double>> estoque;
+            QList<int> produtos;
             zv::db::Consulta q(db,
                                QStringLiteral("SELECT I.cdProduto, I.nrQtd, COALESCE(I.dsnumserie, '') FROM IteLcto I INNER JOIN Produto P "
                                               "ON P.cdProduto = I.cdProduto WHERE I.dsLancamento = :L AND I.cdPessoa = :P "
@@ -296,11 +326,15 @@ Desfecho cancelaFabricacao(const QSqlDatabase& db, const PedidoCancelamento& p)
                 // An ingredient the production consumed goes back; the product it made goes out.
                 const bool ingrediente = q.valor(2).toString().trimmed() == QLatin1String("1");
                 estoque.append({q.valor(0).toInt(), ingrediente ? -qtd : qtd});
+                produtos << q.valor(0).toInt();
             }
+            // The sale's lock order: every product in code order before the first change.
+            zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
             TDAOProduto::BaixarEstoques(db, estoque, estoque);
-            TDAOCancelamento::excluiLancto(db, chave);
-            evento(db, p,
-                   QStringLiteral("Exclusão de Fabricação de produtos ") + p.cdPessoa.trimmed() + QLatin1Char(' ') + p.justificativa);
+            eventoDoCancelamento(db, p,
+                                 QStringLiteral("Exclusão de Fabricação de produtos ") + p.cdPessoa.trimmed() + QLatin1Char(' ')
+                                     + p.justificativa,
+                                 QStringLiteral("o cancelamento da fabricação ") + chave.dsLancamento);
         },
         erroLancamento, QStringLiteral("Lançamento excluído com sucesso!"));
 }

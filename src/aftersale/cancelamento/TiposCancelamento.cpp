@@ -1,6 +1,8 @@
 #include "aftersale/cancelamento/TiposCancelamento.h"
 
+#include "frame/data/FuncoesArquivo.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -91,15 +93,36 @@ std::optional<TipoLancamento> tipoLancamento(Grupo grupo, int item)
     return std::nullopt;
 }
 
+const char* const MsgJaCancelado = "Lançamento não encontrado ou já está cancelado.";
+
+namespace {
+
+struct Reclamacao : zv::Erro {
+    Reclamacao()
+        : zv::Erro(QString::fromUtf8(MsgJaCancelado))
+    {}
+};
+
+} // namespace
+
+void exigeReclamado(int linhas)
+{
+    if (linhas <= 0)
+        throw Reclamacao();
+}
+
 Desfecho executaCancelamento(const QSqlDatabase& db, const std::function<void()>& corpo,
-                             const std::function<QString(const QString& detalhe)>& erro, const QString& sucesso)
+                             const std::function<QString(const QString& mensagem)>& erro, const QString& sucesso)
 {
     try {
-        zv::db::Transacao t(db);
-        corpo();
-        t.confirma();
+        zv::db::comRetentativa(db, corpo);
+    } catch (const Reclamacao& e) {
+        zv::mensagens().informa(e.mensagem());
+        return Desfecho::NaoEncontrado;
     } catch (const std::exception& e) {
-        zv::mensagens().erro(erro(zv::detalheDe(e)));
+        RegistraErro(QStringLiteral("TFrmCancelamento.BtnConfirmarClick"), zv::detalheDe(e));
+        // A lost connection is told as it turned out, never under the refusal's headline.
+        zv::mensagens().erro(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : erro(zv::mensagemDe(e)));
         return Desfecho::Falhou;
     }
     zv::mensagens().informa(sucesso);

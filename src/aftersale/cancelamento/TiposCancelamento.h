@@ -52,9 +52,20 @@ enum class Desfecho {
     Falhou,        // rolled back after an error: number and person cleared
 };
 
-// Runs `corpo` in one transaction on `db`. An error rolls it back and shows erro(the error's text)
-// (Falhou); otherwise `sucesso` is shown (Cancelado).
+// What a cancellation says when the first write of its transaction, the claim of its document
+// (UPDATE … WHERE <key> AND <not yet cancelled>, DELETE … WHERE <key>), changed no row: another
+// workstation cancelled it after the look-up, or it is gone. Nothing is written.
+extern const char* const MsgJaCancelado;
+
+// Throws the claim's refusal (MsgJaCancelado) when `linhas`, the rows the claim changed, is 0.
+void exigeReclamado(int linhas);
+
+// Runs `corpo` in one transaction on `db`, run again whole when the engine broke a deadlock.
+// The claim's refusal is shown as information (NaoEncontrado). A connection lost on the way is told
+// as it turned out (done, not done, or unknown: the look-up of the document `corpo` named, see
+// zv::db::nomeiaDocumento); any other error rolls back and shows erro(the error's message) (Falhou).
+// Otherwise `sucesso` is shown (Cancelado). The engine's text goes to the error log only.
 Desfecho executaCancelamento(const QSqlDatabase& db, const std::function<void()>& corpo,
-                             const std::function<QString(const QString& detalhe)>& erro, const QString& sucesso);
+                             const std::function<QString(const QString& mensagem)>& erro, const QString& sucesso);
 
 } // namespace zv::posvenda

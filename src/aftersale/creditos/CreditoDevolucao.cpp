@@ -17,7 +17,8 @@ const QString kOpcao = QStringLiteral("17");
 
 void evento(const QSqlDatabase& db, const QString& texto, const TDadosCredito& c, int cdUsuario)
 {
-    LogEventos::registra(texto, c.numero, {}, c.valor, cdUsuario, kOpcao, {}, db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("o crédito ") + c.numero,
+                                LogEventos::registra(texto, c.numero, {}, c.valor, cdUsuario, kOpcao, {}, db));
 }
 
 TDAOContas::TCreditoDevolucao linha(LadoCredito lado, const TDadosCredito& c)
@@ -138,8 +139,9 @@ bool TCreditoDevolucao::inclui(const QSqlDatabase& db, LadoCredito lado, const T
         TDAOContas::insereCredito(db, linha(lado, c));
         evento(db, QStringLiteral("Inclusão Credito módulo VORN"), c, cdUsuario);
         t.confirma();
-    } catch (const std::exception&) {
-        zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada"));
+    } catch (const std::exception& e) {
+        // A lost connection says how the save turned out; any other failure keeps the plain refusal.
+        zv::mensagens().avisa(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Inclusão Cancelada"));
         return false;
     }
     zv::mensagens().informa(QStringLiteral("Inclusão Ok!"));
@@ -162,8 +164,8 @@ bool TCreditoDevolucao::altera(const QSqlDatabase& db, LadoCredito lado, const T
         gravado.numero = original.dsLancamento;
         evento(db, QStringLiteral("Alteração de Crédito módulo VORN"), gravado, cdUsuario);
         t.confirma();
-    } catch (const std::exception&) {
-        zv::mensagens().informa(QStringLiteral("Não é possivel Alterar!"));
+    } catch (const std::exception& e) {
+        zv::mensagens().informa(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Não é possivel Alterar!"));
         return false;
     }
     zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
@@ -176,10 +178,13 @@ bool TCreditoDevolucao::exclui(const QSqlDatabase& db, const TChaveDocumento& ch
         zv::db::Transacao t(db);
         if (TDAOContas::apagaCredito(db, chave) == 0)
             throw zv::Erro(QStringLiteral("O crédito não existe mais."));
-        LogEventos::registra(QStringLiteral("Exclusão Credito módulo VORN"), chave.dsLancamento, {}, valor, cdUsuario, kOpcao, {}, db);
+        LogEventos::nomeiaDocumento(db, QStringLiteral("a exclusão do crédito ") + chave.dsLancamento,
+                                    LogEventos::registra(QStringLiteral("Exclusão Credito módulo VORN"), chave.dsLancamento, {},
+                                                         valor, cdUsuario, kOpcao, {}, db));
         t.confirma();
-    } catch (const std::exception&) {
-        zv::mensagens().avisa(QStringLiteral("Você não pode excluir este Crédito!"));
+    } catch (const std::exception& e) {
+        zv::mensagens().avisa(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e)
+                                                        : QStringLiteral("Você não pode excluir este Crédito!"));
         return false;
     }
     zv::mensagens().informa(QStringLiteral("Exclusão ok!"));

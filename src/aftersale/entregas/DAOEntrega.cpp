@@ -125,8 +125,10 @@ bool TDAOEntrega::unidadeFracionada(const QSqlDatabase& db, int cdProduto)
 void TDAOEntrega::registraEstorno(const QSqlDatabase& db, const TChaveDocumento& chave, int cdProduto, int cdUsuario)
 {
     zv::db::Transacao t(db);
-    LogEventos::registra(QStringLiteral("Extorno de entrega de mercadoria."), chave.dsLancamento, QString::number(cdProduto),
-                         zv::Currency(), cdUsuario, QStringLiteral("33"), {}, db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("o estorno da entrega do lançamento ") + chave.dsLancamento,
+                                LogEventos::registra(QStringLiteral("Extorno de entrega de mercadoria."), chave.dsLancamento,
+                                                     QString::number(cdProduto), zv::Currency(), cdUsuario, QStringLiteral("33"),
+                                                     {}, db));
     t.confirma();
 }
 
@@ -292,7 +294,9 @@ int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, con
     flag.cdImpresso = lancamentoEntregue(db, chave) ? QStringLiteral("S") : QStringLiteral("N");
     TDAOLancto::altera(db, flag, {QStringLiteral("cdImpresso")});
     if (!evento.isEmpty())
-        LogEventos::registra(evento, chave.dsLancamento, {}, zv::Currency(), cdUsuario, QStringLiteral("33"), {}, db);
+        LogEventos::nomeiaDocumento(
+            db, QStringLiteral("a entrega do lançamento ") + chave.dsLancamento,
+            LogEventos::registra(evento, chave.dsLancamento, {}, zv::Currency(), cdUsuario, QStringLiteral("33"), {}, db));
     t.confirma();
     return novas;
 }

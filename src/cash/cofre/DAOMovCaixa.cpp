@@ -95,18 +95,31 @@ bool TDAOMovCaixa::existe(const QSqlDatabase& db, qint64 cdCodigo)
 
 bool TDAOMovCaixa::excluiGemeo(const QSqlDatabase& db, const Linha& g)
 {
-    zv::db::Consulta q(db);
-    q.prepara(QStringLiteral("SELECT MIN(cdCodigo) FROM MovCaixa WHERE cdPessoa = :P AND dtData = :D AND vlValor = :V AND dsTipo = :T "
-                             "AND dsHistorico LIKE :H")
-              + (g.dsFlag.isEmpty() ? QString() : QStringLiteral(" AND dsFlag = :F")));
-    q.param(QStringLiteral("P"), g.cdPessoa).param(QStringLiteral("D"), g.dtData).param(QStringLiteral("V"), g.vlValor.paraVariant());
-    q.param(QStringLiteral("T"), g.dsTipo).param(QStringLiteral("H"), g.dsHistorico + QLatin1Char('%'));
-    if (!g.dsFlag.isEmpty())
-        q.param(QStringLiteral("F"), g.dsFlag);
-    q.executa();
-    if (!q.proxima() || q.valor(0).isNull())
-        return false;
-    return exclui(db, q.valor(0).toLongLong());
+    const QString sql = QStringLiteral("SELECT MIN(cdCodigo) FROM MovCaixa WHERE cdPessoa = :P AND dtData = :D AND vlValor = :V "
+                                       "AND dsTipo = :T AND dsHistorico LIKE :H")
+                        + (g.dsFlag.isEmpty() ? QString() : QStringLiteral(" AND dsFlag = :F"));
+    // The row is deleted by its own key. Another workstation cancelling the twin of an equal
+    // movement may have taken that row meanwhile (its delete changes nothing here): the next one
+    // that still matches is this movement's.
+    for (;;) {
+        qint64 codigo = 0;
+        {
+            zv::db::Consulta q(db);
+            q.prepara(sql);
+            q.param(QStringLiteral("P"), g.cdPessoa)
+                .param(QStringLiteral("D"), g.dtData)
+                .param(QStringLiteral("V"), g.vlValor.paraVariant());
+            q.param(QStringLiteral("T"), g.dsTipo).param(QStringLiteral("H"), g.dsHistorico + QLatin1Char('%'));
+            if (!g.dsFlag.isEmpty())
+                q.param(QStringLiteral("F"), g.dsFlag);
+            q.executa();
+            if (!q.proxima() || q.valor(0).isNull())
+                return false;
+            codigo = q.valor(0).toLongLong();
+        }
+        if (exclui(db, codigo))
+            return true;
+    }
 }
 
 } // namespace zv::caixa

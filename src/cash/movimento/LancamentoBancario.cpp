@@ -31,8 +31,9 @@ bool mesmaConta(const ContaLancamento& a, const ContaLancamento& b)
 
 void registraEvento(const QSqlDatabase& db, const QString& evento, qint64 lancamento, zv::Currency valor)
 {
-    LogEventos::registra(evento, QString::number(lancamento), QString(), valor, EstadoLogin().codigoUsuario(),
-                         OpcaoMovimentoBancario, QString(), db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("o lançamento bancário ") + QString::number(lancamento),
+                                LogEventos::registra(evento, QString::number(lancamento), QString(), valor,
+                                                     EstadoLogin().codigoUsuario(), OpcaoMovimentoBancario, QString(), db));
 }
 
 } // namespace

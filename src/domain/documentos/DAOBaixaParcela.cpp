@@ -115,10 +115,24 @@ void TDAOBaixaParcela::insereCaixa(const QSqlDatabase& db, const LinhaCaixa& l)
 
 void TDAOBaixaParcela::estornaParcela(const QSqlDatabase& db, const ChaveParcela& c, zv::Currency desfazer)
 {
-    zv::db::executa(db, QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) - COALESCE(vlAcrescimoBaixa, 0), "
-                                       "vlAmortizado = COALESCE(vlAmortizado, 0) - :U, vlAcrescimoBaixa = 0, dtPagamento = NULL "
-                                       "WHERE dsLancamento = :L AND cdPessoa = :P AND dsDocumento = :D"),
-                    {{"U", desfazer.paraVariant()}, {"L", c.dsLancamento}, {"P", c.cdPessoa}, {"D", c.dsDocumento}});
+    // What the receipt paid, never more than the instalment holds as paid now: taken in the
+    // statement itself, so a value read before the transaction can never take it below zero.
+    zv::db::executa(
+        db,
+        QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) - COALESCE(vlAcrescimoBaixa, 0), "
+                       "vlAmortizado = COALESCE(vlAmortizado, 0) - CASE WHEN COALESCE(vlAmortizado, 0) < CAST(:U AS NUMERIC) "
+                       "THEN COALESCE(vlAmortizado, 0) ELSE CAST(:U2 AS NUMERIC) END, vlAcrescimoBaixa = 0, dtPagamento = NULL "
+                       "WHERE dsLancamento = :L AND cdPessoa = :P AND dsDocumento = :D"),
+        {{"U", desfazer.paraVariant()},
+         {"U2", desfazer.paraVariant()},
+         {"L", c.dsLancamento},
+         {"P", c.cdPessoa},
+         {"D", c.dsDocumento}});
+}
+
+bool TDAOBaixaParcela::reclamaRecibo(const QSqlDatabase& db, int nrRecibo)
+{
+    return zv::db::executa(db, QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = :R"), {{"R", nrRecibo}}) > 0;
 }
 
 zv::Currency TDAOBaixaParcela::devolveCreditoUsado(const QSqlDatabase& db, int cdPessoa, zv::Currency valor)
@@ -157,5 +171,4 @@ void TDAOBaixaParcela::excluiReciboECaixas(const QSqlDatabase& db, int nrRecibo)
                                        "AND dsDeb_Cred = 'D' AND COALESCE(dsCaixa, '') <> 'Pagamento de Contas'"),
                     {{"R", nrRecibo}});
     zv::db::executa(db, QStringLiteral("DELETE FROM Caixa WHERE nrRecibo = :R"), {{"R", nrRecibo}});
-    zv::db::executa(db, QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = :R"), {{"R", nrRecibo}});
 }

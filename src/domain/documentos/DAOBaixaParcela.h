@@ -64,15 +64,19 @@ public:
     static void insereCaixa(const QSqlDatabase& db, const LinhaCaixa& l);
 
     // --- The reversal of a receipt (its cancellation), in the caller's transaction ---
+    // The claim of the receipt, the cancellation's first write: deletes its Recibo row; false when
+    // there is none (gone, or cancelled meanwhile by another workstation).
+    static bool reclamaRecibo(const QSqlDatabase& db, int nrRecibo);
     // Takes `desfazer` back from what was paid on the instalment (launch, person, document; any
-    // kind), takes the settlement's addition (vlAcrescimoBaixa) out of vlAcrescimo and opens it again.
+    // kind), never more than it holds as paid when the statement runs, takes the settlement's
+    // addition (vlAcrescimoBaixa) out of vlAcrescimo and opens it again.
     static void estornaParcela(const QSqlDatabase& db, const ChaveParcela& chave, zv::Currency desfazer);
     // Gives `valor` of spent credit back to the person's credit documents (status "Y"), the most
     // spent first: each gets back at most what was spent from it, until `valor` is used up.
     // Answers what could not be given back (zero when all of it was).
     static zv::Currency devolveCreditoUsado(const QSqlDatabase& db, int cdPessoa, zv::Currency valor);
     // The cash rows of the receipt: those of the sale or purchase it settled go back to their
-    // earlier state ("Vend Prazo" / "Compra Prazo", no receipt), the receipt's own rows are deleted,
-    // then the receipt itself (its items stay as the history of what it paid).
+    // earlier state ("Vend Prazo" / "Compra Prazo", no receipt), the receipt's own rows are deleted
+    // (the receipt itself went with reclamaRecibo; its items stay as the history of what it paid).
     static void excluiReciboECaixas(const QSqlDatabase& db, int nrRecibo);
 };

@@ -31,6 +31,11 @@ int TDAOCancelamento::excluiLancto(const QSqlDatabase& db, const TChaveDocumento
     return executaPorChave(db, QStringLiteral("DELETE FROM Lancto") + PorChave, chave);
 }
 
+int TDAOCancelamento::excluiItens(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    return executaPorChave(db, QStringLiteral("DELETE FROM IteLcto") + PorChave, chave);
+}
+
 int TDAOCancelamento::excluiCaixas(const QSqlDatabase& db, const TChaveDocumento& chave)
 {
     return executaPorChave(db, QStringLiteral("DELETE FROM Caixa") + PorChave, chave);
@@ -56,8 +61,11 @@ int TDAOCancelamento::excluiParcelas(const QSqlDatabase& db, const TChaveDocumen
 int TDAOCancelamento::marcaCancelado(const QSqlDatabase& db, const TChaveDocumento& chave, const QDateTime& momento,
                                      const QString& justificativa)
 {
-    return executaPorChave(db, QStringLiteral("UPDATE Lancto SET dsCancelado = 'S', dtCancelamento = :D, dsObs = :OBS") + PorChave, chave,
-                           {{QStringLiteral("D"), momento}, {QStringLiteral("OBS"), justificativa}});
+    // COALESCE: a launch never cancelled has dsCancelado NULL, and NULL <> 'S' is not true.
+    return executaPorChave(db,
+                           QStringLiteral("UPDATE Lancto SET dsCancelado = 'S', dtCancelamento = :D, dsObs = :OBS") + PorChave
+                               + QStringLiteral(" AND COALESCE(dsCancelado, 'N') <> 'S'"),
+                           chave, {{QStringLiteral("D"), momento}, {QStringLiteral("OBS"), justificativa}});
 }
 
 int TDAOCancelamento::desvinculaDevolucao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa)
@@ -90,8 +98,9 @@ int TDAOCancelamento::liberaOrcamento(const QSqlDatabase& db, const QString& dsL
 
 int TDAOCancelamento::excluiOrcamento(const QSqlDatabase& db, int nrOrcamento)
 {
+    const int linhas = zv::db::executa(db, QStringLiteral("DELETE FROM Orcamento WHERE nrOrcamento = :N"), {{"N", nrOrcamento}});
     zv::db::executa(db, QStringLiteral("DELETE FROM MemoOrcamento WHERE nrOrcamento = :N"), {{"N", nrOrcamento}});
-    return zv::db::executa(db, QStringLiteral("DELETE FROM Orcamento WHERE nrOrcamento = :N"), {{"N", nrOrcamento}});
+    return linhas;
 }
 
 int TDAOCancelamento::excluiAbertura(const QSqlDatabase& db, int cdPessoa, int cdTurno, const QDate& dia)

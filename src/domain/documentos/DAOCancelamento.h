@@ -12,6 +12,8 @@ class TDAOCancelamento {
 public:
     // The launch row alone (its items stay, as the cancellation keeps them for the history).
     static int excluiLancto(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The launch's items (a launch deleted whole, so its number can be keyed again).
+    static int excluiItens(const QSqlDatabase& db, const TChaveDocumento& chave);
     // The launch's cash rows.
     static int excluiCaixas(const QSqlDatabase& db, const TChaveDocumento& chave);
     // The cash rows of kind "N" of a launch and person whose category begins with `categoria`
@@ -20,7 +22,9 @@ public:
                                    const QString& especie = {});
     // The launch's instalments.
     static int excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave);
-    // Marks the launch cancelled: dsCancelado "S", the moment and the justification in dsObs.
+    // Claims the launch for its cancellation: marks it cancelled (dsCancelado "S", the moment and the
+    // justification in dsObs) only while it is not yet cancelled. Answers the rows changed: 0 when
+    // the launch is gone or another workstation cancelled it first.
     static int marcaCancelado(const QSqlDatabase& db, const TChaveDocumento& chave, const QDateTime& momento,
                               const QString& justificativa);
     // Frees a return or warranty linked to a cancelled document (no link, not cancelled).
@@ -34,7 +38,8 @@ public:
     // Reaproveita opens it again (dsImpresso "A" for a service order, "N" for a pre-sale);
     // MarcaCancelada marks a service order "C". Both release the link, the professional and the use mark.
     static int liberaOrcamento(const QSqlDatabase& db, const QString& dsLancamento, int cdCliente, Orcamento modo);
-    // A pre-sale or service order with its note, by number.
+    // A pre-sale or service order with its note, by number; answers the Orcamento rows deleted (its
+    // first write, the claim of the document).
     static int excluiOrcamento(const QSqlDatabase& db, int nrOrcamento);
     // The operator's opening of a turn on a day (lets the turn be opened again).
     static int excluiAbertura(const QSqlDatabase& db, int cdPessoa, int cdTurno, const QDate& dia);

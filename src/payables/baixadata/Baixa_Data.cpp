@@ -5,6 +5,8 @@
 #include "frame/session/EstadoLogin.h"
 #include "payables/baixadata/GravaBaixaData.h"
 #include "platform/core/Erro.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -353,7 +355,8 @@ void TFrmPagar_Data::BtnConfirmarClick()
     try {
         efetuaBaixaData(ConexaoAtual(), p);
     } catch (const std::exception& e) {
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\nMotivo: ") + zv::detalheDe(e));
+        RegistraErro(QStringLiteral("TFrmBaixa_Data.BtnConfirmarClick"), zv::detalheDe(e));
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possivel salvar os dados!\nMotivo: ")));
         BtnConfirmar->setEnabled(true);
         return;
     }

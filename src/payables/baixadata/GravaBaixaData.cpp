@@ -33,6 +33,19 @@ constexpr int QuantidadeFormasBaixaData = int(std::size(FormasBaixaData));
 
 QVariant nuloBaixaData(QMetaType::Type t) { return QVariant(QMetaType(t)); }
 
+namespace {
+
+// "12, 13, 14": the receipts a settlement wrote, as its lost-COMMIT look-up names them.
+QString numerosRecibos(const QList<int>& recibos)
+{
+    QStringList r;
+    for (int n : recibos)
+        r << QString::number(n);
+    return r.join(QStringLiteral(", "));
+}
+
+} // namespace
+
 QString conflitoBaixaData(const LinhaBaixaData& l)
 {
     return QStringLiteral("A parcela %1 do lançamento %2 foi baixada ou alterada em outra estação depois de listada. "
@@ -141,9 +154,11 @@ QList<int> efetuaBaixaData(const QSqlDatabase& db, const PedidoGravaBaixaData& p
         }
         recibos.append(recibo);
     }
-    LogEventos::registra(paga ? QStringLiteral("Baixa contas a Pagar. Geral ") : QStringLiteral("Baixa contas a Receber. Geral "),
-                         QString(), QString(), p.valorSelecionado, p.operador, paga ? QStringLiteral("4") : QStringLiteral("3"), {},
-                         db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("a baixa dos recibos ") + numerosRecibos(recibos),
+                                LogEventos::registra(paga ? QStringLiteral("Baixa contas a Pagar. Geral ")
+                                                          : QStringLiteral("Baixa contas a Receber. Geral "),
+                                                     QString(), QString(), p.valorSelecionado, p.operador,
+                                                     paga ? QStringLiteral("4") : QStringLiteral("3"), {}, db));
     t.confirma();
     return recibos;
 }

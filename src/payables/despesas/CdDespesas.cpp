@@ -2,6 +2,8 @@
 
 #include "frame/data/Conexoes.h"
 #include "platform/core/Erro.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/db/Consulta.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
@@ -61,7 +63,8 @@ void TfrmCdDespesas::completaPedido(PedidoLancamentoQuitado& p) const
 
 QString TfrmCdDespesas::mensagemFalha(const std::exception& e) const
 {
-    return QStringLiteral("Não foi possivel salvar os dados!\r") + zv::detalheDe(e);
+    RegistraErro(QStringLiteral("TfrmCdDespesas.BtnMdSalvarClick"), zv::detalheDe(e));
+    return zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possivel salvar os dados!\r"));
 }
 
 void TfrmCdDespesas::imprimeAposGravar()

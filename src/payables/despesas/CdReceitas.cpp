@@ -1,4 +1,5 @@
 #include "payables/despesas/CdReceitas.h"
+#include "platform/db/Consulta.h"
 
 #include "frame/data/Conexoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -66,9 +67,10 @@ void TFrmCdReceitas::HabilitaBanco()
     }
 }
 
-QString TFrmCdReceitas::mensagemFalha(const std::exception&) const
+QString TFrmCdReceitas::mensagemFalha(const std::exception& e) const
 {
-    return QStringLiteral("Não foi possivel salvar os dados!");
+    // A lost connection says how the save turned out; any other failure keeps the plain refusal.
+    return zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Não foi possivel salvar os dados!");
 }
 
 void TFrmCdReceitas::imprimeAposGravar()

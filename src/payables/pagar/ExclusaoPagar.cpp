@@ -16,7 +16,9 @@ QVariant primeiroValor(const QSqlDatabase& db, const QString& sql, const TChaveD
 
 void registraExclusao(const QSqlDatabase& db, const QString& evento, const TChaveDocumento& c, zv::Currency valor)
 {
-    LogEventos::registra(evento, c.dsLancamento, {}, valor, EstadoLogin().codigoUsuario(), QStringLiteral("4"), {}, db);
+    LogEventos::nomeiaDocumento(
+        db, QStringLiteral("a exclusão do lançamento ") + c.dsLancamento,
+        LogEventos::registra(evento, c.dsLancamento, {}, valor, EstadoLogin().codigoUsuario(), QStringLiteral("4"), {}, db));
 }
 
 } // namespace

@@ -77,6 +77,9 @@ QString gravaReciboAvulso(const QSqlDatabase& db, const NovoRecibo& r)
         item.vlPagamento = r.valor;
         TDAOBaixaParcela::insereItemRecibo(db, item);
         numero = QString::number(nr).left(14);
+        zv::db::nomeiaDocumento(db, QStringLiteral("o recibo ") + numero, [nr](const QSqlDatabase& nova) {
+            return zv::db::escalar(nova, QStringLiteral("SELECT 1 FROM Recibo WHERE nrRecibo = :R"), {{"R", nr}}).isValid();
+        });
     }
     tr.confirma();
     return numero;

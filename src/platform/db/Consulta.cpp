@@ -224,6 +224,17 @@ bool ErroBanco::impasse() const { return ehImpasse(m_erro); }
 
 bool ErroBanco::conexaoPerdida() const { return ehConexaoPerdida(m_erro); }
 
+bool perdeuAConexao(const std::exception& e)
+{
+    auto banco = dynamic_cast<const ErroBanco*>(&e);
+    return banco && (banco->conexaoPerdida() || banco->sql() == QLatin1String("COMMIT"));
+}
+
+QString mensagemDeFalha(const std::exception& e, const QString& titulo)
+{
+    return perdeuAConexao(e) ? zv::mensagemDe(e) : titulo + zv::mensagemDe(e);
+}
+
 Consulta::Consulta(const QSqlDatabase& db)
     : m_db(usavel(db))
     , m_q(db)

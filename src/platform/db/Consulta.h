@@ -44,6 +44,13 @@ QString mensagemParaUsuario(const QSqlError& erro, const QString& padrao);
 // What the user reads for a transaction the engine broke to end a deadlock, and for a lost connection.
 QString mensagemImpasse();
 QString mensagemConexaoPerdida();
+// Whether a save failed because the connection was lost on the way, or its COMMIT did not come
+// back: its message says how it turned out (done, not done, or to be checked).
+bool perdeuAConexao(const std::exception& e);
+// What a screen shows for a save that failed with `e`: `titulo` (its refusal headline) and the
+// error's message; a lost connection by its own message alone, never under a refusal headline.
+// The engine's text is never part of it (zv::detalheDe is for the log).
+QString mensagemDeFalha(const std::exception& e, const QString& titulo);
 // Whether an engine error is one of those two causes.
 bool ehImpasse(const QSqlError& erro);
 bool ehConexaoPerdida(const QSqlError& erro);

@@ -17,7 +17,9 @@ namespace {
 
 void registra(const QSqlDatabase& db, const QString& texto, const DocumentoAlteracao& d, const QString& opcao)
 {
-    LogEventos::registra(texto, d.chave.dsLancamento, {}, d.valor, EstadoLogin().codigoUsuario(), opcao, {}, db);
+    LogEventos::nomeiaDocumento(
+        db, QStringLiteral("a alteração do lançamento ") + d.chave.dsLancamento,
+        LogEventos::registra(texto, d.chave.dsLancamento, {}, d.valor, EstadoLogin().codigoUsuario(), opcao, {}, db));
 }
 
 } // namespace

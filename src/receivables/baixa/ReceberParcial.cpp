@@ -8,6 +8,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -768,7 +769,8 @@ void TFrmReceberParcial::BtnConfirmarClick()
     try {
         r = efetuaBaixa(conexaoBaixa(), p);
     } catch (const std::exception& e) {
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\nMotivo: ") + zv::detalheDe(e));
+        RegistraErro(QStringLiteral("TFrmReceberParcial.BtnConfirmarClick"), zv::detalheDe(e));
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possivel salvar os dados!\nMotivo: ")));
         BtnConfirmar->setEnabled(true);
         return;
     }
@@ -814,7 +816,9 @@ void TFrmReceberParcial::aposGravar(const ResultadoEfetivacao& r, const MeiosBai
             }
         }
     } catch (const std::exception& e) {
-        zv::mensagens().erro(QStringLiteral("A baixa foi gravada, mas os cheques não foram cadastrados.\nMotivo: ") + zv::detalheDe(e));
+        RegistraErro(QStringLiteral("TFrmReceberParcial.CadastraCheques"), zv::detalheDe(e));
+        zv::mensagens().erro(
+            zv::db::mensagemDeFalha(e, QStringLiteral("A baixa foi gravada, mas os cheques não foram cadastrados.\nMotivo: ")));
     }
     zv::mensagens().informa(QStringLiteral("Baixa OK!"));
     if (m_abertura.receber && !m_abertura.cartao && m.cartao > zv::Currency())
@@ -853,7 +857,8 @@ void TFrmReceberParcial::aposGravar(const ResultadoEfetivacao& r, const MeiosBai
         try {
             rr = imprimeRecibo(pr);
         } catch (const std::exception& e) {
-            rr.erro = zv::detalheDe(e);
+            RegistraErro(QStringLiteral("TFrmReceberParcial.ImprimeRecibo"), zv::detalheDe(e));
+            rr.erro = zv::mensagemDe(e);
         }
         if (!rr.erro.isEmpty())
             zv::mensagens().erro(QStringLiteral("A baixa foi gravada, mas o recibo não foi impresso.\nMotivo: ") + rr.erro);
@@ -872,7 +877,8 @@ void TFrmReceberParcial::geraDocumentoCartao(const MeiosBaixa& m)
         try {
             r = geraCartao(c);
         } catch (const std::exception& e) {
-            r.erro = zv::detalheDe(e);
+            RegistraErro(QStringLiteral("TFrmReceberParcial.GeraDocumentoCartao"), zv::detalheDe(e));
+            r.erro = zv::mensagemDe(e);
         }
         if (r.erro.isEmpty())
             return;

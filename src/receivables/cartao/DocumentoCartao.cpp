@@ -168,8 +168,9 @@ QString gravaDocumentoCartao(const QSqlDatabase& db, const PedidoDocumentoCartao
         TDAODocumentoCartao::marcaTipoCartao(db, pedido.lancamento, pedido.cdCliente, doc.cdTipoCartao);
         doc.dsLancamento = numeroDocumentoCartao(db, pedido.lancamento, pedido.cdCartao, doc.dsStatus);
         TDAODocumentoCartao::insere(db, doc);
-        LogEventos::registra(evento, QString(), QString(), Currency(), pedido.cdUsuario,
-                             pedido.contasPagar ? QStringLiteral("4") : QStringLiteral("3"), QString(), db);
+        const int registro = LogEventos::registra(evento, QString(), QString(), Currency(), pedido.cdUsuario,
+                                                  pedido.contasPagar ? QStringLiteral("4") : QStringLiteral("3"), QString(), db);
+        LogEventos::nomeiaDocumento(db, QStringLiteral("o documento do cartão ") + doc.dsLancamento, registro);
     });
     return doc.dsLancamento;
 }

@@ -237,8 +237,9 @@ bool salvaJurosDocumento(const QSqlDatabase& db, const JurosDocumento& d)
         }
         TDAOJurosParcela::gravaParcela(db, chave, p);
     }
-    LogEventos::registra(eventoJuros(d.cdPessoa), d.dsLancamento, {}, d.valorDocumento, EstadoLogin().codigoUsuario(),
-                         QStringLiteral("3"), {}, db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("os juros do lançamento ") + d.dsLancamento,
+                                LogEventos::registra(eventoJuros(d.cdPessoa), d.dsLancamento, {}, d.valorDocumento,
+                                                     EstadoLogin().codigoUsuario(), QStringLiteral("3"), {}, db));
     t.confirma();
     return true;
 }

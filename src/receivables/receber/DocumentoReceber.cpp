@@ -55,9 +55,10 @@ void salvaNovo(const QSqlDatabase& db, const DocumentoReceber& d)
         p.vlAmortizado = {};
         TDAOContas::insereParcela(db, d.cabecalho.chave, p);
     }
-    LogEventos::registra(QStringLiteral("Inclusão de contas a receber. Cod: ") + d.codigoDevedor,
-                         d.cabecalho.chave.dsLancamento, {}, d.cabecalho.vlValor, usuario(), QStringLiteral("3"),
-                         TDAOContas::xmlParcelas(db, d.cabecalho.chave), db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("o lançamento ") + d.cabecalho.chave.dsLancamento,
+                                LogEventos::registra(QStringLiteral("Inclusão de contas a receber. Cod: ") + d.codigoDevedor,
+                                                     d.cabecalho.chave.dsLancamento, {}, d.cabecalho.vlValor, usuario(),
+                                                     QStringLiteral("3"), TDAOContas::xmlParcelas(db, d.cabecalho.chave), db));
     t.confirma();
 }
 
@@ -87,8 +88,10 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qt
                 TDAOContas::insereParcela(db, chave, p);
             }
         }
-        LogEventos::registra(QStringLiteral("Alteração de contas a receber. Cod: ") + d.codigoDevedor, chave.dsLancamento, {},
-                             d.cabecalho.vlValor, usuario(), QStringLiteral("3"), TDAOContas::xmlParcelas(db, chave), db);
+        LogEventos::nomeiaDocumento(db, QStringLiteral("a alteração do lançamento ") + chave.dsLancamento,
+                                    LogEventos::registra(QStringLiteral("Alteração de contas a receber. Cod: ") + d.codigoDevedor,
+                                                         chave.dsLancamento, {}, d.cabecalho.vlValor, usuario(),
+                                                         QStringLiteral("3"), TDAOContas::xmlParcelas(db, chave), db));
         t.confirma();
         return {};
     }
@@ -107,8 +110,10 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qt
             TDAOContas::insereParcela(db, chave, nova);
         }
     }
-    LogEventos::registra(QStringLiteral("Alteração de contas a receber. Cod: ") + d.codigoDevedor, chave.dsLancamento, {},
-                         d.cabecalho.vlValor, usuario(), QStringLiteral("3"), TDAOContas::xmlParcelas(db, chave), db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("a alteração do lançamento ") + chave.dsLancamento,
+                                LogEventos::registra(QStringLiteral("Alteração de contas a receber. Cod: ") + d.codigoDevedor,
+                                                     chave.dsLancamento, {}, d.cabecalho.vlValor, usuario(), QStringLiteral("3"),
+                                                     TDAOContas::xmlParcelas(db, chave), db));
     t.confirma();
     return {};
 }
@@ -120,8 +125,9 @@ bool excluiDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const
         t.desfaz();
         return false;
     }
-    LogEventos::registra(QStringLiteral("Exclusão de contas a receber. Cod: ") + codigoDevedor, chave.dsLancamento, {}, valor,
-                         usuario(), QStringLiteral("3"), {}, db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("a exclusão do lançamento ") + chave.dsLancamento,
+                                LogEventos::registra(QStringLiteral("Exclusão de contas a receber. Cod: ") + codigoDevedor,
+                                                     chave.dsLancamento, {}, valor, usuario(), QStringLiteral("3"), {}, db));
     t.confirma();
     return true;
 }
@@ -130,8 +136,10 @@ void excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const 
 {
     zv::db::Transacao t(db);
     TDAOContas::apagaParcelas(db, chave);
-    LogEventos::registra(QStringLiteral("Exclusão parcelas de contas a receber. Cod: ") + codigoDevedor, chave.dsLancamento,
-                         {}, valor, usuario(), QStringLiteral("3"), {}, db);
+    LogEventos::nomeiaDocumento(
+        db, QStringLiteral("a exclusão das parcelas do lançamento ") + chave.dsLancamento,
+        LogEventos::registra(QStringLiteral("Exclusão parcelas de contas a receber. Cod: ") + codigoDevedor, chave.dsLancamento,
+                             {}, valor, usuario(), QStringLiteral("3"), {}, db));
     t.confirma();
 }
 

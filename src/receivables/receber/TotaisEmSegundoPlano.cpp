@@ -1,5 +1,6 @@
 #include "receivables/receber/TotaisEmSegundoPlano.h"
 
+#include "frame/data/FuncoesArquivo.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Conexao.h"
 
@@ -61,7 +62,7 @@ void TotaisEmSegundoPlano::pede(const QSqlDatabase& db, const FiltroReceber& f)
             return; // a later request follows in the queue
         bool ok = false;
         TotaisReceber totais;
-        QString motivo;
+        QString motivo, detalhe;
         try {
             if (t->conexao.isEmpty() || t->parametros != p.paraTexto()) {
                 t->fecha();
@@ -73,7 +74,8 @@ void TotaisEmSegundoPlano::pede(const QSqlDatabase& db, const FiltroReceber& f)
             totais = totaisReceber(QSqlDatabase::database(t->conexao, false), f);
             ok = true;
         } catch (const std::exception& e) {
-            motivo = zv::detalheDe(e);
+            motivo = zv::mensagemDe(e);
+            detalhe = zv::detalheDe(e);
             try {
                 t->fecha(); // opened again at the next request
             } catch (...) {
@@ -81,8 +83,15 @@ void TotaisEmSegundoPlano::pede(const QSqlDatabase& db, const FiltroReceber& f)
         }
         // The owner outlives its thread (its destructor waits for it); an answer still queued when
         // it goes is dropped with it.
-        QMetaObject::invokeMethod(this, [this, numero, ok, totais, motivo] { chegou(numero, ok, totais, motivo); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this, numero, ok, totais, motivo, detalhe] {
+                // The engine's text goes to the log only; the screen shows the message.
+                if (!ok)
+                    RegistraErro(QStringLiteral("TFrmCdReceber.TotaisReceber"), detalhe);
+                chegou(numero, ok, totais, motivo);
+            },
+            Qt::QueuedConnection);
     }, Qt::QueuedConnection);
 }
 

@@ -25,7 +25,9 @@ double tresCasas(double v) { return std::round(v * 1000.0) / 1000.0; }
 
 void registra(const QSqlDatabase& db, const QString& texto, const QString& dsLancamento, const QString& documento = {})
 {
-    LogEventos::registra(texto, dsLancamento, documento, {}, EstadoLogin().codigoUsuario(), QStringLiteral("10"), {}, db);
+    LogEventos::nomeiaDocumento(
+        db, QStringLiteral("a reformulação do pedido ") + dsLancamento,
+        LogEventos::registra(texto, dsLancamento, documento, {}, EstadoLogin().codigoUsuario(), QStringLiteral("10"), {}, db));
 }
 
 bool ehVasilhame(const ItemPedido& i) { return i.dsUnidade.trimmed().compare(QLatin1String("CXR"), Qt::CaseInsensitive) == 0; }

@@ -107,8 +107,9 @@ qint64 gravaReformulacao(const QSqlDatabase& db, const PedidoReformulacao& p)
             TDAOContas::insereParcela(db, nova, parc);
         }
 
-        LogEventos::registra(QString::fromUtf8("Reformulação Financeiro Carta n°"), carta, {}, {},
-                             EstadoLogin().codigoUsuario(), QStringLiteral("11"), {}, db);
+        LogEventos::nomeiaDocumento(db, QStringLiteral("a carta de reformulação ") + carta,
+                                    LogEventos::registra(QString::fromUtf8("Reformulação Financeiro Carta n°"), carta, {}, {},
+                                                         EstadoLogin().codigoUsuario(), QStringLiteral("11"), {}, db));
         t.confirma();
         return nrCarta;
     } catch (const ErroReformulacao&) {

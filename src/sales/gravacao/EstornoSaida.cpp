@@ -83,8 +83,10 @@ void EstornoSaida::estorna(const QSqlDatabase& db, const Pedido& p)
     TDAOIteComposicao::exclui(db, venda);
     TDAOVendaEstorno::excluiLancamento(db, venda);
     TDAOVendaEstorno::excluiRecibos(db, recibos);
-    LogEventos::registra(p.textoEvento, p.nrPrevenda > 0 ? QString::number(p.nrPrevenda) : venda.dsLancamento, {},
-                         zv::Currency(), p.cdUsuario, QStringLiteral("16"), {}, db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("o estorno do lançamento ") + venda.dsLancamento,
+                                LogEventos::registra(p.textoEvento,
+                                                     p.nrPrevenda > 0 ? QString::number(p.nrPrevenda) : venda.dsLancamento, {},
+                                                     zv::Currency(), p.cdUsuario, QStringLiteral("16"), {}, db));
     t.confirma();
 }
 

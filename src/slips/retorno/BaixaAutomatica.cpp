@@ -157,8 +157,10 @@ ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& reg, c
 
                 marcaRetorno(db, reg.nossoNumero, 1, pago.paraVariant(), ctx.dtExecucao);
             }
-            LogEventos::registra(QStringLiteral("Baixa Automática Boleto Cod: ") + QString::number(reg.cdPessoa), p.lancamento,
-                                 p.documento, p.saldo + j, ctx.operador, QStringLiteral("4"), {}, db);
+            LogEventos::nomeiaDocumento(
+                db, QStringLiteral("a baixa do boleto ") + reg.nossoNumero,
+                LogEventos::registra(QStringLiteral("Baixa Automática Boleto Cod: ") + QString::number(reg.cdPessoa),
+                                     p.lancamento, p.documento, p.saldo + j, ctx.operador, QStringLiteral("4"), {}, db));
         }
         t.confirma();
         res.desfecho = DesfechoBaixa::Baixado;

@@ -89,6 +89,12 @@ ResultadoEmitido gravaChequeEmitido(const QSqlDatabase& db, const ChequeEmitido&
             q.param(QStringLiteral("dtCadastro"), c.dtCadastro);
         }
         q.executa();
+        // A new cheque is its own proof of the COMMIT (a changed one existed before it).
+        if (novo)
+            zv::db::nomeiaDocumento(db, QStringLiteral("o cheque ") + c.dsCheque.trimmed(), [codigo](const QSqlDatabase& nova) {
+                return zv::db::escalar(nova, QStringLiteral("SELECT 1 FROM Cheque WHERE nrCodigo = :C"), {{"C", codigo}})
+                    .isValid();
+            });
         r = {novo ? GravacaoEmitido::Inserido : GravacaoEmitido::Atualizado, codigo};
     });
     return r;

@@ -119,8 +119,9 @@ qint64 TGravacaoCheque::inclui(const QSqlDatabase& db, const TDadosChequeCadastr
                   {"alteracao", hojeServidor(db)},
                   {"usuario", autor.dsUsuario()}});
         q.executa();
-        LogEventos::registra(QStringLiteral("Cadastro de cheque Nr: "), c.dsCheque.trimmed(), {}, c.vlCheque, autor.cdUsuario,
-                             OpcaoCadastro, {}, db);
+        const int registro = LogEventos::registra(QStringLiteral("Cadastro de cheque Nr: "), c.dsCheque.trimmed(), {}, c.vlCheque,
+                                                  autor.cdUsuario, OpcaoCadastro, {}, db);
+        LogEventos::nomeiaDocumento(db, QStringLiteral("o cheque ") + c.dsCheque.trimmed(), registro);
     });
     return codigo;
 }

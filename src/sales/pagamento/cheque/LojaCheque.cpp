@@ -51,6 +51,7 @@ QList<qint64> TDAOCheque::gravaCheques(const QSqlDatabase& db, const QList<TCheq
     QList<qint64> codigos;
     const QString usuario = cortaCaracteres(origem.cdUsuario.left(10) + QLatin1Char(' ') + origem.nmUsuario, 15);
     const QDate hoje = modo == Gravacao::Venda ? zv::db::Relogio::dataExecucao() : zv::db::Relogio::agoraEstacao().date();
+    const bool propria = !zv::db::Transacao::aberta(db);
     zv::db::comRetentativa(db, [&] {
         codigos.clear();
         for (const TCheque& c : cheques) {
@@ -88,6 +89,14 @@ QList<qint64> TDAOCheque::gravaCheques(const QSqlDatabase& db, const QList<TCheq
                 LogEventos::registra(QStringLiteral("Cadastro do cheque no ato do recebimento cod: ") + origem.pessoa, {}, {},
                                      zv::Currency(), origem.cdUsuario.toInt(), QStringLiteral("1"), {}, db);
             codigos.append(codigo);
+        }
+        // Saved on its own (not inside a sale's save, which names its own document).
+        if (propria && !codigos.isEmpty()) {
+            const qint64 ultimo = codigos.constLast();
+            zv::db::nomeiaDocumento(db, QStringLiteral("o cadastro dos cheques"), [ultimo](const QSqlDatabase& nova) {
+                return zv::db::escalar(nova, QStringLiteral("SELECT 1 FROM Cheque WHERE nrCodigo = :C"), {{"C", ultimo}})
+                    .isValid();
+            });
         }
     });
     return codigos;
