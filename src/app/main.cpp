@@ -8,6 +8,7 @@
 #include "products/RegistroProdutos.h"
 #include "purchasing/RegistroCompras.h"
 #include "makerlink/RegistroMakerlink.h"
+#include "makerlink/atualizacao/VersaoPrograma.h"
 #include "receipt/RegistroRecebimento.h"
 #include "receivables/RegistroReceber.h"
 #include "reports/finance/RegistroRelFinanceiro.h"
@@ -23,10 +24,14 @@
 
 #include <QApplication>
 
+// The version, also marked in the program file's bytes, where the self-update of the other
+// workstations reads it under the maker's signature.
+[[gnu::used]] static const char VersaoMarcada[] = ZV_MARCA_VERSAO ZV_VERSAO;
+
 int main(int argc, char** argv)
 {
     zv::Aplicacao app(argc, argv);
-    QApplication::setApplicationVersion(QStringLiteral(ZV_VERSAO));
+    QApplication::setApplicationVersion(QString::fromLatin1(VersaoMarcada + sizeof(ZV_MARCA_VERSAO) - 1));
     // Each subsystem plugs its part of the start-up in here.
     registraMenu(Inicio::etapas());
     registraLogin(Inicio::etapas());

@@ -273,7 +273,11 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         }
     }
     const QStringList boletos = nfse ? boletosDoLancamento(db, numero) : QStringList();
-    if (nfe || nfse) {
+    // A cancellation the authority already accepted, whose database step was interrupted, is
+    // finished here without asking the authority again.
+    const bool jaHomologado = (nfe || nfse)
+                              && TDAOPosVendaCancelamento::situacaoPendente(db, numero, pessoa, l.chave.dsStatus) == QLatin1String("H");
+    if ((nfe || nfse) && !jaHomologado) {
         NotaACancelar nota;
         nota.lancamento = numero;
         nota.cdPessoa = pessoa;

@@ -78,4 +78,27 @@ QString TDAOPosVendaCancelamento::situacaoPendente(const QSqlDatabase& db, const
         .toString();
 }
 
+QList<TDAOPosVendaCancelamento::PendenteLido> TDAOPosVendaCancelamento::pendentes(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT C.dsLancamento, C.cdPessoa, C.dsStatus, C.dsChave, C.cdUsuario, C.dsJustificativa, "
+                                          "C.dsSituacao, P.nmPessoa FROM CancelamentoPendente C "
+                                          "LEFT JOIN Pessoa P ON P.cdPessoa = C.cdPessoa "
+                                          "ORDER BY C.dtPedido, C.dsLancamento, C.cdPessoa, C.dsStatus"));
+    q.executa();
+    QList<PendenteLido> r;
+    while (q.proxima()) {
+        PendenteLido l;
+        l.pendente.dsLancamento = q.valor(0).toString();
+        l.pendente.cdPessoa = q.valor(1).toInt();
+        l.pendente.dsStatus = q.valor(2).toString();
+        l.pendente.chave = q.valor(3).toString();
+        l.pendente.cdUsuario = q.valor(4).toInt();
+        l.pendente.justificativa = q.valor(5).toString();
+        l.situacao = q.valor(6).toString();
+        l.nmPessoa = q.valor(7).toString();
+        r << l;
+    }
+    return r;
+}
+
 } // namespace zv::posvenda

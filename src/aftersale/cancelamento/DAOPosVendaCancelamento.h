@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Currency.h"
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -37,6 +38,14 @@ public:
     static void removePendente(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus);
     // The situation of the record ("E", "H"); empty without one.
     static QString situacaoPendente(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus);
+    // Every record left, oldest first: cancellations whose database step has not run ("H": the
+    // authority accepted) or whose answer was never recorded ("E"), with the person's name.
+    struct PendenteLido {
+        Pendente pendente;
+        QString situacao;
+        QString nmPessoa;
+    };
+    static QList<PendenteLido> pendentes(const QSqlDatabase& db);
 };
 
 } // namespace zv::posvenda

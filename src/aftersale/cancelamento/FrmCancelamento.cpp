@@ -2,6 +2,7 @@
 
 #include "aftersale/cancelamento/Cancelamento.h"
 #include "aftersale/cancelamento/CancelamentoNotaFiscal.h"
+#include "aftersale/cancelamento/DAOPosVendaCancelamento.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MenuAjuda.h"
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace zv::posvenda {
@@ -183,6 +185,25 @@ TFrmCancelamento::TFrmCancelamento(QWidget* parent) : QWidget(parent)
         RGOutros->setVisible(false);
     }
     preencheLista(ListaPessoas::Geral);
+    // Once the screen is up: the electronic-invoice cancellations left unfinished.
+    QTimer::singleShot(0, this, [this] { zv::protege(this, [this] { avisaPendentes(); }); });
+}
+
+void TFrmCancelamento::avisaPendentes()
+{
+    const auto pendentes = TDAOPosVendaCancelamento::pendentes(banco());
+    if (pendentes.isEmpty())
+        return;
+    QStringList linhas;
+    for (const auto& p : pendentes)
+        linhas << QStringLiteral("Lançamento %1 de %2 | %3: %4")
+                      .arg(p.pendente.dsLancamento, p.nmPessoa.trimmed(), QString::number(p.pendente.cdPessoa),
+                           p.situacao == QLatin1String("H") ? QStringLiteral("cancelado na SEFAZ, falta concluir no sistema")
+                                                            : QStringLiteral("enviado à SEFAZ sem resposta registrada"));
+    zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                           QStringLiteral("Há cancelamentos de nota fiscal eletrônica não concluídos:\n") + linhas.join(QLatin1Char('\n'))
+                               + QStringLiteral("\nConfirme novamente o cancelamento de cada um para concluí-lo."),
+                           QStringLiteral("Atenção"));
 }
 
 void TFrmCancelamento::preencheLista(ListaPessoas lista)

@@ -28,6 +28,9 @@ public:
 
     void EdtLanctoExit();
     void BtnConfirmarClick();
+    // Tells the electronic-invoice cancellations left unfinished (accepted by the authority with
+    // the database step still to run, or sent with no answer recorded); run once the screen opens.
+    void avisaPendentes();
 
 private:
     void RgEntradasClick(int item);

@@ -298,7 +298,8 @@ TEST_F(CancelamentoComNfeTeste, RecusaNaoMudaNada)
 }
 
 // Accepted at the authority, the database step fails: the record of the accepted cancellation
-// stays; a new Confirm (the authority answers 573, already cancelled) completes it.
+// stays; a new Confirm completes it without asking the authority again (which could now answer
+// anything: here a refusal).
 TEST_F(CancelamentoComNfeTeste, AceitoComFalhaNoBancoFicaPendenteEARepeticaoCompleta)
 {
     roteiro->evento = {135, u("Evento registrado"), "<pedido/>", "<x/>"};
@@ -310,11 +311,12 @@ TEST_F(CancelamentoComNfeTeste, AceitoComFalhaNoBancoFicaPendenteEARepeticaoComp
     EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 100")), 10.0);
 
     liberaParcelas();
-    roteiro->evento = {573, u("Duplicidade de evento"), "<pedido/>", {}};
-    roteiro->xmlDistribuicao = "<distribuicao/>";
+    roteiro->evento = {217, u("Rejeição: NF-e não consta na base"), {}, {}};
+    const size_t chamadas = roteiro->chamadas.size();
     mensagens().limpa();
     EXPECT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 2, u("000300"), Cliente), opcoes), Desfecho::Cancelado)
         << mensagens().textos().join(u("\n")).toStdString();
+    EXPECT_EQ(roteiro->chamadas.size(), chamadas);
     EXPECT_EQ(cancelado(), u("S"));
     EXPECT_TRUE(situacao().isEmpty());
     EXPECT_FALSE(existe(u("SELECT 1 FROM Parcela WHERE dsLancamento = '000300'")));

@@ -8,8 +8,11 @@
 #include "TelasPosVenda.h"
 #include "TesteCadastroMenu.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -50,6 +53,46 @@ TEST_F(VasilhamesTela, DevolucaoDeTodosPelaTela)
     EXPECT_EQ(t->EdtQtdSaldo->text(), QStringLiteral("0"));
     EXPECT_EQ(t->DbGridDevolvidos->rowCount(), 0); // the receiving user is not an employee here
     foto(p, QStringLiteral("vasilhames.png"));
+}
+
+// The return question as the user sees it: "Deste", "Todos" (what Enter answers) and "Cancelar";
+// "Cancelar" ends the return with nothing written.
+TEST_F(VasilhamesTela, PerguntaDaDevolucaoComOsBotoesDaTela)
+{
+    p->show();
+    auto* t = abreItem<TFrmControleCaixas>("MiControleVasilhames", 258, QStringLiteral("VB"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    int pedidas = 0;
+    t->pedeQuantidade = [&pedidas]() -> std::optional<QString> { ++pedidas; return QString(); };
+    auto anterior = zv::Mensagens::troca(std::make_unique<zv::MensagensQt>());
+    QStringList botoes;
+    QString padrao, titulo;
+    std::function<void(int)> responde = [&](int tentativas) {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa) {
+            if (tentativas > 0)
+                QTimer::singleShot(20, [&, tentativas] { responde(tentativas - 1); });
+            return;
+        }
+        titulo = caixa->windowTitle();
+        for (QAbstractButton* b : caixa->buttons())
+            botoes << b->text().remove(QLatin1Char('&'));
+        padrao = caixa->defaultButton() ? caixa->defaultButton()->text().remove(QLatin1Char('&')) : QString();
+        foto(caixa, QStringLiteral("vasilhames-pergunta.png"));
+        for (QAbstractButton* b : caixa->buttons())
+            if (b->text().remove(QLatin1Char('&')) == QLatin1String("Cancelar"))
+                b->click();
+    };
+    QTimer::singleShot(0, [&] { responde(100); });
+    clica(t->BtnDevolver);
+    zv::Mensagens::troca(std::move(anterior));
+    EXPECT_EQ(titulo, QStringLiteral("Confirmação"));
+    botoes.sort();
+    EXPECT_EQ(botoes, (QStringList{QStringLiteral("Cancelar"), QStringLiteral("Deste"), QStringLiteral("Todos")}));
+    EXPECT_EQ(padrao, QStringLiteral("Todos"));
+    EXPECT_EQ(pedidas, 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM DevolucaoVasilhames")).toInt(), 0);
 }
 
 // The print page (tag 258 "I"): the summary by customer, narrowed to the customers marked in the

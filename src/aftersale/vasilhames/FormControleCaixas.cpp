@@ -169,9 +169,9 @@ TFrmControleCaixas::TFrmControleCaixas(QWidget* parent)
     connect(DbGridDevolvidos, &QTableWidget::cellDoubleClicked, this, [this](int linha, int) { DbGridDevolvidosDblClick(linha); });
 
     perguntaDevolucao = [] {
-        const auto r = zv::mensagens().perguntaCancela(
-            QStringLiteral("Deseja devolver somente deste lançamento ou de todos lançamentos do cliente?"), zv::Mensagens::Botao::Nao,
-            QStringLiteral("Confirmação"));
+        const auto r = zv::mensagens().escolheCancela(
+            QStringLiteral("Deseja devolver somente deste lançamento ou de todos lançamentos do cliente?"), QStringLiteral("Deste"),
+            QStringLiteral("Todos"), zv::Mensagens::Botao::Nao, QStringLiteral("Confirmação"));
         return r == zv::Mensagens::Botao::Sim ? 0 : r == zv::Mensagens::Botao::Nao ? 1 : 2;
     };
     pedeQuantidade = [this] {

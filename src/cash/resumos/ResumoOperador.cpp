@@ -2,6 +2,7 @@
 
 #include "cash/resumos/Pontilhado.h"
 #include "cash/caixa/LancamentosCaixa.h"
+#include "frame/session/CodigoOperador.h"
 #include "platform/db/Consulta.h"
 
 #include <QStringList>
@@ -212,7 +213,7 @@ TFrmRelResumoCaixa::TFrmRelResumoCaixa(const QList<zv::caixa::OperadorResumo>& o
 
     QList<QVariantList> dados;
     for (int i = 0; i < operadores.size(); ++i) {
-        dados.append({i, operadores[i].cdPessoa, operadores[i].nome});
+        dados.append({i, codigoOperadorVisivel(operadores[i].cdPessoa), operadores[i].nome});
         m_somas << somasOperador(db, operadores[i].cdPessoa, inicio, fim);
     }
     QRMdRel.defineDados(Dados({QStringLiteral("linha"), QStringLiteral("cdPessoa_1"), QStringLiteral("nmPessoa")}, dados));
@@ -227,7 +228,7 @@ TFrmRelResumoCaixa::TFrmRelResumoCaixa(const QList<zv::caixa::OperadorResumo>& o
     Banda& b = QRMdRel.banda(TipoBanda::Detalhe, 10);
     b.nome = QStringLiteral("QRBand1");
     b.texto(0, 1, 20, 5, QStringLiteral("Operador:")).negrito();
-    b.campo(21, 1, 15, 5, QStringLiteral("cdPessoa_1")).negrito();
+    b.campo(21, 1, 15, 5, QStringLiteral("cdPessoa_1")).negrito().chamado(QStringLiteral("QRDBCodigo"));
     b.campo(37, 1, 100, 5, QStringLiteral("nmPessoa")).negrito();
     double y[2] = {8, 8};
     for (int c = 0; c < 2; ++c) {

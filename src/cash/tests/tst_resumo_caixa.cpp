@@ -404,6 +404,13 @@ TEST_F(ResumosCaixa, ResumoDoOperador)
         EXPECT_EQ(impresso(*m, "QrlTotalFora"), u("75,00"));
         EXPECT_EQ(impresso(*m, "QrlTotalGeral"), u("1.095,00")) << passo;
     }
+    // The operator's own code beside his name; the administrator, who has no person, shows none.
+    lanca({"000507", 30, "E", "Venda de Produtos", "Dinheiro", "C", "12", 0});
+    for (const auto& [codigo, esperado] : {std::pair{21, "21"}, std::pair{0, ""}}) {
+        TFrmRelResumoCaixa r(operadoresResumo(db(), codigo, hoje, hoje), hoje, hoje, false, db());
+        const auto m = r.QRMdRel.monta();
+        EXPECT_EQ(impresso(*m, "QRDBCodigo"), u(esperado)) << codigo;
+    }
 
     // From the screen: with "<Todos>" chosen no report, a word instead.
     EstadoLogin().LiberaCaixaOperadores = u("S");

@@ -79,10 +79,10 @@ void TDAOPedidoCompra::verificaValores(const TPedidoCompra& p)
             throw zv::Erro(QStringLiteral("Produto não encontrado") + n);
         zv::exigePositivo(it.nrQtd, QStringLiteral("Quantidade") + n);
         zv::exigeFaixa(it.nrQtdChegada, QStringLiteral("Quantidade chegada") + n, 0);
-        zv::exigeFaixa(it.vlUnitario, QStringLiteral("Preço de compra") + n, 0);
+        zv::exigeDinheiro(it.vlUnitario, QStringLiteral("Preço de compra") + n);
         zv::exigeFaixa(it.nrIpi, QStringLiteral("IPI") + n, 0, 100);
         zv::exigeFaixa(it.nrIcms, QStringLiteral("ICMS") + n, 0, 100);
-        zv::exigeFaixa(it.nrFrete, QStringLiteral("Frete") + n, 0);
+        zv::exigeDinheiro(it.nrFrete, QStringLiteral("Frete") + n);
         zv::exigeTexto(it.dsReferForn, QStringLiteral("Ref. Fornecedor") + n, LarguraReferForn);
         zv::exigeNumero(it.nrQtdBanco, QStringLiteral("Quantidade gravada") + n);
         zv::exigeNumero(it.nrQtdChegadaBanco, QStringLiteral("Quantidade chegada gravada") + n);
@@ -146,10 +146,10 @@ TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const 
                       {"PRODUTO", it.cdProduto},
                       {"QTD", it.nrQtd},
                       {"CHEGADA", it.nrQtdChegada},
-                      {"UNITARIO", it.vlUnitario},
+                      {"UNITARIO", it.vlUnitario.paraDouble()},
                       {"IPI", it.nrIpi},
                       {"ICMS", it.nrIcms},
-                      {"FRETE", it.nrFrete},
+                      {"FRETE", it.nrFrete.paraDouble()},
                       {"REFER", it.dsReferForn.toUpper()}});
     }
     if (totalmenteRecebido(db, g.nrLancto))
@@ -200,10 +200,10 @@ std::optional<TPedidoCompra> TDAOPedidoCompra::carrega(const QSqlDatabase& db, i
         it.cdProduto = q.valor(QStringLiteral("cdProduto")).toInt();
         it.nrQtd = q.valor(QStringLiteral("nrQtd")).toDouble();
         it.nrQtdChegada = q.valor(QStringLiteral("nrQtdChegada")).toDouble();
-        it.vlUnitario = q.valor(QStringLiteral("vlUnitario")).toDouble();
+        it.vlUnitario = zv::Currency::paraQuatroCasas(q.valor(QStringLiteral("vlUnitario")).toDouble());
         it.nrIpi = q.valor(QStringLiteral("nrIpi")).toDouble();
         it.nrIcms = q.valor(QStringLiteral("nrIcms")).toDouble();
-        it.nrFrete = q.valor(QStringLiteral("nrFrete")).toDouble();
+        it.nrFrete = zv::Currency::paraQuatroCasas(q.valor(QStringLiteral("nrFrete")).toDouble());
         it.dsReferForn = q.valor(QStringLiteral("dsReferForn")).toString();
         it.nrQtdBanco = it.nrQtd;
         it.nrQtdChegadaBanco = it.nrQtdChegada;

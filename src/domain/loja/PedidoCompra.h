@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/Currency.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -14,10 +16,10 @@ struct TItemPedidoCompra {
     int cdProduto{};
     double nrQtd{};
     double nrQtdChegada{};
-    double vlUnitario{};
+    zv::Currency vlUnitario; // the order's price (stored in a double column)
     double nrIpi{};
     double nrIcms{};
-    double nrFrete{}; // freight of the line as an amount
+    zv::Currency nrFrete; // freight of the line as an amount
     QString dsReferForn;
     double nrQtdBanco{};
     double nrQtdChegadaBanco{};

@@ -26,7 +26,7 @@ protected:
         TItemPedidoCompra i;
         i.cdProduto = produto;
         i.nrQtd = qtd;
-        i.vlUnitario = preco;
+        i.vlUnitario = zv::Currency::paraQuatroCasas(preco);
         i.nrQtdChegada = chegada;
         i.nrIpi = 5;
         i.nrIcms = 18;
@@ -132,7 +132,7 @@ TEST_F(PedidoCompraStore, RecusasAntesDeGravar)
         {"sem itens", [](TPedidoCompra& p) { p.itens.clear(); }, "Não existe nenhum item neste pedido!"},
         {"quantidade NaN", [&](TPedidoCompra& p) { p.itens[0].nrQtd = nan; }, "Quantidade"},
         {"quantidade zero", [](TPedidoCompra& p) { p.itens[0].nrQtd = 0; }, "Quantidade"},
-        {"preço negativo", [](TPedidoCompra& p) { p.itens[0].vlUnitario = -1; }, "Preço de compra"},
+        {"preço negativo", [](TPedidoCompra& p) { p.itens[0].vlUnitario = zv::Currency::deInteiro(-1); }, "Preço de compra"},
         {"desconto acima de 100", [](TPedidoCompra& p) { p.nrDesconto = 150; }, "Desconto"},
         {"referência longa", [](TPedidoCompra& p) { p.itens[0].dsReferForn = QString(16, QLatin1Char('X')); }, "Ref. Fornecedor"},
         {"forma de pagamento longa", [](TPedidoCompra& p) { p.dsFormaPgto = QString(21, QLatin1Char('X')); }, "Forma de Pagamento"},

@@ -11,10 +11,13 @@
 #include "platform/db/Conexao.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QThread>
 #include <atomic>
+#include <mutex>
 
 namespace zv::makerlink {
 
@@ -38,22 +41,62 @@ QByteArray leArquivo(const QString& caminho)
     return f.readAll();
 }
 
-// The running file with its signature, when the signature verifies; nullopt (logged) otherwise.
-std::optional<TLinhaProgramaQuillon> programaLocalAssinado(const AmbienteAtualizacao& a)
+// The program file with its signature, as version `versao`, when the signature verifies; nullopt
+// (logged) otherwise.
+std::optional<TLinhaProgramaQuillon> programaLocalAssinado(const AmbienteAtualizacao& a, const QString& versao)
 {
     TLinhaProgramaQuillon l;
     l.cdSistema = a.cdSistema;
-    l.nrVersao = a.versao;
+    l.nrVersao = versao;
     l.dsBinary = leArquivo(a.caminhoExecutavel);
     QFile f(TAtualizacao::caminhoAssinatura(a.caminhoExecutavel));
     if (f.open(QIODevice::ReadOnly))
         l.dsAssinatura = f.readAll();
     if (!assinaturaValida(l.dsBinary, l.dsAssinatura, a.chavePublica)) {
         RegistraErro(Origem, QStringLiteral("O executável %1 (versão %2) não tem assinatura válida do fabricante: não foi publicado.")
-                                 .arg(a.caminhoExecutavel, a.versao));
+                                 .arg(a.caminhoExecutavel, versao));
         return std::nullopt;
     }
     return l;
+}
+
+// The versions installed in this run, by program file. Once a stored copy is in place, the file
+// holds that version while the process still runs the one it started with: the passes after it
+// compare with what was installed, so a copy is installed once. The record holds while the file is
+// the one installed (same size and modification time); a file put there since by other means
+// counts as the running version again.
+struct Instalacao {
+    VersaoPrograma versao;
+    qint64 tamanho = -1;
+    QDateTime modificado;
+};
+struct Instaladas {
+    std::mutex trava;
+    QHash<QString, Instalacao> porArquivo;
+};
+Instaladas& instaladas()
+{
+    static Instaladas i;
+    return i;
+}
+std::optional<VersaoPrograma> versaoInstalada(const QString& caminho)
+{
+    Instaladas& i = instaladas();
+    const std::lock_guard<std::mutex> trava(i.trava);
+    const auto it = i.porArquivo.constFind(caminho);
+    if (it == i.porArquivo.constEnd())
+        return std::nullopt;
+    const QFileInfo fi(caminho);
+    if (fi.size() != it->tamanho || fi.lastModified() != it->modificado)
+        return std::nullopt;
+    return it->versao;
+}
+void registraInstalada(const QString& caminho, const VersaoPrograma& v)
+{
+    Instaladas& i = instaladas();
+    const std::lock_guard<std::mutex> trava(i.trava);
+    const QFileInfo fi(caminho);
+    i.porArquivo.insert(caminho, {v, fi.size(), fi.lastModified()});
 }
 
 std::atomic<bool>& emAndamento()
@@ -113,11 +156,14 @@ ResultadoAtualizacao TAtualizacao::executa(const QSqlDatabase& db, const Ambient
 {
     if (a.chavePublica.isEmpty())
         return ResultadoAtualizacao::Desligada;
-    const VersaoPrograma local = versaoOuErro(a.versao, QStringLiteral("do programa"));
+    const VersaoPrograma rodando = versaoOuErro(a.versao, QStringLiteral("do programa"));
+    // What the program file holds now: the version installed in this run, else the running one.
+    const VersaoPrograma local = versaoInstalada(a.caminhoExecutavel).value_or(rodando);
+    const QString textoLocal = comparaVersoes(local, rodando) == 0 ? a.versao : textoVersao(local);
     const std::optional<QString> guardada = TDAOProgramasQuillon::versao(db, a.cdSistema);
 
     if (!guardada || guardada->trimmed().isEmpty()) {
-        const auto programa = programaLocalAssinado(a);
+        const auto programa = programaLocalAssinado(a, textoLocal);
         if (!programa)
             return ResultadoAtualizacao::Recusada;
         if (guardada)
@@ -129,11 +175,12 @@ ResultadoAtualizacao TAtualizacao::executa(const QSqlDatabase& db, const Ambient
     if (!TDAOProgramasQuillon::trocaLigada(db, a.cdSistema))
         return ResultadoAtualizacao::TrocaDesligada;
 
-    const int c = comparaVersoes(versaoOuErro(*guardada, QStringLiteral("guardada")), local);
+    const VersaoPrograma versaoGuardada = versaoOuErro(*guardada, QStringLiteral("guardada"));
+    const int c = comparaVersoes(versaoGuardada, local);
     if (c == 0)
         return ResultadoAtualizacao::Igual;
     if (c < 0) {
-        const auto programa = programaLocalAssinado(a);
+        const auto programa = programaLocalAssinado(a, textoLocal);
         if (!programa)
             return ResultadoAtualizacao::Recusada;
         TDAOProgramasQuillon::altera(db, *programa);
@@ -148,11 +195,22 @@ ResultadoAtualizacao TAtualizacao::executa(const QSqlDatabase& db, const Ambient
                                  .arg(*guardada));
         return ResultadoAtualizacao::Recusada;
     }
+    // The version text beside the bytes is not signed; the one marked inside the signed file is.
+    // An older signed file stored under a newer version text is never installed.
+    const std::optional<VersaoPrograma> noArquivo = versaoNoArquivo(guardado->dsBinary);
+    if (!noArquivo || comparaVersoes(*noArquivo, versaoGuardada) != 0 || comparaVersoes(*noArquivo, local) <= 0) {
+        RegistraErro(Origem, QStringLiteral("A cópia guardada como versão %1 traz no próprio arquivo a versão %2 (esta estação tem a "
+                                            "%3): não foi instalada.")
+                                 .arg(*guardada, noArquivo ? textoVersao(*noArquivo) : QStringLiteral("(nenhuma)"),
+                                      textoVersao(local)));
+        return ResultadoAtualizacao::Recusada;
+    }
     QString erro;
     if (!substituiExecutavel(a.caminhoExecutavel, guardado->dsBinary, a.nomePrograma, &erro)) {
         RegistraErro(Origem, erro);
         return ResultadoAtualizacao::FalhaGravacao;
     }
+    registraInstalada(a.caminhoExecutavel, *noArquivo);
     // Kept beside the new file, so this workstation can publish it again.
     QFile assinatura(caminhoAssinatura(a.caminhoExecutavel));
     if (assinatura.open(QIODevice::WriteOnly | QIODevice::Truncate))

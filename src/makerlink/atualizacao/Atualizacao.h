@@ -8,7 +8,11 @@
 // version replaces the stored copy, one running an older version installs the stored copy beside
 // itself (effective at the next start). Only files signed by the maker travel: the running file is
 // published only when its detached signature (the file `<executable>.assinatura`) verifies, and a
-// stored copy is installed only when its stored signature does, both with the workstation's key.
+// stored copy is installed only when its stored signature does, both with the workstation's key,
+// and when the version marked inside the signed file (versaoNoArquivo) is the stored version text
+// and newer than this workstation's: the text beside the bytes alone cannot make a workstation take
+// an older file. A copy installed during a run counts as this workstation's version for the rest
+// of the run, so it is installed once.
 namespace zv::makerlink {
 
 // What one pass works with.
@@ -26,7 +30,7 @@ enum class ResultadoAtualizacao {
     TrocaDesligada, // the store switched the exchange off (Flag)
     Igual,          // same version stored and running
     Instalada,      // the stored copy replaced the program file
-    Recusada,       // a signature did not verify: nothing written (logged)
+    Recusada,       // a signature or the file's own version did not check: nothing written (logged)
     FalhaGravacao,  // the new file could not be put in place: the running file kept (logged)
 };
 

@@ -64,8 +64,14 @@ void grava(const QString& caminho, const QByteArray& bytes)
 
 QString logErros() { return QString::fromUtf8(conteudo(CaminhoLogErro())); }
 
-const QByteArray Rodando = "executavel em uso 2.1.305.9";
-const QByteArray Guardado = "executavel guardado";
+// A program file that marks `versao` inside itself, as the real program does.
+QByteArray arquivoDaVersao(const char* conteudo, const char* versao)
+{
+    return QByteArray(conteudo) + '\0' + QByteArray(ZV_MARCA_VERSAO) + versao + '\0' + "resto do arquivo";
+}
+
+const QByteArray Rodando = arquivoDaVersao("executavel em uso", "2.1.305.9");
+const QByteArray Guardado = arquivoDaVersao("executavel guardado", "2.1.306.0");
 
 class Atualizacao : public TesteModulo {
 protected:
@@ -79,12 +85,12 @@ protected:
         grava(m_amb.caminhoExecutavel, Rodando);
     }
     void assinaLocal(const Chave& chave) { grava(TAtualizacao::caminhoAssinatura(m_amb.caminhoExecutavel), chave.assina(Rodando)); }
-    void guarda(const QString& versao, const QVariant& flag, const QByteArray& assinatura)
+    void guarda(const QString& versao, const QVariant& flag, const QByteArray& assinatura, const QByteArray& arquivo = Guardado)
     {
         zv::db::executa(db(),
                         QStringLiteral("INSERT INTO ProgramasQuillon (cdSistema, nrVersao, dsBinary, Flag, dsAssinatura) "
                                        "VALUES (1, :v, :b, :f, :a)"),
-                        {{"v", versao.isNull() ? QVariant() : QVariant(versao)}, {"b", Guardado}, {"f", flag}, {"a", assinatura}});
+                        {{"v", versao.isNull() ? QVariant() : QVariant(versao)}, {"b", arquivo}, {"f", flag}, {"a", assinatura}});
     }
     QString versaoGuardada() { return zv::db::escalar(db(), QStringLiteral("SELECT nrVersao FROM ProgramasQuillon WHERE cdSistema = 1")).toString(); }
 
@@ -104,6 +110,34 @@ TEST(VersaoPrograma, ComparaNumericamenteEExigeQuatroNumeros)
         EXPECT_FALSE(leVersao(QString::fromLatin1(ruim))) << ruim;
 }
 
+// The version marked inside a program file: the search text itself (followed by its NUL) is no
+// version; two marks with different versions give none.
+TEST(VersaoPrograma, VersaoMarcadaNoArquivo)
+{
+    const QByteArray marca(ZV_MARCA_VERSAO);
+    const QByteArray nul(1, '\0');
+    struct Caso {
+        QByteArray bytes;
+        const char* esperada; // nullptr: none
+    };
+    const Caso casos[] = {
+        {"abc" + nul + marca + "4.3.7.0" + nul + "xyz", "4.3.7.0"},
+        {marca + nul + "lixo" + marca + "4.3.7.0" + nul, "4.3.7.0"},
+        {marca + "4.3.7.0" + nul + marca + "4.3.7.0" + nul, "4.3.7.0"},
+        {marca + "4.3.7.0" + nul + marca + "4.3.8.0" + nul, nullptr},
+        {marca + "4.3.7" + nul, nullptr},
+        {marca + "4.3.7.0", nullptr},
+        {"sem marca nenhuma", nullptr},
+    };
+    for (const Caso& c : casos) {
+        const auto v = versaoNoArquivo(c.bytes);
+        if (c.esperada)
+            EXPECT_EQ(v ? textoVersao(*v) : QString(), QString::fromLatin1(c.esperada)) << c.bytes.toStdString();
+        else
+            EXPECT_FALSE(v) << c.bytes.toStdString();
+    }
+}
+
 // Each stored state against the running 2.1.305.9 whose own signature file verifies.
 TEST_F(Atualizacao, DecideEntrePublicarInstalarOuNada)
 {
@@ -117,7 +151,12 @@ TEST_F(Atualizacao, DecideEntrePublicarInstalarOuNada)
         ResultadoAtualizacao esperado;
         QString versaoDepois;
         QByteArray arquivoDepois;
+        QByteArray guardado = Guardado; // the stored file (signed as the case says)
     };
+    // Files the maker really signed, stored under a version text that is not theirs.
+    const QByteArray antigo = arquivoDaVersao("executavel antigo", "2.1.300.0");
+    const QByteArray mesmo = arquivoDaVersao("executavel em uso", "2.1.305.9");
+    const QByteArray semMarca = "executavel sem versao marcada";
     const QString rodando = QStringLiteral("2.1.305.9");
     const Caso casos[] = {
         {"tabela vazia publica", false, "", 0, Ass::Valida, ResultadoAtualizacao::Publicada, rodando, Rodando},
@@ -133,6 +172,14 @@ TEST_F(Atualizacao, DecideEntrePublicarInstalarOuNada)
          Rodando},
         {"mesma versão", true, "2.1.305.9", 1, Ass::Valida, ResultadoAtualizacao::Igual, rodando, Rodando},
         {"guardada mais velha é substituída", true, "2.1.9.0", 1, Ass::Valida, ResultadoAtualizacao::Publicada, rodando, Rodando},
+        {"versão mais velha guardada como mais nova é recusada", true, "2.1.306.0", 1, Ass::Valida, ResultadoAtualizacao::Recusada,
+         QStringLiteral("2.1.306.0"), Rodando, antigo},
+        {"a mesma versão guardada como mais nova é recusada", true, "2.1.306.0", 1, Ass::Valida, ResultadoAtualizacao::Recusada,
+         QStringLiteral("2.1.306.0"), Rodando, mesmo},
+        {"arquivo sem versão marcada é recusado", true, "2.1.306.0", 1, Ass::Valida, ResultadoAtualizacao::Recusada,
+         QStringLiteral("2.1.306.0"), Rodando, semMarca},
+        {"versão marcada diferente da guardada é recusada", true, "2.1.307.0", 1, Ass::Valida, ResultadoAtualizacao::Recusada,
+         QStringLiteral("2.1.307.0"), Rodando},
     };
     assinaLocal(m_maker);
     for (const Caso& c : casos) {
@@ -143,12 +190,12 @@ TEST_F(Atualizacao, DecideEntrePublicarInstalarOuNada)
         if (c.temLinha) {
             QByteArray ass;
             if (c.assinatura == Ass::Valida)
-                ass = m_maker.assina(Guardado);
+                ass = m_maker.assina(c.guardado);
             else if (c.assinatura == Ass::OutraChave)
-                ass = m_outra.assina(Guardado);
+                ass = m_outra.assina(c.guardado);
             else if (c.assinatura == Ass::BytesAlterados)
-                ass = m_maker.assina(Guardado + "x");
-            guarda(QString::fromLatin1(c.versao), c.flag, ass);
+                ass = m_maker.assina(c.guardado + "x");
+            guarda(QString::fromLatin1(c.versao), c.flag, ass, c.guardado);
         }
         EXPECT_EQ(TAtualizacao::executa(db(), m_amb), c.esperado);
         EXPECT_EQ(versaoGuardada(), c.versaoDepois);
@@ -167,8 +214,37 @@ TEST_F(Atualizacao, DecideEntrePublicarInstalarOuNada)
         }
         if (c.esperado == ResultadoAtualizacao::Recusada) {
             EXPECT_TRUE(logErros().contains(QStringLiteral("não foi instalada")));
+            EXPECT_FALSE(QFile::exists(TAtualizacao::caminhoCopiaAntiga(m_amb.caminhoExecutavel, m_amb.nomePrograma)));
         }
     }
+}
+
+// After an installation the program still runs its old version, but its file holds the new one:
+// the next passes install nothing (the old-copy backup and the file stay), and once a newer copy is
+// stored, the installed file is the one compared (and published when it is the newer).
+TEST_F(Atualizacao, UmaInstalacaoSoUmaVez)
+{
+    // Each test has its own folder, so the installation of another test does not count here.
+    guarda(QStringLiteral("2.1.306.0"), 1, m_maker.assina(Guardado));
+    ASSERT_EQ(TAtualizacao::executa(db(), m_amb), ResultadoAtualizacao::Instalada);
+    const QString copiaAntiga = TAtualizacao::caminhoCopiaAntiga(m_amb.caminhoExecutavel, m_amb.nomePrograma);
+    for (int passada = 0; passada < 2; ++passada) {
+        SCOPED_TRACE(passada);
+        EXPECT_EQ(TAtualizacao::executa(db(), m_amb), ResultadoAtualizacao::Igual);
+        EXPECT_EQ(conteudo(m_amb.caminhoExecutavel), Guardado);
+        EXPECT_EQ(conteudo(copiaAntiga), Rodando);
+    }
+    EXPECT_EQ(versaoGuardada(), QStringLiteral("2.1.306.0"));
+
+    // Another workstation stored an older version meanwhile: the installed file goes back in,
+    // under its own version.
+    zv::db::executa(db(), QStringLiteral("UPDATE ProgramasQuillon SET nrVersao = '2.1.305.0'"));
+    EXPECT_EQ(TAtualizacao::executa(db(), m_amb), ResultadoAtualizacao::Publicada);
+    EXPECT_EQ(versaoGuardada(), QStringLiteral("2.1.306.0"));
+    const auto linha = TDAOProgramasQuillon::programa(db(), 1);
+    ASSERT_TRUE(linha);
+    EXPECT_EQ(linha->dsBinary, Guardado);
+    EXPECT_EQ(conteudo(copiaAntiga), Rodando);
 }
 
 // A workstation whose own file is not signed by the maker publishes nothing; without a key the

@@ -59,6 +59,14 @@ Mensagens::Botao Mensagens::perguntaCancela(const QString& texto, Botao padrao, 
     return pergunta(texto, titulo) ? Botao::Sim : Botao::Nao;
 }
 
+Mensagens::Botao Mensagens::escolheCancela(const QString& texto, const QString& primeira, const QString& segunda, Botao padrao,
+                                           const QString& titulo)
+{
+    Q_UNUSED(primeira);
+    Q_UNUSED(segunda);
+    return perguntaCancela(texto, padrao, titulo);
+}
+
 namespace {
 
 // A question box with the given buttons; answers the one pressed (Esc: the last one).
@@ -113,6 +121,12 @@ Mensagens::Botao MensagensQt::perguntaCancela(const QString& texto, Botao padrao
 bool MensagensQt::escolhe(const QString& texto, const QString& primeira, const QString& segunda, const QString& titulo)
 {
     return perguntaQt(texto, titulo, {Botao::Sim, Botao::Nao}, Botao::Sim, {primeira, segunda}) == Botao::Sim;
+}
+
+Mensagens::Botao MensagensQt::escolheCancela(const QString& texto, const QString& primeira, const QString& segunda, Botao padrao,
+                                             const QString& titulo)
+{
+    return perguntaQt(texto, titulo, {Botao::Sim, Botao::Nao, Botao::Cancelar}, padrao, {primeira, segunda});
 }
 
 bool MensagensQt::erroRepetir(const QString& texto)

@@ -32,6 +32,11 @@ public:
     // A question between two named answers ("Valor" or "Quantidade"), the first the default one and
     // Esc the second; true for the first. Without buttons of its own it is a Yes/No question.
     virtual bool escolhe(const QString& texto, const QString& primeira, const QString& segunda, const QString& titulo = {});
+    // A question between two named answers and "Cancelar" ("Deste", "Todos", "Cancelar"): Sim for the
+    // first, Nao for the second, Cancelar (also Esc) for the third; `padrao` is what Enter answers.
+    // Without buttons of its own it is a Yes/No/Cancel question.
+    virtual Botao escolheCancela(const QString& texto, const QString& primeira, const QString& segunda, Botao padrao,
+                                 const QString& titulo = {});
 
     void informa(const QString& texto) { mostra(Tipo::Informacao, texto); }
     void avisa(const QString& texto) { mostra(Tipo::Aviso, texto); }
@@ -53,6 +58,8 @@ public:
     Botao perguntaCancela(const QString& texto, Botao padrao = Botao::Sim, const QString& titulo = {}) override;
     bool erroRepetir(const QString& texto) override;
     bool escolhe(const QString& texto, const QString& primeira, const QString& segunda, const QString& titulo = {}) override;
+    Botao escolheCancela(const QString& texto, const QString& primeira, const QString& segunda, Botao padrao,
+                         const QString& titulo = {}) override;
 };
 
 // A one-line text asked in a small input box (Enter confirms it: the Enter-to-Tab filter is off

@@ -222,7 +222,12 @@ TfrmInformarRemarcacao::TfrmInformarRemarcacao(QWidget* parent)
     pnlMargemNegativa->setStyleSheet(QStringLiteral("background: red; color: white; padding: 2px;"));
     btnRemarcar = BotaoTela(tsManual, "btnRemarcar", QStringLiteral("&Remarcar"));
     btnRemarcar->setToolTip(QStringLiteral("Tornar definitivo o preço do produto, que foi alterado na entrada. "));
+    lblLegendaFigura = RotuloCampo(tsManual, "lblLegendaFigura", QStringLiteral("✔"));
+    lblLegendaFigura->hide();
+    lblLegenda = RotuloCampo(tsManual, "lblLegenda", QString());
     pe->addWidget(chkTodos);
+    pe->addWidget(lblLegendaFigura);
+    pe->addWidget(lblLegenda);
     pe->addWidget(lblTotal);
     pe->addWidget(pnlMargemNegativa);
     pe->addStretch();
@@ -471,6 +476,9 @@ void TfrmInformarRemarcacao::MontaLista()
 {
     chkTodos->setChecked(false);
     SgDados->setRowCount(0);
+    const int modo = rgPrecos->ItemIndex();
+    lblLegenda->setText(modo == 1 || modo == 3 ? QStringLiteral("Marcado para Atacado") : QStringLiteral("Marcado para Varejo"));
+    lblLegendaFigura->show();
     const int filtro = rgFiltro->ItemIndex();
     if (filtro == 5 && cbxNome->currentText().isEmpty()) {
         zv::mensagens().avisa(QStringLiteral("Selecione a prateleira!"));

@@ -47,6 +47,8 @@ public:
     QCheckBox* chkTodos;
     QTableWidget* SgDados;
     QLabel* lblTotal;
+    QLabel* lblLegendaFigura; // the mark's picture, shown with the legend
+    QLabel* lblLegenda;       // which prices a marked row puts into force
     QLabel* pnlMargemNegativa;
     QPushButton* btnImprimirLista;
     QPushButton* btnSair;

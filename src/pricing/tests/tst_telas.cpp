@@ -227,6 +227,8 @@ TEST_F(TelasPrecos, RemarcacaoListaERemarca)
     EXPECT_EQ(t->SgDados->item(0, 0)->text(), QStringLiteral("1"));
     EXPECT_EQ(t->SgDados->item(0, 10)->text(), QStringLiteral("12,40"));
     EXPECT_EQ(t->SgDados->item(0, 11)->text(), QStringLiteral("55,00"));
+    EXPECT_EQ(t->lblLegenda->text(), QStringLiteral("Marcado para Varejo"));
+    EXPECT_FALSE(t->lblLegendaFigura->isHidden());
     // typing a new price recomputes the margin at each key, before the cell is left
     t->show();
     t->SgDados->setCurrentCell(0, 10);
@@ -264,6 +266,16 @@ TEST_F(TelasPrecos, RemarcacaoListaERemarca)
     t->dtpInicio->setDate(dia);
     EXPECT_EQ(t->sgRemarcacao->rowCount(), 1);
     zv::teste::foto(t, QStringLiteral("frmInformarRemarcacao.png"));
+    // The wholesale modes mark for the wholesale price.
+    t->PageControl1->setCurrentWidget(t->tsManual);
+    zv::teste::processa();
+    for (const auto& [modo, legenda] : {std::pair{1, "Marcado para Atacado"}, std::pair{3, "Marcado para Atacado"},
+                                        std::pair{2, "Marcado para Varejo"}}) {
+        t->rgPrecos->setItemIndex(modo);
+        t->MontaLista();
+        EXPECT_EQ(t->lblLegenda->text(), QString::fromUtf8(legenda)) << modo;
+    }
+    zv::teste::foto(t, QStringLiteral("frmInformarRemarcacao-manual.png"));
     delete t;
 }
 

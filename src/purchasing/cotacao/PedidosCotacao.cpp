@@ -66,7 +66,7 @@ QList<int> geraPedidosCotacao(const QSqlDatabase& db, int nrCotacao, const QList
             TItemPedidoCompra it;
             it.cdProduto = q.valor(1).toInt();
             it.nrQtd = q.valor(2).toDouble();
-            it.vlUnitario = q.valor(3).toDouble();
+            it.vlUnitario = zv::Currency::paraQuatroCasas(q.valor(3).toDouble());
             it.nrIpi = q.valor(4).toDouble();
             it.nrIcms = q.valor(5).toDouble();
             it.dsReferForn = q.valor(6).toString();

@@ -8,6 +8,7 @@
 #include "frame/forms/TitulosGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CodigoOperador.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/store/NEGLoja.h"
@@ -548,7 +549,7 @@ void TFrmPedCompra::UltimoLancamento()
         return;
     const QVariant n = zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT MAX(nrLancto) + 1 FROM PedidoCompra"));
     EdtLancto->setText(QStringLiteral("%1").arg(n.isNull() ? 1 : n.toInt(), 6, 10, QLatin1Char('0')));
-    EdtOperador->setText(EstadoLogin().cdUsuario);
+    EdtOperador->setText(codigoUsuarioVisivel());
 }
 
 void TFrmPedCompra::PreencheEnderecoEntrega()
@@ -769,8 +770,8 @@ void TFrmPedCompra::mostraItens()
         const auto& l = linhas[r];
         const auto& d = l.dados;
         const QStringList v = {QString::number(l.item), QString::number(d.cdProduto), l.referencia, l.descricao, dec(d.nrQtd, m_casasQtd),
-                               dec(d.nrQtdChegada, m_casasQtd), dec(d.nrQtd * d.vlUnitario, 2), dec(d.nrIpi, 2), dec(d.nrIcms, 2),
-                               dec(d.nrFrete, 2), dec(d.vlUnitario, m_casasPreco), dec(l.saldo, 2), d.dsReferForn,
+                               dec(d.nrQtdChegada, m_casasQtd), dec(d.nrQtd * d.vlUnitario.paraDouble(), 2), dec(d.nrIpi, 2), dec(d.nrIcms, 2),
+                               dec(d.nrFrete.paraDouble(), 2), dec(d.vlUnitario.paraDouble(), m_casasPreco), dec(l.saldo, 2), d.dsReferForn,
                                dec(d.nrQtdBanco, m_casasQtd), dec(d.nrQtdChegadaBanco, m_casasQtd)};
         for (int c = 0; c < v.size(); ++c) {
             PoeCelulaLista(SgDados, r, c, v[c]);
@@ -800,7 +801,7 @@ void TFrmPedCompra::SgDadosKeyUp(int linha)
     // what a save adds beyond it).
     d.nrQtdBanco = d.nrQtd;
     PoeCelulaLista(SgDados, linha, cQtdCheg, dec(d.nrQtdChegada, m_casasQtd));
-    PoeCelulaLista(SgDados, linha, cTotal, dec(d.nrQtd * d.vlUnitario, 1));
+    PoeCelulaLista(SgDados, linha, cTotal, dec(d.nrQtd * d.vlUnitario.paraDouble(), 1));
     PoeCelulaLista(SgDados, linha, cQtdBanco, dec(d.nrQtdBanco, m_casasQtd));
     for (int c : {cTotal, cQtdBanco})
         SgDados->item(linha, c)->setFlags(SgDados->item(linha, c)->flags() & ~Qt::ItemIsEditable);

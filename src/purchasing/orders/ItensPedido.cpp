@@ -19,10 +19,10 @@ void ItensPedido::inclui(int cdProduto, const QString& referencia, const QString
     l.descricao = descricao;
     l.dados.cdProduto = cdProduto;
     l.dados.nrQtd = qtd;
-    l.dados.vlUnitario = preco;
+    l.dados.vlUnitario = zv::Currency::paraQuatroCasas(preco);
     l.dados.nrIpi = ipi;
     l.dados.nrIcms = icms;
-    l.dados.nrFrete = zv::Currency::arredondaCasas(fretePercentual * qtd * preco / 100.0, 2).paraDouble();
+    l.dados.nrFrete = zv::Currency::arredondaCasas(fretePercentual * qtd * preco / 100.0, 2);
     l.dados.dsReferForn = referFornecedor.toUpper();
     l.dados.nrQtdBanco = qtd;
     m_linhas.append(l);
@@ -49,7 +49,7 @@ zv::Currency ItensPedido::total() const
 {
     zv::Currency t;
     for (const Linha& l : m_linhas)
-        t += zv::Currency::paraQuatroCasas(l.dados.nrQtd * l.dados.vlUnitario);
+        t += zv::Currency::paraQuatroCasas(l.dados.nrQtd * l.dados.vlUnitario.paraDouble());
     return t;
 }
 

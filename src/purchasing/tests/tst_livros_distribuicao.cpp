@@ -51,7 +51,7 @@ TEST_F(DistribuicaoLivros, RecebidosEFaltantesPorPrevenda)
     gramatica.cdProduto = 101;
     gramatica.nrQtd = 5;
     gramatica.nrQtdChegada = 3;
-    gramatica.vlUnitario = 30;
+    gramatica.vlUnitario = zv::Currency::deInteiro(30);
     TItemPedidoCompra atlas = gramatica;
     atlas.cdProduto = 102;
     atlas.nrQtd = 1;

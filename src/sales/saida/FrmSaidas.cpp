@@ -5,6 +5,7 @@
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CodigoOperador.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/db/Relogio.h"
@@ -310,7 +311,7 @@ void TFrmSaidas::FormCreate()
     CbxDescricao->setEnabled(e.dsEscolheProduto != QLatin1String("N"));
     Label12->setVisible(e.habilitaLoteValidade);
     CbLote->setVisible(e.habilitaLoteValidade);
-    EdtOperador->setText(e.cdUsuario);
+    EdtOperador->setText(codigoUsuarioVisivel());
     itens.tabela = QStringLiteral("V");
     if (e.ramoAtividade == QLatin1String("D"))
         travaTexto(EdtComissao, false);

@@ -24,7 +24,7 @@ zv::Currency percentual(const QString& texto) { return zv::Currency::paraQuatroC
 
 bool TFrmSaidas::operadorTem(const QString& tag) const
 {
-    return possui_Permissao(tag, EdtOperador->text()) == QLatin1String("S");
+    return possui_Permissao(tag, EstadoLogin().cdUsuario) == QLatin1String("S");
 }
 
 void TFrmSaidas::EdtDescontoEnter()

@@ -117,6 +117,26 @@ std::optional<LinhaInventario> produtoParaInventario(const QSqlDatabase& db, int
     return leLinha(q);
 }
 
+QList<LinhaImpressaoInventario> linhasExportacaoInventario(const QSqlDatabase& db, int ano)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT I.cdProduto, P.nmProduto, P.dsReferencia, I.nrQtdContab, I.vlCustoMedio, P.dsUnidade "
+                                          "FROM Produto P INNER JOIN Ite_Inventario I ON P.cdProduto = I.cdProduto "
+                                          "WHERE I.nrQtdContab <> 0 AND I.Ano = :ANO ORDER BY P.nmProduto, I.cdProduto"));
+    q.executa({{"ANO", ano}});
+    QList<LinhaImpressaoInventario> r;
+    while (q.proxima()) {
+        LinhaImpressaoInventario l;
+        l.cdProduto = q.valor(0).toInt();
+        l.nmProduto = q.valor(1).toString();
+        l.dsReferencia = q.valor(2).toString();
+        l.nrQtdContab = q.valor(3).toDouble();
+        l.custo = q.valor(4).toDouble();
+        l.dsUnidade = q.valor(5).toString();
+        r << l;
+    }
+    return r;
+}
+
 QList<LinhaImpressaoInventario> linhasImpressaoInventario(const QSqlDatabase& db, const FiltroInventario& f, BaseCusto base,
                                                           bool agrega, int casas, OrdemInventario ordem, bool creditaIcms)
 {

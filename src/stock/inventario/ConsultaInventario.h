@@ -63,6 +63,10 @@ struct LinhaImpressaoInventario {
 QList<LinhaImpressaoInventario> linhasImpressaoInventario(const QSqlDatabase& db, const FiltroInventario& f, BaseCusto base,
                                                           bool agrega, int casas, OrdemInventario ordem, bool creditaIcms);
 
+// The month's rows with a quantity other than zero, by name, for the data page's export: each
+// with its average cost (the export's cost basis is BaseCusto::CustoMedio).
+QList<LinhaImpressaoInventario> linhasExportacaoInventario(const QSqlDatabase& db, int ano);
+
 // The spreadsheet of the print's rows: the company header, the titles, one row per product, with
 // `cabecalhoCada43` the header and titles again after every 43 rows, and the sums of the quantity
 // and the total as formulas. Written to `arquivo`.

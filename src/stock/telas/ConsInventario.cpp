@@ -192,6 +192,12 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
                                              QStringLiteral("Preço Venda"), QStringLiteral("Quant."), QStringLiteral("Custo Médio"),
                                              QStringLiteral("Alt."), QStringLiteral("IPI (%)"), QStringLiteral("Frete")});
     l2->addWidget(SgEntrada, 1);
+    BtnExportarDados = BotaoTela(p2, "BtnExportarDados", QStringLiteral("&Exportar"));
+    BtnExportarDados->setToolTip(QStringLiteral("Exportar Dados"));
+    auto* exportar = new QHBoxLayout;
+    exportar->addStretch(1);
+    exportar->addWidget(BtnExportarDados);
+    l2->addLayout(exportar);
     PgPaginas->addTab(p2, QStringLiteral("Dados"));
     raiz->addWidget(PgPaginas, 1);
 
@@ -252,6 +258,7 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
     connect(BtnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnImprimirClick(); }));
     connect(BtnExportarExcel, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnExportarExcelClick(); }));
     connect(BtnExportarTXT, &QPushButton::clicked, this, zv::guardado(this, [this] { ExportarTXT(); }));
+    connect(BtnExportarDados, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnExportarDadosClick(); }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -485,16 +492,33 @@ void TfrmConsInventario::BtnImprimirClick()
     BtnImprimir->setEnabled(true);
 }
 
+namespace {
+// The company header of the inventory spreadsheets.
+EmpresaPlanilha empresaPlanilha()
+{
+    const auto& e = EstadoLogin();
+    return {e.Configuracao(QStringLiteral("dsRazaoSocial")).toString(), e.Configuracao(QStringLiteral("dsCGC")).toString(),
+            e.Configuracao(QStringLiteral("dsInscricao")).toString(), e.Configuracao(QStringLiteral("dsEndereco")).toString(),
+            e.Configuracao(QStringLiteral("dsNumero")).toString()};
+}
+} // namespace
+
 void TfrmConsInventario::BtnExportarExcelClick()
 {
     const int casas = ckbQuatroCasas->isChecked() ? 4 : 2;
     const QList<LinhaImpressaoInventario> l = *linhasImpressao(casas);
-    const auto& e = EstadoLogin();
-    EmpresaPlanilha empresa{e.Configuracao(QStringLiteral("dsRazaoSocial")).toString(), e.Configuracao(QStringLiteral("dsCGC")).toString(),
-                            e.Configuracao(QStringLiteral("dsInscricao")).toString(), e.Configuracao(QStringLiteral("dsEndereco")).toString(),
-                            e.Configuracao(QStringLiteral("dsNumero")).toString()};
+    const EmpresaPlanilha empresa = empresaPlanilha();
     const QString arquivo = m_dialogos.arquivoPlanilha();
     planilhaInventario(arquivo, empresa, anoSelecionado(), l, BaseCusto(rgImprimir->checkedId()), ckbCabecalhoExcel->isChecked());
+    TNEGLoja::AbrirPlanilha(arquivo);
+}
+
+void TfrmConsInventario::BtnExportarDadosClick()
+{
+    const QList<LinhaImpressaoInventario> l = linhasExportacaoInventario(db(), anoSelecionado());
+    const EmpresaPlanilha empresa = empresaPlanilha();
+    const QString arquivo = m_dialogos.arquivoPlanilha();
+    planilhaInventario(arquivo, empresa, anoSelecionado(), l, BaseCusto::CustoMedio, false);
     TNEGLoja::AbrirPlanilha(arquivo);
 }
 

@@ -38,6 +38,8 @@ public:
     void BtnCancelarClick();
     void BtnImprimirClick();
     void BtnExportarExcelClick();
+    // The data page's "&Exportar": the month's rows with a quantity, by name, to a spreadsheet.
+    void BtnExportarDadosClick();
     void ExportarTXT();
     zv::estoque::FiltroInventario filtro() const;
     int anoSelecionado() const;
@@ -65,6 +67,7 @@ public:
     QLineEdit* EdtVenda;
     QLineEdit* EdtCustoMedio;
     QTableWidget* SgEntrada;
+    QPushButton* BtnExportarDados;
     QPushButton* BtnSalvar;
     QPushButton* BtnImprimir;
     QPushButton* BtnExportarExcel;

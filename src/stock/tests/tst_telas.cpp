@@ -14,6 +14,7 @@
 
 #include "frame/forms/FuncoesGrade.h"
 #include "platform/db/Consulta.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -230,6 +231,25 @@ TEST_F(TelasEstoque, InventarioPelaTela)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Inventario alterado com sucesso!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22024 AND cdproduto = 1")).toDouble(), 7);
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22024 AND cdproduto = 3")).toDouble(), 2);
+
+    // The data page's own export: the month's rows with a quantity (not the zero one), by name.
+    EXPECT_EQ(t.BtnExportarDados->text(), QStringLiteral("&Exportar"));
+    EXPECT_EQ(t.BtnExportarDados->toolTip(), QStringLiteral("Exportar Dados"));
+    QFile::remove(pasta.filePath(QStringLiteral("inv.xlsx")));
+    aberta.clear();
+    TNEGLoja::defineAbridorPlanilha([&](const QString& a) { aberta = a; });
+    zv::teste::foto(&t, QStringLiteral("estoque-inventario-dados.png"));
+    zv::teste::clica(t.BtnExportarDados);
+    TNEGLoja::defineAbridorPlanilha({});
+    ASSERT_EQ(aberta, pasta.filePath(QStringLiteral("inv.xlsx")));
+    {
+        const zv::planilha::LeitorXlsx x(aberta);
+        QStringList exportadas;
+        for (int linha = 5; linha <= x.ultimaLinha(); ++linha)
+            if (!x.texto(linha, 2).isEmpty())
+                exportadas << x.texto(linha, 4) + QLatin1Char('=') + x.texto(linha, 7);
+        EXPECT_EQ(exportadas, (QStringList{QStringLiteral("CAFE=7"), QStringLiteral("SAL=2")}));
+    }
     t.PgPaginas->setCurrentIndex(0);
     EXPECT_EQ(t.linhas.size(), 2);
     EXPECT_EQ(CelulaGrid(t.DbgInventario, 5, 2), QStringLiteral("S"));

@@ -196,6 +196,7 @@ TEST_F(TelasAnalises, AnaliseParaCompraImprime)
                        "VALUES (1, 'OLEO', 'S', 3, 10, 20, '01', 3)"));
     auto* t = abre<TFrmRelPontoCritico>("miPonto", 690, "0");
     ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->BtnExportar->toolTip(), QStringLiteral("Exporta os dados do relatório para uma planilha do Excel"));
     t->rgFiltro->setItemIndex(4);
     t->rgFiltroClick();
     EXPECT_EQ(t->lblFabricante->text(), QStringLiteral("Fornecedor"));

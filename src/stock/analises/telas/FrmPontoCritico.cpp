@@ -73,6 +73,7 @@ TFrmRelPontoCritico::TFrmRelPontoCritico(QWidget* parent)
     raiz->addWidget(rgAgrupamento);
     BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
     BtnExportar = BotaoTela(this, "BtnExportar", QStringLiteral("E&xportar"));
+    BtnExportar->setToolTip(QStringLiteral("Exporta os dados do relatório para uma planilha do Excel"));
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnExportar, BtnSair}));
     for (QComboBox* c : {cbxGrupo, cbxCodGrupo, cbxFabricante})
