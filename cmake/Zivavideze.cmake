@@ -163,6 +163,11 @@ function(zv_tests name)
     set(ZV_SHARDS 1)
   endif()
   add_executable(${name} ${ZV_SOURCES})
+  # zv_testes: every test program and nothing else (what `./zv test --sanitize` builds).
+  if(NOT TARGET zv_testes)
+    add_custom_target(zv_testes)
+  endif()
+  add_dependencies(zv_testes ${name})
   target_link_libraries(${name} PRIVATE ${ZV_DEPENDS} ${ZV_USES} zv_testsupport GTest::gtest GTest::gmock)
   zv_compile_setup(${name})
   # Test code is compiled at -Og in the Dev build: a quarter less compile time than -O1 for the

@@ -3,6 +3,7 @@
 #include "platform/ui/ColunasFixas.h"
 
 #include <QHeaderView>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -50,4 +51,19 @@ TEST_F(ColunasFixasTeste, PrimeirasColunasFicamAoRolarParaOLado)
     EXPECT_TRUE(v->isColumnHidden(13));
     fixas->defineQuantidade(0);
     EXPECT_FALSE(v->isVisible());
+}
+
+// A table widget's own model is one of its children and resets as it goes, after the table has
+// stopped being a view: the helper must not answer it then (a member call on a half-destroyed
+// table, caught by the sanitized build).
+TEST_F(ColunasFixasTeste, TabelaDestruidaComOProprioModelo)
+{
+    auto* t = new QTableWidget(5, 6);
+    auto* fixas = new zv::ColunasFixas(t);
+    fixas->defineQuantidade(2);
+    t->show();
+    processa();
+    QPointer<QTableView> vista = fixas->vista();
+    delete t;
+    EXPECT_TRUE(vista.isNull());
 }

@@ -46,6 +46,9 @@ ColunasFixas::ColunasFixas(QTableView* tabela)
     connect(modelo, &QAbstractItemModel::headerDataChanged, this, [this] { atualizaGeometria(); });
     m_tabela->installEventFilter(this);
     m_tabela->viewport()->installEventFilter(this);
+    // A widget reports its end before its children go: from there on the table is no longer a
+    // view (its own model, a child of it, still resets as it dies), so nothing reaches it again.
+    connect(m_tabela, &QObject::destroyed, this, [this] { m_tabela = nullptr; });
 }
 
 void ColunasFixas::defineQuantidade(int n)
@@ -56,6 +59,8 @@ void ColunasFixas::defineQuantidade(int n)
 
 void ColunasFixas::atualizaColunas()
 {
+    if (!m_tabela)
+        return;
     const int colunas = m_tabela->model()->columnCount();
     for (int c = 0; c < colunas; ++c) {
         m_fixa->setColumnHidden(c, c >= m_n);
@@ -71,7 +76,7 @@ void ColunasFixas::atualizaColunas()
 
 void ColunasFixas::atualizaGeometria()
 {
-    if (m_fixa->isHidden())
+    if (!m_tabela || m_fixa->isHidden())
         return;
     int largura = m_tabela->verticalHeader()->isHidden() ? 0 : m_tabela->verticalHeader()->width();
     for (int c = 0; c < m_n && c < m_tabela->model()->columnCount(); ++c)
