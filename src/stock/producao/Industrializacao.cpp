@@ -3,6 +3,7 @@
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
@@ -122,8 +123,12 @@ int gravaOrdem(const QSqlDatabase& db, const OrdemProducao& o)
         throw zv::Erro(QStringLiteral("Data de encerramento menor que data de início da Ordem de Produção."));
     for (const QList<ItemOrdem>* l : {&o.insumos, &o.acabados})
         for (const ItemOrdem& i : *l) {
-            zv::exigeNumero(i.nrQtd, QStringLiteral("Quantidade do produto %1").arg(i.cdProduto));
-            zv::exigeNumero(i.nrCustoUnit, QStringLiteral("Custo do produto %1").arg(i.cdProduto));
+            // A row of zero or less would turn a consumption into an entry; a negative cost would
+            // be stored as the product's purchase cost.
+            zv::exigePositivo(i.nrQtd, QStringLiteral("Quantidade do produto %1").arg(i.cdProduto));
+            const QString custo = QStringLiteral("Custo do produto %1").arg(i.cdProduto);
+            zv::exigeNumero(i.nrCustoUnit, custo);
+            zv::exigeDinheiro(zv::Currency::paraQuatroCasas(i.nrCustoUnit, custo), custo);
             zv::exigeNumero(i.vlPreco, QStringLiteral("Preço do produto %1").arg(i.cdProduto));
         }
     if (!(somaQuantidade(o.insumos, QStringLiteral("MP")) > 0))

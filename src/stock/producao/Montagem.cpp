@@ -7,6 +7,7 @@
 #include "frame/data/Contadores.h"
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesNumero.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
@@ -81,8 +82,12 @@ QString gravaMontagem(const QSqlDatabase& db, const Montagem& m, const std::func
     if (m.itens.isEmpty())
         throw zv::Erro(QStringLiteral("Este produto não possui itens!"));
     for (const ItemFormula& i : m.itens) {
-        zv::exigeNumero(i.nrQtd, QStringLiteral("Quantidade do item %1").arg(i.cdProduto));
-        zv::exigeNumero(i.nrCustoAquisicao, QStringLiteral("Custo do item %1").arg(i.cdProduto));
+        // A negative item would be put back into stock and lower the product's cost; an item of
+        // zero consumes nothing and adds its cost once.
+        zv::exigeFaixa(i.nrQtd, QStringLiteral("Quantidade do item %1").arg(i.cdProduto), 0);
+        const QString custo = QStringLiteral("Custo do item %1").arg(i.cdProduto);
+        zv::exigeNumero(i.nrCustoAquisicao, custo);
+        zv::exigeDinheiro(zv::Currency::paraQuatroCasas(i.nrCustoAquisicao, custo), custo);
         zv::exigeNumero(consumo(i, m.qtdProducao), QStringLiteral("Quantidade do item %1").arg(i.cdProduto));
     }
     const CustosMontagem c = calculaCustos(m.itens, m.qtdProducao, m.qtdRendimento);

@@ -8,6 +8,8 @@
 #include <QSemaphore>
 #include <QThread>
 #include <atomic>
+#include <functional>
+#include <limits>
 
 using namespace zv::estoque;
 
@@ -91,20 +93,25 @@ TEST_F(Montagens, FalhaNoUltimoItemNaoDeixaNada)
     EXPECT_EQ(inteiro(QStringLiteral("SELECT nrFabRacao FROM Sequencial")), 0);
 }
 
+// Refused before the transaction, the field named: no number, launch, item, stock or cost moves.
 TEST_F(Montagens, RecusasAntesDaTransacao)
 {
     struct Caso {
-        double qtd;
-        bool semItens;
+        std::function<void(Montagem&)> muda;
         const char* mensagem;
     };
-    const Caso casos[] = {{0, false, "Quantidade digitada inválida!"},
-                          {-1, false, "Quantidade digitada inválida!"},
-                          {5, true, "Este produto não possui itens!"}};
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Caso casos[] = {
+        {[](Montagem& m) { m.qtdProducao = 0; }, "Quantidade digitada inválida!"},
+        {[](Montagem& m) { m.qtdProducao = -1; }, "Quantidade digitada inválida!"},
+        {[](Montagem& m) { m.itens.clear(); }, "Este produto não possui itens!"},
+        {[](Montagem& m) { m.itens[0].nrQtd = -3; }, "O valor de \"Quantidade do item 2\" não pode ser negativo (-3)."},
+        {[](Montagem& m) { m.itens[1].nrCustoAquisicao = -7; }, "O valor de \"Custo do item 3\" não pode ser negativo (-7,00)."},
+        {[nan](Montagem& m) { m.itens[1].nrCustoAquisicao = nan; }, "O valor de \"Custo do item 3\" não é um número válido."},
+    };
     for (const Caso& c : casos) {
-        Montagem m = montagem(c.qtd);
-        if (c.semItens)
-            m.itens.clear();
+        Montagem m = montagem(5);
+        c.muda(m);
         try {
             gravaMontagem(db(), m);
             ADD_FAILURE() << c.mensagem;
@@ -112,7 +119,13 @@ TEST_F(Montagens, RecusasAntesDaTransacao)
             EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem));
         }
     }
-    EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM Lancto")), 0);
+    EXPECT_DOUBLE_EQ(estoque(1), 0);
+    EXPECT_DOUBLE_EQ(estoque(2), 100);
+    EXPECT_DOUBLE_EQ(estoque(3), 10);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlCompra FROM Produto WHERE cdProduto = 1")), 3.0);
+    for (const char* t : {"Lancto", "IteLcto", "AlteracaoPreco", "LogEventos"})
+        EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), 0) << t;
+    EXPECT_EQ(inteiro(QStringLiteral("SELECT nrFabRacao FROM Sequencial")), 0);
 }
 
 // Stock moves are kept to three decimals by the database; fixed items are consumed once.
@@ -224,6 +237,15 @@ TEST_F(Ordens, RecusasDaGravacao)
         {[](OrdemProducao& o) { o.dtFim = QDate(2026, 3, 15); }, "Data de encerramento menor que data de início da Ordem de Produção."},
         {[](OrdemProducao& o) { o.insumos[0].tipo = QStringLiteral("OI"); }, "Necessário acrescentar pelo menos uma matéria prima."},
         {[](OrdemProducao& o) { o.acabados.clear(); }, "Necessário acrescentar pelo menos um produto acabado."},
+        // Finalising orders, which would move stock and cost.
+        {[](OrdemProducao& o) { o.dtFim = o.dtInicio; o.insumos[0].nrQtd = -3; },
+         "O valor de \"Quantidade do produto 10\" (-3) deve ser maior que zero."},
+        {[](OrdemProducao& o) { o.dtFim = o.dtInicio; o.acabados[0].nrQtd = 0; },
+         "O valor de \"Quantidade do produto 20\" (0) deve ser maior que zero."},
+        {[](OrdemProducao& o) { o.dtFim = o.dtInicio; o.insumos[1].nrCustoUnit = -4; },
+         "O valor de \"Custo do produto 11\" não pode ser negativo (-4,00)."},
+        {[](OrdemProducao& o) { o.dtFim = o.dtInicio; o.insumos[0].nrCustoUnit = std::numeric_limits<double>::infinity(); },
+         "O valor de \"Custo do produto 10\" não é um número válido."},
     };
     for (const Caso& c : casos) {
         OrdemProducao o = ordem();
@@ -235,9 +257,15 @@ TEST_F(Ordens, RecusasDaGravacao)
             EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem));
         }
     }
-    // No orphan rows under a number that names no order.
+    // No orphan rows under a number that names no order; no stock or cost moved.
     EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM ite_Industrializacao")), 0);
     EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM Industrializacao")), 0);
+    EXPECT_DOUBLE_EQ(estoque(10), 500);
+    EXPECT_DOUBLE_EQ(estoque(11), 50);
+    EXPECT_DOUBLE_EQ(estoque(20), 0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlCompra FROM Produto WHERE cdProduto = 10")), 2.0);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlCompra FROM Produto WHERE cdProduto = 11")), 0.5);
+    EXPECT_DOUBLE_EQ(real(QStringLiteral("SELECT vlCompra FROM Produto WHERE cdProduto = 20")), 0.0);
     try {
         excluiOrdem(db(), 999, 7);
         ADD_FAILURE();
