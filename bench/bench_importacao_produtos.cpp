@@ -8,13 +8,12 @@
 
 #include "platform/core/Erro.h"
 
+#include "PicoMemoria.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace zv::precos::importacao;
 
@@ -22,12 +21,7 @@ namespace {
 
 constexpr qint64 Tamanho = 10LL * 1024 * 1024;
 
-long picoKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
+using zv::bench::picoKb;
 
 struct Caso {
     const char* nome;
@@ -91,14 +85,7 @@ int main()
         }
         // Each file read in a child of its own: the peak of one does not hide the next, and the
         // making of the file is not counted.
-        std::fflush(stdout);
-        const pid_t filho = fork();
-        if (filho == 0) {
-            mede(c, caminho, tamanho);
-            _exit(0);
-        }
-        int estado = 0;
-        waitpid(filho, &estado, 0);
+        zv::bench::emProcessoProprio([&] { mede(c, caminho, tamanho); });
     }
     return 0;
 }

@@ -5,24 +5,18 @@
 //   zv_bench_xml_nfe
 #include "receipt/xml/LeitorNFe.h"
 
+#include "PicoMemoria.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace zv::recebimento::xml;
 
 namespace {
 
-long picoKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
+using zv::bench::picoKb;
 
 struct Caso {
     const char* nome;
@@ -104,14 +98,7 @@ int main()
         const qint64 tamanho = grava(c, caminho);
         // Each file read in a child of its own: the peak of one does not hide the next, and the
         // making of the file is not counted.
-        std::fflush(stdout);
-        const pid_t filho = fork();
-        if (filho == 0) {
-            mede(c, caminho, tamanho);
-            _exit(0);
-        }
-        int estado = 0;
-        waitpid(filho, &estado, 0);
+        zv::bench::emProcessoProprio([&] { mede(c, caminho, tamanho); });
     }
     return 0;
 }
