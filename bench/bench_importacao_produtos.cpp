@@ -6,11 +6,8 @@
 //   zv_bench_importacao_produtos
 #include "pricing/importacao/ImportaProdutos.h"
 
-#include "platform/core/Erro.h"
-
 #include "PicoMemoria.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -21,8 +18,6 @@ namespace {
 
 constexpr qint64 Tamanho = 10LL * 1024 * 1024;
 
-using zv::bench::picoKb;
-
 struct Caso {
     const char* nome;
     QByteArray linha;
@@ -30,27 +25,15 @@ struct Caso {
 
 void mede(const Caso& c, const QString& caminho, qint64 tamanho)
 {
-    const long antes = picoKb();
-    QElapsedTimer t;
-    t.start();
-    QString resultado;
-    try {
+    zv::bench::medeLeitura(c.nome, 28, tamanho, [&] {
         const ArquivoProdutos arquivo = ArquivoProdutos::abre(caminho);
         qsizetype caracteres = 0;
         arquivo.percorre([&](int, const QStringList& campos) {
             for (const QString& campo : campos)
                 caracteres += campo.size();
         });
-        resultado = QStringLiteral("%1 linhas, %2 caracteres nos campos").arg(arquivo.linhas()).arg(caracteres);
-    } catch (const zv::Erro& e) {
-        resultado = QStringLiteral("recusado: ") + e.mensagem().left(60);
-    }
-    const qint64 ms = t.elapsed();
-    const long leitura = picoKb() - antes;
-    std::printf("%-28s arquivo %5.1f MB  leitura: pico %6.1f MB (%4.1fx o arquivo), %6lld ms  %s\n", c.nome,
-                double(tamanho) / (1024 * 1024), double(leitura) / 1024, double(leitura) * 1024 / double(tamanho),
-                static_cast<long long>(ms), resultado.toUtf8().constData());
-    std::fflush(stdout);
+        return QStringLiteral("%1 linhas, %2 caracteres nos campos").arg(arquivo.linhas()).arg(caracteres);
+    });
 }
 
 QByteArray linhaCompleta()

@@ -7,7 +7,6 @@
 
 #include "PicoMemoria.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -15,8 +14,6 @@
 using namespace zv::recebimento::xml;
 
 namespace {
-
-using zv::bench::picoKb;
 
 struct Caso {
     const char* nome;
@@ -61,22 +58,10 @@ qint64 grava(const Caso& c, const QString& caminho)
 
 void mede(const Caso& c, const QString& caminho, qint64 tamanho)
 {
-    const long antes = picoKb();
-    QElapsedTimer t;
-    t.start();
-    QString resultado;
-    try {
+    zv::bench::medeLeitura(c.nome, 36, tamanho, [&] {
         const NoXml raiz = leArquivo(caminho);
-        resultado = QStringLiteral("lido, %1 filhos").arg(raiz.filhos.size());
-    } catch (const zv::Erro& e) {
-        resultado = QStringLiteral("recusado: ") + e.mensagem().left(60);
-    }
-    const qint64 ms = t.elapsed();
-    const long leitura = picoKb() - antes;
-    std::printf("%-36s arquivo %5.1f MB  leitura: pico %6.1f MB (%4.1fx o arquivo), %6lld ms  %s\n", c.nome,
-                double(tamanho) / (1024 * 1024), double(leitura) / 1024, double(leitura) * 1024 / double(tamanho),
-                static_cast<long long>(ms), resultado.toUtf8().constData());
-    std::fflush(stdout);
+        return QStringLiteral("lido, %1 filhos").arg(raiz.filhos.size());
+    });
 }
 
 } // namespace
