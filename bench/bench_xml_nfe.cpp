@@ -5,24 +5,15 @@
 //   zv_bench_xml_nfe
 #include "receipt/xml/LeitorNFe.h"
 
-#include <QElapsedTimer>
+#include "PicoMemoria.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace zv::recebimento::xml;
 
 namespace {
-
-long picoKb()
-{
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
 
 struct Caso {
     const char* nome;
@@ -67,22 +58,10 @@ qint64 grava(const Caso& c, const QString& caminho)
 
 void mede(const Caso& c, const QString& caminho, qint64 tamanho)
 {
-    const long antes = picoKb();
-    QElapsedTimer t;
-    t.start();
-    QString resultado;
-    try {
+    zv::bench::medeLeitura(c.nome, 36, tamanho, [&] {
         const NoXml raiz = leArquivo(caminho);
-        resultado = QStringLiteral("lido, %1 filhos").arg(raiz.filhos.size());
-    } catch (const zv::Erro& e) {
-        resultado = QStringLiteral("recusado: ") + e.mensagem().left(60);
-    }
-    const qint64 ms = t.elapsed();
-    const long leitura = picoKb() - antes;
-    std::printf("%-36s arquivo %5.1f MB  leitura: pico %6.1f MB (%4.1fx o arquivo), %6lld ms  %s\n", c.nome,
-                double(tamanho) / (1024 * 1024), double(leitura) / 1024, double(leitura) * 1024 / double(tamanho),
-                static_cast<long long>(ms), resultado.toUtf8().constData());
-    std::fflush(stdout);
+        return QStringLiteral("lido, %1 filhos").arg(raiz.filhos.size());
+    });
 }
 
 } // namespace
@@ -104,14 +83,7 @@ int main()
         const qint64 tamanho = grava(c, caminho);
         // Each file read in a child of its own: the peak of one does not hide the next, and the
         // making of the file is not counted.
-        std::fflush(stdout);
-        const pid_t filho = fork();
-        if (filho == 0) {
-            mede(c, caminho, tamanho);
-            _exit(0);
-        }
-        int estado = 0;
-        waitpid(filho, &estado, 0);
+        zv::bench::emProcessoProprio([&] { mede(c, caminho, tamanho); });
     }
     return 0;
 }

@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace zv::precos {
 
@@ -190,17 +191,15 @@ void TFrmAtualizaProd::BtnAtualizarClick()
     if (!CamposObrigatorios(findChild<QWidget*>(QStringLiteral("PnlPadroes"))))
         return;
 
-    QByteArray bytes;
-    QFile arquivo(EdtArquivo->text().trimmed());
-    if (QFileInfo(arquivo).isFile()) {
-        if (!arquivo.open(QIODevice::ReadOnly)) {
-            zv::mensagens().erro(QStringLiteral("Não foi possível ler o arquivo %1.").arg(arquivo.fileName()));
-            return;
-        }
-        bytes = arquivo.readAll();
+    std::optional<importacao::ArquivoProdutos> arquivo;
+    try {
+        zv::CursorEspera espera;
+        arquivo.emplace(importacao::ArquivoProdutos::abre(EdtArquivo->text().trimmed()));
+    } catch (const std::exception& e) {
+        zv::mensagens().erro(zv::mensagemDe(e));
+        return;
     }
-    const QList<QStringList> linhas = importacao::leArquivo(bytes);
-    const QStringList ausentes = importacao::classificacoesAusentes(db(), linhas);
+    const QStringList ausentes = importacao::classificacoesAusentes(db(), *arquivo);
     if (!ausentes.isEmpty()) {
         zv::mensagens().erro(QStringLiteral("As Classificações Fiscais dos códigos abaixo não estão cadastradas, favor efetuar o "
                                             "cadastro antes de atualizar: \n") +
@@ -214,11 +213,11 @@ void TFrmAtualizaProd::BtnAtualizarClick()
     padroes.fornecedor = EdtCdFornecedor->text().toInt();
     padroes.subGrupo = EdtCdSubGrupo->text().toInt();
     padroes.aliquota = aliquota;
-    ProgressBar1->setRange(0, std::max<int>(1, linhas.size()));
+    ProgressBar1->setRange(0, std::max<int>(1, int(arquivo->linhas())));
     ProgressBar1->setValue(0);
     try {
         zv::CursorEspera espera;
-        importacao::importa(db(), linhas, static_cast<importacao::ModoAtualizacao>(std::max(0, RgAtualizar->ItemIndex())), padroes,
+        importacao::importa(db(), *arquivo, static_cast<importacao::ModoAtualizacao>(std::max(0, RgAtualizar->ItemIndex())), padroes,
                             EstadoLogin().tpEmpresa, zv::db::Relogio::agoraEstacao().date(), EstadoLogin().codigoUsuario());
     } catch (const std::exception& e) {
         ProgressBar1->setValue(ProgressBar1->maximum());

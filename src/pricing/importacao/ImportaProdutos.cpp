@@ -2,12 +2,17 @@
 
 #include "domain/produtos/DAOProduto.h"
 #include "frame/data/LogEventos.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/Currency.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "platform/text/Win1252.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QStringDecoder>
 #include <optional>
 
@@ -23,7 +28,7 @@ const QString& campo(const QStringList& l, int n) { return l.at(n - 1); }
 
 bool ehBrancoOuControle(QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }
 
-QString aparado(const QString& t)
+QStringView aparado(QStringView t)
 {
     qsizetype i = 0, f = t.size();
     while (i < f && ehBrancoOuControle(t.at(i)))
@@ -218,6 +223,35 @@ TDAOProduto::TPromocaoArquivo promocao(const QStringList& l, bool nova)
     return r;
 }
 
+// The values no product may take, refused naming the field and its number in the line: a
+// negative price or stock bound, a text longer than its column (it is refused, never cut).
+void confereLinha(const QStringList& l)
+{
+    const auto nome = [](const char* c, int n) { return QStringLiteral("%1 (campo %2)").arg(QString::fromUtf8(c)).arg(n); };
+    const struct {
+        int n;
+        const char* nome;
+    } precos[] = {{3, "Preço de varejo"},   {8, "Preço de compra"}, {41, "Preço de atacado"},
+                  {33, "Preço promocional"}, {49, "Preço promocional de atacado"}};
+    for (const auto& p : precos)
+        zv::exigeDinheiro(zv::Currency::deDouble(numero(campo(l, p.n), p.nome), nome(p.nome, p.n)), nome(p.nome, p.n));
+    const struct {
+        int n;
+        const char* nome;
+    } estoques[] = {{4, "Estoque mínimo"}, {5, "Estoque máximo"}};
+    for (const auto& e : estoques)
+        zv::exigeFaixa(numero(campo(l, e.n), e.nome), nome(e.nome, e.n), 0);
+    // The texts every mode writes as the line gives them.
+    const struct {
+        int n;
+        const char* nome;
+        int maximo;
+    } textos[] = {{2, "Nome", 40},          {6, "Unidade", 6},           {13, "Embalagem", 15},
+                  {28, "Código DIC", 20},   {29, "NCM", 20},             {38, "Nome na nota", 50}};
+    for (const auto& t : textos)
+        zv::exigeTexto(campo(l, t.n), nome(t.nome, t.n), t.maximo);
+}
+
 void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, const PadroesImportacao& padroes,
                   const QString& regime, const QDate& hoje, ResultadoImportacao& resultado)
 {
@@ -366,51 +400,100 @@ QList<OpcaoPadrao> fornecedoresPadrao(const QSqlDatabase& db, bool fabricantes)
                           QStringLiteral("ORDER BY UPPER(P.nmPessoa), F.cdPessoa"));
 }
 
-QStringList camposDaLinha(const QString& linha)
+QStringList camposDaLinha(QStringView linha)
 {
-    QStringList partes = linha.split(QLatin1Char('|'));
     QStringList r;
-    for (int i = 0; i < CamposPorLinha; ++i)
-        r << (i < partes.size() ? aparado(partes.at(i)) : QString());
+    r.reserve(CamposPorLinha);
+    qsizetype inicio = 0;
+    for (int i = 0; i < CamposPorLinha; ++i) {
+        if (inicio > linha.size()) {
+            r << QString();
+            continue;
+        }
+        qsizetype fim = linha.indexOf(QLatin1Char('|'), inicio);
+        if (fim < 0)
+            fim = linha.size();
+        r << aparado(linha.mid(inicio, fim - inicio)).toString();
+        inicio = fim + 1;
+    }
     return r;
 }
 
-QList<QStringList> leArquivo(const QByteArray& bytes)
+namespace {
+
+// Calls `visita` with each line of `texto` (number from 1, text without its end) as leArquivo
+// counts them.
+template <class F> void cadaLinha(const QString& texto, F visita)
 {
-    QString texto;
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        texto = QString::fromUtf8(bytes.mid(3));
-    else if (bytes.startsWith("\xFF\xFE"))
-        texto = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.mid(2));
-    else if (bytes.startsWith("\xFE\xFF"))
-        texto = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.mid(2));
-    else
-        texto = zv::win1252::decodifica(bytes);
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList linhas = texto.split(QLatin1Char('\n'));
-    if (!linhas.isEmpty() && linhas.last().isEmpty())
-        linhas.removeLast();
-    QList<QStringList> r;
-    for (const QString& l : linhas)
-        r << camposDaLinha(l);
-    return r;
+    const qsizetype n = texto.size();
+    qsizetype inicio = 0;
+    int numero = 0;
+    while (inicio < n) {
+        qsizetype fim = inicio;
+        while (fim < n && texto.at(fim) != QLatin1Char('\n') && texto.at(fim) != QLatin1Char('\r'))
+            ++fim;
+        ++numero;
+        const QStringView linha = QStringView(texto).mid(inicio, fim - inicio);
+        if (!aparado(linha).isEmpty())
+            visita(numero, linha);
+        if (fim < n && texto.at(fim) == QLatin1Char('\r') && fim + 1 < n && texto.at(fim + 1) == QLatin1Char('\n'))
+            ++fim;
+        inicio = fim + 1;
+    }
 }
 
-QStringList classificacoesAusentes(const QSqlDatabase& db, const QList<QStringList>& linhas)
+} // namespace
+
+ArquivoProdutos::ArquivoProdutos(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        m_texto = QString::fromUtf8(QByteArrayView(bytes).sliced(3));
+    else if (bytes.startsWith("\xFF\xFE"))
+        m_texto = QStringDecoder(QStringDecoder::Utf16LE).decode(QByteArrayView(bytes).sliced(2));
+    else if (bytes.startsWith("\xFE\xFF"))
+        m_texto = QStringDecoder(QStringDecoder::Utf16BE).decode(QByteArrayView(bytes).sliced(2));
+    else
+        m_texto = zv::win1252::decodifica(bytes);
+    cadaLinha(m_texto, [this](int, QStringView) { ++m_linhas; });
+}
+
+ArquivoProdutos ArquivoProdutos::abre(const QString& caminho, qint64 limite)
+{
+    const QFileInfo info(caminho);
+    if (!info.isFile())
+        return ArquivoProdutos(QByteArray());
+    if (info.size() > limite) {
+        const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+        throw zv::Erro(QStringLiteral("O arquivo %1 tem %2 MB, mais do que os %3 MB que a atualização aceita. "
+                                      "Divida-o em arquivos menores.")
+                           .arg(caminho, br.toString(double(info.size()) / (1024 * 1024), 'f', 1),
+                                br.toString(double(limite) / (1024 * 1024), 'f', 0)));
+    }
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        throw zv::Erro(QStringLiteral("Não foi possível ler o arquivo %1.").arg(caminho));
+    return ArquivoProdutos(arquivo.readAll());
+}
+
+void ArquivoProdutos::percorre(const std::function<void(int, const QStringList&)>& visita) const
+{
+    cadaLinha(m_texto, [&](int numero, QStringView linha) { visita(numero, camposDaLinha(linha)); });
+}
+
+QStringList classificacoesAusentes(const QSqlDatabase& db, const ArquivoProdutos& arquivo)
 {
     QList<int> vistas;
     QStringList r;
-    for (const QStringList& l : linhas) {
+    arquivo.percorre([&](int, const QStringList& l) {
         const std::optional<int> codigo = naturalOuNada(campo(l, 50));
         if (!codigo || vistas.contains(*codigo))
-            continue;
+            return;
         vistas << *codigo;
         Consulta q(db, QStringLiteral("SELECT 0 FROM ClFiscal WHERE cdCodigo = :codigo"));
         q.executa({{"codigo", *codigo}});
         if (!q.proxima())
             r << QString::number(*codigo) + QStringLiteral(" - ") + campo(l, 29);
-    }
+    });
     return r;
 }
 
@@ -443,22 +526,27 @@ QString converteSituacaoTributaria(const QString& cst, const QString& regime)
     return cst;
 }
 
-ResultadoImportacao importa(const QSqlDatabase& db, const QList<QStringList>& linhas, ModoAtualizacao modo,
+ResultadoImportacao importa(const QSqlDatabase& db, const ArquivoProdutos& arquivo, ModoAtualizacao modo,
                             const PadroesImportacao& padroes, const QString& regime, const QDate& hoje, int cdUsuario)
 {
-    ResultadoImportacao resultado;
-    Transacao t(db);
-    for (int i = 0; i < linhas.size(); ++i) {
-        const QStringList& l = linhas.at(i);
+    // Each line's failure names its product code and its line in the file.
+    const auto naLinha = [](int numero, const QStringList& l, const auto& passo) {
         try {
-            escreveLinha(t, l, modo, padroes, regime, hoje, resultado);
+            passo();
         } catch (const std::exception& e) {
             throw zv::Erro(QStringLiteral("Atualização cancelada! Código do Produto: %1. Linha: %2 %3")
                                .arg(campo(l, 1))
-                               .arg(i + 1)
+                               .arg(numero)
                                .arg(zv::mensagemDe(e)));
         }
-    }
+    };
+    arquivo.percorre([&](int numero, const QStringList& l) { naLinha(numero, l, [&] { confereLinha(l); }); });
+
+    ResultadoImportacao resultado;
+    Transacao t(db);
+    arquivo.percorre([&](int numero, const QStringList& l) {
+        naLinha(numero, l, [&] { escreveLinha(t, l, modo, padroes, regime, hoje, resultado); });
+    });
     LogEventos::registra(QStringLiteral("Atualização dos produtos via TXT"), QString(), QString(), zv::Currency(), cdUsuario,
                          QStringLiteral("1"), QString(), db);
     t.confirma();

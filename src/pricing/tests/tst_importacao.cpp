@@ -8,8 +8,11 @@
 #include "TestePrecos.h"
 #include "TextoTeste.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <map>
+#include <string>
 
 using namespace zv::precos::importacao;
 
@@ -29,6 +32,15 @@ QString linha(const std::map<int, const char*>& campos)
     return l.join(QLatin1Char('|'));
 }
 
+// The lines of a file as the import visits them: number in the file, fields.
+QList<std::pair<int, QStringList>> linhasDe(const ArquivoProdutos& a)
+{
+    QList<std::pair<int, QStringList>> r;
+    a.percorre([&](int n, const QStringList& campos) { r.append({n, campos}); });
+    EXPECT_EQ(a.linhas(), r.size());
+    return r;
+}
+
 TEST(ArquivoProdutos, LinhasECampos)
 {
     // UTF-8 byte-order mark, the three line ends, blanks and control characters around fields,
@@ -37,20 +49,50 @@ TEST(ArquivoProdutos, LinhasECampos)
     bytes += " 7 |\tCAFÉ \x01| 1,50\r\n";
     bytes += "8|A\n9|B\r";
     bytes += (linha({{1, "10"}, {52, "00"}}) + u("|ignorado")).toUtf8();
-    const QList<QStringList> l = leArquivo(bytes);
+    const auto l = linhasDe(ArquivoProdutos(bytes));
     ASSERT_EQ(l.size(), 4);
-    for (const QStringList& campos : l)
+    for (const auto& [n, campos] : l)
         EXPECT_EQ(campos.size(), CamposPorLinha);
-    EXPECT_EQ(l[0].mid(0, 4), (QStringList{u("7"), u("CAFÉ"), u("1,50"), QString()}));
-    EXPECT_EQ(l[1].at(1), u("A"));
-    EXPECT_EQ(l[2].at(0), u("9"));
-    EXPECT_EQ(l[3].at(51), u("00"));
+    EXPECT_EQ(l[0].second.mid(0, 4), (QStringList{u("7"), u("CAFÉ"), u("1,50"), QString()}));
+    EXPECT_EQ(l[1].second.at(1), u("A"));
+    EXPECT_EQ(l[2].second.at(0), u("9"));
+    EXPECT_EQ(l[3].second.at(51), u("00"));
+    EXPECT_EQ(l[3].first, 4);
 
-    // Without a mark the file is Windows-1252; an empty line is a line of empty fields.
-    const QList<QStringList> w = leArquivo(QByteArray("1|A\xC7\xDAO\r\n\r\n2|B\r\n"));
+    // Without a mark the file is Windows-1252; empty lines and lines of blanks are skipped, the
+    // others keep their number in the file; a line of separators only is a line.
+    const auto w = linhasDe(ArquivoProdutos(QByteArray("1|A\xC7\xDAO\r\n\r\n \t\r\r\n||\n2|B\r\n\n\n")));
     ASSERT_EQ(w.size(), 3);
-    EXPECT_EQ(w[0].at(1), u("AÇÚO"));
-    EXPECT_TRUE(w[1].join(QString()).isEmpty());
+    EXPECT_EQ(w[0].second.at(1), u("AÇÚO"));
+    EXPECT_EQ(w[1].first, 5);
+    EXPECT_TRUE(w[1].second.join(QString()).isEmpty());
+    EXPECT_EQ(w[2].first, 6);
+    EXPECT_EQ(w[2].second.at(1), u("B"));
+    // A file of empty lines only has none.
+    EXPECT_EQ(ArquivoProdutos(QByteArray(100000, '\n')).linhas(), 0);
+}
+
+TEST(ArquivoProdutos, ArquivoMaiorQueOLimiteERecusadoSemLer)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString caminho = dir.filePath(u("Produtos.txt"));
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("1|A\r\n2|B\r\n"); // 10 bytes
+    f.close();
+    EXPECT_EQ(ArquivoProdutos::abre(caminho, 10).linhas(), 2);
+    EXPECT_THROW(ArquivoProdutos::abre(caminho, 9), zv::Erro);
+    // The stated limit: one byte past it is refused before anything is read (the file is sparse).
+    ASSERT_TRUE(f.resize(TamanhoMaximoArquivo + 1));
+    try {
+        ArquivoProdutos::abre(caminho);
+        ADD_FAILURE() << "o arquivo devia ser recusado";
+    } catch (const zv::Erro& e) {
+        EXPECT_TRUE(e.mensagem().contains(u("mais do que os 50 MB que a atualização aceita"))) << e.mensagem().toStdString();
+    }
+    // A path that is no file has no lines.
+    EXPECT_EQ(ArquivoProdutos::abre(dir.filePath(u("nenhum.txt"))).linhas(), 0);
 }
 
 TEST(ArquivoProdutos, SituacaoTributariaPeloRegime)
@@ -89,7 +131,7 @@ protected:
     }
     ResultadoImportacao importa(const QStringList& texto, ModoAtualizacao modo)
     {
-        return zv::precos::importacao::importa(db(), leArquivo(texto.join(u("\r\n")).toUtf8().prepend("\xEF\xBB\xBF")), modo,
+        return zv::precos::importacao::importa(db(), ArquivoProdutos(texto.join(u("\r\n")).toUtf8().prepend("\xEF\xBB\xBF")), modo,
                                                padroes, u("N"), QDate(2026, 12, 15), 1);
     }
     // The message of an import that must fail, and that it changed nothing.
@@ -171,23 +213,37 @@ TEST_F(Importacao, FalhaDeUmaLinhaDesfazTudoENomeiaALinha)
     EXPECT_TRUE(m.contains(u("31/02/2026"))) << m.toStdString();
 }
 
-TEST_F(Importacao, LinhaSemAChaveDoModoERecusada)
+TEST_F(Importacao, LinhaRecusadaNomeiaCampoELinha)
 {
-    // Two products without barcode nor reference would all take such a line.
+    // Two products without barcode nor reference would all take a line without its key.
     produto(20, u("SEM CHAVE A"), 1.0);
     produto(21, u("SEM CHAVE B"), 1.0);
     sql(u("UPDATE Produto SET dsReferencia = '' WHERE cdProduto IN (20, 21)"));
+    const std::string nomeLongo(300, 'N'), embalagemLonga(16, 'E');
+    // The hostile lines match product 10 by its barcode: refused before anything is written.
     struct Caso {
         ModoAtualizacao modo;
         std::map<int, const char*> campos;
+        const char* motivo;
     } casos[] = {
-        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, "SOBRESCREVE"}, {7, "   "}, {16, "R20"}}},
-        {ModoAtualizacao::Referencia, {{1, "5"}, {2, "SOBRESCREVE"}, {7, "7891000000010"}}},
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, "SOBRESCREVE"}, {7, "   "}, {16, "R20"}}, "código de barras"},
+        {ModoAtualizacao::Referencia, {{1, "5"}, {2, "SOBRESCREVE"}, {7, "7891000000010"}}, "referência"},
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, "SOBRESCREVE"}, {3, "-10,00"}, {7, "7891000000010"}},
+         "\"Preço de varejo (campo 3)\" não pode ser negativo (-10,00)"},
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, "SOBRESCREVE"}, {4, "-7"}, {7, "7891000000010"}},
+         "Estoque mínimo (campo 4)"},
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, "SOBRESCREVE"}, {8, "-0,01"}, {7, "7891000000010"}},
+         "\"Preço de compra (campo 8)\" não pode ser negativo"},
+        {ModoAtualizacao::CodigoBarras, {{1, "5"}, {2, nomeLongo.c_str()}, {7, "7891000000010"}},
+         "\"Nome (campo 2)\" tem 300 caracteres; o máximo é 40"},
+        {ModoAtualizacao::Descricao, {{1, "5"}, {2, "NOVO"}, {13, embalagemLonga.c_str()}}, "\"Embalagem (campo 13)\" tem 16"},
     };
     for (const Caso& c : casos) {
         const QString m = falha({linha({{1, "7"}, {2, "PRIMEIRA"}, {7, "7891000000099"}, {16, "R99"}}), linha(c.campos)}, c.modo);
         EXPECT_TRUE(m.startsWith(u("Atualização cancelada! Código do Produto: 5. Linha: 2 "))) << m.toStdString();
+        EXPECT_TRUE(m.contains(u(c.motivo))) << m.toStdString();
         EXPECT_EQ(conta(u("Produto WHERE nmProduto = 'SOBRESCREVE'")), 0);
+        EXPECT_EQ(conta(u("Produto WHERE vlPreco < 0 OR nrQtdMinima < 0")), 0);
     }
 }
 
@@ -200,14 +256,17 @@ TEST_F(Importacao, ModoCodigoUsaOCodigoDoArquivo)
     EXPECT_EQ(r.novos, QList<int>{77});
     EXPECT_EQ(um(u("SELECT cdFabricante FROM Produto WHERE cdProduto = 10")).toString(), u("123"));
     EXPECT_EQ(um(u("SELECT dsReferencia FROM Produto WHERE cdProduto = 10")).toString(), u("NOVA"));
-    // An empty line has no code in this mode.
-    const QString m = falha({linha({{1, "78"}, {2, "NOVO 78"}}), QString(), linha({{1, "79"}, {2, "NOVO 79"}})}, ModoAtualizacao::Codigo);
-    EXPECT_TRUE(m.startsWith(u("Atualização cancelada! Código do Produto: . Linha: 2 "))) << m.toStdString();
+    // Empty lines are skipped; a line without a code has none in this mode, named by its number in the file.
+    const QString m = falha({linha({{1, "78"}, {2, "NOVO 78"}}), QString(), u(" \t"), linha({{2, "SEM CODIGO"}})},
+                            ModoAtualizacao::Codigo);
+    EXPECT_TRUE(m.startsWith(u("Atualização cancelada! Código do Produto: . Linha: 4 "))) << m.toStdString();
+    importa({QString(), linha({{1, "80"}, {2, "NOVO 80"}}), QString()}, ModoAtualizacao::Codigo);
+    EXPECT_EQ(conta(u("Produto WHERE cdProduto = 80")), 1);
 }
 
 TEST_F(Importacao, ClassificacoesFiscaisAusentes)
 {
-    const QList<QStringList> linhas = leArquivo(QStringList{linha({{29, "NCM A"}, {50, "8"}}), linha({{29, "NCM B"}, {50, "8"}}),
+    const ArquivoProdutos linhas(QStringList{linha({{29, "NCM A"}, {50, "8"}}), linha({{29, "NCM B"}, {50, "8"}}),
                                                             linha({{50, "5"}}), linha({{50, "-1"}}), linha({{50, "x"}}),
                                                             linha({{29, "NCM C"}, {50, "9"}})}
                                                     .join(u("\n"))
