@@ -45,6 +45,20 @@ QString digitoSicoob(const QString& digitos)
 // Sicredi's number counts 100 000 slips per generation byte, from 2 to 9.
 constexpr qint64 SequenciasPorByteSicredi = 100000;
 
+// The slip's account and number as the loose-field callers give them.
+TDadosChave dadosChave(const QString& banco, const QString& tipoBoleto, const QString& agencia, const QString& conta,
+                       const QString& carteira, const QString& nossoNumero)
+{
+    TDadosChave d;
+    d.banco = banco;
+    d.tipoBoleto = tipoBoleto;
+    d.agencia = agencia;
+    d.conta = conta;
+    d.carteira = carteira;
+    d.nossoNumero = nossoNumero;
+    return d;
+}
+
 } // namespace
 
 bool BancoAtendido(const QString& banco)
@@ -234,13 +248,7 @@ qint64 SequenciaDoNossoNumero(const QString& banco, const QString& tipoBoleto, c
 QString DigitoNossoNumero(const QString& banco, const QString& tipoBoleto, const QString& agencia, const QString& conta,
                           const QString& carteira, const QString& nossoNumero, const QString& codigoCedente)
 {
-    TDadosChave d;
-    d.banco = banco;
-    d.tipoBoleto = tipoBoleto;
-    d.agencia = agencia;
-    d.conta = conta;
-    d.carteira = carteira;
-    d.nossoNumero = nossoNumero;
+    TDadosChave d = dadosChave(banco, tipoBoleto, agencia, conta, carteira, nossoNumero);
     d.codigoCedente = codigoCedente;
     return DigitoNossoNumero(d);
 }
@@ -296,13 +304,7 @@ QString DigitoNossoNumero(const TDadosChave& d)
 QString MontaChave(const QString& banco, const QString& tipoBoleto, const QString& agencia, const QString& conta,
                    const QString& carteira, const QString& nossoNumero, const QString& digitoNossoNumero)
 {
-    TDadosChave d;
-    d.banco = banco;
-    d.tipoBoleto = tipoBoleto;
-    d.agencia = agencia;
-    d.conta = conta;
-    d.carteira = carteira;
-    d.nossoNumero = nossoNumero;
+    TDadosChave d = dadosChave(banco, tipoBoleto, agencia, conta, carteira, nossoNumero);
     // Only Sicredi's key depends on the value (whether there is one): a slip with a value.
     d.valor = zv::Currency::deInteiro(1);
     return MontaChave(d, digitoNossoNumero);
