@@ -11,7 +11,7 @@
 #include "platform/spreadsheet/Celulas.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 #include "platform/ui/Mensagens.h"
-#include "products/inventario/ConsultaInventario.h"
+#include "products/inventario/ConsultaRelInventario.h"
 #include "products/inventario/RelInvCont.h"
 #include "products/inventario/RelInvRep.h"
 #include "products/relatorios/RelProdComp.h"
