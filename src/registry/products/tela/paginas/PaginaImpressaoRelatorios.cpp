@@ -16,7 +16,7 @@
 #include "products/inventario/RelInvRep.h"
 #include "products/relatorios/RelProdComp.h"
 #include "products/relatorios/RelValidade.h"
-#include "products/relatorios/TabelaPreco.h"
+#include "products/relatorios/RelTabelaPreco.h"
 
 #include <QDateTime>
 #include <QDir>
