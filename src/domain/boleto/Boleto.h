@@ -1,6 +1,6 @@
 #pragma once
 #include "domain/caixa/Banco.h"
-#include "domain/comum/Propriedade.h"
+#include "platform/core/Propriedade.h"
 #include "domain/pessoas/Cliente.h"
 #include "platform/core/Currency.h"
 

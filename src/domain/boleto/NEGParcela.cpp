@@ -24,7 +24,7 @@ QList<TParcela> TNegParcela::getParcelas(const QSqlDatabase& db, const TCliente&
                                          const QString& dsDocumento)
 {
     return comPrefixoParcela(QStringLiteral("Erro ao buscar as parcelas."), [&] {
-        return TDaoParcela::getParcelas(db, cliente, dtInicial, dtFinal, tipoParcela, dsLancamento, dsDocumento);
+        return TDAOParcelaBoleto::getParcelas(db, cliente, dtInicial, dtFinal, tipoParcela, dsLancamento, dsDocumento);
     });
 }
 
@@ -65,12 +65,12 @@ QDate TNegParcela::GetMaiorDataVencimento(const QList<TParcela>& listaParcelas, 
 void TNegParcela::AtualizaNossoNumero(const QSqlDatabase& db, const TParcela& parcela, const QString& nossoNumero)
 {
     comPrefixoParcela(QStringLiteral("Erro ao atualizar nosso número da parcela."),
-               [&] { TDaoParcela::AtualizaNossoNumero(db, parcela, nossoNumero); });
+               [&] { TDAOParcelaBoleto::AtualizaNossoNumero(db, parcela, nossoNumero); });
 }
 
 bool TNegParcela::VerificaSeParcelaEstaPaga(const QSqlDatabase& db, const QString& cdPessoa, const QString& nossoNumero,
                                             const QString& documento)
 {
     return comPrefixoParcela(QStringLiteral("Erro ao buscar a dados da parcela."),
-                      [&] { return TDaoParcela::VerificaSeParcelaEstaPaga(db, cdPessoa, nossoNumero, documento); });
+                      [&] { return TDAOParcelaBoleto::VerificaSeParcelaEstaPaga(db, cdPessoa, nossoNumero, documento); });
 }

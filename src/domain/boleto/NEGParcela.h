@@ -1,5 +1,5 @@
 #pragma once
-#include "domain/boleto/DAOParcela.h"
+#include "domain/boleto/DAOParcelaBoleto.h"
 
 #include <QDate>
 #include <QList>

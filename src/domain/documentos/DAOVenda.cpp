@@ -189,15 +189,7 @@ void TDAOVenda::insereItemRecibo(const QSqlDatabase& db, int nrRecibo, const QSt
 
 void TDAOVenda::baixaLotes(const QSqlDatabase& db, const QList<BaixaLote>& baixas)
 {
-    // A line without a batch (null, not an empty text) would compare nrLote with NULL and match
-    // nothing: it needs no statement.
-    if (std::all_of(baixas.begin(), baixas.end(), [](const BaixaLote& b) { return b.nrLote.isNull(); }))
-        return;
-    zv::db::Consulta q(db, QStringLiteral("UPDATE IteLote SET nrqtd = nrqtd - :QTD WHERE cdProduto = :PRODUTO AND nrLote = :LOTE "
-                                          "AND dsLancamento = '' AND cdPessoa = -1"));
-    for (const BaixaLote& b : baixas)
-        if (!b.nrLote.isNull())
-            q.executa({{"QTD", b.quantidade}, {"PRODUTO", b.cdProduto}, {"LOTE", b.nrLote.trimmed()}});
+    TDAOLote::baixaLivres(db, baixas);
 }
 
 bool TDAOVenda::fechaPrevenda(const QSqlDatabase& db, int nrOrcamento, const QString& dsLancamento, const QDate& dtEntrega)

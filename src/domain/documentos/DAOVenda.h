@@ -1,5 +1,6 @@
 #pragma once
 #include "domain/documentos/DAOContas.h"
+#include "domain/produtos/DAOLote.h"
 #include "platform/core/Currency.h"
 
 #include <QDate>
@@ -96,11 +97,7 @@ public:
                                  const QDate& dtVencimentoDoc, zv::Currency vlValorParcela);
     // Lowers the balance of a batch's adjustment row (launch '', person -1) by the quantity, for
     // each (product, batch, quantity).
-    struct BaixaLote {
-        int cdProduto = 0;
-        QString nrLote;
-        double quantidade = 0;
-    };
+    using BaixaLote = TBaixaLote;
     static void baixaLotes(const QSqlDatabase& db, const QList<BaixaLote>& baixas);
     // Closes an open pre-sale with its sale: dsImpresso "S", `dtEntrega` (the server's date), the
     // sale's number, in-use mark released. Only a pre-sale not yet closed ("S") is touched, so two

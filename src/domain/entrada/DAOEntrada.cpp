@@ -6,6 +6,8 @@
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
 #include "domain/entrada/DAOEntradaComum.h"
+#include "domain/produtos/DAOLote.h"
+#include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/session/EstadoLogin.h"
 
@@ -293,7 +295,7 @@ void devolveCustoMedio(const QSqlDatabase& db, const TEntrada& nota, const QStri
             custos.push_back({cd, {{QStringLiteral("custo"), produtos[cd].custo}}});
     }
     if (!custos.empty())
-        zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), QStringLiteral("vlCustoMedio = :custo"), {},
+        TDAOProduto::AlteraColunasEmLote(db, QStringLiteral("vlCustoMedio = :custo"), {},
                                custos);
 }
 
@@ -352,8 +354,7 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
     // With batch control the batches the receipt moved (its registry rows, shared by every receipt
     // of the batch, stay).
     if (EstadoLogin().habilitaLoteValidade)
-        zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE dslancamento = :LANCTO AND cdpessoa = :CODIGO AND dsstatus = :STATUS"),
-                        {{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
+        TDAOLote::excluiDoDocumento(db, lancto, pessoa, status);
 
     // The receipts the save wrote (the ones its cash rows name), their lines and bank movements.
     Consulta recibos(db, QStringLiteral("SELECT DISTINCT nrRecibo FROM Caixa WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO "
@@ -414,7 +415,7 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
         }
     }
     for (const auto& rodada : estoque)
-        zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"),
+        TDAOProduto::AlteraColunasEmLote(db,
                                devolvido("nrQtdContab", "QTD") + QStringLiteral(", ") + devolvido("nrQtdReal", "QTD1"), {}, rodada);
     if (!chegada.empty())
         travaPedidoDeCompra(db, pedido);

@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "domain/entrada/DAOEntradaComum.h"
+#include "domain/produtos/DAOProduto.h"
 #include "domain/loja/FaltaPedidoCompra.h"
 
 #include <QStringList>
@@ -15,6 +16,16 @@ using zv::dominio::conexao;
 using namespace zv::dominio::entrada;
 
 namespace {
+
+// The receipt's columns of a product as the product store takes them.
+TAtribuicoesProduto colunasProduto(const Atualizacao& u)
+{
+    TAtribuicoesProduto a;
+    a.atribuicoes = u.colunas;
+    a.valores = QList<std::pair<QString, QVariant>>(u.valores.begin(), u.valores.end());
+    a.filtro = u.filtro;
+    return a;
+}
 
 // A stock or cost column rounded inside the statement (the same text on both engines).
 QString arredondado(const QString& expressao, int casas)
@@ -164,10 +175,7 @@ bool TDAOEntrada::alterarCadastro(const TEntrada& nota, int i)
     const TDOMProduto& p = produto(item(nota, i));
     try {
         const Atualizacao u = atualizacaoCadastro(nota, i);
-        std::vector<std::pair<QString, QVariant>> valores = u.valores;
-        valores.emplace_back(QStringLiteral("cdProdutoAlterado"), p.cdProduto());
-        executa(conexao(), QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :cdProdutoAlterado").arg(u.colunas.join(QStringLiteral(", "))),
-                valores);
+        TDAOProduto::AlteraColunas(conexao(), p.cdProduto(), colunasProduto(u));
         return true;
     } catch (const zv::db::ErroBanco& e) {
         if (e.impasse() || e.conexaoPerdida())
@@ -210,11 +218,7 @@ Atualizacao atualizacaoEstoque(const TEntrada& nota, int i)
 bool TDAOEntrada::inserirEstoque(const TEntrada& nota, int i)
 {
     const Atualizacao u = atualizacaoEstoque(nota, i);
-    std::vector<std::pair<QString, QVariant>> valores = u.valores;
-    valores.emplace_back(QStringLiteral("cdProduto"), produto(item(nota, i)).cdProduto());
-    executa(conexao(), QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :cdProduto%2")
-                           .arg(u.colunas.join(QStringLiteral(", ")), u.filtro.isEmpty() ? QString() : QLatin1Char(' ') + u.filtro),
-            valores);
+    TDAOProduto::AlteraColunas(conexao(), produto(item(nota, i)).cdProduto(), colunasProduto(u));
     return true;
 }
 

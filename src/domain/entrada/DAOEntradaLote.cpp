@@ -7,6 +7,7 @@
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
 #include "domain/entrada/DAOEntradaComum.h"
+#include "domain/produtos/DAOProduto.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -106,7 +107,7 @@ void juntaEstoque(Atualizacao& cadastro, const Atualizacao& estoque)
 void gravaGrupoLote(const QSqlDatabase& db, const GrupoLote& g)
 {
     try {
-        zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), g.atribuicoes, g.filtro, g.linhas);
+        TDAOProduto::AlteraColunasEmLote(db, g.atribuicoes, g.filtro, g.linhas);
     } catch (const zv::db::ErroBanco& e) {
         if (ehFalhaDoMotorLote(e))
             throw;
@@ -166,7 +167,7 @@ void ativaProdutosLote(const QSqlDatabase& db, const QSet<int>& produtos, const 
     // holds it), chosen above; the item type's condition stays in the SET, as in every batched update
     // of the products: a condition on the table's own columns in the WHERE makes SQLite scan the whole
     // table for a Bloom filter at each statement.
-    zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"),
+    TDAOProduto::AlteraColunasEmLote(db,
                            tipoExcluido.isEmpty()
                                ? AtivaProdutoLote
                                : QStringLiteral("dsAtivo = CASE WHEN COALESCE(dsTIPO_ITEM, '') <> :tpItem THEN 'S' ELSE dsAtivo END"),
@@ -430,7 +431,7 @@ bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const Devoluc
         if (!linhas.empty()
             && zv::db::escalar(db, QStringLiteral("SELECT Ser FROM Pessoa WHERE cdPessoa = :cdPessoa"), {{"cdPessoa", fornecedor}})
                        .toString() == QLatin1String("F")) {
-            zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), QStringLiteral("cdPessoa = :fornecedor"),
+            TDAOProduto::AlteraColunasEmLote(db, QStringLiteral("cdPessoa = :fornecedor"),
                                    {}, linhas);
         }
     }

@@ -1,6 +1,7 @@
 // Goods-receipt persistence: the batches (and expiry dates) a receipt brought in.
 #include "domain/entrada/DAOEntrada.h"
 
+#include "domain/produtos/DAOLote.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "domain/comum/Dominio.h"
@@ -18,26 +19,15 @@ bool TDAOEntrada::salvarLotes(const QList<TLoteRecebido>& lotes, const QString& 
     const double escala = std::pow(10.0, std::clamp(casasQtd, 0, 6));
     for (const TLoteRecebido& l : lotes) {
         const QVariant fab = zv::db::escalar(db, QStringLiteral("SELECT cdPessoa_1 FROM Produto WHERE cdProduto = :cd"), {{"cd", l.cdProduto}});
-        const QVariant fabricante = fab.isNull() ? QVariant(-1) : fab;
-        const double qtd = std::round(l.nrQtd * escala) / escala;
-        const QVariant validade = l.validade.isValid() ? QVariant(l.validade) : QVariant();
-        const QVariant fabricacao = l.dtFabricacao.isValid() ? QVariant(l.dtFabricacao) : QVariant();
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO IteLote (cdProduto, cdFabricante, nrLote, nrqtd, Validade, dtFabricacao, dsLote, "
-                                       "dslancamento, cdpessoa, dsstatus, cdIteLcto) VALUES (:cd, :fab, :lote, :qtd, :val, :fabr, '', "
-                                       ":lancto, :pessoa, :status, :item)"),
-                        {{"cd", l.cdProduto}, {"fab", fabricante}, {"lote", l.nrLote}, {"qtd", qtd}, {"val", validade},
-                         {"fabr", fabricacao}, {"lancto", dsLancamento}, {"pessoa", cdPessoa}, {"status", dsStatus},
-                         {"item", l.cdIteLcto}});
-        const bool cadastrado = !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM IteLote WHERE dslancamento = '' AND dsstatus = '' "
-                                                                    "AND cdpessoa = -1 AND cdProduto = :cd AND nrLote = :lote LIMIT 1"),
-                                                 {{"cd", l.cdProduto}, {"lote", l.nrLote}})
-                                      .isNull();
-        if (!cadastrado)
-            zv::db::executa(db,
-                            QStringLiteral("INSERT INTO IteLote (cdProduto, cdFabricante, nrLote, nrqtd, Validade, dtFabricacao, dsLote, "
-                                           "dslancamento, cdpessoa, dsstatus) VALUES (:cd, :fab, :lote, 0, :val, :fabr, '', '', -1, '')"),
-                            {{"cd", l.cdProduto}, {"fab", fabricante}, {"lote", l.nrLote}, {"val", validade}, {"fabr", fabricacao}});
+        TLoteCadastro lote;
+        lote.cdProduto = l.cdProduto;
+        lote.cdFabricante = fab.isNull() ? -1 : fab.toInt();
+        lote.nrLote = l.nrLote;
+        lote.validade = l.validade;
+        lote.dtFabricacao = l.dtFabricacao;
+        lote.quantidade = std::round(l.nrQtd * escala) / escala;
+        TDAOLote::insereDoDocumento(db, lote, dsLancamento, cdPessoa, dsStatus, l.cdIteLcto);
+        TDAOLote::garanteRegistro(db, lote);
     }
     t.confirma();
     return true;

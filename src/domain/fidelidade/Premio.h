@@ -1,5 +1,5 @@
 #pragma once
-#include "domain/comum/Propriedade.h"
+#include "platform/core/Propriedade.h"
 #include "platform/core/Currency.h"
 #include "domain/fidelidade/TipoPremio.h"
 #include "domain/produtos/Produto.h"

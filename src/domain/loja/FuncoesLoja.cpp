@@ -3,6 +3,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/EstadoLogin.h"
+#include "domain/produtos/DAOProduto.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
@@ -106,15 +107,7 @@ void AtualizaPromocoes(const QDate& data)
 {
     try {
         zv::db::Transacao t(conexaoLoja());
-        // Started by the end of the day (a start stored with a time, as SQLite keeps one, counts).
-        zv::db::executa(conexaoLoja(),
-                        QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S' WHERE dtInicio < :AMANHA AND dtFim >= :HOJE "
-                                       "AND dsPromocao = 'N'"),
-                        {{"AMANHA", data.addDays(1)}, {"HOJE", data}});
-        zv::db::executa(conexaoLoja(),
-                        QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', dtInicio = NULL, dtFim = NULL, vlPreco = 0, "
-                                       "vlAtacado = 0 WHERE dtFim < :HOJE"),
-                        {{"HOJE", data}});
+        TDAOProduto::AtualizaPromocoesDoDia(t, data);
         t.confirma();
     } catch (const std::exception& e) {
         // The login must go on; the failure is kept in the error log instead of vanishing.
@@ -188,11 +181,8 @@ double AtualizaCustoIngredientes(int cdProduto, const QString& unidade, int modo
     if (resultado != custo) {
         try {
             zv::db::Transacao t(conexaoLoja());
-            zv::db::executa(conexaoLoja(),
-                            QStringLiteral("UPDATE Produto SET vlCompra_Antes = :precoCompra, vlCompra = :valor WHERE cdProduto = :CODIGO"),
-                            {{"precoCompra", zv::arredondaFormatado(precoAnterior, 2)},
-                             {"valor", zv::arredondaFormatado(resultado, 2)},
-                             {"CODIGO", cdProduto}});
+            TDAOProduto::GravaPrecoCompra(t, cdProduto, zv::arredondaFormatado(resultado, 2),
+                                          zv::arredondaFormatado(precoAnterior, 2));
             t.confirma();
         } catch (const std::exception& e) {
             RegistraErro(QStringLiteral("Funcoes.AtualizaCustoIngredientes"), zv::detalheDe(e));

@@ -1,5 +1,5 @@
 #pragma once
-#include "domain/comum/Propriedade.h"
+#include "platform/core/Propriedade.h"
 
 #include <QChar>
 

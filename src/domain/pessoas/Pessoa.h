@@ -1,5 +1,5 @@
 #pragma once
-#include "domain/comum/Propriedade.h"
+#include "platform/core/Propriedade.h"
 #include "domain/pessoas/Endereco.h"
 #include "domain/pessoas/PessoaFisicaJuridica.h"
 #include "domain/pessoas/Regiao.h"

@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "domain/prevenda/NEGPrevenda.h"
+#include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/util/FuncoesTexto.h"
 
@@ -109,15 +110,14 @@ bool TDAOPrevenda::inserirPrevenda(TPrevenda& prevenda, bool /*atualizarNumeroPr
                 "AliqIPI, ID_Entrega) "
                 "VALUES (:cdIteLcto, :nrOrcamento, :cdpessoa, :descontoItem, :itemPromocao, :cdProduto, :nrQtd, :vlPreco, "
                 ":dsSituacao, :vlDesconto, NULL, NULL, :dsCFOP, 1, :nrLote, NULL, :AliqIPI, :ID_Entrega)"));
-            // Stock to three decimals, as the quantity fields allow.
-            Consulta estoque(db, QStringLiteral("UPDATE Produto SET nrQtdReal = CAST(ROUND(CAST(nrQtdReal - :nrQtdReal AS NUMERIC), 3) "
-                                                "AS DOUBLE PRECISION) WHERE cdProduto = :cdProduto"));
             int posicao = 0;
+            QList<QPair<int, double>> baixas;
             for (const TItemPrevenda& i : prevenda.itens) {
                 insereItem(item, prevenda.numeroPrevenda(), ++posicao, i);
                 if (baixarEstoque)
-                    estoque.executa({{"nrQtdReal", i.quantidade()}, {"cdProduto", i.cdProduto()}});
+                    baixas.append({i.cdProduto(), i.quantidade()});
             }
+            TDAOProduto::RetiraEstoqueFisico(db, baixas);
         });
         return true;
     });

@@ -1,6 +1,6 @@
 #pragma once
 #include "domain/classificacao/Ambiente.h"
-#include "domain/comum/Propriedade.h"
+#include "platform/core/Propriedade.h"
 #include "platform/core/Currency.h"
 #include "domain/produtos/Produto.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "domain/comum/Propriedade.h"
+#include "platform/core/Propriedade.h"
 #include "domain/produtos/Produto.h"
 
 // A product bought together with a given product over the last twelve months.

@@ -152,6 +152,49 @@ int TDAOLote::excluiDoDocumento(const QSqlDatabase& db, const QString& dsLancame
                            {{"L", dsLancamento}, {"P", cdPessoa}, {"S", dsStatus}});
 }
 
+void TDAOLote::insereDoDocumento(const QSqlDatabase& db, const TLoteCadastro& l, const QString& dsLancamento, int cdPessoa,
+                                 const QString& dsStatus, const QString& cdIteLcto)
+{
+    const QVariant validade = l.validade.isValid() ? QVariant(l.validade) : QVariant();
+    const QVariant fabricacao = l.dtFabricacao.isValid() ? QVariant(l.dtFabricacao) : QVariant();
+    zv::db::executa(db,
+                    QStringLiteral("INSERT INTO IteLote (cdProduto, cdFabricante, nrLote, nrqtd, Validade, dtFabricacao, dsLote, "
+                                   "dslancamento, cdpessoa, dsstatus, cdIteLcto) VALUES (:cd, :fab, :lote, :qtd, :val, :fabr, '', "
+                                   ":lancto, :pessoa, :status, :item)"),
+                    {{"cd", l.cdProduto}, {"fab", l.cdFabricante}, {"lote", l.nrLote}, {"qtd", l.quantidade}, {"val", validade},
+                     {"fabr", fabricacao}, {"lancto", dsLancamento}, {"pessoa", cdPessoa}, {"status", dsStatus},
+                     {"item", cdIteLcto}});
+}
+
+void TDAOLote::garanteRegistro(const QSqlDatabase& db, const TLoteCadastro& l)
+{
+    const bool cadastrado = !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM IteLote WHERE dslancamento = '' AND dsstatus = '' "
+                                                                "AND cdpessoa = -1 AND cdProduto = :cd AND nrLote = :lote LIMIT 1"),
+                                             {{"cd", l.cdProduto}, {"lote", l.nrLote}})
+                                  .isNull();
+    if (cadastrado)
+        return;
+    const QVariant validade = l.validade.isValid() ? QVariant(l.validade) : QVariant();
+    const QVariant fabricacao = l.dtFabricacao.isValid() ? QVariant(l.dtFabricacao) : QVariant();
+    zv::db::executa(db,
+                    QStringLiteral("INSERT INTO IteLote (cdProduto, cdFabricante, nrLote, nrqtd, Validade, dtFabricacao, dsLote, "
+                                   "dslancamento, cdpessoa, dsstatus) VALUES (:cd, :fab, :lote, 0, :val, :fabr, '', '', -1, '')"),
+                    {{"cd", l.cdProduto}, {"fab", l.cdFabricante}, {"lote", l.nrLote}, {"val", validade}, {"fabr", fabricacao}});
+}
+
+void TDAOLote::baixaLivres(const QSqlDatabase& db, const QList<TBaixaLote>& baixas)
+{
+    // A line without a batch (null, not an empty text) would compare nrLote with NULL and match
+    // nothing: it needs no statement.
+    if (std::all_of(baixas.begin(), baixas.end(), [](const TBaixaLote& b) { return b.nrLote.isNull(); }))
+        return;
+    zv::db::Consulta q(db, QStringLiteral("UPDATE IteLote SET nrqtd = nrqtd - :QTD WHERE cdProduto = :PRODUTO AND nrLote = :LOTE "
+                                          "AND dsLancamento = '' AND cdPessoa = -1"));
+    for (const TBaixaLote& b : baixas)
+        if (!b.nrLote.isNull())
+            q.executa({{"QTD", b.quantidade}, {"PRODUTO", b.cdProduto}, {"LOTE", b.nrLote.trimmed()}});
+}
+
 namespace zv::dominio {
 
 void registraPassosLote()

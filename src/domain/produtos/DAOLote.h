@@ -17,6 +17,13 @@ struct TLoteCadastro {
     double quantidade = 0; // the batch's wanted total
 };
 
+// A sale's decrease of a batch's adjustment row.
+struct TBaixaLote {
+    int cdProduto = 0;
+    QString nrLote;
+    double quantidade = 0;
+};
+
 class TDAOLote {
 public:
     // Sum of the batch's receipt rows (0 without rows).
@@ -48,6 +55,17 @@ public:
     // The document's own row of a batch (description, dates, manufacturer); nullopt without one.
     static std::optional<TLoteCadastro> doDocumento(const QSqlDatabase& db, int cdProduto, const QString& nrLote,
                                                     const QString& dsLancamento, int cdPessoa, const QString& dsStatus);
+    // The receipt row of a batch the document brought in: `lote`'s product, manufacturer, batch,
+    // dates and quantity (no description), with the document's key and item. Joins the caller's
+    // transaction.
+    static void insereDoDocumento(const QSqlDatabase& db, const TLoteCadastro& lote, const QString& dsLancamento,
+                                  int cdPessoa, const QString& dsStatus, const QString& cdIteLcto);
+    // The batch's registry row (no document, person -1, quantity 0, no description) when it has
+    // none. Joins the caller's transaction.
+    static void garanteRegistro(const QSqlDatabase& db, const TLoteCadastro& lote);
+    // Lowers the balance of a batch's adjustment row (launch '', person -1) by the quantity, for
+    // each (product, batch, quantity); a line without a batch (null) has nothing to lower.
+    static void baixaLivres(const QSqlDatabase& db, const QList<TBaixaLote>& baixas);
     // Deletes every row the document owns; answers how many.
     static int excluiDoDocumento(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus);
 };

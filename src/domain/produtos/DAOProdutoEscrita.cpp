@@ -27,7 +27,6 @@ namespace {
 QVariant flag(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
 
 // A DATE column: the day of a moment, null when there is none.
-QVariant dia(const QDateTime& m) { return m.isValid() ? QVariant(m.date()) : QVariant(); }
 
 // A 0/1 column kept as text in the entity ("1", "0" or empty).
 QVariant inteiroOuNulo(const QString& texto)
@@ -180,19 +179,19 @@ const QStringList& colunasDaLoja()
     return c;
 }
 
-QList<std::pair<QString, QVariant>> colunasPromocao(const TDOMProduto& p, int cdProduto)
+TLinhaPromocao linhaPromocao(const TDOMProduto& p, int cdProduto)
 {
-    return {
-        {QStringLiteral("VLPRECO"), p.PrecoPromocao()},
-        {QStringLiteral("DTINICIO"), dia(p.dtInicioPromocao())},
-        {QStringLiteral("DTFIM"), dia(p.dtFimPromocao())},
-        {QStringLiteral("DSPROMOCAO"), p.dsPromocao()},
-        {QStringLiteral("CDPRODUTO"), cdProduto},
-        {QStringLiteral("VLATACADO"), p.AtacadoPromocao()},
-        {QStringLiteral("DTINICIOATACADO"), dia(p.dtInicioPromocaoAtacado())},
-        {QStringLiteral("DTFIMATACADO"), dia(p.dtFimPromocaoAtacado())},
-        {QStringLiteral("DSPROMOCAOATACADO"), p.dsPromocaoAtacado()},
-    };
+    TLinhaPromocao l;
+    l.cdProduto = cdProduto;
+    l.vlPreco = p.PrecoPromocao();
+    l.dtInicio = p.dtInicioPromocao().date();
+    l.dtFim = p.dtFimPromocao().date();
+    l.dsPromocao = p.dsPromocao();
+    l.vlAtacado = p.AtacadoPromocao();
+    l.dtInicioAtacado = p.dtInicioPromocaoAtacado().date();
+    l.dtFimAtacado = p.dtFimPromocaoAtacado().date();
+    l.dsPromocaoAtacado = p.dsPromocaoAtacado();
+    return l;
 }
 
 // The numbers a save writes, refused before its transaction when no column can take them.
@@ -507,12 +506,7 @@ void TDAOProduto::InserirProduto(Transacao& t, TDOMProduto& Produto, bool isImpo
                     + QStringList{QStringLiteral("cdProduto"), QStringLiteral("dtCadastro"), QStringLiteral("nrDiasValidade"),
                                   QStringLiteral("dsEspecificacao")});
 
-    Consulta promocao(db, QStringLiteral(
-                              "INSERT INTO ItePromocao (vlPreco, dtInicio, dtFim, dsPromocao, cdProduto, vlAtacado, "
-                              "dtInicioAtacado, dtFimAtacado, dsPromocaoAtacado) VALUES (:VLPRECO, :DTINICIO, :DTFIM, "
-                              ":DSPROMOCAO, :CDPRODUTO, :VLATACADO, :DTINICIOATACADO, :DTFIMATACADO, :DSPROMOCAOATACADO)"));
-    liga(promocao, colunasPromocao(Produto, codigo));
-    promocao.executa();
+    InserePromocao(t, linhaPromocao(Produto, codigo));
 
     gravaFormula(db, Produto, codigo);
     Produto.setcdProduto(codigo);
@@ -540,13 +534,7 @@ void TDAOProduto::AlteraProduto(Transacao& t, const TDOMProduto& Produto, bool i
     AlteraLinha(t, linhaDe(Produto), Produto.cdProduto(), escrita);
 
     if (!isImportacaoFilial) {
-        Consulta promocao(db, QStringLiteral(
-                                  "UPDATE ItePromocao SET vlPreco = :VLPRECO, dsPromocao = :DSPROMOCAO, vlAtacado = :VLATACADO, "
-                                  "dsPromocaoAtacado = :DSPROMOCAOATACADO, dtInicio = :DTINICIO, dtFim = :DTFIM, "
-                                  "dtInicioAtacado = :DTINICIOATACADO, dtFimAtacado = :DTFIMATACADO WHERE cdProduto = :CDPRODUTO"));
-        liga(promocao, colunasPromocao(Produto, Produto.cdProduto()));
-        promocao.executa();
-    }
+        AlteraPromocao(t, linhaPromocao(Produto, Produto.cdProduto()));    }
     gravaFormula(db, Produto, Produto.cdProduto());
 }
 
@@ -596,21 +584,6 @@ int TDAOProduto::reenviaAlteracoesNuvem()
     return restantes;
 }
 
-void TDAOProduto::BaixarEstoqueFisico(int cdproduto, double quantidade)
-{
-    zv::exigeNumero(quantidade, QStringLiteral("Quantidade"));
-    zv::db::executa(conexao(), QStringLiteral("UPDATE Produto SET nrQtdReal = (nrQtdReal - :nrqtdreal) WHERE cdProduto = :cdproduto"),
-                    {{"nrqtdreal", quantidade}, {"cdproduto", cdproduto}});
-}
-
-void TDAOProduto::BaixarEstoqueContabil(int cdproduto, double quantidade)
-{
-    zv::exigeNumero(quantidade, QStringLiteral("Quantidade"));
-    zv::db::executa(conexao(),
-                    QStringLiteral("UPDATE Produto SET nrQtdContab = (nrQtdContab - :nrqtdContab) WHERE cdProduto = :cdproduto"),
-                    {{"nrqtdContab", quantidade}, {"cdproduto", cdproduto}});
-}
-
 bool TDAOProduto::updateProdutoNCMAliquotaICMS(const TDOMProduto& produto)
 {
     if (produto.dsIPPT() != QLatin1String("T") && produto.dsIPPT() != QLatin1String("P"))
@@ -629,25 +602,25 @@ bool TDAOProduto::updateProdutoNCMAliquotaICMS(const TDOMProduto& produto)
         const bool existe = zv::db::escalar(db, QStringLiteral("SELECT dsCodTributacao FROM Aliquotas WHERE dsCodTributacao = :dscodtributacao"),
                                             {{"dscodtributacao", codigo}})
                                 .isValid();
-        Consulta q(db, QStringLiteral("UPDATE Produto SET cdClassificacaoFiscal = :cdClassificacaoFiscal, dsMercosul = :dsMercosul, %1"
-                                      "dsCFOPD = :dsCFOPd, dsCFOPF = :dsCFOPf, dsCFOPEntD = :dsCFOPEntD, dsCFOPEntF = :dsCFOPEntF, "
-                                      "dsTIPO_ITEM = :dsTIPO_ITEM, dsIPPT = :dsIPPT, MVASTRET = :MVASTRET, "
-                                      "dsSituacaoTributaria = :dsSituacaoTributaria WHERE cdProduto = :cdproduto")
-                               .arg(existe ? QStringLiteral("dsCodTributacao = :dscodtributacao, ") : QString()));
-        q.param(QStringLiteral("cdClassificacaoFiscal"), ncmCodigo(produto))
-            .param(QStringLiteral("dsMercosul"), ncmTexto(produto))
-            .param(QStringLiteral("dsCFOPd"), produto.dsCFOPD())
-            .param(QStringLiteral("dsCFOPf"), produto.dsCFOPF())
-            .param(QStringLiteral("dsCFOPEntD"), produto.dsCFOPEntD())
-            .param(QStringLiteral("dsCFOPEntF"), produto.dsCFOPEntF())
-            .param(QStringLiteral("dsTIPO_ITEM"), produto.dsTIPO_ITEM())
-            .param(QStringLiteral("dsIPPT"), produto.dsIPPT())
-            .param(QStringLiteral("MVASTRET"), produto.MVASTRET())
-            .param(QStringLiteral("dsSituacaoTributaria"), produto.cst())
-            .param(QStringLiteral("cdproduto"), produto.cdProduto());
+        TAtribuicoesProduto a;
+        const auto coluna = [&a](const QString& nome, const QVariant& valor) {
+            a.atribuicoes << nome + QStringLiteral(" = :") + nome;
+            a.valores.append({nome, valor});
+        };
+        coluna(QStringLiteral("cdClassificacaoFiscal"), ncmCodigo(produto));
+        coluna(QStringLiteral("dsMercosul"), ncmTexto(produto));
+        // The tax code only when it is registered.
         if (existe)
-            q.param(QStringLiteral("dscodtributacao"), codigo);
-        q.executa();
+            coluna(QStringLiteral("dsCodTributacao"), codigo);
+        coluna(QStringLiteral("dsCFOPD"), produto.dsCFOPD());
+        coluna(QStringLiteral("dsCFOPF"), produto.dsCFOPF());
+        coluna(QStringLiteral("dsCFOPEntD"), produto.dsCFOPEntD());
+        coluna(QStringLiteral("dsCFOPEntF"), produto.dsCFOPEntF());
+        coluna(QStringLiteral("dsTIPO_ITEM"), produto.dsTIPO_ITEM());
+        coluna(QStringLiteral("dsIPPT"), produto.dsIPPT());
+        coluna(QStringLiteral("MVASTRET"), produto.MVASTRET());
+        coluna(QStringLiteral("dsSituacaoTributaria"), produto.cst());
+        AlteraColunas(db, produto.cdProduto(), a);
         return true;
     });
 }

@@ -573,3 +573,21 @@ bool TDAOProduto::isProdutoAtivo(int cdProduto)
     q.executa({{"CODIGO", cdProduto}});
     return q.proxima() && zv::dominio::flagS(q.valor(0));
 }
+
+std::optional<double> TDAOProduto::PrecoCompra(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT COALESCE(vlCompra, 0) FROM Produto WHERE cdProduto = :PRODUTO"));
+    q.executa({{"PRODUTO", cdProduto}});
+    if (!q.proxima())
+        return std::nullopt;
+    return q.valor(0).toDouble();
+}
+
+std::optional<std::pair<int, double>> TDAOProduto::EtiquetasEEstoque(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT ETIQUETA_IMP, nrQtdReal FROM Produto WHERE cdProduto = :CODIGO"));
+    q.executa({{"CODIGO", cdProduto}});
+    if (!q.proxima())
+        return std::nullopt;
+    return std::pair{q.valor(0).toInt(), q.valor(1).toDouble()};
+}

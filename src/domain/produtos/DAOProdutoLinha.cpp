@@ -1,12 +1,18 @@
-// The product row's one column map and its writes, with the companions a product save writes
-// along (the promotion row, the additional codes, the service unit). Every operation runs in the
-// caller's open transaction.
+// Every write of Produto: the row's one column map with its insert and update, the changes a
+// caller describes by columns, and the named writes grouped by the data they change (prices and
+// costs, stock, label and file columns, tax codes, group and composition, activity and removal),
+// with the companions a product save writes along (the additional codes, the units).
 #include "domain/produtos/DAOProduto.h"
 
 #include "domain/produtos/NumerosProduto.h"
+#include "domain/produtos/TravaProdutos.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
 
+#include <QHash>
+#include <algorithm>
 #include <functional>
 
 using zv::db::Consulta;
@@ -168,6 +174,23 @@ bool TDAOProduto::AlteraLinha(Transacao& t, const TLinhaProduto& p, int codigoAn
     return q.linhasAfetadas() > 0;
 }
 
+bool TDAOProduto::AlteraColunas(const QSqlDatabase& db, int cdProduto, const TAtribuicoesProduto& a)
+{
+    Consulta q(db, QStringLiteral("UPDATE Produto SET %1 WHERE cdProduto = :cdProdutoAlterado_%2")
+                       .arg(a.atribuicoes.join(QStringLiteral(", ")), a.filtro.isEmpty() ? QString() : QLatin1Char(' ') + a.filtro));
+    for (const auto& [nome, valor] : a.valores)
+        q.param(nome, valor);
+    q.param(QStringLiteral("cdProdutoAlterado_"), cdProduto);
+    q.executa();
+    return q.linhasAfetadas() > 0;
+}
+
+void TDAOProduto::AlteraColunasEmLote(const QSqlDatabase& db, const QString& atribuicoes, const QString& filtro,
+                                      const std::vector<zv::db::LinhaAtualizacao>& linhas)
+{
+    zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"), atribuicoes, filtro, linhas);
+}
+
 std::optional<TLinhaProduto> TDAOProduto::LeLinha(const QSqlDatabase& db, int cdProduto)
 {
     Consulta q(db, QStringLiteral("SELECT %1 FROM Produto WHERE cdProduto = :codigo").arg(ColunasProduto().join(QStringLiteral(", "))));
@@ -192,15 +215,6 @@ void TDAOProduto::GaranteUnidadeServico(Transacao& t)
                     {{"dsUnidade", QStringLiteral("SER")}, {"dsDescricaoUnidade", QStringLiteral("Serviços")}});
 }
 
-void TDAOProduto::InserePromocaoInativa(Transacao& t, int cdProduto, double precoVarejo, double precoAtacado)
-{
-    zv::db::executa(t.db(),
-                    QStringLiteral("INSERT INTO ItePromocao (cdProduto, vlPreco, dtInicio, dtFim, dsPromocao, vlAtacado, "
-                                   "dtInicioAtacado, dtFimAtacado, dsPromocaoAtacado) VALUES (:codigo, :PRECO, NULL, NULL, "
-                                   "'N', :PRECO_A, NULL, NULL, 'N')"),
-                    {{"codigo", cdProduto}, {"PRECO", precoVarejo}, {"PRECO_A", precoAtacado}});
-}
-
 void TDAOProduto::GravaCodigosAdicionais(Transacao& t, int cdProduto, const QStringList& codigos)
 {
     const QSqlDatabase& db = t.db();
@@ -208,4 +222,389 @@ void TDAOProduto::GravaCodigosAdicionais(Transacao& t, int cdProduto, const QStr
     for (const QString& codigo : codigos)
         zv::db::executa(db, QStringLiteral("INSERT INTO CodAdicional (cdAdicional, cdProduto) VALUES (:CDADICIONAL, :CDPRODUTO)"),
                         {{"CDADICIONAL", codigo}, {"CDPRODUTO", cdProduto}});
+}
+
+void TDAOProduto::GaranteUnidade(Transacao& t, const QString& dsUnidade)
+{
+    zv::db::executa(t.db(),
+                    QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) "
+                                   "VALUES (:dsUnidade, :dsDescricaoUnidade, 0, NULL) ON CONFLICT DO NOTHING"),
+                    {{"dsUnidade", dsUnidade}, {"dsDescricaoUnidade", dsUnidade + QLatin1Char('.')}});
+}
+
+// ---- prices and costs ----
+
+void TDAOProduto::GravaAumentoPreco(Transacao& t, const TAumentoPreco& a, bool remarcacao, const QDate& data)
+{
+    QStringList sets;
+    QList<std::pair<QString, QVariant>> valores;
+    if (a.varejo) {
+        zv::exigeNumero(*a.varejo, QStringLiteral("Preço de varejo"));
+        sets << QStringLiteral("vlPrecoNovo = :vlPrecoNovo");
+        valores.append({QStringLiteral("vlPrecoNovo"), *a.varejo});
+        if (!remarcacao) {
+            sets << QStringLiteral("vlPreco = :vlPreco");
+            valores.append({QStringLiteral("vlPreco"), *a.varejo});
+        }
+    }
+    if (a.atacado) {
+        zv::exigeNumero(*a.atacado, QStringLiteral("Preço de atacado"));
+        sets << QStringLiteral("vlAtacadoNovo = :vlAtacadoNovo");
+        valores.append({QStringLiteral("vlAtacadoNovo"), *a.atacado});
+        if (!remarcacao) {
+            sets << QStringLiteral("vlAtacado = :vlAtacado");
+            valores.append({QStringLiteral("vlAtacado"), *a.atacado});
+        }
+    }
+    if (a.compra) {
+        zv::exigeNumero(*a.compra, QStringLiteral("Preço de compra"));
+        sets << QStringLiteral("vlCompra = :vlCompra");
+        valores.append({QStringLiteral("vlCompra"), *a.compra});
+    }
+    if (sets.isEmpty())
+        return;
+    Consulta q(t.db(), QStringLiteral("UPDATE Produto SET %1, dtAlteracao = :DtAlteracao WHERE cdProduto = :cdProduto")
+                           .arg(sets.join(QStringLiteral(", "))));
+    for (const auto& [nome, valor] : valores)
+        q.param(nome, valor);
+    q.param(QStringLiteral("DtAlteracao"), data);
+    q.param(QStringLiteral("cdProduto"), a.cdProduto);
+    q.executa();
+}
+
+void TDAOProduto::GravaPrecoRemarcado(Transacao& t, int cdProduto, bool atacado, double preco, double custoFinalAntes)
+{
+    zv::exigeNumero(preco, atacado ? QStringLiteral("Preço de atacado") : QStringLiteral("Preço de varejo"));
+    zv::exigeNumero(custoFinalAntes, QStringLiteral("Custo final"));
+    TLinhaProduto p;
+    p.cdProduto = cdProduto;
+    TEscritaProduto e;
+    if (atacado) {
+        p.vlAtacado = p.vlAtacadoNovo = preco;
+        p.nrCustoFinal_A_antes = custoFinalAntes;
+        e.colunas = {QStringLiteral("vlAtacado"), QStringLiteral("vlAtacadoNovo"), QStringLiteral("nrCustoFinal_A_antes")};
+    } else {
+        p.vlPreco = p.vlPrecoNovo = preco;
+        p.nrCustoFinal_V_Antes = custoFinalAntes;
+        e.colunas = {QStringLiteral("vlPreco"), QStringLiteral("vlPrecoNovo"), QStringLiteral("nrCustoFinal_V_Antes")};
+    }
+    AlteraLinha(t, p, cdProduto, e);
+}
+
+void TDAOProduto::RestauraPrecosEmVigor(Transacao& t, int cdProduto, double varejo, double atacado)
+{
+    zv::exigeNumero(varejo, QStringLiteral("Preço de varejo"));
+    zv::exigeNumero(atacado, QStringLiteral("Preço de atacado"));
+    TLinhaProduto p;
+    p.cdProduto = cdProduto;
+    p.vlPreco = varejo;
+    p.vlAtacado = atacado;
+    AlteraLinha(t, p, cdProduto, {{QStringLiteral("vlPreco"), QStringLiteral("vlAtacado")}, {}});
+}
+
+void TDAOProduto::GravaPrecoCompra(Transacao& t, int cdProduto, double preco, double anterior)
+{
+    zv::exigeNumero(preco, QStringLiteral("Preço de compra"));
+    zv::exigeNumero(anterior, QStringLiteral("Preço de compra anterior"));
+    TLinhaProduto p;
+    p.cdProduto = cdProduto;
+    p.vlCompra = preco;
+    p.vlCompra_Antes = anterior;
+    AlteraLinha(t, p, cdProduto, {{QStringLiteral("vlCompra_Antes"), QStringLiteral("vlCompra")}, {}});
+}
+
+void TDAOProduto::CorrigePrecosZerados(Transacao& t)
+{
+    const QSqlDatabase& db = t.db();
+    // The rows in code order first, as every writer of cost takes them.
+    zv::dominio::travaProdutosOnde(db, QStringLiteral("vlCompra <= 0 OR vlAtacado <= 0"));
+    zv::db::executa(db, QStringLiteral("UPDATE Produto SET vlCompra = :compra WHERE vlCompra <= 0"), {{"compra", 0.10}});
+    zv::db::executa(db, QStringLiteral("UPDATE Produto SET vlAtacado = vlPreco, vlAtacadoNovo = vlPreco WHERE vlAtacado <= 0"));
+}
+
+void TDAOProduto::GravaCustos(Transacao& t, const TLinhaProduto& p)
+{
+    TLinhaProduto linha = p;
+    linha.nrCustoFinal_A_antes = p.nrCustofinal_a;
+    linha.nrCustoFinal_V_Antes = p.nrCustofinal_v;
+    TEscritaProduto escrita;
+    escrita.colunas = {QStringLiteral("nrCustofinal_v"), QStringLiteral("nrCustofinal_a"), QStringLiteral("nrCustoAquisicao"),
+                       QStringLiteral("nrMarkup_A"),     QStringLiteral("nrMarkup_V"),     QStringLiteral("nrMargem"),
+                       QStringLiteral("nrMargemAtacado"), QStringLiteral("nrCustoFinal_A_antes"),
+                       QStringLiteral("nrCustoFinal_V_Antes")};
+    AlteraLinha(t, linha, p.cdProduto, escrita);
+}
+
+int TDAOProduto::AplicaFatorDoGrupo(Transacao& t, int cdGrupo, double fator)
+{
+    return zv::db::executa(
+        t.db(), QStringLiteral("UPDATE Produto SET vlPreco = nrPeso * :fator, vlAtacado = nrPeso * :fator2 WHERE cdGrupo = :grupo AND nrPeso > 0"),
+        {{"fator", fator}, {"fator2", fator}, {"grupo", cdGrupo}});
+}
+
+void TDAOProduto::AplicaPercentuaisCusto(Transacao& t, const QVariant& outrosImpostos, const QVariant& custoFixo)
+{
+    zv::db::executa(t.db(),
+                    QStringLiteral("UPDATE Produto SET nrOutrosImpostos = :outros, nrCustoFixo = :custo "
+                                   "WHERE nrOutrosImpostos <> :outros2 OR nrCustoFixo <> :custo2"),
+                    {{"outros", outrosImpostos}, {"custo", custoFixo}, {"outros2", outrosImpostos}, {"custo2", custoFixo}});
+}
+
+// ---- stock ----
+
+bool TDAOProduto::MovimentaEstoque(zv::db::Transacao& t, int cdProduto, double quantidade, std::optional<double> vlCompra)
+{
+    zv::exigeNumero(quantidade, QStringLiteral("Quantidade"));
+    if (vlCompra)
+        zv::exigeNumero(*vlCompra, QStringLiteral("Preço de compra"));
+    // The change is added in the database, so concurrent sales and productions keep each other's moves.
+    const QString novo = QStringLiteral("CAST(ROUND(CAST(COALESCE(%1, 0) + :Q AS NUMERIC), 3) AS DOUBLE PRECISION)");
+    QString sql = QStringLiteral("UPDATE Produto SET nrQtdReal = %1, nrQtdContab = %2")
+                      .arg(novo.arg(QStringLiteral("nrQtdReal")), novo.arg(QStringLiteral("nrQtdContab")));
+    if (vlCompra)
+        sql += QStringLiteral(", vlCompra = :VLCOMPRA");
+    sql += QStringLiteral(" WHERE cdProduto = :CD");
+    zv::db::Consulta q(t.db(), sql);
+    q.param(QStringLiteral("Q"), quantidade).param(QStringLiteral("CD"), cdProduto);
+    if (vlCompra)
+        q.param(QStringLiteral("VLCOMPRA"), *vlCompra);
+    q.executa();
+    return q.linhasAfetadas() > 0;
+}
+
+bool TDAOProduto::GravaMinimoMaximo(zv::db::Transacao& t, int cdProduto, double minimo, double maximo)
+{
+    zv::exigeNumero(minimo, QStringLiteral("Mínimo"));
+    zv::exigeNumero(maximo, QStringLiteral("Máximo"));
+    TLinhaProduto p;
+    p.cdProduto = cdProduto;
+    p.nrQtdMinima = minimo;
+    p.nrQtdMaxima = maximo;
+    return AlteraLinha(t, p, cdProduto, {{QStringLiteral("nrQtdMinima"), QStringLiteral("nrQtdMaxima")}, {}});
+}
+
+void TDAOProduto::BaixarEstoqueFisico(int cdproduto, double quantidade)
+{
+    zv::exigeNumero(quantidade, QStringLiteral("Quantidade"));
+    zv::db::executa(conexao(), QStringLiteral("UPDATE Produto SET nrQtdReal = (nrQtdReal - :nrqtdreal) WHERE cdProduto = :cdproduto"),
+                    {{"nrqtdreal", quantidade}, {"cdproduto", cdproduto}});
+}
+
+void TDAOProduto::BaixarEstoqueContabil(int cdproduto, double quantidade)
+{
+    zv::exigeNumero(quantidade, QStringLiteral("Quantidade"));
+    zv::db::executa(conexao(),
+                    QStringLiteral("UPDATE Produto SET nrQtdContab = (nrQtdContab - :nrqtdContab) WHERE cdProduto = :cdproduto"),
+                    {{"nrqtdContab", quantidade}, {"cdproduto", cdproduto}});
+}
+
+void TDAOProduto::BaixarEstoques(const QSqlDatabase& db, const QList<QPair<int, double>>& fisico,
+                                 const QList<QPair<int, double>>& contabil)
+{
+    // One statement for all the lines: a product on several lines is decreased once per line, in
+    // line order, by a statement of its own for its second line, another for its third... The
+    // engine locks the rows in the order of its plan, not of the list: callers running at the same
+    // time over shared products lock them first in code order (zv::dominio::travaProdutos).
+    const auto baixa = [&db](const QString& coluna, const QList<QPair<int, double>>& linhas) {
+        std::vector<std::vector<zv::db::LinhaAtualizacao>> rodadas;
+        QHash<int, size_t> vezes;
+        for (const auto& [cdProduto, quantidade] : linhas) {
+            zv::exigeNumero(quantidade, QStringLiteral("Quantidade"));
+            const size_t vez = vezes[cdProduto]++;
+            if (rodadas.size() <= vez)
+                rodadas.resize(vez + 1);
+            rodadas[vez].push_back({cdProduto, {{QStringLiteral("qtd"), quantidade}}});
+        }
+        for (auto& rodada : rodadas) {
+            std::sort(rodada.begin(), rodada.end(),
+                      [](const auto& a, const auto& b) { return a.chave.toInt() < b.chave.toInt(); });
+            zv::db::atualizaEmLote(db, QStringLiteral("Produto"), QStringLiteral("cdProduto"),
+                                   QStringLiteral("%1 = (%1 - :qtd)").arg(coluna), {}, rodada);
+        }
+    };
+    baixa(QStringLiteral("nrQtdReal"), fisico);
+    baixa(QStringLiteral("nrQtdContab"), contabil);
+}
+
+void TDAOProduto::RetiraEstoqueFisico(const QSqlDatabase& db, const QList<QPair<int, double>>& linhas)
+{
+    // Stock to three decimals, as the quantity fields allow.
+    Consulta estoque(db, QStringLiteral("UPDATE Produto SET nrQtdReal = CAST(ROUND(CAST(nrQtdReal - :nrQtdReal AS NUMERIC), 3) "
+                                        "AS DOUBLE PRECISION) WHERE cdProduto = :cdProduto"));
+    for (const auto& [cdProduto, quantidade] : linhas)
+        estoque.executa({{"nrQtdReal", quantidade}, {"cdProduto", cdProduto}});
+}
+
+void TDAOProduto::ZeraEstoqueConsumo(Transacao& t)
+{
+    const QSqlDatabase& db = t.db();
+    // The rows in code order first, as every writer of stock takes them.
+    zv::dominio::travaProdutosOnde(db, QStringLiteral("dsTIPO_ITEM = :consumo"), {{QStringLiteral("consumo"), QStringLiteral("07")}});
+    zv::db::executa(db,
+                    QStringLiteral("UPDATE Produto SET nrQtdReal = :zeroReal, nrQtdContab = :zeroContab "
+                                   "WHERE dsTIPO_ITEM = :consumo"),
+                    {{"zeroReal", 0.0}, {"zeroContab", 0.0}, {"consumo", QStringLiteral("07")}});
+}
+
+// ---- label count and the product file's own columns ----
+
+bool TDAOProduto::SomaEtiquetasImpressas(Transacao& t, int cdProduto, int quantidade)
+{
+    return zv::db::executa(t.db(),
+                           QStringLiteral("UPDATE Produto SET ETIQUETA_IMP = ETIQUETA_IMP + :QTD WHERE cdProduto = :CODIGO"),
+                           {{"QTD", quantidade}, {"CODIGO", cdProduto}}) > 0;
+}
+
+void TDAOProduto::GravaColunasArquivo(Transacao& t, int cdProduto, const std::optional<QString>& dsPisCofins, int nrqtdpromocao)
+{
+    if (dsPisCofins)
+        zv::db::executa(t.db(), QStringLiteral("UPDATE Produto SET dsPisCofins = :pis, nrqtdpromocao = :qtd WHERE cdProduto = :codigo"),
+                        {{"pis", *dsPisCofins}, {"qtd", nrqtdpromocao}, {"codigo", cdProduto}});
+    else
+        zv::db::executa(t.db(), QStringLiteral("UPDATE Produto SET nrqtdpromocao = :qtd WHERE cdProduto = :codigo"),
+                        {{"qtd", nrqtdpromocao}, {"codigo", cdProduto}});
+}
+
+// ---- tax codes ----
+
+void TDAOProduto::AplicaMvaDoEstado(Transacao& t, int cdProduto, const QString& uf)
+{
+    const QSqlDatabase& db = t.db();
+    const QVariant mva = zv::db::escalar(db, QStringLiteral("SELECT nrMVA FROM Estado WHERE dsUF = :UF"), {{"UF", uf}});
+    zv::db::executa(db,
+                    QStringLiteral("UPDATE Produto SET MVASTRET = :MVASTRET WHERE cdProduto = :CODIGO AND "
+                                   "dsSituacaoTributaria IN ('060', '0500')"),
+                    {{"MVASTRET", mva.isValid() && !mva.isNull() ? QVariant(mva.toDouble()) : QVariant(QMetaType(QMetaType::Double))},
+                     {"CODIGO", cdProduto}});
+}
+
+void TDAOProduto::RenomeiaNcm(Transacao& t, qint64 cdClassificacao, const QString& anterior, const QString& novo)
+{
+    // Only this classification's products: a product of another classification with the same NCM,
+    // or a service product (whose cdClassificacaoFiscal holds a service code), keeps its text.
+    zv::db::executa(t.db(),
+                    QStringLiteral("UPDATE Produto SET dsMercosul = :NOVO WHERE cdClassificacaoFiscal = :CODIGO "
+                                   "AND dsMercosul = :ANTERIOR"),
+                    {{"NOVO", novo}, {"CODIGO", cdClassificacao}, {"ANTERIOR", anterior}});
+}
+
+void TDAOProduto::RenomeiaCtm(Transacao& t, const QString& anterior, const QString& novo)
+{
+    zv::db::executa(t.db(), QStringLiteral("UPDATE Produto SET dsMercosul = :NOVO WHERE dsMercosul = :ANTERIOR"),
+                    {{"NOVO", novo}, {"ANTERIOR", anterior}});
+}
+
+void TDAOProduto::ReescreveCst(Transacao& t, const QString& deRetencao, const QString& paraRetencao, const QString& paraDemais)
+{
+    QStringList codigos;
+    for (int origem = 0; origem <= 8; ++origem)
+        codigos << QString::number(origem) + deRetencao;
+    Consulta q(t.db(),
+               QStringLiteral("UPDATE Produto SET dsSituacaoTributaria = CASE WHEN dsSituacaoTributaria %1 "
+                              "THEN SUBSTR(dsSituacaoTributaria, 1, 1) || :retencao "
+                              "ELSE SUBSTR(dsSituacaoTributaria, 1, 1) || :demais END "
+                              "WHERE dsSituacaoTributaria IS NOT NULL AND TRIM(dsSituacaoTributaria) <> :vazio")
+                   .arg(zv::db::marcasIn(QStringLiteral("r"), codigos.size())));
+    q.paramLista(QStringLiteral("r"), codigos);
+    q.executa({{"retencao", paraRetencao}, {"demais", paraDemais}, {"vazio", QStringLiteral("")}});
+}
+
+void TDAOProduto::ZeraMva(Transacao& t)
+{
+    zv::db::executa(t.db(), QStringLiteral("UPDATE Produto SET MVAST = :zero"), {{"zero", 0.0}});
+}
+
+// ---- group and composition ----
+
+void TDAOProduto::MudaGrupoDoSubGrupo(Transacao& t, int cdSubGrupo, int grupoAnterior, int grupoNovo)
+{
+    zv::db::executa(t.db(),
+                    QStringLiteral("UPDATE Produto SET cdGrupo = :GRUPO WHERE cdGrupo = :GRUPO_OLD AND cdSubGrupo = :CDSUBGRUPO"),
+                    {{"GRUPO", grupoNovo}, {"GRUPO_OLD", grupoAnterior}, {"CDSUBGRUPO", cdSubGrupo}});
+}
+
+void TDAOProduto::GravaComposicao(Transacao& t, const TComposicaoProduto& c)
+{
+    const QSqlDatabase& db = t.db();
+    zv::db::executa(db, QStringLiteral("DELETE FROM Formula WHERE cdProduto = :codigo"), {{"codigo", c.cdProduto}});
+    Consulta insere(db, QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) "
+                                       "VALUES (:cdProduto, :cdProdFormula, :nrQtd, :qtdFixa)"));
+    for (const TComposicaoProduto::Item& i : c.itens)
+        insere.executa({{"cdProduto", c.cdProduto}, {"cdProdFormula", i.cdProdFormula}, {"nrQtd", i.nrQtd},
+                        {"qtdFixa", i.qtdFixa ? 1 : 0}});
+    zv::db::executa(db, QStringLiteral("UPDATE Produto SET tipoComposicao = :tipoComposicao, qtdFabricada = :qtdFabricada, "
+                                       "nrRendimento = :nrRendimento WHERE cdProduto = :codigo"),
+                    {{"tipoComposicao", c.tipoComposicao}, {"qtdFabricada", c.qtdFabricada},
+                     {"nrRendimento", c.nrRendimento}, {"codigo", c.cdProduto}});
+}
+
+// ---- activity and removal ----
+
+void TDAOProduto::Desativa(Transacao& t, int cdProduto)
+{
+    TLinhaProduto p;
+    p.cdProduto = cdProduto;
+    p.dsAtivo = false;
+    AlteraLinha(t, p, cdProduto, {{QStringLiteral("dsAtivo")}, {}});
+}
+
+void TDAOProduto::Exclui(Transacao& t, int cdProduto)
+{
+    const QSqlDatabase& db = t.db();
+    // The companions first: branch prices, fiscal-description history, additional codes,
+    // promotion, formula, ingredients, FCI number and the similar pairs on either side.
+    zv::db::executa(db, QStringLiteral("DELETE FROM iteFilialProduto WHERE cdProduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM PRODUTO_ALT_SPED WHERE cdProduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM CodAdicional WHERE cdProduto = :c"), {{"c", cdProduto}});
+    RemovePromocao(t, cdProduto);
+    zv::db::executa(db, QStringLiteral("DELETE FROM Formula WHERE cdProduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM IngredienteProduto WHERE cdProduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM FCI WHERE cdproduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = :c OR cdsimilar = :c2"),
+                    {{"c", cdProduto}, {"c2", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Produto WHERE cdProduto = :CODIGO"), {{"CODIGO", cdProduto}});
+}
+
+void TDAOProduto::DesativaSemMovimentoDesde(Transacao& t, const QDate& corte)
+{
+    // A product stays active while it is an item of a launch, purchase order, quotation or service
+    // call dated on or after the cut-off. Null product codes of those tables never match.
+    Consulta q(t.db(), QStringLiteral(
+        "UPDATE Produto SET dsAtivo = 'N' WHERE nrQtdreal = 0 AND nrQtdContab = 0 AND tipoComposicao = 0 "
+        "AND cdProduto NOT IN ("
+        "SELECT I.cdProduto FROM IteLcto I, Lancto L WHERE L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa "
+        "AND L.dsStatus = I.dsStatus AND L.dtEmissao >= :DATA1 AND I.cdProduto IS NOT NULL GROUP BY I.cdProduto "
+        "UNION SELECT I.cdProduto FROM ItePedComp I, PedidoCompra P WHERE P.nrLancto = I.nrLancto AND P.dtEmissao >= :DATA2 "
+        "AND I.cdProduto IS NOT NULL GROUP BY I.cdProduto "
+        "UNION SELECT I.cdProduto FROM IteCotacao I, Cotacao P WHERE P.nrCotacao = I.nrCotacao AND P.dtData >= :DATA3 "
+        "GROUP BY I.cdProduto "
+        "UNION SELECT I.cdProduto FROM IteChamado I, Chamado P WHERE P.cdChamado = I.cdChamado AND P.dtData >= :DATA4 "
+        "GROUP BY I.cdProduto)"));
+    q.executa({{"DATA1", corte}, {"DATA2", corte}, {"DATA3", corte}, {"DATA4", corte}});
+}
+
+void TDAOProduto::ExcluiSemUso(Transacao& t)
+{
+    // Similar products pair two products: a product of either side is in use.
+    zv::db::executa(t.db(), QStringLiteral(
+        "DELETE FROM Produto WHERE cdProduto NOT IN ("
+        "SELECT I.cdProduto FROM IteLcto I WHERE I.cdProduto IS NOT NULL GROUP BY I.cdProduto "
+        "UNION SELECT W.cdProduto FROM ItePedComp W WHERE W.cdProduto IS NOT NULL GROUP BY W.cdProduto "
+        "UNION SELECT Z.cdProduto FROM IteCotacao Z GROUP BY Z.cdProduto "
+        "UNION SELECT M.cdproduto FROM ProdutoSimilar M GROUP BY M.cdproduto "
+        "UNION SELECT M.cdsimilar FROM ProdutoSimilar M GROUP BY M.cdsimilar "
+        "UNION SELECT L.cdProduto FROM IteOrcamento L WHERE L.cdProduto IS NOT NULL GROUP BY L.cdProduto "
+        "UNION SELECT N.cdProduto FROM IteChamado N GROUP BY N.cdProduto "
+        "UNION SELECT J.cdProduto FROM iteEnvelope J WHERE J.cdProduto IS NOT NULL GROUP BY J.cdProduto "
+        "UNION SELECT J.cdProduto FROM PRODUTO_ALT_SPED J GROUP BY J.cdProduto)"));
+}
+
+// The product side of a scheduled promotion: changed on that day and active again.
+void TDAOProduto::MarcaAlteracaoAtiva(Transacao& t, int cdProduto, const QDate& alteracao)
+{
+    TLinhaProduto p;
+    p.cdProduto = cdProduto;
+    p.dtAlteracao = alteracao;
+    p.dsAtivo = true;
+    AlteraLinha(t, p, cdProduto, {{QStringLiteral("dtAlteracao"), QStringLiteral("dsAtivo")}, {}});
 }

@@ -3,7 +3,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
+#include <utility>
 
 // One row of Produto as its writes carry it: every column the product's saves write (the
 // registry screen, the branch import, the bulk price changes), by the column's name. A column
@@ -115,6 +117,30 @@ struct TEscritaProduto {
     QStringList colunas;        // the columns written from the row's values, by their names in the map
     QStringList mantidasSeVazias; // of those: an empty text or a number below 1 keeps the stored value
     bool custosParaAntes = false; // the stored final costs move to their "_antes" columns first
+};
+
+// A change of Produto described by its caller column by column, for columns computed in the
+// database from the row itself: each assignment "column = expression" (the expression over the
+// row's columns and named parameters), the parameters' values, and an extra condition ("AND …",
+// over the row's columns) or none. The caller names its columns; the product store runs the
+// statement.
+struct TAtribuicoesProduto {
+    QStringList atribuicoes;
+    QList<std::pair<QString, QVariant>> valores;
+    QString filtro;
+};
+
+// The promotion row ItePromocao of one product. An invalid date is stored NULL.
+struct TLinhaPromocao {
+    int cdProduto = 0;
+    double vlPreco = 0;
+    QDate dtInicio;
+    QDate dtFim;
+    QString dsPromocao;
+    double vlAtacado = 0;
+    QDate dtInicioAtacado;
+    QDate dtFimAtacado;
+    QString dsPromocaoAtacado;
 };
 
 // A product's composition as its formula screen stores it.

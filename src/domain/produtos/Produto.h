@@ -5,7 +5,7 @@
 #include "domain/classificacao/Ncm.h"
 #include "domain/classificacao/Subgrupo.h"
 #include "domain/classificacao/Unidade.h"
-#include "domain/comum/Propriedade.h"
+#include "platform/core/Propriedade.h"
 #include "platform/core/Currency.h"
 #include "domain/pessoas/Fabricante.h"
 #include "domain/pessoas/Fornecedor.h"

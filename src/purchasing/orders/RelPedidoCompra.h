@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/forms/MdRel.h"
-#include "purchasing/orders/TotaisPedido.h"
+#include "purchasing/orders/TotaisPedidoCompra.h"
 
 #include <QDate>
 #include <QStringList>

@@ -4,7 +4,7 @@
 #include "platform/report/Modelo.h"
 #include "purchasing/orders/ConsultasPedido.h"
 #include "purchasing/orders/RelPedidoCompra.h"
-#include "purchasing/orders/TotaisPedido.h"
+#include "purchasing/orders/TotaisPedidoCompra.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "receivables/consreform/ConsultaReformulacao.h"
 #include "receivables/consreform/RelListaReformulacao.h"
 #include "receivables/renegociacao/DAOParcReformuladas.h"
-#include "receivables/renegociacao/ImpressaoReformulacao.h"
+#include "receivables/renegociacao/ImpressaoRenegociacao.h"
 
 #include <QComboBox>
 #include <QDateEdit>

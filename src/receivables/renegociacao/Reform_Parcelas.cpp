@@ -12,7 +12,7 @@
 #include "receivables/receber/ListasReceber.h"
 #include "receivables/renegociacao/CartaReformulacao.h"
 #include "receivables/renegociacao/GravaReformulacao.h"
-#include "receivables/renegociacao/ImpressaoReformulacao.h"
+#include "receivables/renegociacao/ImpressaoRenegociacao.h"
 
 #include <QComboBox>
 #include <QDateEdit>

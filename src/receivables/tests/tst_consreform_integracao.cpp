@@ -2,7 +2,7 @@
 #include "receivables/consreform/ConParcReformuladas.h"
 #include "receivables/consreform/ConsultaReformulacao.h"
 #include "receivables/renegociacao/GravaReformulacao.h"
-#include "receivables/renegociacao/ImpressaoReformulacao.h"
+#include "receivables/renegociacao/ImpressaoRenegociacao.h"
 #include "receivables/renegociacao/ReformulacaoParcelas.h"
 
 #include <QComboBox>

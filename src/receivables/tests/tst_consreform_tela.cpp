@@ -6,7 +6,7 @@
 #include "receivables/consreform/ConParcReformuladas.h"
 #include "receivables/consreform/ConsultaReformulacao.h"
 #include "receivables/consreform/RelListaReformulacao.h"
-#include "receivables/renegociacao/ImpressaoReformulacao.h"
+#include "receivables/renegociacao/ImpressaoRenegociacao.h"
 #include "receivables/renegociacao/RelReformulacao2.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "PreviaRelatorio.h"
 #include "TesteRenegocia.h"
-#include "receivables/renegociacao/ImpressaoReformulacao.h"
+#include "receivables/renegociacao/ImpressaoRenegociacao.h"
 #include "receivables/renegociacao/RelDupliReformula.h"
 
 using namespace zv::receber;

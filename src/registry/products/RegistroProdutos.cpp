@@ -4,7 +4,7 @@
 
 #include "products/classificacoes/CdClassificacao.h"
 #include "products/classificacoes/FrmFamiliaProduto.h"
-#include "products/classificacoes/SubGrupo.h"
+#include "products/classificacoes/FrmSubGrupo.h"
 #include "products/consulta/AnaliseVendaProduto.h"
 #include "products/consulta/Cfop.h"
 #include "products/consulta/ConsultaEstoque.h"

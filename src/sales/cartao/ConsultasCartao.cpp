@@ -207,25 +207,25 @@ QString TConsultaCartao::buscarNomeRedePeloCodigoBandeira(const QString& codigoR
     return tabela.value(codigoRetornado.trimmed());
 }
 
-QList<TItemCartao> TConsultaCartao::administradoras(const QSqlDatabase& db)
+QList<TOpcaoCartao> TConsultaCartao::administradoras(const QSqlDatabase& db)
 {
-    QList<TItemCartao> lista;
+    QList<TOpcaoCartao> lista;
     for (const auto& a : TDAOAdmCartao::administradorasAtivas(db))
         lista.append({a.nmPessoa, a.cdPessoa});
     return lista;
 }
 
-QList<TItemCartao> TConsultaCartao::cartoesDaAdministradora(const QSqlDatabase& db, int cdAdministradora)
+QList<TOpcaoCartao> TConsultaCartao::cartoesDaAdministradora(const QSqlDatabase& db, int cdAdministradora)
 {
-    QList<TItemCartao> lista;
+    QList<TOpcaoCartao> lista;
     for (const auto& c : TDAOCartao::bandeirasDaAdministradora(db, cdAdministradora))
         lista.append({c.nmPessoa, c.cdPessoa});
     return lista;
 }
 
-QList<TItemCartao> TConsultaCartao::todosOsCartoes(const QSqlDatabase& db)
+QList<TOpcaoCartao> TConsultaCartao::todosOsCartoes(const QSqlDatabase& db)
 {
-    QList<TItemCartao> lista;
+    QList<TOpcaoCartao> lista;
     for (const auto& c : TDAOCartao::bandeiras(db))
         lista.append({c.nmPessoa.toUpper(), c.cdPessoa});
     return lista;

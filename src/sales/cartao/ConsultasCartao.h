@@ -12,7 +12,7 @@ namespace zv::vendas {
 class TCartao;
 
 // A registry entry offered in the card dialog's lists: "NOME | código".
-struct TItemCartao {
+struct TOpcaoCartao {
     QString nome;
     int codigo = 0;
     QString texto() const { return nome + QStringLiteral(" | ") + QString::number(codigo); }
@@ -45,10 +45,10 @@ public:
 
     // The card dialog's lists: active administrators by priority, then name descending; the cards
     // of one administrator (active, or among the first codes) by name.
-    static QList<TItemCartao> administradoras(const QSqlDatabase& db);
-    static QList<TItemCartao> cartoesDaAdministradora(const QSqlDatabase& db, int cdAdministradora);
+    static QList<TOpcaoCartao> administradoras(const QSqlDatabase& db);
+    static QList<TOpcaoCartao> cartoesDaAdministradora(const QSqlDatabase& db, int cdAdministradora);
     // Every card of the registry by name (the clerk's pick for an unknown name).
-    static QList<TItemCartao> todosOsCartoes(const QSqlDatabase& db);
+    static QList<TOpcaoCartao> todosOsCartoes(const QSqlDatabase& db);
 };
 
 } // namespace zv::vendas

@@ -30,12 +30,12 @@ namespace {
 
 QString u(const char* s) { return QString::fromUtf8(s); }
 
-std::optional<int> escolheNaLista(QWidget* pai, const QString& nome, const QList<TItemCartao>& cartoes)
+std::optional<int> escolheNaLista(QWidget* pai, const QString& nome, const QList<TOpcaoCartao>& cartoes)
 {
     if (cartoes.isEmpty())
         return std::nullopt;
     QStringList itens;
-    for (const TItemCartao& c : cartoes)
+    for (const TOpcaoCartao& c : cartoes)
         itens << c.texto();
     bool ok = false;
     const QString escolha = QInputDialog::getItem(pai, u("Cartão não cadastrado"),
@@ -178,7 +178,7 @@ TfrmPagamentoCartao::TfrmPagamentoCartao(QWidget* dono, TPagamentoComposto& paga
 void TfrmPagamentoCartao::carregarAdministradoras()
 {
     cbxAdm->clear();
-    for (const TItemCartao& a : TConsultaCartao::administradoras(m_pagamento.banco()))
+    for (const TOpcaoCartao& a : TConsultaCartao::administradoras(m_pagamento.banco()))
         cbxAdm->addItem(a.texto(), a.codigo);
     if (cbxAdm->count() > 0)
         cbxAdm->setCurrentIndex(0);
@@ -188,7 +188,7 @@ void TfrmPagamentoCartao::carregarCartoes()
 {
     cbxCartao->clear();
     if (cbxAdm->currentIndex() >= 0)
-        for (const TItemCartao& c : TConsultaCartao::cartoesDaAdministradora(m_pagamento.banco(), cbxAdm->currentData().toInt()))
+        for (const TOpcaoCartao& c : TConsultaCartao::cartoesDaAdministradora(m_pagamento.banco(), cbxAdm->currentData().toInt()))
             cbxCartao->addItem(c.texto(), c.codigo);
     cbxCartao->setCurrentIndex(-1);
     btnPOS->setEnabled(true);

@@ -45,7 +45,7 @@ public:
     void btnTefBaneseClick();
 
     // The clerk's pick of a registry card for a name the registry does not know (tests replace it).
-    using EscolheCartao = std::function<std::optional<int>(QWidget* pai, const QString& nome, const QList<TItemCartao>& cartoes)>;
+    using EscolheCartao = std::function<std::optional<int>(QWidget* pai, const QString& nome, const QList<TOpcaoCartao>& cartoes)>;
     static EscolheCartao& escolheCartao();
 
 protected:

@@ -8,7 +8,7 @@
 #include "frame/data/Conexoes.h"
 #include "platform/db/Conexao.h"
 #include "stock/producao/Industrializacao.h"
-#include "stock/producao/Montagem.h"
+#include "stock/producao/MontagemProduto.h"
 
 #include <QMutex>
 #include <QSqlQuery>

@@ -1,7 +1,7 @@
 #include "slips/impressos2/EmissaoImpressos2.h"
 
 #include "domain/boleto/DAOBoleto.h"
-#include "domain/boleto/DAOParcela.h"
+#include "domain/boleto/DAOParcelaBoleto.h"
 #include "domain/boleto/NEGBanco.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
@@ -186,7 +186,7 @@ BoletoImpressos2 EmissaoImpressos2::grava(const PedidoImpressos2& pedido, const 
                                            TDAOBoleto::avulso(), TDAOBoleto::avulso()});
         } else {
             for (const ParcelaBoleto& p : slip.parcelas) {
-                if (TDaoParcela::AtualizaNossoNumero(m_db, parcelaDominio(p), numero) == 0)
+                if (TDAOParcelaBoleto::AtualizaNossoNumero(m_db, parcelaDominio(p), numero) == 0)
                     throw zv::Erro(QStringLiteral("Não foi possível incluir os dados na Parcela"));
                 // The due date printed on the slip, the instalment's balance.
                 TDAOBoleto::insereLinha(m_db, {numero, cdPessoa, p.saldo, slip.vencimento, slip.processamento,

@@ -1,6 +1,6 @@
 #include "slips/preimpresso/ModeloBloquete.h"
 
-#include "domain/boleto/DAOParcela.h"
+#include "domain/boleto/DAOParcelaBoleto.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/forms/TelaMdi.h"
 #include "platform/db/Consulta.h"
@@ -164,7 +164,7 @@ void TModeloBloquete::gravaImpressao(const QSqlDatabase& db, int cdPessoa, const
     zv::db::Transacao t(db);
     if (!documento.trimmed().isEmpty())
         for (const TLinhaBloquete& l : marcadas)
-            TDaoParcela::AtualizaObservacao(db, cdPessoa, l.lancamento, l.documento, documento);
+            TDAOParcelaBoleto::AtualizaObservacao(db, cdPessoa, l.lancamento, l.documento, documento);
     TTelaMdi::GravaEvento(QStringLiteral("Impressão de boleto bancario Pre-impresso"), QString(), QStringLiteral("14"));
     t.confirma();
 }

@@ -1,7 +1,7 @@
 #include "slips/proprio/EmissaoProprio.h"
 
 #include "domain/boleto/DAOBoleto.h"
-#include "domain/boleto/DAOParcela.h"
+#include "domain/boleto/DAOParcelaBoleto.h"
 #include "domain/boleto/NEGBanco.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
@@ -130,7 +130,7 @@ BoletoEmitido EmissaoBoleto::grava(const ContaBoleto& conta, int cdPessoa, const
         QList<Linha> linhas = linhasPedidas;
         if (!doc.isEmpty()) {
             for (const ParcelaBoleto& p : renumerar) {
-                if (TDaoParcela::TrocaDocumento(m_db, p.lancamento, p.cdPessoa, p.dsStatus, p.nrParcela, doc) == 0)
+                if (TDAOParcelaBoleto::TrocaDocumento(m_db, p.lancamento, p.cdPessoa, p.dsStatus, p.nrParcela, doc) == 0)
                     throw zv::Erro(mensagemRenumeracao());
                 for (Linha& l : linhas)
                     if (mesmaParcela(l.parcela, p))
@@ -143,7 +143,7 @@ BoletoEmitido EmissaoBoleto::grava(const ContaBoleto& conta, int cdPessoa, const
                 m_db, {numero, cdPessoa, valor, vencimento, dtProcessamento, TDAOBoleto::avulso(), TDAOBoleto::avulso()}));
         } else {
             for (const Linha& l : linhas) {
-                if (TDaoParcela::AtualizaNossoNumero(m_db, parcelaDominio(l.parcela), numero) == 0)
+                if (TDAOParcelaBoleto::AtualizaNossoNumero(m_db, parcelaDominio(l.parcela), numero) == 0)
                     throw zv::Erro(QStringLiteral("Não foi possível incluir os dados na Parcela"));
                 emitido.linhas.append(TDAOBoleto::insereLinha(
                     m_db, {numero, cdPessoa, l.valor, vencimento, dtProcessamento, l.parcela.lancamento, l.parcela.documento}));

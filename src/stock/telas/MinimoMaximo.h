@@ -1,7 +1,7 @@
 #pragma once
 #include "frame/forms/MdRel.h"
 #include "frame/forms/TelaMdi.h"
-#include "stock/minmax/MinimoMaximo.h"
+#include "stock/minmax/CalculoMinimoMaximo.h"
 
 class QButtonGroup;
 class QCheckBox;

@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/forms/TelaMdi.h"
-#include "stock/producao/Montagem.h"
+#include "stock/producao/MontagemProduto.h"
 
 class QComboBox;
 class QDateEdit;

@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/forms/TelaMdi.h"
-#include "stock/producao/RelProducao.h"
+#include "stock/producao/ConsultaProducao.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include "stock/analises/AnaliseCompra.h"
 #include "stock/analises/ContagemEstoque.h"
 #include "stock/analises/Giro12Meses.h"
-#include "stock/analises/ListaProdutos.h"
+#include "stock/analises/ListaProdutosImpostos.h"
 #include "stock/analises/MediaMensal.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "stock/minmax/MinimoMaximo.h"
+#include "stock/minmax/CalculoMinimoMaximo.h"
 #include "TesteEstoque.h"
 
 #include "platform/core/Erro.h"

@@ -1,5 +1,5 @@
 #include "stock/producao/Industrializacao.h"
-#include "stock/producao/Montagem.h"
+#include "stock/producao/MontagemProduto.h"
 #include "TesteEstoque.h"
 
 #include "platform/core/Erro.h"

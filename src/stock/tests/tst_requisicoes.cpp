@@ -1,5 +1,5 @@
 #include "stock/producao/Industrializacao.h"
-#include "stock/producao/RelProducao.h"
+#include "stock/producao/ConsultaProducao.h"
 #include "stock/requisicao/Requisicoes.h"
 #include "TesteEstoque.h"
 

@@ -6,7 +6,7 @@
 #include "stock/telas/MoFabRacao.h"
 #include "stock/telas/MoIndustrializacao.h"
 #include "stock/telas/RelProducao.h"
-#include "stock/producao/Montagem.h"
+#include "stock/producao/MontagemProduto.h"
 #include "stock/producao/Industrializacao.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"

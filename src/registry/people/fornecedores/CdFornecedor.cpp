@@ -273,17 +273,17 @@ void TFrmCdFornecedor::PgCtrolMdCadastroChange()
 
 namespace fornecedores = zv::cadastros::fornecedores;
 using zv::cadastros::TDadosCadastroPessoa;
-using zv::cadastros::TDadosFornecedor;
+using zv::cadastros::TDadosGravacaoFornecedor;
 using zv::cadastros::TRespostaPessoa;
 
 std::unique_ptr<TDadosCadastroPessoa> TFrmCdFornecedor::novosDados() const
 {
-    return std::make_unique<TDadosFornecedor>();
+    return std::make_unique<TDadosGravacaoFornecedor>();
 }
 
 void TFrmCdFornecedor::leProprios(TDadosCadastroPessoa& dados) const
 {
-    auto& d = static_cast<TDadosFornecedor&>(dados);
+    auto& d = static_cast<TDadosGravacaoFornecedor&>(dados);
     d.pessoa.vlComissao = edtComissao->text();
     d.pessoa.naoContribuinte = ckbIndIEDest->isChecked();
     d.fabricante = CkbFabricante->isChecked();
@@ -301,27 +301,27 @@ void TFrmCdFornecedor::leProprios(TDadosCadastroPessoa& dados) const
 // A document of a wrong length raises "Número inválido" before anything is written.
 TRespostaPessoa TFrmCdFornecedor::verificaPapel(TDadosCadastroPessoa& d)
 {
-    return fornecedores::verifica(static_cast<TDadosFornecedor&>(d));
+    return fornecedores::verifica(static_cast<TDadosGravacaoFornecedor&>(d));
 }
 
 std::optional<QString> TFrmCdFornecedor::perguntaDuplicidade(const TDadosCadastroPessoa& d)
 {
-    return fornecedores::perguntaDuplicidade(static_cast<const TDadosFornecedor&>(d));
+    return fornecedores::perguntaDuplicidade(static_cast<const TDadosGravacaoFornecedor&>(d));
 }
 
 TRespostaPessoa TFrmCdFornecedor::recusaDuplicidade(const TDadosCadastroPessoa& d)
 {
-    return d.novo ? TRespostaPessoa{} : fornecedores::recusaDuplicidade(static_cast<const TDadosFornecedor&>(d));
+    return d.novo ? TRespostaPessoa{} : fornecedores::recusaDuplicidade(static_cast<const TDadosGravacaoFornecedor&>(d));
 }
 
 zv::cadastros::pessoas::TGuardaSped TFrmCdFornecedor::guardaSped(const TDadosCadastroPessoa& d)
 {
-    return d.novo ? zv::cadastros::pessoas::TGuardaSped{} : fornecedores::verificaSped(static_cast<const TDadosFornecedor&>(d));
+    return d.novo ? zv::cadastros::pessoas::TGuardaSped{} : fornecedores::verificaSped(static_cast<const TDadosGravacaoFornecedor&>(d));
 }
 
 TRespostaPessoa TFrmCdFornecedor::verificaFinal(TDadosCadastroPessoa& dados)
 {
-    auto& d = static_cast<TDadosFornecedor&>(dados);
+    auto& d = static_cast<TDadosGravacaoFornecedor&>(dados);
     if (d.novo)
         return {};
     const auto r = fornecedores::verificaFabricante(d);
@@ -332,7 +332,7 @@ TRespostaPessoa TFrmCdFornecedor::verificaFinal(TDadosCadastroPessoa& dados)
 
 TRespostaPessoa TFrmCdFornecedor::grava(TDadosCadastroPessoa& dados)
 {
-    auto& d = static_cast<TDadosFornecedor&>(dados);
+    auto& d = static_cast<TDadosGravacaoFornecedor&>(dados);
     return d.novo ? fornecedores::inclui(d) : fornecedores::altera(d);
 }
 

@@ -46,7 +46,7 @@ double percentual(const QString& texto)
 }
 
 // Inserts or updates the Fornecedor row; an empty lead time stores 1 on creation, 30 on change.
-void gravaFornecedor(const QSqlDatabase& db, const TDadosFornecedor& d, bool insere)
+void gravaFornecedor(const QSqlDatabase& db, const TDadosGravacaoFornecedor& d, bool insere)
 {
     // The maker flag is 'S' or null.
     TDAOPessoa::gravaFornecedor(db, insere,
@@ -85,13 +85,13 @@ QString textoSped(const QString& campo)
         .arg(campo);
 }
 
-std::optional<TPessoaEncontrada> outroComDocumento(const TDadosFornecedor& d, int cdPessoa)
+std::optional<TPessoaEncontrada> outroComDocumento(const TDadosGravacaoFornecedor& d, int cdPessoa)
 {
     const QString numero = d.ehJuridica() ? d.juridica.CGC : d.fisica.dsCpf;
     return documentoDuplicado(ConexaoAtual(), QStringLiteral("F"), d.pessoa.Existir, numero, cdPessoa);
 }
 
-QString documento(const TDadosFornecedor& d) { return d.ehJuridica() ? QStringLiteral("CNPJ") : QStringLiteral("CPF"); }
+QString documento(const TDadosGravacaoFornecedor& d) { return d.ehJuridica() ? QStringLiteral("CNPJ") : QStringLiteral("CPF"); }
 
 
 } // namespace
@@ -108,9 +108,9 @@ TFicha ficha()
                          ficha::endereco("nrNumero"), ficha::documentosFisica(), ficha::documentosJuridica()});
 }
 
-bool exigeRazaoSocial(const TDadosFornecedor& d) { return d.ehJuridica() && spedAtivo(); }
+bool exigeRazaoSocial(const TDadosGravacaoFornecedor& d) { return d.ehJuridica() && spedAtivo(); }
 
-TRespostaFornecedor verifica(TDadosFornecedor& d)
+TRespostaFornecedor verifica(TDadosGravacaoFornecedor& d)
 {
     if (d.pessoa.Existir != QLatin1String("F") && d.pessoa.Existir != QLatin1String("J"))
         return resposta(T::Aviso,
@@ -132,7 +132,7 @@ TRespostaFornecedor verifica(TDadosFornecedor& d)
     return {};
 }
 
-std::optional<QString> perguntaDuplicidade(const TDadosFornecedor& d)
+std::optional<QString> perguntaDuplicidade(const TDadosGravacaoFornecedor& d)
 {
     // A new supplier's proposed code may meanwhile belong to another workstation's person.
     const auto outro = outroComDocumento(d, d.novo ? 0 : d.cdPessoa);
@@ -146,7 +146,7 @@ std::optional<QString> perguntaDuplicidade(const TDadosFornecedor& d)
         + QStringLiteral("\r\n\r\nDeseja salvar mesmo correndo risco futuro?");
 }
 
-TRespostaFornecedor recusaDuplicidade(const TDadosFornecedor& d)
+TRespostaFornecedor recusaDuplicidade(const TDadosGravacaoFornecedor& d)
 {
     if (d.novo
         || InstalacaoListada(QStringLiteral("CADASTROS"), QString::fromLatin1(ChaveDuplicidadeLiberada), EstadoLogin().flagEmpresa))
@@ -160,7 +160,7 @@ TRespostaFornecedor recusaDuplicidade(const TDadosFornecedor& d)
                     QStringLiteral("EdtNome"));
 }
 
-TGuardaSped verificaSped(const TDadosFornecedor& d)
+TGuardaSped verificaSped(const TDadosGravacaoFornecedor& d)
 {
     TGuardaSped g;
     if (d.novo || !d.ehJuridica())
@@ -179,9 +179,9 @@ TGuardaSped verificaSped(const TDadosFornecedor& d)
     return g;
 }
 
-void restauraCnpj(TDadosFornecedor& d) { d.juridica.CGC = d.cnpjAntes; }
+void restauraCnpj(TDadosGravacaoFornecedor& d) { d.juridica.CGC = d.cnpjAntes; }
 
-TRespostaFornecedor verificaFabricante(TDadosFornecedor& d)
+TRespostaFornecedor verificaFabricante(TDadosGravacaoFornecedor& d)
 {
     if (d.novo || d.fabricante)
         return {};
@@ -199,7 +199,7 @@ TRespostaFornecedor verificaFabricante(TDadosFornecedor& d)
                     QStringLiteral("CkbFabricante"));
 }
 
-TRespostaFornecedor inclui(TDadosFornecedor& d)
+TRespostaFornecedor inclui(TDadosGravacaoFornecedor& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
@@ -211,7 +211,7 @@ TRespostaFornecedor inclui(TDadosFornecedor& d)
         QStringLiteral("Não foi possivel salvar os dados!"), QStringLiteral("Inclusão Ok!"), ClasseMetodoSalvar);
 }
 
-TRespostaFornecedor altera(TDadosFornecedor& d)
+TRespostaFornecedor altera(TDadosGravacaoFornecedor& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <span>
 
-// The supplier registry's save and delete, without widgets: the screen fills TDadosFornecedor from
+// The supplier registry's save and delete, without widgets: the screen fills TDadosGravacaoFornecedor from
 // its data page, runs the checks in order (asking the questions they return), calls the write and
 // shows the answer's message, focusing the answer's field and keeping its edit state when a check
 // refuses.
@@ -19,7 +19,7 @@
 namespace zv::cadastros {
 
 // Every value the supplier save reads from the data page, plus the values remembered at Change.
-struct TDadosFornecedor : TDadosCadastroPessoa {
+struct TDadosGravacaoFornecedor : TDadosCadastroPessoa {
     // Fornecedor row.
     bool fabricante = false;   // CkbFabricante: dsFlag "S", else null
     QString nrIR;              // EdtIR text; empty stores 15
@@ -45,42 +45,42 @@ inline constexpr const char* ClasseMetodoSalvar = "TFrmCdFornecedor.BtnMdSalvarC
 inline constexpr const char* ChaveDuplicidadeLiberada = "FornecedorDuplicidadeLiberada";
 
 // The legal name is required: a legal person while the store generates an EFD.
-bool exigeRazaoSocial(const TDadosFornecedor& dados);
+bool exigeRazaoSocial(const TDadosGravacaoFornecedor& dados);
 
 // The checks before the save, in order: person kind chosen, CNPJ/CPF check digits (a wrong one is
 // emptied and focused), city (clears the municipality code when no city is chosen), required
 // fields (name, state, the legal name under exigeRazaoSocial). The first failure answers; none: Ok.
-TRespostaFornecedor verifica(TDadosFornecedor& dados);
+TRespostaFornecedor verifica(TDadosGravacaoFornecedor& dados);
 
 // The duplicate question ("Este CNPJ já está cadastrado com o\r\nFORNECEDOR --> …"), when another
 // supplier holds the CNPJ (legal) or the CPF (natural); the save goes on only on Yes.
-std::optional<QString> perguntaDuplicidade(const TDadosFornecedor& dados);
+std::optional<QString> perguntaDuplicidade(const TDadosGravacaoFornecedor& dados);
 
 // Change only: another supplier holding the CNPJ/CPF refuses the save (Recusa, focus EdtNome),
 // unless the installation is listed under ChaveDuplicidadeLiberada. Ok otherwise.
-TRespostaFornecedor recusaDuplicidade(const TDadosFornecedor& dados);
+TRespostaFornecedor recusaDuplicidade(const TDadosGravacaoFornecedor& dados);
 
 // The SPED guard of a change (legal person whose CNPJ or state differs from before while it has
 // an electronic invoice this month).
 // The state changed: `recusada`, the warning stops the save, still changing.
 using pessoas::TGuardaSped;
-TGuardaSped verificaSped(const TDadosFornecedor& dados);
+TGuardaSped verificaSped(const TDadosGravacaoFornecedor& dados);
 // Puts the CNPJ remembered at Change back.
-void restauraCnpj(TDadosFornecedor& dados);
+void restauraCnpj(TDadosGravacaoFornecedor& dados);
 
 // Change only: products name this supplier as their maker while the maker flag was cleared →
 // the flag is set again in `dados` (the screen checks the box again) and the save is refused.
-TRespostaFornecedor verificaFabricante(TDadosFornecedor& dados);
+TRespostaFornecedor verificaFabricante(TDadosGravacaoFornecedor& dados);
 
 // Creates the supplier in one transaction: the code (written back to dados.cdPessoa), Pessoa
 // (Ser "F"), the natural or legal row, Fornecedor, Endereco, the typed phone and the event-log row
 // "Cadastro de fornecedor". Ok "Inclusão Ok!"; a failure rolls back, goes to the error log and
 // answers "Não foi possivel salvar os dados!".
-TRespostaFornecedor inclui(TDadosFornecedor& dados);
+TRespostaFornecedor inclui(TDadosGravacaoFornecedor& dados);
 // Writes the change in one transaction: natural/legal rows, Pessoa, Endereco, Fornecedor, the
 // change history and the event-log row "Alteração de fornecedor". Ok "Alteração Ok!"; a failure
 // rolls back and answers "Não foi possivel alterar os dados!".
-TRespostaFornecedor altera(TDadosFornecedor& dados);
+TRespostaFornecedor altera(TDadosGravacaoFornecedor& dados);
 
 // Deletes the supplier (the screen checked the right and asked "Confirma a exclusão deste
 // Fornecedor?" first): refused when it has launches, or when products name it as supplier or maker;

@@ -44,9 +44,9 @@ public:
     using TesteBanco::mensagens;
 
     // A new legal supplier as the data page gives it, every check passing.
-    static TDadosFornecedor juridico()
+    static TDadosGravacaoFornecedor juridico()
     {
-        TDadosFornecedor d;
+        TDadosGravacaoFornecedor d;
         d.pessoa.nmPessoa = QStringLiteral("Distribuidora Sul");
         d.pessoa.Existir = QStringLiteral("J");
         d.pessoa.dtCadastro = QDate(2026, 3, 10);
@@ -70,9 +70,9 @@ public:
         d.dsFormaPagamento = QStringLiteral("28/35/42 dias");
         return d;
     }
-    static TDadosFornecedor fisico()
+    static TDadosGravacaoFornecedor fisico()
     {
-        TDadosFornecedor d = juridico();
+        TDadosGravacaoFornecedor d = juridico();
         d.pessoa.nmPessoa = QStringLiteral("Sítio Boa Esperança");
         d.pessoa.Existir = QStringLiteral("F");
         d.juridica = {};
@@ -82,7 +82,7 @@ public:
         return d;
     }
     // Saves a new supplier and turns the record into the one the screen holds at Change.
-    TDadosFornecedor gravado(TDadosFornecedor d)
+    TDadosGravacaoFornecedor gravado(TDadosGravacaoFornecedor d)
     {
         const TRespostaFornecedor r = fornecedores::inclui(d);
         EXPECT_TRUE(r.ok()) << r.mensagem.toStdString();
@@ -102,7 +102,7 @@ public:
 TEST_F(GravacaoFornecedor, UmFornecedorNovoEGravadoInteiroNumaSoTransacao)
 {
     sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (30, 'Um cliente', 'C')"));
-    TDadosFornecedor d = juridico();
+    TDadosGravacaoFornecedor d = juridico();
     d.cdPessoa = 5; // proposed on New, long ago
     ASSERT_TRUE(verifica(d).ok());
     ASSERT_FALSE(perguntaDuplicidade(d));
@@ -137,24 +137,24 @@ TEST_F(GravacaoFornecedor, OsPrazosVaziosEOsDescontosQueNaoSaoNumeroTemValorProp
     struct Caso {
         const char* nome;
         bool alteracao;
-        std::function<void(TDadosFornecedor&)> muda;
+        std::function<void(TDadosGravacaoFornecedor&)> muda;
         QString fornecedor; // dsFlag (or "nulo")|nrIR|nrTR|TipoFreteFornecedor|DescontoMaxPFisica
     };
     const QList<Caso> casos{
-        {"novo com zeros", false, [](TDadosFornecedor& d) { d.nrIR = d.nrTR = QStringLiteral("0"); }, QStringLiteral("S|0|0|1|5.5")},
-        {"novo com prazos vazios", false, [](TDadosFornecedor& d) { d.nrIR.clear(); d.nrTR = QStringLiteral(" "); },
+        {"novo com zeros", false, [](TDadosGravacaoFornecedor& d) { d.nrIR = d.nrTR = QStringLiteral("0"); }, QStringLiteral("S|0|0|1|5.5")},
+        {"novo com prazos vazios", false, [](TDadosGravacaoFornecedor& d) { d.nrIR.clear(); d.nrTR = QStringLiteral(" "); },
          QStringLiteral("S|15|1|1|5.5")},
-        {"alteração com prazos vazios", true, [](TDadosFornecedor& d) { d.nrIR.clear(); d.nrTR.clear(); },
+        {"alteração com prazos vazios", true, [](TDadosGravacaoFornecedor& d) { d.nrIR.clear(); d.nrTR.clear(); },
          QStringLiteral("S|15|30|1|5.5")},
         {"não fabricante, sem frete, desconto inválido", false,
-         [](TDadosFornecedor& d) { d.fabricante = false; d.tipoFrete = -1; d.descontoPFisica = QStringLiteral("abc"); },
+         [](TDadosGravacaoFornecedor& d) { d.fabricante = false; d.tipoFrete = -1; d.descontoPFisica = QStringLiteral("abc"); },
          QStringLiteral("nulo|7|3|-1|0")},
-        {"deixa de ser fabricante sem produtos", true, [](TDadosFornecedor& d) { d.fabricante = false; },
+        {"deixa de ser fabricante sem produtos", true, [](TDadosGravacaoFornecedor& d) { d.fabricante = false; },
          QStringLiteral("nulo|7|3|1|5.5")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        TDadosFornecedor d = c.alteracao ? gravado(juridico()) : juridico();
+        TDadosGravacaoFornecedor d = c.alteracao ? gravado(juridico()) : juridico();
         c.muda(d);
         ASSERT_TRUE(verificaFabricante(d).ok());
         const TRespostaFornecedor r = c.alteracao ? altera(d) : inclui(d);
@@ -174,7 +174,7 @@ TEST_F(GravacaoFornecedor, ONascimentoNaoDigitadoFicaEm1900)
                  {"05/11/1970", QDate(1970, 11, 5)}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
-        TDadosFornecedor d = fisico();
+        TDadosGravacaoFornecedor d = fisico();
         d.fisica.dtNascimento = QString::fromLatin1(c.digitado);
         ASSERT_TRUE(inclui(d).ok());
         EXPECT_EQ(um(QStringLiteral("SELECT dtNascimento FROM P_Fisica WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}).toDate(),
@@ -187,7 +187,7 @@ TEST_F(GravacaoFornecedor, ONascimentoNaoDigitadoFicaEm1900)
 TEST_F(GravacaoFornecedor, UmaInclusaoQueFalhaNaoDeixaNadaEVaiParaOLogDeErros)
 {
     recusa(QStringLiteral("Fornecedor"), QStringLiteral("INSERT"));
-    TDadosFornecedor d = juridico();
+    TDadosGravacaoFornecedor d = juridico();
     const TRespostaFornecedor r = inclui(d);
     EXPECT_EQ(r.tipo, Tipo::Erro);
     EXPECT_EQ(r.mensagem, QStringLiteral("Não foi possivel salvar os dados!"));
@@ -201,7 +201,7 @@ TEST_F(GravacaoFornecedor, AsVerificacoesAntesDaGravacao)
 {
     struct Caso {
         const char* nome;
-        std::function<void(TDadosFornecedor&)> muda;
+        std::function<void(TDadosGravacaoFornecedor&)> muda;
         Tipo tipo;
         QString mensagem;
         QString campo;
@@ -211,40 +211,40 @@ TEST_F(GravacaoFornecedor, AsVerificacoesAntesDaGravacao)
     const QString cnpj = QStringLiteral("CNPJ inválido redigite corretamente ou deixe em branco!");
     const QString cpf = QStringLiteral("CPF invalido redigite corretamente ou deixe em branco!");
     const auto fisica = [](const char* numero) {
-        return [numero](TDadosFornecedor& d) {
+        return [numero](TDadosGravacaoFornecedor& d) {
             d.pessoa.Existir = QStringLiteral("F");
             d.fisica.dsCpf = QString::fromLatin1(numero);
         };
     };
     const QList<Caso> casos{
-        {"tudo certo", [](TDadosFornecedor&) {}, Tipo::Ok, {}, {}},
-        {"sem tipo de pessoa", [](TDadosFornecedor& d) { d.pessoa.Existir.clear(); }, Tipo::Aviso,
+        {"tudo certo", [](TDadosGravacaoFornecedor&) {}, Tipo::Ok, {}, {}},
+        {"sem tipo de pessoa", [](TDadosGravacaoFornecedor& d) { d.pessoa.Existir.clear(); }, Tipo::Aviso,
          QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica! No caso de produtor rural selecione Física"),
          QStringLiteral("RgPessoaD")},
-        {"CNPJ com dígito errado", [](TDadosFornecedor& d) { d.juridica.CGC = QStringLiteral("11.222.333/0001-82"); },
+        {"CNPJ com dígito errado", [](TDadosGravacaoFornecedor& d) { d.juridica.CGC = QStringLiteral("11.222.333/0001-82"); },
          Tipo::Aviso, cnpj, QStringLiteral("MskCgc")},
-        {"CNPJ digitado pela metade", [](TDadosFornecedor& d) { d.juridica.CGC = QStringLiteral("11.222.333/0001-8 "); },
+        {"CNPJ digitado pela metade", [](TDadosGravacaoFornecedor& d) { d.juridica.CGC = QStringLiteral("11.222.333/0001-8 "); },
          Tipo::Aviso, cnpj, QStringLiteral("MskCgc")},
-        {"CNPJ em branco", [](TDadosFornecedor& d) { d.juridica.CGC = QStringLiteral("  .   .   /    -  "); }, Tipo::Ok, {}, {}},
+        {"CNPJ em branco", [](TDadosGravacaoFornecedor& d) { d.juridica.CGC = QStringLiteral("  .   .   /    -  "); }, Tipo::Ok, {}, {}},
         {"CPF com dígito errado", fisica("529.982.247-52"), Tipo::Aviso, cpf, QStringLiteral("MskCpf")},
         {"CPF válido", fisica(CpfValido), Tipo::Ok, {}, {}},
         {"CPF em branco", fisica("   .   .   -  "), Tipo::Ok, {}, {}},
-        {"jurídica não olha o CPF", [](TDadosFornecedor& d) { d.fisica.dsCpf = QStringLiteral("111"); }, Tipo::Ok, {}, {}},
-        {"cidade não escolhida", [](TDadosFornecedor& d) { d.cidadeSelecionada = false; }, Tipo::Erro,
+        {"jurídica não olha o CPF", [](TDadosGravacaoFornecedor& d) { d.fisica.dsCpf = QStringLiteral("111"); }, Tipo::Ok, {}, {}},
+        {"cidade não escolhida", [](TDadosGravacaoFornecedor& d) { d.cidadeSelecionada = false; }, Tipo::Erro,
          QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade")},
-        {"sem nome", [](TDadosFornecedor& d) { d.pessoa.nmPessoa = QStringLiteral("  "); }, Tipo::Aviso, obrigatorios,
+        {"sem nome", [](TDadosGravacaoFornecedor& d) { d.pessoa.nmPessoa = QStringLiteral("  "); }, Tipo::Aviso, obrigatorios,
          QStringLiteral("EdtNome")},
-        {"sem estado", [](TDadosFornecedor& d) { d.endereco.dsUf.clear(); }, Tipo::Aviso, obrigatorios, QStringLiteral("CbxEstado")},
-        {"sem razão social, sem EFD", [](TDadosFornecedor& d) { d.juridica.nmRazao.clear(); }, Tipo::Ok, {}, {}},
-        {"sem razão social, com EFD", [](TDadosFornecedor& d) { d.juridica.nmRazao.clear(); }, Tipo::Aviso, obrigatorios,
+        {"sem estado", [](TDadosGravacaoFornecedor& d) { d.endereco.dsUf.clear(); }, Tipo::Aviso, obrigatorios, QStringLiteral("CbxEstado")},
+        {"sem razão social, sem EFD", [](TDadosGravacaoFornecedor& d) { d.juridica.nmRazao.clear(); }, Tipo::Ok, {}, {}},
+        {"sem razão social, com EFD", [](TDadosGravacaoFornecedor& d) { d.juridica.nmRazao.clear(); }, Tipo::Aviso, obrigatorios,
          QStringLiteral("EdtRazao"), true},
         {"física sem razão social, com EFD",
-         [](TDadosFornecedor& d) { d.pessoa.Existir = QStringLiteral("F"); d.juridica.nmRazao.clear(); }, Tipo::Ok, {}, {}, true},
+         [](TDadosGravacaoFornecedor& d) { d.pessoa.Existir = QStringLiteral("F"); d.juridica.nmRazao.clear(); }, Tipo::Ok, {}, {}, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         EstadoLogin().geraSpedPisCofins = c.sped;
-        TDadosFornecedor d = juridico();
+        TDadosGravacaoFornecedor d = juridico();
         c.muda(d);
         EXPECT_EQ(exigeRazaoSocial(d), c.sped && d.ehJuridica());
         const TRespostaFornecedor r = verifica(d);
@@ -253,7 +253,7 @@ TEST_F(GravacaoFornecedor, AsVerificacoesAntesDaGravacao)
         EXPECT_EQ(r.campo, c.campo);
         EXPECT_EQ(r.selecionaCampo, c.campo.startsWith(QLatin1String("Msk")));
     }
-    TDadosFornecedor semCidade = juridico();
+    TDadosGravacaoFornecedor semCidade = juridico();
     semCidade.cidadeSelecionada = false;
     verifica(semCidade);
     EXPECT_TRUE(semCidade.endereco.cdMunicipio.isEmpty()) << "a city not chosen loses its municipality code";
@@ -263,17 +263,17 @@ TEST_F(GravacaoFornecedor, AsVerificacoesAntesDaGravacao)
 // installation is listed as exempt.
 TEST_F(GravacaoFornecedor, ODocumentoRepetidoPerguntaNaInclusaoERecusaNaAlteracao)
 {
-    const TDadosFornecedor primeiro = gravado(juridico());
+    const TDadosGravacaoFornecedor primeiro = gravado(juridico());
     // A customer with the other CNPJ does not count: only suppliers are compared.
     sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (50, 'Cliente X', 'C')"));
     sql(QStringLiteral("INSERT INTO P_Juridica (cdPessoa, CGC) VALUES (50, '11444777000161')"));
 
     EXPECT_FALSE(perguntaDuplicidade(primeiro)) << "the supplier's own code does not count";
-    TDadosFornecedor outroCnpj = juridico();
+    TDadosGravacaoFornecedor outroCnpj = juridico();
     outroCnpj.juridica.CGC = QString::fromLatin1(OutroCnpj);
     EXPECT_FALSE(perguntaDuplicidade(outroCnpj));
 
-    TDadosFornecedor segundo = juridico();
+    TDadosGravacaoFornecedor segundo = juridico();
     segundo.pessoa.nmPessoa = QStringLiteral("Filial Sul");
     segundo.cdPessoa = 1; // proposed on New, since taken by the first one
     EXPECT_EQ(perguntaDuplicidade(segundo).value_or(QString()),
@@ -282,7 +282,7 @@ TEST_F(GravacaoFornecedor, ODocumentoRepetidoPerguntaNaInclusaoERecusaNaAlteraca
                              "Deseja salvar mesmo correndo risco futuro?"));
     EXPECT_TRUE(recusaDuplicidade(segundo).ok()) << "a create is never refused";
     // Yes: the second supplier is created with the same CNPJ; its change is then refused.
-    TDadosFornecedor segundoGravado = gravado(segundo);
+    TDadosGravacaoFornecedor segundoGravado = gravado(segundo);
     ASSERT_EQ(segundoGravado.cdPessoa, 51);
     const TRespostaFornecedor recusa = recusaDuplicidade(segundoGravado);
     EXPECT_EQ(recusa.tipo, Tipo::Recusa);
@@ -298,19 +298,19 @@ TEST_F(GravacaoFornecedor, ODocumentoRepetidoPerguntaNaInclusaoERecusaNaAlteraca
 
     // The CPF of a natural supplier, with the EFD warning.
     EstadoLogin().geraSpedFiscal = true;
-    TDadosFornecedor cpf = gravado(fisico());
-    TDadosFornecedor outroCpf = fisico();
+    TDadosGravacaoFornecedor cpf = gravado(fisico());
+    TDadosGravacaoFornecedor outroCpf = fisico();
     EXPECT_TRUE(perguntaDuplicidade(outroCpf).value_or(QString()).startsWith(
         QStringLiteral("Este CPF já está cadastrado com o\r\nFORNECEDOR --> %1 - Sítio Boa Esperança\r\n\r\n"
                        "CNPJs ou CPFs iguais podem gerar erro (s) no SPED Fiscal e Contribuições.").arg(cpf.cdPessoa)));
-    TDadosFornecedor outroCpfGravado = gravado(outroCpf);
+    TDadosGravacaoFornecedor outroCpfGravado = gravado(outroCpf);
     EXPECT_EQ(recusaDuplicidade(outroCpfGravado).mensagem,
               QStringLiteral("Este CPF já está cadastrado com o FORNECEDOR --> %1 - Sítio Boa Esperança").arg(cpf.cdPessoa));
 }
 
 TEST_F(GravacaoFornecedor, AAlteracaoGravaOsCamposEMantemOCadastroOriginal)
 {
-    TDadosFornecedor d = gravado(juridico());
+    TDadosGravacaoFornecedor d = gravado(juridico());
     EstadoLogin().cdUsuario = QStringLiteral("9");
     EstadoLogin().nmUsuario = QStringLiteral("outra");
     d.pessoa.nmPessoa = QStringLiteral("Sul Atacado");
@@ -355,7 +355,7 @@ TEST_F(GravacaoFornecedor, AAlteracaoGravaOsCamposEMantemOCadastroOriginal)
 
 TEST_F(GravacaoFornecedor, UmaAlteracaoQueFalhaVoltaAtras)
 {
-    TDadosFornecedor d = gravado(juridico());
+    TDadosGravacaoFornecedor d = gravado(juridico());
     recusa(QStringLiteral("Fornecedor"), QStringLiteral("UPDATE"));
     d.pessoa.nmPessoa = QStringLiteral("Nome Novo");
     d.pessoa.Existir = QStringLiteral("F");
@@ -372,7 +372,7 @@ TEST_F(GravacaoFornecedor, UmaAlteracaoQueFalhaVoltaAtras)
 // The change of a legal supplier already in this month's EFD: guarded whatever the EFD settings.
 TEST_F(GravacaoFornecedor, OCnpjEOEstadoDeQuemJaEstaNaEfdDoMesSaoGuardados)
 {
-    TDadosFornecedor d = gravado(juridico());
+    TDadosGravacaoFornecedor d = gravado(juridico());
     d.juridica.CGC = QString::fromLatin1(OutroCnpj);
     EXPECT_TRUE(verificaSped(d).aviso.isEmpty()) << "no invoice this month: nothing to say";
 
@@ -404,7 +404,7 @@ TEST_F(GravacaoFornecedor, OCnpjEOEstadoDeQuemJaEstaNaEfdDoMesSaoGuardados)
 
 TEST_F(GravacaoFornecedor, QuemEFabricanteDeProdutosNaoPerdeAMarca)
 {
-    TDadosFornecedor d = gravado(juridico());
+    TDadosGravacaoFornecedor d = gravado(juridico());
     produto(1, QVariant(), d.cdPessoa);
     EXPECT_TRUE(verificaFabricante(d).ok()) << "still a maker";
     d.fabricante = false;
@@ -415,7 +415,7 @@ TEST_F(GravacaoFornecedor, QuemEFabricanteDeProdutosNaoPerdeAMarca)
     EXPECT_TRUE(d.fabricante) << "the box comes back checked";
 
     // Being only the supplier of a product does not bind the flag.
-    TDadosFornecedor outro = gravado(fisico());
+    TDadosGravacaoFornecedor outro = gravado(fisico());
     produto(2, outro.cdPessoa, QVariant());
     outro.fabricante = false;
     EXPECT_TRUE(verificaFabricante(outro).ok());
@@ -423,7 +423,7 @@ TEST_F(GravacaoFornecedor, QuemEFabricanteDeProdutosNaoPerdeAMarca)
 
 TEST_F(GravacaoFornecedor, AExclusaoApagaTudoDoFornecedor)
 {
-    TDadosFornecedor d = gravado(juridico());
+    TDadosGravacaoFornecedor d = gravado(juridico());
     const int c = d.cdPessoa;
     d.pessoa.nmPessoa = QStringLiteral("Outro Nome");
     ASSERT_TRUE(altera(d).ok());

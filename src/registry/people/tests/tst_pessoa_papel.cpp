@@ -45,7 +45,7 @@ protected:
         return {
             {"Fornecedor", true,
              [](const QString& nome) {
-                 TDadosFornecedor d;
+                 TDadosGravacaoFornecedor d;
                  preenche(d, nome);
                  return fornecedores::inclui(d).ok();
              }},

@@ -1,7 +1,7 @@
 #pragma once
 #include "products/consulta/ConsultaProduto.h"
 #include "frame/forms/TelaMdi.h"
-#include "products/consulta/AnaliseVendas.h"
+#include "products/consulta/AnaliseVendasProduto.h"
 
 #include <QPointF>
 

@@ -1,5 +1,5 @@
 #include "products/inventario/RelInvCont.h"
-#include "products/inventario/ConsultaInventario.h"
+#include "products/inventario/ConsultaRelInventario.h"
 
 using namespace zv::rel;
 

@@ -1,5 +1,5 @@
 #include "products/inventario/RelInvRep.h"
-#include "products/inventario/ConsultaInventario.h"
+#include "products/inventario/ConsultaRelInventario.h"
 
 using namespace zv::rel;
 using zv::cadprodutos::vezes;

@@ -2,7 +2,7 @@
 
 #include "frame/forms/TelaMdi.h"
 #include "products/relatorios/CabecalhoProprio.h"
-#include "products/relatorios/TabelaPreco.h"
+#include "products/relatorios/RelTabelaPreco.h"
 #include "frame/session/Configuracao.h"
 
 #include <QSqlRecord>

@@ -1,7 +1,7 @@
 // Inventory reports of the product screen: the accounting layout and the inventory list.
 #include "TesteCdProduto.h"
 #include "PlanilhaTeste.h"
-#include "products/inventario/ConsultaInventario.h"
+#include "products/inventario/ConsultaRelInventario.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 
 #include <QProgressBar>

@@ -7,7 +7,7 @@
 #include "products/relatorios/RelProdComp.h"
 #include "products/relatorios/RelProdutos2.h"
 #include "products/relatorios/RelValidade.h"
-#include "products/relatorios/TabelaPreco.h"
+#include "products/relatorios/RelTabelaPreco.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 #include "frame/store/NEGLoja.h"

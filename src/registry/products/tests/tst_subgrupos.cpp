@@ -1,7 +1,7 @@
 #include "TesteMenuProdutos.h"
 #include "PreviaRelatorio.h"
 #include "products/classificacoes/RegistroSubGrupo.h"
-#include "products/classificacoes/SubGrupo.h"
+#include "products/classificacoes/FrmSubGrupo.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Modelo.h"
 

@@ -275,7 +275,7 @@ void TFrmExtrato::BtnMdImprimirClick()
         zv::mensagens().informa(QStringLiteral("Não existem parcelas a serem impressas!"));
         return;
     }
-    zv::relfinanceiro::cobranca::TfrmRelExtrato::Cabecalho c;
+    zv::relfinanceiro::cobranca::TfrmRelExtratoParcela::Cabecalho c;
     c.empresa = LblEmpresa->text();
     c.cgc = LblCgc->text();
     c.endereco = LblEndereco->text();
@@ -284,6 +284,6 @@ void TFrmExtrato::BtnMdImprimirClick()
     c.assinante = CbxAssinante->currentText();
     c.linha1 = QStringLiteral("Estamos enviando ao Sr. (a) ") + CbxNome->currentText() + QLatin1Char(',');
     c.linha2 = QStringLiteral("  a (s) duplicata (s) abaixo discriminada (s) referênte (s) aos seguintes (s) documentos (s): ");
-    zv::relfinanceiro::cobranca::TfrmRelExtrato rel(c, marcadas);
+    zv::relfinanceiro::cobranca::TfrmRelExtratoParcela rel(c, marcadas);
     rel.Preview(this);
 }

@@ -5,7 +5,7 @@ using namespace zv::relfinanceiro;
 
 namespace zv::relfinanceiro::cobranca {
 
-TfrmRelExtrato::TfrmRelExtrato(const Cabecalho& c, const QList<LinhaExtrato>& linhas)
+TfrmRelExtratoParcela::TfrmRelExtratoParcela(const Cabecalho& c, const QList<LinhaExtrato>& linhas)
 {
     QRMdRel.titulo = QStringLiteral("Extrato de duplicatas");
     QRMdRel.definePapel(QSizeF(210, 260));
@@ -64,6 +64,6 @@ TfrmRelExtrato::TfrmRelExtrato(const Cabecalho& c, const QList<LinhaExtrato>& li
     r.texto(l / 2 - 40, 29, 80, 5, c.assinante).centralizado().chamado(QStringLiteral("QRLblAssinante"));
 }
 
-bool TfrmRelExtrato::Preview(QWidget* pai) { return QRMdRel.visualiza(pai); }
+bool TfrmRelExtratoParcela::Preview(QWidget* pai) { return QRMdRel.visualiza(pai); }
 
 } // namespace zv::relfinanceiro::cobranca

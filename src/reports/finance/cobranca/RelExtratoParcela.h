@@ -13,12 +13,12 @@ namespace zv::relfinanceiro::cobranca {
 // "Extrato de duplicatas": the statement letter on a 210 × 260 mm page: the company, "EXTRATO
 // FINANCEIRO", the two lines addressed to the customer, one row per chosen installment, the total
 // of their balances and the signer.
-class TfrmRelExtrato {
+class TfrmRelExtratoParcela {
 public:
     struct Cabecalho {
         QString empresa, cgc, endereco, cidade, data, linha1, linha2, assinante;
     };
-    TfrmRelExtrato(const Cabecalho& cab, const QList<LinhaExtrato>& linhas);
+    TfrmRelExtratoParcela(const Cabecalho& cab, const QList<LinhaExtrato>& linhas);
 
     bool Preview(QWidget* pai);
 

@@ -4,7 +4,7 @@
 #include "frame/shell/Principal.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
-#include "reports/finance/comparativos/MaisVendidos.h"
+#include "reports/finance/comparativos/ComparativoMaisVendidos.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
 #include "reports/finance/telas/AjudaTela.h"
 

@@ -1,7 +1,7 @@
 // The figures of the purchases and sales comparison, the twenty largest sellers and the payments
 // by cost-centre group.
 #include "reports/finance/comparativos/ComparativoCompraVenda.h"
-#include "reports/finance/comparativos/MaisVendidos.h"
+#include "reports/finance/comparativos/ComparativoMaisVendidos.h"
 #include "reports/finance/comparativos/PagamentosGrupoCusto.h"
 #include "TesteComparativos.h"
 

@@ -2,7 +2,7 @@
 // manufacturer) on a fixture month.
 #include "LojaTeste.h"
 #include "reports/sales/vendedores/FiltroProdutos.h"
-#include "reports/sales/vendedores/Lucratividade.h"
+#include "reports/sales/vendedores/ConsultaLucratividade.h"
 #include "reports/sales/vendedores/VendasVendedor.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #pragma once
 #include "frame/forms/TelaMdi.h"
-#include "reports/sales/vendedores/Lucratividade.h"
+#include "reports/sales/vendedores/ConsultaLucratividade.h"
 
 #include <functional>
 #include <memory>

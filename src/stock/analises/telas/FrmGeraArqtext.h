@@ -1,7 +1,7 @@
 #pragma once
 #include "frame/forms/TelaMdi.h"
 #include "stock/analises/ContagemEstoque.h"
-#include "stock/analises/ListaProdutos.h"
+#include "stock/analises/ListaProdutosImpostos.h"
 
 #include <QList>
 #include <QStringList>

@@ -11,12 +11,12 @@
 #include "platform/spreadsheet/Celulas.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 #include "platform/ui/Mensagens.h"
-#include "products/inventario/ConsultaInventario.h"
+#include "products/inventario/ConsultaRelInventario.h"
 #include "products/inventario/RelInvCont.h"
 #include "products/inventario/RelInvRep.h"
 #include "products/relatorios/RelProdComp.h"
 #include "products/relatorios/RelValidade.h"
-#include "products/relatorios/TabelaPreco.h"
+#include "products/relatorios/RelTabelaPreco.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "reports/sales/vendedores/Lucratividade.h"
+#include "reports/sales/vendedores/ConsultaLucratividade.h"
 
 #include <QMap>
 #include <algorithm>

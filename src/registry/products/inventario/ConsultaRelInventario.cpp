@@ -1,4 +1,4 @@
-#include "products/inventario/ConsultaInventario.h"
+#include "products/inventario/ConsultaRelInventario.h"
 
 #include "platform/db/Consulta.h"
 

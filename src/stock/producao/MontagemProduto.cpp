@@ -1,4 +1,4 @@
-#include "stock/producao/Montagem.h"
+#include "stock/producao/MontagemProduto.h"
 
 #include "domain/documentos/DAOFabricacao.h"
 #include "domain/produtos/DAOProduto.h"

@@ -1,4 +1,4 @@
-#include "domain/boleto/DAOParcela.h"
+#include "domain/boleto/DAOParcelaBoleto.h"
 
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/util/FuncoesTexto.h"
@@ -60,7 +60,7 @@ TParcela parcelaDaLinha(const Consulta& q, const TCliente& cliente)
 
 } // namespace
 
-QList<TParcela> TDaoParcela::getParcelas(const QSqlDatabase& db, const TCliente& cliente, const QDate& dtInicial,
+QList<TParcela> TDAOParcelaBoleto::getParcelas(const QSqlDatabase& db, const TCliente& cliente, const QDate& dtInicial,
                                          const QDate& dtFinal, TTipoParcela tipoParcela, const QString& dsLancamento,
                                          const QString& dsDocumento)
 {
@@ -88,7 +88,7 @@ QList<TParcela> TDaoParcela::getParcelas(const QSqlDatabase& db, const TCliente&
     });
 }
 
-TParcela TDaoParcela::getParcela(const QSqlDatabase& db, const TCliente& cliente, const QString& dsLancamento, int nrParcela)
+TParcela TDAOParcelaBoleto::getParcela(const QSqlDatabase& db, const TCliente& cliente, const QString& dsLancamento, int nrParcela)
 {
     return repassaParcela([&] {
         Consulta q(db, sqlParcelasBoleto() + QStringLiteral(" AND A.dsLancamento = :DSLANCAMENTO AND A.nrParcelas = :NRPARCELA"));
@@ -97,7 +97,7 @@ TParcela TDaoParcela::getParcela(const QSqlDatabase& db, const TCliente& cliente
     });
 }
 
-int TDaoParcela::AtualizaNossoNumero(const QSqlDatabase& db, const TParcela& parcela, const QString& nossoNumero)
+int TDAOParcelaBoleto::AtualizaNossoNumero(const QSqlDatabase& db, const TParcela& parcela, const QString& nossoNumero)
 {
     return repassaParcela([&] {
         return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsBoleto = :DSBOLETO WHERE dsLancamento = :DSLANCAMENTO "
@@ -110,7 +110,7 @@ int TDaoParcela::AtualizaNossoNumero(const QSqlDatabase& db, const TParcela& par
     });
 }
 
-int TDaoParcela::AtualizaNossoNumero(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento,
+int TDAOParcelaBoleto::AtualizaNossoNumero(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento,
                                      const QString& dsDocumento, const QString& nossoNumero)
 {
     return repassaParcela([&] {
@@ -123,7 +123,7 @@ int TDaoParcela::AtualizaNossoNumero(const QSqlDatabase& db, int cdPessoa, const
     });
 }
 
-int TDaoParcela::TrocaDocumento(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus,
+int TDAOParcelaBoleto::TrocaDocumento(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus,
                                 int nrParcela, const QString& novoDocumento)
 {
     return repassaParcela([&] {
@@ -137,7 +137,7 @@ int TDaoParcela::TrocaDocumento(const QSqlDatabase& db, const QString& dsLancame
     });
 }
 
-int TDaoParcela::AtualizaObservacao(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento,
+int TDAOParcelaBoleto::AtualizaObservacao(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento,
                                     const QString& dsDocumento, const QString& observacao)
 {
     return repassaParcela([&] {
@@ -150,7 +150,7 @@ int TDaoParcela::AtualizaObservacao(const QSqlDatabase& db, int cdPessoa, const 
     });
 }
 
-bool TDaoParcela::VerificaSeParcelaEstaPaga(const QSqlDatabase& db, const QString& cdPessoa, const QString& nossoNumero,
+bool TDAOParcelaBoleto::VerificaSeParcelaEstaPaga(const QSqlDatabase& db, const QString& cdPessoa, const QString& nossoNumero,
                                             const QString& documento)
 {
     return repassaParcela([&] {

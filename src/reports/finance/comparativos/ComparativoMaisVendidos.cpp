@@ -1,4 +1,4 @@
-#include "reports/finance/comparativos/MaisVendidos.h"
+#include "reports/finance/comparativos/ComparativoMaisVendidos.h"
 
 #include "domain/loja/SqlLoja.h"
 #include "platform/db/Consulta.h"

@@ -1,4 +1,4 @@
-#include "products/relatorios/TabelaPreco.h"
+#include "products/relatorios/RelTabelaPreco.h"
 
 #include "platform/core/Erro.h"
 #include "frame/session/EstadoLogin.h"

@@ -1,4 +1,4 @@
-#include "receivables/renegociacao/ImpressaoReformulacao.h"
+#include "receivables/renegociacao/ImpressaoRenegociacao.h"
 
 #include "receivables/renegociacao/RelReformulacao2.h"
 

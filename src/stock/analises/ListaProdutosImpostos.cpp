@@ -1,4 +1,4 @@
-#include "stock/analises/ListaProdutos.h"
+#include "stock/analises/ListaProdutosImpostos.h"
 
 #include "domain/loja/SqlLoja.h"
 

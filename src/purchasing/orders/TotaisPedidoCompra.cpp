@@ -1,4 +1,4 @@
-#include "purchasing/orders/TotaisPedido.h"
+#include "purchasing/orders/TotaisPedidoCompra.h"
 
 namespace zv::compras {
 

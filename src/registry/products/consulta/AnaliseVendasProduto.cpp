@@ -1,4 +1,4 @@
-#include "products/consulta/AnaliseVendas.h"
+#include "products/consulta/AnaliseVendasProduto.h"
 
 #include "platform/db/Consulta.h"
 

@@ -9,7 +9,7 @@
 
 // The instalment queries and writes of the slip screens (table Parcela, owned by the domain).
 // Writes run inside the caller's transaction; every value is bound.
-class TDaoParcela {
+class TDAOParcelaBoleto {
 public:
     // The customer's open instalments due in the period (both ends included) of open launches of
     // the kind (receivable "C", payable "D"), not charged to a card administrator, by due date;

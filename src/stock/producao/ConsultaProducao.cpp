@@ -1,4 +1,4 @@
-#include "stock/producao/RelProducao.h"
+#include "stock/producao/ConsultaProducao.h"
 
 #include "platform/db/Consulta.h"
 

@@ -1,4 +1,4 @@
-#include "stock/minmax/MinimoMaximo.h"
+#include "stock/minmax/CalculoMinimoMaximo.h"
 
 #include "domain/produtos/DAOProduto.h"
 #include "frame/data/LogEventos.h"

@@ -1,4 +1,4 @@
-#include "products/classificacoes/SubGrupo.h"
+#include "products/classificacoes/FrmSubGrupo.h"
 #include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
 #include "frame/forms/CampoFixo.h"

@@ -1,0 +1,134 @@
+// Every write of the promotion row ItePromocao, one row per product: the registry's whole row,
+// the pricing screens' schedule, start and end, the day's turn at login, and the product file's
+// row. Each runs in the caller's open transaction.
+#include "domain/produtos/DAOProduto.h"
+
+#include "platform/core/LimiteNumero.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/LinhaXml.h"
+#include "platform/db/Transacao.h"
+
+using zv::db::Consulta;
+using zv::db::Transacao;
+
+namespace {
+
+QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
+
+// Binds every column of the row under its upper-case name.
+void ligaPromocao(Consulta& q, const TLinhaPromocao& p)
+{
+    q.param(QStringLiteral("VLPRECO"), p.vlPreco)
+        .param(QStringLiteral("DTINICIO"), dataOuNula(p.dtInicio))
+        .param(QStringLiteral("DTFIM"), dataOuNula(p.dtFim))
+        .param(QStringLiteral("DSPROMOCAO"), p.dsPromocao)
+        .param(QStringLiteral("CDPRODUTO"), p.cdProduto)
+        .param(QStringLiteral("VLATACADO"), p.vlAtacado)
+        .param(QStringLiteral("DTINICIOATACADO"), dataOuNula(p.dtInicioAtacado))
+        .param(QStringLiteral("DTFIMATACADO"), dataOuNula(p.dtFimAtacado))
+        .param(QStringLiteral("DSPROMOCAOATACADO"), p.dsPromocaoAtacado);
+}
+
+} // namespace
+
+void TDAOProduto::InserePromocaoInativa(Transacao& t, int cdProduto, double precoVarejo, double precoAtacado)
+{
+    zv::db::executa(t.db(),
+                    QStringLiteral("INSERT INTO ItePromocao (cdProduto, vlPreco, dtInicio, dtFim, dsPromocao, vlAtacado, "
+                                   "dtInicioAtacado, dtFimAtacado, dsPromocaoAtacado) VALUES (:codigo, :PRECO, NULL, NULL, "
+                                   "'N', :PRECO_A, NULL, NULL, 'N')"),
+                    {{"codigo", cdProduto}, {"PRECO", precoVarejo}, {"PRECO_A", precoAtacado}});
+}
+
+void TDAOProduto::InserePromocao(Transacao& t, const TLinhaPromocao& p)
+{
+    Consulta q(t.db(), QStringLiteral("INSERT INTO ItePromocao (vlPreco, dtInicio, dtFim, dsPromocao, cdProduto, vlAtacado, "
+                                      "dtInicioAtacado, dtFimAtacado, dsPromocaoAtacado) VALUES (:VLPRECO, :DTINICIO, :DTFIM, "
+                                      ":DSPROMOCAO, :CDPRODUTO, :VLATACADO, :DTINICIOATACADO, :DTFIMATACADO, :DSPROMOCAOATACADO)"));
+    ligaPromocao(q, p);
+    q.executa();
+}
+
+void TDAOProduto::AlteraPromocao(Transacao& t, const TLinhaPromocao& p)
+{
+    Consulta q(t.db(), QStringLiteral("UPDATE ItePromocao SET vlPreco = :VLPRECO, dsPromocao = :DSPROMOCAO, vlAtacado = :VLATACADO, "
+                                      "dsPromocaoAtacado = :DSPROMOCAOATACADO, dtInicio = :DTINICIO, dtFim = :DTFIM, "
+                                      "dtInicioAtacado = :DTINICIOATACADO, dtFimAtacado = :DTFIMATACADO WHERE cdProduto = :CDPRODUTO"));
+    ligaPromocao(q, p);
+    q.executa();
+}
+
+void TDAOProduto::AgendaPromocao(Transacao& t, int cdProduto, double varejo, double atacado, const QDate& inicio,
+                                 const QDate& fim, const QDate& alteracao)
+{
+    zv::exigeNumero(varejo, QStringLiteral("Promoção de varejo"));
+    zv::exigeNumero(atacado, QStringLiteral("Promoção de atacado"));
+    zv::db::executa(t.db(),
+                    QStringLiteral("UPDATE ItePromocao SET vlPreco = :VLPRECO, dtInicio = :DTINICIAL, dtFim = :DTFINAL, "
+                                   "dsPromocao = 'N', vlAtacado = :VLPRECOAT WHERE cdProduto = :CDPRODUTO"),
+                    {{"VLPRECO", varejo}, {"DTINICIAL", inicio}, {"DTFINAL", fim}, {"VLPRECOAT", atacado},
+                     {"CDPRODUTO", cdProduto}});
+    if (alteracao.isValid())
+        MarcaAlteracaoAtiva(t, cdProduto, alteracao);
+}
+
+bool TDAOProduto::AtivaPromocao(Transacao& t, int cdProduto, const QDate& hoje)
+{
+    return zv::db::executa(t.db(),
+                           QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S', dtInicio = :HOJE "
+                                          "WHERE cdProduto = :CDPRODUTO AND dsPromocao = 'N'"),
+                           {{"HOJE", hoje}, {"CDPRODUTO", cdProduto}}) > 0;
+}
+
+bool TDAOProduto::DesativaPromocao(Transacao& t, int cdProduto)
+{
+    return zv::db::executa(t.db(),
+                           QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', dtInicio = NULL, dtFim = NULL, "
+                                          "vlPreco = 0, vlAtacado = 0 "
+                                          "WHERE cdProduto = :CDPRODUTO AND dsPromocao <> 'N' AND vlPreco > 0"),
+                           {{"CDPRODUTO", cdProduto}}) > 0;
+}
+
+QString TDAOProduto::PromocaoXml(const QSqlDatabase& db, int cdProduto)
+{
+    static const QStringList colunas = {
+        QStringLiteral("cdProduto"),       QStringLiteral("vlPreco"),      QStringLiteral("dtInicio"),
+        QStringLiteral("dtFim"),           QStringLiteral("dsPromocao"),   QStringLiteral("vlAtacado"),
+        QStringLiteral("dtInicioAtacado"), QStringLiteral("dtFimAtacado"), QStringLiteral("dsPromocaoAtacado")};
+    Consulta q(db, QStringLiteral("SELECT %1 FROM ItePromocao WHERE cdProduto = :CDPRODUTO").arg(colunas.join(QStringLiteral(", "))));
+    q.executa({{"CDPRODUTO", cdProduto}});
+    if (!q.proxima())
+        return {};
+    return zv::db::linhaXml(q.registro(), colunas);
+}
+
+void TDAOProduto::GravaPromocaoArquivo(Transacao& t, int cdProduto, const TPromocaoArquivo& p)
+{
+    zv::exigeNumero(p.vlPreco, QStringLiteral("Preço promocional"));
+    zv::exigeNumero(p.vlAtacado, QStringLiteral("Preço promocional de atacado"));
+    zv::db::executa(t.db(),
+                    QStringLiteral("INSERT INTO ItePromocao (cdProduto, vlPreco, dtInicio, dtFim, dsPromocao, vlAtacado, "
+                                   "dsPromocaoAtacado) VALUES (:codigo, :preco, :inicio, :fim, :promocao, :atacado, :promocaoAtacado) "
+                                   "ON CONFLICT (cdProduto) DO UPDATE SET vlPreco = excluded.vlPreco, dtInicio = excluded.dtInicio, "
+                                   "dtFim = excluded.dtFim, dsPromocao = excluded.dsPromocao, vlAtacado = excluded.vlAtacado, "
+                                   "dsPromocaoAtacado = excluded.dsPromocaoAtacado"),
+                    {{"codigo", cdProduto}, {"preco", p.vlPreco}, {"inicio", dataOuNula(p.dtInicio)}, {"fim", dataOuNula(p.dtFim)},
+                     {"promocao", p.dsPromocao}, {"atacado", p.vlAtacado}, {"promocaoAtacado", p.dsPromocaoAtacado}});
+}
+
+void TDAOProduto::AtualizaPromocoesDoDia(Transacao& t, const QDate& hoje)
+{
+    zv::db::executa(t.db(),
+                    QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'S' WHERE dtInicio < :AMANHA AND dtFim >= :HOJE "
+                                   "AND dsPromocao = 'N'"),
+                    {{"AMANHA", hoje.addDays(1)}, {"HOJE", hoje}});
+    zv::db::executa(t.db(),
+                    QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', dtInicio = NULL, dtFim = NULL, vlPreco = 0, "
+                                   "vlAtacado = 0 WHERE dtFim < :HOJE"),
+                    {{"HOJE", hoje}});
+}
+
+void TDAOProduto::RemovePromocao(Transacao& t, int cdProduto)
+{
+    zv::db::executa(t.db(), QStringLiteral("DELETE FROM ItePromocao WHERE cdProduto = :c"), {{"c", cdProduto}});
+}
