@@ -3,9 +3,9 @@
 // reversal by the removal of a stored receipt and by a cancellation, the total arrival, the
 // pre-sale's removal of a book item, the deletion, the book order's sharing and the quotation's save,
 // each checked on the whole rows of the tables, column by column, on both engines.
-#include "domain/loja/DAOCotacao.h"
+#include "domain/compras/DAOCotacao.h"
 #include "domain/loja/DAOLojaConsultas.h"
-#include "domain/loja/DAOPedidoCompra.h"
+#include "domain/compras/DAOPedidoCompra.h"
 #include "domain/prevenda/NEGPrevenda.h"
 #include "frame/session/Configuracao.h"
 #include "EntradaTeste.h"
