@@ -2,6 +2,7 @@
 // again and the duplicate check.
 #include "domain/entrada/DAOEntrada.h"
 
+#include "domain/compras/DAOPedidoCompra.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
@@ -83,17 +84,6 @@ QVariant pedidoCompra(const TEntrada& nota)
     if (!ok)
         throw zv::Erro(QStringLiteral("Número do pedido de compra inválido: %1").arg(texto));
     return n;
-}
-
-void travaPedidoDeCompra(const QSqlDatabase& db, const QVariant& pedido)
-{
-    if (pedido.isNull())
-        return;
-    zv::db::Consulta q(db, QStringLiteral("SELECT nrLancto FROM PedidoCompra WHERE nrLancto = :LANCTO%1")
-                               .arg(zv::db::dialeto::travaParaAlterar(zv::db::motor(db))));
-    q.executa({{"LANCTO", pedido}});
-    while (q.proxima()) {
-    }
 }
 
 QString insercao(const QString& tabela, const Linha& linha)
@@ -392,7 +382,8 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
         const QString c = QLatin1String(coluna);
         return c + QStringLiteral(" = ") + estoqueDevolvido(c, QLatin1String(parametro), excluiTipo ? QStringLiteral("TIPO") : QString());
     };
-    std::vector<std::vector<zv::db::LinhaAtualizacao>> estoque, chegada;
+    std::vector<std::vector<zv::db::LinhaAtualizacao>> estoque;
+    QList<TDAOPedidoCompra::Chegada> chegada;
     std::map<int, size_t> vezes;
     for (const ItemGravado& g : gravados) {
         const size_t rodada = vezes[g.produto]++;
@@ -408,27 +399,15 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
                 l.valores.emplace_back(QStringLiteral("TIPO"), nota.tpItem());
             estoque[rodada].push_back(std::move(l));
         }
-        if (!pedido.isNull()) {
-            if (chegada.size() <= rodada)
-                chegada.resize(rodada + 1);
-            chegada[rodada].push_back({g.produto, {{QStringLiteral("QTD"), g.qtd}, {QStringLiteral("LANCTO"), pedido}}});
-        }
+        if (!pedido.isNull())
+            chegada.append({g.produto, g.qtd});
     }
     for (const auto& rodada : estoque)
         TDAOProduto::AlteraColunasEmLote(db,
                                devolvido("nrQtdContab", "QTD") + QStringLiteral(", ") + devolvido("nrQtdReal", "QTD1"), {}, rodada);
-    if (!chegada.empty())
-        travaPedidoDeCompra(db, pedido);
-    for (const auto& rodada : chegada)
-        zv::db::atualizaEmLote(db, QStringLiteral("ItePedComp"), QStringLiteral("cdProduto"),
-                               QStringLiteral("nrQtdChegada = COALESCE(nrQtdChegada, 0) - :QTD"),
-                               QStringLiteral("AND nrLancto = :LANCTO"), rodada);
     // An order the earlier save completed is open again while something is missing.
     if (!pedido.isNull())
-        zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'N' WHERE nrLancto = :LANCTO AND EXISTS "
-                                           "(SELECT 1 FROM ItePedComp WHERE nrLancto = :PEDIDO "
-                                           "AND COALESCE(nrQtd, 0) - COALESCE(nrQtdChegada, 0) > 0.0005)"),
-                        {{"LANCTO", pedido}, {"PEDIDO", pedido}});
+        TDAOPedidoCompra::estornaChegadas(db, pedido.toInt(), chegada, TDAOPedidoCompra::Reabertura::SeFaltar);
 
     chave("IteLcto");
     chave("Lancto", QStringLiteral("AND dsEmitente = 'T'"));

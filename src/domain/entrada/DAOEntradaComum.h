@@ -35,11 +35,6 @@ const TFinanceiro* financeiro(const TEntrada& nota);
 
 // The purchase-order number as the integer column holds it (null when none).
 QVariant pedidoCompra(const TEntrada& nota);
-// Locks the purchase order's header until the transaction ends, before the receipt writes its
-// arrivals: a save of the order (which takes its header first, then rewrites its items) either
-// ends before, and the arrivals land on its new items, or waits and finds the arrivals changed.
-// Nothing to do without an order (null).
-void travaPedidoDeCompra(const QSqlDatabase& db, const QVariant& pedido);
 
 // Runs one write of a per-item operation (joining the caller's transaction): on the statement the
 // open TGravacaoEntrada keeps for `sql`, or on a new one.

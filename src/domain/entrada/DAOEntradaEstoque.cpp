@@ -6,7 +6,7 @@
 #include "platform/db/Transacao.h"
 #include "domain/entrada/DAOEntradaComum.h"
 #include "domain/produtos/DAOProduto.h"
-#include "domain/loja/FaltaPedidoCompra.h"
+#include "domain/compras/DAOPedidoCompra.h"
 
 #include <QStringList>
 #include <vector>
@@ -242,23 +242,16 @@ bool TDAOEntrada::salvarPedidoDeCompra(const TEntrada& nota, int i)
     if (itemExcluido(nota, i))
         return true;
     TEntrada::verificaItem(it, i + 1);
-    travaPedidoDeCompra(conexao(), pedidoCompra(nota));
-    executa(conexao(), QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = COALESCE(nrQtdChegada, 0) + :QTD "
-                                      "WHERE cdProduto = :CDPRODUTO AND nrLancto = :LANCTO"),
-                       {{"QTD", it.qtd()}, {"CDPRODUTO", produto(it).cdProduto()}, {"LANCTO", pedidoCompra(nota)}});
+    const QVariant pedido = pedidoCompra(nota);
+    if (!pedido.isNull())
+        TDAOPedidoCompra::registraChegadas(conexao(), pedido.toInt(), {{produto(it).cdProduto(), it.qtd()}});
     return true;
 }
 
 bool TDAOEntrada::salvarPedidoDeCompra(const TEntrada& nota)
 {
-    const QSqlDatabase db = conexao();
     const QVariant pedido = pedidoCompra(nota);
-    const bool falta = !zv::db::escalar(db, QStringLiteral("SELECT cdProduto FROM ItePedComp WHERE nrLancto = :NRLANCTO GROUP BY cdProduto "
-                                                           "HAVING %1 LIMIT 1")
-                                                .arg(zv::dominio::sqlAindaFaltaPedidoCompra()),
-                                        {{"NRLANCTO", pedido}})
-                            .isNull();
-    if (!falta)
-        zv::dominio::grava(QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'S' WHERE nrLancto = :nrLancto"), {{"nrLancto", pedido}});
+    if (!pedido.isNull())
+        TDAOPedidoCompra::quitaPelaEntrada(conexao(), pedido.toInt());
     return true;
 }

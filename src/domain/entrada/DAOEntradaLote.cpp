@@ -2,6 +2,7 @@
 // operations, many rows per statement.
 #include "domain/entrada/DAOEntrada.h"
 
+#include "domain/compras/DAOPedidoCompra.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
@@ -456,22 +457,12 @@ bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const Devoluc
     // The purchase order's arrivals of the saved items: a removed item never arrived, and the
     // removal of a saved receipt takes back only what its items (IteLcto) added.
     if (!nota.nrPedidoCompra().isEmpty()) {
-        const QVariant pedido = pedidoCompra(nota);
-        travaPedidoDeCompra(db, pedido);
-        std::vector<std::vector<LinhaAtualizacao>> chegada;
-        std::map<int, size_t> vezesPedido;
+        QList<TDAOPedidoCompra::Chegada> chegada;
         for (int i : vivos) {
             const TItensEntrada& it = item(nota, i);
-            const int cd = produto(it).cdProduto();
-            const size_t rodada = vezesPedido[cd]++;
-            if (chegada.size() <= rodada)
-                chegada.resize(rodada + 1);
-            chegada[rodada].push_back({cd, {{QStringLiteral("QTD"), it.qtd()}, {QStringLiteral("LANCTO"), pedido}}});
+            chegada.append({produto(it).cdProduto(), it.qtd()});
         }
-        for (const auto& rodada : chegada)
-            zv::db::atualizaEmLote(db, QStringLiteral("ItePedComp"), QStringLiteral("cdProduto"),
-                                   QStringLiteral("nrQtdChegada = COALESCE(nrQtdChegada, 0) + :QTD"),
-                                   QStringLiteral("AND nrLancto = :LANCTO"), rodada);
+        TDAOPedidoCompra::registraChegadas(db, pedidoCompra(nota).toInt(), chegada);
     }
     t.confirma();
     return true;

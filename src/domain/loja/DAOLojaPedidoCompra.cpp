@@ -1,7 +1,8 @@
 // Purchase-order operations of the store look-ups, and the connection they run on.
 #include "domain/loja/DAOLojaConsultas.h"
 
-#include "domain/loja/FaltaPedidoCompra.h"
+#include "domain/compras/DAOPedidoCompra.h"
+#include "domain/compras/QuitacaoPedido.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -35,17 +36,10 @@ void TDAOLojaConsultas::EstornaQtdChegouPedidoCompra(const QString& dsLancamento
                                               "AND dsStatus IN %1")
                                    .arg(EspeciesEntrada));
     itens.executa({{"dsLancamento", dsLancamento}});
-    QList<QPair<int, double>> lista;
+    QList<TDAOPedidoCompra::Chegada> lista;
     while (itens.proxima())
         lista.append({itens.valor(0).toInt(), itens.valor(1).toDouble()});
-    // The header first, as a save of the order takes it before rewriting its items: the two never
-    // cross, and an arrival given back is never lost to items rewritten at the same moment.
-    zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'N' WHERE nrLancto = :nrPedidoCompra"),
-                    {{"nrPedidoCompra", nrPedido}});
-    zv::db::Consulta baixa(db, QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = nrQtdChegada - :qtd "
-                                              "WHERE nrLancto = :nrPedidoCompra AND cdProduto = :cdProduto"));
-    for (const auto& [produto, quantidade] : lista)
-        baixa.executa({{"qtd", quantidade}, {"nrPedidoCompra", nrPedido}, {"cdProduto", produto}});
+    TDAOPedidoCompra::estornaChegadas(db, nrPedido, lista, TDAOPedidoCompra::Reabertura::Sempre);
     t.confirma();
 }
 
@@ -63,7 +57,7 @@ double TDAOLojaConsultas::QtdAChegarPedidoCompra(int cdProduto)
     return zv::db::escalar(conexao(),
                            QStringLiteral("SELECT COALESCE(SUM(falta), 0) FROM (SELECT nrLancto, %1 AS falta FROM ItePedComp "
                                           "WHERE cdProduto = :cdProduto GROUP BY nrLancto HAVING %2) F")
-                               .arg(zv::dominio::sqlFaltaPedidoCompra(), zv::dominio::sqlAindaFaltaPedidoCompra()),
+                               .arg(zv::compras::sqlFaltaPorProduto(), zv::compras::sqlAindaFaltaPorProduto()),
                            {{"cdProduto", cdProduto}})
         .toDouble();
 }

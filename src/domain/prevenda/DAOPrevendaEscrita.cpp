@@ -2,6 +2,7 @@
 #include "domain/prevenda/DAOPrevenda.h"
 
 #include "domain/comum/Dominio.h"
+#include "domain/compras/DAOPedidoCompra.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "domain/prevenda/NEGPrevenda.h"
@@ -174,11 +175,7 @@ void TDAOPrevenda::removerItemDoPedidoDeCompra(int numeroPrevenda, int cdProduto
     // The purchase-order item and its book-order link go together.
     const QSqlDatabase db = conexao();
     zv::db::Transacao t(db);
-    const int pedido = buscaPedidoDeCompraVinculadoAProduto(numeroPrevenda, cdProduto);
-    zv::db::executa(db, QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = :nrLancto AND cdProduto = :cdProduto"),
-                    {{"nrLancto", pedido}, {"cdProduto", cdProduto}});
-    zv::db::executa(db, QStringLiteral("DELETE FROM LivroPedido WHERE nrLancto = :nrLancto AND cdProduto = :cdProduto"),
-                    {{"nrLancto", pedido}, {"cdProduto", cdProduto}});
+    TDAOPedidoCompra::tiraProdutoDoPedidoDeLivros(db, buscaPedidoDeCompraVinculadoAProduto(numeroPrevenda, cdProduto), cdProduto);
     t.confirma();
 }
 

@@ -3,7 +3,7 @@
 // change, so the second one waits for the first instead of both waiting on each other (which the
 // engine would break by failing one of them).
 #include "EntradaTeste.h"
-#include "domain/loja/DAOPedidoCompra.h"
+#include "domain/compras/DAOPedidoCompra.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Conexao.h"
 

@@ -1,7 +1,8 @@
 // The purchase-order store: numbering, saving, arrivals recorded meanwhile, settling, deleting and
 // the sharing of book orders among school-book pre-sales.
 #include "LojaTeste.h"
-#include "domain/loja/DAOPedidoCompra.h"
+#include "domain/compras/DAOPedidoCompra.h"
+#include "domain/compras/QuitacaoPedido.h"
 #include "frame/session/Configuracao.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Conexao.h"
@@ -205,6 +206,43 @@ TEST_F(PedidoCompraStore, BaixaTotalExclusaoEQuantidadeAChegar)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '5' AND dsEvento IN (:a, :b)"),
                     {{"a", QStringLiteral("Baixa no pedido de compra.")}, {"b", QStringLiteral("Exclusão de pedido de compra.")}}),
               2);
+}
+
+// The two judgements of a settled order: by the order's sum (the order screen) and by product (the
+// goods receipt). A product delivered beyond its order covers another one's lack only in the sum;
+// less than half a ten-thousandth (sum) or a thousandth (product) left is nothing left.
+TEST_F(PedidoCompraStore, QuitadoPelaSomaEPorProduto)
+{
+    struct Linha {
+        int produto;
+        double qtd;
+        double chegada;
+    };
+    const struct {
+        const char* caso;
+        QList<Linha> linhas;
+        bool pelaSoma;
+        bool porProduto;
+    } casos[] = {
+        {"sem itens", {}, true, true},
+        {"tudo chegou", {{1, 10, 10}, {2, 5, 5}}, true, true},
+        {"falta um produto", {{1, 10, 10}, {2, 5, 4}}, false, false},
+        {"um produto veio a mais e cobre a falta do outro", {{1, 10, 11}, {2, 5, 4}}, true, false},
+        {"o mesmo produto em duas linhas se compensa", {{1, 10, 11}, {1, 5, 4}}, true, true},
+        {"menos de um milesimo por produto", {{1, 10, 9.9996}, {2, 5, 5.0004}}, true, true},
+        {"menos de um milesimo, mas falta na soma", {{1, 10, 9.9996}}, false, true},
+    };
+    int nr = 100;
+    for (const auto& c : casos) {
+        ++nr;
+        int n = 0;
+        for (const Linha& l : c.linhas)
+            insere(QStringLiteral("ItePedComp"), {{QStringLiteral("nrLancto"), nr}, {QStringLiteral("cdIteLcto"), ++n},
+                                                  {QStringLiteral("cdProduto"), l.produto}, {QStringLiteral("nrQtd"), l.qtd},
+                                                  {QStringLiteral("nrQtdChegada"), l.chegada}});
+        EXPECT_EQ(zv::compras::quitadoPelaSoma(db(), nr), c.pelaSoma) << c.caso;
+        EXPECT_EQ(zv::compras::quitadoPorProduto(db(), nr), c.porProduto) << c.caso;
+    }
 }
 
 class LivrosPedido : public PedidoCompraStore {

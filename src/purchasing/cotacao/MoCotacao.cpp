@@ -1,7 +1,7 @@
 #include "purchasing/cotacao/MoCotacao.h"
 #include "platform/ui/ColunasFixas.h"
 
-#include "domain/loja/DAOCotacao.h"
+#include "domain/compras/DAOCotacao.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"

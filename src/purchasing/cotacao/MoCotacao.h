@@ -1,5 +1,5 @@
 #pragma once
-#include "domain/loja/Cotacao.h"
+#include "domain/compras/Cotacao.h"
 #include "frame/forms/TelaMdi.h"
 #include "products/consulta/ConsultaProduto.h"
 #include "purchasing/cotacao/ConsultasCotacao.h"

@@ -1,7 +1,7 @@
 // Purchase orders from the lowest prices of a quotation.
 #include "purchasing/cotacao/PedidosCotacao.h"
 
-#include "domain/loja/DAOPedidoCompra.h"
+#include "domain/compras/DAOPedidoCompra.h"
 #include "frame/data/LogEventos.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"

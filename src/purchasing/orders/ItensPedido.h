@@ -1,5 +1,5 @@
 #pragma once
-#include "domain/loja/PedidoCompra.h"
+#include "domain/compras/PedidoCompra.h"
 #include "platform/core/Currency.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 // Supplier quotations: numbering and saving, the ranking of the offers, the purchase orders of the
 // lowest prices, the spreadsheet exchanged with a supplier; and the competitor price surveys.
 #include "LojaTeste.h"
-#include "domain/loja/DAOCotacao.h"
+#include "domain/compras/DAOCotacao.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Conexao.h"
 #include "platform/spreadsheet/EscritorXlsx.h"

@@ -2,7 +2,7 @@
 // save, the result pages and the orders, the spreadsheet import, and the survey's load order.
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
-#include "domain/loja/DAOCotacao.h"
+#include "domain/compras/DAOCotacao.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/NEGLoja.h"

@@ -1,6 +1,6 @@
 // The book distribution of an order: the books received per pre-sale, then those still missing.
 #include "LojaTeste.h"
-#include "domain/loja/DAOPedidoCompra.h"
+#include "domain/compras/DAOPedidoCompra.h"
 #include "frame/session/Configuracao.h"
 #include "platform/report/Modelo.h"
 #include "purchasing/orders/RelDistLivros.h"

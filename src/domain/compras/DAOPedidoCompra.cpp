@@ -1,17 +1,22 @@
-// The writer of purchase orders and their items.
-#include "domain/loja/DAOPedidoCompra.h"
+// The writer of purchase orders, their items and book orders: every INSERT, UPDATE and DELETE of
+// PedidoCompra, ItePedComp and LivroPedido.
+#include "domain/compras/DAOPedidoCompra.h"
 
-#include "domain/loja/DAOLivroPedido.h"
+#include "domain/compras/QuitacaoPedido.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Lote.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -152,10 +157,10 @@ TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const 
                       {"FRETE", it.nrFrete.paraDouble()},
                       {"REFER", it.dsReferForn.toUpper()}});
     }
-    if (totalmenteRecebido(db, g.nrLancto))
-        zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'S' WHERE nrLancto = :LANCTO"), {{"LANCTO", g.nrLancto}});
+    if (zv::compras::quitadoPelaSoma(db, g.nrLancto))
+        quita(db, g.nrLancto);
     if (livros) {
-        const TDAOLivroPedido::Resultado r = TDAOLivroPedido::aloca(db, g.nrLancto, p.itens, p.novo());
+        const Livros r = alocaLivros(db, g.nrLancto, p.itens, p.novo());
         g.prevendasSolicitadas = r.solicitadas;
         g.prevendasRecebidas = r.recebidas;
         g.produtosRecebidos = r.produtosRecebidos;
@@ -215,16 +220,18 @@ std::optional<TPedidoCompra> TDAOPedidoCompra::carrega(const QSqlDatabase& db, i
 
 bool TDAOPedidoCompra::totalmenteRecebido(const QSqlDatabase& db, int nrLancto)
 {
-    const QVariant resta = zv::db::escalar(db, QStringLiteral("SELECT SUM(COALESCE(nrQtd, 0)) - SUM(COALESCE(nrQtdChegada, 0)) "
-                                                               "FROM ItePedComp WHERE nrLancto = :LANCTO"),
-                                           {{"LANCTO", nrLancto}});
-    return resta.isNull() || resta.toDouble() <= Folga;
+    return zv::compras::quitadoPelaSoma(db, nrLancto);
+}
+
+void TDAOPedidoCompra::quita(const QSqlDatabase& db, int nrLancto)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'S' WHERE nrLancto = :nrLancto"), {{"nrLancto", nrLancto}});
 }
 
 void TDAOPedidoCompra::baixaTotal(const QSqlDatabase& db, int nrLancto, int cdUsuario)
 {
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'S' WHERE nrLancto = :nrLancto"), {{"nrLancto", nrLancto}});
+    quita(db, nrLancto);
     zv::db::executa(db, QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = nrQtd WHERE nrLancto = :nrLancto"), {{"nrLancto", nrLancto}});
     registraEvento(db, QStringLiteral("Baixa no pedido de compra."), nrLancto, QString(), cdUsuario);
     t.confirma();
@@ -258,4 +265,106 @@ void TDAOPedidoCompra::gravaListasPrevendas(const QSqlDatabase& db, int nrLancto
         zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsObs2 = :lista WHERE nrLancto = :nrPedCompra"),
                         {{"lista", recebidas}, {"nrPedCompra", nrLancto}});
     t.confirma();
+}
+
+void TDAOPedidoCompra::travaCabecalho(const QSqlDatabase& db, int nrLancto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrLancto FROM PedidoCompra WHERE nrLancto = :LANCTO%1")
+                               .arg(zv::db::dialeto::travaParaAlterar(zv::db::motor(db))));
+    q.executa({{"LANCTO", nrLancto}});
+    while (q.proxima()) {
+    }
+}
+
+// Many rows per statement, in rounds of distinct products (a product on several entries is added
+// once per entry, one round after the other).
+void TDAOPedidoCompra::somaChegadas(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas, double sinal)
+{
+    std::vector<std::vector<zv::db::LinhaAtualizacao>> rodadas;
+    std::map<int, size_t> vezes;
+    for (const Chegada& c : chegadas) {
+        const size_t rodada = vezes[c.cdProduto]++;
+        if (rodadas.size() <= rodada)
+            rodadas.resize(rodada + 1);
+        rodadas[rodada].push_back({c.cdProduto, {{QStringLiteral("QTD"), sinal * c.nrQtd}, {QStringLiteral("LANCTO"), nrLancto}}});
+    }
+    for (const auto& rodada : rodadas)
+        zv::db::atualizaEmLote(db, QStringLiteral("ItePedComp"), QStringLiteral("cdProduto"),
+                               QStringLiteral("nrQtdChegada = COALESCE(nrQtdChegada, 0) + :QTD"), QStringLiteral("AND nrLancto = :LANCTO"),
+                               rodada);
+}
+
+void TDAOPedidoCompra::registraChegadas(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas)
+{
+    zv::db::Transacao t(db);
+    travaCabecalho(db, nrLancto);
+    somaChegadas(db, nrLancto, chegadas, 1);
+    t.confirma();
+}
+
+void TDAOPedidoCompra::quitaPelaEntrada(const QSqlDatabase& db, int nrLancto)
+{
+    if (zv::compras::quitadoPorProduto(db, nrLancto))
+        quita(db, nrLancto);
+}
+
+void TDAOPedidoCompra::estornaChegadas(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas, Reabertura reabre)
+{
+    zv::db::Transacao t(db);
+    travaCabecalho(db, nrLancto);
+    somaChegadas(db, nrLancto, chegadas, -1);
+    if (reabre == Reabertura::Sempre || !zv::compras::quitadoPorProduto(db, nrLancto))
+        zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'N' WHERE nrLancto = :nrLancto"), {{"nrLancto", nrLancto}});
+    t.confirma();
+}
+
+void TDAOPedidoCompra::tiraProdutoDoPedidoDeLivros(const QSqlDatabase& db, int nrLancto, int cdProduto)
+{
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = :nrLancto AND cdProduto = :cdProduto"),
+                    {{"nrLancto", nrLancto}, {"cdProduto", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM LivroPedido WHERE nrLancto = :nrLancto AND cdProduto = :cdProduto"),
+                    {{"nrLancto", nrLancto}, {"cdProduto", cdProduto}});
+    t.confirma();
+}
+
+void TDAOPedidoCompra::solicitaLivro(const QSqlDatabase& db, const LinhaLivro& l, double inicial, double acrescimo)
+{
+    zv::db::executa(db, QStringLiteral("INSERT INTO LivroPedido (nrLancto, nrOrcamento, cdProduto, solicitado, recebido) "
+                                       "VALUES (:pedido, :orcamento, :produto, :inicial, 0) "
+                                       "ON CONFLICT (nrLancto, nrOrcamento, cdProduto) DO UPDATE SET "
+                                       "solicitado = COALESCE(LivroPedido.solicitado, 0) + :acrescimo"),
+                    {{"pedido", l.nrLancto},
+                     {"orcamento", l.nrOrcamento},
+                     {"produto", l.cdProduto},
+                     {"inicial", inicial},
+                     {"acrescimo", acrescimo}});
+}
+
+void TDAOPedidoCompra::somaLivro(const QSqlDatabase& db, const LinhaLivro& l, double solicitado, double recebido)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE LivroPedido SET solicitado = COALESCE(solicitado, 0) + :s, "
+                                       "recebido = COALESCE(recebido, 0) + :r "
+                                       "WHERE nrLancto = :pedido AND nrOrcamento = :orcamento AND cdProduto = :produto"),
+                    {{"s", solicitado}, {"r", recebido}, {"pedido", l.nrLancto}, {"orcamento", l.nrOrcamento}, {"produto", l.cdProduto}});
+}
+
+void TDAOPedidoCompra::zeraRecebidoLivro(const QSqlDatabase& db, const LinhaLivro& l)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE LivroPedido SET recebido = 0 "
+                                       "WHERE nrLancto = :pedido AND nrOrcamento = :orcamento AND cdProduto = :produto"),
+                    {{"pedido", l.nrLancto}, {"orcamento", l.nrOrcamento}, {"produto", l.cdProduto}});
+}
+
+void TDAOPedidoCompra::removeLivro(const QSqlDatabase& db, const LinhaLivro& l)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM LivroPedido WHERE nrLancto = :pedido AND nrOrcamento = :orcamento "
+                                       "AND cdProduto = :produto"),
+                    {{"pedido", l.nrLancto}, {"orcamento", l.nrOrcamento}, {"produto", l.cdProduto}});
+}
+
+void TDAOPedidoCompra::marcaChegadaPrevista(const QSqlDatabase& db, int nrLancto, const QDate& data)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dtChegada = :DTCHEGADA WHERE nrLancto = :LANCTO"),
+                    {{"DTCHEGADA", data}, {"LANCTO", nrLancto}});
 }

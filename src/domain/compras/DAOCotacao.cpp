@@ -1,5 +1,5 @@
 // The writer of supplier quotations.
-#include "domain/loja/DAOCotacao.h"
+#include "domain/compras/DAOCotacao.h"
 
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
@@ -22,9 +22,9 @@ void registraEvento(const QSqlDatabase& db, const QString& evento, int nrCotacao
 
 void removeLinhas(const QSqlDatabase& db, int nrCotacao)
 {
-    for (const char* tabela : {"PrecoCotacao", "IteCotacao", "Cotacao"})
-        zv::db::executa(db, QStringLiteral("DELETE FROM %1 WHERE nrCotacao = :COTACAO").arg(QLatin1String(tabela)),
-                        {{"COTACAO", nrCotacao}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM PrecoCotacao WHERE nrCotacao = :COTACAO"), {{"COTACAO", nrCotacao}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM IteCotacao WHERE nrCotacao = :COTACAO"), {{"COTACAO", nrCotacao}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Cotacao WHERE nrCotacao = :COTACAO"), {{"COTACAO", nrCotacao}});
 }
 
 } // namespace

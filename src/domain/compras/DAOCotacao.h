@@ -1,5 +1,5 @@
 #pragma once
-#include "domain/loja/Cotacao.h"
+#include "domain/compras/Cotacao.h"
 
 #include <QSqlDatabase>
 #include <optional>

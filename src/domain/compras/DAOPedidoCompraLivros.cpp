@@ -1,5 +1,5 @@
-// The sharing of a book order among the pre-sales it serves.
-#include "domain/loja/DAOLivroPedido.h"
+// The sharing of a book order among the pre-sales it serves (its rows written through the store).
+#include "domain/compras/DAOPedidoCompra.h"
 
 #include "domain/prevenda/DAOPrevendaEscolar.h"
 #include "domain/prevenda/LivrosEscolares.h"
@@ -59,46 +59,14 @@ private:
     zv::prevenda::LivrosEscolares m_cfg;
 };
 
-// LivroPedido: adds to the row of the order, pre-sale and product (a new row starts from `inicial`).
-void acrescentaSolicitado(const QSqlDatabase& db, int pedido, int orcamento, int produto, double inicial, double acrescimo)
-{
-    zv::db::executa(db, QStringLiteral("INSERT INTO LivroPedido (nrLancto, nrOrcamento, cdProduto, solicitado, recebido) "
-                                       "VALUES (:pedido, :orcamento, :produto, :inicial, 0) "
-                                       "ON CONFLICT (nrLancto, nrOrcamento, cdProduto) DO UPDATE SET "
-                                       "solicitado = COALESCE(LivroPedido.solicitado, 0) + :acrescimo"),
-                    {{"pedido", pedido}, {"orcamento", orcamento}, {"produto", produto}, {"inicial", inicial}, {"acrescimo", acrescimo}});
-}
-
-void somaLivro(const QSqlDatabase& db, int pedido, int orcamento, int produto, double solicitado, double recebido)
-{
-    zv::db::executa(db, QStringLiteral("UPDATE LivroPedido SET solicitado = COALESCE(solicitado, 0) + :s, "
-                                       "recebido = COALESCE(recebido, 0) + :r "
-                                       "WHERE nrLancto = :pedido AND nrOrcamento = :orcamento AND cdProduto = :produto"),
-                    {{"s", solicitado}, {"r", recebido}, {"pedido", pedido}, {"orcamento", orcamento}, {"produto", produto}});
-}
-
-void zeraRecebidoLivro(const QSqlDatabase& db, int pedido, int orcamento, int produto)
-{
-    zv::db::executa(db, QStringLiteral("UPDATE LivroPedido SET recebido = 0 "
-                                       "WHERE nrLancto = :pedido AND nrOrcamento = :orcamento AND cdProduto = :produto"),
-                    {{"pedido", pedido}, {"orcamento", orcamento}, {"produto", produto}});
-}
-
-void removeLivro(const QSqlDatabase& db, int pedido, int orcamento, int produto)
-{
-    zv::db::executa(db, QStringLiteral("DELETE FROM LivroPedido WHERE nrLancto = :pedido AND nrOrcamento = :orcamento "
-                                       "AND cdProduto = :produto"),
-                    {{"pedido", pedido}, {"orcamento", orcamento}, {"produto", produto}});
-}
-
 } // namespace
 
-TDAOLivroPedido::Resultado TDAOLivroPedido::aloca(const QSqlDatabase& db, int nrLancto, const QList<TItemPedidoCompra>& itens,
-                                                  bool novo)
+TDAOPedidoCompra::Livros TDAOPedidoCompra::alocaLivros(const QSqlDatabase& db, int nrLancto, const QList<TItemPedidoCompra>& itens,
+                                                         bool novo)
 {
     zv::db::Transacao t(db);
     const Procura procura(db, nrLancto, zv::prevenda::LivrosEscolares::le(db));
-    Resultado r;
+    Livros r;
     bool chegouMais = false;
     for (const TItemPedidoCompra& it : itens) {
         const int produto = it.cdProduto;
@@ -112,12 +80,12 @@ TDAOLivroPedido::Resultado TDAOLivroPedido::aloca(const QSqlDatabase& db, int nr
             if (!l)
                 break;
             if (l->solicitado > falta) {
-                somaLivro(db, nrLancto, l->nrOrcamento, produto, -falta, 0);
+                somaLivro(db, {nrLancto, l->nrOrcamento, produto}, -falta, 0);
                 TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, -falta, 0);
                 falta = 0;
             } else {
                 TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, -l->solicitado, 0);
-                removeLivro(db, nrLancto, l->nrOrcamento, produto);
+                removeLivro(db, {nrLancto, l->nrOrcamento, produto});
                 falta -= l->solicitado;
             }
         }
@@ -131,11 +99,11 @@ TDAOLivroPedido::Resultado TDAOLivroPedido::aloca(const QSqlDatabase& db, int nr
             const double p = l->nrQtd - l->recebido;
             if (p > q + l->solicitado) {
                 TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, q, 0);
-                acrescentaSolicitado(db, nrLancto, l->nrOrcamento, produto, q, q);
+                solicitaLivro(db, {nrLancto, l->nrOrcamento, produto}, q, q);
                 q = 0;
             } else {
                 TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, l->nrQtd - l->solicitado, 0);
-                acrescentaSolicitado(db, nrLancto, l->nrOrcamento, produto, p, p - l->solicitado);
+                solicitaLivro(db, {nrLancto, l->nrOrcamento, produto}, p, p - l->solicitado);
                 q -= p - l->solicitado;
             }
             r.solicitadas.append(QString::number(l->nrOrcamento));
@@ -147,11 +115,11 @@ TDAOLivroPedido::Resultado TDAOLivroPedido::aloca(const QSqlDatabase& db, int nr
             if (!l)
                 break;
             if (l->recebido > tira) {
-                somaLivro(db, nrLancto, l->nrOrcamento, produto, 0, -tira);
+                somaLivro(db, {nrLancto, l->nrOrcamento, produto}, 0, -tira);
                 TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, 0, -tira);
                 tira = 0;
             } else {
-                zeraRecebidoLivro(db, nrLancto, l->nrOrcamento, produto);
+                zeraRecebidoLivro(db, {nrLancto, l->nrOrcamento, produto});
                 TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, 0, -l->recebido);
                 tira -= l->recebido;
             }
@@ -168,7 +136,7 @@ TDAOLivroPedido::Resultado TDAOLivroPedido::aloca(const QSqlDatabase& db, int nr
                 break;
             const double p = l->nrQtd - l->recebido;
             const double parte = p > u ? u : p;
-            somaLivro(db, nrLancto, l->nrOrcamento, produto, 0, parte);
+            somaLivro(db, {nrLancto, l->nrOrcamento, produto}, 0, parte);
             TDAOPrevendaEscolar::somaSolicitadoRecebido(db, l->nrOrcamento, produto, 0, parte);
             u -= parte;
             r.recebidas.append(QString::number(l->nrOrcamento));
@@ -176,8 +144,7 @@ TDAOLivroPedido::Resultado TDAOLivroPedido::aloca(const QSqlDatabase& db, int nr
         }
     }
     if (chegouMais)
-        zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dtChegada = :DTCHEGADA WHERE nrLancto = :LANCTO"),
-                        {{"DTCHEGADA", zv::db::Relogio::agoraEstacao().date()}, {"LANCTO", nrLancto}});
+        marcaChegadaPrevista(db, nrLancto, zv::db::Relogio::agoraEstacao().date());
     t.confirma();
     return r;
 }
