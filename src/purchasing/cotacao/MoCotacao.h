@@ -1,5 +1,8 @@
 #pragma once
 #include "domain/loja/Cotacao.h"
+#include "frame/forms/TelaMdi.h"
+#include "products/consulta/ConsultaProduto.h"
+#include "purchasing/cotacao/ConsultasCotacao.h"
 #include "purchasing/cotacao/PlanilhaCotacao.h"
 #include "purchasing/cotacao/ResultadoCotacao.h"
 #include "purchasing/cotacao/SelecaoProdutos.h"

@@ -3,7 +3,6 @@
 #include "purchasing/orders/pedido/TelaPedido.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
-#include "domain/loja/PedidoCompra.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
