@@ -1,0 +1,331 @@
+// The page "Coleta de preços" of the quotation screen.
+#include "purchasing/cotacao/paginas/PaginaColeta.h"
+#include "purchasing/cotacao/paginas/TelaCotacao.h"
+
+#include "domain/loja/Cotacao.h"
+#include "frame/data/Conexoes.h"
+#include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/PecasTela.h"
+#include "platform/ui/ColunasFixas.h"
+#include "platform/ui/FiltroTeclado.h"
+#include "platform/ui/Mensagens.h"
+#include "products/consulta/ConsultaEstoque.h"
+#include "purchasing/cotacao/DelegadoNumero.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <cmath>
+
+namespace zv::compras {
+
+using zv::mensagens;
+
+void PaginaColeta::monta()
+{
+    auto* c = new QGridLayout(this);
+    tela.StringGrid2 = grade(this, "StringGrid2", {QString(), QStringLiteral("Cód"), QStringLiteral("Fornecedor"), QStringLiteral("ICMS")});
+    tela.StringGrid2->setToolTip(QStringLiteral("Fornecedores que responderam a cotação"));
+    tela.StringGrid2->setRowCount(zv::cotacao::MaxFornecedores);
+    for (int k = 0; k < zv::cotacao::MaxFornecedores; ++k)
+        DefineCelulaGrid(tela.StringGrid2, fLetra, k + 1, zv::cotacao::Letras.mid(k, 1));
+    tela.StringGrid2->setMaximumHeight(140);
+    tela.CbxFornecedor = new QComboBox(this);
+    tela.CbxFornecedor->setObjectName(QStringLiteral("CbxFornecedor"));
+    tela.CbxFornecedor->setEditable(true);
+    tela.BtnAdd = BotaoTela(this, "BtnAdd", QStringLiteral("Add"));
+    auto* linhaForn = new QHBoxLayout;
+    linhaForn->addWidget(RotuloCampo(this, "LblFornecedor", QStringLiteral("Fornecedor"), tela.CbxFornecedor));
+    linhaForn->addWidget(tela.CbxFornecedor, 1);
+    linhaForn->addWidget(tela.BtnAdd);
+    c->addLayout(linhaForn, 0, 0);
+    c->addWidget(tela.StringGrid2, 1, 0);
+
+    auto* linhaProd = new QHBoxLayout;
+    tela.EdtCdProduto = campo(this, "EdtCdProduto");
+    tela.EdtCdProduto->setMaximumWidth(80);
+    tela.CbxProduto = new QComboBox(this);
+    tela.CbxProduto->setObjectName(QStringLiteral("CbxProduto"));
+    tela.CbxProduto->setEditable(true);
+    tela.EdtReferencia = campo(this, "EdtReferencia");
+    tela.EdtReferencia->setReadOnly(true);
+    tela.EdtEstoque = campo(this, "EdtEstoque");
+    tela.EdtEstoque->setReadOnly(true);
+    tela.EdtEstoque->setMaximumWidth(80);
+    tela.EdtQtd = campo(this, "EdtQtd");
+    tela.EdtQtd->setText(QStringLiteral("0,00"));
+    tela.EdtQtd->setMaximumWidth(80);
+    tela.EdtQtd->setToolTip(QStringLiteral("Quantidade para cotação (opcional, pode deixar com o valor zerado 0,00)"));
+    tela.BitBtn2 = BotaoTela(this, "BitBtn2", QStringLiteral("A&dd"));
+    linhaProd->addWidget(RotuloCampo(this, "LblProduto", QStringLiteral("Produto"), tela.EdtCdProduto));
+    linhaProd->addWidget(tela.EdtCdProduto);
+    linhaProd->addWidget(tela.CbxProduto, 1);
+    linhaProd->addWidget(RotuloCampo(this, "LblReferencia", QStringLiteral("Referência"), tela.EdtReferencia));
+    linhaProd->addWidget(tela.EdtReferencia);
+    linhaProd->addWidget(RotuloCampo(this, "LblEstoque", QStringLiteral("Estoque Real"), tela.EdtEstoque));
+    linhaProd->addWidget(tela.EdtEstoque);
+    linhaProd->addWidget(RotuloCampo(this, "LblQtd", QStringLiteral("Quantd"), tela.EdtQtd));
+    linhaProd->addWidget(tela.EdtQtd);
+    linhaProd->addWidget(tela.BitBtn2);
+    c->addLayout(linhaProd, 2, 0);
+    tela.StringGrid1 = grade(this, "StringGrid1", {QStringLiteral("Cód"), QStringLiteral("Referência"), QStringLiteral("Descrição"), QStringLiteral("Quantd")});
+    tela.StringGrid1->setToolTip(QStringLiteral("Produtos a serem cotados"));
+    tela.StringGrid1->setItemDelegate(new DelegadoNumero(tela.StringGrid1));
+    c->addWidget(tela.StringGrid1, 3, 0);
+    auto* opcoes = new QHBoxLayout;
+    tela.CheckBox1 = new QCheckBox(QStringLiteral("Imprimir a coluna quantidade"), this);
+    tela.CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    tela.CheckBox1->setChecked(true);
+    tela.RadioGroup1 = new TGrupoOpcoes(QStringLiteral("RadioGroup1"), QStringLiteral("Travar"),
+                                   {QStringLiteral("3 colunas na grade dos produtos"), QStringLiteral("5 colunas na grade dos produtos")}, this);
+    tela.RadioGroup1->setItemIndex(0);
+    tela.CkbExcel = new QCheckBox(QStringLiteral("Exportar para o excel"), this);
+    tela.CkbExcel->setObjectName(QStringLiteral("CkbExcel"));
+    tela.CkbExcel->setVisible(false);
+    opcoes->addWidget(tela.CheckBox1);
+    opcoes->addWidget(tela.RadioGroup1);
+    opcoes->addWidget(tela.CkbExcel);
+    opcoes->addStretch();
+    c->addLayout(opcoes, 4, 0);
+}
+
+void PaginaColeta::liga()
+{
+    connect(tela.BtnAdd, &QPushButton::clicked, this, [this] { BtnAddClick(); });
+    connect(tela.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    connect(tela.CbxFornecedor, &QComboBox::currentTextChanged, this, [this] { CbxFornecedorChange(); });
+    connect(tela.CbxProduto, &QComboBox::currentTextChanged, this, [this] { CbxProdutoChange(); });
+    connect(tela.StringGrid1, &QTableWidget::currentCellChanged, this, [this](int r, int) {
+        tela.StringGrid1->setToolTip(QStringLiteral("Produto: ") + CelulaGrid(tela.StringGrid1, cDescricao, r + 1) + QStringLiteral("  Ref.: ")
+                                + CelulaGrid(tela.StringGrid1, cReferencia, r + 1));
+    });
+    connect(tela.StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { StringGrid1DblClick(r + 1); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        const auto naGrade = [this](QWidget* w) { return w && (w == tela.StringGrid1 || tela.StringGrid1->isAncestorOf(w)); };
+        if (naGrade(antes) && !naGrade(agora))
+            StringGrid1Exit();
+    });
+    // "Travar": code, reference and description (or also the quantity) stay while the supplier
+    // columns scroll sideways.
+    tela.m_colunasFixas = new zv::ColunasFixas(tela.StringGrid1);
+    tela.m_colunasFixas->defineQuantidade(3);
+    connect(tela.RadioGroup1, &TGrupoOpcoes::clicado, this, [this](int i) { tela.m_colunasFixas->defineQuantidade(i == 1 ? 4 : 3); });
+}
+
+void PaginaColeta::carregaListas()
+{
+    m_listaFornecedores = fornecedoresCotacao(ConexaoAtual());
+    m_listaProdutos = produtosCotacao(ConexaoAtual());
+    QStringList nomes;
+    for (const TFornecedorLista& f : m_listaFornecedores)
+        nomes << f.nmPessoa;
+    tela.CbxFornecedor->addItems(nomes);
+    tela.CbxFornecedor->setCurrentIndex(-1);
+    nomes.clear();
+    for (const TProdutoLista& p : m_listaProdutos)
+        nomes << p.nmProduto;
+    tela.CbxProduto->addItems(nomes);
+    tela.CbxProduto->setCurrentIndex(-1);
+}
+
+bool PaginaColeta::tecla(QObject* o, QKeyEvent* k)
+{
+    if (o == tela.EdtCdProduto && k->text() == QLatin1String("*")) {
+        if (QMdiSubWindow* j = tela.janelaMdi())
+            j->showMinimized();
+        zv::cadprodutos::AbreConsultaProduto(&tela, &tela, 8);
+        return true;
+    }
+    if (o == tela.EdtCdProduto && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter))
+        EdtCdProdutoEnter();
+    return false;
+}
+
+bool PaginaColeta::saida(QObject* alvo)
+{
+    if (alvo != tela.EdtQtd)
+        return false;
+    EdtQtdExit();
+    return true;
+}
+
+int PaginaColeta::fornecedores() const
+{
+    int n = 0;
+    while (n < zv::cotacao::MaxFornecedores && !CelulaGrid(tela.StringGrid2, fCodigo, n + 1).isEmpty())
+        ++n;
+    return n;
+}
+
+void PaginaColeta::adicionaColunasFornecedor(int k)
+{
+    const QString letra = zv::cotacao::Letras.mid(k, 1);
+    const int col = cPrimeiroFornecedor + 2 * k;
+    if (tela.StringGrid1->columnCount() < col + 2)
+        tela.StringGrid1->setColumnCount(col + 2);
+    tela.StringGrid1->setHorizontalHeaderItem(col, new QTableWidgetItem(letra));
+    tela.StringGrid1->setHorizontalHeaderItem(col + 1, new QTableWidgetItem(QStringLiteral(" IPI - ") + letra));
+    for (int r = 1; r < PrimeiraLinhaVaziaGrid(tela.StringGrid1) || (PrimeiraLinhaVaziaGrid(tela.StringGrid1) == 0 && r < LinhasGrid(tela.StringGrid1)); ++r) {
+        DefineCelulaGrid(tela.StringGrid1, col, r, QStringLiteral("0,00"));
+        DefineCelulaGrid(tela.StringGrid1, col + 1, r, QStringLiteral("0,00"));
+    }
+}
+
+void PaginaColeta::adicionaProduto(int cdProduto, const QString& referencia, const QString& descricao, double qtd)
+{
+    int linha = PrimeiraLinhaVaziaGrid(tela.StringGrid1);
+    if (linha == 0) {
+        linha = LinhasGrid(tela.StringGrid1);
+        DefineLinhasGrid(tela.StringGrid1, linha + 1);
+    }
+    DefineLinhasGrid(tela.StringGrid1, std::max(LinhasGrid(tela.StringGrid1), linha + 2)); // the last row stays empty
+    DefineCelulaGrid(tela.StringGrid1, cCodigo, linha, QString::number(cdProduto));
+    DefineCelulaGrid(tela.StringGrid1, cReferencia, linha, referencia);
+    DefineCelulaGrid(tela.StringGrid1, cDescricao, linha, descricao);
+    DefineCelulaGrid(tela.StringGrid1, cQtd, linha, dois(qtd));
+    for (int col = cPrimeiroFornecedor; col < tela.StringGrid1->columnCount(); ++col)
+        DefineCelulaGrid(tela.StringGrid1, col, linha, QStringLiteral("0,00"));
+}
+
+void PaginaColeta::CbxFornecedorChange()
+{
+    const int i = IndiceItemLista(tela.CbxFornecedor, tela.CbxFornecedor->currentText());
+    m_cdFornecedor = i >= 0 && tela.CbxFornecedor->itemText(i) == tela.CbxFornecedor->currentText() ? m_listaFornecedores[i].cdPessoa : 0;
+    m_icmsFornecedor = m_cdFornecedor ? m_listaFornecedores[i].nrICMS : 0;
+}
+
+void PaginaColeta::CbxProdutoChange()
+{
+    const int i = IndiceItemLista(tela.CbxProduto, tela.CbxProduto->currentText());
+    if (i < 0 || tela.CbxProduto->itemText(i) != tela.CbxProduto->currentText()) {
+        tela.EdtCdProduto->clear();
+        tela.EdtReferencia->clear();
+        return;
+    }
+    const TProdutoLista& p = m_listaProdutos[i];
+    tela.EdtCdProduto->setText(QString::number(p.cdProduto));
+    tela.EdtReferencia->setText(p.dsReferencia);
+    tela.EdtEstoque->setText(dois(p.nrQtdReal));
+}
+
+void PaginaColeta::EdtCdProdutoEnter()
+{
+    const QString codigo = tela.EdtCdProduto->text().trimmed();
+    if (codigo.isEmpty())
+        return;
+    for (qsizetype i = 0; i < m_listaProdutos.size(); ++i)
+        if (QString::number(m_listaProdutos[i].cdProduto) == codigo) {
+            const QSignalBlocker b(tela.CbxProduto);
+            tela.CbxProduto->setCurrentIndex(int(i));
+            tela.EdtReferencia->setText(m_listaProdutos[i].dsReferencia);
+            tela.EdtEstoque->setText(dois(m_listaProdutos[i].nrQtdReal));
+            return;
+        }
+    const zv::SemEnterParaTab semEnter;
+    mensagens().avisa(QStringLiteral("Produto não encontrado!"));
+}
+
+void PaginaColeta::EdtQtdExit()
+{
+    double v = numero(tela.EdtQtd->text());
+    if (std::round(v) < 0)
+        v = 0;
+    tela.EdtQtd->setText(dois(v));
+}
+
+void PaginaColeta::BtnAddClick()
+{
+    CbxFornecedorChange();
+    if (m_cdFornecedor <= 0) {
+        mensagens().avisa(QStringLiteral("Selecione um fornecedor!"));
+        return;
+    }
+    const int n = fornecedores();
+    if (n >= zv::cotacao::MaxFornecedores) {
+        mensagens().avisa(QStringLiteral("Quantidade de fornecedores esgotada!"));
+        return;
+    }
+    for (int k = 1; k <= n; ++k)
+        if (CelulaGrid(tela.StringGrid2, fCodigo, k) == QString::number(m_cdFornecedor)) {
+            mensagens().avisa(QStringLiteral("Este fornecedor já faz parte desta cotação!"));
+            return;
+        }
+    DefineCelulaGrid(tela.StringGrid2, fCodigo, n + 1, QString::number(m_cdFornecedor));
+    DefineCelulaGrid(tela.StringGrid2, fNome, n + 1, tela.CbxFornecedor->currentText());
+    DefineCelulaGrid(tela.StringGrid2, fIcms, n + 1, dois(m_icmsFornecedor));
+    adicionaColunasFornecedor(n);
+    tela.aplicaBotoes();
+}
+
+void PaginaColeta::BitBtn2Click()
+{
+    const QString codigo = tela.EdtCdProduto->text().trimmed();
+    if (codigo.isEmpty()) {
+        mensagens().avisa(QStringLiteral("Selecione um produto!"));
+        return;
+    }
+    for (int r = 1; r < LinhasGrid(tela.StringGrid1) && !CelulaGrid(tela.StringGrid1, cCodigo, r).isEmpty(); ++r)
+        if (CelulaGrid(tela.StringGrid1, cCodigo, r) == codigo) {
+            mensagens().avisa(QStringLiteral("Este produto já faz parte desta cotação!"));
+            return;
+        }
+    EdtQtdExit();
+    adicionaProduto(codigo.toInt(), tela.EdtReferencia->text(), tela.CbxProduto->currentText(), numero(tela.EdtQtd->text()));
+    tela.EdtQtd->setText(QStringLiteral("0,00"));
+    tela.BtnAdd->setFocus();
+}
+
+void PaginaColeta::StringGrid1Exit()
+{
+    for (int r = 0; r < tela.StringGrid1->rowCount(); ++r)
+        for (int c = cQtd; c < tela.StringGrid1->columnCount(); ++c)
+            if (QTableWidgetItem* i = tela.StringGrid1->item(r, c); i && !i->text().trimmed().isEmpty())
+                if (const std::optional<double> v = zv::leNumeroTexto(i->text().trimmed()))
+                    i->setText(dois(*v));
+}
+
+void PaginaColeta::StringGrid1DblClick(int linha)
+{
+    if (CelulaGrid(tela.StringGrid1, cCodigo, linha).isEmpty())
+        return;
+    if (!mensagens().pergunta(QStringLiteral("Deseja excluir esta linha?"))) {
+        tela.EdtCdProduto->setFocus();
+        return;
+    }
+    ExcluiLinhaGrid(tela.StringGrid1, linha, false);
+    tela.EdtCdProduto->setFocus();
+}
+
+void PaginaColeta::importaSelecionado(const TProdutoSelecao& p)
+{
+    for (int r = 1; r < LinhasGrid(tela.StringGrid1) && !CelulaGrid(tela.StringGrid1, cCodigo, r).isEmpty(); ++r)
+        if (CelulaGrid(tela.StringGrid1, cCodigo, r).toInt() == p.cdProduto)
+            return;
+    adicionaProduto(p.cdProduto, p.dsReferencia, p.nmProduto, 0);
+}
+
+void PaginaColeta::recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto)
+{
+    tela.EdtCdProduto->setText(QString::number(produto.codigo));
+    const QSignalBlocker b(tela.CbxProduto);
+    tela.CbxProduto->setCurrentText(produto.descricao);
+    tela.EdtReferencia->setText(produto.referencia);
+    tela.EdtEstoque->setText(dois(produto.estoque));
+}
+
+void PaginaColeta::cancelaConsulta()
+{
+    tela.EdtCdProduto->clear();
+    tela.CbxProduto->setCurrentText(QString());
+}
+
+} // namespace zv::compras

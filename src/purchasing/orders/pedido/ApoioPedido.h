@@ -1,0 +1,51 @@
+#pragma once
+#include "frame/util/FuncoesNumero.h"
+
+#include <QLineEdit>
+#include <QString>
+#include <QTableWidget>
+#include <QWidget>
+
+namespace zv::compras {
+
+// Small helpers shared by the purchase-order screen, its pages and its search list (the pages and
+// the list inherit them, the screen names them).
+struct ApoioPedido {
+    // The columns of the item grid SgDados and of the search list SGPesquisa.
+    enum ColunaItem { cItem, cCodigo, cReferencia, cDescricao, cQtdPed, cQtdCheg, cTotal, cIpi, cIcms, cFrete, cPreco, cSaldo, cRefForn, cQtdBanco, cChegBanco };
+    enum ColunaPesquisa {
+        pCod, pRef, pDescricao, pMin, pMax, pEstoque, pAChegar, pInterv1, pMedia = 11, pSugestao, pUnd, pEmba, pDtCompra, pUltCompra,
+        pMarkup, pMaTeor, pPerdidas, pOficina, pSolicitar
+    };
+
+    static QLineEdit* campo(QWidget* pai, const char* nome, int maximo = 0)
+    {
+        auto* e = new QLineEdit(pai);
+        e->setObjectName(QString::fromLatin1(nome));
+        if (maximo > 0)
+            e->setMaxLength(maximo);
+        return e;
+    }
+
+    // A number typed in a field: comma or point as decimal separator; text that is not a number reads 0.
+    static double texto(const QString& t) { return zv::leNumeroTexto(t.trimmed()).value_or(0); }
+    static double numero(const QLineEdit* e) { return texto(e->text()); }
+
+    // The text of a cell (row 0 is the first data row); empty when the cell has none.
+    static QString celula(const QTableWidget* g, int linha, int coluna)
+    {
+        const QTableWidgetItem* i = g->item(linha, coluna);
+        return i ? i->text() : QString();
+    }
+
+    static QString dec(double v, int casas) { return zv::formataNumero(v, casas, false); }
+
+    // The code after the last "|" of a pick-list item ("name | code").
+    static int codigoDoItem(const QString& texto)
+    {
+        const qsizetype p = texto.lastIndexOf(QLatin1Char('|'));
+        return p < 0 ? 0 : texto.mid(p + 1).trimmed().toInt();
+    }
+};
+
+} // namespace zv::compras
