@@ -2,7 +2,7 @@
 #include "purchasing/cotacao/paginas/PaginaColeta.h"
 #include "purchasing/cotacao/paginas/TelaCotacao.h"
 
-#include "domain/loja/Cotacao.h"
+#include "domain/compras/Cotacao.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"

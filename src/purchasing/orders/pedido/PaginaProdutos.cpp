@@ -3,7 +3,7 @@
 #include "purchasing/orders/pedido/TelaPedido.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
-#include "domain/loja/DAOPedidoCompra.h"
+#include "domain/compras/DAOPedidoCompra.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"

@@ -3,7 +3,7 @@
 #include "purchasing/orders/pedido/TelaPedido.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
-#include "domain/loja/DAOPedidoCompra.h"
+#include "domain/compras/DAOPedidoCompra.h"
 #include "domain/prevenda/LivrosEscolares.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FuncoesGrade.h"
