@@ -143,11 +143,8 @@ void PaginaContagemEstoque::BtnMontaListaClick()
     const FiltroContagem f = filtroContagem();
     tela.cbxSubGrupo->clear();
     if (f.agrupar == FiltroContagem::FabricanteSubGrupo) {
-        zv::db::Consulta q(TTelaMdi::db(), QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY nmSubGrupo, cdSubGrupo"));
-        q.executa();
         tela.cbxSubGrupo->addItem(QString());
-        while (q.proxima())
-            tela.cbxSubGrupo->addItem(q.valor(0).toString() + QLatin1Char('|') + q.valor(1).toString());
+        tela.cbxSubGrupo->addItems(subGruposContagem(TTelaMdi::db()));
     }
     m_itens = itensContagem(TTelaMdi::db(), f);
     const QSignalBlocker b(tela.lstItens);

@@ -5,7 +5,6 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/core/Currency.h"
-#include "platform/db/Consulta.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "stock/analises/telas/RelPaisagem.h"
@@ -123,13 +122,6 @@ void PaginaProdutosImpostos::rgImprimirClick()
 
 void PaginaProdutosImpostos::rgFiltrarClick()
 {
-    static const char* const listas[] = {
-        "",
-        "SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo, cdGrupo",
-        "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa WHERE P.Ser = 'F' "
-        "AND F.dsFlag = 'S' ORDER BY P.nmPessoa, P.cdPessoa",
-        "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa WHERE P.Ser = 'F' "
-        "ORDER BY P.nmPessoa, P.cdPessoa"};
     const int i = tela.rgFiltrar->ItemIndex();
     m_nomes.clear();
     m_codigo = -1;
@@ -138,12 +130,9 @@ void PaginaProdutosImpostos::rgFiltrarClick()
     rgImprimirClick();
     if (i <= 0)
         return;
-    zv::db::Consulta q(TTelaMdi::db(), QString::fromLatin1(listas[i]));
-    q.executa();
-    while (q.proxima()) {
-        m_nomes.append({q.valor(0).toString(), q.valor(1).toInt()});
-        tela.cbxNome->addItem(q.valor(0).toString());
-    }
+    m_nomes = nomesFiltroListaProdutos(TTelaMdi::db(), FiltroListaProdutos::Filtro(i));
+    for (const auto& [nome, codigo] : m_nomes)
+        tela.cbxNome->addItem(nome);
     tela.cbxNome->setCurrentIndex(-1);
     tela.cbxNome->setFocus();
 }
