@@ -6,6 +6,7 @@
 #include "domain/caixa/DAOMovConta.h"
 #include "domain/documentos/DAOCancelamento.h"
 #include "domain/documentos/DAOVenda.h"
+#include "domain/entrada/DAOEntrada.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/produtos/DAOLote.h"
 #include "domain/produtos/DAOProduto.h"
@@ -391,6 +392,7 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                 TDAOLojaConsultas::EstornaQtdChegouPedidoCompra(numero);
             if (excluiEntrada) {
                 TDAOCancelamento::excluiParcelas(db, l.chave);
+                TDAOEntrada::excluirImpressaoConferencia(db, l.chave.dsLancamento, l.chave.cdPessoa, l.chave.dsStatus);
                 TDAOCancelamento::excluiItens(db, l.chave);
                 TDAOCancelamento::excluiLancto(db, l.chave);
             }

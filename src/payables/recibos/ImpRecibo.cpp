@@ -284,8 +284,9 @@ void TfrmRecibo::emite()
         razao = TNEGPEssoa::getPessoa(pessoa.codigo).razaoSocial().trimmed();
         try {
             numero = gravaReciboAvulso(db(), {pessoa.codigo, dtData->date(), CbxAssinante->currentText(), valor, referencia});
-        } catch (const std::exception&) {
-            mensagens().mostra(Mensagens::Tipo::Aviso, QString::fromUtf8("Não foi possível imprimir esse recibo!"));
+        } catch (const std::exception& e) {
+            mensagens().mostra(Mensagens::Tipo::Aviso,
+                               zv::db::mensagemDeFalha(e, QString::fromUtf8("Não foi possível imprimir esse recibo!\r")));
             return;
         }
     }

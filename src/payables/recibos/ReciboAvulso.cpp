@@ -6,6 +6,7 @@
 #include "frame/session/Configuracao.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "receivables/recibos/ReciboBaixa.h"
@@ -64,6 +65,8 @@ bool reciboAvulsoSegundaVia()
 
 QString gravaReciboAvulso(const QSqlDatabase& db, const NovoRecibo& r)
 {
+    // A receipt acknowledges an amount received: above zero and one a document can carry.
+    zv::exigeDinheiro(r.valor, QStringLiteral("Valor"), zv::Sinal::Positivo);
     zv::db::Transacao tr(db);
     QString numero;
     if (reciboPeloContadorOrcamento()) {

@@ -10,6 +10,7 @@
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 #include "receivables/altera/AlteraCredorDevedor.h"
@@ -518,7 +519,7 @@ bool TFrmReceber::salvaNovo()
         GravaLogErro(zv::db::Relogio::dataExecucao().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ") +
                          zv::db::Relogio::horaServidor(db()),
                      EstadoLogin().cdUsuario, QStringLiteral("CdReceber.BtnMdSalvarClick"), QString::fromUtf8(e.what()));
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\rMotivo:") + QString::fromUtf8(e.what()));
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possivel salvar os dados!\rMotivo:")));
     }
     return true;
 }
@@ -560,7 +561,7 @@ bool TFrmReceber::salvaAlteracao()
         }
         zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
     } catch (const std::exception& e) {
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\rMotivo:") + QString::fromUtf8(e.what()));
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possivel salvar os dados!\rMotivo:")));
     }
     return true;
 }

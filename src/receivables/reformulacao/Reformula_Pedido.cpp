@@ -609,10 +609,12 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
 
     ResultadoItens r = ResultadoItens::Ok;
     bool falhou = false;
+    QString motivo;
     try {
         r = gravaItens(db(), {pedido, cliente, itens});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         falhou = true;
+        motivo = zv::db::mensagemDeFalha(e, txtRef("Alteração dos itens Cancelada\r"));
     }
     const auto volta = [&] {
         habilitaMudancas(false);
@@ -632,7 +634,7 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
         CarregaPedidos();
     };
     if (falhou) {
-        zv::mensagens().avisa(txtRef("Alteração dos itens Cancelada"));
+        zv::mensagens().avisa(motivo);
         BtnMdCancelarClick();
         volta();
         return;
