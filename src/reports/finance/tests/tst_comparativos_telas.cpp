@@ -334,6 +334,30 @@ TEST_F(GrafEntradasSaidasTela, MesesEValoresLegiveis)
     EXPECT_TRUE(textos.contains(QStringLiteral("1.234.567,89")));
 }
 
+// Totals in the hundreds of millions with their change, on the narrowest window the screen takes:
+// each of the four totals shows its whole text, none runs into the next.
+TEST_F(GrafEntradasSaidasTela, TotaisInteirosNaJanelaEstreita)
+{
+    venda("V9", "E", QDate(2025, 1, 10), 987654321.09);
+    venda("G9", "G", QDate(2025, 1, 11), 876543210.98, QDate(2025, 1, 11));
+    venda("M9", "M", QDate(2025, 1, 13), 654321098.76, QDate(2025, 1, 13));
+    venda("C9", "C", QDate(2025, 2, 12), 765432109.87, QDate(2025, 2, 12));
+    t->DateTimePicker1->setDate(QDate(2025, 3, 15));
+    zv::teste::clica(t->SpdBtnPesquisar);
+    t->showNormal();
+    t->resize(1, 1);
+    zv::teste::processa();
+    zv::teste::foto(t, QStringLiteral("financeiro-comparativo-estreito.png"));
+    const QList<QLabel*> totais{t->lblvlVendas, t->lblvlDevVendas, t->lblvlCompras, t->lblvlDevCompras};
+    for (int i = 0; i < totais.size(); ++i) {
+        QLabel* l = totais[i];
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+        for (int j = i + 1; j < totais.size(); ++j)
+            EXPECT_FALSE(l->geometry().intersects(totais[j]->geometry())) << l->text().toStdString();
+    }
+    EXPECT_TRUE(t->lblvlVendas->text().startsWith(QStringLiteral("987.655.421,09"))) << t->lblvlVendas->text().toStdString();
+}
+
 // No launches in the window: every point 0, every total "0,00", and the message.
 TEST_F(GrafEntradasSaidasTela, SemDados)
 {
