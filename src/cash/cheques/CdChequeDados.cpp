@@ -52,7 +52,7 @@ bool mascaraVazia(const QLineEdit* e)
     return t.trimmed().isEmpty();
 }
 
-QString textoValor(const QVariant& v) { return zv::Currency::deVariant(v).formata(2, false); }
+QString textoValor(const QVariant& v) { return zv::Currency::deVariant(v).formata(2); }
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
@@ -291,7 +291,7 @@ void TFrmCdCheque::montaDados()
     for (QLineEdit* e : {EdtValor, EdtValorPgto})
         aoSair(e, [e] {
             const std::optional<zv::Currency> v = zv::leMoedaTexto(e->text());
-            e->setText((v ? *v : zv::Currency()).formata(2, false));
+            e->setText((v ? *v : zv::Currency()).formata(2));
         });
     for (QLineEdit* e : {MKDDTdeposito, MskProrrogacao, MKDDtCompessao})
         aoSair(e, [this, e] { saidaData(e); });
@@ -552,7 +552,7 @@ void TFrmCdCheque::CarregaCampos()
     const QString vendedor = texto(v("dsVendedor"));
     EdtVendedor->setCurrentIndex(vendedor.isEmpty() ? -1 : EdtVendedor->findText(vendedor, Qt::MatchFixedString));
     EdtCdVendedor->setText(EdtVendedor->currentIndex() < 0 ? QString() : EdtVendedor->currentData().toString());
-    EdtValorPgto->setText(zv::formataNumero(v("vlPgto").toDouble(), 2, false));
+    EdtValorPgto->setText(zv::formataNumero(v("vlPgto").toDouble(), 2));
     EdtTel->setText(texto(v("dstel")));
     Edtnota->setText(texto(v("dsNota")));
     LblCadastro->setText(QStringLiteral("Atualizado por: ") + texto(v("dsUSuario")) + QStringLiteral(" Data: ")

@@ -133,7 +133,7 @@ void TFrmMiBancoConta::EdtValorExit()
     if (EdtValor->isReadOnly())
         return;
     if (const std::optional<zv::Currency> v = valorDoTexto(EdtValor->text())) {
-        EdtValor->setText(v->formata(2, false));
+        EdtValor->setText(v->formata(2));
         return;
     }
     const QString texto = EdtValor->text();
@@ -167,7 +167,7 @@ void TFrmMiBancoConta::CarregaCampos()
     EdtDocumento->setText(l->documento);
     DTData->setDate(l->data);
     EdtHistorico->setText(l->historico);
-    EdtValor->setText(l->valor.formata(2, false));
+    EdtValor->setText(l->valor.formata(2));
 }
 
 void TFrmMiBancoConta::LimpaCampos()
