@@ -204,7 +204,7 @@ TEST_F(GrafGrupoCustoTela, GradeEImpressao)
     EXPECT_EQ(t->sgGrupo->item(2, 5)->text(), QStringLiteral("100,00 %"));
     EXPECT_EQ(t->EdtValor2->text(), QStringLiteral("R$ 600,00"));
     EXPECT_EQ(t->EdtValor3->text(), QStringLiteral("100,00 %"));
-    EXPECT_EQ(t->EdtValor4->text(), QStringLiteral("R$ 1200,00"));
+    EXPECT_EQ(t->EdtValor4->text(), QStringLiteral("R$ 1.200,00"));
     EXPECT_EQ(t->EdtValor1->text(), QStringLiteral("R$ 300,00"));
     EXPECT_TRUE(t->EdtValor2->isVisible());
     EXPECT_EQ(t->BitBtn1->toolTip(), QStringLiteral("Imprime a Grade"));
@@ -222,7 +222,7 @@ TEST_F(GrafGrupoCustoTela, GradeEImpressao)
     zv::teste::clica(t->BitBtn1);
     TFrmGrafGrid::impressaoDireta() = anterior;
     for (const char* esperado : {"Análise de Pagamentos por Grupo de Centro de Custo", "Grupo Centro de Custo", "PESSOAL", "50,00 %",
-                                 " Totais -->", "R$ 600,00", "100,00 %", "R$ 1200,00", "Vorn - v 1.0 ->"})
+                                 " Totais -->", "R$ 600,00", "100,00 %", "R$ 1.200,00", "Vorn - v 1.0 ->"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
 
     t->Date2->setDate(QDate(2025, 3, 30));
