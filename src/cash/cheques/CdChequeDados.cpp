@@ -107,7 +107,7 @@ void TFrmCdCheque::montaDados()
     CBConta = lista("CBConta", 14);
     CBConta->setEditable(true);
     EdtCheque = campo("EdtCheque", 10, 12);
-    EdtValor = campo("EdtValor", 10, 12);
+    EdtValor = campo("EdtValor", 13, 12); // "9.999.999,99": the digits of ten characters with their points
     EdtValor->setAlignment(Qt::AlignRight);
     DTCadastro = CampoDataTela(d, "DTCadastro");
     DtDeposito = CampoDataTela(d, "DtDeposito");
@@ -136,7 +136,7 @@ void TFrmCdCheque::montaDados()
                                 d);
     MkDTDevolucao = mascara("MkDTDevolucao");
     MkDTPagto = mascara("MkDTPagto");
-    EdtValorPgto = campo("EdtValorPgto", 12, 12);
+    EdtValorPgto = campo("EdtValorPgto", 16, 12); // "999.999.999,99" with room to spare
     EdtValorPgto->setAlignment(Qt::AlignRight);
     CkBCobranca = new QCheckBox(QStringLiteral("Cobrança"), d);
     CkBCobranca->setObjectName(QStringLiteral("CkBCobranca"));

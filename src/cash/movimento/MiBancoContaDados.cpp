@@ -61,7 +61,7 @@ void TFrmMiBancoConta::montaDados()
     EdtValor = new QLineEdit(QStringLiteral("0,00"), d);
     EdtValor->setObjectName(QStringLiteral("EdtValor"));
     EdtValor->setToolTip(QStringLiteral("Valor do lançamento"));
-    EdtValor->setMaxLength(13);
+    EdtValor->setMaxLength(17); // "9.999.999.999,99": the digits of thirteen characters with their points
     EdtValor->setAlignment(Qt::AlignRight);
     AplicaFiltro(EdtValor, Filtro::SoNumero);
     EdtValor->installEventFilter(this);

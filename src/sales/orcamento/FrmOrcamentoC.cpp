@@ -208,7 +208,7 @@ void TFrmOrcamentoC::montaTela()
     // Totals, payment text and print options.
     auto* pt = findChild<QFrame*>(QStringLiteral("PnlTotais"));
     auto* gt = qobject_cast<QGridLayout*>(pt->layout());
-    EdtDesconto->setMaxLength(8);
+    EdtDesconto->setMaxLength(10); // "99.999,99": the digits of eight characters with their point
     EdtTotal->setToolTip(QStringLiteral("Valor Total dos Produtos"));
     EdtTotal->setReadOnly(true);
     EdtTotal->setFocusPolicy(Qt::NoFocus);
