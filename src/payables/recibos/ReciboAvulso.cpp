@@ -147,7 +147,7 @@ PagamentoRecibo pagamentoRecibo(const QSqlDatabase& db, int nrRecibo)
         }
         const QString meio = texto(q.valor(1));
         if (!meio.isEmpty())
-            p.meios << meio + QStringLiteral(": R$ ") + Currency::deVariant(q.valor(2)).formata(2, false);
+            p.meios << meio + QStringLiteral(": R$ ") + Currency::deVariant(q.valor(2)).formata(2);
     }
     return p;
 }
@@ -184,7 +184,7 @@ QStringList linhasReciboAvulso40(const TextoReciboAvulso& t)
     if (!t.pagamentos.isEmpty())
         l << t.pagamentos << branco << QStringLiteral("Obs: ") + t.observacao;
     else
-        l << centro40(QStringLiteral("Dinheiro.........: ") + t.valor.formata(2, false));
+        l << centro40(QStringLiteral("Dinheiro.........: ") + t.valor.formata(2));
     l << branco;
     if (!t.pagamentos.isEmpty())
         l << linhasItensRecibo40(t.itens) << branco;

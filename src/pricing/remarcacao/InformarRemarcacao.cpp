@@ -367,8 +367,8 @@ void TfrmInformarRemarcacao::PesquisaRemarcacoes()
             const int li = sgItemRemarcacao->rowCount();
             sgItemRemarcacao->insertRow(li);
             const QString ci[] = {QString::number(r.codigo()), QString::number(i.codigoProduto()), i.descricaoProduto(),
-                                  i.precoVarejoAntigo().formata(2, false), i.precoVarejoNovo().formata(2, false),
-                                  i.precoAtacadoAntigo().formata(2, false), i.precoAtacadoNovo().formata(2, false)};
+                                  i.precoVarejoAntigo().formata(2), i.precoVarejoNovo().formata(2),
+                                  i.precoAtacadoAntigo().formata(2), i.precoAtacadoNovo().formata(2)};
             for (int c = 0; c < 7; ++c)
                 sgItemRemarcacao->setItem(li, c, new QTableWidgetItem(ci[c]));
             itens << QString::number(i.codigoProduto());
@@ -392,8 +392,8 @@ void TfrmInformarRemarcacao::MostraItensDe(int linha)
         const int li = sgItemRemarcacao->rowCount();
         sgItemRemarcacao->insertRow(li);
         const QString ci[] = {QString::number(codigo), QString::number(i.codigoProduto()), i.descricaoProduto(),
-                              i.precoVarejoAntigo().formata(2, false), i.precoVarejoNovo().formata(2, false),
-                              i.precoAtacadoAntigo().formata(2, false), i.precoAtacadoNovo().formata(2, false)};
+                              i.precoVarejoAntigo().formata(2), i.precoVarejoNovo().formata(2),
+                              i.precoAtacadoAntigo().formata(2), i.precoAtacadoNovo().formata(2)};
         for (int c = 0; c < 7; ++c)
             sgItemRemarcacao->setItem(li, c, new QTableWidgetItem(ci[c]));
     }

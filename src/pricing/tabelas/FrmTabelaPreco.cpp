@@ -34,7 +34,7 @@
 namespace zv::precos {
 namespace {
 
-QString quatro(double v) { return zv::formataNumero(v, 4, false); }
+QString quatro(double v) { return zv::formataNumero(v, 4); }
 
 double numero(const QLineEdit* e)
 {

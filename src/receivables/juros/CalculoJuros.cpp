@@ -19,7 +19,7 @@ namespace {
 
 QString textoDinheiroJuros(const QVariant& v)
 {
-    return zv::Currency::deVariant(v).arredondaFormatado(2).formata(2, false);
+    return zv::Currency::deVariant(v).arredondaFormatado(2).formata(2);
 }
 
 QString celulaJuros(const QStringList& l, int c)

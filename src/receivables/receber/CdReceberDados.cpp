@@ -37,7 +37,7 @@ namespace {
 
 QString dinheiroTexto(const QVariant& v)
 {
-    return zv::Currency::deVariant(v).arredondaFormatado(2).formata(2, false);
+    return zv::Currency::deVariant(v).arredondaFormatado(2).formata(2);
 }
 
 QDate dataDe(const QVariant& v)
@@ -237,7 +237,7 @@ void TFrmReceber::ReiniciaJuros()
         w->setEnabled(false);
     BtnConfirmar->setText(QStringLiteral("Juros / &Multa"));
     m_config = leConfiguracao(db());
-    EdtJuros->setText(zv::Currency::paraQuatroCasas(m_config.jurosDia).formata(2, false));
+    EdtJuros->setText(zv::Currency::paraQuatroCasas(m_config.jurosDia).formata(2));
     EdtMulta->setText(QStringLiteral("0,00"));
 }
 
@@ -422,10 +422,10 @@ void TFrmReceber::BtnMdSalvarClick()
     if (diferenca > zv::Currency::deTexto(QStringLiteral("0,01"))) {
         if (!zv::mensagens().pergunta(QStringLiteral("O valor do somatório das parcelas (R$%1) difere do valor total do "
                                                      "lançamento (R$%2).\n\nDeseja confirmar assim mesmo?")
-                                          .arg(soma.formata(2, false), total.formata(2, false)),
+                                          .arg(soma.formata(2), total.formata(2)),
                                       QStringLiteral("Confirmação")))
             return;
-        EdtValor->setText(soma.formata(2, false));
+        EdtValor->setText(soma.formata(2));
     }
     if (dtEntrada->date() < DtEmissao->date()) {
         zv::mensagens().erro(QStringLiteral("A data de emissão não poderá ser menor que a data de saída!"));

@@ -125,7 +125,7 @@ TEST_F(Juros, ListaAsParcelasVencidasDoDevedor)
     QStringList vistas;
     for (const ParcelaJuros& p : l)
         vistas << p.dsLancamento + u("/") + QString::number(p.nrParcela) + u(" ") + p.celulas[jSaldo] + u(" ") + p.celulas[jAtraso];
-    EXPECT_EQ(vistas, (QStringList{u("100/1 1000,00 30"), u("101/2 50,00 5"), u("100/3 80,00 1")}));
+    EXPECT_EQ(vistas, (QStringList{u("100/1 1.000,00 30"), u("101/2 50,00 5"), u("100/3 80,00 1")}));
     EXPECT_EQ(l[0].celulas[jVencimento], hoje.addDays(-30).toString(u("dd/MM/yyyy")));
     EXPECT_EQ(l[0].celulas[jStatus], u("B"));
 

@@ -94,7 +94,7 @@ QString valorCarta(zv::Currency total)
     QString extenso;
     if (total >= zv::Currency() && figuras.size() >= 3 && figuras.size() <= 12)
         extenso = ValorPorExtenso(figuras.rightJustified(12, QLatin1Char(' ')));
-    return QStringLiteral("R$ ") + figuras + QStringLiteral(" (") + extenso + QLatin1Char(')');
+    return QStringLiteral("R$ ") + total.formata() + QStringLiteral(" (") + extenso + QLatin1Char(')');
 }
 
 QString substituiValor(const QString& linha, zv::Currency total)

@@ -100,11 +100,11 @@ GradePagamentos montaGrade(const QList<SomaCentroCusto>& linhas, zv::Currency ve
         // Payments that sum to zero have no shares of their own.
         const double pct = total.ehZero() ? 0 : l.valor.paraDouble() * 100 / total.paraDouble();
         somaPercentuais += pct;
-        g.linhas.append({l.codigo, l.nome, valor.formata(2, false), percentual(pct), parte(valor, baseVendas), parte(valor, baseReceb)});
+        g.linhas.append({l.codigo, l.nome, valor.formata(2), percentual(pct), parte(valor, baseVendas), parte(valor, baseReceb)});
     }
-    g.vendas = QStringLiteral("R$ ") + baseVendas.formata(2, false);
-    g.recebimentos = QStringLiteral("R$ ") + baseReceb.formata(2, false);
-    g.totalDespesas = QStringLiteral("R$ ") + total.formata(2, false);
+    g.vendas = QStringLiteral("R$ ") + baseVendas.formata(2);
+    g.recebimentos = QStringLiteral("R$ ") + baseReceb.formata(2);
+    g.totalDespesas = QStringLiteral("R$ ") + total.formata(2);
     g.totalPercentual = percentual(somaPercentuais);
     return g;
 }

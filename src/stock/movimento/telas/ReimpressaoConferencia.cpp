@@ -29,7 +29,7 @@ using namespace zv::recebimento;
 namespace {
 
 void aviso(const QString& texto) { zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, texto, QStringLiteral("Atenção")); }
-QString n2(zv::Currency v) { return zv::formataNumero(v.paraDouble(), 2, false); }
+QString n2(zv::Currency v) { return zv::formataNumero(v.paraDouble(), 2); }
 
 } // namespace
 
