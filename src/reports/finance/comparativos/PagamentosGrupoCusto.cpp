@@ -1,5 +1,6 @@
 #include "reports/finance/comparativos/PagamentosGrupoCusto.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
 
 namespace zv::relfinanceiro {
@@ -69,8 +70,8 @@ QList<SomaCentroCusto> gradePorCentro(const QSqlDatabase& db, const PeriodoPagam
 zv::Currency vendasDoPeriodo(const QSqlDatabase& db, const PeriodoPagamentos& p)
 {
     return soma(db,
-                QStringLiteral("SELECT SUM(L.vlValor) AS valor FROM Lancto L WHERE L.dsCancelado IS NULL AND L.dsStatus IN ('E','F','X')"
-                               " AND L.dtEmissao BETWEEN :DATA1 AND :DATA2"),
+                QStringLiteral("SELECT SUM(L.vlValor) AS valor FROM Lancto L WHERE L.dsCancelado IS NULL AND ") + zv::dominio::sqlLinhaVenda()
+                    + QStringLiteral(" AND L.dtEmissao BETWEEN :DATA1 AND :DATA2"),
                 p);
 }
 
