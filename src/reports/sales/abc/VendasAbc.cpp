@@ -136,9 +136,12 @@ QString condicaoVendaViva(bool semFinanceiro)
 
 QString condicaoDevolucaoViva()
 {
+    // The returns keep the expression form: with the plain tests PostgreSQL estimates the live
+    // returns of a window far higher and, when most products share one supplier, walks every item
+    // from the products' side (seconds instead of milliseconds at a million lines).
     using namespace zv::dominio;
-    return QStringLiteral(" AND ") + sqlLinhaDevolucao() + QStringLiteral(" AND ") + sqlDocumentoVivo(DocumentoVivo::VivoVazio)
-           + QStringLiteral(" AND L.AIDF = '0.00' AND ") + sqlItemVivo(ItemVivo::VivoVazio);
+    return QStringLiteral(" AND ") + sqlLinhaDevolucao()
+           + QStringLiteral(" AND COALESCE(L.dsCancelado, '') = '' AND L.AIDF = '0.00' AND COALESCE(I.dsCancelado, '') = ''");
 }
 
 QString condicaoPeriodo(ConsultaPreparada& c, const QDate& inicio, const QDate& fim, bool horario, const QString& h1,
