@@ -1,7 +1,7 @@
 #include "reports/finance/duplicatas/frmImpDup.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
-#include "frame/forms/MdCadastro.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
@@ -129,13 +129,7 @@ TFrmDuplicata::TFrmDuplicata(QWidget* parent)
     fim->addWidget(BtnMdSair);
     raiz->addLayout(fim);
 
-    auto* ajuda = new QAction(QStringLiteral("Ajuda..."), this);
-    ajuda->setObjectName(QStringLiteral("Ajuda2"));
-    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
-    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(ajuda, &QAction::triggered, this, [] { TFrmMdCadastro::ajudas().executa(68); });
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(ajuda);
+    ajudaRelatorio(this, 68, "Ajuda2");
 
     // Both lists by name then code, so the same index is the same person.
     m_devedores = devedoresDuplicata(db());

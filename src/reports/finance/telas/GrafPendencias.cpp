@@ -1,9 +1,9 @@
 #include "reports/finance/telas/GrafPendencias.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/data/LogEventos.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/core/Currency.h"
-#include "reports/finance/telas/AjudaTela.h"
 #include "platform/ui/Guarda.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
 
@@ -171,7 +171,7 @@ TFrmGrafPendencias::TFrmGrafPendencias(QWidget* parent)
     BtnSair->setToolTip(QStringLiteral("Fecha este Formulário"));
     raiz->addLayout(LinhaBotoes({BitBtn1, BtnSair}));
 
-    acrescentaAjudaTela(this, 77);
+    ajudaRelatorio(this, 77, "Help1");
 
     const auto recarrega = zv::guardado(this, [this] {
         CarregaProjecao();

@@ -1,5 +1,6 @@
 #include "stock/analises/telas/FrmGeraArqtext.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MenuAjuda.h"
@@ -10,7 +11,6 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
-#include "stock/analises/telas/BotaoOcupado.h"
 #include "stock/analises/telas/RelPaisagem.h"
 
 #include <QCheckBox>
@@ -243,7 +243,7 @@ TFrmArqText::TFrmArqText(QWidget* parent)
     connect(rgStatus, &TGrupoOpcoes::clicado, this, remonta);
     connect(PgPaginas, &QTabWidget::currentChanged, this, [this](int i) { BtnMontaLista->setEnabled(i == 1); });
     connect(BtnMontaLista, &QPushButton::clicked, this, remonta);
-    connect(BtnImprimir, &QPushButton::clicked, this, ocupando(this, BtnImprimir, [this] { BtnImprimirClick(); }));
+    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     // The pop-up menu: help (F1, topic 21).
     criaMenuAjuda(this, 21);

@@ -4,6 +4,7 @@
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/produtos/NEGProduto.h"
 #include "frame/forms/MdRel.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "stock/movimento/CartaoEstoque.h"
-#include "stock/movimento/telas/CaixasFiltro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +49,7 @@ TfrmControleEstoque::TfrmControleEstoque(QWidget* parent)
     cbxProduto->setEditable(true);
     cbxProduto->setInsertPolicy(QComboBox::NoInsert);
     cbxProduto->setMinimumWidth(380);
+    new TListaCodigos(cbxProduto, TListaCodigos::Forma::NomeCodigo);
     ckbAtivos = new QCheckBox(QStringLiteral("Apenas produtos ativos"), filtros);
     ckbAtivos->setObjectName(QStringLiteral("ckbAtivos"));
     ckbAtivos->setChecked(true);
@@ -65,12 +66,12 @@ TfrmControleEstoque::TfrmControleEstoque(QWidget* parent)
     btnSair = BotaoTela(this, "btnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({btnImprimir, btnSair}));
     connect(cbxProduto, &QComboBox::activated, this, [this] {
-        const int c = codigoDaEntrada(cbxProduto->currentText());
+        const int c = TListaCodigos::de(cbxProduto)->codigoOu(-1);
         if (c > 0)
             edtCodigo->setText(QString::number(c));
     });
     connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
-    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -96,7 +97,7 @@ bool TfrmControleEstoque::eventFilter(QObject* o, QEvent* e)
 void TfrmControleEstoque::preencheProdutos()
 {
     const QString texto = cbxProduto->currentText();
-    preencheNomeCodigo(cbxProduto, TNEGLojaConsultas::getProdutos(-1, -1, -1, ckbAtivos->isChecked(), false));
+    TListaCodigos::de(cbxProduto)->preencheRegistros(TNEGLojaConsultas::getProdutos(-1, -1, -1, ckbAtivos->isChecked(), false));
     cbxProduto->setEditText(texto);
 }
 
@@ -121,7 +122,7 @@ void TfrmControleEstoque::edtCodigoExit()
 
 void TfrmControleEstoque::btnImprimirClick()
 {
-    const int codigo = codigoDaEntrada(cbxProduto->currentText());
+    const int codigo = TListaCodigos::de(cbxProduto)->codigoOu(-1);
     if (codigo <= 0) {
         zv::mensagens().avisa(QStringLiteral("Selecione um produto válido antes de imprimir o relatório"));
         edtCodigo->setFocus();
