@@ -3,8 +3,8 @@
 // through the sale save (TGravacaoSaida::SalvaSaida) in one transaction, on the program's schema.
 // Prints the median and the 95th percentile per sale.
 //
-// On PostgreSQL it then runs 1 and 8 workstations at once (one process and connection each) saving
-// sales for a while, and prints the sales per second next to pgbench's TPC-B transactions per second
+// On PostgreSQL it then runs 1 and 8 workstations at once (one process and connection each, all
+// starting to sell at one moment once connected) saving sales for a while, and prints the sales per second next to pgbench's TPC-B transactions per second
 // with 1 and 8 clients on the same server; it checks that every sale got a number of its own, none
 // failed and none had to be run again after a deadlock.
 //
@@ -21,9 +21,11 @@
 #include "sales/pagamento/modelo/Pagamento.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 #include <algorithm>
 #include <vector>
 
@@ -119,8 +121,9 @@ double percentil(std::vector<double> v, double p)
     return v[i];
 }
 
-// One workstation: sales for `segundos`; prints "saved failed runs".
-int filho(ParametrosConexao p, int estacao, double segundos)
+// One workstation: connected, it waits for the moment `inicio` (ms since the epoch) all of them
+// share, then sells for `segundos`; prints "saved failed runs".
+int filho(ParametrosConexao p, int estacao, double segundos, qint64 inicio)
 {
     zv::bench::registraEsquemaDoPrograma();
     p.esquema = Esquema;
@@ -128,6 +131,9 @@ int filho(ParametrosConexao p, int estacao, double segundos)
     try {
         const QSqlDatabase db = abre(QStringLiteral("Conexao"), p);
         Relogio::leDataExecucao(db);
+        const qint64 espera = inicio - QDateTime::currentMSecsSinceEpoch();
+        if (espera > 0)
+            QThread::msleep(static_cast<unsigned long>(espera));
         QElapsedTimer t;
         t.start();
         for (int n = 0; t.elapsed() < segundos * 1000; ++n) {
@@ -156,14 +162,16 @@ struct Concorrencia {
 
 Concorrencia estacoes(const QString& conexao, ParametrosConexao p, int quantas, double segundos)
 {
-    QElapsedTimer relogio;
-    relogio.start();
+    // Every workstation starts selling at the same moment, once all have started and connected, so
+    // the rate is the sales' own and not the start of the processes.
+    const qint64 inicio = QDateTime::currentMSecsSinceEpoch() + 2000 + 500 * quantas;
     const zv::bench::SomaFilhos f = zv::bench::rodaFilhos(quantas, [&](int i) {
-        return QStringList{QStringLiteral("--filho"), conexao, QString::number(i), QString::number(segundos)};
+        return QStringList{QStringLiteral("--filho"), conexao, QString::number(i), QString::number(segundos),
+                           QString::number(inicio)};
     });
     // A workstation that did not answer counts as one failure.
     const int salvas = f.a, falhas = f.b + f.semResposta, execucoes = f.c;
-    const double tempo = relogio.elapsed() / 1000.0;
+    const double tempo = segundos;
     p.esquema = Esquema;
     int lancamentos = 0, numeros = 0, contador = 0, parcelas = 0;
     {
@@ -231,8 +239,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     try {
-        if (args.size() == 5 && args[1] == QLatin1String("--filho"))
-            return filho(ParametrosConexao::deTexto(args[2]), args[3].toInt(), args[4].toDouble());
+        if (args.size() == 6 && args[1] == QLatin1String("--filho"))
+            return filho(ParametrosConexao::deTexto(args[2]), args[3].toInt(), args[4].toDouble(), args[5].toLongLong());
         if (args.size() < 2 || args.size() > 4) {
             std::fprintf(stderr, "uso: %s \"<conexão>\" [vendas=300] [segundos=10]\n", argv[0]);
             return 2;

@@ -425,7 +425,7 @@ TfrmRelLogEventos::TfrmRelLogEventos(const FiltroLog& filtro, const QStringList&
         .chamado(QStringLiteral("QRDBData"));
     det.campo(xLancamento, 0, 23, 5, QStringLiteral("Lancamento")).chamado(QStringLiteral("QRDBLancamento"));
     det.campo(xDocumento, 0, 22, 5, QStringLiteral("Documento")).chamado(QStringLiteral("QRDBDocumento"));
-    det.calculado(xValor, 0, 16, 5, [](const Registro& r) { return zv::Currency::deVariant(r.valor(QStringLiteral("Valor"))).formata(2, false); })
+    det.calculado(xValor, 0, 16, 5, [](const Registro& r) { return zv::Currency::deVariant(r.valor(QStringLiteral("Valor"))).formata(2); })
         .aDireita()
         .chamado(QStringLiteral("QRDBValor"));
 

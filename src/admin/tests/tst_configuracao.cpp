@@ -245,7 +245,7 @@ TEST_F(ConfiguracaoTela, CadaTipoDeColunaMostraEGravaDeVoltaPelaSuaRegra)
         // numbers and decimals
         {"dsPorcDesconto", 2.5, QStringLiteral("2,50"), 2.5},
         {"nrJurosDia", nulo(), QStringLiteral("0,00"), 0.0},
-        {"nrLimiteCredito", 1500.75, QStringLiteral("1500,75"), 1500.75},
+        {"nrLimiteCredito", 1500.75, QStringLiteral("1.500,75"), 1500.75},
         {"nrPgCartao12Vezes", 3.1, QStringLiteral("3,10"), 3.1},
         {"Campo_12", 5, QStringLiteral("005"), 5},
         {"nrGarantiaServicos", nulo(), QStringLiteral("60"), 60},

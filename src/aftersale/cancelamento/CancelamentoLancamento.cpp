@@ -4,8 +4,10 @@
 #include "aftersale/cancelamento/DAOPosVendaCancelamento.h"
 #include "aftersale/cancelamento/RemessaLotes.h"
 #include "domain/caixa/DAOMovConta.h"
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/DAOCancelamento.h"
 #include "domain/documentos/DAOVenda.h"
+#include "domain/entrada/DAOEntrada.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/produtos/DAOLote.h"
 #include "domain/produtos/DAOProduto.h"
@@ -210,8 +212,8 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
 
     if (pedido) {
         const bool quitada = !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Parcela WHERE dsLancamento = :L AND cdPessoa = :P "
-                                                                 "AND dsStatus IN ('E', 'X', 'F') AND (dtPagamento IS NOT NULL "
-                                                                 "OR vlAmortizado > 0)"),
+                                                                 "AND ") + zv::dominio::sqlLinhaVenda(QString())
+                                                      + QStringLiteral(" AND (dtPagamento IS NOT NULL OR vlAmortizado > 0)"),
                                                   {{"L", numero}, {"P", pessoa}})
                                   .isNull();
         if (quitada && !zv::mensagens().pergunta(QStringLiteral("Este lançamento possui parcelas quitadas. Deseja cancelar mesmo assim?")))
@@ -391,6 +393,7 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                 TDAOLojaConsultas::EstornaQtdChegouPedidoCompra(numero);
             if (excluiEntrada) {
                 TDAOCancelamento::excluiParcelas(db, l.chave);
+                TDAOEntrada::excluirImpressaoConferencia(db, l.chave.dsLancamento, l.chave.cdPessoa, l.chave.dsStatus);
                 TDAOCancelamento::excluiItens(db, l.chave);
                 TDAOCancelamento::excluiLancto(db, l.chave);
             }

@@ -1,5 +1,6 @@
 #include "aftersale/carga/CargaCaminhao.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/DAOLancto.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -217,7 +218,7 @@ QList<TLinhaCargaCliente> TCargaCaminhao::clientes(const QSqlDatabase& db, const
               QStringLiteral(" UNION ALL ") +
               parte(cliente, nome, vence, junta, QStringLiteral("L.dsStatus = 'F' AND L.dsLancamento ") + docs);
     } else {
-        sql = parte(cliente, nome, venceAberta, junta, QStringLiteral("L.dsStatus IN ('E', 'F', 'X') AND L.dsLancamento ") + docs) +
+        sql = parte(cliente, nome, venceAberta, junta, zv::dominio::sqlLinhaVenda() + QStringLiteral(" AND L.dsLancamento ") + docs) +
               QStringLiteral(" UNION ") +
               parte(cliente, nome, venceAberta, junta, QStringLiteral("L.dsStatus = 'F' AND L.dsLancamento_1 ") + docs) +
               QStringLiteral(" UNION ") +

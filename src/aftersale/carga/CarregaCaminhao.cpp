@@ -253,7 +253,7 @@ void TFormCarregaCaminhao::AtualizarQuery()
         const auto& d = m_documentos.at(i);
         const QStringList celulas{d.impresso ? QStringLiteral("Impresso") : QString(), d.chave.dsLancamento,
                                   zv::formataNumero(d.peso), d.cliente, d.cidade, d.bairro, QStringLiteral("N"),
-                                  d.valor.formata(2, false)};
+                                  d.valor.formata(2)};
         for (int c = 0; c < celulas.size(); ++c)
             SGLancamentos->setItem(i, c, new QTableWidgetItem(celulas.at(c)));
     }

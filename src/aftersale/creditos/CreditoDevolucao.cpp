@@ -209,10 +209,10 @@ QStringList TCreditoDevolucao::comprovante(LadoCredito lado, const TDadosCredito
         r << c.observacoes.mid(i * 45, 45);
     r << QStringLiteral(" ") << QStringLiteral(" ");
     if (cliente) {
-        r << QStringLiteral("Valor do Credito: R$ ") + c.valor.formata(2, false);
-        r << QStringLiteral("Saldo Restante..: R$ ") + c.saldo.formata(2, false);
+        r << QStringLiteral("Valor do Credito: R$ ") + c.valor.formata(2);
+        r << QStringLiteral("Saldo Restante..: R$ ") + c.saldo.formata(2);
     } else {
-        r << QStringLiteral("VALOR DO CREDITO: R$") + c.saldo.formata(2, false);
+        r << QStringLiteral("VALOR DO CREDITO: R$") + c.saldo.formata(2);
     }
     r << QStringLiteral(" ") << QStringLiteral(" ");
     r << QStringLiteral("  ") + QString(39, QLatin1Char('_'));

@@ -106,7 +106,7 @@ TFrmCdDevolucao::TFrmCdDevolucao(QWidget* parent, LadoCredito lado)
     EdtValor->setAlignment(Qt::AlignRight);
     connect(EdtValor, &QLineEdit::editingFinished, this, [this] {
         if (const auto v = zv::leMoedaTexto(EdtValor->text()))
-            EdtValor->setText(v->formata(2, false));
+            EdtValor->setText(v->formata(2));
     });
     edtSaldo = new QLineEdit(QStringLiteral("0,00"), d);
     edtSaldo->setObjectName(QStringLiteral("edtSaldo"));
@@ -229,8 +229,8 @@ void TFrmCdDevolucao::CarregaCampos()
     const QString nome = valorAtual(QStringLiteral("Cliente")).toString();
     CbxNome->setCurrentIndex(CbxNome->findData(QString::number(m_carregado.cdPessoa)));
     CbxNome->setEditText(m_lado == LadoCredito::Cliente ? nome + QStringLiteral(" | ") + QString::number(m_carregado.cdPessoa) : nome);
-    EdtValor->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("Valor"))).formata(2, false));
-    edtSaldo->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("Saldo"))).formata(2, false));
+    EdtValor->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("Valor"))).formata(2));
+    edtSaldo->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("Saldo"))).formata(2));
     mmObs->setPlainText(valorAtual(QStringLiteral("dsObs")).toString());
 }
 

@@ -77,18 +77,22 @@ TEST_F(CancelamentoEntrada, NotaComParcelasEDevolucaoComCreditoDigitadasDeNovo)
     salva(devolucao(), {}, true);
     ASSERT_EQ(linhas("Parcela", "100", 10, "C"), 2);
     ASSERT_EQ(linhas("Parcela", "55", 20, "Y"), 1);
+    ASSERT_EQ(linhas("ImpressaoConferencia", "100", 10, "C"), 1);
+    ASSERT_EQ(linhas("ImpressaoConferencia", "55", 20, "G"), 1);
     const double fisico1 = coluna("nrQtdReal", 1), contabil1 = coluna("nrQtdContab", 1);
     const double fisico2 = coluna("nrQtdReal", 2), contabil2 = coluna("nrQtdContab", 2);
     ASSERT_DOUBLE_EQ(fisico1, 14.0);
     ASSERT_DOUBLE_EQ(fisico2, 13.0);
 
-    // Cancelled, each goes whole: launch, items, instalments, the return's credit; stock as before.
+    // Cancelled, each goes whole: launch, items, conference rows, instalments, the return's credit;
+    // stock as before.
     ASSERT_EQ(cancela(0, "100", 10), Desfecho::Cancelado) << mensagens().textos().join(QStringLiteral("\n")).toStdString();
     ASSERT_EQ(cancela(2, "55", 20), Desfecho::Cancelado) << mensagens().textos().join(QStringLiteral("\n")).toStdString();
     for (const auto& [tabela, numero, pessoa, status] :
          {std::tuple{"Lancto", "100", 10, "C"}, std::tuple{"IteLcto", "100", 10, "C"}, std::tuple{"Parcela", "100", 10, "C"},
           std::tuple{"Lancto", "55", 20, "G"}, std::tuple{"IteLcto", "55", 20, "G"}, std::tuple{"Lancto", "55", 20, "Y"},
-          std::tuple{"Parcela", "55", 20, "Y"}})
+          std::tuple{"Parcela", "55", 20, "Y"}, std::tuple{"ImpressaoConferencia", "100", 10, "C"},
+          std::tuple{"ImpressaoConferencia", "55", 20, "G"}})
         EXPECT_EQ(linhas(tabela, numero, pessoa, status), 0) << tabela << ' ' << numero;
     EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 1), 10.0);
     EXPECT_DOUBLE_EQ(coluna("nrQtdContab", 1), 10.0);
@@ -99,6 +103,7 @@ TEST_F(CancelamentoEntrada, NotaComParcelasEDevolucaoComCreditoDigitadasDeNovo)
     salvaComFinanceiro(notaAPrazo());
     salva(devolucao(), {}, true);
     EXPECT_EQ(linhas("IteLcto", "100", 10, "C"), 1);
+    EXPECT_EQ(linhas("ImpressaoConferencia", "100", 10, "C"), 1);
     EXPECT_EQ(linhas("Parcela", "100", 10, "C"), 2);
     EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT SUM(vlValor) FROM Parcela WHERE dsLancamento = '100'"))),
               moeda("100,00"));

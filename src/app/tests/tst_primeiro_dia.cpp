@@ -92,12 +92,9 @@ void quandoAbrir(const QString& nome, std::function<void(QWidget*)> acao)
 {
     auto* timer = new QTimer;
     timer->setInterval(5);
-    auto esperas = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, nome, acao, esperas] {
+    QObject::connect(timer, &QTimer::timeout, [timer, nome, acao] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            // A person works in the window once it is in front: until it is active, keys still go
-            // to the window behind it (a second at most, for a platform that never activates it).
-            if (w->isVisible() && w->objectName() == nome && (w->isActiveWindow() || ++*esperas > 200)) {
+            if (w->isVisible() && w->objectName() == nome) {
                 timer->stop();
                 timer->deleteLater();
                 acao(w);

@@ -359,7 +359,7 @@ void TFrmCdCheque::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QMod
     const QString campo = r.fieldName(indice.column());
     const QVariant valor = r.value(indice.column());
     if (campo == QLatin1String("Valor"))
-        opcao.text = valor.isNull() ? QString() : zv::Currency::deVariant(valor).formata(2, false);
+        opcao.text = valor.isNull() ? QString() : zv::Currency::deVariant(valor).formata(2);
     else if (campo == QLatin1String("dtBomPara") || campo == QLatin1String("DT_Compensacao") || campo == QLatin1String("Cadastro")
              || campo == QLatin1String("Deposito")) {
         const QDate d = zv::db::momentoDe(valor).date();
@@ -549,7 +549,7 @@ void TFrmCdCheque::montaTroca()
     for (QLineEdit* e : {EdtJuros, EdtMulta})
         aoSair(e, [e] {
             const std::optional<double> v = zv::leNumeroTexto(e->text());
-            e->setText(zv::formataNumero(v && *v > 0 ? *v : 0.0, 2, false));
+            e->setText(zv::formataNumero(v && *v > 0 ? *v : 0.0, 2));
         });
 }
 
@@ -570,7 +570,7 @@ void TFrmCdCheque::somaTroca()
     for (int i = 0; i < CheckListBox1->count(); ++i)
         if (CheckListBox1->marcado(i))
             soma += zv::Currency::deVariant(CheckListBox1->item(i)->data(Qt::UserRole));
-    EdtSomaCheque->setText(soma.formata(2, false));
+    EdtSomaCheque->setText(soma.formata(2));
 }
 
 void TFrmCdCheque::CheckListBox1Click() { somaTroca(); }

@@ -52,7 +52,7 @@ bool mascaraVazia(const QLineEdit* e)
     return t.trimmed().isEmpty();
 }
 
-QString textoValor(const QVariant& v) { return zv::Currency::deVariant(v).formata(2, false); }
+QString textoValor(const QVariant& v) { return zv::Currency::deVariant(v).formata(2); }
 
 QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
@@ -107,7 +107,7 @@ void TFrmCdCheque::montaDados()
     CBConta = lista("CBConta", 14);
     CBConta->setEditable(true);
     EdtCheque = campo("EdtCheque", 10, 12);
-    EdtValor = campo("EdtValor", 10, 12);
+    EdtValor = campo("EdtValor", 13, 12); // "9.999.999,99": the digits of ten characters with their points
     EdtValor->setAlignment(Qt::AlignRight);
     DTCadastro = CampoDataTela(d, "DTCadastro");
     DtDeposito = CampoDataTela(d, "DtDeposito");
@@ -136,7 +136,7 @@ void TFrmCdCheque::montaDados()
                                 d);
     MkDTDevolucao = mascara("MkDTDevolucao");
     MkDTPagto = mascara("MkDTPagto");
-    EdtValorPgto = campo("EdtValorPgto", 12, 12);
+    EdtValorPgto = campo("EdtValorPgto", 16, 12); // "999.999.999,99" with room to spare
     EdtValorPgto->setAlignment(Qt::AlignRight);
     CkBCobranca = new QCheckBox(QStringLiteral("Cobrança"), d);
     CkBCobranca->setObjectName(QStringLiteral("CkBCobranca"));
@@ -291,7 +291,7 @@ void TFrmCdCheque::montaDados()
     for (QLineEdit* e : {EdtValor, EdtValorPgto})
         aoSair(e, [e] {
             const std::optional<zv::Currency> v = zv::leMoedaTexto(e->text());
-            e->setText((v ? *v : zv::Currency()).formata(2, false));
+            e->setText((v ? *v : zv::Currency()).formata(2));
         });
     for (QLineEdit* e : {MKDDTdeposito, MskProrrogacao, MKDDtCompessao})
         aoSair(e, [this, e] { saidaData(e); });
@@ -552,7 +552,7 @@ void TFrmCdCheque::CarregaCampos()
     const QString vendedor = texto(v("dsVendedor"));
     EdtVendedor->setCurrentIndex(vendedor.isEmpty() ? -1 : EdtVendedor->findText(vendedor, Qt::MatchFixedString));
     EdtCdVendedor->setText(EdtVendedor->currentIndex() < 0 ? QString() : EdtVendedor->currentData().toString());
-    EdtValorPgto->setText(zv::formataNumero(v("vlPgto").toDouble(), 2, false));
+    EdtValorPgto->setText(zv::formataNumero(v("vlPgto").toDouble(), 2));
     EdtTel->setText(texto(v("dstel")));
     Edtnota->setText(texto(v("dsNota")));
     LblCadastro->setText(QStringLiteral("Atualizado por: ") + texto(v("dsUSuario")) + QStringLiteral(" Data: ")

@@ -117,7 +117,7 @@ void TPaginaSaldosCofre::AtualizaCofre()
     DBGrid2->setColumnWidth(0, 70);
     DBGrid2->setColumnWidth(2, 300);
     const TDAOMovCaixa::Saldos s = TDAOMovCaixa::saldos(db, inicio, fim, filtro);
-    EdtSaldoAnterior->setText(s.anterior.formata(2, false));
+    EdtSaldoAnterior->setText(s.anterior.formata(2));
     EdtSaldoCaixa->setText(s.atual.formata());
     EdtDinheiro->setText(s.dinheiro.formata());
     EdtCheque->setText(s.cheque.formata());

@@ -278,7 +278,7 @@ QVariant ModeloExtrato::data(const QModelIndex& indice, int papel) const
     case cHistorico:
         return l->historico;
     case cValor:
-        return l->valorTexto();
+        return l->valor.formata();
     case cTipo:
         return l->tipo;
     case cNumero:

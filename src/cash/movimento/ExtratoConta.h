@@ -35,7 +35,7 @@ struct LinhaExtrato {
     QString tipo;       // "C" or "D"
     qint64 numero = 0;  // `cdlancto` of a movement; `nrCodigo` of a cheque
     bool cheque = false; // a cleared cheque, not a movement of this screen
-    // The value as the list shows it and the value filter reads it: "1234,50".
+    // The value as the value filter reads it: "1234,50" (the list shows it with the thousands point).
     QString valorTexto() const { return valor.formata(2, false); }
 };
 

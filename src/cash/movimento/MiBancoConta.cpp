@@ -269,7 +269,7 @@ void TFrmMiBancoConta::AtualizaMovimento()
         atual = m_saldos.creditos;
     else if (f.tipo == etDebito)
         atual = m_saldos.debitos;
-    EdtSaldoAtual->setText(atual.formata(2, false));
+    EdtSaldoAtual->setText(atual.formata(2));
     mostraSaldos(m_saldos.anterior, atual);
     FiltraLista();
 }

@@ -61,7 +61,7 @@ void TFrmMiBancoConta::montaDados()
     EdtValor = new QLineEdit(QStringLiteral("0,00"), d);
     EdtValor->setObjectName(QStringLiteral("EdtValor"));
     EdtValor->setToolTip(QStringLiteral("Valor do lançamento"));
-    EdtValor->setMaxLength(13);
+    EdtValor->setMaxLength(17); // "9.999.999.999,99": the digits of thirteen characters with their points
     EdtValor->setAlignment(Qt::AlignRight);
     AplicaFiltro(EdtValor, Filtro::SoNumero);
     EdtValor->installEventFilter(this);
@@ -133,7 +133,7 @@ void TFrmMiBancoConta::EdtValorExit()
     if (EdtValor->isReadOnly())
         return;
     if (const std::optional<zv::Currency> v = valorDoTexto(EdtValor->text())) {
-        EdtValor->setText(v->formata(2, false));
+        EdtValor->setText(v->formata(2));
         return;
     }
     const QString texto = EdtValor->text();
@@ -167,7 +167,7 @@ void TFrmMiBancoConta::CarregaCampos()
     EdtDocumento->setText(l->documento);
     DTData->setDate(l->data);
     EdtHistorico->setText(l->historico);
-    EdtValor->setText(l->valor.formata(2, false));
+    EdtValor->setText(l->valor.formata(2));
 }
 
 void TFrmMiBancoConta::LimpaCampos()

@@ -1,5 +1,6 @@
 #include "cash/resumos/FolhaCaixa.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
 
 namespace zv::caixa {
@@ -136,8 +137,8 @@ QList<LinhaFolhaCaixa> leFolhaCaixa(const QSqlDatabase& db, const FiltrosLancame
 int QuantidadeCancelamentos(const QSqlDatabase& db, const QDate& inicio, const QDate& fim)
 {
     return zv::db::escalar(db,
-                           QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsStatus IN ('X', 'E', 'F')"
-                                          " AND dtEmissao >= :DT1 AND dtEmissao <= :DT2 AND dsCancelado = 'S'"),
+                           QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE ") + zv::dominio::sqlLinhaVenda(QString())
+                               + QStringLiteral(" AND dtEmissao >= :DT1 AND dtEmissao <= :DT2 AND dsCancelado = 'S'"),
                            {{"DT1", inicio}, {"DT2", fim}})
         .toInt();
 }

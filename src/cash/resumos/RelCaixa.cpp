@@ -12,7 +12,7 @@ namespace {
 
 const QString Milhar = QStringLiteral("#,##0.00");
 QString milhar(Currency v) { return v.formata(2, true); }
-QString simples(Currency v) { return v.formata(2, false); }
+QString simples(Currency v) { return v.formata(2); }
 constexpr double Linha = 4.2;
 
 // The columns of the sheet's detail.

@@ -169,7 +169,7 @@ TEST_F(TelaMovConta, TransferenciaExtratoComChequeCompensadoEExportacao)
 
     mensagens().responde({false}); // "Deseja continuar a incluir com este banco?" after the save: No
     digitaTransferencia(t);
-    EXPECT_EQ(t->EdtValor->text(), QStringLiteral("1000,00"));
+    EXPECT_EQ(t->EdtValor->text(), QStringLiteral("1.000,00"));
     EXPECT_EQ(t->EdtHistorico->text(), QStringLiteral("Transferência emitida para o Banco: BANCO DO BRASIL Conta: 5678"));
     zv::teste::foto(t, QStringLiteral("movconta_transferencia.png"));
     zv::teste::clica(t->BtnMdSalvar);
@@ -184,10 +184,10 @@ TEST_F(TelaMovConta, TransferenciaExtratoComChequeCompensadoEExportacao)
     EXPECT_EQ(textos(t->modelo(), ModeloExtrato::cHistorico),
               (QStringList{QStringLiteral("Transferência emitida para o Banco: BANCO DO BRASIL Conta: 5678"),
                            QStringLiteral("Cheque do cliente")}));
-    EXPECT_EQ(textos(t->modelo(), ModeloExtrato::cValor), (QStringList{QStringLiteral("1000,00"), QStringLiteral("250,00")}));
+    EXPECT_EQ(textos(t->modelo(), ModeloExtrato::cValor), (QStringList{QStringLiteral("1.000,00"), QStringLiteral("250,00")}));
     EXPECT_EQ(textos(t->modelo(), ModeloExtrato::cTipo), (QStringList{QStringLiteral("D"), QStringLiteral("C")}));
     EXPECT_EQ(t->EdtSaldoAnterior->text(), QStringLiteral("5000"));
-    EXPECT_EQ(t->EdtSaldoAtual->text(), QStringLiteral("4250,00"));
+    EXPECT_EQ(t->EdtSaldoAtual->text(), QStringLiteral("4.250,00"));
     EXPECT_EQ(t->LblSaldoAtual->text(), QStringLiteral("  Saldo Atual"));
     EXPECT_EQ(t->EdtSaldoAtual->palette().color(QPalette::Text), QColor(Qt::black));
     zv::teste::foto(t, QStringLiteral("movconta_extrato.png"));
@@ -195,7 +195,7 @@ TEST_F(TelaMovConta, TransferenciaExtratoComChequeCompensadoEExportacao)
     // The debit side alone.
     escolhe(t->RGTipo, etDebito);
     EXPECT_EQ(t->LblSaldoAtual->text(), QStringLiteral(" Saldo Débito"));
-    EXPECT_EQ(t->EdtSaldoAtual->text(), QStringLiteral("1000,00"));
+    EXPECT_EQ(t->EdtSaldoAtual->text(), QStringLiteral("1.000,00"));
     escolhe(t->RGTipo, etTodos);
 
     // The export: a workbook named after the bank and the account, opened for the user.
@@ -216,7 +216,7 @@ TEST_F(TelaMovConta, TransferenciaExtratoComChequeCompensadoEExportacao)
     ASSERT_NE(paginas, nullptr);
     const QString texto = paginas->textos().join(QLatin1Char('\n'));
     for (const char* esperado : {"Extrato Bancário", "Período: 16/03/2026 á 16/03/2026", "Banco: 341 | ITAU",
-                                 "Conta Corrente:1234 | Conta-Movimento", "5000", "Cheque do cliente", "Saldo Atual: ", "4250,00"})
+                                 "Conta Corrente:1234 | Conta-Movimento", "5000", "Cheque do cliente", "Saldo Atual: ", "4.250,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
 }
 

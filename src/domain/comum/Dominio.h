@@ -34,6 +34,9 @@ auto comMotivo(const QString& prefixo, F&& corpo) -> decltype(corpo())
     try {
         return std::forward<F>(corpo)();
     } catch (const zv::db::ErroBanco& e) {
+        // A lost connection says how the save turned out, under no other headline.
+        if (zv::db::perdeuAConexao(e))
+            throw;
         throw zv::db::ErroBanco(prefixo + e.mensagem(), e);
     } catch (const std::exception& e) {
         throw zv::Erro(prefixo + zv::mensagemDe(e), zv::detalheDe(e));

@@ -104,6 +104,10 @@ public:
 
     // Stock and product registry (one item each).
     static bool salvarImpressaoConferencia(const TEntrada& Nota, int I);
+    // The conference rows of a receipt (its number, person and status), inside the caller's
+    // transaction: they go with the receipt when it is cancelled. Answers how many went.
+    static int excluirImpressaoConferencia(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa,
+                                           const QString& dsStatus);
     static bool alterarCadastro(const TEntrada& Nota, int I);
     static bool inserirEstoque(const TEntrada& Nota, int I);
     static bool salvarFCI(const TEntrada& Nota, int I);

@@ -186,6 +186,14 @@ bool TDAOEntrada::alterarCadastro(const TEntrada& nota, int i)
     }
 }
 
+int TDAOEntrada::excluirImpressaoConferencia(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa,
+                                             const QString& dsStatus)
+{
+    return zv::db::executa(db, QStringLiteral("DELETE FROM ImpressaoConferencia WHERE dsLancamento = :LANCTO "
+                                              "AND cdPessoa = :CODIGO AND dsStatus = :STATUS"),
+                           {{"LANCTO", dsLancamento}, {"CODIGO", cdPessoa}, {"STATUS", dsStatus}});
+}
+
 namespace zv::dominio::entrada {
 
 Atualizacao atualizacaoEstoque(const TEntrada& nota, int i)

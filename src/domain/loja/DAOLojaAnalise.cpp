@@ -1,6 +1,7 @@
 // Stock and sales analysis statements of the store-settings classes.
 #include "domain/loja/DAOLojaConsultas.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/SqlLoja.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
@@ -44,14 +45,14 @@ ConsultaPreparada TDAOLojaConsultas::getQueryComparativoVendaPeriodo(int codigoF
             "  FROM Lancto L %4\n"
             "  INNER JOIN Produto P ON P.cdProduto = I.cdProduto\n"
             "  WHERE L.dtEmissao >= :inicio%3 AND L.dtEmissao < :depoisDoFim%3\n"
-            "  AND L.dsStatus IN ('E', 'X', 'F')\n"
+            "  AND %5\n"
             "  AND P.dsTipo_Item = '00'\n"
             "  AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G' OR L.dsCancelado = 'D')\n"
             "  AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')")
                                 .arg(arredonda(QStringLiteral("SUM(X.nrQtd) OVER (PARTITION BY X.cdProduto)"), 2),
                                      arredonda(QStringLiteral("SUM(X.vlUnitario * X.nrQtd) OVER (PARTITION BY X.cdProduto)"), 2))
                                 .arg(n)
-                                .arg(ItensDoLancamento));
+                                .arg(ItensDoLancamento, zv::dominio::sqlLinhaVenda()));
         if (apenasProdAtivos)
             d << QStringLiteral("  AND P.dsAtivo = 'S'");
         const FiltroProduto f{QStringLiteral("P."), QString::number(n)};
@@ -143,29 +144,34 @@ ConsultaPreparada TDAOLojaConsultas::getQueryComparativoEstoque(int Opcao, int c
 ConsultaPreparada TDAOLojaConsultas::getQueryPosicaoEstoque(int codigoFornecedor, int codigoGrupo, int codigoSubgrupo,
                                                    bool apenasProdAtivos, int codigoProduto, const QString& prateleira)
 {
-    const QString noDia = QStringLiteral("%1 >= PRM.DIA AND %1 < PRM.SEGUINTE");
-    const QString entradaOuEmissaoNoDia = QStringLiteral("((%1) OR (%2))").arg(noDia.arg(QStringLiteral("L.Dt_Efefiva_E_S")),
-                                                                                noDia.arg(QStringLiteral("L.dtEmissao")));
+    // The day's bounds are written from the bound value itself (a range each engine can take from
+    // the date column's index), and a document of the day by its entry date or by its issue date
+    // is found through each column's own index: DO_DIA holds the keys of both, each document once.
+    const auto noDia = [](const QString& coluna) {
+        return QStringLiteral("%1 >= zv_data(:data) AND %1 < zv_adddias(:data, 1)").arg(coluna);
+    };
     ConsultaPreparada c(QStringLiteral(
-        "WITH PRM0 AS (SELECT zv_data(:data) AS DIA),\n"
-        "PRM AS (SELECT DIA, zv_adddias(DIA, 1) AS SEGUINTE FROM PRM0),\n"
-        "MOVIDOS AS (SELECT DISTINCT I.cdProduto FROM Lancto L %1 CROSS JOIN PRM\n"
-        "  WHERE L.dsCancelado IS NULL AND %2),\n"
-        "ENTRADAS AS (SELECT I.cdProduto, SUM(I.nrQtd) AS QTD FROM Lancto L %1 CROSS JOIN PRM\n"
-        "  WHERE %2 AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL\n"
+        "WITH DO_DIA AS (SELECT L.dsLancamento, L.cdPessoa, L.dsStatus FROM Lancto L WHERE %2\n"
+        "  UNION SELECT L.dsLancamento, L.cdPessoa, L.dsStatus FROM Lancto L WHERE %3),\n"
+        "MOVIDOS AS (SELECT DISTINCT I.cdProduto FROM DO_DIA D\n"
+        "  INNER JOIN Lancto L ON L.dsLancamento = D.dsLancamento AND L.cdPessoa = D.cdPessoa AND L.dsStatus = D.dsStatus %1\n"
+        "  WHERE L.dsCancelado IS NULL),\n"
+        "ENTRADAS AS (SELECT I.cdProduto, SUM(I.nrQtd) AS QTD FROM DO_DIA D\n"
+        "  INNER JOIN Lancto L ON L.dsLancamento = D.dsLancamento AND L.cdPessoa = D.cdPessoa AND L.dsStatus = D.dsStatus %1\n"
+        "  WHERE L.dsCancelado IS NULL AND I.dsCancelado IS NULL\n"
         "  AND L.dsStatus IN ('C', 'G', 'P', 'O', '1', '2', 'D', 'W', 'Q', '+', 'T')\n"
         "  GROUP BY I.cdProduto),\n"
-        "SAIDAS AS (SELECT I.cdProduto, SUM(I.nrQtd) AS QTD FROM Lancto L %1 CROSS JOIN PRM\n"
-        "  WHERE %3 AND (L.dsCancelado IS NULL OR L.dsCancelado IN ('G', 'D'))\n"
+        "SAIDAS AS (SELECT I.cdProduto, SUM(I.nrQtd) AS QTD FROM Lancto L %1\n"
+        "  WHERE %4 AND (L.dsCancelado IS NULL OR L.dsCancelado IN ('G', 'D'))\n"
         "  AND L.dsStatus IN ('E', 'X', 'F', 'M', 'H', 'I', 'J', 'K', '3', 'L', 'R', '-')\n"
         "  AND L.dsLancamento_1 IS NULL\n"
         "  GROUP BY I.cdProduto),\n"
         "REQUISITADO AS (SELECT I.cdProduto, SUM(I.nrQtd) AS QTD FROM Orcamento O\n"
-        "  INNER JOIN IteOrcamento I ON I.nrOrcamento = O.nrOrcamento CROSS JOIN PRM\n"
-        "  WHERE %4 AND O.dsImpresso = 'N'\n"
+        "  INNER JOIN IteOrcamento I ON I.nrOrcamento = O.nrOrcamento\n"
+        "  WHERE %5 AND O.dsImpresso = 'N'\n"
         "  GROUP BY I.cdProduto)\n"
         "SELECT Produto.cdProduto, Produto.dsReferencia, COALESCE(Grupo.nmGrupo, '') AS nmGrupo, Produto.nmProduto,\n"
-        "  Produto.dsPrateleira, %5 AS Entradas, %6 AS Saidas, COALESCE(R.QTD, 0) AS Requisitado,\n"
+        "  Produto.dsPrateleira, %6 AS Entradas, %7 AS Saidas, COALESCE(R.QTD, 0) AS Requisitado,\n"
         "  Produto.nrQtdreal AS Saldo, Produto.cdGrupo, Produto.cdSubGrupo, Produto.cdFabricante, Produto.cdPessoa,\n"
         "  Produto.cdPessoa_1, Produto.dsAtivo\n"
         "FROM Produto\n"
@@ -175,8 +181,8 @@ ConsultaPreparada TDAOLojaConsultas::getQueryPosicaoEstoque(int codigoFornecedor
         "LEFT JOIN SAIDAS S ON S.cdProduto = Produto.cdProduto\n"
         "LEFT JOIN REQUISITADO R ON R.cdProduto = Produto.cdProduto\n"
         "WHERE 1 = 1")
-                            .arg(ItensDoLancamento, entradaOuEmissaoNoDia, noDia.arg(QStringLiteral("L.dtEmissao")),
-                                 noDia.arg(QStringLiteral("O.dtEmissao")),
+                            .arg(ItensDoLancamento, noDia(QStringLiteral("L.Dt_Efefiva_E_S")), noDia(QStringLiteral("L.dtEmissao")),
+                                 noDia(QStringLiteral("L.dtEmissao")), noDia(QStringLiteral("O.dtEmissao")),
                                  arredonda(QStringLiteral("COALESCE(E.QTD, 0)"), 3),
                                  arredonda(QStringLiteral("COALESCE(S.QTD, 0)"), 3)));
     if (apenasProdAtivos)
@@ -273,7 +279,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryGiroEstoque(int Agrupar, int giroMi
         "WITH PRM AS (SELECT CAST(:giroMin AS INTEGER) AS GIROMIN, CAST(:giroIdeal AS INTEGER) AS GIROIDEAL,\n"
         "    CAST(:giroMax AS INTEGER) AS GIROMAX),\n"
         "VENDAS AS (SELECT I.cdProduto, SUM(I.nrQtd) AS QTD FROM Lancto L %1\n"
-        "  WHERE L.dsStatus IN ('E', 'F', 'X')\n"
+        "  WHERE %4\n"
         "  AND (L.dsCancelado = 'G' OR (L.dsCancelado = 'D' AND L.nrParcelas = 1) OR L.dsCancelado IS NULL)\n"
         "  AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')\n"
         "  AND COALESCE(L.dsFlag, CAST(I.fl_Estoque AS VARCHAR(10))) IS NOT NULL\n"
@@ -311,7 +317,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryGiroEstoque(int Agrupar, int giroMi
         "  LEFT JOIN PERDIDAS VP ON VP.cdProduto = P.cdProduto\n"
         "  WHERE P.dsAtivo = 'S'")
                             .arg(ItensDoLancamento, arredonda(QStringLiteral("COALESCE(V.QTD, 0)"), 2),
-                                 arredonda(QStringLiteral("P.nrQtdreal"), 2)));
+                                 arredonda(QStringLiteral("P.nrQtdreal"), 2), zv::dominio::sqlLinhaVenda()));
     if (codigoGrupo != -1) {
         c << QStringLiteral("  AND P.cdGrupo = :codigoGrupo");
         c.param(QStringLiteral("codigoGrupo"), codigoGrupo);

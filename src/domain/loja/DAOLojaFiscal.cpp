@@ -1,6 +1,7 @@
 // Fiscal ICMS report, goods-receipt conference and the distributors' sales report.
 #include "domain/loja/DAOLojaConsultas.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/SqlLoja.h"
 
 using SqlLoja::arredonda;
@@ -176,7 +177,7 @@ std::unique_ptr<zv::db::Consulta> TDAOLojaConsultas::getQueryRelatorioVendasDeDi
         "  CAST(ROUND(CAST(SUM(I.nrQtd) OVER (PARTITION BY I.dsLancamento, I.cdPessoa, I.dsStatus, I.cdIteLcto)\n"
         "    AS NUMERIC), 0) AS INTEGER) AS QUANTIDADE,\n"
         "  L.dsLancamento AS NOTA_FISCAL,\n"
-        "  CASE WHEN L.dsStatus IN ('E', 'X', 'F') THEN 'V' WHEN L.dsStatus = 'M' THEN 'D'\n"
+        "  CASE WHEN %5 THEN 'V' WHEN L.dsStatus = 'M' THEN 'D'\n"
         "    WHEN L.dsCancelado = 'S' THEN 'C' END AS TIPO_FATURAMENTO\n"
         "FROM Pessoa P\n"
         "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa\n"
@@ -192,7 +193,8 @@ std::unique_ptr<zv::db::Consulta> TDAOLojaConsultas::getQueryRelatorioVendasDeDi
         "AND (L.dsCancelado <> 'D' OR L.dsCancelado IS NULL)\n"
         "AND I.dsCancelado IS NULL")
                             .arg(formataCnpjCpf(QStringLiteral("PF.dsCpf")), formataCnpjCpf(QStringLiteral("PJ.CGC")),
-                                 SqlLoja::dataTexto(QStringLiteral("L.dtEmissao")), SqlLoja::ItensDoLancamento));
+                                 SqlLoja::dataTexto(QStringLiteral("L.dtEmissao")), SqlLoja::ItensDoLancamento,
+                                 zv::dominio::sqlLinhaVenda()));
     if (codigoFornecedor > 0) {
         c << QStringLiteral("AND PR.cdPessoa = :codigoFornecedor");
         c.param(QStringLiteral("codigoFornecedor"), codigoFornecedor);

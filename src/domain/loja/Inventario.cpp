@@ -7,6 +7,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
+#include <QHash>
 #include <cmath>
 #include <vector>
 
@@ -190,11 +191,28 @@ int GravaItensInventario(const QSqlDatabase& db, int ANO, const QList<TItemInven
 {
     for (const TItemInventarioManual& i : itens) {
         const QString p = QStringLiteral(" do produto %1").arg(i.cdProduto);
-        zv::exigeNumero(i.vlCompra, QStringLiteral("Preço de compra") + p);
-        zv::exigeNumero(i.vlPreco, QStringLiteral("Preço de venda") + p);
-        zv::exigeNumero(i.vlCustoMedio, QStringLiteral("Custo médio") + p);
+        // Prices and costs are never negative; the counted quantity may be (stock sold ahead of its entry).
+        zv::exigeFaixa(i.vlCompra, QStringLiteral("Preço de compra") + p, 0);
+        zv::exigeFaixa(i.vlPreco, QStringLiteral("Preço de venda") + p, 0);
+        zv::exigeFaixa(i.vlCustoMedio, QStringLiteral("Custo médio") + p, 0);
         zv::exigeNumero(i.nrQtdContab, QStringLiteral("Quantidade") + p);
     }
+    // What the save leaves in the month's rows, the later of a product given twice: after a lost
+    // COMMIT, finding them so on a new session tells that the save went through.
+    QHash<int, TItemInventarioManual> finais;
+    for (const TItemInventarioManual& i : itens)
+        finais.insert(i.cdProduto, i);
+    const zv::db::VerificaDocumento gravado = [finais, ANO](const QSqlDatabase& nova) {
+        for (const TItemInventarioManual& i : finais) {
+            zv::db::Consulta q(nova, QStringLiteral("SELECT vlCompra, vlPreco, vlCustoMedio, nrQtdContab FROM Ite_Inventario "
+                                                    "WHERE cdProduto = :CD AND ano = :ANO"));
+            q.executa({{"CD", i.cdProduto}, {"ANO", ANO}});
+            if (!q.proxima() || q.valor(0).toDouble() != i.vlCompra || q.valor(1).toDouble() != i.vlPreco
+                || q.valor(2).toDouble() != i.vlCustoMedio || q.valor(3).toDouble() != i.nrQtdContab)
+                return false;
+        }
+        return true;
+    };
     int inseridos = 0;
     // The products in code order before the first write, as every writer of their stock and cost,
     // under the deadlock retry: two workstations saving the same month wait for each other.
@@ -220,6 +238,7 @@ int GravaItensInventario(const QSqlDatabase& db, int ANO, const QList<TItemInven
             LogEventos::registra(QStringLiteral("Inserção do produto %1 no inventário de %2").arg(i.cdProduto).arg(ANO),
                                  QString::number(i.cdProduto), QString(), zv::Currency(), cdUsuario, QStringLiteral("0"), QString(), db);
         }
+        zv::db::nomeiaDocumento(db, QStringLiteral("o inventário de %1").arg(ANO), gravado);
     });
     return inseridos;
 }

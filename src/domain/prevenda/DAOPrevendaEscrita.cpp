@@ -3,6 +3,8 @@
 
 #include "domain/comum/Dominio.h"
 #include "domain/compras/DAOPedidoCompra.h"
+#include "platform/core/ConfereDocumento.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "domain/prevenda/NEGPrevenda.h"
@@ -76,6 +78,27 @@ void insereItem(Consulta& q, int numeroPrevenda, int posicao, const TItemPrevend
                {"ID_Entrega", nuloSeVazio(entrega)}});
 }
 
+// The lines' numbers before the transaction: a quantity of zero or less would put stock back
+// instead of taking it, and a price must be one the money sums can carry.
+void confereValores(const TPrevenda& p)
+{
+    zv::exigeDinheiro(p.vlTaxaEntrega(), QStringLiteral("Taxa de entrega"));
+    for (const TItemPrevenda& i : p.itens) {
+        const QString produto = QStringLiteral(" do produto %1").arg(i.cdProduto());
+        zv::exigePositivo(i.quantidade(), QStringLiteral("Quantidade") + produto);
+        for (const auto& [valor, nome] : {std::pair{i.precoVenda(), QStringLiteral("Preço")},
+                                          std::pair{i.precoBruto(), QStringLiteral("Preço bruto")}}) {
+            const QString campo = nome + produto;
+            zv::exigeNumero(valor, campo);
+            zv::exigeDinheiro(zv::Currency::paraQuatroCasas(valor, campo), campo);
+        }
+        const QString total = QStringLiteral("Total") + produto;
+        zv::exigeNumero(i.quantidade() * i.precoVenda(), total);
+        zv::exigeDinheiro(zv::Currency::paraQuatroCasas(i.quantidade() * i.precoVenda(), total), total);
+        zv::exigeTexto(i.lote(), QStringLiteral("Lote") + produto, 20);
+    }
+}
+
 } // namespace
 
 bool TDAOPrevenda::inserirPrevenda(TPrevenda& prevenda, bool /*atualizarNumeroPrevenda*/, bool baixarEstoque)
@@ -89,6 +112,7 @@ bool TDAOPrevenda::inserirPrevenda(TPrevenda& prevenda, bool /*atualizarNumeroPr
             throw zv::Erro(QStringLiteral("Ocorreu um erro ao salvar a pré-venda. Motivo: Pré-Venda com número 0"));
         if (prevenda.itens.isEmpty())
             throw zv::Erro(QStringLiteral("Pré-venda sem itens."));
+        confereValores(prevenda);
 
         // Header, note, items and stock are written together or not at all; a transaction the
         // engine broke to end a deadlock runs again.
@@ -119,6 +143,11 @@ bool TDAOPrevenda::inserirPrevenda(TPrevenda& prevenda, bool /*atualizarNumeroPr
                     baixas.append({i.cdProduto(), i.quantidade()});
             }
             TDAOProduto::RetiraEstoqueFisico(db, baixas);
+            const int numero = prevenda.numeroPrevenda();
+            zv::db::nomeiaDocumento(db, QStringLiteral("a pré-venda %1").arg(numero), [numero](const QSqlDatabase& nova) {
+                return zv::db::escalar(nova, QStringLiteral("SELECT 1 FROM Orcamento WHERE nrOrcamento = :N"), {{"N", numero}})
+                    .isValid();
+            });
         });
         return true;
     });

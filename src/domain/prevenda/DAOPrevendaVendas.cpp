@@ -3,6 +3,7 @@
 #include "domain/prevenda/DAOPrevenda.h"
 
 #include "domain/comum/Dominio.h"
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "frame/util/FuncoesTexto.h"
@@ -17,9 +18,8 @@ namespace {
 // The sales both reads look at: launches of kinds "E", "X" and "F" not taken over by another
 // launch, not cancelled (a cancellation marked "G", or "D" with at most one installment, still
 // counts as a sale), and only their items that are not cancelled.
-const QString VendaValida = QStringLiteral(
-    "L.dsStatus IN ('E', 'X', 'F') "
-    "AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G' OR (L.dsCancelado = 'D' AND L.nrParcelas IN (0, 1))) "
+const QString VendaValida = zv::dominio::sqlLinhaVenda() + QStringLiteral(
+    " AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G' OR (L.dsCancelado = 'D' AND L.nrParcelas IN (0, 1))) "
     "AND L.dsLancamento_1 IS NULL ");
 const QString ItemValido = QStringLiteral("(I.dsCancelado IS NULL OR I.dsCancelado <> 'S') ");
 

@@ -43,6 +43,8 @@ void salva(const QString& titulo, F&& corpo)
     try {
         corpo();
     } catch (const zv::db::ErroBanco& e) {
+        if (zv::db::perdeuAConexao(e))
+            throw;
         throw zv::db::ErroBanco(titulo + QLatin1Char('\r') + e.mensagem(), e);
     } catch (const std::exception& e) {
         throw zv::Erro(titulo + QLatin1Char('\r') + zv::mensagemDe(e), zv::detalheDe(e));

@@ -4,6 +4,7 @@
 #include "domain/loja/Inventario.h"
 #include "frame/shell/Principal.h"
 #include "TesteBanco.h"
+#include "TesteDominio.h"
 #include "TesteModulo.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Conexao.h"
@@ -256,6 +257,19 @@ TEST_F(Inventario, GravaItensDigitados)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 1);
     EXPECT_EQ(um(QStringLiteral("SELECT dsEvento FROM LogEventos")).toString(), QStringLiteral("Inserção do produto 9 no inventário de 22026"));
 
-    EXPECT_THROW(GravaItensInventario(db(), 22026, {{1, 0, 0, 0, 1}, {2, std::nan(""), 0, 0, 1}}, 7), zv::Erro);
-    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22026 AND cdproduto = 1")).toDouble(), 7);
+    // Hostile values refuse the whole save naming the field, the good row before them included.
+    const std::pair<TItemInventarioManual, const char*> recusas[] = {
+        {{2, std::nan(""), 0, 0, 1}, "O valor de \"Preço de compra do produto 2\" não é um número válido."},
+        {{2, -10, 0, 0, 1}, "O valor de \"Preço de compra do produto 2\" não pode ser negativo (-10)."},
+        {{2, 0, -1, 0, 1}, "O valor de \"Preço de venda do produto 2\" não pode ser negativo (-1)."},
+        {{2, 0, 0, -3, 1}, "O valor de \"Custo médio do produto 2\" não pode ser negativo (-3)."},
+        {{2, 0, 0, 0, 1e300}, "O valor de \"Quantidade do produto 2\" (1e+300) ultrapassa o limite de 922.337.203.685.477,00."},
+    };
+    for (const auto& [hostil, mensagem] : recusas) {
+        EXPECT_EQ(zv::teste::erroDe([&] { GravaItensInventario(db(), 22026, {{1, 0, 0, 0, 1}, hostil}, 7); }),
+                  QString::fromUtf8(mensagem));
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22026 AND cdproduto = 1")).toDouble(), 7);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Ite_Inventario WHERE ano = 22026")).toInt(), 2);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 1);
+    }
 }

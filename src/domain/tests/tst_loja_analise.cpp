@@ -112,6 +112,9 @@ TEST_F(Analises, PosicaoDoEstoqueNoDia)
                                             {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), 2.0}});
     insere(QStringLiteral("IteOrcamento"), {{QStringLiteral("nrOrcamento"), 2}, {QStringLiteral("cdIteLcto"), 1},
                                             {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), 9.0}});
+    // A live receipt of the day by both its entry and its issue date counts once.
+    lancamento(QStringLiteral("NF5"), 100, QStringLiteral("C"), QDate(2026, 3, 5), {{4, 3, 20}},
+               {{QStringLiteral("Dt_Efefiva_E_S"), QDate(2026, 3, 5)}});
     for (const QVariant& dia : {QVariant(QDate(2026, 3, 5)), QVariant(QDateTime(QDate(2026, 3, 5), QTime(18, 0)))}) {
         const auto r = linhas(TNEGLojaConsultas::getQueryPosicaoEstoque(0, 0, 0, false, 0, QString())
                                   .param(QStringLiteral("data"), dia)
@@ -123,7 +126,7 @@ TEST_F(Analises, PosicaoDoEstoqueNoDia)
         EXPECT_DOUBLE_EQ(num(r[0], "Saidas"), 4);
         EXPECT_DOUBLE_EQ(num(r[0], "Requisitado"), 2);
         EXPECT_DOUBLE_EQ(num(r[0], "Saldo"), 10);
-        EXPECT_DOUBLE_EQ(num(r[1], "Entradas"), 2.5);
+        EXPECT_DOUBLE_EQ(num(r[1], "Entradas"), 5.5);
         EXPECT_DOUBLE_EQ(num(r[1], "Saidas"), 1);
         EXPECT_DOUBLE_EQ(num(r[1], "Requisitado"), 0);
     }

@@ -8,6 +8,7 @@
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/EstoqueComposto.h"
 
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -143,12 +144,29 @@ TEST_F(PrevendaEscrita, RecusasNaoGravamNada)
         {"numero 0", [](TPrevenda& p) { p.setnumeroPrevenda(0); },
          QStringLiteral("Ocorreu um erro ao salvar a pré-venda. Motivo: Pré-Venda com número 0")},
         {"sem itens", [](TPrevenda& p) { p.itens.clear(); }, QStringLiteral("Pré-venda sem itens.")},
+        // Hostile numbers: a quantity of zero or less would put stock back, a price must be one a
+        // document can carry.
+        {"quantidade negativa", [](TPrevenda& p) { p.itens[0].setquantidade(-5); },
+         QStringLiteral("O valor de \"Quantidade do produto 1\" (-5) deve ser maior que zero.")},
+        {"quantidade zero", [](TPrevenda& p) { p.itens[0].setquantidade(0); },
+         QStringLiteral("O valor de \"Quantidade do produto 1\" (0) deve ser maior que zero.")},
+        {"preço negativo", [](TPrevenda& p) { p.itens[0].setprecoVenda(-1e12); },
+         QStringLiteral("O valor de \"Preço do produto 1\" (-1.000.000.000.000,00) ultrapassa o limite de 999.999.999.999,99.")},
+        {"preço abaixo de zero", [](TPrevenda& p) { p.itens[0].setprecoVenda(-1); },
+         QStringLiteral("O valor de \"Preço do produto 1\" não pode ser negativo (-1,00).")},
+        {"preço não numérico", [](TPrevenda& p) { p.itens[0].setprecoVenda(std::nan("")); },
+         QStringLiteral("O valor de \"Preço do produto 1\" não é um número válido.")},
+        {"total acima do limite", [](TPrevenda& p) { p.itens[0].setquantidade(1e6); p.itens[0].setprecoVenda(1e7); },
+         QStringLiteral("O valor de \"Total do produto 1\" (10.000.000.000.000,00) ultrapassa o limite de 999.999.999.999,99.")},
+        {"lote longo", [](TPrevenda& p) { p.itens[0].setlote(QString(21, QLatin1Char('L'))); },
+         QStringLiteral("O texto de \"Lote do produto 1\" tem 21 caracteres; o máximo é 20.")},
     };
     for (const Caso& c : casos) {
         TPrevenda p = nova(43, {item(1, 1, 10, 10)});
         p.setobservacao(QStringLiteral("NOTA"));
         c.muda(p);
-        EXPECT_EQ(erroDe([&] { TDAOPrevenda::inserirPrevenda(p, false, true); }), prefixo + c.motivo) << c.caso;
+        EXPECT_EQ(erroDe([&] { TDAOPrevenda::inserirPrevenda(p, false, true); }).toStdString(), (prefixo + c.motivo).toStdString())
+            << c.caso;
     }
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Orcamento")).toInt(), 0);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM MemoOrcamento")).toInt(), 0);

@@ -28,7 +28,7 @@ std::optional<qint64> maiorNumero(const QSqlDatabase& db, const QString& modelo,
     return maior;
 }
 
-QString valor(const QVariant& v) { return v.isNull() ? QString() : zv::Currency::deVariant(v).formata(2, false); }
+QString valor(const QVariant& v) { return v.isNull() ? QString() : zv::Currency::deVariant(v).formata(2); }
 
 } // namespace
 

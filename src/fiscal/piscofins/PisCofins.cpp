@@ -238,7 +238,7 @@ FiltroPisCofins TFrmPisCofins::filtro() const
 void TFrmPisCofins::CalculaTotais()
 {
     m_totais = calculaTotais(db(), filtro());
-    const auto mostra = [](QLineEdit* e, zv::Currency v) { e->setText(v.formata(2, false)); };
+    const auto mostra = [](QLineEdit* e, zv::Currency v) { e->setText(v.formata(2)); };
     mostra(EdtTotPisEnt, m_totais.pisEntradas);
     mostra(EdtTotCofinsEnt, m_totais.cofinsEntradas);
     mostra(EdtTotalEntradas, m_totais.totalEntradas());

@@ -5,7 +5,7 @@ using namespace zv::rel;
 namespace zv::fiscal {
 namespace {
 
-QString valor(zv::Currency v) { return v.formata(2, false); }
+QString valor(zv::Currency v) { return v.formata(2); }
 QString valorMilhar(zv::Currency v) { return v.formata(2, true); }
 
 Elemento& numero(Banda& b, double x, double y, double l, const QString& nome, Calculo c)

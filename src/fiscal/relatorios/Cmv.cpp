@@ -1,5 +1,6 @@
 #include "fiscal/relatorios/Cmv.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "frame/data/Conexoes.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/db/Consulta.h"
@@ -44,8 +45,8 @@ QHash<int, std::pair<double, double>> somaPorProduto(const QString& filtro, cons
     return r;
 }
 
-const QString FiltroVendas = QStringLiteral(
-    "L.dsStatus IN ('E','F','X') AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL AND L.nrParcelas > :FLAG "
+const QString FiltroVendas = zv::dominio::sqlLinhaVenda() + QStringLiteral(
+    " AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL AND L.nrParcelas > :FLAG "
     "AND L.dtEmissao >= :DE AND L.dtEmissao < :ATE");
 const QString FiltroEntradas = QStringLiteral(
     "L.dsStatus IN ('C','P') AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL "

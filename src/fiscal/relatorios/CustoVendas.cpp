@@ -1,5 +1,6 @@
 #include "fiscal/relatorios/CustoVendas.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Mascara.h"
@@ -60,9 +61,9 @@ ConsultaPreparada consultaCustoVendas(const FiltroCustoVendas& f)
     default: break;
     }
     // The whole end day counts, whatever time of day a stored issue date carries.
-    c << QStringLiteral(
-        "WHERE L.dsStatus IN ('E','F','X') AND L.dtEmissao >= :DATA1 AND L.dtEmissao < :DATA2\n"
-        "  AND I.dsCancelado IS NULL AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G')");
+    using namespace zv::dominio;
+    c << QStringLiteral("WHERE ") + sqlLinhaVenda() + QStringLiteral(" AND L.dtEmissao >= :DATA1 AND L.dtEmissao < :DATA2\n  AND ")
+             + sqlItemVivo(ItemVivo::SoVivo) + QStringLiteral(" AND ") + sqlDocumentoVivo(DocumentoVivo::VivoOuNotaFiscal);
     if (f.somenteFiscais)
         c << QStringLiteral("  AND L.dsCFOP IS NOT NULL AND I.dsCFOP IS NOT NULL");
     c << (f.semFinanceiro ? QStringLiteral("  AND L.nrParcelas > -1") : QStringLiteral("  AND L.nrParcelas > 0"));

@@ -24,6 +24,35 @@ qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna)
     return v.toLongLong();
 }
 
+QString proximoSequencialEncadeado(const QSqlDatabase& db, const QString& coluna, const QString& formato,
+                                   const QList<zv::db::Elo>& seguintes)
+{
+    if (!zv::db::Transacao::aberta(db))
+        throw zv::Erro(QStringLiteral("O número do documento deve ser tomado dentro de uma transação."));
+    const QString c = zv::db::identificador(coluna);
+    const zv::db::Elo conta{QStringLiteral("UPDATE Sequencial SET %1 = COALESCE(%1, 0) + 1 WHERE cdCodigo = 1 RETURNING %2 AS valor")
+                                .arg(c, formato.arg(c)),
+                            {}};
+    QVariant v = zv::db::encadeia(db, conta, seguintes);
+    if (v.isNull()) {
+        zv::db::executa(db, QStringLiteral("INSERT INTO Sequencial (cdCodigo) VALUES (1) ON CONFLICT (cdCodigo) DO NOTHING"));
+        v = zv::db::encadeia(db, conta, seguintes);
+    }
+    if (v.isNull())
+        throw zv::Erro(QStringLiteral("Não foi possível tomar o número do documento."));
+    return v.toString();
+}
+
+zv::db::Elo numeraEventos(const QList<int>& registros)
+{
+    zv::db::Elo e{QStringLiteral("UPDATE LogEventos SET dsLancamento = :valor WHERE cdSequencial ")
+                      + zv::db::marcasIn(QStringLiteral("ev"), registros.size()),
+                  {}};
+    for (int i = 0; i < registros.size(); ++i)
+        e.valores.append({QStringLiteral("ev%1").arg(i), registros[i]});
+    return e;
+}
+
 void defineUltimos(const QSqlDatabase& db, const QList<QPair<QString, qlonglong>>& ultimos)
 {
     if (ultimos.isEmpty())

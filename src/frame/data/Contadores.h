@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/Encadeamento.h"
+
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
@@ -14,6 +16,17 @@ namespace zv::contadores {
 // The next document number of a Sequencial counter column: the stored last number plus one,
 // stored back. Must run inside a Transacao; the row is locked until it ends.
 qint64 proximoSequencial(const QSqlDatabase& db, const QString& coluna);
+
+// proximoSequencial taken in the last write before the COMMIT: the new number, formatted by
+// `formato` (an SQL expression written in code, %1 the number), is carried by `seguintes` into the
+// rows written under a provisional number (zv::db::encadeia: one statement on PostgreSQL), so the
+// counter row is held for that one statement. Answers the formatted number.
+QString proximoSequencialEncadeado(const QSqlDatabase& db, const QString& coluna, const QString& formato,
+                                   const QList<zv::db::Elo>& seguintes);
+
+// The statement of such a chain that gives the event-log rows `registros`, written under the
+// provisional number, the number taken (read as :valor).
+zv::db::Elo numeraEventos(const QList<int>& registros);
 
 // Sets the last number used of the Sequencial counter columns given (cdCodigo 1).
 void defineUltimos(const QSqlDatabase& db, const QList<QPair<QString, qlonglong>>& ultimos);

@@ -7,11 +7,11 @@
 #include <QMenu>
 #include <QWidget>
 
-QMenu* criaMenuAjuda(QWidget* tela, int contexto)
+QMenu* criaMenuAjuda(QWidget* tela, int contexto, const char* nomeItem)
 {
     auto* menu = new QMenu(tela);
     menu->setObjectName(QStringLiteral("PopupMenu1"));
-    menu->addAction(criaAcaoAjuda(tela, contexto, "Ajuda1"));
+    menu->addAction(criaAcaoAjuda(tela, contexto, nomeItem));
     tela->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(tela, &QWidget::customContextMenuRequested, menu,
                      [tela, menu](const QPoint& p) { menu->popup(tela->mapToGlobal(p)); });

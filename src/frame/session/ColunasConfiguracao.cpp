@@ -354,8 +354,9 @@ QString texto(const Coluna& c, const QVariant& valor)
 {
     switch (c.tipo) {
     case Tipo::Decimal:
-    case Tipo::Dinheiro:
         return formataDecimal(valor.isNull() ? 0.0 : valor.toDouble());
+    case Tipo::Dinheiro:
+        return zv::formataNumero(valor.isNull() ? 0.0 : valor.toDouble(), 2);
     case Tipo::Memo3: {
         QStringList partes = valor.toString().split(QLatin1Char('|'));
         for (QString& p : partes)

@@ -1,10 +1,19 @@
 #include "frame/store/ConsultaPreparada.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/store/ObservaConsultas.h"
 
 #include <QRegularExpression>
 
+#include <map>
+#include <mutex>
+#include <vector>
+
 namespace {
+
+std::mutex g_mutexObservadores;
+std::map<int, ObservaConsultas::Observador> g_observadores;
+int g_proximaChave = 0;
 
 QString semDoisPontos(const QString& nome) { return nome.startsWith(QLatin1Char(':')) ? nome.mid(1) : nome; }
 
@@ -39,8 +48,29 @@ bool ConsultaPreparada::usa(const QString& nome) const
     return re.match(m_sql).hasMatch();
 }
 
+int ObservaConsultas::observa(Observador observador)
+{
+    const std::lock_guard trava(g_mutexObservadores);
+    g_observadores.emplace(++g_proximaChave, std::move(observador));
+    return g_proximaChave;
+}
+
+void ObservaConsultas::deixaDeObservar(int chave)
+{
+    const std::lock_guard trava(g_mutexObservadores);
+    g_observadores.erase(chave);
+}
+
 void ConsultaPreparada::preparaEm(zv::db::Consulta& consulta) const
 {
+    std::vector<ObservaConsultas::Observador> observadores;
+    {
+        const std::lock_guard trava(g_mutexObservadores);
+        for (const auto& [chave, observador] : g_observadores)
+            observadores.push_back(observador);
+    }
+    for (const ObservaConsultas::Observador& o : observadores)
+        o(*this);
     consulta.prepara(m_sql);
     for (const auto& [nome, valor] : m_parametros)
         if (usa(nome))

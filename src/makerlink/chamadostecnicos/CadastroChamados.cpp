@@ -124,7 +124,7 @@ void TFrmCadastroChamados::mostraItens(const QList<TItemChamado>& itens)
     for (int r = 0; r < itens.size(); ++r) {
         const TItemChamado& i = itens[r];
         const QStringList celulas{QString::number(i.cdProduto), i.nmProduto, zv::formataNumero(i.nrQtd, 3, false),
-                                  i.vlUnitario.formata(2, false), (i.vlUnitario * i.nrQtd).formata(2, false), legendaSaida(i.dsTipo)};
+                                  i.vlUnitario.formata(2), (i.vlUnitario * i.nrQtd).formata(2), legendaSaida(i.dsTipo)};
         for (int c = 0; c < celulas.size(); ++c)
             SgItemChamado->setItem(r, c, new QTableWidgetItem(celulas[c]));
         SgItemChamado->item(r, ColValor)->setData(Qt::UserRole, i.vlUnitario.paraVariant());

@@ -228,7 +228,7 @@ void TFrmPagar_Data::AtualizaCampos()
     }
     CheckListBox1->resizeColumnsToContents();
     m_listando = false;
-    EdtSomaCheque->setText(somaBaixaData(m_linhas).formata(2, false));
+    EdtSomaCheque->setText(somaBaixaData(m_linhas).formata(2));
     mostraSelecionado();
 }
 
@@ -257,7 +257,7 @@ zv::Currency TFrmPagar_Data::somaMarcadas() const
 
 void TFrmPagar_Data::mostraSelecionado()
 {
-    EdtBaixa->setText(somaMarcadas().formata(2, false));
+    EdtBaixa->setText(somaMarcadas().formata(2));
 }
 
 void TFrmPagar_Data::CheckListBox1Click()

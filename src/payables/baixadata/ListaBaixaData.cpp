@@ -10,7 +10,7 @@ namespace zv::pagar {
 namespace {
 
 QString dataBaixaData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-QString valorBaixaData(zv::Currency v) { return v.formata(2, false); }
+QString valorBaixaData(zv::Currency v) { return v.formata(2); }
 
 // The mode's added condition; `:CARTAO` is bound when the text asks for it.
 QString condicaoModoBaixaData(const QString& vTipo, bool comCartao)

@@ -1,5 +1,7 @@
 #include "payables/comissao/ConsultasAliquotas.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
+
 #include <cmath>
 
 namespace zv::pagar::aliquotas {
@@ -18,9 +20,9 @@ QString mesmoLancamento(const QString& a, const QString& b)
     return QStringLiteral("%1.dsLancamento = %2.dsLancamento AND %1.cdPessoa = %2.cdPessoa AND %1.dsStatus = %2.dsStatus").arg(a, b);
 }
 
-const QString Vendas = QStringLiteral(" AND L.dsStatus IN ('E', 'X', 'F')");
-const QString NaoCanceladaOuG = QStringLiteral(" AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G')");
-const QString ItemNaoCancelado = QStringLiteral(" AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')");
+const QString Vendas = QStringLiteral(" AND ") + zv::dominio::sqlLinhaVenda();
+const QString NaoCanceladaOuG = QStringLiteral(" AND ") + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal);
+const QString ItemNaoCancelado = QStringLiteral(" AND ") + zv::dominio::sqlItemVivo(zv::dominio::ItemVivo::NaoCancelado);
 
 // Sales made from a workshop order, left out unless the installation keeps them.
 QString semOficina(const FiltroAliquotas& f)

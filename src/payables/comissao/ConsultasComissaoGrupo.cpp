@@ -1,5 +1,6 @@
 #include "payables/comissao/ConsultasComissaoGrupo.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "frame/session/Configuracao.h"
 #include "payables/comissao/SqlComissao.h"
 
@@ -92,11 +93,12 @@ ConsultaPreparada consultaComissaoPorVenda(const FiltroComissaoGrupo& f)
                         "FROM Caixa C INNER JOIN Pessoa P ON P.cdPessoa = C.cdPessoa "
                         "INNER JOIN Lancto L ON %4 "
                         "WHERE C.dtData BETWEEN :DTE1 AND :DTE2 AND C.dsCaixa = 'Venda de Produtos' "
-                        "AND C.dsStatus IN ('E', 'X', 'F') "
+                        "AND %6 "
                         "AND EXISTS (SELECT 1 FROM IteLcto I INNER JOIN Produto PR ON PR.cdProduto = I.cdProduto "
                         "INNER JOIN Grupo G ON G.cdGrupo = PR.cdGrupo WHERE %5)")
              .arg(sqlDataCurta(QStringLiteral("L.Dt_Efefiva_E_S")), base, sqlDivisor(liquido(QStringLiteral("L"))),
-                  mesmaChave(QStringLiteral("L"), QStringLiteral("C")), mesmaChave(QStringLiteral("I"), QStringLiteral("L")));
+                  mesmaChave(QStringLiteral("L"), QStringLiteral("C")), mesmaChave(QStringLiteral("I"), QStringLiteral("L")),
+                  zv::dominio::sqlLinhaVenda(QStringLiteral("C")));
     periodo(c, f, "DTE1", "DTE2");
     if (f.primeiraFormaPagamento)
         c << QStringLiteral(" AND C.dsExtenso IN (%1) ")
@@ -119,10 +121,10 @@ ConsultaPreparada consultaComissaoPorRecebimento(const FiltroComissaoGrupo& f)
                         "COALESCE(%2, 0) AS vlValor, "
                         "COALESCE(L.vlComissao / %3 * %2, 0) AS Comissao "
                         "FROM Lancto L INNER JOIN Parcela C ON %4 INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa "
-                        "WHERE L.vlComissao IS NOT NULL AND L.dsStatus IN ('E', 'X', 'F') "
+                        "WHERE L.vlComissao IS NOT NULL AND %5 "
                         "AND C.dtPagamento BETWEEN :DTE1 AND :DTE2 ")
              .arg(sqlCidade(), parcela, sqlDivisor(QStringLiteral("(%1 - %2)").arg(valor(QStringLiteral("L")), desconto(QStringLiteral("L")))),
-                  mesmaChave(QStringLiteral("C"), QStringLiteral("L")));
+                  mesmaChave(QStringLiteral("C"), QStringLiteral("L")), zv::dominio::sqlLinhaVenda());
     periodo(c, f, "DTE1", "DTE2");
     if (f.primeiraFormaPagamento)
         c << QStringLiteral(" AND C.dtVencimento > L.dtEmissao ");
@@ -227,8 +229,8 @@ ConsultaPreparada consultaComissaoFormaPagamento(const FiltroComissaoGrupo& f)
     if (f.primeiraFormaPagamento)
         c << QStringLiteral(" AND PP.dtVencimento > L.dtEmissao ");
     c << QStringLiteral(" AND ((COALESCE(PP.vlValor, 0) - COALESCE(PP.vlDesconto, 0)) + COALESCE(PP.vlAcrescimo, 0)) > 0 "
-                        "AND C.dsCaixa = 'Venda de Produtos' AND C.dsStatus IN ('E', 'X', 'F') "
-                        "AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S') ");
+                        "AND C.dsCaixa = 'Venda de Produtos' AND ")
+             + zv::dominio::sqlLinhaVenda(QStringLiteral("C")) + QStringLiteral(" AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S') ");
     c << sqlSemVendaOficina();
     c << QStringLiteral(" AND L.cdComissao = :CDCOMISSAO ");
     c.param(QStringLiteral("CDCOMISSAO"), f.cdComissao);
@@ -269,13 +271,13 @@ ConsultaPreparada consultaResumoComissaoGrupo(const FiltroComissaoGrupo& f)
         vendas = QStringLiteral("SELECT L.cdComissao AS CDCOMISSAO, SUM(COALESCE(%1, 0)) AS VLVENDAS, "
                                 "SUM(COALESCE(L.vlComissao / %2 * %1, 0)) AS VLCOMISSAO "
                                 "FROM Lancto L INNER JOIN Parcela C ON %3 "
-                                "WHERE C.dtPagamento BETWEEN :DATA1 AND :DATA2 AND L.dsStatus IN ('E', 'X', 'F') %4 %5 "
+                                "WHERE C.dtPagamento BETWEEN :DATA1 AND :DATA2 AND %6 %4 %5 "
                                 "GROUP BY L.cdComissao")
                      .arg(parcela,
                           sqlDivisor(QStringLiteral("(%1 - %2)").arg(valor(QStringLiteral("L")), desconto(QStringLiteral("L")))),
                           mesmaChave(QStringLiteral("C"), QStringLiteral("L")),
                           f.primeiraFormaPagamento ? QStringLiteral(" AND C.dtVencimento > L.dtEmissao ") : QString(),
-                          f.chaves.vendasOficinaMantidas ? QString() : sqlSemVendaOficina());
+                          f.chaves.vendasOficinaMantidas ? QString() : sqlSemVendaOficina(), zv::dominio::sqlLinhaVenda());
     } else {
         const QString s = sqlValorServico(servicoFiltrado());
         vendas = QStringLiteral("SELECT V.cdComissao AS CDCOMISSAO, SUM(V.valor) AS VLVENDAS, SUM(V.comissao) AS VLCOMISSAO FROM ("
@@ -284,13 +286,14 @@ ConsultaPreparada consultaResumoComissaoGrupo(const FiltroComissaoGrupo& f)
                                 "COALESCE((L.vlComissao * 100 / %5) * (%1 - %3 + %4) / 100, 0) AS comissao "
                                 "FROM Lancto L INNER JOIN Caixa C ON %6 "
                                 "WHERE C.dtData BETWEEN :DATA1 AND :DATA2 AND C.dsCaixa = 'Venda de Produtos' "
-                                "AND C.dsStatus IN ('E', 'X', 'F') %7) V GROUP BY V.cdComissao")
+                                "AND %8 %7) V GROUP BY V.cdComissao")
                      .arg(valor(QStringLiteral("L")), desconto(QStringLiteral("L")), s, acrescimo(QStringLiteral("L")),
                           sqlDivisor(QStringLiteral("L.vlValor")), mesmaChave(QStringLiteral("C"), QStringLiteral("L")),
                           f.primeiraFormaPagamento
                               ? QStringLiteral(" AND C.dsExtenso IN (%1) ")
                                     .arg(meios(c, QStringLiteral("meio"), {"Credito", "Depóst Bancário", "Dinheiro", "Cartão"}))
-                              : QString());
+                              : QString(),
+                          zv::dominio::sqlLinhaVenda(QStringLiteral("C")));
     }
     const QString devolucoes =
         QStringLiteral("SELECT L.cdComissao AS CDCOMISSAO, SUM(%1 - %2 + %3) AS VLDEVOLUCOES, SUM(%4) AS VLCOMISSAO "
@@ -324,24 +327,25 @@ std::array<ConsultaPreparada, 3> consultasExtratoComissao(const FiltroComissaoGr
     std::array<ConsultaPreparada, 3> r;
     struct Secao {
         const char* caixa;
-        const char* status;
+        QString status;
         std::initializer_list<const char*> meios;
         bool semOficina;
     };
     const bool semOficina = !f.chaves.vendasOficinaMantidas;
     const Secao secoes[3] = {
-        {"Venda de Produtos", "('E', 'X', 'F')", {"Dinheiro", "Ch a Vista", "Depóst Bancário", "Credito"}, true},
-        {"Venda de Produtos", "('E', 'X', 'F')", {"Ch a Prazo", "Cartão", "Vend Prazo", "Ticket"}, semOficina},
-        {"Recebimento de Contas", "('B', 'E', 'X', 'F')", {"Dinheiro", "Ch a Vista", "Ch a Prazo", "Depóst Bancário", "Depóst Cartão"},
+        {"Venda de Produtos", zv::dominio::sqlLinhaVenda(), {"Dinheiro", "Ch a Vista", "Depóst Bancário", "Credito"}, true},
+        {"Venda de Produtos", zv::dominio::sqlLinhaVenda(), {"Ch a Prazo", "Cartão", "Vend Prazo", "Ticket"}, semOficina},
+        {"Recebimento de Contas", QStringLiteral("L.dsStatus IN ('B', 'E', 'X', 'F')"),
+         {"Dinheiro", "Ch a Vista", "Ch a Prazo", "Depóst Bancário", "Depóst Cartão"},
          semOficina}};
     for (int i = 0; i < 3; ++i) {
         ConsultaPreparada& c = r[size_t(i)];
         c << QStringLiteral("SELECT C.dsExtenso AS dsextenso, COALESCE(SUM(C.vlValor), 0) AS valor "
                             "FROM Lancto L INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa INNER JOIN Caixa C ON %1 "
                             "WHERE (L.dsCancelado IS NULL OR L.dsCancelado NOT IN ('S', 'D')) "
-                            "AND C.dtData BETWEEN :DTE1 AND :DTE2 AND C.dsCaixa = :caixa AND L.dsStatus IN %2 "
+                            "AND C.dtData BETWEEN :DTE1 AND :DTE2 AND C.dsCaixa = :caixa AND %2 "
                             "AND C.dsExtenso IN (%3) ")
-                 .arg(mesmaChave(QStringLiteral("C"), QStringLiteral("L")), QString::fromLatin1(secoes[i].status),
+                 .arg(mesmaChave(QStringLiteral("C"), QStringLiteral("L")), secoes[i].status,
                       meios(c, QStringLiteral("meio"), secoes[i].meios));
         c.param(QStringLiteral("caixa"), QString::fromUtf8(secoes[i].caixa));
         periodo(c, f, "DTE1", "DTE2");

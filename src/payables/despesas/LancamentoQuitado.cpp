@@ -172,7 +172,7 @@ QLineEdit* TFrmLancamentoQuitado::criaCampoValor(const char* nome, const QString
 {
     auto* e = new QLineEdit(QStringLiteral("0,00"), GbPagoCom);
     e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(10);
+    e->setMaxLength(12); // "9.999.999,99": ten characters' digits with their thousands points
     e->setAlignment(Qt::AlignRight);
     AplicaFiltro(e, Filtro::SoNumero);
     if (obrigatorio)
@@ -409,7 +409,7 @@ void TFrmLancamentoQuitado::saidaValor(QLineEdit* campo, bool bancario)
         if (campo == EdtValor)
             QTimer::singleShot(0, campo, [campo] { campo->setFocus(); });
     } else {
-        campo->setText(v.formata(2, false));
+        campo->setText(v.formata(2));
     }
     if (bancario)
         HabilitaBanco();

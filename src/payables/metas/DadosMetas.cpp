@@ -1,5 +1,6 @@
 #include "payables/metas/DadosMetas.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
@@ -91,8 +92,8 @@ zv::Currency vendasMeta(const QSqlDatabase& db, const FiltroVendasMeta& f)
         "SELECT COALESCE(SUM(i.nrQtd * i.vlUnitario), 0) FROM IteLcto i "
         "JOIN Lancto l ON l.dsLancamento = i.dsLancamento AND l.dsStatus = i.dsStatus AND l.cdPessoa = i.cdPessoa "
         "JOIN Produto p ON p.cdProduto = i.cdProduto "
-        "WHERE i.dsCancelado IS NULL AND l.dsCancelado IS NULL AND i.dsStatus IN ('E', 'X', 'F') "
-        "AND l.dtEmissao >= :de AND l.dtEmissao <= :ate");
+        "WHERE i.dsCancelado IS NULL AND l.dsCancelado IS NULL AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("i"))
+        + QStringLiteral(" AND l.dtEmissao >= :de AND l.dtEmissao <= :ate");
     if (f.vendedor)
         sql += QStringLiteral(" AND l.cdComissao = :vendedor");
     if (f.item && f.tipo == TipoMeta::Grupo)

@@ -307,8 +307,8 @@ void TFrmMetas::limparCampos()
     EdtVlMeta->clear();
     RBReal->setChecked(true);
     mostraPeriodo(LblDt1, LblDt2, mesAnterior(zv::db::Relogio::agoraEstacao().date()));
-    LblValor->setText(zv::Currency().formata(3, false));
-    LblValorMomento->setText(zv::Currency().formata(3, false));
+    LblValor->setText(zv::Currency().formata(3));
+    LblValorMomento->setText(zv::Currency().formata(3));
     LblDtVenda1->clear();
     LblDtVenda2->clear();
     LblObs->hide();
@@ -420,7 +420,7 @@ void TFrmMetas::pegaVendasAnterior()
         f.item = codigo(EdtCdProduto);
     f.periodo = periodoDosRotulos(LblDt1, LblDt2);
     const zv::Currency v = f.periodo.inicio.isValid() && f.periodo.fim.isValid() ? vendasMeta(db(), f) : zv::Currency();
-    LblValor->setText(v.formata(3, false));
+    LblValor->setText(v.formata(3));
 }
 
 void TFrmMetas::pegaVendasAtual()
@@ -432,7 +432,7 @@ void TFrmMetas::pegaVendasAtual()
     mostraPeriodo(LblDtVenda1, LblDtVenda2, p);
     // Without a seller on the page nobody's sales count.
     const zv::Currency v = vendasDaMeta(db(), codigo(EdtCdFuncinario2).value_or(0), tipo(), codigo(EdtCdProduto), p);
-    LblValorMomento->setText(v.formata(3, false));
+    LblValorMomento->setText(v.formata(3));
 }
 
 zv::Currency TFrmMetas::valorDigitado() const
@@ -466,16 +466,16 @@ void TFrmMetas::Edit1Exit()
     const zv::Currency v = valorDigitado();
     if (!RBPorcentagem->isChecked()) {
         EdtVlMeta->clear();
-        Edit1->setText(v.formata(2, false));
+        Edit1->setText(v.formata(2));
         return;
     }
     const zv::Currency base = vendasMostradas();
     if (base <= zv::Currency()) {
         EdtVlMeta->setText(QStringLiteral("0"));
-        Edit1->setText(v.formata(2, false));
+        Edit1->setText(v.formata(2));
         return;
     }
-    const QString valor = valorPorPercentual(base, v.paraDouble()).formata(2, false);
+    const QString valor = valorPorPercentual(base, v.paraDouble()).formata(2);
     EdtVlMeta->setText(valor);
     Edit1->setText(valor);
 }
@@ -524,10 +524,10 @@ void TFrmMetas::preencheCampos()
         RgPeriodoMeta->setItemIndex(n == 1 ? 0 : n == 3 ? 1 : 2);
     RBReal->setChecked(true);
     EdtVlMeta->clear();
-    Edit1->setText(zv::Currency::deVariant(r.value(QStringLiteral("vlValor"))).formata(2, false));
+    Edit1->setText(zv::Currency::deVariant(r.value(QStringLiteral("vlValor"))).formata(2));
     const QDate inicio = zv::db::momentoDe(r.value(QStringLiteral("dtInsercaoMeta"))).date();
     mostraPeriodo(LblDt1, LblDt2, periodoBaseDaMeta(inicio, n > 0 ? n : meses()));
-    LblValor->setText(zv::Currency::deVariant(r.value(QStringLiteral("vlVenda"))).formata(3, false));
+    LblValor->setText(zv::Currency::deVariant(r.value(QStringLiteral("vlVenda"))).formata(3));
     pegaVendasAtual();
 
     const zv::Currency vendas = zv::Currency::paraQuatroCasas(zv::leNumeroTexto(LblValorMomento->text()).value_or(0));
@@ -617,7 +617,7 @@ QVariant TFrmMetas::Salva()
     // The figures of the (last) seller saved, as the page shows them.
     mostraPeriodo(LblDt1, LblDt2, periodoBase(hoje, meses()));
     mostraPeriodo(LblDtVenda1, LblDtVenda2, periodoMeta(hoje, meses()));
-    LblValor->setText(metas.back().vlVenda.formata(3, false));
+    LblValor->setText(metas.back().vlVenda.formata(3));
     int chave = 0;
     try {
         chave = incluiMetas(db(), metas);

@@ -33,7 +33,7 @@ namespace {
 
 QString textoDinheiroPagar(zv::Currency v)
 {
-    return v.arredondaFormatado(2).formata(2, false);
+    return v.arredondaFormatado(2).formata(2);
 }
 
 // The text of a money edit with two decimals; an unreadable text stays as it is.

@@ -46,7 +46,7 @@ void TFrmPagar::BtnMdSalvarClick()
     if (diferenca > zv::Currency::deTexto(QStringLiteral("0,01")) && perguntaSoma() &&
         !zv::mensagens().pergunta(QStringLiteral("O valor do somatório das parcelas (R$%1) difere do valor total do "
                                                  "lançamento (R$%2).\n\nDeseja confirmar assim mesmo?")
-                                      .arg(soma.formata(2, false), total.formata(2, false)),
+                                      .arg(soma.formata(2), total.formata(2)),
                                   QStringLiteral("Confirmação")))
         return;
     if (dtEntrada->date() < DtEmissao->date()) {

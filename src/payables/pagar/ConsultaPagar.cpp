@@ -263,7 +263,7 @@ QVariant ModeloListaPagar::data(const QModelIndex& idx, int role) const
     if (!c)
         return v;
     if (c->tipo == TipoColunaPagar::Dinheiro)
-        return zv::Currency::deVariant(v).formata(2, false);
+        return zv::Currency::deVariant(v).formata(2);
     if (c->tipo == TipoColunaPagar::Data) {
         const QDate d = zv::db::momentoDe(v).date();
         return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();

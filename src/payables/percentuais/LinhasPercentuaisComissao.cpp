@@ -1,5 +1,6 @@
 #include "payables/percentuais/LinhasPercentuaisComissao.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Dados.h"
 
@@ -76,8 +77,9 @@ zv::rel::Dados linhasPercentuaisComissao(const QSqlDatabase& db, const FiltroPer
         "INNER JOIN Caixa C ON C.dsLancamento = L.dsLancamento AND C.cdPessoa = L.cdPessoa AND C.dsStatus = L.dsStatus "
         "INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa "
         "INNER JOIN Pessoa V ON V.cdPessoa = L.cdComissao "
-        "WHERE L.dtEmissao BETWEEN :inicio AND :fim AND L.dsStatus IN ('E', 'X', 'F') "
-        "AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G') AND C.dsExtenso ");
+        "WHERE L.dtEmissao BETWEEN :inicio AND :fim AND ") + zv::dominio::sqlLinhaVenda()
+        + QStringLiteral(" AND ") + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal)
+        + QStringLiteral(" AND C.dsExtenso ");
     sql += zv::db::marcasIn(QStringLiteral("forma"), filtro.formas.size());
     if (filtro.cdVendedor != 0)
         sql += QStringLiteral(" AND L.cdComissao = :vendedor");

@@ -207,7 +207,7 @@ void TfrmRecibo::RadioGroup1Click()
 void TfrmRecibo::EdtValorExit()
 {
     const Currency valor = Currency::deTexto(EdtValor->text());
-    EdtValor->setText(valor < Currency() ? QStringLiteral("0,00") : valor.formata(2, false));
+    EdtValor->setText(valor < Currency() ? QStringLiteral("0,00") : valor.formata(2));
     m_extenso = extensoRecibo40(Currency::deTexto(EdtValor->text())).toUpper();
 }
 
@@ -234,7 +234,7 @@ void TfrmRecibo::AtualizaCampos()
     leLoja();
     if (!r.achado)
         return;
-    EdtValor->setText(r.valor.formata(2, false));
+    EdtValor->setText(r.valor.formata(2));
     EdtValorExit();
     MemoReferente->setPlainText(r.referencia);
     CbxNome->setEditText(r.cliente);
@@ -284,8 +284,9 @@ void TfrmRecibo::emite()
         razao = TNEGPEssoa::getPessoa(pessoa.codigo).razaoSocial().trimmed();
         try {
             numero = gravaReciboAvulso(db(), {pessoa.codigo, dtData->date(), CbxAssinante->currentText(), valor, referencia});
-        } catch (const std::exception&) {
-            mensagens().mostra(Mensagens::Tipo::Aviso, QString::fromUtf8("Não foi possível imprimir esse recibo!"));
+        } catch (const std::exception& e) {
+            mensagens().mostra(Mensagens::Tipo::Aviso,
+                               zv::db::mensagemDeFalha(e, QString::fromUtf8("Não foi possível imprimir esse recibo!\r")));
             return;
         }
     }
@@ -297,7 +298,7 @@ void TfrmRecibo::emite()
         pedeMeiaFolha(rel);
         rel.QRLblNr->texto = numero.isEmpty() ? QString() : QString::fromUtf8("Recibo nº. ") + numero;
         rel.QRLabel13->texto = m_loja.cidade;
-        rel.QRLblValor->texto = QStringLiteral("R$ ") + valor.formata(2, false);
+        rel.QRLblValor->texto = QStringLiteral("R$ ") + valor.formata(2);
         rel.QRlblData->texto = dtData->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" ")
             + zv::db::Relogio::agoraEstacao().time().toString(QStringLiteral("hh:mm:ss"));
         rel.QRETexto->texto = sentenca;
@@ -348,7 +349,7 @@ void TfrmRecibo::reimprime()
         if (itens.quantidade() > 6 && EstadoLogin().comprovanteLaser80 == QLatin1String("S"))
             rel.defineAltura(mensagens().pergunta(QStringLiteral("Imprimir em uma folha inteira?")) ? 297 : 140);
         rel.QRLabel13->texto = m_loja.cidade;
-        rel.QRLblValor->texto = QStringLiteral("R$ ") + Currency::deTexto(EdtValor->text()).formata(2, false);
+        rel.QRLblValor->texto = QStringLiteral("R$ ") + Currency::deTexto(EdtValor->text()).formata(2);
         rel.QRETexto->texto = sentenca;
         if (pagoPelaLoja) {
             const zv::receber::AssinanteRecibo a = zv::receber::assinanteCredor(db(), r.cdPessoa, nomeCliente);

@@ -6,6 +6,7 @@
 #include "frame/session/Configuracao.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "receivables/recibos/ReciboBaixa.h"
@@ -64,6 +65,8 @@ bool reciboAvulsoSegundaVia()
 
 QString gravaReciboAvulso(const QSqlDatabase& db, const NovoRecibo& r)
 {
+    // A receipt acknowledges an amount received: above zero and one a document can carry.
+    zv::exigeDinheiro(r.valor, QStringLiteral("Valor"), zv::Sinal::Positivo);
     zv::db::Transacao tr(db);
     QString numero;
     if (reciboPeloContadorOrcamento()) {
@@ -144,7 +147,7 @@ PagamentoRecibo pagamentoRecibo(const QSqlDatabase& db, int nrRecibo)
         }
         const QString meio = texto(q.valor(1));
         if (!meio.isEmpty())
-            p.meios << meio + QStringLiteral(": R$ ") + Currency::deVariant(q.valor(2)).formata(2, false);
+            p.meios << meio + QStringLiteral(": R$ ") + Currency::deVariant(q.valor(2)).formata(2);
     }
     return p;
 }
@@ -181,7 +184,7 @@ QStringList linhasReciboAvulso40(const TextoReciboAvulso& t)
     if (!t.pagamentos.isEmpty())
         l << t.pagamentos << branco << QStringLiteral("Obs: ") + t.observacao;
     else
-        l << centro40(QStringLiteral("Dinheiro.........: ") + t.valor.formata(2, false));
+        l << centro40(QStringLiteral("Dinheiro.........: ") + t.valor.formata(2));
     l << branco;
     if (!t.pagamentos.isEmpty())
         l << linhasItensRecibo40(t.itens) << branco;

@@ -61,7 +61,7 @@ TextosReciboLancamento textosReciboLancamento(const QSqlDatabase& db, const Dado
             primeira = false;
         }
         meios += QStringLiteral(" ") + texto(q.valor(2)) + QStringLiteral(": R$ ")
-            + Currency::deVariant(q.valor(3)).formata(2, false);
+            + Currency::deVariant(q.valor(3)).formata(2);
     }
     t.encontrado = zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM IteRecibo WHERE nrRecibo = :N_RECIBO"),
                                    {{"N_RECIBO", d.nrRecibo}})
@@ -69,7 +69,7 @@ TextosReciboLancamento textosReciboLancamento(const QSqlDatabase& db, const Dado
         > 0;
 
     const Currency total = totalReciboLancamento(d);
-    t.valor = QStringLiteral("R$ ") + total.formata(2, false);
+    t.valor = QStringLiteral("R$ ") + total.formata(2);
     t.extenso = extensoRecibo40(total);
     t.forma = QStringLiteral("Forma de Pagamento: ") + meios;
 
@@ -156,7 +156,7 @@ QStringList textoRecibo40(const DadosReciboLancamento& d)
     l << centro40(QStringLiteral("FORMA DE PAGAMENTO: "));
     for (const MeioTexto& m : kMeiosTexto)
         if ((d.*m.valor) > Currency())
-            l << centro40(QString::fromLatin1(m.nome) + (d.*m.valor).formata(2, false));
+            l << centro40(QString::fromLatin1(m.nome) + (d.*m.valor).formata(2));
     l << branco << QStringLiteral("Obs: ") + d.observacao;
     l << linhasItensRecibo40(itensRecibo40(ConexaoAtual(), d.nrRecibo));
     l << branco << centro40(QStringLiteral("Documento sem valor fiscal")) << branco;

@@ -74,21 +74,21 @@ TEST_F(TelaMetas, MetaPercentualGravadaEListaVerdeOuVermelha)
     EXPECT_TRUE(t->CBXFuncionario2->isEnabled());
     EXPECT_EQ(t->LblDt1->text(), u("01/04/2024"));
     EXPECT_EQ(t->LblDt2->text(), u("30/04/2024"));
-    EXPECT_EQ(t->LblValor->text(), u("1070,000")); // every seller until one is chosen
+    EXPECT_EQ(t->LblValor->text(), u("1.070,000")); // every seller until one is chosen
     escolhe(t->CBXFuncionario2, u("ANA"));
     EXPECT_EQ(t->EdtCdFuncinario2->text(), u("10"));
     EXPECT_EQ(t->LblDtVenda1->text(), u("01/06/2024"));
     EXPECT_EQ(t->LblDtVenda2->text(), u("30/06/2024"));
     escolhe(t->CBXProduto, u("BEBIDAS"));
     EXPECT_EQ(t->EdtCdProduto->text(), u("1"));
-    EXPECT_EQ(t->LblValor->text(), u("1000,000"));
+    EXPECT_EQ(t->LblValor->text(), u("1.000,000"));
     t->RBPorcentagem->setChecked(true);
     t->Edit1->setText(u("10"));
     t->Edit1Exit();
-    EXPECT_EQ(t->Edit1->text(), u("1100,00"));
+    EXPECT_EQ(t->Edit1->text(), u("1.100,00"));
     // Leaving the field again keeps the amount.
     t->Edit1Exit();
-    EXPECT_EQ(t->Edit1->text(), u("1100,00"));
+    EXPECT_EQ(t->Edit1->text(), u("1.100,00"));
     foto(p, u("metas_dados_nova.png"));
     botao(t, "BtnMdSalvar")->click();
     processa();

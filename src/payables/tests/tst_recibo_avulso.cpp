@@ -46,6 +46,22 @@ TEST_F(ReciboAvulso, EmissaoGravaReciboComAssinanteEItem)
     EXPECT_EQ(r.data, QDate(2024, 3, 30));
     EXPECT_TRUE(carregaRecibo(db(), segundo.toInt()).assinante.isEmpty());
     EXPECT_FALSE(carregaRecibo(db(), 999).achado);
+
+    // An amount of zero or less, or one past what a document carries, is refused naming the field
+    // and stores nothing.
+    for (const auto& [valor, mensagem] : {std::pair{"-10,00", "O valor de \"Valor\" deve ser maior que zero (-10,00)."},
+                                          std::pair{"0,00", "O valor de \"Valor\" deve ser maior que zero (0,00)."},
+                                          std::pair{"1000000000000,00", "O valor de \"Valor\" (1.000.000.000.000,00) ultrapassa o limite "
+                                                                        "de 999.999.999.999,99."}}) {
+        try {
+            emite(u("LOJA MODELO LTDA"), valor);
+            ADD_FAILURE() << valor;
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(mensagem));
+        }
+        EXPECT_EQ(um(u("SELECT COUNT(*) FROM Recibo")).toInt(), 2);
+        EXPECT_EQ(um(u("SELECT COUNT(*) FROM IteRecibo")).toInt(), 2);
+    }
 }
 
 // Only an installation listed in [RECIBO] NumeroPeloOrcamento numbers its receipts from the quote

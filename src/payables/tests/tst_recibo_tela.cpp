@@ -99,7 +99,7 @@ TEST_F(TelaRecibo, EmissaoPeloMenu)
     EXPECT_EQ(t->EdtValor->text(), u("0,00"));
     t->EdtValor->setText(u("1250,5"));
     t->EdtValorExit();
-    EXPECT_EQ(t->EdtValor->text(), u("1250,50"));
+    EXPECT_EQ(t->EdtValor->text(), u("1.250,50"));
     mensagens().responde({true});
     const auto m = imprime(t, u("recibo_emissao_previa.png"));
     ASSERT_TRUE(m) << mensagens().textos().join(u("; ")).toStdString();
@@ -109,7 +109,7 @@ TEST_F(TelaRecibo, EmissaoPeloMenu)
     EXPECT_EQ(m->textosDe(u("QRETexto")).join(u(" ")),
               u("Recebi(emos) de(a) CLIENTE Y COMERCIO LTDA, a importância líquida acima discriminada. Correspondente à "
                 "Aluguel de sala. Para clareza firmo o presente."));
-    EXPECT_EQ(m->textosDe(u("QRLblValor")), QStringList{u("R$ 1250,50")});
+    EXPECT_EQ(m->textosDe(u("QRLblValor")), QStringList{u("R$ 1.250,50")});
     EXPECT_EQ(m->textosDe(u("QRLblAssinante")), QStringList{u("LOJA MODELO LTDA")});
     EXPECT_EQ(m->textosDe(u("QRlblData")), QStringList{u("02/04/2024 10:30:00")});
     EXPECT_DOUBLE_EQ(m->tamanho.height(), 140);

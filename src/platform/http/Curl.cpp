@@ -1,8 +1,7 @@
 #include "platform/http/Curl.h"
 
+#include "platform/core/BibliotecaOpcional.h"
 #include "platform/http/ErroRede.h"
-
-#include <QLibrary>
 
 namespace zv::curl {
 namespace {
@@ -12,34 +11,23 @@ struct Carga {
     QString erro; // empty when loaded
 };
 
-template <typename T>
-bool resolve(QLibrary& lib, const char* nome, T& destino)
-{
-    destino = reinterpret_cast<T>(lib.resolve(nome));
-    return destino != nullptr;
-}
-
 Carga carrega()
 {
     Carga c;
-    // ABI 4 is libcurl's since 7.16; the library stays loaded for the life of the process.
-    static QLibrary lib(QStringLiteral("curl"), 4);
-    if (!lib.load()) {
-        c.erro = QStringLiteral("Não foi possível carregar a biblioteca de comunicação (libcurl): %1").arg(lib.errorString());
-        return c;
-    }
+    // ABI 4 is libcurl's since 7.16.
+    static BibliotecaOpcional lib(QStringLiteral("curl"), {QStringLiteral("4")}, QStringLiteral("comunicação (libcurl)"));
     Funcoes& f = c.f;
-    const bool completa = resolve(lib, "curl_global_init", f.global_init) && resolve(lib, "curl_easy_init", f.easy_init)
-                          && resolve(lib, "curl_easy_setopt", f.easy_setopt) && resolve(lib, "curl_easy_perform", f.easy_perform)
-                          && resolve(lib, "curl_easy_getinfo", f.easy_getinfo) && resolve(lib, "curl_easy_cleanup", f.easy_cleanup)
-                          && resolve(lib, "curl_easy_strerror", f.easy_strerror)
-                          && resolve(lib, "curl_slist_append", f.slist_append)
-                          && resolve(lib, "curl_slist_free_all", f.slist_free_all);
-    if (!completa) {
-        c.erro = QStringLiteral("A biblioteca de comunicação (libcurl) instalada está incompleta: %1").arg(lib.errorString());
-        return c;
-    }
-    if (f.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+    lib.resolve("curl_global_init", f.global_init);
+    lib.resolve("curl_easy_init", f.easy_init);
+    lib.resolve("curl_easy_setopt", f.easy_setopt);
+    lib.resolve("curl_easy_perform", f.easy_perform);
+    lib.resolve("curl_easy_getinfo", f.easy_getinfo);
+    lib.resolve("curl_easy_cleanup", f.easy_cleanup);
+    lib.resolve("curl_easy_strerror", f.easy_strerror);
+    lib.resolve("curl_slist_append", f.slist_append);
+    lib.resolve("curl_slist_free_all", f.slist_free_all);
+    c.erro = lib.erro();
+    if (c.erro.isEmpty() && f.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         c.erro = QStringLiteral("Não foi possível iniciar a biblioteca de comunicação (libcurl).");
     return c;
 }

@@ -1,5 +1,6 @@
 #include "platform/report/CodigoBarras.h"
 
+#include "platform/core/BibliotecaOpcional.h"
 #include "platform/core/Erro.h"
 
 #include <zint.h>
@@ -7,10 +8,44 @@
 namespace zv::rel {
 
 namespace {
-struct Simbolo {
-    zint_symbol* s = ZBarcode_Create();
-    ~Simbolo() { ZBarcode_Delete(s); }
+
+// libzint, loaded on the first barcode (only printed pages draw barcodes).
+struct Zint {
+    decltype(&::ZBarcode_Create) create = nullptr;
+    decltype(&::ZBarcode_Delete) apaga = nullptr;
+    decltype(&::ZBarcode_Encode_and_Buffer_Vector) codifica = nullptr;
+    QString erro; // empty when loaded
 };
+
+Zint carrega()
+{
+    static BibliotecaOpcional lib(QStringLiteral("zint"), {QStringLiteral("2.11"), QStringLiteral("2")},
+                                  QStringLiteral("códigos de barras (libzint)"));
+    Zint z;
+    lib.resolve("ZBarcode_Create", z.create);
+    lib.resolve("ZBarcode_Delete", z.apaga);
+    lib.resolve("ZBarcode_Encode_and_Buffer_Vector", z.codifica);
+    z.erro = lib.erro();
+    return z;
+}
+
+const Zint& zint()
+{
+    static const Zint z = carrega();
+    if (!z.erro.isEmpty())
+        throw zv::Erro(z.erro);
+    return z;
+}
+
+struct Simbolo {
+    zint_symbol* s = zint().create();
+    ~Simbolo()
+    {
+        if (s)
+            zint().apaga(s);
+    }
+};
+
 } // namespace
 
 std::vector<QRectF> barrasDoCodigo(TipoBarras tipo, const QString& dados, const QRectF& area)
@@ -28,7 +63,7 @@ std::vector<QRectF> barrasDoCodigo(TipoBarras tipo, const QString& dados, const 
     s->show_hrt = 0;
     s->input_mode = UNICODE_MODE;
     const QByteArray bytes = dados.toUtf8();
-    const int rc = ZBarcode_Encode_and_Buffer_Vector(s, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), 0);
+    const int rc = zint().codifica(s, reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()), 0);
     if (rc >= ZINT_ERROR || !s->vector || s->vector->width <= 0 || s->vector->height <= 0)
         throw zv::Erro(QStringLiteral("Código de barras inválido: \"%1\" (%2).").arg(dados, QString::fromLatin1(s->errtxt)));
     const double ex = area.width() / s->vector->width;

@@ -48,6 +48,38 @@ TEST(Currency, TextoEFormatacao)
         EXPECT_THROW(Currency::deTexto(QString::fromUtf8(ruim)), zv::Erro) << ruim;
 }
 
+// Every amount a person sees, edits or prints has the one format "#,##0.00": the money type and
+// the double formatter give the same text, and that text typed back into a field reads the same
+// value through every shared reader.
+TEST(Currency, FormatoDeValoresEIdaEVoltaPelaTela)
+{
+    struct Caso { double valor; const char* texto; };
+    const Caso casos[] = {
+        {1249.06, "1.249,06"},
+        {-1249.06, "-1.249,06"},
+        {999.99, "999,99"},
+        {1000, "1.000,00"},
+        {1234567.89, "1.234.567,89"},
+        {-1234567.89, "-1.234.567,89"},
+        {987654321.5, "987.654.321,50"},
+        {0.07, "0,07"},
+    };
+    for (const auto& c : casos) {
+        const QString esperado = QString::fromUtf8(c.texto);
+        const Currency v = Currency::deDouble(c.valor);
+        EXPECT_EQ(v.formata(), esperado) << c.valor;
+        EXPECT_EQ(zv::formataNumero(c.valor, 2), esperado) << c.valor;
+        EXPECT_EQ(Currency::deTexto(esperado), v) << c.texto;
+        EXPECT_EQ(zv::leMoedaTexto(esperado), v) << c.texto;
+        EXPECT_EQ(zv::leNumeroTexto(esperado), c.valor) << c.texto;
+    }
+    // Typed by a person with the thousands point, or without it, or with a point for the comma.
+    for (const char* digitado : {"1.249,06", "1249,06", " 1.249,06 ", "1249.06"}) {
+        EXPECT_EQ(zv::leMoedaTexto(QString::fromUtf8(digitado)), Currency::deDouble(1249.06)) << digitado;
+        EXPECT_EQ(zv::leNumeroTexto(QString::fromUtf8(digitado)), 1249.06) << digitado;
+    }
+}
+
 TEST(Currency, ArredondamentosExplicitos)
 {
     const Currency v = Currency::deTexto(QStringLiteral("2,345"));

@@ -2,9 +2,42 @@
 
 #include "platform/report/Relatorio.h"
 
+#include <QFontMetricsF>
+#include <QImage>
+
 using namespace zv::rel;
 
 namespace zv::precos {
+
+namespace {
+
+// The width in millimetres of a line of text in a font, measured as the page lays it out.
+double larguraMm(const QFont& fonte, const QString& texto)
+{
+    static const QImage dispositivo = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(720 / 0.0254));
+        i.setDotsPerMeterY(qRound(720 / 0.0254));
+        return i;
+    }();
+    return QFontMetricsF(fonte, &dispositivo).horizontalAdvance(texto) / (720 / 25.4);
+}
+
+// A title longer than its box (a long period and employee's name) is set in a smaller font, down
+// to 7 points, and past that wraps inside the box: it is read whole, never cut at the page's edges.
+void ajustaTitulo(Elemento& titulo)
+{
+    // A millimetre to spare: the printer's and the screen's fonts differ a little in width.
+    const double cabe = titulo.ret.width() - 1;
+    QFont f = titulo.fonte;
+    while (f.pointSizeF() > 7 && larguraMm(f, titulo.texto) > cabe)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    titulo.fonte = f;
+    if (larguraMm(f, titulo.texto) > cabe)
+        titulo.comQuebra(false);
+}
+
+} // namespace
 
 TrelAlteracaoPreco::TrelAlteracaoPreco(const RelatorioAlteracaoPreco& r, const QString& titulo, const QString& filtro,
                                        QWidget* parent)
@@ -22,6 +55,7 @@ TrelAlteracaoPreco::TrelAlteracaoPreco(const RelatorioAlteracaoPreco& r, const Q
     // Landscape, the lines in 7 points: the employee's name and the prices in the millions stay on
     // the page, and a long description wraps inside its column.
     const double l = cartaPaisagem();
+    ajustaTitulo(*QRLblTitulo);
     Banda& cabecalho = QRMdRel.banda(TipoBanda::CabecalhoColunas, 19);
     cabecalho.texto(0, 0, 14, 5, QStringLiteral("Filtro: ")).negrito();
     cabecalho.texto(15, 0, l - 15, 5, filtro).chamado(QStringLiteral("QrlFiltro"));
@@ -54,8 +88,8 @@ TrelAlteracaoPreco::TrelAlteracaoPreco(const RelatorioAlteracaoPreco& r, const Q
             continue;
         const QString k = QString::fromLatin1(t.letra);
         detalhe.texto(xs[4] - 5, y, 4, 5, k).negrito().tamanhoFonte(7);
-        detalhe.campo(xs[4], y, larguras[4], 5, QStringLiteral("antigo") + k).comMascara(QStringLiteral("0.00")).aDireita().tamanhoFonte(7);
-        detalhe.campo(xs[5], y, larguras[5], 5, QStringLiteral("novo") + k).comMascara(QStringLiteral("0.00")).aDireita().tamanhoFonte(7);
+        detalhe.campo(xs[4], y, larguras[4], 5, QStringLiteral("antigo") + k).comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7);
+        detalhe.campo(xs[5], y, larguras[5], 5, QStringLiteral("novo") + k).comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7);
         detalhe.campo(xs[6], y, larguras[6], 5, QStringLiteral("data") + k).comMascara(QStringLiteral("dd/mm/yyyy")).tamanhoFonte(7);
         detalhe.campo(xs[7], y, larguras[7], 5, QStringLiteral("funcionario") + k).tamanhoFonte(7);
         y += 5;

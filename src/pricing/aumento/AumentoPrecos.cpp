@@ -5,6 +5,7 @@
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
 #include "frame/util/FuncoesNumero.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
@@ -65,6 +66,14 @@ QHash<int, Precos> seleciona(const QSqlDatabase& db, const QString& onde, const 
             ordem->append(codigo);
     }
     return r;
+}
+
+double precoAumentado(double antigo, double fator, const ParametrosAumento& p, const QString& campo)
+{
+    const double novo = arredondaAumento(antigo * fator, p.casas, p.zeroOuCinco);
+    zv::exigeNumero(novo, campo);
+    zv::exigeDinheiro(zv::Currency::paraQuatroCasas(novo, campo), campo, zv::Sinal::Qualquer);
+    return novo;
 }
 
 } // namespace
@@ -167,18 +176,23 @@ int aplicaAumento(const QSqlDatabase& db, const ParametrosAumento& p)
 
     const bool varejo = !p.compra && p.tipo != TipoPrecoAumento::Atacado;
     const bool atacado = !p.compra && p.tipo != TipoPrecoAumento::Varejo;
+    // Every new price is worked out and checked before the first write: one that a document could
+    // not carry refuses the whole rise, naming the product, and nothing is written.
+    QList<TDAOProduto::TAumentoPreco> novos;
     for (int codigo : ordem) {
         const Precos& v = antes[codigo];
         TDAOProduto::TAumentoPreco a;
         a.cdProduto = codigo;
         if (p.compra)
-            a.compra = arredondaAumento(v.compra * fator, p.casas, p.zeroOuCinco);
+            a.compra = precoAumentado(v.compra, fator, p, QStringLiteral("Preço de compra do produto %1").arg(codigo));
         if (varejo)
-            a.varejo = arredondaAumento(v.varejo * fator, p.casas, p.zeroOuCinco);
+            a.varejo = precoAumentado(v.varejo, fator, p, QStringLiteral("Preço de varejo do produto %1").arg(codigo));
         if (atacado)
-            a.atacado = arredondaAumento(v.atacado * fator, p.casas, p.zeroOuCinco);
-        TDAOProduto::GravaAumentoPreco(t, a, p.remarcacao, p.data);
+            a.atacado = precoAumentado(v.atacado, fator, p, QStringLiteral("Preço de atacado do produto %1").arg(codigo));
+        novos << a;
     }
+    for (const TDAOProduto::TAumentoPreco& a : novos)
+        TDAOProduto::GravaAumentoPreco(t, a, p.remarcacao, p.data);
 
     // The price-change history of what the rise put into force.
     const QHash<int, Precos> depois = seleciona(db, onde, valores, nullptr);
@@ -203,8 +217,10 @@ int aplicaAumento(const QSqlDatabase& db, const ParametrosAumento& p)
         historico.Salvar();
     }
 
-    LogEventos::salva(textoEventoAumento(p), quando, LogEventos::HoraServidor(db), p.textoPercentual + QLatin1Char('%'),
-                      QString(), zv::Currency(), p.cdUsuario, QStringLiteral("1"), QString(), db);
+    LogEventos::nomeiaDocumento(db, QStringLiteral("a alteração de preços"),
+                                LogEventos::salva(textoEventoAumento(p), quando, LogEventos::HoraServidor(db),
+                                                  p.textoPercentual + QLatin1Char('%'), QString(), zv::Currency(),
+                                                  p.cdUsuario, QStringLiteral("1"), QString(), db));
     t.confirma();
     return static_cast<int>(ordem.size());
 }

@@ -13,6 +13,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -253,7 +254,8 @@ void TFrmAumento::BtnSalvarClick()
     } catch (const std::exception& e) {
         TformAguarde::fecha();
         zv::mensagens().erro(zv::mensagemDe(e));
-        zv::mensagens().erro(QStringLiteral("Não foi possível alterar os preços!"));
+        if (!zv::db::perdeuAConexao(e))
+            zv::mensagens().erro(QStringLiteral("Não foi possível alterar os preços!"));
         EdtPorcentagem->setFocus();
         return;
     }

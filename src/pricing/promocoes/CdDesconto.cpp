@@ -49,7 +49,7 @@ namespace {
 enum ColAgenda { AgCodigo, AgDescricao, AgPctVarejo, AgPromVarejo, AgPctAtacado, AgPromAtacado, AgReferencia, AgInicio, AgFim };
 enum ColPromocao { PrCodigo, PrDescricao, PrVarejo, PrAtacado, PrInicio, PrFim };
 
-QString doisDecimais(double v) { return zv::formataNumero(v, 2, false); }
+QString doisDecimais(double v) { return zv::formataNumero(v, 2); }
 
 double numero(const QString& texto)
 {

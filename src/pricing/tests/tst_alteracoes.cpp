@@ -8,9 +8,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+#include <QImage>
+
 using namespace zv::precos;
 
 namespace {
+
+// The report's title reads whole inside its box: one line no wider than the box, or wrapped in it.
+void tituloInteiro(const zv::rel::ModeloPaginas& m)
+{
+    ASSERT_FALSE(m.paginas.empty());
+    QImage medida(1, 1, QImage::Format_RGB32); // 10 pixels per millimetre
+    medida.setDotsPerMeterX(10000);
+    medida.setDotsPerMeterY(10000);
+    int titulos = 0;
+    for (const zv::rel::ItemPagina& it : m.paginas.front().itens) {
+        if (it.nome != QLatin1String("QRLblTitulo"))
+            continue;
+        ++titulos;
+        const double largura = QFontMetricsF(it.fonte, &medida).horizontalAdvance(it.texto) / 10.0;
+        EXPECT_TRUE(it.quebraLinha || largura <= it.ret.width()) << largura << " > " << it.ret.width();
+    }
+    EXPECT_EQ(titulos, 1);
+}
 
 const QDate Dia(2026, 3, 10);
 
@@ -125,6 +146,19 @@ TEST_F(AlteracoesPreco, TextosLongosCabemNaPagina)
     EXPECT_TRUE(textos.contains(nome));
     EXPECT_EQ(textos.count(funcionario), 3);
     EXPECT_EQ(zv::teste::textosSobrepostos(*m), QStringList());
+    EXPECT_TRUE(textos.contains(QStringLiteral("1.234.567,89"))) << textos.join(QLatin1Char('|')).toStdString();
+    tituloInteiro(*m);
+
+    // The longest title the screen builds: one price, the period and a long employee's name.
+    const QString longo = QStringLiteral("Produtos que sofreram AUMENTO no preço de ATACADO entre 10/03/2026 e 11/03/2026: ")
+                          + funcionario + QStringLiteral(" DA SILVA PEREIRA");
+    TrelAlteracaoPreco comTituloLongo(r, longo, QStringLiteral("Funcionário: ") + funcionario + QStringLiteral(",Grupo: <<TODOS>>"));
+    const auto t = zv::teste::previa([&] { comTituloLongo.Preview(); }, QStringLiteral("alteracao-preco-titulo-longo.png"));
+    ASSERT_TRUE(t);
+    zv::teste::fotoPagina(*t, 0, QStringLiteral("alteracao-preco-titulo-longo-pagina.png"));
+    EXPECT_TRUE(t->textos().contains(longo));
+    tituloInteiro(*t);
+    EXPECT_EQ(zv::teste::textosSobrepostos(*t), QStringList());
 }
 
 } // namespace

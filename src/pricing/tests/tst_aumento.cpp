@@ -157,6 +157,42 @@ TEST_F(Aumento, FalhaOuSelecaoVaziaNaoGravaNada)
 
     p.percentual = -150; // would make prices negative
     EXPECT_THROW(aplicaAumento(db(), p), zv::Erro);
+
+    // A new price past what one document entry carries refuses the whole rise, naming the product,
+    // whether the percentage or the price made it so; nothing is written.
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET vlPreco = 20 WHERE cdProduto = 1"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET vlPreco = 950000000000 WHERE cdProduto = 2"));
+    const struct {
+        int codigo;
+        double percentual;
+        const char* mensagem;
+    } recusas[] = {
+        {1, 10000000000000.0,
+         "O valor de \"Preço de varejo do produto 1\" (2.000.000.000.020,00) ultrapassa o limite de 999.999.999.999,99."},
+        {1, 1e300, "O valor de \"Porcentagem\" (1e+300) ultrapassa o limite de 922.337.203.685.477,00."},
+    };
+    const auto recusa = [&]() -> QString {
+        try {
+            aplicaAumento(db(), p);
+        } catch (const zv::Erro& e) {
+            return e.mensagem();
+        }
+        return {};
+    };
+    for (const auto& r : recusas) {
+        p.codigo = r.codigo;
+        p.percentual = r.percentual;
+        EXPECT_EQ(recusa(), QString::fromUtf8(r.mensagem));
+        EXPECT_DOUBLE_EQ(preco("vlPreco", 1), 20);
+        EXPECT_DOUBLE_EQ(preco("vlPreco", 2), 950000000000.0);
+        EXPECT_EQ(conta(QStringLiteral("AlteracaoPreco")), 0);
+        EXPECT_TRUE(eventos().isEmpty());
+    }
+    p.percentual = 10; // product 1 would rise to 22,00, product 2 past the limit
+    EXPECT_EQ(recusa(),
+              QStringLiteral("O valor de \"Preço de varejo do produto 2\" (1.045.000.000.000,00) ultrapassa o limite de 999.999.999.999,99."));
+    EXPECT_DOUBLE_EQ(preco("vlPreco", 1), 20);
+    EXPECT_EQ(conta(QStringLiteral("AlteracaoPreco")), 0);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ QLineEdit* campo(QWidget* pai, const char* nome, bool leitura = false)
     return e;
 }
 
-QString dois(zv::Currency v) { return v.formata(2, false); }
+QString dois(zv::Currency v) { return v.formata(2); }
 
 } // namespace
 

@@ -71,7 +71,7 @@ TFrmRelPedidosCompra::TFrmRelPedidosCompra(QWidget* parent)
         if (i == 2)
             e.comQuebra();
         if (i >= 3)
-            e.comMascara(QStringLiteral("0.00")).aDireita();
+            e.comMascara(QStringLiteral("#,##0.00")).aDireita();
     }
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 8);
     s.texto(0, 2, 25, 5, QStringLiteral("Listados ->")).negrito();
@@ -291,7 +291,7 @@ void TFrmItensPedidosCompra::MontaConsultaItens()
         DbGrid->insertRow(r);
         for (int c = 0; c < Colunas.size(); ++c) {
             const QVariant v = q->valor(Colunas[c].first);
-            auto* item = new QTableWidgetItem(c >= 4 ? zv::formataNumero(v.toDouble(), 2, false) : c == 3 ? zv::formataNumero(v.toDouble(), 2) : v.toString());
+            auto* item = new QTableWidgetItem(c >= 3 ? zv::formataNumero(v.toDouble(), 2) : v.toString());
             if (c >= 3)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c == 0) {

@@ -443,6 +443,7 @@ TEST_F(TelaPedidoCompra, ConsultaDeItensPeloMenu)
     ASSERT_NE(longo, nullptr);
     zv::teste::fotoPagina(*longo, 0, QStringLiteral("itens_pedido_compra_longo_pagina.png"));
     EXPECT_TRUE(longo->textos().contains(nome));
+    EXPECT_TRUE(longo->textos().contains(QStringLiteral("1.234.567,89")));
     EXPECT_EQ(zv::teste::textosSobrepostos(*longo), QStringList());
 }
 

@@ -44,7 +44,7 @@ QString SomaIpiItens(const QList<LinhaIpi>& linhas)
     for (const LinhaIpi& l : linhas)
         if (!l.ipi.trimmed().isEmpty() && l.descricao != QLatin1String("ITEM EXCLUIDO"))
             soma += zv::Currency::paraQuatroCasas(numeroCelula(l.ipi));
-    return zv::formataNumero(soma.arredondaFormatado(2).paraDouble(), 2, false);
+    return zv::formataNumero(soma.arredondaFormatado(2).paraDouble(), 2);
 }
 
 int VerificaAlteracao(const QStringList& flags)

@@ -443,7 +443,7 @@ void TCabecalhoEntradaTela::EdtVlFreteExit()
         t.EdtVlFrete->setText(QStringLiteral("0"));
     if (!totalProdutosAntes(t.EdtVlFrete, QStringLiteral("Informe o valor total dos produtos antes de informar o valor do frete.")))
         return;
-    t.EdtVlFrete->setText(textoNumero(zv::leNumeroTexto(t.EdtVlFrete->text()).value_or(0), 2));
+    t.EdtVlFrete->setText(zv::formataNumero(zv::leNumeroTexto(t.EdtVlFrete->text()).value_or(0), 2));
 }
 
 void TCabecalhoEntradaTela::EdtVlFreteConExit()

@@ -194,7 +194,7 @@ void Verificar_TotaisFiscais(const FiscaisEntrada& f)
         const double a = duasCasasVerificacao(cabecalho.paraDouble()), b = duasCasasVerificacao(soma);
         if (std::abs(a - b) <= 0.02 + 1e-9)
             return;
-        m.informa(QString::fromUtf8(abre) + texto + QString::fromUtf8(meio) + QString::number(b, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','))
+        m.informa(QString::fromUtf8(abre) + texto + QString::fromUtf8(meio) + zv::formataNumero(b, 2)
                   + QStringLiteral(").") + AvisoSped);
     };
     compara(f.bcICMS, f.txtBcICMS, f.somaBase, "Existe uma difereça entre a base de cálculo do ICMS(",

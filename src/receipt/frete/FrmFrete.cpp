@@ -229,7 +229,7 @@ void TFrmFrete::ExibeParcelas()
     SgParcelas->setRowCount(int(listaParcelas.size()));
     for (int r = 0; r < listaParcelas.size(); ++r) {
         const TParcela& p = listaParcelas[r];
-        const QStringList textos{p.parcela(), p.documento(), p.valor().formata(2, false), p.vencimento().toString(QStringLiteral("dd/MM/yyyy")),
+        const QStringList textos{p.parcela(), p.documento(), p.valor().formata(2), p.vencimento().toString(QStringLiteral("dd/MM/yyyy")),
                                  p.observacao()};
         for (int c = 0; c < textos.size(); ++c) {
             auto* item = new QTableWidgetItem(textos[c]);

@@ -174,8 +174,8 @@ std::optional<RecusaItem> ConfereCustoAtacado(int tipo, bool importacaoEmCurso, 
 {
     if (!confere || consumo || importacaoEmCurso || !(tipo == 0 || tipo == 1) || !(custoFinalA > pVendaA))
         return std::nullopt;
-    return RecusaItem{QStringLiteral("O preço de venda do atacado é R$ ") + texto(pVendaA, 2)
-                          + QStringLiteral(", ou seja, é menor que o custo de aquisição do produto que é de R$ ") + texto(custoFinalA, 2),
+    return RecusaItem{QStringLiteral("O preço de venda do atacado é R$ ") + zv::formataNumero(pVendaA, 2)
+                          + QStringLiteral(", ou seja, é menor que o custo de aquisição do produto que é de R$ ") + zv::formataNumero(custoFinalA, 2),
                       FocoItem::EdtMarkup};
 }
 

@@ -51,7 +51,8 @@ QLineEdit* valorCaixa(QWidget* pai, const char* nome, int tamanho, const QString
 {
     auto* e = new QLineEdit(inicial, pai);
     e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(tamanho);
+    // The digits of `tamanho` characters with their thousands points ("9.999.999,99" for 10).
+    e->setMaxLength(tamanho + std::max(0, tamanho - 4) / 3);
     e->setAlignment(Qt::AlignRight);
     e->setEnabled(false);
     return e;

@@ -68,7 +68,7 @@ QLineEdit* valorCaixaE(QWidget* pai, const char* nome)
 {
     auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
     e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(10);
+    e->setMaxLength(12); // "9.999.999,99": ten characters' digits with their thousands points
     e->setAlignment(Qt::AlignRight);
     e->setEnabled(false);
     return e;

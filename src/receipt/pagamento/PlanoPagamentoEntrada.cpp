@@ -9,7 +9,7 @@ const zv::Currency UmCentavoPlano = zv::Currency::deBruto(100);
 const zv::Currency DoisCentavosPlano = zv::Currency::deBruto(200);
 } // namespace
 
-QString TextoValor(zv::Currency v) { return v.formata(2, false); }
+QString TextoValor(zv::Currency v) { return v.formata(2); }
 
 QString NormalizaValorCampo(const QString& texto)
 {

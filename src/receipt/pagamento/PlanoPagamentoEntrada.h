@@ -12,13 +12,13 @@
 namespace zv::recebimento {
 
 // An amount field as it is left: empty → "0,00"; otherwise the number with exactly two decimals
-// and a decimal comma, without thousands points and without a limit of digits
-// ("12" → "12,00", "3,5" → "3,50", "1234567,891" → "1234567,89"). A text that is not a number
+// and a decimal comma, with thousands points and without a limit of digits
+// ("12" → "12,00", "3,5" → "3,50", "1234567,891" → "1.234.567,89"). A text that is not a number
 // raises zv::Erro (the field keeps its text).
 QString NormalizaValorCampo(const QString& texto);
 // An amount field's value (an empty or unreadable text counts as zero), to two decimals.
 zv::Currency ValorCampo(const QString& texto);
-// Money as the payment forms write it: "0.00" with a decimal comma ("1234,50", "-0,01").
+// Money as the payment forms write it: "#,##0.00" with a decimal comma ("1.234,50", "-0,01").
 QString TextoValor(zv::Currency v);
 
 // The suffix letter of the k-th installment (k from 1) in the sequence

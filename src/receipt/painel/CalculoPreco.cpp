@@ -20,7 +20,7 @@ const QString Simples = QStringLiteral("S");
 bool isentaOuNaoTributada(const QString& trib) { return trib == QLatin1String("II") || trib == QLatin1String("NN"); }
 bool ladoVarejo(int tipo) { return tipo == 0 || tipo == 2 || tipo == 3 || tipo == 5; }
 bool ladoAtacado(int tipo) { return tipo == 0 || tipo == 1 || tipo == 4 || tipo == 5; }
-QString f2(Currency v) { return v.formata(2, false); }
+QString f2(Currency v) { return v.formata(2); }
 
 // The unit acquisition cost from the panel's current labels, 3 decimals.
 QString aquisicao(const PainelPreco& p, const ContextoPreco& c)
@@ -32,7 +32,7 @@ QString aquisicao(const PainelPreco& p, const ContextoPreco& c)
         moeda(p.LblIcmsSub), moeda(p.LblIcmsFrete), moeda(p.EdtValorImposto), moeda(p.EdtReducaoIcms), moeda(p.LblIcms),
         Currency::paraQuatroCasas(c.vAliquota), moeda(p.EdtPCompra), reducao, c.vauxi_Credito_PIS_COFINS, credito, {},
         c.tpEmpresa);
-    return custo.formata(3, false);
+    return custo.formata(3);
 }
 
 // The labels of one side of the sale (retail or wholesale).

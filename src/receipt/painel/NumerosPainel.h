@@ -15,7 +15,7 @@ inline double num(const QString& texto, bool* ok = nullptr)
     return v.value_or(0);
 }
 
-inline QString fmt(double v, int casas) { return zv::formataNumero(v, casas, false); }
+inline QString fmt(double v, int casas) { return zv::formataNumero(v, casas); }
 // Rounded to n decimals as its text reads back.
 inline double arred(double v, int casas) { return zv::arredondaFormatado(v, casas); }
 inline zv::Currency moeda(const QString& texto) { return zv::Currency::paraQuatroCasas(num(texto)); }

@@ -38,7 +38,7 @@ public:
     DelegadoCasas(TFrmMdCadastro* form, int casas) : QStyledItemDelegate(form), m_form(form), m_casas(casas) {}
     QString displayText(const QVariant& valor, const QLocale&) const override
     {
-        return valor.isNull() ? QString() : zv::formataNumero(valor.toDouble(), m_casas, false);
+        return valor.isNull() ? QString() : zv::formataNumero(valor.toDouble(), m_casas);
     }
 
 protected:
@@ -249,7 +249,7 @@ void TFrmCdConsultaPedido::TomaLinha()
     t.EdtQtd->setText(qtd);
     t.EdtQtdNota->setText(qtd);
     t.EdtQtdEmbalagem->setText(QStringLiteral("1,00"));
-    t.EdtPCompra->setText(zv::formataNumero(preco, 2, false));
+    t.EdtPCompra->setText(zv::formataNumero(preco, 2));
     t.EdtPrecoEmbalagem->setText(t.EdtPCompra->text());
     t.EdtAliquotaIcms->setText(zv::formataNumero(valorAtual(QStringLiteral("ICMS")).toDouble(), 2, false));
     t.EdtAliquotaIpi->setText(zv::formataNumero(valorAtual(QStringLiteral("IPI")).toDouble(), 2, false));

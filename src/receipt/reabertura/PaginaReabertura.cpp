@@ -26,7 +26,7 @@ using namespace zv::recebimento;
 
 namespace {
 
-QString dois(zv::Currency v) { return v.formata(2, false); }
+QString dois(zv::Currency v) { return v.formata(2); }
 
 // The box layout (at any depth under `raiz`) that holds the widget directly.
 QBoxLayout* caixaDe(QLayout* raiz, QWidget* w)

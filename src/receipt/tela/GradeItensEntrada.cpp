@@ -45,7 +45,7 @@ void TFrmEntradas::CarregarItensGrid()
     for (int i = 0; i < listaItens.size(); ++i)
         if (listaItens.at(i).produto())
             PreencherItemGrid(listaItens.at(i), i + 1);
-    LblTroco->setText(textoNumero(TEntrada::getValorTotal(listaItens).paraDouble(), 2));
+    LblTroco->setText(TEntrada::getValorTotal(listaItens).formata());
     Lblitens->setText(QString::number(listaItens.size()));
     const int ultima = LinhasGrid(SgDados) - 1;
     if (atual >= 1)

@@ -395,7 +395,7 @@ bool TFrmEntradas::confereParaPagamento()
     }
     const double diferencaIpi = std::abs(numeroDe(SomaIpiItens()) - numeroDe(EdtTotalIpi));
     if (zv::arredondaFormatado(diferencaIpi, 2) > 0
-        && !m.pergunta(QStringLiteral("Existe uma diferença no IPI digitado do calculado de R$  ") + textoNumero(diferencaIpi, 2)
+        && !m.pergunta(QStringLiteral("Existe uma diferença no IPI digitado do calculado de R$  ") + zv::formataNumero(diferencaIpi, 2)
                        + QStringLiteral(".  Deseja continuar assim mesmo?")))
         return false;
     if (!isImportacaoXML) {

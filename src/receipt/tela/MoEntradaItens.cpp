@@ -106,7 +106,7 @@ int TFrmEntradas::AcrescentaItemEntrada(const TItensEntrada& it)
         soma += numeroDe(celula(SgDados, r, 5));
         ++itens;
     }
-    LblTroco->setText(textoNumero(soma, 2));
+    LblTroco->setText(zv::formataNumero(soma, 2));
     Lblitens->setText(QString::number(itens));
     return linha;
 }

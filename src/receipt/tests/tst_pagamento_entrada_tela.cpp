@@ -99,7 +99,7 @@ TEST_F(PagamentoEntradaTela, PagamentoAbreOFormularioEParcela)
     EXPECT_EQ(f->StaticText5->text(), QStringLiteral("Parcelado R$"));
     EXPECT_EQ(f->CbxPessoa->currentText(), QStringLiteral("DISTRIBUIDORA ALFA"));
     EXPECT_EQ(f->CbxCdPessoa->currentText(), QStringLiteral("10"));
-    EXPECT_EQ(linhas(f), QStringList{"1 123-A 1000,00 01/04/2026"});
+    EXPECT_EQ(linhas(f), QStringList{"1 123-A 1.000,00 01/04/2026"});
     EXPECT_TRUE(f->BtnConfirmar->isEnabled());
     EXPECT_FALSE(f->EdtChequeP->isEnabled());
     for (QLineEdit* e : {f->EdtDinheiro, f->EdtCredito, f->EdtChequeV, f->EdtPix, f->EdtParcelas, f->EdtVencto})
@@ -108,7 +108,7 @@ TEST_F(PagamentoEntradaTela, PagamentoAbreOFormularioEParcela)
     f->EdtParcelas->setText(QStringLiteral("3"));
     f->EdtParcelasExit();
     EXPECT_EQ(linhas(f), (QStringList{"1 123-A 333,34 01/04/2026", "2 123-B 333,33 01/05/2026", "3 123-C 333,33 31/05/2026"}));
-    EXPECT_EQ(f->EdtChequeP->text(), QStringLiteral("1000,00"));
+    EXPECT_EQ(f->EdtChequeP->text(), QStringLiteral("1.000,00"));
 
     f->EdtDinheiro->setText(QStringLiteral("100"));
     f->EdtDinheiroExit();
@@ -330,7 +330,7 @@ TEST_F(PagamentoEntradaTela, CreditoLimitadoAoSaldoDoFornecedor)
     f->EdtCreditoExit();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Crédito insuficiente. Valor de crédito disponível : R$ 50,00"));
     EXPECT_EQ(f->EdtCredito->text(), QStringLiteral("0,00"));
-    EXPECT_EQ(linhas(f), QStringList{"1 123-A 1000,00 01/04/2026"});
+    EXPECT_EQ(linhas(f), QStringList{"1 123-A 1.000,00 01/04/2026"});
 
     f->EdtCredito->setText(QStringLiteral("30"));
     f->EdtCreditoExit();
@@ -379,7 +379,7 @@ TEST_F(PagamentoEntradaTela, ListasEFinanceiroDoFormulario)
     EXPECT_EQ(fin.nrQtdParcelas(), 3);
     EXPECT_EQ(fin.nrDiasVencimento(), 30);
     EXPECT_EQ(fin.opcaoPagamentoICMSST(), SubstitutoNasParcelas);
-    EXPECT_EQ(TextoValor(fin.vlChequePrazo()), QStringLiteral("1000,00"));
+    EXPECT_EQ(TextoValor(fin.vlChequePrazo()), QStringLiteral("1.000,00"));
     ASSERT_EQ(fin.Parcelas().size(), 3);
     EXPECT_EQ(fin.Parcelas()[0].documento(), QStringLiteral("123-A"));
     EXPECT_EQ(fin.Parcelas()[0].lancamento(), QStringLiteral("123"));
@@ -432,7 +432,7 @@ TEST_F(PagamentoEntradaTela, FaturasDoXml)
     f = abreFormulario("4");
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Fatura(s) não encontrada(s) no xml.")));
     EXPECT_FALSE(f->vFinanceiroImportado);
-    EXPECT_EQ(linhas(f), QStringList{"1 123-A 1000,00 01/04/2026"});
+    EXPECT_EQ(linhas(f), QStringList{"1 123-A 1.000,00 01/04/2026"});
     EXPECT_TRUE(f->EdtDinheiro->isEnabled());
 }
 
@@ -457,7 +457,7 @@ TEST_F(FormularioCaixa, ControlesESaidasDosValores)
     for (QLineEdit* e : {f->EdtDinheiro, f->EdtChequeV, f->EdtChequeP}) {
         EXPECT_FALSE(e->isEnabled());
         EXPECT_EQ(e->text(), QStringLiteral("0,00"));
-        EXPECT_EQ(e->maxLength(), 10);
+        EXPECT_EQ(e->maxLength(), 12); // ten characters' digits with their thousands points
     }
     EXPECT_EQ(f->EdtParcelas->text(), QStringLiteral("1"));
     EXPECT_EQ(f->EdtVencto->text(), QStringLiteral("30"));
@@ -466,7 +466,7 @@ TEST_F(FormularioCaixa, ControlesESaidasDosValores)
     const struct {
         const char* digitado;
         const char* saida;
-    } casos[] = {{"", "0,00"}, {"12", "12,00"}, {"3,5", "3,50"}, {"1234", "1234,00"}, {"1000000", "1000000,00"}, {"9876543,21", "9876543,21"}};
+    } casos[] = {{"", "0,00"}, {"12", "12,00"}, {"3,5", "3,50"}, {"1234", "1.234,00"}, {"1000000", "1.000.000,00"}, {"9876543,21", "9.876.543,21"}};
     for (const auto& c : casos) {
         f->EdtDinheiro->setText(QString::fromLatin1(c.digitado));
         f->EdtDinheiroExit();

@@ -13,7 +13,7 @@ void preencheFaturas(const QString& arquivo, QTableWidget* SgGrid, QLineEdit* ed
 {
     // Read whole first: a failing file leaves the form as it was.
     const FaturasXML f = retornaFaturas(arquivo, QString(), hoje, acrescimo);
-    const auto valor = [](zv::Currency v) { return v.formata(2, false); };
+    const auto valor = [](zv::Currency v) { return v.formata(2); };
     if (dinheiro && !f.dinheiro.ehZero())
         dinheiro->setText(valor(f.dinheiro));
     if (cheque && !f.cheque.ehZero())

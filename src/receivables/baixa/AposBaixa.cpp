@@ -87,7 +87,7 @@ ResultadoCartaoBaixa geraReceberCartao(const PedidoCartaoBaixa& pedido)
     ResultadoCartaoBaixa r;
     try {
         TFrmRecebimentoCartao dlg(pedido.dono);
-        dlg.lblValor->setText(pedido.valor.formata(2, false));
+        dlg.lblValor->setText(pedido.valor.formata(2));
         dlg.vLancamento = pedido.dsLancamento.left(10);
         dlg.cdCliente = pedido.cdCliente;
         dlg.ContasPagar = pedido.contasPagar;

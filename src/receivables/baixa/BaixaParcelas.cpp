@@ -413,7 +413,7 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
             const bool ok = p.modoDesconto
                                 ? TDAOBaixaParcela::quita(db, chaveParcelaBaixa(l), l.saldo + acrescimo, amortizado, p.dtBaixa,
                                                           (l.desconto + d).paraVariant(),
-                                                          QStringLiteral(" Desconto na baixa R$ ") + d.formata(2, false))
+                                                          QStringLiteral(" Desconto na baixa R$ ") + d.formata(2))
                                 : TDAOBaixaParcela::quita(db, chaveParcelaBaixa(l), l.saldo + acrescimo, amortizado, p.dtBaixa);
             exigeParcelaIntacta(ok, l);
             registro = LogEventos::registra(evento, l.lancamento, l.documento, l.saldo + acrescimo, p.operador, opcao, {}, db);

@@ -139,6 +139,18 @@ TFrmReceberParcial::TFrmReceberParcial(const AberturaBaixa& abertura, QWidget* p
 
 TFrmReceberParcial::~TFrmReceberParcial() = default;
 
+void TFrmReceberParcial::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // In front and taking the keys from its first moment: what the clerk types at once goes into
+    // this dialog, never into the window behind it.
+    raise();
+    activateWindow();
+    if (!isActiveWindow())
+        QApplication::setActiveWindow(this);
+    CheckListBox1->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void TFrmReceberParcial::montaTela()
 {
     // Everything sits in one body, so the supervisor release (a window of this dialog) stays

@@ -106,6 +106,9 @@ public:
     // The supervisor release of the discount commands ("1" value, "5" percent).
     std::function<void(TFrmReceberParcial*, const QString&)> liberaDesconto;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void montaTela();
     void liga();

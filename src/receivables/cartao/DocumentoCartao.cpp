@@ -60,7 +60,7 @@ QList<LinhaParcelaCartao> montaParcelasCartao(const QString& lancamento, Currenc
     QDate vencimento = inicio;
     for (int i = 1; i <= n; ++i) {
         vencimento = vencimento.addDays(passoDias);
-        linhas.append({QString::number(i), zv::contas::documentoParcela(lancamento, i, n), valores.at(i - 1).formata(2, false),
+        linhas.append({QString::number(i), zv::contas::documentoParcela(lancamento, i, n), valores.at(i - 1).formata(2),
                        vencimento.toString(QStringLiteral("dd/MM/yyyy"))});
     }
     return linhas;

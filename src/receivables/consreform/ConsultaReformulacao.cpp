@@ -74,8 +74,8 @@ QStringList linhasCarta(const DocumentoCarta& doc)
     QStringList l{vazia, QStringLiteral("DUPLICATA               VENCIMENTO                  VALOR"), vazia};
     for (const NovaParcela& p : doc.parcelas)
         l << p.dsDocumento + QString(15, QLatin1Char(' ')) + data(p.dtVencimento) + QString(18, QLatin1Char(' ')) +
-                p.vlValor.formata(2, false);
-    l << vazia << QStringLiteral("Total --->") + QString(42, QLatin1Char(' ')) + doc.total().formata(2, false);
+                p.vlValor.formata(2);
+    l << vazia << QStringLiteral("Total --->") + QString(42, QLatin1Char(' ')) + doc.total().formata(2);
     for (int i = 0; i < 4; ++i)
         l << vazia;
     l << doc.dsObs << QStringLiteral("                     Atenciosamente,") << vazia

@@ -500,7 +500,7 @@ void TFrmCreditoCliente::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, cons
     if (v.isNull())
         return;
     if (campo.compare(QLatin1String("Saldo"), Qt::CaseInsensitive) == 0) {
-        const QString valor = zv::Currency::deVariant(v).formata(2, false);
+        const QString valor = zv::Currency::deVariant(v).formata(2);
         opcao.text = this->opcao() == ChequesDevolvidos ? valor : QStringLiteral("R$ ") + valor;
         opcao.displayAlignment = Qt::AlignRight | Qt::AlignVCenter;
     } else if (colunaData(campo)) {

@@ -1,5 +1,6 @@
 #include "receivables/credito/ConsultaCredito.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
 
@@ -180,8 +181,8 @@ FigurasCredito figurasCredito(const QSqlDatabase& db, int cliente, const QDate& 
                               const QDate& limiteAtraso)
 {
     FigurasCredito f;
-    const QString vendas = QStringLiteral(" FROM Lancto WHERE cdPessoa = :C AND dsStatus IN ('E', 'X', 'F')"
-                                          " AND dsCancelado IS NULL AND dtEmissao >= :I AND dtEmissao <= :F");
+    const QString vendas = QStringLiteral(" FROM Lancto WHERE cdPessoa = :C AND ") + zv::dominio::sqlLinhaVenda(QString())
+                           + QStringLiteral(" AND dsCancelado IS NULL AND dtEmissao >= :I AND dtEmissao <= :F");
     const QString valor = QStringLiteral("COALESCE(vlValor, 0) + COALESCE(vlAcrescimo, 0) - COALESCE(vlDesconto, 0)");
     {
         zv::db::Consulta q(db, QStringLiteral("SELECT SUM(%1), COUNT(*), MAX(%1)").arg(valor) + vendas);
@@ -274,7 +275,7 @@ ConsultaPreparada consultaItensVendidos(int cliente, const QStringList& lancamen
         " FROM Lancto L JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus"
         " JOIN Pessoa C ON C.cdPessoa = L.cdPessoa JOIN Produto P ON P.cdProduto = I.cdProduto"
         " JOIN Grupo G ON G.cdGrupo = P.cdGrupo"
-        " WHERE I.dsCancelado IS NULL AND L.dsStatus IN ('E', 'X', 'F') AND L.cdPessoa = :CD");
+        " WHERE I.dsCancelado IS NULL AND L.cdPessoa = :CD AND ") + zv::dominio::sqlLinhaVenda();
     c << QStringLiteral(" AND L.dsLancamento IN (%1)").arg(c.lista(QStringLiteral("LANC"), valores));
     c << QStringLiteral(" ORDER BY I.dsLancamento, L.dtEmissao, C.nmPessoa, I.cdIteLcto");
     c.param(QStringLiteral("CD"), cliente);

@@ -38,7 +38,7 @@ bool imprimeReciboParcelas(QWidget* pai, int cliente, const QString& nome, const
     rel.QRLabel13->texto = EstadoLogin().dsCidade;
     rel.QRlblData->texto = zv::db::Relogio::agoraEstacao().date().toString(QStringLiteral("dd/MM/yyyy"));
     const QString valor = soma.formata(2, false);
-    rel.QRLblValor->texto = valor;
+    rel.QRLblValor->texto = soma.formata();
     // The amount in words, for amounts whose text fits the twelve characters of the words' field.
     if (valor.size() >= 3 && valor.size() <= 12)
         rel.QREExtenso->texto = ValorPorExtenso(soma);

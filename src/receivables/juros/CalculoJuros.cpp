@@ -5,6 +5,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 QString textoDinheiroJuros(const QVariant& v)
 {
-    return zv::Currency::deVariant(v).arredondaFormatado(2).formata(2, false);
+    return zv::Currency::deVariant(v).arredondaFormatado(2).formata(2);
 }
 
 QString celulaJuros(const QStringList& l, int c)
@@ -137,6 +138,20 @@ bool salvaJuros(const QSqlDatabase& db, const GravacaoJuros& g)
 {
     if (!podeAlterarReceber())
         return false;
+    // Before the transaction: no negative increase or discount, and no discount above what the
+    // instalment comes to (its balance as listed, the discount it already had and the new increase).
+    for (int i = 0; i < g.linhas.size() && i < g.listadas.size(); ++i) {
+        const ParcelaJuros& p = g.listadas[i];
+        const QString parcela = QStringLiteral(" da parcela %1 do lançamento %2").arg(p.nrParcela).arg(p.dsLancamento);
+        const zv::Currency acrescimo = valorCelula(celulaJuros(g.linhas[i], jAcrescimo)).arredondaFormatado(2);
+        const zv::Currency desconto = valorCelula(celulaJuros(g.linhas[i], jDesconto)).arredondaFormatado(2);
+        zv::exigeDinheiro(acrescimo, QStringLiteral("Acréscimo") + parcela);
+        zv::exigeDinheiro(desconto, QStringLiteral("Desconto") + parcela);
+        const zv::Currency devido = p.saldo + valorCelula(celulaJuros(p.celulas, jDesconto)) + acrescimo;
+        if (desconto > devido)
+            throw zv::Erro(QStringLiteral("O valor de \"Desconto%1\" (%2) não pode ser maior que o da parcela (%3).")
+                               .arg(parcela, desconto.formata(2), devido.formata(2)));
+    }
     zv::db::Transacao t(db);
     for (int i = 0; i < g.linhas.size() && i < g.listadas.size(); ++i) {
         const QStringList& l = g.linhas[i];
@@ -152,6 +167,28 @@ bool salvaJuros(const QSqlDatabase& db, const GravacaoJuros& g)
                                       .arg(p.nrParcela)
                                       .arg(p.dsLancamento));
     }
+    // After a lost COMMIT the instalments' balances tell whether it went through: each one moved
+    // from the listed balance by the new increase and the change of discount.
+    QList<std::pair<ParcelaJuros, zv::Currency>> saldos;
+    for (int i = 0; i < g.linhas.size() && i < g.listadas.size(); ++i) {
+        const ParcelaJuros& p = g.listadas[i];
+        saldos.append({p, p.saldo + valorCelula(celulaJuros(p.celulas, jDesconto))
+                              + valorCelula(celulaJuros(g.linhas[i], jAcrescimo)).arredondaFormatado(2)
+                              - valorCelula(celulaJuros(g.linhas[i], jDesconto)).arredondaFormatado(2)});
+    }
+    const int pessoa = g.cdPessoa;
+    zv::db::nomeiaDocumento(db, QStringLiteral("os juros das parcelas listadas"), [saldos, pessoa](const QSqlDatabase& nova) {
+        for (const auto& [p, saldo] : saldos) {
+            const QVariant v = zv::db::escalar(nova,
+                                               QStringLiteral("SELECT %1 FROM Parcela WHERE dsLancamento = :L AND cdPessoa = :P "
+                                                              "AND dsStatus = :S AND nrParcelas = :N")
+                                                   .arg(zv::dominio::sqlSaldoParcela()),
+                                               {{"L", p.dsLancamento}, {"P", pessoa}, {"S", p.dsStatus}, {"N", p.nrParcela}});
+            if (!v.isValid() || zv::Currency::deVariant(v) != saldo)
+                return false;
+        }
+        return true;
+    });
     t.confirma();
     return true;
 }
@@ -220,6 +257,20 @@ bool salvaJurosDocumento(const QSqlDatabase& db, const JurosDocumento& d)
     if (!podeAlterarReceber())
         return false;
     const TChaveDocumento chave{d.dsLancamento, d.cdPessoa, d.dsStatus};
+    // Before the transaction: no negative amount, and no row whose received amount and discount
+    // pass its value and increase.
+    for (const LinhaParcela& l : d.linhas) {
+        auto v = [&](int c) { return valorCelula(celulaJuros(l, c)).arredondaFormatado(2); };
+        const QString parcela = QStringLiteral(" da parcela %1").arg(celulaJuros(l, cParcela).trimmed());
+        zv::exigeDinheiro(v(cAcrescimo), QStringLiteral("Acréscimo") + parcela);
+        zv::exigeDinheiro(v(cDesconto), QStringLiteral("Desconto") + parcela);
+    }
+    if (const int i = linhaValoresInvalidos(d.linhas); i >= 0) {
+        auto v = [&](int c) { return valorCelula(celulaJuros(d.linhas[i], c)).arredondaFormatado(2); };
+        throw zv::Erro(QStringLiteral("O valor de \"Desconto da parcela %1\" (%2) não pode ser maior que o da parcela (%3).")
+                           .arg(celulaJuros(d.linhas[i], cParcela).trimmed(), v(cDesconto).formata(2),
+                                (v(cValor) + v(cAcrescimo) - v(cAmortizado)).formata(2)));
+    }
     zv::db::Transacao t(db);
     TDAOJurosParcela::alteraCentroComissao(db, chave, d.cdTipo, d.cdComissao);
     for (const LinhaParcela& l : d.linhas) {

@@ -2,6 +2,7 @@
 
 #include "frame/session/Permissoes.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -105,8 +106,8 @@ void salvaDocumento(TFrmReceber* t)
     try {
         if (!salvaJurosDocumento(TFrmReceber::db(), d))
             return;
-    } catch (const std::exception&) {
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
+    } catch (const std::exception& e) {
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possivel salvar os dados!\r")));
         t->BtnMdCancelar->click();
         return;
     }

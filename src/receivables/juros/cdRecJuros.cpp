@@ -2,6 +2,7 @@
 
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -332,8 +333,8 @@ void TFrmCdRecJuros::BtnMdSalvarClick()
         zv::mensagens().avisa(e.mensagem());
         BtnMdCancelarClick();
         return;
-    } catch (const std::exception&) {
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
+    } catch (const std::exception& e) {
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possivel salvar os dados!\r")));
         BtnMdCancelarClick();
         return;
     }

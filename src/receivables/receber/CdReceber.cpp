@@ -307,7 +307,7 @@ void TFrmReceber::FormCreate()
     TFrmMdContas::FormCreate();
     m_config = leConfiguracao(db());
     CkbCartao->setEnabled(m_config.cartao.startsWith(QLatin1Char('S')));
-    EdtJuros->setText(zv::Currency::paraQuatroCasas(m_config.jurosDia).formata(2, false));
+    EdtJuros->setText(zv::Currency::paraQuatroCasas(m_config.jurosDia).formata(2));
     preencheFuncionarios(false);
     preencheDevedores(false);
     CbxOrdem->setCurrentIndex(oCliente);

@@ -10,6 +10,7 @@
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 #include "receivables/altera/AlteraCredorDevedor.h"
@@ -36,7 +37,7 @@ namespace {
 
 QString dinheiroTexto(const QVariant& v)
 {
-    return zv::Currency::deVariant(v).arredondaFormatado(2).formata(2, false);
+    return zv::Currency::deVariant(v).arredondaFormatado(2).formata(2);
 }
 
 QDate dataDe(const QVariant& v)
@@ -236,7 +237,7 @@ void TFrmReceber::ReiniciaJuros()
         w->setEnabled(false);
     BtnConfirmar->setText(QStringLiteral("Juros / &Multa"));
     m_config = leConfiguracao(db());
-    EdtJuros->setText(zv::Currency::paraQuatroCasas(m_config.jurosDia).formata(2, false));
+    EdtJuros->setText(zv::Currency::paraQuatroCasas(m_config.jurosDia).formata(2));
     EdtMulta->setText(QStringLiteral("0,00"));
 }
 
@@ -421,10 +422,10 @@ void TFrmReceber::BtnMdSalvarClick()
     if (diferenca > zv::Currency::deTexto(QStringLiteral("0,01"))) {
         if (!zv::mensagens().pergunta(QStringLiteral("O valor do somatório das parcelas (R$%1) difere do valor total do "
                                                      "lançamento (R$%2).\n\nDeseja confirmar assim mesmo?")
-                                          .arg(soma.formata(2, false), total.formata(2, false)),
+                                          .arg(soma.formata(2), total.formata(2)),
                                       QStringLiteral("Confirmação")))
             return;
-        EdtValor->setText(soma.formata(2, false));
+        EdtValor->setText(soma.formata(2));
     }
     if (dtEntrada->date() < DtEmissao->date()) {
         zv::mensagens().erro(QStringLiteral("A data de emissão não poderá ser menor que a data de saída!"));
@@ -518,7 +519,7 @@ bool TFrmReceber::salvaNovo()
         GravaLogErro(zv::db::Relogio::dataExecucao().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ") +
                          zv::db::Relogio::horaServidor(db()),
                      EstadoLogin().cdUsuario, QStringLiteral("CdReceber.BtnMdSalvarClick"), QString::fromUtf8(e.what()));
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\rMotivo:") + QString::fromUtf8(e.what()));
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possivel salvar os dados!\rMotivo:")));
     }
     return true;
 }
@@ -560,7 +561,7 @@ bool TFrmReceber::salvaAlteracao()
         }
         zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
     } catch (const std::exception& e) {
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\rMotivo:") + QString::fromUtf8(e.what()));
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possivel salvar os dados!\rMotivo:")));
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
@@ -45,13 +46,41 @@ int usuario()
     return EstadoLogin().codigoUsuario();
 }
 
+// The document's amounts before its transaction: the header's value above zero, each instalment
+// above zero with no negative increase, discount or amount received, and the instalments adding up
+// to the document's total (value + increase - discount) within the cent the screen allows, or to
+// the value itself when the clerk confirmed the instalments' sum as the new value.
+void confereDocumento(const TCabecalhoConta& c, const QList<TParcelaConta>& parcelas)
+{
+    zv::exigeTexto(c.chave.dsLancamento, QStringLiteral("Lançamento"), 12);
+    zv::exigeDinheiro(c.vlValor, QStringLiteral("Valor"), zv::Sinal::Positivo);
+    zv::exigeDinheiro(c.vlAcrescimo, QStringLiteral("Acréscimo"));
+    zv::exigeDinheiro(c.vlDesconto, QStringLiteral("Desconto"));
+    zv::Currency soma;
+    for (const TParcelaConta& p : parcelas) {
+        const QString parcela = QStringLiteral(" da parcela %1").arg(p.nrParcela);
+        zv::exigeTexto(p.dsDocumento, QStringLiteral("Documento") + parcela, 15);
+        zv::exigeDinheiro(p.vlValor, QStringLiteral("Valor") + parcela, zv::Sinal::Positivo);
+        zv::exigeDinheiro(p.vlAcrescimo, QStringLiteral("Acréscimo") + parcela);
+        zv::exigeDinheiro(p.vlDesconto, QStringLiteral("Desconto") + parcela);
+        zv::exigeDinheiro(p.vlAmortizado, QStringLiteral("Amortizado") + parcela);
+        soma += p.vlValor;
+    }
+    const zv::Currency total = c.vlValor + c.vlAcrescimo - c.vlDesconto;
+    if (soma != c.vlValor)
+        zv::exigeSoma(soma, total, QStringLiteral("Parcelas"), QStringLiteral("Valor do lançamento"),
+                      zv::Currency::deTexto(QStringLiteral("0,01")));
+}
+
 } // namespace
 
 void salvaNovo(const QSqlDatabase& db, const DocumentoReceber& d)
 {
+    const QList<TParcelaConta> parcelas = parcelasDaGrade(d.linhas, false, {});
+    confereDocumento(d.cabecalho, parcelas);
     zv::db::Transacao t(db);
     TDAOContas::insereLancto(db, d.cabecalho);
-    for (TParcelaConta p : parcelasDaGrade(d.linhas, false, {})) {
+    for (TParcelaConta p : parcelas) {
         p.vlAmortizado = {};
         TDAOContas::insereParcela(db, d.cabecalho.chave, p);
     }
@@ -67,6 +96,7 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qt
     const TChaveDocumento& chave = d.cabecalho.chave;
     const QList<TParcelaConta> parcelas = parcelasDaGrade(d.linhas, true, hoje);
     const int quantidade = int(parcelas.size());
+    confereDocumento(d.cabecalho, parcelas);
     zv::db::Transacao t(db);
     // Checked inside the transaction: a settlement on another workstation may have come between.
     if (quantidade < qtdAnterior && TDAOContas::temAmortizadaAcima(db, chave, quantidade)) {

@@ -11,7 +11,7 @@ namespace {
 
 QString u8(const char* t) { return QString::fromUtf8(t); }
 
-QString moeda(const QVariant& v) { return zv::Currency::deVariant(v).formata(2, false); }
+QString moeda(const QVariant& v) { return zv::Currency::deVariant(v).formata(2); }
 
 } // namespace
 
@@ -93,7 +93,7 @@ void preencheReformulado(zv::vendas::TfrmRelPedidos& rel, const QSqlDatabase& db
             rel.QrlPrazo->texto = moeda(caixa.valor(1));
     }
     if (!cheques.ehZero())
-        rel.QrlChequeV->texto = cheques.formata(2, false);
+        rel.QrlChequeV->texto = cheques.formata(2);
 
     // The instalments as they stand after the reformulation (the first six).
     zv::db::Consulta parcelas(db, QStringLiteral(

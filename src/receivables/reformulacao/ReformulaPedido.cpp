@@ -6,6 +6,7 @@
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "receivables/contas/ParcelasConta.h"
@@ -197,6 +198,13 @@ bool mudaVendedor(const QSqlDatabase& db, const QString& dsLancamento, int cdCli
 
 ResultadoItens gravaItens(const QSqlDatabase& db, const Reformulacao& r)
 {
+    // What each line gives back, before anything: a number, not negative, and never more than was sold.
+    for (const ItemPedido& i : r.itens) {
+        if (i.cdProduto == 0 || i.excluir == 0)
+            continue;
+        zv::exigeFaixa(tresCasas(i.excluir), QStringLiteral("Quantidade a excluir do produto %1").arg(i.cdProduto), 0,
+                       tresCasas(i.nrQtd));
+    }
     const TotaisReformulacao totais = calculaTotais(r.itens);
     if (totais.excluido.ehZero())
         return ResultadoItens::SemRemocao;
@@ -222,6 +230,13 @@ ResultadoItens gravaItens(const QSqlDatabase& db, const Reformulacao& r)
             for (const ItemPedido& i : r.itens) {
                 if (i.cdProduto == 0 || i.excluir <= 0)
                     continue;
+                // The line as it was listed: one changed since by another workstation is not taken back from twice.
+                const QVariant vendida = zv::db::escalar(
+                    db, QStringLiteral("SELECT nrQtd FROM IteLcto WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S "
+                                       "AND cdIteLcto = :I"),
+                    {{"L", chave.dsLancamento}, {"P", chave.cdPessoa}, {"S", chave.dsStatus}, {"I", i.cdIteLcto}});
+                if (!vendida.isValid() || tresCasas(vendida.toDouble()) != tresCasas(i.nrQtd))
+                    throw Recusa{ResultadoItens::PedidoAlterado};
                 const double resto = tresCasas(i.nrQtd - i.excluir);
                 const int linhas = resto <= 0 ? TDAOReformulaPedido::apagaItem(db, chave, i.cdIteLcto)
                                               : TDAOReformulaPedido::alteraQuantidadeItem(db, chave, i.cdIteLcto, resto);

@@ -395,7 +395,7 @@ void TFrmReform_Pedido::CarregaItens()
         PoeCelulaLista(DBGrid2, r, 2, i.dsUnidade);
         PoeCelulaLista(DBGrid2, r, 3, numeroTextoRef(i.nrQtd, 3), true);
         PoeCelulaLista(DBGrid2, r, 4, numeroTextoRef(i.vlUnitario, 2), true);
-        PoeCelulaLista(DBGrid2, r, 5, i.total().formata(2, false), true);
+        PoeCelulaLista(DBGrid2, r, 5, i.total().formata(2), true);
     }
     DBGrid2->resizeColumnsToContents();
     CalculaTotais();
@@ -406,8 +406,8 @@ void TFrmReform_Pedido::CalculaTotais()
     for (ItemPedido& i : m_itens)
         i.excluir = 0;
     const TotaisReformulacao t = calculaTotais(m_itens);
-    Edit1->setText(t.antes.formata(2, false));
-    Edit2->setText(t.antes.formata(2, false));
+    Edit1->setText(t.antes.formata(2));
+    Edit2->setText(t.antes.formata(2));
     Edit3->setText(QStringLiteral("0,00"));
     Edit6->setText(QStringLiteral("0,00"));
     for (int r = 0; r < StringGrid1->rowCount(); ++r)
@@ -466,7 +466,7 @@ void TFrmReform_Pedido::PreencheItens()
         PoeCelulaLista(StringGrid1, r, riUnd, i.dsUnidade);
         PoeCelulaLista(StringGrid1, r, riQuantd, numeroTextoRef(i.nrQtd, 3), true);
         PoeCelulaLista(StringGrid1, r, riValor, numeroTextoRef(i.vlUnitario, 2), true);
-        PoeCelulaLista(StringGrid1, r, riTotal, i.total().formata(2, false), true);
+        PoeCelulaLista(StringGrid1, r, riTotal, i.total().formata(2), true);
         PoeCelulaLista(StringGrid1, r, riExcluir, QStringLiteral("0,000"), true);
         PoeCelulaLista(StringGrid1, r, riChave, i.cdIteLcto);
         PoeCelulaLista(StringGrid1, r, riValorAuxiliar, numeroTextoRef(i.vlUnitarioBruto, 2));
@@ -526,9 +526,9 @@ QList<ItemPedido> TFrmReform_Pedido::itensDaGrade() const
 
 void TFrmReform_Pedido::escreveTotais(const TotaisReformulacao& t)
 {
-    Edit2->setText(t.novo.formata(2, false));
-    Edit3->setText(t.excluido.formata(2, false));
-    Edit6->setText(t.brutoRestante.formata(2, false));
+    Edit2->setText(t.novo.formata(2));
+    Edit3->setText(t.excluido.formata(2));
+    Edit6->setText(t.brutoRestante.formata(2));
 }
 
 void TFrmReform_Pedido::StringGrid1DblClick()
@@ -609,10 +609,12 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
 
     ResultadoItens r = ResultadoItens::Ok;
     bool falhou = false;
+    QString motivo;
     try {
         r = gravaItens(db(), {pedido, cliente, itens});
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         falhou = true;
+        motivo = zv::db::mensagemDeFalha(e, txtRef("Alteração dos itens Cancelada\r"));
     }
     const auto volta = [&] {
         habilitaMudancas(false);
@@ -632,7 +634,7 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
         CarregaPedidos();
     };
     if (falhou) {
-        zv::mensagens().avisa(txtRef("Alteração dos itens Cancelada"));
+        zv::mensagens().avisa(motivo);
         BtnMdCancelarClick();
         volta();
         return;

@@ -1,5 +1,6 @@
 #include "receivables/relatorios/VendasRelacionadas.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
 
 namespace zv::receber {
@@ -32,10 +33,10 @@ SqlRelatorio montaConsultaVendasRelacionadas(const QStringList& lancamentos, int
                 " INNER JOIN Produto P ON I.cdProduto = P.cdProduto"
                 " INNER JOIN Grupo G ON P.cdGrupo = G.cdGrupo"
                 " INNER JOIN Pessoa C ON C.cdPessoa = L.cdPessoa"
-                " WHERE I.dsCancelado IS NULL AND L.dsCancelado IS NULL AND L.dsStatus IN ('E', 'X', 'F')"
+                " WHERE I.dsCancelado IS NULL AND L.dsCancelado IS NULL AND %3"
                 " AND L.dsLancamento %1 AND %2 = :CD"
                 " ORDER BY L.dsLancamento, L.dtEmissao, C.nmPessoa, I.cdIteLcto")
-                .arg(lista, cartao ? QStringLiteral("L.cdConvenio") : QStringLiteral("L.cdPessoa"));
+                .arg(lista, cartao ? QStringLiteral("L.cdConvenio") : QStringLiteral("L.cdPessoa"), zv::dominio::sqlLinhaVenda());
     for (int i = 0; i < unicos.size(); ++i)
         r.valores.insert(QStringLiteral("LANC") + QString::number(i), unicos[i]);
     r.valores.insert(QStringLiteral("CD"), cdPessoa);

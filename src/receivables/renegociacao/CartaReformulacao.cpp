@@ -33,10 +33,10 @@ QStringList linhasCarta(const QList<NovaParcelaCarta>& novas, const QStringList&
     zv::Currency soma;
     for (const NovaParcelaCarta& n : novas) {
         r.append(n.dsDocumento + QString(12, QLatin1Char(' ')) + n.dtVencimento.toString(QStringLiteral("dd/MM/yyyy")) +
-                 QString(15, QLatin1Char(' ')) + n.Saldo.formata(2, false));
+                 QString(15, QLatin1Char(' ')) + n.Saldo.formata(2));
         soma += n.Saldo;
     }
-    r.append(QStringLiteral("   Total --->") + QString(34, QLatin1Char(' ')) + soma.formata(2, false));
+    r.append(QStringLiteral("   Total --->") + QString(34, QLatin1Char(' ')) + soma.formata(2));
     for (const QString& o : observacoes)
         r.append(primeiroPedaco(o, 60));
     for (int i = 0; i < 5; ++i)

@@ -39,7 +39,7 @@ enum ColunaListagem { lPedido, lVencimento, lValor, lSaldo, lDocumento, lEmissao
 enum ColunaSelecao { sPedido, sVencimento, sValor, sSaldo, sDocumento, sParcela, sEmissao, sNotaFiscal, sVendedor, sFlag, sColunas };
 enum ColunaNova { nOrdinal, nDocumento, nVencimento, nValor, nObservacao, nVendedor, nColunas };
 
-QString valorTexto(zv::Currency v) { return v.formata(2, false); }
+QString valorTexto(zv::Currency v) { return v.formata(2); }
 
 QTableWidgetItem* celula(const QString& texto, bool editavel = false)
 {
@@ -596,7 +596,7 @@ void TFrmReform_Parcelas::FormataValores()
         if (!i)
             continue;
         try {
-            i->setText(valorTexto(zv::Currency::deTexto(i->text().replace(QLatin1Char('.'), QLatin1Char(','))).arredondaFormatado(2)));
+            i->setText(valorTexto(zv::Currency::deTexto(i->text()).arredondaFormatado(2)));
         } catch (const zv::Erro&) {
             // Left as typed: saving names the row.
         }

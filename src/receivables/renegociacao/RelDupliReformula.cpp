@@ -148,9 +148,9 @@ void TFrmRelDupliReformula::preenche(const QSqlDatabase& db, const zv::receber::
     const QString formato = QStringLiteral("dd/MM/yyyy");
     RLLblImpressao->texto = d.impressao.toString(formato);
     RLLblEmissao->texto = d.emissao.toString(formato);
-    RLLblValorFatura->texto = d.valorFatura.formata(2, false);
+    RLLblValorFatura->texto = d.valorFatura.formata(2);
     RLLblNumeroFatura->texto = d.numeroFatura;
-    RLLblValorDuplicata->texto = d.valor.formata(2, false);
+    RLLblValorDuplicata->texto = d.valor.formata(2);
     RLLblNrOrdem->texto = d.nrOrdem;
     RLLblVencimento->texto = d.vencimento.toString(formato);
     RLMemoObservacao->texto = d.observacao.join(QLatin1Char('\n'));

@@ -1,4 +1,5 @@
 #include "TesteReceber.h"
+#include "platform/core/Erro.h"
 #include "receivables/altera/AlteracaoDevedor.h"
 #include "receivables/receber/ConsultaReceber.h"
 #include "receivables/receber/DocumentoReceber.h"
@@ -68,6 +69,50 @@ TEST_F(DocumentoReceberTeste, NovoGravaCabecalhoParcelasEEvento)
     EXPECT_EQ(parcelas(u("501"), 123456), 1);
 }
 
+// Hostile amounts typed by hand are refused before anything is written, naming the field: an
+// instalment of zero or less, instalments not adding up to the document, a negative increase.
+TEST_F(DocumentoReceberTeste, ValoresHostisNaoGravamNada)
+{
+    documento(u("620"), 10, u("B"), 1, {{"50,00", "0", QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    const struct {
+        const char* cabecalho;
+        const char* primeira;
+        const char* segunda;
+        const char* mensagem;
+    } casos[] = {
+        {"100,00", "-50,00", "150,00", "O valor de \"Valor da parcela 1\" deve ser maior que zero (-50,00)."},
+        {"100,00", "10,00", "10,00", "A soma de \"Parcelas\" (20,00) difere de \"Valor do lançamento\" (100,00)."},
+        {"100,00", "-100,00", "-100,00", "O valor de \"Valor da parcela 1\" deve ser maior que zero (-100,00)."},
+        {"-200,00", "-100,00", "-100,00", "O valor de \"Valor\" deve ser maior que zero (-200,00)."},
+        {"100,00", "50,00", "0,00", "O valor de \"Valor da parcela 2\" deve ser maior que zero (0,00)."},
+    };
+    for (const auto& c : casos) {
+        for (const bool alteracao : {false, true}) {
+            DocumentoReceber d = novo(alteracao ? u("620") : u("621"), 2, "100,00");
+            d.cabecalho.vlValor = zv::Currency::deTexto(u(c.cabecalho));
+            d.linhas[0][cValor] = u(c.primeira);
+            d.linhas[1][cValor] = u(c.segunda);
+            try {
+                if (alteracao)
+                    salvaAlteracao(db(), d, 2, QDate(2026, 3, 16));
+                else
+                    salvaNovo(db(), d);
+                ADD_FAILURE() << c.mensagem;
+            } catch (const zv::Erro& e) {
+                EXPECT_EQ(e.mensagem(), QString::fromUtf8(c.mensagem)) << (alteracao ? "alteração" : "novo");
+            }
+        }
+    }
+    DocumentoReceber d = novo(u("621"), 2, "100,00");
+    d.linhas[0][cAcrescimo] = u("-5,00");
+    EXPECT_THROW(salvaNovo(db(), d), zv::Erro);
+    EXPECT_EQ(parcelas(u("621"), 10), 0);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '621'")), 0);
+    EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT SUM(vlValor) FROM Parcela WHERE dsLancamento = '620'"))),
+              zv::Currency::deTexto(u("100,00")));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 0);
+}
+
 // Lowering the count is refused while a dropped instalment has received something; otherwise the
 // instalments above the new count go.
 TEST_F(DocumentoReceberTeste, ReduzirParcelasRecusaAmortizadas)
@@ -98,6 +143,7 @@ TEST_F(DocumentoReceberTeste, AlteracaoDefineDataDePagamento)
     d.linhas[1][cAmortizado] = u("50,00");
     d.linhas[0][cPagamento] = u("  /  /    ");
     d.linhas[1][cValor] = u("60,00");
+    d.cabecalho.vlValor = zv::Currency::deTexto(u("110,00")); // the sum the clerk confirmed
     ASSERT_EQ(salvaAlteracao(db(), d, 2, QDate(2026, 3, 16)), QString());
     EXPECT_EQ(zv::db::momentoDe(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = '610' AND nrParcelas = 1"))).date(),
               QDate(2026, 3, 16));

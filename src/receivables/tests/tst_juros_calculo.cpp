@@ -125,7 +125,7 @@ TEST_F(Juros, ListaAsParcelasVencidasDoDevedor)
     QStringList vistas;
     for (const ParcelaJuros& p : l)
         vistas << p.dsLancamento + u("/") + QString::number(p.nrParcela) + u(" ") + p.celulas[jSaldo] + u(" ") + p.celulas[jAtraso];
-    EXPECT_EQ(vistas, (QStringList{u("100/1 1000,00 30"), u("101/2 50,00 5"), u("100/3 80,00 1")}));
+    EXPECT_EQ(vistas, (QStringList{u("100/1 1.000,00 30"), u("101/2 50,00 5"), u("100/3 80,00 1")}));
     EXPECT_EQ(l[0].celulas[jVencimento], hoje.addDays(-30).toString(u("dd/MM/yyyy")));
     EXPECT_EQ(l[0].celulas[jStatus], u("B"));
 
@@ -182,6 +182,32 @@ TEST_F(Juros, SalvarExigeODireitoENaoSobrescreveOutraEstacao)
     EXPECT_EQ(dinheiroParcela(u("100"), 1, "vlAcrescimo"), u("0,00"));
 
     permite(true);
+    // Hostile amounts are refused before anything is written, naming the instalment's field.
+    const struct {
+        int coluna;
+        const char* valor;
+        const char* mensagem;
+    } recusas[] = {
+        {jAcrescimo, "-900,00", "O valor de \"Acréscimo da parcela 1 do lançamento 100\" não pode ser negativo (-900,00)."},
+        {jDesconto, "-1,00", "O valor de \"Desconto da parcela 1 do lançamento 100\" não pode ser negativo (-1,00)."},
+        {jDesconto, "5000,00",
+         "O valor de \"Desconto da parcela 1 do lançamento 100\" (5.000,00) não pode ser maior que o da parcela (1.029,90)."},
+        {jAcrescimo, "1000000000000,00",
+         "O valor de \"Acréscimo da parcela 1 do lançamento 100\" (1.000.000.000.000,00) ultrapassa o limite de 999.999.999.999,99."},
+    };
+    for (const auto& r : recusas) {
+        GravacaoJuros hostil = g;
+        hostil.linhas[0][r.coluna] = u(r.valor);
+        try {
+            salvaJuros(db(), hostil);
+            ADD_FAILURE() << r.valor;
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(r.mensagem));
+        }
+        EXPECT_EQ(dinheiroParcela(u("100"), 1, "vlAcrescimo"), u("0,00"));
+        EXPECT_EQ(dinheiroParcela(u("100"), 2, "vlAcrescimo"), u("0,00"));
+        EXPECT_EQ(dinheiroParcela(u("100"), 1, "vlDesconto"), u("0,00"));
+    }
     zv::db::executa(db(), u("UPDATE Parcela SET vlAmortizado = :a WHERE nrParcelas = 2"), {{"a", dinheiro("100,00")}});
     EXPECT_THROW(salvaJuros(db(), g), ParcelaAlterada);
     EXPECT_EQ(dinheiroParcela(u("100"), 1, "vlAcrescimo"), u("0,00"));

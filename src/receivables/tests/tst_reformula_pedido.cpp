@@ -1,6 +1,9 @@
 #include "TesteReformulaPedido.h"
 #include "domain/loja/FuncoesLoja.h"
+#include "platform/core/Erro.h"
 #include "receivables/reformulacao/ReformulaPedido.h"
+
+#include <cmath>
 
 using namespace zv::receber::reformulacao;
 
@@ -146,6 +149,41 @@ TEST_F(ReformulaPedido, OrderListByPeriodAndByNumber)
     porNumero.executa({{"CLIENTE", 10}, {"LANCAMENTO", u("000007")}});
     ASSERT_TRUE(porNumero.proxima());
     EXPECT_EQ(porNumero.valor(u("nmPessoa")).toString(), u("Vendedor Um"));
+}
+
+// The save itself refuses what the dialog would: taking back a negative quantity, one that is not
+// a number or more than was sold, naming the product; and a line another workstation changed
+// since the listing. Nothing is written.
+TEST_F(ReformulaPedido, SaveRefusesTakingBackMoreThanSoldWithNothingWritten)
+{
+    const auto intacto = [&] {
+        EXPECT_DOUBLE_EQ(um(u("SELECT nrQtd FROM IteLcto WHERE dsLancamento = '000005' AND cdProduto = 1")).toDouble(), 2.0);
+        EXPECT_DOUBLE_EQ(um(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 10.0);
+        EXPECT_EQ(valoresParcelas(u("000005"), 10), (QStringList{u("8,33"), u("8,33"), u("8,34")}));
+        EXPECT_EQ(eventos("10"), 0);
+    };
+    const std::pair<double, const char*> recusas[] = {
+        {3, "O valor de \"Quantidade a excluir do produto 1\" (3) deve estar entre 0 e 2."},
+        {-1, "O valor de \"Quantidade a excluir do produto 1\" (-1) deve estar entre 0 e 2."},
+        {std::nan(""), "O valor de \"Quantidade a excluir do produto 1\" não é um número válido."},
+    };
+    for (const auto& [excluir, mensagem] : recusas) {
+        try {
+            gravaItens(db(), removendo({excluir}));
+            ADD_FAILURE() << excluir;
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), QString::fromUtf8(mensagem));
+        }
+        intacto();
+    }
+
+    // Listed with 2 units; another workstation took one back meanwhile: this save finds the line changed.
+    const Reformulacao r = removendo({2, 0});
+    zv::db::executa(db(), u("UPDATE IteLcto SET nrQtd = 1 WHERE dsLancamento = '000005' AND cdProduto = 1"));
+    EXPECT_EQ(gravaItens(db(), r), ResultadoItens::PedidoAlterado);
+    EXPECT_DOUBLE_EQ(um(u("SELECT nrQtd FROM IteLcto WHERE dsLancamento = '000005' AND cdProduto = 1")).toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(um(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 10.0);
+    EXPECT_EQ(eventos("10"), 0);
 }
 
 TEST_F(ReformulaPedido, TypedRemovalsAndWholeUnits)

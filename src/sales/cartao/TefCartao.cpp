@@ -318,7 +318,7 @@ bool TTefCartao::naoConfirmarCartao(const TCartao& c, QString& mensagemOperador)
 {
     mensagemOperador = u("CANCELADA A TRANSAÇÃO\rDoc. Nº: ") + c.numeroTransacaoNSU + u("\rRede: ") + c.nomeRede;
     if (c.valor > zv::Currency())
-        mensagemOperador += u("\rValor R$ ") + c.valor.formata(2, false);
+        mensagemOperador += u("\rValor R$ ") + c.valor.formata(2);
     QStringList l{QStringLiteral("000-000 = NCN")};
     const std::pair<const char*, QString> campos[] = {{"001-000 = ", c.identificacao}, {"010-000 = ", c.nomeRede},
                                                       {"012-000 = ", c.numeroTransacaoNSU}, {"027-000 = ", c.finalizacao},

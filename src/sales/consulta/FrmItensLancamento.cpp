@@ -532,7 +532,7 @@ void TFrmItensLancamento::mostraLinhas()
         QList<QStandardItem*> c;
         for (const QString& t : {l.web ? QStringLiteral("Web") : QString(), QString::number(l.nrOrcamento),
                                  l.dtEmissao.toString(QStringLiteral("dd/MM/yyyy")), l.hora, l.cliente,
-                                 zv::formataNumero(l.valor.paraDouble(), 2, false), l.vendedor, l.formaPagamento(), l.nVenda})
+                                 zv::formataNumero(l.valor.paraDouble(), 2), l.vendedor, l.formaPagamento(), l.nVenda})
             c << new QStandardItem(t);
         c[5]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (l.impresso)
@@ -545,7 +545,7 @@ void TFrmItensLancamento::mostraLinhas()
     if (!m_linhas.isEmpty())
         DBGrid1->setCurrentIndex(ADOQryConsulta->index(0, 1));
     LblListados->setText(QStringLiteral("LISTADOS-> ") + QString::number(m_linhas.size()));
-    Label4->setText(QStringLiteral("VALOR-> R$ ") + zv::formataNumero(total.paraDouble(), 2, false));
+    Label4->setText(QStringLiteral("VALOR-> R$ ") + zv::formataNumero(total.paraDouble(), 2));
 }
 
 void TFrmItensLancamento::MontaItens2()
@@ -574,7 +574,7 @@ void TFrmItensLancamento::MostraDadosPrevenda()
     edtPrevenda->setText(QString::number(l->nrOrcamento));
     EdtNumeroVenda->setText(l->nVenda);
     EdtDtEmissao->setText(l->dtEmissao.toString(QStringLiteral("dd/MM/yyyy")));
-    EdtValor->setText(zv::formataNumero(l->valor.paraDouble(), 2, false));
+    EdtValor->setText(zv::formataNumero(l->valor.paraDouble(), 2));
     EdtCodigoCliente->setText(QString::number(l->cdCliente));
     EdtNomeCliente->setText(l->cliente);
     EdtcodVendedor->setText(QString::number(l->cdVendedor));

@@ -1,5 +1,6 @@
 #include "sales/escolar/ConsultasLivros.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
 
 #include <QVariantList>
@@ -44,7 +45,8 @@ const QString juntaLista = QStringLiteral(
 const QString pendenteSql = QStringLiteral(
     "EXISTS (SELECT 1 FROM Parcela PA JOIN Lancto LA ON LA.dsLancamento = PA.dsLancamento AND LA.cdPessoa = PA.cdPessoa "
     "AND LA.dsStatus = PA.dsStatus WHERE PA.dsLancamento = O.dsLancamento_1 AND PA.cdPessoa = O.cdCliente "
-    "AND PA.dtPagamento IS NULL AND COALESCE(LA.cdConvenio, 0) = 0 AND LA.dsStatus IN ('E', 'X', 'F'))");
+    "AND PA.dtPagamento IS NULL AND COALESCE(LA.cdConvenio, 0) = 0 AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("LA"))
+    + QStringLiteral(")");
 const QString statusSql = QStringLiteral("CASE WHEN ") + pendenteSql + QStringLiteral(" THEN 'PENDENTE' ELSE 'PAGA' END");
 
 bool numero(const QString& texto, qlonglong& n)

@@ -81,8 +81,11 @@ struct TDadosSaida {
     QString turno;
     QDate dataTrabalho;               // the server's date read at start-up
 
-    // Shows the launch number taken inside the transaction (EdtLancto); may be empty.
+    // Shows the launch number once the save is committed (EdtLancto); may be empty.
     std::function<void(const QString&)> mostraNumero;
+    // Runs inside the save's transaction right after the customer credit is spent and before the
+    // at-sight receipt; may be empty (tests put another writer there).
+    std::function<void()> aposCredito;
 };
 
 // What a committed save wrote.

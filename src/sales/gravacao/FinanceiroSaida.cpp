@@ -187,14 +187,28 @@ void TFinanceiroSaida::GravaCheques()
     TDAOCheque::gravaCheques(m_db, m_p->cheque.cheques, origem, TDAOCheque::Gravacao::Venda);
 }
 
-void TFinanceiroSaida::GravaLancamentosCartoes(const QString& uf)
+bool TFinanceiroSaida::numeroForaDoLancamento() const
+{
+    if (!m_p)
+        return false;
+    return (m_p->transferencia.valor > Nada && !m_p->transferencia.listaTransferencias.isEmpty())
+           || (m_p->cheque.valor > Nada && !m_p->cheque.cheques.isEmpty()) || lancamentosCartoes();
+}
+
+bool TFinanceiroSaida::lancamentosCartoes() const
 {
     if (!m_p || !(m_p->cartao.valor > Nada))
-        return;
+        return false;
     const QList<TCartao>& cartoes = m_p->cartao.cartoes;
     const bool outros = m_p->crediario.valor + m_p->transferencia.valor > Nada;
-    if (!(cartoes.size() > 1 || (cartoes.size() == 1 && outros)))
+    return cartoes.size() > 1 || (cartoes.size() == 1 && outros);
+}
+
+void TFinanceiroSaida::GravaLancamentosCartoes(const QString& uf)
+{
+    if (!lancamentosCartoes())
         return;
+    const QList<TCartao>& cartoes = m_p->cartao.cartoes;
     const int b = m_p->crediario.valor > Nada ? 0 : 1;
     const int ultimo = std::min<int>(int(cartoes.size()) - 1, TTiposSaida::MaximoCartoes - 1);
     for (int i = b; i <= ultimo; ++i) {

@@ -28,8 +28,13 @@ public:
     void GravaFinanceiro();
     void GravaCheques();
     void GravaLancamentosCartoes(const QString& uf);
+    // Whether the payment writes the launch number outside the launch's own rows, instalments,
+    // cash rows and receipt item: bank movements of transfers, listed cheques, card launches.
+    bool numeroForaDoLancamento() const;
 
 private:
+    // Whether cards the sale launch does not carry get launches of their own.
+    bool lancamentosCartoes() const;
     void GravaCaixa(int nrRecibo, const QString& debCred, zv::Currency valor, const QString& extenso,
                     const QString& caixa, const QString& tPag = {}, const QString& participante = {});
 

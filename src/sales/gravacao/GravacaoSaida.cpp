@@ -1,6 +1,7 @@
 // The save of an outgoing: kinds, instalment count, prices, commission, and the transaction.
 #include "sales/gravacao/GravacaoSaida.h"
 
+#include "domain/documentos/NumeracaoVenda.h"
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TipoComposicaoProduto.h"
 #include "domain/produtos/TravaProdutos.h"
@@ -18,6 +19,7 @@
 
 #include <QHash>
 #include <QPair>
+#include <QRandomGenerator>
 #include <atomic>
 #include <cmath>
 
@@ -27,6 +29,22 @@ namespace {
 
 const zv::Currency Zero;
 std::atomic<int> execucoesTransacao{0};
+
+// The launch number as text: six digits with leading zeros, at most eight characters (as SQL over
+// the counter's column, %1).
+const QString FormatoNumero = QStringLiteral(
+    "CASE WHEN %1 < 1000000 THEN substr(CAST(1000000 + %1 AS TEXT), 2) ELSE substr(CAST(%1 AS TEXT), 1, 8) END");
+
+// A launch number no sale ever gets (numbers are digits), unique among the saves in progress: the
+// launch's rows carry it until the save takes its number.
+QString numeroProvisorio()
+{
+    static const char digitos[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QString n = QStringLiteral("#");
+    for (int i = 0; i < 5; ++i)
+        n += QLatin1Char(digitos[QRandomGenerator::global()->bounded(36)]);
+    return n;
+}
 
 double arredondaDecimais(double v, int casas)
 {
@@ -400,6 +418,16 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         // Customer credit is spent first, so every save takes the credit lock before the products'.
         TFinanceiroSaida fin(db, d, cliente, r.dsStatus, r.nrParcelas);
         lancto.nrReciboCredito = fin.BaixaCreditoCliente();
+        if (d.aposCredito)
+            d.aposCredito();
+        // The server's moment, read once before any shared row is held: the delivery and loan
+        // dates and the event rows' hour.
+        const QDateTime agora = zv::db::Relogio::agoraServidor(db);
+        const QString hora = agora.time().toString(QStringLiteral("HH:mm:ss"));
+        const auto registraEvento = [&](const QString& texto, zv::Currency valor, const QString& opcao) {
+            return LogEventos::salva(texto, LogEventos::DataExecucao(), hora, r.dsLancamento, {}, valor, d.cdUsuario,
+                                     opcao, {}, db);
+        };
 
         if (d.tipo == 0) {
             bool ok = false;
@@ -407,49 +435,77 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
             if (!ok)
                 throw zv::Erro(QStringLiteral("Número da pré-venda inválido."));
             r.dsLancamento = QStringLiteral("%1").arg(prevenda, 6, 10, QLatin1Char('0')).left(8);
-            if (!TDAOVenda::fechaPrevenda(db, prevenda, r.dsLancamento, zv::db::Relogio::agoraServidor(db).date()))
+            if (!TDAOVenda::fechaPrevenda(db, prevenda, r.dsLancamento, agora.date()))
                 throw zv::Erro(QStringLiteral("A pré-venda %1 já foi finalizada em outra venda.").arg(prevenda));
         }
-        // What needs no document number goes before it: the counter's row stays locked from the
-        // number to the COMMIT and every other workstation's sale waits for it, so only the rows
-        // that carry the number are written while it is held.
-        baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
+        // What needs neither the products nor the document number goes first. The products' rows
+        // stay locked from the stock statement to the COMMIT, and the counter's row from the number
+        // to the COMMIT, and every other workstation's sale of those products, or of any product,
+        // waits for them: while they are held as little as possible is written, and nothing is read.
         r.nrRecibo = fin.GravaRecibo();
-        if (d.tipo != 0) {
-            const qint64 numero = zv::contadores::proximoSequencial(db, QStringLiteral("nrPedidos"));
-            r.dsLancamento = QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0')).left(8);
-            if (d.mostraNumero)
-                d.mostraNumero(r.dsLancamento);
-        }
-        lancto.chave.dsLancamento = r.dsLancamento;
-        TDAOVenda::insereLancto(db, lancto);
-        fin.defineLancamento(r.dsLancamento);
-
-        for (const TLinhaDaSaida& l : d.linhas) {
-            // Returnable containers lent with the sale (not to the walk-in customer 1).
-            if (cliente != 1 && produtos[l.cdProduto].dsUnidade == QLatin1String("CXR")) {
-                TLojaGravacao::registraEmprestimo(db, r.dsLancamento, cliente, d.cdUsuario, int(std::trunc(l.qtd)),
-                                                  zv::db::Relogio::agoraServidor(db).date());
-                LogEventos::registra(QStringLiteral("INCLUSÃO DE VASILHAME NO MOMENTO DA VENDA"), r.dsLancamento, {},
-                                     zv::Currency(), d.cdUsuario, QStringLiteral("27"), {}, db);
+        bool emprestimos = false;
+        for (const TLinhaDaSaida& l : d.linhas)
+            emprestimos = emprestimos || (cliente != 1 && produtos[l.cdProduto].dsUnidade == QLatin1String("CXR"));
+        int registro = 0;
+        QList<int> eventos;
+        // The rows that carry the launch number.
+        const auto escreveLancamento = [&] {
+            lancto.chave.dsLancamento = r.dsLancamento;
+            TDAOVenda::insereLancto(db, lancto);
+            fin.defineLancamento(r.dsLancamento);
+            for (const TLinhaDaSaida& l : d.linhas) {
+                // Returnable containers lent with the sale (not to the walk-in customer 1).
+                if (cliente != 1 && produtos[l.cdProduto].dsUnidade == QLatin1String("CXR")) {
+                    TLojaGravacao::registraEmprestimo(db, r.dsLancamento, cliente, d.cdUsuario, int(std::trunc(l.qtd)),
+                                                      agora.date());
+                    registraEvento(QStringLiteral("INCLUSÃO DE VASILHAME NO MOMENTO DA VENDA"), zv::Currency(),
+                                   QStringLiteral("27"));
+                }
             }
+            TDAOVenda::insereItens(db, lancto.chave, itensVenda);
+            // The items hold only a composite's components: the composites themselves are kept beside them.
+            if (!d.compostos.isEmpty())
+                TDAOIteComposicao::grava(db, lancto.chave, d.compostos);
+            fin.GravaFinanceiro();
+            fin.GravaCheques();
+            fin.GravaLancamentosCartoes(uf);
+            registro = registraEvento(textoEvento(d.tipo, d.devolucaoComNota), d.tipo <= 1 ? d.subTotal : zv::Currency(),
+                                      QStringLiteral("15"));
+            eventos << registro;
+            if (d.logEvento)
+                eventos << LogEventos::salva(d.logEvento->dsEvento, d.logEvento->dtEvento, d.logEvento->hrEvento,
+                                             r.dsLancamento, {}, valores.diferenca, d.logEvento->cdUsuario,
+                                             d.logEvento->cdOpcao, {}, db);
+        };
+        // A new number is taken by the last write before the COMMIT: the launch's rows are written
+        // under a provisional number first, the stock is lowered, and one statement takes the number
+        // and carries it into them, so the counter's row is held for that statement alone and the
+        // products' rows for the stock and that statement. A failure anywhere leaves the counter
+        // as it was. Rows of the payment written elsewhere (bank movements, cheques, card launches),
+        // container loans and composites take the number before they are written.
+        if (d.tipo != 0 && !emprestimos && d.compostos.isEmpty() && !fin.numeroForaDoLancamento()) {
+            r.dsLancamento = numeroProvisorio();
+            escreveLancamento();
+            baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
+            QList<zv::db::Elo> numeracao = zv::dominio::documentos::numeraVenda({r.dsLancamento, cliente, r.dsStatus},
+                                                                                r.nrParcelas, r.nrRecibo);
+            numeracao << zv::contadores::numeraEventos(eventos);
+            r.dsLancamento = zv::contadores::proximoSequencialEncadeado(db, QStringLiteral("nrPedidos"), FormatoNumero,
+                                                                        numeracao);
+        } else {
+            baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
+            if (d.tipo != 0) {
+                const qint64 numero = zv::contadores::proximoSequencial(db, QStringLiteral("nrPedidos"));
+                r.dsLancamento = QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0')).left(8);
+            }
+            escreveLancamento();
         }
-        TDAOVenda::insereItens(db, lancto.chave, itensVenda);
-        // The items hold only a composite's components: the composites themselves are kept beside them.
-        if (!d.compostos.isEmpty())
-            TDAOIteComposicao::grava(db, lancto.chave, d.compostos);
-        fin.GravaFinanceiro();
-        fin.GravaCheques();
-        fin.GravaLancamentosCartoes(uf);
-
-        const int registro = LogEventos::registra(textoEvento(d.tipo, d.devolucaoComNota), r.dsLancamento, {},
-                                                  d.tipo <= 1 ? d.subTotal : zv::Currency(), d.cdUsuario,
-                                                  QStringLiteral("15"), {}, db);
         LogEventos::nomeiaDocumento(db, QStringLiteral("o lançamento ") + r.dsLancamento, registro);
-        if (d.logEvento)
-            LogEventos::salva(d.logEvento->dsEvento, d.logEvento->dtEvento, d.logEvento->hrEvento, r.dsLancamento, {},
-                              valores.diferenca, d.logEvento->cdUsuario, d.logEvento->cdOpcao, {}, db);
     });
+    // Shown once committed: a repaint while the counter row is held would keep every other
+    // workstation's sale waiting on it.
+    if (d.mostraNumero)
+        d.mostraNumero(r.dsLancamento);
     return r;
 }
 

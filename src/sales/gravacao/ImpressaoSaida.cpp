@@ -55,7 +55,7 @@ void imprimeSlip(const QStringList& linhas)
     ImprimeTextoBalcao(linhas);
 }
 
-QString textoMoeda(zv::Currency v) { return v > zv::Currency() ? v.formata(2, false) : QStringLiteral("0,00"); }
+QString textoMoeda(zv::Currency v) { return v > zv::Currency() ? v.formata(2) : QStringLiteral("0,00"); }
 
 // The slip's values of a saved sale (items, customer, salesman, open instalments).
 DadosComprovanteSaida dadosComprovanteSaida(const TSaidaGravada& s)
@@ -186,7 +186,7 @@ void preencheRelPedidos(TfrmRelPedidos& rel, const TSaidaGravada& s)
         for (int i = 0; i < std::min<qsizetype>(12, parcelas.size()); ++i) {
             rel.QrLblDocumento[i]->texto = NumeroDocumentoParcela(s.dsLancamento, total, primeiro + i + 1);
             rel.QrLblVencto[i]->texto = parcelas[i].dataVencimento.toString(QStringLiteral("dd/MM/yyyy"));
-            rel.QrLblValor[i]->texto = parcelas[i].valor.formata(2, false);
+            rel.QrLblValor[i]->texto = parcelas[i].valor.formata(2);
         }
     }
 }

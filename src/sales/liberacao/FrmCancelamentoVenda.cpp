@@ -200,7 +200,7 @@ void TFrmCancelamentoVenda::concedeBaixa()
                 const zv::Currency reduzida =
                     zv::Currency::paraQuatroCasas(soma.paraDouble() * (100.0 - p.paraDouble()) / 100.0);
                 if (reduzida > zv::Currency())
-                    m_baixa->EdtSomaCheque()->setText(reduzida.formata(2, false));
+                    m_baixa->EdtSomaCheque()->setText(reduzida.formata(2));
             }
         }
     }

@@ -208,7 +208,7 @@ void TFrmOrcamentoC::montaTela()
     // Totals, payment text and print options.
     auto* pt = findChild<QFrame*>(QStringLiteral("PnlTotais"));
     auto* gt = qobject_cast<QGridLayout*>(pt->layout());
-    EdtDesconto->setMaxLength(8);
+    EdtDesconto->setMaxLength(10); // "99.999,99": the digits of eight characters with their point
     EdtTotal->setToolTip(QStringLiteral("Valor Total dos Produtos"));
     EdtTotal->setReadOnly(true);
     EdtTotal->setFocusPolicy(Qt::NoFocus);
@@ -287,7 +287,7 @@ int TFrmOrcamentoC::casasQtd() const
     return c < 1 || c > 5 ? 3 : c;
 }
 
-QString TFrmOrcamentoC::formataPreco(double v) const { return zv::formataNumero(v, m_modelo.casasPreco(), false); }
+QString TFrmOrcamentoC::formataPreco(double v) const { return zv::formataNumero(v, m_modelo.casasPreco()); }
 
 void TFrmOrcamentoC::FormCreate()
 {
@@ -544,7 +544,7 @@ void TFrmOrcamentoC::mostraTotais()
 {
     EdtTotal->setText(m_modelo.totalBruto().formata(m_modelo.casasPreco(), false));
     EdtSubTotal->setText(m_modelo.totalLiquido().formata(m_modelo.casasPreco(), false));
-    EdtDesconto->setText(zv::formataNumero(m_modelo.desconto(), 2, false));
+    EdtDesconto->setText(zv::formataNumero(m_modelo.desconto(), 2));
 }
 
 bool TFrmOrcamentoC::autorizaDesconto() { return VerificaPermissao(QStringLiteral("615"), QStringLiteral("V")) == QLatin1String("S"); }
@@ -730,7 +730,7 @@ void TFrmOrcamentoC::recebeProduto(const zv::cadprodutos::ProdutoConsultado& p)
     EdtCodigo->setText(QString::number(p.codigo));
     EdtCdCodigo->setText(QString::number(p.codigo));
     CbxDescricao->setEditText(p.descricao);
-    EdtPreco->setText(zv::formataNumero(p.valor.paraDouble(), 2, false));
+    EdtPreco->setText(zv::formataNumero(p.valor.paraDouble(), 2));
     LblFabricante->setText(p.fabricante);
     LblUnidade->setText(p.unidade);
     StaticText9->setText(zv::formataNumero(p.estoque, 2, false));

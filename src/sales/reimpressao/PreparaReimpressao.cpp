@@ -19,7 +19,7 @@ namespace zv::vendas::reimpressao {
 namespace {
 
 QString u8(const char* t) { return QString::fromUtf8(t); }
-QString valor(Currency v) { return v.formata(2, false); }
+QString valor(Currency v) { return v.formata(2); }
 
 QString tituloPedido(const QString& status)
 {

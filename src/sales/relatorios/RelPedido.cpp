@@ -12,14 +12,14 @@ constexpr double kLp = 4.5;
 
 ResumoRelPedido resumoRelPedido(zv::Currency vlValor, zv::Currency vlDesconto, zv::Currency vlAcrescimo)
 {
-    ResumoRelPedido r{QStringLiteral("0,00"), vlValor.formata(2, false)};
+    ResumoRelPedido r{QStringLiteral("0,00"), vlValor.formata(2)};
     if (!vlAcrescimo.ehZero()) {
-        r.acreDesc = vlAcrescimo.formata(2, false);
-        r.totalG = (vlValor + vlAcrescimo).formata(2, false);
+        r.acreDesc = vlAcrescimo.formata(2);
+        r.totalG = (vlValor + vlAcrescimo).formata(2);
     }
     if (!vlDesconto.ehZero()) {
-        r.acreDesc = vlDesconto.formata(2, false);
-        r.totalG = (vlValor - vlDesconto).formata(2, false);
+        r.acreDesc = vlDesconto.formata(2);
+        r.totalG = (vlValor - vlDesconto).formata(2);
     }
     return r;
 }

@@ -8,7 +8,7 @@ namespace zv::vendas::relatorios {
 
 namespace {
 
-QString doisDecimais(double v) { return zv::formataNumero(v, 2, false); }
+QString doisDecimais(double v) { return zv::formataNumero(v, 2); }
 
 // The discount as the report writes it: fixed notation, two decimals, 8 significant digits.
 QString fixoOitoDigitos(zv::Currency v)
@@ -50,7 +50,7 @@ ResumoPedido resumoPedido(const TotaisPedido& t, zv::Currency vlValor, zv::Curre
     ResumoPedido r;
     r.subTotal = doisDecimais(bruto2);
     r.total = bruto2 == liquido2 && vlDesconto > zero ? doisDecimais(liquido2 - vlDesconto.paraDouble())
-                                                       : (vlValor - vlDesconto + vlAcrescimo).formata(2, false);
+                                                       : (vlValor - vlDesconto + vlAcrescimo).formata(2);
     const QString nada = QStringLiteral("0,00");
     zv::Currency totalG = vlValor;
     r.descPorc = nada;
@@ -64,7 +64,7 @@ ResumoPedido resumoPedido(const TotaisPedido& t, zv::Currency vlValor, zv::Curre
         totalG = vlValor - vlDesconto;
     }
     const double totalGImpresso = totalG.arredondaFormatado(2).paraDouble();
-    r.totalG = totalG.formata(2, false);
+    r.totalG = totalG.formata(2);
     const auto porcentagem = [&](double base) {
         return base == 0 ? nada : doisDecimais((1 - totalGImpresso / base) * 100);
     };

@@ -126,7 +126,7 @@ void TFrmrelConPreVenda::QRExpr3Print(const Registro& r)
 
 void TFrmrelConPreVenda::QRGroupBeforePrint(const Registro& r)
 {
-    qrlValor->texto = relatorios::loja::valorOrcamento(db(), r.valor(u8("Lançamento"))).formata(2, false);
+    qrlValor->texto = relatorios::loja::valorOrcamento(db(), r.valor(u8("Lançamento"))).formata(2);
 }
 
 void TFrmrelConPreVenda::qrGroupFooterBeforePrint(const Registro& r)

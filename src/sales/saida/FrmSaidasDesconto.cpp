@@ -198,13 +198,13 @@ bool TFrmSaidas::usuarioSemRestrincoesFinanceiras(double valorAFaturar, int codi
         TFormPrincipal::ProcessaMsg();
         TFrmLiberaVendas f(this);
         f.EdtCliente->setText((QString::number(codigoDestinatario) + QStringLiteral(" | ") + EdtCliente->text()).toUpper());
-        f.EdtLimiteCredito->setText(p.limite.formata(2, false));
-        f.EdtChPre->setText(p.chequesPre.formata(2, false));
-        f.EdtAVencer->setText(p.aVencer.formata(2, false));
-        f.EdtSaldoDevedor->setText((p.aVencer + p.chequesPre).formata(2, false));
-        f.EdtChDevolvido->setText(p.devolvidos.formata(2, false));
-        f.EdtParcelaAtraso->setText(p.emAtraso.formata(2, false));
-        f.EdtAFaturar->setText(valor.formata(2, false));
+        f.EdtLimiteCredito->setText(p.limite.formata(2));
+        f.EdtChPre->setText(p.chequesPre.formata(2));
+        f.EdtAVencer->setText(p.aVencer.formata(2));
+        f.EdtSaldoDevedor->setText((p.aVencer + p.chequesPre).formata(2));
+        f.EdtChDevolvido->setText(p.devolvidos.formata(2));
+        f.EdtParcelaAtraso->setText(p.emAtraso.formata(2));
+        f.EdtAFaturar->setText(valor.formata(2));
         executaDialogo()(&f);
         return f.permissaoLiberada;
     } catch (const std::exception&) {

@@ -189,7 +189,7 @@ TEST_F(EstornoVenda, DevolveOCreditoDaPropriaVenda)
     QStringList doOutro;
     TDadosSaida d = venda();
     // Runs inside the sale's transaction, after its credit receipt and before its at-sight receipt.
-    d.mostraNumero = [&](const QString&) {
+    d.aposCredito = [&] {
         outro = TCreditoFornecedor::baixa(40, r(30), 7, hoje());
         doOutro = gastos().filter(QRegularExpression(QStringLiteral("^%1\\|").arg(outro)));
     };

@@ -1,5 +1,6 @@
 #include "GravacaoTeste.h"
 
+#include "platform/db/Transacao.h"
 #include "sales/gravacao/DAOIteComposicao.h"
 #include "sales/gravacao/ImpressaoSaida.h"
 #include "sales/gravacao/LojaGravacao.h"
@@ -126,16 +127,82 @@ TEST_F(GravacaoSaida, VendaComDinheiroECrediarioEmUmaTransacao)
     EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM LogEventos")), r(70));
 }
 
-// Any failure inside the transaction leaves nothing behind: not the counter, the stock, the launch.
+// Any failure inside the transaction, before the number is taken, in the statement that takes it
+// or after it, leaves nothing behind: not the counter, the stock, the launch; and no number is shown.
 TEST_F(GravacaoSaida, FalhaNoMeioDesfazTudo)
 {
-    recusa(QStringLiteral("Recibo"), QStringLiteral("INSERT"));
     pagamento->dinheiro.valor = r(70);
-    EXPECT_THROW(TGravacaoSaida::SalvaSaida(db(), venda()), std::exception);
-    EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122);
-    for (const char* t : {"Lancto", "IteLcto", "Parcela", "Caixa", "LogEventos"})
-        EXPECT_EQ(conta(t), 0) << t;
-    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 100);
+    for (const auto& [tabela, operacao] : {std::pair{"Recibo", "INSERT"}, std::pair{"Lancto", "INSERT"},
+                                           std::pair{"LogEventos", "INSERT"}, std::pair{"Parcela", "UPDATE"}}) {
+        SCOPED_TRACE(std::string(tabela) + " " + operacao);
+        const QString t = QString::fromLatin1(tabela), o = QString::fromLatin1(operacao);
+        recusa(t, o);
+        TDadosSaida d = venda();
+        QStringList mostrados;
+        d.mostraNumero = [&](const QString& n) { mostrados << n; };
+        EXPECT_THROW(TGravacaoSaida::SalvaSaida(db(), d), std::exception);
+        sql(QStringLiteral("DROP TRIGGER tr_recusa_%1_%2%3").arg(t, o, emPostgres() ? QStringLiteral(" ON ") + t : QString()));
+        EXPECT_TRUE(mostrados.isEmpty());
+        EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122);
+        for (const char* t : {"Lancto", "IteLcto", "Parcela", "Caixa", "Recibo", "LogEventos"})
+            EXPECT_EQ(conta(t), 0) << t;
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 100);
+    }
+}
+
+// The number taken at the end reaches every row written before it under the provisional one: the
+// instalment documents are "<number>-k/n" cut to their last 10 characters as with any number, also
+// past twelve instalments and past six digits.
+TEST_F(GravacaoSaida, NumeroTomadoNoFimChegaATodasAsLinhas)
+{
+    struct Caso {
+        int contador;
+        int parcelas; // store-credit instalments, after the one at sight
+    };
+    for (const Caso& c : {Caso{122, 3}, Caso{200, 11}, Caso{999999, 3}}) {
+        SCOPED_TRACE(c.contador);
+        sql(QStringLiteral("UPDATE Sequencial SET nrPedidos = :n WHERE cdCodigo = 1"), {{"n", c.contador}});
+        pagamento = std::make_unique<TPagamentoComposto>(db());
+        pagamento->valor = r(70);
+        pagamento->dinheiro.valor = r(70 - 3 * c.parcelas);
+        crediario(3 * c.parcelas, c.parcelas);
+        const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), venda());
+        const QString numero = QStringLiteral("%1").arg(c.contador + 1, 6, 10, QLatin1Char('0'));
+        EXPECT_EQ(s.dsLancamento, numero);
+        QStringList documentos;
+        for (int k = 1; k <= c.parcelas + 1; ++k)
+            documentos << NumeroDocumentoParcela(numero, c.parcelas + 1, k);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT dsDocumento FROM Parcela WHERE dsLancamento = :l ORDER BY nrParcelas"),
+                         {{"l", numero}}),
+                  documentos);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT dsDocumento FROM IteRecibo WHERE dsLancamento = :l"), {{"l", numero}}),
+                  QStringList{documentos.first()});
+        for (const char* t : {"Lancto", "IteLcto", "Caixa", "LogEventos"})
+            EXPECT_GT(um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE dsLancamento = :l").arg(QString::fromLatin1(t)),
+                         {{"l", numero}}).toInt(), 0) << t;
+        EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), c.contador + 1);
+    }
+    for (const char* t : {"Lancto", "IteLcto", "Caixa", "Parcela", "IteRecibo", "LogEventos"})
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE dsLancamento LIKE '#%'")
+                         .arg(QString::fromLatin1(t))).toInt(), 0) << t;
+}
+
+// The number reaches the screen only once committed (the repaint runs outside the transaction, the
+// counter row free), and it is the number the launch was saved under.
+TEST_F(GravacaoSaida, NumeroMostradoDepoisDoCommit)
+{
+    pagamento->dinheiro.valor = r(70);
+    TDadosSaida d = venda();
+    QStringList mostrados;
+    d.mostraNumero = [&](const QString& n) {
+        EXPECT_FALSE(zv::db::Transacao::aberta(db()));
+        EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), n.toInt());
+        EXPECT_EQ(conta("Lancto"), 1);
+        mostrados << n;
+    };
+    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), d);
+    EXPECT_EQ(mostrados, QStringList{QStringLiteral("000123")});
+    EXPECT_EQ(s.dsLancamento, QStringLiteral("000123"));
 }
 
 // Cash and one card in instalments: the sale launch numbers its instalments 1 to 4 of 4, never

@@ -203,3 +203,50 @@ TEST_F(VendaCompleta, DaTelaAoComprovante)
     EXPECT_TRUE(t->itens.linhas.isEmpty());
     EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000124"));
 }
+
+// A sale of 1.249,06: the sale screen, the payment dialog over it and the cash dialog show the
+// amount the same way, with the thousands point, and the amount shown in the cash field is read
+// back as the whole amount.
+TEST_F(VendaCompleta, ValorComMilharNaVendaENoPagamento)
+{
+    produto(3, "MOEDOR DE CAFE", 1249.06, 100);
+    permite(22);
+    item(QStringLiteral("MiSaidas"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFrmSaidas*>(TelaAberta(QStringLiteral("MiSaidas")));
+    ASSERT_NE(t, nullptr);
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem1")));
+    t->EdtCdCliente->setText(QStringLiteral("40"));
+    t->EdtCdClienteEnter();
+    t->EdtCdClienteExit();
+    t->CbxNome->setCurrentIndex(t->CbxCdNome->findText(QStringLiteral("30")));
+    t->CbxNomeChange();
+    t->EdtCodigo->setText(QStringLiteral("3"));
+    t->EdtCodigoEnter();
+    t->EdtQtd->setText(QStringLiteral("1"));
+    t->EdtQtdExit();
+    ASSERT_EQ(t->itens.linhas.size(), 1) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    ASSERT_EQ(t->EdtTotal->text(), QStringLiteral("1.249,06"));
+
+    roteiro.push_back([this](QDialog* d) {
+        auto* f = qobject_cast<TfrmPagamento*>(d);
+        ASSERT_NE(f, nullptr) << d->objectName().toStdString();
+        EXPECT_EQ(f->lblTotal->text(), QStringLiteral("1.249,06"));
+        EXPECT_EQ(f->lblSubtotal->text(), QStringLiteral("1.249,06"));
+        quando<TfrmPagamentoDinheiro>([](TfrmPagamentoDinheiro* p) {
+            EXPECT_EQ(p->edtValor->text(), QStringLiteral("1.249,06"));
+            p->edtRecebido->setText(QStringLiteral("1.300,00"));
+            zv::teste::clica(p->btnConfirmar);
+        });
+        zv::teste::clica(f->btnDinheiro);
+        EXPECT_EQ(f->lblDinheiro->text(), QStringLiteral("1.249,06"));
+        EXPECT_EQ(f->lblTrocoDinheiro->text(), QStringLiteral("50,94"));
+        ASSERT_TRUE(f->btnConfirmar->isEnabled()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        zv::teste::clica(f->btnConfirmar);
+    });
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_TRUE(roteiro.empty());
+    ASSERT_EQ(conta("Lancto"), 1) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM Lancto")), r(1249.06));
+    EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM Recibo")), r(1249.06));
+}

@@ -79,8 +79,13 @@ TEST_F(VendaConcorrente, ProdutosEmOrdemInversaNumerosDistintosEEstoqueCerto)
     EXPECT_EQ(numeros, esperados);
     EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento FROM Lancto ORDER BY dsLancamento")), esperados);
     EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122 + 2 * VendasPorEstacao);
-    // Each receipt item names its own sale.
+    // Each receipt item names its own sale, and every row of a sale its number (none the provisional one).
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(DISTINCT dsLancamento) FROM IteRecibo")).toInt(), 2 * VendasPorEstacao);
+    for (const char* t : {"IteLcto", "Caixa", "Parcela", "IteRecibo"})
+        EXPECT_EQ(linhas(QStringLiteral("SELECT DISTINCT dsLancamento FROM %1 ORDER BY dsLancamento").arg(QString::fromLatin1(t))),
+                  esperados) << t;
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento FROM LogEventos WHERE cdOpcao = '15' ORDER BY dsLancamento")), esperados);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsDocumento <> dsLancamento || '-1/1'")).toInt(), 0);
     for (int cd = 1; cd <= Produtos; ++cd)
         EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = :cd"), {{"cd", cd}}).toDouble(),
                          100 - 2 * VendasPorEstacao)

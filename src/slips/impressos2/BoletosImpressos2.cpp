@@ -343,7 +343,7 @@ void TFrmBoletosImpressos2::liga()
     connect(CbxAlterarVencimento, &QCheckBox::toggled, this, zv::guardado(this, [this] { CbxAlterarVencimentoClick(); }));
     connect(CbxBoletoIndividual, &QCheckBox::toggled, this, zv::guardado(this, [this] { CbxBoletoIndividualClick(); }));
     for (QLineEdit* e : {edtValor, edtDesconto})
-        zv::aoSairDoCampo(e, [this, e] { zv::protege(this, [e] { e->setText(moedaImpressos2(e).formata(2, false)); }); });
+        zv::aoSairDoCampo(e, [this, e] { zv::protege(this, [e] { e->setText(moedaImpressos2(e).formata(2)); }); });
     connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { btnImprimirClick(); }));
     connect(BtnMdSair, &QPushButton::clicked, this, zv::guardado(this, [this] { fecha(); }));
     connect(Unirarquivosderemessa1, &QAction::triggered, this, zv::guardado(this, [this] { Unirarquivosderemessa1Click(); }));
@@ -434,8 +434,8 @@ void TFrmBoletosImpressos2::CbxBancoChange()
             edtMoeda->setText(b.moeda());
             EdtTpBoleto->setText(b.tipoBoleto());
             EdtLayRemessa->setText(b.layoutRemessa());
-            EdtJuros->setText(b.jurosDia().formata(2, false));
-            EdtMulta->setText(b.multaAtraso().formata(2, false));
+            EdtJuros->setText(b.jurosDia().formata(2));
+            EdtMulta->setText(b.multaAtraso().formata(2));
             // An account without a number to go on from: the number and its digit stay empty.
             if (TNEGBanco::SemNossoNumero(db(), numero, edtContaCorrente->text())) {
                 zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Nosso número inválido! Verifique no cadastro de bancos."),
@@ -511,7 +511,7 @@ void TFrmBoletosImpressos2::atualizaMarcacao()
         return;
     const auto& s = grade->selecao();
     Lblqtdnrdoc->setText(QString::number(s.quantidade()));
-    edtValor->setText(s.valor().formata(2, false));
+    edtValor->setText(s.valor().formata(2));
     const QList<ParcelaBoleto> marcadas = s.marcadas();
     if (!marcadas.isEmpty()) {
         edtNumDoc->setText(marcadas.last().documento);

@@ -32,7 +32,7 @@ TFrmImpBloquete::Impressao& impressaoBloquete()
     return f;
 }
 
-QString valorBloquete(zv::Currency v) { return v.formata(2, false); }
+QString valorBloquete(zv::Currency v) { return v.formata(2); }
 
 QString dataBloquete(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 

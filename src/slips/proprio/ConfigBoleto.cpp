@@ -286,7 +286,7 @@ void TfrmConfigBoleto::liga()
     zv::aoSairDoCampo(edtValor, [this] {
         zv::protege(this, [this] {
             const auto v = zv::leMoedaTexto(edtValor->text());
-            edtValor->setText((v ? *v : zv::Currency()).formata(2, false));
+            edtValor->setText((v ? *v : zv::Currency()).formata(2));
         });
     });
     auto validaData = [this](QLineEdit* c, QWidget* proximo) {
@@ -475,7 +475,7 @@ void TfrmConfigBoleto::atualizaMarcacao()
     const auto& s = grade->selecao();
     lblQtdDoc->setText(QString::number(s.quantidade()));
     if (!ckAvulso->isChecked()) {
-        edtValor->setText(s.valor().formata(2, false));
+        edtValor->setText(s.valor().formata(2));
         // The latest due date of the marked rows, never before the run date.
         DtVencimento->setText(textoData(s.maiorVencimento(LogEventos::DataExecucao().date())));
     }

@@ -114,7 +114,7 @@ void TGradeParcelasBoleto::mostra()
     // One empty row when there is nothing, as the grid always shows a data row.
     SGConsulta->setRowCount(std::max<int>(1, int(lista.size())));
     SGConsulta->clearContents();
-    auto dinheiro = [](zv::Currency v) { return v.formata(2, false); };
+    auto dinheiro = [](zv::Currency v) { return v.formata(2); };
     for (int i = 0; i < lista.size(); ++i) {
         const ParcelaBoleto& p = lista[i];
         const QStringList celulas{p.marcada ? QStringLiteral("S") : QStringLiteral("N"),

@@ -180,8 +180,8 @@ void TPaginaConsultaBoleto::RetornarDocumentos()
         const QStringList celulas{l.numBoleto,           l.nmPessoa,
                                   l.dsLancamento,        l.numDocumento,
                                   data(l.dtEmissao),     data(l.dtVencimento),
-                                  l.valor.formata(2, false), l.amortizado.formata(2, false),
-                                  l.saldo.formata(2, false), data(l.dtPagamento),
+                                  l.valor.formata(2), l.amortizado.formata(2),
+                                  l.saldo.formata(2), data(l.dtPagamento),
                                   QString::number(l.cdPessoa), QString::number(l.cdBoleto)};
         for (int c = 0; c < celulas.size(); ++c) {
             auto* item = new QTableWidgetItem(celulas[c]);

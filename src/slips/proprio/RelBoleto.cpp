@@ -193,7 +193,7 @@ QString instrucoesComJurosMulta(const ContaBoleto& conta, zv::Currency valor, co
     const zv::Currency juros = zv::Currency::paraQuatroCasas(valor.paraDouble() * conta.vlJuros / 100.0);
     return conta.Instrucoes + QStringLiteral("\r\n") + QStringLiteral("A partir de ")
          + vencimento.addDays(1).toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" cobrar Multa de R$")
-         + multa.formata(2, false) + QStringLiteral(" e juros por dia de R$") + juros.formata(2, false);
+         + multa.formata(2) + QStringLiteral(" e juros por dia de R$") + juros.formata(2);
 }
 
 QString textoCedente(const QSqlDatabase& db)

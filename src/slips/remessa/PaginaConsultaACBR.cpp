@@ -197,10 +197,10 @@ void TPaginaConsultaACBR::ListaBoletosEmitidos()
         const QStringList textos{b.banco().nossoNumero(),
                                  b.cliente() ? b.cliente()->nome() : QString(),
                                  b.NumeroDocumento(),
-                                 b.ValorDocumento().formata(2, false),
+                                 b.ValorDocumento().formata(2),
                                  b.DataDocumento().date().toString(QStringLiteral("dd/MM/yyyy")),
                                  b.DataVencimento().date().toString(QStringLiteral("dd/MM/yyyy")),
-                                 b.ValorDesconto().formata(2, false)};
+                                 b.ValorDesconto().formata(2)};
         for (int c = 0; c < textos.size(); ++c) {
             auto* it = new QTableWidgetItem(textos[c]);
             it->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);

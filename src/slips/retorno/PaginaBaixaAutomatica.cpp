@@ -175,12 +175,12 @@ void TPaginaBaixaAutomatica::mostraLinha(int i)
                              r.nossoNumero,
                              dataBaixa(r.dtVencimento),
                              r.documento,
-                             r.valorDocumento.formata(2, false),
-                             r.valorJuros.formata(2, false),
+                             r.valorDocumento.formata(2),
+                             r.valorJuros.formata(2),
                              r.cdPessoa > 0 ? QString::number(r.cdPessoa) : QString(),
                              r.nomeCliente,
                              dataBaixa(r.dtConfBaixaAuto),
-                             r.dsPago == 1 ? r.vlValorPago.formata(2, false) : QString(),
+                             r.dsPago == 1 ? r.vlValorPago.formata(2) : QString(),
                              textoSituacao(r.dsPago)};
     const QBrush cor = r.dsPago == 1 ? QBrush(Qt::darkGreen) : r.dsPago == 2 ? QBrush(Qt::red) : QBrush();
     for (int c = 0; c < textos.size(); ++c) {

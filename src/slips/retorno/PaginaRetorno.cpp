@@ -185,10 +185,10 @@ void TPaginaRetorno::preencheGrade()
         SgRetorno->setItem(i, rtDoc, celulaRetorno(l.documento));
         SgRetorno->setItem(i, rtVencimento, celulaRetorno(dataRetorno(l.dtVencimento)));
         SgRetorno->setItem(i, rtOcorrencia, celulaRetorno(dataRetorno(l.dtOcorrencia)));
-        SgRetorno->setItem(i, rtDocto, celulaRetorno(l.valorDocumento.formata(2, false), true));
+        SgRetorno->setItem(i, rtDocto, celulaRetorno(l.valorDocumento.formata(2), true));
         SgRetorno->setItem(i, rtRecebido, celulaRetorno({}));
         SgRetorno->setItem(i, rtPago, celulaRetorno({}));
-        SgRetorno->setItem(i, rtJuros, celulaRetorno(l.valorJuros.formata(2, false), true));
+        SgRetorno->setItem(i, rtJuros, celulaRetorno(l.valorJuros.formata(2), true));
         SgRetorno->setItem(i, rtPessoa, celulaRetorno(l.cdPessoa > 0 ? QString::number(l.cdPessoa) : QString()));
     }
 }

@@ -1,5 +1,6 @@
 #include "stock/analises/AnaliseCompra.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/SqlLoja.h"
 
 namespace zv::estoque {
@@ -54,7 +55,7 @@ ConsultaPreparada consultaAnaliseCompra(const FiltroAnaliseCompra& f, const QDat
         c << QStringLiteral("  AND P.cdPessoa = :FORNECEDOR");
         c.param(QStringLiteral("FORNECEDOR"), f.cdPessoa);
     }
-    c << QStringLiteral(
+    c << (QStringLiteral(
              "),\n"
              "MOV AS (SELECT I.cdProduto, L.dsStatus, L.dtEmissao, L.Dt_Efefiva_E_S, I.vlUnitario, L.dsCancelado,\n"
              "    SUM(I.nrQtd) AS nrQtd\n"
@@ -87,7 +88,8 @@ ConsultaPreparada consultaAnaliseCompra(const FiltroAnaliseCompra& f, const QDat
              "    SUM(CASE WHEN dtEmissao >= :m1 AND dtEmissao < :f1 THEN nrQtd END) AS MES2,\n"
              "    SUM(CASE WHEN dtEmissao >= :m2 AND dtEmissao < :f2 THEN nrQtd END) AS MES3,\n"
              "    SUM(CASE WHEN dtEmissao >= :m3 AND dtEmissao < :f3 THEN nrQtd END) AS MES4\n"
-             "  FROM MOV WHERE dsStatus IN ('E', 'X', 'F') AND (dsCancelado IS NULL OR dsCancelado = 'G')\n"
+             "  FROM MOV WHERE ") + zv::dominio::sqlLinhaVenda(QString()) + QStringLiteral(" AND ")
+             + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal, QString()) + QStringLiteral("\n"
              "  GROUP BY cdProduto)\n"
              "SELECT P.cdProduto AS \"CÓDIGO\", P.dsReferencia AS \"REFERÊNCIA\", P.nmProduto AS \"DESCRIÇÃO\",\n"
              "  P.nrQtdreal AS \"ESTOQUE\", P.cdPessoa AS \"cdPessoa\", P.cdPessoa_1 AS \"cdPessoa_1\",\n"
@@ -104,7 +106,7 @@ ConsultaPreparada consultaAnaliseCompra(const FiltroAnaliseCompra& f, const QDat
              "LEFT JOIN OS ON OS.cdProduto = P.cdProduto\n"
              "LEFT JOIN DEVOLUCOES D ON D.cdProduto = P.cdProduto\n"
              "LEFT JOIN ULTIMA U ON U.cdProduto = P.cdProduto\n"
-             "LEFT JOIN VENDAS V ON V.cdProduto = P.cdProduto")
+             "LEFT JOIN VENDAS V ON V.cdProduto = P.cdProduto"))
              .arg(SqlLoja::ItensDoLancamento, arredonda(QStringLiteral("PE.CUSTO"), 4), arredonda(QStringLiteral("U.VALOR"), 2));
     // The previous month's sales are the 17th column: "Re&posição" orders by them, highest first.
     static const char* const ordens[3][3] = {

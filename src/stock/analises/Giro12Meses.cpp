@@ -1,5 +1,6 @@
 #include "stock/analises/Giro12Meses.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/SqlLoja.h"
 #include "platform/db/Consulta.h"
 
@@ -34,10 +35,11 @@ QList<LinhaGiro12Meses> giro12Meses(const QSqlDatabase& db, const FiltroGiro12Me
     const bool comCodigo = f.filtro != F::Todos && f.codigo > 0;
     if (comCodigo)
         condicao += QStringLiteral(" AND %1 = :codigo").arg(QString::fromLatin1(colunas[f.filtro]));
-    QString sql = QStringLiteral(
+    QString sql = (QStringLiteral(
         "WITH VENDAS AS (SELECT I.cdProduto, zv_ano(L.dtEmissao) * 100 + zv_mes(L.dtEmissao) AS MES, SUM(I.nrQtd) AS QTD\n"
         "  FROM Lancto L %1\n"
-        "  WHERE L.dsStatus IN ('E', 'X', 'F') AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G')\n"
+        "  WHERE ") + zv::dominio::sqlLinhaVenda() + QStringLiteral(" AND ")
+        + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal) + QStringLiteral("\n"
         "  AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')\n"
         "  AND L.dtEmissao >= :inicio AND L.dtEmissao <= :fim\n"
         "  GROUP BY I.cdProduto, zv_ano(L.dtEmissao) * 100 + zv_mes(L.dtEmissao)),\n"
@@ -56,7 +58,7 @@ QList<LinhaGiro12Meses> giro12Meses(const QSqlDatabase& db, const FiltroGiro12Me
         "  WHERE %2)\n"
         "SELECT cdProduto, dsReferencia, nmProduto, GIRO, ESTOQUE, MEDIA, PRECO FROM LINHAS\n"
         "WHERE %3\n"
-        "ORDER BY GIRO DESC, cdProduto")
+        "ORDER BY GIRO DESC, cdProduto"))
                       .arg(SqlLoja::ItensDoLancamento, condicao);
     QString classe;
     switch (f.giro) {

@@ -1,5 +1,6 @@
 #include "stock/analises/ListaProdutosImpostos.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/SqlLoja.h"
 #include "platform/db/Consulta.h"
 
@@ -51,9 +52,10 @@ ConsultaPreparada consultaListaProdutos(const FiltroListaProdutos& f)
         // MOVIDOS: the products the list shows; QTDS: the quantities each row prints.
         c << QStringLiteral(
                  "WITH MOVIDOS AS (SELECT DISTINCT I.cdProduto FROM Lancto L %1\n"
-                 "  WHERE L.dsCancelado IS NULL AND %2 >= :de AND %2 <= :ate AND L.dsStatus IN (%3)")
+                 "  WHERE L.dsCancelado IS NULL AND %2 >= :de AND %2 <= :ate AND %3")
                  .arg(SqlLoja::ItensDoLancamento, vendidos ? QStringLiteral("L.dtEmissao") : QStringLiteral("L.Dt_Efefiva_E_S"),
-                      vendidos ? QStringLiteral("'E', 'F', 'X'") : QStringLiteral("'C', 'G', 'P', 'O', '1', '2', 'D', 'W', 'Q'"));
+                      vendidos ? zv::dominio::sqlLinhaVenda()
+                               : QStringLiteral("L.dsStatus IN ('C', 'G', 'P', 'O', '1', '2', 'D', 'W', 'Q')"));
         if (lancto)
             c << QStringLiteral("  AND L.dsLancamento = :LANCTO");
         else if (!vendidos && f.filtro == F::Fornecedor && f.codigo > 0)
@@ -62,8 +64,8 @@ ConsultaPreparada consultaListaProdutos(const FiltroListaProdutos& f)
                             "  WHERE (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')")
                  .arg(SqlLoja::ItensDoLancamento);
         if (vendidos)
-            c << QStringLiteral("  AND L.dsStatus IN ('E', 'X', 'F') AND L.dtEmissao >= :de2 AND L.dtEmissao <= :ate2\n"
-                                "  AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G')");
+            c << QStringLiteral("  AND ") + zv::dominio::sqlLinhaVenda() + QStringLiteral(" AND L.dtEmissao >= :de2 AND L.dtEmissao <= :ate2\n  AND ")
+                     + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal);
         else
             c << QStringLiteral("  AND I.dsStatus IN ('C', 'D') AND L.Dt_Efefiva_E_S >= :de2 AND L.Dt_Efefiva_E_S <= :ate2\n"
                                 "  AND L.dsCancelado IS NULL");

@@ -1,5 +1,6 @@
 #include "stock/minmax/CalculoMinimoMaximo.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/produtos/DAOProduto.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Currency.h"
@@ -50,10 +51,10 @@ QList<VendaPeriodo> QLX_MAXIMO_MINIMO(const QSqlDatabase& db, OpcaoMinMax opcao,
                                           "COALESCE(P.nrTR, 0) AS nrTR, COALESCE(P.nrIR, 0) AS nrIR FROM Produto P "
                                           "LEFT JOIN (SELECT I.cdProduto, SUM(I.nrQtd) AS Qtd FROM Lancto L INNER JOIN IteLcto I "
                                           "ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
-                                          "WHERE L.dsStatus IN ('E', 'X', 'F') AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL "
+                                          "WHERE %2 AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL "
                                           "AND L.dtEmissao >= :MES_FINAL GROUP BY I.cdProduto) V ON V.cdProduto = P.cdProduto "
                                           "WHERE P.dsAtivo = 'S' %1ORDER BY P.nmProduto, P.cdProduto")
-                               .arg(filtro));
+                               .arg(filtro, zv::dominio::sqlLinhaVenda()));
     q.param(QStringLiteral("MES_FINAL"), MES_FINAL);
     if (!filtro.isEmpty())
         q.param(QStringLiteral("CODIGO"), CODIGO);
@@ -167,7 +168,8 @@ QList<LinhaPosicao> posicaoEstoque(const QSqlDatabase& db, const ParametrosMinMa
                                  "INNER JOIN Pessoa C ON C.cdPessoa = L.cdPessoa INNER JOIN Grupo G ON P.cdGrupo = G.cdGrupo "
                                  "WHERE L.dsCancelado IS NULL AND I.dsCancelado IS NULL AND P.dsAtivo = 'S' AND ")
         + FiltroJanela;
-    sql += p.somaTransferencias ? QStringLiteral(" AND L.dsStatus IN ('E', 'X', 'F', 'O')") : QStringLiteral(" AND L.dsStatus IN ('E', 'X', 'F')");
+    sql += p.somaTransferencias ? QStringLiteral(" AND L.dsStatus IN ('E', 'X', 'F', 'O')")
+                                : QStringLiteral(" AND ") + zv::dominio::sqlLinhaVenda();
     if (p.opcao == OpcaoMinMax::Grupo)
         sql += QStringLiteral(" AND P.cdGrupo = :CODIGO");
     else if (p.opcao == OpcaoMinMax::Fabricante)

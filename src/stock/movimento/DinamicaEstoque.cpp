@@ -1,5 +1,6 @@
 #include "stock/movimento/DinamicaEstoque.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 
@@ -11,9 +12,8 @@ namespace {
 QString itensVendidos(const QString& juncao = {})
 {
     return QStringLiteral("FROM Lancto L INNER JOIN IteLcto I ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa "
-                          "AND L.dsStatus = I.dsStatus %1WHERE L.dsStatus IN ('E','X','F') "
-                          "AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G') AND I.dsCancelado IS NULL ")
-        .arg(juncao);
+                          "AND L.dsStatus = I.dsStatus %1WHERE %2 AND %3 AND I.dsCancelado IS NULL ")
+        .arg(juncao, zv::dominio::sqlLinhaVenda(), zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal));
 }
 
 QString janela(const char* nome, const char* de, const char* ate)

@@ -176,8 +176,10 @@ int gravaOrdem(const QSqlDatabase& db, const OrdemProducao& o)
         }
         insereLinhas(t, id, o.insumos, -1, finaliza);
         insereLinhas(t, id, o.acabados, 1, finaliza);
-        LogEventos::registra(o.id > 0 ? QStringLiteral("Alteração de uma ordem de produção") : QStringLiteral("Inclusão de uma ordem de produção"),
-                             numeroOrdem(id), QString(), zv::Currency(), o.cdUsuario, QStringLiteral("1"), QString(), db);
+        LogEventos::nomeiaDocumento(
+            db, QStringLiteral("a ordem de produção ") + numeroOrdem(id),
+            LogEventos::registra(o.id > 0 ? QStringLiteral("Alteração de uma ordem de produção") : QStringLiteral("Inclusão de uma ordem de produção"),
+                                 numeroOrdem(id), QString(), zv::Currency(), o.cdUsuario, QStringLiteral("1"), QString(), db));
         t.confirma();
     });
     return id;
@@ -243,8 +245,9 @@ void excluiOrdem(const QSqlDatabase& db, int id, int cdUsuario)
                 TDAOProduto::MovimentaEstoque(t, produto, -efeito);
         }
         zv::db::executa(db, QStringLiteral("DELETE FROM ite_Industrializacao WHERE industrializacaoID = :ID"), {{"ID", id}});
-        LogEventos::registra(QStringLiteral("Exclusão de ordem de produção"), numeroOrdem(id), QString(), zv::Currency(), cdUsuario,
-                             QStringLiteral("1"), QString(), db);
+        LogEventos::nomeiaDocumento(db, QStringLiteral("a exclusão da ordem de produção ") + numeroOrdem(id),
+                                    LogEventos::registra(QStringLiteral("Exclusão de ordem de produção"), numeroOrdem(id), QString(),
+                                                         zv::Currency(), cdUsuario, QStringLiteral("1"), QString(), db));
         t.confirma();
     });
 }

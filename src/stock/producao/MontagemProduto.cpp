@@ -151,8 +151,9 @@ QString gravaMontagem(const QSqlDatabase& db, const Montagem& m, const std::func
             TDAOFabricacao::insereItens(db, chave, {item});
             TDAOProduto::MovimentaEstoque(t, i.cdProduto, -qtd);
         }
-        LogEventos::registra(QStringLiteral("Montagem de produtos"), QString(), QString(), zv::Currency(), m.cdUsuario,
-                             QStringLiteral("1"), QString(), db);
+        LogEventos::nomeiaDocumento(db, QStringLiteral("a montagem ") + dsLanc,
+                                    LogEventos::registra(QStringLiteral("Montagem de produtos"), QString(), QString(),
+                                                         zv::Currency(), m.cdUsuario, QStringLiteral("1"), QString(), db));
         t.confirma();
     });
     return dsLanc;

@@ -10,6 +10,7 @@
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -411,8 +412,8 @@ void TfrmConsInventario::BtnSalvarClick()
     }
     try {
         GravaItensInventario(db(), anoSelecionado(), entradas, EstadoLogin().codigoUsuario());
-    } catch (const zv::Erro&) {
-        zv::mensagens().erro(QStringLiteral("O inventario não pode ser alterado!"));
+    } catch (const zv::Erro& e) {
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("O inventario não pode ser alterado!\r")));
         return;
     }
     habilitaEntrada(false);

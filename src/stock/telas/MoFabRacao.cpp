@@ -235,8 +235,9 @@ void TFrmFabRacao::BtnConfirmarClick()
     try {
         EdtLancto->setText(gravaMontagem(db(), m));
         zv::mensagens().informa(QStringLiteral("Lançamento Ok!"));
-    } catch (const zv::db::ErroBanco&) {
-        zv::mensagens().erro(QStringLiteral("Lançamento já digitado!"));
+    } catch (const zv::db::ErroBanco& e) {
+        // A lost connection says how the save turned out; any other engine refusal is a number taken.
+        zv::mensagens().erro(zv::db::perdeuAConexao(e) ? e.mensagem() : QStringLiteral("Lançamento já digitado!"));
     } catch (const zv::Erro& e) {
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!\n") + e.mensagem());
     }

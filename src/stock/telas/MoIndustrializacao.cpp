@@ -386,7 +386,7 @@ void TFrmIndustrializacao::BtnConfirmarClick()
     try {
         gravaOrdem(db(), o);
     } catch (const zv::db::ErroBanco& e) {
-        zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados! \r") + e.mensagem());
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possivel salvar os dados! \r")));
         return;
     } catch (const zv::Erro& e) {
         zv::mensagens().informa(e.mensagem());
@@ -411,8 +411,11 @@ void TFrmIndustrializacao::BtnMdExcluirClick()
         return;
     try {
         excluiOrdem(db(), EdtLancto->text().toInt(), EstadoLogin().codigoUsuario());
-    } catch (const zv::Erro&) {
-        zv::mensagens().avisa(QStringLiteral("Não foi possível excluir essa Ordem de produção."));
+    } catch (const zv::Erro& e) {
+        if (zv::db::perdeuAConexao(e))
+            zv::mensagens().erro(e.mensagem());
+        else
+            zv::mensagens().avisa(QStringLiteral("Não foi possível excluir essa Ordem de produção."));
         return;
     }
     zv::mensagens().informa(QStringLiteral("Ordem de produção excluída com sucesso!"));

@@ -4,6 +4,7 @@
 
 #include "platform/core/Erro.h"
 #include "platform/db/Conexao.h"
+#include "ProxyCorte.h"
 
 #include <QSemaphore>
 #include <QThread>
@@ -224,6 +225,68 @@ TEST_F(Ordens, CicloDeVidaMoveEstoqueUmaVez)
     EXPECT_DOUBLE_EQ(estoque(10), 500);
     EXPECT_EQ(itens(aberta), 0);
     EXPECT_FALSE(carregaOrdem(db(), aberta));
+}
+
+// A COMMIT cut on its way, before the server got it and after it answered: each save names its
+// document, so the assembly, the production order and its deletion say truly whether they went
+// through, never the engine's text.
+TEST_F(Ordens, CommitPerdidoDizOQueAconteceu)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite não perde a conexão no COMMIT";
+    qputenv("PGSSLMODE", "disable");
+    produto(1, QStringLiteral("RACAO"), 0, QStringLiteral("04"), 3, 0, 1);
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 10, 2, 0)"));
+    zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
+    zv::teste::ProxyCorte proxy(p.host, p.porta);
+    p.host = QStringLiteral("127.0.0.1");
+    p.porta = proxy.porta();
+    using Corte = zv::teste::ProxyCorte::Corte;
+    const QString nome = QStringLiteral("producao_cortada");
+    {
+        const QSqlDatabase con = zv::db::abre(nome, p);
+        const auto cortado = [&](Corte corte, const std::function<void()>& grava) -> QString {
+            proxy.corta(corte);
+            QString dito;
+            try {
+                grava();
+            } catch (const zv::Erro& e) {
+                dito = e.mensagem();
+            }
+            EXPECT_TRUE(proxy.cortou());
+            EXPECT_FALSE(dito.contains(QStringLiteral("COMMIT"))) << dito.toStdString();
+            return dito;
+        };
+        Montagem m;
+        m.cdProduto = 1;
+        m.qtdProducao = 10;
+        m.data = QDate(2026, 3, 16);
+        m.cdPessoa = 7;
+        m.cdUsuario = 7;
+        m.itens = carregaFormula(con, 1);
+
+        EXPECT_TRUE(cortado(Corte::AntesDoCommit, [&] { gravaMontagem(con, m); }).contains(QStringLiteral("nada foi gravado")));
+        EXPECT_DOUBLE_EQ(estoque(1), 0);
+        EXPECT_DOUBLE_EQ(estoque(10), 500);
+        EXPECT_EQ(cortado(Corte::DepoisDoCommit, [&] { gravaMontagem(con, m); }), QString());
+        EXPECT_DOUBLE_EQ(estoque(1), 10);
+        EXPECT_DOUBLE_EQ(estoque(10), 480);
+
+        int id = 0;
+        EXPECT_TRUE(cortado(Corte::AntesDoCommit, [&] { id = gravaOrdem(con, ordem(QDate(2026, 3, 16))); })
+                        .contains(QStringLiteral("nada foi gravado")));
+        EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM Industrializacao")), 0);
+        EXPECT_EQ(cortado(Corte::DepoisDoCommit, [&] { id = gravaOrdem(con, ordem(QDate(2026, 3, 16))); }), QString());
+        EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM Industrializacao")), 1);
+        EXPECT_DOUBLE_EQ(estoque(20), 80);
+
+        EXPECT_TRUE(cortado(Corte::AntesDoCommit, [&] { excluiOrdem(con, id, 7); }).contains(QStringLiteral("nada foi gravado")));
+        EXPECT_DOUBLE_EQ(estoque(20), 80);
+        EXPECT_EQ(cortado(Corte::DepoisDoCommit, [&] { excluiOrdem(con, id, 7); }), QString());
+        EXPECT_DOUBLE_EQ(estoque(20), 0);
+        EXPECT_EQ(inteiro(QStringLiteral("SELECT COUNT(*) FROM Industrializacao")), 0);
+    }
+    zv::db::fecha(nome);
 }
 
 TEST_F(Ordens, RecusasDaGravacao)

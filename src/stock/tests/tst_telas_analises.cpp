@@ -4,11 +4,11 @@
 #include "stock/analises/telas/FrmGeraArqtext.h"
 #include "stock/analises/telas/FrmMediaMensal.h"
 #include "stock/analises/telas/FrmPontoCritico.h"
-#include "stock/analises/telas/ListaEscolha.h"
 #include "PreviaRelatorio.h"
 #include "TesteTelasEstoque.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/NEGLoja.h"
@@ -93,7 +93,7 @@ TEST_F(TelasAnalises, ComparativoImprime)
                        "VALUES (1, 'CAFE', 'S', 5, 5, 9)"));
     auto* t = abre<TFormComparativoEstoque>("ComparativodoEstoqueXMnimoMximo1", 640, "V");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->cbxGrupo->currentText(), TListaEscolha::Todos);
+    EXPECT_EQ(t->cbxGrupo->currentText(), TListaCodigos::Todos);
     auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("analise-comparativo.png"));
     ASSERT_TRUE(paginas);
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("CAFE")));
@@ -104,9 +104,9 @@ TEST_F(TelasAnalises, ComparativoImprime)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Nenhum produto listado!")));
     // A typed name that is no item of the list drops that filter.
     t->cbxGrupo->setCurrentText(QStringLiteral("NAO EXISTE"));
-    t->cbxGrupo->normaliza();
-    EXPECT_EQ(t->cbxGrupo->currentText(), TListaEscolha::Todos);
-    EXPECT_EQ(t->cbxGrupo->codigo(), -1);
+    TListaCodigos::de(t->cbxGrupo)->normaliza();
+    EXPECT_EQ(t->cbxGrupo->currentText(), TListaCodigos::Todos);
+    EXPECT_FALSE(TListaCodigos::de(t->cbxGrupo)->codigo());
 }
 
 // The turnover: blank day fields fall back to 15, 45 and 30; the report prints the ideal stock.

@@ -8,6 +8,7 @@
 #include "stock/movimento/telas/RelExtProduto.h"
 #include "stock/movimento/telas/ReimpressaoConferencia.h"
 #include "PreviaRelatorio.h"
+#include "SobreposicaoTextos.h"
 #include "Tela.h"
 #include "TesteTelasEstoque.h"
 
@@ -261,6 +262,34 @@ TEST_F(TelasMovimento, ControleDeEstoqueNaoModal)
     EXPECT_TRUE(textos.contains(QStringLiteral("30,00"))) << junta(textos).toStdString(); // 6 left worth 30,00 at 5,00
     EXPECT_TRUE(textos.contains(QStringLiteral("20,00")));                                  // the exit of 4 at 5,00
     zv::teste::foto(v, QStringLiteral("estoque-controle.png"));
+    v->close();
+}
+
+// A month of twenty purchases and sales in the millions of a product with a long name: every
+// heading and amount of the stock card reads whole, none runs into the next ("Valor" and "CFOP").
+TEST_F(TelasMovimento, ControleDeEstoqueComValoresGrandesLegivel)
+{
+    produto(7, QStringLiteral("DESINFETANTE CONCENTRADO LAVANDA EMB 5LT"), 0);
+    for (int i = 0; i < 20; ++i) {
+        const bool compra = i % 2 == 0;
+        const QString ds = QStringLiteral("%1%2").arg(compra ? QStringLiteral("C") : QStringLiteral("X")).arg(i, 6, 10, QLatin1Char('0'));
+        const QDate dia(2026, 3, 1 + i % 15);
+        lancto(ds, compra ? QStringLiteral("C") : QStringLiteral("X"), dia, QDateTime(dia, QTime(9, 0)), compra ? 9000 : 10, 7);
+        sql(QStringLiteral("UPDATE IteLcto SET vlUnitario = 1234.56, dsCFOP = :CF WHERE dsLancamento = :DS"),
+            {{"CF", compra ? QStringLiteral("1102") : QStringLiteral("5102")}, {"DS", ds}});
+    }
+    auto* t = abre<TfrmControleEstoque>("teste1", 43, "V");
+    ASSERT_NE(t, nullptr);
+    t->edtCodigo->setText(QStringLiteral("7"));
+    t->edtCodigoExit();
+    zv::teste::clica(t->btnImprimir);
+    auto* v = t->findChild<zv::rel::Visualizador*>();
+    ASSERT_NE(v, nullptr);
+    const QStringList textos = v->modelo().textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("11.111.040,00"))) << junta(textos).toStdString(); // 9000 at 1.234,56
+    EXPECT_TRUE(textos.contains(QStringLiteral("1102")));
+    EXPECT_EQ(zv::teste::textosSobrepostos(v->modelo()), QStringList());
+    zv::teste::fotoPagina(v->modelo(), 0, QStringLiteral("estoque-controle-grandes.png"));
     v->close();
 }
 

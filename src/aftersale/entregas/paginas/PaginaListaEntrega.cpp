@@ -223,7 +223,7 @@ void PaginaListaEntrega::AtualizaLista()
         tela.GrdLancamentos->setItem(i, 1, new QTableWidgetItem(l.cliente));
         tela.GrdLancamentos->setItem(i, 2, new QTableWidgetItem(l.emissao.toString(QStringLiteral("dd/MM/yyyy"))));
         tela.GrdLancamentos->setItem(i, 3, new QTableWidgetItem(l.entregue ? QStringLiteral("S") : QStringLiteral("N")));
-        auto* valor = new QTableWidgetItem(l.valor.formata(2, false));
+        auto* valor = new QTableWidgetItem(l.valor.formata(2));
         valor->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tela.GrdLancamentos->setItem(i, 4, valor);
         tela.GrdLancamentos->setItem(i, 5, new QTableWidgetItem(l.vendedor));

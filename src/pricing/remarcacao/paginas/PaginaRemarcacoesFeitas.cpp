@@ -139,8 +139,8 @@ void PaginaRemarcacoesFeitas::PesquisaRemarcacoes()
             const int li = tela.sgItemRemarcacao->rowCount();
             tela.sgItemRemarcacao->insertRow(li);
             const QString ci[] = {QString::number(r.codigo()), QString::number(i.codigoProduto()), i.descricaoProduto(),
-                                  i.precoVarejoAntigo().formata(2, false), i.precoVarejoNovo().formata(2, false),
-                                  i.precoAtacadoAntigo().formata(2, false), i.precoAtacadoNovo().formata(2, false)};
+                                  i.precoVarejoAntigo().formata(2), i.precoVarejoNovo().formata(2),
+                                  i.precoAtacadoAntigo().formata(2), i.precoAtacadoNovo().formata(2)};
             for (int c = 0; c < 7; ++c)
                 tela.sgItemRemarcacao->setItem(li, c, new QTableWidgetItem(ci[c]));
             itens << QString::number(i.codigoProduto());
@@ -164,8 +164,8 @@ void PaginaRemarcacoesFeitas::MostraItensDe(int linha)
         const int li = tela.sgItemRemarcacao->rowCount();
         tela.sgItemRemarcacao->insertRow(li);
         const QString ci[] = {QString::number(codigo), QString::number(i.codigoProduto()), i.descricaoProduto(),
-                              i.precoVarejoAntigo().formata(2, false), i.precoVarejoNovo().formata(2, false),
-                              i.precoAtacadoAntigo().formata(2, false), i.precoAtacadoNovo().formata(2, false)};
+                              i.precoVarejoAntigo().formata(2), i.precoVarejoNovo().formata(2),
+                              i.precoAtacadoAntigo().formata(2), i.precoAtacadoNovo().formata(2)};
         for (int c = 0; c < 7; ++c)
             tela.sgItemRemarcacao->setItem(li, c, new QTableWidgetItem(ci[c]));
     }

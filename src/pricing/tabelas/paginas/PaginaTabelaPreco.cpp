@@ -27,7 +27,7 @@ QTableWidget* PaginaTabelaPreco::grade(QWidget* pai, const char* nome, const QSt
     return g;
 }
 
-QString PaginaTabelaPreco::quatro(double v) { return zv::formataNumero(v, 4, false); }
+QString PaginaTabelaPreco::quatro(double v) { return zv::formataNumero(v, 4); }
 
 void PaginaTabelaPreco::escreveItens(QTableWidget* g, const QList<TDOMProduto>& itens, const QString& filtro)
 {

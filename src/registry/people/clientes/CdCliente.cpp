@@ -211,7 +211,7 @@ void TFrmCdCliente::carregaProprios()
     EdtFormaReceb->setText(t("dsTipoRecebimento"));
     EdtnrCartao->setText(t("nrCartao"));
     LblClienteVenc->setText(QStringLiteral("Cliente -> ") + t("Cliente"));
-    EdtLimite->setText(zv::Currency::deVariant(v("Limite_Crédito")).formata(2, false));
+    EdtLimite->setText(zv::Currency::deVariant(v("Limite_Crédito")).formata(2));
     EdtDias->setText(t("nrDiaVenc"));
     EdtDia2->setText(t("nrDiaVenc2"));
     const QDateTime alteracao = zv::db::momentoDe(v("dtAlteracao"));
@@ -305,7 +305,7 @@ void TFrmCdCliente::NovoRegistro()
     for (QLineEdit* e : {EdtDescVista, EdtDescPrazo, edtComissao})
         e->setText(QStringLiteral("0,00"));
     CbxCidade->setEnabled(true);
-    EdtLimite->setText(EstadoLogin().nrLimiteCredito.formata(2, false));
+    EdtLimite->setText(EstadoLogin().nrLimiteCredito.formata(2));
     m_cdMatriz = QVariant();
     m_faturaUnica = 0;
     m_naoEmiteBoleto = 0;

@@ -147,7 +147,7 @@ void TFrmCdCliente::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QMo
     // The credit limit with two decimals, empty when there is none.
     if (r.fieldName(indice.column()).compare(QStringLiteral("Limite_Crédito"), Qt::CaseInsensitive) == 0) {
         const QVariant v = indice.data();
-        opcao.text = v.isNull() ? QString() : zv::Currency::deVariant(v).formata(2, false);
+        opcao.text = v.isNull() ? QString() : zv::Currency::deVariant(v).formata(2);
     }
 }
 

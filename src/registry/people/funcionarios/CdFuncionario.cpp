@@ -243,7 +243,7 @@ void TFrmCdFuncionarios::carregaProprios()
     EdtSalario->setText(percentual("vlComissao"));
     EdtComAtacado->setText(percentual("vlComAtacado"));
     EdtDesconto->setText(percentual("vlDesconto"));
-    EdtRemuneracao->setText(zv::Currency::deVariant(r.value(QStringLiteral("vlSalario"))).formata(2, false));
+    EdtRemuneracao->setText(zv::Currency::deVariant(r.value(QStringLiteral("vlSalario"))).formata(2));
     EdtTrabalho->setText(t("dsCarTrab"));
     EdtInss->setText(t("dsInss"));
     EdtIss->setText(t("dsIss"));

@@ -98,7 +98,7 @@ TEST_F(TelaFuncionarios, AbreDoMenuComAListaEOsDadosDoFuncionario)
     EXPECT_EQ(SoDigitos(t->MskDemissao->text()), QString());
     EXPECT_EQ(t->EdtSalario->text(), QStringLiteral("2,50"));
     EXPECT_EQ(t->EdtComAtacado->text(), QStringLiteral("1,00"));
-    EXPECT_EQ(t->EdtRemuneracao->text(), QStringLiteral("1850,50"));
+    EXPECT_EQ(t->EdtRemuneracao->text(), QStringLiteral("1.850,50"));
     EXPECT_EQ(t->EdtNaturalidade->text(), QStringLiteral("Campinas"));
     EXPECT_EQ(t->EdtIdentidade->text(), QStringLiteral("123456"));
     EXPECT_EQ(t->EdtEndereco->text(), QStringLiteral("Rua das Flores"));

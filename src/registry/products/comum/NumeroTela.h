@@ -21,7 +21,7 @@ inline double numero(const QString& texto, bool* ok = nullptr)
 inline QString f2(double v) { return zv::formataNumero(v, 2, false); }
 inline QString f3(double v) { return zv::formataNumero(v, 3, false); }
 inline QString f4(double v) { return zv::formataNumero(v, 4, false); }
-inline QString f2(zv::Currency v) { return v.formata(2, false); }
+inline QString f2(zv::Currency v) { return v.formata(2); }
 
 // The caption of the rate's kind on the tax page, which also tells whether the product is a
 // service.

@@ -1,5 +1,6 @@
 #include "products/consulta/VendasProduto.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -53,7 +54,7 @@ std::array<double, 12> VendasLiquidasProduto(const QSqlDatabase& db, int cdProdu
         "ON L.dsLancamento = I.dsLancamento AND I.cdPessoa = L.cdPessoa AND L.dsStatus = I.dsStatus "
         "WHERE I.cdProduto = :cdProduto AND L.dtEmissao >= :dtEmissao AND L.dtEmissao <= :dtEmissao2 "
         "AND ((L.dsCancelado <> 'S' AND L.dsLancamento_1 IS NULL) OR (L.dsCancelado IS NULL AND L.dsLancamento_1 IS NULL)) "
-        "AND L.dsStatus IN ('E', 'X', 'F') AND I.dsCancelado IS NULL "
+        "AND ") + zv::dominio::sqlLinhaVenda() + QStringLiteral(" AND I.dsCancelado IS NULL "
         "GROUP BY L.dtEmissao"));
     vendidas.executa({{"cdProduto", cdProduto}, {"dtEmissao", inicio}, {"dtEmissao2", fim}});
     somaPorJanela(vendidas, janelas, total, 1);

@@ -1,5 +1,6 @@
 #include "reports/finance/analises/AnaliseCompraVenda.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/loja/SqlLoja.h"
 #include "platform/core/Currency.h"
@@ -72,7 +73,8 @@ CompraVendaProduto compraVendaProduto(const QSqlDatabase& db, int cdProduto, con
     CompraVendaProduto r;
     r.meses = mesesAte(referencia, MesesCompraVenda);
     r.registros = quantidadesPorMes(db, QStringLiteral("L.dtEmissao"),
-                                    QStringLiteral("L.dsStatus IN ('E', 'X', 'F') AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G')"),
+                                    zv::dominio::sqlLinhaVenda() + QStringLiteral(" AND ")
+                                        + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal),
                                     cdProduto, r.meses, r.vendidas);
     r.registros += quantidadesPorMes(db, QStringLiteral("L.Dt_Efefiva_E_S"),
                                      QStringLiteral("L.dsStatus IN ('C', 'D') AND L.dsCancelado IS NULL"), cdProduto, r.meses,

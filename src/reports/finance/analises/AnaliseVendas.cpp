@@ -1,5 +1,6 @@
 #include "reports/finance/analises/AnaliseVendas.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/SqlLoja.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
@@ -18,8 +19,9 @@ namespace {
 constexpr int MesesAnaliseVendas = 12;
 
 // Sale documents, live or cancelled with the mark that still counts, their items live.
-const QString CondicaoVendas = QStringLiteral("L.dsStatus IN ('E', 'F', 'X') AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G') "
-                                      "AND I.dsCancelado IS NULL");
+const QString CondicaoVendas = zv::dominio::sqlLinhaVenda() + QStringLiteral(" AND ")
+                               + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal)
+                               + QStringLiteral(" AND I.dsCancelado IS NULL");
 // Returns ("G") or returns and warranties ("G", "Q", "K"), as the return lines count them.
 QString devolucoes(bool comGarantias)
 {

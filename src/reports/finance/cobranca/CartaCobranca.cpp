@@ -217,7 +217,7 @@ void TfrmCarta::AtualizaParcelas()
     modeloParcelas->removeRows(0, modeloParcelas->rowCount());
     for (const ParcelaCarta& p : parcelas) {
         QList<QStandardItem*> linha = {new QStandardItem(p.lancamento), new QStandardItem(p.documento), new QStandardItem(p.devedor),
-                                       new QStandardItem(QStringLiteral("R$ ") + p.saldo.formata(2, false)),
+                                       new QStandardItem(QStringLiteral("R$ ") + p.saldo.formata(2)),
                                        new QStandardItem(p.vencimento.toString(QStringLiteral("dd/MM/yyyy")))};
         linha[3]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         modeloParcelas->appendRow(linha);

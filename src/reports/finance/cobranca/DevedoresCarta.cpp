@@ -1,5 +1,6 @@
 #include "reports/finance/cobranca/DevedoresCarta.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/session/Configuracao.h"
 #include "frame/util/FuncoesNumero.h"
@@ -53,8 +54,8 @@ QList<ParcelaCarta> parcelasCarta(const QSqlDatabase& db, int cdPessoa, const QD
         "INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa "
         "INNER JOIN Parcela A ON A.cdPessoa = L.cdPessoa AND A.dsStatus = L.dsStatus AND A.dsLancamento = L.dsLancamento "
         "WHERE A.dtVencimento BETWEEN :DTI AND :DTF AND P.Ser = 'C' AND A.dtPagamento IS NULL "
-        "AND L.cdConvenio IS NULL AND L.dsStatus IN ('F','E','X') ")
-                      .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")));
+        "AND L.cdConvenio IS NULL AND %2 ")
+                      .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")), zv::dominio::sqlLinhaVenda());
     if (cdPessoa > 0)
         sql += QStringLiteral("AND P.cdPessoa = :CDPESSOA ");
     sql += QStringLiteral("ORDER BY P.nmPessoa, P.cdPessoa, A.dtVencimento, A.dsLancamento, A.dsDocumento");
@@ -94,7 +95,7 @@ QString valorCarta(zv::Currency total)
     QString extenso;
     if (total >= zv::Currency() && figuras.size() >= 3 && figuras.size() <= 12)
         extenso = ValorPorExtenso(figuras.rightJustified(12, QLatin1Char(' ')));
-    return QStringLiteral("R$ ") + figuras + QStringLiteral(" (") + extenso + QLatin1Char(')');
+    return QStringLiteral("R$ ") + total.formata() + QStringLiteral(" (") + extenso + QLatin1Char(')');
 }
 
 QString substituiValor(const QString& linha, zv::Currency total)

@@ -262,7 +262,7 @@ void TFrmExtrato::somaMarcadas()
     for (int i = 1; i < CheckListBox1->count() && i - 1 < m_linhas.size(); ++i)
         if (CheckListBox1->item(i)->checkState() == Qt::Checked)
             m_total += m_linhas[i - 1].saldo;
-    EdtTotal->setText(m_total.formata(2, false));
+    EdtTotal->setText(m_total.formata(2));
 }
 
 void TFrmExtrato::BtnMdImprimirClick()

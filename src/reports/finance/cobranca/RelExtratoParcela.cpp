@@ -18,8 +18,8 @@ TfrmRelExtratoParcela::TfrmRelExtratoParcela(const Cabecalho& c, const QList<Lin
     for (const LinhaExtrato& x : linhas) {
         total += x.saldo;
         // The amounts print from the numbers kept with each line, whatever their size.
-        dados.append({x.prevenda.trimmed(), x.documento, x.vencimento.toString(QStringLiteral("dd/MM/yyyy")), x.valor.formata(2, false),
-                      x.saldo.formata(2, false), x.total.formata(2, false)});
+        dados.append({x.prevenda.trimmed(), x.documento, x.vencimento.toString(QStringLiteral("dd/MM/yyyy")), x.valor.formata(2),
+                      x.saldo.formata(2), x.total.formata(2)});
     }
     QRMdRel.defineDados(Dados({QStringLiteral("prevenda"), QStringLiteral("documento"), QStringLiteral("vencimento"),
                                QStringLiteral("valor"), QStringLiteral("saldo"), QStringLiteral("total")},

@@ -1,5 +1,6 @@
 #include "reports/finance/comparativos/ComparativoCompraVenda.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/SqlLoja.h"
 #include "platform/db/Consulta.h"
 #include "reports/finance/analises/MesesAnalise.h"
@@ -13,7 +14,7 @@ namespace {
 const QString ValorItem = QStringLiteral("GET_TOTAL_VENDAS_LUCRATIVIDADE(I.dsLancamento, I.dsStatus, I.nrQtd, I.vlUnitario)");
 const QString ItensDoLancamento = QStringLiteral(" FROM Lancto L ") + SqlLoja::ItensDoLancamento;
 const QString Entradas = QStringLiteral("('C','P','O','1','2','D','W','Q')");
-const QString Vendas = QStringLiteral("('E','X','F')");
+const QString Vendas = zv::dominio::sqlLinhaVenda();
 
 QString colunaEntradas(bool recebimento)
 {
@@ -31,7 +32,8 @@ DefMedida definicao(MedidaComparativo m, bool recebimento)
     switch (m) {
     case MedidaComparativo::Vendas:
         return {QStringLiteral("L.dtEmissao"),
-                QStringLiteral("L.dsStatus IN %1 AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G') AND I.dsCancelado IS NULL").arg(Vendas)};
+                Vendas + QStringLiteral(" AND ") + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal)
+                    + QStringLiteral(" AND I.dsCancelado IS NULL")};
     case MedidaComparativo::Compras:
         return {colunaEntradas(recebimento), QStringLiteral("I.dsStatus IN %1").arg(Entradas) + soVivos};
     case MedidaComparativo::DevVendas:
@@ -114,7 +116,7 @@ QList<LinhaComparativo> gruposComparativo(const QSqlDatabase& db, const FiltroCo
         "SELECT G.nmGrupo AS nome, SUM(%1) AS valor%2 INNER JOIN Produto P ON P.cdProduto = I.cdProduto"
         " INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo WHERE %3 AND %4 BETWEEN %5"
         " AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G') AND I.dsCancelado IS NULL GROUP BY G.nmGrupo");
-    const QString venda = porGrupo.arg(ValorItem, ItensDoLancamento, QStringLiteral("L.dsStatus IN ") + Vendas,
+    const QString venda = porGrupo.arg(ValorItem, ItensDoLancamento, Vendas,
                                        sqlChaveMes(QStringLiteral("L.dtEmissao")), QStringLiteral(":DATA2 AND :DATA1"));
     const QString compra = porGrupo.arg(ValorItem, ItensDoLancamento, QStringLiteral("I.dsStatus IN ") + Entradas,
                                         sqlChaveMes(colunaEntradas(f.recebimento)), QStringLiteral(":DATA22 AND :DATA11"));
@@ -129,8 +131,7 @@ QList<LinhaComparativo> formasComparativo(const QSqlDatabase& db, const FiltroCo
         " AND L.cdPessoa = C.cdPessoa AND L.dsStatus = C.dsStatus WHERE %2 AND %3 BETWEEN %4"
         " AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G') GROUP BY %1");
     const QString venda = porForma.arg(nome,
-                                       QStringLiteral("C.dsExtenso <> 'Compra Prazo' AND C.dsCaixa = 'Venda de Produtos' AND L.dsStatus IN ")
-                                           + Vendas,
+                                       QStringLiteral("C.dsExtenso <> 'Compra Prazo' AND C.dsCaixa = 'Venda de Produtos' AND ") + Vendas,
                                        sqlChaveMes(QStringLiteral("L.dtEmissao")), QStringLiteral(":DATA2 AND :DATA1"));
     const QString compra = porForma.arg(nome,
                                         QStringLiteral("C.dsExtenso <> 'Vend Prazo' AND C.dsCaixa = 'Entrada' AND L.dsStatus IN ") + Entradas,

@@ -1,5 +1,6 @@
 #include "reports/finance/comparativos/ComparativoMaisVendidos.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/SqlLoja.h"
 #include "platform/db/Consulta.h"
 
@@ -22,7 +23,7 @@ const QString ItensVivos = QStringLiteral(
 
 QString sqlDe(AgrupaVendas a)
 {
-    const QString periodo = QStringLiteral(" WHERE L.dsStatus IN ('E','F','X') AND L.dtEmissao BETWEEN :DTE1 AND :DTE2");
+    const QString periodo = QStringLiteral(" WHERE ") + zv::dominio::sqlLinhaVenda() + QStringLiteral(" AND L.dtEmissao BETWEEN :DTE1 AND :DTE2");
     const QString soma = QStringLiteral("SUM(I.nrQtd * I.vlUnitario)");
     QString s;
     switch (a) {
@@ -31,7 +32,8 @@ QString sqlDe(AgrupaVendas a)
             + Itens
             + QStringLiteral(" INNER JOIN Pessoa P ON L.cdComissao = P.cdPessoa INNER JOIN Produto PR ON PR.cdProduto = I.cdProduto"
                              " INNER JOIN Grupo G ON G.cdGrupo = PR.cdGrupo")
-            + periodo + ItensVivos + QStringLiteral(" AND I.dsStatus IN ('E','X','F') GROUP BY P.cdPessoa, P.nmPessoa, L.cdComissao");
+            + periodo + ItensVivos + QStringLiteral(" AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I"))
+            + QStringLiteral(" GROUP BY P.cdPessoa, P.nmPessoa, L.cdComissao");
         break;
     case AgrupaVendas::Fabricante:
         s = QStringLiteral("SELECT COALESCE(C.nmPessoa, '') AS Descricao, COALESCE(%1, 0) AS Valor, %2 AS devolucao")

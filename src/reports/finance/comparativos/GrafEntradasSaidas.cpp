@@ -97,7 +97,10 @@ QLabel* rotuloMedida(QWidget* pai, const char* nome)
     f.setBold(true);
     f.setPointSize(f.pointSize() + 2);
     l->setFont(f);
-    l->setMinimumWidth(220);
+    // As wide as its text at least (amounts in the millions with their change): on a narrow window
+    // the four totals keep their whole texts side by side instead of being cut into one another.
+    l->setMinimumWidth(0);
+    l->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Preferred);
     return l;
 }
 
@@ -190,6 +193,7 @@ TFrmGrafEntradaSaidas::TFrmGrafEntradaSaidas(QWidget* parent)
     }
 
     auto* totais = new QGridLayout;
+    totais->setHorizontalSpacing(24);
     totais->addWidget(RotuloTela(QStringLiteral("Compras e vendas de produtos (12 meses anteriores)"), this, true), 0, 0, 1, 4);
     lblvlVendas = rotuloMedida(this, "lblvlVendas");
     lblvlDevVendas = rotuloMedida(this, "lblvlDevVendas");

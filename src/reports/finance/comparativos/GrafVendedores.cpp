@@ -1,12 +1,12 @@
 #include "reports/finance/comparativos/GrafVendedores.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/shell/Principal.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "reports/finance/comparativos/ComparativoMaisVendidos.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
-#include "reports/finance/telas/AjudaTela.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -127,7 +127,7 @@ TFrmGrafVended::TFrmGrafVended(QWidget* parent)
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     BtnSair->setToolTip(QStringLiteral("Fecha este Formulário"));
     raiz->addLayout(LinhaBotoes({BtnSair}));
-    acrescentaAjudaTela(this, 79);
+    ajudaRelatorio(this, 79, "Help1");
 
     connect(RadioGroup1, &QButtonGroup::idClicked, this, zv::guardado(this, [this] { RadioGroup1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, zv::guardado(this, [this] {

@@ -1,5 +1,6 @@
 #include "reports/finance/comparativos/PagamentosGrupoCusto.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
 
 namespace zv::relfinanceiro {
@@ -69,8 +70,8 @@ QList<SomaCentroCusto> gradePorCentro(const QSqlDatabase& db, const PeriodoPagam
 zv::Currency vendasDoPeriodo(const QSqlDatabase& db, const PeriodoPagamentos& p)
 {
     return soma(db,
-                QStringLiteral("SELECT SUM(L.vlValor) AS valor FROM Lancto L WHERE L.dsCancelado IS NULL AND L.dsStatus IN ('E','F','X')"
-                               " AND L.dtEmissao BETWEEN :DATA1 AND :DATA2"),
+                QStringLiteral("SELECT SUM(L.vlValor) AS valor FROM Lancto L WHERE L.dsCancelado IS NULL AND ") + zv::dominio::sqlLinhaVenda()
+                    + QStringLiteral(" AND L.dtEmissao BETWEEN :DATA1 AND :DATA2"),
                 p);
 }
 
@@ -100,11 +101,11 @@ GradePagamentos montaGrade(const QList<SomaCentroCusto>& linhas, zv::Currency ve
         // Payments that sum to zero have no shares of their own.
         const double pct = total.ehZero() ? 0 : l.valor.paraDouble() * 100 / total.paraDouble();
         somaPercentuais += pct;
-        g.linhas.append({l.codigo, l.nome, valor.formata(2, false), percentual(pct), parte(valor, baseVendas), parte(valor, baseReceb)});
+        g.linhas.append({l.codigo, l.nome, valor.formata(2), percentual(pct), parte(valor, baseVendas), parte(valor, baseReceb)});
     }
-    g.vendas = QStringLiteral("R$ ") + baseVendas.formata(2, false);
-    g.recebimentos = QStringLiteral("R$ ") + baseReceb.formata(2, false);
-    g.totalDespesas = QStringLiteral("R$ ") + total.formata(2, false);
+    g.vendas = QStringLiteral("R$ ") + baseVendas.formata(2);
+    g.recebimentos = QStringLiteral("R$ ") + baseReceb.formata(2);
+    g.totalDespesas = QStringLiteral("R$ ") + total.formata(2);
     g.totalPercentual = percentual(somaPercentuais);
     return g;
 }

@@ -1,7 +1,7 @@
 #include "reports/finance/duplicatas/frmImpDup.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
-#include "frame/forms/MdCadastro.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
@@ -129,13 +129,7 @@ TFrmDuplicata::TFrmDuplicata(QWidget* parent)
     fim->addWidget(BtnMdSair);
     raiz->addLayout(fim);
 
-    auto* ajuda = new QAction(QStringLiteral("Ajuda..."), this);
-    ajuda->setObjectName(QStringLiteral("Ajuda2"));
-    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
-    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(ajuda, &QAction::triggered, this, [] { TFrmMdCadastro::ajudas().executa(68); });
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-    addAction(ajuda);
+    ajudaRelatorio(this, 68, "Ajuda2");
 
     // Both lists by name then code, so the same index is the same person.
     m_devedores = devedoresDuplicata(db());
@@ -239,7 +233,7 @@ void TFrmDuplicata::lista(const QString& lancamento)
     for (int r = 0; r < m_parcelas.size(); ++r) {
         const ParcelaDuplicata& p = m_parcelas[r];
         const QStringList celulas{QString(), p.dsLancamento, p.dsDocumento, p.devedor, textoData(p.vencimento), textoData(p.emissao),
-                                  p.valor.formata(2, false), p.amortizado.formata(2, false), p.saldo.formata(2, false),
+                                  p.valor.formata(2), p.amortizado.formata(2), p.saldo.formata(2),
                                   textoData(p.pagamento)};
         for (int c = 0; c < celulas.size(); ++c)
             SgDados->setItem(r, c, new QTableWidgetItem(celulas[c]));
@@ -357,7 +351,7 @@ void TFrmDuplicata::imprimeRecibo(const QList<MarcaDuplicata>& marcas)
     rel.QRETexto->texto = QStringLiteral("Recebi(emos) de(a) ") + pagador
         + QStringLiteral(" , a importância líquida acima discriminada. Correspondente à Recebimento ")
         + QStringLiteral("de Título(s) discriminados abaixo, para clareza firmo o presente.");
-    rel.QRLblValor->texto = total.formata(2, false);
+    rel.QRLblValor->texto = total.formata(2);
     rel.QRlblData->texto = zv::db::Relogio::agoraEstacao().date().toString(QStringLiteral("dd/MM/yyyy"));
     rel.QREExtenso->texto = zv::receber::extensoDuplicata(total);
     rel.defineItens(itens);

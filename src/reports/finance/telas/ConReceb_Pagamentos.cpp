@@ -220,7 +220,7 @@ void TFrmRecebPagam::BitBtn2Click()
     for (int n = 0; n < valores.size() && n < 31; ++n) {
         const ValorDoDia& v = valores[n];
         QTableWidget* g = gradeDe(n);
-        poe(g, 1, colunaDe(n), v.valor.formata(2, false));
+        poe(g, 1, colunaDe(n), v.valor.formata(2));
         poe(g, 0, colunaDe(n), v.data.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" - ") + QString::number(n));
         Series1->append(n, v.valor.paraDouble());
         maior = std::max(maior, v.valor.paraDouble());
@@ -229,7 +229,7 @@ void TFrmRecebPagam::BitBtn2Click()
     }
     if (auto* eixoY = qobject_cast<QValueAxis*>(Chart1->chart()->axes(Qt::Vertical).value(0)))
         eixoY->setRange(menor, maior * 1.15 + 1);
-    LabeledEdit1->setText(total.formata(2, false));
+    LabeledEdit1->setText(total.formata(2));
 }
 
 void TFrmRecebPagam::BitBtn1Click()

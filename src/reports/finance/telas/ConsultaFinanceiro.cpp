@@ -119,7 +119,7 @@ void TFrmConsultaFinanceiro::mostra(const ResumoMensal& r)
         const zv::Currency valores[] = {d.pagar, d.receber, d.chequesPagar, d.chequesReceber, d.saldo};
         StringGrid1->setItem(dia, 0, new QTableWidgetItem(QStringLiteral("%1/").arg(dia, 2, 10, QLatin1Char('0')) + mes));
         for (int c = 1; c <= 5; ++c) {
-            auto* it = new QTableWidgetItem(valores[c - 1].formata(2, false));
+            auto* it = new QTableWidgetItem(valores[c - 1].formata(2));
             it->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             // Amounts below zero are drawn in red.
             if (valores[c - 1] < zv::Currency())

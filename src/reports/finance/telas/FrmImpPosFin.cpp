@@ -1,7 +1,7 @@
 #include "reports/finance/telas/FrmImpPosFin.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
-#include "reports/finance/telas/AjudaTela.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Relogio.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
@@ -80,7 +80,7 @@ TFrmPosFin::TFrmPosFin(QWidget* parent)
     BtnMdSair = BotaoTela(this, "BtnMdSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnExportar, BtnMdSair}));
 
-    acrescentaAjudaTela(this, 72);
+    ajudaRelatorio(this, 72, "Help1");
 
     connect(RGPR, &QButtonGroup::idClicked, this, [this](int id) { RGPRClick(id); });
     connect(RgFiltro, &QButtonGroup::idClicked, this, [this](int id) { RgFiltroClick(id); });

@@ -1,8 +1,9 @@
 #include "reports/finance/telas/GrafPendencias.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/data/LogEventos.h"
 #include "frame/forms/PecasTela.h"
-#include "reports/finance/telas/AjudaTela.h"
+#include "platform/core/Currency.h"
 #include "platform/ui/Guarda.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
 
@@ -12,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +30,29 @@ using namespace zv::relfinanceiro;
 namespace {
 
 const QColor Cores[] = {{0, 255, 0}, {255, 128, 0}, {255, 0, 0}, {128, 0, 255}, {0, 0, 255}, {64, 128, 128}, {0, 128, 0}};
+
+// The amount of each bucket above its bar, whole and in the Portuguese format ("1.234.567,89"):
+// the series' own marks sit inside the bars and are cut to the bar's width once an amount
+// reaches the millions. Redone whenever the values or the plot area change.
+void marcaValores(QChart* grafico, QStackedBarSeries* serie)
+{
+    const QString marca = QStringLiteral("marcaValor");
+    for (QGraphicsItem* i : grafico->childItems())
+        if (i->data(0).toString() == marca)
+            delete i;
+    const auto conjuntos = serie->barSets();
+    for (int b = 0; b < conjuntos.size(); ++b) {
+        const double v = conjuntos[b]->at(b);
+        if (v == 0)
+            continue;
+        auto* t = new QGraphicsSimpleTextItem(zv::formataNumero(v, 2), grafico);
+        t->setData(0, marca);
+        t->setZValue(10);
+        const QRectF caixa = t->boundingRect();
+        const QPointF topo = grafico->mapToPosition(QPointF(b, std::max(v, 0.0)), serie);
+        t->setPos(topo.x() - caixa.width() / 2, topo.y() - caixa.height() - 2);
+    }
+}
 
 QLineEdit* valor(QWidget* pai, const char* nome, const QString& dica)
 {
@@ -119,9 +144,7 @@ TFrmGrafPendencias::TFrmGrafPendencias(QWidget* parent)
             conjunto->append(0);
         Series1->append(conjunto);
     }
-    Series1->setLabelsVisible(true);
-    Series1->setLabelsFormat(QStringLiteral("@value"));
-    Series1->setLabelsPrecision(15); // whole amounts, never in exponent form
+    Series1->setLabelsVisible(false); // marked by marcaValores
     auto* grafico = new QChart;
     grafico->setTitle(QStringLiteral("Projeção Contas a Receber / Pagar"));
     // Axes and value marks in the Portuguese number format, as the other charts.
@@ -140,6 +163,7 @@ TFrmGrafPendencias::TFrmGrafPendencias(QWidget* parent)
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setRenderHint(QPainter::Antialiasing);
     Chart1->setMinimumSize(900, 420);
+    connect(grafico, &QChart::plotAreaChanged, this, [this] { marcaValores(Chart1->chart(), Series1); });
     raiz->addWidget(Chart1, 1);
 
     BitBtn1 = BotaoTela(this, "BitBtn1", QStringLiteral("&Imprimir"));
@@ -147,7 +171,7 @@ TFrmGrafPendencias::TFrmGrafPendencias(QWidget* parent)
     BtnSair->setToolTip(QStringLiteral("Fecha este Formulário"));
     raiz->addLayout(LinhaBotoes({BitBtn1, BtnSair}));
 
-    acrescentaAjudaTela(this, 77);
+    ajudaRelatorio(this, 77, "Help1");
 
     const auto recarrega = zv::guardado(this, [this] {
         CarregaProjecao();
@@ -202,6 +226,7 @@ void TFrmGrafPendencias::CarregaProjecao()
     eixoPercentuais->append(percentuais);
     if (auto* eixoY = qobject_cast<QValueAxis*>(Chart1->chart()->axes(Qt::Vertical).value(0)))
         eixoY->setRange(menor, maior > 0 ? maior * 1.1 : 1);
+    marcaValores(Chart1->chart(), Series1);
 }
 
 void TFrmGrafPendencias::BitBtn1Click()

@@ -29,10 +29,10 @@ TFrmRelPosFin::TFrmRelPosFin(const QList<LinhaPosicao>& linhas, const FiltroPosi
     for (const LinhaPosicao& li : linhas) {
         QVariantList v{li.codigo, li.nome};
         for (int k = 0; k < 12; ++k) {
-            v.append(li.meses[k].formata(2, false));
+            v.append(li.meses[k].formata(2));
             somas[k] += li.meses[k];
         }
-        v.append(li.total().formata(2, false));
+        v.append(li.total().formata(2));
         geral += li.total();
         dados.append(v);
     }
@@ -67,9 +67,9 @@ TFrmRelPosFin::TFrmRelPosFin(const QList<LinhaPosicao>& linhas, const FiltroPosi
     s.linha(0, 0.5, l, 0.5);
     s.texto(0, 2, xMes - 1, 5, QStringLiteral("Total em R$ por mês:")).negrito();
     for (int k = 0; k < 12; ++k)
-        s.texto(xMes + k * w, 2, w - 1, 5, somas[k].formata(2, false)).aDireita().tamanhoFonte(7).chamado(
+        s.texto(xMes + k * w, 2, w - 1, 5, somas[k].formata(2)).aDireita().tamanhoFonte(7).chamado(
             QStringLiteral("QRLT") + QString::fromLatin1(NomesMeses[k]));
-    s.texto(xMes + 12 * w, 2, w - 1, 5, geral.formata(2, false)).aDireita().negrito().tamanhoFonte(7).chamado(QStringLiteral("QRLTTOTAL"));
+    s.texto(xMes + 12 * w, 2, w - 1, 5, geral.formata(2)).aDireita().negrito().tamanhoFonte(7).chamado(QStringLiteral("QRLTTOTAL"));
 }
 
 TFrmRelPosCusto::TFrmRelPosCusto(const QList<LinhaPosicaoPeriodo>& linhas, const QDate& de, const QDate& ate, QWidget* parent)

@@ -95,7 +95,7 @@ TFrmRelRecibos::TFrmRelRecibos(const RelatorioRecibos& dados, const Legendas& le
         const QString rotulo = formasComTotal().value(i).second;
         const int linha = i < 6 ? 0 : 1;
         const int coluna = i < 6 ? i : i - 6;
-        resumo.texto(coluna * w, 10 + linha * 6, w - 1, 5, rotulo + valor.formata(2, false))
+        resumo.texto(coluna * w, 10 + linha * 6, w - 1, 5, rotulo + valor.formata(2))
             .tamanhoFonte(7)
             .chamado(QStringLiteral("QRLblForma%1").arg(i + 1));
     }

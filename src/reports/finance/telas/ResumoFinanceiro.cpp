@@ -27,7 +27,7 @@ namespace {
 
 const QString Zero = QStringLiteral("0,00");
 
-QString mostraValor(Currency v) { return v.formata(2, false); }
+QString mostraValor(Currency v) { return v.formata(2); }
 
 Currency valorDe(const QLineEdit* e) { return zv::leMoedaTexto(e->text()).value_or(Currency()); }
 

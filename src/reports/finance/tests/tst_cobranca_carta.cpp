@@ -72,7 +72,7 @@ TEST_F(CartaTeste, ParcelasDoDevedorPeloCodigo)
 TEST_F(CartaTeste, ValorNoLugarDaMarca)
 {
     const Currency total = Currency::deTexto(QStringLiteral("1234,5"));
-    const QString valor = QStringLiteral("R$ 1234,50 (") + ValorPorExtenso(QStringLiteral("     1234,50")) + QLatin1Char(')');
+    const QString valor = QStringLiteral("R$ 1.234,50 (") + ValorPorExtenso(QStringLiteral("     1234,50")) + QLatin1Char(')');
     EXPECT_EQ(valorCarta(total), valor);
     const struct { const char* linha; QString esperado; } casos[] = {
         {"dívida de @valor, sujeito", QStringLiteral("dívida de ") + valor + QStringLiteral(", sujeito")},
@@ -81,7 +81,7 @@ TEST_F(CartaTeste, ValorNoLugarDaMarca)
     };
     for (const auto& c : casos)
         EXPECT_EQ(substituiValor(QString::fromUtf8(c.linha), total), c.esperado) << c.linha;
-    EXPECT_EQ(valorCarta(Currency::deTexto(QStringLiteral("1000000000"))), QStringLiteral("R$ 1000000000,00 ()"));
+    EXPECT_EQ(valorCarta(Currency::deTexto(QStringLiteral("1000000000"))), QStringLiteral("R$ 1.000.000.000,00 ()"));
     EXPECT_TRUE(valorCarta(Currency()).startsWith(QStringLiteral("R$ 0,00 (")));
 }
 

@@ -80,13 +80,13 @@ TEST_F(ExtratoParcelasTeste, TelaTotalEImpressao)
 
     t->CheckListBox1->item(0)->setCheckState(Qt::Checked);
     EXPECT_EQ(t->CheckListBox1->item(2)->checkState(), Qt::Checked);
-    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("1234567890,22"));
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("1.234.567.890,22"));
     zv::teste::foto(t, QStringLiteral("financeiro-extrato-marcado.png"));
     t->CbxAssinante->setCurrentIndex(0);
     const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("financeiro-extrato-rel.png"));
     ASSERT_TRUE(paginas);
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblTotal")), QStringList{QStringLiteral("1234567890,22")});
-    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRMemoSaldo")), (QStringList{QStringLiteral("1234567890,12"), QStringLiteral("0,10")}));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRMemoSaldo")), (QStringList{QStringLiteral("1.234.567.890,12"), QStringLiteral("0,10")}));
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRMemoPrevenda")), (QStringList{QStringLiteral("L1"), QStringLiteral("000123")}));
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblAssinante")), QStringList{QStringLiteral("JOSE")});
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblLinha1")), QStringList{QStringLiteral("Estamos enviando ao Sr. (a) ANA,")});

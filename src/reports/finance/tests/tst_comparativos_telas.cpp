@@ -204,7 +204,7 @@ TEST_F(GrafGrupoCustoTela, GradeEImpressao)
     EXPECT_EQ(t->sgGrupo->item(2, 5)->text(), QStringLiteral("100,00 %"));
     EXPECT_EQ(t->EdtValor2->text(), QStringLiteral("R$ 600,00"));
     EXPECT_EQ(t->EdtValor3->text(), QStringLiteral("100,00 %"));
-    EXPECT_EQ(t->EdtValor4->text(), QStringLiteral("R$ 1200,00"));
+    EXPECT_EQ(t->EdtValor4->text(), QStringLiteral("R$ 1.200,00"));
     EXPECT_EQ(t->EdtValor1->text(), QStringLiteral("R$ 300,00"));
     EXPECT_TRUE(t->EdtValor2->isVisible());
     EXPECT_EQ(t->BitBtn1->toolTip(), QStringLiteral("Imprime a Grade"));
@@ -222,7 +222,7 @@ TEST_F(GrafGrupoCustoTela, GradeEImpressao)
     zv::teste::clica(t->BitBtn1);
     TFrmGrafGrid::impressaoDireta() = anterior;
     for (const char* esperado : {"Análise de Pagamentos por Grupo de Centro de Custo", "Grupo Centro de Custo", "PESSOAL", "50,00 %",
-                                 " Totais -->", "R$ 600,00", "100,00 %", "R$ 1200,00", "Vorn - v 1.0 ->"})
+                                 " Totais -->", "R$ 600,00", "100,00 %", "R$ 1.200,00", "Vorn - v 1.0 ->"})
         EXPECT_TRUE(textos.contains(QString::fromUtf8(esperado))) << esperado;
 
     t->Date2->setDate(QDate(2025, 3, 30));
@@ -332,6 +332,30 @@ TEST_F(GrafEntradasSaidasTela, MesesEValoresLegiveis)
     for (const char* mes : {"04/2024", "10/2024", "03/2025"})
         EXPECT_TRUE(textos.contains(QString::fromLatin1(mes))) << mes;
     EXPECT_TRUE(textos.contains(QStringLiteral("1.234.567,89")));
+}
+
+// Totals in the hundreds of millions with their change, on the narrowest window the screen takes:
+// each of the four totals shows its whole text, none runs into the next.
+TEST_F(GrafEntradasSaidasTela, TotaisInteirosNaJanelaEstreita)
+{
+    venda("V9", "E", QDate(2025, 1, 10), 987654321.09);
+    venda("G9", "G", QDate(2025, 1, 11), 876543210.98, QDate(2025, 1, 11));
+    venda("M9", "M", QDate(2025, 1, 13), 654321098.76, QDate(2025, 1, 13));
+    venda("C9", "C", QDate(2025, 2, 12), 765432109.87, QDate(2025, 2, 12));
+    t->DateTimePicker1->setDate(QDate(2025, 3, 15));
+    zv::teste::clica(t->SpdBtnPesquisar);
+    t->showNormal();
+    t->resize(1, 1);
+    zv::teste::processa();
+    zv::teste::foto(t, QStringLiteral("financeiro-comparativo-estreito.png"));
+    const QList<QLabel*> totais{t->lblvlVendas, t->lblvlDevVendas, t->lblvlCompras, t->lblvlDevCompras};
+    for (int i = 0; i < totais.size(); ++i) {
+        QLabel* l = totais[i];
+        EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text())) << l->text().toStdString();
+        for (int j = i + 1; j < totais.size(); ++j)
+            EXPECT_FALSE(l->geometry().intersects(totais[j]->geometry())) << l->text().toStdString();
+    }
+    EXPECT_TRUE(t->lblvlVendas->text().startsWith(QStringLiteral("987.655.421,09"))) << t->lblvlVendas->text().toStdString();
 }
 
 // No launches in the window: every point 0, every total "0,00", and the message.

@@ -90,15 +90,15 @@ TEST_F(PosicaoEmpresaTeste, TelaEImpressao)
     EXPECT_EQ(t->Edit11->text(), QStringLiteral("750,00"));
     t->Edit12->setText(QStringLiteral("1500"));
     t->saiDoBanco(t->Edit12);
-    EXPECT_EQ(t->Edit12->text(), QStringLiteral("1500,00"));
-    EXPECT_EQ(t->Edit17->text(), QStringLiteral("2250,00"));
+    EXPECT_EQ(t->Edit12->text(), QStringLiteral("1.500,00"));
+    EXPECT_EQ(t->Edit17->text(), QStringLiteral("2.250,00"));
     zv::teste::foto(t, QStringLiteral("financeiro-resumo.png"));
 
     auto paginas = zv::teste::previa([&] { zv::teste::clica(t->SpdImprimir); }, QStringLiteral("financeiro-resumo-rel.png"));
     ASSERT_TRUE(paginas);
     const struct { const char* rotulo; const char* texto; } impressos[] = {
-        {"QRLblEdit13", "20,00"}, {"QRLblEdit21", "10,00"}, {"QRLblEdit12", "1500,00"},
-        {"QRLblEdit17", "2250,00"}, {"QRLblEdit1", "0,00"}, {"QRLblEdit20", "0,00"}};
+        {"QRLblEdit13", "20,00"}, {"QRLblEdit21", "10,00"}, {"QRLblEdit12", "1.500,00"},
+        {"QRLblEdit17", "2.250,00"}, {"QRLblEdit1", "0,00"}, {"QRLblEdit20", "0,00"}};
     for (const auto& i : impressos)
         EXPECT_EQ(paginas->textosDe(QString::fromLatin1(i.rotulo)), QStringList{QString::fromLatin1(i.texto)}) << i.rotulo;
 

@@ -11,6 +11,8 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,6 +132,25 @@ TEST_F(ProjecaoTeste, Tela)
     EXPECT_EQ(zv::teste::numerosNaoPortugueses(textos), QStringList());
     EXPECT_TRUE(textos.contains(QStringLiteral("1.234.567,89"))) << textos.join(QLatin1Char('|')).toStdString();
     zv::teste::foto(t, QStringLiteral("financeiro-projecao-milhoes.png"));
+    // Every bar's mark whole, in cents, and drawn whole: never cut to the bar's width, never past
+    // the chart.
+    const QStringList marcas{QStringLiteral("200,00"), QStringLiteral("1.234.567,89"), QStringLiteral("50,00")};
+    QStringList achadas;
+    const QRectF grafico = t->Chart1->chart()->sceneBoundingRect();
+    for (const QGraphicsItem* i : t->Chart1->scene()->items()) {
+        const auto* s = dynamic_cast<const QGraphicsSimpleTextItem*>(i);
+        const auto* x = dynamic_cast<const QGraphicsTextItem*>(i);
+        const QString texto = s ? s->text() : x ? x->toPlainText() : QString();
+        if (!i->isVisible() || !marcas.contains(texto))
+            continue;
+        achadas << texto;
+        EXPECT_TRUE(!i->isClipped() || i->clipPath().contains(i->boundingRect())) << texto.toStdString();
+        EXPECT_TRUE(grafico.contains(i->sceneBoundingRect())) << texto.toStdString();
+    }
+    achadas.sort();
+    QStringList esperadas = marcas;
+    esperadas.sort();
+    EXPECT_EQ(achadas, esperadas);
 
     bool paisagem = false;
     const auto saidaAnterior = saidaGrafico();

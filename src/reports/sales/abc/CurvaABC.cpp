@@ -1,8 +1,10 @@
 #include "reports/sales/abc/CurvaABC.h"
 
 #include "frame/data/FuncoesBanco.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/sales/PecasFiltro.h"
@@ -42,20 +44,16 @@ const Modo Modos[] = {
     {"Fabricante/Grupo/SubGrupo", "Fabricante", "", "Filtro (Fabricante\\Grupo\\SubGrupo) --> "},
 };
 
-QString listaModo(int modo)
+ListasFiltro::Itens listaModo(const QSqlDatabase& db, int modo)
 {
     switch (modo) {
-    case 1: return ListasFiltro::grupos();
-    case 2: case 9: return ListasFiltro::fabricantes();
-    case 3:
-        return QStringLiteral("SELECT P.nmPessoa AS Nome, P.cdPessoa AS Codigo FROM Pessoa P INNER JOIN Cliente F ON P.cdPessoa = F.cdPessoa"
-                              " WHERE P.dsAtivo = 'S' AND F.dsAtacado = 'S' ORDER BY P.nmPessoa");
-    case 4:
-        return QStringLiteral("SELECT P.nmPessoa AS Nome, P.cdPessoa AS Codigo FROM Pessoa P INNER JOIN Cliente F ON P.cdPessoa = F.cdPessoa"
-                              " WHERE P.dsAtivo = 'S' AND (F.dsAtacado = 'N' OR F.dsAtacado IS NULL) ORDER BY P.nmPessoa");
-    case 5: return ListasFiltro::subgrupos();
-    case 6: return ListasFiltro::fornecedores();
-    case 7: case 8: return ListasFiltro::clientes();
+    case 1: return ListasFiltro::grupos(db);
+    case 2: case 9: return ListasFiltro::fabricantesAtivos(db);
+    case 3: return ListasFiltro::clientesAtacadoAtivos(db);
+    case 4: return ListasFiltro::clientesVarejoAtivos(db);
+    case 5: return ListasFiltro::subgrupos(db);
+    case 6: return ListasFiltro::fornecedoresAtivos(db);
+    case 7: case 8: return ListasFiltro::clientesAtivos(db);
     default: return {};
     }
 }
@@ -97,11 +95,11 @@ TFrmCurvaABC::TFrmCurvaABC(QWidget* parent)
 
     auto* g = new QGridLayout;
     raiz->addLayout(g);
-    TComboCodigos::monta(this, g, 0, "Label1", QStringLiteral("Grupo / Fabricante"), Label1, "ComboBox1", ComboBox1, "EdtCodigo",
+    m_lista1 = TListaCodigos::monta(this, g, 0, "Label1", QStringLiteral("Grupo / Fabricante"), Label1, "ComboBox1", ComboBox1, "EdtCodigo",
                          EdtCodigo);
-    TComboCodigos::monta(this, g, 1, "Label40", QStringLiteral("Fornecedor"), Label40, "cbxFornecedor", cbxFornecedor, "edtcdFornecedor",
+    m_lista2 = TListaCodigos::monta(this, g, 1, "Label40", QStringLiteral("Fornecedor"), Label40, "cbxFornecedor", cbxFornecedor, "edtcdFornecedor",
                          edtcdFornecedor);
-    TComboCodigos::monta(this, g, 2, "Label42", QStringLiteral("Vendedor"), Label42, "cbxVendedor", cbxVendedor, "edtcdVendedor",
+    m_lista3 = TListaCodigos::monta(this, g, 2, "Label42", QStringLiteral("Vendedor"), Label42, "cbxVendedor", cbxVendedor, "edtcdVendedor",
                          edtcdVendedor);
 
     auto* periodo = new QHBoxLayout;
@@ -198,9 +196,8 @@ TFrmCurvaABC::TFrmCurvaABC(QWidget* parent)
     raiz->addLayout(LinhaBotoes({BtnMdImprimir, BtnMdSair}));
 
     connect(RadioGroup1, &TGrupoOpcoes::clicado, this, [this] { RadioGroup1Click(); });
-    connect(ComboBox1, &QComboBox::currentTextChanged, this, [this] { procuraCodigo(ComboBox1, m_lista1, EdtCodigo); });
-    connect(cbxFornecedor, &QComboBox::currentTextChanged, this, [this] { procuraCodigo(cbxFornecedor, m_lista2, edtcdFornecedor); });
-    connect(cbxVendedor, &QComboBox::currentTextChanged, this, [this] { procuraCodigo(cbxVendedor, m_lista3, edtcdVendedor); });
+    for (QComboBox* c : {ComboBox1, cbxFornecedor, cbxVendedor})
+        connect(c, &QComboBox::currentTextChanged, this, [this] { LimpaQuadro(); });
     // Leaving the group combo of mode 9 narrows the subgroups to the chosen group.
     connect(cbxFornecedor, QOverload<int>::of(&QComboBox::activated), this, [this] {
         if (RadioGroup1->ItemIndex() == 9)
@@ -210,9 +207,9 @@ TFrmCurvaABC::TFrmCurvaABC(QWidget* parent)
     connect(DtFinal, &QDateEdit::dateChanged, this, [this] { LimpaQuadro(); });
     connect(chkhora, &QCheckBox::clicked, this, [this] { chkhoraClick(); });
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
-    connect(BtnMdImprimir, &QPushButton::clicked, this, [this] { BtnMdImprimirClick(); });
+    new TImpressaoGuardada(BtnMdImprimir, [this] { imprime(); }, [this] { return recusa(); });
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
-    instalaAjuda(this, 65);
+    ajudaRelatorio(this, 65, "Ajuda2", true);
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
 }
@@ -247,12 +244,6 @@ void TFrmCurvaABC::HabilitaCombos(bool sim)
     cbxVendedor->setEnabled(sim);
 }
 
-void TFrmCurvaABC::procuraCodigo(QComboBox* c, const TComboCodigos& lista, QLineEdit* codigo)
-{
-    LimpaQuadro();
-    lista.procura(c, codigo);
-}
-
 void TFrmCurvaABC::RadioGroup1Click()
 {
     EdtCodigo->clear();
@@ -265,21 +256,22 @@ void TFrmCurvaABC::RadioGroup1Click()
     Label1->setText(QString::fromUtf8(Modos[modo].rotulo));
     const bool tres = modo >= 7;
     ComboBox1->setEnabled(modo > 0);
-    m_lista1.preenche(db(), ComboBox1, listaModo(modo), tres);
+    m_lista1->preenche(listaModo(db(), modo), tres ? TListaCodigos::OfereceTodos::Escolhido : TListaCodigos::OfereceTodos::Nao);
     if (tres) {
         HabilitaCombos(true);
         if (modo == 9) {
             Label40->setText(QStringLiteral("Grupo"));
-            m_lista2.preenche(db(), cbxFornecedor, ListasFiltro::grupos(), true);
+            m_lista2->preenche(ListasFiltro::grupos(db()), TListaCodigos::OfereceTodos::Escolhido);
             CarregaSubGrupos();
         } else {
             Label40->setText(modo == 7 ? QStringLiteral("Fornecedor") : QStringLiteral("Fabricante"));
-            m_lista2.preenche(db(), cbxFornecedor, modo == 7 ? ListasFiltro::fornecedores() : ListasFiltro::fabricantes(), true);
-            m_lista3.preenche(db(), cbxVendedor, ListasFiltro::vendedores(), true);
+            m_lista2->preenche(modo == 7 ? ListasFiltro::fornecedoresAtivos(db()) : ListasFiltro::fabricantesAtivos(db()),
+                               TListaCodigos::OfereceTodos::Escolhido);
+            m_lista3->preenche(ListasFiltro::vendedoresAtivos(db()), TListaCodigos::OfereceTodos::Escolhido);
         }
     } else {
-        m_lista2.preenche(db(), cbxFornecedor, {}, false);
-        m_lista3.preenche(db(), cbxVendedor, {}, false);
+        m_lista2->preenche({});
+        m_lista3->preenche({});
     }
     EdtCodigo->clear();
     edtcdFornecedor->clear();
@@ -296,12 +288,9 @@ void TFrmCurvaABC::CarregaSubGrupos()
 {
     Label42->setText(QStringLiteral("SubGrupo"));
     edtcdVendedor->clear();
-    const int grupo = edtcdFornecedor->text().toInt();
-    QString sql = QStringLiteral("SELECT nmSubGrupo AS Nome, cdSubGrupo AS Codigo FROM SubGrupo");
-    if (grupo > 0)
-        sql += QStringLiteral(" WHERE cdGrupo = :grupo");
-    sql += QStringLiteral(" ORDER BY nmSubGrupo");
-    m_lista3.preenche(db(), cbxVendedor, sql, true, QStringLiteral("grupo"), grupo);
+    const int grupo = m_lista2->codigoOu(0);
+    m_lista3->preenche(grupo > 0 ? ListasFiltro::subgruposDoGrupo(db(), grupo) : ListasFiltro::subgrupos(db()),
+                       TListaCodigos::OfereceTodos::Escolhido);
 }
 
 void TFrmCurvaABC::chkhoraClick()
@@ -352,29 +341,29 @@ QString TFrmCurvaABC::textoFiltro() const
     return t;
 }
 
-void TFrmCurvaABC::BtnMdImprimirClick()
+RecusaImpressao TFrmCurvaABC::recusa() const
 {
-    if (m_imprimindo)
-        return;
-    m_imprimindo = true;
-    struct Libera { bool& b; ~Libera() { b = false; } } libera{m_imprimindo};
-
     const int modo = qMax(0, RadioGroup1->ItemIndex());
-    const auto exige = [](QComboBox* c, QLineEdit* codigo, const QString& aviso) {
-        if (!codigo->text().isEmpty() || c->currentText() == TComboCodigos::Todos)
-            return true;
-        zv::mensagens().avisa(aviso);
-        c->setFocus();
-        return false;
+    const auto exige = [](const TListaCodigos* lista, const QString& aviso) {
+        return lista->valida() ? RecusaImpressao() : RecusaImpressao{aviso, lista->combo()};
     };
-    if (modo >= 1 && modo <= 6 && !exige(ComboBox1, EdtCodigo, QString::fromUtf8(Modos[modo].aviso)))
-        return;
+    RecusaImpressao r;
+    if (modo >= 1 && modo <= 6)
+        r = exige(m_lista1, QString::fromUtf8(Modos[modo].aviso));
     if (modo == 7 || modo == 8) {
-        if (!exige(ComboBox1, EdtCodigo, QStringLiteral("Escolha o cliente"))
-            || !exige(cbxFornecedor, edtcdFornecedor, modo == 7 ? QStringLiteral("Escolha o fornecedor") : QStringLiteral("Escolha o fabricante"))
-            || !exige(cbxVendedor, edtcdVendedor, QStringLiteral("Escolha o vendedor")))
-            return;
+        r = exige(m_lista1, QStringLiteral("Escolha o cliente"));
+        if (r.mensagem.isEmpty())
+            r = exige(m_lista2, modo == 7 ? QStringLiteral("Escolha o fornecedor") : QStringLiteral("Escolha o fabricante"));
+        if (r.mensagem.isEmpty())
+            r = exige(m_lista3, QStringLiteral("Escolha o vendedor"));
     }
+    return r;
+}
+
+void TFrmCurvaABC::BtnMdImprimirClick() { TImpressaoGuardada::de(BtnMdImprimir)->executa(); }
+
+void TFrmCurvaABC::imprime()
+{
     const FiltroCurvaAbc f = filtro();
     if (f.horario && (!confereHoraFiltro(MskEdtHora1, "inicial") || !confereHoraFiltro(MskEdtHora2, "final")))
         return;

@@ -1,6 +1,5 @@
 #pragma once
 #include "frame/forms/TelaMdi.h"
-#include "reports/sales/abc/ComboCodigos.h"
 #include "reports/sales/abc/VendasAbc.h"
 
 #include <QList>
@@ -14,6 +13,8 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TGrupoOpcoes;
+class TListaCodigos;
+struct RecusaImpressao;
 
 // "Curva ABC Venda / Produto": the ABC curve of the products sold in a period, narrowed by a
 // filter mode, with the comparison of each class's sales against its stock after the preview.
@@ -65,10 +66,11 @@ protected:
 private:
     void CarregaSubGrupos();
     void HabilitaCombos(bool sim);
-    void procuraCodigo(QComboBox* combo, const TComboCodigos& lista, QLineEdit* codigo);
     void calculaQuadro();
     QString textoFiltro() const;
 
-    TComboCodigos m_lista1, m_lista2, m_lista3;
-    bool m_imprimindo = false;
+    void imprime();
+    RecusaImpressao recusa() const;
+
+    TListaCodigos *m_lista1, *m_lista2, *m_lista3;
 };

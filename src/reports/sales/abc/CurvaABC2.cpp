@@ -1,6 +1,8 @@
 #include "reports/sales/abc/CurvaABC2.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/store/ListasFiltro.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/sales/abc/RelABC2.h"
@@ -53,10 +55,10 @@ TFrmCurvaABC2::TFrmCurvaABC2(QWidget* parent)
 
     auto* g = new QGridLayout;
     raiz->addLayout(g);
-    TComboCodigos::monta(this, g, 0, "Label4", QStringLiteral("Cliente"), Label4, "ComboBox1", ComboBox1, "EdtCodigo", EdtCodigo);
-    TComboCodigos::monta(this, g, 1, "Label40", QStringLiteral("Fornecedor"), Label40, "cbxFornecedor", cbxFornecedor, "edtcdFornecedor",
+    m_lista1 = TListaCodigos::monta(this, g, 0, "Label4", QStringLiteral("Cliente"), Label4, "ComboBox1", ComboBox1, "EdtCodigo", EdtCodigo);
+    m_lista2 = TListaCodigos::monta(this, g, 1, "Label40", QStringLiteral("Fornecedor"), Label40, "cbxFornecedor", cbxFornecedor, "edtcdFornecedor",
                          edtcdFornecedor);
-    TComboCodigos::monta(this, g, 2, "Label42", QStringLiteral("Vendedor"), Label42, "cbxVendedor", cbxVendedor, "edtcdVendedor",
+    m_lista3 = TListaCodigos::monta(this, g, 2, "Label42", QStringLiteral("Vendedor"), Label42, "cbxVendedor", cbxVendedor, "edtcdVendedor",
                          edtcdVendedor);
 
     auto* periodo = new QHBoxLayout;
@@ -79,10 +81,7 @@ TFrmCurvaABC2::TFrmCurvaABC2(QWidget* parent)
     raiz->addLayout(LinhaBotoes({BtnMdImprimir, BtnMdSair}));
 
     connect(RadioGroup2, &TGrupoOpcoes::clicado, this, [this] { RadioGroup2Click(); });
-    connect(ComboBox1, &QComboBox::currentTextChanged, this, [this] { m_lista1.procura(ComboBox1, EdtCodigo); });
-    connect(cbxFornecedor, &QComboBox::currentTextChanged, this, [this] { m_lista2.procura(cbxFornecedor, edtcdFornecedor); });
-    connect(cbxVendedor, &QComboBox::currentTextChanged, this, [this] { m_lista3.procura(cbxVendedor, edtcdVendedor); });
-    connect(BtnMdImprimir, &QPushButton::clicked, this, [this] { BtnMdImprimirClick(); });
+    new TImpressaoGuardada(BtnMdImprimir, [this] { imprime(); });
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -104,10 +103,13 @@ void TFrmCurvaABC2::RadioGroup2Click()
     Label4->setText(fabricanteGrupo ? QStringLiteral("Fabricante") : QStringLiteral("Cliente"));
     Label40->setText(modo == 0 ? QStringLiteral("Fornecedor") : fabricanteGrupo ? QStringLiteral("Grupo") : QStringLiteral("Fabricante"));
     Label42->setText(fabricanteGrupo ? QStringLiteral("SubGrupo") : QStringLiteral("Vendedor"));
-    m_lista1.preenche(db(), ComboBox1, fabricanteGrupo ? ListasFiltro::fabricantes() : ListasFiltro::clientes(), true);
-    m_lista2.preenche(db(), cbxFornecedor,
-                      modo == 0 ? ListasFiltro::fornecedores() : fabricanteGrupo ? ListasFiltro::grupos() : ListasFiltro::fabricantes(), true);
-    m_lista3.preenche(db(), cbxVendedor, fabricanteGrupo ? ListasFiltro::subgrupos() : ListasFiltro::vendedores(), true);
+    const auto todos = TListaCodigos::OfereceTodos::Escolhido;
+    m_lista1->preenche(fabricanteGrupo ? ListasFiltro::fabricantesAtivos(db()) : ListasFiltro::clientesAtivos(db()), todos);
+    m_lista2->preenche(modo == 0         ? ListasFiltro::fornecedoresAtivos(db())
+                       : fabricanteGrupo ? ListasFiltro::grupos(db())
+                                         : ListasFiltro::fabricantesAtivos(db()),
+                       todos);
+    m_lista3->preenche(fabricanteGrupo ? ListasFiltro::subgrupos(db()) : ListasFiltro::vendedoresAtivos(db()), todos);
     EdtCodigo->clear();
     edtcdFornecedor->clear();
     edtcdVendedor->clear();
@@ -125,13 +127,10 @@ FiltroCurvaAbcGrupo TFrmCurvaABC2::filtro() const
     return f;
 }
 
-void TFrmCurvaABC2::BtnMdImprimirClick()
-{
-    if (m_imprimindo)
-        return;
-    m_imprimindo = true;
-    struct Libera { bool& b; ~Libera() { b = false; } } libera{m_imprimindo};
+void TFrmCurvaABC2::BtnMdImprimirClick() { TImpressaoGuardada::de(BtnMdImprimir)->executa(); }
 
+void TFrmCurvaABC2::imprime()
+{
     const FiltroCurvaAbcGrupo f = filtro();
     LblStatus->setText(QStringLiteral("Localizando as vendas..."));
     LblStatus->repaint();

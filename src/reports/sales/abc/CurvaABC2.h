@@ -1,6 +1,5 @@
 #pragma once
 #include "frame/forms/TelaMdi.h"
-#include "reports/sales/abc/ComboCodigos.h"
 #include "reports/sales/abc/VendasAbcGrupo.h"
 
 class QCheckBox;
@@ -10,6 +9,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class TGrupoOpcoes;
+class TListaCodigos;
 
 // "Curva ABC": the ABC curve of the period's sales grouped by manufacturer, supplier, group,
 // customer type, customer, salesman, region or subgroup, narrowed by three combos.
@@ -44,6 +44,7 @@ protected:
     void FormCreate() override;
 
 private:
-    TComboCodigos m_lista1, m_lista2, m_lista3;
-    bool m_imprimindo = false;
+    void imprime();
+
+    TListaCodigos *m_lista1, *m_lista2, *m_lista3;
 };

@@ -1,10 +1,10 @@
 #include "reports/sales/abc/FrmTop12.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
-#include "platform/db/Consulta.h"
+#include "frame/store/ListasFiltro.h"
 #include "platform/ui/Mensagens.h"
-#include "reports/sales/abc/ComboCodigos.h"
 #include "reports/sales/abc/RelTop12.h"
 
 #include <QCheckBox>
@@ -97,11 +97,9 @@ TfrmTop12::TfrmTop12(QWidget* parent)
     BitBtn2 = BotaoTela(this, "BitBtn2", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BitBtn1, BitBtn3, BitBtn2}));
 
-    ligaFiltro(chkFabricante, dblkFabricante,
-               QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa"
-                              " WHERE F.dsFlag = 'S' ORDER BY P.nmPessoa"));
-    ligaFiltro(chkGrupo, dblkGrupo, QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo"));
-    ligaFiltro(chkVendedor, dblkVendedor, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY nmPessoa"));
+    ligaFiltro(chkFabricante, dblkFabricante, ListasFiltro::fabricantes);
+    ligaFiltro(chkGrupo, dblkGrupo, ListasFiltro::grupos);
+    ligaFiltro(chkVendedor, dblkVendedor, ListasFiltro::usuarios);
     // The group box opens the subgroup filter; clearing it clears the subgroup filter too.
     connect(chkGrupo, &QCheckBox::toggled, this, [this](bool sim) {
         chkSubgrupo->setEnabled(sim);
@@ -119,7 +117,7 @@ TfrmTop12::TfrmTop12(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { BitBtn3Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { fecha(); });
-    instalaAjuda(this, 100);
+    ajudaRelatorio(this, 100, "Ajuda2", true);
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
 }
@@ -139,19 +137,17 @@ void TfrmTop12::FormCreate()
     LimpaGrade();
 }
 
-void TfrmTop12::ligaFiltro(QCheckBox* chk, QComboBox* lista, const QString& sql)
+void TfrmTop12::ligaFiltro(QCheckBox* chk, QComboBox* lista, ListasFiltro::Itens (*itens)(const QSqlDatabase&))
 {
-    connect(chk, &QCheckBox::toggled, this, [this, chk, lista, sql](bool sim) {
+    connect(chk, &QCheckBox::toggled, this, [this, lista, itens](bool sim) {
         LimpaGrade();
         lista->setEnabled(sim);
         lista->clear();
         if (!sim)
             return;
         lista->addItem(Todos, -1);
-        zv::db::Consulta q(db(), sql);
-        q.executa();
-        while (q.proxima())
-            lista->addItem(q.valor(0).toString(), q.valor(1).toInt());
+        for (const auto& [nome, codigo] : itens(db()))
+            lista->addItem(nome, codigo);
         lista->setCurrentIndex(0);
     });
 }
@@ -163,11 +159,8 @@ void TfrmTop12::carregaSubgrupos()
     if (!chkSubgrupo->isChecked())
         return;
     dblkSubGrupo->addItem(Todos, -1);
-    zv::db::Consulta q(db(), QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo WHERE cdGrupo = :cdGrupo ORDER BY nmSubGrupo"));
-    q.param(QStringLiteral("cdGrupo"), dblkGrupo->currentData().toInt());
-    q.executa();
-    while (q.proxima())
-        dblkSubGrupo->addItem(q.valor(0).toString(), q.valor(1).toInt());
+    for (const auto& [nome, codigo] : ListasFiltro::subgruposDoGrupo(db(), dblkGrupo->currentData().toInt()))
+        dblkSubGrupo->addItem(nome, codigo);
     dblkSubGrupo->setCurrentIndex(0);
 }
 

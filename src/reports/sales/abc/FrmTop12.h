@@ -8,6 +8,7 @@ class QDateEdit;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QSqlDatabase;
 class TGrupoOpcoes;
 
 // "Como estou vendendo": the sales of the last 31 days with sales, 12 months or 12 years before a
@@ -49,7 +50,7 @@ protected:
     void FormCreate() override;
 
 private:
-    void ligaFiltro(QCheckBox* chk, QComboBox* lista, const QString& sql);
+    void ligaFiltro(QCheckBox* chk, QComboBox* lista, QList<std::pair<QString, int>> (*itens)(const QSqlDatabase&));
     void carregaSubgrupos();
     void ajustaColunas();
     QString textoFiltros() const;

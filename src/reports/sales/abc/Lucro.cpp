@@ -1,5 +1,6 @@
 #include "reports/sales/abc/Lucro.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/pessoas/DaoCentroCusto.h"
 #include "reports/sales/abc/VendasAbc.h"
 
@@ -36,10 +37,11 @@ QString entradas(ConsultaPreparada& c, const QDate& inicio, const QDate& fim)
 {
     c.param(QStringLiteral("DT1"), inicio);
     c.param(QStringLiteral("DT2"), fim);
+    using namespace zv::dominio;
     return juncaoItens() + QStringLiteral(" LEFT JOIN Produto P ON P.cdProduto = I.cdProduto"
-                                          " WHERE L.Dt_Efefiva_E_S >= :DT1 AND L.Dt_Efefiva_E_S <= :DT2"
-                                          " AND COALESCE(L.dsCancelado, '') = '' AND COALESCE(I.dsCancelado, '') = ''"
-                                          " AND L.dsStatus IN ('C', 'D')");
+                                          " WHERE L.Dt_Efefiva_E_S >= :DT1 AND L.Dt_Efefiva_E_S <= :DT2 AND ")
+           + sqlDocumentoVivo(DocumentoVivo::VivoVazio) + QStringLiteral(" AND ") + sqlItemVivo(ItemVivo::VivoVazio)
+           + QStringLiteral(" AND ") + sqlLinhaCompra();
 }
 
 ConsultaPreparada lucro(const FiltroLucro& f, bool itens)

@@ -55,5 +55,5 @@ void TFrmRelABC2::defineCurva(const Dados& linhas, const QString& cabecalho, dou
         vendido = vendido + zv::Currency::deVariant(linhas.valor(i, QStringLiteral("Total")));
     defineResumoAbc(QRMdRel, vendido, qtd, devolvido, qtdDevolvida);
     if (Elemento* e = QRMdRel.elemento(QStringLiteral("QRLabel11")))
-        e->texto = vendido.formata(2, false);
+        e->texto = vendido.formata(2);
 }

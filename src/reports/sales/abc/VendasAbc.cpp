@@ -1,5 +1,6 @@
 #include "reports/sales/abc/VendasAbc.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "reports/sales/HoraFiltro.h"
 
 #include <QDateTime>
@@ -127,15 +128,20 @@ QString juncaoItens()
 QString condicaoVendaViva(bool semFinanceiro)
 {
     // A sale: an invoice, order or NF-e from an NFC-e, live or marked "G"; only its live items.
-    return QStringLiteral(" AND L.dsStatus IN ('E', 'F', 'X') AND COALESCE(L.dsCancelado, '') IN ('', 'G')"
-                          " AND COALESCE(I.dsCancelado, '') = ''")
+    using namespace zv::dominio;
+    return QStringLiteral(" AND ") + sqlLinhaVenda() + QStringLiteral(" AND ") + sqlDocumentoVivo(DocumentoVivo::VivoVazioOuNotaFiscal)
+           + QStringLiteral(" AND ") + sqlItemVivo(ItemVivo::VivoVazio)
            + (semFinanceiro ? QStringLiteral(" AND L.nrParcelas > -1") : QStringLiteral(" AND L.nrParcelas > 0"));
 }
 
 QString condicaoDevolucaoViva()
 {
-    return QStringLiteral(" AND L.dsStatus IN ('G', 'Q') AND COALESCE(L.dsCancelado, '') = '' AND L.AIDF = '0.00'"
-                          " AND COALESCE(I.dsCancelado, '') = ''");
+    // The returns keep the expression form: with the plain tests PostgreSQL estimates the live
+    // returns of a window far higher and, when most products share one supplier, walks every item
+    // from the products' side (seconds instead of milliseconds at a million lines).
+    using namespace zv::dominio;
+    return QStringLiteral(" AND ") + sqlLinhaDevolucao()
+           + QStringLiteral(" AND COALESCE(L.dsCancelado, '') = '' AND L.AIDF = '0.00' AND COALESCE(I.dsCancelado, '') = ''");
 }
 
 QString condicaoPeriodo(ConsultaPreparada& c, const QDate& inicio, const QDate& fim, bool horario, const QString& h1,

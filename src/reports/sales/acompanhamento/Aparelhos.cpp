@@ -1,5 +1,7 @@
 #include "reports/sales/acompanhamento/Aparelhos.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
+
 namespace zv::relvendas {
 
 ConsultaPreparada consultaAparelhos(bool ativacoes, const QDate& inicio, const QDate& fim)
@@ -17,7 +19,7 @@ ConsultaPreparada consultaAparelhos(bool ativacoes, const QDate& inicio, const Q
           << QStringLiteral(" JOIN Pessoa C ON C.cdPessoa = L.cdPessoa JOIN Produto P ON P.cdProduto = I.cdProduto")
           << QStringLiteral(" JOIN Grupo G ON G.cdGrupo = P.cdGrupo")
           << QStringLiteral(" WHERE L.dtEmissao >= :DTE1 AND L.dtEmissao <= :DTE2 AND I.dsCancelado IS NULL")
-          << QStringLiteral("  AND G.nmGrupo = 'CELULAR' AND I.dsStatus IN ('E', 'X', 'F')")
+          << QStringLiteral("  AND G.nmGrupo = 'CELULAR' AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I"))
           << QStringLiteral(" ORDER BY L.dtEmissao, P.nmProduto");
     }
     c.param(QStringLiteral("DTE1"), inicio).param(QStringLiteral("DTE2"), fim);

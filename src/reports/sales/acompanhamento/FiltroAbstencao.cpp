@@ -1,9 +1,9 @@
 #include "reports/sales/acompanhamento/FiltroAbstencao.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/store/ConsultaPreparada.h"
-#include "reports/sales/rotatividade/ListaComCodigo.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 
@@ -81,7 +81,7 @@ void TFrmFiltroAbstencao::FormCreate()
 
 std::optional<int> TFrmFiltroAbstencao::codigo() const
 {
-    return zv::relvendas::codigoDoCampo(EdtCodigo);
+    return codigoDoCampo(EdtCodigo);
 }
 
 void TFrmFiltroAbstencao::preparaNome(const ConsultaPreparada* nomes)

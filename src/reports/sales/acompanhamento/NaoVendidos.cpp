@@ -1,5 +1,6 @@
 #include "reports/sales/acompanhamento/NaoVendidos.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 
@@ -50,7 +51,8 @@ ConsultaPreparada consultaNaoVendidos(const FiltroNaoVendidos& f)
     c << QStringLiteral("SELECT P.nmProduto, P.cdProduto, P.cdFabricante, P.dsReferencia, P.dsUnidade, P.cdPessoa_1, P.cdPessoa, P.cdGrupo,")
       << QStringLiteral(" P.nrqtdreal, P.nrCustoAquisicao, P.vlCompra, P.vlPreco, P.dtCompra,")
       << QStringLiteral(" (SELECT MAX(L.dtEmissao) ") + ItensDoLancamento
-      << QStringLiteral("   WHERE I.cdProduto = P.cdProduto AND ") + VendaValida + QStringLiteral(" AND L.dsStatus IN ('E', 'X', 'F')) AS dtUltVenda,")
+      << QStringLiteral("   WHERE I.cdProduto = P.cdProduto AND ") + VendaValida + QStringLiteral(" AND ") + zv::dominio::sqlLinhaVenda()
+             + QStringLiteral(") AS dtUltVenda,")
       << QStringLiteral(" (SELECT MAX(L.dtEmissao) ") + ItensDoLancamento
       << QStringLiteral("   WHERE I.cdProduto = P.cdProduto AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL")
       << QStringLiteral("   AND L.dsStatus IN ('C', 'D')) AS dtUltCompra")
@@ -60,7 +62,7 @@ ConsultaPreparada consultaNaoVendidos(const FiltroNaoVendidos& f)
       << QStringLiteral("  WHERE L.dtEmissao BETWEEN :DTE1 AND :DTE2 AND I.cdProduto IS NOT NULL AND");
     switch (f.opcao) {
     case FiltroNaoVendidos::NaoVendidos:
-        c << QStringLiteral("  ") + VendaValida + QStringLiteral(" AND I.dsStatus IN ('E', 'X', 'F'))");
+        c << QStringLiteral("  ") + VendaValida + QStringLiteral(" AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I")) + QStringLiteral(")");
         break;
     case FiltroNaoVendidos::NaoVendidosOuTransferidos:
         c << QStringLiteral("  ") + VendaValida + QStringLiteral(" AND I.dsStatus IN ('E', 'X', 'F', 'L'))");
@@ -122,15 +124,16 @@ QString validaNaoCompraram(const FiltroNaoCompraram& f)
 zv::rel::Dados linhasNaoCompraram(const QSqlDatabase& db, const FiltroNaoCompraram& f)
 {
     // The latest live sale at any date (the latest launch number on a day with several).
-    const QString ultima = QStringLiteral("FROM Lancto U WHERE U.cdPessoa = P.cdPessoa AND U.dsCancelado IS NULL "
-                                          "AND U.dsStatus IN ('E', 'X', 'F') ORDER BY U.dtEmissao DESC, U.dsLancamento DESC LIMIT 1");
+    const QString ultima = QStringLiteral("FROM Lancto U WHERE U.cdPessoa = P.cdPessoa AND U.dsCancelado IS NULL AND ")
+                           + zv::dominio::sqlLinhaVenda(QStringLiteral("U"))
+                           + QStringLiteral(" ORDER BY U.dtEmissao DESC, U.dsLancamento DESC LIMIT 1");
     ConsultaPreparada c;
     c << QStringLiteral("SELECT DISTINCT P.nmPessoa, P.cdPessoa, C.cdCodigo,")
       << QStringLiteral(" (SELECT U.dtEmissao ") + ultima + QStringLiteral(") AS dtUltCompra,")
       << QStringLiteral(" (SELECT U.dsLancamento ") + ultima + QStringLiteral(") AS dsLancamento,")
       << QStringLiteral(" (SELECT U.vlValor ") + ultima + QStringLiteral(") AS vlValor")
       << QStringLiteral("FROM Pessoa P JOIN Cliente C ON C.cdPessoa = P.cdPessoa JOIN TpCliente T ON T.cdCodigo = C.cdCodigo")
-      << QStringLiteral("WHERE P.cdPessoa NOT IN (SELECT L.cdPessoa FROM Lancto L WHERE L.dsStatus IN ('E', 'X', 'F')")
+      << QStringLiteral("WHERE P.cdPessoa NOT IN (SELECT L.cdPessoa FROM Lancto L WHERE ") + zv::dominio::sqlLinhaVenda()
       << QStringLiteral("  AND L.dsCancelado IS NULL AND L.dtEmissao BETWEEN :DTE1 AND :DTE2 AND L.cdPessoa IS NOT NULL)");
     if (f.codigo) {
         switch (f.tipo) {

@@ -3,6 +3,7 @@
 
 #include "dialogs/busca/BuscaObjeto.h"
 #include "domain/loja/FuncoesLoja.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -253,7 +254,7 @@ void TFrmRelSaidaAnalitica::ligaRegras()
             ChkSomenteServicos->setChecked(false);
     });
     connect(ChkSomenteServicos, &QCheckBox::toggled, this, [this](bool b) { if (b) chkCkbServicos->setChecked(true); });
-    connect(btn2, &QPushButton::clicked, this, zv::guardado(this, [this] { btn2Click(); }));
+    new TImpressaoGuardada(btn2, [this] { btn2Click(); });
     connect(btn1, &QPushButton::clicked, this, [this] { fecha(); });
 }
 
@@ -427,11 +428,6 @@ FiltroSaidasAnaliticas TFrmRelSaidaAnalitica::filtro() const
 
 void TFrmRelSaidaAnalitica::btn2Click()
 {
-    if (m_imprimindo)
-        return;
-    m_imprimindo = true;
-    struct Libera { bool& b; ~Libera() { b = false; } } libera{m_imprimindo};
-
     FiltroSaidasAnaliticas f = filtro();
     bool porValor = false;
     if (f.grafico)

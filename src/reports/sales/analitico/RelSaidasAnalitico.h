@@ -80,6 +80,5 @@ protected:
 
 private:
     void ligaRegras();
-    bool m_imprimindo = false;
     bool m_existeOrcamentoObjeto = false;
 };

@@ -1,7 +1,7 @@
 #include "reports/sales/resumos/Comparativo.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
-#include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/ImagemPaisagem.h"
@@ -105,15 +105,7 @@ TFrmComparativo::TFrmComparativo(QWidget* parent)
     Chart1->setMinimumSize(480, 320);
     raiz->addWidget(Chart1, 1);
 
-    PopupMenu1 = new QMenu(this);
-    auto* ajuda = PopupMenu1->addAction(QStringLiteral("Ajuda..."));
-    ajuda->setObjectName(QStringLiteral("Ajuda1"));
-    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
-    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(ajuda);
-    connect(ajuda, &QAction::triggered, this, [] { TFrmMdCadastro::ajudas().executa(78); });
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->exec(mapToGlobal(p)); });
+    PopupMenu1 = ajudaRelatorio(this, 78);
 
     connect(RgOpcoes, &TGrupoOpcoes::clicado, this, [this] { Calcula(); });
     connect(DtData1, &QDateEdit::dateChanged, this, [this] { Calcula(); });

@@ -1,5 +1,7 @@
 #include "reports/sales/resumos/DescontosVendas.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
+
 namespace zv::relvendas {
 
 namespace {
@@ -27,7 +29,7 @@ ConsultaPreparada consultaDescontosVendas(const QDate& inicio, const QDate& fim,
         "      SUM(I.nrQtd * I.vlUnitario) AS valorCDescItens, SUM(I.nrQtd * I.vlUnitario_Bruto) AS valorBrutoItens\n"
         "    FROM Lancto L\n"
         "      INNER JOIN IteLcto I ON L.dsLancamento = I.dsLancamento AND L.dsStatus = I.dsStatus AND L.cdPessoa = I.cdPessoa\n"
-        "                          AND I.dsStatus IN ('E','F','X')\n"
+        "                          AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I")) + QStringLiteral("\n"
         "      INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa\n"
         "    WHERE L.dtEmissao >= :dtIni AND L.dtEmissao < :dtFinal\n"
         "      AND (L.dsCancelado <> 'S' OR L.dsCancelado IS NULL)\n"

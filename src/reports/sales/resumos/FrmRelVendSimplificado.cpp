@@ -1,5 +1,6 @@
 #include "reports/sales/resumos/FrmRelVendSimplificado.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
@@ -61,7 +62,7 @@ TFrmRelVendasSimplificado::TFrmRelVendasSimplificado(QWidget* parent)
     btn1->setToolTip(QStringLiteral("Sair"));
     raiz->addStretch();
     raiz->addLayout(LinhaBotoes({btnImprimir, btn1}));
-    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
     connect(btn1, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -92,10 +93,6 @@ void TFrmRelVendasSimplificado::edtDescontoExit()
 
 void TFrmRelVendasSimplificado::btnImprimirClick()
 {
-    btnImprimir->setEnabled(false);
-    // The button comes back on every way out, an error included.
-    struct Reabilita { QPushButton* b; ~Reabilita() { b->setEnabled(true); } } reabilita{btnImprimir};
-
     TfrmRelVendasSimplificad rel(this);
     zv::relvendas::consultaDescontosVendas(DTinicial->date(), DTfinal->date(), percentualDigitado(edtDesconto->text()))
         .preparaEm(rel.ADOQryRelDados);

@@ -1,5 +1,6 @@
 #include "reports/sales/resumos/MaisVendidos.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "frame/util/FuncoesTexto.h"
 
 namespace zv::relvendas {
@@ -74,8 +75,8 @@ ConsultaPreparada consultaMaisVendidos(const FiltroMaisVendidos& f)
         + produto
         + QStringLiteral(
             "        AND (:CDREGIAO <= 0 OR CL.cdRegiao = :CDREGIAO)\n"
-            "        AND L.dsStatus IN ('E','X','F')\n"
-            "        AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G' OR (L.dsCancelado = 'D' AND L.nrParcelas = 1))\n"
+            "        AND ") + zv::dominio::sqlLinhaVenda() + QStringLiteral("\n        AND ")
+        + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaOuDevolvidoAVista) + QStringLiteral("\n"
             "      GROUP BY I.cdProduto, P.nrQtdReal, P.dtCompra, P.nmProduto, P.dsReferencia, P.vlPreco,\n"
             "        P.nrCustoAquisicao, IT.vlPreco, IT.dsPromocao) TOPVENDA\n"
             "  LEFT JOIN (SELECT P.cdProduto AS PRODDEV, MAX(L.dtEmissao) AS DTDEVOLUCAO,\n"

@@ -1,11 +1,13 @@
 #include "reports/sales/resumos/ResumoDiario.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "frame/util/FuncoesNumero.h"
 
 namespace zv::relvendas {
 
 ConsultaPreparada consultaResumoDiario(const QDate& inicio, const QDate& fim, int cdFabricante)
 {
+    using namespace zv::dominio;
     ConsultaPreparada c(QStringLiteral(
         // The day comes from the sales or, for a day with returns only, from the returns.
         "SELECT COALESCE(VENDA.DTVENDA, DEVOLUCAO.DTDEVOLUCAO) AS DTVENDA,\n"
@@ -22,8 +24,8 @@ ConsultaPreparada consultaResumoDiario(const QDate& inicio, const QDate& fim, in
         "        INNER JOIN IteLcto I ON L.dsLancamento = I.dsLancamento AND L.dsStatus = I.dsStatus AND L.cdPessoa = I.cdPessoa\n"
         "        INNER JOIN Produto P ON P.cdProduto = I.cdProduto\n"
         "      WHERE L.dtEmissao >= :dtInicial AND L.dtEmissao < :dtFinal\n"
-        "        AND L.dsStatus IN ('E','X','F') AND I.dsCancelado IS NULL\n"
-        "        AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G' OR (L.dsCancelado = 'D' AND L.nrParcelas = 1))\n"
+        "        AND ") + sqlLinhaVenda() + QStringLiteral(" AND ") + sqlItemVivo(ItemVivo::SoVivo)
+        + QStringLiteral("\n        AND ") + sqlDocumentoVivo(DocumentoVivo::VivoOuNotaOuDevolvidoAVista) + QStringLiteral("\n"
         "      GROUP BY zv_data(L.dtEmissao)) VENDA\n"
         "  FULL OUTER JOIN\n"
         "     (SELECT zv_data(L.dtEmissao) AS DTDEVOLUCAO, CAST(SUM(L.vlValor) AS NUMERIC(15,2)) AS VLDEVOLUCAO,\n"

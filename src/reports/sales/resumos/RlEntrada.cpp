@@ -1,5 +1,6 @@
 #include "reports/sales/resumos/RlEntrada.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -106,7 +107,7 @@ TFrmEntrada::TFrmEntrada(QWidget* parent)
     addAction(ajuda);
     connect(RDGSelecao, &QComboBox::activated, this, [this] { RDGSelecaoClick(); });
     connect(RadioGroup1, &TGrupoOpcoes::clicado, this, [this] { RadioGroup1Click(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    new TImpressaoGuardada(BitBtn1, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -197,11 +198,6 @@ FiltroEntradasAnalitico TFrmEntrada::filtro() const
 
 void TFrmEntrada::BitBtn1Click()
 {
-    if (m_imprimindo)
-        return;
-    m_imprimindo = true;
-    struct Libera { bool& b; ~Libera() { b = false; } } libera{m_imprimindo};
-
     bool focoProduto = false;
     const QString aviso = avisoEntradaAnalitico(RDGSelecao->currentIndex(), CBCliente->currentIndex() >= 0,
                                                 CBnmProduto->currentIndex() >= 0, &focoProduto);

@@ -23,5 +23,4 @@ protected:
     void FormCreate() override;
 
 private:
-    bool m_imprimindo = false;
 };

@@ -1,9 +1,11 @@
 #include "reports/sales/resumos/VendaCartao.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "reports/sales/resumos/MaisVendidos.h"
@@ -21,16 +23,6 @@ using namespace zv::relvendas;
 using namespace zv::rel;
 
 namespace {
-
-const QString Todos = QStringLiteral("<<TODOS>>");
-
-void preenche(QComboBox* c, const QString& sql)
-{
-    zv::db::Consulta q(TTelaMdi::db(), sql);
-    PreencheListaCampos(q, c, 2);
-    c->addItem(Todos);
-    c->setCurrentIndex(c->count() - 1);
-}
 
 // One report of the run on the report base form: its columns, and its totals per brand and overall.
 struct ColunaCartao {
@@ -117,7 +109,7 @@ TFrmVendaCartao::TFrmVendaCartao(QWidget* parent)
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setMinimumWidth(280);
-        c->installEventFilter(this);
+        (new TListaCodigos(c, TListaCodigos::Forma::NomeCodigo))->normalizaAoSair();
         return c;
     };
     CBnmProduto = combo("CBnmProduto");
@@ -145,7 +137,7 @@ TFrmVendaCartao::TFrmVendaCartao(QWidget* parent)
     BitBtn2 = BotaoTela(this, "BitBtn2", QStringLiteral("Sai&r"));
     raiz->addStretch();
     raiz->addLayout(LinhaBotoes({BitBtn1, BitBtn2}));
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    new TImpressaoGuardada(BitBtn1, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -154,24 +146,11 @@ TFrmVendaCartao::TFrmVendaCartao(QWidget* parent)
 void TFrmVendaCartao::FormCreate()
 {
     TTelaMdi::FormCreate();
-    preenche(CBnmProduto, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'T' ORDER BY nmPessoa, cdPessoa"));
-    preenche(cbxVendedor, QStringLiteral(
-        "SELECT F.nmFuncionario, P.cdPessoa FROM Funcionario F INNER JOIN Cargo C ON C.cdCargo = F.cdCargo"
-        " INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa"
-        " WHERE P.Ser = 'U' AND C.nmCargo = 'VENDEDOR' AND P.dsAtivo = 'S' ORDER BY F.nmFuncionario, P.cdPessoa"));
+    TListaCodigos::de(CBnmProduto)->preenche(ListasFiltro::cartoes(db()), TListaCodigos::OfereceTodos::Escolhido);
+    TListaCodigos::de(cbxVendedor)->preenche(ListasFiltro::vendedoresDoCargo(db()), TListaCodigos::OfereceTodos::Escolhido);
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     DTinicial->setDate(hoje);
     DTfinal->setDate(hoje);
-}
-
-bool TFrmVendaCartao::eventFilter(QObject* objeto, QEvent* evento)
-{
-    // Leaving a list whose text carries no code puts it back on "<<TODOS>>".
-    if (evento->type() == QEvent::FocusOut)
-        if (auto* c = qobject_cast<QComboBox*>(objeto); c && (c == CBnmProduto || c == cbxVendedor))
-            if (codigoDaLista(c->currentText(), -1) < 0 && c->currentText() != Todos)
-                c->setCurrentIndex(c->count() - 1);
-    return TTelaMdi::eventFilter(objeto, evento);
 }
 
 FiltroVendasCartao TFrmVendaCartao::filtro() const
@@ -179,8 +158,8 @@ FiltroVendasCartao TFrmVendaCartao::filtro() const
     FiltroVendasCartao f;
     f.inicio = DTinicial->date();
     f.fim = DTfinal->date();
-    f.cdCartao = codigoDaLista(CBnmProduto->currentText());
-    f.cdVendedor = codigoDaLista(cbxVendedor->currentText());
+    f.cdCartao = TListaCodigos::de(CBnmProduto)->codigoOu(0);
+    f.cdVendedor = TListaCodigos::de(cbxVendedor)->codigoOu(0);
     f.ordem = rgFiltro->ItemIndex();
     return f;
 }

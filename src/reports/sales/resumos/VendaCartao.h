@@ -26,5 +26,4 @@ public:
 
 protected:
     void FormCreate() override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };

@@ -2,7 +2,9 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
@@ -18,21 +20,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using zv::relvendas::codigoDaLista;
-
 namespace {
-
-const QString Todos = QStringLiteral("<<TODOS>>");
 
 template <typename Lista>
 void preencheCombo(QComboBox* c, const Lista& itens)
 {
-    c->clear();
-    for (const auto& i : itens)
-        c->addItem(i.nome + QStringLiteral(" | ") + QString::number(i.codigo));
-    c->addItem(Todos);
-    c->setCurrentIndex(c->count() - 1);
+    TListaCodigos::de(c)->preencheRegistros(itens, TListaCodigos::OfereceTodos::Escolhido);
 }
+
+int codigoDe(const QComboBox* c, int semCodigo = 0) { return TListaCodigos::de(c)->codigoOu(semCodigo); }
 
 } // namespace
 
@@ -53,6 +49,7 @@ TfrmProdutosMaisVendidos::TfrmProdutosMaisVendidos(QWidget* parent)
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setToolTip(QString::fromUtf8(dica));
         c->setMinimumWidth(280);
+        new TListaCodigos(c, TListaCodigos::Forma::NomeCodigo);
         g->addWidget(RotuloCampo(caixa, (QByteArray("Lbl") + nome).constData(), QString::fromUtf8(rotulo), c), linha, 0);
         g->addWidget(c, linha, 1);
         return c;
@@ -84,9 +81,10 @@ TfrmProdutosMaisVendidos::TfrmProdutosMaisVendidos(QWidget* parent)
     BtnSair->setToolTip(QStringLiteral("Sair"));
     raiz->addStretch();
     raiz->addLayout(LinhaBotoes({btnImprimir, BtnSair}));
-    cbxGrupo->installEventFilter(this);
-    cbxSubGrupo->installEventFilter(this);
-    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
+    TListaCodigos::de(cbxGrupo)->normalizaAoSair();
+    TListaCodigos::de(cbxSubGrupo)->normalizaAoSair();
+    connect(TListaCodigos::de(cbxGrupo), &TListaCodigos::saiu, this, [this] { MontaComboSubGrupo(); });
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -99,10 +97,7 @@ void TfrmProdutosMaisVendidos::FormCreate()
     preencheCombo(cbxFornecedor, TDAOLojaConsultas::getFornecedores(true, false));
     MontaComboGrupo();
     MontaComboSubGrupo();
-    zv::db::Consulta q(db(), QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao, cdRegiao"));
-    PreencheListaCampos(q, cbxRota, 2);
-    cbxRota->addItem(Todos);
-    cbxRota->setCurrentIndex(cbxRota->count() - 1);
+    TListaCodigos::de(cbxRota)->preenche(ListasFiltro::regioes(db()), TListaCodigos::OfereceTodos::Escolhido);
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     DtInicial->setDate(hoje);
     dtFinal->setDate(hoje);
@@ -115,45 +110,27 @@ void TfrmProdutosMaisVendidos::MontaComboGrupo()
 
 void TfrmProdutosMaisVendidos::MontaComboSubGrupo()
 {
-    preencheCombo(cbxSubGrupo, TDAOLojaConsultas::getSubgrupos(codigoDaLista(cbxGrupo->currentText(), -1)));
-}
-
-bool TfrmProdutosMaisVendidos::eventFilter(QObject* objeto, QEvent* evento)
-{
-    if (evento->type() == QEvent::FocusOut) {
-        if (objeto == cbxGrupo)
-            cbxGrupoExit();
-        else if (objeto == cbxSubGrupo)
-            cbxSubGrupoExit();
-    }
-    return TTelaMdi::eventFilter(objeto, evento);
+    preencheCombo(cbxSubGrupo, TDAOLojaConsultas::getSubgrupos(codigoDe(cbxGrupo, -1)));
 }
 
 void TfrmProdutosMaisVendidos::cbxGrupoExit()
 {
-    if (codigoDaLista(cbxGrupo->currentText(), -1) < 0 && cbxGrupo->currentText() != Todos)
-        cbxGrupo->setCurrentIndex(cbxGrupo->count() - 1);
+    TListaCodigos::de(cbxGrupo)->normaliza();
     MontaComboSubGrupo();
 }
 
-void TfrmProdutosMaisVendidos::cbxSubGrupoExit()
-{
-    if (codigoDaLista(cbxSubGrupo->currentText(), -1) < 0 && cbxSubGrupo->currentText() != Todos)
-        cbxSubGrupo->setCurrentIndex(cbxSubGrupo->count() - 1);
-}
+void TfrmProdutosMaisVendidos::cbxSubGrupoExit() { TListaCodigos::de(cbxSubGrupo)->normaliza(); }
 
 void TfrmProdutosMaisVendidos::btnImprimirClick()
 {
-    btnImprimir->setEnabled(false);
-    struct Reabilita { QPushButton* b; ~Reabilita() { b->setEnabled(true); } } reabilita{btnImprimir};
     zv::relvendas::FiltroMaisVendidos f;
     f.inicio = DtInicial->date();
     f.fim = dtFinal->date();
-    f.cdFabricante = codigoDaLista(CbxFabricante->currentText());
-    f.cdFornecedor = codigoDaLista(cbxFornecedor->currentText());
-    f.cdGrupo = codigoDaLista(cbxGrupo->currentText());
-    f.cdSubGrupo = codigoDaLista(cbxSubGrupo->currentText());
-    f.cdRegiao = codigoDaLista(cbxRota->currentText());
+    f.cdFabricante = codigoDe(CbxFabricante);
+    f.cdFornecedor = codigoDe(cbxFornecedor);
+    f.cdGrupo = codigoDe(cbxGrupo);
+    f.cdSubGrupo = codigoDe(cbxSubGrupo);
+    f.cdRegiao = codigoDe(cbxRota);
     f.precoPromocao = chxPromocao->isChecked();
     auto q = zv::relvendas::consultaMaisVendidos(f).abre();
     const auto dados = zv::rel::Dados::deConsulta(*q);

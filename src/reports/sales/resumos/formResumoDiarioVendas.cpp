@@ -1,6 +1,7 @@
 #include "reports/sales/resumos/formResumoDiarioVendas.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
@@ -41,6 +42,7 @@ TfrmResumoDiarioVendas::TfrmResumoDiarioVendas(QWidget* parent)
     CbxFabricante->setObjectName(QStringLiteral("CbxFabricante"));
     CbxFabricante->setToolTip(QStringLiteral("Fabricante dos Produtos"));
     CbxFabricante->setEditable(true);
+    new TListaCodigos(CbxFabricante, TListaCodigos::Forma::NomeCodigo);
     gf->addWidget(RotuloCampo(GroupBox1, "Label3", QStringLiteral("Fabricante"), CbxFabricante), 0, 0);
     gf->addWidget(CbxFabricante, 0, 1);
     GroupBox1->setVisible(false);
@@ -49,7 +51,7 @@ TfrmResumoDiarioVendas::TfrmResumoDiarioVendas(QWidget* parent)
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     raiz->addStretch();
     raiz->addLayout(LinhaBotoes({btnImprimir, BtnSair}));
-    connect(btnImprimir, &QPushButton::clicked, this, [this] { btnImprimirClick(); });
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -58,10 +60,7 @@ TfrmResumoDiarioVendas::TfrmResumoDiarioVendas(QWidget* parent)
 void TfrmResumoDiarioVendas::FormCreate()
 {
     TTelaMdi::FormCreate();
-    for (const auto& f : TDAOLojaConsultas::getFabricantes(true))
-        CbxFabricante->addItem(f.nome + QStringLiteral(" | ") + QString::number(f.codigo));
-    CbxFabricante->addItem(QStringLiteral("<<TODOS>>"));
-    CbxFabricante->setCurrentIndex(CbxFabricante->count() - 1);
+    TListaCodigos::de(CbxFabricante)->preencheRegistros(TDAOLojaConsultas::getFabricantes(true), TListaCodigos::OfereceTodos::Escolhido);
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     DtInicial->setDate(hoje);
     dtFinal->setDate(hoje);
@@ -69,9 +68,7 @@ void TfrmResumoDiarioVendas::FormCreate()
 
 void TfrmResumoDiarioVendas::btnImprimirClick()
 {
-    btnImprimir->setEnabled(false);
-    struct Reabilita { QPushButton* b; ~Reabilita() { b->setEnabled(true); } } reabilita{btnImprimir};
-    const int fabricante = zv::relvendas::codigoDaLista(CbxFabricante->currentText(), -1);
+    const int fabricante = TListaCodigos::de(CbxFabricante)->codigoOu(-1);
     const QString filtros = fabricante <= 0 ? QStringLiteral("Todos Fabricantes, ")
                                             : QStringLiteral("Fabricante: ") + PegaCampo(CbxFabricante->currentText(), QStringLiteral("|"), 1)
                                                   + QStringLiteral(", ");

@@ -177,9 +177,9 @@ void TFrmConsCredito::CalculaSaldos()
 {
     const auto s = zv::relvendas::saldosCreditoVendedor(ConexaoAtual(), DtInicial->date(), DtFinal->date(),
                                                         vendedorDe(EdtCdVendedor));
-    edtCredito->setText(s.credito.formata(2, false));
-    edtDebito->setText(s.debito.formata(2, false));
-    EdtSaldo->setText(s.saldo().formata(2, false));
+    edtCredito->setText(s.credito.formata(2));
+    edtDebito->setText(s.debito.formata(2));
+    EdtSaldo->setText(s.saldo().formata(2));
 }
 
 void TFrmConsCredito::DBGrid1DblClick()

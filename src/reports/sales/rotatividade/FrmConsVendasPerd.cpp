@@ -1,6 +1,7 @@
 #include "reports/sales/rotatividade/FrmConsVendasPerd.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/PecasTela.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/Mensagens.h"
 #include "reports/sales/rotatividade/ConsultaVendasPerdidas.h"
 #include "reports/sales/rotatividade/CreditoVendedor.h"
-#include "reports/sales/rotatividade/ListaComCodigo.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -124,7 +124,7 @@ void TFrmVendasPerd::FormCreate()
 
 void TFrmVendasPerd::AtualizaLista()
 {
-    auto q = zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), zv::relvendas::codigoDoCampo(EdtCodigo)).abre();
+    auto q = zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), codigoDoCampo(EdtCodigo)).abre();
     DBGrid2->setRowCount(0);
     while (q->proxima()) {
         const int r = DBGrid2->rowCount();
@@ -168,7 +168,7 @@ void TFrmVendasPerd::BtnMdImprimirClick()
         rel.QrlFuncionario->texto = QStringLiteral("Funcionário: ") + CbxVendedor->currentText();
         rel.QrlFuncionario->visivel = true;
     }
-    zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), zv::relvendas::codigoDoCampo(EdtCodigo)).preparaEm(rel.ADOQryRelDados);
+    zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), codigoDoCampo(EdtCodigo)).preparaEm(rel.ADOQryRelDados);
     rel.ADOQryRelDados.executa();
     rel.Preview();
 }

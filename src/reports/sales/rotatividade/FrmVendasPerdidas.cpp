@@ -2,11 +2,11 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/forms/CorHabilitacao.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
-#include "reports/sales/rotatividade/ListaComCodigo.h"
 #include "reports/sales/rotatividade/RelVendasPerdidas.h"
 #include "reports/sales/rotatividade/RelatorioVendasPerdidas.h"
 
@@ -78,9 +78,9 @@ TVendasPerdidas::TVendasPerdidas(QWidget* parent)
     raiz->addStretch();
     raiz->addLayout(LinhaBotoes({BitBtn1, BitBtn2}));
 
-    ligaCodigo(CBCliente, EdtCodigo);
+    (new TListaCodigos(CBCliente))->mostraCodigoEm(EdtCodigo);
     connect(RDGTipo, &TGrupoOpcoes::clicado, this, [this] { RDGTipoClick(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    new TImpressaoGuardada(BitBtn1, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -102,7 +102,7 @@ void TVendasPerdidas::FormCreate()
 void TVendasPerdidas::RDGTipoClick()
 {
     const auto tipo = static_cast<FiltroPerdidas>(qBound(0, RDGTipo->ItemIndex(), 3));
-    preencheComCodigo(CBCliente, listaVendasPerdidas(ConexaoAtual(), tipo));
+    TListaCodigos::de(CBCliente)->preencheRegistros(listaVendasPerdidas(ConexaoAtual(), tipo));
     EdtCodigo->clear();
     static const char* const Rotulos[] = {"Filtros: ", "Filtros: Grupo ", "Filtros: Fabricante ", "Filtros: Fornecedor "};
     Label1->setText(QString::fromLatin1(Rotulos[int(tipo)]));
@@ -113,7 +113,7 @@ void TVendasPerdidas::BitBtn1Click()
 {
     FiltroRelVendasPerdidas f;
     f.tipo = static_cast<FiltroPerdidas>(qBound(0, RDGTipo->ItemIndex(), 3));
-    f.codigo = codigoDoCampo(EdtCodigo);
+    f.codigo = TListaCodigos::de(CBCliente)->codigo();
     f.atacado = RadioGroup1->ItemIndex() == 1;
     f.ordem = static_cast<OrdemPerdidas>(qBound(0, rgOrdenar->ItemIndex(), 3));
     f.porVendedor = CheckBox1->isChecked();

@@ -2,12 +2,11 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/forms/CorHabilitacao.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
-#include "frame/forms/MenuAjuda.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
 #include "reports/sales/rotatividade/GradeMeses.h"
-#include "reports/sales/rotatividade/ListaComCodigo.h"
 #include "reports/sales/rotatividade/RelRegional.h"
 #include "reports/sales/rotatividade/RotatividadeProdutos.h"
 #include "reports/sales/rotatividade/RotatividadeRegional.h"
@@ -72,14 +71,14 @@ TFrmRelVendasRegional::TFrmRelVendasRegional(QWidget* parent)
     BtnMdSair = BotaoTela(this, "BtnMdSair", QStringLiteral("Sai&r"));
     raiz->addStretch();
     raiz->addLayout(LinhaBotoes({BtnMdImprimir, BtnMdSair}));
-    criaMenuAjuda(this, 99);
+    ajudaRelatorio(this, 99);
 
     // A listed name gives its code; "<<TODOS>>", a typed name that is not listed or none leave it
     // empty, and an empty code filters nothing.
-    ligaCodigo(CbGrupo, cbEdtGrupo);
-    ligaCodigo(cbRegiao, cbEdtRegiao);
+    (new TListaCodigos(CbGrupo))->mostraCodigoEm(cbEdtGrupo);
+    (new TListaCodigos(cbRegiao))->mostraCodigoEm(cbEdtRegiao);
     connect(RGOpcao, &TGrupoOpcoes::clicado, this, [this] { RGOpcaoClick(); });
-    connect(BtnMdImprimir, &QPushButton::clicked, this, [this] { BtnMdImprimirClick(); });
+    new TImpressaoGuardada(BtnMdImprimir, [this] { imprime(); });
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -91,34 +90,27 @@ void TFrmRelVendasRegional::FormCreate()
     Date1->setDate(zv::db::Relogio::agoraEstacao().date().addDays(-365));
     RGOpcao->setItemIndex(0);
     RGOpcaoClick();
-    preencheComCodigo(cbRegiao, regioesRotatividade(ConexaoAtual()), true);
+    TListaCodigos::de(cbRegiao)->preencheRegistros(regioesRotatividade(ConexaoAtual()), TListaCodigos::OfereceTodos::NaoEscolhido);
 }
 
 void TFrmRelVendasRegional::RGOpcaoClick()
 {
     const auto opcao = static_cast<FiltroRegional>(qBound(0, RGOpcao->ItemIndex(), 2));
     LblNome->setText(rotuloRegional(opcao));
-    preencheComCodigo(CbGrupo, listaRegional(ConexaoAtual(), opcao), true);
+    TListaCodigos::de(CbGrupo)->preencheRegistros(listaRegional(ConexaoAtual(), opcao), TListaCodigos::OfereceTodos::NaoEscolhido);
     cbEdtGrupo->clear();
     // Every option has a list of its own.
     habilitaComCor(CbGrupo, true);
 }
 
-void TFrmRelVendasRegional::BtnMdImprimirClick()
-{
-    // A click while a print is being built does nothing.
-    if (m_imprimindo)
-        return;
-    m_imprimindo = true;
-    struct Fim {
-        bool& b;
-        ~Fim() { b = false; }
-    } fim{m_imprimindo};
+void TFrmRelVendasRegional::BtnMdImprimirClick() { TImpressaoGuardada::de(BtnMdImprimir)->executa(); }
 
+void TFrmRelVendasRegional::imprime()
+{
     FiltroRotatividadeRegional f;
     f.opcao = static_cast<FiltroRegional>(qBound(0, RGOpcao->ItemIndex(), 2));
-    f.codigo = zv::relvendas::codigoDoCampo(cbEdtGrupo);
-    f.regiao = zv::relvendas::codigoDoCampo(cbEdtRegiao);
+    f.codigo = TListaCodigos::de(CbGrupo)->codigo();
+    f.regiao = TListaCodigos::de(cbRegiao)->codigo();
     f.referencia = Date1->date();
     TFrmRelRegional rel(this);
     zv::rel::Dados linhas = linhasRotatividadeRegional(ConexaoAtual(), f);

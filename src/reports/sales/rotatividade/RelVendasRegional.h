@@ -28,5 +28,5 @@ protected:
     void FormCreate() override;
 
 private:
-    bool m_imprimindo = false;
+    void imprime();
 };

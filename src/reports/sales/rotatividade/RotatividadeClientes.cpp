@@ -2,11 +2,11 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/forms/CorHabilitacao.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
-#include "reports/sales/rotatividade/ListaComCodigo.h"
 #include "reports/sales/rotatividade/RelRotatividadeCliente.h"
 #include "reports/sales/rotatividade/RotatividadeComprasClientes.h"
 
@@ -83,10 +83,10 @@ TFrmRotatividadeVendas::TFrmRotatividadeVendas(QWidget* parent)
     raiz->addLayout(LinhaBotoes({BtnMdImprimir, BtnMdSair}));
 
     // Each name gives its code; a typed name that is not listed, or none, leaves the code empty.
-    ligaCodigo(CbxFabricante, EdtCdFabricante);
-    ligaCodigo(CBx2, Edt2);
+    (new TListaCodigos(CbxFabricante))->mostraCodigoEm(EdtCdFabricante);
+    (new TListaCodigos(CBx2))->mostraCodigoEm(Edt2);
     connect(RGOpcao, &TGrupoOpcoes::clicado, this, [this] { RGOpcaoClick(); });
-    connect(BtnMdImprimir, &QPushButton::clicked, this, [this] { BtnMdImprimirClick(); });
+    new TImpressaoGuardada(BtnMdImprimir, [this] { BtnMdImprimirClick(); });
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -105,8 +105,8 @@ void TFrmRotatividadeVendas::RGOpcaoClick()
     const auto opcao = static_cast<FiltroClientes>(qBound(0, RGOpcao->ItemIndex(), 7));
     const QList<TCodigoNome> primeira = primeiraListaClientes(ConexaoAtual(), opcao);
     const QList<TCodigoNome> segunda = segundaListaClientes(ConexaoAtual(), opcao);
-    preencheComCodigo(CbxFabricante, primeira);
-    preencheComCodigo(CBx2, segunda);
+    TListaCodigos::de(CbxFabricante)->preencheRegistros(primeira);
+    TListaCodigos::de(CBx2)->preencheRegistros(segunda);
     EdtCdFabricante->clear();
     Edt2->clear();
     Label1->setText(rotuloPrimeiraLista(opcao));
@@ -121,8 +121,8 @@ void TFrmRotatividadeVendas::BtnMdImprimirClick()
 {
     FiltroRotatividadeClientes f;
     f.opcao = static_cast<FiltroClientes>(qBound(0, RGOpcao->ItemIndex(), 7));
-    f.codigo = zv::relvendas::codigoDoCampo(EdtCdFabricante);
-    f.segundo = zv::relvendas::codigoDoCampo(Edt2);
+    f.codigo = TListaCodigos::de(CbxFabricante)->codigo();
+    f.segundo = TListaCodigos::de(CBx2)->codigo();
     f.referencia = DateTimePicker1->date();
     const QString erro = validaRotatividadeClientes(f);
     if (!erro.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "reports/sales/rotatividade/RotatividadeComprasClientes.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/pessoas/NEGTipoCliente.h"
 #include "platform/db/Consulta.h"
@@ -34,7 +35,11 @@ QList<TCodigoNome> vendedores(const QSqlDatabase& db)
     return lista(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo <> 'N' ORDER BY 1"));
 }
 
-const char* const CondicoesLancamento = "WHERE L.dsStatus IN ('E','X','F') AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G')";
+QString condicoesLancamento()
+{
+    return QStringLiteral("WHERE ") + zv::dominio::sqlLinhaVenda() + QStringLiteral(" AND ")
+           + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal);
+}
 const char* const ItemDoLancamento = "I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus AND I.cdPessoa = L.cdPessoa";
 
 // The period, the customer's own conditions (type, region, salesman, the customer) and the codes.
@@ -174,7 +179,7 @@ ConsultaPreparada consultaClientesRotatividade(const FiltroRotatividadeClientes&
     c << QStringLiteral("INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa");
     if (f.opcao == FiltroClientes::TipoCliente || f.opcao == FiltroClientes::Regiao)
         c << QStringLiteral("INNER JOIN Cliente C ON C.cdPessoa = P.cdPessoa");
-    c << QLatin1String(CondicoesLancamento);
+    c << condicoesLancamento();
     periodoECliente(c, f);
     if (porFabricante(f.opcao))
         c << QStringLiteral("AND F.cdPessoa = :CODIGO");
@@ -198,7 +203,7 @@ ConsultaPreparada consultaMesesClientes(const FiltroRotatividadeClientes& f)
             "SELECT L.cdPessoa, zv_ano(L.dtEmissao) AS ANO, zv_mes(L.dtEmissao) AS MES, "
             "SUM(COALESCE(L.vlValor, 0) + COALESCE(L.vlAcrescimo, 0) - COALESCE(L.vlDesconto, 0)) AS TOTAL "
             "FROM Lancto L INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa"));
-        c << QLatin1String(CondicoesLancamento);
+        c << condicoesLancamento();
         c << QStringLiteral("AND EXISTS (") + itemComProduto + QStringLiteral(")");
     } else {
         // The items' value: of every grouped product without a filter, else of the groups of the
@@ -208,7 +213,7 @@ ConsultaPreparada consultaMesesClientes(const FiltroRotatividadeClientes& f)
             "FROM Lancto L INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa "
             "INNER JOIN IteLcto II ON II.dsLancamento = L.dsLancamento AND II.dsStatus = L.dsStatus AND II.cdPessoa = L.cdPessoa "
             "INNER JOIN Produto PD ON PD.cdProduto = II.cdProduto"));
-        c << QLatin1String(CondicoesLancamento);
+        c << condicoesLancamento();
         if (f.opcao == FiltroClientes::Nenhum) {
             c << QStringLiteral("AND PD.cdGrupo IS NOT NULL AND EXISTS (") + itemComProduto + QStringLiteral(")");
         } else {

@@ -1,5 +1,6 @@
 #include "reports/sales/rotatividade/RotatividadeProdutos.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
 
 #include <QHash>
@@ -65,14 +66,15 @@ QString validaRotatividadeProdutos(const FiltroRotatividadeProdutos& f)
 
 ConsultaPreparada consultaProdutosRotatividade(const FiltroRotatividadeProdutos& f)
 {
+    using namespace zv::dominio;
     ConsultaPreparada c(QStringLiteral(
         "SELECT P.cdProduto, P.nmProduto, P.nrQtdReal AS nrqtdreal, P.dsUnidade, P.dsReferencia, SUM(I.nrQtd) AS qtd "
         "FROM Lancto L INNER JOIN IteLcto I ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
         "INNER JOIN Produto P ON I.cdProduto = P.cdProduto INNER JOIN Grupo G ON P.cdGrupo = G.cdGrupo"));
     c << (porRegiao(f.opcao) ? QStringLiteral("INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa")
                              : QStringLiteral("INNER JOIN Pessoa C ON C.cdPessoa = L.cdPessoa"));
-    c << QStringLiteral("WHERE (L.dsCancelado IS NULL OR L.dsCancelado = 'G') AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S') "
-                        "AND L.dsStatus IN ('E','X','F')");
+    c << QStringLiteral("WHERE ") + sqlDocumentoVivo(DocumentoVivo::VivoOuNotaFiscal) + QStringLiteral(" AND ")
+             + sqlItemVivo(ItemVivo::NaoCancelado) + QStringLiteral(" AND ") + sqlLinhaVenda();
     periodo(c, f);
     if ((f.opcao == FiltroRotatividade::Grupo || f.opcao == FiltroRotatividade::GrupoFabricante) && f.codigo) {
         c << QStringLiteral("AND G.cdGrupo = :CD_GRUPO");
@@ -92,11 +94,13 @@ ConsultaPreparada consultaProdutosRotatividade(const FiltroRotatividadeProdutos&
 
 ConsultaPreparada consultaMesesProdutos(const FiltroRotatividadeProdutos& f)
 {
+    using namespace zv::dominio;
     ConsultaPreparada c(QStringLiteral(
         "SELECT I.cdProduto, zv_ano(L.dtEmissao) AS ANO, zv_mes(L.dtEmissao) AS MES, SUM(I.nrQtd) AS TOTAL "
         "FROM IteLcto I INNER JOIN Lancto L ON L.dsLancamento = I.dsLancamento AND L.dsStatus = I.dsStatus AND L.cdPessoa = I.cdPessoa "
         "INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa "
-        "WHERE I.dsCancelado IS NULL AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G') AND L.dsStatus IN ('E','X','F')"));
+        "WHERE I.dsCancelado IS NULL AND ") + sqlDocumentoVivo(DocumentoVivo::VivoOuNotaFiscal) + QStringLiteral(" AND ")
+        + sqlLinhaVenda());
     periodo(c, f);
     if (porRegiao(f.opcao) && f.codigo) {
         c << QStringLiteral("AND C.cdRegiao = :CDREGIAO");

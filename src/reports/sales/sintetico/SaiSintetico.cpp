@@ -1,5 +1,6 @@
 #include "reports/sales/PecasFiltro.h"
 #include "reports/sales/sintetico/SaiSintetico.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/MenuAjuda.h"
 
 #include "frame/forms/FuncoesGrade.h"
@@ -155,7 +156,7 @@ TFrmSaidSint::TFrmSaidSint(QWidget* parent)
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { ComboBox1Change(); }));
     connect(ChkBxPisCofins, &QCheckBox::clicked, this, [this] { ChkBxPisCofinsClick(); });
     connect(Chkhora, &QCheckBox::clicked, this, [this] { ChkhoraClick(); });
-    connect(BitBtn1, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn1Click(); }));
+    new TImpressaoGuardada(BitBtn1, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -291,11 +292,6 @@ FiltroSinteticoSaidas TFrmSaidSint::filtro() const
 
 void TFrmSaidSint::BitBtn1Click()
 {
-    if (m_imprimindo)
-        return;
-    m_imprimindo = true;
-    struct Libera { bool& b; ~Libera() { b = false; } } libera{m_imprimindo};
-
     FiltroSinteticoSaidas f = filtro();
     // A selection counts only when a name of its list is chosen (typed text alone does not).
     const QString aviso = avisoSelecaoSaidas(f.layout, CmbNome->currentIndex() >= 0 && !EdtCodigo->text().isEmpty(),

@@ -63,5 +63,4 @@ protected:
 private:
     QString codigoDaLista(const QString& sql, const QString& nome) const;
     QString m_sqlNomes, m_sqlNomes2; // the selection lists of the current layout
-    bool m_imprimindo = false;
 };

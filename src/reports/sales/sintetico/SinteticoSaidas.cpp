@@ -1,5 +1,6 @@
 #include "reports/sales/sintetico/SinteticoSaidas.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "platform/db/Consulta.h"
 #include "reports/sales/HoraFiltro.h"
 
@@ -90,8 +91,8 @@ QStringList condicoesTipo(const FiltroSinteticoSaidas& f)
         break;
     case 9: c << QStringLiteral("  AND I.dsStatus IN ('S','6','-')"); break;
     case 10:
-        c << QStringLiteral("  AND I.dsStatus IN ('E','X','F') AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G'"
-                            " OR (L.dsCancelado = 'D' AND L.nrParcelas = 1))");
+        c << QStringLiteral("  AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I")) + QStringLiteral(" AND ")
+                 + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaOuDevolvidoAVista);
         break;
     case 11:
     case 13:

@@ -1,5 +1,7 @@
 #include "reports/sales/vendedores/ProdutosCompostos.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
+
 namespace zv::relvendas {
 
 ConsultaPreparada consultaProdutosCompostos(const QDate& inicio, const QDate& fim, OrdemProdutosCompostos ordem)
@@ -9,8 +11,8 @@ ConsultaPreparada consultaProdutosCompostos(const QDate& inicio, const QDate& fi
         "FROM Lancto L\n"
         "INNER JOIN IteComposicao I ON I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus AND I.cdPessoa = L.cdPessoa\n"
         "INNER JOIN Produto P ON P.cdProduto = I.cdProduto\n"
-        "WHERE L.dtEmissao BETWEEN :DataInicio AND :DataFim AND I.dsStatus IN ('E', 'X', 'F')\n"
-        "  AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G' OR (L.dsCancelado = 'D' AND L.nrParcelas = 1))\n"
+        "WHERE L.dtEmissao BETWEEN :DataInicio AND :DataFim AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I"))
+        + QStringLiteral("\n  AND ") + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaOuDevolvidoAVista) + QStringLiteral("\n"
         "GROUP BY P.nmProduto, P.cdProduto, P.dsReferencia, P.dsUnidade"));
     switch (ordem) {
     case OrdemProdutosCompostos::MaiorValor:

@@ -1,7 +1,7 @@
 #include "reports/sales/vendedores/SaiVendGrupo.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
-#include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -97,16 +97,7 @@ TFrm_Vend_Grupo::TFrm_Vend_Grupo(QWidget* parent)
     raiz->addLayout(LinhaBotoes({BitBtn1, BitBtn2}));
 
     // "Ajuda..." (F1): help topic 98.
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopupMenu2"));
-    QAction* ajuda = menu->addAction(QStringLiteral("Ajuda..."));
-    ajuda->setObjectName(QStringLiteral("Ajuda2"));
-    ajuda->setShortcut(QKeySequence(Qt::Key_F1));
-    ajuda->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    addAction(ajuda);
-    connect(ajuda, &QAction::triggered, this, zv::guardado(this, [] { TFrmMdCadastro::ajudas().executa(98); }));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this, menu](const QPoint& p) { menu->popup(mapToGlobal(p)); });
+    ajudaRelatorio(this, 98, "Ajuda2")->setObjectName(QStringLiteral("PopupMenu2"));
 
     connect(RgLayout, &TGrupoOpcoes::clicado, this, [this] { RgLayoutClick(); });
     connect(RGFiltro, &TGrupoOpcoes::clicado, this, [this] { RGFiltroClick(); });

@@ -1,5 +1,6 @@
 #include "reports/sales/vendedores/VendasVendedor.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
 
@@ -26,8 +27,9 @@ const QString ChaveItens = QStringLiteral(
 
 // A launch that counts: its item not cancelled, the launch not cancelled (or only turned into an
 // invoice, "G"). Returns follow the same rule as the sales they are set against.
-const QString Valido = QStringLiteral(" I.dsCancelado IS NULL AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G')");
-const QString Vendas = QStringLiteral(" AND L.dsStatus IN ('E', 'X', 'F')");
+const QString Valido = QStringLiteral(" I.dsCancelado IS NULL AND ")
+                       + zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal);
+const QString Vendas = QStringLiteral(" AND ") + zv::dominio::sqlLinhaVenda();
 
 // Wholesale: customers flagged "S"; retail: every other customer, flagged "N" or without flag.
 QString condicaoTipo(int tipo, const QString& alias)

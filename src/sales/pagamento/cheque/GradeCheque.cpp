@@ -98,7 +98,7 @@ bool TGradeCheque::removeUltimoDoNumero(const QString& numero)
     return true;
 }
 
-QString TGradeCheque::textoValor(zv::Currency v) { return v.formata(2, false); }
+QString TGradeCheque::textoValor(zv::Currency v) { return v.formata(2); }
 
 QString TGradeCheque::textoData(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 

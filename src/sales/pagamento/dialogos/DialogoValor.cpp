@@ -20,7 +20,7 @@
 
 namespace zv::vendas {
 
-QString textoValorPagamento(zv::Currency v) { return v.formata(2, false); }
+QString textoValorPagamento(zv::Currency v) { return v.formata(2); }
 
 std::optional<zv::Currency> valorDigitado(const QString& texto) { return zv::leMoedaTexto(texto); }
 

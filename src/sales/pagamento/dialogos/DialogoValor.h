@@ -52,7 +52,7 @@ protected:
     QGridLayout* corpo;
 };
 
-// Money as the method dialogs show it: "0,00" style, no thousands separator.
+// Money as the method dialogs show it: "#,##0.00" style ("1.249,06"), as the sale screen shows it.
 QString textoValorPagamento(zv::Currency v);
 // A typed amount; nothing when the text is not a number.
 std::optional<zv::Currency> valorDigitado(const QString& texto);

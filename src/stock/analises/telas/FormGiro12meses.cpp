@@ -1,5 +1,6 @@
 #include "stock/analises/telas/FormGiro12meses.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdRel.h"
@@ -10,7 +11,6 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
-#include "stock/analises/telas/BotaoOcupado.h"
 #include "stock/analises/Giro12Meses.h"
 
 #include <QCheckBox>
@@ -88,7 +88,7 @@ TfrmGiro12meses::TfrmGiro12meses(QWidget* parent)
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
     connect(rgFiltro, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { rgFiltroClick(); }));
     connect(cbxNome, &QComboBox::activated, this, [this](int i) { cbxCodigo->setCurrentIndex(i); });
-    connect(BtnImprimir, &QPushButton::clicked, this, ocupando(this, BtnImprimir, [this] { BtnImprimirClick(); }));
+    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();

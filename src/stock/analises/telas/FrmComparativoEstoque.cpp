@@ -3,14 +3,13 @@
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdRel.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
-#include "stock/analises/telas/BotaoOcupado.h"
 #include "stock/analises/ComparativoGiro.h"
-#include "stock/analises/telas/ListaEscolha.h"
 
 #include <QFormLayout>
 #include <memory>
@@ -32,7 +31,7 @@ QList<TCodigoNome> fornecedores()
     return r;
 }
 
-EscolhaLista escolha(const TListaEscolha* l) { return {l->codigo(), l->nome()}; }
+EscolhaLista escolha(const QComboBox* c) { return {TListaCodigos::de(c)->codigoOu(-1), TListaCodigos::de(c)->nome()}; }
 
 // The lines of a report: column heads over the detail fields (x, width in mm, mask).
 struct Coluna {
@@ -113,10 +112,10 @@ TFormComparativoEstoque::TFormComparativoEstoque(QWidget* parent)
     auto* filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     filtros->setObjectName(QStringLiteral("gbFiltros"));
     auto* fl = new QFormLayout(filtros);
-    cbxFornecedor = new TListaEscolha(filtros, "cbxFornecedor", QStringLiteral("Fornecedor dos produtos"));
-    cbxFabricante = new TListaEscolha(filtros, "cbxFabricante", QStringLiteral("Fabricante dos Produtos"));
-    cbxGrupo = new TListaEscolha(filtros, "cbxGrupo", QStringLiteral("Grupo dos produtos"));
-    cbxSubGrupo = new TListaEscolha(filtros, "cbxSubGrupo", QStringLiteral("SubGrupo dos produtos"));
+    cbxFornecedor = TListaCodigos::criaEscolha(filtros, "cbxFornecedor", QStringLiteral("Fornecedor dos produtos"))->combo();
+    cbxFabricante = TListaCodigos::criaEscolha(filtros, "cbxFabricante", QStringLiteral("Fabricante dos Produtos"))->combo();
+    cbxGrupo = TListaCodigos::criaEscolha(filtros, "cbxGrupo", QStringLiteral("Grupo dos produtos"))->combo();
+    cbxSubGrupo = TListaCodigos::criaEscolha(filtros, "cbxSubGrupo", QStringLiteral("SubGrupo dos produtos"))->combo();
     fl->addRow(QStringLiteral("Fornecedor"), cbxFornecedor);
     fl->addRow(QStringLiteral("Fabricante"), cbxFabricante);
     fl->addRow(QStringLiteral("Grupo"), cbxGrupo);
@@ -125,9 +124,9 @@ TFormComparativoEstoque::TFormComparativoEstoque(QWidget* parent)
     BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
-    connect(cbxGrupo, &TListaEscolha::saiu, this,
-            zv::guardado(this, [this] { cbxSubGrupo->preenche(TNEGLojaConsultas::getSubgrupos(cbxGrupo->codigo())); }));
-    connect(BtnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnImprimirClick(); }));
+    connect(TListaCodigos::de(cbxGrupo), &TListaCodigos::saiu, this,
+            zv::guardado(this, [this] { TListaCodigos::de(cbxSubGrupo)->preencheRegistros(TNEGLojaConsultas::getSubgrupos(TListaCodigos::de(cbxGrupo)->codigoOu(-1))); }));
+    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -136,20 +135,20 @@ TFormComparativoEstoque::TFormComparativoEstoque(QWidget* parent)
 void TFormComparativoEstoque::FormCreate()
 {
     TTelaMdi::FormCreate();
-    cbxFornecedor->preenche(fornecedores());
-    cbxFabricante->preenche(TNEGLojaConsultas::getFabricantes(true));
-    cbxGrupo->preenche(TNEGLojaConsultas::getGrupos());
-    cbxSubGrupo->preenche(TNEGLojaConsultas::getSubgrupos(-1));
+    TListaCodigos::de(cbxFornecedor)->preencheRegistros(fornecedores());
+    TListaCodigos::de(cbxFabricante)->preencheRegistros(TNEGLojaConsultas::getFabricantes(true));
+    TListaCodigos::de(cbxGrupo)->preencheRegistros(TNEGLojaConsultas::getGrupos());
+    TListaCodigos::de(cbxSubGrupo)->preencheRegistros(TNEGLojaConsultas::getSubgrupos(-1));
 }
 
 void TFormComparativoEstoque::BtnImprimirClick()
 {
-    for (TListaEscolha* l : {cbxFornecedor, cbxFabricante, cbxGrupo, cbxSubGrupo})
-        l->normaliza();
+    for (QComboBox* l : {cbxFornecedor, cbxFabricante, cbxGrupo, cbxSubGrupo})
+        TListaCodigos::de(l)->normaliza();
     RelatorioFiltrado r = relatorioFiltrado(
         this,
-        TNEGLojaConsultas::getQueryComparativoEstoque(rgFiltro->ItemIndex(), cbxFornecedor->codigo(), cbxGrupo->codigo(),
-                                                      cbxSubGrupo->codigo(), cbxFabricante->codigo()),
+        TNEGLojaConsultas::getQueryComparativoEstoque(rgFiltro->ItemIndex(), TListaCodigos::de(cbxFornecedor)->codigoOu(-1), TListaCodigos::de(cbxGrupo)->codigoOu(-1),
+                                                      TListaCodigos::de(cbxSubGrupo)->codigoOu(-1), TListaCodigos::de(cbxFabricante)->codigoOu(-1)),
         QStringLiteral("Comparativo do Estoque X (Mínimo/Máximo)"),
         filtroComparativoEstoque(escolha(cbxFornecedor), escolha(cbxFabricante), escolha(cbxGrupo), escolha(cbxSubGrupo),
                                  rgFiltro->itemAtual()),
@@ -192,15 +191,15 @@ TfrmGiroEstoqueMinMax::TfrmGiroEstoqueMinMax(QWidget* parent)
     auto* filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     filtros->setObjectName(QStringLiteral("gbFiltros"));
     auto* fl = new QFormLayout(filtros);
-    cbxGrupo = new TListaEscolha(filtros, "cbxGrupo", QStringLiteral("Grupo dos produtos"));
-    cbxFabricante = new TListaEscolha(filtros, "cbxFabricante", QStringLiteral("Fabricante dos Produtos"));
+    cbxGrupo = TListaCodigos::criaEscolha(filtros, "cbxGrupo", QStringLiteral("Grupo dos produtos"))->combo();
+    cbxFabricante = TListaCodigos::criaEscolha(filtros, "cbxFabricante", QStringLiteral("Fabricante dos Produtos"))->combo();
     fl->addRow(QStringLiteral("Grupo"), cbxGrupo);
     fl->addRow(QStringLiteral("Fabricante"), cbxFabricante);
     raiz->addWidget(filtros);
     BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("&Imprimir"));
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnSair}));
-    connect(BtnImprimir, &QPushButton::clicked, this, ocupando(this, BtnImprimir, [this] { BtnImprimirClick(); }));
+    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -209,19 +208,19 @@ TfrmGiroEstoqueMinMax::TfrmGiroEstoqueMinMax(QWidget* parent)
 void TfrmGiroEstoqueMinMax::FormCreate()
 {
     TTelaMdi::FormCreate();
-    cbxGrupo->preenche(TNEGLojaConsultas::getGrupos());
-    cbxFabricante->preenche(TNEGLojaConsultas::getFabricantes(true));
+    TListaCodigos::de(cbxGrupo)->preencheRegistros(TNEGLojaConsultas::getGrupos());
+    TListaCodigos::de(cbxFabricante)->preencheRegistros(TNEGLojaConsultas::getFabricantes(true));
 }
 
 void TfrmGiroEstoqueMinMax::BtnImprimirClick()
 {
-    cbxGrupo->normaliza();
-    cbxFabricante->normaliza();
+    TListaCodigos::de(cbxGrupo)->normaliza();
+    TListaCodigos::de(cbxFabricante)->normaliza();
     const int agrupar = rgAgrupar->ItemIndex();
     RelatorioFiltrado r = relatorioFiltrado(
         this,
         TNEGLojaConsultas::getQueryGiroEstoque(agrupar, diasGiro(edtGiroMinimo->text(), 15), diasGiro(edtGiroIdeal->text(), 30),
-                                               diasGiro(edtGiroMaximo->text(), 45), cbxGrupo->codigo(), cbxFabricante->codigo(),
+                                               diasGiro(edtGiroMaximo->text(), 45), TListaCodigos::de(cbxGrupo)->codigoOu(-1), TListaCodigos::de(cbxFabricante)->codigoOu(-1),
                                                rgFiltro->ItemIndex()),
         QStringLiteral("Giro do Estoque (Mínimo x Máximo)"), filtroGiroEstoque(escolha(cbxFabricante), escolha(cbxGrupo)), 19);
     if (!r.rel)

@@ -4,7 +4,7 @@
 class QPushButton;
 class QLineEdit;
 class TGrupoOpcoes;
-class TListaEscolha;
+class QComboBox;
 
 // "Comparativo do Estoque X (Mínimo/Máximo)": active products against their minimum and maximum.
 class TFormComparativoEstoque : public TTelaMdi {
@@ -14,10 +14,10 @@ public:
     void BtnImprimirClick();
 
     TGrupoOpcoes* rgFiltro;
-    TListaEscolha* cbxFornecedor;
-    TListaEscolha* cbxFabricante;
-    TListaEscolha* cbxGrupo;
-    TListaEscolha* cbxSubGrupo;
+    QComboBox* cbxFornecedor;
+    QComboBox* cbxFabricante;
+    QComboBox* cbxGrupo;
+    QComboBox* cbxSubGrupo;
     QPushButton* BtnImprimir;
     QPushButton* BtnSair;
 
@@ -37,8 +37,8 @@ public:
     QLineEdit* edtGiroIdeal;
     TGrupoOpcoes* rgFiltro;
     TGrupoOpcoes* rgAgrupar;
-    TListaEscolha* cbxGrupo;
-    TListaEscolha* cbxFabricante;
+    QComboBox* cbxGrupo;
+    QComboBox* cbxFabricante;
     QPushButton* BtnImprimir;
     QPushButton* BtnSair;
 

@@ -2,13 +2,13 @@
 #include "stock/analises/telas/paginas/PaginaContagemEstoque.h"
 #include "stock/analises/telas/paginas/PaginaProdutosImpostos.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MenuAjuda.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
-#include "stock/analises/telas/BotaoOcupado.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -48,7 +48,7 @@ TFrmArqText::TFrmArqText(QWidget* parent)
     pgContagem->liga();
     connect(PgPaginas, &QTabWidget::currentChanged, this, [this](int i) { BtnMontaLista->setEnabled(i == 1); });
     connect(BtnMontaLista, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMontaListaClick(); }));
-    connect(BtnImprimir, &QPushButton::clicked, this, ocupando(this, BtnImprimir, [this] { BtnImprimirClick(); }));
+    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     // The pop-up menu: help (F1, topic 21).
     criaMenuAjuda(this, 21);

@@ -2,6 +2,7 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -9,9 +10,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
-#include "stock/analises/telas/BotaoOcupado.h"
 #include "stock/analises/MediaMensal.h"
-#include "stock/analises/telas/ListaEscolha.h"
 #include "stock/analises/telas/RelPaisagem.h"
 
 #include <QCheckBox>
@@ -44,12 +43,12 @@ TFormMediaMensal::TFormMediaMensal(QWidget* parent)
     auto* filtros = new QGroupBox(QStringLiteral("Filtros"), this);
     filtros->setObjectName(QStringLiteral("gbFiltros"));
     auto* fl = new QFormLayout(filtros);
-    cbxFornecedor = new TListaEscolha(filtros, "cbxFornecedor");
+    cbxFornecedor = TListaCodigos::criaEscolha(filtros, "cbxFornecedor")->combo();
     lblFormaPagamento = new QLabel(QStringLiteral("Forma de pagamento: "), filtros);
     lblFormaPagamento->setObjectName(QStringLiteral("lblFormaPagamento"));
-    cbxGrupo = new TListaEscolha(filtros, "cbxGrupo");
-    cbxSubGrupo = new TListaEscolha(filtros, "cbxSubGrupo");
-    cbxProduto = new TListaEscolha(filtros, "cbxProduto");
+    cbxGrupo = TListaCodigos::criaEscolha(filtros, "cbxGrupo")->combo();
+    cbxSubGrupo = TListaCodigos::criaEscolha(filtros, "cbxSubGrupo")->combo();
+    cbxProduto = TListaCodigos::criaEscolha(filtros, "cbxProduto")->combo();
     fl->addRow(QStringLiteral("Fornecedor"), cbxFornecedor);
     fl->addRow(QString(), lblFormaPagamento);
     fl->addRow(QStringLiteral("Grupo"), cbxGrupo);
@@ -84,17 +83,17 @@ TFormMediaMensal::TFormMediaMensal(QWidget* parent)
     BtnImprimir->setEnabled(false);
     BtnExportar->setEnabled(false);
     raiz->addLayout(LinhaBotoes({BtnImprimir, BtnExportar, BtnSair}));
-    connect(cbxFornecedor, &TListaEscolha::saiu, this, zv::guardado(this, [this] { fornecedorSaiu(); }));
-    connect(cbxGrupo, &TListaEscolha::saiu, this, zv::guardado(this, [this] {
-                cbxSubGrupo->preenche(TNEGLojaConsultas::getSubgrupos(cbxGrupo->codigo()));
+    connect(TListaCodigos::de(cbxFornecedor), &TListaCodigos::saiu, this, zv::guardado(this, [this] { fornecedorSaiu(); }));
+    connect(TListaCodigos::de(cbxGrupo), &TListaCodigos::saiu, this, zv::guardado(this, [this] {
+                TListaCodigos::de(cbxSubGrupo)->preencheRegistros(TNEGLojaConsultas::getSubgrupos(TListaCodigos::de(cbxGrupo)->codigoOu(-1)));
                 preencheProdutos();
             }));
-    connect(cbxSubGrupo, &TListaEscolha::saiu, this, zv::guardado(this, [this] { preencheProdutos(); }));
+    connect(TListaCodigos::de(cbxSubGrupo), &TListaCodigos::saiu, this, zv::guardado(this, [this] { preencheProdutos(); }));
     connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
     connect(edtPercentual, &QLineEdit::editingFinished, this,
             [this] { edtPercentual->setText(zv::formataNumero(percentual(), 2, false)); });
-    connect(BtnImprimir, &QPushButton::clicked, this, ocupando(this, BtnImprimir, [this] { BtnImprimirClick(); }));
-    connect(BtnExportar, &QPushButton::clicked, this, ocupando(this, BtnExportar, [this] { BtnExportarClick(); }));
+    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
+    new TImpressaoGuardada(BtnExportar, [this] { BtnExportarClick(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -116,9 +115,9 @@ void TFormMediaMensal::FormCreate()
     QList<TCodigoNome> nomes;
     for (const TDadosFornecedor& f : m_fornecedores)
         nomes.append({f.codigo, f.nome});
-    cbxFornecedor->preenche(nomes);
-    cbxGrupo->preenche(TNEGLojaConsultas::getGrupos());
-    cbxSubGrupo->preenche(TNEGLojaConsultas::getSubgrupos(-1));
+    TListaCodigos::de(cbxFornecedor)->preencheRegistros(nomes);
+    TListaCodigos::de(cbxGrupo)->preencheRegistros(TNEGLojaConsultas::getGrupos());
+    TListaCodigos::de(cbxSubGrupo)->preencheRegistros(TNEGLojaConsultas::getSubgrupos(-1));
     preencheProdutos();
     BtnImprimir->setEnabled(true);
     BtnExportar->setEnabled(true);
@@ -127,7 +126,7 @@ void TFormMediaMensal::FormCreate()
 void TFormMediaMensal::fornecedorSaiu()
 {
     const std::optional<TDadosFornecedor> f =
-        cbxFornecedor->codigo() > 0 ? TNEGLojaConsultas::getFornecedor(m_fornecedores, QString::number(cbxFornecedor->codigo()))
+        TListaCodigos::de(cbxFornecedor)->codigoOu(-1) > 0 ? TNEGLojaConsultas::getFornecedor(m_fornecedores, QString::number(TListaCodigos::de(cbxFornecedor)->codigoOu(-1)))
                                     : std::nullopt;
     const QString forma = f ? f->dsFormaPagamento.trimmed() : QString();
     lblFormaPagamento->setText(QStringLiteral("Forma de pagamento: ")
@@ -137,19 +136,19 @@ void TFormMediaMensal::fornecedorSaiu()
 
 void TFormMediaMensal::preencheProdutos()
 {
-    const QList<TCodigoNome> produtos = TNEGLojaConsultas::getProdutos(cbxGrupo->codigo(), cbxSubGrupo->codigo(),
-                                                                       cbxFornecedor->codigo(), ckbAtivos->isChecked(), false);
-    cbxProduto->preenche(produtos);
+    const QList<TCodigoNome> produtos = TNEGLojaConsultas::getProdutos(TListaCodigos::de(cbxGrupo)->codigoOu(-1), TListaCodigos::de(cbxSubGrupo)->codigoOu(-1),
+                                                                       TListaCodigos::de(cbxFornecedor)->codigoOu(-1), ckbAtivos->isChecked(), false);
+    TListaCodigos::de(cbxProduto)->preencheRegistros(produtos);
     if (produtos.isEmpty())
         cbxProduto->clear();
 }
 
 std::unique_ptr<zv::db::Consulta> TFormMediaMensal::consulta()
 {
-    for (TListaEscolha* l : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxProduto})
-        l->normaliza();
+    for (QComboBox* l : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxProduto})
+        TListaCodigos::de(l)->normaliza();
     ConsultaPreparada c = TNEGLojaConsultas::getQueryMediaDeVendaMensalUltimos3Meses(
-        cbxFornecedor->codigo(), cbxGrupo->codigo(), cbxSubGrupo->codigo(), ckbAtivos->isChecked(), cbxProduto->codigo(),
+        TListaCodigos::de(cbxFornecedor)->codigoOu(-1), TListaCodigos::de(cbxGrupo)->codigoOu(-1), TListaCodigos::de(cbxSubGrupo)->codigoOu(-1), ckbAtivos->isChecked(), TListaCodigos::de(cbxProduto)->codigoOu(-1),
         sugestaoDaLoja() ? percentual() : 0);
     c.param(QStringLiteral("dataBase"), dtBase->date());
     auto q = c.cria(db());
@@ -177,16 +176,16 @@ void TFormMediaMensal::BtnImprimirClick()
     }
     const bool sugestao = sugestaoDaLoja();
     FiltroMediaMensal f;
-    if (cbxFornecedor->codigo() > 0) {
+    if (TListaCodigos::de(cbxFornecedor)->codigoOu(-1) > 0) {
         f.fornecedor = cbxFornecedor->currentText();
         f.formaPagamento = lblFormaPagamento->text();
-        const auto forn = TNEGLojaConsultas::getFornecedor(m_fornecedores, QString::number(cbxFornecedor->codigo()));
+        const auto forn = TNEGLojaConsultas::getFornecedor(m_fornecedores, QString::number(TListaCodigos::de(cbxFornecedor)->codigoOu(-1)));
         f.frete = forn ? forn->TipoFreteFornecedor : QString();
     }
     f.somenteAtivos = ckbAtivos->isChecked();
-    f.grupo = cbxGrupo->nome();
-    f.subgrupo = cbxSubGrupo->nome();
-    f.produto = cbxProduto->nome();
+    f.grupo = TListaCodigos::de(cbxGrupo)->nome();
+    f.subgrupo = TListaCodigos::de(cbxSubGrupo)->nome();
+    f.produto = TListaCodigos::de(cbxProduto)->nome();
 
     TRelPaisagem rel(this, QStringLiteral("Relatório de auxílio a compras"));
     rel.QRMdRel.defineDados(dados);

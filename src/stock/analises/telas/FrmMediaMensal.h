@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
-class TListaEscolha;
+class QComboBox;
 
 // "Relatório de auxílio a compras": the sales of the three months before a base month, their
 // average, the stock and an order suggestion; printed or exported to a spreadsheet.
@@ -29,11 +29,11 @@ public:
     // is listed under [COMPRAS] SugestaoPedido of Quillon.ini by its company name).
     static bool sugestaoDaLoja();
 
-    TListaEscolha* cbxFornecedor;
+    QComboBox* cbxFornecedor;
     QLabel* lblFormaPagamento;
-    TListaEscolha* cbxGrupo;
-    TListaEscolha* cbxSubGrupo;
-    TListaEscolha* cbxProduto;
+    QComboBox* cbxGrupo;
+    QComboBox* cbxSubGrupo;
+    QComboBox* cbxProduto;
     QDateEdit* dtBase;
     QCheckBox* ckbAtivos;
     QLabel* lblPercentual;

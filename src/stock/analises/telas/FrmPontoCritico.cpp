@@ -1,6 +1,7 @@
 #include "stock/analises/telas/FrmPontoCritico.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -8,7 +9,6 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
-#include "stock/analises/telas/BotaoOcupado.h"
 #include "stock/analises/telas/RelPaisagem.h"
 
 #include <QCheckBox>
@@ -91,7 +91,7 @@ TFrmRelPontoCritico::TFrmRelPontoCritico(QWidget* parent)
                 break;
             }
     });
-    connect(BtnImprimir, &QPushButton::clicked, this, ocupando(this, BtnImprimir, [this] { BtnImprimirClick(); }));
+    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
     connect(BtnExportar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnExportarClick(); }));
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/produtos/NEGProduto.h"
 #include "frame/forms/MdRel.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "stock/movimento/CartaoEstoque.h"
-#include "stock/movimento/telas/CaixasFiltro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -49,6 +49,7 @@ TfrmControleEstoque::TfrmControleEstoque(QWidget* parent)
     cbxProduto->setEditable(true);
     cbxProduto->setInsertPolicy(QComboBox::NoInsert);
     cbxProduto->setMinimumWidth(380);
+    new TListaCodigos(cbxProduto, TListaCodigos::Forma::NomeCodigo);
     ckbAtivos = new QCheckBox(QStringLiteral("Apenas produtos ativos"), filtros);
     ckbAtivos->setObjectName(QStringLiteral("ckbAtivos"));
     ckbAtivos->setChecked(true);
@@ -65,12 +66,12 @@ TfrmControleEstoque::TfrmControleEstoque(QWidget* parent)
     btnSair = BotaoTela(this, "btnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({btnImprimir, btnSair}));
     connect(cbxProduto, &QComboBox::activated, this, [this] {
-        const int c = codigoDaEntrada(cbxProduto->currentText());
+        const int c = TListaCodigos::de(cbxProduto)->codigoOu(-1);
         if (c > 0)
             edtCodigo->setText(QString::number(c));
     });
     connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
-    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -96,7 +97,7 @@ bool TfrmControleEstoque::eventFilter(QObject* o, QEvent* e)
 void TfrmControleEstoque::preencheProdutos()
 {
     const QString texto = cbxProduto->currentText();
-    preencheNomeCodigo(cbxProduto, TNEGLojaConsultas::getProdutos(-1, -1, -1, ckbAtivos->isChecked(), false));
+    TListaCodigos::de(cbxProduto)->preencheRegistros(TNEGLojaConsultas::getProdutos(-1, -1, -1, ckbAtivos->isChecked(), false));
     cbxProduto->setEditText(texto);
 }
 
@@ -121,7 +122,7 @@ void TfrmControleEstoque::edtCodigoExit()
 
 void TfrmControleEstoque::btnImprimirClick()
 {
-    const int codigo = codigoDaEntrada(cbxProduto->currentText());
+    const int codigo = TListaCodigos::de(cbxProduto)->codigoOu(-1);
     if (codigo <= 0) {
         zv::mensagens().avisa(QStringLiteral("Selecione um produto válido antes de imprimir o relatório"));
         edtCodigo->setFocus();
@@ -166,15 +167,17 @@ void TfrmControleEstoque::btnImprimirClick()
     cab.texto(22, 0, 30, 5, mes.toString(QStringLiteral("MM/yyyy"))).chamado(QStringLiteral("QRLblDataBase"));
     cab.texto(60, 0, 16, 5, QStringLiteral("Filtros:")).negrito();
     cab.texto(76, 0, w - 76, 5, cbxProduto->currentText()).chamado(QStringLiteral("QRLblFiltros"));
-    const struct { const char* grupo; double x; } grupos[] = {{"Saldo Inicial", 38}, {"Compras", 78}, {"Saídas", 148}, {"Saldo", 218}};
+    // Room for quantities and amounts in the millions in every column ("13.711.109,74" at 7
+    // points), the codes centred between the amounts around them.
+    const struct { const char* grupo; double x; } grupos[] = {{"Saldo Inicial", 32}, {"Compras", 70}, {"Saídas", 134}, {"Saldo", 198}};
     for (const auto& g : grupos)
         cab.texto(g.x, 7, 60, 5, QString::fromUtf8(g.grupo)).negrito();
     const struct { const char* titulo; const char* campo; double x, w; const char* mascara; } cols[] = {
-        {"Data", "Data", 0, 18, "dd/MM/yyyy"}, {"Nota", "Nota", 19, 18, nullptr},   {"Qtd", "QtdIni", 38, 18, "0.00"},
-        {"Valor", "VlIni", 57, 20, "0.00"},    {"CFOP", "CfopC", 78, 10, nullptr},  {"Qtd", "QtdC", 89, 18, "#,##0.00"},
-        {"Unit.", "UnitC", 108, 18, "#,##0.00"}, {"Valor", "VlC", 127, 20, "#,##0.00"}, {"CFOP", "CfopS", 148, 10, nullptr},
-        {"Qtd", "QtdS", 159, 18, "#,##0.00"},  {"Unit.", "UnitS", 178, 18, "#,##0.00"}, {"Valor", "VlS", 197, 20, "#,##0.00"},
-        {"Qtd", "Qtd", 218, 12, "#,##0.00"},   {"Unit.", "Unit", 231, 12, "#,##0.00"}, {"Valor", "Vl", 244, w - 244, "#,##0.00"},
+        {"Data", "Data", 0, 16, "dd/MM/yyyy"}, {"Nota", "Nota", 17, 14, nullptr},     {"Qtd", "QtdIni", 32, 17, "#,##0.00"},
+        {"Valor", "VlIni", 50, 19, "#,##0.00"},  {"CFOP", "CfopC", 70, 9, nullptr},    {"Qtd", "QtdC", 80, 17, "#,##0.00"},
+        {"Unit.", "UnitC", 98, 15, "#,##0.00"},  {"Valor", "VlC", 114, 19, "#,##0.00"}, {"CFOP", "CfopS", 134, 9, nullptr},
+        {"Qtd", "QtdS", 144, 17, "#,##0.00"},    {"Unit.", "UnitS", 162, 15, "#,##0.00"}, {"Valor", "VlS", 178, 19, "#,##0.00"},
+        {"Qtd", "Qtd", 198, 17, "#,##0.00"},     {"Unit.", "Unit", 216, 15, "#,##0.00"}, {"Valor", "Vl", 232, w - 232, "#,##0.00"},
     };
     Banda& det = r.banda(TipoBanda::Detalhe, 5);
     for (const auto& k : cols) {
@@ -185,6 +188,10 @@ void TfrmControleEstoque::btnImprimirClick()
         if (k.mascara && k.mascara[0] != 'd') {
             t.aDireita();
             v.aDireita();
+        } else if (QByteArray(k.campo).startsWith("Cfop")) {
+            // Centred, so the code keeps a space from the amount that ends right before it.
+            t.centralizado();
+            v.centralizado();
         }
     }
     cab.linha(0, 19, w, 19);

@@ -1,14 +1,15 @@
 #include "stock/movimento/telas/FrmDinamicaEst.h"
 
 #include "frame/forms/MdRel.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "stock/movimento/DinamicaEstoque.h"
-#include "stock/movimento/telas/CaixasFiltro.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -116,9 +117,9 @@ TFrmImpDinamicaEst::TFrmImpDinamicaEst(QWidget* parent)
     connect(cbxFabricante, &QComboBox::currentIndexChanged, this, [this](int i) {
         edtCodFabricante->setText(i >= 0 ? cbxFabricante->itemData(i).toString() : QString());
     });
-    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
-    acrescentaAjuda(this, 63);
+    ajudaRelatorio(this, 63);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -130,28 +131,24 @@ void TFrmImpDinamicaEst::montaFiltro()
     cbxCodGrupo->clear();
     cbxFabricante->clear();
     edtCodFabricante->clear();
-    auto enche = [this](QComboBox* nomes, QComboBox* codigos, const QString& sql) {
-        zv::db::Consulta q(db(), sql);
-        q.executa();
-        while (q.proxima()) {
-            nomes->addItem(q.valor(0).toString(), q.valor(1));
+    auto enche = [](QComboBox* nomes, QComboBox* codigos, const ListasFiltro::Itens& itens) {
+        for (const auto& [nome, codigo] : itens) {
+            nomes->addItem(nome, codigo);
             if (codigos)
-                codigos->addItem(q.valor(1).toString());
+                codigos->addItem(QString::number(codigo));
         }
         nomes->setCurrentIndex(-1);
         if (codigos)
             codigos->setCurrentIndex(-1);
     };
-    const QString pessoas = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                           "WHERE P.Ser = 'F'%1 ORDER BY P.nmPessoa");
     if (opcao == PorGrupo || opcao == GrupoFabricante)
-        enche(cbxGrupo, cbxCodGrupo, QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo"));
+        enche(cbxGrupo, cbxCodGrupo, ListasFiltro::grupos(db()));
     if (opcao == PorSubGrupo)
-        enche(cbxGrupo, cbxCodGrupo, QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY nmSubGrupo"));
+        enche(cbxGrupo, cbxCodGrupo, ListasFiltro::subgrupos(db()));
     if (opcao == PorFabricante || opcao == GrupoFabricante)
-        enche(cbxFabricante, nullptr, pessoas.arg(QStringLiteral(" AND F.dsFlag = 'S'")));
+        enche(cbxFabricante, nullptr, ListasFiltro::fabricantesPessoaF(db()));
     if (opcao == PorFornecedor)
-        enche(cbxFabricante, nullptr, pessoas.arg(QString()));
+        enche(cbxFabricante, nullptr, ListasFiltro::fornecedoresPessoaF(db()));
     lblGrupo->setText(opcao == PorSubGrupo ? QStringLiteral("Sub Grupo") : QStringLiteral("Grupo"));
     lblFabricante->setText(opcao == PorFornecedor ? QStringLiteral("Fornecedor") : QStringLiteral("Fabricante"));
     habilita(cbxGrupo, opcao == PorGrupo || opcao == PorSubGrupo || opcao == GrupoFabricante);

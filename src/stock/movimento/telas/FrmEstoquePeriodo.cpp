@@ -1,14 +1,14 @@
 #include "stock/movimento/telas/FrmEstoquePeriodo.h"
 
 #include "frame/forms/MdRel.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
-#include "platform/db/Consulta.h"
+#include "frame/store/ListasFiltro.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "stock/movimento/EstoquePeriodo.h"
-#include "stock/movimento/telas/CaixasFiltro.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,17 +35,13 @@ const char* const Avisos[] = {"", "Selecione um grupo de produto!", "Selecione u
 const char* const Legendas[] = {"", "Grupo -> ", "Subgrupo -> ", "Fabricante -> ", "Fornecedor -> "};
 
 // The list of a filter option: names and codes in name order.
-QString consultaOpcao(int opcao)
+ListasFiltro::Itens listaOpcao(const QSqlDatabase& db, int opcao)
 {
     switch (opcao) {
-    case 1: return QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo");
-    case 2: return QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY nmSubGrupo");
-    case 3:
-        return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                              "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY P.nmPessoa");
-    default:
-        return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                              "WHERE P.Ser = 'F' ORDER BY P.nmPessoa");
+    case 1: return ListasFiltro::grupos(db);
+    case 2: return ListasFiltro::subgrupos(db);
+    case 3: return ListasFiltro::fabricantesPessoaF(db);
+    default: return ListasFiltro::fornecedoresPessoaF(db);
     }
 }
 
@@ -133,9 +129,9 @@ TFrmEstoque::TFrmEstoque(QWidget* parent)
         if (t.isEmpty())
             cbxNomeChange(-1);
     });
-    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
-    acrescentaAjuda(this, 61);
+    ajudaRelatorio(this, 61);
     setAttribute(Qt::WA_DeleteOnClose);
 }
 
@@ -157,11 +153,9 @@ void TFrmEstoque::rgFiltrarClick(int opcao)
     }
     lblNome->setText(QString::fromUtf8(Rotulos[opcao]));
     cbxNome->setEnabled(true);
-    zv::db::Consulta q(db(), consultaOpcao(opcao));
-    q.executa();
-    while (q.proxima()) {
-        cbxNome->addItem(q.valor(0).toString());
-        cbxCodigo->addItem(q.valor(1).toString());
+    for (const auto& [nome, codigo] : listaOpcao(db(), opcao)) {
+        cbxNome->addItem(nome);
+        cbxCodigo->addItem(QString::number(codigo));
     }
     cbxNome->addItem(TodosFiltro);
     cbxNome->setCurrentIndex(cbxNome->count() - 1);

@@ -2,11 +2,11 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/forms/MdRel.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
-#include "stock/movimento/telas/CaixasFiltro.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -46,6 +46,7 @@ TFormRelLotes::TFormRelLotes(QWidget* parent)
     cbxLista = new QComboBox(this);
     cbxLista->setObjectName(QStringLiteral("cbxLista"));
     cbxLista->setMinimumWidth(380);
+    new TListaCodigos(cbxLista, TListaCodigos::Forma::NomeCodigo);
     lblLista->setBuddy(cbxLista);
     lblLista->hide();
     cbxLista->hide();
@@ -66,7 +67,7 @@ TFormRelLotes::TFormRelLotes(QWidget* parent)
     btnSair = BotaoTela(this, "btnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({btnImprimir, btnSair}));
     connect(rgOpcoes, &QButtonGroup::idClicked, this, zv::guardado(this, [this](int id) { rgOpcoesClick(id); }));
-    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -86,20 +87,20 @@ void TFormRelLotes::rgOpcoesClick(int opcao)
     cbxLista->setVisible(lista);
     if (opcao == 1) {
         lblLista->setText(QStringLiteral("Descrição do Produto | Código"));
-        preencheNomeCodigo(cbxLista, TNEGLojaConsultas::getProdutos(-1, -1, -1, false, false));
+        TListaCodigos::de(cbxLista)->preencheRegistros(TNEGLojaConsultas::getProdutos(-1, -1, -1, false, false));
     } else if (opcao == 2) {
         lblLista->setText(QStringLiteral("Fabricante | Código"));
-        preencheNomeCodigo(cbxLista, TNEGLojaConsultas::getFabricantes(true));
+        TListaCodigos::de(cbxLista)->preencheRegistros(TNEGLojaConsultas::getFabricantes(true));
     } else if (opcao == 3) {
         lblLista->setText(QStringLiteral("Grupo | Código"));
-        preencheNomeCodigo(cbxLista, TNEGLojaConsultas::getGrupos());
+        TListaCodigos::de(cbxLista)->preencheRegistros(TNEGLojaConsultas::getGrupos());
     }
 }
 
 void TFormRelLotes::btnImprimirClick()
 {
     const int opcao = rgOpcoes->checkedId();
-    const int codigo = opcao > 0 ? codigoDaEntrada(cbxLista->currentText()) : -1;
+    const int codigo = opcao > 0 ? TListaCodigos::de(cbxLista)->codigoOu(-1) : -1;
     const int produto = opcao == 1 ? codigo : -1;
     const int fabricante = opcao == 2 ? codigo : -1;
     const int grupo = opcao == 3 ? codigo : -1;

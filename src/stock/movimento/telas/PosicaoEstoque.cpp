@@ -2,12 +2,12 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/forms/MdRel.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
-#include "stock/movimento/telas/CaixasFiltro.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +32,7 @@ QComboBox* caixaFiltro(QWidget* pai, const char* nome)
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setMinimumWidth(360);
+    (new TListaCodigos(c, TListaCodigos::Forma::NomeCodigo))->defineTodos(Todos);
     QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& t) {
         if (t != t.toUpper()) {
             const int pos = c->lineEdit()->cursorPosition();
@@ -77,7 +78,7 @@ TFrmPosicaoEstoque::TFrmPosicaoEstoque(QWidget* parent)
     for (QComboBox* c : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxItem})
         c->installEventFilter(this);
     connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
-    ligaImprimir(btnImprimir, this, [this] { btnImprimirClick(); });
+    new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -87,8 +88,8 @@ void TFrmPosicaoEstoque::FormCreate()
     QList<TCodigoNome> fornecedores;
     for (const TDadosFornecedor& d : TNEGLojaConsultas::getFornecedores(true, false))
         fornecedores.append({d.codigo, d.nome});
-    preencheNomeCodigo(cbxFornecedor, fornecedores, Todos);
-    preencheNomeCodigo(cbxGrupo, TNEGLojaConsultas::getGrupos(), Todos);
+    TListaCodigos::de(cbxFornecedor)->preencheRegistros(fornecedores, TListaCodigos::OfereceTodos::Escolhido);
+    TListaCodigos::de(cbxGrupo)->preencheRegistros(TNEGLojaConsultas::getGrupos(), TListaCodigos::OfereceTodos::Escolhido);
     preencheSubgrupos();
     preencheProdutos();
 }
@@ -97,7 +98,7 @@ bool TFrmPosicaoEstoque::eventFilter(QObject* o, QEvent* e)
 {
     auto* c = qobject_cast<QComboBox*>(o);
     if (c && e->type() == QEvent::FocusIn)
-        codigoAoEntrarNaCombo = codigoDaEntrada(c->currentText());
+        codigoAoEntrarNaCombo = TListaCodigos::de(c)->codigoOu(-1);
     else if (c && e->type() == QEvent::FocusOut)
         zv::protege(this, [this, c] { saiDaCaixa(c); });
     return TTelaMdi::eventFilter(o, e);
@@ -105,7 +106,7 @@ bool TFrmPosicaoEstoque::eventFilter(QObject* o, QEvent* e)
 
 void TFrmPosicaoEstoque::saiDaCaixa(QComboBox* caixa)
 {
-    const int codigo = codigoDaEntrada(caixa->currentText());
+    const int codigo = TListaCodigos::de(caixa)->codigoOu(-1);
     if (codigo < 0)
         caixa->setEditText(QStringLiteral("<<TODOS>>"));
     if (codigo == codigoAoEntrarNaCombo)
@@ -121,27 +122,26 @@ void TFrmPosicaoEstoque::saiDaCaixa(QComboBox* caixa)
 
 void TFrmPosicaoEstoque::preencheSubgrupos()
 {
-    preencheNomeCodigo(cbxSubGrupo, TNEGLojaConsultas::getSubgrupos(codigoDaEntrada(cbxGrupo->currentText())), Todos);
+    TListaCodigos::de(cbxSubGrupo)->preencheRegistros(TNEGLojaConsultas::getSubgrupos(TListaCodigos::de(cbxGrupo)->codigoOu(-1)), TListaCodigos::OfereceTodos::Escolhido);
 }
 
 void TFrmPosicaoEstoque::preencheProdutos()
 {
-    preencheNomeCodigo(cbxItem,
-                       TNEGLojaConsultas::getProdutos(codigoDaEntrada(cbxGrupo->currentText()), codigoDaEntrada(cbxSubGrupo->currentText()),
-                                                      codigoDaEntrada(cbxFornecedor->currentText()), ckbAtivos->isChecked(), false),
-                       Todos);
+    TListaCodigos::de(cbxItem)->preencheRegistros(TNEGLojaConsultas::getProdutos(TListaCodigos::de(cbxGrupo)->codigoOu(-1), TListaCodigos::de(cbxSubGrupo)->codigoOu(-1),
+                                                      TListaCodigos::de(cbxFornecedor)->codigoOu(-1), ckbAtivos->isChecked(), false),
+                       TListaCodigos::OfereceTodos::Escolhido);
 }
 
 void TFrmPosicaoEstoque::btnImprimirClick()
 {
-    const int fornecedor = codigoDaEntrada(cbxFornecedor->currentText());
-    const int grupo = codigoDaEntrada(cbxGrupo->currentText());
-    const int subgrupo = codigoDaEntrada(cbxSubGrupo->currentText());
-    const int produto = codigoDaEntrada(cbxItem->currentText());
+    const int fornecedor = TListaCodigos::de(cbxFornecedor)->codigoOu(-1);
+    const int grupo = TListaCodigos::de(cbxGrupo)->codigoOu(-1);
+    const int subgrupo = TListaCodigos::de(cbxSubGrupo)->codigoOu(-1);
+    const int produto = TListaCodigos::de(cbxItem)->codigoOu(-1);
     const bool ativos = ckbAtivos->isChecked();
     const QString prateleira = edtPrateleira->text();
     auto parte = [](int codigo, const QString& todos, const QString& rotulo, const QComboBox* c) {
-        return codigo < 1 ? todos : rotulo + nomeDaEntrada(c->currentText()) + QStringLiteral(", ");
+        return codigo < 1 ? todos : rotulo + TListaCodigos::de(c)->nome() + QStringLiteral(", ");
     };
     const QString filtro = parte(fornecedor, QStringLiteral("Todos Fornecedores,"), QStringLiteral("Fornecedor: "), cbxFornecedor)
         + parte(grupo, QStringLiteral("Todos Grupos, "), QStringLiteral("Grupo: "), cbxGrupo)

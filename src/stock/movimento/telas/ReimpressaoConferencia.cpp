@@ -1,6 +1,7 @@
 #include "stock/movimento/telas/ReimpressaoConferencia.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/core/Currency.h"
 #include "platform/report/Relatorio.h"
@@ -10,7 +11,6 @@
 #include "receipt/impressao/RelEntradaAntesDepois.h"
 #include "receipt/impressao/RelEntradaConferencia.h"
 #include "stock/movimento/ConferenciaEntrada.h"
-#include "stock/movimento/telas/CaixasFiltro.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -29,7 +29,7 @@ using namespace zv::recebimento;
 namespace {
 
 void aviso(const QString& texto) { zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, texto, QStringLiteral("Atenção")); }
-QString n2(zv::Currency v) { return zv::formataNumero(v.paraDouble(), 2, false); }
+QString n2(zv::Currency v) { return zv::formataNumero(v.paraDouble(), 2); }
 
 } // namespace
 
@@ -49,6 +49,7 @@ TfrmReimpressaoConferencia::TfrmReimpressaoConferencia(QWidget* parent)
     cbxFornecedor->setInsertPolicy(QComboBox::NoInsert);
     cbxFornecedor->setMinimumWidth(380);
     cbxFornecedor->installEventFilter(this);
+    new TListaCodigos(cbxFornecedor, TListaCodigos::Forma::NomeCodigo);
     edtLancamento = new QLineEdit(gb);
     edtLancamento->setObjectName(QStringLiteral("edtLancamento"));
     edtLancamento->setMaxLength(10);
@@ -81,7 +82,7 @@ void TfrmReimpressaoConferencia::FormCreate()
     QList<TCodigoNome> lista;
     for (const TDadosFornecedor& d : TNEGLojaConsultas::getFornecedores(true, true))
         lista.append({d.codigo, d.nome});
-    preencheNomeCodigo(cbxFornecedor, lista);
+    TListaCodigos::de(cbxFornecedor)->preencheRegistros(lista);
     cbxFornecedor->setEditText(QString());
 }
 
@@ -94,7 +95,7 @@ bool TfrmReimpressaoConferencia::eventFilter(QObject* o, QEvent* e)
 
 void TfrmReimpressaoConferencia::cbxFornecedorExit()
 {
-    if (codigoDaEntrada(cbxFornecedor->currentText()) < 0)
+    if (TListaCodigos::de(cbxFornecedor)->codigoOu(-1) < 0)
         cbxFornecedor->setEditText(QString());
 }
 
@@ -111,7 +112,7 @@ void TfrmReimpressaoConferencia::btnImprimirClick()
         edtLancamento->setFocus();
         return;
     }
-    const int fornecedor = codigoDaEntrada(cbxFornecedor->currentText());
+    const int fornecedor = TListaCodigos::de(cbxFornecedor)->codigoOu(-1);
     const bool pedido = rgTipo->checkedId() == 1;
     {
         TFrmRelEntradaConferencia rel(this);

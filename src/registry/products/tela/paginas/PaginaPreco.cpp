@@ -657,12 +657,12 @@ void PaginaPreco::EdtCustoMedioExit()
 {
     const QString t = tela.EdtCustoMedio->text();
     escreve(tela.EdtCustoMedio, t.isEmpty() || t == QLatin1String(" ") ? QStringLiteral("0,00")
-                                                                    : zv::formataNumero(numero(t), 2, false));
+                                                                    : zv::formataNumero(numero(t), 2));
 }
 
 void PaginaPreco::EdtVlCustoAvulsoExit()
 {
-    escreve(tela.EdtVlCustoAvulso, zv::formataNumero(numero(tela.EdtVlCustoAvulso->text()), 2, false));
+    escreve(tela.EdtVlCustoAvulso, zv::formataNumero(numero(tela.EdtVlCustoAvulso->text()), 2));
 }
 
 void PaginaPreco::EdtRedIcmCompExit()

@@ -245,7 +245,7 @@ void PaginaContagemEstoque::imprimeContagem()
                while (lq->proxima())
                    ls << QStringLiteral("N° Lote: %1   Validade: %2   Qtd Lote: %3")
                              .arg(lq->valor(0).toString(), zv::db::momentoDe(lq->valor(1)).date().toString(QStringLiteral("dd/MM/yyyy")),
-                                  zv::formataNumero(lq->valor(2).toDouble(), 2, false));
+                                  zv::formataNumero(lq->valor(2).toDouble(), 2));
                return QVariant(ls.join(QLatin1Char('\n')));
            }).comQuebra();
     }
@@ -254,7 +254,7 @@ void PaginaContagemEstoque::imprimeContagem()
     fim.total(26, 1, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto"));
     if (estoque) {
         fim.texto(l - 70, 1, 40, 5, QStringLiteral("Quantd Total -->")).negrito();
-        fim.texto(l - 30, 1, 30, 5, zv::formataNumero(total.total().paraDouble(), 2, false)).aDireita().chamado(QStringLiteral("QRLblTotal"));
+        fim.texto(l - 30, 1, 30, 5, zv::formataNumero(total.total().paraDouble(), 2)).aDireita().chamado(QStringLiteral("QRLblTotal"));
     }
     rel.Preview();
 }

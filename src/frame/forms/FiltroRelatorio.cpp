@@ -1,0 +1,274 @@
+#include "frame/forms/FiltroRelatorio.h"
+
+#include "frame/forms/MenuAjuda.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCompleter>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+const QString TListaCodigos::Todos = QStringLiteral("<<TODOS>>");
+
+namespace {
+
+const QString Separador = QStringLiteral(" | ");
+
+void escreveCampo(QWidget* campo, const QString& texto)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(campo))
+        e->setText(texto);
+    else if (auto* c = qobject_cast<QComboBox*>(campo))
+        c->setEditText(texto);
+}
+
+} // namespace
+
+TListaCodigos::TListaCodigos(QComboBox* combo, Forma forma)
+    : QObject(combo)
+    , m_combo(combo)
+    , m_forma(forma)
+{
+    setObjectName(QStringLiteral("ListaCodigos"));
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+}
+
+TListaCodigos* TListaCodigos::monta(QWidget* pai, QGridLayout* g, int linha, const char* nomeRotulo, const QString& texto,
+                                    QLabel*& rotulo, const char* nomeCombo, QComboBox*& combo, const char* nomeCodigo,
+                                    QLineEdit*& codigo)
+{
+    combo = new QComboBox(pai);
+    combo->setObjectName(QString::fromLatin1(nomeCombo));
+    combo->setEditable(true);
+    combo->setMinimumWidth(280);
+    codigo = new QLineEdit(pai);
+    codigo->setObjectName(QString::fromLatin1(nomeCodigo));
+    codigo->setReadOnly(true);
+    codigo->setEnabled(false);
+    codigo->setMaximumWidth(70);
+    rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(QString::fromLatin1(nomeRotulo));
+    rotulo->setBuddy(combo);
+    g->addWidget(rotulo, linha, 0);
+    g->addWidget(combo, linha, 1);
+    g->addWidget(codigo, linha, 2);
+    auto* lista = new TListaCodigos(combo);
+    lista->mostraCodigoEm(codigo);
+    return lista;
+}
+
+TListaCodigos* TListaCodigos::criaEscolha(QWidget* pai, const char* nome, const QString& dica)
+{
+    auto* combo = new QComboBox(pai);
+    combo->setObjectName(QString::fromLatin1(nome));
+    combo->setToolTip(dica);
+    combo->setEditable(true);
+    combo->setMinimumWidth(260);
+    auto* lista = new TListaCodigos(combo, Forma::NomeCodigo);
+    lista->digitacaoMaiuscula();
+    lista->m_todosPadrao = OfereceTodos::Escolhido;
+    return lista;
+}
+
+TListaCodigos* TListaCodigos::de(const QComboBox* combo)
+{
+    return combo ? combo->findChild<TListaCodigos*>(QStringLiteral("ListaCodigos"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void TListaCodigos::mostraCodigoEm(QWidget* campo)
+{
+    m_campoCodigo = campo;
+    connect(m_combo, &QComboBox::currentIndexChanged, this, [this] { atualizaCodigo(); });
+    connect(m_combo, &QComboBox::editTextChanged, this, [this] { atualizaCodigo(); });
+}
+
+void TListaCodigos::digitacaoMaiuscula()
+{
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    m_combo->completer()->setFilterMode(Qt::MatchContains);
+    QLineEdit* linha = m_combo->lineEdit();
+    connect(linha, &QLineEdit::textEdited, this, [linha](const QString& t) {
+        if (t != t.toUpper()) {
+            const int pos = linha->cursorPosition();
+            linha->setText(t.toUpper());
+            linha->setCursorPosition(pos);
+        }
+    });
+    normalizaAoSair();
+}
+
+void TListaCodigos::normalizaAoSair() { m_combo->installEventFilter(this); }
+
+bool TListaCodigos::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (objeto == m_combo && evento->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason) {
+        normaliza();
+        Q_EMIT saiu();
+    }
+    return QObject::eventFilter(objeto, evento);
+}
+
+void TListaCodigos::normaliza()
+{
+    if (!valida() && indiceExato(m_todos) >= 0)
+        m_combo->setCurrentText(m_todos);
+}
+
+void TListaCodigos::preenche(const Itens& itens, OfereceTodos todos)
+{
+    {
+        const QSignalBlocker b(m_combo);
+        m_combo->clear();
+        for (const auto& [nome, codigo] : itens)
+            m_combo->addItem(m_forma == Forma::NomeCodigo ? nome + Separador + QString::number(codigo) : nome, codigo);
+        if (todos != OfereceTodos::Nao)
+            m_combo->addItem(m_todos);
+        if (todos == OfereceTodos::Escolhido) {
+            m_combo->setCurrentIndex(m_combo->count() - 1);
+        } else {
+            m_combo->setCurrentIndex(-1);
+            if (m_combo->isEditable())
+                m_combo->setEditText(QString());
+        }
+    }
+    atualizaCodigo();
+}
+
+int TListaCodigos::indiceExato(const QString& texto) const
+{
+    return m_combo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
+std::optional<int> TListaCodigos::codigo() const
+{
+    const QString texto = m_combo->currentText();
+    if (m_forma == Forma::NomeCodigo) {
+        const QStringList partes = texto.split(QLatin1Char('|'));
+        if (partes.size() < 2)
+            return std::nullopt;
+        bool ok = false;
+        const int c = partes[1].trimmed().toInt(&ok);
+        return ok ? std::optional<int>(c) : std::nullopt;
+    }
+    const int i = indiceExato(texto);
+    const QVariant dado = i < 0 ? QVariant() : m_combo->itemData(i);
+    return dado.isValid() ? std::optional<int>(dado.toInt()) : std::nullopt;
+}
+
+QString TListaCodigos::nome() const
+{
+    if (!codigo())
+        return {};
+    const QString texto = m_combo->currentText();
+    return m_forma == Forma::NomeCodigo ? texto.section(QLatin1Char('|'), 0, 0).trimmed() : texto;
+}
+
+bool TListaCodigos::todos() const { return m_combo->currentText() == m_todos; }
+
+bool TListaCodigos::valida() const { return todos() || codigo().has_value(); }
+
+bool TListaCodigos::escolhe(int codigo)
+{
+    for (int i = 0; i < m_combo->count(); ++i) {
+        const QVariant dado = m_combo->itemData(i);
+        if (dado.isValid() && dado.toInt() == codigo) {
+            m_combo->setCurrentIndex(i);
+            if (m_combo->isEditable())
+                m_combo->setEditText(m_combo->itemText(i));
+            return true;
+        }
+    }
+    return false;
+}
+
+void TListaCodigos::escolheTodos()
+{
+    const int i = indiceExato(m_todos);
+    if (i >= 0)
+        m_combo->setCurrentIndex(i);
+    if (m_combo->isEditable())
+        m_combo->setEditText(m_todos);
+}
+
+void TListaCodigos::atualizaCodigo()
+{
+    if (!m_campoCodigo)
+        return;
+    const auto c = codigo();
+    escreveCampo(m_campoCodigo, c ? QString::number(*c) : QString());
+}
+
+std::optional<int> codigoDoCampo(const QLineEdit* campo)
+{
+    bool ok = false;
+    const int v = campo->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+TImpressaoGuardada::TImpressaoGuardada(QPushButton* botao, std::function<void()> imprime, std::function<RecusaImpressao()> recusa)
+    : QObject(botao)
+    , m_botao(botao)
+    , m_imprime(std::move(imprime))
+    , m_recusa(std::move(recusa))
+{
+    setObjectName(QStringLiteral("ImpressaoGuardada"));
+    connect(botao, &QPushButton::clicked, this, zv::guardado(this, [this] { executa(); }));
+}
+
+TImpressaoGuardada* TImpressaoGuardada::de(const QPushButton* botao)
+{
+    return botao ? botao->findChild<TImpressaoGuardada*>(QStringLiteral("ImpressaoGuardada"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool TImpressaoGuardada::executa()
+{
+    if (m_imprimindo)
+        return false;
+    if (m_recusa) {
+        const RecusaImpressao r = m_recusa();
+        if (!r.mensagem.isEmpty()) {
+            zv::mensagens().avisa(r.mensagem);
+            if (r.campo)
+                r.campo->setFocus();
+            return false;
+        }
+    }
+    m_imprimindo = true;
+    struct Libera {
+        TImpressaoGuardada* g;
+        bool habilitado;
+        ~Libera()
+        {
+            g->m_imprimindo = false;
+            g->m_botao->setEnabled(habilitado);
+        }
+    } libera{this, m_botao->isEnabled()};
+    m_botao->setEnabled(false);
+    m_imprime();
+    return true;
+}
+
+QMenu* ajudaRelatorio(QWidget* tela, int contexto, const char* nomeItem, bool nosControles)
+{
+    QMenu* menu = criaMenuAjuda(tela, contexto, nomeItem);
+    if (nosControles) {
+        QAction* ajuda = menu->actions().value(0);
+        for (QWidget* w : tela->findChildren<QWidget*>()) {
+            if (w == menu)
+                continue;
+            w->setContextMenuPolicy(Qt::ActionsContextMenu);
+            w->addAction(ajuda);
+        }
+    }
+    return menu;
+}

@@ -1,0 +1,145 @@
+#pragma once
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <utility>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QWidget;
+
+// The filter pieces every report screen is built from: the name-and-code picker, the guarded
+// print button and the help item.
+
+// A report screen's name-and-code picker over one of its combos. The entries are the names of a
+// list (`Forma::Nome`, the code shown in a field beside it when the screen has one) or read
+// "name | code" (`Forma::NomeCodigo`). "<<TODOS>>", when offered, is the last entry and means no
+// filter. The picker is a child of its combo: `TListaCodigos::de(combo)` finds it again.
+class TListaCodigos : public QObject {
+    Q_OBJECT
+public:
+    static const QString Todos; // "<<TODOS>>"
+
+    enum class Forma { Nome, NomeCodigo };
+    // What the list offers beyond its entries: no "<<TODOS>>" (nothing chosen after filling),
+    // "<<TODOS>>" chosen after filling, or "<<TODOS>>" at the end with nothing chosen.
+    enum class OfereceTodos { Nao, Escolhido, NaoEscolhido };
+
+    using Itens = QList<std::pair<QString, int>>;
+
+    explicit TListaCodigos(QComboBox* combo, Forma forma = Forma::Nome);
+    // A picker row at `linha` of `g`: its caption (the combo's buddy), an editable combo and its
+    // code (read only, disabled), which the picker keeps showing.
+    static TListaCodigos* monta(QWidget* pai, QGridLayout* g, int linha, const char* nomeRotulo, const QString& texto,
+                                QLabel*& rotulo, const char* nomeCombo, QComboBox*& combo, const char* nomeCodigo,
+                                QLineEdit*& codigo);
+    // An editable "name | code" picker named `nome` (tooltip `dica`), typed in upper case
+    // (digitacaoMaiuscula), whose fillings offer "<<TODOS>>" chosen.
+    static TListaCodigos* criaEscolha(QWidget* pai, const char* nome, const QString& dica = {});
+    // The picker of a combo; none when the combo has none.
+    static TListaCodigos* de(const QComboBox* combo);
+
+    // A field (a line edit or an editable combo) that shows the code of the chosen entry, empty
+    // for "<<TODOS>>", an erased text or a typed one that is not an entry exactly as listed.
+    void mostraCodigoEm(QWidget* campo);
+    // Leaving the combo with a text that names no entry turns it into "<<TODOS>>" (when offered)
+    // and emits saiu().
+    void normalizaAoSair();
+    // Typing turns to upper case and drops the matching entries down; leaving normalises.
+    void digitacaoMaiuscula();
+    // A text that names no entry becomes "<<TODOS>>" (when offered).
+    void normaliza();
+    // The text of the "every one" entry, where a screen spells it otherwise ("<<TODOS>>" unless
+    // told).
+    void defineTodos(const QString& texto) { m_todos = texto; }
+
+    // Replaces the entries (the combo's signals held meanwhile).
+    void preenche(const Itens& itens, OfereceTodos todos);
+    void preenche(const Itens& itens) { preenche(itens, m_todosPadrao); }
+    // The same from any list of records with `codigo` and `nome`.
+    template <class Lista>
+    void preencheRegistros(const Lista& lista) { preencheRegistros(lista, m_todosPadrao); }
+    template <class Lista>
+    void preencheRegistros(const Lista& lista, OfereceTodos todos)
+    {
+        Itens itens;
+        for (const auto& r : lista)
+            itens.append({r.nome, r.codigo});
+        preenche(itens, todos);
+    }
+
+    // The code of the chosen entry; none for "<<TODOS>>", an empty text or one that is no entry.
+    std::optional<int> codigo() const;
+    // The code, or `semCodigo` when there is none (the screens' "every one" value).
+    int codigoOu(int semCodigo) const { return codigo().value_or(semCodigo); }
+    // The name of the chosen entry (empty without one).
+    QString nome() const;
+    // "<<TODOS>>" is chosen.
+    bool todos() const;
+    // The text names an entry or is "<<TODOS>>": a filter the screen can print with.
+    bool valida() const;
+
+    // Chooses the entry of a code (false when the list has none) or "<<TODOS>>".
+    bool escolhe(int codigo);
+    void escolheTodos();
+
+    QComboBox* combo() const { return m_combo; }
+
+Q_SIGNALS:
+    // The user left the combo (after a text naming no entry was turned into "<<TODOS>>").
+    void saiu();
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    int indiceExato(const QString& texto) const;
+    void atualizaCodigo();
+
+    QComboBox* m_combo;
+    Forma m_forma;
+    QWidget* m_campoCodigo = nullptr;
+    OfereceTodos m_todosPadrao = OfereceTodos::Nao;
+    QString m_todos = Todos;
+};
+
+// Why the filters cannot be printed: a warning and the field that takes the focus after it.
+struct RecusaImpressao {
+    QString mensagem;          // empty: the filters are fine
+    QWidget* campo = nullptr;
+};
+
+// The code a field shows: none when it is empty or not a whole number.
+std::optional<int> codigoDoCampo(const QLineEdit* campo);
+
+// The screen's guarded print button (a child of the button). A run first asks `recusa` (when
+// given) why the filters cannot be printed; a reason is shown as a warning, the field takes the
+// focus and printing does not start. While `imprime` runs the button is disabled and another run
+// does nothing; the button gets its state back whatever the outcome. A click runs it guarded (an error
+// reaches the application-wide handler).
+class TImpressaoGuardada : public QObject {
+    Q_OBJECT
+public:
+    TImpressaoGuardada(QPushButton* botao, std::function<void()> imprime, std::function<RecusaImpressao()> recusa = {});
+    // The guard of a button; none when the button has none.
+    static TImpressaoGuardada* de(const QPushButton* botao);
+    // One run, as a click makes it; false when it was refused or another run is under way.
+    bool executa();
+
+private:
+    QPushButton* m_botao;
+    std::function<void()> m_imprime;
+    std::function<RecusaImpressao()> m_recusa;
+    bool m_imprimindo = false;
+};
+
+// The screen's "Ajuda..." item (F1) opening help `contexto`, on the screen's pop-up menu
+// (criaMenuAjuda) under the item name `nomeItem`. With `nosControles` the item is also the pop-up
+// menu of every control of the screen, in place of the controls' own.
+QMenu* ajudaRelatorio(QWidget* tela, int contexto, const char* nomeItem = "Ajuda1", bool nosControles = false);

@@ -1,0 +1,106 @@
+#include "frame/store/ListasFiltro.h"
+
+#include "platform/db/NomesCodigos.h"
+
+namespace ListasFiltro {
+
+Itens grupos(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo"));
+}
+
+Itens subgrupos(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY nmSubGrupo"));
+}
+
+Itens subgruposDoGrupo(const QSqlDatabase& db, int grupo)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo WHERE cdGrupo = :grupo ORDER BY nmSubGrupo"),
+                                {{"grupo", grupo}});
+}
+
+Itens fabricantesAtivos(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa"
+                                                   " WHERE P.dsAtivo = 'S' AND P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY P.nmPessoa"));
+}
+
+Itens fornecedoresAtivos(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa"
+                                                   " WHERE P.dsAtivo = 'S' AND P.Ser = 'F' ORDER BY P.nmPessoa"));
+}
+
+Itens fornecedores(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa"
+                                                   " ORDER BY P.nmPessoa, P.cdPessoa"));
+}
+
+Itens clientesAtivos(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Cliente F ON P.cdPessoa = F.cdPessoa"
+                                                   " WHERE P.dsAtivo = 'S' ORDER BY P.nmPessoa"));
+}
+
+Itens clientesAtacadoAtivos(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Cliente F ON P.cdPessoa = F.cdPessoa"
+                                                   " WHERE P.dsAtivo = 'S' AND F.dsAtacado = 'S' ORDER BY P.nmPessoa"));
+}
+
+Itens clientesVarejoAtivos(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Cliente F ON P.cdPessoa = F.cdPessoa"
+                                                   " WHERE P.dsAtivo = 'S' AND (F.dsAtacado = 'N' OR F.dsAtacado IS NULL) ORDER BY P.nmPessoa"));
+}
+
+Itens vendedoresAtivos(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa"
+                                                   " WHERE P.dsAtivo = 'S' ORDER BY P.nmPessoa"));
+}
+
+Itens fabricantes(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa"
+                                                   " WHERE F.dsFlag = 'S' ORDER BY P.nmPessoa"));
+}
+
+Itens usuarios(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY nmPessoa"));
+}
+
+Itens fabricantesPessoaF(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
+                                                   "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY P.nmPessoa"));
+}
+
+Itens fornecedoresPessoaF(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
+                                                   "WHERE P.Ser = 'F' ORDER BY P.nmPessoa"));
+}
+
+Itens regioes(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao, cdRegiao"));
+}
+
+Itens cartoes(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'T' ORDER BY nmPessoa, cdPessoa"));
+}
+
+Itens vendedoresDoCargo(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT F.nmFuncionario, P.cdPessoa FROM Funcionario F INNER JOIN Cargo C ON C.cdCargo = F.cdCargo"
+                                                   " INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa"
+                                                   " WHERE P.Ser = 'U' AND C.nmCargo = 'VENDEDOR' AND P.dsAtivo = 'S'"
+                                                   " ORDER BY F.nmFuncionario, P.cdPessoa"));
+}
+
+} // namespace ListasFiltro
