@@ -57,6 +57,16 @@ QString status(FiltroContagem::Status s, const QString& alias)
 
 } // namespace
 
+QStringList subGruposContagem(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY nmSubGrupo, cdSubGrupo"));
+    q.executa();
+    QStringList textos;
+    while (q.proxima())
+        textos << q.valor(0).toString() + QLatin1Char('|') + q.valor(1).toString();
+    return textos;
+}
+
 QList<ItemContagem> itensContagem(const QSqlDatabase& db, const FiltroContagem& f)
 {
     using F = FiltroContagem;

@@ -29,6 +29,8 @@ struct ItemContagem {
 };
 // The entries of the selection list for the grouping, order and status chosen.
 QList<ItemContagem> itensContagem(const QSqlDatabase& db, const FiltroContagem& f);
+// The subgroups as "name|code" texts, by name.
+QStringList subGruposContagem(const QSqlDatabase& db);
 
 // The count sheet of the checked values (codes, or shelves for Prateleira), any number of them:
 // the values go into a temporary table of the connection, never into the SQL text. Rows ordered by

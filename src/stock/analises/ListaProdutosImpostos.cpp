@@ -2,8 +2,28 @@
 
 #include "domain/documentos/CondicoesLeitura.h"
 #include "domain/loja/SqlLoja.h"
+#include "platform/db/Consulta.h"
 
 namespace zv::estoque {
+
+QList<QPair<QString, int>> nomesFiltroListaProdutos(const QSqlDatabase& db, FiltroListaProdutos::Filtro filtro)
+{
+    static const char* const listas[] = {
+        "",
+        "SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo, cdGrupo",
+        "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa WHERE P.Ser = 'F' "
+        "AND F.dsFlag = 'S' ORDER BY P.nmPessoa, P.cdPessoa",
+        "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa WHERE P.Ser = 'F' "
+        "ORDER BY P.nmPessoa, P.cdPessoa"};
+    QList<QPair<QString, int>> nomes;
+    if (filtro <= FiltroListaProdutos::SemFiltro || filtro > FiltroListaProdutos::Fornecedor)
+        return nomes;
+    zv::db::Consulta q(db, QString::fromLatin1(listas[filtro]));
+    q.executa();
+    while (q.proxima())
+        nomes.append({q.valor(0).toString(), q.valor(1).toInt()});
+    return nomes;
+}
 
 QString confereFiltroListaProdutos(const FiltroListaProdutos& f)
 {

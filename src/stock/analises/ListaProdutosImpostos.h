@@ -3,6 +3,9 @@
 #include "platform/core/Currency.h"
 
 #include <QDate>
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
 #include <QString>
 
 namespace zv::estoque {
@@ -24,6 +27,10 @@ struct FiltroListaProdutos {
     bool markupNegativo = false;
     bool precoCusto = true; // totals at stock times prices
 };
+
+// The names offered for a filter with their codes, by name: the groups, the makers (the suppliers
+// whose dsFlag is "S") or every supplier; none without a filter.
+QList<QPair<QString, int>> nomesFiltroListaProdutos(const QSqlDatabase& db, FiltroListaProdutos::Filtro filtro);
 
 // The message that refuses the choices (a filter without its name chosen); empty when it can run.
 QString confereFiltroListaProdutos(const FiltroListaProdutos& f);

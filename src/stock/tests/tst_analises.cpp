@@ -322,6 +322,26 @@ TEST_F(Analises, ListaDeProdutos)
 // The count sheet of the shelf A'1 lists its products (the quote is a value, not SQL); the values
 // of the checks go through the connection's temporary table; "Aumento (%)" 10 raises 10,00 to 11,00;
 // the total is the sum of the quantities as printed (to two decimals each).
+// The name lists of the printing screen's filters: makers are the suppliers whose dsFlag is "S",
+// every supplier otherwise, by name; subgroups as "name|code".
+TEST_F(Analises, NomesDosFiltros)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (2, 'TINTAS'), (1, 'FERRAGENS')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (9, 'GERDAU', 'F'), (8, 'ACO SUL', 'F'), (7, 'ZETA', 'C')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (9, 'S'), (8, 'N'), (7, 'S')"));
+    using L = QList<QPair<QString, int>>;
+    const struct { FiltroListaProdutos::Filtro filtro; L nomes; } casos[] = {
+        {FiltroListaProdutos::SemFiltro, {}},
+        {FiltroListaProdutos::Grupo, {{QStringLiteral("FERRAGENS"), 1}, {QStringLiteral("TINTAS"), 2}}},
+        {FiltroListaProdutos::Fabricante, {{QStringLiteral("GERDAU"), 9}}},
+        {FiltroListaProdutos::Fornecedor, {{QStringLiteral("ACO SUL"), 8}, {QStringLiteral("GERDAU"), 9}}}};
+    for (const auto& c : casos)
+        EXPECT_EQ(nomesFiltroListaProdutos(db(), c.filtro), c.nomes) << int(c.filtro);
+
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo) VALUES (5, 'PREGOS'), (3, 'BROCAS')"));
+    EXPECT_EQ(subGruposContagem(db()), (QStringList{QStringLiteral("BROCAS|3"), QStringLiteral("PREGOS|5")}));
+}
+
 TEST_F(Analises, ContagemDeEstoque)
 {
     produto(1, QStringLiteral("PARAFUSO"), 1.005);

@@ -1,27 +1,24 @@
 #pragma once
-#include "frame/forms/TelaMdi.h"
 #include "stock/analises/ContagemEstoque.h"
 #include "stock/analises/ListaProdutosImpostos.h"
+#include "stock/analises/telas/paginas/TelaArqText.h"
 
-#include <QList>
-#include <QStringList>
-
-class ListaMarcavel;
-class QCheckBox;
-class QComboBox;
-class QDateEdit;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QTabWidget;
-class TGrupoOpcoes;
+class PaginaProdutosImpostos;
+class PaginaContagemEstoque;
 
 // "Impressão de Produtos": the product list with taxes (first tab) and the stock-count sheet with
 // the makers' price and margin tables (second tab).
-class TFrmArqText : public TTelaMdi {
+//
+// The screen is a coordinator of its pages (analises/telas/paginas/): it creates the two pages
+// once, builds the buttons below them and hands "&Imprimir", "&Monta Lista" and the tests' calls
+// to the page that owns them.
+class TFrmArqText : public TelaArqText {
     Q_OBJECT
 public:
     explicit TFrmArqText(QWidget* parent = nullptr);
+
+    PaginaProdutosImpostos* pgProdutos = nullptr;
+    PaginaContagemEstoque* pgContagem = nullptr;
 
     void BtnImprimirClick();
     void BtnMontaListaClick();
@@ -30,49 +27,6 @@ public:
     zv::estoque::FiltroListaProdutos filtroLista() const;
     zv::estoque::FiltroContagem filtroContagem() const;
 
-    QTabWidget* PgPaginas;
-    // First tab.
-    TGrupoOpcoes* rgImprimir;
-    QLabel* lblPeriodo;
-    QDateEdit* dtInicial;
-    QDateEdit* dtFinal;
-    QLabel* lblLancamento;
-    QLineEdit* edtLancamento;
-    TGrupoOpcoes* rgFiltrar;
-    QComboBox* cbxNome;
-    TGrupoOpcoes* rgOrdenar;
-    QComboBox* cbxTipoItem;
-    QCheckBox *ckbPrecoCompra, *ckbIpi, *ckbIcms, *ckbFrete, *ckbMargem, *ckbCustoFixo, *ckbOutrosImpostos, *ckbAtivos,
-        *ckbServicos, *ckbPrecoCusto, *ckbCustoAquisicao, *ckbMarkupNegativo;
-    // Second tab.
-    TGrupoOpcoes* rgAgrupar;
-    TGrupoOpcoes* rgOrdem;
-    TGrupoOpcoes* rgStatus;
-    QComboBox* cbxTipoItemContagem;
-    ListaMarcavel* lstItens;
-    QCheckBox *ckbPrecoVenda, *ckbEstoque, *ckbCodBarras, *ckbRefInterna, *ckbNomeFabricante, *ckbLotes, *ckbTabelaPreco,
-        *ckbMargens, *ckbCusto;
-    QLineEdit* edtAumento;
-    QComboBox* cbxSubGrupo;
-    QPushButton* BtnImprimir;
-    QPushButton* BtnMontaLista;
-    QPushButton* BtnSair;
-
-    // The codes of the products listed for a period, comma-joined (empty for every product), and
-    // the values of the checked items of the second tab.
-    QString Grupos_Selecionados;
-    QStringList List_Cod_Grupo;
-    QStringList List_Fabricante;
-
 protected:
     void FormCreate() override;
-
-private:
-    void imprimeLista();
-    void imprimeContagem();
-    void imprimeTabelaPreco();
-    void imprimeTabelaMargens();
-    QList<QPair<QString, int>> m_nomes; // the names of the name box and their codes
-    int m_codigo = -1;                  // the code of the chosen name
-    QList<zv::estoque::ItemContagem> m_itens;
 };

@@ -1,0 +1,411 @@
+// The page "Remarcação manual" of the re-marking screen.
+#include "pricing/remarcacao/paginas/PaginaRemarcacaoManual.h"
+#include "pricing/remarcacao/paginas/TelaRemarcacao.h"
+
+#include "pricing/remarcacao/RelItensRemarcacao.h"
+
+#include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/PecasTela.h"
+#include "frame/forms/TitulosGrade.h"
+#include "frame/session/ColunasConfiguracao.h"
+#include "frame/session/EstadoLogin.h"
+#include "frame/session/Permissoes.h"
+#include "frame/shell/Principal.h"
+#include "frame/util/FiltrosTecla.h"
+#include "frame/util/FuncoesNumero.h"
+#include "frame/util/FuncoesTexto.h"
+#include "platform/core/Currency.h"
+#include "platform/ui/Guarda.h"
+#include "platform/ui/Mensagens.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
+
+namespace zv::precos {
+namespace {
+
+enum Col { CCodigo, CDescricao, CMarkup, CCompraAntes, CCustoAntes, CVendaAntes, CMargemAntes, CCompra, CCusto, CSugerido,
+           CAlterado, CMargem, CMarcaFigura, CMarca };
+
+// The editor of a price column that reports its text on every key release, before the cell takes it.
+class DelegatePrecoDigitado : public QStyledItemDelegate {
+public:
+    DelegatePrecoDigitado(QObject* pai, std::function<void(int, const QString&)> aoSoltar)
+        : QStyledItemDelegate(pai)
+        , m_aoSoltar(std::move(aoSoltar))
+    {
+    }
+    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(pai, opcao, indice);
+        editor->setProperty("linhaPreco", indice.row());
+        return editor;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        const bool tratado = QStyledItemDelegate::eventFilter(o, e);
+        if (e->type() == QEvent::KeyRelease)
+            if (auto* editor = qobject_cast<QLineEdit*>(o))
+                m_aoSoltar(editor->property("linhaPreco").toInt(), editor->text());
+        return tratado;
+    }
+
+private:
+    std::function<void(int, const QString&)> m_aoSoltar;
+};
+
+QString dois(double v) { return zv::formataNumero(v, 2, false); }
+double numeroCelula(const QTableWidget* g, int l, int c)
+{
+    double v = 0;
+    const QTableWidgetItem* i = g->item(l, c);
+    return i && zv::configuracao::leDecimal(i->text(), v) ? v : 0;
+}
+
+const QStringList TiposItem = {
+    QStringLiteral("Mercadoria para Revenda|00"), QStringLiteral("Matéria-Prima|01"), QStringLiteral("Embalagem|02"),
+    QStringLiteral("Produto em Processo|03"), QStringLiteral("Produto Acabado|04"), QStringLiteral("Subproduto|05"),
+    QStringLiteral("Produto Intermediário|06"), QStringLiteral("Material de Uso e Consumo|07"),
+    QStringLiteral("Ativo Imobilizado|08"), QStringLiteral("Serviços|09"), QStringLiteral("Outros insumos|10"),
+    QStringLiteral("Outras|99"), QStringLiteral("<Nenhum tipo>")};
+
+} // namespace
+
+void PaginaRemarcacaoManual::monta()
+{
+    auto* l2 = new QVBoxLayout(this);
+    auto* opcoes = new QHBoxLayout;
+    tela.rgPrecos = new TGrupoOpcoes(QStringLiteral("rgPrecos"), QStringLiteral("Preços Alterados"),
+                                     {QStringLiteral("Preço Varejo"), QStringLiteral("Preço Atacado"), QStringLiteral("Custo Final Varejo"),
+                                      QStringLiteral("Custo Final Atacado")},
+                                     this, Qt::Vertical);
+    tela.rgPrecos->setItemIndex(0);
+    tela.rgFiltro = new TGrupoOpcoes(QStringLiteral("rgFiltro"), QStringLiteral("Filtro"),
+                                     {QStringLiteral("&Nenhum"), QStringLiteral("&Grupo"), QStringLiteral("&Fabricante"),
+                                      QStringLiteral("Fornece&dor"), QStringLiteral("&Lançamento"), QStringLiteral("&Prateleira"),
+                                      QStringLiteral("&Produto")},
+                                     this, Qt::Horizontal, 4);
+    tela.rgFiltro->setItemIndex(0);
+    opcoes->addWidget(tela.rgPrecos);
+    opcoes->addWidget(tela.rgFiltro, 1);
+    l2->addLayout(opcoes);
+    auto* campos = new QHBoxLayout;
+    tela.lblFiltro = RotuloCampo(this, "lblFiltroManual", QStringLiteral("Filtro: Nenhum"));
+    tela.cbxNome = new QComboBox(this);
+    tela.cbxNome->setObjectName(QStringLiteral("cbxNome"));
+    tela.cbxNome->setEnabled(false);
+    tela.cbxNome->setMinimumWidth(220);
+    tela.edtCodigo = new QLineEdit(this);
+    tela.edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
+    tela.edtCodigo->setEnabled(false);
+    tela.edtCodigo->setMaximumWidth(90);
+    AplicaFiltro(tela.edtCodigo, Filtro::SoDigito);
+    tela.edtLancamento = new QLineEdit(this);
+    tela.edtLancamento->setObjectName(QStringLiteral("edtLancamento"));
+    tela.edtLancamento->setPlaceholderText(QStringLiteral("Lançamento"));
+    AplicaFiltro(tela.edtLancamento, Filtro::SoDigito);
+    tela.edtLancamento->hide();
+    tela.cbxTipoItem = new QComboBox(this);
+    tela.cbxTipoItem->setObjectName(QStringLiteral("cbxTipoItem"));
+    tela.cbxTipoItem->addItems(TiposItem);
+    campos->addWidget(tela.lblFiltro);
+    campos->addWidget(tela.cbxNome, 1);
+    campos->addWidget(tela.edtCodigo);
+    campos->addWidget(tela.edtLancamento);
+    campos->addWidget(RotuloCampo(this, "lblTipoItem", QStringLiteral("Tipo do item"), tela.cbxTipoItem));
+    campos->addWidget(tela.cbxTipoItem);
+    tela.btnMontar = BotaoTela(this, "btnMontar", QStringLiteral("&Montar lista"));
+    campos->addWidget(tela.btnMontar);
+    l2->addLayout(campos);
+    tela.SgDados = grade(this, "SgDados",
+                         {QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Markup"), QStringLiteral("P. Compra"),
+                          QStringLiteral("Custo F."), QStringLiteral("P. Venda"), QStringLiteral("M. Lucro"), QStringLiteral("P. Compra"),
+                          QStringLiteral("Custo F."), QStringLiteral("P. Sug."), QStringLiteral("P. Alterado"), QStringLiteral("M. Lucro"),
+                          QString(), QString()});
+    tela.SgDados->setColumnHidden(CMarca, true);
+    tela.SgDados->setColumnWidth(CDescricao, 220);
+    tela.SgDados->setColumnWidth(CMarcaFigura, 28);
+    CabemTitulosGrid(tela.SgDados);
+    tela.SgDados->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    tela.SgDados->setMinimumSize(900, 280);
+    tela.SgDados->installEventFilter(this);
+    l2->addWidget(tela.SgDados, 1);
+    auto* pe = new QHBoxLayout;
+    tela.chkTodos = new QCheckBox(QStringLiteral("Todos"), this);
+    tela.chkTodos->setObjectName(QStringLiteral("chkTodos"));
+    tela.chkTodos->setEnabled(false);
+    tela.lblTotal = RotuloCampo(this, "lblTotal", QString());
+    tela.pnlMargemNegativa = RotuloCampo(this, "pnlMargemNegativa", QStringLiteral("Margem negativa"));
+    tela.pnlMargemNegativa->setStyleSheet(QStringLiteral("background: red; color: white; padding: 2px;"));
+    tela.btnRemarcar = BotaoTela(this, "btnRemarcar", QStringLiteral("&Remarcar"));
+    tela.btnRemarcar->setToolTip(QStringLiteral("Tornar definitivo o preço do produto, que foi alterado na entrada. "));
+    tela.lblLegendaFigura = RotuloCampo(this, "lblLegendaFigura", QStringLiteral("✔"));
+    tela.lblLegendaFigura->hide();
+    tela.lblLegenda = RotuloCampo(this, "lblLegenda", QString());
+    pe->addWidget(tela.chkTodos);
+    pe->addWidget(tela.lblLegendaFigura);
+    pe->addWidget(tela.lblLegenda);
+    pe->addWidget(tela.lblTotal);
+    pe->addWidget(tela.pnlMargemNegativa);
+    pe->addStretch();
+    tela.btnImprimirLista = BotaoTela(this, "btnImprimirLista", QStringLiteral("Imprimir"));
+    tela.btnImprimirLista->setToolTip(QStringLiteral("Imprime os itens da tabela acima."));
+    pe->addWidget(tela.btnImprimirLista);
+    pe->addWidget(tela.btnRemarcar);
+    l2->addLayout(pe);
+}
+
+void PaginaRemarcacaoManual::liga()
+{
+    connect(tela.rgFiltro, &TGrupoOpcoes::clicado, this, zv::guardado(&tela, [this] { rgFiltroClick(); }));
+    connect(tela.rgPrecos, &TGrupoOpcoes::clicado, this, [this] { tela.btnMontar->setEnabled(true); });
+    connect(tela.cbxTipoItem, &QComboBox::activated, this, [this] { tela.btnMontar->setEnabled(true); });
+    connect(tela.cbxNome, &QComboBox::activated, this, [this](int i) {
+        const int filtro = tela.rgFiltro->ItemIndex();
+        if (filtro >= 1 && filtro <= 4) {
+            tela.edtCodigo->setText(i >= 0 && i < m_codigosFiltro.size() ? QString::number(m_codigosFiltro[i]) : QString());
+            tela.btnMontar->setEnabled(true);
+        }
+    });
+    connect(tela.edtCodigo, &QLineEdit::editingFinished, this, [this] {
+        if (tela.rgFiltro->ItemIndex() == 6 && !tela.edtCodigo->text().isEmpty())
+            tela.btnMontar->setEnabled(true);
+    });
+    connect(tela.btnMontar, &QPushButton::clicked, this, zv::guardado(&tela, [this] { MontaLista(); }));
+    connect(tela.btnRemarcar, &QPushButton::clicked, this, zv::guardado(&tela, [this] { Remarcar(); }));
+    connect(tela.chkTodos, &QCheckBox::clicked, this, [this](bool marcado) {
+        for (int l = 0; l < tela.SgDados->rowCount(); ++l)
+            defineMarca(l, marcado);
+    });
+    connect(tela.SgDados, &QTableWidget::cellClicked, this, zv::guardado(&tela, [this](int l, int c) {
+        if (c == CMarcaFigura)
+            MarcaLinha(l);
+    }));
+    // Each key released while "P. Alterado" is typed recomputes the row's new margin.
+    tela.SgDados->setItemDelegateForColumn(CAlterado, new DelegatePrecoDigitado(tela.SgDados, [this](int l, const QString& texto) {
+        zv::guardado(&tela, [this, l, texto] { RecalculaMargem(l, zv::leNumeroTexto(texto.trimmed()).value_or(0)); })();
+    }));
+    connect(tela.SgDados, &QTableWidget::cellChanged, this, [this](int l, int c) {
+        if (c == CAlterado)
+            zv::guardado(&tela, [this, l] { RecalculaMargem(l); })();
+    });
+    connect(tela.btnImprimirLista, &QPushButton::clicked, this, zv::guardado(&tela, [this] { ImprimeLista(); }));
+}
+
+void PaginaRemarcacaoManual::rgFiltroClick()
+{
+    const int i = tela.rgFiltro->ItemIndex();
+    tela.cbxNome->clear();
+    tela.edtCodigo->clear();
+    tela.edtCodigo->setEnabled(i == 6);
+    tela.edtLancamento->setVisible(i == 4);
+    m_codigosFiltro.clear();
+    static const char* const rotulos[] = {"Filtro: Nenhum", "Grupo", "Fabricante", "Fornecedor", "Fornecedor", "Prateleira", "Descrição"};
+    tela.lblFiltro->setText(QString::fromUtf8(rotulos[std::clamp(i, 0, 6)]));
+    tela.cbxNome->setEnabled(i >= 1 && i <= 5);
+    QList<TCodigoNome> itens;
+    if (i == 1)
+        itens = TDAOLojaConsultas::getGrupos();
+    else if (i == 2)
+        itens = TDAOLojaConsultas::getFabricantes(false);
+    else if (i == 3 || i == 4)
+        for (const TDadosFornecedor& f : TDAOLojaConsultas::getFornecedores(false, false))
+            itens.append({f.codigo, f.nome});
+    for (const TCodigoNome& c : itens) {
+        tela.cbxNome->addItem(c.nome);
+        m_codigosFiltro << c.codigo;
+    }
+    if (i == 5)
+        tela.cbxNome->addItems(TDAOLojaConsultas::getPrateleiras());
+    tela.cbxNome->setCurrentIndex(-1);
+}
+
+void PaginaRemarcacaoManual::defineMarca(int linha, bool marca)
+{
+    tela.SgDados->blockSignals(true);
+    tela.SgDados->setItem(linha, CMarca, new QTableWidgetItem(marca ? QStringLiteral("S") : QStringLiteral("N")));
+    auto* figura = new QTableWidgetItem(marca ? QStringLiteral("✔") : QStringLiteral("✘"));
+    figura->setTextAlignment(Qt::AlignCenter);
+    figura->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    tela.SgDados->setItem(linha, CMarcaFigura, figura);
+    tela.SgDados->blockSignals(false);
+}
+
+bool PaginaRemarcacaoManual::marcada(int linha) const
+{
+    const QTableWidgetItem* i = tela.SgDados->item(linha, CMarca);
+    return i && i->text() == QLatin1String("S");
+}
+
+void PaginaRemarcacaoManual::MarcaLinha(int linha)
+{
+    if (numeroCelula(tela.SgDados, linha, CMargem) <= 0) {
+        zv::mensagens().avisa(QStringLiteral("Não é possivel remarcar um preço com margem negativa."));
+        return;
+    }
+    defineMarca(linha, !marcada(linha));
+}
+
+void PaginaRemarcacaoManual::RecalculaMargem(int linha, std::optional<double> precoDigitado)
+{
+    const int codigo = tela.SgDados->item(linha, CCodigo) ? tela.SgDados->item(linha, CCodigo)->text().toInt() : 0;
+    const double preco = precoDigitado ? *precoDigitado : numeroCelula(tela.SgDados, linha, CAlterado);
+    const double margem = novaMargemRemarcacao(codigo, preco, numeroCelula(tela.SgDados, linha, CSugerido),
+                                               numeroCelula(tela.SgDados, linha, CMarkup));
+    tela.SgDados->blockSignals(true);
+    auto* item = new QTableWidgetItem(dois(margem));
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    tela.SgDados->setItem(linha, CMargem, item);
+    const QColor fundo = margem < 0 ? QColor(Qt::red) : QColor();
+    for (int c = 0; c < CMarca; ++c)
+        if (QTableWidgetItem* i = tela.SgDados->item(linha, c))
+            i->setBackground(fundo.isValid() ? QBrush(fundo) : QBrush());
+    tela.SgDados->blockSignals(false);
+    if (margem < 0)
+        defineMarca(linha, false);
+}
+
+void PaginaRemarcacaoManual::MontaLista()
+{
+    tela.chkTodos->setChecked(false);
+    tela.SgDados->setRowCount(0);
+    const int modo = tela.rgPrecos->ItemIndex();
+    tela.lblLegenda->setText(modo == 1 || modo == 3 ? QStringLiteral("Marcado para Atacado") : QStringLiteral("Marcado para Varejo"));
+    tela.lblLegendaFigura->show();
+    const int filtro = tela.rgFiltro->ItemIndex();
+    if (filtro == 5 && tela.cbxNome->currentText().isEmpty()) {
+        zv::mensagens().avisa(QStringLiteral("Selecione a prateleira!"));
+        tela.cbxNome->setFocus();
+        return;
+    }
+    if (filtro >= 1 && filtro <= 4 && tela.edtCodigo->text().isEmpty()) {
+        static const char* const avisos[] = {"", "Selecione o grupo!", "Selecione o fabricante!", "Selecione o fornecedor!",
+                                             "Selecione o fornecedor!"};
+        zv::mensagens().avisa(QString::fromUtf8(avisos[filtro]));
+        tela.cbxNome->setFocus();
+        return;
+    }
+    if (filtro == 6 && tela.edtCodigo->text().isEmpty())
+        return;
+    if (filtro == 4 && tela.edtLancamento->text().isEmpty()) {
+        zv::mensagens().avisa(QStringLiteral("Informe o número do lançamento!"));
+        tela.cbxNome->setFocus();
+        return;
+    }
+    FiltroListaRemarcacao f;
+    f.modo = tela.rgPrecos->ItemIndex();
+    f.filtro = filtro;
+    f.codigo = tela.edtCodigo->text().toInt();
+    f.lancamento = tela.edtLancamento->text();
+    f.prateleira = tela.cbxNome->currentText();
+    f.tipoItem = tela.cbxTipoItem->currentText().contains(QLatin1Char('|')) ? PegaCampo(tela.cbxTipoItem->currentText(), QStringLiteral("|"), 2)
+                                                                       : QString();
+    m_linhas = montaListaRemarcacao(TTelaMdi::db(), f);
+    const QList<LinhaListaRemarcacao>& linhas = m_linhas;
+    tela.SgDados->blockSignals(true);
+    for (const LinhaListaRemarcacao& r : linhas) {
+        const int l = tela.SgDados->rowCount();
+        tela.SgDados->insertRow(l);
+        const QString celulas[] = {QString::number(r.cdProduto), r.descricao, dois(r.markup), dois(r.compraAntes), dois(r.custoAntes),
+                                   dois(r.vendaAntes), dois(r.margemAntes), dois(r.compra), dois(r.custo), dois(r.sugerido),
+                                   dois(r.alterado), dois(r.margem)};
+        for (int c = 0; c < 12; ++c) {
+            auto* item = new QTableWidgetItem(celulas[c]);
+            if (c != CAlterado)
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            if (r.margem < 0)
+                item->setBackground(QColor(Qt::red));
+            tela.SgDados->setItem(l, c, item);
+        }
+    }
+    tela.SgDados->blockSignals(false);
+    for (int l = 0; l < tela.SgDados->rowCount(); ++l)
+        defineMarca(l, false);
+    tela.lblTotal->setText(QStringLiteral("Total de itens listados: %1").arg(tela.SgDados->rowCount()));
+    if (tela.SgDados->rowCount() > 0) {
+        tela.chkTodos->setEnabled(true);
+        tela.btnRemarcar->setEnabled(true);
+        tela.btnMontar->setEnabled(false);
+    } else {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Nenhum produto listado!"), QStringLiteral("Atenção"));
+        tela.btnRemarcar->setEnabled(false);
+        tela.chkTodos->setEnabled(false);
+    }
+}
+
+void PaginaRemarcacaoManual::Remarcar()
+{
+    tela.btnRemarcar->setEnabled(false);
+    if (tela.SgDados->rowCount() == 0) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Nenhum produto encontrado para remarcação!"),
+                               QStringLiteral("Atenção"));
+        return;
+    }
+    // Putting prices into force changes the registry: the screen's right to alter.
+    if (VerificaPermissao(QStringLiteral("813"), QStringLiteral("A")) != QLatin1String("S")) {
+        tela.btnRemarcar->setEnabled(true);
+        return;
+    }
+    QList<LinhaRemarcada> marcadas;
+    for (int l = 0; l < tela.SgDados->rowCount(); ++l)
+        if (marcada(l) && tela.SgDados->item(l, CCodigo))
+            marcadas.append({tela.SgDados->item(l, CCodigo)->text().toInt(), numeroCelula(tela.SgDados, l, CAlterado)});
+    const int codigo = aplicaRemarcacao(TTelaMdi::db(), marcadas, tela.rgPrecos->ItemIndex(), EstadoLogin().codigoUsuario());
+    if (codigo > 0)
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Remarção de preços realizada com sucesso!"),
+                               QStringLiteral("Confirmação"));
+    MontaLista();
+}
+
+void PaginaRemarcacaoManual::ImprimeLista()
+{
+    if (m_linhas.isEmpty() || tela.SgDados->rowCount() == 0) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Lista de produtos está vazia"), QStringLiteral("Atenção"));
+        return;
+    }
+    // The values as the grid shows them (typed prices and their margins).
+    QList<LinhaListaRemarcacao> linhas = m_linhas;
+    for (int l = 0; l < tela.SgDados->rowCount() && l < linhas.size(); ++l) {
+        linhas[l].alterado = numeroCelula(tela.SgDados, l, CAlterado);
+        linhas[l].margem = numeroCelula(tela.SgDados, l, CMargem);
+    }
+    TfrmRelItensRemarcacao rel(linhas);
+    rel.Preview();
+}
+
+bool PaginaRemarcacaoManual::eventFilter(QObject* o, QEvent* e)
+{
+    // Enter marks rows while the grid has the focus: the program's Enter-as-Tab step is off then.
+    if (o == tela.SgDados && e->type() == QEvent::FocusIn)
+        TFormPrincipal::NaoProcessaMsg();
+    else if (o == tela.SgDados && e->type() == QEvent::FocusOut)
+        TFormPrincipal::ProcessaMsg();
+    if (o == tela.SgDados && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            // Enter marks the row when its new price is above the new final cost; it never unmarks.
+            const int l = tela.SgDados->currentRow();
+            if (l >= 0 && numeroCelula(tela.SgDados, l, CAlterado) > numeroCelula(tela.SgDados, l, CCusto))
+                defineMarca(l, true);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+} // namespace zv::precos
