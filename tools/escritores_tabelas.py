@@ -20,15 +20,13 @@ from collections import defaultdict
 from escritores_documentos import literais, sem_comentarios
 
 # One row per table: the table, the one file that may write it, and the kinds of statement checked.
-# The shared documents are checked on their inserts (their updates and deletes are operations of
-# the documents' stores in src/domain/documentos/).
 TABELAS = """
-Lancto          src/domain/documentos/DAOLancto.cpp         INSERT
-IteLcto         src/domain/documentos/DAOLancto.cpp         INSERT
-Parcela         src/domain/documentos/DAOParcela.cpp        INSERT
-Caixa           src/domain/documentos/DAOCaixa.cpp          INSERT
-Recibo          src/domain/documentos/DAORecibo.cpp         INSERT
-IteRecibo       src/domain/documentos/DAORecibo.cpp         INSERT
+Lancto          src/domain/documentos/DAOLancto.cpp         INSERT UPDATE DELETE
+IteLcto         src/domain/documentos/DAOLancto.cpp         INSERT UPDATE DELETE
+Parcela         src/domain/documentos/DAOParcela.cpp        INSERT UPDATE DELETE
+Caixa           src/domain/documentos/DAOCaixa.cpp          INSERT UPDATE DELETE
+Recibo          src/domain/documentos/DAORecibo.cpp         INSERT UPDATE DELETE
+IteRecibo       src/domain/documentos/DAORecibo.cpp         INSERT UPDATE DELETE
 PedidoCompra    src/domain/compras/DAOPedidoCompra.cpp      INSERT UPDATE DELETE
 ItePedComp      src/domain/compras/DAOPedidoCompra.cpp      INSERT UPDATE DELETE
 LivroPedido     src/domain/compras/DAOPedidoCompra.cpp      INSERT UPDATE DELETE

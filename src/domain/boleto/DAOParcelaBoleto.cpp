@@ -1,5 +1,6 @@
 #include "domain/boleto/DAOParcelaBoleto.h"
 
+#include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
@@ -100,13 +101,9 @@ TParcela TDAOParcelaBoleto::getParcela(const QSqlDatabase& db, const TCliente& c
 int TDAOParcelaBoleto::AtualizaNossoNumero(const QSqlDatabase& db, const TParcela& parcela, const QString& nossoNumero)
 {
     return repassaParcela([&] {
-        return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsBoleto = :DSBOLETO WHERE dsLancamento = :DSLANCAMENTO "
-                                                  "AND cdPessoa = :CDPESSOA AND dsStatus = :DSSTATUS AND nrParcelas = :NRPARCELA"),
-                               {{"DSBOLETO", cortaCaracteres(nossoNumero, 20)},
-                                {"DSLANCAMENTO", parcela.lancamento()},
-                                {"CDPESSOA", parcela.pessoa() ? parcela.pessoa()->codigo() : 0},
-                                {"DSSTATUS", parcela.dsStatus()},
-                                {"NRPARCELA", parcela.parcela().toInt()}});
+        return TDAOParcela::gravaNossoNumero(
+            db, {parcela.lancamento(), parcela.pessoa() ? parcela.pessoa()->codigo() : 0, parcela.dsStatus()},
+            parcela.parcela().toInt(), cortaCaracteres(nossoNumero, 20));
     });
 }
 
@@ -114,12 +111,7 @@ int TDAOParcelaBoleto::AtualizaNossoNumero(const QSqlDatabase& db, int cdPessoa,
                                      const QString& dsDocumento, const QString& nossoNumero)
 {
     return repassaParcela([&] {
-        return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsBoleto = :DSBOLETO WHERE cdPessoa = :CDPESSOA "
-                                                  "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
-                               {{"DSBOLETO", cortaCaracteres(nossoNumero, 20)},
-                                {"CDPESSOA", cdPessoa},
-                                {"DSLANCAMENTO", dsLancamento},
-                                {"DSDOCUMENTO", dsDocumento}});
+        return TDAOParcela::gravaNossoNumeroDoDocumento(db, cdPessoa, dsLancamento, dsDocumento, cortaCaracteres(nossoNumero, 20));
     });
 }
 
@@ -127,13 +119,8 @@ int TDAOParcelaBoleto::TrocaDocumento(const QSqlDatabase& db, const QString& dsL
                                 int nrParcela, const QString& novoDocumento)
 {
     return repassaParcela([&] {
-        return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsDocumento = :DSDOC WHERE dsLancamento = :DSLANC "
-                                                  "AND cdPessoa = :CDPESSOA AND dsStatus = :DSSTATUS AND nrParcelas = :NRPARC"),
-                               {{"DSDOC", cortaCaracteres(novoDocumento.trimmed(), 15)},
-                                {"DSLANC", dsLancamento},
-                                {"CDPESSOA", cdPessoa},
-                                {"DSSTATUS", dsStatus},
-                                {"NRPARC", nrParcela}});
+        return TDAOParcela::trocaDocumento(db, {dsLancamento, cdPessoa, dsStatus}, nrParcela,
+                                           cortaCaracteres(novoDocumento.trimmed(), 15));
     });
 }
 
@@ -141,12 +128,7 @@ int TDAOParcelaBoleto::AtualizaObservacao(const QSqlDatabase& db, int cdPessoa, 
                                     const QString& dsDocumento, const QString& observacao)
 {
     return repassaParcela([&] {
-        return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsObservacao = :OBS WHERE cdPessoa = :CDPESSOA "
-                                                  "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
-                               {{"OBS", cortaCaracteres(observacao, 500)},
-                                {"CDPESSOA", cdPessoa},
-                                {"DSLANCAMENTO", dsLancamento},
-                                {"DSDOCUMENTO", dsDocumento}});
+        return TDAOParcela::gravaObservacao(db, cdPessoa, dsLancamento, dsDocumento, cortaCaracteres(observacao, 500));
     });
 }
 

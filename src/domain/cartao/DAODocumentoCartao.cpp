@@ -19,10 +19,7 @@ bool TDAODocumentoCartao::existe(const QSqlDatabase& db, const QString& dsLancam
 int TDAODocumentoCartao::marcaTipoCartao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa,
                                          int cdTipoCartao)
 {
-    zv::db::Consulta q(db, QStringLiteral("UPDATE Lancto SET cdTipoCartao = :TIPO WHERE dsLancamento = :LANCAMENTO"
-                                          " AND cdPessoa = :PESSOA"));
-    q.executa({{"TIPO", cdTipoCartao}, {"LANCAMENTO", dsLancamento}, {"PESSOA", cdPessoa}});
-    return q.linhasAfetadas();
+    return TDAOLancto::marcaTipoCartao(db, dsLancamento, cdPessoa, cdTipoCartao);
 }
 
 void TDAODocumentoCartao::insere(const QSqlDatabase& db, const TDocumentoCartao& doc)

@@ -92,3 +92,52 @@ void TDAOCaixa::insere(const QSqlDatabase& db, const QList<TLinhaCaixa>& linhas,
         q.executa();
     }
 }
+
+int TDAOCaixa::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,
+                                 const QList<std::pair<QString, QVariant>>& valores)
+{
+    zv::db::Consulta q(db, QStringLiteral("DELETE FROM Caixa WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S")
+                               + condicao);
+    q.param(QStringLiteral("L"), chave.dsLancamento).param(QStringLiteral("P"), chave.cdPessoa).param(QStringLiteral("S"), chave.dsStatus);
+    for (const auto& [nome, valor] : valores)
+        q.param(nome, valor);
+    q.executa();
+    return q.linhasAfetadas();
+}
+
+int TDAOCaixa::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)
+{
+    return zv::db::executa(db, QStringLiteral("UPDATE Caixa SET cdPessoa = :NOVA WHERE dsLancamento = :L AND cdPessoa = :P "
+                                              "AND dsStatus = :S"),
+                           {{"NOVA", novaPessoa}, {"L", chave.dsLancamento}, {"P", chave.cdPessoa}, {"S", chave.dsStatus}});
+}
+
+int TDAOCaixa::reduzVendaPrazo(const QSqlDatabase& db, const TChaveDocumento& chave, zv::Currency diferenca)
+{
+    return zv::db::executa(db, QStringLiteral("UPDATE Caixa SET vlValor = vlValor - :DIFERENCA WHERE dsLancamento = :L "
+                                              "AND cdPessoa = :P AND dsStatus = :S AND dsExtenso = :EXTENSO"),
+                           {{"DIFERENCA", diferenca.paraVariant()},
+                            {"L", chave.dsLancamento},
+                            {"P", chave.cdPessoa},
+                            {"S", chave.dsStatus},
+                            {"EXTENSO", QStringLiteral("Vend Prazo")}});
+}
+
+void TDAOCaixa::desfazRecibo(const QSqlDatabase& db, int nrRecibo)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE Caixa SET dsExtenso = 'Vend Prazo', nrRecibo = NULL WHERE nrRecibo = :R "
+                                       "AND dsDeb_Cred = 'C' AND COALESCE(dsCaixa, '') <> 'Recebimento de Contas'"),
+                    {{"R", nrRecibo}});
+    zv::db::executa(db, QStringLiteral("UPDATE Caixa SET dsExtenso = 'Compra Prazo', nrRecibo = NULL WHERE nrRecibo = :R "
+                                       "AND dsDeb_Cred = 'D' AND COALESCE(dsCaixa, '') <> 'Pagamento de Contas'"),
+                    {{"R", nrRecibo}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM Caixa WHERE nrRecibo = :R"), {{"R", nrRecibo}});
+}
+
+void TDAOCaixa::excluiComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM Caixa WHERE dsStatus = 'A' AND EXISTS (SELECT 1 FROM Lancto L "
+                                       "WHERE L.dsLancamento = Caixa.dsLancamento AND L.cdPessoa = Caixa.cdPessoa AND L.dsStatus = 'A' "
+                                       "AND L.dsLancamento_1 = :L AND L.cdMedico = :F)"),
+                    {{"L", dsLancamento}, {"F", cdFornecedor}});
+}

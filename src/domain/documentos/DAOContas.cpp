@@ -1,6 +1,7 @@
 #include "domain/documentos/DAOContas.h"
 
 #include "domain/documentos/ColunasDocumento.h"
+#include "domain/documentos/DAOCaixa.h"
 #include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOParcela.h"
 #include "domain/loja/SqlLoja.h"
@@ -78,14 +79,6 @@ void executaNaChave(zv::db::Consulta& q, const TChaveDocumento& c, std::optional
     q.executa();
 }
 
-// A write on the document's rows: the rows it touched.
-int executaNaChave(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c, std::optional<int> numero = {})
-{
-    zv::db::Consulta q(db, sql);
-    executaNaChave(q, c, numero);
-    return q.linhasAfetadas();
-}
-
 // Whether a query on the document's rows finds one.
 bool existeNaChave(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c, std::optional<int> numero = {})
 {
@@ -155,9 +148,8 @@ int TDAOContas::alteraParcela(const QSqlDatabase& db, const TChaveDocumento& c, 
 
 int TDAOContas::apagaAbertasAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
 {
-    return executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
-                                  QStringLiteral(" AND nrParcelas > :NUMERO AND dtPagamento IS NULL"),
-                          c, quantidade);
+    return TDAOParcela::excluiDoDocumento(db, c, QStringLiteral(" AND nrParcelas > :NUMERO AND dtPagamento IS NULL"),
+                                          {{QStringLiteral("NUMERO"), quantidade}});
 }
 
 int TDAOContas::alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumento& c, const TParcelaConta& p)
@@ -172,9 +164,8 @@ int TDAOContas::alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumen
 
 int TDAOContas::apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
 {
-    return executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
-                                  QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL"),
-                          c, nrParcela);
+    return TDAOParcela::excluiDoDocumento(db, c, QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL"),
+                                          {{QStringLiteral("NUMERO"), nrParcela}});
 }
 
 bool TDAOContas::existeParcela(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
@@ -192,27 +183,25 @@ bool TDAOContas::temAmortizadaAcima(const QSqlDatabase& db, const TChaveDocument
 
 int TDAOContas::apagaParcelasAcima(const QSqlDatabase& db, const TChaveDocumento& c, int quantidade)
 {
-    return executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde + QStringLiteral(" AND nrParcelas > :NUMERO"), c,
-                          quantidade);
+    return TDAOParcela::excluiDoDocumento(db, c, QStringLiteral(" AND nrParcelas > :NUMERO"),
+                                          {{QStringLiteral("NUMERO"), quantidade}});
 }
 
 int TDAOContas::apagaParcelas(const QSqlDatabase& db, const TChaveDocumento& c)
 {
-    return executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde, c);
+    return TDAOParcela::excluiDoDocumento(db, c);
 }
 
 int TDAOContas::apagaParcelasSemPagamento(const QSqlDatabase& db, const TChaveDocumento& c)
 {
-    return executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde +
-                                  QStringLiteral(" AND dtPagamento IS NULL AND COALESCE(vlAmortizado, 0) = 0"),
-                          c);
+    return TDAOParcela::excluiDoDocumento(db, c, QStringLiteral(" AND dtPagamento IS NULL AND COALESCE(vlAmortizado, 0) = 0"));
 }
 
 int TDAOContas::apagaDocumento(const QSqlDatabase& db, const TChaveDocumento& c)
 {
-    executaNaChave(db, QStringLiteral("DELETE FROM Caixa") + kOnde, c);
-    executaNaChave(db, QStringLiteral("DELETE FROM Parcela") + kOnde, c);
-    return executaNaChave(db, QStringLiteral("DELETE FROM Lancto") + kOnde, c);
+    TDAOCaixa::excluiDoDocumento(db, c);
+    TDAOParcela::excluiDoDocumento(db, c);
+    return TDAOLancto::excluiDoDocumento(db, c);
 }
 
 bool TDAOContas::existeLancto(const QSqlDatabase& db, const TChaveDocumento& c)
@@ -269,37 +258,19 @@ QString TDAOContas::xmlParcelas(const QSqlDatabase& db, const TChaveDocumento& c
 
 int TDAOContas::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& c, int novaPessoa)
 {
-    auto muda = [&](const QString& tabela) {
-        zv::db::Consulta q(db, QStringLiteral("UPDATE %1 SET cdPessoa = :NOVA").arg(tabela) + kOnde);
-        chave(q, c).param(QStringLiteral("NOVA"), novaPessoa).executa();
-        return q.linhasAfetadas();
-    };
-    const int cabecalhos = muda(QStringLiteral("Lancto"));
+    const int cabecalhos = TDAOLancto::mudaPessoa(db, c, novaPessoa);
     if (cabecalhos == 0)
         return 0;
-    muda(QStringLiteral("Parcela"));
-    muda(QStringLiteral("IteLcto"));
-    muda(QStringLiteral("Caixa"));
+    TDAOParcela::mudaPessoa(db, c, novaPessoa);
+    TDAOIteLcto::mudaPessoa(db, c, novaPessoa);
+    TDAOCaixa::mudaPessoa(db, c, novaPessoa);
     return cabecalhos;
 }
 
 int TDAOContas::mudaConvenio(const QSqlDatabase& db, const TChaveDocumento& c, int cartaoAtual, int novoCartao,
                              const QDate& emissao)
 {
-    // The card owes the document instead of the person: the key's person stays, the card is matched.
-    QString sql = QStringLiteral("UPDATE Lancto SET cdConvenio = :NOVO WHERE cdConvenio = :ATUAL"
-                                 " AND dsLancamento = :LANCAMENTO AND dsStatus = :STATUS");
-    if (emissao.isValid())
-        sql += QStringLiteral(" AND dtEmissao = :EMISSAO");
-    zv::db::Consulta q(db, sql);
-    q.param(QStringLiteral("NOVO"), novoCartao)
-        .param(QStringLiteral("ATUAL"), cartaoAtual)
-        .param(QStringLiteral("LANCAMENTO"), c.dsLancamento)
-        .param(QStringLiteral("STATUS"), c.dsStatus);
-    if (emissao.isValid())
-        q.param(QStringLiteral("EMISSAO"), emissao);
-    q.executa();
-    return q.linhasAfetadas();
+    return TDAOLancto::mudaConvenio(db, c, cartaoAtual, novoCartao, emissao);
 }
 
 QString TDAOContas::lanctoVinculado(const QSqlDatabase& db, const TChaveDocumento& c)

@@ -1,5 +1,6 @@
 #include "domain/documentos/DAODocumento.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 
@@ -18,18 +19,12 @@ void TDAODocumento::apagaOrcamentosAte(const QSqlDatabase& db, const QDate& cort
 
 void TDAODocumento::apagaAjustesAte(const QSqlDatabase& db, const QDate& corte)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM Lancto WHERE dsStatus IN ('S', 'T', '6', '7', '+', '-') AND dtEmissao <= :DATA1"),
-                    {{"DATA1", corte}});
+    TDAOLancto::excluiAjustesAte(db, corte);
 }
 
 int TDAODocumento::marcaNotaCancelada(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QStringList& tipos)
 {
     if (tipos.isEmpty())
         throw zv::Erro(QStringLiteral("O tipo do lançamento a cancelar não foi informado."));
-    zv::db::Consulta q(db, QStringLiteral("UPDATE Lancto SET NrCod_Sit = 2 WHERE dsLancamento = :LANCTO AND cdPessoa = :PESSOA "
-                                          "AND dsStatus ")
-                               + zv::db::marcasIn(QStringLiteral("TIPO"), tipos.size()));
-    q.param(QStringLiteral("LANCTO"), dsLancamento).param(QStringLiteral("PESSOA"), cdPessoa).paramLista(QStringLiteral("TIPO"), tipos);
-    q.executa();
-    return q.linhasAfetadas();
+    return TDAOLancto::marcaNotaCancelada(db, dsLancamento, cdPessoa, tipos);
 }

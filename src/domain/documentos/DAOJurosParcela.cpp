@@ -14,35 +14,14 @@ QVariant dataJurosOuNulo(const QDate& d)
     return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-zv::db::Consulta& chaveJuros(zv::db::Consulta& q, const TChaveDocumento& c)
-{
-    return q.param(QStringLiteral("LANCAMENTO"), c.dsLancamento)
-        .param(QStringLiteral("PESSOA"), c.cdPessoa)
-        .param(QStringLiteral("STATUS"), c.dsStatus);
-}
-
-const QString kOndeJuros = QStringLiteral(" WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :PESSOA AND dsStatus = :STATUS");
-
 } // namespace
 
 bool TDAOJurosParcela::acrescentaJuros(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela,
                                        zv::Currency saldoListado, zv::Currency acrescimo, zv::Currency desconto,
                                        const QString& observacao, const QDate& vencimento)
 {
-    zv::db::Consulta q(db, QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) + :ACRESCIMO,"
-                                          " vlDesconto = :DESCONTO, dsObservacao = :OBS, dtVencimento = :VENCIMENTO") +
-                               kOndeJuros +
-                               QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL AND %1 = CAST(:SALDO AS NUMERIC(19,4))")
-                                   .arg(zv::dominio::sqlSaldoParcela()));
-    chaveJuros(q, chave)
-        .param(QStringLiteral("NUMERO"), nrParcela)
-        .param(QStringLiteral("SALDO"), saldoListado.paraVariant())
-        .param(QStringLiteral("ACRESCIMO"), acrescimo.paraVariant())
-        .param(QStringLiteral("DESCONTO"), desconto.paraVariant())
-        .param(QStringLiteral("OBS"), cortaCaracteres(observacao, 200))
-        .param(QStringLiteral("VENCIMENTO"), dataJurosOuNulo(vencimento))
-        .executa();
-    return q.linhasAfetadas() == 1;
+    return TDAOParcela::acrescentaJuros(db, chave, nrParcela, saldoListado, acrescimo, desconto, cortaCaracteres(observacao, 200),
+                                        dataJurosOuNulo(vencimento));
 }
 
 int TDAOJurosParcela::gravaParcela(const QSqlDatabase& db, const TChaveDocumento& chave, const TParcelaConta& p)

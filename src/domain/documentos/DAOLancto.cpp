@@ -12,6 +12,20 @@ using zv::dominio::documentos::MapaColunas;
 
 namespace {
 
+const QString PorChave = QStringLiteral(" WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S");
+
+// Runs `sql` (ending in PorChave) with the key and the extra values bound; the rows changed.
+int executaPorChave(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c,
+                    const QList<std::pair<QString, QVariant>>& outros = {})
+{
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("L"), c.dsLancamento).param(QStringLiteral("P"), c.cdPessoa).param(QStringLiteral("S"), c.dsStatus);
+    for (const auto& [nome, valor] : outros)
+        q.param(nome, valor);
+    q.executa();
+    return q.linhasAfetadas();
+}
+
 #define ZV_COLUNA(membro) ZV_COLUNA_DOCUMENTO(TLinhaLancto, membro)
 
 const MapaColunas<TLinhaLancto>& mapaLancto()
@@ -148,4 +162,94 @@ QList<TLinhaIteLcto> TDAOIteLcto::le(const QSqlDatabase& db, const TChaveDocumen
     while (q.proxima())
         r << mapaIteLcto().le(q);
     return r;
+}
+
+int TDAOLancto::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,
+                                  const QList<std::pair<QString, QVariant>>& valores)
+{
+    return executaPorChave(db, QStringLiteral("DELETE FROM Lancto") + PorChave + condicao, chave, valores);
+}
+
+int TDAOLancto::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)
+{
+    return executaPorChave(db, QStringLiteral("UPDATE Lancto SET cdPessoa = :NOVA") + PorChave, chave,
+                           {{QStringLiteral("NOVA"), novaPessoa}});
+}
+
+int TDAOLancto::marcaCancelado(const QSqlDatabase& db, const TChaveDocumento& chave, const QDateTime& momento,
+                               const QString& justificativa)
+{
+    // COALESCE: a launch never cancelled has dsCancelado NULL, and NULL <> 'S' is not true.
+    return executaPorChave(db,
+                           QStringLiteral("UPDATE Lancto SET dsCancelado = 'S', dtCancelamento = :D, dsObs = :OBS") + PorChave
+                               + QStringLiteral(" AND COALESCE(dsCancelado, 'N') <> 'S'"),
+                           chave, {{QStringLiteral("D"), momento}, {QStringLiteral("OBS"), justificativa}});
+}
+
+int TDAOLancto::desvinculaDevolucao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa)
+{
+    return zv::db::executa(db, QStringLiteral("UPDATE Lancto SET dsLancamento_1 = NULL, dsCancelado = NULL WHERE dsLancamento = :L "
+                                              "AND cdPessoa = :P AND dsStatus IN ('F', 'G', 'K', 'H', 'Q', 'R')"),
+                           {{"L", dsLancamento}, {"P", cdPessoa}});
+}
+
+int TDAOLancto::excluiComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor)
+{
+    return zv::db::executa(db, QStringLiteral("DELETE FROM Lancto WHERE dsLancamento_1 = :L AND cdMedico = :F AND dsStatus = 'A'"),
+                           {{"L", dsLancamento}, {"F", cdFornecedor}});
+}
+
+int TDAOLancto::mudaConvenio(const QSqlDatabase& db, const TChaveDocumento& chave, int cartaoAtual, int novoCartao,
+                             const QDate& emissao)
+{
+    // The card owes the document instead of the person: the key's person stays, the card is matched.
+    QString sql = QStringLiteral("UPDATE Lancto SET cdConvenio = :NOVO WHERE cdConvenio = :ATUAL"
+                                 " AND dsLancamento = :LANCAMENTO AND dsStatus = :STATUS");
+    if (emissao.isValid())
+        sql += QStringLiteral(" AND dtEmissao = :EMISSAO");
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("NOVO"), novoCartao)
+        .param(QStringLiteral("ATUAL"), cartaoAtual)
+        .param(QStringLiteral("LANCAMENTO"), chave.dsLancamento)
+        .param(QStringLiteral("STATUS"), chave.dsStatus);
+    if (emissao.isValid())
+        q.param(QStringLiteral("EMISSAO"), emissao);
+    q.executa();
+    return q.linhasAfetadas();
+}
+
+void TDAOLancto::excluiAjustesAte(const QSqlDatabase& db, const QDate& corte)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM Lancto WHERE dsStatus IN ('S', 'T', '6', '7', '+', '-') AND dtEmissao <= :DATA1"),
+                    {{"DATA1", corte}});
+}
+
+int TDAOLancto::marcaNotaCancelada(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QStringList& tipos)
+{
+    zv::db::Consulta q(db, QStringLiteral("UPDATE Lancto SET NrCod_Sit = 2 WHERE dsLancamento = :LANCTO AND cdPessoa = :PESSOA "
+                                          "AND dsStatus ")
+                               + zv::db::marcasIn(QStringLiteral("TIPO"), tipos.size()));
+    q.param(QStringLiteral("LANCTO"), dsLancamento).param(QStringLiteral("PESSOA"), cdPessoa).paramLista(QStringLiteral("TIPO"), tipos);
+    q.executa();
+    return q.linhasAfetadas();
+}
+
+int TDAOLancto::marcaTipoCartao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipoCartao)
+{
+    zv::db::Consulta q(db, QStringLiteral("UPDATE Lancto SET cdTipoCartao = :TIPO WHERE dsLancamento = :LANCAMENTO"
+                                          " AND cdPessoa = :PESSOA"));
+    q.executa({{"TIPO", cdTipoCartao}, {"LANCAMENTO", dsLancamento}, {"PESSOA", cdPessoa}});
+    return q.linhasAfetadas();
+}
+
+int TDAOIteLcto::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,
+                                   const QList<std::pair<QString, QVariant>>& valores)
+{
+    return executaPorChave(db, QStringLiteral("DELETE FROM IteLcto") + PorChave + condicao, chave, valores);
+}
+
+int TDAOIteLcto::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)
+{
+    return executaPorChave(db, QStringLiteral("UPDATE IteLcto SET cdPessoa = :NOVA") + PorChave, chave,
+                           {{QStringLiteral("NOVA"), novaPessoa}});
 }

@@ -2,6 +2,8 @@
 #include "domain/documentos/ChaveDocumento.h"
 #include "domain/documentos/LinhaLancto.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -26,6 +28,28 @@ public:
     static int altera(const QSqlDatabase& db, const TLinhaLancto& l, const QStringList& colunas);
     static std::optional<TLinhaLancto> le(const QSqlDatabase& db, const TChaveDocumento& chave);
     static TLinhaLancto comChave(const TChaveDocumento& chave);
+    // Deletes the launch where `condicao` also holds: empty or " AND …", a fixed text of the
+    // program whose markers `valores` binds. Answers the rows deleted.
+    static int excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao = {},
+                                 const QList<std::pair<QString, QVariant>>& valores = {});
+    static int mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa);
+    // Marks the launch cancelled unless it already is: the rows changed are the caller's claim.
+    static int marcaCancelado(const QSqlDatabase& db, const TChaveDocumento& chave, const QDateTime& momento,
+                              const QString& justificativa);
+    // Clears the link and the cancel mark of a person's returns and credits that name the launch.
+    static int desvinculaDevolucao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa);
+    // Deletes the complementary launches ("A") of a supplier's goods receipt.
+    static int excluiComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor);
+    // Moves the launch (key's number and kind, any person) from card `cartaoAtual` to `novoCartao`,
+    // only the one issued on `emissao` when that is valid.
+    static int mudaConvenio(const QSqlDatabase& db, const TChaveDocumento& chave, int cartaoAtual, int novoCartao,
+                            const QDate& emissao);
+    // Deletes the stock adjustments and cash supplies and withdrawals issued up to `corte`.
+    static void excluiAjustesAte(const QSqlDatabase& db, const QDate& corte);
+    // Marks the launch's invoice cancelled (NrCod_Sit 2) on the launches of the kinds `tipos`.
+    static int marcaNotaCancelada(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QStringList& tipos);
+    // Every launch of the number and person, whatever its kind.
+    static int marcaTipoCartao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipoCartao);
 };
 
 // The one writer of IteLcto, likewise; an item's key is the launch's with its number cdIteLcto.
@@ -39,4 +63,8 @@ public:
     static int altera(const QSqlDatabase& db, const TLinhaIteLcto& l, const QStringList& colunas);
     // The launch's items in the order of their number.
     static QList<TLinhaIteLcto> le(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Deletes the launch's items where `condicao` also holds, as TDAOLancto::excluiDoDocumento.
+    static int excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao = {},
+                                 const QList<std::pair<QString, QVariant>>& valores = {});
+    static int mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa);
 };

@@ -1,6 +1,7 @@
 #include "domain/documentos/DAOParcela.h"
 
 #include "domain/documentos/ColunasDocumento.h"
+#include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Lote.h"
 
@@ -91,4 +92,252 @@ int TDAOParcela::altera(const QSqlDatabase& db, const TLinhaParcela& linha, cons
 void TDAOParcela::insereEmLote(const QSqlDatabase& db, const QList<TLinhaParcela>& linhas, const QStringList& colunas)
 {
     insere(db, linhas, colunas);
+}
+
+namespace {
+
+const QString PorChave = QStringLiteral(" WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S");
+
+// Runs `sql` (ending in PorChave) with the key and the extra values bound; the rows changed.
+int executaPorChave(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c,
+                    const QList<std::pair<QString, QVariant>>& outros = {})
+{
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("L"), c.dsLancamento).param(QStringLiteral("P"), c.cdPessoa).param(QStringLiteral("S"), c.dsStatus);
+    for (const auto& [nome, valor] : outros)
+        q.param(nome, valor);
+    q.executa();
+    return q.linhasAfetadas();
+}
+
+} // namespace
+
+int TDAOParcela::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,
+                                   const QList<std::pair<QString, QVariant>>& valores)
+{
+    return executaPorChave(db, QStringLiteral("DELETE FROM Parcela") + PorChave + condicao, chave, valores);
+}
+
+int TDAOParcela::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)
+{
+    return executaPorChave(db, QStringLiteral("UPDATE Parcela SET cdPessoa = :NOVA") + PorChave, chave,
+                           {{QStringLiteral("NOVA"), novaPessoa}});
+}
+
+namespace {
+
+// The instalment `:DOCUMENTO` of the launch, still open with the balance the settlement read.
+QString condicaoParcelaAberta()
+{
+    return QStringLiteral(" WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :COD_PESSOA AND dsDocumento = :DOCUMENTO"
+                          " AND dsStatus = :STATUS AND dtPagamento IS NULL AND %1 = CAST(:SALDO AS NUMERIC(19,4))")
+        .arg(zv::dominio::sqlSaldoParcela());
+}
+
+// Binds the key and the balance read on a prepared update and answers whether it touched the one row.
+bool atualizouAParcela(zv::db::Consulta& q, const TChaveDocumento& c, const QString& dsDocumento, zv::Currency saldo)
+{
+    q.param(QStringLiteral("LANCAMENTO"), c.dsLancamento)
+        .param(QStringLiteral("COD_PESSOA"), c.cdPessoa)
+        .param(QStringLiteral("DOCUMENTO"), dsDocumento)
+        .param(QStringLiteral("STATUS"), c.dsStatus)
+        .param(QStringLiteral("SALDO"), saldo.paraVariant())
+        .executa();
+    return q.linhasAfetadas() == 1;
+}
+
+// The instalment of a document by its number, while its open balance is still the one listed.
+QString parcelaListada()
+{
+    return QStringLiteral(" WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :PESSOA AND dsStatus = :STATUS"
+                          " AND dsDocumento = :DOCUMENTO AND %1 = CAST(:SALDO AS NUMERIC(19,4))")
+        .arg(zv::dominio::sqlSaldoParcela());
+}
+
+int executaNoListado(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c, const QString& dsDocumento,
+                     zv::Currency saldo, zv::db::Parametros outros = {})
+{
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("LANCAMENTO"), c.dsLancamento)
+        .param(QStringLiteral("PESSOA"), c.cdPessoa)
+        .param(QStringLiteral("STATUS"), c.dsStatus)
+        .param(QStringLiteral("DOCUMENTO"), dsDocumento)
+        .param(QStringLiteral("SALDO"), saldo.paraVariant())
+        .params(outros)
+        .executa();
+    return q.linhasAfetadas();
+}
+
+} // namespace
+
+bool TDAOParcela::acrescentaNaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                                     zv::Currency saldoLido, zv::Currency acrescimo)
+{
+    zv::db::Consulta q(db, QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) + :VL, "
+                                          "vlAcrescimoBaixa = :VLACRESCIMOBAIXA") + condicaoParcelaAberta());
+    q.param(QStringLiteral("VL"), acrescimo.paraVariant()).param(QStringLiteral("VLACRESCIMOBAIXA"), acrescimo.paraVariant());
+    return atualizouAParcela(q, chave, dsDocumento, saldoLido);
+}
+
+bool TDAOParcela::quitaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                              zv::Currency saldoLido, zv::Currency amortizado, const QDate& dtPagamento, const QVariant& desconto,
+                              const QString& observacao)
+{
+    QString sql = QStringLiteral("UPDATE Parcela SET dtPagamento = :PAGAMENTO, "
+                                 "vlAmortizado = COALESCE(vlAmortizado, 0) + :valor_amortizado");
+    if (!desconto.isNull())
+        sql += QStringLiteral(", vlDesconto = :DESCONTO, dsObservacao = SUBSTR(COALESCE(dsObservacao, '') || :OBS, 1, 500)");
+    zv::db::Consulta q(db, sql + condicaoParcelaAberta());
+    q.param(QStringLiteral("PAGAMENTO"), dtPagamento).param(QStringLiteral("valor_amortizado"), amortizado.paraVariant());
+    if (!desconto.isNull())
+        q.param(QStringLiteral("DESCONTO"), desconto).param(QStringLiteral("OBS"), observacao);
+    return atualizouAParcela(q, chave, dsDocumento, saldoLido);
+}
+
+bool TDAOParcela::amortizaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                                 zv::Currency saldoLido, zv::Currency amortizado)
+{
+    zv::db::Consulta q(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) + :valor_amortizado") +
+                               condicaoParcelaAberta());
+    q.param(QStringLiteral("valor_amortizado"), amortizado.paraVariant());
+    return atualizouAParcela(q, chave, dsDocumento, saldoLido);
+}
+
+void TDAOParcela::estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
+                               zv::Currency desfazer)
+{
+    zv::db::executa(
+        db,
+        QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) - COALESCE(vlAcrescimoBaixa, 0), "
+                       "vlAmortizado = COALESCE(vlAmortizado, 0) - CASE WHEN COALESCE(vlAmortizado, 0) < CAST(:U AS NUMERIC) "
+                       "THEN COALESCE(vlAmortizado, 0) ELSE CAST(:U2 AS NUMERIC) END, vlAcrescimoBaixa = 0, dtPagamento = NULL "
+                       "WHERE dsLancamento = :L AND cdPessoa = :P AND dsDocumento = :D"),
+        {{"U", desfazer.paraVariant()},
+         {"U2", desfazer.paraVariant()},
+         {"L", dsLancamento},
+         {"P", cdPessoa},
+         {"D", dsDocumento}});
+}
+
+bool TDAOParcela::acrescentaJuros(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, zv::Currency saldoListado,
+                                  zv::Currency acrescimo, zv::Currency desconto, const QString& observacao,
+                                  const QVariant& vencimento)
+{
+    zv::db::Consulta q(db, QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) + :ACRESCIMO,"
+                                          " vlDesconto = :DESCONTO, dsObservacao = :OBS, dtVencimento = :VENCIMENTO"
+                                          " WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :PESSOA AND dsStatus = :STATUS") +
+                               QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL AND %1 = CAST(:SALDO AS NUMERIC(19,4))")
+                                   .arg(zv::dominio::sqlSaldoParcela()));
+    q.param(QStringLiteral("LANCAMENTO"), chave.dsLancamento)
+        .param(QStringLiteral("PESSOA"), chave.cdPessoa)
+        .param(QStringLiteral("STATUS"), chave.dsStatus)
+        .param(QStringLiteral("NUMERO"), nrParcela)
+        .param(QStringLiteral("SALDO"), saldoListado.paraVariant())
+        .param(QStringLiteral("ACRESCIMO"), acrescimo.paraVariant())
+        .param(QStringLiteral("DESCONTO"), desconto.paraVariant())
+        .param(QStringLiteral("OBS"), observacao)
+        .param(QStringLiteral("VENCIMENTO"), vencimento)
+        .executa();
+    return q.linhasAfetadas() == 1;
+}
+
+int TDAOParcela::fechaListada(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                              zv::Currency saldoListado, const QDate& dtPagamento, const QString& dsObservacao)
+{
+    return executaNoListado(
+        db,
+        QStringLiteral("UPDATE Parcela SET vlValor = COALESCE(vlAmortizado, 0) + COALESCE(vlDesconto, 0) - COALESCE(vlAcrescimo, 0),"
+                       " dtPagamento = :PAGAMENTO, dsObservacao = :OBS") +
+            parcelaListada(),
+        chave, dsDocumento, saldoListado, {{"PAGAMENTO", dtPagamento}, {"OBS", dsObservacao}});
+}
+
+int TDAOParcela::excluiListadaSemPagamento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                                           zv::Currency saldoListado)
+{
+    return executaNoListado(db, QStringLiteral("DELETE FROM Parcela") + parcelaListada() +
+                                    QStringLiteral(" AND COALESCE(vlAmortizado, 0) = 0"),
+                            chave, dsDocumento, saldoListado);
+}
+
+int TDAOParcela::reduzAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                             zv::Currency diferenca)
+{
+    return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET vlValor = vlValor - :DIFERENCA WHERE dsLancamento = :LANCAMENTO "
+                                              "AND cdPessoa = :PESSOA AND dsStatus = :STATUS AND dsDocumento = :DOCUMENTO "
+                                              "AND COALESCE(vlAmortizado, 0) = 0 AND dtPagamento IS NULL"),
+                           {{"DIFERENCA", diferenca.paraVariant()},
+                            {"LANCAMENTO", chave.dsLancamento},
+                            {"PESSOA", chave.cdPessoa},
+                            {"STATUS", chave.dsStatus},
+                            {"DOCUMENTO", dsDocumento}});
+}
+
+void TDAOParcela::gastaCredito(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
+                               zv::Currency valor, const QVariant& dtPagamento)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) + :gasto, "
+                                       "dtPagamento = :dtPagamento WHERE dsLancamento = :dsLancamento AND cdPessoa = :cdPessoa "
+                                       "AND dsDocumento = :dsDocumento AND dsStatus = 'Y'"),
+                    {{"gasto", valor.paraVariant()},
+                     {"dtPagamento", dtPagamento},
+                     {"dsLancamento", dsLancamento},
+                     {"cdPessoa", cdPessoa},
+                     {"dsDocumento", dsDocumento}});
+}
+
+void TDAOParcela::devolveCredito(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
+                                 zv::Currency valor)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) - :V, dtPagamento = NULL "
+                                       "WHERE cdPessoa = :P AND dsStatus = 'Y' AND dsLancamento = :L AND dsDocumento = :D"),
+                    {{"V", valor.paraVariant()}, {"P", cdPessoa}, {"L", dsLancamento}, {"D", dsDocumento}});
+}
+
+void TDAOParcela::devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, int nrRecibo)
+{
+    zv::db::executa(db, QStringLiteral(
+        "UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) - (SELECT SUM(I.vlPagamento) FROM IteRecibo I "
+        "WHERE I.nrRecibo = :R AND I.dsLancamento = Parcela.dsLancamento AND I.dsDocumento = Parcela.dsDocumento), "
+        "dtPagamento = NULL WHERE cdPessoa = :P AND dsStatus = 'Y' AND EXISTS (SELECT 1 FROM IteRecibo I "
+        "WHERE I.nrRecibo = :R2 AND I.dsLancamento = Parcela.dsLancamento AND I.dsDocumento = Parcela.dsDocumento)"),
+        {{"R", nrRecibo}, {"P", cdPessoa}, {"R2", nrRecibo}});
+}
+
+int TDAOParcela::gravaNossoNumero(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, const QString& nossoNumero)
+{
+    return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsBoleto = :DSBOLETO WHERE dsLancamento = :DSLANCAMENTO "
+                                              "AND cdPessoa = :CDPESSOA AND dsStatus = :DSSTATUS AND nrParcelas = :NRPARCELA"),
+                           {{"DSBOLETO", nossoNumero},
+                            {"DSLANCAMENTO", chave.dsLancamento},
+                            {"CDPESSOA", chave.cdPessoa},
+                            {"DSSTATUS", chave.dsStatus},
+                            {"NRPARCELA", nrParcela}});
+}
+
+int TDAOParcela::gravaNossoNumeroDoDocumento(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento,
+                                             const QString& dsDocumento, const QString& nossoNumero)
+{
+    return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsBoleto = :DSBOLETO WHERE cdPessoa = :CDPESSOA "
+                                              "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
+                           {{"DSBOLETO", nossoNumero}, {"CDPESSOA", cdPessoa}, {"DSLANCAMENTO", dsLancamento}, {"DSDOCUMENTO", dsDocumento}});
+}
+
+int TDAOParcela::trocaDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, const QString& novoDocumento)
+{
+    return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsDocumento = :DSDOC WHERE dsLancamento = :DSLANC "
+                                              "AND cdPessoa = :CDPESSOA AND dsStatus = :DSSTATUS AND nrParcelas = :NRPARC"),
+                           {{"DSDOC", novoDocumento},
+                            {"DSLANC", chave.dsLancamento},
+                            {"CDPESSOA", chave.cdPessoa},
+                            {"DSSTATUS", chave.dsStatus},
+                            {"NRPARC", nrParcela}});
+}
+
+int TDAOParcela::gravaObservacao(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
+                                 const QString& observacao)
+{
+    return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsObservacao = :OBS WHERE cdPessoa = :CDPESSOA "
+                                              "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
+                           {{"OBS", observacao}, {"CDPESSOA", cdPessoa}, {"DSLANCAMENTO", dsLancamento}, {"DSDOCUMENTO", dsDocumento}});
 }

@@ -1,6 +1,10 @@
 #pragma once
+#include "domain/documentos/ChaveDocumento.h"
 #include "domain/documentos/LinhaParcela.h"
 
+#include "platform/core/Currency.h"
+
+#include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -26,4 +30,59 @@ public:
                       const QString& condicao = {}, const QList<std::pair<QString, QVariant>>& valores = {});
     // The same, under the name the sale's large lists call.
     static void insereEmLote(const QSqlDatabase& db, const QList<TLinhaParcela>& linhas, const QStringList& colunas);
+    // Deletes the launch's instalments where `condicao` also holds: empty or " AND …", a fixed text
+    // of the program whose markers `valores` binds. Answers the rows deleted.
+    static int excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao = {},
+                                 const QList<std::pair<QString, QVariant>>& valores = {});
+    static int mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa);
+
+    // Settlement of instalment `dsDocumento` of the launch, each a claim: it changes the row only
+    // while it is still open with the balance `saldoLido` the caller read, and answers whether it
+    // changed the one row.
+    static bool acrescentaNaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                                   zv::Currency saldoLido, zv::Currency acrescimo);
+    // Pays it (amount received added, payment date set); a non-null `desconto` also sets the
+    // discount and appends `observacao` to the notes.
+    static bool quitaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                            zv::Currency saldoLido, zv::Currency amortizado, const QDate& dtPagamento, const QVariant& desconto,
+                            const QString& observacao);
+    static bool amortizaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                               zv::Currency saldoLido, zv::Currency amortizado);
+    // Undoes a settlement of the instalment: the addition it made and `desfazer` of the amount
+    // received (at most what was received) come off, the payment date clears.
+    static void estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
+                             zv::Currency desfazer);
+    // Interest on instalment `nrParcela`, unpaid with the balance `saldoListado`: a claim, true when
+    // it changed the one row. `vencimento` is the new due date or null.
+    static bool acrescentaJuros(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, zv::Currency saldoListado,
+                                zv::Currency acrescimo, zv::Currency desconto, const QString& observacao,
+                                const QVariant& vencimento);
+    // Renegotiation of instalment `dsDocumento` while its open balance is still `saldoListado`:
+    // closes it at what was received, or deletes it when nothing was. Answer the rows changed.
+    static int fechaListada(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                            zv::Currency saldoListado, const QDate& dtPagamento, const QString& dsObservacao);
+    static int excluiListadaSemPagamento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                                         zv::Currency saldoListado);
+    // Takes `diferenca` off instalment `dsDocumento` while nothing of it was received.
+    static int reduzAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
+                           zv::Currency diferenca);
+
+    // Credit instalments ("Y") of a person: `valor` of credit instalment `dsDocumento` spent,
+    // `dtPagamento` its payment date (null while some of it remains).
+    static void gastaCredito(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
+                             zv::Currency valor, const QVariant& dtPagamento);
+    // `valor` of a spent credit instalment given back, reopened.
+    static void devolveCredito(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
+                               zv::Currency valor);
+    // What receipt `nrRecibo` spent of the person's credit instalments given back, reopened.
+    static void devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, int nrRecibo);
+
+    // Slips: the bank's number of instalment `nrParcela` of the launch, or of every instalment
+    // `dsDocumento` of the person's launch; the instalment's document; the notes. Answer the rows changed.
+    static int gravaNossoNumero(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, const QString& nossoNumero);
+    static int gravaNossoNumeroDoDocumento(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento,
+                                           const QString& dsDocumento, const QString& nossoNumero);
+    static int trocaDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, const QString& novoDocumento);
+    static int gravaObservacao(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
+                               const QString& observacao);
 };

@@ -67,3 +67,13 @@ void TDAORecibo::insereItens(const QSqlDatabase& db, const QList<TLinhaIteRecibo
         q.executa();
     }
 }
+
+bool TDAORecibo::exclui(const QSqlDatabase& db, int nrRecibo)
+{
+    return zv::db::executa(db, QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = :R"), {{"R", nrRecibo}}) > 0;
+}
+
+void TDAORecibo::excluiItens(const QSqlDatabase& db, int nrRecibo)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM IteRecibo WHERE nrRecibo = :R"), {{"R", nrRecibo}});
+}

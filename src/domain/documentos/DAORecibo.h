@@ -17,4 +17,8 @@ public:
     static void insereItem(const QSqlDatabase& db, const TLinhaIteRecibo& item, const QStringList& colunas);
     // One prepared statement for every line.
     static void insereItens(const QSqlDatabase& db, const QList<TLinhaIteRecibo>& itens, const QStringList& colunas);
+    // Deletes the receipt's row; true when this call removed it (a claim: of two undoing the same
+    // receipt, only one sees true).
+    static bool exclui(const QSqlDatabase& db, int nrRecibo);
+    static void excluiItens(const QSqlDatabase& db, int nrRecibo);
 };

@@ -1,6 +1,8 @@
 #include "domain/documentos/DAOReformulaPedido.h"
 
+#include "domain/documentos/DAOCaixa.h"
 #include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
 #include "platform/db/Consulta.h"
 
 namespace {
@@ -60,8 +62,7 @@ int TDAOReformulaPedido::alteraQuantidadeItem(const QSqlDatabase& db, const TCha
 
 int TDAOReformulaPedido::apagaItem(const QSqlDatabase& db, const TChaveDocumento& c, const QString& cdIteLcto)
 {
-    return executaReformula(db, QStringLiteral("DELETE FROM IteLcto") + kOndeReformula + QStringLiteral(" AND cdIteLcto = :CHAVE"), c,
-                   {{QStringLiteral("CHAVE"), cdIteLcto}});
+    return TDAOIteLcto::excluiDoDocumento(db, c, QStringLiteral(" AND cdIteLcto = :CHAVE"), {{QStringLiteral("CHAVE"), cdIteLcto}});
 }
 
 int TDAOReformulaPedido::alteraValores(const QSqlDatabase& db, const TChaveDocumento& c, zv::Currency vlValor,
@@ -83,15 +84,10 @@ int TDAOReformulaPedido::alteraVendedor(const QSqlDatabase& db, const TChaveDocu
 int TDAOReformulaPedido::reduzParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, const QString& dsDocumento,
                                             zv::Currency diferenca)
 {
-    return executaReformula(db,
-                   QStringLiteral("UPDATE Parcela SET vlValor = vlValor - :DIFERENCA") + kOndeReformula +
-                       QStringLiteral(" AND dsDocumento = :DOCUMENTO AND COALESCE(vlAmortizado, 0) = 0 AND dtPagamento IS NULL"),
-                   c, {{QStringLiteral("DIFERENCA"), diferenca.paraVariant()}, {QStringLiteral("DOCUMENTO"), dsDocumento}});
+    return TDAOParcela::reduzAberta(db, c, dsDocumento, diferenca);
 }
 
 int TDAOReformulaPedido::reduzCaixaVendaPrazo(const QSqlDatabase& db, const TChaveDocumento& c, zv::Currency diferenca)
 {
-    return executaReformula(db, QStringLiteral("UPDATE Caixa SET vlValor = vlValor - :DIFERENCA") + kOndeReformula +
-                           QStringLiteral(" AND dsExtenso = :EXTENSO"),
-                   c, {{QStringLiteral("DIFERENCA"), diferenca.paraVariant()}, {QStringLiteral("EXTENSO"), QStringLiteral("Vend Prazo")}});
+    return TDAOCaixa::reduzVendaPrazo(db, c, diferenca);
 }

@@ -245,19 +245,13 @@ int TDAOVenda::baixaCreditosEscolhidos(const QSqlDatabase& db, int cdPessoa, con
     if (falta || escolhido < valor)
         throw zv::Erro(QStringLiteral("Crédito insuficiente. Valor de crédito disponível : R$ ") + disponivel.formata());
     const int recibo = insereRecibo(db, cdPessoa, data, cdVendedor, valor, QString(QLatin1String("")));
-    zv::db::Consulta amortiza(db, QStringLiteral(
-        "UPDATE Parcela SET dtPagamento = :PAGAMENTO, vlAmortizado = COALESCE(vlAmortizado, 0) + :VALOR "
-        "WHERE dsLancamento = :LANCTO AND cdPessoa = :PESSOA AND dsDocumento = :DOCUMENTO AND dsStatus = 'Y'"));
     for (int i = 0; i < creditos.size(); ++i) {
         const TCreditoGasto& c = creditos[i];
         if (!(c.valor > zv::Currency()))
             continue;
         insereItemRecibo(db, recibo, c.dsLancamento, c.dsDocumento, c.valor, data, lidos[i].vencimento, lidos[i].saldo);
-        amortiza.executa({{"PAGAMENTO", c.valor == lidos[i].saldo ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate))},
-                          {"VALOR", c.valor.paraVariant()},
-                          {"LANCTO", c.dsLancamento},
-                          {"PESSOA", cdPessoa},
-                          {"DOCUMENTO", c.dsDocumento}});
+        TDAOParcela::gastaCredito(db, cdPessoa, c.dsLancamento, c.dsDocumento, c.valor,
+                                  c.valor == lidos[i].saldo ? QVariant(data) : QVariant(QMetaType(QMetaType::QDate)));
     }
     t.confirma();
     return recibo;
@@ -347,12 +341,7 @@ void TDAOVendaEstorno::devolveCredito(const QSqlDatabase& db, int cdPessoa, int 
 {
     zv::db::Transacao t(db);
     zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
-    zv::db::executa(db, QStringLiteral(
-        "UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) - (SELECT SUM(I.vlPagamento) FROM IteRecibo I "
-        "WHERE I.nrRecibo = :R AND I.dsLancamento = Parcela.dsLancamento AND I.dsDocumento = Parcela.dsDocumento), "
-        "dtPagamento = NULL WHERE cdPessoa = :P AND dsStatus = 'Y' AND EXISTS (SELECT 1 FROM IteRecibo I "
-        "WHERE I.nrRecibo = :R2 AND I.dsLancamento = Parcela.dsLancamento AND I.dsDocumento = Parcela.dsDocumento)"),
-        {{"R", nrRecibo}, {"P", cdPessoa}, {"R2", nrRecibo}});
+    TDAOParcela::devolveCreditoDoRecibo(db, cdPessoa, nrRecibo);
     excluiRecibos(db, {nrRecibo});
     t.confirma();
 }
@@ -424,17 +413,17 @@ QList<qint64> TDAOVendaEstorno::movimentosBanco(const QSqlDatabase& db, const QS
 void TDAOVendaEstorno::excluiRecibos(const QSqlDatabase& db, const QList<int>& recibos)
 {
     for (int n : recibos) {
-        zv::db::executa(db, QStringLiteral("DELETE FROM IteRecibo WHERE nrRecibo = :R"), {{"R", n}});
-        zv::db::executa(db, QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = :R"), {{"R", n}});
+        TDAORecibo::excluiItens(db, n);
+        TDAORecibo::exclui(db, n);
     }
 }
 
 void TDAOVendaEstorno::excluiLancamento(const QSqlDatabase& db, const TChaveDocumento& c)
 {
-    for (const char* tabela : {"IteLcto", "Parcela", "Caixa", "Lancto"})
-        zv::db::executa(db, QStringLiteral("DELETE FROM %1 WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S")
-                                .arg(QLatin1String(tabela)),
-                        {{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
+    TDAOIteLcto::excluiDoDocumento(db, c);
+    TDAOParcela::excluiDoDocumento(db, c);
+    TDAOCaixa::excluiDoDocumento(db, c);
+    TDAOLancto::excluiDoDocumento(db, c);
 }
 
 int TDAOVendaEstorno::reabrePrevenda(const QSqlDatabase& db, int nrOrcamento, const QString& dsLancamento)

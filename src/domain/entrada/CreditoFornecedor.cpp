@@ -5,6 +5,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAORecibo.h"
 #include "domain/documentos/SaldoParcela.h"
 
@@ -61,9 +62,6 @@ int TCreditoFornecedor::baixa(int cdPessoa, zv::Currency valor, int operador, co
     linhaRecibo.dsObs = QString(QLatin1String(""));
     const int recibo = TDAORecibo::insere(db, linhaRecibo, TDAORecibo::ColunasRecibo());
     QList<TLinhaIteRecibo> itens;
-    zv::db::Consulta parcela(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) + :gasto, "
-                                                "dtPagamento = :dtPagamento WHERE dsLancamento = :dsLancamento AND cdPessoa = :cdPessoa "
-                                                "AND dsDocumento = :dsDocumento AND dsStatus = 'Y'"));
     zv::Currency resta = valor;
     for (const TParcelaCredito& p : parcelas(cdPessoa)) {
         if (!(resta > zv::Currency()))
@@ -78,11 +76,8 @@ int TCreditoFornecedor::baixa(int cdPessoa, zv::Currency valor, int operador, co
         item.dtVencimento_Doc = p.vencimento;
         item.vlValorParcela = p.saldo;
         itens.append(item);
-        parcela.executa({{"gasto", gasto.paraVariant()},
-                         {"dtPagamento", gasto == p.saldo ? QVariant(dtCaixa) : QVariant(QMetaType(QMetaType::QDate))},
-                         {"dsLancamento", p.lancamento},
-                         {"cdPessoa", cdPessoa},
-                         {"dsDocumento", p.documento}});
+        TDAOParcela::gastaCredito(db, cdPessoa, p.lancamento, p.documento, gasto,
+                                  gasto == p.saldo ? QVariant(dtCaixa) : QVariant(QMetaType(QMetaType::QDate)));
         resta -= gasto;
     }
     TDAORecibo::insereItens(db, itens, TDAORecibo::ColunasItem());

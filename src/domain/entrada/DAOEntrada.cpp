@@ -3,6 +3,10 @@
 #include "domain/entrada/DAOEntrada.h"
 
 #include "domain/compras/DAOPedidoCompra.h"
+#include "domain/documentos/DAOCaixa.h"
+#include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
+#include "domain/documentos/DAORecibo.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
@@ -355,21 +359,18 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
         numeros.append(recibos.valor(0).toInt());
     for (int r : numeros) {
         zv::db::executa(db, QStringLiteral("DELETE FROM MovConta WHERE nrRecibo = :RECIBO"), {{"RECIBO", QString::number(r)}});
-        zv::db::executa(db, QStringLiteral("DELETE FROM IteRecibo WHERE nrRecibo = :RECIBO"), {{"RECIBO", r}});
-        zv::db::executa(db, QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = :RECIBO"), {{"RECIBO", r}});
+        TDAORecibo::excluiItens(db, r);
+        TDAORecibo::exclui(db, r);
     }
-    chave("Caixa");
-    chave("Parcela");
+    TDAOCaixa::excluiDoDocumento(db, {lancto, pessoa, status});
+    TDAOParcela::excluiDoDocumento(db, {lancto, pessoa, status});
     chave("ImpressaoConferencia");
 
     // A customer return's credit: its "Y" launch and installment.
     if (status == QLatin1String("G")) {
-        zv::db::executa(db, QStringLiteral("DELETE FROM Parcela WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO AND dsStatus = 'Y' "
-                                           "AND dsDocumento = :DOC"),
-                        {{"LANCTO", lancto}, {"CODIGO", pessoa}, {"DOC", lancto.trimmed() + QStringLiteral("-C")}});
-        zv::db::executa(db, QStringLiteral("DELETE FROM Lancto WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO AND dsStatus = 'Y' "
-                                           "AND cdTipo = 2"),
-                        {{"LANCTO", lancto}, {"CODIGO", pessoa}});
+        TDAOParcela::excluiDoDocumento(db, {lancto, pessoa, QStringLiteral("Y")}, QStringLiteral(" AND dsDocumento = :DOC"),
+                                       {{QStringLiteral("DOC"), lancto.trimmed() + QStringLiteral("-C")}});
+        TDAOLancto::excluiDoDocumento(db, {lancto, pessoa, QStringLiteral("Y")}, QStringLiteral(" AND cdTipo = 2"));
     }
 
     // The stock and the purchase-order arrivals of the stored items, many rows per statement. Products
@@ -409,8 +410,8 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
     if (!pedido.isNull())
         TDAOPedidoCompra::estornaChegadas(db, pedido.toInt(), chegada, TDAOPedidoCompra::Reabertura::SeFaltar);
 
-    chave("IteLcto");
-    chave("Lancto", QStringLiteral("AND dsEmitente = 'T'"));
+    TDAOIteLcto::excluiDoDocumento(db, {lancto, pessoa, status});
+    TDAOLancto::excluiDoDocumento(db, {lancto, pessoa, status}, QStringLiteral(" AND dsEmitente = 'T'"));
     t.confirma();
     return true;
 }
