@@ -141,3 +141,8 @@ void TDAOCaixa::excluiComplementares(const QSqlDatabase& db, const QString& dsLa
                                        "AND L.dsLancamento_1 = :L AND L.cdMedico = :F)"),
                     {{"L", dsLancamento}, {"F", cdFornecedor}});
 }
+
+QString TDAOCaixa::textoNumeracao(const QString& chave)
+{
+    return QStringLiteral("UPDATE Caixa SET dsLancamento = :valor") + chave;
+}

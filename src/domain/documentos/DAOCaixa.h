@@ -12,6 +12,8 @@
 // transaction; every value is bound.
 class TDAOCaixa {
 public:
+    // The sale's cash rows renumbered (see NumeracaoVenda.h).
+    static QString textoNumeracao(const QString& chave);
     // Every column of the map, in its order.
     static const QStringList& Colunas();
     // The columns every till row writes: key, moment, operator, day, value, debit or credit, means,

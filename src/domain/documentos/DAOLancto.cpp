@@ -253,3 +253,9 @@ int TDAOIteLcto::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave
     return executaPorChave(db, QStringLiteral("UPDATE IteLcto SET cdPessoa = :NOVA") + PorChave, chave,
                            {{QStringLiteral("NOVA"), novaPessoa}});
 }
+
+QStringList TDAOLancto::textosNumeracao(const QString& chave)
+{
+    return {QStringLiteral("UPDATE Lancto SET dsLancamento = :valor") + chave,
+            QStringLiteral("UPDATE IteLcto SET dsLancamento = :valor") + chave};
+}

@@ -18,6 +18,9 @@
 // the connection of the caller's open transaction, values bound.
 class TDAOLancto {
 public:
+    // The sale's number taken last (see NumeracaoVenda.h): the launch and its items renumbered,
+    // `chave` the WHERE of the provisional key.
+    static QStringList textosNumeracao(const QString& chave);
     // Every column of the table, the key first.
     static const QStringList& colunas();
     // The row's values of `colunas` (any columns, key ones too) as bound; zv::Erro for a column the

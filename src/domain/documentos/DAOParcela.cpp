@@ -341,3 +341,8 @@ int TDAOParcela::gravaObservacao(const QSqlDatabase& db, int cdPessoa, const QSt
                                               "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
                            {{"OBS", observacao}, {"CDPESSOA", cdPessoa}, {"DSLANCAMENTO", dsLancamento}, {"DSDOCUMENTO", dsDocumento}});
 }
+
+QString TDAOParcela::textoNumeracao(const QString& documento, const QString& chave)
+{
+    return QStringLiteral("UPDATE Parcela SET dsLancamento = :valor, dsDocumento = ") + documento + chave;
+}

@@ -16,6 +16,9 @@
 // open transaction; every value is bound.
 class TDAOParcela {
 public:
+    // The sale's instalments renumbered, `documento` the expression of their new document text
+    // (see NumeracaoVenda.h).
+    static QString textoNumeracao(const QString& documento, const QString& chave);
     // Every column of the map, in its order.
     static const QStringList& Colunas();
     // Every column of the map but those of `fora`.

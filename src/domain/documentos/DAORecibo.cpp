@@ -77,3 +77,9 @@ void TDAORecibo::excluiItens(const QSqlDatabase& db, int nrRecibo)
 {
     zv::db::executa(db, QStringLiteral("DELETE FROM IteRecibo WHERE nrRecibo = :R"), {{"R", nrRecibo}});
 }
+
+QString TDAORecibo::textoNumeracaoItem(const QString& documento)
+{
+    return QStringLiteral("UPDATE IteRecibo SET dsLancamento = :valor, dsDocumento = ") + documento
+           + QStringLiteral(" WHERE nrRecibo = :r AND dsLancamento = :l");
+}

@@ -10,6 +10,8 @@
 // of the caller's open transaction; every value is bound.
 class TDAORecibo {
 public:
+    // The sale's item of its at-sight receipt renumbered (see NumeracaoVenda.h).
+    static QString textoNumeracaoItem(const QString& documento);
     static const QStringList& ColunasRecibo();
     static const QStringList& ColunasItem();
     // The new receipt's number, from the insert itself (INSERT … RETURNING).

@@ -1,5 +1,10 @@
 #include "domain/documentos/NumeracaoVenda.h"
 
+#include "domain/documentos/DAOCaixa.h"
+#include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
+#include "domain/documentos/DAORecibo.h"
+
 namespace zv::dominio::documentos {
 
 namespace {
@@ -29,19 +34,18 @@ QList<zv::db::Elo> numeraVenda(const TChaveDocumento& provisoria, int parcelas, 
         {QStringLiteral("l"), provisoria.dsLancamento}, {QStringLiteral("p"), provisoria.cdPessoa}, {QStringLiteral("s"), provisoria.dsStatus}};
     QList<QPair<QString, QVariant>> comParcelas = valores;
     ligaParcelas(comParcelas, parcelas);
+    // The statements' texts stand in the tables' writers.
+    const QStringList lancto = TDAOLancto::textosNumeracao(chave);
     QList<zv::db::Elo> r = {
-        {QStringLiteral("UPDATE Lancto SET dsLancamento = :valor") + chave, valores},
-        {QStringLiteral("UPDATE IteLcto SET dsLancamento = :valor") + chave, valores},
-        {QStringLiteral("UPDATE Caixa SET dsLancamento = :valor") + chave, valores},
-        {QStringLiteral("UPDATE Parcela SET dsLancamento = :valor, dsDocumento = ") + documento(QStringLiteral("Parcela.nrParcelas")) + chave,
-         comParcelas},
+        {lancto.at(0), valores},
+        {lancto.at(1), valores},
+        {TDAOCaixa::textoNumeracao(chave), valores},
+        {TDAOParcela::textoNumeracao(documento(QStringLiteral("Parcela.nrParcelas")), chave), comParcelas},
     };
     if (nrRecibo > 0) {
         QList<QPair<QString, QVariant>> recibo = {{QStringLiteral("r"), nrRecibo}, {QStringLiteral("l"), provisoria.dsLancamento}};
         ligaParcelas(recibo, parcelas);
-        r.append(zv::db::Elo{QStringLiteral("UPDATE IteRecibo SET dsLancamento = :valor, dsDocumento = ") + documento(QStringLiteral("1"))
-                                 + QStringLiteral(" WHERE nrRecibo = :r AND dsLancamento = :l"),
-                             recibo});
+        r.append(zv::db::Elo{TDAORecibo::textoNumeracaoItem(documento(QStringLiteral("1"))), recibo});
     }
     return r;
 }
