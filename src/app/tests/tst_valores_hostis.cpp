@@ -15,7 +15,7 @@
 #include "receivables/receber/DocumentoReceber.h"
 #include "receivables/reformulacao/ReformulaPedido.h"
 #include "stock/producao/Industrializacao.h"
-#include "stock/producao/Montagem.h"
+#include "stock/producao/MontagemProduto.h"
 #include "TesteModulo.h"
 
 #include <cmath>
