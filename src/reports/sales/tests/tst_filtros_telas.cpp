@@ -182,6 +182,9 @@ TEST_F(FiltrosTelas, CadaTelaLigaOsFiltrosEscolhidos)
          {{QStringLiteral("codigoFornecedor"), 100}, {QStringLiteral("codigoFabricante"), 200}, {QStringLiteral("codigoGrupo"), 1}}},
         {"PosiodoEstoquedoDia1", 840, "V", {codigo("cbxFornecedor", 100), codigo("cbxGrupo", 1)}, "btnImprimir",
          {{QStringLiteral("codigoFornecedor"), 100}, {QStringLiteral("codigoGrupo"), 1}, {QStringLiteral("data"), dia(UltimoDia)}}},
+        // The margins of one supplier's products of one group.
+        {"MiMargemTeoricaMargemReal", 710, "V", {codigo("cbxFornecedor", 100), codigo("cbxGrupo", 1)}, "btnImprimir",
+         {{QStringLiteral("codigoFornecedor"), 100}, {QStringLiteral("codigoGrupo"), 1}}},
         // Card sales of one card administrator and one seller.
         {"miResumoVendas", 828, "V",
          {codigo("CBnmProduto", 600), codigo("cbxVendedor", 400), data("DTinicial", PrimeiroDia), data("DTfinal", UltimoDia)}, "BitBtn1",
