@@ -103,4 +103,16 @@ Itens vendedoresDoCargo(const QSqlDatabase& db)
                                                    " ORDER BY F.nmFuncionario, P.cdPessoa"));
 }
 
+Itens produtosIndustrializaveis(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmProduto, cdProduto FROM Produto WHERE dsTIPO_ITEM IN ('01', '02', '04', '10')"
+                                                   " AND dsAtivo = 'S' ORDER BY nmProduto, cdProduto"));
+}
+
+Itens produtosComFormula(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT DISTINCT P.nmProduto, P.cdProduto FROM Produto P INNER JOIN Formula F"
+                                                   " ON F.cdProduto = P.cdProduto WHERE P.tipoComposicao = 1 ORDER BY P.nmProduto, P.cdProduto"));
+}
+
 } // namespace ListasFiltro

@@ -46,4 +46,8 @@ Itens vendedoresDoCargo(const QSqlDatabase& db);
 // Persons registered as users (sellers), active or not, by name.
 Itens usuarios(const QSqlDatabase& db);
 
+// Active products of the manufactured kinds; products with a formula that are assembled.
+Itens produtosIndustrializaveis(const QSqlDatabase& db);
+Itens produtosComFormula(const QSqlDatabase& db);
+
 } // namespace ListasFiltro

@@ -1,9 +1,11 @@
 #include "stock/telas/RelProducao.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
+#include "frame/store/ListasFiltro.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
@@ -28,8 +30,6 @@ using namespace zv::estoque;
 using namespace zv::rel;
 
 namespace {
-
-const QString Todos = QStringLiteral("<<TODOS>>");
 
 QString n2(double v) { return zv::formataNumero(v, 2, false); }
 QString n2(const QVariant& v) { return v.isNull() ? QString() : n2(v.toDouble()); }
@@ -125,14 +125,10 @@ TFrmRelProducaoBase::TFrmRelProducaoBase(QWidget* parent, const char* nome, cons
     BtnImprimir = BotaoTela(this, "BtnImprimir", QStringLiteral("Imprimir"));
     BtnSair = BotaoTela(this, "BtnSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnAtualiza, BtnImprimir, BtnSair}));
-    connect(cbxProduto, &QComboBox::activated, this, [this] { cbxProdutoChange(); });
+    (new TListaCodigos(cbxProduto, TListaCodigos::Forma::NomeCodigo))->mostraCodigoEm(edtCdProduto);
     connect(edtCdProduto, &QLineEdit::returnPressed, this, [this] { edtCdProdutoEnter(); });
     connect(BtnAtualiza, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnAtualizaClick(); }));
-    connect(BtnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] {
-                BtnImprimir->setEnabled(false);
-                BtnImprimirClick();
-                BtnImprimir->setEnabled(true);
-            }));
+    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -140,10 +136,7 @@ TFrmRelProducaoBase::TFrmRelProducaoBase(QWidget* parent, const char* nome, cons
 void TFrmRelProducaoBase::FormCreate()
 {
     TTelaMdi::FormCreate();
-    zv::db::Consulta q(db(), consultaProdutos());
-    PreencheListaCampos(q, cbxProduto, 2);
-    cbxProduto->addItem(Todos);
-    cbxProduto->setCurrentIndex(cbxProduto->count() - 1);
+    TListaCodigos::de(cbxProduto)->preenche(produtos(), TListaCodigos::OfereceTodos::Escolhido);
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     dtInicial->setDate(hoje);
     dtFinal->setDate(hoje);
@@ -151,19 +144,16 @@ void TFrmRelProducaoBase::FormCreate()
 
 void TFrmRelProducaoBase::cbxProdutoChange()
 {
-    const QString t = cbxProduto->currentText();
-    edtCdProduto->setText(t == Todos ? QString() : PegaCampo(t, QStringLiteral(" | "), 2));
+    const auto codigo = TListaCodigos::de(cbxProduto)->codigo();
+    edtCdProduto->setText(codigo ? QString::number(*codigo) : QString());
 }
 
 void TFrmRelProducaoBase::edtCdProdutoEnter()
 {
     bool ok = false;
     const int codigo = edtCdProduto->text().trimmed().toInt(&ok);
-    for (int i = 0; ok && i < cbxProduto->count(); ++i)
-        if (PegaCampo(cbxProduto->itemText(i), QStringLiteral(" | "), 2).toInt() == codigo && cbxProduto->itemText(i) != Todos) {
-            cbxProduto->setCurrentIndex(i);
-            return;
-        }
+    if (ok && TListaCodigos::de(cbxProduto)->escolhe(codigo))
+        return;
     if (!edtCdProduto->text().trimmed().isEmpty())
         zv::mensagens().avisa(QStringLiteral("Produto não encontrado"));
 }
@@ -184,7 +174,7 @@ std::optional<FiltroProducao> TFrmRelProducaoBase::filtroImpressao()
     }
     bool ok = false;
     edtCdProduto->text().trimmed().toInt(&ok);
-    if (!ok && cbxProduto->currentText() != Todos) {
+    if (!ok && !TListaCodigos::de(cbxProduto)->todos()) {
         zv::mensagens().avisa(QStringLiteral("Produto selecionado inválido"));
         cbxProduto->setFocus();
         return std::nullopt;
@@ -220,11 +210,7 @@ TfrmMontagem::TfrmMontagem(QWidget* parent)
     cria();
 }
 
-QString TfrmMontagem::consultaProdutos() const
-{
-    return QStringLiteral("SELECT DISTINCT P.nmProduto, P.cdProduto FROM Produto P INNER JOIN Formula F ON F.cdProduto = P.cdProduto "
-                          "WHERE P.tipoComposicao = 1 ORDER BY P.nmProduto, P.cdProduto");
-}
+QList<std::pair<QString, int>> TfrmMontagem::produtos() const { return ListasFiltro::produtosComFormula(db()); }
 
 void TfrmMontagem::BtnAtualizaClick()
 {
@@ -327,11 +313,7 @@ TfrmRelIndustrializacao::TfrmRelIndustrializacao(QWidget* parent)
     cria();
 }
 
-QString TfrmRelIndustrializacao::consultaProdutos() const
-{
-    return QStringLiteral("SELECT nmProduto, cdProduto FROM Produto WHERE dsTIPO_ITEM IN ('01', '02', '04', '10') AND dsAtivo = 'S' "
-                          "ORDER BY nmProduto, cdProduto");
-}
+QList<std::pair<QString, int>> TfrmRelIndustrializacao::produtos() const { return ListasFiltro::produtosIndustrializaveis(db()); }
 
 void TfrmRelIndustrializacao::BtnAtualizaClick()
 {

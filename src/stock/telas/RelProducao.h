@@ -2,7 +2,9 @@
 #include "frame/forms/TelaMdi.h"
 #include "stock/producao/ConsultaProducao.h"
 
+#include <QList>
 #include <optional>
+#include <utility>
 
 class QComboBox;
 class QCheckBox;
@@ -44,7 +46,7 @@ public:
 protected:
     void FormCreate() override;
     // The products offered (name, code), before "<<TODOS>>".
-    virtual QString consultaProdutos() const = 0;
+    virtual QList<std::pair<QString, int>> produtos() const = 0;
     QVBoxLayout* opcoes; // where a report adds its own options
 };
 
@@ -58,7 +60,7 @@ public:
     QCheckBox* ckbExibirComponentes;
 
 protected:
-    QString consultaProdutos() const override;
+    QList<std::pair<QString, int>> produtos() const override;
 };
 
 // "Relatório de produtos industrializados.": the production orders.
@@ -73,5 +75,5 @@ public:
     QButtonGroup* rgData;
 
 protected:
-    QString consultaProdutos() const override;
+    QList<std::pair<QString, int>> produtos() const override;
 };

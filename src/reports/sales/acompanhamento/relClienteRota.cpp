@@ -1,6 +1,7 @@
 #include "reports/sales/acompanhamento/relClienteRota.h"
 
 #include "domain/pessoas/NEGTipoCliente.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -23,7 +24,6 @@ namespace {
 
 const QString Todas = QStringLiteral("TODAS");
 const QString Todos = QStringLiteral("TODOS");
-const QString TodosTipos = QStringLiteral("<<TODOS>>");
 
 QComboBox* comboRota(QWidget* pai, const char* nome, bool maiusculas)
 {
@@ -83,6 +83,7 @@ TfrmRelClienteRota::TfrmRelClienteRota(QWidget* parent)
     cbBairro = comboRota(this, "cbBairro", true);
     cbVendedor = comboRota(this, "cbVendedor", true);
     CBTpCliente = comboRota(this, "CBTpCliente", false);
+    new TListaCodigos(CBTpCliente);
     for (QComboBox* c : {cbRota, cbBairro, cbVendedor, CBTpCliente})
         c->setMinimumWidth(260);
     g->addWidget(RotuloCampo(this, "Label1", QStringLiteral("Rota"), cbRota), 0, 0);
@@ -159,13 +160,11 @@ void TfrmRelClienteRota::montaComboVendedor() { preenche(cbVendedor, consultaVen
 
 void TfrmRelClienteRota::montaComboTipoCliente()
 {
-    const QSignalBlocker b(CBTpCliente);
-    CBTpCliente->clear();
     // Each entry keeps its own code: the filter takes it from there, never from the typed text.
+    TListaCodigos::Itens tipos;
     for (const TDOMTipoCliente& t : TNEGTipoCliente::getListaTiposCliente())
-        CBTpCliente->addItem(t.tipo() + QStringLiteral(" | ") + QString::number(t.codigo()), t.codigo());
-    CBTpCliente->addItem(TodosTipos);
-    CBTpCliente->setCurrentIndex(CBTpCliente->count() - 1);
+        tipos.append({t.tipo() + QStringLiteral(" | ") + QString::number(t.codigo()), t.codigo()});
+    TListaCodigos::de(CBTpCliente)->preenche(tipos, TListaCodigos::OfereceTodos::Escolhido);
 }
 
 void TfrmRelClienteRota::cbUFChange()
@@ -212,9 +211,8 @@ FiltroClientesRota TfrmRelClienteRota::filtro() const
     f.situacao = qMax(0, RGAtvInatv->ItemIndex());
     f.pessoa = qMax(0, RgPessoa->ItemIndex());
     // The customer type's code is the chosen entry's own; typed text is never a code.
-    const int tipo = CBTpCliente->findText(CBTpCliente->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
-    if (tipo >= 0 && CBTpCliente->itemData(tipo).isValid())
-        f.tipoCliente = CBTpCliente->itemData(tipo).toInt();
+    if (const auto tipo = TListaCodigos::de(CBTpCliente)->codigo())
+        f.tipoCliente = *tipo;
     if (entradaEscolhida(cbUF) > 0)
         f.uf = cbUF->currentText();
     f.rota = codigoDaEntrada(cbRota);

@@ -13,11 +13,13 @@
 #include "receipt/RegistroRecebimento.h"
 #include "reports/sales/RegistroRelVendas.h"
 #include "stock/RegistroEstoque.h"
+#include "stock/telas/RelProducao.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -182,6 +184,9 @@ TEST_F(FiltrosTelas, CadaTelaLigaOsFiltrosEscolhidos)
          {{QStringLiteral("codigoFornecedor"), 100}, {QStringLiteral("codigoFabricante"), 200}, {QStringLiteral("codigoGrupo"), 1}}},
         {"PosiodoEstoquedoDia1", 840, "V", {codigo("cbxFornecedor", 100), codigo("cbxGrupo", 1)}, "btnImprimir",
          {{QStringLiteral("codigoFornecedor"), 100}, {QStringLiteral("codigoGrupo"), 1}, {QStringLiteral("data"), dia(UltimoDia)}}},
+        // The margins of one supplier's products of one group.
+        {"MiMargemTeoricaMargemReal", 710, "V", {codigo("cbxFornecedor", 100), codigo("cbxGrupo", 1)}, "btnImprimir",
+         {{QStringLiteral("codigoFornecedor"), 100}, {QStringLiteral("codigoGrupo"), 1}}},
         // Card sales of one card administrator and one seller.
         {"miResumoVendas", 828, "V",
          {codigo("CBnmProduto", 600), codigo("cbxVendedor", 400), data("DTinicial", PrimeiroDia), data("DTfinal", UltimoDia)}, "BitBtn1",
@@ -257,4 +262,37 @@ TEST_F(FiltrosTelas, FiltroInvalidoRecusaAImpressao)
         EXPECT_EQ(vistas, 0);
         fecha(QString::fromLatin1(c.item));
     }
+}
+
+// The production reports' product picker: the manufactured products, "<<TODOS>>" last and
+// chosen; a code typed beside it chooses its product, and the filter carries that code.
+TEST_F(FiltrosTelas, ProdutoDaProducaoPeloCodigo)
+{
+    insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 50}, {QStringLiteral("nmProduto"), QStringLiteral("RACAO")},
+                                             {QStringLiteral("dsTIPO_ITEM"), QStringLiteral("04")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 51}, {QStringLiteral("nmProduto"), QStringLiteral("REVENDA")},
+                                             {QStringLiteral("dsTIPO_ITEM"), QStringLiteral("00")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    permite(82, QStringLiteral("I"));
+    item(QStringLiteral("miRelIndustrializar"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TfrmRelIndustrializacao*>(TelaAberta(QStringLiteral("miRelIndustrializar")));
+    ASSERT_NE(t, nullptr);
+    QStringList entradas;
+    for (int i = 0; i < t->cbxProduto->count(); ++i)
+        entradas << t->cbxProduto->itemText(i);
+    EXPECT_EQ(entradas, (QStringList{QStringLiteral("RACAO | 50"), QStringLiteral("<<TODOS>>")}));
+    EXPECT_EQ(t->cbxProduto->currentText(), QStringLiteral("<<TODOS>>"));
+    EXPECT_EQ(t->filtroGrade().cdProduto, -1);
+    t->edtCdProduto->setText(QStringLiteral("50"));
+    t->edtCdProdutoEnter();
+    EXPECT_EQ(t->cbxProduto->currentText(), QStringLiteral("RACAO | 50"));
+    EXPECT_EQ(t->filtroGrade().cdProduto, 50);
+    // A code that is no listed product is refused and changes nothing.
+    mensagens().limpa();
+    t->edtCdProduto->setText(QStringLiteral("51"));
+    t->edtCdProdutoEnter();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Produto não encontrado"));
+    EXPECT_EQ(t->cbxProduto->currentText(), QStringLiteral("RACAO | 50"));
+    EXPECT_NE(TImpressaoGuardada::de(t->BtnImprimir), nullptr);
+    fecha(QStringLiteral("miRelIndustrializar"));
 }

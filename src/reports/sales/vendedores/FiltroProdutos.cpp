@@ -1,10 +1,10 @@
 #include "reports/sales/vendedores/FiltroProdutos.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FuncoesTexto.h"
-#include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/sales/PecasFiltro.h"
 
@@ -51,33 +51,24 @@ namespace {
 
 QComboBox* combo(QWidget* pai, const char* nome)
 {
-    auto* c = new QComboBox(pai);
-    c->setObjectName(QString::fromLatin1(nome));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMinimumWidth(300);
-    // Upper case as typed.
-    QObject::connect(c->lineEdit(), &QLineEdit::textEdited, c, [c](const QString& t) {
-        if (t != t.toUpper()) {
-            const int p = c->lineEdit()->cursorPosition();
-            c->lineEdit()->setText(t.toUpper());
-            c->lineEdit()->setCursorPosition(p);
-        }
-    });
-    return c;
+    // "name | code" entries typed in upper case, "<<Todos>>" last and chosen.
+    TListaCodigos* l = TListaCodigos::criaEscolha(pai, nome);
+    l->defineTodos(QStringLiteral("<<Todos>>"));
+    l->combo()->setMinimumWidth(300);
+    return l->combo();
 }
 
 void enche(QComboBox* c, const QList<TCodigoNome>& itens)
 {
-    const QSignalBlocker b(c);
-    c->clear();
+    TListaCodigos::Itens l;
     for (const TCodigoNome& i : itens)
-        c->addItem((i.nome + QStringLiteral(" | ") + QString::number(i.codigo)).toUpper());
-    c->addItem(QStringLiteral("<<Todos>>"));
-    c->setCurrentIndex(c->count() - 1);
+        l.append({i.nome.toUpper(), i.codigo});
+    TListaCodigos::de(c)->preenche(l);
 }
 
-QString nomeDoCombo(const QComboBox* c) { return PegaCampo(c->currentText(), QStringLiteral("|"), 1).trimmed(); }
+int codigoDe(const QComboBox* c) { return TListaCodigos::de(c)->codigoOu(-1); }
+
+QString nomeDoCombo(const QComboBox* c) { return TListaCodigos::de(c)->nome(); }
 
 } // namespace
 
@@ -109,9 +100,11 @@ TFrmFiltroProdutos::TFrmFiltroProdutos(QWidget* parent, bool comItem)
     raiz->addStretch();
     raiz->addLayout(LinhaBotoes({btnImprimir, btnSair}));
     for (QComboBox* c : {cbxFornecedor, cbxGrupo, cbxSubGrupo, cbxItem})
-        if (c)
+        if (c) {
             c->installEventFilter(this);
-    connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { imprime(); }));
+            connect(TListaCodigos::de(c), &TListaCodigos::saiu, this, [this, c] { saiuDe(c); });
+        }
+    new TImpressaoGuardada(btnImprimir, [this] { imprime(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -131,7 +124,7 @@ void TFrmFiltroProdutos::carregaFornecedores()
 
 void TFrmFiltroProdutos::carregaSubgrupos()
 {
-    enche(cbxSubGrupo, TNEGLojaConsultas::getSubgrupos(codigoDoCombo(cbxGrupo->currentText())));
+    enche(cbxSubGrupo, TNEGLojaConsultas::getSubgrupos(codigoDe(cbxGrupo)));
 }
 
 void TFrmFiltroProdutos::carregaItens()
@@ -139,9 +132,9 @@ void TFrmFiltroProdutos::carregaItens()
     if (!cbxItem)
         return;
     const auto positivo = [](int c) { return c > 0 ? c : 0; };
-    enche(cbxItem, TNEGLojaConsultas::getProdutos(positivo(codigoDoCombo(cbxGrupo->currentText())),
-                                                  positivo(codigoDoCombo(cbxSubGrupo->currentText())),
-                                                  positivo(codigoDoCombo(cbxFornecedor->currentText())),
+    enche(cbxItem, TNEGLojaConsultas::getProdutos(positivo(codigoDe(cbxGrupo)),
+                                                  positivo(codigoDe(cbxSubGrupo)),
+                                                  positivo(codigoDe(cbxFornecedor)),
                                                   ckbProdutosAtivos->isChecked(), false));
 }
 
@@ -149,38 +142,37 @@ bool TFrmFiltroProdutos::eventFilter(QObject* objeto, QEvent* evento)
 {
     auto* c = qobject_cast<QComboBox*>(objeto);
     if (c && evento->type() == QEvent::FocusIn)
-        m_codigoAoEntrarNaCombo = codigoDoCombo(c->currentText());
-    if (c && evento->type() == QEvent::FocusOut) {
-        const int codigo = codigoDoCombo(c->currentText());
-        // A text that names no code means all of that kind.
-        if (codigo < 0)
-            c->setEditText(QStringLiteral("<<TODOS>>"));
-        if (codigo != m_codigoAoEntrarNaCombo) {
-            if (c == cbxGrupo) {
-                carregaSubgrupos();
-                carregaItens();
-            } else if (c == cbxSubGrupo || c == cbxFornecedor) {
-                carregaItens();
-            }
-        }
-    }
+        m_codigoAoEntrarNaCombo = codigoDe(c);
     return TTelaMdi::eventFilter(objeto, evento);
+}
+
+void TFrmFiltroProdutos::saiuDe(QComboBox* c)
+{
+    // A text that named no code is "<<Todos>>" by now; a new choice reloads the lists under it.
+    if (codigoDe(c) == m_codigoAoEntrarNaCombo)
+        return;
+    if (c == cbxGrupo) {
+        carregaSubgrupos();
+        carregaItens();
+    } else if (c == cbxSubGrupo || c == cbxFornecedor) {
+        carregaItens();
+    }
 }
 
 FiltrosProduto TFrmFiltroProdutos::filtros() const
 {
     FiltrosProduto f;
     f.apenasAtivos = ckbProdutosAtivos->isChecked();
-    f.grupo = codigoDoCombo(cbxGrupo->currentText());
+    f.grupo = codigoDe(cbxGrupo);
     f.nomeGrupo = nomeDoCombo(cbxGrupo);
-    f.subgrupo = codigoDoCombo(cbxSubGrupo->currentText());
+    f.subgrupo = codigoDe(cbxSubGrupo);
     f.nomeSubgrupo = nomeDoCombo(cbxSubGrupo);
     f.comProduto = cbxItem != nullptr;
     if (cbxItem) {
-        f.produto = codigoDoCombo(cbxItem->currentText());
+        f.produto = codigoDe(cbxItem);
         f.nomeProduto = nomeDoCombo(cbxItem);
     }
-    f.fornecedor = codigoDoCombo(cbxFornecedor->currentText());
+    f.fornecedor = codigoDe(cbxFornecedor);
     f.nomeFornecedor = nomeDoCombo(cbxFornecedor);
     return f;
 }

@@ -58,6 +58,8 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    // Leaving a combo (through its picker).
+    void saiuDe(QComboBox* c);
     // Runs the report (the button's click).
     virtual void imprime() = 0;
     class QGridLayout* m_grade;
