@@ -3,6 +3,7 @@
 // member is bound into its column and read back from it. A document store builds its INSERT and
 // UPDATE texts from the names a path writes, so a column the path does not name is not written
 // (the schema's default applies) and every path of the table shares one statement text.
+#include "domain/documentos/ChaveDocumento.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
@@ -220,5 +221,21 @@ private:
     QStringList m_nomes;
     int m_chaves = 0;
 };
+
+// The WHERE of a document's own rows, bound by executaPorChave.
+inline const QString PorChave = QStringLiteral(" WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S");
+
+// Runs `sql` (ending in PorChave and an optional condition) with the document's key and the extra
+// values bound; the rows changed.
+inline int executaPorChave(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c,
+                           const QList<std::pair<QString, QVariant>>& outros = {})
+{
+    zv::db::Consulta q(db, sql);
+    q.param(QStringLiteral("L"), c.dsLancamento).param(QStringLiteral("P"), c.cdPessoa).param(QStringLiteral("S"), c.dsStatus);
+    for (const auto& [nome, valor] : outros)
+        q.param(nome, valor);
+    q.executa();
+    return q.linhasAfetadas();
+}
 
 } // namespace zv::dominio::documentos

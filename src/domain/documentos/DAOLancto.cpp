@@ -9,22 +9,10 @@
 #include <vector>
 
 using zv::dominio::documentos::MapaColunas;
+using zv::dominio::documentos::executaPorChave;
+using zv::dominio::documentos::PorChave;
 
 namespace {
-
-const QString PorChave = QStringLiteral(" WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S");
-
-// Runs `sql` (ending in PorChave) with the key and the extra values bound; the rows changed.
-int executaPorChave(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c,
-                    const QList<std::pair<QString, QVariant>>& outros = {})
-{
-    zv::db::Consulta q(db, sql);
-    q.param(QStringLiteral("L"), c.dsLancamento).param(QStringLiteral("P"), c.cdPessoa).param(QStringLiteral("S"), c.dsStatus);
-    for (const auto& [nome, valor] : outros)
-        q.param(nome, valor);
-    q.executa();
-    return q.linhasAfetadas();
-}
 
 #define ZV_COLUNA(membro) ZV_COLUNA_DOCUMENTO(TLinhaLancto, membro)
 

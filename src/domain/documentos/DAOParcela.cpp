@@ -10,6 +10,8 @@
 namespace {
 
 using zv::dominio::documentos::MapaColunas;
+using zv::dominio::documentos::executaPorChave;
+using zv::dominio::documentos::PorChave;
 
 #define ZV_COLUNA(membro) ZV_COLUNA_DOCUMENTO(TLinhaParcela, membro)
 
@@ -93,24 +95,6 @@ void TDAOParcela::insereEmLote(const QSqlDatabase& db, const QList<TLinhaParcela
 {
     insere(db, linhas, colunas);
 }
-
-namespace {
-
-const QString PorChave = QStringLiteral(" WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S");
-
-// Runs `sql` (ending in PorChave) with the key and the extra values bound; the rows changed.
-int executaPorChave(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c,
-                    const QList<std::pair<QString, QVariant>>& outros = {})
-{
-    zv::db::Consulta q(db, sql);
-    q.param(QStringLiteral("L"), c.dsLancamento).param(QStringLiteral("P"), c.cdPessoa).param(QStringLiteral("S"), c.dsStatus);
-    for (const auto& [nome, valor] : outros)
-        q.param(nome, valor);
-    q.executa();
-    return q.linhasAfetadas();
-}
-
-} // namespace
 
 int TDAOParcela::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,
                                    const QList<std::pair<QString, QVariant>>& valores)
