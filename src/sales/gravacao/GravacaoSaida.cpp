@@ -162,8 +162,9 @@ zv::Currency comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const Q
 
 // Stock and batches of the lines: physical stock (not of services), book stock with the supplier's
 // return invoice, batch balances; a kit lowers its components' physical stock only.
+// With `soTrava`, only the locks: every product the lowering will change, in code order.
 void baixaEstoque(const QSqlDatabase& db, const QList<TLinhaDaSaida>& linhas,
-                  const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos, bool comNota)
+                  const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos, bool comNota, bool soTrava = false)
 {
     QList<QPair<int, double>> fisico, contabil;
     QList<TDAOVenda::BaixaLote> lotes;
@@ -191,6 +192,8 @@ void baixaEstoque(const QSqlDatabase& db, const QList<TLinhaDaSaida>& linhas,
         for (const auto& [cdProduto, qtd] : lista)
             codigos << cdProduto;
     zv::dominio::travaProdutos(db, codigos, zv::dominio::TravaProduto::Alterar);
+    if (soTrava)
+        return;
     TDAOProduto::BaixarEstoques(db, fisico, contabil);
     TDAOVenda::baixaLotes(db, lotes);
 }
@@ -485,6 +488,10 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
         // container loans and composites take the number before they are written.
         if (d.tipo != 0 && !emprestimos && d.compostos.isEmpty() && !fin.numeroForaDoLancamento()) {
             r.dsLancamento = numeroProvisorio();
+            // The products first: the items' references to them take a share of their rows, and a
+            // share taken in the items' order before the code-order locks would let a production
+            // order or another stock writer wait on this sale in a circle.
+            baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota, true);
             escreveLancamento();
             baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
             QList<zv::db::Elo> numeracao = zv::dominio::documentos::numeraVenda({r.dsLancamento, cliente, r.dsStatus},
