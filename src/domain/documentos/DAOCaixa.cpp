@@ -8,6 +8,9 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+using zv::dominio::documentos::executaPorChave;
+using zv::dominio::documentos::PorChave;
+
 namespace {
 
 using zv::dominio::documentos::MapaColunas;
@@ -96,31 +99,18 @@ void TDAOCaixa::insere(const QSqlDatabase& db, const QList<TLinhaCaixa>& linhas,
 int TDAOCaixa::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,
                                  const QList<std::pair<QString, QVariant>>& valores)
 {
-    zv::db::Consulta q(db, QStringLiteral("DELETE FROM Caixa WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S")
-                               + condicao);
-    q.param(QStringLiteral("L"), chave.dsLancamento).param(QStringLiteral("P"), chave.cdPessoa).param(QStringLiteral("S"), chave.dsStatus);
-    for (const auto& [nome, valor] : valores)
-        q.param(nome, valor);
-    q.executa();
-    return q.linhasAfetadas();
+    return executaPorChave(db, QStringLiteral("DELETE FROM Caixa") + PorChave + condicao, chave, valores);
 }
 
 int TDAOCaixa::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)
 {
-    return zv::db::executa(db, QStringLiteral("UPDATE Caixa SET cdPessoa = :NOVA WHERE dsLancamento = :L AND cdPessoa = :P "
-                                              "AND dsStatus = :S"),
-                           {{"NOVA", novaPessoa}, {"L", chave.dsLancamento}, {"P", chave.cdPessoa}, {"S", chave.dsStatus}});
+    return executaPorChave(db, QStringLiteral("UPDATE Caixa SET cdPessoa = :NOVA") + PorChave, chave, {{QStringLiteral("NOVA"), novaPessoa}});
 }
 
 int TDAOCaixa::reduzVendaPrazo(const QSqlDatabase& db, const TChaveDocumento& chave, zv::Currency diferenca)
 {
-    return zv::db::executa(db, QStringLiteral("UPDATE Caixa SET vlValor = vlValor - :DIFERENCA WHERE dsLancamento = :L "
-                                              "AND cdPessoa = :P AND dsStatus = :S AND dsExtenso = :EXTENSO"),
-                           {{"DIFERENCA", diferenca.paraVariant()},
-                            {"L", chave.dsLancamento},
-                            {"P", chave.cdPessoa},
-                            {"S", chave.dsStatus},
-                            {"EXTENSO", QStringLiteral("Vend Prazo")}});
+    return executaPorChave(db, QStringLiteral("UPDATE Caixa SET vlValor = vlValor - :DIFERENCA") + PorChave + QStringLiteral(" AND dsExtenso = :EXTENSO"),
+                           chave, {{QStringLiteral("DIFERENCA"), diferenca.paraVariant()}, {QStringLiteral("EXTENSO"), QStringLiteral("Vend Prazo")}});
 }
 
 void TDAOCaixa::desfazRecibo(const QSqlDatabase& db, int nrRecibo)

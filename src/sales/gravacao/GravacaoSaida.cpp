@@ -162,40 +162,51 @@ zv::Currency comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const Q
 
 // Stock and batches of the lines: physical stock (not of services), book stock with the supplier's
 // return invoice, batch balances; a kit lowers its components' physical stock only.
-// With `soTrava`, only the locks: every product the lowering will change, in code order.
-void baixaEstoque(const QSqlDatabase& db, const QList<TLinhaDaSaida>& linhas,
-                  const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos, bool comNota, bool soTrava = false)
-{
+struct BaixaEstoque {
     QList<QPair<int, double>> fisico, contabil;
     QList<TDAOVenda::BaixaLote> lotes;
+};
+
+BaixaEstoque planejaBaixa(const QSqlDatabase& db, const QList<TLinhaDaSaida>& linhas,
+                          const QHash<int, TLojaGravacao::ProdutoEstoque>& produtos, bool comNota)
+{
+    BaixaEstoque b;
     for (const TLinhaDaSaida& l : linhas) {
         const int cdProduto = l.cdProduto;
         const double qtd = l.qtd;
         const TLojaGravacao::ProdutoEstoque& p = produtos[cdProduto];
         if (p.tipoComposicao == int(TTipoComposicaoProduto::composto)) {
             for (const auto& [componente, porUnidade] : TLojaGravacao::formula(db, cdProduto))
-                fisico.append({componente, porUnidade * qtd});
+                b.fisico.append({componente, porUnidade * qtd});
             continue;
         }
         if (p.flagAliquota != QLatin1String("S"))
-            fisico.append({cdProduto, qtd});
+            b.fisico.append({cdProduto, qtd});
         if (comNota)
-            contabil.append({cdProduto, qtd});
-        lotes.append({cdProduto, l.lote, qtd});
+            b.contabil.append({cdProduto, qtd});
+        b.lotes.append({cdProduto, l.lote, qtd});
     }
-    // Every product the sale changes is locked in code order before the first change: the stock
-    // statement locks its rows in the order of its plan, and two sales listing shared products in
-    // different orders would otherwise wait on each other in a circle. The batches belong to
-    // products already locked here.
+    return b;
+}
+
+// Every product the sale changes is locked in code order before the first change: the stock
+// statement locks its rows in the order of its plan, and two sales listing shared products in
+// different orders would otherwise wait on each other in a circle. The batches belong to
+// products locked here.
+void travaProdutosDaBaixa(const QSqlDatabase& db, const BaixaEstoque& b)
+{
     QList<int> codigos;
-    for (const auto& lista : {fisico, contabil})
+    for (const auto& lista : {b.fisico, b.contabil})
         for (const auto& [cdProduto, qtd] : lista)
             codigos << cdProduto;
     zv::dominio::travaProdutos(db, codigos, zv::dominio::TravaProduto::Alterar);
-    if (soTrava)
-        return;
-    TDAOProduto::BaixarEstoques(db, fisico, contabil);
-    TDAOVenda::baixaLotes(db, lotes);
+}
+
+// The lowering itself, on products already locked.
+void aplicaBaixa(const QSqlDatabase& db, const BaixaEstoque& b)
+{
+    TDAOProduto::BaixarEstoques(db, b.fisico, b.contabil);
+    TDAOVenda::baixaLotes(db, b.lotes);
 }
 
 } // namespace
@@ -491,16 +502,19 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
             // The products first: the items' references to them take a share of their rows, and a
             // share taken in the items' order before the code-order locks would let a production
             // order or another stock writer wait on this sale in a circle.
-            baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota, true);
+            const BaixaEstoque baixa = planejaBaixa(db, d.linhas, produtos, d.devolucaoComNota);
+            travaProdutosDaBaixa(db, baixa);
             escreveLancamento();
-            baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
+            aplicaBaixa(db, baixa);
             QList<zv::db::Elo> numeracao = zv::dominio::documentos::numeraVenda({r.dsLancamento, cliente, r.dsStatus},
                                                                                 r.nrParcelas, r.nrRecibo);
             numeracao << zv::contadores::numeraEventos(eventos);
             r.dsLancamento = zv::contadores::proximoSequencialEncadeado(db, QStringLiteral("nrPedidos"), FormatoNumero,
                                                                         numeracao);
         } else {
-            baixaEstoque(db, d.linhas, produtos, d.devolucaoComNota);
+            const BaixaEstoque baixa = planejaBaixa(db, d.linhas, produtos, d.devolucaoComNota);
+            travaProdutosDaBaixa(db, baixa);
+            aplicaBaixa(db, baixa);
             if (d.tipo != 0) {
                 const qint64 numero = zv::contadores::proximoSequencial(db, QStringLiteral("nrPedidos"));
                 r.dsLancamento = QStringLiteral("%1").arg(numero, 6, 10, QLatin1Char('0')).left(8);
