@@ -113,6 +113,20 @@ TotalAbc leTotalAbc(const ConsultaPreparada& c, const QSqlDatabase& db)
     return t;
 }
 
+TotalAbc totalDasLinhas(const zv::rel::Dados& linhas, const QString& colunaValor, const QString& colunaQtd)
+{
+    const int valor = linhas.coluna(colunaValor), qtd = linhas.coluna(colunaQtd);
+    double soma = 0, quantidade = 0;
+    for (int i = 0; i < linhas.quantidade(); ++i) {
+        soma += linhas.valor(i, valor).toDouble();
+        quantidade += linhas.valor(i, qtd).toDouble();
+    }
+    TotalAbc t;
+    t.total = zv::Currency::deVariant(soma);
+    t.qtd = quantidade;
+    return t;
+}
+
 void condicaoIgual(ConsultaPreparada& c, QString& sql, const QString& coluna, const QString& nome, const QVariant& valor)
 {
     sql += QStringLiteral(" AND %1 = :%2").arg(coluna, nome);
