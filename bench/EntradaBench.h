@@ -12,6 +12,7 @@
 #include "platform/db/Transacao.h"
 #include "domain/entrada/NEGEntrada.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
@@ -26,6 +27,39 @@ inline void escreve(const QString& texto)
 {
     std::fputs(texto.toLocal8Bit().constData(), stdout);
     std::fflush(stdout);
+}
+
+// The engine's name as the figures print it.
+inline QString nomeDoMotor(const QSqlDatabase& db)
+{
+    return zv::db::ehSQLite(db) ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
+}
+
+// The start of a benchmark that opens screens: a widget application (offscreen unless told
+// otherwise), the usage line when the connection is missing (`argumentos`: what follows it), and
+// `corpo` run with the connection read from argv[1] and the arguments after it; an error ends the
+// program with its detail and exit code 1.
+inline int rodaBench(int argc, char** argv, const char* argumentos,
+                     const std::function<void(zv::db::ParametrosConexao&, const QStringList&)>& corpo)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "uso: %s \"<conexão>\" %s\n", argv[0], argumentos);
+        return 2;
+    }
+    try {
+        zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(QString::fromLocal8Bit(argv[1]));
+        QStringList resto;
+        for (int i = 2; i < argc; ++i)
+            resto << QString::fromLocal8Bit(argv[i]);
+        corpo(p, resto);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "erro: %s\n", zv::detalheDe(e).toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
 }
 
 // What the workstation processes of a run wrote: each child prints three counts ("a b c"); a child

@@ -127,18 +127,10 @@ void medeTela(MedidaTela& m)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: %s \"<conexão>\" [vezes=9]\n", argv[0]);
-        return 2;
-    }
-    try {
-        ParametrosConexao p = ParametrosConexao::deTexto(QString::fromLocal8Bit(argv[1]));
-        const int vezes = argc > 2 ? std::max(1, atoi(argv[2])) : 9;
+    return zv::bench::rodaBench(argc, argv, "[vezes=9]", [](ParametrosConexao& p, const QStringList& argumentos) {
+        const int vezes = argumentos.size() > 0 ? std::max(1, argumentos[0].toInt()) : 9;
         const QSqlDatabase db = zv::bench::preparaBanco(p, QStringLiteral("zv_bench_receber"), 0);
-        const QString motor = ehSQLite(db) ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
+        const QString motor = zv::bench::nomeDoMotor(db);
         struct Ordem {
             const char* nome;
             int ordem;
@@ -224,9 +216,5 @@ int main(int argc, char** argv)
                         .arg(motor, QString::fromUtf8(ordens[o].nome))
                         .arg(medianas[o][1] / medianas[o][0], 0, 'f', 2)
                         .arg(medianasTotais[o][1] / medianasTotais[o][0], 0, 'f', 2));
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "erro: %s\n", zv::detalheDe(e).toLocal8Bit().constData());
-        return 1;
-    }
-    return 0;
+    });
 }

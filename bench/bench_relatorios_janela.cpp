@@ -1,18 +1,26 @@
 // The daily reports over a store's growing history: 10 000, 100 000 and 1 000 000 sale lines
 // (5 000 products, 2 000 customers, about 1 370 lines a day going back from the newest day, so the
-// history grows while a 30-day window stays the same). For each report and window: its time
+// history grows while a 30-day window stays the same), with the instalments of every fifth sale
+// and a payable of two instalments for every 25 documents. For each report and window: its time
 // (median of three when under a second), the rows it answers, the lines its window holds, and
-// the scans of its plan (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL). A report that follows
-// its window keeps its time from 100 000 to 1 000 000 lines; the goal is 1 s for 30 days.
+// the scans of its plan (EXPLAIN QUERY PLAN on SQLite, EXPLAIN on PostgreSQL) where the report is
+// one statement. A report that follows its window keeps its time from 100 000 to 1 000 000 lines;
+// the goal is 1 s for 30 days.
 //
 //   zv_bench_relatorios_janela "<connection string>" [lines=1000000] [only=<report name part>]
 //
-// PostgreSQL: everything happens in the schema zv_bench_relatorios, dropped and made again.
-// SQLite: the file must not exist yet (or be one a benchmark created before, which it empties).
+// PostgreSQL: everything happens in the schema zv_bench_relatorios; SQLite: the file must not
+// exist yet or be one a benchmark created. A database this program seeded with exactly `lines`
+// lines is kept and measured again at that size alone (its schema brought up to date and its
+// statistics taken again), so a report can be run again with only=… without seeding; any other is
+// emptied and seeded from 10 000 lines.
 #include "EntradaBench.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/store/ConsultaPreparada.h"
+#include "payables/pagar/ConsultaRelPagar.h"
 #include "platform/db/Lote.h"
+#include "receivables/relatorios/ConsultaRelReceber.h"
+#include "reports/finance/posicao/PosicaoFinanceira.h"
 #include "reports/sales/abc/VendasAbc.h"
 #include "reports/sales/resumos/MaisVendidos.h"
 #include "reports/sales/resumos/ResumoDiario.h"
@@ -36,6 +44,7 @@ constexpr int ItensPorDocumento = 4;
 constexpr int DocumentosPorDia = 343;
 constexpr int Produtos = 5000;
 constexpr int Clientes = 2000;
+const QString NomeEsquema = QStringLiteral("zv_bench_relatorios");
 
 QString numero(int d) { return QStringLiteral("V%1").arg(d, 9, 10, QLatin1Char('0')); }
 QDate diaDe(int d) { return Hoje.addDays(-(d / DocumentosPorDia)); }
@@ -62,21 +71,33 @@ void semeiaCadastros(const QSqlDatabase& db)
     insereEmLote(db, QStringLiteral("Cliente"), {QStringLiteral("cdPessoa")}, clientes);
     // Supplier and maker of every product: the distributor (a supplier, as the returns' total asks).
     executa(db, QStringLiteral("UPDATE Produto SET cdPessoa = 10, cdPessoa_1 = 10"));
-    executa(db, QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, dsStatus, dsAtivo) VALUES (1, 'VENDAS', 'C', 'S') "
+    executa(db, QStringLiteral("INSERT INTO TpLancto (cdTipo, dsCusto, cdCusto, dsStatus, dsAtivo) VALUES (1, 'VENDAS', 1, 'C', 'S') "
                                "ON CONFLICT DO NOTHING"));
     t.confirma();
 }
 
+// An instalment of `valor`: settled on its due date when that has passed (but every fourth
+// document's), else open.
+QVariantList parcela(const QString& lancamento, int pessoa, const QString& status, int n, int valor, const QDate& vencimento,
+                     bool pagaSeVencida)
+{
+    const bool paga = pagaSeVencida && vencimento < Hoje;
+    const QVariant nulo(QMetaType(QMetaType::QDate));
+    return {lancamento, pessoa, status, QStringLiteral("%1-%2").arg(lancamento).arg(n), n, zv::Currency::deInteiro(valor).paraVariant(),
+            (paga ? zv::Currency::deInteiro(valor) : zv::Currency()).paraVariant(), vencimento, paga ? QVariant(vencimento) : nulo};
+}
+
 // Documents desde…ate-1 (older as the number grows) with four lines each: mostly sales ('E', 'X',
 // 'F'), every 25th a purchase ('C', supplier 10), every 40th a customer's return ('G'); a few
-// cancelled ('S') or turned into an NF-e ('G').
+// cancelled ('S') or turned into an NF-e ('G'). Every fifth sale is on credit in three monthly
+// instalments; beside every purchase, a payable ('A', goods bought) to the supplier in two.
 void semeiaDocumentos(const QSqlDatabase& db, int desde, int ate)
 {
     static const char* const Vendas[] = {"E", "X", "F"};
     constexpr int PorLote = 50000;
     for (int inicio = desde; inicio < ate; inicio += PorLote) {
         Transacao t(db);
-        std::vector<QVariantList> lanctos, itens;
+        std::vector<QVariantList> lanctos, itens, parcelas;
         for (int d = inicio; d < std::min(ate, inicio + PorLote); ++d) {
             const QDate dia = diaDe(d);
             const bool compra = d % 25 == 0, devolucao = d % 40 == 1;
@@ -85,11 +106,23 @@ void semeiaDocumentos(const QSqlDatabase& db, int desde, int ate)
             const QVariant cancelado = d % 97 == 0 ? QVariant(QStringLiteral("S"))
                                        : d % 89 == 0 && !compra ? QVariant(QStringLiteral("G"))
                                                                : QVariant(QMetaType(QMetaType::QString));
-            lanctos.push_back({numero(d), pessoa, status, 1, dia, dia, QDateTime(dia, QTime(8 + d % 10, d % 60)), 1,
+            const bool aPrazo = !compra && !devolucao && d % 5 == 2;
+            lanctos.push_back({numero(d), pessoa, status, 1, dia, dia, QDateTime(dia, QTime(8 + d % 10, d % 60)), aPrazo ? 3 : 1,
                                zv::Currency::deInteiro(42).paraVariant(), 5, QStringLiteral("0.00"), cancelado});
             for (int k = 0; k < ItensPorDocumento; ++k)
                 itens.push_back({numero(d), pessoa, status, QString::number(k + 1), 1 + (d * 7 + k * 131) % Produtos, 1.0 + k,
                                  10.5, k == 3 && d % 53 == 0 ? QVariant(QStringLiteral("S")) : QVariant(QMetaType(QMetaType::QString))});
+            if (aPrazo)
+                for (int n = 1; n <= 3; ++n)
+                    parcelas.push_back(parcela(numero(d), pessoa, status, n, 14, dia.addMonths(n), d % 4 != 0));
+            if (compra) {
+                const QString pagar = QStringLiteral("P%1").arg(d, 9, 10, QLatin1Char('0'));
+                lanctos.push_back({pagar, 10, QStringLiteral("A"), 4, dia, dia, QDateTime(dia, QTime(8, 0)), 2,
+                                   zv::Currency::deInteiro(300).paraVariant(), QVariant(QMetaType(QMetaType::Int)), QStringLiteral("0.00"),
+                                   QVariant(QMetaType(QMetaType::QString))});
+                for (int n = 1; n <= 2; ++n)
+                    parcelas.push_back(parcela(pagar, 10, QStringLiteral("A"), n, 150, dia.addDays(15 + 30 * (n - 1)), d % 4 != 0));
+            }
         }
         insereEmLote(db, QStringLiteral("Lancto"),
                      {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"), QStringLiteral("cdTipo"),
@@ -101,45 +134,135 @@ void semeiaDocumentos(const QSqlDatabase& db, int desde, int ate)
                      {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"), QStringLiteral("cdIteLcto"),
                       QStringLiteral("cdProduto"), QStringLiteral("nrQtd"), QStringLiteral("vlUnitario"), QStringLiteral("dsCancelado")},
                      itens);
+        insereEmLote(db, QStringLiteral("Parcela"),
+                     {QStringLiteral("dsLancamento"), QStringLiteral("cdPessoa"), QStringLiteral("dsStatus"), QStringLiteral("dsDocumento"),
+                      QStringLiteral("nrParcelas"), QStringLiteral("vlValor"), QStringLiteral("vlAmortizado"),
+                      QStringLiteral("dtVencimento"), QStringLiteral("dtPagamento")},
+                     parcelas);
         t.confirma();
     }
     executa(db, ehSQLite(db) ? QStringLiteral("ANALYZE") : QStringLiteral("VACUUM ANALYZE"));
 }
 
+// The database a run before left with exactly `linhas` lines, opened as it is with its schema
+// brought up to date and its statistics taken again; an invalid one when there is none.
+QSqlDatabase reaproveita(ParametrosConexao& p, int linhas)
+{
+    ParametrosConexao semEsquema = p;
+    semEsquema.esquema.clear();
+    if (p.motor == Motor::SQLite && !QFile::exists(p.banco))
+        return {};
+    bool serve = false;
+    {
+        const QSqlDatabase db = abre(QStringLiteral("confere"), semEsquema);
+        const QString marca = ehSQLite(db) ? QStringLiteral("ZvBenchJanela") : NomeEsquema + QStringLiteral(".zvbenchjanela");
+        const bool existe = ehSQLite(db) ? existeTabela(db, QStringLiteral("ZvBenchJanela"))
+                                         : escalar(db, QStringLiteral("SELECT COUNT(*) FROM information_schema.tables WHERE "
+                                                                      "table_schema = :e AND table_name = 'zvbenchjanela'"),
+                                                   {{"e", NomeEsquema}}).toInt() > 0;
+        serve = existe && escalar(db, QStringLiteral("SELECT MAX(n) FROM %1").arg(marca)).toInt() == linhas;
+    }
+    fecha(QStringLiteral("confere"));
+    if (!serve)
+        return {};
+    zv::bench::registraEsquemaDoPrograma();
+    if (p.motor == Motor::PostgreSQL)
+        p.esquema = NomeEsquema;
+    const QSqlDatabase db = abre(QStringLiteral("Conexao"), p);
+    aplicaEsquema(db);
+    executa(db, ehSQLite(db) ? QStringLiteral("ANALYZE") : QStringLiteral("VACUUM ANALYZE"));
+    return db;
+}
+
 struct Relatorio {
     QString nome;
     int dias; // the window: the newest day and the days before it
+    // The report's statement; a report of several statements runs in `roda` instead, which answers
+    // the rows it read.
     std::function<ConsultaPreparada(const QDate& inicio, const QDate& fim)> consulta;
+    std::function<int(const QSqlDatabase&, const QDate& inicio, const QDate& fim)> roda;
 };
+
+ConsultaPreparada preparada(const zv::receber::SqlRelatorio& s)
+{
+    ConsultaPreparada c(s.sql);
+    for (auto it = s.valores.cbegin(); it != s.valores.cend(); ++it)
+        c.param(it.key(), it.value());
+    return c;
+}
 
 std::vector<Relatorio> relatorios()
 {
     using namespace zv::relvendas;
     std::vector<Relatorio> r;
     for (const int dias : {30, 730}) {
-        r.push_back({QStringLiteral("Resumo diário"), dias, [](const QDate& i, const QDate& f) { return consultaResumoDiario(i, f, 0); }});
+        r.push_back({QStringLiteral("Resumo diário"), dias, [](const QDate& i, const QDate& f) { return consultaResumoDiario(i, f, 0); }, {}});
         const auto abc = [](const QDate& i, const QDate& f) {
             FiltroCurvaAbc c;
             c.inicio = i;
             c.fim = f;
             return c;
         };
-        r.push_back({QStringLiteral("Curva ABC: total"), dias, [abc](const QDate& i, const QDate& f) { return consultaTotalCurvaAbc(abc(i, f)); }});
-        r.push_back({QStringLiteral("Curva ABC: produtos"), dias, [abc](const QDate& i, const QDate& f) { return SP_CURVA_ABC(abc(i, f)); }});
+        r.push_back({QStringLiteral("Curva ABC: total"), dias, [abc](const QDate& i, const QDate& f) { return consultaTotalCurvaAbc(abc(i, f)); }, {}});
+        r.push_back({QStringLiteral("Curva ABC: produtos"), dias, [abc](const QDate& i, const QDate& f) { return SP_CURVA_ABC(abc(i, f)); }, {}});
         r.push_back({QStringLiteral("Curva ABC: devoluções"), dias,
-                     [abc](const QDate& i, const QDate& f) { return consultaDevolucoesCurvaAbc(abc(i, f)); }});
+                     [abc](const QDate& i, const QDate& f) { return consultaDevolucoesCurvaAbc(abc(i, f)); }, {}});
+        // The product curve as its screen reads it: the lines, whose sum is the sales total, and the returns.
+        r.push_back({QStringLiteral("Curva ABC: tela"), dias, {}, [abc](const QSqlDatabase& db, const QDate& i, const QDate& f) {
+                         auto q = SP_CURVA_ABC(abc(i, f)).cria(db);
+                         q->executa();
+                         const zv::rel::Dados linhas = zv::rel::Dados::deConsulta(*q);
+                         if (totalDasLinhas(linhas, QStringLiteral("valor"), QStringLiteral("qtd")).total.bruto() > 0)
+                             leTotalAbc(consultaDevolucoesCurvaAbc(abc(i, f)), db);
+                         return linhas.quantidade();
+                     }});
         r.push_back({QStringLiteral("Mais vendidos"), dias, [](const QDate& i, const QDate& f) {
                          FiltroMaisVendidos m;
                          m.inicio = i;
                          m.fim = f;
                          return consultaMaisVendidos(m);
-                     }});
+                     }, {}});
+        // The window against the window of the same length before it.
+        r.push_back({QStringLiteral("Comparativo de vendas por período"), dias, [](const QDate& i, const QDate& f) {
+                         const QDate antes = i.addDays(-(i.daysTo(f) + 1));
+                         return TDAOLojaConsultas::getQueryComparativoVendaPeriodo(0, 0, 0, true, antes, i.addDays(-1), i, f);
+                     }, {}});
+        // The receivables and payables reports by due date, paid and open alike.
+        r.push_back({QStringLiteral("Contas a receber: relatório"), dias, [](const QDate& i, const QDate& f) {
+                         zv::receber::FiltroRelReceber c;
+                         c.tipo = zv::receber::FiltroRelReceber::Ambas;
+                         c.inicial = i;
+                         c.final = f;
+                         return preparada(zv::receber::montaConsultaRelReceber(c));
+                     }, {}});
+        r.push_back({QStringLiteral("Contas a pagar: relatório"), dias, [](const QDate& i, const QDate& f) {
+                         zv::pagar::FiltroRelPagar c;
+                         c.tipo = zv::pagar::FiltroRelPagar::Ambas;
+                         c.inicial = i;
+                         c.final = f;
+                         return zv::pagar::montaConsultaRelPagar(c);
+                     }, {}});
+        // Each cost centre's amount over the window: received, and still to receive.
+        for (const int contas : {2, 3})
+            r.push_back({QStringLiteral("Posição financeira por período: %1").arg(zv::relfinanceiro::tituloContas(contas)), dias, {},
+                         [contas](const QSqlDatabase& db, const QDate& i, const QDate& f) {
+                             return int(zv::relfinanceiro::posicaoPorPeriodo(db, contas, i, f, false).size());
+                         }});
     }
+    // The twelve months of the financial position ending with the newest day's month, by person.
+    for (const int contas : {0, 1, 2, 3})
+        r.push_back({QStringLiteral("Posição financeira: %1").arg(zv::relfinanceiro::tituloContas(contas)), 365, {},
+                     [contas](const QSqlDatabase& db, const QDate&, const QDate& f) {
+                         zv::relfinanceiro::FiltroPosicao p;
+                         p.contas = contas;
+                         p.referencia = f.addMonths(-11);
+                         return int(zv::relfinanceiro::posicaoFinanceira(db, p).size());
+                     }});
     r.push_back({QStringLiteral("Posição do estoque do dia"), 1, [](const QDate&, const QDate& f) {
                      ConsultaPreparada c = TDAOLojaConsultas::getQueryPosicaoEstoque(0, 0, 0, false, 0, QString());
                      c.param(QStringLiteral("data"), f);
                      return c;
-                 }});
+                 }, {}});
     return r;
 }
 
@@ -203,23 +326,64 @@ QString varreduras(const QSqlDatabase& db, const ConsultaPreparada& c)
     return partes.join(QStringLiteral("; "));
 }
 
+// Runs a report three times (once when it takes over a second) and prints its median time, rows,
+// window lines and plan.
+void mede(const QSqlDatabase& db, const Relatorio& r, int linhas)
+{
+    const QDate inicio = Hoje.addDays(1 - r.dias);
+    const QVariant naJanela = escalar(db, QStringLiteral("SELECT COUNT(*) FROM Lancto L INNER JOIN IteLcto I ON I.dsLancamento = "
+                                                         "L.dsLancamento AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus "
+                                                         "WHERE L.dtEmissao >= :de AND L.dtEmissao <= :ate"),
+                                      {{"de", inicio}, {"ate", Hoje}});
+    std::vector<double> tempos;
+    int respostas = 0;
+    QElapsedTimer t;
+    for (int v = 0; v < 3; ++v) {
+        t.start();
+        if (r.roda) {
+            respostas = r.roda(db, inicio, Hoje);
+        } else {
+            auto q = r.consulta(inicio, Hoje).cria(db);
+            q->executa();
+            respostas = 0;
+            while (q->proxima())
+                ++respostas;
+        }
+        tempos.push_back(ms(t));
+        if (tempos.back() > 1000)
+            break;
+    }
+    std::sort(tempos.begin(), tempos.end());
+    escreve(QStringLiteral("%1, %2 linhas, %3, %4 dias: %5 ms; %6 respostas, %7 linhas na janela; plano: %8\n")
+                .arg(zv::bench::nomeDoMotor(db))
+                .arg(linhas)
+                .arg(r.nome)
+                .arg(r.dias)
+                .arg(tempos[tempos.size() / 2], 0, 'f', 1)
+                .arg(respostas)
+                .arg(naJanela.toLongLong())
+                .arg(r.roda ? QStringLiteral("(vários comandos)") : varreduras(db, r.consulta(inicio, Hoje))));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "uso: %s \"<conexão>\" [linhas=1000000] [só=<parte do nome>]\n", argv[0]);
-        return 2;
-    }
-    try {
-        ParametrosConexao p = ParametrosConexao::deTexto(QString::fromLocal8Bit(argv[1]));
-        const int maximo = argc > 2 ? std::max(10000, atoi(argv[2])) : 1000000;
-        const QString so = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
-        const QSqlDatabase db = zv::bench::preparaBanco(p, QStringLiteral("zv_bench_relatorios"), Produtos);
-        const QString motor = ehSQLite(db) ? QStringLiteral("SQLite") : QStringLiteral("PostgreSQL");
+    return zv::bench::rodaBench(argc, argv, "[linhas=1000000] [só=<parte do nome>]", [](ParametrosConexao& p, const QStringList& argumentos) {
+        const int maximo = argumentos.size() > 0 ? std::max(10000, argumentos[0].toInt()) : 1000000;
+        const QString so = argumentos.size() > 1 ? argumentos[1] : QString();
+        const auto medeTodos = [&](const QSqlDatabase& db, int linhas) {
+            for (const Relatorio& r : relatorios())
+                if (so.isEmpty() || r.nome.contains(so, Qt::CaseInsensitive))
+                    mede(db, r, linhas);
+        };
+        if (const QSqlDatabase db = reaproveita(p, maximo); db.isValid()) {
+            escreve(QStringLiteral("%1, %2 linhas já semeadas\n").arg(zv::bench::nomeDoMotor(db)).arg(maximo));
+            medeTodos(db, maximo);
+            return;
+        }
+        const QSqlDatabase db = zv::bench::preparaBanco(p, NomeEsquema, Produtos);
+        executa(db, QStringLiteral("CREATE TABLE ZvBenchJanela (n INTEGER)"));
         semeiaCadastros(db);
         int semeados = 0;
         for (const int linhas : {10000, 100000, 1000000}) {
@@ -229,48 +393,14 @@ int main(int argc, char** argv)
             t.start();
             semeiaDocumentos(db, semeados / ItensPorDocumento, linhas / ItensPorDocumento);
             semeados = linhas;
+            executa(db, QStringLiteral("DELETE FROM ZvBenchJanela"));
+            executa(db, QStringLiteral("INSERT INTO ZvBenchJanela (n) VALUES (:n)"), {{"n", linhas}});
             escreve(QStringLiteral("%1, %2 linhas semeadas (%3 dias) em %4 s\n")
-                        .arg(motor)
+                        .arg(zv::bench::nomeDoMotor(db))
                         .arg(linhas)
                         .arg(diaDe(linhas / ItensPorDocumento - 1).daysTo(Hoje) + 1)
                         .arg(ms(t) / 1000, 0, 'f', 1));
-            for (const Relatorio& r : relatorios()) {
-                if (!so.isEmpty() && !r.nome.contains(so, Qt::CaseInsensitive))
-                    continue;
-                const QDate inicio = Hoje.addDays(1 - r.dias);
-                const ConsultaPreparada c = r.consulta(inicio, Hoje);
-                const QVariant naJanela = escalar(db, QStringLiteral("SELECT COUNT(*) FROM Lancto L INNER JOIN IteLcto I ON I.dsLancamento = "
-                                                                     "L.dsLancamento AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus "
-                                                                     "WHERE L.dtEmissao >= :de AND L.dtEmissao <= :ate"),
-                                                  {{"de", inicio}, {"ate", Hoje}});
-                std::vector<double> tempos;
-                int respostas = 0;
-                for (int v = 0; v < 3; ++v) {
-                    t.restart();
-                    auto q = c.cria(db);
-                    q->executa();
-                    respostas = 0;
-                    while (q->proxima())
-                        ++respostas;
-                    tempos.push_back(ms(t));
-                    if (tempos.back() > 1000)
-                        break;
-                }
-                std::sort(tempos.begin(), tempos.end());
-                escreve(QStringLiteral("%1, %2 linhas, %3, %4 dias: %5 ms; %6 respostas, %7 linhas na janela; plano: %8\n")
-                            .arg(motor)
-                            .arg(linhas)
-                            .arg(r.nome)
-                            .arg(r.dias)
-                            .arg(tempos[tempos.size() / 2], 0, 'f', 1)
-                            .arg(respostas)
-                            .arg(naJanela.toLongLong())
-                            .arg(varreduras(db, c)));
-            }
+            medeTodos(db, linhas);
         }
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "erro: %s\n", zv::detalheDe(e).toLocal8Bit().constData());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -34,56 +34,46 @@ ConsultaPreparada TDAOLojaConsultas::getQueryComparativoVendaPeriodo(int codigoF
                                                             const QDate& fimPeriodo1, const QDate& inicioPeriodo2,
                                                             const QDate& fimPeriodo2)
 {
-    ConsultaPreparada c;
-    // Each period: the product's totals as window sums over its items of the period.
-    const auto periodo = [&](int n, const QDate& inicio, const QDate& fim) {
-        ConsultaPreparada d(QStringLiteral(
-            "SELECT DISTINCT X.PERIODO, X.cdProduto AS COD, X.nmProduto AS DESCRICAO,\n"
-            "  %1 AS QUANTIDADE_TOTAL,\n"
-            "  %2 AS VALOR_TOTAL\n"
-            "FROM (SELECT %3 AS PERIODO, P.cdProduto, P.nmProduto, I.nrQtd, I.vlUnitario\n"
-            "  FROM Lancto L %4\n"
-            "  INNER JOIN Produto P ON P.cdProduto = I.cdProduto\n"
-            "  WHERE L.dtEmissao >= :inicio%3 AND L.dtEmissao < :depoisDoFim%3\n"
-            "  AND %5\n"
-            "  AND P.dsTipo_Item = '00'\n"
-            "  AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G' OR L.dsCancelado = 'D')\n"
-            "  AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')")
-                                .arg(arredonda(QStringLiteral("SUM(X.nrQtd) OVER (PARTITION BY X.cdProduto)"), 2),
-                                     arredonda(QStringLiteral("SUM(X.vlUnitario * X.nrQtd) OVER (PARTITION BY X.cdProduto)"), 2))
-                                .arg(n)
-                                .arg(ItensDoLancamento, zv::dominio::sqlLinhaVenda()));
-        if (apenasProdAtivos)
-            d << QStringLiteral("  AND P.dsAtivo = 'S'");
-        const FiltroProduto f{QStringLiteral("P."), QString::number(n)};
-        f.aplica(d, "cdPessoa", "codigoFornecedor", codigoFornecedor);
-        f.aplica(d, "cdGrupo", "codigoGrupo", codigoGrupo);
-        f.aplica(d, "cdSubGrupo", "codigoSubgrupo", codigoSubgrupo);
-        d << QStringLiteral(") X");
-        d.param(QStringLiteral("inicio%1").arg(n), inicio).param(QStringLiteral("depoisDoFim%1").arg(n), fim.addDays(1));
-        for (const auto& [nome, valor] : d.parametros())
-            c.param(nome, valor);
-        return d.sql();
+    // One pass over the items of either period, grouped by product, each period summed apart (a
+    // line of days both periods hold counts in both): the windows restrict the launches first and
+    // no product list is matched against the other's.
+    const auto periodo = [](int n) {
+        return QStringLiteral("L.dtEmissao >= :inicio%1 AND L.dtEmissao < :depoisDoFim%1").arg(n);
     };
-    const QString p1 = periodo(1, inicioPeriodo1, fimPeriodo1);
-    const QString p2 = periodo(2, inicioPeriodo2, fimPeriodo2);
-    c << QStringLiteral(
-             "SELECT COALESCE(PERIODO_1.COD, PERIODO_2.COD) AS COD,\n"
-             "  COALESCE(PERIODO_1.DESCRICAO, PERIODO_2.DESCRICAO) AS DESCRICAO,\n"
-             "  COALESCE(PERIODO_1.QUANTIDADE_TOTAL, 0) AS QTDE_1,\n"
-             "  COALESCE(PERIODO_1.VALOR_TOTAL, 0) AS VALOR_1,\n"
-             "  COALESCE(PERIODO_2.QUANTIDADE_TOTAL, 0) AS QTDE_2,\n"
-             "  COALESCE(PERIODO_2.VALOR_TOTAL, 0) AS VALOR_2,\n"
-             "  %1 AS VALOR_CRESC,\n"
-             "  CASE WHEN PERIODO_1.VALOR_TOTAL > 0 THEN %2 ELSE 0 END AS PERCENTUAL_CRESC\n"
-             "FROM (%3) PERIODO_1\n"
-             "FULL OUTER JOIN (%4) PERIODO_2 ON PERIODO_1.COD = PERIODO_2.COD\n"
-             "ORDER BY 2")
-             .arg(arredonda(QStringLiteral("COALESCE(PERIODO_2.VALOR_TOTAL, 0) - COALESCE(PERIODO_1.VALOR_TOTAL, 0)"), 2),
-                  arredonda(QStringLiteral("(COALESCE(PERIODO_2.VALOR_TOTAL, 0) - PERIODO_1.VALOR_TOTAL) * 100.0 "
-                                           "/ PERIODO_1.VALOR_TOTAL"),
-                            2),
-                  p1, p2);
+    const auto soma = [&](const char* valor, int n) {
+        return arredonda(QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(periodo(n), QString::fromLatin1(valor)), 2);
+    };
+    ConsultaPreparada c(QStringLiteral(
+        "SELECT X.COD, X.DESCRICAO,\n"
+        "  COALESCE(X.QUANTIDADE_1, 0) AS QTDE_1,\n"
+        "  COALESCE(X.VALOR_1, 0) AS VALOR_1,\n"
+        "  COALESCE(X.QUANTIDADE_2, 0) AS QTDE_2,\n"
+        "  COALESCE(X.VALOR_2, 0) AS VALOR_2,\n"
+        "  %1 AS VALOR_CRESC,\n"
+        "  CASE WHEN X.VALOR_1 > 0 THEN %2 ELSE 0 END AS PERCENTUAL_CRESC\n"
+        "FROM (SELECT P.cdProduto AS COD, P.nmProduto AS DESCRICAO,\n"
+        "    %3 AS QUANTIDADE_1, %4 AS VALOR_1, %5 AS QUANTIDADE_2, %6 AS VALOR_2\n"
+        "  FROM Lancto L %7\n"
+        "  INNER JOIN Produto P ON P.cdProduto = I.cdProduto\n"
+        "  WHERE ((%8) OR (%9))\n"
+        "  AND %10\n"
+        "  AND P.dsTipo_Item = '00'\n"
+        "  AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G' OR L.dsCancelado = 'D')\n"
+        "  AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')")
+                            .arg(arredonda(QStringLiteral("COALESCE(X.VALOR_2, 0) - COALESCE(X.VALOR_1, 0)"), 2),
+                                 arredonda(QStringLiteral("(COALESCE(X.VALOR_2, 0) - X.VALOR_1) * 100.0 / X.VALOR_1"), 2),
+                                 soma("I.nrQtd", 1), soma("I.vlUnitario * I.nrQtd", 1), soma("I.nrQtd", 2),
+                                 soma("I.vlUnitario * I.nrQtd", 2), ItensDoLancamento, periodo(1), periodo(2))
+                            .arg(zv::dominio::sqlLinhaVenda()));
+    if (apenasProdAtivos)
+        c << QStringLiteral("  AND P.dsAtivo = 'S'");
+    const FiltroProduto f{QStringLiteral("P."), QString()};
+    f.aplica(c, "cdPessoa", "codigoFornecedor", codigoFornecedor);
+    f.aplica(c, "cdGrupo", "codigoGrupo", codigoGrupo);
+    f.aplica(c, "cdSubGrupo", "codigoSubgrupo", codigoSubgrupo);
+    c << QStringLiteral("  GROUP BY P.cdProduto, P.nmProduto) X\nORDER BY 2");
+    c.param(QStringLiteral("inicio1"), inicioPeriodo1).param(QStringLiteral("depoisDoFim1"), fimPeriodo1.addDays(1));
+    c.param(QStringLiteral("inicio2"), inicioPeriodo2).param(QStringLiteral("depoisDoFim2"), fimPeriodo2.addDays(1));
     return c;
 }
 

@@ -64,6 +64,29 @@ TEST_F(Analises, ComparativoDeVendasEntrePeriodos)
     EXPECT_EQ(codigos(linhasDe(0, 0, true), "COD"), (QList<int>{1, 4}));
     EXPECT_EQ(codigos(linhasDe(0, 2, false), "COD"), (QList<int>{4}));
     EXPECT_EQ(codigos(linhasDe(101, 0, false), "COD"), (QList<int>{4}));
+
+    // Periods that share a day count its sales in both; a product sold only between two periods
+    // apart is not listed. Values: product → quantity and value in each period.
+    struct Par {
+        QDate i1, f1, i2, f2;
+        QMap<int, QList<double>> esperado;
+    };
+    const Par pares[] = {
+        {QDate(2026, 2, 1), QDate(2026, 2, 10), QDate(2026, 2, 10), QDate(2026, 3, 5),
+         {{1, {2, 4, 9, 20}}, {3, {1, 3, 1, 3}}, {4, {0, 0, 1, 7}}}},
+        {QDate(2026, 1, 1), QDate(2026, 1, 31), QDate(2026, 3, 16), QDate(2026, 3, 16), {{1, {3, 6, 0, 0}}, {3, {0, 0, 1, 5}}}},
+    };
+    for (const Par& p : pares) {
+        SCOPED_TRACE((p.i1.toString(Qt::ISODate) + QStringLiteral(" / ") + p.i2.toString(Qt::ISODate)).toStdString());
+        const auto m = porCodigo(linhas(TNEGLojaConsultas::getQueryComparativoVendaPeriodo(0, 0, 0, false, p.i1, p.f1, p.i2, p.f2).abre()), "COD");
+        ASSERT_EQ(m.keys(), p.esperado.keys());
+        for (auto it = p.esperado.cbegin(); it != p.esperado.cend(); ++it) {
+            EXPECT_DOUBLE_EQ(num(m[it.key()], "QTDE_1"), it.value()[0]) << it.key();
+            EXPECT_DOUBLE_EQ(num(m[it.key()], "VALOR_1"), it.value()[1]) << it.key();
+            EXPECT_DOUBLE_EQ(num(m[it.key()], "QTDE_2"), it.value()[2]) << it.key();
+            EXPECT_DOUBLE_EQ(num(m[it.key()], "VALOR_2"), it.value()[3]) << it.key();
+        }
+    }
 }
 
 TEST_F(Analises, MargemTeoricaContraRealPorFaixa)

@@ -68,7 +68,8 @@ QList<LinhaPosicao> posicaoFinanceira(const QSqlDatabase& db, const FiltroPosica
     if (f.soComGrupo || f.agrupar == 2)
         sql += QStringLiteral(" INNER JOIN GpCusto GP ON T.cdCusto = GP.cdCusto");
     sql += junta + condicoes(f.contas, QStringLiteral("A"));
-    sql += QStringLiteral(" AND %1 >= :MES1 AND %1 <= :MES2").arg(mes);
+    // The twelve months as a bound range of the date itself, so its index finds them.
+    sql += QStringLiteral(" AND %1 >= :INICIO AND %1 < :DEPOIS").arg(data);
     if (!f.cartao)
         sql += QStringLiteral(" AND L.cdConvenio IS NULL");
     sql += QStringLiteral(" GROUP BY %1, %2, %3 ORDER BY %2, %1").arg(chave, nome, mes);
@@ -76,7 +77,7 @@ QList<LinhaPosicao> posicaoFinanceira(const QSqlDatabase& db, const FiltroPosica
     const QDate inicio(f.referencia.year(), f.referencia.month(), 1);
     const QDate fim = inicio.addMonths(11);
     zv::db::Consulta q(db, sql);
-    q.executa({{"MES1", inicio.year() * 100 + inicio.month()}, {"MES2", fim.year() * 100 + fim.month()}});
+    q.executa({{"INICIO", inicio}, {"DEPOIS", fim.addMonths(1)}});
     QList<LinhaPosicao> r;
     QHash<int, int> posicao;
     while (q.proxima()) {

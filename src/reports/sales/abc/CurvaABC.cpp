@@ -371,7 +371,11 @@ void TFrmCurvaABC::imprime()
 
     LblStatus->setText(QStringLiteral("Localizando vendas..."));
     LblStatus->repaint();
-    const TotalAbc vendas = leTotalAbc(consultaTotalCurvaAbc(f), db());
+    // The product lines once: the sales total is theirs.
+    auto linhas = SP_CURVA_ABC(f).cria(db());
+    linhas->executa();
+    const zv::rel::Dados lidas = zv::rel::Dados::deConsulta(*linhas);
+    const TotalAbc vendas = totalDasLinhas(lidas, QStringLiteral("valor"), QStringLiteral("qtd"));
     if (vendas.total.bruto() <= 0) {
         zv::mensagens().informa(QStringLiteral("Não há dados neste período para impressão"));
         LblStatus->setText(QStringLiteral("..."));
@@ -382,10 +386,7 @@ void TFrmCurvaABC::imprime()
     const TotalAbc devolucoes = leTotalAbc(consultaDevolucoesCurvaAbc(f), db());
     LblStatus->clear();
 
-    auto linhas = SP_CURVA_ABC(f).cria(db());
-    linhas->executa();
-    const zv::rel::Dados dados = dadosDaCurva(zv::rel::Dados::deConsulta(*linhas), QStringLiteral("valor"),
-                                              QStringLiteral("codigo"), vendas.total, &resumo);
+    const zv::rel::Dados dados = dadosDaCurva(lidas, QStringLiteral("valor"), QStringLiteral("codigo"), vendas.total, &resumo);
     auto rel = std::make_unique<TFrmRelABC>(this);
     rel->QRLblTitulo->texto = QStringLiteral("Relatório da Curva ABC no período ") + f.inicio.toString(QStringLiteral("dd/MM/yyyy"))
                               + QStringLiteral(" a ") + f.fim.toString(QStringLiteral("dd/MM/yyyy"));

@@ -134,7 +134,11 @@ void TFrmCurvaABC2::imprime()
     const FiltroCurvaAbcGrupo f = filtro();
     LblStatus->setText(QStringLiteral("Localizando as vendas..."));
     LblStatus->repaint();
-    const TotalAbc vendas = leTotalAbc(consultaTotalCurvaAbcGrupo(f), db());
+    // The grouped lines once: the sales total is theirs.
+    auto linhas = consultaLinhasCurvaAbcGrupo(f).cria(db());
+    linhas->executa();
+    const zv::rel::Dados lidas = zv::rel::Dados::deConsulta(*linhas);
+    const TotalAbc vendas = totalDasLinhas(lidas, QStringLiteral("Total"), QStringLiteral("Qtd"));
     if (vendas.total.bruto() <= 0) {
         zv::mensagens().informa(QStringLiteral("Não há dados neste período para impressão"));
         return;
@@ -142,9 +146,7 @@ void TFrmCurvaABC2::imprime()
     LblStatus->setText(QStringLiteral("Localizando devoluções..."));
     LblStatus->repaint();
     const TotalAbc devolucoes = leTotalAbc(consultaDevolucoesCurvaAbcGrupo(f), db());
-    auto linhas = consultaLinhasCurvaAbcGrupo(f).cria(db());
-    linhas->executa();
-    const zv::rel::Dados dados = dadosDaCurva(zv::rel::Dados::deConsulta(*linhas), QStringLiteral("Total"), QStringLiteral("CODIGO"), vendas.total);
+    const zv::rel::Dados dados = dadosDaCurva(lidas, QStringLiteral("Total"), QStringLiteral("CODIGO"), vendas.total);
 
     const int modo = qMax(0, RadioGroup2->ItemIndex());
     const QString textoModo = modo == 2

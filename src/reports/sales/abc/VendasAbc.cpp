@@ -113,6 +113,20 @@ TotalAbc leTotalAbc(const ConsultaPreparada& c, const QSqlDatabase& db)
     return t;
 }
 
+TotalAbc totalDasLinhas(const zv::rel::Dados& linhas, const QString& colunaValor, const QString& colunaQtd)
+{
+    const int valor = linhas.coluna(colunaValor), qtd = linhas.coluna(colunaQtd);
+    double soma = 0, quantidade = 0;
+    for (int i = 0; i < linhas.quantidade(); ++i) {
+        soma += linhas.valor(i, valor).toDouble();
+        quantidade += linhas.valor(i, qtd).toDouble();
+    }
+    TotalAbc t;
+    t.total = zv::Currency::deVariant(soma);
+    t.qtd = quantidade;
+    return t;
+}
+
 void condicaoIgual(ConsultaPreparada& c, QString& sql, const QString& coluna, const QString& nome, const QVariant& valor)
 {
     sql += QStringLiteral(" AND %1 = :%2").arg(coluna, nome);
@@ -243,8 +257,13 @@ ConsultaPreparada SP_CURVA_ABC(const FiltroCurvaAbc& f)
 
 ConsultaPreparada consultaDevolucoesCurvaAbc(const FiltroCurvaAbc& f)
 {
+    // The window's return lines first, kept apart (MATERIALIZED) from the product and person joins:
+    // the planners cannot tell that most products share one supplier, and joined freely PostgreSQL
+    // walks every item of the history from the products' side (seconds instead of milliseconds).
+    // Outside, the lines stand under the launch's alias L, so the mode conditions read as on the
+    // launch.
     ConsultaPreparada c;
-    QString j = QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = I.cdProduto");
+    QString j = QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = L.cdProduto");
     switch (f.modo) {
     case 0: j += QStringLiteral(" INNER JOIN Pessoa S ON S.cdPessoa = P.cdPessoa AND S.Ser = 'F'"); break;
     case 1:
@@ -255,12 +274,16 @@ ConsultaPreparada consultaDevolucoesCurvaAbc(const FiltroCurvaAbc& f)
         break;
     default: j += QStringLiteral(" INNER JOIN Pessoa S ON S.cdPessoa = P.cdPessoa_1 AND S.Ser = 'F'"); break;
     }
+    // The same window as the sales, so the difference compares like with like.
+    const QString janela = QStringLiteral("WITH DEVOLVIDOS AS MATERIALIZED (SELECT I.dsLancamento, I.dsStatus, I.nrQtd, I.vlUnitario,"
+                                          " I.cdProduto, L.cdPessoa, L.cdComissao")
+                           + juncaoItens() + QStringLiteral(" WHERE 1 = 1") + condicaoDevolucaoViva()
+                           + condicaoPeriodo(c, f.inicio, f.fim, f.horario, f.horaInicial, f.horaFinal) + QStringLiteral(") ");
     const QString w = condicoesCodigos(c, f);
-    c << QStringLiteral("SELECT SUM(GET_TOTAL_VENDAS_LUCRATIVIDADE(I.dsLancamento, I.dsStatus, I.nrQtd, I.vlUnitario)) AS Total,"
-                        " SUM(I.nrQtd) AS Qtd")
-            + juncaoItens() + j + QStringLiteral(" WHERE 1 = 1") + condicaoDevolucaoViva()
-            // The same window as the sales, so the difference compares like with like.
-            + condicaoPeriodo(c, f.inicio, f.fim, f.horario, f.horaInicial, f.horaFinal) + w;
+    c << janela
+            + QStringLiteral("SELECT SUM(GET_TOTAL_VENDAS_LUCRATIVIDADE(L.dsLancamento, L.dsStatus, L.nrQtd, L.vlUnitario)) AS Total,"
+                             " SUM(L.nrQtd) AS Qtd FROM DEVOLVIDOS L")
+            + j + QStringLiteral(" WHERE 1 = 1") + w;
     return c;
 }
 

@@ -108,6 +108,10 @@ struct TotalAbc {
     double qtd = 0;
 };
 TotalAbc leTotalAbc(const ConsultaPreparada& c, const QSqlDatabase& db);
+// The total of a curve's lines (columns `colunaValor` and `colunaQtd`): the lines cover exactly the
+// sales of the curve's total statement, so the screens add up the lines they read instead of
+// reading the period's sales twice. Added as the statement adds them (as numbers, rounded once).
+TotalAbc totalDasLinhas(const zv::rel::Dados& linhas, const QString& colunaValor, const QString& colunaQtd);
 // Appends " AND coluna = :nome" with its value bound.
 void condicaoIgual(ConsultaPreparada& c, QString& sql, const QString& coluna, const QString& nome, const QVariant& valor);
 

@@ -90,9 +90,12 @@ ConsultaPreparada consultaMaisVendidos(const FiltroMaisVendidos& f)
             "               CAST(SUM(COALESCE(I.nrQtd, 0)) AS NUMERIC(15,2)) AS COMPRAS\n")
         + itens
         + QStringLiteral("      WHERE L.Dt_Efefiva_E_S >= :DATAINI AND L.Dt_Efefiva_E_S < :DATAFIM\n") + produto
+        // The purchase kinds on the launch as well as on the item (the join makes them one): the
+        // planners then see the few purchases of the window and read their items by the launch.
+        + QStringLiteral("        AND ") + zv::dominio::sqlLinhaCompra(QStringLiteral("I")) + QStringLiteral(" AND ")
+        + zv::dominio::sqlLinhaCompra(QStringLiteral("L"))
         + QStringLiteral(
-            "        AND I.dsStatus IN ('C','D')\n"
-            "      GROUP BY P.cdProduto) COMPRA ON COMPRA.PRODCOMPRA = TOPVENDA.PRODVENDA\n"
+            "\n      GROUP BY P.cdProduto) COMPRA ON COMPRA.PRODCOMPRA = TOPVENDA.PRODVENDA\n"
             "  LEFT JOIN (SELECT P.cdProduto AS PRODTRANSF, CAST(SUM(COALESCE(I.nrQtd, 0)) AS NUMERIC(15,2)) AS TRANSFERENCIAS\n")
         + itens
         + QStringLiteral("      WHERE L.dtEmissao >= :DATAINI AND L.dtEmissao < :DATAFIM\n") + produto

@@ -247,15 +247,37 @@ TEST_F(RotinasAbc, HoraQueNaoEhHoraEhRecusada)
 TEST_F(RotinasAbc, DevolucoesNaMesmaJanela)
 {
     semeiaCurva();
-    const auto devolucao = [&](const QString& n, int dia, int hora, double valor) {
+    const auto devolucao = [&](const QString& n, int dia, int hora, double valor, const QVariant& vendedor) {
         lancamento(n, 300, QStringLiteral("G"), QDate(2023, 5, dia), {{1, 1, valor}},
                    {{QStringLiteral("dtDataHora"), QDateTime(QDate(2023, 5, dia), QTime(hora, 0))},
-                    {QStringLiteral("AIDF"), QStringLiteral("0.00")}});
+                    {QStringLiteral("AIDF"), QStringLiteral("0.00")}, {QStringLiteral("cdComissao"), vendedor}});
     };
-    devolucao(QStringLiteral("D1"), 5, 10, 3);
-    devolucao(QStringLiteral("D2"), 31, 21, 4);
+    devolucao(QStringLiteral("D1"), 5, 10, 3, 400);
+    devolucao(QStringLiteral("D2"), 31, 21, 4, QVariant());
     FiltroCurvaAbc f = maio();
     EXPECT_EQ(total(consultaDevolucoesCurvaAbc(f)), reais(7));
+
+    // The mode's codes narrow the returns on the product, the customer and the salesman alike.
+    struct Caso {
+        int modo, codigo, fornecedor, vendedor;
+        double esperado;
+    };
+    const Caso casos[] = {
+        {1, 1, 0, 0, 7}, {1, 2, 0, 0, 0},     // product group
+        {3, 300, 0, 0, 7}, {4, 301, 0, 0, 0}, // customer with its customer type
+        {6, 100, 0, 0, 7}, {2, 100, 0, 0, 0}, // supplier; manufacturer (200)
+        {7, 0, 0, 400, 3}, {8, 300, 200, 0, 7},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.modo * 1000 + c.codigo);
+        FiltroCurvaAbc m = maio();
+        m.modo = c.modo;
+        m.codigo = c.codigo;
+        m.fornecedor = c.fornecedor;
+        m.vendedor = c.vendedor;
+        EXPECT_EQ(total(consultaDevolucoesCurvaAbc(m)), reais(c.esperado));
+    }
+
     f.horario = true;
     f.horaInicial = QStringLiteral("08:00");
     f.horaFinal = QStringLiteral("18:00");
