@@ -59,6 +59,31 @@ inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m, int pagina
     return r;
 }
 
+// The texts of a laid-out report wider than their boxes: the painter clips a text to its box, so
+// a reader sees them cut. Wrapped texts are left out (they break inside their box).
+inline QStringList textosCortados(const zv::rel::ModeloPaginas& m)
+{
+    QStringList r;
+    QImage medida(1, 1, QImage::Format_RGB32); // 10 pixels per millimetre
+    medida.setDotsPerMeterX(10000);
+    medida.setDotsPerMeterY(10000);
+    constexpr double Folga = 0.2; // mm
+    for (const zv::rel::Pagina& p : m.paginas)
+        for (const zv::rel::ItemPagina& it : p.itens) {
+            if (it.tipo != zv::rel::ItemPagina::Tipo::Texto || it.quebraLinha || it.texto.trimmed().isEmpty())
+                continue;
+            QFont f = it.fonte;
+            if (f.pointSizeF() <= 0)
+                f.setPointSizeF(8);
+            double largura = 0;
+            for (const QString& l : it.texto.split(QLatin1Char('\n')))
+                largura = std::max(largura, QFontMetricsF(f, &medida).horizontalAdvance(l) / 10.0);
+            if (largura > it.ret.width() + Folga)
+                r << it.texto + QStringLiteral(" | (%1 mm em %2 mm)").arg(largura, 0, 'f', 1).arg(it.ret.width(), 0, 'f', 1);
+        }
+    return r;
+}
+
 // The same over every page.
 inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m)
 {
