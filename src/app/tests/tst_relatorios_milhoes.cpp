@@ -35,8 +35,6 @@
 #include "SobreposicaoTextos.h"
 #include "TesteModulo.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 #include <QRegularExpression>
 #include <algorithm>
 #include <functional>
@@ -93,49 +91,6 @@ std::shared_ptr<zv::rel::ModeloPaginas> comMilhoes(zv::rel::Relatorio& r, const 
         }
     }
     return nullptr;
-}
-
-// The texts of a laid-out report whose drawn parts cross on one line, as "a | b". The painter
-// clips a text to its box: what it draws is the text's extent by its alignment inside the box.
-QStringList textosQueSeCruzam(const zv::rel::ModeloPaginas& m)
-{
-    QImage medida(1, 1, QImage::Format_RGB32); // 10 pixels per millimetre
-    medida.setDotsPerMeterX(10000);
-    medida.setDotsPerMeterY(10000);
-    QStringList r;
-    for (const zv::rel::Pagina& p : m.paginas) {
-        struct Extensao {
-            const zv::rel::ItemPagina* item;
-            double esquerda, direita;
-        };
-        std::vector<Extensao> textos;
-        for (const zv::rel::ItemPagina& it : p.itens) {
-            if (it.tipo != zv::rel::ItemPagina::Tipo::Texto || it.texto.trimmed().isEmpty())
-                continue;
-            QFont f = it.fonte;
-            if (f.pointSizeF() <= 0)
-                f.setPointSizeF(8);
-            double largura = 0;
-            for (const QString& l : it.texto.split(QLatin1Char('\n')))
-                largura = std::max(largura, QFontMetricsF(f, &medida).horizontalAdvance(l) / 10.0);
-            largura = std::min(largura, it.ret.width());
-            double esquerda = it.ret.left();
-            if (it.alinhamento & Qt::AlignRight)
-                esquerda = it.ret.right() - largura;
-            else if (it.alinhamento & Qt::AlignHCenter)
-                esquerda = it.ret.center().x() - largura / 2;
-            textos.push_back({&it, esquerda, esquerda + largura});
-        }
-        for (size_t i = 0; i < textos.size(); ++i)
-            for (size_t j = i + 1; j < textos.size(); ++j) {
-                const Extensao &a = textos[i], &b = textos[j];
-                const double vertical = std::min(a.item->ret.bottom(), b.item->ret.bottom()) - std::max(a.item->ret.top(), b.item->ret.top());
-                const double horizontal = std::min(a.direita, b.direita) - std::max(a.esquerda, b.esquerda);
-                if (vertical > 1.0 && horizontal > 0.2)
-                    r << a.item->texto + QStringLiteral(" | ") + b.item->texto;
-            }
-    }
-    return r;
 }
 
 struct CasoRelatorio {
@@ -317,7 +272,8 @@ TEST_F(RelatoriosMilhoes, ValoresInteirosComPontosDeMilhar)
             if (t.contains(QRegularExpression(QStringLiteral("\\d\\.\\d{3}\\.\\d{3},\\d"))))
                 cortados << t;
         EXPECT_EQ(cortados.join(QLatin1Char('\n')).toStdString(), "");
-        EXPECT_EQ(textosQueSeCruzam(*m).join(QLatin1Char('\n')).toStdString(), "");
+        // What the painter draws of each text (clipped to its box) crosses no other text.
+        EXPECT_EQ(zv::teste::textosSobrepostos(*m, true).join(QLatin1Char('\n')).toStdString(), "");
     }
 }
 

@@ -1,14 +1,13 @@
 #include "reports/finance/graficos/MarcasBarras.h"
 
 #include "platform/core/Currency.h"
+#include "reports/sales/graficos/MarcasPontos.h"
 
 #include <QAbstractBarSeries>
-#include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
 #include <QGraphicsSimpleTextItem>
 #include <QPointer>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <memory>
@@ -151,16 +150,8 @@ void marcasBarras(QChart* grafico, QAbstractBarSeries* serie, int casas)
         refaz();
     });
     QObject::connect(serie, &QAbstractBarSeries::barsetsRemoved, serie, refaz);
-    QObject::connect(serie, &QAbstractSeries::visibleChanged, serie, refaz);
-    QObject::connect(grafico, &QChart::plotAreaChanged, serie, refaz);
+    zv::relvendas::refazComOGrafico(grafico, serie, refaz);
     QObject::connect(serie, &QObject::destroyed, grafico, [marcas] { marcas->limpa(); });
-    // The bars move with the axes' ranges.
-    for (QAbstractAxis* eixo : serie->attachedAxes()) {
-        if (auto* v = qobject_cast<QValueAxis*>(eixo))
-            QObject::connect(v, &QValueAxis::rangeChanged, serie, refaz);
-        else if (auto* c = qobject_cast<QBarCategoryAxis*>(eixo))
-            QObject::connect(c, &QBarCategoryAxis::categoriesChanged, serie, refaz);
-    }
     marcas->refaz();
 }
 
