@@ -8,18 +8,34 @@
 
 namespace zv::teste {
 
+// The width (mm) a text item takes drawn at its own font: its widest line.
+inline double larguraDesenhada(const zv::rel::ItemPagina& it)
+{
+    static const QImage medida = [] {
+        QImage i(1, 1, QImage::Format_RGB32); // 10 pixels per millimetre
+        i.setDotsPerMeterX(10000);
+        i.setDotsPerMeterY(10000);
+        return i;
+    }();
+    QFont f = it.fonte;
+    if (f.pointSizeF() <= 0)
+        f.setPointSizeF(8);
+    double largura = 0;
+    for (const QString& l : it.texto.split(QLatin1Char('\n')))
+        largura = std::max(largura, QFontMetricsF(f, &medida).horizontalAdvance(l) / 10.0);
+    return largura;
+}
+
 // The texts of a laid-out page that a reader cannot read whole, as "a | b" (two texts whose drawn
 // extents cross on one line) or "a | (página)" (a text that runs past the page's edge). A text is
 // drawn from its box by its alignment at its own width, whatever the box's width, as the painter
-// draws it; a wrapped text stays inside its box.
-inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m, int pagina)
+// draws it; a wrapped text stays inside its box. With `naCaixa` a text is taken as clipped to its
+// box (what is drawn of a text wider than its box; textosCortados names those).
+inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m, int pagina, bool naCaixa = false)
 {
     QStringList r;
     if (pagina < 0 || pagina >= m.quantidadePaginas())
         return r;
-    QImage medida(1, 1, QImage::Format_RGB32); // 10 pixels per millimetre
-    medida.setDotsPerMeterX(10000);
-    medida.setDotsPerMeterY(10000);
     struct Extensao {
         const zv::rel::ItemPagina* item;
         double esquerda, direita;
@@ -28,13 +44,8 @@ inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m, int pagina
     for (const zv::rel::ItemPagina& it : m.paginas[pagina].itens) {
         if (it.tipo != zv::rel::ItemPagina::Tipo::Texto || it.texto.trimmed().isEmpty())
             continue;
-        QFont f = it.fonte;
-        if (f.pointSizeF() <= 0)
-            f.setPointSizeF(8);
-        double largura = 0;
-        for (const QString& l : it.texto.split(QLatin1Char('\n')))
-            largura = std::max(largura, QFontMetricsF(f, &medida).horizontalAdvance(l) / 10.0);
-        if (it.quebraLinha)
+        double largura = larguraDesenhada(it);
+        if (it.quebraLinha || naCaixa)
             largura = std::min(largura, it.ret.width());
         double esquerda = it.ret.left();
         if (it.alinhamento & Qt::AlignRight)
@@ -59,12 +70,29 @@ inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m, int pagina
     return r;
 }
 
+// The texts of a laid-out report wider than their boxes: the painter clips a text to its box, so
+// a reader sees them cut. Wrapped texts are left out (they break inside their box).
+inline QStringList textosCortados(const zv::rel::ModeloPaginas& m)
+{
+    QStringList r;
+    constexpr double Folga = 0.2; // mm
+    for (const zv::rel::Pagina& p : m.paginas)
+        for (const zv::rel::ItemPagina& it : p.itens) {
+            if (it.tipo != zv::rel::ItemPagina::Tipo::Texto || it.quebraLinha || it.texto.trimmed().isEmpty())
+                continue;
+            const double largura = larguraDesenhada(it);
+            if (largura > it.ret.width() + Folga)
+                r << it.texto + QStringLiteral(" | (%1 mm em %2 mm)").arg(largura, 0, 'f', 1).arg(it.ret.width(), 0, 'f', 1);
+        }
+    return r;
+}
+
 // The same over every page.
-inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m)
+inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m, bool naCaixa = false)
 {
     QStringList r;
     for (int i = 0; i < m.quantidadePaginas(); ++i)
-        r << textosSobrepostos(m, i);
+        r << textosSobrepostos(m, i, naCaixa);
     return r;
 }
 

@@ -78,8 +78,8 @@ TFrmRelDetalheConsignado::TFrmRelDetalheConsignado(const QList<TMovimentoConsign
     const Coluna cols[] = {{0, 14, "Tipo", "", false},          {14, 20, "Nota Fiscal", "", false},
                            {34, 18, "Data", "dd/mm/yyyy", false}, {52, 10, "CFOP", "", false},
                            {62, 16, "Lote", "", false},          {78, 22, "Quantidade", "0.00", true},
-                           {100, 16, "Saldo", "0.00", true},     {116, 18, "Valor", "0.00", true},
-                           {136, 18, "Origem", "", false},       {156, l - 156, "Código Cliente", "", false}};
+                           {100, 16, "Saldo", "0.00", true},     {116, 21, "Valor", "#,##0.00", true},
+                           {138, 18, "Origem", "", false},       {156, l - 156, "Código Cliente", "", false}};
 
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 13);
     cab.texto(0, 0.5, 22, 5, QStringLiteral("Período ->")).negrito();

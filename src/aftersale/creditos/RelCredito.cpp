@@ -35,8 +35,8 @@ TFormRelCredito::TFormRelCredito(const QList<TDadosCredito>& linhas, LadoCredito
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
     d.campo(xNum, 0, 24, 5, QStringLiteral("DsLacnto"));
     d.campo(xData, 0, 22, 5, QStringLiteral("Data")).comMascara(QStringLiteral("dd/mm/yyyy"));
-    d.campo(xValor, 0, 26, 5, QStringLiteral("Valor")).comMascara(QStringLiteral("0.00")).aDireita();
-    d.campo(xSaldo, 0, 26, 5, QStringLiteral("Saldo")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(xValor, 0, 26, 5, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    d.campo(xSaldo, 0, 26, 5, QStringLiteral("Saldo")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     d.campo(xCod, 0, 16, 5, QStringLiteral("cdpessoa"));
     d.campo(xNome, 0, l - xNome, 5, QStringLiteral("Cliente"));
 
@@ -46,7 +46,7 @@ TFormRelCredito::TFormRelCredito(const QList<TDadosCredito>& linhas, LadoCredito
     s.total(20, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("DsLacnto")).chamado(QStringLiteral("QRLblListados"));
     s.total(xSaldo, 1.5, 26, 5, Agregado::Soma, QStringLiteral("Saldo"))
         .emMoeda()
-        .comMascara(QStringLiteral("0.00"))
+        .comMascara(QStringLiteral("#,##0.00"))
         .aDireita()
         .negrito()
         .chamado(QStringLiteral("QRLblTotalSaldo"));

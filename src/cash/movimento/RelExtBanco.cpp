@@ -77,7 +77,7 @@ TfrmRelExtBanco::TfrmRelExtBanco(const Cabecalho& c, const QList<zv::caixa::Linh
         Elemento& v = det.campo(k.x, 0, k.largura, 5, QString::fromLatin1(k.campo)).chamado(QStringLiteral("QRDB") + QString::fromLatin1(k.campo));
         if (k.direita) {
             t.aDireita();
-            v.comMascara(QStringLiteral("#0.00")).aDireita();
+            v.comMascara(QStringLiteral("#,##0.00")).aDireita();
         }
         if (QLatin1String(k.campo) == QLatin1String("Data"))
             v.comMascara(QStringLiteral("dd/mm/yyyy"));

@@ -59,7 +59,7 @@ TFrmRelCheque2::TFrmRelCheque2(double taxaMensal, const QString& taxaTexto, QWid
     det.campo(cols[4].x, 0, cols[4].largura, 5, QStringLiteral("vlCheque")).comMascara(QStringLiteral("#,##0.00")).aDireita()
         .chamado(QStringLiteral("QRDBValor"));
     QrlJuros = &det.calculado(cols[5].x, 0, cols[5].largura, 5, [juros](const Registro& r) { return QVariant(juros(r).juros); })
-                    .comMascara(QStringLiteral("0.00"))
+                    .comMascara(QStringLiteral("#,##0.00"))
                     .aDireita()
                     .chamado(QStringLiteral("QrlJuros"));
     QrlDias = &det.calculado(cols[6].x, 0, cols[6].largura, 5, [juros](const Registro& r) {
@@ -81,7 +81,7 @@ TFrmRelCheque2::TFrmRelCheque2(double taxaMensal, const QString& taxaTexto, QWid
         .aDireita()
         .chamado(QStringLiteral("QRExprParcial"));
     QrlJurosPArcial = &rod.total(cols[5].x, 1, cols[5].largura, 5, Agregado::Soma, [juros](const Registro& r) { return QVariant(juros(r).juros); })
-                           .comMascara(QStringLiteral("0.00"))
+                           .comMascara(QStringLiteral("#,##0.00"))
                            .aDireita()
                            .chamado(QStringLiteral("QrlJurosPArcial"));
 
@@ -95,7 +95,7 @@ TFrmRelCheque2::TFrmRelCheque2(double taxaMensal, const QString& taxaTexto, QWid
         .aDireita()
         .chamado(QStringLiteral("QRExprTotal"));
     QrlJurosTotal = &resumo.total(cols[5].x, 2, cols[5].largura, 5, Agregado::Soma, [juros](const Registro& r) { return QVariant(juros(r).juros); })
-                         .comMascara(QStringLiteral("0.00"))
+                         .comMascara(QStringLiteral("#,##0.00"))
                          .aDireita()
                          .chamado(QStringLiteral("QrlJurosTotal"));
 }

@@ -69,7 +69,8 @@ TrelCustoVenda::TrelCustoVenda(bool agrupado, QWidget* parent)
         Elemento& e = d.campo(c.x, 0, c.w, 5, QString::fromLatin1(c.coluna)).chamado(QStringLiteral("QRDB") + QString::fromLatin1(c.coluna));
         if (i >= 3) {
             t.aDireita();
-            e.comMascara(QStringLiteral("0.00")).aDireita();
+            // The sold quantity and the percentage keep two plain decimals; the amounts group the thousands.
+            e.comMascara(i == 3 || i == 7 ? QStringLiteral("0.00") : QStringLiteral("#,##0.00")).aDireita();
         }
     }
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 7);
@@ -83,7 +84,7 @@ TrelCustoVenda::TrelCustoVenda(bool agrupado, QWidget* parent)
         const QString sufixo = total ? QStringLiteral("Total") : QStringLiteral("Grupo");
         for (int i = 3; i <= 6; ++i)
             b->total(cols[i].x, 1, cols[i].w, 5, Agregado::Soma, QString::fromLatin1(cols[i].coluna))
-                .comMascara(QStringLiteral("0.00")).aDireita().negrito()
+                .comMascara(i == 3 ? QStringLiteral("0.00") : QStringLiteral("#,##0.00")).aDireita().negrito()
                 .chamado(QStringLiteral("QRExpr") + sufixo + QString::fromLatin1(cols[i].coluna));
         b->calculado(cols[7].x, 1, cols[7].w, 5, [total](const Registro& r) {
              const auto [custo, vendas] = somas(r, total ? QVariant() : r.valor(QStringLiteral("Agrupamento")));

@@ -25,19 +25,19 @@ TFormRelEstornoCreditoICMS::TFormRelEstornoCreditoICMS(QWidget* parent)
     g.texto(l - 52, 1, 12, 5, QStringLiteral("NCM:")).negrito();
     g.campo(l - 40, 1, 40, 5, QStringLiteral("NCM")).chamado(QStringLiteral("QRDBNcm"));
     g.linha(0, 7, l, 7);
-    struct Col { double x, w; const char* titulo; const char* coluna; bool numero; };
-    const Col cols[] = {{0, 28, "Documento", "Nota", false},          {28, 22, "Emissão", "dtEmissao", false},
-                        {50, 16, "CFOP", "CFOP", false},              {66, 14, "CST", "CST_ICMS", false},
-                        {80, 28, "Quantidade", "Quantidade", true},   {108, 28, "Custo", "Preco_custo", true},
-                        {136, 26, "Alíquota", "Aliquota", true},      {162, l - 162, "Estorno", "ESTORNO", true}};
+    struct Col { double x, w; const char* titulo; const char* coluna; const char* mascara; };
+    const Col cols[] = {{0, 28, "Documento", "Nota", nullptr},              {28, 22, "Emissão", "dtEmissao", nullptr},
+                        {50, 16, "CFOP", "CFOP", nullptr},                  {66, 14, "CST", "CST_ICMS", nullptr},
+                        {80, 28, "Quantidade", "Quantidade", "0.00"},       {108, 28, "Custo", "Preco_custo", "#,##0.00"},
+                        {136, 26, "Alíquota", "Aliquota", "0.00"},          {162, l - 162, "Estorno", "ESTORNO", "#,##0.00"}};
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
     d.nome = QStringLiteral("QRBandDetalhe");
     for (const Col& c : cols) {
         Elemento& t = g.texto(c.x, 9, c.w, 5, QString::fromUtf8(c.titulo)).negrito();
         Elemento& e = d.campo(c.x, 0, c.w, 5, QString::fromLatin1(c.coluna)).chamado(QStringLiteral("QRDB") + QString::fromLatin1(c.coluna));
-        if (c.numero) {
+        if (c.mascara) {
             t.aDireita();
-            e.comMascara(QStringLiteral("0.00")).aDireita();
+            e.comMascara(QString::fromLatin1(c.mascara)).aDireita();
         }
     }
     d.elemento(QStringLiteral("QRDBdtEmissao"))->comMascara(QStringLiteral("dd/mm/yyyy"));
@@ -62,7 +62,7 @@ TFormRelEstornoCreditoICMS::TFormRelEstornoCreditoICMS(QWidget* parent)
     rd.campo(0, 0, 25, 5, QStringLiteral("Codigo_Produto")).chamado(QStringLiteral("QRDBCodigo"));
     rd.campo(25, 0, 100, 5, QStringLiteral("Descricao")).chamado(QStringLiteral("QRDBDescricao"));
     rd.campo(125, 0, 35, 5, QStringLiteral("Quantidade")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBQuantidade"));
-    rd.campo(160, 0, l - 160, 5, QStringLiteral("ESTORNO")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBEstorno"));
+    rd.campo(160, 0, l - 160, 5, QStringLiteral("ESTORNO")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBEstorno"));
     Banda& rs = qrResumo.banda(TipoBanda::Resumo, 8);
     rs.linha(0, 0.5, l, 0.5);
     rs.texto(0, 1.5, 20, 5, QStringLiteral("Listados:")).negrito();

@@ -8,7 +8,7 @@ TfrmComissaoGrupoFormaPagamento::TfrmComissaoGrupoFormaPagamento(QWidget* parent
     setObjectName(QStringLiteral("frmComissaoGrupoFormaPagamento"));
     setWindowTitle(QStringLiteral("Comissões por grupo e forma de pagamento"));
     const double l = QRMdRel.larguraUtil();
-    const QString mascara = QStringLiteral("#0.00");
+    const QString mascara = QStringLiteral("#,##0.00");
     const double xValor = 90, xComissao = 130, largura = 32;
 
     Banda& titulos = QRMdRel.banda(TipoBanda::CabecalhoColunas, 13);

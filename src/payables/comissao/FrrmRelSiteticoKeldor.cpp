@@ -23,7 +23,7 @@ TFormRelSiteticoKeldor::TFormRelSiteticoKeldor(QWidget* parent)
                                                              DtInicial, DtFinal);
     };
     const double l = QuickRep1.larguraUtil();
-    const QString mascara = QStringLiteral("0.00");
+    const QString mascara = QStringLiteral("#,##0.00");
 
     Banda& cab = QuickRep1.banda(TipoBanda::CabecalhoPagina, 34);
     cab.nome = QStringLiteral("QRBand4");

@@ -36,11 +36,12 @@ TFrmRelComissao::TFrmRelComissao(QWidget* parent)
     };
     const Qt::Alignment esq = Qt::AlignLeft | Qt::AlignVCenter, dir = Qt::AlignRight | Qt::AlignVCenter,
                         centro = Qt::AlignHCenter | Qt::AlignVCenter;
-    const Coluna cols[] = {{"QRLabel1", "Cód", 0, 11, esq},          {"QRLabel2", "Nome", 12, 43, esq},
-                           {"QRLabel3", "Emissão", 56, 17, esq},     {"QRLabel4", "Documento", 74, 19, esq},
-                           {"QRLabel7", "Vencimento", 94, 19, esq},  {"QRLabel8", "Receb.", 114, 17, esq},
-                           {"QRLabel5", "Valor R$", 132, 18, dir},   {"QRLabel6", "%", 151, 10, centro},
-                           {"QRLabel9", "Com. R$", 162, 15, dir},    {"QRExpr10", "OBS", 179, l - 179, esq}};
+    // The amounts as wide as an amount in the millions ("1.234.567,89").
+    const Coluna cols[] = {{"QRLabel1", "Cód", 0, 11, esq},          {"QRLabel2", "Nome", 12, 37, esq},
+                           {"QRLabel3", "Emissão", 50, 17, esq},     {"QRLabel4", "Documento", 68, 19, esq},
+                           {"QRLabel7", "Vencimento", 88, 19, esq},  {"QRLabel8", "Receb.", 108, 17, esq},
+                           {"QRLabel5", "Valor R$", 126, 20, dir},   {"QRLabel6", "%", 147, 10, centro},
+                           {"QRLabel9", "Com. R$", 158, 19, dir},    {"QRExpr10", "OBS", 179, l - 179, esq}};
 
     Banda& titulos = QRMdRel.banda(TipoBanda::CabecalhoColunas, 13);
     titulos.nome = QStringLiteral("QRBandTitulos");
@@ -72,7 +73,7 @@ TFrmRelComissao::TFrmRelComissao(QWidget* parent)
                         return QVariant(comissao != 0 && valor != 0 ? comissao / valor * 100 : 0.0);
                     })
                     .comMascara(QStringLiteral("0.00")).centralizado().chamado(QStringLiteral("QRExpr11"));
-    QRExpr5 = &det.campo(cols[8].x, 0, cols[8].largura, 4.5, QStringLiteral("Comissao")).comMascara(QStringLiteral("0.00"))
+    QRExpr5 = &det.campo(cols[8].x, 0, cols[8].largura, 4.5, QStringLiteral("Comissao")).comMascara(QStringLiteral("#,##0.00"))
                    .aDireita().chamado(QStringLiteral("QRExpr5"));
     QRExpr9 = &det.campo(cols[9].x, 0, cols[9].largura, 4.5, QStringLiteral("dsObservacao")).chamado(QStringLiteral("QRExpr9"));
     // Each listed row adds its value once to the supervisor's base.
@@ -84,13 +85,13 @@ TFrmRelComissao::TFrmRelComissao(QWidget* parent)
     QRBand2 = &QRMdRel.banda(TipoBanda::Resumo, 18);
     QRBand2->nome = QStringLiteral("QRBand2");
     QRBand2->linha(0, 0.5, l, 0.5);
-    QrlFaturamento = &QRBand2->texto(90, 2, 40, 5, QStringLiteral("Faturamento:")).negrito().aDireita()
+    QrlFaturamento = &QRBand2->texto(84, 2, 40, 5, QStringLiteral("Faturamento:")).negrito().aDireita()
                           .chamado(QStringLiteral("QRLabel10"));
-    QRBand2->total(132, 2, 18, 5, Agregado::Soma, QStringLiteral("vlValor")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
+    QRBand2->total(125, 2, 21, 5, Agregado::Soma, QStringLiteral("vlValor")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
         .negrito().aDireita().chamado(QStringLiteral("QRExpr6"));
-    QrlComissao = &QRBand2->texto(90, 8, 40, 5, QString::fromUtf8("Comissão:")).negrito().aDireita()
+    QrlComissao = &QRBand2->texto(84, 8, 40, 5, QString::fromUtf8("Comissão:")).negrito().aDireita()
                        .chamado(QStringLiteral("QRLabel11"));
-    QRBand2->total(132, 8, 18, 5, Agregado::Soma, QStringLiteral("Comissao")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
+    QRBand2->total(125, 8, 21, 5, Agregado::Soma, QStringLiteral("Comissao")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
         .negrito().aDireita().chamado(QStringLiteral("QRExpr7"));
     QRLblSupervisor = &QRBand2->texto(0, 2, 22, 5, QStringLiteral("Supervisor:")).negrito().chamado(QStringLiteral("QRLabel12"));
     QrlSupervisor = &QRBand2->texto(22, 2, 25, 5, QStringLiteral("0,00")).aDireita().chamado(QStringLiteral("QrlSupervisor"));
@@ -101,8 +102,8 @@ TFrmRelComissao::TFrmRelComissao(QWidget* parent)
             e->visivel = TodosVendedores;
         if (TodosVendedores) {
             const zv::Currency supervisor = parteSupervisor(m_vlComissao);
-            QrlSupervisor->texto = formata(supervisor.paraDouble(), QStringLiteral("0.00"));
-            QrlAuxiliar->texto = formata(parteAuxiliar(supervisor).paraDouble(), QStringLiteral("0.00"));
+            QrlSupervisor->texto = formata(supervisor.paraDouble(), QStringLiteral("#,##0.00"));
+            QrlAuxiliar->texto = formata(parteAuxiliar(supervisor).paraDouble(), QStringLiteral("#,##0.00"));
         }
         const bool devolucao = QRLblTitulo->texto == tituloDevolucao();
         QrlFaturamento->texto = devolucao ? QString::fromUtf8("Total das Devoluções:") : QStringLiteral("Faturamento:");
@@ -154,10 +155,10 @@ void TFrmRelComissao::agrupaPorVendedor()
         .chamado(QStringLiteral("QRExpr12"));
     QRFooterBand = &g.rodape(13);
     QRFooterBand->nome = QStringLiteral("QRFooterBand");
-    QRFooterBand->texto(90, 1, 40, 5, QStringLiteral("Faturamento:")).negrito().aDireita();
-    QRFooterBand->total(132, 1, 18, 5, Agregado::Soma, QStringLiteral("vlValor")).emMoeda()
+    QRFooterBand->texto(84, 1, 40, 5, QStringLiteral("Faturamento:")).negrito().aDireita();
+    QRFooterBand->total(125, 1, 21, 5, Agregado::Soma, QStringLiteral("vlValor")).emMoeda()
         .comMascara(QStringLiteral("#,##0.00")).negrito().aDireita().chamado(QStringLiteral("QRExpr13"));
-    QRFooterBand->texto(90, 7, 40, 5, QString::fromUtf8("Comissão:")).negrito().aDireita();
-    QRFooterBand->total(132, 7, 18, 5, Agregado::Soma, QStringLiteral("Comissao")).emMoeda()
+    QRFooterBand->texto(84, 7, 40, 5, QString::fromUtf8("Comissão:")).negrito().aDireita();
+    QRFooterBand->total(125, 7, 21, 5, Agregado::Soma, QStringLiteral("Comissao")).emMoeda()
         .comMascara(QStringLiteral("#,##0.00")).negrito().aDireita().chamado(QStringLiteral("QRExpr14"));
 }

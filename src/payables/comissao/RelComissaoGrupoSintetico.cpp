@@ -10,7 +10,7 @@ TFrmRelComissaoGrupoSintetico::TFrmRelComissaoGrupoSintetico(QWidget* parent)
     QRMdRel.titulo = QStringLiteral("RESUMO DAS VENDAS");
     QRLblTitulo->texto = QStringLiteral("RESUMO DAS VENDAS");
     const double l = QRMdRel.larguraUtil();
-    const QString mascara = QStringLiteral("0.00");
+    const QString mascara = QStringLiteral("#,##0.00");
 
     Banda& titulos = QRMdRel.banda(TipoBanda::CabecalhoColunas, 17);
     titulos.nome = QStringLiteral("QRBandTitulos");

@@ -37,8 +37,8 @@ TFrmRelComissaoSintetico::TFrmRelComissaoSintetico(QWidget* parent)
     det.nome = QStringLiteral("QRGroup1");
     det.campo(0, 0, 16, 5, QStringLiteral("cdComissao")).chamado(QStringLiteral("QRExpr1"));
     det.campo(18, 0, 62, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBText2"));
-    det.campo(82, 0, 27, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBText3"));
-    const QString mascara = QStringLiteral("0.00");
+    det.campo(82, 0, 27, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBText3"));
+    const QString mascara = QStringLiteral("#,##0.00");
     QrlVlDevolucao = &det.calculado(111, 0, 27, 5, [this](const Registro& r) { return QVariant(linha(r).devolucoes.paraDouble()); })
                           .comMascara(mascara).aDireita().chamado(QStringLiteral("QrlVlDevolucao"));
     QrlDiferenca = &det.calculado(140, 0, 27, 5, [this](const Registro& r) { return QVariant(linha(r).diferenca.paraDouble()); })

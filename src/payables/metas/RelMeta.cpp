@@ -65,9 +65,9 @@ TFrmRelMeta::TFrmRelMeta()
     DetailBand1->nome = QStringLiteral("DetailBand1");
     DetailBand1->campo(0, 0, 45, 5, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBText1"));
     DetailBand1->campo(46, 0, 40, 5, QStringLiteral("Item")).chamado(QStringLiteral("QRDBText2"));
-    DetailBand1->campo(87, 0, 20, 5, QStringLiteral("vlVenda")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBText3"));
-    DetailBand1->campo(108, 0, 20, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBText4"));
-    DetailBand1->campo(129, 0, 20, 5, QStringLiteral("vlVendaAtual")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBText5"));
+    DetailBand1->campo(87, 0, 20, 5, QStringLiteral("vlVenda")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBText3"));
+    DetailBand1->campo(108, 0, 20, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBText4"));
+    DetailBand1->campo(129, 0, 20, 5, QStringLiteral("vlVendaAtual")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBText5"));
     DetailBand1->campo(153, 0, 18, 5, QStringLiteral("dtInsercaoMeta")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRDBText6"));
     DetailBand1->campo(173, 0, 17, 5, QStringLiteral("dtFinalizacaoMeta")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRDBText7"));
     DetailBand1->antesDeImprimir = [this](Banda& b, const Registro& r) {

@@ -23,7 +23,8 @@ TfrmRelPercentuaisComissao::TfrmRelPercentuaisComissao(Dados linhas, const QDate
     QRLabel8->visivel = true;
     QuickRep1.defineDados(std::move(linhas));
 
-    const QString moeda = MascaraDecimais(casasPreco);
+    // The amounts with the price decimals and a point for each thousand ("#,##0.00").
+    const QString moeda = QStringLiteral("#,##") + MascaraDecimais(casasPreco);
     const QString taxa = MascaraDecimais(2);
     const double l = QuickRep1.larguraUtil();
     // Columns (mm from the left margin): shared by the headings, the lines and the sums.

@@ -129,8 +129,8 @@ TEST_F(TelaMetas, MetaPercentualGravadaEListaVerdeOuVermelha)
     foto(p, u("metas_impressao.png"));
     auto m = imprimeLista(t, u("metas_lista_vermelha.png"));
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->textosDe(u("QRDBText5")), QStringList{u("1099,99")});
-    EXPECT_EQ(m->textosDe(u("QRDBText4")), QStringList{u("1100,00")});
+    EXPECT_EQ(m->textosDe(u("QRDBText5")), QStringList{u("1.099,99")});
+    EXPECT_EQ(m->textosDe(u("QRDBText4")), QStringList{u("1.100,00")});
     EXPECT_EQ(m->item(0, u("QRDBText5"))->cor, QColor(Qt::red));
     EXPECT_EQ(m->textosDe(u("QRExprListados")), QStringList{u("1")});
 
@@ -138,7 +138,7 @@ TEST_F(TelaMetas, MetaPercentualGravadaEListaVerdeOuVermelha)
     m = imprimeLista(t, u("metas_lista_verde.png"));
     ASSERT_TRUE(m);
     fotoPagina(*m, 0, u("metas_lista_pagina.png"));
-    EXPECT_EQ(m->textosDe(u("QRDBText5")), QStringList{u("1100,00")});
+    EXPECT_EQ(m->textosDe(u("QRDBText5")), QStringList{u("1.100,00")});
     EXPECT_EQ(m->item(0, u("QRDBText1"))->cor, QColor(0, 128, 0));
     EXPECT_EQ(m->item(0, u("QRDBText7"))->texto, u("30/06/2024"));
 

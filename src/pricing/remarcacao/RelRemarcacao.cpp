@@ -45,7 +45,7 @@ TfrmRelRemarcacao::TfrmRelRemarcacao(const QString& remarcacoes, const QString& 
     detalhe.campo(18, 0, 80, 5, QStringLiteral("nmProduto"));
     const char* const precos[] = {"precoVarejoAntigo", "precoVarejoNovo", "precoAtacadoAntigo", "precoAtacadoNovo"};
     for (int i = 0; i < 4; ++i)
-        detalhe.campo(xs[i + 2], 0, 20, 5, QString::fromLatin1(precos[i])).comMascara(QStringLiteral("0.00")).aDireita();
+        detalhe.campo(xs[i + 2], 0, 20, 5, QString::fromLatin1(precos[i])).comMascara(QStringLiteral("#,##0.00")).aDireita();
 }
 
 } // namespace zv::precos

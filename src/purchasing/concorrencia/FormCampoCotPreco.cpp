@@ -44,9 +44,9 @@ TFormCampoCotPreco::TFormCampoCotPreco(QWidget* parent)
     d.campo(16, 0, 70, 5, QStringLiteral("nmProduto"));
     d.campo(86, 0, 18, 5, QStringLiteral("nrMargem")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBMargem"));
     d.campo(106, 0, 16, 5, QStringLiteral("nrMarkup_V")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBMarkup"));
-    d.campo(124, 0, 20, 5, QStringLiteral("vlPreco")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBVarejo"));
+    d.campo(124, 0, 20, 5, QStringLiteral("vlPreco")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBVarejo"));
     for (int k = 0; k < 4; ++k) {
-        Elemento& e = d.campo(146 + 22 * k, 0, 20, 5, QString::fromLatin1(Precos[k])).comMascara(QStringLiteral("0.00")).aDireita();
+        Elemento& e = d.campo(146 + 22 * k, 0, 20, 5, QString::fromLatin1(Precos[k])).comMascara(QStringLiteral("#,##0.00")).aDireita();
         e.chamado(QString::fromLatin1(Precos[k]));
         if (k > 0)
             e.aoImprimir = [coluna = QString::fromLatin1(Precos[k])](QString& texto, const Registro& r) {

@@ -55,16 +55,17 @@ TFrmRel_Cotacao::TFrmRel_Cotacao(QWidget* parent)
     };
     titulo(0, 14, "Código");
     titulo(14, 26, "Referência");
-    titulo(40, 60, "Descrição");
-    QRLblQuantd = &titulo(100, 16, "Quantd").chamado(QStringLiteral("QRLblQuantd"));
-    titulo(116, 16, "Preço");
-    titulo(132, 18, "Total");
-    titulo(150, 12, "Ipi %");
-    titulo(162, 16, "Preço+IPI");
+    // The prices and the total as wide as an amount in the millions ("1.234.567,89").
+    titulo(40, 49, "Descrição");
+    QRLblQuantd = &titulo(89, 16, "Quantd").chamado(QStringLiteral("QRLblQuantd"));
+    titulo(105, 19, "Preço");
+    titulo(126, 20, "Total");
+    titulo(148, 12, "Ipi %");
+    titulo(160, 18, "Preço+IPI");
     titulo(178, 12, "Icms %");
-    titulo(192, 16, "Preço");
-    titulo(208, 12, "Ipi %");
-    titulo(220, 40, "Fabricante");
+    titulo(192, 19, "Preço");
+    titulo(213, 12, "Ipi %");
+    titulo(225, 34, "Fabricante");
 
     Grupo& g = QRMdRel.grupo(QStringLiteral("FORNECEDOR"));
     Banda& gc = g.cabecalho(6);
@@ -74,20 +75,20 @@ TFrmRel_Cotacao::TFrmRel_Cotacao(QWidget* parent)
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 6);
     d.campo(0, 0, 14, 5, QStringLiteral("CODIGO"));
     d.campo(14, 0, 26, 5, QStringLiteral("REFERENCIA"));
-    d.campo(40, 0, 60, 5, QStringLiteral("DESCRICAO"));
-    d.campo(100, 0, 14, 5, QStringLiteral("QUANTIDADE")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBQuantidade"));
-    d.campo(116, 0, 14, 5, QStringLiteral("PRECO")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBPreco"));
-    d.calculado(132, 0, 16, 5, [](const Registro& r) {
+    d.campo(40, 0, 49, 5, QStringLiteral("DESCRICAO"));
+    d.campo(89, 0, 14, 5, QStringLiteral("QUANTIDADE")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBQuantidade"));
+    d.campo(105, 0, 19, 5, QStringLiteral("PRECO")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBPreco"));
+    d.calculado(126, 0, 20, 5, [](const Registro& r) {
          return QVariant(r.valor(QStringLiteral("PRECO")).toDouble() * r.valor(QStringLiteral("QUANTIDADE")).toDouble());
      })
-        .comMascara(QStringLiteral("0.00"))
+        .comMascara(QStringLiteral("#,##0.00"))
         .aDireita()
         .chamado(QStringLiteral("QRExprTotal"));
-    d.campo(150, 0, 10, 5, QStringLiteral("IPI")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBIpi"));
+    d.campo(148, 0, 10, 5, QStringLiteral("IPI")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBIpi"));
     d.campo(178, 0, 10, 5, QStringLiteral("ICMS")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBIcms"));
-    d.campo(192, 0, 14, 5, QStringLiteral("VLCOMPRA")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRLblUltPreco"));
-    d.campo(208, 0, 10, 5, QStringLiteral("IPICOMPRA")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRLblUltIpi"));
-    d.campo(220, 0, 40, 5, QStringLiteral("FABRICANTE")).chamado(QStringLiteral("QRLblFabricante"));
+    d.campo(192, 0, 19, 5, QStringLiteral("VLCOMPRA")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRLblUltPreco"));
+    d.campo(213, 0, 10, 5, QStringLiteral("IPICOMPRA")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRLblUltIpi"));
+    d.campo(225, 0, 34, 5, QStringLiteral("FABRICANTE")).chamado(QStringLiteral("QRLblFabricante"));
     d.linha(0, 5.8, 190, 5.8, 0.1).chamado(QStringLiteral("QRLinhaColeta"));
     d.antesDeImprimir = [](Banda& b, const Registro& r) {
         const bool acima = r.valor(QStringLiteral("PRECO")).toDouble() > r.valor(QStringLiteral("VLCOMPRA")).toDouble();
@@ -99,9 +100,9 @@ TFrmRel_Cotacao::TFrmRel_Cotacao(QWidget* parent)
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 8);
     s.texto(0, 2, 24, 5, QStringLiteral("Listados ->")).negrito();
     s.total(24, 2, 20, 5, Agregado::Contagem, QStringLiteral("CODIGO")).negrito().chamado(QStringLiteral("QRExprListados"));
-    s.total(126, 2, 22, 5, Agregado::Soma,
+    s.total(125, 2, 21, 5, Agregado::Soma,
             [](const Registro& r) { return QVariant(r.valor(QStringLiteral("PRECO")).toDouble() * r.valor(QStringLiteral("QUANTIDADE")).toDouble()); })
-        .comMascara(QStringLiteral("0.00"))
+        .comMascara(QStringLiteral("#,##0.00"))
         .aDireita()
         .negrito()
         .chamado(QStringLiteral("QRExprSoma"));

@@ -20,24 +20,30 @@ TFrmRelEntradaAntesDepois::TFrmRelEntradaAntesDepois(QWidget* parent) : TFrmMdRe
     QRLblTitulo->texto = QStringLiteral("Conferência de Lançamento de  Entrada - Antes e Depois");
     const double l = cartaPaisagem();
 
-    // Five "Antes" / "Depois" pairs after code, reference and description.
-    const double x0 = 100;
-    const double par = (l - x0) / 5;
+    // Five "Antes" / "Depois" pairs after code, reference and description, ending at the right
+    // margin: the price pairs as wide as two prices in the millions ("1.234.567,89").
+    const double par[5] = {40, 40, 32, 40, 32};
+    double xs[5];
+    double x0 = l;
+    for (double w : par)
+        x0 -= w;
+    for (int i = 0; i < 5; ++i)
+        xs[i] = i == 0 ? x0 : xs[i - 1] + par[i - 1];
     QRBandTitulo = &QRMdRel.banda(TipoBanda::CabecalhoColunas, 11);
     QRBandTitulo->nome = QStringLiteral("QRBandTitulo");
     Banda& t = *QRBandTitulo;
     t.texto(0, 5.5, 14, kLp, QStringLiteral("Código")).negrito();
     t.texto(14, 5.5, 22, kLp, QStringLiteral("Referência")).negrito();
-    t.texto(36, 5.5, 62, kLp, QStringLiteral("Descrição")).negrito();
+    t.texto(36, 5.5, x0 - 38, kLp, QStringLiteral("Descrição")).negrito();
     const char* grupos[] = {"Valor de Compra", "Preço de Varejo", "Markup de Varejo", "Preço de Atacado", "Markup de Atacado"};
     Elemento* legendas[5];
     Elemento* antes[5];
     Elemento* depois[5];
     for (int i = 0; i < 5; ++i) {
-        const double x = x0 + i * par;
-        legendas[i] = &t.texto(x, 0, par - 1, kLp, QString::fromUtf8(grupos[i])).centralizado().negrito();
-        antes[i] = &t.texto(x, 5.5, par / 2 - 1, kLp, QStringLiteral("Antes")).aDireita().negrito();
-        depois[i] = &t.texto(x + par / 2, 5.5, par / 2 - 1, kLp, QStringLiteral("Depois")).aDireita().negrito();
+        const double x = xs[i];
+        legendas[i] = &t.texto(x, 0, par[i] - 1, kLp, QString::fromUtf8(grupos[i])).centralizado().negrito();
+        antes[i] = &t.texto(x, 5.5, par[i] / 2 - 1, kLp, QStringLiteral("Antes")).aDireita().negrito();
+        depois[i] = &t.texto(x + par[i] / 2, 5.5, par[i] / 2 - 1, kLp, QStringLiteral("Depois")).aDireita().negrito();
     }
     t.linha(0, 10.5, l, 10.5);
     QRLabel9 = &legendas[2]->chamado(QStringLiteral("QRLabel9"));
@@ -46,27 +52,27 @@ TFrmRelEntradaAntesDepois::TFrmRelEntradaAntesDepois(QWidget* parent) : TFrmMdRe
     QRLabel8 = &legendas[4]->chamado(QStringLiteral("QRLabel8"));
     QRLabel12 = &antes[4]->chamado(QStringLiteral("QRLabel12"));
     QRLabel13 = &depois[4]->chamado(QStringLiteral("QRLabel13"));
-    QRLabel14 = &t.texto(x0 + 2 * par, 5.5, 0, 0, {}).chamado(QStringLiteral("QRLabel14"));
+    QRLabel14 = &t.texto(xs[2], 5.5, 0, 0, {}).chamado(QStringLiteral("QRLabel14"));
 
     QRBandDetalhe = &QRMdRel.banda(TipoBanda::Detalhe, kLp);
     QRBandDetalhe->nome = QStringLiteral("QRBandDetalhe");
     Banda& d = *QRBandDetalhe;
     d.campo(0, 0, 14, kLp, QStringLiteral("cdProduto"));
     d.campo(14, 0, 22, kLp, QStringLiteral("dsReferencia"));
-    d.campo(36, 0, 62, kLp, QStringLiteral("nmProduto"));
+    d.campo(36, 0, x0 - 38, kLp, QStringLiteral("nmProduto"));
     const char* campos[5][2] = {{"_vlCompra", "vlCompra"}, {"_vlPreco", "vlPreco"}, {"_MarkupV", "MarkupV"}, {"_vlAtacado", "vlAtacado"},
                                 {"_MarkupA", "MarkupA"}};
     Elemento* valores[5][2];
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 2; ++j)
-            valores[i][j] = &d.campo(x0 + i * par + j * par / 2, 0, par / 2 - 1, kLp, QString::fromLatin1(campos[i][j]))
-                                 .comMascara(QStringLiteral("#0.00"))
+            valores[i][j] = &d.campo(xs[i] + j * par[i] / 2, 0, par[i] / 2 - 1, kLp, QString::fromLatin1(campos[i][j]))
+                                 .comMascara(i == 2 || i == 4 ? QStringLiteral("#0.00") : QStringLiteral("#,##0.00"))
                                  .aDireita();
     QRDBText6 = &valores[2][0]->chamado(QStringLiteral("QRDBText6"));
     QRDBText7 = &valores[2][1]->chamado(QStringLiteral("QRDBText7"));
     QRDBText8 = &valores[4][0]->chamado(QStringLiteral("QRDBText8"));
     QRDBText9 = &valores[4][1]->chamado(QStringLiteral("QRDBText9"));
-    QRShape5 = &d.retangulo(x0 + 2 * par - 0.5, 0, par, kLp, 0.1).chamado(QStringLiteral("QRShape5"));
+    QRShape5 = &d.retangulo(xs[2] - 0.5, 0, par[2], kLp, 0.1).chamado(QStringLiteral("QRShape5"));
     QRShape5->visivel = false;
 }
 

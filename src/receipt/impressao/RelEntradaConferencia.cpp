@@ -27,21 +27,22 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
         double x, w;
         bool direita;
     };
-    const Col cols[] = {{"Código", 0, 11, false},       {"Referência", 11, 16, false},  {"Prateleira", 27, 14, false},
-                        {"Descrição", 41, 32, false},   {"CL Fiscal", 73, 13, false},   {"Quantd", 86, 11, true},
-                        {"F.Convers", 97, 12, true},    {"Preço", 109, 12, true},       {"Und", 122, 7, false},
-                        {"Und", 129, 7, false},         {"Quantd", 136, 12, true},      {"P. Compra", 148, 13, true},
-                        {"Pvenda Var.", 161, 16, true}, {"Vl. Bruto", 177, 13, true},   {"Vl. Liq.", 190, 13, true},
+    // The gross and net amounts as wide as an amount in the millions ("1.234.567,89").
+    const Col cols[] = {{"Código", 0, 11, false},       {"Referência", 11, 14, false},  {"Prateleira", 25, 12, false},
+                        {"Descrição", 37, 26, false},   {"CL Fiscal", 63, 13, false},   {"Quantd", 76, 11, true},
+                        {"F.Convers", 87, 12, true},    {"Preço", 99, 12, true},        {"Und", 112, 7, false},
+                        {"Und", 119, 7, false},         {"Quantd", 126, 12, true},      {"P. Compra", 138, 13, true},
+                        {"Pvenda Var.", 151, 16, true}, {"Vl. Bruto", 167, 18, true},   {"Vl. Liq.", 185, 18, true},
                         {"IPI", 203, 10, true},         {"ICMS", 213, 10, true},        {"MarkupVar", 223, 14, true},
                         {"MarkupAtac", 237, 14, true},  {"MVA", 251, l - 251, true}};
 
     QRBandTitulo = &QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
     QRBandTitulo->nome = QStringLiteral("QRBandTitulo");
     Banda& t = *QRBandTitulo;
-    t.texto(86, 0, 42, kLp, QStringLiteral("Parametros da Nota (XML)")).centralizado().negrito().chamado(QStringLiteral("QRLabelNota"));
-    t.texto(129, 0, l - 129, kLp, QStringLiteral("Parametros para o Estoque")).centralizado().negrito().chamado(QStringLiteral("QRLabelEstoque"));
-    t.linha(86, 4.5, 128, 4.5);
-    t.linha(129, 4.5, l, 4.5);
+    t.texto(76, 0, 42, kLp, QStringLiteral("Parametros da Nota (XML)")).centralizado().negrito().chamado(QStringLiteral("QRLabelNota"));
+    t.texto(119, 0, l - 119, kLp, QStringLiteral("Parametros para o Estoque")).centralizado().negrito().chamado(QStringLiteral("QRLabelEstoque"));
+    t.linha(76, 4.5, 118, 4.5);
+    t.linha(119, 4.5, l, 4.5);
     for (const Col& c : cols) {
         Elemento& e = t.texto(c.x, 6, c.w - 0.5, kLp, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(6);
         if (c.direita)
@@ -93,9 +94,9 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
     campo(11, "vlUnitario_Bruto", "0.000");
     campo(12, "vlPreco", "0.000");
     d.calculado(cols[13].x, 0, cols[13].w - 1, kLp, [](const Registro& r) { return QVariant(numero(r, "vlUnitario_Bruto") * numero(r, "nrQtd")); })
-        .comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprBruto"));
+        .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprBruto"));
     d.calculado(cols[14].x, 0, cols[14].w - 1, kLp, [](const Registro& r) { return QVariant(numero(r, "vlUnitario") * numero(r, "nrQtd")); })
-        .comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprLiquido"));
+        .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprLiquido"));
     for (auto [i, coluna] : {std::pair{15, "nrAliquotaIPI"}, std::pair{16, "nrAliquotaICMS"}})
         campo(i, coluna, "0.00").aoImprimir = [](QString& texto, const Registro&) {
             if (!texto.isEmpty())
@@ -109,13 +110,13 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
     QRBandResumo->nome = QStringLiteral("QRBandResumo");
     Banda& s = *QRBandResumo;
     s.linha(0, 0.5, l, 0.5);
-    s.texto(104, 1, 25, kLp, QStringLiteral("Totais:")).negrito();
+    s.texto(94, 1, 25, kLp, QStringLiteral("Totais:")).negrito();
     s.total(cols[10].x, 1, cols[10].w - 1, kLp, Agregado::Soma, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotQtd"));
     s.total(cols[13].x, 1, cols[13].w - 1, kLp, Agregado::Soma, [](const Registro& r) { return QVariant(numero(r, "vlUnitario_Bruto") * numero(r, "nrQtd")); })
-        .comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotBruto"));
+        .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotBruto"));
     s.total(cols[14].x, 1, cols[14].w - 1, kLp, Agregado::Soma, [](const Registro& r) { return QVariant(numero(r, "vlUnitario") * numero(r, "nrQtd")); })
-        .comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotLiquido"));
-    s.total(cols[15].x, 1, 16, kLp, Agregado::Soma, QStringLiteral("nrValorIPI")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotIPI"));
+        .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotLiquido"));
+    s.total(cols[15].x, 1, 18, kLp, Agregado::Soma, QStringLiteral("nrValorIPI")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotIPI"));
 
     // The invoice footer: caption over value, six to a line.
     const auto rodape = [&](int i, const char* legenda, const char* nome) {

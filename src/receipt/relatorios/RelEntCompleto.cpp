@@ -82,7 +82,7 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
                                  }).chamado(QStringLiteral("QRLblNomeTransportadora"));
     QRDBTransportadora = campo(gc, 135, 23, "cdPaciente", "QRDBTransportadora");
     QRDBConhecimento = campo(gc, 158, 18, "dsLancamento_1", "QRDBConhecimento");
-    QRDBFrete = campo(gc, 176, l - 176, "vlFreteConhecimento", "QRDBFrete", "0.00");
+    QRDBFrete = campo(gc, 176, l - 176, "vlFreteConhecimento", "QRDBFrete", "#,##0.00");
     for (Elemento* e : {QRDBIcms, QRDBIpi, QRDBIcmsSubs, QRDBTransportadora})
         e->visivel = false;
 
@@ -111,15 +111,17 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
                             .comMascara(QStringLiteral("0")).aDireita().chamado(QStringLiteral("QRLblLancamentos"));
     QRExprTotal = &s.calculado(86, 1.5, 24, 5, [totais](const Registro& r) { return QVariant(totais(r).parcelas.paraDouble()); })
                        .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExprTotal"));
-    const auto total = [&](double x, double w, const char* nome, zv::Currency zv::recebimento::TotaisEntradaCompleta::*membro) {
-        return &s.calculado(x, 7.5, w, 5, [totais, membro](const Registro& r) {
-                     return QVariant(formata((totais(r).*membro).paraDouble(), QStringLiteral("0.00")));
+    // The taxes' totals keep the plain "0.00" of their narrow columns; the freight's groups the thousands.
+    const auto total = [&](double x, double w, const char* nome, zv::Currency zv::recebimento::TotaisEntradaCompleta::*membro,
+                           const char* mascara = "0.00") {
+        return &s.calculado(x, 7.5, w, 5, [totais, membro, mascara](const Registro& r) {
+                     return QVariant(formata((totais(r).*membro).paraDouble(), QString::fromLatin1(mascara)));
                  }).aDireita().chamado(QString::fromLatin1(nome));
     };
     QRLblTotIcms = total(93, 14, "QRLblTotIcms", &zv::recebimento::TotaisEntradaCompleta::icms);
     QRLblTotIpi = total(107, 12, "QRLblTotIpi", &zv::recebimento::TotaisEntradaCompleta::ipi);
     QRLblTotSubs = total(119, 15, "QRLblTotSubs", &zv::recebimento::TotaisEntradaCompleta::icmsSubst);
-    QRLblTotFrete = total(176, l - 176, "QRLblTotFrete", &zv::recebimento::TotaisEntradaCompleta::frete);
+    QRLblTotFrete = total(176, l - 176, "QRLblTotFrete", &zv::recebimento::TotaisEntradaCompleta::frete, "#,##0.00");
 
     QRLblEmpresa->texto = ConfiguracaoLoja().atual(ConexaoAtual())->valor(QStringLiteral("nmEmpresa")).toString();
 }

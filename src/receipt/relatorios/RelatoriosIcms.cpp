@@ -25,9 +25,10 @@ TFRMRELICMS2::TFRMRELICMS2(bool formaPagamento, QWidget* parent)
     setWindowTitle(QStringLiteral("Resumo de ICMS"));
     const double l = cartaPaisagem();
     struct Col { double x, w; const char* titulo; };
-    const Col cols[] = {{0, 16, "Lancto"}, {16, 18, "Emissão"}, {34, 58, "Emitente / Destinatário"}, {92, 20, "Tot.Prod"},
-                        {112, 18, "Fret/Desp"}, {130, 16, "IPI"}, {146, 16, "Subst"}, {162, 20, "Tot.Nota"},
-                        {182, 20, "B Cálculo"}, {202, 18, "ICMS"}, {220, 14, "FCP"}, {234, l - 234, ""}};
+    // The amounts as wide as an amount in the millions ("1.234.567,89").
+    const Col cols[] = {{0, 16, "Lancto"}, {16, 18, "Emissão"}, {34, 45, "Emitente / Destinatário"}, {79, 20, "Tot.Prod"},
+                        {99, 19, "Fret/Desp"}, {118, 19, "IPI"}, {137, 19, "Subst"}, {156, 20, "Tot.Nota"},
+                        {176, 20, "B Cálculo"}, {196, 19, "ICMS"}, {215, 19, "FCP"}, {234, l - 234, ""}};
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 6);
     cab.nome = QStringLiteral("QRBandColunas");
     for (int i = 0; i < 11; ++i) {
@@ -49,7 +50,7 @@ TFRMRELICMS2::TFRMRELICMS2(bool formaPagamento, QWidget* parent)
     };
     dinheiro(3, QStringLiteral("vlvalorProd"), "QRDBProdutos");
     d.calculado(cols[4].x, 0, cols[4].w, 5, [](const Registro& r) { return QVariant(freteDespesas(r).paraDouble()); })
-        .comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprFrete"));
+        .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprFrete"));
     dinheiro(5, QStringLiteral("vlIpi_Nota"), "QRDBIpi");
     dinheiro(6, QStringLiteral("nrIcmsSub"), "QRDBSubst");
     dinheiro(7, QStringLiteral("Total_Nota"), "QRDBTotalNota");
@@ -82,16 +83,17 @@ TFRMRELICMS2::TFRMRELICMS2(bool formaPagamento, QWidget* parent)
     const auto totais = [](const Registro& r) { return totaisResumoIcms(*r.dados()); };
     s.texto(0, 1.5, 16, 5, QStringLiteral("Listados:")).negrito();
     s.calculado(16, 1.5, 14, 5, [totais](const Registro& r) { return QVariant(totais(r).linhas); }).chamado(QStringLiteral("QRExprListados"));
-    s.texto(50, 1.5, 30, 5, QStringLiteral("Totais:")).negrito().aDireita();
+    s.texto(46, 1.5, 30, 5, QStringLiteral("Totais:")).negrito().aDireita();
+    // Under their columns, a point smaller: eight totals in the millions in bold side by side.
     const auto total = [&](int i, const char* nome, const char* mascara, zv::Currency TotaisResumoIcms::*m) {
-        s.calculado(cols[i].x - 4, 1.5, cols[i].w + 4, 5, [totais, m](const Registro& r) { return QVariant((totais(r).*m).paraDouble()); })
-            .comMascara(QString::fromLatin1(mascara)).aDireita().negrito().chamado(QString::fromLatin1(nome));
+        s.calculado(cols[i].x, 1.5, cols[i].w, 5, [totais, m](const Registro& r) { return QVariant((totais(r).*m).paraDouble()); })
+            .comMascara(QString::fromLatin1(mascara)).aDireita().negrito().tamanhoFonte(7).chamado(QString::fromLatin1(nome));
     };
-    total(3, "QRExprTotProdutos", "0.00", &TotaisResumoIcms::produtos);
-    total(4, "QRExprTotFrete", "0.00", &TotaisResumoIcms::freteDespesas);
-    total(5, "QRExprTotIpi", "0.00", &TotaisResumoIcms::ipi);
-    total(6, "QRExprTotSubst", "0.00", &TotaisResumoIcms::icmsSubst);
-    total(7, "QRExprTotNota", "0.00", &TotaisResumoIcms::nota);
+    total(3, "QRExprTotProdutos", "#,##0.00", &TotaisResumoIcms::produtos);
+    total(4, "QRExprTotFrete", "#,##0.00", &TotaisResumoIcms::freteDespesas);
+    total(5, "QRExprTotIpi", "#,##0.00", &TotaisResumoIcms::ipi);
+    total(6, "QRExprTotSubst", "#,##0.00", &TotaisResumoIcms::icmsSubst);
+    total(7, "QRExprTotNota", "#,##0.00", &TotaisResumoIcms::nota);
     total(8, "QRExprTotBase", "#,##0.00", &TotaisResumoIcms::baseIcms);
     total(9, "QRExprTotIcms", "#,##0.00", &TotaisResumoIcms::icms);
     total(10, "QRExprTotFcp", "#,##0.00", &TotaisResumoIcms::fcp);
@@ -103,15 +105,19 @@ TfrmRelICMSDetalhado::TfrmRelICMSDetalhado(QWidget* parent)
     setObjectName(QStringLiteral("frmRelICMSDetalhado"));
     setWindowTitle(QStringLiteral("Resumo de ICMS (Detalhamento por item)"));
     const double l = cartaPaisagem();
-    struct Col { double x, w; const char* titulo; const char* coluna; bool numero; };
-    const Col cols[] = {{0, 12, "Código", "CDPRODUTO", false}, {12, 48, "Descrição", "NMPRODUTO", false},
-                        {60, 16, "NCM", "NCM", false}, {76, 9, "CST", "DSSITUACAOTRIBUTARIA", false},
-                        {85, 9, "CFOP", "DSCFOP", false}, {94, 13, "Qtd", "QTD", true},
-                        {107, 15, "Vl. Unitário", "VLUNITARIO", true}, {122, 16, "SubTotal", "SUBTOTAL", true},
-                        {138, 14, "Desconto", "TOTAL_DESCONTO", true}, {152, 16, "Bc Icms", "BC_ICMS", true},
-                        {168, 12, "Alíq. Icms", "NRALIQUOTAICMS", true}, {180, 15, "Vl. Icms", "VALOR_ICMS", true},
-                        {195, 17, "Despesas Ac.", "DESPESAS_AC", true}, {212, 15, "Vl. Frete", "VLFRETE", true},
-                        {227, l - 227, "Vl. Total", "VALOR_TOTAL", true}};
+    // The quantity and the rate with two decimals; the amounts as wide as an amount in the millions
+    // ("1.234.567,89").
+    struct Col { double x, w; const char* titulo; const char* coluna; const char* mascara; };
+    const char* const qtd = "0.00";
+    const char* const valor = "#,##0.00";
+    const Col cols[] = {{0, 12, "Código", "CDPRODUTO", nullptr}, {12, 36, "Descrição", "NMPRODUTO", nullptr},
+                        {48, 16, "NCM", "NCM", nullptr}, {64, 9, "CST", "DSSITUACAOTRIBUTARIA", nullptr},
+                        {73, 9, "CFOP", "DSCFOP", nullptr}, {82, 13, "Qtd", "QTD", qtd},
+                        {95, 19, "Vl. Unitário", "VLUNITARIO", valor}, {114, 19, "SubTotal", "SUBTOTAL", valor},
+                        {133, 19, "Desconto", "TOTAL_DESCONTO", valor}, {152, 19, "Bc Icms", "BC_ICMS", valor},
+                        {171, 12, "Alíq. Icms", "NRALIQUOTAICMS", qtd}, {183, 19, "Vl. Icms", "VALOR_ICMS", valor},
+                        {202, 19, "Despesas Ac.", "DESPESAS_AC", valor}, {221, 19, "Vl. Frete", "VLFRETE", valor},
+                        {240, l - 240, "Vl. Total", "VALOR_TOTAL", valor}};
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 6);
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
     d.nome = QStringLiteral("QRBandDetalhe");
@@ -120,9 +126,9 @@ TfrmRelICMSDetalhado::TfrmRelICMSDetalhado(QWidget* parent)
     for (const Col& c : cols) {
         Elemento& t = cab.texto(c.x, 0.5, c.w, 5, QString::fromUtf8(c.titulo)).negrito();
         Elemento& e = d.campo(c.x, 0, c.w, 5, QString::fromLatin1(c.coluna)).chamado(QStringLiteral("QRDB") + QString::fromLatin1(c.coluna));
-        if (c.numero) {
+        if (c.mascara) {
             t.aDireita();
-            e.comMascara(QStringLiteral("0.00")).aDireita();
+            e.comMascara(QString::fromLatin1(c.mascara)).aDireita();
         }
     }
     cab.linha(0, 5.8, l, 5.8);

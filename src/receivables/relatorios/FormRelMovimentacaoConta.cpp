@@ -41,7 +41,7 @@ TFrmRelMovimentacaoConta::TFrmRelMovimentacaoConta(QWidget* parent)
     DetailBand1->campo(xPes, 0, 59, 4, QStringLiteral("nmPessoa")).chamado(QStringLiteral("QRDBPessoa"));
     DetailBand1->campo(xData, 0, 17, 4, QStringLiteral("dtpagamento")).comMascara(QStringLiteral("dd/mm/yyyy")).aDireita()
         .chamado(QStringLiteral("QRDBData"));
-    DetailBand1->campo(xValor, 0, 20, 4, QStringLiteral("Valor")).comMascara(QStringLiteral("#0.00")).aDireita()
+    DetailBand1->campo(xValor, 0, 20, 4, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita()
         .chamado(QStringLiteral("QRDBValor"));
     DetailBand1->campo(xMeio + 1, 0, 19, 4, QStringLiteral("dsExtenso")).chamado(QStringLiteral("QRDBExtenso"));
     QRLblBanco = &DetailBand1->campo(xBanco, 0, 34, 4, QStringLiteral("BancoNome")).chamado(QStringLiteral("QRLblBanco"));
@@ -66,7 +66,8 @@ TFrmRelMovimentacaoConta::TFrmRelMovimentacaoConta(QWidget* parent)
     SummaryBand1->total(xLanc + 20, 1.5, 15, 5, Agregado::Contagem, QStringLiteral("dslancamento"))
         .chamado(QStringLiteral("QRLblListados"));
     SummaryBand1->texto(xValor - 20, 1.5, 20, 5, QStringLiteral("Total ->")).negrito();
-    SummaryBand1->total(xValor, 1.5, 20, 5, Agregado::Soma, QStringLiteral("Valor")).emMoeda().comMascara(QStringLiteral("0.00"))
+    // Two millimetres into the caption's box: a total in the millions in bold is wider than the column.
+    SummaryBand1->total(xValor - 2, 1.5, 22, 5, Agregado::Soma, QStringLiteral("Valor")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
         .aDireita().negrito().chamado(QStringLiteral("QRLblTotal"));
 }
 

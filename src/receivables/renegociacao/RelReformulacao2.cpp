@@ -110,7 +110,7 @@ TFrmRelReformulacao2::TFrmRelReformulacao2(QWidget* parent)
     tot.texto(xVal - 45, 1, 40, 4.5, QStringLiteral("Total --->")).negrito().aDireita().chamado(QStringLiteral("RLLabel13"));
     Rlltotal = nome(tot.total(xVal, 1, 30, 4.5, Agregado::Soma, QStringLiteral("vlvalor"))
                         .emMoeda()
-                        .comMascara(QStringLiteral("0.00"))
+                        .comMascara(QStringLiteral("#,##0.00"))
                         .negrito()
                         .aDireita(),
                     "Rlltotal");

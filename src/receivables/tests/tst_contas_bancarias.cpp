@@ -132,7 +132,7 @@ TEST_F(ContasBancarias, ImpressaoPelaPaginaDoReceber)
     EXPECT_EQ(m->textosDe(u("QRLblBanco")).value(2), u("1 - BANCO DO BRASIL"));
     EXPECT_EQ(m->textosDe(u("QRDBAgencia")), (QStringList{u("321"), u("321")}));
     EXPECT_EQ(m->textosDe(u("QRLblListados")), QStringList{u("3")});
-    EXPECT_EQ(m->textosDe(u("QRLblTotal")), QStringList{u("1350,00")});
+    EXPECT_EQ(m->textosDe(u("QRLblTotal")), QStringList{u("1.350,00")});
     fotoPagina(*m, 0, u("contas_bancarias_pagina.png"));
     EXPECT_TRUE(t.BtnMdImprimir->isEnabled());
 

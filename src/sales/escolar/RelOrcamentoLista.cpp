@@ -42,8 +42,8 @@ TfrmRelOrcamentoLista::TfrmRelOrcamentoLista(QWidget* parent) : TformMDRel3(pare
     d.campo(0, 0, 20, 5, QStringLiteral("CdObjeto"));
     d.campo(22, 0, 100, 5, QStringLiteral("nmProduto"));
     d.campo(124, 0, 14, 5, QStringLiteral("qtd")).aDireita();
-    d.campo(140, 0, 22, 5, QStringLiteral("vlPreco")).comMascara(QStringLiteral("0.00")).aDireita();
-    d.campo(164, 0, l - 164, 5, QStringLiteral("Total")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(140, 0, 22, 5, QStringLiteral("vlPreco")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    d.campo(164, 0, l - 164, 5, QStringLiteral("Total")).comMascara(QStringLiteral("#,##0.00")).aDireita();
 
     QRBandResumo = &QuickRep1.banda(TipoBanda::Resumo, 8);
     Banda& s = *QRBandResumo;
@@ -52,7 +52,7 @@ TfrmRelOrcamentoLista::TfrmRelOrcamentoLista(QWidget* parent) : TformMDRel3(pare
     s.texto(0, 1.5, 22, 5, QStringLiteral("Listados ->")).negrito();
     QrlListados = &s.total(22, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("CdObjeto")).chamado(QStringLiteral("QrlListados"));
     s.texto(140, 1.5, 22, 5, QStringLiteral("Total:")).negrito().aDireita();
-    QrlTotal = &s.total(164, 1.5, l - 164, 5, Agregado::Soma, QStringLiteral("Total")).comMascara(QStringLiteral("0.00"))
+    QrlTotal = &s.total(164, 1.5, l - 164, 5, Agregado::Soma, QStringLiteral("Total")).comMascara(QStringLiteral("#,##0.00"))
                     .aDireita().negrito().chamado(QStringLiteral("QrlTotal"));
 }
 

@@ -67,14 +67,14 @@ TfrmRelConsultaPrevenda::TfrmRelConsultaPrevenda(QWidget* parent)
     d.campo(106, 0, 18, kL, QStringLiteral("dsLancamento_1"));
     d.campo(125, 0, 14, kL, QStringLiteral("hora")).comMascara(QStringLiteral("hh:nn"));
     d.campo(140, 0, 36, kL, QStringLiteral("formaPagamento")).chamado(QStringLiteral("QRDBTextForma"));
-    d.campo(176, 0, 20, kL, QStringLiteral("valor")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(176, 0, 20, kL, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     d.texto(0, kL, 10, kL, QStringLiteral("Obs.:"));
     d.campo(10, kL, 186, kL, QStringLiteral("observacao")).chamado(QStringLiteral("QRDBTextObs"));
 
     QRBand3 = &m_grupo->rodape(kL + 1);
     QRBand3->nome = QStringLiteral("QRBand3");
     QRBand3->texto(140, 0.5, 30, kL, QStringLiteral("Total -->")).negrito();
-    QRBand3->total(170, 0.5, 26, kL, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("0.00")).aDireita();
+    QRBand3->total(170, 0.5, 26, kL, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
 
     QRBand4 = &QuickRep1.banda(TipoBanda::Resumo, 2 * kL);
     QRBand4->nome = QStringLiteral("QRBand4");

@@ -258,14 +258,15 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     };
     QRExpTotParc = &f.total(140, 0.8, 20, 4.5, Agregado::Soma, QStringLiteral("TOTALITEM")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
                         .aDireita().negrito().tamanhoFonte(7).chamado(QStringLiteral("QRExpTotParc"));
+    // The two narrower totals half a point smaller: a total in the millions in bold fits them whole.
     QRExpr13 = &f.total(160, 0.8, 18, 4.5, Agregado::Soma, semDesconto).comMascara(QStringLiteral("#,##0.00")).aDireita()
-                    .negrito().tamanhoFonte(7).chamado(QStringLiteral("QRExpr13"));
+                    .negrito().tamanhoFonte(6.5).chamado(QStringLiteral("QRExpr13"));
     QRExpr3 = &f.calculado(178, 0.8, l - 178, 4.5, [](const Registro& r) {
                    const Currency v = Currency::deVariant(r.valor(QStringLiteral("vlValor")))
                                       + Currency::deVariant(r.valor(QStringLiteral("vlAcrescimo")))
                                       - Currency::deVariant(r.valor(QStringLiteral("vlDesconto")));
                    return QVariant(v.paraDouble());
-               }).comMascara(QStringLiteral("0.00")).aDireita().negrito().tamanhoFonte(7).chamado(QStringLiteral("QRExpr3"));
+               }).comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().tamanhoFonte(6.5).chamado(QStringLiteral("QRExpr3"));
     f.antesDeImprimir = [this](Banda&, const Registro& r) {
         // The percentage is decided anew for every launch.
         QRExpr15->visivel = r.valor(QStringLiteral("nrQtd")).toDouble() != 0

@@ -184,7 +184,7 @@ void TfrmRelOrcamentos::montaResumo()
     };
     lblSubTotal = par(0, 1.5, 18, 20, "SubTotal R$:", "lblSubTotal");
     QREDesconto = par(44, 1.5, 18, 14, "Desconto %:", "QREDesconto");
-    lblValorDesconto = par(82, 1.5, 20, 18, "Desconto R$:", "lblValorDesconto");
+    lblValorDesconto = par(82, 1.5, 20, 20, "Desconto R$:", "lblValorDesconto"); // as wide as "1.234.567,89"
     lblTotal = &par(132, 1.5, 16, 46, "Total R$:", "lblTotal")->negrito().tamanhoFonte(9);
     b.texto(0, 6.5, 10, kLinha, QStringLiteral("OBS: "));
     RLMemo1 = &b.texto(10, 6.5, 184, kLinha * 2, {}).comQuebra().alinhado(Qt::AlignLeft | Qt::AlignTop).chamado(QStringLiteral("RLMemo1"));

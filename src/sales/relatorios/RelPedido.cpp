@@ -79,10 +79,10 @@ TFrmRelPedido::TFrmRelPedido(QWidget* parent)
     d.campo(67, 0, 62, kLp, QStringLiteral("nmProduto"));
     d.campo(130, 0, 7, kLp, QStringLiteral("dsUnidade"));
     d.campo(138, 0, 12, kLp, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.00")).aDireita();
-    d.campo(151, 0, 25, kLp, QStringLiteral("vlUnitario")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(151, 0, 25, kLp, QStringLiteral("vlUnitario")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     d.calculado(177, 0, l - 177, kLp, [](const Registro& r) {
          return QVariant(r.valor(QStringLiteral("nrQtd")).toDouble() * r.valor(QStringLiteral("vlUnitario")).toDouble());
-     }).comMascara(QStringLiteral("0.00")).aDireita();
+     }).comMascara(QStringLiteral("#,##0.00")).aDireita();
 
     QRBand2 = &QRMdRel.banda(TipoBanda::Resumo, 72);
     Banda& s = *QRBand2;
@@ -95,7 +95,7 @@ TFrmRelPedido::TFrmRelPedido(QWidget* parent)
     s.texto(0, 1, 16, kLp, QStringLiteral("Listados:"));
     s.total(16, 1, 14, kLp, Agregado::Contagem, QStringLiteral("cdProduto")).chamado(QStringLiteral("QRExprListados"));
     s.texto(120, 1, 30, kLp, QStringLiteral("SubTotal R$:"));
-    s.campo(150, 1, l - 150, kLp, QStringLiteral("vlValor")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBTextSubTotal"));
+    s.campo(150, 1, l - 150, kLp, QStringLiteral("vlValor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBTextSubTotal"));
     QrlAcreDesc = par(120, 6, 30, l - 150, "Desconto R$:", "QrlAcreDesc");
     QrlTotalG = &par(120, 11, 30, l - 150, "Total R$:", "QrlTotalG")->negrito();
     QrlDinheiro = par(0, 6, 24, 20, "Dinheiro R$:", "QrlDinheiro");

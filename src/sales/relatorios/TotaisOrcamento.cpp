@@ -39,7 +39,7 @@ ResumoOrcamento resumoOrcamento(const TotaisOrcamento& t, double nrDesconto, int
     ResumoOrcamento r;
     const double percentual = diferenca > 0 && subTotal != 0 ? (1.0 - total / subTotal) * 100.0 : nrDesconto;
     r.percentual = comCasas(rnd(percentual, casasPreco), casasPreco);
-    r.valorDesconto = comCasas(rnd(diferenca > 0 ? diferenca : 0.0, casasPreco), casasPreco);
+    r.valorDesconto = zv::formataNumero(rnd(diferenca > 0 ? diferenca : 0.0, casasPreco), casasPreco); // "#,##0.00"
     r.total = zv::rel::formata(total, QStringLiteral("#,##0.00"));
     r.subTotal = zv::rel::formata(subTotal < total ? total : subTotal, QStringLiteral("#,##0.00"));
     return r;

@@ -66,9 +66,9 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0, 20, kL, QStringLiteral("Codigo")).comMascara(QStringLiteral("0000000"));
     d.campo(21, 0, 90, kL, u8("Descriçao"));
-    d.campo(112, 0, 25, kL, u8("Preço")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(112, 0, 25, kL, u8("Preço")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     d.campo(138, 0, 25, kL, QStringLiteral("Quantd")).comMascara(QStringLiteral("0.000")).aDireita();
-    d.campo(164, 0, 32, kL, QStringLiteral("valor")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(164, 0, 32, kL, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
 
     qrGroupFooter = &m_grupo->rodape(2 * kL + 2);
     Banda& f = *qrGroupFooter;
@@ -79,7 +79,7 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
     qrlblRef = &f.texto(10, kL + 1, 60, kL, {}).chamado(QStringLiteral("qrlblRef"));
     qrlblRef->visivel = false;
     f.texto(140, 0.5, 20, kL, QStringLiteral("Total ->")).negrito();
-    f.total(164, 0.5, 32, kL, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotal"));
+    f.total(164, 0.5, 32, kL, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotal"));
     qrlPagamento = &f.texto(70, kL + 1, 126, kL, QStringLiteral("Forma Pagamento:")).chamado(QStringLiteral("qrlPagamento"));
     f.antesDeImprimir = [this](Banda&, const Registro& r) {
         qrGroupFooterBeforePrint(r);

@@ -50,6 +50,8 @@ TEST(TotaisOrcamento, TotaisDescontoEPrecos)
         {{{3, 1.99, 1.99}}, 0, "5,97", "5,97", "0,00", "0,00"},
         // A line price above its gross price: the subtotal never prints below the total.
         {{{1, 8, 10}}, 0, "10,00", "10,00", "0,00", "0,00"},
+        // Amounts in the millions, the discount too, with their thousands points.
+        {{{1, 24691357.8, 24691357.8}}, 5, "24.691.357,80", "23.456.789,91", "1.234.567,89", "5,00"},
     };
     for (const Caso& c : casos) {
         TotaisOrcamento t(2, 2);

@@ -59,7 +59,7 @@ TFormRelRecebimentoBoleto::TFormRelRecebimentoBoleto(const QString& nomeCliente,
         auto& e = det.campo(x + 1, 0.5, c.largura - 2, 4.5, QString::fromLatin1(c.coluna)).tamanhoFonte(8);
         if (QByteArray(c.coluna) == "valor") {
             t.aDireita();
-            e.comMascara(QStringLiteral("0.00")).aDireita();
+            e.comMascara(QStringLiteral("#,##0.00")).aDireita();
         } else if (QByteArray(c.coluna).startsWith("dt")) {
             e.comMascara(QStringLiteral("dd/mm/yyyy"));
         }

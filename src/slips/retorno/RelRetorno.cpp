@@ -46,11 +46,12 @@ TfrmRelRetorno::TfrmRelRetorno(QWidget* parent)
         double largura;
         int tipo; // 0 text, 1 date, 2 money
     };
-    const Coluna colunas[] = {{"Cliente", "nomeCliente", 30, 0},        {"Ocorrência", "ocorrencia", 30, 0},
+    // The amounts as wide as an amount in the millions ("1.234.567,89").
+    const Coluna colunas[] = {{"Cliente", "nomeCliente", 28, 0},        {"Ocorrência", "ocorrencia", 26, 0},
                               {"Nosso Número", "nossoNumero", 21, 0},   {"Documento", "documento", 16, 0},
                               {"Vencimento", "dtVencimento", 16, 1},    {"Ocorrência", "dtOcorrencia", 16, 1},
-                              {"Valor Docto", "valorDocumento", 16, 2}, {"Tarifas", "valorDespesaCobranca", 12, 2},
-                              {"Mora/Juros", "valorJuros", 15, 2},      {"Recebido", nullptr, 15, 2}};
+                              {"Valor Docto", "valorDocumento", 18, 2}, {"Tarifas", "valorDespesaCobranca", 18, 2},
+                              {"Mora/Juros", "valorJuros", 18, 2},      {"Recebido", nullptr, 18, 2}};
     double x = 0;
     for (const Coluna& c : colunas) {
         auto& t = cab.texto(x, 6, c.largura - 1, 4.5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(6.5);
@@ -59,7 +60,7 @@ TfrmRelRetorno::TfrmRelRetorno(QWidget* parent)
         e.tamanhoFonte(7);
         if (c.tipo == 2) {
             t.aDireita();
-            e.comMascara(QStringLiteral("0.00")).aDireita();
+            e.comMascara(QStringLiteral("#,##0.00")).aDireita();
         } else if (c.tipo == 1) {
             e.comMascara(QStringLiteral("dd/mm/yyyy"));
         }
@@ -76,7 +77,7 @@ TfrmRelRetorno::TfrmRelRetorno(QWidget* parent)
         resumo.texto(x - 75, y, 45, 5, QString::fromUtf8(rotulo)).negrito().aDireita();
         resumo.total(x - 30, y, 30, 5, Agregado::Soma, std::move(c))
             .emMoeda()
-            .comMascara(QStringLiteral("0.00"))
+            .comMascara(QStringLiteral("#,##0.00"))
             .chamado(QString::fromLatin1(nome))
             .negrito()
             .aDireita();

@@ -467,13 +467,14 @@ void TfrmConsInventario::BtnImprimirClick()
     Banda& cab = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
     cab.texto(0, 0, 120, 5, ultimo.toString(QStringLiteral("dd/MM/yyyy"))).chamado(QStringLiteral("QRLblData"));
     Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
-    const QString mascara = casas == 4 ? QStringLiteral("0.0000") : QStringLiteral("0.00");
+    const QString mascara = casas == 4 ? QStringLiteral("#,##0.0000") : QStringLiteral("#,##0.00");
     const bool impostos = ckbImpostos->isChecked();
     struct Coluna { const char* titulo; const char* campo; double x, largura; QString mascara; };
-    QList<Coluna> colunas = {{"Cód", "cdProduto", 0, 12, {}},          {"Descrição", "nmProduto", 13, 60, {}},
-                             {"Referência", "dsReferencia", 74, 20, {}}, {"Unid", "dsUnidade", 95, 9, {}},
-                             {"NCM", "NCM", 105, 17, {}},                {"Quantd", "nrQtdContab", 123, 18, QStringLiteral("#,##0.00")},
-                             {"Valor", "custo", 142, 16, mascara},      {"Total", "total", 159, 20, casas == 4 ? mascara : QStringLiteral("#,##0.00")}};
+    // The unit cost as wide as an amount in the millions ("1.234.567,89").
+    QList<Coluna> colunas = {{"Cód", "cdProduto", 0, 12, {}},          {"Descrição", "nmProduto", 13, 57, {}},
+                             {"Referência", "dsReferencia", 71, 20, {}}, {"Unid", "dsUnidade", 92, 9, {}},
+                             {"NCM", "NCM", 102, 17, {}},                {"Quantd", "nrQtdContab", 120, 18, QStringLiteral("#,##0.00")},
+                             {"Valor", "custo", 139, 19, mascara},      {"Total", "total", 159, 20, mascara}};
     if (impostos)
         colunas += {{"ICMS", "nrICMS", 180, 10, QStringLiteral("0.00")}, {"IPI", "nrIPI", 191, 10, QStringLiteral("0.00")}};
     for (const Coluna& c : colunas) {
@@ -487,7 +488,7 @@ void TfrmConsInventario::BtnImprimirClick()
     Banda& resumo = rel.QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.texto(0, 2, 22, 5, QStringLiteral("Listados --->")).negrito();
     resumo.total(23, 2, 30, 5, Agregado::Contagem, QString()).comMascara(QStringLiteral("#,##0.## ítens"));
-    resumo.total(123, 2, 18, 5, Agregado::Soma, QStringLiteral("nrQtdContab")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    resumo.total(120, 2, 18, 5, Agregado::Soma, QStringLiteral("nrQtdContab")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     resumo.total(159, 2, 20, 5, Agregado::Soma, QStringLiteral("total")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     rel.Preview();
     BtnImprimir->setEnabled(true);

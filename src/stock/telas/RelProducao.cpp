@@ -270,8 +270,8 @@ void TfrmMontagem::BtnImprimirClick()
     cab.campo(75, 1, 25, 5, QStringLiteral("Data")).comMascara(QStringLiteral("dd/MM/yyyy"));
     cab.texto(0, 6, 25, 5, QStringLiteral("Poduto....: ")).negrito();
     cab.campo(25, 6, 150, 5, QStringLiteral("Produto"));
-    const ColunaRel resumo[] = {{"Qtd Produzida", "Quantidade", 0, 30, "0.00"},       {"Custo Fabricação", "CustoReceita", 32, 32, "0.00"},
-                                {"Custo Unitário", "CustoUnitario", 66, 30, "0.00"}, {"Custo Produção", "CustoProducao", 98, 30, "0.00"},
+    const ColunaRel resumo[] = {{"Qtd Produzida", "Quantidade", 0, 30, "0.00"},       {"Custo Fabricação", "CustoReceita", 32, 32, "#,##0.00"},
+                                {"Custo Unitário", "CustoUnitario", 66, 30, "#,##0.00"}, {"Custo Produção", "CustoProducao", 98, 30, "#,##0.00"},
                                 {"Rendimento", "Rendimento", 130, 30, "0.00 %"}};
     if (componentes) {
         for (const ColunaRel& c : resumo) {
@@ -282,8 +282,8 @@ void TfrmMontagem::BtnImprimirClick()
         Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
         titulos.texto(0, 0, 25, 5, QStringLiteral("COMPOSIÇÃO")).negrito();
         colunas(titulos, det, {{"CÓDIGO", "cdItem", 26, 14, nullptr}, {"DESCRIÇÃO", "nmItem", 41, 48, nullptr}, {"UNID", "Unid", 90, 10, nullptr},
-                               {"Quantidade", "QtdItem", 101, 20, "0.000"}, {"Custo Unitário", "Custo", 122, 24, "0.00"},
-                               {"Custo Receita", "Total", 147, 22, "0.00"}, {"Porporção", "Proporcao", 170, 20, "0.00 %"}});
+                               {"Quantidade", "QtdItem", 101, 20, "0.000"}, {"Custo Unitário", "Custo", 122, 24, "#,##0.00"},
+                               {"Custo Receita", "Total", 147, 22, "#,##0.00"}, {"Porporção", "Proporcao", 170, 20, "0.00 %"}});
     }
     Banda& fim = rel.QRMdRel.banda(TipoBanda::Resumo, 18);
     fim.texto(0, 1, 190, 5, QStringLiteral("Rendimento (%) = ((Rendimento / Soma das quantidades das materias primas) -1) X 100"));
@@ -352,7 +352,7 @@ void TfrmRelIndustrializacao::BtnImprimirClick()
     const ColunaRel topo[] = {{"Lançamento", "id", 0, 22, "000000"},      {"DT Início", "dtInicio", 23, 22, nullptr},
                               {"Encerramento", "dtFim", 46, 24, nullptr}, {"Rendimento", "nrRendimento", 71, 20, "0.00"},
                               {"Rendimento %", "pRendimento", 92, 24, "0.00 %"}, {"Resíduo", "nrResiduo", 117, 20, "0.00"},
-                              {"Resíduo %", "pResiduo", 138, 22, "0.00 %"}, {"Custo", "custo", 161, 25, "0.00"}};
+                              {"Resíduo %", "pResiduo", 138, 22, "0.00 %"}, {"Custo", "custo", 161, 25, "#,##0.00"}};
     for (const ColunaRel& c : topo) {
         cab.texto(c.x, 0, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
         Elemento& v = cab.campo(c.x, 5, c.largura, 5, QString::fromLatin1(c.campo));
@@ -378,7 +378,7 @@ void TfrmRelIndustrializacao::BtnImprimirClick()
     det.campo(90, 0, 14, 5, QStringLiteral("dsUnidade"));
     det.campo(105, 0, 19, 5, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.000")).aDireita();
     det.campo(125, 0, 19, 5, QStringLiteral("nrCustoUnit")).comMascara(QStringLiteral("0.000")).aDireita();
-    det.campo(145, 0, 20, 5, QStringLiteral("total")).comMascara(QStringLiteral("0.00")).aDireita();
+    det.campo(145, 0, 20, 5, QStringLiteral("total")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     det.campo(170, 0, 15, 5, QStringLiteral("tipo"));
     rel.Preview();
 }

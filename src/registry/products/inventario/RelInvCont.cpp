@@ -53,11 +53,11 @@ TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool ag
         {0, 11, "Código", "cdProduto", "QRDBCodigo", false},
         {12, 17, "Referência", "dsReferencia", "QRDBReferencia", false},
         {30, 14, "NCM", "cdClassificacao", "QRDBNcm", false},
-        {45, 50, "Descrição", "nmProduto", "QRDBDescricao", false},
-        {96, 17, "Embalagem", "dsEmbalagem", "QRDBEmbalagem", false},
-        {114, 7, "Unid", "dsUnidade", "QRDBUnidade", false},
-        {121, 16, "Quantd", "nrQtdContab", "QRDBQuantidade", true},
-        {137, 16, "Preço Compra", "P_Compra", "QRDBCusto", true},
+        {45, 49, "Descrição", "nmProduto", "QRDBDescricao", false},
+        {95, 17, "Embalagem", "dsEmbalagem", "QRDBEmbalagem", false},
+        {113, 7, "Unid", "dsUnidade", "QRDBUnidade", false},
+        {120, 16, "Quantd", "nrQtdContab", "QRDBQuantidade", true},
+        {136, 17, "Preço Compra", "P_Compra", "QRDBCusto", true}, // as wide as a cost in the millions
         {153, 24, "Custo Aquisição", "Custo_Aquisicao", "QRDBCustoAquisicao", true},
     };
     Banda& titulos = QRMdRel.banda(TipoBanda::CabecalhoColunas, 7);
@@ -84,7 +84,7 @@ TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool ag
 
     // The cost column: the average cost or the purchase price as the query gives it.
     QRDBCusto = det.elemento(QStringLiteral("QRDBCusto"));
-    QRDBCusto->mascara = QStringLiteral("0.00");
+    QRDBCusto->mascara = numero;
     QRLblCusto->texto = custoMedio ? QStringLiteral("Custo_M") : QStringLiteral("Ult_Comp");
     QRDBCusto->coluna = custoMedio ? QStringLiteral("vlCustoMedio") : QStringLiteral("P_Compra");
 

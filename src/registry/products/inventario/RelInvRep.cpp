@@ -33,8 +33,8 @@ TFrmRelInvRep::TFrmRelInvRep(const zv::cadprodutos::OpcoesImpressao& opcoes, boo
         {112, 18, "Qtd Mínima", "nrQtdMinima", "QRDBQtdMinima", "0.00"},
         {131, 16, "Estoque", "nrQtdContab", "QRDBEstoque", "0.00"},
         {148, 16, "Pedido", "nrQtdReal", "QRDBPedido", "0.00"},
-        {165, 19, "Preço Comp", "vlCompra", "QRDBCompra", "0.00"},
-        {185, 18, "Pre_Venda", "vlPreco", "QRDBVenda", "0.00"},
+        {165, 19, "Preço Comp", "vlCompra", "QRDBCompra", "#,##0.00"},
+        {185, 18, "Pre_Venda", "vlPreco", "QRDBVenda", "#,##0.00"},
         {205, 35, "Fabricante", "nmPessoa", "QRDBFabricante", nullptr},
         {241, l - 241, "Ult. Compra", "dtCompra", "QRDBUltCompra", nullptr},
     };

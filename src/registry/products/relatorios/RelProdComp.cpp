@@ -24,8 +24,9 @@ TFormRelProdComp::TFormRelProdComp(const QString& legenda, bool somenteAtivos, b
 
     const double l = QuickRep1.larguraUtil();
     // Columns: the product line fills the first six, an item the first five and the last three.
-    const double x[] = {0, 12, 57, 76, 93, 111, 137, 162, 176};
-    const double w[] = {11, 44, 18, 16, 17, 25, 24, 13, l - 176};
+    // The prices as wide as a price in the millions in bold ("1.234.567,89").
+    const double x[] = {0, 12, 48, 67, 89, 111, 137, 162, 176};
+    const double w[] = {11, 35, 18, 21, 21, 25, 24, 13, l - 176};
     const auto direita = [](int i) { return i == 3 || i == 4 || i == 8; };
 
     Banda& g = QuickRep1.grupo(QStringLiteral("cdProduto")).cabecalho(13);
@@ -45,7 +46,7 @@ TFormRelProdComp::TFormRelProdComp(const QString& legenda, bool somenteAtivos, b
         Elemento& e = g.campo(x[i], 7, i == 5 ? w[5] + w[6] + 1 : w[i], 5, QLatin1String(produto[i])).negrito()
                           .chamado(QStringLiteral("QRDB") + QLatin1String(produto[i]));
         if (direita(i))
-            e.comMascara(QStringLiteral("0.00")).aDireita();
+            e.comMascara(QStringLiteral("#,##0.00")).aDireita();
     }
 
     Banda& det = QuickRep1.banda(TipoBanda::Detalhe, 5);
@@ -57,7 +58,7 @@ TFormRelProdComp::TFormRelProdComp(const QString& legenda, bool somenteAtivos, b
     for (const auto& [i, campo] : itens) {
         Elemento& e = det.campo(x[i], 0, w[i], 5, QLatin1String(campo)).chamado(QStringLiteral("QRDB") + QLatin1String(campo));
         if (i == 3 || i == 4)
-            e.comMascara(QStringLiteral("0.00"));
+            e.comMascara(QStringLiteral("#,##0.00"));
         if (direita(i))
             e.aDireita();
     }

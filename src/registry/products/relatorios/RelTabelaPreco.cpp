@@ -173,7 +173,8 @@ TFrmRelProduto::TFrmRelProduto(const zv::cadprodutos::OpcoesImpressao& o, QWidge
     QRMdRel.titulo = m_consulta.titulo;
     QRLblTitulo->texto = m_consulta.titulo;
 
-    const QString mascaraPreco = MascaraDecimais(EstadoLogin().CasasPreco);
+    // The prices with the configured decimals and a point for each thousand ("#,##0.00").
+    const QString mascaraPreco = QStringLiteral("#,##") + MascaraDecimais(EstadoLogin().CasasPreco);
     const double l = QRMdRel.larguraUtil();
     const bool atacado = o.atacadoVarejo != OpcoesImpressao::Varejo;
     const bool varejo = o.preco && o.atacadoVarejo != OpcoesImpressao::Atacado;
@@ -190,13 +191,13 @@ TFrmRelProduto::TFrmRelProduto(const zv::cadprodutos::OpcoesImpressao& o, QWidge
     };
     const Coluna colunas[] = {
         {0, 13, "Codigo", QStringLiteral("Código"), "Codigo", QString(), false, true},
-        {14, 50, "Descricao", QStringLiteral("Descrição"), "Descricao", QString(), false, true},
-        {65, 8, "Und", QStringLiteral("Und"), "Und", QString(), false, true},
-        {74, 20, "Complem", o.complemento ? QStringLiteral("Complem.") : QStringLiteral("Embalagem"), "Complem", QString(),
+        {14, 44, "Descricao", QStringLiteral("Descrição"), "Descricao", QString(), false, true},
+        {59, 8, "Und", QStringLiteral("Und"), "Und", QString(), false, true},
+        {68, 20, "Complem", o.complemento ? QStringLiteral("Complem.") : QStringLiteral("Embalagem"), "Complem", QString(),
          false, true},
-        {95, 21, "Referencia", QStringLiteral("Referência"), "Referencia", QString(), false, true},
-        {117, 16, "Atacado", QStringLiteral("Atacado"), "Atacado", mascaraPreco, true, atacado},
-        {134, 16, "Varejo", QStringLiteral("Varejo"), "Varejo", mascaraPreco, true, varejo},
+        {89, 21, "Referencia", QStringLiteral("Referência"), "Referencia", QString(), false, true},
+        {111, 19, "Atacado", QStringLiteral("Atacado"), "Atacado", mascaraPreco, true, atacado},
+        {131, 19, "Varejo", QStringLiteral("Varejo"), "Varejo", mascaraPreco, true, varejo},
         {151, 14, "Estoque", QStringLiteral("Estoque"), "Estoque", QStringLiteral("#,##0.00"), true, o.estoque},
         {166, l - 166, "Fabricante", QStringLiteral("Fabricante"), "Fabricante", QString(), false, o.fornecedor},
         {166, 20, "Peso_Liquido", QStringLiteral("Peso Liq"), "Peso_Liquido", QStringLiteral("#,###0.000"), true, false},

@@ -84,10 +84,10 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* paren
     cab.campo(0, 1, l, 5, QStringLiteral("tituloProduto")).negrito().centralizado().chamado(QStringLiteral("QRDBTituloProduto"));
     poeIdentificacao(cab, 7, cab, 12.5, QString());
     poeColunas(cab, 7, cab, 12.5,
-               {{74, 34, "Cust Unit Produção", "custoIngredientes", QStringLiteral("0.00")},
-                {110, 18, "P.Venda", "precoVendaVarejo", QStringLiteral("0.00")},
-                {130, 22, "Custo Final", "custoFinalVarejo", QStringLiteral("0.00")},
-                {154, 18, "Lucro", "lucro", QStringLiteral("0.00")},
+               {{74, 34, "Cust Unit Produção", "custoIngredientes", QStringLiteral("#,##0.00")},
+                {109, 19, "P.Venda", "precoVendaVarejo", QStringLiteral("#,##0.00")},
+                {130, 22, "Custo Final", "custoFinalVarejo", QStringLiteral("#,##0.00")},
+                {153, 19, "Lucro", "lucro", QStringLiteral("#,##0.00")},
                 {174, l - 174, "%Markup", "markup", QStringLiteral("0.00")}});
     cab.linha(0, 18.5, l, 18.5);
 
@@ -97,10 +97,10 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* paren
     Banda& det = QRMdRel.banda(TipoBanda::Detalhe, 5);
     poeIdentificacao(cabTipo, 6.5, det, 0, QStringLiteral("PF"));
     poeColunas(cabTipo, 6.5, det, 0,
-               {{78, 18, "P.Compra", "precoCompraPF", QStringLiteral("0.00")},
+               {{77, 19, "P.Compra", "precoCompraPF", QStringLiteral("#,##0.00")},
                 {98, 18, "Quantd", "quantidadeF", qtd},
                 {118, 28, "Custo Aquisição", "custoPF", QStringLiteral("0.0000")},
-                {148, 22, "R$ Total", "custoTotalPF", QStringLiteral("0.00")},
+                {148, 22, "R$ Total", "custoTotalPF", QStringLiteral("#,##0.00")},
                 {172, l - 172, "% Total", "percentualDoCustoTotal", QStringLiteral("0.00")}});
 
     Banda& rodape = produto.rodape(8);
@@ -111,7 +111,7 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* paren
         .negrito()
         .chamado(QStringLiteral("QRExprQuantidade"));
     rodape.total(148, 1.5, 22, 5, Agregado::Soma, QStringLiteral("custoTotalPF"))
-        .comMascara(QStringLiteral("0.00"))
+        .comMascara(QStringLiteral("#,##0.00"))
         .aDireita()
         .negrito()
         .chamado(QStringLiteral("QRExprCustoTotal"));

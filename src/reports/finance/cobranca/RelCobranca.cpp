@@ -49,8 +49,8 @@ TFrmRelCobranca::TFrmRelCobranca(Dados dados, const Legendas& leg, QWidget* pare
     d.campo(14, 0, 24, 5, QStringLiteral("Lançamento"));
     d.campo(40, 0, 28, 5, QStringLiteral("Documento")).chamado(QStringLiteral("QRDBDocumento"));
     d.campo(70, 0, 12, 5, QStringLiteral("Parcela"));
-    d.campo(84, 0, 22, 5, QStringLiteral("Valor")).comMascara(QStringLiteral("#0.00")).aDireita();
-    d.campo(108, 0, 22, 5, QStringLiteral("Saldo")).comMascara(QStringLiteral("#0.00")).aDireita().chamado(QStringLiteral("QRDBSaldo"));
+    d.campo(84, 0, 22, 5, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    d.campo(108, 0, 22, 5, QStringLiteral("Saldo")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBSaldo"));
     d.campo(132, 0, 20, 5, QStringLiteral("DataEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
     d.campo(154, 0, 20, 5, QStringLiteral("DataVencimento")).comMascara(QStringLiteral("dd/mm/yyyy"));
     // Days overdue by the workstation's clock; none for an installment not yet due.
@@ -64,12 +64,13 @@ TFrmRelCobranca::TFrmRelCobranca(Dados dados, const Legendas& leg, QWidget* pare
 
     Banda& gr = g.rodape(7);
     gr.texto(84, 1, 22, 5, QStringLiteral("Total ->")).negrito();
-    gr.total(108, 1, 22, 5, Agregado::Soma, QStringLiteral("Saldo")).emMoeda().comMascara(QStringLiteral("R$ #0.00")).aDireita().chamado(QStringLiteral("QRExprTotal"));
+    // Ends under the balance column; as wide as "R$ 1.234.567,89".
+    gr.total(104, 1, 26, 5, Agregado::Soma, QStringLiteral("Saldo")).emMoeda().comMascara(QStringLiteral("R$ #,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotal"));
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 8);
     s.linha(0, 0.5, l, 0.5);
     s.texto(70, 2, 36, 5, QStringLiteral("Total geral -->")).negrito();
-    s.total(108, 2, 30, 5, Agregado::Soma, QStringLiteral("Saldo")).emMoeda().comMascara(QStringLiteral("R$ #0.00")).aDireita().chamado(QStringLiteral("QRExprGeral"));
+    s.total(108, 2, 30, 5, Agregado::Soma, QStringLiteral("Saldo")).emMoeda().comMascara(QStringLiteral("R$ #,##0.00")).aDireita().chamado(QStringLiteral("QRExprGeral"));
 }
 
 TFrmRelDevedores::TFrmRelDevedores(Dados dados, const QString& de, const QString& ate, const QString& cobrador, QWidget* parent)

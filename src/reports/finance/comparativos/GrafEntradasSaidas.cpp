@@ -1,6 +1,7 @@
 #include "reports/finance/comparativos/GrafEntradasSaidas.h"
 
 #include "reports/finance/graficos/LegendaMarcavel.h"
+#include "reports/finance/graficos/MarcasBarras.h"
 #include "reports/sales/graficos/MarcasPontos.h"
 
 #include "frame/forms/PecasTela.h"
@@ -75,8 +76,6 @@ void graficoBarras(QChart* g, QBarSet*& vendas, QBarSet*& compras, QBarCategoryA
     compras->setColor(Laranja);
     s->append(vendas);
     s->append(compras);
-    s->setLabelsVisible(true);
-    s->setLabelsPrecision(15);
     g->addSeries(s);
     eixo = new QBarCategoryAxis;
     eixo->setReverse(true); // the largest at the top
@@ -86,6 +85,8 @@ void graficoBarras(QChart* g, QBarSet*& vendas, QBarSet*& compras, QBarCategoryA
     g->addAxis(valores, Qt::AlignBottom);
     s->attachAxis(eixo);
     s->attachAxis(valores);
+    // Each bar's amount past its end, whole and in cents.
+    marcasBarras(g, s, 2);
 }
 
 QLabel* rotuloMedida(QWidget* pai, const char* nome)

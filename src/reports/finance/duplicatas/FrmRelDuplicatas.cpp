@@ -46,13 +46,13 @@ TFormRelDuplicatas::TFormRelDuplicatas(QWidget* parent)
 
     b.texto(3, 23, 80, 5, QStringLiteral("Informações da Fatura")).negrito();
     b.texto(3, 29, 25, 5, QStringLiteral("Fatura R$"));
-    b.campo(28, 29, 35, 5, QStringLiteral("total")).comMascara(QStringLiteral("0.00")).chamado(QStringLiteral("QRDBTotal"));
+    b.campo(28, 29, 35, 5, QStringLiteral("total")).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("QRDBTotal"));
     b.texto(68, 29, 20, 5, QStringLiteral("Número"));
     b.campo(88, 29, 40, 5, QStringLiteral("dsLancamento")).chamado(QStringLiteral("QRDBLancamento"));
 
     b.texto(3, 37, 80, 5, QStringLiteral("Informações da Duplicata")).negrito();
     b.texto(3, 43, 25, 5, QStringLiteral("Duplicata R$"));
-    b.campo(28, 43, 35, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("0.00")).chamado(QStringLiteral("QRDBValor"));
+    b.campo(28, 43, 35, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("QRDBValor"));
     b.texto(68, 43, 20, 5, QStringLiteral("Nº Ordem"));
     b.campo(88, 43, 40, 5, QStringLiteral("dsDocumento")).chamado(QStringLiteral("QRDBDocumento"));
     b.texto(130, 43, 22, 5, QStringLiteral("Vencimento"));

@@ -6,6 +6,7 @@
 #include "platform/core/Currency.h"
 #include "platform/ui/Guarda.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
+#include "reports/finance/graficos/MarcasBarras.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -13,7 +14,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
-#include <QGraphicsSimpleTextItem>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,29 +30,6 @@ using namespace zv::relfinanceiro;
 namespace {
 
 const QColor Cores[] = {{0, 255, 0}, {255, 128, 0}, {255, 0, 0}, {128, 0, 255}, {0, 0, 255}, {64, 128, 128}, {0, 128, 0}};
-
-// The amount of each bucket above its bar, whole and in the Portuguese format ("1.234.567,89"):
-// the series' own marks sit inside the bars and are cut to the bar's width once an amount
-// reaches the millions. Redone whenever the values or the plot area change.
-void marcaValores(QChart* grafico, QStackedBarSeries* serie)
-{
-    const QString marca = QStringLiteral("marcaValor");
-    for (QGraphicsItem* i : grafico->childItems())
-        if (i->data(0).toString() == marca)
-            delete i;
-    const auto conjuntos = serie->barSets();
-    for (int b = 0; b < conjuntos.size(); ++b) {
-        const double v = conjuntos[b]->at(b);
-        if (v == 0)
-            continue;
-        auto* t = new QGraphicsSimpleTextItem(zv::formataNumero(v, 2), grafico);
-        t->setData(0, marca);
-        t->setZValue(10);
-        const QRectF caixa = t->boundingRect();
-        const QPointF topo = grafico->mapToPosition(QPointF(b, std::max(v, 0.0)), serie);
-        t->setPos(topo.x() - caixa.width() / 2, topo.y() - caixa.height() - 2);
-    }
-}
 
 QLineEdit* valor(QWidget* pai, const char* nome, const QString& dica)
 {
@@ -144,7 +121,6 @@ TFrmGrafPendencias::TFrmGrafPendencias(QWidget* parent)
             conjunto->append(0);
         Series1->append(conjunto);
     }
-    Series1->setLabelsVisible(false); // marked by marcaValores
     auto* grafico = new QChart;
     grafico->setTitle(QStringLiteral("Projeção Contas a Receber / Pagar"));
     // Axes and value marks in the Portuguese number format, as the other charts.
@@ -158,12 +134,13 @@ TFrmGrafPendencias::TFrmGrafPendencias(QWidget* parent)
     grafico->addAxis(eixoY, Qt::AlignLeft);
     Series1->attachAxis(eixoPercentuais);
     Series1->attachAxis(eixoY);
+    // Each bucket's amount above its bar, whole and in cents.
+    marcasBarras(grafico, Series1, 2);
     grafico->legend()->setAlignment(Qt::AlignRight);
     Chart1 = new QChartView(grafico, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setRenderHint(QPainter::Antialiasing);
     Chart1->setMinimumSize(900, 420);
-    connect(grafico, &QChart::plotAreaChanged, this, [this] { marcaValores(Chart1->chart(), Series1); });
     raiz->addWidget(Chart1, 1);
 
     BitBtn1 = BotaoTela(this, "BitBtn1", QStringLiteral("&Imprimir"));
@@ -226,7 +203,6 @@ void TFrmGrafPendencias::CarregaProjecao()
     eixoPercentuais->append(percentuais);
     if (auto* eixoY = qobject_cast<QValueAxis*>(Chart1->chart()->axes(Qt::Vertical).value(0)))
         eixoY->setRange(menor, maior > 0 ? maior * 1.1 : 1);
-    marcaValores(Chart1->chart(), Series1);
 }
 
 void TFrmGrafPendencias::BitBtn1Click()

@@ -66,7 +66,7 @@ TFrmRelRecibos::TFrmRelRecibos(const RelatorioRecibos& dados, const Legendas& le
     doc.campo(32, 0, 34, 5, QStringLiteral("dsDocumento")).chamado(QStringLiteral("QRDBDocumento"));
     doc.campo(68, 0, 24, 5, QStringLiteral("dtEmissao_Doc")).comMascara(QStringLiteral("dd/mm/yyyy"));
     doc.campo(94, 0, 24, 5, QStringLiteral("dtVencimento_Doc")).comMascara(QStringLiteral("dd/mm/yyyy"));
-    doc.campo(120, 0, 28, 5, QStringLiteral("vlPagamento")).comMascara(QStringLiteral("0.00")).aDireita();
+    doc.campo(120, 0, 28, 5, QStringLiteral("vlPagamento")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     doc.campo(152, 0, l - 152, 5, QStringLiteral("dsObs"));
 
     Banda& titulosCaixa = QRMdRel.banda(TipoBanda::Detalhe, 6);

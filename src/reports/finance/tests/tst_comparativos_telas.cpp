@@ -5,11 +5,13 @@
 #include "reports/finance/comparativos/GrafVendedores.h"
 #include "reports/finance/comparativos/RelGrafGrid.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
+#include "MarcasGrafico.h"
 #include "TesteComparativos.h"
 #include "TextosTela.h"
 
 #include "platform/ui/FiltroTeclado.h"
 
+#include <QAbstractBarSeries>
 #include <QAction>
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -332,6 +334,35 @@ TEST_F(GrafEntradasSaidasTela, MesesEValoresLegiveis)
     for (const char* mes : {"04/2024", "10/2024", "03/2025"})
         EXPECT_TRUE(textos.contains(QString::fromLatin1(mes))) << mes;
     EXPECT_TRUE(textos.contains(QStringLiteral("1.234.567,89")));
+}
+
+// Amounts in the millions on the group and payment-kind bars, at the opening size: each bar's
+// amount is written whole in cents past its bar (not cut to the bar's width), inside its chart and
+// over no other mark.
+TEST_F(GrafEntradasSaidasTela, MarcasDasBarrasInteiras)
+{
+    venda("V9", "E", QDate(2025, 1, 10), 1234567.89);
+    venda("C9", "C", QDate(2025, 2, 12), 2345678.91, QDate(2025, 2, 12));
+    caixa({.ds = "V9", .valor = 1234567.89, .efetiva = QDateTime(QDate(2025, 1, 10), QTime(9, 0))});
+    t->DateTimePicker1->setDate(QDate(2025, 3, 15));
+    zv::teste::clica(t->SpdBtnPesquisar);
+    zv::teste::processa();
+    zv::teste::foto(t, QStringLiteral("financeiro-comparativo-barras-milhoes.png"));
+    const struct {
+        QChartView* grafico;
+        QStringList marcas;
+    } casos[] = {
+        {t->Chart2, {QStringLiteral("1.235.667,89"), QStringLiteral("2.345.718,91")}},
+        {t->Chart3, {QStringLiteral("1.234.567,89"), QStringLiteral("40,00"), QStringLiteral("600,00")}},
+    };
+    for (const auto& c : casos) {
+        QStringList esperadas = c.marcas;
+        esperadas.sort();
+        EXPECT_EQ(marcasInteiras(c.grafico, esperadas), esperadas) << c.grafico->objectName().toStdString();
+        for (const QAbstractSeries* s : c.grafico->chart()->series())
+            if (auto* b = qobject_cast<const QAbstractBarSeries*>(s))
+                EXPECT_FALSE(b->isLabelsVisible()) << "the bars' own labels are cut to the bar";
+    }
 }
 
 // Totals in the hundreds of millions with their change, on the narrowest window the screen takes:

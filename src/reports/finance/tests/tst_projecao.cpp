@@ -3,6 +3,7 @@
 #include "reports/finance/graficos/ImprimeGrafico.h"
 #include "reports/finance/projecao/ProjecaoFinanceira.h"
 #include "reports/finance/telas/GrafPendencias.h"
+#include "MarcasGrafico.h"
 #include "TesteFinanceiro.h"
 #include "TextosTela.h"
 
@@ -134,23 +135,9 @@ TEST_F(ProjecaoTeste, Tela)
     zv::teste::foto(t, QStringLiteral("financeiro-projecao-milhoes.png"));
     // Every bar's mark whole, in cents, and drawn whole: never cut to the bar's width, never past
     // the chart.
-    const QStringList marcas{QStringLiteral("200,00"), QStringLiteral("1.234.567,89"), QStringLiteral("50,00")};
-    QStringList achadas;
-    const QRectF grafico = t->Chart1->chart()->sceneBoundingRect();
-    for (const QGraphicsItem* i : t->Chart1->scene()->items()) {
-        const auto* s = dynamic_cast<const QGraphicsSimpleTextItem*>(i);
-        const auto* x = dynamic_cast<const QGraphicsTextItem*>(i);
-        const QString texto = s ? s->text() : x ? x->toPlainText() : QString();
-        if (!i->isVisible() || !marcas.contains(texto))
-            continue;
-        achadas << texto;
-        EXPECT_TRUE(!i->isClipped() || i->clipPath().contains(i->boundingRect())) << texto.toStdString();
-        EXPECT_TRUE(grafico.contains(i->sceneBoundingRect())) << texto.toStdString();
-    }
-    achadas.sort();
-    QStringList esperadas = marcas;
-    esperadas.sort();
-    EXPECT_EQ(achadas, esperadas);
+    QStringList marcas{QStringLiteral("200,00"), QStringLiteral("1.234.567,89"), QStringLiteral("50,00")};
+    marcas.sort();
+    EXPECT_EQ(marcasInteiras(t->Chart1, marcas), marcas);
 
     bool paisagem = false;
     const auto saidaAnterior = saidaGrafico();

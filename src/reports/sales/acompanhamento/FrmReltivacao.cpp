@@ -34,8 +34,8 @@ TFrmRelAtivacao::TFrmRelAtivacao(QWidget* parent)
     QRLabel5 = &d.calculado(xDesc, 0, xCompra - xDesc, 5, [](const Registro& r) {
                      return zv::relvendas::nomeTipoAtivacao(r.valor(QStringLiteral("nmProduto")).toInt());
                  }).chamado(QStringLiteral("QRLabel5"));
-    QRExpr4 = &d.campo(xCompra, 0, 25, 5, QStringLiteral("vlCompra")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExpr4"));
-    QRExprVenda = &d.campo(xVenda, 0, 25, 5, QStringLiteral("vlUnitario")).comMascara(QStringLiteral("0.00")).aDireita()
+    QRExpr4 = &d.campo(xCompra, 0, 25, 5, QStringLiteral("vlCompra")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExpr4"));
+    QRExprVenda = &d.campo(xVenda, 0, 25, 5, QStringLiteral("vlUnitario")).comMascara(QStringLiteral("#,##0.00")).aDireita()
                        .chamado(QStringLiteral("QRExprVenda"));
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 13);

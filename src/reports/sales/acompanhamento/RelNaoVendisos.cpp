@@ -19,11 +19,12 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
     QRLabel14 = &QRB1->texto(2, 28.5, l - 4, 5, QString()).chamado(QStringLiteral("QRLabel14"));
     struct Coluna { const char* titulo; const char* campo; double x, w; const char* mascara; };
     // Columns (mm) shared by the captions and the detail line.
+    // The prices as wide as a price in the millions ("1.234.567,89").
     const Coluna colunas[] = {
         {"Código", "cdProduto", 0, 12, ""},        {"Codigo Barras", "cdFabricante", 12, 24, ""},
-        {"Referência", "dsReferencia", 36, 18, ""}, {"Descrição", "nmProduto", 54, 50, ""},
-        {"Und", "dsUnidade", 104, 8, ""},          {"Estoque", "nrqtdreal", 112, 15, "0.00"},
-        {"P_Aquisiç", "nrCustoAquisicao", 127, 16, "0.00"}, {"P_Venda", "vlPreco", 143, 16, "0.00"},
+        {"Referência", "dsReferencia", 36, 18, ""}, {"Descrição", "nmProduto", 54, 48, ""},
+        {"Und", "dsUnidade", 102, 8, ""},          {"Estoque", "nrqtdreal", 110, 15, "0.00"},
+        {"P_Aquisiç", "nrCustoAquisicao", 125, 17, "#,##0.00"}, {"P_Venda", "vlPreco", 142, 17, "#,##0.00"},
     };
     const double xUltCompra = 160, xUltVenda = 178;
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
@@ -49,8 +50,9 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
     s.linha(0, 0.5, l, 0.5);
     s.texto(0, 1.5, 25, 5, QStringLiteral("Listados ->")).negrito();
     s.total(25, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto")).comMascara(QStringLiteral("0")).chamado(QStringLiteral("QRExprListados"));
-    s.total(117, 1.5, 26, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "nrCustoAquisicao"); })
-        .comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotalCusto"));
-    s.total(143 - 10, 1.5, 26, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "vlPreco"); })
-        .comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotalVenda"));
+    // Under their columns, in the lines' size: two totals in the millions side by side.
+    s.total(116, 1.5, 26, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "nrCustoAquisicao"); })
+        .comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QRExprTotalCusto"));
+    s.total(142 - 9, 1.5, 26, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "vlPreco"); })
+        .comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QRExprTotalVenda"));
 }

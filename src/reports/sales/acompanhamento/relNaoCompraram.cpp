@@ -30,7 +30,7 @@ TFrmrelNaoCompraram::TFrmrelNaoCompraram(QWidget* parent)
     d.campo(xFone, 0, xLanc - xFone, 5, QStringLiteral("Telefones")).tamanhoFonte(7).chamado(QStringLiteral("QrlTelefone"));
     d.campo(xLanc, 0, xData - xLanc, 5, QStringLiteral("dsLancamento")).chamado(QStringLiteral("QRLabel7"));
     d.campo(xData, 0, xValor - xData, 5, QStringLiteral("dtUltCompra")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QRLabel3"));
-    d.campo(xValor, 0, l - xValor, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRLabel8"));
+    d.campo(xValor, 0, l - xValor, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRLabel8"));
     d.campo(xNome, 5, l - xNome, 5, QStringLiteral("Endereco")).tamanhoFonte(7).chamado(QStringLiteral("QrlEndereco"));
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 7);

@@ -496,6 +496,6 @@ void TFrmRelSaidaAnalitica::btn2Click()
     rel->QRBand1->visivel = chk2->isChecked();
     rel->QrlFiltros->texto = consulta.filtros;
     if (login.CasasPreco > 2)
-        rel->QRExpr8->mascara = QStringLiteral("0.00");
+        rel->QRExpr8->mascara = QStringLiteral("#,##0.00");
     rel->Preview();
 }

@@ -98,10 +98,16 @@ void marcasPontos(QChart* grafico, QAbstractSeries* serie, int casas)
     QObject::connect(p, &QXYSeries::pointReplaced, serie, refaz);
     QObject::connect(p, &QXYSeries::pointsReplaced, serie, refaz);
     QObject::connect(p, &QXYSeries::pointsRemoved, serie, refaz);
-    QObject::connect(serie, &QAbstractSeries::visibleChanged, serie, refaz);
-    QObject::connect(grafico, &QChart::plotAreaChanged, serie, refaz);
+    refazComOGrafico(grafico, serie, refaz);
     // A series removed from the chart takes its marks along.
     QObject::connect(serie, &QObject::destroyed, grafico, [marcas] { marcas->limpa(); });
+    marcas->refaz();
+}
+
+void refazComOGrafico(QChart* grafico, QAbstractSeries* serie, const std::function<void()>& refaz)
+{
+    QObject::connect(serie, &QAbstractSeries::visibleChanged, serie, refaz);
+    QObject::connect(grafico, &QChart::plotAreaChanged, serie, refaz);
     // The points move with the axes' ranges.
     for (QAbstractAxis* eixo : serie->attachedAxes()) {
         if (auto* v = qobject_cast<QValueAxis*>(eixo))
@@ -109,7 +115,6 @@ void marcasPontos(QChart* grafico, QAbstractSeries* serie, int casas)
         else if (auto* c = qobject_cast<QBarCategoryAxis*>(eixo))
             QObject::connect(c, &QBarCategoryAxis::categoriesChanged, serie, refaz);
     }
-    marcas->refaz();
 }
 
 } // namespace zv::relvendas

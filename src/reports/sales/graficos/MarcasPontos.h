@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 class QAbstractSeries;
 class QChart;
@@ -11,5 +12,10 @@ namespace zv::relvendas {
 // for the chart's own point labels, which give at most six significant digits (a million in
 // exponent form) and a decimal point. The series must be in the chart.
 void marcasPontos(QChart* grafico, QAbstractSeries* serie, int casas);
+
+// Runs `refaz` whenever marks drawn over a series must be placed again: the series shown or
+// hidden, the plot area resized, the range of one of its axes changed. The series must be in the
+// chart with its axes attached.
+void refazComOGrafico(QChart* grafico, QAbstractSeries* serie, const std::function<void()>& refaz);
 
 } // namespace zv::relvendas

@@ -175,15 +175,15 @@ void TFrmVendaCartao::BitBtn1Click()
     const FiltroVendasCartao f = filtro();
     imprimeRelatorio(this, consultaVendasCartao(f), titulo(), QStringLiteral("FrmRelVenCart"), true,
                      {{"Emissão", "DTEMISSAO", 0, 22, nullptr}, {"Lançamento", "DSLANCAMENTO", 22, 26, nullptr},
-                      {"Valor", "VALOR", 48, 26, "0.00"}, {"Qtd Parcelas", "NRPARCELAS", 76, 22, "0"},
+                      {"Valor", "VALOR", 48, 26, "#,##0.00"}, {"Qtd Parcelas", "NRPARCELAS", 76, 22, "0"},
                       {"Tipo de Pagamento", "TIPOPGTO", 102, 40, nullptr}, {"Vendedor", "NMOPERADOR", 142, 54, nullptr}},
                      nullptr);
     imprimeRelatorio(this, consultaCartaoPorBandeira(f), titulo(), QStringLiteral("frmRelFormaPgtoCartao"), true,
-                     {{"Tipo de Pagamento", "TIPOPGTO", 0, 50, nullptr}, {"Valor", "VALOR", 60, 30, "0.00"},
+                     {{"Tipo de Pagamento", "TIPOPGTO", 0, 50, nullptr}, {"Valor", "VALOR", 60, 30, "#,##0.00"},
                       {"Qtd Parcelas", "NRPARCELAS", 95, 25, "0"}, {"Percentual", "PERCENTUAL", 125, 30, "0.00 %"}},
                      "PERCENTUAL");
     imprimeRelatorio(this, consultaCartaoResumo(f), titulo(), QStringLiteral("frmRelFormaPgtoCartaoResumo"), false,
                      {{"Tipo de Pagamento", "TIPOPGTO", 0, 50, nullptr}, {"Qtd Parcelas", "NRPARCELAS", 55, 25, "0"},
-                      {"Valor", "VALOR", 85, 30, "0.00"}, {"Percentual", "PERCENTUAL", 120, 30, "0.00 %"}},
+                      {"Valor", "VALOR", 85, 30, "#,##0.00"}, {"Percentual", "PERCENTUAL", 120, 30, "0.00 %"}},
                      "PERCENTUAL");
 }

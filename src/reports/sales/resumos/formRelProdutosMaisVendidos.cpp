@@ -22,7 +22,7 @@ TfrmRelProdutosMaisVendidos::TfrmRelProdutosMaisVendidos(QWidget* parent)
     struct Col { const char* titulo; const char* coluna; double x, w; const char* mascara; };
     const Col cols[] = {
         {"Código", "CODIGO", 0, 12, nullptr},        {"Descrição", "DESCRICAO", 13, 55, nullptr},
-        {"Saldo", "SALDO", 68, 14, "0.##"},          {"Preço Venda", "VLVENDA", 83, 17, "0.00"},
+        {"Saldo", "SALDO", 68, 14, "0.##"},          {"Preço Venda", "VLVENDA", 83, 17, "#,##0.00"},
         {"Ult. Compra", "ULT_COMPRA", 103, 17, nullptr}, {"Compras", "COMPRAS", 120, 14, "0.##"},
         {"Devolução", "DEVOLUCAO", 135, 15, "0.##"},    {"Ult. Venda", "ULT_VENDA", 153, 17, nullptr},
         {"Transf.", "TRANSFERENCIAS", 170, 12, "0.##"}, {"Vendas", "VENDA", 183, l - 183, "0.##"},

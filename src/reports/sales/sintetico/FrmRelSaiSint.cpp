@@ -29,11 +29,12 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     QrlCliente = &QRB1->texto(2, 27, l - 4, 5, QStringLiteral("Cliente:")).chamado(QStringLiteral("QrlCliente"));
 
     // Columns (mm): code, reference/NCM, shelf with the PIS and COFINS codes, description, NCM,
-    // unit, quantity, average, turnover, purchase price, cost/IPI, value, lines.
+    // unit, quantity, average, turnover, purchase price, cost/IPI, value, lines. The amounts as
+    // wide as an amount in the millions ("1.234.567,89").
     struct Coluna { double x, w; };
-    const Coluna cod{0, 10}, ref{10, 20}, prat{30, 14}, pis{44, 5}, cofins{49, 5}, desc{54, 36}, ncm{90, 15},
-        und{105, 7}, qtd{112, 14}, medio{126, 12}, giro{138, 11}, compra{149, 13}, custo{162, 10}, valor{172, 14},
-        saidas{186, l - 186};
+    const Coluna cod{0, 10}, ref{10, 20}, prat{30, 14}, pis{44, 5}, cofins{49, 5}, desc{54, 28}, ncm{82, 15},
+        und{97, 7}, qtd{104, 14}, medio{118, 17}, giro{135, 11}, compra{146, 17}, custo{163, 10}, valor{173, 17},
+        saidas{190, l - 190};
     const double y = 34;
     auto titulo = [&](const Coluna& c, const char* texto, const char* nome, bool direita = false) {
         Elemento& e = QRB1->texto(c.x, y, c.w, 5, QString::fromUtf8(texto)).negrito().tamanhoFonte(7)
@@ -85,7 +86,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     QreQtd = campo(qtd, "Quantidade", "QreQtd", "0.00");
     QREVlMedio = &d.calculado(medio.x, 0, medio.w, 4.5, [](const Registro& r) {
                        return valorMedio(r.valor(QStringLiteral("Valor")), r.valor(QStringLiteral("Quantidade")));
-                   }).comMascara(QStringLiteral("0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QREVlMedio"));
+                   }).comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QREVlMedio"));
     QREVlMedio->visivel = false;
     QrM_Mensal = &d.texto(giro.x, 0, giro.w, 4.5, QStringLiteral("0,00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QrM_Mensal"));
     QrM_Mensal->visivel = false;
@@ -94,7 +95,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
             t = formata(giroMensal(r.valor(QStringLiteral("Quantidade")).toDouble(), opcoesSaida.inicio, opcoesSaida.fim),
                         QStringLiteral("0.00"));
     };
-    QRExpr8 = campo(compra, "Comp", "QRExpr8", "0.00");
+    QRExpr8 = campo(compra, "Comp", "QRExpr8", "#,##0.00");
     QrExpr11 = &d.texto(custo.x, 0, custo.w, 4.5, QStringLiteral("Custo")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QrExpr11"));
     QrExpr11->visivel = false;
     QrExpr11->aoImprimir = [this](QString& t, const Registro& r) {
@@ -103,7 +104,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     };
     QRExpr6 = campo(custo, "NrIpi", "QRExpr6", "0.00");
     QRExpr6->visivel = false;
-    QRExpr2 = campo(valor, "Compra", "QRExpr2", "0.00");
+    QRExpr2 = campo(valor, "Compra", "QRExpr2", "#,##0.00");
     QRExpr12 = campo(saidas, "Saidas", "QRExpr12", "0");
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 7);
@@ -114,10 +115,10 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
                    .negrito().chamado(QStringLiteral("QRExpr7"));
     QRExpr1 = &s.total(qtd.x - 6, 1.5, qtd.w + 6, 5, Agregado::Soma, QStringLiteral("Quantidade"))
                    .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExpr1"));
-    QRExpr10 = &s.total(compra.x, 1.5, compra.w, 5, Agregado::Soma, QStringLiteral("Comp"))
-                    .comMascara(QStringLiteral("0.00")).aDireita().negrito().chamado(QStringLiteral("QRExpr10"));
+    QRExpr10 = &s.total(compra.x - 4, 1.5, compra.w + 4, 5, Agregado::Soma, QStringLiteral("Comp"))
+                    .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExpr10"));
     QRExpr3 = &s.total(valor.x - 4, 1.5, valor.w + 4, 5, Agregado::Soma, QStringLiteral("Compra"))
-                   .comMascara(QStringLiteral("0.00")).aDireita().negrito().chamado(QStringLiteral("QRExpr3"));
+                   .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExpr3"));
 }
 
 double TRelSaiSint::giroMensal(double quantidade, const QDate& inicio, const QDate& fim)

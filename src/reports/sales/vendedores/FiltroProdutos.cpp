@@ -252,14 +252,15 @@ void TformComparativoVendaPeriodo::imprime()
     }
     const FiltrosProduto f = filtros();
     const QString m = QStringLiteral("0.00");
+    const QString valor = QStringLiteral("#,##0.00");
     RelatorioProdutos rel(this, QStringLiteral("Comparativo - vendas por período"), linhaFiltros(f),
                           {{QStringLiteral("CÓDIGO"), QStringLiteral("COD"), 14, {}},
                            {QStringLiteral("DESCRIÇÃO"), QStringLiteral("DESCRICAO"), 60, {}},
                            {QStringLiteral("QTDE"), QStringLiteral("QTDE_1"), 14, m},
-                           {QStringLiteral("VALOR"), QStringLiteral("VALOR_1"), 18, m},
+                           {QStringLiteral("VALOR"), QStringLiteral("VALOR_1"), 18, valor},
                            {QStringLiteral("QTDE"), QStringLiteral("QTDE_2"), 14, m},
-                           {QStringLiteral("VALOR"), QStringLiteral("VALOR_2"), 18, m},
-                           {QStringLiteral("VALOR"), QStringLiteral("VALOR_CRESC"), 18, m},
+                           {QStringLiteral("VALOR"), QStringLiteral("VALOR_2"), 18, valor},
+                           {QStringLiteral("VALOR"), QStringLiteral("VALOR_CRESC"), 18, valor},
                            {QStringLiteral("%"), QStringLiteral("PERCENTUAL_CRESC"), 16, m}});
     const QString formato = QStringLiteral("dd/MM/yyyy");
     rel.QRBand1->texto(76, 43, 34, 5, dtpInicioPeriodo1->date().toString(formato) + QStringLiteral(" - ") + dtpFimPeriodo1->date().toString(formato))
@@ -276,7 +277,7 @@ void TformComparativoVendaPeriodo::imprime()
     s.linha(0, 0.5, rel.QuickRep1.larguraUtil(), 0.5);
     s.texto(0, 1.5, 40, 4.5, QStringLiteral("TOTAIS ->")).negrito().tamanhoFonte(7);
     const auto soma = [&](double x, const char* coluna) {
-        s.total(x, 1.5, 18, 4.5, Agregado::Soma, QString::fromLatin1(coluna)).comMascara(m).aDireita().tamanhoFonte(7)
+        s.total(x, 1.5, 18, 4.5, Agregado::Soma, QString::fromLatin1(coluna)).comMascara(valor).aDireita().tamanhoFonte(7)
             .chamado(QStringLiteral("Total") + QString::fromLatin1(coluna));
     };
     soma(91, "VALOR_1");

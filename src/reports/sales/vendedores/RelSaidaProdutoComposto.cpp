@@ -33,7 +33,7 @@ TfrmRelSaidaProdutoComposto::TfrmRelSaidaProdutoComposto(QWidget* parent)
         Elemento& e = d.campo(c.x, 0, c.largura, 4.5, QString::fromLatin1(c.campo)).tamanhoFonte(7).chamado(QString::fromLatin1(c.campo));
         if (c.numero) {
             t.aDireita();
-            e.comMascara(QStringLiteral("0.00")).aDireita();
+            e.comMascara(QLatin1String(c.campo) == QLatin1String("Valor") ? QStringLiteral("#,##0.00") : QStringLiteral("0.00")).aDireita();
         }
     }
     QRBand1->linha(0, yTitulos + 5.5, l, yTitulos + 5.5);
@@ -53,7 +53,7 @@ TfrmRelSaidaProdutoComposto::TfrmRelSaidaProdutoComposto(QWidget* parent)
         .chamado(QStringLiteral("QRLblTotalQuantidade"));
     s.total(xValor, 1.5, 26, 4.5, Agregado::Soma, QStringLiteral("Valor"))
         .emMoeda()
-        .comMascara(QStringLiteral("0.00"))
+        .comMascara(QStringLiteral("#,##0.00"))
         .aDireita()
         .tamanhoFonte(7)
         .chamado(QStringLiteral("QRLblTotalValor"));

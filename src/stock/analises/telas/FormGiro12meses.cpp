@@ -134,7 +134,7 @@ void TfrmGiro12meses::BtnImprimirClick()
         dados.acrescenta({l.codigo, l.referencia, l.descricao, l.giro, l.estoque, l.media, l.precoCompra, l.sugestao.paraDouble(),
                           l.valorTotal.paraDouble()});
     const QString qtd = MascaraDecimais(EstadoLogin().CasasQtd);
-    const QString preco = MascaraDecimais(EstadoLogin().CasasPreco);
+    const QString preco = QStringLiteral("#,##") + MascaraDecimais(EstadoLogin().CasasPreco); // "#,##0.00"
     TformMDRel3 rel(this);
     // A4 landscape: the header's right-hand column moves to the new right edge, the texts widen.
     const double retrato = rel.QuickRep1.larguraUtil();

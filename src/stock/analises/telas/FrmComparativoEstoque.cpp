@@ -227,19 +227,19 @@ void TfrmGiroEstoqueMinMax::BtnImprimirClick()
         return;
     const double l = r.rel->QuickRep1.larguraUtil();
     Banda& cab = *r.cab;
-    cab.texto(78, 7, 40, 5, QStringLiteral("Estoque")).negrito().centralizado();
-    cab.texto(120, 7, 34, 5, QStringLiteral("Última Compra")).negrito().centralizado();
+    cab.texto(75, 7, 40, 5, QStringLiteral("Estoque")).negrito().centralizado();
+    cab.texto(117, 7, 34, 5, QStringLiteral("Última Compra")).negrito().centralizado();
     if (agrupar > 0) {
         const QString chave = agrupar == 1 ? QStringLiteral("nmGrupo") : QStringLiteral("nmPessoa");
         r.rel->QuickRep1.grupo(chave).cabecalho(6).campo(0, 0, 120, 5, chave).negrito();
     }
     Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
     colunas(cab, 13, det,
-            {{"Código", "cdProduto", 0, 12, nullptr}, {"Descrição", "nmProduto", 13, 45, nullptr}, {"Und", "dsUnidade", 59, 8, nullptr},
-             {"Giro", "Giro", 67, 11, "0.00"}, {"Atual", "EstoqueAtual", 78, 13, "0.00"}, {"Ideal", "EstoqueIdeal", 91, 13, "0.00"},
-             {"Máx", "EstoqueMaximo", 104, 14, "0.00"}, {"Data", "dtEmissao", 120, 18, nullptr}, {"Qtd", "nrQtd", 138, 14, "#0.00"},
-             {"Valor", "Valor", 153, 16, "#0.00"}, {"%", "XRANK", 170, 12, "0.00"}, {"Vendas Perdidas", "VendasPerdidas", 183, l - 183, "0.00"}});
-    r.fim->texto(90, 1, 60, 5, QStringLiteral("Totais (por preço de venda) ->")).negrito();
-    r.fim->total(153, 1, 16, 5, Agregado::Soma, QStringLiteral("Valor")).comMascara(QStringLiteral("#0.00")).aDireita();
+            {{"Código", "cdProduto", 0, 12, nullptr}, {"Descrição", "nmProduto", 13, 42, nullptr}, {"Und", "dsUnidade", 56, 8, nullptr},
+             {"Giro", "Giro", 64, 11, "0.00"}, {"Atual", "EstoqueAtual", 75, 13, "0.00"}, {"Ideal", "EstoqueIdeal", 88, 13, "0.00"},
+             {"Máx", "EstoqueMaximo", 101, 14, "0.00"}, {"Data", "dtEmissao", 117, 18, nullptr}, {"Qtd", "nrQtd", 135, 14, "#0.00"},
+             {"Valor", "Valor", 150, 19, "#,##0.00"}, {"%", "XRANK", 170, 12, "0.00"}, {"Vendas Perdidas", "VendasPerdidas", 183, l - 183, "0.00"}});
+    r.fim->texto(88, 1, 60, 5, QStringLiteral("Totais (por preço de venda) ->")).negrito();
+    r.fim->total(150, 1, 19, 5, Agregado::Soma, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     r.rel->Preview();
 }

@@ -216,9 +216,9 @@ void TFrmRelPontoCritico::executa(bool exportar)
     };
     const C cs[] = {{{}, QStringLiteral("Estoque"), "ESTOQUE", 0, 16, "0.00"},
                     {{}, QStringLiteral("Qtd Min"), "QTD_MIN", 17, 15, "0.00"},
-                    {{}, QStringLiteral("Qtd Max"), "QTD_MAX", 33, 15, "0.00"},
-                    {QStringLiteral("Qtd a"), QStringLiteral("Chegar"), "QTD_A_CHEGAR", 49, 15, "0.00"},
-                    {QStringLiteral("Custo"), QStringLiteral("Rep."), "Custo_Reposição", 65, 17, "0.00"},
+                    {{}, QStringLiteral("Qtd Max"), "QTD_MAX", 33, 14, "0.00"},
+                    {QStringLiteral("Qtd a"), QStringLiteral("Chegar"), "QTD_A_CHEGAR", 48, 14, "0.00"},
+                    {QStringLiteral("Custo"), QStringLiteral("Rep."), "Custo_Reposição", 63, 19, "#,##0.00"}, // a cost in the millions
                     {{}, QStringLiteral("Devoluç."), "DEVOLUÇÃO", 83, 15, "0.00"},
                     {{}, QStringLiteral("O.S"), "QTD_OS", 99, 13, "0.00"},
                     {QStringLiteral("Ultima Compra"), QStringLiteral("Valor"), "VL_ÚLTIMA_COMPRA", 113, 17, "#,##0.00"},

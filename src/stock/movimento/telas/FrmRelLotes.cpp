@@ -119,7 +119,7 @@ void TFormRelLotes::btnImprimirClick()
     rel.QRLabel8->texto = QStringLiteral("Relatório de lotes dos produtos");
     rel.QRLabel8->visivel = true;
     Banda& cab = r.banda(TipoBanda::CabecalhoColunas, 6);
-    const struct { const char* titulo; double x, w; } titulos[] = {{"Código", 0, 16},     {"Descrição", 17, 70}, {"Preço", 88, 18},
+    const struct { const char* titulo; double x, w; } titulos[] = {{"Código", 0, 16},     {"Descrição", 17, 67}, {"Preço", 85, 21},
                                                                    {"Quantidade", 107, 20}, {"Lote", 128, 26},     {"Validade", 155, 20},
                                                                    {"Fabricação", 176, l - 176}};
     for (const auto& t : titulos)
@@ -128,8 +128,9 @@ void TFormRelLotes::btnImprimirClick()
     Grupo& g = r.grupo(QStringLiteral("codigo"));
     Banda& gc = g.cabecalho(5);
     gc.campo(0, 0, 16, 5, QStringLiteral("codigo")).negrito();
-    gc.campo(17, 0, 70, 5, QStringLiteral("descricao")).negrito();
-    gc.campo(88, 0, 18, 5, QStringLiteral("vlPreco")).comMascara(QStringLiteral("0.00")).aDireita().negrito();
+    gc.campo(17, 0, 67, 5, QStringLiteral("descricao")).negrito();
+    // As wide as a price in the millions in bold ("1.234.567,89").
+    gc.campo(85, 0, 21, 5, QStringLiteral("vlPreco")).comMascara(QStringLiteral("#,##0.00")).aDireita().negrito();
     Banda& d = r.banda(TipoBanda::Detalhe, 5);
     d.campo(107, 0, 20, 5, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.00")).aDireita();
     d.campo(128, 0, 26, 5, QStringLiteral("Lote"));

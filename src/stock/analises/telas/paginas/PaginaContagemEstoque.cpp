@@ -220,9 +220,10 @@ void PaginaContagemEstoque::imprimeContagem()
     else
         coluna(QStringLiteral("Codigo Barras"), QStringLiteral("cdFabricante"), 22);
     coluna(QStringLiteral("Referência"), !todos && refInterna ? QStringLiteral("cdCodigoDic") : QStringLiteral("dsReferencia"), 18);
-    coluna(QStringLiteral("Descrição"), QStringLiteral("nmProduto"), 42);
+    // The price as wide as a price in the millions ("1.234.567,89"), the description narrower for it.
+    coluna(QStringLiteral("Descrição"), QStringLiteral("nmProduto"), tela.ckbPrecoVenda->isChecked() ? 37 : 42);
     if (tela.ckbPrecoVenda->isChecked())
-        coluna(QStringLiteral("Preço"), QStringLiteral("Preco"), 14, QStringLiteral("0.00"));
+        coluna(QStringLiteral("Preço"), QStringLiteral("Preco"), 19, QStringLiteral("#,##0.00"));
     if (tela.ckbNomeFabricante->isChecked()) {
         const bool porPessoa = f.agrupar == FiltroContagem::Fabricante || f.agrupar == FiltroContagem::FabricanteSubGrupo
                                || f.agrupar == FiltroContagem::Fornecedor;
