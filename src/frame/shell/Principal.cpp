@@ -253,15 +253,10 @@ TFormPrincipal::~TFormPrincipal()
 
 QMenuBar* TFormPrincipal::MmPrincipal() const { return menuBar(); }
 
-bool TFormPrincipal::FormCreate()
+void TFormPrincipal::FormCreate()
 {
-    // TLS libraries come from the system (OpenSSL through libcurl): nothing to write. Connection.
-    if (!AbreConexao())
-        return false;
-    // Application-wide keyboard hook.
-    zv::FiltroTeclado::instala();
-    // The login that follows is the first of this run.
-    EstadoLogin().PrimeiroLogin = true;
+    // TLS libraries come from the system (OpenSSL through libcurl): nothing to write. The connection,
+    // the keyboard hook and the run date were set up before the login (Inicio.cpp).
     // The script tool, when installed.
     if (QFile::exists(zv::pastas::arquivo(QStringLiteral("Durnix.exe")))) {
         executaDurnix();
@@ -270,8 +265,6 @@ bool TFormPrincipal::FormCreate()
         m_timerDurnix->start();
     }
     // The program formats dates "dd/MM/yyyy" itself; the workstation's settings stay untouched.
-    // The run date, read once from the server.
-    zv::db::Relogio::leDataExecucao(DModulo->Conexao());
     // Monthly stock and consignment snapshots.
     GeraInventario();
     GeraHistoricoConsignacao();
@@ -293,7 +286,6 @@ bool TFormPrincipal::FormCreate()
     m_pnlLink->setVisible(site);
     if (auto* item = findChild<QAction*>(QStringLiteral("SiteQuillonInformtica1")))
         item->setEnabled(site);
-    return true;
 }
 
 bool TFormPrincipal::AbreConexao()
@@ -307,7 +299,7 @@ bool TFormPrincipal::AbreConexao()
         if (estado == EstadoConfSQL::Ausente) {
             zv::mensagens().informa(QStringLiteral("Configure a conexão com o banco de dados: um banco local (SQLite) ou um "
                                                    "servidor PostgreSQL."));
-            conexao = TFrmConexao::pede(this, padrao.paraTexto());
+            conexao = TFrmConexao::pede(nullptr, padrao.paraTexto());
             GravaConexaoConfSQL(conexao);
         } else if (estado != EstadoConfSQL::Valido) {
             // A file that holds no usable connection never opens a database by itself: the user
@@ -320,7 +312,7 @@ bool TFormPrincipal::AbreConexao()
                                      "(ChaveSegredos do Quillon.ini ou a variável ZIVAVIDEZE_CHAVE_SEGREDOS).")
                     : QStringLiteral("O arquivo de conexão ConfSQL.ini está danificado.");
             zv::mensagens().erro(motivo + QStringLiteral("\nConfigure a conexão com o banco de dados."));
-            const std::optional<QString> escolhida = TFrmConexao::escolhe(this, padrao.paraTexto());
+            const std::optional<QString> escolhida = TFrmConexao::escolhe(nullptr, padrao.paraTexto());
             if (!escolhida)
                 return false;
             conexao = *escolhida;
