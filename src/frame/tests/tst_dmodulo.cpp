@@ -427,6 +427,7 @@ TEST_F(Inicializacao, JanelaPrincipalSoDepoisDoLoginAceito)
     ASSERT_TRUE(FrmPedeSenha);
     EXPECT_TRUE(FrmPedeSenha->isVisible());
     EXPECT_FALSE(FormPrincipal);
+    foto(FrmPedeSenha, QStringLiteral("inicio-login.png"));
     const auto entra = [](const QString& senha) {
         FrmPedeSenha->editUsuario()->setCurrentText(SenhaUsuario::administrador());
         FrmPedeSenha->EditSenha()->setText(senha);
@@ -446,6 +447,7 @@ TEST_F(Inicializacao, JanelaPrincipalSoDepoisDoLoginAceito)
     EXPECT_EQ(FormPrincipal->painelStatus(0)->text(), SenhaUsuario::administrador());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!FrmPedeSenha || !FrmPedeSenha->isVisible());
+    foto(FormPrincipal, QStringLiteral("inicio-principal.png"));
 }
 
 // A ConfSQL.ini written by an older version (scrambled with the key built into the program)
