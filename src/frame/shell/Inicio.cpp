@@ -1,7 +1,6 @@
 #include "frame/shell/Inicio.h"
 #include "frame/shell/Aparencia.h"
 #include "frame/data/DModulo.h"
-#include "frame/shell/PedeSenha.h"
 #include "frame/shell/Principal.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Relogio.h"
@@ -10,6 +9,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 namespace Inicio {
 
@@ -31,7 +31,10 @@ bool inicia()
     QApplication::setApplicationName(QStringLiteral("Zivavideze"));
     zv::defineTratadorErros(&TADOMinhasConnections::ExceptionHandler);
     // The connection, with the database brought to the program's definition: the login reads it.
-    if (!TFormPrincipal::AbreConexao())
+    // The seed rows of a database already at it (reference rows removed meanwhile come back) wait
+    // for the login window to be on the screen.
+    bool sementesPendentes = false;
+    if (!TFormPrincipal::AbreConexao(&sementesPendentes))
         return false;
     // Application-wide keyboard hook.
     zv::FiltroTeclado::instala();
@@ -41,6 +44,11 @@ bool inicia()
     zv::db::Relogio::leDataExecucao(DModulo->Conexao());
     // The login window is the first window the user sees; the main window waits for the login.
     etapas().abreLogin.executa(nullptr);
+    if (sementesPendentes)
+        QTimer::singleShot(0, DModulo, [] {
+            if (!TFormPrincipal::AplicaSementes())
+                QCoreApplication::exit(1);
+        });
     return true;
 }
 
@@ -62,8 +70,9 @@ TFormPrincipal& principal()
 void encerra()
 {
     // A login window of the start-up has no main window to go with.
-    if (FrmPedeSenha && !FrmPedeSenha->parent())
-        delete FrmPedeSenha;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FrmPedeSenha") && !w->parentWidget())
+            delete w;
     if (FormPrincipal)
         delete FormPrincipal;
     if (DModulo) {

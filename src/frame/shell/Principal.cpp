@@ -288,7 +288,49 @@ void TFormPrincipal::FormCreate()
         item->setEnabled(site);
 }
 
-bool TFormPrincipal::AbreConexao()
+namespace {
+
+// Runs a step of the connection start-up; a failure is logged (the engine's text) and the user
+// told, and the answer is false.
+bool passoConexao(const std::function<void()>& passo)
+{
+    const auto registra = [](const std::exception& e) {
+        // The engine's message is kept in the error log; the password never appears in either.
+        try {
+            GravaLogErro(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ")
+                             + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
+                         QStringLiteral("0"), QStringLiteral("TFormPrincipal.AbreConexao"), zv::detalheDe(e));
+        } catch (...) {
+        }
+    };
+    try {
+        passo();
+    } catch (const zv::db::ErroSomenteLeitura& e) {
+        // Nothing could be saved: the program ends rather than run on a database it cannot write.
+        registra(e);
+        zv::mensagens().erro(e.aviso() + QStringLiteral("\nO sistema será encerrado."));
+        return false;
+    } catch (const zv::db::ErroChaveRepetida& e) {
+        // The administrator reads what to merge before the upgrade can go on.
+        registra(e);
+        zv::mensagens().erro(e.mensagem());
+        return false;
+    } catch (const std::exception& e) {
+        registra(e);
+        zv::mensagens().erro(QStringLiteral("Não foi possível conectar com o banco de dados.\n   Entre em contato com o suporte do sistema"));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool TFormPrincipal::AplicaSementes()
+{
+    return passoConexao([] { zv::db::aplicaSementesEmbutidas(DModulo->Conexao()); });
+}
+
+bool TFormPrincipal::AbreConexao(bool* sementesPendentes)
 {
     zv::db::ParametrosConexao padrao;
     padrao.motor = zv::db::Motor::SQLite;
@@ -321,37 +363,19 @@ bool TFormPrincipal::AbreConexao()
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Erro ao carregar o arquivo de Inicialização. \nEntre em contato com o suporte do Sistema!"));
     }
-    const auto registra = [](const std::exception& e) {
-        // The engine's message is kept in the error log; the password never appears in either.
-        try {
-            GravaLogErro(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" | ")
-                             + QTime::currentTime().toString(QStringLiteral("HH:mm:ss")),
-                         QStringLiteral("0"), QStringLiteral("TFormPrincipal.AbreConexao"), zv::detalheDe(e));
-        } catch (...) {
-        }
-    };
-    try {
+    return passoConexao([&] {
         DModulo->conecta(conexao);
         // A file of an older version, scrambled with the built-in key, is now encrypted.
         RecifraConfSQL();
         RegistraPassosEsquema();
-        zv::db::aplicaEsquema(DModulo->Conexao());
-    } catch (const zv::db::ErroSomenteLeitura& e) {
-        // Nothing could be saved: the program ends rather than run on a database it cannot write.
-        registra(e);
-        zv::mensagens().erro(e.aviso() + QStringLiteral("\nO sistema será encerrado."));
-        return false;
-    } catch (const zv::db::ErroChaveRepetida& e) {
-        // The administrator reads what to merge before the upgrade can go on.
-        registra(e);
-        zv::mensagens().erro(e.mensagem());
-        return false;
-    } catch (const std::exception& e) {
-        registra(e);
-        zv::mensagens().erro(QStringLiteral("Não foi possível conectar com o banco de dados.\n   Entre em contato com o suporte do sistema"));
-        return false;
-    }
-    return true;
+        const QSqlDatabase db = DModulo->Conexao();
+        if (!sementesPendentes) {
+            zv::db::aplicaEsquema(db);
+        } else if ((*sementesPendentes = zv::db::aplicaEsquemaSemSementes(db))) {
+            // The seed rows wait, but a database that takes no writes stops the start here.
+            zv::db::confereGravacao(db);
+        }
+    });
 }
 
 int TFormPrincipal::SalvaLogEventos(const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,

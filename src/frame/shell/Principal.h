@@ -36,8 +36,12 @@ public:
     // Start-up work, on the open connection.
     void FormCreate();
     // Connection start-up from ConfSQL.ini (or the connection dialog), the database brought to the
-    // program's definition; false when the program must end (the user was told why).
-    static bool AbreConexao();
+    // program's definition; false when the program must end (the user was told why). With
+    // `sementesPendentes`, the seed rows of a database already at the definition are left for
+    // AplicaSementes (the database is checked to take writes now) and it says whether they were.
+    static bool AbreConexao(bool* sementesPendentes = nullptr);
+    // The seed rows left by AbreConexao; false when the program must end (the user was told why).
+    static bool AplicaSementes();
 
     // Event log writer of the screens (event text cut to 100 characters); answers the row's key.
     int SalvaLogEventos(const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,

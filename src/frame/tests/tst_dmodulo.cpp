@@ -450,6 +450,59 @@ TEST_F(Inicializacao, JanelaPrincipalSoDepoisDoLoginAceito)
     foto(FormPrincipal, QStringLiteral("inicio-principal.png"));
 }
 
+// On a database already at the program's definition the seed rows (a reference row removed comes
+// back) run once the login window is up, not before it; a database that takes no writes still stops
+// the start before the login.
+TEST_F(Inicializacao, SementesDeBancoEmDiaEsperamAJanelaDeLogin)
+{
+    escreveConfSQL(stringConexao());
+    ASSERT_TRUE(Inicio::inicia()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    Inicio::encerra();
+    const auto sequenciais = [this] {
+        return zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM Sequencial WHERE cdCodigo = 1")).toInt();
+    };
+    ASSERT_EQ(sequenciais(), 1);
+    zv::db::executa(db(), QStringLiteral("DELETE FROM Sequencial WHERE cdCodigo = 1"));
+    int logins = 0;
+    bool loginSemSemente = false;
+    const int login = Inicio::etapas().abreLogin.registra([&](TFormPrincipal*) {
+        ++logins;
+        loginSemSemente = sequenciais() == 0;
+    });
+    const bool iniciou = Inicio::inicia();
+    ASSERT_TRUE(iniciou) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(logins, 1);
+    EXPECT_TRUE(loginSemSemente);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sequenciais(), 1);
+    Inicio::encerra();
+    if (emPostgres()) {
+        // A server that takes no writes: the start ends with the message, the login never opens.
+        // The setting is made and undone from a session of its own, opened before it.
+        const QString banco = zv::db::escalar(db(), QStringLiteral("SELECT current_database()")).toString();
+        bool abriu = true;
+        {
+            QSqlDatabase adm = QSqlDatabase::cloneDatabase(db(), QStringLiteral("zv_teste_leitura"));
+            ASSERT_TRUE(adm.open());
+            QSqlQuery q(adm);
+            ASSERT_TRUE(q.exec(QStringLiteral("ALTER DATABASE \"%1\" SET default_transaction_read_only = on").arg(banco)));
+            zv::db::fecha(QString::fromLatin1(TDModulo::NomeConexao));
+            mensagens().limpa();
+            abriu = Inicio::inicia();
+            Inicio::encerra();
+            zv::db::fecha(QString::fromLatin1(TDModulo::NomeConexao));
+            EXPECT_TRUE(q.exec(QStringLiteral("ALTER DATABASE \"%1\" RESET default_transaction_read_only").arg(banco)));
+            adm.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("zv_teste_leitura"));
+        EXPECT_FALSE(abriu);
+        EXPECT_EQ(logins, 1);
+        EXPECT_EQ(mensagens().ultimo(),
+                  QStringLiteral("Não foi possível conectar com o banco de dados.\n   Entre em contato com o suporte do sistema"));
+    }
+    Inicio::etapas().abreLogin.remove(login);
+}
+
 // A ConfSQL.ini written by an older version (scrambled with the key built into the program)
 // still connects, and from then on holds the connection encrypted with the installation's key.
 TEST_F(Inicializacao, ConfSQLAntigoConectaEFicaCifrado)
