@@ -3,7 +3,9 @@
 // mapped (the bench watches the root window), so the figure is what a person sees, and the windows
 // mapped before the login are listed. Runs the program (build/src/app/zivavideze) on a database of
 // its own, made once and warmed by a first start, then alternates the two starts and prints the
-// median and the slowest of each and their ratio.
+// median and the slowest of each and their ratio, and the processor time (user + system) each process
+// had spent when its window was mapped: the process is stopped at that moment and read from /proc,
+// a figure that a loaded machine sways less than the wall clock.
 //
 //   xvfb-run -a zv_bench_inicio "<connection string>" [vezes=9]
 //
@@ -25,6 +27,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <poll.h>
+#include <signal.h>
+#include <unistd.h>
 #include <vector>
 #include <xcb/xcb.h>
 
@@ -58,6 +62,7 @@ public:
 
     struct Mapa {
         qint64 ns = -1;
+        qint64 cpuNs = -1;  // user + system time of the process when the window was mapped
         QStringList antes; // titles of the process's windows mapped before
     };
 
@@ -76,6 +81,7 @@ public:
                         const QString t = titulo_(mn->window);
                         if (t.startsWith(titulo)) {
                             m.ns = quando;
+                            m.cpuNs = tempoProcessador(pid);
                             free(ev);
                             return m;
                         }
@@ -90,6 +96,23 @@ public:
     }
 
 private:
+    // Stops the process and answers its user + system time (its threads, ended ones included).
+    static qint64 tempoProcessador(qint64 pid)
+    {
+        ::kill(pid_t(pid), SIGSTOP);
+        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray linha = f.readAll();
+        // The fields after the command name (which may hold spaces): utime and stime are the 12th
+        // and 13th of them, in clock ticks.
+        const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
+        if (campos.size() < 13)
+            return -1;
+        const qint64 ticks = campos[11].toLongLong() + campos[12].toLongLong();
+        return ticks * (1000000000LL / sysconf(_SC_CLK_TCK));
+    }
+
     xcb_atom_t atomo(const char* nome)
     {
         auto* r = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(strlen(nome)), nome), nullptr);
@@ -200,7 +223,7 @@ int main(int argc, char** argv)
         if (aquece.ns < 0)
             throw zv::Erro(QStringLiteral("A janela de login não apareceu (janelas vistas: %1).").arg(aquece.antes.join(QStringLiteral(", "))));
         uma(vigia, janelaNua, {titulo}, titulo);
-        Serie nua, nossa;
+        Serie nua, nossa, cpuNua, cpuNossa;
         QStringList antes;
         for (int i = 0; i < vezes; ++i) {
             const Vigia::Mapa a = uma(vigia, janelaNua, {titulo}, titulo);
@@ -209,12 +232,23 @@ int main(int argc, char** argv)
                 throw zv::Erro(QStringLiteral("Uma das janelas não apareceu."));
             nua.ns.push_back(a.ns);
             nossa.ns.push_back(b.ns);
+            cpuNua.ns.push_back(a.cpuNs);
+            cpuNossa.ns.push_back(b.cpuNs);
             antes = b.antes;
         }
         escreve(QStringLiteral("início → janela de login mapeada, %1, %2 vezes\n").arg(p.motor == Motor::PostgreSQL ? "PostgreSQL" : "SQLite").arg(vezes));
         escreve(QStringLiteral("  janela Qt nua:  mediana %1 ms, pior %2 ms\n").arg(nua.mediana(), 0, 'f', 1).arg(nua.pior(), 0, 'f', 1));
         escreve(QStringLiteral("  zivavideze:     mediana %1 ms, pior %2 ms\n").arg(nossa.mediana(), 0, 'f', 1).arg(nossa.pior(), 0, 'f', 1));
         escreve(QStringLiteral("  razão: %1×\n").arg(nossa.mediana() / nua.mediana(), 0, 'f', 2));
+        escreve(QStringLiteral("  processador (usuário + sistema) até o mapa: nua mediana %1 ms, zivavideze mediana %2 ms, "
+                               "pior %3 ms, razão %4×\n")
+                    .arg(cpuNua.mediana(), 0, 'f', 0)
+                    .arg(cpuNossa.mediana(), 0, 'f', 0)
+                    .arg(cpuNossa.pior(), 0, 'f', 0)
+                    .arg(cpuNossa.mediana() / cpuNua.mediana(), 0, 'f', 2));
+        double carga[3] = {0, 0, 0};
+        if (getloadavg(carga, 3) == 3)
+            escreve(QStringLiteral("  carga da máquina: %1 %2 %3\n").arg(carga[0], 0, 'f', 2).arg(carga[1], 0, 'f', 2).arg(carga[2], 0, 'f', 2));
         escreve(QStringLiteral("  janelas mapeadas antes do login: %1\n").arg(antes.isEmpty() ? QStringLiteral("nenhuma") : antes.join(QStringLiteral(", "))));
     } catch (const std::exception& e) {
         escreve(QStringLiteral("erro: %1\n").arg(zv::detalheDe(e)));

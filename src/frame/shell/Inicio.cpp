@@ -2,10 +2,14 @@
 #include "frame/shell/Aparencia.h"
 #include "frame/data/DModulo.h"
 #include "frame/shell/Principal.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/db/Relogio.h"
+#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 
 namespace Inicio {
 
@@ -26,30 +30,49 @@ bool inicia()
     QApplication::setApplicationDisplayName(QStringLiteral("Zivavideze"));
     QApplication::setApplicationName(QStringLiteral("Zivavideze"));
     zv::defineTratadorErros(&TADOMinhasConnections::ExceptionHandler);
+    // The connection, with the database brought to the program's definition: the login reads it.
+    // The seed rows of a database already at it (reference rows removed meanwhile come back) wait
+    // for the login window to be on the screen.
+    bool sementesPendentes = false;
+    if (!TFormPrincipal::AbreConexao(&sementesPendentes))
+        return false;
+    // Application-wide keyboard hook.
+    zv::FiltroTeclado::instala();
+    // The login that follows is the first of this run.
+    EstadoLogin().PrimeiroLogin = true;
+    // The run date, read once from the server.
+    zv::db::Relogio::leDataExecucao(DModulo->Conexao());
+    // The login window is the first window the user sees; the main window waits for the login.
+    etapas().abreLogin.executa(nullptr);
+    if (sementesPendentes)
+        QTimer::singleShot(0, DModulo, [] {
+            if (!TFormPrincipal::AplicaSementes())
+                QCoreApplication::exit(1);
+        });
+    return true;
+}
+
+TFormPrincipal& principal()
+{
+    if (FormPrincipal)
+        return *FormPrincipal;
     // The main window with its start-up work; the subsystems add their menus first.
     auto* principal = new TFormPrincipal;
     principal->setAttribute(Qt::WA_DeleteOnClose);
     etapas().aoCriarPrincipal.executa(*principal);
-    if (!principal->FormCreate()) {
-        delete principal;
-        return false;
-    }
-    // The login window is the first window the user sees; the main window, built already, is
-    // mapped behind it. Its native window exists first, so the login stays over it.
-    principal->setWindowState(principal->windowState() | Qt::WindowMaximized);
-    principal->winId();
-    etapas().abreLogin.executa(*principal);
+    principal->FormCreate();
     principal->showMaximized();
-    for (QWidget* w : principal->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isWindow() && w->isVisible())
-            w->raise();
     // The search facade's launcher.
     etapas().AbreLauncher.executa();
-    return true;
+    return *principal;
 }
 
 void encerra()
 {
+    // A login window of the start-up has no main window to go with.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FrmPedeSenha") && !w->parentWidget())
+            delete w;
     if (FormPrincipal)
         delete FormPrincipal;
     if (DModulo) {

@@ -6,8 +6,10 @@
 class TFormPrincipal;
 class TDModulo;
 
-// Program start-up, in its fixed order: data module, title, error handler, main window (built with
-// all its start-up work, not yet shown), login window, then the main window shown behind it.
+// Program start-up, in its fixed order: data module, title, error handler, connection (the database
+// brought to the program's definition), keyboard hook and run date, then the login window, the first
+// window the user sees. The main window, with its menus and the rest of its start-up work, is built
+// and shown once the first login is accepted.
 namespace Inicio {
 
 // Extra work of the later subsystems at their place of the start-up: each library appends its
@@ -15,13 +17,17 @@ namespace Inicio {
 struct Etapas {
     Ganchos<void(TFormPrincipal&)> aoCriarPrincipal; // before FormCreate: menus, hooks
     Ganchos<void()> AbreLauncher;                    // search facade's launcher hook
-    Ganchos<void(TFormPrincipal&)> abreLogin;        // creates and shows the login window
+    Ganchos<void(TFormPrincipal*)> abreLogin;        // creates and shows the login window (over the
+                                                     // main window; at start-up there is none yet)
 };
 Etapas& etapas();
 
 // Runs the start-up up to the message loop; false when the program must end.
 bool inicia();
-// Frees what start-up created (data module, main window).
+// The main window: built, started and shown the first time it is asked for (the first accepted
+// login), the same window after that.
+TFormPrincipal& principal();
+// Frees what start-up created (data module, login and main windows).
 void encerra();
 
 } // namespace Inicio

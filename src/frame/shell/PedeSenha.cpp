@@ -54,15 +54,16 @@ void pausa() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvent
 
 } // namespace
 
-TFrmPedeSenha::TFrmPedeSenha(TFormPrincipal& principal)
-    : QWidget(&principal, Qt::Window | Qt::FramelessWindowHint)
+TFrmPedeSenha::TFrmPedeSenha(TFormPrincipal* principal)
+    : QWidget(principal, Qt::Window | Qt::FramelessWindowHint)
     , m_principal(principal)
 {
     setObjectName(QStringLiteral("FrmPedeSenha"));
     setWindowTitle(QStringLiteral("Vorn"));
     setAttribute(Qt::WA_DeleteOnClose);
     // Over the main window, which takes no input while the login is open.
-    setWindowModality(Qt::WindowModal);
+    if (principal)
+        setWindowModality(Qt::WindowModal);
 
     QFrame* fundo = fundoDeJanela(this);
 
@@ -135,7 +136,7 @@ TFrmPedeSenha::TFrmPedeSenha(TFormPrincipal& principal)
     connect(m_cancelar1, &QAction::triggered, this, zv::guardado(this, [this] { Cancelar1Click(); }));
     connect(m_editSenha, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { EditSenhaKeyPress(); }));
 
-    if (const QScreen* tela = principal.screen())
+    if (const QScreen* tela = principal ? principal->screen() : QGuiApplication::primaryScreen())
         move(tela->availableGeometry().center() - rect().center());
 }
 
@@ -149,7 +150,7 @@ bool TFrmPedeSenha::FormCreate()
     if (EstadoLogin().PrimeiroLogin && !verificaInstancias())
         return false;
     // An empty database: the first administrator is created before anybody can log in.
-    if (!SenhaUsuario::existeUsuario(conexao()) && !TFrmPrimeiroAcesso::pede(&m_principal))
+    if (!SenhaUsuario::existeUsuario(conexao()) && !TFrmPrimeiroAcesso::pede(m_principal))
         return false;
     // Company name, user list and the program file's date.
     m_lblNomeCliente->setText(NomeEmpresa());
@@ -221,7 +222,8 @@ void TFrmPedeSenha::defineTentativas(int n)
 
 void TFrmPedeSenha::closeEvent(QCloseEvent* e)
 {
-    m_principal.painelStatus(0)->setText(m_editUsuario->currentText());
+    if (m_principal)
+        m_principal->painelStatus(0)->setText(m_editUsuario->currentText());
     QWidget::closeEvent(e);
 }
 
@@ -317,7 +319,7 @@ void TFrmPedeSenha::ValidaLogin()
         if (estado.TentativasLogin >= 3) {
             zv::mensagens().erro(QStringLiteral("Você expirou a quantidade de tentativas!"));
             close();
-            m_principal.close();
+            sai();
         } else {
             zv::mensagens().informa(QStringLiteral("Acesso Negado!"));
             m_editSenha->setFocus();
@@ -354,11 +356,14 @@ void TFrmPedeSenha::ValidaLogin()
     const QSqlRecord linha = estado.carregaConfiguracao(db);
     DefineConexaoNuvem(linha);
     marca(t, QStringLiteral("Carregamento das variáveis do sistema"));
+    // The first login builds the main window, with its menus, behind the login window.
+    TFormPrincipal& p = principal();
+    raise();
     // After-login hooks of the subsystems (the main menu adapts itself to the configuration).
     aposLogin.executa();
     marca(t, QStringLiteral("Alteração dos itens do Menu"));
     // The company in the status bar, the user's cash turn, his unread messages.
-    m_principal.painelStatus(2)->setText(estado.nmEmpresa);
+    p.painelStatus(2)->setText(estado.nmEmpresa);
     const auto turno = GanchosShell::turnoDoOperador().funcoes();
     estado.TurnoAtual = (turno.empty() ? QStringLiteral("1") : turno.front()(estado.cdUsuario, hoje)).left(1);
     ExibeMudancasSistema();
@@ -369,7 +374,7 @@ void TFrmPedeSenha::ExibeMudancasSistema()
 {
     const int naoLidas = MensagensSistema::naoLidas(conexao(), EstadoLogin().codigoUsuario());
     if (naoLidas > 0)
-        abreMudancasSistema.executa(m_principal, EstadoLogin().cdUsuario);
+        abreMudancasSistema.executa(principal(), EstadoLogin().cdUsuario);
 }
 
 void TFrmPedeSenha::LblAlterarClick()
@@ -393,8 +398,27 @@ void TFrmPedeSenha::recebeUsuario(const QString& nome)
 
 void TFrmPedeSenha::Cancelar1Click()
 {
-    if (m_principal.close())
+    if (!m_principal) {
         close();
+        sai();
+    } else if (m_principal->close()) {
+        close();
+    }
+}
+
+TFormPrincipal& TFrmPedeSenha::principal()
+{
+    if (!m_principal)
+        m_principal = &Inicio::principal();
+    return *m_principal;
+}
+
+void TFrmPedeSenha::sai()
+{
+    if (m_principal)
+        m_principal->close();
+    else if (TerminaAplicacao)
+        TerminaAplicacao();
 }
 
 QString TFrmPedeSenha::RetornaWS(const QString& uf) { return ::RetornaWS(uf); }
@@ -423,7 +447,7 @@ void TFrmPedeSenha::DefineConexaoNuvem(const QSqlRecord& linha)
     DModulo->defineConexaoWEB(p.paraTexto());
 }
 
-void AbreLogin(TFormPrincipal& principal)
+void AbreLogin(TFormPrincipal* principal)
 {
     auto* tela = new TFrmPedeSenha(principal);
     try {
@@ -453,7 +477,7 @@ void AbreLogin(TFormPrincipal& principal)
 void TrocaUsuario(TFormPrincipal& principal)
 {
     EstadoLogin().PrimeiroLogin = false;
-    AbreLogin(principal);
+    AbreLogin(&principal);
     for (QWidget* w : QApplication::allWidgets())
         if (w->objectName() == QLatin1String("FormMudancasSistema"))
             w->close();
@@ -461,5 +485,5 @@ void TrocaUsuario(TFormPrincipal& principal)
 
 void registraLogin(Inicio::Etapas& etapas)
 {
-    etapas.abreLogin.registra([](TFormPrincipal& principal) { AbreLogin(principal); });
+    etapas.abreLogin.registra([](TFormPrincipal* principal) { AbreLogin(principal); });
 }

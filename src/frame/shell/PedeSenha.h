@@ -19,13 +19,15 @@ namespace Inicio {
 struct Etapas;
 }
 
-// The login window, shown over the main window at start-up and at every user switch. It lists the
-// users, checks the password (three attempts per showing), fills the login state (user, permission
-// vector, configuration copy) and closes, leaving the main window usable.
+// The login window: the first window of the start-up, then over the main window at every user
+// switch. It lists the users, checks the password (three attempts per showing), fills the login
+// state (user, permission vector, configuration copy) and closes, leaving the main window usable;
+// at the first login that window is built then (Inicio::principal()).
 class TFrmPedeSenha : public QWidget {
     Q_OBJECT
 public:
-    explicit TFrmPedeSenha(TFormPrincipal& principal);
+    // `principal` null: the start-up's login, before the main window exists.
+    explicit TFrmPedeSenha(TFormPrincipal* principal);
     ~TFrmPedeSenha() override;
 
     // Creation work: backup reminder, instance check (first login only), first administrator on an
@@ -35,7 +37,7 @@ public:
     void ValidaLogin();
     // "Alterar Senha": the password-change screen, modal.
     void LblAlterarClick();
-    // Esc: closes the main window, which ends the program.
+    // Esc: closes the main window, which ends the program (at start-up, the program ends).
     void Cancelar1Click();
     // Shows the user's unread system-change messages.
     void ExibeMudancasSistema();
@@ -80,7 +82,12 @@ private:
     void marca(std::int64_t& cronometro, const QString& etapa);
     void defineTentativas(int n);
 
-    TFormPrincipal& m_principal;
+    // The main window under the login; null until the first login builds it.
+    QPointer<TFormPrincipal> m_principal;
+    // The main window, built on the first accepted login.
+    TFormPrincipal& principal();
+    // Ends the program from the login (Esc, the third refusal).
+    void sai();
     QComboBox* m_editUsuario;
     QLineEdit* m_editSenha;
     QLabel* m_lblNomeCliente;
@@ -93,10 +100,12 @@ private:
 // The open login window, if any.
 extern QPointer<TFrmPedeSenha> FrmPedeSenha;
 
-// Creates and shows the login window over the main window (start-up and "Mudar de Usuário...").
-void AbreLogin(TFormPrincipal& principal);
+// Creates and shows the login window: at start-up without a main window (null), at "Mudar de
+// Usuário..." over it.
+void AbreLogin(TFormPrincipal* principal);
+inline void AbreLogin(TFormPrincipal& principal) { AbreLogin(&principal); }
 // "Mudar de Usuário...": the login window again, over the main window (not the first login), and
 // the open system-change messages close.
 void TrocaUsuario(TFormPrincipal& principal);
-// Start-up registration: the login window opens over the new main window.
+// Start-up registration: the login window opens at start-up, before the main window.
 void registraLogin(Inicio::Etapas& etapas);

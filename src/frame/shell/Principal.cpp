@@ -253,15 +253,10 @@ TFormPrincipal::~TFormPrincipal()
 
 QMenuBar* TFormPrincipal::MmPrincipal() const { return menuBar(); }
 
-bool TFormPrincipal::FormCreate()
+void TFormPrincipal::FormCreate()
 {
-    // TLS libraries come from the system (OpenSSL through libcurl): nothing to write. Connection.
-    if (!AbreConexao())
-        return false;
-    // Application-wide keyboard hook.
-    zv::FiltroTeclado::instala();
-    // The login that follows is the first of this run.
-    EstadoLogin().PrimeiroLogin = true;
+    // TLS libraries come from the system (OpenSSL through libcurl): nothing to write. The connection,
+    // the keyboard hook and the run date were set up before the login (Inicio.cpp).
     // The script tool, when installed.
     if (QFile::exists(zv::pastas::arquivo(QStringLiteral("Durnix.exe")))) {
         executaDurnix();
@@ -270,8 +265,6 @@ bool TFormPrincipal::FormCreate()
         m_timerDurnix->start();
     }
     // The program formats dates "dd/MM/yyyy" itself; the workstation's settings stay untouched.
-    // The run date, read once from the server.
-    zv::db::Relogio::leDataExecucao(DModulo->Conexao());
     // Monthly stock and consignment snapshots.
     GeraInventario();
     GeraHistoricoConsignacao();
@@ -293,42 +286,14 @@ bool TFormPrincipal::FormCreate()
     m_pnlLink->setVisible(site);
     if (auto* item = findChild<QAction*>(QStringLiteral("SiteQuillonInformtica1")))
         item->setEnabled(site);
-    return true;
 }
 
-bool TFormPrincipal::AbreConexao()
+namespace {
+
+// Runs a step of the connection start-up; a failure is logged (the engine's text) and the user
+// told, and the answer is false.
+bool passoConexao(const std::function<void()>& passo)
 {
-    zv::db::ParametrosConexao padrao;
-    padrao.motor = zv::db::Motor::SQLite;
-    padrao.banco = zv::pastas::arquivo(QStringLiteral("zivavideze.db"));
-    QString conexao;
-    try {
-        const EstadoConfSQL estado = VerificaConfSQL(conexao);
-        if (estado == EstadoConfSQL::Ausente) {
-            zv::mensagens().informa(QStringLiteral("Configure a conexão com o banco de dados: um banco local (SQLite) ou um "
-                                                   "servidor PostgreSQL."));
-            conexao = TFrmConexao::pede(this, padrao.paraTexto());
-            GravaConexaoConfSQL(conexao);
-        } else if (estado != EstadoConfSQL::Valido) {
-            // A file that holds no usable connection never opens a database by itself: the user
-            // is told and chooses one, or the program ends with the file left as it was.
-            const QString motivo = estado == EstadoConfSQL::Ilegivel
-                ? QStringLiteral("Não foi possível ler o arquivo de conexão ConfSQL.ini.")
-                : estado == EstadoConfSQL::Vazio ? QStringLiteral("O arquivo de conexão ConfSQL.ini está vazio.")
-                : estado == EstadoConfSQL::OutraChave
-                    ? QStringLiteral("A conexão do arquivo ConfSQL.ini foi cifrada com uma chave que esta estação não tem "
-                                     "(ChaveSegredos do Quillon.ini ou a variável ZIVAVIDEZE_CHAVE_SEGREDOS).")
-                    : QStringLiteral("O arquivo de conexão ConfSQL.ini está danificado.");
-            zv::mensagens().erro(motivo + QStringLiteral("\nConfigure a conexão com o banco de dados."));
-            const std::optional<QString> escolhida = TFrmConexao::escolhe(this, padrao.paraTexto());
-            if (!escolhida)
-                return false;
-            conexao = *escolhida;
-            GravaConexaoConfSQL(conexao);
-        }
-    } catch (const std::exception&) {
-        zv::mensagens().erro(QStringLiteral("Erro ao carregar o arquivo de Inicialização. \nEntre em contato com o suporte do Sistema!"));
-    }
     const auto registra = [](const std::exception& e) {
         // The engine's message is kept in the error log; the password never appears in either.
         try {
@@ -339,11 +304,7 @@ bool TFormPrincipal::AbreConexao()
         }
     };
     try {
-        DModulo->conecta(conexao);
-        // A file of an older version, scrambled with the built-in key, is now encrypted.
-        RecifraConfSQL();
-        RegistraPassosEsquema();
-        zv::db::aplicaEsquema(DModulo->Conexao());
+        passo();
     } catch (const zv::db::ErroSomenteLeitura& e) {
         // Nothing could be saved: the program ends rather than run on a database it cannot write.
         registra(e);
@@ -360,6 +321,61 @@ bool TFormPrincipal::AbreConexao()
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool TFormPrincipal::AplicaSementes()
+{
+    return passoConexao([] { zv::db::aplicaSementesEmbutidas(DModulo->Conexao()); });
+}
+
+bool TFormPrincipal::AbreConexao(bool* sementesPendentes)
+{
+    zv::db::ParametrosConexao padrao;
+    padrao.motor = zv::db::Motor::SQLite;
+    padrao.banco = zv::pastas::arquivo(QStringLiteral("zivavideze.db"));
+    QString conexao;
+    try {
+        const EstadoConfSQL estado = VerificaConfSQL(conexao);
+        if (estado == EstadoConfSQL::Ausente) {
+            zv::mensagens().informa(QStringLiteral("Configure a conexão com o banco de dados: um banco local (SQLite) ou um "
+                                                   "servidor PostgreSQL."));
+            conexao = TFrmConexao::pede(nullptr, padrao.paraTexto());
+            GravaConexaoConfSQL(conexao);
+        } else if (estado != EstadoConfSQL::Valido) {
+            // A file that holds no usable connection never opens a database by itself: the user
+            // is told and chooses one, or the program ends with the file left as it was.
+            const QString motivo = estado == EstadoConfSQL::Ilegivel
+                ? QStringLiteral("Não foi possível ler o arquivo de conexão ConfSQL.ini.")
+                : estado == EstadoConfSQL::Vazio ? QStringLiteral("O arquivo de conexão ConfSQL.ini está vazio.")
+                : estado == EstadoConfSQL::OutraChave
+                    ? QStringLiteral("A conexão do arquivo ConfSQL.ini foi cifrada com uma chave que esta estação não tem "
+                                     "(ChaveSegredos do Quillon.ini ou a variável ZIVAVIDEZE_CHAVE_SEGREDOS).")
+                    : QStringLiteral("O arquivo de conexão ConfSQL.ini está danificado.");
+            zv::mensagens().erro(motivo + QStringLiteral("\nConfigure a conexão com o banco de dados."));
+            const std::optional<QString> escolhida = TFrmConexao::escolhe(nullptr, padrao.paraTexto());
+            if (!escolhida)
+                return false;
+            conexao = *escolhida;
+            GravaConexaoConfSQL(conexao);
+        }
+    } catch (const std::exception&) {
+        zv::mensagens().erro(QStringLiteral("Erro ao carregar o arquivo de Inicialização. \nEntre em contato com o suporte do Sistema!"));
+    }
+    return passoConexao([&] {
+        DModulo->conecta(conexao);
+        // A file of an older version, scrambled with the built-in key, is now encrypted.
+        RecifraConfSQL();
+        RegistraPassosEsquema();
+        const QSqlDatabase db = DModulo->Conexao();
+        if (!sementesPendentes) {
+            zv::db::aplicaEsquema(db);
+        } else if ((*sementesPendentes = zv::db::aplicaEsquemaSemSementes(db))) {
+            // The seed rows wait, but a database that takes no writes stops the start here.
+            zv::db::confereGravacao(db);
+        }
+    });
 }
 
 int TFormPrincipal::SalvaLogEventos(const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,

@@ -24,18 +24,24 @@ class QTimer;
 class QToolBar;
 class TMenuPesquisa;
 
-// The main window: MDI parent of every registry, report and transaction screen. All start-up
-// work happens in FormCreate (connection, keyboard hook, script tool, run date, snapshots).
+// The main window: MDI parent of every registry, report and transaction screen, built once the
+// first login is accepted (Inicio.h). Its start-up work happens in FormCreate (script tool,
+// snapshots, menu search); the connection is opened before the login by AbreConexao.
 class TFormPrincipal : public QMainWindow {
     Q_OBJECT
 public:
     explicit TFormPrincipal(QWidget* parent = nullptr);
     ~TFormPrincipal() override;
 
-    // Start-up work; false when the program must end (no connection).
-    bool FormCreate();
-    // Connection start-up from ConfSQL.ini (or the connection dialog); false when it failed.
-    bool AbreConexao();
+    // Start-up work, on the open connection.
+    void FormCreate();
+    // Connection start-up from ConfSQL.ini (or the connection dialog), the database brought to the
+    // program's definition; false when the program must end (the user was told why). With
+    // `sementesPendentes`, the seed rows of a database already at the definition are left for
+    // AplicaSementes (the database is checked to take writes now) and it says whether they were.
+    static bool AbreConexao(bool* sementesPendentes = nullptr);
+    // The seed rows left by AbreConexao; false when the program must end (the user was told why).
+    static bool AplicaSementes();
 
     // Event log writer of the screens (event text cut to 100 characters); answers the row's key.
     int SalvaLogEventos(const QString& dsEvento, const QDateTime& dtEvento, const QString& hrEvento,

@@ -4,6 +4,8 @@
 #include "frame/shell/FrmConexao.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/shell/Inicio.h"
+#include "frame/data/SenhaUsuario.h"
+#include "frame/session/EstadoLogin.h"
 #include "frame/data/LogEventos.h"
 #include "frame/shell/PedeSenha.h"
 #include "frame/shell/Principal.h"
@@ -15,6 +17,7 @@
 #include "platform/core/Pastas.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
@@ -370,18 +373,25 @@ TEST_F(Inicializacao, AbreOBancoDoConfSQLAplicaOEsquemaEMostraAJanela)
     const int c2 = e.aoCriarPrincipal.registra([&](TFormPrincipal&) { etapas << QStringLiteral("menu b"); });
     const int l1 = e.AbreLauncher.registra([&] { etapas << QStringLiteral("launcher a"); });
     const int l2 = e.AbreLauncher.registra([&] { etapas << QStringLiteral("launcher b"); });
-    // The login window comes first: the main window is not on screen yet when it opens.
-    const int lg = e.abreLogin.registra([&](TFormPrincipal& p) {
-        etapas << (p.isVisible() ? QStringLiteral("login sobre a janela principal") : QStringLiteral("login primeiro"));
+    // The login window comes first, before the main window exists; the main window with its menus
+    // comes with the first accepted login (which asks for it), once.
+    const int lg = e.abreLogin.registra([&](TFormPrincipal* p) {
+        etapas << (p ? QStringLiteral("login sobre a janela principal") : QStringLiteral("login primeiro"));
     });
     const bool iniciou = Inicio::inicia();
+    const bool principalAntesDoLogin = FormPrincipal;
+    if (iniciou) {
+        Inicio::principal();
+        Inicio::principal();
+    }
     for (int k : {c1, c2})
         e.aoCriarPrincipal.remove(k);
     for (int k : {l1, l2})
         e.AbreLauncher.remove(k);
     e.abreLogin.remove(lg);
     ASSERT_TRUE(iniciou);
-    EXPECT_EQ(etapas, (QStringList{QStringLiteral("menu a"), QStringLiteral("menu b"), QStringLiteral("login primeiro"),
+    EXPECT_FALSE(principalAntesDoLogin);
+    EXPECT_EQ(etapas, (QStringList{QStringLiteral("login primeiro"), QStringLiteral("menu a"), QStringLiteral("menu b"),
                                    QStringLiteral("launcher a"), QStringLiteral("launcher b")}));
     ASSERT_TRUE(FormPrincipal);
     EXPECT_TRUE(FormPrincipal->isVisible());
@@ -399,6 +409,98 @@ TEST_F(Inicializacao, AbreOBancoDoConfSQLAplicaOEsquemaEMostraAJanela)
         EXPECT_TRUE(QFile::exists(arquivo));
         EXPECT_FALSE(QFile::exists(QDir::current().filePath(QStringLiteral("loja.db"))));
     }
+}
+
+// At start-up only the login window opens: the main window, its menus and its start-up work wait for
+// the first accepted login; a refused password builds nothing.
+TEST_F(Inicializacao, JanelaPrincipalSoDepoisDoLoginAceito)
+{
+    zv::db::aplicaEsquema(db());
+    ASSERT_TRUE(SenhaUsuario::criaAdministrador(db(), QStringLiteral("2468")));
+    escreveConfSQL(stringConexao());
+    int menus = 0;
+    const int menu = Inicio::etapas().aoCriarPrincipal.registra([&](TFormPrincipal&) { ++menus; });
+    const int login = Inicio::etapas().abreLogin.registra([](TFormPrincipal* p) { AbreLogin(p); });
+    const bool iniciou = Inicio::inicia();
+    Inicio::etapas().abreLogin.remove(login);
+    ASSERT_TRUE(iniciou) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(FrmPedeSenha);
+    EXPECT_TRUE(FrmPedeSenha->isVisible());
+    EXPECT_FALSE(FormPrincipal);
+    foto(FrmPedeSenha, QStringLiteral("inicio-login.png"));
+    const auto entra = [](const QString& senha) {
+        FrmPedeSenha->editUsuario()->setCurrentText(SenhaUsuario::administrador());
+        FrmPedeSenha->EditSenha()->setText(senha);
+        FrmPedeSenha->ValidaLogin();
+    };
+    entra(QStringLiteral("errada"));
+    EXPECT_FALSE(FormPrincipal);
+    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
+    entra(QStringLiteral("2468"));
+    Inicio::etapas().aoCriarPrincipal.remove(menu);
+    EXPECT_EQ(EstadoLogin().nmUsuario, SenhaUsuario::administrador());
+    ASSERT_TRUE(FormPrincipal);
+    EXPECT_EQ(menus, 1);
+    EXPECT_TRUE(FormPrincipal->isVisible());
+    EXPECT_TRUE(FormPrincipal->windowTitle().contains(QStringLiteral("  Compilação ")));
+    EXPECT_EQ(FormPrincipal->painelStatus(0)->text(), SenhaUsuario::administrador());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!FrmPedeSenha || !FrmPedeSenha->isVisible());
+    foto(FormPrincipal, QStringLiteral("inicio-principal.png"));
+}
+
+// On a database already at the program's definition the seed rows (a reference row removed comes
+// back) run once the login window is up, not before it; a database that takes no writes still stops
+// the start before the login.
+TEST_F(Inicializacao, SementesDeBancoEmDiaEsperamAJanelaDeLogin)
+{
+    escreveConfSQL(stringConexao());
+    ASSERT_TRUE(Inicio::inicia()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    Inicio::encerra();
+    const auto sequenciais = [this] {
+        return zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM Sequencial WHERE cdCodigo = 1")).toInt();
+    };
+    ASSERT_EQ(sequenciais(), 1);
+    zv::db::executa(db(), QStringLiteral("DELETE FROM Sequencial WHERE cdCodigo = 1"));
+    int logins = 0;
+    bool loginSemSemente = false;
+    const int login = Inicio::etapas().abreLogin.registra([&](TFormPrincipal*) {
+        ++logins;
+        loginSemSemente = sequenciais() == 0;
+    });
+    const bool iniciou = Inicio::inicia();
+    ASSERT_TRUE(iniciou) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(logins, 1);
+    EXPECT_TRUE(loginSemSemente);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sequenciais(), 1);
+    Inicio::encerra();
+    if (emPostgres()) {
+        // A server that takes no writes: the start ends with the message, the login never opens.
+        // The setting is made and undone from a session of its own, opened before it.
+        const QString banco = zv::db::escalar(db(), QStringLiteral("SELECT current_database()")).toString();
+        bool abriu = true;
+        {
+            QSqlDatabase adm = QSqlDatabase::cloneDatabase(db(), QStringLiteral("zv_teste_leitura"));
+            ASSERT_TRUE(adm.open());
+            QSqlQuery q(adm);
+            ASSERT_TRUE(q.exec(QStringLiteral("ALTER DATABASE \"%1\" SET default_transaction_read_only = on").arg(banco)));
+            zv::db::fecha(QString::fromLatin1(TDModulo::NomeConexao));
+            mensagens().limpa();
+            abriu = Inicio::inicia();
+            Inicio::encerra();
+            zv::db::fecha(QString::fromLatin1(TDModulo::NomeConexao));
+            EXPECT_TRUE(q.exec(QStringLiteral("ALTER DATABASE \"%1\" RESET default_transaction_read_only").arg(banco)));
+            adm.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("zv_teste_leitura"));
+        EXPECT_FALSE(abriu);
+        EXPECT_EQ(logins, 1);
+        EXPECT_EQ(mensagens().ultimo(),
+                  QStringLiteral("Não foi possível conectar com o banco de dados.\n   Entre em contato com o suporte do sistema"));
+    }
+    Inicio::etapas().abreLogin.remove(login);
 }
 
 // A ConfSQL.ini written by an older version (scrambled with the key built into the program)
@@ -482,7 +584,7 @@ const QString ConfSQLDanificado = QStringLiteral("O arquivo de conexão ConfSQL.
 TEST_F(Inicializacao, ConfSQLVazioIlegivelOuDanificadoNuncaAbreBancoNemPrimeiroAcesso)
 {
     // With the login registered: a database opened by mistake would lead to the first-access screen.
-    const int login = Inicio::etapas().abreLogin.registra([](TFormPrincipal& p) { AbreLogin(p); });
+    const int login = Inicio::etapas().abreLogin.registra([](TFormPrincipal* p) { AbreLogin(p); });
     const QString caminho = zv::pastas::arquivo(QStringLiteral("ConfSQL.ini"));
     const auto grava = [caminho](const QByteArray& conteudo) {
         QFile f(caminho);

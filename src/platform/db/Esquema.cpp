@@ -705,14 +705,17 @@ void aplicaVersao(const QSqlDatabase& db, const Esquema& esquema, std::vector<Pa
 // engine's catalogue and take the schema lock); a program with another definition, newer or older,
 // checks and records its own. The record is written only once everything is in place, so a start
 // cut short checks again.
-void aplicaEsquema(const QSqlDatabase& db)
+namespace {
+
+// The program's own definition is recognised by its files' bytes, so a start that finds it on
+// record reads only the seed rows of the files that hold them, leaving their tables unparsed.
+// Answers true, with the files that hold seed rows in `comSementes`, when the database is at it;
+// otherwise brings the database to it (seed rows included).
+bool aplicaEmbutido(const QSqlDatabase& db, QStringList& comSementes)
 {
-    // The program's own definition is recognised by its files' bytes, so a start that finds it on
-    // record reads only the seed rows of the files that hold them, leaving their tables unparsed.
     const QStringList arquivos = arquivosEmbutidos();
     std::vector<PassoAtualizacao> passos = passosRegistrados();
     QCryptographicHash h(QCryptographicHash::Sha256);
-    QStringList comSementes;
     for (const QString& arquivo : arquivos) {
         QFile f(arquivo);
         if (!f.open(QIODevice::ReadOnly))
@@ -725,11 +728,47 @@ void aplicaEsquema(const QSqlDatabase& db)
     for (const PassoAtualizacao& p : passos)
         h.addData(QByteArray("P ") + p.id.toUtf8() + '\x1f');
     const QString versao = QStringLiteral("arquivos ") + QString::fromLatin1(h.result().toHex());
-    if (versaoAplicada(db, versao, passos)) {
-        aplicaSementes(db, Esquema::leSementes(comSementes));
-        return;
-    }
+    if (versaoAplicada(db, versao, passos))
+        return true;
     aplicaVersao(db, Esquema::embutido(), std::move(passos), versao);
+    return false;
+}
+
+} // namespace
+
+void aplicaEsquema(const QSqlDatabase& db)
+{
+    QStringList comSementes;
+    if (aplicaEmbutido(db, comSementes))
+        aplicaSementes(db, Esquema::leSementes(comSementes));
+}
+
+bool aplicaEsquemaSemSementes(const QSqlDatabase& db)
+{
+    QStringList comSementes;
+    return aplicaEmbutido(db, comSementes);
+}
+
+void aplicaSementesEmbutidas(const QSqlDatabase& db)
+{
+    QStringList comSementes;
+    for (const QString& arquivo : arquivosEmbutidos()) {
+        QFile f(arquivo);
+        if (!f.open(QIODevice::ReadOnly))
+            throw zv::Erro(QStringLiteral("Não foi possível ler a definição do banco: %1").arg(arquivo));
+        const QByteArray texto = f.readAll();
+        if (texto.contains("INSERT INTO") || texto.contains("insert into"))
+            comSementes << arquivo;
+    }
+    aplicaSementes(db, Esquema::leSementes(comSementes));
+}
+
+void confereGravacao(const QSqlDatabase& db)
+{
+    Transacao t(db);
+    executa(db, QStringLiteral("UPDATE EsquemaVersao SET dtAplicacao = dtAplicacao "
+                               "WHERE dsVersao = (SELECT MIN(dsVersao) FROM EsquemaVersao)"));
+    t.desfaz();
 }
 
 void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos)

@@ -118,6 +118,14 @@ void registraAvisoChaveRepetida(const QString& indice, const AvisoChaveRepetida&
 // views that are missing or whose text changed. Throws ErroChaveRepetida, having changed nothing,
 // when a unique index to be created meets repeated rows.
 void aplicaEsquema(const QSqlDatabase& db);
+// aplicaEsquema in two parts, for a start-up that shows its first window in between: the first does
+// all of it except the seed rows of a database already at this definition, and answers whether
+// those remain; the second runs them (a reference row removed meanwhile comes back).
+bool aplicaEsquemaSemSementes(const QSqlDatabase& db);
+void aplicaSementesEmbutidas(const QSqlDatabase& db);
+// Whether the database takes writes, checked by a write that is rolled back (nothing changes):
+// throws ErroBanco when it does not, where the seed rows left for later would have failed.
+void confereGravacao(const QSqlDatabase& db);
 // The same for a given definition and steps (tests, tools).
 void aplicaEsquema(const QSqlDatabase& db, const Esquema& esquema, std::vector<PassoAtualizacao> passos = {});
 

@@ -1,4 +1,5 @@
 #include "platform/nfe/AssinaturaXml.h"
+#include "platform/core/BibliotecaOpcional.h"
 #include "platform/core/Erro.h"
 #include "platform/nfe/CertificadoA1.h"
 
@@ -18,11 +19,70 @@
 namespace zv::nfe {
 namespace {
 
+// xmlsec and its OpenSSL back end, loaded on the first signature made or checked (only the fiscal
+// documents use them). The back end's library brings xmlsec's own.
+#define ZV_FUNCOES_XMLSEC(F) \
+    F(xmlSecBase64SetDefaultLineSize) \
+    F(xmlSecCheckVersionExt) \
+    F(xmlSecDSigCtxCreate) \
+    F(xmlSecDSigCtxDestroy) \
+    F(xmlSecDSigCtxSign) \
+    F(xmlSecDSigCtxVerify) \
+    F(xmlSecFindNode) \
+    F(xmlSecInit) \
+    F(xmlSecOpenSSLAppInit) \
+    F(xmlSecOpenSSLAppKeyCertLoadMemory) \
+    F(xmlSecOpenSSLAppKeyLoadMemory) \
+    F(xmlSecOpenSSLInit) \
+    F(xmlSecOpenSSLTransformRsaSha1GetKlass) \
+    F(xmlSecOpenSSLTransformSha1GetKlass) \
+    F(xmlSecSetDefaultLineFeed) \
+    F(xmlSecTmplKeyInfoAddX509Data) \
+    F(xmlSecTmplReferenceAddTransform) \
+    F(xmlSecTmplSignatureAddReference) \
+    F(xmlSecTmplSignatureCreate) \
+    F(xmlSecTmplSignatureEnsureKeyInfo) \
+    F(xmlSecTmplX509DataAddCertificate) \
+    F(xmlSecTransformEnvelopedGetKlass) \
+    F(xmlSecTransformInclC14NGetKlass)
+
+struct Xmlsec {
+#define ZV_PONTEIRO(f) decltype(&::f) f = nullptr;
+    ZV_FUNCOES_XMLSEC(ZV_PONTEIRO)
+#undef ZV_PONTEIRO
+    const xmlChar* xmlSecNodeSignature = nullptr;
+    const xmlChar* xmlSecDSigNs = nullptr;
+    QString erro; // empty when loaded
+};
+
+Xmlsec carregaXmlsec()
+{
+    static zv::BibliotecaOpcional lib(QStringLiteral("xmlsec1-openssl"), {QStringLiteral("1")},
+                                  QStringLiteral("assinatura digital (xmlsec)"));
+    Xmlsec x;
+#define ZV_RESOLVE(f) lib.resolve(#f, x.f);
+    ZV_FUNCOES_XMLSEC(ZV_RESOLVE)
+#undef ZV_RESOLVE
+    lib.resolve("xmlSecNodeSignature", x.xmlSecNodeSignature);
+    lib.resolve("xmlSecDSigNs", x.xmlSecDSigNs);
+    x.erro = lib.erro();
+    return x;
+}
+#undef ZV_FUNCOES_XMLSEC
+
+const Xmlsec& xs()
+{
+    static const Xmlsec x = carregaXmlsec();
+    if (!x.erro.isEmpty())
+        throw zv::Erro(x.erro);
+    return x;
+}
+
 struct LiberaDoc {
     void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
 };
 struct LiberaCtx {
-    void operator()(xmlSecDSigCtx* c) const { xmlSecDSigCtxDestroy(c); }
+    void operator()(xmlSecDSigCtx* c) const { xs().xmlSecDSigCtxDestroy(c); }
 };
 using DocPtr = std::unique_ptr<xmlDoc, LiberaDoc>;
 using CtxPtr = std::unique_ptr<xmlSecDSigCtx, LiberaCtx>;
@@ -35,12 +95,14 @@ bool iniciaXmlsec()
     static std::once_flag feito;
     std::call_once(feito, [] {
         xmlInitParser();
-        if (xmlSecInit() < 0 || xmlSecCheckVersion() != 1)
+        if (xs().xmlSecInit() < 0
+            || xs().xmlSecCheckVersionExt(XMLSEC_VERSION_MAJOR, XMLSEC_VERSION_MINOR, XMLSEC_VERSION_SUBMINOR,
+                                          xmlSecCheckVersionABICompatible) != 1)
             return;
-        if (xmlSecCryptoAppInit(nullptr) < 0 || xmlSecCryptoInit() < 0)
+        if (xs().xmlSecOpenSSLAppInit(nullptr) < 0 || xs().xmlSecOpenSSLInit() < 0)
             return;
-        xmlSecSetDefaultLineFeed(BAD_CAST "");
-        xmlSecBase64SetDefaultLineSize(1 << 20); // one line: no certificate or signature comes near
+        xs().xmlSecSetDefaultLineFeed(BAD_CAST "");
+        xs().xmlSecBase64SetDefaultLineSize(1 << 20); // one line: no certificate or signature comes near
         ok = true;
     });
     return ok;
@@ -48,6 +110,7 @@ bool iniciaXmlsec()
 
 void exigeXmlsec()
 {
+    xs(); // a library that is missing says so
     if (!iniciaXmlsec())
         throw zv::Erro(QStringLiteral("Não foi possível iniciar a biblioteca de assinatura digital (xmlsec)."));
 }
@@ -106,32 +169,32 @@ QByteArray assinaXml(const QByteArray& xml, const QString& id, const Certificado
     if (!alvo || !alvo->parent || alvo->parent->type != XML_ELEMENT_NODE)
         throw zv::Erro(QStringLiteral("O documento a assinar não tem o elemento %1.").arg(id));
 
-    xmlNode* assinatura = xmlSecTmplSignatureCreate(doc.get(), xmlSecTransformInclC14NId, xmlSecTransformRsaSha1Id, nullptr);
+    xmlNode* assinatura = xs().xmlSecTmplSignatureCreate(doc.get(), xs().xmlSecTransformInclC14NGetKlass(), xs().xmlSecOpenSSLTransformRsaSha1GetKlass(), nullptr);
     if (!assinatura)
         throw zv::Erro(QStringLiteral("Não foi possível preparar a assinatura digital."));
     xmlAddChild(alvo->parent, assinatura);
     const QByteArray uri = "#" + idUtf8;
-    xmlNode* ref = xmlSecTmplSignatureAddReference(assinatura, xmlSecTransformSha1Id, nullptr, BAD_CAST uri.constData(), nullptr);
-    if (!ref || !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformEnvelopedId)
-        || !xmlSecTmplReferenceAddTransform(ref, xmlSecTransformInclC14NId))
+    xmlNode* ref = xs().xmlSecTmplSignatureAddReference(assinatura, xs().xmlSecOpenSSLTransformSha1GetKlass(), nullptr, BAD_CAST uri.constData(), nullptr);
+    if (!ref || !xs().xmlSecTmplReferenceAddTransform(ref, xs().xmlSecTransformEnvelopedGetKlass())
+        || !xs().xmlSecTmplReferenceAddTransform(ref, xs().xmlSecTransformInclC14NGetKlass()))
         throw zv::Erro(QStringLiteral("Não foi possível preparar a assinatura digital."));
-    xmlNode* info = xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr);
-    xmlNode* x509 = info ? xmlSecTmplKeyInfoAddX509Data(info) : nullptr;
-    if (!x509 || !xmlSecTmplX509DataAddCertificate(x509))
+    xmlNode* info = xs().xmlSecTmplSignatureEnsureKeyInfo(assinatura, nullptr);
+    xmlNode* x509 = info ? xs().xmlSecTmplKeyInfoAddX509Data(info) : nullptr;
+    if (!x509 || !xs().xmlSecTmplX509DataAddCertificate(x509))
         throw zv::Erro(QStringLiteral("Não foi possível preparar a assinatura digital."));
 
-    CtxPtr ctx(xmlSecDSigCtxCreate(nullptr));
+    CtxPtr ctx(xs().xmlSecDSigCtxCreate(nullptr));
     if (!ctx)
         throw zv::Erro(QStringLiteral("Não foi possível preparar a assinatura digital."));
-    ctx->signKey = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificado.chavePem.constData()),
+    ctx->signKey = xs().xmlSecOpenSSLAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificado.chavePem.constData()),
                                                 static_cast<xmlSecSize>(certificado.chavePem.size()), xmlSecKeyDataFormatPem, nullptr,
                                                 nullptr, nullptr);
     if (!ctx->signKey
-        || xmlSecCryptoAppKeyCertLoadMemory(ctx->signKey, reinterpret_cast<const xmlSecByte*>(certificado.certificadoPem.constData()),
+        || xs().xmlSecOpenSSLAppKeyCertLoadMemory(ctx->signKey, reinterpret_cast<const xmlSecByte*>(certificado.certificadoPem.constData()),
                                             static_cast<xmlSecSize>(certificado.certificadoPem.size()), xmlSecKeyDataFormatPem) < 0)
         throw zv::Erro(QStringLiteral("A chave do certificado digital não pôde ser usada para assinar."));
     ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
-    if (xmlSecDSigCtxSign(ctx.get(), assinatura) < 0)
+    if (xs().xmlSecDSigCtxSign(ctx.get(), assinatura) < 0)
         throw zv::Erro(QStringLiteral("Não foi possível assinar o documento com o certificado digital."));
     return serializa(doc.get());
 }
@@ -148,17 +211,17 @@ bool verificaAssinatura(const QByteArray& xml, const QByteArray& certificadoPem,
     if (!doc || !xmlDocGetRootElement(doc.get()))
         return falha(QStringLiteral("XML inválido"));
     registraIds(doc.get(), xmlDocGetRootElement(doc.get()), {});
-    xmlNode* assinatura = xmlSecFindNode(xmlDocGetRootElement(doc.get()), xmlSecNodeSignature, xmlSecDSigNs);
+    xmlNode* assinatura = xs().xmlSecFindNode(xmlDocGetRootElement(doc.get()), xs().xmlSecNodeSignature, xs().xmlSecDSigNs);
     if (!assinatura)
         return falha(QStringLiteral("sem assinatura"));
-    CtxPtr ctx(xmlSecDSigCtxCreate(nullptr));
-    ctx->signKey = xmlSecCryptoAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificadoPem.constData()),
+    CtxPtr ctx(xs().xmlSecDSigCtxCreate(nullptr));
+    ctx->signKey = xs().xmlSecOpenSSLAppKeyLoadMemory(reinterpret_cast<const xmlSecByte*>(certificadoPem.constData()),
                                                 static_cast<xmlSecSize>(certificadoPem.size()), xmlSecKeyDataFormatCertPem, nullptr, nullptr,
                                                 nullptr);
     if (!ctx->signKey)
         return falha(QStringLiteral("certificado ilegível"));
     ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
-    if (xmlSecDSigCtxVerify(ctx.get(), assinatura) < 0)
+    if (xs().xmlSecDSigCtxVerify(ctx.get(), assinatura) < 0)
         return falha(QStringLiteral("a verificação falhou"));
     if (ctx->status != xmlSecDSigStatusSucceeded)
         return falha(QStringLiteral("assinatura inválida"));

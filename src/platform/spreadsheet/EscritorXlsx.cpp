@@ -1,5 +1,6 @@
 #include "platform/spreadsheet/EscritorXlsx.h"
 
+#include "platform/core/BibliotecaOpcional.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 
@@ -10,6 +11,64 @@
 #include <vector>
 #include <xlsxwriter.h>
 
+namespace {
+
+// libxlsxwriter, loaded on the first workbook written (only the exports write one).
+#define ZV_FUNCOES_XLSX(F) \
+    F(format_set_align) \
+    F(format_set_bg_color) \
+    F(format_set_bold) \
+    F(format_set_border) \
+    F(format_set_border_color) \
+    F(format_set_font_color) \
+    F(format_set_font_size) \
+    F(format_set_italic) \
+    F(format_set_num_format) \
+    F(format_set_pattern) \
+    F(lxw_strerror) \
+    F(lxw_workbook_free) \
+    F(workbook_add_format) \
+    F(workbook_add_worksheet) \
+    F(workbook_close) \
+    F(workbook_new_opt) \
+    F(worksheet_add_table) \
+    F(worksheet_set_column) \
+    F(worksheet_write_blank) \
+    F(worksheet_write_boolean) \
+    F(worksheet_write_datetime) \
+    F(worksheet_write_formula_num) \
+    F(worksheet_write_number) \
+    F(worksheet_write_string)
+
+struct Xlsx {
+#define ZV_PONTEIRO(f) decltype(&::f) f = nullptr;
+    ZV_FUNCOES_XLSX(ZV_PONTEIRO)
+#undef ZV_PONTEIRO
+    QString erro; // empty when loaded
+};
+
+Xlsx carregaXlsx()
+{
+    static zv::BibliotecaOpcional lib(QStringLiteral("xlsxwriter"), {QStringLiteral("4")}, QStringLiteral("planilhas do Excel (libxlsxwriter)"));
+    Xlsx x;
+#define ZV_RESOLVE(f) lib.resolve(#f, x.f);
+    ZV_FUNCOES_XLSX(ZV_RESOLVE)
+#undef ZV_RESOLVE
+    x.erro = lib.erro();
+    return x;
+}
+#undef ZV_FUNCOES_XLSX
+
+const Xlsx& xlsx()
+{
+    static const Xlsx x = carregaXlsx();
+    if (!x.erro.isEmpty())
+        throw zv::Erro(x.erro);
+    return x;
+}
+
+} // namespace
+
 namespace zv::planilha {
 
 EscritorXlsx::EscritorXlsx(const QString& arquivo, bool memoriaConstante)
@@ -17,22 +76,22 @@ EscritorXlsx::EscritorXlsx(const QString& arquivo, bool memoriaConstante)
 {
     lxw_workbook_options opcoes{};
     opcoes.constant_memory = memoriaConstante ? LXW_TRUE : LXW_FALSE;
-    m_livro = workbook_new_opt(QFile::encodeName(arquivo).constData(), &opcoes);
+    m_livro = xlsx().workbook_new_opt(QFile::encodeName(arquivo).constData(), &opcoes);
     if (!m_livro)
         throw zv::Erro(QStringLiteral("Não foi possível criar a planilha \"%1\".").arg(arquivo));
-    m_formatoData = workbook_add_format(m_livro);
-    format_set_num_format(m_formatoData, "dd/mm/yyyy");
-    m_formatoMomento = workbook_add_format(m_livro);
-    format_set_num_format(m_formatoMomento, "dd/mm/yyyy hh:mm:ss");
-    m_negrito = workbook_add_format(m_livro);
-    format_set_bold(m_negrito);
+    m_formatoData = xlsx().workbook_add_format(m_livro);
+    xlsx().format_set_num_format(m_formatoData, "dd/mm/yyyy");
+    m_formatoMomento = xlsx().workbook_add_format(m_livro);
+    xlsx().format_set_num_format(m_formatoMomento, "dd/mm/yyyy hh:mm:ss");
+    m_negrito = xlsx().workbook_add_format(m_livro);
+    xlsx().format_set_bold(m_negrito);
 }
 
 EscritorXlsx::~EscritorXlsx()
 {
     // Without fecha() (an error on the way) nothing is written: no half-made file is left.
     if (m_livro)
-        lxw_workbook_free(m_livro);
+        xlsx().lxw_workbook_free(m_livro);
 }
 
 void EscritorXlsx::confere(int erro, const char* operacao) const
@@ -40,13 +99,13 @@ void EscritorXlsx::confere(int erro, const char* operacao) const
     if (erro != LXW_NO_ERROR)
         throw zv::Erro(QStringLiteral("Erro ao %1 a planilha \"%2\": %3")
                            .arg(QString::fromUtf8(operacao), m_arquivo,
-                                QString::fromUtf8(lxw_strerror(static_cast<lxw_error>(erro)))));
+                                QString::fromUtf8(xlsx().lxw_strerror(static_cast<lxw_error>(erro)))));
 }
 
 void EscritorXlsx::novaPlanilha(const QString& nome)
 {
     const QString n = nome.isEmpty() ? QStringLiteral("Planilha%1").arg(m_planilhas + 1) : nome;
-    m_planilha = workbook_add_worksheet(m_livro, n.toUtf8().constData());
+    m_planilha = xlsx().workbook_add_worksheet(m_livro, n.toUtf8().constData());
     if (!m_planilha)
         throw zv::Erro(QStringLiteral("Nome de planilha inválido ou repetido: \"%1\".").arg(n));
     ++m_planilhas;
@@ -83,7 +142,7 @@ void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor, const E
     if (f && (!valor.isValid() || valor.isNull())) {
         if (linha < 1 || coluna < 1)
             throw zv::Erro(QStringLiteral("Célula inválida na planilha \"%1\".").arg(m_arquivo));
-        confere(worksheet_write_blank(planilha(), lxw_row_t(linha - 1), lxw_col_t(coluna - 1), f), "escrever em");
+        confere(xlsx().worksheet_write_blank(planilha(), lxw_row_t(linha - 1), lxw_col_t(coluna - 1), f), "escrever em");
         return;
     }
     escreve(linha, coluna, valor, f);
@@ -95,7 +154,7 @@ void EscritorXlsx::escreveFormula(int linha, int coluna, const QString& formula,
 {
     if (linha < 1 || coluna < 1)
         throw zv::Erro(QStringLiteral("Célula inválida na planilha \"%1\".").arg(m_arquivo));
-    confere(worksheet_write_formula_num(planilha(), lxw_row_t(linha - 1), lxw_col_t(coluna - 1),
+    confere(xlsx().worksheet_write_formula_num(planilha(), lxw_row_t(linha - 1), lxw_col_t(coluna - 1),
                                         formula.toUtf8().constData(), formato(estilo), resultado),
             "escrever em");
     mede(coluna, resultado, estilo.formato);
@@ -123,7 +182,7 @@ void EscritorXlsx::tabela(int primeiraLinha, int primeiraColuna, int ultimaLinha
                                                            : LXW_TABLE_STYLE_TYPE_MEDIUM);
     opcoes.style_type_number = static_cast<uint8_t>(numero);
     opcoes.columns = textos.empty() ? nullptr : ponteiros.data();
-    confere(worksheet_add_table(planilha(), lxw_row_t(primeiraLinha - 1), lxw_col_t(primeiraColuna - 1), lxw_row_t(ultimaLinha - 1),
+    confere(xlsx().worksheet_add_table(planilha(), lxw_row_t(primeiraLinha - 1), lxw_col_t(primeiraColuna - 1), lxw_row_t(ultimaLinha - 1),
                                 lxw_col_t(ultimaColuna - 1), &opcoes),
             "escrever em");
 }
@@ -140,8 +199,8 @@ lxw_format* EscritorXlsx::formato(const QString& codigo)
         return nullptr;
     lxw_format*& f = m_formatos[codigo];
     if (!f) {
-        f = workbook_add_format(m_livro);
-        format_set_num_format(f, codigo.toUtf8().constData());
+        f = xlsx().workbook_add_format(m_livro);
+        xlsx().format_set_num_format(f, codigo.toUtf8().constData());
     }
     return f;
 }
@@ -161,37 +220,37 @@ lxw_format* EscritorXlsx::formato(const EstiloCelula& e)
     lxw_format*& f = m_estilos[chave];
     if (f)
         return f;
-    f = workbook_add_format(m_livro);
+    f = xlsx().workbook_add_format(m_livro);
     if (!e.formato.isEmpty())
-        format_set_num_format(f, e.formato.toUtf8().constData());
+        xlsx().format_set_num_format(f, e.formato.toUtf8().constData());
     if (e.fundo.isValid()) {
-        format_set_pattern(f, LXW_PATTERN_SOLID);
-        format_set_bg_color(f, lxw_color_t(e.fundo.rgb() & 0xFFFFFF));
+        xlsx().format_set_pattern(f, LXW_PATTERN_SOLID);
+        xlsx().format_set_bg_color(f, lxw_color_t(e.fundo.rgb() & 0xFFFFFF));
     }
     if (e.fonte.isValid())
-        format_set_font_color(f, lxw_color_t(e.fonte.rgb() & 0xFFFFFF));
+        xlsx().format_set_font_color(f, lxw_color_t(e.fonte.rgb() & 0xFFFFFF));
     if (e.tamanhoFonte > 0)
-        format_set_font_size(f, e.tamanhoFonte);
+        xlsx().format_set_font_size(f, e.tamanhoFonte);
     if (e.negrito)
-        format_set_bold(f);
+        xlsx().format_set_bold(f);
     if (e.italico)
-        format_set_italic(f);
+        xlsx().format_set_italic(f);
     switch (e.alinhamento) {
     case EstiloCelula::Esquerda:
-        format_set_align(f, LXW_ALIGN_LEFT);
+        xlsx().format_set_align(f, LXW_ALIGN_LEFT);
         break;
     case EstiloCelula::Centro:
-        format_set_align(f, LXW_ALIGN_CENTER);
+        xlsx().format_set_align(f, LXW_ALIGN_CENTER);
         break;
     case EstiloCelula::Direita:
-        format_set_align(f, LXW_ALIGN_RIGHT);
+        xlsx().format_set_align(f, LXW_ALIGN_RIGHT);
         break;
     case EstiloCelula::Padrao:
         break;
     }
     if (e.borda) {
-        format_set_border(f, LXW_BORDER_THIN);
-        format_set_border_color(f, LXW_COLOR_BLACK);
+        xlsx().format_set_border(f, LXW_BORDER_THIN);
+        xlsx().format_set_border_color(f, LXW_COLOR_BLACK);
     }
     return f;
 }
@@ -243,7 +302,7 @@ void EscritorXlsx::larguraColuna(int coluna, double largura)
 {
     if (coluna < 1)
         throw zv::Erro(QStringLiteral("Coluna inválida na planilha \"%1\".").arg(m_arquivo));
-    confere(worksheet_set_column(planilha(), lxw_col_t(coluna - 1), lxw_col_t(coluna - 1), largura, nullptr),
+    confere(xlsx().worksheet_set_column(planilha(), lxw_col_t(coluna - 1), lxw_col_t(coluna - 1), largura, nullptr),
             "formatar");
 }
 
@@ -258,11 +317,11 @@ void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor, lxw_for
     const lxw_col_t c = lxw_col_t(coluna - 1);
     int erro = LXW_NO_ERROR;
     if (valor.metaType() == QMetaType::fromType<zv::Currency>()) {
-        erro = worksheet_write_number(p, l, c, valor.value<zv::Currency>().paraDouble(), formato);
+        erro = xlsx().worksheet_write_number(p, l, c, valor.value<zv::Currency>().paraDouble(), formato);
     } else {
         switch (valor.typeId()) {
         case QMetaType::Bool:
-            erro = worksheet_write_boolean(p, l, c, valor.toBool() ? 1 : 0, formato);
+            erro = xlsx().worksheet_write_boolean(p, l, c, valor.toBool() ? 1 : 0, formato);
             break;
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -274,12 +333,12 @@ void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor, lxw_for
         case QMetaType::ULong:
         case QMetaType::Double:
         case QMetaType::Float:
-            erro = worksheet_write_number(p, l, c, valor.toDouble(), formato);
+            erro = xlsx().worksheet_write_number(p, l, c, valor.toDouble(), formato);
             break;
         case QMetaType::QDate: {
             const QDate d = valor.toDate();
             lxw_datetime m{d.year(), d.month(), d.day(), 0, 0, 0.0};
-            erro = worksheet_write_datetime(p, l, c, &m, formato ? formato : m_formatoData);
+            erro = xlsx().worksheet_write_datetime(p, l, c, &m, formato ? formato : m_formatoData);
             break;
         }
         case QMetaType::QDateTime: {
@@ -287,11 +346,11 @@ void EscritorXlsx::escreve(int linha, int coluna, const QVariant& valor, lxw_for
             const QDate d = dm.date();
             const QTime t = dm.time();
             lxw_datetime m{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
-            erro = worksheet_write_datetime(p, l, c, &m, formato ? formato : m_formatoMomento);
+            erro = xlsx().worksheet_write_datetime(p, l, c, &m, formato ? formato : m_formatoMomento);
             break;
         }
         default:
-            erro = worksheet_write_string(p, l, c, valor.toString().toUtf8().constData(), formato);
+            erro = xlsx().worksheet_write_string(p, l, c, valor.toString().toUtf8().constData(), formato);
             break;
         }
     }
@@ -306,7 +365,7 @@ void EscritorXlsx::fecha()
         novaPlanilha(); // a workbook needs one sheet
     lxw_workbook* livro = m_livro;
     m_livro = nullptr;
-    confere(workbook_close(livro), "gravar");
+    confere(xlsx().workbook_close(livro), "gravar");
 }
 
 } // namespace zv::planilha

@@ -1,6 +1,7 @@
 #include "platform/spreadsheet/LeitorXlsx.h"
 
 #include "platform/spreadsheet/Celulas.h"
+#include "platform/core/BibliotecaOpcional.h"
 #include "platform/core/Erro.h"
 
 #include <QDate>
@@ -19,6 +20,39 @@ namespace zv::planilha {
 
 namespace {
 
+// minizip, loaded on the first spreadsheet read (only the import screens read one).
+struct Minizip {
+    decltype(&::unzOpen64) abre = nullptr;
+    decltype(&::unzClose) fecha = nullptr;
+    decltype(&::unzLocateFile) localiza = nullptr;
+    decltype(&::unzOpenCurrentFile) abreParte = nullptr;
+    decltype(&::unzReadCurrentFile) leParte = nullptr;
+    decltype(&::unzCloseCurrentFile) fechaParte = nullptr;
+    QString erro; // empty when loaded
+};
+
+Minizip carregaMinizip()
+{
+    static BibliotecaOpcional lib(QStringLiteral("minizip"), {QStringLiteral("1")}, QStringLiteral("arquivos compactados (minizip)"));
+    Minizip m;
+    lib.resolve("unzOpen64", m.abre);
+    lib.resolve("unzClose", m.fecha);
+    lib.resolve("unzLocateFile", m.localiza);
+    lib.resolve("unzOpenCurrentFile", m.abreParte);
+    lib.resolve("unzReadCurrentFile", m.leParte);
+    lib.resolve("unzCloseCurrentFile", m.fechaParte);
+    m.erro = lib.erro();
+    return m;
+}
+
+const Minizip& minizip()
+{
+    static const Minizip m = carregaMinizip();
+    if (!m.erro.isEmpty())
+        throw zv::Erro(m.erro);
+    return m;
+}
+
 // The parts of the zip package, read whole by name.
 class Pacote {
 public:
@@ -27,14 +61,14 @@ public:
     {
         if (!QFileInfo(arquivo).isFile())
             throw zv::Erro(QStringLiteral("Não foi possível abrir a planilha \"%1\".").arg(arquivo));
-        m_zip = unzOpen64(QFile::encodeName(arquivo).constData());
+        m_zip = minizip().abre(QFile::encodeName(arquivo).constData());
         if (!m_zip)
             throw invalido();
     }
     ~Pacote()
     {
         if (m_zip)
-            unzClose(m_zip);
+            minizip().fecha(m_zip);
     }
     Pacote(const Pacote&) = delete;
     Pacote& operator=(const Pacote&) = delete;
@@ -42,16 +76,16 @@ public:
     // A part's bytes; nothing when the package has no such part.
     std::optional<QByteArray> le(const QString& nome)
     {
-        if (unzLocateFile(m_zip, nome.toUtf8().constData(), 2 /* case-insensitive */) != UNZ_OK)
+        if (minizip().localiza(m_zip, nome.toUtf8().constData(), 2 /* case-insensitive */) != UNZ_OK)
             return std::nullopt;
-        if (unzOpenCurrentFile(m_zip) != UNZ_OK)
+        if (minizip().abreParte(m_zip) != UNZ_OK)
             throw invalido();
         QByteArray dados;
         char bloco[65536];
         int lidos = 0;
-        while ((lidos = unzReadCurrentFile(m_zip, bloco, sizeof bloco)) > 0)
+        while ((lidos = minizip().leParte(m_zip, bloco, sizeof bloco)) > 0)
             dados.append(bloco, lidos);
-        const int fechou = unzCloseCurrentFile(m_zip);
+        const int fechou = minizip().fechaParte(m_zip);
         if (lidos < 0 || fechou != UNZ_OK)
             throw invalido();
         return dados;
