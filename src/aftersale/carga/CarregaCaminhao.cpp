@@ -2,6 +2,7 @@
 
 #include "aftersale/carga/RelCarga.h"
 #include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/report/Relatorio.h"
 #include "platform/core/Currency.h"
@@ -87,10 +88,8 @@ TFormCarregaCaminhao::TFormCarregaCaminhao(QWidget* parent)
     CbxRota = combo("CbxRota");
     CbxRota->addItems(TCargaCaminhao::rotas(db()));
     CbxTransportadora = combo("CbxTransportadora");
-    for (const auto& t : TDAOLojaConsultas::getTransportadores())
-        CbxTransportadora->addItem(t.nome + QStringLiteral(" | ") + QString::number(t.codigo));
-    CbxTransportadora->addItem(QStringLiteral("<<TODOS>>"));
-    CbxTransportadora->setCurrentIndex(CbxTransportadora->count() - 1);
+    (new TListaCodigos(CbxTransportadora, TListaCodigos::Forma::NomeCodigo))
+        ->preencheRegistros(TDAOLojaConsultas::getTransportadores(), TListaCodigos::OfereceTodos::Escolhido);
     endereco->addWidget(new QLabel(QStringLiteral("Filtro"), this), 0, 0);
     endereco->addWidget(CbxFiltro, 1, 0);
     const auto campo = [&](const QString& rotulo, QComboBox* c, int coluna) {
@@ -216,7 +215,7 @@ TFiltroCarga TFormCarregaCaminhao::filtro() const
     f.cidade = CbxCidade->currentText();
     f.bairro = CbxBairro->currentText();
     f.rota = CbxRota->currentText();
-    f.transportadora = CbxTransportadora->currentText().section(QLatin1Char('|'), 1, 1).trimmed().toInt();
+    f.transportadora = TListaCodigos::de(CbxTransportadora)->codigoOu(0);
     QStringList prateleiras;
     for (int i = 0; i < LstPrateleiras->count(); ++i)
         if (LstPrateleiras->item(i)->checkState() == Qt::Checked)

@@ -23,10 +23,15 @@ const QString Separador = QStringLiteral(" | ");
 
 void escreveCampo(QWidget* campo, const QString& texto)
 {
-    if (auto* e = qobject_cast<QLineEdit*>(campo))
+    if (auto* e = qobject_cast<QLineEdit*>(campo)) {
         e->setText(texto);
-    else if (auto* c = qobject_cast<QComboBox*>(campo))
-        c->setEditText(texto);
+    } else if (auto* c = qobject_cast<QComboBox*>(campo)) {
+        // A read-only list of codes is put on the code's entry, or on none.
+        if (c->isEditable())
+            c->setEditText(texto);
+        else
+            c->setCurrentIndex(texto.isEmpty() ? -1 : c->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive));
+    }
 }
 
 } // namespace
@@ -129,12 +134,22 @@ void TListaCodigos::preenche(const Itens& itens, OfereceTodos todos)
     {
         const QSignalBlocker b(m_combo);
         m_combo->clear();
+        const bool primeiro = todos != OfereceTodos::Nao && m_lugarTodos == LugarTodos::Inicio;
+        if (primeiro)
+            m_combo->addItem(m_todos);
         for (const auto& [nome, codigo] : itens)
             m_combo->addItem(m_forma == Forma::NomeCodigo ? nome + Separador + QString::number(codigo) : nome, codigo);
-        if (todos != OfereceTodos::Nao)
+        if (todos != OfereceTodos::Nao && !primeiro)
             m_combo->addItem(m_todos);
+        // A list of codes beside the names lists the entries' codes in the same order.
+        if (auto* codigos = qobject_cast<QComboBox*>(m_campoCodigo); codigos && !codigos->isEditable()) {
+            const QSignalBlocker bc(codigos);
+            codigos->clear();
+            for (const auto& item : itens)
+                codigos->addItem(QString::number(item.second));
+        }
         if (todos == OfereceTodos::Escolhido) {
-            m_combo->setCurrentIndex(m_combo->count() - 1);
+            m_combo->setCurrentIndex(primeiro ? 0 : m_combo->count() - 1);
         } else {
             m_combo->setCurrentIndex(-1);
             if (m_combo->isEditable())
@@ -149,6 +164,15 @@ int TListaCodigos::indiceExato(const QString& texto) const
     return m_combo->findText(texto, Qt::MatchExactly | Qt::MatchCaseSensitive);
 }
 
+int TListaCodigos::indiceEscolhido() const
+{
+    const QString texto = m_combo->currentText();
+    const int atual = m_combo->currentIndex();
+    if (m_porPosicao && atual >= 0 && m_combo->itemText(atual) == texto)
+        return atual;
+    return indiceExato(texto);
+}
+
 std::optional<int> TListaCodigos::codigo() const
 {
     const QString texto = m_combo->currentText();
@@ -160,7 +184,7 @@ std::optional<int> TListaCodigos::codigo() const
         const int c = partes[1].trimmed().toInt(&ok);
         return ok ? std::optional<int>(c) : std::nullopt;
     }
-    const int i = indiceExato(texto);
+    const int i = indiceEscolhido();
     const QVariant dado = i < 0 ? QVariant() : m_combo->itemData(i);
     return dado.isValid() ? std::optional<int>(dado.toInt()) : std::nullopt;
 }
@@ -181,14 +205,20 @@ bool TListaCodigos::escolhe(int codigo)
 {
     for (int i = 0; i < m_combo->count(); ++i) {
         const QVariant dado = m_combo->itemData(i);
-        if (dado.isValid() && dado.toInt() == codigo) {
-            m_combo->setCurrentIndex(i);
-            if (m_combo->isEditable())
-                m_combo->setEditText(m_combo->itemText(i));
-            return true;
-        }
+        if (dado.isValid() && dado.toInt() == codigo)
+            return escolhePosicao(i);
     }
     return false;
+}
+
+bool TListaCodigos::escolhePosicao(int indice)
+{
+    if (indice < 0 || indice >= m_combo->count())
+        return false;
+    m_combo->setCurrentIndex(indice);
+    if (m_combo->isEditable())
+        m_combo->setEditText(m_combo->itemText(indice));
+    return true;
 }
 
 void TListaCodigos::escolheTodos()

@@ -19,8 +19,9 @@ class QWidget;
 
 // A report screen's name-and-code picker over one of its combos. The entries are the names of a
 // list (`Forma::Nome`, the code shown in a field beside it when the screen has one) or read
-// "name | code" (`Forma::NomeCodigo`). "<<TODOS>>", when offered, is the last entry and means no
-// filter. The picker is a child of its combo: `TListaCodigos::de(combo)` finds it again.
+// "name | code" (`Forma::NomeCodigo`). "<<TODOS>>", when offered, is the last entry (or the first,
+// where the screen puts it there, with its own text) and means no filter. The picker is a child
+// of its combo: `TListaCodigos::de(combo)` finds it again.
 class TListaCodigos : public QObject {
     Q_OBJECT
 public:
@@ -28,8 +29,10 @@ public:
 
     enum class Forma { Nome, NomeCodigo };
     // What the list offers beyond its entries: no "<<TODOS>>" (nothing chosen after filling),
-    // "<<TODOS>>" chosen after filling, or "<<TODOS>>" at the end with nothing chosen.
+    // "<<TODOS>>" chosen after filling, or "<<TODOS>>" offered with nothing chosen.
     enum class OfereceTodos { Nao, Escolhido, NaoEscolhido };
+    // Where the "every one" entry stands: after the entries or before them.
+    enum class LugarTodos { Fim, Inicio };
 
     using Itens = QList<std::pair<QString, int>>;
 
@@ -46,7 +49,9 @@ public:
     static TListaCodigos* de(const QComboBox* combo);
 
     // A field (a line edit or an editable combo) that shows the code of the chosen entry, empty
-    // for "<<TODOS>>", an erased text or a typed one that is not an entry exactly as listed.
+    // for "<<TODOS>>", an erased text or a typed one that is not an entry exactly as listed. A
+    // read-only combo lists the entries' codes in the same order at each filling and stands on
+    // the chosen entry's code (on none without one).
     void mostraCodigoEm(QWidget* campo);
     // Leaving the combo with a text that names no entry turns it into "<<TODOS>>" (when offered)
     // and emits saiu().
@@ -56,8 +61,16 @@ public:
     // A text that names no entry becomes "<<TODOS>>" (when offered).
     void normaliza();
     // The text of the "every one" entry, where a screen spells it otherwise ("<<TODOS>>" unless
-    // told).
-    void defineTodos(const QString& texto) { m_todos = texto; }
+    // told), and its place (last unless told).
+    void defineTodos(const QString& texto, LugarTodos lugar = LugarTodos::Fim)
+    {
+        m_todos = texto;
+        m_lugarTodos = lugar;
+    }
+    // The code is the chosen position's own: two entries of one name (two sellers called alike)
+    // keep their codes. A typed text that is no chosen position still names the first entry of
+    // that text.
+    void porPosicao() { m_porPosicao = true; }
 
     // Replaces the entries (the combo's signals held meanwhile).
     void preenche(const Itens& itens, OfereceTodos todos);
@@ -85,8 +98,10 @@ public:
     // The text names an entry or is "<<TODOS>>": a filter the screen can print with.
     bool valida() const;
 
-    // Chooses the entry of a code (false when the list has none) or "<<TODOS>>".
+    // Chooses the entry of a code (false when the list has none), the entry at a position of
+    // the list (false when there is none), or "<<TODOS>>".
     bool escolhe(int codigo);
+    bool escolhePosicao(int indice);
     void escolheTodos();
 
     QComboBox* combo() const { return m_combo; }
@@ -100,6 +115,9 @@ protected:
 
 private:
     int indiceExato(const QString& texto) const;
+    // The entry the combo's text names: the current position where it shows that text (by
+    // position), otherwise the first entry of that text; -1 for none.
+    int indiceEscolhido() const;
     void atualizaCodigo();
 
     QComboBox* m_combo;
@@ -107,6 +125,8 @@ private:
     QWidget* m_campoCodigo = nullptr;
     OfereceTodos m_todosPadrao = OfereceTodos::Nao;
     QString m_todos = Todos;
+    LugarTodos m_lugarTodos = LugarTodos::Fim;
+    bool m_porPosicao = false;
 };
 
 // Why the filters cannot be printed: a warning and the field that takes the focus after it.

@@ -62,6 +62,19 @@ Itens vendedoresAtivos(const QSqlDatabase& db)
                                                    " WHERE P.dsAtivo = 'S' ORDER BY P.nmPessoa"));
 }
 
+Itens funcionariosUsuariosAtivos(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
+                                                   "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa"));
+}
+
+Itens vendedoresRota(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
+                                                   "JOIN Cargo C ON C.cdCargo = F.cdCargo "
+                                                   "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' AND C.nmCargo = 'Vendedor' ORDER BY P.nmPessoa"));
+}
+
 Itens fabricantes(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa"
@@ -85,9 +98,19 @@ Itens fornecedoresPessoaF(const QSqlDatabase& db)
                                                    "WHERE P.Ser = 'F' ORDER BY P.nmPessoa"));
 }
 
+Itens pessoasFornecedor(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY nmPessoa"));
+}
+
 Itens regioes(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao, cdRegiao"));
+}
+
+Itens rotas(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY 1"));
 }
 
 Itens cartoes(const QSqlDatabase& db)

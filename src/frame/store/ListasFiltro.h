@@ -28,6 +28,11 @@ Itens clientesVarejoAtivos(const QSqlDatabase& db);
 
 // Active employees (the sellers of the curves).
 Itens vendedoresAtivos(const QSqlDatabase& db);
+// Active employees who are users (persons of kind "U"), by name: the sellers of the credits, the
+// lost sales and the requisitions.
+Itens funcionariosUsuariosAtivos(const QSqlDatabase& db);
+// Active users whose post is "Vendedor", by their person name (the customers-by-route seller).
+Itens vendedoresRota(const QSqlDatabase& db);
 
 // Suppliers flagged as manufacturers, active or not.
 Itens fabricantes(const QSqlDatabase& db);
@@ -35,8 +40,12 @@ Itens fabricantes(const QSqlDatabase& db);
 Itens fabricantesPessoaF(const QSqlDatabase& db);
 Itens fornecedoresPessoaF(const QSqlDatabase& db);
 
-// Regions (routes) by name and code.
+// Every person of kind "F", by name (the suppliers of the order items).
+Itens pessoasFornecedor(const QSqlDatabase& db);
+
+// Regions (routes) by name and code; by name only (the customers-by-route list).
 Itens regioes(const QSqlDatabase& db);
+Itens rotas(const QSqlDatabase& db);
 
 // Card administrators (persons of kind "T").
 Itens cartoes(const QSqlDatabase& db);

@@ -140,6 +140,65 @@ TEST_F(FiltroRelatorio, NomeBarraCodigoEmMaiusculas)
     EXPECT_EQ(c->currentText(), QStringLiteral("<<Todos>>"));
 }
 
+// The "every one" entry a screen puts first, in its own spelling: chosen after filling (or not),
+// found again when a text names no entry. Picking by position keeps the codes of two entries of
+// one name apart, where picking by text gives the first one's; a read-only code list beside
+// lists the codes in the same order and stands on the chosen one.
+TEST_F(FiltroRelatorio, TodosPrimeiroEEscolhaPorPosicao)
+{
+    const TListaCodigos::Itens homonimos = {{QStringLiteral("ANA"), 5}, {QStringLiteral("JOSE"), 8}, {QStringLiteral("JOSE"), 9}};
+    auto* naoEditavel = new QComboBox(&tela);
+    auto* codigos = new QComboBox(&tela);
+    codigos->setEnabled(false);
+    auto* lista = new TListaCodigos(naoEditavel);
+    lista->mostraCodigoEm(codigos);
+    lista->defineTodos(QStringLiteral("TODOS"), TListaCodigos::LugarTodos::Inicio);
+    lista->porPosicao();
+    lista->preenche(homonimos, TListaCodigos::OfereceTodos::Escolhido);
+    QStringList entradas;
+    for (int i = 0; i < naoEditavel->count(); ++i)
+        entradas << naoEditavel->itemText(i);
+    EXPECT_EQ(entradas, (QStringList{QStringLiteral("TODOS"), QStringLiteral("ANA"), QStringLiteral("JOSE"), QStringLiteral("JOSE")}));
+    EXPECT_EQ(naoEditavel->currentIndex(), 0);
+    EXPECT_TRUE(lista->todos());
+    EXPECT_FALSE(lista->codigo());
+    EXPECT_EQ(codigos->count(), 3);
+    EXPECT_EQ(codigos->currentIndex(), -1);
+
+    ASSERT_TRUE(lista->escolhePosicao(3));
+    EXPECT_EQ(lista->codigo(), 9);
+    EXPECT_EQ(codigos->currentText(), QStringLiteral("9"));
+    ASSERT_TRUE(lista->escolhe(8));
+    EXPECT_EQ(naoEditavel->currentIndex(), 2);
+    EXPECT_EQ(lista->codigo(), 8);
+    EXPECT_FALSE(lista->escolhePosicao(4));
+    lista->escolheTodos();
+    EXPECT_EQ(naoEditavel->currentIndex(), 0);
+    EXPECT_EQ(codigos->currentIndex(), -1);
+
+    // By text (the default) the second "JOSE" gives the first one's code.
+    auto* porTexto = new TListaCodigos(combo);
+    porTexto->preenche(homonimos, TListaCodigos::OfereceTodos::NaoEscolhido);
+    porTexto->escolhePosicao(2);
+    EXPECT_EQ(porTexto->codigo(), 8);
+
+    // Editable, "every one" first and not chosen; a text naming no entry turns into it.
+    auto* editavel = new TListaCodigos(combo);
+    editavel->defineTodos(QStringLiteral("<<Todos>>"), TListaCodigos::LugarTodos::Inicio);
+    editavel->porPosicao();
+    editavel->preenche(homonimos, TListaCodigos::OfereceTodos::NaoEscolhido);
+    EXPECT_EQ(combo->itemText(0), QStringLiteral("<<Todos>>"));
+    EXPECT_TRUE(combo->currentText().isEmpty());
+    editavel->escolhePosicao(3);
+    EXPECT_EQ(editavel->codigo(), 9);
+    combo->setEditText(QStringLiteral("JOSE")); // typed: the current entry shows it still
+    EXPECT_EQ(editavel->codigo(), 9);
+    combo->setEditText(QStringLiteral("NINGUEM"));
+    editavel->normaliza();
+    EXPECT_TRUE(editavel->todos());
+    EXPECT_FALSE(editavel->codigo());
+}
+
 // The print button: a refusal is shown and focuses its field, and nothing prints; a run disables
 // the button, refuses a second run meanwhile and gives the button its state back even when the
 // print fails, whose error reaches the application-wide handler.

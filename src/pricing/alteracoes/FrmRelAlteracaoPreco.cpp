@@ -4,6 +4,7 @@
 #include "pricing/alteracoes/RelAlteracaoPreco.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
@@ -42,6 +43,9 @@ TfrmRelAlteracaoPreco::TfrmRelAlteracaoPreco(QWidget* parent)
     g->addLayout(periodo, 0, 0, 1, 3);
     CBCliente = new QComboBox(this);
     CBCliente->setObjectName(QStringLiteral("CBCliente"));
+    auto* funcionarios = new TListaCodigos(CBCliente);
+    funcionarios->defineTodos(QStringLiteral("<<Todos>>"), TListaCodigos::LugarTodos::Inicio);
+    funcionarios->porPosicao();
     cbxCod = new QLineEdit(this);
     cbxCod->setObjectName(QStringLiteral("cbxCod"));
     cbxCod->setMaximumWidth(80);
@@ -51,6 +55,7 @@ TfrmRelAlteracaoPreco::TfrmRelAlteracaoPreco(QWidget* parent)
     g->addWidget(cbxCod, 1, 2);
     CbxGrupo = new QComboBox(this);
     CbxGrupo->setObjectName(QStringLiteral("CbxGrupo"));
+    new TListaCodigos(CbxGrupo, TListaCodigos::Forma::NomeCodigo);
     g->addWidget(RotuloCampo(this, "lblGrupo", QStringLiteral("Pesquisar por Grupo:"), CbxGrupo), 2, 0);
     g->addWidget(CbxGrupo, 2, 1, 1, 2);
     CbxOrdenar = new QComboBox(this);
@@ -83,22 +88,15 @@ TfrmRelAlteracaoPreco::TfrmRelAlteracaoPreco(QWidget* parent)
     const QDate hoje = zv::db::Relogio::dataExecucao();
     dtpDTinicial->setDate(hoje);
     dtpDTfinal->setDate(hoje);
-    CBCliente->addItem(QStringLiteral("<<Todos>>"));
-    m_codigos << -1;
-    for (const FuncionarioAlteracao& f : funcionariosAtivos(db())) {
-        CBCliente->addItem(f.nome);
-        m_codigos << f.codigo;
-    }
-    for (const TCodigoNome& gr : TDAOLojaConsultas::getGrupos())
-        CbxGrupo->addItem(gr.nome + QStringLiteral(" | ") + QString::number(gr.codigo));
-    CbxGrupo->addItem(QStringLiteral("<<TODOS>>"));
-    CbxGrupo->setCurrentIndex(CbxGrupo->count() - 1);
+    funcionarios->preencheRegistros(funcionariosAtivos(db()), TListaCodigos::OfereceTodos::Escolhido);
+    TListaCodigos::de(CbxGrupo)->preencheRegistros(TDAOLojaConsultas::getGrupos(), TListaCodigos::OfereceTodos::Escolhido);
 
     const auto atualizaBotao = [this] { btnImprimir->setEnabled(!(rgAumento->ItemIndex() == 7 && rgBaixa->ItemIndex() == 7)); };
     connect(rgAumento, &TGrupoOpcoes::clicado, this, atualizaBotao);
     connect(rgBaixa, &TGrupoOpcoes::clicado, this, atualizaBotao);
-    connect(CBCliente, &QComboBox::activated, this, [this](int i) {
-        cbxCod->setText(i > 0 && i < m_codigos.size() ? QString::number(m_codigos[i]) : QString());
+    connect(CBCliente, &QComboBox::activated, this, [this] {
+        const auto codigo = TListaCodigos::de(CBCliente)->codigo();
+        cbxCod->setText(codigo ? QString::number(*codigo) : QString());
     });
     connect(cbxCod, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { CodigoDigitado(); }));
     connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { Imprimir(); }));
@@ -110,14 +108,12 @@ void TfrmRelAlteracaoPreco::CodigoDigitado()
 {
     if (cbxCod->text().isEmpty())
         return;
-    const int i = m_codigos.indexOf(cbxCod->text().toInt());
-    if (i <= 0) {
+    TListaCodigos* funcionarios = TListaCodigos::de(CBCliente);
+    if (!funcionarios->escolhe(cbxCod->text().toInt())) {
         zv::mensagens().avisa(QStringLiteral("Funcionário não encontrado"));
-        CBCliente->setCurrentIndex(0);
+        funcionarios->escolheTodos();
         cbxCod->clear();
-        return;
     }
-    CBCliente->setCurrentIndex(i);
 }
 
 bool TfrmRelAlteracaoPreco::imprimeUm(int escolha, bool aumento)
@@ -127,15 +123,12 @@ bool TfrmRelAlteracaoPreco::imprimeUm(int escolha, bool aumento)
     f.aumento = aumento;
     f.inicio = dtpDTinicial->date();
     f.fim = dtpDTfinal->date();
-    f.cdPessoa = m_codigos.value(CBCliente->currentIndex(), -1);
-    bool ok = false;
-    f.cdGrupo = CbxGrupo->currentText().contains(QLatin1Char('|')) ? PegaCampo(CbxGrupo->currentText(), QStringLiteral("|"), 2).trimmed().toInt(&ok) : -1;
-    if (!ok)
-        f.cdGrupo = -1;
+    f.cdPessoa = TListaCodigos::de(CBCliente)->codigoOu(-1);
+    f.cdGrupo = TListaCodigos::de(CbxGrupo)->codigoOu(-1);
     f.ordem = CbxOrdenar->currentIndex();
     const RelatorioAlteracaoPreco r = relatorioAlteracaoPreco(f);
     const QString funcionario = CBCliente->currentText().toUpper();
-    const QString grupo = f.cdGrupo > 0 ? PegaCampo(CbxGrupo->currentText(), QStringLiteral(" | "), 1) : QStringLiteral("<<TODOS>>");
+    const QString grupo = f.cdGrupo > 0 ? PegaCampo(CbxGrupo->currentText(), QStringLiteral(" | "), 1) : TListaCodigos::Todos;
     const QString periodo = f.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" e ") + f.fim.toString(QStringLiteral("dd/MM/yyyy"));
     TrelAlteracaoPreco rel(r, r.titulo + periodo + QStringLiteral(": ") + funcionario,
                            QStringLiteral("Funcionário: ") + funcionario + QStringLiteral(",Grupo: ") + grupo);

@@ -32,9 +32,6 @@ public:
     void CodigoDigitado();
     // Builds one report; false (after its message) when it found nothing.
     bool imprimeUm(int escolha, bool aumento);
-
-private:
-    QList<int> m_codigos;
 };
 
 } // namespace zv::precos

@@ -3,6 +3,7 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/loja/FuncoesLoja.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/ColunasConfiguracao.h"
@@ -149,6 +150,11 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
     CbxFornecedor = new QComboBox(PnlMdConsulta);
     CbxFornecedor->setObjectName(QStringLiteral("CbxFornecedor"));
     CbxFornecedor->setEditable(true);
+    // "name | code" lists, the "every one" entry last and chosen at each filling.
+    for (QComboBox* c : {CbxGrupo, CbxSubGrupo, CbxFornecedor}) {
+        (new TListaCodigos(c, TListaCodigos::Forma::NomeCodigo))
+            ->defineTodos(c == CbxFornecedor ? TListaCodigos::Todos : QStringLiteral("<<Todos>>"));
+    }
     ChkAtivos = new QCheckBox(QStringLiteral("&Somente produtos ativos"), PnlMdConsulta);
     ChkAtivos->setObjectName(QStringLiteral("ChkAtivos"));
     ChkAtivos->setChecked(true);
@@ -314,11 +320,8 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
     SgPromocao->installEventFilter(this);
 
     connect(CbxGrupo, &QComboBox::activated, this, zv::guardado(this, [this] {
-        CbxSubGrupo->clear();
-        for (const TCodigoNome& s : TDAOLojaConsultas::getSubgrupos(codigoCombo(CbxGrupo)))
-            CbxSubGrupo->addItem(s.nome + QStringLiteral(" | ") + QString::number(s.codigo));
-        CbxSubGrupo->addItem(QStringLiteral("<<Todos>>"));
-        CbxSubGrupo->setCurrentIndex(CbxSubGrupo->count() - 1);
+        TListaCodigos::de(CbxSubGrupo)->preencheRegistros(TDAOLojaConsultas::getSubgrupos(codigoCombo(CbxGrupo)),
+                                                          TListaCodigos::OfereceTodos::Escolhido);
         ListaProdutosPromocao();
     }));
     connect(CbxSubGrupo, &QComboBox::activated, this, zv::guardado(this, [this] { ListaProdutosPromocao(); }));
@@ -386,16 +389,9 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
 void TFrmCdDesconto::CarregaCombos()
 {
     m_carregando = true;
-    CbxGrupo->clear();
-    for (const TCodigoNome& g : TDAOLojaConsultas::getGrupos())
-        CbxGrupo->addItem(g.nome + QStringLiteral(" | ") + QString::number(g.codigo));
-    CbxGrupo->addItem(QStringLiteral("<<Todos>>"));
-    CbxGrupo->setCurrentIndex(CbxGrupo->count() - 1);
-    CbxFornecedor->clear();
-    for (const TDadosFornecedor& f : TDAOLojaConsultas::getFornecedores(true, false))
-        CbxFornecedor->addItem(f.nome + QStringLiteral(" | ") + QString::number(f.codigo));
-    CbxFornecedor->addItem(QStringLiteral("<<TODOS>>"));
-    CbxFornecedor->setCurrentIndex(CbxFornecedor->count() - 1);
+    TListaCodigos::de(CbxGrupo)->preencheRegistros(TDAOLojaConsultas::getGrupos(), TListaCodigos::OfereceTodos::Escolhido);
+    TListaCodigos::de(CbxFornecedor)->preencheRegistros(TDAOLojaConsultas::getFornecedores(true, false),
+                                                        TListaCodigos::OfereceTodos::Escolhido);
     m_carregando = false;
 }
 

@@ -1,6 +1,7 @@
 #include "pricing/tabelas/FiltraProdutoTabelaPreco.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/ui/Guarda.h"
@@ -26,13 +27,18 @@ QComboBox* combo(QWidget* pai, const char* nome)
     c->setObjectName(QString::fromLatin1(nome));
     c->setEditable(true);
     c->setMinimumWidth(300);
+    new TListaCodigos(c, TListaCodigos::Forma::NomeCodigo);
     return c;
 }
 
-void encerra(QComboBox* c)
+// Fills a list with the records' names in capitals and their codes, "<<TODOS>>" last and chosen.
+template <class Lista>
+void preenche(QComboBox* c, const Lista& lista)
 {
-    c->addItem(QStringLiteral("<<TODOS>>"));
-    c->setCurrentIndex(c->count() - 1);
+    TListaCodigos::Itens itens;
+    for (const auto& r : lista)
+        itens.append({r.nome.toUpper(), r.codigo});
+    TListaCodigos::de(c)->preenche(itens, TListaCodigos::OfereceTodos::Escolhido);
 }
 
 } // namespace
@@ -57,15 +63,9 @@ TfrmFiltraProdutoTabelaPreco::TfrmFiltraProdutoTabelaPreco(QWidget* parent)
     auto* cancelar = BotaoTela(this, "btnCancelar", QStringLiteral("Cancelar"));
     raiz->addLayout(LinhaBotoes({confirmar, cancelar}));
 
-    for (const TDadosFornecedor& d : TDAOLojaConsultas::getFornecedores(true, false))
-        cbxFornecedor->addItem(d.nome.toUpper() + QStringLiteral(" | ") + QString::number(d.codigo));
-    encerra(cbxFornecedor);
-    for (const TCodigoNome& g : TDAOLojaConsultas::getGrupos())
-        cbxGrupo->addItem(g.nome.toUpper() + QStringLiteral(" | ") + QString::number(g.codigo));
-    encerra(cbxGrupo);
-    for (const TCodigoNome& m : TDAOLojaConsultas::getFabricantes(true))
-        cbxFabricante->addItem(m.nome.toUpper() + QStringLiteral(" | ") + QString::number(m.codigo));
-    encerra(cbxFabricante);
+    preenche(cbxFornecedor, TDAOLojaConsultas::getFornecedores(true, false));
+    preenche(cbxGrupo, TDAOLojaConsultas::getGrupos());
+    preenche(cbxFabricante, TDAOLojaConsultas::getFabricantes(true));
     CarregaSubGrupos();
 
     connect(cbxGrupo, &QComboBox::activated, this, zv::guardado(this, [this] { CarregaSubGrupos(); }));
@@ -76,11 +76,8 @@ TfrmFiltraProdutoTabelaPreco::TfrmFiltraProdutoTabelaPreco(QWidget* parent)
 void TfrmFiltraProdutoTabelaPreco::CarregaSubGrupos()
 {
     if (codigoDe(cbxGrupo) < 0)
-        cbxGrupo->setCurrentIndex(cbxGrupo->count() - 1);
-    cbxSubGrupo->clear();
-    for (const TCodigoNome& s : TDAOLojaConsultas::getSubgrupos(codigoDe(cbxGrupo)))
-        cbxSubGrupo->addItem(s.nome.toUpper() + QStringLiteral(" | ") + QString::number(s.codigo));
-    encerra(cbxSubGrupo);
+        TListaCodigos::de(cbxGrupo)->escolheTodos();
+    preenche(cbxSubGrupo, TDAOLojaConsultas::getSubgrupos(codigoDe(cbxGrupo)));
 }
 
 void TfrmFiltraProdutoTabelaPreco::Confirmar()

@@ -3,6 +3,7 @@
 #include "TextosTela.h"
 #include "pricing/RegistroPrecos.h"
 #include "pricing/aumento/FrmAumento.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "pricing/alteracoes/FrmRelAlteracaoPreco.h"
 #include "pricing/promocoes/CdDesconto.h"
 #include "pricing/remarcacao/InformarRemarcacao.h"
@@ -66,6 +67,40 @@ TEST_F(TelasPrecos, CadaItemAbreSuaTela)
         zv::teste::foto(t, QString::fromLatin1(c.objeto) + QStringLiteral(".png"));
         fecha(QString::fromLatin1(c.item));
     }
+}
+
+// The price-change report's employee list: "<<Todos>>" first and chosen, then the active users by
+// name; two employees of one name keep their own codes, whether picked in the list or by the
+// code typed beside it; a code of nobody warns and goes back to "<<Todos>>".
+TEST_F(TelasPrecos, FuncionariosDeMesmoNomePelaPosicao)
+{
+    for (int cd : {71, 72})
+        zv::teste::insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("nmPessoa"), QStringLiteral("Rita")},
+                                                           {QStringLiteral("Ser"), QStringLiteral("U")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    auto* t = abreItem<TfrmRelAlteracaoPreco>("miPrecosAlterados", 417, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CBCliente->itemText(0), QStringLiteral("<<Todos>>"));
+    EXPECT_EQ(t->CBCliente->currentIndex(), 0);
+    TListaCodigos* funcionarios = TListaCodigos::de(t->CBCliente);
+    ASSERT_NE(funcionarios, nullptr);
+    EXPECT_EQ(funcionarios->codigoOu(-1), -1);
+    for (int cd : {71, 72}) {
+        t->cbxCod->setText(QString::number(cd));
+        t->CodigoDigitado();
+        EXPECT_EQ(t->CBCliente->currentText(), QStringLiteral("RITA"));
+        EXPECT_EQ(funcionarios->codigoOu(-1), cd);
+        const int i = t->CBCliente->currentIndex();
+        t->cbxCod->clear();
+        Q_EMIT t->CBCliente->activated(i);
+        EXPECT_EQ(t->cbxCod->text(), QString::number(cd));
+    }
+    mensagens().limpa();
+    t->cbxCod->setText(QStringLiteral("999"));
+    t->CodigoDigitado();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Funcionário não encontrado"));
+    EXPECT_EQ(t->CBCliente->currentIndex(), 0);
+    EXPECT_TRUE(t->cbxCod->text().isEmpty());
+    fecha(QStringLiteral("miPrecosAlterados"));
 }
 
 // The rise from the screen: 10 % of group BEBIDAS, 0-or-5 at the 2nd decimal. Without the right

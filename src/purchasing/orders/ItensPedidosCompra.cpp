@@ -1,8 +1,10 @@
 #include "purchasing/orders/ItensPedidosCompra.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
@@ -43,7 +45,6 @@ const QList<QPair<QString, QString>> Colunas = {
     {QStringLiteral("Qtd_Pedida"), QStringLiteral("Qtd_Pedida")},  {QStringLiteral("Qtd_Chegada"), QStringLiteral("Qtd_Chegada")},
     {QStringLiteral("Diferenca"), QStringLiteral("Diferença")},    {QStringLiteral("IPI"), QStringLiteral("IPI")},
     {QStringLiteral("ICMS"), QStringLiteral("ICMS")},              {QStringLiteral("Frete"), QStringLiteral("Frete")}};
-const QString TodosFornecedores = QStringLiteral("<<TODOS>>");
 QString dia(const QVariant& v) { return zv::db::momentoDe(v).date().toString(QStringLiteral("dd/MM/yyyy")); }
 } // namespace
 
@@ -104,6 +105,7 @@ TFrmItensPedidosCompra::TFrmItensPedidosCompra(QWidget* parent)
     const auto digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,15}")), this);
     CbxFornecedor = new QComboBox(this);
     CbxFornecedor->setObjectName(QStringLiteral("CbxFornecedor"));
+    (new TListaCodigos(CbxFornecedor))->porPosicao(); // "<<TODOS>>" last, each entry with its own code
     EdtCdFornecedor = new QLineEdit(this);
     EdtCdFornecedor->setObjectName(QStringLiteral("EdtCdFornecedor"));
     EdtCdFornecedor->setValidator(digitos);
@@ -222,15 +224,7 @@ QSize TFrmItensPedidosCompra::sizeHint() const { return {900, 560}; }
 
 void TFrmItensPedidosCompra::FormCreate()
 {
-    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY nmPessoa"));
-    q.executa();
-    while (q.proxima()) {
-        CbxFornecedor->addItem(q.valor(0).toString());
-        m_fornecedores.append(q.valor(1).toInt());
-    }
-    CbxFornecedor->addItem(TodosFornecedores);
-    m_fornecedores.append(0);
-    CbxFornecedor->setCurrentIndex(CbxFornecedor->count() - 1);
+    TListaCodigos::de(CbxFornecedor)->preenche(ListasFiltro::pessoasFornecedor(ConexaoAtual()), TListaCodigos::OfereceTodos::Escolhido);
     m_ordem.clear();
     Timer1->start();
     QTimer::singleShot(0, this, [this] {
@@ -241,8 +235,7 @@ void TFrmItensPedidosCompra::FormCreate()
 
 void TFrmItensPedidosCompra::FornecedorChange()
 {
-    const int i = CbxFornecedor->currentIndex();
-    const int codigo = i >= 0 ? m_fornecedores.value(i) : 0;
+    const int codigo = TListaCodigos::de(CbxFornecedor)->codigoOu(0);
     EdtCdFornecedor->setText(codigo > 0 ? QString::number(codigo) : QString());
     MontaComboProdutos(codigo > 0 ? QString::number(codigo) : QStringLiteral("-1"));
     MontaConsultaItens();
@@ -329,7 +322,7 @@ void TFrmItensPedidosCompra::ordenaPelaColuna(int coluna)
 QString TFrmItensPedidosCompra::linhaFiltros() const
 {
     QString f = FiltrosImpressos.value(std::max(0, RgOpcoes->ItemIndex()));
-    if (CbxFornecedor->currentIndex() != CbxFornecedor->count() - 1)
+    if (!TListaCodigos::de(CbxFornecedor)->todos())
         f += QStringLiteral(" do fornecedor: ") + EdtCdFornecedor->text() + QStringLiteral(" - ") + CbxFornecedor->currentText().toUpper();
     return f;
 }
@@ -378,10 +371,15 @@ bool TFrmItensPedidosCompra::eventFilter(QObject* o, QEvent* e)
     if (!enter)
         return TTelaMdi::eventFilter(o, e);
     if (o == EdtCdFornecedor) {
-        const int i = m_fornecedores.indexOf(EdtCdFornecedor->text().toInt());
-        if (i >= 0 && !EdtCdFornecedor->text().isEmpty())
-            CbxFornecedor->setCurrentIndex(i);
-        else
+        // A code of no supplier (0 or a text) stands for "<<TODOS>>".
+        TListaCodigos* fornecedores = TListaCodigos::de(CbxFornecedor);
+        const int codigo = EdtCdFornecedor->text().toInt();
+        bool achou = !EdtCdFornecedor->text().isEmpty();
+        if (achou && codigo == 0)
+            fornecedores->escolheTodos();
+        else if (achou)
+            achou = fornecedores->escolhe(codigo);
+        if (!achou)
             zv::mensagens().avisa(QStringLiteral("Fornecedor não encontrado"));
         EdtCdFornecedor->selectAll();
         MontaConsultaItens();

@@ -67,6 +67,5 @@ protected:
 
 private:
     QString m_ordem;
-    QList<int> m_fornecedores;
     QList<int> m_produtos;
 };

@@ -1,6 +1,7 @@
 // The purchase-order screens from the main menu: rights, saving, a failed save keeping the typed
 // order, the look-up and the items consultation.
 #include "TextosTela.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "PreviaRelatorio.h"
 #include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
@@ -406,10 +407,12 @@ TEST_F(TelaPedidoCompra, AsteriscoNoNumeroAbreAConsultaComATelaMinimizada)
     }
 }
 
-// "Consulta P&edido de Compra..." (tag 38) lists the items to arrive and prints the list.
+// "Consulta P&edido de Compra..." (tag 38) lists the items to arrive and prints the list; two
+// suppliers of one name keep their own codes.
 TEST_F(TelaPedidoCompra, ConsultaDeItensPeloMenu)
 {
     const QDate hoje = zv::teste::momentoPadrao().date();
+    zv::db::executa(db(), QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (41, 'ZETA', 'F', 'S'), (42, 'ZETA', 'F', 'S')"));
     zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, dtEmissao) VALUES (9, 40, 'N', :d)"),
                     {{"d", hoje}});
     zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
@@ -445,6 +448,15 @@ TEST_F(TelaPedidoCompra, ConsultaDeItensPeloMenu)
     EXPECT_TRUE(longo->textos().contains(nome));
     EXPECT_TRUE(longo->textos().contains(QStringLiteral("1.234.567,89")));
     EXPECT_EQ(zv::teste::textosSobrepostos(*longo), QStringList());
+
+    TListaCodigos* fornecedores = TListaCodigos::de(t->CbxFornecedor);
+    ASSERT_NE(fornecedores, nullptr);
+    for (int cd : {41, 42}) {
+        ASSERT_TRUE(fornecedores->escolhe(cd));
+        t->FornecedorChange();
+        EXPECT_EQ(t->EdtCdFornecedor->text(), QString::number(cd));
+        EXPECT_TRUE(t->linhaFiltros().endsWith(QStringLiteral(" do fornecedor: %1 - ZETA").arg(cd)));
+    }
 }
 
 } // namespace

@@ -35,12 +35,6 @@ QList<LinhaRequisicao> requisicoes(const QSqlDatabase& db, const QDate& de, cons
     return r;
 }
 
-QList<std::pair<QString, int>> vendedoresRequisicao(const QSqlDatabase& db)
-{
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
-                                                   "WHERE P.ser = 'U' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa"));
-}
-
 void excluiItemRequisicao(const QSqlDatabase& db, int nrRequisicao, int cdProduto)
 {
     zv::db::Transacao t(db);

@@ -23,9 +23,6 @@ struct LinhaRequisicao {
 // Ordered by number and date.
 QList<LinhaRequisicao> requisicoes(const QSqlDatabase& db, const QDate& de, const QDate& ate, std::optional<int> cdVendedor);
 
-// The active employees offered as salesmen: (name, person code), by name.
-QList<std::pair<QString, int>> vendedoresRequisicao(const QSqlDatabase& db);
-
 // Deletes one requisitioned product (number and product) in a transaction.
 void excluiItemRequisicao(const QSqlDatabase& db, int nrRequisicao, int cdProduto);
 

@@ -1,8 +1,10 @@
 #include "stock/telas/FrmRequisicao.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/Permissoes.h"
+#include "frame/store/ListasFiltro.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
@@ -36,6 +38,11 @@ TFormRequisicao::TFormRequisicao(QWidget* parent)
     CbxVendedor = new QComboBox(this);
     CbxVendedor->setObjectName(QStringLiteral("CbxVendedor"));
     CbxVendedor->setMinimumWidth(240);
+    // Names in capitals, each entry keeping its own code (two sellers may share a name), " <<TODOS>>"
+    // last.
+    auto* vendedores = new TListaCodigos(CbxVendedor);
+    vendedores->defineTodos(Todos);
+    vendedores->porPosicao();
     topo->addWidget(RotuloTela(QStringLiteral("Emitidas entre"), this));
     topo->addWidget(DtEntrega);
     topo->addWidget(RotuloTela(QStringLiteral("e"), this));
@@ -85,18 +92,16 @@ void TFormRequisicao::FormCreate()
     const QSignalBlocker b1(DtEntrega), b2(Dt_Final);
     DtEntrega->setDate(hoje);
     Dt_Final->setDate(hoje);
-    m_vendedores = vendedoresRequisicao(db());
-    for (const auto& [nome, codigo] : m_vendedores)
-        CbxVendedor->addItem(nome.toUpper());
-    CbxVendedor->addItem(Todos);
-    CbxVendedor->setCurrentIndex(CbxVendedor->count() - 1);
+    TListaCodigos::Itens vendedores;
+    for (const auto& [nome, codigo] : ListasFiltro::funcionariosUsuariosAtivos(db()))
+        vendedores.append({nome.toUpper(), codigo});
+    TListaCodigos::de(CbxVendedor)->preenche(vendedores, TListaCodigos::OfereceTodos::Escolhido);
     PreencheGrade();
 }
 
 void TFormRequisicao::CbxVendedorChange()
 {
-    const int i = CbxVendedor->currentIndex();
-    m_vendedor = (i < 0 || i >= m_vendedores.size()) ? std::nullopt : std::optional<int>(m_vendedores[i].second);
+    m_vendedor = TListaCodigos::de(CbxVendedor)->codigo();
     PreencheGrade();
 }
 

@@ -32,6 +32,5 @@ protected:
     void FormCreate() override;
 
 private:
-    QList<std::pair<QString, int>> m_vendedores;
     std::optional<int> m_vendedor;
 };

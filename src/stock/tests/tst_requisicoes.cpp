@@ -1,3 +1,4 @@
+#include "frame/store/ListasFiltro.h"
 #include "stock/producao/Industrializacao.h"
 #include "stock/producao/ConsultaProducao.h"
 #include "stock/requisicao/Requisicoes.h"
@@ -50,7 +51,7 @@ TEST_F(Requisicoes, PeriodoVendedorEExclusao)
     l = requisicoes(db(), de, ate, std::nullopt);
     ASSERT_EQ(l.size(), 2);
     EXPECT_EQ(l[0].cdProduto, 10);
-    EXPECT_EQ(vendedoresRequisicao(db()).size(), 2);
+    EXPECT_EQ(ListasFiltro::funcionariosUsuariosAtivos(db()).size(), 2);
 }
 
 // An order without input cost has no profitability: empty, not a division error.

@@ -1,5 +1,6 @@
 #include "reports/finance/telas/FrmImpRelRecibos.h"
 
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
@@ -34,39 +35,25 @@ QComboBox* lista(QWidget* pai, const char* nome, bool editavel)
     return c;
 }
 
-// Fills a name list and its code list in one order; the name list ends with "<<Todos>>", selected.
-void preenche(QComboBox* nomes, QComboBox* codigos, const QList<std::pair<QString, int>>& pessoas)
-{
-    nomes->clear();
-    codigos->clear();
-    for (const auto& [nome, codigo] : pessoas) {
-        nomes->addItem(nome);
-        codigos->addItem(QString::number(codigo));
-    }
-    nomes->addItem(Todos);
-    nomes->setCurrentIndex(nomes->count() - 1);
-    codigos->setCurrentIndex(-1);
-}
-
-// The code list mirrors the picked name; "<<Todos>>" or a name not in the list clears it.
+// A name list whose picker ends with "<<Todos>>" (selected at each filling) and keeps the read-only
+// code list beside it in step: the codes in the names' order, standing on the picked name's
+// ("<<Todos>>" or a name not in the list stands on none).
 void liga(QComboBox* nomes, QComboBox* codigos)
 {
-    auto acompanha = [nomes, codigos] {
-        const int i = nomes->findText(nomes->currentText(), Qt::MatchExactly);
-        codigos->setCurrentIndex(i >= 0 && i < codigos->count() ? i : -1);
-    };
-    QObject::connect(nomes, &QComboBox::currentIndexChanged, codigos, acompanha);
-    QObject::connect(nomes, &QComboBox::editTextChanged, codigos, acompanha);
-    zv::aoSairDoCampo(nomes, acompanha);
+    auto* l = new TListaCodigos(nomes);
+    l->defineTodos(Todos);
+    l->mostraCodigoEm(codigos);
+}
+
+void preenche(QComboBox* nomes, const QList<std::pair<QString, int>>& pessoas)
+{
+    TListaCodigos::de(nomes)->preenche(pessoas, TListaCodigos::OfereceTodos::Escolhido);
 }
 
 // The chosen entry's code, 0 for none.
-int codigoDe(const QComboBox* codigos) { return codigos->currentIndex() >= 0 ? codigos->currentText().trimmed().toInt() : 0; }
+int codigoDe(const QComboBox* nomes) { return TListaCodigos::de(nomes)->codigoOu(0); }
 
-bool escolhido(const QComboBox* nomes)
-{
-    return nomes->currentText() == Todos || nomes->findText(nomes->currentText(), Qt::MatchExactly) >= 0;
-}
+bool escolhido(const QComboBox* nomes) { return TListaCodigos::de(nomes)->valida(); }
 
 } // namespace
 
@@ -136,7 +123,7 @@ TFrmImpRelatRecibos::TFrmImpRelatRecibos(QWidget* parent)
     liga(CbxNome, CbxCod);
     liga(CBnmVendedor, CBcdVendedor);
     connect(RGSelecao, &QButtonGroup::idClicked, this, zv::guardado(this, [this](int id) { RGSelecaoClick(id); }));
-    connect(BtnMdImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdImprimirClick(); }));
+    new TImpressaoGuardada(BtnMdImprimir, [this] { BtnMdImprimirClick(); });
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
 }
@@ -147,14 +134,14 @@ void TFrmImpRelatRecibos::FormCreate()
     dtInicial->setDate(hoje);
     dtFinal->setDate(hoje);
     RGSelecaoClick(0);
-    preenche(CBnmVendedor, CBcdVendedor, operadoresCaixa(db()));
+    preenche(CBnmVendedor, operadoresCaixa(db()));
 }
 
 void TFrmImpRelatRecibos::RGSelecaoClick(int opcao)
 {
     const bool pagamentos = opcao == 1;
     LblPessoa->setText(pagamentos ? QStringLiteral("Fornecedor/Transportador/Credor/Funcionário") : QStringLiteral("Cliente"));
-    preenche(CbxNome, CbxCod, pessoasRecibo(db(), pagamentos));
+    preenche(CbxNome, pessoasRecibo(db(), pagamentos));
 }
 
 void TFrmImpRelatRecibos::BtnMdImprimirClick()
@@ -171,13 +158,7 @@ void TFrmImpRelatRecibos::BtnMdImprimirClick()
         CBnmVendedor->setFocus();
         return;
     }
-    // Disabled while the report is built and shown, enabled again however it ends (a database
-    // error included).
-    BtnMdImprimir->setEnabled(false);
-    struct Reabilita {
-        QPushButton* b;
-        ~Reabilita() { b->setEnabled(true); }
-    } reabilita{BtnMdImprimir};
+    // The guard keeps the button disabled while the report is built and shown.
     imprime();
 }
 
@@ -188,8 +169,8 @@ void TFrmImpRelatRecibos::imprime()
     f.pagamentos = pagamentos;
     f.de = dtInicial->date();
     f.ate = dtFinal->date();
-    f.cdPessoa = codigoDe(CbxCod);
-    f.cdOperador = codigoDe(CBcdVendedor);
+    f.cdPessoa = codigoDe(CbxNome);
+    f.cdOperador = codigoDe(CBnmVendedor);
     f.lancamento = EdtLancamento->text();
     if (cbxFormaRecebimento->currentIndex() > 0)
         f.forma = cbxFormaRecebimento->currentText();
@@ -200,7 +181,7 @@ void TFrmImpRelatRecibos::imprime()
     leg.titulo = (pagamentos ? QStringLiteral("Pagamentos no período de  ") : QStringLiteral("Recebimentos no período de  ")) + periodo;
     leg.total = pagamentos ? QStringLiteral("TOTAL PAGO:") : QStringLiteral("TOTAL RECEBIDO:");
     leg.forma = QStringLiteral("Com forma de pagamento: ") + cbxFormaRecebimento->currentText();
-    const bool todosOperadores = CBnmVendedor->currentText() == Todos;
+    const bool todosOperadores = TListaCodigos::de(CBnmVendedor)->todos();
     leg.pessoa = QStringLiteral("Filtro ->");
     if (!pagamentos)
         leg.pessoa += QStringLiteral(" Cliente:  ") + CbxNome->currentText().toUpper();

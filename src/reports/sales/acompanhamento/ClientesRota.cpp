@@ -5,11 +5,6 @@
 
 namespace zv::relvendas {
 
-ConsultaPreparada consultaRotas()
-{
-    return ConsultaPreparada(QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY 1"));
-}
-
 ConsultaPreparada consultaUFs()
 {
     return ConsultaPreparada(QStringLiteral("SELECT dsUF AS UF FROM Estado ORDER BY 1"));
@@ -32,13 +27,6 @@ ConsultaPreparada consultaBairros(const QStringList& cidades)
         valores << cd;
     const QString lista = c.lista(QStringLiteral("cid"), valores);
     return c << QStringLiteral("WHERE cdMunicipio IN (") + lista + QStringLiteral(") ORDER BY 1");
-}
-
-ConsultaPreparada consultaVendedoresRota()
-{
-    return ConsultaPreparada(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
-                                            "JOIN Cargo C ON C.cdCargo = F.cdCargo "
-                                            "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' AND C.nmCargo = 'Vendedor' ORDER BY P.nmPessoa"));
 }
 
 ConsultaPreparada consultaClientesRota(const FiltroClientesRota& f)

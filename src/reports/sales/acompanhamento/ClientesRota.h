@@ -7,17 +7,14 @@
 
 namespace zv::relvendas {
 
-// The lists of the customers-by-route screen, each in the order it is shown.
-// Routes: dsRegiao, cdRegiao by name.
-ConsultaPreparada consultaRotas();
+// The lists of the customers-by-route screen, each in the order it is shown (the routes and
+// the salesmen are standard pick lists).
 // States: dsUF.
 ConsultaPreparada consultaUFs();
 // Cities of a state (every city for an empty state): dsMunicipio, cdMunicipio by name.
 ConsultaPreparada consultaCidades(const QString& uf);
 // The distinct districts of the addresses in the given cities (no city gives no row).
 ConsultaPreparada consultaBairros(const QStringList& cidades);
-// Active salesmen: nmPessoa, cdPessoa by name.
-ConsultaPreparada consultaVendedoresRota();
 
 // What the customers-by-route report lists. An absent value does not filter.
 struct FiltroClientesRota {

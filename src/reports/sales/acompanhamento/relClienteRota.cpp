@@ -7,6 +7,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/CamposSenha.h"
+#include "frame/store/ListasFiltro.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/sales/acompanhamento/formRelClientesRota.h"
@@ -55,14 +56,20 @@ int entradaEscolhida(const QComboBox* c)
     return i > 0 ? i : -1;
 }
 
-std::optional<int> codigoDaEntrada(const QComboBox* c)
+// A box whose picker offers the entry that stands for all first, chosen after each filling.
+void listaTodosPrimeiro(QComboBox* c, const QString& todos)
 {
-    const int i = entradaEscolhida(c);
-    if (i < 0)
-        return std::nullopt;
-    bool ok = false;
-    const int codigo = PegaCampo(c->itemText(i), QStringLiteral("|"), 2).toInt(&ok);
-    return ok ? std::optional<int>(codigo) : std::nullopt;
+    auto* l = new TListaCodigos(c);
+    l->defineTodos(todos, TListaCodigos::LugarTodos::Inicio);
+}
+
+// "name | code" entries, each keeping its code: only an entry exactly as listed gives one.
+TListaCodigos::Itens nomesComCodigo(const ListasFiltro::Itens& lista)
+{
+    TListaCodigos::Itens r;
+    for (const auto& [nome, codigo] : lista)
+        r.append({nome + QStringLiteral(" | ") + QString::number(codigo), codigo});
+    return r;
 }
 
 } // namespace
@@ -84,6 +91,9 @@ TfrmRelClienteRota::TfrmRelClienteRota(QWidget* parent)
     cbVendedor = comboRota(this, "cbVendedor", true);
     CBTpCliente = comboRota(this, "CBTpCliente", false);
     new TListaCodigos(CBTpCliente);
+    listaTodosPrimeiro(cbRota, Todas);
+    listaTodosPrimeiro(cbBairro, Todos);
+    listaTodosPrimeiro(cbVendedor, Todos);
     for (QComboBox* c : {cbRota, cbBairro, cbVendedor, CBTpCliente})
         c->setMinimumWidth(260);
     g->addWidget(RotuloCampo(this, "Label1", QStringLiteral("Rota"), cbRota), 0, 0);
@@ -110,7 +120,7 @@ TfrmRelClienteRota::TfrmRelClienteRota(QWidget* parent)
 
     connect(cbUF, &QComboBox::currentIndexChanged, this, [this] { cbUFChange(); });
     connect(chklstCidade, &QListWidget::itemChanged, this, [this](QListWidgetItem* i) { chklstCidadeClickCheck(i); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    new TImpressaoGuardada(BitBtn1, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -134,7 +144,10 @@ void TfrmRelClienteRota::FormCreate()
     montaComboTipoCliente();
 }
 
-void TfrmRelClienteRota::montaComboRota() { preenche(cbRota, consultaRotas(), 2, Todas); }
+void TfrmRelClienteRota::montaComboRota()
+{
+    TListaCodigos::de(cbRota)->preenche(nomesComCodigo(ListasFiltro::rotas(db())), TListaCodigos::OfereceTodos::Escolhido);
+}
 
 void TfrmRelClienteRota::montaComboUF() { preenche(cbUF, consultaUFs(), 1, Todas); }
 
@@ -154,9 +167,22 @@ void TfrmRelClienteRota::montaComboCidade(const QString& uf)
     }
 }
 
-void TfrmRelClienteRota::montaComboBairro(const QStringList& cidades) { preenche(cbBairro, consultaBairros(cidades), 1, Todos); }
+void TfrmRelClienteRota::montaComboBairro(const QStringList& cidades)
+{
+    // A district is its name: each entry is coded by its place in the list.
+    TListaCodigos::Itens bairros;
+    auto q = consultaBairros(cidades).cria();
+    q->executa();
+    while (q->proxima())
+        bairros.append({q->valor(0).toString(), int(bairros.size())});
+    TListaCodigos::de(cbBairro)->preenche(bairros, TListaCodigos::OfereceTodos::Escolhido);
+}
 
-void TfrmRelClienteRota::montaComboVendedor() { preenche(cbVendedor, consultaVendedoresRota(), 2, Todos); }
+void TfrmRelClienteRota::montaComboVendedor()
+{
+    TListaCodigos::de(cbVendedor)->preenche(nomesComCodigo(ListasFiltro::vendedoresRota(db())),
+                                            TListaCodigos::OfereceTodos::Escolhido);
+}
 
 void TfrmRelClienteRota::montaComboTipoCliente()
 {
@@ -215,12 +241,12 @@ FiltroClientesRota TfrmRelClienteRota::filtro() const
         f.tipoCliente = *tipo;
     if (entradaEscolhida(cbUF) > 0)
         f.uf = cbUF->currentText();
-    f.rota = codigoDaEntrada(cbRota);
+    f.rota = TListaCodigos::de(cbRota)->codigo();
     f.todasCidades = chklstCidade->count() > 0 && chklstCidade->marcado(0);
     f.cidades = CidadesMarcadas();
-    if (entradaEscolhida(cbBairro) > 0)
-        f.bairro = cbBairro->currentText();
-    f.vendedor = codigoDaEntrada(cbVendedor);
+    if (TListaCodigos::de(cbBairro)->codigo())
+        f.bairro = TListaCodigos::de(cbBairro)->nome();
+    f.vendedor = TListaCodigos::de(cbVendedor)->codigo();
     return f;
 }
 

@@ -159,6 +159,7 @@ TFrmRelSaidaAnalitica::TFrmRelSaidaAnalitica(QWidget* parent)
     cbbTributacao = new QComboBox(this);
     cbbTributacao->setObjectName(QStringLiteral("cbbTributacao"));
     cbbTributacao->setToolTip(QStringLiteral("Código da alíquota de ICMS ou ISS cadastrada na Impressora Fiscal (PAF-ECF)"));
+    (new TListaCodigos(cbbTributacao))->defineTodos(QStringLiteral("<<Todos>>"));
     g->addWidget(RotuloCampo(this, "LblTributacao", QStringLiteral("Alíq/ICMS"), cbbTributacao), 2, 0);
     g->addWidget(cbbTributacao, 2, 1);
     edtLote = campoFiltro(this, "edtLote", 0, QStringLiteral("Digite o lote para filtrar no relatório"));
@@ -265,8 +266,7 @@ void TFrmRelSaidaAnalitica::FormCreate()
     const QDate hoje = QDate::currentDate();
     DTinicial->setDate(hoje.addDays(-30));
     DTfinal->setDate(hoje);
-    cbbTributacao->addItems(itensTributacao(db()));
-    cbbTributacao->setCurrentIndex(cbbTributacao->count() - 1);
+    TListaCodigos::de(cbbTributacao)->preenche(itensTributacao(db()), TListaCodigos::OfereceTodos::Escolhido);
     const TEstadoLogin& login = EstadoLogin();
     if (login.ramoAtividade != QLatin1String("H"))
         for (int i = 0; i < 3; ++i)
@@ -403,8 +403,8 @@ FiltroSaidasAnaliticas TFrmRelSaidaAnalitica::filtro() const
     f.cfop = edtEdtCFOP->text();
     f.serie = edtEdtSerie->text();
     f.lote = edtLote->text();
-    if (cbbTributacao->currentIndex() >= 0)
-        f.tributacao = codigoTributacao(cbbTributacao->currentText());
+    if (const TListaCodigos* aliquota = TListaCodigos::de(cbbTributacao); aliquota->codigo())
+        f.tributacao = codigoTributacao(aliquota->nome());
     f.tipoPessoa = CbxTipoPessoa->currentIndex();
     f.tipoPessoaTexto = CbxTipoPessoa->currentText();
     for (int r = 1; r <= LinhasFiltro; ++r)

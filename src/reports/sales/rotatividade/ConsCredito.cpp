@@ -1,11 +1,13 @@
 #include "reports/sales/rotatividade/ConsCredito.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
+#include "frame/store/ListasFiltro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/sales/rotatividade/CreditoVendedor.h"
@@ -26,7 +28,7 @@ using zv::relvendas::TipoCredito;
 
 namespace {
 
-const QString Todos = QStringLiteral(" <<Todos>>");
+const QString Todos = QStringLiteral(" <<TODOS>>");
 // The grid's columns; each row keeps its salesman's code in the first cell.
 enum Coluna { ColData, ColLancamento, ColValorVenda, ColDesconto, ColValor, ColStatus };
 constexpr int PapelCodigo = Qt::UserRole + 1;
@@ -57,6 +59,12 @@ TFrmConsCredito::TFrmConsCredito(QWidget* parent)
     EdtCdVendedor = new QLineEdit(this);
     EdtCdVendedor->setObjectName(QStringLiteral("EdtCdVendedor"));
     EdtCdVendedor->setVisible(false);
+    // Names shown in capitals, each entry carrying its own code (two employees may share a name),
+    // " <<TODOS>>" last; the hidden field keeps the chosen one's code.
+    auto* vendedores = new TListaCodigos(CbxVendedor);
+    vendedores->defineTodos(Todos);
+    vendedores->porPosicao();
+    vendedores->mostraCodigoEm(EdtCdVendedor);
     DtInicial = CampoDataTela(this, "DtInicial");
     DtFinal = CampoDataTela(this, "DtFinal");
     g->addWidget(RotuloCampo(this, "Label1", QStringLiteral("&Vendedor -->"), CbxVendedor), 0, 0);
@@ -97,7 +105,7 @@ TFrmConsCredito::TFrmConsCredito(QWidget* parent)
     connect(DtFinal, &QDateEdit::dateChanged, this, [this] { AtualizaCreditos(); });
     connect(RGTipo, &TGrupoOpcoes::clicado, this, [this] { AtualizaCreditos(); });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { DBGrid1DblClick(); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    new TImpressaoGuardada(BitBtn1, [this] { BitBtn1Click(); });
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);
     cria();
@@ -111,21 +119,14 @@ void TFrmConsCredito::FormCreate()
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     DtInicial->setDate(hoje);
     DtFinal->setDate(hoje);
-    // Names shown in capitals, each entry carrying its own code (two employees may share a name).
-    for (const TCodigoNome& v : zv::relvendas::vendedoresCredito(ConexaoAtual()))
-        CbxVendedor->addItem(v.nome.toUpper(), v.codigo);
-    CbxVendedor->addItem(Todos.toUpper());
-    CbxVendedor->setCurrentIndex(CbxVendedor->count() - 1);
-    EdtCdVendedor->clear();
+    TListaCodigos::Itens vendedores;
+    for (const auto& [nome, codigo] : ListasFiltro::funcionariosUsuariosAtivos(ConexaoAtual()))
+        vendedores.append({nome.toUpper(), codigo});
+    TListaCodigos::de(CbxVendedor)->preenche(vendedores, TListaCodigos::OfereceTodos::Escolhido);
     AtualizaCreditos();
 }
 
-void TFrmConsCredito::CbxVendedorChange()
-{
-    const QVariant codigo = CbxVendedor->currentData();
-    EdtCdVendedor->setText(CbxVendedor->currentIndex() < 0 || !codigo.isValid() ? QString() : QString::number(codigo.toInt()));
-    AtualizaCreditos();
-}
+void TFrmConsCredito::CbxVendedorChange() { AtualizaCreditos(); }
 
 namespace {
 
@@ -194,7 +195,7 @@ void TFrmConsCredito::DBGrid1DblClick()
     const QTableWidgetItem* primeira = DBGrid1->item(linha, ColData);
     bool excluido = false;
     try {
-        // The row's own salesman decides, so a deletion under " <<Todos>>" finds its rows too.
+        // The row's own salesman decides, so a deletion under " <<TODOS>>" finds its rows too.
         excluido = zv::relvendas::excluiCreditoVendedor(ConexaoAtual(), primeira->data(PapelCodigo).toInt(),
                                                         DBGrid1->item(linha, ColLancamento)->text(),
                                                         primeira->data(PapelData).toDate(), EstadoLogin().codigoUsuario());
@@ -219,6 +220,6 @@ void TFrmConsCredito::BitBtn1Click()
     CalculaSaldos();
     rel->QRLblTitulo->texto = QStringLiteral("Período de ") + DtInicial->date().toString(QStringLiteral("dd/MM/yyyy"))
                               + QStringLiteral(" a ") + DtFinal->date().toString(QStringLiteral("dd/MM/yyyy"));
-    rel->QRLblvendedor->texto = CbxVendedor->currentText().isEmpty() ? QStringLiteral("<<TODOS>>") : CbxVendedor->currentText();
+    rel->QRLblvendedor->texto = CbxVendedor->currentText().isEmpty() ? TListaCodigos::Todos : CbxVendedor->currentText();
     rel->Preview();
 }

@@ -25,17 +25,6 @@ QString condicaoTipo(const QString& coluna, TipoCredito tipo)
 
 } // namespace
 
-QList<TCodigoNome> vendedoresCredito(const QSqlDatabase& db)
-{
-    db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
-                                      "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa"));
-    q.executa();
-    QList<TCodigoNome> r;
-    while (q.proxima())
-        r.append({q.valor(1).toInt(), q.valor(0).toString()});
-    return r;
-}
-
 ConsultaPreparada consultaCreditosVendedor(const QDate& inicio, const QDate& fim, std::optional<int> vendedor,
                                            TipoCredito tipo)
 {

@@ -14,9 +14,6 @@ namespace zv::relvendas {
 // deletion of one launch's rows. Without a salesman every salesman's rows count.
 enum class TipoCredito { Todos, Credito, Debito };
 
-// The active employees (persons of kind 'U'), by name.
-QList<TCodigoNome> vendedoresCredito(const QSqlDatabase& db);
-
 // The screen's list: Lancamento, Codigo, Valor, Desconto, Valor_Venda, Status, Data, the period's
 // ends included. The kind compares the status ignoring case ('C'/'c', 'D'/'d').
 ConsultaPreparada consultaCreditosVendedor(const QDate& inicio, const QDate& fim, std::optional<int> vendedor,

@@ -1,5 +1,6 @@
 #include "reports/sales/rotatividade/FrmConsVendasPerd.h"
 
+#include "frame/store/ListasFiltro.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -112,8 +113,8 @@ void TFrmVendasPerd::FormCreate()
 {
     TTelaMdi::FormCreate();
     const QSignalBlocker b1(CbxVendedor), b2(data1), b3(data2);
-    for (const TCodigoNome& v : zv::relvendas::vendedoresCredito(ConexaoAtual()))
-        CbxVendedor->addItem(v.nome.toUpper(), QString::number(v.codigo));
+    for (const auto& [nome, codigo] : ListasFiltro::funcionariosUsuariosAtivos(ConexaoAtual()))
+        CbxVendedor->addItem(nome.toUpper(), QString::number(codigo));
     CbxVendedor->setCurrentIndex(-1);
     CbxVendedor->setEditText(QString());
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();

@@ -95,6 +95,7 @@ TFrmSaidSint::TFrmSaidSint(QWidget* parent)
     EdtSerie = campoFiltro(this, "EdtSerie", 2, QStringLiteral("Selecione uma série da nota fiscal para filtrar no relatório"));
     CbxTributacao = lista(this, "CbxTributacao", {},
                           QStringLiteral("Código da alíquota de ICMS ou ISS cadastrada na Impressora Fiscal (PAF-ECF)"));
+    (new TListaCodigos(CbxTributacao))->defineTodos(QStringLiteral("<<Todos>>"));
     g->addWidget(Label8, 3, 0);
     g->addWidget(EdtLancamento, 3, 1);
     g->addWidget(RotuloCampo(this, "LblCFOP", QStringLiteral("CFOP"), EdtCFOP), 3, 2);
@@ -103,7 +104,10 @@ TFrmSaidSint::TFrmSaidSint(QWidget* parent)
     g->addWidget(EdtSerie, 3, 5);
     g->addWidget(RotuloCampo(this, "LblTributacao", QStringLiteral("Alíq/ICMS"), CbxTributacao), 4, 0);
     g->addWidget(CbxTributacao, 4, 1);
-    CBxCstPisCofins = lista(this, "CBxCstPisCofins", cstsPisCofins());
+    CBxCstPisCofins = lista(this, "CBxCstPisCofins");
+    auto* csts = new TListaCodigos(CBxCstPisCofins);
+    csts->defineTodos(QStringLiteral("<<Todos>>"), TListaCodigos::LugarTodos::Inicio);
+    csts->preenche(cstsPisCofins(), TListaCodigos::OfereceTodos::Escolhido);
     LblPisCofins = RotuloCampo(this, "LblPisCofins", QStringLiteral("CST Pis/Cofins"), CBxCstPisCofins);
     LblPisCofins->setVisible(false);
     CBxCstPisCofins->setVisible(false);
@@ -183,9 +187,7 @@ void TFrmSaidSint::RgOpcaoClick()
         CmbNome->setEditText(QString());
         CmbNome->setFocus();
     }
-    CbxTributacao->clear();
-    CbxTributacao->addItems(itensTributacao(db()));
-    CbxTributacao->setCurrentIndex(CbxTributacao->count() - 1);
+    TListaCodigos::de(CbxTributacao)->preenche(itensTributacao(db()), TListaCodigos::OfereceTodos::Escolhido);
 
     ComboBox1->setEditText(QString());
     ComboBox1->setEnabled(false);
@@ -253,7 +255,7 @@ void TFrmSaidSint::ChkBxPisCofinsClick()
     LblPisCofins->setVisible(sim);
     CBxCstPisCofins->setVisible(sim);
     if (sim)
-        CBxCstPisCofins->setCurrentIndex(0);
+        TListaCodigos::de(CBxCstPisCofins)->escolheTodos();
 }
 
 void TFrmSaidSint::ChkhoraClick()
@@ -278,13 +280,13 @@ FiltroSinteticoSaidas TFrmSaidSint::filtro() const
     f.hora1 = MskEdtHora1->text();
     f.hora2 = MskEdtHora2->text();
     f.pisCofins = ChkBxPisCofins->isChecked();
-    if (f.pisCofins && CBxCstPisCofins->currentIndex() > 0)
-        f.cstPis = CBxCstPisCofins->currentText().left(2);
+    if (const TListaCodigos* cst = TListaCodigos::de(CBxCstPisCofins); f.pisCofins && cst->codigo())
+        f.cstPis = cst->nome().left(2);
     f.lancamento = EdtLancamento->text();
     f.cfop = EdtCFOP->text();
     f.serie = EdtSerie->text();
-    if (CbxTributacao->currentIndex() >= 0 && CbxTributacao->currentIndex() < CbxTributacao->count() - 1) {
-        f.tributacaoItem = CbxTributacao->currentText();
+    if (const TListaCodigos* aliquota = TListaCodigos::de(CbxTributacao); aliquota->codigo()) {
+        f.tributacaoItem = aliquota->nome();
         f.tributacao = codigoTributacao(f.tributacaoItem);
     }
     return f;

@@ -141,12 +141,13 @@ QStringList ordensSinteticoSaidas()
             QStringLiteral("Quantidade de saídas"), QStringLiteral("Prateleira")};
 }
 
-QStringList cstsPisCofins()
+QList<std::pair<QString, int>> cstsPisCofins()
 {
-    return {QStringLiteral("<<Todos>>"), QStringLiteral("01 - Tributável"), QStringLiteral("02 - Tributável Diferenciada"),
-            QStringLiteral("03 - Tributável Por Unidade"), QStringLiteral("04 - Monofásico"),
-            QStringLiteral("05 - Tributado Por Substituição"), QStringLiteral("06 - Aliquota Zero"), QStringLiteral("07 - Isento"),
-            QStringLiteral("08 - Sem Incidência"), QStringLiteral("09 - Suspenção"), QStringLiteral("49-  Outras Saídas ")};
+    return {{QStringLiteral("01 - Tributável"), 1}, {QStringLiteral("02 - Tributável Diferenciada"), 2},
+            {QStringLiteral("03 - Tributável Por Unidade"), 3}, {QStringLiteral("04 - Monofásico"), 4},
+            {QStringLiteral("05 - Tributado Por Substituição"), 5}, {QStringLiteral("06 - Aliquota Zero"), 6},
+            {QStringLiteral("07 - Isento"), 7}, {QStringLiteral("08 - Sem Incidência"), 8}, {QStringLiteral("09 - Suspenção"), 9},
+            {QStringLiteral("49-  Outras Saídas "), 49}};
 }
 
 bool temPrimeiraSelecao(int layout) { return !em(layout, {2, 8, 9, 16}); }
@@ -245,22 +246,19 @@ QString sqlSelecaoSaidas(int layout, bool segunda)
     }
 }
 
-QStringList itensTributacao(const QSqlDatabase& db)
+QList<std::pair<QString, int>> itensTributacao(const QSqlDatabase& db)
 {
-    QStringList r;
+    QList<std::pair<QString, int>> r;
     zv::db::Consulta q(db, QStringLiteral("SELECT dsCodTributacao, vlValor FROM Aliquotas "
                                           "WHERE dsFlag <> 'I' ORDER BY dsCodTributacao"));
     q.executa();
     while (q.proxima())
-        r << q.valor(0).toString() + QStringLiteral(" | ") + QString::number(q.valor(1).toDouble(), 'f', 2);
-    r << QStringLiteral("<<Todos>>");
+        r.append({q.valor(0).toString() + QStringLiteral(" | ") + QString::number(q.valor(1).toDouble(), 'f', 2), int(r.size())});
     return r;
 }
 
 QString codigoTributacao(const QString& item)
 {
-    if (item == QLatin1String("<<Todos>>"))
-        return {};
     return item.section(QLatin1Char('|'), 0, 0).trimmed();
 }
 

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace zv::relvendas {
 
@@ -39,7 +40,8 @@ struct FiltroSinteticoSaidas {
 QStringList layoutsSinteticoSaidas();
 QStringList tiposSinteticoSaidas();
 QStringList ordensSinteticoSaidas();
-QStringList cstsPisCofins();
+// The CST Pis/Cofins entries with their numbers, in the order shown after "<<Todos>>".
+QList<std::pair<QString, int>> cstsPisCofins();
 
 // Whether the layout has a first / a second selection.
 bool temPrimeiraSelecao(int layout);
@@ -53,9 +55,10 @@ QString avisoSelecaoSaidas(int layout, bool temPrimeira, bool temSegunda);
 // The list query of a selection (name first, code second); empty where the layout has none.
 QString sqlSelecaoSaidas(int layout, bool segunda);
 // The items of "Alíq/ICMS": each tax-rate code not marked "I" and its rate with two decimals,
-// joined by " | ", in code order, then "<<Todos>>".
-QStringList itensTributacao(const QSqlDatabase& db);
-// The tax-rate code of an item (the text before the first "|", trimmed); empty for "<<Todos>>".
+// joined by " | ", in code order (shown before "<<Todos>>"); the codes are texts, so each entry
+// is numbered by its place.
+QList<std::pair<QString, int>> itensTributacao(const QSqlDatabase& db);
+// The tax-rate code of an item (the text before the first "|", trimmed); empty for no item.
 QString codigoTributacao(const QString& item);
 // The sub-title: the type's title followed by the CFOP, series, launch or shelf and tax-rate parts.
 QString tituloSinteticoSaidas(const FiltroSinteticoSaidas& f);

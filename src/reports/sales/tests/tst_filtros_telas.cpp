@@ -1,7 +1,7 @@
 // The report screens' filters, one table over the screens: each opens from its menu item, gets
-// its filters through the filter kit (options, name-and-code pickers, dates) and prints through
-// its guarded button; the statement it asks for carries the chosen codes and dates as bound
-// values, used by its text.
+// its filters through the filter kit (options, name-and-code pickers, dates, check boxes) and
+// prints through its guarded button; the statement it asks for carries the chosen codes and dates
+// as bound values, used by its text.
 #include "TestePrincipal.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -13,10 +13,13 @@
 #include "receipt/RegistroRecebimento.h"
 #include "reports/sales/RegistroRelVendas.h"
 #include "stock/RegistroEstoque.h"
+#include "stock/telas/FrmRequisicao.h"
 #include "stock/telas/RelProducao.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -30,13 +33,15 @@ namespace {
 
 // What the test does on a screen, through the kit.
 struct Passo {
-    enum class Tipo { Opcao, Codigo, Data } tipo;
+    enum class Tipo { Opcao, Codigo, Posicao, Data, Marca } tipo;
     const char* nome;
-    QVariant valor; // option index, code, date
+    QVariant valor; // option index, code, list position, date
 };
 Passo opcao(const char* nome, int indice) { return {Passo::Tipo::Opcao, nome, indice}; }
 Passo codigo(const char* nome, int cd) { return {Passo::Tipo::Codigo, nome, cd}; }
+Passo posicao(const char* nome, int indice) { return {Passo::Tipo::Posicao, nome, indice}; }
 Passo data(const char* nome, const QDate& d) { return {Passo::Tipo::Data, nome, d}; }
+Passo marca(const char* nome) { return {Passo::Tipo::Marca, nome, {}}; }
 
 struct CasoFiltro {
     const char* item;
@@ -81,6 +86,15 @@ protected:
         insere(db(), QStringLiteral("Funcionario"), {{QStringLiteral("cdPessoa"), 400}, {QStringLiteral("cdCargo"), 1},
                                                      {QStringLiteral("nmFuncionario"), QStringLiteral("JOSE")}});
         insere(db(), QStringLiteral("Grupo"), {{QStringLiteral("cdGrupo"), 1}, {QStringLiteral("nmGrupo"), QStringLiteral("BEBIDAS")}});
+        // Two sellers of one name, each with its own code.
+        insere(db(), QStringLiteral("Cargo"), {{QStringLiteral("cdCargo"), 2}, {QStringLiteral("nmCargo"), QStringLiteral("Vendedor")}});
+        for (int cd : {401, 402}) {
+            pessoa(cd, "MARIA", "U");
+            insere(db(), QStringLiteral("Funcionario"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("cdCargo"), 2},
+                                                         {QStringLiteral("nmFuncionario"), QStringLiteral("MARIA")}});
+        }
+        insere(db(), QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), QStringLiteral("00")}, {QStringLiteral("dsFlag"), QStringLiteral("T")},
+                                                   {QStringLiteral("vlValor"), 7.0}});
         p->show();
     }
 
@@ -103,10 +117,22 @@ protected:
                 EXPECT_TRUE(l->escolhe(s.valor.toInt())) << s.nome;
                 break;
             }
+            case Passo::Tipo::Posicao: {
+                TListaCodigos* l = TListaCodigos::de(t->findChild<QComboBox*>(nome));
+                ASSERT_NE(l, nullptr) << s.nome;
+                EXPECT_TRUE(l->escolhePosicao(s.valor.toInt())) << s.nome;
+                break;
+            }
             case Passo::Tipo::Data: {
                 auto* d = t->findChild<QDateEdit*>(nome);
                 ASSERT_NE(d, nullptr) << s.nome;
                 d->setDate(s.valor.toDate());
+                break;
+            }
+            case Passo::Tipo::Marca: {
+                auto* m = t->findChild<QCheckBox*>(nome);
+                ASSERT_NE(m, nullptr) << s.nome;
+                m->click();
                 break;
             }
             }
@@ -191,6 +217,17 @@ TEST_F(FiltrosTelas, CadaTelaLigaOsFiltrosEscolhidos)
         {"miResumoVendas", 828, "V",
          {codigo("CBnmProduto", 600), codigo("cbxVendedor", 400), data("DTinicial", PrimeiroDia), data("DTfinal", UltimoDia)}, "BitBtn1",
          {{QStringLiteral("CARTAO"), 600}, {QStringLiteral("VENDEDOR"), 400}, {QStringLiteral("dtInicial"), dia(PrimeiroDia)}}},
+        // The customers of one route and one seller ("TODAS" and "TODOS" first in their lists).
+        {"miClientePorRota", 11, "I", {codigo("cbRota", 1), codigo("cbVendedor", 402)}, "BitBtn1",
+         {{QStringLiteral("CODREGIAO"), 1}, {QStringLiteral("CODVENDEDOR"), 402}}},
+        // The synthetic outgoings of one tax rate (the first listed, "00 | 7.00"), with the
+        // Pis/Cofins CST of a list that offers "<<Todos>>" first.
+        {"MiSaidasS", 42, "0", {marca("ChkBxPisCofins"), codigo("CBxCstPisCofins", 5), posicao("CbxTributacao", 0)}, "BitBtn1",
+         {{QStringLiteral("CODTRIBUTACAO"), QStringLiteral("00")}, {QStringLiteral("Pis"), QStringLiteral("05")}}},
+        // The credits of each of two sellers of one name: the chosen entry's own code, whichever
+        // of the two the list shows first.
+        {"MiConsCredito", 522, "V", {codigo("CbxVendedor", 401)}, "BitBtn1", {{QStringLiteral("CODIGO"), 401}}},
+        {"MiConsCredito", 522, "V", {codigo("CbxVendedor", 402)}, "BitBtn1", {{QStringLiteral("CODIGO"), 402}}},
     };
     for (const CasoFiltro& c : casos) {
         SCOPED_TRACE(c.item);
@@ -202,6 +239,7 @@ TEST_F(FiltrosTelas, CadaTelaLigaOsFiltrosEscolhidos)
         zv::teste::processa();
         QWidget* t = TelaAberta(QString::fromLatin1(c.item));
         ASSERT_NE(t, nullptr);
+        zv::teste::foto(t, QString::fromLatin1(c.item) + QStringLiteral(".png"));
         const QList<ConsultaPreparada> vistas = filtraEImprime(t, c);
         const auto ligaTudo = [&](const ConsultaPreparada& q) {
             for (const auto& [nome, valor] : c.esperados)
@@ -209,7 +247,11 @@ TEST_F(FiltrosTelas, CadaTelaLigaOsFiltrosEscolhidos)
                     return false;
             return true;
         };
-        EXPECT_TRUE(std::any_of(vistas.begin(), vistas.end(), ligaTudo)) << vistas.size() << " statements";
+        QStringList vistos; // what each statement bound, for a failure's message
+        for (const ConsultaPreparada& q : vistas)
+            for (const auto& [nome, valor] : c.esperados)
+                vistos << nome + QLatin1Char('=') + (q.usa(nome) ? q.valor(nome).toString() : QStringLiteral("(não usado)"));
+        EXPECT_TRUE(std::any_of(vistas.begin(), vistas.end(), ligaTudo)) << vistas.size() << " statements: " << vistos.join(QLatin1Char(' ')).toStdString();
         fecha(QString::fromLatin1(c.item));
     }
 }
@@ -295,4 +337,35 @@ TEST_F(FiltrosTelas, ProdutoDaProducaoPeloCodigo)
     EXPECT_EQ(t->cbxProduto->currentText(), QStringLiteral("RACAO | 50"));
     EXPECT_NE(TImpressaoGuardada::de(t->BtnImprimir), nullptr);
     fecha(QStringLiteral("miRelIndustrializar"));
+}
+
+// The requisitions of one of two sellers of one name: the list keeps each entry's code, so the
+// grid shows that seller's requisitions only; " <<TODOS>>" shows them all again.
+TEST_F(FiltrosTelas, RequisicoesDoVendedorPelaPosicao)
+{
+    insere(db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 50}, {QStringLiteral("nmProduto"), QStringLiteral("RACAO")}});
+    for (const auto& [nr, vendedor] : {std::pair{1, 401}, std::pair{2, 402}})
+        insere(db(), QStringLiteral("Requisicao"), {{QStringLiteral("nrRequisicao"), nr}, {QStringLiteral("cdProduto"), 50},
+                                                    {QStringLiteral("dtRequisicao"), QDateTime(UltimoDia, QTime(9, 0))},
+                                                    {QStringLiteral("cdVendedor"), vendedor}, {QStringLiteral("cdCLiente"), 300}});
+    permite(520, QStringLiteral("V"));
+    item(QStringLiteral("mirequisicao"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFormRequisicao*>(TelaAberta(QStringLiteral("mirequisicao")));
+    ASSERT_NE(t, nullptr);
+    zv::teste::foto(t, QStringLiteral("mirequisicao.png"));
+    EXPECT_EQ(t->CbxVendedor->currentText(), QStringLiteral(" <<TODOS>>"));
+    EXPECT_EQ(t->linhas.size(), 2);
+    TListaCodigos* vendedores = TListaCodigos::de(t->CbxVendedor);
+    ASSERT_NE(vendedores, nullptr);
+    for (const auto& [vendedor, requisicao] : {std::pair{401, 1}, std::pair{402, 2}}) {
+        ASSERT_TRUE(vendedores->escolhe(vendedor));
+        t->CbxVendedorChange();
+        ASSERT_EQ(t->linhas.size(), 1) << vendedor;
+        EXPECT_EQ(t->linhas[0].Req, requisicao) << vendedor;
+    }
+    vendedores->escolheTodos();
+    t->CbxVendedorChange();
+    EXPECT_EQ(t->linhas.size(), 2);
+    fecha(QStringLiteral("mirequisicao"));
 }
