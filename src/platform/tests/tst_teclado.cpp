@@ -93,6 +93,16 @@ TEST_F(Teclado, ErroQueEscapaDeUmSlotVaiAoTratador)
                      zv::guardado(&botao, [] { throw zv::Erro(QStringLiteral("falha no slot")); }));
     botao.click();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Erro: falha no slot"));
+    // A handler put in for a while and taken out again with an empty one: errors reach the
+    // standard handler again instead of vanishing.
+    QStringList vistos;
+    zv::defineTratadorErros([&](QObject*, const std::exception& e) { vistos << QString::fromUtf8(e.what()); });
+    botao.click();
+    zv::defineTratadorErros({});
+    mensagens().limpa();
+    botao.click();
+    EXPECT_EQ(vistos.size(), 1);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Erro: falha no slot"));
 }
 
 // A question between two named answers shows them on its buttons, Enter takes the first and Esc

@@ -5,11 +5,14 @@
 namespace zv {
 namespace {
 
+void tratadorPadrao(QObject*, const std::exception& e)
+{
+    mensagens().erro(QStringLiteral("Erro: ") + mensagemDe(e));
+}
+
 TratadorErros& tratador()
 {
-    static TratadorErros t = [](QObject*, const std::exception& e) {
-        mensagens().erro(QStringLiteral("Erro: ") + mensagemDe(e));
-    };
+    static TratadorErros t = tratadorPadrao;
     return t;
 }
 
@@ -21,7 +24,8 @@ bool& tratando()
 
 } // namespace
 
-void defineTratadorErros(TratadorErros t) { tratador() = std::move(t); }
+// An empty handler puts the standard one back: calling it would throw, and the error be lost.
+void defineTratadorErros(TratadorErros t) { tratador() = t ? std::move(t) : TratadorErros(tratadorPadrao); }
 
 void trataErro(QObject* origem, const std::exception& erro)
 {
