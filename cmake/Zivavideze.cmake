@@ -67,6 +67,38 @@ function(zv_unity_groups)
   endforeach()
 endfunction()
 
+# Qt's code generator compiles one file per target (mocs_compilation.cpp) with the meta-object code
+# of the headers that declare Q_OBJECT, Q_GADGET or Q_NAMESPACE; in a target without such a header
+# it is an empty file, and loading the precompiled header (some 300 MB) would be the whole of its
+# cost, seconds of CPU for each test program and benchmark. Such a target compiles it without.
+# Code generator input is a listed header or the header beside a listed .cpp file.
+function(zv_moc_sem_pch target)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(bin ${target} BINARY_DIR)
+  foreach(s IN LISTS sources)
+    if(NOT IS_ABSOLUTE "${s}")
+      set(s "${dir}/${s}")
+    endif()
+    set(candidatos)
+    if(s MATCHES "\\.(h|hpp)$")
+      list(APPEND candidatos "${s}")
+    elseif(s MATCHES "^(.*)\\.cpp$")
+      list(APPEND candidatos "${CMAKE_MATCH_1}.h" "${CMAKE_MATCH_1}.hpp")
+    endif()
+    foreach(h IN LISTS candidatos)
+      if(EXISTS "${h}")
+        file(STRINGS "${h}" marcas REGEX "Q_(OBJECT|GADGET|NAMESPACE)")
+        if(marcas)
+          return()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  set_source_files_properties("${bin}/${target}_autogen/mocs_compilation.cpp" TARGET_DIRECTORY ${target}
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # Compile set-up shared by every target of the project: the shared precompiled header zv_pch, or
 # the one named as second argument (the domain's, over Core and Sql only).
 function(zv_compile_setup target)
@@ -76,6 +108,7 @@ function(zv_compile_setup target)
   endif()
   target_precompile_headers(${target} REUSE_FROM ${pch})
   set_target_properties(${target} PROPERTIES AUTOMOC_EXECUTABLE ${ZV_MOC})
+  zv_moc_sem_pch(${target})
   if(ZV_UNITY AND ZV_UNITY_BATCH GREATER 1)
     zv_unity(${target})
   endif()

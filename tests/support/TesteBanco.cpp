@@ -58,7 +58,7 @@ QString modeloSQLite()
 
 // PostgreSQL: the schema is applied once per process into a template database; a test gets a
 // database copied from it (CREATE DATABASE … TEMPLATE, far cheaper than applying the schema again).
-// Copying and dropping still cost the server about half a second per test, so after a test its
+// Copying and dropping still cost the server a tenth of a second or more per test, so after a test its
 // database is emptied in place when that gives the same state: every table carries a
 // statement trigger that notes it was written, and the written ones are emptied and given back
 // the template's rows; sequences return to the template's values. A test that changed the schema
@@ -394,7 +394,10 @@ void TesteBanco::SetUp()
             bancoPronto().clear();
         } else {
             m_banco = novoBanco();
-            executaAdministracao(p, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_banco, modeloPostgres(p)));
+            // The file copy: the server's default since version 15 writes every block of the
+            // template through the write-ahead log, about ten times the cost for the few hundred
+            // small files of a test database.
+            executaAdministracao(p, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(m_banco, modeloPostgres(p)));
         }
         p.banco = m_banco;
         m_string = p.paraTexto();
