@@ -675,8 +675,9 @@ TEST_F(Menu, SetoresAgendamentoEBoletosAparecemSoComAChaveDoQuillonIni)
                 EXPECT_EQ(item(QStringLiteral("MiBoleto"))->isVisible(), c.visivel) << c.valor;
                 EXPECT_EQ(item(QStringLiteral("MiBoletos2"))->isVisible(), c.visivel) << c.valor;
             }
-            if (chave == QLatin1String("MostraComparativoVendas")) // the margins go with the period comparison
+            if (chave == QLatin1String("MostraComparativoVendas")) { // the margins go with the period comparison
                 EXPECT_EQ(item(QStringLiteral("MiMargemTeoricaMargemReal"))->isVisible(), c.visivel) << c.valor;
+            }
         }
         ini.grava(QStringLiteral("MENU"), chave, QStringLiteral("S"));
         AdaptaMenuAoLogin(*p);

@@ -87,7 +87,7 @@ QString errosDe(const QByteArray& corpo)
         if (!l.trimmed().isEmpty())
             linhas << l.trimmed();
     };
-    for (const QString chave : {QStringLiteral("erros"), QStringLiteral("Erros"), QStringLiteral("erro"), QStringLiteral("Erro")}) {
+    for (const QString& chave : {QStringLiteral("erros"), QStringLiteral("Erros"), QStringLiteral("erro"), QStringLiteral("Erro")}) {
         const QJsonValue v = o.value(chave);
         if (v.isArray())
             for (const QJsonValue& e : v.toArray())

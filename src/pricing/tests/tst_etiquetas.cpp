@@ -214,8 +214,9 @@ TEST_F(Etiquetas, RespostasDaQuantidade)
         const RespostaQuantidade r = leQuantidade(u(c.resposta));
         EXPECT_EQ(r.valida, c.valida) << c.resposta;
         EXPECT_EQ(r.vazia, c.vazia) << c.resposta;
-        if (r.valida)
+        if (r.valida) {
             EXPECT_EQ(r.quantidade, c.quantidade) << c.resposta;
+        }
     }
     EXPECT_EQ(entradaComQuantidade(u("X"), 2), u("00002|X"));
 }

@@ -11,8 +11,6 @@ namespace zv::relvendas {
 
 namespace {
 
-bool em(int v, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), v) != lista.end(); }
-
 // Accents removed and upper case: how the kinds are compared and the filter text is printed.
 QString chave(const QString& t) { return zv::db::dobra(t).toUpper(); }
 

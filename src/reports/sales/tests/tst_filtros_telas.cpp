@@ -155,8 +155,9 @@ protected:
         fecha.start();
         TImpressaoGuardada* guarda = TImpressaoGuardada::de(t->findChild<QPushButton*>(QString::fromLatin1(c.botao)));
         EXPECT_NE(guarda, nullptr) << c.item;
-        if (guarda)
+        if (guarda) {
             EXPECT_TRUE(guarda->executa()) << c.item << ": " << mensagens().ultimo().toStdString();
+        }
         fecha.stop();
         ObservaConsultas::deixaDeObservar(chave);
         return vistas;
