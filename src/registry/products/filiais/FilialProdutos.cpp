@@ -4,6 +4,7 @@
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -39,8 +40,6 @@ namespace zv::cadprodutos {
 
 namespace {
 
-const QString Todos = QStringLiteral("<<TODOS>>");
-
 // The price columns (2 and 3) with two decimals and the decimal comma, to the right.
 class ModeloPrecos : public QSqlQueryModel {
 public:
@@ -57,7 +56,18 @@ public:
     }
 };
 
-// The code of a " | " combo item: its second field; -1 for "<<TODOS>>", no item or no code.
+// A group or subgroup list: "name | code" entries and "<<TODOS>>" last.
+TListaCodigos* listaDe(QComboBox* combo)
+{
+    if (TListaCodigos* l = TListaCodigos::de(combo))
+        return l;
+    return new TListaCodigos(combo, TListaCodigos::Forma::NomeCodigo);
+}
+
+// The code of a group or subgroup list; -1 for "<<TODOS>>".
+int codigoDe(const QComboBox* combo) { return TListaCodigos::de(combo)->codigoOu(-1); }
+
+// The code of a " | " combo item: its second field; -1 for no item or no code.
 int codigoDoCombo(const QComboBox* combo)
 {
     bool ok = false;
@@ -312,20 +322,12 @@ void TfrmFilialProdutos::MontaComboFilial()
 
 void TfrmFilialProdutos::MontaComboGrupo(QComboBox* grupo)
 {
-    grupo->clear();
-    for (const TCodigoNome& g : TNEGLojaConsultas::getGrupos())
-        grupo->addItem(g.nome + QStringLiteral(" | ") + QString::number(g.codigo));
-    grupo->addItem(Todos);
-    grupo->setCurrentIndex(grupo->count() - 1);
+    listaDe(grupo)->preencheRegistros(TNEGLojaConsultas::getGrupos(), TListaCodigos::OfereceTodos::Escolhido);
 }
 
 void TfrmFilialProdutos::MontaComboSubGrupo(QComboBox* grupo, QComboBox* subGrupo)
 {
-    subGrupo->clear();
-    for (const TCodigoNome& s : TNEGLojaConsultas::getSubgrupos(codigoDoCombo(grupo)))
-        subGrupo->addItem(s.nome + QStringLiteral(" | ") + QString::number(s.codigo));
-    subGrupo->addItem(Todos);
-    subGrupo->setCurrentIndex(subGrupo->count() - 1);
+    listaDe(subGrupo)->preencheRegistros(TNEGLojaConsultas::getSubgrupos(codigoDe(grupo)), TListaCodigos::OfereceTodos::Escolhido);
 }
 
 std::optional<int> TfrmFilialProdutos::filialEscolhida() const
@@ -365,8 +367,8 @@ void TfrmFilialProdutos::cbxGrupoDestinoChange()
 
 void TfrmFilialProdutos::AtualizarListaOrigem()
 {
-    const int grupo = codigoDoCombo(cbxGrupo);
-    const int subGrupo = codigoDoCombo(cbxSubGrupo);
+    const int grupo = codigoDe(cbxGrupo);
+    const int subGrupo = codigoDe(cbxSubGrupo);
     const std::optional<int> filial = filialEscolhida();
     zv::db::Consulta q(db(), QStringLiteral(
         "SELECT P.cdProduto, P.nmProduto, P.vlPreco, P.vlAtacado FROM Produto P "
@@ -394,8 +396,8 @@ void TfrmFilialProdutos::AtualizarListaDestino()
     bool numero = false;
     const int codigo = edtcdProdutoDestino->text().trimmed().toInt(&numero);
     const int filtroCodigo = numero ? codigo : -1;
-    const int grupo = codigoDoCombo(cbxGrupoDestino);
-    const int subGrupo = codigoDoCombo(cbxSubGrupoDestino);
+    const int grupo = codigoDe(cbxGrupoDestino);
+    const int subGrupo = codigoDe(cbxSubGrupoDestino);
     const std::optional<int> filial = filialEscolhida();
     zv::db::Consulta q(db(), QStringLiteral(
         "SELECT P.cdProduto, P.nmProduto, I.vlPreco, I.vlAtacado FROM Produto P "
