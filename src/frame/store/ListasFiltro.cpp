@@ -138,4 +138,27 @@ Itens produtosComFormula(const QSqlDatabase& db)
                                                    " ON F.cdProduto = P.cdProduto WHERE P.tipoComposicao = 1 ORDER BY P.nmProduto, P.cdProduto"));
 }
 
+Itens pessoasDoTipo(const QSqlDatabase& db, const QString& ser)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = :SER ORDER BY nmPessoa, cdPessoa"),
+                                {{"SER", ser}});
+}
+
+Itens pessoasPagamento(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser IN ('F','U','P','D') "
+                                                   "ORDER BY nmPessoa, cdPessoa"));
+}
+
+Itens clientesECartoes(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'T') ORDER BY nmPessoa, cdPessoa"));
+}
+
+Itens cobradores(const QSqlDatabase& db)
+{
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT DISTINCT F.nmFuncionario, F.cdPessoa FROM Funcionario F INNER JOIN Pessoa P "
+                                                   "ON P.cdPessoa = F.cdPessoa WHERE P.dsAtivo = 'S' ORDER BY F.nmFuncionario, F.cdPessoa"));
+}
+
 } // namespace ListasFiltro

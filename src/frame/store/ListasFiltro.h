@@ -55,6 +55,15 @@ Itens vendedoresDoCargo(const QSqlDatabase& db);
 // Persons registered as users (sellers), active or not, by name.
 Itens usuarios(const QSqlDatabase& db);
 
+// Every person of one kind ("C" customers, "F" suppliers, "U" users ...), by name and code.
+Itens pessoasDoTipo(const QSqlDatabase& db, const QString& ser);
+// Persons a payment goes to: suppliers, users and the kinds "P" and "D"; customers and card
+// administrators (kinds "C" and "T"); both by name and code.
+Itens pessoasPagamento(const QSqlDatabase& db);
+Itens clientesECartoes(const QSqlDatabase& db);
+// Employees of active persons, by their employee name (the collectors).
+Itens cobradores(const QSqlDatabase& db);
+
 // Active products of the manufactured kinds; products with a formula that are assembled.
 Itens produtosIndustrializaveis(const QSqlDatabase& db);
 Itens produtosComFormula(const QSqlDatabase& db);

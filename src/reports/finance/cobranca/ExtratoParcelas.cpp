@@ -1,18 +1,12 @@
 #include "reports/finance/cobranca/ExtratoParcelas.h"
 
 #include "domain/documentos/SaldoParcela.h"
+#include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/NomesCodigos.h"
 
 namespace zv::relfinanceiro {
 
 namespace {
-
-QList<std::pair<QString, int>> pessoasDoTipo(const QSqlDatabase& db, const QString& ser)
-{
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = :SER ORDER BY nmPessoa, cdPessoa"),
-                                {{"SER", ser}});
-}
 
 QString campo(const QString& texto, int largura, bool corta)
 {
@@ -21,9 +15,9 @@ QString campo(const QString& texto, int largura, bool corta)
 
 } // namespace
 
-QList<std::pair<QString, int>> clientesExtrato(const QSqlDatabase& db) { return pessoasDoTipo(db, QStringLiteral("C")); }
+QList<std::pair<QString, int>> clientesExtrato(const QSqlDatabase& db) { return ListasFiltro::pessoasDoTipo(db, QStringLiteral("C")); }
 
-QList<std::pair<QString, int>> assinantesExtrato(const QSqlDatabase& db) { return pessoasDoTipo(db, QStringLiteral("U")); }
+QList<std::pair<QString, int>> assinantesExtrato(const QSqlDatabase& db) { return ListasFiltro::pessoasDoTipo(db, QStringLiteral("U")); }
 
 QList<LinhaExtrato> parcelasExtrato(const QSqlDatabase& db, int cdPessoa, const QDate& de, const QDate& ate, bool porParcela)
 {

@@ -1,8 +1,8 @@
 #include "reports/finance/cobranca/RelatorioCobranca.h"
 
 #include "domain/documentos/SaldoParcela.h"
+#include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/NomesCodigos.h"
 
 namespace zv::relfinanceiro {
 
@@ -94,13 +94,12 @@ QString linhaFiltroCobranca(const FiltroCobranca& f)
 
 QList<std::pair<QString, int>> cobradores(const QSqlDatabase& db)
 {
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT DISTINCT F.nmFuncionario, F.cdPessoa FROM Funcionario F INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa "
-                                    "WHERE P.dsAtivo = 'S' ORDER BY F.nmFuncionario, F.cdPessoa"));
+    return ListasFiltro::cobradores(db);
 }
 
 QList<std::pair<QString, int>> regioes(const QSqlDatabase& db)
 {
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao, cdRegiao"));
+    return ListasFiltro::regioes(db);
 }
 
 QStringList estados(const QSqlDatabase& db)

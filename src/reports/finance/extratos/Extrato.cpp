@@ -1,7 +1,7 @@
 #include "reports/finance/extratos/Extrato.h"
 
+#include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/NomesCodigos.h"
 
 using zv::Currency;
 using zv::db::Consulta;
@@ -10,8 +10,7 @@ namespace zv::relfinanceiro {
 
 QList<std::pair<QString, int>> pessoasExtrato(const QSqlDatabase& db, bool fornecedor)
 {
-    return zv::db::nomesCodigos(db, fornecedor ? QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY nmPessoa, cdPessoa")
-                                                    : QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'T') ORDER BY nmPessoa, cdPessoa"));
+    return fornecedor ? ListasFiltro::pessoasDoTipo(db, QStringLiteral("F")) : ListasFiltro::clientesECartoes(db);
 }
 
 QList<LinhaConsultaExtrato> linhasExtrato(const QSqlDatabase& db, bool fornecedor, int cdPessoa, const QDate& de, const QDate& ate)

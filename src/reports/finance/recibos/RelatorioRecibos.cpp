@@ -1,7 +1,7 @@
 #include "reports/finance/recibos/RelatorioRecibos.h"
 
+#include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/NomesCodigos.h"
 
 #include <QHash>
 
@@ -129,14 +129,12 @@ RelatorioRecibos relatorioRecibos(const QSqlDatabase& db, const FiltroRecibos& f
 
 QList<std::pair<QString, int>> pessoasRecibo(const QSqlDatabase& db, bool pagamentos)
 {
-    return zv::db::nomesCodigos(db, pagamentos ? QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser IN ('F','U','P','D') "
-                                                       "ORDER BY nmPessoa, cdPessoa")
-                                      : QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'C' ORDER BY nmPessoa, cdPessoa"));
+    return pagamentos ? ListasFiltro::pessoasPagamento(db) : ListasFiltro::pessoasDoTipo(db, QStringLiteral("C"));
 }
 
 QList<std::pair<QString, int>> operadoresCaixa(const QSqlDatabase& db)
 {
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'U' ORDER BY nmPessoa, cdPessoa"));
+    return ListasFiltro::pessoasDoTipo(db, QStringLiteral("U"));
 }
 
 } // namespace zv::relfinanceiro
