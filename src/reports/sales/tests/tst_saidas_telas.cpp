@@ -33,7 +33,10 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QAreaSeries>
 #include <QBarCategoryAxis>
+#include <QLineSeries>
+#include <QPointer>
 #include <QChartView>
 #include <QPieSeries>
 #include <QKeyEvent>
@@ -355,6 +358,12 @@ TEST_F(SaidasTelas, LucratividadeMensal)
     auto* pizza = qobject_cast<QPieSeries*>(t->Chart2->chart()->series().value(0));
     ASSERT_TRUE(pizza);
     EXPECT_DOUBLE_EQ(pizza->sum(), 340.5);
+    // A new search redraws the month areas: the lines under the old ones go with them.
+    auto* area = qobject_cast<QAreaSeries*>(t->Chart1->chart()->series().value(0));
+    ASSERT_TRUE(area);
+    const QPointer<QLineSeries> linhaAntiga = area->upperSeries();
+    t->SpdBtnPesquisarClick();
+    EXPECT_TRUE(linhaAntiga.isNull());
     // 28 products: the window shows the last 20; the wheel moves it and stops at the ends.
     EXPECT_EQ(t->primeiraBarra(4), 8);
     const auto roda = [&](int notches) {

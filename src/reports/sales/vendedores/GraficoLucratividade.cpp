@@ -253,6 +253,8 @@ void TfrmGraficoLucratividade::desenha()
     }
     const auto area = [&](QLineSeries* linha, const QString& nome, const QColor& cor) {
         auto* a = new QAreaSeries(linha);
+        // The area does not own its line: without a parent the line outlives every redraw.
+        linha->setParent(a);
         a->setName(nome);
         a->setColor(cor);
         c1->addSeries(a);
