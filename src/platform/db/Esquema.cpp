@@ -187,14 +187,20 @@ QHash<QString, QSet<QString>> colunasExistentes(const QSqlDatabase& db)
 
 namespace {
 
-// The text of a definition file without its comments (throws zv::Erro when it cannot be read).
-QString textoDe(const QString& arquivo)
+// The bytes of a definition file (throws zv::Erro when it cannot be read).
+QByteArray bytesDe(const QString& arquivo)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw zv::Erro(QStringLiteral("Não foi possível ler a definição do banco: %1").arg(arquivo));
-    return semComentarios(QString::fromUtf8(f.readAll()));
+    return f.readAll();
 }
+
+// The text of a definition file without its comments.
+QString textoDe(const QString& arquivo) { return semComentarios(QString::fromUtf8(bytesDe(arquivo))); }
+
+// Whether a definition file holds seed rows (the only inserts a definition file has).
+bool temSementes(const QByteArray& texto) { return texto.contains("INSERT INTO") || texto.contains("insert into"); }
 
 // Whether `stmt` (whitespace collapsed) is a seed row: an insert that leaves existing rows alone.
 bool ehSemente(const QString& stmt)
@@ -717,12 +723,9 @@ bool aplicaEmbutido(const QSqlDatabase& db, QStringList& comSementes)
     std::vector<PassoAtualizacao> passos = passosRegistrados();
     QCryptographicHash h(QCryptographicHash::Sha256);
     for (const QString& arquivo : arquivos) {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            throw zv::Erro(QStringLiteral("Não foi possível ler a definição do banco: %1").arg(arquivo));
-        const QByteArray texto = f.readAll();
+        const QByteArray texto = bytesDe(arquivo);
         h.addData(QFileInfo(arquivo).fileName().toUtf8() + '\x1f' + texto + '\x1f');
-        if (texto.contains("INSERT INTO") || texto.contains("insert into"))
+        if (temSementes(texto))
             comSementes << arquivo;
     }
     for (const PassoAtualizacao& p : passos)
@@ -752,14 +755,9 @@ bool aplicaEsquemaSemSementes(const QSqlDatabase& db)
 void aplicaSementesEmbutidas(const QSqlDatabase& db)
 {
     QStringList comSementes;
-    for (const QString& arquivo : arquivosEmbutidos()) {
-        QFile f(arquivo);
-        if (!f.open(QIODevice::ReadOnly))
-            throw zv::Erro(QStringLiteral("Não foi possível ler a definição do banco: %1").arg(arquivo));
-        const QByteArray texto = f.readAll();
-        if (texto.contains("INSERT INTO") || texto.contains("insert into"))
+    for (const QString& arquivo : arquivosEmbutidos())
+        if (temSementes(bytesDe(arquivo)))
             comSementes << arquivo;
-    }
     aplicaSementes(db, Esquema::leSementes(comSementes));
 }
 
