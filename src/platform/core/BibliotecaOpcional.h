@@ -3,6 +3,8 @@
 // loading (and that of the libraries behind it) to every start of the program, although only a
 // few screens use it. The sources that use one keep its header for the types and constants and
 // call its functions through a table of pointers filled here when it is first needed.
+#include "platform/core/Erro.h"
+
 #include <QLibrary>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,17 @@ public:
         destino = m_erro.isEmpty() ? reinterpret_cast<T>(m_lib.resolve(funcao)) : nullptr;
         if (!destino && m_erro.isEmpty())
             m_erro = QStringLiteral("A biblioteca de %1 instalada está incompleta: %2").arg(m_descricao, m_lib.errorString());
+    }
+
+    // The function table `T` of a library, filled once by `carrega` (its `erro` text empty when
+    // every function resolved); throws zv::Erro with that text where the library cannot be used.
+    template <typename T, T (*carrega)()>
+    static const T& tabela()
+    {
+        static const T t = carrega();
+        if (!t.erro.isEmpty())
+            throw zv::Erro(t.erro);
+        return t;
     }
 
 private:

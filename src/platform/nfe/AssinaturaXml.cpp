@@ -70,13 +70,7 @@ Xmlsec carregaXmlsec()
 }
 #undef ZV_FUNCOES_XMLSEC
 
-const Xmlsec& xs()
-{
-    static const Xmlsec x = carregaXmlsec();
-    if (!x.erro.isEmpty())
-        throw zv::Erro(x.erro);
-    return x;
-}
+const Xmlsec& xs() { return zv::BibliotecaOpcional::tabela<Xmlsec, carregaXmlsec>(); }
 
 struct LiberaDoc {
     void operator()(xmlDoc* d) const { xmlFreeDoc(d); }

@@ -29,13 +29,7 @@ Zint carrega()
     return z;
 }
 
-const Zint& zint()
-{
-    static const Zint z = carrega();
-    if (!z.erro.isEmpty())
-        throw zv::Erro(z.erro);
-    return z;
-}
+const Zint& zint() { return BibliotecaOpcional::tabela<Zint, carrega>(); }
 
 struct Simbolo {
     zint_symbol* s = zint().create();

@@ -59,13 +59,7 @@ Xlsx carregaXlsx()
 }
 #undef ZV_FUNCOES_XLSX
 
-const Xlsx& xlsx()
-{
-    static const Xlsx x = carregaXlsx();
-    if (!x.erro.isEmpty())
-        throw zv::Erro(x.erro);
-    return x;
-}
+const Xlsx& xlsx() { return zv::BibliotecaOpcional::tabela<Xlsx, carregaXlsx>(); }
 
 } // namespace
 

@@ -45,13 +45,7 @@ Minizip carregaMinizip()
     return m;
 }
 
-const Minizip& minizip()
-{
-    static const Minizip m = carregaMinizip();
-    if (!m.erro.isEmpty())
-        throw zv::Erro(m.erro);
-    return m;
-}
+const Minizip& minizip() { return BibliotecaOpcional::tabela<Minizip, carregaMinizip>(); }
 
 // The parts of the zip package, read whole by name.
 class Pacote {
