@@ -68,10 +68,13 @@ function(zv_unity_groups)
 endfunction()
 
 # Qt's code generator compiles one file per target (mocs_compilation.cpp) with the meta-object code
-# of the headers that declare Q_OBJECT, Q_GADGET or Q_NAMESPACE; in a target without such a header
-# it is an empty file, and loading the precompiled header (some 300 MB) would be the whole of its
-# cost, seconds of CPU for each test program and benchmark. Such a target compiles it without.
-# Code generator input is a listed header or the header beside a listed .cpp file.
+# of the headers that declare Q_OBJECT, Q_GADGET or Q_NAMESPACE, except those whose .cpp file
+# includes it (`#include "moc_<header>.cpp"` at its end: the code is then compiled in that file's
+# unity batch, where the header and Qt are already parsed, instead of parsing them all again in a
+# file of its own). Where no header is left for it, the file is empty, and loading the
+# precompiled header (some 300 MB) would be the whole of its cost, seconds of CPU for each target.
+# Such a target compiles it without. Code generator input is a listed header or the header beside
+# a listed .cpp file.
 function(zv_moc_sem_pch target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(dir ${target} SOURCE_DIR)
@@ -90,7 +93,15 @@ function(zv_moc_sem_pch target)
       if(EXISTS "${h}")
         file(STRINGS "${h}" marcas REGEX "Q_(OBJECT|GADGET|NAMESPACE)")
         if(marcas)
-          return()
+          get_filename_component(base "${h}" NAME_WE)
+          get_filename_component(pasta "${h}" DIRECTORY)
+          set(incluido)
+          if(EXISTS "${pasta}/${base}.cpp")
+            file(STRINGS "${pasta}/${base}.cpp" incluido REGEX "^#include \"moc_${base}\\.cpp\"$")
+          endif()
+          if(NOT incluido)
+            return()
+          endif()
         endif()
       endif()
     endforeach()

@@ -391,3 +391,5 @@ QVariant TFrmConfigurar::Salva()
 }
 
 QString TFrmConfigurar::xmlAuditoria(const QSqlDatabase& db) { return zv::admin::configuracao::xmlAuditoria(db); }
+
+#include "moc_Configurar.cpp"

@@ -223,3 +223,5 @@ bool TFrmBackup::ExecutaBackup()
         zv::mensagens().avisa(QStringLiteral("O backup foi gerado, mas não foi possível gravar a cópia em:\n") + falhas.join(QLatin1Char('\n')));
     return true;
 }
+
+#include "moc_Backup.cpp"

@@ -159,3 +159,5 @@ void TFrmImportacao::BitBtn1Click()
         zv::mensagens().avisa(texto);
     }
 }
+
+#include "moc_Importacao.cpp"

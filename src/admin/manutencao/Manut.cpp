@@ -197,3 +197,5 @@ void TFrmManut::ExecutaManutencao()
     fim();
     zv::mensagens().informa(QStringLiteral("Manutenção realizada com sucesso!"));
 }
+
+#include "moc_Manut.cpp"

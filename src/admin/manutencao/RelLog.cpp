@@ -469,3 +469,5 @@ TfrmHistoricoDiff::TfrmHistoricoDiff(const QString& operador, const QString& dat
     if (QWidget* principal = parent ? parent->window() : nullptr)
         move(principal->geometry().center() - rect().center());
 }
+
+#include "moc_RelLog.cpp"

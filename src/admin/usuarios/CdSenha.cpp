@@ -509,3 +509,5 @@ bool TFrmCdSenha::Exclui()
     zv::mensagens().informa(QStringLiteral("Senha excluída com sucesso!"));
     return true;
 }
+
+#include "moc_CdSenha.cpp"

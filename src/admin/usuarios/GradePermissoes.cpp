@@ -265,3 +265,5 @@ void TGradePermissoes::clicouColuna(int tag, int coluna, bool marcado)
 }
 
 } // namespace zv::admin::usuarios
+
+#include "moc_GradePermissoes.cpp"

@@ -477,3 +477,5 @@ void TFrmCancelamento::BtnConfirmarClick()
 }
 
 } // namespace zv::posvenda
+
+#include "moc_FrmCancelamento.cpp"

@@ -309,3 +309,5 @@ void TFormCarregaCaminhao::ConfirmaImpressao()
     TCargaCaminhao::confirma(db(), marcados);
     AtualizarQuery();
 }
+
+#include "moc_CarregaCaminhao.cpp"

@@ -215,3 +215,5 @@ void TFormRelConsignados::RelatorioSaidasRetornos()
     TFrmRelDetalheConsignado rel(linhas, EdtProduto2->text(), f.de, f.ate, this);
     rel.Preview();
 }
+
+#include "moc_FormRelConsignados.cpp"

@@ -111,3 +111,5 @@ TFrmRelDetalheConsignado::TFrmRelDetalheConsignado(const QList<TMovimentoConsign
     s.texto(25, 2, 30, 5, QString::number(linhas.size())).chamado(QStringLiteral("QRLblListados"));
     s.texto(100, 2, 16, 5, zv::formataNumero(totalSaldo, 2, false)).aDireita().chamado(QStringLiteral("QRLblTotalSaldo"));
 }
+
+#include "moc_RelConsignados.cpp"

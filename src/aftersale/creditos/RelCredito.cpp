@@ -85,3 +85,5 @@ TFrmRelCreditoCliente::TFrmRelCreditoCliente(const TDadosCredito& c, LadoCredito
     d.linha(l - 80, 88, l, 88);
     d.texto(l - 80, 89, 80, 5, QStringLiteral("Visto")).centralizado();
 }
+
+#include "moc_RelCredito.cpp"

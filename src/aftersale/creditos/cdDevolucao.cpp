@@ -354,3 +354,5 @@ void TFrmCdDevolucao::ImprimeComprovante()
     }
     TCreditoDevolucao::imprimeComprovante(m_lado, c, EstadoLogin().nmEmpresa);
 }
+
+#include "moc_cdDevolucao.cpp"

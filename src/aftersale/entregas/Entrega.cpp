@@ -69,3 +69,5 @@ void TFrmEntrega::BtSalvarDataClick() { pgDados->BtSalvarDataClick(); }
 void TFrmEntrega::btExcluirClick() { pgDados->btExcluirClick(); }
 void TFrmEntrega::StringGrid1DblClick(int linha) { pgDados->StringGrid1DblClick(linha); }
 void TFrmEntrega::ImprimeRomaneioLancamento() { pgDados->ImprimeRomaneioLancamento(); }
+
+#include "moc_Entrega.cpp"

@@ -206,3 +206,5 @@ bool mostraExtratoEntrega(QWidget* pai, const QSqlDatabase& db, const TChaveDocu
 }
 
 } // namespace zv::posvenda
+
+#include "moc_RelItensEntregues.cpp"

@@ -127,3 +127,5 @@ void TFrmcdLocalEntrega::BtnMdImprimirClick()
 {
     zv::mensagens().informa(QStringLiteral("Rotina não disponível."));
 }
+
+#include "moc_cdLocalEntrega.cpp"

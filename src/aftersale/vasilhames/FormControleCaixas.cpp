@@ -515,3 +515,5 @@ void TFrmControleCaixas::DbGridDevolvidosDblClick(int linha)
     AtualizaConsulta(m_carregado);
     CarregaCampos();
 }
+
+#include "moc_FormControleCaixas.cpp"

@@ -134,3 +134,5 @@ TformRelControleCaixasResumido::TformRelControleCaixasResumido(const QList<TLinh
     s.total(xDev, 1.5, 28, 5, Agregado::Soma, QStringLiteral("devolvida")).comMascara(QStringLiteral("0")).aDireita().negrito();
     s.total(xSaldo, 1.5, 28, 5, Agregado::Soma, QStringLiteral("aDevolver")).comMascara(QStringLiteral("0")).aDireita().negrito();
 }
+
+#include "moc_RelControleCaixas.cpp"

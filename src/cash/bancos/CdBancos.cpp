@@ -526,3 +526,5 @@ bool TFrmCdBancos::Exclui()
     EdtBanco->setFocus();
     return false;
 }
+
+#include "moc_CdBancos.cpp"

@@ -456,3 +456,5 @@ bool TFrmCdCCorrente::Exclui()
     HabilitaCampos(false);
     return false;
 }
+
+#include "moc_CdCCorrente.cpp"

@@ -875,3 +875,5 @@ void TFrmCaixa::executaImpressao(const std::function<void()>& acao, QPushButton*
 }
 
 void TFrmCaixa::Help1Click() { AbreAjuda(52); }
+
+#include "moc_FrmCaixa.cpp"

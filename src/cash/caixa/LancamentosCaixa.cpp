@@ -480,3 +480,5 @@ bool TFiltroLancamentosCaixa::lessThan(const QModelIndex& esquerda, const QModel
 }
 
 } // namespace zv::caixa
+
+#include "moc_LancamentosCaixa.cpp"

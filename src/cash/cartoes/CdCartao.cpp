@@ -847,3 +847,5 @@ void TFrmCdCartao::btnSalvarTaxasClick()
     CarregaTaxasParcela();
     zv::mensagens().informa(QStringLiteral("Tabela salva com sucesso."));
 }
+
+#include "moc_CdCartao.cpp"

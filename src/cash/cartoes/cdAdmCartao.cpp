@@ -577,3 +577,5 @@ void TFrmAdmCartao::aplicaCep(const TEnderecoCEP& e)
     EdtBairro->setText(semMais(e.bairro).left(EdtBairro->maxLength()));
     EdtEndereco->setText(semMais(e.logradouro).left(EdtEndereco->maxLength()));
 }
+
+#include "moc_cdAdmCartao.cpp"

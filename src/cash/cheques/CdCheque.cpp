@@ -648,3 +648,5 @@ void TFrmCdCheque::TrocaCheques()
         fim(false);
     }
 }
+
+#include "moc_CdCheque.cpp"

@@ -343,3 +343,5 @@ void TPaginaFechamento::Button2Click()
 }
 
 } // namespace zv::caixa
+
+#include "moc_PaginaFechamento.cpp"

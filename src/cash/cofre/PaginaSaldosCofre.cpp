@@ -126,3 +126,5 @@ void TPaginaSaldosCofre::AtualizaCofre()
 }
 
 } // namespace zv::caixa
+
+#include "moc_PaginaSaldosCofre.cpp"

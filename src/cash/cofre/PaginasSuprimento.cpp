@@ -412,3 +412,5 @@ FimGravacao TPaginaLancamentoCofre::Salva()
 }
 
 } // namespace zv::caixa
+
+#include "moc_PaginasSuprimento.cpp"

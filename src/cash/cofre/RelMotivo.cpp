@@ -26,3 +26,5 @@ TFrmRelMotivo::TFrmRelMotivo(QWidget* parent)
     b.retangulo(0, 50, 120, 26).chamado(QStringLiteral("QRShapeAssinatura"));
     b.texto(2, 51, 40, 5, QStringLiteral("Assinatura")).chamado(QStringLiteral("QRLabel6"));
 }
+
+#include "moc_RelMotivo.cpp"

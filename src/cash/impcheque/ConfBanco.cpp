@@ -139,3 +139,5 @@ void TFrmConfBanco::BtnTestarClick()
     TFrmRelImpCheque rel(d, posicoesDigitadas(), false);
     rel.Preview();
 }
+
+#include "moc_ConfBanco.cpp"

@@ -351,3 +351,5 @@ void TFrmImpChe::imprime(bool copia)
     TFrmRelImpCheque rel(d, posicoes, copia);
     rel.Preview();
 }
+
+#include "moc_ImpChe.cpp"

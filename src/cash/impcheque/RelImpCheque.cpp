@@ -114,3 +114,5 @@ TFrmRelImpCheque::TFrmRelImpCheque(const DadosCheque& d, const PosicoesCheque& p
         QRBandCopia->texto(x + 1, topo + 7, terco - 2, 5, QString::fromLatin1(cels[i])).fonte = tahoma;
     }
 }
+
+#include "moc_RelImpCheque.cpp"

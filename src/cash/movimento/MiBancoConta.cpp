@@ -378,3 +378,5 @@ void TFrmMiBancoConta::BtnExcelClick()
     TNEGLoja::destruirFormAguarde();
     TNEGLoja::AbrirPlanilha(arquivo);
 }
+
+#include "moc_MiBancoConta.cpp"

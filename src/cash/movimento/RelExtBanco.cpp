@@ -91,3 +91,5 @@ TfrmRelExtBanco::TfrmRelExtBanco(const Cabecalho& c, const QList<zv::caixa::Linh
     Elemento& atual = resumo.texto(l - 60, 2, 60, 5, c.saldoAtual).negrito().aDireita().chamado(QStringLiteral("QRLblSaldoAtual"));
     atual.cor = c.atualNegativo ? vermelho : azul;
 }
+
+#include "moc_RelExtBanco.cpp"

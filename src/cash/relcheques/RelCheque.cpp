@@ -98,3 +98,5 @@ void TFrmRelCheque::captionsEmitidos()
     for (Elemento* e : {QRLblVendedor, QRLblTitular, QRLblCPF})
         e->visivel = false;
 }
+
+#include "moc_RelCheque.cpp"

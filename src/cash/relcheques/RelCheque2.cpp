@@ -99,3 +99,5 @@ TFrmRelCheque2::TFrmRelCheque2(double taxaMensal, const QString& taxaTexto, QWid
                          .aDireita()
                          .chamado(QStringLiteral("QrlJurosTotal"));
 }
+
+#include "moc_RelCheque2.cpp"

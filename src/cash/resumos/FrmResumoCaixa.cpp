@@ -198,3 +198,5 @@ TFrmRelFechaCaixa::TFrmRelFechaCaixa(const QDate& inicio, const QDate& fim, cons
         }
     }
 }
+
+#include "moc_FrmResumoCaixa.cpp"

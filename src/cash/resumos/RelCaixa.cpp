@@ -361,3 +361,5 @@ void TFrmRelMovCaixa::QRMdRelBeforePrint()
     // Every pass starts the running balance and the totals at zero (not at the balance before).
     m_saldo = m_creditos = m_debitos = Currency();
 }
+
+#include "moc_RelCaixa.cpp"

@@ -105,3 +105,5 @@ TFrmResumoCaixa2::TFrmResumoCaixa2(const QDate& inicio, const QDate& fim, const 
     linha(1, QStringLiteral("Total Débitos (4 + 5 + 6)"), "QRLabel29", true);
     v.altura = std::max(y[0], y[1]) + 2;
 }
+
+#include "moc_RelResumoCaixa2.cpp"

@@ -111,3 +111,5 @@ TFrmRelSangria::TFrmRelSangria(zv::caixa::ListaCofre lista, const QDate& inicio,
         .negrito()
         .chamado(QStringLiteral("QRExprTotal"));
 }
+
+#include "moc_RelSangria.cpp"

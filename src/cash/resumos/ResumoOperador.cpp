@@ -281,3 +281,5 @@ TFrmRelResumoCaixa::TFrmRelResumoCaixa(const QList<zv::caixa::OperadorResumo>& o
         return true;
     };
 }
+
+#include "moc_ResumoOperador.cpp"

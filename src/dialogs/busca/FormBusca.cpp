@@ -249,3 +249,5 @@ bool TFormBusca::eventFilter(QObject* alvo, QEvent* e)
     }
     return QDialog::eventFilter(alvo, e);
 }
+
+#include "moc_FormBusca.cpp"

@@ -56,3 +56,5 @@ void TFormBuscaRegistro::ModoAlterado()
     else
         TFormBusca::ModoAlterado();
 }
+
+#include "moc_FormBuscaRegistro.cpp"

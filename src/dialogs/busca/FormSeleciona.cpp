@@ -125,3 +125,5 @@ void TFormSeleciona::keyPressEvent(QKeyEvent* e)
     }
     QDialog::keyPressEvent(e);
 }
+
+#include "moc_FormSeleciona.cpp"

@@ -32,3 +32,5 @@ void TFormSelecionaRegistros::Lista()
 void TFormSelecionaRegistros::Confirma(const QList<int>& codigos) { m_descricao.confirma(codigos); }
 
 void TFormSelecionaRegistros::Sai() { m_descricao.sai(); }
+
+#include "moc_FormSelecionaRegistros.cpp"

@@ -73,3 +73,5 @@ QStringList TFormBuscaIngrediente::titulos() const
 {
     return {QStringLiteral("Código"), QStringLiteral("Ingrediente"), QStringLiteral("Grupo"), QStringLiteral("Grupo")};
 }
+
+#include "moc_FrmBuscaIngrediente.cpp"

@@ -241,3 +241,5 @@ void TFormBuscaPessoa::InativarCliente()
     Pesquisa();
     EdtConsulta->setFocus();
 }
+
+#include "moc_FrmBuscaPessoa.cpp"

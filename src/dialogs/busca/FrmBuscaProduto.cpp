@@ -623,3 +623,5 @@ bool TFormBuscaProduto::eventFilter(QObject* alvo, QEvent* e)
         DBGrid1->viewport()->update();
     return r;
 }
+
+#include "moc_FrmBuscaProduto.cpp"

@@ -233,3 +233,5 @@ void TformBuscaRecibosParcelas::ListaParcelas()
         q.param(QStringLiteral("prefixo"), mesmo.prefixo);
     abre(ADOQryParcelas, q);
 }
+
+#include "moc_FrmBuscaRecibosParcelas.cpp"

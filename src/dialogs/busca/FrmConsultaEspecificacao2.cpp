@@ -222,3 +222,5 @@ void TFrmEspecificacao2::keyPressEvent(QKeyEvent* e)
     }
     QWidget::keyPressEvent(e);
 }
+
+#include "moc_FrmConsultaEspecificacao2.cpp"

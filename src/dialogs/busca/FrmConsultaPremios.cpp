@@ -177,3 +177,5 @@ void TFormConsultaPremios::mousePressEvent(QMouseEvent* e)
     QDialog::mousePressEvent(e);
     SgDados->setFocus();
 }
+
+#include "moc_FrmConsultaPremios.cpp"

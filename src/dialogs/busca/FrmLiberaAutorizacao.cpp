@@ -169,3 +169,5 @@ void TFormLiberaAutorizacao::defineAtraso(Atraso atraso) { limiteLiberacao().def
 void TFormLiberaAutorizacao::zeraRecusas() { limiteLiberacao().zera(); }
 int TFormLiberaAutorizacao::recusas() { return limiteLiberacao().recusas(); }
 TLimiteTentativas& TFormLiberaAutorizacao::limite() { return limiteLiberacao(); }
+
+#include "moc_FrmLiberaAutorizacao.cpp"

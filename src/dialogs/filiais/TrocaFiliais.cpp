@@ -522,3 +522,5 @@ void TTrocaFiliais::exportaMarcados(std::function<std::optional<QByteArray>(int 
 }
 
 } // namespace zv::filiais
+
+#include "moc_TrocaFiliais.cpp"

@@ -392,3 +392,5 @@ bool TFrmCdTelefone::Exclui()
     BtnMdPrimeiroClick();
     return excluido;
 }
+
+#include "moc_CdTelefone.cpp"

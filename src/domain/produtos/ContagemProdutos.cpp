@@ -134,3 +134,5 @@ void TContagemProdutos::trabalha()
     DefineConexaoDaThread(QString());
     zv::db::fecha(nome);
 }
+
+#include "moc_ContagemProdutos.cpp"

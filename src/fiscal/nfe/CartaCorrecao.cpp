@@ -100,3 +100,5 @@ void TFrmCartaCorrecao::FormCreate()
 void TFrmCartaCorrecao::BtnEnviarClick() { zv::mensagens().avisa(mensagemEnvioCartaCorrecao()); }
 
 } // namespace zv::fiscal
+
+#include "moc_CartaCorrecao.cpp"

@@ -80,3 +80,5 @@ void TFrmConsultaNFe::BtnConsultarClick()
 }
 
 } // namespace zv::fiscal
+
+#include "moc_ConsultaNFe.cpp"

@@ -261,3 +261,5 @@ bool TFrmConsultaNFemitidas::FormCloseQuery()
 }
 
 } // namespace zv::fiscal
+
+#include "moc_ConsultaNFemitidas.cpp"

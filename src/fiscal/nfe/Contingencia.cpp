@@ -71,3 +71,5 @@ void TFrmContingencia::BtnAtualizarClick()
 void TFrmContingencia::BtnEnviarClick() { zv::mensagens().avisa(mensagemEnvioContingencia()); }
 
 } // namespace zv::fiscal
+
+#include "moc_Contingencia.cpp"

@@ -114,3 +114,5 @@ void TFrmGeraDist::BtnGerarClick()
 }
 
 } // namespace zv::fiscal
+
+#include "moc_GeraDist.cpp"

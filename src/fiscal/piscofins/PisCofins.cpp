@@ -310,3 +310,5 @@ void TFrmPisCofins::BtnMdImprimirClick()
 }
 
 } // namespace zv::fiscal
+
+#include "moc_PisCofins.cpp"

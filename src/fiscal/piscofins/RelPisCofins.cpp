@@ -252,3 +252,5 @@ TfrmRelTotalPorCST::TfrmRelTotalPorCST(const Dados& csts, const TotaisPisCofins&
 }
 
 } // namespace zv::fiscal
+
+#include "moc_RelPisCofins.cpp"

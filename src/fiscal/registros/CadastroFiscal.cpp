@@ -304,3 +304,5 @@ bool TFrmCdFiscal::voltaParaLista()
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     return true;
 }
+
+#include "moc_CadastroFiscal.cpp"

@@ -235,3 +235,5 @@ bool TFrmCdAliquota::Exclui()
     const QString codigo = texto(valorAtual(QStringLiteral("dsCodTributacao")));
     return excluiRegistro(textosExclusaoAliquota(), [&] { return R::excluiAliquota(codigo); }, EdtCodigo);
 }
+
+#include "moc_CdAliquota.cpp"

@@ -112,3 +112,5 @@ bool TfrmCEST::Exclui()
                            recusa},
                           [&] { return RC::excluiCest(id, cest); }, EdtCEST);
 }
+
+#include "moc_CdCEST.cpp"

@@ -178,3 +178,5 @@ bool TFrmCdNaturezaOperacao::Exclui()
                               return excluiu ? R::Exclusao::Excluido : R::Exclusao::NaoEncontrado;
                           });
 }
+
+#include "moc_CdNaturezaOperacao.cpp"

@@ -168,3 +168,5 @@ bool TFrmCLServicos::Exclui()
                            {QStringLiteral("Não foi possível excluir esta Classificação. Tente novamente!")}},
                           [&] { return RV::excluiServico(id, ctm); });
 }
+
+#include "moc_FormCLServicos.cpp"

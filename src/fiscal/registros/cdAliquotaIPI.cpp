@@ -144,3 +144,5 @@ bool TFrmCdAliquotaIPI::Exclui()
     informaExclusao(*fim, textos);
     return true;
 }
+
+#include "moc_cdAliquotaIPI.cpp"

@@ -99,3 +99,5 @@ bool TfrmCadCNAE::Exclui()
                            QStringLiteral("Código de atividade excluído com sucesso!"), recusa, recusa},
                           [&] { return RN::excluiCnae(codigo); });
 }
+
+#include "moc_cdCNAE.cpp"

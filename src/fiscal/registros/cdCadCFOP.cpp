@@ -166,3 +166,5 @@ bool TFrmCdCadastroCFOP::Exclui()
                            {cfopEmUsoTexto()}, {QStringLiteral("Você não pode excluir este CFOP!"), true}},
                           [&] { return RF::excluiCfop(codigo, sub); }, EdtCod);
 }
+
+#include "moc_cdCadCFOP.cpp"

@@ -251,3 +251,5 @@ void TFrmCdCodSitTributariaIPI::CarregaCampos()
     EdtCodigo->setText(texto(valorAtual(QStringLiteral("dsStIPI"))));
     EdtDescricao->setText(texto(valorAtual(QStringLiteral("dsDescricao"))));
 }
+
+#include "moc_cdCodSitTributaria.cpp"

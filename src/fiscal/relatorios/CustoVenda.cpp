@@ -206,3 +206,5 @@ void TFrmCustoVenda::GeraRelatorio(int agrupamento)
     }
     rel.Preview();
 }
+
+#include "moc_CustoVenda.cpp"

@@ -123,3 +123,5 @@ void TFormEstornoCreditoICMS::btnImprimirClick()
     rel.qrResumo.defineDados(zv::rel::Dados::deConsulta(rel.qryResumo));
     rel.qrResumo.visualiza(&rel);
 }
+
+#include "moc_EstornoCreditoICMS.cpp"

@@ -78,3 +78,5 @@ void TFormRelEstornoCreditoICMS::FormCreate()
     TFrmMdRel::FormCreate();
     qrlEmpresaResumo->texto = QRLblEmpresa->texto;
 }
+
+#include "moc_RelEstornoCreditoICMS.cpp"

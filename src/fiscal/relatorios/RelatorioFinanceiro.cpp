@@ -284,3 +284,5 @@ void TFormRelatorioFinanceiro::btnImprimirClick()
                            periodo, porPeriodo, this);
     rel.Preview();
 }
+
+#include "moc_RelatorioFinanceiro.cpp"

@@ -121,3 +121,5 @@ void TFrmInutilizaNF::BitBtn2Click()
 }
 
 } // namespace zv::fiscal
+
+#include "moc_InutilizaNF.cpp"

@@ -185,3 +185,5 @@ void TADOMinhasConnections::ExceptionHandler(QObject* sender, const std::excepti
         }
     }
 }
+
+#include "moc_DModulo.cpp"

@@ -113,3 +113,5 @@ void TformAguarde::fecha()
 }
 
 TformAguarde* TformAguarde::atual() { return formAguarde(); }
+
+#include "moc_Aguarde.cpp"

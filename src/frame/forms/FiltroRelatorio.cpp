@@ -302,3 +302,5 @@ QMenu* ajudaRelatorio(QWidget* tela, int contexto, const char* nomeItem, bool no
     }
     return menu;
 }
+
+#include "moc_FiltroRelatorio.cpp"

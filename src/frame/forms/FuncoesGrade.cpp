@@ -701,3 +701,5 @@ void CarregaColunasIni(QTableView* grade, const QString& secao, const std::funct
         ++posicao;
     }
 }
+
+#include "moc_FuncoesGrade.cpp"

@@ -77,3 +77,5 @@ void TGrupoOpcoes::habilitaItem(int indice, bool habilita)
     if (QAbstractButton* b = m_grupo->button(indice))
         b->setEnabled(habilita);
 }
+
+#include "moc_GrupoOpcoes.cpp"

@@ -806,3 +806,5 @@ void TFrmMdCadastro::FocaPrimeiroCampo()
         return;
     }
 }
+
+#include "moc_MdCadastro.cpp"

@@ -419,3 +419,5 @@ int TFrmMdMovimento::QuantidadeItens() const
             ++n;
     return n;
 }
+
+#include "moc_MdMovimento.cpp"

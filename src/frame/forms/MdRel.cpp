@@ -186,3 +186,5 @@ QString TformMDRel3::qrCNPJPrint(const QString& cnpj) { return formata(cnpj, QSt
 
 bool TformMDRel3::Preview() { return QuickRep1.visualiza(this); }
 bool TformMDRel3::Print() { return QuickRep1.imprime(this); }
+
+#include "moc_MdRel.cpp"

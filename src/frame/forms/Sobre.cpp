@@ -107,3 +107,5 @@ bool TfrmSobre::eventFilter(QObject* alvo, QEvent* e)
     }
     return QDialog::eventFilter(alvo, e);
 }
+
+#include "moc_Sobre.cpp"

@@ -105,3 +105,5 @@ TTelaFiltros::TTelaFiltros(const DescricaoTelaFiltros& d, QWidget* parent)
     raiz->addLayout(LinhaBotoes({BotaoImprimir, BotaoSair}));
     connect(BotaoSair, &QPushButton::clicked, this, [this] { fecha(); });
 }
+
+#include "moc_TelaFiltros.cpp"

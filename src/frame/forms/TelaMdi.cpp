@@ -117,3 +117,5 @@ void TTelaMdi::closeEvent(QCloseEvent* e)
     }
     e->accept();
 }
+
+#include "moc_TelaMdi.cpp"

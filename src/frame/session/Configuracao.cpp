@@ -203,3 +203,5 @@ void gravaColunas(const QSqlDatabase& db, const QList<QPair<QString, QVariant>>&
 }
 
 } // namespace zv::configuracao
+
+#include "moc_Configuracao.cpp"

@@ -149,3 +149,5 @@ void TFormAlteraSenha::devolveUsuario(const QString& nome)
         m_devolve(nome);
     close();
 }
+
+#include "moc_AlteraSenha.cpp"

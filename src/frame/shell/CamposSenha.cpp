@@ -181,3 +181,5 @@ void IndicadorForcaSenha::atualiza(const QString& senha)
 }
 
 QString IndicadorForcaSenha::palavra() const { return m_lblSenha->text(); }
+
+#include "moc_CamposSenha.cpp"

@@ -155,3 +155,5 @@ std::optional<QString> TFrmConexao::escolhe(QWidget* parent, const QString& seme
         return std::nullopt;
     return dlg.stringConexao();
 }
+
+#include "moc_FrmConexao.cpp"

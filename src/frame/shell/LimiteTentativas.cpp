@@ -92,3 +92,5 @@ void TEsperaTentativas::fim()
     if (aoTerminar)
         aoTerminar();
 }
+
+#include "moc_LimiteTentativas.cpp"

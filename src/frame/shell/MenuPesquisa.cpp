@@ -116,3 +116,5 @@ void TDestaquePesquisa::paint(QPainter* pintor, const QStyleOptionViewItem& opca
     const_cast<TDestaquePesquisa*>(this)->definePalavras(m_modelo->filtro());
     DelegadoDestaque::paint(pintor, opcao, indice);
 }
+
+#include "moc_MenuPesquisa.cpp"

@@ -487,3 +487,5 @@ void registraLogin(Inicio::Etapas& etapas)
 {
     etapas.abreLogin.registra([](TFormPrincipal* principal) { AbreLogin(principal); });
 }
+
+#include "moc_PedeSenha.cpp"

@@ -84,3 +84,5 @@ void TFrmPrimeiroAcesso::BtnSalvarClick()
     SenhaUsuario::criaAdministrador(DModulo->Conexao(), m_edtNova->text());
     accept();
 }
+
+#include "moc_PrimeiroAcesso.cpp"

@@ -945,3 +945,5 @@ void TFormPrincipal::lblMensagemClick()
         m_lblMensagem->hide();
     }
 }
+
+#include "moc_Principal.cpp"

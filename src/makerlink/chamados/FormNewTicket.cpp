@@ -240,3 +240,5 @@ void TFormNewTicket::BtnSendTicketClick()
         zv::mensagens().erro(QStringLiteral("Ocorreu um erro ao enviar o ticket"));
     }
 }
+
+#include "moc_FormNewTicket.cpp"

@@ -157,3 +157,5 @@ void TFormTicketList::BtnNewTicketClick()
     std::unique_ptr<TFormNewTicket> dialogo(criaNovoTicket());
     dialogo->exec();
 }
+
+#include "moc_FormTicketList.cpp"

@@ -279,3 +279,5 @@ void TFrmCadastroChamados::PgCtrolMdCadastroChange()
         BtnBaixa->setEnabled(!editando() && temRegistroAtual());
     }
 }
+
+#include "moc_CadastroChamados.cpp"

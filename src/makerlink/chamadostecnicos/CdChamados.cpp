@@ -585,3 +585,5 @@ bool TFrmCdChamados::eventFilter(QObject* alvo, QEvent* e)
         return true;
     return TFrmCadastroChamados::eventFilter(alvo, e);
 }
+
+#include "moc_CdChamados.cpp"

@@ -558,3 +558,5 @@ void TFrmCdChamadosBramvista::BtnMdImprimirClick()
     }
     BtnMdImprimir->setEnabled(true);
 }
+
+#include "moc_CdChamadosBramvista.cpp"

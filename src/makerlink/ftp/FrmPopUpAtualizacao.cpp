@@ -99,3 +99,5 @@ void TFormPopUpAtualizacao::showEvent(QShowEvent* e)
         move(area.left() + area.width() - width() - 10, area.top() + area.height() - height() - 55);
     }
 }
+
+#include "moc_FrmPopUpAtualizacao.cpp"

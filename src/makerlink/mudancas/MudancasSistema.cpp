@@ -188,3 +188,5 @@ void abreMudancasSistema(TFormPrincipal& principal, int cdUsuario)
         janela->raise();
     }
 }
+
+#include "moc_MudancasSistema.cpp"

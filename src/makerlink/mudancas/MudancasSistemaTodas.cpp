@@ -67,3 +67,5 @@ QList<MensagensSistema::Mudanca> TFormMudancasSistemaTodas::consulta(MensagensSi
 {
     return MensagensSistema::listaPeriodo(DModulo->Conexao(), cdUsuario(), DtpDe->date(), DtpA->date(), l);
 }
+
+#include "moc_MudancasSistemaTodas.cpp"

@@ -366,3 +366,5 @@ void TFrmPagar_Data::BtnConfirmarClick()
 }
 
 } // namespace zv::pagar
+
+#include "moc_Baixa_Data.cpp"

@@ -51,3 +51,5 @@ TfrmComissaoGrupoFormaPagamento::TfrmComissaoGrupoFormaPagamento(QWidget* parent
     res.total(xComissao, 1.5, largura, 5, Agregado::Soma, QStringLiteral("vlcomissao")).emMoeda().comMascara(mascara).negrito()
         .aDireita().chamado(QStringLiteral("QRExpr4"));
 }
+
+#include "moc_ComissaoFormaPagamento.cpp"

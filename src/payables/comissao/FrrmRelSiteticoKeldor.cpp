@@ -104,3 +104,5 @@ bool TFormRelSiteticoKeldor::Preview()
     }
     return QuickRep1.visualiza(this);
 }
+
+#include "moc_FrrmRelSiteticoKeldor.cpp"

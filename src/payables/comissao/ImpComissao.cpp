@@ -439,3 +439,5 @@ void TFrmImpComissao::ImprimeResumoComissaoGrupo()
                            + f.fim.toString(QStringLiteral("dd/MM/yyyy"));
     previa(this, std::move(rel), zv::pagar::consultaResumoComissaoGrupo(f));
 }
+
+#include "moc_ImpComissao.cpp"

@@ -162,3 +162,5 @@ void TFrmRelComissao::agrupaPorVendedor()
     QRFooterBand->total(125, 7, 21, 5, Agregado::Soma, QStringLiteral("Comissao")).emMoeda()
         .comMascara(QStringLiteral("#,##0.00")).negrito().aDireita().chamado(QStringLiteral("QRExpr14"));
 }
+
+#include "moc_RelComissao.cpp"

@@ -47,3 +47,5 @@ TFrmRelComissaoGrupoSintetico::TFrmRelComissaoGrupoSintetico(QWidget* parent)
     }
     titulos.linha(0, 16.5, l, 16.5);
 }
+
+#include "moc_RelComissaoGrupoSintetico.cpp"

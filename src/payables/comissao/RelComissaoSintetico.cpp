@@ -90,3 +90,5 @@ void TFrmRelComissaoSintetico::QRMdRelBeforePrint()
     m_devolucoes = zv::pagar::devolucoesPorVendedor(db(), DtInicial, DtFinal);
     m_percentuais = zv::pagar::comissoesPessoas(db(), codigos);
 }
+
+#include "moc_RelComissaoSintetico.cpp"

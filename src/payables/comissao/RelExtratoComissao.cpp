@@ -101,3 +101,5 @@ void TFrmExtratoComissao::mostra(const ValoresExtratoComissao& v)
     if (Elemento* e = QRMdRel.elemento(QStringLiteral("Total Parcial_4")))
         e->texto = dinheiroTexto(v.total());
 }
+
+#include "moc_RelExtratoComissao.cpp"

@@ -87,3 +87,5 @@ void TfrmCdDespesas::ImprimeRecibo40(int nr)
 }
 
 } // namespace zv::pagar
+
+#include "moc_CdDespesas.cpp"

@@ -82,3 +82,5 @@ void TFrmCdReceitas::imprimeAposGravar()
 }
 
 } // namespace zv::pagar
+
+#include "moc_CdReceitas.cpp"

@@ -597,3 +597,5 @@ void TFrmLancamentoQuitado::ImprimeRecibo()
 }
 
 } // namespace zv::pagar
+
+#include "moc_LancamentoQuitado.cpp"

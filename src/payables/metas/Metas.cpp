@@ -660,3 +660,5 @@ void TFrmMetas::MostraFalha(bool exclusao, const std::exception& erro)
                          : Status == Alterar ? QStringLiteral("Não foi possivel alterar os dados! Tente novamente.")
                                              : QStringLiteral("Não foi possivel salvar os dados! Tente novamente."));
 }
+
+#include "moc_Metas.cpp"

@@ -323,3 +323,5 @@ void TFrmPagar::BtnMdCancelarClick()
     }
     travaValores(true);
 }
+
+#include "moc_CdPagar.cpp"

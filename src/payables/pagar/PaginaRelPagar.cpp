@@ -217,3 +217,5 @@ void TPaginaRelPagar::imprime()
     }
     rel.Preview();
 }
+
+#include "moc_PaginaRelPagar.cpp"

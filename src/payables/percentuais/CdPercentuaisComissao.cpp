@@ -526,3 +526,5 @@ void TfrmCdPercentuaisComissao::imprimeComissoes()
     TfrmRelPercentuaisComissao rel(std::move(linhas), f.inicio, f.fim, EstadoLogin().CasasPreco, this);
     rel.Preview();
 }
+
+#include "moc_CdPercentuaisComissao.cpp"

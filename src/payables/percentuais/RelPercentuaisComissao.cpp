@@ -102,3 +102,5 @@ TfrmRelPercentuaisComissao::TfrmRelPercentuaisComissao(Dados linhas, const QDate
     resumo.nome = QStringLiteral("QRBandResumo");
     somas(resumo, QStringLiteral("Geral"));
 }
+
+#include "moc_RelPercentuaisComissao.cpp"

@@ -401,3 +401,5 @@ void TfrmRecibo::ImprimeTexto(const QString& numero, const QString& sentenca, co
 }
 
 } // namespace zv::pagar
+
+#include "moc_ImpRecibo.cpp"

@@ -293,3 +293,5 @@ void Visualizador::salvaComo(const QString& caminho)
 }
 
 } // namespace zv::rel
+
+#include "moc_Visualizador.cpp"

@@ -114,3 +114,5 @@ void SimuladorTef::atendeBanese(const QStringList& linhas)
 }
 
 } // namespace zv::tef
+
+#include "moc_SimuladorTef.cpp"

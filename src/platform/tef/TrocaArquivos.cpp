@@ -143,3 +143,5 @@ void TrocaArquivos::verifica()
 }
 
 } // namespace zv::tef
+
+#include "moc_TrocaArquivos.cpp"

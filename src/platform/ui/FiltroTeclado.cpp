@@ -66,3 +66,5 @@ SemEnterParaTab::SemEnterParaTab()
 SemEnterParaTab::~SemEnterParaTab() { FiltroTeclado::instancia().defineModo(m_anterior); }
 
 } // namespace zv
+
+#include "moc_FiltroTeclado.cpp"

@@ -153,3 +153,5 @@ void TfrmRelAlteracaoPreco::Imprimir()
 }
 
 } // namespace zv::precos
+
+#include "moc_FrmRelAlteracaoPreco.cpp"

@@ -100,3 +100,5 @@ TrelAlteracaoPreco::TrelAlteracaoPreco(const RelatorioAlteracaoPreco& r, const Q
 }
 
 } // namespace zv::precos
+
+#include "moc_RelAlteracaoPreco.cpp"

@@ -267,3 +267,5 @@ void TFrmAumento::BtnSalvarClick()
 }
 
 } // namespace zv::precos
+
+#include "moc_FrmAumento.cpp"

@@ -243,3 +243,5 @@ et::Filtro TFrmImpEtiqueta::filtro() const { return pgSelecao->filtro(); }
 QList<et::ItemMarcado> TFrmImpEtiqueta::marcados() const { return pgSelecao->marcados(); }
 
 } // namespace zv::precos
+
+#include "moc_FrmImpEtiqueta.cpp"

@@ -229,3 +229,5 @@ void TFrmAtualizaProd::BtnAtualizarClick()
 }
 
 } // namespace zv::precos
+
+#include "moc_FrmAtualizaProduto.cpp"

@@ -880,3 +880,5 @@ bool TFrmCdDesconto::eventFilter(QObject* alvo, QEvent* e)
 }
 
 } // namespace zv::precos
+
+#include "moc_CdDesconto.cpp"

@@ -72,3 +72,5 @@ QString exportaPlanilha(const ConsultaPreparada& consulta, const QString& arquiv
 }
 
 } // namespace zv::precos
+
+#include "moc_RelDescontos.cpp"

@@ -74,3 +74,5 @@ void TfrmInformarRemarcacao::RecalculaMargem(int linha, std::optional<double> pr
 void TfrmInformarRemarcacao::ImprimeLista() { pgManual->ImprimeLista(); }
 
 } // namespace zv::precos
+
+#include "moc_InformarRemarcacao.cpp"

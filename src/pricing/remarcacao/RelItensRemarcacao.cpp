@@ -49,3 +49,5 @@ TfrmRelItensRemarcacao::TfrmRelItensRemarcacao(QList<LinhaListaRemarcacao> linha
 }
 
 } // namespace zv::precos
+
+#include "moc_RelItensRemarcacao.cpp"

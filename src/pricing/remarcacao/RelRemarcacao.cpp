@@ -49,3 +49,5 @@ TfrmRelRemarcacao::TfrmRelRemarcacao(const QString& remarcacoes, const QString& 
 }
 
 } // namespace zv::precos
+
+#include "moc_RelRemarcacao.cpp"

@@ -90,3 +90,5 @@ void TfrmFiltraProdutoTabelaPreco::Confirmar()
 }
 
 } // namespace zv::precos
+
+#include "moc_FiltraProdutoTabelaPreco.cpp"

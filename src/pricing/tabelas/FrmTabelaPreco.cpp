@@ -116,3 +116,5 @@ void TfrmTabelaPreco::Alterar() { pgDados->Alterar(); }
 void TfrmTabelaPreco::Cancelar() { pgDados->Cancelar(); }
 
 } // namespace zv::precos
+
+#include "moc_FrmTabelaPreco.cpp"

@@ -66,3 +66,5 @@ void TFormConsultaCotacaoConcorrente::escolhe(int linha)
         m_escolhido = DBGrid1->item(linha, 0)->text().toInt();
     accept();
 }
+
+#include "moc_ConsultaCotacaoConcorrente.cpp"

@@ -87,3 +87,5 @@ void TFormCampoCotPreco::preenche(int id, int modo)
                              "QRShapeVermelho", "QRShapeVerde"})
         QuickRep1.elemento(QString::fromLatin1(nome))->visivel = comparacao;
 }
+
+#include "moc_FormCampoCotPreco.cpp"

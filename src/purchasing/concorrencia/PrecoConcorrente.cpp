@@ -515,3 +515,5 @@ bool TFormPrecoConcorrente::eventFilter(QObject* o, QEvent* e)
     }
     return TTelaMdi::eventFilter(o, e);
 }
+
+#include "moc_PrecoConcorrente.cpp"

@@ -221,3 +221,5 @@ void TFrmSelecionaProd::BtnMdImprimirClick()
         if (CheckListBox1->marcado(i))
             m_importa(m_itens[i]);
 }
+
+#include "moc_FrmSelecionaProdutos.cpp"

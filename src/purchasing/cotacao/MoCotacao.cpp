@@ -443,3 +443,5 @@ void TFrmCotacao::EdtQtdExit() { pgColeta->EdtQtdExit(); }
 void TFrmCotacao::StringGrid1DblClick(int linha) { pgColeta->StringGrid1DblClick(linha); }
 void TFrmCotacao::StringGrid1Exit() { pgColeta->StringGrid1Exit(); }
 void TFrmCotacao::importaSelecionado(const TProdutoSelecao& p) { pgColeta->importaSelecionado(p); }
+
+#include "moc_MoCotacao.cpp"

@@ -143,3 +143,5 @@ void TFrmRel_Cotacao::preenche(const QString& titulo, int nrCotacao, const QList
     QRMdRel.elemento(QStringLiteral("QRExprSoma"))->visivel = !coleta;
     QRLblQuantd->visivel = coleta || mostraQuantidade;
 }
+
+#include "moc_RelResult_Cotacao.cpp"

@@ -191,3 +191,5 @@ std::optional<int> TFrmConsultaPedCompra::escolhe(QWidget* pai)
     d.exec();
     return d.escolhido();
 }
+
+#include "moc_ConsultaPedCompra.cpp"

@@ -572,3 +572,5 @@ void TFrmPedCompra::SgDadosDblClick(int linha) { pgProdutos->SgDadosDblClick(lin
 void TFrmPedCompra::BtnAvistaClick() { pgProdutos->pesquisa().BtnAvistaClick(); }
 void TFrmPedCompra::ProcuraVendas1Click() { pgProdutos->pesquisa().ProcuraVendas1Click(); }
 void TFrmPedCompra::SGPesquisaDblClick() { pgProdutos->SGPesquisaDblClick(); }
+
+#include "moc_FrmPedCompra.cpp"

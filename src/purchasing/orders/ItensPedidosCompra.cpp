@@ -401,3 +401,5 @@ bool TFrmItensPedidosCompra::eventFilter(QObject* o, QEvent* e)
     }
     return TTelaMdi::eventFilter(o, e);
 }
+
+#include "moc_ItensPedidosCompra.cpp"

@@ -50,3 +50,5 @@ void TFrmRelDistLivros::ImprimeRelatorioDeDistribuicaoDeLivros(const QList<int>&
         rel.Preview();
     }
 }
+
+#include "moc_RelDistLivros.cpp"

@@ -184,3 +184,5 @@ void TFrmRelPedidoCompra::QRMdRelBeforePrint()
     QRLblTotalICMS->texto = m_totais.icms.formata();
     QRLblTotalICMSSub->texto = m_totais.totalComIcms.formata();
 }
+
+#include "moc_RelPedidoCompra.cpp"

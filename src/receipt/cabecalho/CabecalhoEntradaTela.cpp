@@ -650,3 +650,5 @@ void TCabecalhoEntradaTela::Ajuda1Click()
 }
 
 } // namespace zv::recebimento
+
+#include "moc_CabecalhoEntradaTela.cpp"

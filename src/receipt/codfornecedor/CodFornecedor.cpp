@@ -668,3 +668,5 @@ void TfrmCodFornecedor::EdtPedidoCompraExit()
 }
 
 } // namespace zv::recebimento
+
+#include "moc_CodFornecedor.cpp"

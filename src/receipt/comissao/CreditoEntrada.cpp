@@ -154,3 +154,5 @@ CreditoDevolucao TFrmCreditoEntrada::pergunta(QWidget* dono)
 }
 
 } // namespace zv::recebimento
+
+#include "moc_CreditoEntrada.cpp"

@@ -91,3 +91,5 @@ void TFrmConferencia::BtnConsultarClick()
 }
 
 } // namespace zv::recebimento
+
+#include "moc_FrmConferencia.cpp"

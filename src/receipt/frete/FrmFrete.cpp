@@ -296,3 +296,5 @@ void TFrmFrete::BtnConfirmarClick()
 }
 
 } // namespace zv::recebimento
+
+#include "moc_FrmFrete.cpp"

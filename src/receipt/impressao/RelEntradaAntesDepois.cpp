@@ -91,3 +91,5 @@ void TFrmRelEntradaAntesDepois::defineProdutos(const QList<ProdutoAntesDepois>& 
 }
 
 } // namespace zv::recebimento
+
+#include "moc_RelEntradaAntesDepois.cpp"

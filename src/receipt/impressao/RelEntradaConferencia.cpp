@@ -145,3 +145,5 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
 }
 
 } // namespace zv::recebimento
+
+#include "moc_RelEntradaConferencia.cpp"

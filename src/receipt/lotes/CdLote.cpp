@@ -386,3 +386,5 @@ bool TFrmcdLote::eventFilter(QObject* alvo, QEvent* e)
     }
     return TFrmMdCadastro::eventFilter(alvo, e);
 }
+
+#include "moc_CdLote.cpp"

@@ -450,3 +450,5 @@ void abreLotesEntrada(QWidget* dono, TLotesTemporarios& lotes, const QString& cd
 }
 
 } // namespace zv::recebimento
+
+#include "moc_FormLotesEntrada.cpp"

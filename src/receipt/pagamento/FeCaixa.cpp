@@ -240,3 +240,5 @@ bool TFrmMoCaixa::SgParcelasPreparaEditor(int, QLineEdit*) const { return true; 
 
 QString TFrmMoCaixa::celula(int coluna, int linha) const { return CelulaGrid(SgParcelas, coluna, linha); }
 void TFrmMoCaixa::defineCelula(int coluna, int linha, const QString& texto) { DefineCelulaGrid(SgParcelas, coluna, linha, texto); }
+
+#include "moc_FeCaixa.cpp"

@@ -621,3 +621,5 @@ void TFrmMovCaixaE::FormClose()
     if (m_entrada)
         m_entrada->setEnabled(true);
 }
+
+#include "moc_MoCaixaE.cpp"

@@ -663,3 +663,5 @@ void TItemEntradaTela::confirmaItem()
 }
 
 } // namespace zv::recebimento
+
+#include "moc_ItemEntradaTela.cpp"

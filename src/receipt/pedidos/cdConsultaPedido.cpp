@@ -297,3 +297,5 @@ bool TFrmCdConsultaPedido::eventFilter(QObject* alvo, QEvent* e)
 }
 
 } // namespace zv::recebimento
+
+#include "moc_cdConsultaPedido.cpp"

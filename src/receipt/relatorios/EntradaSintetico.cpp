@@ -313,3 +313,5 @@ void TFrmEntradaSintetico::BitBtn1Click()
     }
     rel->Preview();
 }
+
+#include "moc_EntradaSintetico.cpp"

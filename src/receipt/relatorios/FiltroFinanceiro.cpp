@@ -87,3 +87,5 @@ QString TFrmFiltroFinanceiro::textoPeriodo() const
     return Label1->text() + QStringLiteral("  ") + DTinicial->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ")
            + DTfinal->date().toString(QStringLiteral("dd/MM/yyyy"));
 }
+
+#include "moc_FiltroFinanceiro.cpp"

@@ -145,3 +145,5 @@ void TFrmRelEntCompleto::habilitaImpostos(bool sim)
 }
 
 bool TFrmRelEntCompleto::Preview() { return QRMdRel.visualiza(this); }
+
+#include "moc_RelEntCompleto.cpp"

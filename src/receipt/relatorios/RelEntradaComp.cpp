@@ -112,3 +112,5 @@ void TFrmRelEntradaComp::imprime()
         zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Não existem dados para esse período"),
                                QStringLiteral("Aviso"));
 }
+
+#include "moc_RelEntradaComp.cpp"

@@ -135,3 +135,5 @@ void TFrmRelICMS::BtnMdImprimirClick()
     if (detalhe.ADOQryRelDados.query().first())
         detalhe.Preview();
 }
+
+#include "moc_RelICMS.cpp"

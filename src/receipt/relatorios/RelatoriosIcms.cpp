@@ -133,3 +133,5 @@ TfrmRelICMSDetalhado::TfrmRelICMSDetalhado(QWidget* parent)
     }
     cab.linha(0, 5.8, l, 5.8);
 }
+
+#include "moc_RelatoriosIcms.cpp"

@@ -451,3 +451,5 @@ void TFrmEntradas::BtnAvistaClick() { pgPagamento->abrePagamento(QLatin1Char('1'
 void TFrmEntradas::BtnCartaoClick() { pgPagamento->abrePagamento(QLatin1Char('2')); }
 void TFrmEntradas::BtnChequeClick() { pgPagamento->abrePagamento(QLatin1Char('3')); }
 void TFrmEntradas::BtnAprazoClick() { pgPagamento->abrePagamento(QLatin1Char('4')); }
+
+#include "moc_MoEntrada.cpp"

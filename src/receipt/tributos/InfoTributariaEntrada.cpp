@@ -239,3 +239,5 @@ void TfrmInfoTributariaEntrada::abre(QWidget* dono, const QList<TItensEntrada>& 
 }
 
 } // namespace zv::recebimento
+
+#include "moc_InfoTributariaEntrada.cpp"

@@ -237,3 +237,5 @@ void TFrmAlteraDevedorCredor::BtnMdSalvarClick()
     if (alterado)
         accept();
 }
+
+#include "moc_AlteraCredorDevedor.cpp"

@@ -909,3 +909,5 @@ bool abreBaixa(AberturaBaixa abertura)
 }
 
 } // namespace zv::receber
+
+#include "moc_ReceberParcial.cpp"

@@ -270,3 +270,5 @@ void TFrmRecebimentoCartao::closeEvent(QCloseEvent* e)
     else
         e->ignore();
 }
+
+#include "moc_RecebimentoCartao.cpp"

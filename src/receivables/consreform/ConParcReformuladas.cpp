@@ -339,3 +339,5 @@ void TFrmConParcReformuladas::BtnListaCartasClick()
     TFrmRelListaReformulacao rel(DtInicial->date(), Dt_Final->date());
     visualizacaoLista()(rel);
 }
+
+#include "moc_ConParcReformuladas.cpp"

@@ -70,3 +70,5 @@ TFrmRelListaReformulacao::TFrmRelListaReformulacao(const QDate& dtini, const QDa
              : QVariant(QString());
      });
 }
+
+#include "moc_RelListaReformulacao.cpp"

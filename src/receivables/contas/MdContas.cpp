@@ -989,3 +989,5 @@ bool TFrmMdContas::eventFilter(QObject* o, QEvent* e)
     }
     return TTelaMdi::eventFilter(o, e);
 }
+
+#include "moc_MdContas.cpp"

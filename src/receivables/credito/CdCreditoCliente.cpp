@@ -578,3 +578,5 @@ void TFrmCreditoCliente::SBtnTelefoneClick()
     TFrmCdTelefone::FormQueChamamouN(CmbConsulta->currentText());
     TFrmCdTelefone::abre();
 }
+
+#include "moc_CdCreditoCliente.cpp"

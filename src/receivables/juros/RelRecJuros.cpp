@@ -56,3 +56,5 @@ TFrmRelRecJuros::TFrmRelRecJuros(QWidget* parent)
     resumo.total(x[5], 1.5, w[5], 5, Agregado::Soma, totalLinhaJuros).emMoeda().comMascara(mascara).aDireita().negrito()
         .chamado(QStringLiteral("QRExprTotal"));
 }
+
+#include "moc_RelRecJuros.cpp"

@@ -354,3 +354,5 @@ void TFrmCdRecJuros::BitBtn1Click()
     rel.QRMdRel.defineDados(dadosSimulacao(linhas()));
     rel.Preview();
 }
+
+#include "moc_cdRecJuros.cpp"

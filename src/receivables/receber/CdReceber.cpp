@@ -682,3 +682,5 @@ void TFrmReceber::btnCentroCustoClick()
         codigos << QString::number(c.cdCentroCusto());
     listCentrosCustoSelecionados = codigos.join(QLatin1Char(','));
 }
+
+#include "moc_CdReceber.cpp"

@@ -113,3 +113,5 @@ void TotaisEmSegundoPlano::chegou(quint64 numero, bool ok, const TotaisReceber& 
 }
 
 } // namespace zv::receber
+
+#include "moc_TotaisEmSegundoPlano.cpp"

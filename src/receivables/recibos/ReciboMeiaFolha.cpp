@@ -167,3 +167,5 @@ QStringList TReciboMeiaFolha::textoMatricial()
 }
 
 void TReciboMeiaFolha::imprimeMatricial() { ImprimeTextoBalcao(textoMatricial()); }
+
+#include "moc_ReciboMeiaFolha.cpp"

@@ -43,3 +43,5 @@ void TFrmRel_Recibo2::FormCreate()
     }
     QRLabel13->ret.moveLeft(XSemLogo);
 }
+
+#include "moc_RelRecibo2.cpp"

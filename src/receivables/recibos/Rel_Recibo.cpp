@@ -21,3 +21,5 @@ void TFrmRel_Recibo::FormCreate()
     QRLblAssinante->texto = loja.nmEmpresa;
     QRLabel13->texto = loja.dsCidade + QStringLiteral(" - ") + loja.dsUf;
 }
+
+#include "moc_Rel_Recibo.cpp"

@@ -694,3 +694,5 @@ void TFrmReform_Pedido::BtnMdImprimirClick()
     preencheReformulado(rel, db(), pedidoAtual(), edtConsulta->text().toInt());
     visualizacao()(rel, this);
 }
+
+#include "moc_Reformula_Pedido.cpp"

@@ -76,3 +76,5 @@ void TFrmRelMovimentacaoConta::imprimeObservacao(bool imprime)
     QRDBObservacao->visivel = imprime;
     DetailBand1->altura = imprime ? 8.5 : 4;
 }
+
+#include "moc_FormRelMovimentacaoConta.cpp"

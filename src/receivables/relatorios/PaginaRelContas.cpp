@@ -134,3 +134,5 @@ void TPaginaRelContas::BtnMdImprimirClick()
     } reabilita{botao};
     imprime();
 }
+
+#include "moc_PaginaRelContas.cpp"

@@ -178,3 +178,5 @@ void TPaginaRelReceber::imprime()
     else
         rel.Preview();
 }
+
+#include "moc_PaginaRelReceber.cpp"

@@ -310,3 +310,5 @@ bool TFrmRelReceber::imprimeCreditoCliente(int cdCliente, bool limiteCredito)
     rel.Preview();
     return true;
 }
+
+#include "moc_RelReceber.cpp"

@@ -152,3 +152,5 @@ TRelatoriosReceber* relatoriosReceber(QObject* tela)
 }
 
 } // namespace zv::receber
+
+#include "moc_RelatoriosTelaReceber.cpp"

@@ -742,3 +742,5 @@ void TFrmReform_Parcelas::ImprimeDuplicatas(const QList<LinhaNova>& novas)
                                                    zv::db::Relogio::agoraEstacao().date()),
                       this);
 }
+
+#include "moc_Reform_Parcelas.cpp"

@@ -160,3 +160,5 @@ void TFrmRelDupliReformula::preenche(const QSqlDatabase& db, const zv::receber::
 void TFrmRelDupliReformula::Print() { TFrmRelReformulacao2::impressaoDireta()(RLReport1); }
 
 bool TFrmRelDupliReformula::Preview() { return RLReport1.visualiza(this); }
+
+#include "moc_RelDupliReformula.cpp"

@@ -160,3 +160,5 @@ void TFrmRelReformulacao2::mostraContato(bool mostra) { RLLblContato->visivel = 
 bool TFrmRelReformulacao2::Preview() { return RLReport1.visualiza(this); }
 
 void TFrmRelReformulacao2::Print() { impressaoDireta()(RLReport1); }
+
+#include "moc_RelReformulacao2.cpp"

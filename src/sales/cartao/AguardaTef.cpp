@@ -69,3 +69,5 @@ zv::tef::TrocaArquivos::Resultado TfrmAguardaTef::aguarda(QWidget* pai, zv::tef:
 }
 
 } // namespace zv::vendas
+
+#include "moc_AguardaTef.cpp"

@@ -91,3 +91,5 @@ void TFrmAlteraVencCartao::btnConfirmarClick()
 }
 
 } // namespace zv::vendas
+
+#include "moc_AlteraVencCartao.cpp"

@@ -52,3 +52,5 @@ TfrmComprovanteCartao::TfrmComprovanteCartao(QWidget* dono, const QString& nomeA
 }
 
 } // namespace zv::vendas
+
+#include "moc_formComprovanteCartao.cpp"

@@ -382,3 +382,5 @@ void TfrmPagamentoCartao::keyPressEvent(QKeyEvent* e)
 }
 
 } // namespace zv::vendas
+
+#include "moc_formPagamentoCartao.cpp"

@@ -705,3 +705,5 @@ void TFrmItensLancamento::ckbAgruparVendedorClick()
     if (ckbAgruparVendedor->isChecked())
         ckbItens->setChecked(false);
 }
+
+#include "moc_FrmItensLancamento.cpp"

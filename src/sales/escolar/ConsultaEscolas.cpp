@@ -113,3 +113,5 @@ bool TFrmConsultaEscolas::eventFilter(QObject* o, QEvent* e)
     }
     return QDialog::eventFilter(o, e);
 }
+
+#include "moc_ConsultaEscolas.cpp"

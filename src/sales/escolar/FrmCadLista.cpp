@@ -675,3 +675,5 @@ bool TFrmCadLista::eventFilter(QObject* alvo, QEvent* e)
     }
     return TFrmMdCadastro::eventFilter(alvo, e);
 }
+
+#include "moc_FrmCadLista.cpp"

@@ -152,3 +152,5 @@ bool TFrmRelAlunosLivros::preparaLivros(const FiltrosEscolares& filtros)
     QrMDRelCompleto->defineDados(livrosPorAluno(db(), filtros));
     return !QrMDRelCompleto->dados().vazio();
 }
+
+#include "moc_RelAlunosLivros.cpp"

@@ -115,3 +115,5 @@ bool TFrmRelLivrosFaltamChegar::prepara(const FiltrosEscolares& filtros, bool ex
         e->visivel = exibirLivros;
     return !QRMdRel.dados().vazio();
 }
+
+#include "moc_RelLivrosFaltamChegar.cpp"

@@ -74,3 +74,5 @@ void zv::vendas::escolar::registraOrcamentoLista()
         rel.Preview();
     };
 }
+
+#include "moc_RelOrcamentoLista.cpp"

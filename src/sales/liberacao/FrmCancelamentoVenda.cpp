@@ -274,3 +274,5 @@ void registraTelaLiberacao()
 }
 
 } // namespace zv::vendas
+
+#include "moc_FrmCancelamentoVenda.cpp"

@@ -154,3 +154,5 @@ void TFrmLiberaVendas::keyPressEvent(QKeyEvent* e)
 }
 
 } // namespace zv::vendas
+
+#include "moc_FrmLiberaVendas.cpp"

@@ -774,3 +774,5 @@ bool TFrmOrcamentoC::eventFilter(QObject* alvo, QEvent* e)
     }
     return TFrmMdMovimento::eventFilter(alvo, e);
 }
+
+#include "moc_FrmOrcamentoC.cpp"

@@ -168,3 +168,5 @@ void TFrmReimpressao::imprimePedido80(const QString& numero)
     }
     r.Preview(this);
 }
+
+#include "moc_Reimpressao.cpp"

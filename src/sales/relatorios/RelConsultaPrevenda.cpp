@@ -110,3 +110,5 @@ void TfrmRelConsultaPrevenda::agrupaPorCliente()
 }
 
 } // namespace zv::vendas
+
+#include "moc_RelConsultaPrevenda.cpp"

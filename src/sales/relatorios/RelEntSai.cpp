@@ -445,3 +445,5 @@ QString TFrmRelEntSai::linhaLote(const Registro& r)
     m_lotes.insert(chave, lotes);
     return lotes;
 }
+
+#include "moc_RelEntSai.cpp"

@@ -197,3 +197,5 @@ void TFrmRelOrcamentoC::prepara(const TelaOrcamento& tela)
     QrLblFPagamento->texto = QStringLiteral("Forma de Pagamento: ") + tela.pagamento;
     QrlChave->texto = QStringLiteral("Chave: ") + tela.chave;
 }
+
+#include "moc_RelOrcamentoC.cpp"

@@ -151,3 +151,5 @@ void TFrmRelPedido::QRBand2BeforePrint(const Registro& r)
 }
 
 } // namespace zv::vendas
+
+#include "moc_RelPedido.cpp"

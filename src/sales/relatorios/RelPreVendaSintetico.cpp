@@ -43,3 +43,5 @@ TFrmRelPreVendaSintetico::TFrmRelPreVendaSintetico(QWidget* parent)
 }
 
 } // namespace zv::vendas
+
+#include "moc_RelPreVendaSintetico.cpp"

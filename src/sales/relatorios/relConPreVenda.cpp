@@ -137,3 +137,5 @@ void TFrmrelConPreVenda::qrGroupFooterBeforePrint(const Registro& r)
 }
 
 } // namespace zv::vendas
+
+#include "moc_relConPreVenda.cpp"

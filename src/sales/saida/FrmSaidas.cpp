@@ -758,3 +758,5 @@ bool TFrmSaidas::eventFilter(QObject* alvo, QEvent* e)
 }
 
 } // namespace zv::vendas
+
+#include "moc_FrmSaidas.cpp"

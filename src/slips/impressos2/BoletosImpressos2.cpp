@@ -732,3 +732,5 @@ void TFrmBoletosImpressos2::InformarPagamentoaobanco1Click()
     }
     perguntaPasta(QStringLiteral("Deseja abrir a pasta repositório do arquivo de remessa?"), QStringLiteral("Confirmação"));
 }
+
+#include "moc_BoletosImpressos2.cpp"

@@ -40,3 +40,5 @@ void TFrmAguardaEnvio::showEvent(QShowEvent* e)
     if (area.isValid())
         move(area.center() - rect().center());
 }
+
+#include "moc_AguardaEnvio.cpp"

@@ -340,3 +340,5 @@ void TFrmImpBloquete::BtnMdImprimirClick()
 }
 
 void TFrmImpBloquete::BtnMdSairClick() { fecha(); }
+
+#include "moc_ImpBloquete.cpp"

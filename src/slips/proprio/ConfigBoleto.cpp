@@ -507,3 +507,5 @@ std::optional<QDate> TfrmConfigBoleto::leData(QLineEdit* c) const
         return std::nullopt;
     return d;
 }
+
+#include "moc_ConfigBoleto.cpp"

@@ -140,3 +140,5 @@ void TGradeParcelasBoleto::mostra()
     }
     lblListados->setText(QStringLiteral("Listados --> ") + QString::number(lista.size()));
 }
+
+#include "moc_GradeParcelasBoleto.cpp"

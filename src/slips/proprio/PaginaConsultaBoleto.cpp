@@ -255,3 +255,5 @@ void TPaginaConsultaBoleto::BtnMdExcluirClick()
     }
     btnConsultarClick();
 }
+
+#include "moc_PaginaConsultaBoleto.cpp"

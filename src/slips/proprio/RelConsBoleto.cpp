@@ -91,3 +91,5 @@ TfrmRelAgrupBoleto::TfrmRelAgrupBoleto(QWidget* parent)
         .tamanhoFonte(10)
         .aDireita();
 }
+
+#include "moc_RelConsBoleto.cpp"

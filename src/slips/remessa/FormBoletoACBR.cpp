@@ -747,3 +747,5 @@ void TFormBoletoACBR::pcDadosChange()
     else
         pgConsulta->ListaBoletosEmitidos();
 }
+
+#include "moc_FormBoletoACBR.cpp"

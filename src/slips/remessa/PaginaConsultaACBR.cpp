@@ -275,3 +275,5 @@ void TPaginaConsultaACBR::BtnMdExcluirClick()
     TNEGBoleto::DeletaBoleto(TTelaMdi::db(), b, EstadoLogin().cdUsuario.toInt());
     ListaBoletosEmitidos();
 }
+
+#include "moc_PaginaConsultaACBR.cpp"

@@ -300,3 +300,5 @@ void TPaginaBaixaAutomatica::BtnImprimirBaixaClick()
     rel.QuickRep1.defineDados(zv::rel::Dados(colunasRelRetorno(), dadosRelRetorno(registros)));
     rel.Preview();
 }
+
+#include "moc_PaginaBaixaAutomatica.cpp"

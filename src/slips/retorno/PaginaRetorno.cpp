@@ -250,3 +250,5 @@ void TPaginaRetorno::BtnImprimirRetornoClick()
     rel.QuickRep1.defineDados(zv::rel::Dados(colunasRelRetorno(), dadosRelRetorno(linhas)));
     rel.Preview();
 }
+
+#include "moc_PaginaRetorno.cpp"

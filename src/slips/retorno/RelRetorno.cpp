@@ -88,3 +88,5 @@ TfrmRelRetorno::TfrmRelRetorno(QWidget* parent)
     linhaTotal(14, "Total Líquido R$", "QRLblTotalLiquido",
                [](const Registro& r) { return (recebidoPagoRetorno(r) - valorRetornoDe(r, "valorDespesaCobranca")).paraVariant(); });
 }
+
+#include "moc_RelRetorno.cpp"

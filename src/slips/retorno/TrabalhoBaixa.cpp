@@ -42,3 +42,5 @@ void TTrabalhoBaixa::run()
     }
     Q_EMIT terminou(resumo);
 }
+
+#include "moc_TrabalhoBaixa.cpp"

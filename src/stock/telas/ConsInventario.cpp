@@ -550,3 +550,5 @@ void TfrmConsInventario::ExportarTXT()
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(arquivo) != arquivo.size())
         throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(nome, f.errorString()));
 }
+
+#include "moc_ConsInventario.cpp"

@@ -138,3 +138,5 @@ void TFormRequisicao::Help1Click()
     }
     PreencheGrade();
 }
+
+#include "moc_FrmRequisicao.cpp"

@@ -403,3 +403,5 @@ TFrmRel_PosicaoEstoque::TFrmRel_PosicaoEstoque(QWidget* parent, const QList<Linh
     resumo.texto(0, 2, 22, 5, QStringLiteral("Listados -->")).negrito();
     resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
 }
+
+#include "moc_MinimoMaximo.cpp"

@@ -253,3 +253,5 @@ void TFrmFabRacao::BtnCancelarClick()
     BtnConfirmar->setEnabled(false);
     UltimoLancamento();
 }
+
+#include "moc_MoFabRacao.cpp"

@@ -421,3 +421,5 @@ void TFrmIndustrializacao::BtnMdExcluirClick()
     zv::mensagens().informa(QStringLiteral("Ordem de produção excluída com sucesso!"));
     LimpaTela();
 }
+
+#include "moc_MoIndustrializacao.cpp"

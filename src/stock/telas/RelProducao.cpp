@@ -382,3 +382,5 @@ void TfrmRelIndustrializacao::BtnImprimirClick()
     det.campo(170, 0, 15, 5, QStringLiteral("tipo"));
     rel.Preview();
 }
+
+#include "moc_RelProducao.cpp"

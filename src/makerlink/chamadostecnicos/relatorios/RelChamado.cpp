@@ -301,3 +301,5 @@ TFrmRelChamadoN::TFrmRelChamadoN(const QSqlDatabase& db, const FiltroNaoVisitado
     b.campo(x[3], 0, w[3], 5, QStringLiteral("Motivo")).comQuebra().alinhado(topo).chamado(QStringLiteral("QRLblMotivo"));
     b.campo(x[4], 0, w[4], 5, QStringLiteral("Solucao")).comQuebra().alinhado(topo).chamado(QStringLiteral("QRLblSolucao"));
 }
+
+#include "moc_RelChamado.cpp"

@@ -231,3 +231,5 @@ TFrmrelListaChamadoBramvista::TFrmrelListaChamadoBramvista(const QSqlDatabase& d
     s.texto(0, 1.5, 20, 5, QStringLiteral("Total->")).negrito();
     s.total(20, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("Numero")).chamado(QStringLiteral("QRLblTotal"));
 }
+
+#include "moc_RelChamadoBramvista.cpp"

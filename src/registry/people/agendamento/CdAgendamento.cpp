@@ -383,3 +383,5 @@ void TfrmCdAgendamento::BtnMdImprimirClick()
     else
         zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Nenhuma informação encontrada!"), QStringLiteral("Informação"));
 }
+
+#include "moc_CdAgendamento.cpp"

@@ -44,3 +44,5 @@ TFrmRelAgendamento::TFrmRelAgendamento(const ConsultaPreparada& consulta, const 
     resumo.linha(0, 0.5, l, 0.5);
     totalListados(resumo);
 }
+
+#include "moc_RelAgendamento.cpp"

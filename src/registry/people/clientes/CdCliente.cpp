@@ -507,3 +507,5 @@ void TFrmCdCliente::MostraFalha(bool exclusao, const std::exception& erro)
     else
         zv::mensagens().erro(QStringLiteral("Não foi possivel alterar os dados!"));
 }
+
+#include "moc_CdCliente.cpp"

@@ -133,3 +133,5 @@ QString TFrmRelCliente::textoSituacao(const zv::cadastros::FiltroClientes& f)
     t += QString::fromUtf8(pessoas[f.pessoa >= 0 && f.pessoa < 3 ? f.pessoa : 0]);
     return t;
 }
+
+#include "moc_RelCliente.cpp"

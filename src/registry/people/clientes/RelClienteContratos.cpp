@@ -68,3 +68,5 @@ TFrmRelClienteBramvista::TFrmRelClienteBramvista(QWidget* parent)
     rodape.linha(0, 1, l, 1);
     totalListados(rodape);
 }
+
+#include "moc_RelClienteContratos.cpp"

@@ -191,3 +191,5 @@ void TfrmcdConvenio::BtnMdImprimirClick()
     rel.ADOQryRelDados.executa();
     rel.Preview();
 }
+
+#include "moc_CdConvenio.cpp"

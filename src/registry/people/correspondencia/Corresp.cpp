@@ -125,3 +125,5 @@ void TFrmCorresp::BtnMdImprimirClick()
     rel.mostraAniversario(!porCadastro);
     rel.Preview();
 }
+
+#include "moc_Corresp.cpp"

@@ -164,3 +164,5 @@ void TFrmCdDiversos::aposExclusao(bool ok)
     if (ADOQryConsulta->rowCount() > 0)
         DBGrid1->setCurrentIndex(ADOQryConsulta->index(0, DBGrid1->horizontalHeader()->logicalIndex(0)));
 }
+
+#include "moc_CdDiversos.cpp"

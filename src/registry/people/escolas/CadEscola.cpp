@@ -123,3 +123,5 @@ void TFrmCadSerieEscola::NovoRegistro()
     TFrmCdCodigoDescricao::NovoRegistro();
     EdtDesSerie->selectAll();
 }
+
+#include "moc_CadEscola.cpp"

@@ -232,3 +232,5 @@ bool TFrmCdFilial::Exclui()
         LocalizaConsulta(QStringLiteral("Código"), ADOQryConsulta->record(0).value(QStringLiteral("Código")));
     return true;
 }
+
+#include "moc_CdFilial.cpp"

@@ -162,3 +162,5 @@ void TfrmCriarArquivosImportacaoCliente::btnImportarClick()
 }
 
 } // namespace zv::cadastros::filiais
+
+#include "moc_CriarArquivosImportacaoCliente.cpp"

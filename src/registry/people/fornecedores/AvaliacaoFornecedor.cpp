@@ -293,3 +293,5 @@ bool TAvaliacaoFornecedor::salva(bool novo)
 }
 
 } // namespace zv::cadastros::fornecedores
+
+#include "moc_AvaliacaoFornecedor.cpp"

@@ -353,3 +353,5 @@ void TFrmCdFornecedor::aposExclusao(bool ok)
     EdtCodigo->setText(m_proximo.toString());
     AtualizaConsulta(m_proximo);
 }
+
+#include "moc_CdFornecedor.cpp"

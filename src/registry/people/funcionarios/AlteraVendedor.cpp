@@ -150,3 +150,5 @@ void TfrmAlteraVendedor::showEvent(QShowEvent* e)
     }
     CbxVendedor->setFocus();
 }
+
+#include "moc_AlteraVendedor.cpp"

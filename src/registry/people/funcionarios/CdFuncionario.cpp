@@ -423,3 +423,5 @@ void TFrmCdFuncionarios::BtnMdImprimirClick()
     TFrmRelFuncionario rel(m_consulta);
     rel.Preview();
 }
+
+#include "moc_CdFuncionario.cpp"

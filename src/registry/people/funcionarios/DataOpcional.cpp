@@ -52,3 +52,5 @@ void TDataOpcional::keyPressEvent(QKeyEvent* e)
     }
     QDateEdit::keyPressEvent(e);
 }
+
+#include "moc_DataOpcional.cpp"

@@ -34,3 +34,5 @@ TFrmRelFuncionario::TFrmRelFuncionario(const ConsultaPreparada& lista, QWidget* 
     resumo.linha(0, 0.5, l, 0.5);
     totalListados(resumo);
 }
+
+#include "moc_RelFuncionario.cpp"

@@ -176,3 +176,5 @@ QString TfrmCdMedico::falhaExclusao() const
 {
     return QStringLiteral("Você não pode excluir esse ") + medicos::papel(medico()) + QStringLiteral("!");
 }
+
+#include "moc_CdMedico.cpp"

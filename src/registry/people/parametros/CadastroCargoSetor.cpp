@@ -42,3 +42,5 @@ bool TFrmCdCargoSetor::fimExclusao(FimExclusao fim)
     EdtNome->setFocus();
     return true;
 }
+
+#include "moc_CadastroCargoSetor.cpp"

@@ -209,3 +209,5 @@ bool TFrmCdCodigoDescricao::fimExclusao(FimExclusao fim)
     AtualizaConsulta();
     return fim == Fim::Excluido;
 }
+
+#include "moc_CadastroCodigoDescricao.cpp"

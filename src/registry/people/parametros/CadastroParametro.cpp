@@ -72,3 +72,5 @@ bool TFrmCdParametro::mostraFalhaGravacao(bool inclusao, const std::exception& e
     AtualizaConsulta();
     return true;
 }
+
+#include "moc_CadastroParametro.cpp"

@@ -48,3 +48,5 @@ void TFrmCdCargos::Help1Click()
     TFrmCdCargoSetor::Help1Click();
     AbreAjuda(14);
 }
+
+#include "moc_CdCargo.cpp"

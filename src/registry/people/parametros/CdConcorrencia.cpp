@@ -187,3 +187,5 @@ void TFrmCdConcorrencia::BtnMdImprimirClick()
     if (VerificaPermissao(QStringLiteral("119"), QStringLiteral("I")) == QLatin1String("N"))
         BtnMdCancelarClick();
 }
+
+#include "moc_CdConcorrencia.cpp"

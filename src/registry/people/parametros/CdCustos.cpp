@@ -369,3 +369,5 @@ void TFrmCdCustos::BtnMdImprimirClick()
     }
     relatorio.Preview();
 }
+
+#include "moc_CdCustos.cpp"

@@ -323,3 +323,5 @@ void TFrmCdEstado::BtnMdImprimirClick()
     TFrmRelEstado rel;
     rel.Preview();
 }
+
+#include "moc_CdEstado.cpp"

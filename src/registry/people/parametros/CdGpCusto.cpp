@@ -304,3 +304,5 @@ void TFrmcdGpCusto::btnImprimirClick()
     prepara(relatorio.ADOQryRelDados);
     relatorio.Preview();
 }
+
+#include "moc_CdGpCusto.cpp"

@@ -352,3 +352,5 @@ void TFrmCdGrupo::BtnAplicaFatorClick()
     }
     zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Fator aplicado com sucesso!"), QStringLiteral("Informação"));
 }
+
+#include "moc_CdGrupo.cpp"

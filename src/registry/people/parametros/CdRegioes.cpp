@@ -38,3 +38,5 @@ TFrmCdRegioes::TFrmCdRegioes(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmCdRegioes"));
 }
+
+#include "moc_CdRegioes.cpp"

@@ -47,3 +47,5 @@ void TFrmCdTPCliente::Help1Click()
     TFrmCdCodigoDescricao::Help1Click();
     AbreAjuda(17);
 }
+
+#include "moc_CdTPCliente.cpp"

@@ -260,3 +260,5 @@ bool TFrmCdUnidade::Exclui()
     BtnMdPrimeiroClick();
     return excluida;
 }
+
+#include "moc_CdUnidade.cpp"

@@ -38,3 +38,5 @@ TFrmCdSetor::TFrmCdSetor(QWidget* parent)
     , EdtSetor(EdtNome)
 {
 }
+
+#include "moc_FormCdSetor.cpp"

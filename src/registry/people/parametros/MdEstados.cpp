@@ -216,3 +216,5 @@ void TFrmMdEstados::MostraFalha(bool exclusao, const std::exception& erro)
     }
     zv::mensagens().erro(QStringLiteral("Não foi possivel realizar a operação devido ") + zv::mensagemDe(erro));
 }
+
+#include "moc_MdEstados.cpp"

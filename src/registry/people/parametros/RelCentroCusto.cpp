@@ -23,3 +23,5 @@ TFrmRelCentroCusto::TFrmRelCentroCusto(QWidget* parent)
     resumo.texto(0, 2.5, 20, 5, QStringLiteral("Listados:")).negrito().chamado(QStringLiteral("QRLabel3"));
     resumo.total(25, 2.5, 30, 5, Agregado::Contagem, QString()).negrito().chamado(QStringLiteral("QRExpr1"));
 }
+
+#include "moc_RelCentroCusto.cpp"

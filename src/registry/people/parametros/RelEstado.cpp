@@ -44,3 +44,5 @@ TFrmRelEstado::TFrmRelEstado(QWidget* parent)
     resumo.texto(0, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
     resumo.total(23, 2, 20, 5, Agregado::Contagem, QString()).chamado(QStringLiteral("QRExprListados"));
 }
+
+#include "moc_RelEstado.cpp"

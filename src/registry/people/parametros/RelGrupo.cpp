@@ -61,3 +61,5 @@ void TRelgrupo::QRMdRelBeforePrint()
     if (Elemento* rotulo = QRMdRel.elemento(QStringLiteral("QRLblSubgrupos")))
         rotulo->visivel = m_subgrupos;
 }
+
+#include "moc_RelGrupo.cpp"

@@ -32,3 +32,5 @@ TformRelGrupoCentro::TformRelGrupoCentro(bool mostraCentros, QWidget* parent)
     detalhe.campo(35, 0, 100, 5, QStringLiteral("centro")).chamado(QStringLiteral("QRDBText4"));
     detalhe.campo(l - 30, 0, 30, 5, QStringLiteral("Ativo")).chamado(QStringLiteral("QRDBText5"));
 }
+
+#include "moc_RelGrupoCentro.cpp"

@@ -46,3 +46,5 @@ QString TFrmRelFornecedor::telefones(const QVariant& cdPessoa) const
         numeros << q.valor(0).toString();
     return numeros.join(QStringLiteral(" * "));
 }
+
+#include "moc_RelFornecedor.cpp"

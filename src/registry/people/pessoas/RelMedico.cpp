@@ -88,3 +88,5 @@ QString TFrmRelMedico::telefones(const QVariant& cdPessoa) const
         numeros << q.valor(0).toString();
     return numeros.join(QStringLiteral(" * "));
 }
+
+#include "moc_RelMedico.cpp"

@@ -533,3 +533,5 @@ bool TFrmCdPessoa::Exclui()
     aposExclusao(r.ok());
     return r.ok();
 }
+
+#include "moc_TelaPessoa.cpp"

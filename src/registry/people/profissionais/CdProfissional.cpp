@@ -289,3 +289,5 @@ void TFrmCdProfissional::aposExclusao(bool ok)
     if (!m_proximo.isValid() && ADOQryConsulta->rowCount() > 0)
         LocalizaConsulta(QStringLiteral("Código"), ADOQryConsulta->record(0).value(QStringLiteral("Código")));
 }
+
+#include "moc_CdProfissional.cpp"

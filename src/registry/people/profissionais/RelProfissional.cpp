@@ -32,3 +32,5 @@ TFrmRelProfissional::TFrmRelProfissional(const ConsultaPreparada& lista, QWidget
     resumo.linha(0, 0.5, l, 0.5);
     totalListados(resumo);
 }
+
+#include "moc_RelProfissional.cpp"

@@ -57,3 +57,5 @@ TFrmRelTelemarketing::TFrmRelTelemarketing(const ConsultaPreparada& lista, Situa
     resumo.linha(0, 0.5, l, 0.5);
     totalListados(resumo);
 }
+
+#include "moc_RelTelemarketing.cpp"

@@ -340,3 +340,5 @@ void TFrmTelemaketing::BtnMdImprimirClick()
     TFrmRelTelemarketing rel(zv::cadastros::consultaTelemarketing(m_filtro), m_filtro.situacao, m_filtro.inicio, m_filtro.fim);
     rel.Preview();
 }
+
+#include "moc_Telemarketing.cpp"

@@ -160,3 +160,5 @@ void TFrmCdTransportadora::aposExclusao(bool ok)
     BtnMdPrimeiroClick();
     EdtNome->setFocus();
 }
+
+#include "moc_CdTransportadora.cpp"

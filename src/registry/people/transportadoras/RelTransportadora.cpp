@@ -31,3 +31,5 @@ TFrmRelTransportadora::TFrmRelTransportadora(QWidget* parent)
     resumo.linha(0, 1, l, 1);
     totalListados(resumo);
 }
+
+#include "moc_RelTransportadora.cpp"

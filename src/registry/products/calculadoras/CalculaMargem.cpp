@@ -91,3 +91,5 @@ void TFrmCalculaMargem::reject()
     m_entrada.selecionaMargem();
     QDialog::reject();
 }
+
+#include "moc_CalculaMargem.cpp"

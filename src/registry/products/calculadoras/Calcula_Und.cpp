@@ -97,3 +97,5 @@ void TFrmCalcula_Und::BitBtn2Click()
     CalculoUnidade::cancela(m_entrada);
     reject();
 }
+
+#include "moc_Calcula_Und.cpp"

@@ -430,3 +430,5 @@ void TFrmCdClassificacao::BtnMdImprimirClick()
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_CdClassificacao.cpp"

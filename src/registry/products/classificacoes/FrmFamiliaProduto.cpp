@@ -587,3 +587,5 @@ bool TfrmFamiliaProduto::eventFilter(QObject* alvo, QEvent* e)
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_FrmFamiliaProduto.cpp"

@@ -319,3 +319,5 @@ bool TFrmSubGrupo::eventFilter(QObject* alvo, QEvent* e)
     }
     return TFrmMdCadastro::eventFilter(alvo, e);
 }
+
+#include "moc_FrmSubGrupo.cpp"

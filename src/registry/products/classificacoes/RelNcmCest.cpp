@@ -70,3 +70,5 @@ TFrmRelNcmCest::TFrmRelNcmCest(QWidget* parent)
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_RelNcmCest.cpp"

@@ -35,3 +35,5 @@ TFormRelSubGrupo::TFormRelSubGrupo(QWidget* parent)
     resumo.texto(20, 2, 22, 5, QStringLiteral("Listados ->")).negrito().chamado(QStringLiteral("QRLblListados"));
     resumo.total(42, 2, 30, 5, Agregado::Contagem, QString()).negrito().chamado(QStringLiteral("QRExprListados"));
 }
+
+#include "moc_RelSubGrupo.cpp"

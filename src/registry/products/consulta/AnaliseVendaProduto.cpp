@@ -219,3 +219,5 @@ bool TfrmAnaliseVendaProduto::eventFilter(QObject* alvo, QEvent* e)
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_AnaliseVendaProduto.cpp"

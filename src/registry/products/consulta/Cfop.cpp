@@ -221,3 +221,5 @@ TFrmCFOP* AbreConsultaCfop(QWidget* telaChamadora, ChamadorCFOP* chamador, int v
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_Cfop.cpp"

@@ -191,3 +191,5 @@ std::optional<ClassificacaoEscolhida> ConsultaClassificacaoServico(QWidget* dono
 std::optional<ClassificacaoEscolhida> ConsultaCEST(QWidget* dono) { return mostra<TfrmListaCEST>(dono); }
 
 } // namespace zv::cadprodutos
+
+#include "moc_ClassificacaoFiscal.cpp"

@@ -174,3 +174,5 @@ std::optional<DadoConsultado> ConsultaDados(const QString& tipo, QWidget* dono, 
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_ConsultaDados.cpp"

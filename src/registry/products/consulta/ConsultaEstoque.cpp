@@ -718,3 +718,5 @@ TFrmCdEstoque* AbreConsultaProduto(QWidget* telaChamadora, ChamadorConsultaProdu
 TFrmCdEstoque* ConsultaProdutoAberta() { return atual(); }
 
 } // namespace zv::cadprodutos
+
+#include "moc_ConsultaEstoque.cpp"

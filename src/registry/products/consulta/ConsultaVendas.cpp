@@ -188,3 +188,5 @@ void TFormConsultaVendas::closeEvent(QCloseEvent* e)
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_ConsultaVendas.cpp"

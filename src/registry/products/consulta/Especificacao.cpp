@@ -221,3 +221,5 @@ TFrmEspecificacao* AbreEspecificacao(NavegacaoConsultaProduto& consulta, QWidget
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_Especificacao.cpp"

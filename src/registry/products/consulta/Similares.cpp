@@ -490,3 +490,5 @@ bool TFrmCdSimilar::eventFilter(QObject* alvo, QEvent* e)
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_Similares.cpp"

@@ -181,3 +181,5 @@ void TfrmCriarArquivosImportacao::btnImportarClick()
 }
 
 } // namespace zv::cadprodutos::filiais
+
+#include "moc_CriarArquivosImportacao.cpp"

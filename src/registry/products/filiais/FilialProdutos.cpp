@@ -574,3 +574,5 @@ void TfrmFilialProdutos::btnAJustarTodosPrecosClick()
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_FilialProdutos.cpp"

@@ -116,3 +116,5 @@ void TRelInvCont::QRMdRelBeforePrint()
     m_inscricao->texto = QStringLiteral("I.E.: ") + config("dsInscricao");
     m_endereco->texto = config("dsEndereco");
 }
+
+#include "moc_RelInvCont.cpp"

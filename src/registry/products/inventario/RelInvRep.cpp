@@ -93,3 +93,5 @@ TFrmRelInvRep::TFrmRelInvRep(const zv::cadprodutos::OpcoesImpressao& opcoes, boo
             .chamado(QString::fromLatin1(t.nome));
     }
 }
+
+#include "moc_RelInvRep.cpp"

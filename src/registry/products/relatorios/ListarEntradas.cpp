@@ -86,3 +86,5 @@ void TfrmListarEntradas::carrega(int cdProduto)
         }
     }
 }
+
+#include "moc_ListarEntradas.cpp"

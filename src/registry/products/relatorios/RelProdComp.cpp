@@ -88,3 +88,5 @@ void zv::cadprodutos::imprimeProdutosCompostos(const QString& legenda, bool some
     }
     rel.Preview();
 }
+
+#include "moc_RelProdComp.cpp"

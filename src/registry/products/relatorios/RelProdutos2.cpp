@@ -62,3 +62,5 @@ void zv::cadprodutos::imprimeListaProdutos(const FiltroListaProdutos& filtro)
     TfrmRelProdutos2 rel(filtro);
     rel.Preview();
 }
+
+#include "moc_RelProdutos2.cpp"

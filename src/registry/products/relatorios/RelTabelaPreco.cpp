@@ -268,3 +268,5 @@ void imprimeTabelaPreco(const OpcoesImpressao& opcoes)
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_RelTabelaPreco.cpp"

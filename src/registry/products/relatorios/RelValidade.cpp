@@ -108,3 +108,5 @@ void zv::cadprodutos::imprimeValidade(const OpcoesImpressao& opcoes)
     TFrmRelValidade rel(opcoes);
     rel.Preview();
 }
+
+#include "moc_RelValidade.cpp"

@@ -464,3 +464,5 @@ void TFrmCdProduto::LimpaPaginas()
         }
     }
 }
+
+#include "moc_CdProduto.cpp"

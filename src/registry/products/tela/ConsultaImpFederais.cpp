@@ -120,3 +120,5 @@ TFormConsultaImpFederais::TFormConsultaImpFederais(QWidget* owner, double impFed
     edtTotalFederalV->setText(r.totalFederalV);
     edtTotalFederalA->setText(r.totalFederalA);
 }
+
+#include "moc_ConsultaImpFederais.cpp"

@@ -347,3 +347,5 @@ bool TListaCadastroProdutos::eventFilter(QObject* alvo, QEvent* e)
 }
 
 } // namespace zv::cadprodutos
+
+#include "moc_ListaCadastroProdutos.cpp"

@@ -349,3 +349,5 @@ void TFrmProdAux::done(int resultado)
     TravarEdt();
     QDialog::done(resultado);
 }
+
+#include "moc_ProdAux.cpp"

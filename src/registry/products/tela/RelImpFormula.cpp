@@ -176,3 +176,5 @@ QString TFrmRelImpFormula::preencheSimulacao(const QString& qtdFabricada, const 
     poe("qrlCustoProducao", QStringLiteral("Custo Produção R$: ") + f2(custoProducao));
     return textoRendimento;
 }
+
+#include "moc_RelImpFormula.cpp"

@@ -255,3 +255,5 @@ void TFrmGrafEstoque::BitBtn2Click()
     if (cv.registros == 0)
         zv::mensagens().informa(QStringLiteral("Não existem dados para este exercício"));
 }
+
+#include "moc_GrafEstoque.cpp"

@@ -234,3 +234,5 @@ bool TFrmGrafVendas::BitBtn1Click()
 {
     return imprimeGraficoComDialogo(Chart1, *PrinterSetupDialog1, this);
 }
+
+#include "moc_GrafVendas.cpp"

@@ -296,3 +296,5 @@ void TfrmCarta::btnSalvarClick()
     RichEdit1->setReadOnly(true);
     HabilitaBotoes(btnSalvar);
 }
+
+#include "moc_CartaCobranca.cpp"

@@ -264,3 +264,5 @@ void TFrmImpCobranca::BtnMdImprimirClick()
     TFrmRelCobranca rel(zv::rel::Dados::deConsulta(q), leg, this);
     rel.Preview();
 }
+
+#include "moc_FrmCobranca.cpp"

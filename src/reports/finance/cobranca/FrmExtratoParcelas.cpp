@@ -287,3 +287,5 @@ void TFrmExtrato::BtnMdImprimirClick()
     zv::relfinanceiro::cobranca::TfrmRelExtratoParcela rel(c, marcadas);
     rel.Preview(this);
 }
+
+#include "moc_FrmExtratoParcelas.cpp"

@@ -104,3 +104,5 @@ TFrmRelDevedores::TFrmRelDevedores(Dados dados, const QString& de, const QString
     s.total(30, 2, 20, 5, Agregado::Contagem, QStringLiteral("Código")).chamado(QStringLiteral("QRExprListados"));
     s.total(130, 2, 40, 5, Agregado::Soma, QStringLiteral("Saldo")).emMoeda().comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotal"));
 }
+
+#include "moc_RelCobranca.cpp"

@@ -345,3 +345,5 @@ void TFrmGrafEntradaSaidas::RgDtEntradaClick()
     SerieCompras->setName(RgDtEntrada->checkedId() == 0 ? QStringLiteral("Compras (Emissão)") : QStringLiteral("Compras (Recebimento)"));
     remarcaLegenda(Chart1->chart());
 }
+
+#include "moc_GrafEntradasSaidas.cpp"

@@ -250,3 +250,5 @@ void TFrmGrafGrupoCusto::BitBtn1Click()
 }
 
 bool TFrmGrafGrupoCusto::gradeVisivel() const { return m_pilha->currentWidget() == sgGrupo; }
+
+#include "moc_GrafGrupoCusto.cpp"

@@ -194,3 +194,5 @@ void TFrmGrafVended::AtualizaQryComparativo()
 }
 
 void TFrmGrafVended::BitBtn1Click() { imprimeGrafico(Chart1, true); }
+
+#include "moc_GrafVendedores.cpp"

@@ -107,3 +107,5 @@ void TFormRelDuplicatas::preenche(const QList<zv::relfinanceiro::Duplicata>& dup
 }
 
 bool TFormRelDuplicatas::Preview() { return QuickRep1.visualiza(this); }
+
+#include "moc_FrmRelDuplicatas.cpp"

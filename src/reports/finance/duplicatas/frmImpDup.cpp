@@ -359,3 +359,5 @@ void TFrmDuplicata::imprimeRecibo(const QList<MarcaDuplicata>& marcas)
     rel.QrMdRel.imprimeVazio = true;
     rel.Preview();
 }
+
+#include "moc_frmImpDup.cpp"

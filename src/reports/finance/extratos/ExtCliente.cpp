@@ -104,3 +104,5 @@ void TFrmExtratoCli::BitBtn1Click()
                  DTinicial->date(), DTfinal->date(), CBCliente->currentText(), codigo);
     rel.Preview();
 }
+
+#include "moc_ExtCliente.cpp"

@@ -69,3 +69,5 @@ void TfrmRelExtrato::preenche(const QList<LinhaConsultaExtrato>& linhas, const Q
     QrlPessoa->texto = (m_fornecedor ? QStringLiteral("Fornecedor: ") : QStringLiteral("Cliente: ")) + nome;
     QrlCodigo->texto = QStringLiteral("Código: ") + codigo;
 }
+
+#include "moc_RelExtrato.cpp"

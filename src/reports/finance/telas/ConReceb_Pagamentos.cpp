@@ -247,3 +247,5 @@ void TFrmRecebPagam::BitBtn1Click()
     TFrmRelFluxoCaixa rel(linhas, this);
     rel.Preview();
 }
+
+#include "moc_ConReceb_Pagamentos.cpp"

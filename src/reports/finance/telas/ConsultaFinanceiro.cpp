@@ -150,3 +150,5 @@ void TFrmConsultaFinanceiro::BitBtn1Click()
     TFrmRelFinanceirMensal rel(colunas, this);
     rel.Preview();
 }
+
+#include "moc_ConsultaFinanceiro.cpp"

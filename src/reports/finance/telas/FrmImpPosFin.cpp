@@ -185,3 +185,5 @@ void TFrmPosFin::BtnExportarClick()
     x.fecha();
     TNEGLoja::AbrirPlanilha(arquivo);
 }
+
+#include "moc_FrmImpPosFin.cpp"

@@ -195,3 +195,5 @@ void TFrmImpRelatRecibos::imprime()
     TFrmRelRecibos rel(dados, leg, this);
     rel.Preview();
 }
+
+#include "moc_FrmImpRelRecibos.cpp"

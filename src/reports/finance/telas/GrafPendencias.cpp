@@ -209,3 +209,5 @@ void TFrmGrafPendencias::BitBtn1Click()
 {
     imprimeGrafico(Chart1, true);
 }
+
+#include "moc_GrafPendencias.cpp"

@@ -37,3 +37,5 @@ void TFrmRelFinanceirMensal::QRMdRelBeforePrint()
 {
     QRLblEndereco->texto = QStringLiteral("Endereço: ") + ADOQryConfig.valor(0, QStringLiteral("dsEndereco")).toString();
 }
+
+#include "moc_RelFinanceiroMensal.cpp"

@@ -35,3 +35,5 @@ void TFrmRelFluxoCaixa::QRMdRelBeforePrint()
     QRLblEndereco->texto = QStringLiteral("Endereço: ") + ADOQryConfig.valor(0, QStringLiteral("dsEndereco")).toString()
                            + QStringLiteral("     Cidade: ") + ADOQryConfig.valor(0, QStringLiteral("dsCidade")).toString();
 }
+
+#include "moc_RelFluxoCaixa.cpp"

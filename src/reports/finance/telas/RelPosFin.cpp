@@ -112,3 +112,5 @@ TFrmRelPosCusto::TFrmRelPosCusto(const QList<LinhaPosicaoPeriodo>& linhas, const
     s.total(l - 44, 2, 44, 5, Agregado::Soma, QStringLiteral("Saldo")).comMascara(QStringLiteral("R$ #,##0.00 ")).aDireita().chamado(
         QStringLiteral("QRExprGeral"));
 }
+
+#include "moc_RelPosFin.cpp"

@@ -74,3 +74,5 @@ void TFrmRelPosicaoFinanceira::QRMdRelBeforePrint()
     QRLblEndereco->texto = QStringLiteral("Endereço: ") + ADOQryConfig.valor(0, QStringLiteral("dsEndereco")).toString()
                            + QStringLiteral("     Cidade: ") + ADOQryConfig.valor(0, QStringLiteral("dsCidade")).toString();
 }
+
+#include "moc_RelPosicaoFinanceira.cpp"

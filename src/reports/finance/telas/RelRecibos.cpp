@@ -100,3 +100,5 @@ TFrmRelRecibos::TFrmRelRecibos(const RelatorioRecibos& dados, const Legendas& le
             .chamado(QStringLiteral("QRLblForma%1").arg(i + 1));
     }
 }
+
+#include "moc_RelRecibos.cpp"

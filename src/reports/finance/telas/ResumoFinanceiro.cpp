@@ -242,3 +242,5 @@ void TFrmResumo::SpdImprimirClick()
         rel.defineFigura(QString::fromLatin1(nome), campo->text());
     rel.Preview();
 }
+
+#include "moc_ResumoFinanceiro.cpp"

@@ -246,3 +246,5 @@ bool TFrmcdCobranca::Exclui()
     EdtCobra->setFocus();
     return excluido;
 }
+
+#include "moc_cdcobranca.cpp"

@@ -436,3 +436,5 @@ void TFrmCurvaABC::calculaQuadro()
         valor(diferencas[c])->setStyleSheet(cor);
     }
 }
+
+#include "moc_CurvaABC.cpp"

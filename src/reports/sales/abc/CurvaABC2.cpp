@@ -162,3 +162,5 @@ void TFrmCurvaABC2::imprime()
     LblStatus->setText(QStringLiteral("..."));
     rel->Preview();
 }
+
+#include "moc_CurvaABC2.cpp"

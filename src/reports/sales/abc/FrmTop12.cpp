@@ -281,3 +281,5 @@ void TfrmTop12::BitBtn3Click()
     rel->preenche(*sgTotVendas, dias);
     rel->Preview();
 }
+
+#include "moc_FrmTop12.cpp"

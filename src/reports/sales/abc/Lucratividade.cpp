@@ -232,3 +232,5 @@ void TFrmLucratividade::BitBtn3Click()
     rel->defineLinhas(zv::rel::Dados::deConsulta(*linhas), agrupamento, total, entradasPeriodo, m_despesas);
     rel->Preview();
 }
+
+#include "moc_Lucratividade.cpp"

@@ -113,3 +113,5 @@ void TFrmRelABC::defineCurva(const Dados& linhas, zv::Currency total, double qtd
     QrlTotal->texto = total.formata(2);
     defineResumoAbc(QRMdRel, total, qtd, devolvido, qtdDevolvida);
 }
+
+#include "moc_RelABC.cpp"

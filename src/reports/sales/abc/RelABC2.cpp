@@ -57,3 +57,5 @@ void TFrmRelABC2::defineCurva(const Dados& linhas, const QString& cabecalho, dou
     if (Elemento* e = QRMdRel.elemento(QStringLiteral("QRLabel11")))
         e->texto = vendido.formata(2);
 }
+
+#include "moc_RelABC2.cpp"

@@ -94,3 +94,5 @@ void TFrmrelTop12::preenche(const QTableWidget& grade, bool dias)
     QRMdRel.elemento(QStringLiteral("qrlblNrVendas"))->texto = vendas.formata(0);
     QRMdRel.elemento(QStringLiteral("qrlblNrItens"))->texto = itens.formata(0);
 }
+
+#include "moc_RelTop12.cpp"

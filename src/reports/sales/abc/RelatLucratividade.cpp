@@ -169,3 +169,5 @@ void TFrmRelatLucratividade::defineLinhas(const Dados& linhas, int agrupamento, 
     QrlLiquido->cor = cor;
     QrlRotuloLiquido->cor = cor;
 }
+
+#include "moc_RelatLucratividade.cpp"

@@ -113,3 +113,5 @@ void TFrmFiltroAbstencao::pedeNome(const QString& mensagem)
     CmbNome->setFocus();
     CmbNome->lineEdit()->selectAll();
 }
+
+#include "moc_FiltroAbstencao.cpp"

@@ -62,3 +62,5 @@ void TFrmRelAtivacao::defineAtivacoes(bool ativacoes)
     // An activation's value is money; device prices are prices.
     QRExprTotalVenda->moeda = ativacoes;
 }
+
+#include "moc_FrmReltivacao.cpp"

@@ -80,3 +80,5 @@ void TFrmNaoVendidos::BitBtn1Click()
     rel.ADOQryRelDados.executa();
     rel.Preview();
 }
+
+#include "moc_FrmrelNaoVendidos.cpp"

@@ -68,3 +68,5 @@ void TFrmAparelho::BitBtn1Click()
     rel.ADOQryRelDados.executa();
     rel.Preview();
 }
+
+#include "moc_RelAparelho.cpp"

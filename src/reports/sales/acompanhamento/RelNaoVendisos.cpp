@@ -56,3 +56,5 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
     s.total(142 - 9, 1.5, 26, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "vlPreco"); })
         .comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QRExprTotalVenda"));
 }
+
+#include "moc_RelNaoVendisos.cpp"

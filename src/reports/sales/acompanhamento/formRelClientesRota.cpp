@@ -72,3 +72,5 @@ TfrmRelClientesRota::TfrmRelClientesRota(QWidget* parent)
     rodape.texto(l - 40, 1, 20, 5, QStringLiteral("Página")).aDireita();
     rodape.sistema(l - 19, 1, 19, 5, Sistema::Pagina).chamado(QStringLiteral("QRSysDataPagina"));
 }
+
+#include "moc_formRelClientesRota.cpp"

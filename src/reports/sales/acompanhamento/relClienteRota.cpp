@@ -263,3 +263,5 @@ void TfrmRelClienteRota::BitBtn1Click()
     }
     rel.Preview();
 }
+
+#include "moc_relClienteRota.cpp"

@@ -39,3 +39,5 @@ TFrmrelNaoCompraram::TFrmrelNaoCompraram(QWidget* parent)
     s.texto(0, 1.5, 25, 5, QStringLiteral("Listados ->")).negrito();
     s.total(25, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("cdPessoa")).comMascara(QStringLiteral("0")).chamado(QStringLiteral("QRExprListados"));
 }
+
+#include "moc_relNaoCompraram.cpp"

@@ -66,3 +66,5 @@ void TFrmUltCompraClientes::BitBtn1Click()
     rel.QRMdRel.defineDados(zv::relvendas::linhasNaoCompraram(db(), f));
     rel.Preview();
 }
+
+#include "moc_relUltCompraClientes.cpp"

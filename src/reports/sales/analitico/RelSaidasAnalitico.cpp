@@ -499,3 +499,5 @@ void TFrmRelSaidaAnalitica::btn2Click()
         rel->QRExpr8->mascara = QStringLiteral("#,##0.00");
     rel->Preview();
 }
+
+#include "moc_RelSaidasAnalitico.cpp"

@@ -90,3 +90,5 @@ bool TfrmGrafVendasHora::btnimprimirClick()
     // Margins of the printed chart in percent of the page: left, top, right, bottom.
     return zv::rel::imprimeImagemPaisagem(Chart1->grab().toImage(), *PrinterSetupDialog1, this, QMarginsF(15, 30, 15, 30));
 }
+
+#include "moc_GrafVendasHora.cpp"

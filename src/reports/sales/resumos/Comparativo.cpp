@@ -168,3 +168,5 @@ void TFrmComparativo::ImprimirClick()
 {
     zv::rel::relatorioImagemPaisagem(Chart1->grab().toImage(), {}, QStringLiteral("Comparativo Financeiro"))->visualiza(this);
 }
+
+#include "moc_Comparativo.cpp"

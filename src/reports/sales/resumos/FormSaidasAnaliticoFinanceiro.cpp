@@ -79,3 +79,5 @@ void TFrmSaidasAnaliticoFinanceiro::imprime()
     TipoMovRelatorio = QStringLiteral("0");
     imprime(consultaSaidasSemFinanceiro(f), QStringLiteral("Relatório de Saídas sem Financeiro   ") + periodo);
 }
+
+#include "moc_FormSaidasAnaliticoFinanceiro.cpp"

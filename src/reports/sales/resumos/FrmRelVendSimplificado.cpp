@@ -104,3 +104,5 @@ void TFrmRelVendasSimplificado::btnImprimirClick()
     rel.QRLblTitulo->texto = QStringLiteral("Relatório De Descontos nas Vendas");
     rel.Preview();
 }
+
+#include "moc_FrmRelVendSimplificado.cpp"

@@ -101,3 +101,5 @@ void TfrmRelVendasSimplificad::QRMdRelBeforePrint()
     if (Elemento* e = QRMdRel.elemento(QStringLiteral("QRTotalDesconto")))
         e->texto = p.isValid() ? zv::Currency::deDouble(p.toDouble()).formata() : QString();
 }
+
+#include "moc_RelVendasSimplificad.cpp"

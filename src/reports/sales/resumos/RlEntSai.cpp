@@ -299,3 +299,5 @@ void TFrmEntSaid::Ajuda2Click()
 {
     TFrmMdCadastro::ajudas().executa(58);
 }
+
+#include "moc_RlEntSai.cpp"

@@ -247,3 +247,5 @@ void TFrmEntrada::BitBtn1Click()
     rel.QRBand1->visivel = CheckBox2->isChecked();
     rel.Preview();
 }
+
+#include "moc_RlEntrada.cpp"

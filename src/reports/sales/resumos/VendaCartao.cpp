@@ -187,3 +187,5 @@ void TFrmVendaCartao::BitBtn1Click()
                       {"Valor", "VALOR", 85, 30, "#,##0.00"}, {"Percentual", "PERCENTUAL", 120, 30, "0.00 %"}},
                      "PERCENTUAL");
 }
+
+#include "moc_VendaCartao.cpp"

@@ -148,3 +148,5 @@ void TfrmProdutosMaisVendidos::btnImprimirClick()
                             + f.fim.toString(QStringLiteral("dd/MM/yyyy"));
     rel.Preview();
 }
+
+#include "moc_formProdutosMaisVendidos.cpp"

@@ -70,3 +70,5 @@ TfrmRelProdutosMaisVendidos::TfrmRelProdutosMaisVendidos(QWidget* parent)
     s.texto(102, 18, 50, 5, QStringLiteral("Valor de Venda R$")).negrito();
     s.total(152, 18, l - 154, 5, Agregado::Soma, produto("VLVENDA")).comMascara(QStringLiteral("#,##0.00")).aDireita();
 }
+
+#include "moc_formRelProdutosMaisVendidos.cpp"

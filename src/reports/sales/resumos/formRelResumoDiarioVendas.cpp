@@ -85,3 +85,5 @@ TfrmRelResumoDiarioVendas::TfrmRelResumoDiarioVendas(QWidget* parent)
         e.comMascara(t.dinheiro ? QStringLiteral("#,##0.00") : QStringLiteral("0.##")).aDireita();
     }
 }
+
+#include "moc_formRelResumoDiarioVendas.cpp"

@@ -86,3 +86,5 @@ void TfrmResumoDiarioVendas::btnImprimirClick()
                             + dtFinal->date().toString(QStringLiteral("dd/MM/yyyy"));
     rel.Preview();
 }
+
+#include "moc_formResumoDiarioVendas.cpp"

@@ -223,3 +223,5 @@ void TFrmConsCredito::BitBtn1Click()
     rel->QRLblvendedor->texto = CbxVendedor->currentText().isEmpty() ? TListaCodigos::Todos : CbxVendedor->currentText();
     rel->Preview();
 }
+
+#include "moc_ConsCredito.cpp"

@@ -173,3 +173,5 @@ void TFrmVendasPerd::BtnMdImprimirClick()
     rel.ADOQryRelDados.executa();
     rel.Preview();
 }
+
+#include "moc_FrmConsVendasPerd.cpp"

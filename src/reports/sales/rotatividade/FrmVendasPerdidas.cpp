@@ -135,3 +135,5 @@ void TVendasPerdidas::BitBtn1Click()
     rel.QRMdRel.defineDados(linhasRelVendasPerdidas(ConexaoAtual(), f));
     rel.Preview();
 }
+
+#include "moc_FrmVendasPerdidas.cpp"

@@ -63,3 +63,5 @@ TFrmRelConsCred::TFrmRelConsCred(QWidget* parent)
         return true;
     };
 }
+
+#include "moc_RelConsCredito.cpp"

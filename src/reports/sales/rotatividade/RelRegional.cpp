@@ -52,3 +52,5 @@ void TFrmRelRegional::defineTotais(const QStringList& valores)
     for (int k = 0; k < 12 && k < valores.size(); ++k)
         totais[k]->texto = valores[k];
 }
+
+#include "moc_RelRegional.cpp"

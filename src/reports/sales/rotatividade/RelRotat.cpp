@@ -49,3 +49,5 @@ void TFrmRelRotat::mostraReferencia(bool referencia)
     QrEstoque->mascara = referencia ? QString() : QStringLiteral("#,##0.00");
     QrEstoque->alinhamento = referencia ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
 }
+
+#include "moc_RelRotat.cpp"

@@ -59,3 +59,5 @@ void TFrmRelRotatividade::defineTotais(const zv::relvendas::ValoresMeses& totais
     }
     QrlTotGeral->texto = zv::relvendas::textoCelula(geral);
 }
+
+#include "moc_RelRotatividadeCliente.cpp"

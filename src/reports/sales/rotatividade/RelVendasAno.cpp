@@ -174,3 +174,5 @@ void TFrmRelVendasAno::BtnMdImprimirClick()
     rel.defineMeses(zv::relvendas::GradeMeses(f.referencia).cabecalhos());
     rel.Preview();
 }
+
+#include "moc_RelVendasAno.cpp"

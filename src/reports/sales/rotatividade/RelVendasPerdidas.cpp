@@ -77,3 +77,5 @@ void TFrmRelVendasPerdidas::agrupaPorVendedor(bool agrupa)
 {
     QRGroup1->visivel = agrupa;
 }
+
+#include "moc_RelVendasPerdidas.cpp"

@@ -121,3 +121,5 @@ void TFrmRelVendasRegional::imprime()
     rel.QRGrupo->texto = rotuloRegional(f.opcao) + QStringLiteral(": ") + CbGrupo->currentText();
     rel.Preview();
 }
+
+#include "moc_RelVendasRegional.cpp"

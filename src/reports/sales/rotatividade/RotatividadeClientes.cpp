@@ -141,3 +141,5 @@ void TFrmRotatividadeVendas::BtnMdImprimirClick()
     rel.QRMdRel.defineDados(std::move(linhas.dados));
     rel.Preview();
 }
+
+#include "moc_RotatividadeClientes.cpp"

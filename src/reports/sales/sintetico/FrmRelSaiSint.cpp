@@ -150,3 +150,5 @@ QString TRelSaiSint::ncmDoProduto(int cdProduto)
         it = m_ncm.insert(cdProduto, TNegNcm::getNCMProduto(cdProduto));
     return *it;
 }
+
+#include "moc_FrmRelSaiSint.cpp"

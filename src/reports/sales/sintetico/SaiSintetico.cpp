@@ -359,3 +359,5 @@ void TFrmSaidSint::BitBtn1Click()
     rel->QrlCliente->texto = linhaSelecaoSinteticoSaidas(f);
     rel->Preview();
 }
+
+#include "moc_SaiSintetico.cpp"

@@ -343,3 +343,5 @@ void TfrmMargemTeoricaMargemReal::imprime()
     rel.QuickRep1.defineDados(Dados::deConsulta(*q));
     rel.Preview();
 }
+
+#include "moc_FiltroProdutos.cpp"

@@ -403,3 +403,5 @@ bool TfrmGraficoLucratividade::btnImprimirClick()
     p.end();
     return zv::rel::imprimeImagemPaisagem(imagem, *PrinterSetupDialog1, area);
 }
+
+#include "moc_GraficoLucratividade.cpp"

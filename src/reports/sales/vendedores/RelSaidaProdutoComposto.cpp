@@ -58,3 +58,5 @@ TfrmRelSaidaProdutoComposto::TfrmRelSaidaProdutoComposto(QWidget* parent)
         .tamanhoFonte(7)
         .chamado(QStringLiteral("QRLblTotalValor"));
 }
+
+#include "moc_RelSaidaProdutoComposto.cpp"

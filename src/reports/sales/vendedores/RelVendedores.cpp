@@ -266,3 +266,5 @@ void TFrmRelSai_Vendedor_Grupo::defineResumo(const ResumoComissoes& r, const QSt
         QrlObs->visivel = QrlObs1->visivel = exibeObs;
     }
 }
+
+#include "moc_RelVendedores.cpp"

@@ -253,3 +253,5 @@ void TFrm_Vend_Grupo::GeraRelatorioPorVendedores()
     rel.QRMdRel.imprimeVazio = true;
     rel.Preview();
 }
+
+#include "moc_SaiVendGrupo.cpp"

@@ -74,3 +74,5 @@ void TfrmSaidaProdutoComposto::btnImprimirClick()
     m_relatorio->QuickRep1.titulo = m_relatorio->QRLabel8->texto;
     m_relatorio->QuickRep1.visualizaSemBloquear(this);
 }
+
+#include "moc_SaidaProdutoComposto.cpp"

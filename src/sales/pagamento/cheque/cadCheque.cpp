@@ -530,3 +530,5 @@ bool TfrmCheque::confirmaBaixa()
 }
 
 } // namespace zv::vendas
+
+#include "moc_cadCheque.cpp"

@@ -138,3 +138,5 @@ bool TDialogoValorPagamento::eventFilter(QObject* alvo, QEvent* e)
 }
 
 } // namespace zv::vendas
+
+#include "moc_DialogoValor.cpp"

@@ -892,3 +892,5 @@ void TfrmPagamento::done(int r)
 }
 
 } // namespace zv::vendas
+
+#include "moc_formPagamento.cpp"

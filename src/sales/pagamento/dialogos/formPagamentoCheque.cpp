@@ -26,3 +26,5 @@ void TfrmPagamentoCheque::executaConfirma()
 }
 
 } // namespace zv::vendas
+
+#include "moc_formPagamentoCheque.cpp"

@@ -184,3 +184,5 @@ void TfrmPagamentoCrediario::executaConfirma()
 }
 
 } // namespace zv::vendas
+
+#include "moc_formPagamentoCrediario.cpp"

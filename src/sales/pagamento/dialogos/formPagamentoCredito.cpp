@@ -168,3 +168,5 @@ void TfrmPagamentoCredito::creditoSeletivo(zv::Currency valor, int cdCliente)
 }
 
 } // namespace zv::vendas
+
+#include "moc_formPagamentoCredito.cpp"

@@ -67,3 +67,5 @@ void TfrmPagamentoDinheiro::executaConfirma()
 }
 
 } // namespace zv::vendas
+
+#include "moc_formPagamentoDinheiro.cpp"

@@ -86,3 +86,5 @@ void TfrmPagamentoTransferencia::executaConfirma()
 }
 
 } // namespace zv::vendas
+
+#include "moc_formPagamentoTransferencia.cpp"

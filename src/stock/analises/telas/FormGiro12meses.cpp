@@ -171,3 +171,5 @@ void TfrmGiro12meses::BtnImprimirClick()
     }
     rel.Preview();
 }
+
+#include "moc_FormGiro12meses.cpp"

@@ -243,3 +243,5 @@ void TfrmGiroEstoqueMinMax::BtnImprimirClick()
     r.fim->total(150, 1, 19, 5, Agregado::Soma, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     r.rel->Preview();
 }
+
+#include "moc_FrmComparativoEstoque.cpp"

@@ -84,3 +84,5 @@ void TFrmArqText::BtnImprimirClick()
     else
         pgContagem->imprime();
 }
+
+#include "moc_FrmGeraArqtext.cpp"

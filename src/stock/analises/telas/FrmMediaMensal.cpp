@@ -286,3 +286,5 @@ void TFormMediaMensal::BtnExportarClick()
     exportaMediaMensal(*q, arquivo);
     TNEGLoja::AbrirPlanilha(arquivo);
 }
+
+#include "moc_FrmMediaMensal.cpp"

@@ -253,3 +253,5 @@ void TFrmRelPontoCritico::executa(bool exportar)
     fim.total(26, 1, 20, 5, Agregado::Contagem, QStringLiteral("CÓDIGO"));
     rel.Preview();
 }
+
+#include "moc_FrmPontoCritico.cpp"

@@ -214,3 +214,5 @@ void TfrmControleEstoque::btnImprimirClick()
     linha(16, QStringLiteral("=Saldo"), resumo.saldo, {});
     r.visualizaSemBloquear(this);
 }
+
+#include "moc_ControleEstoque.cpp"

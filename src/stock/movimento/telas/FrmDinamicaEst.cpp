@@ -247,3 +247,5 @@ void TFrmImpDinamicaEst::btnImprimirClick()
     s.total(22, 1, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto"));
     rel.Preview();
 }
+
+#include "moc_FrmDinamicaEst.cpp"

@@ -253,3 +253,5 @@ void TFrmEstoque::btnImprimirClick()
     s.total(24, 1, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto")).chamado(QStringLiteral("QRLblListados"));
     rel.Preview();
 }
+
+#include "moc_FrmEstoquePeriodo.cpp"

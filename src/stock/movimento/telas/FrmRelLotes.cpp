@@ -141,3 +141,5 @@ void TFormRelLotes::btnImprimirClick()
     gr.total(107, 0.5, 20, 5, Agregado::Soma, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.00")).aDireita();
     rel.Preview();
 }
+
+#include "moc_FrmRelLotes.cpp"

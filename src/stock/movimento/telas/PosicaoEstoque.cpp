@@ -188,3 +188,5 @@ void TFrmPosicaoEstoque::btnImprimirClick()
     det.texto(178, 0, l - 178, 5, QStringLiteral("|___________|")).tamanhoFonte(7);
     rel.Preview();
 }
+
+#include "moc_PosicaoEstoque.cpp"

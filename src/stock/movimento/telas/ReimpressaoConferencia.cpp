@@ -153,3 +153,5 @@ void TfrmReimpressaoConferencia::btnImprimirClick()
     rel.defineProdutos(produtos);
     rel.Preview();
 }
+
+#include "moc_ReimpressaoConferencia.cpp"

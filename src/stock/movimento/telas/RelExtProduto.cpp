@@ -234,3 +234,5 @@ void TFrmExtratoProduto::btnImprimirClick()
     TFrmExtProduto rel(extratoProduto(db(), *codigo, de, ate), de, ate, this);
     rel.Preview();
 }
+
+#include "moc_RelExtProduto.cpp"
