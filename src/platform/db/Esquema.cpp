@@ -223,12 +223,38 @@ QStringList Esquema::leSementes(const QStringList& arquivos)
     return sementes;
 }
 
+namespace {
+
+const QRegularExpression& reTabela()
+{
+    static const QRegularExpression re(QStringLiteral("^CREATE\\s+TABLE\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\((.*)\\)$"),
+                                       QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return re;
+}
+
+// The table a CREATE TABLE statement (whitespace collapsed) declares, read from `arquivo`.
+Tabela leTabelaDe(const QRegularExpressionMatch& m, const QString& arquivo)
+{
+    Tabela t;
+    t.nome = m.captured(1);
+    for (const QString& item : divide(m.captured(2), QLatin1Char(','))) {
+        const QString u = item.toUpper();
+        if (u.startsWith(QLatin1String("PRIMARY KEY")) || u.startsWith(QLatin1String("UNIQUE"))
+            || u.startsWith(QLatin1String("FOREIGN KEY"))) {
+            t.restricoes << item.simplified();
+        } else {
+            t.colunas.push_back(leColuna(item, arquivo + QStringLiteral(" (") + t.nome + QLatin1Char(')')));
+            t.colunas.back().origem = QFileInfo(arquivo).fileName();
+        }
+    }
+    return t;
+}
+
+} // namespace
+
 Esquema Esquema::le(const QStringList& arquivos)
 {
     Esquema e;
-    static const QRegularExpression reTabela(
-        QStringLiteral("^CREATE\\s+TABLE\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\((.*)\\)$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression reVisao(
         QStringLiteral("^CREATE\\s+VIEW\\s+([A-Za-z_][A-Za-z0-9_]*)\\s+AS\\s+(SELECT\\s.*)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -240,21 +266,8 @@ Esquema Esquema::le(const QStringList& arquivos)
             const QString stmt = bruto.simplified();
             if (stmt.isEmpty())
                 continue;
-            const QString onde = QDir(arquivo).dirName();
-            if (auto m = reTabela.match(stmt); m.hasMatch()) {
-                Tabela t;
-                t.nome = m.captured(1);
-                for (const QString& item : divide(m.captured(2), QLatin1Char(','))) {
-                    const QString u = item.toUpper();
-                    if (u.startsWith(QLatin1String("PRIMARY KEY")) || u.startsWith(QLatin1String("UNIQUE"))
-                        || u.startsWith(QLatin1String("FOREIGN KEY"))) {
-                        t.restricoes << item.simplified();
-                    } else {
-                        t.colunas.push_back(leColuna(item, arquivo + QStringLiteral(" (") + t.nome + QLatin1Char(')')));
-                        t.colunas.back().origem = QFileInfo(arquivo).fileName();
-                    }
-                }
-                adicionaTabela(e, std::move(t));
+            if (auto m = reTabela().match(stmt); m.hasMatch()) {
+                adicionaTabela(e, leTabelaDe(m, arquivo));
             } else if (auto mv = reVisao.match(stmt); mv.hasMatch()) {
                 // One definition per view: two files cannot both be the one applied.
                 if (const Visao* antes = e.visao(mv.captured(1)))
@@ -271,6 +284,28 @@ Esquema Esquema::le(const QStringList& arquivos)
         }
     }
     return e;
+}
+
+std::optional<Tabela> Esquema::leTabela(const QStringList& arquivos, const QString& nome)
+{
+    Esquema e;
+    for (const QString& arquivo : arquivos) {
+        // A file whose text never names the table (comments included) cannot declare it: its
+        // statements are not even split.
+        const QByteArray bytes = bytesDe(arquivo);
+        if (!QLatin1StringView(bytes).contains(nome, Qt::CaseInsensitive))
+            continue;
+        for (const QString& bruto : divide(semComentarios(QString::fromUtf8(bytes)), QLatin1Char(';'))) {
+            if (!bruto.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive) || !bruto.contains(nome, Qt::CaseInsensitive))
+                continue;
+            const auto m = reTabela().match(bruto.simplified());
+            if (m.hasMatch() && m.captured(1).compare(nome, Qt::CaseInsensitive) == 0)
+                adicionaTabela(e, leTabelaDe(m, arquivo));
+        }
+    }
+    if (e.tabelas.empty())
+        return std::nullopt;
+    return std::move(e.tabelas.front());
 }
 
 namespace {
@@ -305,7 +340,8 @@ QString colunasDe(const QString& tabela, const QString& apelido)
     const auto it = feitas.constFind(chave);
     if (it != feitas.constEnd())
         return *it;
-    const Tabela* t = Esquema::embutido().tabela(tabela);
+    // Only the statements that declare this table are parsed, not the whole definition.
+    const std::optional<Tabela> t = Esquema::leTabela(arquivosEmbutidos(), tabela);
     if (!t)
         throw zv::Erro(QStringLiteral("A tabela %1 não está declarada no esquema.").arg(tabela));
     QStringList nomes;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zv::db {
@@ -28,12 +29,14 @@ struct Coluna {
     QString padrao;    // literal, as written
     bool chave = false;
     QString origem;    // the file that declared it
+    bool operator==(const Coluna&) const = default;
 };
 
 struct Tabela {
     QString nome;
     std::vector<Coluna> colunas;
     QStringList restricoes; // "PRIMARY KEY (a, b)", "UNIQUE (a)"
+    bool operator==(const Tabela&) const = default;
 };
 
 struct Indice {
@@ -61,6 +64,9 @@ struct Esquema {
     // The seed rows of the texts alone, as `le` reads them, without parsing the tables (for a
     // definition already known to be valid).
     static QStringList leSementes(const QStringList& arquivos);
+    // One table of the texts, as `le` reads it (its declarations in every file, joined), parsing
+    // only the statements that declare it; nothing when none does.
+    static std::optional<Tabela> leTabela(const QStringList& arquivos, const QString& nome);
     // The definition compiled into the program: the schema files of every library linked in
     // (`zv_library(… SCHEMA …)` embeds them under :/schema), in file-name order.
     static const Esquema& embutido();

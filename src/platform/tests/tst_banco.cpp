@@ -711,6 +711,45 @@ TEST_F(Banco, SementesLidasSozinhasSaoAsDaLeituraInteira)
     EXPECT_EQ(inteira.value(0), QStringLiteral("insert into tA (cd, nm) VALUES (1, 'a;b -- c'), (2, 'd') on conflict do nothing"));
 }
 
+// One table read alone is the table of the whole reading: declared in two files (columns joined,
+// the key of the first), beside a table whose name starts with its own, in lower case, with its
+// name in comments, quotes, a view and an index; a name declared nowhere gives nothing.
+TEST_F(Banco, TabelaLidaSozinhaEhADaLeituraInteira)
+{
+    const QString a = QStringLiteral(
+        "-- CREATE TABLE tA (falsa INTEGER);\n"
+        "CREATE TABLE tAB (cd INTEGER NOT NULL PRIMARY KEY, nm VARCHAR(20) DEFAULT 'CREATE TABLE tA (x INTEGER)');\n"
+        "create   table ta (\n  cd INTEGER NOT NULL, -- a chave; CREATE TABLE tA\n  nm VARCHAR(10) DEFAULT 'a;b',\n"
+        "  PRIMARY KEY (cd)\n);\n"
+        "CREATE INDEX iA ON tA (nm);\n"
+        "CREATE VIEW vA AS SELECT cd FROM tA;\n");
+    const QString b = QStringLiteral("CREATE TABLE tB (cd INTEGER);\n"
+                                     "CREATE TABLE TA (ds TEXT, cd INTEGER NOT NULL PRIMARY KEY, vl NUMERIC(19, 4) NOT NULL DEFAULT 0);\n"
+                                     "INSERT INTO tA (cd, nm) VALUES (3, 'tA') ON CONFLICT DO NOTHING;");
+    QStringList arquivos;
+    for (const QString& t : {a, b}) {
+        const QString f = m_tmp.filePath(QStringLiteral("t%1.sql").arg(++m_n));
+        QFile arq(f);
+        ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
+        arq.write(t.toUtf8());
+        arquivos << f;
+    }
+    const Esquema inteira = Esquema::le(arquivos);
+    ASSERT_EQ(inteira.tabelas.size(), 3u);
+    for (const Tabela& t : inteira.tabelas) {
+        SCOPED_TRACE(t.nome.toStdString());
+        const std::optional<Tabela> sozinha = Esquema::leTabela(arquivos, t.nome.toUpper());
+        ASSERT_TRUE(sozinha);
+        EXPECT_TRUE(*sozinha == t);
+    }
+    const Tabela* ta = inteira.tabela(QStringLiteral("tA"));
+    ASSERT_TRUE(ta);
+    ASSERT_EQ(ta->colunas.size(), 4u);
+    EXPECT_EQ(ta->colunas[3].nome, QStringLiteral("vl"));
+    EXPECT_FALSE(Esquema::leTabela(arquivos, QStringLiteral("vA")));
+    EXPECT_FALSE(Esquema::leTabela(arquivos, QStringLiteral("t")));
+}
+
 // A step's new index gets SQLite statistics only where the database keeps them: one never analysed
 // stays so (its plans stay on the default figures), one analysed gets the new index's row too.
 // PostgreSQL has nothing to do; a name that is not an identifier never reaches the SQL.
