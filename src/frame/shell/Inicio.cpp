@@ -125,10 +125,14 @@ TFormPrincipal& principal()
 
 void encerra()
 {
-    // A login window of the start-up has no main window to go with.
+    // A login window of the start-up has no main window to go with. The windows are picked before
+    // any is deleted: deleting one deletes the top-level windows it owns (its lists' pop-ups).
+    QList<QPointer<QWidget>> logins;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("FrmPedeSenha") && !w->parentWidget())
-            delete w;
+            logins << w;
+    for (const QPointer<QWidget>& w : logins)
+        delete w.data();
     if (FormPrincipal)
         delete FormPrincipal;
     if (DModulo) {
