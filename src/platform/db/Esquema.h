@@ -129,6 +129,13 @@ void aplicaEsquema(const QSqlDatabase& db);
 // those remain; the second runs them (a reference row removed meanwhile comes back).
 bool aplicaEsquemaSemSementes(const QSqlDatabase& db);
 void aplicaSementesEmbutidas(const QSqlDatabase& db);
+// The fingerprint of the compiled definition with the upgrade steps `passos`, as EsquemaVersao
+// records it: SHA-256 over the schema files' names and bytes in file-name order, then the steps' ids.
+// The part over the files is summed by the build for the program it makes (the program carries that
+// sum as a resource), and from the files' bytes where no such sum names the very files compiled in.
+QString impressaoEmbutida(const std::vector<PassoAtualizacao>& passos);
+// For the build: the state of that sum after the files `arquivos`, in hex.
+QByteArray estadoImpressaoArquivos(const QStringList& arquivos);
 // Whether the database takes writes, checked by a write that is rolled back (nothing changes):
 // throws ErroBanco when it does not, where the seed rows left for later would have failed.
 void confereGravacao(const QSqlDatabase& db);
