@@ -2,29 +2,11 @@
 #include "platform/db/Esquema.h"
 
 #include <QCryptographicHash>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace zv::db;
-
-namespace {
-
-// The schema files compiled in, in the order the program reads them.
-QStringList arquivosEmbutidos()
-{
-    const QDir dir(QStringLiteral(":/schema"));
-    QStringList nomes = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::NoSort);
-    std::sort(nomes.begin(), nomes.end());
-    QStringList arquivos;
-    for (const QString& nome : nomes)
-        arquivos << dir.filePath(nome);
-    return arquivos;
-}
-
-} // namespace
 
 // The fingerprint summed by the build over the files (this program carries it, as the program does)
 // is the one summing the files' bytes at run time gives, so databases already recorded under it

@@ -324,9 +324,6 @@ std::optional<Tabela> Esquema::leTabela(const QStringList& arquivos, const QStri
     return std::move(e.tabelas.front());
 }
 
-namespace {
-
-// The schema files compiled into the program, in file-name order.
 QStringList arquivosEmbutidos()
 {
     static const QStringList arquivos = [] {
@@ -341,8 +338,6 @@ QStringList arquivosEmbutidos()
     }();
     return arquivos;
 }
-
-} // namespace
 
 const Esquema& Esquema::embutido()
 {

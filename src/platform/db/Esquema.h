@@ -74,6 +74,10 @@ struct Esquema {
     const Visao* visao(const QString& nome) const;
 };
 
+// The schema files compiled into the program (":/schema/…"), in plain file-name order: the order
+// the definition is read and summed in.
+QStringList arquivosEmbutidos();
+
 // The columns the compiled definition declares for `tabela`, in declaration order, joined for a
 // select list ("a, b, c"; with `apelido`, "T.a, T.b, T.c"). A statement that reads a whole row names
 // them instead of "*": its columns stay the ones the program knows, whatever another workstation's

@@ -19,11 +19,11 @@ class Banco : public zv::teste::TesteBanco {
 protected:
     QVariant um(const QString& sql, Parametros p = {}) { return escalar(db(), sql, p); }
 
-    // A definition read from one file per text, in order.
-    Esquema esquemaDe(const QString& texto, const QString& outro = {})
+    // Definition files, one per text (empty ones left out), in order.
+    QStringList arquivosDe(const QStringList& textos)
     {
         QStringList arquivos;
-        for (const QString& t : {texto, outro}) {
+        for (const QString& t : textos) {
             if (t.isEmpty())
                 continue;
             const QString f = m_tmp.filePath(QStringLiteral("e%1.sql").arg(++m_n));
@@ -33,8 +33,11 @@ protected:
             arq.close();
             arquivos << f;
         }
-        return Esquema::le(arquivos);
+        return arquivos;
     }
+
+    // A definition read from one file per text, in order.
+    Esquema esquemaDe(const QString& texto, const QString& outro = {}) { return Esquema::le(arquivosDe({texto, outro})); }
 
     QTemporaryDir m_tmp;
     int m_n = 0;
@@ -697,14 +700,7 @@ TEST_F(Banco, SementesLidasSozinhasSaoAsDaLeituraInteira)
     const QString b = QStringLiteral("CREATE TABLE tB (cd INTEGER);\n"
                                      "INSERT INTO tB (cd) VALUES (1) ON CONFLICT (cd) DO NOTHING;\n"
                                      "INSERT INTO tA (cd, nm) VALUES (3, '(') ON CONFLICT DO NOTHING");
-    QStringList arquivos;
-    for (const QString& t : {a, b}) {
-        const QString f = m_tmp.filePath(QStringLiteral("s%1.sql").arg(++m_n));
-        QFile arq(f);
-        ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
-        arq.write(t.toUtf8());
-        arquivos << f;
-    }
+    const QStringList arquivos = arquivosDe({a, b});
     const QStringList inteira = Esquema::le(arquivos).sementes;
     ASSERT_EQ(inteira.size(), 3);
     EXPECT_EQ(Esquema::leSementes(arquivos), inteira);
@@ -726,14 +722,7 @@ TEST_F(Banco, TabelaLidaSozinhaEhADaLeituraInteira)
     const QString b = QStringLiteral("CREATE TABLE tB (cd INTEGER);\n"
                                      "CREATE TABLE TA (ds TEXT, cd INTEGER NOT NULL PRIMARY KEY, vl NUMERIC(19, 4) NOT NULL DEFAULT 0);\n"
                                      "INSERT INTO tA (cd, nm) VALUES (3, 'tA') ON CONFLICT DO NOTHING;");
-    QStringList arquivos;
-    for (const QString& t : {a, b}) {
-        const QString f = m_tmp.filePath(QStringLiteral("t%1.sql").arg(++m_n));
-        QFile arq(f);
-        ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
-        arq.write(t.toUtf8());
-        arquivos << f;
-    }
+    const QStringList arquivos = arquivosDe({a, b});
     const Esquema inteira = Esquema::le(arquivos);
     ASSERT_EQ(inteira.tabelas.size(), 3u);
     for (const Tabela& t : inteira.tabelas) {
