@@ -63,6 +63,7 @@ public:
     struct Mapa {
         qint64 ns = -1;
         qint64 cpuNs = -1;  // user + system time of the process when the window was mapped
+        qint64 falhas = -1; // its page faults (minor + major) by then
         QStringList antes; // titles of the process's windows mapped before
     };
 
@@ -77,15 +78,24 @@ public:
                 const qint64 quando = relogio.nsecsElapsed();
                 if ((ev->response_type & 0x7f) == XCB_MAP_NOTIFY) {
                     const auto* mn = reinterpret_cast<xcb_map_notify_event_t*>(ev);
-                    if (!mn->override_redirect && propriedade(mn->window, m_pid, XCB_ATOM_CARDINAL).toLongLong() == pid) {
-                        const QString t = titulo_(mn->window);
-                        if (t.startsWith(titulo)) {
-                            m.ns = quando;
-                            m.cpuNs = tempoProcessador(pid);
-                            free(ev);
-                            return m;
+                    if (!mn->override_redirect) {
+                        // The process is stopped before the window is asked for its owner and
+                        // title (two round trips to the server), so its time is the map's; it goes
+                        // on when the window is another's.
+                        qint64 falhas = -1;
+                        const qint64 cpu = tempoProcessador(pid, falhas);
+                        if (propriedade(mn->window, m_pid, XCB_ATOM_CARDINAL).toLongLong() == pid) {
+                            const QString t = titulo_(mn->window);
+                            if (t.startsWith(titulo)) {
+                                m.ns = quando;
+                                m.cpuNs = cpu;
+                                m.falhas = falhas;
+                                free(ev);
+                                return m;
+                            }
+                            m.antes << t;
                         }
-                        m.antes << t;
+                        ::kill(pid_t(pid), SIGCONT);
                     }
                 }
                 free(ev);
@@ -96,19 +106,21 @@ public:
     }
 
 private:
-    // Stops the process and answers its user + system time (its threads, ended ones included).
-    static qint64 tempoProcessador(qint64 pid)
+    // Stops the process and answers its user + system time (its threads, ended ones included),
+    // with its page faults in `falhas`.
+    static qint64 tempoProcessador(qint64 pid, qint64& falhas)
     {
         ::kill(pid_t(pid), SIGSTOP);
         QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
         if (!f.open(QIODevice::ReadOnly))
             return -1;
         const QByteArray linha = f.readAll();
-        // The fields after the command name (which may hold spaces): utime and stime are the 12th
-        // and 13th of them, in clock ticks.
+        // The fields after the command name (which may hold spaces): minflt and majflt are the 8th
+        // and 10th of them, utime and stime the 12th and 13th, in clock ticks.
         const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
         if (campos.size() < 13)
             return -1;
+        falhas = campos[7].toLongLong() + campos[9].toLongLong();
         const qint64 ticks = campos[11].toLongLong() + campos[12].toLongLong();
         return ticks * (1000000000LL / sysconf(_SC_CLK_TCK));
     }
@@ -223,7 +235,7 @@ int main(int argc, char** argv)
         if (aquece.ns < 0)
             throw zv::Erro(QStringLiteral("A janela de login não apareceu (janelas vistas: %1).").arg(aquece.antes.join(QStringLiteral(", "))));
         uma(vigia, janelaNua, {titulo}, titulo);
-        Serie nua, nossa, cpuNua, cpuNossa;
+        Serie nua, nossa, cpuNua, cpuNossa, falhasNua, falhasNossa;
         QStringList antes;
         for (int i = 0; i < vezes; ++i) {
             const Vigia::Mapa a = uma(vigia, janelaNua, {titulo}, titulo);
@@ -234,6 +246,9 @@ int main(int argc, char** argv)
             nossa.ns.push_back(b.ns);
             cpuNua.ns.push_back(a.cpuNs);
             cpuNossa.ns.push_back(b.cpuNs);
+            // Counts kept in the series' unit (its median divides by a million).
+            falhasNua.ns.push_back(a.falhas * 1000000);
+            falhasNossa.ns.push_back(b.falhas * 1000000);
             antes = b.antes;
         }
         escreve(QStringLiteral("início → janela de login mapeada, %1, %2 vezes\n").arg(p.motor == Motor::PostgreSQL ? "PostgreSQL" : "SQLite").arg(vezes));
@@ -246,6 +261,10 @@ int main(int argc, char** argv)
                     .arg(cpuNossa.mediana(), 0, 'f', 0)
                     .arg(cpuNossa.pior(), 0, 'f', 0)
                     .arg(cpuNossa.mediana() / cpuNua.mediana(), 0, 'f', 2));
+        escreve(QStringLiteral("  falhas de página até o mapa: nua mediana %1, zivavideze mediana %2, razão %3×\n")
+                    .arg(falhasNua.mediana(), 0, 'f', 0)
+                    .arg(falhasNossa.mediana(), 0, 'f', 0)
+                    .arg(falhasNossa.mediana() / falhasNua.mediana(), 0, 'f', 2));
         double carga[3] = {0, 0, 0};
         if (getloadavg(carga, 3) == 3)
             escreve(QStringLiteral("  carga da máquina: %1 %2 %3\n").arg(carga[0], 0, 'f', 2).arg(carga[1], 0, 'f', 2).arg(carga[2], 0, 'f', 2));

@@ -247,3 +247,23 @@ function(zv_tests name)
     endforeach()
   endforeach()
 endfunction()
+
+# zv_impressao_esquema(<target>): the build sums the schema files of every library declared so far
+# (zv_impressao_esquema, src/app/impressao_esquema.cpp) and embeds the sum in <target> under
+# :/esquema-impressao, so that the program does not hash the files at each start. Called once every
+# library with a schema is declared; a program that compiles in other files than these sums them
+# at run time.
+function(zv_impressao_esquema target)
+  get_property(owners GLOBAL PROPERTY ZV_SCHEMA_OWNERS)
+  set(files)
+  foreach(entry IN LISTS owners)
+    string(REPLACE "=" ";" pair ${entry})
+    list(GET pair 0 base)
+    list(APPEND files ${CMAKE_SOURCE_DIR}/schema/${base})
+  endforeach()
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_esquema)
+  add_custom_command(OUTPUT ${dir}/arquivos.txt
+    COMMAND zv_impressao_esquema ${dir}/arquivos.txt ${files}
+    DEPENDS zv_impressao_esquema ${files} VERBATIM)
+  qt_add_resources(${target} ${target}_impressao PREFIX /esquema-impressao BASE ${dir} FILES ${dir}/arquivos.txt)
+endfunction()

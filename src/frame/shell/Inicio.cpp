@@ -9,9 +9,65 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 namespace Inicio {
+
+namespace {
+
+// Runs `f` once, through the event loop, when `janela` is first on the screen (after its first
+// expose, whose painting is done by then), or when it goes away before that; without such a window,
+// at the event loop's next turn. The expose is watched from the application, ahead of any other
+// filter of its events.
+class DepoisDeExposta : public QObject {
+public:
+    static void agenda(QWidget* janela, std::function<void()> f)
+    {
+        QWindow* w = janela && janela->isVisible() ? janela->windowHandle() : nullptr;
+        if (!w || w->isExposed()) {
+            QTimer::singleShot(0, DModulo, std::move(f));
+            return;
+        }
+        auto* vigia = new DepoisDeExposta(w, std::move(f));
+        qApp->installEventFilter(vigia);
+        QObject::connect(w, &QObject::destroyed, vigia, &DepoisDeExposta::dispara);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Expose && o == m_janela && m_janela->isExposed())
+            dispara();
+        return false;
+    }
+
+private:
+    DepoisDeExposta(QWindow* janela, std::function<void()> f) : QObject(DModulo), m_janela(janela), m_f(std::move(f)) {}
+
+    void dispara()
+    {
+        qApp->removeEventFilter(this);
+        if (m_f)
+            QTimer::singleShot(0, DModulo, std::exchange(m_f, nullptr));
+        deleteLater();
+    }
+
+    QPointer<QWindow> m_janela;
+    std::function<void()> m_f;
+};
+
+// The login window of the start-up, when it is up.
+QWidget* janelaDeLogin()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FrmPedeSenha") && !w->parentWidget() && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
 
 Etapas& etapas()
 {
@@ -32,7 +88,7 @@ bool inicia()
     zv::defineTratadorErros(&TADOMinhasConnections::ExceptionHandler);
     // The connection, with the database brought to the program's definition: the login reads it.
     // The seed rows of a database already at it (reference rows removed meanwhile come back) wait
-    // for the login window to be on the screen.
+    // for the login window to be on the screen, painted.
     bool sementesPendentes = false;
     if (!TFormPrincipal::AbreConexao(&sementesPendentes))
         return false;
@@ -45,7 +101,7 @@ bool inicia()
     // The login window is the first window the user sees; the main window waits for the login.
     etapas().abreLogin.executa(nullptr);
     if (sementesPendentes)
-        QTimer::singleShot(0, DModulo, [] {
+        DepoisDeExposta::agenda(janelaDeLogin(), [] {
             if (!TFormPrincipal::AplicaSementes())
                 QCoreApplication::exit(1);
         });
@@ -69,10 +125,14 @@ TFormPrincipal& principal()
 
 void encerra()
 {
-    // A login window of the start-up has no main window to go with.
+    // A login window of the start-up has no main window to go with. The windows are picked before
+    // any is deleted: deleting one deletes the top-level windows it owns (its lists' pop-ups).
+    QList<QPointer<QWidget>> logins;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->objectName() == QLatin1String("FrmPedeSenha") && !w->parentWidget())
-            delete w;
+            logins << w;
+    for (const QPointer<QWidget>& w : logins)
+        delete w.data();
     if (FormPrincipal)
         delete FormPrincipal;
     if (DModulo) {

@@ -451,7 +451,7 @@ TEST_F(Inicializacao, JanelaPrincipalSoDepoisDoLoginAceito)
 }
 
 // On a database already at the program's definition the seed rows (a reference row removed comes
-// back) run once the login window is up, not before it; a database that takes no writes still stops
+// back) run once the login window is up and painted, not before it; a database that takes no writes still stops
 // the start before the login.
 TEST_F(Inicializacao, SementesDeBancoEmDiaEsperamAJanelaDeLogin)
 {
@@ -476,6 +476,38 @@ TEST_F(Inicializacao, SementesDeBancoEmDiaEsperamAJanelaDeLogin)
     QCoreApplication::processEvents();
     EXPECT_EQ(sequenciais(), 1);
     Inicio::encerra();
+    {
+        // With the login window itself: the rows wait for it to be on the screen (its expose).
+        ASSERT_TRUE(SenhaUsuario::criaAdministrador(db(), QStringLiteral("2468")));
+        zv::db::executa(db(), QStringLiteral("DELETE FROM Sequencial WHERE cdCodigo = 1"));
+        int naExposicao = -1;
+        struct Exposicao : QObject {
+            std::function<void()> f;
+            bool eventFilter(QObject* o, QEvent* e) override
+            {
+                if (e->type() == QEvent::Expose && FrmPedeSenha && o == FrmPedeSenha->windowHandle() && f)
+                    std::exchange(f, nullptr)();
+                return false;
+            }
+        } exposicao;
+        exposicao.f = [&] { naExposicao = sequenciais(); };
+        qApp->installEventFilter(&exposicao);
+        const int janela = Inicio::etapas().abreLogin.registra([](TFormPrincipal* p) { AbreLogin(p); });
+        const bool abriu = Inicio::inicia();
+        Inicio::etapas().abreLogin.remove(janela);
+        ASSERT_TRUE(abriu) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        ASSERT_TRUE(FrmPedeSenha);
+        EXPECT_EQ(sequenciais(), 0);
+        QElapsedTimer relogio;
+        relogio.start();
+        while (sequenciais() == 0 && relogio.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        qApp->removeEventFilter(&exposicao);
+        EXPECT_EQ(naExposicao, 0);
+        EXPECT_EQ(sequenciais(), 1);
+        Inicio::encerra();
+    }
+    const int loginsAntes = logins;
     if (emPostgres()) {
         // A server that takes no writes: the start ends with the message, the login never opens.
         // The setting is made and undone from a session of its own, opened before it.
@@ -496,7 +528,7 @@ TEST_F(Inicializacao, SementesDeBancoEmDiaEsperamAJanelaDeLogin)
         }
         QSqlDatabase::removeDatabase(QStringLiteral("zv_teste_leitura"));
         EXPECT_FALSE(abriu);
-        EXPECT_EQ(logins, 1);
+        EXPECT_EQ(logins, loginsAntes);
         EXPECT_EQ(mensagens().ultimo(),
                   QStringLiteral("Não foi possível conectar com o banco de dados.\n   Entre em contato com o suporte do sistema"));
     }

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
+#include <sodium.h>
 
 namespace zv::db {
 namespace {
@@ -187,13 +189,27 @@ QHash<QString, QSet<QString>> colunasExistentes(const QSqlDatabase& db)
 
 namespace {
 
-// The bytes of a definition file (throws zv::Erro when it cannot be read).
+// The bytes of a definition file (throws zv::Erro when it cannot be read). The files compiled in
+// are read once a run: they cannot change.
 QByteArray bytesDe(const QString& arquivo)
 {
+    const bool embutido = arquivo.startsWith(QLatin1String(":/"));
+    static QMutex trava;
+    static QHash<QString, QByteArray> lidos;
+    if (embutido) {
+        QMutexLocker l(&trava);
+        if (const auto it = lidos.constFind(arquivo); it != lidos.constEnd())
+            return *it;
+    }
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
         throw zv::Erro(QStringLiteral("Não foi possível ler a definição do banco: %1").arg(arquivo));
-    return f.readAll();
+    const QByteArray bytes = f.readAll();
+    if (embutido) {
+        QMutexLocker l(&trava);
+        lidos.insert(arquivo, bytes);
+    }
+    return bytes;
 }
 
 // The text of a definition file without its comments.
@@ -223,12 +239,38 @@ QStringList Esquema::leSementes(const QStringList& arquivos)
     return sementes;
 }
 
+namespace {
+
+const QRegularExpression& reTabela()
+{
+    static const QRegularExpression re(QStringLiteral("^CREATE\\s+TABLE\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\((.*)\\)$"),
+                                       QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    return re;
+}
+
+// The table a CREATE TABLE statement (whitespace collapsed) declares, read from `arquivo`.
+Tabela leTabelaDe(const QRegularExpressionMatch& m, const QString& arquivo)
+{
+    Tabela t;
+    t.nome = m.captured(1);
+    for (const QString& item : divide(m.captured(2), QLatin1Char(','))) {
+        const QString u = item.toUpper();
+        if (u.startsWith(QLatin1String("PRIMARY KEY")) || u.startsWith(QLatin1String("UNIQUE"))
+            || u.startsWith(QLatin1String("FOREIGN KEY"))) {
+            t.restricoes << item.simplified();
+        } else {
+            t.colunas.push_back(leColuna(item, arquivo + QStringLiteral(" (") + t.nome + QLatin1Char(')')));
+            t.colunas.back().origem = QFileInfo(arquivo).fileName();
+        }
+    }
+    return t;
+}
+
+} // namespace
+
 Esquema Esquema::le(const QStringList& arquivos)
 {
     Esquema e;
-    static const QRegularExpression reTabela(
-        QStringLiteral("^CREATE\\s+TABLE\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*\\((.*)\\)$"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression reVisao(
         QStringLiteral("^CREATE\\s+VIEW\\s+([A-Za-z_][A-Za-z0-9_]*)\\s+AS\\s+(SELECT\\s.*)$"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
@@ -240,21 +282,8 @@ Esquema Esquema::le(const QStringList& arquivos)
             const QString stmt = bruto.simplified();
             if (stmt.isEmpty())
                 continue;
-            const QString onde = QDir(arquivo).dirName();
-            if (auto m = reTabela.match(stmt); m.hasMatch()) {
-                Tabela t;
-                t.nome = m.captured(1);
-                for (const QString& item : divide(m.captured(2), QLatin1Char(','))) {
-                    const QString u = item.toUpper();
-                    if (u.startsWith(QLatin1String("PRIMARY KEY")) || u.startsWith(QLatin1String("UNIQUE"))
-                        || u.startsWith(QLatin1String("FOREIGN KEY"))) {
-                        t.restricoes << item.simplified();
-                    } else {
-                        t.colunas.push_back(leColuna(item, arquivo + QStringLiteral(" (") + t.nome + QLatin1Char(')')));
-                        t.colunas.back().origem = QFileInfo(arquivo).fileName();
-                    }
-                }
-                adicionaTabela(e, std::move(t));
+            if (auto m = reTabela().match(stmt); m.hasMatch()) {
+                adicionaTabela(e, leTabelaDe(m, arquivo));
             } else if (auto mv = reVisao.match(stmt); mv.hasMatch()) {
                 // One definition per view: two files cannot both be the one applied.
                 if (const Visao* antes = e.visao(mv.captured(1)))
@@ -273,22 +302,42 @@ Esquema Esquema::le(const QStringList& arquivos)
     return e;
 }
 
-namespace {
-
-// The schema files compiled into the program, in file-name order.
-QStringList arquivosEmbutidos()
+std::optional<Tabela> Esquema::leTabela(const QStringList& arquivos, const QString& nome)
 {
-    const QDir dir(QStringLiteral(":/schema"));
-    QStringList nomes = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::NoSort);
-    // Plain character order, whatever the locale: "01-frame-02-domain.sql" < "01-frame.sql" < "02-domain.sql".
-    std::sort(nomes.begin(), nomes.end());
-    QStringList arquivos;
-    for (const QString& nome : nomes)
-        arquivos << dir.filePath(nome);
-    return arquivos;
+    Esquema e;
+    for (const QString& arquivo : arquivos) {
+        // A file whose text never names the table (comments included) cannot declare it: its
+        // statements are not even split.
+        const QByteArray bytes = bytesDe(arquivo);
+        if (!QLatin1StringView(bytes).contains(nome, Qt::CaseInsensitive))
+            continue;
+        for (const QString& bruto : divide(semComentarios(QString::fromUtf8(bytes)), QLatin1Char(';'))) {
+            if (!bruto.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive) || !bruto.contains(nome, Qt::CaseInsensitive))
+                continue;
+            const auto m = reTabela().match(bruto.simplified());
+            if (m.hasMatch() && m.captured(1).compare(nome, Qt::CaseInsensitive) == 0)
+                adicionaTabela(e, leTabelaDe(m, arquivo));
+        }
+    }
+    if (e.tabelas.empty())
+        return std::nullopt;
+    return std::move(e.tabelas.front());
 }
 
-} // namespace
+QStringList arquivosEmbutidos()
+{
+    static const QStringList arquivos = [] {
+        const QDir dir(QStringLiteral(":/schema"));
+        QStringList nomes = dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::NoSort);
+        // Plain character order, whatever the locale: "01-frame-02-domain.sql" < "01-frame.sql" < "02-domain.sql".
+        std::sort(nomes.begin(), nomes.end());
+        QStringList arquivos;
+        for (const QString& nome : nomes)
+            arquivos << dir.filePath(nome);
+        return arquivos;
+    }();
+    return arquivos;
+}
 
 const Esquema& Esquema::embutido()
 {
@@ -305,7 +354,8 @@ QString colunasDe(const QString& tabela, const QString& apelido)
     const auto it = feitas.constFind(chave);
     if (it != feitas.constEnd())
         return *it;
-    const Tabela* t = Esquema::embutido().tabela(tabela);
+    // Only the statements that declare this table are parsed, not the whole definition.
+    const std::optional<Tabela> t = Esquema::leTabela(arquivosEmbutidos(), tabela);
     if (!t)
         throw zv::Erro(QStringLiteral("A tabela %1 não está declarada no esquema.").arg(tabela));
     QStringList nomes;
@@ -713,24 +763,42 @@ void aplicaVersao(const QSqlDatabase& db, const Esquema& esquema, std::vector<Pa
 // cut short checks again.
 namespace {
 
-// The program's own definition is recognised by its files' bytes, so a start that finds it on
-// record reads only the seed rows of the files that hold them, leaving their tables unparsed.
-// Answers true, with the files that hold seed rows in `comSementes`, when the database is at it;
-// otherwise brings the database to it (seed rows included).
-bool aplicaEmbutido(const QSqlDatabase& db, QStringList& comSementes)
+// The first part of the fingerprint of a definition: SHA-256 over each file's name and bytes, in
+// order; the upgrade steps' ids follow.
+void somaArquivos(crypto_hash_sha256_state& h, const QStringList& arquivos)
 {
-    const QStringList arquivos = arquivosEmbutidos();
-    std::vector<PassoAtualizacao> passos = passosRegistrados();
-    QCryptographicHash h(QCryptographicHash::Sha256);
     for (const QString& arquivo : arquivos) {
-        const QByteArray texto = bytesDe(arquivo);
-        h.addData(QFileInfo(arquivo).fileName().toUtf8() + '\x1f' + texto + '\x1f');
-        if (temSementes(texto))
-            comSementes << arquivo;
+        const QByteArray parte = QFileInfo(arquivo).fileName().toUtf8() + '\x1f' + bytesDe(arquivo) + '\x1f';
+        crypto_hash_sha256_update(&h, reinterpret_cast<const unsigned char*>(parte.constData()), quint64(parte.size()));
     }
-    for (const PassoAtualizacao& p : passos)
-        h.addData(QByteArray("P ") + p.id.toUtf8() + '\x1f');
-    const QString versao = QStringLiteral("arquivos ") + QString::fromLatin1(h.result().toHex());
+}
+
+// The build writes the state of that sum over the files it compiles in (see impressao_esquema.cpp):
+// the names of the files, one a line, then the state in hex. Taken where it names the very files
+// of this program.
+bool somaPronta(const QStringList& arquivos, crypto_hash_sha256_state& h)
+{
+    QFile f(QStringLiteral(":/esquema-impressao/arquivos.txt"));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QList<QByteArray> linhas = f.readAll().trimmed().split('\n');
+    const QByteArray estado = QByteArray::fromHex(linhas.takeLast());
+    if (estado.size() != qsizetype(sizeof h) || linhas.size() != arquivos.size())
+        return false;
+    for (qsizetype i = 0; i < arquivos.size(); ++i)
+        if (QString::fromUtf8(linhas[i]) != QFileInfo(arquivos[i]).fileName())
+            return false;
+    std::memcpy(&h, estado.constData(), sizeof h);
+    return true;
+}
+
+// The program's own definition is recognised by its files' bytes and its steps' ids, so a start
+// that finds it on record parses nothing. Answers true when the database is at it; otherwise brings
+// the database to it (seed rows included).
+bool aplicaEmbutido(const QSqlDatabase& db)
+{
+    std::vector<PassoAtualizacao> passos = passosRegistrados();
+    const QString versao = impressaoEmbutida(passos);
     if (versaoAplicada(db, versao, passos))
         return true;
     aplicaVersao(db, Esquema::embutido(), std::move(passos), versao);
@@ -739,18 +807,38 @@ bool aplicaEmbutido(const QSqlDatabase& db, QStringList& comSementes)
 
 } // namespace
 
-void aplicaEsquema(const QSqlDatabase& db)
+QByteArray estadoImpressaoArquivos(const QStringList& arquivos)
 {
-    QStringList comSementes;
-    if (aplicaEmbutido(db, comSementes))
-        aplicaSementes(db, Esquema::leSementes(comSementes));
+    crypto_hash_sha256_state h;
+    crypto_hash_sha256_init(&h);
+    somaArquivos(h, arquivos);
+    return QByteArray(reinterpret_cast<const char*>(&h), sizeof h).toHex();
 }
 
-bool aplicaEsquemaSemSementes(const QSqlDatabase& db)
+QString impressaoEmbutida(const std::vector<PassoAtualizacao>& passos)
 {
-    QStringList comSementes;
-    return aplicaEmbutido(db, comSementes);
+    const QStringList arquivos = arquivosEmbutidos();
+    crypto_hash_sha256_state h;
+    if (!somaPronta(arquivos, h)) {
+        crypto_hash_sha256_init(&h);
+        somaArquivos(h, arquivos);
+    }
+    for (const PassoAtualizacao& p : passos) {
+        const QByteArray parte = QByteArray("P ") + p.id.toUtf8() + '\x1f';
+        crypto_hash_sha256_update(&h, reinterpret_cast<const unsigned char*>(parte.constData()), quint64(parte.size()));
+    }
+    unsigned char resumo[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256_final(&h, resumo);
+    return QStringLiteral("arquivos ") + QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(resumo), sizeof resumo).toHex());
 }
+
+void aplicaEsquema(const QSqlDatabase& db)
+{
+    if (aplicaEmbutido(db))
+        aplicaSementesEmbutidas(db);
+}
+
+bool aplicaEsquemaSemSementes(const QSqlDatabase& db) { return aplicaEmbutido(db); }
 
 void aplicaSementesEmbutidas(const QSqlDatabase& db)
 {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zv::db {
@@ -28,12 +29,14 @@ struct Coluna {
     QString padrao;    // literal, as written
     bool chave = false;
     QString origem;    // the file that declared it
+    bool operator==(const Coluna&) const = default;
 };
 
 struct Tabela {
     QString nome;
     std::vector<Coluna> colunas;
     QStringList restricoes; // "PRIMARY KEY (a, b)", "UNIQUE (a)"
+    bool operator==(const Tabela&) const = default;
 };
 
 struct Indice {
@@ -61,12 +64,19 @@ struct Esquema {
     // The seed rows of the texts alone, as `le` reads them, without parsing the tables (for a
     // definition already known to be valid).
     static QStringList leSementes(const QStringList& arquivos);
+    // One table of the texts, as `le` reads it (its declarations in every file, joined), parsing
+    // only the statements that declare it; nothing when none does.
+    static std::optional<Tabela> leTabela(const QStringList& arquivos, const QString& nome);
     // The definition compiled into the program: the schema files of every library linked in
     // (`zv_library(… SCHEMA …)` embeds them under :/schema), in file-name order.
     static const Esquema& embutido();
     const Tabela* tabela(const QString& nome) const;
     const Visao* visao(const QString& nome) const;
 };
+
+// The schema files compiled into the program (":/schema/…"), in plain file-name order: the order
+// the definition is read and summed in.
+QStringList arquivosEmbutidos();
 
 // The columns the compiled definition declares for `tabela`, in declaration order, joined for a
 // select list ("a, b, c"; with `apelido`, "T.a, T.b, T.c"). A statement that reads a whole row names
@@ -123,6 +133,13 @@ void aplicaEsquema(const QSqlDatabase& db);
 // those remain; the second runs them (a reference row removed meanwhile comes back).
 bool aplicaEsquemaSemSementes(const QSqlDatabase& db);
 void aplicaSementesEmbutidas(const QSqlDatabase& db);
+// The fingerprint of the compiled definition with the upgrade steps `passos`, as EsquemaVersao
+// records it: SHA-256 over the schema files' names and bytes in file-name order, then the steps' ids.
+// The part over the files is summed by the build for the program it makes (the program carries that
+// sum as a resource), and from the files' bytes where no such sum names the very files compiled in.
+QString impressaoEmbutida(const std::vector<PassoAtualizacao>& passos);
+// For the build: the state of that sum after the files `arquivos`, in hex.
+QByteArray estadoImpressaoArquivos(const QStringList& arquivos);
 // Whether the database takes writes, checked by a write that is rolled back (nothing changes):
 // throws ErroBanco when it does not, where the seed rows left for later would have failed.
 void confereGravacao(const QSqlDatabase& db);

@@ -19,11 +19,11 @@ class Banco : public zv::teste::TesteBanco {
 protected:
     QVariant um(const QString& sql, Parametros p = {}) { return escalar(db(), sql, p); }
 
-    // A definition read from one file per text, in order.
-    Esquema esquemaDe(const QString& texto, const QString& outro = {})
+    // Definition files, one per text (empty ones left out), in order.
+    QStringList arquivosDe(const QStringList& textos)
     {
         QStringList arquivos;
-        for (const QString& t : {texto, outro}) {
+        for (const QString& t : textos) {
             if (t.isEmpty())
                 continue;
             const QString f = m_tmp.filePath(QStringLiteral("e%1.sql").arg(++m_n));
@@ -33,8 +33,11 @@ protected:
             arq.close();
             arquivos << f;
         }
-        return Esquema::le(arquivos);
+        return arquivos;
     }
+
+    // A definition read from one file per text, in order.
+    Esquema esquemaDe(const QString& texto, const QString& outro = {}) { return Esquema::le(arquivosDe({texto, outro})); }
 
     QTemporaryDir m_tmp;
     int m_n = 0;
@@ -697,18 +700,43 @@ TEST_F(Banco, SementesLidasSozinhasSaoAsDaLeituraInteira)
     const QString b = QStringLiteral("CREATE TABLE tB (cd INTEGER);\n"
                                      "INSERT INTO tB (cd) VALUES (1) ON CONFLICT (cd) DO NOTHING;\n"
                                      "INSERT INTO tA (cd, nm) VALUES (3, '(') ON CONFLICT DO NOTHING");
-    QStringList arquivos;
-    for (const QString& t : {a, b}) {
-        const QString f = m_tmp.filePath(QStringLiteral("s%1.sql").arg(++m_n));
-        QFile arq(f);
-        ASSERT_TRUE(arq.open(QIODevice::WriteOnly));
-        arq.write(t.toUtf8());
-        arquivos << f;
-    }
+    const QStringList arquivos = arquivosDe({a, b});
     const QStringList inteira = Esquema::le(arquivos).sementes;
     ASSERT_EQ(inteira.size(), 3);
     EXPECT_EQ(Esquema::leSementes(arquivos), inteira);
     EXPECT_EQ(inteira.value(0), QStringLiteral("insert into tA (cd, nm) VALUES (1, 'a;b -- c'), (2, 'd') on conflict do nothing"));
+}
+
+// One table read alone is the table of the whole reading: declared in two files (columns joined,
+// the key of the first), beside a table whose name starts with its own, in lower case, with its
+// name in comments, quotes, a view and an index; a name declared nowhere gives nothing.
+TEST_F(Banco, TabelaLidaSozinhaEhADaLeituraInteira)
+{
+    const QString a = QStringLiteral(
+        "-- CREATE TABLE tA (falsa INTEGER);\n"
+        "CREATE TABLE tAB (cd INTEGER NOT NULL PRIMARY KEY, nm VARCHAR(20) DEFAULT 'CREATE TABLE tA (x INTEGER)');\n"
+        "create   table ta (\n  cd INTEGER NOT NULL, -- a chave; CREATE TABLE tA\n  nm VARCHAR(10) DEFAULT 'a;b',\n"
+        "  PRIMARY KEY (cd)\n);\n"
+        "CREATE INDEX iA ON tA (nm);\n"
+        "CREATE VIEW vA AS SELECT cd FROM tA;\n");
+    const QString b = QStringLiteral("CREATE TABLE tB (cd INTEGER);\n"
+                                     "CREATE TABLE TA (ds TEXT, cd INTEGER NOT NULL PRIMARY KEY, vl NUMERIC(19, 4) NOT NULL DEFAULT 0);\n"
+                                     "INSERT INTO tA (cd, nm) VALUES (3, 'tA') ON CONFLICT DO NOTHING;");
+    const QStringList arquivos = arquivosDe({a, b});
+    const Esquema inteira = Esquema::le(arquivos);
+    ASSERT_EQ(inteira.tabelas.size(), 3u);
+    for (const Tabela& t : inteira.tabelas) {
+        SCOPED_TRACE(t.nome.toStdString());
+        const std::optional<Tabela> sozinha = Esquema::leTabela(arquivos, t.nome.toUpper());
+        ASSERT_TRUE(sozinha);
+        EXPECT_TRUE(*sozinha == t);
+    }
+    const Tabela* ta = inteira.tabela(QStringLiteral("tA"));
+    ASSERT_TRUE(ta);
+    ASSERT_EQ(ta->colunas.size(), 4u);
+    EXPECT_EQ(ta->colunas[3].nome, QStringLiteral("vl"));
+    EXPECT_FALSE(Esquema::leTabela(arquivos, QStringLiteral("vA")));
+    EXPECT_FALSE(Esquema::leTabela(arquivos, QStringLiteral("t")));
 }
 
 // A step's new index gets SQLite statistics only where the database keeps them: one never analysed
