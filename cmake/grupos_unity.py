@@ -4,8 +4,9 @@ file-local name.
 
 A unity batch compiles several .cpp files as one translation unit, so two helpers of the same
 name in anonymous namespaces (or static ones, or file-level macros) would collide. This reads
-each file's file-local declarations and puts files that share a name in different batches
-(first fit, in the order given, so the result is stable).
+each file's file-local declarations and puts files that share a name in different batches,
+as few batches as the batch size and those clashes allow, filled evenly (the same input gives the
+same batches).
 
     grupos_unity.py <batch size> <list file>...   (a list per target: one source path a line)
 prints "<list number>\t<group number>\t<path>" for every .cpp file.
@@ -133,7 +134,9 @@ def nome_da_declaracao(decl):
 
 
 RAIZ = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-RAIZES_INCLUSAO = [os.path.join(RAIZ, "tests", "support")] + sorted(
+# A project include names the library's folder ("domain/entrada/X.h": src/domain/entrada/X.h).
+RAIZES_INCLUSAO = [os.path.join(RAIZ, "tests", "support"), os.path.join(RAIZ, "src"),
+                   os.path.join(RAIZ, "src", "registry")] + sorted(
     d for d in glob.glob(os.path.join(RAIZ, "src", "*")) + glob.glob(os.path.join(RAIZ, "src", "registry", "*"))
     if os.path.isdir(d))
 
@@ -219,15 +222,37 @@ def nomes_do_namespace(cabecalho, ns):
     return nomes
 
 
+_aninhados = {}
+
+
+def namespaces_dentro(ns):
+    """The namespaces any project header opens right inside ns (`comprovante` for a header's
+    `namespace zv::dominio::comprovante {`). A using-directive of ns in one file of a batch makes
+    them visible to the files after it, whichever file includes the header."""
+    if not _aninhados:
+        abertura = re.compile(r"\bnamespace\s+(\w+(?:::\w+)+)\s*\{")
+        cabecalhos = sorted(glob.glob(os.path.join(RAIZ, "src", "**", "*.h"), recursive=True)
+                            + glob.glob(os.path.join(RAIZ, "tests", "**", "*.h"), recursive=True))
+        for cabecalho in cabecalhos:
+            with open(cabecalho, encoding="utf-8", errors="replace") as f:
+                for caminho in abertura.findall(f.read()):
+                    partes = caminho.split("::")
+                    for k in range(1, len(partes)):
+                        _aninhados.setdefault("::".join(partes[:k]), set()).add(partes[k])
+        _aninhados.setdefault("", set())
+    return _aninhados.get(ns, set())
+
+
 def nomes_locais(caminho):
     """The names a source file brings into the rest of a unity batch, as (own, visible): its own
     entities (anonymous-namespace and static declarations, file-level macros), and the shared ones
     it makes visible unqualified (file-level using-declarations, and what its using-directives of
     project namespaces bring). Two files clash where one's own name is the other's own or visible
-    name; two files seeing the same shared entity do not."""
+    name, or where both see a name from different namespaces; two files seeing the same shared
+    entity do not."""
     texto, macros, inclusoes = limpo(caminho)
     nomes = set(macros)
-    visiveis = set()
+    qualificados = set()  # the visible names with their namespace: "zv::db::executa"
     diretivas = []
 
     def declara(pilha, atual, com_corpo):
@@ -236,8 +261,9 @@ def nomes_locais(caminho):
             if m:
                 diretivas.append(m.group(1))
                 return
-            if re.match(r"using\s+[\w:]+::\w+\s*$", atual):
-                visiveis.add(nome_da_declaracao(atual))
+            m = re.fullmatch(r"using\s+(?:::)?([\w:]+::\w+)\s*", atual)
+            if m:
+                qualificados.add(m.group(1))
                 return
         # Aliases and classes outside any named namespace are this file's own too (a .cpp file
         # may give them any meaning; in one batch they would meet).
@@ -250,32 +276,97 @@ def nomes_locais(caminho):
                 nomes.add(nome)
 
     percorre(texto, declara)
+    # What the project headers it includes declare outside any namespace is seen by every file
+    # after it: `QString texto(const QVariant&)` of one header against another file's own `texto`.
+    for inclusao in inclusoes:
+        cabecalho = resolve(inclusao, os.path.dirname(caminho))
+        if cabecalho:
+            qualificados |= {"::" + nome for nome in nomes_do_namespace(cabecalho, "")}
     for ns in diretivas:
         if ns == "std" or ns.startswith("std::") or ns.startswith("Qt"):
             continue
+        vistos = set(namespaces_dentro(ns))
         for inclusao in inclusoes:
             cabecalho = resolve(inclusao, os.path.dirname(caminho))
             if cabecalho:
-                visiveis |= nomes_do_namespace(cabecalho, ns)
+                vistos |= nomes_do_namespace(cabecalho, ns)
+        qualificados |= {ns + "::" + nome for nome in vistos if nome}
     nomes.discard(None)
-    visiveis.discard(None)
-    return nomes, visiveis
+    return Nomes(nomes, qualificados)
+
+
+class Nomes(tuple):
+    """A file's (or a batch's) own names and visible names; `qualificados` holds the visible ones
+    with their namespace."""
+
+    def __new__(cls, proprios=(), qualificados=()):
+        qualificados = set(qualificados)
+        nomes = cls.nome_de(qualificados)
+        self = super().__new__(cls, (set(proprios), set(nomes)))
+        self.qualificados = qualificados
+        return self
+
+    @staticmethod
+    def nome_de(qualificados):
+        return {q.rsplit("::", 1)[-1] for q in qualificados}
+
+    def junta(self, outro):
+        self[0].update(outro[0])
+        self[1].update(outro[1])
+        self.qualificados |= outro.qualificados
+
+
+def choca(a, b):
+    """Whether two files' (or batches') names clash in one batch."""
+    if not (a[0].isdisjoint(b[0]) and a[0].isdisjoint(b[1]) and a[1].isdisjoint(b[0])):
+        return True
+    comuns = a[1] & b[1]
+    # The same name seen from two namespaces is ambiguous where it is used (zv::db::executa
+    # declared in one file, zv::dominio::entrada::executa brought by another's directive).
+    return bool(comuns) and not comuns.isdisjoint(Nomes.nome_de(a.qualificados ^ b.qualificados))
+
+
+def distribui(nomes, ordem, quantos, tamanho):
+    """Puts the files (indexes into nomes, in the given order) into `quantos` batches of at most
+    `tamanho`, each into the emptiest batch it does not clash with (the first of equals); None
+    where a file finds none."""
+    grupos = [([], Nomes()) for _ in range(quantos)]
+    for i in ordem:
+        livres = [g for g in grupos if len(g[0]) < tamanho and not choca(nomes[i], g[1])]
+        if not livres:
+            return None
+        membros, juntos = min(livres, key=lambda g: len(g[0]))
+        membros.append(i)
+        juntos.junta(nomes[i])
+    return [sorted(membros) for membros, _ in grupos if membros]
 
 
 def agrupa(arquivos, tamanho):
-    grupos = []  # [files, own names, visible names]
-    for arquivo in arquivos:
-        proprios, visiveis = nomes_locais(arquivo)
-        for grupo in grupos:
-            membros, g_proprios, g_visiveis = grupo
-            if len(membros) < tamanho and not (proprios & (g_proprios | g_visiveis)) and not (visiveis & g_proprios):
-                membros.append(arquivo)
-                g_proprios |= proprios
-                g_visiveis |= visiveis
-                break
-        else:
-            grupos.append([[arquivo], set(proprios), set(visiveis)])
-    return [membros for membros, _, _ in grupos]
+    """As few batches as the size and the clashes allow, filled evenly: a target of 88 files makes
+    3 batches of about 29, not 32 + 32 + 24 (and a name copied into 5 files, 5 batches). Files
+    with the most clashes are placed first; every choice follows the given order, so the same
+    input gives the same batches."""
+    nomes = [nomes_locais(arquivo) for arquivo in arquivos]
+    n = len(arquivos)
+    if not n:
+        return []
+    choques = [sum(1 for j in range(n) if j != i and choca(nomes[i], nomes[j])) for i in range(n)]
+    ordem = sorted(range(n), key=lambda i: (-choques[i], i))
+    # Files that own the same name all clash with one another: that many batches at least.
+    repeticoes = {}
+    for proprios, _ in nomes:
+        for nome in proprios:
+            repeticoes[nome] = repeticoes.get(nome, 0) + 1
+    quantos = max([-(-n // tamanho)] + list(repeticoes.values()))
+    while True:
+        grupos = distribui(nomes, ordem, quantos, tamanho)
+        if grupos is not None:
+            break
+        quantos += 1
+    grupos.sort(key=lambda membros: membros[0])
+    for membros in grupos:
+        assert all(not choca(nomes[a], nomes[b]) for a in membros for b in membros if a < b)
+    return [[arquivos[i] for i in membros] for membros in grupos]
 
 
 def main():

@@ -9,7 +9,7 @@ namespace zv::posvenda {
 
 namespace {
 
-void evento(const QSqlDatabase& db, const QString& texto, int id, int cdUsuario)
+void eventoLocalEntrega(const QSqlDatabase& db, const QString& texto, int id, int cdUsuario)
 {
     LogEventos::registra(texto, QString::number(id), {}, zv::Currency(), cdUsuario, QStringLiteral("7"), {}, db);
 }
@@ -21,7 +21,7 @@ int incluiLocalEntrega(const QSqlDatabase& db, const QString& descricao, int cdU
     int id = 0;
     zv::db::comRetentativa(db, [&] {
         id = TDAOLocalEntrega::insere(db, descricao);
-        evento(db, QStringLiteral("Inclusão realizada com sucesso!"), id, cdUsuario);
+        eventoLocalEntrega(db, QStringLiteral("Inclusão realizada com sucesso!"), id, cdUsuario);
     });
     return id;
 }
@@ -31,7 +31,7 @@ void alteraLocalEntrega(const QSqlDatabase& db, const TLocalEntrega& local, int 
     zv::db::Transacao t(db);
     if (TDAOLocalEntrega::altera(db, local) == 0)
         throw zv::Erro(QStringLiteral("O local de entrega %1 não existe mais.").arg(local.id));
-    evento(db, QStringLiteral("Alteração de local de entrega de produtos"), local.id, cdUsuario);
+    eventoLocalEntrega(db, QStringLiteral("Alteração de local de entrega de produtos"), local.id, cdUsuario);
     t.confirma();
 }
 
@@ -40,7 +40,7 @@ void excluiLocalEntrega(const QSqlDatabase& db, int id, int cdUsuario)
     zv::db::Transacao t(db);
     if (TDAOLocalEntrega::exclui(db, id) == 0)
         throw zv::Erro(QStringLiteral("O local de entrega %1 não existe mais.").arg(id));
-    evento(db, QStringLiteral("Exclusão de local de entrega de produtos"), id, cdUsuario);
+    eventoLocalEntrega(db, QStringLiteral("Exclusão de local de entrega de produtos"), id, cdUsuario);
     t.confirma();
 }
 

@@ -20,7 +20,7 @@ const QString kAtencao = QStringLiteral("Atenção");
 const QString kInformacao = QStringLiteral("Informação");
 const QString kTrava = QStringLiteral("EmprestimoVasilhames.dsLancamento");
 
-void evento(const QSqlDatabase& db, const QString& texto, const QString& dsLancamento, int cdUsuario, const QString& opcao)
+void eventoVasilhame(const QSqlDatabase& db, const QString& texto, const QString& dsLancamento, int cdUsuario, const QString& opcao)
 {
     LogEventos::registra(texto, dsLancamento, {}, zv::Currency(), cdUsuario, opcao, {}, db);
 }
@@ -191,7 +191,7 @@ bool TControleVasilhames::inclui(const QSqlDatabase& db, const TEmprestimoVasilh
     try {
         zv::db::Transacao t(db);
         TLojaGravacao::insereEmprestimo(db, e.dsLancamento, e.cdPessoa, cdUsuario, e.emprestada, e.dtEmprestimo);
-        evento(db, QStringLiteral("INCLUSÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME"), e.dsLancamento, cdUsuario,
+        eventoVasilhame(db, QStringLiteral("INCLUSÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME"), e.dsLancamento, cdUsuario,
                QStringLiteral("28"));
         t.confirma();
     } catch (const std::exception&) {
@@ -216,7 +216,7 @@ bool TControleVasilhames::altera(const QSqlDatabase& db, const QString& original
             throw zv::Erro(QStringLiteral("O empréstimo %1 não existe mais.").arg(original));
         if (e.dsLancamento != original)
             TDAODevolucaoVasilhames::mudaLancamento(db, original, e.dsLancamento);
-        evento(db, QStringLiteral("ALTERAÇÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME"), e.dsLancamento, cdUsuario,
+        eventoVasilhame(db, QStringLiteral("ALTERAÇÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME"), e.dsLancamento, cdUsuario,
                QStringLiteral("29"));
         t.confirma();
     } catch (const std::exception&) {
@@ -234,7 +234,7 @@ bool TControleVasilhames::exclui(const QSqlDatabase& db, const QString& dsLancam
         zv::db::travaAteOFim(db, kTrava);
         TDAODevolucaoVasilhames::excluiDoLancamento(db, dsLancamento);
         TLojaGravacao::excluiEmprestimo(db, dsLancamento);
-        evento(db, QStringLiteral("EXCLUSÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME"), dsLancamento, cdUsuario,
+        eventoVasilhame(db, QStringLiteral("EXCLUSÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME"), dsLancamento, cdUsuario,
                QStringLiteral("30"));
         t.confirma();
     } catch (const std::exception&) {
@@ -331,7 +331,7 @@ bool TControleVasilhames::excluiDevolucao(const QSqlDatabase& db, int idDevoluca
         zv::db::Transacao t(db);
         if (TDAODevolucaoVasilhames::exclui(db, idDevolucao) == 0)
             throw zv::Erro(QStringLiteral("A devolução não existe mais."));
-        evento(db, QStringLiteral("EXCLUSÃO DE DEVOLUÇÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME"), dsLancamento, cdUsuario,
+        eventoVasilhame(db, QStringLiteral("EXCLUSÃO DE DEVOLUÇÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME"), dsLancamento, cdUsuario,
                QStringLiteral("29"));
         t.confirma();
     } catch (const std::exception&) {

@@ -3,6 +3,7 @@
 // the store can carry. Each is refused before its transaction, the message names the field, and
 // not one row of the money, stock or document tables changes.
 #include "domain/loja/Inventario.h"
+#include "TextoTeste.h"
 #include "domain/pessoas/NEGCliente.h"
 #include "domain/pessoas/NEGFuncionario.h"
 #include "domain/prevenda/DAOPrevenda.h"
@@ -22,9 +23,9 @@
 #include <functional>
 #include <limits>
 
-namespace {
+using zv::teste::u;
 
-QString u(const char* texto) { return QString::fromUtf8(texto); }
+namespace {
 
 constexpr double NaoNumero = std::numeric_limits<double>::quiet_NaN();
 constexpr double Infinito = std::numeric_limits<double>::infinity();

@@ -1,4 +1,5 @@
 #include "cash/caixa/LancamentosCaixa.h"
+#include "TextoTeste.h"
 #include "cash/resumos/ResumoOperador.h"
 #include "TesteBanco.h"
 #include "platform/db/Consulta.h"
@@ -7,10 +8,9 @@
 
 using namespace zv::caixa;
 using zv::Currency;
+using zv::teste::u;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 LinhaLancamento linha(const char* tipo, const char* forma, const char* categoria, const char* valor)
 {

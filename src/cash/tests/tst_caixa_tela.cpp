@@ -1,5 +1,6 @@
 #include "TesteCadastroMenu.h"
 #include "TelasCaixa.h"
+#include "TextoTeste.h"
 #include "cash/caixa/FrmCaixa.h"
 #include "cash/caixa/LancamentosCaixa.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -19,8 +20,6 @@
 using namespace zv::teste;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class TelaCaixa : public TesteCadastroMenu {
 protected:

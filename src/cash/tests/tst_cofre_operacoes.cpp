@@ -1,4 +1,5 @@
 #include "cash/cofre/ConsultasCofre.h"
+#include "TextoTeste.h"
 #include "cash/cofre/DAOMovCaixa.h"
 #include "cash/cofre/FechamentoDiario.h"
 #include "cash/cofre/OperacoesCofre.h"
@@ -22,10 +23,10 @@
 using namespace zv::caixa;
 using zv::Currency;
 using zv::teste::insere;
+using zv::teste::u;
 
 namespace {
 
-QString u(const char* t) { return QString::fromUtf8(t); }
 Currency reais(const char* t) { return Currency::deTexto(QString::fromUtf8(t)); }
 
 constexpr int Usuario = 7;

@@ -1,4 +1,5 @@
 #include "cash/cofre/OperacoesCofre.h"
+#include "TextoTeste.h"
 #include "cash/cofre/PaginaFechamento.h"
 #include "cash/cofre/PaginaSaldosCofre.h"
 #include "cash/cofre/PaginasSuprimento.h"
@@ -24,7 +25,6 @@ using namespace zv::teste;
 
 namespace {
 
-QString u(const char* t) { return QString::fromUtf8(t); }
 const QDate Dia(2026, 3, 16);
 
 // The focus leaves the field, as Tab would.

@@ -1,5 +1,6 @@
 #include "TesteCadastroMenu.h"
 #include "TelasCaixa.h"
+#include "TextoTeste.h"
 #include "cash/caixa/FrmCaixa.h"
 #include "cash/cofre/OperacoesCofre.h"
 #include "cash/cofre/PaginaFechamento.h"
@@ -20,8 +21,6 @@ using namespace zv::teste;
 using namespace zv::caixa;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 struct SlipsGravados : TSaidasCofre {
     QStringList* slips;

@@ -1,6 +1,7 @@
 #include "PreviaRelatorio.h"
 #include "TesteCadastroMenu.h"
 #include "TelasCaixa.h"
+#include "TextoTeste.h"
 #include "cash/caixa/FrmCaixa.h"
 #include "cash/cofre/PaginaFechamento.h"
 #include "cash/cofre/PaginasSuprimento.h"
@@ -30,7 +31,6 @@ using zv::Currency;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 QVariant dinheiro(const char* v) { return Currency::deTexto(QString::fromLatin1(v)).paraVariant(); }
 
 // The first text printed under a component name, or empty.

@@ -12,7 +12,7 @@ namespace {
 
 class Convenios : public TesteDominio {};
 
-QList<int> codigos(const QList<TCentroCusto>& centros)
+QList<int> codigosCentros(const QList<TCentroCusto>& centros)
 {
     QList<int> c;
     for (const TCentroCusto& centro : centros)
@@ -99,7 +99,7 @@ TEST_F(Convenios, CentrosDeCusto)
     };
     for (const auto& c : listas) {
         SCOPED_TRACE(std::string(c.tipo) + "/" + c.ativos);
-        EXPECT_EQ(codigos(TNegCentroCusto::GetCentrosCustos(QString::fromLatin1(c.tipo), QString::fromLatin1(c.ativos))),
+        EXPECT_EQ(codigosCentros(TNegCentroCusto::GetCentrosCustos(QString::fromLatin1(c.tipo), QString::fromLatin1(c.ativos))),
                   c.esperado);
     }
 }

@@ -37,7 +37,7 @@ protected:
     }
 };
 
-QStringList nomes(const std::optional<QList<TGrupo>>& grupos)
+QStringList nomesGrupos(const std::optional<QList<TGrupo>>& grupos)
 {
     QStringList n;
     for (const TGrupo& g : grupos.value_or(QList<TGrupo>()))
@@ -45,7 +45,7 @@ QStringList nomes(const std::optional<QList<TGrupo>>& grupos)
     return n;
 }
 
-QList<int> codigos(const std::optional<QList<TSubgrupo>>& subgrupos)
+QList<int> codigosSubgrupos(const std::optional<QList<TSubgrupo>>& subgrupos)
 {
     QList<int> c;
     for (const TSubgrupo& s : subgrupos.value_or(QList<TSubgrupo>()))
@@ -81,7 +81,7 @@ TEST_F(Grupos, ListasPorNomeNenhumaQuandoVazias)
     EXPECT_EQ(TNEGGrupo::getGrupos(), std::nullopt);
     EXPECT_EQ(TNEGGrupo::getGrupos(true, QString()), std::nullopt);
     semeiaGrupos();
-    EXPECT_EQ(nomes(TNEGGrupo::getGrupos()),
+    EXPECT_EQ(nomesGrupos(TNEGGrupo::getGrupos()),
               QStringList({"BEBEDOURO", "BEBIDAS", "BOLACHAS", "CERVEJAS BEBIDAS", "DOCES D'ÁGUA"}));
 
     // The app list: only active groups whose name starts with the text, ignoring case and accents;
@@ -107,7 +107,7 @@ TEST_F(Grupos, ListasPorNomeNenhumaQuandoVazias)
         if (c.esperado.isEmpty())
             EXPECT_EQ(lista, std::nullopt) << "sem grupo: nenhuma lista, nunca uma vazia";
         else
-            EXPECT_EQ(nomes(lista), c.esperado);
+            EXPECT_EQ(nomesGrupos(lista), c.esperado);
     }
 }
 
@@ -152,7 +152,7 @@ TEST_F(Grupos, AtivacaoNoAplicativoEntraNaTransacaoDoChamador)
     EXPECT_FALSE(TNEGGrupo::getGrupo(4)->dsAtivoVORNComanda());
     EXPECT_TRUE(TNEGGrupo::ativarNoVornComanda(4));
     EXPECT_TRUE(TNEGGrupo::getGrupo(4)->dsAtivoVORNComanda());
-    EXPECT_EQ(nomes(TNEGGrupo::getGrupos(true, QStringLiteral("BE"))), QStringList({"BEBEDOURO", "BEBIDAS"}));
+    EXPECT_EQ(nomesGrupos(TNEGGrupo::getGrupos(true, QStringLiteral("BE"))), QStringList({"BEBEDOURO", "BEBIDAS"}));
 }
 
 TEST_F(Grupos, SubgruposPorCodigoEListaDoAplicativo)
@@ -184,7 +184,7 @@ TEST_F(Grupos, SubgruposPorCodigoEListaDoAplicativo)
         if (c.esperado.isEmpty())
             EXPECT_EQ(lista, std::nullopt) << "sem subgrupo: nenhuma lista, nunca uma vazia";
         else
-            EXPECT_EQ(codigos(lista), c.esperado);
+            EXPECT_EQ(codigosSubgrupos(lista), c.esperado);
     }
     // The group code is a value, never SQL: a text that is no code cannot widen the filter.
     EXPECT_THROW(TNEGSubGrupo::getSubGrupos(true, QStringLiteral("1 OR 1=1")), zv::Erro);

@@ -14,7 +14,7 @@ QMap<int, QVariantMap> porCodigo(const QList<QVariantMap>& linhas, const char* c
     return m;
 }
 
-QList<int> codigos(const QList<QVariantMap>& linhas, const char* coluna)
+QList<int> codigosDasLinhas(const QList<QVariantMap>& linhas, const char* coluna)
 {
     QList<int> r;
     for (const QVariantMap& l : linhas)
@@ -61,9 +61,9 @@ TEST_F(Analises, ComparativoDeVendasEntrePeriodos)
         EXPECT_DOUBLE_EQ(num(r[i], "VALOR_CRESC"), e.cresc) << e.nome;
         EXPECT_DOUBLE_EQ(num(r[i], "PERCENTUAL_CRESC"), e.pct) << e.nome;
     }
-    EXPECT_EQ(codigos(linhasDe(0, 0, true), "COD"), (QList<int>{1, 4}));
-    EXPECT_EQ(codigos(linhasDe(0, 2, false), "COD"), (QList<int>{4}));
-    EXPECT_EQ(codigos(linhasDe(101, 0, false), "COD"), (QList<int>{4}));
+    EXPECT_EQ(codigosDasLinhas(linhasDe(0, 0, true), "COD"), (QList<int>{1, 4}));
+    EXPECT_EQ(codigosDasLinhas(linhasDe(0, 2, false), "COD"), (QList<int>{4}));
+    EXPECT_EQ(codigosDasLinhas(linhasDe(101, 0, false), "COD"), (QList<int>{4}));
 
     // Periods that share a day count its sales in both; a product sold only between two periods
     // apart is not listed. Values: product → quantity and value in each period.
@@ -92,7 +92,7 @@ TEST_F(Analises, ComparativoDeVendasEntrePeriodos)
 TEST_F(Analises, MargemTeoricaContraRealPorFaixa)
 {
     const auto r = linhas(TNEGLojaConsultas::getQueryMargemTeoricaMargemReal(0, 0, 0, false, 0, 9).abre());
-    ASSERT_EQ(codigos(r, "COD"), (QList<int>{1, 2, 3, 4}));
+    ASSERT_EQ(codigosDasLinhas(r, "COD"), (QList<int>{1, 2, 3, 4}));
     const auto m = porCodigo(r, "COD");
     EXPECT_DOUBLE_EQ(num(m[1], "MARGEM_REAL"), 50);
     EXPECT_DOUBLE_EQ(num(m[1], "DIFERENCA"), 5);
@@ -108,10 +108,10 @@ TEST_F(Analises, MargemTeoricaContraRealPorFaixa)
 
     const std::pair<int, QList<int>> faixas[] = {{0, {3}}, {1, {1, 4}}, {2, {2}}};
     for (const auto& [faixa, esperados] : faixas)
-        EXPECT_EQ(codigos(linhas(TNEGLojaConsultas::getQueryMargemTeoricaMargemReal(0, 0, 0, false, 0, faixa).abre()), "COD"),
+        EXPECT_EQ(codigosDasLinhas(linhas(TNEGLojaConsultas::getQueryMargemTeoricaMargemReal(0, 0, 0, false, 0, faixa).abre()), "COD"),
                   esperados)
             << faixa;
-    EXPECT_EQ(codigos(linhas(TNEGLojaConsultas::getQueryMargemTeoricaMargemReal(100, 1, 10, true, 1, 9).abre()), "COD"),
+    EXPECT_EQ(codigosDasLinhas(linhas(TNEGLojaConsultas::getQueryMargemTeoricaMargemReal(100, 1, 10, true, 1, 9).abre()), "COD"),
               (QList<int>{1}));
 }
 
@@ -119,9 +119,9 @@ TEST_F(Analises, EstoqueContraMinimoEMaximo)
 {
     const std::pair<int, QList<int>> opcoes[] = {{1, {1, 2, 5}}, {2, {4}}, {3, {}}, {0, {1, 2, 4, 5}}};
     for (const auto& [opcao, esperados] : opcoes)
-        EXPECT_EQ(codigos(linhas(TNEGLojaConsultas::getQueryComparativoEstoque(opcao, 0, 0, 0, 0).abre()), "cdProduto"), esperados)
+        EXPECT_EQ(codigosDasLinhas(linhas(TNEGLojaConsultas::getQueryComparativoEstoque(opcao, 0, 0, 0, 0).abre()), "cdProduto"), esperados)
             << opcao;
-    EXPECT_EQ(codigos(linhas(TNEGLojaConsultas::getQueryComparativoEstoque(0, 101, 2, 20, 200).abre()), "cdProduto"),
+    EXPECT_EQ(codigosDasLinhas(linhas(TNEGLojaConsultas::getQueryComparativoEstoque(0, 101, 2, 20, 200).abre()), "cdProduto"),
               (QList<int>{2, 4}));
 }
 
@@ -143,7 +143,7 @@ TEST_F(Analises, PosicaoDoEstoqueNoDia)
                                   .param(QStringLiteral("data"), dia)
                                   .abre());
         // Group name, then product name; the cancelled receipt NFX moves nothing.
-        ASSERT_EQ(codigos(r, "cdProduto"), (QList<int>{1, 4}));
+        ASSERT_EQ(codigosDasLinhas(r, "cdProduto"), (QList<int>{1, 4}));
         EXPECT_EQ(txt(r[0], "nmGrupo"), QStringLiteral("BEBIDAS"));
         EXPECT_DOUBLE_EQ(num(r[0], "Entradas"), 10);
         EXPECT_DOUBLE_EQ(num(r[0], "Saidas"), 4);
@@ -154,7 +154,7 @@ TEST_F(Analises, PosicaoDoEstoqueNoDia)
         EXPECT_DOUBLE_EQ(num(r[1], "Requisitado"), 0);
     }
     const auto naPrateleira = [](const QString& prateleira) {
-        return codigos(linhas(TNEGLojaConsultas::getQueryPosicaoEstoque(0, 0, 0, true, 0, prateleira)
+        return codigosDasLinhas(linhas(TNEGLojaConsultas::getQueryPosicaoEstoque(0, 0, 0, true, 0, prateleira)
                                   .param(QStringLiteral("data"), QDate(2026, 3, 5))
                                   .abre()),
                        "cdProduto");
@@ -170,7 +170,7 @@ TEST_F(Analises, MediaDeVendasDosUltimosTresMeses)
                               .param(QStringLiteral("dataBase"), QDate(2026, 3, 16))
                               .abre());
     // Subgroup name, then product name; the service (item type 09) is left out.
-    ASSERT_EQ(codigos(r, "CODIGO"), (QList<int>{1, 3, 2, 4}));
+    ASSERT_EQ(codigosDasLinhas(r, "CODIGO"), (QList<int>{1, 3, 2, 4}));
     struct E { double tres, dois, um, atual, media, sugestao, ultima; };
     const E esperado[] = {
         {3, 3, 5, 5, 11.0 / 3, 11.0 / 3 * 1.105 - 10, 1},
@@ -205,7 +205,7 @@ TEST_F(Analises, GiroDeEstoque)
     };
     // By group name, then share of the supplier's stock value, largest first.
     const auto r = giro(1, 30, -1, 0);
-    ASSERT_EQ(codigos(r, "cdProduto"), (QList<int>{1, 5, 4, 2}));
+    ASSERT_EQ(codigosDasLinhas(r, "cdProduto"), (QList<int>{1, 5, 4, 2}));
     const auto m = porCodigo(r, "cdProduto");
     EXPECT_DOUBLE_EQ(num(m[1], "Giro"), 8);
     EXPECT_DOUBLE_EQ(num(m[1], "EstoqueAtual"), 10);
@@ -225,10 +225,10 @@ TEST_F(Analises, GiroDeEstoque)
     EXPECT_DOUBLE_EQ(num(m[2], "XRANK"), 0);
     EXPECT_DOUBLE_EQ(num(m[5], "XRANK"), 0); // a supplier whose stock is worth 0
 
-    EXPECT_EQ(codigos(giro(0, 30, -1, 0), "cdProduto").mid(0, 2), (QList<int>{4, 1}));
-    EXPECT_EQ(codigos(giro(1, 30, 2, 0), "cdProduto"), (QList<int>{4, 2}));
-    EXPECT_EQ(codigos(giro(1, 30, -1, 1), "cdProduto"), (QList<int>{5, 2}));
-    EXPECT_EQ(codigos(giro(2, 30, -1, 2), "cdProduto").size(), 4);
+    EXPECT_EQ(codigosDasLinhas(giro(0, 30, -1, 0), "cdProduto").mid(0, 2), (QList<int>{4, 1}));
+    EXPECT_EQ(codigosDasLinhas(giro(1, 30, 2, 0), "cdProduto"), (QList<int>{4, 2}));
+    EXPECT_EQ(codigosDasLinhas(giro(1, 30, -1, 1), "cdProduto"), (QList<int>{5, 2}));
+    EXPECT_EQ(codigosDasLinhas(giro(2, 30, -1, 2), "cdProduto").size(), 4);
     // A window of 0 days: no division error, nothing above zero.
     const auto zero = porCodigo(giro(0, 0, -1, 0), "cdProduto");
     EXPECT_DOUBLE_EQ(num(zero[1], "EstoqueMaximo"), 0);
@@ -262,7 +262,7 @@ TEST_F(Analises, EstoqueNoPeriodo)
     };
     const auto r = periodo(0, 0);
     // SERVICO was registered after the period.
-    ASSERT_EQ(codigos(r, "cdProduto"), (QList<int>{1, 2, 3, 4}));
+    ASSERT_EQ(codigosDasLinhas(r, "cdProduto"), (QList<int>{1, 2, 3, 4}));
     struct E { double ini, ent, sai, fim, vIni, vEnt, vSai, vFim; };
     const E esperado[] = {
         {25, 14, 8, 31, 37.5, 24.5, 14, 54.25},
@@ -300,7 +300,7 @@ TEST_F(Analises, EstoqueNoPeriodo)
                                      .param(QStringLiteral("DATAINI"), QDate(2026, 3, 1))
                                      .param(QStringLiteral("DATAFIM"), QDate(2026, 3, 15))
                                      .abre());
-    ASSERT_EQ(codigos(filtrado, "cdProduto"), (QList<int>{2, 4}));
+    ASSERT_EQ(codigosDasLinhas(filtrado, "cdProduto"), (QList<int>{2, 4}));
     EXPECT_DOUBLE_EQ(num(filtrado[1], "QTD_FINAL_VALOR"), 10.5); // sale price 7 × 1.5
 }
 
@@ -325,7 +325,7 @@ TEST_F(Analises, LotesEValidades)
     EXPECT_EQ(r[1].value(QStringLiteral("codigo")).toInt(), 4);
 
     const auto validade = [](const QDate& fim) {
-        return codigos(linhas(TNEGLojaConsultas::getRelatorioLotesValidades(0, 0, 0, true)
+        return codigosDasLinhas(linhas(TNEGLojaConsultas::getRelatorioLotesValidades(0, 0, 0, true)
                                   .param(QStringLiteral("dtInicial"), QDate(2026, 6, 1))
                                   .param(QStringLiteral("dtFinal"), fim)
                                   .abre()),
@@ -333,7 +333,7 @@ TEST_F(Analises, LotesEValidades)
     };
     EXPECT_EQ(validade(QDate(2026, 6, 30)), (QList<int>{1, 4})); // the last day counts
     EXPECT_EQ(validade(QDate(2026, 6, 29)), (QList<int>{4}));
-    EXPECT_EQ(codigos(linhas(TNEGLojaConsultas::getRelatorioLotesValidades(1, 200, 1, false).abre()), "codigo"), (QList<int>{1}));
+    EXPECT_EQ(codigosDasLinhas(linhas(TNEGLojaConsultas::getRelatorioLotesValidades(1, 200, 1, false).abre()), "codigo"), (QList<int>{1}));
 
     // Products with batches: one entry per batch row with stock, not made distinct.
     QStringList nomes;

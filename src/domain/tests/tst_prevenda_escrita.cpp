@@ -2,6 +2,7 @@
 // stock in one transaction, its refusals, the delete, the recalculated total, the line removal,
 // the book-order links, on both engines.
 #include "platform/db/Consulta.h"
+#include "TextoTeste.h"
 #include "platform/db/Transacao.h"
 #include "PrevendaTeste.h"
 #include "domain/prevenda/LojaPrevenda.h"
@@ -14,13 +15,12 @@
 
 using zv::teste::erroDe;
 using zv::teste::PrevendaTeste;
+using zv::teste::moeda;
 
 namespace {
 
 using PrevendaEscrita = PrevendaTeste;
 using PrevendaConsultas = PrevendaTeste;
-
-zv::Currency moeda(const char* texto) { return zv::Currency::deTexto(QString::fromUtf8(texto)); }
 
 } // namespace
 

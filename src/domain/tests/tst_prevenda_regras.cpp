@@ -2,18 +2,18 @@
 // stock checks and the saves with their event-log row, on both engines.
 #include "platform/db/Consulta.h"
 #include "PrevendaTeste.h"
+#include "TextoTeste.h"
 
 #include <gtest/gtest.h>
 
 using zv::teste::erroDe;
 using zv::teste::PrevendaTeste;
+using zv::teste::moeda;
 
 namespace {
 
 using PrevendaRegras = PrevendaTeste;
 using PrevendaSalva = PrevendaTeste;
-
-zv::Currency moeda(const char* texto) { return zv::Currency::deTexto(QString::fromUtf8(texto)); }
 
 // An item without a product behind it: the totals read only its sale fields.
 TItemPrevenda linhaSolta(double quantidade, double liquido, double bruto = 0, bool promocao = false)

@@ -1,4 +1,5 @@
 #include "frame/data/FuncoesArquivo.h"
+#include "TextoTeste.h"
 #include "domain/produtos/NEGProduto.h"
 #include "TesteDominio.h"
 
@@ -8,13 +9,13 @@
 using zv::Currency;
 using zv::teste::TesteDominio;
 using zv::teste::erroDe;
+using zv::teste::u;
 
 namespace {
 
 Currency m(const char* texto) { return Currency::deTexto(QLatin1String(texto)); }
 // The exact value, readable in a failure ("15.7200").
 std::string t(Currency v) { return v.paraTextoBanco().toStdString(); }
-QString q(const char* texto) { return QString::fromUtf8(texto); }
 
 class ProdutoPrecos : public TesteDominio {
 protected:
@@ -23,7 +24,7 @@ protected:
     void loja(const char* regime, const char* uf = "SE", const char* flag = "", double aliqSimples = 0)
     {
         sql(QStringLiteral("UPDATE Configuracao SET tpEmpresa = :r, dsUf = :uf, campo_19 = :f, aliqIcmsSimples = :a"),
-            {{"r", q(regime)}, {"uf", q(uf)}, {"f", q(flag)}, {"a", aliqSimples}});
+            {{"r", u(regime)}, {"uf", u(uf)}, {"f", u(flag)}, {"a", aliqSimples}});
     }
 };
 
@@ -41,7 +42,7 @@ TFornecedor fornecedorEm(const char* uf)
     TFornecedor f;
     f.setcodigo(10);
     TEndereco e;
-    e.setdsUF(q(uf));
+    e.setdsUF(u(uf));
     f.setendereco(e);
     return f;
 }
@@ -71,7 +72,7 @@ TEST_F(ProdutoPrecos, ImpostosDaCompra)
         {"50.00", "12", "-1", "6.0000"}, // the store's regime ("R")
     };
     for (const auto& c : fretes)
-        EXPECT_EQ(t(TNEGProduto::calcValorICMSFrete(m(c.valor), m(c.aliquota), QString(), q(c.regime))), c.esperado)
+        EXPECT_EQ(t(TNEGProduto::calcValorICMSFrete(m(c.valor), m(c.aliquota), QString(), u(c.regime))), c.esperado)
             << c.valor << " " << c.regime;
     loja("S");
     EXPECT_EQ(t(TNEGProduto::calcValorICMSFrete(m("50.00"), m("12"), QString(), QStringLiteral("-1"))), "0.0000");
@@ -135,10 +136,10 @@ TEST_F(ProdutoPrecos, CustoDeAquisicao)
         const Currency z;
         double reducaoIcms = -1, credito = -1;
         const Currency custo = TNEGProduto::calcValorAquisicao(
-            m(c.mva), false, c.tpFrete, q(c.ufEmitente), QStringLiteral("SE"), q(c.cst), q(c.tributacao), m(c.preco),
+            m(c.mva), false, c.tpFrete, u(c.ufEmitente), QStringLiteral("SE"), u(c.cst), u(c.tributacao), m(c.preco),
             soPreco ? z : m("10.00"), soPreco ? z : m("5.00"), soPreco ? z : m("8.00"), soPreco ? z : m("0.60"), m("4"),
             m(c.reducao), soPreco ? z : m("12.00"), m("18"), m("999"), reducaoIcms, c.creditoPisCofins, credito,
-            QString(), q(c.regime));
+            QString(), u(c.regime));
         EXPECT_EQ(t(custo), soPreco ? c.esperado + 1 : c.esperado) << c.nome;
         EXPECT_DOUBLE_EQ(reducaoIcms, c.reducaoIcms) << c.nome;
         EXPECT_DOUBLE_EQ(credito, c.credito) << c.nome;
@@ -168,7 +169,7 @@ TEST_F(ProdutoPrecos, CustoFixoCustoFinalEMarkup)
         {"N", "0.005", "0", "58.0100"},  // to two decimals, half away from zero
     };
     for (const auto& c : finais)
-        EXPECT_EQ(t(TNEGProduto::calcValorCustoFinal(m(c.ipi), m("50.00"), m("5.00"), m("3.00"), m(c.icms), q(c.regime))),
+        EXPECT_EQ(t(TNEGProduto::calcValorCustoFinal(m(c.ipi), m("50.00"), m("5.00"), m("3.00"), m(c.icms), u(c.regime))),
                   c.esperado)
             << c.regime << " ICMS " << c.icms;
 
@@ -183,7 +184,7 @@ TEST_F(ProdutoPrecos, CustoFixoCustoFinalEMarkup)
     };
     for (const auto& c : markups)
         EXPECT_DOUBLE_EQ(TNEGProduto::calcValorMarkup(m(c.preco), m(c.aquisicao), m("5.00"), m("10.00"), m("18.00"),
-                                                      q(c.regime)),
+                                                      u(c.regime)),
                          c.esperado)
             << c.preco << " " << c.regime;
 }
@@ -264,10 +265,10 @@ TEST_F(ProdutoPrecos, DescontoDosImpostosFederais)
     for (const auto& c : casos) {
         loja(c.loja, "SE", "", 2.56);
         TDOMProduto p(1, QStringLiteral("ARROZ"));
-        p.setcst(q(c.cst));
+        p.setcst(u(c.cst));
         if (c.comNcm)
             p.setncm(ncmComTaxa(c.taxa));
-        EXPECT_EQ(t(TNEGProduto::calcularDescontoImpostosFederais(p, q(c.regime))), c.esperado)
+        EXPECT_EQ(t(TNEGProduto::calcularDescontoImpostosFederais(p, u(c.regime))), c.esperado)
             << c.loja << "/" << c.regime << " NCM " << c.comNcm << " " << c.taxa << " " << c.cst;
     }
 }
@@ -303,8 +304,8 @@ TEST_F(ProdutoPrecos, DebitoDeICMS)
     for (const auto& c : casos) {
         loja(c.regime, "SE");
         TDOMProduto p(1, QStringLiteral("ARROZ"));
-        p.setdsSituacaoTributaria(q(c.tributacao));
-        p.setcst(q(c.cst));
+        p.setdsSituacaoTributaria(u(c.tributacao));
+        p.setcst(u(c.cst));
         p.setnrIcmsVenda(c.icmsVenda);
         p.setnrIcms(c.icmsCompra);
         p.setvlCompra(50.0);

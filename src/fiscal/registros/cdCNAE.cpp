@@ -1,6 +1,7 @@
 #include "fiscal/registros/cdCNAE.h"
 
 #include "fiscal/registros/RegrasRegistros.h"
+#include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
 

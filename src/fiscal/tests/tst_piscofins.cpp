@@ -21,7 +21,7 @@ using namespace zv::fiscal;
 
 namespace {
 
-QString txt(const zv::Currency& c) { return c.formata(2, false); }
+QString doisDecimais(const zv::Currency& c) { return c.formata(2, false); }
 
 // The texts of a laid-out report by element name (every page).
 QHash<QString, QString> textosPorNome(const zv::rel::ModeloPaginas& m)
@@ -143,8 +143,8 @@ TEST_F(PisCofinsTeste, SaidasDeCadaMetadeContamNoTotal)
     saida("000110", "P", "7101", 0.10, 0.20);   // first half only
     saida("20260111", "P", "5102", 0.01, 0.02); // second half only
     const TotaisPisCofins t = calculaTotais(db(), marco());
-    EXPECT_EQ(txt(t.pisSaidas), QStringLiteral("5,06"));
-    EXPECT_EQ(txt(t.cofinsSaidas), QStringLiteral("23,02"));
+    EXPECT_EQ(doisDecimais(t.pisSaidas), QStringLiteral("5,06"));
+    EXPECT_EQ(doisDecimais(t.cofinsSaidas), QStringLiteral("23,02"));
 }
 
 TEST_F(PisCofinsTeste, FiltrosDeCfopSerieEEstado)
@@ -152,15 +152,15 @@ TEST_F(PisCofinsTeste, FiltrosDeCfopSerieEEstado)
     auto f = marco();
     f.uf = QStringLiteral("RJ");
     TotaisPisCofins t = calculaTotais(db(), f);
-    EXPECT_EQ(txt(t.pisSaidas), QStringLiteral("3,30"));
-    EXPECT_EQ(txt(t.pisEntradas), QStringLiteral("0,00"));
+    EXPECT_EQ(doisDecimais(t.pisSaidas), QStringLiteral("3,30"));
+    EXPECT_EQ(doisDecimais(t.pisEntradas), QStringLiteral("0,00"));
     f.uf.clear();
     f.cfop = QStringLiteral("5102");
     t = calculaTotais(db(), f);
-    EXPECT_EQ(txt(t.cofinsSaidas), QStringLiteral("7,60"));
+    EXPECT_EQ(doisDecimais(t.cofinsSaidas), QStringLiteral("7,60"));
     f.cfop.clear();
     f.cancelados = true;
-    EXPECT_EQ(txt(calculaTotais(db(), f).pisSaidas), QStringLiteral("104,95"));
+    EXPECT_EQ(doisDecimais(calculaTotais(db(), f).pisSaidas), QStringLiteral("104,95"));
 }
 
 // CFOP totals are kept in memory per run: the same rows and "Soma" the shared scratch table gave.
@@ -169,15 +169,15 @@ TEST_F(PisCofinsTeste, TotaisPorCfop)
     TotaisCfop saidas = totaisPorCfop(db(), marco());
     ASSERT_EQ(saidas.linhas.size(), 2);
     EXPECT_EQ(saidas.linhas[0].cfop, QStringLiteral("5102"));
-    EXPECT_EQ(txt(saidas.linhas[0].valor), QStringLiteral("25,02")); // 2 × 10,01 + 5,00
+    EXPECT_EQ(doisDecimais(saidas.linhas[0].valor), QStringLiteral("25,02")); // 2 × 10,01 + 5,00
     EXPECT_EQ(saidas.linhas[1].cfop, QStringLiteral("6102"));
-    EXPECT_EQ(txt(saidas.soma), QStringLiteral("65,02"));
+    EXPECT_EQ(doisDecimais(saidas.soma), QStringLiteral("65,02"));
 
     auto comCancelados = marco();
     comCancelados.cancelados = true;
     saidas = totaisPorCfop(db(), comCancelados);
     ASSERT_EQ(saidas.linhas.size(), 2); // the cancelled 5102 joins its CFOP's row
-    EXPECT_EQ(txt(saidas.linhas[0].valor), QStringLiteral("124,02"));
+    EXPECT_EQ(doisDecimais(saidas.linhas[0].valor), QStringLiteral("124,02"));
 
     // The entries' state is the document's (IteLcto has none).
     auto entradas = marco(false);
@@ -185,7 +185,7 @@ TEST_F(PisCofinsTeste, TotaisPorCfop)
     TotaisCfop e = totaisPorCfop(db(), entradas);
     ASSERT_EQ(e.linhas.size(), 1);
     EXPECT_EQ(e.linhas[0].cfop, QStringLiteral("1102"));
-    EXPECT_EQ(txt(e.soma), QStringLiteral("30,00"));
+    EXPECT_EQ(doisDecimais(e.soma), QStringLiteral("30,00"));
     entradas.uf = QStringLiteral("RJ");
     EXPECT_TRUE(totaisPorCfop(db(), entradas).linhas.isEmpty());
 }
@@ -196,14 +196,14 @@ TEST_F(PisCofinsTeste, ListaMostraIsentoETributado)
     const zv::rel::Dados lista = listaDocumentos(db(), marco());
     ASSERT_EQ(lista.quantidade(), 2);
     const zv::rel::Registro primeiro(&lista, 0);
-    EXPECT_EQ(txt(isentoTributado(primeiro).first), QStringLiteral("5,00"));
-    EXPECT_EQ(txt(isentoTributado(primeiro).second), QStringLiteral("20,02"));
-    EXPECT_EQ(txt(QLX_AUXILIAR_PISCOFINS(db(), QStringLiteral("B"), 7, QStringLiteral("000101"), QStringLiteral("E"))),
+    EXPECT_EQ(doisDecimais(isentoTributado(primeiro).first), QStringLiteral("5,00"));
+    EXPECT_EQ(doisDecimais(isentoTributado(primeiro).second), QStringLiteral("20,02"));
+    EXPECT_EQ(doisDecimais(QLX_AUXILIAR_PISCOFINS(db(), QStringLiteral("B"), 7, QStringLiteral("000101"), QStringLiteral("E"))),
               QStringLiteral("5,00"));
 
     const auto t = totaisLista(lista, false, false);
-    EXPECT_EQ(txt(t.isento), QStringLiteral("5,00"));
-    EXPECT_EQ(txt(t.tributado), QStringLiteral("60,02"));
+    EXPECT_EQ(doisDecimais(t.isento), QStringLiteral("5,00"));
+    EXPECT_EQ(doisDecimais(t.tributado), QStringLiteral("60,02"));
     EXPECT_EQ(t.listados, 2);
 
     // A cancelled document listed on request counts in the document totals, not in the tax ones.
@@ -212,8 +212,8 @@ TEST_F(PisCofinsTeste, ListaMostraIsentoETributado)
     const zv::rel::Dados todos = listaDocumentos(db(), f);
     ASSERT_EQ(todos.quantidade(), 3);
     const auto tc = totaisLista(todos, true, true);
-    EXPECT_EQ(txt(tc.isento), QStringLiteral("4,95"));
-    EXPECT_EQ(txt(tc.nota), QStringLiteral("164,02"));
+    EXPECT_EQ(doisDecimais(tc.isento), QStringLiteral("4,95"));
+    EXPECT_EQ(doisDecimais(tc.nota), QStringLiteral("164,02"));
 }
 
 TEST_F(PisCofinsTeste, ImprimirListaComIsentoECfop)

@@ -41,7 +41,7 @@ auto de(F f)
     return [f](QWidget* w) { return f(static_cast<T*>(w)); };
 }
 
-const QList<Registro>& registros()
+const QList<Registro>& registrosDaBase()
 {
     static const QList<Registro> r{
         {"MiAliquotas", 108,
@@ -110,7 +110,7 @@ protected:
 
 TEST_F(RegistroBase, AChaveSoSeDigitaNaInclusaoEOFocoVaiAoCampoDeCadaModo)
 {
-    for (const Registro& r : registros()) {
+    for (const Registro& r : registrosDaBase()) {
         SCOPED_TRACE(r.item);
         TFrmMdCadastro* t = abreRegistro(r);
         ASSERT_NE(t, nullptr);
@@ -138,7 +138,7 @@ TEST_F(RegistroBase, AChaveSoSeDigitaNaInclusaoEOFocoVaiAoCampoDeCadaModo)
 
 TEST_F(RegistroBase, AlteracaoDeLinhaQueSumiuCancelaEDizPorQueSemAvisarSucesso)
 {
-    for (const Registro& r : registros()) {
+    for (const Registro& r : registrosDaBase()) {
         SCOPED_TRACE(r.item);
         TFrmMdCadastro* t = abreRegistro(r);
         ASSERT_NE(t, nullptr);
@@ -161,7 +161,7 @@ TEST_F(RegistroBase, AlteracaoDeLinhaQueSumiuCancelaEDizPorQueSemAvisarSucesso)
 
 TEST_F(RegistroBase, ExclusaoRecusadaPeloUsuarioNaoApagaNemAvisa)
 {
-    for (const Registro& r : registros()) {
+    for (const Registro& r : registrosDaBase()) {
         SCOPED_TRACE(r.item);
         TFrmMdCadastro* t = abreRegistro(r);
         ASSERT_NE(t, nullptr);

@@ -1,6 +1,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "Tela.h"
 #include "TesteBanco.h"
+#include "TextoTeste.h"
 #include "platform/core/Currency.h"
 #include "platform/ui/FiltroTeclado.h"
 
@@ -20,8 +21,6 @@
 using namespace zv::teste;
 
 namespace {
-
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Counts the beeps of refused keys while alive.
 class ContaBipes {
@@ -92,7 +91,7 @@ TEST(FiltrosTecla, ValorOlhaOTextoDoCampo)
     for (const Caso& c : casos) {
         ContaBipes bipes;
         QChar t(c.tecla);
-        ValorKeyPress(t, s(c.texto));
+        ValorKeyPress(t, u(c.texto));
         EXPECT_EQ(t.unicode(), c.resultado) << c.texto << " + " << int(c.tecla);
         EXPECT_EQ(bipes.bipes, c.bipe ? 1 : 0) << c.texto << " + " << int(c.tecla);
     }
@@ -110,16 +109,16 @@ TEST(FiltrosTecla, ValorFiltraOTextoColado)
         {"abc", ""},
     };
     for (const auto& c : casos) {
-        colocaNaAreaDeTransferencia(s(c.colado));
+        colocaNaAreaDeTransferencia(u(c.colado));
         QChar t(22);
         ValorKeyPress(t, QString());
         EXPECT_EQ(t.unicode(), 22);
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), s(c.fica)) << c.colado;
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), u(c.fica)) << c.colado;
     }
     // Nothing to paste: the key goes on untouched.
     QGuiApplication::clipboard()->clear();
     QChar t(22);
-    ValorKeyPress(t, s("12"));
+    ValorKeyPress(t, u("12"));
     EXPECT_EQ(t.unicode(), 22);
 }
 
@@ -141,7 +140,7 @@ TEST(FiltrosTecla, SeparadoresAntesDeUmaVirgulaDigitadaViramMilhar)
         {"", ""},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(MilharDigitado(s(c.antes)), s(c.depois)) << c.antes;
+        EXPECT_EQ(MilharDigitado(u(c.antes)), u(c.depois)) << c.antes;
 }
 
 class CampoFiltrado : public TesteTela {
@@ -171,36 +170,36 @@ TEST_F(CampoFiltrado, ValorAoDigitar)
 {
     AplicaFiltro(campo, Filtro::Valor);
     ContaBipes bipes;
-    digita(campo, s("-12.5"));
-    EXPECT_EQ(campo->text(), s("-12,5"));
-    digita(campo, s(".,-"));            // second comma and a late minus: silently dropped
-    EXPECT_EQ(campo->text(), s("-12,5"));
+    digita(campo, u("-12.5"));
+    EXPECT_EQ(campo->text(), u("-12,5"));
+    digita(campo, u(".,-"));            // second comma and a late minus: silently dropped
+    EXPECT_EQ(campo->text(), u("-12,5"));
     EXPECT_EQ(bipes.bipes, 0);
-    digita(campo, s("a R$"));           // letters, blanks and signs: dropped with a beep each
-    EXPECT_EQ(campo->text(), s("-12,5"));
+    digita(campo, u("a R$"));           // letters, blanks and signs: dropped with a beep each
+    EXPECT_EQ(campo->text(), u("-12,5"));
     EXPECT_EQ(bipes.bipes, 4);
     tecla(campo, Qt::Key_Backspace);
     tecla(campo, Qt::Key_Backspace);
-    EXPECT_EQ(campo->text(), s("-12"));
-    digita(campo, s(".75"));
-    EXPECT_EQ(campo->text(), s("-12,75"));
+    EXPECT_EQ(campo->text(), u("-12"));
+    digita(campo, u(".75"));
+    EXPECT_EQ(campo->text(), u("-12,75"));
     // Keys that type nothing still work: Home, then Delete.
     tecla(campo, Qt::Key_Home);
     tecla(campo, Qt::Key_Delete);
-    EXPECT_EQ(campo->text(), s("12,75"));
+    EXPECT_EQ(campo->text(), u("12,75"));
 }
 
 TEST_F(CampoFiltrado, ValorAoColar)
 {
     AplicaFiltro(campo, Filtro::Valor);
-    colocaNaAreaDeTransferencia(s("R$ -1.234,56"));
+    colocaNaAreaDeTransferencia(u("R$ -1.234,56"));
     colaComTeclado();
-    EXPECT_EQ(campo->text(), s("1234,56"));
+    EXPECT_EQ(campo->text(), u("1234,56"));
 
     campo->clear();
-    colocaNaAreaDeTransferencia(s("-12,3,4"));
+    colocaNaAreaDeTransferencia(u("-12,3,4"));
     tecla(campo, Qt::Key_Insert, Qt::ShiftModifier);
-    EXPECT_EQ(campo->text(), s("-12,34"));
+    EXPECT_EQ(campo->text(), u("-12,34"));
 }
 
 TEST_F(CampoFiltrado, ValorComPontoDeMilharDigitadoEColado)
@@ -218,11 +217,11 @@ TEST_F(CampoFiltrado, ValorComPontoDeMilharDigitadoEColado)
     for (const Caso& c : digitados) {
         campo->clear();
         AplicaFiltro(campo, c.filtro);
-        digita(campo, s(c.digitado));
-        EXPECT_EQ(campo->text(), s(c.fica)) << c.digitado;
-        EXPECT_EQ(zv::leNumeroTexto(campo->text()), zv::leNumeroTexto(s(c.fica)));
+        digita(campo, u(c.digitado));
+        EXPECT_EQ(campo->text(), u(c.fica)) << c.digitado;
+        EXPECT_EQ(zv::leNumeroTexto(campo->text()), zv::leNumeroTexto(u(c.fica)));
     }
-    EXPECT_DOUBLE_EQ(*zv::leNumeroTexto(s("1.234,56")), 1234.56);
+    EXPECT_DOUBLE_EQ(*zv::leNumeroTexto(u("1.234,56")), 1234.56);
 
     const Caso colados[] = {
         {Filtro::SoNumero, "1.234,56", "1234,56"}, {Filtro::Valor, "R$ 1.234,56", "1234,56"},
@@ -232,9 +231,9 @@ TEST_F(CampoFiltrado, ValorComPontoDeMilharDigitadoEColado)
     for (const Caso& c : colados) {
         campo->clear();
         AplicaFiltro(campo, c.filtro);
-        colocaNaAreaDeTransferencia(s(c.digitado));
+        colocaNaAreaDeTransferencia(u(c.digitado));
         colaComTeclado();
-        EXPECT_EQ(campo->text(), s(c.fica)) << c.digitado;
+        EXPECT_EQ(campo->text(), u(c.fica)) << c.digitado;
     }
 }
 
@@ -249,15 +248,15 @@ TEST_F(CampoFiltrado, ValorQueNaoEhNumeroEhRecusadoSemVirarZero)
     } casos[] = {{"", true}, {"1.234,56", true}, {"0,5", true}, {"1,234,56", false}, {"12a", false}};
     for (const auto& c : casos) {
         mensagens().limpa();
-        campo->setText(s(c.texto));
+        campo->setText(u(c.texto));
         proximo->setFocus();
         EXPECT_EQ(ConfereValorCampo(campo), c.aceito) << c.texto;
-        EXPECT_EQ(campo->text(), s(c.texto));
+        EXPECT_EQ(campo->text(), u(c.texto));
         if (c.aceito) {
             EXPECT_TRUE(mensagens().textos().isEmpty()) << c.texto;
         } else {
-            EXPECT_EQ(mensagens().ultimo(), s("\"%1\" não é um valor válido. Digite o valor com vírgula nos centavos, "
-                                              "por exemplo 1.234,56.").arg(s(c.texto)));
+            EXPECT_EQ(mensagens().ultimo(), u("\"%1\" não é um valor válido. Digite o valor com vírgula nos centavos, "
+                                              "por exemplo 1.234,56.").arg(u(c.texto)));
             EXPECT_EQ(QApplication::focusWidget(), campo);
         }
     }
@@ -266,7 +265,7 @@ TEST_F(CampoFiltrado, ValorQueNaoEhNumeroEhRecusadoSemVirarZero)
 TEST_F(CampoFiltrado, ColarPeloMenuPassaPeloFiltro)
 {
     AplicaFiltro(campo, Filtro::Valor);
-    colocaNaAreaDeTransferencia(s("R$ 9.876,5x"));
+    colocaNaAreaDeTransferencia(u("R$ 9.876,5x"));
     QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(2, 2), campo->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(campo, &e);
     processa();
@@ -283,34 +282,34 @@ TEST_F(CampoFiltrado, ColarPeloMenuPassaPeloFiltro)
     colar->trigger();
     menu->close();
     processa();
-    EXPECT_EQ(campo->text(), s("9876,5"));
+    EXPECT_EQ(campo->text(), u("9876,5"));
 }
 
 TEST_F(CampoFiltrado, OutrosFiltros)
 {
     ContaBipes bipes;
     AplicaFiltro(campo, Filtro::SoNumero);
-    digita(campo, s("1.5*a-2"));
-    EXPECT_EQ(campo->text(), s("1,5*-2"));
+    digita(campo, u("1.5*a-2"));
+    EXPECT_EQ(campo->text(), u("1,5*-2"));
     EXPECT_EQ(bipes.bipes, 1);
 
     // Attaching again replaces the filter.
     campo->clear();
     bipes.bipes = 0;
     AplicaFiltro(campo, Filtro::SoDigito);
-    digita(campo, s("12a3.4"));
-    EXPECT_EQ(campo->text(), s("1234"));
+    digita(campo, u("12a3.4"));
+    EXPECT_EQ(campo->text(), u("1234"));
     EXPECT_EQ(bipes.bipes, 2);
-    colocaNaAreaDeTransferencia(s("99"));
+    colocaNaAreaDeTransferencia(u("99"));
     colaComTeclado();                    // a paste is a refused key here
-    EXPECT_EQ(campo->text(), s("1234"));
+    EXPECT_EQ(campo->text(), u("1234"));
     EXPECT_EQ(bipes.bipes, 3);
     tecla(campo, Qt::Key_Left);
-    digita(campo, s("0"));
-    EXPECT_EQ(campo->text(), s("12304"));  // arrow keys are not filtered
+    digita(campo, u("0"));
+    EXPECT_EQ(campo->text(), u("12304"));  // arrow keys are not filtered
     // Enter is not a refused key: it still moves on to the next field.
     zv::FiltroTeclado::instala();
-    tecla(campo, Qt::Key_Return, Qt::NoModifier, s("\r"));
+    tecla(campo, Qt::Key_Return, Qt::NoModifier, u("\r"));
     processa();
     EXPECT_EQ(QApplication::focusWidget(), proximo);
     EXPECT_EQ(bipes.bipes, 3);
@@ -318,23 +317,23 @@ TEST_F(CampoFiltrado, OutrosFiltros)
     campo->clear();
     bipes.bipes = 0;
     AplicaFiltro(campo, Filtro::SemDigito);
-    digita(campo, s("ab1c2 d"));
-    EXPECT_EQ(campo->text(), s("abc d"));
+    digita(campo, u("ab1c2 d"));
+    EXPECT_EQ(campo->text(), u("abc d"));
     EXPECT_EQ(bipes.bipes, 0);
 
     campo->clear();
     AplicaFiltro(campo, Filtro::BloqueiaBarra);
-    digita(campo, s("L01 | 3"));
-    EXPECT_EQ(campo->text(), s("L01  3"));
+    digita(campo, u("L01 | 3"));
+    EXPECT_EQ(campo->text(), u("L01  3"));
     EXPECT_EQ(bipes.bipes, 1);
 
     // Composed text (dead keys, input methods) goes through the filter too.
     campo->clear();
     AplicaFiltro(campo, Filtro::SoDigito);
     QInputMethodEvent composto;
-    composto.setCommitString(s("1á2"));
+    composto.setCommitString(u("1á2"));
     QApplication::sendEvent(campo, &composto);
-    EXPECT_EQ(campo->text(), s("12"));
+    EXPECT_EQ(campo->text(), u("12"));
 }
 
 namespace {
@@ -366,9 +365,9 @@ protected:
         data->setInputMask(QStringLiteral("99/99/9999"));
         obs = cria(new QPlainTextEdit, "memObs");
         tipo = cria(new QComboBox, "cbTipo");
-        tipo->addItems({QString(), s("Cliente"), s("Fornecedor")});
+        tipo->addItems({QString(), u("Cliente"), u("Fornecedor")});
         lista = cria(new QListWidget, "lstOpcoes");
-        lista->addItems({QString(), s("A")});
+        lista->addItems({QString(), u("A")});
         grupo = cria(new QGroupBox, "gbEndereco");
         auto* g = new QVBoxLayout(grupo);
         dentro = new QLineEdit;
@@ -386,9 +385,9 @@ protected:
     // Fills every required control of the panel itself.
     void preencheTudo()
     {
-        nome->setText(s("Maria"));
-        digita(data, s("01022023"));
-        obs->setPlainText(s("x"));
+        nome->setText(u("Maria"));
+        digita(data, u("01022023"));
+        obs->setPlainText(u("x"));
         tipo->setCurrentIndex(1);
         lista->setCurrentRow(1);
     }
@@ -398,7 +397,7 @@ protected:
     {
         mensagens().limpa();
         EXPECT_FALSE(CamposObrigatorios(&painel));
-        EXPECT_EQ(mensagens().textos(), QStringList{s("Você não preencheu os campos obrigatórios!")});
+        EXPECT_EQ(mensagens().textos(), QStringList{u("Você não preencheu os campos obrigatórios!")});
         processa();
         EXPECT_EQ(QApplication::focusWidget(), esperado) << esperado->objectName().toStdString();
     }
@@ -414,11 +413,11 @@ protected:
 TEST_F(Obrigatorios, AcusaOPrimeiroVazioNaOrdemDosFilhos)
 {
     falhaEm(nome);
-    nome->setText(s("Maria"));
+    nome->setText(u("Maria"));
     falhaEm(data);                 // the date edit shows only its mask
-    digita(data, s("0102"));       // partly filled: no longer the empty mask
+    digita(data, u("0102"));       // partly filled: no longer the empty mask
     falhaEm(obs);
-    obs->setPlainText(s("obs"));
+    obs->setPlainText(u("obs"));
     falhaEm(tipo);
     tipo->setCurrentIndex(2);
     falhaEm(lista);
@@ -432,7 +431,7 @@ TEST_F(Obrigatorios, AcusaOPrimeiroVazioNaOrdemDosFilhos)
 TEST_F(Obrigatorios, DataCompletaPassaEMarcaPodeSerRetirada)
 {
     preencheTudo();
-    EXPECT_EQ(data->text(), s("01/02/2023"));
+    EXPECT_EQ(data->text(), u("01/02/2023"));
     EXPECT_TRUE(CamposObrigatorios(&painel));
     nome->clear();
     MarcaObrigatorio(nome, false);

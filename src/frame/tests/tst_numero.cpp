@@ -1,12 +1,11 @@
 #include "frame/util/FuncoesNumero.h"
 #include "TesteBanco.h"
+#include "TextoTeste.h"
 #include "platform/core/Erro.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
-} // namespace
+using zv::teste::u;
 
 TEST(ValorPorExtenso, TabelaDeValores)
 {
@@ -71,25 +70,25 @@ TEST(ValorPorExtenso, TabelaDeValores)
         {"        0,00", ""},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(ValorPorExtenso(s(c.valor)), s(c.extenso)) << "valor: [" << c.valor << "]";
+        EXPECT_EQ(ValorPorExtenso(u(c.valor)), u(c.extenso)) << "valor: [" << c.valor << "]";
 }
 
 TEST(ValorPorExtenso, AceitaValorSemPreenchimentoEMoeda)
 {
-    EXPECT_EQ(ValorPorExtenso(s("1234,56")), ValorPorExtenso(s("     1234,56")));
-    EXPECT_EQ(ValorPorExtenso(s("1.234,56")), ValorPorExtenso(s("     1234,56")));
-    EXPECT_EQ(ValorPorExtenso(s("12,5")), s("DOZE REAIS E CINQUENTA CENTAVOS"));
-    EXPECT_EQ(ValorPorExtenso(s("7")), s("SETE REAIS"));
-    EXPECT_EQ(ValorPorExtenso(zv::Currency::deTexto(s("21000000"))), s("VINTE E UM MILHOES DE REAIS"));
+    EXPECT_EQ(ValorPorExtenso(u("1234,56")), ValorPorExtenso(u("     1234,56")));
+    EXPECT_EQ(ValorPorExtenso(u("1.234,56")), ValorPorExtenso(u("     1234,56")));
+    EXPECT_EQ(ValorPorExtenso(u("12,5")), u("DOZE REAIS E CINQUENTA CENTAVOS"));
+    EXPECT_EQ(ValorPorExtenso(u("7")), u("SETE REAIS"));
+    EXPECT_EQ(ValorPorExtenso(zv::Currency::deTexto(u("21000000"))), u("VINTE E UM MILHOES DE REAIS"));
     // Money rounds half away from zero to the cent before it is written.
-    EXPECT_EQ(ValorPorExtenso(zv::Currency::deTexto(s("1,005"))), s("HUM REAL E UM CENTAVO"));
-    EXPECT_EQ(ValorPorExtenso(zv::Currency::deInteiro(1)), s("HUM REAL"));
+    EXPECT_EQ(ValorPorExtenso(zv::Currency::deTexto(u("1,005"))), u("HUM REAL E UM CENTAVO"));
+    EXPECT_EQ(ValorPorExtenso(zv::Currency::deInteiro(1)), u("HUM REAL"));
 }
 
 TEST(ValorPorExtenso, RecusaTextoQueNaoEValor)
 {
     for (const char* ruim : {"", "abc", "-5,00", "1,234", "1000000000,00", "12,3,4"})
-        EXPECT_THROW(ValorPorExtenso(s(ruim)), zv::Erro) << ruim;
+        EXPECT_THROW(ValorPorExtenso(u(ruim)), zv::Erro) << ruim;
     EXPECT_THROW(ValorPorExtenso(zv::Currency::deInteiro(-1)), zv::Erro);
 }
 
@@ -112,58 +111,58 @@ TEST(FuncoesNumero, ArredondaParaFinalCincoOuZero)
 
 TEST(FuncoesNumero, MascarasEFormatos)
 {
-    EXPECT_EQ(MascaraDecimais(0), s("0"));
-    EXPECT_EQ(MascaraDecimais(-2), s("0"));
-    EXPECT_EQ(MascaraDecimais(3), s("0.000"));
-    EXPECT_EQ(FormataDecimais(2, 1234.5), s("1234,50"));
-    EXPECT_EQ(FormataDecimais(0, 2.5), s("3"));
-    EXPECT_EQ(FormataDecimais(2, 1.005), s("1,01"));
-    EXPECT_EQ(FormataDecimais(2, -0.125), s("-0,13"));
-    EXPECT_EQ(FormataNumeroZeros(8, 12.5), s("000012,5"));
-    EXPECT_EQ(FormataNumeroZeros(5, 42), s("00042"));
-    EXPECT_EQ(FormataNumeroZeros(2, 1234), s("1234"));
-    EXPECT_EQ(PontoParaVirgula(s("1.234.5")), s("1,234,5"));
-    EXPECT_EQ(PontoVirg(s("1,5;2,5")), s("1.5;2.5"));
-    EXPECT_EQ(CalculaPercentual(123.45, 10), zv::Currency::deTexto(s("12,345")));
-    EXPECT_EQ(CalculaPercentual(10, 33.333), zv::Currency::deTexto(s("3,3333")));
+    EXPECT_EQ(MascaraDecimais(0), u("0"));
+    EXPECT_EQ(MascaraDecimais(-2), u("0"));
+    EXPECT_EQ(MascaraDecimais(3), u("0.000"));
+    EXPECT_EQ(FormataDecimais(2, 1234.5), u("1234,50"));
+    EXPECT_EQ(FormataDecimais(0, 2.5), u("3"));
+    EXPECT_EQ(FormataDecimais(2, 1.005), u("1,01"));
+    EXPECT_EQ(FormataDecimais(2, -0.125), u("-0,13"));
+    EXPECT_EQ(FormataNumeroZeros(8, 12.5), u("000012,5"));
+    EXPECT_EQ(FormataNumeroZeros(5, 42), u("00042"));
+    EXPECT_EQ(FormataNumeroZeros(2, 1234), u("1234"));
+    EXPECT_EQ(PontoParaVirgula(u("1.234.5")), u("1,234,5"));
+    EXPECT_EQ(PontoVirg(u("1,5;2,5")), u("1.5;2.5"));
+    EXPECT_EQ(CalculaPercentual(123.45, 10), zv::Currency::deTexto(u("12,345")));
+    EXPECT_EQ(CalculaPercentual(10, 33.333), zv::Currency::deTexto(u("3,3333")));
 }
 
 TEST(FuncoesNumero, DocumentoLimitesEEscolhas)
 {
-    EXPECT_EQ(MontaDocumento(s("1234567")), s("1234567-1"));
-    EXPECT_EQ(MontaDocumento(s("12345678")), s("12345678-1"));
-    EXPECT_EQ(MontaDocumento(s("12345/678")), s("12345/678"));
-    EXPECT_EQ(MontaDocumento(s("1234567890")), s("1234567890"));
-    EXPECT_EQ(MontaDocumento(s("12345")), s("12345-1/1"));
-    EXPECT_EQ(MontaDocumento(s("12345678901")), s("12345678901-1/1"));
+    EXPECT_EQ(MontaDocumento(u("1234567")), u("1234567-1"));
+    EXPECT_EQ(MontaDocumento(u("12345678")), u("12345678-1"));
+    EXPECT_EQ(MontaDocumento(u("12345/678")), u("12345/678"));
+    EXPECT_EQ(MontaDocumento(u("1234567890")), u("1234567890"));
+    EXPECT_EQ(MontaDocumento(u("12345")), u("12345-1/1"));
+    EXPECT_EQ(MontaDocumento(u("12345678901")), u("12345678901-1/1"));
     EXPECT_EQ(Limita(15, 1, 10), 10);
     EXPECT_EQ(Limita(-3, 1, 10), 1);
     EXPECT_EQ(Limita(5, 1, 10), 5);
     EXPECT_TRUE(EhMenor(1.0, 2.0));
     EXPECT_FALSE(EhMenor(2.0, 2.0));
-    EXPECT_EQ(EscolheVariant(false, 1, s("b")), QVariant(s("b")));
+    EXPECT_EQ(EscolheVariant(false, 1, u("b")), QVariant(u("b")));
 }
 
 class DatasEHoras : public zv::teste::TesteTela {};
 
 TEST_F(DatasEHoras, HorasDiasEMeses)
 {
-    EXPECT_EQ(FormataHora(QTime(9, 5, 3)), s("9:05:03"));
-    EXPECT_EQ(FormataHora(QTime(8, 5, 9)), s("8:05:09"));
-    EXPECT_EQ(FormataHora(QTime(23, 59, 59)), s("23:59:59"));
-    EXPECT_EQ(FormataHora(QTime(0, 0, 0)), s("0:00:00"));
+    EXPECT_EQ(FormataHora(QTime(9, 5, 3)), u("9:05:03"));
+    EXPECT_EQ(FormataHora(QTime(8, 5, 9)), u("8:05:09"));
+    EXPECT_EQ(FormataHora(QTime(23, 59, 59)), u("23:59:59"));
+    EXPECT_EQ(FormataHora(QTime(0, 0, 0)), u("0:00:00"));
     EXPECT_TRUE(mensagens().textos().isEmpty());
     EXPECT_EQ(FormataHora(QTime()), QString());
-    EXPECT_EQ(mensagens().ultimo(), s("Hora Inválida!"));
+    EXPECT_EQ(mensagens().ultimo(), u("Hora Inválida!"));
 
     const char* esperados[] = {"domingo", "segunda", "terca", "quarta", "quinta", "sexta", "sabado"};
     for (int i = 0; i < 7; ++i)
-        EXPECT_EQ(DiaSemana(QDate(2026, 3, 15).addDays(i)), s(esperados[i]));
+        EXPECT_EQ(DiaSemana(QDate(2026, 3, 15).addDays(i)), u(esperados[i]));
     EXPECT_EQ(DiaSemana(QDate()), QString());
 
-    EXPECT_EQ(NomeMes(1), s("janeiro"));
-    EXPECT_EQ(NomeMes(3), s("março"));
-    EXPECT_EQ(NomeMes(12), s("dezembro"));
+    EXPECT_EQ(NomeMes(1), u("janeiro"));
+    EXPECT_EQ(NomeMes(3), u("março"));
+    EXPECT_EQ(NomeMes(12), u("dezembro"));
     EXPECT_EQ(NomeMes(0), QString());
     EXPECT_EQ(NomeMes(13), QString());
 }

@@ -1,10 +1,12 @@
 #include "frame/util/FuncoesTexto.h"
 
+#include "TextoTeste.h"
+
 #include <gtest/gtest.h>
 
-namespace {
+using zv::teste::u;
 
-QString s(const char* utf8) { return QString::fromUtf8(utf8); }
+namespace {
 
 struct Caso {
     const char* entrada;
@@ -14,28 +16,28 @@ struct Caso {
 void confere(QString (*funcao)(const QString&), std::initializer_list<Caso> casos)
 {
     for (const Caso& c : casos)
-        EXPECT_EQ(funcao(s(c.entrada)), s(c.esperado)) << "entrada: [" << c.entrada << "]";
+        EXPECT_EQ(funcao(u(c.entrada)), u(c.esperado)) << "entrada: [" << c.entrada << "]";
 }
 
 } // namespace
 
 TEST(FuncoesTexto, PegaCampoSeparaItensDeLista)
 {
-    const QString item = s("A | B | C");
-    EXPECT_EQ(PegaCampo(item, s("|"), 1), s("A"));
-    EXPECT_EQ(PegaCampo(item, s("|"), 2), s("B"));
-    EXPECT_EQ(PegaCampo(item, s("|"), 3), s("C"));
-    EXPECT_EQ(PegaCampo(item, s("|"), 4), QString());
-    EXPECT_EQ(PegaCampo(item, s("|"), 0), QString());
-    EXPECT_EQ(PegaCampo(item, s("|"), -1), QString());
-    EXPECT_EQ(PegaCampo(item, s(" |"), 1), QString());
+    const QString item = u("A | B | C");
+    EXPECT_EQ(PegaCampo(item, u("|"), 1), u("A"));
+    EXPECT_EQ(PegaCampo(item, u("|"), 2), u("B"));
+    EXPECT_EQ(PegaCampo(item, u("|"), 3), u("C"));
+    EXPECT_EQ(PegaCampo(item, u("|"), 4), QString());
+    EXPECT_EQ(PegaCampo(item, u("|"), 0), QString());
+    EXPECT_EQ(PegaCampo(item, u("|"), -1), QString());
+    EXPECT_EQ(PegaCampo(item, u(" |"), 1), QString());
     // Empty fields in the middle are kept.
-    EXPECT_EQ(PegaCampo(s("12||  x  |"), s("|"), 2), QString());
-    EXPECT_EQ(PegaCampo(s("12||  x  |"), s("|"), 3), s("x"));
+    EXPECT_EQ(PegaCampo(u("12||  x  |"), u("|"), 2), QString());
+    EXPECT_EQ(PegaCampo(u("12||  x  |"), u("|"), 3), u("x"));
     // Without a separator the whole text is field 1.
-    EXPECT_EQ(PegaCampo(s("  tudo | junto "), QString(), 1), s("tudo | junto"));
-    EXPECT_EQ(PegaCampo(s("  tudo | junto "), QString(), 2), QString());
-    EXPECT_EQ(FuncoesDominio::PegaCampo(s("10 | Maria"), s("|"), 2), s("Maria"));
+    EXPECT_EQ(PegaCampo(u("  tudo | junto "), QString(), 1), u("tudo | junto"));
+    EXPECT_EQ(PegaCampo(u("  tudo | junto "), QString(), 2), QString());
+    EXPECT_EQ(FuncoesDominio::PegaCampo(u("10 | Maria"), u("|"), 2), u("Maria"));
 }
 
 TEST(FuncoesTexto, CnpjEInscricaoDoCabecalhoImpresso)
@@ -61,11 +63,11 @@ TEST(FuncoesTexto, CnpjEInscricaoDoCabecalhoImpresso)
 TEST(FuncoesTexto, TextoAteCaracterDeixaDeFora)
 {
     // p - 2 characters: the blank before the bar of a list item is left out.
-    EXPECT_EQ(TextoAteCaracter(s("L0123 | 10/05/2024 | 3"), u'|'), s("L0123"));
-    EXPECT_EQ(TextoAteCaracter(s("AB|C"), u'|'), s("A"));
-    EXPECT_EQ(TextoAteCaracter(s("A|C"), u'|'), QString());
-    EXPECT_EQ(TextoAteCaracter(s("|ABC"), u'|'), QString());
-    EXPECT_EQ(TextoAteCaracter(s("ABC"), u'|'), QString());
+    EXPECT_EQ(TextoAteCaracter(u("L0123 | 10/05/2024 | 3"), u'|'), u("L0123"));
+    EXPECT_EQ(TextoAteCaracter(u("AB|C"), u'|'), u("A"));
+    EXPECT_EQ(TextoAteCaracter(u("A|C"), u'|'), QString());
+    EXPECT_EQ(TextoAteCaracter(u("|ABC"), u'|'), QString());
+    EXPECT_EQ(TextoAteCaracter(u("ABC"), u'|'), QString());
 }
 
 TEST(FuncoesTexto, TiraEspacoDuploReduzCadaParUmaVez)
@@ -87,55 +89,55 @@ TEST(FuncoesTexto, CentralizaParaAsBobinas)
     EXPECT_EQ(Centraliza(40, QString(11, u'x')), QString(14, u' ') + QString(11, u'x'));
     EXPECT_EQ(Centraliza(40, QString(38, u'x')), QString(38, u'x'));   // k = 0
     EXPECT_EQ(Centraliza(40, QString(50, u'x')), QString(50, u'x'));   // never cut
-    EXPECT_EQ(Centraliza(41, s("AB")), QString(18, u' ') + s("AB"));
+    EXPECT_EQ(Centraliza(41, u("AB")), QString(18, u' ') + u("AB"));
     EXPECT_EQ(Centraliza(40, QString()), QString(19, u' '));
 }
 
 TEST(FuncoesTexto, PalavrasContagensERemocoes)
 {
-    EXPECT_EQ(PrimeiraPalavra(s("MARIA")), s("MARIA"));
-    EXPECT_EQ(PrimeiraPalavra(s("MARIA DA SILVA")), s("MARIA"));
-    EXPECT_EQ(PrimeiraPalavra(s(" MARIA")), QString());
+    EXPECT_EQ(PrimeiraPalavra(u("MARIA")), u("MARIA"));
+    EXPECT_EQ(PrimeiraPalavra(u("MARIA DA SILVA")), u("MARIA"));
+    EXPECT_EQ(PrimeiraPalavra(u(" MARIA")), QString());
     EXPECT_EQ(PrimeiraPalavra(QString()), QString());
 
-    EXPECT_EQ(ContaCaracter(s("|"), s("a | b | c")), 2);
-    EXPECT_EQ(ContaCaracter(s("||"), s("a || b")), 0);
-    EXPECT_EQ(ContaCaracter(QString(), s("abc")), 0);
+    EXPECT_EQ(ContaCaracter(u("|"), u("a | b | c")), 2);
+    EXPECT_EQ(ContaCaracter(u("||"), u("a || b")), 0);
+    EXPECT_EQ(ContaCaracter(QString(), u("abc")), 0);
 
-    EXPECT_EQ(RemoveTexto(s("aabb"), s("ab")), QString());
-    EXPECT_EQ(RemoveTexto(s("R$ 1.234,00"), s(".")), s("R$ 1234,00"));
-    EXPECT_EQ(RemoveTexto(s("abc"), QString()), s("abc"));
+    EXPECT_EQ(RemoveTexto(u("aabb"), u("ab")), QString());
+    EXPECT_EQ(RemoveTexto(u("R$ 1.234,00"), u(".")), u("R$ 1234,00"));
+    EXPECT_EQ(RemoveTexto(u("abc"), QString()), u("abc"));
 }
 
 TEST(FuncoesTexto, FiltrosEPreenchimentos)
 {
-    EXPECT_EQ(SoDigitos(s("123.456.789-09")), s("12345678909"));
-    EXPECT_EQ(SoDigitos(s("(11) 9٣8")), s("1198"));   // other scripts' digits are not digits here
-    EXPECT_EQ(SoDigitosTexto(s("12.345/0001-99 ç")), s("12345000199"));
-    EXPECT_EQ(FuncoesDominio::SoDigitos(s("a1b2")), s("12"));
-    EXPECT_EQ(SoNumerosVirgula(s("R$ -1.234,56")), s("1.234,56"));
+    EXPECT_EQ(SoDigitos(u("123.456.789-09")), u("12345678909"));
+    EXPECT_EQ(SoDigitos(u("(11) 9٣8")), u("1198"));   // other scripts' digits are not digits here
+    EXPECT_EQ(SoDigitosTexto(u("12.345/0001-99 ç")), u("12345000199"));
+    EXPECT_EQ(FuncoesDominio::SoDigitos(u("a1b2")), u("12"));
+    EXPECT_EQ(SoNumerosVirgula(u("R$ -1.234,56")), u("1.234,56"));
 
-    EXPECT_EQ(CompletaDireita(s("ab"), 5), s("ab   "));
-    EXPECT_EQ(CompletaDireita(s("abcdef"), 3), s("abcdef"));
-    EXPECT_EQ(CompletaZerosEsquerda(s("42"), 6), s("000042"));
-    EXPECT_EQ(CompletaZerosEsquerda(s("1234567"), 6), s("1234567"));
+    EXPECT_EQ(CompletaDireita(u("ab"), 5), u("ab   "));
+    EXPECT_EQ(CompletaDireita(u("abcdef"), 3), u("abcdef"));
+    EXPECT_EQ(CompletaZerosEsquerda(u("42"), 6), u("000042"));
+    EXPECT_EQ(CompletaZerosEsquerda(u("1234567"), 6), u("1234567"));
 }
 
 TEST(FuncoesTexto, JustificaTextoAlargaAPrimeiraLinha)
 {
     // Short texts only lose their trailing blanks (tabs count as blanks).
-    EXPECT_EQ(JustificaTexto(s("curto\t  "), 60), s("curto"));
+    EXPECT_EQ(JustificaTexto(u("curto\t  "), 60), u("curto"));
     // "um dois tres quatro" in 10: the line is "um dois", widened from the right.
-    EXPECT_EQ(JustificaTexto(s("um dois tres quatro"), 10), s("um    dois"));
+    EXPECT_EQ(JustificaTexto(u("um dois tres quatro"), 10), u("um    dois"));
     // Several gaps: each pass doubles blanks from the right until the width is reached.
     //   "a b c" -> "a b  c" -> "a  b  c" -> "a  b   c" -> "a  b    c"
-    EXPECT_EQ(JustificaTexto(s("a b c dddddd"), 9), s("a  b    c"));
-    const QString linha = JustificaTexto(s("Produto entregue com avaria na embalagem externa, cliente ciente e de acordo"), 60);
+    EXPECT_EQ(JustificaTexto(u("a b c dddddd"), 9), u("a  b    c"));
+    const QString linha = JustificaTexto(u("Produto entregue com avaria na embalagem externa, cliente ciente e de acordo"), 60);
     EXPECT_EQ(linha.size(), 60);
-    EXPECT_TRUE(linha.startsWith(s("Produto"))) << linha.toStdString();
-    EXPECT_TRUE(linha.endsWith(s("cliente"))) << linha.toStdString();
+    EXPECT_TRUE(linha.startsWith(u("Produto"))) << linha.toStdString();
+    EXPECT_TRUE(linha.endsWith(u("cliente"))) << linha.toStdString();
     // A word longer than the line is cut at the width.
-    EXPECT_EQ(JustificaTexto(s("abcdefghijkl mn"), 5), s("abcde"));
+    EXPECT_EQ(JustificaTexto(u("abcdefghijkl mn"), 5), u("abcde"));
 }
 
 TEST(FuncoesTexto, NomeProprio)
@@ -163,7 +165,7 @@ TEST(FuncoesTexto, AcentosESimbolos)
         {"Ýý ÿ a<b>c", "Ýý ÿ a b c"},
         {"Tubo 1/2\" PVC", "Tubo 1/2&quot; PVC"},
     });
-    EXPECT_EQ(FuncoesDominio::RetiraAcento(s("Tubo 1/2\" Ação")), s("Tubo 1/2\" Acao"));
+    EXPECT_EQ(FuncoesDominio::RetiraAcento(u("Tubo 1/2\" Ação")), u("Tubo 1/2\" Acao"));
     confere(RetiraAcentoSimbolos, {
         {"a!b&c(d)e,f-g.h/i<j=k>l?m[n\\o]p{q}r", "a b c d e f g h i j k l m n o p q r"},
         {"Mãe \"x\" @#", "Mãe &quot;x&quot; @#"},
@@ -173,11 +175,11 @@ TEST(FuncoesTexto, AcentosESimbolos)
 
 TEST(FuncoesTexto, EscapaXMLUmaVezSo)
 {
-    EXPECT_EQ(EscapaXML(s("a<b & \"c\"")), s("a&lt;b &amp; &quot;c&quot;"));
-    EXPECT_EQ(EscapaXML(s("&lt;")), s("&amp;lt;"));
-    EXPECT_EQ(EscapaXML(s("x > y")), s("x &gt; y"));
+    EXPECT_EQ(EscapaXML(u("a<b & \"c\"")), u("a&lt;b &amp; &quot;c&quot;"));
+    EXPECT_EQ(EscapaXML(u("&lt;")), u("&amp;lt;"));
+    EXPECT_EQ(EscapaXML(u("x > y")), u("x &gt; y"));
     // The domain classes' copy leaves the double quote alone.
-    EXPECT_EQ(FuncoesDominio::EscapaXML(s("a<b & \"c\"")), s("a&lt;b &amp; \"c\""));
+    EXPECT_EQ(FuncoesDominio::EscapaXML(u("a<b & \"c\"")), u("a&lt;b &amp; \"c\""));
 }
 
 TEST(FuncoesTexto, UltimosDezCaracteresGuardaAParteDaParcela)

@@ -22,7 +22,7 @@
 
 namespace {
 
-std::atomic<int>& emAndamento()
+std::atomic<int>& carregamentosEmAndamento()
 {
     static std::atomic<int> n{0};
     return n;
@@ -98,7 +98,7 @@ TFormTicketList::TFormTicketList(QWidget* aOwner, const QString& aCnpj)
 
 TFormTicketList::~TFormTicketList() = default;
 
-int TFormTicketList::carregamentos() { return emAndamento().load(); }
+int TFormTicketList::carregamentos() { return carregamentosEmAndamento().load(); }
 
 void TFormTicketList::limpa() { ListViewTicket->clear(); }
 
@@ -118,7 +118,7 @@ void TFormTicketList::FetchTickets()
         RegistraErro(QStringLiteral("TFormTicketList.FetchTickets"), zv::detalheDe(e));
         return;
     }
-    ++emAndamento();
+    ++carregamentosEmAndamento();
     // The window is only reached on this thread: each row comes back as a queued call that finds
     // the window gone when it was closed meanwhile.
     QPointer<TFormTicketList> janela(this);
@@ -134,7 +134,7 @@ void TFormTicketList::FetchTickets()
         } catch (const std::exception&) {
             // A background refresh that fails leaves the list as it is.
         }
-        --emAndamento();
+        --carregamentosEmAndamento();
     });
 }
 

@@ -11,7 +11,7 @@
 #include <atomic>
 
 namespace {
-std::atomic<int>& emAndamento()
+std::atomic<int>& verificacoesEmAndamento()
 {
     static std::atomic<int> n{0};
     return n;
@@ -22,13 +22,13 @@ bool VerificaSeExisteAtualizacao(const zv::rede::ServidorFtp& servidor, int codi
 {
     if (TFormPopUpAtualizacao::aberta() || servidor.endereco.trimmed().isEmpty())
         return false;
-    ++emAndamento();
+    ++verificacoesEmAndamento();
     QThread* t = QThread::create([servidor, codigo, pastaPrograma] {
         const bool ha = !TNegFtp::getListaArquivosParaDownload(servidor, pastaPrograma).isEmpty()
                         || !TNegFtp::getListaArquivosEspecifico(servidor, codigo, pastaPrograma).isEmpty();
         if (ha && QCoreApplication::instance())
             QMetaObject::invokeMethod(QCoreApplication::instance(), [] { TFormPopUpAtualizacao::mostra(); }, Qt::QueuedConnection);
-        --emAndamento();
+        --verificacoesEmAndamento();
     });
     QObject::connect(t, &QThread::finished, t, &QObject::deleteLater);
     t->start();
@@ -43,4 +43,4 @@ bool VerificaSeExisteAtualizacao()
     return VerificaSeExisteAtualizacao(servidor, codigo, zv::pastas::programa());
 }
 
-int verificacoesAtualizacaoEmAndamento() { return emAndamento().load(); }
+int verificacoesAtualizacaoEmAndamento() { return verificacoesEmAndamento().load(); }

@@ -7,7 +7,7 @@
 namespace zv::db {
 namespace {
 
-QMutex trava;
+QMutex travaRelogio;
 std::optional<QDateTime> servidorFixo;
 std::optional<QDateTime> estacaoFixa;
 QDate dataDaExecucao;
@@ -16,14 +16,14 @@ QDate dataDaExecucao;
 
 QDateTime Relogio::agoraLocalServidor()
 {
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaRelogio);
     return servidorFixo ? *servidorFixo : QDateTime::currentDateTime();
 }
 
 QDateTime Relogio::agoraServidor(const QSqlDatabase& db)
 {
     {
-        QMutexLocker l(&trava);
+        QMutexLocker l(&travaRelogio);
         if (servidorFixo)
             return *servidorFixo;
     }
@@ -40,44 +40,44 @@ QString Relogio::horaServidor(const QSqlDatabase& db)
 
 QDate Relogio::dataExecucao()
 {
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaRelogio);
     return dataDaExecucao;
 }
 
 void Relogio::leDataExecucao(const QSqlDatabase& db)
 {
     const QDate d = agoraServidor(db).date();
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaRelogio);
     dataDaExecucao = d;
 }
 
 QDateTime Relogio::agoraEstacao()
 {
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaRelogio);
     return estacaoFixa ? *estacaoFixa : QDateTime::currentDateTime();
 }
 
 void Relogio::fixaServidor(const QDateTime& momento)
 {
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaRelogio);
     servidorFixo = momento;
 }
 
 void Relogio::fixaEstacao(const QDateTime& momento)
 {
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaRelogio);
     estacaoFixa = momento;
 }
 
 void Relogio::fixaDataExecucao(const QDate& data)
 {
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaRelogio);
     dataDaExecucao = data;
 }
 
 void Relogio::libera()
 {
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaRelogio);
     servidorFixo.reset();
     estacaoFixa.reset();
 }

@@ -17,11 +17,9 @@
 #include <gtest/gtest.h>
 
 using namespace zv::precos::etiquetas;
-
+using zv::teste::u;
 
 namespace {
-
-using zv::teste::u;
 
 QByteArray dado(const char* nome)
 {

@@ -15,11 +15,9 @@
 #include <string>
 
 using namespace zv::precos::importacao;
-
+using zv::teste::u;
 
 namespace {
-
-using zv::teste::u;
 
 // A file line with the given fields (counted from 1), the others empty.
 QString linha(const std::map<int, const char*>& campos)

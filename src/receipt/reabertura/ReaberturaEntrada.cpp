@@ -24,7 +24,7 @@ double casas(double v, int n)
 Currency moeda(const QVariant& v, int n) { return Currency::arredondaCasas(v.toDouble(), n); }
 Currency moeda(double v, int n) { return Currency::arredondaCasas(v, n); }
 
-int indiceFrete(const QString& codigo)
+int indiceFreteGravado(const QString& codigo)
 {
     const QString c = codigo.trimmed();
     if (c == QLatin1String("0"))
@@ -94,7 +94,7 @@ EntradaReaberta reabreEntrada(const QSqlDatabase& db, const PedidoReabertura& pe
     r.despesas = moeda(l.valor(19), 2);
     r.ipi = moeda(l.valor(20), 2);
     r.total = Currency::arredondaCasas(Currency::deVariant(l.valor(21)) - Currency::deVariant(l.valor(12)), 2);
-    r.indiceFrete = indiceFrete(l.valor(22).toString());
+    r.indiceFrete = indiceFreteGravado(l.valor(22).toString());
 
     const QStringList pagas = parcelasPagas(db, numero, pedido.cdPessoa, r.status);
     if (!pagas.isEmpty())

@@ -1,15 +1,15 @@
 // The save with a payment part: one transaction for the receipt, its payment rows, the supplier's
 // credit and the payables the freight-bill form collected.
 #include "platform/core/Erro.h"
+#include "TextoTeste.h"
 #include "receipt/confirmacao/GravacaoComFinanceiro.h"
 #include "receipt/frete/FreteConhecimento.h"
 #include "EntradaTelaTeste.h"
 
 using namespace zv::recebimento;
+using zv::teste::moeda;
 
 namespace {
-
-zv::Currency moeda(const char* t) { return zv::Currency::deTexto(QString::fromLatin1(t)); }
 
 class ConfirmacaoGravacao : public zv::teste::EntradaTelaTeste {
 protected:

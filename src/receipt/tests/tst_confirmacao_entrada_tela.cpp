@@ -2,6 +2,7 @@
 // through its form and saved with the receipt in one transaction, a failed save that leaves
 // nothing and asks for the freight bill again, and the bills of an imported NF-e kept open.
 #include "frame/forms/GrupoOpcoes.h"
+#include "TextoTeste.h"
 #include "receipt/confirmacao/ConfirmacaoPagamento.h"
 #include "receipt/frete/FrmFrete.h"
 #include "receipt/pagamento/MoCaixaE.h"
@@ -16,10 +17,9 @@
 #include <QTableWidget>
 
 using namespace zv::recebimento;
+using zv::teste::moeda;
 
 namespace {
-
-zv::Currency moeda(const char* t) { return zv::Currency::deTexto(QString::fromLatin1(t)); }
 
 class ConfirmacaoTela : public zv::teste::EntradaTelaTeste {
 protected:

@@ -1,5 +1,6 @@
 // The freight-bill form: its installments, checks and the payment part it answers.
 #include "frame/data/Conexoes.h"
+#include "TextoTeste.h"
 #include "platform/db/Consulta.h"
 #include "receipt/frete/FrmFrete.h"
 #include "TesteBanco.h"
@@ -13,10 +14,9 @@
 #include <gtest/gtest.h>
 
 using namespace zv::recebimento;
+using zv::teste::moeda;
 
 namespace {
-
-zv::Currency moeda(const char* t) { return zv::Currency::deTexto(QString::fromLatin1(t)); }
 
 QStringList valores(const QList<TParcela>& p)
 {

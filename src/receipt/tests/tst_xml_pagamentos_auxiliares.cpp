@@ -1,6 +1,7 @@
 // The helpers around the NF-e import: freight spreading, bonus items, the freight column, the CST 20
 // values, the access key and the item change file.
 #include "frame/data/Conexoes.h"
+#include "TextoTeste.h"
 #include "platform/db/Consulta.h"
 #include "receipt/xml/AlteracaoNotaXML.h"
 #include "receipt/xml/AuxiliaresXML.h"
@@ -11,10 +12,9 @@
 #include <gtest/gtest.h>
 
 using namespace zv::recebimento;
+using zv::teste::moeda;
 
 namespace {
-
-zv::Currency moeda(const char* t) { return zv::Currency::deTexto(QString::fromLatin1(t)); }
 
 TItensEntrada item(int cd, double qtd, const char* unitario, const char* cfop = "1102")
 {

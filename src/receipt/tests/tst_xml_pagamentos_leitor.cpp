@@ -1,16 +1,16 @@
 // The payments and bills of a supplier NF-e turned into the payment form's installments.
 #include "platform/core/Erro.h"
+#include "TextoTeste.h"
 #include "receipt/xml/PagamentosXML.h"
 
 #include <gtest/gtest.h>
 
 using namespace zv::recebimento::xml;
+using zv::teste::moeda;
 
 namespace {
 
 const QDate Hoje(2026, 3, 16);
-
-zv::Currency moeda(const char* t) { return zv::Currency::deTexto(QString::fromLatin1(t)); }
 
 // An NF-e with its default namespace; `pag` and `cobr` are the groups' inner XML.
 QByteArray nfe(const QString& pag, const QString& cobr, bool proc = true)

@@ -7,6 +7,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "receivables/consreform/ConsultaReformulacao.h"
@@ -41,10 +42,9 @@ using zv::receber::consreform::duplicatasCarta;
 using zv::receber::consreform::linhasCarta;
 using zv::receber::consreform::numeroCartaDigitado;
 using zv::receber::consreform::pessoaDaCarta;
+using zv::u8;
 
 namespace {
-
-QString txtCons(const char* t) { return QString::fromUtf8(t); }
 
 QString dataCons(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
@@ -76,16 +76,16 @@ TFrmConParcReformuladas::TFrmConParcReformuladas(QWidget* parent)
     : TTelaMdi(parent)
 {
     setObjectName(QStringLiteral("FrmConParcReformuladas"));
-    setWindowTitle(txtCons("Consulta reformulação de parcelas."));
+    setWindowTitle(u8("Consulta reformulação de parcelas."));
 
     CmbConsulta = new QComboBox(this);
     CmbConsulta->setObjectName(QStringLiteral("CmbConsulta"));
-    CmbConsulta->setToolTip(txtCons("Selecione um cliente ou fornecedor"));
+    CmbConsulta->setToolTip(u8("Selecione um cliente ou fornecedor"));
     CmbConsulta->setEditable(true);
     CmbConsulta->setInsertPolicy(QComboBox::NoInsert);
     CmbConsulta->setMinimumWidth(320);
     EdtConsulta = zv::cadastros::campoTexto(this, "EdtConsulta", 5);
-    EdtConsulta->setToolTip(txtCons("Digite o código do cliente ou fornecedor, e pressione a tecla Enter."));
+    EdtConsulta->setToolTip(u8("Digite o código do cliente ou fornecedor, e pressione a tecla Enter."));
     AplicaFiltro(EdtConsulta, Filtro::SoDigito);
     DtInicial = new QDateEdit(this);
     DtInicial->setObjectName(QStringLiteral("DtInicial"));
@@ -95,31 +95,31 @@ TFrmConParcReformuladas::TFrmConParcReformuladas(QWidget* parent)
         d->setCalendarPopup(true);
         d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     }
-    DBGrid2 = GradeLista(this, "DBGrid2", {txtCons("N° da Carta"), txtCons("Data Reformulação")});
+    DBGrid2 = GradeLista(this, "DBGrid2", {u8("N° da Carta"), u8("Data Reformulação")});
     DBGrid2->setMaximumWidth(260);
     DBGrid1 = GradeLista(this, "DBGrid1",
-                          {txtCons("N° da Carta"), txtCons("Lançamento"), txtCons("Documento"), txtCons("Valor"), txtCons("Emissão"),
-                           txtCons("Vencimento"), txtCons("Data Reformulação")});
-    BtnPrimeiro = BotaoTela(this, "BtnPrimeiro", txtCons("&Primeiro"));
-    BtnProximo = BotaoTela(this, "BtnProximo", txtCons("Pró&ximo"));
-    BtnAnterior = BotaoTela(this, "BtnAnterior", txtCons("An&terior"));
-    BtnUltimo = BotaoTela(this, "BtnUltimo", txtCons("Úti&mo"));
-    BtnImprimir = BotaoTela(this, "BtnImprimir", txtCons("&Imprimir"));
-    BtnImprimir->setToolTip(txtCons("Reimpressão da cartinha"));
-    BtnLocalizar = BotaoTela(this, "BtnLocalizar", txtCons("&Localizar"));
-    BtnLocalizar->setToolTip(txtCons("Localiza carta pelo n° da mesma e visualiza para impressão"));
-    BtnListaCartas = BotaoTela(this, "BtnListaCartas", txtCons("Li&sta Cartas"));
-    BtnListaCartas->setToolTip(txtCons("Imprimir listagem das cartas por período"));
-    BtnSair = BotaoTela(this, "BtnSair", txtCons("Sai&r"));
+                          {u8("N° da Carta"), u8("Lançamento"), u8("Documento"), u8("Valor"), u8("Emissão"),
+                           u8("Vencimento"), u8("Data Reformulação")});
+    BtnPrimeiro = BotaoTela(this, "BtnPrimeiro", u8("&Primeiro"));
+    BtnProximo = BotaoTela(this, "BtnProximo", u8("Pró&ximo"));
+    BtnAnterior = BotaoTela(this, "BtnAnterior", u8("An&terior"));
+    BtnUltimo = BotaoTela(this, "BtnUltimo", u8("Úti&mo"));
+    BtnImprimir = BotaoTela(this, "BtnImprimir", u8("&Imprimir"));
+    BtnImprimir->setToolTip(u8("Reimpressão da cartinha"));
+    BtnLocalizar = BotaoTela(this, "BtnLocalizar", u8("&Localizar"));
+    BtnLocalizar->setToolTip(u8("Localiza carta pelo n° da mesma e visualiza para impressão"));
+    BtnListaCartas = BotaoTela(this, "BtnListaCartas", u8("Li&sta Cartas"));
+    BtnListaCartas->setToolTip(u8("Imprimir listagem das cartas por período"));
+    BtnSair = BotaoTela(this, "BtnSair", u8("Sai&r"));
 
     auto* filtro = new QGridLayout;
-    filtro->addWidget(RotuloCampo(this, "LblPessoa", txtCons("Cliente / Fornecedor"), CmbConsulta), 0, 0);
+    filtro->addWidget(RotuloCampo(this, "LblPessoa", u8("Cliente / Fornecedor"), CmbConsulta), 0, 0);
     filtro->addWidget(CmbConsulta, 1, 0);
-    filtro->addWidget(RotuloCampo(this, "LblCodigo", txtCons("Código"), EdtConsulta), 0, 1);
+    filtro->addWidget(RotuloCampo(this, "LblCodigo", u8("Código"), EdtConsulta), 0, 1);
     filtro->addWidget(EdtConsulta, 1, 1);
-    filtro->addWidget(RotuloCampo(this, "LblPeriodo", txtCons("Emitidos entre"), DtInicial), 0, 2);
+    filtro->addWidget(RotuloCampo(this, "LblPeriodo", u8("Emitidos entre"), DtInicial), 0, 2);
     filtro->addWidget(DtInicial, 1, 2);
-    filtro->addWidget(RotuloCampo(this, "LblE", txtCons("e"), Dt_Final), 0, 3);
+    filtro->addWidget(RotuloCampo(this, "LblE", u8("e"), Dt_Final), 0, 3);
     filtro->addWidget(Dt_Final, 1, 3);
     filtro->setColumnStretch(0, 1);
 
@@ -280,7 +280,7 @@ void TFrmConParcReformuladas::BtnImprimirClick()
 {
     const int carta = cartaAtual();
     if (carta == 0) {
-        zv::mensagens().informa(txtCons("Você deverá selecionar uma carta para impressão!"));
+        zv::mensagens().informa(u8("Você deverá selecionar uma carta para impressão!"));
         return;
     }
     const int cdPessoa = EdtConsulta->text().toInt();
@@ -294,7 +294,7 @@ void TFrmConParcReformuladas::BtnImprimirClick()
     c.linhas = linhasCarta(doc);
     impressaoCarta()(c, this);
 
-    if (!zv::mensagens().pergunta(txtCons("Deseja imprimir as duplicatas?")))
+    if (!zv::mensagens().pergunta(u8("Deseja imprimir as duplicatas?")))
         return;
     const QList<DadosDuplicata> duplicatas =
         duplicatasCarta(doc, cdPessoa, nome, dataCartaAtual(), zv::db::Relogio::agoraEstacao().date());
@@ -303,14 +303,14 @@ void TFrmConParcReformuladas::BtnImprimirClick()
     try {
         imprimeDuplicatas(db(), duplicatas, this);
     } catch (const std::exception& e) {
-        zv::mensagens().avisa(txtCons("Não foi possível imprimir as duplicatas: ") + zv::mensagemDe(e));
+        zv::mensagens().avisa(u8("Não foi possível imprimir as duplicatas: ") + zv::mensagemDe(e));
     }
 }
 
 void TFrmConParcReformuladas::LocalizaCarta()
 {
     const std::optional<QString> resposta =
-        pedeTexto()(this, txtCons("Pesquisa carta de reformulação"), txtCons("Entre com o número da carta para pesquisa?"));
+        pedeTexto()(this, u8("Pesquisa carta de reformulação"), u8("Entre com o número da carta para pesquisa?"));
     if (!resposta)
         return;
     const std::optional<int> numero = numeroCartaDigitado(*resposta);
@@ -326,7 +326,7 @@ void TFrmConParcReformuladas::LocalizaCarta()
     }
     if (!pessoa) {
         preencheCartas({});
-        zv::mensagens().informa(txtCons("Carta não encontrada!"));
+        zv::mensagens().informa(u8("Carta não encontrada!"));
         return;
     }
     const QList<ParcReformulada> linhas = TDAOParcReformuladas::daCarta(db(), *numero);

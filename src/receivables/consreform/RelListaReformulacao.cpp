@@ -1,22 +1,18 @@
 #include "receivables/consreform/RelListaReformulacao.h"
 
+#include "platform/text/Utf8.h"
 #include "receivables/consreform/ConsultaReformulacao.h"
 
 using namespace zv::rel;
-
-namespace {
-
-QString txtLista(const char* t) { return QString::fromUtf8(t); }
-
-} // namespace
+using zv::u8;
 
 TFrmRelListaReformulacao::TFrmRelListaReformulacao(const QDate& dtini, const QDate& dtfin, QWidget* parent)
     : TFrmMdRel(parent)
 {
     setObjectName(QStringLiteral("FrmRelListaReformulacao"));
-    setWindowTitle(txtLista("Reformulação do financeiro"));
-    QRMdRel.titulo = txtLista("Lista das Reformulações do financeiro");
-    QRLblTitulo->texto = txtLista("Lista das Reformulações do financeiro");
+    setWindowTitle(u8("Reformulação do financeiro"));
+    QRMdRel.titulo = u8("Lista das Reformulações do financeiro");
+    QRLblTitulo->texto = u8("Lista das Reformulações do financeiro");
     QRMdRel.defineDados(zv::receber::consreform::listaReformulacoes(db(), dtini, dtfin));
 
     const double l = QRMdRel.larguraUtil();
@@ -25,16 +21,16 @@ TFrmRelListaReformulacao::TFrmRelListaReformulacao(const QDate& dtini, const QDa
 
     // Two lines of titles: the person, then the launch and its instalments.
     Banda& titulos = QRMdRel.banda(TipoBanda::CabecalhoColunas, 12);
-    titulos.texto(0, 0.5, 20, 5, txtLista("CÓDIGO ")).negrito();
-    titulos.texto(20, 0.5, 60, 5, txtLista("CLIENTE")).negrito();
-    titulos.texto(xLanc, 6, 24, 5, txtLista("Lançamento")).negrito();
-    titulos.texto(xDoc, 6, 30, 5, txtLista("Documento")).negrito();
-    titulos.texto(xEmi, 6, 22, 5, txtLista("Emissão")).negrito();
-    titulos.texto(xVen, 6, 22, 5, txtLista("Vencimento")).negrito();
-    titulos.texto(xParc, 6, 26, 5, txtLista("Valor  Parcela")).aDireita().negrito();
-    titulos.texto(xCarta, 6, 16, 5, txtLista("N° Carta")).aDireita().negrito();
-    titulos.texto(xData, 6, 22, 5, txtLista("Data ")).negrito();
-    titulos.texto(xValor, 6, l - xValor, 5, txtLista("Valor")).aDireita().negrito();
+    titulos.texto(0, 0.5, 20, 5, u8("CÓDIGO ")).negrito();
+    titulos.texto(20, 0.5, 60, 5, u8("CLIENTE")).negrito();
+    titulos.texto(xLanc, 6, 24, 5, u8("Lançamento")).negrito();
+    titulos.texto(xDoc, 6, 30, 5, u8("Documento")).negrito();
+    titulos.texto(xEmi, 6, 22, 5, u8("Emissão")).negrito();
+    titulos.texto(xVen, 6, 22, 5, u8("Vencimento")).negrito();
+    titulos.texto(xParc, 6, 26, 5, u8("Valor  Parcela")).aDireita().negrito();
+    titulos.texto(xCarta, 6, 16, 5, u8("N° Carta")).aDireita().negrito();
+    titulos.texto(xData, 6, 22, 5, u8("Data ")).negrito();
+    titulos.texto(xValor, 6, l - xValor, 5, u8("Valor")).aDireita().negrito();
     titulos.linha(0, 11.5, l, 11.5);
 
     Grupo& pessoa = QRMdRel.grupo(QStringLiteral("cdPessoa"));
@@ -50,8 +46,8 @@ TFrmRelListaReformulacao::TFrmRelListaReformulacao(const QDate& dtini, const QDa
     Banda& cl = lancto.cabecalho(5);
     cl.campo(xLanc, 0, 24, 5, QStringLiteral("dslancamento")).chamado(QStringLiteral("QrLancamento"));
     cl.calculado(xDoc, 0, 80, 5, [](const Registro& r) {
-          return QVariant(r.valor(QStringLiteral("nrCarta")).toInt() > 0 ? txtLista("Documento Reformulado")
-                                                                         : txtLista("Documento resultado da reformulação"));
+          return QVariant(r.valor(QStringLiteral("nrCarta")).toInt() > 0 ? u8("Documento Reformulado")
+                                                                         : u8("Documento resultado da reformulação"));
       }).chamado(QStringLiteral("QrTipoDocumento")).negrito();
     cl.campo(xValor, 0, l - xValor, 5, QStringLiteral("vlvalor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
 

@@ -3,13 +3,12 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Dados.h"
+#include "platform/text/Utf8.h"
 #include "sales/relatorios/RelPedidos.h"
 
 namespace zv::receber::reformulacao {
 
 namespace {
-
-QString u8(const char* t) { return QString::fromUtf8(t); }
 
 QString moeda(const QVariant& v) { return zv::Currency::deVariant(v).formata(2); }
 

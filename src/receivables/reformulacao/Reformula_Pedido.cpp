@@ -9,6 +9,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "receivables/reformulacao/ImpressaoReformulacao.h"
@@ -47,10 +48,9 @@ using zv::receber::reformulacao::numeroPedidoDigitado;
 using zv::receber::reformulacao::clienteDoPedido;
 using zv::receber::reformulacao::ClientePedido;
 using zv::receber::reformulacao::preencheReformulado;
+using zv::u8;
 
 namespace {
-
-QString txtRef(const char* t) { return QString::fromUtf8(t); }
 
 QString numeroTextoRef(double v, int casas)
 {
@@ -113,25 +113,25 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     : TFrmMdCadastro(parent)
 {
     setObjectName(QStringLiteral("FrmReform_Pedido"));
-    setWindowTitle(txtRef("Exclusão de itens vendidos - Não poderá reformular pedido que já tenha quitação parcial ou total"));
-    setToolTip(txtRef("Somente é Permitido excluir quantidade dos itens de Pedidos sem Amortização ..."));
+    setWindowTitle(u8("Exclusão de itens vendidos - Não poderá reformular pedido que já tenha quitação parcial ou total"));
+    setToolTip(u8("Somente é Permitido excluir quantidade dos itens de Pedidos sem Amortização ..."));
     PgCtrolMdCadastro->removeTab(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio));
     for (QPushButton* b : {BtnMdNovo, BtnMdExcluir, BtnMdPrimeiro, BtnMdAnterior, BtnMdProximo, BtnMdUltimo})
         b->setVisible(false);
-    BtnMdImprimir->setToolTip(txtRef("Impressão do Pedido"));
-    BtnLocalizar = BotaoTela(PnlMoBotoes, "BtnLocalizar", txtRef("&Localizar"));
-    BtnLocalizar->setToolTip(txtRef("Localiza pelo n° do Pedido"));
+    BtnMdImprimir->setToolTip(u8("Impressão do Pedido"));
+    BtnLocalizar = BotaoTela(PnlMoBotoes, "BtnLocalizar", u8("&Localizar"));
+    BtnLocalizar->setToolTip(u8("Localiza pelo n° do Pedido"));
     if (auto* coluna = qobject_cast<QVBoxLayout*>(PnlMoBotoes->layout()))
         coluna->insertWidget(0, BtnLocalizar);
 
     // List page: customer by name or code, the period, the orders and the items of the current one.
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label1")))
-        l->setText(txtRef("Código"));
+        l->setText(u8("Código"));
     if (auto* l = findChild<QLabel*>(QStringLiteral("Label2"))) {
         l->setObjectName(QStringLiteral("LblCliente"));
-        l->setText(txtRef("Cliente"));
+        l->setText(u8("Cliente"));
     }
-    CmbConsulta->setToolTip(txtRef("Selecione um cliente"));
+    CmbConsulta->setToolTip(u8("Selecione um cliente"));
     CmbConsulta->setEditable(true);
     CmbConsulta->setInsertPolicy(QComboBox::NoInsert);
     CmbConsulta->lineEdit()->setMaxLength(100);
@@ -151,19 +151,19 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     if (auto* l = qobject_cast<QGridLayout*>(PnlMdConsulta->layout())) {
         l->setColumnStretch(0, 0);
         l->setColumnStretch(1, 1);
-        l->addWidget(RotuloCampo(PnlMdConsulta, "LblPeriodo", txtRef("Pedidos emitidas entre"), DtInicial), 0, 2);
+        l->addWidget(RotuloCampo(PnlMdConsulta, "LblPeriodo", u8("Pedidos emitidas entre"), DtInicial), 0, 2);
         l->addWidget(DtInicial, 1, 2);
-        l->addWidget(RotuloCampo(PnlMdConsulta, "LblE", txtRef("e"), Dt_Final), 0, 3);
+        l->addWidget(RotuloCampo(PnlMdConsulta, "LblE", u8("e"), Dt_Final), 0, 3);
         l->addWidget(Dt_Final, 1, 3);
     }
-    DBGrid1->setToolTip(txtRef("Pedidos que podem ser reformulados."));
+    DBGrid1->setToolTip(u8("Pedidos que podem ser reformulados."));
     DBGrid1->setItemDelegateForColumn(3, new DelegadoEmissaoRef(DBGrid1));
     DBGrid1->setMinimumSize(560, 160);
-    auto* barra = new QLabel(txtRef("Itens do Lançamento Original"), TBSheetMdCadastroConsulta);
+    auto* barra = new QLabel(u8("Itens do Lançamento Original"), TBSheetMdCadastroConsulta);
     barra->setObjectName(QStringLiteral("LblItensOriginal"));
     barra->setStyleSheet(QStringLiteral("background: palette(dark); color: palette(bright-text); padding: 2px;"));
     DBGrid2 = GradeLista(TBSheetMdCadastroConsulta, "DBGrid2",
-                    {txtRef("Código"), txtRef("Descrição"), txtRef("Unidade"), txtRef("Quantidade"), txtRef("Valor"), txtRef("Total")});
+                    {u8("Código"), u8("Descrição"), u8("Unidade"), u8("Quantidade"), u8("Valor"), u8("Total")});
     if (auto* l = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout())) {
         l->addWidget(barra);
         l->addWidget(DBGrid2, 1);
@@ -183,10 +183,10 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
         AplicaFiltro(e, Filtro::SoDigito);
     CmbCliente = new QComboBox(d);
     CmbCliente->setObjectName(QStringLiteral("CmbCliente"));
-    CmbCliente->setToolTip(txtRef("Selecione um novo cliente"));
+    CmbCliente->setToolTip(u8("Selecione um novo cliente"));
     CmbVendedor = new QComboBox(d);
     CmbVendedor->setObjectName(QStringLiteral("CmbVendedor"));
-    CmbVendedor->setToolTip(txtRef("Selecione um novo vendedor"));
+    CmbVendedor->setToolTip(u8("Selecione um novo vendedor"));
     for (QComboBox* c : {CmbCliente, CmbVendedor}) {
         c->setEditable(true);
         c->setInsertPolicy(QComboBox::NoInsert);
@@ -195,35 +195,35 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     Label2 = new QLabel(d);
     Label2->setObjectName(QStringLiteral("Label2"));
     StringGrid1 = GradeLista(d, "StringGrid1",
-                        {txtRef("Código"), txtRef("Descrição"), txtRef("UND"), txtRef("Quantd"), txtRef("Valor"), txtRef("Total"), txtRef("Excluir"),
-                         txtRef("Chave"), txtRef("ValorAuxiliar")});
+                        {u8("Código"), u8("Descrição"), u8("UND"), u8("Quantd"), u8("Valor"), u8("Total"), u8("Excluir"),
+                         u8("Chave"), u8("ValorAuxiliar")});
     StringGrid1->setColumnHidden(riChave, true);
     StringGrid1->setColumnHidden(riValorAuxiliar, true);
     StringGrid1->setMinimumHeight(180);
-    Edit1 = campoValorRef(d, "Edit1", txtRef("Valor antes da reformulação"));
-    Edit2 = campoValorRef(d, "Edit2", txtRef("Novo valor da venda"));
-    Edit3 = campoValorRef(d, "Edit3", txtRef("Valor Excluido"));
+    Edit1 = campoValorRef(d, "Edit1", u8("Valor antes da reformulação"));
+    Edit2 = campoValorRef(d, "Edit2", u8("Novo valor da venda"));
+    Edit3 = campoValorRef(d, "Edit3", u8("Valor Excluido"));
     Edit6 = campoValorRef(d, "Edit6", {});
     Edit6->setVisible(false);
 
     auto* g = new QGridLayout(d);
-    g->addWidget(RotuloCampo(d, "LblClienteAtual", txtRef("Cliente Atual"), Edit5), 0, 0);
+    g->addWidget(RotuloCampo(d, "LblClienteAtual", u8("Cliente Atual"), Edit5), 0, 0);
     g->addWidget(Edit5, 0, 1, 1, 2);
-    g->addWidget(RotuloCampo(d, "LblVendedorAtual", txtRef("Vendedor Atual"), Edit4), 0, 3);
+    g->addWidget(RotuloCampo(d, "LblVendedorAtual", u8("Vendedor Atual"), Edit4), 0, 3);
     g->addWidget(Edit4, 0, 4, 1, 2);
-    g->addWidget(RotuloCampo(d, "LblNovoCliente", txtRef("Novo cliente"), EdtCdCliente), 1, 0);
+    g->addWidget(RotuloCampo(d, "LblNovoCliente", u8("Novo cliente"), EdtCdCliente), 1, 0);
     g->addWidget(EdtCdCliente, 1, 1);
     g->addWidget(CmbCliente, 1, 2);
-    g->addWidget(RotuloCampo(d, "LblNovoVendedor", txtRef("Novo vendedor"), EdtcdVendedor), 1, 3);
+    g->addWidget(RotuloCampo(d, "LblNovoVendedor", u8("Novo vendedor"), EdtcdVendedor), 1, 3);
     g->addWidget(EdtcdVendedor, 1, 4);
     g->addWidget(CmbVendedor, 1, 5);
     g->addWidget(Label2, 2, 0, 1, 6);
     g->addWidget(StringGrid1, 3, 0, 1, 6);
-    g->addWidget(RotuloCampo(d, "LblEdit1", txtRef("Valor antes da reformulação"), Edit1), 4, 0);
+    g->addWidget(RotuloCampo(d, "LblEdit1", u8("Valor antes da reformulação"), Edit1), 4, 0);
     g->addWidget(Edit1, 4, 1);
-    g->addWidget(RotuloCampo(d, "LblEdit2", txtRef("Novo valor da venda"), Edit2), 4, 2);
+    g->addWidget(RotuloCampo(d, "LblEdit2", u8("Novo valor da venda"), Edit2), 4, 2);
     g->addWidget(Edit2, 4, 3);
-    g->addWidget(RotuloCampo(d, "LblEdit3", txtRef("Valor Excluido"), Edit3), 4, 4);
+    g->addWidget(RotuloCampo(d, "LblEdit3", u8("Valor Excluido"), Edit3), 4, 4);
     g->addWidget(Edit3, 4, 5);
     g->addWidget(Edit6, 5, 0);
     g->setRowStretch(3, 1);
@@ -452,10 +452,10 @@ void TFrmReform_Pedido::PgCtrolMdCadastroChange()
 void TFrmReform_Pedido::PreencheItens()
 {
     if (m_itens.isEmpty()) {
-        Label2->setText(txtRef("Dê um duplo clique na linha a ser excluida        Pedido n°"));
+        Label2->setText(u8("Dê um duplo clique na linha a ser excluida        Pedido n°"));
         return;
     }
-    Label2->setText(txtRef("Dê um duplo clique na linha abaixo a ser alterada      Pedido n° ") + pedidoAtual() + txtRef("  de  ") +
+    Label2->setText(u8("Dê um duplo clique na linha abaixo a ser alterada      Pedido n° ") + pedidoAtual() + u8("  de  ") +
                     valorAtual(QStringLiteral("Emissao")).toDate().toString(QStringLiteral("dd/MM/yyyy")));
     StringGrid1->clearContents();
     StringGrid1->setRowCount(int(m_itens.size()));
@@ -476,7 +476,7 @@ void TFrmReform_Pedido::PreencheItens()
 
 // --- Editing ---
 
-void TFrmReform_Pedido::BtnMdNovoClick() { zv::mensagens().informa(txtRef("Rotina não disponível para esta operação!")); }
+void TFrmReform_Pedido::BtnMdNovoClick() { zv::mensagens().informa(u8("Rotina não disponível para esta operação!")); }
 
 void TFrmReform_Pedido::BtnMdAlterarClick()
 {
@@ -534,23 +534,23 @@ void TFrmReform_Pedido::escreveTotais(const TotaisReformulacao& t)
 void TFrmReform_Pedido::StringGrid1DblClick()
 {
     if (!BtnMdSalvar->isEnabled()) {
-        zv::mensagens().informa(txtRef("Você deve primeiro, clicar no botão alterar!"));
+        zv::mensagens().informa(u8("Você deve primeiro, clicar no botão alterar!"));
         return;
     }
     const int linha = StringGrid1->currentRow();
     if (linha < 0 || textoCelulaRef(StringGrid1, linha, riCodigo).isEmpty())
         return;
     const std::optional<QString> resposta =
-        pedeTexto()(this, txtRef("Digite somente números"), txtRef("Entre com a quantidade que você deseja subtrair:"));
+        pedeTexto()(this, u8("Digite somente números"), u8("Entre com a quantidade que você deseja subtrair:"));
     if (!resposta || resposta->trimmed().isEmpty())
         return;
     double quantidade = 0;
     switch (leRemocao(*resposta, numeroDeRef(textoCelulaRef(StringGrid1, linha, riQuantd)), quantidade)) {
     case Remocao::MaiorQuePermitida:
-        zv::mensagens().informa(txtRef("Quantidade maior que a permitida!"));
+        zv::mensagens().informa(u8("Quantidade maior que a permitida!"));
         return;
     case Remocao::Invalida:
-        zv::mensagens().informa(txtRef("Quantidade inválida!"));
+        zv::mensagens().informa(u8("Quantidade inválida!"));
         return;
     case Remocao::Ok:
         break;
@@ -566,9 +566,9 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
     const QList<ItemPedido> itens = itensDaGrade();
     if (const auto errado = removalFracionada(itens, [](int cd) { return UnidadeInteira(QString::number(cd)); })) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
-                               txtRef("Incompatibilidade na quantidade digitada no produto ") + errado->nmProduto + txtRef(".\n") +
-                                   txtRef("Este item não pode ser vendido fracionado!"),
-                               txtRef("Atenção"));
+                               u8("Incompatibilidade na quantidade digitada no produto ") + errado->nmProduto + u8(".\n") +
+                                   u8("Este item não pode ser vendido fracionado!"),
+                               u8("Atenção"));
         return;
     }
     const QString pedido = pedidoAtual();
@@ -576,7 +576,7 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
 
     const int novoCliente = EdtCdCliente->text().toInt();
     if (novoCliente != 0 && novoCliente != cliente && !CmbCliente->currentText().trimmed().isEmpty()
-        && zv::mensagens().pergunta(txtRef("Você mudou o cliente deseja alterá-lo assim mesmo?"))) {
+        && zv::mensagens().pergunta(u8("Você mudou o cliente deseja alterá-lo assim mesmo?"))) {
         bool ok = false;
         try {
             ok = mudaCliente(db(), pedido, cliente, novoCliente);
@@ -584,17 +584,17 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
             ok = false;
         }
         if (ok) {
-            zv::mensagens().informa(txtRef("Alteração do cliente Ok!"));
+            zv::mensagens().informa(u8("Alteração do cliente Ok!"));
             cliente = novoCliente;
         } else {
-            zv::mensagens().avisa(txtRef("Alteração do cliente Cancelada"));
+            zv::mensagens().avisa(u8("Alteração do cliente Cancelada"));
         }
     }
     const int novoVendedor = EdtcdVendedor->text().toInt();
     const QVariant vendedorAtual = valorAtual(QStringLiteral("cdPessoa"));
     if (novoVendedor != 0 && (vendedorAtual.isNull() || novoVendedor != vendedorAtual.toInt())
         && !CmbVendedor->currentText().trimmed().isEmpty()
-        && zv::mensagens().pergunta(txtRef("Você mudou o vendedor deseja alterá-lo assim mesmo?"))) {
+        && zv::mensagens().pergunta(u8("Você mudou o vendedor deseja alterá-lo assim mesmo?"))) {
         bool ok = false;
         try {
             ok = mudaVendedor(db(), pedido, cliente, novoVendedor);
@@ -602,9 +602,9 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
             ok = false;
         }
         if (ok)
-            zv::mensagens().informa(txtRef("Alteração do vendedor Ok!"));
+            zv::mensagens().informa(u8("Alteração do vendedor Ok!"));
         else
-            zv::mensagens().avisa(txtRef("Alteração do vendedor Cancelada"));
+            zv::mensagens().avisa(u8("Alteração do vendedor Cancelada"));
     }
 
     ResultadoItens r = ResultadoItens::Ok;
@@ -614,7 +614,7 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
         r = gravaItens(db(), {pedido, cliente, itens});
     } catch (const std::exception& e) {
         falhou = true;
-        motivo = zv::db::mensagemDeFalha(e, txtRef("Alteração dos itens Cancelada\r"));
+        motivo = zv::db::mensagemDeFalha(e, u8("Alteração dos itens Cancelada\r"));
     }
     const auto volta = [&] {
         habilitaMudancas(false);
@@ -657,7 +657,7 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
 void TFrmReform_Pedido::BtnLocalizarClick()
 {
     const std::optional<QString> resposta =
-        pedeTexto()(this, txtRef("Pesquisa de Lançamentos"), txtRef("Entre com o número do lançamento para pesquisa:"));
+        pedeTexto()(this, u8("Pesquisa de Lançamentos"), u8("Entre com o número do lançamento para pesquisa:"));
     if (!resposta)
         return;
     const QString numero = numeroPedidoDigitado(*resposta);
@@ -665,7 +665,7 @@ void TFrmReform_Pedido::BtnLocalizarClick()
         return;
     const std::optional<ClientePedido> cliente = clienteDoPedido(db(), numero);
     if (!cliente) {
-        zv::mensagens().informa(txtRef("Lançamento não encontrado ou o pedido já foi transformado em nota."));
+        zv::mensagens().informa(u8("Lançamento não encontrado ou o pedido já foi transformado em nota."));
         return;
     }
     {
@@ -680,7 +680,7 @@ void TFrmReform_Pedido::BtnLocalizarClick()
     AtualizaConsulta();
     if (!temRegistroAtual()) {
         LimpaCampos();
-        zv::mensagens().informa(txtRef("Lançamento não encontrado."));
+        zv::mensagens().informa(u8("Lançamento não encontrado."));
     }
 }
 

@@ -1,14 +1,15 @@
 #include "receivables/contas/ParcelasConta.h"
+#include "TextoTeste.h"
 #include "receivables/receber/VencimentoCliente.h"
 
 #include <gtest/gtest.h>
 
 using namespace zv::contas;
 using zv::Currency;
+using zv::teste::u;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 Currency c(const char* s) { return Currency::deTexto(u(s)); }
 
 QStringList textos(const QList<Currency>& partes)

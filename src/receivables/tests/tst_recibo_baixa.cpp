@@ -1,4 +1,5 @@
 #include "TesteRecibo.h"
+#include "TextoTeste.h"
 #include "frame/util/FuncoesNumero.h"
 #include "frame/util/FuncoesTexto.h"
 #include "receivables/recibos/ReciboBaixa.h"
@@ -10,8 +11,6 @@ using namespace zv::receber;
 using zv::Currency;
 
 namespace {
-
-Currency moeda(const char* v) { return Currency::deTexto(QString::fromUtf8(v)); }
 
 DadosReciboBaixa dados()
 {

@@ -1,4 +1,5 @@
 #include "receivables/renegociacao/CartaReformulacao.h"
+#include "TextoTeste.h"
 #include "receivables/renegociacao/ReformulacaoParcelas.h"
 #include "receivables/renegociacao/RelDupliReformula.h"
 #include "receivables/renegociacao/SacadoDuplicata.h"
@@ -6,10 +7,10 @@
 #include <gtest/gtest.h>
 
 using namespace zv::receber;
+using zv::teste::u;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 zv::Currency r(const char* v) { return zv::Currency::deTexto(u(v)); }
 
 QStringList valores(const QList<LinhaNova>& l)

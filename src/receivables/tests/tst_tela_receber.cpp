@@ -8,6 +8,7 @@
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/receber/ConsultaReceber.h"
+#include "receivables/receber/DocumentoReceber.h"
 #include "receivables/receber/TotaisEmSegundoPlano.h"
 #include "platform/ui/FiltroTeclado.h"
 

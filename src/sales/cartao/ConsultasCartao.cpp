@@ -3,6 +3,7 @@
 #include "domain/cartao/DAOAdmCartao.h"
 #include "domain/cartao/DAOCartao.h"
 #include "platform/core/Pastas.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/pagamento/modelo/Pagamento.h"
 
@@ -15,8 +16,6 @@
 namespace zv::vendas {
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 // Log.txt of the names the registry does not know, in the workstation folder.
 void registraNomeDesconhecido(const QString& nome)
@@ -31,7 +30,7 @@ void registraNomeDesconhecido(const QString& nome)
 
 const QString& textoSuporte()
 {
-    static const QString t = u("Entre em contato com o suporte técnico e informe esta ocorrência. "
+    static const QString t = u8("Entre em contato com o suporte técnico e informe esta ocorrência. "
                                "Escolha o cartão do cadastro para continuar.");
     return t;
 }
@@ -47,9 +46,9 @@ std::optional<int> TConsultaCartao::getCodigoCartao(const QSqlDatabase& db, cons
             return codigo;
     registraNomeDesconhecido(nomeRede);
     zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, textoSuporte(),
-                           u("O cartão ") + nomeRede + u(", não localizdo no banco de dados."));
+                           u8("O cartão ") + nomeRede + u8(", não localizdo no banco de dados."));
     if (TDAOCartao::bandeiras(db).isEmpty())
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, textoSuporte(), u("Cartões não cadastrados no banco de dados."));
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, textoSuporte(), u8("Cartões não cadastrados no banco de dados."));
     return std::nullopt;
 }
 
@@ -71,13 +70,13 @@ bool TConsultaCartao::isTEF(const QSqlDatabase& db, int codigoCartao) { return T
 QString TConsultaCartao::getTband(const QString& nomeCartao)
 {
     static const QHash<QString, QString> tabela = {
-        {u("CIELO"), u("01")}, {u("VISANET"), u("01")}, {u("VISA"), u("01")},
-        {u("REDE"), u("02")}, {u("REDECARD"), u("02")}, {u("MASTERCARD"), u("02")}, {u("USEREDE"), u("02")},
-        {u("AMERICAN EXPRESS"), u("03")}, {u("AMERICAN"), u("03")}, {u("AMEX"), u("03")},
-        {u("SOROCRED"), u("04")}, {u("DINERSCLUB"), u("05")}, {u("ELO"), u("06")},
-        {u("HIPERCARD"), u("07")}, {u("HIPER"), u("07")}, {u("AURA"), u("08")}, {u("CABAL"), u("09")},
+        {u8("CIELO"), u8("01")}, {u8("VISANET"), u8("01")}, {u8("VISA"), u8("01")},
+        {u8("REDE"), u8("02")}, {u8("REDECARD"), u8("02")}, {u8("MASTERCARD"), u8("02")}, {u8("USEREDE"), u8("02")},
+        {u8("AMERICAN EXPRESS"), u8("03")}, {u8("AMERICAN"), u8("03")}, {u8("AMEX"), u8("03")},
+        {u8("SOROCRED"), u8("04")}, {u8("DINERSCLUB"), u8("05")}, {u8("ELO"), u8("06")},
+        {u8("HIPERCARD"), u8("07")}, {u8("HIPER"), u8("07")}, {u8("AURA"), u8("08")}, {u8("CABAL"), u8("09")},
     };
-    return tabela.value(nomeCartao.trimmed().toUpper(), u("99"));
+    return tabela.value(nomeCartao.trimmed().toUpper(), u8("99"));
 }
 
 bool TConsultaCartao::isObrigadoGrupoCartao(const QString& uf) { return uf == QLatin1String("BA"); }
@@ -89,12 +88,12 @@ QString TConsultaCartao::getTipoPagamentoCartao(const QString& tipoRetornado)
     if (!ok)
         tipo = 10;
     if (tipo == 11)
-        return u("Parc. Loja");
+        return u8("Parc. Loja");
     if (tipo == 12)
-        return u("Parc. ADM");
+        return u8("Parc. ADM");
     if (tipo >= 20 && tipo <= 25)
-        return u("Débito");
-    return u("Crédito Vencimento");
+        return u8("Débito");
+    return u8("Crédito Vencimento");
 }
 
 int TConsultaCartao::getCodigoTipoCartao(const TCartao& cartao)
@@ -115,26 +114,26 @@ int TConsultaCartao::getCodigoTipoCartao(const TCartao& cartao)
 QString TConsultaCartao::DescricaoTipoTransacao(const TCartao& cartao)
 {
     static const QHash<int, QString> tabela = {
-        {0, u("Administrativas – Outras (Reimpressão, Iniciação de Terminal etc.)")},
-        {1, u("Administrativa – Fechamento/Transmissão de Lote")},
-        {10, u("Cartão de Crédito à Vista")},
-        {11, u("Cartão de Crédito Parcelado pelo Estabelecimento")},
-        {12, u("Cartão de Crédito Parcelado pela Administradora")},
-        {13, u("Pré-Autorização com Cartão de Crédito")},
-        {20, u("Cartão de Débito à Vista")},
-        {21, u("Cartão de Débito Pré-Datado")},
-        {22, u("Cartão de Débito Parcelada")},
-        {23, u("Cartão de Débito à Vista Forçada")},
-        {24, u("Cartão de Débito Pré-Datado Forçada")},
-        {25, u("Cartão de Débito Pré-Datado sem Garantia")},
-        {30, u("Outros Cartões")},
-        {40, u("CDC")},
-        {41, u("Consulta CDC")},
-        {50, u("Convênio")},
-        {60, u("Voucher")},
-        {70, u("Consulta Cheque")},
-        {71, u("Garantia de Cheque")},
-        {99, u("Outras")},
+        {0, u8("Administrativas – Outras (Reimpressão, Iniciação de Terminal etc.)")},
+        {1, u8("Administrativa – Fechamento/Transmissão de Lote")},
+        {10, u8("Cartão de Crédito à Vista")},
+        {11, u8("Cartão de Crédito Parcelado pelo Estabelecimento")},
+        {12, u8("Cartão de Crédito Parcelado pela Administradora")},
+        {13, u8("Pré-Autorização com Cartão de Crédito")},
+        {20, u8("Cartão de Débito à Vista")},
+        {21, u8("Cartão de Débito Pré-Datado")},
+        {22, u8("Cartão de Débito Parcelada")},
+        {23, u8("Cartão de Débito à Vista Forçada")},
+        {24, u8("Cartão de Débito Pré-Datado Forçada")},
+        {25, u8("Cartão de Débito Pré-Datado sem Garantia")},
+        {30, u8("Outros Cartões")},
+        {40, u8("CDC")},
+        {41, u8("Consulta CDC")},
+        {50, u8("Convênio")},
+        {60, u8("Voucher")},
+        {70, u8("Consulta Cheque")},
+        {71, u8("Garantia de Cheque")},
+        {99, u8("Outras")},
     };
     bool ok = false;
     const int tipo = cartao.tipoTransacao.trimmed().toInt(&ok);

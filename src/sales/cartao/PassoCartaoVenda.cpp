@@ -1,6 +1,7 @@
 #include "sales/cartao/PassoCartaoVenda.h"
 
 #include "platform/tef/ConfiguracaoTef.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/cartao/AguardaTef.h"
 #include "sales/cartao/AlteraVencCartao.h"
@@ -17,8 +18,6 @@
 namespace zv::vendas {
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TTefCartao tefDa(QWidget* dono, TPagamentoComposto& pagamento)
 {
@@ -43,16 +42,16 @@ void TPassoCartaoVenda::pagarEmCartao(QWidget* dono, TPagamentoComposto& pagamen
         const TCartao& c = cartoes.at(i);
         if (c.tpIntegra != 1 || c.isConfirmado())
             continue;
-        if (!zv::mensagens().perguntaPadrao(u("O cartão %1 (transação %2) não foi confirmado pelo TEF. "
+        if (!zv::mensagens().perguntaPadrao(u8("O cartão %1 (transação %2) não foi confirmado pelo TEF. "
                                               "Deseja reenviar a confirmação?")
                                                 .arg(c.nomeCartaoSistema, c.identificacao),
-                                            zv::Mensagens::Botao::Sim, u("Confirmação")))
+                                            zv::Mensagens::Botao::Sim, u8("Confirmação")))
             return;
         QString falha;
         if (tefDa(dono, pagamento).confirmarPagamento(falha, i))
-            zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, u("Cartão confirmado pelo TEF."), u("Atenção"));
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, u8("Cartão confirmado pelo TEF."), u8("Atenção"));
         else
-            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, falha, u("Atenção"));
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, falha, u8("Atenção"));
         return;
     }
     auto dialogo = std::make_unique<TfrmPagamentoCartao>(dono, pagamento);

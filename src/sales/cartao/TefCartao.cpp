@@ -5,6 +5,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "platform/tef/ArquivosTef.h"
+#include "platform/text/Utf8.h"
 #include "platform/text/Win1252.h"
 #include "sales/cartao/ConsultasCartao.h"
 #include "sales/pagamento/modelo/Pagamento.h"
@@ -18,7 +19,6 @@ using zv::tef::TrocaArquivos;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 QString semBrancos(QString s) { return s.remove(QLatin1Char(' ')); }
 QString semAspas(QString s) { return s.remove(QLatin1Char('"')); }
 // The value of a kept line with its quotes taken off before it is cut (the quote is no part of it).
@@ -52,10 +52,10 @@ int TTefCartao::proximoNumeroTEF(const QSqlDatabase& db)
             zv::contadores::defineUltimos(db, {{QStringLiteral("nrTef"), 1}});
         t.confirma();
     } catch (const std::exception& e) {
-        throw zv::Erro(u("Não foi possível obter o número da transação TEF: ") + zv::mensagemDe(e), zv::detalheDe(e));
+        throw zv::Erro(u8("Não foi possível obter o número da transação TEF: ") + zv::mensagemDe(e), zv::detalheDe(e));
     }
     if (n <= 0)
-        throw zv::Erro(u("Não foi possível obter o número da transação TEF."));
+        throw zv::Erro(u8("Não foi possível obter o número da transação TEF."));
     return int(n);
 }
 
@@ -113,21 +113,21 @@ TTefCartao::Autorizacao TTefCartao::autorizarVenda(const QString& valorTexto, in
     }
     TrocaArquivos* t = novaTroca(false, m_cfg.esperaReconhecimentoMs);
     t->inicia(linhasVenda(a.identificacao, m_pagamento.numeroDaNota, valorTexto), true, a.identificacao);
-    const Resultado r = troca(*t, u("Aguardando a resposta do TEF..."));
+    const Resultado r = troca(*t, u8("Aguardando a resposta do TEF..."));
     switch (r) {
     case Resultado::Respondida:
         pagamentoAutorizado(t->resposta(), a.identificacao, a, numParcelas, tipoPagamento);
         return a;
     case Resultado::SemReconhecimento:
         a.desfecho = Desfecho::SemModulo;
-        a.mensagemOperador = u("Módulo TEF não está ativo!");
+        a.mensagemOperador = u8("Módulo TEF não está ativo!");
         return a;
     case Resultado::TempoEsgotado:
     case Resultado::Cancelada: {
         a.desfecho = r == Resultado::Cancelada ? Desfecho::Cancelado : Desfecho::SemResposta;
         a.mensagemOperador = r == Resultado::Cancelada
-                                 ? u("A espera pela resposta do TEF foi cancelada.")
-                                 : u("O TEF não respondeu em %1 segundos.").arg(m_cfg.esperaRespostaMs / 1000);
+                                 ? u8("A espera pela resposta do TEF foi cancelada.")
+                                 : u8("O TEF não respondeu em %1 segundos.").arg(m_cfg.esperaRespostaMs / 1000);
         // Whatever the client may still approve is declared not confirmed: no card is charged
         // without being in the payment.
         if (t->reconhecida()) {
@@ -135,8 +135,8 @@ TTefCartao::Autorizacao TTefCartao::autorizarVenda(const QString& valorTexto, in
             const bool desfeita = naoConfirmar({QStringLiteral("000-000 = NCN"), QStringLiteral("001-000 = ") + a.identificacao,
                                                 QStringLiteral("999-999 = 0")},
                                                aviso);
-            a.mensagemOperador += desfeita ? u(" A transação %1 foi desfeita.").arg(a.identificacao)
-                                           : u(" Não foi possível desfazer a transação %1: confira no terminal.")
+            a.mensagemOperador += desfeita ? u8(" A transação %1 foi desfeita.").arg(a.identificacao)
+                                           : u8(" Não foi possível desfazer a transação %1: confira no terminal.")
                                                  .arg(a.identificacao);
         }
         return a;
@@ -221,12 +221,12 @@ bool TTefCartao::pagamentoAutorizado(const QStringList& linhas, const QString& i
     c.tpIntegra = 1;
     // A card the registry cannot take (unknown and not picked, or the registry unreadable) is
     // declared not confirmed: the customer is never charged for a card outside the payment.
-    QString motivo = u("O cartão não foi identificado no cadastro: a transação não foi confirmada.");
+    QString motivo = u8("O cartão não foi identificado no cadastro: a transação não foi confirmada.");
     bool completo = false;
     try {
         completo = completaCartao(c, numParcelas, tipoPagamento);
     } catch (const std::exception& e) {
-        motivo = u("Não foi possível ler o cadastro do cartão: a transação não foi confirmada. ") + zv::mensagemDe(e);
+        motivo = u8("Não foi possível ler o cadastro do cartão: a transação não foi confirmada. ") + zv::mensagemDe(e);
     }
     if (!completo) {
         zv::tef::apaga(m_cfg.pastaResposta, arquivosResposta);
@@ -292,13 +292,13 @@ bool TTefCartao::confirmarPagamento(QString& mensagem, int indice)
                QStringLiteral("012-000 = ") + c.numeroTransacaoNSU, QStringLiteral("027-000 = ") + c.finalizacao,
                QStringLiteral("999-999 = 0")},
               false);
-    if (troca(*t, u("Enviando a confirmação do cartão ao TEF...")) == Resultado::Reconhecida) {
+    if (troca(*t, u8("Enviando a confirmação do cartão ao TEF...")) == Resultado::Reconhecida) {
         TCartao& confirmado = cartoes[indice < 0 ? cartoes.size() - 1 : indice];
         confirmado.setConfirmado(true);
         zv::tef::apaga(m_cfg.pastaResposta, {zv::tef::protocoloIntPos().status, zv::tef::protocoloIntPos().resposta});
         return true;
     }
-    mensagem = u("O TEF não recebeu a confirmação do cartão %1 (transação %2). O pagamento só pode ser confirmado depois "
+    mensagem = u8("O TEF não recebeu a confirmação do cartão %1 (transação %2). O pagamento só pode ser confirmado depois "
                  "que a confirmação for reenviada ou o cartão for cancelado.")
                    .arg(c.nomeCartaoSistema, c.identificacao);
     return false;
@@ -308,17 +308,17 @@ bool TTefCartao::naoConfirmar(const QStringList& linhas, QString& mensagemOperad
 {
     TrocaArquivos* t = novaTroca(false, m_cfg.esperaReconhecimentoMs);
     t->inicia(linhas, false);
-    if (troca(*t, u("Desfazendo a transação no TEF...")) == Resultado::Reconhecida)
+    if (troca(*t, u8("Desfazendo a transação no TEF...")) == Resultado::Reconhecida)
         return true;
-    mensagemOperador = u("Módulo TEF não está ativo!");
+    mensagemOperador = u8("Módulo TEF não está ativo!");
     return false;
 }
 
 bool TTefCartao::naoConfirmarCartao(const TCartao& c, QString& mensagemOperador)
 {
-    mensagemOperador = u("CANCELADA A TRANSAÇÃO\rDoc. Nº: ") + c.numeroTransacaoNSU + u("\rRede: ") + c.nomeRede;
+    mensagemOperador = u8("CANCELADA A TRANSAÇÃO\rDoc. Nº: ") + c.numeroTransacaoNSU + u8("\rRede: ") + c.nomeRede;
     if (c.valor > zv::Currency())
-        mensagemOperador += u("\rValor R$ ") + c.valor.formata(2);
+        mensagemOperador += u8("\rValor R$ ") + c.valor.formata(2);
     QStringList l{QStringLiteral("000-000 = NCN")};
     const std::pair<const char*, QString> campos[] = {{"001-000 = ", c.identificacao}, {"010-000 = ", c.nomeRede},
                                                       {"012-000 = ", c.numeroTransacaoNSU}, {"027-000 = ", c.finalizacao},
@@ -357,10 +357,10 @@ bool TTefCartao::cancelarCartao(const QString& identificacao, QString& mensagemO
                QStringLiteral("022-000 = ") + c.dataTransacao.toString(QStringLiteral("ddMMyyyy")),
                QStringLiteral("023-000 = ") + c.horaTransacao, QStringLiteral("999-999 = 0")},
               true, c.identificacao);
-    const Resultado r = troca(*t, u("Aguardando o cancelamento no TEF..."));
+    const Resultado r = troca(*t, u8("Aguardando o cancelamento no TEF..."));
     if (r != Resultado::Respondida) {
-        mensagemOperador = r == Resultado::SemReconhecimento ? u("Módulo TEF não está ativo!")
-                                                             : u("O TEF não respondeu ao cancelamento: o cartão continua no pagamento.");
+        mensagemOperador = r == Resultado::SemReconhecimento ? u8("Módulo TEF não está ativo!")
+                                                             : u8("O TEF não respondeu ao cancelamento: o cartão continua no pagamento.");
         return false;
     }
     const QStringList linhas = t->resposta();
@@ -399,10 +399,10 @@ bool TTefCartao::cancelarCartao(const QString& identificacao, QString& mensagemO
                  QStringLiteral("010-000 = ") + c.nomeRede, QStringLiteral("027-000 = ") + finalizacao,
                  QStringLiteral("999-999 = 0")},
                 false);
-    if (troca(*cnf, u("Confirmando o cancelamento no TEF...")) == Resultado::Reconhecida)
+    if (troca(*cnf, u8("Confirmando o cancelamento no TEF...")) == Resultado::Reconhecida)
         zv::tef::apaga(m_cfg.pastaResposta, arquivosResposta);
     else
-        mensagemOperador = u("O cartão foi cancelado, mas o TEF não recebeu a confirmação do cancelamento "
+        mensagemOperador = u8("O cartão foi cancelado, mas o TEF não recebeu a confirmação do cancelamento "
                              "(transação %1). Confira no terminal.")
                                .arg(c.identificacao);
     return true;
@@ -446,16 +446,16 @@ TTefCartao::Autorizacao TTefCartao::autorizarVendaBanese(const QString& valorTex
         limparPastas(true);
     TrocaArquivos* t = novaTroca(true, m_cfg.esperaReconhecimentoMs);
     t->inicia({QStringLiteral("SP0001TTTTC") + linhaVendaBanese(valorTexto)}, true);
-    const Resultado r = troca(*t, u("Aguarde, a resposta do TEF Banese..."));
+    const Resultado r = troca(*t, u8("Aguarde, a resposta do TEF Banese..."));
     if (r == Resultado::SemReconhecimento) {
         a.desfecho = Desfecho::SemModulo;
-        a.mensagemOperador = u("Módulo TEF não está ativo!");
+        a.mensagemOperador = u8("Módulo TEF não está ativo!");
         return a;
     }
     if (r != Resultado::Respondida) {
         a.desfecho = r == Resultado::Cancelada ? Desfecho::Cancelado : Desfecho::SemResposta;
-        a.mensagemOperador = r == Resultado::Cancelada ? u("A espera pela resposta do TEF Banese foi cancelada.")
-                                                       : u("O TEF Banese não respondeu em %1 segundos.").arg(m_cfg.esperaRespostaMs / 1000);
+        a.mensagemOperador = r == Resultado::Cancelada ? u8("A espera pela resposta do TEF Banese foi cancelada.")
+                                                       : u8("O TEF Banese não respondeu em %1 segundos.").arg(m_cfg.esperaRespostaMs / 1000);
         if (r == Resultado::Falha)
             a.mensagemOperador = t->erro();
         return a;
@@ -476,7 +476,7 @@ TTefCartao::Autorizacao TTefCartao::autorizarVendaBanese(const QString& valorTex
     {
         QFile f(temporario);
         if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            throw zv::Erro(u("Não foi possível guardar o comprovante do cartão em %1").arg(m_cfg.pastaResposta));
+            throw zv::Erro(u8("Não foi possível guardar o comprovante do cartão em %1").arg(m_cfg.pastaResposta));
         f.write(zv::win1252::codifica(guardadas.join(QStringLiteral("\r\n"))));
     }
     TCartao c;
@@ -512,7 +512,7 @@ TTefCartao::Autorizacao TTefCartao::autorizarVendaBanese(const QString& valorTex
     zv::tef::apaga(m_cfg.pastaRespostaBanese, {b.resposta, b.status});
     if (!identificado) {
         a.desfecho = Desfecho::Recusado;
-        a.mensagemOperador = u("O cartão não foi identificado no cadastro: a transação não foi confirmada.");
+        a.mensagemOperador = u8("O cartão não foi identificado no cadastro: a transação não foi confirmada.");
         return a;
     }
     // The bank's client takes its confirmation with the CF request above: the card is confirmed.

@@ -3,6 +3,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/db/Relogio.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/cartao/AguardaTef.h"
@@ -28,8 +29,6 @@ namespace zv::vendas {
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
-
 std::optional<int> escolheNaLista(QWidget* pai, const QString& nome, const QList<TOpcaoCartao>& cartoes)
 {
     if (cartoes.isEmpty())
@@ -38,8 +37,8 @@ std::optional<int> escolheNaLista(QWidget* pai, const QString& nome, const QList
     for (const TOpcaoCartao& c : cartoes)
         itens << c.texto();
     bool ok = false;
-    const QString escolha = QInputDialog::getItem(pai, u("Cartão não cadastrado"),
-                                                  u("O cartão %1 não está no cadastro. Escolha o cartão:").arg(nome), itens, 0,
+    const QString escolha = QInputDialog::getItem(pai, u8("Cartão não cadastrado"),
+                                                  u8("O cartão %1 não está no cadastro. Escolha o cartão:").arg(nome), itens, 0,
                                                   false, &ok);
     if (!ok)
         return std::nullopt;
@@ -59,7 +58,7 @@ TfrmPagamentoCartao::TfrmPagamentoCartao(QWidget* dono, TPagamentoComposto& paga
       m_cfg(zv::tef::configuracao())
 {
     setObjectName(QStringLiteral("frmPagamentoCartao"));
-    setWindowTitle(u("Pagamento com Cartão"));
+    setWindowTitle(u8("Pagamento com Cartão"));
     setModal(true);
     auto* raiz = new QVBoxLayout(this);
     auto* grade = new QGridLayout;
@@ -80,16 +79,16 @@ TfrmPagamentoCartao::TfrmPagamentoCartao(QWidget* dono, TPagamentoComposto& paga
 
     cbxAdm = new QComboBox(this);
     cbxAdm->setObjectName(QStringLiteral("cbxAdm"));
-    cbxAdm->setToolTip(u("Nome da administradora do cartão"));
-    rotulo(u("Administradora|Cód."), cbxAdm, 0, 1);
+    cbxAdm->setToolTip(u8("Nome da administradora do cartão"));
+    rotulo(u8("Administradora|Cód."), cbxAdm, 0, 1);
 
     cbxCartao = new QComboBox(this);
     cbxCartao->setObjectName(QStringLiteral("cbxCartao"));
-    rotulo(u("Bandeira | Código"), cbxCartao, 2, 0);
+    rotulo(u8("Bandeira | Código"), cbxCartao, 2, 0);
 
     cbxTipoPagamento = new QComboBox(this);
     cbxTipoPagamento->setObjectName(QStringLiteral("cbxTipoPagamento"));
-    cbxTipoPagamento->addItems({u("Crédito Vencimento"), u("Débito"), u("Parc. Loja"), u("Parc. ADM")});
+    cbxTipoPagamento->addItems({u8("Crédito Vencimento"), u8("Débito"), u8("Parc. Loja"), u8("Parc. ADM")});
     cbxTipoPagamento->setCurrentIndex(-1);
     rotulo(QStringLiteral("Tipo de pagamento"), cbxTipoPagamento, 2, 1);
 
@@ -99,14 +98,14 @@ TfrmPagamentoCartao::TfrmPagamentoCartao(QWidget* dono, TPagamentoComposto& paga
         cbxNumParcelas->addItem(QString::number(i));
     cbxNumParcelas->setCurrentIndex(0);
     cbxNumParcelas->setEnabled(false);
-    rotulo(u("Nº de parcelas"), cbxNumParcelas, 4, 0);
+    rotulo(u8("Nº de parcelas"), cbxNumParcelas, 4, 0);
 
     EdtAutorizacao = new QLineEdit(this);
     EdtAutorizacao->setObjectName(QStringLiteral("EdtAutorizacao"));
     EdtAutorizacao->setMaxLength(10);
-    EdtAutorizacao->setToolTip(u("Número da autorização. Obrigatório no XML em alguns estados."));
+    EdtAutorizacao->setToolTip(u8("Número da autorização. Obrigatório no XML em alguns estados."));
     AplicaFiltro(EdtAutorizacao, Filtro::SoNumero);
-    rotulo(u("Código Autorização"), EdtAutorizacao, 4, 1);
+    rotulo(u8("Código Autorização"), EdtAutorizacao, 4, 1);
 
     lblMensagem = new QLabel(this);
     lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
@@ -118,10 +117,10 @@ TfrmPagamentoCartao::TfrmPagamentoCartao(QWidget* dono, TPagamentoComposto& paga
         b->setToolTip(dica);
         b->setAutoDefault(false);
     };
-    botao(btnPOS, "btnPOS", QStringLiteral("F2 POS"), u("Efetivar a venda com cartão atravéz de POS"));
-    botao(btnTEF, "btnTEF", QStringLiteral("F3 TEF..."), u("Efetivar o pagamento com cartão atravéz de TEF"));
+    botao(btnPOS, "btnPOS", QStringLiteral("F2 POS"), u8("Efetivar a venda com cartão atravéz de POS"));
+    botao(btnTEF, "btnTEF", QStringLiteral("F3 TEF..."), u8("Efetivar o pagamento com cartão atravéz de TEF"));
     botao(btnTefBanese, "btnTefBanese", QStringLiteral("F7 TEF Banse"),
-          u("Apeas para quem tem o módulo TEF do Banese instalado separadamente."));
+          u8("Apeas para quem tem o módulo TEF do Banese instalado separadamente."));
     botao(btnCancelar, "btnCancelar", QStringLiteral("F4 Cancelar"), {});
     for (QPushButton* b : {btnPOS, btnTEF, btnTefBanese})
         b->setEnabled(false);
@@ -155,7 +154,7 @@ TfrmPagamentoCartao::TfrmPagamentoCartao(QWidget* dono, TPagamentoComposto& paga
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(cbxAdm, qOverload<int>(&QComboBox::activated), this, zv::guardado(this, [this] { carregarCartoes(); }));
     connect(cbxTipoPagamento, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] {
-        if (cbxTipoPagamento->currentText() == u("Parc. Loja")) {
+        if (cbxTipoPagamento->currentText() == u8("Parc. Loja")) {
             cbxNumParcelas->setEnabled(true);
             cbxNumParcelas->setCurrentIndex(-1);
         } else {
@@ -203,11 +202,11 @@ void TfrmPagamentoCartao::aviso(const QString& texto)
 
 int TfrmPagamentoCartao::tipoTransacaoDe(const QString& tipoPagamento)
 {
-    if (tipoPagamento == u("Débito"))
+    if (tipoPagamento == u8("Débito"))
         return 20;
-    if (tipoPagamento == u("Parc. Loja"))
+    if (tipoPagamento == u8("Parc. Loja"))
         return 11;
-    if (tipoPagamento == u("Parc. ADM"))
+    if (tipoPagamento == u8("Parc. ADM"))
         return 12;
     return 10;
 }
@@ -221,26 +220,26 @@ void TfrmPagamentoCartao::btnPOSClick()
             e->selectAll();
     };
     if (TConsultaCartao::isObrigadoGrupoCartao(EstadoLogin().dsUf) && EdtAutorizacao->text().trimmed().isEmpty())
-        return recusa(u("Informe o número da autorização"), EdtAutorizacao);
+        return recusa(u8("Informe o número da autorização"), EdtAutorizacao);
     if (cbxCartao->currentIndex() < 0)
-        return recusa(u("Informe o cartão"), cbxCartao);
+        return recusa(u8("Informe o cartão"), cbxCartao);
     if (cbxTipoPagamento->currentIndex() < 0)
-        return recusa(u("Informe o tipo de pagamento"), cbxTipoPagamento);
+        return recusa(u8("Informe o tipo de pagamento"), cbxTipoPagamento);
     if (cbxNumParcelas->currentIndex() < 0)
-        return recusa(u("Informe o número de parcelas"), cbxNumParcelas);
+        return recusa(u8("Informe o número de parcelas"), cbxNumParcelas);
     const auto valor = valorDigitado(edtValor->text());
     if (!valor)
-        return recusa(u("Valor inválido!"), edtValor);
+        return recusa(u8("Valor inválido!"), edtValor);
     const zv::Currency resta = m_pagamento.restante();
     if (*valor > resta) {
-        aviso(u("O valor é maior que o que resta a pagar!"));
+        aviso(u8("O valor é maior que o que resta a pagar!"));
         edtValor->setText(textoValorPagamento(resta));
         edtValor->setFocus();
         edtValor->selectAll();
         return;
     }
     if (*valor < zv::Currency()) {
-        aviso(u("O valor deve ser maior ou igual a zero"));
+        aviso(u8("O valor deve ser maior ou igual a zero"));
         edtValor->setText(textoValorPagamento(resta));
         edtValor->setFocus();
         edtValor->selectAll();
@@ -278,7 +277,7 @@ std::optional<zv::Currency> TfrmPagamentoCartao::valorTerminal()
 {
     const auto valor = valorDigitado(edtValor->text());
     if (!valor) {
-        aviso(u("Valor inválido!"));
+        aviso(u8("Valor inválido!"));
         edtValor->setFocus();
         edtValor->selectAll();
         return std::nullopt;
@@ -286,7 +285,7 @@ std::optional<zv::Currency> TfrmPagamentoCartao::valorTerminal()
     const zv::Currency resta = m_pagamento.restante();
     const bool negativo = *valor <= zv::Currency();
     if (negativo || *valor > resta) {
-        aviso(negativo ? u("O valor deve ser maior que zero") : u("O valor é maior que o que resta a pagar!"));
+        aviso(negativo ? u8("O valor deve ser maior que zero") : u8("O valor é maior que o que resta a pagar!"));
         edtValor->setText(textoValorPagamento(resta));
         edtValor->setFocus();
         edtValor->selectAll();
@@ -326,7 +325,7 @@ void TfrmPagamentoCartao::btnTEFClick()
         [this](const QString& nome) { return escolheCartao()(this, nome, TConsultaCartao::todosOsCartoes(m_pagamento.banco())); });
     const auto a = tef.autorizarVenda(edtValor->text(), cbxNumParcelas->currentText().toInt(), cbxTipoPagamento->currentText());
     if (a.desfecho != TTefCartao::Desfecho::Aprovado) {
-        aviso(a.mensagemOperador.trimmed().isEmpty() ? u("Transação não aprovada.") : a.mensagemOperador.trimmed());
+        aviso(a.mensagemOperador.trimmed().isEmpty() ? u8("Transação não aprovada.") : a.mensagemOperador.trimmed());
         habilitaBotoes(true);
         return;
     }
@@ -344,7 +343,7 @@ void TfrmPagamentoCartao::btnTefBaneseClick()
     if (!valor)
         return;
     habilitaBotoes(false);
-    lblMensagem->setText(u("Aguarde, a resposta do TEF Banese..."));
+    lblMensagem->setText(u8("Aguarde, a resposta do TEF Banese..."));
     lblMensagem->repaint();
     TTefCartao tef(
         m_pagamento, m_cfg,
@@ -354,7 +353,7 @@ void TfrmPagamentoCartao::btnTefBaneseClick()
                                             cbxTipoPagamento->currentText(), *valor);
     if (a.desfecho != TTefCartao::Desfecho::Aprovado) {
         lblMensagem->clear();
-        aviso(a.mensagemOperador.trimmed().isEmpty() ? u("Transação não aprovada.") : a.mensagemOperador.trimmed());
+        aviso(a.mensagemOperador.trimmed().isEmpty() ? u8("Transação não aprovada.") : a.mensagemOperador.trimmed());
         habilitaBotoes(true);
         return;
     }

@@ -11,6 +11,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -41,10 +42,9 @@
 #include <tuple>
 
 using namespace zv::vendas::consulta;
+using zv::u8;
 
 namespace {
-
-QString u8(const char* t) { return QString::fromUtf8(t); }
 
 const QString TodosNomes = QStringLiteral(" <<TODOS>>");
 const QString TodosProdutos = QStringLiteral("<<TODOS>>");

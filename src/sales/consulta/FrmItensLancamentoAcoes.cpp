@@ -11,6 +11,7 @@
 #include "frame/store/DAOLoja.h"
 #include "platform/core/Erro.h"
 #include "platform/report/Dados.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/consulta/OperacoesPrevenda.h"
 #include "sales/relatorios/RelConsultaPrevenda.h"
@@ -25,10 +26,9 @@
 
 using namespace zv::vendas;
 using namespace zv::vendas::consulta;
+using zv::u8;
 
 namespace {
-
-QString t8(const char* t) { return QString::fromUtf8(t); }
 
 bool permitido(const char* tag, const char* modo)
 {
@@ -45,15 +45,15 @@ void TFrmItensLancamento::ReimprimirprvendaWEB40colunas1Click()
     if (!l)
         return;
     if (!l->web) {
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, t8("Essa pré-venda não foi emitida pelo aplicativo Pré-venda WEB."),
-                               t8("Atenção"));
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, u8("Essa pré-venda não foi emitida pelo aplicativo Pré-venda WEB."),
+                               u8("Atenção"));
         return;
     }
     const int nr = l->nrOrcamento;
-    if (!zv::mensagens().pergunta(t8("Tem certeza que deseja reimprimir a pré-venda WEB nº %1, no papel de 40 colunas,?").arg(nr)))
+    if (!zv::mensagens().pergunta(u8("Tem certeza que deseja reimprimir a pré-venda WEB nº %1, no papel de 40 colunas,?").arg(nr)))
         return;
     if (LeIniQuillon(QStringLiteral("IMPRESSORA"), QStringLiteral("ComandoTexto")).trimmed().isEmpty()) {
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, t8("Arquivo de impressão Print.bat não encontrado."), t8("Atenção"));
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, u8("Arquivo de impressão Print.bat não encontrado."), u8("Atenção"));
         return;
     }
     ImprimeTextoBalcao(TNEGLojaPrevenda::getComprovantePrevenda(nr, true, true));
@@ -65,14 +65,14 @@ void TFrmItensLancamento::Help1Click()
     if (!l || !permitido("37", "A"))
         return;
     const int nr = l->nrOrcamento;
-    zv::mensagens().informa(t8("Toda pre-venda liberada para ser utilizada novamente, terá por obrigatoriedade se for reutilizada "
+    zv::mensagens().informa(u8("Toda pre-venda liberada para ser utilizada novamente, terá por obrigatoriedade se for reutilizada "
                                "no Marpo100, que ser salva com um cliente diferente do qual foi efetivada a venda."));
-    if (zv::mensagens().pergunta(t8("Tem certeza que deseja estornar a pré-venda de nº %1 ?").arg(nr))) {
+    if (zv::mensagens().pergunta(u8("Tem certeza que deseja estornar a pré-venda de nº %1 ?").arg(nr))) {
         try {
             reabrePrevendaLancada(nr, usuario());
-            zv::mensagens().informa(t8("Pré-venda estornada com sucesso!"));
+            zv::mensagens().informa(u8("Pré-venda estornada com sucesso!"));
         } catch (const std::exception& e) {
-            zv::mensagens().erro(t8("Erro ao estornar a pré-venda!") + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+            zv::mensagens().erro(u8("Erro ao estornar a pré-venda!") + QLatin1Char('\n') + QString::fromUtf8(e.what()));
         }
     }
     MontaItens1();
@@ -83,7 +83,7 @@ void TFrmItensLancamento::Help1Click()
 void TFrmItensLancamento::Cancelarestaprvenda1Click()
 {
     if (RgTipo->ItemIndex() != 0) {
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, t8("Só é possível cancelar pré-vendas não lançadas!"), t8("Atenção"));
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, u8("Só é possível cancelar pré-vendas não lançadas!"), u8("Atenção"));
         return;
     }
     const LinhaPrevenda* l = atual();
@@ -91,19 +91,19 @@ void TFrmItensLancamento::Cancelarestaprvenda1Click()
         return;
     const int nr = l->nrOrcamento;
     const int cliente = l->cdCliente;
-    if (!zv::mensagens().pergunta(t8("Confirma a exclusão desta pré-venda?"), t8("Confirmação")))
+    if (!zv::mensagens().pergunta(u8("Confirma a exclusão desta pré-venda?"), u8("Confirmação")))
         return;
     try {
         excluiPrevendaAberta(nr, cliente, usuario());
     } catch (const std::exception& e) {
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, t8("Erro ao excluir esta pré-venda!") + QLatin1Char('\n') + QString::fromUtf8(e.what()),
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, u8("Erro ao excluir esta pré-venda!") + QLatin1Char('\n') + QString::fromUtf8(e.what()),
                                QStringLiteral("Erro"));
         return;
     }
     MontaItens1();
     MontaItens2();
     MostraDadosPrevenda();
-    zv::mensagens().informa(t8("Pré-Venda excluída com sucesso!"));
+    zv::mensagens().informa(u8("Pré-Venda excluída com sucesso!"));
 }
 
 void TFrmItensLancamento::EstornaPrVendaPedido1Click()
@@ -113,12 +113,12 @@ void TFrmItensLancamento::EstornaPrVendaPedido1Click()
         return;
     const int nr = l->nrOrcamento;
     const int cliente = l->cdCliente;
-    if (zv::mensagens().pergunta(t8("Tem certeza que deseja estornar a pré-venda e o pedido de nº %1 ?").arg(nr))) {
+    if (zv::mensagens().pergunta(u8("Tem certeza que deseja estornar a pré-venda e o pedido de nº %1 ?").arg(nr))) {
         try {
             estornaPrevendaEPedido(nr, cliente, usuario());
-            zv::mensagens().informa(t8("Pré-venda e pedido estornados com sucesso!"));
+            zv::mensagens().informa(u8("Pré-venda e pedido estornados com sucesso!"));
         } catch (const std::exception& e) {
-            zv::mensagens().erro(t8("Erro ao estornar a pré-venda!") + QLatin1Char('\n') + QString::fromUtf8(e.what()));
+            zv::mensagens().erro(u8("Erro ao estornar a pré-venda!") + QLatin1Char('\n') + QString::fromUtf8(e.what()));
         }
     }
     MontaItens1();

@@ -7,6 +7,7 @@
 #include "frame/data/FuncoesBanco.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -32,10 +33,9 @@
 #include <QVBoxLayout>
 
 using namespace zv::vendas::escolar;
+using zv::u8;
 
 namespace {
-
-QString u8(const char* t) { return QString::fromUtf8(t); }
 
 QComboBox* caixaImpressao(QWidget* pai, const char* nome, bool editavel = true)
 {

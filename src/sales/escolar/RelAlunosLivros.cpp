@@ -1,14 +1,13 @@
 #include "sales/escolar/RelAlunosLivros.h"
 
+#include "platform/text/Utf8.h"
+
 #include <QDir>
 #include <QFile>
 
 using namespace zv::rel;
 using namespace zv::vendas::escolar;
-
-namespace {
-QString u8(const char* t) { return QString::fromUtf8(t); }
-} // namespace
+using zv::u8;
 
 TFrmRelAlunosLivros::TFrmRelAlunosLivros(QWidget* parent)
     : TFrmMdRel(parent), m_completo(std::make_unique<TformMDRel3>())

@@ -1,13 +1,11 @@
 #include "sales/escolar/RelLivrosFaltamChegar.h"
 
 #include "frame/data/Conexoes.h"
+#include "platform/text/Utf8.h"
 
 using namespace zv::rel;
 using namespace zv::vendas::escolar;
-
-namespace {
-QString u8(const char* t) { return QString::fromUtf8(t); }
-} // namespace
+using zv::u8;
 
 TFrmRelLivrosFaltamChegar::TFrmRelLivrosFaltamChegar(QWidget* parent) : TFrmMdRel(parent)
 {

@@ -1,14 +1,12 @@
 #include "sales/escolar/RelOrcamentoLista.h"
 
 #include "frame/forms/TelaMdi.h"
+#include "platform/text/Utf8.h"
 #include "sales/escolar/ConsultasLivros.h"
 #include "sales/escolar/FrmCadLista.h"
 
 using namespace zv::rel;
-
-namespace {
-QString u8(const char* t) { return QString::fromUtf8(t); }
-} // namespace
+using zv::u8;
 
 TfrmRelOrcamentoLista::TfrmRelOrcamentoLista(QWidget* parent) : TformMDRel3(parent)
 {

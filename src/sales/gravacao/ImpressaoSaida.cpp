@@ -8,6 +8,7 @@
 #include "platform/core/Pastas.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/impressao/ComprovanteSaida.h"
 #include "sales/impressao/LojaComprovante.h"
@@ -30,9 +31,6 @@ struct ResultadoImpressao {
     bool pedido = false;      // the 80-column order went to the printer
     QStringList erros;        // one text per print that failed
 };
-
-
-QString u8(const char* t) { return QString::fromUtf8(t); }
 
 // The observation the slip prints: the payment dialog's text when it has one, else the reason.
 QString observacaoComprovante(const TSaidaGravada& s)
@@ -237,7 +235,6 @@ ResultadoImpressao imprimeSaida(const TSaidaGravada& s)
     }
     return r;
 }
-
 
 } // namespace
 } // namespace impressao

@@ -7,6 +7,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Mascara.h"
+#include "platform/text/Utf8.h"
 #include "sales/impressao/LojaComprovante.h"
 #include "sales/relatorios/RelOrcamentos.h"
 #include "sales/relatorios/RelPedidos.h"
@@ -18,7 +19,6 @@ namespace zv::vendas::reimpressao {
 
 namespace {
 
-QString u8(const char* t) { return QString::fromUtf8(t); }
 QString valor(Currency v) { return v.formata(2); }
 
 QString tituloPedido(const QString& status)

@@ -8,6 +8,7 @@
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/core/Erro.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/reimpressao/ConsultasReimpressao.h"
@@ -24,10 +25,7 @@
 #include <QVBoxLayout>
 
 using namespace zv::vendas;
-
-namespace {
-QString u8(const char* t) { return QString::fromUtf8(t); }
-} // namespace
+using zv::u8;
 
 TFrmReimpressao::TFrmReimpressao(QWidget* parent)
     : TTelaMdi(parent)

@@ -1,12 +1,13 @@
 #include "sales/relatorios/RelConsultaPrevenda.h"
 
+#include "platform/text/Utf8.h"
+
 using namespace zv::rel;
 
 namespace zv::vendas {
 
 namespace {
 
-QString u8(const char* t) { return QString::fromUtf8(t); }
 constexpr double kL = 4.5;
 
 } // namespace

@@ -4,16 +4,16 @@
 #include "frame/store/NEGLoja.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/text/Utf8.h"
 
 #include <QDir>
 #include <QImage>
 
 using namespace zv::rel;
 using zv::Currency;
+using zv::u8;
 
 namespace {
-
-QString u8(const char* t) { return QString::fromUtf8(t); }
 
 // The line total and its net value less the quote's discount, exact.
 Currency totalLinha(const Registro& r)

@@ -7,6 +7,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/http/ClienteHttp.h"
 #include "platform/report/Mascara.h"
+#include "platform/text/Utf8.h"
 #include "sales/relatorios/TotaisOrcamento.h"
 
 #include <QFile>
@@ -19,8 +20,6 @@ namespace {
 
 constexpr double kLinha = 4.0;
 constexpr double kLargura = 194.0;
-
-QString u8(const char* t) { return QString::fromUtf8(t); }
 
 double numero(const Registro& r, const char* coluna) { return r.valor(QString::fromLatin1(coluna)).toDouble(); }
 

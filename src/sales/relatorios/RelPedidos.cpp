@@ -5,6 +5,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Consulta.h"
+#include "platform/text/Utf8.h"
 #include "sales/relatorios/TotaisPedido.h"
 
 using namespace zv::rel;
@@ -15,8 +16,6 @@ namespace {
 
 constexpr double kLinha = 4.0;     // mm per text line
 constexpr double kLargura = 194.0; // between the margins
-
-QString u8(const char* t) { return QString::fromUtf8(t); }
 
 zv::Currency moedaDaLinha(const Dados& d, const char* coluna)
 {

@@ -1,5 +1,6 @@
 #include "sales/relatorios/relConPreVenda.h"
 
+#include "platform/text/Utf8.h"
 #include "sales/relatorios/LojaRelatorios.h"
 
 using namespace zv::rel;
@@ -8,7 +9,6 @@ namespace zv::vendas {
 
 namespace {
 
-QString u8(const char* t) { return QString::fromUtf8(t); }
 constexpr double kL = 4.5; // mm per line
 
 } // namespace

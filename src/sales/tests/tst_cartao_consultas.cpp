@@ -1,4 +1,5 @@
 #include "TesteVendas.h"
+#include "TextoTeste.h"
 #include "TextosCartao.h"
 
 #include "platform/core/Pastas.h"
@@ -11,10 +12,9 @@
 
 using namespace zv::vendas;
 using zv::Currency;
+using zv::teste::u;
 
 namespace {
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 TCartao cartaoDoTipo(const char* tipo, const char* sistema = "")
 {

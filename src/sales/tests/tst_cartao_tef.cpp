@@ -1,4 +1,5 @@
 #include "TesteVendas.h"
+#include "TextoTeste.h"
 #include "TextosCartao.h"
 
 #include "frame/forms/FuncoesGrade.h"
@@ -30,10 +31,10 @@
 using namespace zv::vendas;
 using zv::Currency;
 using zv::tef::SimuladorTef;
+using zv::teste::u;
 
 namespace {
 
-QString u(const char* s) { return QString::fromUtf8(s); }
 Currency reais(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
 
 class VendaCartao : public TVendaEmPagamento {

@@ -1,5 +1,6 @@
 #include "Tela.h"
 #include "TesteBanco.h"
+#include "TextoTeste.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -24,10 +25,9 @@
 
 using namespace zv::vendas;
 using zv::Currency;
+using zv::teste::moeda;
 
 namespace {
-
-Currency v(const char* t) { return Currency::deTexto(QString::fromLatin1(t)); }
 
 // A CMC-7 line of bank 237, agency 1234, clearing 018, cheque 000123, account 0012345678.
 const QString LinhaLeitora = QStringLiteral("<23712345<0180001235>100123456789:");
@@ -119,9 +119,9 @@ protected:
 TEST_F(ChequeDialogo, VendaEnchePagamentoAtualSemGravarNadaEReaberturaSubstitui)
 {
     TPagamentoComposto pagamento(db());
-    pagamento.valor = v("150,00");
+    pagamento.valor = moeda("150,00");
     PagamentoAtualEscopo escopo(&pagamento);
-    TfrmCheque d(nullptr, v("150,00"), TfrmCheque::Via::Venda, db());
+    TfrmCheque d(nullptr, moeda("150,00"), TfrmCheque::Via::Venda, db());
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Cadastro de Cheques"));
     EXPECT_EQ(d.edtComp->text(), QStringLiteral("006"));
     EXPECT_FALSE(d.CbxFilial->isVisibleTo(&d));
@@ -160,33 +160,33 @@ TEST_F(ChequeDialogo, VendaEnchePagamentoAtualSemGravarNadaEReaberturaSubstitui)
     EXPECT_EQ(d.edtVlDigitado->text(), QStringLiteral("150,00"));
     EXPECT_TRUE(d.confirma());
     ASSERT_EQ(pagamento.cheque.cheques.size(), 2);
-    EXPECT_EQ(pagamento.cheque.valor, v("150,00"));
+    EXPECT_EQ(pagamento.cheque.valor, moeda("150,00"));
     const TCheque& c = pagamento.cheque.cheques.at(1);
     EXPECT_EQ(c.numeroCheque, QStringLiteral("000124"));
     EXPECT_EQ(c.numeroBanco, QStringLiteral("237"));
     EXPECT_EQ(c.data, hoje.addDays(30));
-    EXPECT_EQ(c.valor, v("50,00"));
+    EXPECT_EQ(c.valor, moeda("50,00"));
     EXPECT_EQ(c.nomeTitular, QStringLiteral("MARIA"));
     EXPECT_EQ(c.compensacao, QStringLiteral("018"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cheque")).toInt(), 0);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 0);
 
     // The kept dialog opened again: a new confirm rebuilds the list from the whole grid.
-    pagamento.valor = v("200,00");
+    pagamento.valor = moeda("200,00");
     TfrmCheque::executa() = [&](QDialog*) {
         EXPECT_EQ(d.EdtSolicitado->text(), QStringLiteral("200,00"));
         EXPECT_TRUE(digitaCheque(d, LinhaLeitora, "50,00", hoje, QStringLiteral("000125")));
         return d.confirma() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };
-    EXPECT_TRUE(d.abreNaVenda(v("200,00"), QStringLiteral("15")));
+    EXPECT_TRUE(d.abreNaVenda(moeda("200,00"), QStringLiteral("15")));
     EXPECT_EQ(d.Pessoa, QStringLiteral("15"));
     EXPECT_EQ(pagamento.cheque.cheques.size(), 3);
-    EXPECT_EQ(pagamento.cheque.valor, v("200,00"));
+    EXPECT_EQ(pagamento.cheque.valor, moeda("200,00"));
 }
 
 TEST_F(ChequeDialogo, ExclusaoPeloNumeroTiraSoAUltimaERecalculaOTotal)
 {
-    TfrmCheque d(nullptr, v("60,00"), TfrmCheque::Via::Venda, db());
+    TfrmCheque d(nullptr, moeda("60,00"), TfrmCheque::Via::Venda, db());
     ASSERT_TRUE(digitaCheque(d, LinhaLeitora, "10,00", hoje, QStringLiteral("5")));
     ASSERT_TRUE(digitaCheque(d, LinhaLeitora, "20,00", hoje, QStringLiteral("5")));
     ASSERT_TRUE(digitaCheque(d, LinhaLeitora, "30,00", hoje, QStringLiteral("6")));
@@ -217,14 +217,14 @@ TEST_F(ChequeDialogo, ExclusaoPeloNumeroTiraSoAUltimaERecalculaOTotal)
 TEST_F(ChequeDialogo, CelulaEditadaIlegivelRecusaAntesDeMudarOPagamento)
 {
     TPagamentoComposto pagamento(db());
-    pagamento.valor = v("30,00");
+    pagamento.valor = moeda("30,00");
     TCheque antigo;
     antigo.numeroCheque = QStringLiteral("1");
     pagamento.cheque.cheques.append(antigo);
-    pagamento.addPagamentoEmCheque(v("9,00"));
+    pagamento.addPagamentoEmCheque(moeda("9,00"));
     PagamentoAtualEscopo escopo(&pagamento);
 
-    TfrmCheque d(nullptr, v("30,00"), TfrmCheque::Via::Venda, db());
+    TfrmCheque d(nullptr, moeda("30,00"), TfrmCheque::Via::Venda, db());
     ASSERT_TRUE(digitaCheque(d, LinhaLeitora, "10,00", hoje, QStringLiteral("11")));
     ASSERT_TRUE(digitaCheque(d, LinhaLeitora, "20,00", hoje, QStringLiteral("12")));
 
@@ -242,7 +242,7 @@ TEST_F(ChequeDialogo, CelulaEditadaIlegivelRecusaAntesDeMudarOPagamento)
         EXPECT_FALSE(d.confirma());
         EXPECT_EQ(mensagens().ultimo(), c.recusa);
         // Nothing of the payment changed: neither the amount nor the list.
-        EXPECT_EQ(pagamento.cheque.valor, v("9,00"));
+        EXPECT_EQ(pagamento.cheque.valor, moeda("9,00"));
         ASSERT_EQ(pagamento.cheque.cheques.size(), 1);
         EXPECT_EQ(pagamento.cheque.cheques.at(0).numeroCheque, QStringLiteral("1"));
         d.grdCheque->item(1, c.coluna)->setText(antes);
@@ -250,7 +250,7 @@ TEST_F(ChequeDialogo, CelulaEditadaIlegivelRecusaAntesDeMudarOPagamento)
     }
     EXPECT_TRUE(d.confirma());
     EXPECT_EQ(pagamento.cheque.cheques.size(), 2);
-    EXPECT_EQ(pagamento.cheque.valor, v("30,00"));
+    EXPECT_EQ(pagamento.cheque.valor, moeda("30,00"));
 }
 
 TEST_F(ChequeDialogo, BaixaGravaSeusChequesSemTocarNoPagamentoDaVendaESoltaODialogo)
@@ -259,13 +259,13 @@ TEST_F(ChequeDialogo, BaixaGravaSeusChequesSemTocarNoPagamentoDaVendaESoltaODial
     zv::teste::insere(db(), QStringLiteral("Cheque"), {{QStringLiteral("nrCodigo"), 99999}});
     // A sale's payment under way, with its kept cheque dialog.
     TPagamentoComposto venda(db());
-    venda.valor = v("80,00");
+    venda.valor = moeda("80,00");
     TCheque daVenda;
     daVenda.numeroCheque = QStringLiteral("900");
     venda.cheque.cheques.append(daVenda);
-    venda.addPagamentoEmCheque(v("80,00"));
+    venda.addPagamentoEmCheque(moeda("80,00"));
     PagamentoAtualEscopo escopo(&venda);
-    TfrmCheque dialogoDaVenda(nullptr, v("80,00"), TfrmCheque::Via::Venda, db());
+    TfrmCheque dialogoDaVenda(nullptr, moeda("80,00"), TfrmCheque::Via::Venda, db());
     TfrmCheque::defineAtual(&dialogoDaVenda);
 
     QPointer<TfrmCheque> daBaixa;
@@ -282,7 +282,7 @@ TEST_F(ChequeDialogo, BaixaGravaSeusChequesSemTocarNoPagamentoDaVendaESoltaODial
         return daBaixa->confirma() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };
     PedidoChequesBaixa pedido;
-    pedido.valorSolicitado = v("120,00");
+    pedido.valorSolicitado = moeda("120,00");
     pedido.modoBaixa = QStringLiteral("Receber");
     pedido.vTipoForm = 2;
     pedido.pessoa = QStringLiteral("31");
@@ -303,7 +303,7 @@ TEST_F(ChequeDialogo, BaixaGravaSeusChequesSemTocarNoPagamentoDaVendaESoltaODial
     EXPECT_EQ(q.valor(QStringLiteral("nrConta")).toString(), QStringLiteral("0012345678"));
     EXPECT_EQ(q.valor(QStringLiteral("dsCheque")).toString(), QStringLiteral("000123"));
     EXPECT_EQ(q.valor(QStringLiteral("dsComp")).toString(), QStringLiteral("018"));
-    EXPECT_EQ(Currency::deVariant(q.valor(QStringLiteral("vlCheque"))), v("70,00"));
+    EXPECT_EQ(Currency::deVariant(q.valor(QStringLiteral("vlCheque"))), moeda("70,00"));
     EXPECT_EQ(q.valor(QStringLiteral("dsStatus")).toString(), QStringLiteral("A"));
     EXPECT_EQ(q.valor(QStringLiteral("dsDeb_Cred")).toString(), QStringLiteral("C"));
     EXPECT_EQ(zv::db::momentoDe(q.valor(QStringLiteral("dtBomPara"))).date(), hoje);
@@ -318,7 +318,7 @@ TEST_F(ChequeDialogo, BaixaGravaSeusChequesSemTocarNoPagamentoDaVendaESoltaODial
     EXPECT_TRUE(q.valor(QStringLiteral("dsSitCheque")).isNull());
     ASSERT_TRUE(q.proxima());
     EXPECT_EQ(zv::db::momentoDe(q.valor(QStringLiteral("dtBomPara"))).date(), hoje.addDays(15));
-    EXPECT_EQ(Currency::deVariant(q.valor(QStringLiteral("vlCheque"))), v("50,00"));
+    EXPECT_EQ(Currency::deVariant(q.valor(QStringLiteral("vlCheque"))), moeda("50,00"));
     EXPECT_FALSE(q.proxima());
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = "
                                 "'Cadastro do cheque no ato do recebimento cod: 31' AND cdOpcao = '1' AND cdUsuario = 7"))
@@ -330,7 +330,7 @@ TEST_F(ChequeDialogo, BaixaGravaSeusChequesSemTocarNoPagamentoDaVendaESoltaODial
     EXPECT_EQ(pagamentoAtual(), &venda);
     ASSERT_EQ(venda.cheque.cheques.size(), 1);
     EXPECT_EQ(venda.cheque.cheques.at(0).numeroCheque, QStringLiteral("900"));
-    EXPECT_EQ(venda.cheque.valor, v("80,00"));
+    EXPECT_EQ(venda.cheque.valor, moeda("80,00"));
     EXPECT_TRUE(daBaixa.isNull());
     EXPECT_EQ(TfrmCheque::atual(), &dialogoDaVenda);
 
@@ -342,7 +342,7 @@ TEST_F(ChequeDialogo, BaixaGravaSeusChequesSemTocarNoPagamentoDaVendaESoltaODial
         EXPECT_TRUE(digitaCheque(*d, LinhaLeitora, "10,00", hoje));
         return d->confirma() ? int(QDialog::Accepted) : int(QDialog::Rejected);
     };
-    pedido.valorSolicitado = v("10,00");
+    pedido.valorSolicitado = moeda("10,00");
     EXPECT_EQ(cadastraChequesDaBaixa(nullptr, pedido, db()).codigos, (QList<qint64>{100002}));
     EXPECT_EQ(pagamentoAtual(), nullptr);
     EXPECT_EQ(TfrmCheque::atual(), nullptr);
@@ -378,7 +378,7 @@ TEST_F(ChequeDialogo, BaixaDeChequesEmitidosComFilialContaEFalhaQueNadaGrava)
         return int(QDialog::Rejected);
     };
     PedidoChequesBaixa pedido;
-    pedido.valorSolicitado = v("25,00");
+    pedido.valorSolicitado = moeda("25,00");
     pedido.modoBaixa = QStringLiteral("Pagar");
     pedido.vTipoForm = 1;
     pedido.pessoa = QStringLiteral("3");
@@ -410,7 +410,7 @@ TEST_F(ChequeDialogo, LayoutDeImpressaoDoBancoNasQuatorzeColunas)
 
 TEST_F(ChequeDialogo, TelaComAsColunasEFoto)
 {
-    TfrmCheque d(nullptr, v("150,00"), TfrmCheque::Via::Venda, db());
+    TfrmCheque d(nullptr, moeda("150,00"), TfrmCheque::Via::Venda, db());
     EXPECT_EQ(d.grdCheque->columnCount(), 11);
     EXPECT_EQ(d.grdCheque->horizontalHeaderItem(ColDeposito)->text(), QStringLiteral("Dt Depósito"));
     EXPECT_EQ(d.EdtSolicitado->text(), QStringLiteral("150,00"));
@@ -452,7 +452,7 @@ TEST_F(ChequeDialogo, ValoresHostisDoChequeSaoRecusadosSemGravar)
         c.numeroCheque = QStringLiteral("000123");
         c.numeroBanco = QStringLiteral("237");
         c.numeroConta = QStringLiteral("12345");
-        c.valor = v("50,00");
+        c.valor = moeda("50,00");
         c.data = QDate(2026, 3, 16);
         return c;
     };
@@ -462,7 +462,7 @@ TEST_F(ChequeDialogo, ValoresHostisDoChequeSaoRecusadosSemGravar)
         const char* campo;
     } recebidos[] = {
         {"valor zero", [](TCheque& c) { c.valor = {}; }, "Valor do cheque 1"},
-        {"valor negativo", [](TCheque& c) { c.valor = v("-5,00"); }, "Valor do cheque 1"},
+        {"valor negativo", [](TCheque& c) { c.valor = moeda("-5,00"); }, "Valor do cheque 1"},
         {"valor enorme", [](TCheque& c) { c.valor = Currency::deInteiro(900000000000000); }, "Valor do cheque 1"},
         {"banco -1", [](TCheque& c) { c.numeroBanco = QStringLiteral("-1"); }, "Banco do cheque 1"},
         {"número de 10 000 caracteres", [](TCheque& c) { c.numeroCheque = QString(10000, QLatin1Char('9')); }, "Número do cheque 1"},
@@ -484,7 +484,7 @@ TEST_F(ChequeDialogo, ValoresHostisDoChequeSaoRecusadosSemGravar)
         c.cdPessoa = 1;
         c.cdBanco = 237;
         c.dsCheque = QStringLiteral("000124");
-        c.vlCheque = v("80,00");
+        c.vlCheque = moeda("80,00");
         return c;
     };
     const struct {

@@ -1,5 +1,6 @@
 #include "TesteVendas.h"
 
+#include "TextoTeste.h"
 #include "frame/shell/LimiteTentativas.h"
 #include "sales/liberacao/AlvosLiberacao.h"
 #include "sales/liberacao/FrmCancelamentoVenda.h"
@@ -13,10 +14,9 @@
 
 using namespace zv::vendas;
 using zv::Currency;
+using zv::teste::moeda;
 
 namespace {
-
-Currency valor(const char* t) { return Currency::deTexto(QString::fromLatin1(t)); }
 
 // The sale as the supervisor dialog sees it, recording what the dialog asked of it.
 class VendaFalsa : public TVendaEmLiberacao {
@@ -106,7 +106,7 @@ TEST_F(Liberacao, DescontoDaVendaPelaEtiquetaDoLimiteEEventoPendente)
     EXPECT_EQ(venda.log.dsEvento, QString::fromLatin1(casos[0].evento));
     EXPECT_EQ(venda.log.cdOpcao, QStringLiteral("18"));
     EXPECT_EQ(venda.log.cdUsuario, 8);
-    EXPECT_EQ(venda.log.vlValor, valor("10,56"));
+    EXPECT_EQ(venda.log.vlValor, moeda("10,56"));
     // Within the maximum the check asks 613, which SUPER lacks: refused, and the dialog stays.
     venda = VendaFalsa();
     venda.desconto = QStringLiteral("10,00000");
@@ -241,12 +241,12 @@ TEST_F(Liberacao, ProcedimentosComOCodigoInteiroEValoresEmCentavos)
     insere("Cheque", {{"nrCodigo", 3}, {"cdPessoa", 123456}, {"vlCheque", QStringLiteral("9")},
                       {"dsStatus", QStringLiteral("D")}, {"dsSitCheque", QStringLiteral("P")},
                       {"dsDeb_Cred", QStringLiteral("C")}});
-    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS01(123456), valor("100,50"));
-    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS02(QDateTime(hoje.addDays(5000), QTime()), 123456), valor("50,35"));
-    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS02(QDateTime(hoje.addDays(-30), QTime()), 123456), valor("30,25"));
-    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS03(123456), valor("15,50"));
-    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS04(123456), valor("8,40"));
-    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS01(12345), valor("999"));
+    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS01(123456), moeda("100,50"));
+    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS02(QDateTime(hoje.addDays(5000), QTime()), 123456), moeda("50,35"));
+    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS02(QDateTime(hoje.addDays(-30), QTime()), 123456), moeda("30,25"));
+    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS03(123456), moeda("15,50"));
+    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS04(123456), moeda("8,40"));
+    EXPECT_EQ(TDModulo::SP_LIBERACAOVENDAS01(12345), moeda("999"));
 }
 
 TEST_F(Liberacao, LiberacaoDeVendaPorQuemTemA614)
@@ -268,6 +268,6 @@ TEST_F(Liberacao, LiberacaoDeVendaPorQuemTemA614)
     }
     EXPECT_TRUE(eventos().contains(QStringLiteral("Liberação de Vendas|18|7")));
     EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM LogEventos WHERE cdOpcao = '18'"))),
-              valor("250,75"));
+              moeda("250,75"));
     EXPECT_EQ(TFormLiberaAutorizacao::recusas(), 0);
 }

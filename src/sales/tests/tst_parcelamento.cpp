@@ -1,4 +1,5 @@
 #include "TesteBanco.h"
+#include "TextoTeste.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -9,10 +10,9 @@
 
 using namespace zv::vendas;
 using zv::Currency;
+using zv::teste::moeda;
 
 namespace {
-
-Currency v(const char* t) { return Currency::deTexto(QString::fromLatin1(t)); }
 
 QStringList valores(const QList<TParcelaPgto>& parcelas, bool desconto = false)
 {
@@ -102,17 +102,17 @@ TEST(Parcelamento, CrediarioDivideComMeioParaOParEDiferencaNaPrimeira)
         {"10,00", 1, {"10,00"}},
     };
     for (const Caso& c : casos) {
-        const auto p = parcelamento::parcelasCrediario(v(c.valor), c.n, d);
+        const auto p = parcelamento::parcelasCrediario(moeda(c.valor), c.n, d);
         EXPECT_EQ(valores(p), c.esperado) << c.valor;
         Currency soma;
         for (const auto& x : p) {
             soma += x.valor;
             EXPECT_EQ(x.desconto, Currency());
         }
-        EXPECT_EQ(soma, v(c.valor)) << c.valor;
+        EXPECT_EQ(soma, moeda(c.valor)) << c.valor;
     }
-    EXPECT_TRUE(parcelamento::parcelasCrediario(v("10,00"), 0, d).isEmpty());
-    EXPECT_THROW(parcelamento::parcelasCrediario(v("10,00"), 4, d), zv::Erro);
+    EXPECT_TRUE(parcelamento::parcelasCrediario(moeda("10,00"), 0, d).isEmpty());
+    EXPECT_THROW(parcelamento::parcelasCrediario(moeda("10,00"), 4, d), zv::Erro);
 }
 
 TEST(Parcelamento, VencimentosPorTipoDoCliente)
@@ -175,7 +175,7 @@ TEST(Parcelamento, CartaoArredondaLongeDoZeroComTaxaEDiferencasNaPrimeiraOuNaUlt
         {"100,00", 2.5, "banese", d3, {"33,33", "33,33", "33,34"}, {"0,83", "0,83", "0,84"}},
     };
     for (const Caso& c : casos) {
-        const auto p = parcelamento::parcelasCartao(v(c.valor), c.taxa, QString::fromLatin1(c.cartao), c.datas);
+        const auto p = parcelamento::parcelasCartao(moeda(c.valor), c.taxa, QString::fromLatin1(c.cartao), c.datas);
         EXPECT_EQ(valores(p), c.valores) << c.cartao;
         EXPECT_EQ(valores(p, true), c.taxas) << c.cartao;
         EXPECT_EQ(datas(p), c.datas);
@@ -185,7 +185,7 @@ TEST(Parcelamento, CartaoArredondaLongeDoZeroComTaxaEDiferencasNaPrimeiraOuNaUlt
 TEST(Parcelamento, CartaoVenceEmDiaUtilContadoDaDataBase)
 {
     TCartao c;
-    c.valor = v("90,00");
+    c.valor = moeda("90,00");
     c.prazoCadastro = 30;
     // Friday 27/12/2024 + 30 = Sunday 26/01/2025, moved to Monday; + 60 = Tuesday 25/02/2025.
     EXPECT_EQ(c.gerarVencimentos(2, QDate(2024, 12, 27)), (QList<QDate>{QDate(2025, 1, 27), QDate(2025, 2, 25)}));
@@ -221,9 +221,9 @@ TEST_F(ParcelamentoBanco, CrediarioTipoIEmTresVezesNaDataDoServidorSemMoverVenci
 {
     cliente(10, QStringLiteral("I"));
     TPagamentoComposto p(db());
-    p.valor = v("100,00");
-    p.addPagamentoEmDinheiro(v("30,00"), v("50,00"));
-    p.addPagamentoEmCrediario(10, v("70,00"), 3, 30, 2, QStringLiteral("CARNÊ"));
+    p.valor = moeda("100,00");
+    p.addPagamentoEmDinheiro(moeda("30,00"), moeda("50,00"));
+    p.addPagamentoEmCrediario(10, moeda("70,00"), 3, 30, 2, QStringLiteral("CARNÊ"));
 
     const QDate base = zv::db::Relogio::agoraServidor(db()).date();
     ASSERT_EQ(base, QDate(2026, 3, 16));
@@ -234,7 +234,7 @@ TEST_F(ParcelamentoBanco, CrediarioTipoIEmTresVezesNaDataDoServidorSemMoverVenci
     EXPECT_EQ(p.crediario.numeroParcelas, 3);
     EXPECT_EQ(p.crediario.codigoTipoCobranca, 2);
     EXPECT_EQ(p.restante(), Currency());
-    EXPECT_EQ(p.getTrocoEmDinheiro(), v("20,00"));
+    EXPECT_EQ(p.getTrocoEmDinheiro(), moeda("20,00"));
 }
 
 TEST_F(ParcelamentoBanco, CrediarioPeloTipoDoCadastroDoCliente)
@@ -260,13 +260,13 @@ TEST_F(ParcelamentoBanco, CrediarioPeloTipoDoCadastroDoCliente)
         {99, {QDate(2026, 4, 15), QDate(2026, 5, 15)}},
     };
     for (const Caso& c : casos) {
-        p.addPagamentoEmCrediario(c.cliente, v("50,25"), 2, 30, 1, QStringLiteral("X"));
+        p.addPagamentoEmCrediario(c.cliente, moeda("50,25"), 2, 30, 1, QStringLiteral("X"));
         EXPECT_EQ(datas(p.crediario.parcelas), c.esperado) << c.cliente;
         EXPECT_EQ(valores(p.crediario.parcelas), (QStringList{"25,13", "25,12"})) << c.cliente;
     }
 
     DiasVencimento dias{10, 20, 40};
-    p.addPagamentoEmCrediario(20, v("30,00"), 3, dias, 1, QStringLiteral("X"));
+    p.addPagamentoEmCrediario(20, moeda("30,00"), 3, dias, 1, QStringLiteral("X"));
     EXPECT_EQ(datas(p.crediario.parcelas), (QList<QDate>{QDate(2026, 3, 26), QDate(2026, 4, 5), QDate(2026, 4, 25)}));
     EXPECT_EQ(valores(p.crediario.parcelas), (QStringList{"10,00", "10,00", "10,00"}));
 }

@@ -1,4 +1,5 @@
 #include "frame/session/EstadoLogin.h"
+#include "TextoTeste.h"
 #include "platform/db/Consulta.h"
 #include "sales/relatorios/RelConsultaPrevenda.h"
 #include "sales/relatorios/RelPedido.h"
@@ -12,10 +13,9 @@
 
 using namespace zv::vendas;
 using namespace zv::rel;
+using zv::teste::u;
 
 namespace {
-
-QString u(const char* t) { return QString::fromUtf8(t); }
 
 // Two pre-sales of salesman 5 "MARIA" with their stored totals and notes; the first was made with
 // professional 20, the second has no note.

@@ -3,6 +3,7 @@
 #include "aftersale/entregas/paginas/TelaEntrega.h"
 
 #include "aftersale/entregas/RelEntrega.h"
+#include "aftersale/entregas/RelItensEntregues.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"

@@ -8,6 +8,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/ui/Mensagens.h"
+#include "products/consulta/ConsultaEstoque.h"
 #include "purchasing/orders/ConsultasPedido.h"
 
 #include <QCheckBox>

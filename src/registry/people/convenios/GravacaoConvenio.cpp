@@ -13,8 +13,6 @@ namespace zv::cadastros::convenios {
 
 namespace {
 
-using T = TRespostaPessoa::Tipo;
-
 // The persons of role "V" that are no professional.
 const QString SoConvenios = QStringLiteral(
     "Ser = 'V' AND NOT EXISTS (SELECT 1 FROM Profissional PR WHERE PR.cdPessoa = Pessoa.cdPessoa) ");
@@ -30,7 +28,7 @@ bool ehConvenio(const QSqlDatabase& db, int cdPessoa)
 TRespostaPessoa falhaGravacao(const std::exception& e)
 {
     RegistraErro(QStringLiteral("TfrmcdConvenio.BtnMdSalvarClick"), zv::detalheDe(e));
-    return resposta(T::Erro, QStringLiteral("Não foi possivel salvar os dados!\r") + zv::mensagemDe(e));
+    return resposta(TipoResposta::Erro, QStringLiteral("Não foi possivel salvar os dados!\r") + zv::mensagemDe(e));
 }
 
 } // namespace
@@ -66,7 +64,7 @@ TRespostaPessoa inclui(int& cdPessoa, const QString& nome, const QDate& hoje)
     } catch (const std::exception& e) {
         return falhaGravacao(e);
     }
-    return resposta(T::Ok, QStringLiteral("Inclusão Ok!"));
+    return resposta(TipoResposta::Ok, QStringLiteral("Inclusão Ok!"));
 }
 
 TRespostaPessoa altera(int cdPessoa, const QString& nome, const QDate& hoje)
@@ -84,7 +82,7 @@ TRespostaPessoa altera(int cdPessoa, const QString& nome, const QDate& hoje)
     } catch (const std::exception& e) {
         return falhaGravacao(e);
     }
-    return resposta(T::Ok, QStringLiteral("ALteração Ok!"));
+    return resposta(TipoResposta::Ok, QStringLiteral("ALteração Ok!"));
 }
 
 TRespostaPessoa exclui(int cdPessoa)
@@ -98,9 +96,9 @@ TRespostaPessoa exclui(int cdPessoa)
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TfrmcdConvenio.BtnMdExcluirClick"), zv::detalheDe(e));
-        return resposta(T::Recusa, QStringLiteral("Você Não pode excluir este Convênio!"));
+        return resposta(TipoResposta::Recusa, QStringLiteral("Você Não pode excluir este Convênio!"));
     }
-    return resposta(T::Ok, QStringLiteral("Convênio excluído com sucesso!"));
+    return resposta(TipoResposta::Ok, QStringLiteral("Convênio excluído com sucesso!"));
 }
 
 } // namespace zv::cadastros::convenios

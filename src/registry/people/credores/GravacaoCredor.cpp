@@ -13,8 +13,6 @@ using namespace pessoas;
 
 namespace {
 
-using T = TRespostaPessoa::Tipo;
-
 const QString Ser = QStringLiteral("D");
 
 // The natural row as stored: the birth date when fully typed, else 01/01/1900; a natural creditor
@@ -45,14 +43,14 @@ bool exigeRazaoSocial(const TDadosCadastroPessoa& d) { return d.ehJuridica() && 
 TRespostaPessoa verifica(const TDadosCadastroPessoa& d)
 {
     if (d.pessoa.Existir != QLatin1String("F") && d.pessoa.Existir != QLatin1String("J"))
-        return resposta(T::Aviso,
+        return resposta(TipoResposta::Aviso,
                         QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica! No caso de "
                                        "produtor rural selecione Física"),
                         QStringLiteral("RgPessoaD"));
     // The registration field serves both kinds: it is checked whatever the kind.
     const QString inscricao = d.juridica.dsInscricaoEstadual.trimmed();
     if (!inscricao.isEmpty() && !ValidaInscricaoEstadual(inscricao, d.endereco.dsUf))
-        return resposta(T::Aviso, QStringLiteral("Inscrição Estadual inválida, redigite ou deixe em branco!"),
+        return resposta(TipoResposta::Aviso, QStringLiteral("Inscrição Estadual inválida, redigite ou deixe em branco!"),
                         QStringLiteral("MskInscricao"));
     return verificaDocumento(d, QStringLiteral("CNPJ inválido redigite corretamente ou deixe em branco!"),
                              QStringLiteral("CPF invalido redigite corretamente ou deixe em branco!"));
@@ -67,7 +65,7 @@ TRespostaPessoa recusaDuplicidade(const TDadosCadastroPessoa& d)
     const auto outro = documentoDuplicado(ConexaoAtual(), Ser, d.pessoa.Existir, numero, 0);
     if (!outro)
         return {};
-    return resposta(T::Recusa,
+    return resposta(TipoResposta::Recusa,
                     QStringLiteral("Este %1 já está cadastrado com o DIVERSO --> ")
                             .arg(d.ehJuridica() ? QStringLiteral("CNPJ") : QStringLiteral("CPF"))
                         + QString::number(outro->cdPessoa) + QStringLiteral(" - ") + outro->nmPessoa,

@@ -33,7 +33,7 @@ using zv::db::Consulta;
 namespace {
 
 // The list columns the grid shows, in this order, with their titles.
-const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},   {"Filial", "Filial"},         {"nrNumero", "Número"},
+const zv::cadastros::TituloColuna colunasVisiveisFilial[] = {{"Código", "Código"},   {"Filial", "Filial"},         {"nrNumero", "Número"},
                                                {"Endereço", "Endereço"}, {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
                                                {"Cidade", "Cidade"},   {"CEP", "CEP"},               {"Estado", "Estado"},
                                                {"CpfCnpj", "CPF/CNPJ"}, {"IE", "IE"},                 {"Razao", "Razão Social"}};
@@ -55,7 +55,7 @@ TFrmCdFilial::TFrmCdFilial(QWidget* parent)
     HabilitaCampos(false);
 }
 
-void TFrmCdFilial::ajustaColunasLista() { zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis); }
+void TFrmCdFilial::ajustaColunasLista() { zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, colunasVisiveisFilial); }
 
 QSize TFrmCdFilial::sizeHint() const { return {900, 560}; }
 

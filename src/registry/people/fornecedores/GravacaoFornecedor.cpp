@@ -23,8 +23,6 @@ namespace fornecedores {
 
 namespace {
 
-using T = TRespostaFornecedor::Tipo;
-
 // A whole-number field; an empty one stores `vazio`, a text that is not a number 0.
 int dias(const QString& texto, int vazio)
 {
@@ -113,7 +111,7 @@ bool exigeRazaoSocial(const TDadosGravacaoFornecedor& d) { return d.ehJuridica()
 TRespostaFornecedor verifica(TDadosGravacaoFornecedor& d)
 {
     if (d.pessoa.Existir != QLatin1String("F") && d.pessoa.Existir != QLatin1String("J"))
-        return resposta(T::Aviso,
+        return resposta(TipoResposta::Aviso,
                         QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica! No caso de "
                                        "produtor rural selecione Física"),
                         QStringLiteral("RgPessoaD"));
@@ -154,7 +152,7 @@ TRespostaFornecedor recusaDuplicidade(const TDadosGravacaoFornecedor& d)
     const auto outro = outroComDocumento(d, d.cdPessoa);
     if (!outro)
         return {};
-    return resposta(T::Recusa,
+    return resposta(TipoResposta::Recusa,
                     QStringLiteral("Este %1 já está cadastrado com o FORNECEDOR --> ").arg(documento(d))
                         + QString::number(outro->cdPessoa) + QStringLiteral(" - ") + outro->nmPessoa,
                     QStringLiteral("EdtNome"));
@@ -192,7 +190,7 @@ TRespostaFornecedor verificaFabricante(TDadosGravacaoFornecedor& d)
     if (produtos == 0)
         return {};
     d.fabricante = true;
-    return resposta(T::Aviso,
+    return resposta(TipoResposta::Aviso,
                     QStringLiteral("Existe de algum produto (s) em que este fabricante está presente! Com isto você não "
                                    "pode defini-lo como fornecedor, para tal você terá que remove-lo do (s) produto (s) "
                                    "em que ele está definido como fabricante."),
@@ -233,7 +231,7 @@ TRespostaFornecedor exclui(int cdPessoa, const QString& existir)
         // The refusals are read inside the transaction: nothing can slip in between.
         zv::db::Transacao t(db);
         if (possuiLancamentos(db, cdPessoa))
-            return resposta(T::Recusa, QStringLiteral("Este fornecedor possui lancamentos. você não poderá excluí-lo?"));
+            return resposta(TipoResposta::Recusa, QStringLiteral("Este fornecedor possui lancamentos. você não poderá excluí-lo?"));
         if (somenteInativa()) {
             TDAOPessoa::inativa(db, cdPessoa);
         } else {
@@ -241,7 +239,7 @@ TRespostaFornecedor exclui(int cdPessoa, const QString& existir)
             // pointing at nobody (or at the next person given the freed code).
             if (!zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Produto WHERE cdPessoa = :CD OR cdPessoa_1 = :CD1 LIMIT 1"),
                                  {{"CD", cdPessoa}, {"CD1", cdPessoa}}).isNull())
-                return resposta(T::Recusa, QStringLiteral("Este fornecedor está informado em produto(s) como fornecedor "
+                return resposta(TipoResposta::Recusa, QStringLiteral("Este fornecedor está informado em produto(s) como fornecedor "
                                                           "ou fabricante. Você não poderá excluí-lo!"));
             apagaDependentes(db, cdPessoa, existir);
             TDAOPessoa::apagaPapel(db, QStringLiteral("Fornecedor"), cdPessoa);
@@ -250,9 +248,9 @@ TRespostaFornecedor exclui(int cdPessoa, const QString& existir)
         registraEvento(db, QStringLiteral("Exclusão de fornecedor") + QString::number(cdPessoa), cdPessoa);
         t.confirma();
     } catch (const std::exception&) {
-        return resposta(T::Erro, QStringLiteral("Você não pode excluir este fornecedor!"));
+        return resposta(TipoResposta::Erro, QStringLiteral("Você não pode excluir este fornecedor!"));
     }
-    return resposta(T::Ok, QStringLiteral("Fornecedor excluído com sucesso!"));
+    return resposta(TipoResposta::Ok, QStringLiteral("Fornecedor excluído com sucesso!"));
 }
 
 } // namespace fornecedores

@@ -21,8 +21,6 @@ using zv::dominio::TNovaPessoa;
 
 namespace {
 
-using T = TRespostaPessoa::Tipo;
-
 // A value field's text; empty reads 0.
 zv::Currency valor(const QString& t)
 {
@@ -190,9 +188,9 @@ TRespostaPessoa inclui(TDadosFuncionario& d)
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
-        return resposta(T::Erro, QStringLiteral("Não foi possivel salvar os dados! ") + zv::mensagemDe(e));
+        return resposta(TipoResposta::Erro, QStringLiteral("Não foi possivel salvar os dados! ") + zv::mensagemDe(e));
     }
-    return resposta(T::Ok, QStringLiteral("Inclusão Ok!"));
+    return resposta(TipoResposta::Ok, QStringLiteral("Inclusão Ok!"));
 }
 
 TRespostaPessoa altera(const TDadosFuncionario& d)
@@ -255,9 +253,9 @@ TRespostaPessoa altera(const TDadosFuncionario& d)
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
-        return resposta(T::Erro, QStringLiteral("Não foi possivel alterar os dados! ") + zv::mensagemDe(e));
+        return resposta(TipoResposta::Erro, QStringLiteral("Não foi possivel alterar os dados! ") + zv::mensagemDe(e));
     }
-    return resposta(T::Ok, QStringLiteral("Alteração Ok!"));
+    return resposta(TipoResposta::Ok, QStringLiteral("Alteração Ok!"));
 }
 
 TRespostaPessoa exclui(int cdPessoa)
@@ -278,9 +276,9 @@ TRespostaPessoa exclui(int cdPessoa)
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoExcluir), zv::detalheDe(e));
-        return resposta(T::Erro, QStringLiteral("Você não pode excluir este funcionário!"));
+        return resposta(TipoResposta::Erro, QStringLiteral("Você não pode excluir este funcionário!"));
     }
-    return resposta(T::Ok, QStringLiteral("Funcionário excluído com sucesso!"));
+    return resposta(TipoResposta::Ok, QStringLiteral("Funcionário excluído com sucesso!"));
 }
 
 } // namespace zv::cadastros::funcionarios

@@ -6,7 +6,7 @@ namespace zv::cadastros {
 
 namespace {
 
-const ColunaSelecao colunas[] = {
+const ColunaSelecao selecaoMedicos[] = {
     {"P.cdPessoa", "Código"},
     {"F.dsInscricaoEstadual", "CRM"},
     {"P.nmPessoa", nullptr},
@@ -38,13 +38,13 @@ QStringList itensFiltroMedicos()
 
 QStringList colunasMedicos()
 {
-    return nomesColunas(colunas);
+    return nomesColunas(selecaoMedicos);
 }
 
 ConsultaPreparada consultaMedicos(const FiltroMedicos& filtro)
 {
     using C = CampoFiltroMedico;
-    QString sql = QStringLiteral("SELECT ") + listaSelecao(colunas)
+    QString sql = QStringLiteral("SELECT ") + listaSelecao(selecaoMedicos)
         + QStringLiteral(" FROM Pessoa P "
                          "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
                          "INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa "

@@ -12,7 +12,6 @@ namespace zv::cadastros::medicos {
 
 namespace {
 
-using T = TRespostaPessoa::Tipo;
 using namespace zv::cadastros::pessoas;
 using zv::dominio::TNovaPessoa;
 
@@ -77,7 +76,7 @@ TRespostaPessoa verificaCpf(const TDadosMedico& d)
     const auto outro = documentoDuplicado(ConexaoAtual(), ser(d.medico), QStringLiteral("F"), d.fisica.dsCpf, 0);
     if (!outro)
         return {};
-    return resposta(T::Recusa,
+    return resposta(TipoResposta::Recusa,
                     QStringLiteral("Este CPF já está cadastrado com o ") + papel(d.medico) + QStringLiteral(" --> ")
                         + QString::number(outro->cdPessoa) + QStringLiteral(" - ") + outro->nmPessoa,
                     QStringLiteral("EdtNome"));
@@ -95,9 +94,9 @@ TRespostaPessoa inclui(TDadosMedico& d)
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
-        return resposta(T::Erro, QStringLiteral("Não foi possivel salvar os dados!"));
+        return resposta(TipoResposta::Erro, QStringLiteral("Não foi possivel salvar os dados!"));
     }
-    return resposta(T::Ok, QStringLiteral("Inclusão Ok!"));
+    return resposta(TipoResposta::Ok, QStringLiteral("Inclusão Ok!"));
 }
 
 TRespostaPessoa altera(TDadosMedico& d)
@@ -131,9 +130,9 @@ TRespostaPessoa altera(TDadosMedico& d)
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
-        return resposta(T::Erro, QStringLiteral("Não foi possivel alterar os dados!"));
+        return resposta(TipoResposta::Erro, QStringLiteral("Não foi possivel alterar os dados!"));
     }
-    return resposta(T::Ok, QStringLiteral("Alteração Ok!"));
+    return resposta(TipoResposta::Ok, QStringLiteral("Alteração Ok!"));
 }
 
 TRespostaPessoa exclui(int cdPessoa, bool medico)
@@ -149,9 +148,9 @@ TRespostaPessoa exclui(int cdPessoa, bool medico)
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoExcluir), zv::detalheDe(e));
-        return resposta(T::Erro, QStringLiteral("Você não pode excluir esse ") + papel(medico) + QStringLiteral("!"));
+        return resposta(TipoResposta::Erro, QStringLiteral("Você não pode excluir esse ") + papel(medico) + QStringLiteral("!"));
     }
-    return resposta(T::Ok, papel(medico) + QStringLiteral(" excluído com sucesso!"));
+    return resposta(TipoResposta::Ok, papel(medico) + QStringLiteral(" excluído com sucesso!"));
 }
 
 } // namespace zv::cadastros::medicos

@@ -12,8 +12,6 @@
 
 namespace zv::cadastros::pessoas {
 
-using T = TRespostaPessoa::Tipo;
-
 bool documentoValido(const QString& numero, int tamanho)
 {
     const QString d = digitos(numero);
@@ -38,9 +36,9 @@ TRespostaPessoa verificaDocumento(const TDadosCadastroPessoa& d, const QString& 
 {
     if (d.ehJuridica()) {
         if (!documentoValido(d.juridica.CGC, 14))
-            return resposta(T::Aviso, cnpjInvalido, QStringLiteral("MskCgc"), true);
+            return resposta(TipoResposta::Aviso, cnpjInvalido, QStringLiteral("MskCgc"), true);
     } else if (!documentoValido(d.fisica.dsCpf, 11)) {
-        return resposta(T::Aviso, cpfInvalido, QStringLiteral("MskCpf"), true);
+        return resposta(TipoResposta::Aviso, cpfInvalido, QStringLiteral("MskCpf"), true);
     }
     return {};
 }
@@ -50,7 +48,7 @@ TRespostaPessoa verificaCidade(TDadosCadastroPessoa& d)
     if (!d.cidadeSelecionada)
         d.endereco.cdMunicipio.clear();
     if (d.endereco.cdMunicipio.trimmed().isEmpty())
-        return resposta(T::Erro, QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade"));
+        return resposta(TipoResposta::Erro, QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade"));
     return {};
 }
 
@@ -58,7 +56,7 @@ TRespostaPessoa verificaObrigatorios(const QList<std::pair<QString, const char*>
 {
     for (const auto& [valor, campo] : obrigatorios)
         if (valor.trimmed().isEmpty())
-            return resposta(T::Aviso, QStringLiteral("Você não preencheu os campos obrigatórios!"), QString::fromLatin1(campo));
+            return resposta(TipoResposta::Aviso, QStringLiteral("Você não preencheu os campos obrigatórios!"), QString::fromLatin1(campo));
     return {};
 }
 
@@ -73,9 +71,9 @@ TRespostaPessoa gravaEmTransacao(const std::function<void(const QSqlDatabase&)>&
     } catch (const std::exception& e) {
         if (classeMetodo)
             RegistraErro(QString::fromLatin1(classeMetodo), zv::detalheDe(e));
-        return resposta(T::Erro, falha);
+        return resposta(TipoResposta::Erro, falha);
     }
-    return resposta(T::Ok, sucesso);
+    return resposta(TipoResposta::Ok, sucesso);
 }
 
 TRespostaPessoa excluiPessoa(int cdPessoa, const TExclusaoPessoa& e)
@@ -84,19 +82,19 @@ TRespostaPessoa excluiPessoa(int cdPessoa, const TExclusaoPessoa& e)
     try {
         zv::db::Transacao t(db);
         if (!e.comLancamentos.isEmpty() && possuiLancamentos(db, cdPessoa))
-            return resposta(T::Recusa, e.comLancamentos, e.campo);
+            return resposta(TipoResposta::Recusa, e.comLancamentos, e.campo);
         if (e.outraRecusa)
             if (const QString recusa = e.outraRecusa(db); !recusa.isEmpty())
-                return resposta(T::Recusa, recusa, e.campo);
+                return resposta(TipoResposta::Recusa, recusa, e.campo);
         apagaDependentes(db, cdPessoa, {});
         TDAOPessoa::apagaPapel(db, QString::fromLatin1(e.tabela), cdPessoa);
         TDAOPessoa::apagaPessoa(db, cdPessoa);
         registraEvento(db, e.evento, cdPessoa);
         t.confirma();
     } catch (const std::exception&) {
-        return resposta(T::Erro, e.falha);
+        return resposta(TipoResposta::Erro, e.falha);
     }
-    return resposta(T::Ok, e.sucesso);
+    return resposta(TipoResposta::Ok, e.sucesso);
 }
 
 } // namespace zv::cadastros::pessoas

@@ -18,6 +18,8 @@ struct TRespostaPessoa {
     bool ok() const { return tipo == Tipo::Ok; }
 };
 
+using TipoResposta = TRespostaPessoa::Tipo;
+
 inline TRespostaPessoa resposta(TRespostaPessoa::Tipo tipo, const QString& mensagem, const QString& campo = {},
                                 bool seleciona = false)
 {

@@ -40,7 +40,7 @@ using zv::db::Consulta;
 namespace {
 
 // The list columns the grid shows, in this order, with their titles.
-const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"}, {"Profissional", "Profissional"}, {"Endereço", "Endereço"},
+const zv::cadastros::TituloColuna colunasVisiveisProfissional[] = {{"Código", "Código"}, {"Profissional", "Profissional"}, {"Endereço", "Endereço"},
                                                {"Bairro", "Bairro"}, {"Cidade", "Cidade"},             {"dsEmail", "Email"}};
 
 } // namespace
@@ -139,7 +139,7 @@ void TFrmCdProfissional::DBGrid1TitleClick(int coluna)
 
 void TFrmCdProfissional::ajustaColunasLista()
 {
-    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
+    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, colunasVisiveisProfissional);
 }
 
 void TFrmCdProfissional::BtnMdImprimirClick()

@@ -15,8 +15,6 @@ using namespace pessoas;
 
 namespace {
 
-using T = TRespostaPessoa::Tipo;
-
 // The commission as a number ("5,00"); empty reads 0.
 double comissao(const QString& texto)
 {
@@ -65,7 +63,7 @@ TFicha ficha()
 TRespostaPessoa verifica(TDadosCadastroPessoa& d)
 {
     if (d.pessoa.Existir != QLatin1String("F") && d.pessoa.Existir != QLatin1String("J"))
-        return resposta(T::Aviso, QStringLiteral("Você deve especificar se o profissional é pessoa física ou jurídica!"),
+        return resposta(TipoResposta::Aviso, QStringLiteral("Você deve especificar se o profissional é pessoa física ou jurídica!"),
                         QStringLiteral("RgPessoaD"));
     if (auto r = verificaCidade(d); !r.ok())
         return r;
@@ -73,7 +71,7 @@ TRespostaPessoa verifica(TDadosCadastroPessoa& d)
     const bool juridica = d.ehJuridica();
     const QString ie = juridica ? d.juridica.dsInscricaoEstadual.trimmed() : d.fisica.dsInscricaoEstadual.trimmed();
     if (!ie.isEmpty() && !ValidaInscricaoEstadual(ie, d.endereco.dsUf))
-        return resposta(T::Aviso, QStringLiteral("Inscrição Estadual inválida, redigite ou deixe em branco!"),
+        return resposta(TipoResposta::Aviso, QStringLiteral("Inscrição Estadual inválida, redigite ou deixe em branco!"),
                         juridica ? QStringLiteral("MskInscricao") : QStringLiteral("MskInscricao2"));
 
     return verificaDocumento(d, QStringLiteral("CNPJ inválido redigite ou deixe em branco!"),

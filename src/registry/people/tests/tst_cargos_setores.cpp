@@ -1,4 +1,5 @@
 #include "people/parametros/CdCargo.h"
+#include "TextoTeste.h"
 #include "people/parametros/FormCdSetor.h"
 #include "TesteParametros.h"
 
@@ -14,7 +15,7 @@ using namespace zv::teste;
 
 namespace {
 
-using Tipo = zv::Mensagens::Tipo;
+using TipoMensagem = zv::Mensagens::Tipo;
 
 // What the tests need to tell the two screens apart.
 struct Tela {
@@ -33,19 +34,17 @@ struct Tela {
     const char* pergunta;
     const char* excluido;
     const char* falhaExclusao;
-    Tipo tipoFalhaExclusao;
+    TipoMensagem tipoFalhaExclusao;
 };
 
 const Tela Cargos{"MiCargos", "Cargo", "cdCargo", "nmCargo", "EdtCargo", 20, "Cargo", "Cadastro de cargos dos funcionários", "1",
                   "Cadastro de cargo de funcionário", "Alteração de cargo de funcionário", "Exclusão de cargo de funcionário.",
                   "Confirma a exclusão deste cargo?", "Cargo excluído com sucesso!", "Não foi possível excluir este Cargo.",
-                  Tipo::Aviso};
+                  TipoMensagem::Aviso};
 const Tela Setores{"MiSetores", "Setor", "cdSetor", "dsSetor", "EdtSetor", 30, "Setor", "Cadastro de Setores", "7",
                    "Inclusão de Setor de funcionários", "Alteração de setor de funcionários", "Exclusão de setor de funcionários",
                    "Confirma a exclusão deste Setor?", "Setor excluído com sucesso!", "Não é possível excluir este Setor!",
-                   Tipo::Informacao};
-
-QString u(const char* s) { return QString::fromUtf8(s); }
+                   TipoMensagem::Informacao};
 
 class CargosSetores : public TesteParametros {
 protected:
@@ -300,14 +299,14 @@ TEST_F(CargosSetores, FalhaAoSalvarDesfazCancelaEAvisa)
         const Tela* tela;
         const char* botao;
         const char* mensagem;
-        Tipo tipo;
+        TipoMensagem tipo;
         bool logErro;
     };
     const Caso casos[] = {
-        {&Cargos, "BtnMdNovo", "Não foi possível incluir este cargo.", Tipo::Aviso, true},
-        {&Setores, "BtnMdNovo", "Não foi possível incluir este setor!", Tipo::Aviso, false},
-        {&Cargos, "BtnMdAlterar", "Não foi possivel alterar!", Tipo::Aviso, false},
-        {&Setores, "BtnMdAlterar", "Não foi possivel alterar, tente novamente !", Tipo::Informacao, false},
+        {&Cargos, "BtnMdNovo", "Não foi possível incluir este cargo.", TipoMensagem::Aviso, true},
+        {&Setores, "BtnMdNovo", "Não foi possível incluir este setor!", TipoMensagem::Aviso, false},
+        {&Cargos, "BtnMdAlterar", "Não foi possivel alterar!", TipoMensagem::Aviso, false},
+        {&Setores, "BtnMdAlterar", "Não foi possivel alterar, tente novamente !", TipoMensagem::Informacao, false},
     };
     // The event row fails: the row written before it must not stay.
     recusa(QStringLiteral("LogEventos"), QStringLiteral("INSERT"));

@@ -1,16 +1,16 @@
 // The price-table store: a failed update keeps the previous table whole, the delete unlinks the
 // customers, the list filters by code prefix and by a name typed with quotes or wildcards.
 #include "people/tabelapreco/TabelaPreco.h"
+#include "TextoTeste.h"
 #include "platform/db/Consulta.h"
 #include "TesteModulo.h"
 
 #include <gtest/gtest.h>
 
 using zv::Currency;
+using zv::teste::moeda;
 
 namespace {
-
-Currency r(const char* t) { return Currency::deTexto(QString::fromLatin1(t)); }
 
 class TabelaPreco : public TesteModulo {
 protected:
@@ -45,8 +45,8 @@ TEST_F(TabelaPreco, AtualizacaoQueFalhaMantemATabelaAnterior)
 {
     TTabelaPreco t(db());
     t.nmTabelaPreco = QStringLiteral("ATACADISTAS");
-    ASSERT_TRUE(t.AdicionarProduto(1, r("8,5"), r("7,25")));
-    ASSERT_TRUE(t.AdicionarProduto(2, r("9"), r("8")));
+    ASSERT_TRUE(t.AdicionarProduto(1, moeda("8,5"), moeda("7,25")));
+    ASSERT_TRUE(t.AdicionarProduto(2, moeda("9"), moeda("8")));
     ASSERT_TRUE(t.Inserir()) << t.ultimoErro().toStdString();
     ASSERT_GT(t.cdTabelaPreco, 0);
     EXPECT_EQ(guardada(t.cdTabelaPreco), QStringLiteral("ATACADISTAS S: 1=8.5/7.25 2=9/8"));
@@ -57,8 +57,8 @@ TEST_F(TabelaPreco, AtualizacaoQueFalhaMantemATabelaAnterior)
     e.nmTabelaPreco = QStringLiteral("RENOMEADA");
     e.dsAtivo = QStringLiteral("N");
     e.lstProdutos.clear();
-    ASSERT_TRUE(e.AdicionarProduto(3, r("6"), r("5")));
-    ASSERT_TRUE(e.AdicionarProduto(3, r("6"), r("5")));
+    ASSERT_TRUE(e.AdicionarProduto(3, moeda("6"), moeda("5")));
+    ASSERT_TRUE(e.AdicionarProduto(3, moeda("6"), moeda("5")));
     EXPECT_FALSE(e.Atualizar());
     EXPECT_FALSE(e.ultimoErro().isEmpty());
     EXPECT_EQ(guardada(t.cdTabelaPreco), QStringLiteral("ATACADISTAS S: 1=8.5/7.25 2=9/8"));
@@ -83,7 +83,7 @@ TEST_F(TabelaPreco, RecusaAntesDeGravar)
         SCOPED_TRACE(c.nome);
         TTabelaPreco t(db());
         t.nmTabelaPreco = c.tabela;
-        t.AdicionarProduto(1, r(c.preco), r("1"));
+        t.AdicionarProduto(1, moeda(c.preco), moeda("1"));
         EXPECT_FALSE(t.Inserir());
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM TabelaPreco")).toInt(), 0);
     }
@@ -93,7 +93,7 @@ TEST_F(TabelaPreco, ExcluirDesligaOsClientes)
 {
     TTabelaPreco t(db());
     t.nmTabelaPreco = QStringLiteral("VIP");
-    t.AdicionarProduto(1, r("8"), r("7"));
+    t.AdicionarProduto(1, moeda("8"), moeda("7"));
     ASSERT_TRUE(t.Inserir());
     sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser) VALUES (300, 'CLIENTE', 'C')"));
     sql(QStringLiteral("INSERT INTO Cliente (cdPessoa, cdTabelaPreco) VALUES (300, :t)"), {{"t", t.cdTabelaPreco}});

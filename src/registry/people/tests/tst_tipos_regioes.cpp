@@ -1,4 +1,5 @@
 #include "people/parametros/CdRegioes.h"
+#include "TextoTeste.h"
 #include "people/parametros/CdTPCliente.h"
 #include "TesteParametros.h"
 
@@ -43,8 +44,6 @@ const Tela Regioes{"MiRegiao", 116, "Regiao", "cdRegiao", "dsRegiao", "cdRegiao"
                    "Confirma a exclusão desta Região?",
                    "Região não pode ser excluida. Existe algum cliente lotado nessa região!", "Região excluída com sucesso!",
                    "Você não  pode excluir essa região!"};
-
-QString u(const char* s) { return QString::fromUtf8(s); }
 
 class TiposRegioes : public TesteParametros {
 protected:

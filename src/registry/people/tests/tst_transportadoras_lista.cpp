@@ -9,7 +9,7 @@
 #include <QTableView>
 
 using namespace zv::teste;
-using F = zv::cadastros::CampoFiltroTransportadora;
+using CampoFiltro = zv::cadastros::CampoFiltroTransportadora;
 
 namespace {
 
@@ -53,26 +53,26 @@ TEST_F(ListaTransportadoras, FiltraPorCampoTextoPessoaEAtivos)
 {
     struct Caso {
         const char* nome;
-        F campo;
+        CampoFiltro campo;
         const char* texto;
         int pessoa;
         bool ativos;
         QStringList esperados;
     };
     const Caso casos[] = {
-        {"todos os ativos por nome", F::Nome, "", 0, true, {"1", "2"}},
-        {"com os inativos", F::Nome, "", 0, false, {"1", "2", "3"}},
-        {"nome sem acento nem caixa", F::Nome, "avila", 0, true, {"1"}},
-        {"o % do usuário vale no meio", F::Nome, "casa%fretes", 0, false, {"3"}},
-        {"nome com apóstrofo não quebra", F::Nome, "d'avila", 0, true, {}},
-        {"físicos", F::Nome, "", 1, true, {"2"}},
-        {"jurídicos com inativos", F::Nome, "", 2, false, {"1", "3"}},
-        {"código do início", F::Codigo, "2", 0, true, {"2"}},
-        {"bairro", F::Bairro, "vila", 0, true, {"2"}},
-        {"endereço", F::Endereco, "rua 1", 0, true, {"1"}},
-        {"um por telefone achado", F::Telefone, "1111", 0, true, {"1", "1"}},
-        {"CNPJ", F::Cnpj, "445", 0, false, {"3"}},
-        {"CPF", F::Cpf, "111444", 0, true, {"2"}},
+        {"todos os ativos por nome", CampoFiltro::Nome, "", 0, true, {"1", "2"}},
+        {"com os inativos", CampoFiltro::Nome, "", 0, false, {"1", "2", "3"}},
+        {"nome sem acento nem caixa", CampoFiltro::Nome, "avila", 0, true, {"1"}},
+        {"o % do usuário vale no meio", CampoFiltro::Nome, "casa%fretes", 0, false, {"3"}},
+        {"nome com apóstrofo não quebra", CampoFiltro::Nome, "d'avila", 0, true, {}},
+        {"físicos", CampoFiltro::Nome, "", 1, true, {"2"}},
+        {"jurídicos com inativos", CampoFiltro::Nome, "", 2, false, {"1", "3"}},
+        {"código do início", CampoFiltro::Codigo, "2", 0, true, {"2"}},
+        {"bairro", CampoFiltro::Bairro, "vila", 0, true, {"2"}},
+        {"endereço", CampoFiltro::Endereco, "rua 1", 0, true, {"1"}},
+        {"um por telefone achado", CampoFiltro::Telefone, "1111", 0, true, {"1", "1"}},
+        {"CNPJ", CampoFiltro::Cnpj, "445", 0, false, {"3"}},
+        {"CPF", CampoFiltro::Cpf, "111444", 0, true, {"2"}},
     };
     TFrmCdTransportadora* t = abreTransportadoras();
     ASSERT_NE(t, nullptr);
@@ -96,18 +96,18 @@ TEST_F(ListaTransportadoras, DocumentoVoltaPessoaParaTodos)
     ASSERT_NE(t, nullptr);
     struct Caso {
         const char* nome;
-        F campo;
+        CampoFiltro campo;
         const char* texto;
         int tipoAntes, tipoDepois;
         QStringList esperados;
     };
     const Caso casos[] = {
-        {"físicos e CNPJ", F::Cnpj, "112", 1, 1, {"1"}},
-        {"jurídicos e CPF", F::Cpf, "111", 2, 2, {"2"}},
+        {"físicos e CNPJ", CampoFiltro::Cnpj, "112", 1, 1, {"1"}},
+        {"jurídicos e CPF", CampoFiltro::Cpf, "111", 2, 2, {"2"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        filtro(F::Nome, {});
+        filtro(CampoFiltro::Nome, {});
         escolhe(t->RgPessoa, c.tipoAntes);
         filtro(c.campo, QString::fromUtf8(c.texto));
         EXPECT_EQ(t->RgPessoa->ItemIndex(), 0);
@@ -138,14 +138,14 @@ TEST_F(ListaTransportadoras, ColunasEOrdemClicada)
     Q_EMIT cabecalho->sectionClicked(cidade);
     processa();
     EXPECT_EQ(lista(), (QStringList{"2", "1"}));
-    filtro(F::Endereco, QStringLiteral("rua"));
+    filtro(CampoFiltro::Endereco, QStringLiteral("rua"));
     EXPECT_EQ(lista(), (QStringList{"2", "1"}));
 
     t->DBGrid1TitleClick(t->ADOQryConsulta->record().indexOf(QStringLiteral("dsMemo")));
     EXPECT_EQ(mensagens().textos(), (QStringList{"Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar "
                                                  "outra coluna com tipo diferente !"}));
     EXPECT_EQ(lista(), (QStringList{"2", "1"}));
-    filtro(F::Endereco, QStringLiteral("ru"));
+    filtro(CampoFiltro::Endereco, QStringLiteral("ru"));
     EXPECT_EQ(lista(), (QStringList{"1", "2"}));
 }
 
@@ -155,7 +155,7 @@ TEST_F(ListaTransportadoras, ImprimeListaComDocumentosEFiltros)
 {
     TFrmCdTransportadora* t = abreTransportadoras();
     ASSERT_NE(t, nullptr);
-    filtro(F::Nome, QStringLiteral("bruno"));
+    filtro(CampoFiltro::Nome, QStringLiteral("bruno"));
     ASSERT_EQ(lista(), (QStringList{"2"}));
     auto modelo = previa([&] { clicaTransp("BtnMdImprimir"); }, QStringLiteral("transportadoras_relatorio.png"));
     ASSERT_NE(modelo, nullptr);

@@ -6,7 +6,7 @@ namespace zv::cadastros {
 
 namespace {
 
-const ColunaSelecao colunas[] = {
+const ColunaSelecao selecaoTransportadoras[] = {
     {"P.cdPessoa", "Código"},
     {"P.nmPessoa", "Transportadora"},
     {"P.dsEmail", nullptr},
@@ -45,7 +45,7 @@ bool filtroDocumento(int campo)
 static_assert(int(CampoFiltroTransportadora::Codigo) == int(CampoPessoa::Codigo)
               && int(CampoFiltroTransportadora::Cpf) == int(CampoPessoa::Cpf));
 
-QStringList colunasTransportadoras() { return nomesColunas(colunas); }
+QStringList colunasTransportadoras() { return nomesColunas(selecaoTransportadoras); }
 
 ConsultaPreparada consultaTransportadoras(const FiltroTransportadoras& filtro)
 {
@@ -57,7 +57,7 @@ ConsultaPreparada consultaTransportadoras(const FiltroTransportadoras& filtro)
     // other kind's table has no such column.
     const int pessoa = filtroDocumento(filtro.campo) ? 0 : filtro.pessoa;
 
-    QString sql = QStringLiteral("SELECT ") + listaSelecao(colunas)
+    QString sql = QStringLiteral("SELECT ") + listaSelecao(selecaoTransportadoras)
         + QStringLiteral(" FROM Pessoa P "
                          "INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa "
                          "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa ")

@@ -17,8 +17,6 @@ namespace transportadoras {
 
 namespace {
 
-using T = TRespostaPessoa::Tipo;
-
 // The natural row as the carrier's page gives it (the page has no natural state registration).
 TDadosFisica fisicaDe(const TDadosTransportadora& d)
 {
@@ -113,7 +111,7 @@ bool exigeRazaoSocial(const TDadosTransportadora& d) { return d.ehJuridica() && 
 TRespostaPessoa verifica(TDadosTransportadora& d)
 {
     if (d.pessoa.Existir != QLatin1String("F") && d.pessoa.Existir != QLatin1String("J"))
-        return resposta(T::Aviso, QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica!"),
+        return resposta(TipoResposta::Aviso, QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica!"),
                         QStringLiteral("RgPessoaD"));
     if (auto r = verificaDocumento(d, QStringLiteral("CNPJ inválido redigite ou deixe em branco!"),
                                    QStringLiteral("CPF invalido redigite ou deixe em branco!"));
@@ -122,7 +120,7 @@ TRespostaPessoa verifica(TDadosTransportadora& d)
     if (!d.ehJuridica() && !digitos(d.fisica.dtNascimento).isEmpty()
         && !QDate::fromString(d.fisica.dtNascimento, QStringLiteral("dd/MM/yyyy")).isValid()) {
         // A date typed in part would be lost (or fail the whole write): it is typed again or emptied.
-        return resposta(T::Aviso, QStringLiteral("Data de nascimento inválida!"), QStringLiteral("MskNascimento"));
+        return resposta(TipoResposta::Aviso, QStringLiteral("Data de nascimento inválida!"), QStringLiteral("MskNascimento"));
     }
 
     if (auto r = verificaCidade(d); !r.ok())

@@ -11,6 +11,7 @@
 #include "products/tela/paginas/PaginaSped.h"
 #include "products/comum/AberturaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
+#include "products/tela/RegistroProduto.h"
 #include "products/comum/NumeroTela.h"
 
 #include "frame/data/FuncoesArquivo.h"

@@ -22,7 +22,7 @@ const QString Icms = QStringLiteral("Alí ICMS%");
 const QString Iss = QStringLiteral("Alí ISS%");
 
 // Chooses an item of a combo as the user does; the screen hears the choice.
-void escolhe(QComboBox* c, const QString& texto)
+void escolheExato(QComboBox* c, const QString& texto)
 {
     const int i = c->findText(texto, Qt::MatchExactly);
     ASSERT_GE(i, 0) << texto.toStdString();
@@ -118,7 +118,7 @@ void CdProdutoTributos::servicoEVolta(const QString& regime, const QString& situ
     ASSERT_EQ(t->CbxST->currentText(), situacao);
 
     mensagens().limpa();
-    escolhe(t->CbxTributacao, QStringLiteral("S1"));
+    escolheExato(t->CbxTributacao, QStringLiteral("S1"));
     EXPECT_EQ(mensagens().textos(), QStringList());
     EXPECT_EQ(t->Label13->text(), Iss);
     EXPECT_EQ(t->EdtValorImposto->text(), QStringLiteral("5,00"));
@@ -131,7 +131,7 @@ void CdProdutoTributos::servicoEVolta(const QString& regime, const QString& situ
     EXPECT_EQ(t->EdtMercosul->toolTip(), QStringLiteral("NCM do serviço"));
     esperaHabilitados(t, false);
 
-    escolhe(t->CbxTributacao, QStringLiteral("T2"));
+    escolheExato(t->CbxTributacao, QStringLiteral("T2"));
     EXPECT_EQ(t->Label13->text(), Icms);
     EXPECT_EQ(t->EdtValorImposto->text(), QStringLiteral("12,00"));
     EXPECT_EQ(t->EdtReducao->text(), QStringLiteral("33,3333"));
@@ -164,10 +164,10 @@ TEST_F(CdProdutoTributos, NovoProdutoServicoEVolta)
     clica(t->BtnMdNovo);
     ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
     t->EdtPeso->setText(QStringLiteral("2,00"));
-    escolhe(t->CbxTributacao, QStringLiteral("S1"));
+    escolheExato(t->CbxTributacao, QStringLiteral("S1"));
     EXPECT_EQ(t->EdtUnd->currentText(), QStringLiteral("SER"));
     EXPECT_EQ(t->CbxST->currentText(), QStringLiteral("041"));
-    escolhe(t->CbxTributacao, QStringLiteral("T1"));
+    escolheExato(t->CbxTributacao, QStringLiteral("T1"));
     EXPECT_EQ(mercadoria(t), (QStringList{QString(), QString(), QString(), QStringLiteral("0,00"), QStringLiteral("0,00"),
                                           QStringLiteral("0,00"), QStringLiteral("0,00"), QStringLiteral("0,00"),
                                           QStringLiteral("0,00"), QStringLiteral("0,00")}));
@@ -189,7 +189,7 @@ TEST_F(CdProdutoTributos, NovoProdutoSemelhanteMantemMercadoria)
     QStringList esperado = copiados;
     esperado[8] = esperado[9] = QStringLiteral("0,000"); // the copy starts without stock
     EXPECT_EQ(mercadoria(t), esperado);
-    escolhe(t->CbxTributacao, QStringLiteral("T1"));
+    escolheExato(t->CbxTributacao, QStringLiteral("T1"));
     EXPECT_EQ(mercadoria(t), esperado);
 }
 
@@ -221,7 +221,7 @@ TEST_F(CdProdutoTributos, CodigoDeAliquotaForaDaTabela)
     ASSERT_EQ(t->EdtValorImposto->text(), QStringLiteral("20,00"));
     sql(QStringLiteral("DELETE FROM Aliquotas WHERE dsCodTributacao = 'T2'"));
     mensagens().limpa();
-    escolhe(t->CbxTributacao, QStringLiteral("T2"));
+    escolheExato(t->CbxTributacao, QStringLiteral("T2"));
     EXPECT_EQ(mensagens().textos(),
               QStringList{QStringLiteral("O código de alíquota \"T2\" não está cadastrado nas alíquotas. Escolha outro "
                                          "código.")});
@@ -258,7 +258,7 @@ TEST_F(CdProdutoTributos, SaidasDosCampos)
     processa();
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.situacao) + " '" + c.digitado + "'");
-        escolhe(t->CbxST, QString::fromLatin1(c.situacao));
+        escolheExato(t->CbxST, QString::fromLatin1(c.situacao));
         t->Edt_IcmsSub->setText(QString::fromUtf8(c.digitado));
         mensagens().limpa();
         if (c.perguntado)
@@ -333,20 +333,20 @@ TEST_F(CdProdutoTributos, SituacaoEIpi)
     ASSERT_NE(vista, nullptr);
     EXPECT_FALSE(vista->isColumnHidden(1));
     EXPECT_GE(vista->minimumWidth(), vista->columnWidth(0) + vista->columnWidth(1));
-    escolhe(t->CbxST, QStringLiteral("060"));
+    escolheExato(t->CbxST, QStringLiteral("060"));
     EXPECT_EQ(t->CbxST->currentText(), QStringLiteral("060"));
     EXPECT_EQ(t->EditDescricaoCST->text(), QStringLiteral("ICMS cobrado anteriormente por ST"));
     EXPECT_EQ(t->EditDescricaoCST->toolTip(), QStringLiteral("ICMS cobrado anteriormente por ST"));
 
-    escolhe(t->CbxTributacaoIPI, QStringLiteral("10"));
+    escolheExato(t->CbxTributacaoIPI, QStringLiteral("10"));
     EXPECT_EQ(t->EdtValorIPI->text(), QStringLiteral("12,50"));
     EXPECT_EQ(t->lblpIpi->text(), QStringLiteral("12,50"));
-    escolhe(t->CbxTributacaoIPI, QStringLiteral(" "));
+    escolheExato(t->CbxTributacaoIPI, QStringLiteral(" "));
     EXPECT_EQ(t->EdtValorIPI->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t->lblpIpi->text(), QStringLiteral("0,00"));
-    escolhe(t->CbxSitIPI, QStringLiteral("53"));
+    escolheExato(t->CbxSitIPI, QStringLiteral("53"));
     EXPECT_EQ(t->EdtStIPI->text(), QStringLiteral("Saída não tributada"));
-    escolhe(t->CbxSitIPI, QString());
+    escolheExato(t->CbxSitIPI, QString());
     EXPECT_EQ(t->EdtStIPI->text(), QString());
 
     // Typing picks nothing: the codes come from the lists only.

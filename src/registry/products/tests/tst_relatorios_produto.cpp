@@ -28,7 +28,7 @@ using Opcoes = cp::OpcoesImpressao;
 
 namespace {
 
-QStringList codigos(std::initializer_list<int> lista)
+QStringList codigosTexto(std::initializer_list<int> lista)
 {
     QStringList r;
     for (int c : lista)
@@ -117,31 +117,31 @@ TEST_F(RelatoriosProduto, TabelaPrecoPorFiltro)
     };
     const QString tp = QStringLiteral("Tabela de Preço");
     const Caso casos[] = {
-        {"sem filtro", tabela(), tp, {}, codigos({11, 12, 13, 16, 18})},
+        {"sem filtro", tabela(), tp, {}, codigosTexto({11, 12, 13, 16, 18})},
         {"grupo", tabela(Opcoes::PorGrupo, QStringLiteral("FERRAGENS"), QStringLiteral("1"), Opcoes::PorDescricao), tp,
-         {QStringLiteral("Grupo: FERRAGENS")}, codigos({12, 16, 11})},
+         {QStringLiteral("Grupo: FERRAGENS")}, codigosTexto({12, 16, 11})},
         {"grupo (TODOS)", tabela(Opcoes::PorGrupo), tp, {QStringLiteral("Grupo: FERRAGENS"), QStringLiteral("Grupo: TINTAS")},
-         codigos({11, 12, 16, 13, 18})},
+         codigosTexto({11, 12, 16, 13, 18})},
         {"fabricante", tabela(Opcoes::PorFabricante, QStringLiteral("FABRICA SOL"), QStringLiteral("300")),
-         tp + QStringLiteral(" Fabricante: FABRICA SOL"), {QStringLiteral("Fabricante: FABRICA SOL")}, codigos({12, 13, 16})},
+         tp + QStringLiteral(" Fabricante: FABRICA SOL"), {QStringLiteral("Fabricante: FABRICA SOL")}, codigosTexto({12, 13, 16})},
         {"fabricante (TODOS)", tabela(Opcoes::PorFabricante), tp + QStringLiteral(" Fabricante: (TODOS)"),
-         {QStringLiteral("Fabricante: FABRICA LUA"), QStringLiteral("Fabricante: FABRICA SOL")}, codigos({11, 18, 12, 13, 16})},
+         {QStringLiteral("Fabricante: FABRICA LUA"), QStringLiteral("Fabricante: FABRICA SOL")}, codigosTexto({11, 18, 12, 13, 16})},
         {"fornecedor", tabela(Opcoes::PorFornecedor, QStringLiteral("DISTRIBUIDORA SOL"), QStringLiteral("100"), Opcoes::PorReferencia),
          tp + QStringLiteral(" Fornecedor: DISTRIBUIDORA SOL"), {QStringLiteral("Fornecedor: DISTRIBUIDORA SOL")},
-         codigos({12, 16, 11, 13})},
+         codigosTexto({12, 16, 11, 13})},
         {"fornecedor (TODOS)", tabela(Opcoes::PorFornecedor), tp + QStringLiteral(" Fornecedor: (TODOS)"),
-         {QStringLiteral("Fornecedor: DISTRIBUIDORA SOL"), QStringLiteral("Fornecedor: FABRICA SOL")}, codigos({11, 12, 13, 16, 18})},
+         {QStringLiteral("Fornecedor: DISTRIBUIDORA SOL"), QStringLiteral("Fornecedor: FABRICA SOL")}, codigosTexto({11, 12, 13, 16, 18})},
         {"subgrupo", tabela(Opcoes::PorSubGrupo, QStringLiteral("PREGOS"), QStringLiteral("10"), Opcoes::PorDescricao), tp,
-         {QStringLiteral("Sub Grupo: PREGOS   Grupo: FERRAGENS")}, codigos({16, 11})},
+         {QStringLiteral("Sub Grupo: PREGOS   Grupo: FERRAGENS")}, codigosTexto({16, 11})},
         {"subgrupo (TODOS)", tabela(Opcoes::PorSubGrupo), tp,
          {QStringLiteral("Sub Grupo: FERRAMENTAS   Grupo: FERRAGENS"), QStringLiteral("Sub Grupo: LATEX   Grupo: TINTAS"),
           QStringLiteral("Sub Grupo: PREGOS   Grupo: FERRAGENS")},
-         codigos({12, 13, 18, 11, 16})},
+         codigosTexto({12, 13, 18, 11, 16})},
         // A product of two customer types is listed once.
         {"tipo de cliente", tabela(Opcoes::PorTipoCliente, QStringLiteral("ATACADISTA"), QStringLiteral("3")),
-         tp + QStringLiteral(" - Tipo de Cliente: ATACADISTA"), {}, codigos({11, 13})},
+         tp + QStringLiteral(" - Tipo de Cliente: ATACADISTA"), {}, codigosTexto({11, 13})},
         {"tipo de cliente (TODOS)", tabela(Opcoes::PorTipoCliente), tp + QStringLiteral(" - Tipo de Cliente: (TODOS)"), {},
-         codigos({11, 12, 13, 16, 18})},
+         codigosTexto({11, 12, 13, 16, 18})},
         {"código com SQL", tabela(Opcoes::PorGrupo, QStringLiteral("FERRAGENS"), QStringLiteral("1' OR '1'='1")), tp, {}, {}},
         {"código com SQL, fabricante", tabela(Opcoes::PorFabricante, QStringLiteral("X"), QStringLiteral("0' OR 1=1 --")),
          tp + QStringLiteral(" Fabricante: X"), {}, {}},
@@ -165,15 +165,15 @@ TEST_F(RelatoriosProduto, TabelaPrecoCondicoesEOrdem)
         QStringList produtos;
     };
     const Caso casos[] = {
-        {"varejo <> atacado", [](Opcoes& o) { o.varejoDifAtacado = true; }, codigos({11, 13, 16, 18})},
-        {"com serviços", [](Opcoes& o) { o.servicos = true; }, codigos({11, 12, 13, 14, 16, 18})},
-        {"também os inativos", [](Opcoes& o) { o.somenteAtivos = false; }, codigos({11, 12, 13, 15, 16, 17, 18})},
-        {"estoque > 0", [](Opcoes& o) { o.estoquePositivo = true; }, codigos({11, 13, 16})},
-        {"tipo de item 04", [](Opcoes& o) { o.tipoItem = 4; }, codigos({13})},
+        {"varejo <> atacado", [](Opcoes& o) { o.varejoDifAtacado = true; }, codigosTexto({11, 13, 16, 18})},
+        {"com serviços", [](Opcoes& o) { o.servicos = true; }, codigosTexto({11, 12, 13, 14, 16, 18})},
+        {"também os inativos", [](Opcoes& o) { o.somenteAtivos = false; }, codigosTexto({11, 12, 13, 15, 16, 17, 18})},
+        {"estoque > 0", [](Opcoes& o) { o.estoquePositivo = true; }, codigosTexto({11, 13, 16})},
+        {"tipo de item 04", [](Opcoes& o) { o.tipoItem = 4; }, codigosTexto({13})},
         {"tipo de item 99", [](Opcoes& o) { o.tipoItem = 11; }, {}},
-        {"por descrição", [](Opcoes& o) { o.ordenar = Opcoes::PorDescricao; }, codigos({12, 16, 11, 18, 13})},
-        {"por grupo, subgrupo e fabricante", [](Opcoes& o) { o.ordenar = Opcoes::PorFabricanteOrdem; }, codigos({12, 11, 16, 18, 13})},
-        {"por referência", [](Opcoes& o) { o.ordenar = Opcoes::PorReferencia; }, codigos({12, 16, 18, 11, 13})},
+        {"por descrição", [](Opcoes& o) { o.ordenar = Opcoes::PorDescricao; }, codigosTexto({12, 16, 11, 18, 13})},
+        {"por grupo, subgrupo e fabricante", [](Opcoes& o) { o.ordenar = Opcoes::PorFabricanteOrdem; }, codigosTexto({12, 11, 16, 18, 13})},
+        {"por referência", [](Opcoes& o) { o.ordenar = Opcoes::PorReferencia; }, codigosTexto({12, 16, 18, 11, 13})},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -236,7 +236,7 @@ TEST_F(RelatoriosProduto, TabelaPrecoComDescontoVaiParaPdf)
     o.aumento = QStringLiteral("-10");
     const auto m = previa([&] { cp::imprimeTabelaPreco(o); }, QStringLiteral("relatorio-tabela-preco.png"));
     ASSERT_NE(m, nullptr);
-    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBCodigo")), codigos({11, 12, 16}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBCodigo")), codigosTexto({11, 12, 16}));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBAtacado")),
               (QStringList{QStringLiteral("36,00"), QStringLiteral("27,00"), QStringLiteral("72,00")}));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBVarejo")),

@@ -23,7 +23,7 @@ using zv::cadprodutos::TFrmCdSimilar;
 
 namespace {
 
-QStringList codigos(const QListWidget* l)
+QStringList codigosDaLista(const QListWidget* l)
 {
     QStringList r;
     for (int i = 0; i < l->count(); ++i)
@@ -184,9 +184,9 @@ TEST_F(Similares, MontaAdicionaESalva)
     EXPECT_TRUE(t->editando());
     EXPECT_FALSE(t->EdtConsulta->isEnabled());
     EXPECT_TRUE(t->BtnSalvar->isEnabled());
-    EXPECT_EQ(codigos(t->ListBox2), (QStringList{"3", "2"})) << "sorted by text: ALICATE, MARTELO UNHA";
+    EXPECT_EQ(codigosDaLista(t->ListBox2), (QStringList{"3", "2"})) << "sorted by text: ALICATE, MARTELO UNHA";
     EXPECT_EQ(t->ListBox2->item(0)->text(), QStringLiteral("ALICATE") + QString(33, QLatin1Char(' ')) + " - 000003 - AL");
-    EXPECT_EQ(codigos(t->ListBox1), (QStringList{"3", "5"})) << "active, not X, not yet (X, Y)";
+    EXPECT_EQ(codigosDaLista(t->ListBox1), (QStringList{"3", "5"})) << "active, not X, not yet (X, Y)";
     EXPECT_TRUE(t->ListBox1->item(0)->text().contains(QStringLiteral(" - 00003 - ")));
 
     // ALICATE is similar through (3, 1): "Add" and a double click both refuse it.
@@ -198,14 +198,14 @@ TEST_F(Similares, MontaAdicionaESalva)
     mensagens().limpa();
     duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Esse produto já está na lista dos similares!")});
-    EXPECT_EQ(codigos(t->ListBox2), (QStringList{"3", "2"}));
+    EXPECT_EQ(codigosDaLista(t->ListBox2), (QStringList{"3", "2"}));
 
     // The inactive SERROTE through the code field, then added by a double click.
     digita(t->EdtCodigo, QStringLiteral("4"));
     tecla(t->EdtCodigo, Qt::Key_Return);
-    ASSERT_EQ(codigos(t->ListBox1), QStringList{QStringLiteral("4")});
+    ASSERT_EQ(codigosDaLista(t->ListBox1), QStringList{QStringLiteral("4")});
     duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
-    EXPECT_EQ(codigos(t->ListBox2), (QStringList{"3", "2", "4"}));
+    EXPECT_EQ(codigosDaLista(t->ListBox2), (QStringList{"3", "2", "4"}));
     EXPECT_EQ(t->EdtCodigo->text(), QString());
     foto(t, QStringLiteral("CdSimilar_Montar.png"));
 
@@ -273,7 +273,7 @@ TEST_F(Similares, RemoveNosDoisSentidos)
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produto removido da lista de similar!")});
     EXPECT_EQ(pares(), (QStringList{"1-2", "2-1"}));
     EXPECT_TRUE(t->editando());
-    EXPECT_EQ(codigos(t->ListBox2), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(codigosDaLista(t->ListBox2), QStringList{QStringLiteral("2")});
     EXPECT_FALSE(t->BtnRemover->isEnabled());
 
     seleciona(t->ListBox2, 2);
@@ -294,7 +294,7 @@ TEST_F(Similares, CampoPorReferencia)
     monta(t, 2);
     digita(t->EdtCodigo, QStringLiteral("AL"));
     tecla(t->EdtCodigo, Qt::Key_Return);
-    EXPECT_EQ(codigos(t->ListBox1), (QStringList{"3", "4"}));
+    EXPECT_EQ(codigosDaLista(t->ListBox1), (QStringList{"3", "4"}));
 }
 
 // As a user checks it: "*" in the code field opens the product look-up, "martelo" in mode
