@@ -56,11 +56,13 @@ TEST_F(ChequeCompensacao, F2CompensaOChequeMostrado)
         processa();
         EXPECT_EQ(status(1), c.status);
         EXPECT_EQ(dataDe("dtDeposito", 1), c.deposito);
-        if (!c.ultima.isEmpty())
+        if (!c.ultima.isEmpty()) {
             EXPECT_EQ(mensagens().ultimo(), c.ultima);
+        }
         EXPECT_EQ(eventos(), c.status == QLatin1String("P") ? QStringList{QStringLiteral("Compensação de cheque.||1|7")} : QStringList{});
-        if (c.status == QLatin1String("P"))
+        if (c.status == QLatin1String("P")) {
             EXPECT_EQ(t->MKDDTdeposito->text(), c.deposito.toString(QStringLiteral("dd/MM/yyyy")));
+        }
         fecha(QStringLiteral("MiCheque"));
         EstadoLogin().Permissoes = {};
     }

@@ -16,17 +16,6 @@ zv::db::Consulta& chaveReformula(zv::db::Consulta& q, const TChaveDocumento& c)
         .param(QStringLiteral("STATUS"), c.dsStatus);
 }
 
-int executaReformula(const QSqlDatabase& db, const QString& sql, const TChaveDocumento& c,
-            std::initializer_list<std::pair<QString, QVariant>> outros = {})
-{
-    zv::db::Consulta q(db, sql);
-    chaveReformula(q, c);
-    for (const auto& [nome, valor] : outros)
-        q.param(nome, valor);
-    q.executa();
-    return q.linhasAfetadas();
-}
-
 } // namespace
 
 bool TDAOReformulaPedido::temParcelaPaga(const QSqlDatabase& db, const TChaveDocumento& c)

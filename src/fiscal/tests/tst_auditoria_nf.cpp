@@ -80,9 +80,10 @@ TEST_F(AuditoriaTeste, TelaListaLacunasETodas)
     // Every text is shown whole in its column.
     for (int r = 0; r < tela->StGConsulta->rowCount(); ++r)
         for (int c = 0; c < tela->StGConsulta->columnCount(); ++c)
-            if (const QTableWidgetItem* i = tela->StGConsulta->item(r, c))
+            if (const QTableWidgetItem* i = tela->StGConsulta->item(r, c)) {
                 EXPECT_GT(tela->StGConsulta->columnWidth(c), tela->StGConsulta->fontMetrics().horizontalAdvance(i->text()) + 6)
                     << i->text().toStdString();
+            }
     EXPECT_EQ(tela->EdtNrUltmaNf->text(), QStringLiteral("100"));
     EXPECT_EQ(tela->EdtQtdEmitidas->text(), QStringLiteral("5"));
     EXPECT_EQ(tela->EdtdtUltimaNf->text(), QStringLiteral("28/02/2026"));

@@ -98,8 +98,9 @@ TEST_F(TelaSaida, PessoaDoCodigoEhADaListaDoTipo)
             SCOPED_TRACE(QStringLiteral("tipo %1, pessoa %2").arg(tipo).arg(cd).toStdString());
             const auto p = loja::pessoa(tipo, cd);
             EXPECT_EQ(p.has_value(), lista.contains(cd));
-            if (p)
+            if (p) {
                 EXPECT_EQ(p->cdPessoa, cd);
+            }
         }
     }
     EXPECT_TRUE(loja::pessoa(1, 50).has_value());
@@ -373,7 +374,8 @@ TEST_F(TelaSaida, ProdutoNaoListadoDizSeNaoExisteOuNaoTemEstoque)
         t->EdtCodigo->setText(QString::fromLatin1(c.digitado));
         t->EdtCodigoEnter();
         EXPECT_EQ(mensagens().ultimo(), c.mensagem);
-        if (c.mensagem.isEmpty())
+        if (c.mensagem.isEmpty()) {
             EXPECT_EQ(t->EdtCdCodigo->text(), QStringLiteral("1")) << "the item taken";
+        }
     }
 }

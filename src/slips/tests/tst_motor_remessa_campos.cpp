@@ -225,8 +225,9 @@ TEST_F(MotorRemessaCampos, SantanderCnab240CampoACampo)
     conta(53, QStringLiteral("SANTANDER"), QStringLiteral("3456"), QStringLiteral("123456"), QStringLiteral("101"),
           QStringLiteral("1234567"), {}, {});
     for (const QByteArray& linha : remessa(53).split('\n'))
-        if (!linha.isEmpty())
+        if (!linha.isEmpty()) {
             EXPECT_TRUE(linha.startsWith("033")) << linha.constData();
+        }
 }
 
 // Sicredi and Sicoob share their segment Q tail, segment R (fine from the due date, no debit

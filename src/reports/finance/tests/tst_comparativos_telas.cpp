@@ -360,8 +360,9 @@ TEST_F(GrafEntradasSaidasTela, MarcasDasBarrasInteiras)
         esperadas.sort();
         EXPECT_EQ(marcasInteiras(c.grafico, esperadas), esperadas) << c.grafico->objectName().toStdString();
         for (const QAbstractSeries* s : c.grafico->chart()->series())
-            if (auto* b = qobject_cast<const QAbstractBarSeries*>(s))
+            if (auto* b = qobject_cast<const QAbstractBarSeries*>(s)) {
                 EXPECT_FALSE(b->isLabelsVisible()) << "the bars' own labels are cut to the bar";
+            }
     }
 }
 

@@ -74,8 +74,9 @@ TEST_F(ExtratoTeste, LinhasDoClienteNoPeriodo)
         const auto [compra, pagamento] = linhaImpressaExtrato(l[c.indice], false);
         EXPECT_EQ(!compra.vazia(), c.compra);
         EXPECT_EQ(!pagamento.vazia(), c.pagamento);
-        if (c.pagamento)
+        if (c.pagamento) {
             EXPECT_EQ(pagamento.documento, QString::fromLatin1(c.docPagamento));
+        }
     }
 }
 
