@@ -194,11 +194,15 @@ void preparaLimpeza(const QSqlDatabase& db)
                        "DELETE FROM zv_teste.mudancas; "
                        "RETURN zv_teste.esquema() = (SELECT esquema FROM zv_teste.modelo); "
                        "EXCEPTION WHEN OTHERS THEN RETURN false; END $$"),
-        // Empties what the test wrote and puts back the template's rows (foreign keys, being
-        // triggers, rest in replica mode); false when the test changed the schema beyond undoing.
-        // Deleting costs less than TRUNCATE's new files for the few rows a test writes.
-        QStringLiteral("CREATE FUNCTION zv_teste.limpa() RETURNS boolean LANGUAGE plpgsql AS $$ "
+        // Ends every other session on the database but the server process `poupado` (the main
+        // connection kept for the next test; 0: none), empties what the test wrote and puts back
+        // the template's rows (foreign keys, being triggers, rest in replica mode); false when the
+        // test changed the schema beyond undoing. Deleting costs less than TRUNCATE's new files
+        // for the few rows a test writes.
+        QStringLiteral("CREATE FUNCTION zv_teste.limpa(poupado BIGINT) RETURNS boolean LANGUAGE plpgsql AS $$ "
                        "DECLARE s record; BEGIN "
+                       "PERFORM pg_terminate_backend(pid) FROM pg_stat_activity "
+                       "WHERE datname = current_database() AND pid <> pg_backend_pid() AND pid <> poupado; "
                        "IF EXISTS (SELECT 1 FROM zv_teste.mudancas) THEN IF NOT zv_teste.desfaz() THEN RETURN false; END IF; END IF; "
                        "SET LOCAL session_replication_role = replica; "
                        "FOR s IN SELECT tabela FROM zv_teste.sujas LOOP "
@@ -224,9 +228,17 @@ void preparaLimpeza(const QSqlDatabase& db)
 
 const QString Limpeza = QStringLiteral("zv_teste_limpeza");
 
+// The emptying statement, prepared once on the emptying connection.
+std::unique_ptr<QSqlQuery>& consultaLimpeza()
+{
+    static std::unique_ptr<QSqlQuery> q;
+    return q;
+}
+
 // Ends the connection that empties the test database.
 void fechaLimpeza()
 {
+    consultaLimpeza().reset();
     if (!QSqlDatabase::contains(Limpeza))
         return;
     QSqlDatabase::database(Limpeza, false).close();
@@ -257,14 +269,14 @@ bool limpaBanco(zv::db::ParametrosConexao p, const QString& banco, qint64 poupad
             return false;
         }
     }
-    bool limpo = false;
-    {
-        QSqlQuery q(QSqlDatabase::database(Limpeza, false));
-        q.prepare(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                 "WHERE datname = current_database() AND pid <> pg_backend_pid() AND pid <> ?"));
-        q.addBindValue(poupado);
-        limpo = q.exec() && q.exec(QStringLiteral("SELECT zv_teste.limpa()")) && q.next() && q.value(0).toBool();
+    std::unique_ptr<QSqlQuery>& q = consultaLimpeza();
+    if (!q) {
+        q = std::make_unique<QSqlQuery>(QSqlDatabase::database(Limpeza, false));
+        q->prepare(QStringLiteral("SELECT zv_teste.limpa(?)"));
     }
+    q->addBindValue(poupado);
+    const bool limpo = q->exec() && q->next() && q->value(0).toBool();
+    q->finish();
     if (!limpo)
         fechaLimpeza();
     return limpo;
@@ -281,10 +293,12 @@ QString& bancoPronto()
 // emptying leaves it: no server process to start, and the statements it keeps prepared stay.
 // The settings the session has of its own (those the connection's opening made), as one text:
 // a test that changed one (a role, a search path, a time limit) leaves a session the next test
-// must not inherit.
+// must not inherit. The same statement releases the session's advisory locks and tells whether
+// it ever had temporary objects.
 const QString ConsultaSessao = QStringLiteral(
     "SELECT pg_backend_pid(), now() = statement_timestamp(), "
-    "(SELECT string_agg(name || '=' || setting, ';' ORDER BY name) FROM pg_settings WHERE source = 'session')");
+    "(SELECT string_agg(name || '=' || setting, ';' ORDER BY name) FROM pg_settings WHERE source = 'session'), "
+    "pg_my_temp_schema() <> 0, pg_advisory_unlock_all() IS NULL");
 
 QString& sessaoAberta()
 {
@@ -305,7 +319,7 @@ qint64 conexaoReaproveitavel(const QSqlDatabase& db, const QString& string)
     if (!q.exec(ConsultaSessao) || !q.next() || !q.value(1).toBool() || q.value(2).toString() != sessaoAberta())
         return 0;
     const qint64 pid = q.value(0).toLongLong();
-    return q.exec(QStringLiteral("SELECT pg_advisory_unlock_all()")) && q.exec(QStringLiteral("DISCARD TEMP")) ? pid : 0;
+    return !q.value(3).toBool() || q.exec(QStringLiteral("DISCARD TEMP")) ? pid : 0;
 }
 
 // The test run that shares templates (ZV_TEST_PG_RODADA, set by `./zv test` for the server it
