@@ -61,9 +61,11 @@ QString modeloSQLite()
 // Copying and dropping still cost the server a tenth of a second or more per test, so after a test its
 // database is emptied in place when that gives the same state: every table carries a
 // statement trigger that notes it was written, and the written ones are emptied and given back
-// the template's rows; sequences return to the template's values. A test that changed the schema
-// (an event trigger notes any DDL outside temporary tables), or whose database cannot be emptied,
-// gets it dropped instead, and the next test copies the template again.
+// the template's rows; sequences return to the template's values. An event trigger notes the
+// objects any DDL outside temporary tables touched: those the test made (its tables, views,
+// indexes, refusing triggers and their function) are dropped, and the schema compared with the
+// template's. A test that changed the template's objects, whose schema still differs, or whose
+// database cannot be emptied, gets it dropped instead, and the next test copies the template again.
 const QString Administracao = QStringLiteral("zv_teste_adm");
 
 QSqlDatabase conexaoAdministracao(const zv::db::ParametrosConexao& p)
@@ -102,17 +104,21 @@ void preparaLimpeza(const QSqlDatabase& db)
         QStringLiteral("CREATE TABLE zv_teste.sujas (tabela TEXT PRIMARY KEY)"),
         QStringLiteral("CREATE TABLE zv_teste.sementes (tabela TEXT PRIMARY KEY, copia TEXT NOT NULL)"),
         QStringLiteral("CREATE TABLE zv_teste.sequencias (nome TEXT PRIMARY KEY, valor BIGINT NOT NULL, chamada BOOLEAN NOT NULL)"),
+        // Each object a schema change touched (catalogue and object ids): objects of temporary
+        // tables die with their session (and a kept one discards them before the next test), so
+        // creating or dropping one leaves the database as it was and is not noted.
+        QStringLiteral("CREATE TABLE zv_teste.mudancas (classe OID NOT NULL, objeto OID NOT NULL, criacao BOOLEAN NOT NULL)"),
         QStringLiteral("CREATE FUNCTION zv_teste.marca() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ "
                        "BEGIN INSERT INTO zv_teste.sujas VALUES (TG_TABLE_NAME) ON CONFLICT DO NOTHING; RETURN NULL; END $$"),
-        // Temporary tables die with their session (and a kept one discards them before the next
-        // test), so creating or dropping one leaves the database as it was.
         QStringLiteral("CREATE FUNCTION zv_teste.marca_ddl() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ "
                        "BEGIN "
                        "IF TG_EVENT = 'sql_drop' THEN "
-                       "IF NOT EXISTS (SELECT 1 FROM pg_event_trigger_dropped_objects() WHERE NOT is_temporary) THEN RETURN; END IF; "
-                       "ELSIF NOT EXISTS (SELECT 1 FROM pg_event_trigger_ddl_commands() "
-                       "WHERE schema_name IS NULL OR schema_name NOT LIKE 'pg\\_temp%') THEN RETURN; END IF; "
-                       "INSERT INTO zv_teste.sujas VALUES ('#ddl') ON CONFLICT DO NOTHING; END $$"),
+                       "INSERT INTO zv_teste.mudancas SELECT classid, objid, false FROM pg_event_trigger_dropped_objects() "
+                       "WHERE NOT is_temporary; "
+                       "ELSE "
+                       "INSERT INTO zv_teste.mudancas SELECT classid, objid, command_tag LIKE 'CREATE %' "
+                       "FROM pg_event_trigger_ddl_commands() WHERE schema_name IS NULL OR schema_name NOT LIKE 'pg\\_temp%'; "
+                       "END IF; END $$"),
         QStringLiteral("DO $$ DECLARE t record; n bigint; k int := 0; BEGIN "
                        "FOR t IN SELECT c.relname FROM pg_class c JOIN pg_namespace s ON s.oid = c.relnamespace "
                        "WHERE s.nspname = 'public' AND c.relkind = 'r' LOOP "
@@ -125,12 +131,79 @@ void preparaLimpeza(const QSqlDatabase& db)
                        "END LOOP; END $$"),
         QStringLiteral("INSERT INTO zv_teste.sequencias SELECT format('%I.%I', schemaname, sequencename), "
                        "COALESCE(last_value, start_value), last_value IS NOT NULL FROM pg_sequences"),
-        // Empties what the test wrote and puts back the template's rows (foreign keys, being
-        // triggers, rest in replica mode); false when the test changed the schema. Deleting costs
-        // less than TRUNCATE's new files for the few rows a test writes.
-        QStringLiteral("CREATE FUNCTION zv_teste.limpa() RETURNS boolean LANGUAGE plpgsql AS $$ "
+        // The database's schema as one text: every row of the catalogues that hold its objects, by
+        // id and by the transaction that wrote it. A copy of the template has the template's
+        // catalogues byte for byte; an object made and dropped again leaves no row, one changed
+        // (altered, renamed, granted) leaves a row written later. The server's built-in objects
+        // (ids below 16384), temporary objects and the schemas the server makes for them once per
+        // session slot are left out. Also the settings given to the database and to roles in it,
+        // which live in the server's shared catalogue.
+        QStringLiteral("CREATE FUNCTION zv_teste.esquema() RETURNS text LANGUAGE sql AS $$ "
+                       "WITH ns AS (SELECT oid FROM pg_namespace WHERE nspname !~ '^pg_(toast_)?temp_'), "
+                       "rel AS (SELECT oid FROM pg_class WHERE oid >= 16384 AND relnamespace IN (SELECT oid FROM ns)) "
+                       "SELECT md5(string_agg(x, ';' ORDER BY k)) FROM ("
+                       "SELECT 1 AS k, string_agg(oid || ':' || xmin, ',' ORDER BY oid) AS x FROM pg_class WHERE oid IN (SELECT oid FROM rel) "
+                       "UNION ALL SELECT 2, string_agg(attrelid || '.' || attnum || ':' || xmin, ',' ORDER BY attrelid, attnum) "
+                       "FROM pg_attribute WHERE attrelid IN (SELECT oid FROM rel) "
+                       "UNION ALL SELECT 3, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_attrdef WHERE adrelid IN (SELECT oid FROM rel) "
+                       "UNION ALL SELECT 4, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_constraint "
+                       "WHERE oid >= 16384 AND connamespace IN (SELECT oid FROM ns) "
+                       "UNION ALL SELECT 5, string_agg(indexrelid || ':' || xmin, ',' ORDER BY indexrelid) FROM pg_index "
+                       "WHERE indexrelid IN (SELECT oid FROM rel) "
+                       "UNION ALL SELECT 6, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_trigger WHERE tgrelid IN (SELECT oid FROM rel) "
+                       "UNION ALL SELECT 7, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_proc WHERE oid >= 16384 AND pronamespace IN (SELECT oid FROM ns) "
+                       "UNION ALL SELECT 8, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_type WHERE oid >= 16384 AND typnamespace IN (SELECT oid FROM ns) "
+                       "UNION ALL SELECT 9, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_rewrite WHERE ev_class IN (SELECT oid FROM rel) "
+                       "UNION ALL SELECT 10, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_namespace WHERE oid IN (SELECT oid FROM ns) "
+                       "UNION ALL SELECT 11, string_agg(seqrelid || ':' || xmin, ',' ORDER BY seqrelid) FROM pg_sequence "
+                       "WHERE seqrelid IN (SELECT oid FROM rel) "
+                       "UNION ALL SELECT 12, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_extension "
+                       "UNION ALL SELECT 13, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_event_trigger "
+                       "UNION ALL SELECT 14, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_policy WHERE polrelid IN (SELECT oid FROM rel) "
+                       "UNION ALL SELECT 15, string_agg(objoid || '.' || classoid || '.' || objsubid || ':' || xmin, ',' "
+                       "ORDER BY objoid, classoid, objsubid) FROM pg_description "
+                       "WHERE objoid >= 16384 AND (classoid <> 'pg_class'::regclass OR objoid IN (SELECT oid FROM rel)) "
+                       "UNION ALL SELECT 16, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_default_acl "
+                       "UNION ALL SELECT 17, string_agg(setrole || '=' || array_to_string(setconfig, ','), ',' ORDER BY setrole) "
+                       "FROM pg_db_role_setting WHERE setdatabase = (SELECT oid FROM pg_database WHERE datname = current_database())"
+                       ") e $$"),
+        // Undoes the schema changes of a test when they only made objects of its own (a table,
+        // a view, an index or a trigger on a template's table, a function: the refusing triggers and their function
+        // among them): the objects are dropped, and the schema must then be the template's again.
+        // Any change to an object of the template (altered, renamed, dropped, granted) is
+        // refused, as is whatever the comparison still finds changed. Objects newer than the
+        // template have greater ids: the server hands ids out in ascending order.
+        QStringLiteral("CREATE FUNCTION zv_teste.desfaz() RETURNS boolean LANGUAGE plpgsql AS $$ "
+                       "DECLARE m record; cmd text; marco oid := (SELECT marco FROM zv_teste.modelo); BEGIN "
+                       "IF EXISTS (SELECT 1 FROM zv_teste.mudancas WHERE objeto <= marco) THEN RETURN false; END IF; "
+                       "FOR m IN SELECT DISTINCT classe, objeto, "
+                       "CASE classe WHEN 'pg_trigger'::regclass THEN 1 WHEN 'pg_proc'::regclass THEN 5 "
+                       "WHEN 'pg_class'::regclass THEN (SELECT CASE WHEN relkind IN ('v', 'm') THEN 2 WHEN relkind IN ('r', 'p') THEN 3 "
+                       "ELSE 4 END FROM pg_class WHERE oid = objeto) ELSE 6 END AS ordem "
+                       "FROM zv_teste.mudancas WHERE criacao ORDER BY ordem, objeto DESC LOOP "
+                       "cmd := CASE m.classe "
+                       "WHEN 'pg_trigger'::regclass THEN (SELECT format('DROP TRIGGER %I ON %s', tgname, tgrelid::regclass) "
+                       "FROM pg_trigger WHERE oid = m.objeto) "
+                       "WHEN 'pg_class'::regclass THEN (SELECT format('DROP %s %s CASCADE', CASE relkind WHEN 'v' THEN 'VIEW' "
+                       "WHEN 'm' THEN 'MATERIALIZED VIEW' WHEN 'i' THEN 'INDEX' WHEN 'S' THEN 'SEQUENCE' ELSE 'TABLE' END, "
+                       "oid::regclass) FROM pg_class WHERE oid = m.objeto AND relkind IN ('r', 'p', 'v', 'm', 'i', 'S')) "
+                       "WHEN 'pg_proc'::regclass THEN (SELECT format('DROP ROUTINE %s CASCADE', oid::regprocedure) "
+                       "FROM pg_proc WHERE oid = m.objeto) END; "
+                       "IF cmd IS NOT NULL THEN EXECUTE cmd; END IF; "
+                       "END LOOP; "
+                       "DELETE FROM zv_teste.mudancas; "
+                       "RETURN zv_teste.esquema() = (SELECT esquema FROM zv_teste.modelo); "
+                       "EXCEPTION WHEN OTHERS THEN RETURN false; END $$"),
+        // Ends every other session on the database but the server process `poupado` (the main
+        // connection kept for the next test; 0: none), empties what the test wrote and puts back
+        // the template's rows (foreign keys, being triggers, rest in replica mode); false when the
+        // test changed the schema beyond undoing. Deleting costs less than TRUNCATE's new files
+        // for the few rows a test writes.
+        QStringLiteral("CREATE FUNCTION zv_teste.limpa(poupado BIGINT) RETURNS boolean LANGUAGE plpgsql AS $$ "
                        "DECLARE s record; BEGIN "
-                       "IF EXISTS (SELECT 1 FROM zv_teste.sujas WHERE tabela = '#ddl') THEN RETURN false; END IF; "
+                       "PERFORM pg_terminate_backend(pid) FROM pg_stat_activity "
+                       "WHERE datname = current_database() AND pid <> pg_backend_pid() AND pid <> poupado; "
+                       "IF EXISTS (SELECT 1 FROM zv_teste.mudancas) THEN IF NOT zv_teste.desfaz() THEN RETURN false; END IF; END IF; "
                        "SET LOCAL session_replication_role = replica; "
                        "FOR s IN SELECT tabela FROM zv_teste.sujas LOOP "
                        "EXECUTE format('DELETE FROM public.%I', s.tabela); END LOOP; "
@@ -141,6 +214,10 @@ void preparaLimpeza(const QSqlDatabase& db)
                        "RETURN true; END $$"),
         QStringLiteral("CREATE EVENT TRIGGER zv_teste_ddl ON ddl_command_end EXECUTE FUNCTION zv_teste.marca_ddl()"),
         QStringLiteral("CREATE EVENT TRIGGER zv_teste_drop ON sql_drop EXECUTE FUNCTION zv_teste.marca_ddl()"),
+        // Made last: every object of the template has a smaller id than this table.
+        QStringLiteral("CREATE TABLE zv_teste.modelo (marco OID NOT NULL, esquema TEXT NOT NULL)"),
+        QStringLiteral("DELETE FROM zv_teste.mudancas"),
+        QStringLiteral("INSERT INTO zv_teste.modelo SELECT 'zv_teste.modelo'::regclass, zv_teste.esquema()"),
     };
     for (const QString& c : comandos) {
         QSqlQuery q(db);
@@ -151,9 +228,17 @@ void preparaLimpeza(const QSqlDatabase& db)
 
 const QString Limpeza = QStringLiteral("zv_teste_limpeza");
 
+// The emptying statement, prepared once on the emptying connection.
+std::unique_ptr<QSqlQuery>& consultaLimpeza()
+{
+    static std::unique_ptr<QSqlQuery> q;
+    return q;
+}
+
 // Ends the connection that empties the test database.
 void fechaLimpeza()
 {
+    consultaLimpeza().reset();
     if (!QSqlDatabase::contains(Limpeza))
         return;
     QSqlDatabase::database(Limpeza, false).close();
@@ -184,14 +269,14 @@ bool limpaBanco(zv::db::ParametrosConexao p, const QString& banco, qint64 poupad
             return false;
         }
     }
-    bool limpo = false;
-    {
-        QSqlQuery q(QSqlDatabase::database(Limpeza, false));
-        q.prepare(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
-                                 "WHERE datname = current_database() AND pid <> pg_backend_pid() AND pid <> ?"));
-        q.addBindValue(poupado);
-        limpo = q.exec() && q.exec(QStringLiteral("SELECT zv_teste.limpa()")) && q.next() && q.value(0).toBool();
+    std::unique_ptr<QSqlQuery>& q = consultaLimpeza();
+    if (!q) {
+        q = std::make_unique<QSqlQuery>(QSqlDatabase::database(Limpeza, false));
+        q->prepare(QStringLiteral("SELECT zv_teste.limpa(?)"));
     }
+    q->addBindValue(poupado);
+    const bool limpo = q->exec() && q->next() && q->value(0).toBool();
+    q->finish();
     if (!limpo)
         fechaLimpeza();
     return limpo;
@@ -208,10 +293,12 @@ QString& bancoPronto()
 // emptying leaves it: no server process to start, and the statements it keeps prepared stay.
 // The settings the session has of its own (those the connection's opening made), as one text:
 // a test that changed one (a role, a search path, a time limit) leaves a session the next test
-// must not inherit.
+// must not inherit. The same statement releases the session's advisory locks and tells whether
+// it ever had temporary objects.
 const QString ConsultaSessao = QStringLiteral(
     "SELECT pg_backend_pid(), now() = statement_timestamp(), "
-    "(SELECT string_agg(name || '=' || setting, ';' ORDER BY name) FROM pg_settings WHERE source = 'session')");
+    "(SELECT string_agg(name || '=' || setting, ';' ORDER BY name) FROM pg_settings WHERE source = 'session'), "
+    "pg_my_temp_schema() <> 0, pg_advisory_unlock_all() IS NULL");
 
 QString& sessaoAberta()
 {
@@ -232,7 +319,7 @@ qint64 conexaoReaproveitavel(const QSqlDatabase& db, const QString& string)
     if (!q.exec(ConsultaSessao) || !q.next() || !q.value(1).toBool() || q.value(2).toString() != sessaoAberta())
         return 0;
     const qint64 pid = q.value(0).toLongLong();
-    return q.exec(QStringLiteral("SELECT pg_advisory_unlock_all()")) && q.exec(QStringLiteral("DISCARD TEMP")) ? pid : 0;
+    return !q.value(3).toBool() || q.exec(QStringLiteral("DISCARD TEMP")) ? pid : 0;
 }
 
 // The test run that shares templates (ZV_TEST_PG_RODADA, set by `./zv test` for the server it

@@ -50,6 +50,7 @@ public:
     void desce() { TearDown(); }
     using TesteBanco::db;
     using TesteBanco::emPostgres;
+    using TesteBanco::recusa;
     using TesteBanco::stringConexao;
 };
 

@@ -85,3 +85,71 @@ TEST(TesteBancoIsolamento, NadaDeUmTesteChegaAoSeguinte)
         }
     }
 }
+
+// Schema changes do not reach the next test either. On PostgreSQL the objects a test made (a
+// refusing trigger and its function, a table with its index and a view over it) are dropped and
+// the database serves the next test; a change to the template's own objects, even one put back by
+// hand, gets the database replaced.
+TEST(TesteBancoIsolamento, MudancasDeEsquemaDesfeitasOuBancoTrocado)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(FixtureSolta&)> muda;
+        bool mesmoBanco; // PostgreSQL: the next test gets the same database
+    };
+    const std::vector<Caso> casos = {
+        {"recusa", [](FixtureSolta& f) { f.recusa(QStringLiteral("EsquemaAtualizacao"), QStringLiteral("INSERT")); }, true},
+        {"recusa de duas operações, uma desfeita pelo teste",
+         [](FixtureSolta& f) {
+             f.recusa(QStringLiteral("EsquemaAtualizacao"), QStringLiteral("INSERT"));
+             f.recusa(QStringLiteral("Estado"), QStringLiteral("UPDATE"));
+             executa(f.db(), QStringLiteral("DROP TRIGGER tr_recusa_Estado_UPDATE") + (f.emPostgres() ? QStringLiteral(" ON Estado") : QString()));
+         },
+         true},
+        {"tabela, índice e visão próprios",
+         [](FixtureSolta& f) {
+             executa(f.db(), QStringLiteral("CREATE TABLE sobra_do_teste (n INTEGER NOT NULL PRIMARY KEY, cdEstado VARCHAR(2))"));
+             executa(f.db(), QStringLiteral("CREATE INDEX ix_sobra_do_teste ON sobra_do_teste (cdEstado)"));
+             executa(f.db(), QStringLiteral("CREATE VIEW v_sobra_do_teste AS SELECT n FROM sobra_do_teste"));
+             executa(f.db(), QStringLiteral("CREATE INDEX ix_estado_sobra ON Estado (nmEstado, dsUf)"));
+         },
+         true},
+        {"coluna nova numa tabela do modelo",
+         [](FixtureSolta& f) { executa(f.db(), QStringLiteral("ALTER TABLE Estado ADD COLUMN sobra INTEGER")); }, false},
+        {"tabela do modelo renomeada e de volta",
+         [](FixtureSolta& f) {
+             executa(f.db(), QStringLiteral("ALTER TABLE Estado RENAME TO EstadoFora"));
+             executa(f.db(), QStringLiteral("ALTER TABLE EstadoFora RENAME TO Estado"));
+         },
+         false},
+    };
+    const auto confere = [](FixtureSolta& f, const std::string& caso) {
+        const QString objetos = f.emPostgres()
+            ? QStringLiteral("SELECT (SELECT COUNT(*) FROM pg_trigger WHERE tgname LIKE 'tr\\_recusa%') "
+                             "+ (SELECT COUNT(*) FROM pg_proc WHERE proname = 'zv_recusa') "
+                             "+ (SELECT COUNT(*) FROM pg_class WHERE relname LIKE '%sobra%') "
+                             "+ (SELECT COUNT(*) FROM pg_attribute WHERE attname = 'sobra' AND NOT attisdropped)")
+            : QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name LIKE 'tr_recusa%' OR name LIKE '%sobra%' OR sql LIKE '%sobra%'");
+        EXPECT_EQ(escalar(f.db(), objetos).toInt(), 0) << caso;
+        // The writes the refusing triggers stopped are accepted again.
+        EXPECT_NO_THROW(executa(f.db(), QStringLiteral("INSERT INTO EsquemaAtualizacao (dsPasso) VALUES ('aceito')"))) << caso;
+        EXPECT_NO_THROW(executa(f.db(), QStringLiteral("UPDATE Estado SET nmEstado = 'MUDADO' WHERE dsUf = 'SP'"))) << caso;
+    };
+    for (const Caso& c : casos) {
+        QString banco;
+        {
+            FixtureSolta f;
+            f.sobe();
+            banco = f.stringConexao();
+            c.muda(f);
+            f.desce();
+        }
+        FixtureSolta f;
+        f.sobe();
+        if (f.emPostgres()) {
+            EXPECT_EQ(f.stringConexao() == banco, c.mesmoBanco) << c.nome;
+        }
+        confere(f, c.nome);
+        f.desce();
+    }
+}
