@@ -58,11 +58,21 @@ private:
     std::function<void()> m_f;
 };
 
+// The start-up's login windows: top-level, with no main window to go with.
+QList<QPointer<QWidget>> janelasDeLogin()
+{
+    QList<QPointer<QWidget>> logins;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("FrmPedeSenha") && !w->parentWidget())
+            logins << w;
+    return logins;
+}
+
 // The login window of the start-up, when it is up.
 QWidget* janelaDeLogin()
 {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("FrmPedeSenha") && !w->parentWidget() && w->isVisible())
+    for (const QPointer<QWidget>& w : janelasDeLogin())
+        if (w->isVisible())
             return w;
     return nullptr;
 }
@@ -127,11 +137,7 @@ void encerra()
 {
     // A login window of the start-up has no main window to go with. The windows are picked before
     // any is deleted: deleting one deletes the top-level windows it owns (its lists' pop-ups).
-    QList<QPointer<QWidget>> logins;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("FrmPedeSenha") && !w->parentWidget())
-            logins << w;
-    for (const QPointer<QWidget>& w : logins)
+    for (const QPointer<QWidget>& w : janelasDeLogin())
         delete w.data();
     if (FormPrincipal)
         delete FormPrincipal;

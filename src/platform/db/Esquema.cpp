@@ -757,20 +757,19 @@ void aplicaVersao(const QSqlDatabase& db, const Esquema& esquema, std::vector<Pa
 
 } // namespace
 
-// A database already brought to this very definition is not checked again (the checks read the
-// engine's catalogue and take the schema lock); a program with another definition, newer or older,
-// checks and records its own. The record is written only once everything is in place, so a start
-// cut short checks again.
 namespace {
+
+void soma(crypto_hash_sha256_state& h, const QByteArray& parte)
+{
+    crypto_hash_sha256_update(&h, reinterpret_cast<const unsigned char*>(parte.constData()), quint64(parte.size()));
+}
 
 // The first part of the fingerprint of a definition: SHA-256 over each file's name and bytes, in
 // order; the upgrade steps' ids follow.
 void somaArquivos(crypto_hash_sha256_state& h, const QStringList& arquivos)
 {
-    for (const QString& arquivo : arquivos) {
-        const QByteArray parte = QFileInfo(arquivo).fileName().toUtf8() + '\x1f' + bytesDe(arquivo) + '\x1f';
-        crypto_hash_sha256_update(&h, reinterpret_cast<const unsigned char*>(parte.constData()), quint64(parte.size()));
-    }
+    for (const QString& arquivo : arquivos)
+        soma(h, QFileInfo(arquivo).fileName().toUtf8() + '\x1f' + bytesDe(arquivo) + '\x1f');
 }
 
 // The build writes the state of that sum over the files it compiles in (see impressao_esquema.cpp):
@@ -792,8 +791,11 @@ bool somaPronta(const QStringList& arquivos, crypto_hash_sha256_state& h)
     return true;
 }
 
-// The program's own definition is recognised by its files' bytes and its steps' ids, so a start
-// that finds it on record parses nothing. Answers true when the database is at it; otherwise brings
+// A database already brought to this very definition is not checked again (the checks read the
+// engine's catalogue and take the schema lock); a program with another definition, newer or older,
+// checks and records its own. The record is written only once everything is in place, so a start
+// cut short checks again. The program's own definition is recognised by its files' bytes and its
+// steps' ids, so a start that finds it on record parses nothing. Answers true when the database is at it; otherwise brings
 // the database to it (seed rows included).
 bool aplicaEmbutido(const QSqlDatabase& db)
 {
@@ -823,10 +825,8 @@ QString impressaoEmbutida(const std::vector<PassoAtualizacao>& passos)
         crypto_hash_sha256_init(&h);
         somaArquivos(h, arquivos);
     }
-    for (const PassoAtualizacao& p : passos) {
-        const QByteArray parte = QByteArray("P ") + p.id.toUtf8() + '\x1f';
-        crypto_hash_sha256_update(&h, reinterpret_cast<const unsigned char*>(parte.constData()), quint64(parte.size()));
-    }
+    for (const PassoAtualizacao& p : passos)
+        soma(h, QByteArray("P ") + p.id.toUtf8() + '\x1f');
     unsigned char resumo[crypto_hash_sha256_BYTES];
     crypto_hash_sha256_final(&h, resumo);
     return QStringLiteral("arquivos ") + QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(resumo), sizeof resumo).toHex());
