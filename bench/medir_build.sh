@@ -15,10 +15,12 @@ DIR=${ZV_MEDIR_DIR:-$ROOT/build-medir}
 JOBS=${ZV_JOBS:-$(nproc)}
 export CCACHE_DISABLE=1 QT_QPA_PLATFORM=offscreen
 
+# The build as ./zv runs it.
+source <(sed -n '/^compila()/,/^}/p' "$ROOT/zv")
 rm -rf "$DIR"
 inicio=$(date +%s.%N)
 ( cmake -S "$ROOT" -B "$DIR" -G Ninja -DCMAKE_BUILD_TYPE=Dev >/dev/null
-  cmake --build "$DIR" -j "$JOBS" >/dev/null
+  BUILD=$DIR compila >/dev/null
   times >"$DIR.tempos" )
 fim=$(date +%s.%N)
 # `times` prints the shell's own line, then its children's: "XmY.YYYs XmZ.ZZZs".

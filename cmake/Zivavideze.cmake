@@ -6,7 +6,7 @@
 # A target that uses more Qt modules or outside libraries than the common ones names them itself.
 
 # Sources per unity batch; 0 or 1 compiles each file on its own (ZV_UNITY=OFF does the same).
-set(ZV_UNITY_BATCH 32 CACHE STRING "Sources compiled together in one unity batch")
+set(ZV_UNITY_BATCH 64 CACHE STRING "Sources compiled together in one unity batch")
 option(ZV_UNITY "Compile the sources of each target in batches" ON)
 # The system's interpreter first: a version manager's shim in front of it costs a second a call.
 find_program(ZV_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH)
