@@ -8,6 +8,9 @@
 #include <QFile>
 #include <QMdiSubWindow>
 
+// The fixed workstation date of the tests.
+inline const QDate Hoje(2026, 3, 16);
+
 // The main window with the administration screens registered and the logged-in user 7, and the
 // small helpers of the maintenance screens' tests.
 class TesteManutencao : public TestePrincipal {

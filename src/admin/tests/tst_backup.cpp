@@ -20,7 +20,7 @@ const QString ErroGeracao = QStringLiteral(
     "Erro ao gerar arquivo de backup, tente novamente ou entre em contato com a Quillon Informática.");
 const QString ErroVerificacao = QStringLiteral(
     "O arquivo de backup não foi gerado ou está corrompido, tente novamente ou entre em contato com a Quillon Informática.");
-const QString Pergunta = QStringLiteral("Sucesso!\nDeseja abrir a pasta do backup?");
+const QString PerguntaAbrirPasta = QStringLiteral("Sucesso!\nDeseja abrir a pasta do backup?");
 } // namespace
 
 class BackupTela : public TesteManutencao {
@@ -97,7 +97,7 @@ TEST_F(BackupTela, GravaACopiaDoDiaEORegistroSoDepoisDaVerificacao)
     EXPECT_EQ(backups(), 1);
     EXPECT_EQ(um(QStringLiteral("SELECT dsEvento FROM LogEventos WHERE cdOpcao = '24'")).toString(), QStringLiteral("Backup do sistema"));
     EXPECT_EQ(um(QStringLiteral("SELECT cdUsuario FROM LogEventos WHERE cdOpcao = '24'")).toInt(), 7);
-    EXPECT_EQ(mensagens().textos(), QStringList{Pergunta});
+    EXPECT_EQ(mensagens().textos(), QStringList{PerguntaAbrirPasta});
     EXPECT_EQ(QDir::cleanPath(pastaAberta.toLocalFile()), pastaBackup);
 
     // Monday on the server's clock: the weekday copy beside the backup, the same bytes.
@@ -131,7 +131,7 @@ TEST_F(BackupTela, GravaACopiaDoDiaEORegistroSoDepoisDaVerificacao)
     clica(f->BtnConfirmar);
     processa();
     EXPECT_EQ(backups(), 2);
-    EXPECT_EQ(mensagens().textos(), QStringList{Pergunta});
+    EXPECT_EQ(mensagens().textos(), QStringList{PerguntaAbrirPasta});
 }
 
 TEST_F(BackupTela, QualquerFalhaDaVerificacaoImpedeORegistroEAsCopias)
@@ -155,7 +155,7 @@ TEST_F(BackupTela, QualquerFalhaDaVerificacaoImpedeORegistroEAsCopias)
         processa();
         EXPECT_EQ(backups(), c.feito ? 1 : 0) << c.codigo;
         EXPECT_EQ(QFileInfo::exists(arquivo + QStringLiteral("_seg")), c.feito) << c.codigo;
-        EXPECT_EQ(mensagens().textos(), QStringList{c.feito ? Pergunta : ErroVerificacao}) << c.codigo;
+        EXPECT_EQ(mensagens().textos(), QStringList{c.feito ? PerguntaAbrirPasta : ErroVerificacao}) << c.codigo;
     }
 }
 
@@ -245,12 +245,12 @@ TEST_F(BackupTela, SegundaCopiaNaPastaEscolhidaEFalhasDeCopiaAvisadas)
             EXPECT_TRUE(QFileInfo::exists(copia)) << c.nome << ": " << copia.toStdString();
         EXPECT_EQ(QFileInfo::exists(outra.filePath(nome + QStringLiteral("_seg"))), c.copias.size() == 2) << c.nome;
         if (c.faltam.isEmpty()) {
-            EXPECT_EQ(mensagens().textos(), QStringList{Pergunta}) << c.nome;
+            EXPECT_EQ(mensagens().textos(), QStringList{PerguntaAbrirPasta}) << c.nome;
         } else {
             EXPECT_EQ(mensagens().textos(),
                       (QStringList{QStringLiteral("O backup foi gerado, mas não foi possível gravar a cópia em:\n")
                                        + QDir::toNativeSeparators(c.faltam.join(QLatin1Char('\n'))),
-                                   Pergunta}))
+                                   PerguntaAbrirPasta}))
                 << c.nome;
         }
     }

@@ -44,7 +44,7 @@ namespace tela = zv::admin::configuracao;
 
 namespace {
 
-QVariant nulo() { return QVariant(); }
+QVariant valorNulo() { return QVariant(); }
 
 // Stored values compare by meaning: null with null, numbers as numbers, texts exactly.
 bool mesmoValor(const QVariant& obtido, const QVariant& esperado)
@@ -208,51 +208,51 @@ TEST_F(ConfiguracaoTela, CadaTipoDeColunaMostraEGravaDeVoltaPelaSuaRegra)
     const Caso casos[] = {
         // flags S/N and S/null
         {"dsMudaPreco", QStringLiteral("S"), QStringLiteral("marcado"), QStringLiteral("S")},
-        {"dsEscolheProduto", nulo(), QStringLiteral("desmarcado"), QStringLiteral("N")},
+        {"dsEscolheProduto", valorNulo(), QStringLiteral("desmarcado"), QStringLiteral("N")},
         {"dsBloqEstqNegativo", QStringLiteral("S"), QStringLiteral("marcado"), QStringLiteral("S")},
-        {"dsBloqLimite", QStringLiteral("N"), QStringLiteral("desmarcado"), nulo()},
+        {"dsBloqLimite", QStringLiteral("N"), QStringLiteral("desmarcado"), valorNulo()},
         {"Campo_16", QStringLiteral("1"), QStringLiteral("marcado"), QStringLiteral("1")},
-        {"Campo_39", nulo(), QStringLiteral("desmarcado"), QStringLiteral("0")},
+        {"Campo_39", valorNulo(), QStringLiteral("desmarcado"), QStringLiteral("0")},
         {"Campo_9", QStringLiteral("P"), QStringLiteral("marcado"), QStringLiteral("P")},
         {"ImpPreVenda", QStringLiteral("7"), QStringLiteral("desmarcado"), QStringLiteral("2")},
-        {"Campo_22", nulo(), QStringLiteral("marcado"), QStringLiteral("S")},
+        {"Campo_22", valorNulo(), QStringLiteral("marcado"), QStringLiteral("S")},
         // bits
         {"livraria", 1, QStringLiteral("marcado"), 1},
-        {"ControleBancario", nulo(), QStringLiteral("desmarcado"), 0},
+        {"ControleBancario", valorNulo(), QStringLiteral("desmarcado"), 0},
         // inverted
         {"Campo_5", QStringLiteral("N"), QStringLiteral("marcado"), QStringLiteral("N")},
         {"ValidarEstoqueZeradoOS", 1, QStringLiteral("desmarcado"), 1},
-        {"campo_55", nulo(), QStringLiteral("marcado"), nulo()},
+        {"campo_55", valorNulo(), QStringLiteral("marcado"), valorNulo()},
         // codes
         {"Campo_8", QStringLiteral("D"), QStringLiteral("item 2"), QStringLiteral("D")},
-        {"Campo_11", nulo(), QStringLiteral("item 1"), QStringLiteral("1")},
+        {"Campo_11", valorNulo(), QStringLiteral("item 1"), QStringLiteral("1")},
         {"Campo_14", QStringLiteral("1"), QStringLiteral("item 0"), QStringLiteral("1")},
         {"Campo_27", QStringLiteral("X"), QStringLiteral("item 2"), QStringLiteral("N")},
-        {"Campo_36", nulo(), QStringLiteral("item -1"), nulo()},
+        {"Campo_36", valorNulo(), QStringLiteral("item -1"), valorNulo()},
         {"Campo_13", QStringLiteral("1"), QStringLiteral("item 1"), QStringLiteral("1")},
-        {"Campo_49", QStringLiteral("Z"), QStringLiteral("item -1"), nulo()},
-        {"Campo_50", nulo(), QStringLiteral("item 0"), QStringLiteral("P")},
+        {"Campo_49", QStringLiteral("Z"), QStringLiteral("item -1"), valorNulo()},
+        {"Campo_50", valorNulo(), QStringLiteral("item 0"), QStringLiteral("P")},
         {"DescontoOS", QStringLiteral(" "), QStringLiteral("item 1"), QStringLiteral(" ")},
-        {"imprimirRequisicao40Colunas", nulo(), QStringLiteral("item 2"), nulo()},
-        {"campo_44", nulo(), QStringLiteral("item 1"), 1},
-        {"CAMPO_43", nulo(), QStringLiteral("item 0"), 1},
+        {"imprimirRequisicao40Colunas", valorNulo(), QStringLiteral("item 2"), valorNulo()},
+        {"campo_44", valorNulo(), QStringLiteral("item 1"), 1},
+        {"CAMPO_43", valorNulo(), QStringLiteral("item 0"), 1},
         {"idToken", 3, QStringLiteral("item 2"), 3},
         {"indPresenca", 4, QStringLiteral("item 4"), 4},
-        {"qtdCopiaDelivery", nulo(), QStringLiteral("item -1"), nulo()},
+        {"qtdCopiaDelivery", valorNulo(), QStringLiteral("item -1"), valorNulo()},
         {"tipoEnvioNFC", QStringLiteral("3"), QStringLiteral("item 1"), QStringLiteral("3")},
         {"dsProvedorNFSe", QStringLiteral("proCTA "), QStringLiteral("item 75"), QStringLiteral("proCTA ")},
-        {"nrAmbienteNDG", nulo(), QStringLiteral("item 0"), 0},
+        {"nrAmbienteNDG", valorNulo(), QStringLiteral("item 0"), 0},
         // numbers and decimals
         {"dsPorcDesconto", 2.5, QStringLiteral("2,50"), 2.5},
-        {"nrJurosDia", nulo(), QStringLiteral("0,00"), 0.0},
+        {"nrJurosDia", valorNulo(), QStringLiteral("0,00"), 0.0},
         {"nrLimiteCredito", 1500.75, QStringLiteral("1.500,75"), 1500.75},
         {"nrPgCartao12Vezes", 3.1, QStringLiteral("3,10"), 3.1},
         {"Campo_12", 5, QStringLiteral("005"), 5},
-        {"nrGarantiaServicos", nulo(), QStringLiteral("60"), 60},
+        {"nrGarantiaServicos", valorNulo(), QStringLiteral("60"), 60},
         {"CasasQtd", 3, QStringLiteral("3"), 3},
         // texts
         {"dsMenPromocional", QStringLiteral("Volte sempre"), QStringLiteral("Volte sempre"), QStringLiteral("Volte sempre")},
-        {"dsCaminhoCatraca", nulo(), QString(), nulo()},
+        {"dsCaminhoCatraca", valorNulo(), QString(), valorNulo()},
         {"memoMensOS", QStringLiteral("um | dois | três"), QStringLiteral("um\ndois\ntrês"), QStringLiteral("um | dois | três")},
     };
     for (const Caso& k : casos)

@@ -8,10 +8,9 @@
 using namespace zv::teste;
 
 namespace {
-const QDate Hoje(2026, 3, 16); // the fixed workstation date of the tests
 const QString Sucesso = QStringLiteral("Manutenção realizada com sucesso!");
 const QString Falha = QStringLiteral("Não foi possível completar esta rotina!");
-const QString Pergunta = QStringLiteral("Tem certeza que deseja realizar a manutenção do cadastro?");
+const QString PerguntaManutencao = QStringLiteral("Tem certeza que deseja realizar a manutenção do cadastro?");
 } // namespace
 
 class ManutTela : public TesteManutencao {
@@ -134,7 +133,7 @@ TEST_F(ManutTela, ProdutosParadosSaoDesativadosENuncaUsadosExcluidos)
     TFrmManut* f = abreTela();
     ASSERT_NE(f, nullptr);
     executa(f, {{f->CheckBox1, f->EdtProduto}});
-    EXPECT_EQ(mensagens().textos(), (QStringList{Pergunta, Sucesso}));
+    EXPECT_EQ(mensagens().textos(), (QStringList{PerguntaManutencao, Sucesso}));
     EXPECT_FALSE(f->CheckBox1->isChecked());
     struct Caso {
         int cd;
@@ -155,7 +154,7 @@ TEST_F(ManutTela, ProdutosParadosSaoDesativadosENuncaUsadosExcluidos)
         EXPECT_EQ(ativo(QStringLiteral("Produto"), QStringLiteral("cdProduto"), c.cd), QString::fromLatin1(c.ativo)) << c.cd << ": " << c.porque;
 
     executa(f, {{f->CheckBox6, nullptr}});
-    EXPECT_EQ(mensagens().textos(), (QStringList{Pergunta, Sucesso}));
+    EXPECT_EQ(mensagens().textos(), (QStringList{PerguntaManutencao, Sucesso}));
     EXPECT_EQ(coluna(QStringLiteral("SELECT cdProduto FROM Produto ORDER BY cdProduto")),
               (QStringList{"1", "2", "5", "6", "7", "8", "10", "11", "12", "13", "14"}))
         << "never used: 3, 4, 9 and 15 go; each table that uses a product keeps it";
@@ -207,7 +206,7 @@ TEST_F(ManutTela, OrcamentosAjustesEChamadosAntigos)
     TFrmManut* f = abreTela();
     ASSERT_NE(f, nullptr);
     executa(f, {{f->CheckBox4, nullptr}, {f->CheckBox5, nullptr}, {f->CheckBox7, nullptr}});
-    EXPECT_EQ(mensagens().textos(), (QStringList{Pergunta, Sucesso}));
+    EXPECT_EQ(mensagens().textos(), (QStringList{PerguntaManutencao, Sucesso}));
     EXPECT_EQ(coluna(QStringLiteral("SELECT nrOrcamento FROM Orcamento ORDER BY nrOrcamento")), (QStringList{"2", "3"}))
         << "an old quote with an object stays";
     EXPECT_EQ(coluna(QStringLiteral("SELECT nrOrcamento FROM MemoOrcamento ORDER BY nrOrcamento")), (QStringList{"2", "3"}));
@@ -227,11 +226,11 @@ TEST_F(ManutTela, SemEscolhaSoORegistroENaoConfirmadoNada)
     mensagens().responde({false});
     clica(f->BtnConfirmar);
     processa();
-    EXPECT_EQ(mensagens().textos(), QStringList{Pergunta});
+    EXPECT_EQ(mensagens().textos(), QStringList{PerguntaManutencao});
     EXPECT_EQ(eventos14(), 0);
 
     executa(f, {});
-    EXPECT_EQ(mensagens().textos(), (QStringList{Pergunta, Sucesso}));
+    EXPECT_EQ(mensagens().textos(), (QStringList{PerguntaManutencao, Sucesso}));
     executa(f, {});
     EXPECT_EQ(eventos14(), 2);
     EXPECT_TRUE(f->BtnConfirmar->isEnabled());
@@ -259,7 +258,7 @@ TEST_F(ManutTela, UmErroDesfazAsEscolhasAnterioresDaMesmaExecucao)
         c.estraga(f);
         QCheckBox* ultima = c.falha(f);
         executa(f, {{f->CheckBox2, f->EdtCliente}, {ultima, nullptr}});
-        EXPECT_EQ(mensagens().textos(), (QStringList{Pergunta, Falha})) << c.nome;
+        EXPECT_EQ(mensagens().textos(), (QStringList{PerguntaManutencao, Falha})) << c.nome;
         EXPECT_EQ(ativo(QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"), 2), QStringLiteral("S")) << c.nome << ": undone";
         EXPECT_EQ(eventos14(), 0) << c.nome;
         EXPECT_FALSE(f->CheckBox2->isChecked()) << c.nome << ": the box of a statement that ran stays cleared";

@@ -21,10 +21,6 @@ using namespace zv::teste;
 using zv::admin::manutencao::codigoDaPosicao;
 using zv::admin::manutencao::xmlIndentado;
 
-namespace {
-const QDate Hoje(2026, 3, 16); // the fixed workstation date of the tests
-} // namespace
-
 class RelLogTela : public TesteManutencao {
 protected:
     void SetUp() override

@@ -27,7 +27,7 @@ using namespace zv::admin::usuarios;
 
 namespace {
 
-QString nulo(const QVariant& v) { return v.isNull() || v.toString().isEmpty() ? QStringLiteral("-") : v.toString(); }
+QString textoOuTraco(const QVariant& v) { return v.isNull() || v.toString().isEmpty() ? QStringLiteral("-") : v.toString(); }
 
 } // namespace
 
@@ -84,7 +84,7 @@ protected:
         while (q.proxima()) {
             QStringList l{q.valor(0).toString()};
             for (int i = 1; i < 7; ++i)
-                l << nulo(q.valor(i));
+                l << textoOuTraco(q.valor(i));
             r << l.join(QLatin1Char(' '));
         }
         return r;

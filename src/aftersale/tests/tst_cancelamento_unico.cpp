@@ -25,9 +25,9 @@ using zv::teste::u;
 
 namespace {
 
-const QDate Dia(2026, 3, 10);
-constexpr int Cliente = 7;
-constexpr int Usuario = 1;
+const QDate DiaDaVenda(2026, 3, 10);
+constexpr int ClienteDaVenda = 7;
+constexpr int UsuarioDaVenda = 1;
 
 // The message service of two workstations at once: every question answered Yes, every text kept.
 class MensagensDasEstacoes : public zv::Mensagens {
@@ -61,34 +61,34 @@ protected:
         LojaTeste::SetUp();
         antes = EstadoLogin();
         EstadoLogin().cdUsuario = u("1");
-        insere(u("Pessoa"), {{"cdPessoa", Cliente}, {"nmPessoa", u("CLIENTE SETE")}, {"Ser", u("C")}});
-        insere(u("Pessoa"), {{"cdPessoa", Usuario}, {"nmPessoa", u("OPERADOR UM")}, {"Ser", u("U")}});
+        insere(u("Pessoa"), {{"cdPessoa", ClienteDaVenda}, {"nmPessoa", u("CLIENTE SETE")}, {"Ser", u("C")}});
+        insere(u("Pessoa"), {{"cdPessoa", UsuarioDaVenda}, {"nmPessoa", u("OPERADOR UM")}, {"Ser", u("U")}});
         for (int cd : {100, 102, 103})
             insere(u("Produto"),
                    {{"cdProduto", cd}, {"nmProduto", u("PRODUTO %1").arg(cd)}, {"nrQtdReal", 10.0}, {"nrQtdContab", 10.0}});
 
-        lancamento(u("5"), Cliente, u("F"), Dia, {{100, 5, 10}}, {{u("dsFlag"), 1}, {u("dsCFOP"), u("5102")}});
+        lancamento(u("5"), ClienteDaVenda, u("F"), DiaDaVenda, {{100, 5, 10}}, {{u("dsFlag"), 1}, {u("dsCFOP"), u("5102")}});
 
-        lancamento(u("V1"), Cliente, u("F"), Dia, {});
+        lancamento(u("V1"), ClienteDaVenda, u("F"), DiaDaVenda, {});
         insere(u("Parcela"), {{"dsLancamento", u("V1")},
-                              {"cdPessoa", Cliente},
+                              {"cdPessoa", ClienteDaVenda},
                               {"dsStatus", u("F")},
                               {"dsDocumento", u("1")},
                               {"vlValor", 100.0},
                               {"vlAmortizado", 100.0},
-                              {"dtVencimento", Dia},
-                              {"dtPagamento", Dia}});
-        insere(u("Recibo"), {{"nrRecibo", 300}, {"cdPessoa", Cliente}, {"dtEmissao", Dia}, {"vlValor", 100.0}});
+                              {"dtVencimento", DiaDaVenda},
+                              {"dtPagamento", DiaDaVenda}});
+        insere(u("Recibo"), {{"nrRecibo", 300}, {"cdPessoa", ClienteDaVenda}, {"dtEmissao", DiaDaVenda}, {"vlValor", 100.0}});
         insere(u("IteRecibo"), {{"nrRecibo", 300}, {"dsLancamento", u("V1")}, {"dsDocumento", u("1")}, {"vlPagamento", 100.0}});
-        caixa(u("V1"), Cliente, u("F"), 100.0, 300, u("Dinheiro"), u("Recebimento de Contas"), u("C"));
+        caixa(u("V1"), ClienteDaVenda, u("F"), 100.0, 300, u("Dinheiro"), u("Recebimento de Contas"), u("C"));
 
-        lancamento(u("000001"), Usuario, u("V"), Dia, {{103, 2, 1}, {102, 3, 1, {}, u("1")}});
+        lancamento(u("000001"), UsuarioDaVenda, u("V"), DiaDaVenda, {{103, 2, 1}, {102, 3, 1, {}, u("1")}});
 
         for (const char* n : {"000010", "000012"}) {
-            lancamento(u(n), Usuario, u("N"), Dia, {});
-            caixa(u(n), Usuario, u("N"), 50.0, {}, u("Dinheiro"), u("Suprimento"), u("C"));
-            insere(u("MovCaixa"), {{"cdPessoa", Usuario},
-                                   {"dtData", Dia},
+            lancamento(u(n), UsuarioDaVenda, u("N"), DiaDaVenda, {});
+            caixa(u(n), UsuarioDaVenda, u("N"), 50.0, {}, u("Dinheiro"), u("Suprimento"), u("C"));
+            insere(u("MovCaixa"), {{"cdPessoa", UsuarioDaVenda},
+                                   {"dtData", DiaDaVenda},
                                    {"dsHistorico", u("Suprimento Zivavideze")},
                                    {"vlValor", 50.0},
                                    {"dsFlag", u("Dinheiro")},
@@ -107,7 +107,7 @@ protected:
         insere(u("Caixa"), {{"dsLancamento", lancamento},
                             {"cdPessoa", pessoa},
                             {"dsStatus", status},
-                            {"dtData", Dia},
+                            {"dtData", DiaDaVenda},
                             {"vlValor", valor},
                             {"nrRecibo", recibo},
                             {"dsExtenso", extenso},
@@ -145,25 +145,25 @@ TEST_F(CancelamentoUnico, DuasEstacoesCancelamUmaVezSo)
         std::function<void()> confere;
     };
     const Caso casos[] = {
-        {"venda", pedido(Grupo::Saidas, 1, "5", Cliente), "Lancto",
+        {"venda", pedido(Grupo::Saidas, 1, "5", ClienteDaVenda), "Lancto",
          [&] {
              EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 100")), 15.0);
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Cancelamento de venda%'")), 1);
          }},
-        {"recibo", pedido(Grupo::Outros, 0, "300", Cliente), "Recibo",
+        {"recibo", pedido(Grupo::Outros, 0, "300", ClienteDaVenda), "Recibo",
          [&] {
              EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'V1'")), 0.0);
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM Recibo")), 0);
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Cancelamento de recebimento%'")), 1);
          }},
-        {"montagem", pedido(Grupo::Outros, 7, "000001", Usuario), "Lancto",
+        {"montagem", pedido(Grupo::Outros, 7, "000001", UsuarioDaVenda), "Lancto",
          [&] {
              EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 103")), 8.0);
              EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdContab FROM Produto WHERE cdProduto = 103")), 8.0);
              EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 102")), 13.0);
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Exclusão de Fabricação%'")), 1);
          }},
-        {"suprimento", pedido(Grupo::Outros, 3, "000010", Usuario), "Caixa",
+        {"suprimento", pedido(Grupo::Outros, 3, "000010", UsuarioDaVenda), "Caixa",
          [&] {
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM MovCaixa WHERE dsHistorico LIKE 'Suprimento%'")), 1);
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM Caixa WHERE dsLancamento = '000012'")), 1);
@@ -238,7 +238,7 @@ TEST_F(CancelamentoUnico, CommitPerdidoDizOQueAconteceu)
     {
         const QSqlDatabase con = zv::db::abre(nome, p);
         proxy.corta(Corte::AntesDoCommit);
-        EXPECT_EQ(cancelaLancamento(con, pedido(Grupo::Saidas, 1, "5", Cliente)), Desfecho::Falhou);
+        EXPECT_EQ(cancelaLancamento(con, pedido(Grupo::Saidas, 1, "5", ClienteDaVenda)), Desfecho::Falhou);
         EXPECT_TRUE(proxy.cortou());
         const QString dito = mensagens().ultimo();
         EXPECT_TRUE(dito.contains(u("nada foi gravado"))) << dito.toStdString();
@@ -249,7 +249,7 @@ TEST_F(CancelamentoUnico, CommitPerdidoDizOQueAconteceu)
         EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos")), 0);
 
         proxy.corta(Corte::DepoisDoCommit);
-        EXPECT_EQ(cancelaLancamento(con, pedido(Grupo::Saidas, 1, "5", Cliente)), Desfecho::Cancelado);
+        EXPECT_EQ(cancelaLancamento(con, pedido(Grupo::Saidas, 1, "5", ClienteDaVenda)), Desfecho::Cancelado);
         EXPECT_TRUE(proxy.cortou());
         EXPECT_EQ(mensagens().ultimo(), u("Lançamento excluído com sucesso!"));
         EXPECT_EQ(valor(u("SELECT dsCancelado FROM Lancto WHERE dsLancamento = '5'")).toString(), u("S"));
@@ -270,10 +270,10 @@ TEST_F(CancelamentoUnico, FalhaNaoMostraTextoDoBanco)
         const char* operacao;
         const char* titulo;
     } casos[] = {
-        {"venda", pedido(Grupo::Saidas, 1, "5", Cliente), "Produto", "UPDATE", "Você não pode excluir este lançamento!"},
-        {"recibo", pedido(Grupo::Outros, 0, "300", Cliente), "Caixa", "DELETE", "Você não pode excluir este Recibo!"},
-        {"montagem", pedido(Grupo::Outros, 7, "000001", Usuario), "Produto", "UPDATE", "Você não pode excluir este lançamento!"},
-        {"suprimento", pedido(Grupo::Outros, 3, "000010", Usuario), "MovCaixa", "DELETE",
+        {"venda", pedido(Grupo::Saidas, 1, "5", ClienteDaVenda), "Produto", "UPDATE", "Você não pode excluir este lançamento!"},
+        {"recibo", pedido(Grupo::Outros, 0, "300", ClienteDaVenda), "Caixa", "DELETE", "Você não pode excluir este Recibo!"},
+        {"montagem", pedido(Grupo::Outros, 7, "000001", UsuarioDaVenda), "Produto", "UPDATE", "Você não pode excluir este lançamento!"},
+        {"suprimento", pedido(Grupo::Outros, 3, "000010", UsuarioDaVenda), "MovCaixa", "DELETE",
          "Você não pode excluir este suprimento!"},
     };
     for (const auto& c : casos) {

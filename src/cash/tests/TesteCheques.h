@@ -2,8 +2,12 @@
 #include "TesteBancos.h"
 #include "cash/cheques/CdCheque.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QDate>
+
+// The answers a test gives to the message boxes.
+using Botao = zv::Mensagens::Botao;
 
 // The cheque registry opened from its menu item, as user 7 ("ANA"), with two banks, three persons
 // and the workstation and server on different days (so a test tells which clock a date came from).

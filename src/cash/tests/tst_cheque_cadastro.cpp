@@ -11,7 +11,6 @@
 #include <QPushButton>
 
 using namespace zv::teste;
-using Botao = zv::Mensagens::Botao;
 
 namespace {
 

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 
 using namespace zv::teste;
-using Botao = zv::Mensagens::Botao;
 
 namespace {
 

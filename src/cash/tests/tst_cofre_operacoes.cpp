@@ -23,11 +23,10 @@
 using namespace zv::caixa;
 using zv::Currency;
 using zv::teste::insere;
+using zv::teste::moeda;
 using zv::teste::u;
 
 namespace {
-
-Currency reais(const char* t) { return Currency::deTexto(QString::fromUtf8(t)); }
 
 constexpr int Usuario = 7;
 constexpr int OperadorA = 21;
@@ -74,13 +73,13 @@ protected:
                const QVariant& flag = u("F"), const QDate& dia = Dia)
     {
         insere(db(), u("Caixa"), {{u("dsLancamento"), u("000100")}, {u("cdPessoa"), operador}, {u("dsStatus"), u("E")},
-                                  {u("cdPessoa_1"), operador}, {u("dtData"), dia}, {u("vlValor"), reais(valor).paraVariant()},
+                                  {u("cdPessoa_1"), operador}, {u("dtData"), dia}, {u("vlValor"), moeda(valor).paraVariant()},
                                   {u("dsDeb_Cred"), u(dc)}, {u("dsExtenso"), u(extenso)}, {u("dsCaixa"), u(categoria)},
                                   {u("dsFlag"), flag}});
     }
     void cofre(const QDate& dia, const char* hist, const char* valor, const char* flag, const char* tipo)
     {
-        TDAOMovCaixa::Linha l{Usuario, dia, u(hist), reais(valor), u(flag), u(tipo)};
+        TDAOMovCaixa::Linha l{Usuario, dia, u(hist), moeda(valor), u(flag), u(tipo)};
         zv::db::Transacao t(db());
         TDAOMovCaixa::insere(db(), l);
         t.confirma();
@@ -92,7 +91,7 @@ protected:
         p.cdOperador = OperadorA;
         p.nmOperador = u("OPERADOR A");
         p.valorTexto = u(valor);
-        p.valor = reais(valor);
+        p.valor = moeda(valor);
         p.data = Dia;
         p.motivo = u(motivo);
         return p;
@@ -166,11 +165,11 @@ TEST_F(Cofre, SangriaDoOperadorEFechamentoDoDia)
 
     for (std::optional<int> operador : {std::optional<int>(OperadorA), std::optional<int>()}) {
         const ImportacaoFechamento f = ImportaFechamento(db(), Dia, operador);
-        EXPECT_EQ(f.ecf.movimentoDinheiro, reais("400,00"));
-        EXPECT_EQ(f.ecf.saldoDinheiro(), reais("400,00"));
-        EXPECT_EQ(f.retaguarda.sangriaDinheiro, reais("200,00"));
-        EXPECT_EQ(f.retaguarda.saldoDinheiro(), reais("-200,00"));
-        const ConferenciaFechamento c = Confere(f.esperadoDinheiro(), f.esperadoCheque(), reais("195,00"), Currency());
+        EXPECT_EQ(f.ecf.movimentoDinheiro, moeda("400,00"));
+        EXPECT_EQ(f.ecf.saldoDinheiro(), moeda("400,00"));
+        EXPECT_EQ(f.retaguarda.sangriaDinheiro, moeda("200,00"));
+        EXPECT_EQ(f.retaguarda.saldoDinheiro(), moeda("-200,00"));
+        const ConferenciaFechamento c = Confere(f.esperadoDinheiro(), f.esperadoCheque(), moeda("195,00"), Currency());
         EXPECT_EQ(TextoVeredito(c.dinheiro), u("FALTA DE"));
         EXPECT_EQ(c.diferencaDinheiro.formata(), u("5,00"));
         EXPECT_EQ(TextoVeredito(c.cheque), u("Confere"));
@@ -203,9 +202,9 @@ TEST_F(Cofre, CadaOpcaoGravaSuasLinhas)
     }
     // A back-office withdrawal of 40,00 lowers the back-office balance, a supply raises it.
     const ImportacaoFechamento f = ImportaFechamento(db(), Dia, {});
-    EXPECT_EQ(f.retaguarda.aberturaDinheiro, reais("40,00"));
-    EXPECT_EQ(f.retaguarda.sangriaDinheiro, reais("40,00"));
-    EXPECT_EQ(f.retaguarda.sangriaCheque, reais("40,00"));
+    EXPECT_EQ(f.retaguarda.aberturaDinheiro, moeda("40,00"));
+    EXPECT_EQ(f.retaguarda.sangriaDinheiro, moeda("40,00"));
+    EXPECT_EQ(f.retaguarda.sangriaCheque, moeda("40,00"));
     EXPECT_EQ(f.retaguarda.saldoDinheiro(), Currency());
 }
 
@@ -259,7 +258,7 @@ TEST_F(Cofre, DuasEstacoesNaoTomamOMesmoNumero)
                     m.cdOperador = operador;
                     m.dtData = Dia;
                     m.dtEfetiva = QDateTime(Dia, QTime(12, 0));
-                    m.vlValor = reais("1,00");
+                    m.vlValor = moeda("1,00");
                     TDAOSuprimentoSangria::insere(c, numero, m);
                     t.confirma();
                 }
@@ -302,7 +301,7 @@ TEST_F(Cofre, FalhaNaGravacaoDesfazTudo)
 TEST_F(Cofre, ValoresHostisSaoRecusadosSemGravar)
 {
     const Currency enorme = Currency::deInteiro(900000000000000);
-    for (const Currency& valor : {reais("-50,00"), Currency(), enorme}) {
+    for (const Currency& valor : {moeda("-50,00"), Currency(), enorme}) {
         SCOPED_TRACE(valor.formata(2).toStdString());
         for (TipoSuprimento tipo : {TipoSuprimento::Suprimento, TipoSuprimento::SangriaDinheiro, TipoSuprimento::SangriaCheque}) {
             PedidoSuprimento p = pedido(tipo, "1,00");
@@ -331,7 +330,7 @@ TEST_F(Cofre, ValoresHostisSaoRecusadosSemGravar)
     }
     PedidoLancamentoCofre longo;
     longo.historico = QString(31, QLatin1Char('X'));
-    longo.valor = reais("5,00");
+    longo.valor = moeda("5,00");
     longo.data = Dia;
     EXPECT_THROW(GravaLancamentoCofre(db(), longo), zv::Erro);
     PedidoSuprimento semDia = pedido(TipoSuprimento::Suprimento, "5,00");
@@ -375,7 +374,7 @@ TEST_F(Cofre, LancamentoNoCofreComConta)
     PedidoLancamentoCofre p;
     p.credito = true;
     p.historico = u("retirada do banco");
-    p.valor = reais("100,00");
+    p.valor = moeda("100,00");
     p.data = Dia;
     p.nrConta = u("12345");
     const qint64 codigo = GravaLancamentoCofre(db(), p);
@@ -447,17 +446,17 @@ TEST_F(Cofre, ImportacaoSomaPorGrupoEEspecie)
     caixa(OperadorB, "Recebimento de Contas", "Ch a Vista", "C", "12,00", nulo);
 
     const ImportacaoFechamento todos = ImportaFechamento(db(), Dia, {});
-    EXPECT_EQ(todos.ecf.aberturaDinheiro, reais("50,00"));
-    EXPECT_EQ(todos.ecf.sangriaCheque, reais("15,00"));
-    EXPECT_EQ(todos.ecf.movimentoCheque, reais("70,00"));
-    EXPECT_EQ(todos.ecf.saldoCheque(), reais("55,00"));
+    EXPECT_EQ(todos.ecf.aberturaDinheiro, moeda("50,00"));
+    EXPECT_EQ(todos.ecf.sangriaCheque, moeda("15,00"));
+    EXPECT_EQ(todos.ecf.movimentoCheque, moeda("70,00"));
+    EXPECT_EQ(todos.ecf.saldoCheque(), moeda("55,00"));
     EXPECT_EQ(todos.ecf.movimentoDinheiro, Currency());
-    EXPECT_EQ(todos.retaguarda.movimentoDinheiro, reais("70,00"));
-    EXPECT_EQ(todos.retaguarda.movimentoCheque, reais("12,00"));
+    EXPECT_EQ(todos.retaguarda.movimentoDinheiro, moeda("70,00"));
+    EXPECT_EQ(todos.retaguarda.movimentoCheque, moeda("12,00"));
 
     const ImportacaoFechamento a = ImportaFechamento(db(), Dia, OperadorA);
     EXPECT_EQ(a.retaguarda.movimentoDinheiro, Currency());
-    EXPECT_EQ(a.ecf.saldoDinheiro(), reais("50,00"));
+    EXPECT_EQ(a.ecf.saldoDinheiro(), moeda("50,00"));
 }
 
 TEST_F(Cofre, Conferencia)
@@ -467,7 +466,7 @@ TEST_F(Cofre, Conferencia)
     };
     for (const Caso& c : {Caso{"250,00", "Confere", "0,00"}, Caso{"237,50", "FALTA DE", "12,50"}, Caso{"260,00", "SOBRA DE", "10,00"},
                           Caso{"249,99", "FALTA DE", "0,01"}}) {
-        const ConferenciaFechamento r = Confere(reais("250,00"), reais("10,00"), reais(c.recebido), reais("10,00"));
+        const ConferenciaFechamento r = Confere(moeda("250,00"), moeda("10,00"), moeda(c.recebido), moeda("10,00"));
         EXPECT_EQ(TextoVeredito(r.dinheiro), u(c.veredito)) << c.recebido;
         EXPECT_EQ(r.diferencaDinheiro.formata(), u(c.diferenca)) << c.recebido;
         EXPECT_EQ(r.cheque, Veredito::Confere);
@@ -506,8 +505,8 @@ TEST_F(Cofre, DuasEstacoesFechandoODiaDeixamUmTransporte)
 {
     ImportacaoFechamento imp;
     imp.dia = Dia;
-    imp.retaguarda.aberturaDinheiro = reais("50,00");
-    imp.retaguarda.aberturaCheque = reais("10,00");
+    imp.retaguarda.aberturaDinheiro = moeda("50,00");
+    imp.retaguarda.aberturaCheque = moeda("10,00");
     const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
     QStringList erros;
     QMutex mutex;

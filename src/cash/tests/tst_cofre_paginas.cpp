@@ -25,7 +25,7 @@ using namespace zv::teste;
 
 namespace {
 
-const QDate Dia(2026, 3, 16);
+const QDate DiaDasPaginas(2026, 3, 16);
 
 // The focus leaves the field, as Tab would.
 void sai(QWidget* campo)
@@ -59,7 +59,7 @@ protected:
     void venda(const char* valor)
     {
         insere(db(), u("Caixa"), {{u("dsLancamento"), u("000100")}, {u("cdPessoa"), 21}, {u("dsStatus"), u("E")}, {u("cdPessoa_1"), 21},
-                                  {u("dtData"), Dia}, {u("vlValor"), zv::Currency::deTexto(u(valor)).paraVariant()},
+                                  {u("dtData"), DiaDasPaginas}, {u("vlValor"), zv::Currency::deTexto(u(valor)).paraVariant()},
                                   {u("dsDeb_Cred"), u("C")}, {u("dsExtenso"), u("Dinheiro")}, {u("dsCaixa"), u("Venda de Produtos")},
                                   {u("dsFlag"), u("F")}});
     }
@@ -78,7 +78,7 @@ TEST_F(PaginasCofre, SuprimentoESangriaPelaPagina)
     EXPECT_FALSE(p.Edit3->isEnabled());
     EXPECT_EQ(p.CbxCaixa->count(), 2); // every active user
     p.HabilitaCampos();
-    p.DtTransf->setDate(Dia);
+    p.DtTransf->setDate(DiaDasPaginas);
 
     EXPECT_EQ(p.Salva(), FimGravacao::Parou);
     EXPECT_EQ(mensagens().ultimo(), MensagemValorInvalido());
@@ -119,7 +119,7 @@ TEST_F(PaginasCofre, SangriaRespondidaNaoMostraORelatorioDoMotivo)
 {
     TPaginaSuprimento p;
     p.HabilitaCampos();
-    p.DtTransf->setDate(Dia);
+    p.DtTransf->setDate(DiaDasPaginas);
     p.RgOpcoes->setItemIndex(2);
     p.CbxCaixa->setCurrentIndex(p.CbxCaixa->findText(u("OPERADOR A")));
     p.Edit3->setText(u("80,00"));
@@ -147,7 +147,7 @@ TEST_F(PaginasCofre, LancamentoNoCofrePelaPagina)
     p.show();
     EXPECT_FALSE(p.GBBanco->isHidden());
     p.HabilitaCampos();
-    p.DTData->setDate(Dia);
+    p.DTData->setDate(DiaDasPaginas);
     p.RGCredDeb->setItemIndex(1);
     digita(p.EdtHistorico, u("deposito"));
     EXPECT_EQ(p.EdtHistorico->text(), u("DEPOSITO"));
@@ -173,7 +173,7 @@ TEST_F(PaginasCofre, FechamentoDiarioPelaPagina)
     TPaginaFechamento p;
     p.resize(1000, 560);
     p.show();
-    p.DtData1->setDate(Dia);
+    p.DtData1->setDate(DiaDasPaginas);
     p.defineOperadores({{21, u("OPERADOR A")}});
     EXPECT_EQ(p.ComboBox1->currentText(), u("<Todos>"));
     EXPECT_FALSE(p.Button2->isEnabled());
@@ -202,10 +202,10 @@ TEST_F(PaginasCofre, FechamentoDiarioPelaPagina)
     EXPECT_FALSE(p.Button2->isEnabled()); // not imported yet
     p.Button1Click();
     EXPECT_TRUE(p.Button2->isEnabled());
-    p.DtData1->setDate(Dia.addDays(1));
+    p.DtData1->setDate(DiaDasPaginas.addDays(1));
     EXPECT_FALSE(p.Button2->isEnabled());
     EXPECT_EQ(p.Edit8->text(), u("0,00"));
-    p.DtData1->setDate(Dia);
+    p.DtData1->setDate(DiaDasPaginas);
     p.Button1Click();
     p.Button2Click();
     EXPECT_EQ(mensagens().ultimo(), u("Lançamento confirmado com sucesso!"));
@@ -214,10 +214,10 @@ TEST_F(PaginasCofre, FechamentoDiarioPelaPagina)
 
 TEST_F(PaginasCofre, SaldosDoCofrePelaPagina)
 {
-    insere(db(), u("MovCaixa"), {{u("cdPessoa"), 7}, {u("dtData"), Dia}, {u("dsHistorico"), u("Sangria Zivavideze")},
+    insere(db(), u("MovCaixa"), {{u("cdPessoa"), 7}, {u("dtData"), DiaDasPaginas}, {u("dsHistorico"), u("Sangria Zivavideze")},
                                  {u("vlValor"), zv::Currency::deTexto(u("1234,5")).paraVariant()}, {u("dsFlag"), u("Dinheiro")},
                                  {u("dsTipo"), u("C")}});
-    insere(db(), u("MovCaixa"), {{u("cdPessoa"), 7}, {u("dtData"), Dia}, {u("dsHistorico"), u("Suprimento Zivavideze")},
+    insere(db(), u("MovCaixa"), {{u("cdPessoa"), 7}, {u("dtData"), DiaDasPaginas}, {u("dsHistorico"), u("Suprimento Zivavideze")},
                                  {u("vlValor"), zv::Currency::deTexto(u("34,5")).paraVariant()}, {u("dsFlag"), u("Dinheiro")},
                                  {u("dsTipo"), u("D")}});
     TPaginaSaldosCofre p;
@@ -225,9 +225,9 @@ TEST_F(PaginasCofre, SaldosDoCofrePelaPagina)
     p.show();
     bool imprimir = false;
     p.aoAtualizar = [&] { imprimir = true; };
-    p.DtInicial2->setDate(Dia.addDays(-1));
-    p.DtInicial2->setDate(Dia);
-    p.DtFinal2->setDate(Dia);
+    p.DtInicial2->setDate(DiaDasPaginas.addDays(-1));
+    p.DtInicial2->setDate(DiaDasPaginas);
+    p.DtFinal2->setDate(DiaDasPaginas);
     EXPECT_TRUE(imprimir);
     EXPECT_EQ(p.EdtSaldoCaixa->text(), u("1.200,00"));
     EXPECT_EQ(p.EdtDinheiro->text(), u("1.200,00"));

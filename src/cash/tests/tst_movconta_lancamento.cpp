@@ -1,6 +1,7 @@
 // Typed bank movements: entry (credit, debit, transfer), change and deletion, each in one
 // transaction with its event-log row.
 #include "SementesBanco.h"
+#include "TextoTeste.h"
 #include "cash/movimento/LancamentoBancario.h"
 #include "domain/caixa/DAOMovConta.h"
 #include "frame/session/EstadoLogin.h"
@@ -10,10 +11,9 @@
 
 using namespace zv::caixa;
 using zv::Currency;
+using zv::teste::moeda;
 
 namespace {
-
-Currency reais(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
 
 class LancamentoBancario : public zv::teste::TesteBanco {
 protected:
@@ -47,7 +47,7 @@ protected:
         d.data = QDate(2026, 3, 16);
         d.documento = QStringLiteral("TED01");
         d.historico = historicoTransferenciaEmitida(contaB());
-        d.valor = reais("1.000,00");
+        d.valor = moeda("1.000,00");
         return d;
     }
 
@@ -101,7 +101,7 @@ TEST_F(LancamentoBancario, CreditoEDebitoGravamUmaLinhaNaContaDeOrigem)
     EXPECT_EQ(incluiLancamento(db(), d), QList<qint64>{42});
     d.historico = QStringLiteral("Tarifa");
     d.tipo = tlDebito;
-    d.valor = reais("12,5");
+    d.valor = moeda("12,5");
     EXPECT_EQ(incluiLancamento(db(), d), QList<qint64>{43});
     EXPECT_EQ(movimentos().mid(1), (QStringList{QStringLiteral("42|1234|C|1000,00|Depósito em dinheiro"),
                                                 QStringLiteral("43|1234|D|12,50|Tarifa")}));
@@ -121,7 +121,7 @@ TEST_F(LancamentoBancario, LancamentoRecusadoNaoGravaNada)
         {"transferência sem destino", [](DadosLancamento& d) { d.destino = {}; },
          "Escolha o banco e a conta de destino da transferência!"},
         {"valor zero", [](DadosLancamento& d) { d.valor = Currency(); }, "Informe um valor maior que zero para o lançamento!"},
-        {"valor negativo", [](DadosLancamento& d) { d.valor = reais("-5"); }, "Informe um valor maior que zero para o lançamento!"},
+        {"valor negativo", [](DadosLancamento& d) { d.valor = moeda("-5"); }, "Informe um valor maior que zero para o lançamento!"},
         {"sem documento", [](DadosLancamento& d) { d.documento = QStringLiteral("  "); }, "Você não preencheu os campos obrigatórios!"},
         {"sem histórico", [](DadosLancamento& d) { d.historico.clear(); }, "Você não preencheu os campos obrigatórios!"},
     };
@@ -158,7 +158,7 @@ TEST_F(LancamentoBancario, AlteracaoMudaSoAquelaLinha)
     d.data = QDate(2026, 3, 17);
     d.documento = QStringLiteral("TED02");
     d.historico = QStringLiteral("Corrigido");
-    d.valor = reais("900");
+    d.valor = moeda("900");
     alteraLancamento(db(), 43, d);
     EXPECT_EQ(movimentos().mid(1), (QStringList{
                                        QStringLiteral("42|1234|D|1000,00|Transferência emitida para o Banco: BANCO DO BRASIL Conta: 5678"),
@@ -175,12 +175,12 @@ TEST_F(LancamentoBancario, AlteracaoMudaSoAquelaLinha)
 TEST_F(LancamentoBancario, ExclusaoApagaSoAquelaLinha)
 {
     incluiLancamento(db(), transferencia());
-    excluiLancamento(db(), 42, reais("1000"));
+    excluiLancamento(db(), 42, moeda("1000"));
     EXPECT_EQ(movimentos(), (QStringList{QStringLiteral("41|1234|C|10,00|Saldo inicial"),
                                          QStringLiteral("43|5678|C|1000,00|Transferência recebida do Banco: ITAU Conta: 1234")}));
     EXPECT_EQ(eventos().last(), QStringLiteral("Exclusão de Movimenteção Bancária |42|21|1000,00|7"));
     const int antes = int(eventos().size());
-    EXPECT_THROW(excluiLancamento(db(), 42, reais("1000")), zv::Erro);
+    EXPECT_THROW(excluiLancamento(db(), 42, moeda("1000")), zv::Erro);
     EXPECT_EQ(eventos().size(), antes);
     EXPECT_EQ(movimentos().size(), 2);
 }
@@ -191,7 +191,7 @@ TEST_F(LancamentoBancario, LojaDeMovimentosSoGravaDentroDeTransacao)
     m.nrConta = QStringLiteral("1234");
     m.dtdata = QDate(2026, 3, 16);
     m.dstipo = QStringLiteral("C");
-    m.vlValor = reais("1");
+    m.vlValor = moeda("1");
     EXPECT_THROW(TDAOMovConta::altera(db(), 41, m), zv::Erro);
     EXPECT_THROW(TDAOMovConta::exclui(db(), 41), zv::Erro);
     EXPECT_EQ(movimentos(), QStringList{QStringLiteral("41|1234|C|10,00|Saldo inicial")});

@@ -86,7 +86,7 @@ protected:
     }
 };
 
-QList<int> codigos(const QList<TCliente>& lista)
+QList<int> codigosDosClientes(const QList<TCliente>& lista)
 {
     QList<int> c;
     for (const TCliente& cl : lista)
@@ -188,8 +188,8 @@ TEST_F(Clientes, ClientePadraoEClientesDeBoleto)
     parcela("3", 5, QDate(2026, 3, 1));
     parcela("4", 3, QVariant());
     parcela("5", 4, QVariant()); // not a customer
-    EXPECT_EQ(codigos(TNEGCliente::getClientesBoleto(false)), QList<int>({5, 9, 3, 7}));
-    EXPECT_EQ(codigos(TNEGCliente::getClientesBoleto(true)), QList<int>({9, 3}));
+    EXPECT_EQ(codigosDosClientes(TNEGCliente::getClientesBoleto(false)), QList<int>({5, 9, 3, 7}));
+    EXPECT_EQ(codigosDosClientes(TNEGCliente::getClientesBoleto(true)), QList<int>({9, 3}));
 }
 
 TEST_F(Clientes, ApelidoTipoEEnderecoEmTexto)

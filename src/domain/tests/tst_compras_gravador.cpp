@@ -18,26 +18,26 @@ using zv::teste::EntradaTeste;
 
 namespace {
 
-struct Tabela {
+struct TabelaCompra {
     const char* nome;
     const char* colunas;
     const char* ordem;
 };
 
-const Tabela Pedidos{"PedidoCompra",
+const TabelaCompra Pedidos{"PedidoCompra",
                      "nrLancto, dtEmissao, dtChegada, dsFormaPgto, ds_Frete, dsFlag, cdPessoa, cdPessoa_1, nrDesconto, cdTransp, "
                      "dsObs, EnderecoEntrega, dsObs2, dsPreVendasSol",
                      "nrLancto"};
-const Tabela Itens{"ItePedComp",
+const TabelaCompra Itens{"ItePedComp",
                    "nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario, nrIpi, nrIcms, nrFrete, dsReferForn",
                    "nrLancto, cdIteLcto"};
-const Tabela Livros{"LivroPedido", "nrLancto, nrOrcamento, cdProduto, solicitado, recebido", "nrLancto, nrOrcamento, cdProduto"};
-const Tabela Cotacoes{"Cotacao", "nrCotacao, dtData, dsFlag", "nrCotacao"};
-const Tabela ItensCotacao{"IteCotacao", "nrCotacao, cdProduto, nrQtd, vlIPI", "nrCotacao, cdProduto"};
-const Tabela Precos{"PrecoCotacao", "nrCotacao, cdPessoa, dsOrdem, cdProduto, vlPreco, nrIPI, nrICMS", "nrCotacao, dsOrdem, cdProduto"};
+const TabelaCompra Livros{"LivroPedido", "nrLancto, nrOrcamento, cdProduto, solicitado, recebido", "nrLancto, nrOrcamento, cdProduto"};
+const TabelaCompra Cotacoes{"Cotacao", "nrCotacao, dtData, dsFlag", "nrCotacao"};
+const TabelaCompra ItensCotacao{"IteCotacao", "nrCotacao, cdProduto, nrQtd, vlIPI", "nrCotacao, cdProduto"};
+const TabelaCompra Precos{"PrecoCotacao", "nrCotacao, cdPessoa, dsOrdem, cdProduto, vlPreco, nrIPI, nrICMS", "nrCotacao, dsOrdem, cdProduto"};
 
 // A stored value as text, whatever the engine answers: NULL, numbers to 15 digits, dates in ISO.
-QString comoTexto(const QString& coluna, const QVariant& v)
+QString comoTextoDaColuna(const QString& coluna, const QVariant& v)
 {
     if (v.isNull())
         return QStringLiteral("NULL");
@@ -63,7 +63,7 @@ protected:
     }
 
     // Every row of the table, one line each in key order: "column=value …".
-    QString linhas(const Tabela& t)
+    QString linhas(const TabelaCompra& t)
     {
         const QStringList colunas = QString::fromLatin1(t.colunas).split(QStringLiteral(", "));
         zv::db::Consulta q(db(), QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
@@ -73,7 +73,7 @@ protected:
         while (q.proxima()) {
             QStringList campos;
             for (int i = 0; i < colunas.size(); ++i)
-                campos << colunas[i] + QLatin1Char('=') + comoTexto(colunas[i], q.valor(i));
+                campos << colunas[i] + QLatin1Char('=') + comoTextoDaColuna(colunas[i], q.valor(i));
             r << campos.join(QLatin1Char(' '));
         }
         return r.join(QLatin1Char('\n'));

@@ -29,7 +29,7 @@ Currency moedaDe(const char* texto) { return Currency::deTexto(QString::fromUtf8
 
 // A bound value as text, so that what was written and what reads back compare whatever the engine
 // answers: NULL, numbers to 15 digits, dates in ISO.
-QString comoTexto(const QVariant& v)
+QString comoTextoVinculado(const QVariant& v)
 {
     if (v.isNull() || (v.typeId() == QMetaType::QString && v.toString().isNull()))
         return QStringLiteral("NULL");
@@ -47,8 +47,8 @@ QStringList diferencas(const QList<std::pair<QString, QVariant>>& lido, const QL
 {
     QStringList d;
     for (qsizetype i = 0; i < lido.size(); ++i)
-        if (comoTexto(lido[i].second) != comoTexto(esperado[i].second))
-            d << QStringLiteral("%1: %2 / %3").arg(lido[i].first, comoTexto(lido[i].second), comoTexto(esperado[i].second));
+        if (comoTextoVinculado(lido[i].second) != comoTextoVinculado(esperado[i].second))
+            d << QStringLiteral("%1: %2 / %3").arg(lido[i].first, comoTextoVinculado(lido[i].second), comoTextoVinculado(esperado[i].second));
     return d;
 }
 

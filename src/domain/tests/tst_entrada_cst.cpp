@@ -14,7 +14,7 @@ struct CasoCST {
     const char* esperado;
 };
 
-void confere(std::initializer_list<CasoCST> casos)
+void confereCasosCst(std::initializer_list<CasoCST> casos)
 {
     for (const CasoCST& c : casos)
         EXPECT_EQ(conversaoCST(QString::fromLatin1(c.regime), QString::fromLatin1(c.cstXML), Currency::deDouble(c.credito)),
@@ -26,7 +26,7 @@ void confere(std::initializer_list<CasoCST> casos)
 // between 101 and 102, and origin 1 becomes 2.
 TEST(ConversaoCST, LojaDoSimplesRecebeCSOSN)
 {
-    confere({
+    confereCasosCst({
         // supplier in the simplified regime (CSOSN)
         {"S", "0101", 0, "0102"},   {"S", "0101", 1.5, "0101"}, {"S", "0102", 0.0001, "0101"},
         {"S", "0102", -1, "0102"},  {"S", "1102", 0, "2102"},   {"S", "0103", 5, "0103"},
@@ -47,7 +47,7 @@ TEST(ConversaoCST, LojaDoSimplesRecebeCSOSN)
 // gives "241" (origin 2, not taxed; there is no CST 42).
 TEST(ConversaoCST, LojaDoRegimeNormalRecebeCST)
 {
-    confere({
+    confereCasosCst({
         {"N", "0101", 0, "000"},  {"N", "0102", 3, "000"},  {"N", "1101", 0, "200"},
         {"N", "0103", 0, "040"},  {"N", "0201", 0, "060"},  {"N", "0202", 0, "060"},
         {"N", "1203", 0, "260"},  {"N", "0500", 0, "060"},  {"N", "0300", 0, "041"},
@@ -69,7 +69,7 @@ TEST(ConversaoCST, LojaDoRegimeNormalRecebeCST)
 // give nothing.
 TEST(ConversaoCST, ForaDasTabelasNadaConverte)
 {
-    confere({
+    confereCasosCst({
         {"N", "0X1", 0, "0X1"}, {"S", "0X1", 0, "0102"}, {"S", "0ABC", 0, ""},  {"N", "0ABC", 0, ""},
         {"N", "080", 0, ""},    {"S", "080", 0, ""},     {"N", "0104", 0, ""},  {"S", "0104", 0, ""},
         {"S", "0100", 0, ""},   {"N", "0000", 0, ""},    {"N", "", 0, ""},      {"S", "", 0, ""},

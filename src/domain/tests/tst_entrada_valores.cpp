@@ -18,13 +18,13 @@ using EntradaValores = EntradaTeste;
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-struct Caso {
+struct CasoValores {
     const char* nome;
     std::function<void(TItensEntrada&)> estraga; // applied to the second item
     const char* campo;                           // the field the message names
 };
 
-const Caso Casos[] = {
+const CasoValores Casos[] = {
     {"quantidade NaN", [](TItensEntrada& i) { i.setqtd(NaN); }, "\"Quantidade (item 2)\""},
     {"quantidade +inf", [](TItensEntrada& i) { i.setqtd(Inf); }, "\"Quantidade (item 2)\""},
     {"quantidade -inf", [](TItensEntrada& i) { i.setqtd(-Inf); }, "\"Quantidade (item 2)\""},
@@ -56,7 +56,7 @@ const Caso Casos[] = {
 // registry's stock and cost stay.
 TEST_F(EntradaValores, NumerosHostisSaoRecusadosSemGravarNada)
 {
-    for (const Caso& c : Casos) {
+    for (const CasoValores& c : Casos) {
         SCOPED_TRACE(c.nome);
         TEntrada n = nota(QStringLiteral("100"), {item(1, 10, "6,00"), item(2, 4, "5,00", "FEIJAO")});
         QList<TItensEntrada> itens = n.ListaItensNotaEntrada();
@@ -87,7 +87,7 @@ TEST_F(EntradaValores, GravacaoSemAVerificacaoPreviaTambemRecusa)
     salva(n);
     ASSERT_DOUBLE_EQ(coluna("nrQtdReal", 1), 20);
 
-    for (const Caso& c : Casos) {
+    for (const CasoValores& c : Casos) {
         SCOPED_TRACE(c.nome);
         TEntrada ruim = n;
         QList<TItensEntrada> itens = ruim.ListaItensNotaEntrada();

@@ -59,7 +59,7 @@ const std::vector<ColunaProduto>& colunasInsercao()
     return colunas;
 }
 
-QStringList nomes(std::initializer_list<const char*> lista)
+QStringList nomesDasColunas(std::initializer_list<const char*> lista)
 {
     QStringList r;
     for (const char* n : lista)
@@ -79,7 +79,7 @@ QString texto(int n, int semente)
 
 QVariant nulo(QMetaType tipo) { return QVariant(tipo); }
 
-void confere(const QVariant& lido, const QVariant& esperado, const QString& coluna)
+void confereValor(const QVariant& lido, const QVariant& esperado, const QString& coluna)
 {
     SCOPED_TRACE(coluna.toStdString());
     if (esperado.isNull()) {
@@ -107,27 +107,27 @@ TEST_F(EsquemaProduto, ColunasDasTabelasDoProdutoExistem)
     for (const ColunaProduto& c : colunasInsercao())
         produto << QString::fromLatin1(c.nome);
     // Columns the other screens and the domain classes read or write.
-    produto << nomes({"tipoComposicao", "qtdFabricada", "nrRendimento", "vlCompra_Antes", "nrMargem_V_Antes",
+    produto << nomesDasColunas({"tipoComposicao", "qtdFabricada", "nrRendimento", "vlCompra_Antes", "nrMargem_V_Antes",
                       "nrMargem_A_Antes", "nrMarkup_V_Antes", "nrMarkup_A_Antes", "NaoCreditarIcmsCompra",
                       "Fator_Compra", "ETIQUETA_IMP", "dsPisCofins", "nrqtdpromocao", "nrTR", "nrIR"});
     ASSERT_EQ(colunasInsercao().size(), 91u);
 
     const std::vector<std::pair<const char*, QStringList>> tabelas = {
         {"Produto", produto},
-        {"ItePromocao", nomes({"cdProduto", "vlPreco", "dtInicio", "dtFim", "dsPromocao", "vlAtacado",
+        {"ItePromocao", nomesDasColunas({"cdProduto", "vlPreco", "dtInicio", "dtFim", "dsPromocao", "vlAtacado",
                                "dtInicioAtacado", "dtFimAtacado", "dsPromocaoAtacado"})},
-        {"CodAdicional", nomes({"cdAdicional", "cdProduto"})},
-        {"Formula", nomes({"cdProduto", "cdProdFormula", "nrQtd", "qtdFixa"})},
-        {"IteLote", nomes({"cdFabricante", "cdProduto", "nrLote", "dsLote", "Validade", "dtFabricacao", "nrqtd",
+        {"CodAdicional", nomesDasColunas({"cdAdicional", "cdProduto"})},
+        {"Formula", nomesDasColunas({"cdProduto", "cdProdFormula", "nrQtd", "qtdFixa"})},
+        {"IteLote", nomesDasColunas({"cdFabricante", "cdProduto", "nrLote", "dsLote", "Validade", "dtFabricacao", "nrqtd",
                            "dslancamento", "cdpessoa", "dsstatus", "cdIteLcto"})},
-        {"Grupo", nomes({"cdGrupo", "nmGrupo", "vlComissao", "vlComissao1", "vlComissao2", "dsLote", "vlFator",
+        {"Grupo", nomesDasColunas({"cdGrupo", "nmGrupo", "vlComissao", "vlComissao1", "vlComissao2", "dsLote", "vlFator",
                          "dsAtivoVORNComanda", "AtivoApp"})},
-        {"SubGrupo", nomes({"cdSubGrupo", "nmSubGrupo", "cdGrupo", "vlComissao", "dsAtivoVORNComanda", "AtivoApp"})},
-        {"Unidade", nomes({"dsUnidade", "dsDescricaoUnidade", "fracionado", "numero"})},
-        {"GrupoIngrediente", nomes({"cdCodigo", "nmNome", "qtdMaxItemSelecionado"})},
-        {"Ingrediente", nomes({"cdIngrediente", "dsIngrediente", "cdCodigo"})},
-        {"IngredienteProduto", nomes({"idIngredienteProduto", "cdIngrediente", "cdProduto"})},
-        {"VendasPerdidas", nomes({"Sequencial", "cdProduto", "nrQtd", "data", "cdPessoa", "Justificativa"})},
+        {"SubGrupo", nomesDasColunas({"cdSubGrupo", "nmSubGrupo", "cdGrupo", "vlComissao", "dsAtivoVORNComanda", "AtivoApp"})},
+        {"Unidade", nomesDasColunas({"dsUnidade", "dsDescricaoUnidade", "fracionado", "numero"})},
+        {"GrupoIngrediente", nomesDasColunas({"cdCodigo", "nmNome", "qtdMaxItemSelecionado"})},
+        {"Ingrediente", nomesDasColunas({"cdIngrediente", "dsIngrediente", "cdCodigo"})},
+        {"IngredienteProduto", nomesDasColunas({"idIngredienteProduto", "cdIngrediente", "cdProduto"})},
+        {"VendasPerdidas", nomesDasColunas({"Sequencial", "cdProduto", "nrQtd", "data", "cdPessoa", "Justificativa"})},
     };
     for (const auto& [tabela, colunas] : tabelas) {
         const QStringList ausentes = colunasAusentes(db(), QString::fromLatin1(tabela), colunas);
@@ -199,11 +199,11 @@ TEST_F(EsquemaProduto, ProdutoGravadoComPromocaoVoltaComoFoiEscrito)
     le.executa({{"codigo", static_cast<int>(codigo)}});
     ASSERT_TRUE(le.proxima());
     for (const auto& [nome, v] : valores)
-        confere(le.valor(nome), v, nome);
-    confere(le.valor(QStringLiteral("PrecoPromocao")), 9.9, QStringLiteral("ItePromocao.vlPreco"));
-    confere(le.valor(QStringLiteral("dtInicioPromocao")), semData, QStringLiteral("ItePromocao.dtInicio"));
-    confere(le.valor(QStringLiteral("PromocaoVarejo")), QStringLiteral("N"), QStringLiteral("ItePromocao.dsPromocao"));
-    confere(le.valor(QStringLiteral("PromocaoAtacado")), QStringLiteral("N"),
+        confereValor(le.valor(nome), v, nome);
+    confereValor(le.valor(QStringLiteral("PrecoPromocao")), 9.9, QStringLiteral("ItePromocao.vlPreco"));
+    confereValor(le.valor(QStringLiteral("dtInicioPromocao")), semData, QStringLiteral("ItePromocao.dtInicio"));
+    confereValor(le.valor(QStringLiteral("PromocaoVarejo")), QStringLiteral("N"), QStringLiteral("ItePromocao.dsPromocao"));
+    confereValor(le.valor(QStringLiteral("PromocaoAtacado")), QStringLiteral("N"),
             QStringLiteral("ItePromocao.dsPromocaoAtacado"));
     // Defaults of the columns the registry's insert leaves out.
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT tipoComposicao FROM Produto WHERE cdProduto = :c"),

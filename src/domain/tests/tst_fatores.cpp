@@ -36,7 +36,7 @@ protected:
     }
 };
 
-QStringList descricoes(const QList<TFator>& lista)
+QStringList descricoesDosFatores(const QList<TFator>& lista)
 {
     QStringList d;
     for (const TFator& f : lista)
@@ -66,17 +66,17 @@ TEST_F(Fatores, GravaAlteraExcluiPelaChaveDoArgumento)
     EXPECT_EQ(lido->vlFator(), Currency::deTexto(QStringLiteral("0,10")));
     EXPECT_EQ(lido->diasExpiracao(), 30);
     EXPECT_EQ(TNegFator::getFator(id(QStringLiteral("BRONZE")))->vlFator().bruto(), 125) << "quatro casas guardadas";
-    EXPECT_EQ(descricoes(TNegFator::getFatores()), QStringList({"BRONZE", "OURO"}));
+    EXPECT_EQ(descricoesDosFatores(TNegFator::getFatores()), QStringList({"BRONZE", "OURO"}));
 
     // The update takes the key of its argument, not the entity's.
     TFator mudado = fator(QStringLiteral("PRATA"), "0,05", 60);
     mudado.setidFator(id(QStringLiteral("BRONZE")));
     TNegFator::AtualizaFator(idOuro, mudado);
-    EXPECT_EQ(descricoes(TNegFator::getFatores()), QStringList({"BRONZE", "PRATA"}));
+    EXPECT_EQ(descricoesDosFatores(TNegFator::getFatores()), QStringList({"BRONZE", "PRATA"}));
     EXPECT_EQ(TNegFator::getFator(idOuro)->diasExpiracao(), 60);
 
     TNegFator::ExcuirFator(idOuro);
-    EXPECT_EQ(descricoes(TNegFator::getFatores()), QStringList({"BRONZE"}));
+    EXPECT_EQ(descricoesDosFatores(TNegFator::getFatores()), QStringList({"BRONZE"}));
 }
 
 TEST_F(Fatores, LeituraSemLinhaDaFatorVazioEChaveZeroNaoLe)

@@ -18,7 +18,7 @@ namespace {
 
 class Premios : public TesteFidelidade {};
 
-QStringList descricoes(const QList<TTipoPremio>& tipos)
+QStringList descricoesDosPremios(const QList<TTipoPremio>& tipos)
 {
     QStringList r;
     for (const TTipoPremio& t : tipos)
@@ -43,7 +43,7 @@ TEST_F(Premios, TiposPorChaveDescricaoELista)
     EXPECT_EQ(porDescricao->idTipo(), 3);
     EXPECT_EQ(TNegTipoPremio::GetTipoPremio(QStringLiteral("NADA")), std::nullopt);
 
-    EXPECT_EQ(descricoes(TNegTipoPremio::GetTiposPremios()),
+    EXPECT_EQ(descricoesDosPremios(TNegTipoPremio::GetTiposPremios()),
               (QStringList{QStringLiteral("%"), QStringLiteral("PONTOS"), QStringLiteral("R$")}));
 }
 

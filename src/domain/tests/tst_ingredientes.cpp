@@ -52,7 +52,7 @@ protected:
     }
 };
 
-QStringList nomes(const QList<TIngrediente>& lista)
+QStringList nomesDosIngredientes(const QList<TIngrediente>& lista)
 {
     QStringList n;
     for (const TIngrediente& i : lista)
@@ -65,9 +65,9 @@ QStringList nomes(const QList<TIngrediente>& lista)
 TEST_F(Ingredientes, CadastroComCodigoDoServidor)
 {
     semeia();
-    EXPECT_EQ(nomes(TNegIngrediente::GetIngredientes()),
+    EXPECT_EQ(nomesDosIngredientes(TNegIngrediente::GetIngredientes()),
               QStringList({"BARBECUE", "CATUPIRY", "MUSSARELA", "OREGANO", "PARMESAO", "TOMATE"}));
-    EXPECT_EQ(nomes(TNegIngrediente::GetIngredientes(2)), QStringList({"CATUPIRY", "MUSSARELA", "PARMESAO"}));
+    EXPECT_EQ(nomesDosIngredientes(TNegIngrediente::GetIngredientes(2)), QStringList({"CATUPIRY", "MUSSARELA", "PARMESAO"}));
     EXPECT_TRUE(TNegIngrediente::GetIngredientes(9).isEmpty());
 
     // The entity's code is not used: the server gives the next one.
@@ -107,7 +107,7 @@ TEST_F(Ingredientes, IngredientesDoProdutoPorGrupoENome)
 
     // By group, then by name inside each group.
     EXPECT_EQ(doProduto(100), QStringList({"BARBECUE", "TOMATE", "CATUPIRY", "MUSSARELA", "OREGANO"}));
-    EXPECT_EQ(doProduto(100), nomes(TNegIngredienteProduto::GetIngredientesProduto(100, false)));
+    EXPECT_EQ(doProduto(100), nomesDosIngredientes(TNegIngredienteProduto::GetIngredientesProduto(100, false)));
     EXPECT_TRUE(TNegIngredienteProduto::GetIngredientesProduto(200, true).isEmpty()) << "sem ingredientes: lista vazia";
 
     const struct {

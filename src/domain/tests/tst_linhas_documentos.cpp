@@ -26,7 +26,7 @@ struct Linhas {
     QStringList parcela, caixa, recibo, iteRecibo;
 };
 
-struct Caso {
+struct CasoLinha {
     const char* nome;
     std::function<void()> grava;
     Linhas esperadas;
@@ -109,9 +109,9 @@ protected:
     }
 
     // Each case on empty documents; the rows it stored, table by table.
-    void confere(const QList<Caso>& casos)
+    void confere(const QList<CasoLinha>& casos)
     {
-        for (const Caso& c : casos) {
+        for (const CasoLinha& c : casos) {
             limpa();
             c.grava();
             const Linhas l = gravadas();

@@ -7,7 +7,7 @@
 namespace {
 
 template <typename Lista>
-QStringList nomes(const Lista& lista)
+QStringList nomesDaLista(const Lista& lista)
 {
     QStringList r;
     for (const auto& item : lista)
@@ -36,37 +36,37 @@ protected:
 TEST_F(Listas, ListasDeCadastros)
 {
     using L = QStringList;
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getClientes(false)), (L{"CLIENTE UM", "EMPRESA DOIS", "SEM ENDERECO"}));
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getClientes(true)), (L{"CLIENTE UM", "SEM ENDERECO"}));
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getFabricantes(false)), (L{"FABRICA X"}));
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getFornecedores(false, false)), (L{"FABRICA X", "FORNECEDOR A", "FORNECEDOR B"}));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getClientes(false)), (L{"CLIENTE UM", "EMPRESA DOIS", "SEM ENDERECO"}));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getClientes(true)), (L{"CLIENTE UM", "SEM ENDERECO"}));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getFabricantes(false)), (L{"FABRICA X"}));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getFornecedores(false, false)), (L{"FABRICA X", "FORNECEDOR A", "FORNECEDOR B"}));
     const QList<TDadosFornecedor> comCredores = TNEGLojaConsultas::getFornecedores(true, true);
-    EXPECT_EQ(nomes(comCredores), (L{"CREDOR C", "FABRICA X", "FORNECEDOR A"}));
+    EXPECT_EQ(nomesDaLista(comCredores), (L{"CREDOR C", "FABRICA X", "FORNECEDOR A"}));
     EXPECT_EQ(comCredores[0].dsFormaPagamento, QString()); // a creditor has no supplier row
     EXPECT_EQ(comCredores[2].dsFormaPagamento, QStringLiteral("30 DIAS"));
     EXPECT_EQ(comCredores[2].TipoFreteFornecedor, QStringLiteral("0"));
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getFuncionarios(false)), (L{"ANA", "JOSE"}));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getFuncionarios(false)), (L{"ANA", "JOSE"}));
     const QList<TCodigoNome> vendedores = TNEGLojaConsultas::getFuncionarios(true);
-    EXPECT_EQ(nomes(vendedores), (L{"JOSE"}));
+    EXPECT_EQ(nomesDaLista(vendedores), (L{"JOSE"}));
     EXPECT_EQ(vendedores[0].codigo, 400);
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getGrupos()), (L{"BEBIDAS", "LIMPEZA"}));
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getSubgrupos(-1)), (L{"AGUAS", "REFRIGERANTES", "SABOES"}));
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getSubgrupos(1)), (L{"AGUAS", "REFRIGERANTES"}));
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getSubgrupos(0)), L{});
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getGrupos()), (L{"BEBIDAS", "LIMPEZA"}));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getSubgrupos(-1)), (L{"AGUAS", "REFRIGERANTES", "SABOES"}));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getSubgrupos(1)), (L{"AGUAS", "REFRIGERANTES"}));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getSubgrupos(0)), L{});
     // Non-blank shelves, each once.
     EXPECT_EQ(TNEGLojaConsultas::getPrateleiras(), (L{"A1", "B'2"}));
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getProdutos(-1, -1, -1, false, false)), (L{"AGUA", "BOLACHA", "CAFE", "DETERGENTE"}));
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getProdutos(1, 10, 100, true, false)), (L{"AGUA"}));
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getProdutosPrevenda()), L{});
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getProdutos(-1, -1, -1, false, false)), (L{"AGUA", "BOLACHA", "CAFE", "DETERGENTE"}));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getProdutos(1, 10, 100, true, false)), (L{"AGUA"}));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getProdutosPrevenda()), L{});
     orcamento(1, 300, 0, "N");
     for (int item : {1, 2})
         insere(QStringLiteral("IteOrcamento"), {{QStringLiteral("nrOrcamento"), 1}, {QStringLiteral("cdIteLcto"), item},
                                                 {QStringLiteral("cdProduto"), item == 1 ? 4 : 1}});
     insere(QStringLiteral("IteOrcamento"), {{QStringLiteral("nrOrcamento"), 1}, {QStringLiteral("cdIteLcto"), 3},
                                             {QStringLiteral("cdProduto"), 1}});
-    EXPECT_EQ(nomes(TNEGLojaConsultas::getProdutosPrevenda()), (L{"AGUA", "DETERGENTE"}));
+    EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getProdutosPrevenda()), (L{"AGUA", "DETERGENTE"}));
     const QList<TCodigoNome> transportadores = TDAOLojaConsultas::getTransportadores();
-    EXPECT_EQ(nomes(transportadores), (L{"TRANSPORTES Z"}));
+    EXPECT_EQ(nomesDaLista(transportadores), (L{"TRANSPORTES Z"}));
     EXPECT_EQ(transportadores[0].codigo, 500);
 }
 

@@ -19,7 +19,7 @@ using zv::teste::TesteDominio;
 namespace {
 
 
-QList<int> codigos(const QList<TPessoa>& pessoas)
+QList<int> codigosDasPessoas(const QList<TPessoa>& pessoas)
 {
     QList<int> c;
     for (const TPessoa& p : pessoas)
@@ -28,7 +28,7 @@ QList<int> codigos(const QList<TPessoa>& pessoas)
     return c;
 }
 
-QList<int> codigos(const QList<TPessoaDelivery>& pessoas)
+QList<int> codigosDasPessoas(const QList<TPessoaDelivery>& pessoas)
 {
     QList<int> c;
     for (const TPessoaDelivery& p : pessoas)
@@ -330,17 +330,17 @@ TEST_F(Pessoas, ListasPorPapel)
         {{tpCartao}, {}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(codigos(TNEGPEssoa::getPessoas(c.tipos)), c.esperados);
+        EXPECT_EQ(codigosDasPessoas(TNEGPEssoa::getPessoas(c.tipos)), c.esperados);
     const QList<TPessoa> clientes = TNEGPEssoa::getPessoas({tpCliente});
     const auto joao = std::find_if(clientes.begin(), clientes.end(), [](const TPessoa& p) { return p.codigo() == 300; });
     ASSERT_NE(joao, clientes.end());
     EXPECT_EQ(joao->CPF_CNPJ(), QStringLiteral("12345678909")) << "cada um lido por inteiro";
 
     // The delivery list: active, with a name, of the roles, by code; a prefix (any case).
-    EXPECT_EQ(codigos(TNEGPEssoa::getPessoas({tpCliente, tpFornecedor}, true, QString())), (QList<int>{100, 300, 302}));
-    EXPECT_EQ(codigos(TNEGPEssoa::getPessoas({tpCliente, tpFornecedor}, true, QStringLiteral("fornec"))), QList<int>{100});
-    EXPECT_EQ(codigos(TNEGPEssoa::getPessoas({tpCliente}, true, QStringLiteral("MARIA"))), QList<int>{302});
-    EXPECT_EQ(codigos(TNEGPEssoa::getPessoas({tpCliente}, true, QStringLiteral("SOUZA"))), QList<int>{}) << "só o início";
+    EXPECT_EQ(codigosDasPessoas(TNEGPEssoa::getPessoas({tpCliente, tpFornecedor}, true, QString())), (QList<int>{100, 300, 302}));
+    EXPECT_EQ(codigosDasPessoas(TNEGPEssoa::getPessoas({tpCliente, tpFornecedor}, true, QStringLiteral("fornec"))), QList<int>{100});
+    EXPECT_EQ(codigosDasPessoas(TNEGPEssoa::getPessoas({tpCliente}, true, QStringLiteral("MARIA"))), QList<int>{302});
+    EXPECT_EQ(codigosDasPessoas(TNEGPEssoa::getPessoas({tpCliente}, true, QStringLiteral("SOUZA"))), QList<int>{}) << "só o início";
 
     // No role at all: the same clear error on both engines, for every list.
     const std::function<void(const TTiposPessoas&)> listas[] = {

@@ -13,7 +13,7 @@ namespace {
 using PrevendaItem = PrevendaTeste;
 using PrevendaCarga = PrevendaTeste;
 
-QList<int> codigos(const QList<TItemPrevenda>& itens)
+QList<int> codigosDosItens(const QList<TItemPrevenda>& itens)
 {
     QList<int> c;
     for (const TItemPrevenda& i : itens)
@@ -81,7 +81,7 @@ TEST_F(PrevendaItem, OrdenaPelaOrdemDeImpressaoDaLoja)
     for (const auto& c : casos) {
         QList<TItemPrevenda> lista = comoAdicionados;
         TPrevenda::ordenarItemsPrevenda(lista, c.ordenacao);
-        EXPECT_EQ(codigos(lista), c.esperado) << "ordenacao " << c.ordenacao;
+        EXPECT_EQ(codigosDosItens(lista), c.esperado) << "ordenacao " << c.ordenacao;
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(PrevendaCarga, LeCabecalhoEItensVivos)
     EXPECT_EQ(p.vlValor(), zv::Currency::deTexto(QStringLiteral("27,50")));
 
     // Cancelled ("C") and excluded ("T") lines stay out; the store's order 4 keeps the line order.
-    ASSERT_EQ(codigos(p.itens), (QList<int>{2, 1}));
+    ASSERT_EQ(codigosDosItens(p.itens), (QList<int>{2, 1}));
     const TItemPrevenda& feijao = p.itens[0];
     EXPECT_EQ(feijao.descricao(), QStringLiteral("FEIJAO A GRANEL")); // the service text replaces the name
     EXPECT_DOUBLE_EQ(feijao.quantidade(), 1.5);
@@ -195,7 +195,7 @@ TEST_F(PrevendaCarga, OrdemDosItensSegueAConfiguracao)
     } casos[] = {{0, {9, 10, 11}}, {1, {10, 11, 9}}, {3, {11, 10, 9}}, {4, {10, 11, 9}}};
     for (const auto& c : casos) {
         sql(QStringLiteral("UPDATE Configuracao SET ordemImpressaoPreVenda = :o"), {{"o", c.ordem}});
-        EXPECT_EQ(codigos(TNEGPrevenda::getPrevenda(1, false, false).itens), c.esperado) << "ordem " << c.ordem;
+        EXPECT_EQ(codigosDosItens(TNEGPrevenda::getPrevenda(1, false, false).itens), c.esperado) << "ordem " << c.ordem;
     }
 }
 

@@ -4,15 +4,15 @@
 #include "platform/db/Transacao.h"
 #include "domain/produtos/ProdutoAlterado.h"
 #include "TesteDominio.h"
+#include "TextoTeste.h"
 
 #include <gtest/gtest.h>
 
 using zv::Currency;
+using zv::teste::moeda;
 using zv::teste::TesteDominio;
 
 namespace {
-
-Currency r(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
 
 class ProdutoAlterado : public TesteDominio {
 protected:
@@ -21,12 +21,12 @@ protected:
     {
         a.setcdProduto(produto);
         a.setcdPessoa(8);
-        a.setprecoVarejoAntigo(r("10"));
-        a.setprecoVarejoNovo(r("10"));
-        a.setprecoAtacadoAntigo(r("9"));
-        a.setprecoAtacadoNovo(r("9"));
-        a.setprecoCompraAntigo(r("5"));
-        a.setprecoCompraNovo(r("5"));
+        a.setprecoVarejoAntigo(moeda("10"));
+        a.setprecoVarejoNovo(moeda("10"));
+        a.setprecoAtacadoAntigo(moeda("9"));
+        a.setprecoAtacadoNovo(moeda("9"));
+        a.setprecoCompraAntigo(moeda("5"));
+        a.setprecoCompraNovo(moeda("5"));
         const QDateTime hoje(QDate(2026, 3, 16), QTime(0, 0));
         a.setdataAlteracaoVarejo(hoje);
         a.setdataAlteracaoAtacado(hoje);
@@ -88,9 +88,9 @@ TEST_F(ProdutoAlterado, SalvarEscreveSoOsGruposAlterados)
                                       {"vlPrecoCompraAntigo", 5}, {"vlPrecoCompraNovo", 6}, {"cdPessoaCompra", 1}});
         TProdutoAlterado a(db());
         prepara(a, produto);
-        a.setprecoVarejoNovo(r(c.varejo));
-        a.setprecoAtacadoNovo(r(c.atacado));
-        a.setprecoCompraNovo(r(c.compra));
+        a.setprecoVarejoNovo(moeda(c.varejo));
+        a.setprecoAtacadoNovo(moeda(c.atacado));
+        a.setprecoCompraNovo(moeda(c.compra));
         a.Salvar();
         EXPECT_EQ(grupos(produto), QString::fromLatin1(c.esperado)) << c.nome;
         EXPECT_EQ(a.existe(), QString::fromLatin1(c.esperado) != QLatin1String("(nenhuma)")) << c.nome;
@@ -103,16 +103,16 @@ TEST_F(ProdutoAlterado, VarejoDuasVezesUmaLinhaComOsUltimosPrecos)
 {
     TProdutoAlterado a(db());
     prepara(a, 7);
-    a.setprecoVarejoNovo(r("10,5"));
+    a.setprecoVarejoNovo(moeda("10,5"));
     a.Salvar();
-    a.setprecoVarejoAntigo(r("10,5"));
-    a.setprecoVarejoNovo(r("12,3456"));
+    a.setprecoVarejoAntigo(moeda("10,5"));
+    a.setprecoVarejoNovo(moeda("12,3456"));
     a.setcdPessoa(9);
     a.setdataAlteracaoVarejo(QDateTime(QDate(2026, 3, 17), QTime(9, 15)));
     a.Salvar();
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM AlteracaoPreco WHERE cdProduto = 7")).toInt(), 1);
-    EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT vlPrecoVarejoAntigo FROM AlteracaoPreco WHERE cdProduto = 7"))), r("10,5"));
-    EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT vlPrecoVarejoNovo FROM AlteracaoPreco WHERE cdProduto = 7"))), r("12,3456"));
+    EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT vlPrecoVarejoAntigo FROM AlteracaoPreco WHERE cdProduto = 7"))), moeda("10,5"));
+    EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT vlPrecoVarejoNovo FROM AlteracaoPreco WHERE cdProduto = 7"))), moeda("12,3456"));
     EXPECT_EQ(um(QStringLiteral("SELECT cdPessoaVarejo FROM AlteracaoPreco WHERE cdProduto = 7")).toInt(), 9);
     EXPECT_EQ(zv::db::momentoDe(um(QStringLiteral("SELECT dtAlteracaoVarejo FROM AlteracaoPreco WHERE cdProduto = 7"))),
               QDateTime(QDate(2026, 3, 17), QTime(9, 15)));
@@ -129,11 +129,11 @@ TEST_F(ProdutoAlterado, LinhaExistenteDentroDaTransacaoDoChamador)
         insere("Produto", {{"cdProduto", 7}, {"nmProduto", QStringLiteral("P")}});
         TProdutoAlterado a(db());
         prepara(a, 7);
-        a.setprecoVarejoNovo(r("11"));
-        a.setprecoCompraNovo(r("6"));
+        a.setprecoVarejoNovo(moeda("11"));
+        a.setprecoCompraNovo(moeda("6"));
         a.Salvar();
         a.inserirVarejo(); // the insert writer on a product with a row
-        a.setprecoAtacadoNovo(r("8"));
+        a.setprecoAtacadoNovo(moeda("8"));
         a.Salvar();
         t.confirma();
     }

@@ -22,7 +22,7 @@ using zv::teste::erroDe;
 
 namespace {
 
-QDateTime em(int d, int m, int a) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
+QDateTime inicioDoDia(int d, int m, int a) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
 
 class ProdutoEscrita : public TesteDominio {
 protected:
@@ -83,8 +83,8 @@ protected:
         p.setdsOcultarLote(QStringLiteral("1"));
         p.setdsPromocao(QStringLiteral("S"));
         p.setPrecoPromocao(13.9);
-        p.setdtInicioPromocao(em(10, 3, 2026));
-        p.setdtFimPromocao(em(20, 3, 2026));
+        p.setdtInicioPromocao(inicioDoDia(10, 3, 2026));
+        p.setdtFimPromocao(inicioDoDia(20, 3, 2026));
         p.setdsPromocaoAtacado(QStringLiteral("N"));
         p.setdsTIPO_ITEM(QStringLiteral("00"));
         p.setdsCaminho(QStringLiteral("30"));

@@ -26,7 +26,7 @@ namespace {
 const QDate Hoje(2026, 3, 16);
 
 // A stored value as text, the same on both engines: NULL, numbers to 12 digits, dates in ISO.
-QString comoTexto(const QVariant& v)
+QString comoTextoGravado(const QVariant& v)
 {
     if (v.isNull())
         return QStringLiteral("NULL");
@@ -54,7 +54,7 @@ QString comoTexto(const QVariant& v)
 }
 
 // Every row of a table by its key, each as column (lower case) -> value text.
-using Tabela = QMap<QString, QMap<QString, QString>>;
+using TabelaLida = QMap<QString, QMap<QString, QString>>;
 
 struct Estrutura {
     const char* nome;
@@ -165,16 +165,16 @@ protected:
                            {"cdIteLcto", lancamento.isEmpty() ? QVariant() : QVariant(QStringLiteral("1"))}});
     }
 
-    Tabela le(const Estrutura& e)
+    TabelaLida le(const Estrutura& e)
     {
         zv::db::Consulta q(db(), QStringLiteral("SELECT * FROM %1").arg(QLatin1String(e.nome)));
         q.executa();
-        Tabela t;
+        TabelaLida t;
         while (q.proxima()) {
             const QSqlRecord r = q.registro();
             QMap<QString, QString> linha;
             for (int i = 0; i < r.count(); ++i)
-                linha.insert(r.fieldName(i).toLower(), comoTexto(r.value(i)));
+                linha.insert(r.fieldName(i).toLower(), comoTextoGravado(r.value(i)));
             QStringList chave;
             for (const QString& c : e.chave)
                 chave << linha.value(c);
@@ -183,9 +183,9 @@ protected:
         return t;
     }
 
-    QList<Tabela> fotografia()
+    QList<TabelaLida> fotografia()
     {
-        QList<Tabela> f;
+        QList<TabelaLida> f;
         for (const Estrutura& e : Tabelas)
             f << le(e);
         return f;
@@ -193,7 +193,7 @@ protected:
 
     // "Tabela chave coluna=valor" of each changed column, "+Tabela chave coluna=valor" of each non-null
     // column of a new row, "-Tabela chave" of a removed row; sorted.
-    static QStringList diferencas(const QList<Tabela>& antes, const QList<Tabela>& depois)
+    static QStringList diferencas(const QList<TabelaLida>& antes, const QList<TabelaLida>& depois)
     {
         QStringList d;
         for (qsizetype i = 0; i < antes.size(); ++i) {
@@ -223,7 +223,7 @@ protected:
     QStringList grava(const std::function<void(Transacao&)>& corpo)
     {
         Transacao t(db());
-        const QList<Tabela> antes = fotografia();
+        const QList<TabelaLida> antes = fotografia();
         corpo(t);
         const QStringList d = diferencas(antes, fotografia());
         t.desfaz();

@@ -14,7 +14,7 @@ using zv::teste::TesteDominio;
 
 namespace {
 
-Currency r(double v) { return Currency::paraQuatroCasas(v); }
+Currency quatroCasas(double v) { return Currency::paraQuatroCasas(v); }
 
 class Remarcacao : public TesteDominio {
 protected:
@@ -53,9 +53,9 @@ protected:
         for (int cd : codigos) {
             TItemRemarcacao i;
             i.setcodigoProduto(cd);
-            i.setprecoVarejoAntigo(r(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble()));
-            i.setprecoVarejoNovo(r(um(QStringLiteral("SELECT vlPrecoNovo FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble()));
-            const Currency atacado = r(um(QStringLiteral("SELECT vlAtacado FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble());
+            i.setprecoVarejoAntigo(quatroCasas(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble()));
+            i.setprecoVarejoNovo(quatroCasas(um(QStringLiteral("SELECT vlPrecoNovo FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble()));
+            const Currency atacado = quatroCasas(um(QStringLiteral("SELECT vlAtacado FROM Produto WHERE cdProduto = :c"), {{"c", cd}}).toDouble());
             i.setprecoAtacadoAntigo(atacado);
             i.setprecoAtacadoNovo(atacado);
             i.setnrCustoFinal_V_Antes(3.5);

@@ -39,7 +39,7 @@ struct CasoTecla {
     bool bipe;
 };
 
-void confere(void (*filtro)(QChar&), std::initializer_list<CasoTecla> casos)
+void confereFiltro(void (*filtro)(QChar&), std::initializer_list<CasoTecla> casos)
 {
     for (const CasoTecla& c : casos) {
         ContaBipes bipes;
@@ -56,20 +56,20 @@ void colocaNaAreaDeTransferencia(const QString& texto) { QGuiApplication::clipbo
 
 TEST(FiltrosTecla, FiltrosDeUmCaractere)
 {
-    confere(SoNumeroKeyPress, {
+    confereFiltro(SoNumeroKeyPress, {
         {u'.', u',', false}, {u',', u',', false}, {u'*', u'*', false}, {u'-', u'-', false},
         {u'0', u'0', false}, {u'9', u'9', false}, {8, 8, false},
         {u'a', 0, true}, {u' ', 0, true}, {u'+', 0, true}, {22, 0, true},
     });
-    confere(SoDigitoKeyPress, {
+    confereFiltro(SoDigitoKeyPress, {
         {u'0', u'0', false}, {u'7', u'7', false}, {8, 8, false},
         {u',', 0, true}, {u'.', 0, true}, {u'-', 0, true}, {u'x', 0, true}, {22, 0, true},
     });
-    confere(SemDigitoKeyPress, {
+    confereFiltro(SemDigitoKeyPress, {
         {u'a', u'a', false}, {u'.', u'.', false}, {u' ', u' ', false}, {8, 8, false}, {22, 22, false},
         {u'0', 0, false}, {u'5', 0, false}, {u'9', 0, false},
     });
-    confere(BloqueiaBarraKeyPress, {
+    confereFiltro(BloqueiaBarraKeyPress, {
         {u'a', u'a', false}, {u'/', u'/', false}, {u'\\', u'\\', false}, {u'|', 0, true},
     });
 }

@@ -13,7 +13,7 @@ struct Caso {
     const char* esperado;
 };
 
-void confere(QString (*funcao)(const QString&), std::initializer_list<Caso> casos)
+void confereFuncao(QString (*funcao)(const QString&), std::initializer_list<Caso> casos)
 {
     for (const Caso& c : casos)
         EXPECT_EQ(funcao(u(c.entrada)), u(c.esperado)) << "entrada: [" << c.entrada << "]";
@@ -72,7 +72,7 @@ TEST(FuncoesTexto, TextoAteCaracterDeixaDeFora)
 
 TEST(FuncoesTexto, TiraEspacoDuploReduzCadaParUmaVez)
 {
-    confere(TiraEspacoDuplo, {
+    confereFuncao(TiraEspacoDuplo, {
         {"a  b", "a b"},
         {"a   b", "a  b"},       // three blanks keep two
         {"a    b", "a  b"},      // four keep two
@@ -142,7 +142,7 @@ TEST(FuncoesTexto, JustificaTextoAlargaAPrimeiraLinha)
 
 TEST(FuncoesTexto, NomeProprio)
 {
-    confere(NomeProprio, {
+    confereFuncao(NomeProprio, {
         {"joao da silva", "Joao da Silva"},
         {"JOAO DA SILVA", "Joao Da Silva"},
         {"SANTA BARBARA D'OESTE", "Santa Barbara d'Oeste"},
@@ -158,7 +158,7 @@ TEST(FuncoesTexto, NomeProprio)
 
 TEST(FuncoesTexto, AcentosESimbolos)
 {
-    confere(RetiraAcento, {
+    confereFuncao(RetiraAcento, {
         {"Ação & Cia", "Acao   Cia"},
         {"ÀÁÂÃÄ ÇÈÉÊË ÌÍÎÏ Ñ ÒÓÔÕÖ ÙÚÛÜ", "AAAAA CEEEE IIII N OOOOO UUUU"},
         {"àáâãä çèéêë ìíîï ñ òóôõö ùúûü", "aaaaa ceeee iiii n ooooo uuuu"},
@@ -166,11 +166,11 @@ TEST(FuncoesTexto, AcentosESimbolos)
         {"Tubo 1/2\" PVC", "Tubo 1/2&quot; PVC"},
     });
     EXPECT_EQ(FuncoesDominio::RetiraAcento(u("Tubo 1/2\" Ação")), u("Tubo 1/2\" Acao"));
-    confere(RetiraAcentoSimbolos, {
+    confereFuncao(RetiraAcentoSimbolos, {
         {"a!b&c(d)e,f-g.h/i<j=k>l?m[n\\o]p{q}r", "a b c d e f g h i j k l m n o p q r"},
         {"Mãe \"x\" @#", "Mãe &quot;x&quot; @#"},
     });
-    confere(TrocaCaracteresEspeciais, {{"m² m³ ¹ Çç", "m2 m3 1 CC"}});
+    confereFuncao(TrocaCaracteresEspeciais, {{"m² m³ ¹ Çç", "m2 m3 1 CC"}});
 }
 
 TEST(FuncoesTexto, EscapaXMLUmaVezSo)
@@ -184,7 +184,7 @@ TEST(FuncoesTexto, EscapaXMLUmaVezSo)
 
 TEST(FuncoesTexto, UltimosDezCaracteresGuardaAParteDaParcela)
 {
-    confere(UltimosDezCaracteres, {
+    confereFuncao(UltimosDezCaracteres, {
                                       {"", ""},
                                       {"1234567890", "1234567890"},
                                       {"12345678901", "2345678901"},

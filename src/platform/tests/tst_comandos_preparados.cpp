@@ -17,7 +17,7 @@ using namespace zv::db;
 
 namespace {
 
-const QString Linhas = QStringLiteral("SELECT v FROM tPrep WHERE cd >= :cd ORDER BY cd");
+const QString ConsultaDasLinhas = QStringLiteral("SELECT v FROM tPrep WHERE cd >= :cd ORDER BY cd");
 
 } // namespace
 
@@ -34,7 +34,7 @@ protected:
 
     QStringList linhas(const QSqlDatabase& c, int desde)
     {
-        Consulta q(c, Linhas);
+        Consulta q(c, ConsultaDasLinhas);
         q.executa({{"cd", desde}});
         QStringList r;
         while (q.proxima())
@@ -54,7 +54,7 @@ protected:
 TEST_F(ComandosPreparados, MesmoTextoDentroDoProprioLacoLeSuasProprias)
 {
     ASSERT_EQ(linhas(db(), 1).size(), 3); // kept for the next use
-    Consulta fora(db(), Linhas);
+    Consulta fora(db(), ConsultaDasLinhas);
     fora.executa({{"cd", 1}});
     QStringList lidas;
     QList<int> dentro;
@@ -162,7 +162,7 @@ TEST_F(ComandosPreparados, ComandoEntregueAUmModeloContinuaDele)
     ASSERT_EQ(linhas(db(), 1).size(), 3);
     QSqlQueryModel modelo;
     {
-        Consulta q(db(), Linhas);
+        Consulta q(db(), ConsultaDasLinhas);
         q.executa({{"cd", 2}});
         modelo.setQuery(std::move(q.query()));
     }

@@ -33,12 +33,12 @@ protected:
 };
 
 // More rows than one statement carries (500), texts with quotes and accents, nulls.
-constexpr int Linhas = 1203;
+constexpr int TotalDeLinhas = 1203;
 
 std::vector<QVariantList> linhas()
 {
     std::vector<QVariantList> l;
-    for (int cd = 1; cd <= Linhas; ++cd)
+    for (int cd = 1; cd <= TotalDeLinhas; ++cd)
         l.push_back({cd, cd % 7 == 0 ? QVariant() : QVariant(QStringLiteral("d'Ávila %1").arg(cd)), cd / 4.0,
                      cd % 3 == 0 ? QStringLiteral("07") : QStringLiteral("00")});
     return l;
@@ -54,8 +54,8 @@ TEST_F(Lote, InsereTodasAsLinhasComSeusValores)
                                                      QStringLiteral("tipo")}, linhas());
         t.confirma();
     }
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote")).toInt(), Linhas);
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE nome IS NULL")).toInt(), Linhas / 7);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote")).toInt(), TotalDeLinhas);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE nome IS NULL")).toInt(), TotalDeLinhas / 7);
     EXPECT_EQ(um(QStringLiteral("SELECT nome FROM tLote WHERE cd = 1202")).toString(), QStringLiteral("d'Ávila 1202"));
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT q FROM tLote WHERE cd = 1203")).toDouble(), 300.75);
 
@@ -64,7 +64,7 @@ TEST_F(Lote, InsereTodasAsLinhasComSeusValores)
                  {{1, QStringLiteral("NOVO")}, {5000, QStringLiteral("OUTRO")}},
                  QStringLiteral("ON CONFLICT (cd) DO UPDATE SET nome = excluded.nome"));
     EXPECT_EQ(um(QStringLiteral("SELECT nome FROM tLote WHERE cd = 1")).toString(), QStringLiteral("NOVO"));
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote")).toInt(), Linhas + 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote")).toInt(), TotalDeLinhas + 1);
 
     // A failed chunk dooms the transaction: nothing of the call stays.
     EXPECT_THROW(
@@ -84,7 +84,7 @@ TEST_F(Lote, AtualizaCadaLinhaPelaChave)
     // :Q varies, :Q1 (a name that starts with another one) and :D are the same in every row, the key
     // filter leaves out the item type "07"; a null text where the row has none.
     std::vector<LinhaAtualizacao> l;
-    for (int cd = 1; cd <= Linhas; ++cd)
+    for (int cd = 1; cd <= TotalDeLinhas; ++cd)
         l.push_back({cd,
                      {{QStringLiteral("Q"), cd * 0.001},
                       {QStringLiteral("NOME"), cd % 5 == 0 ? QVariant() : QVariant(QStringLiteral("N%1").arg(cd))},
@@ -97,7 +97,7 @@ TEST_F(Lote, AtualizaCadaLinhaPelaChave)
                                                         "q1 = :Q1 * 2, nome = :NOME, d = :D"),
                                          QStringLiteral("AND COALESCE(tipo, '') <> :TIPO"), l);
     t.confirma();
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE q1 = 5")).toInt(), Linhas - Linhas / 3);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE q1 = 5")).toInt(), TotalDeLinhas - TotalDeLinhas / 3);
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT q FROM tLote WHERE cd = 1201")).toDouble(), 301.451);
     EXPECT_EQ(um(QStringLiteral("SELECT nome FROM tLote WHERE cd = 1201")).toString(), QStringLiteral("N1201"));
     EXPECT_TRUE(um(QStringLiteral("SELECT nome FROM tLote WHERE cd = 1195")).isNull());
@@ -115,7 +115,7 @@ TEST_F(Lote, ValoresIguaisViajamUmaVezSemConfundirVazioComNulo)
     insereEmLote(db(), QStringLiteral("tLote"),
                  {QStringLiteral("cd"), QStringLiteral("nome"), QStringLiteral("q"), QStringLiteral("tipo")}, linhas());
     std::vector<LinhaAtualizacao> l;
-    for (int cd = 1; cd <= Linhas; ++cd) {
+    for (int cd = 1; cd <= TotalDeLinhas; ++cd) {
         const double v = cd * 0.5;
         l.push_back({cd,
                      {{QStringLiteral("A"), v},
@@ -131,8 +131,8 @@ TEST_F(Lote, ValoresIguaisViajamUmaVezSemConfundirVazioComNulo)
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT q1 FROM tLote WHERE cd = 7")).toDouble(), 7);
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT q1 FROM tLote WHERE cd = 600")).toDouble(), 601);
     EXPECT_TRUE(um(QStringLiteral("SELECT nome FROM tLote WHERE cd = 3")).isNull());
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE nome = ''")).toInt(), Linhas - 1);
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE tipo IS NULL")).toInt(), Linhas - 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE nome = ''")).toInt(), TotalDeLinhas - 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tLote WHERE tipo IS NULL")).toInt(), TotalDeLinhas - 1);
     EXPECT_EQ(um(QStringLiteral("SELECT tipo FROM tLote WHERE cd = 4")).toString(), QString());
     EXPECT_FALSE(um(QStringLiteral("SELECT tipo FROM tLote WHERE cd = 4")).isNull());
 }

@@ -11,7 +11,8 @@
 
 #include "TextoTeste.h"
 
-using namespace zv::impressora;
+using zv::impressora::linhasDoPapel;
+using zv::impressora::textoSimples;
 using zv::teste::u;
 
 namespace {
@@ -104,7 +105,7 @@ TEST_F(ImpressaoTexto, GravaEmWin1252ComCrLfEEntregaOArquivoAoComando)
     // A path with blanks and shell characters reaches the command whole and is never interpreted.
     ASSERT_TRUE(QDir(pasta.path()).mkpath(u("a;b $(touch marcador)")));
     const QString arquivo = pasta.filePath(u("a;b $(touch marcador)/Texto.txt"));
-    imprime({u("Pré-Venda"), QString(), u("fim")}, arquivo, comando(0));
+    zv::impressora::imprime({u("Pré-Venda"), QString(), u("fim")}, arquivo, comando(0));
     const QByteArray esperado = zv::win1252::codifica(u("Pré-Venda")) + "\r\n\r\nfim\r\n";
     EXPECT_EQ(conteudo(arquivo), esperado);
     EXPECT_EQ(conteudo(copia()), esperado);
@@ -116,11 +117,11 @@ TEST_F(ImpressaoTexto, FalhasDoComandoSaoInformadas)
 {
     ASSERT_TRUE(pasta.isValid());
     const QString arquivo = pasta.filePath(u("Texto.txt"));
-    EXPECT_EQ(erroDe([&] { imprime({u("x")}, arquivo, comando(3)); }),
+    EXPECT_EQ(erroDe([&] { zv::impressora::imprime({u("x")}, arquivo, comando(3)); }),
               u("A impressão falhou: o comando \"%1\" terminou com o código 3.").arg(pasta.filePath(u("imprime.sh"))));
-    EXPECT_EQ(erroDe([&] { imprime({u("x")}, arquivo, pasta.filePath(u("nao-existe"))); }),
+    EXPECT_EQ(erroDe([&] { zv::impressora::imprime({u("x")}, arquivo, pasta.filePath(u("nao-existe"))); }),
               u("Não foi possível iniciar o comando de impressão \"%1\".").arg(pasta.filePath(u("nao-existe"))));
-    EXPECT_EQ(erroDe([&] { imprime({u("x")}, arquivo, u("  ")); }),
+    EXPECT_EQ(erroDe([&] { zv::impressora::imprime({u("x")}, arquivo, u("  ")); }),
               u("Nenhum comando de impressão está configurado para a impressora de balcão."));
-    EXPECT_FALSE(erroDe([&] { imprime({u("x")}, pasta.filePath(u("falta/Texto.txt")), comando(0)); }).isEmpty());
+    EXPECT_FALSE(erroDe([&] { zv::impressora::imprime({u("x")}, pasta.filePath(u("falta/Texto.txt")), comando(0)); }).isEmpty());
 }

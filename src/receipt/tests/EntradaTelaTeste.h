@@ -14,6 +14,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -21,6 +23,9 @@
 #include <memory>
 
 namespace zv::teste {
+
+// The distributor's NF-e (number 4711) of the import tests, in the tests' data folder.
+inline QString arquivoNota() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("dados/nfe_distribuidora_4711.xml")); }
 
 // The goods-receipt fixture: a store of SP with batch control on, supplier 10 of SP and 11 of RJ
 // (legal persons, Ser "F"), products 1 "ARROZ" and 2 "FEIJAO" (stock 10 at an average cost of 5,00),

@@ -11,11 +11,21 @@
 #include <QFileInfo>
 
 using namespace zv::recebimento;
-using namespace zv::recebimento::importacao;
+using zv::teste::arquivoNota;
+using zv::recebimento::importacao::adicionarPontoLancamento;
+using zv::recebimento::importacao::CompletaCNPJ;
+using zv::recebimento::importacao::CompletaInscricaoEstadual;
+using zv::recebimento::importacao::CompletaRazaoSocial;
+using zv::recebimento::importacao::FormataValor;
+using zv::recebimento::importacao::indiceFrete;
+using zv::recebimento::importacao::leNotaXML;
+using zv::recebimento::importacao::mesmoDestinatario;
+using zv::recebimento::importacao::NotaXML;
+using zv::recebimento::importacao::numeroNotaEntrada;
+using zv::recebimento::importacao::unidadeDaNota;
+using zv::recebimento::importacao::valorEstrito;
 
 namespace {
-
-QString arquivoNota() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("dados/nfe_distribuidora_4711.xml")); }
 
 NotaXML leArquivoNota() { return leNotaXML(xml::leArquivo(arquivoNota()), {}); }
 

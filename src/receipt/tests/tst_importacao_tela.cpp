@@ -22,8 +22,6 @@ namespace zv::teste {
 
 namespace {
 
-QString arquivoNota() { return QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("dados/nfe_distribuidora_4711.xml")); }
-
 const QString PerguntaChave =
     QStringLiteral("Já existe uma nota fiscal de entrada com essa chave de acesso. Deseja importar mesmo assim?");
 

@@ -1,3 +1,4 @@
+#include "TextoTeste.h"
 #include "TesteReceber.h"
 #include "Tela.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -17,10 +18,9 @@
 #include <functional>
 
 using namespace zv::receber;
+using zv::teste::moeda;
 
 namespace {
-
-zv::Currency r(const char* v) { return zv::Currency::deTexto(QString::fromUtf8(v)); }
 
 class Baixa : public TesteReceber {
 protected:
@@ -55,9 +55,9 @@ protected:
         p.nmPessoa = u("Ana Cliente");
         p.linhas = carregaParcelas(db(), f);
         p.marcadas = marcadas;
-        p.valorBaixa = r(valor);
-        p.valorSelecao = r(selecao);
-        p.meios.dinheiro = r(valor);
+        p.valorBaixa = moeda(valor);
+        p.valorSelecao = moeda(selecao);
+        p.meios.dinheiro = moeda(valor);
         p.dtBaixa = QDate(2026, 3, 16);
         p.operador = 7;
         return p;
@@ -104,20 +104,20 @@ TEST_F(Baixa, CemReaisEmDinheiroQuitaAMaisAntigaEAmortizaASegunda)
     EXPECT_EQ(d.result(), QDialog::Accepted);
 
     EXPECT_EQ(dataDe(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = '100'")), QDate(2026, 3, 16));
-    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '100'")), r("60"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '100'")), moeda("60"));
     EXPECT_TRUE(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = '200'")).isNull());
-    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '200'")), r("40"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '200'")), moeda("40"));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Recibo")), 1);
     const int recibo = um(u("SELECT nrRecibo FROM Recibo")).toInt();
-    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Recibo")), r("100"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Recibo")), moeda("100"));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM IteRecibo WHERE nrRecibo = :n"), {{"n", recibo}}), 2);
-    EXPECT_EQ(dinheiroDe(u("SELECT vlPagamento FROM IteRecibo WHERE dsLancamento = '200'")), r("40"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlPagamento FROM IteRecibo WHERE dsLancamento = '200'")), moeda("40"));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa")), 1);
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE dsExtenso = 'Dinheiro' AND dsCaixa = 'Recebimento de Contas'"
                       " AND dsDeb_Cred = 'C' AND cdPessoa = 10 AND cdPessoa_1 = 7 AND nrRecibo = :n"),
                     {{"n", recibo}}),
               1);
-    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Caixa")), r("100"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Caixa")), moeda("100"));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '3' AND dsEvento = 'Baixa contas a Receber. Cod: 10'")), 2);
     EXPECT_EQ(impresso.nrRecibo, QString::number(recibo));
     EXPECT_EQ(impresso.obsQuitacaoParcial, u("Quitado parcialmente. Documento: 200- Resta :10,00"));
@@ -135,15 +135,15 @@ TEST_F(Baixa, ValoresHostisOuIncoerentesSaoRecusadosSemGravar)
         std::function<void(PedidoEfetivacao&)> muda;
         const char* mensagem;
     } casos[] = {
-        {"um milhão em dinheiro", [](PedidoEfetivacao& p) { p.meios.dinheiro = r("1000000,00"); }, "A soma de \"Meios de pagamento\" (1.000.000,00)"},
-        {"acréscimo negativo", [](PedidoEfetivacao& p) { p.acrescimo = r("-9,00"); p.meios.dinheiro = r("1,00"); }, "\"Acréscimo\""},
+        {"um milhão em dinheiro", [](PedidoEfetivacao& p) { p.meios.dinheiro = moeda("1000000,00"); }, "A soma de \"Meios de pagamento\" (1.000.000,00)"},
+        {"acréscimo negativo", [](PedidoEfetivacao& p) { p.acrescimo = moeda("-9,00"); p.meios.dinheiro = moeda("1,00"); }, "\"Acréscimo\""},
         {"acréscimo de 9·10¹⁴", [](PedidoEfetivacao& p) {
              p.acrescimo = zv::Currency::deInteiro(900000000000000);
              p.meios.dinheiro = p.valorBaixa + p.acrescimo;
          }, "ultrapassa o limite"},
-        {"seleção que não é a das parcelas marcadas", [](PedidoEfetivacao& p) { p.valorSelecao = r("5,00"); }, "A soma de \"Valor recebido pelas parcelas\" (15,00)"},
-        {"baixa menor que a seleção", [](PedidoEfetivacao& p) { p.valorBaixa = r("5,00"); p.meios.dinheiro = r("5,00"); }, "menor que o valor da seleção"},
-        {"dinheiro negativo", [](PedidoEfetivacao& p) { p.meios.dinheiro = r("-10,00"); p.meios.cartao = r("20,00"); }, "\"Dinheiro\""},
+        {"seleção que não é a das parcelas marcadas", [](PedidoEfetivacao& p) { p.valorSelecao = moeda("5,00"); }, "A soma de \"Valor recebido pelas parcelas\" (15,00)"},
+        {"baixa menor que a seleção", [](PedidoEfetivacao& p) { p.valorBaixa = moeda("5,00"); p.meios.dinheiro = moeda("5,00"); }, "menor que o valor da seleção"},
+        {"dinheiro negativo", [](PedidoEfetivacao& p) { p.meios.dinheiro = moeda("-10,00"); p.meios.cartao = moeda("20,00"); }, "\"Dinheiro\""},
         {"baixa zero", [](PedidoEfetivacao& p) { p.valorBaixa = {}; p.valorSelecao = {}; p.meios.dinheiro = {}; }, "\"Valor da baixa\""},
     };
     for (const auto& c : casos) {
@@ -161,7 +161,7 @@ TEST_F(Baixa, ValoresHostisOuIncoerentesSaoRecusadosSemGravar)
     }
     // The same instalment settled as the screen asks it is written.
     efetuaBaixa(db(), emDinheiro({true}, "10,00", "10,00"));
-    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '300'")), r("10,00"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '300'")), moeda("10,00"));
 }
 
 // The same settlement confirmed on a second workstation from the list it loaded before the first
@@ -182,8 +182,8 @@ TEST_F(Baixa, AMesmaBaixaNumaSegundaEstacaoERecusadaSemGravarNada)
             EXPECT_TRUE(zv::detalheDe(e).contains(u("foi alterada em outra estação"))) << zv::detalheDe(e).toStdString();
         }
         EXPECT_EQ(linhasGravadas(), antes);
-        EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '200'")), r("40"));
-        EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '100'")), r("60"));
+        EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '200'")), moeda("40"));
+        EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '100'")), moeda("60"));
     }
     zv::db::fecha(nome);
 }
@@ -196,7 +196,7 @@ TEST_F(Baixa, AmortizacaoSobreSaldoJaAlteradoERecusada)
     zv::db::executa(db(), u("UPDATE Parcela SET vlAmortizado = 5 WHERE dsLancamento = '100'"));
     EXPECT_THROW(efetuaBaixa(db(), p), zv::Erro);
     EXPECT_EQ(linhasGravadas(), 0);
-    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '100'")), r("5"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '100'")), moeda("5"));
 }
 
 // The discount in discount mode is the exact difference, shared by balance with the remainder on
@@ -217,15 +217,15 @@ TEST(BaixaDesconto, RepartoExatoComRestoNaUltima)
     for (const Caso& c : casos) {
         QList<zv::Currency> saldos;
         for (const char* s : c.saldos)
-            saldos << r(s);
-        const QList<zv::Currency> d = repartoDesconto(saldos, r(c.selecao));
+            saldos << moeda(s);
+        const QList<zv::Currency> d = repartoDesconto(saldos, moeda(c.selecao));
         ASSERT_EQ(d.size(), c.descontos.size());
         zv::Currency pago;
         for (int i = 0; i < d.size(); ++i) {
-            EXPECT_EQ(d[i], r(c.descontos[i])) << c.selecao << " #" << i;
+            EXPECT_EQ(d[i], moeda(c.descontos[i])) << c.selecao << " #" << i;
             pago += saldos[i] - d[i];
         }
-        EXPECT_EQ(pago, r(c.selecao));
+        EXPECT_EQ(pago, moeda(c.selecao));
     }
 }
 
@@ -235,10 +235,10 @@ TEST_F(Baixa, DescontoNaBaixaGravaODescontoExatoDeCadaParcela)
     PedidoEfetivacao p = emDinheiro({true, true}, "97,50", "97,50");
     p.modoDesconto = true;
     efetuaBaixa(db(), p);
-    EXPECT_EQ(dinheiroDe(u("SELECT vlDesconto FROM Parcela WHERE dsDocumento = '300-1/2'")), r("1,50"));
-    EXPECT_EQ(dinheiroDe(u("SELECT vlDesconto FROM Parcela WHERE dsDocumento = '300-2/2'")), r("1,00"));
-    EXPECT_EQ(dinheiroDe(u("SELECT SUM(vlAmortizado) FROM Parcela")), r("97,50"));
-    EXPECT_EQ(dinheiroDe(u("SELECT SUM(vlPagamento) FROM IteRecibo")), r("97,50"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlDesconto FROM Parcela WHERE dsDocumento = '300-1/2'")), moeda("1,50"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlDesconto FROM Parcela WHERE dsDocumento = '300-2/2'")), moeda("1,00"));
+    EXPECT_EQ(dinheiroDe(u("SELECT SUM(vlAmortizado) FROM Parcela")), moeda("97,50"));
+    EXPECT_EQ(dinheiroDe(u("SELECT SUM(vlPagamento) FROM IteRecibo")), moeda("97,50"));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dtPagamento IS NOT NULL AND vlValor + vlAcrescimo - vlAmortizado - vlDesconto = 0")), 2);
     EXPECT_TRUE(um(u("SELECT dsObservacao FROM Parcela WHERE dsDocumento = '300-1/2'")).toString().contains(u("Desconto na baixa R$ 1,50")));
 }
@@ -248,15 +248,15 @@ TEST_F(Baixa, AcrescimoSoNaPrimeiraParcela)
 {
     documento(u("400"), 10, u("F"), 1, {{"10", "0", QDate(2026, 1, 10)}, {"10", "0", QDate(2026, 2, 10)}, {"10", "0", QDate(2026, 3, 10)}});
     PedidoEfetivacao p = emDinheiro({true, true, true}, "30,00", "30,00");
-    p.acrescimo = r("5");
-    p.meios.dinheiro = r("35");
+    p.acrescimo = moeda("5");
+    p.meios.dinheiro = moeda("35");
     efetuaBaixa(db(), p);
-    EXPECT_EQ(dinheiroDe(u("SELECT vlAcrescimo FROM Parcela WHERE dsDocumento = '400-1/3'")), r("5"));
-    EXPECT_EQ(dinheiroDe(u("SELECT vlAcrescimoBaixa FROM Parcela WHERE dsDocumento = '400-1/3'")), r("5"));
-    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsDocumento = '400-1/3'")), r("15"));
-    EXPECT_EQ(dinheiroDe(u("SELECT SUM(vlAcrescimo) FROM Parcela")), r("5"));
-    EXPECT_EQ(dinheiroDe(u("SELECT vlPagamento FROM IteRecibo WHERE dsDocumento = '400-1/3'")), r("15"));
-    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Recibo")), r("35"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAcrescimo FROM Parcela WHERE dsDocumento = '400-1/3'")), moeda("5"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAcrescimoBaixa FROM Parcela WHERE dsDocumento = '400-1/3'")), moeda("5"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsDocumento = '400-1/3'")), moeda("15"));
+    EXPECT_EQ(dinheiroDe(u("SELECT SUM(vlAcrescimo) FROM Parcela")), moeda("5"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlPagamento FROM IteRecibo WHERE dsDocumento = '400-1/3'")), moeda("15"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Recibo")), moeda("35"));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dtPagamento IS NULL")), 0);
 }
 
@@ -283,13 +283,13 @@ TEST(BaixaReselecao, TabelaDeCasos)
         QList<LinhaBaixa> linhas;
         for (const char* s : c.saldos) {
             LinhaBaixa l;
-            l.saldo = r(s);
+            l.saldo = moeda(s);
             linhas << l;
         }
-        const Reselecao x = reseleciona(linhas, c.marcadas, r(c.valor));
+        const Reselecao x = reseleciona(linhas, c.marcadas, moeda(c.valor));
         EXPECT_EQ(x.marcadas, c.esperadas) << c.valor;
         EXPECT_EQ(x.cont, c.cont) << c.valor;
-        EXPECT_EQ(x.soma, r(c.soma)) << c.valor;
+        EXPECT_EQ(x.soma, moeda(c.soma)) << c.valor;
     }
 }
 
@@ -413,7 +413,7 @@ TEST_F(Baixa, CreditoAcimaDoDisponivelERecusado)
     d.BtnConfirmarClick();
     EXPECT_TRUE(mensagens().contem(u("Baixa OK!"))) << mensagens().textos().join(u(" / ")).toStdString();
     EXPECT_EQ(dataDe(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'CR1'")), QDate(2026, 3, 16));
-    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'CR1'")), r("20"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'CR1'")), moeda("20"));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE dsExtenso = 'Credito'")), 1);
 }
 
@@ -439,7 +439,7 @@ TEST_F(Baixa, ErroDoDocumentoDoCartaoEAvisadoEOferecidoDeNovo)
     mensagens().responde({true}); // offer the card dialog again
     d.BtnConfirmarClick();
     ASSERT_EQ(chamadas.size(), 2);
-    EXPECT_EQ(chamadas[0].valor, r("60"));
+    EXPECT_EQ(chamadas[0].valor, moeda("60"));
     EXPECT_EQ(chamadas[0].dsLancamento, u("100"));
     EXPECT_EQ(chamadas[0].cdCliente, 10);
     EXPECT_TRUE(mensagens().contem(u("O documento do cartão não foi gravado; a baixa continua gravada.\nMotivo: sem administradora")));
@@ -548,7 +548,7 @@ TEST_F(Baixa, DuasEstacoesAoMesmoTempoSoUmaGrava)
     EXPECT_TRUE(recusas[0].contains(u("foi alterada em outra estação"))) << recusas[0].toStdString();
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Recibo")), 1);
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa")), 1);
-    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '200'")), r("40"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '200'")), moeda("40"));
 }
 
 // A payable settlement: no salesman on the receipt, money out of the till ("D", "Pagamento de
@@ -570,9 +570,9 @@ TEST_F(Baixa, BaixaDeContaAPagarComDepositoEmConta)
     p.linhas = carregaParcelas(db(), f);
     ASSERT_EQ(p.linhas.size(), 1); // status "X" is no payable
     p.marcadas = {true};
-    p.valorBaixa = p.valorSelecao = r("80");
-    p.meios.deposito = r("50");
-    p.meios.chequeVista = r("30");
+    p.valorBaixa = p.valorSelecao = moeda("80");
+    p.meios.deposito = moeda("50");
+    p.meios.chequeVista = moeda("30");
     p.nrConta = u("12345");
     p.cdConta = u("3");
     p.dtBaixa = QDate(2026, 3, 16);
@@ -581,7 +581,7 @@ TEST_F(Baixa, BaixaDeContaAPagarComDepositoEmConta)
     EXPECT_TRUE(um(u("SELECT cdPessoa_1 FROM Recibo")).isNull());
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE dsDeb_Cred = 'D' AND dsCaixa = 'Pagamento de Contas' AND cdPessoa = 20")), 2);
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE dsExtenso = 'Depóst Bancário' AND dstPag IS NULL AND dsContaCredito = '12345'")), 1);
-    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM MovConta WHERE dstipo = 'D' AND nrConta = '12345' AND dsCheque = 'P1'")), r("50"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM MovConta WHERE dstipo = 'D' AND nrConta = '12345' AND dsCheque = 'P1'")), moeda("50"));
     EXPECT_EQ(um(u("SELECT dsHistorico FROM MovConta")).toString(), u("PAG DE CONTAS RECIBO: ") + x.nrRecibo + u(" Fornecedor: Fornecedor Um"));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '4' AND dsEvento = 'Baixa contas a Pagar. Cod: 20'")), 1);
 }
@@ -602,8 +602,8 @@ TEST_F(Baixa, ListaDeCartaoGravaSobOVerdadeiroDevedor)
     ASSERT_EQ(p.linhas.size(), 1);
     EXPECT_EQ(p.linhas[0].cdPessoa, 10);
     p.marcadas = {true};
-    p.valorBaixa = p.valorSelecao = r("30");
-    p.meios.deposito = r("30");
+    p.valorBaixa = p.valorSelecao = moeda("30");
+    p.meios.deposito = moeda("30");
     p.dtBaixa = QDate(2026, 3, 16);
     p.operador = 7;
     efetuaBaixa(db(), p);
@@ -638,8 +638,8 @@ TEST_F(Baixa, ConferenciaDosValoresAntesDeGravar)
     EXPECT_EQ(linhasGravadas(), 0);
     d.BtnConfirmarClick();
     EXPECT_TRUE(mensagens().contem(u("Baixa OK!"))) << mensagens().textos().join(u(" / ")).toStdString();
-    EXPECT_EQ(dinheiroDe(u("SELECT vlAcrescimoBaixa FROM Parcela WHERE dsLancamento = '100'")), r("5"));
-    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Recibo")), r("65"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAcrescimoBaixa FROM Parcela WHERE dsLancamento = '100'")), moeda("5"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Recibo")), moeda("65"));
     EXPECT_EQ(d.auxiliarAcrescimo, 5.0);
     EXPECT_EQ(d.EdtAcrescimo()->text(), u("0,00"));
 }

@@ -1,3 +1,4 @@
+#include "TextoTeste.h"
 #include "TesteCartaoBaixa.h"
 #include "receivables/cartao/DocumentoCartao.h"
 
@@ -5,11 +6,10 @@
 
 using namespace zv::receber;
 using zv::Currency;
+using zv::teste::moeda;
 using zv::dominio::TParcelaDocumentoCartao;
 
 namespace {
-
-Currency c(const char* v) { return Currency::deTexto(QString::fromUtf8(v)); }
 
 struct CasoParcelas {
     const char* lancamento;
@@ -33,7 +33,7 @@ TEST(ParcelasCartao, ValoresDocumentosEVencimentos)
         {"123456789", "0,05", 2, 30, {"456789-1/2", "456789-2/2"}, {"0,03", "0,02"}, {"09/04/2024", "09/05/2024"}},
     };
     for (const CasoParcelas& k : casos) {
-        const auto linhas = montaParcelasCartao(QString::fromLatin1(k.lancamento), c(k.valor), k.n, inicio, k.passo);
+        const auto linhas = montaParcelasCartao(QString::fromLatin1(k.lancamento), moeda(k.valor), k.n, inicio, k.passo);
         QStringList docs, valores, vencs;
         Currency soma;
         for (const LinhaParcelaCartao& l : linhas) {
@@ -42,7 +42,7 @@ TEST(ParcelasCartao, ValoresDocumentosEVencimentos)
             vencs << l.vencimento;
             soma += Currency::deTexto(l.valor);
         }
-        EXPECT_EQ(soma, c(k.valor)) << k.lancamento;
+        EXPECT_EQ(soma, moeda(k.valor)) << k.lancamento;
         EXPECT_EQ(docs, k.documentos) << k.lancamento;
         EXPECT_EQ(valores, k.valores) << k.lancamento;
         EXPECT_EQ(vencs, k.vencimentos) << k.lancamento;
@@ -72,8 +72,8 @@ TEST(ParcelasCartao, TaxaDasParcelasSomaATaxaDoDocumento)
             p.vlValor = Currency::deTexto(v);
             ps.append(p);
         }
-        EXPECT_EQ(distribuiTaxaCartao(ps, c(k.valor), c(k.taxa)), QString());
-        EXPECT_EQ(taxaDocumento(c(k.valor), c(k.taxa)), c(k.taxaDocumento));
+        EXPECT_EQ(distribuiTaxaCartao(ps, moeda(k.valor), moeda(k.taxa)), QString());
+        EXPECT_EQ(taxaDocumento(moeda(k.valor), moeda(k.taxa)), moeda(k.taxaDocumento));
         QStringList taxas;
         Currency soma;
         for (const auto& p : ps) {
@@ -81,12 +81,12 @@ TEST(ParcelasCartao, TaxaDasParcelasSomaATaxaDoDocumento)
             soma += p.vlDesconto;
         }
         EXPECT_EQ(taxas, k.taxas) << k.valor << " " << k.taxa;
-        EXPECT_EQ(soma, c(k.taxaDocumento));
+        EXPECT_EQ(soma, moeda(k.taxaDocumento));
     }
     QList<TParcelaDocumentoCartao> ps(2);
-    ps[0].vlValor = c("50,00");
-    ps[1].vlValor = c("40,00");
-    EXPECT_EQ(distribuiTaxaCartao(ps, c("100,00"), c("2,00")),
+    ps[0].vlValor = moeda("50,00");
+    ps[1].vlValor = moeda("40,00");
+    EXPECT_EQ(distribuiTaxaCartao(ps, moeda("100,00"), moeda("2,00")),
               QString::fromUtf8("A soma das parcelas (R$ 90,00) difere do valor pago com cartão (R$ 100,00)!"));
 }
 
@@ -133,8 +133,8 @@ protected:
         p.contasPagar = pagar;
         p.cdCartao = 21;
         p.posicaoTipo = posicao;
-        p.valor = c(valor);
-        p.taxa = c(taxa);
+        p.valor = moeda(valor);
+        p.taxa = moeda(taxa);
         p.emissao = QDate(2026, 3, 16);
         p.cdUsuario = 7;
         EXPECT_EQ(validaParcelasCartao(linhas, observacaoCartao(pagar), &p.parcelas), QString());
@@ -175,7 +175,7 @@ TEST_F(DocumentoCartao, NumeroLivreDentroDeDezCaracteres)
 TEST_F(DocumentoCartao, GravaDocumentoParcelasEEvento)
 {
     documento(u("4711"), 10, u("B"), 1, {{"100,00", "100,00", QDate(2026, 3, 1), QDate(2026, 3, 16)}});
-    const auto linhas = montaParcelasCartao(u("4711"), c("100,00"), 3, QDate(2026, 3, 16), 30);
+    const auto linhas = montaParcelasCartao(u("4711"), moeda("100,00"), 3, QDate(2026, 3, 16), 30);
     EXPECT_EQ(gravaDocumentoCartao(db(), pedido(u("4711"), 2, "100,00", "2,50", linhas)), u("4711"));
 
     EXPECT_EQ(conta(u("SELECT cdTipoCartao FROM Lancto WHERE dsLancamento = '4711' AND cdPessoa = 10")), 3);
@@ -225,14 +225,14 @@ TEST_F(DocumentoCartao, GravaDocumentoParcelasEEvento)
 TEST_F(DocumentoCartao, TaxaPorTipo)
 {
     zv::dominio::TDadosCartao cartao;
-    cartao.nrTaxa = c("3,005");
-    cartao.nrTaxa20 = c("1,5");
-    cartao.nrTaxa11 = c("2,5");
-    cartao.nrTaxa12 = c("4");
-    EXPECT_EQ(taxaDoTipo(cartao, 0), c("3,01"));
-    EXPECT_EQ(taxaDoTipo(cartao, 1), c("1,50"));
-    EXPECT_EQ(taxaDoTipo(cartao, 2), c("2,50"));
-    EXPECT_EQ(taxaDoTipo(cartao, 3), c("4,00"));
+    cartao.nrTaxa = moeda("3,005");
+    cartao.nrTaxa20 = moeda("1,5");
+    cartao.nrTaxa11 = moeda("2,5");
+    cartao.nrTaxa12 = moeda("4");
+    EXPECT_EQ(taxaDoTipo(cartao, 0), moeda("3,01"));
+    EXPECT_EQ(taxaDoTipo(cartao, 1), moeda("1,50"));
+    EXPECT_EQ(taxaDoTipo(cartao, 2), moeda("2,50"));
+    EXPECT_EQ(taxaDoTipo(cartao, 3), moeda("4,00"));
     EXPECT_EQ(tipoCartaoRecebimento(1).passoDias, 2);
     EXPECT_EQ(tipoCartaoRecebimento(7).nome, QString::fromUtf8("Débito"));
     EXPECT_TRUE(tipoCartaoRecebimento(3).parcelado);

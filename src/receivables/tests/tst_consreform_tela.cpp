@@ -18,7 +18,10 @@
 #include <deque>
 
 using namespace zv::teste;
-using namespace zv::receber::consreform;
+using zv::receber::consreform::documentoDaCarta;
+using zv::receber::consreform::duplicatasCarta;
+using zv::receber::consreform::listaReformulacoes;
+using zv::receber::consreform::numeroCartaDigitado;
 
 namespace {
 

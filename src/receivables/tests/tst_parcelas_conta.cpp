@@ -6,11 +6,10 @@
 
 using namespace zv::contas;
 using zv::Currency;
+using zv::teste::moeda;
 using zv::teste::u;
 
 namespace {
-
-Currency c(const char* s) { return Currency::deTexto(u(s)); }
 
 QStringList textos(const QList<Currency>& partes)
 {
@@ -37,12 +36,12 @@ TEST(ParcelasConta, DivisaoSomaOTotal)
         {"10,00", 0, {u("10,00")}},
     };
     for (const Caso& k : casos) {
-        const QList<Currency> partes = divideValor(c(k.total), k.n);
+        const QList<Currency> partes = divideValor(moeda(k.total), k.n);
         EXPECT_EQ(textos(partes), k.esperado) << k.total << " em " << k.n;
         Currency soma;
         for (Currency p : partes)
             soma += p;
-        EXPECT_EQ(soma, c(k.total));
+        EXPECT_EQ(soma, moeda(k.total));
     }
 }
 
@@ -51,9 +50,9 @@ TEST(ParcelasConta, GradeNovaComDocumentosEVencimentos)
     DadosGrade d;
     d.quantidade = 3;
     d.lancamento = u("1234567");
-    d.valor = c("90,00");
-    d.acrescimo = c("12,00");
-    d.desconto = c("2,00");
+    d.valor = moeda("90,00");
+    d.acrescimo = moeda("12,00");
+    d.desconto = moeda("2,00");
     d.geraDocumentos = true;
     d.vencimentos = vencimentosPorPrazo(QDate(2024, 1, 1), 30, 3);
     const QList<LinhaParcela> g = montaParcelas(d, {});
@@ -65,7 +64,7 @@ TEST(ParcelasConta, GradeNovaComDocumentosEVencimentos)
     EXPECT_EQ(g[0][cValor], u("33,33"));
     EXPECT_EQ(g[2][cValor], u("33,34"));
     EXPECT_EQ(g[2][cSaldo], u("33,34"));
-    EXPECT_EQ(somaValores(g), c("100,00"));
+    EXPECT_EQ(somaValores(g), moeda("100,00"));
 }
 
 // Browsing rebuilds only the amounts; payment and note cells stay.
@@ -78,7 +77,7 @@ TEST(ParcelasConta, ReconstrucaoForaDaEdicaoSoMudaValores)
     antiga[cObservacao] = u("nota");
     DadosGrade d;
     d.quantidade = 1;
-    d.valor = c("50,00");
+    d.valor = moeda("50,00");
     const QList<LinhaParcela> g = montaParcelas(d, {antiga});
     EXPECT_EQ(g[0][cDocumento], u("X-1/1"));
     EXPECT_EQ(g[0][cVencimento], u("05/05/2024"));

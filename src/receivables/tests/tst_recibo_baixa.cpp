@@ -101,7 +101,7 @@ TEST(TextosRecibo, SaldoRestante)
         d.valorSelecao = moeda("57,50");
         if (!k.desconto)
             d.valorSelecao = d.totalSelecao;
-        d.acrescimo = c(k.acrescimo);
+        d.acrescimo = moeda(k.acrescimo);
         d.obsQuitacaoParcial = QStringLiteral("Quitado parcialmente. Documento: 0002- Resta :10,00");
         const TextosReciboBaixa t = textosReciboBaixa(d, moeda("1210,00"), QStringLiteral("LOJA"), {}, {});
         EXPECT_EQ(t.restanteAlterado, k.esperado != nullptr) << k.somente << k.restante << k.desconto;

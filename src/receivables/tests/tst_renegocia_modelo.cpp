@@ -7,11 +7,10 @@
 #include <gtest/gtest.h>
 
 using namespace zv::receber;
+using zv::teste::moeda;
 using zv::teste::u;
 
 namespace {
-
-zv::Currency r(const char* v) { return zv::Currency::deTexto(u(v)); }
 
 QStringList valores(const QList<LinhaNova>& l)
 {
@@ -44,8 +43,8 @@ TEST(RenegociaModelo, MontaParcelas)
         ParametrosMontagem p;
         p.quantidade = c.n;
         p.primeiroVencimento = d1;
-        p.primeiroValor = r(c.primeiro);
-        p.total = r(c.total);
+        p.primeiroValor = moeda(c.primeiro);
+        p.total = moeda(c.total);
         p.intervalo = 30;
         p.base = c.base;
         p.vendedor = u("40");
@@ -79,7 +78,7 @@ TEST(RenegociaModelo, ObservacoesNaRemontagem)
 {
     ParametrosMontagem p;
     p.quantidade = 2;
-    p.total = r("10,00");
+    p.total = moeda("10,00");
     p.primeiroVencimento = QDate(2026, 5, 1);
     QList<LinhaNova> atual(1);
     atual[0].observacao = u("entrada");
@@ -109,7 +108,7 @@ TEST(RenegociaModelo, AjustaCentavo)
             n.valor = zv::Currency::deTexto(v);
             l.append(n);
         }
-        ajustaCentavo(l, r(c.total));
+        ajustaCentavo(l, moeda(c.total));
         EXPECT_EQ(valores(l), c.depois) << c.total;
     }
 }
@@ -145,9 +144,9 @@ TEST(RenegociaModelo, VerificaLinhasNovas)
 // observation line and the signature.
 TEST(RenegociaModelo, LinhasDaCarta)
 {
-    const QList<NovaParcelaCarta> novas = {{u("000001/1.3"), QDate(2026, 4, 1), r("33,34")},
-                                           {u("000001/2.3"), QDate(2026, 5, 1), r("33,33")},
-                                           {u("000001/3.3"), QDate(2026, 5, 31), r("33,33")}};
+    const QList<NovaParcelaCarta> novas = {{u("000001/1.3"), QDate(2026, 4, 1), moeda("33,34")},
+                                           {u("000001/2.3"), QDate(2026, 5, 1), moeda("33,33")},
+                                           {u("000001/3.3"), QDate(2026, 5, 31), moeda("33,33")}};
     const QString longa = u("Acordo feito com o cliente em loja, com desconto de juros negociado e parcelas novas");
     ASSERT_GT(longa.size(), 80);
     const QStringList l = linhasCarta(novas, {longa.left(80), u("Curta")});
@@ -171,15 +170,15 @@ TEST(RenegociaModelo, DuplicatasDoQuadro)
     QList<LinhaNova> novas(5);
     for (int k = 0; k < 5; ++k) {
         novas[k].documento = u(" 123/%1.5 ").arg(k + 1);
-        novas[k].valor = r("20,00");
+        novas[k].valor = moeda("20,00");
     }
-    const auto d = duplicatasReformulacao(10, u("ANA"), r("100,00"), {s}, novas, {u("obs")}, QDate(2026, 3, 16));
+    const auto d = duplicatasReformulacao(10, u("ANA"), moeda("100,00"), {s}, novas, {u("obs")}, QDate(2026, 3, 16));
     ASSERT_EQ(d.size(), 5);
     EXPECT_EQ(d[0].numeroFatura, u("123"));
     for (int k = 1; k < 5; ++k)
         EXPECT_TRUE(d[k].numeroFatura.isEmpty());
     EXPECT_EQ(d[1].nrOrdem, u("123/2.5"));
-    EXPECT_EQ(d[0].valorFatura, r("100,00"));
+    EXPECT_EQ(d[0].valorFatura, moeda("100,00"));
 }
 
 // Debtor document and amount in words of the duplicate.
@@ -191,8 +190,8 @@ TEST(RenegociaModelo, CpfCnpjEExtenso)
     EXPECT_EQ(formataCpfCnpjDuplicata(u("123")), u("123"));
     EXPECT_EQ(formataCpfCnpjDuplicata(u("123.456.789-01")), u("123.456.789-01"));
     // "1234,56" has seven characters: five blanks before it.
-    EXPECT_EQ(extensoDuplicata(r("1234,56")), u("HUM MIL  E DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"));
-    EXPECT_EQ(extensoDuplicata(r("33,34")), u("TRINTA E TRES REAIS E TRINTA E QUATRO CENTAVOS"));
+    EXPECT_EQ(extensoDuplicata(moeda("1234,56")), u("HUM MIL  E DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"));
+    EXPECT_EQ(extensoDuplicata(moeda("33,34")), u("TRINTA E TRES REAIS E TRINTA E QUATRO CENTAVOS"));
     // Longer than twelve characters: no words.
-    EXPECT_TRUE(extensoDuplicata(r("12345678901,00")).isEmpty());
+    EXPECT_TRUE(extensoDuplicata(moeda("12345678901,00")).isEmpty());
 }

@@ -31,11 +31,10 @@
 using namespace zv::vendas;
 using zv::Currency;
 using zv::tef::SimuladorTef;
+using zv::teste::moeda;
 using zv::teste::u;
 
 namespace {
-
-Currency reais(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
 
 class VendaCartao : public TVendaEmPagamento {
 public:
@@ -104,7 +103,7 @@ protected:
     TPagamentoComposto& pagamento(const char* total)
     {
         m_pagamento = std::make_unique<TPagamentoComposto>(db());
-        m_pagamento->valor = reais(total);
+        m_pagamento->valor = moeda(total);
         m_escopo = std::make_unique<PagamentoAtualEscopo>(m_pagamento.get());
         return *m_pagamento;
     }
@@ -154,7 +153,7 @@ TEST_F(CartaoTef, PagamentoDeDezEcinquentaPeloTef)
         EXPECT_TRUE(f->btnTEF->isEnabled());
         f->btnTEF->click();
     });
-    TfrmPagamento dialogo(p, venda, reais("10,50"), Currency(), true);
+    TfrmPagamento dialogo(p, venda, moeda("10,50"), Currency(), true);
     dialogo.show();
     dialogo.btnCartao->click();
 
@@ -172,7 +171,7 @@ TEST_F(CartaoTef, PagamentoDeDezEcinquentaPeloTef)
     ASSERT_EQ(cartoes.size(), 1);
     EXPECT_TRUE(cartoes.at(0).isConfirmado());
     EXPECT_EQ(cartoes.at(0).codigo, 11) << "brand code 00001 is CIELO";
-    EXPECT_EQ(cartoes.at(0).valor, reais("10,50"));
+    EXPECT_EQ(cartoes.at(0).valor, moeda("10,50"));
     EXPECT_EQ(cartoes.at(0).tpIntegra, 1);
     EXPECT_EQ(cartoes.at(0).numeroTransacaoNSU, QStringLiteral("000123456789"));
     EXPECT_TRUE(cartoes.at(0).cAut.isEmpty()) << "outside BA the fiscal card group is cleared";
@@ -249,7 +248,7 @@ TEST_F(CartaoTef, ConfirmacaoNaoRecebidaImpedeConfirmarAteSerReenviada)
     sim->reconheceConfirmacao = false;
     VendaCartao venda;
     noDialogo([](TfrmPagamentoCartao* f) { f->btnTEF->click(); });
-    TfrmPagamento dialogo(p, venda, reais("10,50"), Currency(), true);
+    TfrmPagamento dialogo(p, venda, moeda("10,50"), Currency(), true);
     dialogo.show();
     dialogo.btnCartao->click();
     ASSERT_EQ(pagamentoAtual()->cartao.cartoes.size(), 1);
@@ -280,7 +279,7 @@ TEST_F(CartaoTef, CancelamentoComConfirmacaoPerdidaTiraALinhaEAvisa)
         f->edtValor->setText(QStringLiteral("10,50"));
         f->btnTEF->click();
     });
-    TfrmPagamento dialogo(p, venda, reais("20"), Currency(), true);
+    TfrmPagamento dialogo(p, venda, moeda("20"), Currency(), true);
     dialogo.show();
     dialogo.btnCartao->click();
     ASSERT_EQ(pagamentoAtual()->cartao.cartoes.size(), 1);
@@ -363,12 +362,12 @@ TEST_F(CartaoTef, LeituraDaRespostaDeVenda)
         }
         const TCartao& cartao = pg.cartao.cartoes.last();
         EXPECT_EQ(cartao.parcelas.size(), c.recebiveis) << c.nome;
-        EXPECT_EQ(cartao.valor, reais("10,50")) << c.nome;
+        EXPECT_EQ(cartao.valor, moeda("10,50")) << c.nome;
         EXPECT_EQ(cartao.numeroTransacaoNSU, QStringLiteral("000000000042")) << c.nome;
         EXPECT_EQ(QFileInfo(cartao.nomeArquivoRetorno).fileName(), QStringLiteral("Resposta.%1").arg(pg.cartao.cartoes.size() - 1))
             << "N is the number of cards already in the part";
     }
-    EXPECT_EQ(pg.cartao.valor, reais("10,50") * std::int64_t(pg.cartao.cartoes.size()));
+    EXPECT_EQ(pg.cartao.valor, moeda("10,50") * std::int64_t(pg.cartao.cartoes.size()));
 }
 
 // A name the registry does not know: the clerk picks the card, or the transaction is undone.
@@ -465,8 +464,8 @@ TEST_F(CartaoTef, CartaoDigitadoDoPos)
     EXPECT_EQ(c.parcelas.at(1).dataVencimento, QDate(2026, 5, 4));
     EXPECT_EQ(c.parcelas.at(2).dataVencimento, QDate(2026, 6, 1));
     for (const auto& parcela : c.parcelas)
-        EXPECT_EQ(parcela.valor, reais("100"));
-    EXPECT_EQ(m_pagamento->cartao.valor, reais("300"));
+        EXPECT_EQ(parcela.valor, moeda("100"));
+    EXPECT_EQ(m_pagamento->cartao.valor, moeda("300"));
     EXPECT_EQ(f.result(), QDialog::Accepted);
     EstadoLogin().dsUf.clear();
 }
@@ -482,7 +481,7 @@ TEST_F(CartaoTef, ClienteDoBanese)
                              + QStringLiteral("03");
     TPagamentoComposto& pg = pagamento("10,50");
     TTefCartao tef(pg, cfg);
-    const auto a = tef.autorizarVendaBanese(QStringLiteral("10,50"), 1, u("Parc. ADM"), reais("10,50"));
+    const auto a = tef.autorizarVendaBanese(QStringLiteral("10,50"), 1, u("Parc. ADM"), moeda("10,50"));
     ASSERT_EQ(a.desfecho, TTefCartao::Desfecho::Aprovado) << a.mensagemOperador.toStdString();
     zv::teste::processa(150);
     ASSERT_GE(sim->requisicoesBanese.size(), 2);
@@ -501,7 +500,7 @@ TEST_F(CartaoTef, ClienteDoBanese)
     // A refusal: its message, no card.
     sim->codigoBanese = QStringLiteral("05");
     sim->mensagemRecusa = QStringLiteral("SALDO INSUFICIENTE");
-    const auto r = tef.autorizarVendaBanese(QStringLiteral("1,00"), 1, u("Débito"), reais("1"));
+    const auto r = tef.autorizarVendaBanese(QStringLiteral("1,00"), 1, u("Débito"), moeda("1"));
     EXPECT_EQ(r.desfecho, TTefCartao::Desfecho::Recusado);
     EXPECT_EQ(r.mensagemOperador, QStringLiteral("SALDO INSUFICIENTE"));
     EXPECT_EQ(pg.cartao.cartoes.size(), 1);
@@ -532,7 +531,7 @@ TEST_F(CartaoTef, ConsultaDasParcelasDoCartao)
     TCartao c;
     c.nomeRede = QStringLiteral("VISA");
     c.prazoCadastro = 30;
-    c.valor = reais("300");
+    c.valor = moeda("300");
     c.gerarParcelas(3, QDate(2026, 3, 2));
     pg.cartao.cartoes.append(c);
 

@@ -10,7 +10,7 @@
 
 using namespace zv::vendas;
 
-class GravacaoSaida : public TesteGravacao {};
+class GravacaoDaSaida : public TesteGravacao {};
 
 TEST(NumeroDocumentoParcela, CortaNosDezUltimosCaracteres)
 {
@@ -27,7 +27,7 @@ TEST(NumeroDocumentoParcela, CortaNosDezUltimosCaracteres)
     }
 }
 
-TEST_F(GravacaoSaida, QuantidadeDeParcelasSomaOAVistaAsParcelasDoLancamento)
+TEST_F(GravacaoDaSaida, QuantidadeDeParcelasSomaOAVistaAsParcelasDoLancamento)
 {
     struct Caso {
         double dinheiro;
@@ -49,7 +49,7 @@ TEST_F(GravacaoSaida, QuantidadeDeParcelasSomaOAVistaAsParcelasDoLancamento)
     }
 }
 
-TEST_F(GravacaoSaida, DescontoEAcrescimoDoLancamento)
+TEST_F(GravacaoDaSaida, DescontoEAcrescimoDoLancamento)
 {
     struct Caso {
         double s, t, d;
@@ -68,7 +68,7 @@ TEST_F(GravacaoSaida, DescontoEAcrescimoDoLancamento)
 
 // The discount spread into the items: 10 % off three lines adding up to 10,00 gives unit prices
 // whose rounded amounts add up to the total to the cent (the first line absorbs the difference).
-TEST_F(GravacaoSaida, DescontoEspalhadoFechaNoTotal)
+TEST_F(GravacaoDaSaida, DescontoEspalhadoFechaNoTotal)
 {
     TDadosSaida d = venda();
     d.ocultaDescontoDanfe = QStringLiteral("1");
@@ -88,7 +88,7 @@ TEST_F(GravacaoSaida, DescontoEspalhadoFechaNoTotal)
 }
 
 // The sale of the closing note: two items paid 50,00 in cash and 3 store-credit instalments.
-TEST_F(GravacaoSaida, VendaComDinheiroECrediarioEmUmaTransacao)
+TEST_F(GravacaoDaSaida, VendaComDinheiroECrediarioEmUmaTransacao)
 {
     pagamento->valor = r(70);
     pagamento->dinheiro.valor = r(40);
@@ -129,7 +129,7 @@ TEST_F(GravacaoSaida, VendaComDinheiroECrediarioEmUmaTransacao)
 
 // Any failure inside the transaction, before the number is taken, in the statement that takes it
 // or after it, leaves nothing behind: not the counter, the stock, the launch; and no number is shown.
-TEST_F(GravacaoSaida, FalhaNoMeioDesfazTudo)
+TEST_F(GravacaoDaSaida, FalhaNoMeioDesfazTudo)
 {
     pagamento->dinheiro.valor = r(70);
     for (const auto& [tabela, operacao] : {std::pair{"Recibo", "INSERT"}, std::pair{"Lancto", "INSERT"},
@@ -153,7 +153,7 @@ TEST_F(GravacaoSaida, FalhaNoMeioDesfazTudo)
 // The number taken at the end reaches every row written before it under the provisional one: the
 // instalment documents are "<number>-k/n" cut to their last 10 characters as with any number, also
 // past twelve instalments and past six digits.
-TEST_F(GravacaoSaida, NumeroTomadoNoFimChegaATodasAsLinhas)
+TEST_F(GravacaoDaSaida, NumeroTomadoNoFimChegaATodasAsLinhas)
 {
     struct Caso {
         int contador;
@@ -189,7 +189,7 @@ TEST_F(GravacaoSaida, NumeroTomadoNoFimChegaATodasAsLinhas)
 
 // The number reaches the screen only once committed (the repaint runs outside the transaction, the
 // counter row free), and it is the number the launch was saved under.
-TEST_F(GravacaoSaida, NumeroMostradoDepoisDoCommit)
+TEST_F(GravacaoDaSaida, NumeroMostradoDepoisDoCommit)
 {
     pagamento->dinheiro.valor = r(70);
     TDadosSaida d = venda();
@@ -207,7 +207,7 @@ TEST_F(GravacaoSaida, NumeroMostradoDepoisDoCommit)
 
 // Cash and one card in instalments: the sale launch numbers its instalments 1 to 4 of 4, never
 // "-4/3"; the card row carries no receipt.
-TEST_F(GravacaoSaida, AVistaMaisCartaoParceladoNumeraAsParcelasDoLancamento)
+TEST_F(GravacaoDaSaida, AVistaMaisCartaoParceladoNumeraAsParcelasDoLancamento)
 {
     pagamento->dinheiro.valor = r(40);
     cartao(30, 3);
@@ -224,7 +224,7 @@ TEST_F(GravacaoSaida, AVistaMaisCartaoParceladoNumeraAsParcelasDoLancamento)
 }
 
 // Cards the sale launch does not carry get launches of their own ("B").
-TEST_F(GravacaoSaida, CartoesAlemDoPrimeiroTemLancamentosProprios)
+TEST_F(GravacaoDaSaida, CartoesAlemDoPrimeiroTemLancamentosProprios)
 {
     cartao(20, 2, 90);
     cartao(20, 2, 91);
@@ -241,7 +241,7 @@ TEST_F(GravacaoSaida, CartoesAlemDoPrimeiroTemLancamentosProprios)
     EXPECT_EQ(conta("Caixa"), 4);
 }
 
-TEST_F(GravacaoSaida, CartaoComCrediarioTemLancamentoProprioSobOCliente)
+TEST_F(GravacaoDaSaida, CartaoComCrediarioTemLancamentoProprioSobOCliente)
 {
     crediario(40, 2);
     cartao(30, 2, 90);
@@ -252,7 +252,7 @@ TEST_F(GravacaoSaida, CartaoComCrediarioTemLancamentoProprioSobOCliente)
 }
 
 // The eighth card has no document of its own: the save refuses it before writing anything.
-TEST_F(GravacaoSaida, OitavoCartaoRecusado)
+TEST_F(GravacaoDaSaida, OitavoCartaoRecusado)
 {
     for (int i = 0; i < 8; ++i)
         cartao(5, 1, 90 + i);
@@ -368,7 +368,7 @@ TEST_F(CreditoNaVenda, CreditoInsuficienteDesfazAVenda)
 }
 
 // Cheques and transfers at sight share the receipt; a transfer into an account moves the bank.
-TEST_F(GravacaoSaida, ChequesETransferencias)
+TEST_F(GravacaoDaSaida, ChequesETransferencias)
 {
     insere("Pessoa", {{"cdPessoa", 60}, {"nmPessoa", QStringLiteral("BANCO")}, {"Ser", QStringLiteral("F")}});
     for (int i = 0; i < 3; ++i) {
@@ -398,7 +398,7 @@ TEST_F(GravacaoSaida, ChequesETransferencias)
 }
 
 // Outgoings without payment: one cash row outside the totals, no instalment, no receipt.
-TEST_F(GravacaoSaida, SaidasSemPagamento)
+TEST_F(GravacaoDaSaida, SaidasSemPagamento)
 {
     struct Caso {
         int tipo;
@@ -441,7 +441,7 @@ TEST_F(GravacaoSaida, SaidasSemPagamento)
 }
 
 // Stock: services keep their stock, kits lower their components, batches lower their balance.
-TEST_F(GravacaoSaida, EstoqueDeServicoKitELote)
+TEST_F(GravacaoDaSaida, EstoqueDeServicoKitELote)
 {
     produto(3, "INSTALACAO", 50, 10, "", "UN", 0, "SV");
     produto(4, "KIT", 40, 0, "", "UN", 2);
@@ -468,7 +468,7 @@ TEST_F(GravacaoSaida, EstoqueDeServicoKitELote)
 // launch's key, one row per product (the same composite taken twice summed). A row left under the
 // key by a launch deleted without it is replaced, not added to; a composite read from the screen
 // that is not a code is refused naming it.
-TEST_F(GravacaoSaida, ProdutosCompostosGravadosComOLancamento)
+TEST_F(GravacaoDaSaida, ProdutosCompostosGravadosComOLancamento)
 {
     insere("IteComposicao", {{"dsLancamento", QStringLiteral("000123")}, {"cdPessoa", 40}, {"dsStatus", QStringLiteral("F")},
                              {"cdProduto", 9}, {"nrqtd", 5}, {"vlTotal", 50}});
@@ -494,7 +494,7 @@ TEST_F(GravacaoSaida, ProdutosCompostosGravadosComOLancamento)
 }
 
 // Returnable containers: one loan per launch holding every container line, dated by the server.
-TEST_F(GravacaoSaida, EmprestimoDeVasilhames)
+TEST_F(GravacaoDaSaida, EmprestimoDeVasilhames)
 {
     produto(5, "BOTIJAO", 100, 50, "", "CXR");
     zv::db::Relogio::fixaEstacao(QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
@@ -515,7 +515,7 @@ TEST_F(GravacaoSaida, EmprestimoDeVasilhames)
 }
 
 // A pre-sale (kind 0) is sold under its own number, once: a second desk that loaded it too is refused.
-TEST_F(GravacaoSaida, PreVendaFechadaUmaSoVez)
+TEST_F(GravacaoDaSaida, PreVendaFechadaUmaSoVez)
 {
     prevenda(777, 40, 30, {{1, 2, 20, 20}, {2, 1, 30, 30}});
     zv::db::Relogio::fixaEstacao(QDateTime(QDate(2001, 1, 1), QTime(8, 0)));
@@ -541,7 +541,7 @@ TEST_F(GravacaoSaida, PreVendaFechadaUmaSoVez)
 }
 
 // Commission by group (rate by payment option) and by manufacturer.
-TEST_F(GravacaoSaida, ComissaoPorGrupoEPorFabricante)
+TEST_F(GravacaoDaSaida, ComissaoPorGrupoEPorFabricante)
 {
     insere("Grupo", {{"cdGrupo", 1}, {"nmGrupo", QStringLiteral("FRIOS")}, {"vlComissao", 1.0}, {"vlComissao1", 2.0},
                      {"vlComissao2", 3.0}});
@@ -564,7 +564,7 @@ TEST_F(GravacaoSaida, ComissaoPorGrupoEPorFabricante)
 // Hostile and inconsistent values reach the save from the screen's texts or from a caller: each is
 // refused before the transaction, naming the field, and nothing is written (no launch, no counter
 // step, no stock, no event).
-TEST_F(GravacaoSaida, ValoresHostisRecusadosSemGravarNada)
+TEST_F(GravacaoDaSaida, ValoresHostisRecusadosSemGravarNada)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
@@ -678,7 +678,7 @@ TEST_F(GravacaoSaida, ValoresHostisRecusadosSemGravarNada)
 // The grid's texts are read once, at the screen's edge: a cell that is not a number is refused
 // naming the item and the field (it used to become a 0-quantity item still charged); an empty
 // commission is 0, and the costs keep their rule (0 when not a number).
-TEST_F(GravacaoSaida, TextoDaGradeQueNaoENumeroRecusadoNomeandoOCampo)
+TEST_F(GravacaoDaSaida, TextoDaGradeQueNaoENumeroRecusadoNomeandoOCampo)
 {
     struct Caso {
         ColunaSaida coluna;
@@ -718,7 +718,7 @@ TEST_F(GravacaoSaida, TextoDaGradeQueNaoENumeroRecusadoNomeandoOCampo)
 
 // The subtotal is the screen's running sum rounded to the cent after each line: lines of 3,333
 // give 9,99 where the exact sum is 9,999, and the sale is saved.
-TEST_F(GravacaoSaida, SubtotalArredondadoPelaTelaAceito)
+TEST_F(GravacaoDaSaida, SubtotalArredondadoPelaTelaAceito)
 {
     pagamento->dinheiro.valor = r(9.99);
     TDadosSaida d = venda();

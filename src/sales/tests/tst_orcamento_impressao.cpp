@@ -7,7 +7,11 @@
 #include "sales/relatorios/TotaisOrcamento.h"
 
 using namespace zv::vendas;
-using namespace zv::vendas::relatorios;
+using zv::vendas::relatorios::nomeFormaPagamentoOrcamento;
+using zv::vendas::relatorios::precoUnitarioOrcamento;
+using zv::vendas::relatorios::ResumoOrcamento;
+using zv::vendas::relatorios::resumoOrcamento;
+using zv::vendas::relatorios::TotaisOrcamento;
 
 namespace {
 

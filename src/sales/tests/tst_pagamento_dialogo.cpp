@@ -1,4 +1,5 @@
 #include "TesteVendas.h"
+#include "TextoTeste.h"
 #include "sales/gravacao/LigacaoGravacao.h"
 
 #include "frame/forms/FuncoesGrade.h"
@@ -35,12 +36,7 @@
 
 using namespace zv::vendas;
 using zv::Currency;
-
-namespace {
-
-Currency reais(const char* texto) { return Currency::deTexto(QString::fromLatin1(texto)); }
-
-} // namespace
+using zv::teste::moeda;
 
 // The sale that opens the dialog: customer 40, its total and subtotal, its kind and the answer of
 // the customer credit rules.
@@ -124,9 +120,9 @@ protected:
     }
     TfrmPagamento* abre(const char* total = "100")
     {
-        venda.tot = reais(total).paraDouble();
+        venda.tot = moeda(total).paraDouble();
         venda.sub = std::max(venda.sub, venda.tot);
-        m_dialogo = std::make_unique<TfrmPagamento>(p, venda, reais(total), Currency(), true);
+        m_dialogo = std::make_unique<TfrmPagamento>(p, venda, moeda(total), Currency(), true);
         m_dialogo->show();
         zv::teste::processa();
         return m_dialogo.get();
@@ -189,8 +185,8 @@ TEST(TrocoDetalhado, DecompoeEmCedulasEMoedas)
         {"4,005", {QStringLiteral("2 x Cédula de R$ 2,00"), QStringLiteral("1 x Moeda de R$ 0,01")}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(linhasTroco(reais(c.troco)), c.linhas) << c.troco;
-    EXPECT_THROW(decompoeTroco(reais("-0,01")), zv::Erro);
+        EXPECT_EQ(linhasTroco(moeda(c.troco)), c.linhas) << c.troco;
+    EXPECT_THROW(decompoeTroco(moeda("-0,01")), zv::Erro);
 }
 
 // The acceptance road: 100,00 paid with 30,00 cash handed as 50,00 and 70,00 of store credit in 3
@@ -264,11 +260,11 @@ TEST_F(DialogoPagamento, DinheiroComTrocoECrediarioEmTresVezes)
     ASSERT_TRUE(pagamentoAtual());
     EXPECT_TRUE(pagamentoAtual()->confirmado);
     EXPECT_FALSE(f->isVisible());
-    EXPECT_EQ(pagamentoAtual()->dinheiro.valor, reais("30"));
-    EXPECT_EQ(pagamentoAtual()->dinheiro.recebido, reais("50"));
+    EXPECT_EQ(pagamentoAtual()->dinheiro.valor, moeda("30"));
+    EXPECT_EQ(pagamentoAtual()->dinheiro.recebido, moeda("50"));
     const auto& parcelas = pagamentoAtual()->crediario.parcelas;
     ASSERT_EQ(parcelas.size(), 3);
-    EXPECT_EQ(parcelas[0].valor, reais("23,34"));
+    EXPECT_EQ(parcelas[0].valor, moeda("23,34"));
     EXPECT_EQ(parcelas[2].dataVencimento, QDate(2026, 6, 14));
 }
 
@@ -298,7 +294,7 @@ TEST_F(DialogoPagamento, ConfirmaSoComValoresExatosEParcelasValidas)
         d->reject();
     });
     zv::teste::clica(f->btnDinheiro);
-    EXPECT_EQ(pagamentoAtual()->dinheiro.valor, reais("99,99"));
+    EXPECT_EQ(pagamentoAtual()->dinheiro.valor, moeda("99,99"));
 
     // Store credit of the last 60,00 in 2 (cash lowered to 40,00 first).
     quando<TfrmPagamentoDinheiro>([](TfrmPagamentoDinheiro* d) {
@@ -357,7 +353,7 @@ TEST_F(DialogoPagamento, GuardasDoPassoDeCartao)
     auto passo = std::make_unique<PassoCartaoFalso>();
     PassoCartaoFalso* cartao = passo.get();
     definePassoCartao(std::move(passo));
-    cartao->valorCartao = reais("10");
+    cartao->valorCartao = moeda("10");
     TfrmPagamento* f = abre("100");
     for (int i = 0; i < TPagamentoEmCartao::MaximoCartoes; ++i)
         zv::teste::clica(f->btnCartao);
@@ -504,7 +500,7 @@ TEST_F(DialogoPagamento, RegrasDoClienteAntesDoChequeEDoCrediario)
         descartaPagamentoDaVenda();
         m_dialogo.reset();
         TfrmPagamento* f = abre("100");
-        pagamentoAtual()->addPagamentoEmDinheiro(reais("25"), reais("25"));
+        pagamentoAtual()->addPagamentoEmDinheiro(moeda("25"), moeda("25"));
         if (!c.antesDoCheque)
             quando<TfrmPagamentoCheque>([](TfrmPagamentoCheque* d) { d->reject(); });
         zv::teste::clica(f->btnCheque);
@@ -533,7 +529,7 @@ protected:
                           {"dtEmissao", QDate(2026, 3, 1)}});
         insere("Parcela", {{"dsLancamento", QString::fromLatin1(lancamento)}, {"cdPessoa", 40}, {"dsStatus", QStringLiteral("Y")},
                            {"dsDocumento", QStringLiteral("D") + QString::fromLatin1(lancamento)},
-                           {"dtVencimento", QDate(2026, 4, 1)}, {"vlValor", reais(saldo).paraVariant()}});
+                           {"dtVencimento", QDate(2026, 4, 1)}, {"vlValor", moeda(saldo).paraVariant()}});
     }
     void SetUp() override
     {
@@ -577,13 +573,13 @@ TEST_F(CreditoCliente, SeletivoUsaOsLancamentosDaUltimaEntrada)
     zv::teste::clica(f->btnCredito);
     EXPECT_TRUE(roteiro.empty());
     ASSERT_EQ(pagamentoAtual()->credito.listaDeCredito.size(), 2);
-    EXPECT_EQ(pagamentoAtual()->credito.valor, reais("60"));
+    EXPECT_EQ(pagamentoAtual()->credito.valor, moeda("60"));
     const auto& l = pagamentoAtual()->credito.listaDeCredito;
     EXPECT_EQ(l[0].lancamento, QStringLiteral("C1"));
-    EXPECT_EQ(l[0].valor, reais("20"));
+    EXPECT_EQ(l[0].valor, moeda("20"));
     EXPECT_TRUE(l[0].usouTotal);
     EXPECT_EQ(l[1].lancamento, QStringLiteral("C2"));
-    EXPECT_EQ(l[1].valor, reais("40"));
+    EXPECT_EQ(l[1].valor, moeda("40"));
     EXPECT_FALSE(l[1].usouTotal);
     EXPECT_EQ(l[1].documento, QStringLiteral("DC2"));
     EXPECT_EQ(f->lblCredito->text(), QStringLiteral("60,00"));
@@ -598,8 +594,8 @@ TEST_F(CreditoCliente, SeletivoUsaOsLancamentosDaUltimaEntrada)
     zv::teste::clica(f->btnCredito);
     ASSERT_EQ(pagamentoAtual()->credito.listaDeCredito.size(), 1);
     EXPECT_EQ(pagamentoAtual()->credito.listaDeCredito[0].lancamento, QStringLiteral("C3"));
-    EXPECT_EQ(pagamentoAtual()->credito.listaDeCredito[0].valor, reais("80"));
-    EXPECT_EQ(pagamentoAtual()->credito.valor, reais("80"));
+    EXPECT_EQ(pagamentoAtual()->credito.listaDeCredito[0].valor, moeda("80"));
+    EXPECT_EQ(pagamentoAtual()->credito.valor, moeda("80"));
     EXPECT_EQ(TfrmPagamentoCredito::arrayDeCreditos().first().first, QStringLiteral("C3"));
 
     // An unknown launch answered No leaves the dialog open and the part as it was.
@@ -613,7 +609,7 @@ TEST_F(CreditoCliente, SeletivoUsaOsLancamentosDaUltimaEntrada)
         d->reject();
     });
     zv::teste::clica(f->btnCredito);
-    EXPECT_EQ(pagamentoAtual()->credito.valor, reais("80"));
+    EXPECT_EQ(pagamentoAtual()->credito.valor, moeda("80"));
     EXPECT_EQ(pagamentoAtual()->credito.listaDeCredito.size(), 1);
 }
 
@@ -632,7 +628,7 @@ TEST_F(CreditoCliente, AutomaticoConfereOSaldo)
         d->btnConfirmar->click();
     });
     zv::teste::clica(f->btnCredito);
-    EXPECT_EQ(pagamentoAtual()->credito.valor, reais("30"));
+    EXPECT_EQ(pagamentoAtual()->credito.valor, moeda("30"));
     EXPECT_EQ(f->lblRecebido->text(), QStringLiteral("30,00"));
 }
 
@@ -746,7 +742,7 @@ TEST_F(DialogoPagamento, FinalizacaoRapidaEDesconto)
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F3);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Rotina não disponível, o acréscimo e desconto é dado na tela anterior."));
 
-    pagamentoAtual()->addPagamentoEmCheque(reais("1"));
+    pagamentoAtual()->addPagamentoEmCheque(moeda("1"));
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F11, Qt::ControlModifier);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Esta operação não é permitida quando já existe pelo menos uma forma "
                                                    "de pagamento selecionada pelo usuário."));
@@ -755,8 +751,8 @@ TEST_F(DialogoPagamento, FinalizacaoRapidaEDesconto)
     zv::teste::tecla(f->btnDinheiro, Qt::Key_F11, Qt::ControlModifier);
     ASSERT_TRUE(pagamentoAtual());
     EXPECT_TRUE(pagamentoAtual()->confirmado);
-    EXPECT_EQ(pagamentoAtual()->dinheiro.valor, reais("90"));
-    EXPECT_EQ(pagamentoAtual()->dinheiro.recebido, reais("90"));
+    EXPECT_EQ(pagamentoAtual()->dinheiro.valor, moeda("90"));
+    EXPECT_EQ(pagamentoAtual()->dinheiro.recebido, moeda("90"));
 }
 
 // Cancel drops the payment; a total of zero opens ready to confirm.
@@ -840,7 +836,7 @@ TEST_F(DialogoPagamento, ConfirmaDaSaidaAbreOPagamento)
         EXPECT_EQ(primeiro->lblTotal->text(), QStringLiteral("100,00"));
         EXPECT_EQ(pagamentoAtual()->codigoDestinatario, QStringLiteral("40"));
         primeiro->EdtObservacao->setText(QStringLiteral("ENTREGAR"));
-        pagamentoAtual()->addPagamentoEmCheque(reais("10"));
+        pagamentoAtual()->addPagamentoEmCheque(moeda("10"));
         zv::teste::foto(primeiro, QStringLiteral("pagamento_saida.png"));
         primeiro->close();
     });
@@ -853,8 +849,8 @@ TEST_F(DialogoPagamento, ConfirmaDaSaidaAbreOPagamento)
     roteiro.push_back([&](QDialog* d) {
         EXPECT_EQ(d, primeiro);
         EXPECT_EQ(primeiro->EdtObservacao->text(), QStringLiteral("ENTREGAR"));
-        EXPECT_EQ(pagamentoAtual()->cheque.valor, reais("10"));
-        pagamentoAtual()->addPagamentoEmCheque(reais("100"));
+        EXPECT_EQ(pagamentoAtual()->cheque.valor, moeda("10"));
+        pagamentoAtual()->addPagamentoEmCheque(moeda("100"));
         primeiro->tratarBotoes();
         primeiro->btnConfirmar->click();
     });
@@ -982,7 +978,7 @@ TEST_F(DialogoPagamento, ChequesCadastradosNaVenda)
     EXPECT_EQ(TfrmCheque::atual(), mantido);
     EXPECT_EQ(pedidos, (QStringList{QStringLiteral("60,00"), QStringLiteral("60,00")}));
     EXPECT_EQ(pagamentoAtual()->cheque.cheques.size(), 1);
-    EXPECT_EQ(pagamentoAtual()->cheque.valor, reais("60"));
+    EXPECT_EQ(pagamentoAtual()->cheque.valor, moeda("60"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cheque")).toInt(), 0);
 
     zv::teste::clica(f->btnCancelar);
@@ -996,7 +992,7 @@ TEST_F(DialogoPagamento, NovoDialogoParaOutroTotal)
 {
     venda.sub = 100;
     TfrmPagamento* f = abre("90");
-    pagamentoAtual()->addPagamentoEmDinheiro(reais("10"), reais("10"));
+    pagamentoAtual()->addPagamentoEmDinheiro(moeda("10"), moeda("10"));
     f->close();
     ASSERT_NE(pagamentoAtual(), nullptr);
     EXPECT_FALSE(pagamentoAtual()->confirmado);
@@ -1050,9 +1046,9 @@ TEST_F(DialogoPagamento, CartoesAutorizadosPassamParaONovoDialogo)
     PassoCartaoFalso* cartao = passo.get();
     definePassoCartao(std::move(passo));
     TfrmPagamento* f = abre("100");
-    cartao->valorCartao = reais("10");
+    cartao->valorCartao = moeda("10");
     zv::teste::clica(f->btnCartao);
-    cartao->valorCartao = reais("20");
+    cartao->valorCartao = moeda("20");
     zv::teste::clica(f->btnCartao);
     m_dialogo.reset();
     TfrmPagamento* g = abre("120");
@@ -1064,6 +1060,6 @@ TEST_F(DialogoPagamento, CartoesAutorizadosPassamParaONovoDialogo)
     mensagens().responde({true});
     g->sgCartaoDblClick(2);
     ASSERT_EQ(pagamentoAtual()->cartao.cartoes.size(), 1);
-    EXPECT_EQ(pagamentoAtual()->cartao.cartoes[0].valor, reais("10"));
+    EXPECT_EQ(pagamentoAtual()->cartao.cartoes[0].valor, moeda("10"));
     EXPECT_EQ(g->lblCartao->text(), QStringLiteral("10,00"));
 }

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 using namespace zv::vendas;
-using namespace zv::vendas::relatorios;
+using zv::vendas::relatorios::casasPrecoLiquido;
+using zv::vendas::relatorios::ResumoPedido;
+using zv::vendas::relatorios::resumoPedido;
+using zv::vendas::relatorios::textoTotalLinha;
+using zv::vendas::relatorios::TotaisPedido;
 
 namespace {
 

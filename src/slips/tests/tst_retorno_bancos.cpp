@@ -13,9 +13,9 @@ using namespace zv::boletos;
 namespace {
 
 // A line of `largura` blanks with `texto` written from position `inicio` (1-based) on.
-struct LinhaRetorno {
-    explicit LinhaRetorno(int largura) : texto(largura, ' ') {}
-    LinhaRetorno& poe(int inicio, const QByteArray& t)
+struct LinhaDeRetorno {
+    explicit LinhaDeRetorno(int largura) : texto(largura, ' ') {}
+    LinhaDeRetorno& poe(int inicio, const QByteArray& t)
     {
         texto.replace(inicio - 1, t.size(), t);
         return *this;
@@ -47,31 +47,31 @@ QByteArray retornoPago(const Leiaute& l, const QByteArray& titulo)
     const QByteArray documento = titulo.mid(l.remessaDocumento[0] - 1, l.remessaDocumento[1] - l.remessaDocumento[0] + 1);
     QByteArray r;
     if (l.c400) {
-        r += LinhaRetorno(400).poe(1, "02RETORNO01COBRANCA").poe(77, "004B.DO NORDESTE").poe(395, "000001").texto + "\r\n";
-        r += LinhaRetorno(400)
+        r += LinhaDeRetorno(400).poe(1, "02RETORNO01COBRANCA").poe(77, "004B.DO NORDESTE").poe(395, "000001").texto + "\r\n";
+        r += LinhaDeRetorno(400)
                  .poe(1, "1").poe(l.retornoNumero, numero).poe(109, "06").poe(111, "090426").poe(l.retornoDocumento, documento)
                  .poe(l.vencimento, "100426").poe(l.valor, valor15("10000").right(13)).poe(l.tarifa, valor15("150").right(13))
                  .poe(254, valor15("10000").right(13)).poe(267, QByteArray(13, '0')).poe(395, "000002")
                  .texto
              + "\r\n";
-        r += LinhaRetorno(400).poe(1, "9201004").poe(395, "000003").texto + "\r\n";
+        r += LinhaDeRetorno(400).poe(1, "9201004").poe(395, "000003").texto + "\r\n";
         return r;
     }
     const QByteArray b(l.numero);
-    r += LinhaRetorno(240).poe(1, b + "00000").poe(143, "2").texto + "\r\n";
-    r += LinhaRetorno(240).poe(1, b + "00011T01").texto + "\r\n";
-    r += LinhaRetorno(240)
+    r += LinhaDeRetorno(240).poe(1, b + "00000").poe(143, "2").texto + "\r\n";
+    r += LinhaDeRetorno(240).poe(1, b + "00011T01").texto + "\r\n";
+    r += LinhaDeRetorno(240)
              .poe(1, b + "0001300001T 06").poe(l.retornoNumero, numero).poe(l.retornoDocumento, documento)
              .poe(l.vencimento, "10042026").poe(l.valor, valor15("10000")).poe(l.tarifa, valor15("150"))
              .texto
          + "\r\n";
-    r += LinhaRetorno(240)
+    r += LinhaDeRetorno(240)
              .poe(1, b + "0001300002U 06").poe(18, valor15("0")).poe(78, valor15("10000")).poe(93, valor15("9850"))
              .poe(138, "0904202610042026")
              .texto
          + "\r\n";
-    r += LinhaRetorno(240).poe(1, b + "00015").texto + "\r\n";
-    r += LinhaRetorno(240).poe(1, b + "99999").texto + "\r\n";
+    r += LinhaDeRetorno(240).poe(1, b + "00015").texto + "\r\n";
+    r += LinhaDeRetorno(240).poe(1, b + "99999").texto + "\r\n";
     return r;
 }
 

@@ -38,6 +38,10 @@ inline constexpr DireitoRecusado DireitosRecusados[] = {
 // New, Change and Delete only (screens whose print is not guarded the same way).
 inline constexpr std::span<const DireitoRecusado> DireitosRecusadosGravacao{DireitosRecusados, 3};
 
+// A valid CNPJ and a valid CPF (check digits right), as the screens mask them.
+inline constexpr const char* CnpjValido = "11.222.333/0001-81";
+inline constexpr const char* CpfValido = "529.982.247-25";
+
 // Leaves a field for the next one that takes the focus, as Tab does.
 inline void sai(QWidget* w)
 {

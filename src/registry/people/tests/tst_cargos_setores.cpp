@@ -18,7 +18,7 @@ namespace {
 using TipoMensagem = zv::Mensagens::Tipo;
 
 // What the tests need to tell the two screens apart.
-struct Tela {
+struct TelaCargoSetor {
     const char* item;
     const char* tabela;
     const char* codigo;
@@ -37,11 +37,11 @@ struct Tela {
     TipoMensagem tipoFalhaExclusao;
 };
 
-const Tela Cargos{"MiCargos", "Cargo", "cdCargo", "nmCargo", "EdtCargo", 20, "Cargo", "Cadastro de cargos dos funcionários", "1",
+const TelaCargoSetor Cargos{"MiCargos", "Cargo", "cdCargo", "nmCargo", "EdtCargo", 20, "Cargo", "Cadastro de cargos dos funcionários", "1",
                   "Cadastro de cargo de funcionário", "Alteração de cargo de funcionário", "Exclusão de cargo de funcionário.",
                   "Confirma a exclusão deste cargo?", "Cargo excluído com sucesso!", "Não foi possível excluir este Cargo.",
                   TipoMensagem::Aviso};
-const Tela Setores{"MiSetores", "Setor", "cdSetor", "dsSetor", "EdtSetor", 30, "Setor", "Cadastro de Setores", "7",
+const TelaCargoSetor Setores{"MiSetores", "Setor", "cdSetor", "dsSetor", "EdtSetor", 30, "Setor", "Cadastro de Setores", "7",
                    "Inclusão de Setor de funcionários", "Alteração de setor de funcionários", "Exclusão de setor de funcionários",
                    "Confirma a exclusão deste Setor?", "Setor excluído com sucesso!", "Não é possível excluir este Setor!",
                    TipoMensagem::Informacao};
@@ -54,29 +54,29 @@ protected:
         GravaIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraSetores"), QStringLiteral("S"));
         AdaptaMenuAoLogin(*p);
     }
-    TFrmCdCargoSetor* abreTela(const Tela& t, const QString& modos = QStringLiteral("VNAEI"))
+    TFrmCdCargoSetor* abreTela(const TelaCargoSetor& t, const QString& modos = QStringLiteral("VNAEI"))
     {
         if (&t == &Setores && !item(u(t.item))->isVisible())
             mostraSetores();
         m_tela = abre<TFrmCdCargoSetor>(t.item, 102, modos);
         return m_tela;
     }
-    void fechaTela(const Tela& t)
+    void fechaTela(const TelaCargoSetor& t)
     {
         fecha(u(t.item));
         EstadoLogin().Permissoes = {};
         m_linhas = 0;
         mensagens().limpa();
     }
-    void insere(const Tela& t, int codigo, const QString& nome)
+    void insere(const TelaCargoSetor& t, int codigo, const QString& nome)
     {
         sql(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:c, :n)").arg(u(t.tabela), u(t.codigo), u(t.nome)), {{"c", codigo}, {"n", nome}});
     }
-    QString nomeDe(const Tela& t, int codigo)
+    QString nomeDe(const TelaCargoSetor& t, int codigo)
     {
         return um(QStringLiteral("SELECT %3 FROM %1 WHERE %2 = :c").arg(u(t.tabela), u(t.codigo), u(t.nome)), {{"c", codigo}}).toString();
     }
-    int linhas(const Tela& t) { return um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(u(t.tabela))).toInt(); }
+    int linhas(const TelaCargoSetor& t) { return um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(u(t.tabela))).toInt(); }
     QStringList listados(int coluna = 1) { return textos(m_tela->ADOQryConsulta, coluna); }
     void clica(const char* nome) { zv::teste::clica(botao(m_tela, nome)); }
     void dados() { pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados); }
@@ -98,7 +98,7 @@ TEST_F(CargosSetores, AbremDoMenuComTituloFiltrosColunasEPaginaDeDados)
     EXPECT_FALSE(item(QStringLiteral("MiSetores"))->isVisible());
     mostraSetores();
     EXPECT_TRUE(item(QStringLiteral("MiSetores"))->isVisible());
-    for (const Tela* t : {&Cargos, &Setores}) {
+    for (const TelaCargoSetor* t : {&Cargos, &Setores}) {
         SCOPED_TRACE(t->item);
         insere(*t, 2, QStringLiteral("Vendedor"));
         insere(*t, 1, QStringLiteral("Caixa"));
@@ -144,7 +144,7 @@ TEST_F(CargosSetores, AbremDoMenuComTituloFiltrosColunasEPaginaDeDados)
 
 TEST_F(CargosSetores, IncluiComOCodigoSeguinteAparadoEAlteraComEvento)
 {
-    for (const Tela* t : {&Cargos, &Setores}) {
+    for (const TelaCargoSetor* t : {&Cargos, &Setores}) {
         SCOPED_TRACE(t->item);
         sql(QStringLiteral("DELETE FROM LogEventos"));
         abreTela(*t);
@@ -206,7 +206,7 @@ TEST_F(CargosSetores, FiltrosPorCodigoENome)
         {2, "x%", {}},
         {0, "qualquer", {"11", "10", "2", "20", "1"}},
     };
-    for (const Tela* t : {&Cargos, &Setores}) {
+    for (const TelaCargoSetor* t : {&Cargos, &Setores}) {
         SCOPED_TRACE(t->item);
         insere(*t, 1, QStringLiteral("Vendedor"));
         insere(*t, 2, QStringLiteral("Gerência Geral"));
@@ -231,13 +231,13 @@ TEST_F(CargosSetores, ExcluiEmUmaTransacaoComEventoERecusaOQueUmFuncionarioUsa)
     // One employee has position 1 and sector 2: each screen must look at its own column.
     sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa, cdCargo, cdSetor) VALUES (50, 1, 2)"));
     struct Caso {
-        const Tela* tela;
+        const TelaCargoSetor* tela;
         int emUso;
         int livre;
     };
     const Caso casos[] = {{&Cargos, 1, 2}, {&Setores, 2, 1}};
     for (const Caso& c : casos) {
-        const Tela& t = *c.tela;
+        const TelaCargoSetor& t = *c.tela;
         SCOPED_TRACE(t.item);
         sql(QStringLiteral("DELETE FROM LogEventos"));
         insere(t, 1, QStringLiteral("Atendente"));
@@ -296,7 +296,7 @@ TEST_F(CargosSetores, ExcluiEmUmaTransacaoComEventoERecusaOQueUmFuncionarioUsa)
 TEST_F(CargosSetores, FalhaAoSalvarDesfazCancelaEAvisa)
 {
     struct Caso {
-        const Tela* tela;
+        const TelaCargoSetor* tela;
         const char* botao;
         const char* mensagem;
         TipoMensagem tipo;
@@ -311,7 +311,7 @@ TEST_F(CargosSetores, FalhaAoSalvarDesfazCancelaEAvisa)
     // The event row fails: the row written before it must not stay.
     recusa(QStringLiteral("LogEventos"), QStringLiteral("INSERT"));
     for (const Caso& c : casos) {
-        const Tela& t = *c.tela;
+        const TelaCargoSetor& t = *c.tela;
         SCOPED_TRACE(std::string(t.item) + " " + c.botao);
         QFile::remove(CaminhoLogErro());
         insere(t, 1, QStringLiteral("Vendedor"));
@@ -348,7 +348,7 @@ TEST_F(CargosSetores, DireitosDeIncluirAlterarExcluirENomeObrigatorio)
         {"NA", "BtnMdExcluir", TFrmMdCadastro::Padrao},  {"N", "BtnMdNovo", TFrmMdCadastro::Novo},
         {"A", "BtnMdAlterar", TFrmMdCadastro::Alterar},
     };
-    for (const Tela* t : {&Cargos, &Setores}) {
+    for (const TelaCargoSetor* t : {&Cargos, &Setores}) {
         for (const Caso& c : casos) {
             SCOPED_TRACE(std::string(t->item) + " " + c.botao + " " + c.modos);
             insere(*t, 1, QStringLiteral("Vendedor"));
@@ -380,7 +380,7 @@ TEST_F(CargosSetores, DireitosDeIncluirAlterarExcluirENomeObrigatorio)
 
 TEST_F(CargosSetores, VoltarAJanelaMostraAListaComTextoEmBranco)
 {
-    for (const Tela* t : {&Cargos, &Setores}) {
+    for (const TelaCargoSetor* t : {&Cargos, &Setores}) {
         SCOPED_TRACE(t->item);
         insere(*t, 1, QStringLiteral("Caixa"));
         abreTela(*t);

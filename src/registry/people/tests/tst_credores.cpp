@@ -17,7 +17,7 @@
 #include <functional>
 
 using namespace zv::teste;
-using F = zv::cadastros::CampoFiltroCredor;
+using CampoCredor = zv::cadastros::CampoFiltroCredor;
 
 namespace {
 
@@ -106,34 +106,34 @@ TEST_F(Credores, FiltrosDaLista)
 {
     struct Caso {
         const char* nome;
-        F campo;
+        CampoCredor campo;
         const char* texto;
         int pessoa, situacao;
         QStringList esperados;
     };
     const Caso casos[] = {
-        {"nome sem acento nem caixa", F::Nome, "agil", 0, 0, {"1"}},
-        {"o % do usuário vale no meio", F::Nome, "casa%aluguel", 0, 0, {"3"}},
-        {"apóstrofo não quebra", F::Nome, "d'agil", 0, 0, {}},
-        {"código do começo", F::Codigo, "2", 0, 0, {"2"}},
-        {"endereço", F::Endereco, "rua 3", 0, 0, {"3"}},
-        {"bairro", F::Bairro, "vila", 0, 0, {"2"}},
-        {"uma linha por telefone", F::Telefone, "1111", 0, 0, {"1", "1"}},
-        {"CNPJ lista todos os tipos", F::Cnpj, "11222", 1, 0, {"1"}},
-        {"CPF lista todos os tipos", F::Cpf, "111444", 2, 0, {"2"}},
-        {"físicos", F::Nome, "", 1, 0, {"2"}},
-        {"jurídicos", F::Nome, "", 2, 0, {"1", "3"}},
-        {"ativos", F::Nome, "", 0, 1, {"1", "3"}},
-        {"inativos", F::Nome, "", 0, 2, {"2"}},
-        {"todos ignora o texto", F::Todos, "zzz", 0, 0, {"1", "2", "3"}},
-        {"nenhum", F::Nome, "nada", 0, 0, {}},
+        {"nome sem acento nem caixa", CampoCredor::Nome, "agil", 0, 0, {"1"}},
+        {"o % do usuário vale no meio", CampoCredor::Nome, "casa%aluguel", 0, 0, {"3"}},
+        {"apóstrofo não quebra", CampoCredor::Nome, "d'agil", 0, 0, {}},
+        {"código do começo", CampoCredor::Codigo, "2", 0, 0, {"2"}},
+        {"endereço", CampoCredor::Endereco, "rua 3", 0, 0, {"3"}},
+        {"bairro", CampoCredor::Bairro, "vila", 0, 0, {"2"}},
+        {"uma linha por telefone", CampoCredor::Telefone, "1111", 0, 0, {"1", "1"}},
+        {"CNPJ lista todos os tipos", CampoCredor::Cnpj, "11222", 1, 0, {"1"}},
+        {"CPF lista todos os tipos", CampoCredor::Cpf, "111444", 2, 0, {"2"}},
+        {"físicos", CampoCredor::Nome, "", 1, 0, {"2"}},
+        {"jurídicos", CampoCredor::Nome, "", 2, 0, {"1", "3"}},
+        {"ativos", CampoCredor::Nome, "", 0, 1, {"1", "3"}},
+        {"inativos", CampoCredor::Nome, "", 0, 2, {"2"}},
+        {"todos ignora o texto", CampoCredor::Todos, "zzz", 0, 0, {"1", "2", "3"}},
+        {"nenhum", CampoCredor::Nome, "nada", 0, 0, {}},
     };
     TFrmCdDiversos* t = abreCredores();
     ASSERT_NE(t, nullptr);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const bool documento = c.campo == F::Cnpj || c.campo == F::Cpf;
-        filtro(F::Nome, {});
+        const bool documento = c.campo == CampoCredor::Cnpj || c.campo == CampoCredor::Cpf;
+        filtro(CampoCredor::Nome, {});
         escolhe(t->RgPessoa, 0);
         escolhe(t->RGAtvInatv, c.situacao);
         // A document filter chosen after a kind; any other filter with its kind.
@@ -159,13 +159,13 @@ TEST_F(Credores, OrdemPeloTituloClicado)
 {
     TFrmCdDiversos* t = abreCredores();
     ASSERT_NE(t, nullptr);
-    filtro(F::Todos, {});
+    filtro(CampoCredor::Todos, {});
     const int cidade = t->ADOQryConsulta->record().indexOf(QStringLiteral("Cidade"));
     ASSERT_GE(cidade, 0);
     Q_EMIT t->DBGrid1->horizontalHeader()->sectionClicked(cidade);
     processa();
     EXPECT_EQ(lista(), (QStringList{"3", "1", "2"})); // ARARAQUARA, Sao Paulo, Vila Perdida
-    filtro(F::Nome, QStringLiteral("%"));
+    filtro(CampoCredor::Nome, QStringLiteral("%"));
     EXPECT_EQ(lista(), (QStringList{"3", "1", "2"}));
 
     mensagens().limpa();
@@ -174,7 +174,7 @@ TEST_F(Credores, OrdemPeloTituloClicado)
     EXPECT_EQ(mensagens().textos(), (QStringList{"Não e possivel ordenar por Campos do Tipo BLOB E MEMO ,favor selecionar outra "
                                                  "coluna com tipo diferente !"}));
     // The flag is cleared: the name filter orders by name again on its next listing.
-    filtro(F::Nome, QStringLiteral("%"));
+    filtro(CampoCredor::Nome, QStringLiteral("%"));
     EXPECT_EQ(lista(), (QStringList{"1", "2", "3"}));
 }
 
@@ -560,7 +560,7 @@ TEST_F(Credores, ImprimeRelatorioDeCredores)
     // The filter text and the radios as listed.
     escolhe(t->RgPessoa, 2);
     escolhe(t->RGAtvInatv, 1);
-    filtro(F::Nome, QStringLiteral("casa"));
+    filtro(CampoCredor::Nome, QStringLiteral("casa"));
     modelo = previa([&] { clicaCred("BtnMdImprimir"); }, QStringLiteral("credores_relatorio_filtrado.png"));
     ASSERT_NE(modelo, nullptr);
     todos = textosImpressos(*modelo);

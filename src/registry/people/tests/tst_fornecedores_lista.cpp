@@ -10,7 +10,7 @@
 #include <QTableView>
 
 using namespace zv::teste;
-using F = zv::cadastros::CampoFiltroFornecedor;
+using CampoFornecedor = zv::cadastros::CampoFiltroFornecedor;
 
 namespace {
 
@@ -45,29 +45,29 @@ TEST_F(ListaFornecedores, FiltraPorCampoTextoPessoaTipoESituacao)
 {
     struct Caso {
         const char* nome;
-        F campo;
+        CampoFornecedor campo;
         const char* texto;
         int pessoa, tipo, situacao;
         QStringList esperados;
     };
     const Caso casos[] = {
-        {"abertura: todos por nome", F::Nome, "%", 0, 0, 0, {"1", "2", "3"}},
-        {"nome sem acento nem caixa", F::Nome, "avila", 0, 0, 0, {"1"}},
-        {"o % do usuário vale no meio", F::Nome, "casa%tintas", 0, 0, 0, {"3"}},
-        {"nome com apóstrofo não quebra", F::Nome, "d'avila", 0, 0, 0, {}},
-        {"físicos", F::Nome, "", 1, 0, 0, {"2"}},
-        {"jurídicos", F::Nome, "", 2, 0, 0, {"1", "3"}},
-        {"só os fornecedores", F::Nome, "", 0, 1, 0, {"2", "3"}},
-        {"só os fabricantes", F::Nome, "", 0, 2, 0, {"1"}},
-        {"ativos", F::Nome, "", 0, 0, 1, {"1", "3"}},
-        {"inativos", F::Nome, "", 0, 0, 2, {"2"}},
-        {"código do início", F::Codigo, "3", 0, 0, 0, {"3"}},
-        {"bairro", F::Bairro, "vila", 0, 0, 0, {"2"}},
-        {"endereço", F::Endereco, "rua 3", 0, 0, 0, {"3"}},
-        {"um por telefone achado", F::Telefone, "1111", 0, 0, 0, {"1", "1"}},
-        {"CNPJ", F::Cnpj, "11222", 0, 0, 0, {"1"}},
-        {"CPF", F::Cpf, "111444", 0, 0, 0, {"2"}},
-        {"todos: sem texto", F::Todos, "zzz", 0, 0, 0, {"1", "2", "3"}},
+        {"abertura: todos por nome", CampoFornecedor::Nome, "%", 0, 0, 0, {"1", "2", "3"}},
+        {"nome sem acento nem caixa", CampoFornecedor::Nome, "avila", 0, 0, 0, {"1"}},
+        {"o % do usuário vale no meio", CampoFornecedor::Nome, "casa%tintas", 0, 0, 0, {"3"}},
+        {"nome com apóstrofo não quebra", CampoFornecedor::Nome, "d'avila", 0, 0, 0, {}},
+        {"físicos", CampoFornecedor::Nome, "", 1, 0, 0, {"2"}},
+        {"jurídicos", CampoFornecedor::Nome, "", 2, 0, 0, {"1", "3"}},
+        {"só os fornecedores", CampoFornecedor::Nome, "", 0, 1, 0, {"2", "3"}},
+        {"só os fabricantes", CampoFornecedor::Nome, "", 0, 2, 0, {"1"}},
+        {"ativos", CampoFornecedor::Nome, "", 0, 0, 1, {"1", "3"}},
+        {"inativos", CampoFornecedor::Nome, "", 0, 0, 2, {"2"}},
+        {"código do início", CampoFornecedor::Codigo, "3", 0, 0, 0, {"3"}},
+        {"bairro", CampoFornecedor::Bairro, "vila", 0, 0, 0, {"2"}},
+        {"endereço", CampoFornecedor::Endereco, "rua 3", 0, 0, 0, {"3"}},
+        {"um por telefone achado", CampoFornecedor::Telefone, "1111", 0, 0, 0, {"1", "1"}},
+        {"CNPJ", CampoFornecedor::Cnpj, "11222", 0, 0, 0, {"1"}},
+        {"CPF", CampoFornecedor::Cpf, "111444", 0, 0, 0, {"2"}},
+        {"todos: sem texto", CampoFornecedor::Todos, "zzz", 0, 0, 0, {"1", "2", "3"}},
     };
     TFrmCdFornecedor* t = abreFornecedores();
     ASSERT_NE(t, nullptr);
@@ -91,7 +91,7 @@ TEST_F(ListaFornecedores, DocumentoVoltaPessoaParaTodos)
     TFrmCdFornecedor* t = abreFornecedores();
     ASSERT_NE(t, nullptr);
     escolhe(t->RgPessoa, 1);
-    filtro(F::Cnpj, QStringLiteral("44555"));
+    filtro(CampoFornecedor::Cnpj, QStringLiteral("44555"));
     EXPECT_EQ(t->RgPessoa->ItemIndex(), 0);
     EXPECT_EQ(lista(), (QStringList{"3"}));
     // A kind clicked while a document filter is chosen does not stay either.
@@ -121,7 +121,7 @@ TEST_F(ListaFornecedores, ColunasOrdemClicadaECores)
     Q_EMIT cabecalho->sectionClicked(cidade);
     processa();
     EXPECT_EQ(lista(), (QStringList{"3", "2", "1"}));
-    filtro(F::Endereco, QStringLiteral("rua"));
+    filtro(CampoFornecedor::Endereco, QStringLiteral("rua"));
     EXPECT_EQ(lista(), (QStringList{"3", "2", "1"}));
 
     // The inactive supplier's cells are written in red, the others not.
@@ -145,7 +145,7 @@ TEST_F(ListaFornecedores, ImprimeListaComTelefonesEFiltros)
 {
     TFrmCdFornecedor* t = abreFornecedores();
     ASSERT_NE(t, nullptr);
-    filtro(F::Nome, QStringLiteral("casa"));
+    filtro(CampoFornecedor::Nome, QStringLiteral("casa"));
     ASSERT_EQ(lista(), (QStringList{"3"}));
     const auto textos = [](const zv::rel::ModeloPaginas& m) {
         QStringList r;

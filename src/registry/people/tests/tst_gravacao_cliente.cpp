@@ -23,14 +23,12 @@
 #include <gtest/gtest.h>
 
 using namespace zv::cadastros;
-using Tipo = TRespostaCliente::Tipo;
+using TipoRespostaCliente = TRespostaCliente::Tipo;
 
 namespace {
 
 using Textos = LinhasTexto;
 
-constexpr const char* CnpjValido = "11.222.333/0001-81";
-constexpr const char* CpfValido = "529.982.247-25";
 
 class GravacaoCliente : public TesteGravacaoPessoa {
 protected:
@@ -103,7 +101,7 @@ TEST_F(GravacaoCliente, UmClienteJuridicoComCnpjValidoEGravadoInteiroNumaSoTrans
     ASSERT_FALSE(clientes::perguntaDuplicidade(d));
 
     const TRespostaCliente r = clientes::inclui(d);
-    EXPECT_EQ(r.tipo, Tipo::Ok);
+    EXPECT_EQ(r.tipo, TipoRespostaCliente::Ok);
     EXPECT_EQ(r.mensagem, QStringLiteral("Inclusão Ok!"));
     EXPECT_EQ(d.cdPessoa, 42) << "the code taken is written back";
 
@@ -188,7 +186,7 @@ TEST_F(GravacaoCliente, DuasEstacoesGravandoAoMesmoTempoTomamCodigosSeguidos)
         t.confirma();
         estacao->wait();
     }
-    EXPECT_EQ(outra.tipo, Tipo::Ok) << outra.mensagem.toStdString();
+    EXPECT_EQ(outra.tipo, TipoRespostaCliente::Ok) << outra.mensagem.toStdString();
     EXPECT_EQ(dadosOutra.cdPessoa, 2);
     EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = 2")).toString(), QStringLiteral("João da Silva"));
 }
@@ -198,7 +196,7 @@ TEST_F(GravacaoCliente, UmaInclusaoQueFalhaNaoDeixaNadaEVaiParaOLogDeErros)
     recusa(QStringLiteral("Cliente"), QStringLiteral("INSERT"));
     TDadosCliente d = juridico();
     const TRespostaCliente r = clientes::inclui(d);
-    EXPECT_EQ(r.tipo, Tipo::Erro);
+    EXPECT_EQ(r.tipo, TipoRespostaCliente::Erro);
     EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Não foi possivel salvar os dados!\rMotivo: "))) << r.mensagem.toStdString();
     EXPECT_EQ(d.cdPessoa, 1) << "the code field keeps the code tried";
     for (const char* tabela : {"Pessoa", "P_Juridica", "Endereco", "Telefone"})
@@ -241,7 +239,7 @@ TEST_F(GravacaoCliente, AAlteracaoGuardaOConteudoAnteriorDosCamposDoSped)
         c.muda(d);
         ASSERT_TRUE(clientes::verifica(d).ok());
         const TRespostaCliente r = clientes::altera(d);
-        EXPECT_EQ(r.tipo, Tipo::Ok);
+        EXPECT_EQ(r.tipo, TipoRespostaCliente::Ok);
         EXPECT_EQ(r.mensagem, QStringLiteral("Alteração ok!"));
         EXPECT_EQ(linhas(QStringLiteral("SELECT nrCampo, dsConteudoAnterior FROM PESSOA_ALT_SPED WHERE cdPessoa = :c "
                                         "ORDER BY nrCampo"), {{"c", d.cdPessoa}}),
@@ -299,7 +297,7 @@ TEST_F(GravacaoCliente, UmaAlteracaoQueFalhaVoltaAtrasEVaiParaOLogDeErros)
     recusa(QStringLiteral("PESSOA_ALT_SPED"), QStringLiteral("INSERT"));
     d.pessoa.nmPessoa = QStringLiteral("Nome Novo");
     const TRespostaCliente r = clientes::altera(d);
-    EXPECT_EQ(r.tipo, Tipo::Erro);
+    EXPECT_EQ(r.tipo, TipoRespostaCliente::Erro);
     EXPECT_EQ(r.mensagem, QStringLiteral("Não foi possivel alterar os dados!"));
     EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}).toString(),
               QStringLiteral("Mercado Boa Vista"));
@@ -315,39 +313,39 @@ TEST_F(GravacaoCliente, AsVerificacoesAntesDaGravacao)
     struct Caso {
         const char* nome;
         std::function<void(TDadosCliente&)> muda;
-        Tipo tipo;
+        TipoRespostaCliente tipo;
         QString mensagem;
         QString campo;
         bool sped = false;
     };
     const QString obrigatorios = QStringLiteral("Você não preencheu os campos obrigatórios!");
     const QList<Caso> casos{
-        {"tudo certo", [](TDadosCliente&) {}, Tipo::Ok, {}, {}},
-        {"sem vendedor", [](TDadosCliente& d) { d.vendedor.clear(); }, Tipo::Aviso, QStringLiteral("Selecione o vendedor!"),
+        {"tudo certo", [](TDadosCliente&) {}, TipoRespostaCliente::Ok, {}, {}},
+        {"sem vendedor", [](TDadosCliente& d) { d.vendedor.clear(); }, TipoRespostaCliente::Aviso, QStringLiteral("Selecione o vendedor!"),
          QStringLiteral("CbxVendedor")},
-        {"nome do vendedor sem código", [](TDadosCliente& d) { d.cdVendedor.clear(); }, Tipo::Aviso,
+        {"nome do vendedor sem código", [](TDadosCliente& d) { d.cdVendedor.clear(); }, TipoRespostaCliente::Aviso,
          QStringLiteral("Selecione o vendedor!"), QStringLiteral("CbxVendedor")},
-        {"sem nome", [](TDadosCliente& d) { d.pessoa.nmPessoa = QStringLiteral("  "); }, Tipo::Aviso, obrigatorios, QStringLiteral("EdtNome")},
-        {"sem limite", [](TDadosCliente& d) { d.limite.clear(); }, Tipo::Aviso, obrigatorios, QStringLiteral("EdtLimite")},
-        {"sem estado", [](TDadosCliente& d) { d.endereco.dsUf.clear(); }, Tipo::Aviso, obrigatorios, QStringLiteral("CbxEstado")},
-        {"sem região", [](TDadosCliente& d) { d.regiao.clear(); }, Tipo::Aviso, obrigatorios, QStringLiteral("CbxRegiao")},
-        {"sem razão social, sem SPED", [](TDadosCliente& d) { d.juridica.nmRazao.clear(); }, Tipo::Ok, {}, {}},
-        {"sem razão social, com SPED", [](TDadosCliente& d) { d.juridica.nmRazao.clear(); }, Tipo::Aviso, obrigatorios,
+        {"sem nome", [](TDadosCliente& d) { d.pessoa.nmPessoa = QStringLiteral("  "); }, TipoRespostaCliente::Aviso, obrigatorios, QStringLiteral("EdtNome")},
+        {"sem limite", [](TDadosCliente& d) { d.limite.clear(); }, TipoRespostaCliente::Aviso, obrigatorios, QStringLiteral("EdtLimite")},
+        {"sem estado", [](TDadosCliente& d) { d.endereco.dsUf.clear(); }, TipoRespostaCliente::Aviso, obrigatorios, QStringLiteral("CbxEstado")},
+        {"sem região", [](TDadosCliente& d) { d.regiao.clear(); }, TipoRespostaCliente::Aviso, obrigatorios, QStringLiteral("CbxRegiao")},
+        {"sem razão social, sem SPED", [](TDadosCliente& d) { d.juridica.nmRazao.clear(); }, TipoRespostaCliente::Ok, {}, {}},
+        {"sem razão social, com SPED", [](TDadosCliente& d) { d.juridica.nmRazao.clear(); }, TipoRespostaCliente::Aviso, obrigatorios,
          QStringLiteral("EdtRazao"), true},
-        {"sem tipo de pessoa", [](TDadosCliente& d) { d.pessoa.Existir.clear(); }, Tipo::Aviso,
+        {"sem tipo de pessoa", [](TDadosCliente& d) { d.pessoa.Existir.clear(); }, TipoRespostaCliente::Aviso,
          QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica!"), QStringLiteral("RgPessoaD")},
-        {"cidade não escolhida", [](TDadosCliente& d) { d.cidadeSelecionada = false; }, Tipo::Erro,
+        {"cidade não escolhida", [](TDadosCliente& d) { d.cidadeSelecionada = false; }, TipoRespostaCliente::Erro,
          QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade")},
         {"exterior sem cidade", [](TDadosCliente& d) { d.endereco.dsUf = QStringLiteral("EX"); d.cidadeSelecionada = false; },
-         Tipo::Ok, {}, {}},
-        {"CNPJ com dígito errado", [](TDadosCliente& d) { d.juridica.CGC = QStringLiteral("11222333000182"); }, Tipo::Aviso,
+         TipoRespostaCliente::Ok, {}, {}},
+        {"CNPJ com dígito errado", [](TDadosCliente& d) { d.juridica.CGC = QStringLiteral("11222333000182"); }, TipoRespostaCliente::Aviso,
          QStringLiteral("CNPJ invalido redigite ou deixe em branco!"), QStringLiteral("MskCgc")},
-        {"CNPJ vazio", [](TDadosCliente& d) { d.juridica.CGC = QStringLiteral("  .   .   /    -  "); }, Tipo::Ok, {}, {}},
+        {"CNPJ vazio", [](TDadosCliente& d) { d.juridica.CGC = QStringLiteral("  .   .   /    -  "); }, TipoRespostaCliente::Ok, {}, {}},
         {"CPF com dígito errado",
          [](TDadosCliente& d) { d.pessoa.Existir = QStringLiteral("F"); d.fisica.dsCpf = QStringLiteral("529.982.247-52"); },
-         Tipo::Aviso, QStringLiteral("CPF inválido redigite ou deixe em branco!"), QStringLiteral("MskCpf")},
+         TipoRespostaCliente::Aviso, QStringLiteral("CPF inválido redigite ou deixe em branco!"), QStringLiteral("MskCpf")},
         {"CPF válido", [](TDadosCliente& d) { d.pessoa.Existir = QStringLiteral("F"); d.fisica.dsCpf = QString::fromLatin1(CpfValido); },
-         Tipo::Ok, {}, {}},
+         TipoRespostaCliente::Ok, {}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -452,7 +450,7 @@ TEST_F(GravacaoCliente, AExclusaoApagaTudoDoClienteMenosOQueTemEquipamento)
     sql(QStringLiteral("INSERT INTO itePreco (cdPessoa, cdProduto, vlPreco) VALUES (:c, 1, 2.5)"), {{"c", c}});
 
     const TRespostaCliente r = clientes::exclui(c, QStringLiteral("J"));
-    EXPECT_EQ(r.tipo, Tipo::Ok);
+    EXPECT_EQ(r.tipo, TipoRespostaCliente::Ok);
     EXPECT_EQ(r.mensagem, QStringLiteral("Cliente excluído com sucesso!"));
     for (const char* tabela : {"Pessoa", "P_Juridica", "Endereco", "Telefone", "Cliente", "PESSOA_ALT_SPED", "itePreco"})
         EXPECT_EQ(conta(QString::fromLatin1(tabela), c), 0) << tabela;
@@ -465,7 +463,7 @@ TEST_F(GravacaoCliente, AExclusaoERecusadaOuSoInativa)
     struct Caso {
         const char* nome;
         std::function<void(GravacaoCliente&, int)> prepara;
-        Tipo tipo;
+        TipoRespostaCliente tipo;
         QString mensagem;
         QString ativo; // dsAtivo afterwards
     };
@@ -474,21 +472,21 @@ TEST_F(GravacaoCliente, AExclusaoERecusadaOuSoInativa)
          [](GravacaoCliente& t, int c) {
              t.sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus) VALUES ('R1', :c, 'R')"), {{"c", c}});
          },
-         Tipo::Recusa, QStringLiteral("Este cliente possui lancamentos. Você não poderá excluí-lo!"), QStringLiteral("S")},
+         TipoRespostaCliente::Recusa, QStringLiteral("Este cliente possui lancamentos. Você não poderá excluí-lo!"), QStringLiteral("S")},
         {"com equipamento",
          [](GravacaoCliente& t, int c) {
              t.sql(QStringLiteral("INSERT INTO Objeto (nrObjeto, cdPessoa, dsModelo) VALUES (3, :c, 'Geladeira')"), {{"c", c}});
          },
-         Tipo::Recusa, QStringLiteral("Este cliente possui equipamentos. Você não poderá excluí-lo!"), QStringLiteral("S")},
+         TipoRespostaCliente::Recusa, QStringLiteral("Este cliente possui equipamentos. Você não poderá excluí-lo!"), QStringLiteral("S")},
         {"sincronizando com a nuvem",
          [](GravacaoCliente&, int) {
              EstadoLogin().SyncProdutoNuvem = true;
              EstadoLogin().dsIPMaquinaVirtual = QStringLiteral("nuvem.loja.example");
          },
-         Tipo::Ok, QStringLiteral("Cliente excluído com sucesso!"), QStringLiteral("N")},
+         TipoRespostaCliente::Ok, QStringLiteral("Cliente excluído com sucesso!"), QStringLiteral("N")},
         {"que o banco recusa",
          [](GravacaoCliente& t, int) { t.recusa(QStringLiteral("Cliente"), QStringLiteral("DELETE")); },
-         Tipo::Erro, QStringLiteral("Você não pode excluir este cliente!"), QStringLiteral("S")},
+         TipoRespostaCliente::Erro, QStringLiteral("Você não pode excluir este cliente!"), QStringLiteral("S")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -501,7 +499,7 @@ TEST_F(GravacaoCliente, AExclusaoERecusadaOuSoInativa)
         EXPECT_EQ(um(QStringLiteral("SELECT dsAtivo FROM Pessoa WHERE cdPessoa = :c"), {{"c", c}}).toString(), caso.ativo);
         for (const char* tabela : {"P_Fisica", "Endereco", "Telefone", "Cliente"})
             EXPECT_EQ(conta(QString::fromLatin1(tabela), c), 1) << tabela << " kept";
-        if (caso.tipo == Tipo::Ok)
+        if (caso.tipo == TipoRespostaCliente::Ok)
             EXPECT_EQ(eventos().back(), QStringLiteral("Exclusão de cliente.|%1|1|7").arg(c).toStdString());
         else
             EXPECT_EQ(eventos(), eventosAntes) << "nothing written";
@@ -581,7 +579,7 @@ TEST_F(GravacaoCliente, NumerosForaDaFaixaSaoRecusadosAntesDaGravacao)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const auto confere = [&](const TRespostaCliente& r) {
-            EXPECT_EQ(r.tipo, Tipo::Aviso);
+            EXPECT_EQ(r.tipo, TipoRespostaCliente::Aviso);
             EXPECT_TRUE(r.mensagem.contains(QStringLiteral("\"%1\"").arg(QString::fromUtf8(c.rotulo)))) << r.mensagem.toStdString();
             EXPECT_EQ(r.campo, QString::fromLatin1(c.campo));
         };

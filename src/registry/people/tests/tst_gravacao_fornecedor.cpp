@@ -26,11 +26,9 @@ namespace {
 
 using Linhas = LinhasTexto;
 
-using Tipo = TRespostaFornecedor::Tipo;
+using TipoRespostaFornecedor = TRespostaFornecedor::Tipo;
 
-constexpr const char* CnpjValido = "11.222.333/0001-81";
 constexpr const char* OutroCnpj = "11.444.777/0001-61";
-constexpr const char* CpfValido = "529.982.247-25";
 
 class GravacaoFornecedor : public TesteGravacaoPessoa {
 protected:
@@ -108,7 +106,7 @@ TEST_F(GravacaoFornecedor, UmFornecedorNovoEGravadoInteiroNumaSoTransacao)
     ASSERT_FALSE(perguntaDuplicidade(d));
 
     const TRespostaFornecedor r = inclui(d);
-    EXPECT_EQ(r.tipo, Tipo::Ok);
+    EXPECT_EQ(r.tipo, TipoRespostaFornecedor::Ok);
     EXPECT_EQ(r.mensagem, QStringLiteral("Inclusão Ok!"));
     EXPECT_EQ(d.cdPessoa, 31) << "the code given is the largest of every person plus one";
 
@@ -189,7 +187,7 @@ TEST_F(GravacaoFornecedor, UmaInclusaoQueFalhaNaoDeixaNadaEVaiParaOLogDeErros)
     recusa(QStringLiteral("Fornecedor"), QStringLiteral("INSERT"));
     TDadosGravacaoFornecedor d = juridico();
     const TRespostaFornecedor r = inclui(d);
-    EXPECT_EQ(r.tipo, Tipo::Erro);
+    EXPECT_EQ(r.tipo, TipoRespostaFornecedor::Erro);
     EXPECT_EQ(r.mensagem, QStringLiteral("Não foi possivel salvar os dados!"));
     for (const char* tabela : {"Pessoa", "P_Juridica", "Endereco", "Telefone", "Fornecedor", "LogEventos"})
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabela))).toInt(), 0) << tabela;
@@ -202,7 +200,7 @@ TEST_F(GravacaoFornecedor, AsVerificacoesAntesDaGravacao)
     struct Caso {
         const char* nome;
         std::function<void(TDadosGravacaoFornecedor&)> muda;
-        Tipo tipo;
+        TipoRespostaFornecedor tipo;
         QString mensagem;
         QString campo;
         bool sped = false;
@@ -217,29 +215,29 @@ TEST_F(GravacaoFornecedor, AsVerificacoesAntesDaGravacao)
         };
     };
     const QList<Caso> casos{
-        {"tudo certo", [](TDadosGravacaoFornecedor&) {}, Tipo::Ok, {}, {}},
-        {"sem tipo de pessoa", [](TDadosGravacaoFornecedor& d) { d.pessoa.Existir.clear(); }, Tipo::Aviso,
+        {"tudo certo", [](TDadosGravacaoFornecedor&) {}, TipoRespostaFornecedor::Ok, {}, {}},
+        {"sem tipo de pessoa", [](TDadosGravacaoFornecedor& d) { d.pessoa.Existir.clear(); }, TipoRespostaFornecedor::Aviso,
          QStringLiteral("Você deve especificar se o cliente é pessoa física ou jurídica! No caso de produtor rural selecione Física"),
          QStringLiteral("RgPessoaD")},
         {"CNPJ com dígito errado", [](TDadosGravacaoFornecedor& d) { d.juridica.CGC = QStringLiteral("11.222.333/0001-82"); },
-         Tipo::Aviso, cnpj, QStringLiteral("MskCgc")},
+         TipoRespostaFornecedor::Aviso, cnpj, QStringLiteral("MskCgc")},
         {"CNPJ digitado pela metade", [](TDadosGravacaoFornecedor& d) { d.juridica.CGC = QStringLiteral("11.222.333/0001-8 "); },
-         Tipo::Aviso, cnpj, QStringLiteral("MskCgc")},
-        {"CNPJ em branco", [](TDadosGravacaoFornecedor& d) { d.juridica.CGC = QStringLiteral("  .   .   /    -  "); }, Tipo::Ok, {}, {}},
-        {"CPF com dígito errado", fisica("529.982.247-52"), Tipo::Aviso, cpf, QStringLiteral("MskCpf")},
-        {"CPF válido", fisica(CpfValido), Tipo::Ok, {}, {}},
-        {"CPF em branco", fisica("   .   .   -  "), Tipo::Ok, {}, {}},
-        {"jurídica não olha o CPF", [](TDadosGravacaoFornecedor& d) { d.fisica.dsCpf = QStringLiteral("111"); }, Tipo::Ok, {}, {}},
-        {"cidade não escolhida", [](TDadosGravacaoFornecedor& d) { d.cidadeSelecionada = false; }, Tipo::Erro,
+         TipoRespostaFornecedor::Aviso, cnpj, QStringLiteral("MskCgc")},
+        {"CNPJ em branco", [](TDadosGravacaoFornecedor& d) { d.juridica.CGC = QStringLiteral("  .   .   /    -  "); }, TipoRespostaFornecedor::Ok, {}, {}},
+        {"CPF com dígito errado", fisica("529.982.247-52"), TipoRespostaFornecedor::Aviso, cpf, QStringLiteral("MskCpf")},
+        {"CPF válido", fisica(CpfValido), TipoRespostaFornecedor::Ok, {}, {}},
+        {"CPF em branco", fisica("   .   .   -  "), TipoRespostaFornecedor::Ok, {}, {}},
+        {"jurídica não olha o CPF", [](TDadosGravacaoFornecedor& d) { d.fisica.dsCpf = QStringLiteral("111"); }, TipoRespostaFornecedor::Ok, {}, {}},
+        {"cidade não escolhida", [](TDadosGravacaoFornecedor& d) { d.cidadeSelecionada = false; }, TipoRespostaFornecedor::Erro,
          QStringLiteral("Selecione a cidade novamente"), QStringLiteral("CbxCidade")},
-        {"sem nome", [](TDadosGravacaoFornecedor& d) { d.pessoa.nmPessoa = QStringLiteral("  "); }, Tipo::Aviso, obrigatorios,
+        {"sem nome", [](TDadosGravacaoFornecedor& d) { d.pessoa.nmPessoa = QStringLiteral("  "); }, TipoRespostaFornecedor::Aviso, obrigatorios,
          QStringLiteral("EdtNome")},
-        {"sem estado", [](TDadosGravacaoFornecedor& d) { d.endereco.dsUf.clear(); }, Tipo::Aviso, obrigatorios, QStringLiteral("CbxEstado")},
-        {"sem razão social, sem EFD", [](TDadosGravacaoFornecedor& d) { d.juridica.nmRazao.clear(); }, Tipo::Ok, {}, {}},
-        {"sem razão social, com EFD", [](TDadosGravacaoFornecedor& d) { d.juridica.nmRazao.clear(); }, Tipo::Aviso, obrigatorios,
+        {"sem estado", [](TDadosGravacaoFornecedor& d) { d.endereco.dsUf.clear(); }, TipoRespostaFornecedor::Aviso, obrigatorios, QStringLiteral("CbxEstado")},
+        {"sem razão social, sem EFD", [](TDadosGravacaoFornecedor& d) { d.juridica.nmRazao.clear(); }, TipoRespostaFornecedor::Ok, {}, {}},
+        {"sem razão social, com EFD", [](TDadosGravacaoFornecedor& d) { d.juridica.nmRazao.clear(); }, TipoRespostaFornecedor::Aviso, obrigatorios,
          QStringLiteral("EdtRazao"), true},
         {"física sem razão social, com EFD",
-         [](TDadosGravacaoFornecedor& d) { d.pessoa.Existir = QStringLiteral("F"); d.juridica.nmRazao.clear(); }, Tipo::Ok, {}, {}, true},
+         [](TDadosGravacaoFornecedor& d) { d.pessoa.Existir = QStringLiteral("F"); d.juridica.nmRazao.clear(); }, TipoRespostaFornecedor::Ok, {}, {}, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -285,7 +283,7 @@ TEST_F(GravacaoFornecedor, ODocumentoRepetidoPerguntaNaInclusaoERecusaNaAlteraca
     TDadosGravacaoFornecedor segundoGravado = gravado(segundo);
     ASSERT_EQ(segundoGravado.cdPessoa, 51);
     const TRespostaFornecedor recusa = recusaDuplicidade(segundoGravado);
-    EXPECT_EQ(recusa.tipo, Tipo::Recusa);
+    EXPECT_EQ(recusa.tipo, TipoRespostaFornecedor::Recusa);
     EXPECT_EQ(recusa.mensagem, QStringLiteral("Este CNPJ já está cadastrado com o FORNECEDOR --> 1 - Distribuidora Sul"));
     EXPECT_EQ(recusa.campo, QStringLiteral("EdtNome"));
 
@@ -322,7 +320,7 @@ TEST_F(GravacaoFornecedor, AAlteracaoGravaOsCamposEMantemOCadastroOriginal)
     d.dsFormaPagamento = QStringLiteral("à vista");
     ASSERT_TRUE(verifica(d).ok());
     const TRespostaFornecedor r = altera(d);
-    EXPECT_EQ(r.tipo, Tipo::Ok);
+    EXPECT_EQ(r.tipo, TipoRespostaFornecedor::Ok);
     EXPECT_EQ(r.mensagem, QStringLiteral("Alteração Ok!"));
 
     EXPECT_EQ(linhas(QStringLiteral("SELECT nmPessoa, dsAtivo, dsIndIEDest, dsUsuario, Ser FROM Pessoa WHERE cdPessoa = :c"),
@@ -360,7 +358,7 @@ TEST_F(GravacaoFornecedor, UmaAlteracaoQueFalhaVoltaAtras)
     d.pessoa.nmPessoa = QStringLiteral("Nome Novo");
     d.pessoa.Existir = QStringLiteral("F");
     const TRespostaFornecedor r = altera(d);
-    EXPECT_EQ(r.tipo, Tipo::Erro);
+    EXPECT_EQ(r.tipo, TipoRespostaFornecedor::Erro);
     EXPECT_EQ(r.mensagem, QStringLiteral("Não foi possivel alterar os dados!"));
     EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}).toString(),
               QStringLiteral("Distribuidora Sul"));
@@ -409,7 +407,7 @@ TEST_F(GravacaoFornecedor, QuemEFabricanteDeProdutosNaoPerdeAMarca)
     EXPECT_TRUE(verificaFabricante(d).ok()) << "still a maker";
     d.fabricante = false;
     const TRespostaFornecedor r = verificaFabricante(d);
-    EXPECT_EQ(r.tipo, Tipo::Aviso);
+    EXPECT_EQ(r.tipo, TipoRespostaFornecedor::Aviso);
     EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Existe de algum produto (s) em que este fabricante está presente!")));
     EXPECT_EQ(r.campo, QStringLiteral("CkbFabricante"));
     EXPECT_TRUE(d.fabricante) << "the box comes back checked";
@@ -430,7 +428,7 @@ TEST_F(GravacaoFornecedor, AExclusaoApagaTudoDoFornecedor)
     ASSERT_EQ(conta(QStringLiteral("PESSOA_ALT_SPED"), c), 1);
 
     const TRespostaFornecedor r = exclui(c, QStringLiteral("J"));
-    EXPECT_EQ(r.tipo, Tipo::Ok);
+    EXPECT_EQ(r.tipo, TipoRespostaFornecedor::Ok);
     EXPECT_EQ(r.mensagem, QStringLiteral("Fornecedor excluído com sucesso!"));
     for (const char* tabela : {"Pessoa", "P_Juridica", "P_Fisica", "Endereco", "Telefone", "Fornecedor", "PESSOA_ALT_SPED"})
         EXPECT_EQ(conta(QString::fromLatin1(tabela), c), 0) << tabela;
@@ -443,7 +441,7 @@ TEST_F(GravacaoFornecedor, AExclusaoERecusadaOuSoInativa)
     struct Caso {
         const char* nome;
         std::function<void(GravacaoFornecedor&, int)> prepara;
-        Tipo tipo;
+        TipoRespostaFornecedor tipo;
         QString mensagem;
         QString ativo; // dsAtivo afterwards
     };
@@ -458,18 +456,18 @@ TEST_F(GravacaoFornecedor, AExclusaoERecusadaOuSoInativa)
          [](GravacaoFornecedor& t, int c) {
              t.sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus) VALUES ('E1', :c, 'E')"), {{"c", c}});
          },
-         Tipo::Recusa, QStringLiteral("Este fornecedor possui lancamentos. você não poderá excluí-lo?"), QStringLiteral("S")},
-        {"fornecedor de um produto", [](GravacaoFornecedor& t, int c) { t.produto(7, c, QVariant()); }, Tipo::Recusa,
+         TipoRespostaFornecedor::Recusa, QStringLiteral("Este fornecedor possui lancamentos. você não poderá excluí-lo?"), QStringLiteral("S")},
+        {"fornecedor de um produto", [](GravacaoFornecedor& t, int c) { t.produto(7, c, QVariant()); }, TipoRespostaFornecedor::Recusa,
          comProduto, QStringLiteral("S")},
-        {"fabricante de um produto", [](GravacaoFornecedor& t, int c) { t.produto(8, 999, c); }, Tipo::Recusa, comProduto,
+        {"fabricante de um produto", [](GravacaoFornecedor& t, int c) { t.produto(8, 999, c); }, TipoRespostaFornecedor::Recusa, comProduto,
          QStringLiteral("S")},
-        {"sincronizando com a nuvem", [nuvem](GravacaoFornecedor&, int) { nuvem(); }, Tipo::Ok,
+        {"sincronizando com a nuvem", [nuvem](GravacaoFornecedor&, int) { nuvem(); }, TipoRespostaFornecedor::Ok,
          QStringLiteral("Fornecedor excluído com sucesso!"), QStringLiteral("N")},
         {"sincronizando com a nuvem, fabricante de um produto",
-         [nuvem](GravacaoFornecedor& t, int c) { nuvem(); t.produto(9, QVariant(), c); }, Tipo::Ok,
+         [nuvem](GravacaoFornecedor& t, int c) { nuvem(); t.produto(9, QVariant(), c); }, TipoRespostaFornecedor::Ok,
          QStringLiteral("Fornecedor excluído com sucesso!"), QStringLiteral("N")},
         {"que o banco recusa", [](GravacaoFornecedor& t, int) { t.recusa(QStringLiteral("Fornecedor"), QStringLiteral("DELETE")); },
-         Tipo::Erro, QStringLiteral("Você não pode excluir este fornecedor!"), QStringLiteral("S")},
+         TipoRespostaFornecedor::Erro, QStringLiteral("Você não pode excluir este fornecedor!"), QStringLiteral("S")},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -482,7 +480,7 @@ TEST_F(GravacaoFornecedor, AExclusaoERecusadaOuSoInativa)
         EXPECT_EQ(um(QStringLiteral("SELECT dsAtivo FROM Pessoa WHERE cdPessoa = :c"), {{"c", c}}).toString(), caso.ativo);
         for (const char* tabela : {"P_Fisica", "Endereco", "Telefone", "Fornecedor"})
             EXPECT_EQ(conta(QString::fromLatin1(tabela), c), 1) << tabela << " kept";
-        if (caso.tipo == Tipo::Ok)
+        if (caso.tipo == TipoRespostaFornecedor::Ok)
             EXPECT_EQ(eventos().back(), QStringLiteral("Exclusão de fornecedor%1|%1|1|7").arg(c).toStdString());
         else
             EXPECT_EQ(eventos(), eventosAntes) << "nothing written";
@@ -538,7 +536,7 @@ TEST_F(AvaliacaoFornecedor, AGravacaoLevaAClassificacaoAsDuasColunas)
 {
     const int c = fornecedor();
     TRespostaFornecedor r = gravaAvaliacao(c, pontos({5, 10, 15, 20, 24, 5, 15, 25}), true);
-    EXPECT_EQ(r.tipo, Tipo::Ok);
+    EXPECT_EQ(r.tipo, TipoRespostaFornecedor::Ok);
     EXPECT_EQ(r.mensagem, QStringLiteral("Dados Salvos!"));
     EXPECT_EQ(gravados(), Linhas{QStringLiteral("5|10|15|20|24|5|15|25|2|2|-|-")});
 
@@ -571,7 +569,7 @@ TEST_F(AvaliacaoFornecedor, PontosAcimaDoMaximoNaoSaoGravados)
         SCOPED_TRACE(caso.campo);
         for (bool novo : {true, false}) {
             const TRespostaFornecedor r = gravaAvaliacao(c, caso.pontos, novo);
-            EXPECT_EQ(r.tipo, Tipo::Aviso);
+            EXPECT_EQ(r.tipo, TipoRespostaFornecedor::Aviso);
             EXPECT_EQ(r.campo, QString::fromLatin1(caso.campo));
             EXPECT_EQ(r.mensagem, QString::fromUtf8(caso.mensagem));
             EXPECT_EQ(gravados(), antes);
@@ -586,7 +584,7 @@ TEST_F(AvaliacaoFornecedor, UmaGravacaoQueFalhaAvisaConformeOEstado)
     recusa(QStringLiteral("Pessoa"), QStringLiteral("UPDATE"));
     EXPECT_EQ(gravaAvaliacao(c, pontos({1}), true).mensagem, QStringLiteral("Não foi possivel Salvar os dados!"));
     const TRespostaFornecedor r = gravaAvaliacao(c, pontos({1}), false);
-    EXPECT_EQ(r.tipo, Tipo::Erro);
+    EXPECT_EQ(r.tipo, TipoRespostaFornecedor::Erro);
     EXPECT_EQ(r.mensagem, QStringLiteral("Não foi possivel Alterar os dados!"));
 }
 

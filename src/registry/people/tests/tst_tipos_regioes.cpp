@@ -16,7 +16,7 @@ using namespace zv::teste;
 namespace {
 
 // What the test needs to tell the two screens apart.
-struct Tela {
+struct TelaTipoRegiao {
     const char* item;
     int tag;
     const char* tabela;
@@ -35,11 +35,11 @@ struct Tela {
     const char* falhaExclusao;
 };
 
-const Tela Tipos{"MiTipodeCliente", 106, "TpCliente", "cdCodigo", "nmTipo", "cdCodigo", "Tipo de Cliente",
+const TelaTipoRegiao Tipos{"MiTipodeCliente", 106, "TpCliente", "cdCodigo", "nmTipo", "cdCodigo", "Tipo de Cliente",
                  "Cadastro de tipos de clientes", "Tipo", "Inclusão de Tipo de Cliente", "Alteração de Tipo de Cliente",
                  "Exclusão de Tipo de Cliente", "Confirma a exclusão deste tipo de cliente?",
                  "Tipo de cliente não pode ser excluído!", "Tipo de cliente excluído com sucesso!", "Exclusão cancelada!"};
-const Tela Regioes{"MiRegiao", 116, "Regiao", "cdRegiao", "dsRegiao", "cdRegiao", "Região", "Cadastro de regiões", "Regiao",
+const TelaTipoRegiao Regioes{"MiRegiao", 116, "Regiao", "cdRegiao", "dsRegiao", "cdRegiao", "Região", "Cadastro de regiões", "Regiao",
                    "Inclusão de Rota / Região", "Alteração de Rota / Região", "Exclusão de Rota / Região",
                    "Confirma a exclusão desta Região?",
                    "Região não pode ser excluida. Existe algum cliente lotado nessa região!", "Região excluída com sucesso!",
@@ -47,22 +47,22 @@ const Tela Regioes{"MiRegiao", 116, "Regiao", "cdRegiao", "dsRegiao", "cdRegiao"
 
 class TiposRegioes : public TesteParametros {
 protected:
-    TFrmCdCodigoDescricao* abreTela(const Tela& t, const QString& modos = QStringLiteral("VNAEI"))
+    TFrmCdCodigoDescricao* abreTela(const TelaTipoRegiao& t, const QString& modos = QStringLiteral("VNAEI"))
     {
         m_tela = abre<TFrmCdCodigoDescricao>(t.item, t.tag, modos);
         return m_tela;
     }
-    void insere(const Tela& t, int codigo, const QString& descricao)
+    void insere(const TelaTipoRegiao& t, int codigo, const QString& descricao)
     {
         sql(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (:c, :d)").arg(u(t.tabela), u(t.codigo), u(t.descricao)),
             {{"c", codigo}, {"d", descricao}});
     }
-    QString descricaoDe(const Tela& t, int codigo)
+    QString descricaoDe(const TelaTipoRegiao& t, int codigo)
     {
         return um(QStringLiteral("SELECT %3 FROM %1 WHERE %2 = :c").arg(u(t.tabela), u(t.codigo), u(t.descricao)), {{"c", codigo}})
             .toString();
     }
-    int linhas(const Tela& t) { return um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(u(t.tabela))).toInt(); }
+    int linhas(const TelaTipoRegiao& t) { return um(QStringLiteral("SELECT COUNT(*) FROM %1").arg(u(t.tabela))).toInt(); }
     QStringList listados(int coluna = 1) { return textos(m_tela->ADOQryConsulta, coluna); }
     void clica(const char* nome) { zv::teste::clica(botao(m_tela, nome)); }
 
@@ -73,7 +73,7 @@ protected:
 
 TEST_F(TiposRegioes, AbremDoMenuComTituloFiltrosColunasEPaginaDeDados)
 {
-    for (const Tela* t : {&Tipos, &Regioes}) {
+    for (const TelaTipoRegiao* t : {&Tipos, &Regioes}) {
         SCOPED_TRACE(t->item);
         insere(*t, 2, QStringLiteral("Varejo"));
         insere(*t, 1, QStringLiteral("Atacado"));
@@ -110,7 +110,7 @@ TEST_F(TiposRegioes, AbremDoMenuComTituloFiltrosColunasEPaginaDeDados)
 
 TEST_F(TiposRegioes, IncluiComOCodigoSeguinteAparadoEAlteraComEvento)
 {
-    for (const Tela* t : {&Tipos, &Regioes}) {
+    for (const TelaTipoRegiao* t : {&Tipos, &Regioes}) {
         SCOPED_TRACE(t->item);
         sql(QStringLiteral("DELETE FROM LogEventos"));
         abreTela(*t);
@@ -168,7 +168,7 @@ TEST_F(TiposRegioes, FiltrosPorCodigoEDescricao)
         {2, "x%", {}},
         {0, "qualquer", {"10", "2", "11", "20", "1"}},
     };
-    for (const Tela* t : {&Tipos, &Regioes}) {
+    for (const TelaTipoRegiao* t : {&Tipos, &Regioes}) {
         SCOPED_TRACE(t->item);
         insere(*t, 1, QStringLiteral("Zona Rural"));
         insere(*t, 2, QStringLiteral("São José"));
@@ -190,7 +190,7 @@ TEST_F(TiposRegioes, FiltrosPorCodigoEDescricao)
 
 TEST_F(TiposRegioes, ExcluiEmUmaTransacaoComEventoERecusaOCodigoDeUmCliente)
 {
-    for (const Tela* t : {&Tipos, &Regioes}) {
+    for (const TelaTipoRegiao* t : {&Tipos, &Regioes}) {
         SCOPED_TRACE(t->item);
         sql(QStringLiteral("DELETE FROM LogEventos"));
         insere(*t, 1, QStringLiteral("Atacado"));
@@ -242,7 +242,7 @@ TEST_F(TiposRegioes, ExcluiEmUmaTransacaoComEventoERecusaOCodigoDeUmCliente)
 TEST_F(TiposRegioes, FalhaAoSalvarDesfazCancelaEAvisa)
 {
     struct Caso {
-        const Tela* tela;
+        const TelaTipoRegiao* tela;
         const char* botao;
         const char* mensagem;
         zv::Mensagens::Tipo tipo;
@@ -257,7 +257,7 @@ TEST_F(TiposRegioes, FalhaAoSalvarDesfazCancelaEAvisa)
     // The event row fails: the row written before it must not stay.
     recusa(QStringLiteral("LogEventos"), QStringLiteral("INSERT"));
     for (const Caso& c : casos) {
-        const Tela& t = *c.tela;
+        const TelaTipoRegiao& t = *c.tela;
         SCOPED_TRACE(std::string(t.item) + " " + c.botao);
         QFile::remove(CaminhoLogErro());
         insere(t, 1, QStringLiteral("Atacado"));
@@ -283,7 +283,7 @@ TEST_F(TiposRegioes, FalhaAoSalvarDesfazCancelaEAvisa)
 
 TEST_F(TiposRegioes, CamposObrigatoriosEDireitos)
 {
-    for (const Tela* t : {&Tipos, &Regioes}) {
+    for (const TelaTipoRegiao* t : {&Tipos, &Regioes}) {
         SCOPED_TRACE(t->item);
         insere(*t, 1, QStringLiteral("Atacado"));
         // Viewing only: New, Change and Delete are refused and the screen stays browsing.

@@ -35,6 +35,9 @@
 #include <QTimer>
 
 using namespace zv::cadastros::filiais;
+using zv::teste::acha;
+using zv::teste::clica;
+using zv::teste::processa;
 
 namespace {
 
@@ -360,10 +363,6 @@ TEST_F(TrocaClientes, ComparacaoMostraUmaLinhaPorCodigoDoArquivo)
 // ---- The screen, opened from its menu item ----
 
 namespace {
-
-using zv::teste::acha;
-using zv::teste::clica;
-using zv::teste::processa;
 
 // The main window with the people registries' screens on its menu, used by user 7.
 class TelaTrocaClientes : public TestePrincipal {

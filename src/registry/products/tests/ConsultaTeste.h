@@ -2,6 +2,7 @@
 // Reading query results back in the product tests.
 #include "platform/db/Consulta.h"
 
+#include <QSqlQueryModel>
 #include <QStringList>
 
 namespace zv::teste {
@@ -14,6 +15,15 @@ inline QStringList primeiraColuna(const QSqlDatabase& db, const QString& consult
     QStringList r;
     while (q.proxima())
         r << q.valor(0).toString();
+    return r;
+}
+
+// Column `c` of a model's rows, as text.
+inline QStringList colunaDoModelo(const QSqlQueryModel* m, int c = 0)
+{
+    QStringList r;
+    for (int i = 0; i < m->rowCount(); ++i)
+        r << m->index(i, c).data().toString();
     return r;
 }
 

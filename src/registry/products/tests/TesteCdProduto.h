@@ -29,6 +29,22 @@
 // The product list's folded search columns are schema steps of the domain.
 inline const bool PassosBuscaCdProdutoRegistrados = (zv::dominio::registraPassosBuscaProduto(), true);
 
+// What a screen answers when the user lacks the right.
+inline const QString AcessoNegado = QStringLiteral("Acesso Negado!");
+
+namespace zv::teste {
+
+// Picks the item as the user does: the screen reacts to the choice.
+inline void escolhe(QComboBox* c, const QString& texto)
+{
+    c->setCurrentText(texto);
+    ASSERT_EQ(c->currentText(), texto);
+    Q_EMIT c->activated(c->currentIndex());
+    processa();
+}
+
+} // namespace zv::teste
+
 // The product screen opened from its menu item in the main window, on a test database with the
 // registries a product needs: a supplier (100) with its address, a maker (200), group 1 with
 // subgroup 10, ICMS ("T1" goods at 18 %, "S1" a service at 5 %) and ISS codes, CST and CSOSN

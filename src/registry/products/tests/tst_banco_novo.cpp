@@ -16,15 +16,6 @@ using zv::cadprodutos::TFrmCdClassificacao;
 
 namespace {
 
-// Picks the item as the user does: the screen reacts to the choice.
-void escolhe(QComboBox* c, const QString& texto)
-{
-    c->setCurrentText(texto);
-    ASSERT_EQ(c->currentText(), texto);
-    Q_EMIT c->activated(c->currentIndex());
-    processa();
-}
-
 class BancoNovo : public TesteCdProduto {
 protected:
     void SetUp() override

@@ -20,8 +20,6 @@ using namespace zv::teste;
 
 namespace {
 
-const QString AcessoNegado = QStringLiteral("Acesso Negado!");
-
 // A double click as the mouse gives it: the press that starts it, then the double click.
 void clicaDuasVezes(QTableView* lista, const QModelIndex& celula)
 {

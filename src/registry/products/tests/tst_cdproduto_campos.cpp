@@ -31,7 +31,6 @@ using namespace zv::teste;
 
 namespace {
 
-const QString AcessoNegado = QStringLiteral("Acesso Negado!");
 const QString SemImagem = QStringLiteral("Imagem não inserida");
 const QString ErroImagem = QStringLiteral("Erro ao carregar imagem");
 

@@ -37,7 +37,7 @@ public:
     bool ExistemCodigosAdicionaisIguais() { return (t->*&TelaCodigos::ExistemCodigosAdicionaisIguais)(); }
     void ResetaOrdemColunas() { (t->*&TelaCodigos::ResetaOrdemColunas)(); }
 };
-Codigos codigos(TFrmCdProduto* t) { return Codigos(t); }
+Codigos codigosDaTela(TFrmCdProduto* t) { return Codigos(t); }
 
 // The text a name box shows (a line edit, or the maker's combo).
 QString nomeDe(QWidget* w)
@@ -355,7 +355,7 @@ TEST_F(CdProdutoCodigos, CodigosAdicionaisIguais)
             t->SgCodigos->item(0, i)->setText(c.celulas.value(i));
         }
         mensagens().limpa();
-        EXPECT_EQ(codigos(t).ExistemCodigosAdicionaisIguais(), c.iguais);
+        EXPECT_EQ(codigosDaTela(t).ExistemCodigosAdicionaisIguais(), c.iguais);
         EXPECT_EQ(mensagens().textos(),
                   c.iguais ? QStringList{QStringLiteral("Existem códigos adicionais iguais!")} : QStringList());
     }
@@ -428,7 +428,7 @@ TEST_F(CdProdutoCodigos, OrdemDasColunasDaLista)
     EXPECT_EQ(vista.value(2), QStringLiteral("Descrição"));
 
     // Reset: every stored position blank, the open grid unchanged.
-    codigos(t).ResetaOrdemColunas();
+    codigosDaTela(t).ResetaOrdemColunas();
     processa();
     EXPECT_EQ(colunas(t), vista);
     for (int i = 0; i < vista.size(); ++i)

@@ -30,15 +30,6 @@ const QString IcmsComCst = QStringLiteral("Não é possível salvar um produto c
 const QString EntradaNoMeio = QStringLiteral("Esse produto sofreu alterações devido há uma entrada, suas mudanças irão ser "
                                              "descartadas. Verifique o que mudou antes de salvar os dados.");
 
-// Picks the item as the user does: the screen reacts to the choice.
-void escolhe(QComboBox* c, const QString& texto)
-{
-    c->setCurrentText(texto);
-    ASSERT_EQ(c->currentText(), texto);
-    Q_EMIT c->activated(c->currentIndex());
-    processa();
-}
-
 class CdProdutoSalvar : public TesteCdProduto {
 protected:
     // Products 12 and 13 that save as they stand (supplier 100, maker 200, group 1, subgroup 10,

@@ -18,14 +18,6 @@ using zv::cadprodutos::TFormConsultaDados;
 
 namespace {
 
-QStringList coluna(const QSqlQueryModel* m, int c = 0)
-{
-    QStringList r;
-    for (int i = 0; i < m->rowCount(); ++i)
-        r << m->index(i, c).data().toString();
-    return r;
-}
-
 class ConsultaDados : public TesteConsultas {
 protected:
     void SetUp() override
@@ -85,11 +77,11 @@ TEST_F(ConsultaDados, CadaTipoListaSeuCadastro)
         EXPECT_EQ(d->windowTitle(), QString::fromUtf8(c.titulo));
         EXPECT_EQ(d->CmbConsulta->itemText(1), QString::fromUtf8(c.segunda));
         EXPECT_EQ(d->CmbConsulta->currentIndex(), 1);
-        EXPECT_EQ(coluna(d->AdoQryConsulta), c.todos);
+        EXPECT_EQ(colunaDoModelo(d->AdoQryConsulta), c.todos);
         EXPECT_EQ(d->LblListados->text(), QStringLiteral("Listados -> %1").arg(c.todos.size()));
         d->escolheModo(c.modo);
         digita(d->EdtConsulta, QString::fromUtf8(c.filtro));
-        EXPECT_EQ(coluna(d->AdoQryConsulta), c.filtrados);
+        EXPECT_EQ(colunaDoModelo(d->AdoQryConsulta), c.filtrados);
         delete d;
     }
 }
@@ -118,7 +110,7 @@ TEST_F(ConsultaDados, CodigoSoDigitos)
     d->escolheModo(0);
     digita(d->EdtConsulta, QStringLiteral("2a0b0"));
     EXPECT_EQ(d->EdtConsulta->text(), QStringLiteral("200"));
-    EXPECT_EQ(coluna(d->AdoQryConsulta), QStringList{QStringLiteral("200")});
+    EXPECT_EQ(colunaDoModelo(d->AdoQryConsulta), QStringList{QStringLiteral("200")});
     delete d;
 }
 
@@ -184,11 +176,11 @@ TEST_F(Classificacoes, PesquisaDoNcm)
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Selecione o código da classificação fiscal e press. enter"));
     EXPECT_EQ(d->CbxPesquisa->currentText(), QStringLiteral("NCM"));
     EXPECT_EQ(d->LblMdConsulta->text(), QStringLiteral("Digite o código da classificação fiscal"));
-    EXPECT_EQ(coluna(d->AdoQryConsulta, 1), (QStringList{"73170090", "73181500", "73181600"}));
+    EXPECT_EQ(colunaDoModelo(d->AdoQryConsulta, 1), (QStringList{"73170090", "73181500", "73181600"}));
     digita(d->EdtConsulta, QStringLiteral("7318"));
-    EXPECT_EQ(coluna(d->AdoQryConsulta, 1), (QStringList{"73181500", "73181600"}));
+    EXPECT_EQ(colunaDoModelo(d->AdoQryConsulta, 1), (QStringList{"73181500", "73181600"}));
     EXPECT_EQ(d->LblListados->text(), QStringLiteral("Listados--> 2"));
-    EXPECT_EQ(coluna(d->AdoQryConsulta, 3), (QStringList{"0100100", ""}));
+    EXPECT_EQ(colunaDoModelo(d->AdoQryConsulta, 3), (QStringList{"0100100", ""}));
     const QModelIndex taxa = d->AdoQryConsulta->index(0, 4);
     EXPECT_EQ(static_cast<QStyledItemDelegate*>(d->DBGrid1->itemDelegateForIndex(taxa))->displayText(taxa.data(), QLocale()),
               QStringLiteral("9,25"));
@@ -201,7 +193,7 @@ TEST_F(Classificacoes, PesquisaDoNcm)
     EXPECT_EQ(d->LblMdConsulta->text(), QStringLiteral("Digite a descrição do NCM"));
     EXPECT_EQ(d->EdtConsulta->text(), QString());
     digita(d->EdtConsulta, QStringLiteral("%ego"));
-    EXPECT_EQ(coluna(d->AdoQryConsulta, 2), QStringList{QStringLiteral("PREGOS")});
+    EXPECT_EQ(colunaDoModelo(d->AdoQryConsulta, 2), QStringList{QStringLiteral("PREGOS")});
     delete d;
 }
 

@@ -37,7 +37,7 @@ void duploCliqueLinha(QTableWidget* g, int linha)
     duploClique(g, i);
 }
 
-QStringList codigos(const QList<TFamiliaProduto>& familias)
+QStringList codigosDasFamilias(const QList<TFamiliaProduto>& familias)
 {
     QStringList r;
     for (const TFamiliaProduto& f : familias)
@@ -258,7 +258,7 @@ TEST_F(Familias, ListarPorCodigoENome)
         {-1, "'; DROP TABLE FamiliaProduto; --", {}},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(codigos(f.Listar(c.codigo, QString::fromUtf8(c.nome))), c.esperado) << c.codigo << " " << c.nome;
+        EXPECT_EQ(codigosDasFamilias(f.Listar(c.codigo, QString::fromUtf8(c.nome))), c.esperado) << c.codigo << " " << c.nome;
     EXPECT_EQ(f.Listar(-1, QString()).size(), 11);
     EXPECT_EQ(f.Listar(-1, QStringLiteral("Água")).first().conexaoBanco(), f.conexaoBanco()) << "shares the command object";
 }

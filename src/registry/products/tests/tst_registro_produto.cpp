@@ -8,7 +8,26 @@
 #include <functional>
 #include <limits>
 
-using namespace zv::cadprodutos;
+using zv::cadprodutos::altera;
+using zv::cadprodutos::codigoImpressoraComanda;
+using zv::cadprodutos::codigoIndicadorProducao;
+using zv::cadprodutos::codigoReferenciaST;
+using zv::cadprodutos::codigosAdicionais;
+using zv::cadprodutos::codigoTipoItem;
+using zv::cadprodutos::codigoTipoMedicamento;
+using zv::cadprodutos::garanteUnidadeServico;
+using zv::cadprodutos::gravaCodigosAdicionais;
+using zv::cadprodutos::grupoDe;
+using zv::cadprodutos::inserePromocao;
+using zv::cadprodutos::inteiroOuZero;
+using zv::cadprodutos::le;
+using zv::cadprodutos::leExtras;
+using zv::cadprodutos::numeroTela;
+using zv::cadprodutos::OpcoesGravacao;
+using zv::cadprodutos::proximoCodigo;
+using zv::cadprodutos::snapshotXml;
+using zv::cadprodutos::textoOuNulo;
+using zv::cadprodutos::TRegistroProduto;
 
 namespace {
 

@@ -31,14 +31,6 @@ QStringList codigosDaLista(const QListWidget* l)
     return r;
 }
 
-QStringList coluna(const QSqlQueryModel* m)
-{
-    QStringList r;
-    for (int i = 0; i < m->rowCount(); ++i)
-        r << m->index(i, 0).data().toString();
-    return r;
-}
-
 // Hammers 1 "MARTELO BOLA" and 2 "MARTELO UNHA", 3 "ALICATE", 4 "SERROTE" (inactive), 5 "MARRETA"
 // of group 2 "JARDIM"; pairs (1, 2) and (3, 1).
 class Similares : public TesteConsultas {
@@ -157,13 +149,13 @@ TEST_F(Similares, PesquisaECasasDePreco)
     EXPECT_EQ(t->RadioGroup1->ItemIndex(), 1);
     EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> 4"));
     digita(t->EdtConsulta, QStringLiteral("se"));
-    EXPECT_EQ(coluna(t->QryConsulta), QStringList());
+    EXPECT_EQ(colunaDoModelo(t->QryConsulta), QStringList());
     clica(t->CheckBox1);
-    EXPECT_EQ(coluna(t->QryConsulta), QStringList{QStringLiteral("4")});
+    EXPECT_EQ(colunaDoModelo(t->QryConsulta), QStringList{QStringLiteral("4")});
     t->SelecionaModo(5);
     EXPECT_EQ(t->EdtConsulta->text(), QString()) << "a new mode empties the text";
     digita(t->EdtConsulta, QStringLiteral("reta"));
-    ASSERT_EQ(coluna(t->QryConsulta), QStringList{QStringLiteral("5")});
+    ASSERT_EQ(colunaDoModelo(t->QryConsulta), QStringList{QStringLiteral("5")});
     const QModelIndex preco = t->QryConsulta->index(0, 5);
     EXPECT_EQ(static_cast<QStyledItemDelegate*>(t->DBGrid1->itemDelegateForIndex(preco))->displayText(preco.data(), QLocale()),
               QStringLiteral("12,35"));

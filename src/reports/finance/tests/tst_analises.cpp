@@ -37,7 +37,7 @@ using zv::Currency;
 
 namespace {
 
-const QDate Referencia(2024, 3, 15);
+const QDate ReferenciaAnalises(2024, 3, 15);
 
 class Analises : public TesteFinanceiro {
 protected:
@@ -81,7 +81,7 @@ protected:
     }
     static OpcoesAnaliseVendas opcoes(PessoaDaAnalise tipo, std::optional<int> pessoa = {}, QList<int> fora = {})
     {
-        return {tipo, pessoa, Referencia, fora};
+        return {tipo, pessoa, ReferenciaAnalises, fora};
     }
     LinhaMensal linha(const OpcoesAnaliseVendas& o, int l) { return linhaAnaliseVendas(db(), o, l); }
 };
@@ -94,7 +94,7 @@ TEST_F(Analises, DozeMesesInteiros)
     lanc({.ds = "V2", .status = "X", .pessoa = 10, .comissao = 20, .emissao = QDate(2024, 3, 31), .unitario = 20});
     lanc({.ds = "V3", .status = "F", .pessoa = 10, .comissao = 20, .emissao = QDate(2023, 3, 31), .unitario = 40});
     lanc({.ds = "V4", .status = "E", .pessoa = 10, .comissao = 20, .emissao = QDate(2024, 4, 1), .unitario = 80});
-    const QList<QDate> meses = mesesAte(Referencia, 12);
+    const QList<QDate> meses = mesesAte(ReferenciaAnalises, 12);
     ASSERT_EQ(meses.size(), 12);
     EXPECT_EQ(meses.first(), QDate(2023, 4, 1));
     EXPECT_EQ(meses.last(), QDate(2024, 3, 1));
@@ -174,7 +174,7 @@ TEST_F(Analises, TelaVendasDevolucoes)
     EXPECT_EQ(t->windowTitle(), QStringLiteral("Análise de (Vendas x Devoluções) ou (Compras x Garantias)"));
     EXPECT_EQ(t->Label25->text(), QStringLiteral("Cliente"));
     EXPECT_EQ(t->DateTimePicker1->date(), QDate::currentDate());
-    t->DateTimePicker1->setDate(Referencia);
+    t->DateTimePicker1->setDate(ReferenciaAnalises);
     ASSERT_EQ(t->cbGrupo->count(), 2);
     EXPECT_TRUE(t->EdtcdGrupo->text().isEmpty());
 
@@ -256,12 +256,12 @@ TEST_F(Analises, CompraEVendaDoProduto)
     lanc({.ds = "D1", .status = "D", .pessoa = 30, .comissao = {}, .emissao = QDate(2024, 3, 1), .qtd = 6});
     lanc({.ds = "C2", .status = "C", .pessoa = 30, .comissao = {}, .emissao = QDate(2024, 3, 1), .qtd = 70, .cancelado = QStringLiteral("G")});
     lanc({.ds = "P1", .status = "P", .pessoa = 30, .comissao = {}, .emissao = QDate(2024, 3, 1), .qtd = 5});
-    const CompraVendaProduto cv = compraVendaProduto(db(), 1, Referencia);
+    const CompraVendaProduto cv = compraVendaProduto(db(), 1, ReferenciaAnalises);
     EXPECT_EQ(cv.meses, (QList<QDate>{QDate(2023, 12, 1), QDate(2024, 1, 1), QDate(2024, 2, 1), QDate(2024, 3, 1)}));
     EXPECT_EQ(cv.vendidas, (QVector<double>{2, 4, 0, 3}));
     EXPECT_EQ(cv.compradas, (QVector<double>{0, 0, 10, 6}));
     EXPECT_EQ(cv.registros, 5);
-    EXPECT_EQ(compraVendaProduto(db(), 2, Referencia).registros, 0);
+    EXPECT_EQ(compraVendaProduto(db(), 2, ReferenciaAnalises).registros, 0);
 }
 
 // The figures beside the chart: the supplier's name (empty, and no look-up, without a supplier),
@@ -297,7 +297,7 @@ TEST_F(Analises, TelaCompraVenda)
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->modeloProdutos->rowCount(), 2);
     EXPECT_TRUE(t->eixoMeses->at(0).startsWith(QStringLiteral("00/0000")));
-    t->DateTimePicker1->setDate(Referencia);
+    t->DateTimePicker1->setDate(ReferenciaAnalises);
     zv::teste::digita(t->EdtConsulta, QStringLiteral("paraf"));
     ASSERT_EQ(t->modeloProdutos->rowCount(), 1);
     zv::teste::clica(t->BitBtn2);

@@ -20,7 +20,7 @@ using zv::Currency;
 
 namespace {
 
-const QDate Referencia(2024, 11, 15);
+const QDate ReferenciaPosicao(2024, 11, 15);
 
 class PosicaoFinanceiraTeste : public TesteFinanceiro {
 protected:
@@ -58,7 +58,7 @@ protected:
 // agreement's row only with the box; a credit launch and a due date past the twelfth month never.
 TEST_F(PosicaoFinanceiraTeste, DozeMesesPorDevedor)
 {
-    FiltroPosicao f{3, 0, Referencia, false, true};
+    FiltroPosicao f{3, 0, ReferenciaPosicao, false, true};
     // ANA: R1 in November, two cost centres' launches in December, R2's balance in October 2025.
     const QList<LinhaPosicao> sem = posicaoFinanceira(db(), f);
     ASSERT_EQ(sem.size(), 1);
@@ -85,7 +85,7 @@ TEST_F(PosicaoFinanceiraTeste, TelaImpressaoEPlanilha)
     EXPECT_FALSE(t->chkbxCartao->isEnabled());
     t->RGPR->button(3)->click();
     EXPECT_TRUE(t->chkbxCartao->isEnabled());
-    t->Date1->setDate(Referencia);
+    t->Date1->setDate(ReferenciaPosicao);
 
     QString aberto;
     TNEGLoja::defineAbridorPlanilha([&](const QString& arquivo) { aberto = arquivo; });
