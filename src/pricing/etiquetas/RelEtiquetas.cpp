@@ -7,11 +7,11 @@
 
 namespace zv::precos::etiquetas {
 
-namespace {
-
 using zv::db::Consulta;
 using zv::rel::Relatorio;
 using zv::rel::TipoBanda;
+
+namespace {
 
 QList<std::pair<int, QString>> pares(const QSqlDatabase& db, const QString& sql)
 {

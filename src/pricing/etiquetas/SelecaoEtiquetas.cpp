@@ -10,9 +10,9 @@
 
 namespace zv::precos::etiquetas {
 
-namespace {
-
 using zv::db::Consulta;
+
+namespace {
 
 const QString SelecaoProduto = QStringLiteral(
     "SELECT P.cdProduto, P.nmProduto, P.cdFabricante, P.vlPreco, P.cdCodigoDic, P.dsReferencia, P.dsPrateleira, "

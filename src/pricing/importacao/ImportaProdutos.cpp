@@ -18,13 +18,13 @@
 
 namespace zv::precos::importacao {
 
-namespace {
-
 using zv::db::Consulta;
 using zv::db::Transacao;
 
+namespace {
+
 // Field n (counted from 1) of a line.
-const QString& campo(const QStringList& l, int n) { return l.at(n - 1); }
+const QString& campoDaLinha(const QStringList& l, int n) { return l.at(n - 1); }
 
 bool ehBrancoOuControle(QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }
 
@@ -38,9 +38,9 @@ QStringView aparado(QStringView t)
     return t.mid(i, f - i);
 }
 
-QString semBrancos(QString t) { return t.remove(QLatin1Char(' ')); }
+QString semBrancosImportados(QString t) { return t.remove(QLatin1Char(' ')); }
 
-double numero(const QString& texto, const char* nome)
+double numeroDaLinha(const QString& texto, const char* nome)
 {
     if (texto.isEmpty())
         return 0;
@@ -53,7 +53,7 @@ double numero(const QString& texto, const char* nome)
 // "0,00" exactly stands for one cent: a price of zero is not stored.
 double preco(const QString& texto, const char* nome)
 {
-    return texto == QLatin1String("0,00") ? 0.01 : numero(texto, nome);
+    return texto == QLatin1String("0,00") ? 0.01 : numeroDaLinha(texto, nome);
 }
 
 QDate data(const QString& texto, const char* nome)
@@ -121,25 +121,25 @@ struct Classificacoes {
 Classificacoes classificacoes(const QSqlDatabase& db, const QStringList& l, const PadroesImportacao& p, bool nova)
 {
     Classificacoes c{};
-    c.grupo = escolhe(db, QStringLiteral("SELECT cdGrupo FROM Grupo WHERE nmGrupo = :valor ORDER BY cdGrupo"), campo(l, 45),
-                      QStringLiteral("SELECT 1 FROM Grupo WHERE cdGrupo = :valor"), campo(l, 19), p.grupo);
+    c.grupo = escolhe(db, QStringLiteral("SELECT cdGrupo FROM Grupo WHERE nmGrupo = :valor ORDER BY cdGrupo"), campoDaLinha(l, 45),
+                      QStringLiteral("SELECT 1 FROM Grupo WHERE cdGrupo = :valor"), campoDaLinha(l, 19), p.grupo);
     c.subGrupo = escolhe(db, QStringLiteral("SELECT cdSubGrupo FROM SubGrupo WHERE nmSubGrupo = :valor ORDER BY cdSubGrupo"),
-                         campo(l, 46), QStringLiteral("SELECT 1 FROM SubGrupo WHERE cdSubGrupo = :valor"), campo(l, 39), p.subGrupo);
+                         campoDaLinha(l, 46), QStringLiteral("SELECT 1 FROM SubGrupo WHERE cdSubGrupo = :valor"), campoDaLinha(l, 39), p.subGrupo);
     const QString pessoa = QStringLiteral("SELECT P.cdPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa ");
     if (nova) {
         c.fabricante = escolhe(db, pessoa + QStringLiteral("WHERE F.dsFlag = 'S' AND P.nmPessoa = :valor ORDER BY P.cdPessoa"),
-                               campo(l, 47), QStringLiteral("SELECT 1 FROM Fornecedor WHERE dsFlag = 'S' AND cdPessoa = :valor"),
-                               campo(l, 23), p.fabricante);
+                               campoDaLinha(l, 47), QStringLiteral("SELECT 1 FROM Fornecedor WHERE dsFlag = 'S' AND cdPessoa = :valor"),
+                               campoDaLinha(l, 23), p.fabricante);
         c.fornecedor = escolhe(db, pessoa + QStringLiteral("WHERE P.Ser = 'F' AND P.nmPessoa = :valor ORDER BY P.cdPessoa"),
-                               campo(l, 48),
+                               campoDaLinha(l, 48),
                                QStringLiteral("SELECT 1 FROM Fornecedor WHERE (dsFlag IS NULL OR dsFlag <> 'S') AND cdPessoa = :valor"),
-                               campo(l, 21), p.fornecedor);
+                               campoDaLinha(l, 21), p.fornecedor);
     } else {
         const QString porCodigo = QStringLiteral("SELECT 1 FROM Fornecedor WHERE cdPessoa = :valor");
-        c.fabricante = escolhe(db, pessoa + QStringLiteral("WHERE P.nmPessoa = :valor ORDER BY P.cdPessoa"), campo(l, 47),
-                               porCodigo, campo(l, 23), p.fabricante);
-        c.fornecedor = escolhe(db, pessoa + QStringLiteral("WHERE P.nmPessoa = :valor ORDER BY P.cdPessoa"), campo(l, 48),
-                               porCodigo, campo(l, 21), p.fornecedor);
+        c.fabricante = escolhe(db, pessoa + QStringLiteral("WHERE P.nmPessoa = :valor ORDER BY P.cdPessoa"), campoDaLinha(l, 47),
+                               porCodigo, campoDaLinha(l, 23), p.fabricante);
+        c.fornecedor = escolhe(db, pessoa + QStringLiteral("WHERE P.nmPessoa = :valor ORDER BY P.cdPessoa"), campoDaLinha(l, 48),
+                               porCodigo, campoDaLinha(l, 21), p.fornecedor);
     }
     return c;
 }
@@ -161,23 +161,23 @@ QList<int> correspondentes(const QSqlDatabase& db, const QStringList& l, ModoAtu
     switch (modo) {
     case ModoAtualizacao::Codigo:
         sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto = :chave");
-        chave = inteiro(campo(l, 1), "código do produto");
+        chave = inteiro(campoDaLinha(l, 1), "código do produto");
         break;
     case ModoAtualizacao::CodigoBarras:
-        chave = semBrancos(campo(l, 7)).left(20);
+        chave = semBrancosImportados(campoDaLinha(l, 7)).left(20);
         if (chave.toString().isEmpty())
             throw zv::Erro(QStringLiteral("A linha não tem o código de barras pelo qual o produto é localizado."));
         sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE cdFabricante = :chave ORDER BY cdProduto");
         break;
     case ModoAtualizacao::Referencia:
-        chave = campo(l, 16).left(20);
+        chave = campoDaLinha(l, 16).left(20);
         if (chave.toString().isEmpty())
             throw zv::Erro(QStringLiteral("A linha não tem a referência pela qual o produto é localizado."));
         sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE dsReferencia = :chave ORDER BY cdProduto");
         break;
     case ModoAtualizacao::Descricao:
         sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE nmProduto = :chave ORDER BY cdProduto LIMIT 1");
-        chave = campo(l, 2);
+        chave = campoDaLinha(l, 2);
         break;
     }
     Consulta q(db, sql);
@@ -191,35 +191,35 @@ QList<int> correspondentes(const QSqlDatabase& db, const QStringList& l, ModoAtu
 // The values a line gives to both an update and a new product.
 void comuns(TLinhaProduto& p, const QStringList& l, const QString& regime)
 {
-    p.nmProduto = campo(l, 2);
-    p.dsUnidade = campo(l, 6).isEmpty() ? std::nullopt : std::optional<QString>(campo(l, 6));
-    p.dtCompra = data(campo(l, 9), "data da compra");
-    p.nrMargem = numero(campo(l, 10), "margem de varejo");
-    p.dsEmbalagem = campo(l, 13);
-    p.vlCustoMedio = numero(campo(l, 14), "custo médio");
-    p.nrIpi = numero(campo(l, 15), "IPI");
-    p.nrIcms = numero(campo(l, 17), "ICMS");
-    p.nrFrete = numero(campo(l, 18), "frete");
-    p.cdCodigoDic = campo(l, 28);
-    p.dsMercosul = campo(l, 29);
-    p.dsSituacaoTributaria = converteSituacaoTributaria(campo(l, 31), regime);
-    p.nrIcmsSub = numero(campo(l, 37), "ICMS de substituição");
-    p.dsProdutoNota = campo(l, 38);
-    p.nrMargemAtacado = numero(campo(l, 40), "margem de atacado");
-    p.vlCustoAvulso = numero(campo(l, 51), "custo avulso");
-    p.dsTIPO_ITEM = campo(l, 52);
-    p.cdClassificacaoFiscal = naturalOuNada(campo(l, 50));
+    p.nmProduto = campoDaLinha(l, 2);
+    p.dsUnidade = campoDaLinha(l, 6).isEmpty() ? std::nullopt : std::optional<QString>(campoDaLinha(l, 6));
+    p.dtCompra = data(campoDaLinha(l, 9), "data da compra");
+    p.nrMargem = numeroDaLinha(campoDaLinha(l, 10), "margem de varejo");
+    p.dsEmbalagem = campoDaLinha(l, 13);
+    p.vlCustoMedio = numeroDaLinha(campoDaLinha(l, 14), "custo médio");
+    p.nrIpi = numeroDaLinha(campoDaLinha(l, 15), "IPI");
+    p.nrIcms = numeroDaLinha(campoDaLinha(l, 17), "ICMS");
+    p.nrFrete = numeroDaLinha(campoDaLinha(l, 18), "frete");
+    p.cdCodigoDic = campoDaLinha(l, 28);
+    p.dsMercosul = campoDaLinha(l, 29);
+    p.dsSituacaoTributaria = converteSituacaoTributaria(campoDaLinha(l, 31), regime);
+    p.nrIcmsSub = numeroDaLinha(campoDaLinha(l, 37), "ICMS de substituição");
+    p.dsProdutoNota = campoDaLinha(l, 38);
+    p.nrMargemAtacado = numeroDaLinha(campoDaLinha(l, 40), "margem de atacado");
+    p.vlCustoAvulso = numeroDaLinha(campoDaLinha(l, 51), "custo avulso");
+    p.dsTIPO_ITEM = campoDaLinha(l, 52);
+    p.cdClassificacaoFiscal = naturalOuNada(campoDaLinha(l, 50));
 }
 
 TDAOProduto::TPromocaoArquivo promocao(const QStringList& l, bool nova)
 {
     TDAOProduto::TPromocaoArquivo r;
-    r.vlPreco = numero(campo(l, 33), "preço promocional");
-    r.dtInicio = data(campo(l, 34), "início da promoção");
-    r.dtFim = data(campo(l, 35), "fim da promoção");
-    r.dsPromocao = campo(l, 36).isEmpty() && nova ? QStringLiteral("N") : campo(l, 36);
-    r.vlAtacado = numero(campo(l, 49), "preço promocional de atacado");
-    r.dsPromocaoAtacado = campo(l, 44).isEmpty() ? QStringLiteral("N") : campo(l, 44);
+    r.vlPreco = numeroDaLinha(campoDaLinha(l, 33), "preço promocional");
+    r.dtInicio = data(campoDaLinha(l, 34), "início da promoção");
+    r.dtFim = data(campoDaLinha(l, 35), "fim da promoção");
+    r.dsPromocao = campoDaLinha(l, 36).isEmpty() && nova ? QStringLiteral("N") : campoDaLinha(l, 36);
+    r.vlAtacado = numeroDaLinha(campoDaLinha(l, 49), "preço promocional de atacado");
+    r.dsPromocaoAtacado = campoDaLinha(l, 44).isEmpty() ? QStringLiteral("N") : campoDaLinha(l, 44);
     return r;
 }
 
@@ -234,13 +234,13 @@ void confereLinha(const QStringList& l)
     } precos[] = {{3, "Preço de varejo"},   {8, "Preço de compra"}, {41, "Preço de atacado"},
                   {33, "Preço promocional"}, {49, "Preço promocional de atacado"}};
     for (const auto& p : precos)
-        zv::exigeDinheiro(zv::Currency::deDouble(numero(campo(l, p.n), p.nome), nome(p.nome, p.n)), nome(p.nome, p.n));
+        zv::exigeDinheiro(zv::Currency::deDouble(numeroDaLinha(campoDaLinha(l, p.n), p.nome), nome(p.nome, p.n)), nome(p.nome, p.n));
     const struct {
         int n;
         const char* nome;
     } estoques[] = {{4, "Estoque mínimo"}, {5, "Estoque máximo"}};
     for (const auto& e : estoques)
-        zv::exigeFaixa(numero(campo(l, e.n), e.nome), nome(e.nome, e.n), 0);
+        zv::exigeFaixa(numeroDaLinha(campoDaLinha(l, e.n), e.nome), nome(e.nome, e.n), 0);
     // The texts every mode writes as the line gives them.
     const struct {
         int n;
@@ -249,7 +249,7 @@ void confereLinha(const QStringList& l)
     } textos[] = {{2, "Nome", 40},          {6, "Unidade", 6},           {13, "Embalagem", 15},
                   {28, "Código DIC", 20},   {29, "NCM", 20},             {38, "Nome na nota", 50}};
     for (const auto& t : textos)
-        zv::exigeTexto(campo(l, t.n), nome(t.nome, t.n), t.maximo);
+        zv::exigeTexto(campoDaLinha(l, t.n), nome(t.nome, t.n), t.maximo);
 }
 
 void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, const PadroesImportacao& padroes,
@@ -257,30 +257,30 @@ void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, cons
 {
     const QSqlDatabase& db = t.db();
     const QList<int> achados = correspondentes(db, l, modo);
-    if (!campo(l, 6).isEmpty())
-        TDAOProduto::GaranteUnidade(t, campo(l, 6));
-    const QString codTributacao = aliquota(db, campo(l, 20), padroes.aliquota);
+    if (!campoDaLinha(l, 6).isEmpty())
+        TDAOProduto::GaranteUnidade(t, campoDaLinha(l, 6));
+    const QString codTributacao = aliquota(db, campoDaLinha(l, 20), padroes.aliquota);
 
     if (!achados.isEmpty()) {
         TLinhaProduto p;
         comuns(p, l, regime);
         const Classificacoes c = classificacoes(db, l, padroes, false);
-        p.vlPreco = preco(campo(l, 3), "preço de varejo");
-        p.nrQtdMinima = numero(campo(l, 4), "estoque mínimo");
-        p.nrQtdMaxima = numero(campo(l, 5), "estoque máximo");
+        p.vlPreco = preco(campoDaLinha(l, 3), "preço de varejo");
+        p.nrQtdMinima = numeroDaLinha(campoDaLinha(l, 4), "estoque mínimo");
+        p.nrQtdMaxima = numeroDaLinha(campoDaLinha(l, 5), "estoque máximo");
         p.cdGrupo = c.grupo;
         p.cdPessoa = c.fornecedor;
         p.cdPessoa_1 = c.fabricante;
         p.cdSubGrupo = c.subGrupo;
-        p.vlCompra = preco(campo(l, 8), "preço de compra");
-        p.nrPeso = numero(campo(l, 12), "peso");
+        p.vlCompra = preco(campoDaLinha(l, 8), "preço de compra");
+        p.nrPeso = numeroDaLinha(campoDaLinha(l, 12), "peso");
         p.dsCodTributacao = codTributacao;
-        p.nrOutrosImpostos = numero(campo(l, 26), "outros impostos");
-        p.nrCustoFixo = numero(campo(l, 27), "custo fixo");
-        p.dtAlteracao = data(campo(l, 32), "data de alteração");
-        p.vlAtacado = numero(campo(l, 41), "preço de atacado");
-        p.dsPromocaoVarejo = campo(l, 42);
-        p.dsPromocao = campo(l, 44);
+        p.nrOutrosImpostos = numeroDaLinha(campoDaLinha(l, 26), "outros impostos");
+        p.nrCustoFixo = numeroDaLinha(campoDaLinha(l, 27), "custo fixo");
+        p.dtAlteracao = data(campoDaLinha(l, 32), "data de alteração");
+        p.vlAtacado = numeroDaLinha(campoDaLinha(l, 41), "preço de atacado");
+        p.dsPromocaoVarejo = campoDaLinha(l, 42);
+        p.dsPromocao = campoDaLinha(l, 44);
         TEscritaProduto e;
         e.colunas = QStringList{QStringLiteral("nmProduto"), QStringLiteral("vlPreco"), QStringLiteral("nrQtdMinima"),
                                 QStringLiteral("nrQtdMaxima"), QStringLiteral("dsUnidade"), QStringLiteral("cdGrupo"),
@@ -296,25 +296,25 @@ void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, cons
         // An empty date of change keeps the stored one.
         e.mantidasSeVazias = QStringList{QStringLiteral("dtAlteracao")};
         // An empty active flag keeps the stored one.
-        if (!campo(l, 11).isEmpty()) {
-            p.dsAtivo = campo(l, 11) == QLatin1String("S");
+        if (!campoDaLinha(l, 11).isEmpty()) {
+            p.dsAtivo = campoDaLinha(l, 11) == QLatin1String("S");
             e.colunas << QStringLiteral("dsAtivo");
         }
         if (p.cdClassificacaoFiscal)
             e.colunas << QStringLiteral("cdClassificacaoFiscal");
         if (modo != ModoAtualizacao::Referencia) {
-            p.dsReferencia = campo(l, 16);
+            p.dsReferencia = campoDaLinha(l, 16);
             e.colunas << QStringLiteral("dsReferencia");
         }
         if (modo == ModoAtualizacao::Codigo) {
-            p.cdFabricante = semBrancos(campo(l, 7)).left(20);
+            p.cdFabricante = semBrancosImportados(campoDaLinha(l, 7)).left(20);
             e.colunas << QStringLiteral("cdFabricante");
         } else if (modo == ModoAtualizacao::Referencia) {
-            p.cdFabricante = campo(l, 7);
+            p.cdFabricante = campoDaLinha(l, 7);
             e.colunas << QStringLiteral("cdFabricante");
         }
-        const int qtdPromocao = campo(l, 43).toInt();
-        const std::optional<QString> pisCofins = campo(l, 25);
+        const int qtdPromocao = campoDaLinha(l, 43).toInt();
+        const std::optional<QString> pisCofins = campoDaLinha(l, 25);
         const TDAOProduto::TPromocaoArquivo promo = promocao(l, false);
         // Each matched product takes the line, and its own promotion row the line's promotion.
         for (int codigo : achados) {
@@ -330,21 +330,21 @@ void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, cons
     TLinhaProduto p;
     comuns(p, l, regime);
     const Classificacoes c = classificacoes(db, l, padroes, true);
-    p.cdProduto = modo == ModoAtualizacao::Codigo ? inteiro(campo(l, 1), "código do produto") : TDAOProduto::ProximoCodigo(t);
+    p.cdProduto = modo == ModoAtualizacao::Codigo ? inteiro(campoDaLinha(l, 1), "código do produto") : TDAOProduto::ProximoCodigo(t);
     p.dsAtivo = true;
     p.dtAlteracao = hoje;
-    p.dsReferencia = campo(l, 16);
-    p.cdFabricante = semBrancos(campo(l, 7));
-    p.vlPreco = p.vlPrecoNovo = preco(campo(l, 3), "preço de varejo");
-    p.vlCompra = preco(campo(l, 8), "preço de compra");
-    p.vlAtacado = p.vlAtacadoNovo = preco(campo(l, 41), "preço de atacado");
+    p.dsReferencia = campoDaLinha(l, 16);
+    p.cdFabricante = semBrancosImportados(campoDaLinha(l, 7));
+    p.vlPreco = p.vlPrecoNovo = preco(campoDaLinha(l, 3), "preço de varejo");
+    p.vlCompra = preco(campoDaLinha(l, 8), "preço de compra");
+    p.vlAtacado = p.vlAtacadoNovo = preco(campoDaLinha(l, 41), "preço de atacado");
     p.cdGrupo = c.grupo;
     p.cdSubGrupo = c.subGrupo;
     p.cdPessoa_1 = c.fabricante;
     p.cdPessoa = c.fornecedor;
     p.dsCodTributacao = codTributacao;
-    p.dsPromocaoVarejo = campo(l, 42).isEmpty() ? QStringLiteral("N") : campo(l, 42);
-    p.dsPromocao = campo(l, 44).isEmpty() ? QStringLiteral("N") : campo(l, 44);
+    p.dsPromocaoVarejo = campoDaLinha(l, 42).isEmpty() ? QStringLiteral("N") : campoDaLinha(l, 42);
+    p.dsPromocao = campoDaLinha(l, 44).isEmpty() ? QStringLiteral("N") : campoDaLinha(l, 44);
     QStringList colunas{QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("dsProdutoNota"),
                         QStringLiteral("dsUnidade"), QStringLiteral("nrQtdreal"), QStringLiteral("nrQtdContab"),
                         QStringLiteral("nrQtdMinima"), QStringLiteral("nrQtdMaxima"), QStringLiteral("nrPeso"),
@@ -485,14 +485,14 @@ QStringList classificacoesAusentes(const QSqlDatabase& db, const ArquivoProdutos
     QList<int> vistas;
     QStringList r;
     arquivo.percorre([&](int, const QStringList& l) {
-        const std::optional<int> codigo = naturalOuNada(campo(l, 50));
+        const std::optional<int> codigo = naturalOuNada(campoDaLinha(l, 50));
         if (!codigo || vistas.contains(*codigo))
             return;
         vistas << *codigo;
         Consulta q(db, QStringLiteral("SELECT 0 FROM ClFiscal WHERE cdCodigo = :codigo"));
         q.executa({{"codigo", *codigo}});
         if (!q.proxima())
-            r << QString::number(*codigo) + QStringLiteral(" - ") + campo(l, 29);
+            r << QString::number(*codigo) + QStringLiteral(" - ") + campoDaLinha(l, 29);
     });
     return r;
 }
@@ -535,7 +535,7 @@ ResultadoImportacao importa(const QSqlDatabase& db, const ArquivoProdutos& arqui
             passo();
         } catch (const std::exception& e) {
             throw zv::Erro(QStringLiteral("Atualização cancelada! Código do Produto: %1. Linha: %2 %3")
-                               .arg(campo(l, 1))
+                               .arg(campoDaLinha(l, 1))
                                .arg(numero)
                                .arg(zv::mensagemDe(e)));
         }

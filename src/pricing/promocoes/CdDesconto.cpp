@@ -52,7 +52,7 @@ enum ColPromocao { PrCodigo, PrDescricao, PrVarejo, PrAtacado, PrInicio, PrFim }
 
 QString doisDecimais(double v) { return zv::formataNumero(v, 2); }
 
-double numero(const QString& texto)
+double numeroDesconto(const QString& texto)
 {
     double v = 0;
     return zv::configuracao::leDecimal(texto, v) ? v : 0;
@@ -483,8 +483,8 @@ void TFrmCdDesconto::SaidaDesconto(bool atacado)
 {
     QLineEdit* desc = atacado ? EdtDescAtacado : EdtDescVarejo;
     QLineEdit* prom = atacado ? EdtPromAtacado : EdtPromVarejo;
-    const double p = numero((atacado ? EdtPrecoAtacado : EdtPrecoVarejo)->text());
-    double d = numero(desc->text());
+    const double p = numeroDesconto((atacado ? EdtPrecoAtacado : EdtPrecoVarejo)->text());
+    double d = numeroDesconto(desc->text());
     if (d < 0)
         d = 0;
     desc->setText(doisDecimais(d));
@@ -495,8 +495,8 @@ bool TFrmCdDesconto::SaidaPromocional(bool atacado)
 {
     QLineEdit* desc = atacado ? EdtDescAtacado : EdtDescVarejo;
     QLineEdit* prom = atacado ? EdtPromAtacado : EdtPromVarejo;
-    const double p = numero((atacado ? EdtPrecoAtacado : EdtPrecoVarejo)->text());
-    const double q = numero(prom->text());
+    const double p = numeroDesconto((atacado ? EdtPrecoAtacado : EdtPrecoVarejo)->text());
+    const double q = numeroDesconto(prom->text());
     if (q > p || q <= 0) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                atacado ? QStringLiteral("Preço para promoção de atacado igual a zero ou maior que o preço de venda!")
@@ -538,7 +538,7 @@ void TFrmCdDesconto::AdicionaNaGrade()
         DtInicial->setFocus();
         return;
     }
-    if (numero(EdtDescVarejo->text()) == 0 && numero(EdtDescAtacado->text()) == 0) {
+    if (numeroDesconto(EdtDescVarejo->text()) == 0 && numeroDesconto(EdtDescAtacado->text()) == 0) {
         zv::mensagens().avisa(QStringLiteral("Por favor, informe o valor do desconto desta promoção!"));
         EdtDescVarejo->setFocus();
         return;
@@ -565,7 +565,7 @@ void TFrmCdDesconto::LancaProduto()
         for (QLineEdit* e : {EdtDescVarejo, EdtPromVarejo, EdtDescAtacado, EdtPromAtacado})
             e->setText(QStringLiteral("0,00"));
     };
-    if (numero(EdtPromVarejo->text()) < 0 || numero(EdtPromAtacado->text()) < 0) {
+    if (numeroDesconto(EdtPromVarejo->text()) < 0 || numeroDesconto(EdtPromAtacado->text()) < 0) {
         zera();
         edtConsulta->clear();
         edtConsulta->setFocus();
@@ -585,8 +585,8 @@ void TFrmCdDesconto::LancaProdutosListados()
 {
     EdtPromVarejo->setText(QStringLiteral("0,00"));
     EdtPromAtacado->setText(QStringLiteral("0,00"));
-    const double dv = numero(EdtDescVarejo->text());
-    const double da = numero(EdtDescAtacado->text());
+    const double dv = numeroDesconto(EdtDescVarejo->text());
+    const double da = numeroDesconto(EdtDescAtacado->text());
     for (int i = 0; i < ADOQryConsulta->rowCount(); ++i) {
         const QSqlRecord r = ADOQryConsulta->record(i);
         const double pv = r.value(QStringLiteral("Preco")).toDouble();
@@ -619,8 +619,8 @@ QList<LinhaPromocao> TFrmCdDesconto::linhas(QTableWidget* g, int colVarejo, int 
         const QString codigo = textoCelula(g, l, 0);
         if (codigo.isEmpty())
             break;
-        r.append({codigo.toInt(), zv::Currency::arredondaCasas(numero(textoCelula(g, l, colVarejo)), 2).paraDouble(),
-                  zv::Currency::arredondaCasas(numero(textoCelula(g, l, colAtacado)), 2).paraDouble(), dataCelula(g, l, colInicio),
+        r.append({codigo.toInt(), zv::Currency::arredondaCasas(numeroDesconto(textoCelula(g, l, colVarejo)), 2).paraDouble(),
+                  zv::Currency::arredondaCasas(numeroDesconto(textoCelula(g, l, colAtacado)), 2).paraDouble(), dataCelula(g, l, colInicio),
                   dataCelula(g, l, colFim)});
     }
     return r;

@@ -62,14 +62,6 @@ TCabecalhoEntradaTela::Liberacao& liberacao()
     return f;
 }
 
-bool saidaDeCampo(QEvent* e)
-{
-    if (e->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
-}
-
 // Opens a screen a later part registers: a dialog modally, any other screen as a child window.
 [[maybe_unused]] QWidget* abreRegistrada(const QString& nome, bool modal)
 {

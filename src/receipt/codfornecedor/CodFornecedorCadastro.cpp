@@ -32,7 +32,7 @@ namespace {
 
 const QString Atencao = QStringLiteral("Atenção");
 
-zv::recebimento::TfrmCodFornecedor::Importacao& importacao()
+zv::recebimento::TfrmCodFornecedor::Importacao& importacaoDaNota()
 {
     static zv::recebimento::TfrmCodFornecedor::Importacao f;
     return f;
@@ -63,7 +63,7 @@ bool podeCadastrar() { return VerificaPermissao(QStringLiteral("19"), QStringLit
 
 } // namespace
 
-void TfrmCodFornecedor::defineImportarNfe(Importacao f) { importacao() = std::move(f); }
+void TfrmCodFornecedor::defineImportarNfe(Importacao f) { importacaoDaNota() = std::move(f); }
 
 bool TfrmCodFornecedor::PreencherTributacaoSaida()
 {
@@ -250,12 +250,12 @@ void TfrmCodFornecedor::btbtnImportarClick()
         TfrmCodFornecedor* form;
         ~FechaNoFim() { form->fecha(); }
     } fechaNoFim{this};
-    if (!importacao()) {
+    if (!importacaoDaNota()) {
         GanchosEntrada::naoDisponivel(btbtnImportar->text());
         return;
     }
     if (m_entrada)
-        importacao()(*this, *m_entrada);
+        importacaoDaNota()(*this, *m_entrada);
 }
 
 } // namespace zv::recebimento

@@ -1,4 +1,5 @@
 #include "receipt/codfornecedor/CodigoFornecedor.h"
+#include "receipt/codfornecedor/ConsultasCodFornecedor.h"
 
 #include "frame/data/Conexoes.h"
 #include "platform/core/Erro.h"
@@ -28,13 +29,6 @@ bool escreve(const QSqlDatabase& db, F&& corpo, QString* erro)
     }
 }
 
-QVariant inteiro(const QString& texto)
-{
-    bool ok = false;
-    const qlonglong n = texto.trimmed().toLongLong(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
-
 } // namespace
 
 TCodigoFornecedor::TCodigoFornecedor(const QSqlDatabase& conexao)
@@ -54,8 +48,8 @@ bool TCodigoFornecedor::salvar()
                         QStringLiteral("INSERT INTO CodFornecedor (cdFornecedor, cdProduto, codigo) "
                                        "VALUES (:fornecedor, :produto, :codigo) "
                                        "ON CONFLICT (cdFornecedor, codigo) DO UPDATE SET cdProduto = excluded.cdProduto"),
-                        {{"fornecedor", inteiro(codigo_fornecedor)},
-                         {"produto", inteiro(codigo_produto)},
+                        {{"fornecedor", codfornecedor::numeroOuNulo(codigo_fornecedor)},
+                         {"produto", codfornecedor::numeroOuNulo(codigo_produto)},
                          {"codigo", codigo_produto_fornecedor.trimmed()}});
     }, &erro);
     if (!ok)
@@ -70,8 +64,8 @@ bool TCodigoFornecedor::alterar()
         linhas = zv::db::executa(m_conexao,
                                  QStringLiteral("UPDATE CodFornecedor SET cdProduto = :produto "
                                                 "WHERE cdFornecedor = :fornecedor AND codigo = :codigo"),
-                                 {{"fornecedor", inteiro(codigo_fornecedor)},
-                                  {"produto", inteiro(codigo_produto)},
+                                 {{"fornecedor", codfornecedor::numeroOuNulo(codigo_fornecedor)},
+                                  {"produto", codfornecedor::numeroOuNulo(codigo_produto)},
                                   {"codigo", codigo_produto_fornecedor.trimmed()}});
     }, nullptr);
     return ok && linhas > 0;
@@ -82,14 +76,14 @@ bool TCodigoFornecedor::excluir()
     return escreve(m_conexao, [&] {
         zv::db::executa(m_conexao,
                         QStringLiteral("DELETE FROM CodFornecedor WHERE cdFornecedor = :fornecedor AND cdProduto = :produto"),
-                        {{"fornecedor", inteiro(codigo_fornecedor)}, {"produto", inteiro(codigo_produto)}});
+                        {{"fornecedor", codfornecedor::numeroOuNulo(codigo_fornecedor)}, {"produto", codfornecedor::numeroOuNulo(codigo_produto)}});
     }, nullptr);
 }
 
 QString TCodigoFornecedor::existe(const QSqlDatabase& db, const QString& fornecedor, const QString& codigo)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto FROM CodFornecedor WHERE cdFornecedor = :fornecedor AND codigo = :codigo"));
-    q.executa({{"fornecedor", inteiro(fornecedor)}, {"codigo", codigo.trimmed()}});
+    q.executa({{"fornecedor", codfornecedor::numeroOuNulo(fornecedor)}, {"codigo", codigo.trimmed()}});
     QString produto;
     int linhas = 0;
     while (q.proxima()) {
@@ -108,7 +102,7 @@ QString TCodigoFornecedor::existe_codigo(const QSqlDatabase& db, const QString& 
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT codigo FROM CodFornecedor WHERE cdFornecedor = :fornecedor AND cdProduto = :codigo "
                                           "ORDER BY codigo LIMIT 1"));
-    q.executa({{"fornecedor", inteiro(fornecedor)}, {"codigo", inteiro(produto)}});
+    q.executa({{"fornecedor", codfornecedor::numeroOuNulo(fornecedor)}, {"codigo", codfornecedor::numeroOuNulo(produto)}});
     return q.proxima() ? q.valor(0).toString() : QString();
 }
 

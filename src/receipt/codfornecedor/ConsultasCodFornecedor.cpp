@@ -4,14 +4,14 @@
 
 namespace zv::recebimento::codfornecedor {
 
-namespace {
-
-QVariant inteiro(const QString& texto)
+QVariant numeroOuNulo(const QString& texto)
 {
     bool ok = false;
     const qlonglong n = texto.trimmed().toLongLong(&ok);
     return ok ? QVariant(n) : QVariant();
 }
+
+namespace {
 
 // A rate as the list shows it: no trailing zeros, decimal comma.
 QString taxa(const QVariant& v)
@@ -23,7 +23,7 @@ QString taxa(const QVariant& v)
 
 bool isProdutoCadastrado(const QSqlDatabase& db, const QString& cdProduto)
 {
-    const QVariant codigo = inteiro(cdProduto);
+    const QVariant codigo = numeroOuNulo(cdProduto);
     if (codigo.isNull())
         return false;
     return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM Produto WHERE cdProduto = :CDPRODUTO"), {{"CDPRODUTO", codigo}}).toInt() > 0;
@@ -31,7 +31,7 @@ bool isProdutoCadastrado(const QSqlDatabase& db, const QString& cdProduto)
 
 QString descricaoProduto(const QSqlDatabase& db, const QString& cdProduto)
 {
-    const QVariant codigo = inteiro(cdProduto);
+    const QVariant codigo = numeroOuNulo(cdProduto);
     if (codigo.isNull())
         return {};
     return zv::db::escalar(db, QStringLiteral("SELECT nmProduto FROM Produto WHERE cdProduto = :CDPRODUTO"), {{"CDPRODUTO", codigo}}).toString();
@@ -39,7 +39,7 @@ QString descricaoProduto(const QSqlDatabase& db, const QString& cdProduto)
 
 bool localicarPedidoDeCompra(const QSqlDatabase& db, const QString& nrPedido)
 {
-    const QVariant numero = inteiro(nrPedido);
+    const QVariant numero = numeroOuNulo(nrPedido);
     if (numero.isNull())
         return false;
     zv::db::Consulta q(db, QStringLiteral("SELECT nrLancto FROM PedidoCompra WHERE nrLancto = :Lancto AND COALESCE(dsFlag, '') <> 'S'"));

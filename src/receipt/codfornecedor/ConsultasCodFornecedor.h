@@ -2,10 +2,14 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 // Read-only look-ups of the item mapping form (widget-free, bound values).
 namespace zv::recebimento::codfornecedor {
+
+// A code typed as text, as a whole number; null when it is not one.
+QVariant numeroOuNulo(const QString& texto);
 
 // isProdutoCadastrado: the product exists.
 bool isProdutoCadastrado(const QSqlDatabase& db, const QString& cdProduto);

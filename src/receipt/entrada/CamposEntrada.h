@@ -3,6 +3,8 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "platform/core/Currency.h"
 
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QString>
@@ -20,5 +22,15 @@ inline QString textoNumero(double v, int casas) { return QString::number(v, 'f',
 
 // The text of a cell of an item grid by its numbering (row 0 the titles, items from 1).
 inline QString celula(const QTableWidget* g, int linha, int coluna) { return CelulaGrid(g, coluna, linha); }
+
+// Whether the event is a field losing its focus to another field of the window (not to another
+// window, a popup or the menu bar): the moment a field's exit runs.
+inline bool saidaDeCampo(QEvent* e)
+{
+    if (e->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
+}
 
 } // namespace zv::recebimento

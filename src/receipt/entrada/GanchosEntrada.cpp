@@ -6,7 +6,7 @@ namespace zv::recebimento::GanchosEntrada {
 
 namespace {
 
-struct Ganchos {
+struct GanchosDaEntrada {
     FormFrete frete;
     DialogoLotes lotes;
     DialogoCredito credito;
@@ -14,9 +14,9 @@ struct Ganchos {
     BotaoXml xml;
 };
 
-Ganchos& ganchos()
+GanchosDaEntrada& ganchos()
 {
-    static Ganchos g;
+    static GanchosDaEntrada g;
     return g;
 }
 

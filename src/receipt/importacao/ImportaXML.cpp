@@ -24,8 +24,6 @@
 
 namespace zv::recebimento {
 
-using namespace importacao;
-
 namespace {
 
 EscolhaArquivoXML& escolha()
@@ -43,9 +41,9 @@ QString& pastaAnterior()
     return pasta;
 }
 
-ConfiguracaoLeitura configuracao()
+importacao::ConfiguracaoLeitura configuracao()
 {
-    ConfiguracaoLeitura c;
+    importacao::ConfiguracaoLeitura c;
     const QString regime = EstadoLogin().tpEmpresa.trimmed();
     c.tpEmpresa = regime.isEmpty() ? QStringLiteral("N") : regime;
     c.creditoSimples = zv::Currency::paraQuatroCasas(EstadoLogin().BsCalcIcmsSubst);
@@ -61,7 +59,7 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
     t.terminouImporta = false;
     t.isImportacaoXML = true;
     const QSqlDatabase db = ConexaoAtual();
-    NotaXML n = leNotaXML(xml::leArquivo(arquivo), configuracao());
+    importacao::NotaXML n = importacao::leNotaXML(xml::leArquivo(arquivo), configuracao());
     CabecalhoNotaImportada& c = n.nota.cabecalho;
     if (!n.avisoChave.isEmpty()) {
         zv::SemEnterParaTab semEnter;
@@ -74,7 +72,7 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
     t.EdtModelo->setText(c.modelo);
     t.EdtSerie->setText(c.serie);
 
-    if (!confirmaDestinatario(n.documentoDestinatario)) {
+    if (!importacao::confirmaDestinatario(n.documentoDestinatario)) {
         t.setEnabled(true);
         t.Cancelar();
         return nullptr;
@@ -87,7 +85,7 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
         return TfrmCodFornecedor::abre(n.nota, t);
     }
     const int cdFornecedor = c.cdFornecedor.toInt();
-    dadosFornecedor(c, db);
+    importacao::dadosFornecedor(c, db);
 
     // The base CFOP against the supplier's state (an unknown state counts as another one).
     const QString cfop = t.EdtCfop->text().trimmed().left(1);
@@ -102,12 +100,12 @@ TfrmCodFornecedor* ImportaXML(TFrmEntradas& t, const QString& arquivo)
         return nullptr;
     }
 
-    c.nrNota = adicionarPontoLancamento(db, c.nrNota, cdFornecedor);
-    CompletaRazaoSocial(db, cdFornecedor, c.nmEmitente);
-    CompletaInscricaoEstadual(db, cdFornecedor, n.ieEmitente);
-    CompletaCNPJ(db, cdFornecedor, n.cnpjEmitente);
+    c.nrNota = importacao::adicionarPontoLancamento(db, c.nrNota, cdFornecedor);
+    importacao::CompletaRazaoSocial(db, cdFornecedor, c.nmEmitente);
+    importacao::CompletaInscricaoEstadual(db, cdFornecedor, n.ieEmitente);
+    importacao::CompletaCNPJ(db, cdFornecedor, n.cnpjEmitente);
 
-    vinculaItens(n.nota, db);
+    importacao::vinculaItens(n.nota, db);
     const bool cadastra = itensVinculados(n.nota.itens) < n.nota.itens.size() && EstadoLogin().cadastraProdutosXML.trimmed() == QLatin1String("S");
     c.colunasVisiveis = cadastra ? 8 : 6;
 

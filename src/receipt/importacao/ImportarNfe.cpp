@@ -22,8 +22,6 @@
 
 namespace zv::recebimento {
 
-using namespace importacao;
-
 namespace {
 
 // A row that cannot become a receipt item: the transfer stops and names it.
@@ -70,13 +68,13 @@ void transfereCabecalho(const NotaImportada& n, TfrmCodFornecedor& form, TFrmEnt
                 .left(2);
     t.EdtPedido->clear();
 
-    t.RgFrete->setCurrentIndex(indiceFrete(c.modFrete));
+    t.RgFrete->setCurrentIndex(importacao::indiceFrete(c.modFrete));
 
-    const QString numero = numeroNotaEntrada(c.nrNota);
+    const QString numero = importacao::numeroNotaEntrada(c.nrNota);
     form.EdtLancto->setText(numero);
     t.EdtLancto->setText(numero);
 
-    const auto dois = [](const QString& v) { return dec(valorNum(v), 2); };
+    const auto dois = [](const QString& v) { return dec(importacao::valorNum(v), 2); };
     if (!t.vServico) {
         t.EdtBaseCalculoIcms->setText(dois(c.vBC));
         t.EdtValorIcms->setText(dois(c.vICMS));
@@ -99,7 +97,7 @@ void unidadeDoItem(const QString& uCom, TFrmEntradas& t)
 {
     if (uCom.trimmed().isEmpty())
         return;
-    const QString codigo = unidadeDaNota(uCom.trimmed());
+    const QString codigo = importacao::unidadeDaNota(uCom.trimmed());
     try {
         if (!TDAOUnidade::getUnidade(codigo)) {
             TUnidade u;
@@ -151,36 +149,36 @@ void transfereItem(const ItemNotaImportada& it, int linha, TFrmEntradas& t)
         throw falha(QStringLiteral("o produto %1 não foi encontrado").arg(codigo));
 
     try {
-        t.EdtBCIcmsProduto->setText(dec(valorNum(it[vBC]), 2));
+        t.EdtBCIcmsProduto->setText(dec(importacao::valorNum(it[vBC]), 2));
         t.EdtAliquotaIcms->setText(dec(celulaNum(it[pICMS]), 2));
         t.edtIcmsDebito->setText(dec(celulaNum(it[vICMS]), 2));
         t.EdtReducaoIcms->setText(dec(celulaNum(it[pRedBC]), 2));
-        t.EdtBCST->setText(dec(valorNum(it[vBCST]), 2));
+        t.EdtBCST->setText(dec(importacao::valorNum(it[vBCST]), 2));
         t.EdtAliquotaST->setText(dec(celulaNum(it[pICMSST]), 2));
-        t.EdtValorICMSST->setText(dec(valorNum(it[vICMSST]), 2));
+        t.EdtValorICMSST->setText(dec(importacao::valorNum(it[vICMSST]), 2));
         t.EdtAliquotaIpi->setText(dec(celulaNum(it[pIPI]), 2));
         t.EdtRedBCST->setText(dec(celulaNum(it[pRedBCST]), 2));
-        t.EdtIpi->setText(dec(valorNum(it[vIPI]), 2));
-        t.edtMVAXML->setText(dec(valorNum(it[pMVAST]), 2));
+        t.EdtIpi->setText(dec(importacao::valorNum(it[vIPI]), 2));
+        t.edtMVAXML->setText(dec(importacao::valorNum(it[pMVAST]), 2));
         t.EdtCSTIPI->setText(it[CSTIPI]);
-        t.EdtBCIPI->setText(dec(valorNum(it[BaseIPI]), 2));
+        t.EdtBCIPI->setText(dec(importacao::valorNum(it[BaseIPI]), 2));
         t.EdtFCI->setText(it[nFCI]);
         t.EdtCST->setText(cst);
 
-        const double qtd = valorEstrito(it[Quantidade], QStringLiteral("quantidade"));
-        const double unitario = valorEstrito(it[vUnCom], QStringLiteral("valor unitário"));
-        t.EdtQtd->setText(FormataValor(it[Quantidade]));
+        const double qtd = importacao::valorEstrito(it[Quantidade], QStringLiteral("quantidade"));
+        const double unitario = importacao::valorEstrito(it[vUnCom], QStringLiteral("valor unitário"));
+        t.EdtQtd->setText(importacao::FormataValor(it[Quantidade]));
         t.EdtPCompra->setText(dec(unitario, 4));
         t.EdtDespesasItem->setText(dec(porUnidade(it[vOutro], it[Quantidade]), 5));
         const double bruto = unitario * qtd;
-        const double desconto = valorEstrito(it[vDesc], QStringLiteral("desconto"));
+        const double desconto = importacao::valorEstrito(it[vDesc], QStringLiteral("desconto"));
         if (t.LblDescItem)
             t.LblDescItem->setText(QStringLiteral("Descto %"));
         t.EdtDesc_Item->setText(dec(bruto != 0 ? desconto * 100 / bruto : 0, 4));
         t.EdtFrete->setText(dec(celulaNum(it[vFrete]), 5));
         t.EdtSeguroItem->setText(dec(porUnidade(it[vSeg], it[Quantidade]), 5));
-        t.EdtPVenda->setText(dec(valorEstrito(t.EdtPVenda->text(), QStringLiteral("preço de venda")), 4));
-        t.EdtPVenda_A->setText(dec(valorEstrito(t.EdtPVenda_A->text(), QStringLiteral("preço de atacado")), 4));
+        t.EdtPVenda->setText(dec(importacao::valorEstrito(t.EdtPVenda->text(), QStringLiteral("preço de venda")), 4));
+        t.EdtPVenda_A->setText(dec(importacao::valorEstrito(t.EdtPVenda_A->text(), QStringLiteral("preço de atacado")), 4));
         t.EdtQtdNota->setText(t.EdtQtd->text());
         t.EdtQtdEmbalagem->setText(QStringLiteral("1"));
         t.EdtPrecoEmbalagem->setText(t.EdtPCompra->text());
@@ -191,7 +189,7 @@ void transfereItem(const ItemNotaImportada& it, int linha, TFrmEntradas& t)
                                      .toString()
                                      .trimmed();
         if (tipoItem == QLatin1String("07")) {
-            const QString preco = dec(valorEstrito(t.EdtPCompra->text(), QStringLiteral("preço de compra")) * 1.1, 2);
+            const QString preco = dec(importacao::valorEstrito(t.EdtPCompra->text(), QStringLiteral("preço de compra")) * 1.1, 2);
             t.EdtPVenda->setText(preco);
             t.EdtPVenda_A->setText(preco);
         }
@@ -234,15 +232,15 @@ void fechaTransferencia(TFrmEntradas& t)
 {
     t.CarregarItensGrid();
     t.terminouImporta = true;
-    t.EdtTotal->setText(dec(valorEstrito(t.EdtTotal->text(), QStringLiteral("valor total da nota")), 2));
+    t.EdtTotal->setText(dec(importacao::valorEstrito(t.EdtTotal->text(), QStringLiteral("valor total da nota")), 2));
     t.pgItem->DesativaEdits();
     xml::TotaisZerarFrete z;
-    z.total = valorNum(t.EdtTotal->text());
-    z.produtos = valorNum(t.EdtTotalProdutos->text());
-    z.desconto = valorNum(t.EdtDesconto->text());
-    z.ipi = valorNum(t.EdtTotalIpi->text());
-    z.icmsST = valorNum(t.EdtIcmsSub->text());
-    z.seguro = valorNum(t.EdtSeguro->text());
+    z.total = importacao::valorNum(t.EdtTotal->text());
+    z.produtos = importacao::valorNum(t.EdtTotalProdutos->text());
+    z.desconto = importacao::valorNum(t.EdtDesconto->text());
+    z.ipi = importacao::valorNum(t.EdtTotalIpi->text());
+    z.icmsST = importacao::valorNum(t.EdtIcmsSub->text());
+    z.seguro = importacao::valorNum(t.EdtSeguro->text());
     if (xml::ZerarFrete(z)) {
         for (TItensEntrada& it : t.listaItens)
             it.setvlFrete(zv::Currency());

@@ -8,7 +8,7 @@ namespace zv::recebimento {
 
 namespace {
 
-constexpr double kLp = 4.5;
+constexpr double kLinhaAntesDepois = 4.5;
 
 } // namespace
 
@@ -32,18 +32,18 @@ TFrmRelEntradaAntesDepois::TFrmRelEntradaAntesDepois(QWidget* parent) : TFrmMdRe
     QRBandTitulo = &QRMdRel.banda(TipoBanda::CabecalhoColunas, 11);
     QRBandTitulo->nome = QStringLiteral("QRBandTitulo");
     Banda& t = *QRBandTitulo;
-    t.texto(0, 5.5, 14, kLp, QStringLiteral("Código")).negrito();
-    t.texto(14, 5.5, 22, kLp, QStringLiteral("Referência")).negrito();
-    t.texto(36, 5.5, x0 - 38, kLp, QStringLiteral("Descrição")).negrito();
+    t.texto(0, 5.5, 14, kLinhaAntesDepois, QStringLiteral("Código")).negrito();
+    t.texto(14, 5.5, 22, kLinhaAntesDepois, QStringLiteral("Referência")).negrito();
+    t.texto(36, 5.5, x0 - 38, kLinhaAntesDepois, QStringLiteral("Descrição")).negrito();
     const char* grupos[] = {"Valor de Compra", "Preço de Varejo", "Markup de Varejo", "Preço de Atacado", "Markup de Atacado"};
     Elemento* legendas[5];
     Elemento* antes[5];
     Elemento* depois[5];
     for (int i = 0; i < 5; ++i) {
         const double x = xs[i];
-        legendas[i] = &t.texto(x, 0, par[i] - 1, kLp, QString::fromUtf8(grupos[i])).centralizado().negrito();
-        antes[i] = &t.texto(x, 5.5, par[i] / 2 - 1, kLp, QStringLiteral("Antes")).aDireita().negrito();
-        depois[i] = &t.texto(x + par[i] / 2, 5.5, par[i] / 2 - 1, kLp, QStringLiteral("Depois")).aDireita().negrito();
+        legendas[i] = &t.texto(x, 0, par[i] - 1, kLinhaAntesDepois, QString::fromUtf8(grupos[i])).centralizado().negrito();
+        antes[i] = &t.texto(x, 5.5, par[i] / 2 - 1, kLinhaAntesDepois, QStringLiteral("Antes")).aDireita().negrito();
+        depois[i] = &t.texto(x + par[i] / 2, 5.5, par[i] / 2 - 1, kLinhaAntesDepois, QStringLiteral("Depois")).aDireita().negrito();
     }
     t.linha(0, 10.5, l, 10.5);
     QRLabel9 = &legendas[2]->chamado(QStringLiteral("QRLabel9"));
@@ -54,25 +54,25 @@ TFrmRelEntradaAntesDepois::TFrmRelEntradaAntesDepois(QWidget* parent) : TFrmMdRe
     QRLabel13 = &depois[4]->chamado(QStringLiteral("QRLabel13"));
     QRLabel14 = &t.texto(xs[2], 5.5, 0, 0, {}).chamado(QStringLiteral("QRLabel14"));
 
-    QRBandDetalhe = &QRMdRel.banda(TipoBanda::Detalhe, kLp);
+    QRBandDetalhe = &QRMdRel.banda(TipoBanda::Detalhe, kLinhaAntesDepois);
     QRBandDetalhe->nome = QStringLiteral("QRBandDetalhe");
     Banda& d = *QRBandDetalhe;
-    d.campo(0, 0, 14, kLp, QStringLiteral("cdProduto"));
-    d.campo(14, 0, 22, kLp, QStringLiteral("dsReferencia"));
-    d.campo(36, 0, x0 - 38, kLp, QStringLiteral("nmProduto"));
+    d.campo(0, 0, 14, kLinhaAntesDepois, QStringLiteral("cdProduto"));
+    d.campo(14, 0, 22, kLinhaAntesDepois, QStringLiteral("dsReferencia"));
+    d.campo(36, 0, x0 - 38, kLinhaAntesDepois, QStringLiteral("nmProduto"));
     const char* campos[5][2] = {{"_vlCompra", "vlCompra"}, {"_vlPreco", "vlPreco"}, {"_MarkupV", "MarkupV"}, {"_vlAtacado", "vlAtacado"},
                                 {"_MarkupA", "MarkupA"}};
     Elemento* valores[5][2];
     for (int i = 0; i < 5; ++i)
         for (int j = 0; j < 2; ++j)
-            valores[i][j] = &d.campo(xs[i] + j * par[i] / 2, 0, par[i] / 2 - 1, kLp, QString::fromLatin1(campos[i][j]))
+            valores[i][j] = &d.campo(xs[i] + j * par[i] / 2, 0, par[i] / 2 - 1, kLinhaAntesDepois, QString::fromLatin1(campos[i][j]))
                                  .comMascara(i == 2 || i == 4 ? QStringLiteral("#0.00") : QStringLiteral("#,##0.00"))
                                  .aDireita();
     QRDBText6 = &valores[2][0]->chamado(QStringLiteral("QRDBText6"));
     QRDBText7 = &valores[2][1]->chamado(QStringLiteral("QRDBText7"));
     QRDBText8 = &valores[4][0]->chamado(QStringLiteral("QRDBText8"));
     QRDBText9 = &valores[4][1]->chamado(QStringLiteral("QRDBText9"));
-    QRShape5 = &d.retangulo(xs[2] - 0.5, 0, par[2], kLp, 0.1).chamado(QStringLiteral("QRShape5"));
+    QRShape5 = &d.retangulo(xs[2] - 0.5, 0, par[2], kLinhaAntesDepois, 0.1).chamado(QStringLiteral("QRShape5"));
     QRShape5->visivel = false;
 }
 

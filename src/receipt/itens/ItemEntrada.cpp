@@ -13,7 +13,7 @@ namespace {
 
 double real(const QVariant& v) { return v.isNull() ? 0 : v.toDouble(); }
 
-QString texto(double v, int casas) { return QString::number(v, 'f', casas).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString textoComCasas(double v, int casas) { return QString::number(v, 'f', casas).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 // The product list's columns; the rate row gives the ICMS of the sale, the maker his name.
 const char* const kSelecaoProduto =
@@ -152,7 +152,7 @@ QString NormalizaNumero(const QString& textoCampo, int casas, const QString& vaz
 {
     const QString t = textoCampo.trimmed().isEmpty() ? vazio : textoCampo;
     const std::optional<double> v = zv::leNumeroTexto(t);
-    return v ? texto(*v, casas) : ilegivel;
+    return v ? textoComCasas(*v, casas) : ilegivel;
 }
 
 std::optional<RecusaItem> ConfereItem(const ConfirmacaoItem& c)

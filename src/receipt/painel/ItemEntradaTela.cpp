@@ -34,17 +34,7 @@ namespace zv::recebimento {
 
 namespace {
 
-QString casas(double v, int n) { return textoNumero(v, n); }
-
 double doisDec(double v) { return std::round(v * 100) / 100; }
-
-bool saidaDeCampo(QEvent* e)
-{
-    if (e->type() != QEvent::FocusOut)
-        return false;
-    const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
-    return r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason && r != Qt::MenuBarFocusReason;
-}
 
 } // namespace
 
@@ -228,17 +218,17 @@ void TItemEntradaTela::preencheDoProduto(const ProdutoEntrada& p, ChaveProduto c
         if (i < 0 && t.CbxDescricao->isEditable())
             t.CbxDescricao->setEditText(p.nmProduto);
     }
-    t.EdtPVenda->setText(casas(p.vlPreco, 2));
+    t.EdtPVenda->setText(textoNumero(p.vlPreco, 2));
     t.pgItem->vAliquota = doisDec(p.IcmVenda);
     if (const std::optional<QString> cfop =
             CfopDoProduto(tipo, chave, t.isImportacaoXML, t.vUf, EstadoLogin().dsUf, p, t.EdtCfop->text()))
         t.EdtCFOProduto->setText(*cfop);
     pegaMargensProduto(p);
-    t.EdtPrecoOld->setText(casas(p.vlPreco, 2));
-    t.EdtPrecoCompraOld->setText(casas(p.vlcompra, 2));
+    t.EdtPrecoOld->setText(textoNumero(p.vlPreco, 2));
+    t.EdtPrecoCompraOld->setText(textoNumero(p.vlcompra, 2));
     t.EdtCST->setText(p.dsSituacaoTributaria);
-    t.EdtValorImposto->setText(casas(p.vlValor, 2));
-    t.LblCompraIpi->setText(casas(p.nrCustoAquisicao, 2));
+    t.EdtValorImposto->setText(textoNumero(p.vlValor, 2));
+    t.LblCompraIpi->setText(textoNumero(p.nrCustoAquisicao, 2));
     const int u = t.CbxUnidade->findText(p.dsUnidade, Qt::MatchFixedString);
     if (u >= 0) {
         t.CbxUnidade->setCurrentIndex(u);
@@ -247,17 +237,17 @@ void TItemEntradaTela::preencheDoProduto(const ProdutoEntrada& p, ChaveProduto c
     }
     t.LblFabricante->setText(p.nmPessoa);
     t.LblTributacao->setText(p.dsCodtributacao);
-    t.LblCustoFixo01->setText(casas(p.nrCustoFixo, 2));
-    t.LblReducao->setText(casas(p.Reducao, 2));
+    t.LblCustoFixo01->setText(textoNumero(p.nrCustoFixo, 2));
+    t.LblReducao->setText(textoNumero(p.Reducao, 2));
     t.pgItem->vAliquotaMVA = p.AliquotaICMSSubstituto;
     t.EdtQtdEmbalagem->setText(QStringLiteral("1,00"));
-    t.EdtPVenda_A->setText(casas(p.vlAtacado, 3));
-    t.EdtPrecoOld_A->setText(casas(p.vlAtacado, 3));
+    t.EdtPVenda_A->setText(textoNumero(p.vlAtacado, 3));
+    t.EdtPrecoOld_A->setText(textoNumero(p.vlAtacado, 3));
     CalculaDescontoFederal();
-    t.LblOutrosImpostos01->setText(casas(p.nrOutrosImpostos - t.pgItem->Desc_Federal, 2));
-    t.LblIcmsC01->setText(casas(p.vlAliquotaReduzida > 0 ? p.vlAliquotaReduzida : p.vlValor, 2));
+    t.LblOutrosImpostos01->setText(textoNumero(p.nrOutrosImpostos - t.pgItem->Desc_Federal, 2));
+    t.LblIcmsC01->setText(textoNumero(p.vlAliquotaReduzida > 0 ? p.vlAliquotaReduzida : p.vlValor, 2));
     if (p.MVASTRET > 0)
-        t.EdtIcmsSub_Prod->setText(casas(p.MVASTRET, 2));
+        t.EdtIcmsSub_Prod->setText(textoNumero(p.MVASTRET, 2));
     if (t.loteHabilitado())
         t.pgItem->LocalizaLote();
     if (EstadoLogin().tpEmpresa == QLatin1String("R") && tipo != 1) {
@@ -291,14 +281,14 @@ void TItemEntradaTela::CalculaDescontoFederal()
 
 void TItemEntradaTela::pegaMargensProduto(const ProdutoEntrada& p)
 {
-    t.EdtMargem->setText(casas(p.nrMargem, 2));
-    t.LblMV->setText(casas(p.nrMargem, 2));
+    t.EdtMargem->setText(textoNumero(p.nrMargem, 2));
+    t.LblMV->setText(textoNumero(p.nrMargem, 2));
     for (QWidget* w : std::initializer_list<QWidget*>{t.EdtMarkup, t.EdtMarkup_A})
-        static_cast<QLineEdit*>(w)->setText(casas(p.Margteorica, 2));
-    t.LblMKV->setText(casas(p.Margteorica, 2));
-    t.LblMKA->setText(casas(p.Margteorica, 2));
-    t.EdtMargem_A->setText(casas(p.nrMargemAtacado, 2));
-    t.LblMA->setText(casas(p.nrMargemAtacado, 2));
+        static_cast<QLineEdit*>(w)->setText(textoNumero(p.Margteorica, 2));
+    t.LblMKV->setText(textoNumero(p.Margteorica, 2));
+    t.LblMKA->setText(textoNumero(p.Margteorica, 2));
+    t.EdtMargem_A->setText(textoNumero(p.nrMargemAtacado, 2));
+    t.LblMA->setText(textoNumero(p.nrMargemAtacado, 2));
 }
 
 // --- Look-ups ---
@@ -317,7 +307,7 @@ void TItemEntradaTela::recebeProduto(const zv::cadprodutos::ProdutoConsultado& p
         t.CbxDescricao->setCurrentIndex(i);
         t.CbxCdDescricao->setCurrentIndex(i);
     }
-    t.EdtPVenda->setText(casas(produto.preco.paraDouble(), 2));
+    t.EdtPVenda->setText(textoNumero(produto.preco.paraDouble(), 2));
     t.LblFabricante->setText(produto.fabricante);
     const int u = t.CbxUnidade->findText(produto.unidade, Qt::MatchFixedString);
     if (u >= 0)
@@ -365,7 +355,7 @@ void TItemEntradaTela::EdtAliquotaIcmsExit()
     t.pgItem->CalculaFrete();
     if (!t.isImportacaoXML) {
         const double aliquota = numeroDe(t.EdtAliquotaIcms);
-        t.EdtBCIcmsProduto->setText(aliquota > 0 ? casas(numeroDe(t.EdtQtd) * numeroDe(t.EdtPCompra), 2) : QStringLiteral("0,00"));
+        t.EdtBCIcmsProduto->setText(aliquota > 0 ? textoNumero(numeroDe(t.EdtQtd) * numeroDe(t.EdtPCompra), 2) : QStringLiteral("0,00"));
     }
     if (cfopPreenchido(2))
         recalcula(0);
@@ -454,7 +444,7 @@ void TItemEntradaTela::EdtQtdExit()
     if (t.EdtCdCodigo->text().trimmed().isEmpty())
         return;
     const std::optional<double> fator = FatorConversao(numeroDe(t.EdtQtd), numeroDe(t.EdtQtdNota));
-    t.EdtQtdEmbalagem->setText(casas(fator.value_or(0), 6));
+    t.EdtQtdEmbalagem->setText(textoNumero(fator.value_or(0), 6));
     if (!fator) {
         {
             zv::SemEnterParaTab semEnter;
@@ -596,7 +586,7 @@ void TItemEntradaTela::EdtPVenda_AExit(bool doFormCodFornecedor)
             return;
         }
         const std::optional<double> atacado = zv::leNumeroTexto(t.EdtPVenda_A->text());
-        t.EdtPVenda_A->setText(atacado ? casas(*atacado, 3) : QStringLiteral("0,000"));
+        t.EdtPVenda_A->setText(atacado ? textoNumero(*atacado, 3) : QStringLiteral("0,000"));
         const int cd = t.EdtCdCodigo->text().toInt();
         const bool consumo = isProdutoConsumo(cd);
         if (atacado.value_or(0) < numeroDe(t.EdtPrecoOld_A) - 0.01 && !consumo) {

@@ -16,13 +16,13 @@ namespace zv::recebimento {
 namespace {
 
 // Rounded as the screen writes a number with `casas` decimals and reads it back.
-double casas(double v, int n)
+double arredondadoNaTela(double v, int n)
 {
     const double escala = std::pow(10.0, n);
     return std::round(v * escala) / escala + 0.0;
 }
-Currency moeda(const QVariant& v, int n) { return Currency::arredondaCasas(v.toDouble(), n); }
-Currency moeda(double v, int n) { return Currency::arredondaCasas(v, n); }
+Currency moedaReaberta(const QVariant& v, int n) { return Currency::arredondaCasas(v.toDouble(), n); }
+Currency moedaReaberta(double v, int n) { return Currency::arredondaCasas(v, n); }
 
 int indiceFreteGravado(const QString& codigo)
 {
@@ -81,18 +81,18 @@ EntradaReaberta reabreEntrada(const QSqlDatabase& db, const PedidoReabertura& pe
     r.serie = l.valor(6).toString();
     r.emissao = l.valor(7).toDate();
     r.recebimento = l.valor(8).toDate();
-    r.bcIcms = moeda(l.valor(9), 2);
-    r.vlIcms = moeda(l.valor(10), 2);
-    r.bcIcmsSub = moeda(l.valor(11), 2);
-    r.desconto = moeda(l.valor(12), 2);
-    r.vlIcmsSub = moeda(l.valor(13), 2);
-    r.pis = moeda(l.valor(14), 2);
-    r.cofins = moeda(l.valor(15), 2);
-    r.produtos = moeda(l.valor(16), 2);
-    r.frete = moeda(l.valor(17), 2);
-    r.freteConhecimento = moeda(l.valor(18), 2);
-    r.despesas = moeda(l.valor(19), 2);
-    r.ipi = moeda(l.valor(20), 2);
+    r.bcIcms = moedaReaberta(l.valor(9), 2);
+    r.vlIcms = moedaReaberta(l.valor(10), 2);
+    r.bcIcmsSub = moedaReaberta(l.valor(11), 2);
+    r.desconto = moedaReaberta(l.valor(12), 2);
+    r.vlIcmsSub = moedaReaberta(l.valor(13), 2);
+    r.pis = moedaReaberta(l.valor(14), 2);
+    r.cofins = moedaReaberta(l.valor(15), 2);
+    r.produtos = moedaReaberta(l.valor(16), 2);
+    r.frete = moedaReaberta(l.valor(17), 2);
+    r.freteConhecimento = moedaReaberta(l.valor(18), 2);
+    r.despesas = moedaReaberta(l.valor(19), 2);
+    r.ipi = moedaReaberta(l.valor(20), 2);
     r.total = Currency::arredondaCasas(Currency::deVariant(l.valor(21)) - Currency::deVariant(l.valor(12)), 2);
     r.indiceFrete = indiceFreteGravado(l.valor(22).toString());
 
@@ -125,62 +125,62 @@ EntradaReaberta reabreEntrada(const QSqlDatabase& db, const PedidoReabertura& pe
             continue;
         }
         TItensEntrada it;
-        const double qtd = casas(q.valor(1).toDouble(), 3);
+        const double qtd = arredondadoNaTela(q.valor(1).toDouble(), 3);
         const double bruto = q.valor(2).toDouble();
         it.setproduto(produto);
         it.setqtd(qtd);
-        it.setvlUnitarioBruto(moeda(bruto, 4));
-        it.setvlVarejo(moeda(q.valor(3), 2));
-        it.setvlProduto(moeda(q.valor(1).toDouble() * bruto, 2));
-        it.setaliqICMS(moeda(q.valor(4), 2));
-        it.setvlIPI(moeda(q.valor(5), 2));
-        it.setvlICMSDeson(casas(q.valor(6).toDouble(), 2));
-        it.setvlFCP(casas(q.valor(7).toDouble(), 2));
-        it.setvlFCPST(casas(q.valor(8).toDouble(), 2));
-        it.setvlFCPSTRet(casas(q.valor(9).toDouble(), 2));
-        it.setbcICMS(moeda(q.valor(10), 2));
-        it.setaliqIPI(casas(q.valor(11).toDouble(), 2));
-        it.setvlDescontoICMS(moeda(q.valor(12), 4));
-        it.setvlUnitario(moeda(q.valor(13), 4));
+        it.setvlUnitarioBruto(moedaReaberta(bruto, 4));
+        it.setvlVarejo(moedaReaberta(q.valor(3), 2));
+        it.setvlProduto(moedaReaberta(q.valor(1).toDouble() * bruto, 2));
+        it.setaliqICMS(moedaReaberta(q.valor(4), 2));
+        it.setvlIPI(moedaReaberta(q.valor(5), 2));
+        it.setvlICMSDeson(arredondadoNaTela(q.valor(6).toDouble(), 2));
+        it.setvlFCP(arredondadoNaTela(q.valor(7).toDouble(), 2));
+        it.setvlFCPST(arredondadoNaTela(q.valor(8).toDouble(), 2));
+        it.setvlFCPSTRet(arredondadoNaTela(q.valor(9).toDouble(), 2));
+        it.setbcICMS(moedaReaberta(q.valor(10), 2));
+        it.setaliqIPI(arredondadoNaTela(q.valor(11).toDouble(), 2));
+        it.setvlDescontoICMS(moedaReaberta(q.valor(12), 4));
+        it.setvlUnitario(moedaReaberta(q.valor(13), 4));
         // The line's freight: as stored without a freight bill; with one, the bill and the invoice
         // freight spread over the products by unit price (the save stores none then).
         if (r.freteConhecimento <= Currency())
-            it.setvlFrete(moeda(q.valor(14), 4));
+            it.setvlFrete(moedaReaberta(q.valor(14), 4));
         else
             it.setvlFrete(Currency::deTexto(freteDaLinha(r.frete.paraDouble(), r.freteConhecimento.paraDouble(), r.produtos.paraDouble(),
                                                          bruto, qtd)));
-        it.setmargemVarejo(casas(q.valor(15).toDouble(), 2));
+        it.setmargemVarejo(arredondadoNaTela(q.valor(15).toDouble(), 2));
         it.setcfop(q.valor(16).toString());
-        it.setpercDesconto(casas(q.valor(17).toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 4));
-        it.setpercMVAST(moeda(q.valor(18), 4));
-        it.setaliqICMSST(casas(q.valor(19).toDouble(), 2));
-        it.setvlICMSST(casas(q.valor(20).toDouble(), 2));
-        it.setvlAtacado(moeda(q.valor(21), 2));
-        it.setmargemAtacado(casas(q.valor(22).toDouble(), 2));
+        it.setpercDesconto(arredondadoNaTela(q.valor(17).toString().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(), 4));
+        it.setpercMVAST(moedaReaberta(q.valor(18), 4));
+        it.setaliqICMSST(arredondadoNaTela(q.valor(19).toDouble(), 2));
+        it.setvlICMSST(arredondadoNaTela(q.valor(20).toDouble(), 2));
+        it.setvlAtacado(moedaReaberta(q.valor(21), 2));
+        it.setmargemAtacado(arredondadoNaTela(q.valor(22).toDouble(), 2));
         it.setcodigoBusca(porReferencia ? q.valor(23).toString() : QString::number(cdProduto));
         it.setflag(QStringLiteral("Salvo"));
-        it.setmarkupV(casas(q.valor(24).toDouble(), 2));
-        it.setmarkupA(casas(q.valor(25).toDouble(), 2));
+        it.setmarkupV(arredondadoNaTela(q.valor(24).toDouble(), 2));
+        it.setmarkupA(arredondadoNaTela(q.valor(25).toDouble(), 2));
         it.setund(q.valor(26).toString());
-        it.setqtd_Compra(casas(q.valor(27).toDouble(), 2));
+        it.setqtd_Compra(arredondadoNaTela(q.valor(27).toDouble(), 2));
         it.setund_Compra(q.valor(28).toString());
-        it.setfatorConversao(casas(q.valor(29).toDouble(), 2));
-        it.setvlUnitarioCompra(moeda(q.valor(30), 4));
+        it.setfatorConversao(arredondadoNaTela(q.valor(29).toDouble(), 2));
+        it.setvlUnitarioCompra(moedaReaberta(q.valor(30), 4));
         it.setcst_Csosn(q.valor(31).toString());
-        it.setpercRedICMS(moeda(q.valor(12), 2));
+        it.setpercRedICMS(moedaReaberta(q.valor(12), 2));
         it.setcstPIS(q.valor(32).toString());
-        it.setvlPIS(moeda(q.valor(33), 2));
-        it.setaliqPIS(casas(q.valor(34).toDouble(), 2));
+        it.setvlPIS(moedaReaberta(q.valor(33), 2));
+        it.setaliqPIS(arredondadoNaTela(q.valor(34).toDouble(), 2));
         it.setcstCofins(q.valor(35).toString());
-        it.setvlCofins(moeda(q.valor(36), 2));
-        it.setaliqCofins(casas(q.valor(37).toDouble(), 2));
-        it.setbcICMSST(moeda(q.valor(38), 2));
+        it.setvlCofins(moedaReaberta(q.valor(36), 2));
+        it.setaliqCofins(arredondadoNaTela(q.valor(37).toDouble(), 2));
+        it.setbcICMSST(moedaReaberta(q.valor(38), 2));
         it.setcstIPI(q.valor(39).toString());
-        it.setbcIPI(moeda(q.valor(40), 2));
-        it.setpercRedICMSST(casas(q.valor(41).toDouble(), 2));
+        it.setbcIPI(moedaReaberta(q.valor(40), 2));
+        it.setpercRedICMSST(arredondadoNaTela(q.valor(41).toDouble(), 2));
         // Stored for the line; the item keeps them per unit.
-        it.setvlDespesasAcc(qtd > 0 ? moeda(q.valor(42).toDouble() / qtd, 2) : Currency());
-        it.setvlSeguro(moeda(q.valor(43), 4));
+        it.setvlDespesasAcc(qtd > 0 ? moedaReaberta(q.valor(42).toDouble() / qtd, 2) : Currency());
+        it.setvlSeguro(moedaReaberta(q.valor(43), 4));
         it.setcodigoFCI(q.valor(46).toString());
         r.itens.append(it);
         linhaDoItem.insert(q.valor(44).toString().trimmed(), int(r.itens.size()));

@@ -21,6 +21,7 @@
 #include "receipt/entrada/CamposEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/entrada/VerificacoesEntrada.h"
+#include "receipt/itens/TributosItem.h"
 
 #include <algorithm>
 

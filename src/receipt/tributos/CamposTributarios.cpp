@@ -5,14 +5,14 @@ namespace zv::recebimento {
 namespace {
 
 // The value per stock unit; 0 for an item without quantity.
-zv::Currency porUnidade(zv::Currency total, double qtd)
+zv::Currency porUnidadeTributo(zv::Currency total, double qtd)
 {
     if (qtd == 0)
         return {};
     return zv::Currency::paraQuatroCasas(total.paraDouble() / qtd);
 }
 
-QString moeda(zv::Currency valor, int casas)
+QString moedaTributo(zv::Currency valor, int casas)
 {
     const bool negativo = valor < zv::Currency();
     const zv::Currency absoluto = negativo ? -valor : valor;
@@ -24,8 +24,8 @@ QString moeda(zv::Currency valor, int casas)
 
 } // namespace
 
-QString moedaM2(zv::Currency valor) { return moeda(valor, 2); }
-QString moedaM5(zv::Currency valor) { return moeda(valor, 5); }
+QString moedaM2(zv::Currency valor) { return moedaTributo(valor, 2); }
+QString moedaM5(zv::Currency valor) { return moedaTributo(valor, 5); }
 
 QString numeroN(double valor)
 {
@@ -69,17 +69,17 @@ QList<CampoTributario> camposTributarios(const TItensEntrada& i)
         {QStringLiteral("edtAliqICMS"), numeroN(i.aliqICMS().paraDouble())},
         {QStringLiteral("edtRedICMS"), numeroN(i.percRedICMS().paraDouble())},
         {QStringLiteral("edtValorICMS"), moedaM2(i.vlICMS())},
-        {QStringLiteral("edtValorICMSUnit"), moedaM2(porUnidade(i.vlICMS(), qtd))},
+        {QStringLiteral("edtValorICMSUnit"), moedaM2(porUnidadeTributo(i.vlICMS(), qtd))},
         {QStringLiteral("edtBCICMSST"), moedaM2(i.bcICMSST())},
         {QStringLiteral("edtAliqICMSST"), numeroN(i.aliqICMSST())},
         {QStringLiteral("edtMVA"), numeroN(i.percMVAST().paraDouble())},
         {QStringLiteral("edtValorICMSST"), moedaM2(icmsST)},
-        {QStringLiteral("edtValorICMSSTUnit"), moedaM2(porUnidade(icmsST, qtd))},
+        {QStringLiteral("edtValorICMSSTUnit"), moedaM2(porUnidadeTributo(icmsST, qtd))},
         {QStringLiteral("edtCSTIPI"), i.cstIPI()},
         {QStringLiteral("edtBCIPI"), moedaM2(i.bcIPI())},
         {QStringLiteral("edtAliqIPI"), numeroN(i.aliqIPI())},
         {QStringLiteral("edtValorIPI"), moedaM2(i.vlIPI())},
-        {QStringLiteral("edtValorIPIUnit"), moedaM2(porUnidade(i.vlIPI(), qtd))},
+        {QStringLiteral("edtValorIPIUnit"), moedaM2(porUnidadeTributo(i.vlIPI(), qtd))},
         {QStringLiteral("edtCSTPIS"), i.cstPIS()},
         {QStringLiteral("edtBCPIS"), moedaM2(i.bcPis())},
         {QStringLiteral("edtCSTCOFINS"), i.cstCofins()},

@@ -26,7 +26,7 @@ struct Linha {
     const char* porUnidade = nullptr; // the per-unit value beside it
 };
 
-struct Grupo {
+struct GrupoTributario {
     const char* titulo;
     std::initializer_list<Linha> linhas;
 };
@@ -70,7 +70,7 @@ TfrmInfoTributariaEntrada::TfrmInfoTributariaEntrada(std::function<QList<TItensE
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     raiz->addWidget(PageControl1);
 
-    const auto pagina = [this](const char* nome, const char* titulo, std::initializer_list<Grupo> grupos, bool comUnidade) {
+    const auto pagina = [this](const char* nome, const char* titulo, std::initializer_list<GrupoTributario> grupos, bool comUnidade) {
         auto* p = new QWidget;
         p->setObjectName(QString::fromLatin1(nome));
         auto* grade = new QGridLayout(p);
@@ -79,7 +79,7 @@ TfrmInfoTributariaEntrada::TfrmInfoTributariaEntrada(std::function<QList<TItensE
             auto* t = new QLabel(QStringLiteral("Valor por unidade"), p);
             grade->addWidget(t, linhaGrade++, 2);
         }
-        for (const Grupo& g : grupos) {
+        for (const GrupoTributario& g : grupos) {
             auto* caixa = new QGroupBox(QString::fromUtf8(g.titulo), p);
             auto* gl = new QGridLayout(caixa);
             int l = 0;

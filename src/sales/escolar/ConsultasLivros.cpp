@@ -49,7 +49,7 @@ const QString pendenteSql = QStringLiteral(
     + QStringLiteral(")");
 const QString statusSql = QStringLiteral("CASE WHEN ") + pendenteSql + QStringLiteral(" THEN 'PENDENTE' ELSE 'PAGA' END");
 
-bool numero(const QString& texto, qlonglong& n)
+bool numeroLivro(const QString& texto, qlonglong& n)
 {
     bool ok = false;
     n = texto.trimmed().toLongLong(&ok);
@@ -62,7 +62,7 @@ void filtraPrevenda(Montagem& m, const QString& prevenda)
     if (prevenda.trimmed().isEmpty())
         return;
     qlonglong n = 0;
-    m.e(QStringLiteral("O.nrOrcamento = :prevenda"), "prevenda", numero(prevenda, n) ? n : -1);
+    m.e(QStringLiteral("O.nrOrcamento = :prevenda"), "prevenda", numeroLivro(prevenda, n) ? n : -1);
 }
 
 void filtraApelido(Montagem& m, const QString& apelido)
@@ -174,7 +174,7 @@ Dados livrosSolicitados(const QSqlDatabase& db, const FiltrosEscolares& f)
     filtraApelido(m, f.apelido);
     if (!f.pedido.trimmed().isEmpty()) {
         qlonglong n = 0;
-        m.e(QStringLiteral("L.nrLancto = :pedido"), "pedido", numero(f.pedido, n) ? n : -1);
+        m.e(QStringLiteral("L.nrLancto = :pedido"), "pedido", numeroLivro(f.pedido, n) ? n : -1);
     }
     if (f.cdEscola > 0)
         m.e(QStringLiteral("LI.cdEscola = :escola"), "escola", f.cdEscola);

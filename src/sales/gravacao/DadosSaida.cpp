@@ -8,16 +8,16 @@
 
 namespace zv::vendas {
 
-namespace {
-
-QString doItem(const char* campo, int numero)
+QString campoDoItem(const char* campo, int numero)
 {
     return QStringLiteral("%1 (item %2)").arg(QString::fromUtf8(campo)).arg(numero);
 }
 
+namespace {
+
 double numeroDoItem(const QString& texto, const char* campo, int numero)
 {
-    return leNumeroDaSaida(texto, doItem(campo, numero));
+    return leNumeroDaSaida(texto, campoDoItem(campo, numero));
 }
 
 // A cost cell: 0 when it is not a number.
@@ -47,16 +47,16 @@ zv::Currency leValorDaSaida(const QString& texto, const QString& campo)
 TLinhaDaSaida leLinhaDaSaida(const LinhaSaida& l, int numero)
 {
     TLinhaDaSaida r;
-    r.cdProduto = zv::inteiroDoCampo(l[ColCodigo], doItem("Código", numero), 1, std::numeric_limits<int>::max());
+    r.cdProduto = zv::inteiroDoCampo(l[ColCodigo], campoDoItem("Código", numero), 1, std::numeric_limits<int>::max());
     r.descricao = l[ColDescricao];
     r.qtd = numeroDoItem(l[ColQtd], "Quantidade", numero);
     r.precoVenda = numeroDoItem(l[ColPVenda], "Preço de venda", numero);
     if (!l[ColPrecoBruto].isEmpty())
         r.precoBruto = numeroDoItem(l[ColPrecoBruto], "Preço bruto", numero);
-    r.total = zv::Currency::paraQuatroCasas(numeroDoItem(l[ColTotal], "Total", numero), doItem("Total", numero));
+    r.total = zv::Currency::paraQuatroCasas(numeroDoItem(l[ColTotal], "Total", numero), campoDoItem("Total", numero));
     if (!l[ColComissao].trimmed().isEmpty())
         r.comissao = zv::Currency::paraQuatroCasas(numeroDoItem(l[ColComissao], "Comissão", numero),
-                                                   doItem("Comissão", numero));
+                                                   campoDoItem("Comissão", numero));
     r.lote = l[ColLote];
     r.validade = l[ColValidade];
     r.cfop = l[ColCFOP].trimmed();

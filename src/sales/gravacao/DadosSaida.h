@@ -48,6 +48,8 @@ QList<TCompostoDaSaida> leCompostosDaSaida(const QList<TProdutoComposto>& compos
 // A number of the screen's edits (subtotal, total, discount percentage); refused naming `campo`
 // when it is not one.
 double leNumeroDaSaida(const QString& texto, const QString& campo);
+// A field of a line as a refusal names it: "campo (item n)".
+QString campoDoItem(const char* campo, int numero);
 // An amount of the screen's edits, to four decimals as the payment takes it.
 zv::Currency leValorDaSaida(const QString& texto, const QString& campo);
 

@@ -52,11 +52,6 @@ double arredondaDecimais(double v, int casas)
     return std::round(v * f) / f; // halves away from zero
 }
 
-QString doItem(const char* campo, int numero)
-{
-    return QStringLiteral("%1 (item %2)").arg(QString::fromUtf8(campo)).arg(numero);
-}
-
 // total += v, refused naming `campo` when the sum leaves the money type's range.
 void acumula(zv::Currency& total, zv::Currency v, const QString& campo)
 {
@@ -137,7 +132,7 @@ zv::Currency comissaoTotal(const QSqlDatabase& db, const TDadosSaida& d, const Q
     zv::Currency total;
     for (int i = 0; i < d.linhas.size(); ++i) {
         const TLinhaDaSaida& l = d.linhas[i];
-        const QString campo = doItem("Comissão", i + 1);
+        const QString campo = campoDoItem("Comissão", i + 1);
         if (d.ramoAtividade == QLatin1String("D")) {
             acumula(total, l.comissao, QStringLiteral("Comissão"));
             continue;
@@ -274,23 +269,23 @@ void TGravacaoSaida::verificaValores(const TDadosSaida& d)
     for (int i = 0; i < d.linhas.size(); ++i) {
         const TLinhaDaSaida& l = d.linhas[i];
         const int n = i + 1;
-        zv::exigePositivo(l.qtd, doItem("Quantidade", n));
-        zv::exigeFaixa(l.precoVenda, doItem("Preço de venda", n), 0);
-        zv::exigeNumero(l.qtd * l.precoVenda, doItem("Total", n));
-        zv::exigeNaoNegativo(l.total, doItem("Total", n));
-        zv::exigeNaoNegativo(l.comissao, doItem("Comissão", n));
-        zv::exigeNumero(l.vlCompra, doItem("Compra", n));
-        zv::exigeNumero(l.nrCustoAquisicao, doItem("Aquisição", n));
+        zv::exigePositivo(l.qtd, campoDoItem("Quantidade", n));
+        zv::exigeFaixa(l.precoVenda, campoDoItem("Preço de venda", n), 0);
+        zv::exigeNumero(l.qtd * l.precoVenda, campoDoItem("Total", n));
+        zv::exigeNaoNegativo(l.total, campoDoItem("Total", n));
+        zv::exigeNaoNegativo(l.comissao, campoDoItem("Comissão", n));
+        zv::exigeNumero(l.vlCompra, campoDoItem("Compra", n));
+        zv::exigeNumero(l.nrCustoAquisicao, campoDoItem("Aquisição", n));
         // The cost of sale the item row stores: (acquisition + the price's share of fixed costs) × quantity.
         zv::exigeNumero((l.nrCustoAquisicao + l.precoVenda * d.custoFixoVariavel / 100) * l.qtd,
-                        doItem("Custo de venda", n));
-        zv::exigeTexto(l.lote, doItem("Lote", n), 20);
-        zv::exigeTexto(l.validade, doItem("Validade", n), 10);
-        zv::exigeTexto(l.cfop, doItem("CFOP", n), 4);
+                        campoDoItem("Custo de venda", n));
+        zv::exigeTexto(l.lote, campoDoItem("Lote", n), 20);
+        zv::exigeTexto(l.validade, campoDoItem("Validade", n), 10);
+        zv::exigeTexto(l.cfop, campoDoItem("CFOP", n), 4);
         if (l.precoBruto) {
-            zv::exigeFaixa(*l.precoBruto, doItem("Preço bruto", n), 0);
+            zv::exigeFaixa(*l.precoBruto, campoDoItem("Preço bruto", n), 0);
             const double valor = l.qtd * *l.precoBruto;
-            zv::exigeNumero(valor, doItem("Total bruto", n));
+            zv::exigeNumero(valor, campoDoItem("Total bruto", n));
             acumula(bruto, zv::Currency::paraQuatroCasas(valor), QStringLiteral("Itens"));
             ++comBruto;
         }

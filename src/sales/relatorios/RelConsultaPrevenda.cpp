@@ -8,7 +8,7 @@ namespace zv::vendas {
 
 namespace {
 
-constexpr double kL = 4.5;
+constexpr double kLinhaPrevenda = 4.5;
 
 } // namespace
 
@@ -42,47 +42,47 @@ TfrmRelConsultaPrevenda::TfrmRelConsultaPrevenda(QWidget* parent)
     QRLabel8->visivel = true;
 
     m_grupo = &QuickRep1.grupo(QStringLiteral("nomeVendedor"));
-    QRGroup1 = &m_grupo->cabecalho(2 * kL + 3);
+    QRGroup1 = &m_grupo->cabecalho(2 * kLinhaPrevenda + 3);
     Banda& g = *QRGroup1;
     g.nome = QStringLiteral("QRGroup1");
-    g.texto(0, 0.5, 22, kL, QStringLiteral("VENDEDOR:")).negrito();
-    g.campo(22, 0.5, 120, kL, QStringLiteral("nomeVendedor")).negrito().chamado(QStringLiteral("QRDBTextVendedor"));
-    const double y = kL + 1.5;
-    g.texto(0, y, 20, kL, u8("Pré-vend/Orç")).negrito();
-    g.texto(23, y, 18, kL, QStringLiteral("Data")).negrito();
-    g.texto(42, y, 13, kL, u8("Código")).negrito();
-    g.texto(56, y, 49, kL, QStringLiteral("Cliente")).negrito();
-    g.texto(106, y, 18, kL, u8("N° Venda")).negrito();
-    g.texto(125, y, 14, kL, QStringLiteral("Hora")).negrito();
-    g.texto(140, y, 36, kL, QStringLiteral("Forma pagamento")).negrito();
-    g.texto(176, y, 20, kL, QStringLiteral("Valor")).negrito().aDireita();
-    g.linha(0, 2 * kL + 2.5, 196, 2 * kL + 2.5);
+    g.texto(0, 0.5, 22, kLinhaPrevenda, QStringLiteral("VENDEDOR:")).negrito();
+    g.campo(22, 0.5, 120, kLinhaPrevenda, QStringLiteral("nomeVendedor")).negrito().chamado(QStringLiteral("QRDBTextVendedor"));
+    const double y = kLinhaPrevenda + 1.5;
+    g.texto(0, y, 20, kLinhaPrevenda, u8("Pré-vend/Orç")).negrito();
+    g.texto(23, y, 18, kLinhaPrevenda, QStringLiteral("Data")).negrito();
+    g.texto(42, y, 13, kLinhaPrevenda, u8("Código")).negrito();
+    g.texto(56, y, 49, kLinhaPrevenda, QStringLiteral("Cliente")).negrito();
+    g.texto(106, y, 18, kLinhaPrevenda, u8("N° Venda")).negrito();
+    g.texto(125, y, 14, kLinhaPrevenda, QStringLiteral("Hora")).negrito();
+    g.texto(140, y, 36, kLinhaPrevenda, QStringLiteral("Forma pagamento")).negrito();
+    g.texto(176, y, 20, kLinhaPrevenda, QStringLiteral("Valor")).negrito().aDireita();
+    g.linha(0, 2 * kLinhaPrevenda + 2.5, 196, 2 * kLinhaPrevenda + 2.5);
 
-    QRBand2 = &QuickRep1.banda(TipoBanda::Detalhe, 2 * kL);
+    QRBand2 = &QuickRep1.banda(TipoBanda::Detalhe, 2 * kLinhaPrevenda);
     Banda& d = *QRBand2;
     d.nome = QStringLiteral("QRBand2");
-    QRExpr1 = &d.campo(0, 0, 20, kL, u8("Lançamento")).comMascara(QStringLiteral("0000000")).chamado(QStringLiteral("QRExpr1"));
-    QreReferencia = &d.campo(23, 0, 18, kL, QStringLiteral("Data")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QreReferencia"));
-    d.campo(42, 0, 13, kL, QStringLiteral("cdPessoa"));
-    d.campo(56, 0, 49, kL, QStringLiteral("Cliente"));
-    d.campo(106, 0, 18, kL, QStringLiteral("dsLancamento_1"));
-    d.campo(125, 0, 14, kL, QStringLiteral("hora")).comMascara(QStringLiteral("hh:nn"));
-    d.campo(140, 0, 36, kL, QStringLiteral("formaPagamento")).chamado(QStringLiteral("QRDBTextForma"));
-    d.campo(176, 0, 20, kL, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
-    d.texto(0, kL, 10, kL, QStringLiteral("Obs.:"));
-    d.campo(10, kL, 186, kL, QStringLiteral("observacao")).chamado(QStringLiteral("QRDBTextObs"));
+    QRExpr1 = &d.campo(0, 0, 20, kLinhaPrevenda, u8("Lançamento")).comMascara(QStringLiteral("0000000")).chamado(QStringLiteral("QRExpr1"));
+    QreReferencia = &d.campo(23, 0, 18, kLinhaPrevenda, QStringLiteral("Data")).comMascara(QStringLiteral("dd/mm/yyyy")).chamado(QStringLiteral("QreReferencia"));
+    d.campo(42, 0, 13, kLinhaPrevenda, QStringLiteral("cdPessoa"));
+    d.campo(56, 0, 49, kLinhaPrevenda, QStringLiteral("Cliente"));
+    d.campo(106, 0, 18, kLinhaPrevenda, QStringLiteral("dsLancamento_1"));
+    d.campo(125, 0, 14, kLinhaPrevenda, QStringLiteral("hora")).comMascara(QStringLiteral("hh:nn"));
+    d.campo(140, 0, 36, kLinhaPrevenda, QStringLiteral("formaPagamento")).chamado(QStringLiteral("QRDBTextForma"));
+    d.campo(176, 0, 20, kLinhaPrevenda, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    d.texto(0, kLinhaPrevenda, 10, kLinhaPrevenda, QStringLiteral("Obs.:"));
+    d.campo(10, kLinhaPrevenda, 186, kLinhaPrevenda, QStringLiteral("observacao")).chamado(QStringLiteral("QRDBTextObs"));
 
-    QRBand3 = &m_grupo->rodape(kL + 1);
+    QRBand3 = &m_grupo->rodape(kLinhaPrevenda + 1);
     QRBand3->nome = QStringLiteral("QRBand3");
-    QRBand3->texto(140, 0.5, 30, kL, QStringLiteral("Total -->")).negrito();
-    QRBand3->total(170, 0.5, 26, kL, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    QRBand3->texto(140, 0.5, 30, kLinhaPrevenda, QStringLiteral("Total -->")).negrito();
+    QRBand3->total(170, 0.5, 26, kLinhaPrevenda, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
 
-    QRBand4 = &QuickRep1.banda(TipoBanda::Resumo, 2 * kL);
+    QRBand4 = &QuickRep1.banda(TipoBanda::Resumo, 2 * kLinhaPrevenda);
     QRBand4->nome = QStringLiteral("QRBand4");
-    QRBand4->texto(0, 1, 22, kL, QStringLiteral("Listados ->")).negrito();
-    QRBand4->total(22, 1, 20, kL, Agregado::Contagem, u8("Lançamento"));
-    QRBand4->texto(120, 1, 40, kL, QStringLiteral("Valor total -->")).negrito().aDireita();
-    QRBand4->total(161, 1, 35, kL, Agregado::Soma, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    QRBand4->texto(0, 1, 22, kLinhaPrevenda, QStringLiteral("Listados ->")).negrito();
+    QRBand4->total(22, 1, 20, kLinhaPrevenda, Agregado::Contagem, u8("Lançamento"));
+    QRBand4->texto(120, 1, 40, kLinhaPrevenda, QStringLiteral("Valor total -->")).negrito().aDireita();
+    QRBand4->total(161, 1, 35, kLinhaPrevenda, Agregado::Soma, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
 }
 
 void TfrmRelConsultaPrevenda::defineDados(const Dados& dados)

@@ -15,7 +15,7 @@ namespace {
 
 const QString Lanc = QStringLiteral("dsLancamento");
 
-QString texto(const Registro& r, const char* coluna) { return r.valor(QString::fromLatin1(coluna)).toString(); }
+QString campoEntSai(const Registro& r, const char* coluna) { return r.valor(QString::fromLatin1(coluna)).toString(); }
 
 // Statuses whose launches show their note instead of the salesman.
 bool statusComObservacao(const QString& status)
@@ -132,8 +132,8 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
 
     // Launch group.
     QRGroup1 = &QRMdRel.grupo([](const Registro& r) {
-        return QVariant(texto(r, "dsLancamento") + QString::number(r.valor(QStringLiteral("cdCliente")).toLongLong())
-                        + texto(r, "dsStatus"));
+        return QVariant(campoEntSai(r, "dsLancamento") + QString::number(r.valor(QStringLiteral("cdCliente")).toLongLong())
+                        + campoEntSai(r, "dsStatus"));
     });
     Banda& g = QRGroup1->cabecalho(5);
     g.nome = QStringLiteral("QRGroup1");
@@ -149,7 +149,7 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRExpr2 = &g.calculado(78, 0.5, 30, 4.5, [](const Registro& r) {
                     const QDateTime m = zv::db::momentoDe(r.valor(QStringLiteral("dtEmissao")));
                     return QVariant((m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString()) + QLatin1Char(' ')
-                                    + texto(r, "dtDataHora"));
+                                    + campoEntSai(r, "dtDataHora"));
                 }).tamanhoFonte(7).chamado(QStringLiteral("QRExpr2"));
     QRExpr11 = campo(g, 108, 0.5, 18, "Dt_Efefiva_E_S", "QRExpr11");
     QRExpr11->comMascara(QStringLiteral("dd/mm/yyyy"));
@@ -180,7 +180,7 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QrlConvenio->aoImprimir = [this](QString& t, const Registro& r) { t = nomePessoa(r.valor(QStringLiteral("cdConvenio_H"))); };
     g.antesDeImprimir = [this](Banda& b, const Registro& r) {
         // Cancelled launches print their header in red.
-        const QColor cor = texto(r, "dsCancelado") == QLatin1String("S") ? QColor(Qt::red) : QColor(Qt::black);
+        const QColor cor = campoEntSai(r, "dsCancelado") == QLatin1String("S") ? QColor(Qt::red) : QColor(Qt::black);
         for (Elemento* e : {QRExpr1, QRExpr9, QRExpr2, QRExpr11, QRExpr24, QrlVendedor})
             e->cor = cor;
         // The salesman-or-note line is worked out for every launch, so one launch's text never
@@ -371,19 +371,19 @@ QString TFrmRelEntSai::nomePessoa(const QVariant& cdPessoa)
 
 QString TFrmRelEntSai::linhaVendedor(const Registro& r)
 {
-    const QString status = texto(r, "dsStatus");
+    const QString status = campoEntSai(r, "dsStatus");
     if (statusComObservacao(status))
-        return QStringLiteral("Obs -> ") + texto(r, "dsObs");
+        return QStringLiteral("Obs -> ") + campoEntSai(r, "dsObs");
     const QVariant comissao = r.valor(QStringLiteral("cdComissao"));
     if (comissao.isNull() || comissao.toString().trimmed().isEmpty())
         return {};
     QString linha = QStringLiteral("Vend - ") + PrimeiraPalavra(nomePessoa(comissao).trimmed());
-    const QString chave = texto(r, "dsLancamento") + QLatin1Char('|') + status;
+    const QString chave = campoEntSai(r, "dsLancamento") + QLatin1Char('|') + status;
     auto it = m_obs.constFind(chave);
     if (it == m_obs.constEnd())
         it = m_obs.insert(chave, zv::db::escalar(db(), QStringLiteral("SELECT dsObservacao FROM Parcela WHERE dsLancamento = :lanc "
                                                                       "AND dsStatus = :st ORDER BY dsDocumento LIMIT 1"),
-                                                 {{":lanc", texto(r, "dsLancamento")}, {":st", status}})
+                                                 {{":lanc", campoEntSai(r, "dsLancamento")}, {":st", status}})
                                         .toString()
                                         .trimmed());
     if (!it->isEmpty())
@@ -403,13 +403,13 @@ QString TFrmRelEntSai::linhaLote(const Registro& r)
         if (estado.concessionaria == QLatin1String("S")) {
             QRLabel29->texto = QStringLiteral("Chassi:");
             return zv::db::escalar(db(), QStringLiteral("SELECT chassi FROM IteVeiculo WHERE nfDeVenda = :nf AND cdProduto = :cod"),
-                                   {{":nf", texto(r, "dsLancamento")}, {":cod", texto(r, "cdProduto")}})
+                                   {{":nf", campoEntSai(r, "dsLancamento")}, {":cod", campoEntSai(r, "cdProduto")}})
                 .toString();
         }
         return {};
     }
-    const QString lanc = texto(r, "dsLancamento"), status = texto(r, "dsStatus"), pessoa = texto(r, "cdCliente"),
-                  produto = texto(r, "cdProduto"), item = texto(r, "cdIteLcto");
+    const QString lanc = campoEntSai(r, "dsLancamento"), status = campoEntSai(r, "dsStatus"), pessoa = campoEntSai(r, "cdCliente"),
+                  produto = campoEntSai(r, "cdProduto"), item = campoEntSai(r, "cdIteLcto");
     const bool porItem = lotesPorItem();
     const QString chave = QStringList{porItem ? QStringLiteral("E") : QStringLiteral("S"), lanc, status, pessoa, produto,
                                       porItem ? item : QString()}

@@ -14,8 +14,8 @@ namespace zv::vendas {
 
 namespace {
 
-constexpr double kLinha = 4.0;     // mm per text line
-constexpr double kLargura = 194.0; // between the margins
+constexpr double kLinhaPedido = 4.0;     // mm per text line
+constexpr double kLarguraPedido = 194.0; // between the margins
 
 zv::Currency moedaDaLinha(const Dados& d, const char* coluna)
 {
@@ -70,22 +70,22 @@ void TfrmRelPedidos::montaTitulo()
     QRLblPrograma = &b.texto(28, 5, 108, 4, {}).chamado(QStringLiteral("QRLblPrograma"));
     QRLblTitulo = &b.texto(28, 9.5, 108, 5, u8("Pedido")).chamado(QStringLiteral("QRLblTitulo")).negrito().tamanhoFonte(11);
     RLBarcode = &b.codigoBarras(140, 0, 54, 10, TipoBarras::Code128B).chamado(QStringLiteral("RLBarcode"));
-    b.texto(140, 11, 14, kLinha, u8("Página:"));
-    b.sistema(154, 11, 20, kLinha, Sistema::Pagina).chamado(QStringLiteral("RLSystemInfo1"));
+    b.texto(140, 11, 14, kLinhaPedido, u8("Página:"));
+    b.sistema(154, 11, 20, kLinhaPedido, Sistema::Pagina).chamado(QStringLiteral("RLSystemInfo1"));
 
     const auto rotulo = [&b](double x, double y, double l, const char* texto, const char* nome) {
-        return &b.texto(x, y, l, kLinha, QString::fromUtf8(texto)).chamado(QString::fromLatin1(nome));
+        return &b.texto(x, y, l, kLinhaPedido, QString::fromUtf8(texto)).chamado(QString::fromLatin1(nome));
     };
-    b.texto(0, 16, 18, kLinha, u8("Cliente.....:"));
+    b.texto(0, 16, 18, kLinhaPedido, u8("Cliente.....:"));
     QrlCliente = rotulo(18, 16, 107, "", "QrlCliente");
-    b.texto(130, 16, 16, kLinha, u8("Número:"));
+    b.texto(130, 16, 16, kLinhaPedido, u8("Número:"));
     QrlnrOrcamento = &rotulo(146, 16, 48, "000000", "QrlnrOrcamento")->negrito().tamanhoFonte(9);
     QrlEndereco = rotulo(0, 20, 90, "Endereço:", "QrlEndereco");
     QrlNr = rotulo(92, 20, 36, "Nº......:", "QrlNr");
     QrlVendedor = rotulo(130, 20, 64, "", "QrlVendedor");
     QrlComplemento = rotulo(0, 24, 90, "Complemento:", "QrlComplemento");
     QrlCep = rotulo(92, 24, 36, "Cep....:", "QrlCep");
-    b.texto(130, 24, 16, kLinha, u8("Emissão:"));
+    b.texto(130, 24, 16, kLinhaPedido, u8("Emissão:"));
     qrlblEmissao = rotulo(146, 24, 48, "", "qrlblEmissao");
     QrlBairro = rotulo(0, 28, 90, "Bairro:", "QrlBairro");
     QrlCidade = rotulo(92, 28, 36, "Cidade:", "QrlCidade");
@@ -95,13 +95,13 @@ void TfrmRelPedidos::montaTitulo()
     QrlRG = rotulo(130, 32, 64, "RG/Insc:", "QrlRG");
     QrlReimpressao = &rotulo(0, 36, 30, "Reimpressao", "QrlReimpressao")->negrito();
     qrlblReimpressao = rotulo(32, 36, 20, "Reimpressão:", "qrlblReimpressao");
-    qrsysHora = &b.sistema(52, 36, 30, kLinha, Sistema::DataHora).chamado(QStringLiteral("qrsysHora"));
+    qrsysHora = &b.sistema(52, 36, 30, kLinhaPedido, Sistema::DataHora).chamado(QStringLiteral("qrsysHora"));
     QrlApelido = rotulo(90, 36, 104, "Apelido:", "QrlApelido");
     for (Elemento* e : {QrlReimpressao, qrlblReimpressao, qrsysHora, QrlApelido})
         e->visivel = false;
-    b.linha(0, 41, kLargura, 41);
+    b.linha(0, 41, kLarguraPedido, 41);
     const auto coluna = [&b](double x, double l, const char* texto, bool direita = false) {
-        Elemento& e = b.texto(x, 42, l, kLinha, QString::fromUtf8(texto)).negrito();
+        Elemento& e = b.texto(x, 42, l, kLinhaPedido, QString::fromUtf8(texto)).negrito();
         if (direita)
             e.aDireita();
     };
@@ -114,25 +114,25 @@ void TfrmRelPedidos::montaTitulo()
     coluna(145, 18, "Preço Bruto", true);
     coluna(164, 15, "Preço Liq", true);
     coluna(180, 14, "Total Líq", true);
-    b.linha(0, 46.5, kLargura, 46.5);
+    b.linha(0, 46.5, kLarguraPedido, 46.5);
 }
 
 void TfrmRelPedidos::montaItens()
 {
-    Banda& b = QrMdRel.banda(TipoBanda::Detalhe, kLinha);
+    Banda& b = QrMdRel.banda(TipoBanda::Detalhe, kLinhaPedido);
     RLBand2 = &b;
     b.nome = QStringLiteral("RLBand2");
-    b.campo(0, 0, 14, kLinha, QStringLiteral("cdProduto"));
-    b.campo(15, 0, 26, kLinha, QStringLiteral("cdFabricante"));
-    b.campo(42, 0, 22, kLinha, QStringLiteral("dsReferencia"));
-    b.campo(65, 0, 46, kLinha, QStringLiteral("nmProduto"));
-    b.campo(112, 0, 11, kLinha, QStringLiteral("nrLote"));
-    b.campo(124, 0, 8, kLinha, QStringLiteral("dsUnidade"));
-    QreQtd = &b.campo(130, 0, 14, kLinha, QStringLiteral("nrQtd")).chamado(QStringLiteral("QreQtd")).aDireita();
-    QrePreco = &b.campo(145, 0, 18, kLinha, QStringLiteral("vlUnitario_Bruto")).chamado(QStringLiteral("QrePreco")).aDireita();
-    RLDBResult2 = &b.campo(164, 0, 15, kLinha, QStringLiteral("vlUnitario")).chamado(QStringLiteral("RLDBResult2")).aDireita();
+    b.campo(0, 0, 14, kLinhaPedido, QStringLiteral("cdProduto"));
+    b.campo(15, 0, 26, kLinhaPedido, QStringLiteral("cdFabricante"));
+    b.campo(42, 0, 22, kLinhaPedido, QStringLiteral("dsReferencia"));
+    b.campo(65, 0, 46, kLinhaPedido, QStringLiteral("nmProduto"));
+    b.campo(112, 0, 11, kLinhaPedido, QStringLiteral("nrLote"));
+    b.campo(124, 0, 8, kLinhaPedido, QStringLiteral("dsUnidade"));
+    QreQtd = &b.campo(130, 0, 14, kLinhaPedido, QStringLiteral("nrQtd")).chamado(QStringLiteral("QreQtd")).aDireita();
+    QrePreco = &b.campo(145, 0, 18, kLinhaPedido, QStringLiteral("vlUnitario_Bruto")).chamado(QStringLiteral("QrePreco")).aDireita();
+    RLDBResult2 = &b.campo(164, 0, 15, kLinhaPedido, QStringLiteral("vlUnitario")).chamado(QStringLiteral("RLDBResult2")).aDireita();
     // QreTotalBeforePrint: nrQtd × vlUnitario rounded to the price decimals, written with two.
-    QreTotal = &b.calculado(180, 0, 14, kLinha, [this](const Registro& r) {
+    QreTotal = &b.calculado(180, 0, 14, kLinhaPedido, [this](const Registro& r) {
                      return QVariant(relatorios::textoTotalLinha(r.valor(QStringLiteral("nrQtd")).toDouble(),
                                                                  r.valor(QStringLiteral("vlUnitario")).toDouble(), m_casasPreco));
                  })
@@ -145,20 +145,20 @@ void TfrmRelPedidos::montaResumo()
     Banda& b = QrMdRel.banda(TipoBanda::Resumo, 49);
     RLBand3 = &b;
     b.nome = QStringLiteral("RLBand3");
-    b.linha(0, 0.5, kLargura, 0.5);
+    b.linha(0, 0.5, kLarguraPedido, 0.5);
     const auto par = [&b](double x, double y, double lr, double lv, const char* rotulo, const char* nome,
                           const char* valor = "0,00") {
-        b.texto(x, y, lr, kLinha, QString::fromUtf8(rotulo));
-        return &b.texto(x + lr, y, lv, kLinha, QString::fromUtf8(valor)).chamado(QString::fromLatin1(nome)).aDireita();
+        b.texto(x, y, lr, kLinhaPedido, QString::fromUtf8(rotulo));
+        return &b.texto(x + lr, y, lv, kLinhaPedido, QString::fromUtf8(valor)).chamado(QString::fromLatin1(nome)).aDireita();
     };
-    b.texto(0, 1, 16, kLinha, QStringLiteral("Listados ->"));
-    RlListados = &b.texto(16, 1, 10, kLinha, QStringLiteral("0")).chamado(QStringLiteral("RlListados"));
+    b.texto(0, 1, 16, kLinhaPedido, QStringLiteral("Listados ->"));
+    RlListados = &b.texto(16, 1, 10, kLinhaPedido, QStringLiteral("0")).chamado(QStringLiteral("RlListados"));
     lblSubTotal = par(30, 1, 18, 18, "SubTotal R$:", "lblSubTotal");
-    QRLD = &b.texto(70, 1, 18, kLinha, u8("Desconto R$:")).chamado(QStringLiteral("QRLD"));
-    QrlAcreDesc = &b.texto(88, 1, 16, kLinha, u8("0,00")).chamado(QStringLiteral("QrlAcreDesc")).aDireita();
+    QRLD = &b.texto(70, 1, 18, kLinhaPedido, u8("Desconto R$:")).chamado(QStringLiteral("QRLD"));
+    QrlAcreDesc = &b.texto(88, 1, 16, kLinhaPedido, u8("0,00")).chamado(QStringLiteral("QrlAcreDesc")).aDireita();
     QrlDescPorc = par(108, 1, 17, 12, "Desconto %:", "QrlDescPorc");
     lblTotal = &par(140, 1, 16, 38, "Total  R$:", "lblTotal")->negrito().tamanhoFonte(9);
-    QrlTotalG = &b.texto(140, 1, 20, kLinha, u8("0,00")).chamado(QStringLiteral("QrlTotalG"));
+    QrlTotalG = &b.texto(140, 1, 20, kLinhaPedido, u8("0,00")).chamado(QStringLiteral("QrlTotalG"));
     QrlTotalG->visivel = false;
 
     QrlDinheiro = par(0, 6, 18, 18, "Dinheiro R$:", "QrlDinheiro");
@@ -168,14 +168,14 @@ void TfrmRelPedidos::montaResumo()
     qrlCredito = par(158, 6, 18, 18, "Crédito  R$:", "qrlCredito");
     QrlDepBanc = par(0, 10, 30, 18, "Depósito Bancário R$:", "QrlDepBanc");
     QrlTroco = par(50, 10, 16, 18, "Troco R$:", "QrlTroco");
-    QrlChave = &b.texto(90, 10, 104, kLinha, {}).chamado(QStringLiteral("QrlChave"));
+    QrlChave = &b.texto(90, 10, 104, kLinhaPedido, {}).chamado(QStringLiteral("QrlChave"));
 
     // Twelve instalment slots: three blocks of four, each with document, due date and value.
     for (int bloco = 0; bloco < 3; ++bloco) {
         const double x = bloco * 65.0;
-        b.texto(x, 15, 25, kLinha, QStringLiteral("Documento")).negrito();
-        b.texto(x + 26, 15, 20, kLinha, QStringLiteral("Vencimento")).negrito();
-        b.texto(x + 46, 15, 17, kLinha, QStringLiteral("Valor R$")).negrito().aDireita();
+        b.texto(x, 15, 25, kLinhaPedido, QStringLiteral("Documento")).negrito();
+        b.texto(x + 26, 15, 20, kLinhaPedido, QStringLiteral("Vencimento")).negrito();
+        b.texto(x + 46, 15, 17, kLinhaPedido, QStringLiteral("Valor R$")).negrito().aDireita();
         for (int linha = 0; linha < 4; ++linha) {
             const int i = bloco * 4 + linha;
             const double y = 19 + linha * 3.5;
@@ -185,13 +185,13 @@ void TfrmRelPedidos::montaResumo()
             QrLblValor[i] = &b.texto(x + 46, y, 17, 3.5, {}).chamado(QStringLiteral("QrLblValor") + n).aDireita();
         }
     }
-    b.texto(0, 34, 18, kLinha, u8("Observação:"));
-    QrlObservacao = &b.texto(18, 34, 176, kLinha, {}).chamado(QStringLiteral("QrlObservacao"));
-    qrlPromocional = &b.texto(18, 34, 176, kLinha, {}).chamado(QStringLiteral("qrlPromocional"));
+    b.texto(0, 34, 18, kLinhaPedido, u8("Observação:"));
+    QrlObservacao = &b.texto(18, 34, 176, kLinhaPedido, {}).chamado(QStringLiteral("QrlObservacao"));
+    qrlPromocional = &b.texto(18, 34, 176, kLinhaPedido, {}).chamado(QStringLiteral("qrlPromocional"));
     qrlPromocional->visivel = false;
-    b.texto(0, 39, 24, kLinha, QStringLiteral("Ass. do Cliente:"));
+    b.texto(0, 39, 24, kLinhaPedido, QStringLiteral("Ass. do Cliente:"));
     b.linha(25, 42.5, 110, 42.5);
-    b.texto(0, 44.5, kLargura, kLinha,
+    b.texto(0, 44.5, kLarguraPedido, kLinhaPedido,
             QStringLiteral(":  :  :  :  :  :  :  :  :  :  :  :  :  :  :  :  :  :  :  :  :  :  :  Documento sem valor fiscal  :  :  "
                            ":  :  :  :  :  :  :  :  :  :  :  :  :  :  :  :  :"))
         .centralizado()

@@ -16,7 +16,7 @@ namespace zv::boletos {
 
 namespace {
 
-QDate dataTexto(const QString& texto, const QString& campo)
+QDate dataDoCampo(const QString& texto, const QString& campo)
 {
     const QString t = texto.trimmed();
     if (t.isEmpty())
@@ -107,9 +107,9 @@ TComponenteBoleto TContaCorrenteCobreBemX::componente() const
         t.EspecieDoc = d.TipoDocumentoCobranca.trimmed().isEmpty() ? conta.especie() : d.TipoDocumentoCobranca.trimmed();
         t.Aceite = conta.aceite() == QLatin1String("S") ? TAceite::atSim : TAceite::atNao;
         t.Carteira = carteiraConta(conta);
-        t.DataDocumento = dataTexto(d.DataDocumento, QStringLiteral("DataDocumento"));
-        t.Vencimento = dataTexto(d.DataVencimento, QStringLiteral("DataVencimento"));
-        t.DataProcessamento = dataTexto(d.DataProcessamento, QStringLiteral("DataProcessamento"));
+        t.DataDocumento = dataDoCampo(d.DataDocumento, QStringLiteral("DataDocumento"));
+        t.Vencimento = dataDoCampo(d.DataVencimento, QStringLiteral("DataVencimento"));
+        t.DataProcessamento = dataDoCampo(d.DataProcessamento, QStringLiteral("DataProcessamento"));
         if (!t.Vencimento.isValid())
             throw zv::Erro(QStringLiteral("Informe a data de vencimento do documento %1.").arg(t.NumeroDocumento));
         t.ValorDocumento = valorTexto(d.ValorDocumento, QStringLiteral("ValorDocumento"));

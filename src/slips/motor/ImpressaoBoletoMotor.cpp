@@ -12,10 +12,6 @@ namespace zv::boletos {
 
 namespace {
 
-using zv::rel::Banda;
-using zv::rel::Relatorio;
-using zv::rel::TipoBanda;
-
 constexpr double Rotulo = 2.6;
 
 QString dataTexto(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
@@ -34,7 +30,7 @@ QImage logoBanco(const QString& numeroBanco)
 }
 
 // "Nosso Número" as printed: portfolio/number-digit for 237 and 341, the bank's form otherwise.
-QString nossoNumeroImpresso(const TComponenteBoleto& c, const TTituloBoleto& t)
+QString nossoNumeroDoTitulo(const TComponenteBoleto& c, const TTituloBoleto& t)
 {
     const QString b = c.banco.numeroBanco().trimmed();
     const QString dv = t.DigitoNossoNumero.isEmpty() ? QString() : QLatin1Char('-') + t.DigitoNossoNumero;
@@ -103,16 +99,16 @@ zv::rel::Dados dados(const TComponenteBoleto& c)
         d.acrescenta({t.LinhaDigitavel, t.LocalPagamento, dataTexto(t.Vencimento),
                       ced.nome + QStringLiteral(" - CNPJ/CPF: ") + ced.cnpjCpf, agenciaCodigo(c), dataTexto(t.DataDocumento),
                       t.NumeroDocumento, t.EspecieDoc, t.Aceite == TAceite::atSim ? QStringLiteral("S") : QStringLiteral("N"),
-                      dataTexto(t.DataProcessamento), nossoNumeroImpresso(c, t), t.Carteira, t.ValorDocumento.formata(2),
+                      dataTexto(t.DataProcessamento), nossoNumeroDoTitulo(c, t), t.Carteira, t.ValorDocumento.formata(2),
                       abatimento.ehZero() ? QString() : abatimento.formata(2), instrucoes(c, t), t.Sacado.nome + sacadoDoc,
                       endereco, t.CodigoBarras});
     }
     return d;
 }
 
-class Desenho {
+class DesenhoBoleto {
 public:
-    Desenho(Banda& banda, double x0) : b(banda), x0(x0) {}
+    DesenhoBoleto(zv::rel::Banda& banda, double x0) : b(banda), x0(x0) {}
     // A framed field with its small caption and the row's value.
     zv::rel::Elemento& caixa(double x, double y, double l, double a, const QString& rotulo, const QString& coluna,
                              bool direita = false)
@@ -124,15 +120,15 @@ public:
             e.aDireita();
         return e;
     }
-    Banda& b;
+    zv::rel::Banda& b;
     double x0;
 };
 
 // The compensation form (or the payer's receipt) from `y0`, `largura` wide from `x0`.
-double ficha(Banda& banda, const TComponenteBoleto& c, const QImage& logo, double x0, double y0, double largura,
+double ficha(zv::rel::Banda& banda, const TComponenteBoleto& c, const QImage& logo, double x0, double y0, double largura,
              bool compensacao, const QString& sufixo, bool compacto = false)
 {
-    Desenho d(banda, x0);
+    DesenhoBoleto d(banda, x0);
     const QString codigo = CodigoBancoComDigito(c.banco.numeroBanco().trimmed());
     // The booklet's coupon is narrower and lower: smaller logo and code, shorter boxes.
     const double larguraLogo = compacto ? 28 : 40;
@@ -217,7 +213,7 @@ double ficha(Banda& banda, const TComponenteBoleto& c, const QImage& logo, doubl
     return y;
 }
 
-void linhaCorte(Banda& banda, double y, double largura)
+void linhaCorte(zv::rel::Banda& banda, double y, double largura)
 {
     banda.texto(0, y - 3, largura, 3, QStringLiteral("Corte na linha pontilhada")).tamanhoFonte(5).aDireita();
     for (double x = 0; x < largura; x += 3)
@@ -228,7 +224,7 @@ void linhaCorte(Banda& banda, double y, double largura)
 
 std::unique_ptr<zv::rel::Relatorio> relatorioBoletos(const TComponenteBoleto& componente)
 {
-    auto rel = std::make_unique<Relatorio>();
+    auto rel = std::make_unique<zv::rel::Relatorio>();
     rel->titulo = QStringLiteral("Boletos");
     rel->definePapel(zv::rel::Papel::A4);
     rel->margens = QMarginsF(10, 8, 10, 8);
@@ -239,7 +235,7 @@ std::unique_ptr<zv::rel::Relatorio> relatorioBoletos(const TComponenteBoleto& co
     switch (componente.layoutImpressao) {
     case TLayoutImpressao::lCarne: {
         // Three coupons a page: the payer's stub on the left, the compensation form on the right.
-        Banda& b = rel->banda(TipoBanda::Detalhe, 93);
+        zv::rel::Banda& b = rel->banda(zv::rel::TipoBanda::Detalhe, 93);
         b.nome = QStringLiteral("BandaCarne");
         const double canhoto = 45;
         b.retangulo(0, 0, canhoto - 2, 88, 0.2);
@@ -262,7 +258,7 @@ std::unique_ptr<zv::rel::Relatorio> relatorioBoletos(const TComponenteBoleto& co
         break;
     }
     case TLayoutImpressao::lFatura: {
-        Banda& b = rel->banda(TipoBanda::Detalhe, 275);
+        zv::rel::Banda& b = rel->banda(zv::rel::TipoBanda::Detalhe, 275);
         b.nome = QStringLiteral("BandaFatura");
         b.texto(0, 0, largura, 8, QStringLiteral("FATURA")).negrito().tamanhoFonte(14).centralizado();
         b.texto(0, 10, largura, 5, componente.cedente.nome + QStringLiteral(" - ") + componente.cedente.logradouro).tamanhoFonte(8);
@@ -284,7 +280,7 @@ std::unique_ptr<zv::rel::Relatorio> relatorioBoletos(const TComponenteBoleto& co
     case TLayoutImpressao::lPadrao:
     case TLayoutImpressao::lPadraoEntrega:
     default: {
-        Banda& b = rel->banda(TipoBanda::Detalhe, 275);
+        zv::rel::Banda& b = rel->banda(zv::rel::TipoBanda::Detalhe, 275);
         b.nome = QStringLiteral("BandaBoleto");
         double y = ficha(b, componente, logo, 0, 0, largura, false, QStringLiteral("Recibo"));
         linhaCorte(b, y + 4, largura);
@@ -302,7 +298,7 @@ std::unique_ptr<zv::rel::Relatorio> relatorioBoletos(const TComponenteBoleto& co
     }
     // Each slip of the standard, invoice and delivery layouts takes a page of its own.
     if (componente.layoutImpressao != TLayoutImpressao::lCarne)
-        rel->primeiraBanda(TipoBanda::Detalhe)->quebraPaginaAntes = true;
+        rel->primeiraBanda(zv::rel::TipoBanda::Detalhe)->quebraPaginaAntes = true;
     return rel;
 }
 

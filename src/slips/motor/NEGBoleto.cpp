@@ -42,7 +42,7 @@ auto comPrefixo(const QString& prefixo, F&& corpo) -> decltype(corpo())
     }
 }
 
-QString soDigitos(const QString& s)
+QString soAlgarismos(const QString& s)
 {
     QString r;
     for (QChar c : s)
@@ -51,7 +51,7 @@ QString soDigitos(const QString& s)
     return r;
 }
 
-QDate data(const QDateTime& d) { return d.isValid() ? d.date() : QDate(); }
+QDate dataDoMomento(const QDateTime& d) { return d.isValid() ? d.date() : QDate(); }
 
 const QDate DataNula(1999, 1, 1);
 
@@ -148,7 +148,7 @@ std::unique_ptr<TComponenteBoleto> TNEGBoleto::ConfiguraComponenteACBrBoleto(con
 void TNEGBoleto::ValidaCamposObrigatorios_Boleto(const TBoleto& b)
 {
     auto falha = [](const char* texto) { throw zv::Erro(QString::fromUtf8(texto)); };
-    if (!(data(b.DataVencimento()) > data(b.DataDocumento())))
+    if (!(dataDoMomento(b.DataVencimento()) > dataDoMomento(b.DataDocumento())))
         falha("A data do vencimento não pode ser menor ou igual que a data do documento!");
     if (b.NumeroDocumento().trimmed().isEmpty())
         falha("Número do documento inválido!");
@@ -172,7 +172,7 @@ void TNEGBoleto::ValidaCamposObrigatorios_Boleto(const TBoleto& b)
         falha("Campo cidade do endereço do cliente não pode ser vazio!");
     if (e->dsUF().trimmed().isEmpty())
         falha("Campo estado do endereço do cliente não pode ser vazio!");
-    if (soDigitos(e->dsCep()).isEmpty())
+    if (soAlgarismos(e->dsCep()).isEmpty())
         falha("Campo cep do endereço do cliente não pode ser vazio!");
 }
 
@@ -183,13 +183,13 @@ TTituloBoleto& TNEGBoleto::GeraBoleto(TComponenteBoleto& boleto, TBoleto& boleto
         TBanco conta = boletoVorn.banco();
         const QString b = conta.numeroBanco().trimmed();
         TTituloBoleto t;
-        t.Vencimento = data(boletoVorn.DataVencimento());
-        t.DataDocumento = data(boletoVorn.DataDocumento());
+        t.Vencimento = dataDoMomento(boletoVorn.DataVencimento());
+        t.DataDocumento = dataDoMomento(boletoVorn.DataDocumento());
         t.NumeroDocumento = boletoVorn.NumeroDocumento();
         t.SeuNumero = boletoVorn.NumeroDocumento();
         t.EspecieDoc = conta.especie();
         t.Aceite = conta.aceite() == QLatin1String("S") ? TAceite::atSim : TAceite::atNao;
-        t.DataProcessamento = data(boletoVorn.DataProcessamento());
+        t.DataProcessamento = dataDoMomento(boletoVorn.DataProcessamento());
         t.Carteira = carteiraConta(conta);
         // Sicredi's number carries the year the slip is processed in.
         t.NossoNumero = formaNossoNumeroConta(
@@ -200,7 +200,7 @@ TTituloBoleto& TNEGBoleto::GeraBoleto(TComponenteBoleto& boleto, TBoleto& boleto
 
         const TCliente& cli = *boletoVorn.cliente();
         const TEndereco& end = *cli.endereco();
-        t.Sacado.cnpjCpf = soDigitos(cli.CPF_CNPJ());
+        t.Sacado.cnpjCpf = soAlgarismos(cli.CPF_CNPJ());
         t.Sacado.tipoInscricao = cli.isPessoaFisica() ? TTipoInscricao::Fisica : TTipoInscricao::Juridica;
         t.Sacado.nome = cli.nome();
         if (!cli.isPessoaFisica() && conta.tipoNomeClienteBoleto() != 0 && !cli.razaoSocial().trimmed().isEmpty())
@@ -210,7 +210,7 @@ TTituloBoleto& TNEGBoleto::GeraBoleto(TComponenteBoleto& boleto, TBoleto& boleto
         t.Sacado.bairro = end.dsBairro();
         t.Sacado.cidade = end.dsCidade();
         t.Sacado.uf = end.dsUF();
-        t.Sacado.cep = soDigitos(end.dsCep());
+        t.Sacado.cep = soAlgarismos(end.dsCep());
 
         t.ValorAbatimento = boletoVorn.ValorAbatimento();
         t.LocalPagamento = conta.localPgto();
@@ -222,7 +222,7 @@ TTituloBoleto& TNEGBoleto::GeraBoleto(TComponenteBoleto& boleto, TBoleto& boleto
         } else {
             t.DataDesconto = DataNula;
         }
-        t.DataMoraJuros = data(boletoVorn.DataMoraJuros());
+        t.DataMoraJuros = dataDoMomento(boletoVorn.DataMoraJuros());
         t.DataMulta = t.DataMoraJuros;
         if (boletoVorn.protestar()) {
             t.DataProtesto = t.Vencimento.addDays(boletoVorn.qtdDiasProtesto());

@@ -169,10 +169,10 @@ QString nomeArquivoInvalido(const QString& banco)
 
 // One line of the file with its number, its fields read strictly: an amount, a date or a slip
 // number that holds anything else than digits refuses the line.
-class Registro {
+class LinhaCnab {
 public:
     // `tamanho`: the line's width as read, before the padding.
-    Registro(const QByteArray& texto, int numero, int tamanho) : m_texto(texto), m_numero(numero), m_tamanho(tamanho) {}
+    LinhaCnab(const QByteArray& texto, int numero, int tamanho) : m_texto(texto), m_numero(numero), m_tamanho(tamanho) {}
     const QByteArray& texto() const { return m_texto; }
     // Numbers and amounts are filled with zeros, so trimming trailing blanks never reaches them: a
     // title record that ends before `fim` (its last amount or date a settlement needs) was cut.
@@ -274,7 +274,7 @@ PosicoesT posicoesT(const TComponenteBoleto& c)
 
 // CNAB 400 of 004, 237 and 341: the detail fields sit at the same positions but for the slip
 // number (004: 63-69, its digit at 70).
-void detalhe400(const QString& banco, const Registro& l, QList<TRegistroRetorno>& r)
+void detalhe400(const QString& banco, const LinhaCnab& l, QList<TRegistroRetorno>& r)
 {
     if (l.campo(1, 1) != QLatin1String("1"))
         return;
@@ -305,7 +305,7 @@ void detalhe400(const QString& banco, const Registro& l, QList<TRegistroRetorno>
 }
 
 // CNAB 240: segment T opens a title, the segment U after it completes it.
-void detalhe240(const QString& banco, const PosicoesT& p, const Registro& l, QList<TRegistroRetorno>& r)
+void detalhe240(const QString& banco, const PosicoesT& p, const LinhaCnab& l, QList<TRegistroRetorno>& r)
 {
     if (l.campo(8, 8) != QLatin1String("3"))
         return;
@@ -431,7 +431,7 @@ QList<TRegistroRetorno> leRetorno(const TComponenteBoleto& componente, QIODevice
             continue;
         }
         const qsizetype antes = r.size();
-        const Registro registro(l, numero, tamanho);
+        const LinhaCnab registro(l, numero, tamanho);
         if (c400)
             detalhe400(b, registro, r);
         else

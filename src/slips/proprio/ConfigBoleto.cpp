@@ -29,7 +29,7 @@
 
 namespace {
 
-QLineEdit* campo(QWidget* pai, const char* nome, bool somenteLeitura = false)
+QLineEdit* campoConfig(QWidget* pai, const char* nome, bool somenteLeitura = false)
 {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -40,7 +40,7 @@ QLineEdit* campo(QWidget* pai, const char* nome, bool somenteLeitura = false)
 // A date typed as dd/mm/yyyy (the loose slip's due date may be left empty).
 QLineEdit* campoData(QWidget* pai, const char* nome)
 {
-    auto* e = campo(pai, nome);
+    auto* e = campoConfig(pai, nome);
     e->setInputMask(QStringLiteral("00/00/0000;_"));
     e->setMaximumWidth(95);
     return e;
@@ -91,7 +91,7 @@ void TfrmConfigBoleto::montaSacado()
     CBXBanco->setObjectName(QStringLiteral("CBXBanco"));
     CBXBanco->setMinimumWidth(380);
     MarcaObrigatorio(CBXBanco);
-    edtCdCliente = campo(p, "edtCdCliente");
+    edtCdCliente = campoConfig(p, "edtCdCliente");
     edtCdCliente->setMaximumWidth(90);
     edtCdCliente->setToolTip(QStringLiteral("Digite o código ou * para pesquisar"));
     AplicaFiltro(edtCdCliente, Filtro::SoDigito);
@@ -101,20 +101,20 @@ void TfrmConfigBoleto::montaSacado()
     CbnmCliente->setMinimumWidth(300);
     MarcaObrigatorio(CbnmCliente);
     lblRazao = RotuloCampo(p, "lblRazao", QStringLiteral("Razão Social:"));
-    edtRazao = campo(p, "edtRazao", true);
-    mskCgc = campo(p, "mskCgc", true);
+    edtRazao = campoConfig(p, "edtRazao", true);
+    mskCgc = campoConfig(p, "mskCgc", true);
     mskCgc->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
-    edtEndereco = campo(p, "edtEndereco", true);
-    edtBairro = campo(p, "edtBairro", true);
-    edtCep = campo(p, "edtCep", true);
-    edtUF = campo(p, "edtUF", true);
+    edtEndereco = campoConfig(p, "edtEndereco", true);
+    edtBairro = campoConfig(p, "edtBairro", true);
+    edtCep = campoConfig(p, "edtCep", true);
+    edtUF = campoConfig(p, "edtUF", true);
     edtUF->setMaximumWidth(40);
-    edtCidade = campo(p, "edtCidade", true);
+    edtCidade = campoConfig(p, "edtCidade", true);
     DTInicial = CampoDataTela(p, "DTInicial");
     DTFinal = CampoDataTela(p, "DTFinal");
     grade = new TGradeParcelasBoleto(p);
     lblQtdDoc = RotuloCampo(p, "lblQtdDoc", QStringLiteral("0"));
-    edtValor = campo(p, "edtValor", true);
+    edtValor = campoConfig(p, "edtValor", true);
     edtValor->setMaximumWidth(110);
     edtValor->setAlignment(Qt::AlignRight);
     AplicaFiltro(edtValor, Filtro::SoNumero);
@@ -122,7 +122,7 @@ void TfrmConfigBoleto::montaSacado()
     DtVencimento->setEnabled(false);
     DtDocumento = campoData(p, "DtDocumento");
     DtProcessamento = campoData(p, "DtProcessamento");
-    edtNumDoc = campo(p, "edtNumDoc");
+    edtNumDoc = campoConfig(p, "edtNumDoc");
     edtNumDoc->setMaxLength(15);
     edtNumDoc->setMaximumWidth(130);
     ckAvulso = new QCheckBox(QStringLiteral("Boleto Avulso"), p);
@@ -194,30 +194,30 @@ void TfrmConfigBoleto::montaSacado()
 void TfrmConfigBoleto::montaConfiguracoes()
 {
     QWidget* p = tsConfiguracoes;
-    edtCdBanco = campo(p, "edtCdBanco", true);
-    edtNmBanco = campo(p, "edtNmBanco", true);
-    edtNossoNum = campo(p, "edtNossoNum", true);
-    edtDgtNossoNum = campo(p, "edtDgtNossoNum", true);
+    edtCdBanco = campoConfig(p, "edtCdBanco", true);
+    edtNmBanco = campoConfig(p, "edtNmBanco", true);
+    edtNossoNum = campoConfig(p, "edtNossoNum", true);
+    edtDgtNossoNum = campoConfig(p, "edtDgtNossoNum", true);
     edtDgtNossoNum->setMaximumWidth(40);
-    edtLocalPg = campo(p, "edtLocalPg", true);
-    edtAceite = campo(p, "edtAceite", true);
-    edtCarteira = campo(p, "edtCarteira", true);
-    edtCliente = campo(p, "edtCliente", true);
+    edtLocalPg = campoConfig(p, "edtLocalPg", true);
+    edtAceite = campoConfig(p, "edtAceite", true);
+    edtCarteira = campoConfig(p, "edtCarteira", true);
+    edtCliente = campoConfig(p, "edtCliente", true);
     MMInstrucoes = new QPlainTextEdit(p);
     MMInstrucoes->setObjectName(QStringLiteral("MMInstrucoes"));
     MMInstrucoes->setReadOnly(true);
     MMInstrucoes->setMaximumHeight(70);
-    edtContaCorrente = campo(p, "edtContaCorrente", true);
-    edtAgenciaCedente = campo(p, "edtAgenciaCedente", true);
-    edtEspecie = campo(p, "edtEspecie", true);
-    edtAgencia = campo(p, "edtAgencia", true);
-    edtMoeda = campo(p, "edtMoeda", true);
-    edtCodigoBanco = campo(p, "edtCodigoBanco", true);
-    edtRemessa = campo(p, "edtRemessa", true);
-    edtTipoBoleto = campo(p, "edtTipoBoleto", true);
-    edtJuros = campo(p, "edtJuros", true);
-    edtMulta = campo(p, "edtMulta", true);
-    edtFatorVenc = campo(p, "edtFatorVenc", true);
+    edtContaCorrente = campoConfig(p, "edtContaCorrente", true);
+    edtAgenciaCedente = campoConfig(p, "edtAgenciaCedente", true);
+    edtEspecie = campoConfig(p, "edtEspecie", true);
+    edtAgencia = campoConfig(p, "edtAgencia", true);
+    edtMoeda = campoConfig(p, "edtMoeda", true);
+    edtCodigoBanco = campoConfig(p, "edtCodigoBanco", true);
+    edtRemessa = campoConfig(p, "edtRemessa", true);
+    edtTipoBoleto = campoConfig(p, "edtTipoBoleto", true);
+    edtJuros = campoConfig(p, "edtJuros", true);
+    edtMulta = campoConfig(p, "edtMulta", true);
+    edtFatorVenc = campoConfig(p, "edtFatorVenc", true);
 
     auto* g = new QGridLayout;
     const QList<std::pair<QString, QWidget*>> campos{
@@ -244,10 +244,10 @@ void TfrmConfigBoleto::montaConfiguracoes()
     // The computed keys; never shown, they hold the last slip's values.
     gbChaves = new QGroupBox(p);
     gbChaves->setObjectName(QStringLiteral("gbChaves"));
-    edtChave = campo(gbChaves, "edtChave", true);
-    edtLinhaDigitavel = campo(gbChaves, "edtLinhaDigitavel", true);
-    edtCodBarras = campo(gbChaves, "edtCodBarras", true);
-    edtDigitoGeral = campo(gbChaves, "edtDigitoGeral", true);
+    edtChave = campoConfig(gbChaves, "edtChave", true);
+    edtLinhaDigitavel = campoConfig(gbChaves, "edtLinhaDigitavel", true);
+    edtCodBarras = campoConfig(gbChaves, "edtCodBarras", true);
+    edtDigitoGeral = campoConfig(gbChaves, "edtDigitoGeral", true);
     auto* gc = new QGridLayout(gbChaves);
     gc->addWidget(new QLabel(QStringLiteral("Chave Asbace"), gbChaves), 0, 0);
     gc->addWidget(edtChave, 0, 1);

@@ -43,7 +43,7 @@ constexpr C::Campo Pecas[] = {
 static_assert(std::size(Pecas) == 69);
 
 // A number as the setters receive it: decimal comma, no thousands separator.
-QString numero(double v, int casas) { return QString::number(v, 'f', casas).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString numeroInventario(double v, int casas) { return QString::number(v, 'f', casas).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 } // namespace
 
@@ -138,10 +138,10 @@ QByteArray arquivoInventarioDominio(const QList<LinhaInventarioDominio>& linhas,
         r.setunidadeMedida(p && p->unidade() ? p->unidade()->unidade() : QString());
         r.setbranco13(QString());
         r.setbranco11(QString());
-        const QString valorEstoque = numero(zv::Currency::arredondaCasas(l.vlCompra * l.nrQtdContab, 2).paraDouble(), 2);
+        const QString valorEstoque = numeroInventario(zv::Currency::arredondaCasas(l.vlCompra * l.nrQtdContab, 2).paraDouble(), 2);
         r.setvalorInicialEstoque(valorEstoque);
         r.setvalorFinalEstoque(valorEstoque);
-        r.setIPI(p ? numero(p->nrIPI(), 2) : QString());
+        r.setIPI(p ? numeroInventario(p->nrIPI(), 2) : QString());
         r.setobservacao(QString());
         r.setcodigoNCM(p && p->ncm() ? p->ncm()->ncm() : QString());
         r.setespecieDNF(QStringLiteral("0"));
@@ -165,7 +165,7 @@ QByteArray arquivoInventarioDominio(const QList<LinhaInventarioDominio>& linhas,
         r.settipoProdutoServicoDIEF(QStringLiteral("1"));
         r.setgeraInformacoesSintegra(QStringLiteral("N"));
         r.setcodigProdutoSintegra(QStringLiteral("0"));
-        r.setaliquotaICMS(p ? numero(p->nrIcms(), 2) : QString());
+        r.setaliquotaICMS(p ? numeroInventario(p->nrIcms(), 2) : QString());
         r.settipo(QStringLiteral("O"));
         r.settipoArma(QStringLiteral("0"));
         r.setdescricaoArma(QString());
@@ -193,9 +193,9 @@ QByteArray arquivoInventarioDominio(const QList<LinhaInventarioDominio>& linhas,
         r.setexTIPI(QStringLiteral("0"));
         r.setperiocidadeIPI(QStringLiteral("M"));
         r.setclassificacaoIten(QStringLiteral("0"));
-        r.setvalorUnitario(numero(l.vlPreco, 6));
-        r.setquantidadeInicial(numero(l.nrQtdContab, 4));
-        r.setquantidadeFinal(numero(l.nrQtdContab, 4));
+        r.setvalorUnitario(numeroInventario(l.vlPreco, 6));
+        r.setquantidadeInicial(numeroInventario(l.nrQtdContab, 4));
+        r.setquantidadeFinal(numeroInventario(l.nrQtdContab, 4));
         r.setbranco58(QString());
         const QString excedido = r.campoExcedido();
         if (!excedido.isEmpty())

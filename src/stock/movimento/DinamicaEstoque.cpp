@@ -16,14 +16,14 @@ QString itensVendidos(const QString& juncao = {})
         .arg(juncao, zv::dominio::sqlLinhaVenda(), zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::VivoOuNotaFiscal));
 }
 
-QString janela(const char* nome, const char* de, const char* ate)
+QString janelaDinamica(const char* nome, const char* de, const char* ate)
 {
     return QStringLiteral("LEFT JOIN (SELECT I.cdProduto, SUM(I.nrQtd) AS QTD ") + itensVendidos()
         + QStringLiteral("AND L.dtEmissao BETWEEN :%2 AND :%3 GROUP BY I.cdProduto) %1 ON %1.cdProduto = A.cdProduto ")
               .arg(QLatin1String(nome), QLatin1String(de), QLatin1String(ate));
 }
 
-double r2(double v) { return zv::arredondaFormatado(v, 2); }
+double arredondaDinamica(double v) { return zv::arredondaFormatado(v, 2); }
 
 } // namespace
 
@@ -48,7 +48,7 @@ QList<ProdutoDinamica> dinamicaEstoque(const QSqlDatabase& db, const FiltroDinam
         + itensVendidos(QStringLiteral("INNER JOIN Produto P ON P.cdProduto = I.cdProduto "))
         + QStringLiteral("AND L.dtEmissao BETWEEN :DT_Inicial AND :DT_Final ") + filtro
         + QStringLiteral("GROUP BY P.cdProduto, P.nmProduto, P.nrQtdReal, P.dsUnidade, P.dsReferencia) A ")
-        + janela("J30", "D30A", "D30B") + janela("J60", "D60A", "D60B") + janela("J90", "D90A", "D90B")
+        + janelaDinamica("J30", "D30A", "D30B") + janelaDinamica("J60", "D60A", "D60B") + janelaDinamica("J90", "D90A", "D90B")
         + QStringLiteral("LEFT JOIN (SELECT U.cdProduto, U.DATA, SUM(DISTINCT I.nrQtd) AS QTD FROM "
                          "(SELECT I.cdProduto, MAX(L.Dt_Efefiva_E_S) AS DATA FROM Lancto L INNER JOIN IteLcto I "
                          "ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
@@ -91,22 +91,22 @@ QList<ProdutoDinamica> dinamicaEstoque(const QSqlDatabase& db, const FiltroDinam
 LinhaDinamica linhaDinamica(const ProdutoDinamica& p, int dias)
 {
     LinhaDinamica l;
-    const double estoque = r2(p.nrQtdReal);
-    l.giro30 = r2(p.qtd30.toDouble());
-    l.giro60 = r2(p.qtd60.toDouble());
-    l.giro90 = r2(p.qtd90.toDouble());
-    l.projecao90 = r2(l.giro30 + l.giro60 + l.giro90);
-    l.projecao45 = r2(l.projecao90 / 2);
-    l.projecao30 = r2(l.projecao90 / 3);
+    const double estoque = arredondaDinamica(p.nrQtdReal);
+    l.giro30 = arredondaDinamica(p.qtd30.toDouble());
+    l.giro60 = arredondaDinamica(p.qtd60.toDouble());
+    l.giro90 = arredondaDinamica(p.qtd90.toDouble());
+    l.projecao90 = arredondaDinamica(l.giro30 + l.giro60 + l.giro90);
+    l.projecao45 = arredondaDinamica(l.projecao90 / 2);
+    l.projecao30 = arredondaDinamica(l.projecao90 / 3);
     double s;
     switch (dias) {
-    case 8: s = r2(l.projecao30 / 3.75) - estoque; break;
-    case 15: s = r2(l.projecao30 / 2) - estoque; break;
+    case 8: s = arredondaDinamica(l.projecao30 / 3.75) - estoque; break;
+    case 15: s = arredondaDinamica(l.projecao30 / 2) - estoque; break;
     case 45: s = l.projecao45 - estoque; break;
     case 90: s = l.projecao90 - estoque; break;
     default: s = l.projecao30 - estoque; break;
     }
-    l.sugestao = s < 0 ? 0 : r2(s);
+    l.sugestao = s < 0 ? 0 : arredondaDinamica(s);
     return l;
 }
 

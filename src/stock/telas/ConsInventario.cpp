@@ -71,7 +71,7 @@ QLineEdit* valor(QWidget* pai, const char* nome)
 }
 
 double numero(const QLineEdit* e) { return zv::leNumeroTexto(e->text()).value_or(0); }
-QString texto(double v) { return zv::formataNumero(v, 2); }
+QString textoInventario(double v) { return zv::formataNumero(v, 2); }
 
 TfrmConsInventario::Dialogos dialogosPadrao(TfrmConsInventario::Dialogos d)
 {
@@ -251,7 +251,7 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
     });
     zv::aoSairDoCampo(EdtCodigo, [this] { zv::protege(this, [this] { EdtCodigoExit(); }); });
     for (QLineEdit* e : {EdtQuantidade, EdtCompra, EdtVenda})
-        zv::aoSairDoCampo(e, [e] { e->setText(texto(zv::leNumeroTexto(e->text()).value_or(0))); });
+        zv::aoSairDoCampo(e, [e] { e->setText(textoInventario(zv::leNumeroTexto(e->text()).value_or(0))); });
     zv::aoSairDoCampo(EdtCustoMedio, [this] { zv::protege(this, [this] { EdtCustoMedioExit(); }); });
     connect(BtnAlterar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnAlterarClick(); }));
     connect(BtnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnSalvarClick(); }));
@@ -305,7 +305,7 @@ void TfrmConsInventario::CarregaGrade()
     DefineLinhasGrid(DbgInventario, int(linhas.size()) + 1);
     for (int i = 0; i < linhas.size(); ++i) {
         const LinhaInventario& l = linhas[i];
-        const QString v[] = {QString::number(l.cdProduto), l.nmProduto, texto(l.nrQtdContab), texto(l.vlCompra), texto(l.vlPreco), l.dsAlteracao};
+        const QString v[] = {QString::number(l.cdProduto), l.nmProduto, textoInventario(l.nrQtdContab), textoInventario(l.vlCompra), textoInventario(l.vlPreco), l.dsAlteracao};
         for (int c = 0; c < 6; ++c) {
             DefineCelulaGrid(DbgInventario, c, i + 1, v[c]);
             if (l.dsAlteracao == QLatin1String("S"))
@@ -361,9 +361,9 @@ void TfrmConsInventario::EdtCodigoExit()
     EdtCodigo->setText(QString::number(l->cdProduto));
     EdtNome->setText(l->nmProduto);
     EdtQuantidade->setText(zv::formataNumero(l->nrQtdContab, 3));
-    EdtCompra->setText(texto(l->vlCompra));
-    EdtVenda->setText(texto(l->vlPreco));
-    EdtCustoMedio->setText(texto(l->vlCustoMedio));
+    EdtCompra->setText(textoInventario(l->vlCompra));
+    EdtVenda->setText(textoInventario(l->vlPreco));
+    EdtCustoMedio->setText(textoInventario(l->vlCustoMedio));
 }
 
 void TfrmConsInventario::EdtCustoMedioExit()
@@ -397,8 +397,8 @@ void TfrmConsInventario::mostraEntradas()
     DefineLinhasGrid(SgEntrada, int(entradas.size()) + 2);
     for (int r = 0; r < entradas.size(); ++r) {
         const TItemInventarioManual& i = entradas[r];
-        const QString v[] = {QString::number(i.cdProduto), m_nomes.value(r), texto(i.vlCompra), texto(i.vlPreco),
-                             texto(i.nrQtdContab), texto(i.vlCustoMedio), i.dsAlteracao};
+        const QString v[] = {QString::number(i.cdProduto), m_nomes.value(r), textoInventario(i.vlCompra), textoInventario(i.vlPreco),
+                             textoInventario(i.nrQtdContab), textoInventario(i.vlCustoMedio), i.dsAlteracao};
         for (int c = 0; c < 7; ++c)
             DefineCelulaGrid(SgEntrada, c, r + 1, v[c]);
     }

@@ -23,7 +23,7 @@
 using namespace zv::estoque;
 
 namespace {
-const QString Todos = QStringLiteral(" <<TODOS>>");
+const QString TodosRequisicao = QStringLiteral(" <<TODOS>>");
 }
 
 TFormRequisicao::TFormRequisicao(QWidget* parent)
@@ -41,7 +41,7 @@ TFormRequisicao::TFormRequisicao(QWidget* parent)
     // Names in capitals, each entry keeping its own code (two sellers may share a name), " <<TODOS>>"
     // last.
     auto* vendedores = new TListaCodigos(CbxVendedor);
-    vendedores->defineTodos(Todos);
+    vendedores->defineTodos(TodosRequisicao);
     vendedores->porPosicao();
     topo->addWidget(RotuloTela(QStringLiteral("Emitidas entre"), this));
     topo->addWidget(DtEntrega);

@@ -26,7 +26,7 @@ namespace {
 
 double numeroDe(const QString& texto, double semNumero) { return zv::leNumeroTexto(texto).value_or(semNumero); }
 
-QLineEdit* campo(QWidget* pai, const char* nome, const QString& texto, const QString& dica)
+QLineEdit* campoFabRacao(QWidget* pai, const char* nome, const QString& texto, const QString& dica)
 {
     auto* e = new QLineEdit(texto, pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -47,17 +47,17 @@ TFrmFabRacao::TFrmFabRacao(QWidget* parent)
     CbxProducao->setObjectName(QStringLiteral("CbxProducao"));
     CbxProducao->setToolTip(QStringLiteral("Nome do produto fabricado"));
     CbxProducao->setMinimumWidth(320);
-    EdtCdProduto = campo(this, "EdtCdProduto", QString(), QString());
+    EdtCdProduto = campoFabRacao(this, "EdtCdProduto", QString(), QString());
     EdtCdProduto->setMaxLength(10);
     AplicaFiltro(EdtCdProduto, Filtro::SoDigito);
-    EdtQtdProducao = campo(this, "EdtQtdProducao", QStringLiteral("0,000"), QStringLiteral("Quantidade fabricada."));
+    EdtQtdProducao = campoFabRacao(this, "EdtQtdProducao", QStringLiteral("0,000"), QStringLiteral("Quantidade fabricada."));
     EdtQtdProducao->setMaxLength(10);
     AplicaFiltro(EdtQtdProducao, Filtro::SoNumero);
-    edtQtdRendimento = campo(this, "edtQtdRendimento", QStringLiteral("0,000"), QStringLiteral("Quantidade produzida após a fabricação."));
+    edtQtdRendimento = campoFabRacao(this, "edtQtdRendimento", QStringLiteral("0,000"), QStringLiteral("Quantidade produzida após a fabricação."));
     AplicaFiltro(edtQtdRendimento, Filtro::SoNumero);
-    edtUnidade = campo(this, "edtUnidade", QString(), QString());
+    edtUnidade = campoFabRacao(this, "edtUnidade", QString(), QString());
     edtUnidade->setReadOnly(true);
-    EdtLancto = campo(this, "EdtLancto", QString(), QStringLiteral("Número do lançameto (Este campo é automático)"));
+    EdtLancto = campoFabRacao(this, "EdtLancto", QString(), QStringLiteral("Número do lançameto (Este campo é automático)"));
     EdtLancto->setReadOnly(true);
     EdtLancto->setEnabled(false);
     DtLancto = CampoDataTela(this, "DtLancto");

@@ -31,8 +31,8 @@ using namespace zv::rel;
 
 namespace {
 
-QString n2(double v) { return zv::formataNumero(v, 2, false); }
-QString n2(const QVariant& v) { return v.isNull() ? QString() : n2(v.toDouble()); }
+QString n2Producao(double v) { return zv::formataNumero(v, 2, false); }
+QString n2Producao(const QVariant& v) { return v.isNull() ? QString() : n2Producao(v.toDouble()); }
 
 QButtonGroup* opcoesRadio(QWidget* pai, QVBoxLayout* destino, const char* nome, const QString& titulo, const QStringList& textos)
 {
@@ -67,7 +67,7 @@ struct ColunaRel {
     double x, largura;
     const char* mascara;
 };
-void colunas(Banda& titulos, Banda& valores, std::initializer_list<ColunaRel> cs)
+void colunasProducao(Banda& titulos, Banda& valores, std::initializer_list<ColunaRel> cs)
 {
     for (const ColunaRel& c : cs) {
         Elemento& t = titulos.texto(c.x, 0, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
@@ -217,7 +217,7 @@ void TfrmMontagem::BtnAtualizaClick()
     QList<QStringList> linhas;
     for (const Fabricacao& f : fabricacoes(db(), filtroGrade()))
         linhas.append({f.dsLancamento, f.data.toString(QStringLiteral("dd/MM/yyyy")), QString::number(f.cdProduto), f.nmProduto,
-                       n2(f.quantidade), n2(f.custoReceita), n2(f.custoUnitario), n2(f.custoProducao), n2(f.rendimento), n2(f.precoVenda),
+                       n2Producao(f.quantidade), n2Producao(f.custoReceita), n2Producao(f.custoUnitario), n2Producao(f.custoProducao), n2Producao(f.rendimento), n2Producao(f.precoVenda),
                        f.grupo});
     preencheGrade(grade, linhas);
 }
@@ -281,7 +281,7 @@ void TfrmMontagem::BtnImprimirClick()
         Banda& titulos = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 6);
         Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
         titulos.texto(0, 0, 25, 5, QStringLiteral("COMPOSIÇÃO")).negrito();
-        colunas(titulos, det, {{"CÓDIGO", "cdItem", 26, 14, nullptr}, {"DESCRIÇÃO", "nmItem", 41, 48, nullptr}, {"UNID", "Unid", 90, 10, nullptr},
+        colunasProducao(titulos, det, {{"CÓDIGO", "cdItem", 26, 14, nullptr}, {"DESCRIÇÃO", "nmItem", 41, 48, nullptr}, {"UNID", "Unid", 90, 10, nullptr},
                                {"Quantidade", "QtdItem", 101, 20, "0.000"}, {"Custo Unitário", "Custo", 122, 24, "#,##0.00"},
                                {"Custo Receita", "Total", 147, 22, "#,##0.00"}, {"Porporção", "Proporcao", 170, 20, "0.00 %"}});
     }
@@ -321,8 +321,8 @@ void TfrmRelIndustrializacao::BtnAtualizaClick()
     auto pct = [](double v) { return zv::formataNumero(v, 0, false) + QStringLiteral(" %"); };
     for (const OrdemListada& o : ordensProducao(db(), filtroGrade(), rgTipo->checkedId(), rgData->checkedId(), rgOrdem->checkedId()))
         linhas.append({QString::number(o.id), o.dtInicio.toString(QStringLiteral("dd/MM/yyyy")), o.dtFim.toString(QStringLiteral("dd/MM/yyyy")),
-                       n2(o.custo), n2(o.precoVenda), o.rentabilidade.isNull() ? QString() : pct(o.rentabilidade.toDouble()),
-                       pct(o.pRendimento), pct(o.pResiduo), n2(o.nrRendimento), n2(o.nrResiduo)});
+                       n2Producao(o.custo), n2Producao(o.precoVenda), o.rentabilidade.isNull() ? QString() : pct(o.rentabilidade.toDouble()),
+                       pct(o.pRendimento), pct(o.pResiduo), n2Producao(o.nrRendimento), n2Producao(o.nrResiduo)});
     preencheGrade(grade, linhas);
 }
 

@@ -35,7 +35,7 @@ using zv::cadastros::TPessoaAgenda;
 
 namespace {
 
-const QString todos() { return QStringLiteral("<< TODOS >>"); }
+const QString todosAgendamento() { return QStringLiteral("<< TODOS >>"); }
 
 QString textoDe(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
@@ -165,8 +165,8 @@ void TfrmCdAgendamento::FormCreate()
         }
         for (const TPessoaAgenda& v : m_vendedores)
             CbxVendedor2->addItem(v.nome);
-        CbxCliente2->addItem(todos());
-        CbxVendedor2->addItem(todos());
+        CbxCliente2->addItem(todosAgendamento());
+        CbxVendedor2->addItem(todosAgendamento());
         CbxCliente2->setCurrentIndex(CbxCliente2->count() - 1);
         CbxVendedor2->setCurrentIndex(CbxVendedor2->count() - 1);
         cbxCliente->setCurrentIndex(-1);

@@ -34,7 +34,7 @@ using zv::db::Consulta;
 namespace {
 
 // A due day as typed (digits only): 0 when empty.
-int dia(const QLineEdit* e) { return e->text().trimmed().toInt(); }
+int diaDoCampo(const QLineEdit* e) { return e->text().trimmed().toInt(); }
 
 } // namespace
 
@@ -148,10 +148,10 @@ void TFrmCdCliente::EdtDiasExit()
         return;
     QScopedValueRollback conferindo(m_conferindoDias, true);
     zv::SemEnterParaTab sem;
-    if (dia(EdtDias) > 30 || dia(EdtDias) == 0) {
+    if (diaDoCampo(EdtDias) > 30 || diaDoCampo(EdtDias) == 0) {
         zv::mensagens().informa(QStringLiteral("O dia do vencimento não pode ser \"ZERO\", nem maior do que o dia 30 de cada mês!"));
         EdtDias->setFocus();
-    } else if (tipo == 3 && dia(EdtDias) == dia(EdtDia2)) {
+    } else if (tipo == 3 && diaDoCampo(EdtDias) == diaDoCampo(EdtDia2)) {
         zv::mensagens().informa(QStringLiteral("As datas de vencimento não podem ser iguais!"));
         EdtDias->setFocus();
     }
@@ -164,10 +164,10 @@ void TFrmCdCliente::EdtDia2Exit()
         return;
     QScopedValueRollback conferindo(m_conferindoDias, true);
     zv::SemEnterParaTab sem;
-    if (dia(EdtDia2) > 30 || dia(EdtDia2) == 0) {
+    if (diaDoCampo(EdtDia2) > 30 || diaDoCampo(EdtDia2) == 0) {
         zv::mensagens().informa(QStringLiteral("O dia do vencimento não pode ser \"ZERO\",nem maior do que o dia 30 de cada mês!"));
         EdtDia2->setFocus();
-    } else if (tipo == 3 && dia(EdtDias) == dia(EdtDia2)) {
+    } else if (tipo == 3 && diaDoCampo(EdtDias) == diaDoCampo(EdtDia2)) {
         zv::mensagens().informa(QStringLiteral("As datas de vencimento não podem ser iguais!"));
         EdtDia2->setFocus();
     }

@@ -39,7 +39,6 @@ namespace {
 
 const QString Todos = QStringLiteral(" <Todos>");
 
-QDate hoje() { return zv::db::Relogio::agoraEstacao().date(); }
 
 int indiceDoCodigo(const QComboBox* c, const QVariant& codigo)
 {
@@ -196,10 +195,10 @@ void TFrmCdCliente::preparaContratos()
     CbxEquipamento->setCurrentIndex(-1);
     ComboBox2->addItem(Todos);
     ComboBox2->setCurrentIndex(ComboBox2->count() - 1);
-    dtInicio->setDate(hoje());
-    dtFim->setDate(hoje());
-    EdtDataChegada->setDate(hoje());
-    EdtDataSaida->setDate(hoje().addDays(365));
+    dtInicio->setDate(zv::cadastros::hojeEstacao());
+    dtFim->setDate(zv::cadastros::hojeEstacao());
+    EdtDataChegada->setDate(zv::cadastros::hojeEstacao());
+    EdtDataSaida->setDate(zv::cadastros::hojeEstacao().addDays(365));
 }
 
 void TFrmCdCliente::CBTecnicoChange()
@@ -234,8 +233,8 @@ void TFrmCdCliente::carregaContrato()
     EdtContrato->setText(v("Nr_Contrato").toString());
     const QDate inicio = zv::db::momentoDe(v("dtInicio")).date();
     if (!inicio.isValid() || inicio < QDate(1950, 1, 1)) {
-        EdtDataChegada->setDate(hoje());
-        EdtDataSaida->setDate(hoje().addDays(365));
+        EdtDataChegada->setDate(zv::cadastros::hojeEstacao());
+        EdtDataSaida->setDate(zv::cadastros::hojeEstacao().addDays(365));
     } else {
         EdtDataChegada->setDate(inicio);
         const QDate fim = zv::db::momentoDe(v("dtFim")).date();
@@ -272,8 +271,8 @@ void TFrmCdCliente::novoContrato()
     if (!m_contratos)
         return;
     EdtContrato->clear();
-    EdtDataChegada->setDate(hoje());
-    EdtDataSaida->setDate(hoje().addDays(365));
+    EdtDataChegada->setDate(zv::cadastros::hojeEstacao());
+    EdtDataSaida->setDate(zv::cadastros::hojeEstacao().addDays(365));
     EdtVisitas->setText(QStringLiteral("0"));
     EdtRamais->setText(QStringLiteral("0"));
     EdtEquipamento->clear();
@@ -344,7 +343,7 @@ void TFrmCdCliente::Button1Click()
     const contratos::TPlanoVisitas plano{EdtDataChegada->date(), EdtDataSaida->date(), EdtVisitas->text().trimmed().toInt(),
                                          CBCodigoTec->text().trimmed().toInt()};
     try {
-        contratos::gravaChamados(db(), escolhidos, plano, hoje());
+        contratos::gravaChamados(db(), escolhidos, plano, zv::cadastros::hojeEstacao());
     } catch (const std::exception& e) {
         m.mostra(zv::Mensagens::Tipo::Erro, QStringLiteral("Erro ao abrir o(s) chamado(s) técnico(s). Motivo: ") + zv::mensagemDe(e),
                  QStringLiteral("Erro"));

@@ -8,9 +8,7 @@ namespace zv::cadastros {
 
 namespace {
 
-using Coluna = ColunaSelecao;
-
-const Coluna colunas[] = {
+const ColunaSelecao colunasDaConsultaClientes[] = {
     {"P.cdPessoa", "Código"},
     {"P.dsTipoRecebimento", nullptr},
     {"P.nmPessoa", "Cliente"},
@@ -62,7 +60,7 @@ const Coluna colunas[] = {
 };
 
 // The maintenance-contract columns of the one installation that keeps contracts.
-const Coluna colunasContrato[] = {
+const ColunaSelecao colunasContrato[] = {
     {"C.dsContrato", "Nr_Contrato"}, {"C.dtInicio", nullptr},  {"C.dtFim", nullptr},       {"C.nrVisitas", nullptr},
     {"C.tpStatus", nullptr},         {"C.dsEquipamentos", nullptr}, {"C.nrRamais", nullptr}, {"C.dsOutros", nullptr},
     {"C.cdTecnico", nullptr},        {"C.nrObjeto", nullptr},
@@ -84,10 +82,10 @@ QStringList itensFiltroClientes()
 QStringList colunasClientes(bool contratos)
 {
     QStringList r;
-    for (const Coluna& c : colunas)
+    for (const ColunaSelecao& c : colunasDaConsultaClientes)
         r << nomeColuna(c);
     if (contratos)
-        for (const Coluna& c : colunasContrato)
+        for (const ColunaSelecao& c : colunasContrato)
             r << nomeColuna(c);
     return r;
 }
@@ -95,10 +93,10 @@ QStringList colunasClientes(bool contratos)
 ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
 {
     QStringList lista;
-    for (const Coluna& c : colunas)
+    for (const ColunaSelecao& c : colunasDaConsultaClientes)
         lista << selecaoColuna(c);
     if (filtro.contratos)
-        for (const Coluna& c : colunasContrato)
+        for (const ColunaSelecao& c : colunasContrato)
             lista << selecaoColuna(c);
 
     // The phone join serves the phone filter only; DISTINCT keeps one row per customer.

@@ -34,20 +34,13 @@ QVariant inteiroOuNulo(const QString& texto)
 
 int inteiroOuZero(const QString& texto) { return texto.trimmed().toInt(); }
 
-// A value field's text ("1.234,56"); empty reads 0.
-zv::Currency valor(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    return t.isEmpty() ? zv::Currency() : zv::Currency::deTexto(t);
-}
-
 QString sn(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
 
 // A number field's text read for the checks: an unreadable text is refused naming the field.
 double numeroDoCampo(const QString& texto, const QString& campo)
 {
     try {
-        return valor(texto).paraDouble();
+        return valorDoCampo(texto).paraDouble();
     } catch (const zv::Erro&) {
         throw zv::Erro(QStringLiteral("O valor de \"%1\" (%2) não é um número válido.").arg(campo, texto.trimmed()));
     }
@@ -124,12 +117,12 @@ void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
                    {QStringLiteral("cdTecnico"), k.cdTecnico},
                    {QStringLiteral("nrObjeto"), k.nrObjeto}};
     }
-    const auto percentual = [](const QString& t) { return valor(t).paraDouble(); };
+    const auto percentual = [](const QString& t) { return valorDoCampo(t).paraDouble(); };
     valores.insert({{QStringLiteral("CDPESSOA"), d.cdPessoa},
                     {QStringLiteral("CDCODIGO"), inteiroOuNulo(d.cdCodigo)},
                     {QStringLiteral("DSPUBLICOPRIVADO"), d.dsPublicoPrivado},
                     // Read as a number and rounded as "0.00" formats it.
-                    {QStringLiteral("DSLIMCREDITO"), valor(d.limite).arredondaFormatado(2).paraVariant()},
+                    {QStringLiteral("DSLIMCREDITO"), valorDoCampo(d.limite).arredondaFormatado(2).paraVariant()},
                     {QStringLiteral("NRDIAVENC"), diaVencimento(d, false)},
                     {QStringLiteral("NRDIAVENC2"), diaVencimento(d, true)},
                     {QStringLiteral("CDREGIAO"), inteiroOuNulo(d.cdRegiao)},
@@ -151,14 +144,6 @@ void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
                     {QStringLiteral("dsFaturaUnica"), d.faturaUnica ? 1 : 0},
                     {QStringLiteral("naoEmiteBoleto"), d.naoEmiteBoleto ? 1 : 0}});
     TDAOPessoa::gravaCliente(db, d.novo, d.contrato.has_value(), valores);
-}
-
-QString textoSped(const QString& campo, const QString& documento)
-{
-    return QStringLiteral("Não é correto alteração do campo %1 porque o mesmo já está na EFD (SPED) deste mês.\r\n"
-                          "Esta alteração vai gerar um erro no EFD (SPED).Dica: Fazer um novo cadastro para este %2, "
-                          "ou aguarde a virada do mês.")
-        .arg(campo, documento);
 }
 
 } // namespace
@@ -242,10 +227,10 @@ TGuardaSped verificaSped(const TDadosCliente& d)
         return g;
     if (outroEstado) {
         g.recusada = true;
-        g.aviso = textoSped(QStringLiteral("Estado"), documento);
+        g.aviso = avisoSped(QStringLiteral("Estado"), documento);
         return g;
     }
-    g.aviso = textoSped(documento, documento);
+    g.aviso = avisoSped(documento, documento);
     g.pergunta = QStringLiteral("Clique em Sim para salvar as alterações exceto %1, e Não para alterar inclusive o %1").arg(documento);
     return g;
 }

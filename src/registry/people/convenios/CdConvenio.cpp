@@ -9,7 +9,6 @@
 #include "people/pessoas/RegistroPessoa.h"
 #include "frame/session/Permissoes.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
@@ -26,9 +25,7 @@ namespace convenios = zv::cadastros::convenios;
 
 namespace {
 
-const QString Tag = QStringLiteral("867");
-
-QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
+const QString TagConvenio = QStringLiteral("867");
 
 } // namespace
 
@@ -64,7 +61,7 @@ TfrmcdConvenio::TfrmcdConvenio(QWidget* parent)
     defineCampoChave(QStringLiteral("Código"));
     defineTitulos({QStringLiteral("Código"), QStringLiteral("Convênio")});
     escondeColunas({QStringLiteral("Ser")});
-    definePermissao(Tag);
+    definePermissao(TagConvenio);
     HabilitaCampos(false);
 }
 
@@ -149,7 +146,7 @@ QVariant TfrmcdConvenio::Salva()
     int codigo = edtCodigo->text().toInt();
     const QString nome = edtConvenio->text().trimmed();
     const zv::cadastros::TRespostaPessoa r =
-        Status == Novo ? convenios::inclui(codigo, nome, hojeEstacao()) : convenios::altera(codigo, nome, hojeEstacao());
+        Status == Novo ? convenios::inclui(codigo, nome, zv::cadastros::hojeEstacao()) : convenios::altera(codigo, nome, zv::cadastros::hojeEstacao());
     edtCodigo->setText(QString::number(codigo));
     zv::cadastros::mostraResposta(*this, r);
     if (r.ok())
@@ -184,7 +181,7 @@ void TfrmcdConvenio::MostraFalha(bool exclusao, const std::exception& erro)
 
 void TfrmcdConvenio::BtnMdImprimirClick()
 {
-    if (VerificaPermissao(Tag, QStringLiteral("I")) == QLatin1String("N"))
+    if (VerificaPermissao(TagConvenio, QStringLiteral("I")) == QLatin1String("N"))
         return;
     TFrmRelMedico rel(TFrmRelMedico::Convenios, this);
     convenios::consultaConvenios(CmbConsulta->currentIndex(), edtConsulta->text()).preparaEm(rel.ADOQryRelDados);

@@ -24,12 +24,12 @@ using zv::cadastros::CampoFiltroCredor;
 namespace {
 
 // The list columns the grid shows, in this order, with their titles.
-const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},   {"Credor", "Credor"},   {"Endereço", "Endereço"},
+const zv::cadastros::TituloColuna visiveisCredores[] = {{"Código", "Código"},   {"Credor", "Credor"},   {"Endereço", "Endereço"},
                                                {"Complemento", "Complemento"}, {"Bairro", "Bairro"}, {"Cidade", "Cidade"},
                                                {"CEP", "CEP"},         {"Estado", "Estado"},   {"vlComissao", "Comissão"},
                                                {"dsEmailNFe", "Email DANFE"}, {"Numero", "Número"}};
 
-bool documento(int campo)
+bool documentoDiverso(int campo)
 {
     return CampoFiltroCredor(campo) == CampoFiltroCredor::Cnpj || CampoFiltroCredor(campo) == CampoFiltroCredor::Cpf;
 }
@@ -58,7 +58,7 @@ void TFrmCdDiversos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, 
 
 void TFrmCdDiversos::RgPessoaClick()
 {
-    if (documento(CmbConsulta->currentIndex()))
+    if (documentoDiverso(CmbConsulta->currentIndex()))
         RgPessoa->setItemIndex(0);
     AtualizaConsulta();
 }
@@ -66,7 +66,7 @@ void TFrmCdDiversos::RgPessoaClick()
 void TFrmCdDiversos::CmbConsultaChange()
 {
     // The document filters join the table of their document: the kind filter goes back to "Todos".
-    if (documento(CmbConsulta->currentIndex()))
+    if (documentoDiverso(CmbConsulta->currentIndex()))
         RgPessoa->setItemIndex(0);
 }
 
@@ -99,7 +99,7 @@ void TFrmCdDiversos::BtnMdImprimirClick()
     rel.defineTitulo(QStringLiteral("Relatório de Credores"));
     rel.QRLabel5->texto = QStringLiteral("Credores");
     // The document filters list both kinds.
-    const int pessoa = documento(f.campo) ? 0 : f.pessoa;
+    const int pessoa = documentoDiverso(f.campo) ? 0 : f.pessoa;
     static const char* const pessoas[] = {"Físicos & Juridicos", "Físicos", "Juridicos"};
     static const char* const situacoes[] = {"Todos", "Ativos", "Inativos"};
     rel.QRLblPessoa->texto = QString::fromUtf8(pessoas[pessoa]);
@@ -110,5 +110,5 @@ void TFrmCdDiversos::BtnMdImprimirClick()
 // After every listing: the visible columns in the grid's order, with their titles.
 void TFrmCdDiversos::ajustaColunasLista()
 {
-    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
+    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveisCredores);
 }

@@ -10,12 +10,12 @@ using F = CampoFiltroCredor;
 
 // A column of the list: its selection and whether it is text (sorted case and accents ignored, so
 // both engines list alike).
-struct Coluna {
+struct ColunaCredor {
     ColunaSelecao selecao;
     bool texto;
 };
 
-const Coluna colunasLista[] = {
+const ColunaCredor colunasLista[] = {
     {{"P.cdPessoa", "Código"}, false},
     {{"P.nmPessoa", "Credor"}, true},
     {{"P.dsEmail", nullptr}, true},
@@ -39,7 +39,7 @@ const Coluna colunasLista[] = {
     {{"E.nrNumero", "Numero"}, true},
 };
 
-const Coluna nascimento{{"F.dtNascimento", "Data_Nascimento"}, false};
+const ColunaCredor nascimentoCredor{{"F.dtNascimento", "Data_Nascimento"}, false};
 
 // The print reads the report's own column names.
 const char* const colunasRelatorio[] = {"P.cdPessoa", "P.nmPessoa", "P.dsEmail", "P.Ser", "P.Existir", "P.dsHomePage",
@@ -57,10 +57,10 @@ int pessoaEfetiva(const FiltroCredores& f)
 // What orders by the list column `nome`; empty when it is none of the list's columns.
 QString ordemDaColuna(const QString& nome, int pessoa)
 {
-    QList<Coluna> todas(std::begin(colunasLista), std::end(colunasLista));
+    QList<ColunaCredor> todas(std::begin(colunasLista), std::end(colunasLista));
     if (pessoa == 1)
-        todas << nascimento;
-    for (const Coluna& c : todas) {
+        todas << nascimentoCredor;
+    for (const ColunaCredor& c : todas) {
         if (nomeColuna(c.selecao).compare(nome, Qt::CaseInsensitive) != 0)
             continue;
         QString fonte = QString::fromLatin1(c.selecao.fonte);
@@ -107,7 +107,7 @@ QString corpo(const FiltroCredores& f, ConsultaPreparada& c)
 ConsultaPreparada consulta(QStringList lista, const FiltroCredores& filtro)
 {
     if (pessoaEfetiva(filtro) == 1)
-        lista << selecaoColuna(nascimento.selecao);
+        lista << selecaoColuna(nascimentoCredor.selecao);
     ConsultaPreparada c;
     const QString resto = corpo(filtro, c);
     ConsultaPreparada r(QStringLiteral("SELECT ") + lista.join(QStringLiteral(", ")) + resto);
@@ -129,17 +129,17 @@ static_assert(int(CampoFiltroCredor::Cpf) - int(CampoFiltroCredor::Codigo) == in
 QStringList colunasCredores(int pessoa)
 {
     QStringList r;
-    for (const Coluna& c : colunasLista)
+    for (const ColunaCredor& c : colunasLista)
         r << nomeColuna(c.selecao);
     if (pessoa == 1)
-        r << nomeColuna(nascimento.selecao);
+        r << nomeColuna(nascimentoCredor.selecao);
     return r;
 }
 
 ConsultaPreparada consultaCredores(const FiltroCredores& filtro)
 {
     QStringList lista;
-    for (const Coluna& c : colunasLista)
+    for (const ColunaCredor& c : colunasLista)
         lista << selecaoColuna(c.selecao);
     return consulta(lista, filtro);
 }

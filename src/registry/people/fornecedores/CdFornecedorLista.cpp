@@ -23,7 +23,7 @@ using zv::cadastros::CampoFiltroFornecedor;
 namespace {
 
 // The list columns the grid shows, in this order, with their titles.
-const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},       {"Fornecedor", "Fornecedor"}, {"dsEmail", "Email"},
+const zv::cadastros::TituloColuna visiveisFornecedores[] = {{"Código", "Código"},       {"Fornecedor", "Fornecedor"}, {"dsEmail", "Email"},
                                                {"dsHomePage", "HomePage"}, {"dtCadastro", "Cadastro"},   {"dsAtivo", "Ativo"},
                                                {"Endereço", "Endereço"},   {"Complemento", "Complemento"}, {"Bairro", "Bairro"},
                                                {"Cidade", "Cidade"},       {"CEP", "CEP"},               {"Estado", "Estado"}};
@@ -101,5 +101,5 @@ void TFrmCdFornecedor::BtnMdImprimirClick()
 // After every listing: the visible columns in the grid's order, with their titles.
 void TFrmCdFornecedor::ajustaColunasLista()
 {
-    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
+    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveisFornecedores);
 }

@@ -8,9 +8,7 @@ namespace zv::cadastros {
 
 namespace {
 
-using Coluna = ColunaSelecao;
-
-const Coluna colunas[] = {
+const ColunaSelecao colunasDaConsultaFornecedores[] = {
     {"P.cdPessoa", "Código"},
     {"P.nmPessoa", "Fornecedor"},
     {"C.dsFlag", nullptr},
@@ -42,7 +40,7 @@ const Coluna colunas[] = {
     {"C.nrTR", nullptr},
 };
 
-const Coluna nascimento{"F.dtNascimento", "Data_Nascimento"};
+const ColunaSelecao nascimento{"F.dtNascimento", "Data_Nascimento"};
 
 // The conditions of the three radio filters.
 QString condicoesRadios(int pessoa, int tipo, int situacao)
@@ -69,7 +67,7 @@ static_assert(int(CampoFiltroFornecedor::Cpf) - int(CampoFiltroFornecedor::Codig
 
 QStringList colunasFornecedores(int pessoa)
 {
-    QStringList r = nomesColunas(colunas);
+    QStringList r = nomesColunas(colunasDaConsultaFornecedores);
     if (pessoa == 1)
         r << nomeColuna(nascimento);
     return r;
@@ -86,7 +84,7 @@ ConsultaPreparada consultaFornecedores(const FiltroFornecedores& filtro)
     const std::optional<CampoPessoa> porCampo =
         usaTexto ? std::optional(CampoPessoa(filtro.campo - int(F::Codigo))) : std::nullopt;
 
-    QString lista = listaSelecao(colunas);
+    QString lista = listaSelecao(colunasDaConsultaFornecedores);
     if (pessoa == 1)
         lista += QStringLiteral(", ") + selecaoColuna(nascimento);
 

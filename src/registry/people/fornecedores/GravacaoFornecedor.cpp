@@ -75,14 +75,6 @@ void alteraPessoaFornecedor(const QSqlDatabase& db, int cdPessoa, const TDadosPe
                        {QStringLiteral("CDPESSOA"), cdPessoa}});
 }
 
-QString textoSped(const QString& campo)
-{
-    return QStringLiteral("Não é correto alteração do campo %1 porque o mesmo já está na EFD (SPED) deste mês.\r\n"
-                          "Esta alteração vai gerar um erro no EFD (SPED).Dica: Fazer um novo cadastro para este CNPJ, "
-                          "ou aguarde a virada do mês.")
-        .arg(campo);
-}
-
 std::optional<TPessoaEncontrada> outroComDocumento(const TDadosGravacaoFornecedor& d, int cdPessoa)
 {
     const QString numero = d.ehJuridica() ? d.juridica.CGC : d.fisica.dsCpf;
@@ -169,10 +161,10 @@ TGuardaSped verificaSped(const TDadosGravacaoFornecedor& d)
         return g;
     if (outroEstado) {
         g.recusada = true;
-        g.aviso = textoSped(QStringLiteral("Estado"));
+        g.aviso = avisoSped(QStringLiteral("Estado"), QStringLiteral("CNPJ"));
         return g;
     }
-    g.aviso = textoSped(QStringLiteral("CNPJ"));
+    g.aviso = avisoSped(QStringLiteral("CNPJ"), QStringLiteral("CNPJ"));
     g.pergunta = QStringLiteral("Clique em Sim para salvar as alterações exceto CNPJ, e Não para alterar inclusive o CNPJ");
     return g;
 }

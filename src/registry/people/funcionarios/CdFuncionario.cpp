@@ -48,7 +48,7 @@ struct ColunaVisivel {
     const char* campo;
     const char* titulo;
 };
-const ColunaVisivel colunasVisiveis[] = {
+const ColunaVisivel colunasVisiveisFuncionario[] = {
     {"Código", "Código"},           {"Funcionario", "Funcionario"}, {"Cargo", "Cargo"},
     {"vlSalario", "Salário"},       {"Endereço", "Endereço"},       {"Complemento", "Complemento"},
     {"Bairro", "Bairro"},           {"Cidade", "Cidade"},           {"CEP", "CEP"},
@@ -58,7 +58,7 @@ const ColunaVisivel colunasVisiveis[] = {
 };
 
 // The item whose data is the code, -1 when none.
-int indicePorCodigo(const QComboBox* c, const QVariant& codigo)
+int indiceDoFuncionario(const QComboBox* c, const QVariant& codigo)
 {
     if (codigo.isNull())
         return -1;
@@ -71,14 +71,14 @@ int indicePorCodigo(const QComboBox* c, const QVariant& codigo)
 
 // Fills a combo with the items' names and their codes as item data, keeping the chosen item when
 // it is still there.
-void preencheNomes(QComboBox* c, const QList<TItemFuncionario>& itens)
+void preencheFuncionarios(QComboBox* c, const QList<TItemFuncionario>& itens)
 {
     const QVariant escolhido = c->currentIndex() >= 0 ? c->currentData() : QVariant();
     const QSignalBlocker sem(c);
     c->clear();
     for (const TItemFuncionario& i : itens)
         c->addItem(i.nome, i.codigo);
-    c->setCurrentIndex(indicePorCodigo(c, escolhido));
+    c->setCurrentIndex(indiceDoFuncionario(c, escolhido));
 }
 
 QDate dataDoCampo(const QVariant& v)
@@ -105,7 +105,7 @@ TFrmCdFuncionarios::TFrmCdFuncionarios(QWidget* parent)
 
     ligaLista(QStringLiteral("13"), false);
     QStringList titulos = zv::cadastros::colunasFuncionarios();
-    for (const ColunaVisivel& c : colunasVisiveis) {
+    for (const ColunaVisivel& c : colunasVisiveisFuncionario) {
         const int i = titulos.indexOf(QString::fromUtf8(c.campo));
         if (i >= 0)
             titulos[i] = QString::fromUtf8(c.titulo);
@@ -158,13 +158,13 @@ void TFrmCdFuncionarios::preencheUfs()
     QList<TItemFuncionario> ufs;
     for (const QString& uf : zv::cadastros::leitura::estados(db()))
         ufs.append({uf, uf});
-    preencheNomes(CbxEstado, ufs);
+    preencheFuncionarios(CbxEstado, ufs);
 }
 
 void TFrmCdFuncionarios::preencheCargosSetores()
 {
-    preencheNomes(CbxCargo, funcionarios::cargos(db()));
-    preencheNomes(CbxSetor, funcionarios::setores(db()));
+    preencheFuncionarios(CbxCargo, funcionarios::cargos(db()));
+    preencheFuncionarios(CbxSetor, funcionarios::setores(db()));
 }
 
 // --- The list page ---
@@ -183,7 +183,7 @@ void TFrmCdFuncionarios::MontaConsulta(zv::db::Consulta& consulta, int campoFilt
 void TFrmCdFuncionarios::ajustaColunasLista()
 {
     QStringList colunas;
-    for (const ColunaVisivel& v : colunasVisiveis)
+    for (const ColunaVisivel& v : colunasVisiveisFuncionario)
         colunas << QString::fromUtf8(v.campo);
     zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta->record(), colunas);
 }
@@ -232,8 +232,8 @@ void TFrmCdFuncionarios::carregaProprios()
     const auto t = [&r](const char* campo) { return r.value(QString::fromUtf8(campo)).toString(); };
 
     CbxEstado->setCurrentIndex(IndiceItemLista(CbxEstado, t("Estado")));
-    CbxCargo->setCurrentIndex(indicePorCodigo(CbxCargo, r.value(QStringLiteral("cdCargo"))));
-    CbxSetor->setCurrentIndex(indicePorCodigo(CbxSetor, r.value(QStringLiteral("cdSetor"))));
+    CbxCargo->setCurrentIndex(indiceDoFuncionario(CbxCargo, r.value(QStringLiteral("cdCargo"))));
+    CbxSetor->setCurrentIndex(indiceDoFuncionario(CbxSetor, r.value(QStringLiteral("cdSetor"))));
 
     DtAdmissao->defineData(dataDoCampo(r.value(QStringLiteral("dtAdmissao"))));
     const QDate demissao = dataDoCampo(r.value(QStringLiteral("dtDemissao")));

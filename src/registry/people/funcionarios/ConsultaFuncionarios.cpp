@@ -8,9 +8,7 @@ namespace zv::cadastros {
 
 namespace {
 
-using Coluna = ColunaSelecao;
-
-const Coluna colunas[] = {
+const ColunaSelecao colunasDaConsultaFuncionarios[] = {
     {"P.cdPessoa", "Código"},
     {"P.nmPessoa", "Funcionario"},
     {"C.nmCargo", "Cargo"},
@@ -52,13 +50,13 @@ QStringList itensFiltroFuncionarios()
 
 QStringList colunasFuncionarios()
 {
-    return nomesColunas(colunas);
+    return nomesColunas(colunasDaConsultaFuncionarios);
 }
 
 ConsultaPreparada consultaFuncionarios(const FiltroFuncionarios& filtro)
 {
     // Without an address row or with a position that no longer exists an employee is not listed.
-    QString sql = QStringLiteral("SELECT ") + listaSelecao(colunas)
+    QString sql = QStringLiteral("SELECT ") + listaSelecao(colunasDaConsultaFuncionarios)
         + QStringLiteral(" FROM Pessoa P "
                          "INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
                          "LEFT JOIN Setor S ON S.cdSetor = F.cdSetor "

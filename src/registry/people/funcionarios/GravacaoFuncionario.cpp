@@ -21,14 +21,8 @@ using zv::dominio::TNovaPessoa;
 
 namespace {
 
-// A value field's text; empty reads 0.
-zv::Currency valor(const QString& t)
-{
-    const QString s = t.trimmed();
-    return s.isEmpty() ? zv::Currency() : zv::Currency::deTexto(s);
-}
-
-double percentual(const QString& t) { return valor(t).paraDouble(); }
+// A percentage field's text; empty reads 0.
+double percentualFuncionario(const QString& t) { return valorDoCampo(t).paraDouble(); }
 
 QVariant data(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
@@ -44,7 +38,7 @@ QVariant demissao(const QString& t)
     return d;
 }
 
-QVariant inteiroOuNulo(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); }
+QVariant inteiroOuNuloFuncionario(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); }
 
 QDate nascimentoFuncionario(const TDadosFuncionario& d) { return QDate::fromString(d.fisica.dtNascimento, QStringLiteral("dd/MM/yyyy")); }
 
@@ -166,12 +160,12 @@ TRespostaPessoa inclui(TDadosFuncionario& d)
         // The employee's page has no phone.
         d.cdPessoa = TDAOPessoa::incluiPessoa(db, nova);
         TDAOPessoa::grava(db, TDAOPessoa::Escrita::ComissaoAtacado,
-                          {{QStringLiteral("ATACADO"), percentual(d.comissaoAtacado)}, {QStringLiteral("CDPESSOA"), d.cdPessoa}});
+                          {{QStringLiteral("ATACADO"), percentualFuncionario(d.comissaoAtacado)}, {QStringLiteral("CDPESSOA"), d.cdPessoa}});
         TDAOPessoa::grava(db, TDAOPessoa::Escrita::InsereFuncionario,
                           {{QStringLiteral("CDPESSOA"), d.cdPessoa},
                            {QStringLiteral("CDCARGO"), d.cdCargo},
                            {QStringLiteral("NMFUNCIONARIO"), texto(d.pessoa.nmPessoa, 40)},
-                           {QStringLiteral("VLSALARIO"), valor(d.salario).paraVariant()},
+                           {QStringLiteral("VLSALARIO"), valorDoCampo(d.salario).paraVariant()},
                            {QStringLiteral("DTDEMISSAO"), demissao(d.demissao)},
                            {QStringLiteral("NMMAE"), texto(d.mae, 35)},
                            {QStringLiteral("NMPAI"), texto(d.pai, 35)},
@@ -181,8 +175,8 @@ TRespostaPessoa inclui(TDadosFuncionario& d)
                            {QStringLiteral("DSESTCIVIL"), texto(d.estadoCivil, 10)},
                            {QStringLiteral("DTADMISSAO"), data(d.admissao)},
                            // Where the field is hidden a new employee grants no discount.
-                           {QStringLiteral("VLDESCONTO"), d.comDesconto ? percentual(d.desconto) : 0.0},
-                           {QStringLiteral("CDSETOR"), inteiroOuNulo(d.cdSetor)},
+                           {QStringLiteral("VLDESCONTO"), d.comDesconto ? percentualFuncionario(d.desconto) : 0.0},
+                           {QStringLiteral("CDSETOR"), inteiroOuNuloFuncionario(d.cdSetor)},
                            {QStringLiteral("OBS"), texto(d.obs, 100)}});
         registraEvento(db, QStringLiteral("Cadastro de funcionário "), d.cdPessoa);
         t.confirma();
@@ -204,8 +198,8 @@ TRespostaPessoa altera(const TDadosFuncionario& d)
                               {{QStringLiteral("COD1"), *d.novoVendedor}, {QStringLiteral("COD2"), d.cdPessoa}});
         TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaFuncionario,
                           {{QStringLiteral("NMPESSOA"), texto(d.pessoa.nmPessoa, 40)},
-                           {QStringLiteral("VLCOMISSAO"), percentual(d.pessoa.vlComissao)},
-                           {QStringLiteral("VLCOMATACADO"), percentual(d.comissaoAtacado)},
+                           {QStringLiteral("VLCOMISSAO"), percentualFuncionario(d.pessoa.vlComissao)},
+                           {QStringLiteral("VLCOMATACADO"), percentualFuncionario(d.comissaoAtacado)},
                            {QStringLiteral("DSATIVO"), d.pessoa.ativo ? QStringLiteral("S") : QStringLiteral("N")},
                            {QStringLiteral("DTALTERACAO"), zv::db::Relogio::agoraServidor(db).date()},
                            {QStringLiteral("DSUSUARIO"), usuarioAlteracao()},
@@ -236,14 +230,14 @@ TRespostaPessoa altera(const TDadosFuncionario& d)
                                 {QStringLiteral("DSINSS"), texto(d.inss, 30)},
                                 {QStringLiteral("DSISS"), texto(d.iss, 30)},
                                 {QStringLiteral("DTDEMISSAO"), demissao(d.demissao)},
-                                {QStringLiteral("VLSALARIO"), valor(d.salario).paraVariant()},
+                                {QStringLiteral("VLSALARIO"), valorDoCampo(d.salario).paraVariant()},
                                 {QStringLiteral("DSCARTRAB"), texto(d.carteiraTrabalho, 20)},
                                 {QStringLiteral("DSESTCIVIL"), texto(d.estadoCivil, 10)},
                                 {QStringLiteral("DTADMISSAO"), data(d.admissao)},
                                 {QStringLiteral("OBS"), texto(d.obs, 100)},
                                 {QStringLiteral("CDPESSOA"), d.cdPessoa}};
         if (d.comDesconto)
-            funcionario.insert(QStringLiteral("VLDESCONTO"), percentual(d.desconto));
+            funcionario.insert(QStringLiteral("VLDESCONTO"), percentualFuncionario(d.desconto));
         if (d.cdSetor)
             funcionario.insert(QStringLiteral("CDSETOR"), *d.cdSetor);
         TDAOPessoa::alteraFuncionario(db, funcionario);

@@ -29,7 +29,7 @@ namespace medicos = zv::cadastros::medicos;
 
 namespace {
 
-const QString Tag = QStringLiteral("866");
+const QString TagMedico = QStringLiteral("866");
 
 } // namespace
 
@@ -41,7 +41,7 @@ TfrmCdMedico::TfrmCdMedico(QWidget* parent)
     montaDados();
     montaLista();
     ligaRegras();
-    ligaLista(Tag);
+    ligaLista(TagMedico);
     // No number field; the city typed is read trimmed.
     m_cidadeAparada = true;
     defineFicha(medicos::ficha());

@@ -21,7 +21,7 @@ using zv::cadastros::CampoFiltroMedico;
 namespace {
 
 // The list columns the grid shows, in this order, with their titles.
-const zv::cadastros::TituloColuna visiveis[] = {{"Código", "Código"},
+const zv::cadastros::TituloColuna visiveisMedicos[] = {{"Código", "Código"},
                                                {"Cadastrado", "Tipo"},
                                                {"CRM", "CRM"},
                                                {"nmPessoa", "Nome"},
@@ -91,7 +91,7 @@ void TfrmCdMedico::DBGrid1TitleClick(int coluna)
 
 void TfrmCdMedico::ajustaColunasLista()
 {
-    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveis);
+    zv::cadastros::mostraColunasLista(DBGrid1, ADOQryConsulta, visiveisMedicos);
 }
 
 void TfrmCdMedico::BtnMdImprimirClick()

@@ -5,7 +5,7 @@
 
 namespace {
 
-DefinicaoCodigoDescricao definicao()
+DefinicaoCodigoDescricao definicaoCargo()
 {
     DefinicaoCodigoDescricao d = TFrmCdCargoSetor::definicaoComum();
     d.classe = "TFrmCdCargos";
@@ -35,7 +35,7 @@ DefinicaoCodigoDescricao definicao()
 } // namespace
 
 TFrmCdCargos::TFrmCdCargos(QWidget* parent)
-    : TFrmCdCargoSetor(definicao(), parent)
+    : TFrmCdCargoSetor(definicaoCargo(), parent)
     , EdtCargo(EdtNome)
 {
     // Positions print nothing.

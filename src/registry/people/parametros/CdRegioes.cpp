@@ -2,7 +2,7 @@
 
 namespace {
 
-DefinicaoCodigoDescricao definicao()
+DefinicaoCodigoDescricao definicaoRegioes()
 {
     DefinicaoCodigoDescricao d;
     d.classe = "TFrmCdRegioes";
@@ -34,7 +34,7 @@ DefinicaoCodigoDescricao definicao()
 
 // The print button is there but prints nothing.
 TFrmCdRegioes::TFrmCdRegioes(QWidget* parent)
-    : TFrmCdCodigoDescricao(definicao(), parent)
+    : TFrmCdCodigoDescricao(definicaoRegioes(), parent)
 {
     setObjectName(QStringLiteral("FrmCdRegioes"));
 }

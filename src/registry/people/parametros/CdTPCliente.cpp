@@ -4,7 +4,7 @@
 
 namespace {
 
-DefinicaoCodigoDescricao definicao()
+DefinicaoCodigoDescricao definicaoTPCliente()
 {
     DefinicaoCodigoDescricao d;
     d.classe = "TFrmCdTPCliente";
@@ -34,7 +34,7 @@ DefinicaoCodigoDescricao definicao()
 } // namespace
 
 TFrmCdTPCliente::TFrmCdTPCliente(QWidget* parent)
-    : TFrmCdCodigoDescricao(definicao(), parent)
+    : TFrmCdCodigoDescricao(definicaoTPCliente(), parent)
 {
     setObjectName(QStringLiteral("FrmCdTPCliente"));
     // No print for the types.

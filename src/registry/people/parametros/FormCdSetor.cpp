@@ -2,7 +2,7 @@
 
 namespace {
 
-DefinicaoCodigoDescricao definicao()
+DefinicaoCodigoDescricao definicaoSetor()
 {
     DefinicaoCodigoDescricao d = TFrmCdCargoSetor::definicaoComum();
     d.classe = "TFrmCdSetor";
@@ -34,7 +34,7 @@ DefinicaoCodigoDescricao definicao()
 
 // The print button is there but prints nothing.
 TFrmCdSetor::TFrmCdSetor(QWidget* parent)
-    : TFrmCdCargoSetor(definicao(), parent)
+    : TFrmCdCargoSetor(definicaoSetor(), parent)
     , EdtSetor(EdtNome)
 {
 }

@@ -259,6 +259,8 @@ QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }
 
 QString dataDe(const QVariant& valor) { return leitura::data(valor); }
 
+QString textoDaData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
+
 QHBoxLayout* lado(std::initializer_list<QWidget*> widgets)
 {
     auto* h = new QHBoxLayout;

@@ -88,6 +88,8 @@ void mostraColunasLista(QTableView* grade, QSqlQueryModel* lista, std::span<cons
 QDate hojeEstacao();
 // A stored moment's date as "dd/MM/yyyy"; empty when it holds none.
 QString dataDe(const QVariant& valor);
+// A date as "dd/MM/yyyy"; empty when it is not valid.
+QString textoDaData(const QDate& d);
 
 // Widgets side by side, pushed to the left.
 QHBoxLayout* lado(std::initializer_list<QWidget*> widgets);

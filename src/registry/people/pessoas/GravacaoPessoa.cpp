@@ -25,6 +25,20 @@ TDadosFisica comNascimento(TDadosFisica f)
     return f;
 }
 
+zv::Currency valorDoCampo(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    return t.isEmpty() ? zv::Currency() : zv::Currency::deTexto(t);
+}
+
+QString avisoSped(const QString& campo, const QString& documento)
+{
+    return QStringLiteral("Não é correto alteração do campo %1 porque o mesmo já está na EFD (SPED) deste mês.\r\n"
+                          "Esta alteração vai gerar um erro no EFD (SPED).Dica: Fazer um novo cadastro para este %2, "
+                          "ou aguarde a virada do mês.")
+        .arg(campo, documento);
+}
+
 void registraEvento(const QSqlDatabase& db, const QString& evento, int cdPessoa)
 {
     LogEventos::registra(evento, QString::number(cdPessoa), {}, zv::Currency(), EstadoLogin().codigoUsuario(),

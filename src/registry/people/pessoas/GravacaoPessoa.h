@@ -1,6 +1,7 @@
 #pragma once
 #include "people/pessoas/RegistroPessoa.h"
 #include "people/pessoas/RespostaPessoa.h"
+#include "platform/core/Currency.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -19,6 +20,13 @@ bool documentoValido(const QString& numero, int tamanho);
 
 // The natural row with its birth date kept as typed when all ten characters are, else 01/01/1900.
 TDadosFisica comNascimento(TDadosFisica f);
+
+// A value field's text ("1.234,56"); empty reads 0.
+zv::Currency valorDoCampo(const QString& texto);
+
+// The warning that a change of `campo` would clash with this month's EFD (SPED), advising a new
+// registration for this `documento` ("CNPJ", "CPF").
+QString avisoSped(const QString& campo, const QString& documento);
 
 // The event-log row of a registry's write: the person's code as the document, the logged-in user.
 void registraEvento(const QSqlDatabase& db, const QString& evento, int cdPessoa);

@@ -32,8 +32,6 @@ using zv::cadastros::SituacaoLigacao;
 namespace {
 
 const QString todos() { return QStringLiteral("(Todos)"); }
-QString dia(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-QDate hoje() { return zv::db::Relogio::agoraEstacao().date(); }
 
 } // namespace
 
@@ -70,9 +68,9 @@ void TFrmTelemaketing::FormCreate()
         CmbConsulta->clear();
         CmbConsulta->addItems({QStringLiteral("Cliente"), QStringLiteral("Codigo")});
         CmbConsulta->setCurrentIndex(0);
-        dtInicial->setDate(hoje());
-        dtFinal->setDate(hoje());
-        DtLigarDia->setDate(hoje());
+        dtInicial->setDate(zv::cadastros::hojeEstacao());
+        dtFinal->setDate(zv::cadastros::hojeEstacao());
+        DtLigarDia->setDate(zv::cadastros::hojeEstacao());
 
         CbxTipoCliente->clear();
         CbxTipoCliente->addItems(zv::cadastros::tiposClienteContato());
@@ -173,15 +171,15 @@ void TFrmTelemaketing::CarregaCampos()
     CbxCliente->setCurrentIndex(CbxCliente->findText(cliente, Qt::MatchExactly));
     CbxCliente->setEditText(cliente);
     DtLigarDia->setDate(zv::db::momentoDe(v("Ligar_Dia")).date());
-    MskAlteracao->setText(dia(zv::db::momentoDe(v("Data_Alteracao")).date()));
+    MskAlteracao->setText(zv::cadastros::textoDaData(zv::db::momentoDe(v("Data_Alteracao")).date()));
     const QDate ligacao = zv::db::momentoDe(v("DT_Ligacao")).date();
     if (ligacao.isValid())
-        EdtDataChegada->setText(dia(ligacao));
+        EdtDataChegada->setText(zv::cadastros::textoDaData(ligacao));
     else
         EdtDataChegada->clear();
     CkbAtivo->setChecked(v("Ativo").toString() == QLatin1String("S"));
     RadioGroup1->setItemIndex(v("dsFlag").toString() == QLatin1String("N") ? 0 : 1);
-    MskClienteDesde->setText(dia(zv::db::momentoDe(v("DtCadastro")).date()));
+    MskClienteDesde->setText(zv::cadastros::textoDaData(zv::db::momentoDe(v("DtCadastro")).date()));
     Memo->setPlainText(v("dsMemo").toString());
     LimpaGrid(StGridOrcamento);
     LblTotal->setText(QStringLiteral("0"));
@@ -231,7 +229,7 @@ void TFrmTelemaketing::NovoRegistro()
     CbxCliente->setEditText(QString());
     CkbAtivo->setChecked(false);
     EdtDataChegada->clear();
-    DtLigarDia->setDate(hoje());
+    DtLigarDia->setDate(zv::cadastros::hojeEstacao());
     Memo->clear();
     RadioGroup1->setItemIndex(1);
     EdtCodigo->setFocus();
@@ -284,7 +282,7 @@ QVariant TFrmTelemaketing::Salva()
     dados.cdPessoa = codigoCliente();
     dados.ligarDia = DtLigarDia->date();
     dados.dialogo = Memo->toPlainText();
-    dados.emissao = hoje();
+    dados.emissao = zv::cadastros::hojeEstacao();
     dados.cdFuncionario = codigoItem(CbxfuncDados->currentText()).toInt();
     dados.ligacao = dataLigacao();
     try {
@@ -301,7 +299,7 @@ QVariant TFrmTelemaketing::Salva()
         AtualizaConsulta();
         return {};
     }
-    MskAlteracao->setText(dia(dados.emissao));
+    MskAlteracao->setText(zv::cadastros::textoDaData(dados.emissao));
     RadioGroup1->setItemIndex(dados.ligacao.isValid() ? 0 : 1);
     zv::mensagens().informa(inclusao ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
     return dados.cdCodigo;

@@ -23,8 +23,6 @@
 
 namespace {
 
-QString dia(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-
 // Shows the progress bar while the customer's data is read.
 class Lendo {
 public:
@@ -129,7 +127,7 @@ void TFrmTelemaketing::CbxClienteChange()
         return;
     const auto& c = m_clientes[i];
     EdtCodigo->setText(QString::number(c.codigo));
-    MskClienteDesde->setText(dia(c.cadastro));
+    MskClienteDesde->setText(zv::cadastros::textoDaData(c.cadastro));
     CkbAtivo->setChecked(c.ativo == QLatin1String("S"));
     int funcionario = -1;
     for (int k = 0; k < CbxfuncDados->count() && funcionario < 0; ++k)
@@ -170,7 +168,7 @@ void TFrmTelemaketing::CkbPedidosClick()
     DefineLinhasGrid(StGridOrcamento, int(pedidos.size()) + 1);
     for (int i = 0; i < pedidos.size(); ++i) {
         DefineCelulaGrid(StGridOrcamento, 0, i + 1, QString::number(pedidos[i].nrOrcamento));
-        DefineCelulaGrid(StGridOrcamento, 1, i + 1, dia(pedidos[i].emissao));
+        DefineCelulaGrid(StGridOrcamento, 1, i + 1, zv::cadastros::textoDaData(pedidos[i].emissao));
     }
 }
 
@@ -180,7 +178,7 @@ void TFrmTelemaketing::CkbUltimaCompraClick()
     if (!CkbUltimaCompra->isChecked() || CbxCliente->currentText().isEmpty() || EdtCodigo->text().trimmed().isEmpty())
         return;
     Lendo lendo(PbLeitura);
-    MskData->setText(dia(zv::cadastros::ultimaCompra(codigoCliente())));
+    MskData->setText(zv::cadastros::textoDaData(zv::cadastros::ultimaCompra(codigoCliente())));
 }
 
 bool TFrmTelemaketing::EdtDataChegadaExit()

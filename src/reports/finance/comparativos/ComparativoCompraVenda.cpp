@@ -26,7 +26,7 @@ struct DefMedida {
     QString coluna, condicoes;
 };
 
-DefMedida definicao(MedidaComparativo m, bool recebimento)
+DefMedida definicaoMedida(MedidaComparativo m, bool recebimento)
 {
     const QString soVivos = QStringLiteral(" AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL");
     switch (m) {
@@ -72,7 +72,7 @@ QList<LinhaComparativo> topDez(const QSqlDatabase& db, const FiltroComparativo& 
 
 ValoresMedida valoresMedida(const QSqlDatabase& db, MedidaComparativo medida, const FiltroComparativo& f)
 {
-    const DefMedida d = definicao(medida, f.recebimento);
+    const DefMedida d = definicaoMedida(medida, f.recebimento);
     const QString mes = sqlChaveMes(d.coluna);
     const QString onde = QStringLiteral(" WHERE %1 AND %2 <= :DATA1 AND %2 >= :DATA2").arg(d.condicoes, mes);
     const QDate fim = primeiroDia(f.base);

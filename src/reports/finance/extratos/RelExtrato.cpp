@@ -6,7 +6,7 @@ using zv::relfinanceiro::MetadeExtrato;
 
 namespace {
 
-const QStringList Colunas{QStringLiteral("DataCompra"), QStringLiteral("DocCompra"),    QStringLiteral("ValorCompra"),
+const QStringList ColunasExtrato{QStringLiteral("DataCompra"), QStringLiteral("DocCompra"),    QStringLiteral("ValorCompra"),
                           QStringLiteral("TipoCompra"), QStringLiteral("DataPagamento"), QStringLiteral("DocPagamento"),
                           QStringLiteral("ValorPagamento"), QStringLiteral("TipoPagamento")};
 
@@ -46,7 +46,7 @@ TfrmRelExtrato::TfrmRelExtrato(bool fornecedor, QWidget* parent)
         for (int i = 0; i < 4; ++i) {
             const double px = metade * meia + x[i];
             Elemento& h = cab.texto(px, 16.5, w[i], 4.5, QString::fromLatin1(titulos[i])).negrito();
-            Elemento& d = det.campo(px, 0, w[i], 4.5, Colunas[metade * 4 + i]).chamado(Colunas[metade * 4 + i]);
+            Elemento& d = det.campo(px, 0, w[i], 4.5, ColunasExtrato[metade * 4 + i]).chamado(ColunasExtrato[metade * 4 + i]);
             if (i == 2) {
                 h.aDireita();
                 d.aDireita();
@@ -58,7 +58,7 @@ TfrmRelExtrato::TfrmRelExtrato(bool fornecedor, QWidget* parent)
 void TfrmRelExtrato::preenche(const QList<LinhaConsultaExtrato>& linhas, const QDate& de, const QDate& ate, const QString& nome,
                               const QString& codigo)
 {
-    Dados dados(Colunas);
+    Dados dados(ColunasExtrato);
     for (const LinhaConsultaExtrato& linha : linhas) {
         const auto [compra, pagamento] = zv::relfinanceiro::linhaImpressaExtrato(linha, m_fornecedor);
         dados.acrescenta(celulas(compra) + celulas(pagamento));

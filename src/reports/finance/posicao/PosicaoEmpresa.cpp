@@ -8,7 +8,7 @@ namespace zv::relfinanceiro {
 
 namespace {
 
-zv::Currency soma(const QSqlDatabase& db, const QString& sql, zv::db::Parametros p)
+zv::Currency somaPosicao(const QSqlDatabase& db, const QString& sql, zv::db::Parametros p)
 {
     zv::db::Consulta q(db, sql);
     q.executa(p);
@@ -19,7 +19,7 @@ zv::Currency soma(const QSqlDatabase& db, const QString& sql, zv::db::Parametros
 
 zv::Currency chequesACompensar(const QSqlDatabase& db, const QDate& de, const QDate& ate, bool recebidos)
 {
-    return soma(db,
+    return somaPosicao(db,
                 QStringLiteral("SELECT SUM(vlCheque) AS Valor FROM Cheque WHERE dsStatus IN ('A') AND dsDeb_Cred = :DC "
                                "AND dtBomPara BETWEEN :DT1 AND :DT2"),
                 {{"DC", recebidos ? QStringLiteral("C") : QStringLiteral("D")}, {"DT1", de}, {"DT2", ate}});
@@ -29,8 +29,8 @@ zv::Currency saldoCaixa(const QSqlDatabase& db, const QDate& de, const QDate& at
 {
     const QString sql = QStringLiteral("SELECT SUM(vlValor) AS Valor FROM MovCaixa WHERE dsFlag = :FLAG AND dsTipo = :TIPO "
                                        "AND dtData BETWEEN :DT1 AND :DT2");
-    return soma(db, sql, {{"FLAG", flag}, {"TIPO", QStringLiteral("C")}, {"DT1", de}, {"DT2", ate}})
-         - soma(db, sql, {{"FLAG", flag}, {"TIPO", QStringLiteral("D")}, {"DT1", de}, {"DT2", ate}});
+    return somaPosicao(db, sql, {{"FLAG", flag}, {"TIPO", QStringLiteral("C")}, {"DT1", de}, {"DT2", ate}})
+         - somaPosicao(db, sql, {{"FLAG", flag}, {"TIPO", QStringLiteral("D")}, {"DT1", de}, {"DT2", ate}});
 }
 
 zv::Currency contasEmAberto(const QSqlDatabase& db, const QDate& de, const QDate& ate, bool receber, bool vencidas)
@@ -43,20 +43,20 @@ zv::Currency contasEmAberto(const QSqlDatabase& db, const QDate& de, const QDate
     // Due before the server's current moment: a whole due date counts from its own day on.
     const QString tipo = receber ? QStringLiteral("C") : QStringLiteral("D");
     if (!vencidas)
-        return soma(db, sql, {{"DT1", de}, {"DT2", ate}, {"TIPO", tipo}});
+        return somaPosicao(db, sql, {{"DT1", de}, {"DT2", ate}, {"TIPO", tipo}});
     sql += QStringLiteral(" AND P.dtVencimento <= :HOJE");
-    return soma(db, sql, {{"DT1", de}, {"DT2", ate}, {"TIPO", tipo}, {"HOJE", zv::db::Relogio::agoraServidor(db).date()}});
+    return somaPosicao(db, sql, {{"DT1", de}, {"DT2", ate}, {"TIPO", tipo}, {"HOJE", zv::db::Relogio::agoraServidor(db).date()}});
 }
 
 zv::Currency saldoBancario(const QSqlDatabase& db)
 {
     const QString sql = QStringLiteral("SELECT SUM(vlValor) AS valor FROM MovConta V WHERE V.dstipo = :TIPO");
-    return soma(db, sql, {{"TIPO", QStringLiteral("C")}}) - soma(db, sql, {{"TIPO", QStringLiteral("D")}});
+    return somaPosicao(db, sql, {{"TIPO", QStringLiteral("C")}}) - somaPosicao(db, sql, {{"TIPO", QStringLiteral("D")}});
 }
 
 zv::Currency valorEstoque(const QSqlDatabase& db, bool venda)
 {
-    return soma(db,
+    return somaPosicao(db,
                 venda ? QStringLiteral("SELECT SUM(nrQtdReal * vlPreco) AS Valor FROM Produto WHERE nrQtdReal > 0")
                       : QStringLiteral("SELECT SUM(nrQtdReal * vlCompra) AS Valor FROM Produto WHERE nrQtdReal > 0"),
                 {});

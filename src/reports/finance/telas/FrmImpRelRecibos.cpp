@@ -45,7 +45,7 @@ void liga(QComboBox* nomes, QComboBox* codigos)
     l->mostraCodigoEm(codigos);
 }
 
-void preenche(QComboBox* nomes, const QList<std::pair<QString, int>>& pessoas)
+void preencheNomes(QComboBox* nomes, const QList<std::pair<QString, int>>& pessoas)
 {
     TListaCodigos::de(nomes)->preenche(pessoas, TListaCodigos::OfereceTodos::Escolhido);
 }
@@ -134,14 +134,14 @@ void TFrmImpRelatRecibos::FormCreate()
     dtInicial->setDate(hoje);
     dtFinal->setDate(hoje);
     RGSelecaoClick(0);
-    preenche(CBnmVendedor, operadoresCaixa(db()));
+    preencheNomes(CBnmVendedor, operadoresCaixa(db()));
 }
 
 void TFrmImpRelatRecibos::RGSelecaoClick(int opcao)
 {
     const bool pagamentos = opcao == 1;
     LblPessoa->setText(pagamentos ? QStringLiteral("Fornecedor/Transportador/Credor/Funcionário") : QStringLiteral("Cliente"));
-    preenche(CbxNome, pessoasRecibo(db(), pagamentos));
+    preencheNomes(CbxNome, pessoasRecibo(db(), pagamentos));
 }
 
 void TFrmImpRelatRecibos::BtnMdImprimirClick()

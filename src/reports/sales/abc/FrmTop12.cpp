@@ -22,7 +22,7 @@ using namespace zv::relvendas;
 
 namespace {
 
-const QString Todos = QStringLiteral("  <<Todos>>");
+const QString TodosTop12 = QStringLiteral("  <<Todos>>");
 
 const char* const Captions[] = {"", "Valor Venda R$", "Nº de Vendas", "Nº de Itens", "Média de Itens por Venda",
                                 "Valor Médio por Venda R$"};
@@ -145,7 +145,7 @@ void TfrmTop12::ligaFiltro(QCheckBox* chk, QComboBox* lista, ListasFiltro::Itens
         lista->clear();
         if (!sim)
             return;
-        lista->addItem(Todos, -1);
+        lista->addItem(TodosTop12, -1);
         for (const auto& [nome, codigo] : itens(db()))
             lista->addItem(nome, codigo);
         lista->setCurrentIndex(0);
@@ -158,7 +158,7 @@ void TfrmTop12::carregaSubgrupos()
     dblkSubGrupo->clear();
     if (!chkSubgrupo->isChecked())
         return;
-    dblkSubGrupo->addItem(Todos, -1);
+    dblkSubGrupo->addItem(TodosTop12, -1);
     for (const auto& [nome, codigo] : ListasFiltro::subgruposDoGrupo(db(), dblkGrupo->currentData().toInt()))
         dblkSubGrupo->addItem(nome, codigo);
     dblkSubGrupo->setCurrentIndex(0);

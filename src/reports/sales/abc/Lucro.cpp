@@ -10,13 +10,13 @@ namespace zv::relvendas {
 
 namespace {
 
-struct Grupo {
+struct AgrupamentoLucro {
     const char* chave;   // the grouping value of a sold or entered item
     const char* nomes;   // the table that names it: its code and name columns
     bool porProduto;     // purchases can be counted per value (product attributes only)
 };
 
-const Grupo Grupos[] = {
+const AgrupamentoLucro AgrupamentosLucro[] = {
     {"P.cdPessoa_1", "SELECT cdPessoa AS cd, nmPessoa AS nm FROM Pessoa", true},
     {"P.cdGrupo", "SELECT cdGrupo AS cd, nmGrupo AS nm FROM Grupo", true},
     {"L.cdPessoa", "SELECT cdPessoa AS cd, nmPessoa AS nm FROM Pessoa", false},
@@ -73,7 +73,7 @@ ConsultaPreparada lucro(const FiltroLucro& f, bool itens)
                  + valores + v + QStringLiteral(") V CROSS JOIN (SELECT ") + somaEntradas + e + QStringLiteral(") E");
         return c;
     }
-    const Grupo& g = Grupos[f.opcao];
+    const AgrupamentoLucro& g = AgrupamentosLucro[f.opcao];
     const QString chave = QStringLiteral("COALESCE(%1, 0)").arg(QString::fromLatin1(g.chave));
     const QString v = vendas(c, f.inicio, f.fim, f.semFinanceiro);
     const QString e = entradas(c, f.inicio, f.fim);

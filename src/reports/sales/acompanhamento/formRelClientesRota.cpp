@@ -13,7 +13,7 @@ QString nomeProprio(const QString& s)
     return t.isEmpty() ? t : t.left(1).toUpper() + t.mid(1);
 }
 
-QString texto(const Registro& r, const char* coluna) { return r.valor(QString::fromLatin1(coluna)).toString(); }
+QString campoRota(const Registro& r, const char* coluna) { return r.valor(QString::fromLatin1(coluna)).toString(); }
 
 } // namespace
 
@@ -32,13 +32,13 @@ TfrmRelClientesRota::TfrmRelClientesRota(QWidget* parent)
     Banda& g1 = rota.cabecalho(8);
     g1.nome = QStringLiteral("QRGroup1");
     g1.calculado(0, 2, l, 6, [](const Registro& r) {
-          return QStringLiteral("ROTA: ") + texto(r, "codRegiao") + QStringLiteral(" - ") + texto(r, "regiao");
+          return QStringLiteral("ROTA: ") + campoRota(r, "codRegiao") + QStringLiteral(" - ") + campoRota(r, "regiao");
       }).negrito().tamanhoFonte(10).chamado(QStringLiteral("QRExprRota"));
 
     zv::rel::Grupo& cidade = QuickRep1.grupo(QStringLiteral("cidade"));
     Banda& g2 = cidade.cabecalho(14);
     g2.nome = QStringLiteral("QRGroup2");
-    g2.calculado(2, 1, l - 2, 5, [](const Registro& r) { return QStringLiteral("Cidade: ") + nomeProprio(texto(r, "cidade")); })
+    g2.calculado(2, 1, l - 2, 5, [](const Registro& r) { return QStringLiteral("Cidade: ") + nomeProprio(campoRota(r, "cidade")); })
         .negrito().chamado(QStringLiteral("QRExprCidade"));
     g2.retangulo(0, 7.5, l, 6);
     g2.texto(1, 8, xEnd - 2, 5, QStringLiteral("CLIENTE")).negrito();
@@ -51,19 +51,19 @@ TfrmRelClientesRota::TfrmRelClientesRota(QWidget* parent)
     Banda& g3 = bairro.cabecalho(6);
     g3.nome = QStringLiteral("QRGroup3");
     g3.texto(4, 0.5, 14, 5, QStringLiteral("Bairro:")).negrito();
-    g3.calculado(18, 0.5, l - 18, 5, [](const Registro& r) { return nomeProprio(texto(r, "bairro")); }).chamado(QStringLiteral("QRExprBairro"));
+    g3.calculado(18, 0.5, l - 18, 5, [](const Registro& r) { return nomeProprio(campoRota(r, "bairro")); }).chamado(QStringLiteral("QRExprBairro"));
 
     Banda& d = QuickRep1.banda(TipoBanda::Detalhe, 5);
     d.nome = QStringLiteral("QRBand5");
-    d.calculado(1, 0, xEnd - 2, 5, [](const Registro& r) { return texto(r, "nomeCliente").toUpper(); }).chamado(QStringLiteral("QRExprCliente"));
+    d.calculado(1, 0, xEnd - 2, 5, [](const Registro& r) { return campoRota(r, "nomeCliente").toUpper(); }).chamado(QStringLiteral("QRExprCliente"));
     d.calculado(xEnd, 0, xTel1 - xEnd - 1, 5, [](const Registro& r) {
-         return texto(r, "rua").toUpper() + QStringLiteral(", ") + texto(r, "numero");
+         return campoRota(r, "rua").toUpper() + QStringLiteral(", ") + campoRota(r, "numero");
      }).chamado(QStringLiteral("QRExprEndereco"));
-    d.calculado(xTel1, 0, 30, 5, [](const Registro& r) { return zv::relvendas::telefoneRota(texto(r, "telefone_1")); })
+    d.calculado(xTel1, 0, 30, 5, [](const Registro& r) { return zv::relvendas::telefoneRota(campoRota(r, "telefone_1")); })
         .chamado(QStringLiteral("QRDBText4"));
     // The second phone only when the customer has another one.
     d.calculado(xTel2, 0, 30, 5, [](const Registro& r) {
-         const QString t1 = texto(r, "telefone_1"), t2 = texto(r, "telefone_2");
+         const QString t1 = campoRota(r, "telefone_1"), t2 = campoRota(r, "telefone_2");
          return t1 == t2 ? QString() : zv::relvendas::telefoneRota(t2);
      }).chamado(QStringLiteral("QRExpr6"));
 

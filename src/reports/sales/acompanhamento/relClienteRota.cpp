@@ -24,7 +24,7 @@ using namespace zv::relvendas;
 namespace {
 
 const QString Todas = QStringLiteral("TODAS");
-const QString Todos = QStringLiteral("TODOS");
+const QString TodosRota = QStringLiteral("TODOS");
 
 QComboBox* comboRota(QWidget* pai, const char* nome, bool maiusculas)
 {
@@ -92,8 +92,8 @@ TfrmRelClienteRota::TfrmRelClienteRota(QWidget* parent)
     CBTpCliente = comboRota(this, "CBTpCliente", false);
     new TListaCodigos(CBTpCliente);
     listaTodosPrimeiro(cbRota, Todas);
-    listaTodosPrimeiro(cbBairro, Todos);
-    listaTodosPrimeiro(cbVendedor, Todos);
+    listaTodosPrimeiro(cbBairro, TodosRota);
+    listaTodosPrimeiro(cbVendedor, TodosRota);
     for (QComboBox* c : {cbRota, cbBairro, cbVendedor, CBTpCliente})
         c->setMinimumWidth(260);
     g->addWidget(RotuloCampo(this, "Label1", QStringLiteral("Rota"), cbRota), 0, 0);

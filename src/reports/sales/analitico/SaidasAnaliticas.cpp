@@ -183,7 +183,7 @@ const TipoFiltro TiposFiltro[] = {
     {"Centro de Custo", "L.cdTipo"},
 };
 
-QVariant codigoDe(const QString& texto)
+QVariant codigoDoTexto(const QString& texto)
 {
     bool ok = false;
     const qlonglong n = texto.trimmed().toLongLong(&ok);
@@ -285,7 +285,7 @@ ConsultaSaidasAnaliticas consultaSaidasAnaliticas(const FiltroSaidasAnaliticas& 
                 continue;
             const QString nome = QStringLiteral("F%1").arg(++n);
             comparacoes << QStringLiteral("%1 = :%2").arg(QString::fromLatin1(t.coluna), nome);
-            c.param(nome, codigoDe(linha.codigo));
+            c.param(nome, codigoDoTexto(linha.codigo));
             texto += rotulo + QStringLiteral(": ") + linha.descricao + QStringLiteral(", ");
         }
         if (!comparacoes.isEmpty())

@@ -10,13 +10,13 @@ const QColor TfrmRelVendasSimplificad::CorBarraRolagem(212, 208, 200);
 
 namespace {
 
-struct Coluna {
+struct ColunaSimplificado {
     const char* titulo;
     const char* coluna;
     double x, w;
     bool valor;
 };
-const Coluna Colunas[] = {
+const ColunaSimplificado ColunasSimplificado[] = {
     {"Lancamento", "dsLancamento", 0, 22, false}, {"Código", "cdPessoa", 22, 14, false},
     {"Cliente", "nmPessoa", 36, 54, false},      {"Valor", "valorNF", 90, 20, true},
     {"Acréscimo", "NFAcrescimo", 110, 20, true}, {"Desconto", "NFDesconto", 130, 20, true},
@@ -39,7 +39,7 @@ TfrmRelVendasSimplificad::TfrmRelVendasSimplificad(QWidget* parent)
     fundoTopo.nome = QStringLiteral("QRShapeTopo");
     QRB1->elementos.push_front(fundoTopo);
     QRB1->elementos.pop_back();
-    for (const Coluna& c : Colunas) {
+    for (const ColunaSimplificado& c : ColunasSimplificado) {
         Elemento& e = QRB1->texto(c.x, y, c.w, 5, QString::fromUtf8(c.titulo)).negrito();
         if (c.valor)
             e.aDireita();
@@ -50,7 +50,7 @@ TfrmRelVendasSimplificad::TfrmRelVendasSimplificad(QWidget* parent)
     QRShapeLinha = &QRBand1->retangulo(0, 0, l, 4.5, 0);
     QRShapeLinha->nome = QStringLiteral("QRShapeLinha");
     QRShapeLinha->fundo = Qt::white;
-    for (const Coluna& c : Colunas) {
+    for (const ColunaSimplificado& c : ColunasSimplificado) {
         Elemento& e = c.coluna ? QRBand1->campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.coluna))
                                : QRBand1->calculado(c.x, 0, c.w, 4.5, [](const Registro& r) {
                                      return zv::relvendas::percentualLiquidoDesconto(
@@ -73,7 +73,7 @@ TfrmRelVendasSimplificad::TfrmRelVendasSimplificad(QWidget* parent)
     Elemento& fundoResumo = QRBand2->retangulo(0, 0, l, 7, 0);
     fundoResumo.fundo = CorBarraMenu;
     QRBand2->texto(36, 1, 54, 5, QStringLiteral("Totais -> ")).negrito().aDireita();
-    for (const Coluna& c : Colunas) {
+    for (const ColunaSimplificado& c : ColunasSimplificado) {
         if (!c.coluna || !c.valor)
             continue;
         QRBand2->total(c.x, 1, c.w, 5, Agregado::Soma, QString::fromLatin1(c.coluna))

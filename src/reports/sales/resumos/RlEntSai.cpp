@@ -17,7 +17,7 @@
 
 namespace {
 
-QComboBox* lista(QWidget* pai, const char* nome, bool editavel)
+QComboBox* listaEntSai(QWidget* pai, const char* nome, bool editavel)
 {
     auto* c = new QComboBox(pai);
     c->setObjectName(QString::fromLatin1(nome));
@@ -74,17 +74,17 @@ TFrmEntSaid::TFrmEntSaid(QWidget* parent)
 
     m_grade = new QGridLayout;
     raiz->addLayout(m_grade);
-    RDGSelecao = lista(this, "RDGSelecao", false);
-    RDGTipo = lista(this, "RDGTipo", false);
+    RDGSelecao = listaEntSai(this, "RDGSelecao", false);
+    RDGTipo = listaEntSai(this, "RDGTipo", false);
     Label9 = RotuloCampo(this, "Label9", QStringLiteral("Filtro"), RDGSelecao);
     Label10 = RotuloCampo(this, "Label10", QString(), RDGTipo);
-    CBCliente = lista(this, "CBCliente", true);
+    CBCliente = listaEntSai(this, "CBCliente", true);
     CBCliente->setMinimumWidth(260);
-    CBCodigoCli = lista(this, "CBCodigoCli", true);
+    CBCodigoCli = listaEntSai(this, "CBCodigoCli", true);
     CBCodigoCli->setMaximumWidth(90);
-    CBnmProduto = lista(this, "CBnmProduto", true);
+    CBnmProduto = listaEntSai(this, "CBnmProduto", true);
     CBnmProduto->setMinimumWidth(260);
-    CBCdProduto = lista(this, "CBCdProduto", true);
+    CBCdProduto = listaEntSai(this, "CBCdProduto", true);
     CBCdProduto->setMaximumWidth(90);
     LblCliente = RotuloCampo(this, "LblCliente", QString(), CBCliente);
     Label4 = RotuloCampo(this, "Label4", QStringLiteral("Código"), CBCodigoCli);
@@ -129,7 +129,7 @@ TFrmEntSaid::TFrmEntSaid(QWidget* parent)
     LblLote = RotuloCampo(this, "LblLote", QStringLiteral("Lote"), edtLote);
     edtLote->setVisible(false);
     LblLote->setVisible(false);
-    CbxTributacao = lista(this, "CbxTributacao", false);
+    CbxTributacao = listaEntSai(this, "CbxTributacao", false);
     CbxTributacao->addItems({QString(), QStringLiteral("<<Todos>>")});
     LblTributacao = RotuloCampo(this, "LblTributacao", QStringLiteral("Alíq/ICMS"), CbxTributacao);
 

@@ -28,7 +28,7 @@ void preencheCombo(QComboBox* c, const Lista& itens)
     TListaCodigos::de(c)->preencheRegistros(itens, TListaCodigos::OfereceTodos::Escolhido);
 }
 
-int codigoDe(const QComboBox* c, int semCodigo = 0) { return TListaCodigos::de(c)->codigoOu(semCodigo); }
+int codigoDoComboMaisVendidos(const QComboBox* c, int semCodigo = 0) { return TListaCodigos::de(c)->codigoOu(semCodigo); }
 
 } // namespace
 
@@ -110,7 +110,7 @@ void TfrmProdutosMaisVendidos::MontaComboGrupo()
 
 void TfrmProdutosMaisVendidos::MontaComboSubGrupo()
 {
-    preencheCombo(cbxSubGrupo, TDAOLojaConsultas::getSubgrupos(codigoDe(cbxGrupo, -1)));
+    preencheCombo(cbxSubGrupo, TDAOLojaConsultas::getSubgrupos(codigoDoComboMaisVendidos(cbxGrupo, -1)));
 }
 
 void TfrmProdutosMaisVendidos::cbxGrupoExit()
@@ -126,11 +126,11 @@ void TfrmProdutosMaisVendidos::btnImprimirClick()
     zv::relvendas::FiltroMaisVendidos f;
     f.inicio = DtInicial->date();
     f.fim = dtFinal->date();
-    f.cdFabricante = codigoDe(CbxFabricante);
-    f.cdFornecedor = codigoDe(cbxFornecedor);
-    f.cdGrupo = codigoDe(cbxGrupo);
-    f.cdSubGrupo = codigoDe(cbxSubGrupo);
-    f.cdRegiao = codigoDe(cbxRota);
+    f.cdFabricante = codigoDoComboMaisVendidos(CbxFabricante);
+    f.cdFornecedor = codigoDoComboMaisVendidos(cbxFornecedor);
+    f.cdGrupo = codigoDoComboMaisVendidos(cbxGrupo);
+    f.cdSubGrupo = codigoDoComboMaisVendidos(cbxSubGrupo);
+    f.cdRegiao = codigoDoComboMaisVendidos(cbxRota);
     f.precoPromocao = chxPromocao->isChecked();
     auto q = zv::relvendas::consultaMaisVendidos(f).abre();
     const auto dados = zv::rel::Dados::deConsulta(*q);

@@ -30,7 +30,7 @@ namespace {
 
 const QString Todos = QStringLiteral(" <<TODOS>>");
 // The grid's columns; each row keeps its salesman's code in the first cell.
-enum Coluna { ColData, ColLancamento, ColValorVenda, ColDesconto, ColValor, ColStatus };
+enum ColunaCredito { ColData, ColLancamento, ColValorVenda, ColDesconto, ColValor, ColStatus };
 constexpr int PapelCodigo = Qt::UserRole + 1;
 constexpr int PapelData = Qt::UserRole + 2;
 

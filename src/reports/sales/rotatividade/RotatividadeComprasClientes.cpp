@@ -10,7 +10,7 @@ namespace zv::relvendas {
 
 namespace {
 
-bool porFabricante(FiltroClientes o)
+bool clientesPorFabricante(FiltroClientes o)
 {
     return o == FiltroClientes::Fabricante || o == FiltroClientes::FabricanteGrupo || o == FiltroClientes::FabricanteVendedor;
 }
@@ -20,7 +20,7 @@ bool temSegunda(FiltroClientes o)
     return o == FiltroClientes::FabricanteGrupo || o == FiltroClientes::FabricanteVendedor;
 }
 
-QList<TCodigoNome> lista(const QSqlDatabase& db, const QString& sql)
+QList<TCodigoNome> codigosENomes(const QSqlDatabase& db, const QString& sql)
 {
     db::Consulta q(db, sql);
     q.executa();
@@ -32,7 +32,7 @@ QList<TCodigoNome> lista(const QSqlDatabase& db, const QString& sql)
 
 QList<TCodigoNome> vendedores(const QSqlDatabase& db)
 {
-    return lista(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo <> 'N' ORDER BY 1"));
+    return codigosENomes(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo <> 'N' ORDER BY 1"));
 }
 
 QString condicoesLancamento()
@@ -111,7 +111,7 @@ QList<TCodigoNome> primeiraListaClientes(const QSqlDatabase& db, FiltroClientes 
     case FiltroClientes::Vendedor:
         return vendedores(db);
     case FiltroClientes::Cliente:
-        return lista(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY 1"));
+        return codigosENomes(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY 1"));
     default:
         return TDAOLojaConsultas::getFabricantes(false);
     }
@@ -172,7 +172,7 @@ QDate fimRotatividadeClientes(const FiltroRotatividadeClientes& f)
 ConsultaPreparada consultaClientesRotatividade(const FiltroRotatividadeClientes& f)
 {
     ConsultaPreparada c(QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Lancto L"));
-    if (porFabricante(f.opcao))
+    if (clientesPorFabricante(f.opcao))
         c << QStringLiteral("INNER JOIN IteLcto I ON %1 INNER JOIN Produto PR ON PR.cdProduto = I.cdProduto "
                             "INNER JOIN Fornecedor F ON PR.cdPessoa_1 = F.cdPessoa AND F.dsFlag = 'S'")
                  .arg(QLatin1String(ItemDoLancamento));
@@ -181,7 +181,7 @@ ConsultaPreparada consultaClientesRotatividade(const FiltroRotatividadeClientes&
         c << QStringLiteral("INNER JOIN Cliente C ON C.cdPessoa = P.cdPessoa");
     c << condicoesLancamento();
     periodoECliente(c, f);
-    if (porFabricante(f.opcao))
+    if (clientesPorFabricante(f.opcao))
         c << QStringLiteral("AND F.cdPessoa = :CODIGO");
     if (f.opcao == FiltroClientes::FabricanteGrupo)
         c << QStringLiteral("AND PR.cdGrupo = :CODIGOG");

@@ -179,7 +179,7 @@ FiltrosProduto TFrmFiltroProdutos::filtros() const
 
 namespace {
 
-struct Coluna {
+struct ColunaProdutos {
     QString titulo;
     QString campo;
     double largura;
@@ -188,7 +188,7 @@ struct Coluna {
 
 // A report on the newer base form: title, "Filtros:" line, column headings and one detail band.
 struct RelatorioProdutos : TformMDRel3 {
-    RelatorioProdutos(QWidget* pai, const QString& titulo, const QString& filtros, const QList<Coluna>& colunas, double yTitulos = 48)
+    RelatorioProdutos(QWidget* pai, const QString& titulo, const QString& filtros, const QList<ColunaProdutos>& colunas, double yTitulos = 48)
         : TformMDRel3(pai)
     {
         QuickRep1.definePapel(Papel::Carta);
@@ -201,7 +201,7 @@ struct RelatorioProdutos : TformMDRel3 {
         detalhe = &QuickRep1.banda(TipoBanda::Detalhe, 4.5);
         detalhe->nome = QStringLiteral("QRBand2");
         double x = 0;
-        for (const Coluna& c : colunas) {
+        for (const ColunaProdutos& c : colunas) {
             Elemento& t = QRBand1->texto(x, yTitulos, c.largura, 5, c.titulo).negrito().tamanhoFonte(7);
             Elemento& e = detalhe->campo(x, 0, c.largura, 4.5, c.campo).tamanhoFonte(7).chamado(c.campo);
             if (!c.mascara.isEmpty()) {

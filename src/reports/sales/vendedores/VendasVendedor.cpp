@@ -32,7 +32,7 @@ const QString Valido = QStringLiteral(" I.dsCancelado IS NULL AND ")
 const QString Vendas = QStringLiteral(" AND ") + zv::dominio::sqlLinhaVenda();
 
 // Wholesale: customers flagged "S"; retail: every other customer, flagged "N" or without flag.
-QString condicaoTipo(int tipo, const QString& alias)
+QString condicaoTipoCliente(int tipo, const QString& alias)
 {
     if (tipo == 1)
         return QStringLiteral(" AND %1.dsAtacado = 'S'").arg(alias);
@@ -41,13 +41,13 @@ QString condicaoTipo(int tipo, const QString& alias)
     return {};
 }
 
-ConsultaPreparada periodo(ConsultaPreparada c, const FiltroVendedor& f)
+ConsultaPreparada noPeriodo(ConsultaPreparada c, const FiltroVendedor& f)
 {
     c.param(QStringLiteral("DtInicial"), f.inicio).param(QStringLiteral("DtFinal"), f.fim);
     return c;
 }
 
-zv::Currency dinheiro(const QVariant& v) { return zv::Currency::deVariant(v).arredondaFormatado(2); }
+zv::Currency valorArredondado(const QVariant& v) { return zv::Currency::deVariant(v).arredondaFormatado(2); }
 double casas(double v, int n) { const double e = std::pow(10.0, n); return std::round(v * e) / e; }
 
 } // namespace
@@ -59,7 +59,7 @@ QString letraTipoCliente(int tipoCliente)
 
 ConsultaPreparada consultaPorCliente(const FiltroVendedor& f)
 {
-    const QString tipo = condicaoTipo(f.tipoCliente, QStringLiteral("C"));
+    const QString tipo = condicaoTipoCliente(f.tipoCliente, QStringLiteral("C"));
     const QString origem = QStringLiteral(
         " FROM Lancto L") + ChaveItens + QStringLiteral(
         " INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa"
@@ -77,7 +77,7 @@ ConsultaPreparada consultaPorCliente(const FiltroVendedor& f)
         + origem + QStringLiteral(" AND L.dsStatus IN ('G', 'Q', 'K') AND L.AIDF = '0.00'") + grupo
         + QStringLiteral(" ORDER BY 2, 1"));
     c.param(QStringLiteral("VEND"), f.vendedor);
-    return periodo(c, f);
+    return noPeriodo(c, f);
 }
 
 ConsultaPreparada consultaMelhoresClientes(const FiltroVendedor& f)
@@ -88,10 +88,10 @@ ConsultaPreparada consultaMelhoresClientes(const FiltroVendedor& f)
         + QStringLiteral(" INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa INNER JOIN Cliente C ON C.cdPessoa = P.cdPessoa"
                          " WHERE") + Valido + Vendas
         + QStringLiteral(" AND L.cdComissao = :VEND AND L.dtEmissao BETWEEN :DtInicial AND :DtFinal")
-        + condicaoTipo(f.tipoCliente, QStringLiteral("C"))
+        + condicaoTipoCliente(f.tipoCliente, QStringLiteral("C"))
         + QStringLiteral(" GROUP BY P.cdPessoa, P.nmPessoa ORDER BY Valor DESC, P.nmPessoa, P.cdPessoa"));
     c.param(QStringLiteral("VEND"), f.vendedor);
-    return periodo(c, f);
+    return noPeriodo(c, f);
 }
 
 QString notaDoLancamento(const QString& lancamento)
@@ -117,12 +117,12 @@ ConsultaPreparada consultaResumoVendedores(const FiltroVendedor& f)
                          " WHERE") + Valido + Vendas
         + QStringLiteral(" AND L.dtEmissao BETWEEN :DtInicial AND :DtFinal) S ON S.cdComissao = F.cdPessoa"
                          " WHERE CG.nmCargo IN ('VENDEDOR', 'CAIXA')")
-        + condicaoTipo(f.tipoCliente, QStringLiteral("S"))
+        + condicaoTipoCliente(f.tipoCliente, QStringLiteral("S"))
         + (f.vendedor > 0 ? QStringLiteral(" AND F.cdPessoa = :cdVendedor") : QString())
         + QStringLiteral(" GROUP BY F.cdPessoa, F.nmFuncionario ORDER BY F.nmFuncionario, F.cdPessoa"));
     if (f.vendedor > 0)
         c.param(QStringLiteral("cdVendedor"), f.vendedor);
-    return periodo(c, f);
+    return noPeriodo(c, f);
 }
 
 namespace {
@@ -134,9 +134,9 @@ ConsultaPreparada movimentoDoVendedor(const FiltroVendedor& f, int vendedor, con
         + QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = I.cdProduto INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa"
                          " INNER JOIN Funcionario F ON F.cdPessoa = L.cdComissao WHERE") + Valido + especies
         + QStringLiteral(" AND L.dtEmissao BETWEEN :DtInicial AND :DtFinal AND L.cdComissao = :COD")
-        + condicaoTipo(f.tipoCliente, QStringLiteral("C")));
+        + condicaoTipoCliente(f.tipoCliente, QStringLiteral("C")));
     c.param(QStringLiteral("COD"), vendedor);
-    return periodo(c, f);
+    return noPeriodo(c, f);
 }
 } // namespace
 
@@ -158,19 +158,19 @@ ResumoVendedores resumoVendedores(const FiltroVendedor& f)
         LinhaResumoVendedor l;
         l.codigo = int(principal->valor(QStringLiteral("cdComissao")).toDouble());
         l.nome = principal->valor(QStringLiteral("nmFuncionario")).toString();
-        l.valorLiquido = dinheiro(principal->valor(QStringLiteral("Valor")));
+        l.valorLiquido = valorArredondado(principal->valor(QStringLiteral("Valor")));
         r.linhas << l;
     }
     for (LinhaResumoVendedor& l : r.linhas) {
         auto v = consultaVendasDoVendedor(f, l.codigo).abre();
         if (v->proxima() && v->valor(QStringLiteral("Itens")).toInt() > 0) {
-            l.vendas = dinheiro(v->valor(QStringLiteral("Valor")));
+            l.vendas = valorArredondado(v->valor(QStringLiteral("Valor")));
             l.itens = casas(v->valor(QStringLiteral("TotItens")).toDouble(), 2);
         }
         auto d = consultaDevolucoesDoVendedor(f, l.codigo).abre();
         l.liquido = l.vendas;
         if (d->proxima() && d->valor(QStringLiteral("Itens")).toInt() > 0) {
-            l.devolucoes = dinheiro(d->valor(QStringLiteral("Valor")));
+            l.devolucoes = valorArredondado(d->valor(QStringLiteral("Valor")));
             l.itensDevolvidos = casas(d->valor(QStringLiteral("TotItens")).toDouble(), 3);
             l.liquido = l.vendas - l.devolucoes;
             l.devolucaoVermelha = l.vendas < l.devolucoes;
@@ -216,7 +216,7 @@ QHash<int, zv::Currency> valoresPorCodigo(const ConsultaPreparada& c, QHash<int,
 {
     auto q = c.abre();
     while (q->proxima())
-        soma[q->valor(QStringLiteral("codigo")).toInt()] += dinheiro(q->valor(QStringLiteral("Valor")));
+        soma[q->valor(QStringLiteral("codigo")).toInt()] += valorArredondado(q->valor(QStringLiteral("Valor")));
     return soma;
 }
 
@@ -242,7 +242,7 @@ ConsultaPreparada consultaLinhasComissao(const FiltroVendedor& f, bool porFabric
             QStringLiteral("SELECT S.nmPessoa, S.cdPessoa, W.nmPessoa AS Fabricante, W.cdPessoa AS codigo, %1 AS Valor")
                 .arg(soma2(ValorLiquido))
             + vendas + QStringLiteral(" INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa") + condicao
-            + condicaoTipo(f.tipoCliente, QStringLiteral("C"))
+            + condicaoTipoCliente(f.tipoCliente, QStringLiteral("C"))
             + QStringLiteral(" GROUP BY W.nmPessoa, S.nmPessoa, S.cdPessoa, W.cdPessoa ORDER BY Valor DESC, W.nmPessoa"));
     } else if (!mecanico(f)) {
         // The lines are the groups sold in the period whatever the customer kind.
@@ -261,13 +261,13 @@ ConsultaPreparada consultaLinhasComissao(const FiltroVendedor& f, bool porFabric
                              " WHERE Valor > 0 GROUP BY nmPessoa, cdPessoa, nmGrupo, codigo ORDER BY nmGrupo, nmPessoa"));
     }
     c.param(QStringLiteral("FUNCIONARIO"), f.vendedor);
-    return periodo(c, f);
+    return noPeriodo(c, f);
 }
 
 ResumoComissoes resumoComissoes(const FiltroVendedor& f, bool porFabricante)
 {
     ResumoComissoes r;
-    const QString tipo = condicaoTipo(f.tipoCliente, QStringLiteral("C"));
+    const QString tipo = condicaoTipoCliente(f.tipoCliente, QStringLiteral("C"));
     const QString chave = porFabricante ? QStringLiteral("P.cdPessoa_1") : QStringLiteral("P.cdGrupo");
 
     // Sold value per line.
@@ -282,14 +282,14 @@ ResumoComissoes resumoComissoes(const FiltroVendedor& f, bool porFabricante)
                             + QStringLiteral(" AND L.cdComissao = :FUNCIONARIO AND L.dtEmissao BETWEEN :DtInicial AND :DtFinal")
                             + tipo + QStringLiteral(" GROUP BY P.cdGrupo"));
         c.param(QStringLiteral("FUNCIONARIO"), f.vendedor);
-        vendas = valoresPorCodigo(periodo(c, f));
+        vendas = valoresPorCodigo(noPeriodo(c, f));
         if (mecanico(f)) {
             // His service orders where he is not the customer.
             ConsultaPreparada s(QStringLiteral("SELECT P.cdGrupo AS codigo, %1 AS Valor")
                                     .arg(soma2(QStringLiteral("(I.vlPreco - I.valorDesconto) * I.nrQtd")))
                                 + OrdensOrigem + OrdensCondicao + QStringLiteral(" AND I.cdComissao <> O.cdPessoa GROUP BY P.cdGrupo"));
             s.param(QStringLiteral("FUNCIONARIO"), f.vendedor);
-            vendas = valoresPorCodigo(periodo(s, f), vendas);
+            vendas = valoresPorCodigo(noPeriodo(s, f), vendas);
         }
     }
 
@@ -301,7 +301,7 @@ ResumoComissoes resumoComissoes(const FiltroVendedor& f, bool porFabricante)
                                          : QStringLiteral(" AND L.Dt_Efefiva_E_S BETWEEN :DtInicial AND :DtFinal"))
                         + tipo + QStringLiteral(" GROUP BY ") + chave);
     d.param(QStringLiteral("FUNCIONARIO"), f.vendedor);
-    const QHash<int, zv::Currency> devolucoes = valoresPorCodigo(periodo(d, f));
+    const QHash<int, zv::Currency> devolucoes = valoresPorCodigo(noPeriodo(d, f));
 
     const QString taxaGrupo = QStringLiteral("SELECT COALESCE(vlComissao, 0) FROM Grupo WHERE cdGrupo = :cd");
     const QString taxaPessoa = QStringLiteral("SELECT COALESCE(vlComissao, 0) FROM Pessoa WHERE cdPessoa = :cd");
@@ -343,16 +343,16 @@ ResumoComissoes resumoComissoes(const FiltroVendedor& f, bool porFabricante)
                                            " AND (L.dsCancelado IS NULL OR L.dsCancelado = 'G')")
                             + Vendas + QStringLiteral(" AND L.cdComissao = :CODIGO"));
         n.param(QStringLiteral("CODIGO"), f.vendedor);
-        auto qn = periodo(n, f).abre();
+        auto qn = noPeriodo(n, f).abre();
         r.qtdVendas = qn->proxima() ? qn->valor(0).toInt() : 0;
         ConsultaPreparada i(QStringLiteral("SELECT SUM(I.nrQtd) AS itens, %1 AS valor_vendas FROM Lancto L").arg(soma2(ValorLiquido))
                             + ChaveItens + QStringLiteral(" WHERE L.dtEmissao BETWEEN :DtInicial AND :DtFinal AND") + Valido + Vendas
                             + QStringLiteral(" AND L.cdComissao = :CODIGO"));
         i.param(QStringLiteral("CODIGO"), f.vendedor);
-        auto qi = periodo(i, f).abre();
+        auto qi = noPeriodo(i, f).abre();
         if (qi->proxima()) {
             r.qtdItens = casas(qi->valor(QStringLiteral("itens")).toDouble(), 2);
-            r.valorVendas = dinheiro(qi->valor(QStringLiteral("valor_vendas")));
+            r.valorVendas = valorArredondado(qi->valor(QStringLiteral("valor_vendas")));
         }
         if (r.qtdVendas > 0) {
             r.mediaItens = casas(r.qtdItens / r.qtdVendas, 2);

@@ -35,7 +35,7 @@ QVariant textoColuna(const QString& texto, int largura)
     return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
 }
 
-QVariant inteiroOuNulo(const QString& texto)
+QVariant longoOuNulo(const QString& texto)
 {
     bool ok = false;
     const qlonglong v = texto.trimmed().toLongLong(&ok);
@@ -73,8 +73,8 @@ QList<qint64> TDAOCheque::gravaCheques(const QSqlDatabase& db, const QList<TCheq
                       {"NRCONTA", textoColuna(c.numeroConta, 15)},
                       {"DSMEMO", textoColuna(c.observacao, 4000)},
                       {"BOMPARA", c.data},
-                      {"CDBANCO", inteiroOuNulo(c.numeroBanco)},
-                      {"CDPESSOA", inteiroOuNulo(origem.pessoa)},
+                      {"CDBANCO", longoOuNulo(c.numeroBanco)},
+                      {"CDPESSOA", longoOuNulo(origem.pessoa)},
                       {"DSCOMP", textoColuna(c.compensacao, 3)},
                       {"DSAGENCIA", textoColuna(c.agencia, 8)},
                       {"CPFCNPJ", textoColuna(c.CnpjTitular, 15)},

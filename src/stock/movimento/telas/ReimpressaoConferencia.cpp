@@ -29,7 +29,7 @@ using namespace zv::recebimento;
 namespace {
 
 void aviso(const QString& texto) { zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, texto, QStringLiteral("Atenção")); }
-QString n2(zv::Currency v) { return zv::formataNumero(v.paraDouble(), 2); }
+QString n2Conferencia(zv::Currency v) { return zv::formataNumero(v.paraDouble(), 2); }
 
 } // namespace
 
@@ -124,16 +124,16 @@ void TfrmReimpressaoConferencia::btnImprimirClick()
         }
         rel.ADOQryRelDados.executa(); // back before the first row for the layout
         if (const auto t = totaisConferencia(db(), numero, fornecedor)) {
-            rel.QRLabel16->texto = n2(t->baseIcms);
-            rel.QRLabel17->texto = n2(t->valorIcms);
-            rel.QRLabel18->texto = n2(t->baseIcmsSub);
-            rel.QRLabel31->texto = n2(t->icmsSub);
-            rel.QRLabel19->texto = n2(t->valorProdutos);
-            rel.QRLabel35->texto = n2(t->totalNota);
-            rel.QRLabel26->texto = n2(t->frete);
-            rel.QRLabel27->texto = n2(t->freteConhecimento);
-            rel.QRLabel28->texto = n2(t->despAcessorias);
-            rel.QRLabel29->texto = n2(t->valorIpi);
+            rel.QRLabel16->texto = n2Conferencia(t->baseIcms);
+            rel.QRLabel17->texto = n2Conferencia(t->valorIcms);
+            rel.QRLabel18->texto = n2Conferencia(t->baseIcmsSub);
+            rel.QRLabel31->texto = n2Conferencia(t->icmsSub);
+            rel.QRLabel19->texto = n2Conferencia(t->valorProdutos);
+            rel.QRLabel35->texto = n2Conferencia(t->totalNota);
+            rel.QRLabel26->texto = n2Conferencia(t->frete);
+            rel.QRLabel27->texto = n2Conferencia(t->freteConhecimento);
+            rel.QRLabel28->texto = n2Conferencia(t->despAcessorias);
+            rel.QRLabel29->texto = n2Conferencia(t->valorIpi);
             rel.QRLblDesconto->texto = zv::formataNumero(t->percentualDesconto, 2, false);
             rel.QRLabel25->texto = TipoFreteRodape(t->nrFrete);
         } else {

@@ -28,7 +28,7 @@ namespace {
 
 const QString MarcaTodos = QStringLiteral(" Marca/Desm. Todos");
 
-double numero(const QLineEdit* e)
+double numeroContagem(const QLineEdit* e)
 {
     bool ok = false;
     const double v = e->text().trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
@@ -104,7 +104,7 @@ void PaginaContagemEstoque::liga()
         for (QCheckBox* c : {tela.ckbPrecoVenda, tela.ckbNomeFabricante, tela.ckbCodBarras, tela.ckbRefInterna})
             c->setEnabled(!b);
     });
-    connect(tela.edtAumento, &QLineEdit::editingFinished, this, [this] { tela.edtAumento->setText(zv::formataNumero(numero(tela.edtAumento), 2, false)); });
+    connect(tela.edtAumento, &QLineEdit::editingFinished, this, [this] { tela.edtAumento->setText(zv::formataNumero(numeroContagem(tela.edtAumento), 2, false)); });
     connect(tela.lstItens, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
         if (tela.lstItens->row(it) != 0)
             return;
@@ -262,7 +262,7 @@ void PaginaContagemEstoque::imprimeContagem()
 
 void PaginaContagemEstoque::imprimeTabelaPreco()
 {
-    const double aumento = numero(tela.edtAumento);
+    const double aumento = numeroContagem(tela.edtAumento);
     for (const QString& fabricante : tela.List_Fabricante) {
         auto q = consultaTabelaPreco(fabricante.toInt(), aumento, filtroContagem().ordem).cria(TTelaMdi::db());
         q->executa();
