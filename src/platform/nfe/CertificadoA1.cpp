@@ -122,13 +122,20 @@ QString serieNormal(QString s)
     return s;
 }
 
+DadosCertificado dadosDe(X509* cert)
+{
+    DadosCertificado d;
+    d.nome = textoNome(X509_get_subject_name(cert));
+    d.emissor = textoNome(X509_get_issuer_name(cert));
+    d.numeroSerie = serieDe(cert);
+    d.validoDe = momento(X509_get0_notBefore(cert));
+    d.validoAte = momento(X509_get0_notAfter(cert));
+    return d;
+}
+
 void preenche(CertificadoA1& c, X509* cert)
 {
-    c.dados.nome = textoNome(X509_get_subject_name(cert));
-    c.dados.emissor = textoNome(X509_get_issuer_name(cert));
-    c.dados.numeroSerie = serieDe(cert);
-    c.dados.validoDe = momento(X509_get0_notBefore(cert));
-    c.dados.validoAte = momento(X509_get0_notAfter(cert));
+    c.dados = dadosDe(cert);
     c.cnpj = cnpjIcpBrasil(cert);
     if (c.cnpj.isEmpty()) {
         static const QRegularExpression final(QStringLiteral(":(\\d{14})$"));
@@ -244,6 +251,41 @@ CertificadoA1 abrePkcs12(const QString& arquivo, const QString& senha)
     if (c.certificadoPem.isEmpty() || c.chavePem.isEmpty())
         throw zv::Erro(QStringLiteral("Não foi possível ler o certificado digital %1.").arg(QFileInfo(arquivo).fileName()));
     return c;
+}
+
+bool ehPkcs12(const QString& arquivo)
+{
+    const QString s = QFileInfo(arquivo).suffix().toLower();
+    return s == QLatin1String("pfx") || s == QLatin1String("p12");
+}
+
+DadosCertificado leCertificado(const QString& arquivo, const QString& senha)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw zv::Erro(QStringLiteral("Não foi possível abrir o arquivo do certificado."), arquivo);
+    if (ehPkcs12(arquivo)) {
+        try {
+            return abrePkcs12(arquivo, senha).dados;
+        } catch (const zv::Erro&) {
+            throw zv::Erro(QStringLiteral("Não foi possível ler o certificado. Verifique o arquivo e a senha."), arquivo);
+        }
+    }
+    const QByteArray bytes = f.readAll();
+    X509Ptr cert;
+    {
+        BioPtr bio(BIO_new_mem_buf(bytes.constData(), int(bytes.size())));
+        if (bio)
+            cert.reset(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
+    }
+    if (!cert) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+        cert.reset(d2i_X509(nullptr, &p, long(bytes.size())));
+    }
+    ERR_clear_error();
+    if (!cert)
+        throw zv::Erro(QStringLiteral("O arquivo não contém um certificado."), arquivo);
+    return dadosDe(cert.get());
 }
 
 std::vector<ItemPastaCertificados> listaPastaCertificados(const QString& pasta,
