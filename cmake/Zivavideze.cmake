@@ -249,10 +249,10 @@ function(zv_tests name)
 endfunction()
 
 # zv_impressao_esquema(<target>): the build sums the schema files of every library declared so far
-# (zv_impressao_esquema, src/app/impressao_esquema.cpp) and embeds the sum in <target> under
-# :/esquema-impressao, so that the program does not hash the files at each start. Called once every
-# library with a schema is declared; a program that compiles in other files than these sums them
-# at run time.
+# and lists each table's columns (zv_impressao_esquema, src/app/impressao_esquema.cpp), and embeds
+# both in <target> under :/esquema-impressao, so that the program neither hashes nor parses the files
+# at each start. Called once every library with a schema is declared; a program that compiles in
+# other files than these reads them at run time.
 function(zv_impressao_esquema target)
   get_property(owners GLOBAL PROPERTY ZV_SCHEMA_OWNERS)
   set(files)
@@ -262,8 +262,10 @@ function(zv_impressao_esquema target)
     list(APPEND files ${CMAKE_SOURCE_DIR}/schema/${base})
   endforeach()
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_esquema)
-  add_custom_command(OUTPUT ${dir}/arquivos.txt
-    COMMAND zv_impressao_esquema ${dir}/arquivos.txt ${files}
+  file(MAKE_DIRECTORY ${dir})
+  add_custom_command(OUTPUT ${dir}/arquivos.txt ${dir}/colunas.txt
+    COMMAND zv_impressao_esquema ${dir} ${files}
     DEPENDS zv_impressao_esquema ${files} VERBATIM)
-  qt_add_resources(${target} ${target}_impressao PREFIX /esquema-impressao BASE ${dir} FILES ${dir}/arquivos.txt)
+  qt_add_resources(${target} ${target}_impressao PREFIX /esquema-impressao BASE ${dir}
+    FILES ${dir}/arquivos.txt ${dir}/colunas.txt)
 endfunction()

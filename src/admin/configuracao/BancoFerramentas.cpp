@@ -9,11 +9,11 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Script.h"
+#include "platform/http/EnderecosLocais.h"
 
 #include <QDateTime>
 #include <QFile>
-#include <QHostInfo>
-#include <QNetworkInterface>
+#include <QSysInfo>
 
 namespace zv::admin {
 
@@ -56,17 +56,14 @@ void rodaScript(const QString& script)
     }
 }
 
-QString NomeEstacao() { return QHostInfo::localHostName().left(15); }
+QString NomeEstacao() { return QSysInfo::machineHostName().left(15); }
 
 QString EnderecoIP()
 {
     QString ultimo;
     QString ultimoLocal;
-    for (const QHostAddress& a : QNetworkInterface::allAddresses()) {
-        if (a.protocol() != QAbstractSocket::IPv4Protocol)
-            continue;
-        (a.isLoopback() ? ultimoLocal : ultimo) = a.toString();
-    }
+    for (const zv::rede::EnderecoLocal& a : zv::rede::enderecosIPv4())
+        (a.loopback ? ultimoLocal : ultimo) = a.ip;
     return ultimo.isEmpty() ? ultimoLocal : ultimo;
 }
 

@@ -58,3 +58,30 @@ TEST(EsquemaEmbutido, CadaTabelaLidaSozinhaEhADaLeituraInteira)
         EXPECT_EQ(colunasDe(t.nome, QStringLiteral("X")), colunas.join(QStringLiteral(", ")));
     }
 }
+
+// The select lists the build wrote for this program (what colunasDe answers, with no schema file
+// parsed: the settings row read for the login window among them) are the ones the run-time reading
+// of the same files gives, for the very files compiled in.
+TEST(EsquemaEmbutido, ColunasDaCompilacaoSaoAsDaLeituraDosArquivos)
+{
+    QFile f(QStringLiteral(":/esquema-impressao/colunas.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QList<QByteArray> linhas = f.readAll().split('\n');
+    QStringList nomes;
+    for (const QString& arquivo : arquivosEmbutidos())
+        nomes << QFileInfo(arquivo).fileName();
+    ASSERT_GT(linhas.size(), nomes.size());
+    QStringList cabecalho;
+    for (qsizetype i = 0; i < nomes.size(); ++i)
+        cabecalho << QString::fromUtf8(linhas[i]);
+    EXPECT_EQ(cabecalho, nomes);
+    const QByteArray listas = linhas.mid(nomes.size()).join('\n');
+    EXPECT_EQ(listas, listasDeColunas(arquivosEmbutidos()));
+    const std::optional<Tabela> configuracao = Esquema::leTabela(arquivosEmbutidos(), QStringLiteral("Configuracao"));
+    ASSERT_TRUE(configuracao);
+    QStringList colunas;
+    for (const Coluna& c : configuracao->colunas)
+        colunas << c.nome;
+    EXPECT_TRUE(linhas.contains("Configuracao\t" + colunas.join(QStringLiteral(", ")).toUtf8()));
+    EXPECT_EQ(colunasDe(QStringLiteral("Configuracao")), colunas.join(QStringLiteral(", ")));
+}

@@ -14,9 +14,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QHostInfo>
 #include <QLockFile>
 #include <QSqlDatabase>
+#include <QSysInfo>
 #include <memory>
 
 namespace {
@@ -311,7 +311,7 @@ QString NomeBancoDados(const QString& conexao)
                                     [](const QSqlDatabase& db) { return zv::db::nomeBanco(db); });
 }
 
-QString NomeComputador() { return QHostInfo::localHostName(); }
+QString NomeComputador() { return QSysInfo::machineHostName(); }
 QString NomeMaquina() { return NomeComputador(); }
 
 bool EhServidor()

@@ -1,6 +1,5 @@
 #include "frame/store/FuncoesRede.h"
 
-#include <QNetworkInformation>
 #include <QSqlRecord>
 
 #include "frame/data/Conexoes.h"
@@ -11,6 +10,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/ftp/ClienteFtp.h"
+#include "platform/http/AlcanceInternet.h"
 #include "platform/http/ClienteHttp.h"
 #include "platform/ui/CursorEspera.h"
 
@@ -129,22 +129,8 @@ std::atomic<bool>& InternetConectada()
 
 void AcompanhaInternet()
 {
-    const auto alcancavel = [](QNetworkInformation::Reachability r) {
-        return r != QNetworkInformation::Reachability::Disconnected && r != QNetworkInformation::Reachability::Local
-            && r != QNetworkInformation::Reachability::Site;
-    };
-    static bool acompanhando = false;
-    if (!QNetworkInformation::instance() && !QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
-        InternetConectada() = true;
-        return;
-    }
-    QNetworkInformation* info = QNetworkInformation::instance();
-    InternetConectada() = alcancavel(info->reachability());
-    if (!acompanhando) {
-        acompanhando = true;
-        QObject::connect(info, &QNetworkInformation::reachabilityChanged, info,
-                         [alcancavel](QNetworkInformation::Reachability r) { InternetConectada() = alcancavel(r); });
-    }
+    const int agora = zv::rede::acompanhaAlcance([](bool alcancavel) { InternetConectada() = alcancavel; });
+    InternetConectada() = agora != 0;
 }
 
 void BuscaCEP(const QString& cep, TEnderecoCEP& endereco)

@@ -16,7 +16,7 @@ class QLabel;
 // window's TFormPrincipal::Online is the same flag.
 std::atomic<bool>& InternetConectada();
 // Sets the flag from the system's network state and keeps it following changes (Qt's network
-// information backend). Without a backend, or while the state is unknown, the internet counts as
+// information backend, through zv::rede::acompanhaAlcance). Without a backend, or while the state is unknown, the internet counts as
 // reachable: the look-ups then report their own failures. The subsystems' own connection check
 // may set the flag afterwards.
 void AcompanhaInternet();

@@ -345,6 +345,62 @@ const Esquema& Esquema::embutido()
     return e;
 }
 
+namespace {
+
+// What the build wrote for the program it makes (impressao_esquema.cpp), a resource under
+// :/esquema-impressao: the names of the schema files it read, one a line, then its own lines. Those
+// lines, where the names are the very files compiled in; nothing otherwise (a program without the
+// resource, or that compiles in other files).
+std::optional<QList<QByteArray>> linhasDaCompilacao(const QString& recurso, const QStringList& arquivos)
+{
+    QFile f(recurso);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QList<QByteArray> linhas = f.readAll().trimmed().split('\n');
+    if (linhas.size() < arquivos.size())
+        return std::nullopt;
+    for (qsizetype i = 0; i < arquivos.size(); ++i)
+        if (QString::fromUtf8(linhas[i]) != QFileInfo(arquivos[i]).fileName())
+            return std::nullopt;
+    linhas.remove(0, arquivos.size());
+    return linhas;
+}
+
+QString listaDeColunas(const Tabela& t)
+{
+    QStringList nomes;
+    for (const Coluna& c : t.colunas)
+        nomes << c.nome;
+    return nomes.join(QStringLiteral(", "));
+}
+
+// The select lists the build wrote (colunas.txt), by table name in lower case; empty where the
+// program carries none for the files compiled in.
+const QHash<QString, QString>& colunasDaCompilacao()
+{
+    static const QHash<QString, QString> colunas = [] {
+        QHash<QString, QString> r;
+        const auto linhas = linhasDaCompilacao(QStringLiteral(":/esquema-impressao/colunas.txt"), arquivosEmbutidos());
+        for (const QByteArray& l : linhas.value_or(QList<QByteArray>{})) {
+            const qsizetype tab = l.indexOf('\t');
+            if (tab > 0)
+                r.insert(QString::fromUtf8(l.left(tab)).toLower(), QString::fromUtf8(l.mid(tab + 1)));
+        }
+        return r;
+    }();
+    return colunas;
+}
+
+} // namespace
+
+QByteArray listasDeColunas(const QStringList& arquivos)
+{
+    QByteArray r;
+    for (const Tabela& t : Esquema::le(arquivos).tabelas)
+        r += t.nome.toUtf8() + '\t' + listaDeColunas(t).toUtf8() + '\n';
+    return r;
+}
+
 QString colunasDe(const QString& tabela, const QString& apelido)
 {
     static QMutex trava;
@@ -354,14 +410,18 @@ QString colunasDe(const QString& tabela, const QString& apelido)
     const auto it = feitas.constFind(chave);
     if (it != feitas.constEnd())
         return *it;
-    // Only the statements that declare this table are parsed, not the whole definition.
-    const std::optional<Tabela> t = Esquema::leTabela(arquivosEmbutidos(), tabela);
-    if (!t)
-        throw zv::Erro(QStringLiteral("A tabela %1 não está declarada no esquema.").arg(tabela));
-    QStringList nomes;
-    for (const Coluna& c : t->colunas)
-        nomes << (apelido.isEmpty() ? c.nome : apelido + QLatin1Char('.') + c.nome);
-    return *feitas.insert(chave, nomes.join(QStringLiteral(", ")));
+    // The program's own list, from the build; else only the statements that declare this table are
+    // parsed, not the whole definition.
+    QString lista = colunasDaCompilacao().value(tabela.toLower());
+    if (lista.isEmpty()) {
+        const std::optional<Tabela> t = Esquema::leTabela(arquivosEmbutidos(), tabela);
+        if (!t)
+            throw zv::Erro(QStringLiteral("A tabela %1 não está declarada no esquema.").arg(tabela));
+        lista = listaDeColunas(*t);
+    }
+    if (!apelido.isEmpty())
+        lista = apelido + QLatin1Char('.') + lista.split(QStringLiteral(", ")).join(QStringLiteral(", ") + apelido + QLatin1Char('.'));
+    return *feitas.insert(chave, lista);
 }
 
 const Tabela* Esquema::tabela(const QString& nome) const
@@ -777,16 +837,12 @@ void somaArquivos(crypto_hash_sha256_state& h, const QStringList& arquivos)
 // of this program.
 bool somaPronta(const QStringList& arquivos, crypto_hash_sha256_state& h)
 {
-    QFile f(QStringLiteral(":/esquema-impressao/arquivos.txt"));
-    if (!f.open(QIODevice::ReadOnly))
+    const auto linhas = linhasDaCompilacao(QStringLiteral(":/esquema-impressao/arquivos.txt"), arquivos);
+    if (!linhas || linhas->size() != 1)
         return false;
-    QList<QByteArray> linhas = f.readAll().trimmed().split('\n');
-    const QByteArray estado = QByteArray::fromHex(linhas.takeLast());
-    if (estado.size() != qsizetype(sizeof h) || linhas.size() != arquivos.size())
+    const QByteArray estado = QByteArray::fromHex(linhas->front());
+    if (estado.size() != qsizetype(sizeof h))
         return false;
-    for (qsizetype i = 0; i < arquivos.size(); ++i)
-        if (QString::fromUtf8(linhas[i]) != QFileInfo(arquivos[i]).fileName())
-            return false;
     std::memcpy(&h, estado.constData(), sizeof h);
     return true;
 }

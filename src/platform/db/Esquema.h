@@ -82,7 +82,12 @@ QStringList arquivosEmbutidos();
 // select list ("a, b, c"; with `apelido`, "T.a, T.b, T.c"). A statement that reads a whole row names
 // them instead of "*": its columns stay the ones the program knows, whatever another workstation's
 // newer program added to the table meanwhile. Throws zv::Erro when the table is not declared.
+// The program takes the lists from what the build wrote (listasDeColunas, carried as a resource),
+// so reading them parses no schema file; a program without it reads the table's statements.
 QString colunasDe(const QString& tabela, const QString& apelido = {});
+// For the build: one line per table the files `arquivos` declare, as `le` reads them: its name, a
+// tab, and its select list as colunasDe gives it.
+QByteArray listasDeColunas(const QStringList& arquivos);
 
 // An upgrade step for what adding tables and columns cannot do: a changed column type, a data fix.
 // It runs once per database, inside a transaction of its own, after the tables and columns are in

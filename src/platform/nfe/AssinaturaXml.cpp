@@ -1,11 +1,9 @@
 #include "platform/nfe/AssinaturaXml.h"
 #include "platform/core/BibliotecaOpcional.h"
 #include "platform/core/Erro.h"
+#include "platform/core/LibXml2.h"
 #include "platform/nfe/CertificadoA1.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-#include <libxml/valid.h>
 #include <xmlsec/base64.h>
 #include <xmlsec/crypto.h>
 #include <xmlsec/templates.h>
@@ -71,9 +69,10 @@ Xmlsec carregaXmlsec()
 #undef ZV_FUNCOES_XMLSEC
 
 const Xmlsec& xs() { return zv::BibliotecaOpcional::tabela<Xmlsec, carregaXmlsec>(); }
+const zv::libxml2::Funcoes& lx() { return zv::libxml2::funcoes(); }
 
 struct LiberaDoc {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+    void operator()(xmlDoc* d) const { lx().xmlFreeDoc(d); }
 };
 struct LiberaCtx {
     void operator()(xmlSecDSigCtx* c) const { xs().xmlSecDSigCtxDestroy(c); }
@@ -88,7 +87,7 @@ bool iniciaXmlsec()
     static bool ok = false;
     static std::once_flag feito;
     std::call_once(feito, [] {
-        xmlInitParser();
+        lx().xmlInitParser();
         if (xs().xmlSecInit() < 0
             || xs().xmlSecCheckVersionExt(XMLSEC_VERSION_MAJOR, XMLSEC_VERSION_MINOR, XMLSEC_VERSION_SUBMINOR,
                                           xmlSecCheckVersionABICompatible) != 1)
@@ -112,7 +111,7 @@ void exigeXmlsec()
 DocPtr le(const QByteArray& xml)
 {
     // No network, no entity substitution, no DTD loading: the text is data only.
-    DocPtr doc(xmlReadMemory(xml.constData(), int(xml.size()), "documento.xml", "UTF-8", XML_PARSE_NONET));
+    DocPtr doc(lx().xmlReadMemory(xml.constData(), int(xml.size()), "documento.xml", "UTF-8", XML_PARSE_NONET));
     return doc;
 }
 
@@ -124,14 +123,14 @@ xmlNode* registraIds(xmlDoc* doc, xmlNode* no, const QByteArray& procurado)
     for (xmlNode* n = no; n; n = n->next) {
         if (n->type != XML_ELEMENT_NODE)
             continue;
-        if (xmlAttr* a = xmlHasProp(n, BAD_CAST "Id")) {
-            xmlChar* v = xmlNodeListGetString(doc, a->children, 1);
+        if (xmlAttr* a = lx().xmlHasProp(n, BAD_CAST "Id")) {
+            xmlChar* v = lx().xmlNodeListGetString(doc, a->children, 1);
             if (v) {
-                if (!xmlGetID(doc, v))
-                    xmlAddID(nullptr, doc, v, a);
+                if (!lx().xmlGetID(doc, v))
+                    lx().xmlAddID(nullptr, doc, v, a);
                 if (!achado && !procurado.isEmpty() && procurado == reinterpret_cast<const char*>(v))
                     achado = n;
-                xmlFree(v);
+                zv::libxml2::libera(v);
             }
         }
         if (xmlNode* f = registraIds(doc, n->children, procurado); f && !achado)
@@ -142,11 +141,11 @@ xmlNode* registraIds(xmlDoc* doc, xmlNode* no, const QByteArray& procurado)
 
 QByteArray serializa(xmlDoc* doc)
 {
-    xmlNode* raiz = xmlDocGetRootElement(doc);
-    xmlBuffer* buf = xmlBufferCreate();
-    xmlNodeDump(buf, doc, raiz, 0, 0);
-    QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
-    xmlBufferFree(buf);
+    xmlNode* raiz = lx().xmlDocGetRootElement(doc);
+    xmlBuffer* buf = lx().xmlBufferCreate();
+    lx().xmlNodeDump(buf, doc, raiz, 0, 0);
+    QByteArray r(reinterpret_cast<const char*>(lx().xmlBufferContent(buf)), lx().xmlBufferLength(buf));
+    lx().xmlBufferFree(buf);
     return r;
 }
 
@@ -156,17 +155,17 @@ QByteArray assinaXml(const QByteArray& xml, const QString& id, const Certificado
 {
     exigeXmlsec();
     DocPtr doc = le(xml);
-    if (!doc || !xmlDocGetRootElement(doc.get()))
+    if (!doc || !lx().xmlDocGetRootElement(doc.get()))
         throw zv::Erro(QStringLiteral("O documento a assinar não é um XML válido."));
     const QByteArray idUtf8 = id.toUtf8();
-    xmlNode* alvo = registraIds(doc.get(), xmlDocGetRootElement(doc.get()), idUtf8);
+    xmlNode* alvo = registraIds(doc.get(), lx().xmlDocGetRootElement(doc.get()), idUtf8);
     if (!alvo || !alvo->parent || alvo->parent->type != XML_ELEMENT_NODE)
         throw zv::Erro(QStringLiteral("O documento a assinar não tem o elemento %1.").arg(id));
 
     xmlNode* assinatura = xs().xmlSecTmplSignatureCreate(doc.get(), xs().xmlSecTransformInclC14NGetKlass(), xs().xmlSecOpenSSLTransformRsaSha1GetKlass(), nullptr);
     if (!assinatura)
         throw zv::Erro(QStringLiteral("Não foi possível preparar a assinatura digital."));
-    xmlAddChild(alvo->parent, assinatura);
+    lx().xmlAddChild(alvo->parent, assinatura);
     const QByteArray uri = "#" + idUtf8;
     xmlNode* ref = xs().xmlSecTmplSignatureAddReference(assinatura, xs().xmlSecOpenSSLTransformSha1GetKlass(), nullptr, BAD_CAST uri.constData(), nullptr);
     if (!ref || !xs().xmlSecTmplReferenceAddTransform(ref, xs().xmlSecTransformEnvelopedGetKlass())
@@ -202,10 +201,10 @@ bool verificaAssinatura(const QByteArray& xml, const QByteArray& certificadoPem,
     };
     exigeXmlsec();
     DocPtr doc = le(xml);
-    if (!doc || !xmlDocGetRootElement(doc.get()))
+    if (!doc || !lx().xmlDocGetRootElement(doc.get()))
         return falha(QStringLiteral("XML inválido"));
-    registraIds(doc.get(), xmlDocGetRootElement(doc.get()), {});
-    xmlNode* assinatura = xs().xmlSecFindNode(xmlDocGetRootElement(doc.get()), xs().xmlSecNodeSignature, xs().xmlSecDSigNs);
+    registraIds(doc.get(), lx().xmlDocGetRootElement(doc.get()), {});
+    xmlNode* assinatura = xs().xmlSecFindNode(lx().xmlDocGetRootElement(doc.get()), xs().xmlSecNodeSignature, xs().xmlSecDSigNs);
     if (!assinatura)
         return falha(QStringLiteral("sem assinatura"));
     CtxPtr ctx(xs().xmlSecDSigCtxCreate(nullptr));

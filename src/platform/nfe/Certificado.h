@@ -16,9 +16,10 @@ struct DadosCertificado {
 
 // Whether the file is a PKCS#12 bundle, which asks for a password.
 bool ehPkcs12(const QString& arquivo);
-// Reads the certificate of a file (for PKCS#12 the one that goes with the private key). Throws
-// zv::Erro with a Portuguese message when the file cannot be read, the password is wrong or the
-// file holds no certificate; the password never appears in a message.
+// Reads the certificate of a file (for PKCS#12 the one that goes with the private key, opened by
+// abrePkcs12 of CertificadoA1.h; PEM or DER otherwise), with the OpenSSL reader of CertificadoA1.cpp.
+// Throws zv::Erro with a Portuguese message when the file cannot be read, the password is wrong or
+// the file holds no certificate; the password never appears in a message.
 DadosCertificado leCertificado(const QString& arquivo, const QString& senha = {});
 
 } // namespace zv::nfe

@@ -1,17 +1,11 @@
 #include "platform/nfe/CertificadoA1.h"
 #include "platform/core/Erro.h"
+#include "platform/core/OpenSsl.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
-#include <openssl/bio.h>
-#include <openssl/err.h>
-#include <openssl/pem.h>
-#include <openssl/pkcs12.h>
-#include <openssl/provider.h>
-#include <openssl/x509v3.h>
 
 #include <memory>
 #include <mutex>
@@ -19,17 +13,21 @@
 namespace zv::nfe {
 namespace {
 
-template <typename T, void (*Libera)(T*)>
-struct Liberador {
-    void operator()(T* p) const { Libera(p); }
-};
-using Pkcs12Ptr = std::unique_ptr<PKCS12, Liberador<PKCS12, PKCS12_free>>;
-using ChavePtr = std::unique_ptr<EVP_PKEY, Liberador<EVP_PKEY, EVP_PKEY_free>>;
-using X509Ptr = std::unique_ptr<X509, Liberador<X509, X509_free>>;
-using BioPtr = std::unique_ptr<BIO, Liberador<BIO, BIO_free_all>>;
+using zv::openssl::funcoes;
+using zv::openssl::Funcoes;
+using zv::openssl::Liberador;
+using Pkcs12Ptr = std::unique_ptr<PKCS12, Liberador<PKCS12, &Funcoes::PKCS12_free>>;
+using ChavePtr = std::unique_ptr<EVP_PKEY, Liberador<EVP_PKEY, &Funcoes::EVP_PKEY_free>>;
+using X509Ptr = std::unique_ptr<X509, Liberador<X509, &Funcoes::X509_free>>;
+using BioPtr = std::unique_ptr<BIO, Liberador<BIO, &Funcoes::BIO_free_all>>;
 
-void liberaPilha(STACK_OF(X509) * p) { sk_X509_pop_free(p, X509_free); }
-using PilhaPtr = std::unique_ptr<STACK_OF(X509), Liberador<STACK_OF(X509), liberaPilha>>;
+struct LiberaPilha {
+    void operator()(STACK_OF(X509) * p) const
+    {
+        funcoes().OPENSSL_sk_pop_free(reinterpret_cast<OPENSSL_STACK*>(p), reinterpret_cast<OPENSSL_sk_freefunc>(funcoes().X509_free));
+    }
+};
+using PilhaPtr = std::unique_ptr<STACK_OF(X509), LiberaPilha>;
 
 // Certificates of the ICP-Brasil authorities are still often issued as PKCS#12 with RC2 or 3DES,
 // which OpenSSL 3 keeps in its legacy provider: loaded once, beside the default one.
@@ -37,46 +35,46 @@ void carregaLegado()
 {
     static std::once_flag feito;
     std::call_once(feito, [] {
-        OSSL_PROVIDER_load(nullptr, "default");
-        OSSL_PROVIDER_load(nullptr, "legacy");
+        funcoes().OSSL_PROVIDER_load(nullptr, "default");
+        funcoes().OSSL_PROVIDER_load(nullptr, "legacy");
     });
 }
 
 QByteArray pemDe(const std::function<int(BIO*)>& escreve)
 {
-    BioPtr bio(BIO_new(BIO_s_mem()));
+    BioPtr bio(funcoes().BIO_new(funcoes().BIO_s_mem()));
     if (!bio || escreve(bio.get()) != 1)
         return {};
     char* dados = nullptr;
-    const long n = BIO_get_mem_data(bio.get(), &dados);
+    const long n = zv::openssl::dadosMemoria(bio.get(), &dados);
     QByteArray r(dados, qsizetype(n));
-    OPENSSL_cleanse(dados, size_t(n));
+    funcoes().OPENSSL_cleanse(dados, size_t(n));
     return r;
 }
 
 QString textoNome(X509_NAME* nome)
 {
-    const int i = X509_NAME_get_index_by_NID(nome, NID_commonName, -1);
+    const int i = funcoes().X509_NAME_get_index_by_NID(nome, NID_commonName, -1);
     if (i >= 0) {
         unsigned char* utf8 = nullptr;
-        const int n = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(nome, i)));
+        const int n = funcoes().ASN1_STRING_to_UTF8(&utf8, funcoes().X509_NAME_ENTRY_get_data(funcoes().X509_NAME_get_entry(nome, i)));
         if (n >= 0) {
             const QString r = QString::fromUtf8(reinterpret_cast<const char*>(utf8), n);
-            OPENSSL_free(utf8);
+            zv::openssl::libera(utf8);
             return r;
         }
     }
-    BioPtr bio(BIO_new(BIO_s_mem()));
-    X509_NAME_print_ex(bio.get(), nome, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
+    BioPtr bio(funcoes().BIO_new(funcoes().BIO_s_mem()));
+    funcoes().X509_NAME_print_ex(bio.get(), nome, 0, XN_FLAG_RFC2253 & ~ASN1_STRFLGS_ESC_MSB);
     char* dados = nullptr;
-    const long n = BIO_get_mem_data(bio.get(), &dados);
+    const long n = zv::openssl::dadosMemoria(bio.get(), &dados);
     return QString::fromUtf8(dados, qsizetype(n));
 }
 
 QDateTime momento(const ASN1_TIME* t)
 {
     struct tm tm {};
-    if (!t || ASN1_TIME_to_tm(t, &tm) != 1)
+    if (!t || funcoes().ASN1_TIME_to_tm(t, &tm) != 1)
         return {};
     return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday), QTime(tm.tm_hour, tm.tm_min, tm.tm_sec),
                      Qt::UTC);
@@ -85,31 +83,31 @@ QDateTime momento(const ASN1_TIME* t)
 // The ICP-Brasil "other name" that carries a company's CNPJ in the subject alternative names.
 QString cnpjIcpBrasil(X509* cert)
 {
-    auto* nomes = static_cast<GENERAL_NAMES*>(X509_get_ext_d2i(cert, NID_subject_alt_name, nullptr, nullptr));
+    auto* nomes = static_cast<GENERAL_NAMES*>(funcoes().X509_get_ext_d2i(cert, NID_subject_alt_name, nullptr, nullptr));
     if (!nomes)
         return {};
     QString cnpj;
-    ASN1_OBJECT* oid = OBJ_txt2obj("2.16.76.1.3.3", 1);
-    for (int i = 0; i < sk_GENERAL_NAME_num(nomes) && cnpj.isEmpty(); ++i) {
-        const GENERAL_NAME* g = sk_GENERAL_NAME_value(nomes, i);
-        if (g->type != GEN_OTHERNAME || OBJ_cmp(g->d.otherName->type_id, oid) != 0)
+    ASN1_OBJECT* oid = funcoes().OBJ_txt2obj("2.16.76.1.3.3", 1);
+    for (int i = 0; i < zv::openssl::sk_num(nomes) && cnpj.isEmpty(); ++i) {
+        const GENERAL_NAME* g = zv::openssl::sk_value<const GENERAL_NAME>(nomes, i);
+        if (g->type != GEN_OTHERNAME || funcoes().OBJ_cmp(g->d.otherName->type_id, oid) != 0)
             continue;
         const ASN1_TYPE* v = g->d.otherName->value;
         if (v && v->type != V_ASN1_BOOLEAN && v->type != V_ASN1_NULL && v->type != V_ASN1_OBJECT && v->value.asn1_string) {
             const ASN1_STRING* s = v->value.asn1_string;
-            cnpj = QString::fromLatin1(reinterpret_cast<const char*>(ASN1_STRING_get0_data(s)), ASN1_STRING_length(s));
+            cnpj = QString::fromLatin1(reinterpret_cast<const char*>(funcoes().ASN1_STRING_get0_data(s)), funcoes().ASN1_STRING_length(s));
         }
     }
-    ASN1_OBJECT_free(oid);
-    GENERAL_NAMES_free(nomes);
+    funcoes().ASN1_OBJECT_free(oid);
+    funcoes().GENERAL_NAMES_free(nomes);
     cnpj.remove(QRegularExpression(QStringLiteral("\\D")));
     return cnpj.size() == 14 ? cnpj : QString();
 }
 
 QString serieDe(X509* cert)
 {
-    const ASN1_INTEGER* s = X509_get0_serialNumber(cert);
-    return QByteArray(reinterpret_cast<const char*>(ASN1_STRING_get0_data(s)), ASN1_STRING_length(s)).toHex().toUpper();
+    const ASN1_INTEGER* s = funcoes().X509_get0_serialNumber(cert);
+    return QByteArray(reinterpret_cast<const char*>(funcoes().ASN1_STRING_get0_data(s)), funcoes().ASN1_STRING_length(s)).toHex().toUpper();
 }
 
 // Serial numbers compared as numbers: with or without the leading zero bytes some readers show.
@@ -122,13 +120,20 @@ QString serieNormal(QString s)
     return s;
 }
 
+DadosCertificado dadosDe(X509* cert)
+{
+    DadosCertificado d;
+    d.nome = textoNome(funcoes().X509_get_subject_name(cert));
+    d.emissor = textoNome(funcoes().X509_get_issuer_name(cert));
+    d.numeroSerie = serieDe(cert);
+    d.validoDe = momento(funcoes().X509_get0_notBefore(cert));
+    d.validoAte = momento(funcoes().X509_get0_notAfter(cert));
+    return d;
+}
+
 void preenche(CertificadoA1& c, X509* cert)
 {
-    c.dados.nome = textoNome(X509_get_subject_name(cert));
-    c.dados.emissor = textoNome(X509_get_issuer_name(cert));
-    c.dados.numeroSerie = serieDe(cert);
-    c.dados.validoDe = momento(X509_get0_notBefore(cert));
-    c.dados.validoAte = momento(X509_get0_notAfter(cert));
+    c.dados = dadosDe(cert);
     c.cnpj = cnpjIcpBrasil(cert);
     if (c.cnpj.isEmpty()) {
         static const QRegularExpression final(QStringLiteral(":(\\d{14})$"));
@@ -143,11 +148,11 @@ bool abre(PKCS12* p12, const QByteArray& senha, ChavePtr& chave, X509Ptr& cert, 
     EVP_PKEY* k = nullptr;
     X509* c = nullptr;
     STACK_OF(X509)* ca = nullptr;
-    const bool ok = PKCS12_parse(p12, senha.constData(), &k, &c, &ca) == 1;
+    const bool ok = funcoes().PKCS12_parse(p12, senha.constData(), &k, &c, &ca) == 1;
     chave.reset(k);
     cert.reset(c);
     cadeia.reset(ca);
-    ERR_clear_error();
+    funcoes().ERR_clear_error();
     return ok && chave && cert;
 }
 
@@ -156,7 +161,7 @@ bool abre(PKCS12* p12, const QByteArray& senha, ChavePtr& chave, X509Ptr& cert, 
 CertificadoA1::~CertificadoA1()
 {
     if (!chavePem.isEmpty())
-        OPENSSL_cleanse(chavePem.data(), size_t(chavePem.size()));
+        funcoes().OPENSSL_cleanse(chavePem.data(), size_t(chavePem.size()));
 }
 
 CertificadoA1::CertificadoA1(CertificadoA1&& o) noexcept
@@ -174,7 +179,7 @@ CertificadoA1& CertificadoA1::operator=(CertificadoA1&& o) noexcept
 {
     if (this != &o) {
         if (!chavePem.isEmpty())
-            OPENSSL_cleanse(chavePem.data(), size_t(chavePem.size()));
+            funcoes().OPENSSL_cleanse(chavePem.data(), size_t(chavePem.size()));
         dados = std::move(o.dados);
         cnpj = std::move(o.cnpj);
         arquivo = std::move(o.arquivo);
@@ -210,16 +215,16 @@ CertificadoA1 abrePkcs12(const QString& arquivo, const QString& senha)
         throw zv::Erro(QStringLiteral("Não foi possível abrir o arquivo do certificado digital %1.").arg(QFileInfo(arquivo).fileName()));
     const QByteArray bytes = f.readAll();
     const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    Pkcs12Ptr p12(d2i_PKCS12(nullptr, &p, long(bytes.size())));
-    ERR_clear_error();
+    Pkcs12Ptr p12(funcoes().d2i_PKCS12(nullptr, &p, long(bytes.size())));
+    funcoes().ERR_clear_error();
     if (!p12)
         throw zv::Erro(QStringLiteral("O arquivo %1 não é um certificado digital A1 (PKCS#12).").arg(QFileInfo(arquivo).fileName()));
     QByteArray s = senha.toUtf8();
-    const bool macConfere = PKCS12_verify_mac(p12.get(), s.constData(), int(s.size())) == 1
-                            || (s.isEmpty() && PKCS12_verify_mac(p12.get(), nullptr, 0) == 1);
-    ERR_clear_error();
+    const bool macConfere = funcoes().PKCS12_verify_mac(p12.get(), s.constData(), int(s.size())) == 1
+                            || (s.isEmpty() && funcoes().PKCS12_verify_mac(p12.get(), nullptr, 0) == 1);
+    funcoes().ERR_clear_error();
     if (!macConfere) {
-        OPENSSL_cleanse(s.data(), size_t(s.size()));
+        funcoes().OPENSSL_cleanse(s.data(), size_t(s.size()));
         throw zv::Erro(QStringLiteral("A senha do certificado digital está incorreta."));
     }
     ChavePtr chave;
@@ -230,20 +235,56 @@ CertificadoA1 abrePkcs12(const QString& arquivo, const QString& senha)
         carregaLegado();
         ok = abre(p12.get(), s, chave, cert, cadeia);
     }
-    OPENSSL_cleanse(s.data(), size_t(s.size()));
+    funcoes().OPENSSL_cleanse(s.data(), size_t(s.size()));
     if (!ok)
         throw zv::Erro(QStringLiteral("O arquivo %1 não tem a chave e o certificado de um certificado digital A1.")
                            .arg(QFileInfo(arquivo).fileName()));
     CertificadoA1 c;
     c.arquivo = arquivo;
     preenche(c, cert.get());
-    c.certificadoPem = pemDe([&](BIO* b) { return PEM_write_bio_X509(b, cert.get()); });
-    for (int i = 0; cadeia && i < sk_X509_num(cadeia.get()); ++i)
-        c.cadeiaPem += pemDe([&](BIO* b) { return PEM_write_bio_X509(b, sk_X509_value(cadeia.get(), i)); });
-    c.chavePem = pemDe([&](BIO* b) { return PEM_write_bio_PrivateKey(b, chave.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    c.certificadoPem = pemDe([&](BIO* b) { return funcoes().PEM_write_bio_X509(b, cert.get()); });
+    for (int i = 0; cadeia && i < zv::openssl::sk_num(cadeia.get()); ++i)
+        c.cadeiaPem += pemDe([&](BIO* b) { return funcoes().PEM_write_bio_X509(b, zv::openssl::sk_value<X509>(cadeia.get(), i)); });
+    c.chavePem = pemDe([&](BIO* b) { return funcoes().PEM_write_bio_PrivateKey(b, chave.get(), nullptr, nullptr, 0, nullptr, nullptr); });
     if (c.certificadoPem.isEmpty() || c.chavePem.isEmpty())
         throw zv::Erro(QStringLiteral("Não foi possível ler o certificado digital %1.").arg(QFileInfo(arquivo).fileName()));
     return c;
+}
+
+bool ehPkcs12(const QString& arquivo)
+{
+    const QString s = QFileInfo(arquivo).suffix().toLower();
+    return s == QLatin1String("pfx") || s == QLatin1String("p12");
+}
+
+DadosCertificado leCertificado(const QString& arquivo, const QString& senha)
+{
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        throw zv::Erro(QStringLiteral("Não foi possível abrir o arquivo do certificado."), arquivo);
+    if (ehPkcs12(arquivo)) {
+        funcoes(); // a missing library says so, not "check the password"
+        try {
+            return abrePkcs12(arquivo, senha).dados;
+        } catch (const zv::Erro&) {
+            throw zv::Erro(QStringLiteral("Não foi possível ler o certificado. Verifique o arquivo e a senha."), arquivo);
+        }
+    }
+    const QByteArray bytes = f.readAll();
+    X509Ptr cert;
+    {
+        BioPtr bio(funcoes().BIO_new_mem_buf(bytes.constData(), int(bytes.size())));
+        if (bio)
+            cert.reset(funcoes().PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr));
+    }
+    if (!cert) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+        cert.reset(funcoes().d2i_X509(nullptr, &p, long(bytes.size())));
+    }
+    funcoes().ERR_clear_error();
+    if (!cert)
+        throw zv::Erro(QStringLiteral("O arquivo não contém um certificado."), arquivo);
+    return dadosDe(cert.get());
 }
 
 std::vector<ItemPastaCertificados> listaPastaCertificados(const QString& pasta,

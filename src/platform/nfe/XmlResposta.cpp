@@ -1,13 +1,13 @@
 #include "platform/nfe/XmlResposta.h"
 #include "platform/core/Erro.h"
-
-#include <libxml/parser.h>
-#include <libxml/tree.h>
+#include "platform/core/LibXml2.h"
 
 #include <cstring>
 
 namespace zv::nfe {
 namespace {
+
+const zv::libxml2::Funcoes& lx() { return zv::libxml2::funcoes(); }
 
 bool nomeDe(const xmlNode* n, const char* nome, size_t tamanho)
 {
@@ -56,27 +56,27 @@ QString conteudo(xmlNode* n)
 {
     if (!n)
         return {};
-    xmlChar* c = xmlNodeGetContent(n);
+    xmlChar* c = lx().xmlNodeGetContent(n);
     const QString r = QString::fromUtf8(reinterpret_cast<const char*>(c)).trimmed();
-    xmlFree(c);
+    zv::libxml2::libera(c);
     return r;
 }
 
 QByteArray serializa(xmlDoc* doc)
 {
-    xmlBuffer* buf = xmlBufferCreate();
-    xmlNodeDump(buf, doc, xmlDocGetRootElement(doc), 0, 0);
-    QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
-    xmlBufferFree(buf);
+    xmlBuffer* buf = lx().xmlBufferCreate();
+    lx().xmlNodeDump(buf, doc, lx().xmlDocGetRootElement(doc), 0, 0);
+    QByteArray r(reinterpret_cast<const char*>(lx().xmlBufferContent(buf)), lx().xmlBufferLength(buf));
+    lx().xmlBufferFree(buf);
     return r;
 }
 
 QByteArray despeja(xmlDoc* doc, xmlNode* no)
 {
-    xmlBuffer* buf = xmlBufferCreate();
-    xmlNodeDump(buf, doc, no, 0, 0);
-    QByteArray r(reinterpret_cast<const char*>(xmlBufferContent(buf)), xmlBufferLength(buf));
-    xmlBufferFree(buf);
+    xmlBuffer* buf = lx().xmlBufferCreate();
+    lx().xmlNodeDump(buf, doc, no, 0, 0);
+    QByteArray r(reinterpret_cast<const char*>(lx().xmlBufferContent(buf)), lx().xmlBufferLength(buf));
+    lx().xmlBufferFree(buf);
     return r;
 }
 
@@ -100,12 +100,12 @@ QByteArray documentoDe(xmlDoc* doc, xmlNode* no)
                      " xmlns=\"" + QByteArray(reinterpret_cast<const char*>(no->ns->href)) + "\"");
         return t;
     }
-    xmlDoc* novo = xmlNewDoc(BAD_CAST "1.0");
-    xmlNode* copia = xmlDocCopyNode(no, novo, 1);
-    xmlDocSetRootElement(novo, copia);
-    xmlReconciliateNs(novo, copia);
+    xmlDoc* novo = lx().xmlNewDoc(BAD_CAST "1.0");
+    xmlNode* copia = lx().xmlDocCopyNode(no, novo, 1);
+    lx().xmlDocSetRootElement(novo, copia);
+    lx().xmlReconciliateNs(novo, copia);
     const QByteArray r = serializa(novo);
-    xmlFreeDoc(novo);
+    lx().xmlFreeDoc(novo);
     return r;
 }
 
@@ -116,9 +116,9 @@ struct XmlResposta::Dados {
     ~Dados()
     {
         if (doc)
-            xmlFreeDoc(doc);
+            lx().xmlFreeDoc(doc);
     }
-    xmlNode* raiz() const { return doc ? xmlDocGetRootElement(doc) : nullptr; }
+    xmlNode* raiz() const { return doc ? lx().xmlDocGetRootElement(doc) : nullptr; }
 };
 
 namespace {
@@ -129,24 +129,24 @@ void recusaDtd(void* contexto, const xmlChar*, const xmlChar*, const xmlChar*)
 {
     auto* ctxt = static_cast<xmlParserCtxt*>(contexto);
     *static_cast<bool*>(ctxt->_private) = true;
-    xmlStopParser(ctxt);
+    lx().xmlStopParser(ctxt);
 }
 
 xmlDoc* leSemEntidades(const QByteArray& xml)
 {
-    xmlParserCtxt* ctxt = xmlNewParserCtxt();
+    xmlParserCtxt* ctxt = lx().xmlNewParserCtxt();
     if (!ctxt)
         return nullptr;
     bool temDtd = false;
     ctxt->_private = &temDtd;
     ctxt->sax->internalSubset = recusaDtd;
     // No network, no entity substitution, no DTD loading.
-    xmlDoc* doc = xmlCtxtReadMemory(ctxt, xml.constData(), int(xml.size()), "resposta.xml", nullptr,
+    xmlDoc* doc = lx().xmlCtxtReadMemory(ctxt, xml.constData(), int(xml.size()), "resposta.xml", nullptr,
                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     const bool bom = doc && !temDtd && ctxt->wellFormed;
-    xmlFreeParserCtxt(ctxt);
+    lx().xmlFreeParserCtxt(ctxt);
     if (!bom && doc) {
-        xmlFreeDoc(doc);
+        lx().xmlFreeDoc(doc);
         doc = nullptr;
     }
     return doc;
@@ -157,7 +157,7 @@ xmlDoc* leSemEntidades(const QByteArray& xml)
 XmlResposta::XmlResposta(const QByteArray& xml)
     : d(std::make_unique<Dados>())
 {
-    xmlInitParser();
+    lx().xmlInitParser();
     if (!xml.trimmed().isEmpty())
         d->doc = leSemEntidades(xml);
 }
@@ -198,7 +198,7 @@ QByteArray procEventoNfe(const QByteArray& pedido, const XmlResposta& resposta)
     // Both parts go in as they are; in the default NF-e namespace of procEventoNFe they need no
     // declaration of their own.
     const auto parte = [](xmlDoc* doc, xmlNode* no) {
-        const bool padraoNfe = !no->ns || (!no->ns->prefix && xmlStrEqual(no->ns->href, BAD_CAST "http://www.portalfiscal.inf.br/nfe"));
+        const bool padraoNfe = !no->ns || (!no->ns->prefix && lx().xmlStrEqual(no->ns->href, BAD_CAST "http://www.portalfiscal.inf.br/nfe"));
         return padraoNfe && !declaraPadrao(no) ? despeja(doc, no) : documentoDe(doc, no);
     };
     return "<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">" + parte(ped.d->doc, evento)

@@ -219,6 +219,38 @@ TEST_F(ComponenteNfeTeste, CertificadoA1TrazTitularCnpjSerieEValidade)
     }
 }
 
+// The chooser's reading (leCertificado) of the three file kinds it offers: the same holder, issuer,
+// serial and validity from the A1 file, its PEM and its DER certificate; a file without a
+// certificate and a wrong password are refused.
+TEST_F(ComponenteNfeTeste, LeCertificadoDeArquivoPfxPemEDer)
+{
+    const QString pem = m_dir.filePath(QStringLiteral("loja.pem"));
+    const QString der = m_dir.filePath(QStringLiteral("loja.cer"));
+    const QString lixo = m_dir.filePath(QStringLiteral("nada.crt"));
+    CertificadosTeste::grava(pem, m_cliente.certificadoPem);
+    QByteArray corpo = m_cliente.certificadoPem;
+    corpo.replace("-----BEGIN CERTIFICATE-----", "").replace("-----END CERTIFICATE-----", "");
+    CertificadosTeste::grava(der, QByteArray::fromBase64(corpo.simplified().replace(" ", "")));
+    CertificadosTeste::grava(lixo, "não é um certificado");
+
+    const DadosCertificado doPfx = leCertificado(m_pasta + QStringLiteral("/loja.pfx"), QStringLiteral("segredo1"));
+    EXPECT_EQ(doPfx.nome, QStringLiteral("LOJA TESTE LTDA:12345678000195"));
+    EXPECT_EQ(doPfx.emissor, QStringLiteral("AC TESTE ZIVAVIDEZE"));
+    EXPECT_EQ(doPfx.numeroSerie, QStringLiteral("1A2B3C"));
+    EXPECT_TRUE(doPfx.validoDe.isValid() && doPfx.validoAte > doPfx.validoDe);
+    for (const QString& arquivo : {pem, der}) {
+        SCOPED_TRACE(arquivo.toStdString());
+        const DadosCertificado d = leCertificado(arquivo);
+        EXPECT_EQ(d.nome, doPfx.nome);
+        EXPECT_EQ(d.emissor, doPfx.emissor);
+        EXPECT_EQ(d.numeroSerie, doPfx.numeroSerie);
+        EXPECT_EQ(d.validoDe, doPfx.validoDe);
+        EXPECT_EQ(d.validoAte, doPfx.validoAte);
+    }
+    EXPECT_THROW(leCertificado(lixo), zv::Erro);
+    EXPECT_THROW(leCertificado(m_pasta + QStringLiteral("/loja.pfx"), QStringLiteral("errada")), zv::Erro);
+}
+
 // The request follows the event schema's structure, has nothing between its tags, and its
 // signature verifies with xmlsec against the store's certificate, and only against it, and only
 // while the signed part is untouched.
