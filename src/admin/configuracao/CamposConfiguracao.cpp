@@ -1,14 +1,14 @@
 #include "admin/configuracao/CamposConfiguracao.h"
 
+#include "platform/text/Utf8.h"
+
 #include <QHash>
 
 namespace zv::admin::configuracao {
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
-
-struct Linha {
+struct LinhaCampo {
     const char* coluna;
     const char* controle;
     const char* legenda;
@@ -20,7 +20,7 @@ struct Linha {
 
 QList<CampoTela> monta()
 {
-    const Linha linhas[] = {
+    const LinhaCampo linhas[] = {
         // Dados da Empresa
         {"nmEmpresa", "EdtEmpresa", "Nome Fantasia *", SEmpresa},
         {"dsRazaoSocial", "EdtRazao", "Razão Social *", SEmpresa},
@@ -274,15 +274,15 @@ QList<CampoTela> monta()
         {"nrSenhaNDG", "EdtSenhaNDG", "Senha", SNDG, "Login do site Nota da Gente"},
     };
     QList<CampoTela> t;
-    for (const Linha& l : linhas) {
+    for (const LinhaCampo& l : linhas) {
         CampoTela c;
         c.coluna = QLatin1String(l.coluna);
         c.controle = QLatin1String(l.controle);
-        c.legenda = U(l.legenda);
+        c.legenda = zv::u8(l.legenda);
         c.secao = l.secao;
-        c.grupo = U(l.grupo);
+        c.grupo = zv::u8(l.grupo);
         for (const char* i : l.itens)
-            c.itens << U(i);
+            c.itens << zv::u8(i);
         c.tipo = l.tipo;
         t << c;
     }

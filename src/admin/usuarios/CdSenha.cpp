@@ -32,7 +32,7 @@ namespace {
 
 const QString Atencao = QStringLiteral("Atenção");
 
-QLabel* rotulo(const QString& texto, QWidget* campo, QWidget* pai)
+QLabel* rotuloDoCampo(const QString& texto, QWidget* campo, QWidget* pai)
 {
     auto* l = new QLabel(texto, pai);
     l->setObjectName(QStringLiteral("Lbl") + campo->objectName());
@@ -92,7 +92,7 @@ TFrmCdSenha::TFrmCdSenha(QWidget* parent)
     for (QLineEdit* e : {EdtAtual, EdtNova, EdtConfirma}) {
         static const char* const legendas[] = {"Senha atual", "Nova senha", "Confirmar senha"};
         const int i = e == EdtAtual ? 0 : e == EdtNova ? 1 : 2;
-        alteracao->addWidget(rotulo(QString::fromUtf8(legendas[i]), e, GbAlteraSenha));
+        alteracao->addWidget(rotuloDoCampo(QString::fromUtf8(legendas[i]), e, GbAlteraSenha));
         alteracao->addWidget(e);
         alteracao->addSpacing(16);
     }
@@ -104,10 +104,10 @@ TFrmCdSenha::TFrmCdSenha(QWidget* parent)
     // Employee, code and login on the first line; password, strength and its change on the second.
     auto* topo = new QGridLayout;
     topo->setHorizontalSpacing(10);
-    topo->addWidget(rotulo(QStringLiteral("Nome do Funcionário no cadastro"), CbxFun, d), 0, 0);
-    topo->addWidget(rotulo(QStringLiteral("Código"), CbxCodigo, d), 0, 1);
-    topo->addWidget(rotulo(QStringLiteral("Login"), EditUsuario, d), 0, 2);
-    topo->addWidget(rotulo(QStringLiteral("Senha"), EditSenha, d), 0, 3);
+    topo->addWidget(rotuloDoCampo(QStringLiteral("Nome do Funcionário no cadastro"), CbxFun, d), 0, 0);
+    topo->addWidget(rotuloDoCampo(QStringLiteral("Código"), CbxCodigo, d), 0, 1);
+    topo->addWidget(rotuloDoCampo(QStringLiteral("Login"), EditUsuario, d), 0, 2);
+    topo->addWidget(rotuloDoCampo(QStringLiteral("Senha"), EditSenha, d), 0, 3);
     topo->addWidget(CbxFun, 1, 0);
     topo->addWidget(CbxCodigo, 1, 1);
     topo->addWidget(EditUsuario, 1, 2);

@@ -11,6 +11,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/nfe/NfeUtil.h"
 #include "platform/nfe/NfseCancelamento.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/CursorEspera.h"
 #include "platform/ui/Mensagens.h"
 
@@ -22,8 +23,6 @@
 namespace zv::posvenda {
 namespace {
 
-QString texto(const char* t) { return QString::fromUtf8(t); }
-
 QDate dataServidor(const QSqlDatabase& db) { return zv::db::Relogio::agoraServidor(db).date(); }
 
 } // namespace
@@ -32,7 +31,7 @@ bool EdtJustificativaExit(QString& justificativa)
 {
     const qsizetype n = justificativa.size();
     if (n >= 1 && n < MinimoJustificativa) {
-        zv::mensagens().erro(texto(MsgJustificativaCurta));
+        zv::mensagens().erro(zv::u8(MsgJustificativaCurta));
         justificativa.clear();
         return false;
     }
@@ -108,7 +107,7 @@ void EnviaEmailCancelamento(const QSqlDatabase& db, const NotaACancelar& nota, c
         return;
     const auto conta = zv::loja::contaEmailLoja();
     if (!conta) {
-        zv::mensagens().avisa(texto(MsgFalhaEmail));
+        zv::mensagens().avisa(zv::u8(MsgFalhaEmail));
         return;
     }
     try {
@@ -120,7 +119,7 @@ void EnviaEmailCancelamento(const QSqlDatabase& db, const NotaACancelar& nota, c
         else
             zv::email::envia(*conta, m);
     } catch (const std::exception&) {
-        zv::mensagens().avisa(texto(MsgFalhaEmail));
+        zv::mensagens().avisa(zv::u8(MsgFalhaEmail));
     }
 }
 
@@ -144,7 +143,7 @@ bool CancelaNFe(const QSqlDatabase& db, const NotaACancelar& nota, const OpcoesC
     }
     if (r.status != zv::nfe::StatusCancelamentoHomologado && r.status != zv::nfe::StatusEventoJaRegistrado
         && r.status != zv::nfe::StatusCancelamentoForaPrazo) {
-        zv::mensagens().erro(texto(MsgErroCancelamento) + QStringLiteral("\n\n") + r.mensagem);
+        zv::mensagens().erro(zv::u8(MsgErroCancelamento) + QStringLiteral("\n\n") + r.mensagem);
         return false;
     }
     QByteArray xml = r.xmlResultado;
@@ -154,7 +153,7 @@ bool CancelaNFe(const QSqlDatabase& db, const NotaACancelar& nota, const OpcoesC
         xml = componente->GerarXmlDistribuicao(ctx, r.xmlPedido, mensagem);
     }
     TDAODocumento::marcaNotaCancelada(db, nota.lancamento, nota.cdPessoa, tipos);
-    zv::mensagens().informa(texto(r.status == zv::nfe::StatusCancelamentoHomologado ? MsgHomologado
+    zv::mensagens().informa(zv::u8(r.status == zv::nfe::StatusCancelamentoHomologado ? MsgHomologado
                                   : r.status == zv::nfe::StatusEventoJaRegistrado     ? MsgJaHomologado
                                                                                       : MsgForaPrazo));
     const auto arquivo = zv::fiscal::arquivaCancelamentoNfe(nota.lancamento, xml, dataServidor(db), opcoes.esperaMs);
@@ -198,11 +197,11 @@ bool CancelarNotaServico(const QSqlDatabase& db, const NotaACancelar& nota, cons
     }
     if (r.status != zv::nfe::StatusNfseCancelada) {
         zv::fiscal::arquivaCancelamentoNfse(nota.lancamento, r.retorno, dataServidor(db));
-        zv::mensagens().erro(texto(MsgErroCancelamento) + QStringLiteral("\n\n") + r.mensagem);
+        zv::mensagens().erro(zv::u8(MsgErroCancelamento) + QStringLiteral("\n\n") + r.mensagem);
         return false;
     }
     TDAODocumento::marcaNotaCancelada(db, nota.lancamento, nota.cdPessoa, tipos);
-    zv::mensagens().informa(texto(MsgHomologado));
+    zv::mensagens().informa(zv::u8(MsgHomologado));
     zv::fiscal::arquivaCancelamentoNfse(nota.chave, r.xmlResultado, dataServidor(db));
     if (opcoes.esperaMs > 0)
         QThread::msleep(ulong(opcoes.esperaMs));

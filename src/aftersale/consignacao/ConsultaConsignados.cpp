@@ -6,7 +6,7 @@ namespace zv::posvenda {
 
 namespace {
 
-const QString kNaoCancelado = QStringLiteral("COALESCE(L.dsCancelado, '') <> 'S'");
+const QString kNaoCanceladoConsignado = QStringLiteral("COALESCE(L.dsCancelado, '') <> 'S'");
 const QString kChaveLancto = QStringLiteral(
     "JOIN Lancto L ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus ");
 
@@ -21,7 +21,7 @@ QList<TConsignadoCliente> TConsultaConsignados::produtosEmClientes(const QSqlDat
                   QStringLiteral("JOIN Produto P ON P.cdProduto = I.cdProduto "
                                  "JOIN Pessoa C ON C.cdPessoa = L.cdPessoa "
                                  "WHERE ") +
-                  kNaoCancelado +
+                  kNaoCanceladoConsignado +
                   QStringLiteral(" AND I.nrSaldoConsignado > 0 AND I.dsCFOP IN ('5917', '6917')");
     if (f.produto > 0)
         sql += QStringLiteral(" AND I.cdProduto = :produto");
@@ -56,7 +56,7 @@ QList<TMovimentoConsignado> TConsultaConsignados::movimentos(const QSqlDatabase&
                   QStringLiteral("LEFT JOIN TpLancto T ON T.cdTipo = L.cdTipo "
                                  "JOIN Pessoa C ON C.cdPessoa = L.cdPessoa "
                                  "WHERE L.dtEmissao BETWEEN :de AND :ate AND ") +
-                  kNaoCancelado;
+                  kNaoCanceladoConsignado;
     if (f.cliente > 0)
         sql += QStringLiteral(" AND L.cdPessoa = :cliente");
     if (f.produto > 0)

@@ -15,7 +15,7 @@ namespace {
 
 const QString kOpcao = QStringLiteral("17");
 
-void evento(const QSqlDatabase& db, const QString& texto, const TDadosCredito& c, int cdUsuario)
+void eventoCredito(const QSqlDatabase& db, const QString& texto, const TDadosCredito& c, int cdUsuario)
 {
     LogEventos::nomeiaDocumento(db, QStringLiteral("o crédito ") + c.numero,
                                 LogEventos::registra(texto, c.numero, {}, c.valor, cdUsuario, kOpcao, {}, db));
@@ -137,7 +137,7 @@ bool TCreditoDevolucao::inclui(const QSqlDatabase& db, LadoCredito lado, const T
         if (!c.cdVendedor)
             throw zv::Erro(QStringLiteral("Crédito sem vendedor."));
         TDAOContas::insereCredito(db, linha(lado, c));
-        evento(db, QStringLiteral("Inclusão Credito módulo VORN"), c, cdUsuario);
+        eventoCredito(db, QStringLiteral("Inclusão Credito módulo VORN"), c, cdUsuario);
         t.confirma();
     } catch (const std::exception& e) {
         // A lost connection says how the save turned out; any other failure keeps the plain refusal.
@@ -162,7 +162,7 @@ bool TCreditoDevolucao::altera(const QSqlDatabase& db, LadoCredito lado, const T
             throw zv::Erro(QStringLiteral("O crédito não existe mais."));
         TDadosCredito gravado = c;
         gravado.numero = original.dsLancamento;
-        evento(db, QStringLiteral("Alteração de Crédito módulo VORN"), gravado, cdUsuario);
+        eventoCredito(db, QStringLiteral("Alteração de Crédito módulo VORN"), gravado, cdUsuario);
         t.confirma();
     } catch (const std::exception& e) {
         zv::mensagens().informa(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Não é possivel Alterar!"));

@@ -29,7 +29,7 @@ using namespace zv::posvenda;
 
 namespace {
 
-const QString Tag = QStringLiteral("253");
+const QString TagDevolucao = QStringLiteral("253");
 
 QLabel* rotulo(const char* texto, QWidget* pai)
 {
@@ -155,7 +155,7 @@ TFrmCdDevolucao::TFrmCdDevolucao(QWidget* parent, LadoCredito lado)
     });
 
     preencheListas();
-    definePermissao(Tag);
+    definePermissao(TagDevolucao);
     defineCampoChave(QStringLiteral("DsLacnto"));
     defineTitulos({QStringLiteral("Lancamento"), QStringLiteral("cdpessoa"), QStringLiteral("cdcomissao"), QStringLiteral("Emissão"),
                    QStringLiteral("Saldo"), QStringLiteral("Valor"), QStringLiteral("UF"),

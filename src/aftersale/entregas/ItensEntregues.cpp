@@ -9,7 +9,7 @@ namespace zv::posvenda {
 
 namespace {
 
-double duasCasas(double v)
+double duasCasasItem(double v)
 {
     return std::round(v * 100.0) / 100.0;
 }
@@ -93,7 +93,7 @@ QList<TItemEntregue> TItensEntregues::lista(const QSqlDatabase& db, const TFiltr
         i.vendido = q.valor(11).toDouble();
         if (!q.valor(12).isNull())
             i.entregue = q.valor(12).toDouble();
-        if (lista && f.ocultaEntregues && duasCasas(i.entregue.value_or(0)) >= duasCasas(i.vendido))
+        if (lista && f.ocultaEntregues && duasCasasItem(i.entregue.value_or(0)) >= duasCasasItem(i.vendido))
             continue;
         r.append(i);
     }

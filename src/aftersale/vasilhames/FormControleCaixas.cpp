@@ -31,9 +31,9 @@ using namespace zv::posvenda;
 
 namespace {
 
-const QString Tag = QStringLiteral("258");
+const QString TagControleCaixas = QStringLiteral("258");
 
-QLabel* rotulo(const char* texto, QWidget* pai)
+QLabel* rotuloCaixas(const char* texto, QWidget* pai)
 {
     return new QLabel(QString::fromUtf8(texto), pai);
 }
@@ -51,7 +51,7 @@ TFrmControleCaixas::TFrmControleCaixas(QWidget* parent)
     auto* filtros = new QWidget(TBSheetMdCadastroConsulta);
     auto* lf = new QHBoxLayout(filtros);
     lf->setContentsMargins(0, 0, 0, 0);
-    lf->addWidget(rotulo("Filtrar por:", filtros));
+    lf->addWidget(rotuloCaixas("Filtrar por:", filtros));
     RbFiltroLancamento = new QRadioButton(QStringLiteral("Lançamento"), filtros);
     RbFiltroLancamento->setObjectName(QStringLiteral("RbFiltroLancamento"));
     RbFiltroLancamento->setChecked(true);
@@ -68,15 +68,15 @@ TFrmControleCaixas::TFrmControleCaixas(QWidget* parent)
     lf->addWidget(RbFiltroLancamento);
     lf->addWidget(RbFiltroCliente);
     lf->addWidget(CbxCliente1);
-    lf->addWidget(rotulo("Data de Empréstimo", filtros));
+    lf->addWidget(rotuloCaixas("Data de Empréstimo", filtros));
     DtInicial = CampoDataTela(filtros, "DtInicial");
     DtFinal = CampoDataTela(filtros, "DtFinal");
     DtInicial->setDate(zv::db::Relogio::agoraEstacao().date().addDays(-30));
     DtFinal->setDate(zv::db::Relogio::agoraEstacao().date());
     lf->addWidget(DtInicial);
-    lf->addWidget(rotulo("à", filtros));
+    lf->addWidget(rotuloCaixas("à", filtros));
     lf->addWidget(DtFinal);
-    lf->addWidget(rotulo("Saldo", filtros));
+    lf->addWidget(rotuloCaixas("Saldo", filtros));
     RGSaldo = new QComboBox(filtros);
     RGSaldo->setObjectName(QStringLiteral("RGSaldo"));
     RGSaldo->addItems({QStringLiteral("Todos"), QStringLiteral("Maior que zero"), QStringLiteral("Igual a zero")});
@@ -140,21 +140,21 @@ TFrmControleCaixas::TFrmControleCaixas(QWidget* parent)
     DbGridDevolvidos->horizontalHeader()->setStretchLastSection(true);
     BtnDevolver = new QPushButton(QStringLiteral("&Devolver"), d);
     BtnDevolver->setObjectName(QStringLiteral("BtnDevolver"));
-    g->addWidget(rotulo("Lançamento", d), 0, 0);
+    g->addWidget(rotuloCaixas("Lançamento", d), 0, 0);
     g->addWidget(EdtLancamento, 1, 0);
-    g->addWidget(rotulo("Cliente", d), 0, 1);
+    g->addWidget(rotuloCaixas("Cliente", d), 0, 1);
     g->addWidget(CbxCliente, 1, 1);
-    g->addWidget(rotulo("Código", d), 0, 2);
+    g->addWidget(rotuloCaixas("Código", d), 0, 2);
     g->addWidget(EdtCdPessoa, 1, 2);
-    g->addWidget(rotulo("Data do Empréstimo", d), 2, 0);
+    g->addWidget(rotuloCaixas("Data do Empréstimo", d), 2, 0);
     g->addWidget(DtEmprestimo, 3, 0);
-    g->addWidget(rotulo("Qtd Emprestada", d), 2, 1);
+    g->addWidget(rotuloCaixas("Qtd Emprestada", d), 2, 1);
     g->addWidget(EdtQtdEmprestada, 3, 1);
-    g->addWidget(rotulo("Qtd Devolvida", d), 4, 0);
+    g->addWidget(rotuloCaixas("Qtd Devolvida", d), 4, 0);
     g->addWidget(EdtQtdDevolvida, 5, 0);
-    g->addWidget(rotulo("Saldo", d), 4, 1);
+    g->addWidget(rotuloCaixas("Saldo", d), 4, 1);
     g->addWidget(EdtQtdSaldo, 5, 1);
-    g->addWidget(rotulo("Vasilhames devolvidos", d), 6, 0);
+    g->addWidget(rotuloCaixas("Vasilhames devolvidos", d), 6, 0);
     g->addWidget(DbGridDevolvidos, 7, 0, 1, 3);
     g->addWidget(BtnDevolver, 8, 0);
     g->setColumnStretch(3, 1);
@@ -181,7 +181,7 @@ TFrmControleCaixas::TFrmControleCaixas(QWidget* parent)
     montaPaginaImpressao();
     preencheClientes();
     preencheDevedores();
-    definePermissao(Tag);
+    definePermissao(TagControleCaixas);
     defineCampoChave(QStringLiteral("Lancamento"));
     defineTitulos({QStringLiteral("Lançamento"), QStringLiteral("Cliente"), QStringLiteral("cdPessoa"), QStringLiteral("Emprestada"),
                    QStringLiteral("Devolvida"), QStringLiteral("Saldo"), QStringLiteral("dtEmprestimo")});
@@ -216,7 +216,7 @@ void TFrmControleCaixas::montaPaginaImpressao()
     RbDataDevolucao->setObjectName(QStringLiteral("RbDataDevolucao"));
     ld->addWidget(RbDataEmprestimo);
     ld->addWidget(RbDataDevolucao);
-    auto* lblData = rotulo("Data de Empréstimo", pg);
+    auto* lblData = rotuloCaixas("Data de Empréstimo", pg);
     lblData->setObjectName(QStringLiteral("LblData1"));
     DtInicial1 = CampoDataTela(pg, "DtInicial1");
     DtFinal1 = CampoDataTela(pg, "DtFinal1");
@@ -241,25 +241,25 @@ void TFrmControleCaixas::montaPaginaImpressao()
     SGClientes->setSelectionBehavior(QAbstractItemView::SelectRows);
     SGClientes->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 
-    g->addWidget(rotulo("Lançamento", pg), 0, 0);
+    g->addWidget(rotuloCaixas("Lançamento", pg), 0, 0);
     g->addWidget(edtLcto1, 1, 0);
-    g->addWidget(rotulo("Selecione um cliente", pg), 0, 1);
+    g->addWidget(rotuloCaixas("Selecione um cliente", pg), 0, 1);
     g->addWidget(CbxCliente2, 1, 1);
-    g->addWidget(rotulo("Código", pg), 0, 2);
+    g->addWidget(rotuloCaixas("Código", pg), 0, 2);
     g->addWidget(EdtCdPessoa2, 1, 2);
     g->addWidget(data, 2, 0, 1, 2);
     g->addWidget(lblData, 3, 0);
     auto* periodo = new QHBoxLayout;
     periodo->addWidget(DtInicial1);
-    periodo->addWidget(rotulo("à", pg));
+    periodo->addWidget(rotuloCaixas("à", pg));
     periodo->addWidget(DtFinal1);
     periodo->addStretch(1);
     g->addLayout(periodo, 4, 0, 1, 2);
-    g->addWidget(rotulo("Saldo", pg), 3, 2);
+    g->addWidget(rotuloCaixas("Saldo", pg), 3, 2);
     g->addWidget(RgSaldo2, 4, 2);
     g->addWidget(CbxMostrarDevolucoes, 5, 0);
     g->addWidget(CbxResumido, 5, 1);
-    g->addWidget(rotulo("Selecione os clientes que deseja filtrar para impressão (Dois cliques na grid abaixo)", pg), 6, 0, 1, 3);
+    g->addWidget(rotuloCaixas("Selecione os clientes que deseja filtrar para impressão (Dois cliques na grid abaixo)", pg), 6, 0, 1, 3);
     g->addWidget(SGClientes, 7, 0, 1, 4);
     g->setColumnStretch(3, 1);
 
@@ -303,7 +303,7 @@ void TFrmControleCaixas::SGClientesDblClick(int linha)
 
 void TFrmControleCaixas::BtnMdImprimirClick()
 {
-    if (VerificaPermissao(Tag, QStringLiteral("I")) != QLatin1String("S"))
+    if (VerificaPermissao(TagControleCaixas, QStringLiteral("I")) != QLatin1String("S"))
         return;
     TFiltroRelVasilhames f;
     f.de = DtInicial1->date();
@@ -470,7 +470,7 @@ void TFrmControleCaixas::BtnDevolverClick()
 {
     if (m_carregado.isEmpty())
         return;
-    if (VerificaPermissao(Tag, QStringLiteral("B")) != QLatin1String("S")) {
+    if (VerificaPermissao(TagControleCaixas, QStringLiteral("B")) != QLatin1String("S")) {
         BtnMdCancelarClick();
         return;
     }

@@ -38,7 +38,6 @@ namespace L = zv::caixa::cheques;
 
 namespace {
 
-const QString TagCheque = QStringLiteral("17");
 const QString Todos = QStringLiteral("(Todos)");
 
 QDate hojeEstacao() { return zv::db::Relogio::agoraEstacao().date(); }

@@ -29,6 +29,8 @@ class TFrmCdCheque : public TFrmMdCadastro {
     Q_OBJECT
 public:
     explicit TFrmCdCheque(QWidget* parent = nullptr);
+    // The permission tag of the registry.
+    static inline const QString TagCheque = QStringLiteral("17");
 
     // --- List page ---
     TGrupoOpcoes* RgLanc;          // "Cheques": "Recebidos", "Emitidos"

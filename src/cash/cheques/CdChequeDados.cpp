@@ -37,7 +37,6 @@ using zv::vendas::TGravacaoCheque;
 
 namespace {
 
-const QString TagCheque = QStringLiteral("17");
 const char* const LetrasSituacao[] = {"A", "P", "D", "C", "T"};
 enum { SitAberto = 0, SitCompensado, SitDevolvido, SitCancelado, SitTrocado };
 
@@ -52,9 +51,9 @@ bool mascaraVazia(const QLineEdit* e)
     return t.trimmed().isEmpty();
 }
 
-QString textoValor(const QVariant& v) { return zv::Currency::deVariant(v).formata(2); }
+QString textoValorVariant(const QVariant& v) { return zv::Currency::deVariant(v).formata(2); }
 
-QString texto(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
+QString textoAparado(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
 } // namespace
 
@@ -534,10 +533,10 @@ void TFrmCdCheque::CarregaCampos()
     const QSqlRecord r = registroAtual();
     const auto v = [&r](const char* campo) { return r.value(QString::fromUtf8(campo)); };
     const QSignalBlocker b1(CbxNome), b2(CbxBanco), b3(CBConta), b4(CbTrocado), b5(EdtVendedor);
-    Edtnrcodigo->setText(texto(v("nrCodigo")));
-    EdtCodCli->setText(texto(v("Código")));
-    CbxNome->setCurrentIndex(CbxNome->findText(texto(v("Correntista")), Qt::MatchFixedString));
-    CbnBanco->setText(texto(v("N_Banco")));
+    Edtnrcodigo->setText(textoAparado(v("nrCodigo")));
+    EdtCodCli->setText(textoAparado(v("Código")));
+    CbxNome->setCurrentIndex(CbxNome->findText(textoAparado(v("Correntista")), Qt::MatchFixedString));
+    CbnBanco->setText(textoAparado(v("N_Banco")));
     CbxBanco->setCurrentIndex(CbxBanco->findData(v("N_Banco").toInt()));
     CbxBancoClick();
     if (const QDate d = zv::db::momentoDe(v("dtBomPara")).date(); d.isValid())
@@ -546,50 +545,50 @@ void TFrmCdCheque::CarregaCampos()
         DTCadastro->setDate(d);
     MKDDTdeposito->setText(textoData(zv::db::momentoDe(v("Deposito")).date()));
     MKDDtCompessao->setText(textoData(zv::db::momentoDe(v("DT_Compensacao")).date()));
-    EdtCPFCNPJ->setText(texto(v("CpfCnpj")));
+    EdtCPFCNPJ->setText(textoAparado(v("CpfCnpj")));
     MskProrrogacao->setText(textoData(zv::db::momentoDe(v("dtProrrogado")).date()));
-    EdtTitular->setText(texto(v("dsCorrentista")));
-    const QString vendedor = texto(v("dsVendedor"));
+    EdtTitular->setText(textoAparado(v("dsCorrentista")));
+    const QString vendedor = textoAparado(v("dsVendedor"));
     EdtVendedor->setCurrentIndex(vendedor.isEmpty() ? -1 : EdtVendedor->findText(vendedor, Qt::MatchFixedString));
     EdtCdVendedor->setText(EdtVendedor->currentIndex() < 0 ? QString() : EdtVendedor->currentData().toString());
     EdtValorPgto->setText(zv::formataNumero(v("vlPgto").toDouble(), 2));
-    EdtTel->setText(texto(v("dstel")));
-    Edtnota->setText(texto(v("dsNota")));
-    LblCadastro->setText(QStringLiteral("Atualizado por: ") + texto(v("dsUSuario")) + QStringLiteral(" Data: ")
+    EdtTel->setText(textoAparado(v("dstel")));
+    Edtnota->setText(textoAparado(v("dsNota")));
+    LblCadastro->setText(QStringLiteral("Atualizado por: ") + textoAparado(v("dsUSuario")) + QStringLiteral(" Data: ")
                          + textoData(zv::db::momentoDe(v("dtAlteracao")).date()));
-    const QString sitDev = texto(v("Sit_Devolucao"));
+    const QString sitDev = textoAparado(v("Sit_Devolucao"));
     RGSitDev->setItemIndex(sitDev == QLatin1String("N") ? 0 : sitDev == QLatin1String("P") ? 1 : 2);
-    CkBCobranca->setChecked(texto(v("Cobranca")) == QLatin1String("S"));
+    CkBCobranca->setChecked(textoAparado(v("Cobranca")) == QLatin1String("S"));
     MkDTDevolucao->setText(textoData(zv::db::momentoDe(v("Devoluccao")).date()));
     MkDTPagto->setText(textoData(zv::db::momentoDe(v("Pgto")).date()));
-    EdtCodAline->setText(texto(v("Cod_Aline")));
-    EdtDescAline->setText(texto(v("Aline")));
-    const bool deb = texto(v("dsDeb_Cred")) == QLatin1String("D");
+    EdtCodAline->setText(textoAparado(v("Cod_Aline")));
+    EdtDescAline->setText(textoAparado(v("Aline")));
+    const bool deb = textoAparado(v("dsDeb_Cred")) == QLatin1String("D");
     RgLancamento->setItemIndex(deb ? 1 : 0);
     RgLancamentoClick();
     if (deb) {
-        CBConta->setCurrentIndex(CBConta->findText(texto(v("Conta"))));
+        CBConta->setCurrentIndex(CBConta->findText(textoAparado(v("Conta"))));
         if (CBConta->currentIndex() < 0)
-            CBConta->setEditText(texto(v("Conta")));
+            CBConta->setEditText(textoAparado(v("Conta")));
         EdtConta->clear();
     } else {
-        EdtConta->setText(texto(v("Conta")));
+        EdtConta->setText(textoAparado(v("Conta")));
     }
-    EdtCheque->setText(texto(v("Cheque")));
-    EdtValor->setText(textoValor(v("Valor")));
-    EdtComp->setText(texto(v("dsComp")));
-    EdtAgencia->setText(texto(v("Agencia")));
-    MEMO->setPlainText(texto(v("dsMemo")));
+    EdtCheque->setText(textoAparado(v("Cheque")));
+    EdtValor->setText(textoValorVariant(v("Valor")));
+    EdtComp->setText(textoAparado(v("dsComp")));
+    EdtAgencia->setText(textoAparado(v("Agencia")));
+    MEMO->setPlainText(textoAparado(v("dsMemo")));
     CbCdTrocado->clear();
     CbTrocado->setCurrentIndex(-1);
-    const QString status = texto(v("dsStatus"));
+    const QString status = textoAparado(v("dsStatus"));
     int sit = -1;
     for (int i = 0; i < 5; ++i)
         if (status == QLatin1String(LetrasSituacao[i]))
             sit = i;
     RgSituacao->setItemIndex(sit);
     if (sit == SitTrocado) {
-        CbCdTrocado->setText(texto(v("BancoTroca")));
+        CbCdTrocado->setText(textoAparado(v("BancoTroca")));
         CbTrocado->setCurrentIndex(CbTrocado->findData(v("BancoTroca").toInt()));
     }
 }

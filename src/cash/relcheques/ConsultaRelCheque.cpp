@@ -16,7 +16,7 @@ struct CampoFiltro {
     const char* ordemVariante;
 };
 
-const CampoFiltro Campos[] = {
+const CampoFiltro CamposFiltro[] = {
     {"C.dtBomPara", "P.nmPessoa", "C.dtBomPara, P.nmPessoa", nullptr},
     {"C.dtBomPara", "P.nmPessoa", "C.dtBomPara, P.nmPessoa", "P.nmPessoa, C.dtBomPara"},
     {"C.dtBomPara", nullptr, "C.dtBomPara, C.cdPessoa", "P.nmPessoa, C.dtBomPara"}, // code: equality
@@ -51,7 +51,7 @@ QString prefixoLiteral(const QString& texto)
 
 zv::rel::Dados leRelCheques(const QSqlDatabase& db, const FiltroRelCheques& f)
 {
-    const CampoFiltro& campo = Campos[f.campo >= 0 && f.campo < int(std::size(Campos)) ? f.campo : 0];
+    const CampoFiltro& campo = CamposFiltro[f.campo >= 0 && f.campo < int(std::size(CamposFiltro)) ? f.campo : 0];
     // A bank number may have several rows (one per account): its name is read once per number.
     QString sql = QStringLiteral(
         "SELECT P.cdPessoa AS Codigo, P.nmPessoa AS Correntista, C.dtDeposito, C.cdBanco AS N_Banco, B.nmBanco AS Banco, "

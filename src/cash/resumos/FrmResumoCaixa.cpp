@@ -17,7 +17,7 @@ using namespace zv::rel;
 using zv::caixa::TDAOResumoCaixa;
 
 namespace {
-const QString ItemTodos = QStringLiteral("<<(Todos)>>");
+const QString ItemTodosResumo = QStringLiteral("<<(Todos)>>");
 }
 
 TFrmResumoCaixa::TFrmResumoCaixa(QWidget* parent)
@@ -98,7 +98,7 @@ void TFrmResumoCaixa::PreencheCombo()
     CbxNome->clear();
     for (const auto& o : m_operadores)
         CbxNome->addItem(o.first, o.second);
-    CbxNome->addItem(ItemTodos);
+    CbxNome->addItem(ItemTodosResumo);
     CbxNome->setCurrentIndex(-1);
     CbxNome->setEditText(QString());
 }

@@ -15,7 +15,7 @@ namespace zv::caixa {
 namespace {
 
 // The further filters of a line.
-enum class Filtro {
+enum class FiltroResumo {
     Nenhum,           // credit and debit alike
     Credito,          // dsDeb_Cred "C"
     RetaguardaVenda,  // "C", status "E", flag set (the back-office sale)
@@ -29,7 +29,7 @@ struct Regra {
     const char* nome;
     QStringList meios;      // empty: any
     QStringList categorias;
-    Filtro filtro;
+    FiltroResumo filtro;
 };
 
 const QString VdP = QStringLiteral("Venda de Produtos");
@@ -40,46 +40,46 @@ const QString Din = QStringLiteral("Dinheiro");
 const QList<Regra>& regras()
 {
     static const QList<Regra> r{
-        {"QrlAbertura", {}, {QStringLiteral("Abertura")}, Filtro::Nenhum},
-        {"QrlSuprimento", {Din}, {QStringLiteral("Suprimento Zivavideze"), QStringLiteral("Suprimento")}, Filtro::Credito},
-        {"QrlSangriaD", {Din}, {QStringLiteral("Sangria Zivavideze"), QStringLiteral("Sangria")}, Filtro::Nenhum},
-        {"QrlSangriaC", {QStringLiteral("Cheque")}, {QStringLiteral("Sangria Zivavideze"), QStringLiteral("Sangria")}, Filtro::Nenhum},
-        {"QrlDinheiro", {Din}, {VdP, SR}, Filtro::RetaguardaVenda},
-        {"QrlChVista", {QStringLiteral("Ch a Vista")}, {VdP}, Filtro::RetaguardaVenda},
-        {"QrlChPrazo", {QStringLiteral("Ch a Prazo")}, {VdP}, Filtro::RetaguardaVenda},
-        {"QrlVendPrazo", {QStringLiteral("Vend Prazo")}, {VdP}, Filtro::RetaguardaVenda},
-        {"QrlTickets", {QStringLiteral("Credito"), QStringLiteral("Ticket")}, {VdP, SR}, Filtro::RetaguardaVenda},
-        {"QrlCartao", {QStringLiteral("Cartão")}, {VdP, RdC}, Filtro::Credito},
-        {"qrlRecarga", {Din}, {QStringLiteral("Recarga Telefone")}, Filtro::Credito},
-        {"QRLDepBancario", {QStringLiteral("Depóst Bancário")}, {VdP, SR}, Filtro::RetaguardaVenda},
-        {"QrlDinheiroN", {Din}, {VdP, SR}, Filtro::Nota},
-        {"QrlChVistaN", {QStringLiteral("Ch a Vista")}, {VdP}, Filtro::Nota},
-        {"QrlChPrazoN", {QStringLiteral("Ch a Prazo")}, {VdP}, Filtro::Nota},
-        {"QrlVendPrazoN", {QStringLiteral("Vend Prazo")}, {VdP, RdC}, Filtro::Nota},
-        {"QrlCreditoNotaMarpo", {QStringLiteral("Credito")}, {VdP}, Filtro::NotaCredito},
-        {"QRLDepBancarioN", {QStringLiteral("Depóst Bancário")}, {VdP, SR}, Filtro::Nota},
-        {"QrlTransito", {QStringLiteral("Trânsito"), QStringLiteral("Gar/Sucata")}, {VdP}, Filtro::Credito},
-        {"QrlRecebDin", {Din}, {RdC}, Filtro::Credito},
-        {"QrlrecebChAVista", {QStringLiteral("Ch a Vista")}, {RdC}, Filtro::Credito},
-        {"QrlrecebChPrazo", {QStringLiteral("Ch a Prazo")}, {RdC}, Filtro::Credito},
-        {"QrlRecebCredito", {QStringLiteral("Credito")}, {RdC}, Filtro::NaoCancelado},
-        {"QrlDeposito", {QStringLiteral("Depóst Bancário"), QStringLiteral("Depóst Cartão")}, {RdC}, Filtro::Credito},
-        {"QrlDupbanco", {QStringLiteral("Dupl Banco")}, {VdP, RdC}, Filtro::Credito},
-        {"QrlCreditoMarpo", {QStringLiteral("Credito")}, {RdC, SR}, Filtro::Cancelado},
+        {"QrlAbertura", {}, {QStringLiteral("Abertura")}, FiltroResumo::Nenhum},
+        {"QrlSuprimento", {Din}, {QStringLiteral("Suprimento Zivavideze"), QStringLiteral("Suprimento")}, FiltroResumo::Credito},
+        {"QrlSangriaD", {Din}, {QStringLiteral("Sangria Zivavideze"), QStringLiteral("Sangria")}, FiltroResumo::Nenhum},
+        {"QrlSangriaC", {QStringLiteral("Cheque")}, {QStringLiteral("Sangria Zivavideze"), QStringLiteral("Sangria")}, FiltroResumo::Nenhum},
+        {"QrlDinheiro", {Din}, {VdP, SR}, FiltroResumo::RetaguardaVenda},
+        {"QrlChVista", {QStringLiteral("Ch a Vista")}, {VdP}, FiltroResumo::RetaguardaVenda},
+        {"QrlChPrazo", {QStringLiteral("Ch a Prazo")}, {VdP}, FiltroResumo::RetaguardaVenda},
+        {"QrlVendPrazo", {QStringLiteral("Vend Prazo")}, {VdP}, FiltroResumo::RetaguardaVenda},
+        {"QrlTickets", {QStringLiteral("Credito"), QStringLiteral("Ticket")}, {VdP, SR}, FiltroResumo::RetaguardaVenda},
+        {"QrlCartao", {QStringLiteral("Cartão")}, {VdP, RdC}, FiltroResumo::Credito},
+        {"qrlRecarga", {Din}, {QStringLiteral("Recarga Telefone")}, FiltroResumo::Credito},
+        {"QRLDepBancario", {QStringLiteral("Depóst Bancário")}, {VdP, SR}, FiltroResumo::RetaguardaVenda},
+        {"QrlDinheiroN", {Din}, {VdP, SR}, FiltroResumo::Nota},
+        {"QrlChVistaN", {QStringLiteral("Ch a Vista")}, {VdP}, FiltroResumo::Nota},
+        {"QrlChPrazoN", {QStringLiteral("Ch a Prazo")}, {VdP}, FiltroResumo::Nota},
+        {"QrlVendPrazoN", {QStringLiteral("Vend Prazo")}, {VdP, RdC}, FiltroResumo::Nota},
+        {"QrlCreditoNotaMarpo", {QStringLiteral("Credito")}, {VdP}, FiltroResumo::NotaCredito},
+        {"QRLDepBancarioN", {QStringLiteral("Depóst Bancário")}, {VdP, SR}, FiltroResumo::Nota},
+        {"QrlTransito", {QStringLiteral("Trânsito"), QStringLiteral("Gar/Sucata")}, {VdP}, FiltroResumo::Credito},
+        {"QrlRecebDin", {Din}, {RdC}, FiltroResumo::Credito},
+        {"QrlrecebChAVista", {QStringLiteral("Ch a Vista")}, {RdC}, FiltroResumo::Credito},
+        {"QrlrecebChPrazo", {QStringLiteral("Ch a Prazo")}, {RdC}, FiltroResumo::Credito},
+        {"QrlRecebCredito", {QStringLiteral("Credito")}, {RdC}, FiltroResumo::NaoCancelado},
+        {"QrlDeposito", {QStringLiteral("Depóst Bancário"), QStringLiteral("Depóst Cartão")}, {RdC}, FiltroResumo::Credito},
+        {"QrlDupbanco", {QStringLiteral("Dupl Banco")}, {VdP, RdC}, FiltroResumo::Credito},
+        {"QrlCreditoMarpo", {QStringLiteral("Credito")}, {RdC, SR}, FiltroResumo::Cancelado},
     };
     return r;
 }
 
-QString condicao(Filtro f)
+QString condicao(FiltroResumo f)
 {
     switch (f) {
-    case Filtro::Nenhum: return {};
-    case Filtro::Credito: return QStringLiteral(" AND dsDeb_Cred = 'C'");
-    case Filtro::RetaguardaVenda: return QStringLiteral(" AND dsDeb_Cred = 'C' AND dsStatus = 'E' AND dsFlag IS NOT NULL");
-    case Filtro::Nota: return QStringLiteral(" AND dsDeb_Cred = 'C' AND (dsFlag IS NULL OR dsStatus = 'F')");
-    case Filtro::NotaCredito: return QStringLiteral(" AND dsDeb_Cred = 'C' AND dsStatus = 'E' AND dsFlag IS NULL");
-    case Filtro::NaoCancelado: return QStringLiteral(" AND dsDeb_Cred = 'C' AND dsStatus <> 'Y'");
-    case Filtro::Cancelado: return QStringLiteral(" AND dsDeb_Cred = 'C' AND dsStatus = 'Y'");
+    case FiltroResumo::Nenhum: return {};
+    case FiltroResumo::Credito: return QStringLiteral(" AND dsDeb_Cred = 'C'");
+    case FiltroResumo::RetaguardaVenda: return QStringLiteral(" AND dsDeb_Cred = 'C' AND dsStatus = 'E' AND dsFlag IS NOT NULL");
+    case FiltroResumo::Nota: return QStringLiteral(" AND dsDeb_Cred = 'C' AND (dsFlag IS NULL OR dsStatus = 'F')");
+    case FiltroResumo::NotaCredito: return QStringLiteral(" AND dsDeb_Cred = 'C' AND dsStatus = 'E' AND dsFlag IS NULL");
+    case FiltroResumo::NaoCancelado: return QStringLiteral(" AND dsDeb_Cred = 'C' AND dsStatus <> 'Y'");
+    case FiltroResumo::Cancelado: return QStringLiteral(" AND dsDeb_Cred = 'C' AND dsStatus = 'Y'");
     }
     return {};
 }

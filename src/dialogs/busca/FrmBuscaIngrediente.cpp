@@ -14,7 +14,7 @@ namespace {
 // Position of the group code in the statement: read, never shown.
 constexpr int ColunaGrupo = 2;
 
-TFormBusca::Opcoes opcoes()
+TFormBusca::Opcoes opcoesIngrediente()
 {
     TFormBusca::Opcoes o;
     o.titulo = QStringLiteral("Pesquisar Ingrediente");
@@ -28,7 +28,7 @@ TFormBusca::Opcoes opcoes()
 } // namespace
 
 TFormBuscaIngrediente::TFormBuscaIngrediente(QWidget* AOwner, std::optional<TIngrediente>& Ingrediente)
-    : TFormBusca(AOwner, opcoes())
+    : TFormBusca(AOwner, opcoesIngrediente())
     , m_ingrediente(Ingrediente)
 {
     setObjectName(QStringLiteral("FormBuscaIngrediente"));

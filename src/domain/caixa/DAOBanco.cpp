@@ -18,7 +18,7 @@ bool codigoBanco(const QString& numeroBanco, int& codigo)
 
 const QString filtroConta = QStringLiteral(" WHERE cdBanco = :BANCO AND ContaCorrente = :CONTA");
 
-bool flag(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
+bool flagNumerica(const QVariant& v) { return !v.isNull() && v.toInt() != 0; }
 
 QString semUltimo(const QString& s) { return s.left(qMax(0, s.size() - 1)); }
 
@@ -102,10 +102,10 @@ TBanco TDAOBanco::getBanco(const QSqlDatabase& db, const QString& numeroBanco, c
     b.setcpfCnpjCedente(txt("CPFCNPJCedente"));
     b.setmodaliddade(txt("dsModalidade"));
     b.setcaminhoRemessaBanco(txt("caminhoRemessaBanco"));
-    b.setsemRegistro(flag(q.valor(QStringLiteral("semRegistro"))));
-    b.setemiteProtesto(flag(q.valor(QStringLiteral("emiteProtesto"))));
+    b.setsemRegistro(flagNumerica(q.valor(QStringLiteral("semRegistro"))));
+    b.setemiteProtesto(flagNumerica(q.valor(QStringLiteral("emiteProtesto"))));
     b.settipoNomeClienteBoleto(num("tipoNomeClienteBoleto"));
-    b.setGeraRemessa(flag(q.valor(QStringLiteral("GeraRemessa"))));
+    b.setGeraRemessa(flagNumerica(q.valor(QStringLiteral("GeraRemessa"))));
     b.setdiasBaixa(num("diasBaixa"));
     b.setedi7(txt("Edi7"));
     b.setdsTipoCedente(txt("dsTipoCedente"));

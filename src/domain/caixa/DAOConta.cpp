@@ -4,7 +4,7 @@
 
 namespace {
 
-QVariant textoOuNulo(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
+QVariant textoNuloTipado(const QString& s) { return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(s); }
 
 } // namespace
 
@@ -61,35 +61,35 @@ std::optional<TDAOConta::DadosConta> TDAOConta::conta(const QSqlDatabase& db, in
 
 namespace {
 
-void grava(const QSqlDatabase& db, const QString& sql, const TDAOConta::DadosConta& d)
+void gravaConta(const QSqlDatabase& db, const QString& sql, const TDAOConta::DadosConta& d)
 {
     zv::db::Consulta(db, sql)
         .executa({{"CDCONTA", d.cdConta},
                   {"CDBANCO", d.cdBanco},
                   {"NRCONTA", d.nrConta.trimmed().left(10)},
                   {"NRAGENCIA", d.nrAgencia.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(d.nrAgencia.toLongLong())},
-                  {"DSTIPO", textoOuNulo(d.dsTipo.left(2))},
+                  {"DSTIPO", textoNuloTipado(d.dsTipo.left(2))},
                   {"ATIVO", d.ativo ? 1 : 0},
-                  {"NMCONTA", textoOuNulo(d.nmConta.left(100))},
-                  {"CREDITO", textoOuNulo(d.dsContaCredito.left(7))},
-                  {"LOGRADOURO", textoOuNulo(d.nmLogradouro.left(100))},
-                  {"NUMERO", textoOuNulo(d.nrNumero.left(15))},
-                  {"COMPLEMENTO", textoOuNulo(d.dsComplemento.left(100))},
-                  {"CEP", textoOuNulo(d.dsCEP.left(8))},
-                  {"BAIRRO", textoOuNulo(d.dsBairro.left(40))},
-                  {"UF", textoOuNulo(d.dsUF.left(2))},
-                  {"CIDADE", textoOuNulo(d.dsCidade.left(40))},
-                  {"MUNICIPIO", textoOuNulo(d.cdMunicipio.left(10))},
-                  {"EMAIL", textoOuNulo(d.dsEmail.toLower().left(50))},
-                  {"TELEFONE", textoOuNulo(d.dsTelefone.left(50))},
-                  {"CNPJ", textoOuNulo(d.CNPJ.left(14))}});
+                  {"NMCONTA", textoNuloTipado(d.nmConta.left(100))},
+                  {"CREDITO", textoNuloTipado(d.dsContaCredito.left(7))},
+                  {"LOGRADOURO", textoNuloTipado(d.nmLogradouro.left(100))},
+                  {"NUMERO", textoNuloTipado(d.nrNumero.left(15))},
+                  {"COMPLEMENTO", textoNuloTipado(d.dsComplemento.left(100))},
+                  {"CEP", textoNuloTipado(d.dsCEP.left(8))},
+                  {"BAIRRO", textoNuloTipado(d.dsBairro.left(40))},
+                  {"UF", textoNuloTipado(d.dsUF.left(2))},
+                  {"CIDADE", textoNuloTipado(d.dsCidade.left(40))},
+                  {"MUNICIPIO", textoNuloTipado(d.cdMunicipio.left(10))},
+                  {"EMAIL", textoNuloTipado(d.dsEmail.toLower().left(50))},
+                  {"TELEFONE", textoNuloTipado(d.dsTelefone.left(50))},
+                  {"CNPJ", textoNuloTipado(d.CNPJ.left(14))}});
 }
 
 } // namespace
 
 void TDAOConta::insere(const QSqlDatabase& db, const DadosConta& d)
 {
-    grava(db, QStringLiteral("INSERT INTO Conta (cdConta, cdBanco, nrConta, nrAgencia, dsTipo, ativo, nmConta, dsContaCredito, "
+    gravaConta(db, QStringLiteral("INSERT INTO Conta (cdConta, cdBanco, nrConta, nrAgencia, dsTipo, ativo, nmConta, dsContaCredito, "
                              "nmLogradouro, nrNumero, dsComplemento, dsCEP, dsBairro, dsUF, dsCidade, cdMunicipio, dsEmail, "
                              "dsTelefone, CNPJ) VALUES (:CDCONTA, :CDBANCO, :NRCONTA, :NRAGENCIA, :DSTIPO, :ATIVO, :NMCONTA, "
                              ":CREDITO, :LOGRADOURO, :NUMERO, :COMPLEMENTO, :CEP, :BAIRRO, :UF, :CIDADE, :MUNICIPIO, :EMAIL, "
@@ -99,7 +99,7 @@ void TDAOConta::insere(const QSqlDatabase& db, const DadosConta& d)
 
 void TDAOConta::altera(const QSqlDatabase& db, const DadosConta& d)
 {
-    grava(db, QStringLiteral("UPDATE Conta SET cdBanco = :CDBANCO, nrConta = :NRCONTA, nrAgencia = :NRAGENCIA, dsTipo = :DSTIPO, "
+    gravaConta(db, QStringLiteral("UPDATE Conta SET cdBanco = :CDBANCO, nrConta = :NRCONTA, nrAgencia = :NRAGENCIA, dsTipo = :DSTIPO, "
                              "ativo = :ATIVO, nmConta = :NMCONTA, dsContaCredito = :CREDITO, nmLogradouro = :LOGRADOURO, "
                              "nrNumero = :NUMERO, dsComplemento = :COMPLEMENTO, dsCEP = :CEP, dsBairro = :BAIRRO, dsUF = :UF, "
                              "dsCidade = :CIDADE, cdMunicipio = :MUNICIPIO, dsEmail = :EMAIL, dsTelefone = :TELEFONE, "

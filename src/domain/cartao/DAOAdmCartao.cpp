@@ -8,7 +8,11 @@
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
-using namespace zv::dominio;
+using zv::dominio::TDadosAdmCartao;
+using zv::dominio::TDadosPessoa;
+using zv::dominio::TEnderecoAdmCartao;
+using zv::dominio::TEnderecoPessoa;
+using zv::dominio::TItemCartao;
 
 namespace {
 

@@ -6,7 +6,12 @@
 #include "platform/db/Funcoes.h"
 #include "platform/db/Transacao.h"
 
-using namespace zv::dominio;
+using zv::dominio::TBandeiraCartao;
+using zv::dominio::TDadosCartao;
+using zv::dominio::TDadosPessoa;
+using zv::dominio::TItemCartao;
+using zv::dominio::TParcelamentoCartao;
+using zv::dominio::TTaxaPrazoCartao;
 
 const QString TDAOCartao::CreditoVencimento = QStringLiteral("Crédito Vencimento");
 const QString TDAOCartao::Debito = QStringLiteral("Débito");

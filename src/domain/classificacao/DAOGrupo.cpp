@@ -18,7 +18,7 @@ TGrupo grupoDaLinha(const Consulta& q)
                   zv::dominio::bit(q.valor(QStringLiteral("dsAtivoVORNComanda"))));
 }
 
-std::optional<TGrupo> primeiro(Consulta& q)
+std::optional<TGrupo> primeiroGrupo(Consulta& q)
 {
     q.executa();
     if (!q.proxima())
@@ -26,7 +26,7 @@ std::optional<TGrupo> primeiro(Consulta& q)
     return grupoDaLinha(q);
 }
 
-std::optional<QList<TGrupo>> lista(Consulta& q)
+std::optional<QList<TGrupo>> listaGrupos(Consulta& q)
 {
     q.executa();
     QList<TGrupo> grupos;
@@ -43,20 +43,20 @@ std::optional<TGrupo> TDAOGrupo::buscaGrupo(int cdProduto)
 {
     Consulta q(conexao(), SelectGrupo + QStringLiteral("INNER JOIN Produto P ON P.cdGrupo = G.cdGrupo WHERE P.cdProduto = :cdProduto"));
     q.param(QStringLiteral("cdProduto"), cdProduto);
-    return primeiro(q);
+    return primeiroGrupo(q);
 }
 
 std::optional<TGrupo> TDAOGrupo::getGrupo(int cdGrupo)
 {
     Consulta q(conexao(), SelectGrupo + QStringLiteral("WHERE G.cdGrupo = :cdGrupo"));
     q.param(QStringLiteral("cdGrupo"), cdGrupo);
-    return primeiro(q);
+    return primeiroGrupo(q);
 }
 
 std::optional<QList<TGrupo>> TDAOGrupo::getGrupos()
 {
     Consulta q(conexao(), SelectGrupo + QStringLiteral("ORDER BY G.nmGrupo"));
-    return lista(q);
+    return listaGrupos(q);
 }
 
 std::optional<QList<TGrupo>> TDAOGrupo::getGrupos(bool /*isApp*/, const QString& nome)
@@ -69,7 +69,7 @@ std::optional<QList<TGrupo>> TDAOGrupo::getGrupos(bool /*isApp*/, const QString&
     Consulta q(conexao(), sql);
     if (!nome.isEmpty())
         q.param(QStringLiteral("nmGrupo"), nome + QLatin1Char('%'));
-    return lista(q);
+    return listaGrupos(q);
 }
 
 std::optional<TGrupo> TDAOGrupo::InserirGrupo(const TGrupo& grupo)

@@ -8,7 +8,7 @@ using zv::dominio::conexao;
 
 namespace {
 
-QList<TIngrediente> lista(Consulta& q)
+QList<TIngrediente> listaIngredientes(Consulta& q)
 {
     q.executa();
     QList<TIngrediente> ingredientes;
@@ -60,7 +60,7 @@ TIngrediente TDaoIngrediente::GetIngrediente(int cdIngrediente)
 QList<TIngrediente> TDaoIngrediente::GetIngredientes()
 {
     Consulta q(conexao(), QStringLiteral("SELECT cdIngrediente, dsIngrediente, cdCodigo FROM Ingrediente ORDER BY dsIngrediente"));
-    return lista(q);
+    return listaIngredientes(q);
 }
 
 QList<TIngrediente> TDaoIngrediente::GetIngredientes(int cdGrupoIngrediente)
@@ -68,5 +68,5 @@ QList<TIngrediente> TDaoIngrediente::GetIngredientes(int cdGrupoIngrediente)
     Consulta q(conexao(), QStringLiteral("SELECT cdIngrediente, dsIngrediente, cdCodigo FROM Ingrediente "
                                          "WHERE cdCodigo = :grupo ORDER BY dsIngrediente"));
     q.param(QStringLiteral("grupo"), cdGrupoIngrediente);
-    return lista(q);
+    return listaIngredientes(q);
 }

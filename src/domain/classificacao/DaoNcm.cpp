@@ -51,7 +51,7 @@ QString situacaoGravada(const QString& cst, const QString& tabela, const QString
 }
 
 // A text parameter: an empty text is stored as an empty text, never as a missing value.
-QVariant texto(const QString& valor)
+QVariant textoNaoNulo(const QString& valor)
 {
     return valor.isNull() ? QVariant(QStringLiteral("")) : QVariant(valor);
 }
@@ -242,21 +242,21 @@ bool TDaoNcm::updateNcmAliquotaPisCofins(const TNcm& ncm)
     }
 
     Consulta q(db, sql);
-    q.params({{"cdClassificacao", texto(ncm.ncm())},
+    q.params({{"cdClassificacao", textoNaoNulo(ncm.ncm())},
               {"vlTaxa", ncm.vlTaxa()},
               {"nrPIS", ncm.nrPIS()},
               {"nrCOFINS", ncm.nrCOFINS()},
-              {"dsPis", texto(dsPis)},
-              {"dsCofins", texto(dsCofins)},
-              {"EX_IPI", texto(ncm.EX_IPI())},
-              {"MemoAdic", texto(ncm.MemoAdic())},
+              {"dsPis", textoNaoNulo(dsPis)},
+              {"dsCofins", textoNaoNulo(dsCofins)},
+              {"EX_IPI", textoNaoNulo(ncm.EX_IPI())},
+              {"MemoAdic", textoNaoNulo(ncm.MemoAdic())},
               {"CDCODIGO", ncm.codigo()}});
     if (comDescricao)
         q.param(QStringLiteral("dsClassificacao"), ncm.descricao());
     if (comCest)
         q.param(QStringLiteral("IdCEST"), ncm.idCEST() > 0 ? QVariant(ncm.idCEST()) : NuloInteiro);
     if (comNatureza)
-        q.param(QStringLiteral("dsCodigoNaturezaReceita"), texto(natureza));
+        q.param(QStringLiteral("dsCodigoNaturezaReceita"), textoNaoNulo(natureza));
     q.executa();
     t.confirma();
     return true;

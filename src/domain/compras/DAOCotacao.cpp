@@ -12,7 +12,7 @@
 
 namespace {
 
-void registraEvento(const QSqlDatabase& db, const QString& evento, int nrCotacao, int cdUsuario)
+void registraEventoCotacao(const QSqlDatabase& db, const QString& evento, int nrCotacao, int cdUsuario)
 {
     const QString hora = zv::db::Relogio::horaServidor(db);
     const QDate data = zv::db::Relogio::agoraServidor(db).date();
@@ -94,7 +94,7 @@ int TDAOCotacao::salva(const QSqlDatabase& db, const TCotacao& c, int cdUsuario)
                            {"IPI", o.nrIPI}});
         }
     }
-    registraEvento(db, QStringLiteral("Inclusão / Alteração de cotação!"), numero, cdUsuario);
+    registraEventoCotacao(db, QStringLiteral("Inclusão / Alteração de cotação!"), numero, cdUsuario);
     t.confirma();
     return numero;
 }
@@ -155,7 +155,7 @@ void TDAOCotacao::exclui(const QSqlDatabase& db, int nrCotacao, int cdUsuario)
 {
     zv::db::Transacao t(db);
     removeLinhas(db, nrCotacao);
-    registraEvento(db, QStringLiteral("Exclusão de cotação."), nrCotacao, cdUsuario);
+    registraEventoCotacao(db, QStringLiteral("Exclusão de cotação."), nrCotacao, cdUsuario);
     t.confirma();
 }
 

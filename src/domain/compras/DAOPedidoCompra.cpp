@@ -2,6 +2,7 @@
 // PedidoCompra, ItePedComp and LivroPedido.
 #include "domain/compras/DAOPedidoCompra.h"
 
+#include "domain/comum/Dominio.h"
 #include "domain/compras/QuitacaoPedido.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/ConfereDocumento.h"
@@ -18,13 +19,12 @@
 #include <map>
 #include <vector>
 
+using zv::dominio::dataOuNula;
+
 namespace {
 
-// Quantities carry up to four decimals: less than half a ten-thousandth is no difference.
-constexpr double Folga = 0.00005;
-
 // One event row stamped with the server's date and time, in the open transaction.
-void registraEvento(const QSqlDatabase& db, const QString& evento, int nrLancto, const QString& documento, int cdUsuario)
+void registraEventoPedido(const QSqlDatabase& db, const QString& evento, int nrLancto, const QString& documento, int cdUsuario)
 {
     const QString hora = zv::db::Relogio::horaServidor(db);
     const QDate data = zv::db::Relogio::agoraServidor(db).date();
@@ -32,7 +32,6 @@ void registraEvento(const QSqlDatabase& db, const QString& evento, int nrLancto,
                       cdUsuario, QStringLiteral("5"), QString(), 50);
 }
 
-QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
 // The stored arrivals of the order, by item number; the items are removed in the same statement, so
 // a goods receipt writing them at the same moment either comes before (and is seen) or waits for
@@ -58,7 +57,7 @@ bool mesmasChegadas(QList<TChegadaPedido> a, QList<TChegadaPedido> b)
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
         if (a[i].cdIteLcto != b[i].cdIteLcto || a[i].cdProduto != b[i].cdProduto
-            || std::abs(a[i].nrQtdChegada - b[i].nrQtdChegada) > Folga)
+            || std::abs(a[i].nrQtdChegada - b[i].nrQtdChegada) > zv::compras::FolgaQuantidade)
             return false;
     return true;
 }
@@ -165,7 +164,7 @@ TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const 
         g.prevendasRecebidas = r.recebidas;
         g.produtosRecebidos = r.produtosRecebidos;
     }
-    registraEvento(db, QStringLiteral("Alteracão/Inclusão de pedido de compra."), g.nrLancto, QString::number(g.nrLancto), p.cdPessoa);
+    registraEventoPedido(db, QStringLiteral("Alteracão/Inclusão de pedido de compra."), g.nrLancto, QString::number(g.nrLancto), p.cdPessoa);
     t.confirma();
     return g;
 }
@@ -233,7 +232,7 @@ void TDAOPedidoCompra::baixaTotal(const QSqlDatabase& db, int nrLancto, int cdUs
     zv::db::Transacao t(db);
     quita(db, nrLancto);
     zv::db::executa(db, QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = nrQtd WHERE nrLancto = :nrLancto"), {{"nrLancto", nrLancto}});
-    registraEvento(db, QStringLiteral("Baixa no pedido de compra."), nrLancto, QString(), cdUsuario);
+    registraEventoPedido(db, QStringLiteral("Baixa no pedido de compra."), nrLancto, QString(), cdUsuario);
     t.confirma();
 }
 
@@ -242,7 +241,7 @@ void TDAOPedidoCompra::exclui(const QSqlDatabase& db, int nrLancto, int cdUsuari
     zv::db::Transacao t(db);
     zv::db::executa(db, QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = :NRLANCTO"), {{"NRLANCTO", nrLancto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM PedidoCompra WHERE nrLancto = :NRLANCTO"), {{"NRLANCTO", nrLancto}});
-    registraEvento(db, QStringLiteral("Exclusão de pedido de compra."), nrLancto, QString(), cdUsuario);
+    registraEventoPedido(db, QStringLiteral("Exclusão de pedido de compra."), nrLancto, QString(), cdUsuario);
     t.confirma();
 }
 

@@ -1,6 +1,7 @@
 // The sharing of a book order among the pre-sales it serves (its rows written through the store).
 #include "domain/compras/DAOPedidoCompra.h"
 
+#include "domain/compras/QuitacaoPedido.h"
 #include "domain/prevenda/DAOPrevendaEscolar.h"
 #include "domain/prevenda/LivrosEscolares.h"
 #include "platform/db/Consulta.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-constexpr double Folga = 0.00005;
-
-struct Linha {
+struct LinhaLivro {
     int nrOrcamento{};
     double nrQtd{};
     double solicitado{};
@@ -30,7 +29,7 @@ public:
     {
     }
 
-    std::optional<Linha> uma(int cdProduto, bool daOrdem, const QString& condicao, const QString& ordem) const
+    std::optional<LinhaLivro> uma(int cdProduto, bool daOrdem, const QString& condicao, const QString& ordem) const
     {
         QString sql = QStringLiteral("SELECT O.nrOrcamento, COALESCE(I.nrQtd, 0), COALESCE(I.SOLICITADO, 0), COALESCE(I.RECEBIDO, 0) "
                                      "FROM Orcamento O JOIN IteOrcamento I ON I.nrOrcamento = O.nrOrcamento "
@@ -50,7 +49,7 @@ public:
         q.executa();
         if (!q.proxima())
             return std::nullopt;
-        return Linha{q.valor(0).toInt(), q.valor(1).toDouble(), q.valor(2).toDouble(), q.valor(3).toDouble()};
+        return LinhaLivro{q.valor(0).toInt(), q.valor(1).toDouble(), q.valor(2).toDouble(), q.valor(3).toDouble()};
     }
 
 private:
@@ -74,7 +73,7 @@ TDAOPedidoCompra::Livros TDAOPedidoCompra::alocaLivros(const QSqlDatabase& db, i
         const double ad = novo ? 0 : it.nrQtdChegadaBanco;
 
         // 1. Fewer ordered: the newest pre-sales served give their requests back.
-        for (double falta = qd - it.nrQtd; falta > Folga;) {
+        for (double falta = qd - it.nrQtd; falta > zv::compras::FolgaQuantidade;) {
             const auto l = procura.uma(produto, true, QStringLiteral("COALESCE(I.SOLICITADO, 0) > 0"),
                                        QStringLiteral("O.dtEmissao DESC, O.nrOrcamento DESC"));
             if (!l)
@@ -90,7 +89,7 @@ TDAOPedidoCompra::Livros TDAOPedidoCompra::alocaLivros(const QSqlDatabase& db, i
             }
         }
         // 2. More ordered: the oldest open pre-sales are requested.
-        for (double q = it.nrQtd - qd; q > Folga;) {
+        for (double q = it.nrQtd - qd; q > zv::compras::FolgaQuantidade;) {
             const auto l = procura.uma(produto, false,
                                        QStringLiteral("COALESCE(I.SOLICITADO, 0) < COALESCE(I.nrQtd, 0) AND I.naoSolicitar IS NULL"),
                                        QStringLiteral("O.nrOrcamento"));
@@ -109,7 +108,7 @@ TDAOPedidoCompra::Livros TDAOPedidoCompra::alocaLivros(const QSqlDatabase& db, i
             r.solicitadas.append(QString::number(l->nrOrcamento));
         }
         // 3. Fewer arrived: the newest pre-sales served give their receipts back.
-        for (double tira = ad - it.nrQtdChegada; tira > Folga;) {
+        for (double tira = ad - it.nrQtdChegada; tira > zv::compras::FolgaQuantidade;) {
             const auto l = procura.uma(produto, true, QStringLiteral("COALESCE(I.RECEBIDO, 0) > 0"),
                                        QStringLiteral("O.dtEmissao DESC, O.nrOrcamento DESC"));
             if (!l)
@@ -126,9 +125,9 @@ TDAOPedidoCompra::Livros TDAOPedidoCompra::alocaLivros(const QSqlDatabase& db, i
         }
         // 4. More arrived: shared out among the pre-sales this order requested, oldest first.
         const double chegou = it.nrQtdChegada - ad;
-        if (!novo && chegou > Folga)
+        if (!novo && chegou > zv::compras::FolgaQuantidade)
             chegouMais = true;
-        for (double u = chegou; u > Folga;) {
+        for (double u = chegou; u > zv::compras::FolgaQuantidade;) {
             const auto l = procura.uma(produto, true,
                                        QStringLiteral("COALESCE(I.RECEBIDO, 0) < COALESCE(I.nrQtd, 0) AND COALESCE(I.SOLICITADO, 0) > 0"),
                                        QStringLiteral("O.nrOrcamento"));

@@ -16,6 +16,9 @@
 // only the order screen accepts that.
 namespace zv::compras {
 
+// Quantities carry up to four decimals: less than half a ten-thousandth is no difference.
+constexpr double FolgaQuantidade = 0.00005;
+
 // Nothing left by the order's sum.
 bool quitadoPelaSoma(const QSqlDatabase& db, int nrLancto);
 

@@ -34,4 +34,11 @@ bool bit(const QVariant& valor)
     return ok ? n != 0 : valor.toBool();
 }
 
+QVariant inteiroOuNulo(const QString& texto)
+{
+    bool ok = false;
+    const int n = texto.trimmed().toInt(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
 } // namespace zv::dominio

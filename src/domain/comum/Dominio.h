@@ -2,8 +2,10 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 
+#include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QVariant>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -64,5 +66,15 @@ auto semFalha(F&& corpo) -> decltype(corpo())
 bool flagS(const QVariant& valor);
 // A bit column (0/1) as a Boolean: any non-zero number is true.
 bool bit(const QVariant& valor);
+
+// Values as the columns take them and give them back.
+// A text bound as null when it is empty.
+inline QVariant nuloSeVazio(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
+// A whole number held as text ("1", " 0") bound into a number column; null when it is not one.
+QVariant inteiroOuNulo(const QString& texto);
+// A DATE column: the date, or a null date when it is not valid.
+inline QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
+// A number column read as a double: null reads 0.
+inline double realOuZero(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
 } // namespace zv::dominio

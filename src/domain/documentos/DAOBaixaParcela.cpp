@@ -7,12 +7,8 @@
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
 
-namespace {
-
 using zv::dominio::documentos::inteiroOpcional;
 using zv::dominio::documentos::textoOpcional;
-
-} // namespace
 
 int TDAOBaixaParcela::insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, const QVariant& cdFuncionario,
                                    zv::Currency vlValor, const QString& dsObs)

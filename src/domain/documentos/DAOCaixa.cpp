@@ -10,27 +10,26 @@
 
 using zv::dominio::documentos::executaPorChave;
 using zv::dominio::documentos::PorChave;
+using zv::dominio::documentos::MapaColunas;
 
 namespace {
 
-using zv::dominio::documentos::MapaColunas;
-
-#define ZV_COLUNA(membro) ZV_COLUNA_DOCUMENTO(TLinhaCaixa, membro)
+#define ZV_COLUNA_CAIXA(membro) ZV_COLUNA_DOCUMENTO(TLinhaCaixa, membro)
 
 // No key column: the row's identity cdCaixa is the database's.
 const MapaColunas<TLinhaCaixa>& mapaCaixa()
 {
     static const MapaColunas<TLinhaCaixa> mapa(
         QStringLiteral("Caixa"),
-        {ZV_COLUNA(dsLancamento), ZV_COLUNA(cdPessoa), ZV_COLUNA(dtEfetiva), ZV_COLUNA(dsStatus), ZV_COLUNA(cdPessoa_1),
-         ZV_COLUNA(dtData), ZV_COLUNA(nrRecibo), ZV_COLUNA(vlValor), ZV_COLUNA(dsDeb_Cred), ZV_COLUNA(dsExtenso),
-         ZV_COLUNA(dsCaixa), ZV_COLUNA(cdTurno), ZV_COLUNA(cd_Caixa), ZV_COLUNA(dsFlag), ZV_COLUNA(dstPag),
-         ZV_COLUNA(dsContaCredito), ZV_COLUNA(cdParticipante)},
+        {ZV_COLUNA_CAIXA(dsLancamento), ZV_COLUNA_CAIXA(cdPessoa), ZV_COLUNA_CAIXA(dtEfetiva), ZV_COLUNA_CAIXA(dsStatus), ZV_COLUNA_CAIXA(cdPessoa_1),
+         ZV_COLUNA_CAIXA(dtData), ZV_COLUNA_CAIXA(nrRecibo), ZV_COLUNA_CAIXA(vlValor), ZV_COLUNA_CAIXA(dsDeb_Cred), ZV_COLUNA_CAIXA(dsExtenso),
+         ZV_COLUNA_CAIXA(dsCaixa), ZV_COLUNA_CAIXA(cdTurno), ZV_COLUNA_CAIXA(cd_Caixa), ZV_COLUNA_CAIXA(dsFlag), ZV_COLUNA_CAIXA(dstPag),
+         ZV_COLUNA_CAIXA(dsContaCredito), ZV_COLUNA_CAIXA(cdParticipante)},
         0);
     return mapa;
 }
 
-#undef ZV_COLUNA
+#undef ZV_COLUNA_CAIXA
 
 bool ehEfetiva(const QString& coluna) { return coluna.compare(QLatin1String("dtEfetiva"), Qt::CaseInsensitive) == 0; }
 

@@ -14,58 +14,58 @@ using zv::dominio::documentos::PorChave;
 
 namespace {
 
-#define ZV_COLUNA(membro) ZV_COLUNA_DOCUMENTO(TLinhaLancto, membro)
+#define ZV_COLUNA_LANCTO(membro) ZV_COLUNA_DOCUMENTO(TLinhaLancto, membro)
 
 const MapaColunas<TLinhaLancto>& mapaLancto()
 {
     static const MapaColunas<TLinhaLancto> mapa(
         QStringLiteral("Lancto"),
-        {ZV_COLUNA(dsLancamento), ZV_COLUNA(cdPessoa), ZV_COLUNA(dsStatus), ZV_COLUNA(cdComissao), ZV_COLUNA(dtEmissao),
-         ZV_COLUNA(Dt_Efefiva_E_S), ZV_COLUNA(dtDataHora), ZV_COLUNA(nrParcelas), ZV_COLUNA(vlValor), ZV_COLUNA(dsUf),
-         ZV_COLUNA(cdTipo), ZV_COLUNA(vlDesconto), ZV_COLUNA(vlAcrescimo), ZV_COLUNA(vlComissao), ZV_COLUNA(cdConvenio),
-         ZV_COLUNA(dsFlag), ZV_COLUNA(cdCobranca), ZV_COLUNA(dsObs), ZV_COLUNA(cdTipoCartao), ZV_COLUNA(IND_PGTO),
-         ZV_COLUNA(dsCFOP), ZV_COLUNA(NotaDePedido), ZV_COLUNA(dsLancamento_1), ZV_COLUNA(nrChvAcesso),
-         ZV_COLUNA(nrProtocolo), ZV_COLUNA(vlFreteConhecimento), ZV_COLUNA(cdPaciente), ZV_COLUNA(cdMedico),
-         ZV_COLUNA(cdConvenio_H), ZV_COLUNA(dtMaterial), ZV_COLUNA(nrBaseCalculoIcms), ZV_COLUNA(nrValorIcms),
-         ZV_COLUNA(vlIcmsDesonerado), ZV_COLUNA(nrBaseIcmsSub), ZV_COLUNA(nrIcmsSub), ZV_COLUNA(nrAliquotaIcms),
-         ZV_COLUNA(vlFrete), ZV_COLUNA(nrFrete), ZV_COLUNA(vlvalorProd), ZV_COLUNA(CFOP_Estendido), ZV_COLUNA(AIDF),
-         ZV_COLUNA(dsSerie), ZV_COLUNA(dsModelo), ZV_COLUNA(vlIpi_Nota), ZV_COLUNA(vlDesPAcessorias), ZV_COLUNA(vlSeguro),
-         ZV_COLUNA(vlPIS), ZV_COLUNA(vlCOFINS), ZV_COLUNA(Codigo_Municipio), ZV_COLUNA(dsDocContabil),
-         ZV_COLUNA(dsEmitente), ZV_COLUNA(NrCod_Sit), ZV_COLUNA(nrPedidoCompra), ZV_COLUNA(dsCancelado),
-         ZV_COLUNA(dtCancelamento), ZV_COLUNA(cdImpresso), ZV_COLUNA(dsUsuario), ZV_COLUNA(dtAlteracao),
-         ZV_COLUNA(nrReciboCredito)},
+        {ZV_COLUNA_LANCTO(dsLancamento), ZV_COLUNA_LANCTO(cdPessoa), ZV_COLUNA_LANCTO(dsStatus), ZV_COLUNA_LANCTO(cdComissao), ZV_COLUNA_LANCTO(dtEmissao),
+         ZV_COLUNA_LANCTO(Dt_Efefiva_E_S), ZV_COLUNA_LANCTO(dtDataHora), ZV_COLUNA_LANCTO(nrParcelas), ZV_COLUNA_LANCTO(vlValor), ZV_COLUNA_LANCTO(dsUf),
+         ZV_COLUNA_LANCTO(cdTipo), ZV_COLUNA_LANCTO(vlDesconto), ZV_COLUNA_LANCTO(vlAcrescimo), ZV_COLUNA_LANCTO(vlComissao), ZV_COLUNA_LANCTO(cdConvenio),
+         ZV_COLUNA_LANCTO(dsFlag), ZV_COLUNA_LANCTO(cdCobranca), ZV_COLUNA_LANCTO(dsObs), ZV_COLUNA_LANCTO(cdTipoCartao), ZV_COLUNA_LANCTO(IND_PGTO),
+         ZV_COLUNA_LANCTO(dsCFOP), ZV_COLUNA_LANCTO(NotaDePedido), ZV_COLUNA_LANCTO(dsLancamento_1), ZV_COLUNA_LANCTO(nrChvAcesso),
+         ZV_COLUNA_LANCTO(nrProtocolo), ZV_COLUNA_LANCTO(vlFreteConhecimento), ZV_COLUNA_LANCTO(cdPaciente), ZV_COLUNA_LANCTO(cdMedico),
+         ZV_COLUNA_LANCTO(cdConvenio_H), ZV_COLUNA_LANCTO(dtMaterial), ZV_COLUNA_LANCTO(nrBaseCalculoIcms), ZV_COLUNA_LANCTO(nrValorIcms),
+         ZV_COLUNA_LANCTO(vlIcmsDesonerado), ZV_COLUNA_LANCTO(nrBaseIcmsSub), ZV_COLUNA_LANCTO(nrIcmsSub), ZV_COLUNA_LANCTO(nrAliquotaIcms),
+         ZV_COLUNA_LANCTO(vlFrete), ZV_COLUNA_LANCTO(nrFrete), ZV_COLUNA_LANCTO(vlvalorProd), ZV_COLUNA_LANCTO(CFOP_Estendido), ZV_COLUNA_LANCTO(AIDF),
+         ZV_COLUNA_LANCTO(dsSerie), ZV_COLUNA_LANCTO(dsModelo), ZV_COLUNA_LANCTO(vlIpi_Nota), ZV_COLUNA_LANCTO(vlDesPAcessorias), ZV_COLUNA_LANCTO(vlSeguro),
+         ZV_COLUNA_LANCTO(vlPIS), ZV_COLUNA_LANCTO(vlCOFINS), ZV_COLUNA_LANCTO(Codigo_Municipio), ZV_COLUNA_LANCTO(dsDocContabil),
+         ZV_COLUNA_LANCTO(dsEmitente), ZV_COLUNA_LANCTO(NrCod_Sit), ZV_COLUNA_LANCTO(nrPedidoCompra), ZV_COLUNA_LANCTO(dsCancelado),
+         ZV_COLUNA_LANCTO(dtCancelamento), ZV_COLUNA_LANCTO(cdImpresso), ZV_COLUNA_LANCTO(dsUsuario), ZV_COLUNA_LANCTO(dtAlteracao),
+         ZV_COLUNA_LANCTO(nrReciboCredito)},
         3);
     return mapa;
 }
 
-#undef ZV_COLUNA
-#define ZV_COLUNA(membro) ZV_COLUNA_DOCUMENTO(TLinhaIteLcto, membro)
+#undef ZV_COLUNA_LANCTO
+#define ZV_COLUNA_ITE_LCTO(membro) ZV_COLUNA_DOCUMENTO(TLinhaIteLcto, membro)
 
 const MapaColunas<TLinhaIteLcto>& mapaIteLcto()
 {
     static const MapaColunas<TLinhaIteLcto> mapa(
         QStringLiteral("IteLcto"),
-        {ZV_COLUNA(dsLancamento), ZV_COLUNA(cdPessoa), ZV_COLUNA(dsStatus), ZV_COLUNA(cdIteLcto), ZV_COLUNA(cdProduto),
-         ZV_COLUNA(nrQtd), ZV_COLUNA(vlUnitario), ZV_COLUNA(vlUnitario_Desc), ZV_COLUNA(vlUnitario_Bruto), ZV_COLUNA(nrLote),
-         ZV_COLUNA(dsValidade), ZV_COLUNA(dsCFOP), ZV_COLUNA(CFOP_Estendido), ZV_COLUNA(vlCompra),
-         ZV_COLUNA(nrCustoAquisicao), ZV_COLUNA(nrCustoVenda), ZV_COLUNA(nrvalorDesconto), ZV_COLUNA(fl_Estoque),
-         ZV_COLUNA(dsCancelado), ZV_COLUNA(dsServico), ZV_COLUNA(dsnumserie), ZV_COLUNA(id_Entrega),
-         ZV_COLUNA(nrQtdReal_Anterior), ZV_COLUNA(nrSaldoConsignado), ZV_COLUNA(dsNotaConsignado),
-         ZV_COLUNA(nrNumeroItem), ZV_COLUNA(nrBaseCalculoIcms), ZV_COLUNA(VLICMS), ZV_COLUNA(nrBaseIcmsSub),
-         ZV_COLUNA(nrValorIpi), ZV_COLUNA(nrAliquotaIcms), ZV_COLUNA(nrAliquotaIpi), ZV_COLUNA(vlFrete),
-         ZV_COLUNA(vlMargem_Varejo), ZV_COLUNA(vlAtacado), ZV_COLUNA(vlMargem_Atacado), ZV_COLUNA(vlVarejo),
-         ZV_COLUNA(nrAliquota_ICMS_SUB), ZV_COLUNA(VlICMS_ST), ZV_COLUNA(MVAST), ZV_COLUNA(CONV_QTD),
-         ZV_COLUNA(CONV_CADA_EMBALAGEM), ZV_COLUNA(CONV_UND), ZV_COLUNA(CONV_PRECO_EMB), ZV_COLUNA(nrAliq_Pis),
-         ZV_COLUNA(nrAliq_Cofins), ZV_COLUNA(dsPis_CST), ZV_COLUNA(dsCofins_CST), ZV_COLUNA(vlPis), ZV_COLUNA(vlCofins),
-         ZV_COLUNA(dsCST), ZV_COLUNA(RED_BC), ZV_COLUNA(dsIPI_CST), ZV_COLUNA(nrBase_IPI), ZV_COLUNA(RED_BCST),
-         ZV_COLUNA(vlDespAcessorias), ZV_COLUNA(vlUnitarioSintegra), ZV_COLUNA(vlSeguro), ZV_COLUNA(BCpis),
-         ZV_COLUNA(BCCOFINS), ZV_COLUNA(vlIcmsDesonerado), ZV_COLUNA(vlFCP_OP), ZV_COLUNA(vlFCP_ST), ZV_COLUNA(vlFCP_RET),
-         ZV_COLUNA(vlSimplesNacional)},
+        {ZV_COLUNA_ITE_LCTO(dsLancamento), ZV_COLUNA_ITE_LCTO(cdPessoa), ZV_COLUNA_ITE_LCTO(dsStatus), ZV_COLUNA_ITE_LCTO(cdIteLcto), ZV_COLUNA_ITE_LCTO(cdProduto),
+         ZV_COLUNA_ITE_LCTO(nrQtd), ZV_COLUNA_ITE_LCTO(vlUnitario), ZV_COLUNA_ITE_LCTO(vlUnitario_Desc), ZV_COLUNA_ITE_LCTO(vlUnitario_Bruto), ZV_COLUNA_ITE_LCTO(nrLote),
+         ZV_COLUNA_ITE_LCTO(dsValidade), ZV_COLUNA_ITE_LCTO(dsCFOP), ZV_COLUNA_ITE_LCTO(CFOP_Estendido), ZV_COLUNA_ITE_LCTO(vlCompra),
+         ZV_COLUNA_ITE_LCTO(nrCustoAquisicao), ZV_COLUNA_ITE_LCTO(nrCustoVenda), ZV_COLUNA_ITE_LCTO(nrvalorDesconto), ZV_COLUNA_ITE_LCTO(fl_Estoque),
+         ZV_COLUNA_ITE_LCTO(dsCancelado), ZV_COLUNA_ITE_LCTO(dsServico), ZV_COLUNA_ITE_LCTO(dsnumserie), ZV_COLUNA_ITE_LCTO(id_Entrega),
+         ZV_COLUNA_ITE_LCTO(nrQtdReal_Anterior), ZV_COLUNA_ITE_LCTO(nrSaldoConsignado), ZV_COLUNA_ITE_LCTO(dsNotaConsignado),
+         ZV_COLUNA_ITE_LCTO(nrNumeroItem), ZV_COLUNA_ITE_LCTO(nrBaseCalculoIcms), ZV_COLUNA_ITE_LCTO(VLICMS), ZV_COLUNA_ITE_LCTO(nrBaseIcmsSub),
+         ZV_COLUNA_ITE_LCTO(nrValorIpi), ZV_COLUNA_ITE_LCTO(nrAliquotaIcms), ZV_COLUNA_ITE_LCTO(nrAliquotaIpi), ZV_COLUNA_ITE_LCTO(vlFrete),
+         ZV_COLUNA_ITE_LCTO(vlMargem_Varejo), ZV_COLUNA_ITE_LCTO(vlAtacado), ZV_COLUNA_ITE_LCTO(vlMargem_Atacado), ZV_COLUNA_ITE_LCTO(vlVarejo),
+         ZV_COLUNA_ITE_LCTO(nrAliquota_ICMS_SUB), ZV_COLUNA_ITE_LCTO(VlICMS_ST), ZV_COLUNA_ITE_LCTO(MVAST), ZV_COLUNA_ITE_LCTO(CONV_QTD),
+         ZV_COLUNA_ITE_LCTO(CONV_CADA_EMBALAGEM), ZV_COLUNA_ITE_LCTO(CONV_UND), ZV_COLUNA_ITE_LCTO(CONV_PRECO_EMB), ZV_COLUNA_ITE_LCTO(nrAliq_Pis),
+         ZV_COLUNA_ITE_LCTO(nrAliq_Cofins), ZV_COLUNA_ITE_LCTO(dsPis_CST), ZV_COLUNA_ITE_LCTO(dsCofins_CST), ZV_COLUNA_ITE_LCTO(vlPis), ZV_COLUNA_ITE_LCTO(vlCofins),
+         ZV_COLUNA_ITE_LCTO(dsCST), ZV_COLUNA_ITE_LCTO(RED_BC), ZV_COLUNA_ITE_LCTO(dsIPI_CST), ZV_COLUNA_ITE_LCTO(nrBase_IPI), ZV_COLUNA_ITE_LCTO(RED_BCST),
+         ZV_COLUNA_ITE_LCTO(vlDespAcessorias), ZV_COLUNA_ITE_LCTO(vlUnitarioSintegra), ZV_COLUNA_ITE_LCTO(vlSeguro), ZV_COLUNA_ITE_LCTO(BCpis),
+         ZV_COLUNA_ITE_LCTO(BCCOFINS), ZV_COLUNA_ITE_LCTO(vlIcmsDesonerado), ZV_COLUNA_ITE_LCTO(vlFCP_OP), ZV_COLUNA_ITE_LCTO(vlFCP_ST), ZV_COLUNA_ITE_LCTO(vlFCP_RET),
+         ZV_COLUNA_ITE_LCTO(vlSimplesNacional)},
         4);
     return mapa;
 }
 
-#undef ZV_COLUNA
+#undef ZV_COLUNA_ITE_LCTO
 
 const QString kOndeLancto = QStringLiteral(" WHERE dsLancamento = :dsLancamento AND cdPessoa = :cdPessoa AND dsStatus = :dsStatus");
 

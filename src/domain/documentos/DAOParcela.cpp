@@ -7,27 +7,27 @@
 
 #include <vector>
 
-namespace {
-
 using zv::dominio::documentos::MapaColunas;
 using zv::dominio::documentos::executaPorChave;
 using zv::dominio::documentos::PorChave;
 
-#define ZV_COLUNA(membro) ZV_COLUNA_DOCUMENTO(TLinhaParcela, membro)
+namespace {
+
+#define ZV_COLUNA_PARCELA(membro) ZV_COLUNA_DOCUMENTO(TLinhaParcela, membro)
 
 // The key is the launch's with the instalment's number.
 const MapaColunas<TLinhaParcela>& mapaParcela()
 {
     static const MapaColunas<TLinhaParcela> mapa(
         QStringLiteral("Parcela"),
-        {ZV_COLUNA(dsLancamento), ZV_COLUNA(cdPessoa), ZV_COLUNA(dsStatus), ZV_COLUNA(nrParcelas), ZV_COLUNA(dsDocumento),
-         ZV_COLUNA(vlValor), ZV_COLUNA(dtVencimento), ZV_COLUNA(vlAcrescimo), ZV_COLUNA(vlDesconto), ZV_COLUNA(vlAmortizado),
-         ZV_COLUNA(dtPagamento), ZV_COLUNA(dsObservacao)},
+        {ZV_COLUNA_PARCELA(dsLancamento), ZV_COLUNA_PARCELA(cdPessoa), ZV_COLUNA_PARCELA(dsStatus), ZV_COLUNA_PARCELA(nrParcelas), ZV_COLUNA_PARCELA(dsDocumento),
+         ZV_COLUNA_PARCELA(vlValor), ZV_COLUNA_PARCELA(dtVencimento), ZV_COLUNA_PARCELA(vlAcrescimo), ZV_COLUNA_PARCELA(vlDesconto), ZV_COLUNA_PARCELA(vlAmortizado),
+         ZV_COLUNA_PARCELA(dtPagamento), ZV_COLUNA_PARCELA(dsObservacao)},
         4);
     return mapa;
 }
 
-#undef ZV_COLUNA
+#undef ZV_COLUNA_PARCELA
 
 } // namespace
 

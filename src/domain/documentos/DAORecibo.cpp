@@ -3,9 +3,9 @@
 #include "domain/documentos/ColunasDocumento.h"
 #include "platform/db/Consulta.h"
 
-namespace {
-
 using zv::dominio::documentos::MapaColunas;
+
+namespace {
 
 // No key column: the receipt's number nrRecibo is the database's.
 const MapaColunas<TLinhaRecibo>& mapaRecibo()
@@ -19,20 +19,20 @@ const MapaColunas<TLinhaRecibo>& mapaRecibo()
     return mapa;
 }
 
-#define ZV_COLUNA(membro) ZV_COLUNA_DOCUMENTO(TLinhaIteRecibo, membro)
+#define ZV_COLUNA_ITE_RECIBO(membro) ZV_COLUNA_DOCUMENTO(TLinhaIteRecibo, membro)
 
 const MapaColunas<TLinhaIteRecibo>& mapaIteRecibo()
 {
     static const MapaColunas<TLinhaIteRecibo> mapa(
         QStringLiteral("IteRecibo"),
-        {ZV_COLUNA(nrRecibo), ZV_COLUNA(dsLancamento), ZV_COLUNA(dsDocumento), ZV_COLUNA(vlPagamento),
-         ZV_COLUNA(dtEmissao_Doc), ZV_COLUNA(dtVencimento_Doc), ZV_COLUNA(vlAcrescimo), ZV_COLUNA(vlDesconto),
-         ZV_COLUNA(vlValorParcela)},
+        {ZV_COLUNA_ITE_RECIBO(nrRecibo), ZV_COLUNA_ITE_RECIBO(dsLancamento), ZV_COLUNA_ITE_RECIBO(dsDocumento), ZV_COLUNA_ITE_RECIBO(vlPagamento),
+         ZV_COLUNA_ITE_RECIBO(dtEmissao_Doc), ZV_COLUNA_ITE_RECIBO(dtVencimento_Doc), ZV_COLUNA_ITE_RECIBO(vlAcrescimo), ZV_COLUNA_ITE_RECIBO(vlDesconto),
+         ZV_COLUNA_ITE_RECIBO(vlValorParcela)},
         0);
     return mapa;
 }
 
-#undef ZV_COLUNA
+#undef ZV_COLUNA_ITE_RECIBO
 
 } // namespace
 

@@ -21,7 +21,7 @@ using zv::dominio::documentos::textoOpcional;
 namespace {
 
 // An empty text is stored as NULL.
-QString textoOuNulo(const QString& t) { return t.isEmpty() ? QString() : t; }
+QString textoVazioNulo(const QString& t) { return t.isEmpty() ? QString() : t; }
 
 } // namespace
 
@@ -122,7 +122,7 @@ void TDAOVenda::insereParcelas(const QSqlDatabase& db, const TChaveDocumento& ch
     QList<TLinhaParcela> linhas;
     for (const TParcelaConta& p : parcelas) {
         TLinhaParcela l = linhaParcelaConta(chave, p);
-        l.dsObservacao = textoOuNulo(l.dsObservacao);
+        l.dsObservacao = textoVazioNulo(l.dsObservacao);
         linhas.append(l);
     }
     TDAOParcela::insereEmLote(db, linhas, TDAOParcela::Colunas());
@@ -146,7 +146,7 @@ void TDAOVenda::insereCaixas(const QSqlDatabase& db, const QList<TCaixaVenda>& c
         l.cdTurno = inteiroOpcional(c.cdTurno);
         l.cd_Caixa = c.cd_Caixa;
         l.dsFlag = QStringLiteral("F");
-        l.dstPag = textoOuNulo(c.dstPag.left(2));
+        l.dstPag = textoVazioNulo(c.dstPag.left(2));
         l.cdParticipante = inteiroOpcional(c.cdParticipante);
         linhas.append(l);
     }

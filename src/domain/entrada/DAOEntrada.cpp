@@ -210,13 +210,6 @@ QString cstIpiEntrada(const QString& saida)
     return saida;
 }
 
-QVariant inteiroOuNulo(const QString& texto)
-{
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
-
 // The stock an item's flag says it moved: (book, physical).
 std::pair<double, double> estoqueMovido(int flag, double qtd)
 {
@@ -461,7 +454,7 @@ bool TDAOEntrada::salvarLancamentoEntrada(const TEntrada& nota)
         QStringLiteral("vlPIS"),          QStringLiteral("vlCOFINS"),         QStringLiteral("nrPedidoCompra"),
         QStringLiteral("cdCobranca")};
     const auto& endereco = nota.Pessoa() ? nota.Pessoa()->endereco() : std::nullopt;
-    const QVariant municipio = inteiroOuNulo(nota.municipioDeclarante());
+    const QVariant municipio = zv::dominio::inteiroOuNulo(nota.municipioDeclarante());
     const QVariant pedido = pedidoCompra(nota);
     TLinhaLancto l = TDAOLancto::comChave({nota.nrNota(), cdPessoa(nota), letraStatus(kind)});
     l.NotaDePedido = nota.notaDePedido() ? 1 : 0;

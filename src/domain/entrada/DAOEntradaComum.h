@@ -41,7 +41,7 @@ QVariant pedidoCompra(const TEntrada& nota);
 void executa(const QSqlDatabase& db, const QString& sql, zv::db::Parametros valores);
 void executa(const QSqlDatabase& db, const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores);
 
-inline QVariant nuloSeVazio(const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); }
+using zv::dominio::nuloSeVazio;
 
 // A row to insert: column → value, in the order of the INSERT.
 using Linha = std::vector<std::pair<QString, QVariant>>;

@@ -21,7 +21,7 @@ using namespace zv::dominio::entrada;
 namespace {
 
 // The turn is a number; a text that is not one is stored as none.
-std::optional<int> turno(const QString& v)
+std::optional<int> turnoDoCaixa(const QString& v)
 {
     bool ok = false;
     const int n = v.trimmed().toInt(&ok);
@@ -67,7 +67,7 @@ bool TDAOEntrada::salvarCaixaSemFinanceiro(const TEntrada& nota, int operador, c
     c.dsDeb_Cred = QStringLiteral("N");
     c.dsExtenso = kind == 2 ? QStringLiteral("Dinheiro") : QStringLiteral("Não");
     c.dsCaixa = categoriaCaixa(kind);
-    c.cdTurno = turno(turnoAtual);
+    c.cdTurno = turnoDoCaixa(turnoAtual);
     TDAOCaixa::insere(db, c, {colunasCaixaEntrada(false)});
     return true;
 }
@@ -224,7 +224,7 @@ bool TDAOEntrada::salvarCaixa(const TEntrada& nota, int operador, zv::Currency v
     c.dsDeb_Cred = QStringLiteral("D");
     c.dsExtenso = formaPagamento;
     c.dsCaixa = categoriaCaixa(nota.tpNaturezaOp());
-    c.cdTurno = turno(turnoAtual);
+    c.cdTurno = turnoDoCaixa(turnoAtual);
     TDAOCaixa::insere(conexao(), c, {colunasCaixaEntrada(true)});
     return true;
 }

@@ -57,7 +57,7 @@ QString fornecedorReferenciado(const QString& nrNotaReferenciada)
     return PegaCampo(nrNotaReferenciada, QStringLiteral("|"), 2);
 }
 
-void grava(const Pagavel& p)
+void gravaPagavel(const Pagavel& p)
 {
     const QSqlDatabase db = zv::dominio::conexao();
     zv::db::Transacao t(db);
@@ -122,7 +122,7 @@ bool TDAOFinanceiro::salvarConhecimentoFrete(const TFinanceiro& Financeiro)
         const TFreteConhecimento& c = *Financeiro.Conhecimento();
         bool ok = false;
         const int fornecedor = fornecedorReferenciado(c.nrNotaReferenciada()).toInt(&ok);
-        grava({c.nrConhecimento(), c.cdTransportadora(), c.cdCentroCusto(), c.dtEmissao(), c.nrQtdParcelas(),
+        gravaPagavel({c.nrConhecimento(), c.cdTransportadora(), c.cdCentroCusto(), c.dtEmissao(), c.nrQtdParcelas(),
                c.vlValor(), c.UF(), c.nrNotaReferenciada(), c.opcaoFinanceiro(), c.Parcelas(), ok ? fornecedor : 0,
                // The form builds documents of at most 10 characters; a longer one keeps its last 10
                // (the suffix letter that tells the installments apart).
@@ -136,7 +136,7 @@ bool TDAOFinanceiro::salvarICMSSubstituto(const TFinanceiro& Financeiro)
         if (!Financeiro.ICMSSubstituto())
             throw zv::Erro(QStringLiteral("Nenhum ICMS Substituto informado."));
         const TICMSSubstituto& s = *Financeiro.ICMSSubstituto();
-        grava({s.dsLancamento(), s.cdCredor(), s.cdCentroCusto(), s.dtEmissao(), s.nrQtdParcelas(), s.vlValor(),
+        gravaPagavel({s.dsLancamento(), s.cdCredor(), s.cdCentroCusto(), s.dtEmissao(), s.nrQtdParcelas(), s.vlValor(),
                s.UF(), s.nrNotaReferenciada(), s.opcaoFinanceiro(), s.Parcelas(),
                inteiroDeTexto(fornecedorReferenciado(s.nrNotaReferenciada()), QStringLiteral("O fornecedor da nota")),
                [](const QString& d) { return d; }});

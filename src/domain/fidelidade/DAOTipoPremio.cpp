@@ -9,7 +9,7 @@ using zv::dominio::conexao;
 
 namespace {
 
-TTipoPremio tipoDaLinha(const Consulta& q)
+TTipoPremio tipoPremioDaLinha(const Consulta& q)
 {
     TTipoPremio t;
     t.setidTipo(q.valor(QStringLiteral("idTipo")).toInt());
@@ -23,7 +23,7 @@ TTipoPremio TDAOTipoPremio::GetTipoPremio(int idTipo)
 {
     Consulta q(conexao(), QStringLiteral("SELECT idTipo, dsTipo FROM TipoValorPremio WHERE idTipo = :idTipo"));
     q.executa({{"idTipo", idTipo}});
-    return q.proxima() ? tipoDaLinha(q) : TTipoPremio();
+    return q.proxima() ? tipoPremioDaLinha(q) : TTipoPremio();
 }
 
 std::optional<TTipoPremio> TDAOTipoPremio::GetTipoPremio(const QString& dsTipo)
@@ -32,7 +32,7 @@ std::optional<TTipoPremio> TDAOTipoPremio::GetTipoPremio(const QString& dsTipo)
     q.executa({{"dsTipo", dsTipo}});
     if (!q.proxima())
         return std::nullopt;
-    return tipoDaLinha(q);
+    return tipoPremioDaLinha(q);
 }
 
 QList<TTipoPremio> TDAOTipoPremio::GetTiposPremios()

@@ -15,7 +15,7 @@ QList<TCodigoNome> codigosENomes(const ConsultaPreparada& c, const char* campoCo
     return lista;
 }
 
-TDadosFornecedor fornecedorDe(const zv::db::Consulta& q)
+TDadosFornecedor dadosFornecedorDe(const zv::db::Consulta& q)
 {
     return {q.valor(QStringLiteral("codigo")).toInt(), texto(q.valor(QStringLiteral("nome"))),
             texto(q.valor(QStringLiteral("dsFormaPagamento"))), texto(q.valor(QStringLiteral("TipoFreteFornecedor")))};
@@ -57,7 +57,7 @@ QList<TDadosFornecedor> TDAOLojaConsultas::getFornecedores(bool apenasAtivos, bo
     auto q = c.abre();
     QList<TDadosFornecedor> lista;
     while (q->proxima())
-        lista.append(fornecedorDe(*q));
+        lista.append(dadosFornecedorDe(*q));
     return lista;
 }
 
@@ -154,7 +154,7 @@ std::optional<TDadosFornecedor> TDAOLojaConsultas::getFornecedor(const QString& 
     q.executa({{"cdPessoa", codigo}});
     if (!q.proxima())
         return std::nullopt;
-    return fornecedorDe(q);
+    return dadosFornecedorDe(q);
 }
 
 QString TDAOLojaConsultas::getNomePessoa(int codigo)

@@ -17,7 +17,7 @@ const QString SelecaoRemarcacao = QStringLiteral(
     "INNER JOIN ItemRemarcacao I ON R.codigo = I.codigoRemarcacao\n"
     "INNER JOIN Produto P ON I.codigoProduto = P.cdProduto");
 
-TItemRemarcacao item(const zv::db::Consulta& q)
+TItemRemarcacao itemRemarcacao(const zv::db::Consulta& q)
 {
     TItemRemarcacao i;
     i.setcodigo(q.valor(QStringLiteral("sequencialItem")).toInt());
@@ -32,7 +32,7 @@ TItemRemarcacao item(const zv::db::Consulta& q)
 
 // The codes of a comma-separated list ("12, 15,20"); zv::Erro naming the list when it is empty or
 // holds anything but codes.
-QList<QVariant> codigos(const QString& lista, const QString& nome)
+QList<QVariant> codigosDaLista(const QString& lista, const QString& nome)
 {
     QList<QVariant> r;
     for (const QString& parte : lista.split(QLatin1Char(','))) {
@@ -59,7 +59,7 @@ TRemarcacao TDAOLojaConsultas::getRemarcacao(int codigo)
             r.setcodigo(q.valor(QStringLiteral("codigoRemarcacao")).toInt());
             r.setdataHora(zv::db::momentoDe(q.valor(QStringLiteral("dataHora"))));
         }
-        itens.append(item(q));
+        itens.append(itemRemarcacao(q));
     }
     r.setitens(itens);
     return r;
@@ -117,7 +117,7 @@ QList<TRemarcacao> TDAOLojaConsultas::getRemarcacoes(const QDateTime& dataInicio
             aberta->setdataHora(zv::db::momentoDe(q->valor(QStringLiteral("dataHora"))));
             aberta->setcdOperador(q->valor(QStringLiteral("cdOperador")).toInt());
         }
-        itens.append(item(*q));
+        itens.append(itemRemarcacao(*q));
     }
     fecha();
     return lista;
@@ -127,8 +127,8 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRemarcacaoPrecos(const QString& Rem
 {
     // Weekday names as the server wrote them in Portuguese; 07/01/1900 was a Sunday.
     ConsultaPreparada c;
-    const QString remarcacoes = c.lista(QStringLiteral("remarcacao"), codigos(Remarcacao, QStringLiteral("remarcações")));
-    const QString itens = c.lista(QStringLiteral("produto"), codigos(Itens, QStringLiteral("produtos")));
+    const QString remarcacoes = c.lista(QStringLiteral("remarcacao"), codigosDaLista(Remarcacao, QStringLiteral("remarcações")));
+    const QString itens = c.lista(QStringLiteral("produto"), codigosDaLista(Itens, QStringLiteral("produtos")));
     c << QStringLiteral(
              "SELECT R.codigo AS cdRemarcacao, R.data, PE.nmPessoa,\n"
              "  CASE zv_difdias('1900-01-07', R.data) % 7 WHEN 0 THEN 'domingo' WHEN 1 THEN 'segunda-feira'\n"

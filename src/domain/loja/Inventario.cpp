@@ -36,7 +36,7 @@ const char* const Custos[] = {"nrcustofinal_v", "nrcustofinal_a", "NRMARGEM", "N
                               "NRCUSTOFIXO", "NRICMSSUB", "NRMARGEMATACADO", "VLATACADO", "NRMARKUP_A", "NRMARKUP_V",
                               "MARGTEORICA", "NRCUSTOAQUISICAO", "MVAST", "MVASTRET", "NRREDICMSCOMPRA"};
 
-QString texto(const char* s) { return QString::fromLatin1(s); }
+QString latin1(const char* s) { return QString::fromLatin1(s); }
 
 } // namespace
 
@@ -64,9 +64,9 @@ void SP_INVENTARIO(const QSqlDatabase& db, int ANO, const QString& DSALTERACAO)
     QStringList colunasProduto = {QStringLiteral("cdproduto"), QStringLiteral("vlcompra"), QStringLiteral("vlpreco"),
                                   QStringLiteral("nripi"), QStringLiteral("nrfrete"), QStringLiteral("DSICMSCOMBATEPOBREZA")};
     for (const char* c : Quantidades)
-        colunasProduto << texto(c);
+        colunasProduto << latin1(c);
     for (const char* c : Custos)
-        colunasProduto << texto(c);
+        colunasProduto << latin1(c);
     QStringList selecao;
     for (const QString& c : colunasProduto)
         selecao << QStringLiteral("P.") + c;
@@ -86,7 +86,7 @@ void SP_INVENTARIO(const QSqlDatabase& db, int ANO, const QString& DSALTERACAO)
                            QStringLiteral("dsalteracao"), QStringLiteral("dtdata"), QStringLiteral("ano"),
                            QStringLiteral("nripi"), QStringLiteral("nrfrete")};
     for (const char* c : Custos)
-        colunas << texto(c);
+        colunas << latin1(c);
     colunas << QStringLiteral("DSICMSCOMBATEPOBREZA");
     QStringList marcas;
     for (const QString& c : colunas)
@@ -100,13 +100,13 @@ void SP_INVENTARIO(const QSqlDatabase& db, int ANO, const QString& DSALTERACAO)
         insere.param(QStringLiteral("cdproduto"), p.value(QStringLiteral("cdproduto")));
         for (const char* c : Quantidades) {
             QVariant v;
-            if (!decimal103(p.value(texto(c)), v, false))
+            if (!decimal103(p.value(latin1(c)), v, false))
                 throw zv::Erro(QStringLiteral("Valor fora do limite no produto %1 (%2).")
-                                   .arg(p.value(QStringLiteral("cdproduto")).toString(), texto(c)));
-            insere.param(texto(c), v);
+                                   .arg(p.value(QStringLiteral("cdproduto")).toString(), latin1(c)));
+            insere.param(latin1(c), v);
         }
         for (const char* c : {"vlcompra", "vlpreco", "nripi", "nrfrete"})
-            insere.param(texto(c), p.value(texto(c)));
+            insere.param(latin1(c), p.value(latin1(c)));
         insere.param(QStringLiteral("dsalteracao"), DSALTERACAO.left(1));
         insere.param(QStringLiteral("dtdata"), agora);
         insere.param(QStringLiteral("ano"), ANO);
@@ -117,7 +117,7 @@ void SP_INVENTARIO(const QSqlDatabase& db, int ANO, const QString& DSALTERACAO)
         bool cabe = true;
         for (const char* c : Custos) {
             QVariant v;
-            cabe = cabe && decimal103(p.value(texto(c)), v, true);
+            cabe = cabe && decimal103(p.value(latin1(c)), v, true);
             custos.push_back(v);
         }
         for (int i = 0; i < int(std::size(Custos)); ++i) {
@@ -127,7 +127,7 @@ void SP_INVENTARIO(const QSqlDatabase& db, int ANO, const QString& DSALTERACAO)
             // The two final costs are money columns; the rest are doubles like the product's.
             if (i < 2)
                 v = zv::Currency::deDouble(v.toDouble()).paraVariant();
-            insere.param(texto(Custos[i]), v);
+            insere.param(latin1(Custos[i]), v);
         }
         insere.param(QStringLiteral("DSICMSCOMBATEPOBREZA"),
                      cabe ? p.value(QStringLiteral("DSICMSCOMBATEPOBREZA")) : QVariant(QMetaType(QMetaType::Int)));

@@ -45,20 +45,12 @@ const QString SqlPessoa = QStringLiteral(
     "WHERE P.cdPessoa = :codigo").arg(ColunasFormaDocumento);
 
 // A moment bound into a DATE column: its date, or null.
-QVariant dataOuNulo(const QDateTime& momento)
+QVariant diaOuNulo(const QDateTime& momento)
 {
     return momento.isValid() ? QVariant(momento.date()) : QVariant();
 }
 
 QString simNao(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
-
-// A 1/0 flag held as text ("1", "0") bound into a number column; null when it is not a number.
-QVariant inteiroOuNulo(const QString& texto)
-{
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
 
 // The letter written in Ser. The kinds without a letter of their own take the registry screens'
 // letters: a maker is stored as a supplier "F", a creditor "D", a patient "X".
@@ -89,9 +81,9 @@ int primeiroCodigo(Consulta& q)
 }
 
 // Column/value pairs of a statement whose column names are written here, never input.
-using Colunas = QList<QPair<QString, QVariant>>;
+using ColunasPessoa = QList<QPair<QString, QVariant>>;
 
-void insere(const QSqlDatabase& db, const QString& tabela, const Colunas& colunas)
+void insere(const QSqlDatabase& db, const QString& tabela, const ColunasPessoa& colunas)
 {
     QStringList nomes, marcas;
     for (const auto& [c, v] : colunas) {
@@ -106,7 +98,7 @@ void insere(const QSqlDatabase& db, const QString& tabela, const Colunas& coluna
 }
 
 // UPDATE of the given columns of the person's row; nothing to do without columns.
-void altera(const QSqlDatabase& db, const QString& tabela, const Colunas& colunas, int cdPessoa)
+void altera(const QSqlDatabase& db, const QString& tabela, const ColunasPessoa& colunas, int cdPessoa)
 {
     if (colunas.isEmpty())
         return;
@@ -122,7 +114,7 @@ void altera(const QSqlDatabase& db, const QString& tabela, const Colunas& coluna
 }
 
 // Adds the column when the text is not empty (the change leaves empty attributes as stored).
-void seNaoVazio(Colunas& colunas, const QString& coluna, const QString& valor)
+void seNaoVazio(ColunasPessoa& colunas, const QString& coluna, const QString& valor)
 {
     if (!valor.isEmpty())
         colunas.append({coluna, valor});
@@ -152,7 +144,7 @@ zv::dominio::TEnderecoPessoa enderecoDoModelo(const std::optional<TEndereco>& en
 QString letraForma(const TPessoa& p) { return p.isPessoaFisica() ? QStringLiteral("F") : QStringLiteral("J"); }
 
 // The Cliente columns the save and the change both write, from the customer's own fields.
-Colunas colunasCliente(const TCliente& c)
+ColunasPessoa colunasCliente(const TCliente& c)
 {
     return {
         {QStringLiteral("cdRegiao"), c.regiao()->cdRegiao()},
@@ -162,7 +154,7 @@ Colunas colunasCliente(const TCliente& c)
         {QStringLiteral("dsLocalizacao"), c.localizacao()},
         {QStringLiteral("dsPrevenda"), c.dsPrevenda()},
         {QStringLiteral("nrCartao"), c.nrCartao()},
-        {QStringLiteral("DSISENTO"), inteiroOuNulo(c.dsIsento())},
+        {QStringLiteral("DSISENTO"), zv::dominio::inteiroOuNulo(c.dsIsento())},
         {QStringLiteral("vlDescVista"), c.vlDescVista()},
         {QStringLiteral("vlDescPrazo"), c.vlDescPrazo()},
         {QStringLiteral("dsVista"), simNao(c.somenteAVista())},
@@ -184,7 +176,7 @@ void exigeRegiao(const TPessoa& pessoa, const TCliente* cliente)
 
 // The numbers the screens refuse, refused here too before anything is written (imports and other
 // callers skip the screens): a commission not negative, a customer's discounts from 0 to 100 %.
-void verificaNumeros(const TPessoa& pessoa, const TCliente* cliente)
+void verificaNumerosDaPessoa(const TPessoa& pessoa, const TCliente* cliente)
 {
     zv::exigeFaixa(pessoa.vlComissao(), QStringLiteral("Comissão (%)"), 0);
     if (cliente) {
@@ -204,7 +196,7 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
 {
     zv::dominio::comMotivo(QStringLiteral("Erro ao salvar pessoa. "), [&] {
         exigeRegiao(pessoa, cliente);
-        verificaNumeros(pessoa, cliente);
+        verificaNumerosDaPessoa(pessoa, cliente);
         const QSqlDatabase db = conexao();
         // Only the phones the caller set belong to a new person.
         const QList<TTelefone> telefones = pessoa.telefonesCarregados() ? pessoa.telefones() : QList<TTelefone>();
@@ -252,7 +244,7 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
         if (pessoa.tipoPessoa() == tpCliente) {
             // A new customer: type 1, due-day kind "I", deletable, the store's default credit
             // limit (rounded as "0.00" reads back) and due days 0.
-            Colunas c{{QStringLiteral("cdPessoa"), codigo},
+            ColunasPessoa c{{QStringLiteral("cdPessoa"), codigo},
                       {QStringLiteral("cdCodigo"), 1},
                       {QStringLiteral("dsPublicoPrivado"), QStringLiteral("I")},
                       {QStringLiteral("dsExcluir"), QStringLiteral("S")},
@@ -273,7 +265,7 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
 void alterar(TPessoa& pessoa, const TCliente* cliente)
 {
     exigeRegiao(pessoa, cliente);
-    verificaNumeros(pessoa, cliente);
+    verificaNumerosDaPessoa(pessoa, cliente);
     const QSqlDatabase db = conexao();
     const int codigo = pessoa.codigo();
     const TPessoaFisicaJuridica parte = pessoa.pessoaFisicaJuridica().value_or(TPessoaFisicaJuridica());
@@ -284,7 +276,7 @@ void alterar(TPessoa& pessoa, const TCliente* cliente)
     const QList<TTelefone> telefones = pessoa.telefones();
 
     // Empty attributes stay as stored; so do the commission when it is 0, dsAtivo and dtCadastro.
-    Colunas p;
+    ColunasPessoa p;
     seNaoVazio(p, QStringLiteral("nmPessoa"), cortaCaracteres(pessoa.nome(), 40));
     seNaoVazio(p, QStringLiteral("dsTipoRecebimento"), pessoa.formaRecebimento());
     seNaoVazio(p, QStringLiteral("dsMemo"), pessoa.dsObservacao());
@@ -300,12 +292,12 @@ void alterar(TPessoa& pessoa, const TCliente* cliente)
       << QPair<QString, QVariant>(QStringLiteral("Existir"), letraForma(pessoa));
     altera(db, QStringLiteral("Pessoa"), p, codigo);
 
-    Colunas parteColunas;
+    ColunasPessoa parteColunas;
     if (pessoa.isPessoaFisica()) {
         seNaoVazio(parteColunas, QStringLiteral("dsCpf"), SoDigitos(pessoa.CPF_CNPJ()));
         seNaoVazio(parteColunas, QStringLiteral("dsIdentidade"), parte.dsIdentidade());
         seNaoVazio(parteColunas, QStringLiteral("dsNaturalidade"), parte.dsNaturalidade());
-        parteColunas.append({QStringLiteral("dtNascimento"), dataOuNulo(parte.dtNascimento())});
+        parteColunas.append({QStringLiteral("dtNascimento"), diaOuNulo(parte.dtNascimento())});
         seNaoVazio(parteColunas, QStringLiteral("dsInscricaoEstadual"), parte.dsInscricaoEstadual());
         altera(db, QStringLiteral("P_Fisica"), parteColunas, codigo);
     } else {
@@ -327,7 +319,7 @@ void alterar(TPessoa& pessoa, const TCliente* cliente)
     if (pessoa.tipoPessoa() == tpCliente) {
         // The commercial terms (type, due-day kind, protection, credit limit, due days) belong to
         // the customer registry and stay as stored.
-        Colunas c = colunasCliente(*cliente);
+        ColunasPessoa c = colunasCliente(*cliente);
         if (cliente->vendedor())
             c.append({QStringLiteral("cdPessoa_1"), cliente->vendedor()->codigo()});
         altera(db, QStringLiteral("Cliente"), c, codigo);

@@ -10,7 +10,12 @@
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
-using namespace zv::dominio;
+using zv::dominio::TDadosFisica;
+using zv::dominio::TDadosJuridica;
+using zv::dominio::TDadosPessoa;
+using zv::dominio::TEnderecoPessoa;
+using zv::dominio::TNovaPessoa;
+using zv::dominio::TTelefonePessoa;
 
 namespace {
 

@@ -8,7 +8,7 @@ using zv::db::Consulta;
 
 namespace {
 
-TDOMTipoCliente tipoDaLinha(const Consulta& q)
+TDOMTipoCliente tipoClienteDaLinha(const Consulta& q)
 {
     TDOMTipoCliente t;
     t.setcodigo(q.valor(QStringLiteral("cdCodigo")).toInt());
@@ -24,7 +24,7 @@ QList<TDOMTipoCliente> TDAOTipoCliente::getListaTiposCliente()
     q.executa();
     QList<TDOMTipoCliente> tipos;
     while (q.proxima())
-        tipos.append(tipoDaLinha(q));
+        tipos.append(tipoClienteDaLinha(q));
     return tipos;
 }
 
@@ -32,5 +32,5 @@ TDOMTipoCliente TDAOTipoCliente::getTipoCliente(int cdCodigo)
 {
     Consulta q(zv::dominio::conexao(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente WHERE cdCodigo = :cdCodigo"));
     q.executa({{"cdCodigo", cdCodigo}});
-    return q.proxima() ? tipoDaLinha(q) : TDOMTipoCliente();
+    return q.proxima() ? tipoClienteDaLinha(q) : TDOMTipoCliente();
 }

@@ -23,7 +23,7 @@ TCentroCusto centroCustoDaLinha(const Consulta& q)
     return c;
 }
 
-TCentroCusto primeiro(Consulta& q)
+TCentroCusto primeiroCentro(Consulta& q)
 {
     return q.proxima() ? centroCustoDaLinha(q) : TCentroCusto();
 }
@@ -34,7 +34,7 @@ TCentroCusto TDaoCentroCusto::GetCentroCusto(int codigo)
 {
     Consulta q(zv::dominio::conexao(), SelectCentroCusto + QStringLiteral("WHERE cdTipo = :codigo ORDER BY dsCusto"));
     q.executa({{"codigo", codigo}});
-    return primeiro(q);
+    return primeiroCentro(q);
 }
 
 TCentroCusto TDaoCentroCusto::GetCentroCustoPorDescricao(const QString& dsCentroCusto)
@@ -42,7 +42,7 @@ TCentroCusto TDaoCentroCusto::GetCentroCustoPorDescricao(const QString& dsCentro
     Consulta q(zv::dominio::conexao(),
                SelectCentroCusto + QStringLiteral("WHERE zv_fold(dsCusto) = zv_fold(:dsCusto) ORDER BY dsCusto, cdTipo"));
     q.executa({{"dsCusto", dsCentroCusto}});
-    return primeiro(q);
+    return primeiroCentro(q);
 }
 
 QList<TCentroCusto> TDaoCentroCusto::GetCentrosCustos(const QString& tipo, const QString& ativos)

@@ -7,7 +7,7 @@ namespace {
 
 // A text made safe for the documents that print it: "&", "<", ">" become blanks and accented
 // letters plain ones; then double quotes are escaped for XML and apostrophes become blanks.
-QString limpa(const QString& s)
+QString limpaEndereco(const QString& s)
 {
     static const QString de = QStringLiteral("ÀÁÂÃÄÇÈÉÊËÌÍÎÏÑÒÓÔÕÖÙÚÛÜàáâãäçèéêëìíîïñòóôõöùúûü");
     static const QString para = QStringLiteral("AAAAACEEEEIIIINOOOOOUUUUaaaaaceeeeiiiinooooouuuu");
@@ -31,10 +31,10 @@ QString limpa(const QString& s)
 TEndereco TNEGEndereco::GetEnderecoPrincipal(int cdPessoa)
 {
     TEndereco e = TDAOEndereco::GetEnderecoPrincipal(cdPessoa);
-    e.setnmLogradouro(limpa(e.nmLogradouro()));
-    e.setdsComplemento(limpa(e.dsComplemento()));
-    e.setdsBairro(limpa(e.dsBairro()));
-    e.setdsCidade(limpa(e.dsCidade()));
+    e.setnmLogradouro(limpaEndereco(e.nmLogradouro()));
+    e.setdsComplemento(limpaEndereco(e.dsComplemento()));
+    e.setdsBairro(limpaEndereco(e.dsBairro()));
+    e.setdsCidade(limpaEndereco(e.dsCidade()));
     return e;
 }
 

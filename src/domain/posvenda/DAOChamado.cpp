@@ -1,5 +1,6 @@
 #include "domain/posvenda/DAOChamado.h"
 
+#include "domain/comum/Dominio.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
@@ -7,6 +8,8 @@
 #include "platform/db/Transacao.h"
 
 #include <QSet>
+
+using zv::dominio::dataOuNula;
 
 namespace {
 
@@ -17,10 +20,6 @@ constexpr int LarguraHora = 8;
 // the day the store's older data used for a time alone, so that only the time part carries meaning.
 const QDate DiaDasHoras(1899, 12, 30);
 
-QVariant dataOuNulo(const QDate& d)
-{
-    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
-}
 
 QVariant horaOuNulo(const QTime& h)
 {
@@ -156,9 +155,9 @@ int TDAOChamado::insere(zv::db::Transacao& t, const TLinhaChamado& c)
                      {"hrmarcada", c.hrmarcada},
                      {"dsContato", c.dsContato},
                      {"solucao", c.solucao},
-                     {"dtChegada", dataOuNulo(c.dtChegada)},
+                     {"dtChegada", dataOuNula(c.dtChegada)},
                      {"hrChegada", horaOuNulo(c.hrChegada)},
-                     {"dtSaida", dataOuNulo(c.dtSaida)},
+                     {"dtSaida", dataOuNula(c.dtSaida)},
                      {"hrSaida", horaOuNulo(c.hrSaida)},
                      {"hrEncerramento", c.hrEncerramento ? QVariant(*c.hrEncerramento) : QVariant(QMetaType(QMetaType::QString))}});
     gravaItens(db, numero, c.itens);
@@ -184,9 +183,9 @@ void TDAOChamado::altera(zv::db::Transacao& t, const TLinhaChamado& c)
               {"cdPessoa_1", c.cdPessoa_1},
               {"dsTipo", c.dsTipo},
               {"dtData", c.dtData},
-              {"dtChegada", dataOuNulo(c.dtChegada)},
+              {"dtChegada", dataOuNula(c.dtChegada)},
               {"hrChegada", horaOuNulo(c.hrChegada)},
-              {"dtSaida", dataOuNulo(c.dtSaida)},
+              {"dtSaida", dataOuNula(c.dtSaida)},
               {"hrmarcada", c.hrmarcada},
               {"hrSaida", horaOuNulo(c.hrSaida)},
               {"dsCausa", c.dsCausa},

@@ -28,7 +28,7 @@ void gravaLinhas(const QSqlDatabase& db, const TOrcamentoCliente& o)
                    {"preco", l.preco}, {"bruto", l.preco}});
 }
 
-void registraEvento(int numero, int cdUsuario)
+void registraEventoOrcamento(int numero, int cdUsuario)
 {
     TNEGLoja::SalvaLogEventos(QString::fromUtf8(kEventoOrcamento), QString::number(numero), QString(), {},
                               cdUsuario, QStringLiteral("16"));
@@ -55,7 +55,7 @@ void TDAOOrcamentoCliente::insere(TOrcamentoCliente& o, int cdUsuario)
     zv::db::executa(db, QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (:nr, :memo)"),
                     {{"nr", o.numero}, {"memo", o.observacao}});
     gravaLinhas(db, o);
-    registraEvento(o.numero, cdUsuario);
+    registraEventoOrcamento(o.numero, cdUsuario);
     t.confirma();
 }
 
@@ -82,7 +82,7 @@ void TDAOOrcamentoCliente::altera(const TOrcamentoCliente& o, int cdUsuario)
                         {{"nr", o.numero}, {"memo", o.observacao}});
     zv::db::executa(db, QStringLiteral("DELETE FROM IteOrcamento WHERE nrOrcamento = :nr"), {{"nr", o.numero}});
     gravaLinhas(db, o);
-    registraEvento(o.numero, cdUsuario);
+    registraEventoOrcamento(o.numero, cdUsuario);
     t.confirma();
 }
 

@@ -14,6 +14,7 @@
 
 using zv::db::Consulta;
 using zv::dominio::conexao;
+using zv::dominio::realOuZero;
 
 namespace {
 
@@ -52,7 +53,6 @@ QString ordemDoLoad(int ordenacao)
     }
 }
 
-double real(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 bool vazio(const QVariant& v) { return v.isNull() || v.toString().isEmpty(); }
 
 // A whole number of a text or number column; `padrao` when it is not one.
@@ -109,9 +109,9 @@ TItemPrevenda itemDaLinha(const QSqlRecord& r, bool usaLote)
     item.setcdProduto(cdProduto);
     item.setdescricao(vazio(v("dsServico")) ? texto(v("nmProduto")) : texto(v("dsServico")));
     item.setdescricaoNota(texto(v("dsProdutoNota")));
-    item.setnrQtdReal(real(v("nrQtdReal")));
+    item.setnrQtdReal(realOuZero(v("nrQtdReal")));
     item.setdsAtivo(texto(v("dsAtivo")) == QLatin1String("S"));
-    item.setnrQtdContab(real(v("nrQtdContab")));
+    item.setnrQtdContab(realOuZero(v("nrQtdContab")));
     item.settipoComposicao(static_cast<TTipoComposicaoProduto>(v("tipoComposicao").toInt()));
     item.setreferenciaFabrica(texto(v("dsReferencia")));
     item.setreferenciaInterna(texto(v("referenciaInterna")));
@@ -124,19 +124,19 @@ TItemPrevenda itemDaLinha(const QSqlRecord& r, bool usaLote)
         if (!vazio(v("cdfabricanteLote")))
             item.setcdFabricanteLote(v("cdfabricanteLote").toInt());
     }
-    item.setvlPreco(real(v("precoVarejo")));
-    item.setvlPrecoNovo(real(v("vlPrecoNovo")));
-    item.setvlAtacado(real(v("precoAtacado")));
-    item.setvlAtacadoNovo(real(v("vlAtacadoNovo")));
-    item.setValorMarkupA(real(v("nrMarkup_A")));
-    item.setValorMarkupV(real(v("nrMarkup_V")));
-    item.setValorCompra(real(v("vlCompra")));
-    item.setnrCustoFinal_v(real(v("nrCustoFinal_V")));
-    item.setnrCustoFinal_a(real(v("nrCustoFinal_A")));
-    item.setquantidade(real(v("nrQtd")));
-    item.setprecoVenda(real(v("vlPreco")));
-    item.setprecoBruto(zv::arredondaFormatado(real(v("vlDesconto")), 5));
-    const double aliqIPI = real(v("AliqIPI"));
+    item.setvlPreco(realOuZero(v("precoVarejo")));
+    item.setvlPrecoNovo(realOuZero(v("vlPrecoNovo")));
+    item.setvlAtacado(realOuZero(v("precoAtacado")));
+    item.setvlAtacadoNovo(realOuZero(v("vlAtacadoNovo")));
+    item.setValorMarkupA(realOuZero(v("nrMarkup_A")));
+    item.setValorMarkupV(realOuZero(v("nrMarkup_V")));
+    item.setValorCompra(realOuZero(v("vlCompra")));
+    item.setnrCustoFinal_v(realOuZero(v("nrCustoFinal_V")));
+    item.setnrCustoFinal_a(realOuZero(v("nrCustoFinal_A")));
+    item.setquantidade(realOuZero(v("nrQtd")));
+    item.setprecoVenda(realOuZero(v("vlPreco")));
+    item.setprecoBruto(zv::arredondaFormatado(realOuZero(v("vlDesconto")), 5));
+    const double aliqIPI = realOuZero(v("AliqIPI"));
     if (aliqIPI <= 0) {
         item.setaliquotaIPI(std::nullopt);
     } else {
@@ -146,7 +146,7 @@ TItemPrevenda itemDaLinha(const QSqlRecord& r, bool usaLote)
     }
     if (!vazio(v("itemPromocao")))
         item.setitemPromocao(zv::dominio::bit(v("itemPromocao")));
-    item.setfatorConversao(zv::Currency::paraQuatroCasas(real(v("nrFatorConversao"))));
+    item.setfatorConversao(zv::Currency::paraQuatroCasas(realOuZero(v("nrFatorConversao"))));
     item.setlocalEntrega(localEntrega(v("ID_Entrega")));
     item.setisFracionado(fracionado(cdProduto));
     return item;
@@ -206,8 +206,8 @@ TPrevenda TDAOPrevenda::getPrevenda(int numeroPrevenda, bool somenteAberta, bool
     bool descontoPorItem = false;
     zv::Currency anterior;
     for (const QSqlRecord& r : linhas) {
-        const zv::Currency d = percentualDesconto(real(r.value(QStringLiteral("vlPreco"))),
-                                                  real(r.value(QStringLiteral("vlDesconto"))));
+        const zv::Currency d = percentualDesconto(realOuZero(r.value(QStringLiteral("vlPreco"))),
+                                                  realOuZero(r.value(QStringLiteral("vlDesconto"))));
         if (d != anterior && !anterior.ehZero()) {
             descontoPorItem = true;
             break;
@@ -323,10 +323,10 @@ bool TDAOPrevenda::validarQuantidadeSuficienteParaPrevendas(const TPrevenda& /*p
                                                             double qtdSolicitada)
 {
     const QSqlDatabase db = conexao();
-    const double estoque = real(zv::db::escalar(db, QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = :CODIGO"),
+    const double estoque = realOuZero(zv::db::escalar(db, QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = :CODIGO"),
                                                 {{"CODIGO", cdProduto}}));
     // What the open pre-sales hold of the product.
-    const double reservado = real(zv::db::escalar(db,
+    const double reservado = realOuZero(zv::db::escalar(db,
         QStringLiteral("SELECT SUM(I.nrQtd) AS Qtd FROM Orcamento O INNER JOIN IteOrcamento I ON O.nrOrcamento = I.nrOrcamento "
                        "WHERE I.cdProduto = :CDPRODUTO AND COALESCE(I.dsSituacao, '') <> 'C' AND O.dsImpresso = 'N'"),
         {{"CDPRODUTO", cdProduto}}));

@@ -17,16 +17,7 @@ using zv::dominio::conexao;
 
 namespace {
 
-QVariant nuloSeVazio(const QString& v) { return v.isEmpty() ? QVariant() : QVariant(v); }
 QVariant nuloAbaixoDeUm(int v) { return v < 1 ? QVariant() : QVariant(v); }
-
-// The shift code is a number; a text that is not one is stored as none.
-QVariant turno(const QString& v)
-{
-    bool ok = false;
-    const int n = v.trimmed().toInt(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
 
 void insereCabecalho(const QSqlDatabase& db, const TPrevenda& p)
 {
@@ -45,12 +36,12 @@ void insereCabecalho(const QSqlDatabase& db, const TPrevenda& p)
                {"cdCliente", p.Cliente()->codigo()},
                {"vlvalor", TNEGPrevenda::getTotalLiquido(p).paraVariant()},
                {"cdProfissional", nuloAbaixoDeUm(p.codigoDoProfissional())},
-               {"pag", nuloSeVazio(p.codigoFormaPagamento())},
+               {"pag", zv::dominio::nuloSeVazio(p.codigoFormaPagamento())},
                {"simplesRemessa", p.simplesRemessa()},
                {"cdLista", QString::number(p.codigoDaLista())},
                {"tipoForracao", p.tipoForracao()},
                {"nrOrcamentoDia", nuloAbaixoDeUm(p.nrOrcamentoDia())},
-               {"cdTurno", turno(p.turno())},
+               {"cdTurno", zv::dominio::inteiroOuNulo(p.turno())}, // the shift code: a text that is no number is none
                {"Conferido", p.conferida() ? 1 : 0},
                {"vlIPI", TNEGPrevenda::getTotalIPILiquido(p).paraVariant()},
                {"dsVendaWeb", p.dsVendaWeb() ? 1 : 0},
@@ -75,7 +66,7 @@ void insereItem(Consulta& q, int numeroPrevenda, int posicao, const TItemPrevend
                {"dsCFOP", item.cfop()},
                {"nrLote", item.lote()},
                {"AliqIPI", item.aliquotaIPI() ? item.aliquotaIPI()->vlValor() : 0.0},
-               {"ID_Entrega", nuloSeVazio(entrega)}});
+               {"ID_Entrega", zv::dominio::nuloSeVazio(entrega)}});
 }
 
 // The lines' numbers before the transaction: a quantity of zero or less would put stock back

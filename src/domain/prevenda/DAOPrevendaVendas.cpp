@@ -12,6 +12,7 @@
 
 using zv::db::Consulta;
 using zv::dominio::conexao;
+using zv::dominio::realOuZero;
 
 namespace {
 
@@ -53,7 +54,6 @@ const QString VendidoJuntoUltimosDozeMeses = QStringLiteral(
     "LEFT JOIN ItePromocao PR ON PR.cdProduto = T.cdProduto "
     "ORDER BY J.nrVezes DESC, T.nmProduto, T.cdProduto");
 
-double real(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
 } // namespace
 
@@ -71,10 +71,10 @@ QList<TProdutoVendidoJunto> TDAOPrevenda::getProdutosVendidosJunto(int codigoPro
         p.setdescricao(texto(q.valor(QStringLiteral("nmProduto"))));
         p.setnrVezes_comprados_juntos(q.valor(QStringLiteral("nrVezes_comprados_juntos")).toInt());
         p.setnrVezes_primario(q.valor(QStringLiteral("nrVezes_primario")).toInt());
-        p.setfrequencia(real(q.valor(QStringLiteral("frequencia"))));
-        p.setvlPreco(real(q.valor(texto(q.valor(QStringLiteral("PROMOCAO_VAREJO"))) == QLatin1String("S")
+        p.setfrequencia(realOuZero(q.valor(QStringLiteral("frequencia"))));
+        p.setvlPreco(realOuZero(q.valor(texto(q.valor(QStringLiteral("PROMOCAO_VAREJO"))) == QLatin1String("S")
                                       ? QStringLiteral("PRECO_PROMO_VAREJO") : QStringLiteral("PRECO_VAREJO"))));
-        p.setvlAtacado(real(q.valor(texto(q.valor(QStringLiteral("PROMOCAO_ATACADO"))) == QLatin1String("S")
+        p.setvlAtacado(realOuZero(q.valor(texto(q.valor(QStringLiteral("PROMOCAO_ATACADO"))) == QLatin1String("S")
                                         ? QStringLiteral("PRECO_PROMO_ATACADO") : QStringLiteral("PRECO_ATACADO"))));
         lista.append(p);
     }
@@ -97,8 +97,8 @@ QList<TVendaDeProduto> TDAOPrevenda::getUltimasVendasDoProdutoAoCliente(int codi
         TVendaDeProduto v;
         v.setdataLancamento(zv::db::momentoDe(q.valor(QStringLiteral("DATA_EMISSAO"))));
         v.setlancamento(texto(q.valor(QStringLiteral("LANCAMENTO"))));
-        v.setquantidadeVendida(real(q.valor(QStringLiteral("QUANTIDADE"))));
-        v.setprecoVenda(zv::Currency::paraQuatroCasas(real(q.valor(QStringLiteral("PRECO_UNITARIO")))));
+        v.setquantidadeVendida(realOuZero(q.valor(QStringLiteral("QUANTIDADE"))));
+        v.setprecoVenda(zv::Currency::paraQuatroCasas(realOuZero(q.valor(QStringLiteral("PRECO_UNITARIO")))));
         lista.append(v);
     }
     return lista;

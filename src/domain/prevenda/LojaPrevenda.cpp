@@ -19,7 +19,7 @@ namespace {
 // Prices are read as money (four decimals) and kept as doubles.
 double preco(const QVariant& v) { return Currency::deVariant(v).paraDouble(); }
 
-QString formaPagamento(int codigo)
+QString formaPagamentoDaLoja(int codigo)
 {
     switch (codigo) {
     case 0: return QStringLiteral("Forma Pgto: A vista");
@@ -179,7 +179,7 @@ QStringList TNEGLojaPrevenda::getComprovantePrevenda(int numeroPrevenda, bool re
     s << QStringLiteral("TOTAL A PAGAR: ") + getTotalLiquido(p).formata(2);
     s << linha(42);
 
-    const QString pagamento = formaPagamento(codigoPagamento(p.codigoFormaPagamento())) + QLatin1Char(' ') + p.parcelasCartao();
+    const QString pagamento = formaPagamentoDaLoja(codigoPagamento(p.codigoFormaPagamento())) + QLatin1Char(' ') + p.parcelasCartao();
     if (TNEGLoja::SelecionarFormaPagamentoPrevenda() && exibirFormaPagamento) {
         s << pagamento;
         if (!emBranco(p.observacao()))

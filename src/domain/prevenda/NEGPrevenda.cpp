@@ -6,15 +6,15 @@
 #include "domain/pessoas/NEGFornecedor.h"
 #include "frame/store/NEGLoja.h"
 
-namespace {
-
 using zv::Currency;
+
+namespace {
 
 // quantidade × preço as currency, then to cents.
 Currency aCentavos(double valor) { return Currency::arredondaCasas(Currency::paraQuatroCasas(valor), 2); }
 
 // Adds `valor` to a running sum held as currency.
-Currency soma(Currency total, double valor) { return Currency::paraQuatroCasas(total.paraDouble() + valor); }
+Currency somaMoeda(Currency total, double valor) { return Currency::paraQuatroCasas(total.paraDouble() + valor); }
 
 void validaLimite(const TItemPrevenda& item, int cdCliente, double desconto)
 {
@@ -66,7 +66,7 @@ zv::Currency TNEGPrevenda::getTotalBruto(const TPrevenda& prevenda)
     const bool atacado = prevenda.Cliente() && prevenda.Cliente()->isAtacado();
     Currency total;
     for (const TItemPrevenda& item : prevenda.itens)
-        total = soma(total, item.quantidade() * (atacado ? item.vlAtacado() : item.vlPreco()));
+        total = somaMoeda(total, item.quantidade() * (atacado ? item.vlAtacado() : item.vlPreco()));
     return total;
 }
 
@@ -90,7 +90,7 @@ zv::Currency TNEGPrevenda::GetValorItensComPromocao(const TPrevenda& prevenda)
     Currency total;
     for (const TItemPrevenda& item : prevenda.itens)
         if (item.Promocao_desconto_Item())
-            total = soma(total, item.quantidade() * item.precoBruto());
+            total = somaMoeda(total, item.quantidade() * item.precoBruto());
     return total;
 }
 

@@ -12,7 +12,7 @@ using namespace zv::dominio::comprovante;
 
 namespace {
 
-QString formaPagamento(int codigo)
+QString formaPagamentoDoComprovante(int codigo)
 {
     switch (codigo) {
     case 0: return QStringLiteral("Forma Pgto: A vista");
@@ -135,7 +135,7 @@ QStringList comprovante(const Largura& l, int numeroPrevenda, bool reimpressao, 
     s << regua;
 
     if (TNEGLoja::SelecionarFormaPagamentoPrevenda() && exibirFormaPagamento) {
-        s << formaPagamento(codigoPagamento(p.codigoFormaPagamento())) + qtdParcelas;
+        s << formaPagamentoDoComprovante(codigoPagamento(p.codigoFormaPagamento())) + qtdParcelas;
         if (!emBranco(p.observacao()))
             s << p.observacao();
     }

@@ -1,5 +1,6 @@
 #include "domain/produtos/DAOLote.h"
 
+#include "domain/comum/Dominio.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Esquema.h"
@@ -10,15 +11,16 @@
 #include <algorithm>
 #include <cmath>
 
+using zv::dominio::dataOuNula;
+
 namespace {
 
 const QString CondicaoAjuste = QStringLiteral(" AND COALESCE(dslancamento, '') = '' AND COALESCE(dsstatus, '') = '' AND cdpessoa = -1");
 const QString CondicaoEntrada =
     QStringLiteral(" AND COALESCE(dslancamento, '') <> '' AND COALESCE(dsstatus, '') <> '' AND COALESCE(cdpessoa, -1) <> -1");
 
-QVariant data(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
-double soma(const QSqlDatabase& db, int cdProduto, const QString& nrLote, const QString& condicao)
+double somaLote(const QSqlDatabase& db, int cdProduto, const QString& nrLote, const QString& condicao)
 {
     return zv::db::escalar(db, QStringLiteral("SELECT COALESCE(SUM(COALESCE(nrqtd, 0)), 0) FROM IteLote WHERE cdProduto = :CODIGO "
                                               "AND nrLote = :nrLote") + condicao,
@@ -30,12 +32,12 @@ double soma(const QSqlDatabase& db, int cdProduto, const QString& nrLote, const 
 
 double TDAOLote::quantidadeRecebida(const QSqlDatabase& db, int cdProduto, const QString& nrLote)
 {
-    return soma(db, cdProduto, nrLote, CondicaoEntrada);
+    return somaLote(db, cdProduto, nrLote, CondicaoEntrada);
 }
 
 double TDAOLote::quantidadeTotal(const QSqlDatabase& db, int cdProduto, const QString& nrLote)
 {
-    return soma(db, cdProduto, nrLote, {});
+    return somaLote(db, cdProduto, nrLote, {});
 }
 
 bool TDAOLote::existe(const QSqlDatabase& db, int cdProduto, const QString& nrLote)
@@ -68,7 +70,7 @@ double TDAOLote::salvaAjuste(const QSqlDatabase& db, const TLoteCadastro& l, int
                         {{"NRQTD", ajuste}, {"Lote", l.nrLote}, {"CDPRODUTO", l.cdProduto}});
         zv::db::executa(db, QStringLiteral("UPDATE IteLote SET Validade = :VALIDADE, dsLote = :DESCRICAO, dtFabricacao = :FABRICACAO "
                                            "WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO"),
-                        {{"VALIDADE", data(l.validade)}, {"DESCRICAO", l.dsLote}, {"FABRICACAO", data(l.dtFabricacao)},
+                        {{"VALIDADE", dataOuNula(l.validade)}, {"DESCRICAO", l.dsLote}, {"FABRICACAO", dataOuNula(l.dtFabricacao)},
                          {"Lote", l.nrLote}, {"CDPRODUTO", l.cdProduto}});
     } else {
         if (ajustes > 1)
@@ -78,7 +80,7 @@ double TDAOLote::salvaAjuste(const QSqlDatabase& db, const TLoteCadastro& l, int
                                        "dslancamento, cdpessoa, dsstatus) VALUES (:FABRICANTE, :PRODUTO, :LOTE, :DESCRICAO, :Validade, "
                                        ":FABRICACAO, :NRQTD, '', -1, '')"),
                         {{"FABRICANTE", l.cdFabricante}, {"PRODUTO", l.cdProduto}, {"LOTE", l.nrLote}, {"DESCRICAO", l.dsLote},
-                         {"Validade", data(l.validade)}, {"FABRICACAO", data(l.dtFabricacao)}, {"NRQTD", ajuste}});
+                         {"Validade", dataOuNula(l.validade)}, {"FABRICACAO", dataOuNula(l.dtFabricacao)}, {"NRQTD", ajuste}});
     }
     t.confirma();
     return ajuste;
@@ -104,9 +106,9 @@ void TDAOLote::adicionaAoPool(const QSqlDatabase& db, const TLoteCadastro& l, bo
               + QStringLiteral(" WHERE cdProduto = :CDPRODUTO AND nrLote = :Lote") + CondicaoAjuste);
     u.param(QStringLiteral("QTD"), l.quantidade).param(QStringLiteral("CDPRODUTO"), l.cdProduto).param(QStringLiteral("Lote"), l.nrLote);
     if (comDados)
-        u.param(QStringLiteral("VALIDADE"), data(l.validade))
+        u.param(QStringLiteral("VALIDADE"), dataOuNula(l.validade))
             .param(QStringLiteral("DESCRICAO"), l.dsLote)
-            .param(QStringLiteral("FABRICACAO"), data(l.dtFabricacao));
+            .param(QStringLiteral("FABRICACAO"), dataOuNula(l.dtFabricacao));
     u.executa();
     if (u.linhasAfetadas() > 0)
         return;
@@ -115,7 +117,7 @@ void TDAOLote::adicionaAoPool(const QSqlDatabase& db, const TLoteCadastro& l, bo
                                    "dslancamento, cdpessoa, dsstatus) VALUES (:FABRICANTE, :PRODUTO, :LOTE, :DESCRICAO, :Validade, "
                                    ":FABRICACAO, :NRQTD, '', -1, '')"),
                     {{"FABRICANTE", l.cdFabricante}, {"PRODUTO", l.cdProduto}, {"LOTE", l.nrLote}, {"DESCRICAO", l.dsLote},
-                     {"Validade", data(l.validade)}, {"FABRICACAO", data(l.dtFabricacao)}, {"NRQTD", l.quantidade}});
+                     {"Validade", dataOuNula(l.validade)}, {"FABRICACAO", dataOuNula(l.dtFabricacao)}, {"NRQTD", l.quantidade}});
 }
 
 double TDAOLote::quantidadeSemDocumento(const QSqlDatabase& db, int cdProduto, const QString& nrLote, const QString& dsLancamento,

@@ -24,22 +24,12 @@ namespace {
 
 // ---- values as the columns take them ----
 
-QVariant flag(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
+QVariant simOuNao(bool v) { return v ? QStringLiteral("S") : QStringLiteral("N"); }
 
 // A DATE column: the day of a moment, null when there is none.
 
-// A 0/1 column kept as text in the entity ("1", "0" or empty).
-QVariant inteiroOuNulo(const QString& texto)
-{
-    bool ok = false;
-    const int n = texto.trimmed().toInt(&ok);
-    return ok ? QVariant(n) : QVariant();
-}
-
-QVariant textoOuNulo(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
-
 template <class T>
-QVariant codigoDe(const std::optional<T>& o)
+QVariant codigoOuNulo(const std::optional<T>& o)
 {
     return o ? QVariant(o->codigo()) : QVariant();
 }
@@ -195,7 +185,7 @@ TLinhaPromocao linhaPromocao(const TDOMProduto& p, int cdProduto)
 }
 
 // The numbers a save writes, refused before its transaction when no column can take them.
-void verificaNumeros(const TDOMProduto& p, bool daLoja)
+void verificaNumerosDoProduto(const TDOMProduto& p, bool daLoja)
 {
     const TLinhaProduto linha = linhaDe(p);
     zv::dominio::verificaNumerosProduto(TDAOProduto::ValoresLinha(linha, colunasBase()));
@@ -243,10 +233,10 @@ QList<std::pair<QString, QVariant>> linhaNuvem(const TDOMProduto& p, bool remarc
         {QStringLiteral("DSMERCOSUL"), ncmTexto(p)},
         {QStringLiteral("nrDiasValidade"), validade(p)},
         {QStringLiteral("CDCLASSIFICACAOFISCAL"), ncmCodigo(p)},
-        {QStringLiteral("CDGRUPO"), codigoDe(p.Grupo())},
-        {QStringLiteral("CDSUBGRUPO"), codigoDe(p.Subgrupo())},
-        {QStringLiteral("CDPESSOA"), codigoDe(p.Fornecedor())},
-        {QStringLiteral("CDPESSOA_1"), codigoDe(p.Fabricante())},
+        {QStringLiteral("CDGRUPO"), codigoOuNulo(p.Grupo())},
+        {QStringLiteral("CDSUBGRUPO"), codigoOuNulo(p.Subgrupo())},
+        {QStringLiteral("CDPESSOA"), codigoOuNulo(p.Fornecedor())},
+        {QStringLiteral("CDPESSOA_1"), codigoOuNulo(p.Fabricante())},
         {QStringLiteral("DSREFERENCIA"), p.referenciaFabrica()},
         {QStringLiteral("CDCODIGODIC"), p.referenciaInterna()},
         {QStringLiteral("CDFABRICANTE"), p.codigoBarras()},
@@ -260,11 +250,11 @@ QList<std::pair<QString, QVariant>> linhaNuvem(const TDOMProduto& p, bool remarc
         {QStringLiteral("NRPESO"), p.nrPeso()},
         {QStringLiteral("NRPESOBRUTO"), p.nrPesoBruto()},
         {QStringLiteral("DSEMBALAGEM"), p.dsEmbalagem()},
-        {QStringLiteral("DSOCULTARLOTE"), inteiroOuNulo(p.dsOcultarLote())},
+        {QStringLiteral("DSOCULTARLOTE"), zv::dominio::inteiroOuNulo(p.dsOcultarLote())},
         {QStringLiteral("VLPRECO"), remarcacao ? p.vlPrecoNovo() : p.vlPreco()},
         {QStringLiteral("VLATACADO"), remarcacao ? p.vlAtacadoNovo() : p.vlAtacado()},
-        {QStringLiteral("DSATIVO"), flag(p.dsAtivo())},
-        {QStringLiteral("DSCAMINHO"), textoOuNulo(p.dsCaminho())},
+        {QStringLiteral("DSATIVO"), simOuNao(p.dsAtivo())},
+        {QStringLiteral("DSCAMINHO"), zv::dominio::nuloSeVazio(p.dsCaminho())},
         {QStringLiteral("VLCOMPRA"), p.vlCompra()},
     };
 }
@@ -478,7 +468,7 @@ void gravaNuvem(const TDOMProduto& p, bool remarcacao, EscritaNuvem escreve)
 
 void TDAOProduto::InserirProduto(TDOMProduto& Produto, bool isImportacaoFilial)
 {
-    verificaNumeros(Produto, true);
+    verificaNumerosDoProduto(Produto, true);
     Transacao t(conexao());
     InserirProduto(t, Produto, isImportacaoFilial);
     t.confirma();
@@ -486,7 +476,7 @@ void TDAOProduto::InserirProduto(TDOMProduto& Produto, bool isImportacaoFilial)
 
 void TDAOProduto::InserirProduto(Transacao& t, TDOMProduto& Produto, bool isImportacaoFilial)
 {
-    verificaNumeros(Produto, true);
+    verificaNumerosDoProduto(Produto, true);
     const QSqlDatabase& db = t.db();
     // A code already taken gives way to the largest code plus one, which the product then carries.
     int codigo = Produto.cdProduto();
@@ -514,7 +504,7 @@ void TDAOProduto::InserirProduto(Transacao& t, TDOMProduto& Produto, bool isImpo
 
 void TDAOProduto::AlteraProduto(const TDOMProduto& Produto, bool isImportacaoFilial)
 {
-    verificaNumeros(Produto, !isImportacaoFilial);
+    verificaNumerosDoProduto(Produto, !isImportacaoFilial);
     Transacao t(conexao());
     AlteraProduto(t, Produto, isImportacaoFilial);
     t.confirma();
@@ -522,7 +512,7 @@ void TDAOProduto::AlteraProduto(const TDOMProduto& Produto, bool isImportacaoFil
 
 void TDAOProduto::AlteraProduto(Transacao& t, const TDOMProduto& Produto, bool isImportacaoFilial)
 {
-    verificaNumeros(Produto, !isImportacaoFilial);
+    verificaNumerosDoProduto(Produto, !isImportacaoFilial);
     const QSqlDatabase& db = t.db();
     TEscritaProduto escrita;
     escrita.colunas = colunasBase();

@@ -19,10 +19,10 @@
 
 using zv::db::Consulta;
 using zv::dominio::conexao;
+using zv::dominio::realOuZero;
 
 namespace {
 
-double real(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 int inteiro(const QVariant& v)
 {
     bool ok = false;
@@ -58,7 +58,7 @@ int codigoDeTexto(const QString& valor, const QString& nome)
     return n;
 }
 
-QList<int> codigos(Consulta& q)
+QList<int> codigosDaConsulta(Consulta& q)
 {
     QList<int> lista;
     while (q.proxima())
@@ -111,7 +111,7 @@ const QString SelectProduto = QStringLiteral(
 // The product's last supplier. A product without one (no code, or a code whose supplier row is
 // gone) is an ordinary product: it loads without a supplier instead of ending the load there,
 // which would leave its promotion prices and tax rates unread.
-std::optional<TFornecedor> fornecedorDe(const QVariant& codigo)
+std::optional<TFornecedor> fornecedorDoProduto(const QVariant& codigo)
 {
     if (codigo.isNull() || inteiro(codigo) <= 0)
         return std::nullopt;
@@ -128,83 +128,83 @@ std::optional<TFornecedor> fornecedorDe(const QVariant& codigo)
 void preenche(TDOMProduto& p, const Consulta& q)
 {
     auto v = [&q](const char* coluna) { return q.valor(QString::fromLatin1(coluna)); };
-    auto moeda = [&v](const char* coluna) { return zv::Currency::deDouble(real(v(coluna))); };
+    auto moeda = [&v](const char* coluna) { return zv::Currency::deDouble(realOuZero(v(coluna))); };
     auto momento = [&v](const char* coluna) { return zv::db::momentoDe(v(coluna)); };
 
     p.setdescricao(texto(v("nmProduto")));
     p.setdescricaoNota(texto(v("dsProdutoNota")));
-    p.setnrQtdReal(real(v("nrQtdReal")));
-    p.setnrQtdContab(real(v("nrQtdContab")));
+    p.setnrQtdReal(realOuZero(v("nrQtdReal")));
+    p.setnrQtdContab(realOuZero(v("nrQtdContab")));
     p.setdsAtivo(zv::dominio::flagS(v("dsAtivo")));
-    p.setvlPreco(real(v("vlPreco")));
-    p.setvlPrecoNovo(real(v("vlPrecoNovo")));
+    p.setvlPreco(realOuZero(v("vlPreco")));
+    p.setvlPrecoNovo(realOuZero(v("vlPrecoNovo")));
     p.setdsCaminho(texto(v("dsCaminho")));
-    p.setvlAtacado(real(v("vlAtacado")));
-    p.setvlAtacadoNovo(real(v("vlAtacadoNovo")));
+    p.setvlAtacado(realOuZero(v("vlAtacado")));
+    p.setvlAtacadoNovo(realOuZero(v("vlAtacadoNovo")));
     p.setcodigoBarras(texto(v("cdFabricante")));
     p.setcEAN(texto(v("cEAN")));
     p.settipoComposicao(static_cast<TTipoComposicaoProduto>(inteiro(v("tipoComposicao"))));
     p.setreferenciaFabrica(texto(v("dsReferencia")));
     p.setreferenciaInterna(texto(v("cdCodigoDic")));
     p.setespecificacao(texto(v("dsEspecificacao")));
-    p.setValorMarkupA(real(v("nrMarkup_A")));
+    p.setValorMarkupA(realOuZero(v("nrMarkup_A")));
     p.setprateleira(texto(v("dsPrateleira")));
-    p.setValorMarkupV(real(v("nrMarkup_V")));
-    p.setValorCompra(real(v("vlCompra")));
-    p.setnrCustoFinal_a(real(v("nrCustoFinal_a")));
-    p.setnrCustoFinal_v(real(v("nrCustoFinal_v")));
-    p.setnrCustoFinal_A_Antes(real(v("nrCustoFinal_A_Antes")));
-    p.setnrCustoFinal_V_Antes(real(v("nrCustoFinal_V_Antes")));
-    p.setmargTeorica(real(v("margTeorica")));
+    p.setValorMarkupV(realOuZero(v("nrMarkup_V")));
+    p.setValorCompra(realOuZero(v("vlCompra")));
+    p.setnrCustoFinal_a(realOuZero(v("nrCustoFinal_a")));
+    p.setnrCustoFinal_v(realOuZero(v("nrCustoFinal_v")));
+    p.setnrCustoFinal_A_Antes(realOuZero(v("nrCustoFinal_A_Antes")));
+    p.setnrCustoFinal_V_Antes(realOuZero(v("nrCustoFinal_V_Antes")));
+    p.setmargTeorica(realOuZero(v("margTeorica")));
     p.setdsTIPO_ITEM(texto(v("dsTIPO_ITEM")));
     p.setunidade(TNEGUnidade::getUnidade(texto(v("dsUnidade"))));
-    p.setvlCompra(real(v("vlCompra")));
+    p.setvlCompra(realOuZero(v("vlCompra")));
     p.setnrCustoAquisicao(moeda("nrCustoAquisicao"));
-    p.setnrCustoFixo(real(v("NrCustoFixo")));
-    p.setnrIcms(real(v("nrIcms")));
-    p.setnrIcmsVenda(real(v("IcmVenda")));
+    p.setnrCustoFixo(realOuZero(v("NrCustoFixo")));
+    p.setnrIcms(realOuZero(v("nrIcms")));
+    p.setnrIcmsVenda(realOuZero(v("IcmVenda")));
     p.setdsSituacaoTributaria(texto(v("dsCodTributacao")));
-    p.setnrOutrosImpostos(real(v("NrOutrosImpostos")));
+    p.setnrOutrosImpostos(realOuZero(v("NrOutrosImpostos")));
     p.setncm(TNegNcm::GetNCM(inteiro(v("cdClassificacaoFiscal"))));
     p.setcst(texto(v("dsSituacaoTributaria")));
     p.setnrMargem(moeda("nrMargem"));
     p.setnrMargemAtacado(moeda("nrMargemAtacado"));
     p.setFlagMVAST(texto(v("FlagMVAST")));
-    p.setMVASTRET(real(v("MVASTRET")));
-    p.setMVAST(real(v("MVAST")));
-    p.setnrRedIcmsCompra(real(v("nrRedIcmsCompra")));
+    p.setMVASTRET(realOuZero(v("MVASTRET")));
+    p.setMVAST(realOuZero(v("MVAST")));
+    p.setnrRedIcmsCompra(realOuZero(v("nrRedIcmsCompra")));
     p.setdtCompra(momento("dtCompra"));
     p.setdtCadastro(momento("dtCadastro"));
-    p.setnrIPI(real(v("nrIPI")));
-    p.setnrIcmsSub(real(v("nrIcmsSub")));
+    p.setnrIPI(realOuZero(v("nrIPI")));
+    p.setnrIcmsSub(realOuZero(v("nrIcmsSub")));
     p.setdsCFOPD(texto(v("dsCFOPD")));
     p.setdsCFOPF(texto(v("dsCFOPF")));
     p.setdsCFOPEntD(texto(v("dsCFOPEntD")));
     p.setdsCFOPEntF(texto(v("dsCFOPEntF")));
-    p.setnrFrete(real(v("nrFrete")));
-    p.setnrQtdMinima(real(v("nrQtdMinima")));
-    p.setnrQtdMaxima(real(v("nrQtdMaxima")));
-    p.setnrPeso(real(v("nrPeso")));
-    p.setnrPesoBruto(real(v("nrPesoBruto")));
+    p.setnrFrete(realOuZero(v("nrFrete")));
+    p.setnrQtdMinima(realOuZero(v("nrQtdMinima")));
+    p.setnrQtdMaxima(realOuZero(v("nrQtdMaxima")));
+    p.setnrPeso(realOuZero(v("nrPeso")));
+    p.setnrPesoBruto(realOuZero(v("nrPesoBruto")));
     p.setdsEmbalagem(texto(v("dsEmbalagem")));
-    p.setvlCustoMedio(real(v("vlCustoMedio")));
+    p.setvlCustoMedio(realOuZero(v("vlCustoMedio")));
     p.setcdClassificacaoFiscal(inteiro(v("cdClassificacaoFiscal")));
-    p.setDISTRED(real(v("DISTRED")));
+    p.setDISTRED(realOuZero(v("DISTRED")));
     p.setGrupo(TNEGGrupo::getGrupo(inteiro(v("cdGrupo"))));
     p.setSubgrupo(TNEGSubGrupo::buscarSubGrupo(inteiro(v("cdSubGrupo"))));
     p.setFabricante(TNEGFabricante::buscarFabricante(inteiro(v("cdPessoa_1"))));
-    p.setFornecedor(fornecedorDe(v("cdPessoa")));
-    p.setvlCustoAvulso(real(v("vlCustoAvulso")));
-    p.setnrMargem_V_Antes(real(v("nrMargem_V_Antes")));
-    p.setnrMargem_A_Antes(real(v("nrMargem_A_Antes")));
-    p.setvlCompra_Antes(real(v("vlCompra_Antes")));
-    p.setnrMarkup_V_Antes(real(v("nrMarkup_V_Antes")));
-    p.setnrMarkup_A_Antes(real(v("nrMarkup_A_Antes")));
+    p.setFornecedor(fornecedorDoProduto(v("cdPessoa")));
+    p.setvlCustoAvulso(realOuZero(v("vlCustoAvulso")));
+    p.setnrMargem_V_Antes(realOuZero(v("nrMargem_V_Antes")));
+    p.setnrMargem_A_Antes(realOuZero(v("nrMargem_A_Antes")));
+    p.setvlCompra_Antes(realOuZero(v("vlCompra_Antes")));
+    p.setnrMarkup_V_Antes(realOuZero(v("nrMarkup_V_Antes")));
+    p.setnrMarkup_A_Antes(realOuZero(v("nrMarkup_A_Antes")));
     p.setdsPromocao(texto(v("dsPromocao")));
     p.setdsPromocaoAtacado(texto(v("dsPromocaoAtacado")));
     p.setnrDiasValidade(inteiro(v("nrDiasValidade"))); // not a number: 0
-    p.setPrecoPromocao(real(v("PrecoPromocao")));
-    p.setAtacadoPromocao(real(v("AtacadoPromocao")));
+    p.setPrecoPromocao(realOuZero(v("PrecoPromocao")));
+    p.setAtacadoPromocao(realOuZero(v("AtacadoPromocao")));
     p.setdsOcultarLote(texto(v("dsOcultarLote")));
     p.setdtInicioPromocao(momento("dtInicio"));
     p.setdtInicioPromocaoAtacado(momento("dtInicioAtacado"));
@@ -214,7 +214,7 @@ void preenche(TDOMProduto& p, const Consulta& q)
     p.setaliquotaIPI(TNEGAliquota::buscarAliquotaIPI(texto(v("cdIPI"))));
     p.setimpressoraComanda(texto(v("impressoraComanda")));
     p.setcodPedidoOnline(inteiro(v("codPedidoOnLine")));
-    p.setnrQtdAtacarejo(real(v("nrQtdAtacarejo")));
+    p.setnrQtdAtacarejo(realOuZero(v("nrQtdAtacarejo")));
     p.setPesoVariado(zv::dominio::bit(v("PesoVariado")));
 }
 
@@ -243,7 +243,7 @@ void preencheFormula(TDOMProduto& p, const QSqlDatabase& db)
     do {
         TIngredientes& e = entradas[i++];
         e.cdproduto = q.valor(0).toInt();
-        e.quantidade = real(q.valor(1));
+        e.quantidade = realOuZero(q.valor(1));
         e.nmProduto = texto(q.valor(2));
         e.dsReferencia = texto(q.valor(3));
     } while (i < entradas.size() && q.proxima());
@@ -378,7 +378,7 @@ QList<TDOMProduto> TDAOProduto::getProdutos(const QString& tipoProduto, bool est
     if (codigoFornecedor != -1)
         q.param(QStringLiteral("fornecedor"), codigoFornecedor);
     q.executa();
-    return carregados(codigos(q));
+    return carregados(codigosDaConsulta(q));
 }
 
 QList<TDOMProduto> TDAOProduto::getProdutos(const QString& tipoProduto, bool estoqueNegativo)
@@ -393,7 +393,7 @@ QList<TDOMProduto> TDAOProduto::getProdutos(const QString& tipoProduto, bool est
     Consulta q(conexao(), sql);
     q.paramLista(QStringLiteral("t"), tipos);
     q.executa();
-    return carregados(codigos(q));
+    return carregados(codigosDaConsulta(q));
 }
 
 QList<TDOMProdutoDelivery> TDAOProduto::getProdutos(const QString& tipoProduto, bool estoqueNegativo, bool /*isApp*/,
@@ -440,8 +440,8 @@ QList<TDOMProdutoDelivery> TDAOProduto::getProdutos(const QString& tipoProduto, 
         d.setcdProduto(q.valor(QStringLiteral("cdProduto")).toInt());
         d.setdescricao(texto(q.valor(QStringLiteral("nmProduto"))));
         d.setusaTamanho(d.descricao().toUpper().contains(QLatin1String("PIZZA")));
-        d.setvlPreco(real(q.valor(QStringLiteral("vlPreco"))));
-        d.setvlAtacado(real(q.valor(QStringLiteral("vlAtacado"))));
+        d.setvlPreco(realOuZero(q.valor(QStringLiteral("vlPreco"))));
+        d.setvlAtacado(realOuZero(q.valor(QStringLiteral("vlAtacado"))));
         d.setusaIngredientes(inteiro(q.valor(QStringLiteral("TemIngrediente"))) > 0);
         d.setcomposto(inteiro(q.valor(QStringLiteral("tipoComposicao")))
                       == static_cast<int>(TTipoComposicaoProduto::composto));
@@ -455,7 +455,7 @@ QList<TDOMProduto> TDAOProduto::RetornarProdutosComponentes(int cdproduto)
     Consulta q(conexao(), QStringLiteral("SELECT cdProdFormula FROM Formula WHERE cdProduto = :cdproduto "
                                          "ORDER BY cdProdFormula"));
     q.executa({{"cdproduto", cdproduto}});
-    return carregados(codigos(q));
+    return carregados(codigosDaConsulta(q));
 }
 
 // ---- stock and composition ----
@@ -475,7 +475,7 @@ bool TDAOProduto::possuiEstoqueReal(int cdProduto)
     // A kit has stock when its components make at least one.
     if (inteiro(q.valor(0)) == static_cast<int>(TTipoComposicaoProduto::composto))
         return zv::dominio::getEstoqueProdutoComposto(db, cdProduto, 0) > 0;
-    return real(q.valor(1)) > 0;
+    return realOuZero(q.valor(1)) > 0;
 }
 
 double TDAOProduto::QuantidadeDispNoLote(const QString& nrLote, int cdProduto)
@@ -488,7 +488,7 @@ double TDAOProduto::QuantidadeDispNoLote(const QString& nrLote, int cdProduto)
         "WHERE O.nrObjeto = 0 AND O.dsImpresso = 'N' AND COALESCE(I.dsSituacao, '') <> 'C' "
         "AND I.cdProduto = :cdproduto AND I.nrLote = :nrLote), 0) AS disponivel"));
     q.executa({{"CODIGO", cdProduto}, {"LOTE", nrLote}, {"cdproduto", cdProduto}, {"nrLote", nrLote}});
-    const double disponivel = q.proxima() ? real(q.valor(0)) : 0.0;
+    const double disponivel = q.proxima() ? realOuZero(q.valor(0)) : 0.0;
     return disponivel < 0 ? 0.0 : disponivel;
 }
 
@@ -497,7 +497,7 @@ double TDAOProduto::getQuantidadeNaComposicao(int cdproduto, int cdProdutoCompon
     Consulta q(conexao(), QStringLiteral("SELECT nrQtd FROM Formula WHERE cdProduto = :cdproduto "
                                          "AND cdProdFormula = :cdProdutoComponente"));
     q.executa({{"cdproduto", cdproduto}, {"cdProdutoComponente", cdProdutoComponente}});
-    return q.proxima() ? real(q.valor(0)) : 0.0;
+    return q.proxima() ? realOuZero(q.valor(0)) : 0.0;
 }
 
 // ---- price and tax questions ----
@@ -509,7 +509,7 @@ double TDAOProduto::getValorAtacadoPreVenda(int cdProduto)
                                          "FROM Produto P INNER JOIN ItePromocao I ON I.cdProduto = P.cdProduto "
                                          "WHERE P.cdProduto = :CDPRODUTO"));
     q.executa({{"CDPRODUTO", cdProduto}});
-    return q.proxima() ? real(q.valor(0)) : 0.0;
+    return q.proxima() ? realOuZero(q.valor(0)) : 0.0;
 }
 
 double TDAOProduto::getValorIPIVenda(int cdProduto)

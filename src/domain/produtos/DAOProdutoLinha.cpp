@@ -44,7 +44,7 @@ struct ColunaProduto {
     std::function<void(TLinhaProduto&, const QVariant&)> le;
 };
 
-#define ZV_COLUNA(membro)                                                                                  \
+#define ZV_COLUNA_PRODUTO(membro)                                                                                  \
     ColunaProduto                                                                                          \
     {                                                                                                      \
         QStringLiteral(#membro), [](const TLinhaProduto& p) { return valorColuna(p.membro); },             \
@@ -55,39 +55,39 @@ struct ColunaProduto {
 const QList<ColunaProduto>& mapa()
 {
     static const QList<ColunaProduto> lista = {
-        ZV_COLUNA(cdProduto), ZV_COLUNA(nmProduto), ZV_COLUNA(dsProdutoNota), ZV_COLUNA(nrQtdreal),
-        ZV_COLUNA(nrQtdContab), ZV_COLUNA(nrQtdMinima), ZV_COLUNA(nrQtdMaxima), ZV_COLUNA(vlPreco),
-        ZV_COLUNA(vlPrecoNovo), ZV_COLUNA(vlAtacado), ZV_COLUNA(vlAtacadoNovo), ZV_COLUNA(dsUnidade),
-        ZV_COLUNA(cdGrupo), ZV_COLUNA(nrIpi), ZV_COLUNA(nrIcms), ZV_COLUNA(nrMargem), ZV_COLUNA(nrMargemAtacado),
-        ZV_COLUNA(cdFabricante), ZV_COLUNA(dsCodTributacao), ZV_COLUNA(vlCompra), ZV_COLUNA(cdPessoa),
-        ZV_COLUNA(dtCompra), ZV_COLUNA(dsPrateleira), ZV_COLUNA(nrFrete), ZV_COLUNA(nrPeso), ZV_COLUNA(nrPesoBruto),
-        ZV_COLUNA(dsEmbalagem), ZV_COLUNA(vlCustoMedio),
+        ZV_COLUNA_PRODUTO(cdProduto), ZV_COLUNA_PRODUTO(nmProduto), ZV_COLUNA_PRODUTO(dsProdutoNota), ZV_COLUNA_PRODUTO(nrQtdreal),
+        ZV_COLUNA_PRODUTO(nrQtdContab), ZV_COLUNA_PRODUTO(nrQtdMinima), ZV_COLUNA_PRODUTO(nrQtdMaxima), ZV_COLUNA_PRODUTO(vlPreco),
+        ZV_COLUNA_PRODUTO(vlPrecoNovo), ZV_COLUNA_PRODUTO(vlAtacado), ZV_COLUNA_PRODUTO(vlAtacadoNovo), ZV_COLUNA_PRODUTO(dsUnidade),
+        ZV_COLUNA_PRODUTO(cdGrupo), ZV_COLUNA_PRODUTO(nrIpi), ZV_COLUNA_PRODUTO(nrIcms), ZV_COLUNA_PRODUTO(nrMargem), ZV_COLUNA_PRODUTO(nrMargemAtacado),
+        ZV_COLUNA_PRODUTO(cdFabricante), ZV_COLUNA_PRODUTO(dsCodTributacao), ZV_COLUNA_PRODUTO(vlCompra), ZV_COLUNA_PRODUTO(cdPessoa),
+        ZV_COLUNA_PRODUTO(dtCompra), ZV_COLUNA_PRODUTO(dsPrateleira), ZV_COLUNA_PRODUTO(nrFrete), ZV_COLUNA_PRODUTO(nrPeso), ZV_COLUNA_PRODUTO(nrPesoBruto),
+        ZV_COLUNA_PRODUTO(dsEmbalagem), ZV_COLUNA_PRODUTO(vlCustoMedio),
         // "S"/"N"
         ColunaProduto{QStringLiteral("dsAtivo"),
                       [](const TLinhaProduto& p) { return QVariant(p.dsAtivo ? QStringLiteral("S") : QStringLiteral("N")); },
                       [](TLinhaProduto& p, const QVariant& v) { p.dsAtivo = v.toString() == QLatin1String("S"); }},
-        ZV_COLUNA(dsReferencia), ZV_COLUNA(nrReducao), ZV_COLUNA(cdPessoa_1), ZV_COLUNA(nrOutrosImpostos),
-        ZV_COLUNA(nrCustoFixo), ZV_COLUNA(cdCodigoDic), ZV_COLUNA(dsMercosul), ZV_COLUNA(cdClassificacaoFiscal),
-        ZV_COLUNA(dsSituacaoTributaria), ZV_COLUNA(dtAlteracao), ZV_COLUNA(nrIcmsSub), ZV_COLUNA(dsEspecificacao),
-        ZV_COLUNA(cdSubGrupo), ZV_COLUNA(cdOperador), ZV_COLUNA(nrMarkup_A), ZV_COLUNA(nrDiasValidade),
-        ZV_COLUNA(PesoVariado), ZV_COLUNA(nrMarkup_V), ZV_COLUNA(dtCadastro), ZV_COLUNA(nrCustofinal_a),
-        ZV_COLUNA(nrCustoFinal_A_antes), ZV_COLUNA(nrCustofinal_v), ZV_COLUNA(nrCustoFinal_V_Antes),
-        ZV_COLUNA(nrCustoAquisicao), ZV_COLUNA(Margteorica), ZV_COLUNA(MVAST), ZV_COLUNA(MVASTRET), ZV_COLUNA(cdGEAP),
-        ZV_COLUNA(cdUnimed), ZV_COLUNA(cdSaoLucas), ZV_COLUNA(cdSus), ZV_COLUNA(cdSimpro), ZV_COLUNA(cdANP),
-        ZV_COLUNA(cdAnvisa), ZV_COLUNA(codigoRegistroMS), ZV_COLUNA(dsTIPO_ITEM), ZV_COLUNA(dsIPPT), ZV_COLUNA(TP_PROD),
-        ZV_COLUNA(IND_MED), ZV_COLUNA(cdIPI), ZV_COLUNA(dsStIPI), ZV_COLUNA(FlagMvast), ZV_COLUNA(dsCFOPD),
-        ZV_COLUNA(dsCFOPF), ZV_COLUNA(dsCFOPEntD), ZV_COLUNA(dsCFOPEntF), ZV_COLUNA(nrRedIcmsCompra), ZV_COLUNA(DISTRED),
-        ZV_COLUNA(vlCustoAvulso), ZV_COLUNA(dsOcultarLote), ZV_COLUNA(dsICMSCombatePobreza),
-        ZV_COLUNA(impressoraComanda), ZV_COLUNA(dsPromocao), ZV_COLUNA(dsPromocaoVarejo),
-        ZV_COLUNA(cdNutricionalBalanca), ZV_COLUNA(codPedidoOnline), ZV_COLUNA(ExcluirProdutoFidelidade),
-        ZV_COLUNA(nrQtdAtacarejo), ZV_COLUNA(PrecoMaxConsumidor), ZV_COLUNA(cEAN), ZV_COLUNA(AtivoApp),
-        ZV_COLUNA(dsCaminho), ZV_COLUNA(nrMargem_V_Antes), ZV_COLUNA(nrMargem_A_Antes), ZV_COLUNA(vlCompra_Antes),
-        ZV_COLUNA(nrMarkup_V_Antes), ZV_COLUNA(nrMarkup_A_Antes),
+        ZV_COLUNA_PRODUTO(dsReferencia), ZV_COLUNA_PRODUTO(nrReducao), ZV_COLUNA_PRODUTO(cdPessoa_1), ZV_COLUNA_PRODUTO(nrOutrosImpostos),
+        ZV_COLUNA_PRODUTO(nrCustoFixo), ZV_COLUNA_PRODUTO(cdCodigoDic), ZV_COLUNA_PRODUTO(dsMercosul), ZV_COLUNA_PRODUTO(cdClassificacaoFiscal),
+        ZV_COLUNA_PRODUTO(dsSituacaoTributaria), ZV_COLUNA_PRODUTO(dtAlteracao), ZV_COLUNA_PRODUTO(nrIcmsSub), ZV_COLUNA_PRODUTO(dsEspecificacao),
+        ZV_COLUNA_PRODUTO(cdSubGrupo), ZV_COLUNA_PRODUTO(cdOperador), ZV_COLUNA_PRODUTO(nrMarkup_A), ZV_COLUNA_PRODUTO(nrDiasValidade),
+        ZV_COLUNA_PRODUTO(PesoVariado), ZV_COLUNA_PRODUTO(nrMarkup_V), ZV_COLUNA_PRODUTO(dtCadastro), ZV_COLUNA_PRODUTO(nrCustofinal_a),
+        ZV_COLUNA_PRODUTO(nrCustoFinal_A_antes), ZV_COLUNA_PRODUTO(nrCustofinal_v), ZV_COLUNA_PRODUTO(nrCustoFinal_V_Antes),
+        ZV_COLUNA_PRODUTO(nrCustoAquisicao), ZV_COLUNA_PRODUTO(Margteorica), ZV_COLUNA_PRODUTO(MVAST), ZV_COLUNA_PRODUTO(MVASTRET), ZV_COLUNA_PRODUTO(cdGEAP),
+        ZV_COLUNA_PRODUTO(cdUnimed), ZV_COLUNA_PRODUTO(cdSaoLucas), ZV_COLUNA_PRODUTO(cdSus), ZV_COLUNA_PRODUTO(cdSimpro), ZV_COLUNA_PRODUTO(cdANP),
+        ZV_COLUNA_PRODUTO(cdAnvisa), ZV_COLUNA_PRODUTO(codigoRegistroMS), ZV_COLUNA_PRODUTO(dsTIPO_ITEM), ZV_COLUNA_PRODUTO(dsIPPT), ZV_COLUNA_PRODUTO(TP_PROD),
+        ZV_COLUNA_PRODUTO(IND_MED), ZV_COLUNA_PRODUTO(cdIPI), ZV_COLUNA_PRODUTO(dsStIPI), ZV_COLUNA_PRODUTO(FlagMvast), ZV_COLUNA_PRODUTO(dsCFOPD),
+        ZV_COLUNA_PRODUTO(dsCFOPF), ZV_COLUNA_PRODUTO(dsCFOPEntD), ZV_COLUNA_PRODUTO(dsCFOPEntF), ZV_COLUNA_PRODUTO(nrRedIcmsCompra), ZV_COLUNA_PRODUTO(DISTRED),
+        ZV_COLUNA_PRODUTO(vlCustoAvulso), ZV_COLUNA_PRODUTO(dsOcultarLote), ZV_COLUNA_PRODUTO(dsICMSCombatePobreza),
+        ZV_COLUNA_PRODUTO(impressoraComanda), ZV_COLUNA_PRODUTO(dsPromocao), ZV_COLUNA_PRODUTO(dsPromocaoVarejo),
+        ZV_COLUNA_PRODUTO(cdNutricionalBalanca), ZV_COLUNA_PRODUTO(codPedidoOnline), ZV_COLUNA_PRODUTO(ExcluirProdutoFidelidade),
+        ZV_COLUNA_PRODUTO(nrQtdAtacarejo), ZV_COLUNA_PRODUTO(PrecoMaxConsumidor), ZV_COLUNA_PRODUTO(cEAN), ZV_COLUNA_PRODUTO(AtivoApp),
+        ZV_COLUNA_PRODUTO(dsCaminho), ZV_COLUNA_PRODUTO(nrMargem_V_Antes), ZV_COLUNA_PRODUTO(nrMargem_A_Antes), ZV_COLUNA_PRODUTO(vlCompra_Antes),
+        ZV_COLUNA_PRODUTO(nrMarkup_V_Antes), ZV_COLUNA_PRODUTO(nrMarkup_A_Antes),
     };
     return lista;
 }
 
-#undef ZV_COLUNA
+#undef ZV_COLUNA_PRODUTO
 
 // The map's entry of a column, whatever the case of its name; zv::Erro for a column the map lacks
 // (a fault of the program, never of the data).

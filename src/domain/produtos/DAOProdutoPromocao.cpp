@@ -3,6 +3,7 @@
 // row. Each runs in the caller's open transaction.
 #include "domain/produtos/DAOProduto.h"
 
+#include "domain/comum/Dominio.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/LinhaXml.h"
@@ -10,10 +11,10 @@
 
 using zv::db::Consulta;
 using zv::db::Transacao;
+using zv::dominio::dataOuNula;
 
 namespace {
 
-QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
 // Binds every column of the row under its upper-case name.
 void ligaPromocao(Consulta& q, const TLinhaPromocao& p)

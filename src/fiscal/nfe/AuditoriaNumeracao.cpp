@@ -28,7 +28,7 @@ std::optional<qint64> maiorNumero(const QSqlDatabase& db, const QString& modelo,
     return maior;
 }
 
-QString valor(const QVariant& v) { return v.isNull() ? QString() : zv::Currency::deVariant(v).formata(2); }
+QString valorDaNota(const QVariant& v) { return v.isNull() ? QString() : zv::Currency::deVariant(v).formata(2); }
 
 } // namespace
 
@@ -84,7 +84,7 @@ std::optional<LinhaAuditoria> linhaNumero(const QSqlDatabase& db, const QString&
     l.celulas << texto << q.valor(QStringLiteral("dsLancamento")).toString()
               << q.valor(QStringLiteral("dtEmissao")).toDate().toString(QStringLiteral("dd/MM/yyyy"))
               << q.valor(QStringLiteral("dsModelo")).toString() << q.valor(QStringLiteral("cdPessoa")).toString()
-              << q.valor(QStringLiteral("nmPessoa")).toString() << valor(q.valor(QStringLiteral("vlValor"))) << valor(itens);
+              << q.valor(QStringLiteral("nmPessoa")).toString() << valorDaNota(q.valor(QStringLiteral("vlValor"))) << valorDaNota(itens);
     l.vermelha = itens.isNull();
     return l;
 }

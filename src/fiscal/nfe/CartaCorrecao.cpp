@@ -23,7 +23,7 @@ QString mensagemEnvioCartaCorrecao()
 }
 
 namespace {
-QLineEdit* campoFixo(QWidget* pai, const char* nome)
+QLineEdit* campoSomenteLeitura(QWidget* pai, const char* nome)
 {
     auto* e = new QLineEdit(pai);
     e->setObjectName(QString::fromLatin1(nome));
@@ -40,13 +40,13 @@ TFrmCartaCorrecao::TFrmCartaCorrecao(QWidget* parent)
     auto* raiz = new QVBoxLayout(this);
     auto* emitente = new QGroupBox(QStringLiteral("Emitente"), this);
     auto* dados = new QFormLayout(emitente);
-    EdtRazaoSocial = campoFixo(emitente, "EdtRazaoSocial");
-    EdtLogradouro = campoFixo(emitente, "EdtLogradouro");
-    EdtNumero = campoFixo(emitente, "EdtNumero");
-    EdtBairro = campoFixo(emitente, "EdtBairro");
-    EdtCep = campoFixo(emitente, "EdtCep");
-    EdtTelefone = campoFixo(emitente, "EdtTelefone");
-    EdtUf = campoFixo(emitente, "EdtUf");
+    EdtRazaoSocial = campoSomenteLeitura(emitente, "EdtRazaoSocial");
+    EdtLogradouro = campoSomenteLeitura(emitente, "EdtLogradouro");
+    EdtNumero = campoSomenteLeitura(emitente, "EdtNumero");
+    EdtBairro = campoSomenteLeitura(emitente, "EdtBairro");
+    EdtCep = campoSomenteLeitura(emitente, "EdtCep");
+    EdtTelefone = campoSomenteLeitura(emitente, "EdtTelefone");
+    EdtUf = campoSomenteLeitura(emitente, "EdtUf");
     dados->addRow(QStringLiteral("Razão Social"), EdtRazaoSocial);
     dados->addRow(QStringLiteral("Logradouro"), EdtLogradouro);
     dados->addRow(QStringLiteral("Número"), EdtNumero);

@@ -130,14 +130,14 @@ QHash<int, ValoresProduto> valoresPorProduto(const QDate& inicio, const QDate& f
     return v;
 }
 
-zv::Currency moeda(double v) { return zv::Currency::paraQuatroCasas(v); }
+zv::Currency moedaQuatroCasas(double v) { return zv::Currency::paraQuatroCasas(v); }
 
 // The CMV of one product.
 zv::Currency cmvProduto(const ValoresProduto& p)
 {
     const double qtdFinal = p.qtdInicial + p.qtdDevClientes + p.qtdEntradas - p.qtdVendas - p.qtdDevFornecedores;
-    return moeda(p.qtdInicial * p.custoUnitario) + moeda(p.valorEntradas) + moeda(p.valorDevClientes)
-           - moeda(p.valorDevFornecedores) - moeda(qtdFinal * p.custoUnitario);
+    return moedaQuatroCasas(p.qtdInicial * p.custoUnitario) + moedaQuatroCasas(p.valorEntradas) + moedaQuatroCasas(p.valorDevClientes)
+           - moedaQuatroCasas(p.valorDevFornecedores) - moedaQuatroCasas(qtdFinal * p.custoUnitario);
 }
 
 double percentual(zv::Currency parte, zv::Currency total)
@@ -200,9 +200,9 @@ QList<LinhaCmv> cmvPorGrupo(bool subgrupos, const QList<int>& codigos, const QDa
         LinhaCmv& l = grupos[codigo];
         l.codigo = codigo;
         l.nome = q.valor(2).toString();
-        l.receita += moeda(it->receita);
+        l.receita += moedaQuatroCasas(it->receita);
         l.cmv += cmvProduto(*it);
-        l.tributos += moeda(it->tributos);
+        l.tributos += moedaQuatroCasas(it->tributos);
     }
     QList<LinhaCmv> r = grupos.values();
     calculaParticipacoes(r);
@@ -256,9 +256,9 @@ QList<LinhaCmv> cmvPorPeriodo(int tipo, const QDate& base, bool semFinanceiro)
         l.nome = tipo == 3 ? QStringLiteral("SEMANA %1").arg(i + 1)
                            : NomeMes(ini.month()).toUpper() + QLatin1Char('/') + QString::number(ini.year());
         for (const ValoresProduto& p : valores) {
-            l.receita += moeda(p.receita);
+            l.receita += moedaQuatroCasas(p.receita);
             l.cmv += cmvProduto(p);
-            l.tributos += moeda(p.tributos);
+            l.tributos += moedaQuatroCasas(p.tributos);
         }
         r.append(l);
     }

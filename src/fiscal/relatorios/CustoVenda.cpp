@@ -22,7 +22,7 @@ using namespace zv::fiscal;
 namespace {
 
 // Sums of cost and sales over the rows of one group (every row when `grupo` is null).
-std::pair<double, double> somas(const Registro& r, const QVariant& grupo)
+std::pair<double, double> somasDoGrupo(const Registro& r, const QVariant& grupo)
 {
     const Dados* d = r.dados();
     double custo = 0, vendas = 0;
@@ -87,7 +87,7 @@ TrelCustoVenda::TrelCustoVenda(bool agrupado, QWidget* parent)
                 .comMascara(i == 3 ? QStringLiteral("0.00") : QStringLiteral("#,##0.00")).aDireita().negrito()
                 .chamado(QStringLiteral("QRExpr") + sufixo + QString::fromLatin1(cols[i].coluna));
         b->calculado(cols[7].x, 1, cols[7].w, 5, [total](const Registro& r) {
-             const auto [custo, vendas] = somas(r, total ? QVariant() : r.valor(QStringLiteral("Agrupamento")));
+             const auto [custo, vendas] = somasDoGrupo(r, total ? QVariant() : r.valor(QStringLiteral("Agrupamento")));
              return QVariant(zv::rel::formata(percentualCustoVendas(custo, vendas), QStringLiteral("0.00")) + QStringLiteral(" %"));
          }).aDireita().negrito().chamado(QStringLiteral("QRExpr") + sufixo + QStringLiteral("razao"));
     }

@@ -42,7 +42,7 @@ void configuraBase(Relatorio& r, std::function<void()> antes)
     };
 }
 
-QFont fonte(double pontos, bool negrito = false)
+QFont fonteRelatorio(double pontos, bool negrito = false)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(pontos);
@@ -66,10 +66,10 @@ TFrmMdRel::TFrmMdRel(QWidget* parent)
     QRB1->nome = QStringLiteral("QRB1");
     QRShape1 = &QRB1->retangulo(0, 0, l, 22, 0.3).chamado(QStringLiteral("QRShape1"));
     QRLblEmpresa = &QRB1->texto(2, 1.5, l - 70, 6.5, QStringLiteral("Nome da Empresa")).chamado(QStringLiteral("QRLblEmpresa"));
-    QRLblEmpresa->fonte = fonte(12, true);
+    QRLblEmpresa->fonte = fonteRelatorio(12, true);
     QRLblPrograma = &QRB1->texto(2, 8, l - 70, 5, QStringLiteral("Vorn - v 2.7 ->")).chamado(QStringLiteral("QRLblPrograma"));
     QRLblTitulo = &QRB1->texto(2, 14, l - 4, 7, QString()).chamado(QStringLiteral("QRLblTitulo"));
-    QRLblTitulo->fonte = fonte(11, true);
+    QRLblTitulo->fonte = fonteRelatorio(11, true);
     QRLblTitulo->centralizado();
     QRLblPagina = &QRB1->texto(l - 62, 1.5, 30, 5, QStringLiteral("Página:")).aDireita().chamado(QStringLiteral("QRLblPagina"));
     QRSysData1 = &QRB1->sistema(l - 31, 1.5, 29, 5, Sistema::Pagina).chamado(QStringLiteral("QRSysData1"));
@@ -138,7 +138,7 @@ TformMDRel3::TformMDRel3(QWidget* parent)
     QRBand1->nome = QStringLiteral("QRBand1");
     qrImage = &QRBand1->imagem(0, 0, 40, 28, QImage()).chamado(QStringLiteral("qrImage"));
     qrNmEmpresa = &QRBand1->texto(x, 0, lt, 7, QString()).chamado(QStringLiteral("qrNmEmpresa"));
-    qrNmEmpresa->fonte = fonte(12, true);
+    qrNmEmpresa->fonte = fonteRelatorio(12, true);
     qrEndereco = &QRBand1->texto(x, 8, lt, 5, QString()).chamado(QStringLiteral("qrEndereco"));
     qrCNPJ = &QRBand1->texto(x, 13, lt, 5, QString()).chamado(QStringLiteral("qrCNPJ"));
     qrCNPJ->aoImprimir = [](QString& t, const Registro&) { t = qrCNPJPrint(t); };
@@ -150,7 +150,7 @@ TformMDRel3::TformMDRel3(QWidget* parent)
     QRSysData2 = &QRBand1->sistema(l - 50, 11, 28, 5, Sistema::Data).aDireita().chamado(QStringLiteral("QRSysData2"));
     QRSysData3 = &QRBand1->sistema(l - 20, 11, 20, 5, Sistema::Hora).aDireita().chamado(QStringLiteral("QRSysData3"));
     QRLabel8 = &QRBand1->texto(0, 30, l, 6, QStringLiteral("Nome do relatório. Está invisível")).centralizado().chamado(QStringLiteral("QRLabel8"));
-    QRLabel8->fonte = fonte(11, true);
+    QRLabel8->fonte = fonteRelatorio(11, true);
     QRLabel8->visivel = false;
 
     FormCreate();

@@ -9,7 +9,7 @@ namespace zv::configuracao {
 
 namespace {
 
-Coluna texto(const char* nome, int largura = 0)
+Coluna colunaTexto(const char* nome, int largura = 0)
 {
     Coluna c;
     c.nome = QLatin1String(nome);
@@ -18,25 +18,25 @@ Coluna texto(const char* nome, int largura = 0)
 }
 Coluna obrigatorio(const char* nome, int largura)
 {
-    Coluna c = texto(nome, largura);
+    Coluna c = colunaTexto(nome, largura);
     c.obrigatorio = true;
     return c;
 }
 Coluna textoOuNulo(const char* nome, int largura = 0)
 {
-    Coluna c = texto(nome, largura);
+    Coluna c = colunaTexto(nome, largura);
     c.nuloSeVazio = true;
     return c;
 }
 Coluna digitos(const char* nome, int largura)
 {
-    Coluna c = texto(nome, largura);
+    Coluna c = colunaTexto(nome, largura);
     c.tipo = Tipo::Digitos;
     return c;
 }
 Coluna marca(const char* nome, QVariant sim, QVariant nao, Leitura leitura = Leitura::Igual)
 {
-    Coluna c = texto(nome, 0);
+    Coluna c = colunaTexto(nome, 0);
     c.tipo = Tipo::Marca;
     c.sim = std::move(sim);
     c.nao = std::move(nao);
@@ -61,7 +61,7 @@ Coluna invertida(Coluna c)
 }
 Coluna codigo(const char* nome, QStringList codigos, int itemOutro, int itemVazio = -2)
 {
-    Coluna c = texto(nome, 0);
+    Coluna c = colunaTexto(nome, 0);
     c.tipo = Tipo::Codigo;
     c.codigos = std::move(codigos);
     c.itemOutro = itemOutro;
@@ -80,7 +80,7 @@ Coluna posicao(const char* nome, int itens, int base, int itemOutro, int itemVaz
 }
 Coluna inteiro(const char* nome, const char* padrao = "")
 {
-    Coluna c = texto(nome, 0);
+    Coluna c = colunaTexto(nome, 0);
     c.tipo = Tipo::Inteiro;
     c.nuloSeVazio = true;
     c.padrao = QLatin1String(padrao);
@@ -88,25 +88,25 @@ Coluna inteiro(const char* nome, const char* padrao = "")
 }
 Coluna decimal(const char* nome)
 {
-    Coluna c = texto(nome, 0);
+    Coluna c = colunaTexto(nome, 0);
     c.tipo = Tipo::Decimal;
     return c;
 }
 Coluna dinheiro(const char* nome)
 {
-    Coluna c = texto(nome, 0);
+    Coluna c = colunaTexto(nome, 0);
     c.tipo = Tipo::Dinheiro;
     return c;
 }
 Coluna memo(const char* nome)
 {
-    Coluna c = texto(nome, 0);
+    Coluna c = colunaTexto(nome, 0);
     c.tipo = Tipo::Memo3;
     return c;
 }
 Coluna senha(const char* nome, int largura = 0)
 {
-    Coluna c = texto(nome, largura);
+    Coluna c = colunaTexto(nome, largura);
     c.tipo = Tipo::Senha;
     c.segredo = true;
     return c;
@@ -143,20 +143,20 @@ QStringList provedoresNFSe()
             QStringLiteral("proActconv202"), QStringLiteral("proSigep")};
 }
 
-QList<Coluna> monta()
+QList<Coluna> montaColunas()
 {
     const auto L = [](const char* s) { return QString::fromLatin1(s); };
     QList<Coluna> t;
     // Dados da Empresa
     t << obrigatorio("nmEmpresa", 40) << obrigatorio("dsRazaoSocial", 60) << obrigatorio("dsCGC", 20)
       << obrigatorio("dsEndereco", 65) << obrigatorio("dsUf", 2) << digitos("dsInscricao", 18)
-      << digitos("IEMUNICIPAL", 20) << texto("dsLogradouro", 34) << texto("dsNumero", 5)
-      << texto("dsComplemto", 22) << texto("dsBairro", 20) << texto("dsCidade", 20) << inteiro("Codigo_Municipio")
-      << digitos("dsCEP", 8) << texto("dsTelefone", 15) << texto("dsFax", 15) << texto("dsNomeContato", 28)
-      << texto("dsEmail", 40) << texto("dsHomePage", 40) << texto("CDCNAE");
+      << digitos("IEMUNICIPAL", 20) << colunaTexto("dsLogradouro", 34) << colunaTexto("dsNumero", 5)
+      << colunaTexto("dsComplemto", 22) << colunaTexto("dsBairro", 20) << colunaTexto("dsCidade", 20) << inteiro("Codigo_Municipio")
+      << digitos("dsCEP", 8) << colunaTexto("dsTelefone", 15) << colunaTexto("dsFax", 15) << colunaTexto("dsNomeContato", 28)
+      << colunaTexto("dsEmail", 40) << colunaTexto("dsHomePage", 40) << colunaTexto("CDCNAE");
     // Configurações Gerais 1
-    t << inteiro("dsDiasAtrazo") << decimal("dsPorcDesconto") << decimal("nrJurosDia") << texto("dsMenPromocional", 50)
-      << texto("dsPrazoOrcamento", 10) << inteiro("dsDesativaCliente") << dinheiro("nrLimiteCredito")
+    t << inteiro("dsDiasAtrazo") << decimal("dsPorcDesconto") << decimal("nrJurosDia") << colunaTexto("dsMenPromocional", 50)
+      << colunaTexto("dsPrazoOrcamento", 10) << inteiro("dsDesativaCliente") << dinheiro("nrLimiteCredito")
       << decimal("NrOutrosImpostos") << decimal("NrCustoFixo") << sNulo("dsBloqEstqNegativo") << sNulo("dsBloqAtrazo")
       << sNulo("dsBloqLimite") << sNulo("dsChequeDev") << sn("dsMudaPreco") << sn("dsEscolheProduto")
       << codigo("tpEmpresa", {L("N"), L("S"), L("R"), L("E")}, 0) << decimal("BsCalcICMSSubst")
@@ -164,7 +164,7 @@ QList<Coluna> monta()
       << sn("Campo_4") << invertida(sn("Campo_5")) << codigo("Campo_8", {L("O"), L("A"), L("D"), L("H")}, 0)
       << sn("Campo_21") << sn("Campo_41") << sn("Campo_34") << bit("livraria");
     // Configurações Gerais 2
-    t << decimal("nrMaxQtd") << inteiro("Campo_12") << texto("campo_19", 30) << bit("boAtacarejo")
+    t << decimal("nrMaxQtd") << inteiro("Campo_12") << colunaTexto("campo_19", 30) << bit("boAtacarejo")
       << codigo("Campo_6", {L("0"), L("1")}, 0) << sn("Campo_10") << codigo("Campo_11", {L("0"), L("1")}, 1)
       << codigo("Campo_14", {L("1"), L("2")}, 1, 0) << sn("Campo_32") << digitos("dsAIDF", 9) << sn("Campo_46")
       << sn("Campo_35") << bit("BloqueiaPrevenda") << bit("ControleBancario")
@@ -181,43 +181,43 @@ QList<Coluna> monta()
       << marca("Campo_9", QStringLiteral("P"), QStringLiteral("D")) << sn("pv_destaque") << bit("bloquearDescontoAtacado")
       << bit("InserirMesmoProdutoPrevenda") << bit("OcultarOrcamentoNaPreVenda")
       << bit("ExibirQuantidadesReservadasPreVenda") << sn("PrevendaAutoLogoff") << bit("ConferenciaPrevenda")
-      << sn("Campo_48") << inteiro("DiasOrcamento") << texto("campo_20", 500);
+      << sn("Campo_48") << inteiro("DiasOrcamento") << colunaTexto("campo_20", 500);
     t << sn("Campo_51") << sn("Campo_23") << bit("ImprimirComprovanteDetalhado")
       << marca("Campo_22", QStringLiteral("S"), QStringLiteral("N"), Leitura::IgualOuVazio) << sn("Campo_24")
       << sn("Campo_29") << inteiro("nrPrintsPrevenda") << marca("ImpPreVenda", QStringLiteral("1"), QStringLiteral("2"))
-      << sNulo("dsOcultaReferencia") << posicao("ordemImpressaoPreVenda", 6, 0, -1) << texto("dsObsPrevenda", 118)
+      << sNulo("dsOcultaReferencia") << posicao("ordemImpressaoPreVenda", 6, 0, -1) << colunaTexto("dsObsPrevenda", 118)
       << bit("CortarPapel40ColunasPreVenda") << sn("PreVisualizarPrevenda") << sn("CAMPO_31") << sn("campo_30");
     t << decimal("nrPgCartaoDebito") << decimal("nrPgCartao1Vez");
     for (int n = 2; n <= 12; ++n)
         t << decimal(QStringLiteral("nrPgCartao%1Vezes").arg(n).toLatin1().constData());
     // Config. da O.S
     for (int n = 1; n <= 9; ++n)
-        t << texto(QStringLiteral("AcompOS_%1").arg(n).toLatin1().constData(), 10);
+        t << colunaTexto(QStringLiteral("AcompOS_%1").arg(n).toLatin1().constData(), 10);
     t << memo("memoMensOS") << memo("obsServicoOs") << umZero("dsExibirDescItensOS") << inteiro("nrGarantiaPecas", "30")
       << inteiro("nrGarantiaServicos", "60") << inteiro("nrRetornoLigacao", "30") << bit("ExibirCampoTecnicoOS")
       << bit("BloqAddProdDiretoOS") << bit("filtrarComissaoServico") << invertida(bit("ValidarEstoqueZeradoOS"))
       << codigo("DescontoOS", {L("N"), L(" "), L("S")}, 2) << digitos("dsTelAssistencia", 10)
-      << texto("dsEmailAssistencia", 200);
+      << colunaTexto("dsEmailAssistencia", 200);
     {
         Coluna c = codigo("imprimirRequisicao40Colunas", {L("0"), L("1"), QString()}, -1, 2);
         c.numerico = true;
         t << c;
     }
     // Config. de Rede
-    t << texto("ipFTP") << texto("dsUsuarioFTP") << senha("dsSenhaFTP") << texto("Proxy") << texto("UsuarioProxy")
-      << senha("SenhaProxy") << texto("EndServer") << textoOuNulo("cdCodFTP", 8) << texto("dsClienteFTP", 50)
-      << texto("dsIPMaquinaVirtual") << texto("nmBancoNuvem", 30) << bit("SyncProdutoNuvem");
-    t << texto("dsUrlTesteInternet1", 200) << texto("dsUrlTesteInternet2", 200) << texto("dsUrlTesteInternet3", 200)
-      << texto("dsUrlChamados", 200) << texto("dsEmailChamados", 200) << senha("dsSenhaChamados");
+    t << colunaTexto("ipFTP") << colunaTexto("dsUsuarioFTP") << senha("dsSenhaFTP") << colunaTexto("Proxy") << colunaTexto("UsuarioProxy")
+      << senha("SenhaProxy") << colunaTexto("EndServer") << textoOuNulo("cdCodFTP", 8) << colunaTexto("dsClienteFTP", 50)
+      << colunaTexto("dsIPMaquinaVirtual") << colunaTexto("nmBancoNuvem", 30) << bit("SyncProdutoNuvem");
+    t << colunaTexto("dsUrlTesteInternet1", 200) << colunaTexto("dsUrlTesteInternet2", 200) << colunaTexto("dsUrlTesteInternet3", 200)
+      << colunaTexto("dsUrlChamados", 200) << colunaTexto("dsEmailChamados", 200) << senha("dsSenhaChamados");
     // Config. do Marpo100
     {
-        Coluna logo = texto("LogoMarca");
+        Coluna logo = colunaTexto("LogoMarca");
         logo.tipo = Tipo::Imagem;
         t << sn("Campo_26") << sNulo("dsImprimePedido") << logo << codigo("Campo_50", {L("P"), L("R")}, 1, 0);
     }
     // NFC-e
     {
-        Coluna csc = texto("dsCSC", 50);
+        Coluna csc = colunaTexto("dsCSC", 50);
         csc.segredo = true;
         t << sn("Campo_28") << sn("dsGaveta") << umZero("Campo_39")
           << codigo("Campo_37", {L("0"), L("1"), L("2"), L("3")}, 0) << inteiro("nrQtdViaTef") << csc
@@ -228,9 +228,9 @@ QList<Coluna> monta()
       << codigo("Campo_49", {L("R"), L("B"), L("I")}, -1) << sn("ImpNota") << umZero("Campo_38") << sn("campo_33")
       << sn("Campo_45") << bit("DanfeDuasLinhas") << sn("campo_47") << codigo("Campo_13", {L("2"), L("1")}, 0)
       << posicao("Campo_17", 4, 1, -1) << codigo("WebService", {L("BA"), L("SVRS"), L("PE")}, -1, 1)
-      << texto("certificado", 300) << texto("nrSerieCertificado", 300) << texto("dsEnviaEmail", 100)
-      << senha("dsSenhaEmail", 50) << texto("dsServidorSmtp", 120) << texto("dsDominioEmail", 80)
-      << texto("dsFusoHorario", 6) << inteiro("nrSegundos") << posicao("indPresenca", 5, 0, -1);
+      << colunaTexto("certificado", 300) << colunaTexto("nrSerieCertificado", 300) << colunaTexto("dsEnviaEmail", 100)
+      << senha("dsSenhaEmail", 50) << colunaTexto("dsServidorSmtp", 120) << colunaTexto("dsDominioEmail", 80)
+      << colunaTexto("dsFusoHorario", 6) << inteiro("nrSegundos") << posicao("indPresenca", 5, 0, -1);
     {
         Coluna c = codigo("Campo_36", {L("1"), L("2")}, -1);
         c.mantemSemEscolha = true;
@@ -239,8 +239,8 @@ QList<Coluna> monta()
     // NFS-e
     t << posicao("campo_44", 2, 0, 1) << posicao("CAMPO_43", 2, 1, 0) << codigo("dsProvedorNFSe", provedoresNFSe(), -1);
     // SPED
-    t << texto("IESubsTributaria", 18) << texto("dsPisPadrao") << texto("dsCofinsPadrao") << texto("dsCFOPPadraoEstado", 4)
-      << texto("dsCFOPPadraoFora", 4) << sn("campo_52") << sn("campo_53") << sn("campo_54");
+    t << colunaTexto("IESubsTributaria", 18) << colunaTexto("dsPisPadrao") << colunaTexto("dsCofinsPadrao") << colunaTexto("dsCFOPPadraoEstado", 4)
+      << colunaTexto("dsCFOPPadraoFora", 4) << sn("campo_52") << sn("campo_53") << sn("campo_54");
     // Vorn Delivery
     t << bit("UsaVornDelivery") << bit("UsaComanda") << bit("CobrarServico") << inteiro("cdServico")
       << posicao("qtdCopiaDelivery", 2, 1, -1) << bit("imprimirPedido") << bit("perguntarImprimirPedido")
@@ -255,13 +255,13 @@ QList<Coluna> monta()
     return t;
 }
 
-QString chave(const QString& nome) { return nome.toLower(); }
+QString chaveDaColuna(const QString& nome) { return nome.toLower(); }
 
 } // namespace
 
 const QList<Coluna>& colunas()
 {
-    static const QList<Coluna> t = monta();
+    static const QList<Coluna> t = montaColunas();
     return t;
 }
 
@@ -270,10 +270,10 @@ const Coluna* coluna(const QString& nome)
     static const QHash<QString, int> indice = [] {
         QHash<QString, int> h;
         for (int i = 0; i < colunas().size(); ++i)
-            h.insert(chave(colunas()[i].nome), i);
+            h.insert(chaveDaColuna(colunas()[i].nome), i);
         return h;
     }();
-    const auto it = indice.constFind(chave(nome));
+    const auto it = indice.constFind(chaveDaColuna(nome));
     return it == indice.constEnd() ? nullptr : &colunas()[*it];
 }
 

@@ -12,15 +12,15 @@ namespace Acessorios {
 
 namespace {
 
-std::function<bool(const QString&)>& executor()
+std::function<bool(const QString&)>& executorAcessorio()
 {
     static std::function<bool(const QString&)> e;
     return e;
 }
 
-QString chave(Tipo tipo) { return tipo == Tipo::BlocoDeNotas ? QStringLiteral("BlocoDeNotas") : QStringLiteral("Calculadora"); }
+QString chaveAcessorio(Tipo tipo) { return tipo == Tipo::BlocoDeNotas ? QStringLiteral("BlocoDeNotas") : QStringLiteral("Calculadora"); }
 
-QString configurado(Tipo tipo) { return LeIniQuillon(QStringLiteral("ACESSORIOS"), chave(tipo)).trimmed(); }
+QString configurado(Tipo tipo) { return LeIniQuillon(QStringLiteral("ACESSORIOS"), chaveAcessorio(tipo)).trimmed(); }
 
 // A bare name is looked up on the PATH; a path must be an executable file.
 QString localiza(const QString& programa)
@@ -74,11 +74,11 @@ void abre(Tipo tipo)
                                                  "ou indique o programa em Quillon.ini, seção [ACESSORIOS]."));
         return;
     }
-    const bool iniciou = executor() ? executor()(programa) : QProcess::startDetached(programa, {});
+    const bool iniciou = executorAcessorio() ? executorAcessorio()(programa) : QProcess::startDetached(programa, {});
     if (!iniciou)
         zv::mensagens().avisa(QStringLiteral("Não foi possível abrir o programa \"%1\".").arg(programa));
 }
 
-void defineExecutor(std::function<bool(const QString&)> e) { executor() = std::move(e); }
+void defineExecutor(std::function<bool(const QString&)> e) { executorAcessorio() = std::move(e); }
 
 } // namespace Acessorios

@@ -15,6 +15,7 @@
 #include "platform/core/Pastas.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -342,8 +343,6 @@ const char* const PropLiberado = ItemMenu::Liberado;
 const char* const PropAberta = ItemMenu::Aberta;
 const char* const PropTela = ItemMenu::Tela;
 
-QString texto(const char* s) { return QString::fromUtf8(s); }
-
 const DefItem* definicao(const QAction* a)
 {
     const QVariant v = a ? a->property(PropDef) : QVariant();
@@ -352,7 +351,7 @@ const DefItem* definicao(const QAction* a)
 
 bool permitido(int tag, const char* modo, bool mostra = true)
 {
-    return tag == 0 || VerificaPermissao(QString::number(tag), texto(modo), mostra) == QLatin1String("S");
+    return tag == 0 || VerificaPermissao(QString::number(tag), zv::u8(modo), mostra) == QLatin1String("S");
 }
 
 // The technician's password of the maker's check screen: an Argon2id hash in Quillon.ini
@@ -406,7 +405,7 @@ public:
     void monta();
 
 private:
-    QAction* item(const char* nome) const { return m_p.findChild<QAction*>(texto(nome)); }
+    QAction* item(const char* nome) const { return m_p.findChild<QAction*>(zv::u8(nome)); }
     void executa(QAction* a);
     void abreTela(QAction* a, const QString& chave);
     void janela(Acao acao, QAction* a);
@@ -421,37 +420,37 @@ void TMenuPrincipal::monta()
     QMenuBar* barra = m_p.MmPrincipal();
     QHash<QString, QMenu*> menus;
     for (const auto& t : Topo) {
-        QMenu* m = barra->addMenu(texto(t[1]));
-        m->setObjectName(texto(t[0]) + QStringLiteral("Menu"));
-        m->menuAction()->setObjectName(texto(t[0]));
+        QMenu* m = barra->addMenu(zv::u8(t[1]));
+        m->setObjectName(zv::u8(t[0]) + QStringLiteral("Menu"));
+        m->menuAction()->setObjectName(zv::u8(t[0]));
         m->menuAction()->setProperty(PropDef, -1);
-        menus.insert(texto(t[0]), m);
+        menus.insert(zv::u8(t[0]), m);
     }
     auto* grupoJanela = new QActionGroup(this);
     grupoJanela->setObjectName(QStringLiteral("grupoJanela"));
     for (int i = 0; i < int(std::size(Itens)); ++i) {
         const DefItem& d = Itens[i];
-        QMenu* pai = menus.value(texto(d.pai));
+        QMenu* pai = menus.value(zv::u8(d.pai));
         Q_ASSERT(pai);
         QAction* a = nullptr;
         if (d.acao == Acao::Submenu) {
-            QMenu* sub = pai->addMenu(texto(d.caption));
-            sub->setObjectName(texto(d.nome) + QStringLiteral("Menu"));
-            menus.insert(texto(d.nome), sub);
+            QMenu* sub = pai->addMenu(zv::u8(d.caption));
+            sub->setObjectName(zv::u8(d.nome) + QStringLiteral("Menu"));
+            menus.insert(zv::u8(d.nome), sub);
             a = sub->menuAction();
         } else if (qstrcmp(d.caption, "-") == 0) {
             a = pai->addSeparator();
         } else {
-            a = pai->addAction(texto(d.caption));
+            a = pai->addAction(zv::u8(d.caption));
         }
-        a->setObjectName(texto(d.nome));
+        a->setObjectName(zv::u8(d.nome));
         a->setProperty(PropDef, i);
         a->setProperty(PropLiberado, !(d.variantes & Desabilitado));
         a->setVisible(!(d.variantes & Oculto));
         // Items that open a screen are usable only while it is registered and not open.
         if (d.acao == Acao::Tela || d.acao == Acao::Saidas || d.acao == Acao::Chamados || d.acao == Acao::Conferencia
             || d.acao == Acao::CartaCorrecao || d.acao == Acao::PrecosCliente || d.acao == Acao::Cancelamento)
-            a->setProperty(PropTela, texto(d.nome));
+            a->setProperty(PropTela, zv::u8(d.nome));
         if (d.acao == Acao::Horizontal || d.acao == Acao::Vertical || d.acao == Acao::Cascata) {
             a->setCheckable(true);
             a->setChecked(d.acao == Acao::Cascata);
@@ -472,10 +471,10 @@ void TMenuPrincipal::monta()
     QToolBar* barraBotoes = m_p.TBarFrmPrincpal();
     QAction* antes = barraBotoes->actions().value(0);
     for (const auto& b : Botoes) {
-        auto* botao = new QAction(texto(b.texto), barraBotoes);
-        botao->setObjectName(texto(b.nome));
-        botao->setToolTip(texto(b.dica));
-        botao->setStatusTip(texto(b.dica));
+        auto* botao = new QAction(zv::u8(b.texto), barraBotoes);
+        botao->setObjectName(zv::u8(b.nome));
+        botao->setToolTip(zv::u8(b.dica));
+        botao->setStatusTip(zv::u8(b.dica));
         botao->setProperty(PropDef, -1);
         barraBotoes->insertAction(antes, botao);
         if (b.separadorDepois)
@@ -488,7 +487,7 @@ void TMenuPrincipal::monta()
         } else if (qstrcmp(b.nome, "BtnSair") == 0) {
             connect(botao, &QAction::triggered, this, zv::guardado(this, [this] { m_p.close(); }));
         } else {
-            botao->setProperty(PropTela, texto(b.nome));
+            botao->setProperty(PropTela, zv::u8(b.nome));
             botao->setProperty(PropLiberado, true);
             connect(botao, &QAction::triggered, this, zv::guardado(this, [this, botao, tag = b.tag, modo = b.modo] {
                         if (permitido(tag, modo))
@@ -497,7 +496,7 @@ void TMenuPrincipal::monta()
             AtualizaItemMenu(botao);
         }
         if (auto* w = barraBotoes->widgetForAction(botao)) {
-            w->setObjectName(texto(b.nome));
+            w->setObjectName(zv::u8(b.nome));
             // Twenty buttons in one row: each as wide as its text.
             w->setFixedWidth(w->fontMetrics().horizontalAdvance(botao->text()) + 12);
         }
@@ -547,7 +546,7 @@ void TMenuPrincipal::executa(QAction* a)
     for (const DefItem& pai : Itens)
         if (pai.acao == Acao::Submenu && pai.tag && qstrcmp(pai.nome, d->pai) == 0 && !permitido(pai.tag, pai.modo))
             return;
-    const QString nome = texto(d->nome);
+    const QString nome = zv::u8(d->nome);
     switch (d->acao) {
     case Acao::Tela:
         if (permitido(d->tag, d->modo))
@@ -737,7 +736,7 @@ void MontaMenuPrincipal(TFormPrincipal& principal)
 void AdaptaMenuAoLogin(TFormPrincipal& p)
 {
     const auto& estado = EstadoLogin();
-    auto item = [&p](const char* nome) { return p.findChild<QAction*>(texto(nome)); };
+    auto item = [&p](const char* nome) { return p.findChild<QAction*>(zv::u8(nome)); };
     auto mostra = [&](const char* nome, bool visivel) {
         if (QAction* a = item(nome))
             a->setVisible(visivel);

@@ -48,7 +48,7 @@ std::function<void()> TFrmPedeSenha::TerminaAplicacao = [] {
 
 namespace {
 
-QSqlDatabase conexao() { return DModulo->Conexao(); }
+QSqlDatabase conexaoDoModulo() { return DModulo->Conexao(); }
 
 void pausa() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
@@ -150,21 +150,21 @@ bool TFrmPedeSenha::FormCreate()
     if (EstadoLogin().PrimeiroLogin && !verificaInstancias())
         return false;
     // An empty database: the first administrator is created before anybody can log in.
-    if (!SenhaUsuario::existeUsuario(conexao()) && !TFrmPrimeiroAcesso::pede(m_principal))
+    if (!SenhaUsuario::existeUsuario(conexaoDoModulo()) && !TFrmPrimeiroAcesso::pede(m_principal))
         return false;
     // Company name, user list and the program file's date.
     m_lblNomeCliente->setText(NomeEmpresa());
-    configuraComboUsuarios(m_editUsuario, SenhaUsuario::nomes(conexao()));
+    configuraComboUsuarios(m_editUsuario, SenhaUsuario::nomes(conexaoDoModulo()));
     m_lblData->setText(DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
     return true;
 }
 
 void TFrmPedeSenha::lembraBackup()
 {
-    const QVariant ultimo = LogEventos::ultimoBackup(conexao());
+    const QVariant ultimo = LogEventos::ultimoBackup(conexaoDoModulo());
     if (ultimo.isNull() || !ultimo.toDate().isValid())
         return;
-    const qint64 dias = ultimo.toDate().daysTo(zv::db::Relogio::agoraServidor(conexao()).date());
+    const qint64 dias = ultimo.toDate().daysTo(zv::db::Relogio::agoraServidor(conexaoDoModulo()).date());
     if (dias > 3)
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                QStringLiteral("Já faz %1 dias que o backup dos dados deste sistema não é executado no servidor.")
@@ -197,9 +197,9 @@ bool TFrmPedeSenha::verificaInstancias()
     return true;
 }
 
-bool TFrmPedeSenha::BancoJaEmUso() const { return ::BancoJaEmUso(zv::db::identidade(conexao())); }
+bool TFrmPedeSenha::BancoJaEmUso() const { return ::BancoJaEmUso(zv::db::identidade(conexaoDoModulo())); }
 
-void TFrmPedeSenha::RegistraBancoEmUso(int instancias) const { ::RegistraBancoEmUso(instancias, zv::db::identidade(conexao())); }
+void TFrmPedeSenha::RegistraBancoEmUso(int instancias) const { ::RegistraBancoEmUso(instancias, zv::db::identidade(conexaoDoModulo())); }
 
 void TFrmPedeSenha::showEvent(QShowEvent* e)
 {
@@ -276,7 +276,7 @@ void TFrmPedeSenha::ValidaLogin()
     } fim{m_validando};
 
     TEstadoLogin& estado = EstadoLogin();
-    const QSqlDatabase db = conexao();
+    const QSqlDatabase db = conexaoDoModulo();
     std::int64_t t = 0;
     // The start-up timing log of this login.
     CriaLogInicializacao();
@@ -372,7 +372,7 @@ void TFrmPedeSenha::ValidaLogin()
 
 void TFrmPedeSenha::ExibeMudancasSistema()
 {
-    const int naoLidas = MensagensSistema::naoLidas(conexao(), EstadoLogin().codigoUsuario());
+    const int naoLidas = MensagensSistema::naoLidas(conexaoDoModulo(), EstadoLogin().codigoUsuario());
     if (naoLidas > 0)
         abreMudancasSistema.executa(principal(), EstadoLogin().cdUsuario);
 }

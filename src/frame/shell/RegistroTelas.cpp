@@ -9,15 +9,15 @@
 
 namespace {
 
-struct Registro {
+struct RegistroTela {
     QHash<QString, FabricaTela> fabricas;
     QHash<QString, QPointer<QWidget>> abertas;
     Ganchos<void(const QString&)> avisos;
 };
 
-Registro& registro()
+RegistroTela& registro()
 {
-    static Registro r;
+    static RegistroTela r;
     return r;
 }
 

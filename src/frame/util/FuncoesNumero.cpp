@@ -20,7 +20,7 @@ QString palavra(const char* const* tabela, int i) { return QString::fromLatin1(t
 // Number of a group, blanks ignored.
 int numero(const QString& grupo) { return grupo.trimmed().toInt(); }
 
-bool vazio(const QString& grupo) { return grupo.trimmed().isEmpty() || grupo == QLatin1String("000"); }
+bool grupoVazio(const QString& grupo) { return grupo.trimmed().isEmpty() || grupo == QLatin1String("000"); }
 
 // One group of three characters in words. With `hum`, a lone one is written "HUM".
 QString extensoGrupo(const QString& g, bool hum)
@@ -76,8 +76,8 @@ QString ValorPorExtenso(const QString& valor)
 {
     const QString v = normalizaValor(valor);
     const QString a = v.mid(0, 3), b = v.mid(3, 3), c = v.mid(6, 3), d = v.mid(10, 2);
-    const bool semMilhoes = vazio(a);
-    const bool semMilhares = vazio(b);
+    const bool semMilhoes = grupoVazio(a);
+    const bool semMilhares = grupoVazio(b);
     const qint64 inteiro = v.left(9).trimmed().toLongLong();
 
     QString milhoes, milhares, unidades, centavos;
@@ -91,7 +91,7 @@ QString ValorPorExtenso(const QString& valor)
         milhares = extensoGrupo(b, semMilhoes) + QStringLiteral(" MIL ")
             + (c == QLatin1String("000") ? QStringLiteral("REAIS") : QStringLiteral(" E "));
     }
-    if (!vazio(c)) {
+    if (!grupoVazio(c)) {
         unidades = extensoGrupo(c, semMilhoes && semMilhares);
         if (inteiro != 0)
             unidades += inteiro == 1 ? QStringLiteral(" REAL") : QStringLiteral(" REAIS");

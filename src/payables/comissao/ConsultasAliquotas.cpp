@@ -9,7 +9,7 @@ namespace zv::pagar::aliquotas {
 namespace {
 
 // A launch's net value: value − discount + surcharge, nulls as 0.
-QString liquido(const QString& a)
+QString liquidoDoLancamento(const QString& a)
 {
     return QStringLiteral("(COALESCE(%1.vlValor, 0) - COALESCE(%1.vlDesconto, 0) + COALESCE(%1.vlAcrescimo, 0))").arg(a);
 }
@@ -200,8 +200,8 @@ ConsultaPreparada cliente(const FiltroAliquotas& f)
 {
     const QString colunas = QStringLiteral("P.cdPessoa AS \"Código\", P.nmPessoa AS \"Nome\", L.dsLancamento AS dsDocumento, "
                                            "L.dtEmissao AS dtVencimento, L.dtEmissao AS dtData, L.cdComissao, C.dtData AS dtCaixa, ")
-                            + liquido(QStringLiteral("L")) + QStringLiteral(" AS vlValor, ") + dataCurta(QStringLiteral("L.Dt_Efefiva_E_S"))
-                            + QStringLiteral(" AS dsObservacao, L.Dt_Efefiva_E_S AS dtPagamento, ") + liquido(QStringLiteral("L"))
+                            + liquidoDoLancamento(QStringLiteral("L")) + QStringLiteral(" AS vlValor, ") + dataCurta(QStringLiteral("L.Dt_Efefiva_E_S"))
+                            + QStringLiteral(" AS dsObservacao, L.Dt_Efefiva_E_S AS dtPagamento, ") + liquidoDoLancamento(QStringLiteral("L"))
                             + QStringLiteral(" * COALESCE(P.vlComissao, 0) / 100 AS Comissao");
     ConsultaPreparada c = comPeriodo(vendasPorCaixa(colunas, {}, QStringLiteral("L.cdComissao = :CDCOMISSAO"), f, true), f, "DTE1", "DTE2");
     c.param(QStringLiteral("CDCOMISSAO"), f.codigo);
@@ -221,8 +221,8 @@ ConsultaPreparada carteiraCliente(const FiltroAliquotas& f)
     const QString colunas = QStringLiteral("P.cdPessoa AS \"Código\", P.nmPessoa AS \"Nome\", L.dsLancamento AS dsDocumento, "
                                            "L.dtEmissao AS dtVencimento, L.dtEmissao AS dtData, CL.cdPessoa_1 AS cdComissao, "
                                            "C.dtData AS dtCaixa, ")
-                            + liquido(QStringLiteral("L")) + QStringLiteral(" AS vlValor, ") + dataCurta(QStringLiteral("L.Dt_Efefiva_E_S"))
-                            + QStringLiteral(" AS dsObservacao, C.dtData AS dtPagamento, ") + liquido(QStringLiteral("L"))
+                            + liquidoDoLancamento(QStringLiteral("L")) + QStringLiteral(" AS vlValor, ") + dataCurta(QStringLiteral("L.Dt_Efefiva_E_S"))
+                            + QStringLiteral(" AS dsObservacao, C.dtData AS dtPagamento, ") + liquidoDoLancamento(QStringLiteral("L"))
                             + QStringLiteral(" * COALESCE(L.vlComissao, 0) / 100 AS Comissao");
     ConsultaPreparada c = comPeriodo(vendasPorCaixa(colunas, QStringLiteral("INNER JOIN Cliente CL ON CL.cdPessoa = L.cdPessoa"),
                                                     QStringLiteral("CL.cdPessoa_1 = :CDCOMISSAO"), f, false),
@@ -276,7 +276,7 @@ ConsultaPreparada vendedor(const FiltroAliquotas& f, std::optional<double> taxaC
     const std::optional<double> taxa = carteira ? taxaCarteira : std::nullopt;
     QString sql = QStringLiteral("SELECT P.cdPessoa AS \"Código\", P.nmPessoa AS \"Nome\", L.dsLancamento AS dsDocumento, "
                                  "L.Dt_Efefiva_E_S AS dtPagamento, L.dtEmissao AS dtVencimento, L.dtEmissao AS dtData, L.cdComissao, ")
-                  + liquido(QStringLiteral("L")) + QStringLiteral(" + ") + ValorB + QStringLiteral(" AS vlValor, ")
+                  + liquidoDoLancamento(QStringLiteral("L")) + QStringLiteral(" + ") + ValorB + QStringLiteral(" AS vlValor, ")
                   + dataCurta(QStringLiteral("L.Dt_Efefiva_E_S")) + QStringLiteral(" AS dsObservacao, ")
                   + QStringLiteral("((COALESCE(L.vlValor, 0) - COALESCE(L.vlDesconto, 0)) + ") + ValorB + QStringLiteral(") * ")
                   + taxaVendedor(taxa, QStringLiteral("TAXA1")) + QStringLiteral(" / 100 AS Comissao, ")
@@ -298,7 +298,7 @@ ConsultaPreparada vendedorDevolucoes(const FiltroAliquotas& f, std::optional<dou
     QString sql = QStringLiteral("SELECT P.cdPessoa AS \"Código\", P.nmPessoa AS \"Nome\", ") + Cidade
                   + QStringLiteral(" AS dsCidade, L.dsLancamento AS dsDocumento, '' AS dsObservacao, L.dtEmissao AS dtVencimento, "
                                    "L.dtEmissao AS dtData, L.Dt_Efefiva_E_S AS dtPagamento, ")
-                  + liquido(QStringLiteral("L")) + QStringLiteral(" AS vlValor, L.cdComissao, ") + liquido(QStringLiteral("L"))
+                  + liquidoDoLancamento(QStringLiteral("L")) + QStringLiteral(" AS vlValor, L.cdComissao, ") + liquidoDoLancamento(QStringLiteral("L"))
                   + QStringLiteral(" * ") + taxaVendedor(taxa, QStringLiteral("TAXA1"))
                   + QStringLiteral(" / 100 AS Comissao FROM Lancto L INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa "
                                    "WHERE L.dsStatus = 'G' AND L.dsCancelado IS NULL AND L.dtEmissao >= :DTE1 AND L.dtEmissao <= :DTE2")
@@ -310,7 +310,7 @@ ConsultaPreparada vendedorDevolucoes(const FiltroAliquotas& f, std::optional<dou
 
 ConsultaPreparada resumoVendedor(const FiltroAliquotas& f)
 {
-    QString sql = QStringLiteral("SELECT L.cdComissao AS cdComissao, W.nmPessoa AS nmPessoa, SUM(") + liquido(QStringLiteral("L"))
+    QString sql = QStringLiteral("SELECT L.cdComissao AS cdComissao, W.nmPessoa AS nmPessoa, SUM(") + liquidoDoLancamento(QStringLiteral("L"))
                   + QStringLiteral(") AS vlValor FROM Lancto L INNER JOIN Pessoa W ON W.cdPessoa = L.cdComissao "
                                    "WHERE L.dtEmissao BETWEEN :DTINICIAL AND :DTFINAL")
                   + Vendas + NaoCanceladaOuG + QStringLiteral(" AND EXISTS (SELECT 1 FROM Caixa C WHERE ")

@@ -41,7 +41,7 @@ const QString& todos()
 QString dataTexto(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 // List columns (see consultaMetas).
-enum ColunaLista { ColCod, ColFuncionario, ColItem, ColValor, ColInicio, ColFim, ColVisiveis };
+enum ColunaMeta { ColCod, ColFuncionario, ColItem, ColValor, ColInicio, ColFim, ColVisiveis };
 
 } // namespace
 

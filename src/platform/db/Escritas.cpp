@@ -8,7 +8,7 @@ namespace zv::db {
 namespace {
 
 std::atomic<quint64> comandos{0};
-QMutex trava;
+QMutex travaEscritas;
 // Watched names in lower case, with their write counts; read far more often than written.
 QHash<QString, quint64>& versoes()
 {
@@ -20,19 +20,19 @@ QHash<QString, quint64>& versoes()
 
 void vigiaTabela(const QString& tabela)
 {
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaEscritas);
     versoes().insert(tabela.toLower(), versoes().value(tabela.toLower()));
 }
 
 quint64 versaoTabela(const QString& tabela)
 {
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaEscritas);
     return versoes().value(tabela.toLower());
 }
 
 void tabelasVigiadasAlteradas()
 {
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaEscritas);
     for (auto it = versoes().begin(); it != versoes().end(); ++it)
         ++it.value();
 }
@@ -44,7 +44,7 @@ void anotaComando(const QString& sql, bool devolveuLinhas)
     ++comandos;
     if (devolveuLinhas)
         return;
-    QMutexLocker l(&trava);
+    QMutexLocker l(&travaEscritas);
     for (auto it = versoes().begin(); it != versoes().end(); ++it)
         if (sql.contains(it.key(), Qt::CaseInsensitive))
             ++it.value();

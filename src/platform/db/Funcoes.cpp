@@ -14,7 +14,7 @@ namespace {
 const QString ComAcento = QStringLiteral("ÀÁÂÃÄÅàáâãäåÈÉÊËèéêëÌÍÎÏìíîïÒÓÔÕÖòóôõöÙÚÛÜùúûüÇçÑñÝýÿ");
 const QString SemAcento = QStringLiteral("AAAAAAaaaaaaEEEEeeeeIIIIiiiiOOOOOoooooUUUUuuuuCcNnYyy");
 
-QString textoDe(sqlite3_value* v)
+QString textoDoValor(sqlite3_value* v)
 {
     const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
     return p ? QString::fromUtf8(p) : QString();
@@ -25,7 +25,7 @@ QDateTime momentoDe(sqlite3_value* v)
 {
     if (sqlite3_value_type(v) == SQLITE_NULL)
         return {};
-    QString s = textoDe(v).trimmed();
+    QString s = textoDoValor(v).trimmed();
     if (s.size() == 10)
         return QDateTime(QDate::fromString(s, Qt::ISODate), QTime(0, 0));
     s.replace(QLatin1Char(' '), QLatin1Char('T'));
@@ -50,7 +50,7 @@ void resultadoData(sqlite3_context* ctx, const QDate& d)
 void fFold(sqlite3_context* ctx, int, sqlite3_value** a)
 {
     if (sqlite3_value_type(a[0]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
-    resultadoTexto(ctx, dobra(textoDe(a[0])));
+    resultadoTexto(ctx, dobra(textoDoValor(a[0])));
 }
 
 template <int Parte>

@@ -12,7 +12,7 @@ namespace {
 // "ftp://host/pasta/nome" (or the folder "ftp://host/pasta/" when `nome` is empty and `pasta` is
 // asked for) with every path segment percent-encoded, so a name can never become another folder
 // or a command.
-QString endereco(const ServidorFtp& s, const QString& pasta, const QString& nome, bool soPasta = false)
+QString enderecoFtp(const ServidorFtp& s, const QString& pasta, const QString& nome, bool soPasta = false)
 {
     const QString host = s.endereco.trimmed();
     if (host.isEmpty() || host.contains(QLatin1Char('/')) || host.contains(QLatin1Char('@')))
@@ -31,7 +31,7 @@ QString endereco(const ServidorFtp& s, const QString& pasta, const QString& nome
     return QStringLiteral("ftp://%1/%2").arg(host, partes.join(QLatin1Char('/')));
 }
 
-void prepara(Transferencia& t, const ServidorFtp& s)
+void preparaFtp(Transferencia& t, const ServidorFtp& s)
 {
     t.conta(s.usuario, s.senha);
     t.proxy(s.proxy, 8080);
@@ -47,8 +47,8 @@ void prepara(Transferencia& t, const ServidorFtp& s)
 
 void enviaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome, const QByteArray& conteudo)
 {
-    Transferencia t(endereco(servidor, pasta, nome), "ftp");
-    prepara(t, servidor);
+    Transferencia t(enderecoFtp(servidor, pasta, nome), "ftp");
+    preparaFtp(t, servidor);
     curl_easy_setopt(t.handle(), CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
     t.envia(conteudo);
     t.executa(QStringLiteral("Erro ao enviar o arquivo para"));
@@ -56,20 +56,20 @@ void enviaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& 
 
 QByteArray baixaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome)
 {
-    Transferencia t(endereco(servidor, pasta, nome), "ftp");
-    prepara(t, servidor);
+    Transferencia t(enderecoFtp(servidor, pasta, nome), "ftp");
+    preparaFtp(t, servidor);
     t.executa(QStringLiteral("Erro ao baixar o arquivo de"));
     return t.recebido();
 }
 
 void apagaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome)
 {
-    // endereco() refuses a folder or name that could leave the path ("..", "/" in the name).
-    endereco(servidor, pasta, nome);
+    // enderecoFtp() refuses a folder or name that could leave the path ("..", "/" in the name).
+    enderecoFtp(servidor, pasta, nome);
     if (nome.contains(QLatin1Char('\r')) || nome.contains(QLatin1Char('\n')))
         throw ErroRede(QStringLiteral("Nome de arquivo inválido no servidor FTP: %1").arg(nome));
-    Transferencia t(endereco(servidor, pasta, {}, true), "ftp");
-    prepara(t, servidor);
+    Transferencia t(enderecoFtp(servidor, pasta, {}, true), "ftp");
+    preparaFtp(t, servidor);
     // Sent right after the login, so the path is named from the login folder.
     QStringList partes = pasta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     partes << nome;
@@ -84,8 +84,8 @@ QStringList listaFtp(const ServidorFtp& servidor, const QString& pasta, const QS
 {
     if (padrao.contains(QLatin1Char('/')) || padrao.contains(QLatin1Char('\r')) || padrao.contains(QLatin1Char('\n')))
         throw ErroRede(QStringLiteral("Nome de arquivo inválido no servidor FTP: %1").arg(padrao));
-    Transferencia t(endereco(servidor, pasta, {}, true), "ftp");
-    prepara(t, servidor);
+    Transferencia t(enderecoFtp(servidor, pasta, {}, true), "ftp");
+    preparaFtp(t, servidor);
     const QByteArray comando = "NLST " + padrao.toUtf8();
     curl_easy_setopt(t.handle(), CURLOPT_DIRLISTONLY, 1L);
     curl_easy_setopt(t.handle(), CURLOPT_CUSTOMREQUEST, comando.constData());

@@ -17,7 +17,7 @@ struct Zint {
     QString erro; // empty when loaded
 };
 
-Zint carrega()
+Zint carregaZint()
 {
     static BibliotecaOpcional lib(QStringLiteral("zint"), {QStringLiteral("2.11"), QStringLiteral("2")},
                                   QStringLiteral("códigos de barras (libzint)"));
@@ -29,7 +29,7 @@ Zint carrega()
     return z;
 }
 
-const Zint& zint() { return BibliotecaOpcional::tabela<Zint, carrega>(); }
+const Zint& zint() { return BibliotecaOpcional::tabela<Zint, carregaZint>(); }
 
 struct Simbolo {
     zint_symbol* s = zint().create();

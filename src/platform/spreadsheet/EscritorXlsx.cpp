@@ -41,9 +41,9 @@ namespace {
     F(worksheet_write_string)
 
 struct Xlsx {
-#define ZV_PONTEIRO(f) decltype(&::f) f = nullptr;
-    ZV_FUNCOES_XLSX(ZV_PONTEIRO)
-#undef ZV_PONTEIRO
+#define ZV_PONTEIRO_XLSX(f) decltype(&::f) f = nullptr;
+    ZV_FUNCOES_XLSX(ZV_PONTEIRO_XLSX)
+#undef ZV_PONTEIRO_XLSX
     QString erro; // empty when loaded
 };
 
@@ -51,9 +51,9 @@ Xlsx carregaXlsx()
 {
     static zv::BibliotecaOpcional lib(QStringLiteral("xlsxwriter"), {QStringLiteral("4")}, QStringLiteral("planilhas do Excel (libxlsxwriter)"));
     Xlsx x;
-#define ZV_RESOLVE(f) lib.resolve(#f, x.f);
-    ZV_FUNCOES_XLSX(ZV_RESOLVE)
-#undef ZV_RESOLVE
+#define ZV_RESOLVE_XLSX(f) lib.resolve(#f, x.f);
+    ZV_FUNCOES_XLSX(ZV_RESOLVE_XLSX)
+#undef ZV_RESOLVE_XLSX
     x.erro = lib.erro();
     return x;
 }

@@ -28,9 +28,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
 using zv::mensagens;
+
+namespace {
 
 enum ColunaProduto { pCodigo, pReferencia, pDescricao, pPrimeiroPreco };
 enum ColunaConcorrente { cLetra, cCodigo, cNome };

@@ -15,7 +15,7 @@ QString mensagemDocumentoNaoEncontrado()
 
 namespace {
 
-void registra(const QSqlDatabase& db, const QString& texto, const DocumentoAlteracao& d, const QString& opcao)
+void registraAlteracao(const QSqlDatabase& db, const QString& texto, const DocumentoAlteracao& d, const QString& opcao)
 {
     LogEventos::nomeiaDocumento(
         db, QStringLiteral("a alteração do lançamento ") + d.chave.dsLancamento,
@@ -38,7 +38,7 @@ bool alteraCredor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novoC
         t.desfaz();
         return false;
     }
-    registra(db, QStringLiteral("Alt. Credor do contas a pagar Cod: %1").arg(novoCredor), d, QStringLiteral("4"));
+    registraAlteracao(db, QStringLiteral("Alt. Credor do contas a pagar Cod: %1").arg(novoCredor), d, QStringLiteral("4"));
     t.confirma();
     return true;
 }
@@ -50,7 +50,7 @@ bool alteraCartaoPagar(const QSqlDatabase& db, const DocumentoAlteracao& d, int 
         t.desfaz();
         return false;
     }
-    registra(db, QStringLiteral("Alt. Credor do contas a pagar Cod: %1").arg(novoCartao), d, QStringLiteral("4"));
+    registraAlteracao(db, QStringLiteral("Alt. Credor do contas a pagar Cod: %1").arg(novoCartao), d, QStringLiteral("4"));
     t.confirma();
     return true;
 }
@@ -76,7 +76,7 @@ bool alteraDevedor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novo
     const QVariant orcamento = TDAOContas::orcamentoDaVenda(db, d.chave.dsLancamento);
     if (!orcamento.isNull())
         TDAOContas::mudaClienteOrcamento(db, orcamento.toInt(), {}, novoDevedor);
-    registra(db, QStringLiteral("Alt. Devedor do contas a receber Cod: %1").arg(novoDevedor), d, QStringLiteral("3"));
+    registraAlteracao(db, QStringLiteral("Alt. Devedor do contas a receber Cod: %1").arg(novoDevedor), d, QStringLiteral("3"));
     t.confirma();
     return true;
 }
@@ -88,7 +88,7 @@ bool alteraCartaoReceber(const QSqlDatabase& db, const DocumentoAlteracao& d, in
         t.desfaz();
         return false;
     }
-    registra(db, QStringLiteral("Alt. Cartão no contas a receber Cod: %1").arg(novoCartao), d, QStringLiteral("3"));
+    registraAlteracao(db, QStringLiteral("Alt. Cartão no contas a receber Cod: %1").arg(novoCartao), d, QStringLiteral("3"));
     t.confirma();
     return true;
 }

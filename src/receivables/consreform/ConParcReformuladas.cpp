@@ -39,7 +39,6 @@ using zv::receber::consreform::DocumentoCarta;
 using zv::receber::consreform::PessoaCarta;
 using zv::receber::consreform::documentoDaCarta;
 using zv::receber::consreform::duplicatasCarta;
-using zv::receber::consreform::linhasCarta;
 using zv::receber::consreform::numeroCartaDigitado;
 using zv::receber::consreform::pessoaDaCarta;
 using zv::u8;
@@ -291,7 +290,7 @@ void TFrmConParcReformuladas::BtnImprimirClick()
     CartaParaImprimir c;
     c.nrCarta = carta;
     c.titulo = tituloCarta(QString::number(cdPessoa), nome);
-    c.linhas = linhasCarta(doc);
+    c.linhas = zv::receber::consreform::linhasCarta(doc);
     impressaoCarta()(c, this);
 
     if (!zv::mensagens().pergunta(u8("Deseja imprimir as duplicatas?")))

@@ -8,7 +8,7 @@ namespace zv::receber::consreform {
 
 namespace {
 
-QString data(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
+QString dataTexto(const QDate& d) { return d.toString(QStringLiteral("dd/MM/yyyy")); }
 
 // The launch a letter created under its person: the kind whose type matches a renegotiation
 // (receivable "B" type 22, payable "A" type 25) first.
@@ -73,7 +73,7 @@ QStringList linhasCarta(const DocumentoCarta& doc)
     const QString vazia = QStringLiteral("     ");
     QStringList l{vazia, QStringLiteral("DUPLICATA               VENCIMENTO                  VALOR"), vazia};
     for (const NovaParcela& p : doc.parcelas)
-        l << p.dsDocumento + QString(15, QLatin1Char(' ')) + data(p.dtVencimento) + QString(18, QLatin1Char(' ')) +
+        l << p.dsDocumento + QString(15, QLatin1Char(' ')) + dataTexto(p.dtVencimento) + QString(18, QLatin1Char(' ')) +
                 p.vlValor.formata(2);
     l << vazia << QStringLiteral("Total --->") + QString(42, QLatin1Char(' ')) + doc.total().formata(2);
     for (int i = 0; i < 4; ++i)

@@ -54,7 +54,7 @@ QString formaGeral(zv::Currency v)
     return QString::number(v.paraDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-QLineEdit* edit(QWidget* pai, const char* nome, const QString& texto = {}, int maximo = 0)
+QLineEdit* edit(QWidget* pai, const char* nome, const QString& texto = QString(), int maximo = 0)
 {
     auto* e = new QLineEdit(texto, pai);
     e->setObjectName(QString::fromLatin1(nome));

@@ -119,7 +119,7 @@ zv::Currency valorOuZero(const QString& celula)
     }
 }
 
-QString celula(const LinhaParcela& l, int coluna)
+QString celulaDaLinha(const LinhaParcela& l, int coluna)
 {
     return coluna < l.size() ? l[coluna] : QString();
 }
@@ -129,7 +129,7 @@ QString celula(const LinhaParcela& l, int coluna)
 bool semAmortizacao(const QList<LinhaParcela>& linhas)
 {
     for (const LinhaParcela& l : linhas)
-        if (valorOuZero(celula(l, cAmortizado)) > zv::Currency())
+        if (valorOuZero(celulaDaLinha(l, cAmortizado)) > zv::Currency())
             return false;
     return true;
 }
@@ -138,9 +138,9 @@ zv::Currency somaSaldos(const QList<LinhaParcela>& linhas)
 {
     zv::Currency soma;
     for (const LinhaParcela& l : linhas) {
-        if (celula(l, cDocumento).trimmed().isEmpty())
+        if (celulaDaLinha(l, cDocumento).trimmed().isEmpty())
             break;
-        soma += valorOuZero(celula(l, cSaldo));
+        soma += valorOuZero(celulaDaLinha(l, cSaldo));
     }
     return soma;
 }
@@ -149,23 +149,23 @@ RecusaGrade verificaLinhas(const QList<LinhaParcela>& linhas)
 {
     for (int i = 0; i < linhas.size(); ++i) {
         const LinhaParcela& l = linhas[i];
-        const QString doc = celula(l, cDocumento).trimmed();
+        const QString doc = celulaDaLinha(l, cDocumento).trimmed();
         if (doc.isEmpty())
             return {QStringLiteral("Digite um conteúdo para o documento!"), i, cDocumento};
-        const zv::Currency valor = valorCelula(celula(l, cValor)).arredondaFormatado(2);
+        const zv::Currency valor = valorCelula(celulaDaLinha(l, cValor)).arredondaFormatado(2);
         if (valor.ehZero())
             return {QStringLiteral("A parcela deverá possuir um valor maior que 0(zero)!"), i, cValor};
         if (doc.size() > 10)
             return {QStringLiteral("O documento possui mais de 10 (dez)  caracteres!"), i, cDocumento};
         const zv::Currency quitado =
-            (valorCelula(celula(l, cAmortizado)) + valorCelula(celula(l, cDesconto))).arredondaFormatado(3);
-        const zv::Currency devido = (valorCelula(celula(l, cValor)) + valorCelula(celula(l, cAcrescimo))).arredondaFormatado(3);
+            (valorCelula(celulaDaLinha(l, cAmortizado)) + valorCelula(celulaDaLinha(l, cDesconto))).arredondaFormatado(3);
+        const zv::Currency devido = (valorCelula(celulaDaLinha(l, cValor)) + valorCelula(celulaDaLinha(l, cAcrescimo))).arredondaFormatado(3);
         if (quitado > devido)
             return {QStringLiteral("Valor divergente na parcela verifique!"), i, cDocumento};
     }
     QSet<QString> vistos;
     for (int i = 0; i < linhas.size(); ++i) {
-        const QString doc = celula(linhas[i], cDocumento).trimmed();
+        const QString doc = celulaDaLinha(linhas[i], cDocumento).trimmed();
         if (vistos.contains(doc))
             return {QStringLiteral("A parcela possui dois documentos iguais!"), i, cDocumento};
         vistos.insert(doc);
@@ -177,9 +177,9 @@ zv::Currency somaValores(const QList<LinhaParcela>& linhas)
 {
     zv::Currency soma;
     for (const LinhaParcela& l : linhas) {
-        if (celula(l, cValor).trimmed().isEmpty())
+        if (celulaDaLinha(l, cValor).trimmed().isEmpty())
             break;
-        soma += valorCelula(celula(l, cValor)).arredondaFormatado(2);
+        soma += valorCelula(celulaDaLinha(l, cValor)).arredondaFormatado(2);
     }
     return soma;
 }

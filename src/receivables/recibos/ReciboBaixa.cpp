@@ -15,7 +15,7 @@ namespace zv::receber {
 
 namespace {
 
-QString valorTexto(Currency v) { return v.formata(2); }
+QString valorDuasCasas(Currency v) { return v.formata(2); }
 
 // The means of payment in the order a receipt lists them.
 struct MeioRecibo {
@@ -74,7 +74,7 @@ QList<ItemReciboTexto> itensReciboTexto(const QSqlDatabase& db, const QString& n
     return itens;
 }
 
-QString extensoRecibo(Currency valor) { return ValorPorExtenso(valorTexto(valor).rightJustified(12, QLatin1Char(' '))); }
+QString extensoRecibo(Currency valor) { return ValorPorExtenso(valorDuasCasas(valor).rightJustified(12, QLatin1Char(' '))); }
 
 AssinanteRecibo assinanteCredor(const QSqlDatabase& db, int cdPessoa, const QString& nome)
 {
@@ -119,13 +119,13 @@ TextosReciboBaixa textosReciboBaixa(const DadosReciboBaixa& d, Currency saldo, c
 {
     TextosReciboBaixa t;
     t.lugar = EstadoLogin().dsCidade;
-    t.valor = valorTexto(d.valorBaixa + d.acrescimo);
+    t.valor = valorDuasCasas(d.valorBaixa + d.acrescimo);
     t.data = d.dtBaixa.toString(QStringLiteral("dd/MM/yyyy"));
     t.obs = d.observacao;
     t.forma = QStringLiteral("Forma de pagamento: ");
     for (const MeioRecibo& m : kMeiosGrafico)
         if (!(d.*m.valor).ehZero())
-            t.forma += QStringLiteral(" ") + QString::fromUtf8(m.nomeGrafico) + QStringLiteral(": ") + valorTexto(d.*m.valor);
+            t.forma += QStringLiteral(" ") + QString::fromUtf8(m.nomeGrafico) + QStringLiteral(": ") + valorDuasCasas(d.*m.valor);
     t.extenso = extensoRecibo(d.valorBaixa);
 
     const QString inicio = QStringLiteral("Recebi(emos) de(a) ");
@@ -161,20 +161,20 @@ TextosReciboBaixa textosReciboBaixa(const DadosReciboBaixa& d, Currency saldo, c
                + (d.totalListado - d.dinheiro - d.chequeVista - d.chequePrazo - d.deposito - d.transferencia - d.pix).formata());
     if (d.receber && d.somenteLancamento) {
         if (d.modoDesconto)
-            define(QStringLiteral("Desconto de  R$ ") + valorTexto(desconto));
+            define(QStringLiteral("Desconto de  R$ ") + valorDuasCasas(desconto));
         if (comAcrescimo)
-            define(QString::fromUtf8("Acréscimo de  R$ ") + valorTexto(d.acrescimo));
+            define(QString::fromUtf8("Acréscimo de  R$ ") + valorDuasCasas(d.acrescimo));
         if (d.imprimeRestante)
             define(QStringLiteral("Saldo devedor: R$ ") + saldo.formata()
-                   + (d.modoDesconto ? QStringLiteral(" Desconto na baixa de R$ ") + valorTexto(desconto) : QString())
-                   + (comAcrescimo ? QString::fromUtf8("Acréscimo de  R$ ") + valorTexto(d.acrescimo) : QString()));
+                   + (d.modoDesconto ? QStringLiteral(" Desconto na baixa de R$ ") + valorDuasCasas(desconto) : QString())
+                   + (comAcrescimo ? QString::fromUtf8("Acréscimo de  R$ ") + valorDuasCasas(d.acrescimo) : QString()));
     }
     if (d.modoDesconto)
-        define(QStringLiteral("Desconto de  R$ ") + valorTexto(desconto));
+        define(QStringLiteral("Desconto de  R$ ") + valorDuasCasas(desconto));
     if (d.imprimeRestante) {
         t.restanteParcial = d.obsQuitacaoParcial;
         define(QStringLiteral("Saldo devedor total de: R$ ") + saldo.formata()
-               + (d.modoDesconto ? QStringLiteral(" Desconto na baixa de R$ ") + valorTexto(desconto) : QString()));
+               + (d.modoDesconto ? QStringLiteral(" Desconto na baixa de R$ ") + valorDuasCasas(desconto) : QString()));
     }
     t.numero = (QString::fromUtf8("Nº ") + d.nrRecibo).left(23);
     return t;
@@ -222,7 +222,7 @@ QStringList linhasReciboTexto(const DadosReciboBaixa& d, const QString& cabecalh
     l << centro(QStringLiteral("FORMA DE PAGAMENTO: "));
     for (const MeioRecibo& m : kMeiosTexto)
         if ((d.*m.valor) > Currency())
-            l << centro(QString::fromLatin1(m.nomeTexto) + valorTexto(d.*m.valor));
+            l << centro(QString::fromLatin1(m.nomeTexto) + valorDuasCasas(d.*m.valor));
     l << branco;
     if (d.imprimeRestante)
         l << centro(QStringLiteral("SALDO DEVEDOR  R$  ") + saldo.formata()) << branco;

@@ -20,7 +20,7 @@ QString percentual(double v)
     return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')) + QLatin1Char('%');
 }
 
-QString moeda(double v)
+QString moedaRelatorio(double v)
 {
     // "#,##0.00" with the thousands point.
     QLocale br(QLocale::Portuguese, QLocale::Brazil);
@@ -151,14 +151,14 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
             amortizado += d.valor(i, QStringLiteral("vlAmortizado")).toDouble();
         }
         const double parcelas = total + acrescimo - desconto;
-        b.elemento(QStringLiteral("QRLblVencidas"))->texto = moeda(vencidas);
-        b.elemento(QStringLiteral("QRLblAVencer"))->texto = moeda(aVencer);
-        b.elemento(QStringLiteral("QRLblAReceber"))->texto = moeda(vencidas + aVencer);
-        b.elemento(QStringLiteral("QRLblTotValor"))->texto = moeda(total);
-        b.elemento(QStringLiteral("QRLblTotDesconto"))->texto = moeda(desconto);
-        b.elemento(QStringLiteral("QRLblTotAcrescimo"))->texto = moeda(acrescimo);
-        b.elemento(QStringLiteral("QRLblTotParcelas"))->texto = moeda(parcelas);
-        b.elemento(QStringLiteral("QRLblTotAmortizado"))->texto = moeda(amortizado);
+        b.elemento(QStringLiteral("QRLblVencidas"))->texto = moedaRelatorio(vencidas);
+        b.elemento(QStringLiteral("QRLblAVencer"))->texto = moedaRelatorio(aVencer);
+        b.elemento(QStringLiteral("QRLblAReceber"))->texto = moedaRelatorio(vencidas + aVencer);
+        b.elemento(QStringLiteral("QRLblTotValor"))->texto = moedaRelatorio(total);
+        b.elemento(QStringLiteral("QRLblTotDesconto"))->texto = moedaRelatorio(desconto);
+        b.elemento(QStringLiteral("QRLblTotAcrescimo"))->texto = moedaRelatorio(acrescimo);
+        b.elemento(QStringLiteral("QRLblTotParcelas"))->texto = moedaRelatorio(parcelas);
+        b.elemento(QStringLiteral("QRLblTotAmortizado"))->texto = moedaRelatorio(amortizado);
         // Shares of what is still to receive and of what was received; none of nothing.
         const bool semParcelas = qFuzzyIsNull(parcelas);
         b.elemento(QStringLiteral("QRLblPercReceber"))->texto = percentual(semParcelas ? 0 : (1 - amortizado / parcelas) * 100);
@@ -275,8 +275,8 @@ void TFrmRelReceber::QRMdRelBeforePrint()
     // The customer-credit print: the customer's cheques in place of the period.
     if (vTipo == QLatin1String("2")) {
         const zv::receber::ChequesCliente c = zv::receber::chequesCliente(db(), cdClienteConsulta, dataBase);
-        QRLblPeriodo->texto = QStringLiteral("Cheques a compensar: R$ ") + moeda(c.aCompensar)
-                              + QStringLiteral(" Cheques devolvidos: R$ ") + moeda(c.devolvidos);
+        QRLblPeriodo->texto = QStringLiteral("Cheques a compensar: R$ ") + moedaRelatorio(c.aCompensar)
+                              + QStringLiteral(" Cheques devolvidos: R$ ") + moedaRelatorio(c.devolvidos);
         QRLblPeriodo->ret.setWidth(140);
         QRLblA->visivel = false;
     }

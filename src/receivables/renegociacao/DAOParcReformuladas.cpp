@@ -6,7 +6,7 @@ namespace zv::receber {
 
 namespace {
 
-QDate dataDe(const QVariant& v) { return zv::db::momentoDe(v).date(); }
+QDate dataDoMomento(const QVariant& v) { return zv::db::momentoDe(v).date(); }
 
 QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
@@ -41,9 +41,9 @@ QList<ParcReformulada> TDAOParcReformuladas::daCarta(const QSqlDatabase& db, int
         p.cdPessoa = q.valor(2).toInt();
         p.dsDocumento = q.valor(3).toString();
         p.vlValor = zv::Currency::deVariant(q.valor(4));
-        p.dtVencimento = dataDe(q.valor(5));
-        p.dtEmissao = dataDe(q.valor(6));
-        p.dtCarta = dataDe(q.valor(7));
+        p.dtVencimento = dataDoMomento(q.valor(5));
+        p.dtEmissao = dataDoMomento(q.valor(6));
+        p.dtCarta = dataDoMomento(q.valor(7));
         r.append(p);
     }
     return r;
@@ -58,7 +58,7 @@ QList<CartaReformulada> TDAOParcReformuladas::cartasDaPessoa(const QSqlDatabase&
     q.executa({{"PESSOA", cdPessoa}, {"INICIO", inicio}, {"FIM", fim}});
     QList<CartaReformulada> r;
     while (q.proxima())
-        r.append({q.valor(0).toInt(), dataDe(q.valor(1))});
+        r.append({q.valor(0).toInt(), dataDoMomento(q.valor(1))});
     return r;
 }
 
