@@ -8,6 +8,7 @@
 #include <libxml/valid.h>
 #include <libxml/xmlstring.h>
 
+#include <QByteArray>
 #include <QString>
 
 // The libxml2 functions the program calls.
@@ -55,5 +56,9 @@ const Funcoes& funcoes();
 
 // xmlFree(p): frees a text or buffer the library allocated.
 inline void libera(void* p) { (*funcoes().xmlFree)(p); }
+
+// The node `no` of `doc` written out as XML, unindented (the whole document: its root).
+QByteArray despeja(xmlDoc* doc, xmlNode* no);
+inline QByteArray serializa(xmlDoc* doc) { return despeja(doc, funcoes().xmlDocGetRootElement(doc)); }
 
 } // namespace zv::libxml2

@@ -58,9 +58,9 @@ Xmlsec carregaXmlsec()
     static zv::BibliotecaOpcional lib(QStringLiteral("xmlsec1-openssl"), {QStringLiteral("1")},
                                   QStringLiteral("assinatura digital (xmlsec)"));
     Xmlsec x;
-#define ZV_RESOLVE(f) lib.resolve(#f, x.f);
-    ZV_FUNCOES_XMLSEC(ZV_RESOLVE)
-#undef ZV_RESOLVE
+#define ZV_RESOLVE_XMLSEC(f) lib.resolve(#f, x.f);
+    ZV_FUNCOES_XMLSEC(ZV_RESOLVE_XMLSEC)
+#undef ZV_RESOLVE_XMLSEC
     lib.resolve("xmlSecNodeSignature", x.xmlSecNodeSignature);
     lib.resolve("xmlSecDSigNs", x.xmlSecDSigNs);
     x.erro = lib.erro();
@@ -69,10 +69,10 @@ Xmlsec carregaXmlsec()
 #undef ZV_FUNCOES_XMLSEC
 
 const Xmlsec& xs() { return zv::BibliotecaOpcional::tabela<Xmlsec, carregaXmlsec>(); }
-const zv::libxml2::Funcoes& lx() { return zv::libxml2::funcoes(); }
+const zv::libxml2::Funcoes& libxml() { return zv::libxml2::funcoes(); }
 
 struct LiberaDoc {
-    void operator()(xmlDoc* d) const { lx().xmlFreeDoc(d); }
+    void operator()(xmlDoc* d) const { libxml().xmlFreeDoc(d); }
 };
 struct LiberaCtx {
     void operator()(xmlSecDSigCtx* c) const { xs().xmlSecDSigCtxDestroy(c); }
@@ -87,7 +87,7 @@ bool iniciaXmlsec()
     static bool ok = false;
     static std::once_flag feito;
     std::call_once(feito, [] {
-        lx().xmlInitParser();
+        libxml().xmlInitParser();
         if (xs().xmlSecInit() < 0
             || xs().xmlSecCheckVersionExt(XMLSEC_VERSION_MAJOR, XMLSEC_VERSION_MINOR, XMLSEC_VERSION_SUBMINOR,
                                           xmlSecCheckVersionABICompatible) != 1)
@@ -111,7 +111,7 @@ void exigeXmlsec()
 DocPtr le(const QByteArray& xml)
 {
     // No network, no entity substitution, no DTD loading: the text is data only.
-    DocPtr doc(lx().xmlReadMemory(xml.constData(), int(xml.size()), "documento.xml", "UTF-8", XML_PARSE_NONET));
+    DocPtr doc(libxml().xmlReadMemory(xml.constData(), int(xml.size()), "documento.xml", "UTF-8", XML_PARSE_NONET));
     return doc;
 }
 
@@ -123,11 +123,11 @@ xmlNode* registraIds(xmlDoc* doc, xmlNode* no, const QByteArray& procurado)
     for (xmlNode* n = no; n; n = n->next) {
         if (n->type != XML_ELEMENT_NODE)
             continue;
-        if (xmlAttr* a = lx().xmlHasProp(n, BAD_CAST "Id")) {
-            xmlChar* v = lx().xmlNodeListGetString(doc, a->children, 1);
+        if (xmlAttr* a = libxml().xmlHasProp(n, BAD_CAST "Id")) {
+            xmlChar* v = libxml().xmlNodeListGetString(doc, a->children, 1);
             if (v) {
-                if (!lx().xmlGetID(doc, v))
-                    lx().xmlAddID(nullptr, doc, v, a);
+                if (!libxml().xmlGetID(doc, v))
+                    libxml().xmlAddID(nullptr, doc, v, a);
                 if (!achado && !procurado.isEmpty() && procurado == reinterpret_cast<const char*>(v))
                     achado = n;
                 zv::libxml2::libera(v);
@@ -139,33 +139,23 @@ xmlNode* registraIds(xmlDoc* doc, xmlNode* no, const QByteArray& procurado)
     return achado;
 }
 
-QByteArray serializa(xmlDoc* doc)
-{
-    xmlNode* raiz = lx().xmlDocGetRootElement(doc);
-    xmlBuffer* buf = lx().xmlBufferCreate();
-    lx().xmlNodeDump(buf, doc, raiz, 0, 0);
-    QByteArray r(reinterpret_cast<const char*>(lx().xmlBufferContent(buf)), lx().xmlBufferLength(buf));
-    lx().xmlBufferFree(buf);
-    return r;
-}
-
 } // namespace
 
 QByteArray assinaXml(const QByteArray& xml, const QString& id, const CertificadoA1& certificado)
 {
     exigeXmlsec();
     DocPtr doc = le(xml);
-    if (!doc || !lx().xmlDocGetRootElement(doc.get()))
+    if (!doc || !libxml().xmlDocGetRootElement(doc.get()))
         throw zv::Erro(QStringLiteral("O documento a assinar não é um XML válido."));
     const QByteArray idUtf8 = id.toUtf8();
-    xmlNode* alvo = registraIds(doc.get(), lx().xmlDocGetRootElement(doc.get()), idUtf8);
+    xmlNode* alvo = registraIds(doc.get(), libxml().xmlDocGetRootElement(doc.get()), idUtf8);
     if (!alvo || !alvo->parent || alvo->parent->type != XML_ELEMENT_NODE)
         throw zv::Erro(QStringLiteral("O documento a assinar não tem o elemento %1.").arg(id));
 
     xmlNode* assinatura = xs().xmlSecTmplSignatureCreate(doc.get(), xs().xmlSecTransformInclC14NGetKlass(), xs().xmlSecOpenSSLTransformRsaSha1GetKlass(), nullptr);
     if (!assinatura)
         throw zv::Erro(QStringLiteral("Não foi possível preparar a assinatura digital."));
-    lx().xmlAddChild(alvo->parent, assinatura);
+    libxml().xmlAddChild(alvo->parent, assinatura);
     const QByteArray uri = "#" + idUtf8;
     xmlNode* ref = xs().xmlSecTmplSignatureAddReference(assinatura, xs().xmlSecOpenSSLTransformSha1GetKlass(), nullptr, BAD_CAST uri.constData(), nullptr);
     if (!ref || !xs().xmlSecTmplReferenceAddTransform(ref, xs().xmlSecTransformEnvelopedGetKlass())
@@ -189,7 +179,7 @@ QByteArray assinaXml(const QByteArray& xml, const QString& id, const Certificado
     ctx->enabledReferenceUris = xmlSecTransformUriTypeSameDocument;
     if (xs().xmlSecDSigCtxSign(ctx.get(), assinatura) < 0)
         throw zv::Erro(QStringLiteral("Não foi possível assinar o documento com o certificado digital."));
-    return serializa(doc.get());
+    return zv::libxml2::serializa(doc.get());
 }
 
 bool verificaAssinatura(const QByteArray& xml, const QByteArray& certificadoPem, QString* motivo)
@@ -201,10 +191,10 @@ bool verificaAssinatura(const QByteArray& xml, const QByteArray& certificadoPem,
     };
     exigeXmlsec();
     DocPtr doc = le(xml);
-    if (!doc || !lx().xmlDocGetRootElement(doc.get()))
+    if (!doc || !libxml().xmlDocGetRootElement(doc.get()))
         return falha(QStringLiteral("XML inválido"));
-    registraIds(doc.get(), lx().xmlDocGetRootElement(doc.get()), {});
-    xmlNode* assinatura = xs().xmlSecFindNode(lx().xmlDocGetRootElement(doc.get()), xs().xmlSecNodeSignature, xs().xmlSecDSigNs);
+    registraIds(doc.get(), libxml().xmlDocGetRootElement(doc.get()), {});
+    xmlNode* assinatura = xs().xmlSecFindNode(libxml().xmlDocGetRootElement(doc.get()), xs().xmlSecNodeSignature, xs().xmlSecDSigNs);
     if (!assinatura)
         return falha(QStringLiteral("sem assinatura"));
     CtxPtr ctx(xs().xmlSecDSigCtxCreate(nullptr));

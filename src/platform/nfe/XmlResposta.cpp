@@ -62,24 +62,6 @@ QString conteudo(xmlNode* n)
     return r;
 }
 
-QByteArray serializa(xmlDoc* doc)
-{
-    xmlBuffer* buf = lx().xmlBufferCreate();
-    lx().xmlNodeDump(buf, doc, lx().xmlDocGetRootElement(doc), 0, 0);
-    QByteArray r(reinterpret_cast<const char*>(lx().xmlBufferContent(buf)), lx().xmlBufferLength(buf));
-    lx().xmlBufferFree(buf);
-    return r;
-}
-
-QByteArray despeja(xmlDoc* doc, xmlNode* no)
-{
-    xmlBuffer* buf = lx().xmlBufferCreate();
-    lx().xmlNodeDump(buf, doc, no, 0, 0);
-    QByteArray r(reinterpret_cast<const char*>(lx().xmlBufferContent(buf)), lx().xmlBufferLength(buf));
-    lx().xmlBufferFree(buf);
-    return r;
-}
-
 bool declaraPadrao(const xmlNode* no)
 {
     for (const xmlNs* d = no->nsDef; d; d = d->next)
@@ -94,7 +76,7 @@ bool declaraPadrao(const xmlNode* no)
 QByteArray documentoDe(xmlDoc* doc, xmlNode* no)
 {
     if (!no->ns || !no->ns->prefix) {
-        QByteArray t = despeja(doc, no);
+        QByteArray t = zv::libxml2::despeja(doc, no);
         if (no->ns && !declaraPadrao(no))
             t.insert(1 + qsizetype(std::strlen(reinterpret_cast<const char*>(no->name))),
                      " xmlns=\"" + QByteArray(reinterpret_cast<const char*>(no->ns->href)) + "\"");
@@ -104,7 +86,7 @@ QByteArray documentoDe(xmlDoc* doc, xmlNode* no)
     xmlNode* copia = lx().xmlDocCopyNode(no, novo, 1);
     lx().xmlDocSetRootElement(novo, copia);
     lx().xmlReconciliateNs(novo, copia);
-    const QByteArray r = serializa(novo);
+    const QByteArray r = zv::libxml2::serializa(novo);
     lx().xmlFreeDoc(novo);
     return r;
 }
@@ -199,7 +181,7 @@ QByteArray procEventoNfe(const QByteArray& pedido, const XmlResposta& resposta)
     // declaration of their own.
     const auto parte = [](xmlDoc* doc, xmlNode* no) {
         const bool padraoNfe = !no->ns || (!no->ns->prefix && lx().xmlStrEqual(no->ns->href, BAD_CAST "http://www.portalfiscal.inf.br/nfe"));
-        return padraoNfe && !declaraPadrao(no) ? despeja(doc, no) : documentoDe(doc, no);
+        return padraoNfe && !declaraPadrao(no) ? zv::libxml2::despeja(doc, no) : documentoDe(doc, no);
     };
     return "<procEventoNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">" + parte(ped.d->doc, evento)
            + parte(resposta.d->doc, retorno) + "</procEventoNFe>";
