@@ -1,5 +1,6 @@
 #include "receivables/renegociacao/DAOParcReformuladas.h"
 
+#include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
 
 namespace zv::receber {
@@ -7,8 +8,6 @@ namespace zv::receber {
 namespace {
 
 QDate dataDoMomento(const QVariant& v) { return zv::db::momentoDe(v).date(); }
-
-QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 
 } // namespace
 
@@ -22,9 +21,9 @@ void TDAOParcReformuladas::insere(const QSqlDatabase& db, const ParcReformulada&
                   {"PESSOA", p.cdPessoa},
                   {"DOCUMENTO", p.dsDocumento},
                   {"VALOR", p.vlValor.paraVariant()},
-                  {"VENCIMENTO", dataOuNula(p.dtVencimento)},
-                  {"EMISSAO", dataOuNula(p.dtEmissao)},
-                  {"CARTA", dataOuNula(p.dtCarta)}});
+                  {"VENCIMENTO", zv::dominio::dataOuNula(p.dtVencimento)},
+                  {"EMISSAO", zv::dominio::dataOuNula(p.dtEmissao)},
+                  {"CARTA", zv::dominio::dataOuNula(p.dtCarta)}});
 }
 
 QList<ParcReformulada> TDAOParcReformuladas::daCarta(const QSqlDatabase& db, int nrCarta)

@@ -1,5 +1,6 @@
 #include "people/telemarketing/GravacaoTelemarketing.h"
 
+#include "domain/comum/Dominio.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -7,12 +8,6 @@
 #include <QVariant>
 
 namespace zv::cadastros {
-
-namespace {
-
-QVariant dataOuNula(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
-
-} // namespace
 
 QString flagContato(const TDadosContato& dados) { return dados.ligacao.isValid() ? QStringLiteral("N") : QStringLiteral("S"); }
 
@@ -28,7 +23,7 @@ int incluiContato(const TDadosContato& dados)
                {"EMISSAO", dados.emissao},
                {"CODIGO_1", dados.cdFuncionario},
                {"FL_FLAG", flagContato(dados)},
-               {"DT_Ligacao", dataOuNula(dados.ligacao)}});
+               {"DT_Ligacao", zv::dominio::dataOuNula(dados.ligacao)}});
     q.proxima();
     const int chave = q.valor(0).toInt();
     // The statement is finished before the commit (SQLite commits no transaction with one open).
@@ -48,7 +43,7 @@ void alteraContato(const TDadosContato& dados)
                      {"TEXTO", dados.dialogo},
                      {"EMISSAO", dados.emissao},
                      {"FL_FLAG", flagContato(dados)},
-                     {"DT_Ligacao", dataOuNula(dados.ligacao)},
+                     {"DT_Ligacao", zv::dominio::dataOuNula(dados.ligacao)},
                      {"CODIGO_1", dados.cdFuncionario},
                      {"cdCodigo", dados.cdCodigo}});
     t.confirma();
