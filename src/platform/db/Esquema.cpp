@@ -366,25 +366,25 @@ std::optional<QList<QByteArray>> linhasDaCompilacao(const QString& recurso, cons
     return linhas;
 }
 
-QString listaDeColunas(const Tabela& t)
+QStringList nomesDasColunas(const Tabela& t)
 {
     QStringList nomes;
     for (const Coluna& c : t.colunas)
         nomes << c.nome;
-    return nomes.join(QStringLiteral(", "));
+    return nomes;
 }
 
-// The select lists the build wrote (colunas.txt), by table name in lower case; empty where the
+// The column names the build wrote (colunas.txt), by table name in lower case; empty where the
 // program carries none for the files compiled in.
-const QHash<QString, QString>& colunasDaCompilacao()
+const QHash<QString, QStringList>& colunasDaCompilacao()
 {
-    static const QHash<QString, QString> colunas = [] {
-        QHash<QString, QString> r;
+    static const QHash<QString, QStringList> colunas = [] {
+        QHash<QString, QStringList> r;
         const auto linhas = linhasDaCompilacao(QStringLiteral(":/esquema-impressao/colunas.txt"), arquivosEmbutidos());
         for (const QByteArray& l : linhas.value_or(QList<QByteArray>{})) {
             const qsizetype tab = l.indexOf('\t');
             if (tab > 0)
-                r.insert(QString::fromUtf8(l.left(tab)).toLower(), QString::fromUtf8(l.mid(tab + 1)));
+                r.insert(QString::fromUtf8(l.left(tab)).toLower(), QString::fromUtf8(l.mid(tab + 1)).split(QStringLiteral(", ")));
         }
         return r;
     }();
@@ -397,7 +397,7 @@ QByteArray listasDeColunas(const QStringList& arquivos)
 {
     QByteArray r;
     for (const Tabela& t : Esquema::le(arquivos).tabelas)
-        r += t.nome.toUtf8() + '\t' + listaDeColunas(t).toUtf8() + '\n';
+        r += t.nome.toUtf8() + '\t' + nomesDasColunas(t).join(QStringLiteral(", ")).toUtf8() + '\n';
     return r;
 }
 
@@ -412,16 +412,17 @@ QString colunasDe(const QString& tabela, const QString& apelido)
         return *it;
     // The program's own list, from the build; else only the statements that declare this table are
     // parsed, not the whole definition.
-    QString lista = colunasDaCompilacao().value(tabela.toLower());
-    if (lista.isEmpty()) {
+    QStringList nomes = colunasDaCompilacao().value(tabela.toLower());
+    if (nomes.isEmpty()) {
         const std::optional<Tabela> t = Esquema::leTabela(arquivosEmbutidos(), tabela);
         if (!t)
             throw zv::Erro(QStringLiteral("A tabela %1 não está declarada no esquema.").arg(tabela));
-        lista = listaDeColunas(*t);
+        nomes = nomesDasColunas(*t);
     }
     if (!apelido.isEmpty())
-        lista = apelido + QLatin1Char('.') + lista.split(QStringLiteral(", ")).join(QStringLiteral(", ") + apelido + QLatin1Char('.'));
-    return *feitas.insert(chave, lista);
+        for (QString& n : nomes)
+            n.prepend(apelido + QLatin1Char('.'));
+    return *feitas.insert(chave, nomes.join(QStringLiteral(", ")));
 }
 
 const Tabela* Esquema::tabela(const QString& nome) const
