@@ -71,8 +71,11 @@ TEST_F(Conexao, IdentidadeDoBancoPeloCaminhoRealOuServidorPortaENome)
         const QString a = ParametrosConexao::deTexto(c.a).identidade();
         const QString b = ParametrosConexao::deTexto(c.b).identidade();
         EXPECT_EQ(a == b, c.mesmo) << a.toStdString() << " / " << b.toStdString();
-        EXPECT_FALSE(a.contains(QStringLiteral("x1")) || a.contains(QStringLiteral("ana")));
     }
+    // Neither the user nor the password is part of a server's identity. (A file's identity is its
+    // path, whose temporary folder names are random letters: not checked for them.)
+    const QString servidor = ParametrosConexao::deTexto(pg).identidade();
+    EXPECT_FALSE(servidor.contains(QStringLiteral("x1")) || servidor.contains(QStringLiteral("ana"))) << servidor.toStdString();
 }
 
 TEST_F(Conexao, CaminhoRelativoDoSQLiteVemDaPastaDoPrograma)
