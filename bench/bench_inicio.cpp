@@ -64,6 +64,7 @@ public:
         qint64 ns = -1;
         qint64 cpuNs = -1;  // user + system time of the process when the window was mapped
         qint64 falhas = -1; // its page faults (minor + major) by then
+        qint64 cpuPrincipalNs = -1; // user + system time of its main thread alone
         QStringList antes; // titles of the process's windows mapped before
     };
 
@@ -83,13 +84,15 @@ public:
                         // title (two round trips to the server), so its time is the map's; it goes
                         // on when the window is another's.
                         qint64 falhas = -1;
-                        const qint64 cpu = tempoProcessador(pid, falhas);
+                        qint64 principal = -1;
+                        const qint64 cpu = tempoProcessador(pid, falhas, principal);
                         if (propriedade(mn->window, m_pid, XCB_ATOM_CARDINAL).toLongLong() == pid) {
                             const QString t = titulo_(mn->window);
                             if (t.startsWith(titulo)) {
                                 m.ns = quando;
                                 m.cpuNs = cpu;
                                 m.falhas = falhas;
+                                m.cpuPrincipalNs = principal;
                                 free(ev);
                                 return m;
                             }
@@ -107,22 +110,34 @@ public:
 
 private:
     // Stops the process and answers its user + system time (its threads, ended ones included),
-    // with its page faults in `falhas`.
-    static qint64 tempoProcessador(qint64 pid, qint64& falhas)
+    // with its page faults in `falhas` and the time of its main thread alone in `principal` (what
+    // the window waited for where the other threads had cores of their own).
+    static qint64 tempoProcessador(qint64 pid, qint64& falhas, qint64& principal)
     {
         ::kill(pid_t(pid), SIGSTOP);
-        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!f.open(QIODevice::ReadOnly))
+        qint64 total = -1;
+        if (!leStat(QStringLiteral("/proc/%1/stat").arg(pid), total, &falhas))
             return -1;
+        leStat(QStringLiteral("/proc/%1/task/%1/stat").arg(pid), principal, nullptr);
+        return total;
+    }
+
+    static bool leStat(const QString& caminho, qint64& ns, qint64* falhas)
+    {
+        QFile f(caminho);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
         const QByteArray linha = f.readAll();
         // The fields after the command name (which may hold spaces): minflt and majflt are the 8th
         // and 10th of them, utime and stime the 12th and 13th, in clock ticks.
         const QList<QByteArray> campos = linha.mid(linha.lastIndexOf(')') + 2).split(' ');
         if (campos.size() < 13)
-            return -1;
-        falhas = campos[7].toLongLong() + campos[9].toLongLong();
+            return false;
+        if (falhas)
+            *falhas = campos[7].toLongLong() + campos[9].toLongLong();
         const qint64 ticks = campos[11].toLongLong() + campos[12].toLongLong();
-        return ticks * (1000000000LL / sysconf(_SC_CLK_TCK));
+        ns = ticks * (1000000000LL / sysconf(_SC_CLK_TCK));
+        return true;
     }
 
     xcb_atom_t atomo(const char* nome)
@@ -235,17 +250,22 @@ int main(int argc, char** argv)
         if (aquece.ns < 0)
             throw zv::Erro(QStringLiteral("A janela de login não apareceu (janelas vistas: %1).").arg(aquece.antes.join(QStringLiteral(", "))));
         uma(vigia, janelaNua, {titulo}, titulo);
-        Serie nua, nossa, cpuNua, cpuNossa, falhasNua, falhasNossa;
+        uma(vigia, janelaNua, {titulo, QStringLiteral("--texto")}, titulo);
+        Serie nua, texto, nossa, cpuNua, cpuTexto, cpuNossa, cpuPrincipal, falhasNua, falhasNossa;
         QStringList antes;
         for (int i = 0; i < vezes; ++i) {
             const Vigia::Mapa a = uma(vigia, janelaNua, {titulo}, titulo);
+            const Vigia::Mapa t = uma(vigia, janelaNua, {titulo, QStringLiteral("--texto")}, titulo);
             const Vigia::Mapa b = uma(vigia, programa, {}, titulo);
-            if (a.ns < 0 || b.ns < 0)
+            if (a.ns < 0 || t.ns < 0 || b.ns < 0)
                 throw zv::Erro(QStringLiteral("Uma das janelas não apareceu."));
             nua.ns.push_back(a.ns);
+            texto.ns.push_back(t.ns);
             nossa.ns.push_back(b.ns);
             cpuNua.ns.push_back(a.cpuNs);
+            cpuTexto.ns.push_back(t.cpuNs);
             cpuNossa.ns.push_back(b.cpuNs);
+            cpuPrincipal.ns.push_back(b.cpuPrincipalNs);
             // Counts kept in the series' unit (its median divides by a million).
             falhasNua.ns.push_back(a.falhas * 1000000);
             falhasNossa.ns.push_back(b.falhas * 1000000);
@@ -253,14 +273,25 @@ int main(int argc, char** argv)
         }
         escreve(QStringLiteral("início → janela de login mapeada, %1, %2 vezes\n").arg(p.motor == Motor::PostgreSQL ? "PostgreSQL" : "SQLite").arg(vezes));
         escreve(QStringLiteral("  janela Qt nua:  mediana %1 ms, pior %2 ms\n").arg(nua.mediana(), 0, 'f', 1).arg(nua.pior(), 0, 'f', 1));
+        escreve(QStringLiteral("  janela Qt com os textos de um login (rótulos, campos, botão): mediana %1 ms, pior %2 ms, "
+                               "%3× a nua\n")
+                    .arg(texto.mediana(), 0, 'f', 1)
+                    .arg(texto.pior(), 0, 'f', 1)
+                    .arg(texto.mediana() / nua.mediana(), 0, 'f', 2));
         escreve(QStringLiteral("  zivavideze:     mediana %1 ms, pior %2 ms\n").arg(nossa.mediana(), 0, 'f', 1).arg(nossa.pior(), 0, 'f', 1));
-        escreve(QStringLiteral("  razão: %1×\n").arg(nossa.mediana() / nua.mediana(), 0, 'f', 2));
+        escreve(QStringLiteral("  razão: %1× (à janela com textos: %2×)\n")
+                    .arg(nossa.mediana() / nua.mediana(), 0, 'f', 2)
+                    .arg(nossa.mediana() / texto.mediana(), 0, 'f', 2));
         escreve(QStringLiteral("  processador (usuário + sistema) até o mapa: nua mediana %1 ms, zivavideze mediana %2 ms, "
                                "pior %3 ms, razão %4×\n")
                     .arg(cpuNua.mediana(), 0, 'f', 0)
                     .arg(cpuNossa.mediana(), 0, 'f', 0)
                     .arg(cpuNossa.pior(), 0, 'f', 0)
                     .arg(cpuNossa.mediana() / cpuNua.mediana(), 0, 'f', 2));
+        escreve(QStringLiteral("  processador da linha principal do zivavideze até o mapa: mediana %1 ms; janela com textos: "
+                               "mediana %2 ms\n")
+                    .arg(cpuPrincipal.mediana(), 0, 'f', 0)
+                    .arg(cpuTexto.mediana(), 0, 'f', 0));
         escreve(QStringLiteral("  falhas de página até o mapa: nua mediana %1, zivavideze mediana %2, razão %3×\n")
                     .arg(falhasNua.mediana(), 0, 'f', 0)
                     .arg(falhasNossa.mediana(), 0, 'f', 0)

@@ -4,6 +4,7 @@
 #include "frame/shell/Principal.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/AquecimentoFontes.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 
@@ -87,6 +88,8 @@ Etapas& etapas()
 
 bool inicia()
 {
+    // The login window's fonts are looked up beside the database's opening.
+    zv::fontes::aquece();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     // Qt's standard dialogs in Portuguese and the program's own icon on every window.
     Aparencia::Aplica();
@@ -135,6 +138,7 @@ TFormPrincipal& principal()
 
 void encerra()
 {
+    zv::fontes::espera();
     // A login window of the start-up has no main window to go with. The windows are picked before
     // any is deleted: deleting one deletes the top-level windows it owns (its lists' pop-ups).
     for (const QPointer<QWidget>& w : janelasDeLogin())

@@ -1,0 +1,53 @@
+#include "platform/ui/AquecimentoFontes.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <mutex>
+#include <thread>
+
+namespace zv::fontes {
+namespace {
+
+std::mutex& trava()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::thread& linha()
+{
+    static std::thread t;
+    return t;
+}
+
+bool& iniciado()
+{
+    static bool sim = false;
+    return sim;
+}
+
+} // namespace
+
+void aquece()
+{
+    const std::lock_guard<std::mutex> t(trava());
+    if (iniciado() || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    iniciado() = true;
+    const QFont fonte = QGuiApplication::font();
+    linha() = std::thread([fonte] {
+        QFontDatabase::families();
+        // The application font resolved, with its fallbacks for the texts of the login.
+        QFontMetrics(fonte).horizontalAdvance(QStringLiteral("Usuário Senha Ç"));
+    });
+}
+
+void espera()
+{
+    const std::lock_guard<std::mutex> t(trava());
+    if (linha().joinable())
+        linha().join();
+}
+
+} // namespace zv::fontes
