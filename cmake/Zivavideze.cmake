@@ -213,10 +213,12 @@ function(zv_tests name)
   endif()
   add_dependencies(zv_testes ${name})
   target_link_libraries(${name} PRIVATE ${ZV_DEPENDS} ${ZV_USES} zv_testsupport GTest::gtest GTest::gmock)
-  zv_compile_setup(${name})
-  # Test code is compiled at -Og in the Dev build: a quarter less compile time than -O1 for the
-  # test macros' code, and the time a suite takes is spent in the libraries, which stay at -O1.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:Dev>:-Og>)
+  # Test code is compiled without optimisation in the Dev build, from a precompiled header made the
+  # same way: the test macros expand into many small functions, whose optimisation was half of a
+  # test batch's compile (a batch of 64 test files: 60 s at -Og, 25 s at -O0), and the time a
+  # suite takes is spent in the libraries, which stay at -O1.
+  zv_compile_setup(${name} zv_pch_testes)
+  target_compile_options(${name} PRIVATE $<$<CONFIG:Dev>:-O0>)
   set(engines sqlite)
   if(ZV_DB)
     list(APPEND engines pg)
