@@ -551,6 +551,66 @@ void TesteBanco::recusa(const QString& tabela, const QString& operacao)
     for (const QString& c : comandos)
         ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
 }
+
+void TesteBanco::escondeTabela(const QString& tabela)
+{
+    // A temporary object is searched before the schema's: the view takes the table's place for
+    // this session; its function fails on the first row asked for.
+    const QStringList comandos = emPostgres()
+        ? QStringList{QStringLiteral("CREATE FUNCTION pg_temp.zv_escondida_%1() RETURNS SETOF public.%1 LANGUAGE plpgsql AS "
+                                     "$$ BEGIN RAISE EXCEPTION 'tabela %1 escondida'; END $$").arg(tabela),
+                      QStringLiteral("CREATE TEMPORARY VIEW %1 AS SELECT * FROM pg_temp.zv_escondida_%1()").arg(tabela),
+                      // Plans saved before the view existed would still read the table.
+                      QStringLiteral("DISCARD PLANS")}
+        : QStringList{QStringLiteral("PRAGMA legacy_alter_table = ON"),
+                      QStringLiteral("ALTER TABLE %1 RENAME TO zv_escondida_%1").arg(tabela),
+                      QStringLiteral("PRAGMA legacy_alter_table = OFF")};
+    QSqlQuery q(db());
+    for (const QString& c : comandos)
+        ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+}
+
+void TesteBanco::mostraTabela(const QString& tabela)
+{
+    const QStringList comandos = emPostgres()
+        ? QStringList{QStringLiteral("DROP VIEW pg_temp.%1").arg(tabela),
+                      QStringLiteral("DROP FUNCTION pg_temp.zv_escondida_%1()").arg(tabela), QStringLiteral("DISCARD PLANS")}
+        : QStringList{QStringLiteral("PRAGMA legacy_alter_table = ON"),
+                      QStringLiteral("ALTER TABLE zv_escondida_%1 RENAME TO %1").arg(tabela),
+                      QStringLiteral("PRAGMA legacy_alter_table = OFF")};
+    QSqlQuery q(db());
+    for (const QString& c : comandos)
+        ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+}
+
+void TesteBanco::trocaTabela(const QString& tabela, const QString& colunas)
+{
+    const QStringList comandos = emPostgres()
+        ? QStringList{QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(tabela),
+                      QStringLiteral("CREATE TEMPORARY TABLE %1 (%2)").arg(tabela, colunas), QStringLiteral("DISCARD PLANS")}
+        : QStringList{QStringLiteral("DROP TABLE %1").arg(tabela), QStringLiteral("CREATE TABLE %1 (%2)").arg(tabela, colunas)};
+    QSqlQuery q(db());
+    for (const QString& c : comandos)
+        ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+}
+
+void TesteBanco::semChavesEstrangeiras(const QString& tabela, const QStringList& comandos)
+{
+    QSqlQuery q(db());
+    const bool pg = emPostgres();
+    // Replica mode also keeps the statement triggers that note written tables quiet: the table is
+    // noted here, for the emptying after the test.
+    const QStringList antes = pg ? QStringList{QStringLiteral("BEGIN"), QStringLiteral("SET LOCAL session_replication_role = replica")}
+                                 : QStringList{QStringLiteral("PRAGMA foreign_keys = OFF")};
+    const QStringList depois = pg
+        ? QStringList{QStringLiteral("INSERT INTO zv_teste.sujas SELECT relname FROM pg_class WHERE oid = 'public.%1'::regclass "
+                                     "ON CONFLICT DO NOTHING").arg(tabela),
+                      QStringLiteral("COMMIT")}
+        : QStringList{QStringLiteral("PRAGMA foreign_keys = ON")};
+    for (const QString& c : antes + comandos + depois)
+        ASSERT_TRUE(q.exec(c)) << c.toStdString() << ": " << q.lastError().text().toStdString();
+}
+
 QString TesteBanco::pasta() const { return QDir(m_dir->path()).filePath(QStringLiteral("programa")); }
 
 void TesteTela::SetUp()
