@@ -71,6 +71,7 @@ public:
     using TesteBanco::escondeTabela;
     using TesteBanco::mostraTabela;
     using TesteBanco::trocaTabela;
+    using TesteBanco::semChavesEstrangeiras;
     using TesteBanco::stringConexao;
 };
 
