@@ -95,6 +95,48 @@ void executaAdministracao(const zv::db::ParametrosConexao& p, const QString& sql
         throw std::runtime_error(sql.toStdString() + ": " + q.lastError().text().toStdString());
 }
 
+// One table of the template: its name as an SQL text and as a name, and the name of the copy of its
+// rows in schema zv_teste (empty: it has none).
+struct TabelaModelo {
+    QString nome, literal, identificador, copia;
+};
+
+// A branch of zv_teste.esvazia over tabelas[de, ate), sorted by name: a binary search, so that a
+// call compares a few names whatever the number of tables.
+QString ramoEsvazia(const QList<TabelaModelo>& tabelas, qsizetype de, qsizetype ate)
+{
+    if (ate - de == 1) {
+        const TabelaModelo& t = tabelas[de];
+        QString ramo = QStringLiteral("IF t = %1 THEN DELETE FROM public.%2; ").arg(t.literal, t.identificador);
+        if (!t.copia.isEmpty())
+            ramo += QStringLiteral("INSERT INTO public.%1 SELECT * FROM zv_teste.%2; ").arg(t.identificador, t.copia);
+        return ramo + QStringLiteral("RETURN true; END IF; ");
+    }
+    const qsizetype meio = (de + ate) / 2;
+    return QStringLiteral("IF t < %1 COLLATE \"C\" THEN ").arg(tabelas[meio].literal) + ramoEsvazia(tabelas, de, meio)
+        + QStringLiteral("ELSE ") + ramoEsvazia(tabelas, meio, ate) + QStringLiteral("END IF; ");
+}
+
+// zv_teste.esvazia(tabela): empties one table of the template and gives it back the template's
+// rows, as static statements whose plans the emptying session keeps from one test to the next
+// (statements built at each call are planned at each call); false for any other name.
+void criaEsvazia(const QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT c.relname, quote_literal(c.relname), quote_ident(c.relname), quote_ident(m.copia) "
+                               "FROM pg_class c JOIN pg_namespace s ON s.oid = c.relnamespace "
+                               "LEFT JOIN zv_teste.sementes m ON m.tabela = c.relname "
+                               "WHERE s.nspname = 'public' AND c.relkind = 'r' ORDER BY c.relname COLLATE \"C\"")))
+        throw std::runtime_error("tabelas do modelo: " + q.lastError().text().toStdString());
+    QList<TabelaModelo> tabelas;
+    while (q.next())
+        tabelas.append({q.value(0).toString(), q.value(1).toString(), q.value(2).toString(), q.value(3).toString()});
+    const QString corpo = QStringLiteral("BEGIN ") + (tabelas.isEmpty() ? QString() : ramoEsvazia(tabelas, 0, tabelas.size()))
+        + QStringLiteral("RETURN false; END");
+    if (!q.exec(QStringLiteral("CREATE FUNCTION zv_teste.esvazia(t text) RETURNS boolean LANGUAGE plpgsql AS $zv$%1$zv$").arg(corpo)))
+        throw std::runtime_error("zv_teste.esvazia: " + q.lastError().text().toStdString());
+}
+
 // What the template needs for a test database to be emptied in place afterwards (see above).
 // The trigger functions run as their owner, so a test connected as another role is noted too.
 void preparaLimpeza(const QSqlDatabase& db)
@@ -103,7 +145,6 @@ void preparaLimpeza(const QSqlDatabase& db)
         QStringLiteral("CREATE SCHEMA zv_teste"),
         QStringLiteral("CREATE TABLE zv_teste.sujas (tabela TEXT PRIMARY KEY)"),
         QStringLiteral("CREATE TABLE zv_teste.sementes (tabela TEXT PRIMARY KEY, copia TEXT NOT NULL)"),
-        QStringLiteral("CREATE TABLE zv_teste.sequencias (nome TEXT PRIMARY KEY, valor BIGINT NOT NULL, chamada BOOLEAN NOT NULL)"),
         // Each object a schema change touched (catalogue and object ids): objects of temporary
         // tables die with their session (and a kept one discards them before the next test), so
         // creating or dropping one leaves the database as it was and is not noted.
@@ -129,8 +170,22 @@ void preparaLimpeza(const QSqlDatabase& db)
                        "EXECUTE format('CREATE TABLE zv_teste.%I AS TABLE public.%I', 'c' || k, t.relname); "
                        "INSERT INTO zv_teste.sementes VALUES (t.relname, 'c' || k); END IF; "
                        "END LOOP; END $$"),
-        QStringLiteral("INSERT INTO zv_teste.sequencias SELECT format('%I.%I', schemaname, sequencename), "
-                       "COALESCE(last_value, start_value), last_value IS NOT NULL FROM pg_sequences"),
+        // The resetting of the sequences as one static statement, whose plan the emptying session
+        // keeps from one test to the next: zv_teste.sequencias() reads every sequence as the
+        // template has it (its last value and whether it was called, read once here from each) and
+        // sets back only those whose state differs.
+        QStringLiteral("DO $$ DECLARE t record; ultimo bigint; chamada boolean; leituras text[] := '{}'; BEGIN "
+                       "FOR t IN SELECT c.oid, format('%I.%I', s.nspname, c.relname) AS nome FROM pg_class c "
+                       "JOIN pg_namespace s ON s.oid = c.relnamespace WHERE c.relkind = 'S' ORDER BY c.oid LOOP "
+                       "EXECUTE format('SELECT last_value, is_called FROM %s', t.nome) INTO ultimo, chamada; "
+                       "leituras := leituras || format('SELECT %s::oid AS o, %s::bigint AS v, %s AS c, last_value AS l, is_called AS i FROM %s', "
+                       "t.oid, ultimo, CASE WHEN chamada THEN 'true' ELSE 'false' END, t.nome); "
+                       "END LOOP; "
+                       "EXECUTE format('CREATE FUNCTION zv_teste.sequencias() RETURNS void LANGUAGE plpgsql AS %L', "
+                       "CASE WHEN cardinality(leituras) = 0 THEN 'BEGIN END' ELSE "
+                       "'BEGIN PERFORM setval(s.o, s.v, s.c) FROM (' || array_to_string(leituras, ' UNION ALL ') "
+                       "|| ') s WHERE s.l <> s.v OR s.i <> s.c; END' END); "
+                       "END $$"),
         // The database's schema as one text: every row of the catalogues that hold its objects, by
         // id and by the transaction that wrote it. A copy of the template has the template's
         // catalogues byte for byte; an object made and dropped again leaves no row, one changed
@@ -206,11 +261,10 @@ void preparaLimpeza(const QSqlDatabase& db)
                        "IF EXISTS (SELECT 1 FROM zv_teste.mudancas) THEN IF NOT zv_teste.desfaz() THEN RETURN false; END IF; END IF; "
                        "SET LOCAL session_replication_role = replica; "
                        "FOR s IN SELECT tabela FROM zv_teste.sujas LOOP "
-                       "EXECUTE format('DELETE FROM public.%I', s.tabela); END LOOP; "
-                       "FOR s IN SELECT m.tabela, m.copia FROM zv_teste.sementes m JOIN zv_teste.sujas j ON j.tabela = m.tabela LOOP "
-                       "EXECUTE format('INSERT INTO public.%I SELECT * FROM zv_teste.%I', s.tabela, s.copia); END LOOP; "
+                       "IF NOT zv_teste.esvazia(s.tabela) THEN EXECUTE format('DELETE FROM public.%I', s.tabela); END IF; "
+                       "END LOOP; "
                        "DELETE FROM zv_teste.sujas; "
-                       "PERFORM setval(nome::regclass, valor, chamada) FROM zv_teste.sequencias; "
+                       "PERFORM zv_teste.sequencias(); "
                        "RETURN true; END $$"),
         QStringLiteral("CREATE EVENT TRIGGER zv_teste_ddl ON ddl_command_end EXECUTE FUNCTION zv_teste.marca_ddl()"),
         QStringLiteral("CREATE EVENT TRIGGER zv_teste_drop ON sql_drop EXECUTE FUNCTION zv_teste.marca_ddl()"),
@@ -223,6 +277,10 @@ void preparaLimpeza(const QSqlDatabase& db)
         QSqlQuery q(db);
         if (!q.exec(c))
             throw std::runtime_error(c.left(80).toStdString() + ": " + q.lastError().text().toStdString());
+        // Right after the copies of the template's rows: before the table that marks the
+        // template's last id.
+        if (c.startsWith(QStringLiteral("DO $$ DECLARE t record; n bigint;")))
+            criaEsvazia(db);
     }
 }
 
@@ -268,6 +326,9 @@ bool limpaBanco(zv::db::ParametrosConexao p, const QString& banco, qint64 poupad
             fechaLimpeza();
             return false;
         }
+        // The emptying runs in replica mode (see zv_teste.limpa). Each change of that setting
+        // throws away every plan the session keeps, so the session stays in it for good.
+        QSqlQuery(db).exec(QStringLiteral("SET session_replication_role = replica"));
     }
     std::unique_ptr<QSqlQuery>& q = consultaLimpeza();
     if (!q) {
@@ -551,6 +612,66 @@ void TesteBanco::recusa(const QString& tabela, const QString& operacao)
     for (const QString& c : comandos)
         ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
 }
+
+void TesteBanco::escondeTabela(const QString& tabela)
+{
+    // A temporary object is searched before the schema's: the view takes the table's place for
+    // this session; its function fails on the first row asked for.
+    const QStringList comandos = emPostgres()
+        ? QStringList{QStringLiteral("CREATE FUNCTION pg_temp.zv_escondida_%1() RETURNS SETOF public.%1 LANGUAGE plpgsql AS "
+                                     "$$ BEGIN RAISE EXCEPTION 'tabela %1 escondida'; END $$").arg(tabela),
+                      QStringLiteral("CREATE TEMPORARY VIEW %1 AS SELECT * FROM pg_temp.zv_escondida_%1()").arg(tabela),
+                      // Plans saved before the view existed would still read the table.
+                      QStringLiteral("DISCARD PLANS")}
+        : QStringList{QStringLiteral("PRAGMA legacy_alter_table = ON"),
+                      QStringLiteral("ALTER TABLE %1 RENAME TO zv_escondida_%1").arg(tabela),
+                      QStringLiteral("PRAGMA legacy_alter_table = OFF")};
+    QSqlQuery q(db());
+    for (const QString& c : comandos)
+        ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+}
+
+void TesteBanco::mostraTabela(const QString& tabela)
+{
+    const QStringList comandos = emPostgres()
+        ? QStringList{QStringLiteral("DROP VIEW pg_temp.%1").arg(tabela),
+                      QStringLiteral("DROP FUNCTION pg_temp.zv_escondida_%1()").arg(tabela), QStringLiteral("DISCARD PLANS")}
+        : QStringList{QStringLiteral("PRAGMA legacy_alter_table = ON"),
+                      QStringLiteral("ALTER TABLE zv_escondida_%1 RENAME TO %1").arg(tabela),
+                      QStringLiteral("PRAGMA legacy_alter_table = OFF")};
+    QSqlQuery q(db());
+    for (const QString& c : comandos)
+        ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+}
+
+void TesteBanco::trocaTabela(const QString& tabela, const QString& colunas)
+{
+    const QStringList comandos = emPostgres()
+        ? QStringList{QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(tabela),
+                      QStringLiteral("CREATE TEMPORARY TABLE %1 (%2)").arg(tabela, colunas), QStringLiteral("DISCARD PLANS")}
+        : QStringList{QStringLiteral("DROP TABLE %1").arg(tabela), QStringLiteral("CREATE TABLE %1 (%2)").arg(tabela, colunas)};
+    QSqlQuery q(db());
+    for (const QString& c : comandos)
+        ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+}
+
+void TesteBanco::semChavesEstrangeiras(const QString& tabela, const QStringList& comandos)
+{
+    QSqlQuery q(db());
+    const bool pg = emPostgres();
+    // Replica mode also keeps the statement triggers that note written tables quiet: the table is
+    // noted here, for the emptying after the test.
+    const QStringList antes = pg ? QStringList{QStringLiteral("BEGIN"), QStringLiteral("SET LOCAL session_replication_role = replica")}
+                                 : QStringList{QStringLiteral("PRAGMA foreign_keys = OFF")};
+    const QStringList depois = pg
+        ? QStringList{QStringLiteral("INSERT INTO zv_teste.sujas SELECT relname FROM pg_class WHERE oid = 'public.%1'::regclass "
+                                     "ON CONFLICT DO NOTHING").arg(tabela),
+                      QStringLiteral("COMMIT")}
+        : QStringList{QStringLiteral("PRAGMA foreign_keys = ON")};
+    for (const QString& c : antes + comandos + depois)
+        ASSERT_TRUE(q.exec(c)) << c.toStdString() << ": " << q.lastError().text().toStdString();
+}
+
 QString TesteBanco::pasta() const { return QDir(m_dir->path()).filePath(QStringLiteral("programa")); }
 
 void TesteTela::SetUp()

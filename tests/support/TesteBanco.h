@@ -29,6 +29,23 @@ protected:
     bool emPostgres() const;
     // The database refuses every statement of that kind ("INSERT", "UPDATE", "DELETE") on the table.
     void recusa(const QString& tabela, const QString& operacao);
+    // The table is gone for the test's main connection until mostraTabela(): every statement of
+    // it that reads or writes the table fails, as if it had been dropped. SQLite: it is renamed
+    // away with the old renaming, which leaves the triggers, views and foreign keys that name it
+    // naming nothing. PostgreSQL: a temporary view of that name, which fails when read and cannot
+    // be written, hides it for this session only (other connections still see the table), and the
+    // session's saved plans are dropped so none still reaches the table; the database keeps the
+    // template's schema and is emptied for the next test instead of being copied again.
+    void escondeTabela(const QString& tabela);
+    void mostraTabela(const QString& tabela);
+    // The table, for the test's main connection, is replaced by an empty one of the columns given
+    // ("a INTEGER, b VARCHAR(2)"). SQLite: dropped and made again. PostgreSQL: a temporary table of
+    // that name hides it for this session, the session's saved plans dropped (as escondeTabela).
+    void trocaTabela(const QString& tabela, const QString& colunas);
+    // Runs the commands, which write the table, with foreign keys unchecked: rows left pointing at
+    // nothing, as an old database may hold. SQLite: the checks off around them. PostgreSQL: in one
+    // transaction in replica mode (the foreign keys are triggers), the table noted as written.
+    void semChavesEstrangeiras(const QString& tabela, const QStringList& comandos);
     GravadorMensagens& mensagens() { return *m_gravador; }
     // The test's program folder.
     QString pasta() const;
@@ -51,6 +68,10 @@ public:
     using TesteBanco::db;
     using TesteBanco::emPostgres;
     using TesteBanco::recusa;
+    using TesteBanco::escondeTabela;
+    using TesteBanco::mostraTabela;
+    using TesteBanco::trocaTabela;
+    using TesteBanco::semChavesEstrangeiras;
     using TesteBanco::stringConexao;
 };
 

@@ -419,7 +419,7 @@ TEST_F(ConfiguracaoTela, FalhaNoFimDesfazOSalvarInteiro)
     digitaESai(c<QLineEdit>(f, "EdtOutrosImpostos"), QStringLiteral("7"));
     c<QCheckBox>(f, "CkbNumeroNota")->setChecked(true);
     digitaESai(c<QLineEdit>(f, "EdtNumNota"), QStringLiteral("500"));
-    sql("DROP TABLE reducaoz_R1");
+    escondeTabela(QStringLiteral("reducaoz_R1"));
     mensagens().limpa();
     salva(f);
 

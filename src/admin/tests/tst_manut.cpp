@@ -244,7 +244,7 @@ TEST_F(ManutTela, UmErroDesfazAsEscolhasAnterioresDaMesmaExecucao)
         std::function<void(TFrmManut*)> estraga;
         std::function<QCheckBox*(TFrmManut*)> falha; // the choice that fails
     } casos[] = {
-        {"comando que falha", [this](TFrmManut*) { sql(QStringLiteral("DROP TABLE Chamado")); }, [](TFrmManut* f) { return f->CheckBox7; }},
+        {"comando que falha", [this](TFrmManut*) { escondeTabela(QStringLiteral("Chamado")); }, [](TFrmManut* f) { return f->CheckBox7; }},
         {"caixa de dias vazia",
          [](TFrmManut* f) {
              f->CheckBox5->setChecked(true);

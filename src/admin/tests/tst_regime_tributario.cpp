@@ -331,9 +331,8 @@ TEST_F(Regime, TudoOuNadaNaTransacaoDoChamador)
             clientesIsentos();
         } else {
             // The customer update after the blocks fails: blocks B and C have already run.
-            sql(QStringLiteral("DROP TABLE Cliente"));
-            sql(QStringLiteral("CREATE TABLE Cliente (cdPessoa INTEGER NOT NULL PRIMARY KEY, "
-                               "DSISENTO SMALLINT CHECK (DSISENTO <> 0))"));
+            trocaTabela(QStringLiteral("Cliente"), QStringLiteral("cdPessoa INTEGER NOT NULL PRIMARY KEY, "
+                                                                  "DSISENTO SMALLINT CHECK (DSISENTO <> 0)"));
             clientesIsentos();
         }
         const QString antes = retrato();

@@ -178,7 +178,7 @@ TEST_F(BuscaIngrediente, GruposPorCodigoEErroComMotivo)
     EXPECT_TRUE(TNegGrupoIngrediente::GetGrupoIngredientes().isEmpty()) << "tabela vazia: lista vazia";
 
     // The data access passes the error on as it is; the rules put their prefix right before it.
-    sql(QStringLiteral("DROP TABLE GrupoIngrediente"));
+    escondeTabela(QStringLiteral("GrupoIngrediente"));
     const QString motivo = erroDe([] { TDaoGrupoIngrediente::GetGrupoIngredientes(); });
     ASSERT_FALSE(motivo.isEmpty());
     EXPECT_EQ(erroDe([] { TNegGrupoIngrediente::GetGrupoIngredientes(); }),

@@ -339,7 +339,7 @@ TEST_F(Liberacao, PelaFachada)
 TEST_F(Liberacao, ErroDeBancoNaVerificacaoDeixaODialogoAberto)
 {
     auto f = abre(QStringLiteral("21"), QStringLiteral("A"));
-    sql(QStringLiteral("DROP TABLE Permissao"));
+    escondeTabela(QStringLiteral("Permissao"));
     tenta(f, QStringLiteral("GERENTE"), QStringLiteral("gr8"));
     ASSERT_EQ(mensagens().textos().size(), 1);
     EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Erro: ")));

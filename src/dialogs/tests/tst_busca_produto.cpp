@@ -630,7 +630,7 @@ TEST_F(DialogoBuscaProduto, VendaPerdidaGravaDataQuantidadeECodigoTipados)
     EXPECT_EQ(um(QStringLiteral("SELECT SUM(nrQtd) * 2 FROM VendasPerdidas WHERE data = :d"), {{"d", QDate(2026, 3, 16)}}).toDouble(), 5.0);
 
     // A failing insert saves nothing and says so.
-    sql(QStringLiteral("DROP TABLE VendasPerdidas"));
+    escondeTabela(QStringLiteral("VendasPerdidas"));
     respostas = {QStringLiteral("1")};
     tecla(m_form->EdtConsulta, Qt::Key_F10);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não foi possível salvar!"));

@@ -511,7 +511,7 @@ TEST_F(BuscaRegistros, FachadaAbreEsperaEDevolveAEscolha)
 // A failure while the dialog first fills its list reaches the facade's caller; no dialog is left.
 TEST_F(BuscaRegistros, FalhaNaPrimeiraPesquisaChegaAoChamador)
 {
-    sql(QStringLiteral("DROP TABLE Regiao"));
+    escondeTabela(QStringLiteral("Regiao"));
     bool abriu = false;
     QTimer::singleShot(0, [&abriu] {
         if (auto* w = QApplication::activeModalWidget()) {

@@ -336,11 +336,11 @@ TEST_F(CadastroTelefone, FalhaAoSalvarAvisaEVoltaANavegacao)
         m_tela->EdtNrDDD->setText(QStringLiteral("41"));
         m_tela->EdtTelefone->setText(QStringLiteral("1111-2222"));
         if (QLatin1String(c.codigo) == QLatin1String("10"))
-            zv::db::executa(db(), QStringLiteral("ALTER TABLE Telefone RENAME TO TelefoneGuardado"));
+            escondeTabela(QStringLiteral("Telefone"));
         mensagens().limpa();
         clica(botao("BtnMdSalvar"));
         if (QLatin1String(c.codigo) == QLatin1String("10"))
-            zv::db::executa(db(), QStringLiteral("ALTER TABLE TelefoneGuardado RENAME TO Telefone"));
+            mostraTabela(QStringLiteral("Telefone"));
 
         EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(c.mensagem)});
         EXPECT_EQ(mensagens().registros().back().tipo, zv::Mensagens::Tipo::Erro);

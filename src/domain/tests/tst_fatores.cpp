@@ -91,7 +91,7 @@ TEST_F(Fatores, LeituraSemLinhaDaFatorVazioEChaveZeroNaoLe)
     EXPECT_EQ(pelaRegra->idFator(), 0);
 
     // Without the table any read fails; keys of 0 and below still answer none, so they read nothing.
-    sql(QStringLiteral("DROP TABLE Fator"));
+    escondeTabela(QStringLiteral("Fator"));
     EXPECT_THROW(TNegFator::getFator(1), zv::Erro);
     for (int chave : {0, -1})
         EXPECT_EQ(TNegFator::getFator(chave), std::nullopt) << chave;

@@ -106,7 +106,7 @@ TEST_F(ConsultasLoja, TurnoAtualOperador)
     EXPECT_EQ(TurnoAtualOperador(QStringLiteral("10"), hoje), QStringLiteral("4"));
     EXPECT_EQ(TurnoAtualOperador(QStringLiteral("10"), hoje.addDays(1)), QStringLiteral("1"));
 
-    sql(QStringLiteral("DROP TABLE AbreCupom"));
+    escondeTabela(QStringLiteral("AbreCupom"));
     EXPECT_EQ(TurnoAtualOperador(QStringLiteral("7"), hoje), QString());
     EXPECT_TRUE(logErros().contains(QStringLiteral("Funcoes.TurnoAtualOperador")));
 }
@@ -154,7 +154,7 @@ TEST_F(ConsultasLoja, AtualizaPromocoes)
 
 TEST_F(ConsultasLoja, AtualizaPromocoesComFalhaVaiParaOLog)
 {
-    sql(QStringLiteral("DROP TABLE ItePromocao"));
+    escondeTabela(QStringLiteral("ItePromocao"));
     EXPECT_NO_THROW(AtualizaPromocoes(QDate(2026, 3, 16)));
     EXPECT_TRUE(logErros().contains(QStringLiteral("Funcoes.AtualizaPromocoes")));
     // The connection is usable afterwards (no transaction left open).

@@ -203,8 +203,8 @@ TEST_F(Ingredientes, FalhasComMotivo)
     liga(100, {"MUSSARELA"});
     const TIngredienteProduto l = link(100, "MUSSARELA");
     TIngrediente i = l.Ingrediente();
-    sql(QStringLiteral("DROP TABLE IngredienteProduto"));
-    sql(QStringLiteral("DROP TABLE Ingrediente"));
+    escondeTabela(QStringLiteral("IngredienteProduto"));
+    escondeTabela(QStringLiteral("Ingrediente"));
     const std::pair<const char*, std::function<void()>> casos[] = {
         {"Erro ao salvar ingrediente. Motivo: ", [&] { TNegIngrediente::SalvarIngrediente(i); }},
         {"Erro ao alterar ingrediente. Motivo: ", [&] { TNegIngrediente::AlterarIngrediente(i); }},

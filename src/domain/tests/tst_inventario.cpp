@@ -235,7 +235,7 @@ TEST_F(Inventario, HistoricoDeConsignacao)
     EXPECT_FALSE(q.proxima());
 
     // A failure is reported and leaves nothing behind.
-    exec("DROP TABLE HistoricoConsignacao");
+    escondeTabela(QStringLiteral("HistoricoConsignacao"));
     m_principal->GeraHistoricoConsignacao();
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Erro ao salvar o histórico de consignação no mês.")});
 }

@@ -52,6 +52,12 @@ TEST(TesteBancoIsolamento, NadaDeUmTesteChegaAoSeguinte)
             executa(f.db(), QStringLiteral("SET lock_timeout = '1234ms'"));
             executa(f.db(), QStringLiteral("SELECT pg_advisory_lock(4242)"));
         },
+        // A template row changed with the foreign keys off (on PostgreSQL in replica mode, where
+        // the triggers that note written tables keep quiet), then the table hidden from the session.
+        [](FixtureSolta& f) {
+            f.semChavesEstrangeiras(QStringLiteral("Estado"), {QStringLiteral("UPDATE Estado SET nmEstado = 'MUDADO' WHERE dsUf = 'SP'")});
+            f.escondeTabela(QStringLiteral("Estado"));
+        },
         // The main connection reopened on another database (as the start-up tests do).
         [](FixtureSolta&) {
             ParametrosConexao sqlite;

@@ -643,7 +643,7 @@ TEST_F(Pessoas, InativarRegistraComODataEHoraDoServidor)
     EXPECT_EQ(log.value("hrevento").toString(), QStringLiteral("10:00:00"));
 
     // A failing log write answers false, shows nothing and changes nothing.
-    zv::db::executa(db(), QStringLiteral("DROP TABLE LogEventos"));
+    escondeTabela(QStringLiteral("LogEventos"));
     EXPECT_FALSE(TNEGPEssoa::inativarPessoaporCodigo(300, 5));
     EXPECT_EQ(um(QStringLiteral("SELECT dsAtivo FROM Pessoa WHERE cdPessoa = 300")).toString(), QStringLiteral("S"));
     EXPECT_TRUE(mensagens().textos().isEmpty());

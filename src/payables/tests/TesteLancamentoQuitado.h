@@ -67,8 +67,7 @@ protected:
     // Address rows without the one-row key, as a database that took several rows per person.
     void enderecosRepetidos(std::initializer_list<std::pair<int, const char*>> linhas)
     {
-        zv::db::executa(db(), u("DROP TABLE Endereco"));
-        zv::db::executa(db(), u("CREATE TABLE Endereco (cdPessoa INTEGER NOT NULL, dsUf VARCHAR(2))"));
+        trocaTabela(u("Endereco"), u("cdPessoa INTEGER NOT NULL, dsUf VARCHAR(2)"));
         for (const auto& [codigo, uf] : linhas)
             insere(u("Endereco"), {{"cdPessoa", codigo}, {"dsUf", u(uf)}});
     }

@@ -275,7 +275,7 @@ TEST_F(Despesas, FalhaNaTransacaoNaoDeixaNada)
     auto* t = abre<TfrmCdDespesas>("Midespesas");
     ASSERT_NE(t, nullptr);
     preenche(t, u("F1"), u("20"), u("1"), {{"EdtValor", "5"}});
-    zv::db::executa(db(), u("DROP TABLE LogEventos")); // the event's write fails inside the transaction
+    escondeTabela(u("LogEventos")); // the event's write fails inside the transaction
     mensagens().limpa();
     zv::teste::clica(t->BtnMdSalvar);
     ASSERT_EQ(mensagens().textos().size(), 1);

@@ -230,9 +230,9 @@ TEST_F(PagamentoEntradaTela, CartaoEscolheAAdministradora)
 TEST_F(PagamentoEntradaTela, FalhaAoCriarOFormularioDevolveATela)
 {
     notaValida();
-    sql(QStringLiteral("ALTER TABLE TP_COBRANCA RENAME TO TP_COBRANCA_FORA"));
+    escondeTabela(QStringLiteral("TP_COBRANCA"));
     EXPECT_ANY_THROW(tela->BtnAprazoClick());
-    sql(QStringLiteral("ALTER TABLE TP_COBRANCA_FORA RENAME TO TP_COBRANCA"));
+    mostraTabela(QStringLiteral("TP_COBRANCA"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(tela->isEnabled());
     EXPECT_EQ(TFrmMovCaixaE::formAberto(), nullptr);

@@ -166,7 +166,7 @@ TEST_F(CartaoAposBaixa, DialogoComOValorDaBaixa)
 // to report and offer again.
 TEST_F(CartaoAposBaixa, ErroAoCriarODialogoVoltaParaABaixa)
 {
-    zv::db::executa(db(), u("DROP TABLE admCartao"));
+    escondeTabela(u("admCartao"));
     PedidoCartaoBaixa p;
     p.dsLancamento = u("4711");
     p.cdCliente = 10;

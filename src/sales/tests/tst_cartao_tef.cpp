@@ -397,7 +397,7 @@ TEST_F(CartaoTef, NomeDesconhecidoOClienteEscolheOuATransacaoEhDesfeita)
 TEST_F(CartaoTef, CadastroIlegivelDesfazATransacao)
 {
     TPagamentoComposto& pg = pagamento("10,50");
-    sql(QStringLiteral("DROP TABLE Cartao"));
+    escondeTabela(QStringLiteral("Cartao"));
     TTefCartao tef(pg, cfg);
     const auto a = tef.autorizarVenda(QStringLiteral("10,50"), 1, u("Crédito Vencimento"));
     EXPECT_EQ(a.desfecho, TTefCartao::Desfecho::Recusado);

@@ -22,11 +22,7 @@ protected:
             zv::db::executa(db(), QStringLiteral("INSERT INTO ListaEscolar (cdLista, cdSerie, Ano, cdEscola) VALUES (:l, :s, :a, :e)"),
                             {{"l", l.lista}, {"s", l.serie}, {"a", QDateTime(QDate(l.ano, 3, 1), QTime(0, 0))}, {"e", l.escola}});
         // A school deleted behind the lists' back (the foreign key off for this test).
-        sql(emPostgres() ? "ALTER TABLE ListaEscolar DROP CONSTRAINT IF EXISTS listaescolar_cdescola_fkey"
-                                    : "PRAGMA foreign_keys=OFF");
-        sql("DELETE FROM Escola WHERE cdEscola = 3");
-        if (!emPostgres())
-            sql("PRAGMA foreign_keys=ON");
+        semChavesEstrangeiras(QStringLiteral("Escola"), {QStringLiteral("DELETE FROM Escola WHERE cdEscola = 3")});
     }
     void sql(const char* s) { zv::db::executa(db(), QString::fromUtf8(s)); }
     static QStringList coluna(const QSqlQueryModel* m, int c)

@@ -153,12 +153,8 @@ TEST_F(ListaEscolarLoja, ConsultaPorAnoEFiltros)
         ListasEscolares::salva(db(), l);
     }
     // List 3 loses its school and list 5 its grade behind the store's back.
-    sql(emPostgres() ? "ALTER TABLE ListaEscolar DROP CONSTRAINT IF EXISTS listaescolar_cdescola_fkey" : "PRAGMA foreign_keys=OFF");
-    sql(emPostgres() ? "ALTER TABLE ListaEscolar DROP CONSTRAINT IF EXISTS listaescolar_cdserie_fkey" : "SELECT 1");
-    sql("UPDATE ListaEscolar SET cdEscola = 77 WHERE cdLista = 3");
-    sql("UPDATE ListaEscolar SET cdSerie = 88 WHERE cdLista = 5");
-    if (!emPostgres())
-        sql("PRAGMA foreign_keys=ON");
+    semChavesEstrangeiras(QStringLiteral("ListaEscolar"), {QStringLiteral("UPDATE ListaEscolar SET cdEscola = 77 WHERE cdLista = 3"),
+                                                           QStringLiteral("UPDATE ListaEscolar SET cdSerie = 88 WHERE cdLista = 5")});
 
     const auto codigos = [&](FiltroLista f, const QString& t, int ano = 2025) {
         return coluna(ListasEscolares::consulta(db(), ano, f, t), "cdLista");

@@ -241,7 +241,7 @@ TEST_F(TelasAnalises, ListaDeProdutosImprime)
     for (const char* texto : {"SUCO", "Preço de Venda: 100,00", "Preço de Custo: 40,00", "Diferença %: 60,00", "Margem %: 21,98"})
         EXPECT_TRUE(resumo.contains(QString::fromUtf8(texto))) << texto << resumo.join(QLatin1Char('|')).toStdString();
 
-    sql(QStringLiteral("DROP TABLE Aliquotas"));
+    escondeTabela(QStringLiteral("Aliquotas"));
     mensagens().limpa();
     zv::teste::clica(t->BtnImprimir);
     EXPECT_FALSE(mensagens().textos().isEmpty());

@@ -130,7 +130,7 @@ TEST_F(Estados, FalhasDaInclusao)
     ASSERT_NE(t, nullptr);
     for (const Caso& c : casos) {
         if (c.semLog)
-            sql(QStringLiteral("DROP TABLE LogEventos"));
+            escondeTabela(QStringLiteral("LogEventos"));
         mensagens().limpa();
         botao(t, "BtnMdNovo");
         digita(t->EdtSigla, QString::fromLatin1(c.sigla));

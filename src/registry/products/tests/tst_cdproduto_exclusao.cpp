@@ -325,7 +325,7 @@ TEST_F(CdProdutoExclusao, FalhaNaTransacao_DesfazTudo)
     catalogo();
     TFrmCdProduto* t = abreNo(12);
     ASSERT_NE(t, nullptr);
-    sql(QStringLiteral("DROP TABLE LogEventos"));
+    escondeTabela(QStringLiteral("LogEventos"));
     mensagens().limpa();
     mensagens().responde({true});
     clica(t->BtnMdExcluir);

@@ -534,7 +534,7 @@ TEST_F(CdProdutoTributos, DetalheDosImpostosFederais)
     ASSERT_NE(t, nullptr);
     t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::ComposicaoPreco);
     processa();
-    sql(QStringLiteral("ALTER TABLE ClFiscal RENAME TO ClFiscalAntiga"));
+    escondeTabela(QStringLiteral("ClFiscal"));
     bool aberto = false;
     QTimer::singleShot(0, [&] {
         if (QWidget* d = QApplication::activeModalWidget()) {

@@ -350,18 +350,18 @@ TEST_F(SubGrupos, FalhaDesfazGrupoESubgrupo)
 {
     const struct {
         const char* caso;
-        QString preparo;
+        QString escondida; // the table gone for the case
         QString nome;
     } casos[] = {
         // The subgroup's write fails after the group's.
         {"nome longo demais", QString(), QStringLiteral("NOME COM MAIS DE VINTE LETRAS")},
         // The event-log row fails after both.
-        {"evento", QStringLiteral("ALTER TABLE LogEventos RENAME TO LogEventosFora"), QStringLiteral("BOLOS")},
+        {"evento", QStringLiteral("LogEventos"), QStringLiteral("BOLOS")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        if (!c.preparo.isEmpty())
-            sql(c.preparo);
+        if (!c.escondida.isEmpty())
+            escondeTabela(c.escondida);
         DadosSubGrupo s;
         s.nmSubGrupo = c.nome;
         s.cdGrupo = 3;

@@ -125,7 +125,7 @@ TEST_F(GrafVendedoresTela, ErroNaMontagemAparece)
 {
     zv::teste::clica(t->BitBtn2);
     ASSERT_EQ(t->Series[0]->count(), 1);
-    sql(QStringLiteral("DROP TABLE Grupo"));
+    escondeTabela(QStringLiteral("Grupo"));
     zv::FiltroTeclado::instancia().defineModo(zv::FiltroTeclado::Modo::SemEnter);
     mensagens().limpa();
     zv::teste::clica(t->BitBtn2);
