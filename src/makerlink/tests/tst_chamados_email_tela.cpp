@@ -27,6 +27,8 @@
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
+using namespace zv::teste;
+
 namespace {
 
 class EmailChamadoTela : public TestePrincipal {

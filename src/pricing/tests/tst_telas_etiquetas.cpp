@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
 #include <gtest/gtest.h>
 
 using namespace zv::precos;
