@@ -1,7 +1,7 @@
 # Helpers shared by every subsystem: one static library each, one test program each.
 #
 # Build cost: every compile of a target starts from one precompiled header (zv_pch, built once
-# over the Qt modules every library uses) and takes a batch of sources at once (unity build), so
+# over the Qt classes most sources use) and takes a batch of sources at once (unity build), so
 # the precompiled header is mapped and Qt's inline code is generated once per batch, not per file.
 # A target that uses more Qt modules or outside libraries than the common ones names them itself.
 
@@ -72,7 +72,7 @@ endfunction()
 # includes it (`#include "moc_<header>.cpp"` at its end: the code is then compiled in that file's
 # unity batch, where the header and Qt are already parsed, instead of parsing them all again in a
 # file of its own). Where no header is left for it, the file is empty, and loading the
-# precompiled header (some 300 MB) would be the whole of its cost, seconds of CPU for each target.
+# precompiled header (some 150 MB) would be the whole of its cost, seconds of CPU for each target.
 # Such a target compiles it without. Code generator input is a listed header or the header beside
 # a listed .cpp file.
 function(zv_moc_sem_pch target)

@@ -23,6 +23,8 @@
 #include "receipt/pedidos/cdConsultaPedido.h"
 #include "receipt/tributos/InfoTributariaEntrada.h"
 
+#include <QTableWidget>
+
 namespace zv::recebimento {
 
 void registraTelas()

@@ -3,6 +3,7 @@
 #include "platform/db/Consulta.h"
 
 #include <QPushButton>
+#include <QSqlQueryModel>
 #include <QTabWidget>
 
 // A registry screen opened from its menu item in the main window, on a test database: opening

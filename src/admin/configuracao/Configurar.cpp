@@ -15,6 +15,7 @@
 #include "frame/shell/Principal.h"
 #include "frame/shell/RegistroTelas.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQueryModel>
 #include <QTableView>
 
 using zv::cadastros::campoTexto;

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSqlQueryModel>
 #include <QTableView>
 
 using zv::cadastros::campoTexto;

@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTableView>
 
 // The card brand and card administrator registries opened from their menu items, on a test
 // database, as user 7, with a few municipalities of two states.

@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSqlQueryModel>
 #include <QTableView>

@@ -4,6 +4,7 @@
 // with the companions a product save writes along (the additional codes, the units).
 #include "domain/produtos/DAOProduto.h"
 
+#include "domain/comum/Dominio.h"
 #include "domain/produtos/NumerosProduto.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "platform/core/LimiteNumero.h"
@@ -17,6 +18,7 @@
 
 using zv::db::Consulta;
 using zv::db::Transacao;
+using zv::dominio::conexao;
 
 namespace {
 

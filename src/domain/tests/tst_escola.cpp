@@ -4,6 +4,8 @@
 #include "domain/escola/Escola.h"
 #include "platform/db/Consulta.h"
 
+using zv::teste::TesteDominio;
+
 class EscolaLeitura : public TesteDominio {};
 
 TEST_F(EscolaLeitura, LeiturasEObjetosDeCodigoZero)

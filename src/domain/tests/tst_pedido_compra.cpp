@@ -1,6 +1,7 @@
 // The purchase-order store: numbering, saving, arrivals recorded meanwhile, settling, deleting and
 // the sharing of book orders among school-book pre-sales.
 #include "LojaTeste.h"
+#include "TesteDominio.h"
 #include "domain/compras/DAOPedidoCompra.h"
 #include "domain/compras/QuitacaoPedido.h"
 #include "frame/session/Configuracao.h"

@@ -2,6 +2,7 @@
 #include "fiscal/piscofins/RelPisCofins.h"
 #include "fiscal/piscofins/ResumoPisCofins.h"
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 
 #include "LojaTeste.h"
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>

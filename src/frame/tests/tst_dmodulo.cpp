@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 using namespace zv::teste;
 

@@ -3,6 +3,7 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/util/FiltrosTecla.h"
 #include "makerlink/chamadostecnicos/CamposChamado.h"
 #include "makerlink/chamadostecnicos/FiltrosListaTela.h"
 #include "makerlink/chamadostecnicos/DadosClienteChamado.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include "makerlink/chamadostecnicos/relatorios/FiltrosChamado.h"
+#include "platform/core/Currency.h"
 
 #include <QList>
 #include <QSqlDatabase>

@@ -1,6 +1,8 @@
 #pragma once
 #include "makerlink/mudancas/MudancasSistema.h"
 
+#include <QGroupBox>
+
 class QDateEdit;
 
 // The user's messages of a period, newest first (toolbar "Alertas do sistema", configuration item

@@ -22,9 +22,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSqlQueryModel>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
+
+using namespace zv::teste;
 
 namespace {
 

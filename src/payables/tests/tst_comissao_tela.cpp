@@ -2,6 +2,7 @@
 #include "payables/comissao/RegistroComissao.h"
 
 #include <QLabel>
+#include <QRadioButton>
 #include <QTabWidget>
 
 using namespace zv::teste;

@@ -13,6 +13,7 @@
 #include "TestePrecos.h"
 
 #include <QShortcut>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStyleOptionViewItem>
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "domain/entrada/Entrada.h"
 
 #include <QPointer>
+#include <QTableWidget>
 #include <functional>
 #include <optional>
 

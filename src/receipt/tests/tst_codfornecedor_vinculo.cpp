@@ -2,6 +2,7 @@
 #include "receipt/codfornecedor/CodigoFornecedor.h"
 #include "products/consulta/ConsultaEstoque.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 

@@ -6,6 +6,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"

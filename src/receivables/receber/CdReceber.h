@@ -5,6 +5,7 @@
 
 #include "domain/pessoas/CentroCusto.h"
 
+#include <QTableView>
 #include <functional>
 #include <optional>
 

@@ -12,6 +12,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "receivables/altera/AlteraCredorDevedor.h"
 #include "receivables/receber/AcoesReceber.h"

@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
+#include <QToolButton>
 
 using namespace zv::teste;
 

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 
 using namespace zv::receber;

@@ -4,6 +4,8 @@
 #include "sales/escolar/LinhasLista.h"
 
 #include <QHash>
+#include <QSqlQueryModel>
+#include <QTableView>
 #include <functional>
 
 class QCheckBox;

@@ -4,6 +4,7 @@
 #include "sales/escolar/FrmCadLista.h"
 
 #include <QDate>
+#include <QRadioButton>
 
 // The school-book fixture: "ESCOLA X" (1) with the grade "5º ano" (5) and the list 1 of 2025 with
 // six books (products 101–106 of group 19, publisher EDITORA (40), supplier DISTRIBUIDORA (41));

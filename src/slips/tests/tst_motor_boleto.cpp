@@ -2,6 +2,7 @@
 #include "PreviaRelatorio.h"
 #include "platform/db/Transacao.h"
 #include "platform/report/Relatorio.h"
+#include "slips/chaves/ChavesBoleto.h"
 #include "slips/motor/ContaBanco.h"
 #include "slips/motor/NEGBoleto.h"
 

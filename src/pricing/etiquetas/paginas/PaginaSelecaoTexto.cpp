@@ -14,6 +14,9 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
 namespace zv::precos {
 
 namespace et = etiquetas;

@@ -10,6 +10,7 @@
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
 #include "purchasing/orders/ConsultasPedido.h"
+#include "purchasing/orders/SugestaoCompra.h"
 
 #include <QCheckBox>
 #include <QComboBox>

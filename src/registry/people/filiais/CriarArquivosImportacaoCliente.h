@@ -2,6 +2,8 @@
 #include "people/filiais/TrocaClientes.h"
 #include "dialogs/filiais/TrocaFiliais.h"
 
+#include <QListWidget>
+#include <QTableWidget>
 #include <memory>
 
 class TGrupoOpcoes;

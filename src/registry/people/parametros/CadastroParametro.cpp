@@ -3,6 +3,7 @@
 #include "frame/data/DModulo.h"
 #include "frame/forms/PecasCadastro.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"

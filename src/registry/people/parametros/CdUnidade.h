@@ -1,12 +1,12 @@
 #pragma once
 #include "frame/forms/MdCadastro.h"
 
+#include <QRadioButton>
 #include <memory>
 #include <vector>
 
 class QGroupBox;
 class QLineEdit;
-class QRadioButton;
 
 // Registry of the units in which products are sold (table Unidade).
 class TFrmCdUnidade : public TFrmMdCadastro {

@@ -4,6 +4,7 @@
 #include "frame/util/FuncoesTexto.h"
 
 #include <QRadioButton>
+#include <QTableView>
 #include <QToolButton>
 
 using namespace zv::teste;

@@ -14,6 +14,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
+#include <QToolButton>
 #include <functional>
 
 using namespace zv::teste;

@@ -10,6 +10,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QToolButton>
 
 using namespace zv::teste;
 namespace pr = zv::cadastros::profissionais;

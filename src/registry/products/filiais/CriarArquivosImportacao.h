@@ -2,6 +2,9 @@
 #include "dialogs/filiais/TrocaFiliais.h"
 #include "products/filiais/TrocaProdutos.h"
 
+#include <QListWidget>
+#include <QTableWidget>
+
 class TGrupoOpcoes;
 
 namespace zv::cadprodutos::filiais {

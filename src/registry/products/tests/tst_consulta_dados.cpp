@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQueryModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 using namespace zv::teste;

@@ -29,6 +29,7 @@
 #include <QTableWidget>
 #include <QChart>
 #include <QChartView>
+#include <QToolButton>
 
 using namespace zv::relfinanceiro;
 

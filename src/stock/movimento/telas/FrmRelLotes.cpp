@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using namespace zv::estoque;
 using namespace zv::rel;
 
 TFormRelLotes::TFormRelLotes(QWidget* parent)

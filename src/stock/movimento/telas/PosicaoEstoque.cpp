@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using namespace zv::estoque;
 using namespace zv::rel;
 
 namespace {

@@ -8,6 +8,7 @@
 #include "products/tela/CargaProduto.h"
 #include "products/tela/ConsultaImpFederais.h"
 #include "products/tela/ConsultasPaginas.h"
+#include "products/tela/paginas/PaginaPreco.h"
 #include "products/comum/NumeroTela.h"
 
 #include "frame/forms/CampoFixo.h"
