@@ -15,10 +15,20 @@ std::mutex& trava()
     return m;
 }
 
+// Joined at the latest when the process ends (a thread left joinable there would end the process).
+struct Linha {
+    std::thread t;
+    ~Linha()
+    {
+        if (t.joinable())
+            t.join();
+    }
+};
+
 std::thread& linha()
 {
-    static std::thread t;
-    return t;
+    static Linha l;
+    return l.t;
 }
 
 bool& iniciado()
