@@ -34,7 +34,7 @@ PGVER=15; PG_DIR=""; TMP_TESTES=""
 trap pg_stop EXIT
 pg_start
 usa_memoria
-export ZV_TEST_PG_SERVIDOR="Driver=PostgreSQL;Host=127.0.0.1;Port=$PG_PORT;Database=zvtest;User ID=postgres"
+export ZV_TEST_PG_SERVIDOR="Driver=PostgreSQL;Host=$PG_DIR;Port=$PG_PORT;Database=zvtest;User ID=postgres"
 export ZV_TEST_PG_RODADA=m$$
 declare -A sproc
 for motor in sqlite pg; do
@@ -45,7 +45,7 @@ for motor in sqlite pg; do
   sproc[$motor]=$(soma "$log")
   printf 'suíte em %s: %.0f s de relógio, %s s·processo\n' "$motor" "$(awk -v a="$inicio" -v b="$fim" 'BEGIN { print b - a }')" "${sproc[$motor]}"
 done
-printf 'PostgreSQL / SQLite: %s× em s·processo (meta: até 2×)\n' \
+printf 'PostgreSQL / SQLite: %s× em s·processo (meta: até 1,5×)\n' \
   "$(awk -v p="${sproc[pg]}" -v s="${sproc[sqlite]}" 'BEGIN { if (s > 0) printf "%.2f", p / s; else print "?" }')"
 pg_stop
 

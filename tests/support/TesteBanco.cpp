@@ -192,8 +192,9 @@ void preparaLimpeza(const QSqlDatabase& db)
         // (altered, renamed, granted) leaves a row written later. The server's built-in objects
         // (ids below 16384), temporary objects and the schemas the server makes for them once per
         // session slot are left out. Also the settings given to the database and to roles in it,
-        // which live in the server's shared catalogue.
-        QStringLiteral("CREATE FUNCTION zv_teste.esquema() RETURNS text LANGUAGE sql AS $$ "
+        // which live in the server's shared catalogue. A statement of a plpgsql function keeps its
+        // plan in the session (an SQL function's is made again at each call).
+        QStringLiteral("CREATE FUNCTION zv_teste.esquema() RETURNS text LANGUAGE plpgsql AS $$ BEGIN RETURN ("
                        "WITH ns AS (SELECT oid FROM pg_namespace WHERE nspname !~ '^pg_(toast_)?temp_'), "
                        "rel AS (SELECT oid FROM pg_class WHERE oid >= 16384 AND relnamespace IN (SELECT oid FROM ns)) "
                        "SELECT md5(string_agg(x, ';' ORDER BY k)) FROM ("
@@ -221,7 +222,7 @@ void preparaLimpeza(const QSqlDatabase& db)
                        "UNION ALL SELECT 16, string_agg(oid || ':' || xmin, ',' ORDER BY oid) FROM pg_default_acl "
                        "UNION ALL SELECT 17, string_agg(setrole || '=' || array_to_string(setconfig, ','), ',' ORDER BY setrole) "
                        "FROM pg_db_role_setting WHERE setdatabase = (SELECT oid FROM pg_database WHERE datname = current_database())"
-                       ") e $$"),
+                       ") e); END $$"),
         // Undoes the schema changes of a test when they only made objects of its own (a table,
         // a view, an index or a trigger on a template's table, a function: the refusing triggers and their function
         // among them): the objects are dropped, and the schema must then be the template's again.
@@ -476,6 +477,64 @@ QString novoBanco()
     return QStringLiteral("t_%1_%2").arg(QCoreApplication::applicationPid()).arg(++n);
 }
 
+// The server of this process's tests (PostgreSQL), as the first test named it.
+zv::db::ParametrosConexao& servidorDeTeste()
+{
+    static zv::db::ParametrosConexao p;
+    return p;
+}
+
+// The test databases that programs of the run left emptied, each ready for a program on the same
+// template: taken over where a new copy and its drop at the end cost a checkpoint each. A list in
+// the server's own database, one row per free database; a row is taken by deleting it, so two
+// programs never take the same database.
+const QString TabelaLivres = QStringLiteral("zv_teste_bancos_livres");
+
+void criaTabelaLivres(const zv::db::ParametrosConexao& servidor)
+{
+    static bool criada = false;
+    if (criada)
+        return;
+    const QString trava = QStringLiteral("hashtext('%1')").arg(TabelaLivres);
+    executaAdministracao(servidor, QStringLiteral("SELECT pg_advisory_lock(%1)").arg(trava));
+    QSqlQuery q(conexaoAdministracao(servidor));
+    const bool ok = q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (banco TEXT PRIMARY KEY, modelo TEXT NOT NULL)").arg(TabelaLivres));
+    const QString erro = q.lastError().text();
+    executaAdministracao(servidor, QStringLiteral("SELECT pg_advisory_unlock(%1)").arg(trava));
+    if (!ok)
+        throw std::runtime_error("lista de bancos livres: " + erro.toStdString());
+    criada = true;
+}
+
+// A free database copied from this program's template, now this program's; empty when there is
+// none (or the template is the program's own, dropped at its end).
+QString tomaBancoLivre(const zv::db::ParametrosConexao& servidor)
+{
+    const QString modelo = modeloPostgres(servidor);
+    if (modeloProprio())
+        return {};
+    criaTabelaLivres(servidor);
+    QSqlQuery q(conexaoAdministracao(servidor));
+    q.prepare(QStringLiteral("DELETE FROM %1 WHERE banco = (SELECT banco FROM %1 WHERE modelo = ? LIMIT 1 FOR UPDATE SKIP LOCKED) "
+                             "RETURNING banco")
+                  .arg(TabelaLivres));
+    q.addBindValue(modelo);
+    return q.exec() && q.next() ? q.value(0).toString() : QString();
+}
+
+// Leaves the emptied database `banco` to the next program on the same template; false when it
+// cannot (then it is dropped).
+bool liberaBanco(const zv::db::ParametrosConexao& servidor, const QString& banco)
+{
+    if (modeloProprio())
+        return false;
+    QSqlQuery q(conexaoAdministracao(servidor));
+    q.prepare(QStringLiteral("INSERT INTO %1 (banco, modelo) VALUES (?, ?)").arg(TabelaLivres));
+    q.addBindValue(banco);
+    q.addBindValue(modeloPostgres(servidor));
+    return q.exec();
+}
+
 std::unique_ptr<QTemporaryDir> preparaPasta()
 {
     auto dir = std::make_unique<QTemporaryDir>();
@@ -505,7 +564,7 @@ void encerraTestes()
         QSqlDatabase db = QSqlDatabase::database(Administracao, false);
         fechaLimpeza();
         QSqlQuery q(db);
-        if (!bancoPronto().isEmpty())
+        if (!bancoPronto().isEmpty() && !liberaBanco(servidorDeTeste(), bancoPronto()))
             q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(bancoPronto()));
         bancoPronto().clear();
         if (modeloProprio())
@@ -537,10 +596,11 @@ void TesteBanco::SetUp()
         p = zv::db::ParametrosConexao::deTexto(QString::fromLocal8Bit(pg));
         p.esquema.clear();
         m_servidor = p;
+        servidorDeTeste() = p;
         if (!bancoPronto().isEmpty()) {
             m_banco = bancoPronto();
             bancoPronto().clear();
-        } else {
+        } else if (m_banco = tomaBancoLivre(p); m_banco.isEmpty()) {
             m_banco = novoBanco();
             // The file copy: the server's default since version 15 writes every block of the
             // template through the write-ahead log, about ten times the cost for the few hundred
