@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
@@ -93,6 +94,22 @@ void executaAdministracao(const zv::db::ParametrosConexao& p, const QString& sql
     QSqlQuery q(conexaoAdministracao(p));
     if (!q.exec(sql))
         throw std::runtime_error(sql.toStdString() + ": " + q.lastError().text().toStdString());
+}
+
+// Ends every server process on `banco` and waits (a second at most) until they are gone: a drop,
+// rename or copy of a database that still finds one looks again only a tenth of a second later,
+// and a connection this process just closed ends its server process a moment after.
+void encerraSessoes(const zv::db::ParametrosConexao& servidor, const QString& banco)
+{
+    QSqlQuery q(conexaoAdministracao(servidor));
+    q.prepare(QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE datname = ?"));
+    for (int i = 0; i < 500; ++i) {
+        q.addBindValue(banco);
+        if (!q.exec() || !q.next() || q.value(0).toInt() == 0)
+            return;
+        q.finish();
+        QThread::usleep(2000);
+    }
 }
 
 // One table of the template: its name as an SQL text and as a name, and the name of the copy of its
@@ -459,6 +476,7 @@ QString modeloPostgres(const zv::db::ParametrosConexao& servidor)
             if (!q.exec(QStringLiteral("SELECT 1 FROM pg_database WHERE datname = '%1'").arg(modelo)) || !q.next()) {
                 const QString novo = QStringLiteral("zvn_") + pid;
                 criaModelo(servidor, novo);
+                encerraSessoes(servidor, novo);
                 executaAdministracao(servidor, QStringLiteral("ALTER DATABASE %1 RENAME TO %2").arg(novo, modelo));
             }
         } catch (...) {
@@ -641,6 +659,7 @@ void TesteBanco::TearDown()
                 sessaoAberta().clear();
             }
             try {
+                encerraSessoes(m_servidor, m_banco);
                 executaAdministracao(m_servidor, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_banco));
             } catch (const std::exception& e) {
                 ADD_FAILURE() << "banco de teste não apagado: " << e.what();
