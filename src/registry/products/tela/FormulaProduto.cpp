@@ -28,7 +28,8 @@ QList<LinhaFormula> leFormula(const QSqlDatabase& db, int cdProduto)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT F.cdProdFormula, P.nmProduto, P.nrQtdReal, F.nrQtd, P.vlPreco, P.dsUnidade, "
                                           "COALESCE(F.qtdFixa, 0) AS Fixa FROM Produto P "
-                                          "INNER JOIN Formula F ON F.cdProdFormula = P.cdProduto WHERE F.cdProduto = :CDPRODUTO"));
+                                          "INNER JOIN Formula F ON F.cdProdFormula = P.cdProduto WHERE F.cdProduto = :CDPRODUTO "
+                                          "ORDER BY F.cdProdFormula"));
     q.executa({{"CDPRODUTO", cdProduto}});
     QList<LinhaFormula> r;
     while (q.proxima())

@@ -49,7 +49,7 @@ struct LinhaFormula {
     double vlPreco = 0;
     bool qtdFixa = false;
 };
-// The stored formula of the product (its Formula rows whose component exists).
+// The stored formula of the product (its Formula rows whose component exists), by component code.
 QList<LinhaFormula> leFormula(const QSqlDatabase& db, int cdProduto);
 
 struct FormulaProduto {

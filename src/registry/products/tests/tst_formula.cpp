@@ -430,11 +430,13 @@ TEST_F(Formula, VisaoMontagemProdutos)
 
 // The formula print: a manufactured product made 10 at a time yielding 7, with a fixed row of 2
 // and a proportional one of 0,5, has 7 of raw material and a yield of 0 %. Components and
-// packaging print in groups, with their share of the cost.
+// packaging print in groups, with their share of the cost. The grid lists the rows by component
+// code whatever order the rows were written in (a component saved again since moves on the server).
 TEST_F(Formula, RelatorioDaFormula)
 {
-    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (50, 61, 2, 1), (50, 62, 0.5, 0), "
-                       "(50, 64, 1, 0)"));
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (50, 64, 1, 0), (50, 62, 0.5, 0), "
+                       "(50, 61, 2, 1)"));
+    sql(QStringLiteral("UPDATE Produto SET nmProduto = nmProduto WHERE cdProduto = 61"));
     TFrmCdProduto* t = abreFormula();
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(coluna(t, 6), (QStringList{"1", "0", "0", ""}));
