@@ -198,8 +198,8 @@ endfunction()
 # zv_tests(<name> SOURCES ... DEPENDS ... [USES ...] [DB] [SHARDS n])
 # The program's tests are split into SHARDS CTest entries (GoogleTest's own sharding), so
 # `ctest -j` spreads one library's tests over the cores. Every entry runs on SQLite (label
-# `sqlite`); DB marks the program as touching the database: each shard runs again on PostgreSQL
-# (label `pg`, entry name ending in `_pg`), and is skipped when no server is named
+# `sqlite`); DB marks the program as touching the database: its tests run again on PostgreSQL in
+# half as many shards (label `pg`, entry name ending in `_pg`), skipped when no server is named
 # (ZV_TEST_PG_SERVIDOR, set by `./zv test`).
 function(zv_tests name)
   cmake_parse_arguments(ZV "DB" "SHARDS" "SOURCES;DEPENDS;USES" ${ARGN})
@@ -223,14 +223,21 @@ function(zv_tests name)
   if(ZV_DB)
     list(APPEND engines pg)
   endif()
-  math(EXPR last "${ZV_SHARDS} - 1")
   foreach(engine IN LISTS engines)
+    # A PostgreSQL test process starts with server processes whose caches are cold, prepares its
+    # statements again and may wait for its program's template: about half a second more than an
+    # SQLite one, so its tests go in half as many processes.
+    set(shards ${ZV_SHARDS})
+    if(engine STREQUAL "pg")
+      math(EXPR shards "(${ZV_SHARDS} + 1) / 2")
+    endif()
+    math(EXPR last "${shards} - 1")
     foreach(i RANGE ${last})
       set(test ${name})
-      if(ZV_SHARDS GREATER 1)
+      if(shards GREATER 1)
         string(APPEND test "_${i}")
       endif()
-      set(env "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ZV_SHARDS};GTEST_SHARD_INDEX=${i}")
+      set(env "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${i}")
       set(labels ${engine})
       if(engine STREQUAL "pg")
         string(APPEND test "_pg")
