@@ -677,9 +677,28 @@ void TesteBanco::TearDown()
 QSqlDatabase TesteBanco::db() const { return QSqlDatabase::database(Principal, false); }
 bool TesteBanco::emPostgres() const { return !m_banco.isEmpty(); }
 
+namespace {
+
+// Runs the commands in order on the connection; a failing one fails the test and stops the rest.
+void executaComandos(const QSqlDatabase& db, const QStringList& comandos)
+{
+    QSqlQuery q(db);
+    for (const QString& c : comandos)
+        ASSERT_TRUE(q.exec(c)) << c.toStdString() << ": " << q.lastError().text().toStdString();
+}
+
+// SQLite: renames a table with the old renaming, which leaves the triggers, views and foreign keys
+// that name it naming the old name.
+QStringList renomeacaoAntiga(const QString& de, const QString& para)
+{
+    return {QStringLiteral("PRAGMA legacy_alter_table = ON"), QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(de, para),
+            QStringLiteral("PRAGMA legacy_alter_table = OFF")};
+}
+
+} // namespace
+
 void TesteBanco::recusa(const QString& tabela, const QString& operacao)
 {
-    QSqlQuery q(db());
     const QString nome = QStringLiteral("tr_recusa_") + tabela + QLatin1Char('_') + operacao;
     const QStringList comandos = emPostgres()
         ? QStringList{QStringLiteral("CREATE OR REPLACE FUNCTION zv_recusa() RETURNS trigger LANGUAGE plpgsql AS "
@@ -688,8 +707,7 @@ void TesteBanco::recusa(const QString& tabela, const QString& operacao)
                           .arg(nome, operacao, tabela)}
         : QStringList{QStringLiteral("CREATE TRIGGER %1 BEFORE %2 ON %3 BEGIN SELECT RAISE(ABORT, 'recusado'); END")
                           .arg(nome, operacao, tabela)};
-    for (const QString& c : comandos)
-        ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+    executaComandos(db(), comandos);
 }
 
 void TesteBanco::escondeTabela(const QString& tabela)
@@ -702,12 +720,8 @@ void TesteBanco::escondeTabela(const QString& tabela)
                       QStringLiteral("CREATE TEMPORARY VIEW %1 AS SELECT * FROM pg_temp.zv_escondida_%1()").arg(tabela),
                       // Plans saved before the view existed would still read the table.
                       QStringLiteral("DISCARD PLANS")}
-        : QStringList{QStringLiteral("PRAGMA legacy_alter_table = ON"),
-                      QStringLiteral("ALTER TABLE %1 RENAME TO zv_escondida_%1").arg(tabela),
-                      QStringLiteral("PRAGMA legacy_alter_table = OFF")};
-    QSqlQuery q(db());
-    for (const QString& c : comandos)
-        ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+        : renomeacaoAntiga(tabela, QStringLiteral("zv_escondida_") + tabela);
+    executaComandos(db(), comandos);
 }
 
 void TesteBanco::mostraTabela(const QString& tabela)
@@ -715,12 +729,8 @@ void TesteBanco::mostraTabela(const QString& tabela)
     const QStringList comandos = emPostgres()
         ? QStringList{QStringLiteral("DROP VIEW pg_temp.%1").arg(tabela),
                       QStringLiteral("DROP FUNCTION pg_temp.zv_escondida_%1()").arg(tabela), QStringLiteral("DISCARD PLANS")}
-        : QStringList{QStringLiteral("PRAGMA legacy_alter_table = ON"),
-                      QStringLiteral("ALTER TABLE zv_escondida_%1 RENAME TO %1").arg(tabela),
-                      QStringLiteral("PRAGMA legacy_alter_table = OFF")};
-    QSqlQuery q(db());
-    for (const QString& c : comandos)
-        ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+        : renomeacaoAntiga(QStringLiteral("zv_escondida_") + tabela, tabela);
+    executaComandos(db(), comandos);
 }
 
 void TesteBanco::trocaTabela(const QString& tabela, const QString& colunas)
@@ -729,14 +739,11 @@ void TesteBanco::trocaTabela(const QString& tabela, const QString& colunas)
         ? QStringList{QStringLiteral("DROP TABLE IF EXISTS pg_temp.%1").arg(tabela),
                       QStringLiteral("CREATE TEMPORARY TABLE %1 (%2)").arg(tabela, colunas), QStringLiteral("DISCARD PLANS")}
         : QStringList{QStringLiteral("DROP TABLE %1").arg(tabela), QStringLiteral("CREATE TABLE %1 (%2)").arg(tabela, colunas)};
-    QSqlQuery q(db());
-    for (const QString& c : comandos)
-        ASSERT_TRUE(q.exec(c)) << q.lastError().text().toStdString();
+    executaComandos(db(), comandos);
 }
 
 void TesteBanco::semChavesEstrangeiras(const QString& tabela, const QStringList& comandos)
 {
-    QSqlQuery q(db());
     const bool pg = emPostgres();
     // Replica mode also keeps the statement triggers that note written tables quiet: the table is
     // noted here, for the emptying after the test.
@@ -747,8 +754,7 @@ void TesteBanco::semChavesEstrangeiras(const QString& tabela, const QStringList&
                                      "ON CONFLICT DO NOTHING").arg(tabela),
                       QStringLiteral("COMMIT")}
         : QStringList{QStringLiteral("PRAGMA foreign_keys = ON")};
-    for (const QString& c : antes + comandos + depois)
-        ASSERT_TRUE(q.exec(c)) << c.toStdString() << ": " << q.lastError().text().toStdString();
+    executaComandos(db(), antes + comandos + depois);
 }
 
 QString TesteBanco::pasta() const { return QDir(m_dir->path()).filePath(QStringLiteral("programa")); }
