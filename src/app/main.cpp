@@ -20,6 +20,7 @@
 #include "frame/shell/Inicio.h"
 #include "frame/shell/MenuPrincipal.h"
 #include "frame/shell/PedeSenha.h"
+#include "platform/ui/AquecimentoFontes.h"
 #include "platform/ui/Guarda.h"
 
 #include <QApplication>
@@ -30,30 +31,36 @@
 
 int main(int argc, char** argv)
 {
+    // The system's font configuration is read while the application connects to the window system.
+    zv::fontes::preparaConfiguracao();
     zv::Aplicacao app(argc, argv);
     QApplication::setApplicationVersion(QString::fromLatin1(VersaoMarcada + sizeof(ZV_MARCA_VERSAO) - 1));
-    // Each subsystem plugs its part of the start-up in here.
+    // The main menu and the login window plug into the start-up first.
     registraMenu(Inicio::etapas());
     registraLogin(Inicio::etapas());
-    zv::dominio::registraGanchos();
-    zv::admin::registraTelas();
-    zv::cadprodutos::registraTelas();
-    zv::cadastros::registraTelas();
-    zv::vendas::registraTelas();
-    zv::caixa::registraTelas();
-    zv::receber::registraTelas();
-    zv::boletos::registraTelas();
-    zv::pagar::registraTelas();
-    zv::recebimento::registraTelas();
-    zv::fiscal::registraTelas();
-    zv::posvenda::registraTelas();
-    zv::relvendas::registraTelas();
-    zv::precos::registraTelas();
-    zv::compras::registraTelas();
-    zv::estoque::registraTelas();
-    zv::relfinanceiro::registraTelas();
-    zv::makerlink::registraTelas();
-    if (!Inicio::inicia()) {
+    // Each subsystem plugs its part in once the login window is on the screen, before the database
+    // opens.
+    const auto registraSubsistemas = [] {
+        zv::dominio::registraGanchos();
+        zv::admin::registraTelas();
+        zv::cadprodutos::registraTelas();
+        zv::cadastros::registraTelas();
+        zv::vendas::registraTelas();
+        zv::caixa::registraTelas();
+        zv::receber::registraTelas();
+        zv::boletos::registraTelas();
+        zv::pagar::registraTelas();
+        zv::recebimento::registraTelas();
+        zv::fiscal::registraTelas();
+        zv::posvenda::registraTelas();
+        zv::relvendas::registraTelas();
+        zv::precos::registraTelas();
+        zv::compras::registraTelas();
+        zv::estoque::registraTelas();
+        zv::relfinanceiro::registraTelas();
+        zv::makerlink::registraTelas();
+    };
+    if (!Inicio::inicia(registraSubsistemas)) {
         Inicio::encerra();
         return 1;
     }

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QTranslator>
+#include <utility>
 
 namespace Aparencia {
 
@@ -73,10 +74,11 @@ QIcon IconePrograma()
     return icone;
 }
 
-void Aplica()
+void AplicaIcone()
 {
-    CarregaTraducoesQt();
-    QApplication::setWindowIcon(IconePrograma());
+    static bool aplicado = false;
+    if (!std::exchange(aplicado, true))
+        QApplication::setWindowIcon(IconePrograma());
 }
 
 } // namespace Aparencia

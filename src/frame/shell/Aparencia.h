@@ -15,7 +15,9 @@ QTranslator* CarregaTraducoesQt();
 // The program's icon, drawn in code at the usual sizes.
 QIcon IconePrograma();
 
-// Both of the above for the whole application.
-void Aplica();
+// The program's icon on every window of the application, once. At start-up it comes after the login
+// window is on the screen: the window system takes each window's icon at every size when the window is
+// mapped, which would hold the first one back.
+void AplicaIcone();
 
 } // namespace Aparencia

@@ -9,6 +9,7 @@
 #include "platform/ui/Guarda.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
@@ -78,6 +79,28 @@ QWidget* janelaDeLogin()
     return nullptr;
 }
 
+// Lets the event loop map `janela` and paint it (its first expose); input waits meanwhile. Without
+// such a window, or after two seconds, it goes on.
+void esperaExposicao(QWidget* janela)
+{
+    QEventLoop laco;
+    QPointer<QEventLoop> ativo(&laco);
+    QTimer::singleShot(2000, &laco, &QEventLoop::quit);
+    DepoisDeExposta::agenda(janela, [ativo] {
+        if (ativo)
+            ativo->quit();
+    });
+    laco.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+// Deletes the start-up's login windows (the start ends). They are picked before any is deleted:
+// deleting one deletes the top-level windows it owns (its lists' pop-ups).
+void fechaJanelasDeLogin()
+{
+    for (const QPointer<QWidget>& w : janelasDeLogin())
+        delete w.data();
+}
+
 } // namespace
 
 Etapas& etapas()
@@ -86,33 +109,47 @@ Etapas& etapas()
     return e;
 }
 
-bool inicia()
+bool inicia(const std::function<void()>& registraSubsistemas)
 {
-    // The login window's fonts are looked up beside the database's opening.
+    // The login window's fonts are looked up beside the rest of the start-up.
     zv::fontes::aquece();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    // Qt's standard dialogs in Portuguese and the program's own icon on every window.
-    Aparencia::Aplica();
+    // Qt's standard dialogs in Portuguese.
+    Aparencia::CarregaTraducoesQt();
     // The data module (connections, timers) lives for the whole run.
     new TDModulo(qApp);
     // Program title and the application-wide error handler.
     QApplication::setApplicationDisplayName(QStringLiteral("Zivavideze"));
     QApplication::setApplicationName(QStringLiteral("Zivavideze"));
     zv::defineTratadorErros(&TADOMinhasConnections::ExceptionHandler);
-    // The connection, with the database brought to the program's definition: the login reads it.
-    // The seed rows of a database already at it (reference rows removed meanwhile come back) wait
-    // for the login window to be on the screen, painted.
-    bool sementesPendentes = false;
-    if (!TFormPrincipal::AbreConexao(&sementesPendentes))
+    // The connection is chosen first: a workstation without a usable ConfSQL.ini picks its database
+    // before any other window.
+    QString conexao;
+    if (!TFormPrincipal::EscolheConexao(conexao))
         return false;
     // Application-wide keyboard hook.
     zv::FiltroTeclado::instala();
     // The login that follows is the first of this run.
     EstadoLogin().PrimeiroLogin = true;
+    // The login window is the first window the user sees. It is on the screen, painted, while the
+    // database opens; the window reads it then (aoConectar), before any input reaches it.
+    etapas().abreLogin.executa(nullptr);
+    esperaExposicao(janelaDeLogin());
+    // The program's own icon on every window.
+    Aparencia::AplicaIcone();
+    if (registraSubsistemas)
+        registraSubsistemas();
+    // The connection, with the database brought to the program's definition. The seed rows of a
+    // database already at it (reference rows removed meanwhile come back) wait for the login's
+    // reading; a database that takes no writes stops the start here.
+    bool sementesPendentes = false;
+    if (!TFormPrincipal::AbreConexao(conexao, &sementesPendentes)) {
+        fechaJanelasDeLogin();
+        return false;
+    }
     // The run date, read once from the server.
     zv::db::Relogio::leDataExecucao(DModulo->Conexao());
-    // The login window is the first window the user sees; the main window waits for the login.
-    etapas().abreLogin.executa(nullptr);
+    etapas().aoConectar.executa();
     if (sementesPendentes)
         DepoisDeExposta::agenda(janelaDeLogin(), [] {
             if (!TFormPrincipal::AplicaSementes())
@@ -139,10 +176,8 @@ TFormPrincipal& principal()
 void encerra()
 {
     zv::fontes::espera();
-    // A login window of the start-up has no main window to go with. The windows are picked before
-    // any is deleted: deleting one deletes the top-level windows it owns (its lists' pop-ups).
-    for (const QPointer<QWidget>& w : janelasDeLogin())
-        delete w.data();
+    // A login window of the start-up has no main window to go with.
+    fechaJanelasDeLogin();
     if (FormPrincipal)
         delete FormPrincipal;
     if (DModulo) {

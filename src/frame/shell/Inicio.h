@@ -2,14 +2,16 @@
 #include "frame/util/Ganchos.h"
 
 #include <QPointer>
+#include <functional>
 
 class TFormPrincipal;
 class TDModulo;
 
-// Program start-up, in its fixed order: data module, title, error handler, connection (the database
-// brought to the program's definition), keyboard hook and run date, then the login window, the first
-// window the user sees. The main window, with its menus and the rest of its start-up work, is built
-// and shown once the first login is accepted.
+// Program start-up, in its fixed order: data module, title, error handler, the connection's choice,
+// keyboard hook, then the login window, the first window the user sees, and while it is on the
+// screen the connection (the database brought to the program's definition), the run date and the
+// login's own reading of the database. The main window, with its menus and the rest of its start-up
+// work, is built and shown once the first login is accepted.
 namespace Inicio {
 
 // Extra work of the later subsystems at their place of the start-up: each library appends its
@@ -19,11 +21,15 @@ struct Etapas {
     Ganchos<void()> AbreLauncher;                    // search facade's launcher hook
     Ganchos<void(TFormPrincipal*)> abreLogin;        // creates and shows the login window (over the
                                                      // main window; at start-up there is none yet)
+    Ganchos<void()> aoConectar;                      // at start-up, once the database is open: the
+                                                     // login window shown before it reads it
 };
 Etapas& etapas();
 
-// Runs the start-up up to the message loop; false when the program must end.
-bool inicia();
+// Runs the start-up up to the message loop; false when the program must end. `registraSubsistemas`
+// plugs the subsystems' parts in (screens, menus, hooks): it runs once the login window is on the
+// screen, before the connection opens.
+bool inicia(const std::function<void()>& registraSubsistemas = {});
 // The main window: built, started and shown the first time it is asked for (the first accepted
 // login), the same window after that.
 TFormPrincipal& principal();

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSqlRecord>
+#include <memory>
 
 QPointer<TFrmPedeSenha> FrmPedeSenha;
 Ganchos<void()> TFrmPedeSenha::aposLogin;
@@ -447,31 +448,63 @@ void TFrmPedeSenha::DefineConexaoNuvem(const QSqlRecord& linha)
     DModulo->defineConexaoWEB(p.paraTexto());
 }
 
-void AbreLogin(TFormPrincipal* principal)
+namespace {
+
+// The login window's reading of the database (TFrmPedeSenha::FormCreate); false when the program must
+// end: the window is gone then.
+bool leBanco(TFrmPedeSenha* tela)
 {
-    auto* tela = new TFrmPedeSenha(principal);
     try {
         if (!tela->FormCreate()) {
             delete tela;
             if (TFrmPedeSenha::TerminaAplicacao)
                 TFrmPedeSenha::TerminaAplicacao();
-            return;
+            return false;
         }
     } catch (...) {
         delete tela;
         throw;
     }
-    FrmPedeSenha = tela;
-    tela->show();
-    tela->raise();
-    tela->activateWindow();
-    // The internet flag from the system's network state, then the subsystems' own connection check.
-    // Loading the network-status backend takes tens of milliseconds, so it runs once the window is
-    // on the screen instead of holding its first appearance.
+    return true;
+}
+
+// The internet flag from the system's network state, then the subsystems' own connection check.
+// Loading the network-status backend takes tens of milliseconds, so it runs once the window is on the
+// screen and has read the database, instead of holding either.
+void acompanhaInternet(TFrmPedeSenha* tela)
+{
     QTimer::singleShot(0, tela, [] {
         AcompanhaInternet();
         TFrmPedeSenha::CriaConexao2.executa();
     });
+}
+
+} // namespace
+
+void AbreLogin(TFormPrincipal* principal)
+{
+    auto* tela = new TFrmPedeSenha(principal);
+    // At start-up the window is shown before the database opens (Inicio::inicia) and reads it once it
+    // is open; over the main window it reads it first.
+    const bool antesDoBanco = !principal && DModulo && DModulo->stringConexao().isEmpty();
+    if (!antesDoBanco && !leBanco(tela))
+        return;
+    FrmPedeSenha = tela;
+    tela->show();
+    tela->raise();
+    tela->activateWindow();
+    if (!antesDoBanco) {
+        acompanhaInternet(tela);
+        return;
+    }
+    // A step of this window alone: it leaves the list when it runs or when the window goes first.
+    auto chave = std::make_shared<int>(0);
+    *chave = Inicio::etapas().aoConectar.registra([janela = QPointer<TFrmPedeSenha>(tela), chave] {
+        Inicio::etapas().aoConectar.remove(*chave);
+        if (janela && leBanco(janela))
+            acompanhaInternet(janela);
+    });
+    QObject::connect(tela, &QObject::destroyed, [chave] { Inicio::etapas().aoConectar.remove(*chave); });
 }
 
 void TrocaUsuario(TFormPrincipal& principal)

@@ -101,7 +101,8 @@ private:
 extern QPointer<TFrmPedeSenha> FrmPedeSenha;
 
 // Creates and shows the login window: at start-up without a main window (null), at "Mudar de
-// Usuário..." over it.
+// Usuário..." over it. At start-up, before the database is open, the window is shown first and reads
+// the database at the start-up's aoConectar step.
 void AbreLogin(TFormPrincipal* principal);
 inline void AbreLogin(TFormPrincipal& principal) { AbreLogin(&principal); }
 // "Mudar de Usuário...": the login window again, over the main window (not the first login), and

@@ -1,4 +1,5 @@
 #include "frame/shell/Principal.h"
+#include "frame/shell/Aparencia.h"
 #include "frame/shell/GanchosShell.h"
 #include "frame/forms/MnemonicosMdi.h"
 #include "frame/shell/AssistenciaRemota.h"
@@ -330,14 +331,15 @@ bool TFormPrincipal::AplicaSementes()
     return passoConexao([] { zv::db::aplicaSementesEmbutidas(DModulo->Conexao()); });
 }
 
-bool TFormPrincipal::AbreConexao(bool* sementesPendentes)
+bool TFormPrincipal::EscolheConexao(QString& conexao)
 {
     zv::db::ParametrosConexao padrao;
     padrao.motor = zv::db::Motor::SQLite;
     padrao.banco = zv::pastas::arquivo(QStringLiteral("zivavideze.db"));
-    QString conexao;
     try {
         const EstadoConfSQL estado = VerificaConfSQL(conexao);
+        if (estado != EstadoConfSQL::Valido)
+            Aparencia::AplicaIcone(); // the connection dialog comes before the login window
         if (estado == EstadoConfSQL::Ausente) {
             zv::mensagens().informa(QStringLiteral("Configure a conexão com o banco de dados: um banco local (SQLite) ou um "
                                                    "servidor PostgreSQL."));
@@ -363,6 +365,11 @@ bool TFormPrincipal::AbreConexao(bool* sementesPendentes)
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Erro ao carregar o arquivo de Inicialização. \nEntre em contato com o suporte do Sistema!"));
     }
+    return true;
+}
+
+bool TFormPrincipal::AbreConexao(const QString& conexao, bool* sementesPendentes)
+{
     return passoConexao([&] {
         DModulo->conecta(conexao);
         // A file of an older version, scrambled with the built-in key, is now encrypted.

@@ -26,7 +26,8 @@ class TMenuPesquisa;
 
 // The main window: MDI parent of every registry, report and transaction screen, built once the
 // first login is accepted (Inicio.h). Its start-up work happens in FormCreate (script tool,
-// snapshots, menu search); the connection is opened before the login by AbreConexao.
+// snapshots, menu search); the connection is chosen before the login window and opened
+// while it is on the screen (EscolheConexao, AbreConexao).
 class TFormPrincipal : public QMainWindow {
     Q_OBJECT
 public:
@@ -35,11 +36,14 @@ public:
 
     // Start-up work, on the open connection.
     void FormCreate();
-    // Connection start-up from ConfSQL.ini (or the connection dialog), the database brought to the
-    // program's definition; false when the program must end (the user was told why). With
-    // `sementesPendentes`, the seed rows of a database already at the definition are left for
-    // AplicaSementes (the database is checked to take writes now) and it says whether they were.
-    static bool AbreConexao(bool* sementesPendentes = nullptr);
+    // The connection of the start-up, from ConfSQL.ini or, when the file holds no usable one, from the
+    // connection dialog (the file is then written); false when the user gives up (the program ends).
+    static bool EscolheConexao(QString& conexao);
+    // Opens `conexao` with the database brought to the program's definition; false when the program
+    // must end (the user was told why). With `sementesPendentes`, the seed rows of a database already
+    // at the definition are left for AplicaSementes (the database is checked to take writes now) and
+    // it says whether they were.
+    static bool AbreConexao(const QString& conexao, bool* sementesPendentes = nullptr);
     // The seed rows left by AbreConexao; false when the program must end (the user was told why).
     static bool AplicaSementes();
 

@@ -451,9 +451,38 @@ TEST_F(Inicializacao, JanelaPrincipalSoDepoisDoLoginAceito)
     foto(FormPrincipal, QStringLiteral("inicio-principal.png"));
 }
 
+// The login window is on the screen before the database opens, empty; it reads the database (the
+// user list, the company) once the connection is made, within the start-up.
+TEST_F(Inicializacao, JanelaDeLoginApareceAntesDoBancoELeDepois)
+{
+    zv::db::aplicaEsquema(db());
+    ASSERT_TRUE(SenhaUsuario::criaAdministrador(db(), QStringLiteral("2468")));
+    escreveConfSQL(stringConexao());
+    struct Visto {
+        bool janela = false, semBanco = false, semUsuarios = false;
+    } visto;
+    const int login = Inicio::etapas().abreLogin.registra([](TFormPrincipal* p) { AbreLogin(p); });
+    const int olha = Inicio::etapas().abreLogin.registra([&](TFormPrincipal*) {
+        visto.janela = FrmPedeSenha && FrmPedeSenha->isVisible();
+        visto.semBanco = DModulo->stringConexao().isEmpty();
+        visto.semUsuarios = FrmPedeSenha && FrmPedeSenha->editUsuario()->count() == 0;
+    });
+    const bool iniciou = Inicio::inicia();
+    Inicio::etapas().abreLogin.remove(login);
+    Inicio::etapas().abreLogin.remove(olha);
+    ASSERT_TRUE(iniciou) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(visto.janela);
+    EXPECT_TRUE(visto.semBanco);
+    EXPECT_TRUE(visto.semUsuarios);
+    ASSERT_TRUE(FrmPedeSenha);
+    EXPECT_TRUE(FrmPedeSenha->isVisible());
+    EXPECT_EQ(FrmPedeSenha->editUsuario()->findText(SenhaUsuario::administrador()), 0);
+    EXPECT_TRUE(Inicio::etapas().aoConectar.vazio());
+}
+
 // On a database already at the program's definition the seed rows (a reference row removed comes
 // back) run once the login window is up and painted, not before it; a database that takes no writes still stops
-// the start before the login.
+// the start before the login reads it.
 TEST_F(Inicializacao, SementesDeBancoEmDiaEsperamAJanelaDeLogin)
 {
     escreveConfSQL(stringConexao());
@@ -466,7 +495,8 @@ TEST_F(Inicializacao, SementesDeBancoEmDiaEsperamAJanelaDeLogin)
     zv::db::executa(db(), QStringLiteral("DELETE FROM Sequencial WHERE cdCodigo = 1"));
     int logins = 0;
     bool loginSemSemente = false;
-    const int login = Inicio::etapas().abreLogin.registra([&](TFormPrincipal*) {
+    // The login's reading of the database comes before the seed rows.
+    const int login = Inicio::etapas().aoConectar.registra([&] {
         ++logins;
         loginSemSemente = sequenciais() == 0;
     });
@@ -510,8 +540,8 @@ TEST_F(Inicializacao, SementesDeBancoEmDiaEsperamAJanelaDeLogin)
     }
     const int loginsAntes = logins;
     if (emPostgres()) {
-        // A server that takes no writes: the start ends with the message, the login never opens.
-        // The setting is made and undone from a session of its own, opened before it.
+        // A server that takes no writes: the start ends with the message, the login never reads
+        // the database. The setting is made and undone from a session of its own, opened before it.
         const QString banco = zv::db::escalar(db(), QStringLiteral("SELECT current_database()")).toString();
         bool abriu = true;
         {
@@ -533,7 +563,7 @@ TEST_F(Inicializacao, SementesDeBancoEmDiaEsperamAJanelaDeLogin)
         EXPECT_EQ(mensagens().ultimo(),
                   QStringLiteral("Não foi possível conectar com o banco de dados.\n   Entre em contato com o suporte do sistema"));
     }
-    Inicio::etapas().abreLogin.remove(login);
+    Inicio::etapas().aoConectar.remove(login);
 }
 
 // A ConfSQL.ini written by an older version (scrambled with the key built into the program)

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <dlfcn.h>
 #include <mutex>
 #include <thread>
 
@@ -31,6 +32,12 @@ std::thread& linha()
     return l.t;
 }
 
+std::thread& linhaConfiguracao()
+{
+    static Linha l;
+    return l.t;
+}
+
 bool& iniciado()
 {
     static bool sim = false;
@@ -38,6 +45,19 @@ bool& iniciado()
 }
 
 } // namespace
+
+void preparaConfiguracao()
+{
+    const std::lock_guard<std::mutex> t(trava());
+    if (linhaConfiguracao().joinable())
+        return;
+    // Qt Gui has loaded the library already when Qt's font database is fontconfig's; its first call
+    // reads the configuration once per process, safely from any thread.
+    using Inicia = int (*)();
+    const auto inicia = reinterpret_cast<Inicia>(dlsym(RTLD_DEFAULT, "FcInit"));
+    if (inicia)
+        linhaConfiguracao() = std::thread(inicia);
+}
 
 void aquece()
 {
@@ -58,6 +78,8 @@ void espera()
     const std::lock_guard<std::mutex> t(trava());
     if (linha().joinable())
         linha().join();
+    if (linhaConfiguracao().joinable())
+        linhaConfiguracao().join();
 }
 
 } // namespace zv::fontes
