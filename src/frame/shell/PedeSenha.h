@@ -59,7 +59,7 @@ public:
     // After every successful login, once the state is filled (the main menu adapts itself).
     static Ganchos<void()> aposLogin;
     // The day's changes and the operator's turn at login: GanchosShell.
-    // When the window is created (the internet-connection check starts).
+    // Once the window has read the database (the internet-connection check starts).
     static Ganchos<void()> CriaConexao2;
     // For a user with unread system-change messages (their window opens).
     static Ganchos<void(TFormPrincipal&, const QString& cdUsuario)> abreMudancasSistema;
