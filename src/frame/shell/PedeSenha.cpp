@@ -150,9 +150,16 @@ bool TFrmPedeSenha::FormCreate()
     // At most two running copies on a workstation, never two on the same database.
     if (EstadoLogin().PrimeiroLogin && !verificaInstancias())
         return false;
-    // An empty database: the first administrator is created before anybody can log in.
-    if (!SenhaUsuario::existeUsuario(conexaoDoModulo()) && !TFrmPrimeiroAcesso::pede(m_principal))
-        return false;
+    // An empty database: the first administrator is created before anybody can log in. The first
+    // access takes the place of the login window, which the start-up shows before the database opens.
+    if (!SenhaUsuario::existeUsuario(conexaoDoModulo())) {
+        const bool visivel = isVisible();
+        hide();
+        if (!TFrmPrimeiroAcesso::pede(m_principal))
+            return false;
+        if (visivel)
+            show();
+    }
     // Company name, user list and the program file's date.
     m_lblNomeCliente->setText(NomeEmpresa());
     configuraComboUsuarios(m_editUsuario, SenhaUsuario::nomes(conexaoDoModulo()));

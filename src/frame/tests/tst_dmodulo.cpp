@@ -480,6 +480,38 @@ TEST_F(Inicializacao, JanelaDeLoginApareceAntesDoBancoELeDepois)
     EXPECT_TRUE(Inicio::etapas().aoConectar.vazio());
 }
 
+// On an empty database the first access takes the place of the login window shown at start-up: the
+// window is off the screen while the first administrator is made, then back with him listed.
+TEST_F(Inicializacao, PrimeiroAcessoDoInicioTomaOLugarDaJanelaDeLogin)
+{
+    zv::db::aplicaEsquema(db());
+    escreveConfSQL(stringConexao());
+    int acessos = 0;
+    bool loginNaTela = true;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!d || d->objectName() != QLatin1String("FrmPrimeiroAcesso"))
+            return;
+        ++acessos;
+        loginNaTela = FrmPedeSenha && FrmPedeSenha->isVisible();
+        acha<QLineEdit>(d, QStringLiteral("EdtNova"))->setText(QStringLiteral("2468"));
+        acha<QLineEdit>(d, QStringLiteral("EdtConfirma"))->setText(QStringLiteral("2468"));
+        acha<QPushButton>(d, QStringLiteral("BtnSalvar"))->click();
+    });
+    vigia.start(10);
+    const int login = Inicio::etapas().abreLogin.registra([](TFormPrincipal* p) { AbreLogin(p); });
+    const bool iniciou = Inicio::inicia();
+    Inicio::etapas().abreLogin.remove(login);
+    vigia.stop();
+    ASSERT_TRUE(iniciou) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(acessos, 1);
+    EXPECT_FALSE(loginNaTela);
+    ASSERT_TRUE(FrmPedeSenha);
+    EXPECT_TRUE(FrmPedeSenha->isVisible());
+    EXPECT_EQ(FrmPedeSenha->editUsuario()->findText(SenhaUsuario::administrador()), 0);
+}
+
 // On a database already at the program's definition the seed rows (a reference row removed comes
 // back) run once the login window is up and painted, not before it; a database that takes no writes still stops
 // the start before the login reads it.
