@@ -2,6 +2,8 @@
 
 #include "domain/entrada/NEGEntrada.h"
 #include "frame/data/Conexoes.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/session/EstadoLogin.h"
 #include "frame/session/Configuracao.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Mensagens.h"
@@ -38,6 +40,8 @@ int inteiroDoTexto(const QString& texto, bool* ok = nullptr) { return texto.trim
 
 bool AceitaLucroNegativo() { return ConfiguracaoLoja().atual()->entradaAceitaLucroNegativo(); }
 bool SemConferirTotalXML() { return ConfiguracaoLoja().atual()->entradaSemConferirTotalXML(); }
+bool ConfereMargemDoTipo(int tipo) { return tipo == 0 || tipo == 1; }
+bool AcrescimoNaEntrada() { return InstalacaoListada(QStringLiteral("ENTRADA"), QStringLiteral("Acrescimo"), EstadoLogin().flagEmpresa); }
 
 QString UfDaPessoa(int cdPessoa)
 {

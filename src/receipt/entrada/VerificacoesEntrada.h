@@ -81,6 +81,12 @@ QStringList ListaCSTPisCofins();
 // an imported invoice's products total is not compared with its items.
 bool AceitaLucroNegativo();
 bool SemConferirTotalXML();
+// Whether an entry kind is held to a positive margin: purchases only (0 invoice, 1 order). A
+// customer return and the other entries are valued as they come, whatever the sale price.
+bool ConfereMargemDoTipo(int tipo);
+// Whether this installation offers the surcharge on the supplier's NF-e bills (the receipt's box
+// edtAcrescimo): its identity listed in Quillon.ini [ENTRADA] Acrescimo. Off by default.
+bool AcrescimoNaEntrada();
 
 // Whether the product's batch is registered (its batch list in IteLote, exact text).
 bool LoteCadastrado(int cdProduto, const QString& nrLote);

@@ -307,7 +307,7 @@ std::optional<TItensEntrada> PaginaItem::criarItemEntrada(int tipo)
 
     // Refusals.
     const bool consumo = produto->dsTIPO_ITEM() == QLatin1String("07");
-    if ((it.margemVarejo() < 0 || (it.margemAtacado() < 0 && t.EdtPVenda_A->isVisible())) && (tipo == 0 || tipo == 1) && t.terminouImporta
+    if ((it.margemVarejo() < 0 || (it.margemAtacado() < 0 && t.EdtPVenda_A->isVisible())) && ConfereMargemDoTipo(tipo) && t.terminouImporta
         && !consumo && !AceitaLucroNegativo()) {
         zv::mensagens().informa(QStringLiteral("Não é possível salvar um produto código %1 com lucro negativo, ou seja, com prejuízo!").arg(codigo));
         t.EdtPCompra->selectAll();

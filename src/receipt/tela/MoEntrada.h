@@ -84,6 +84,7 @@ private:
     zv::recebimento::FiscaisEntrada fiscaisDaTela() const;
     // The typed totals against the items, for the check of both saves.
     zv::recebimento::TotaisEntrada totaisDaTela() const;
+    // A purchase's row with a negative margin (a consumption item apart) is made the current row.
     bool haLucroNegativo();
     bool verificaModeloTela();
 

@@ -126,7 +126,7 @@ std::map<QString, double> TFrmEntradas::quantidadesGrade() const
 
 bool TFrmEntradas::haLucroNegativo()
 {
-    if (AceitaLucroNegativo())
+    if (!ConfereMargemDoTipo(CbxTipo->currentIndex()) || AceitaLucroNegativo())
         return false;
     for (int l = 1; l < LinhasGrid(SgDados); ++l) {
         const QString cd = celula(SgDados, l, 0);

@@ -159,6 +159,58 @@ TEST_F(EntradaVerificacoes, LucroNegativoSoComIsencaoConfigurada)
     EXPECT_TRUE(tenta());
 }
 
+// The save holds purchases to a positive margin, never a customer return: the return valued at the
+// price it was sold for (above the product's cost, so its margin reads negative) saves and gives the
+// customer the whole 79,90; a purchase invoice or order with such a row (brought in by an import)
+// is refused before anything is written.
+TEST_F(EntradaVerificacoes, MargemNegativaSoRecusaCompras)
+{
+    EstadoLogin().habilitaLoteValidade = false;
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (20, 'CLIENTE VAREJO', 'C', 'F', 'S')"));
+    sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, dsUf) VALUES (20, 'SP')"));
+    sql(QStringLiteral("INSERT INTO CFOP (cdCFOP, cdSubCFOP, dsCFOP) VALUES ('1202', '', 'DEVOLUCAO') ON CONFLICT DO NOTHING"));
+    GanchosEntrada::defineDialogoCredito([](QWidget*) { return CreditoDevolucao{true, 5}; });
+    const QString recusa = QStringLiteral("Não é possível salvar um produto com lucro negativo, ou seja, com prejuízo!");
+    struct Caso {
+        int tipo, pessoa;
+        const char *numero, *cfop;
+        bool grava;
+    };
+    const Caso casos[] = {{2, 20, "301", "1202", true}, {0, 10, "302", "1102", false}, {1, 10, "303", "1102", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        mensagens().limpa();
+        abre();
+        tela->CbxTipo->setCurrentIndex(c.tipo);
+        tela->cabecalhoEntrada->CbxTipoChange();
+        escolhePessoa(c.pessoa);
+        cabecalho(QString::fromLatin1(c.numero), QStringLiteral("79,90"));
+        tela->EdtCfop->setText(QString::fromLatin1(c.cfop));
+        TFrmEntradas& t = *tela;
+        t.EdtCdCodigo->setText(QStringLiteral("1"));
+        t.EdtCodigo->setText(QStringLiteral("1"));
+        for (QLineEdit* e : {t.EdtQtd, t.EdtQtdNota})
+            e->setText(QStringLiteral("1,000"));
+        for (QLineEdit* e : {t.EdtPCompra, t.EdtPrecoEmbalagem, t.EdtPVenda})
+            e->setText(QStringLiteral("79,90"));
+        t.EdtMargem->setText(QStringLiteral("-8,40"));
+        t.EdtCFOProduto->setText(QString::fromLatin1(c.cfop));
+        t.CbxUnidadeCompra->setCurrentIndex(t.CbxUnidadeCompra->findText(QStringLiteral("UN")));
+        // A purchase's row with a negative margin only comes in with an import.
+        t.terminouImporta = c.tipo == 2;
+        const auto it = t.pgItem->criarItemEntrada(c.tipo);
+        t.terminouImporta = true;
+        ASSERT_TRUE(it.has_value()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        t.AcrescentaItemEntrada(*it);
+        t.BtnConfirmarClick();
+        EXPECT_EQ(mensagens().contem(recusa), !c.grava) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = :n"), {{"n", QString::fromLatin1(c.numero)}}),
+                  c.grava ? 2 : 0);
+    }
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Parcela WHERE dsLancamento = '301' AND dsStatus = 'Y'"))).formata(),
+              QStringLiteral("79,90"));
+}
+
 // The conference print gets each item's prices before the receipt and after it.
 TEST_F(EntradaVerificacoes, ImpressaoRecebeAntesEDepois)
 {
