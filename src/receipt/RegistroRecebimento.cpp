@@ -9,6 +9,7 @@
 #include "receipt/pagamento/MoCaixaE.h"
 #include "receipt/xml/AuxiliaresXML.h"
 #include "receipt/xml/FaturasGrade.h"
+#include "platform/db/Relogio.h"
 #include "receipt/tela/MoEntrada.h"
 #include "receipt/codfornecedor/CodFornecedor.h"
 #include "receipt/importacao/ImportarNfe.h"
@@ -40,8 +41,8 @@ void registraTelas()
     // The payment form's reading of the supplier's bills from the receipt's NF-e XML.
     TFrmMovCaixaE::defineConfirmacao(zv::recebimento::confirmaPagamentoEntrada);
     TFrmMovCaixaE::defineRetornaFaturas([](const QString& arquivo, QTableWidget* grade, QLineEdit* parcelado, QLineEdit* dinheiro,
-                                           QLineEdit* cheque, QLineEdit* deposito) {
-        xml::preencheFaturas(arquivo, grade, parcelado, dinheiro, cheque, deposito);
+                                           QLineEdit* cheque, QLineEdit* deposito, double acrescimo) {
+        xml::preencheFaturas(arquivo, grade, parcelado, dinheiro, cheque, deposito, zv::db::Relogio::agoraEstacao().date(), acrescimo);
     });
     // The item mapping form's import button: the transfer into the receipt screen.
     TfrmCodFornecedor::defineImportarNfe(&ImportarNfe);

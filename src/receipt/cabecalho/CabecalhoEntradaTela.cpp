@@ -192,6 +192,10 @@ void TCabecalhoEntradaTela::monta()
     t.SBF5->setObjectName(QStringLiteral("SBF5"));
     t.Button2 = new QPushButton(QStringLiteral("xml"), cab);
     t.Button2->setObjectName(QStringLiteral("Button2"));
+    t.edtAcrescimo = campoValorEntrada(cab, "edtAcrescimo", QStringLiteral("0,00"), 70);
+    auto* rotuloAcrescimo = new QLabel(QStringLiteral("Acréscimo (%)"), cab);
+    rotuloAcrescimo->setObjectName(QStringLiteral("LbledtAcrescimo"));
+    rotuloAcrescimo->setBuddy(t.edtAcrescimo);
 
     auto* g = new QGridLayout(cab);
     poeCampoEntrada(g, t.CbxTipo, QStringLiteral("Natureza da Operação"), 0, 0, 2);
@@ -225,7 +229,13 @@ void TCabecalhoEntradaTela::monta()
     rotuloItens->setObjectName(QStringLiteral("LblItensTitulo"));
     g->addWidget(rotuloItens, 5, 0);
     g->addWidget(t.Lblitens, 5, 1);
+    g->addWidget(rotuloAcrescimo, 5, 4, Qt::AlignRight);
+    g->addWidget(t.edtAcrescimo, 5, 5);
     g->addWidget(t.Button2, 5, 6);
+    // The surcharge on the XML bills belongs to the installations that ask for it.
+    const bool acrescimo = AcrescimoNaEntrada();
+    rotuloAcrescimo->setVisible(acrescimo);
+    t.edtAcrescimo->setVisible(acrescimo);
     g->addWidget(t.BtnIteLote, 5, 7);
     g->addWidget(t.SBF5, 5, 8);
     g->setColumnStretch(9, 1);
@@ -328,7 +338,7 @@ void TCabecalhoEntradaTela::ligaCampos()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{t.EdtTotalProdutos, t.EdtBaseCalculoIcms, t.EdtValorIcms, t.EdtBaseCalcIcmsSub,
                                                       t.EdtIcmsSub, t.EdtTotalIpi, t.EdtDespesasAcessorias, t.EdtVlFrete, t.EdtVlFreteCon,
-                                                      t.CbxNome, t.CbxCdNome})
+                                                      t.CbxNome, t.CbxCdNome, t.edtAcrescimo})
         w->installEventFilter(this);
     connect(t.RgFrete, &QComboBox::activated, this, zv::guardado(this, [this] { RgFreteChange(); }));
     // The user's click; a kind change asks by itself, and clearing the screen never asks.
@@ -371,6 +381,8 @@ bool TCabecalhoEntradaTela::eventFilter(QObject* alvo, QEvent* e)
             EdtVlFreteExit();
         else if (alvo == t.EdtVlFreteCon)
             EdtVlFreteConExit();
+        else if (alvo == t.edtAcrescimo)
+            edtAcrescimoExit();
         else if (alvo == t.CbxNome)
             CbxNomeExit();
         else if (alvo != t.CbxCdNome)
@@ -449,6 +461,25 @@ void TCabecalhoEntradaTela::EdtVlFreteConExit()
 }
 
 void TCabecalhoEntradaTela::RgFreteChange() { rateiaFrete(); }
+
+void TCabecalhoEntradaTela::edtAcrescimoExit()
+{
+    t.edtAcrescimo->setText(NormalizaNumero(t.edtAcrescimo->text(), 2, QStringLiteral("0,00")));
+    // The bills take the surcharge when they are read: an invoice already read has to be read again.
+    if (!(numeroDe(t.EdtTotal) > 0))
+        return;
+    bool importa = false;
+    {
+        zv::SemEnterParaTab semEnter;
+        zv::mensagens().avisa(QStringLiteral("O acréscimo deve ser setado antes de ler os dados do xml. "
+                                             "Favor cancelar a nota e abrir o xml novamente."));
+        importa = zv::mensagens().pergunta(QStringLiteral("Deseja CANCELAR a nota e importar a partir de um xml novamente?"));
+    }
+    if (importa)
+        t.Button2->click();
+    else
+        t.edtAcrescimo->setText(QStringLiteral("0,00"));
+}
 
 void TCabecalhoEntradaTela::rateiaFrete()
 {

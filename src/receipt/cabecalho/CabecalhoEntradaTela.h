@@ -44,6 +44,9 @@ public:
     void EdtDespesasAcessoriasExit();
     void EdtVlFreteExit();
     void EdtVlFreteConExit();
+    // The surcharge of the XML bills left with an invoice already in: warns that it is set before
+    // the XML is read and offers to clear the receipt and import again (No: "0,00").
+    void edtAcrescimoExit();
     void RgFreteChange();
     // Header CFOP exit and the check of every CFOP.
     void EdtCfopExit();

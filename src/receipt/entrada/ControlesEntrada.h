@@ -31,6 +31,9 @@ struct ControlesCabecalho {
     QPushButton *BtnIteLote = nullptr, *SBF5 = nullptr;
     QPushButton* Button2 = nullptr; // "xml": the supplier NF-e import (GanchosEntrada::botaoXml)
     QLineEdit* EdtPedido = nullptr; // hidden purchase-order reference, emptied when the person changes
+    // The surcharge (%) the supplier's NF-e bills are raised by; shown only where the installation
+    // offers it (AcrescimoNaEntrada), hidden and worth nothing elsewhere.
+    QLineEdit* edtAcrescimo = nullptr;
 };
 
 // "Item" and "Custos e preços do item": the item being typed, its taxes, costs and new prices.

@@ -2,6 +2,7 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/session/EstadoLogin.h"
+#include "platform/core/Currency.h"
 
 #include <QLineEdit>
 
@@ -10,6 +11,11 @@ namespace zv::recebimento {
 TTelaEntrada::TTelaEntrada(QWidget* parent) : TFrmMdMovimento(parent), m_lotes(ConexaoAtual()) {}
 
 bool TTelaEntrada::loteHabilitado() const { return EstadoLogin().habilitaLoteValidade; }
+
+double TTelaEntrada::acrescimoFaturas() const
+{
+    return edtAcrescimo && !edtAcrescimo->isHidden() ? zv::leNumeroTexto(edtAcrescimo->text()).value_or(0) : 0;
+}
 
 bool TTelaEntrada::lancamentoEmAndamento() const
 {

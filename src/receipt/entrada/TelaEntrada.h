@@ -68,6 +68,8 @@ public:
     // The batches of the receipt being entered (this workstation's own).
     TLotesTemporarios& lotes() { return m_lotes; }
     bool loteHabilitado() const;
+    // The surcharge (%) the NF-e bills are read with: the box's value, 0 where the box is hidden.
+    double acrescimoFaturas() const;
 
 protected:
     // A receipt is being typed once its invoice number or an item is in.

@@ -145,11 +145,16 @@ void BotaoXmlEntrada(TFrmEntradas& t)
         t.EdtCfop->setFocus();
         return;
     }
+    // The base CFOP, the stock box and the surcharge the bills will be read with outlive the clearing.
     const QString cfop = t.EdtCfop->text().left(4);
     const bool estoqueVisivel = !t.ChkEstoque->isHidden();
+    const bool estoqueHabilitado = t.ChkEstoque->isEnabled();
+    const QString acrescimo = t.edtAcrescimo->text();
     t.Cancelar();
+    t.edtAcrescimo->setText(acrescimo);
     t.EdtCfop->setText(cfop);
     t.ChkEstoque->setVisible(estoqueVisivel);
+    t.ChkEstoque->setEnabled(estoqueHabilitado);
     t.StaticText7->setText(QStringLiteral("Desconto R$"));
     t.StaticText7->setStyleSheet(QStringLiteral("color: red;"));
     t.setEnabled(false);

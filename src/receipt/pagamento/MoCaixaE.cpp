@@ -395,7 +395,7 @@ void TFrmMovCaixaE::importaFaturas()
         const LeitorFaturas& leitor = retornaFaturas();
         if (!leitor)
             throw zv::Erro(QStringLiteral("Fatura(s) não encontrada(s) no xml."));
-        leitor(FrmEntradas->ArquivoXML, SgParcelas, EdtChequeP, EdtDinheiro, EdtChequeV, EdtPix);
+        leitor(FrmEntradas->ArquivoXML, SgParcelas, EdtChequeP, EdtDinheiro, EdtChequeV, EdtPix, FrmEntradas->acrescimoFaturas());
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Fatura(s) não encontrada(s) no xml."));
         // Back to typing the payment: the grid is rebuilt from the fields (nothing half-read stays).
@@ -565,10 +565,8 @@ bool TFrmMovCaixaE::SgParcelasPreparaEditor(int coluna, QLineEdit* editor) const
         return true;
     }
     // Imported installments keep the supplier's values (unless the receipt carries a surcharge).
-    if (vFinanceiroImportado) {
-        const auto* acrescimo = FrmEntradas->findChild<QLineEdit*>(QStringLiteral("edtAcrescimo"));
-        return acrescimo && numeroDe(acrescimo) > 0;
-    }
+    if (vFinanceiroImportado)
+        return FrmEntradas->acrescimoFaturas() > 0;
     return true;
 }
 

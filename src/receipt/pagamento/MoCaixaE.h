@@ -41,10 +41,11 @@ public:
 
     // The bills and payments of the receipt's NF-e XML into the grid and the amount edits
     // (retornaFaturas): file, installment grid, the edit of the installments' total, cash, cash
-    // cheque and deposit. Raises when the file holds none. Set by the XML reader at registration;
-    // unset, the bills cannot be read and the form falls back to typing them.
+    // cheque, deposit and the receipt's surcharge (%) on the installments' total. Raises when the
+    // file holds none. Set by the XML reader at registration; unset, the bills cannot be read and
+    // the form falls back to typing them.
     using LeitorFaturas = std::function<void(const QString& arquivo, QTableWidget* SgGrid, QLineEdit* edtValorParcelado,
-                                             QLineEdit* dinheiro, QLineEdit* cheque, QLineEdit* deposito)>;
+                                             QLineEdit* dinheiro, QLineEdit* cheque, QLineEdit* deposito, double acrescimo)>;
     static void defineRetornaFaturas(LeitorFaturas leitor);
     static const LeitorFaturas& retornaFaturas();
 

@@ -395,7 +395,7 @@ void TFrmEntradas::Cancelar()
     vServico = false;
     financeiro = TFinanceiro();
     for (QLineEdit* e : {EdtVlFrete, EdtVlFreteCon, EdtDesconto, EdtBaseCalculoIcms, EdtValorIcms, EdtTotalIpi, EdtBaseCalcIcmsSub,
-                         EdtIcmsSub, EdtSeguro, EdtTotalProdutos, EdtDespesasAcessorias})
+                         EdtIcmsSub, EdtSeguro, EdtTotalProdutos, EdtDespesasAcessorias, edtAcrescimo})
         e->setText(QStringLiteral("0,00"));
     EdtChave->clear();
     EdtCfop->clear();

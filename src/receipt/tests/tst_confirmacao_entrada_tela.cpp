@@ -46,8 +46,8 @@ protected:
         // "Con&firmar" of the form: the confirmation the registration sets.
         TFrmMovCaixaE::defineConfirmacao(confirmaPagamentoEntrada);
         TFrmMovCaixaE::defineRetornaFaturas([](const QString& arquivo, QTableWidget* grade, QLineEdit* parcelado, QLineEdit* dinheiro,
-                                               QLineEdit* cheque, QLineEdit* deposito) {
-            xml::preencheFaturas(arquivo, grade, parcelado, dinheiro, cheque, deposito, QDate(2026, 3, 16));
+                                               QLineEdit* cheque, QLineEdit* deposito, double acrescimo) {
+            xml::preencheFaturas(arquivo, grade, parcelado, dinheiro, cheque, deposito, QDate(2026, 3, 16), acrescimo);
         });
     }
     void TearDown() override

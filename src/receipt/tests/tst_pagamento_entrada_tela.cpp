@@ -398,7 +398,7 @@ TEST_F(PagamentoEntradaTela, FaturasDoXml)
     tela->ArquivoXML = QStringLiteral("nota.xml");
     QString lido;
     TFrmMovCaixaE::defineRetornaFaturas([&](const QString& arquivo, QTableWidget* grade, QLineEdit* parcelado, QLineEdit*, QLineEdit*,
-                                            QLineEdit*) {
+                                            QLineEdit*, double) {
         lido = arquivo;
         grade->setRowCount(2);
         const QStringList l1{"1", "123-A", "400,00", "01/04/2026", "Duplicata"}, l2{"2", "123-B", "600,00", "01/05/2026", "Duplicata"};
@@ -422,7 +422,7 @@ TEST_F(PagamentoEntradaTela, FaturasDoXml)
     EXPECT_EQ(linhas(f), (QStringList{"1 123-A 400,00 01/04/2026", "2 123-B 600,00 01/05/2026"}));
     fechaFormulario();
 
-    TFrmMovCaixaE::defineRetornaFaturas([](const QString&, QTableWidget* grade, QLineEdit*, QLineEdit*, QLineEdit*, QLineEdit*) {
+    TFrmMovCaixaE::defineRetornaFaturas([](const QString&, QTableWidget* grade, QLineEdit*, QLineEdit*, QLineEdit*, QLineEdit*, double) {
         grade->setRowCount(1);
         grade->setItem(0, 0, new QTableWidgetItem(QStringLiteral("1")));
         throw zv::Erro(QStringLiteral("sem cobr"));

@@ -1,0 +1,178 @@
+// The surcharge of the supplier's NF-e bills on the goods-receipt screen: offered only to the
+// installations listed for it, typed before the XML is read, kept while the import clears the
+// screen, and applied to the installments' total when the payment form reads the bills.
+#include "CodFornecedorTeste.h"
+#include "frame/data/FuncoesArquivo.h"
+#include "receipt/cabecalho/CabecalhoEntradaTela.h"
+#include "receipt/entrada/GanchosEntrada.h"
+#include "receipt/importacao/ImportaXML.h"
+#include "receipt/pagamento/MoCaixaE.h"
+#include "receipt/xml/FaturasGrade.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace zv::recebimento;
+
+namespace zv::teste {
+
+namespace {
+
+QString u(const char* t) { return QString::fromUtf8(t); }
+
+} // namespace
+
+class AcrescimoEntrada : public CodFornecedorTeste {
+protected:
+    void SetUp() override
+    {
+        CodFornecedorTeste::SetUp();
+        EstadoLogin().dsCGC = u("99.888.777/0001-66");
+        EstadoLogin().flagEmpresa = u("loja centro");
+        GanchosEntrada::defineBotaoXml(&BotaoXmlEntrada);
+        TFrmMovCaixaE::defineRetornaFaturas([](const QString& arquivo, QTableWidget* grade, QLineEdit* parcelado, QLineEdit* dinheiro,
+                                               QLineEdit* cheque, QLineEdit* deposito, double acrescimo) {
+            xml::preencheFaturas(arquivo, grade, parcelado, dinheiro, cheque, deposito, QDate(2026, 3, 16), acrescimo);
+        });
+        // The distributor's invoice of 93,00 with two bills: 50,00 and 43,00.
+        QFile original(arquivoNota());
+        EXPECT_TRUE(original.open(QIODevice::ReadOnly));
+        QByteArray texto = original.readAll();
+        texto.replace("<pag>", "<cobr><dup><nDup>001</nDup><dVenc>2023-06-26</dVenc><vDup>50.00</vDup></dup>"
+                               "<dup><nDup>002</nDup><dVenc>2023-07-26</dVenc><vDup>43.00</vDup></dup></cobr><pag>");
+        m_arquivo = m_pasta.filePath(u("faturas.xml"));
+        QFile f(m_arquivo);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(texto);
+        f.close();
+        defineEscolhaArquivoXML([this](QWidget*, const QString&) {
+            ++m_escolhas;
+            return m_arquivo;
+        });
+    }
+    void TearDown() override
+    {
+        if (TFrmMovCaixaE* f = TFrmMovCaixaE::formAberto())
+            f->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TFrmMovCaixaE::defineRetornaFaturas({});
+        GanchosEntrada::defineBotaoXml({});
+        defineEscolhaArquivoXML({});
+        CodFornecedorTeste::TearDown();
+    }
+
+    // The receipt screen opened anew in an installation listed (or not) for the surcharge.
+    void abreNaInstalacao(bool listada)
+    {
+        form.clear();
+        GravaIniQuillon(u("ENTRADA"), u("Acrescimo"), listada ? u("outra;LOJA CENTRO") : u("outra"));
+        abre(10);
+        tela->EdtCfop->setText(u("1102"));
+    }
+    // The mapping form an import opened (none at an early end).
+    TfrmCodFornecedor* formAberto()
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = qobject_cast<TfrmCodFornecedor*>(w))
+                form = f;
+        return form.data();
+    }
+    TfrmCodFornecedor* clicaXml()
+    {
+        tela->Button2->click();
+        return formAberto();
+    }
+
+    QTemporaryDir m_pasta;
+    QString m_arquivo;
+    int m_escolhas = 0;
+};
+
+// A surcharge of 10 % typed before the XML outlives the import's clearing; the payment form reads
+// the file's two bills as they are (rows A and B, their own dates) and raises their total to
+// 102,30. Elsewhere the box is not offered and the same value read into it counts for nothing:
+// the total stays 93,00.
+TEST_F(AcrescimoEntrada, FaturasDoXmlComAcrescimoDaInstalacao)
+{
+    const struct {
+        bool listada;
+        const char* parcelado;
+    } casos[] = {{true, "102,30"}, {false, "93,00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.listada);
+        abreNaInstalacao(c.listada);
+        EXPECT_EQ(tela->edtAcrescimo->isHidden(), !c.listada);
+        EXPECT_EQ(tela->findChild<QLabel*>(u("LbledtAcrescimo"))->isHidden(), !c.listada);
+        tela->edtAcrescimo->setText(u("10"));
+        tela->cabecalhoEntrada->edtAcrescimoExit();
+        EXPECT_EQ(tela->edtAcrescimo->text(), u("10,00"));
+        mensagens().limpa();
+        ASSERT_TRUE(clicaXml()) << mensagens().textos().join(u(" / ")).toStdString();
+        EXPECT_EQ(tela->edtAcrescimo->text(), u("10,00"));
+        EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(u(" / ")).toStdString();
+        if (c.listada) {
+            tela->resize(1280, 860);
+            foto(tela.get(), u("entrada_acrescimo.png"));
+        }
+        form->fecha();
+        apaga();
+
+        TFrmMovCaixaE::OpcaoCaixa(u("4"));
+        mensagens().responde({true}); // "Deseja importar as faturas(financeiro) do xml?"
+        auto* f = new TFrmMovCaixaE(tela.get());
+        f->mostra();
+        EXPECT_TRUE(f->vFinanceiroImportado) << mensagens().textos().join(u(" / ")).toStdString();
+        EXPECT_EQ(f->EdtChequeP->text(), QString::fromLatin1(c.parcelado));
+        QStringList linhas;
+        for (int l = 1; l <= 2; ++l)
+            linhas << QStringList{f->celula(0, l), f->celula(1, l), f->celula(2, l), f->celula(3, l), f->celula(4, l)}.join(u(" "));
+        EXPECT_EQ(linhas, (QStringList{u("1 4711-A 50,00 26/06/2023 Duplicata"), u("2 4711-B 43,00 26/07/2023 Duplicata")}));
+        f->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// Leaving the surcharge with an invoice already in warns that it is set before the XML is read and
+// asks whether to import again: Yes clears the receipt and runs the import with the new surcharge;
+// No puts "0,00" back and imports nothing. With no invoice in, leaving it asks nothing.
+TEST_F(AcrescimoEntrada, SaidaComNotaJaLidaOfereceNovaImportacao)
+{
+    const QString aviso = u("O acréscimo deve ser setado antes de ler os dados do xml. Favor cancelar a nota e abrir o xml novamente.");
+    const QString pergunta = u("Deseja CANCELAR a nota e importar a partir de um xml novamente?");
+    const struct {
+        bool sim;
+        const char* acrescimo;
+        int escolhas;
+    } casos[] = {{true, "5,00", 1}, {false, "0,00", 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sim);
+        abreNaInstalacao(true);
+        m_escolhas = 0;
+        tela->EdtTotal->setText(u("93,00"));
+        tela->edtAcrescimo->setText(u("5"));
+        mensagens().limpa();
+        mensagens().responde({c.sim});
+        tela->cabecalhoEntrada->edtAcrescimoExit();
+        EXPECT_EQ(mensagens().textos().mid(0, 2), (QStringList{aviso, pergunta}));
+        EXPECT_EQ(m_escolhas, c.escolhas);
+        EXPECT_EQ(tela->edtAcrescimo->text(), QString::fromLatin1(c.acrescimo));
+        EXPECT_EQ(tela->EdtTotal->text(), c.sim ? u("0,00") : u("93,00"));
+        EXPECT_EQ(formAberto() != nullptr, c.sim);
+        if (TfrmCodFornecedor* f = formAberto()) {
+            f->fecha();
+            apaga();
+        }
+    }
+    abreNaInstalacao(true);
+    tela->edtAcrescimo->setText(u("5"));
+    mensagens().limpa();
+    tela->cabecalhoEntrada->edtAcrescimoExit();
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    EXPECT_EQ(tela->edtAcrescimo->text(), u("5,00"));
+}
+
+} // namespace zv::teste
