@@ -114,12 +114,12 @@ TEST_F(AcrescimoEntrada, FaturasDoXmlComAcrescimoDaInstalacao)
         ASSERT_TRUE(clicaXml()) << mensagens().textos().join(u(" / ")).toStdString();
         EXPECT_EQ(tela->edtAcrescimo->text(), u("10,00"));
         EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(u(" / ")).toStdString();
+        form->fecha();
+        apaga();
         if (c.listada) {
             tela->resize(1280, 860);
             foto(tela.get(), u("entrada_acrescimo.png"));
         }
-        form->fecha();
-        apaga();
 
         TFrmMovCaixaE::OpcaoCaixa(u("4"));
         mensagens().responde({true}); // "Deseja importar as faturas(financeiro) do xml?"
