@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <functional>
 
 using zv::teste::EntradaTelaTeste;
 using namespace zv::recebimento;
@@ -271,7 +272,9 @@ TEST_F(ItemEntradaTela, CabecalhoConfereTotalDosProdutosEEspalhaDespesas)
         mensagens().limpa();
         tela->EdtTotalProdutos->setText(QStringLiteral("0,00"));
         c.campo->setText(QStringLiteral("10"));
-        (tela->cabecalhoEntrada->*c.saida)();
+        // Through std::invoke: GCC 12 at -O0 checks the object of `(a->b->*f)()` at a wrong
+        // address under the sanitizer.
+        std::invoke(c.saida, tela->cabecalhoEntrada);
         ASSERT_EQ(mensagens().registros().size(), 1u);
         EXPECT_EQ(mensagens().registros().front().texto, c.mensagem);
         EXPECT_EQ(mensagens().registros().front().titulo, QStringLiteral("Atenção!"));
@@ -279,7 +282,7 @@ TEST_F(ItemEntradaTela, CabecalhoConfereTotalDosProdutosEEspalhaDespesas)
         // At 0 no word is said.
         mensagens().limpa();
         c.campo->setText(QString());
-        (tela->cabecalhoEntrada->*c.saida)();
+        std::invoke(c.saida, tela->cabecalhoEntrada);
         EXPECT_TRUE(mensagens().textos().isEmpty());
     }
 

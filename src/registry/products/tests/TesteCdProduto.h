@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -205,22 +206,24 @@ protected:
         const char* digitado;
         const char* mostrado;
     };
-    // A handler of the price or the tax page, as the table of field exits takes it.
+    // A handler of the price or the tax page, as the table of field exits takes it. Called through
+    // std::invoke: GCC 12 at -O0 checks the object of `(t->pagina->*h)()` at a wrong address and
+    // the sanitized build reports a member access on a bad type there.
     static std::function<void(TFrmCdProduto*)> preco(void (zv::cadprodutos::PaginaPreco::*h)())
     {
-        return [h](TFrmCdProduto* t) { (t->pgPreco->*h)(); };
+        return [h](TFrmCdProduto* t) { std::invoke(h, t->pgPreco); };
     }
     static std::function<void(TFrmCdProduto*)> geral(void (zv::cadprodutos::PaginaGeral::*h)())
     {
-        return [h](TFrmCdProduto* t) { (t->pgGeral->*h)(); };
+        return [h](TFrmCdProduto* t) { std::invoke(h, t->pgGeral); };
     }
     static std::function<void(TFrmCdProduto*)> sped(void (zv::cadprodutos::PaginaSped::*h)())
     {
-        return [h](TFrmCdProduto* t) { (t->pgSped->*h)(); };
+        return [h](TFrmCdProduto* t) { std::invoke(h, t->pgSped); };
     }
     static std::function<void(TFrmCdProduto*)> tributos(void (zv::cadprodutos::PaginaTributos::*h)())
     {
-        return [h](TFrmCdProduto* t) { (t->pgTributos->*h)(); };
+        return [h](TFrmCdProduto* t) { std::invoke(h, t->pgTributos); };
     }
     static void confereSaidas(TFrmCdProduto* t, std::initializer_list<SaidaDeCampo> casos)
     {
