@@ -21,6 +21,14 @@ QString tipoNormalizado(const QString& tipoBoleto) { return tipoBoleto.trimmed()
 
 bool chaveCaixaOuBrasil(const QString& banco) { return banco == QLatin1String("104") || banco == QLatin1String("001"); }
 
+// The kind and issuer digits a registered slip ("G") carries in its digit and free field: for
+// Caixa "14" (registered, issued by the beneficiary), the digits its number is formed and printed
+// with; bank 001, which shares the slip types, keeps "24".
+QString prefixoRegistrada(const QString& banco)
+{
+    return banco == QLatin1String("104") ? QStringLiteral("14") : QStringLiteral("24");
+}
+
 QString soDigitos(const QString& s)
 {
     QString r;
@@ -282,7 +290,7 @@ QString DigitoNossoNumero(const TDadosChave& d)
         if (t == QLatin1String("I"))
             return Modulo11(Formatar(nn, 17));
         if (t == QLatin1String("G"))
-            return Modulo11(QStringLiteral("24") + Formatar(nn, 15));
+            return Modulo11(prefixoRegistrada(b) + Formatar(nn, 15));
         return Modulo11(Formatar(nn, 10));
     }
     if (b == QLatin1String("237")) {
@@ -354,9 +362,11 @@ QString MontaChave(const TDadosChave& d, const QString& digitoNossoNumero)
         if (t == QLatin1String("S"))
             return ct + agencia.trimmed() + QStringLiteral("87") + nn.mid(1);
         if (t == QLatin1String("I") || t == QLatin1String("G")) {
+            // The number's first two digits sit at positions 11 and 15 of the free field: its
+            // kind ("1" registered, "2" not) and who issues it ("4" the beneficiary).
             const QString n = Formatar(nn, 17);
-            const QString e = ct + Modulo11(ct) + n.mid(2, 3) + (t == QLatin1String("I") ? n.mid(0, 1) : QStringLiteral("2"))
-                              + n.mid(5, 3) + (t == QLatin1String("I") ? n.mid(1, 1) : QStringLiteral("4")) + n.mid(8, 9);
+            const QString tipo = t == QLatin1String("I") ? n.left(2) : prefixoRegistrada(b);
+            const QString e = ct + Modulo11(ct) + n.mid(2, 3) + tipo.at(0) + n.mid(5, 3) + tipo.at(1) + n.mid(8, 9);
             return e + Modulo11(e);
         }
         return QStringLiteral("000000") + Formatar(nn, 17) + carteira.trimmed();
