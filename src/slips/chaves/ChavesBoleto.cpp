@@ -309,6 +309,28 @@ QString DigitoNossoNumero(const TDadosChave& d)
     return {};
 }
 
+void VerificaCodigoBeneficiarioCaixa(const QString& banco, const QString& tipoBoleto, const QString& conta,
+                                     const QString& codigoBanco)
+{
+    const QString t = tipoNormalizado(tipoBoleto);
+    if (banco.trimmed() != QLatin1String("104") || (t != QLatin1String("G") && t != QLatin1String("I")))
+        return;
+    if (conta.trimmed().isEmpty() || codigoBanco.trimmed().isEmpty())
+        return;
+    const auto numero = [](const QString& texto) {
+        QString d = soDigitos(texto);
+        while (d.size() > 1 && d.at(0) == QLatin1Char('0'))
+            d.remove(0, 1);
+        return d;
+    };
+    if (numero(conta) == numero(codigoBanco))
+        return;
+    throw zv::Erro(QStringLiteral("O código do beneficiário da Caixa está diferente nos campos \"Conta Corrente\" (%1) e "
+                                  "\"Cadastro no banco\" (%2) da conta: o boleto levaria um e a remessa o outro. "
+                                  "Corrija o cadastro de banco.")
+                       .arg(conta.trimmed(), codigoBanco.trimmed()));
+}
+
 QString MontaChave(const QString& banco, const QString& tipoBoleto, const QString& agencia, const QString& conta,
                    const QString& carteira, const QString& nossoNumero, const QString& digitoNossoNumero)
 {

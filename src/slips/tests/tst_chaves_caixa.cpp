@@ -1,6 +1,6 @@
 // Caixa's slip keys by its own manuals' worked examples: the registered SIGCB slip (type "G"),
 // the SICOB slip of the 16-position number (type "S") and the routines its 11-position slips
-// share.
+// share; and the beneficiary code the account field and the bank registration must agree on.
 #include "platform/core/Erro.h"
 #include "slips/chaves/ChavesBoleto.h"
 
@@ -129,6 +129,48 @@ TEST(ChavesCaixa, SicobDeOnzePosicoesPelasRotinasComuns)
                   QLatin1String(c.codigoBarras));
         EXPECT_EQ(MontaLinhaDigitavel(QStringLiteral("104"), QStringLiteral("9"), fator, valor(c.valor), ff, k),
                   QLatin1String(c.linha));
+    }
+}
+
+// The SIGCB slip carries the code of "Conta Corrente", its remittance the one of "Cadastro no
+// banco": both filled and different refuses; the same number, an empty field, SICOB (whose
+// registration is the 16-digit agreement) and other banks pass.
+TEST(ChavesCaixa, CodigoDoBeneficiarioDaContaEDoCadastro)
+{
+    struct Caso {
+        const char* banco;
+        const char* tipo;
+        const char* conta;
+        const char* codigo;
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"104", "G", "123456", "654321", true},  {"104", "I", "123456", "654321", true},
+        {"104", " g", "123456", "12345", true},  {"104", "G", "123456", "1234567", true},
+        {"104", "G", "123456", "123456", false}, {"104", "G", "5507", "005507", false},
+        {"104", "I", "123456", "", false},       {"104", "G", "", "654321", false},
+        {"104", "S", "00011", "0012870000000113", false},
+        {"104", "", "123456", "654321", false},  {"237", "G", "123456", "654321", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.banco) + c.tipo + " " + c.conta + "/" + c.codigo);
+        const auto verifica = [&] {
+            VerificaCodigoBeneficiarioCaixa(QLatin1String(c.banco), QLatin1String(c.tipo), QLatin1String(c.conta),
+                                            QLatin1String(c.codigo));
+        };
+        if (!c.recusa) {
+            EXPECT_NO_THROW(verifica());
+            continue;
+        }
+        try {
+            verifica();
+            ADD_FAILURE() << "aceitou códigos diferentes";
+        } catch (const zv::Erro& e) {
+            EXPECT_TRUE(e.mensagem().contains(QStringLiteral("\"Conta Corrente\" (%1)").arg(QLatin1String(c.conta))))
+                << e.mensagem().toStdString();
+            EXPECT_TRUE(e.mensagem().contains(QStringLiteral("\"Cadastro no banco\" (%1)").arg(QLatin1String(c.codigo))))
+                << e.mensagem().toStdString();
+        }
     }
 }
 
