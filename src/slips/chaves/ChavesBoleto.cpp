@@ -21,6 +21,14 @@ QString tipoNormalizado(const QString& tipoBoleto) { return tipoBoleto.trimmed()
 
 bool chaveCaixaOuBrasil(const QString& banco) { return banco == QLatin1String("104") || banco == QLatin1String("001"); }
 
+// The kind and issuer digits a registered slip ("G") carries in its digit and free field: for
+// Caixa "14" (registered, issued by the beneficiary), the digits its number is formed and printed
+// with; bank 001, which shares the slip types, keeps "24".
+QString prefixoRegistrada(const QString& banco)
+{
+    return banco == QLatin1String("104") ? QStringLiteral("14") : QStringLiteral("24");
+}
+
 QString soDigitos(const QString& s)
 {
     QString r;
@@ -282,7 +290,7 @@ QString DigitoNossoNumero(const TDadosChave& d)
         if (t == QLatin1String("I"))
             return Modulo11(Formatar(nn, 17));
         if (t == QLatin1String("G"))
-            return Modulo11(QStringLiteral("24") + Formatar(nn, 15));
+            return Modulo11(prefixoRegistrada(b) + Formatar(nn, 15));
         return Modulo11(Formatar(nn, 10));
     }
     if (b == QLatin1String("237")) {
@@ -299,6 +307,28 @@ QString DigitoNossoNumero(const TDadosChave& d)
     if (b == QLatin1String("341"))
         return Modulo10(agencia.trimmed() + conta.left(5).trimmed() + carteira.trimmed() + nn);
     return {};
+}
+
+void VerificaCodigoBeneficiarioCaixa(const QString& banco, const QString& tipoBoleto, const QString& conta,
+                                     const QString& codigoBanco)
+{
+    const QString t = tipoNormalizado(tipoBoleto);
+    if (banco.trimmed() != QLatin1String("104") || (t != QLatin1String("G") && t != QLatin1String("I")))
+        return;
+    if (conta.trimmed().isEmpty() || codigoBanco.trimmed().isEmpty())
+        return;
+    const auto numero = [](const QString& texto) {
+        QString d = soDigitos(texto);
+        while (d.size() > 1 && d.at(0) == QLatin1Char('0'))
+            d.remove(0, 1);
+        return d;
+    };
+    if (numero(conta) == numero(codigoBanco))
+        return;
+    throw zv::Erro(QStringLiteral("O código do beneficiário da Caixa está diferente nos campos \"Conta Corrente\" (%1) e "
+                                  "\"Cadastro no banco\" (%2) da conta: o boleto levaria um e a remessa o outro. "
+                                  "Corrija o cadastro de banco.")
+                       .arg(conta.trimmed(), codigoBanco.trimmed()));
 }
 
 QString MontaChave(const QString& banco, const QString& tipoBoleto, const QString& agencia, const QString& conta,
@@ -354,9 +384,11 @@ QString MontaChave(const TDadosChave& d, const QString& digitoNossoNumero)
         if (t == QLatin1String("S"))
             return ct + agencia.trimmed() + QStringLiteral("87") + nn.mid(1);
         if (t == QLatin1String("I") || t == QLatin1String("G")) {
+            // The number's first two digits sit at positions 11 and 15 of the free field: its
+            // kind ("1" registered, "2" not) and who issues it ("4" the beneficiary).
             const QString n = Formatar(nn, 17);
-            const QString e = ct + Modulo11(ct) + n.mid(2, 3) + (t == QLatin1String("I") ? n.mid(0, 1) : QStringLiteral("2"))
-                              + n.mid(5, 3) + (t == QLatin1String("I") ? n.mid(1, 1) : QStringLiteral("4")) + n.mid(8, 9);
+            const QString tipo = t == QLatin1String("I") ? n.left(2) : prefixoRegistrada(b);
+            const QString e = ct + Modulo11(ct) + n.mid(2, 3) + tipo.at(0) + n.mid(5, 3) + tipo.at(1) + n.mid(8, 9);
             return e + Modulo11(e);
         }
         return QStringLiteral("000000") + Formatar(nn, 17) + carteira.trimmed();

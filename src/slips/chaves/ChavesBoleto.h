@@ -63,6 +63,12 @@ struct TDadosChave {
 QString DigitoNossoNumero(const TDadosChave& dados);
 QString DigitoNossoNumero(const QString& banco, const QString& tipoBoleto, const QString& agencia, const QString& conta,
                           const QString& carteira, const QString& nossoNumero, const QString& codigoCedente = {});
+// Caixa's SIGCB slips (104, types "G" and "I") carry the beneficiary code of the account field
+// ("Conta Corrente") in their free field, while the remittance writes the store's code at the bank
+// ("Cadastro no banco", cdCodigoBanco). Throws zv::Erro naming both fields when both are filled and
+// hold different numbers (leading zeros aside); any other bank or type passes.
+void VerificaCodigoBeneficiarioCaixa(const QString& banco, const QString& tipoBoleto, const QString& conta,
+                                     const QString& codigoBanco);
 // The bank's key (shown as "Chave Asbace"); its digits are the free field (21 digits for 341).
 QString MontaChave(const TDadosChave& dados, const QString& digitoNossoNumero);
 QString MontaChave(const QString& banco, const QString& tipoBoleto, const QString& agencia, const QString& conta,

@@ -6,6 +6,7 @@
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
+#include "slips/chaves/ChavesBoleto.h"
 #include "slips/motor/ContaBanco.h"
 
 namespace zv::boletos {
@@ -83,6 +84,8 @@ ResultadoImpressos2 EmissaoImpressos2::emite(const PedidoImpressos2& pedido) con
         throw zv::Erro(QStringLiteral("Informe o layout do arquivo de remessa no cadastro de bancos!"));
     if (pedido.diasProtesto < 0)
         throw zv::Erro(QStringLiteral("Informe a quantidade de dias para o protesto desse boleto!"));
+    VerificaCodigoBeneficiarioCaixa(pedido.conta.numeroBanco(), pedido.conta.tipoBoleto(), contaBruta(pedido.conta).conta,
+                                    pedido.conta.cadastroBanco());
     if (!pedido.avulso && pedido.parcelas.isEmpty())
         throw zv::Erro(QStringLiteral("Escolha o(s) Documento(s) para gerar o Boleto!"));
     if (!pedido.dtDocumento.isValid() || !pedido.dtProcessamento.isValid()

@@ -252,6 +252,11 @@ TTituloBoleto& TNEGBoleto::EmiteBoleto(const QSqlDatabase& db, TComponenteBoleto
 {
     const qsizetype antes = boleto.ListadeBoletos.size();
     const TBanco original = boletoVorn.banco();
+    // Refused before the transaction: no number of the account is taken.
+    comPrefixo(QStringLiteral("Erro ao gerar boleto. "), [&] {
+        VerificaCodigoBeneficiarioCaixa(original.numeroBanco(), original.tipoBoleto(), contaBruta(original).conta,
+                                        original.cadastroBanco());
+    });
     try {
         zv::db::Transacao t(db);
         const ContaBruta bruta = contaBruta(original);

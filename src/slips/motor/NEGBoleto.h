@@ -47,7 +47,9 @@ public:
 
     // One issue in one transaction on `db` (joining the caller's when one is open): the account's
     // next number, the title, the stored slip with its event, then `dentroDaTransacao(number)` (the
-    // instalment marks). On failure nothing is kept and the title leaves the component's list.
+    // instalment marks). On failure nothing is kept and the title leaves the component's list. A
+    // Caixa account whose slip and remittance would carry different beneficiary codes is refused
+    // before the transaction (VerificaCodigoBeneficiarioCaixa).
     static TTituloBoleto& EmiteBoleto(const QSqlDatabase& db, TComponenteBoleto& boleto, TBoleto& boletoVorn,
                                       int tipoOcorrenciaRemessa, int cdOperador,
                                       const std::function<void(const QString& nossoNumero)>& dentroDaTransacao = {});

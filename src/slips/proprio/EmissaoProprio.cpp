@@ -7,6 +7,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "slips/chaves/ChavesBoleto.h"
 
 #include <QSet>
 
@@ -104,6 +105,7 @@ BoletoEmitido EmissaoBoleto::grava(const ContaBoleto& conta, int cdPessoa, const
         throw zv::Erro(QStringLiteral("Data Inválida"));
     const QString doc = numDocumento.trimmed();
     verificaRenumeracao(m_db, renumerar, doc);
+    VerificaCodigoBeneficiarioCaixa(conta.numeroBanco(), conta.tpBoleto, conta.ContaCorrente, conta.cdCodigoBanco);
 
     BoletoEmitido emitido;
     emitido.conta = conta;

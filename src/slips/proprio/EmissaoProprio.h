@@ -41,7 +41,9 @@ QString mensagemRenumeracao();
 // its number from one atomic advance of the account's counter (a number another customer already
 // carries is skipped), the renumbering of its instalments, their dsBoleto, its Boleto rows and the
 // event "Impressão de boleto bancario A4" (option "14"). Any failure rolls all of it back and
-// throws zv::Erro with the message for the user; printing comes only after the commit.
+// throws zv::Erro with the message for the user; printing comes only after the commit. A Caixa
+// account whose slip and remittance would carry different beneficiary codes is refused before
+// the transaction.
 class EmissaoBoleto {
 public:
     EmissaoBoleto(const QSqlDatabase& db, const CalculoChaves& calculo, int cdUsuario);

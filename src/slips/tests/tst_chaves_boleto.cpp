@@ -283,12 +283,11 @@ TEST(ChavesBoleto, NossoNumeroPorBancoETipo)
             == QLatin1String("P"))
             comP = QString::number(i);
     EXPECT_FALSE(comP.isEmpty());
-    // Type "G" of 104: the number starts "14", its digit and key use "2" and "4" as type "I".
+    // Type "G" of 104: the number starts "14", and its digit and key carry the same "1" and "4".
     const QString g = FormaNossoNumero(QStringLiteral("104"), QStringLiteral("G"), 123);
-    EXPECT_EQ(DigitoNossoNumero(QStringLiteral("104"), QStringLiteral("G"), {}, {}, {}, g),
-              Modulo11(QStringLiteral("24") + g.right(15)));
+    EXPECT_EQ(DigitoNossoNumero(QStringLiteral("104"), QStringLiteral("G"), {}, {}, {}, g), QStringLiteral("1"));
     EXPECT_EQ(MontaChave(QStringLiteral("104"), QStringLiteral("G"), {}, QStringLiteral("123456"), {}, g, {}),
-              QStringLiteral("1234560000200040000001234"));
+              QStringLiteral("1234560000100040000001230"));
 }
 
 TEST(ChavesBoleto, TextosImpressosDoBancoEDaAgencia)

@@ -70,10 +70,13 @@ protected:
 
     // Two slips of the account issued one after the other (numbers 1 and 2): 100,00 due 10/04/2026
     // written off after the account's 30 days, and 50,00 due 10/05/2026 protested after 5 days;
-    // the remittance number 7 written on 16/03/2026 at 10:20:30.
-    QByteArray remessa(int codigo)
+    // the remittance number 7 written on 16/03/2026 at 10:20:30. `contaCorrente`: another account
+    // of the bank than the fixture's.
+    QByteArray remessa(int codigo, const QString& contaCorrente = {})
     {
-        const TBanco conta = banco(codigo);
+        const TBanco conta = contaCorrente.isEmpty()
+                                 ? banco(codigo)
+                                 : TNEGBanco::getBanco(db(), QStringLiteral("%1").arg(codigo, 3, 10, QLatin1Char('0')), contaCorrente);
         auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, pagador(), 0);
         TBoleto primeiro = boleto(conta, "100", QStringLiteral("1001-1"), QDate(2026, 4, 10));
         TNEGBoleto::EmiteBoleto(db(), *c, primeiro, 0, 7);
@@ -134,12 +137,14 @@ TEST_F(MotorRemessaCampos, CaixaVersao101CodigoDoBeneficiarioNosCabecalhosENoSeg
 }
 
 // A seven-digit code needs versions 107/067: right-aligned in the seven-wide fields (59-65, 34-40,
-// P 24-30), the batch header's repetition at 60-65 zeros. Under 101 such a code is refused.
+// P 24-30), the batch header's repetition at 60-65 zeros. Under 101 such a code is refused. The
+// account field holds the same code, as the slips carry it.
 TEST_F(MotorRemessaCampos, CaixaVersao107CodigoDeSeteDigitos)
 {
-    sql(QStringLiteral("UPDATE Banco SET cdCodigoBanco = '1234567' WHERE cdBanco = 104"));
+    sql(QStringLiteral("UPDATE Banco SET cdCodigoBanco = '1234567', ContaCorrente = '1234567' WHERE cdBanco = 104"));
+    const QString conta = QStringLiteral("1234567");
     try {
-        remessa(104);
+        remessa(104, conta);
         ADD_FAILURE() << "um código de sete dígitos no leiaute 101 deveria ser recusado";
     } catch (const zv::Erro& e) {
         EXPECT_TRUE(e.mensagem().contains(QStringLiteral("tem sete dígitos"))) << e.mensagem().toStdString();
@@ -152,7 +157,7 @@ TEST_F(MotorRemessaCampos, CaixaVersao107CodigoDeSeteDigitos)
         {1, 60, 65, zeros(6)}, {1, 66, 73, zeros(8)},
         {2, 18, 22, "01234"}, {2, 23, 23, "3"}, {2, 24, 30, "1234567"}, {2, 31, 40, zeros(10)},
         {2, 41, 57, "24000000000000003"}};
-    confere(remessa(104), 240, 10, campos);
+    confere(remessa(104, conta), 240, 10, campos);
 }
 
 // Banco do Nordeste, CNAB 400: account of seven digits and its digit, fine in whole percent,
