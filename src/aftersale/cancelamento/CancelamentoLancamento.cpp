@@ -4,8 +4,10 @@
 #include "aftersale/cancelamento/DAOPosVendaCancelamento.h"
 #include "aftersale/cancelamento/RemessaLotes.h"
 #include "domain/caixa/DAOMovConta.h"
+#include "domain/compras/DAOPedidoCompra.h"
 #include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/DAOCancelamento.h"
+#include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAOVenda.h"
 #include "domain/entrada/DAOEntrada.h"
 #include "domain/loja/DAOLojaConsultas.h"
@@ -144,6 +146,28 @@ QSet<int> produtosForaDoEstorno(const QSqlDatabase& db, const QList<Item>& itens
 
 double tresCasas(double v) { return std::round(v * 1000.0) / 1000.0; }
 
+// The refusal of an entry whose instalments someone paid since it was saved: they would go with
+// the entry and leave their payment's receipt naming nothing. Empty when none was paid.
+QString recusaParcelasPagas(const QList<TDAOParcela::Paga>& pagas)
+{
+    if (pagas.isEmpty())
+        return {};
+    QString texto = QStringLiteral("Este lançamento possui parcelas pagas e não pode ser cancelado:");
+    for (const TDAOParcela::Paga& p : pagas) {
+        texto += QStringLiteral("\rParcela %1 (documento %2), vencimento %3, valor %4")
+                     .arg(p.nrParcela)
+                     .arg(p.dsDocumento, p.dtVencimento.toString(QStringLiteral("dd/MM/yyyy")), p.vlValor.formata());
+        QStringList recibos;
+        for (int r : p.recibos)
+            recibos << QString::number(r);
+        if (!recibos.isEmpty())
+            texto += (recibos.size() == 1 ? QStringLiteral(", recibo ") : QStringLiteral(", recibos "))
+                     + recibos.join(QStringLiteral(", "));
+    }
+    return texto + QStringLiteral("\rEstorne primeiro o pagamento dessas parcelas em Movimentação > Cancelamento, tipo "
+                                  "\"Pagamento de Contas\", pelo número do recibo; depois cancele o lançamento.");
+}
+
 } // namespace
 
 FatoresEstoque fatoresEstoque(Grupo grupo, int item, int modo, const QString& cfop)
@@ -218,6 +242,34 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                                   .isNull();
         if (quitada && !zv::mensagens().pergunta(QStringLiteral("Este lançamento possui parcelas quitadas. Deseja cancelar mesmo assim?")))
             return Desfecho::Desistiu;
+    }
+
+    // A supplier-issued entry goes whole: launch, items and instalments, so its number can be keyed
+    // again; never over a payment made since it was saved.
+    const bool excluiEntrada = !saida && !p.propria;
+    if (excluiEntrada) {
+        const QString recusa = recusaParcelasPagas(TDAOParcela::pagasDepoisDaGravacao(db, l.chave));
+        if (!recusa.isEmpty()) {
+            zv::mensagens().avisa(recusa);
+            return Desfecho::Desistiu;
+        }
+    }
+    // Only an entry that received a purchase order has arrivals to take back, and never more than
+    // the order holds as arrived.
+    const bool comPedidoCompra =
+        !saida
+        && zv::db::escalar(db,
+                           QStringLiteral("SELECT nrPedidoCompra FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P "
+                                          "AND dsStatus = :S"),
+                           {{"L", numero}, {"P", pessoa}, {"S", l.chave.dsStatus}})
+                   .toInt()
+               > 0;
+    if (comPedidoCompra) {
+        const QString recusa = TDAOLojaConsultas::recusaEstornoPedidoCompra(l.chave);
+        if (!recusa.isEmpty()) {
+            zv::mensagens().avisa(recusa);
+            return Desfecho::Desistiu;
+        }
     }
 
     const QList<Item> itens = leItens(db, l.chave);
@@ -308,15 +360,6 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         TDAOPosVendaCancelamento::homologaPendente(db, numero, pessoa, l.chave.dsStatus);
     }
 
-    // Only an entry that received a purchase order has arrivals to take back.
-    const bool comPedidoCompra =
-        !saida
-        && zv::db::escalar(db,
-                           QStringLiteral("SELECT nrPedidoCompra FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P "
-                                          "AND dsStatus = :S"),
-                           {{"L", numero}, {"P", pessoa}, {"S", l.chave.dsStatus}})
-                   .toInt()
-               > 0;
     // Stock, item by item.
     QList<QPair<int, double>> fisico, contabil;
     for (const Item& i : itens) {
@@ -334,14 +377,19 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
     for (const auto& lista : {fisico, contabil})
         for (const auto& [cdProduto, qtd] : lista)
             produtos << cdProduto;
-    // A supplier-issued entry goes whole: launch, items and instalments, so its number can be keyed again.
-    const bool excluiEntrada = !saida && !p.propria;
-
     const auto corpo = [&] {
         const QDateTime agora = zv::db::Relogio::agoraServidor(db);
         // The claim, the first write: only a launch not yet cancelled is marked. A second workstation
         // (or a clerk who sat on a question meanwhile) finds it cancelled and writes nothing.
         exigeReclamado(TDAOCancelamento::marcaCancelado(db, l.chave, agora, p.justificativa));
+        if (excluiEntrada) {
+            // Checked again before anything goes: a payment written since the check above, or one
+            // being written now (waited for by the lock), refuses the whole cancellation.
+            TDAOParcela::travaDoDocumento(db, l.chave);
+            const QString recusa = recusaParcelasPagas(TDAOParcela::pagasDepoisDaGravacao(db, l.chave));
+            if (!recusa.isEmpty())
+                throw RecusaCancelamento(recusa);
+        }
         if (vasilhame)
             ExcluiEmprestimoVasilhames(db, numero, p.justificativa);
         if (saida) {
@@ -389,8 +437,13 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
             EstornaLotesEntrada(db, numero, pessoa, tipo->letraLote);
 
         if (!saida) {
-            if (comPedidoCompra)
-                TDAOLojaConsultas::EstornaQtdChegouPedidoCompra(numero);
+            if (comPedidoCompra) {
+                try {
+                    TDAOLojaConsultas::EstornaQtdChegouPedidoCompra(l.chave);
+                } catch (const TDAOPedidoCompra::ChegadaNegativa& e) {
+                    throw RecusaCancelamento(e.mensagem());
+                }
+            }
             if (excluiEntrada) {
                 TDAOCancelamento::excluiParcelas(db, l.chave);
                 TDAOEntrada::excluirImpressaoConferencia(db, l.chave.dsLancamento, l.chave.cdPessoa, l.chave.dsStatus);

@@ -16,7 +16,10 @@ namespace zv::posvenda {
 // a record of the pending cancellation is written before the call; a refusal removes it and
 // changes nothing; an acceptance keeps it until the database step commits, so an accepted
 // cancellation whose database step failed stays on record and a new Confirm completes it.
-// Asks its questions (pre-sale reuse, paid instalments) before anything is written.
+// Asks its questions (pre-sale reuse, an order's paid instalments) before anything is written.
+// A supplier-issued entry whose instalments someone paid since its save, and an entry whose purchase
+// order would be left with arrivals below zero, are refused with nothing written: checked before
+// the questions and again inside the transaction (RecusaCancelamento).
 Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& pedido, const OpcoesCancelamento& opcoes = {});
 
 // How the stock of an item is put back: the factors of the real and of the accounting stock

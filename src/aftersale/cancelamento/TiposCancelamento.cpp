@@ -119,6 +119,9 @@ Desfecho executaCancelamento(const QSqlDatabase& db, const std::function<void()>
     } catch (const Reclamacao& e) {
         zv::mensagens().informa(e.mensagem());
         return Desfecho::NaoEncontrado;
+    } catch (const RecusaCancelamento& e) {
+        zv::mensagens().avisa(e.mensagem());
+        return Desfecho::Desistiu;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCancelamento.BtnConfirmarClick"), zv::detalheDe(e));
         // A lost connection is told as it turned out, never under the refusal's headline.

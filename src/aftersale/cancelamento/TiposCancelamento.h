@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
 
 #include <QDate>
 #include <QString>
@@ -60,11 +61,18 @@ extern const char* const MsgJaCancelado;
 // Throws the claim's refusal (MsgJaCancelado) when `linhas`, the rows the claim changed, is 0.
 void exigeReclamado(int linhas);
 
+// A check that must still hold when the transaction writes (what the questions read may be stale):
+// thrown inside `corpo`, it rolls everything back and its message is shown as a warning (Desistiu).
+struct RecusaCancelamento : zv::Erro {
+    using zv::Erro::Erro;
+};
+
 // Runs `corpo` in one transaction on `db`, run again whole when the engine broke a deadlock.
 // The claim's refusal is shown as information (NaoEncontrado). A connection lost on the way is told
 // as it turned out (done, not done, or unknown: the look-up of the document `corpo` named, see
-// zv::db::nomeiaDocumento); any other error rolls back and shows erro(the error's message) (Falhou).
-// Otherwise `sucesso` is shown (Cancelado). The engine's text goes to the error log only.
+// zv::db::nomeiaDocumento); a RecusaCancelamento is shown as a warning (Desistiu); any other
+// error rolls back and shows erro(the error's message) (Falhou). Otherwise `sucesso` is shown
+// (Cancelado). The engine's text goes to the error log only.
 Desfecho executaCancelamento(const QSqlDatabase& db, const std::function<void()>& corpo,
                              const std::function<QString(const QString& mensagem)>& erro, const QString& sucesso);
 

@@ -1,12 +1,16 @@
 // A supplier-issued goods entry cancelled goes whole (launch, items, instalments, a return's
-// credit), so the same document can be keyed again and saved once, with exact stock.
+// credit), so the same document can be keyed again and saved once, with exact stock; never over a
+// payment made since its save, and giving back to its purchase order only its own arrivals.
 #include "aftersale/cancelamento/CancelamentoLancamento.h"
 
+#include "domain/documentos/DAOBaixaParcela.h"
 #include "frame/session/EstadoLogin.h"
+#include "GravadorMensagens.h"
 
 #include "../../domain/tests/EntradaTeste.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 #include <tuple>
 
 using namespace zv::posvenda;
@@ -16,21 +20,21 @@ namespace {
 
 class CancelamentoEntrada : public EntradaTeste {
 protected:
-    // Invoice 100 of supplier 10: 4 units of product 1 at 25,00, left for later in two open
-    // instalments of 50,00.
-    TEntrada notaAPrazo()
+    // Invoice `numero` of supplier 10: 4 units of product 1 at 25,00, left for later in two open
+    // instalments of 50,00 (documents "<numero>-1" and "<numero>-2").
+    TEntrada notaAPrazo(const QString& numero = QStringLiteral("100"))
     {
-        TEntrada n = nota(QStringLiteral("100"), {item(1, 4, "25,00")});
+        TEntrada n = nota(numero, {item(1, 4, "25,00")});
         n.setopcaoFinanceiro(4);
         TFinanceiro f;
         f.setvlChequePrazo(moeda("100,00"));
         QList<TParcela> lista;
         for (int p = 1; p <= 2; ++p) {
             TParcela parcela;
-            parcela.setlancamento(QStringLiteral("100"));
+            parcela.setlancamento(numero);
             parcela.setpessoa(pessoa());
             parcela.setparcela(QString::number(p));
-            parcela.setdocumento(QStringLiteral("100-%1").arg(p));
+            parcela.setdocumento(QStringLiteral("%1-%2").arg(numero).arg(p));
             parcela.setvalor(moeda("50,00"));
             parcela.setvencimento(QDate(2026, 4, 16).addMonths(p - 1));
             lista.append(parcela);
@@ -114,4 +118,193 @@ TEST_F(CancelamentoEntrada, NotaComParcelasEDevolucaoComCreditoDigitadasDeNovo)
     EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 2), fisico2);
     EXPECT_DOUBLE_EQ(coluna("nrQtdContab", 2), contabil2);
     EstadoLogin() = antes;
+}
+
+namespace {
+
+// The recorder that runs `aoAvisar` once when the warning about complementary launches is shown:
+// after the cancellation's checks, before its transaction.
+class GravadorComIntervalo : public zv::teste::GravadorMensagens {
+public:
+    std::function<void()> aoAvisar;
+    void mostra(Tipo tipo, const QString& texto, const QString& titulo = {}) override
+    {
+        GravadorMensagens::mostra(tipo, texto, titulo);
+        if (aoAvisar && texto.startsWith(QStringLiteral("Os lançamentos complementares")))
+            std::exchange(aoAvisar, nullptr)();
+    }
+};
+
+} // namespace
+
+// Invoices numbered alike of supplier 10 (4 units of product 1 against its purchase order, two open
+// instalments of 50,00) and of supplier 11 (6 units against another order); each case has its own
+// number and orders.
+// A payment made since the save (before the checks, or while the user is still being told things)
+// and arrivals that would go below zero refuse the cancellation with nothing changed; otherwise each
+// invoice gives back to its own order exactly what it brought.
+TEST_F(CancelamentoEntrada, ParcelasPagasEChegadasDoPedidoPorFornecedor)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) "
+                       "VALUES (11, 'ATACADO BETA', 'F', 'J', 'S')"));
+    auto proprio = std::make_unique<GravadorComIntervalo>();
+    GravadorComIntervalo& avisos = *proprio;
+    struct Volta {
+        std::unique_ptr<zv::Mensagens> anterior;
+        ~Volta() { zv::Mensagens::troca(std::move(anterior)); }
+    } volta{zv::Mensagens::troca(std::move(proprio))};
+
+    struct Cenario {
+        QString numero;
+        int pedido10 = 0, pedido11 = 0;
+    };
+    const auto pedidoDeCompra = [&](int nr, int fornecedor) {
+        insere("PedidoCompra", {{"nrLancto", nr}, {"cdPessoa", fornecedor}, {"dtEmissao", QDate(2026, 3, 1)}, {"dsFlag", "N"}});
+        insere("ItePedComp", {{"nrLancto", nr}, {"cdIteLcto", 1}, {"cdProduto", 1}, {"nrQtd", 10.0}, {"nrQtdChegada", 0.0}});
+    };
+    const auto cenario = [&](int n) {
+        Cenario c{QString::number(100 * n), 10 * n + 7, 10 * n + 8};
+        pedidoDeCompra(c.pedido10, 10);
+        pedidoDeCompra(c.pedido11, 11);
+        TEntrada a = notaAPrazo(c.numero);
+        a.setnrPedidoCompra(QString::number(c.pedido10));
+        salvaComFinanceiro(a);
+        TEntrada b = nota(c.numero, {item(1, 6, "25,00")});
+        b.setPessoa(pessoa(11));
+        b.setnrPedidoCompra(QString::number(c.pedido11));
+        salva(b);
+        return c;
+    };
+    // Instalment `parcela` of supplier 10's invoice settled by a payables receipt, as the
+    // settlement writes it.
+    const auto paga = [&](const Cenario& c, int parcela) {
+        zv::db::comRetentativa(db(), [&] {
+            const QString documento = c.numero + QLatin1Char('-') + QString::number(parcela);
+            const int recibo = TDAOBaixaParcela::insereRecibo(db(), 10, QDate(2026, 4, 16), {}, moeda("50,00"), {});
+            TDAOBaixaParcela::ItemRecibo i;
+            i.nrRecibo = recibo;
+            i.dsLancamento = c.numero;
+            i.dsDocumento = documento;
+            i.vlPagamento = i.vlValorParcela = moeda("50,00");
+            TDAOBaixaParcela::insereItemRecibo(db(), i);
+            ASSERT_TRUE(TDAOBaixaParcela::quita(db(), {c.numero, 10, documento, QStringLiteral("C")}, moeda("50,00"),
+                                                moeda("50,00"), QDate(2026, 4, 16)));
+        });
+    };
+    const auto reciboDe = [&](const Cenario& c, int parcela) {
+        return um(QStringLiteral("SELECT MAX(nrRecibo) FROM IteRecibo WHERE dsLancamento = :n AND dsDocumento = :d"),
+                  {{"n", c.numero}, {"d", c.numero + QLatin1Char('-') + QString::number(parcela)}})
+            .toInt();
+    };
+    const auto complementar = [&](const Cenario& c) {
+        insere("Lancto", {{"dsLancamento", QStringLiteral("F") + c.numero}, {"cdPessoa", 30}, {"dsStatus", "A"},
+                          {"dsLancamento_1", c.numero}, {"cdMedico", 10}});
+    };
+    const auto chegou = [&](int pedido) {
+        return um(QStringLiteral("SELECT nrQtdChegada FROM ItePedComp WHERE nrLancto = :p"), {{"p", pedido}}).toDouble();
+    };
+    // Every row a cancellation could touch, as text.
+    const auto retrato = [&] {
+        QString r;
+        for (const char* consulta :
+             {"SELECT dsLancamento, cdPessoa, dsStatus, dsCancelado FROM Lancto ORDER BY dsLancamento, cdPessoa, dsStatus",
+              "SELECT dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd FROM IteLcto ORDER BY dsLancamento, cdPessoa, cdIteLcto",
+              "SELECT dsLancamento, cdPessoa, dsDocumento, vlAmortizado, dtPagamento FROM Parcela "
+              "ORDER BY dsLancamento, cdPessoa, dsDocumento",
+              "SELECT nrRecibo, cdPessoa, vlValor FROM Recibo ORDER BY nrRecibo",
+              "SELECT nrRecibo, dsLancamento, dsDocumento, vlValorParcela FROM IteRecibo ORDER BY nrRecibo, dsDocumento",
+              "SELECT dsLancamento, cdPessoa, dsExtenso, vlValor FROM Caixa ORDER BY dsLancamento, cdPessoa, dsExtenso",
+              "SELECT nrLancto, cdProduto, nrQtdChegada FROM ItePedComp ORDER BY nrLancto, cdIteLcto",
+              "SELECT nrLancto, dsFlag FROM PedidoCompra ORDER BY nrLancto",
+              "SELECT cdProduto, nrQtdReal, nrQtdContab FROM Produto ORDER BY cdProduto",
+              "SELECT COUNT(*) FROM LogEventos"}) {
+            zv::db::Consulta q(db(), QString::fromUtf8(consulta));
+            q.executa();
+            while (q.proxima()) {
+                for (int i = 0; i < q.registro().count(); ++i)
+                    r += q.valor(i).toString() + QLatin1Char('|');
+                r += QLatin1Char('\n');
+            }
+        }
+        return r;
+    };
+
+    const QString estorne = QStringLiteral("\rEstorne primeiro o pagamento dessas parcelas em Movimentação > Cancelamento, tipo "
+                                           "\"Pagamento de Contas\", pelo número do recibo; depois cancele o lançamento.");
+    const struct Caso {
+        const char* nome;
+        int fornecedor;                                  // whose invoice is cancelled
+        std::function<void(const Cenario&)> antes;      // before the cancellation
+        std::function<void(const Cenario&)> noAviso;    // after its checks, before its transaction
+        std::function<QString(const Cenario&)> recusa;  // the warning of a refusal; none: cancelled
+        double chegada10, chegada11;                     // the two orders' arrivals afterwards
+    } casos[] = {
+        {"parcela paga antes", 10, [&](const Cenario& c) { paga(c, 2); }, {},
+         [&](const Cenario& c) {
+             return QStringLiteral("Este lançamento possui parcelas pagas e não pode ser cancelado:\rParcela 2 (documento %1-2), "
+                                   "vencimento 16/05/2026, valor 50,00, recibo %2")
+                        .arg(c.numero)
+                        .arg(reciboDe(c, 2))
+                 + estorne;
+         },
+         4, 6},
+        {"parcela paga depois das verificacoes", 10, complementar, [&](const Cenario& c) { paga(c, 1); },
+         [&](const Cenario& c) {
+             return QStringLiteral("Este lançamento possui parcelas pagas e não pode ser cancelado:\rParcela 1 (documento %1-1), "
+                                   "vencimento 16/04/2026, valor 50,00, recibo %2")
+                        .arg(c.numero)
+                        .arg(reciboDe(c, 1))
+                 + estorne;
+         },
+         4, 6},
+        {"chegada que ficaria negativa", 10,
+         [&](const Cenario& c) {
+             sql(QStringLiteral("UPDATE ItePedComp SET nrQtdChegada = 3 WHERE nrLancto = :p"), {{"p", c.pedido10}});
+         },
+         {},
+         [&](const Cenario& c) {
+             return QStringLiteral("O estorno deixaria negativa a quantidade chegada do produto 1 no pedido de compra %1: chegaram 3 "
+                                   "e o estorno é de 4. Nada foi alterado.")
+                 .arg(c.pedido10);
+         },
+         3, 6},
+        {"mesmo numero, nota do fornecedor 10", 10, {}, {}, {}, 0, 6},
+        {"mesmo numero, nota do fornecedor 11", 11, {}, {}, {}, 4, 0},
+    };
+    int n = 0;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Cenario c = cenario(++n);
+        ASSERT_DOUBLE_EQ(chegou(c.pedido10), 4);
+        ASSERT_DOUBLE_EQ(chegou(c.pedido11), 6);
+        if (caso.antes)
+            caso.antes(c);
+        avisos.limpa();
+        QString antes = retrato();
+        // A payment made in between is the only change a refusal leaves.
+        avisos.aoAvisar = caso.noAviso ? std::function<void()>([&] {
+            caso.noAviso(c);
+            antes = retrato();
+        })
+                                       : std::function<void()>();
+        PedidoCancelamento p;
+        p.grupo = Grupo::Entradas;
+        p.item = 0;
+        p.lancamento = c.numero;
+        p.cdPessoa = QString::number(caso.fornecedor);
+        p.justificativa = QStringLiteral("Digitada errada");
+        const Desfecho d = cancelaLancamento(db(), p);
+        EXPECT_FALSE(avisos.aoAvisar) << "o aviso dos complementares não apareceu";
+        if (caso.recusa) {
+            EXPECT_EQ(d, Desfecho::Desistiu);
+            EXPECT_EQ(avisos.ultimo().toStdString(), caso.recusa(c).toStdString());
+            EXPECT_EQ(retrato().toStdString(), antes.toStdString());
+        } else {
+            EXPECT_EQ(d, Desfecho::Cancelado) << avisos.textos().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(linhas("Lancto", c.numero.toLatin1().constData(), caso.fornecedor, "C"), 0);
+            EXPECT_EQ(linhas("Lancto", c.numero.toLatin1().constData(), caso.fornecedor == 10 ? 11 : 10, "C"), 1);
+        }
+        EXPECT_DOUBLE_EQ(chegou(c.pedido10), caso.chegada10);
+        EXPECT_DOUBLE_EQ(chegou(c.pedido11), caso.chegada11);
+    }
 }

@@ -6,6 +6,7 @@
 #include "domain/compras/QuitacaoPedido.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/ConfereDocumento.h"
+#include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
@@ -307,10 +308,46 @@ void TDAOPedidoCompra::quitaPelaEntrada(const QSqlDatabase& db, int nrLancto)
         quita(db, nrLancto);
 }
 
-void TDAOPedidoCompra::estornaChegadas(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas, Reabertura reabre)
+// Every item of the products holds at least what is given back of its product (the arrivals are
+// taken off every item of the product, as they were added).
+void TDAOPedidoCompra::exigeChegadaSuficiente(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas)
+{
+    std::map<int, double> estorno;
+    for (const Chegada& c : chegadas)
+        estorno[c.cdProduto] += c.nrQtd;
+    zv::db::Consulta q(db, QStringLiteral("SELECT COALESCE(nrQtdChegada, 0) FROM ItePedComp WHERE nrLancto = :LANCTO "
+                                          "AND cdProduto = :PRODUTO ORDER BY cdIteLcto"));
+    const auto texto = [](double v) {
+        QString t = zv::formataNumero(v, 4, false);
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char(',')))
+            t.chop(1);
+        return t;
+    };
+    for (const auto& [cdProduto, qtd] : estorno) {
+        q.executa({{"LANCTO", nrLancto}, {"PRODUTO", cdProduto}});
+        while (q.proxima()) {
+            const double chegou = q.valor(0).toDouble();
+            // Quantities are kept to at most four decimals.
+            if (std::llround((chegou - qtd) * 10000.0) < 0)
+                throw ChegadaNegativa(
+                    QStringLiteral("O estorno deixaria negativa a quantidade chegada do produto %1 no pedido de compra %2: "
+                                   "chegaram %3 e o estorno é de %4. Nada foi alterado.")
+                        .arg(cdProduto)
+                        .arg(nrLancto)
+                        .arg(texto(chegou), texto(qtd)));
+        }
+    }
+}
+
+void TDAOPedidoCompra::estornaChegadas(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas, Reabertura reabre,
+                                       Saldo saldo)
 {
     zv::db::Transacao t(db);
     travaCabecalho(db, nrLancto);
+    if (saldo == Saldo::NuncaNegativo)
+        exigeChegadaSuficiente(db, nrLancto, chegadas);
     somaChegadas(db, nrLancto, chegadas, -1);
     if (reabre == Reabertura::Sempre || !zv::compras::quitadoPorProduto(db, nrLancto))
         zv::db::executa(db, QStringLiteral("UPDATE PedidoCompra SET dsFlag = 'N' WHERE nrLancto = :nrLancto"), {{"nrLancto", nrLancto}});

@@ -1,5 +1,6 @@
 #pragma once
 #include "domain/compras/PedidoCompra.h"
+#include "platform/core/Erro.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -75,8 +76,23 @@ public:
         SeFaltar, // a stored receipt removed (or saved again): open while some product lacks
     };
 
+    // Whether arrivals given back may leave an item of the order below zero.
+    enum class Saldo {
+        Livre,         // a stored receipt removed (or saved again) gives back what it recorded
+        NuncaNegativo, // a cancelled receipt: refused (ChegadaNegativa) when an item would go below zero
+    };
+    // The refusal of Saldo::NuncaNegativo, naming the order, the product and both quantities.
+    struct ChegadaNegativa : zv::Erro {
+        using zv::Erro::Erro;
+    };
+
     // Arrivals given back (the header locked first, as registraChegadas), then the order reopened.
-    static void estornaChegadas(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas, Reabertura reabre);
+    // With Saldo::NuncaNegativo the arrivals are compared, after the lock, with what each item of
+    // the products holds: one that would go below zero refuses the whole call, nothing written.
+    static void estornaChegadas(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas, Reabertura reabre,
+                                Saldo saldo = Saldo::Livre);
+    // The check of Saldo::NuncaNegativo alone (a read): throws ChegadaNegativa.
+    static void exigeChegadaSuficiente(const QSqlDatabase& db, int nrLancto, const QList<Chegada>& chegadas);
 
     // The pre-sale's removal of a book from an order: the product's items and book-order rows of
     // the order go together.

@@ -3,6 +3,7 @@
 #include "domain/documentos/ColunasDocumento.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
 
 #include <vector>
@@ -100,6 +101,46 @@ int TDAOParcela::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento
                                    const QList<std::pair<QString, QVariant>>& valores)
 {
     return executaPorChave(db, QStringLiteral("DELETE FROM Parcela") + PorChave + condicao, chave, valores);
+}
+
+QList<TDAOParcela::Paga> TDAOParcela::pagasDepoisDaGravacao(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    // A settlement's receipt line of the instalment: the document's own save writes none with the
+    // instalment's value.
+    const QString linhaDaBaixa = QStringLiteral(
+        "SELECT 1 FROM IteRecibo IR INNER JOIN Recibo R ON R.nrRecibo = IR.nrRecibo WHERE IR.dsLancamento = P.dsLancamento "
+        "AND IR.dsDocumento = P.dsDocumento AND R.cdPessoa = P.cdPessoa AND IR.vlValorParcela IS NOT NULL");
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.dsDocumento, P.nrParcelas, P.dtVencimento, P.vlValor FROM Parcela P "
+                                          "WHERE P.dsLancamento = :L AND P.cdPessoa = :P AND P.dsStatus = :S "
+                                          "AND ((COALESCE(P.vlAmortizado, 0) <> 0 AND P.dtPagamento IS NULL) OR EXISTS (%1)) "
+                                          "ORDER BY P.dsDocumento")
+                               .arg(linhaDaBaixa));
+    q.executa({{"L", chave.dsLancamento}, {"P", chave.cdPessoa}, {"S", chave.dsStatus}});
+    QList<Paga> r;
+    while (q.proxima())
+        r.append({q.valor(0).toString(), q.valor(1).toInt(), zv::db::momentoDe(q.valor(2)).date(),
+                  zv::Currency::deVariant(q.valor(3)), {}});
+    // Every receipt of each, for the user to reverse them.
+    zv::db::Consulta recibos(db, QStringLiteral("SELECT DISTINCT R.nrRecibo FROM IteRecibo IR INNER JOIN Recibo R "
+                                                "ON R.nrRecibo = IR.nrRecibo WHERE IR.dsLancamento = :L AND IR.dsDocumento = :D "
+                                                "AND R.cdPessoa = :P AND IR.vlValorParcela IS NOT NULL ORDER BY R.nrRecibo"));
+    for (Paga& p : r) {
+        recibos.executa({{"L", chave.dsLancamento}, {"D", p.dsDocumento}, {"P", chave.cdPessoa}});
+        while (recibos.proxima())
+            p.recibos << recibos.valor(0).toInt();
+    }
+    return r;
+}
+
+void TDAOParcela::travaDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    const QString trava = zv::db::dialeto::travaParaAlterar(zv::db::motor(db));
+    if (trava.isEmpty())
+        return;
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento FROM Parcela") + PorChave + trava);
+    q.executa({{"L", chave.dsLancamento}, {"P", chave.cdPessoa}, {"S", chave.dsStatus}});
+    while (q.proxima()) {
+    }
 }
 
 int TDAOParcela::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)

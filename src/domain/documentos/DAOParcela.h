@@ -39,6 +39,25 @@ public:
                                  const QList<std::pair<QString, QVariant>>& valores = {});
     static int mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa);
 
+    // An instalment someone paid after its document was saved.
+    struct Paga {
+        QString dsDocumento;
+        int nrParcela = 0;
+        QDate dtVencimento;
+        zv::Currency vlValor;
+        QList<int> recibos; // the settlement receipts that name it, in number order
+    };
+    // The launch's instalments paid since its save, in document order: any amortised without a
+    // full payment, and any a settlement's receipt line names (vlValorParcela set, the receipt the
+    // person's). The document's own save pays some at once (at sight, post-dated cheques) under a
+    // receipt line that leaves vlValorParcela empty; those do not count.
+    static QList<Paga> pagasDepoisDaGravacao(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Locks the launch's instalments until the caller's transaction ends (PostgreSQL FOR UPDATE;
+    // SQLite's write transaction already excludes other writers): a settlement that wrote one
+    // meanwhile is waited for and seen by the next read, one that comes later waits and finds the
+    // row as this transaction leaves it.
+    static void travaDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave);
+
     // Settlement of instalment `dsDocumento` of the launch, each a claim: it changes the row only
     // while it is still open with the balance `saldoLido` the caller read, and answers whether it
     // changed the one row.

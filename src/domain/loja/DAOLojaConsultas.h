@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/documentos/ChaveDocumento.h"
 #include "frame/store/ConsultaPreparada.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/store/RegistrosLoja.h"
@@ -103,8 +104,14 @@ public:
 
     // --- Purchase orders ---
     // Takes the items of a goods receipt back from the arrived quantities of its purchase order and
-    // reopens the order (in the caller's transaction, or one of its own).
-    static void EstornaQtdChegouPedidoCompra(const QString& dsLancamento);
+    // reopens the order (in the caller's transaction, or one of its own). The receipt is named by
+    // its whole key (number, person, kind): two suppliers' invoices may share a number. A key that
+    // is not a goods receipt, or one without an order, changes nothing. An item of the order that
+    // would go below zero refuses the whole call (TDAOPedidoCompra::ChegadaNegativa), nothing written.
+    static void EstornaQtdChegouPedidoCompra(const TChaveDocumento& lancamento);
+    // The refusal EstornaQtdChegouPedidoCompra would give now (its message), empty when none: the
+    // check a caller makes before its questions and outside calls.
+    static QString recusaEstornoPedidoCompra(const TChaveDocumento& lancamento);
     static bool isNumeroPedidoUtilizado(const QString& lancto);
     // The quantity of a product still to arrive: what its lines lack in each purchase order where
     // it still lacks (an order is open while a product of it lacks, as the goods receipt judges);

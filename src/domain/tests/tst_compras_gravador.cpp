@@ -166,7 +166,7 @@ TEST_F(GravadorCompras, CadaCaminhoDoPedidoGravaSuasLinhas)
         {"estorno pelo cancelamento da entrada",
          [&] {
              zv::db::Transacao t(db());
-             TNEGLojaConsultas::EstornaQtdChegouPedidoCompra(QStringLiteral("100"));
+             TNEGLojaConsultas::EstornaQtdChegouPedidoCompra({QStringLiteral("100"), 10, QStringLiteral("C")});
              t.confirma();
          },
          cabecalho.arg("N", obsNova) + itens("0", "6", "0")},

@@ -1,5 +1,6 @@
 // Purchase-order operations of the store look-ups.
 #include "LojaTeste.h"
+#include "domain/compras/DAOPedidoCompra.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -22,6 +23,9 @@ TEST_F(Operacoes, EstornoDoPedidoDeCompra)
                {{QStringLiteral("nrPedidoCompra"), 7}});
     lancamento(QStringLiteral("V1"), 300, QStringLiteral("E"), QDate(2026, 3, 3), {{1, 1, 2}},
                {{QStringLiteral("nrPedidoCompra"), 8}});
+    // Another supplier's invoice of the same number, received against order 8.
+    lancamento(QStringLiteral("NF1"), 101, QStringLiteral("C"), QDate(2026, 3, 3), {{1, 6, 5}},
+               {{QStringLiteral("nrPedidoCompra"), 8}});
     const auto chegou = [&](int pedido, int produto) {
         return zv::db::escalar(db(), QStringLiteral("SELECT nrQtdChegada FROM ItePedComp WHERE nrLancto = :p AND cdProduto = :c"),
                                {{"p", pedido}, {"c", produto}})
@@ -32,15 +36,26 @@ TEST_F(Operacoes, EstornoDoPedidoDeCompra)
             .toString();
     };
 
-    TNEGLojaConsultas::EstornaQtdChegouPedidoCompra(QStringLiteral("V1")); // a sale, not a goods receipt
+    TNEGLojaConsultas::EstornaQtdChegouPedidoCompra({QStringLiteral("V1"), 300, QStringLiteral("E")}); // a sale, not a goods receipt
     EXPECT_DOUBLE_EQ(chegou(8, 1), 9);
     EXPECT_EQ(flag(8), QStringLiteral("S"));
 
-    TNEGLojaConsultas::EstornaQtdChegouPedidoCompra(QStringLiteral("NF1"));
+    TNEGLojaConsultas::EstornaQtdChegouPedidoCompra({QStringLiteral("NF1"), 100, QStringLiteral("C")});
     EXPECT_DOUBLE_EQ(chegou(7, 1), 2.5);
     EXPECT_DOUBLE_EQ(chegou(7, 4), 2.5); // a fractional quantity taken off as a number
     EXPECT_EQ(flag(7), QStringLiteral("N"));
-    EXPECT_DOUBLE_EQ(chegou(8, 1), 9);
+    EXPECT_DOUBLE_EQ(chegou(8, 1), 9); // the other supplier's invoice of that number gives nothing back here
+    EXPECT_EQ(flag(8), QStringLiteral("S"));
+
+    // Given back again, order 7 would hold less than nothing of product 1: refused whole.
+    EXPECT_EQ(TNEGLojaConsultas::recusaEstornoPedidoCompra({QStringLiteral("NF1"), 100, QStringLiteral("C")}),
+              QStringLiteral("O estorno deixaria negativa a quantidade chegada do produto 1 no pedido de compra 7: chegaram 2,5 "
+                             "e o estorno é de 10. Nada foi alterado."));
+    EXPECT_THROW(TNEGLojaConsultas::EstornaQtdChegouPedidoCompra({QStringLiteral("NF1"), 100, QStringLiteral("C")}),
+                 TDAOPedidoCompra::ChegadaNegativa);
+    EXPECT_DOUBLE_EQ(chegou(7, 1), 2.5);
+    EXPECT_DOUBLE_EQ(chegou(7, 4), 2.5);
+    EXPECT_TRUE(TNEGLojaConsultas::recusaEstornoPedidoCompra({QStringLiteral("NF1"), 101, QStringLiteral("C")}).isEmpty());
 
     EXPECT_FALSE(TNEGLojaConsultas::isNumeroPedidoUtilizado(QStringLiteral("PED1")));
     lancamento(QStringLiteral("PED1"), 300, QStringLiteral("F"), QDate(2026, 3, 3), {});
@@ -54,7 +69,7 @@ TEST_F(Operacoes, EstornoSemPedidoNaoDerrubaATransacaoDeQuemChama)
     lancamento(QStringLiteral("NF2"), 100, QStringLiteral("C"), QDate(2026, 3, 3), {{1, 1, 5}});
     {
         zv::db::Transacao externa(db());
-        TNEGLojaConsultas::EstornaQtdChegouPedidoCompra(QStringLiteral("NF2"));
+        TNEGLojaConsultas::EstornaQtdChegouPedidoCompra({QStringLiteral("NF2"), 100, QStringLiteral("C")});
         zv::db::executa(db(), QStringLiteral("DELETE FROM IteLcto WHERE dsLancamento = :l"), {{"l", QStringLiteral("NF2")}});
         externa.confirma();
     }
