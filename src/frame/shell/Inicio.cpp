@@ -2,6 +2,7 @@
 #include "frame/shell/Aparencia.h"
 #include "frame/data/DModulo.h"
 #include "frame/shell/Principal.h"
+#include "frame/forms/Sobre.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/AquecimentoFontes.h"
@@ -93,6 +94,33 @@ void esperaExposicao(QWidget* janela)
     laco.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The about form as the splash of the start-up, from the login window's first paint to the end of
+// the start-up, however it ends (the object going out of scope). It is shown under the login window,
+// without taking the focus from it, and painted before the start-up goes on.
+class Splash {
+public:
+    explicit Splash(QWidget* login)
+        : m_tela(new TfrmSobre)
+    {
+        m_tela->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_tela->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        m_tela->Configura();
+        // The login window stays over it and keeps the focus, where the window system activated the
+        // splash anyway.
+        if (login) {
+            login->raise();
+            login->activateWindow();
+        }
+        esperaExposicao(m_tela);
+    }
+    ~Splash() { delete m_tela.data(); }
+    Splash(const Splash&) = delete;
+    Splash& operator=(const Splash&) = delete;
+
+private:
+    QPointer<TfrmSobre> m_tela;
+};
+
 // Deletes the start-up's login windows (the start ends). They are picked before any is deleted:
 // deleting one deletes the top-level windows it owns (its lists' pop-ups).
 void fechaJanelasDeLogin()
@@ -137,6 +165,8 @@ bool inicia(const std::function<void()>& registraSubsistemas)
     esperaExposicao(janelaDeLogin());
     // The program's own icon on every window.
     Aparencia::AplicaIcone();
+    // The splash, while the rest of the start-up runs.
+    const Splash splash(janelaDeLogin());
     if (registraSubsistemas)
         registraSubsistemas();
     // The connection, with the database brought to the program's definition. The seed rows of a
