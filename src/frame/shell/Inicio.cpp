@@ -13,6 +13,8 @@
 #include <QEventLoop>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -95,8 +97,9 @@ void esperaExposicao(QWidget* janela)
 }
 
 // The about form as the splash of the start-up, from the login window's first paint to the end of
-// the start-up, however it ends (the object going out of scope). It is shown under the login window,
-// without taking the focus from it, and painted before the start-up goes on.
+// the start-up, however it ends (the object going out of scope). It is painted before the start-up
+// goes on, next to the login window (above it, or below where the screen has no room above) so the
+// window does not hide it, and it never takes the focus from that window.
 class Splash {
 public:
     explicit Splash(QWidget* login)
@@ -104,6 +107,8 @@ public:
     {
         m_tela->setAttribute(Qt::WA_ShowWithoutActivating);
         m_tela->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        if (login)
+            aoLadoDe(login);
         m_tela->Configura();
         // The login window stays over it and keeps the focus, where the window system activated the
         // splash anyway.
@@ -118,6 +123,26 @@ public:
     Splash& operator=(const Splash&) = delete;
 
 private:
+    void aoLadoDe(QWidget* login)
+    {
+        const QScreen* tela = login->screen();
+        if (!tela)
+            return;
+        m_tela->adjustSize();
+        const QRect area = tela->availableGeometry();
+        const QRect janela = login->frameGeometry();
+        // The whole window, title bar included, with a small gap between the two.
+        const int titulo = m_tela->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, m_tela);
+        const int folga = 8;
+        QRect r(QPoint(0, 0), m_tela->size() + QSize(0, titulo));
+        r.moveCenter(janela.center());
+        r.moveBottom(janela.top() - folga);
+        if (r.top() < area.top())
+            r.moveTop(janela.bottom() + folga);
+        if (area.contains(r))
+            m_tela->move(r.topLeft());
+    }
+
     QPointer<TfrmSobre> m_tela;
 };
 

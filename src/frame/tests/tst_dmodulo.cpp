@@ -785,7 +785,7 @@ TEST_F(Inicializacao, BancoQueNaoPodeSerGravadoEhAvisadoEEncerra)
 }
 
 // The about form is the splash from the login window's first paint to the end of the start-up: not
-// there when the login window opens, shown without taking the focus from it while the subsystems
+// there when the login window opens, shown beside it without taking its focus while the subsystems
 // register and the login reads the database, gone when the start-up ends, whichever way it ends
 // (started, a connection that fails, an error).
 TEST_F(Inicializacao, SobreEhOSplashDaPinturaDoLoginAteOFimDoInicio)
@@ -807,8 +807,11 @@ TEST_F(Inicializacao, SobreEhOSplashDaPinturaDoLoginAteOFimDoInicio)
         const auto olha = [&](const QString& etapa) {
             QWidget* s = splash();
             visto << etapa + (s && s->isVisible() ? QStringLiteral(": splash") : QStringLiteral(": sem splash"));
-            if (s && FrmPedeSenha)
+            // Beside the login window, which keeps the focus: neither hides the other.
+            if (s && FrmPedeSenha) {
                 EXPECT_EQ(QApplication::activeWindow(), FrmPedeSenha.data()) << etapa.toStdString();
+                EXPECT_FALSE(s->frameGeometry().intersects(FrmPedeSenha->frameGeometry())) << etapa.toStdString();
+            }
         };
         auto& e = Inicio::etapas();
         const int login = e.abreLogin.registra([](TFormPrincipal* p) { AbreLogin(p); });
