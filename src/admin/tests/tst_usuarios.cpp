@@ -233,6 +233,60 @@ TEST_F(CadastroSenhas, AdministradorCriaUsuarioQueSoAcessaClientes)
     EXPECT_EQ(TelaAberta(QStringLiteral("MiSenhas")), nullptr);
 }
 
+// The registry's password boxes take the 15 characters every password box takes, and keep the
+// password whole: a new user's password of ten digits and his own change to twelve open the login
+// with all of them, neither with their first six.
+TEST_F(CadastroSenhas, SenhasLongasDoCadastroEntramInteiras)
+{
+    entra(QStringLiteral("ADM"), QStringLiteral("2468"));
+    ASSERT_EQ(EstadoLogin().nmUsuario, QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    mostra(f, QStringLiteral("ADM"));
+    mensagens().responde({false});
+    clica(f->BtnMdNovo);
+    f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("JOAO SILVA")));
+    digita(f->EditUsuario, QStringLiteral("JOAO"));
+    digita(f->EditSenha, QStringLiteral("1234567890123456"));
+    EXPECT_EQ(f->EditSenha->text(), QStringLiteral("123456789012345"));
+    f->EditSenha->clear();
+    digita(f->EditSenha, QStringLiteral("9753102468"));
+    clica(tela(f, 11));
+    mensagens().responde({false}); // no further similar user
+    clica(f->BtnMdSalvar);
+    ASSERT_EQ(f->Status, TFrmMdCadastro::Padrao) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+
+    // JOAO changes his own password in the registry to twelve digits.
+    permissao(QStringLiteral("JOAO"), 51, QStringLiteral("- X - - -"));
+    logaComo(QStringLiteral("JOAO"));
+    f->AtualizaConsulta();
+    mostra(f, QStringLiteral("JOAO"));
+    clica(f->BtnMdAlterar);
+    ASSERT_EQ(f->Status, TFrmMdCadastro::Alterar);
+    for (QLineEdit* caixa : {f->EdtAtual, f->EdtNova, f->EdtConfirma}) {
+        digita(caixa, QStringLiteral("1234567890123456"));
+        EXPECT_EQ(caixa->text(), QStringLiteral("123456789012345")) << caixa->objectName().toStdString();
+        caixa->clear();
+    }
+    digita(f->EdtAtual, QStringLiteral("9753102468"));
+    digita(f->EdtNova, QStringLiteral("864213579000"));
+    digita(f->EdtConfirma, QStringLiteral("864213579000"));
+    mensagens().limpa();
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+    fecha(QStringLiteral("MiSenhas"));
+
+    for (const char* recusada : {"9753102468", "864213"}) {
+        EstadoLogin().nmUsuario.clear();
+        entra(QStringLiteral("JOAO"), QString::fromLatin1(recusada));
+        EXPECT_NE(EstadoLogin().nmUsuario, QStringLiteral("JOAO")) << recusada;
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!")) << recusada;
+        FrmPedeSenha->close();
+    }
+    entra(QStringLiteral("JOAO"), QStringLiteral("864213579000"));
+    EXPECT_EQ(EstadoLogin().nmUsuario, QStringLiteral("JOAO"));
+}
+
 // An editor grants only rights he holds: the boxes of the others stay locked, "Acesso Total" skips
 // them, and a save that would still grant one (rights copied from another user) is refused.
 TEST_F(CadastroSenhas, EditorSoConcedeDireitosQuePossui)

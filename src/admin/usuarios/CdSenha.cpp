@@ -45,7 +45,7 @@ QLineEdit* campoSenha(const QString& nome, const QString& dica, QWidget* pai)
     auto* e = new QLineEdit(pai);
     e->setObjectName(nome);
     e->setToolTip(dica);
-    configuraCampoSenha(e, 6);
+    configuraCampoSenha(e);
     AplicaFiltro(e, Filtro::SoNumero);
     e->setMaximumWidth(110);
     return e;

@@ -66,7 +66,7 @@ TFormLiberaAutorizacao::TFormLiberaAutorizacao(QWidget* AOwner, const QString& v
     LblSenha->setObjectName(QStringLiteral("LblSenha"));
     EdtSenha = new QLineEdit(this);
     EdtSenha->setObjectName(QStringLiteral("EdtSenha"));
-    configuraCampoSenha(EdtSenha, 8);
+    configuraCampoSenha(EdtSenha);
     EdtSenha->setToolTip(QStringLiteral("Digite a senha e press. ENTER, ou press. ESC para retornar"));
     LblSenha->setBuddy(EdtSenha);
 

@@ -178,9 +178,10 @@ TEST_F(Liberacao, SoVisualizarRecusaAlterarELiberaVisualizar)
     EXPECT_EQ(f->Label3->text(), QStringLiteral("Pressione \"ESC\" para sair"));
     foto(f, QStringLiteral("FormLiberaAutorizacao.png"));
 
-    // Typed in lower case, the name is compared in capitals; the password box takes 8 characters.
-    tenta(f, QStringLiteral("super"), QStringLiteral("432112345"));
-    EXPECT_EQ(f->EdtSenha->text().size(), 8);
+    // Typed in lower case, the name is compared in capitals; the password box takes 15 characters,
+    // as every password box does.
+    tenta(f, QStringLiteral("super"), QStringLiteral("4321123456789012"));
+    EXPECT_EQ(f->EdtSenha->text().size(), 15);
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado")});
     tenta(f, QStringLiteral("super"), QStringLiteral("4321"));
     EXPECT_EQ(mensagens().textos().size(), 2) << "só visualizar não libera alterar";

@@ -16,6 +16,11 @@ namespace SenhaUsuario {
 // The built-in administrator's login.
 QString administrador();
 
+// The longest password a user may have. Every box that takes a user's password (first access,
+// password change, users' registry, login, the supervisor releases) takes this many characters, and
+// the whole password is hashed and compared, so what one box stores another accepts.
+constexpr int TamanhoMaximoSenha = 15;
+
 // Argon2id hash of the whole password, in libsodium's self-describing text form.
 QString geraHash(const QString& senha);
 // Whether a stored dsSenha is a hash (otherwise it is the legacy shifted form).

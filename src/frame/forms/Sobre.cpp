@@ -97,7 +97,8 @@ void TfrmSobre::Configura()
 {
     show();
     repaint();
-    QApplication::processEvents();
+    // Typing meant for other windows waits for the caller.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool TfrmSobre::eventFilter(QObject* alvo, QEvent* e)

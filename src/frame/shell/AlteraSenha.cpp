@@ -46,7 +46,7 @@ TFormAlteraSenha::TFormAlteraSenha(QWidget* pai, DevolveUsuario devolve)
     auto senha = [fundo](const char* nome, const QString& dica) {
         auto* e = new QLineEdit(fundo);
         e->setObjectName(QString::fromLatin1(nome));
-        configuraCampoSenha(e, 6);
+        configuraCampoSenha(e);
         e->setToolTip(dica);
         return e;
     };

@@ -1,4 +1,5 @@
 #include "frame/shell/CamposSenha.h"
+#include "frame/data/SenhaUsuario.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
@@ -33,11 +34,11 @@ QFrame* fundoDeJanela(QWidget* janela)
     return fundo;
 }
 
-void configuraCampoSenha(QLineEdit* edit, int maximo)
+void configuraCampoSenha(QLineEdit* edit)
 {
     edit->setEchoMode(QLineEdit::Password);
     edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
-    edit->setMaxLength(maximo);
+    edit->setMaxLength(SenhaUsuario::TamanhoMaximoSenha);
 }
 
 void configuraComboUsuarios(QComboBox* combo, const QStringList& nomes)

@@ -19,8 +19,9 @@ public:
 // The bordered panel that fills a borderless window (no style sheet: it would hide the "*"
 // password character of the boxes inside).
 QFrame* fundoDeJanela(QWidget* janela);
-// A password box: "*" for every character, at most `maximo` characters.
-void configuraCampoSenha(QLineEdit* edit, int maximo);
+// A box for a user's password: "*" for every character, at most SenhaUsuario::TamanhoMaximoSenha
+// characters (the one length of every password box).
+void configuraCampoSenha(QLineEdit* edit);
 // An editable user-name combo in capitals, filled with the login names.
 void configuraComboUsuarios(QComboBox* combo, const QStringList& nomes);
 

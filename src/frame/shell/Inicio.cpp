@@ -2,6 +2,7 @@
 #include "frame/shell/Aparencia.h"
 #include "frame/data/DModulo.h"
 #include "frame/shell/Principal.h"
+#include "frame/forms/Sobre.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/AquecimentoFontes.h"
@@ -12,6 +13,8 @@
 #include <QEventLoop>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -93,6 +96,56 @@ void esperaExposicao(QWidget* janela)
     laco.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The about form as the splash of the start-up, from the login window's first paint to the end of
+// the start-up, however it ends (the object going out of scope). It is painted before the start-up
+// goes on, next to the login window (above it, or below where the screen has no room above) so the
+// window does not hide it, and it never takes the focus from that window.
+class Splash {
+public:
+    explicit Splash(QWidget* login)
+        : m_tela(new TfrmSobre)
+    {
+        m_tela->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_tela->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        if (login)
+            aoLadoDe(login);
+        m_tela->Configura();
+        // The login window stays over it and keeps the focus, where the window system activated the
+        // splash anyway.
+        if (login) {
+            login->raise();
+            login->activateWindow();
+        }
+        esperaExposicao(m_tela);
+    }
+    ~Splash() { delete m_tela.data(); }
+    Splash(const Splash&) = delete;
+    Splash& operator=(const Splash&) = delete;
+
+private:
+    void aoLadoDe(QWidget* login)
+    {
+        const QScreen* tela = login->screen();
+        if (!tela)
+            return;
+        m_tela->adjustSize();
+        const QRect area = tela->availableGeometry();
+        const QRect janela = login->frameGeometry();
+        // The whole window, title bar included, with a small gap between the two.
+        const int titulo = m_tela->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, m_tela);
+        const int folga = 8;
+        QRect r(QPoint(0, 0), m_tela->size() + QSize(0, titulo));
+        r.moveCenter(janela.center());
+        r.moveBottom(janela.top() - folga);
+        if (r.top() < area.top())
+            r.moveTop(janela.bottom() + folga);
+        if (area.contains(r))
+            m_tela->move(r.topLeft());
+    }
+
+    QPointer<TfrmSobre> m_tela;
+};
+
 // Deletes the start-up's login windows (the start ends). They are picked before any is deleted:
 // deleting one deletes the top-level windows it owns (its lists' pop-ups).
 void fechaJanelasDeLogin()
@@ -137,6 +190,8 @@ bool inicia(const std::function<void()>& registraSubsistemas)
     esperaExposicao(janelaDeLogin());
     // The program's own icon on every window.
     Aparencia::AplicaIcone();
+    // The splash, while the rest of the start-up runs.
+    const Splash splash(janelaDeLogin());
     if (registraSubsistemas)
         registraSubsistemas();
     // The connection, with the database brought to the program's definition. The seed rows of a

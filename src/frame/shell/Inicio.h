@@ -10,7 +10,8 @@ class TDModulo;
 // Program start-up, in its fixed order: data module, title, error handler, the connection's choice,
 // keyboard hook, then the login window, the first window the user sees, and while it is on the
 // screen the connection (the database brought to the program's definition), the run date and the
-// login's own reading of the database. The main window, with its menus and the rest of its start-up
+// login's own reading of the database. From the login window's first paint to the end of the
+// start-up the about form shows as the splash, under the login window. The main window, with its menus and the rest of its start-up
 // work, is built and shown once the first login is accepted.
 namespace Inicio {
 

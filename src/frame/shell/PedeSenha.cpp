@@ -13,6 +13,7 @@
 #include "frame/data/FuncoesBanco.h"
 #include "frame/shell/Inicio.h"
 #include "frame/shell/PrimeiroAcesso.h"
+#include "frame/shell/RegistroTelas.h"
 #include "frame/shell/Principal.h"
 #include "frame/store/FuncoesRede.h"
 #include "frame/data/SenhaUsuario.h"
@@ -92,7 +93,7 @@ TFrmPedeSenha::TFrmPedeSenha(TFormPrincipal* principal)
     lblSenha->setObjectName(QStringLiteral("Label2"));
     m_editSenha = new QLineEdit(fundo);
     m_editSenha->setObjectName(QStringLiteral("EditSenha"));
-    configuraCampoSenha(m_editSenha, 15);
+    configuraCampoSenha(m_editSenha);
     m_editSenha->setToolTip(QStringLiteral("Digite a senha de acesso e tecle Enter"));
     lblSenha->setBuddy(m_editSenha);
 
@@ -406,12 +407,22 @@ void TFrmPedeSenha::recebeUsuario(const QString& nome)
 
 void TFrmPedeSenha::Cancelar1Click()
 {
-    if (!m_principal) {
-        close();
-        sai();
-    } else if (m_principal->close()) {
-        close();
+    if (m_principal) {
+        if (m_principal->close())
+            close();
+        return;
     }
+    // The first login, before the main window exists: the same exit as that window's close. Its
+    // backup item is enabled once the backup screen is registered; nobody holds the backup right
+    // before a login, so in the evening the denial shows and the program ends.
+    const auto saida = TFormPrincipal::ConfirmaSaida(
+        TemTela(QStringLiteral("MiBackup")) && !TelaAberta(QStringLiteral("MiBackup")), {});
+    if (saida == TFormPrincipal::Saida::Fica)
+        return;
+    if (saida == TFormPrincipal::Saida::Sai)
+        TFormPrincipal::LimpezaSaida();
+    close();
+    sai();
 }
 
 TFormPrincipal& TFrmPedeSenha::principal()

@@ -37,7 +37,8 @@ public:
     void ValidaLogin();
     // "Alterar Senha": the password-change screen, modal.
     void LblAlterarClick();
-    // Esc: closes the main window, which ends the program (at start-up, the program ends).
+    // Esc: closes the main window, which ends the program; at the first login, before that window
+    // exists, the same exit question (TFormPrincipal::ConfirmaSaida) ends it.
     void Cancelar1Click();
     // Shows the user's unread system-change messages.
     void ExibeMudancasSistema();

@@ -25,7 +25,7 @@ TFrmPrimeiroAcesso::TFrmPrimeiroAcesso(QWidget* pai)
     auto senha = [this](const char* nome) {
         auto* e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nome));
-        configuraCampoSenha(e, 6);
+        configuraCampoSenha(e);
         return e;
     };
     m_edtNova = senha("EdtNova");

@@ -748,7 +748,7 @@ void TFormPrincipal::abreBackup()
     AbreTela(QStringLiteral("MiBackup"), findChild<QAction*>(QStringLiteral("MiBackup")));
 }
 
-void TFormPrincipal::limpezaSaida()
+void TFormPrincipal::LimpezaSaida()
 {
     QFile::remove(zv::pastas::arquivo(QStringLiteral("Novidades.txt")));
     QFile::remove(zv::pastas::arquivo(QStringLiteral("Fundo.jpg")));
@@ -757,29 +757,43 @@ void TFormPrincipal::limpezaSaida()
         QCoreApplication::quit();
 }
 
-bool TFormPrincipal::FormCloseQuery()
+TFormPrincipal::Saida TFormPrincipal::ConfirmaSaida(bool backupHabilitado, const std::function<void()>& abreBackup)
 {
     if (EstadoLogin().TentativasLogin >= 3)
-        return true;
-    const QAction* backup = findChild<QAction*>(QStringLiteral("MiBackup"));
-    if (Noite() && backup && backup->isEnabled()) {
+        return Saida::SaiSemLimpeza;
+    if (Noite() && backupHabilitado) {
         if (VerificaPermissao(QStringLiteral("56"), QStringLiteral("V"), true) == QLatin1String("N"))
-            return true;
-        if (zv::mensagens().pergunta(QStringLiteral("Tire diariamente o backup dos dados deste sistema.\n \nUm dia você "
-                                                    "poderá precisar desta copia de segurança!!!\n \nDeseja tirar o backup agora?"))) {
+            return Saida::SaiSemLimpeza;
+        if (abreBackup
+            && zv::mensagens().pergunta(QStringLiteral("Tire diariamente o backup dos dados deste sistema.\n \nUm dia você "
+                                                       "poderá precisar desta copia de segurança!!!\n \nDeseja tirar o backup agora?"))) {
             abreBackup();
-            return false;
+            return Saida::Fica;
         }
     }
     if (!zv::mensagens().perguntaPadrao(PerguntaSaida, zv::Mensagens::Botao::Nao, QStringLiteral("Confirmação")))
+        return Saida::Fica;
+    return Saida::Sai;
+}
+
+bool TFormPrincipal::FormCloseQuery()
+{
+    const QAction* backup = findChild<QAction*>(QStringLiteral("MiBackup"));
+    switch (ConfirmaSaida(backup && backup->isEnabled(), [this] { abreBackup(); })) {
+    case Saida::Fica:
         return false;
+    case Saida::SaiSemLimpeza:
+        return true;
+    case Saida::Sai:
+        break;
+    }
     // Each screen closes as the user would close it: one being edited asks whether to save, and
     // one that stays open keeps the program running.
     m_mdi->closeAllSubWindows();
     for (QMdiSubWindow* j : m_mdi->subWindowList())
         if (j->isVisible())
             return false;
-    limpezaSaida();
+    LimpezaSaida();
     return true;
 }
 

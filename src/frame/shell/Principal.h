@@ -111,10 +111,22 @@ public:
     // opening a screen leaves the minimised and hidden ones where the user put them.
     void Cascata(bool restaura = true);
 
-    // Close query: the evening backup reminder and the exit confirmation, then every child window
-    // closes (a screen being edited asks whether to save); true when the window may close (the
-    // clean-up has then run).
+    // Close query: the program's exit question (ConfirmaSaida), then every child window closes (a
+    // screen being edited asks whether to save); true when the window may close (the clean-up has
+    // then run when the exit asked for it).
     bool FormCloseQuery();
+    // The program's exit question, the one path by which the user ends the program: the main
+    // window's close query and Esc on the first login, before that window exists. After three
+    // refused logins it ends at once. In the evening, with the backup item enabled
+    // (`backupHabilitado`), a user without the backup right sees the denial and the program ends
+    // without a question; one with it is offered the backup (`abreBackup`; Yes opens it and the
+    // program stays). Otherwise, and when the backup is declined, it asks "Tem certeza que deseja
+    // sair do sistema?". With no `abreBackup` the offer is left out.
+    enum class Saida { Fica, Sai, SaiSemLimpeza };
+    static Saida ConfirmaSaida(bool backupHabilitado, const std::function<void()>& abreBackup);
+    // The exit's clean-up once the user confirmed it: the downloaded news files go and the event
+    // loop is asked to end.
+    static void LimpezaSaida();
     void MiSairClick();
     // Maker links: the web site, the help-desk ticket list, the remote-assistance programs.
     void SiteQuillonInformtica1Click();
@@ -147,7 +159,6 @@ protected:
 private:
     void posiciona();
     void executaDurnix();
-    void limpezaSaida();
     void abreBackup();
     void escolhePesquisa();
     bool teclaPesquisa(QKeyEvent* e);

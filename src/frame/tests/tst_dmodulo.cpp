@@ -784,6 +784,65 @@ TEST_F(Inicializacao, BancoQueNaoPodeSerGravadoEhAvisadoEEncerra)
     EXPECT_TRUE(log.readAll().contains("TFormPrincipal.AbreConexao"));
 }
 
+// The about form is the splash from the login window's first paint to the end of the start-up: not
+// there when the login window opens, shown beside it without taking its focus while the subsystems
+// register and the login reads the database, gone when the start-up ends, whichever way it ends
+// (started, a connection that fails, an error).
+TEST_F(Inicializacao, SobreEhOSplashDaPinturaDoLoginAteOFimDoInicio)
+{
+    zv::db::aplicaEsquema(db());
+    ASSERT_TRUE(SenhaUsuario::criaAdministrador(db(), QStringLiteral("2468")));
+    const auto splash = []() -> QWidget* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmSobre"))
+                return w;
+        return nullptr;
+    };
+    enum class Fim { Iniciou, ConexaoFalha, Erro };
+    for (Fim fim : {Fim::Iniciou, Fim::ConexaoFalha, Fim::Erro}) {
+        SCOPED_TRACE(int(fim));
+        escreveConfSQL(fim == Fim::ConexaoFalha ? QStringLiteral("Driver=PostgreSQL;Host=127.0.0.1;Port=1;Database=x;User ID=u")
+                                                : stringConexao());
+        QStringList visto;
+        const auto olha = [&](const QString& etapa) {
+            QWidget* s = splash();
+            visto << etapa + (s && s->isVisible() ? QStringLiteral(": splash") : QStringLiteral(": sem splash"));
+            // Beside the login window, which keeps the focus: neither hides the other.
+            if (s && FrmPedeSenha) {
+                EXPECT_EQ(QApplication::activeWindow(), FrmPedeSenha.data()) << etapa.toStdString();
+                EXPECT_FALSE(s->frameGeometry().intersects(FrmPedeSenha->frameGeometry())) << etapa.toStdString();
+            }
+        };
+        auto& e = Inicio::etapas();
+        const int login = e.abreLogin.registra([](TFormPrincipal* p) { AbreLogin(p); });
+        const int noLogin = e.abreLogin.registra([&](TFormPrincipal*) { olha(QStringLiteral("login")); });
+        const int conecta = e.aoConectar.registra([&] { olha(QStringLiteral("banco")); });
+        bool iniciou = false;
+        try {
+            iniciou = Inicio::inicia([&] {
+                olha(QStringLiteral("registros"));
+                if (fim == Fim::Erro)
+                    throw zv::Erro(QStringLiteral("falha no registro"));
+            });
+        } catch (const zv::Erro&) {
+            visto << QStringLiteral("erro");
+        }
+        e.abreLogin.remove(login);
+        e.abreLogin.remove(noLogin);
+        e.aoConectar.remove(conecta);
+        const QStringList esperado[] = {
+            {QStringLiteral("login: sem splash"), QStringLiteral("registros: splash"), QStringLiteral("banco: splash")},
+            {QStringLiteral("login: sem splash"), QStringLiteral("registros: splash")},
+            {QStringLiteral("login: sem splash"), QStringLiteral("registros: splash"), QStringLiteral("erro")},
+        };
+        EXPECT_EQ(visto, esperado[int(fim)]);
+        EXPECT_EQ(iniciou, fim == Fim::Iniciou);
+        EXPECT_EQ(splash(), nullptr);
+        Inicio::encerra();
+        LiberaTravaInstancia();
+    }
+}
+
 TEST_F(Inicializacao, SobreMostraADataDoArquivo)
 {
     // Both lines show the running program's file, wherever the program was started from.

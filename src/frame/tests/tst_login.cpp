@@ -4,6 +4,8 @@
 #include "LoginTeste.h"
 #include "frame/session/Permissoes.h"
 #include "frame/shell/PrimeiroAcesso.h"
+#include "frame/shell/RegistroTelas.h"
+#include "platform/db/Relogio.h"
 #include "platform/core/ArquivoIni.h"
 #include "platform/core/Pastas.h"
 #include "platform/db/Conexao.h"
@@ -134,6 +136,86 @@ TEST_F(LoginTeste, PrimeiroAcessoGuardaLetrasEDigitosDaSenha)
     EXPECT_TRUE(SenhaUsuario::confere(QStringLiteral("Loja26"), guardada));
     for (const char* parte : {"26", "Loja", "loja26"})
         EXPECT_FALSE(SenhaUsuario::confere(QString::fromLatin1(parte), guardada)) << parte;
+}
+
+// The administrator's first password longer than six characters opens the login whole: the
+// first-access boxes take what the login takes, and the whole password is compared.
+TEST_F(LoginTeste, PrimeiroAcessoComSenhaLongaEntraComElaInteira)
+{
+    quandoAbrir<QDialog>(QStringLiteral("FrmPrimeiroAcesso"), [](QDialog* d) {
+        digita(acha<QLineEdit>(d, QStringLiteral("EdtNova")), QStringLiteral("loja2026"));
+        digita(acha<QLineEdit>(d, QStringLiteral("EdtConfirma")), QStringLiteral("loja2026"));
+        clica(acha<QPushButton>(d, QStringLiteral("BtnSalvar")));
+    });
+    TFrmPedeSenha* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    ASSERT_EQ(tela->editUsuario()->findText(SenhaUsuario::administrador()), 0);
+    // Its first six characters are not the password.
+    entra(tela, QStringLiteral("ADM"), QStringLiteral("loja20"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
+    entra(tela, QStringLiteral("ADM"), QStringLiteral("loja2026"));
+    EXPECT_TRUE(loginFechado());
+    EXPECT_EQ(EstadoLogin().nmUsuario, QStringLiteral("ADM"));
+}
+
+// Esc on the first login, before the main window exists, is the program's exit as that window's
+// close is: the question (No keeps the login, Yes ends with the clean-up); in the evening, with the
+// backup screen there, the backup right is checked first and, nobody holding it before a login,
+// the denial ends the program without the question.
+TEST_F(LoginTeste, EscNoPrimeiroLoginSaiComoAJanelaPrincipal)
+{
+    const QString Confirma = QStringLiteral("Tem certeza que deseja sair do sistema?");
+    const QString Negado = QStringLiteral("Acesso Negado!");
+    usuario(QStringLiteral("MARIA"), SenhaUsuario::geraHash(QStringLiteral("1357")), 5);
+    permissao(QStringLiteral("MARIA"), 56, QStringLiteral("NAEI"));
+    struct Caso {
+        QTime hora;
+        bool backupRegistrado;
+        std::vector<bool> respostas;
+        QStringList mensagens;
+        bool termina;
+        bool limpa; // the downloaded news files are removed
+    };
+    const Caso casos[] = {
+        {QTime(10, 0), true, {false}, {Confirma}, false, false},
+        {QTime(10, 0), true, {true}, {Confirma}, true, true},
+        {QTime(17, 0, 0), true, {true}, {Confirma}, true, true},
+        {QTime(17, 30), true, {}, {Negado}, true, false},
+        {QTime(17, 30), false, {true}, {Confirma}, true, true},
+    };
+    const QString novidades = zv::pastas::arquivo(QStringLiteral("Novidades.txt"));
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(n++);
+        if (c.backupRegistrado)
+            registraTela(QStringLiteral("MiBackup"), [](QWidget*) { return new QWidget; });
+        zv::db::Relogio::fixaEstacao(QDateTime(QDate(2026, 3, 16), c.hora));
+        {
+            QFile f(novidades);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        terminou = 0;
+        AbreLogin(nullptr);
+        processa();
+        QPointer<TFrmPedeSenha> tela = FrmPedeSenha;
+        ASSERT_TRUE(tela);
+        // A refused password first: the question still comes (three refusals end at once).
+        entra(tela, QStringLiteral("MARIA"), QStringLiteral("0000"));
+        mensagens().limpa();
+        for (bool r : c.respostas)
+            mensagens().responde({r});
+        QApplication::setActiveWindow(tela);
+        tecla(tela->EditSenha(), Qt::Key_Escape);
+        processa();
+        EXPECT_EQ(mensagens().textos(), c.mensagens);
+        EXPECT_EQ(terminou, c.termina ? 1 : 0);
+        EXPECT_EQ(loginFechado(), c.termina);
+        EXPECT_EQ(!QFile::exists(novidades), c.limpa);
+        EXPECT_TRUE(EstadoLogin().nmUsuario.isEmpty());
+        registraTela(QStringLiteral("MiBackup"), {});
+        delete tela.data();
+        LiberaTravaInstancia();
+    }
 }
 
 TEST_F(LoginTeste, TresSenhasErradasFechamOPrograma)

@@ -1,5 +1,6 @@
 #include "frame/shell/AlteraSenha.h"
 #include "frame/shell/CamposSenha.h"
+#include "frame/shell/PrimeiroAcesso.h"
 #include "frame/util/Cifra.h"
 #include "LoginTeste.h"
 #include "frame/session/Permissoes.h"
@@ -81,6 +82,55 @@ TEST_F(LoginTeste, TrocaDeSenhaMantemOsDireitosESemSenhaNoLog)
     for (const char* s : {"4821", "93715", "93716", "0000"})
         EXPECT_FALSE(log.contains(QLatin1String(s))) << s;
     EXPECT_FALSE(um(QStringLiteral("SELECT dsSenha FROM Senha")).toString().contains(QStringLiteral("93715")));
+}
+
+// Every box of the frame that takes a user's password takes 15 characters and no 16th, typed key
+// by key (the login's, the first access's, the password change's).
+TEST_F(LoginTeste, CaixasDeSenhaTomamOsMesmos15Caracteres)
+{
+    usuario(QStringLiteral("LUCAS"), SenhaUsuario::geraHash(QStringLiteral("4821")), 7);
+    TFrmPedeSenha login(nullptr);
+    TFrmPrimeiroAcesso primeiro;
+    QPointer<TFormAlteraSenha> troca = new TFormAlteraSenha(nullptr, {});
+    const std::pair<QWidget*, const char*> caixas[] = {
+        {&login, "EditSenha"},   {&primeiro, "EdtNova"}, {&primeiro, "EdtConfirma"},
+        {troca, "EdtAtual"},     {troca, "EdtNova"},     {troca, "EdtConfirma"},
+    };
+    for (const auto& [tela, nome] : caixas) {
+        SCOPED_TRACE(nome);
+        tela->show();
+        QApplication::setActiveWindow(tela);
+        auto* caixa = acha<QLineEdit>(tela, QString::fromLatin1(nome));
+        digita(caixa, QStringLiteral("1234567890123456"));
+        EXPECT_EQ(caixa->text(), QStringLiteral("123456789012345"));
+        EXPECT_EQ(caixa->echoMode(), QLineEdit::Password);
+    }
+    delete troca.data();
+}
+
+// A new password longer than six digits is kept whole by the password change: the login then takes
+// it, and neither the old password nor its first six digits.
+TEST_F(LoginTeste, TrocaDeSenhaLongaEntraInteira)
+{
+    usuario(QStringLiteral("LUCAS"), SenhaUsuario::geraHash(QStringLiteral("4821")), 7);
+    permissao(QStringLiteral("LUCAS"), 11, QStringLiteral("NAEI"));
+    TFrmPedeSenha* login = abre();
+    ASSERT_NE(login, nullptr);
+    quandoAbrir<QDialog>(QStringLiteral("FormAlteraSenha"), [](QDialog* d) {
+        escreve(acha<QComboBox>(d, QStringLiteral("CbxFun"))->lineEdit(), QStringLiteral("LUCAS"));
+        digita(acha<QLineEdit>(d, QStringLiteral("EdtAtual")), QStringLiteral("4821"));
+        digita(acha<QLineEdit>(d, QStringLiteral("EdtNova")), QStringLiteral("20261231"));
+        digita(acha<QLineEdit>(d, QStringLiteral("EdtConfirma")), QStringLiteral("20261231"));
+        clica(acha<QPushButton>(d, QStringLiteral("BtnMdImprimir")));
+    });
+    clicaRotulo(acha<QLabel>(login, QStringLiteral("LblAlterar")));
+    for (const char* recusada : {"4821", "202612"}) {
+        entra(login, QStringLiteral("LUCAS"), QString::fromLatin1(recusada));
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!")) << recusada;
+    }
+    entra(login, QStringLiteral("LUCAS"), QStringLiteral("20261231"));
+    EXPECT_TRUE(loginFechado());
+    EXPECT_EQ(EstadoLogin().cdUsuario, QStringLiteral("7"));
 }
 
 TEST_F(LoginTeste, SenhaLegadaTrocadaESemDireitosRecusado)

@@ -80,7 +80,7 @@ TFrmCancelamentoVenda::TFrmCancelamentoVenda(QWidget* pai)
     Label1->setObjectName(QStringLiteral("Label1"));
     EdtSenha = new QLineEdit(this);
     EdtSenha->setObjectName(QStringLiteral("EdtSenha"));
-    configuraCampoSenha(EdtSenha, 8);
+    configuraCampoSenha(EdtSenha);
     EdtSenha->setToolTip(EdtUsuario->toolTip());
     Label1->setBuddy(EdtSenha);
     LblAguarde = new QLabel(this);

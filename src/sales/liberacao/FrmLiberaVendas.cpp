@@ -70,7 +70,7 @@ TFrmLiberaVendas::TFrmLiberaVendas(QWidget* pai)
     auto* ls = new QLabel(QStringLiteral("Senha"), this);
     EdtSenha = new QLineEdit(this);
     EdtSenha->setObjectName(QStringLiteral("EdtSenha"));
-    configuraCampoSenha(EdtSenha, 8);
+    configuraCampoSenha(EdtSenha);
     EdtSenha->setToolTip(QStringLiteral("Pressione ESC para sair"));
     cbbUsuario->setToolTip(EdtSenha->toolTip());
     ls->setBuddy(EdtSenha);
