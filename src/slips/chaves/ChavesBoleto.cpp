@@ -38,6 +38,16 @@ QString soDigitos(const QString& s)
     return r;
 }
 
+// The beneficiary code as the SIGCB free field opens with it: Caixa's seven-digit codes (from
+// 1100000) fill its first seven positions without a digit; every other code is followed by its
+// modulus-11 digit.
+QString codigoBeneficiarioNaChave(const QString& banco, const QString& conta)
+{
+    if (banco == QLatin1String("104") && soDigitos(conta).toLongLong() >= 1100000)
+        return Formatar(conta, 7);
+    return conta + Modulo11(conta);
+}
+
 // Sicoob's slip-number digit: weights 3, 1, 9, 7 … from the left; "0" for a remainder of 0 or 1,
 // else 11 - remainder.
 QString digitoSicoob(const QString& digitos)
@@ -388,7 +398,7 @@ QString MontaChave(const TDadosChave& d, const QString& digitoNossoNumero)
             // kind ("1" registered, "2" not) and who issues it ("4" the beneficiary).
             const QString n = Formatar(nn, 17);
             const QString tipo = t == QLatin1String("I") ? n.left(2) : prefixoRegistrada(b);
-            const QString e = ct + Modulo11(ct) + n.mid(2, 3) + tipo.at(0) + n.mid(5, 3) + tipo.at(1) + n.mid(8, 9);
+            const QString e = codigoBeneficiarioNaChave(b, ct) + n.mid(2, 3) + tipo.at(0) + n.mid(5, 3) + tipo.at(1) + n.mid(8, 9);
             return e + Modulo11(e);
         }
         return QStringLiteral("000000") + Formatar(nn, 17) + carteira.trimmed();

@@ -84,7 +84,9 @@ TTipoCobranca TNEGBoleto::GetTipoCobranca(const TBanco& banco)
     case 53: return TTipoCobranca::cobSantander;
     case 47: return TTipoCobranca::cobBanese;
     case 104:
-        return banco.tipoBoleto() == QLatin1String("S") ? TTipoCobranca::cobCaixaSicob : TTipoCobranca::cobCaixaEconomica;
+        // Read as the slip keys read it, so a SICOB slip is never sent in a SIGCB remittance.
+        return banco.tipoBoleto().trimmed().toUpper() == QLatin1String("S") ? TTipoCobranca::cobCaixaSicob
+                                                                            : TTipoCobranca::cobCaixaEconomica;
     case 237: return TTipoCobranca::cobBradesco;
     case 341: return TTipoCobranca::cobItau;
     case 748: return TTipoCobranca::cobSicred;

@@ -38,7 +38,8 @@ void confere(const CasoCaixa& c)
 }
 
 // The registered slip: its number "14" + 15 digits, the digit over those 17 digits, the free
-// field code, code digit, number 3-5, "1", number 6-8, "4", number 9-17 and its own digit.
+// field code, code digit (none for a seven-digit code), number 3-5, "1", number 6-8, "4", number
+// 9-17 and its own digit.
 TEST(ChavesCaixa, RegistradaComONumeroComoImpresso)
 {
     const CasoCaixa casos[] = {
@@ -53,6 +54,13 @@ TEST(ChavesCaixa, RegistradaComONumeroComoImpresso)
         {"contador 123", {"104", "9", "", "123456", "", "G", "14000000000000123", {2020, 1, 15}, valor("150,00")}, 123, "1",
          "1234560000100040000001230", "10497813500000150001234560000100040000001230",
          "10491.23456 60000.100044 00000.012302 7 81350000015000"},
+        // Seven-digit codes (from 1100000) fill the free field's first seven positions, no digit.
+        {"código de 7", {"104", "9", "", "1234567", "", "G", "14000000000000123", {2020, 1, 15}, valor("150,00")}, 0, "1",
+         "1234567000100040000001231", "10491813500000150001234567000100040000001231",
+         "10491.23456 67000.100049 00000.012310 1 81350000015000"},
+        {"código 1100000", {"104", "9", "", "1100000", "", "I", "14000000000000123", {2020, 1, 15}, valor("150,00")}, 0, "1",
+         "1100000000100040000001233", "10491813500000150001100000000100040000001233",
+         "10491.10008 00000.100040 00000.012336 1 81350000015000"},
     };
     for (const CasoCaixa& c : casos)
         confere(c);

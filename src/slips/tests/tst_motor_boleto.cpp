@@ -126,6 +126,17 @@ TEST_F(MotorBoleto, TipoDeCobrancaPorBanco)
         b.setnumeroBanco(QString::fromLatin1(numero));
         EXPECT_EQ(TNEGBoleto::GetTipoCobranca(b), tipo) << numero;
     }
+    // Caixa by slip type, read trimmed and upper-cased as the slip keys read it.
+    const std::pair<const char*, TTipoCobranca> caixa[] = {{"S", TTipoCobranca::cobCaixaSicob},
+                                                          {" s", TTipoCobranca::cobCaixaSicob},
+                                                          {"G", TTipoCobranca::cobCaixaEconomica},
+                                                          {"", TTipoCobranca::cobCaixaEconomica}};
+    for (const auto& [tipoBoleto, tipo] : caixa) {
+        TBanco b;
+        b.setnumeroBanco(QStringLiteral("104"));
+        b.settipoBoleto(QString::fromLatin1(tipoBoleto));
+        EXPECT_EQ(TNEGBoleto::GetTipoCobranca(b), tipo) << '"' << tipoBoleto << '"';
+    }
 }
 
 // The title's dates and amounts follow the slip: discount date, protest and write-off dates, the
