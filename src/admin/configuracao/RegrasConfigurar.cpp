@@ -207,6 +207,7 @@ void TFrmConfigurar::ligaRegras()
                 w(QStringLiteral("pnlConfNFSe"))->setVisible(mostraConfNFSe(i));
             }));
     w(QStringLiteral("CkbQtdEstoque"))->setToolTip(QString::fromUtf8(DicaQtdEstoque));
+    w(QStringLiteral("RgWebService"))->setToolTip(QStringLiteral("Sigla do WebService de envio da NF-e."));
     connect(w<TGrupoOpcoes>(QStringLiteral("RgRamo")), &TGrupoOpcoes::clicado, this, zv::guardado(this, [this](int i) {
                 // Another line of business has the stock box off, as the save will store it.
                 auto* estoque = w<QCheckBox>(QStringLiteral("CkbQtdEstoque"));

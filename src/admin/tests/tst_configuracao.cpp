@@ -630,6 +630,7 @@ TEST_F(ConfiguracaoTela, RegrasDosCampos)
     Q_EMIT tipo->clicado(1);
     EXPECT_FALSE(c(f, "pnlConfNFe")->isHidden());
     EXPECT_EQ(c<TGrupoOpcoes>(f, "RgTpNota")->itens(), QStringList{QStringLiteral("20 Itens")});
+    EXPECT_EQ(c(f, "RgWebService")->toolTip(), QStringLiteral("Sigla do WebService de envio da NF-e."));
     tipo->setItemIndex(0);
     Q_EMIT tipo->clicado(0);
     EXPECT_TRUE(c(f, "pnlConfNFe")->isHidden());

@@ -155,6 +155,7 @@ TEST_F(EntregasTela, CasasDecimaisEUnidadeInteira)
         int casas;
         QString unidade, digitado, mensagem;
         double gravado; // 0: no line added
+        bool semUnidades = false; // the unit cannot be read
     };
     const QString decimais = QStringLiteral("O número de casas decimais é maior do que o permitido.");
     const QString unidade = QStringLiteral("O tipo de unidade do produto selecionado não é fracionada.");
@@ -164,6 +165,7 @@ TEST_F(EntregasTela, CasasDecimaisEUnidadeInteira)
         {2, QStringLiteral("UN"), QStringLiteral("1,5"), unidade, 0},
         {2, QStringLiteral("KG"), QStringLiteral("1,5"), {}, 1.5},
         {2, QStringLiteral("UN"), QStringLiteral("2"), {}, 2},
+        {2, QStringLiteral("UN"), QStringLiteral("2"), QStringLiteral("Não foi possivel adicionar o produto!"), 0, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE((c.unidade + QLatin1Char(' ') + c.digitado).toStdString());
@@ -179,11 +181,18 @@ TEST_F(EntregasTela, CasasDecimaisEUnidadeInteira)
         EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("1"));
         mensagens().limpa();
         t->EdtQtd->setText(c.digitado);
+        if (c.semUnidades)
+            sql(QStringLiteral("ALTER TABLE Unidade RENAME TO UnidadeFora"));
         t->EdtQtdExit();
+        if (c.semUnidades)
+            sql(QStringLiteral("ALTER TABLE UnidadeFora RENAME TO Unidade"));
         EXPECT_EQ(mensagens().ultimo(), c.mensagem);
         if (c.gravado > 0) {
             ASSERT_EQ(t->StringGrid1->rowCount(), 1);
             EXPECT_EQ(t->StringGrid1->item(0, 4)->text(), zv::formataNumero(c.gravado, c.casas, false));
+        } else if (c.semUnidades) {
+            EXPECT_EQ(t->StringGrid1->rowCount(), 0);
+            EXPECT_EQ(t->focusWidget(), t->EdtCodigo);
         } else {
             EXPECT_EQ(t->StringGrid1->rowCount(), 0);
             EXPECT_TRUE(t->EdtQtd->text().isEmpty());

@@ -45,7 +45,7 @@ int tipoLancamento(int tpNaturezaOp)
 
 QString categoriaCaixa(int tpNaturezaOp)
 {
-    static const std::array<const char*, 8> categorias = {"Entrada", "Entrada", "Devl. Clientes", "Outras Entradas",
+    static const std::array<const char*, 8> categorias = {"Entrada", "Entrada", "Devl. Clientes", "Compra para Consumo",
                                                            "Transferência", "Simples Remessa", "Bonificação / Brinde",
                                                            "Garantia Fornecedor"};
     letraStatus(tpNaturezaOp);

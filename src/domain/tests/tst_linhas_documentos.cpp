@@ -175,7 +175,7 @@ TEST_F(LinhasDocumentos, EntradaComFinanceiro)
         {"outras entradas, compra a prazo", [&] { salva(comPagamento(3, 4, "0,00", "100,00")); },
          {{"100|10|P|100-A|1|50.0000|0.0000|0.0000|0.0000|∅|2026-04-16|∅|OBS|∅",
            "100|10|P|100-B|2|50.0000|0.0000|0.0000|0.0000|∅|2026-05-16|∅|∅|∅"},
-          {"100|10|P|5|2026-03-17|servidor|servidor|∅|100.0000|D|Compra Prazo|Outras Entradas|2|∅|∅|∅|∅|∅"},
+          {"100|10|P|5|2026-03-17|servidor|servidor|∅|100.0000|D|Compra Prazo|Compra para Consumo|2|∅|∅|∅|∅|∅"},
           {},
           {}}},
         {"devolução, pix com conta", [&] { salva(comPagamento(2, 2, "0,00", "20,00", "80,00"), QStringLiteral("777")); },

@@ -9,11 +9,10 @@ struct Tipo {
     const char* sufixo;    // column suffix: Compra, Varejo, Atacado
     const char* alias;     // employee join: PEC, PEV, PEA
     const char* nomeAlto;  // COMPRA, VAREJO, ATACADO
-    const char* nomeBaixo; // compra, varejo, atacado
 };
-const Tipo Compra{"Compra", "PEC", "COMPRA", "compra"};
-const Tipo Atacado{"Atacado", "PEA", "ATACADO", "atacado"};
-const Tipo Varejo{"Varejo", "PEV", "VAREJO", "varejo"};
+const Tipo Compra{"Compra", "PEC", "COMPRA"};
+const Tipo Atacado{"Atacado", "PEA", "ATACADO"};
+const Tipo Varejo{"Varejo", "PEV", "VAREJO"};
 
 QString sql(const QString& compra, const QString& varejo, const QString& atacado)
 {
@@ -74,10 +73,6 @@ RelatorioAlteracaoPreco relatorioAlteracaoPreco(const FiltroAlteracaoPreco& f)
             c.param(QStringLiteral("PESSOA"), f.cdPessoa);
         }
         r.titulo = QStringLiteral("Produtos que sofreram %1 no preço de %2 entre ").arg(lado, QLatin1String(t.nomeAlto));
-        const bool diminuicaoVarejo = !f.aumento && f.escolha == 2;
-        r.semLinhas = QStringLiteral("Não houve %1 nos preços de %2 no período selecionado")
-                          .arg(f.aumento ? QStringLiteral("aumento") : diminuicaoVarejo ? QStringLiteral("diminuição") : QStringLiteral("baixa"),
-                               QLatin1String(t.nomeBaixo));
         r.compra = f.escolha == 0;
         r.atacado = f.escolha == 1;
         r.varejo = f.escolha == 2;
@@ -106,17 +101,24 @@ RelatorioAlteracaoPreco relatorioAlteracaoPreco(const FiltroAlteracaoPreco& f)
         r.titulo = ou ? (f.aumento ? QStringLiteral("AUMENTO no preço de ATACADO OU VAREJO entre ")
                                    : QStringLiteral("BAIXA no preço de ATACADO ou VAREJO entre "))
                       : QStringLiteral("%1 no preço de ATACADO E VAREJO entre ").arg(lado);
-        const QString palavra = f.aumento ? QStringLiteral("aumento") : QStringLiteral("baixa");
-        if (!tres)
-            r.semLinhas = QStringLiteral("Não houve %1 nos preços de ATACADO %2 VAREJO no período selecionado")
-                              .arg(palavra, ou ? QStringLiteral("OU") : QStringLiteral("E"));
-        else if (ou)
-            r.semLinhas = QStringLiteral("Não houve %1 nos preços de ATACADO OU VAREJO OU COMPRA no período selecionado").arg(palavra);
-        else
-            r.semLinhas = QStringLiteral("Não houve produto com %1 nos preços de ATACADO E VAREJO E COMPRA no período selecionado").arg(palavra);
         r.varejo = r.atacado = true;
         r.compra = tres;
     }
+    // What the screen says when nothing changed, by choice: a rise, then a fall.
+    static const char* const semLinhas[7][2] = {
+        {"Não houve aumento nos preços de compra no período selecionado", "Não houve baixa nos preços de compra no período selecionado"},
+        {"Não houve aumento nos preços de atacado no período selecionado", "Não houve baixa nos preços de atacado no período selecionado"},
+        {"Não houve aumento nos preços de varejo no período selecionado",
+         "Não houve diminuição nos preços de varejo no período selecionado"},
+        {"Não houve aumento nos preços de ATACADO OU VAREJO no período selecionado",
+         "Não houve baixa nos preços de ATACADO OU VAREJO no período selecionado"},
+        {"Não houve aumento nos preços de ATACADO OU VAREJO OU COMPRA no período selecionado",
+         "Não houve baixa nos preços de ATACADO OU VAREJO OU COMPRA no período selecionado"},
+        {"Não houve aumento nos preços de ATACADO E VAREJO no período selecionado",
+         "Não houve baixa nos preços de ATACADO E VAREJO no período selecionado"},
+        {"Não houve produto com aumento nos preços de ATACADO E VAREJO E COMPRA no período selecionado",
+         "Não houve produto com baixa nos preços de ATACADO E VAREJO E COMPRA no período selecionado"}};
+    r.semLinhas = QString::fromUtf8(semLinhas[qBound(0, f.escolha, 6)][f.aumento ? 0 : 1]);
     if (f.cdGrupo > 0) {
         c << QStringLiteral("AND P.cdGrupo = :cdGrupo");
         c.param(QStringLiteral("cdGrupo"), f.cdGrupo);

@@ -117,6 +117,31 @@ TEST_F(AlteracoesPreco, TitulosEMensagens)
     r = relatorioAlteracaoPreco(f);
     EXPECT_EQ(r.semLinhas, QStringLiteral("Não houve produto com aumento nos preços de ATACADO E VAREJO E COMPRA no período selecionado"));
     EXPECT_TRUE(r.varejo && r.atacado && r.compra);
+
+    // The empty-result message of every choice, rise and fall.
+    const struct {
+        int escolha;
+        const char* aumento;
+        const char* baixa;
+    } mensagens[] = {
+        {0, "Não houve aumento nos preços de compra no período selecionado", "Não houve baixa nos preços de compra no período selecionado"},
+        {1, "Não houve aumento nos preços de atacado no período selecionado", "Não houve baixa nos preços de atacado no período selecionado"},
+        {2, "Não houve aumento nos preços de varejo no período selecionado", "Não houve diminuição nos preços de varejo no período selecionado"},
+        {3, "Não houve aumento nos preços de ATACADO OU VAREJO no período selecionado",
+         "Não houve baixa nos preços de ATACADO OU VAREJO no período selecionado"},
+        {4, "Não houve aumento nos preços de ATACADO OU VAREJO OU COMPRA no período selecionado",
+         "Não houve baixa nos preços de ATACADO OU VAREJO OU COMPRA no período selecionado"},
+        {5, "Não houve aumento nos preços de ATACADO E VAREJO no período selecionado",
+         "Não houve baixa nos preços de ATACADO E VAREJO no período selecionado"},
+        {6, "Não houve produto com aumento nos preços de ATACADO E VAREJO E COMPRA no período selecionado",
+         "Não houve produto com baixa nos preços de ATACADO E VAREJO E COMPRA no período selecionado"},
+    };
+    for (const auto& m : mensagens)
+        for (const bool aumento : {true, false}) {
+            f.escolha = m.escolha;
+            f.aumento = aumento;
+            EXPECT_EQ(relatorioAlteracaoPreco(f).semLinhas, QString::fromUtf8(aumento ? m.aumento : m.baixa)) << m.escolha << aumento;
+        }
 }
 
 // With names as long as their columns and prices in the millions, every text of the report reads

@@ -334,6 +334,16 @@ TEST_F(TelaPedidoCompra, ListaDeProdutosSugereAQuantidade)
     t->SGPesquisaDblClick();
     EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("1"));
     EXPECT_EQ(t->EdtQtd->text(), QStringLiteral("30,00"));
+
+    // Another kind of search clears the list and the periods' dates from the headings.
+    EXPECT_NE(t->SGPesquisa->horizontalHeaderItem(7)->text(), QStringLiteral("1° Intervalo"));
+    Q_EMIT t->RGCombo->clicado(1);
+    EXPECT_EQ(t->SGPesquisa->rowCount(), 0);
+    QStringList periodos;
+    for (int c = 7; c <= 10; ++c)
+        periodos << t->SGPesquisa->horizontalHeaderItem(c)->text();
+    EXPECT_EQ(periodos, (QStringList{QStringLiteral("1° Intervalo"), QStringLiteral("2° Intervalo"), QStringLiteral("3° Intervalo"),
+                                     QStringLiteral("4° Intervalo")}));
 }
 
 // "*" in the number field in change mode opens the look-up; "F2 Lançamento" with "12" lists 12,

@@ -86,7 +86,7 @@ void PaginaItem::montaPainelItem()
     t.CbxUnidade->setObjectName(QStringLiteral("CbxUnidade"));
     g->addWidget(new QLabel(QStringLiteral("UND"), p), 0, 5);
     g->addWidget(t.CbxUnidade, 1, 5);
-    t.EdtPCompra = campoItem(p, g, "EdtPCompra", QStringLiteral("P. Compra"), 0, 6);
+    t.EdtPCompra = campoItem(p, g, "EdtPCompra", QStringLiteral("Pre Unitário"), 0, 6);
     t.EdtDesc_Item = campoItem(p, g, "EdtDesc_Item", QStringLiteral("Descto %"), 0, 7);
     t.LblDescItem = p->findChild<QLabel*>(QStringLiteral("LblEdtDesc_Item"));
     t.EdtFrete = campoItem(p, g, "EdtFrete", QStringLiteral("Frete"), 0, 8);

@@ -141,7 +141,7 @@ TEST_F(EntradaRegras, TelaPrefixaZeroNaDuplicataDoProprioTipo)
     tela->BtnConfirmarClick();
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!"))) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '0100' AND dsStatus = 'P' AND cdTipo = 16")), 1);
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE dsLancamento = '0100' AND dsCaixa = 'Outras Entradas'")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE dsLancamento = '0100' AND dsCaixa = 'Compra para Consumo'")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Entrada consumo. (%' AND vlValor = 60")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLote")), 0); // the placeholder batch never reaches IteLote
 }

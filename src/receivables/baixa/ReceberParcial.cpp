@@ -229,9 +229,11 @@ void TFrmReceberParcial::montaTela()
     auto* valores = new QGridLayout;
     m_EdtSomaCheque = campoValorBaixa(this, "EdtSomaCheque");
     m_EdtSomaCheque->setEnabled(false);
+    m_EdtSomaCheque->setToolTip(QStringLiteral("Soma das parcelas selecionadas"));
     EdtTotal = campoValorBaixa(this, "EdtTotal");
     EdtTotal->setEnabled(false);
     m_EdtBaixa = campoValorBaixa(this, "EdtBaixa");
+    m_EdtBaixa->setToolTip(QStringLiteral("Digite aqui o valor para baixa dos documentos"));
     m_EdtAcrescimo = campoValorBaixa(this, "EdtAcrescimo");
     DtBaixas = CampoDataTela(this, "DtBaixas");
     int c = 0;

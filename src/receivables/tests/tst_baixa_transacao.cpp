@@ -86,6 +86,8 @@ TEST_F(Baixa, CemReaisEmDinheiroQuitaAMaisAntigaEAmortizaASegunda)
     d.show();
     ASSERT_EQ(d.CheckListBox1->count(), 2);
     EXPECT_EQ(d.EdtTotal->text(), u("110,00"));
+    EXPECT_EQ(d.EdtBaixa()->toolTip(), u("Digite aqui o valor para baixa dos documentos"));
+    EXPECT_EQ(d.EdtSomaCheque()->toolTip(), u("Soma das parcelas selecionadas"));
     EXPECT_EQ(d.LblListados->text(), u("Listados --> 2"));
     d.marcaLinha(0, true);
     d.marcaLinha(1, true);

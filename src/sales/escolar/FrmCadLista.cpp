@@ -551,13 +551,20 @@ void TFrmCadLista::EdtQtdObjExit()
 {
     if (!editando())
         return;
-    const LinhasLista::Resultado r = m_linhas.adiciona(edtcdProd->text(), EdtQtdObj->text(), [this](int cd) -> std::optional<QString> {
-        const auto p = ListasEscolares::produto(db(), cd);
-        if (!p)
-            return std::nullopt;
-        m_precos[cd] = p->preco;
-        return p->nome;
-    });
+    LinhasLista::Resultado r;
+    try {
+        r = m_linhas.adiciona(edtcdProd->text(), EdtQtdObj->text(), [this](int cd) -> std::optional<QString> {
+            const auto p = ListasEscolares::produto(db(), cd);
+            if (!p)
+                return std::nullopt;
+            m_precos[cd] = p->preco;
+            return p->nome;
+        });
+    } catch (const std::exception& e) {
+        zv::mensagens().erro(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Não foi possivel adicionar o produto!"));
+        edtcdProd->setFocus();
+        return;
+    }
     if (r == LinhasLista::Resultado::Nada)
         return;
     if (r != LinhasLista::Resultado::Adicionada) {

@@ -4,6 +4,7 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "sales/escolar/FrmCadLista.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +145,28 @@ TEST_F(ListaEscolarTela, NovaListaComLinhasAlteraEExclui)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Dado excluído com sucesso!"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ListaEscolar")).toInt(), 0);
     EXPECT_TRUE(itens(1).isEmpty());
+}
+
+// A product that cannot be read is not added: the error is told in the screen's words, the code
+// box takes the focus and the lines stay as they were.
+TEST_F(ListaEscolarTela, FalhaAoLerOProdutoNaoAdicionaALinha)
+{
+    TFrmCadLista* t = abre();
+    ASSERT_NE(t, nullptr);
+    dados(t);
+    clica(botao(t, "BtnMdNovo"));
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    linha(t, "10", "2");
+    ASSERT_EQ(t->linhas().contagem(), 1);
+    sql(QStringLiteral("ALTER TABLE Produto RENAME TO ProdutoFora"));
+    mensagens().limpa();
+    t->edtcdProd->setText(QStringLiteral("20"));
+    t->EdtQtdObj->setText(QStringLiteral("1"));
+    t->EdtQtdObjExit();
+    sql(QStringLiteral("ALTER TABLE ProdutoFora RENAME TO Produto"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Não foi possivel adicionar o produto!")});
+    EXPECT_EQ(t->linhas().contagem(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), t->edtcdProd);
 }
 
 TEST_F(ListaEscolarTela, SemEscolaOuSerieNaoSalva)

@@ -8,6 +8,8 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -264,8 +266,15 @@ void PaginaDadosEntrega::EdtQtdExit()
     // New delivery rows ask the screen's include right.
     if (VerificaPermissao(Tag, QStringLiteral("N")) != QLatin1String("S"))
         return;
-    const QString erro = m_modelo.adiciona(codigo, tela.EdtQtd->text(), tela.m_casasQtd, TDAOEntrega::unidadeFracionada(TTelaMdi::db(), codigo), QDateTime(LogEventos::DataExecucao().date(), QTime()),
-                                           EstadoLogin().codigoUsuario());
+    QString erro;
+    try {
+        erro = m_modelo.adiciona(codigo, tela.EdtQtd->text(), tela.m_casasQtd, TDAOEntrega::unidadeFracionada(TTelaMdi::db(), codigo),
+                                 QDateTime(LogEventos::DataExecucao().date(), QTime()), EstadoLogin().codigoUsuario());
+    } catch (const std::exception& e) {
+        zv::mensagens().erro(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Não foi possivel adicionar o produto!"));
+        tela.EdtCodigo->setFocus();
+        return;
+    }
     if (!erro.isEmpty()) {
         zv::mensagens().avisa(erro);
         tela.EdtQtd->clear();

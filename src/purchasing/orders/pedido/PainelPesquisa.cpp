@@ -159,6 +159,11 @@ void PainelPesquisa::RGComboClick()
     t.CbxGrupo->setToolTip(rotulos[k]);
     t.CbxGrupo->clear();
     t.SGPesquisa->setRowCount(0);
+    // The period columns lose the dates of the last search.
+    const QString periodos[] = {QStringLiteral("1° Intervalo"), QStringLiteral("2° Intervalo"), QStringLiteral("3° Intervalo"),
+                                QStringLiteral("4° Intervalo")};
+    for (int i = 0; i < 4; ++i)
+        t.SGPesquisa->horizontalHeaderItem(pInterv1 + i)->setText(periodos[i]);
     if (k == 4) {
         t.CbxGrupo->addItem(t.CbxNome->currentText());
         t.CbxGrupo->setCurrentIndex(0);

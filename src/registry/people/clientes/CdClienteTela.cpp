@@ -51,7 +51,7 @@ void TFrmCdCliente::montaDados()
     CkAtacado = marca(d, "CkAtacado", QStringLiteral("Atacado"), QStringLiteral("O cliente compra pelo preço de atacado"));
     ckbIsento = marca(d, "ckbIsento", QStringLiteral("Isento de ICMS"));
     CbBtpCli = combo(d, "CbBtpCli");
-    CbxRegiao = combo(d, "CbxRegiao");
+    CbxRegiao = combo(d, "CbxRegiao", QStringLiteral("Região ou rota q ele pertence"));
     cbxTabelaPreco = combo(d, "cbxTabelaPreco", QStringLiteral("Tabela com os preços usados na pré-venda do cliente"));
     criaCampos(d, {C::Endereco, C::Numero, C::Complemento, C::Cep});
     SBtnCep = botaoFerramenta(d, "SBtnCep", QStringLiteral("Retorna o endereço referente ao CEP informado. É necessário conexão com a internet."));

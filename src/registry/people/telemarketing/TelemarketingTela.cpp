@@ -50,6 +50,7 @@ void TFrmTelemaketing::montaLista()
 {
     QWidget* l = TBSheetMdCadastroConsulta;
     edtConsulta->setToolTip(QStringLiteral("Digite aqui o texto para fazer a pesquisa"));
+    BtnMdAlterar->setToolTip(QStringLiteral("Reagenda este cliente"));
     CbxTipoCliente = combo(l, "CbxTipoCliente", QStringLiteral("Selecionar as ligações deste tipo de cliente"));
     CbxFuncionario = combo(l, "CbxFuncionario", QStringLiteral("Selecionar as ligações deste funcionário"));
     CbxTipoCliente->setMinimumWidth(caracteres(CbxTipoCliente, 18));

@@ -68,6 +68,7 @@ TEST_F(TelaClientes, MostraPessoaFisicaEJuridicaComCidadeVendedorETelefones)
     EXPECT_EQ(t->EdtLimite->text(), QStringLiteral("150,50"));
     EXPECT_EQ(t->CbBtpCli->currentText(), QStringLiteral("Varejo"));
     EXPECT_EQ(t->CbxRegiao->currentText(), QStringLiteral("Centro"));
+    EXPECT_EQ(t->CbxRegiao->toolTip(), QStringLiteral("Região ou rota q ele pertence"));
     // The first phone with its extension and kind; picking another shows its own.
     EXPECT_EQ(t->CbxTelefone->currentText(), QStringLiteral("1111-1111"));
     EXPECT_EQ(t->EdtRamal->text(), QStringLiteral("10"));

@@ -269,6 +269,7 @@ TEST_F(Telemarketing, ReagendaEMarcaALigacaoFeita)
     abreTela();
     dados();
     // Contact 1: pending. Rescheduling unlocks day, call date, employee and dialogue, not the customer.
+    EXPECT_EQ(m_tela->BtnMdAlterar->toolTip(), QStringLiteral("Reagenda este cliente"));
     clica("BtnMdAlterar");
     ASSERT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Alterar));
     EXPECT_TRUE(m_tela->DtLigarDia->isEnabled());

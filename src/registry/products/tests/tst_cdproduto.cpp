@@ -237,6 +237,8 @@ TEST_F(CdProduto, CarregaProdutoNasPaginas)
     EXPECT_EQ(t->CmbSubGrupo->text(), QStringLiteral("PREGOS"));
     EXPECT_EQ(t->CbxFabricante->currentText(), QStringLiteral("FABRICA LUA"));
     EXPECT_TRUE(t->CkbAtivosD->isChecked());
+    EXPECT_EQ(t->CkbAtivosD->toolTip(), QStringLiteral("Ativa ou desativa o produto"));
+    EXPECT_EQ(t->EdtCodigoDic->toolTip(), QStringLiteral("Referência ou código interno do produto"));
     // A promotion in force shows its prices.
     EXPECT_EQ(t->edtPromocaoVarejo->text(), QStringLiteral("3,50"));
     EXPECT_EQ(t->edtPromocaoAtacado->text(), QStringLiteral("3,25"));

@@ -512,6 +512,7 @@ TEST_F(CdProdutoCampos, ExcluirFotoPedeODireito)
         ASSERT_EQ(t->edtdsCaminho->text(), guardado);
         t->Image1->setPixmap(QPixmap::fromImage(QImage::fromData(jpeg(20, 20))));
         mensagens().limpa();
+        EXPECT_EQ(t->BtnExFotos->text(), QStringLiteral("Excluir Foto"));
         clica(t->BtnExFotos);
         EXPECT_EQ(mensagens().textos(), direito ? QStringList() : QStringList{AcessoNegado});
         EXPECT_EQ(t->edtdsCaminho->text().isEmpty(), direito);
@@ -553,6 +554,7 @@ TEST_F(CdProdutoCampos, InserirFotoEnviaEMostra)
     ASSERT_NE(t, nullptr);
     alterando(t, 13);
     mensagens().limpa();
+    EXPECT_EQ(t->BtnFotos->text(), QStringLiteral("Inserir Foto"));
     clica(t->BtnFotos);
     EXPECT_EQ(mensagens().textos(), QStringList{AcessoNegado});
     EXPECT_TRUE(ftp.arquivos().isEmpty()) << "nothing is sent without the right";

@@ -255,6 +255,40 @@ TEST_F(CdProdutoPreco, HistoricoDosPrecosNasDicas)
     EXPECT_EQ(t->pgPreco->NomePessoaAlteracao(999), QString());
 }
 
+// Each figure of the composition tells what it is in its hint, before and after a product is shown;
+// the retail price's own hint gives way to who changed it last.
+TEST_F(CdProdutoPreco, DicasDaComposicao)
+{
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    const std::pair<QWidget*, const char*> dicas[] = {
+        {t->EdtIcms, "Alíquota de crédito de ICMS (%)"},
+        {t->LblIcms, "Crédito de ICMS (R$)"},
+        {t->EdtIpi, "Aliquota de IPI de compra (%)"},
+        {t->LblIpi, "Valor do IPI (R$)"},
+        {t->LblCompraIpi, "Valor do produto mais o IPI (R$)"},
+        {t->EdtFrete, "Frete pago por este produto em R$"},
+        {t->LblFrete, "Porcentagem do frete"},
+        {t->LblIcmsFrete, "Crédito do icms sobre o frete (R$)"},
+        {t->LblAquisicao, "Preço de custo do produto no ato da compra"},
+        {t->LblIcmsC01, "Alíquota de ICMS de débito."},
+        {t->LblIcmsC02, "Débito de ICMS, preço varejo."},
+        {t->LblIcmsC02_A, "Débito de ICMS, preço atacado."},
+        {t->lblvIpiVarejo, "Débito de IPI, preço varejo."},
+        {t->LblCustoFinal, "Custo final do produto com os impostos sobre preço de varejo."},
+        {t->LblPrecoSugerido, "Preço sugerido pelo sistema para venda deste produto em R$"},
+    };
+    const auto confere = [&] {
+        for (const auto& [campo, dica] : dicas)
+            EXPECT_EQ(campo->toolTip(), QString::fromUtf8(dica)) << campo->objectName().toStdString();
+    };
+    confere();
+    EXPECT_EQ(t->EdtValor->toolTip(), QStringLiteral("Preco de venda praticado no produto para o varejo"));
+    mostra(t, 30);
+    confere();
+    EXPECT_TRUE(t->EdtValor->toolTip().startsWith(QStringLiteral("Preco de venda para o varejo. Alterado em ")));
+}
+
 // The normalisations of the page's fields when they are left; a purchase-ICMS reduction outside 0
 // to 100 is refused and keeps the focus.
 TEST_F(CdProdutoPreco, SaidaDosCamposDaPagina)

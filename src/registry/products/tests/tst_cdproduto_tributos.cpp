@@ -485,6 +485,53 @@ TEST_F(CdProdutoTributos, EntradaNaPaginaEFoto)
     foto(t->window(), QStringLiteral("cdproduto-tributos-ipi.png"));
 }
 
+// The medicine lists show numbered items while the product keeps its letters: each stored letter
+// brings up its own item; the PIS/COFINS group says it is view only.
+TEST_F(CdProdutoTributos, ListasDeMedicamentoPelaLetraGuardada)
+{
+    catalogo();
+    const auto itens = [](QComboBox* c) {
+        QStringList r;
+        for (int i = 0; i < c->count(); ++i)
+            r << c->itemText(i);
+        return r;
+    };
+    const QStringList tipos{QStringLiteral("0 - Similar"), QStringLiteral("1 - Genérico"), QStringLiteral("2 - Ético ou de marca"),
+                            QStringLiteral("<Nenhum tipo>")};
+    const QStringList referencias{QStringLiteral("0 - Referente ao preço tabelado ou preço máximo sugerido"),
+                                  QStringLiteral("1 - Margem de valor agregado"), QStringLiteral("2 - Referente à Lista Negativa"),
+                                  QStringLiteral("3 - Referente à Lista Positiva"), QStringLiteral("4 - Referente à Lista Neutra"),
+                                  QStringLiteral("<Nenhum tipo>")};
+    const struct {
+        const char* tipo;
+        const char* referencia;
+        int itemTipo, itemReferencia;
+    } casos[] = {{"S", "T", 0, 0}, {"G", "A", 1, 1}, {"E", "N", 2, 2}, {"G", "P", 1, 3}, {"S", "U", 0, 4}, {"", "", 3, 5}};
+    for (const auto& c : casos) {
+        sql(QStringLiteral("UPDATE Produto SET TP_PROD = :t, IND_MED = :r WHERE cdProduto = 12"),
+            {{"t", QString::fromLatin1(c.tipo)}, {"r", QString::fromLatin1(c.referencia)}});
+        TFrmCdProduto* t = mostrando(12);
+        ASSERT_NE(t, nullptr);
+        SCOPED_TRACE(c.tipo + std::string("/") + c.referencia);
+        EXPECT_EQ(itens(t->CbxTpProduto), tipos);
+        EXPECT_EQ(itens(t->CbxReferenciaST), referencias);
+        EXPECT_EQ(t->CbxTpProduto->currentText(), tipos[c.itemTipo]);
+        EXPECT_EQ(t->CbxReferenciaST->currentText(), referencias[c.itemReferencia]);
+        auto* pis = t->findChild<QGroupBox*>(QStringLiteral("GrpPisCofins"));
+        ASSERT_NE(pis, nullptr);
+        EXPECT_EQ(pis->title(), QStringLiteral("Tributação do débito do PIS e COFINS"));
+        EXPECT_EQ(pis->toolTip(), QStringLiteral("Estes dados não são alterados aqui ( somente visualização )"));
+        EXPECT_EQ(t->chkAnvisa->text(), QStringLiteral("Isento de código Anvisa"));
+        if (c.itemReferencia == 5) {
+            t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::InfoTributaria);
+            t->PgCtrolTributacao->setCurrentIndex(2);
+            processa();
+            foto(t->window(), QStringLiteral("cdproduto-tributos-medicamentos.png"));
+        }
+        fecha(QStringLiteral("MiProdutos"));
+    }
+}
+
 // "Visualizar impostos federais" opens the federal-tax detail of the prices in use (the pending
 // ones under price re-marking) with the federal percentage less the deduction; when the detail
 // cannot be built, nothing is shown.

@@ -49,7 +49,7 @@ TFrmPosFin::TFrmPosFin(QWidget* parent)
     : TTelaMdi(parent)
 {
     setObjectName(QStringLiteral("FrmPosFin"));
-    setWindowTitle(QStringLiteral("Estatística Financeira"));
+    setWindowTitle(QStringLiteral("Relatório Sintético da Posição Financeira"));
     auto* raiz = new QVBoxLayout(this);
     RGPR = grupoOpcoes(this, raiz, "RGPR", QStringLiteral("Contas"),
                        {QStringLiteral("Pagas (quitadas)"), QStringLiteral("a Pagar"), QStringLiteral("Recebidas (quitadas)"),

@@ -82,6 +82,7 @@ TEST_F(PosicaoFinanceiraTeste, TelaImpressaoEPlanilha)
 {
     auto* t = abre<TFrmPosFin>("MiEstFin", 410, "0");
     ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("Relatório Sintético da Posição Financeira"));
     EXPECT_FALSE(t->chkbxCartao->isEnabled());
     t->RGPR->button(3)->click();
     EXPECT_TRUE(t->chkbxCartao->isEnabled());

@@ -135,7 +135,7 @@ void PaginaEspecificacao::monta()
     tela.EdtCodigoMS = edit("EdtCodigoMS", 120, 20);
     tela.EdtAnvisa = edit("EdtAnvisa", 110, 13);
     AplicaFiltro(tela.EdtAnvisa, Filtro::SoDigito);
-    tela.chkAnvisa = marca("chkAnvisa", QStringLiteral("Anvisa"));
+    tela.chkAnvisa = marca("chkAnvisa", QStringLiteral("Isento de código Anvisa"));
     g->addWidget(tela.LblUnidade, 6, 0, 1, 2);
     par(g, 7, 0, tela.lbGeap, tela.edtGeap);
     par(g, 7, 1, tela.lbSus, tela.edtSUS);

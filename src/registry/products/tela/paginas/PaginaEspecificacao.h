@@ -19,7 +19,7 @@ public:
     void SpdBProdutoTipCliClick();
     // The product details print ("Especificações"): the headings, the retail price and the text.
     void ImprimeEspecificacao();
-    // "Anvisa" checked: the registration reads "ISENTO" and is locked; unchecked frees it again.
+    // "Isento de código Anvisa" checked: the registration reads "ISENTO" and is locked; unchecked frees it again.
     void chkAnvisaClick();
     // While the details memo has the focus Enter makes a new line.
     void Memo1Enter();

@@ -82,6 +82,7 @@ void PaginaGeral::monta()
     tela.EdtcEAN = edit("EdtcEAN", 120, 14);
     tela.EdtReferencia = edit("EdtReferencia", 120, 20);
     tela.EdtCodigoDic = edit("EdtCodigoDic", 100, 20);
+    tela.EdtCodigoDic->setToolTip(QStringLiteral("Referência ou código interno do produto"));
     tela.EdtPrateleira = edit("EdtPrateleira", 80, 10);
     tela.EdtEmbalagem = edit("EdtEmbalagem", 80, 15);
     tela.EdtCodPedidoOnline = edit("EdtCodPedidoOnline", 70, 6);
@@ -90,6 +91,7 @@ void PaginaGeral::monta()
     tela.EdtUnd = combo("EdtUnd", {}, 80);
     tela.DtCompra = campoData("DtCompra");
     tela.CkbAtivosD = marca("CkbAtivosD", QStringLiteral("Ativo"));
+    tela.CkbAtivosD->setToolTip(QStringLiteral("Ativa ou desativa o produto"));
 
     MarcaObrigatorio(tela.EdtDescricao);
     MarcaObrigatorio(tela.EdtNotaFiscal);
@@ -191,8 +193,8 @@ void PaginaGeral::monta()
     tela.lblLoadingImage->hide();
     tela.edtdsCaminho = cabecalho("edtdsCaminho");
     tela.edtdsCaminho->hide();
-    tela.BtnFotos = nomeia(new QPushButton(QStringLiteral("Foto...")), "BtnFotos");
-    tela.BtnExFotos = nomeia(new QPushButton(QStringLiteral("Remover")), "BtnExFotos");
+    tela.BtnFotos = nomeia(new QPushButton(QStringLiteral("Inserir Foto")), "BtnFotos");
+    tela.BtnExFotos = nomeia(new QPushButton(QStringLiteral("Excluir Foto")), "BtnExFotos");
     tela.spdbtnSyncProdutoFilial = nomeia(new QPushButton(QStringLiteral("Filiais")), "spdbtnSyncProdutoFilial");
     tela.spdbtnSyncProdutoFilial->setToolTip(QStringLiteral("Ativa e desativa o produto nas filiais cadastradas."));
     auto* foto = new QVBoxLayout;

@@ -109,15 +109,15 @@ void PaginaPreco::monta()
         l->addWidget(tela.LblIcms, 1);
     }
     par(gc, 0, 0, QStringLiteral("Preço Compra"), tela.EdtValCompra);
-    par(gc, 0, 1, QStringLiteral("IPI %"), tela.EdtIpi);
+    par(gc, 0, 1, QStringLiteral("IPI Compra"), tela.EdtIpi);
     par(gc, 0, 2, QStringLiteral("Valor IPI"), tela.LblIpi);
     par(gc, 0, 3, QStringLiteral("Compra + IPI"), tela.LblCompraIpi);
-    par(gc, 1, 0, QStringLiteral("ICMS Crédito %"), tela.EdtIcms);
+    par(gc, 1, 0, QStringLiteral("ICMS Compra"), tela.EdtIcms);
     par(gc, 1, 1, QStringLiteral("Valor ICMS"), credito);
     par(gc, 1, 2, QStringLiteral("Red. ICMS Compra %"), tela.EdtRedIcmComp);
     par(gc, 1, 3, QStringLiteral("ICMS ST %"), tela.Edt_IcmsSub);
     par(gc, 2, 0, QStringLiteral("Frete"), tela.EdtFrete);
-    par(gc, 2, 1, QStringLiteral("Valor Frete"), tela.LblFrete);
+    par(gc, 2, 1, QStringLiteral("Frete %"), tela.LblFrete);
     par(gc, 2, 2, QStringLiteral("ICMS Frete"), tela.LblIcmsFrete);
     par(gc, 2, 3, QStringLiteral("Custo Médio"), tela.EdtCustoMedio);
     // The loose cost and the theoretical margin are kept with the product but not shown.
@@ -299,6 +299,28 @@ void PaginaPreco::monta()
     gpr->setRowStretch(5, 1);
     g->addWidget(precos, 2, 4, 1, 2);
     g->setRowStretch(3, 1);
+
+    // What each figure of the composition is; the price hints are replaced by who changed them last.
+    const std::pair<QWidget*, QString> dicas[] = {
+        {tela.EdtIcms, QStringLiteral("Alíquota de crédito de ICMS (%)")},
+        {tela.LblIcms, QStringLiteral("Crédito de ICMS (R$)")},
+        {tela.EdtIpi, QStringLiteral("Aliquota de IPI de compra (%)")},
+        {tela.LblIpi, QStringLiteral("Valor do IPI (R$)")},
+        {tela.LblCompraIpi, QStringLiteral("Valor do produto mais o IPI (R$)")},
+        {tela.EdtFrete, QStringLiteral("Frete pago por este produto em R$")},
+        {tela.LblFrete, QStringLiteral("Porcentagem do frete")},
+        {tela.LblIcmsFrete, QStringLiteral("Crédito do icms sobre o frete (R$)")},
+        {tela.LblAquisicao, QStringLiteral("Preço de custo do produto no ato da compra")},
+        {tela.LblIcmsC01, QStringLiteral("Alíquota de ICMS de débito.")},
+        {tela.LblIcmsC02, QStringLiteral("Débito de ICMS, preço varejo.")},
+        {tela.LblIcmsC02_A, QStringLiteral("Débito de ICMS, preço atacado.")},
+        {tela.lblvIpiVarejo, QStringLiteral("Débito de IPI, preço varejo.")},
+        {tela.LblCustoFinal, QStringLiteral("Custo final do produto com os impostos sobre preço de varejo.")},
+        {tela.LblPrecoSugerido, QStringLiteral("Preço sugerido pelo sistema para venda deste produto em R$")},
+        {tela.EdtValor, QStringLiteral("Preco de venda praticado no produto para o varejo")},
+    };
+    for (const auto& [campo, dica] : dicas)
+        campo->setToolTip(dica);
 }
 
 ContextoPreco PaginaPreco::contextoPreco() const

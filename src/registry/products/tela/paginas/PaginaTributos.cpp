@@ -179,7 +179,8 @@ void PaginaTributos::monta()
     par(g, 1, 3, QStringLiteral("Regime Tributário"), tela.EditRegimeTributario);
 
     // The PIS/COFINS debit of the NCM (read only).
-    auto* pis = nomeia(new QGroupBox(QStringLiteral("PIS/COFINS do débito")), "GrpPisCofins");
+    auto* pis = nomeia(new QGroupBox(QStringLiteral("Tributação do débito do PIS e COFINS")), "GrpPisCofins");
+    pis->setToolTip(QStringLiteral("Estes dados não são alterados aqui ( somente visualização )"));
     auto* gp = new QGridLayout(pis);
     tela.Edit8 = cabecalho("Edit8");
     tela.Edit10 = cabecalho("Edit10");
@@ -285,18 +286,18 @@ void PaginaTributos::monta()
     tela.PgCtrolTributacao->addTab(med, QStringLiteral("Medicamentos"));
     auto* gm = new QGridLayout(med);
     tela.CbxTpProduto = combo("CbxTpProduto",
-                         {QStringLiteral("S - Similar"), QStringLiteral("G - Genérico"),
-                          QStringLiteral("E - Ético ou de marca"), QStringLiteral("<Nenhum tipo>")},
+                         {QStringLiteral("0 - Similar"), QStringLiteral("1 - Genérico"),
+                          QStringLiteral("2 - Ético ou de marca"), QStringLiteral("<Nenhum tipo>")},
                          180);
     tela.CbxReferenciaST = combo("CbxReferenciaST",
-                            {QStringLiteral("T - Tabelado ou preço máximo sugerido"),
-                             QStringLiteral("A - Margem de valor agregado"), QStringLiteral("N - Lista negativa"),
-                             QStringLiteral("P - Lista positiva"), QStringLiteral("U - Lista neutra"),
+                            {QStringLiteral("0 - Referente ao preço tabelado ou preço máximo sugerido"),
+                             QStringLiteral("1 - Margem de valor agregado"), QStringLiteral("2 - Referente à Lista Negativa"),
+                             QStringLiteral("3 - Referente à Lista Positiva"), QStringLiteral("4 - Referente à Lista Neutra"),
                              QStringLiteral("<Nenhum tipo>")},
-                            260);
+                            330);
     tela.edtPrecoMaxConsumidor = valor("edtPrecoMaxConsumidor");
-    par(gm, 0, 0, QStringLiteral("Tipo do Produto"), tela.CbxTpProduto);
-    par(gm, 0, 1, QStringLiteral("Referência da base do ICMS ST"), tela.CbxReferenciaST);
+    par(gm, 0, 0, QStringLiteral("Tipo de Produto"), tela.CbxTpProduto);
+    par(gm, 0, 1, QStringLiteral("Tipo de Referência (ICMS ST)"), tela.CbxReferenciaST);
     par(gm, 0, 2, QStringLiteral("Preço Máx. Consumidor"), tela.edtPrecoMaxConsumidor);
     gm->setRowStretch(1, 1);
 }
