@@ -233,3 +233,28 @@ TEST_F(EntradaVerificacoes, ImpressaoRecebeAntesEDepois)
     EXPECT_DOUBLE_EQ(impresso->cdsProdutos[0]._vlPreco, 10);
     EXPECT_DOUBLE_EQ(impresso->cdsProdutos[0].vlAtacado, 9);
 }
+
+// A save refused for a negative margin brings the offending row forward: it becomes the grid's
+// current row and, on an imported receipt, its values fill the item panel for correction.
+TEST_F(EntradaVerificacoes, MargemNegativaCarregaLinhaNoPainel)
+{
+    EstadoLogin().habilitaLoteValidade = false;
+    abre();
+    cabecalho(QStringLiteral("310"), QStringLiteral("60,00"));
+    item(1, QStringLiteral("6,000"), QStringLiteral("5,00"));
+    item(2, QStringLiteral("6,000"), QStringLiteral("5,00"));
+    TFrmEntradas& t = *tela;
+    // The second row came in with a negative margin; the panel still shows the first product.
+    t.SgDados->item(1, 14)->setText(QStringLiteral("-3,00"));
+    t.isImportacaoXML = true;
+    t.EdtCdCodigo->setText(QStringLiteral("1"));
+    t.EdtMargem->setText(QStringLiteral("50,00"));
+    mensagens().limpa();
+    mensagens().responde({true, true, true});
+    t.BtnConfirmarClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não é possível salvar um produto com lucro negativo, ou seja, com prejuízo!")));
+    EXPECT_EQ(t.SgDados->currentRow(), 1);
+    EXPECT_EQ(t.Linha, 2);
+    EXPECT_EQ(t.EdtCdCodigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '310'")), 0);
+}
