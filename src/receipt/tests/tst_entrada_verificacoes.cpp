@@ -258,3 +258,26 @@ TEST_F(EntradaVerificacoes, MargemNegativaCarregaLinhaNoPainel)
     EXPECT_EQ(t.EdtCdCodigo->text(), QStringLiteral("2"));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '310'")), 0);
 }
+
+// The entry record carries the invoice's model and series for a purchase invoice and for an
+// imported entry of the other kinds; an order and a typed entry of another kind carry neither.
+TEST_F(EntradaVerificacoes, ModeloESerieDaEntradaPeloTipo)
+{
+    struct Caso {
+        int tipo;
+        bool xml, documento;
+    };
+    const Caso casos[] = {{0, false, true}, {0, true, true}, {1, false, false}, {2, false, false},
+                          {2, true, true},  {3, false, false}, {7, true, true}};
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo * 10 + c.xml);
+        tela->CbxTipo->setCurrentIndex(c.tipo);
+        tela->isImportacaoXML = c.xml;
+        tela->EdtModelo->setText(QStringLiteral("55"));
+        tela->EdtSerie->setText(QStringLiteral("3"));
+        const TEntrada n = tela->getEntrada();
+        EXPECT_EQ(n.nrModelo(), c.documento ? QStringLiteral("55") : QString());
+        EXPECT_EQ(n.nrSerie(), c.documento ? QStringLiteral("3") : QString());
+    }
+}
