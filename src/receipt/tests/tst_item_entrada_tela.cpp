@@ -645,3 +645,29 @@ TEST_F(ItemEntradaTela, CancelarReabreCamposDepoisDeImportacao)
         EXPECT_TRUE(t.LblTributacao->text().isEmpty());
     }
 }
+
+// A batch the product does not have: Yes opens the batch registry of the item's product and keeps
+// the typed batch in the box; No empties the box and opens nothing.
+TEST_F(ItemEntradaTela, LoteInexistenteAbreCadastroDeLotes)
+{
+    QList<QWidget*> abertos;
+    registraTela(QStringLiteral("TFrmcdLote"), [&](QWidget* pai) {
+        abertos << new QWidget(pai);
+        return abertos.last();
+    });
+    abre();
+    for (const bool sim : {true, false}) {
+        SCOPED_TRACE(sim);
+        abertos.clear();
+        tela->EdtCdCodigo->setText(QStringLiteral("1"));
+        tela->CbLote->setEditText(QStringLiteral("L-77"));
+        mensagens().limpa();
+        mensagens().responde({sim});
+        tela->pgItem->CbLoteExit();
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Lote inexistente, deseja cadastra-lo agora?")));
+        EXPECT_EQ(abertos.size(), sim ? 1 : 0);
+        EXPECT_EQ(tela->CbLote->currentText(), sim ? QStringLiteral("L-77") : QString());
+        qDeleteAll(abertos);
+    }
+    registraTela(QStringLiteral("TFrmcdLote"), {});
+}
