@@ -425,7 +425,8 @@ void TFrmEntradas::Cancelar()
     pgItem->MontaCSTPisCofins();
     // An imported receipt leaves the header and the item panel locked; the next one is typed.
     pgItem->AtivaEdits();
-    CbxDescricao->setEnabled(true);
+    // The product list by name only where the store chooses products by name.
+    CbxDescricao->setEnabled(EstadoLogin().dsEscolheProduto != QLatin1String("N"));
     CbLote->setEnabled(true);
     cabecalhoEntrada->HabilitaCamposTipo(tipo);
     EdtLancto->setFocus();

@@ -644,6 +644,13 @@ TEST_F(ItemEntradaTela, CancelarReabreCamposDepoisDeImportacao)
         EXPECT_EQ(t.EdtvlCOFINS->text(), QStringLiteral("0,00"));
         EXPECT_TRUE(t.LblTributacao->text().isEmpty());
     }
+    // A store that picks products by code keeps the list by name closed.
+    EstadoLogin().dsEscolheProduto = QStringLiteral("N");
+    abre();
+    tela->pgItem->DesativaEdits();
+    tela->Cancelar();
+    EXPECT_FALSE(tela->CbxDescricao->isEnabled());
+    EXPECT_TRUE(tela->EdtCodigo->isEnabled());
 }
 
 // A batch the product does not have: Yes opens the batch registry of the item's product and keeps
