@@ -358,9 +358,13 @@ void PaginaItem::CbLoteExit()
     const int produto = t.EdtCdCodigo->text().toInt();
     if (lote.isEmpty() || t.EdtCdCodigo->text().isEmpty() || LoteCadastrado(produto, lote))
         return;
-    // The batch's registry row is written with the receipt that brings it in.
-    if (zv::mensagens().pergunta(QStringLiteral("Lote inexistente, deseja cadastra-lo agora?")))
-        t.CbLote->setEditText(lote);
-    else
+    if (!zv::mensagens().pergunta(QStringLiteral("Lote inexistente, deseja cadastra-lo agora?"))) {
         t.CbLote->setEditText({});
+        return;
+    }
+    // The batch registry of the item's product; back on the receipt the typed batch stays in the
+    // reloaded list's box (a batch not registered there is registered by the receipt's save).
+    BtnIteLoteClick();
+    t.CbLote->setEditText(lote);
+    t.CbLote->setFocus();
 }

@@ -415,8 +415,20 @@ void TFrmEntradas::Cancelar()
     listaItens.clear();
     gravarCredito = false;
     codigoExtornoComissao = 0;
+    EdtvlPIS->setText(QStringLiteral("0,00"));
+    EdtvlCOFINS->setText(QStringLiteral("0,00"));
+    for (QLabel* l : {LblTributacao, LblReducao, LblFabricante})
+        l->clear();
+    vetor.clear();
+    vetor2.clear();
     AtualizaCombProdutos();
     pgItem->MontaCSTPisCofins();
+    // An imported receipt leaves the header and the item panel locked; the next one is typed.
+    pgItem->AtivaEdits();
+    // The product list by name only where the store chooses products by name.
+    CbxDescricao->setEnabled(EstadoLogin().dsEscolheProduto != QLatin1String("N"));
+    CbLote->setEnabled(true);
+    cabecalhoEntrada->HabilitaCamposTipo(tipo);
     EdtLancto->setFocus();
     EdtLancto->selectAll();
 }

@@ -79,8 +79,10 @@ TEntrada TFrmEntradas::getEntrada()
     n.settpItem(EstadoLogin().tipoItemConsumo);
     n.setinformarRemarcacaoProduto(EstadoLogin().informarRemarcacao);
     n.settpNaturezaOp(tipo);
-    n.setnrModelo(EdtModelo->text().trimmed());
-    n.setnrSerie(tipo == 1 || (tipo >= 2 && !isImportacaoXML) ? QString() : EdtSerie->text().trimmed());
+    // An order, and a typed entry of any kind but a purchase invoice, carries no fiscal document.
+    const bool semDocumento = tipo == 1 || (tipo >= 2 && !isImportacaoXML);
+    n.setnrModelo(semDocumento ? QString() : EdtModelo->text().trimmed());
+    n.setnrSerie(semDocumento ? QString() : EdtSerie->text().trimmed());
     n.setnrPedidoCompra(vNrPedidoCompra);
     n.setmunicipioDeclarante(EstadoLogin().Codigo_Municipio);
     n.setcodigoExtornoComissao(codigoExtornoComissao);

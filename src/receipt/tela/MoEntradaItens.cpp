@@ -138,7 +138,9 @@ bool TFrmEntradas::haLucroNegativo()
         const auto& p = listaItens.at(l - 1).produto();
         if (p && p->dsTIPO_ITEM() == QLatin1String("07"))
             continue;
+        // The refused row becomes the current one and goes into the item panel, as a click on it does.
         SgDados->setCurrentCell(l - 1, 0);
+        SgDadosClick();
         return true;
     }
     return false;

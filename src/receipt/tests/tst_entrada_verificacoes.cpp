@@ -233,3 +233,51 @@ TEST_F(EntradaVerificacoes, ImpressaoRecebeAntesEDepois)
     EXPECT_DOUBLE_EQ(impresso->cdsProdutos[0]._vlPreco, 10);
     EXPECT_DOUBLE_EQ(impresso->cdsProdutos[0].vlAtacado, 9);
 }
+
+// A save refused for a negative margin brings the offending row forward: it becomes the grid's
+// current row and, on an imported receipt, its values fill the item panel for correction.
+TEST_F(EntradaVerificacoes, MargemNegativaCarregaLinhaNoPainel)
+{
+    EstadoLogin().habilitaLoteValidade = false;
+    abre();
+    cabecalho(QStringLiteral("310"), QStringLiteral("60,00"));
+    item(1, QStringLiteral("6,000"), QStringLiteral("5,00"));
+    item(2, QStringLiteral("6,000"), QStringLiteral("5,00"));
+    TFrmEntradas& t = *tela;
+    // The second row came in with a negative margin; the panel still shows the first product.
+    t.SgDados->item(1, 14)->setText(QStringLiteral("-3,00"));
+    t.isImportacaoXML = true;
+    t.EdtCdCodigo->setText(QStringLiteral("1"));
+    t.EdtMargem->setText(QStringLiteral("50,00"));
+    mensagens().limpa();
+    mensagens().responde({true, true, true});
+    t.BtnConfirmarClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não é possível salvar um produto com lucro negativo, ou seja, com prejuízo!")));
+    EXPECT_EQ(t.SgDados->currentRow(), 1);
+    EXPECT_EQ(t.Linha, 2);
+    EXPECT_EQ(t.EdtCdCodigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '310'")), 0);
+}
+
+// The entry record carries the invoice's model and series for a purchase invoice and for an
+// imported entry of the other kinds; an order and a typed entry of another kind carry neither.
+TEST_F(EntradaVerificacoes, ModeloESerieDaEntradaPeloTipo)
+{
+    struct Caso {
+        int tipo;
+        bool xml, documento;
+    };
+    const Caso casos[] = {{0, false, true}, {0, true, true}, {1, false, false}, {2, false, false},
+                          {2, true, true},  {3, false, false}, {7, true, true}};
+    abre();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo * 10 + c.xml);
+        tela->CbxTipo->setCurrentIndex(c.tipo);
+        tela->isImportacaoXML = c.xml;
+        tela->EdtModelo->setText(QStringLiteral("55"));
+        tela->EdtSerie->setText(QStringLiteral("3"));
+        const TEntrada n = tela->getEntrada();
+        EXPECT_EQ(n.nrModelo(), c.documento ? QStringLiteral("55") : QString());
+        EXPECT_EQ(n.nrSerie(), c.documento ? QStringLiteral("3") : QString());
+    }
+}

@@ -615,3 +615,66 @@ TEST_F(ItemEntradaTela, ItemImportadoSubstituiSuaLinha)
     EXPECT_DOUBLE_EQ(tela->listaItens.at(0).qtd(), 3);
     EXPECT_EQ(celula(tela->SgDados, 2, 0), QStringLiteral("2"));
 }
+
+// Clearing the screen after an imported receipt opens the header and the item panel again for the
+// next, typed receipt, with the fields of its kind, and zeroes the receipt's PIS and COFINS totals.
+TEST_F(ItemEntradaTela, CancelarReabreCamposDepoisDeImportacao)
+{
+    struct Caso {
+        int tipo;
+        bool fiscaisAbertos;
+        const char* modelo;
+    };
+    for (const Caso& c : {Caso{0, true, "55"}, Caso{1, false, "01"}}) {
+        SCOPED_TRACE(c.tipo);
+        abre();
+        TFrmEntradas& t = *tela;
+        t.CbxTipo->setCurrentIndex(c.tipo);
+        t.pgItem->DesativaEdits();
+        t.EdtvlPIS->setText(QStringLiteral("16,50"));
+        t.EdtvlCOFINS->setText(QStringLiteral("76,00"));
+        t.LblTributacao->setText(QStringLiteral("FF"));
+        t.Cancelar();
+        for (QWidget* w : std::initializer_list<QWidget*>{t.EdtLancto, t.EdtQtdNota, t.EdtPrecoEmbalagem, t.EdtCodigo, t.CbxDescricao,
+                                                          t.EdtTotal, t.EdtTotalProdutos, t.CbLote})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_EQ(t.EdtBaseCalculoIcms->isEnabled(), c.fiscaisAbertos);
+        EXPECT_EQ(t.EdtModelo->text(), QString::fromLatin1(c.modelo));
+        EXPECT_EQ(t.EdtvlPIS->text(), QStringLiteral("0,00"));
+        EXPECT_EQ(t.EdtvlCOFINS->text(), QStringLiteral("0,00"));
+        EXPECT_TRUE(t.LblTributacao->text().isEmpty());
+    }
+    // A store that picks products by code keeps the list by name closed.
+    EstadoLogin().dsEscolheProduto = QStringLiteral("N");
+    abre();
+    tela->pgItem->DesativaEdits();
+    tela->Cancelar();
+    EXPECT_FALSE(tela->CbxDescricao->isEnabled());
+    EXPECT_TRUE(tela->EdtCodigo->isEnabled());
+}
+
+// A batch the product does not have: Yes opens the batch registry of the item's product and keeps
+// the typed batch in the box; No empties the box and opens nothing.
+TEST_F(ItemEntradaTela, LoteInexistenteAbreCadastroDeLotes)
+{
+    QList<QWidget*> abertos;
+    registraTela(QStringLiteral("TFrmcdLote"), [&](QWidget* pai) {
+        abertos << new QWidget(pai);
+        return abertos.last();
+    });
+    abre();
+    for (const bool sim : {true, false}) {
+        SCOPED_TRACE(sim);
+        abertos.clear();
+        tela->EdtCdCodigo->setText(QStringLiteral("1"));
+        tela->CbLote->setEditText(QStringLiteral("L-77"));
+        mensagens().limpa();
+        mensagens().responde({sim});
+        tela->pgItem->CbLoteExit();
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Lote inexistente, deseja cadastra-lo agora?")));
+        EXPECT_EQ(abertos.size(), sim ? 1 : 0);
+        EXPECT_EQ(tela->CbLote->currentText(), sim ? QStringLiteral("L-77") : QString());
+        qDeleteAll(abertos);
+    }
+    registraTela(QStringLiteral("TFrmcdLote"), {});
+}
