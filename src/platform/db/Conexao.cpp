@@ -112,6 +112,12 @@ void prepara(QSqlDatabase& db, const ParametrosConexao& p)
         return;
     }
     executa(db, QStringLiteral("SET client_min_messages TO WARNING"));
+    // Statements stay prepared for the whole session (Consulta keeps them), and from a statement's
+    // sixth run the server would plan it once for any values: a report's best plan depends on its
+    // dates and codes (30 days of sales read through the date index, two years by a full scan), and
+    // that one plan made the reports 25 to 30 times slower for the rest of the session. Every run
+    // is planned for its own values; the statement's parse is still kept.
+    executa(db, QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
     // The session's server process: after a COMMIT whose answer was lost, Transacao waits for it to
     // end before looking the document up.
     estado::defineProcesso(db, escalar(db, QStringLiteral("SELECT pg_backend_pid()")).toLongLong());
