@@ -113,10 +113,10 @@ void prepara(QSqlDatabase& db, const ParametrosConexao& p)
     }
     executa(db, QStringLiteral("SET client_min_messages TO WARNING"));
     // Statements stay prepared for the whole session (Consulta keeps them), and from a statement's
-    // sixth run the server would plan it once for any values: a report's best plan depends on its
-    // dates and codes (30 days of sales read through the date index, two years by a full scan), and
-    // that one plan made the reports 25 to 30 times slower for the rest of the session. Every run
-    // is planned for its own values; the statement's parse is still kept.
+    // sixth run the server would plan it once for any values. A report's best plan depends on the
+    // dates and codes it is given (a month or two years of a long history), and that one plan made
+    // the reports ten and more times slower for the rest of the session. Every run is planned for
+    // its own values; the statement's parse is still kept.
     executa(db, QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
     // The session's server process: after a COMMIT whose answer was lost, Transacao waits for it to
     // end before looking the document up.
