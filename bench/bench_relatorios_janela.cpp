@@ -7,7 +7,12 @@
 // one statement. A report that follows its window keeps its time from 100 000 to 1 000 000 lines;
 // the goal is 1 s for 30 days.
 //
-//   zv_bench_relatorios_janela "<connection string>" [lines=1000000] [only=<report name part>]
+//   zv_bench_relatorios_janela "<connection string>" [lines=1000000] [only=<report name part>] [sessao]
+//
+// With "sessao", each report runs ten times in a row on one connection with the same values, as a
+// long session runs it, and every run's time is printed with the tenth against the first: a
+// statement kept prepared must not turn slower after its first runs (PostgreSQL's generic plan
+// from the sixth); the goal is the tenth within 1,5 times the first.
 //
 // PostgreSQL: everything happens in the schema zv_bench_relatorios; SQLite: the file must not
 // exist yet or be one a benchmark created. A database this program seeded with exactly `lines`
@@ -365,17 +370,56 @@ void mede(const QSqlDatabase& db, const Relatorio& r, int linhas)
                 .arg(r.roda ? QStringLiteral("(vários comandos)") : varreduras(db, r.consulta(inicio, Hoje))));
 }
 
+// Runs a report ten times on the one connection and prints each run's time and the tenth against
+// the first.
+void medeSessao(const QSqlDatabase& db, const Relatorio& r, int linhas)
+{
+    constexpr int Vezes = 10;
+    const QDate inicio = Hoje.addDays(1 - r.dias);
+    QStringList tempos;
+    double primeiro = 0, ultimo = 0;
+    int respostas = 0;
+    QElapsedTimer t;
+    for (int v = 0; v < Vezes; ++v) {
+        t.start();
+        if (r.roda) {
+            respostas = r.roda(db, inicio, Hoje);
+        } else {
+            auto q = r.consulta(inicio, Hoje).cria(db);
+            q->executa();
+            respostas = 0;
+            while (q->proxima())
+                ++respostas;
+        }
+        const double decorrido = ms(t);
+        if (v == 0)
+            primeiro = decorrido;
+        ultimo = decorrido;
+        tempos << QString::number(decorrido, 'f', 1);
+    }
+    escreve(QStringLiteral("%1, %2 linhas, %3, %4 dias, %5 vezes na sessão: %6 ms; 10ª/1ª = %7; %8 respostas\n")
+                .arg(zv::bench::nomeDoMotor(db))
+                .arg(linhas)
+                .arg(r.nome)
+                .arg(r.dias)
+                .arg(Vezes)
+                .arg(tempos.join(QStringLiteral(" ")))
+                .arg(primeiro > 0 ? ultimo / primeiro : 0, 0, 'f', 2)
+                .arg(respostas));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return zv::bench::rodaBench(argc, argv, "[linhas=1000000] [só=<parte do nome>]", [](ParametrosConexao& p, const QStringList& argumentos) {
+    return zv::bench::rodaBench(argc, argv, "[linhas=1000000] [só=<parte do nome>] [sessao]", [](ParametrosConexao& p, QStringList argumentos) {
+        const bool sessao = argumentos.removeAll(QStringLiteral("sessao")) + argumentos.removeAll(QStringLiteral("sessão")) > 0;
         const int maximo = argumentos.size() > 0 ? std::max(10000, argumentos[0].toInt()) : 1000000;
         const QString so = argumentos.size() > 1 ? argumentos[1] : QString();
         const auto medeTodos = [&](const QSqlDatabase& db, int linhas) {
             for (const Relatorio& r : relatorios())
                 if (so.isEmpty() || r.nome.contains(so, Qt::CaseInsensitive))
-                    mede(db, r, linhas);
+                    sessao ? medeSessao(db, r, linhas) : mede(db, r, linhas);
         };
         if (const QSqlDatabase db = reaproveita(p, maximo); db.isValid()) {
             escreve(QStringLiteral("%1, %2 linhas já semeadas\n").arg(zv::bench::nomeDoMotor(db)).arg(maximo));

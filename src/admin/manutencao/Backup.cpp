@@ -1,6 +1,7 @@
 #include "admin/manutencao/Backup.h"
 #include "admin/manutencao/ElementosTela.h"
 
+#include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Pastas.h"
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -134,7 +135,7 @@ void TFrmBackup::FormCreate()
     const QString nome = nomeBancoDe(conexao());
     Edit4->setText(nome);
     const QString pasta = zv::pastas::arquivoAcima(QStringLiteral("Backup"));
-    QDir().mkpath(pasta);
+    zv::privado::criaPasta(pasta);
     Edit2->setText(QDir(pasta).filePath(nome));
     EdtPara->setText(QDir::toNativeSeparators(pasta + QLatin1Char('/')));
     if (!ehServidor()()) {

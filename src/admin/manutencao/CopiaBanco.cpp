@@ -1,5 +1,6 @@
 #include "admin/manutencao/CopiaBanco.h"
 
+#include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
@@ -27,17 +28,30 @@ constexpr int EsperaSemLimite = -1;
 // The new copy is written beside its final name and moved there only when it is whole.
 QString nomeProvisorio(const QString& arquivo) { return arquivo + QStringLiteral(".novo"); }
 
+// A copy holds the whole database: the new one starts as an empty file of the owner's only, which
+// VACUUM INTO and pg_dump fill keeping its mode, and takes the old one's name (and place) whole.
+void criaProvisorio(const QString& provisorio)
+{
+    QFile::remove(provisorio);
+    zv::privado::garante(provisorio);
+}
+
 void substitui(const QString& provisorio, const QString& arquivo) { substituiArquivo(provisorio, arquivo); }
 
 void copiaSQLite(const zv::db::ParametrosConexao& p, const QString& arquivo)
 {
     const QString provisorio = nomeProvisorio(arquivo);
-    QFile::remove(provisorio);
+    criaProvisorio(provisorio);
     // A connection of its own: VACUUM cannot run inside the main connection's transactions.
-    zv::db::comConexaoAvulsa(QStringLiteral("CopiaBanco"), p, [&](const QSqlDatabase& db) {
-        zv::db::Consulta(db, QStringLiteral("VACUUM INTO :arquivo")).executa({{"arquivo", provisorio}});
-        return 0;
-    });
+    try {
+        zv::db::comConexaoAvulsa(QStringLiteral("CopiaBanco"), p, [&](const QSqlDatabase& db) {
+            zv::db::Consulta(db, QStringLiteral("VACUUM INTO :arquivo")).executa({{"arquivo", provisorio}});
+            return 0;
+        });
+    } catch (...) {
+        QFile::remove(provisorio);
+        throw;
+    }
     substitui(provisorio, arquivo);
 }
 
@@ -95,7 +109,7 @@ Execucao roda(const QString& nome, const QStringList& argumentos, const zv::db::
 void copiaPostgres(const zv::db::ParametrosConexao& p, const QString& arquivo)
 {
     const QString provisorio = nomeProvisorio(arquivo);
-    QFile::remove(provisorio);
+    criaProvisorio(provisorio);
     QStringList args{QStringLiteral("--format=custom"), QStringLiteral("--no-password"), QStringLiteral("--file=") + provisorio};
     if (!p.esquema.isEmpty())
         args << QStringLiteral("--schema=") + p.esquema;
@@ -190,7 +204,7 @@ void geraCopia(const zv::db::ParametrosConexao& p, const QString& arquivo)
 {
     if (!p.temBanco() || p.emMemoria())
         throw zv::Erro(QStringLiteral("A conexão não indica um banco de dados em arquivo ou servidor."));
-    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    zv::privado::criaPasta(QFileInfo(arquivo).absolutePath());
     if (p.motor == zv::db::Motor::SQLite)
         copiaSQLite(p, arquivo);
     else

@@ -1,4 +1,5 @@
 #include "TesteManutencao.h"
+#include "VigiaPermissoes.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "admin/manutencao/Backup.h"
 #include "admin/manutencao/CopiaBanco.h"
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace zv::teste;
 namespace mt = zv::admin::manutencao;
@@ -269,6 +271,50 @@ TEST_F(BackupTela, ErroAoGerarMostraOMotivoESemRegistro)
     EXPECT_GT(mensagens().ultimo().size(), (ErroGeracao + QStringLiteral("\n\nMotivo: ")).size());
     EXPECT_EQ(backups(), 0);
     EXPECT_FALSE(QFileInfo::exists(arquivo));
+}
+
+// A backup holds the whole database: the copy (SQLite's VACUUM INTO, pg_dump), its weekday copies
+// and the folder the screen makes are the program account's only from their first byte, also under
+// an open umask; copies an older version left readable by everyone are narrowed when the backup
+// is taken again. The folder the user chose is left as it is.
+TEST_F(BackupTela, CopiasEPastaDoBackupSoParaODono)
+{
+    const auto modo = [](const QString& c) {
+        struct stat info {};
+        return ::stat(QFile::encodeName(c).constData(), &info) == 0 ? int(info.st_mode & 0777) : -1;
+    };
+    ASSERT_FALSE(QFileInfo::exists(pastaBackup));
+    QTemporaryDir outra;
+    const int modoOutra = modo(outra.path());
+    UmaskAberta umask;
+    TFrmBackup* f = abreTela();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(modo(pastaBackup), 0700);
+    f->EdtPara->setText(outra.path());
+    const QStringList copias{arquivo, arquivo + QStringLiteral("_seg"), outra.filePath(nome + QStringLiteral("_seg"))};
+    for (const bool antigas : {false, true}) {
+        SCOPED_TRACE(antigas ? "cópias antigas abertas a todos" : "primeiro backup");
+        if (antigas)
+            for (const QString& c : copias)
+                ASSERT_EQ(::chmod(QFile::encodeName(c).constData(), 0644), 0);
+        VigiaPermissoes vigia(pastaBackup), vigiaOutra(outra.path());
+        mensagens().limpa();
+        clica(f->BtnConfirmar);
+        processa();
+        EXPECT_EQ(mensagens().textos(), QStringList{PerguntaAbrirPasta});
+        // At most the old copies themselves, before the new ones took their place.
+        const QStringList antes = antigas ? QStringList{QFileInfo(copias[0]).fileName() + QStringLiteral(" (644)"),
+                                                         QFileInfo(copias[1]).fileName() + QStringLiteral(" (644)")}
+                                          : QStringList();
+        for (const QString& v : vigia.para())
+            EXPECT_TRUE(antes.contains(v)) << v.toStdString();
+        for (const QString& v : vigiaOutra.para())
+            EXPECT_TRUE(antigas && v == QFileInfo(copias[2]).fileName() + QStringLiteral(" (644)")) << v.toStdString();
+        for (const QString& c : copias)
+            EXPECT_EQ(modo(c), 0600) << c.toStdString();
+    }
+    EXPECT_EQ(backups(), 2);
+    EXPECT_EQ(modo(outra.path()), modoOutra);
 }
 
 // pg_dump runs with an argument vector and gets the connection through its environment: the

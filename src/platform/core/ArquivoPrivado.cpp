@@ -1,6 +1,9 @@
 #include "platform/core/ArquivoPrivado.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -32,6 +35,23 @@ bool abre(QFile& arquivo, QIODevice::OpenMode modo)
     garante(arquivo.fileName());
     // The mode also covers a file removed between the two calls.
     return arquivo.open(modo, Permissoes);
+}
+
+bool criaPasta(const QString& caminho)
+{
+    const QString pasta = QDir::cleanPath(QDir(caminho).absolutePath());
+    QStringList faltam; // from the outermost down
+    for (QString p = pasta; !QFileInfo::exists(p);) {
+        faltam.prepend(p);
+        const QString acima = QFileInfo(p).path();
+        if (acima == p)
+            break;
+        p = acima;
+    }
+    for (const QString& p : faltam)
+        if (::mkdir(QFile::encodeName(p).constData(), S_IRWXU) != 0 && errno != EEXIST)
+            return false;
+    return QFileInfo(pasta).isDir();
 }
 
 bool ehPrivado(const QString& caminho)

@@ -112,6 +112,12 @@ void prepara(QSqlDatabase& db, const ParametrosConexao& p)
         return;
     }
     executa(db, QStringLiteral("SET client_min_messages TO WARNING"));
+    // Statements stay prepared for the whole session (Consulta keeps them), and from a statement's
+    // sixth run the server would plan it once for any values. A report's best plan depends on the
+    // dates and codes it is given (a month or two years of a long history), and that one plan made
+    // the reports ten and more times slower for the rest of the session. Every run is planned for
+    // its own values; the statement's parse is still kept.
+    executa(db, QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
     // The session's server process: after a COMMIT whose answer was lost, Transacao waits for it to
     // end before looking the document up.
     estado::defineProcesso(db, escalar(db, QStringLiteral("SELECT pg_backend_pid()")).toLongLong());

@@ -11,6 +11,11 @@
 
 namespace zv::rel {
 
+// Who may read a file the engine writes: whoever the folder lets in (reports), or the program's
+// account only (mode 0600 from the first byte: a slip carries its payer's name, address and tax
+// number).
+enum class Leitura { Todos, SoODono };
+
 // What a report laid out: pages of positioned items, in millimetres from the page's top-left
 // corner. The preview, the printer, PDF and the exports all paint or read this model.
 struct ItemPagina {

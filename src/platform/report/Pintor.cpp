@@ -1,5 +1,6 @@
 #include "platform/report/Pintor.h"
 
+#include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Erro.h"
 
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <memory>
 
 namespace zv::rel {
 
@@ -128,19 +130,23 @@ QPageLayout leiaute(const ModeloPaginas& m)
                        QPageLayout::Millimeter);
 }
 
-void salvaPdf(const ModeloPaginas& m, const QString& caminho)
+void salvaPdf(const ModeloPaginas& m, const QString& caminho, Leitura leitura)
 {
     exigePaginas(m);
     {
-        QPdfWriter w(caminho);
-        w.setPageLayout(leiaute(m));
-        w.setResolution(600);
-        w.setTitle(m.titulo);
-        w.setCreator(QStringLiteral("Zivavideze"));
+        // A private file is opened here, with its mode, and handed to the writer.
+        QFile arquivo(caminho);
+        if (leitura == Leitura::SoODono && !zv::privado::abre(arquivo, QIODevice::WriteOnly | QIODevice::Truncate))
+            throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(caminho), arquivo.errorString());
+        const auto w = leitura == Leitura::SoODono ? std::make_unique<QPdfWriter>(&arquivo) : std::make_unique<QPdfWriter>(caminho);
+        w->setPageLayout(leiaute(m));
+        w->setResolution(600);
+        w->setTitle(m.titulo);
+        w->setCreator(QStringLiteral("Zivavideze"));
         QPainter p;
-        if (!p.begin(&w))
+        if (!p.begin(w.get()))
             throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(caminho));
-        pintaTudo(m, w, p);
+        pintaTudo(m, *w, p);
         p.end();
     }
     if (QFile(caminho).size() <= 0)

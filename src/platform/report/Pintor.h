@@ -17,8 +17,9 @@ void pinta(QPainter& p, const Pagina& pagina, double pxPorMm, QPointF origem = {
 QImage imagemPagina(const ModeloPaginas& m, int pagina, double dpi = 96);
 // The page layout of the model: its paper (Letter and A4 by name), orientation and no margins.
 QPageLayout leiaute(const ModeloPaginas& m);
-// A PDF file of every page (zv::Erro when it cannot be written or there is no page).
-void salvaPdf(const ModeloPaginas& m, const QString& caminho);
+// A PDF file of every page (zv::Erro when it cannot be written or there is no page); with
+// Leitura::SoODono the file is created with mode 0600, and one already there is narrowed.
+void salvaPdf(const ModeloPaginas& m, const QString& caminho, Leitura leitura = Leitura::Todos);
 // Every page to a printer set up by the caller (its paper is set to the model's).
 void imprime(const ModeloPaginas& m, QPrinter& impressora);
 // The print dialog, then printing; false when cancelled.

@@ -239,7 +239,7 @@ void Relatorio::imprime(QPrinter& impressora)
         zv::rel::imprime(*modelo, impressora);
 }
 
-void Relatorio::salvaPdf(const QString& caminho) { zv::rel::salvaPdf(*monta(), caminho); }
+void Relatorio::salvaPdf(const QString& caminho, Leitura leitura) { zv::rel::salvaPdf(*monta(), caminho, leitura); }
 void Relatorio::salvaXlsx(const QString& caminho) { zv::rel::salvaXlsx(*monta(), caminho); }
 void Relatorio::salvaRtf(const QString& caminho) { zv::rel::salvaRtf(*monta(), caminho); }
 

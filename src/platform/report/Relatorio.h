@@ -192,7 +192,7 @@ public:
     bool imprime(QWidget* pai = nullptr);
     void imprime(QPrinter& impressora);
     // Files: laid out, then written (zv::Erro when writing fails or there is no page).
-    void salvaPdf(const QString& caminho);
+    void salvaPdf(const QString& caminho, Leitura leitura = Leitura::Todos);
     void salvaXlsx(const QString& caminho);
     void salvaRtf(const QString& caminho);
 

@@ -80,6 +80,28 @@ TEST(ArquivoPrivado, SoODonoLeDesdeOPrimeiroByte)
     EXPECT_FALSE(zv::privado::garante(QStringLiteral("/nao/existe/Arquivo.ini")));
 }
 
+// The folders the program makes for private files are its account's only, every level it makes;
+// a folder already there is the user's choice and stays as it is.
+TEST(ArquivoPrivado, PastasQueOProgramaCriaSoParaODono)
+{
+    QTemporaryDir dir;
+    const QString escolhida = QDir(dir.path()).filePath(QStringLiteral("escolhida"));
+    ASSERT_TRUE(QDir().mkdir(escolhida));
+    ASSERT_EQ(::chmod(QFile::encodeName(escolhida).constData(), 0755), 0);
+    const QString nova = escolhida + QStringLiteral("/Boletos/PDF/04-2026");
+    {
+        UmaskAberta umask;
+        EXPECT_TRUE(zv::privado::criaPasta(nova));
+        EXPECT_TRUE(zv::privado::criaPasta(nova)) << "a folder already there";
+    }
+    EXPECT_EQ(modoDoArquivo(escolhida), 0755);
+    for (const QString& p : {escolhida + QStringLiteral("/Boletos"), escolhida + QStringLiteral("/Boletos/PDF"), nova})
+        EXPECT_EQ(modoDoArquivo(p), 0700) << p.toStdString();
+    // Under a file nothing can be made, and the caller learns it.
+    criaComModo(QDir(dir.path()).filePath(QStringLiteral("arquivo")), "x", 0600);
+    EXPECT_FALSE(zv::privado::criaPasta(QDir(dir.path()).filePath(QStringLiteral("arquivo/pasta"))));
+}
+
 // SQLite makes its -wal and -shm files with the database file's mode: a database made by the
 // program is private with all three from its first byte; one left wider by an older version is
 // narrowed when it opens.

@@ -192,6 +192,29 @@ TEST_F(ComandosPreparados, TextoRepetidoEhPreparadoUmaVezPorSessao)
     EXPECT_EQ(linhas(db(), 3), QStringList{QStringLiteral("v3")});
 }
 
+// A kept statement is planned for each run's own values: PostgreSQL would otherwise, from a
+// statement's sixth run, use one plan made for any values (a month of sales read as if it were
+// years), on the connection as opened and as opened again.
+TEST_F(ComandosPreparados, CadaExecucaoEhPlanejadaComOsSeusValores)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "SQLite plans a statement for the values it is given on every run";
+    for (const bool reaberta : {false, true}) {
+        SCOPED_TRACE(reaberta ? "reaberta" : "aberta");
+        if (reaberta)
+            reconecta(QStringLiteral("Conexao"));
+        EXPECT_EQ(escalar(db(), QStringLiteral("SHOW plan_cache_mode")).toString(), QStringLiteral("force_custom_plan"));
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(linhas(db(), 1 + i % 3).size(), qsizetype(3 - i % 3));
+        Consulta planos(db(), QStringLiteral("SELECT generic_plans, custom_plans FROM pg_prepared_statements "
+                                             "WHERE statement LIKE :texto"));
+        planos.executa({{"texto", QStringLiteral("%FROM tPrep WHERE cd >=%")}});
+        ASSERT_TRUE(planos.proxima());
+        EXPECT_EQ(planos.valor(0).toLongLong(), 0);
+        EXPECT_EQ(planos.valor(1).toLongLong(), 10);
+    }
+}
+
 // Two workstations run the same texts at the same time, each on its own connection and thread:
 // each one reads its own session's answers.
 TEST_F(ComandosPreparados, DuasEstacoesComOsMesmosTextosCadaUmaNaSuaConexao)

@@ -6,6 +6,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -673,7 +674,7 @@ void TFrmBoletosImpressos2::btnImprimirClick()
 void TFrmBoletosImpressos2::Unirarquivosderemessa1Click()
 {
     const QString pasta = pastaRemessaImpressos2();
-    QDir().mkpath(pasta);
+    zv::privado::criaPasta(pasta);
     zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Selecione os arquivos que deseja unir."),
                            QStringLiteral("Atenção"));
     const QStringList arquivos = dialogos().abreArquivos(this, pasta);

@@ -1,5 +1,6 @@
 #include "slips/impressos2/RemessaImpressos2.h"
 
+#include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Erro.h"
 #include "platform/core/Pastas.h"
 
@@ -77,7 +78,7 @@ void gravaUniao(const QStringList& linhas, const QString& caminho)
     for (const QString& l : linhas)
         conteudo += l.toLatin1() + "\r\n";
     QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
+    if (!zv::privado::abre(f, QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
         throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
 }
 

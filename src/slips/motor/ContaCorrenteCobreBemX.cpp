@@ -1,5 +1,6 @@
 #include "slips/motor/ContaCorrenteCobreBemX.h"
 
+#include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Erro.h"
 #include "platform/report/Relatorio.h"
 #include "slips/motor/ContaBanco.h"
@@ -217,12 +218,12 @@ QString TContaCorrenteCobreBemX::GravaArquivoRemessa()
     const QString nome = QFileInfo(ArquivoRemessa.Arquivo.trimmed()).fileName();
     if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
         throw zv::Erro(QStringLiteral("Nome do arquivo de remessa inválido."));
-    if (!QDir().mkpath(ArquivoRemessa.Diretorio))
+    if (!zv::privado::criaPasta(ArquivoRemessa.Diretorio))
         throw zv::Erro(QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(ArquivoRemessa.Diretorio)));
     const QString caminho = QDir(ArquivoRemessa.Diretorio).filePath(nome);
     const QByteArray conteudo = montaRemessa(c, m_banco.sequencialRemessa().toInt(), zv::db::Relogio::agoraEstacao());
     QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
+    if (!zv::privado::abre(f, QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size())
         throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
     return caminho;
 }

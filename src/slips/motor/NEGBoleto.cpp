@@ -5,6 +5,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/data/LogEventos.h"
 #include "frame/store/NEGLoja.h"
+#include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Erro.h"
 #include "platform/core/Pastas.h"
 #include "platform/db/Relogio.h"
@@ -324,11 +325,12 @@ QString TNEGBoleto::SalvarPdfBoleto(TComponenteBoleto& boleto, const QString& pa
     return comPrefixo(QStringLiteral("Erro ao salvar boleto no caminho especificado. "), [&] {
         if (boleto.ListadeBoletos.isEmpty())
             throw zv::Erro(QStringLiteral("Nenhum boleto para salvar."));
-        if (!QDir().mkpath(pasta))
+        if (!zv::privado::criaPasta(pasta))
             throw zv::Erro(QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(pasta)));
         const QString caminho = QDir(pasta).filePath(NomeArquivoSeguro(nomeArquivo));
         QFile::remove(caminho);
-        relatorioBoletos(boleto)->salvaPdf(caminho);
+        // The payer's name, address and tax number: for the program's account only.
+        relatorioBoletos(boleto)->salvaPdf(caminho, zv::rel::Leitura::SoODono);
         if (!QFileInfo(caminho).isFile() || QFileInfo(caminho).size() == 0)
             throw zv::Erro(QStringLiteral("O arquivo %1 não foi gravado.").arg(QDir::toNativeSeparators(caminho)));
         return caminho;
@@ -377,7 +379,7 @@ QString TNEGBoleto::GerarArquivoRemessa(TComponenteBoleto& boleto, const TBanco&
             throw zv::Erro(QStringLiteral("Nenhum boleto para a remessa."));
         const QSqlDatabase db = ConexaoAtual();
         const QString pasta = PastaRemessa(banco.numeroBanco());
-        if (!QDir().mkpath(pasta))
+        if (!zv::privado::criaPasta(pasta))
             throw zv::Erro(QStringLiteral("Não foi possível criar a pasta %1.").arg(QDir::toNativeSeparators(pasta)));
         const QString contaCorrente = contaBruta(banco).conta;
         // The counter moves on only with a file written: a failed write gives the number back.
@@ -391,7 +393,7 @@ QString TNEGBoleto::GerarArquivoRemessa(TComponenteBoleto& boleto, const TBanco&
         const QString caminho = QDir(pasta).filePath(nome);
         const QString temporario = caminho + QStringLiteral(".tmp");
         QFile f(temporario);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size() || !f.flush())
+        if (!zv::privado::abre(f, QIODevice::WriteOnly | QIODevice::Truncate) || f.write(conteudo) != conteudo.size() || !f.flush())
             throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(QDir::toNativeSeparators(caminho)));
         f.close();
         QFile::remove(caminho);
