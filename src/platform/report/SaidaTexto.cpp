@@ -19,7 +19,7 @@ struct Pedaco {
     QString texto;
     int inicio = 0;     // column of its first character
     Ancora ancora = Ancora::Esquerda;
-    double x = 0;       // mm, keeps texts that start at one column in their page order
+    double x = 0;       // mm, the item's left edge: the texts' order on the line
     int fim() const { return inicio + int(texto.size()); }
 };
 
@@ -80,8 +80,9 @@ int larguraOcupada(const std::vector<Pedaco>& ps)
 // ones cut (the longest first) when they do not.
 QString montaLinha(std::vector<Pedaco> ps)
 {
+    // Page order: a right-aligned text that spills left stays after the text laid out before it.
     std::stable_sort(ps.begin(), ps.end(), [](const Pedaco& a, const Pedaco& b) {
-        return a.inicio != b.inicio ? a.inicio < b.inicio : a.x < b.x;
+        return a.x != b.x ? a.x < b.x : a.inicio < b.inicio;
     });
     for (int sobra = larguraOcupada(ps) - ColunasDaGrade; sobra > 0; sobra = larguraOcupada(ps) - ColunasDaGrade) {
         auto maior = ps.end();

@@ -23,8 +23,8 @@ int linhaDaGrade(double mm);
 // a centred one is centred on its middle. A row of texts (tops within 1 mm) shares one line and
 // never shares it with the row above: a row whose line is taken goes to the next free one. A text
 // that wraps (or holds line breaks) takes one line per line, wrapped at its width in columns.
-// Texts of a line are kept whole and one blank apart: one that would run into the next pushes it
-// right, and a line pushed past the last column moves back left; only when a line's texts do not
+// Texts of a line keep their order on the page (by left edge), whole and one blank apart: one
+// that would run into the next pushes it right, and a line pushed past the last column moves back left; only when a line's texts do not
 // fit in the 80 columns are its left-aligned texts cut, the longest first.
 QStringList paginasEmTexto(const ModeloPaginas& m);
 
