@@ -208,6 +208,7 @@ bool Relatorio::visualiza(QWidget* pai)
     if (modelo->cancelado || modelo->paginas.empty())
         return false;
     Visualizador v(modelo, pai);
+    v.defineImpressoraTexto(impressoraTexto);
     v.exec();
     return true;
 }
@@ -218,6 +219,7 @@ bool Relatorio::visualizaSemBloquear(QWidget* pai)
     if (modelo->cancelado || modelo->paginas.empty())
         return false;
     auto* v = new Visualizador(modelo, pai);
+    v->defineImpressoraTexto(impressoraTexto);
     v->setAttribute(Qt::WA_DeleteOnClose);
     v->setWindowModality(Qt::NonModal);
     v->show();
@@ -229,6 +231,10 @@ bool Relatorio::imprime(QWidget* pai)
     auto modelo = montaComProgresso(pai);
     if (modelo->cancelado || modelo->paginas.empty())
         return false;
+    if (impressoraTexto) {
+        impressoraTexto(paginasEmTexto(*modelo));
+        return true;
+    }
     return imprimeComDialogo(*modelo, pai);
 }
 
@@ -242,6 +248,7 @@ void Relatorio::imprime(QPrinter& impressora)
 void Relatorio::salvaPdf(const QString& caminho, Leitura leitura) { zv::rel::salvaPdf(*monta(), caminho, leitura); }
 void Relatorio::salvaXlsx(const QString& caminho) { zv::rel::salvaXlsx(*monta(), caminho); }
 void Relatorio::salvaRtf(const QString& caminho) { zv::rel::salvaRtf(*monta(), caminho); }
+QStringList Relatorio::emTexto() { return paginasEmTexto(*monta()); }
 
 std::unique_ptr<Relatorio> criaLista(const QString& titulo, const QList<ColunaLista>& colunas, Dados dados)
 {

@@ -2,6 +2,7 @@
 #include "platform/report/CodigoBarras.h"
 #include "platform/report/Dados.h"
 #include "platform/report/Modelo.h"
+#include "platform/report/SaidaTexto.h"
 
 #include <QDateTime>
 #include <QFont>
@@ -22,7 +23,7 @@ namespace zv::rel {
 
 // Our banded report engine. A report is a set of bands holding elements (texts, fields, totals,
 // images, lines, frames, barcodes) placed in millimetres inside the band; laying it out over its
-// data gives a ModeloPaginas that the preview, the printer, PDF, .xlsx and RTF use.
+// data gives a ModeloPaginas that the preview, the printer, PDF, .xlsx, RTF and the text mode use.
 //
 // Order on a page: page header, title (first page only), column header, then for each row the
 // group headers that open, the detail bands (in the order they were added), the group footers that
@@ -152,6 +153,9 @@ public:
     std::function<void()> antesDeImprimir;
     // How often (rows) the layout reports progress.
     int passoProgresso = 200;
+    // When set, the report prints in text mode: imprime(pai) and the preview's print button hand
+    // the pages as text (paginasEmTexto) to it instead of showing the print dialog.
+    ImpressoraTexto impressoraTexto;
 
     void defineDados(Dados dados) { m_dados = std::move(dados); }
     const Dados& dados() const { return m_dados; }
@@ -188,13 +192,16 @@ public:
     // Preview that leaves `pai` usable: the window opens over it without blocking, is owned by it
     // and frees itself when closed. False when there is nothing to show, as visualiza().
     bool visualizaSemBloquear(QWidget* pai);
-    // Print dialog, then printing; false when cancelled or nothing to print.
+    // Print dialog, then printing; false when cancelled or nothing to print. In text mode
+    // (impressoraTexto set) the pages go to it as text, without a dialog.
     bool imprime(QWidget* pai = nullptr);
     void imprime(QPrinter& impressora);
     // Files: laid out, then written (zv::Erro when writing fails or there is no page).
     void salvaPdf(const QString& caminho, Leitura leitura = Leitura::Todos);
     void salvaXlsx(const QString& caminho);
     void salvaRtf(const QString& caminho);
+    // Laid out, then the pages as text (paginasEmTexto).
+    QStringList emTexto();
 
 private:
     Banda* criaBanda(TipoBanda tipo, double altura);

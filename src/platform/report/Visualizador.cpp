@@ -261,7 +261,13 @@ void Visualizador::atualizaPagina()
     m_lblPagina->setText(QStringLiteral("Página %1 de %2").arg(m_folhas.empty() ? 0 : m_atual + 1).arg(m_folhas.size()));
 }
 
-void Visualizador::imprimir() { imprimeComDialogo(*m_modelo, this); }
+void Visualizador::imprimir()
+{
+    if (m_impressoraTexto)
+        m_impressoraTexto(paginasEmTexto(*m_modelo));
+    else
+        imprimeComDialogo(*m_modelo, this);
+}
 
 void Visualizador::salvar()
 {

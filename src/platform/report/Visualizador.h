@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/report/Modelo.h"
+#include "platform/report/SaidaTexto.h"
 
 #include <QDialog>
 #include <memory>
@@ -28,6 +29,9 @@ public:
     void defineZoom(Zoom zoom, double fator = 1.0);
     Zoom zoom() const { return m_zoom; }
     double pxPorMm() const { return m_k; }
+    // Text mode: the print button hands the pages as text to `impressora` instead of showing the
+    // print dialog (an empty one turns text mode off).
+    void defineImpressoraTexto(ImpressoraTexto impressora) { m_impressoraTexto = std::move(impressora); }
     // Saves by the file's extension: .pdf, .xlsx or .rtf (zv::Erro on failure or another extension).
     void salvaComo(const QString& caminho);
 
@@ -60,6 +64,7 @@ private:
     double m_fator = 1.0;
     double m_k = 1.0;
     int m_atual = 0;
+    ImpressoraTexto m_impressoraTexto;
 };
 
 } // namespace zv::rel

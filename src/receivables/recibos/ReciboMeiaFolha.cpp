@@ -4,17 +4,7 @@
 #include "frame/data/ImpressaoBalcao.h"
 #include "frame/session/Configuracao.h"
 
-#include <algorithm>
-#include <cmath>
-
 using namespace zv::rel;
-
-namespace {
-
-// Width of one character of the dot-matrix modes (10 characters per inch), in mm.
-constexpr double MmPorCaractere = 2.54;
-
-} // namespace
 
 TReciboMeiaFolha::TReciboMeiaFolha(QWidget* parent, bool comAjustes, double margemDireita, const QString& nomeObs)
     : QWidget(parent)
@@ -138,33 +128,7 @@ TReciboMeiaFolha::Loja TReciboMeiaFolha::leLoja()
 bool TReciboMeiaFolha::Preview() { return QrMdRel.visualiza(this); }
 bool TReciboMeiaFolha::Print() { return QrMdRel.imprime(this); }
 
-QStringList TReciboMeiaFolha::textoMatricial()
-{
-    const auto modelo = QrMdRel.monta();
-    QStringList linhas;
-    for (const Pagina& pagina : modelo->paginas) {
-        if (!linhas.isEmpty())
-            linhas.append(QStringLiteral("\f"));
-        for (const auto& linha : linhasDeTexto(pagina)) {
-            QString texto;
-            for (const ItemPagina* item : linha) {
-                const QString t = item->texto.simplified();
-                if (t.isEmpty())
-                    continue;
-                const double x = item->ret.left() - QrMdRel.margens.left();
-                int coluna = int(std::lround(x / MmPorCaractere));
-                if (item->alinhamento.testFlag(Qt::AlignRight))
-                    coluna = int(std::lround((x + item->ret.width()) / MmPorCaractere)) - int(t.size());
-                else if (item->alinhamento.testFlag(Qt::AlignHCenter))
-                    coluna = int(std::lround((x + item->ret.width() / 2) / MmPorCaractere)) - int(t.size()) / 2;
-                coluna = std::max(coluna, texto.isEmpty() ? 0 : int(texto.size()) + 1);
-                texto = texto.leftJustified(coluna, QLatin1Char(' ')) + t;
-            }
-            linhas.append(texto);
-        }
-    }
-    return linhas;
-}
+QStringList TReciboMeiaFolha::textoMatricial() { return QrMdRel.emTexto(); }
 
 void TReciboMeiaFolha::imprimeMatricial() { ImprimeTextoBalcao(textoMatricial()); }
 

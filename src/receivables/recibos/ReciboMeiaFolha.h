@@ -23,8 +23,8 @@ public:
 
     bool Preview();
     bool Print();
-    // The dot-matrix text modes: the laid-out pages as plain text lines (10 characters per inch),
-    // for the counter printer hand-off.
+    // The dot-matrix text modes: the report engine's text output of the laid-out pages, for the
+    // counter printer hand-off.
     QStringList textoMatricial();
     // Prints textoMatricial() through ImprimeTextoBalcao (zv::Erro when it fails).
     void imprimeMatricial();

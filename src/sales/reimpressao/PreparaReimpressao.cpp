@@ -1,6 +1,7 @@
 #include "sales/reimpressao/PreparaReimpressao.h"
 
 #include "domain/prevenda/LojaPrevenda.h"
+#include "frame/data/ImpressaoBalcao.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/store/NEGLoja.h"
@@ -149,6 +150,9 @@ void preparaOrcamento(TfrmRelOrcamentos& r, const QSqlDatabase& db, int nrOrcame
     if (prevenda->vlValor() > Currency::deInteiro(999999))
         for (Elemento* e : {r.RLLblTotal, r.RLLblDesconto, r.RLLblUnitario, r.QREQtd})
             e->fonte.setPointSizeF(6);
+    // Without the laser or USB printer setting the report prints on the text printer.
+    r.QrMdRel.impressoraTexto = EstadoLogin().comprovanteLaser80.trimmed().isEmpty() ? ImpressoraTexto(ImprimeTextoBalcao)
+                                                                                     : ImpressoraTexto();
 
     if (EstadoLogin().dsOcultaReferencia) {
         // Without the reference the columns from the description on move left into its place.

@@ -10,9 +10,18 @@
 #include "sales/relatorios/RelOrcamentos.h"
 #include "sales/relatorios/RelPedidos.h"
 
+#include "frame/data/FuncoesArquivo.h"
+#include "platform/core/Pastas.h"
+#include "platform/report/SaidaTexto.h"
+#include "platform/text/Win1252.h"
+
+#include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 
 using namespace zv::vendas;
 using namespace zv::vendas::reimpressao;
@@ -166,4 +175,78 @@ TEST_F(TelaReimpressao, AbreDoMenuConfereONumeroEImprime)
     auto m = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("reimpressao_previa.png"));
     ASSERT_NE(m, nullptr) << mensagens().textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(m->textos().contains(QStringLiteral("Pedido")));
+}
+
+// Without the laser or USB printer setting the quote's 80-column reprint prints in text mode;
+// with it, through the print dialog.
+TEST_F(Reimpressao, OrcamentoEmModoTextoSemImpressoraLaser)
+{
+    insere(QStringLiteral("Orcamento"), {{QStringLiteral("nrOrcamento"), 15}, {QStringLiteral("cdPessoa"), 400}, {QStringLiteral("cdCliente"), 300},
+                                         {QStringLiteral("dsImpresso"), QStringLiteral("P")}, {QStringLiteral("nrDesconto"), 0.0}});
+    insere(QStringLiteral("IteOrcamento"), {{QStringLiteral("nrOrcamento"), 15}, {QStringLiteral("cdIteLcto"), 1}, {QStringLiteral("cdProduto"), 1},
+                                            {QStringLiteral("nrQtd"), 2.0}, {QStringLiteral("vlPreco"), 10.0}, {QStringLiteral("vlDesconto"), 10.0}});
+    const QString antes = EstadoLogin().comprovanteLaser80;
+    const struct { const char* valor; bool texto; } casos[] = {{"", true}, {" ", true}, {"S", false}, {"N", false}};
+    for (const auto& c : casos) {
+        EstadoLogin().comprovanteLaser80 = QString::fromLatin1(c.valor);
+        TfrmRelOrcamentos r(db());
+        preparaOrcamento(r, db(), 15, true, [](const QString&) { return false; });
+        EXPECT_EQ(bool(r.QrMdRel.impressoraTexto), c.texto) << '"' << c.valor << '"';
+    }
+    EstadoLogin().comprovanteLaser80 = antes;
+}
+
+// From the screen: the preview's print button hands the quote as text to the counter printer's
+// command (Texto.txt, Windows-1252, CR LF).
+TEST_F(TelaReimpressao, OrcamentoSemImpressoraLaserSaiEmTextoPeloComando)
+{
+    pessoa(300, "CLIENTE UM");
+    produto(1, "AGUA", 2.5, 10);
+    prevenda(15, 300, 300, {{1, 2, 10, 10}});
+    const QString script = zv::pastas::arquivo(QStringLiteral("imprime.sh"));
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\ncp \"$1\" \"%1\"\n").arg(zv::pastas::arquivo(QStringLiteral("recebido.txt"))).toUtf8());
+    f.close();
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    GravaIniQuillon(QStringLiteral("IMPRESSORA"), QStringLiteral("ComandoTexto"), QLatin1Char('"') + script + QLatin1Char('"'));
+    const QString antes = EstadoLogin().comprovanteLaser80;
+    EstadoLogin().comprovanteLaser80.clear();
+
+    permite(413, QStringLiteral("V"));
+    item(QStringLiteral("MiReimpressao"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFrmReimpressao*>(TelaAberta(QStringLiteral("MiReimpressao")));
+    ASSERT_NE(t, nullptr);
+    t->EdtLancto->setText(QStringLiteral("15"));
+    mensagens().responde({true}); // half sheet
+    bool previa = false;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
+            previa = true;
+            zv::teste::clica(v->findChild<QToolButton*>(QStringLiteral("btnImprimir")));
+            v->accept();
+        }
+    });
+    espera.start();
+    zv::teste::clica(t->BtnImprimir);
+    espera.stop();
+    EstadoLogin().comprovanteLaser80 = antes;
+
+    EXPECT_TRUE(previa);
+    QFile recebido(zv::pastas::arquivo(QStringLiteral("recebido.txt")));
+    ASSERT_TRUE(recebido.open(QIODevice::ReadOnly)) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    const QByteArray bytes = recebido.readAll();
+    EXPECT_TRUE(bytes.contains(zv::win1252::codifica(QStringLiteral("Pré-Venda")))) << bytes.toStdString();
+    const QStringList linhas = zv::win1252::decodifica(bytes).split(QStringLiteral("\r\n"));
+    // The item's line: code, name and the line total on one line, in the grid's 80 columns.
+    bool achou = false;
+    for (const QString& l : linhas) {
+        EXPECT_LE(l.size(), zv::rel::ColunasDaGrade) << l.toStdString();
+        const qsizetype nome = l.indexOf(QStringLiteral("AGUA"));
+        achou = achou || (nome > 0 && l.left(nome).trimmed() == QStringLiteral("1") && l.trimmed().endsWith(QStringLiteral("20,00")));
+    }
+    EXPECT_TRUE(achou) << zv::win1252::decodifica(bytes).toStdString();
 }
