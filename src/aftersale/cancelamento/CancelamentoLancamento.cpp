@@ -168,6 +168,29 @@ QString recusaParcelasPagas(const QList<TDAOParcela::Paga>& pagas)
                                   "\"Pagamento de Contas\", pelo número do recibo; depois cancele o lançamento.");
 }
 
+// The refusal of a customer return or warranty whose credit was spent (in part or whole) since it
+// was saved: deleting it would leave the spending naming nothing, and cancelling the sale that spent
+// it later would find no credit to give back. Empty when none of it was spent.
+QString recusaCreditoUsado(const QList<TDAOParcela::CreditoUsado>& usados, bool garantia)
+{
+    if (usados.isEmpty())
+        return {};
+    const QString documento = garantia ? QStringLiteral("garantia") : QStringLiteral("devolução");
+    QString texto = QStringLiteral("O crédito do cliente gerado por esta %1 já foi usado e ela não pode ser cancelada:").arg(documento);
+    for (const TDAOParcela::CreditoUsado& c : usados) {
+        texto += QStringLiteral("\rCrédito de %1 (documento %2), usado %3").arg(c.vlValor.formata(), c.dsDocumento, c.usado.formata());
+        QStringList recibos;
+        for (int r : c.recibos)
+            recibos << QString::number(r);
+        if (!recibos.isEmpty())
+            texto += (recibos.size() == 1 ? QStringLiteral(", recibo ") : QStringLiteral(", recibos ")) + recibos.join(QStringLiteral(", "));
+        if (!c.vendas.isEmpty())
+            texto += (c.vendas.size() == 1 ? QStringLiteral(", venda ") : QStringLiteral(", vendas ")) + c.vendas.join(QStringLiteral(", "));
+    }
+    return texto + QStringLiteral("\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o crédito, "
+                                  "o que o devolve ao cliente; depois cancele a %1.").arg(documento);
+}
+
 } // namespace
 
 FatoresEstoque fatoresEstoque(Grupo grupo, int item, int modo, const QString& cfop)
@@ -249,6 +272,16 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
     const bool excluiEntrada = !saida && !p.propria;
     if (excluiEntrada) {
         const QString recusa = recusaParcelasPagas(TDAOParcela::pagasDepoisDaGravacao(db, l.chave));
+        if (!recusa.isEmpty()) {
+            zv::mensagens().avisa(recusa);
+            return Desfecho::Desistiu;
+        }
+    }
+    // A return's customer credit goes with it: never once some of it was spent.
+    const bool comCredito = !saida && (p.item == 2 || p.item == 10);
+    const TChaveDocumento credito{numero, pessoa, QStringLiteral("Y")};
+    if (comCredito) {
+        const QString recusa = recusaCreditoUsado(TDAOParcela::creditoUsado(db, credito), p.item == 10);
         if (!recusa.isEmpty()) {
             zv::mensagens().avisa(recusa);
             return Desfecho::Desistiu;
@@ -397,9 +430,15 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                 TDAOCancelamento::desvinculaDevolucao(db, v, pessoa);
         } else {
             TDAOCancelamento::excluiComplementares(db, numero, pessoa);
-            if (p.item == 2 || p.item == 10) {
-                // The customer credit the return created: its launch and its instalment.
-                const TChaveDocumento credito{numero, pessoa, QStringLiteral("Y")};
+            if (comCredito) {
+                // The customer credit the return created: its launch and its instalment, checked
+                // again under the lock every spending of the customer's credit takes, so a sale
+                // spending it meanwhile is either seen here or finds it gone.
+                zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(pessoa));
+                TDAOParcela::travaDoDocumento(db, credito);
+                const QString recusa = recusaCreditoUsado(TDAOParcela::creditoUsado(db, credito), p.item == 10);
+                if (!recusa.isEmpty())
+                    throw RecusaCancelamento(recusa);
                 TDAOCancelamento::excluiParcelas(db, credito);
                 TDAOCancelamento::excluiLancto(db, credito);
             }

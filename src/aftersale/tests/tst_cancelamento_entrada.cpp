@@ -4,6 +4,7 @@
 #include "aftersale/cancelamento/CancelamentoLancamento.h"
 
 #include "domain/documentos/DAOBaixaParcela.h"
+#include "domain/documentos/DAOVenda.h"
 #include "frame/session/EstadoLogin.h"
 #include "GravadorMensagens.h"
 
@@ -43,10 +44,11 @@ protected:
         n.setFinanceiro(f);
         return n;
     }
-    // Return 55 of customer 20: 3 units of product 2, with the customer's credit.
-    TEntrada devolucao()
+    // Return `numero` of customer 20 (kind 2; 7 a warranty): 3 units of product 2, with the
+    // customer's credit.
+    TEntrada devolucao(const QString& numero = QStringLiteral("55"), int tipo = 2)
     {
-        TEntrada n = nota(QStringLiteral("55"), {item(2, 3, "10,00", "FEIJAO")}, 2);
+        TEntrada n = nota(numero, {item(2, 3, "10,00", "FEIJAO")}, tipo);
         n.setPessoa(pessoa(20));
         n.setcodigoExtornoComissao(5);
         return n;
@@ -306,5 +308,134 @@ TEST_F(CancelamentoEntrada, ParcelasPagasEChegadasDoPedidoPorFornecedor)
         }
         EXPECT_DOUBLE_EQ(chegou(c.pedido10), caso.chegada10);
         EXPECT_DOUBLE_EQ(chegou(c.pedido11), caso.chegada11);
+    }
+}
+
+// Returns and warranties of customer 20 (3 units of product 2, a 30,00 credit "<numero>-C"), each
+// case its own number. A credit spent in part or whole, before the checks or while the user is
+// still being told things, refuses the cancellation with nothing changed, naming the credit, what
+// was spent, the receipt and the sale; a credit given back by the cancelled sale, or never spent,
+// goes with the return.
+TEST_F(CancelamentoEntrada, DevolucaoComCreditoUsado)
+{
+    auto proprio = std::make_unique<GravadorComIntervalo>();
+    GravadorComIntervalo& avisos = *proprio;
+    struct Volta {
+        std::unique_ptr<zv::Mensagens> anterior;
+        ~Volta() { zv::Mensagens::troca(std::move(anterior)); }
+    } volta{zv::Mensagens::troca(std::move(proprio))};
+
+    // `valor` of the credit spent by sale "V<numero>" (which names the receipt); the receipt's number.
+    const auto gasta = [&](const QString& numero, const char* valor) {
+        int recibo = 0;
+        zv::db::comRetentativa(db(), [&] {
+            recibo = TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{numero, numero + QStringLiteral("-C"), moeda(valor)}},
+                                                        moeda(valor), 5, QDate(2026, 3, 20));
+        });
+        insere("Lancto", {{"dsLancamento", QStringLiteral("V") + numero}, {"cdPessoa", 20}, {"dsStatus", "F"},
+                          {"nrReciboCredito", recibo}});
+        return recibo;
+    };
+    const auto retrato = [&] {
+        QString r;
+        for (const char* consulta :
+             {"SELECT dsLancamento, cdPessoa, dsStatus, dsCancelado FROM Lancto ORDER BY dsLancamento, cdPessoa, dsStatus",
+              "SELECT dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd FROM IteLcto ORDER BY dsLancamento, cdPessoa, cdIteLcto",
+              "SELECT dsLancamento, cdPessoa, dsDocumento, vlValor, vlAmortizado, dtPagamento FROM Parcela "
+              "ORDER BY dsLancamento, cdPessoa, dsDocumento",
+              "SELECT nrRecibo, cdPessoa, vlValor FROM Recibo ORDER BY nrRecibo",
+              "SELECT nrRecibo, dsLancamento, dsDocumento, vlPagamento FROM IteRecibo ORDER BY nrRecibo, dsDocumento",
+              "SELECT cdProduto, nrQtdReal, nrQtdContab FROM Produto ORDER BY cdProduto",
+              "SELECT COUNT(*) FROM LogEventos"}) {
+            zv::db::Consulta q(db(), QString::fromUtf8(consulta));
+            q.executa();
+            while (q.proxima()) {
+                for (int i = 0; i < q.registro().count(); ++i)
+                    r += q.valor(i).toString() + QLatin1Char('|');
+                r += QLatin1Char('\n');
+            }
+        }
+        return r;
+    };
+    const auto recusa = [](const QString& documento, const QString& numero, const char* usado, const QString& resto) {
+        return QStringLiteral("O crédito do cliente gerado por esta %1 já foi usado e ela não pode ser cancelada:\rCrédito de 30,00 "
+                              "(documento %2-C), usado %3%4\rCancele primeiro em Movimentação > Cancelamento a venda ou o "
+                              "recebimento que usou o crédito, o que o devolve ao cliente; depois cancele a %1.")
+            .arg(documento, numero, QString::fromLatin1(usado), resto);
+    };
+    int recibo = 0;
+    const struct Caso {
+        const char* nome;
+        int item;                                        // the cancellation's kind: 2 return, 10 warranty
+        std::function<void(const QString&)> antes;      // before the cancellation
+        std::function<void(const QString&)> noAviso;    // after its checks, before its transaction
+        std::function<QString(const QString&)> recusa;  // the warning of a refusal; none: cancelled
+    } casos[] = {
+        {"credito usado em parte", 2, [&](const QString& n) { recibo = gasta(n, "10,00"); }, {},
+         [&](const QString& n) {
+             return recusa(QStringLiteral("devolução"), n, "10,00", QStringLiteral(", recibo %1, venda V%2").arg(recibo).arg(n));
+         }},
+        {"credito usado todo", 2, [&](const QString& n) { recibo = gasta(n, "30,00"); }, {},
+         [&](const QString& n) {
+             return recusa(QStringLiteral("devolução"), n, "30,00", QStringLiteral(", recibo %1, venda V%2").arg(recibo).arg(n));
+         }},
+        {"credito usado depois das verificacoes", 2,
+         [&](const QString& n) {
+             insere("Lancto", {{"dsLancamento", QStringLiteral("F") + n}, {"cdPessoa", 30}, {"dsStatus", "A"},
+                               {"dsLancamento_1", n}, {"cdMedico", 20}});
+         },
+         [&](const QString& n) { recibo = gasta(n, "5,00"); },
+         [&](const QString& n) {
+             return recusa(QStringLiteral("devolução"), n, "5,00", QStringLiteral(", recibo %1, venda V%2").arg(recibo).arg(n));
+         }},
+        {"garantia com credito usado", 10, [&](const QString& n) { recibo = gasta(n, "10,00"); }, {},
+         [&](const QString& n) {
+             return recusa(QStringLiteral("garantia"), n, "10,00", QStringLiteral(", recibo %1, venda V%2").arg(recibo).arg(n));
+         }},
+        {"credito devolvido pela venda cancelada", 2,
+         [&](const QString& n) {
+             const int r = gasta(n, "10,00");
+             zv::db::comRetentativa(db(), [&] { TDAOVendaEstorno::devolveCredito(db(), 20, r); });
+             sql(QStringLiteral("UPDATE Lancto SET dsCancelado = 'S' WHERE dsLancamento = :n"), {{"n", QStringLiteral("V") + n}});
+         },
+         {}, {}},
+        {"credito intacto", 10, {}, {}, {}},
+    };
+    int n = 500;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString numero = QString::number(++n);
+        const char* status = caso.item == 10 ? "Q" : "G";
+        salva(devolucao(numero, caso.item == 10 ? 7 : 2), {}, true);
+        ASSERT_EQ(linhas("Parcela", numero.toLatin1().constData(), 20, "Y"), 1);
+        if (caso.antes)
+            caso.antes(numero);
+        avisos.limpa();
+        QString antes = retrato();
+        // A spending made in between is the only change a refusal leaves.
+        avisos.aoAvisar = caso.noAviso ? std::function<void()>([&] {
+            caso.noAviso(numero);
+            antes = retrato();
+        })
+                                       : std::function<void()>();
+        PedidoCancelamento p;
+        p.grupo = Grupo::Entradas;
+        p.item = caso.item;
+        p.lancamento = numero;
+        p.cdPessoa = QStringLiteral("20");
+        p.justificativa = QStringLiteral("Digitada errada");
+        const Desfecho d = cancelaLancamento(db(), p);
+        EXPECT_FALSE(avisos.aoAvisar) << "o aviso dos complementares não apareceu";
+        if (caso.recusa) {
+            EXPECT_EQ(d, Desfecho::Desistiu);
+            EXPECT_EQ(avisos.ultimo().toStdString(), caso.recusa(numero).toStdString());
+            EXPECT_EQ(retrato().toStdString(), antes.toStdString());
+        } else {
+            EXPECT_EQ(d, Desfecho::Cancelado) << avisos.textos().join(QLatin1Char('\n')).toStdString();
+            for (const char* s : {status, "Y"}) {
+                EXPECT_EQ(linhas("Lancto", numero.toLatin1().constData(), 20, s), 0) << s;
+                EXPECT_EQ(linhas("Parcela", numero.toLatin1().constData(), 20, s), 0) << s;
+            }
+        }
     }
 }

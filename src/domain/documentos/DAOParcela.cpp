@@ -132,6 +132,34 @@ QList<TDAOParcela::Paga> TDAOParcela::pagasDepoisDaGravacao(const QSqlDatabase& 
     return r;
 }
 
+QList<TDAOParcela::CreditoUsado> TDAOParcela::creditoUsado(const QSqlDatabase& db, const TChaveDocumento& credito)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento, vlValor, vlAmortizado FROM Parcela WHERE dsLancamento = :L "
+                                          "AND cdPessoa = :P AND dsStatus = :S AND COALESCE(vlAmortizado, 0) > 0 "
+                                          "ORDER BY dsDocumento"));
+    q.executa({{"L", credito.dsLancamento}, {"P", credito.cdPessoa}, {"S", credito.dsStatus}});
+    QList<CreditoUsado> r;
+    while (q.proxima())
+        r.append({q.valor(0).toString(), zv::Currency::deVariant(q.valor(1)), zv::Currency::deVariant(q.valor(2)), {}, {}});
+    zv::db::Consulta recibos(db, QStringLiteral("SELECT DISTINCT R.nrRecibo FROM IteRecibo IR INNER JOIN Recibo R "
+                                                "ON R.nrRecibo = IR.nrRecibo WHERE IR.dsLancamento = :L AND IR.dsDocumento = :D "
+                                                "AND R.cdPessoa = :P ORDER BY R.nrRecibo"));
+    zv::db::Consulta vendas(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE nrReciboCredito = :R "
+                                               "AND COALESCE(dsCancelado, '') <> 'S' ORDER BY dsLancamento"));
+    for (CreditoUsado& c : r) {
+        recibos.executa({{"L", credito.dsLancamento}, {"D", c.dsDocumento}, {"P", credito.cdPessoa}});
+        while (recibos.proxima())
+            c.recibos << recibos.valor(0).toInt();
+        for (int recibo : c.recibos) {
+            vendas.executa({{"R", recibo}});
+            while (vendas.proxima())
+                if (!c.vendas.contains(vendas.valor(0).toString()))
+                    c.vendas << vendas.valor(0).toString();
+        }
+    }
+    return r;
+}
+
 void TDAOParcela::travaDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave)
 {
     const QString trava = zv::db::dialeto::travaParaAlterar(zv::db::motor(db));

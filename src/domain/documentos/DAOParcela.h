@@ -52,6 +52,15 @@ public:
     // person's). The document's own save pays some at once (at sight, post-dated cheques) under a
     // receipt line that leaves vlValorParcela empty; those do not count.
     static QList<Paga> pagasDepoisDaGravacao(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // A credit instalment ("Y") some of which was spent.
+    struct CreditoUsado {
+        QString dsDocumento;
+        zv::Currency vlValor, usado;
+        QList<int> recibos;  // the receipts of the person that spent it, in number order
+        QStringList vendas;  // the launches not cancelled that spent it through one of those receipts
+    };
+    // The credit's instalments with some amount spent (vlAmortizado above zero), in document order.
+    static QList<CreditoUsado> creditoUsado(const QSqlDatabase& db, const TChaveDocumento& credito);
     // Locks the launch's instalments until the caller's transaction ends (PostgreSQL FOR UPDATE;
     // SQLite's write transaction already excludes other writers): a settlement that wrote one
     // meanwhile is waited for and seen by the next read, one that comes later waits and finds the
