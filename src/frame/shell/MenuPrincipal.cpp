@@ -72,6 +72,7 @@ struct DefItem {
     const char* modo;
     unsigned variantes;
     Acao acao;
+    const char* dica = nullptr; // long hint: panel 1 of the status bar shows it under the mouse
 };
 
 const char* const Topo[][2] = {
@@ -82,7 +83,7 @@ const char* const Topo[][2] = {
 constexpr Acao T = Acao::Tela;
 constexpr Acao S = Acao::Submenu;
 
-// Every item in menu order: parent, name, caption, tag, mode, variants, action.
+// Every item in menu order: parent, name, caption, tag, mode, variants, action, hint.
 const DefItem Itens[] = {
     // Cadastros
     {"MiCadastros", "MiParametros", "Parametros", 0, "", 0, S},
@@ -100,12 +101,13 @@ const DefItem Itens[] = {
     {"MiParametros", "MiCdCFOP", "Código Fiscal de Operações e Prestações (CFOP)...", 113, "V", 0, T},
     {"MiParametros", "CNAE1", "Classificação Nacional de Atividades Econômicas (CNAE)...", 822, "V", 0, T},
     {"MiParametros", "MiEstados", "&Estados com alíquotas de impostos internos...", 103, "V", 0, T},
-    {"MiParametros", "MiNatOperacao", "Natureza de Operação NF-e...", 838, "V", Oculto, T},
+    {"MiParametros", "MiNatOperacao", "Natureza de Operação NF-e...", 838, "V", Oculto, T,
+     "Cadastro de natureza de operação das notas ficais emitidas pelo sistema."},
     {"MiParametros", "MiAdmCartao", "Administradora de Cartão de Crédito...", 18, "V", 0, T},
     {"MiParametros", "MiCargos", "&Cargos dos Funcionários...", 102, "V", 0, T},
     {"MiParametros", "MiSetores", "Setores da Empresa...", 102, "V", Oculto, T},
-    {"MiParametros", "MicdGpCusto", "Grupo de Centro de Custo...", 114, "V", 0, T},
-    {"MiParametros", "MiCustos", "Ce&ntros de Custo...", 104, "V", 0, T},
+    {"MiParametros", "MicdGpCusto", "Grupo de Centro de Custo...", 114, "V", 0, T, "Cadastro do Grupo dos centros de Custo"},
+    {"MiParametros", "MiCustos", "Ce&ntros de Custo...", 104, "V", 0, T, "Cadastro de centro de custos para receitas e despesas"},
     {"MiParametros", "MiTipodeCliente", "&Tipos de Cliente...", 106, "V", 0, T},
     {"MiParametros", "miCadCobranca", "Tipos de cobrança...", 105, "V", 0, T},
     {"MiParametros", "MiRegiao", "Regiões ou Rotas...", 116, "V", 0, T},
@@ -153,8 +155,8 @@ const DefItem Itens[] = {
     {"MiMovimento", "Chamados", "Chamados Técnicos...", 823, "V", 0, Acao::Chamados},
     {"MiMovimento", "MiCancelamento", "&Cancelamento...", 0, "", 0, Acao::Cancelamento},
     {"MiMovimento", "Reformulao1", "Reformulação", 0, "", 0, S},
-    {"Reformulao1", "DePedidos1", "Pedidos...", 83, "V", 0, T},
-    {"Reformulao1", "DoFinanceiro1", "Financeiro...", 84, "V", 0, T},
+    {"Reformulao1", "DePedidos1", "Pedidos...", 83, "V", 0, T, "Altera os produtos de um pedido de venda"},
+    {"Reformulao1", "DoFinanceiro1", "Financeiro...", 84, "V", 0, T, "Altera o vencimento dos clientes"},
     {"MiMovimento", "MiPagar", "Contas a &Pagar / Pagas...", 25, "V", 0, T},
     {"MiMovimento", "MiReceber", "Contas a &Receber / Recebidas...", 26, "V", 0, T},
     {"MiMovimento", "Midespesas", "&Despesas...", 254, "V", 0, T},
@@ -181,7 +183,8 @@ const DefItem Itens[] = {
     {"MiConsultas", "MiConsCredito", "Consulta de Crédito do Vendedor...", 522, "V", 0, T},
     {"MiConsultas", "MiLancto", "Consulta &Pré-Vendas e Orçamentos...", 37, "V", 0, T},
     {"MiConsultas", "MiConPedido", "Consulta P&edido de Compra...", 38, "V", 0, T},
-    {"MiConsultas", "miConsParReformuladas", "Consulta Reformulações do Financeiro...", 39, "V", 0, T},
+    {"MiConsultas", "miConsParReformuladas", "Consulta Reformulações do Financeiro...", 39, "V", 0, T,
+     "Consulta Reformulações do Financeiro do Cliente ou Fornecedor."},
     {"MiConsultas", "mirequisicao", "Consulta Requisição...", 520, "V", 0, T},
     {"MiConsultas", "MiInventario", "Consulta de Inventário...", 24, "V", 0, T},
     {"MiConsultas", "MiVendasPerd", "Consulta de Vendas Perdidas...", 516, "V", 0, T},
@@ -456,6 +459,8 @@ void TMenuPrincipal::monta()
             a->setChecked(d.acao == Acao::Cascata);
             grupoJanela->addAction(a);
         }
+        if (d.dica)
+            a->setStatusTip(zv::u8(d.dica));
         if (d.acao == Acao::AcessoRemoto)
             a->setStatusTip(QStringLiteral("Conexão remota com a Quillon Informática"));
         if (d.acao != Acao::Submenu && d.acao != Acao::Nenhuma)
