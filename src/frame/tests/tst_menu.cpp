@@ -120,6 +120,15 @@ TEST_F(Menu, DicasDosItensNaBarraDeStatus)
         {"MiCustos", "Cadastro de centro de custos para receitas e despesas"},
         {"MicdGpCusto", "Cadastro do Grupo dos centros de Custo"},
         {"MiNatOperacao", "Cadastro de natureza de operação das notas ficais emitidas pelo sistema."},
+        {"DarAcessoQuillon1", "Conexão remota com a Quillon Informática"},
+        {"AnyDesk1", "Conexão remota com a Quillon Informática"},
+        {"MiTelemarketing", "Movimentação de telemarketing da empresa"},
+        {"MiLancto", "Consulta pré-vendas e orçamentos"},
+        {"MiOrcamentoC", "Emissão de orçamento."},
+        {"MiCancelamento", "Cancelamento de entradas e saídas"},
+        {"Consignaes1", "Relatórios para acompanhamento das consignações."},
+        {"Localdeentregadosprodutos1",
+         "Cadastra as formas de entrega de produtos aos clientes. (Essa entrega é definida na hora da pré-venda)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.item);
