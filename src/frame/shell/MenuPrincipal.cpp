@@ -72,6 +72,7 @@ struct DefItem {
     const char* modo;
     unsigned variantes;
     Acao acao;
+    const char* dica = nullptr; // long hint: panel 1 of the status bar shows it under the mouse
 };
 
 const char* const Topo[][2] = {
@@ -82,7 +83,7 @@ const char* const Topo[][2] = {
 constexpr Acao T = Acao::Tela;
 constexpr Acao S = Acao::Submenu;
 
-// Every item in menu order: parent, name, caption, tag, mode, variants, action.
+// Every item in menu order: parent, name, caption, tag, mode, variants, action, hint.
 const DefItem Itens[] = {
     // Cadastros
     {"MiCadastros", "MiParametros", "Parametros", 0, "", 0, S},
@@ -100,17 +101,19 @@ const DefItem Itens[] = {
     {"MiParametros", "MiCdCFOP", "Código Fiscal de Operações e Prestações (CFOP)...", 113, "V", 0, T},
     {"MiParametros", "CNAE1", "Classificação Nacional de Atividades Econômicas (CNAE)...", 822, "V", 0, T},
     {"MiParametros", "MiEstados", "&Estados com alíquotas de impostos internos...", 103, "V", 0, T},
-    {"MiParametros", "MiNatOperacao", "Natureza de Operação NF-e...", 838, "V", Oculto, T},
+    {"MiParametros", "MiNatOperacao", "Natureza de Operação NF-e...", 838, "V", Oculto, T,
+     "Cadastro de natureza de operação das notas ficais emitidas pelo sistema."},
     {"MiParametros", "MiAdmCartao", "Administradora de Cartão de Crédito...", 18, "V", 0, T},
     {"MiParametros", "MiCargos", "&Cargos dos Funcionários...", 102, "V", 0, T},
     {"MiParametros", "MiSetores", "Setores da Empresa...", 102, "V", Oculto, T},
-    {"MiParametros", "MicdGpCusto", "Grupo de Centro de Custo...", 114, "V", 0, T},
-    {"MiParametros", "MiCustos", "Ce&ntros de Custo...", 104, "V", 0, T},
+    {"MiParametros", "MicdGpCusto", "Grupo de Centro de Custo...", 114, "V", 0, T, "Cadastro do Grupo dos centros de Custo"},
+    {"MiParametros", "MiCustos", "Ce&ntros de Custo...", 104, "V", 0, T, "Cadastro de centro de custos para receitas e despesas"},
     {"MiParametros", "MiTipodeCliente", "&Tipos de Cliente...", 106, "V", 0, T},
     {"MiParametros", "miCadCobranca", "Tipos de cobrança...", 105, "V", 0, T},
     {"MiParametros", "MiRegiao", "Regiões ou Rotas...", 116, "V", 0, T},
     {"MiParametros", "micdEstados", "Cidades (Códigos IBGE)...", 118, "V", 0, T},
-    {"MiParametros", "Localdeentregadosprodutos1", "Local de entrega dos produtos...", 259, "V", 0, T},
+    {"MiParametros", "Localdeentregadosprodutos1", "Local de entrega dos produtos...", 259, "V", 0, T,
+     "Cadastra as formas de entrega de produtos aos clientes. (Essa entrega é definida na hora da pré-venda)"},
     {"MiParametros", "abeladePreos1", "Tabela de Preços...", 0, "", Oculto, Acao::EmDesenvolvimento},
     {"MiParametros", "miPercentuaisComissao", "Percentuais de Comissão...", 46, "V", Oculto, T},
     {"MiParametros", "MensagensAdicionais1", "Mensagens Adicionais...", 0, "", Oculto, T},
@@ -149,12 +152,12 @@ const DefItem Itens[] = {
     {"MiMovimento", "MiCotacao", "Cotação de Preços...", 80, "V", 0, T},
     {"MiMovimento", "MiConferencia", "Conferência da Entrada dos Produtos...", 20, "V", Oculto, T},
     {"MiMovimento", "MiPedidoCompra", "Pedidos de Co&mpra...", 81, "V", 0, T},
-    {"MiMovimento", "MiTelemarketing", "&Telemarketing...", 28, "V", 0, T},
+    {"MiMovimento", "MiTelemarketing", "&Telemarketing...", 28, "V", 0, T, "Movimentação de telemarketing da empresa"},
     {"MiMovimento", "Chamados", "Chamados Técnicos...", 823, "V", 0, Acao::Chamados},
-    {"MiMovimento", "MiCancelamento", "&Cancelamento...", 0, "", 0, Acao::Cancelamento},
+    {"MiMovimento", "MiCancelamento", "&Cancelamento...", 0, "", 0, Acao::Cancelamento, "Cancelamento de entradas e saídas"},
     {"MiMovimento", "Reformulao1", "Reformulação", 0, "", 0, S},
-    {"Reformulao1", "DePedidos1", "Pedidos...", 83, "V", 0, T},
-    {"Reformulao1", "DoFinanceiro1", "Financeiro...", 84, "V", 0, T},
+    {"Reformulao1", "DePedidos1", "Pedidos...", 83, "V", 0, T, "Altera os produtos de um pedido de venda"},
+    {"Reformulao1", "DoFinanceiro1", "Financeiro...", 84, "V", 0, T, "Altera o vencimento dos clientes"},
     {"MiMovimento", "MiPagar", "Contas a &Pagar / Pagas...", 25, "V", 0, T},
     {"MiMovimento", "MiReceber", "Contas a &Receber / Recebidas...", 26, "V", 0, T},
     {"MiMovimento", "Midespesas", "&Despesas...", 254, "V", 0, T},
@@ -179,9 +182,10 @@ const DefItem Itens[] = {
     {"MiConsultas", "miConPagamentos", "Consulta Pagamentos X Recebimentos...", 530, "V", 0, T},
     {"MiConsultas", "MiExtratoParc", "Extrato Financeiro...", 414, "V", 0, T},
     {"MiConsultas", "MiConsCredito", "Consulta de Crédito do Vendedor...", 522, "V", 0, T},
-    {"MiConsultas", "MiLancto", "Consulta &Pré-Vendas e Orçamentos...", 37, "V", 0, T},
+    {"MiConsultas", "MiLancto", "Consulta &Pré-Vendas e Orçamentos...", 37, "V", 0, T, "Consulta pré-vendas e orçamentos"},
     {"MiConsultas", "MiConPedido", "Consulta P&edido de Compra...", 38, "V", 0, T},
-    {"MiConsultas", "miConsParReformuladas", "Consulta Reformulações do Financeiro...", 39, "V", 0, T},
+    {"MiConsultas", "miConsParReformuladas", "Consulta Reformulações do Financeiro...", 39, "V", 0, T,
+     "Consulta Reformulações do Financeiro do Cliente ou Fornecedor."},
     {"MiConsultas", "mirequisicao", "Consulta Requisição...", 520, "V", 0, T},
     {"MiConsultas", "MiInventario", "Consulta de Inventário...", 24, "V", 0, T},
     {"MiConsultas", "MiVendasPerd", "Consulta de Vendas Perdidas...", 516, "V", 0, T},
@@ -205,7 +209,7 @@ const DefItem Itens[] = {
     {"MiRelatorios", "MiRelFabRacao", "Produtos Fabricados...", 82, "I", 0, T},
     {"MiRelatorios", "miRelIndustrializar", "Produtos Industrializados...", 82, "I", 0, T},
     {"MiRelatorios", "Loteevalidadedosprodutos1", "Lote e Validade dos Produtos...", 850, "V", 0, T},
-    {"MiRelatorios", "Consignaes1", "Consignações...", 260, "V", 0, T},
+    {"MiRelatorios", "Consignaes1", "Consignações...", 260, "V", 0, T, "Relatórios para acompanhamento das consignações."},
     {"MiRelatorios", "MiExCliente", "E&xtrato de Cliente e Fornecedor...", 44, "0", 0, T},
     {"MiRelatorios", "miExtProduto", "Extrato de Produto...", 825, "V", 0, T},
     {"MiRelatorios", "miGerenciais", "Gerenciais", 0, "", 0, S},
@@ -242,7 +246,7 @@ const DefItem Itens[] = {
     {"MiRelatorios", "miGeraArqTexto", "Relação Produtos ou Contagem de Estoque...", 826, "V", 0, T},
     {"MiRelatorios", "miPrecosAlterados", "Relação de Produtos com Preços Alterados...", 417, "V", 0, T},
     {"MiRelatorios", "miClientePorRota", "Clientes por Rota...", 11, "I", 0, T},
-    {"MiRelatorios", "MiOrcamentoC", "Orçamento...", 47, "V", 0, T},
+    {"MiRelatorios", "MiOrcamentoC", "Orçamento...", 47, "V", 0, T, "Emissão de orçamento."},
     {"MiRelatorios", "miBancario", "Bancários", 0, "", 0, S},
     {"miBancario", "MiDuplicata", "&Duplicatas \\ Recibos vinculados...", 48, "0", 0, T},
     {"miBancario", "miBloquete", "&Boletos Pré-Impressos...", 849, "V", Oculto, T},
@@ -297,8 +301,8 @@ const DefItem Itens[] = {
     {"MiJanela", "MiCascata", "&Cascata", 0, "", 0, Acao::Cascata},
     // Ajuda
     {"MiAjuda", "SiteQuillonInformtica1", "Site Quillon Informática", 0, "", 0, Acao::Site},
-    {"MiAjuda", "DarAcessoQuillon1", "Ammy Admin", 0, "", 0, Acao::AcessoRemoto},
-    {"MiAjuda", "AnyDesk1", "AnyDesk", 0, "", 0, Acao::AcessoRemoto},
+    {"MiAjuda", "DarAcessoQuillon1", "Ammy Admin", 0, "", 0, Acao::AcessoRemoto, "Conexão remota com a Quillon Informática"},
+    {"MiAjuda", "AnyDesk1", "AnyDesk", 0, "", 0, Acao::AcessoRemoto, "Conexão remota com a Quillon Informática"},
     {"MiAjuda", "Sobre1", "&Sobre...", 0, "", 0, Acao::Sobre},
 };
 
@@ -456,8 +460,8 @@ void TMenuPrincipal::monta()
             a->setChecked(d.acao == Acao::Cascata);
             grupoJanela->addAction(a);
         }
-        if (d.acao == Acao::AcessoRemoto)
-            a->setStatusTip(QStringLiteral("Conexão remota com a Quillon Informática"));
+        if (d.dica)
+            a->setStatusTip(zv::u8(d.dica));
         if (d.acao != Acao::Submenu && d.acao != Acao::Nenhuma)
             connect(a, &QAction::triggered, this, zv::guardado(this, [this, a] { executa(a); }));
         AtualizaItemMenu(a);

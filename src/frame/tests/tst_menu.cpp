@@ -107,6 +107,42 @@ TEST_F(Menu, TelaDaBaseMdiFechaPelaPropriaJanela)
     EXPECT_TRUE(item(QStringLiteral("MiGrupos"))->isEnabled());
 }
 
+// Items carry their long hint; panel 1 of the status bar shows it under the mouse.
+TEST_F(Menu, DicasDosItensNaBarraDeStatus)
+{
+    const struct {
+        const char* item;
+        const char* dica;
+    } casos[] = {
+        {"DePedidos1", "Altera os produtos de um pedido de venda"},
+        {"DoFinanceiro1", "Altera o vencimento dos clientes"},
+        {"miConsParReformuladas", "Consulta Reformulações do Financeiro do Cliente ou Fornecedor."},
+        {"MiCustos", "Cadastro de centro de custos para receitas e despesas"},
+        {"MicdGpCusto", "Cadastro do Grupo dos centros de Custo"},
+        {"MiNatOperacao", "Cadastro de natureza de operação das notas ficais emitidas pelo sistema."},
+        {"DarAcessoQuillon1", "Conexão remota com a Quillon Informática"},
+        {"AnyDesk1", "Conexão remota com a Quillon Informática"},
+        {"MiTelemarketing", "Movimentação de telemarketing da empresa"},
+        {"MiLancto", "Consulta pré-vendas e orçamentos"},
+        {"MiOrcamentoC", "Emissão de orçamento."},
+        {"MiCancelamento", "Cancelamento de entradas e saídas"},
+        {"Consignaes1", "Relatórios para acompanhamento das consignações."},
+        {"Localdeentregadosprodutos1",
+         "Cadastra as formas de entrega de produtos aos clientes. (Essa entrega é definida na hora da pré-venda)"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        QAction* a = item(QString::fromUtf8(c.item));
+        EXPECT_EQ(a->statusTip(), QString::fromUtf8(c.dica));
+        p->painelStatus(1)->clear();
+        a->showStatusText(p);
+        EXPECT_EQ(p->painelStatus(1)->text(), QString::fromUtf8(c.dica));
+    }
+    // An item without a hint leaves the panel empty.
+    item(QStringLiteral("MiClientes"))->showStatusText(p);
+    EXPECT_EQ(p->painelStatus(1)->text(), QString());
+}
+
 TEST_F(Menu, PermissaoDeCadaItem)
 {
     struct Caso {
