@@ -294,9 +294,11 @@ TEST_F(BackupTela, CopiasEPastaDoBackupSoParaODono)
     const QStringList copias{arquivo, arquivo + QStringLiteral("_seg"), outra.filePath(nome + QStringLiteral("_seg"))};
     for (const bool antigas : {false, true}) {
         SCOPED_TRACE(antigas ? "cópias antigas abertas a todos" : "primeiro backup");
-        if (antigas)
-            for (const QString& c : copias)
+        if (antigas) {
+            for (const QString& c : copias) {
                 ASSERT_EQ(::chmod(QFile::encodeName(c).constData(), 0644), 0);
+            }
+        }
         VigiaPermissoes vigia(pastaBackup), vigiaOutra(outra.path());
         mensagens().limpa();
         clica(f->BtnConfirmar);
