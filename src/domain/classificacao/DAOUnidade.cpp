@@ -46,10 +46,9 @@ bool TDAOUnidade::isFracionada(const QString& unidade)
 {
     Consulta q(conexao(), QStringLiteral("SELECT fracionado FROM Unidade WHERE dsUnidade = :unidade"));
     q.param(QStringLiteral("unidade"), unidade).executa();
-    // A unit without its row (renamed or deleted under its products) sells whole quantities only:
-    // never more freely than a registered one.
+    // A unit without its row has no flag to answer: the caller is told instead of given a guess.
     if (!q.proxima())
-        return true;
+        throw zv::Erro(QStringLiteral("Unidade não encontrada!"));
     return zv::dominio::bit(q.valor(QStringLiteral("fracionado")));
 }
 

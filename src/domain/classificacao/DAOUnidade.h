@@ -25,6 +25,7 @@ public:
     // Stores the unit and answers it as given; none when the unit is already registered (nothing
     // is written) or the insert fails.
     static std::optional<TUnidade> inserirUnidade(const TUnidade& unidade);
-    // The unit's stored fracionado flag (true: whole quantities only); true for an unregistered unit.
+    // The unit's stored fracionado flag (true: whole quantities only); an unregistered unit raises
+    // "Unidade não encontrada!".
     static bool isFracionada(const QString& unidade);
 };

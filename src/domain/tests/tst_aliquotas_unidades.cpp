@@ -2,6 +2,7 @@
 #include "domain/classificacao/Formula.h"
 #include "domain/classificacao/NEGAliquota.h"
 #include "domain/classificacao/NEGUnidade.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "TesteDominio.h"
@@ -114,9 +115,15 @@ TEST_F(AliquotasUnidades, UnidadesLidasComOFlagComoEsta)
     } casos[] = {{"UN", true}, {"KG", false}, {"CX", false}};
     for (const auto& c : casos)
         EXPECT_EQ(TNEGUnidade::isFracionada(QString::fromUtf8(c.und)), c.esperado) << c.und;
-    // A unit without its row counts as whole-only.
-    for (const char* und : {"LT", "", "UN' OR '1'='1"})
-        EXPECT_TRUE(TNEGUnidade::isFracionada(QString::fromUtf8(und))) << und;
+    // A unit without its row is refused with its message, never answered with a guessed flag.
+    for (const char* und : {"LT", "", "UN' OR '1'='1"}) {
+        try {
+            TNEGUnidade::isFracionada(QString::fromUtf8(und));
+            ADD_FAILURE() << und << ": an unregistered unit was answered";
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), QStringLiteral("Unidade não encontrada!")) << und;
+        }
+    }
 }
 
 TEST_F(AliquotasUnidades, InclusaoDeUnidade)
