@@ -310,6 +310,7 @@ TEST_F(CdProdutoPreco, RotulosDasPaginasDePrecoETributos)
     };
     const std::pair<QWidget*, const char*> rotulos[] = {
         {t->EdtValCompra, "Preço de Compra"},
+        {t->DtCompra, "Ultima Entrada"},
         {t->Edt_IcmsSub, "ICMS Substituto"},
         {t->edtCest, "Código CEST"},
         {t->CbxTributacao, "Cód Alíquota"},
