@@ -86,7 +86,8 @@ void TFrmCdProduto::ligaSinaisFiscal()
     edtANP->setMaxLength(9);
     edtDiasValidade->setMaxLength(6);
     edtDiasValidade->setToolTip(QStringLiteral("Número de dias exibidos na etiqueta da balança."));
-    edtAliqCredPisCofins->setToolTip(QStringLiteral("Permitido somente para o regime de Lucro Real."));
+    edtAliqCredPisCofins->setToolTip(
+        QStringLiteral("Alíquota de crédito do PIS + COFINS (%). Permitido somente para o regime de Lucro Real."));
     edtCdControleFCI->setInputMask(QStringLiteral(">nnnnnnnn-nnnn-nnnn-nnnn-nnnnnnnnnnnn; "));
     edtCdControleFCI->setToolTip(QStringLiteral("Obrigatório apenas para os CSOSN ou CST iniciados com 3,5 ou 8."));
 

@@ -561,7 +561,7 @@ TEST_F(CdProduto, NovoProdutoCopiaOuVazio)
     processa();
     EXPECT_EQ(t->PgCtrolDadosProdutos->currentIndex(), int(TFrmCdProduto::InfoTributaria));
     EXPECT_EQ(mensagens().textos(),
-              QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Cód. Alíquota ECF\".")});
+              QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!\nPreencha o campo \"Cód Alíquota\".")});
     t->CbxTributacao->setCurrentText(QStringLiteral("S1"));
     t->Label13->setText(QStringLiteral("Alí ISS%"));
     t->CbxST->setCurrentIndex(-1);

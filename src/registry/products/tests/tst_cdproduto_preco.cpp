@@ -277,6 +277,13 @@ TEST_F(CdProdutoPreco, DicasDaComposicao)
         {t->lblvIpiVarejo, "Débito de IPI, preço varejo."},
         {t->LblCustoFinal, "Custo final do produto com os impostos sobre preço de varejo."},
         {t->LblPrecoSugerido, "Preço sugerido pelo sistema para venda deste produto em R$"},
+        {t->EdtRedIcmComp, "Percentual de redução da aliquota de Icms de crédito em %"},
+        {t->EdtCustoFixo, "Custo Fixo e Variável"},
+        {t->LblCustoFixo, "Custo Fixo e Variável"},
+        {t->EdtMarkup, "Markup em % (lucro real)"},
+        {t->EdtMarkup_A, "Markup em % (lucro real)"},
+        {t->edtAliqCredPisCofins, "Alíquota de crédito do PIS + COFINS (%). Permitido somente para o regime de Lucro Real."},
+        {t->edtPrecoMaxConsumidor, "Preço máximo ao consumidor"},
     };
     const auto confere = [&] {
         for (const auto& [campo, dica] : dicas)
@@ -287,6 +294,33 @@ TEST_F(CdProdutoPreco, DicasDaComposicao)
     mostra(t, 30);
     confere();
     EXPECT_TRUE(t->EdtValor->toolTip().startsWith(QStringLiteral("Preco de venda para o varejo. Alterado em ")));
+}
+
+// The price and tax pages name their fields with the store's own captions, read from the label
+// that stands over each field.
+TEST_F(CdProdutoPreco, RotulosDasPaginasDePrecoETributos)
+{
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto rotulo = [t](QWidget* campo) {
+        for (QLabel* l : t->findChildren<QLabel*>())
+            if (l->buddy() == campo)
+                return l->text();
+        return QString();
+    };
+    const std::pair<QWidget*, const char*> rotulos[] = {
+        {t->EdtValCompra, "Preço de Compra"},
+        {t->DtCompra, "Ultima Entrada"},
+        {t->Edt_IcmsSub, "ICMS Substituto"},
+        {t->edtCest, "Código CEST"},
+        {t->CbxTributacao, "Cód Alíquota"},
+        {t->EdtReducao, "Redução%"},
+        {t->edtCdControleFCI, "Código FCI"},
+        {t->edtPrecoMaxConsumidor, "P.M.C."},
+    };
+    for (const auto& [campo, texto] : rotulos)
+        EXPECT_EQ(rotulo(campo), QString::fromUtf8(texto)) << campo->objectName().toStdString();
+    EXPECT_EQ(t->ckbFundoCombatePobreza->text(), QStringLiteral("Calcular Fundo de Combate a Pobreza (FCP)"));
 }
 
 // The normalisations of the page's fields when they are left; a purchase-ICMS reduction outside 0

@@ -116,7 +116,7 @@ TEST_F(CdProdutoSalvar, ParadasDaCadeia)
         {"descrição vazia", limpa(&Tela::EdtDescricao), obrigatorio("Descrição"), Tela::Geral, campo(&Tela::EdtDescricao)},
         {"fornecedor vazio", limpa(&Tela::CbxCdFornecedor), obrigatorio("Fornecedor"), Tela::Geral, campo(&Tela::CbxCdFornecedor)},
         {"subgrupo vazio", limpa(&Tela::EdtcdSubGrupo), obrigatorio("Sub-Grupo"), Tela::Geral, campo(&Tela::EdtcdSubGrupo)},
-        {"sem código da alíquota", [](Tela* t) { t->CbxTributacao->setCurrentIndex(-1); }, obrigatorio("Cód. Alíquota ECF"),
+        {"sem código da alíquota", [](Tela* t) { t->CbxTributacao->setCurrentIndex(-1); }, obrigatorio("Cód Alíquota"),
          Tela::InfoTributaria, [](Tela* t) -> QWidget* { return t->CbxTributacao; }},
         {"sem CST", [](Tela* t) { t->CbxST->setCurrentIndex(-1); }, obrigatorio("CST ICMS"), Tela::InfoTributaria,
          [](Tela* t) -> QWidget* { return t->CbxST; }},

@@ -103,7 +103,7 @@ void PaginaGeral::monta()
     g->addWidget(tela.CkbAtivosD, 0, 5, Qt::AlignBottom);
     par(g, 1, 0, QStringLiteral("Cód. Pedido Online"), tela.EdtCodPedidoOnline);
     par(g, 1, 1, QStringLiteral("Descrição Nota Fiscal"), tela.EdtNotaFiscal, 3);
-    par(g, 1, 4, QStringLiteral("Data Compra"), tela.DtCompra, 2);
+    par(g, 1, 4, QStringLiteral("Ultima Entrada"), tela.DtCompra, 2);
     par(g, 2, 0, QStringLiteral("Cód Barras"), tela.EdtCodFabrica);
     par(g, 2, 1, QStringLiteral("cEAN (Und. Compra)"), tela.EdtcEAN);
     par(g, 2, 2, QStringLiteral("Referência Fábrica"), tela.EdtReferencia);

@@ -108,14 +108,14 @@ void PaginaPreco::monta()
         l->addWidget(tela.Label28);
         l->addWidget(tela.LblIcms, 1);
     }
-    par(gc, 0, 0, QStringLiteral("Preço Compra"), tela.EdtValCompra);
+    par(gc, 0, 0, QStringLiteral("Preço de Compra"), tela.EdtValCompra);
     par(gc, 0, 1, QStringLiteral("IPI Compra"), tela.EdtIpi);
     par(gc, 0, 2, QStringLiteral("Valor IPI"), tela.LblIpi);
     par(gc, 0, 3, QStringLiteral("Compra + IPI"), tela.LblCompraIpi);
     par(gc, 1, 0, QStringLiteral("ICMS Compra"), tela.EdtIcms);
     par(gc, 1, 1, QStringLiteral("Valor ICMS"), credito);
     par(gc, 1, 2, QStringLiteral("Red. ICMS Compra %"), tela.EdtRedIcmComp);
-    par(gc, 1, 3, QStringLiteral("ICMS ST %"), tela.Edt_IcmsSub);
+    par(gc, 1, 3, QStringLiteral("ICMS Substituto"), tela.Edt_IcmsSub);
     par(gc, 2, 0, QStringLiteral("Frete"), tela.EdtFrete);
     par(gc, 2, 1, QStringLiteral("Frete %"), tela.LblFrete);
     par(gc, 2, 2, QStringLiteral("ICMS Frete"), tela.LblIcmsFrete);
@@ -318,6 +318,11 @@ void PaginaPreco::monta()
         {tela.LblCustoFinal, QStringLiteral("Custo final do produto com os impostos sobre preço de varejo.")},
         {tela.LblPrecoSugerido, QStringLiteral("Preço sugerido pelo sistema para venda deste produto em R$")},
         {tela.EdtValor, QStringLiteral("Preco de venda praticado no produto para o varejo")},
+        {tela.EdtRedIcmComp, QStringLiteral("Percentual de redução da aliquota de Icms de crédito em %")},
+        {tela.EdtCustoFixo, QStringLiteral("Custo Fixo e Variável")},
+        {tela.LblCustoFixo, QStringLiteral("Custo Fixo e Variável")},
+        {tela.EdtMarkup, QStringLiteral("Markup em % (lucro real)")},
+        {tela.EdtMarkup_A, QStringLiteral("Markup em % (lucro real)")},
     };
     for (const auto& [campo, dica] : dicas)
         campo->setToolTip(dica);

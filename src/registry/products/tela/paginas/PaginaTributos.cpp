@@ -175,7 +175,7 @@ void PaginaTributos::monta()
     MarcaObrigatorio(tela.EditRegimeTributario);
     MarcaObrigatorio(tela.Edit4);
     par(g, 1, 0, QStringLiteral("NCM / CTM"), codigoNome(tela.EdtMercosul, tela.BtnNCM, tela.edtcdclass), 2);
-    par(g, 1, 2, QStringLiteral("CEST"), tela.edtCest);
+    par(g, 1, 2, QStringLiteral("Código CEST"), tela.edtCest);
     par(g, 1, 3, QStringLiteral("Regime Tributário"), tela.EditRegimeTributario);
 
     // The PIS/COFINS debit of the NCM (read only).
@@ -211,7 +211,7 @@ void PaginaTributos::monta()
     tela.EdtMVAST = valor("EdtMVAST");
     tela.EdtMVASTRET = valor("EdtMVASTRET");
     tela.CkbMVAST = marca("CkbMVAST", QStringLiteral("MVA ST"));
-    tela.ckbFundoCombatePobreza = marca("ckbFundoCombatePobreza", QStringLiteral("Calcular FCP por estado"));
+    tela.ckbFundoCombatePobreza = marca("ckbFundoCombatePobreza", QStringLiteral("Calcular Fundo de Combate a Pobreza (FCP)"));
     tela.EdtCFOPD = edit("EdtCFOPD", 60, 4);
     tela.EdtCFOPF = edit("EdtCFOPF", 60, 4);
     tela.edtCFOPentradaD = edit("edtCFOPentradaD", 60, 4);
@@ -224,9 +224,9 @@ void PaginaTributos::monta()
     tela.EdtValorImposto->setToolTip(QStringLiteral("Alíquota de débito de ICMS ou ISS"));
     tela.EdtReducao->setToolTip(QStringLiteral("Redução de ICMS ou ISS de débito do produto para o PAF-ECF"));
     tela.CbxST->setToolTip(QStringLiteral("Código da Situação Tributária"));
-    par(gi, 0, 0, QStringLiteral("Cód. Alíquota ECF"), tela.CbxTributacao);
+    par(gi, 0, 0, QStringLiteral("Cód Alíquota"), tela.CbxTributacao);
     par(gi, 0, 1, tela.Label13, tela.EdtValorImposto);
-    par(gi, 0, 2, QStringLiteral("Redução %"), tela.EdtReducao);
+    par(gi, 0, 2, QStringLiteral("Redução%"), tela.EdtReducao);
     par(gi, 0, 3, tela.Label38, tela.CbxST);
     par(gi, 1, 0, tela.Label39, tela.EditDescricaoCST, 4);
     tela.lblMVAST = rotulo("lblMVAST", QStringLiteral("MVA"));
@@ -263,7 +263,7 @@ void PaginaTributos::monta()
     par(gi, 3, 1, QStringLiteral("CFOP Venda fora do Estado"), tela.EdtCFOPF);
     par(gi, 3, 2, QStringLiteral("CFOP Compra no Estado"), tela.edtCFOPentradaD);
     par(gi, 3, 3, QStringLiteral("CFOP Compra fora do Estado"), tela.edtCFOPentradaF);
-    par(gi, 4, 0, QStringLiteral("Nº de Controle da FCI"), tela.edtCdControleFCI, 2);
+    par(gi, 4, 0, QStringLiteral("Código FCI"), tela.edtCdControleFCI, 2);
     gi->setRowStretch(5, 1);
 
     // IPI.
@@ -298,7 +298,8 @@ void PaginaTributos::monta()
     tela.edtPrecoMaxConsumidor = valor("edtPrecoMaxConsumidor");
     par(gm, 0, 0, QStringLiteral("Tipo de Produto"), tela.CbxTpProduto);
     par(gm, 0, 1, QStringLiteral("Tipo de Referência (ICMS ST)"), tela.CbxReferenciaST);
-    par(gm, 0, 2, QStringLiteral("Preço Máx. Consumidor"), tela.edtPrecoMaxConsumidor);
+    tela.edtPrecoMaxConsumidor->setToolTip(QStringLiteral("Preço máximo ao consumidor"));
+    par(gm, 0, 2, QStringLiteral("P.M.C."), tela.edtPrecoMaxConsumidor);
     gm->setRowStretch(1, 1);
 }
 
