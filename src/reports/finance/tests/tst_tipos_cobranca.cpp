@@ -1,4 +1,4 @@
-// The collection types registry: rights of its own tag, the protected types, and what a save
+// The collection types registry: the rights of each action, the protected types, and what a save
 // and a delete write.
 #include "reports/finance/tiposcobranca/cdcobranca.h"
 #include "TesteFinanceiro.h"
@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+
+#include <ostream>
 
 namespace {
 
@@ -25,36 +27,78 @@ protected:
         zv::teste::processa();
     }
     int tipos() { return um(QStringLiteral("SELECT COUNT(*) FROM TP_COBRANCA")).toInt(); }
+    // The screen for a user who may create, change and delete types.
+    TFrmcdCobranca* liberada()
+    {
+        permite(102, QStringLiteral("NA"));
+        permite(18, QStringLiteral("E"));
+        return abre<TFrmcdCobranca>("miCadCobranca", 105, "V");
+    }
 };
 
-// New, change and delete follow tag 105 of the screen in modes N, A and E: with the view mode
-// alone nothing is created, changed or deleted.
-TEST_F(TiposCobrancaTela, DireitosDaPropriaEtiqueta)
+// Rights as granted per tag: the menu's tag 105 in mode V opens the screen, each action then
+// checks its own tag and mode.
+struct CasoDireitos {
+    const char* nome;
+    const char* d105;
+    const char* d102;
+    const char* d18;
+    bool inclui, altera, exclui;
+};
+void PrintTo(const CasoDireitos& c, std::ostream* os) { *os << c.nome; }
+
+class DireitosTiposCobranca : public TiposCobrancaTela, public ::testing::WithParamInterface<CasoDireitos> {};
+
+// New needs mode N and change mode A of tag 102, delete mode E of tag 18; the menu's own tag 105 in
+// modes N, A and E allows none of them, nor does E of 102, N and A of 18.
+TEST_P(DireitosTiposCobranca, DireitosDaPropriaEtiqueta)
 {
+    const CasoDireitos& c = GetParam();
     sql(QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao, cdTipoSped, dsAlteraExcluir) VALUES (4, 'BOLETO', '99', 'S')"));
-    permite(102, QStringLiteral("NAE"));
-    permite(18, QStringLiteral("E"));
-    auto* t = abre<TFrmcdCobranca>("miCadCobranca", 105, "V");
+    permite(102, QString::fromLatin1(c.d102));
+    permite(18, QString::fromLatin1(c.d18));
+    auto* t = abre<TFrmcdCobranca>("miCadCobranca", 105, c.d105);
     ASSERT_NE(t, nullptr);
+
     dados(t);
     clica(t, "BtnMdNovo");
-    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
-    t->EdtCobra->setText(QStringLiteral("CARNÊ"));
-    clica(t, "BtnMdSalvar");
+    EXPECT_EQ(t->Status, c.inclui ? TFrmMdCadastro::Novo : TFrmMdCadastro::Padrao);
+    if (t->Status == TFrmMdCadastro::Novo) {
+        t->EdtCobra->setText(QString::fromUtf8("CARNÊ"));
+        clica(t, "BtnMdSalvar");
+    }
+    EXPECT_EQ(tipos(), c.inclui ? 2 : 1);
+
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Codigo"), 4));
+    dados(t);
     clica(t, "BtnMdAlterar");
-    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(t->Status, c.altera ? TFrmMdCadastro::Alterar : TFrmMdCadastro::Padrao);
+    if (t->Status == TFrmMdCadastro::Alterar) {
+        t->EdtCobra->setText(QStringLiteral("BOLETO BANCARIO"));
+        clica(t, "BtnMdSalvar");
+    }
+    EXPECT_EQ(um(QStringLiteral("SELECT dsDescricao FROM TP_COBRANCA WHERE cdCobranca = 4")).toString(),
+              c.altera ? QStringLiteral("BOLETO BANCARIO") : QStringLiteral("BOLETO"));
+
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Codigo"), 4));
+    dados(t);
     mensagens().responde({true});
     clica(t, "BtnMdExcluir");
-    EXPECT_EQ(tipos(), 1);
-    EXPECT_EQ(um(QStringLiteral("SELECT dsDescricao FROM TP_COBRANCA")).toString(), QStringLiteral("BOLETO"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM TP_COBRANCA WHERE cdCobranca = 4")).toInt(), c.exclui ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Casos, DireitosTiposCobranca,
+                         ::testing::Values(CasoDireitos{"inclui_altera_sem_excluir", "V", "NAE", "", true, true, false},
+                                           CasoDireitos{"exclui_pela_etiqueta_18", "V", "", "NAE", false, false, true},
+                                           CasoDireitos{"so_a_etiqueta_do_menu", "VNAE", "", "", false, false, false}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // A new type is saved trimmed under the next code with SPED type 99 and its event; a change writes
 // only the description; a delete asks first and removes it, each with its message and event row.
 TEST_F(TiposCobrancaTela, IncluiAlteraExclui)
 {
     sql(QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao, cdTipoSped, dsAlteraExcluir) VALUES (4, 'DUPLICATA', '00', NULL)"));
-    auto* t = abre<TFrmcdCobranca>("miCadCobranca", 105, "VNAE");
+    auto* t = liberada();
     ASSERT_NE(t, nullptr);
     dados(t);
     clica(t, "BtnMdNovo");
@@ -96,7 +140,7 @@ TEST_F(TiposCobrancaTela, IncluiAlteraExclui)
 TEST_F(TiposCobrancaTela, TipoProtegidoRecusado)
 {
     sql(QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao, cdTipoSped, dsAlteraExcluir) VALUES (1, 'DUPLICATA', '00', 'N')"));
-    auto* t = abre<TFrmcdCobranca>("miCadCobranca", 105, "VNAE");
+    auto* t = liberada();
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Codigo"), 1));
     dados(t);

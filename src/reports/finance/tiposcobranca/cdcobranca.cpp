@@ -4,6 +4,7 @@
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/session/Permissoes.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -19,6 +20,15 @@
 namespace {
 
 const QString EventoOpcao = QStringLiteral("7");
+// New and change follow the rights of tag 102, delete those of tag 18; the menu's tag 105 only
+// opens the screen.
+const QString TagInclusaoAlteracao = QStringLiteral("102");
+const QString TagExclusao = QStringLiteral("18");
+
+bool concedido(const QString& tag, const QString& modo)
+{
+    return VerificaPermissao(tag, modo) == QLatin1String("S");
+}
 
 QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto, QWidget* campo)
 {
@@ -77,7 +87,6 @@ TFrmcdCobranca::TFrmcdCobranca(QWidget* parent)
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCdRelatorio), false);
     defineCampoChave(QStringLiteral("Codigo"));
     defineTitulos({QString::fromUtf8("Código"), QString::fromUtf8("Descrição"), QStringLiteral("Tipo")});
-    definePermissao(QStringLiteral("105"));
     HabilitaCampos(false);
 }
 
@@ -158,8 +167,21 @@ void TFrmcdCobranca::NovoRegistro()
     EdtCobra->setFocus();
 }
 
+void TFrmcdCobranca::BtnMdNovoClick()
+{
+    if (!concedido(TagInclusaoAlteracao, QStringLiteral("N"))) {
+        BtnMdCancelarClick();
+        return;
+    }
+    TFrmMdCadastro::BtnMdNovoClick();
+}
+
 void TFrmcdCobranca::BtnMdAlterarClick()
 {
+    if (!concedido(TagInclusaoAlteracao, QStringLiteral("A"))) {
+        BtnMdCancelarClick();
+        return;
+    }
     TFrmMdCadastro::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
@@ -170,6 +192,15 @@ void TFrmcdCobranca::BtnMdAlterarClick()
     }
     EdtCodigo->setEnabled(false);
     EdtCobra->setFocus();
+}
+
+void TFrmcdCobranca::BtnMdExcluirClick()
+{
+    if (!concedido(TagExclusao, QStringLiteral("E"))) {
+        BtnMdCancelarClick();
+        return;
+    }
+    TFrmMdCadastro::BtnMdExcluirClick();
 }
 
 bool TFrmcdCobranca::ValidaCampos()

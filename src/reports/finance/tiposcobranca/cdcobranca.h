@@ -6,8 +6,8 @@ class QLineEdit;
 
 // The registry of the collection types of term sales (TP_COBRANCA): list with the filters
 // "Todos", "Código" and "Descrição", data page with the code (never typed), the description and
-// the SPED title type (shown only). New, change and delete check tag 105 in modes "N", "A" and "E";
-// a protected type (dsAlteraExcluir 'N') is neither changed nor deleted.
+// the SPED title type (shown only). New and change check tag 102 in modes "N" and "A", delete tag
+// 18 in mode "E" (the menu's tag 105 only opens it); a protected type (dsAlteraExcluir 'N') is neither changed nor deleted.
 class TFrmcdCobranca : public TFrmMdCadastro {
     Q_OBJECT
 public:
@@ -18,7 +18,9 @@ public:
     QComboBox* CBxTipo_Tit_Sped;
 
     void FormActivate() override;
+    void BtnMdNovoClick() override;
     void BtnMdAlterarClick() override;
+    void BtnMdExcluirClick() override;
     void BtnMdCancelarClick() override;
     void TBSheetMdCadastroDadosEnter() override;
 
