@@ -263,7 +263,8 @@ ConsultaPreparada TDAOLojaConsultas::getQueryGiroEstoque(int Agrupar, int giroMi
     default: throw zv::Erro(QStringLiteral("Agrupamento inválido para o giro de estoque."));
     }
     // The window ends today (server) and starts giroMin days before. Maximum and ideal stock scale
-    // the sales by giroMax / giroMin and giroIdeal / giroMin as decimals (0 for a window of 0 days).
+    // the sales by giroMax / giroMin and giroIdeal / giroMin in whole numbers, truncated the same way
+    // on both engines (0 for a window of 0 days).
     const QDate hoje = zv::db::Relogio::agoraServidor(conexao()).date();
     ConsultaPreparada c(QStringLiteral(
         "WITH PRM AS (SELECT CAST(:giroMin AS INTEGER) AS GIROMIN, CAST(:giroIdeal AS INTEGER) AS GIROIDEAL,\n"
@@ -291,11 +292,11 @@ ConsultaPreparada TDAOLojaConsultas::getQueryGiroEstoque(int Agrupar, int giroMi
         "TOTAIS AS (SELECT cdPessoa, SUM(VALOR) AS VALOR FROM VALORES GROUP BY cdPessoa),\n"
         "GIRO AS (SELECT P.cdProduto, P.nmProduto, P.dsUnidade,\n"
         "    %2 AS Giro, %3 AS EstoqueAtual,\n"
-        "    COALESCE(V.QTD * PRM.GIROIDEAL * 1.0 / NULLIF(PRM.GIROMIN, 0), 0) AS EstoqueIdeal,\n"
+        "    COALESCE(V.QTD * CAST(PRM.GIROIDEAL / NULLIF(PRM.GIROMIN, 0) AS INTEGER), 0) AS EstoqueIdeal,\n"
         "    CAST(PRM.GIROMAX AS VARCHAR(10)) AS Dias, U.DIA AS dtEmissao, U.QTD AS nrQtd, VL.VALOR AS Valor,\n"
         "    CASE WHEN VL.VALOR > 0 AND T.VALOR > 0 THEN VL.VALOR * 100.0 / T.VALOR ELSE 0 END AS XRANK,\n"
         "    P.cdPessoa AS IdFornecedor, P.cdGrupo, G.nmGrupo, F.nmPessoa,\n"
-        "    COALESCE(V.QTD * PRM.GIROMAX * 1.0 / NULLIF(PRM.GIROMIN, 0), 0) AS EstoqueMaximo,\n"
+        "    COALESCE(V.QTD * CAST(PRM.GIROMAX / NULLIF(PRM.GIROMIN, 0) AS INTEGER), 0) AS EstoqueMaximo,\n"
         "    COALESCE(VP.QTD, 0) AS VendasPerdidas, P.nrQtdreal\n"
         "  FROM Produto P CROSS JOIN PRM\n"
         "  INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo\n"

@@ -131,9 +131,9 @@ ConsultaPreparada TDAOLojaConsultas::getQueryRemarcacaoPrecos(const QString& Rem
     const QString itens = c.lista(QStringLiteral("produto"), codigosDaLista(Itens, QStringLiteral("produtos")));
     c << QStringLiteral(
              "SELECT R.codigo AS cdRemarcacao, R.data, PE.nmPessoa,\n"
-             "  CASE zv_difdias('1900-01-07', R.data) % 7 WHEN 0 THEN 'domingo' WHEN 1 THEN 'segunda-feira'\n"
-             "    WHEN 2 THEN 'terça-feira' WHEN 3 THEN 'quarta-feira' WHEN 4 THEN 'quinta-feira'\n"
-             "    WHEN 5 THEN 'sexta-feira' WHEN 6 THEN 'sábado' END AS Dia,\n"
+             "  CASE zv_difdias('1900-01-07', R.data) % 7 WHEN 0 THEN 'Domingo' WHEN 1 THEN 'Segunda-feira'\n"
+             "    WHEN 2 THEN 'Terça-feira' WHEN 3 THEN 'Quarta-feira' WHEN 4 THEN 'Quinta-feira'\n"
+             "    WHEN 5 THEN 'Sexta-feira' WHEN 6 THEN 'Sábado' END AS Dia,\n"
              "  P.cdProduto, P.nmProduto, %1 AS precoVarejoAntigo, %2 AS precoVarejoNovo,\n"
              "  %3 AS precoAtacadoAntigo, %4 AS precoAtacadoNovo\n"
              "FROM Remarcacao R\n"

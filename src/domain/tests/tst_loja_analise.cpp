@@ -210,7 +210,7 @@ TEST_F(Analises, GiroDeEstoque)
     EXPECT_DOUBLE_EQ(num(m[1], "Giro"), 8);
     EXPECT_DOUBLE_EQ(num(m[1], "EstoqueAtual"), 10);
     EXPECT_DOUBLE_EQ(num(m[1], "EstoqueIdeal"), 8);
-    EXPECT_DOUBLE_EQ(num(m[1], "EstoqueMaximo"), 12); // 8 × 45 / 30, not 8 × 1
+    EXPECT_DOUBLE_EQ(num(m[1], "EstoqueMaximo"), 8); // 8 × (45 / 30 in whole numbers), not 8 × 1,5
     EXPECT_EQ(txt(m[1], "Dias"), QStringLiteral("45"));
     EXPECT_EQ(data(m[1].value(QStringLiteral("dtemissao"))), QDate(2026, 3, 9));
     EXPECT_DOUBLE_EQ(num(m[1], "nrQtd"), 1);
@@ -219,7 +219,7 @@ TEST_F(Analises, GiroDeEstoque)
     EXPECT_EQ(txt(m[1], "nmPessoa"), QStringLiteral("FORNECEDOR A"));
     EXPECT_DOUBLE_EQ(num(m[1], "VendasPerdidas"), 2);
     EXPECT_DOUBLE_EQ(num(m[4], "Giro"), 1);
-    EXPECT_DOUBLE_EQ(num(m[4], "EstoqueMaximo"), 1.5);
+    EXPECT_DOUBLE_EQ(num(m[4], "EstoqueMaximo"), 1);
     EXPECT_DOUBLE_EQ(num(m[4], "XRANK"), 100);
     EXPECT_DOUBLE_EQ(num(m[4], "nrQtd"), 2.5);
     EXPECT_DOUBLE_EQ(num(m[2], "XRANK"), 0);

@@ -251,13 +251,24 @@ TEST_F(Remarcacoes, ImpressaoEProdutosARemarcar)
 {
     const auto r = linhas(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QStringLiteral("1, 2"), QStringLiteral("1,4")).abre());
     ASSERT_EQ(inteiros(r, "cdRemarcacao"), (QList<int>{1, 2}));
-    EXPECT_EQ(txt(r[0], "Dia"), QStringLiteral("segunda-feira"));
+    EXPECT_EQ(txt(r[0], "Dia"), QStringLiteral("Segunda-feira"));
     EXPECT_EQ(txt(r[0], "nmPessoa"), QStringLiteral("JOSE VENDEDOR"));
     EXPECT_TRUE(r[1].value(QStringLiteral("nmpessoa")).isNull());
     EXPECT_DOUBLE_EQ(num(r[0], "precoVarejoNovo"), 2.5);
     EXPECT_DOUBLE_EQ(num(r[1], "precoAtacadoNovo"), 6.5);
     EXPECT_EQ(txt(linhas(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QStringLiteral("3"), QStringLiteral("1")).abre())[0], "Dia"),
-              QStringLiteral("terça-feira"));
+              QStringLiteral("Terça-feira"));
+    // The rest of the week, 18/03/2026 (Wednesday) to 22/03/2026 (Sunday), capitalised as printed.
+    const QStringList semana{QStringLiteral("Quarta-feira"), QStringLiteral("Quinta-feira"), QStringLiteral("Sexta-feira"),
+                             QStringLiteral("Sábado"), QStringLiteral("Domingo")};
+    for (int i = 0; i < semana.size(); ++i) {
+        remarcacao(10 + i, QDateTime(QDate(2026, 3, 18 + i), QTime(12, 0)), 400);
+        item(10 + i, 10 + i, 1, 1.0, 1.1, 0.9, 1.0);
+    }
+    QStringList dias;
+    for (const QVariantMap& l : linhas(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QStringLiteral("10,11,12,13,14"), QStringLiteral("1")).abre()))
+        dias << txt(l, "Dia");
+    EXPECT_EQ(dias, semana);
     EXPECT_THROW(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QStringLiteral("1) OR (1=1"), QStringLiteral("1")), zv::Erro);
     EXPECT_THROW(TNEGLojaConsultas::getQueryRemarcacaoPrecos(QString(), QStringLiteral("1")), zv::Erro);
 

@@ -318,7 +318,18 @@ QList<std::pair<QString, int>> TfrmRelIndustrializacao::produtos() const { retur
 void TfrmRelIndustrializacao::BtnAtualizaClick()
 {
     QList<QStringList> linhas;
-    auto pct = [](double v) { return zv::formataNumero(v, 0, false) + QStringLiteral(" %"); };
+    // Whole percentages with at least two digits: 5 shows "05 %", -5 "-05 %".
+    auto pct = [](double v) {
+        QString t = zv::formataNumero(v, 0, false);
+        if (t.isEmpty())
+            return t;
+        const bool negativo = t.startsWith(QLatin1Char('-'));
+        if (negativo)
+            t.remove(0, 1);
+        if (t.size() < 2)
+            t.prepend(QLatin1Char('0'));
+        return (negativo ? QStringLiteral("-") : QString()) + t + QStringLiteral(" %");
+    };
     for (const OrdemListada& o : ordensProducao(db(), filtroGrade(), rgTipo->checkedId(), rgData->checkedId(), rgOrdem->checkedId()))
         linhas.append({QString::number(o.id), o.dtInicio.toString(QStringLiteral("dd/MM/yyyy")), o.dtFim.toString(QStringLiteral("dd/MM/yyyy")),
                        n2Producao(o.custo), n2Producao(o.precoVenda), o.rentabilidade.isNull() ? QString() : pct(o.rentabilidade.toDouble()),

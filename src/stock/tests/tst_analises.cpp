@@ -123,8 +123,9 @@ TEST_F(Analises, AnaliseParaCompra)
 }
 
 // Comparison: a stock equal to the minimum is "at or below the minimum", never "between". Turnover:
-// 10 sold in the window of 15 days gives ideal 20 and maximum 30; 20 days give the decimal factors
-// 1,5 and 2,25 (a whole-number division would make them 1 and 2); 0 days give 0, not an error.
+// 10 sold in the window of 15 days gives ideal 20 and maximum 30; 20 days give the whole-number
+// factors 1 and 2 (not 1,5 and 2,25); 16 days truncate 1,875 and 2,8125 to 1 and 2 (not rounded);
+// 0 days give 0, not an error.
 TEST_F(Analises, ComparativoEGiroDeEstoque)
 {
     produto(1, QStringLiteral("FEIJAO"), 5);
@@ -140,7 +141,7 @@ TEST_F(Analises, ComparativoEGiroDeEstoque)
     sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, dsFlag) VALUES ('V1', 1, 'E', :D, 'S')"),
         {{"D", hoje.addDays(-3)}});
     sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd) VALUES ('V1', 1, 'E', 1, 10)"));
-    const struct { int minimo; double ideal, maximo; } casos[] = {{15, 20, 30}, {20, 15, 22.5}, {0, 0, 0}};
+    const struct { int minimo; double ideal, maximo; } casos[] = {{15, 20, 30}, {20, 10, 20}, {16, 10, 20}, {0, 0, 0}};
     for (const auto& c : casos) {
         const QList<QSqlRecord> r = linhas(TNEGLojaConsultas::getQueryGiroEstoque(0, c.minimo, 30, 45, -1, -1, 0));
         ASSERT_EQ(r.size(), 1) << c.minimo;

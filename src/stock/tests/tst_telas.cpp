@@ -119,7 +119,7 @@ TEST_F(TelasEstoque, SalvarMinimoMaximoGravaALista)
 }
 
 // The production reports list and print what the assembly and the orders recorded; an order
-// without input cost shows an empty profitability.
+// without input cost shows an empty profitability; percentages show at least two digits ("05 %").
 TEST_F(TelasEstoque, RelatoriosDeProducao)
 {
     sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'RACOES')"));
@@ -136,7 +136,7 @@ TEST_F(TelasEstoque, RelatoriosDeProducao)
     zv::estoque::OrdemProducao o;
     o.dtInicio = QDate(2026, 3, 16);
     o.insumos = {{2, "MILHO", "KG", 10, "MP", 0, 0}};
-    o.acabados = {{1, "RACAO", "KG", 8, "PA", 0, 5}};
+    o.acabados = {{1, "RACAO", "KG", 9.5, "PA", 0, 5}};
     zv::estoque::gravaOrdem(db(), o);
 
     auto* f = abre<TfrmMontagem>("MiRelFabRacao", 82, "I");
@@ -156,6 +156,8 @@ TEST_F(TelasEstoque, RelatoriosDeProducao)
     zv::teste::clica(r->BtnAtualiza);
     EXPECT_EQ(LinhasGrid(r->grade), 2);
     EXPECT_EQ(CelulaGrid(r->grade, 5, 1), QString()); // no input cost: no profitability
+    EXPECT_EQ(CelulaGrid(r->grade, 6, 1), QStringLiteral("95 %"));
+    EXPECT_EQ(CelulaGrid(r->grade, 7, 1), QStringLiteral("05 %")); // whole percentages, at least two digits
     paginas = zv::teste::previa([&] { zv::teste::clica(r->BtnImprimir); }, QStringLiteral("estoque-industrializados.png"));
     ASSERT_TRUE(paginas);
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Produtos acabados")));
