@@ -50,6 +50,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -682,6 +683,26 @@ protected:
         EXPECT_EQ(parcelas.join(u' '), QStringLiteral("896,00 896,00")) << recados().toStdString();
     }
 
+    // The items of "Cadastros" and its submenus that open a screen the user may open now, in
+    // menu order.
+    QStringList itensDosCadastros()
+    {
+        QStringList nomes;
+        std::function<void(QMenu*)> percorre = [&](QMenu* m) {
+            for (QAction* a : m->actions()) {
+                if (a->menu())
+                    percorre(a->menu());
+                else if (a->isVisible() && a->isEnabled() && a->property(ItemMenu::Tela).isValid())
+                    nomes << a->objectName();
+            }
+        };
+        auto* cadastros = p->findChild<QMenu*>(QStringLiteral("MiCadastrosMenu"));
+        EXPECT_NE(cadastros, nullptr);
+        if (cadastros)
+            percorre(cadastros);
+        return nomes;
+    }
+
     TFormPrincipal* p = nullptr;
     std::function<void()> m_termina;
     std::deque<std::function<void(QDialog*)>> roteiro;
@@ -703,6 +724,41 @@ TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
     recebimento();
     caixa();
     contaAPagar();
+}
+
+// A long day at the back office: every registry window opened from the menu and closed again,
+// five rounds, and then the till's supply page with its operator chosen. Screens gone must leave
+// nothing behind that a later screen reaches.
+TEST_F(PrimeiroDia, JanelasDosCadastrosAbertasEFechadasVariasVezes)
+{
+    primeiroAcesso();
+    if (HasFatalFailure())
+        return;
+    const QStringList itens = itensDosCadastros();
+    EXPECT_GE(itens.size(), 30) << itens.join(u' ').toStdString();
+    for (int volta = 0; volta < 5; ++volta) {
+        for (const QString& item : itens) {
+            SCOPED_TRACE(item.toStdString() + " #" + std::to_string(volta + 1));
+            mensagens().limpa();
+            QWidget* t = abre(item.toLatin1().constData());
+            if (!t)
+                continue;
+            fecha(t);
+            EXPECT_EQ(TelaAberta(item), nullptr);
+        }
+    }
+
+    auto* t = abre<TFrmCaixa>("MiCaixa");
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    processa();
+    auto* sup = w<zv::caixa::TPaginaSuprimento>(t, "PaginaSuprimento");
+    ASSERT_NE(sup, nullptr);
+    clicaEm(t, "BtnMdNovo");
+    escolhe(t, "CbxCaixa", QStringLiteral("ADM"));
+    EXPECT_EQ(sup->Edit2->text(), texto(QStringLiteral("SELECT cdPessoa FROM Senha WHERE dsNome = 'ADM'")));
+    clicaEm(t, "BtnMdCancelar");
+    fecha(t);
 }
 
 } // namespace
