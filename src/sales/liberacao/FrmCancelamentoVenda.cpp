@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace zv::vendas {
@@ -102,6 +103,17 @@ TFrmCancelamentoVenda::TFrmCancelamentoVenda(QWidget* pai)
     l->addWidget(Label3);
     setMinimumWidth(320);
     setTabOrder(EdtUsuario, EdtSenha);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    F1Ajuda1 = PopupMenu1->addAction(QStringLiteral("Ajuda..."));
+    F1Ajuda1->setObjectName(QStringLiteral("F1Ajuda1"));
+    F1Ajuda1->setShortcut(QKeySequence(Qt::Key_F1));
+    F1Ajuda1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    F1Ajuda1->setStatusTip(QStringLiteral("Arquivo de Help"));
+    addAction(F1Ajuda1);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(mapToGlobal(p)); });
 
     EdtUsuario->setText(EstadoLogin().nmUsuario);
     connect(EdtSenha, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { EdtSenhaKeyPress(); }));

@@ -5,8 +5,10 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class TEsperaTentativas;
 
 namespace zv::vendas {
@@ -35,6 +37,9 @@ public:
     QLineEdit* EdtSenha;
     QLabel* LblAguarde;
     QLabel* Label3;
+    // The pop-up menu's one item "Ajuda..." (F1) has no help topic here: choosing it does nothing.
+    QMenu* PopupMenu1;
+    QAction* F1Ajuda1;
 
     void defineVenda(TVendaEmLiberacao* venda) { m_venda = venda; }
     void defineBaixa(TBaixaEmLiberacao* baixa) { m_baixa = baixa; }

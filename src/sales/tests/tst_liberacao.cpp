@@ -8,9 +8,11 @@
 #include "sales/liberacao/PermissaoVenda.h"
 #include "sales/liberacao/ProcedimentosLiberacao.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 
 using namespace zv::vendas;
 using zv::Currency;
@@ -203,6 +205,18 @@ TEST_F(Liberacao, DescontoEmPorcentagemNaBaixa)
     QPointer<TFrmCancelamentoVenda> d = abreLiberacaoBaixa(&baixa, QStringLiteral("5"), nullptr);
     EXPECT_FALSE(baixa.habilitada);
     EXPECT_EQ(d->lblBanner->text(), QStringLiteral("< Liberar desconto na(s) parcelas(s) >"));
+    // The pop-up menu holds "Ajuda..." on F1 with its hint; choosing it neither closes nor grants.
+    ASSERT_NE(d->findChild<QMenu*>(QStringLiteral("PopupMenu1")), nullptr);
+    QAction* ajuda = d->findChild<QMenu*>(QStringLiteral("PopupMenu1"))->findChild<QAction*>(QStringLiteral("F1Ajuda1"));
+    ASSERT_NE(ajuda, nullptr);
+    EXPECT_EQ(ajuda->text(), QStringLiteral("Ajuda..."));
+    EXPECT_EQ(ajuda->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(ajuda->statusTip(), QStringLiteral("Arquivo de Help"));
+    EXPECT_EQ(d->contextMenuPolicy(), Qt::CustomContextMenu);
+    ajuda->trigger();
+    zv::teste::processa();
+    EXPECT_FALSE(d.isNull());
+    EXPECT_FALSE(baixa.habilitada);
     tenta(*d, "SUPER", "s3nha");
     zv::teste::processa();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
