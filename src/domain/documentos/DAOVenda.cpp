@@ -429,7 +429,7 @@ void TDAOVendaEstorno::excluiLancamento(const QSqlDatabase& db, const TChaveDocu
 int TDAOVendaEstorno::reabrePrevenda(const QSqlDatabase& db, int nrOrcamento, const QString& dsLancamento)
 {
     const int n = zv::db::executa(db, QStringLiteral(
-        "UPDATE Orcamento SET dsImpresso = 'N', dsLancamento_1 = NULL, dtEntrega = NULL "
+        "UPDATE Orcamento SET dsImpresso = 'N', dtEntrega = NULL "
         "WHERE nrOrcamento = :N AND dsLancamento_1 = :L AND dsImpresso = 'S' AND COALESCE(dsEmUso, 'N') <> 'S'"),
         {{"N", nrOrcamento}, {"L", dsLancamento}});
     if (n == 1)

@@ -153,7 +153,8 @@ public:
     static void excluiRecibos(const QSqlDatabase& db, const QList<int>& recibos);
     // Deletes a launch with its items, instalments and cash rows.
     static void excluiLancamento(const QSqlDatabase& db, const TChaveDocumento& chave);
-    // Opens again the pre-sale a sale closed (dsImpresso "N", no launch, no delivery date), only while
+    // Opens again the pre-sale a sale closed (dsImpresso "N", no delivery date; dsLancamento_1 keeps
+    // the launch number, which the next sale of the pre-sale overwrites), only while
     // no sale screen holds it: 1 reopened, 0 no pre-sale closed by that launch, -1 held elsewhere.
     static int reabrePrevenda(const QSqlDatabase& db, int nrOrcamento, const QString& dsLancamento);
 };

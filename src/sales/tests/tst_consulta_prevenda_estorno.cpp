@@ -102,7 +102,16 @@ TEST_F(EstornoVenda, DesfazTudoQueAVendaGravou)
         ASSERT_NE(foto(), antes) << c.nome;
         EstornoSaida::estorna(db(), {{s.dsLancamento, 40, QStringLiteral("F")}, 7, QStringLiteral("Extorno de Pré-venda e pedido"),
                                      c.tipo == 0 ? 777 : 0});
-        EXPECT_EQ(foto(), antes) << c.nome;
+        // The reopened pre-sale keeps the number of the launch that consumed it.
+        QStringList esperado = antes;
+        if (c.tipo == 0) {
+            const QString aberta = QStringLiteral("777|N||N|");
+            ASSERT_EQ(esperado.filter(aberta).size(), 1) << c.nome;
+            for (QString& l : esperado)
+                if (l.startsWith(aberta))
+                    l.replace(0, aberta.size(), QStringLiteral("777|N|%1|N|").arg(s.dsLancamento));
+        }
+        EXPECT_EQ(foto(), esperado) << c.nome;
         EXPECT_EQ(eventos().last(), QStringLiteral("Extorno de Pré-venda e pedido|16|7")) << c.nome;
     }
 }
@@ -213,8 +222,8 @@ TEST_F(EstornoVenda, DevolveOCreditoDaPropriaVenda)
     consulta::estornaPrevendaEPedido(777, 40, 7);
     EXPECT_EQ(gastos(), doOutro);
     EXPECT_EQ(amortizado(), (QStringList{QStringLiteral("C1-C|20,00"), QStringLiteral("C2-C|10,00")}));
-    EXPECT_EQ(linhas(QStringLiteral("SELECT dsImpresso, COALESCE(dsEmUso, 'N') FROM Orcamento WHERE nrOrcamento = 777")),
-              QStringList{QStringLiteral("N|N")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsImpresso, COALESCE(dsEmUso, 'N'), dsLancamento_1 FROM Orcamento WHERE nrOrcamento = 777")),
+              QStringList{QStringLiteral("N|N|000777")});
     EXPECT_EQ(eventos().last(), QStringLiteral("Extorno de Pré-venda e pedido|16|7"));
     EXPECT_EQ(vendePrevenda().dsLancamento, QStringLiteral("000777"));
 }
