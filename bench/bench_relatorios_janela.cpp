@@ -331,6 +331,19 @@ QString varreduras(const QSqlDatabase& db, const ConsultaPreparada& c)
     return partes.join(QStringLiteral("; "));
 }
 
+// One run of the report over the window up to today; the rows it answered.
+int rodaUmaVez(const QSqlDatabase& db, const Relatorio& r, const QDate& inicio)
+{
+    if (r.roda)
+        return r.roda(db, inicio, Hoje);
+    auto q = r.consulta(inicio, Hoje).cria(db);
+    q->executa();
+    int respostas = 0;
+    while (q->proxima())
+        ++respostas;
+    return respostas;
+}
+
 // Runs a report three times (once when it takes over a second) and prints its median time, rows,
 // window lines and plan.
 void mede(const QSqlDatabase& db, const Relatorio& r, int linhas)
@@ -345,15 +358,7 @@ void mede(const QSqlDatabase& db, const Relatorio& r, int linhas)
     QElapsedTimer t;
     for (int v = 0; v < 3; ++v) {
         t.start();
-        if (r.roda) {
-            respostas = r.roda(db, inicio, Hoje);
-        } else {
-            auto q = r.consulta(inicio, Hoje).cria(db);
-            q->executa();
-            respostas = 0;
-            while (q->proxima())
-                ++respostas;
-        }
+        respostas = rodaUmaVez(db, r, inicio);
         tempos.push_back(ms(t));
         if (tempos.back() > 1000)
             break;
@@ -382,15 +387,7 @@ void medeSessao(const QSqlDatabase& db, const Relatorio& r, int linhas)
     QElapsedTimer t;
     for (int v = 0; v < Vezes; ++v) {
         t.start();
-        if (r.roda) {
-            respostas = r.roda(db, inicio, Hoje);
-        } else {
-            auto q = r.consulta(inicio, Hoje).cria(db);
-            q->executa();
-            respostas = 0;
-            while (q->proxima())
-                ++respostas;
-        }
+        respostas = rodaUmaVez(db, r, inicio);
         const double decorrido = ms(t);
         if (v == 0)
             primeiro = decorrido;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <initializer_list>
 #include <tuple>
 
 using namespace zv::posvenda;
@@ -21,6 +22,22 @@ namespace {
 
 class CancelamentoEntrada : public EntradaTeste {
 protected:
+    // The rows of each query in turn, "column|column|…" a line: the tables' state as one text.
+    QString comoTexto(std::initializer_list<const char*> consultas)
+    {
+        QString r;
+        for (const char* consulta : consultas) {
+            zv::db::Consulta q(db(), QString::fromUtf8(consulta));
+            q.executa();
+            while (q.proxima()) {
+                for (int i = 0; i < q.registro().count(); ++i)
+                    r += q.valor(i).toString() + QLatin1Char('|');
+                r += QLatin1Char('\n');
+            }
+        }
+        return r;
+    }
+
     // Invoice `numero` of supplier 10: 4 units of product 1 at 25,00, left for later in two open
     // instalments of 50,00 (documents "<numero>-1" and "<numero>-2").
     TEntrada notaAPrazo(const QString& numero = QStringLiteral("100"))
@@ -207,9 +224,7 @@ TEST_F(CancelamentoEntrada, ParcelasPagasEChegadasDoPedidoPorFornecedor)
     };
     // Every row a cancellation could touch, as text.
     const auto retrato = [&] {
-        QString r;
-        for (const char* consulta :
-             {"SELECT dsLancamento, cdPessoa, dsStatus, dsCancelado FROM Lancto ORDER BY dsLancamento, cdPessoa, dsStatus",
+        return comoTexto({"SELECT dsLancamento, cdPessoa, dsStatus, dsCancelado FROM Lancto ORDER BY dsLancamento, cdPessoa, dsStatus",
               "SELECT dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd FROM IteLcto ORDER BY dsLancamento, cdPessoa, cdIteLcto",
               "SELECT dsLancamento, cdPessoa, dsDocumento, vlAmortizado, dtPagamento FROM Parcela "
               "ORDER BY dsLancamento, cdPessoa, dsDocumento",
@@ -219,16 +234,7 @@ TEST_F(CancelamentoEntrada, ParcelasPagasEChegadasDoPedidoPorFornecedor)
               "SELECT nrLancto, cdProduto, nrQtdChegada FROM ItePedComp ORDER BY nrLancto, cdIteLcto",
               "SELECT nrLancto, dsFlag FROM PedidoCompra ORDER BY nrLancto",
               "SELECT cdProduto, nrQtdReal, nrQtdContab FROM Produto ORDER BY cdProduto",
-              "SELECT COUNT(*) FROM LogEventos"}) {
-            zv::db::Consulta q(db(), QString::fromUtf8(consulta));
-            q.executa();
-            while (q.proxima()) {
-                for (int i = 0; i < q.registro().count(); ++i)
-                    r += q.valor(i).toString() + QLatin1Char('|');
-                r += QLatin1Char('\n');
-            }
-        }
-        return r;
+              "SELECT COUNT(*) FROM LogEventos"});
     };
 
     const QString estorne = QStringLiteral("\rEstorne primeiro o pagamento dessas parcelas em Movimentação > Cancelamento, tipo "
@@ -337,25 +343,14 @@ TEST_F(CancelamentoEntrada, DevolucaoComCreditoUsado)
         return recibo;
     };
     const auto retrato = [&] {
-        QString r;
-        for (const char* consulta :
-             {"SELECT dsLancamento, cdPessoa, dsStatus, dsCancelado FROM Lancto ORDER BY dsLancamento, cdPessoa, dsStatus",
+        return comoTexto({"SELECT dsLancamento, cdPessoa, dsStatus, dsCancelado FROM Lancto ORDER BY dsLancamento, cdPessoa, dsStatus",
               "SELECT dsLancamento, cdPessoa, dsStatus, cdProduto, nrQtd FROM IteLcto ORDER BY dsLancamento, cdPessoa, cdIteLcto",
               "SELECT dsLancamento, cdPessoa, dsDocumento, vlValor, vlAmortizado, dtPagamento FROM Parcela "
               "ORDER BY dsLancamento, cdPessoa, dsDocumento",
               "SELECT nrRecibo, cdPessoa, vlValor FROM Recibo ORDER BY nrRecibo",
               "SELECT nrRecibo, dsLancamento, dsDocumento, vlPagamento FROM IteRecibo ORDER BY nrRecibo, dsDocumento",
               "SELECT cdProduto, nrQtdReal, nrQtdContab FROM Produto ORDER BY cdProduto",
-              "SELECT COUNT(*) FROM LogEventos"}) {
-            zv::db::Consulta q(db(), QString::fromUtf8(consulta));
-            q.executa();
-            while (q.proxima()) {
-                for (int i = 0; i < q.registro().count(); ++i)
-                    r += q.valor(i).toString() + QLatin1Char('|');
-                r += QLatin1Char('\n');
-            }
-        }
-        return r;
+              "SELECT COUNT(*) FROM LogEventos"});
     };
     const auto recusa = [](const QString& documento, const QString& numero, const char* usado, const QString& resto) {
         return QStringLiteral("O crédito do cliente gerado por esta %1 já foi usado e ela não pode ser cancelada:\rCrédito de 30,00 "
