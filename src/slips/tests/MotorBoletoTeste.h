@@ -3,6 +3,7 @@
 #include "domain/boleto/NEGBanco.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "slips/motor/ContaCorrenteCobreBemX.h"
 #include "slips/motor/NEGBoleto.h"
 
 #include <QDate>
@@ -117,6 +118,29 @@ protected:
                        zv::Currency::deTexto(QString::fromUtf8(valor)), {}, zv::Currency::deTexto(QStringLiteral("0,33")), {},
                        zv::Currency::deTexto(QStringLiteral("2")), {}, documento.section(QLatin1Char('-'), 0, 0), false, false,
                        0, documento, false);
+    }
+
+    // A document as the second slip screen fills it.
+    static void preenche(zv::boletos::TContaCorrenteCobreBemX::TDocumentoCobranca& d, const QString& numero, const QString& valor)
+    {
+        d.NumeroDocumento = QStringLiteral("1001-1");
+        d.TipoDocumentoCobranca = QStringLiteral("DM");
+        d.NomeSacado = QStringLiteral("MARIA DA SILVA");
+        d.CPFSacado = QStringLiteral("12345678909");
+        d.EnderecoSacado = QStringLiteral("RUA DAS FLORES, 15");
+        d.BairroSacado = QStringLiteral("CENTRO");
+        d.CidadeSacado = QStringLiteral("ARACAJU");
+        d.EstadoSacado = QStringLiteral("SE");
+        d.CepSacado = QStringLiteral("49000-000");
+        d.ValorDocumento = valor;
+        d.ValorDesconto = QStringLiteral("0,00");
+        d.NossoNumero = numero;
+        d.DataDocumento = QStringLiteral("16/03/2026");
+        d.DataVencimento = QStringLiteral("10/04/2026");
+        d.DataProcessamento = QStringLiteral("16/03/2026");
+        d.PercentualJurosDiaAtraso = 0.33;
+        d.PercentualMultaAtraso = 2;
+        d.PadroesBoleto.InstrucoesCaixa = QStringLiteral("NÃO RECEBER APÓS 30 DIAS<br>Ref. Documento(s): 1001-1");
     }
 
     static QByteArray le(const QString& caminho)

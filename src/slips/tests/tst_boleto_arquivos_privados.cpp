@@ -60,21 +60,7 @@ TEST_F(ArquivosDeBoleto, PdfERemessasSoParaODono)
         {"remessa do segundo boleto",
          [&] {
              TContaCorrenteCobreBemX cc(conta);
-             auto& d = cc.AdicionaDocumentoCobranca();
-             d.NumeroDocumento = QStringLiteral("1001-1");
-             d.TipoDocumentoCobranca = QStringLiteral("DM");
-             d.NomeSacado = QStringLiteral("MARIA DA SILVA");
-             d.CPFSacado = QStringLiteral("12345678909");
-             d.EnderecoSacado = QStringLiteral("RUA DAS FLORES, 15");
-             d.BairroSacado = QStringLiteral("CENTRO");
-             d.CidadeSacado = QStringLiteral("ARACAJU");
-             d.EstadoSacado = QStringLiteral("SE");
-             d.CepSacado = QStringLiteral("49000-000");
-             d.ValorDocumento = QStringLiteral("100,00");
-             d.NossoNumero = QStringLiteral("123");
-             d.DataDocumento = QStringLiteral("16/03/2026");
-             d.DataVencimento = QStringLiteral("10/04/2026");
-             d.DataProcessamento = QStringLiteral("16/03/2026");
+             preenche(cc.AdicionaDocumentoCobranca(), QStringLiteral("123"), QStringLiteral("100,00"));
              cc.ArquivoRemessa.Diretorio = pasta() + QStringLiteral("/remessas/novas");
              cc.ArquivoRemessa.Arquivo = QStringLiteral("123.txt");
              cc.ArquivoRemessa.Layout = QStringLiteral("CNAB400");

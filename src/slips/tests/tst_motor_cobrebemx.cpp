@@ -8,31 +8,7 @@ using namespace zv::boletos;
 
 namespace {
 
-class MotorCobreBemX : public MotorBoletoTeste {
-protected:
-    // A document as the second slip screen fills it.
-    static void preenche(TContaCorrenteCobreBemX::TDocumentoCobranca& d, const QString& numero, const QString& valor)
-    {
-        d.NumeroDocumento = QStringLiteral("1001-1");
-        d.TipoDocumentoCobranca = QStringLiteral("DM");
-        d.NomeSacado = QStringLiteral("MARIA DA SILVA");
-        d.CPFSacado = QStringLiteral("12345678909");
-        d.EnderecoSacado = QStringLiteral("RUA DAS FLORES, 15");
-        d.BairroSacado = QStringLiteral("CENTRO");
-        d.CidadeSacado = QStringLiteral("ARACAJU");
-        d.EstadoSacado = QStringLiteral("SE");
-        d.CepSacado = QStringLiteral("49000-000");
-        d.ValorDocumento = valor;
-        d.ValorDesconto = QStringLiteral("0,00");
-        d.NossoNumero = numero;
-        d.DataDocumento = QStringLiteral("16/03/2026");
-        d.DataVencimento = QStringLiteral("10/04/2026");
-        d.DataProcessamento = QStringLiteral("16/03/2026");
-        d.PercentualJurosDiaAtraso = 0.33;
-        d.PercentualMultaAtraso = 2;
-        d.PadroesBoleto.InstrucoesCaixa = QStringLiteral("NÃO RECEBER APÓS 30 DIAS<br>Ref. Documento(s): 1001-1");
-    }
-};
+class MotorCobreBemX : public MotorBoletoTeste {};
 
 // The layout names come in a fixed order, the first being the default.
 TEST_F(MotorCobreBemX, LayoutsEmOrdemFixa)
