@@ -5,6 +5,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
+#include "platform/db/Transacao.h"
 
 #include <vector>
 
@@ -169,6 +170,11 @@ void TDAOParcela::travaDoDocumento(const QSqlDatabase& db, const TChaveDocumento
     q.executa({{"L", chave.dsLancamento}, {"P", chave.cdPessoa}, {"S", chave.dsStatus}});
     while (q.proxima()) {
     }
+}
+
+void TDAOParcela::travaCredito(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
 }
 
 int TDAOParcela::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)

@@ -66,6 +66,9 @@ public:
     // meanwhile is waited for and seen by the next read, one that comes later waits and finds the
     // row as this transaction leaves it.
     static void travaDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Takes, until the caller's transaction ends, the lock every spending of a person's credit (his
+    // "Y" instalments) holds: two spendings take turns, and the balances read under it are the ones spent.
+    static void travaCredito(const QSqlDatabase& db, int cdPessoa);
 
     // Settlement of instalment `dsDocumento` of the launch, each a claim: it changes the row only
     // while it is still open with the balance `saldoLido` the caller read, and answers whether it

@@ -209,7 +209,7 @@ int TDAOVenda::baixaCreditosEscolhidos(const QSqlDatabase& db, int cdPessoa, con
     zv::db::Transacao t(db);
     // The same lock as every other spending of this person's credit: the balances read here are
     // the ones spent.
-    zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
+    TDAOParcela::travaCredito(db, cdPessoa);
     const QString saldoSql = zv::dominio::sqlSaldoParcela(QStringLiteral("P"));
     zv::db::Consulta le(db, QStringLiteral(
         "SELECT %1 AS Saldo, P.dtVencimento FROM Parcela P INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento "
@@ -340,7 +340,7 @@ int TDAOVendaEstorno::reciboDoCredito(const QSqlDatabase& db, const TChaveDocume
 void TDAOVendaEstorno::devolveCredito(const QSqlDatabase& db, int cdPessoa, int nrRecibo)
 {
     zv::db::Transacao t(db);
-    zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
+    TDAOParcela::travaCredito(db, cdPessoa);
     TDAOParcela::devolveCreditoDoRecibo(db, cdPessoa, nrRecibo);
     excluiRecibos(db, {nrRecibo});
     t.confirma();

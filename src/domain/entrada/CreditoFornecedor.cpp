@@ -50,7 +50,7 @@ int TCreditoFornecedor::baixa(int cdPessoa, zv::Currency valor, int operador, co
     zv::db::Transacao t(db);
     // Two receipts spending one supplier's credit take their turns: the balance read here is the
     // one spent.
-    zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
+    TDAOParcela::travaCredito(db, cdPessoa);
     const zv::Currency disponivel = saldo(cdPessoa);
     if (disponivel < valor)
         throw zv::Erro(QStringLiteral("Crédito insuficiente. Valor de crédito disponível : R$ ") + disponivel.formata());
