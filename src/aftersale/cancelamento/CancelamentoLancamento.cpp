@@ -146,6 +146,22 @@ QSet<int> produtosForaDoEstorno(const QSqlDatabase& db, const QList<Item>& itens
 
 double tresCasas(double v) { return std::round(v * 1000.0) / 1000.0; }
 
+QStringList numeros(const QList<int>& lista)
+{
+    QStringList r;
+    for (int n : lista)
+        r << QString::number(n);
+    return r;
+}
+
+// ", recibo 7" or ", recibos 7, 9" (the noun's plural with an "s"); empty for an empty list.
+QString listaDe(const QString& nome, const QStringList& itens)
+{
+    if (itens.isEmpty())
+        return {};
+    return QStringLiteral(", ") + nome + (itens.size() == 1 ? QStringLiteral(" ") : QStringLiteral("s ")) + itens.join(QStringLiteral(", "));
+}
+
 // The refusal of an entry whose instalments someone paid since it was saved: they would go with
 // the entry and leave their payment's receipt naming nothing. Empty when none was paid.
 QString recusaParcelasPagas(const QList<TDAOParcela::Paga>& pagas)
@@ -157,12 +173,7 @@ QString recusaParcelasPagas(const QList<TDAOParcela::Paga>& pagas)
         texto += QStringLiteral("\rParcela %1 (documento %2), vencimento %3, valor %4")
                      .arg(p.nrParcela)
                      .arg(p.dsDocumento, p.dtVencimento.toString(QStringLiteral("dd/MM/yyyy")), p.vlValor.formata());
-        QStringList recibos;
-        for (int r : p.recibos)
-            recibos << QString::number(r);
-        if (!recibos.isEmpty())
-            texto += (recibos.size() == 1 ? QStringLiteral(", recibo ") : QStringLiteral(", recibos "))
-                     + recibos.join(QStringLiteral(", "));
+        texto += listaDe(QStringLiteral("recibo"), numeros(p.recibos));
     }
     return texto + QStringLiteral("\rEstorne primeiro o pagamento dessas parcelas em Movimentação > Cancelamento, tipo "
                                   "\"Pagamento de Contas\", pelo número do recibo; depois cancele o lançamento.");
@@ -179,13 +190,7 @@ QString recusaCreditoUsado(const QList<TDAOParcela::CreditoUsado>& usados, bool 
     QString texto = QStringLiteral("O crédito do cliente gerado por esta %1 já foi usado e ela não pode ser cancelada:").arg(documento);
     for (const TDAOParcela::CreditoUsado& c : usados) {
         texto += QStringLiteral("\rCrédito de %1 (documento %2), usado %3").arg(c.vlValor.formata(), c.dsDocumento, c.usado.formata());
-        QStringList recibos;
-        for (int r : c.recibos)
-            recibos << QString::number(r);
-        if (!recibos.isEmpty())
-            texto += (recibos.size() == 1 ? QStringLiteral(", recibo ") : QStringLiteral(", recibos ")) + recibos.join(QStringLiteral(", "));
-        if (!c.vendas.isEmpty())
-            texto += (c.vendas.size() == 1 ? QStringLiteral(", venda ") : QStringLiteral(", vendas ")) + c.vendas.join(QStringLiteral(", "));
+        texto += listaDe(QStringLiteral("recibo"), numeros(c.recibos)) + listaDe(QStringLiteral("venda"), c.vendas);
     }
     return texto + QStringLiteral("\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o crédito, "
                                   "o que o devolve ao cliente; depois cancele a %1.").arg(documento);
@@ -434,7 +439,7 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                 // The customer credit the return created: its launch and its instalment, checked
                 // again under the lock every spending of the customer's credit takes, so a sale
                 // spending it meanwhile is either seen here or finds it gone.
-                zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(pessoa));
+                TDAOParcela::travaCredito(db, pessoa);
                 TDAOParcela::travaDoDocumento(db, credito);
                 const QString recusa = recusaCreditoUsado(TDAOParcela::creditoUsado(db, credito), p.item == 10);
                 if (!recusa.isEmpty())
