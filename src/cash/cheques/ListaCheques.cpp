@@ -182,9 +182,11 @@ void montaListaCheques(zv::db::Consulta& consulta, const FiltroListaCheques& f)
         sql += dobrado ? QStringLiteral(" AND %1 LIKE zv_fold(:texto) ESCAPE '\\'").arg(expressao)
                        : QStringLiteral(" AND %1 LIKE :texto ESCAPE '\\'").arg(expressao);
         valores.insert(QStringLiteral("texto"), prefixoLike(texto));
-    } else if (campo == FiltroValor && !texto.isEmpty()) {
-        // An amount typed with the decimal comma; a text that is not an amount lists nothing.
-        const std::optional<zv::Currency> valor = zv::leMoedaTexto(texto);
+    } else if (campo == FiltroValor) {
+        // An amount typed with the decimal comma, an empty text as 0; a text that is not an
+        // amount lists nothing.
+        const std::optional<zv::Currency> valor = texto.isEmpty() ? std::optional<zv::Currency>(zv::Currency())
+                                                                   : zv::leMoedaTexto(texto);
         if (valor) {
             sql += QStringLiteral(" AND C.vlCheque = :valor");
             valores.insert(QStringLiteral("valor"), valor->paraVariant());

@@ -50,7 +50,8 @@ TEST(CorCheque, DataParaDepositoESituacao)
 }
 
 // Kind, situation with the returned sub-state and collection, the exchange bank, the period with
-// both bounds and the text filters (a prefix, typed signs taken literally, empty filters nothing).
+// both bounds and the text filters (a prefix, typed signs taken literally, an empty text filters
+// nothing; an empty amount is 0).
 TEST_F(ChequeLista, FiltrosDaLista)
 {
     const QDate d = Estacao;
@@ -122,6 +123,7 @@ TEST_F(ChequeLista, FiltrosDaLista)
         {L::FiltroTitular, QStringLiteral("JOSE 10_0"), {}},
         {L::FiltroValor, QStringLiteral("40,00"), {QStringLiteral("4")}},
         {L::FiltroValor, QStringLiteral("abc"), {}},
+        {L::FiltroValor, QString(), {}}, // an empty amount is 0: no cheque of 0,00 in the period
         {L::FiltroDataBomPara, QStringLiteral("texto ignorado"), {QStringLiteral("1"), QStringLiteral("4"), QStringLiteral("5"),
                                                                QStringLiteral("6")}},
     };
