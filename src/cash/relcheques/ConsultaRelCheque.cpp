@@ -80,7 +80,11 @@ zv::rel::Dados leRelCheques(const QSqlDatabase& db, const FiltroRelCheques& f)
         }
     }
     const QString texto = f.texto.trimmed();
-    if (!texto.isEmpty()) {
+    if (texto.isEmpty() && f.campo == CampoValor) {
+        // "Valor do Cheque" without a text lists the cheques of 0,00, as the screen's list does.
+        sql += QStringLiteral(" AND C.vlCheque = :valor");
+        p.insert(QStringLiteral("valor"), Currency().paraVariant());
+    } else if (!texto.isEmpty()) {
         if (campo.prefixo) {
             sql += QStringLiteral(" AND zv_fold(") + QLatin1String(campo.prefixo) + QStringLiteral(") LIKE zv_fold(:texto) ESCAPE '\\'");
             p.insert(QStringLiteral("texto"), prefixoLiteral(texto));

@@ -102,12 +102,14 @@ TEST_F(RelChequeConsulta, FiltrosDoCampoComTextoVazioOuComSinaisNaoFalhamEFiltra
         {12, QStringLiteral("1000"), {QStringLiteral("100003")}},
         {15, QStringLiteral("250,5"), {QStringLiteral("000002")}},
         {15, QStringLiteral("100"), {QStringLiteral("000001"), QStringLiteral("100003")}},
-        // An empty amount is no condition, an unreadable one matches nothing.
-        {15, {}, {QStringLiteral("000001"), QStringLiteral("000002"), QStringLiteral("100003")}},
+        // An amount that cannot be read matches nothing; an empty one is 0 (below).
+        {15, {}, {}},
         {15, QStringLiteral("abc"), {}},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(numeros(periodo(c.campo, c.texto)), c.esperado) << c.campo << " '" << c.texto.toStdString() << "'";
+    cheque({6, 3, 341, "A", "C", "0,00", d, QStringLiteral("000006")});
+    EXPECT_EQ(numeros(periodo(15)), QStringList{QStringLiteral("000006")});
 
     FiltroRelCheques emitidos = periodo(0);
     emitidos.emitidos = true;
