@@ -126,7 +126,8 @@ TFormConsultaPremios::TFormConsultaPremios(QWidget* pai, std::optional<TPremio>*
         const TPremio& p = m_premios.at(i);
         SgDados->setItem(i, ColPremio, celula(p.dsPremio()));
         SgDados->setItem(i, ColTipo, celula(p.tipo().dsTipo(), Qt::AlignCenter));
-        SgDados->setItem(i, ColValor, celula(p.vlValor().formata(2), Qt::AlignRight | Qt::AlignVCenter));
+        // "0.00": two decimals, no thousands separator.
+        SgDados->setItem(i, ColValor, celula(p.vlValor().formata(2, false), Qt::AlignRight | Qt::AlignVCenter));
         if (p.produto()) {
             const QString codigo = QString::number(p.produto()->cdProduto());
             SgDados->setItem(i, ColCodigoProduto, celula(codigo));

@@ -193,3 +193,20 @@ TEST_F(DialogoPremios, ConfirmarSemLinhaDevolveNenhum)
     EXPECT_TRUE(d.isNull());
     EXPECT_FALSE(escolhido);
 }
+
+TEST_F(DialogoPremios, ValorSemSeparadorDeMilhar)
+{
+    // The value column reads "0.00": a prize of R$ 1.500 shows 1500,00.
+    const int tv = premio(QStringLiteral("TELEVISOR"), 60, QDate(2026, 3, 1), QDate(2026, 3, 31), 1, "1500");
+    std::optional<TPremio> escolhido;
+    QPointer<TFormConsultaPremios> d = new TFormConsultaPremios(nullptr, &escolhido, cliente());
+    QTableWidget* g = d->SgDados;
+    int linha = -1;
+    for (int l = 0; l < g->rowCount(); ++l)
+        if (g->item(l, 5) && g->item(l, 5)->text() == QString::number(tv))
+            linha = l;
+    ASSERT_GE(linha, 0);
+    EXPECT_EQ(g->item(linha, 2)->text(), QStringLiteral("1500,00"));
+    d->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
