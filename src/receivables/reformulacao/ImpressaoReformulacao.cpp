@@ -100,6 +100,7 @@ void preencheReformulado(zv::vendas::TfrmRelPedidos& rel, const QSqlDatabase& db
         "AND dsStatus = 'F' ORDER BY nrParcelas, dtVencimento"));
     parcelas.executa({{"lancamento", dsLancamento}, {"cliente", cdCliente}});
     for (int i = 0; i < 6 && parcelas.proxima(); ++i) {
+        rel.QRLabel14->texto = u8("Faturado R$: ");
         rel.QrLblDocumento[i]->texto = parcelas.valor(0).toString();
         rel.QrLblVencto[i]->texto = parcelas.valor(2).toDate().toString(QStringLiteral("dd/MM/yyyy"));
         rel.QrLblValor[i]->texto = moeda(parcelas.valor(1));

@@ -253,6 +253,10 @@ ResultadoItens gravaItens(const QSqlDatabase& db, const Reformulacao& r)
             // The removed value over the instalments: the rounded share on each, the remainder on the last,
             // so the instalments keep adding up to the order.
             const QStringList documentos = TDAOReformulaPedido::documentosParcelas(db, chave);
+            // No instalment left to take the removed value (renegotiated or removed since the
+            // listing): nothing of the order is lowered.
+            if (documentos.isEmpty())
+                throw Recusa{ResultadoItens::PedidoAlterado};
             const QList<zv::Currency> partes = contas::divideValor(totais.excluido, int(documentos.size()));
             for (int k = 0; k < documentos.size(); ++k)
                 if (TDAOReformulaPedido::reduzParcelaAberta(db, chave, documentos[k], partes[k]) == 0)

@@ -18,12 +18,34 @@ QList<NovaParcelaCarta> novasParcelasCarta(const QSqlDatabase& db, const QString
     return r;
 }
 
+namespace {
+
+QString semBrancosFinais(QString t)
+{
+    qsizetype n = t.size();
+    while (n > 0 && t.at(n - 1) == QLatin1Char(' '))
+        --n;
+    t.truncate(n);
+    return t;
+}
+
+} // namespace
+
 QString primeiroPedaco(const QString& linha, int largura)
 {
-    if (linha.size() <= largura)
-        return linha;
-    const qsizetype branco = linha.lastIndexOf(QLatin1Char(' '), largura);
-    return branco > 0 ? linha.left(branco) : linha.left(largura);
+    const QString t = semBrancosFinais(QString(linha).replace(QLatin1Char('\t'), QLatin1Char(' ')));
+    if (t.size() <= largura)
+        return t;
+    const qsizetype branco = t.lastIndexOf(QLatin1Char(' '), largura);
+    return semBrancosFinais(branco > 0 ? t.left(branco) : t.left(largura));
+}
+
+QStringList pedacosObservacoes(const QStringList& observacoes)
+{
+    QStringList r;
+    for (const QString& o : observacoes)
+        r.append(primeiroPedaco(o, 60));
+    return r;
 }
 
 QStringList linhasCarta(const QList<NovaParcelaCarta>& novas, const QStringList& observacoes)
@@ -37,8 +59,7 @@ QStringList linhasCarta(const QList<NovaParcelaCarta>& novas, const QStringList&
         soma += n.Saldo;
     }
     r.append(QStringLiteral("   Total --->") + QString(34, QLatin1Char(' ')) + soma.formata(2));
-    for (const QString& o : observacoes)
-        r.append(primeiroPedaco(o, 60));
+    r.append(pedacosObservacoes(observacoes));
     for (int i = 0; i < 5; ++i)
         r.append(vazia);
     r.append(QStringLiteral("    Atenciosamente, _________________________________"));

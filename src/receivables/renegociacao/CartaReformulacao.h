@@ -18,9 +18,13 @@ struct NovaParcelaCarta {
 // The open instalments of the new document (launch `carta`, kind `status`, the person), by number.
 QList<NovaParcelaCarta> novasParcelasCarta(const QSqlDatabase& db, const QString& carta, const QString& status, int cdPessoa);
 
-// The first piece of a line wrapped at blanks to `largura` characters: the whole line when it
-// fits, else its beginning up to the last blank within the width (cut at the width when none).
+// The first piece of a line wrapped at blanks to `largura` characters, tabs read as blanks and
+// trailing blanks dropped: the whole line when it fits, else its beginning up to the last blank
+// within the width (cut at the width when none).
 QString primeiroPedaco(const QString& linha, int largura = 60);
+
+// The letter's piece of each observation line (its first 60 characters, wrapped at blanks).
+QStringList pedacosObservacoes(const QStringList& observacoes);
 
 // The closing text of the letter: the new instalments with their balances and total, the first
 // piece of each observation line, and the signature.

@@ -728,6 +728,9 @@ void TFrmReform_Parcelas::ImprimeCarta(const QString& carta, const QList<LinhaNo
     c.nrCarta = carta.toInt();
     c.titulo = tituloCarta(EdtConsulta->text().trimmed(), CmbConsulta->currentText());
     const QStringList observacoes = Memo->toPlainText().isEmpty() ? QStringList() : Memo->toPlainText().split(QLatin1Char('\n'));
+    // Each observation's piece is shown before the letter takes it.
+    for (const QString& pedaco : pedacosObservacoes(observacoes))
+        zv::mensagens().informa(pedaco);
     c.linhas = linhasCarta(novasParcelasCarta(db(), carta, statusReformulacao(modo()), cdPessoa()), observacoes);
     imprimeCarta(db(), c, false, this);
     ImprimeDuplicatas(novas);

@@ -86,6 +86,19 @@ TEST_F(ReformulaPedido, InstalmentSettledSinceTheListingStopsTheSaveWithNothingW
     EXPECT_EQ(gravaItens(db(), r), ResultadoItens::ParcelaPaga);
 }
 
+TEST_F(ReformulaPedido, OrderWhoseInstalmentsWereRenegotiatedSinceTheListingIsLeftUntouched)
+{
+    // Listed with its three instalments; a renegotiation then took them all into a letter.
+    const Reformulacao r = removendo({1});
+    zv::db::executa(db(), u("DELETE FROM Parcela WHERE dsLancamento = '000005'"));
+    EXPECT_EQ(gravaItens(db(), r), ResultadoItens::PedidoAlterado);
+    EXPECT_DOUBLE_EQ(um(u("SELECT nrQtd FROM IteLcto WHERE dsLancamento = '000005' AND cdProduto = 1")).toDouble(), 2.0);
+    EXPECT_DOUBLE_EQ(um(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 10.0);
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Lancto WHERE dsLancamento = '000005'")), u("25,00"));
+    EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Caixa WHERE dsLancamento = '000005'")), u("25,00"));
+    EXPECT_EQ(eventos("10"), 0);
+}
+
 TEST_F(ReformulaPedido, CustomerChangeMovesEveryRowOfTheOrderSoTheItemSaveFindsThem)
 {
     insere(u("EmprestimoVasilhames"), {{"dsLancamento", u("000005")}, {"cdPessoa", 10}, {"qtdEmprestada", 4}});

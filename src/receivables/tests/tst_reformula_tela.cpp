@@ -202,6 +202,9 @@ TEST_F(TelaReformula, FindByTypedNumberAndPrintTheReformulatedOrder)
     EXPECT_TRUE(textos.contains(u("Produto A")));
     EXPECT_TRUE(textos.contains(u("Cobrança: Carteira")));
     EXPECT_TRUE(textos.contains(u("000005-3/3")));
+    // The instalment block is captioned as billed, not as a card payment.
+    EXPECT_TRUE(textos.contains(u("Faturado R$: ")));
+    EXPECT_FALSE(textos.contains(u("Cartão     R$:")));
 }
 
 TEST_F(TelaReformula, OpensFromTheMenuItem)

@@ -160,6 +160,11 @@ TEST(RenegociaModelo, LinhasDaCarta)
     EXPECT_EQ(l[7], u("Curta"));
     EXPECT_EQ(l.last(), u("    Atenciosamente, _________________________________"));
     EXPECT_EQ(l.size(), 2 + 3 + 1 + 2 + 5 + 1);
+
+    // Tabs read as blanks and trailing blanks dropped, before and after the wrap.
+    EXPECT_EQ(primeiroPedaco(u("Entrada\tem dinheiro   ")), u("Entrada em dinheiro"));
+    EXPECT_EQ(primeiroPedaco(QString(58, u'a') + u("  bbbb"), 60), QString(58, u'a'));
+    EXPECT_EQ(pedacosObservacoes({longa.left(80), u("Curta\t")}), (QStringList{l[6], u("Curta")}));
 }
 
 // The duplicates of the schedule: the invoice number from the selection row of the same position.

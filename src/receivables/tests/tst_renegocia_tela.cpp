@@ -109,8 +109,9 @@ TEST_F(RenegociaTela, RenegociaDoisPedidos)
     mensagens().limpa();
     mensagens().responde({true, true});
     clica(t->BtnMdSalvar);
+    // The observation's piece is shown before the letter prints it.
     EXPECT_EQ(mensagens().textos(), (QStringList{u("Reformulção ok! Carta  n°  000001   Deseja imprimir?"),
-                                                 u("Deseja imprimir as duplicatas?")}));
+                                                 u("Acordo em loja"), u("Deseja imprimir as duplicatas?")}));
 
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parc_Reformuladas WHERE nrCarta = 1")), 2);
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento IN ('100', '200')")), 0);

@@ -163,7 +163,9 @@ void TfrmRelPedidos::montaResumo()
 
     QrlDinheiro = par(0, 6, 18, 18, "Dinheiro R$:", "QrlDinheiro");
     QrlChequeV = par(40, 6, 18, 18, "Cheque   R$:", "QrlChequeV");
-    QrlCartao = par(80, 6, 18, 18, "Cartão     R$:", "QrlCartao");
+    // The card caption is named: a reprint of a billed order reads "Faturado R$: " there.
+    QRLabel14 = &b.texto(80, 6, 18, kLinhaPedido, QString::fromUtf8("Cartão     R$:")).chamado(QStringLiteral("QRLabel14"));
+    QrlCartao = &b.texto(98, 6, 18, kLinhaPedido, QStringLiteral("0,00")).chamado(QStringLiteral("QrlCartao")).aDireita();
     QrlPrazo = par(120, 6, 18, 18, "A prazo   R$:", "QrlPrazo");
     qrlCredito = par(158, 6, 18, 18, "Crédito  R$:", "qrlCredito");
     QrlDepBanc = par(0, 10, 30, 18, "Depósito Bancário R$:", "QrlDepBanc");

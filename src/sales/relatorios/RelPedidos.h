@@ -91,6 +91,7 @@ public:
     zv::rel::Elemento* QrlChequeV;
     zv::rel::Elemento* QrlPrazo;
     zv::rel::Elemento* QrlCartao;
+    zv::rel::Elemento* QRLabel14; // the caption of QrlCartao
     zv::rel::Elemento* QrlTroco;
     zv::rel::Elemento* qrlCredito;
     zv::rel::Elemento* QrlDepBanc;
