@@ -137,8 +137,8 @@ QList<LinhaBaixa> carregaParcelas(const QSqlDatabase& db, const FiltroBaixa& f)
         sql += QStringLiteral(" AND L.dsLancamento = :LANCAMENTO");
     if (f.filtraVencimento)
         sql += QStringLiteral(" AND P.dtVencimento BETWEEN :DT1 AND :DT2");
-    sql += f.receber ? QStringLiteral(" ORDER BY P.dtVencimento, P.dsLancamento, P.dsDocumento")
-                     : QStringLiteral(" ORDER BY P.dtVencimento, P.dsLancamento, P.dsDocumento");
+    sql += f.ordemEmissao ? QStringLiteral(" ORDER BY P.dtVencimento, L.dtEmissao, P.dsLancamento, P.dsDocumento")
+                          : QStringLiteral(" ORDER BY P.dtVencimento, P.dsLancamento, P.dsDocumento");
     zv::db::Consulta q(db, sql);
     if (f.somenteLancamento)
         q.param(QStringLiteral("LANCAMENTO"), f.dsLancamento);

@@ -47,6 +47,7 @@ struct FiltroBaixa {
     QString dsLancamento;
     bool filtraVencimento = false;
     QDate vencimentoInicial, vencimentoFinal;
+    bool ordemEmissao = false;      // same due date: the older issue first, then the launch
 };
 
 // The open instalments of the person (oldest due date first).

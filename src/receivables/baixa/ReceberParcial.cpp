@@ -80,6 +80,12 @@ QFont fonteFixaBaixa()
     return f;
 }
 
+// Installations that settle, among instalments due the same day, the older sale first.
+bool baixaPorEmissao()
+{
+    return InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("BaixaPorEmissao"), EstadoLogin().flagEmpresa);
+}
+
 } // namespace
 
 UltimaBaixa& ultimaBaixa()
@@ -472,6 +478,7 @@ void TFrmReceberParcial::RecarregaParcelas()
     f.filtraVencimento = chkbxVencimento->isChecked();
     f.vencimentoInicial = dtVencimentoINI->date();
     f.vencimentoFinal = dtVencimentoFIM->date();
+    f.ordemEmissao = f.receber && baixaPorEmissao();
     preencheLista(carregaParcelas(conexaoBaixa(), f));
 }
 

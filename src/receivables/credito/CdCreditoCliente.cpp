@@ -2,6 +2,7 @@
 
 #include "receivables/credito/ImpressoesCredito.h"
 #include "dialogs/telas/CdTelefone.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -413,8 +414,10 @@ void TFrmCreditoCliente::consulta()
     const zv::Currency limite = m_cliente->credito;
     edtConsulta->setText(dinheiroCredito(limite));
     ProgressBar1->setValue(40);
+    zv::Currency aCompensar;
     if (opcao() == LimiteCredito) {
         const ChequesCredito ch = chequesCredito(db(), m_cliente->codigo);
+        aCompensar = ch.aCompensar;
         EdtChCompensar->setText(dinheiroCredito(ch.aCompensar));
         Edit2->setText(dinheiroCredito(ch.devolvidos));
     }
@@ -429,7 +432,11 @@ void TFrmCreditoCliente::consulta()
     vtotal = total.paraDouble();
     EdtValor->setText(dinheiroCredito(total));
     edtConsulta->setText(dinheiroCredito(limite));
-    const zv::Currency disponivel = opcao() == LimiteCredito ? limite - total : zv::Currency();
+    // Some installations count the cheques still to clear against the limit as well.
+    const bool descontaCheques = InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("LimiteMenosCheques"),
+                                                   EstadoLogin().flagEmpresa);
+    const zv::Currency disponivel =
+        opcao() == LimiteCredito ? limite - total - (descontaCheques ? aCompensar : zv::Currency()) : zv::Currency();
     Edit1->setText(dinheiroCredito(disponivel));
     // A negative "Limite - Saldo" (the customer is past the limit) shows in red.
     Edit1->setStyleSheet(disponivel < zv::Currency() ? QStringLiteral("background: #FFFFE1; color: red")

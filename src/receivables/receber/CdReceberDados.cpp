@@ -555,7 +555,7 @@ bool TFrmReceber::salvaAlteracao()
         const bool regrava =
             InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("RegravaParcelas"), EstadoLogin().flagEmpresa);
         const QString recusa =
-            zv::receber::salvaAlteracao(db(), d, QtdParcelasAnterior, zv::db::Relogio::agoraServidor(db()).date(), regrava);
+            zv::receber::salvaAlteracao(db(), d, QtdParcelasAnterior, zv::db::Relogio::agoraEstacao().date(), regrava);
         if (!recusa.isEmpty()) {
             zv::mensagens().informa(recusa);
             return false;

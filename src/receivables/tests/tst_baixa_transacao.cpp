@@ -493,6 +493,29 @@ TEST_F(Baixa, ComandosDeDescontoPelaInstalacaoELimiteDeCincoReais)
     EstadoLogin().flagEmpresa.clear();
 }
 
+// Instalments due the same day list by launch; the installations listed for it put the older sale
+// first, so the settlement consumes it before the newer one.
+TEST_F(Baixa, MesmoVencimentoPelaEmissaoNaInstalacao)
+{
+    documento(u("A1"), 10, u("F"), 1, {{"40", "0", QDate(2026, 1, 10)}}, {{u("dtEmissao"), QDate(2025, 12, 1)}});
+    documento(u("B1"), 10, u("F"), 1, {{"30", "0", QDate(2026, 1, 10)}}, {{u("dtEmissao"), QDate(2025, 11, 1)}});
+    const auto lancamentos = [](const TFrmReceberParcial& d) {
+        QStringList r;
+        for (int i = 0; i < d.CheckListBox1->count(); ++i)
+            r << d.CheckListBox1->item(i)->text().section(u(" |"), 0, 0).trimmed();
+        return r;
+    };
+    {
+        TFrmReceberParcial d(abertura());
+        EXPECT_EQ(lancamentos(d), (QStringList{u("A1"), u("B1")}));
+    }
+    GravaIniQuillon(u("RECEBER"), u("BaixaPorEmissao"), u("outra;LOJA CENTRO"));
+    EstadoLogin().flagEmpresa = u("loja centro");
+    TFrmReceberParcial d(abertura());
+    EstadoLogin().flagEmpresa.clear();
+    EXPECT_EQ(lancamentos(d), (QStringList{u("B1"), u("A1")}));
+}
+
 // The opener asks whether only the launch shown is settled and shows the dialog modally over the
 // person's instalments ("Devedor", the code in five digits).
 TEST_F(Baixa, AberturaSoDoLancamentoMostrado)

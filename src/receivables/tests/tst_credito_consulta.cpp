@@ -1,5 +1,6 @@
 #include "PreviaRelatorio.h"
 #include "TesteReceber.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/RegistroTelas.h"
@@ -143,6 +144,23 @@ TEST_F(CreditoCliente, OpcoesListamESomam)
             foto(t, u("credito_cliente.png"));
         }
     }
+}
+
+// The installations listed for it take the cheques still to clear from "Limite - Saldo" too.
+TEST_F(CreditoCliente, LimiteMenosChequesNaInstalacao)
+{
+    semeia();
+    GravaIniQuillon(u("RECEBER"), u("LimiteMenosCheques"), u("outra;LOJA CENTRO"));
+    for (const auto& [identidade, livre] : {std::pair{"", "350,00"}, std::pair{"loja centro", "230,00"}}) {
+        EstadoLogin().flagEmpresa = u(identidade);
+        abre();
+        consulta(10, 2);
+        EXPECT_EQ(t->Edit1->text(), u(livre)) << identidade;
+        delete t;
+        t = nullptr;
+        processa();
+    }
+    EstadoLogin().flagEmpresa.clear();
 }
 
 // A customer without instalments: empty list, balance 0,00 and the whole limit free.

@@ -10,6 +10,7 @@
 #include "receivables/receber/ConsultaReceber.h"
 #include "receivables/receber/DocumentoReceber.h"
 #include "receivables/receber/TotaisEmSegundoPlano.h"
+#include "platform/db/Relogio.h"
 #include "platform/ui/FiltroTeclado.h"
 
 #include <QCheckBox>
@@ -205,6 +206,27 @@ TEST_F(TelaReceber, ReduzirParcelasComAmortizacao)
     EXPECT_EQ(mensagens().textos(), QStringList{zv::receber::mensagemParcelasAmortizadas()});
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'P1'")), 3);
     EXPECT_EQ(t->Status, TFrmMdContas::Alterar);
+}
+
+// A change keeps a settled instalment settled; one without a payment date takes the
+// workstation's date, not the server's.
+TEST_F(TelaReceber, ParcelaQuitadaSemPagamentoRecebeADataDaEstacao)
+{
+    documento(u("Q1"), 10, u("B"), 1, {{"50,00", "50,00", QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    zv::db::Relogio::fixaServidor(QDateTime(QDate(2026, 5, 1), QTime(10, 0)));
+    zv::db::Relogio::fixaEstacao(QDateTime(QDate(2026, 5, 3), QTime(10, 0)));
+    abre();
+    mostraDocumento(u("Q1"));
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+    mensagens().limpa();
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    ASSERT_TRUE(mensagens().contem(u("Alteração Ok!"))) << mensagens().textos().join(u(" / ")).toStdString();
+    EXPECT_EQ(zv::db::momentoDe(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'Q1' AND nrParcelas = 1"))).date(),
+              QDate(2026, 5, 3));
+    EXPECT_TRUE(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'Q1' AND nrParcelas = 2")).isNull());
 }
 
 // The change of debtor moves the document with its instalments and cash rows.

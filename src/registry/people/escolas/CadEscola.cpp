@@ -35,6 +35,7 @@ DefinicaoCodigoDescricao escolas()
     d.rotuloDescricao = "LblNome";
     d.tamanho = 60;
     d.maiusculas = true;
+    d.ordemPelaDescricao = true; // schools list by name whatever the filter
     d.rotulo = QStringLiteral("Nome da Escola");
     d.dicaDescricao = QStringLiteral("Nome da Escola");
     d.itemCodigo = QStringLiteral("Código");

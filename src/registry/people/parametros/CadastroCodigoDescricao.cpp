@@ -87,7 +87,8 @@ void TFrmCdCodigoDescricao::MontaConsulta(Consulta& consulta, int campoFiltro, c
     switch (campoFiltro) {
     case 1:
         // Codes match from their first digit: "1" lists 1, 10, 11...
-        sql += QStringLiteral("WHERE CAST(%1 AS VARCHAR(10)) LIKE :texto ORDER BY %1").arg(codigo);
+        sql += QStringLiteral("WHERE CAST(%1 AS VARCHAR(10)) LIKE :texto ORDER BY %2")
+                   .arg(codigo, m_def.ordemPelaDescricao ? descricao : codigo);
         break;
     case 2:
         sql += QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:texto) ORDER BY %1").arg(descricao);

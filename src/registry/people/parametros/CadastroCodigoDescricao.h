@@ -43,6 +43,7 @@ struct DefinicaoCodigoDescricao {
     zv::Mensagens::Tipo tipoFalhaExclusao = zv::Mensagens::Tipo::Aviso;
     QString itemCodigo = QStringLiteral("Codigo"); // second filter item
     bool maiusculas = false;                      // the description is typed in upper case
+    bool ordemPelaDescricao = false;              // the code filter lists by description too
     // Without event texts the registry writes no event rows.
 };
 

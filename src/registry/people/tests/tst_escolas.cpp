@@ -68,6 +68,26 @@ TEST_F(Escolas, SoParaLivrariaEComFiltrosDeCadaTela)
     foto(s->janelaMdi(), QStringLiteral("series-lista.png"));
 }
 
+// Schools list by name under every filter, the code filter included; grades by code under it.
+TEST_F(Escolas, FiltroPorCodigoOrdenaEscolasPeloNome)
+{
+    sql(QStringLiteral("INSERT INTO Escola (cdEscola, dsEscola) VALUES (1, 'ZETA'), (10, 'ALFA'), (2, 'BETA')"));
+    sql(QStringLiteral("INSERT INTO SerieEscolar (cdSerie, dsSerie) VALUES (1, 'Z'), (10, 'A'), (2, 'B')"));
+    auto* e = abreTela<TFrmCadEscola>("Escola1");
+    ASSERT_NE(e, nullptr);
+    e->CmbConsulta->setCurrentIndex(1);
+    Q_EMIT e->CmbConsulta->activated(1);
+    processa();
+    digita(e->edtConsulta, QStringLiteral("1"));
+    EXPECT_EQ(listados(e), (QStringList{QStringLiteral("ALFA"), QStringLiteral("ZETA")}));
+    auto* s = abreTela<TFrmCadSerieEscola>("Srie1");
+    ASSERT_NE(s, nullptr);
+    s->CmbConsulta->setCurrentIndex(1);
+    s->edtConsulta->clear();
+    digita(s->edtConsulta, QStringLiteral("1"));
+    EXPECT_EQ(listados(s), (QStringList{QStringLiteral("Z"), QStringLiteral("A")}));
+}
+
 TEST_F(Escolas, IncluiEmMaiusculasComCodigoNoSalvarSemEventos)
 {
     sql(QStringLiteral("DELETE FROM LogEventos"));
