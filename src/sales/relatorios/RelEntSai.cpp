@@ -416,17 +416,16 @@ QString TFrmRelEntSai::linhaLote(const Registro& r)
     const TEstadoLogin& estado = EstadoLogin();
     const bool saida = TipoMovRelatorio == QLatin1String("1");
     QRLabel29->texto = QStringLiteral("Lote Validade:");
-    if (saida) {
-        if (!opcoesSaida.dadosHospitalares)
-            return QRLabel26->texto;
-    } else if (!estado.habilitaLoteValidade) {
+    // Batches when the outgoing screen asks for them, or for the others with batch control; else a
+    // dealership's line is the item's chassis (the outgoing screen captions it "Chassi:" too).
+    if (saida ? !opcoesSaida.dadosHospitalares : !estado.habilitaLoteValidade) {
         if (estado.concessionaria == QLatin1String("S")) {
             QRLabel29->texto = QStringLiteral("Chassi:");
             return zv::db::escalar(db(), QStringLiteral("SELECT chassi FROM IteVeiculo WHERE nfDeVenda = :nf AND cdProduto = :cod"),
                                    {{":nf", campoEntSai(r, "dsLancamento")}, {":cod", campoEntSai(r, "cdProduto")}})
                 .toString();
         }
-        return {};
+        return saida ? QRLabel26->texto : QString();
     }
     const QString lanc = campoEntSai(r, "dsLancamento"), status = campoEntSai(r, "dsStatus"), pessoa = campoEntSai(r, "cdCliente"),
                   produto = campoEntSai(r, "cdProduto"), item = campoEntSai(r, "cdIteLcto");
