@@ -230,14 +230,6 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
         QRLabel26->texto = linhaLote(r);
         return true;
     };
-    QRExpr8->aoImprimir = [this](QString&, const Registro& r) {
-        const double qtd = r.valor(QStringLiteral("nrQtd")).toDouble();
-        if (Conta_Itens == 0 && qtd == 0)
-            return;
-        Conta_Itens += qtd;
-        Conta_Real += (Currency::deVariant(r.valor(QStringLiteral("vlUnitario"))) * qtd).arredondaPar(4);
-    };
-
     // Launch footer.
     QRBand3 = &QRGroup1->rodape(5.5);
     Banda& f = *QRBand3;
@@ -356,8 +348,12 @@ void TFrmRelEntSai::somaDoLancamento(const Registro& primeira)
         const Registro r(d, i);
         if (QRGroup1->valorChave(r) != chave)
             break;
+        const double qtd = r.valor(QStringLiteral("nrQtd")).toDouble();
         m_grupoLiquido += Currency::deVariant(r.valor(QStringLiteral("TOTALITEM")));
-        m_grupoBruto += totalSemDesconto(r.valor(QStringLiteral("nrQtd")).toDouble(), r.valor(QStringLiteral("vlUnitario_Bruto")));
+        m_grupoBruto += totalSemDesconto(qtd, r.valor(QStringLiteral("vlUnitario_Bruto")));
+        // The averages' counters, whether the items print or not.
+        Conta_Itens += qtd;
+        Conta_Real += (Currency::deVariant(r.valor(QStringLiteral("vlUnitario"))) * qtd).arredondaPar(4);
     }
 }
 

@@ -121,6 +121,9 @@ TEST_F(RelEntSaiTeste, SemOsItensCadaLancamentoMantemSeusTotais)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprSemDesc")), QStringList{QStringLiteral("79,00")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel21")), QStringList{QStringLiteral("72,00")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel9")), QStringList{QStringLiteral("4")});
+    // The averages over the same rows: quantity 8 and value 72 over 4 launches.
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel11")), QStringList{QStringLiteral("2,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlMediaReal")), QStringList{QStringLiteral("R$ 18,00")});
 }
 
 TEST_F(RelEntSaiTeste, RelatorioVazioTemMediasZeradas)
