@@ -191,7 +191,7 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
         const bool hospital = QRLabel22->visivel || QRLabel23->visivel || QRLabel24->visivel || QRLabel25->visivel;
         b.altura = hospital ? 14 : (QrlVendedor->visivel ? 9.5 : 5);
         QRGroup2->bandaCabecalho->visivel = saidaCom(opcoesSaida.observacao);
-        m_grupoLiquido = m_grupoBruto = Currency();
+        somaDoLancamento(r);
         ++Conta_Lancamentos;
         return true;
     };
@@ -230,21 +230,6 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
         QRLabel26->texto = linhaLote(r);
         return true;
     };
-    QRExpr8->aoImprimir = [this](QString&, const Registro& r) {
-        const double qtd = r.valor(QStringLiteral("nrQtd")).toDouble();
-        m_grupoLiquido += Currency::deVariant(r.valor(QStringLiteral("TOTALITEM")));
-        m_grupoBruto += totalSemDesconto(qtd, r.valor(QStringLiteral("vlUnitario_Bruto")));
-        m_somaQtd += qtd;
-        if (Conta_Itens == 0 && qtd == 0)
-            return;
-        Conta_Itens += qtd;
-        Conta_Real += (Currency::deVariant(r.valor(QStringLiteral("vlUnitario"))) * qtd).arredondaPar(4);
-    };
-    auto semDesconto = [](const Registro& r) {
-        return QVariant(totalSemDesconto(r.valor(QStringLiteral("nrQtd")).toDouble(), r.valor(QStringLiteral("vlUnitario_Bruto")))
-                            .paraDouble());
-    };
-
     // Launch footer.
     QRBand3 = &QRGroup1->rodape(5.5);
     Banda& f = *QRBand3;
@@ -256,11 +241,12 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRExpr15->aoImprimir = [this](QString& t, const Registro&) {
         t = formata(percentualDesconto(m_grupoLiquido, m_grupoBruto), QStringLiteral("0.00")) + QLatin1Char('%');
     };
-    QRExpTotParc = &f.total(140, 0.8, 20, 4.5, Agregado::Soma, QStringLiteral("TOTALITEM")).emMoeda().comMascara(QStringLiteral("#,##0.00"))
-                        .aDireita().negrito().tamanhoFonte(7).chamado(QStringLiteral("QRExpTotParc"));
+    // The launch's totals come from all its rows, so they stand also when the items are not printed.
+    QRExpTotParc = &f.texto(140, 0.8, 20, 4.5, QString()).aDireita().negrito().tamanhoFonte(7).chamado(QStringLiteral("QRExpTotParc"));
+    QRExpTotParc->aoImprimir = [this](QString& t, const Registro&) { t = m_grupoLiquido.formata(2); };
     // The two narrower totals half a point smaller: a total in the millions in bold fits them whole.
-    QRExpr13 = &f.total(160, 0.8, 18, 4.5, Agregado::Soma, semDesconto).comMascara(QStringLiteral("#,##0.00")).aDireita()
-                    .negrito().tamanhoFonte(6.5).chamado(QStringLiteral("QRExpr13"));
+    QRExpr13 = &f.texto(160, 0.8, 18, 4.5, QString()).aDireita().negrito().tamanhoFonte(6.5).chamado(QStringLiteral("QRExpr13"));
+    QRExpr13->aoImprimir = [this](QString& t, const Registro&) { t = m_grupoBruto.formata(2); };
     QRExpr3 = &f.calculado(178, 0.8, l - 178, 4.5, [](const Registro& r) {
                    const Currency v = Currency::deVariant(r.valor(QStringLiteral("vlValor")))
                                       + Currency::deVariant(r.valor(QStringLiteral("vlAcrescimo")))
@@ -292,8 +278,9 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRLabel9 = valS(1.5, "QRLabel9");
     QRLabel9->aoImprimir = [this](QString& t, const Registro&) { t = QString::number(Conta_Lancamentos); };
     rotS(6, "Qtde Total ->", "QRLabel36");
-    QRExprQtd = &s.total(106, 6, 34, 4.5, Agregado::Soma, QStringLiteral("nrQtd")).comMascara(QStringLiteral("#,##0.00"))
-                     .aDireita().negrito().tamanhoFonte(8).chamado(QStringLiteral("QRExprQtd"));
+    // The summary's sums cover every row of the report, printed as items or not.
+    QRExprQtd = valS(6, "QRExprQtd");
+    QRExprQtd->aoImprimir = [this](QString& t, const Registro&) { t = formata(m_somaQtd, QStringLiteral("#,##0.00")); };
     QRLabel31 = &s.texto(142, 6, 24, 4.5, QStringLiteral("Qtde Ajust ->")).negrito().tamanhoFonte(8).chamado(QStringLiteral("QRLabel31"));
     QREAjust = &s.texto(166, 6, l - 166, 4.5, QString()).aDireita().tamanhoFonte(8).chamado(QStringLiteral("QREAjust"));
     QREAjust->aoImprimir = [this](QString& t, const Registro&) { t = formata(m_ajuste, QStringLiteral("#,##0.00")); };
@@ -303,11 +290,11 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     for (Elemento* e : {QRLabel31, QREAjust, QRShape2, QREAjustado})
         e->visivel = false;
     rotS(10.5, "Total Sem Desc ->", "QRLabel37");
-    QRExprSemDesc = &s.total(106, 10.5, 34, 4.5, Agregado::Soma, semDesconto).comMascara(QStringLiteral("#,##0.00")).aDireita()
-                         .negrito().tamanhoFonte(8).chamado(QStringLiteral("QRExprSemDesc"));
+    QRExprSemDesc = valS(10.5, "QRExprSemDesc");
+    QRExprSemDesc->aoImprimir = [this](QString& t, const Registro&) { t = m_totalBruto.formata(2); };
     rotS(15, "Total Líquido ->", "QRLabel38");
-    QRExprLiquido = &s.total(106, 15, 34, 4.5, Agregado::Soma, QStringLiteral("TOTALITEM")).emMoeda()
-                         .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().tamanhoFonte(8).chamado(QStringLiteral("QRExprLiquido"));
+    QRExprLiquido = valS(15, "QRExprLiquido");
+    QRExprLiquido->aoImprimir = [this](QString& t, const Registro&) { t = m_totalLiquido.formata(2); };
     rotS(19.5, "Total NF ->", "QRLabel39");
     QRLabel21 = valS(19.5, "QRLabel21");
     QRLabel21->texto = QStringLiteral("TOTAL");
@@ -337,8 +324,37 @@ void TFrmRelEntSai::QRMdRelBeforePrint()
     Conta_Itens = 0;
     Conta_Real = Currency();
     m_grupoLiquido = m_grupoBruto = m_totalNf = Currency();
+    m_totalLiquido = m_totalBruto = Currency();
     m_somaQtd = 0;
     m_ajuste = 0;
+    const Dados& d = QRMdRel.dados();
+    for (int i = 0; i < d.quantidade(); ++i) {
+        const Registro r(&d, i);
+        const double qtd = r.valor(QStringLiteral("nrQtd")).toDouble();
+        m_totalLiquido += Currency::deVariant(r.valor(QStringLiteral("TOTALITEM")));
+        m_totalBruto += totalSemDesconto(qtd, r.valor(QStringLiteral("vlUnitario_Bruto")));
+        m_somaQtd += qtd;
+    }
+}
+
+void TFrmRelEntSai::somaDoLancamento(const Registro& primeira)
+{
+    m_grupoLiquido = m_grupoBruto = Currency();
+    const Dados* d = primeira.dados();
+    if (!d)
+        return;
+    const QVariant chave = QRGroup1->valorChave(primeira);
+    for (int i = primeira.linha(); i < d->quantidade(); ++i) {
+        const Registro r(d, i);
+        if (QRGroup1->valorChave(r) != chave)
+            break;
+        const double qtd = r.valor(QStringLiteral("nrQtd")).toDouble();
+        m_grupoLiquido += Currency::deVariant(r.valor(QStringLiteral("TOTALITEM")));
+        m_grupoBruto += totalSemDesconto(qtd, r.valor(QStringLiteral("vlUnitario_Bruto")));
+        // The averages' counters, whether the items print or not.
+        Conta_Itens += qtd;
+        Conta_Real += (Currency::deVariant(r.valor(QStringLiteral("vlUnitario"))) * qtd).arredondaPar(4);
+    }
 }
 
 bool TFrmRelEntSai::lotesPorItem() const
@@ -396,17 +412,16 @@ QString TFrmRelEntSai::linhaLote(const Registro& r)
     const TEstadoLogin& estado = EstadoLogin();
     const bool saida = TipoMovRelatorio == QLatin1String("1");
     QRLabel29->texto = QStringLiteral("Lote Validade:");
-    if (saida) {
-        if (!opcoesSaida.dadosHospitalares)
-            return QRLabel26->texto;
-    } else if (!estado.habilitaLoteValidade) {
+    // Batches when the outgoing screen asks for them, or for the others with batch control; else a
+    // dealership's line is the item's chassis (the outgoing screen captions it "Chassi:" too).
+    if (saida ? !opcoesSaida.dadosHospitalares : !estado.habilitaLoteValidade) {
         if (estado.concessionaria == QLatin1String("S")) {
             QRLabel29->texto = QStringLiteral("Chassi:");
             return zv::db::escalar(db(), QStringLiteral("SELECT chassi FROM IteVeiculo WHERE nfDeVenda = :nf AND cdProduto = :cod"),
                                    {{":nf", campoEntSai(r, "dsLancamento")}, {":cod", campoEntSai(r, "cdProduto")}})
                 .toString();
         }
-        return {};
+        return saida ? QRLabel26->texto : QString();
     }
     const QString lanc = campoEntSai(r, "dsLancamento"), status = campoEntSai(r, "dsStatus"), pessoa = campoEntSai(r, "cdCliente"),
                   produto = campoEntSai(r, "cdProduto"), item = campoEntSai(r, "cdIteLcto");

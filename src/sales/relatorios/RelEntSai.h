@@ -80,9 +80,13 @@ private:
     QString linhaVendedor(const zv::rel::Registro& r);
     QString linhaLote(const zv::rel::Registro& r);
     QString nomePessoa(const QVariant& cdPessoa);
+    // The net and gross totals of the launch whose first row this is, from all its rows; adds its
+    // quantities and values to the averages' counters.
+    void somaDoLancamento(const zv::rel::Registro& primeira);
 
     // Running figures of the current launch and of the report.
     zv::Currency m_grupoLiquido, m_grupoBruto, m_totalNf;
+    zv::Currency m_totalLiquido, m_totalBruto; // every row of the report
     double m_somaQtd = 0;
     double m_ajuste = 0;
     // One look-up per key and print pass, on the main connection.

@@ -63,21 +63,26 @@ protected:
 
 } // namespace
 
+// Four launches whose footers show each rule of the per-launch figures.
+static QList<QVariantMap> quatroLancamentos()
+{
+    return {// L1: 2 × 10,00 net of 12,00 gross and 1 × 5,00: 25,00 of 29,00, invoice 25,00
+            item(QStringLiteral("L1"), 300, 2, 10, 12, {{QStringLiteral("vlValor"), 25}}),
+            item(QStringLiteral("L1"), 300, 1, 5, 5, {{QStringLiteral("vlValor"), 25}}),
+            // L2 sold above the gross price: no negative discount.
+            item(QStringLiteral("L2"), 300, 1, 11, 10, {{QStringLiteral("vlValor"), 11}}),
+            // L3 ends on an item of quantity 0: no percentage for it ...
+            item(QStringLiteral("L3"), 300, 0, 4, 4, {{QStringLiteral("vlValor"), 0}}),
+            // ... and L4 shows it again.
+            item(QStringLiteral("L4"), 300, 4, 9, 10,
+                 {{QStringLiteral("vlValor"), 40}, {QStringLiteral("vlDesconto"), 4}, {QStringLiteral("vlAcrescimo"), 0}})};
+}
+
 TEST_F(RelEntSaiTeste, TotaisPorLancamentoEResumo)
 {
     TFrmRelEntSai r;
     r.agrupaPorLancamento();
-    auto m = monta(r, {// L1: 2 × 10,00 net of 12,00 gross and 1 × 5,00: 25,00 of 29,00, invoice 25,00
-                       item(QStringLiteral("L1"), 300, 2, 10, 12, {{QStringLiteral("vlValor"), 25}}),
-                       item(QStringLiteral("L1"), 300, 1, 5, 5, {{QStringLiteral("vlValor"), 25}}),
-                       // L2 sold above the gross price: no negative discount.
-                       item(QStringLiteral("L2"), 300, 1, 11, 10, {{QStringLiteral("vlValor"), 11}}),
-                       // L3 ends on an item of quantity 0: no percentage for it ...
-                       item(QStringLiteral("L3"), 300, 0, 4, 4, {{QStringLiteral("vlValor"), 0}}),
-                       // ... and L4 shows it again.
-                       item(QStringLiteral("L4"), 300, 4, 9, 10,
-                            {{QStringLiteral("vlValor"), 40}, {QStringLiteral("vlDesconto"), 4}, {QStringLiteral("vlAcrescimo"), 0}})},
-                   "relentsai_totais.png");
+    auto m = monta(r, quatroLancamentos(), "relentsai_totais.png");
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExpTotParc")),
               (QStringList{QStringLiteral("25,00"), QStringLiteral("11,00"), QStringLiteral("0,00"), QStringLiteral("36,00")}));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr13")),
@@ -94,6 +99,31 @@ TEST_F(RelEntSaiTeste, TotaisPorLancamentoEResumo)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel11")), QStringList{QStringLiteral("2,00")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QrlMediaReal")), QStringList{QStringLiteral("R$ 18,00")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprSemDesc")), QStringList{QStringLiteral("79,00")});
+}
+
+TEST_F(RelEntSaiTeste, SemOsItensCadaLancamentoMantemSeusTotais)
+{
+    // "Imprimir os itens" unticked: no item line, but every launch and the summary keep the
+    // figures of all their rows.
+    TFrmRelEntSai r;
+    r.agrupaPorLancamento();
+    r.QRBand1->visivel = false;
+    auto m = monta(r, quatroLancamentos(), "relentsai_sem_itens.png");
+    EXPECT_TRUE(m->textosDe(QStringLiteral("QRExpr7")).isEmpty());
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpTotParc")),
+              (QStringList{QStringLiteral("25,00"), QStringLiteral("11,00"), QStringLiteral("0,00"), QStringLiteral("36,00")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr13")),
+              (QStringList{QStringLiteral("29,00"), QStringLiteral("10,00"), QStringLiteral("0,00"), QStringLiteral("40,00")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr15")),
+              (QStringList{QStringLiteral("13,79%"), QStringLiteral("0,00%"), QStringLiteral("10,00%")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprQtd")), QStringList{QStringLiteral("8,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprLiquido")), QStringList{QStringLiteral("72,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprSemDesc")), QStringList{QStringLiteral("79,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel21")), QStringList{QStringLiteral("72,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel9")), QStringList{QStringLiteral("4")});
+    // The averages over the same rows: quantity 8 and value 72 over 4 launches.
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel11")), QStringList{QStringLiteral("2,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlMediaReal")), QStringList{QStringLiteral("R$ 18,00")});
 }
 
 TEST_F(RelEntSaiTeste, RelatorioVazioTemMediasZeradas)

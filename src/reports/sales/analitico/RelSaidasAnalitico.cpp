@@ -467,7 +467,6 @@ void TFrmRelSaidaAnalitica::btn2Click()
     auto rel = std::make_unique<TFrmRelEntSai>(this);
     rel->QRLabel13->texto = QStringLiteral("Dt Saída");
     TipoMovRelatorio = QStringLiteral("1");
-    rel->opcoesSaida = {CheckBox1->isChecked(), chkExibirDadosHospitalares->isChecked(), cbxObservacao->isChecked()};
     const TEstadoLogin& login = EstadoLogin();
     if (login.ramoAtividade != QLatin1String("H"))
         for (auto* e : {rel->QRLabel22, rel->QrlPaciente, rel->QRLabel25, rel->QRExpr23, rel->QRLabel23, rel->QrlMedico,
@@ -481,6 +480,8 @@ void TFrmRelSaidaAnalitica::btn2Click()
         rel->QRLabel29->visivel = false;
         rel->QRLabel26->visivel = false;
     }
+    // The options as the screen shows them after the dealership's rule.
+    rel->opcoesSaida = {CheckBox1->isChecked(), chkExibirDadosHospitalares->isChecked(), cbxObservacao->isChecked()};
     if (chkCkbCFOPs->isChecked())
         rel->QRExpr25->visivel = rel->QRLabel27->visivel = true;
     if (consulta.servicoNoItem)

@@ -59,6 +59,8 @@ void TFrmSaidasAnaliticoFinanceiro::imprime(const ConsultaPreparada& consulta, c
     if (CheckBox3->isChecked())
         rel.habilitaImpostos(true);
     rel.QRLblCliente->texto = QStringLiteral("Fornecedor");
+    // The linked launch of an outgoing launch is the invoice made from it, not a freight bill.
+    rel.QRLblConhecimento->texto = QStringLiteral("NF-e  ");
     rel.QRLblRecebimento->visivel = false;
     rel.QRDBRecebimento->visivel = false;
     for (zv::rel::Elemento* e : {rel.QRLblTransportadora, rel.QRLblVlFrete, rel.QRDBFrete, rel.QRLblTotFrete, rel.QRLblTotSubs,

@@ -66,8 +66,8 @@ QStringList condicoesTipo(const FiltroSinteticoSaidas& f)
     case 3:
         if (l == 0)
             c << QStringLiteral("  AND I.dsStatus IN ('H','3') AND L.dsCancelado IS NULL");
-        else if (l == 15)
-            c << QStringLiteral("  AND I.dsStatus IN ('H','3') AND L.dsCancelado IS NULL") << Vinculado;
+        else if (l == 15) // by branch: the linked-launch rule stands for the cancellation one
+            c << QStringLiteral("  AND I.dsStatus IN ('H','3')") << Vinculado;
         else if (em(l, {1, 2, 16}))
             c << QStringLiteral("  AND I.dsStatus = 'H' AND L.dsCancelado IS NULL");
         else

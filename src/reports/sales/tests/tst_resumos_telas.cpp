@@ -248,6 +248,10 @@ TEST_F(ResumosTelas, SaidasComFinanceiroMostraOsTresRelatorios)
               (QStringList{QStringLiteral("V1/1"), QStringLiteral("V1/2"), QStringLiteral("V1/3")}));
     EXPECT_TRUE(r[1]->textosDe(QStringLiteral("QRDBLancamento")).isEmpty());
     EXPECT_EQ(r[2]->textosDe(QStringLiteral("QRDBLancamento")), QStringList{QStringLiteral("V2")});
+    // The linked launch's column is headed as the invoice in each of the three reports.
+    for (const auto& m : r)
+        EXPECT_EQ(m->textosDe(QStringLiteral("QRLblConhecimento")).value(0), QStringLiteral("NF-e  "));
+    EXPECT_EQ(r[2]->textosDe(QStringLiteral("QRDBConhecimento")), QStringList{QStringLiteral("V1")});
     zv::teste::fotoPagina(*r[0], 0, QStringLiteral("resumos_financeiro_previa.png"));
 }
 

@@ -139,6 +139,29 @@ TEST_F(Saidas, SinteticoDevolucaoComESemCfop)
     EXPECT_TRUE(avisoSelecaoSaidas(2, false, false).isEmpty());
 }
 
+TEST_F(Saidas, SinteticoOutrasSaidasPorFilial)
+{
+    // Other outgoing launches of the branch (person 300): by branch the launch counts while it is
+    // not cancelled and no other launch takes its place, whatever further mark it carries.
+    saida(QStringLiteral("H1"), QStringLiteral("H"), 3, 1, 1);
+    saida(QStringLiteral("R3"), QStringLiteral("3"), 3, 1, 2);
+    saida(QStringLiteral("HG"), QStringLiteral("H"), 4, 3, 4, {{QStringLiteral("dsCancelado"), QStringLiteral("G")}});
+    saida(QStringLiteral("HS"), QStringLiteral("H"), 5, 4, 8, {{QStringLiteral("dsCancelado"), QStringLiteral("S")}});
+    saida(QStringLiteral("HV"), QStringLiteral("H"), 6, 4, 16, {{QStringLiteral("dsLancamento_1"), QStringLiteral("H1")}});
+    struct Caso {
+        int layout;
+        QMap<int, double> esperado;
+        QString titulo;
+    };
+    for (const Caso& c : {Caso{15, {{1, 3}, {3, 4}}, QStringLiteral("Saídas Consumo")},
+                          Caso{0, {{1, 3}, {4, 16}}, QStringLiteral("Outras Saídas")}}) {
+        FiltroSinteticoSaidas f = sintetico(c.layout, 3);
+        f.codigo = 300;
+        EXPECT_EQ(quantidades(consultaSinteticoSaidas(f)), c.esperado) << c.layout;
+        EXPECT_EQ(tituloSinteticoSaidas(f), c.titulo);
+    }
+}
+
 TEST_F(Saidas, AnaliticoPadraoEFiltrosDaGrade)
 {
     saida(QStringLiteral("V1"), QStringLiteral("E"), 3, 1, 1);

@@ -200,6 +200,35 @@ TEST_F(SaidasTelas, AnaliticoDeSaidas)
               (QStringList{QStringLiteral("V1"), QStringLiteral("V2"), QStringLiteral("V3"), QStringLiteral("P1")}));
 }
 
+TEST_F(SaidasTelas, AnaliticoDeSaidasDeConcessionariaMostraOChassi)
+{
+    // A dealership with batch control: the run unticks the batch box and each item's second line
+    // is its chassis (empty for an item that is no vehicle), not its batches.
+    EstadoLogin().concessionaria = QStringLiteral("S");
+    EstadoLogin().habilitaLoteValidade = true;
+    insere(QStringLiteral("IteVeiculo"), {{QStringLiteral("cdProduto"), QStringLiteral("3")},
+                                          {QStringLiteral("chassi"), QStringLiteral("9BWZZZ377VT004251")},
+                                          {QStringLiteral("nfDeVenda"), QStringLiteral("V2")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET nrLote = 'L9', dsValidade = '31/01/2027' WHERE dsLancamento = 'V2'"));
+    auto* t = abre<TFrmRelSaidaAnalitica>("MiSaidasA");
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(t->chkExibirDadosHospitalares->isChecked());
+    t->DTinicial->setDate(QDate(2026, 3, 5));
+    t->DTfinal->setDate(QDate(2026, 3, 5));
+    const auto m = zv::teste::previa([&] { t->btn2Click(); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(t->chkExibirDadosHospitalares->isChecked());
+    const QStringList produtos = m->textosDe(QStringLiteral("QRExpr18"));
+    const QStringList linhas = m->textosDe(QStringLiteral("QRLabel26"));
+    const QStringList rotulos = m->textosDe(QStringLiteral("QRLabel29"));
+    ASSERT_EQ(produtos.size(), 4); // V1's two items, V2's vehicle, V3's item
+    ASSERT_EQ(linhas.size(), 4);
+    for (int i = 0; i < produtos.size(); ++i) {
+        EXPECT_EQ(linhas[i], produtos[i] == QLatin1String("3") ? QStringLiteral("9BWZZZ377VT004251") : QString()) << i;
+        EXPECT_EQ(rotulos.value(i), QStringLiteral("Chassi:")) << i;
+    }
+}
+
 TEST_F(SaidasTelas, GraficoDeVendasPorHora)
 {
     auto* t = abre<TFrmRelSaidaAnalitica>("MiSaidasA");
