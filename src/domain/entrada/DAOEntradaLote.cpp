@@ -7,7 +7,9 @@
 #include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
+#include "domain/entrada/AlteracoesPrecoEntrada.h"
 #include "domain/entrada/DAOEntradaComum.h"
+#include "frame/session/EstadoLogin.h"
 #include "domain/produtos/DAOProduto.h"
 
 #include <QRegularExpression>
@@ -358,6 +360,9 @@ bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const Devoluc
         if (!itemExcluido(nota, i))
             vivos.push_back(i);
 
+    // The prices the registry holds before the items change them, for the price-change records.
+    AlteracoesPrecoEntrada alteracoesPreco(db, nota, vivos, EstadoLogin().codigoUsuario());
+
     // Conference rows and items.
     InsercaoLote conferencia;
     try {
@@ -412,6 +417,7 @@ bool zv::dominio::entrada::salvaItensEntrada(const TEntrada& nota, const Devoluc
         produtos.adiciona(rodada, c, p);
     }
     gravaProdutos();
+    alteracoesPreco.grava();
     const std::map<int, SituacaoProduto> situacao =
         ativosCadastro.isEmpty() && ativosEstoque.isEmpty() && doFornecedor.isEmpty()
             ? std::map<int, SituacaoProduto>()

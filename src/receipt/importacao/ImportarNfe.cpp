@@ -169,6 +169,9 @@ void transfereItem(const ItemNotaImportada& it, int linha, TFrmEntradas& t)
         const double unitario = importacao::valorEstrito(it[vUnCom], QStringLiteral("valor unitário"));
         t.EdtQtd->setText(importacao::FormataValor(it[Quantidade]));
         t.EdtPCompra->setText(dec(unitario, 4));
+        // The installation's surcharge raises the purchase price as it raises the bills.
+        if (const double acrescimo = t.acrescimoFaturas(); acrescimo > 0)
+            t.EdtPCompra->setText(dec(importacao::valorNum(t.EdtPCompra->text()) * (1 + acrescimo / 100), 2));
         t.EdtDespesasItem->setText(dec(porUnidade(it[vOutro], it[Quantidade]), 5));
         const double bruto = unitario * qtd;
         const double desconto = importacao::valorEstrito(it[vDesc], QStringLiteral("desconto"));
@@ -233,6 +236,8 @@ void fechaTransferencia(TFrmEntradas& t)
     t.CarregarItensGrid();
     t.terminouImporta = true;
     t.EdtTotal->setText(dec(importacao::valorEstrito(t.EdtTotal->text(), QStringLiteral("valor total da nota")), 2));
+    if (const double acrescimo = t.acrescimoFaturas(); acrescimo > 0)
+        t.EdtTotal->setText(dec(importacao::valorNum(t.EdtTotal->text()) * (1 + acrescimo / 100), 2));
     t.pgItem->DesativaEdits();
     xml::TotaisZerarFrete z;
     z.total = importacao::valorNum(t.EdtTotal->text());

@@ -1,5 +1,6 @@
 #include "receipt/painel/ConsultasPainel.h"
 
+#include "domain/entrada/AlteracoesPrecoEntrada.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/produtos/NEGProduto.h"
 #include "domain/produtos/ProdutoAlterado.h"
@@ -50,11 +51,8 @@ bool preencheProdutoAlterado(const QSqlDatabase& db, TProdutoAlterado& alterado,
     if (!q.proxima())
         return false;
     const auto antigo = [&](int i) { return zv::Currency::paraQuatroCasas(q.valor(i).toDouble()); };
-    // A difference of a cent or less is no change.
     const auto novo = [](zv::Currency velho, double valor) {
-        const zv::Currency n = zv::Currency::paraQuatroCasas(valor);
-        const zv::Currency d = n > velho ? n - velho : velho - n;
-        return d <= zv::Currency::deBruto(100) ? velho : n;
+        return zv::dominio::entrada::precoAlterado(velho, zv::Currency::paraQuatroCasas(valor));
     };
     alterado.setcdProduto(cdProduto);
     alterado.setcdPessoa(cdPessoa);

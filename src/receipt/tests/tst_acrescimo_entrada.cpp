@@ -1,11 +1,14 @@
 // The surcharge of the supplier's NF-e bills on the goods-receipt screen: offered only to the
 // installations listed for it, typed before the XML is read, kept while the import clears the
-// screen, and applied to the installments' total when the payment form reads the bills.
+// screen, applied to the installments' total when the payment form reads the bills and to the
+// purchase prices and the invoice total when the mapped items are transferred.
 #include "CodFornecedorTeste.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "receipt/cabecalho/CabecalhoEntradaTela.h"
+#include "receipt/entrada/CamposEntrada.h"
 #include "receipt/entrada/GanchosEntrada.h"
 #include "receipt/importacao/ImportaXML.h"
+#include "receipt/importacao/ImportarNfe.h"
 #include "receipt/pagamento/MoCaixaE.h"
 #include "receipt/xml/FaturasGrade.h"
 
@@ -134,6 +137,43 @@ TEST_F(AcrescimoEntrada, FaturasDoXmlComAcrescimoDaInstalacao)
         f->fecha();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+}
+
+// The mapped items of an invoice read with a surcharge of 10 % come into the receipt with their
+// purchase prices and the invoice total raised by it (to two decimals), matching the bills the
+// payment form raises. Elsewhere the prices and the total stay as the XML has them.
+TEST_F(AcrescimoEntrada, TransferenciaComAcrescimo)
+{
+    TfrmCodFornecedor::defineImportarNfe(&ImportarNfe);
+    const struct {
+        bool listada;
+        const char *compra1, *compra2, *total;
+    } casos[] = {{true, "5,5000", "7,7000", "102,30"}, {false, "5,0000", "7,0000", "93,00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.listada);
+        abreNaInstalacao(c.listada);
+        tela->edtAcrescimo->setText(u("10"));
+        tela->cabecalhoEntrada->edtAcrescimoExit();
+        mensagens().limpa();
+        ASSERT_TRUE(clicaXml()) << mensagens().textos().join(u(" / ")).toStdString();
+        // Rows 2 and 3 linked and registered on the first pass stay so.
+        if (form->celula(2, colnf::CodProprio) == NaoVinculado) {
+            form->SgProdutosSelectCell(2, 0);
+            form->SgProdutosDblClick();
+            form->EdtCodigo->setText(u("2"));
+            form->btnVincular->click();
+            escolheTributacao(3);
+            form->btnConsumo->click();
+        }
+        ASSERT_TRUE(form->btbtnImportar->isEnabled()) << mensagens().textos().join(u(" / ")).toStdString();
+        form->btbtnImportar->click();
+        apaga();
+        ASSERT_EQ(tela->listaItens.size(), 3) << mensagens().textos().join(u(" / ")).toStdString();
+        EXPECT_EQ(zv::recebimento::celula(tela->SgDados, 1, 3), QString::fromLatin1(c.compra1));
+        EXPECT_EQ(zv::recebimento::celula(tela->SgDados, 2, 3), QString::fromLatin1(c.compra2));
+        EXPECT_EQ(tela->EdtTotal->text(), QString::fromLatin1(c.total));
+    }
+    TfrmCodFornecedor::defineImportarNfe({});
 }
 
 // Leaving the surcharge with an invoice already in warns that it is set before the XML is read and

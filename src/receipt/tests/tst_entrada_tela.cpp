@@ -221,6 +221,48 @@ TEST_F(EntradaTela, DevolucaoDeClienteComCredito)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Entrad NF devol cliente COM CR%' AND vlValor = 60")), 1);
 }
 
+// The save records each item's price changes in AlteracaoPreco: the registry's prices before the
+// item against the item's purchase, retail and wholesale price (a cent or less is no change). A
+// receipt that leaves the registry as it is ("Não alterar cadastro") records nothing.
+TEST_F(EntradaTela, GravaAlteracoesDePreco)
+{
+    EstadoLogin().habilitaLoteValidade = false;
+    sql(QStringLiteral("UPDATE Produto SET vlPreco = 8, vlAtacado = 8.995, vlCompra = 4 WHERE cdProduto = 1"));
+    struct Caso {
+        const char* numero;
+        bool naoAlterarCadastro;
+        int registros;
+    };
+    const Caso casos[] = {{"101", true, 0}, {"100", false, 1}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        abre();
+        cabecalho(QString::fromLatin1(c.numero), QStringLiteral("75,00"));
+        tela->CheckBox1->setChecked(c.naoAlterarCadastro);
+        item(1, QStringLiteral("12,000"), QStringLiteral("5,00"));
+        item(2, QStringLiteral("3,000"), QStringLiteral("5,00")); // the prices product 2 already has
+        mensagens().limpa();
+        mensagens().responde({true, false});
+        tela->BtnConfirmarClick();
+        ASSERT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!")))
+            << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM AlteracaoPreco")), c.registros);
+    }
+    zv::db::Consulta q(db(), QStringLiteral("SELECT vlPrecoVarejoAntigo, vlPrecoVarejoNovo, cdPessoaVarejo, vlPrecoCompraAntigo, "
+                                            "vlPrecoCompraNovo, cdPessoaCompra, vlPrecoAtacadoNovo, dtAlteracaoVarejo "
+                                            "FROM AlteracaoPreco WHERE cdProduto = 1"));
+    q.executa();
+    ASSERT_TRUE(q.proxima());
+    EXPECT_EQ(zv::Currency::deVariant(q.valor(0)), zv::Currency::paraQuatroCasas(8));
+    EXPECT_EQ(zv::Currency::deVariant(q.valor(1)), zv::Currency::paraQuatroCasas(10));
+    EXPECT_EQ(q.valor(2).toInt(), 5);
+    EXPECT_EQ(zv::Currency::deVariant(q.valor(3)), zv::Currency::paraQuatroCasas(4));
+    EXPECT_EQ(zv::Currency::deVariant(q.valor(4)), zv::Currency::paraQuatroCasas(5));
+    EXPECT_EQ(q.valor(5).toInt(), 5);
+    EXPECT_TRUE(q.valor(6).isNull()); // 9,00 against 8,995: no change
+    EXPECT_FALSE(q.valor(7).isNull());
+}
+
 // Refusals before anything is written, each with its message: no items for a purchase, no number,
 // an issue date after the receipt date.
 TEST_F(EntradaTela, RecusasAntesDeGravar)

@@ -1,0 +1,112 @@
+#include "domain/entrada/AlteracoesPrecoEntrada.h"
+
+#include "domain/entrada/DAOEntradaComum.h"
+#include "domain/produtos/ProdutoAlterado.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
+#include "platform/db/Relogio.h"
+
+#include <QSet>
+#include <algorithm>
+#include <map>
+
+namespace zv::dominio::entrada {
+
+namespace {
+
+struct Precos {
+    zv::Currency compra, varejo, atacado;
+};
+
+bool atualizaPrecos(const TEntrada& nota, const TItensEntrada& it)
+{
+    const int tipo = nota.tpNaturezaOp();
+    return nota.alteraCadastro() && it.percDesconto() != 100 && (tipo == 0 || tipo == 1 || tipo == 3);
+}
+
+// The registry's prices of the products, read in lists of bound codes.
+std::map<int, Precos> precosDoCadastro(const QSqlDatabase& db, const QSet<int>& produtos)
+{
+    QList<int> codigos(produtos.begin(), produtos.end());
+    std::sort(codigos.begin(), codigos.end());
+    // SQLite finds each named marker by walking the list of names: short lists there.
+    const qsizetype porComando = zv::db::ehSQLite(db) ? 100 : 1000;
+    std::map<int, Precos> r;
+    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += porComando) {
+        const qsizetype n = std::min(porComando, codigos.size() - inicio);
+        zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, vlCompra, vlPreco, vlAtacado FROM Produto WHERE cdProduto %1")
+                                   .arg(zv::db::marcasIn(QStringLiteral("cd"), n)));
+        for (qsizetype i = 0; i < n; ++i)
+            q.param(QStringLiteral("cd") + QString::number(i), codigos.at(inicio + i));
+        q.executa();
+        while (q.proxima())
+            r[q.valor(0).toInt()] = {zv::Currency::deVariant(q.valor(1)), zv::Currency::deVariant(q.valor(2)),
+                                     zv::Currency::deVariant(q.valor(3))};
+    }
+    return r;
+}
+
+} // namespace
+
+zv::Currency precoAlterado(zv::Currency antigo, zv::Currency novo)
+{
+    const zv::Currency d = novo > antigo ? novo - antigo : antigo - novo;
+    return d <= zv::Currency::deBruto(100) ? antigo : novo;
+}
+
+AlteracoesPrecoEntrada::AlteracoesPrecoEntrada(const QSqlDatabase& db, const TEntrada& nota, const std::vector<int>& itens,
+                                               int cdUsuario)
+{
+    std::vector<int> registrados;
+    QSet<int> codigos;
+    for (int i : itens)
+        if (atualizaPrecos(nota, item(nota, i))) {
+            registrados.push_back(i);
+            codigos.insert(produto(item(nota, i)).cdProduto());
+        }
+    if (registrados.empty())
+        return;
+    const std::map<int, Precos> antes = precosDoCadastro(db, codigos);
+    std::map<int, Precos> atuais;
+    const QDateTime agora = zv::db::Relogio::agoraServidor(db);
+    for (int i : registrados) {
+        const TItensEntrada& it = item(nota, i);
+        const int cd = produto(it).cdProduto();
+        auto a = atuais.find(cd);
+        if (a == atuais.end()) {
+            const auto p = antes.find(cd);
+            if (p == antes.end())
+                continue;
+            a = atuais.emplace(cd, p->second).first;
+        }
+        const Precos antigo = a->second;
+        const Precos novo{precoAlterado(antigo.compra, it.vlUnitarioBruto()), precoAlterado(antigo.varejo, it.vlVarejo()),
+                          precoAlterado(antigo.atacado, it.vlAtacado())};
+        a->second = novo;
+        if (novo.compra == antigo.compra && novo.varejo == antigo.varejo && novo.atacado == antigo.atacado)
+            continue; // nothing to record
+        TProdutoAlterado r(db);
+        r.setcdProduto(cd);
+        r.setcdPessoa(cdUsuario);
+        r.setprecoCompraAntigo(antigo.compra);
+        r.setprecoVarejoAntigo(antigo.varejo);
+        r.setprecoAtacadoAntigo(antigo.atacado);
+        r.setprecoCompraNovo(novo.compra);
+        r.setprecoVarejoNovo(novo.varejo);
+        r.setprecoAtacadoNovo(novo.atacado);
+        r.setdataAlteracaoCompra(agora);
+        r.setdataAlteracaoVarejo(agora);
+        r.setdataAlteracaoAtacado(agora);
+        m_registros.push_back(std::move(r));
+    }
+}
+
+AlteracoesPrecoEntrada::~AlteracoesPrecoEntrada() = default;
+
+void AlteracoesPrecoEntrada::grava()
+{
+    for (TProdutoAlterado& r : m_registros)
+        r.Salvar();
+}
+
+} // namespace zv::dominio::entrada
