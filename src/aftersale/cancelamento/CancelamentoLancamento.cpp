@@ -7,6 +7,7 @@
 #include "domain/compras/DAOPedidoCompra.h"
 #include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/DAOCancelamento.h"
+#include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAOVenda.h"
 #include "domain/entrada/DAOEntrada.h"
@@ -343,6 +344,9 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                                                    "tela individualmente por você!"));
         }
     } else {
+        // The supplier's credit the entry's payment spent, named on its launch.
+        const std::optional<TLinhaLancto> entrada = TDAOLancto::le(db, l.chave);
+        reciboCredito = entrada ? entrada->nrReciboCredito.value_or(0) : 0;
         zv::db::Consulta q(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsLancamento_1 = :L AND cdMedico = :P "
                                               "AND dsStatus = 'A' ORDER BY dsLancamento"));
         q.executa({{"L", numero}, {"P", pessoa}});
@@ -453,7 +457,7 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
             TDAOCancelamento::liberaOrcamento(db, numero, pessoa,
                                               reaproveita ? TDAOCancelamento::Orcamento::Reaproveita
                                                           : TDAOCancelamento::Orcamento::MarcaCancelada);
-        // The credit the sale spent goes back to the customer's credit documents.
+        // The credit the sale or the entry spent goes back to the person's credit documents.
         if (reciboCredito > 0)
             TDAOVendaEstorno::devolveCredito(db, pessoa, reciboCredito);
         zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
