@@ -3,10 +3,12 @@
 #include "aftersale/cancelamento/CancelamentoDocumentos.h"
 #include "aftersale/cancelamento/DAOPosVendaCancelamento.h"
 #include "aftersale/cancelamento/RemessaLotes.h"
+#include "aftersale/creditos/CreditoUsado.h"
 #include "domain/caixa/DAOMovConta.h"
 #include "domain/compras/DAOPedidoCompra.h"
 #include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/DAOCancelamento.h"
+#include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAOVenda.h"
 #include "domain/entrada/DAOEntrada.h"
@@ -146,22 +148,6 @@ QSet<int> produtosForaDoEstorno(const QSqlDatabase& db, const QList<Item>& itens
 
 double tresCasas(double v) { return std::round(v * 1000.0) / 1000.0; }
 
-QStringList numeros(const QList<int>& lista)
-{
-    QStringList r;
-    for (int n : lista)
-        r << QString::number(n);
-    return r;
-}
-
-// ", recibo 7" or ", recibos 7, 9" (the noun's plural with an "s"); empty for an empty list.
-QString listaDe(const QString& nome, const QStringList& itens)
-{
-    if (itens.isEmpty())
-        return {};
-    return QStringLiteral(", ") + nome + (itens.size() == 1 ? QStringLiteral(" ") : QStringLiteral("s ")) + itens.join(QStringLiteral(", "));
-}
-
 // The refusal of an entry whose instalments someone paid since it was saved: they would go with
 // the entry and leave their payment's receipt naming nothing. Empty when none was paid.
 QString recusaParcelasPagas(const QList<TDAOParcela::Paga>& pagas)
@@ -173,7 +159,7 @@ QString recusaParcelasPagas(const QList<TDAOParcela::Paga>& pagas)
         texto += QStringLiteral("\rParcela %1 (documento %2), vencimento %3, valor %4")
                      .arg(p.nrParcela)
                      .arg(p.dsDocumento, p.dtVencimento.toString(QStringLiteral("dd/MM/yyyy")), p.vlValor.formata());
-        texto += listaDe(QStringLiteral("recibo"), numeros(p.recibos));
+        texto += listaNomeada(QStringLiteral("recibo"), numerosDe(p.recibos));
     }
     return texto + QStringLiteral("\rEstorne primeiro o pagamento dessas parcelas em Movimentação > Cancelamento, tipo "
                                   "\"Pagamento de Contas\", pelo número do recibo; depois cancele o lançamento.");
@@ -188,10 +174,7 @@ QString recusaCreditoUsado(const QList<TDAOParcela::CreditoUsado>& usados, bool 
         return {};
     const QString documento = garantia ? QStringLiteral("garantia") : QStringLiteral("devolução");
     QString texto = QStringLiteral("O crédito do cliente gerado por esta %1 já foi usado e ela não pode ser cancelada:").arg(documento);
-    for (const TDAOParcela::CreditoUsado& c : usados) {
-        texto += QStringLiteral("\rCrédito de %1 (documento %2), usado %3").arg(c.vlValor.formata(), c.dsDocumento, c.usado.formata());
-        texto += listaDe(QStringLiteral("recibo"), numeros(c.recibos)) + listaDe(QStringLiteral("venda"), c.vendas);
-    }
+    texto += linhasCreditoUsado(usados);
     return texto + QStringLiteral("\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o crédito, "
                                   "o que o devolve ao cliente; depois cancele a %1.").arg(documento);
 }
@@ -343,6 +326,9 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                                                    "tela individualmente por você!"));
         }
     } else {
+        // The supplier's credit the entry's payment spent, named on its launch.
+        const std::optional<TLinhaLancto> entrada = TDAOLancto::le(db, l.chave);
+        reciboCredito = entrada ? entrada->nrReciboCredito.value_or(0) : 0;
         zv::db::Consulta q(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsLancamento_1 = :L AND cdMedico = :P "
                                               "AND dsStatus = 'A' ORDER BY dsLancamento"));
         q.executa({{"L", numero}, {"P", pessoa}});
@@ -453,7 +439,7 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
             TDAOCancelamento::liberaOrcamento(db, numero, pessoa,
                                               reaproveita ? TDAOCancelamento::Orcamento::Reaproveita
                                                           : TDAOCancelamento::Orcamento::MarcaCancelada);
-        // The credit the sale spent goes back to the customer's credit documents.
+        // The credit the sale or the entry spent goes back to the person's credit documents.
         if (reciboCredito > 0)
             TDAOVendaEstorno::devolveCredito(db, pessoa, reciboCredito);
         zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);

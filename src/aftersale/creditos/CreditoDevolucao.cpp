@@ -1,6 +1,8 @@
 #include "aftersale/creditos/CreditoDevolucao.h"
 
+#include "aftersale/creditos/CreditoUsado.h"
 #include "domain/documentos/DAOContas.h"
+#include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/data/ImpressaoBalcao.h"
 #include "frame/data/LogEventos.h"
@@ -172,10 +174,28 @@ bool TCreditoDevolucao::altera(const QSqlDatabase& db, LadoCredito lado, const T
     return true;
 }
 
+QString TCreditoDevolucao::recusaExclusao(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    const QList<TDAOParcela::CreditoUsado> usados = TDAOParcela::creditoUsado(db, chave);
+    if (usados.isEmpty())
+        return {};
+    return QStringLiteral("O crédito %1 já foi usado e não pode ser excluído:").arg(chave.dsLancamento) + linhasCreditoUsado(usados)
+           + QStringLiteral("\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o crédito, "
+                            "o que o devolve; depois exclua o crédito.");
+}
+
 bool TCreditoDevolucao::exclui(const QSqlDatabase& db, const TChaveDocumento& chave, zv::Currency valor, int cdUsuario)
 {
+    QString recusa;
     try {
         zv::db::Transacao t(db);
+        // Read again under the lock: a spending since the question is either seen here or comes
+        // after and finds the credit gone.
+        TDAOParcela::travaCredito(db, chave.cdPessoa);
+        TDAOParcela::travaDoDocumento(db, chave);
+        recusa = recusaExclusao(db, chave);
+        if (!recusa.isEmpty())
+            throw zv::Erro(recusa);
         if (TDAOContas::apagaCredito(db, chave) == 0)
             throw zv::Erro(QStringLiteral("O crédito não existe mais."));
         LogEventos::nomeiaDocumento(db, QStringLiteral("a exclusão do crédito ") + chave.dsLancamento,
@@ -183,8 +203,9 @@ bool TCreditoDevolucao::exclui(const QSqlDatabase& db, const TChaveDocumento& ch
                                                          valor, cdUsuario, kOpcao, {}, db));
         t.confirma();
     } catch (const std::exception& e) {
-        zv::mensagens().avisa(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e)
-                                                        : QStringLiteral("Você não pode excluir este Crédito!"));
+        zv::mensagens().avisa(!recusa.isEmpty()             ? recusa
+                              : zv::db::perdeuAConexao(e) ? zv::mensagemDe(e)
+                                                          : QStringLiteral("Você não pode excluir este Crédito!"));
         return false;
     }
     zv::mensagens().informa(QStringLiteral("Exclusão ok!"));

@@ -56,6 +56,11 @@ public:
     // Rewrites the credit that was loaded (`original`), whatever number the screen shows now.
     static bool altera(const QSqlDatabase& db, LadoCredito lado, const TChaveDocumento& original, const TDadosCredito& c,
                        int cdUsuario);
+    // A credit with any part spent is never deleted: the sale or receipt that spent it could no
+    // longer give it back. `recusaExclusao` names what was spent and where (empty: nothing spent);
+    // `exclui` checks it again inside its transaction, under the lock every spending of the
+    // person's credit takes, and shows the refusal as a warning.
+    static QString recusaExclusao(const QSqlDatabase& db, const TChaveDocumento& chave);
     static bool exclui(const QSqlDatabase& db, const TChaveDocumento& chave, zv::Currency valor, int cdUsuario);
 
     // The person's name by code, active or not (empty when there is none).

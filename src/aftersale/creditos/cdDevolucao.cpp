@@ -300,8 +300,15 @@ QVariant TFrmCdDevolucao::Salva()
 bool TFrmCdDevolucao::Exclui()
 {
     BtnMdImprimir->setEnabled(false);
-    if (m_carregado.dsLancamento.isEmpty() ||
-        !zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Crédito"), zv::Mensagens::Botao::Nao))
+    if (m_carregado.dsLancamento.isEmpty())
+        return false;
+    // A spent credit is refused before the question (and again inside the deletion).
+    const QString recusa = TCreditoDevolucao::recusaExclusao(db(), m_carregado);
+    if (!recusa.isEmpty()) {
+        zv::mensagens().avisa(recusa);
+        return false;
+    }
+    if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Crédito"), zv::Mensagens::Botao::Nao))
         return false;
     return TCreditoDevolucao::exclui(db(), m_carregado, dadosDaTela().valor, EstadoLogin().codigoUsuario());
 }

@@ -5,6 +5,7 @@
 
 #include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOVenda.h"
+#include "domain/entrada/CreditoFornecedor.h"
 #include "frame/session/EstadoLogin.h"
 #include "GravadorMensagens.h"
 
@@ -432,5 +433,52 @@ TEST_F(CancelamentoEntrada, DevolucaoComCreditoUsado)
                 EXPECT_EQ(linhas("Parcela", numero.toLatin1().constData(), 20, s), 0) << s;
             }
         }
+    }
+}
+
+// An entry paid in part with the supplier's credit: cancelling it gives the credit back to the
+// credit documents it came from and removes the receipt that spent it, whether the entry goes
+// (issued by the supplier) or stays marked (issued by the store).
+TEST_F(CancelamentoEntrada, CreditoDoFornecedorGastoVoltaNoCancelamento)
+{
+    insere("Lancto", {{"dsLancamento", "CR1"}, {"cdPessoa", 10}, {"dsStatus", "Y"}, {"vlValor", 50.0}});
+    insere("Parcela", {{"dsLancamento", "CR1"}, {"cdPessoa", 10}, {"dsStatus", "Y"}, {"nrParcelas", 1}, {"dsDocumento", "CR1-C"},
+                       {"vlValor", 50.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
+                       {"dtVencimento", QDate(2026, 3, 1)}});
+    const struct {
+        const char* nome;
+        const char* numero;
+        bool propria;
+    } casos[] = {{"emitida pelo fornecedor", "300", false}, {"emitida pela loja", "301", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString numero = QString::fromLatin1(caso.numero);
+        // The entry, then the credit spent under its lock and named on the entry's launch, as the
+        // receipt screen's save writes them.
+        const TEntrada n = notaAPrazo(numero);
+        salvaComFinanceiro(n);
+        int recibo = 0;
+        zv::db::comRetentativa(db(), [&] {
+            recibo = TCreditoFornecedor::baixa(10, moeda("30,00"), 5, QDate(2026, 3, 16));
+            TNEGEntrada::ligaReciboCredito(n, recibo);
+        });
+        ASSERT_GT(recibo, 0);
+        ASSERT_EQ(TCreditoFornecedor::saldo(10), moeda("20,00"));
+
+        PedidoCancelamento p;
+        p.grupo = Grupo::Entradas;
+        p.item = 0;
+        p.lancamento = numero;
+        p.cdPessoa = QStringLiteral("10");
+        p.propria = caso.propria;
+        p.justificativa = QStringLiteral("Digitada errada");
+        mensagens().responde({true});
+        ASSERT_EQ(cancelaLancamento(db(), p), Desfecho::Cancelado) << mensagens().textos().join(QStringLiteral("\n")).toStdString();
+
+        EXPECT_EQ(TCreditoFornecedor::saldo(10), moeda("50,00"));
+        EXPECT_TRUE(um(QStringLiteral("SELECT dtPagamento FROM Parcela WHERE dsDocumento = 'CR1-C'")).isNull());
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt(), 0);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteRecibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt(), 0);
+        EXPECT_EQ(linhas("Lancto", caso.numero, 10, "C"), caso.propria ? 1 : 0);
     }
 }

@@ -1,5 +1,7 @@
 #include "aftersale/creditos/CreditoDevolucao.h"
 
+#include "domain/documentos/DAOVenda.h"
+
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/core/Pastas.h"
 #include "platform/text/Win1252.h"
@@ -150,4 +152,55 @@ TEST_F(Creditos, RecusasNaoGravam)
     }
     EXPECT_EQ(conta("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'Y'"), 1);
     EXPECT_EQ(TCreditoDevolucao::lista(db(), LadoCredito::Cliente, {CampoFiltroCredito::Todos, {}, {}, {}}).size(), 1);
+}
+
+// A credit with any part spent by a sale is never deleted (the sale's cancellation would find
+// nothing to give back): the refusal names the credit, what was spent, the receipt and the sale,
+// and nothing changes. Once the sale gave it back, the credit goes.
+TEST_F(Creditos, ExclusaoDeCreditoUsadoRecusada)
+{
+    const struct {
+        const char* numero;
+        const char* gasto;   // spent by the sale; nullptr: never spent
+        bool devolvido;      // the sale's cancellation gave it back
+    } casos[] = {{"U1", "30,00", false}, {"U2", "50,00", false}, {"U3", "20,00", true}, {"U4", nullptr, false}};
+    int venda = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.numero);
+        const TDadosCredito c = credito(caso.numero, 300, "50");
+        ASSERT_TRUE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, c, 401));
+        int recibo = 0;
+        const QString nrVenda = QStringLiteral("V%1").arg(++venda);
+        if (caso.gasto) {
+            zv::db::comRetentativa(db(), [&] {
+                recibo = TDAOVenda::baixaCreditosEscolhidos(db(), 300, {{c.numero, QStringLiteral("400"), r(caso.gasto)}},
+                                                            r(caso.gasto), 400, QDate(2026, 3, 20));
+            });
+            ASSERT_GT(recibo, 0);
+            zv::db::executa(db(), QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, nrReciboCredito) "
+                                                 "VALUES (:l, 300, 'F', :r)"),
+                            {{"l", nrVenda}, {"r", recibo}});
+            if (caso.devolvido) {
+                zv::db::comRetentativa(db(), [&] { TDAOVendaEstorno::devolveCredito(db(), 300, recibo); });
+                zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET dsCancelado = 'S' WHERE dsLancamento = :l"), {{"l", nrVenda}});
+            }
+        }
+        const bool recusada = caso.gasto && !caso.devolvido;
+        const QString recusa =
+            recusada ? QStringLiteral("O crédito %1 já foi usado e não pode ser excluído:\rCrédito de 50,00 (documento 400), usado %2, "
+                                      "recibo %3, venda %4\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento "
+                                      "que usou o crédito, o que o devolve; depois exclua o crédito.")
+                           .arg(c.numero, QString::fromLatin1(caso.gasto))
+                           .arg(recibo)
+                           .arg(nrVenda)
+                     : QString();
+        EXPECT_EQ(TCreditoDevolucao::recusaExclusao(db(), c.chave()), recusa);
+        mensagens().limpa();
+        EXPECT_EQ(TCreditoDevolucao::exclui(db(), c.chave(), c.valor, 401), !recusada);
+        EXPECT_EQ(mensagens().ultimo(), recusada ? recusa : QStringLiteral("Exclusão ok!"));
+        EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = :l AND dsStatus = 'Y'"),
+                                  {{"l", c.numero}}).toInt(),
+                  recusada ? 1 : 0);
+    }
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Exclusão Credito módulo VORN'"), 2);
 }

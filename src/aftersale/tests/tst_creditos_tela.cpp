@@ -115,3 +115,29 @@ TEST_F(CreditosTela, ListaImpressaERecibo80Colunas)
     recibo->close();
     outro->close();
 }
+
+// "&Excluir" on a credit partly spent: the refusal comes before the question, and the credit stays.
+TEST_F(CreditosTela, CreditoUsadoRecusadoAntesDaPergunta)
+{
+    zv::posvenda::TDadosCredito c;
+    c.numero = QStringLiteral("C1");
+    c.emissao = LogEventos::DataExecucao().date();
+    c.cdVendedor = 400;
+    c.vendedor = QStringLiteral("JOSE");
+    c.cdPessoa = 300;
+    c.valor = zv::Currency::deTexto(QStringLiteral("50"));
+    ASSERT_TRUE(zv::posvenda::TCreditoDevolucao::inclui(db(), zv::posvenda::LadoCredito::Cliente, c, 400));
+    sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 10 WHERE dsLancamento = 'C1' AND dsStatus = 'Y'"));
+    p->show();
+    auto* t = abreItem<TFrmCdDevolucao>("miCreditoCliente", 253, QStringLiteral("VE"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    ASSERT_EQ(t->EditcdLancto->text(), QStringLiteral("C1"));
+    mensagens().limpa();
+    clica(botao(t, "BtnMdExcluir"));
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("O crédito C1 já foi usado e não pode ser excluído:\rCrédito de 50,00 (documento 400), usado 10,00"
+                                         "\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o "
+                                         "crédito, o que o devolve; depois exclua o crédito.")});
+    EXPECT_EQ(coluna(QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsStatus = 'Y'")), QStringList{QStringLiteral("C1")});
+}

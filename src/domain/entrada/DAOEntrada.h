@@ -130,4 +130,8 @@ public:
                             const QString& recibo, const QString& turno, const QDate& dtCaixa);
     static bool salvarMovimentacaoBancaria(const TEntrada& Nota, const QString& recibo, const QString& conta,
                                            const QDate& dtCaixa, zv::Currency valor);
+    // Names on the saved launch the receipt that spent the supplier's credit for it
+    // (Lancto.nrReciboCredito, as a sale names its customer's), so a cancellation gives that credit
+    // back. Joins the caller's transaction; zv::Erro when the launch is not there.
+    static void ligaReciboCredito(const TEntrada& Nota, int nrRecibo);
 };

@@ -9,6 +9,7 @@
 #include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAORecibo.h"
 
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
@@ -245,4 +246,12 @@ bool TDAOEntrada::salvarMovimentacaoBancaria(const TEntrada& nota, const QString
     TDAOMovConta::insere(db, m);
     t.confirma();
     return true;
+}
+
+void TDAOEntrada::ligaReciboCredito(const TEntrada& nota, int nrRecibo)
+{
+    TLinhaLancto l = TDAOLancto::comChave({nota.nrNota(), cdPessoa(nota), letraStatus(nota.tpNaturezaOp())});
+    l.nrReciboCredito = nrRecibo;
+    if (TDAOLancto::altera(conexao(), l, {QStringLiteral("nrReciboCredito")}) != 1)
+        throw zv::Erro(QStringLiteral("A entrada %1 não foi encontrada para ligar o recibo do crédito.").arg(nota.nrNota()));
 }

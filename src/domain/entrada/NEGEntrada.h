@@ -50,4 +50,5 @@ public:
     {
         return TDAOEntrada::salvarFinanceiro(Nota, operador, turno, dtCaixa, conta);
     }
+    static void ligaReciboCredito(const TEntrada& Nota, int nrRecibo) { TDAOEntrada::ligaReciboCredito(Nota, nrRecibo); }
 };

@@ -521,9 +521,11 @@ void TFrmMdCadastro::BtnMdExcluirClick()
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdExcluirClick"), zv::detalheDe(e));
         // A lost connection gets the reconnection message; the user then repeats the action.
-        if (!TADOMinhasConnections::TrataConexaoPerdida())
-            MostraFalha(true, e);
-        return;
+        if (TADOMinhasConnections::TrataConexaoPerdida())
+            return;
+        MostraFalha(true, e);
+        // The list is read again all the same: it shows what the database holds after the failure.
+        excluido = true;
     }
     if (!excluido)
         return;

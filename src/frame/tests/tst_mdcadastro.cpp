@@ -488,6 +488,26 @@ TEST_F(Cadastro, ExcluiDepoisDaConfirmacao)
     EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
 }
 
+// A deletion the database refuses is told with its reason in the program's words (never the
+// engine's), and the list is read again all the same: a record added meanwhile shows up.
+TEST_F(Cadastro, ExclusaoQueFalhaAvisaEReleALista)
+{
+    paginaDados();
+    clica(botao("BtnMdProximo")); // Maria Souza
+    recusa(QStringLiteral("ExemploPessoa"), QStringLiteral("DELETE"));
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ExemploPessoa (cdPessoa, nmPessoa) VALUES (9, 'Ana Costa')"));
+    mensagens().responde({true});
+    clica(botao("BtnMdExcluir"));
+    ASSERT_EQ(mensagens().registros().size(), 2u);
+    EXPECT_EQ(mensagens().registros().back().tipo, zv::Mensagens::Tipo::Aviso);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possível excluir o registro.\nMotivo: ")))
+        << mensagens().ultimo().toStdString();
+    EXPECT_FALSE(mensagens().ultimo().contains(QStringLiteral("recusado"))) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ExemploPessoa")).toInt(), 4);
+    EXPECT_TRUE(nomesListados().contains(QStringLiteral("Ana Costa"))) << nomesListados().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+}
+
 TEST_F(Cadastro, SemDireitoNadaMudaEAVoltaANavegacao)
 {
     concede("----");

@@ -384,10 +384,16 @@ void TFrmPedCompra::BtnChequeClick()
             mensagens().avisa(QStringLiteral("Pedido já entregue."));
             return;
         }
-        if (!mensagens().pergunta(QStringLiteral("Deseja dar baixa neste pedido de compra?")))
-            return;
+    } catch (const std::exception& e) {
+        mensagens().erro(QStringLiteral("Não foi possivel Efetuar a operação devido ") + zv::mensagemDe(e));
+        return;
+    }
+    if (!mensagens().pergunta(QStringLiteral("Deseja dar baixa neste pedido de compra?")))
+        return;
+    try {
         TDAOPedidoCompra::baixaTotal(ConexaoAtual(), nr, operador());
     } catch (const std::exception& e) {
+        // The arrival's own transaction failed and was rolled back.
         mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!") + QStringLiteral("\r") + zv::mensagemDe(e));
         return;
     }

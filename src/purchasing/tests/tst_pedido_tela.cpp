@@ -280,6 +280,49 @@ TEST_F(TelaPedidoCompra, BaixaTotalEExclusaoPedemSeusDireitos)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Pedido de Compra excluído com sucesso!")));
 }
 
+// "Baixa Total" failing: a failure before its transaction (reading what is left) is told as the
+// operation that could not be done, before any question; one inside the transaction as the save
+// that failed. Neither changes the order.
+TEST_F(TelaPedidoCompra, BaixaTotalQueFalhaDizOndeFalhou)
+{
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, dtEmissao) VALUES (5, 40, 'N', :d)"),
+                    {{"d", QDate(2026, 3, 10)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (5, 1, 1, 10, 0, 10)"));
+    permite(81, QStringLiteral("B"));
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->RgTipo->setItemIndex(1);
+    t->RgTipoClick();
+    t->EdtLancto->setText(QStringLiteral("5"));
+    t->EdtLanctoExit();
+    const struct {
+        const char* nome;
+        bool dentro;  // the failure comes inside the arrival's transaction
+        const char* inicio;
+    } casos[] = {{"leitura antes da pergunta", false, "Não foi possivel Efetuar a operação devido "},
+                 {"gravacao da baixa", true, "Não foi possivel salvar os dados!\r"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.dentro)
+            recusa(QStringLiteral("PedidoCompra"), QStringLiteral("UPDATE"));
+        else
+            escondeTabela(QStringLiteral("ItePedComp"));
+        mensagens().limpa();
+        if (caso.dentro)
+            mensagens().responde({true});
+        t->BtnChequeClick();
+        if (!caso.dentro)
+            mostraTabela(QStringLiteral("ItePedComp"));
+        ASSERT_FALSE(mensagens().textos().isEmpty());
+        EXPECT_EQ(mensagens().textos().size(), caso.dentro ? 2 : 1) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(mensagens().registros().back().tipo, zv::Mensagens::Tipo::Erro);
+        EXPECT_TRUE(mensagens().ultimo().startsWith(QString::fromUtf8(caso.inicio))) << mensagens().ultimo().toStdString();
+        EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT dsFlag FROM PedidoCompra WHERE nrLancto = 5")).toString(),
+                  QStringLiteral("N"));
+    }
+}
+
 // Typing in the item grid: an arrival above the ordered quantity is brought down to it with a
 // warning, the line total follows the typed quantity.
 TEST_F(TelaPedidoCompra, DigitacaoNaGradeNaoDeixaChegarMaisQueOPedido)

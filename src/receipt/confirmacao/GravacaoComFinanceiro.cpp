@@ -1,5 +1,7 @@
 #include "receipt/confirmacao/GravacaoComFinanceiro.h"
 
+#include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOVenda.h"
 #include "domain/entrada/CreditoFornecedor.h"
 #include "domain/entrada/NEGEntrada.h"
 #include "domain/entrada/NEGFinanceiro.h"
@@ -27,10 +29,19 @@ void GravaEntradaComFinanceiro(const GravacaoComFinanceiro& g)
     const QSqlDatabase db = ConexaoAtual();
     zv::db::comRetentativa(db, [&] {
         TGravacaoEntrada reuso(db);
+        // A receipt saved again: the credit its stored copy spent goes back first, as its payment
+        // rows go; the payment saved now spends its own.
+        if (g.regravar) {
+            const std::optional<TLinhaLancto> gravada =
+                TDAOLancto::le(db, {n.nrNota(), pessoa, g.statusGravado.isEmpty() ? status : g.statusGravado});
+            if (gravada && gravada->nrReciboCredito.value_or(0) > 0)
+                TDAOVendaEstorno::devolveCredito(db, pessoa, *gravada->nrReciboCredito);
+        }
         // The credit is read again here, under its lock: a balance spent meanwhile by another
         // receipt is never used twice, and a short one stops the save whole.
+        int reciboCredito = 0;
         if (g.usaCredito && g.credito > zv::Currency())
-            TCreditoFornecedor::baixa(pessoa, g.credito, g.operador, g.dtCaixa);
+            reciboCredito = TCreditoFornecedor::baixa(pessoa, g.credito, g.operador, g.dtCaixa);
         if (g.regravar) {
             // Paid since the reopening? Removing the stored receipt would delete the payment's installments.
             confereParcelasPagas(db, n.nrNota(), pessoa, g.statusGravado.isEmpty() ? status : g.statusGravado);
@@ -39,6 +50,9 @@ void GravaEntradaComFinanceiro(const GravacaoComFinanceiro& g)
         } else {
             TNEGEntrada::salvarItensEntrada(n);
         }
+        // The launch names the receipt that spent the credit: cancelling the entry gives it back.
+        if (reciboCredito > 0)
+            TNEGEntrada::ligaReciboCredito(n, reciboCredito);
         if (g.nuvem) {
             for (const TItensEntrada& it : n.ListaItensNotaEntrada()) {
                 if (!it.produto() || it.produto()->cdProduto() == 0 || it.produto()->descricao() == QLatin1String("ITEM EXCLUIDO"))

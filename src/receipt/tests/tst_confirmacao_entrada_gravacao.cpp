@@ -187,6 +187,23 @@ TEST_F(ConfirmacaoGravacao, CreditoDoFornecedorLidoDeNovoNaTransacao)
     EXPECT_EQ(zv::Currency::deVariant(q.valor(2)), moeda("30,00"));
     EXPECT_TRUE(q.valor(3).isNull());
     EXPECT_FALSE(q.proxima());
+    // The entry's launch names the receipt that spent the credit, for its cancellation to give it back.
+    const QString doCredito = QStringLiteral("SELECT nrRecibo FROM Recibo WHERE vlValor = 80 AND cdPessoa_1 = 5");
+    const QVariant recibo = um(doCredito);
+    EXPECT_EQ(um(QStringLiteral("SELECT nrReciboCredito FROM Lancto WHERE dsLancamento = '100' AND cdPessoa = 10 "
+                                "AND dsStatus = 'C'")).toInt(), recibo.toInt());
+
+    // Saved again with the same payment: the stored copy's credit comes back before the new one is
+    // spent, so the balance is spent once and one credit receipt stands.
+    g.regravar = true;
+    GravaEntradaComFinanceiro(g);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Recibo WHERE vlValor = 80 AND cdPessoa_1 = 5")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}), 0);
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT SUM(vlAmortizado) FROM Parcela WHERE dsStatus = 'Y'"))),
+              moeda("80,00"));
+    EXPECT_EQ(um(QStringLiteral("SELECT nrReciboCredito FROM Lancto WHERE dsLancamento = '100' AND cdPessoa = 10 "
+                                "AND dsStatus = 'C'")).toInt(),
+              um(doCredito).toInt());
 }
 
 // A removed item ("ITEM EXCLUIDO") adds nothing to the purchase order's arrival.

@@ -2,6 +2,7 @@
 
 #include "domain/escola/Escola.h"
 #include "frame/data/DModulo.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
@@ -650,7 +651,17 @@ bool TFrmCadLista::Exclui()
         return false;
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Dado"), zv::Mensagens::Botao::Nao))
         return false;
-    ListasEscolares::exclui(db(), cd);
+    try {
+        ListasEscolares::exclui(db(), cd);
+    } catch (const std::exception& e) {
+        // A lost connection is the base form's to tell; any other failure of the deletion is
+        // rolled back and told here, and the list is read again.
+        if (zv::db::perdeuAConexao(e))
+            throw;
+        RegistraErro(QStringLiteral("TFrmCadLista.BtnMdExcluirClick"), zv::detalheDe(e));
+        zv::mensagens().avisa(QStringLiteral("Você não pode excluir o Dado!"));
+        return true;
+    }
     zv::mensagens().informa(QStringLiteral("Dado excluído com sucesso!"));
     return true;
 }
@@ -658,7 +669,7 @@ bool TFrmCadLista::Exclui()
 void TFrmCadLista::MostraFalha(bool exclusao, const std::exception& erro)
 {
     if (exclusao)
-        zv::mensagens().avisa(QStringLiteral("Você não pode excluir o Dado!"));
+        zv::mensagens().avisa(QStringLiteral("Não foi possivel excluir o dados ,Motivo ->") + zv::mensagemDe(erro));
     else if (m_salvandoNovo)
         zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada. Motivo: ") + zv::mensagemDe(erro));
     else

@@ -265,3 +265,27 @@ TEST_F(ListaEscolarTela, AsteriscoAbreABuscaDeProdutos)
     t->EdtQtdObjExit();
     EXPECT_EQ(t->linhas().itens(), (QList<zv::vendas::escolar::ItemLista>{{20, QStringLiteral("ATLAS ESCOLAR"), 2}}));
 }
+
+// A deletion the database refuses inside its transaction leaves the list and its lines whole, is
+// told in the screen's words, and the consultation is read again all the same.
+TEST_F(ListaEscolarTela, ExclusaoRecusadaAvisaEReleAConsulta)
+{
+    sql(QStringLiteral("INSERT INTO ListaEscolar (cdLista, cdSerie, Ano, cdEscola) VALUES (1, 5, '2026-01-01 00:00:00', 1)"));
+    sql(QStringLiteral("INSERT INTO ItensLista (cdLista, cdObjeto, dsObjeto, qtd) VALUES (1, 10, 'GRAMATICA 5', 1), "
+                       "(1, 20, 'ATLAS ESCOLAR', 2)"));
+    TFrmCadLista* t = abre();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->ADOQryConsulta->rowCount(), 1);
+    dados(t);
+    ASSERT_EQ(t->EdtcdLista->text(), QStringLiteral("1"));
+    recusa(QStringLiteral("ListaEscolar"), QStringLiteral("DELETE"));
+    sql(QStringLiteral("INSERT INTO ListaEscolar (cdLista, cdSerie, Ano, cdEscola) VALUES (2, 6, '2026-01-01 00:00:00', 1)"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(botao(t, "BtnMdExcluir"));
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão deste Dado"),
+                                                 QStringLiteral("Você não pode excluir o Dado!")}));
+    EXPECT_EQ(itens(1).size(), 2);
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 2);
+    EXPECT_EQ(t->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+}

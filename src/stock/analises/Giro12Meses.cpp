@@ -27,8 +27,9 @@ void sugestaoGiro12Meses(LinhaGiro12Meses& l)
 QList<LinhaGiro12Meses> giro12Meses(const QSqlDatabase& db, const FiltroGiro12Meses& f, const QDate& hoje)
 {
     using F = FiltroGiro12Meses;
-    // The screen's note promises goods for resale and raw material only: item types 00 and 01.
-    QString condicao = QStringLiteral("P.dsTipo_Item IN ('00', '01')");
+    // Products of every item type count (the screen's note speaks of goods for resale and raw
+    // material, but no condition restricts them).
+    QString condicao = QStringLiteral("1 = 1");
     if (f.somenteAtivos)
         condicao += QStringLiteral(" AND P.dsAtivo = 'S'");
     static const char* const colunas[] = {"P.cdPessoa_1", "P.cdGrupo", "P.cdSubGrupo", "P.cdPessoa"};
@@ -69,14 +70,11 @@ QList<LinhaGiro12Meses> giro12Meses(const QSqlDatabase& db, const FiltroGiro12Me
     case F::Obsoleto: classe = QStringLiteral("GIRO = 0"); break;
     case F::TodosGiros: break;
     }
-    // An obsolete product sold nothing: it is listed whatever its stock, never only when negative;
-    // "Todos" is every class together, the obsolete ones included.
-    QString onde;
-    switch (f.giro) {
-    case F::Obsoleto: onde = classe; break;
-    case F::TodosGiros: onde = QStringLiteral("(MEDIA - ESTOQUE > 0 OR GIRO = 0)"); break;
-    default: onde = QStringLiteral("MEDIA - ESTOQUE > 0 AND ") + classe; break;
-    }
+    // Only what sells more than the stock (with the similars') covers is listed, in every class: an
+    // obsolete product (average 0) shows only with a stock below zero.
+    QString onde = QStringLiteral("MEDIA - ESTOQUE > 0");
+    if (!classe.isEmpty())
+        onde += QStringLiteral(" AND ") + classe;
     sql = sql.arg(onde);
     const auto [inicio, fim] = periodoGiro12Meses(hoje);
     zv::db::Consulta q(db, sql);

@@ -151,9 +151,9 @@ TEST_F(Analises, ComparativoEGiroDeEstoque)
 }
 
 // Today 10/12/2026 the period is December 2025 to November 2026. A negative stock counts as 0 in
-// the suggestion; a similar's stock counts in both directions; products of other item types than
-// resale and raw material are left out; "Obsoleto" lists the unsold products whatever their stock,
-// and "Todos" is the classes together.
+// the suggestion; a similar's stock counts in both directions; products of any item type count;
+// only products whose average exceeds their stock are listed, so "Obsoleto" shows the unsold ones
+// with a stock below zero, and "Todos" is the classes together.
 TEST_F(Analises, GiroDozeMeses)
 {
     const QDate hoje(2026, 12, 10);
@@ -164,6 +164,7 @@ TEST_F(Analises, GiroDozeMeses)
     produto(4, QStringLiteral("SIMILAR B"), 3);
     produto(5, QStringLiteral("USO E CONSUMO"), 0, QStringLiteral("07"));
     produto(6, QStringLiteral("PARADO"), 8);
+    produto(7, QStringLiteral("PARADO NEGATIVO"), -2);
     sql(QStringLiteral("INSERT INTO ProdutoSimilar (cdproduto, cdsimilar) VALUES (2, 3), (4, 2)"));
     lanca(QStringLiteral("A"), QStringLiteral("E"), 1, QDate(2025, 12, 1), 20);
     lanca(QStringLiteral("B"), QStringLiteral("F"), 1, QDate(2026, 11, 30), 16);
@@ -174,7 +175,7 @@ TEST_F(Analises, GiroDozeMeses)
     FiltroGiro12Meses f;
     f.giro = FiltroGiro12Meses::Baixo;
     const QList<LinhaGiro12Meses> r = giro12Meses(db(), f, hoje);
-    ASSERT_EQ(r.size(), 2);
+    ASSERT_EQ(r.size(), 3);
     EXPECT_EQ(r[0].codigo, 1);
     EXPECT_EQ(r[0].giro, 2);
     EXPECT_DOUBLE_EQ(r[0].media, 3);
@@ -183,6 +184,9 @@ TEST_F(Analises, GiroDozeMeses)
     EXPECT_EQ(r[1].codigo, 2);
     EXPECT_DOUBLE_EQ(r[1].estoque, 7);
     EXPECT_EQ(r[1].sugestao, zv::Currency::deDouble(3));
+    // A product for use and consumption (item type 07) counts like any other.
+    EXPECT_EQ(r[2].codigo, 5);
+    EXPECT_EQ(r[2].sugestao, zv::Currency::deDouble(10));
 
     f.giro = FiltroGiro12Meses::Obsoleto;
     QList<int> parados;
@@ -190,14 +194,14 @@ TEST_F(Analises, GiroDozeMeses)
         parados << l.codigo;
         EXPECT_EQ(l.sugestao, zv::Currency());
     }
-    EXPECT_EQ(parados, (QList<int>{3, 4, 6}));
+    EXPECT_EQ(parados, (QList<int>{7}));
 
     // "Todos" is every class together, the obsolete ones included.
     f.giro = FiltroGiro12Meses::TodosGiros;
     QList<int> todos;
     for (const LinhaGiro12Meses& l : giro12Meses(db(), f, hoje))
         todos << l.codigo;
-    EXPECT_EQ(todos, (QList<int>{1, 2, 3, 4, 6}));
+    EXPECT_EQ(todos, (QList<int>{1, 2, 5, 7}));
     QList<int> classes;
     for (const auto g : {FiltroGiro12Meses::Alto, FiltroGiro12Meses::Bom, FiltroGiro12Meses::Medio,
                          FiltroGiro12Meses::Baixo, FiltroGiro12Meses::Obsoleto}) {

@@ -222,6 +222,15 @@ void PaginaDadosEntrega::habilitaEdicao(bool editando)
 
 void PaginaDadosEntrega::EdtCodigoExit()
 {
+    try {
+        mostraProduto();
+    } catch (const std::exception& e) {
+        zv::mensagens().informa(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Não foi possivel adicionar produto"));
+    }
+}
+
+void PaginaDadosEntrega::mostraProduto()
+{
     const QString texto = tela.EdtCodigo->text().trimmed();
     if (texto.isEmpty())
         return;

@@ -21,7 +21,8 @@ public:
     void habilitaEdicao(bool editando);
     void botoesLinha();
     // Leaving the code field: the typed code (a barcode when longer than 9 characters) picks a sold
-    // product, shows its name and proposes what is left to deliver of it.
+    // product, shows its name and proposes what is left to deliver of it; an unexpected failure
+    // is told as "Não foi possivel adicionar produto".
     void EdtCodigoExit();
     void EdtQtdExit();
     void EntregaTodos();
@@ -41,6 +42,7 @@ public:
     void SpeedButton1Click();
 
 private:
+    void mostraProduto();
     void mostraGrade();
     void mostraCabecalho();
     void dataEditada(int linha, int coluna);

@@ -259,10 +259,24 @@ void PaginaTributos::monta()
     }
     gi->addWidget(tela.CkbMVAST, 2, 2, Qt::AlignBottom);
     gi->addWidget(tela.ckbFundoCombatePobreza, 2, 3, Qt::AlignBottom);
-    par(gi, 3, 0, QStringLiteral("CFOP Venda no Estado"), tela.EdtCFOPD);
-    par(gi, 3, 1, QStringLiteral("CFOP Venda fora do Estado"), tela.EdtCFOPF);
-    par(gi, 3, 2, QStringLiteral("CFOP Compra no Estado"), tela.edtCFOPentradaD);
-    par(gi, 3, 3, QStringLiteral("CFOP Compra fora do Estado"), tela.edtCFOPentradaF);
+    // The CFOP codes as a small table: sale and purchase by row, within and outside the state by column.
+    {
+        auto* gc = new QGridLayout;
+        gc->setHorizontalSpacing(6);
+        gc->setVerticalSpacing(2);
+        gc->addWidget(rotulo("lblCFOPDentro", QStringLiteral("Dentro")), 0, 1, Qt::AlignHCenter);
+        gc->addWidget(rotulo("lblCFOPFora", QStringLiteral("Fora")), 0, 2, Qt::AlignHCenter);
+        gc->addWidget(rotulo("lblCFOPVenda", QStringLiteral("CFOP Venda")), 1, 0);
+        gc->addWidget(tela.EdtCFOPD, 1, 1);
+        gc->addWidget(tela.EdtCFOPF, 1, 2);
+        gc->addWidget(rotulo("lblCFOPCompra", QStringLiteral("CFOP Compra")), 2, 0);
+        gc->addWidget(tela.edtCFOPentradaD, 2, 1);
+        gc->addWidget(tela.edtCFOPentradaF, 2, 2);
+        gc->setColumnStretch(3, 1);
+        gi->addLayout(gc, 3, 0, 1, 4);
+    }
+    for (int c = 0; c < 4; ++c)
+        gi->setColumnStretch(c, 1);
     par(gi, 4, 0, QStringLiteral("Código FCI"), tela.edtCdControleFCI, 2);
     gi->setRowStretch(5, 1);
 
