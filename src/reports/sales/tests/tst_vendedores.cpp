@@ -191,6 +191,34 @@ TEST_F(Vendedores, ComissaoPorFabricanteEGrupo)
     EXPECT_DOUBLE_EQ(f.percentualDevolucoes, 16.67);
 }
 
+// A buyer without a customer record (an employee, 401) counts in the line values and returns
+// while every kind of buyer is asked for; the wholesale and retail kinds need the record.
+TEST_F(Vendedores, ComissaoComCompradorSemCadastroDeCliente)
+{
+    venda(QStringLiteral("C1"), 300, QStringLiteral("E"), 2, 1, 1, 10);
+    venda(QStringLiteral("C2"), 401, QStringLiteral("E"), 3, 1, 1, 5);
+    venda(QStringLiteral("C3"), 300, QStringLiteral("E"), 4, 4, 1, 20);
+    venda(QStringLiteral("D1"), 401, QStringLiteral("G"), 5, 4, 1, 2);
+
+    struct Caso {
+        int tipo;
+        bool porFabricante;
+        QStringList esperado; // name vendas devol
+    };
+    for (const Caso& c : {
+             Caso{0, true, {"FORNECEDOR A 20 2", "FABRICA X 15 0"}},
+             Caso{2, true, {"FORNECEDOR A 20 0", "FABRICA X 10 0"}},
+             // The group value reads customers only; the returns follow the kind.
+             Caso{0, false, {"BEBIDAS 10 0", "LIMPEZA 20 2"}},
+             Caso{2, false, {"BEBIDAS 10 0", "LIMPEZA 20 0"}},
+         }) {
+        QStringList obtido;
+        for (const auto& l : resumoComissoes(filtro(400, c.tipo), c.porFabricante).linhas)
+            obtido << QStringLiteral("%1 %2 %3").arg(l.nome).arg(val(l.vendas)).arg(val(l.devolucoes));
+        EXPECT_EQ(obtido, c.esperado) << c.tipo << c.porFabricante;
+    }
+}
+
 TEST_F(Vendedores, LucratividadeMensalFechaComOLucroBruto)
 {
     // Cost recorded at the sale (3), and two items sold without recorded cost: quantity × final
