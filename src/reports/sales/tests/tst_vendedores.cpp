@@ -4,6 +4,8 @@
 #include "reports/sales/vendedores/FiltroProdutos.h"
 #include "reports/sales/vendedores/ConsultaLucratividade.h"
 #include "reports/sales/vendedores/VendasVendedor.h"
+#include "reports/sales/acompanhamento/NaoVendidos.h"
+#include "frame/store/ListasFiltro.h"
 
 #include <QSet>
 
@@ -217,6 +219,52 @@ TEST_F(Vendedores, ComissaoComCompradorSemCadastroDeCliente)
             obtido << QStringLiteral("%1 %2 %3").arg(l.nome).arg(val(l.vendas)).arg(val(l.devolucoes));
         EXPECT_EQ(obtido, c.esperado) << c.tipo << c.porFabricante;
     }
+}
+
+// A post's name means the same in any case: a salesman whose post is typed "Vendedor" (406) is
+// listed beside the fixture's "VENDEDOR" (400) by every salesman list and summary of the reports.
+TEST_F(Vendedores, CargoDoVendedorEmQualquerCaixa)
+{
+    insere(QStringLiteral("Cargo"), {{QStringLiteral("cdCargo"), 5}, {QStringLiteral("nmCargo"), QStringLiteral("Vendedor")}});
+    insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 406}, {QStringLiteral("nmPessoa"), QStringLiteral("LUIZ")},
+                                      {QStringLiteral("Ser"), QStringLiteral("U")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    insere(QStringLiteral("Funcionario"), {{QStringLiteral("cdPessoa"), 406}, {QStringLiteral("nmFuncionario"), QStringLiteral("LUIZ")},
+                                           {QStringLiteral("cdCargo"), 5}});
+    venda(QStringLiteral("L1"), 300, QStringLiteral("E"), 2, 1, 1, 10, 406);
+
+    const auto codigos = [](std::unique_ptr<zv::db::Consulta> q, int coluna) {
+        QSet<int> r;
+        q->executa();
+        while (q->proxima())
+            r << q->valor(coluna).toInt();
+        return r;
+    };
+    const auto daLista = [](const ListasFiltro::Itens& itens) {
+        QSet<int> r;
+        for (const auto& [nome, codigo] : itens)
+            r << codigo;
+        return r;
+    };
+    QSet<int> resumo;
+    for (const auto& l : resumoVendedores(filtro(0)).linhas)
+        resumo << l.codigo;
+    struct Caso {
+        const char* lista;
+        QSet<int> obtidos;
+    };
+    for (const Caso& c : {
+             Caso{"salesman sales screen", codigos(consultaListaVendedores().cria(db()), 0)},
+             Caso{"summary by salesman", resumo},
+             Caso{"customers who did not buy", codigos(consultaNomesNaoCompraram(FiltroNaoCompraram::Vendedor).cria(db()), 1)},
+             Caso{"customers by route", daLista(ListasFiltro::vendedoresRota(db()))},
+             Caso{"card sales", daLista(ListasFiltro::vendedoresDoCargo(db()))},
+         }) {
+        EXPECT_TRUE(c.obtidos.contains(400)) << c.lista;
+        EXPECT_TRUE(c.obtidos.contains(406)) << c.lista;
+    }
+    const ResumoVendedores r = resumoVendedores(filtro(406));
+    ASSERT_EQ(r.linhas.size(), 1);
+    EXPECT_DOUBLE_EQ(val(r.linhas.first().vendas), 10);
 }
 
 TEST_F(Vendedores, LucratividadeMensalFechaComOLucroBruto)

@@ -52,6 +52,15 @@ double casas(double v, int n) { const double e = std::pow(10.0, n); return std::
 
 } // namespace
 
+ConsultaPreparada consultaListaVendedores()
+{
+    return ConsultaPreparada(QStringLiteral(
+        "SELECT F.cdPessoa, F.nmFuncionario, C.nmCargo FROM Funcionario F"
+        " INNER JOIN Cargo C ON C.cdCargo = F.cdCargo INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa"
+        " WHERE P.dsAtivo = 'S' AND zv_fold(C.nmCargo) IN ('vendedor', 'caixa', 'mecanico')"
+        " ORDER BY F.nmFuncionario, F.cdPessoa"));
+}
+
 QString letraTipoCliente(int tipoCliente)
 {
     return tipoCliente == 1 ? QStringLiteral("A") : tipoCliente == 2 ? QStringLiteral("V") : QStringLiteral("T");
@@ -116,7 +125,7 @@ ConsultaPreparada consultaResumoVendedores(const FiltroVendedor& f)
         + QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = I.cdProduto INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa"
                          " WHERE") + Valido + Vendas
         + QStringLiteral(" AND L.dtEmissao BETWEEN :DtInicial AND :DtFinal) S ON S.cdComissao = F.cdPessoa"
-                         " WHERE CG.nmCargo IN ('VENDEDOR', 'CAIXA')")
+                         " WHERE zv_fold(CG.nmCargo) IN ('vendedor', 'caixa')")
         + condicaoTipoCliente(f.tipoCliente, QStringLiteral("S"))
         + (f.vendedor > 0 ? QStringLiteral(" AND F.cdPessoa = :cdVendedor") : QString())
         + QStringLiteral(" GROUP BY F.cdPessoa, F.nmFuncionario ORDER BY F.nmFuncionario, F.cdPessoa"));
