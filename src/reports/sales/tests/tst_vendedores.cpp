@@ -184,6 +184,9 @@ TEST_F(Vendedores, ComissaoPorFabricanteEGrupo)
     EXPECT_EQ(m.linhas[1].nome, QStringLiteral("LIMPEZA"));
     EXPECT_DOUBLE_EQ(val(m.linhas[1].vendas), 18);
     EXPECT_DOUBLE_EQ(val(m.totalComissao), 0.9);
+    // The post typed in another case and with its accent is the same post.
+    mecanico.cargo = QStringLiteral("Mecânico");
+    EXPECT_DOUBLE_EQ(val(resumoComissoes(mecanico, false).totalComissao), 0.9);
 
     const ResumoComissoes f = resumoComissoes(filtro(400), true);
     EXPECT_EQ(f.qtdVendas, 3);

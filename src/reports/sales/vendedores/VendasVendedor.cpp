@@ -3,6 +3,7 @@
 #include "domain/documentos/CondicoesLeitura.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Funcoes.h"
 
 #include <QHash>
 #include <cmath>
@@ -225,8 +226,9 @@ QString juncaoClienteDoTipo(const FiltroVendedor& f)
     return f.tipoCliente == 0 ? QString() : QStringLiteral(" INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa");
 }
 
-// The role "MECANICO" adds his printed service orders to his sales.
-bool mecanico(const FiltroVendedor& f) { return f.cargo.trimmed().compare(QStringLiteral("MECANICO"), Qt::CaseInsensitive) == 0; }
+// The role "MECANICO" (in any case, with or without its accent) adds his printed service orders
+// to his sales.
+bool mecanico(const FiltroVendedor& f) { return zv::db::dobra(f.cargo.trimmed()) == QLatin1String("mecanico"); }
 
 const QString OrdensOrigem = QStringLiteral(
     " FROM Orcamento O INNER JOIN IteOrcamento I ON O.nrOrcamento = I.nrOrcamento"
