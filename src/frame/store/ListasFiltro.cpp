@@ -72,7 +72,7 @@ Itens vendedoresRota(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
                                                    "JOIN Cargo C ON C.cdCargo = F.cdCargo "
-                                                   "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' AND C.nmCargo = 'Vendedor' ORDER BY P.nmPessoa"));
+                                                   "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' AND zv_fold(C.nmCargo) = 'vendedor' ORDER BY P.nmPessoa"));
 }
 
 Itens fabricantes(const QSqlDatabase& db)
@@ -122,7 +122,7 @@ Itens vendedoresDoCargo(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT F.nmFuncionario, P.cdPessoa FROM Funcionario F INNER JOIN Cargo C ON C.cdCargo = F.cdCargo"
                                                    " INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa"
-                                                   " WHERE P.Ser = 'U' AND C.nmCargo = 'VENDEDOR' AND P.dsAtivo = 'S'"
+                                                   " WHERE P.Ser = 'U' AND zv_fold(C.nmCargo) = 'vendedor' AND P.dsAtivo = 'S'"
                                                    " ORDER BY F.nmFuncionario, P.cdPessoa"));
 }
 

@@ -31,7 +31,8 @@ Itens vendedoresAtivos(const QSqlDatabase& db);
 // Active employees who are users (persons of kind "U"), by name: the sellers of the credits, the
 // lost sales and the requisitions.
 Itens funcionariosUsuariosAtivos(const QSqlDatabase& db);
-// Active users whose post is "Vendedor", by their person name (the customers-by-route seller).
+// Active users whose post is "Vendedor" (in any case), by their person name (the customers-by-route
+// seller).
 Itens vendedoresRota(const QSqlDatabase& db);
 
 // Suppliers flagged as manufacturers, active or not.
@@ -49,7 +50,7 @@ Itens rotas(const QSqlDatabase& db);
 
 // Card administrators (persons of kind "T").
 Itens cartoes(const QSqlDatabase& db);
-// Active users whose post is "VENDEDOR", by their employee name.
+// Active users whose post is "VENDEDOR" (in any case), by their employee name.
 Itens vendedoresDoCargo(const QSqlDatabase& db);
 
 // Persons registered as users (sellers), active or not, by name.

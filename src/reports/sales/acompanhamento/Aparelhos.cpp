@@ -19,7 +19,8 @@ ConsultaPreparada consultaAparelhos(bool ativacoes, const QDate& inicio, const Q
           << QStringLiteral(" JOIN Pessoa C ON C.cdPessoa = L.cdPessoa JOIN Produto P ON P.cdProduto = I.cdProduto")
           << QStringLiteral(" JOIN Grupo G ON G.cdGrupo = P.cdGrupo")
           << QStringLiteral(" WHERE L.dtEmissao >= :DTE1 AND L.dtEmissao <= :DTE2 AND I.dsCancelado IS NULL")
-          << QStringLiteral("  AND G.nmGrupo = 'CELULAR' AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I"))
+          // The group's name in any case and with or without accents, as the store typed it.
+          << QStringLiteral("  AND zv_fold(G.nmGrupo) = 'celular' AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I"))
           << QStringLiteral(" ORDER BY L.dtEmissao, P.nmProduto");
     }
     c.param(QStringLiteral("DTE1"), inicio).param(QStringLiteral("DTE2"), fim);

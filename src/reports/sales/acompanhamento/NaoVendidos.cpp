@@ -110,7 +110,7 @@ ConsultaPreparada consultaNomesNaoCompraram(FiltroNaoCompraram::Tipo tipo)
         return ConsultaPreparada(QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY 1"));
     case FiltroNaoCompraram::Vendedor:
         return ConsultaPreparada(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
-                                                "JOIN Cargo C ON C.cdCargo = F.cdCargo WHERE C.nmCargo = 'Vendedor' AND P.Ser = 'U' ORDER BY 1"));
+                                                "JOIN Cargo C ON C.cdCargo = F.cdCargo WHERE zv_fold(C.nmCargo) = 'vendedor' AND P.Ser = 'U' ORDER BY 1"));
     default:
         return {};
     }

@@ -3,6 +3,7 @@
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Relogio.h"
+#include "reports/sales/acompanhamento/Aparelhos.h"
 #include "reports/sales/acompanhamento/RegistroAcompanhamento.h"
 #include "reports/sales/acompanhamento/RelAparelho.h"
 
@@ -115,4 +116,16 @@ TEST_F(AparelhosTela, VendasDeAparelhosEAtivacoes)
     m = zv::teste::previa([&] { t->BitBtn1Click(); }, QStringLiteral("aparelhos_vazio.png"));
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprListados")), QStringList{QStringLiteral("0")});
+}
+
+// The phones' group is found by its name in any case: a group typed "Celular" lists its devices.
+TEST_F(AparelhosTela, GrupoDosAparelhosEmQualquerCaixa)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Grupo SET nmGrupo = 'Celular' WHERE cdGrupo = 1"));
+    auto q = zv::relvendas::consultaAparelhos(false, QDate(2025, 3, 9), QDate(2025, 3, 10)).cria(db());
+    q->executa();
+    QStringList lancamentos;
+    while (q->proxima())
+        lancamentos << q->valor(QStringLiteral("dsNumSerie")).toString();
+    EXPECT_EQ(lancamentos, (QStringList{"SN-V2", "SN-V1"}));
 }

@@ -4,6 +4,8 @@
 #include "reports/sales/vendedores/FiltroProdutos.h"
 #include "reports/sales/vendedores/ConsultaLucratividade.h"
 #include "reports/sales/vendedores/VendasVendedor.h"
+#include "reports/sales/acompanhamento/NaoVendidos.h"
+#include "frame/store/ListasFiltro.h"
 
 #include <QSet>
 
@@ -182,6 +184,9 @@ TEST_F(Vendedores, ComissaoPorFabricanteEGrupo)
     EXPECT_EQ(m.linhas[1].nome, QStringLiteral("LIMPEZA"));
     EXPECT_DOUBLE_EQ(val(m.linhas[1].vendas), 18);
     EXPECT_DOUBLE_EQ(val(m.totalComissao), 0.9);
+    // The post typed in another case and with its accent is the same post.
+    mecanico.cargo = QStringLiteral("Mecânico");
+    EXPECT_DOUBLE_EQ(val(resumoComissoes(mecanico, false).totalComissao), 0.9);
 
     const ResumoComissoes f = resumoComissoes(filtro(400), true);
     EXPECT_EQ(f.qtdVendas, 3);
@@ -189,6 +194,80 @@ TEST_F(Vendedores, ComissaoPorFabricanteEGrupo)
     // The salesman's figures take every sale of the period: 119.99 over 3 launches.
     EXPECT_DOUBLE_EQ(val(f.ticketMedio), 40);
     EXPECT_DOUBLE_EQ(f.percentualDevolucoes, 16.67);
+}
+
+// A buyer without a customer record (an employee, 401) counts in the line values and returns
+// while every kind of buyer is asked for; the wholesale and retail kinds need the record.
+TEST_F(Vendedores, ComissaoComCompradorSemCadastroDeCliente)
+{
+    venda(QStringLiteral("C1"), 300, QStringLiteral("E"), 2, 1, 1, 10);
+    venda(QStringLiteral("C2"), 401, QStringLiteral("E"), 3, 1, 1, 5);
+    venda(QStringLiteral("C3"), 300, QStringLiteral("E"), 4, 4, 1, 20);
+    venda(QStringLiteral("D1"), 401, QStringLiteral("G"), 5, 4, 1, 2);
+
+    struct Caso {
+        int tipo;
+        bool porFabricante;
+        QStringList esperado; // name vendas devol
+    };
+    for (const Caso& c : {
+             Caso{0, true, {"FORNECEDOR A 20 2", "FABRICA X 15 0"}},
+             Caso{2, true, {"FORNECEDOR A 20 0", "FABRICA X 10 0"}},
+             // The group value reads customers only; the returns follow the kind.
+             Caso{0, false, {"BEBIDAS 10 0", "LIMPEZA 20 2"}},
+             Caso{2, false, {"BEBIDAS 10 0", "LIMPEZA 20 0"}},
+         }) {
+        QStringList obtido;
+        for (const auto& l : resumoComissoes(filtro(400, c.tipo), c.porFabricante).linhas)
+            obtido << QStringLiteral("%1 %2 %3").arg(l.nome).arg(val(l.vendas)).arg(val(l.devolucoes));
+        EXPECT_EQ(obtido, c.esperado) << c.tipo << c.porFabricante;
+    }
+}
+
+// A post's name means the same in any case: a salesman whose post is typed "Vendedor" (406) is
+// listed beside the fixture's "VENDEDOR" (400) by every salesman list and summary of the reports.
+TEST_F(Vendedores, CargoDoVendedorEmQualquerCaixa)
+{
+    insere(QStringLiteral("Cargo"), {{QStringLiteral("cdCargo"), 5}, {QStringLiteral("nmCargo"), QStringLiteral("Vendedor")}});
+    insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 406}, {QStringLiteral("nmPessoa"), QStringLiteral("LUIZ")},
+                                      {QStringLiteral("Ser"), QStringLiteral("U")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    insere(QStringLiteral("Funcionario"), {{QStringLiteral("cdPessoa"), 406}, {QStringLiteral("nmFuncionario"), QStringLiteral("LUIZ")},
+                                           {QStringLiteral("cdCargo"), 5}});
+    venda(QStringLiteral("L1"), 300, QStringLiteral("E"), 2, 1, 1, 10, 406);
+
+    const auto codigos = [](std::unique_ptr<zv::db::Consulta> q, int coluna) {
+        QSet<int> r;
+        q->executa();
+        while (q->proxima())
+            r << q->valor(coluna).toInt();
+        return r;
+    };
+    const auto daLista = [](const ListasFiltro::Itens& itens) {
+        QSet<int> r;
+        for (const auto& [nome, codigo] : itens)
+            r << codigo;
+        return r;
+    };
+    QSet<int> resumo;
+    for (const auto& l : resumoVendedores(filtro(0)).linhas)
+        resumo << l.codigo;
+    struct Caso {
+        const char* lista;
+        QSet<int> obtidos;
+    };
+    for (const Caso& c : {
+             Caso{"salesman sales screen", codigos(consultaListaVendedores().cria(db()), 0)},
+             Caso{"summary by salesman", resumo},
+             Caso{"customers who did not buy", codigos(consultaNomesNaoCompraram(FiltroNaoCompraram::Vendedor).cria(db()), 1)},
+             Caso{"customers by route", daLista(ListasFiltro::vendedoresRota(db()))},
+             Caso{"card sales", daLista(ListasFiltro::vendedoresDoCargo(db()))},
+         }) {
+        EXPECT_TRUE(c.obtidos.contains(400)) << c.lista;
+        EXPECT_TRUE(c.obtidos.contains(406)) << c.lista;
+    }
+    const ResumoVendedores r = resumoVendedores(filtro(406));
+    ASSERT_EQ(r.linhas.size(), 1);
+    EXPECT_DOUBLE_EQ(val(r.linhas.first().vendas), 10);
 }
 
 TEST_F(Vendedores, LucratividadeMensalFechaComOLucroBruto)

@@ -4,7 +4,6 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FuncoesTexto.h"
-#include "platform/db/Consulta.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/sales/PecasFiltro.h"
@@ -118,13 +117,10 @@ void TFrm_Vend_Grupo::FormCreate()
     dtInicial->setDate(QDate::currentDate());
     dtFinal->setDate(QDate::currentDate());
     // Active salesmen, cashiers and mechanics: "code | name | role".
-    zv::db::Consulta q(db(), QStringLiteral("SELECT F.cdPessoa, F.nmFuncionario, C.nmCargo FROM Funcionario F"
-                                            " INNER JOIN Cargo C ON C.cdCargo = F.cdCargo INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa"
-                                            " WHERE P.dsAtivo = 'S' AND C.nmCargo IN ('VENDEDOR', 'CAIXA', 'MECANICO')"
-                                            " ORDER BY F.nmFuncionario"));
-    q.executa();
-    while (q.proxima())
-        CbxVendedor->addItem(QStringLiteral("%1 | %2 | %3").arg(q.valor(0).toString(), q.valor(1).toString(), q.valor(2).toString()));
+    auto q = consultaListaVendedores().cria(db());
+    q->executa();
+    while (q->proxima())
+        CbxVendedor->addItem(QStringLiteral("%1 | %2 | %3").arg(q->valor(0).toString(), q->valor(1).toString(), q->valor(2).toString()));
     CbxVendedor->setCurrentIndex(-1);
 }
 

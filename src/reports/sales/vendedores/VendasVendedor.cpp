@@ -3,6 +3,7 @@
 #include "domain/documentos/CondicoesLeitura.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Funcoes.h"
 
 #include <QHash>
 #include <cmath>
@@ -51,6 +52,15 @@ zv::Currency valorArredondado(const QVariant& v) { return zv::Currency::deVarian
 double casas(double v, int n) { const double e = std::pow(10.0, n); return std::round(v * e) / e; }
 
 } // namespace
+
+ConsultaPreparada consultaListaVendedores()
+{
+    return ConsultaPreparada(QStringLiteral(
+        "SELECT F.cdPessoa, F.nmFuncionario, C.nmCargo FROM Funcionario F"
+        " INNER JOIN Cargo C ON C.cdCargo = F.cdCargo INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa"
+        " WHERE P.dsAtivo = 'S' AND zv_fold(C.nmCargo) IN ('vendedor', 'caixa', 'mecanico')"
+        " ORDER BY F.nmFuncionario, F.cdPessoa"));
+}
 
 QString letraTipoCliente(int tipoCliente)
 {
@@ -116,7 +126,7 @@ ConsultaPreparada consultaResumoVendedores(const FiltroVendedor& f)
         + QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = I.cdProduto INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa"
                          " WHERE") + Valido + Vendas
         + QStringLiteral(" AND L.dtEmissao BETWEEN :DtInicial AND :DtFinal) S ON S.cdComissao = F.cdPessoa"
-                         " WHERE CG.nmCargo IN ('VENDEDOR', 'CAIXA')")
+                         " WHERE zv_fold(CG.nmCargo) IN ('vendedor', 'caixa')")
         + condicaoTipoCliente(f.tipoCliente, QStringLiteral("S"))
         + (f.vendedor > 0 ? QStringLiteral(" AND F.cdPessoa = :cdVendedor") : QString())
         + QStringLiteral(" GROUP BY F.cdPessoa, F.nmFuncionario ORDER BY F.nmFuncionario, F.cdPessoa"));
@@ -201,8 +211,24 @@ bool resumoVendedorVazio(const FiltroVendedor& f, const ResumoVendedores& resumo
 namespace {
 const QString JuncaoProduto = QStringLiteral(" INNER JOIN Produto P ON P.cdProduto = I.cdProduto");
 
-// The role "MECANICO" adds his printed service orders to his sales.
-bool mecanico(const FiltroVendedor& f) { return f.cargo.trimmed().compare(QStringLiteral("MECANICO"), Qt::CaseInsensitive) == 0; }
+// The salesman's sale lines with product, group, salesman and manufacturer, in the period.
+const QString JuncoesComissao = QStringLiteral(" FROM Lancto L") + ChaveItens + JuncaoProduto
+                                + QStringLiteral(" INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo"
+                                                 " INNER JOIN Pessoa S ON S.cdPessoa = L.cdComissao"
+                                                 " INNER JOIN Pessoa W ON W.cdPessoa = P.cdPessoa_1");
+const QString CondicaoComissao =
+    QStringLiteral(" WHERE L.dtEmissao BETWEEN :DtInicial AND :DtFinal AND L.cdComissao = :FUNCIONARIO AND") + Valido + Vendas;
+
+// The customer record is needed only to tell wholesale from retail: with every kind of buyer, a
+// sale or return of a person without one counts too.
+QString juncaoClienteDoTipo(const FiltroVendedor& f)
+{
+    return f.tipoCliente == 0 ? QString() : QStringLiteral(" INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa");
+}
+
+// The role "MECANICO" (in any case, with or without its accent) adds his printed service orders
+// to his sales.
+bool mecanico(const FiltroVendedor& f) { return zv::db::dobra(f.cargo.trimmed()) == QLatin1String("mecanico"); }
 
 const QString OrdensOrigem = QStringLiteral(
     " FROM Orcamento O INNER JOIN IteOrcamento I ON O.nrOrcamento = I.nrOrcamento"
@@ -230,12 +256,8 @@ double taxa(const QString& sql, int codigo)
 
 ConsultaPreparada consultaLinhasComissao(const FiltroVendedor& f, bool porFabricante)
 {
-    const QString vendas = QStringLiteral(" FROM Lancto L") + ChaveItens + JuncaoProduto
-                           + QStringLiteral(" INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo"
-                                            " INNER JOIN Pessoa S ON S.cdPessoa = L.cdComissao"
-                                            " INNER JOIN Pessoa W ON W.cdPessoa = P.cdPessoa_1");
-    const QString condicao = QStringLiteral(" WHERE L.dtEmissao BETWEEN :DtInicial AND :DtFinal AND L.cdComissao = :FUNCIONARIO AND")
-                             + Valido + Vendas;
+    const QString& vendas = JuncoesComissao;
+    const QString& condicao = CondicaoComissao;
     ConsultaPreparada c;
     if (porFabricante) {
         c = ConsultaPreparada(
@@ -273,7 +295,12 @@ ResumoComissoes resumoComissoes(const FiltroVendedor& f, bool porFabricante)
     // Sold value per line.
     QHash<int, zv::Currency> vendas;
     if (porFabricante) {
-        vendas = valoresPorCodigo(consultaLinhasComissao(f, true));
+        // The lines are the manufacturers sold to customers; a line's value takes every buyer the
+        // customer kind admits.
+        ConsultaPreparada c(QStringLiteral("SELECT P.cdPessoa_1 AS codigo, %1 AS Valor").arg(soma2(ValorLiquido)) + JuncoesComissao
+                            + juncaoClienteDoTipo(f) + CondicaoComissao + tipo + QStringLiteral(" GROUP BY P.cdPessoa_1"));
+        c.param(QStringLiteral("FUNCIONARIO"), f.vendedor);
+        vendas = valoresPorCodigo(noPeriodo(c, f));
     } else {
         ConsultaPreparada c(QStringLiteral("SELECT P.cdGrupo AS codigo, %1 AS Valor FROM Lancto L")
                                 .arg(soma2(QStringLiteral("I.nrQtd * I.vlUnitario_Desc")))
@@ -295,7 +322,7 @@ ResumoComissoes resumoComissoes(const FiltroVendedor& f, bool porFabricante)
 
     // Returns per line: by issue date per manufacturer, by effective date per group.
     ConsultaPreparada d(QStringLiteral("SELECT %1 AS codigo, %2 AS Valor FROM Lancto L").arg(chave, soma2(ValorLiquido))
-                        + ChaveItens + JuncaoProduto + QStringLiteral(" INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa WHERE")
+                        + ChaveItens + JuncaoProduto + juncaoClienteDoTipo(f) + QStringLiteral(" WHERE")
                         + Valido + QStringLiteral(" AND L.dsStatus IN ('G', 'Q') AND L.cdComissao = :FUNCIONARIO AND L.AIDF = '0.00'")
                         + (porFabricante ? QStringLiteral(" AND L.dtEmissao BETWEEN :DtInicial AND :DtFinal")
                                          : QStringLiteral(" AND L.Dt_Efefiva_E_S BETWEEN :DtInicial AND :DtFinal"))

@@ -19,6 +19,10 @@ struct FiltroVendedor {
     int tipoCliente = 0;
 };
 
+// The screen's salesman list: active salesmen, cashiers and mechanics (the role's name compared
+// without regard to case or accents), by name. Columns cdPessoa, nmFuncionario, nmCargo.
+ConsultaPreparada consultaListaVendedores();
+
 // The kind letter of the titles: T all, A wholesale, V retail.
 QString letraTipoCliente(int tipoCliente);
 
