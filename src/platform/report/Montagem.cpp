@@ -182,7 +182,6 @@ public:
         std::vector<QVariant> chaves(ng);
         m_atual = Registro(&dados, n > 0 ? 0 : -1);
         novaPagina();
-        const bool temDetalhe = !bandas(TipoBanda::Detalhe).empty();
         const int passo = std::max(1, m_rel.passoProgresso);
         for (int i = 0; i < n; ++i) {
             const Registro r(&dados, i);
@@ -200,9 +199,14 @@ public:
                     coloca(*b, r, true);
             }
             m_pendente = true;
-            for (Banda* b : bandas(TipoBanda::Detalhe))
+            // A row counts in the totals from its first printed detail band on; with every detail
+            // band switched off (a report printed without its lines) each row counts as it is read.
+            bool detalheLigado = false;
+            for (Banda* b : bandas(TipoBanda::Detalhe)) {
+                detalheLigado = detalheLigado || b->visivel;
                 coloca(*b, r, true);
-            if (m_pendente && !temDetalhe) {
+            }
+            if (m_pendente && !detalheLigado) {
                 acumula(r, false);
                 acumula(r, true);
             }

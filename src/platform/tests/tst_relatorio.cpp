@@ -217,6 +217,25 @@ TEST_F(Relatorios, RelatorioVazioComESemImpressaoQuandoVazio)
     EXPECT_TRUE(m->linhas.empty());
 }
 
+TEST_F(Relatorios, TotaisSemAsLinhasContamCadaRegistro)
+{
+    // Printed without its lines (the detail band switched off) the summary still totals every row;
+    // a row a visible detail band leaves out stays out.
+    for (bool semLinhas : {true, false}) {
+        auto r = relatorioSimples(vendas(4)); // 1,0000 + 1,0125 + 1,0250 + 1,0375
+        Banda& det = *r->primeiraBanda(TipoBanda::Detalhe);
+        if (semLinhas)
+            det.visivel = false;
+        else
+            det.antesDeImprimir = [](Banda&, const Registro& reg) { return reg[QStringLiteral("qtd")].toInt() != 2; };
+        r->banda(TipoBanda::Resumo, 6).total(0, 0, 30, 6, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("total"));
+        auto m = r->monta();
+        EXPECT_EQ(m->textosDe(QStringLiteral("total")), QStringList{semLinhas ? QStringLiteral("4,08") : QStringLiteral("3,06")})
+            << (semLinhas ? "sem linhas" : "linha filtrada");
+        EXPECT_EQ(m->textosDe(QStringLiteral("fldQtd")).size(), semLinhas ? 0 : 3);
+    }
+}
+
 TEST_F(Relatorios, BandasQueSaemFilhasETextoQueEstica)
 {
     Relatorio r;

@@ -103,6 +103,7 @@ TEST_F(RelatoriosPrevenda, AnaliticoSemItensMostraOTotalGravado)
     const auto m = rel.QRMdRel.monta();
     EXPECT_EQ(m->textosDe(u("qrlValor")), QStringList({u("30,00"), u("12,50")}));
     EXPECT_EQ(m->textosDe(u("QRLabelTotal")), QStringList({u("Valor ->")}));
+    EXPECT_EQ(m->textosDe(u("QRExprValorTotal")), QStringList({u("32,50")})); // every listed row, none printed as a line
     EXPECT_EQ(m->textosDe(u("QRLabelValor")), QStringList({u("Valor")}));
     EXPECT_TRUE(m->textosDe(u("QRMemo1")).isEmpty());
     EXPECT_TRUE(m->textosDe(u("QRExprListados")).isEmpty());
