@@ -318,7 +318,7 @@ bool TTefCartao::naoConfirmarCartao(const TCartao& c, QString& mensagemOperador)
 {
     mensagemOperador = u8("CANCELADA A TRANSAÇÃO\rDoc. Nº: ") + c.numeroTransacaoNSU + u8("\rRede: ") + c.nomeRede;
     if (c.valor > zv::Currency())
-        mensagemOperador += u8("\rValor R$ ") + c.valor.formata(2);
+        mensagemOperador += u8("\rValor R$ ") + c.valor.formata(2, false);
     QStringList l{QStringLiteral("000-000 = NCN")};
     const std::pair<const char*, QString> campos[] = {{"001-000 = ", c.identificacao}, {"010-000 = ", c.nomeRede},
                                                       {"012-000 = ", c.numeroTransacaoNSU}, {"027-000 = ", c.finalizacao},

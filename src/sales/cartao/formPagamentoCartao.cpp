@@ -323,7 +323,9 @@ void TfrmPagamentoCartao::btnTEFClick()
         m_pagamento, m_cfg,
         [this](zv::tef::TrocaArquivos& t, const QString& msg) { return TfrmAguardaTef::aguarda(this, t, msg); },
         [this](const QString& nome) { return escolheCartao()(this, nome, TConsultaCartao::todosOsCartoes(m_pagamento.banco())); });
-    const auto a = tef.autorizarVenda(edtValor->text(), cbxNumParcelas->currentText().toInt(), cbxTipoPagamento->currentText());
+    // The request carries the amount in cents: its text without thousands separators.
+    const auto a = tef.autorizarVenda(valor->formata(2, false), cbxNumParcelas->currentText().toInt(),
+                                      cbxTipoPagamento->currentText());
     if (a.desfecho != TTefCartao::Desfecho::Aprovado) {
         aviso(a.mensagemOperador.trimmed().isEmpty() ? u8("Transação não aprovada.") : a.mensagemOperador.trimmed());
         habilitaBotoes(true);
@@ -349,7 +351,7 @@ void TfrmPagamentoCartao::btnTefBaneseClick()
         m_pagamento, m_cfg,
         [this](zv::tef::TrocaArquivos& t, const QString& msg) { return TfrmAguardaTef::aguarda(this, t, msg); },
         [this](const QString& nome) { return escolheCartao()(this, nome, TConsultaCartao::todosOsCartoes(m_pagamento.banco())); });
-    const auto a = tef.autorizarVendaBanese(edtValor->text(), cbxNumParcelas->currentText().toInt(),
+    const auto a = tef.autorizarVendaBanese(valor->formata(2, false), cbxNumParcelas->currentText().toInt(),
                                             cbxTipoPagamento->currentText(), *valor);
     if (a.desfecho != TTefCartao::Desfecho::Aprovado) {
         lblMensagem->clear();

@@ -44,19 +44,21 @@ QStringList linhasPagamento(const QList<PagamentoCaixa>& caixa, const QList<impr
         {u8("Cartão"), QStringLiteral("Cartao: ")},
         {QStringLiteral("Vend Prazo"), QStringLiteral("Vend Prazo: ")},
         {QStringLiteral("Credito"), QStringLiteral("Credito: ")}};
+    // The narrow slip writes amounts as "0.00": no thousands separator.
+    using impressao::valorSlip;
     QStringList l;
     bool prazo = false;
     for (const PagamentoCaixa& p : caixa) {
         for (const auto& [extenso, rotulo] : rotulos)
             if (p.dsExtenso == extenso)
-                l << rotulo + valor(p.valor);
+                l << rotulo + valorSlip(p.valor);
         prazo = prazo || p.dsExtenso == QLatin1String("Vend Prazo");
     }
     if (prazo)
         for (const impressao::ParcelaComprovante& parcela : parcelas)
             l << QStringLiteral("  Parcela %1: R$ %2 Venc: %3")
                      .arg(parcela.nrParcela)
-                     .arg(valor(parcela.valor), parcela.vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+                     .arg(valorSlip(parcela.valor), parcela.vencimento.toString(QStringLiteral("dd/MM/yyyy")));
     return l;
 }
 

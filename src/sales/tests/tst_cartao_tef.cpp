@@ -186,6 +186,27 @@ TEST_F(CartaoTef, PagamentoDeDezEcinquentaPeloTef)
     zv::teste::foto(&dialogo, QStringLiteral("pagamento_tef.png"));
 }
 
+// An amount of a thousand or more is shown with its thousands separator in the value field, and
+// the request still carries it in cents (123456), never the shown text ("1.23456").
+TEST_F(CartaoTef, ValorAcimaDeMilVaiEmCentavosNaRequisicao)
+{
+    VendaCartao venda;
+    venda.tot = 1234.56;
+    noDialogo([](TfrmPagamentoCartao* f) {
+        EXPECT_EQ(f->edtValor->text(), QStringLiteral("1.234,56"));
+        f->btnTEF->click();
+    });
+    TfrmPagamento dialogo(p, venda, moeda("1234,56"), Currency(), true);
+    dialogo.show();
+    dialogo.btnCartao->click();
+    ASSERT_GE(sim->requisicoes.size(), 1);
+    EXPECT_TRUE(sim->requisicoes.at(0).contains(QStringLiteral("003-000 = 123456")))
+        << sim->requisicoes.at(0).join('|').toStdString();
+    ASSERT_NE(pagamentoAtual(), nullptr);
+    ASSERT_EQ(pagamentoAtual()->cartao.cartoes.size(), 1);
+    EXPECT_EQ(pagamentoAtual()->cartao.cartoes.at(0).valor, moeda("1234,56"));
+}
+
 // A client that takes the request and never answers: the wait ends at the configured limit with the
 // screen alive (the wait dialog counts down), and the transaction is declared not confirmed; a
 // second wait is cancelled by the clerk.
@@ -320,6 +341,21 @@ TEST_F(CartaoTef, CartaoNaoConfirmadoSaiPorNcn)
     EXPECT_EQ(ncn, (QStringList{QStringLiteral("000-000 = NCN"), QStringLiteral("001-000 = 1"), QStringLiteral("010-000 = VISA"),
                                 QStringLiteral("012-000 = 000123456789"), QStringLiteral("027-000 = FIN0001"),
                                 QStringLiteral("011-000 = 10"), QStringLiteral("999-999 = 0")}));
+}
+
+// The operator's notice of a card declared not confirmed writes the amount as "0.00" does: no
+// thousands separator.
+TEST_F(CartaoTef, AvisoDeNaoConfirmadoSemSeparadorDeMilhar)
+{
+    sim->reconheceConfirmacao = false;
+    TPagamentoComposto& pg = pagamento("1234,56");
+    TTefCartao tef(pg, cfg);
+    ASSERT_EQ(tef.autorizarVenda(QStringLiteral("1234,56"), 1, u("Crédito Vencimento")).desfecho, TTefCartao::Desfecho::Aprovado);
+    QString falha;
+    EXPECT_FALSE(tef.confirmarPagamento(falha));
+    QString operador, cliente;
+    EXPECT_TRUE(tef.cancelarCartao(QStringLiteral("1"), operador, cliente));
+    EXPECT_TRUE(operador.endsWith(u("\rValor R$ 1234,56"))) << operador.toStdString();
 }
 
 // Reading sale answers, one table of cases.

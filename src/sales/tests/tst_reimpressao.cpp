@@ -117,6 +117,20 @@ TEST_F(Reimpressao, PedidoEm40Colunas)
         EXPECT_FALSE(linha.startsWith(QStringLiteral("  Parcela"))) << linha.toStdString();
 }
 
+// The 40-column payment lines write amounts of a thousand or more as the slip does: "0.00",
+// without a thousands separator.
+TEST(ReimpressaoPagamento, LinhasDe40ColunasSemSeparadorDeMilhar)
+{
+    const QList<PagamentoCaixa> caixa{{QStringLiteral("Dinheiro"), zv::Currency::deTexto(QStringLiteral("1234,56"))},
+                                      {QStringLiteral("Vend Prazo"), zv::Currency::deTexto(QStringLiteral("2000"))}};
+    const QList<impressao::ParcelaComprovante> parcelas{{1, zv::Currency::deTexto(QStringLiteral("1000")), QDate(2025, 6, 1)},
+                                                        {2, zv::Currency::deTexto(QStringLiteral("1000")), QDate(2025, 7, 1)}};
+    EXPECT_EQ(linhasPagamento(caixa, parcelas),
+              (QStringList{QStringLiteral("A vista: 1234,56"), QStringLiteral("Vend Prazo: 2000,00"),
+                           QStringLiteral("  Parcela 1: R$ 1000,00 Venc: 01/06/2025"),
+                           QStringLiteral("  Parcela 2: R$ 1000,00 Venc: 01/07/2025")}));
+}
+
 TEST_F(Reimpressao, OrcamentoEm80Colunas)
 {
     insere(QStringLiteral("Orcamento"), {{QStringLiteral("nrOrcamento"), 15}, {QStringLiteral("cdPessoa"), 400}, {QStringLiteral("cdCliente"), 300},
