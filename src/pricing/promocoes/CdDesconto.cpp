@@ -766,16 +766,27 @@ void TFrmCdDesconto::BtnMdSalvarClick()
         edtConsulta->setFocus();
         return;
     }
+    bool gravou = false;
     try {
         gravacao().altera(linhas(SgPromocao, PrVarejo, PrAtacado, PrInicio, PrFim));
+        gravou = true;
         zv::mensagens().informa(QStringLiteral("Alteração realizada com sucesso!"));
     } catch (const std::exception& e) {
         zv::mensagens().erro(QStringLiteral("Alteração não pode ser realizada!\n") + zv::mensagemDe(e));
     }
-    TrataBotoesPadrao(this, Padrao);
-    Status = Padrao;
-    HabilitaEntradas(false);
-    ListaPromocoes();
+    if (gravou) {
+        TrataBotoesPadrao(this, Padrao);
+        Status = Padrao;
+        HabilitaEntradas(false);
+        ListaPromocoes();
+    } else {
+        // The edits typed over the grid are discarded as Cancelar does.
+        BtnMdCancelarClick();
+    }
+    // The product list shows the promotional prices: it follows what the save left stored.
+    ListaProdutosPromocao();
+    for (QPushButton* b : {BtnMdExcluir, BtnMdAlterar, BtnMdLancar})
+        b->setEnabled(false);
     DtpDe->setFocus();
 }
 
@@ -794,6 +805,8 @@ void TFrmCdDesconto::BtnMdCancelarClick()
         DtFinal->setDate(hoje);
         LimpaGradeAgendamento();
     } else {
+        // The period goes back to today without listing again: the grid stays empty.
+        const QSignalBlocker de(DtpDe), ate(DtpAte);
         LimpaGradePromocoes();
         DtpDe->setDate(zv::db::Relogio::agoraEstacao().date());
         DtpAte->setDate(zv::db::Relogio::agoraEstacao().date());
