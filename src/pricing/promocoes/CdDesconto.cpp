@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -328,6 +329,9 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
     connect(CbxFornecedor, &QComboBox::activated, this, zv::guardado(this, [this] { ListaProdutosPromocao(); }));
     connect(ChkAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { ListaProdutosPromocao(); }));
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { MostraPrecosAtuais(); });
+    // The record buttons and the arrow keys show the prices of the row that becomes current, also
+    // while a promotion is being entered.
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { MostraPrecosAtuais(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
         MostraPrecosAtuais();
         if (BtnMdSalvar->isEnabled())

@@ -218,6 +218,28 @@ TEST_F(TelasPrecos, SalvarNaConsultaAtualizaAListaOuDescartaOQueFoiDigitado)
     fecha(QStringLiteral("Promoes1"));
 }
 
+// Moving through the product list with the record buttons or the keys shows the prices of the row
+// that becomes current and clears the discounts typed for the row left.
+TEST_F(TelasPrecos, NavegarNaListaMostraOsPrecosDaLinha)
+{
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    t->ListaProdutosPromocao();
+    ASSERT_EQ(t->ADOQryConsulta->rowCount(), 2); // AGUA, then SABAO
+    t->BtnMdNovoClick();
+    t->EdtDescVarejo->setText(QStringLiteral("10,00"));
+    t->BtnMdUltimoClick();
+    EXPECT_EQ(t->EdtPrecoVarejo->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(t->EdtPrecoAtacado->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(t->EdtDescVarejo->text(), QStringLiteral("0,00"));
+    t->DBGrid1->setCurrentIndex(t->ADOQryConsulta->index(0, 0)); // as the Up key does
+    EXPECT_EQ(t->EdtPrecoVarejo->text(), QStringLiteral("11,24"));
+    EXPECT_EQ(t->EdtPrecoAtacado->text(), QStringLiteral("10,00"));
+    t->BtnMdCancelarClick();
+    fecha(QStringLiteral("Promoes1"));
+}
+
 // The product list shows its prices with the configured price decimals: 1 to 4 as set, any other
 // setting as 2, which then holds for the whole program.
 TEST_F(TelasPrecos, ListaDePrecosComAsCasasConfiguradas)
