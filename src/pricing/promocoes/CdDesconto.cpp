@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QLabel>
 #include <QLineEdit>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -328,6 +329,9 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
     connect(CbxFornecedor, &QComboBox::activated, this, zv::guardado(this, [this] { ListaProdutosPromocao(); }));
     connect(ChkAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { ListaProdutosPromocao(); }));
     connect(DBGrid1, &QAbstractItemView::clicked, this, [this] { MostraPrecosAtuais(); });
+    // The record buttons and the arrow keys show the prices of the row that becomes current, also
+    // while a promotion is being entered.
+    connect(DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { MostraPrecosAtuais(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
         MostraPrecosAtuais();
         if (BtnMdSalvar->isEnabled())
@@ -766,16 +770,27 @@ void TFrmCdDesconto::BtnMdSalvarClick()
         edtConsulta->setFocus();
         return;
     }
+    bool gravou = false;
     try {
         gravacao().altera(linhas(SgPromocao, PrVarejo, PrAtacado, PrInicio, PrFim));
+        gravou = true;
         zv::mensagens().informa(QStringLiteral("Alteração realizada com sucesso!"));
     } catch (const std::exception& e) {
         zv::mensagens().erro(QStringLiteral("Alteração não pode ser realizada!\n") + zv::mensagemDe(e));
     }
-    TrataBotoesPadrao(this, Padrao);
-    Status = Padrao;
-    HabilitaEntradas(false);
-    ListaPromocoes();
+    if (gravou) {
+        TrataBotoesPadrao(this, Padrao);
+        Status = Padrao;
+        HabilitaEntradas(false);
+        ListaPromocoes();
+    } else {
+        // The edits typed over the grid are discarded as Cancelar does.
+        BtnMdCancelarClick();
+    }
+    // The product list shows the promotional prices: it follows what the save left stored.
+    ListaProdutosPromocao();
+    for (QPushButton* b : {BtnMdExcluir, BtnMdAlterar, BtnMdLancar})
+        b->setEnabled(false);
     DtpDe->setFocus();
 }
 
@@ -794,6 +809,8 @@ void TFrmCdDesconto::BtnMdCancelarClick()
         DtFinal->setDate(hoje);
         LimpaGradeAgendamento();
     } else {
+        // The period goes back to today without listing again: the grid stays empty.
+        const QSignalBlocker de(DtpDe), ate(DtpAte);
         LimpaGradePromocoes();
         DtpDe->setDate(zv::db::Relogio::agoraEstacao().date());
         DtpAte->setDate(zv::db::Relogio::agoraEstacao().date());

@@ -8,6 +8,7 @@
 #include "pricing/promocoes/CdDesconto.h"
 #include "pricing/remarcacao/InformarRemarcacao.h"
 #include "pricing/tabelas/FrmTabelaPreco.h"
+#include "platform/db/Relogio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "TesteCadastroMenu.h"
 #include "TestePrecos.h"
@@ -163,6 +164,80 @@ TEST_F(TelasPrecos, DesativarSoAtacadoNaoAnunciaSucesso)
     zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_consulta.png"));
     pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
     zv::teste::foto(t->PgCtrolMdCadastro, QStringLiteral("FrmCdDesconto_agendamento.png"));
+}
+
+// A save on the consult page: the scheduling page's product list then shows the promotional price
+// stored; a save that fails discards the prices and dates typed over the grid, as Cancelar does
+// (grid emptied, period back to today), and the right to change must be asked again.
+TEST_F(TelasPrecos, SalvarNaConsultaAtualizaAListaOuDescartaOQueFoiDigitado)
+{
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', vlPreco = 3, vlAtacado = 0, dtInicio = :i, dtFim = :f WHERE cdProduto = 2"),
+        {{"i", hoje.addDays(3)}, {"f", hoje.addDays(9)}});
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    t->ListaProdutosPromocao();
+    const auto valorNaLista = [t] {
+        for (int r = 0; r < t->ADOQryConsulta->rowCount(); ++r)
+            if (t->ADOQryConsulta->record(r).value(0).toInt() == 2)
+                return t->ADOQryConsulta->record(r).value(QStringLiteral("Valor")).toDouble();
+        return -1.0;
+    };
+    ASSERT_DOUBLE_EQ(valorNaLista(), 3.0);
+    pagina(t->PgCtrolMdCadastro, t->TbsConsulta);
+    ASSERT_EQ(t->SgPromocao->item(0, 0)->text(), QStringLiteral("2"));
+
+    mensagens().limpa();
+    t->BtnMdAlterarClick();
+    t->SgPromocao->item(0, 2)->setText(QStringLiteral("2,50"));
+    t->BtnMdSalvarClick();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração realizada com sucesso!")));
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM ItePromocao WHERE cdProduto = 2")).toDouble(), 2.5);
+    EXPECT_DOUBLE_EQ(valorNaLista(), 2.5);
+    EXPECT_FALSE(t->BtnMdAlterar->isEnabled());
+
+    // A start date wiped from the grid refuses the save.
+    t->BtnMdAlterarClick();
+    t->DtpAte->setDate(hoje.addDays(30));
+    t->DtpDe->setDate(hoje.addDays(1));
+    ASSERT_EQ(t->SgPromocao->item(0, 0)->text(), QStringLiteral("2"));
+    t->SgPromocao->item(0, 2)->setText(QStringLiteral("1,00"));
+    t->SgPromocao->item(0, 4)->setText(QString());
+    mensagens().limpa();
+    t->BtnMdSalvarClick();
+    bool recusou = false;
+    for (const QString& m : mensagens().textos())
+        recusou = recusou || m.startsWith(QStringLiteral("Alteração não pode ser realizada!"));
+    EXPECT_TRUE(recusou);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM ItePromocao WHERE cdProduto = 2")).toDouble(), 2.5);
+    const QTableWidgetItem* celula = t->SgPromocao->item(0, 0);
+    EXPECT_TRUE(celula == nullptr || celula->text().isEmpty());
+    EXPECT_EQ(t->DtpDe->date(), zv::db::Relogio::agoraEstacao().date());
+    EXPECT_FALSE(t->BtnMdAlterar->isEnabled());
+    EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
+    fecha(QStringLiteral("Promoes1"));
+}
+
+// Moving through the product list with the record buttons or the keys shows the prices of the row
+// that becomes current and clears the discounts typed for the row left.
+TEST_F(TelasPrecos, NavegarNaListaMostraOsPrecosDaLinha)
+{
+    auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+    t->ListaProdutosPromocao();
+    ASSERT_EQ(t->ADOQryConsulta->rowCount(), 2); // AGUA, then SABAO
+    t->BtnMdNovoClick();
+    t->EdtDescVarejo->setText(QStringLiteral("10,00"));
+    t->BtnMdUltimoClick();
+    EXPECT_EQ(t->EdtPrecoVarejo->text(), QStringLiteral("5,00"));
+    EXPECT_EQ(t->EdtPrecoAtacado->text(), QStringLiteral("4,00"));
+    EXPECT_EQ(t->EdtDescVarejo->text(), QStringLiteral("0,00"));
+    t->DBGrid1->setCurrentIndex(t->ADOQryConsulta->index(0, 0)); // as the Up key does
+    EXPECT_EQ(t->EdtPrecoVarejo->text(), QStringLiteral("11,24"));
+    EXPECT_EQ(t->EdtPrecoAtacado->text(), QStringLiteral("10,00"));
+    t->BtnMdCancelarClick();
+    fecha(QStringLiteral("Promoes1"));
 }
 
 // The product list shows its prices with the configured price decimals: 1 to 4 as set, any other
