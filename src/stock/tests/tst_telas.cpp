@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QImage>
 
 namespace {
 
@@ -73,6 +74,25 @@ TEST_F(TelasEstoque, FabricacaoPelaTela)
     t->edtQtdRendimentoExit();
     EXPECT_EQ(t->edtQtdRendimento->text(), QStringLiteral("10,000"));
     EXPECT_TRUE(t->BtnConfirmar->isEnabled());
+    // "Qtd Fixa?" shows a red cross for the proportional item (MILHO) and a green check for the
+    // fixed one (SAL).
+    auto figura = [&](int linha) {
+        const QTableWidgetItem* celula = t->SgDados->item(linha, 5);
+        if (!celula || celula->icon().isNull())
+            return '-';
+        const QImage img = celula->icon().pixmap(16, 16).toImage();
+        int verde = 0, vermelho = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() > 128)
+                    (c.green() > c.red() ? verde : vermelho) += 1;
+            }
+        return verde > vermelho ? 'V' : vermelho > verde ? 'X' : '-';
+    };
+    EXPECT_EQ(CelulaGrid(t->SgDados, 1, 1), QStringLiteral("MILHO"));
+    EXPECT_EQ(figura(0), 'X');
+    EXPECT_EQ(figura(1), 'V');
     zv::teste::foto(t, QStringLiteral("estoque-fabricacao-formula.png"));
     zv::teste::clica(t->BtnConfirmar);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
