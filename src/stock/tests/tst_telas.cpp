@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include "frame/store/NEGLoja.h"
 #include "platform/text/Win1252.h"
 #include <QLineEdit>
@@ -280,6 +281,43 @@ TEST_F(TelasEstoque, InventarioPelaTela)
     auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("estoque-inventario-impressao.png"));
     ASSERT_TRUE(paginas);
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Inventário")));
+
+    // The grid comes back to the row last clicked when the first page is shown again.
+    t.DbgInventario->setCurrentCell(0, 0);
+    Q_EMIT t.DbgInventario->cellClicked(1, 0);
+    t.PgPaginas->setCurrentIndex(1);
+    t.PgPaginas->setCurrentIndex(0);
+    EXPECT_EQ(t.DbgInventario->currentRow(), 1);
+
+    // A long inventory prints as consecutive reports of one batch each (here batches of one row):
+    // two rows give two full reports and a last, empty one, each asking its question again.
+    t.tamanhoLote = 1;
+    mensagens().limpa();
+    int relatorios = 0;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
+            ++relatorios;
+            v->accept();
+        }
+    });
+    espera.start();
+    zv::teste::clica(t.BtnImprimir);
+    espera.stop();
+    EXPECT_EQ(relatorios, 3);
+    EXPECT_EQ(mensagens().textos().count(QStringLiteral("Agregar IPI, Frete e ICMS Substituto ao custo do produto?")), 3);
+    EXPECT_TRUE(t.BtnImprimir->isEnabled());
+
+    // A print that fails reaches the error handler and leaves "&Imprimir" usable.
+    t.tamanhoLote = zv::estoque::LoteImpressaoInventario;
+    sql(QStringLiteral("DROP TABLE ClFiscal"));
+    relatorios = 0;
+    espera.start();
+    zv::teste::clica(t.BtnImprimir);
+    espera.stop();
+    EXPECT_EQ(relatorios, 0);
+    EXPECT_TRUE(t.BtnImprimir->isEnabled());
     t.close();
 }
 
