@@ -235,7 +235,7 @@ int GravaItensInventario(const QSqlDatabase& db, int ANO, const QList<TItemInven
                                                "VALUES (:VLCOMPRA, :VLPRECO, :CUSTOMEDIO, :QUANT, :ALT, :CD, :ANO)"),
                             valores);
             ++inseridos;
-            LogEventos::registra(QStringLiteral("Inserção do produto %1 no inventário de %2").arg(i.cdProduto).arg(ANO),
+            LogEventos::registra(QStringLiteral("Inserção do produto %1 no inventário de %2").arg(i.cdProduto).arg(ANO, 6, 10, QLatin1Char('0')),
                                  QString::number(i.cdProduto), QString(), zv::Currency(), cdUsuario, QStringLiteral("0"), QString(), db);
         }
         zv::db::nomeiaDocumento(db, QStringLiteral("o inventário de %1").arg(ANO), gravado);

@@ -39,7 +39,7 @@ struct TItemInventarioManual {
 
 // The inventory screen's save, in one transaction: a product already in month `ANO` has its row
 // updated; a product not yet in it gets a row and an event-log row ("Inserção do produto <código>
-// no inventário de <mês>"). A row given twice ends with the later values. Every number is checked
+// no inventário de <mês>", the month as its "MM/yyyy" digits: "022026"). A row given twice ends with the later values. Every number is checked
 // before the transaction (zv::Erro naming the field). The products are locked in code order first
 // and a transaction the engine broke to end a deadlock runs again. Answers how many rows were inserted.
 int GravaItensInventario(const QSqlDatabase& db, int ANO, const QList<TItemInventarioManual>& itens, int cdUsuario);

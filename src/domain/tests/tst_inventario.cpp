@@ -255,7 +255,7 @@ TEST_F(Inventario, GravaItensDigitados)
     EXPECT_EQ(um(QStringLiteral("SELECT dsalteracao FROM Ite_Inventario WHERE ano = 22026 AND cdproduto = 1")).toString(), QStringLiteral("S"));
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrqtdcontab FROM Ite_Inventario WHERE ano = 22026 AND cdproduto = 9")).toDouble(), 4);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 1);
-    EXPECT_EQ(um(QStringLiteral("SELECT dsEvento FROM LogEventos")).toString(), QStringLiteral("Inserção do produto 9 no inventário de 22026"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsEvento FROM LogEventos")).toString(), QStringLiteral("Inserção do produto 9 no inventário de 022026"));
 
     // Hostile values refuse the whole save naming the field, the good row before them included.
     const std::pair<TItemInventarioManual, const char*> recusas[] = {

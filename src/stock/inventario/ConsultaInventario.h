@@ -63,6 +63,10 @@ struct LinhaImpressaoInventario {
 QList<LinhaImpressaoInventario> linhasImpressaoInventario(const QSqlDatabase& db, const FiltroInventario& f, BaseCusto base,
                                                           bool agrega, int casas, OrdemInventario ordem, bool creditaIcms);
 
+// The print's rows go out in reports of at most this many rows: when a report comes full, the
+// next one starts after it (so an inventory of exactly one batch ends with an empty report).
+inline constexpr int LoteImpressaoInventario = 25900;
+
 // The month's rows with a quantity other than zero, by name, for the data page's export: each
 // with its average cost (the export's cost basis is BaseCusto::CustoMedio).
 QList<LinhaImpressaoInventario> linhasExportacaoInventario(const QSqlDatabase& db, int ano);

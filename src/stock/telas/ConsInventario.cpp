@@ -1,6 +1,7 @@
 #include "stock/telas/ConsInventario.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/PecasTela.h"
@@ -225,11 +226,15 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
                 if (i == 0) {
                     BtnSalvar->setEnabled(false);
                     CarregaGrade();
+                    if (ponteiro >= 1 && ponteiro <= DbgInventario->rowCount())
+                        DbgInventario->setCurrentCell(ponteiro - 1, 0);
                 }
             }));
+    connect(DbgInventario, &QTableWidget::cellClicked, this, [this](int linha, int) { ponteiro = linha + 1; });
     connect(DbgInventario, &QTableWidget::cellDoubleClicked, this, zv::guardado(this, [this](int linha, int) {
                 if (linha < 0 || linha >= linhas.size())
                     return;
+                ponteiro = linha + 1;
                 PgPaginas->setCurrentIndex(1);
                 EdtCodigo->setText(QString::number(linhas[linha].cdProduto));
                 EdtCodigoExit();
@@ -256,7 +261,7 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
     connect(BtnAlterar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnAlterarClick(); }));
     connect(BtnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnSalvarClick(); }));
     connect(BtnCancelar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnCancelarClick(); }));
-    connect(BtnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnImprimirClick(); }));
+    new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
     connect(BtnExportarExcel, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnExportarExcelClick(); }));
     connect(BtnExportarTXT, &QPushButton::clicked, this, zv::guardado(this, [this] { ExportarTXT(); }));
     connect(BtnExportarDados, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnExportarDadosClick(); }));
@@ -447,9 +452,19 @@ std::optional<QList<LinhaImpressaoInventario>> TfrmConsInventario::linhasImpress
 
 void TfrmConsInventario::BtnImprimirClick()
 {
-    BtnImprimir->setEnabled(false);
-    const int casas = ckbQuatroCasas->isChecked() ? 4 : 2;
-    const QList<LinhaImpressaoInventario> l = *linhasImpressao(casas);
+    // One report per batch; each batch asks its question again and reads the rows after the
+    // batches already printed.
+    for (int quantidadeItens = 0;; quantidadeItens += tamanhoLote) {
+        const int casas = ckbQuatroCasas->isChecked() ? 4 : 2;
+        const QList<LinhaImpressaoInventario> lote = linhasImpressao(casas)->mid(quantidadeItens, tamanhoLote);
+        imprimeLote(lote, casas);
+        if (lote.size() < tamanhoLote)
+            break;
+    }
+}
+
+void TfrmConsInventario::imprimeLote(const QList<LinhaImpressaoInventario>& l, int casas)
+{
     using namespace zv::rel;
     Dados dados({QStringLiteral("cdProduto"), QStringLiteral("nmProduto"), QStringLiteral("dsReferencia"), QStringLiteral("dsUnidade"),
                  QStringLiteral("NCM"), QStringLiteral("nrQtdContab"), QStringLiteral("custo"), QStringLiteral("total"),
@@ -491,7 +506,6 @@ void TfrmConsInventario::BtnImprimirClick()
     resumo.total(120, 2, 18, 5, Agregado::Soma, QStringLiteral("nrQtdContab")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     resumo.total(159, 2, 20, 5, Agregado::Soma, QStringLiteral("total")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     rel.Preview();
-    BtnImprimir->setEnabled(true);
 }
 
 namespace {
@@ -507,6 +521,8 @@ EmpresaPlanilha empresaPlanilha()
 
 void TfrmConsInventario::BtnExportarExcelClick()
 {
+    // Every row goes to the workbook, however many the print would split into batches: a cut
+    // sheet would leave products out without a word.
     const int casas = ckbQuatroCasas->isChecked() ? 4 : 2;
     const QList<LinhaImpressaoInventario> l = *linhasImpressao(casas);
     const EmpresaPlanilha empresa = empresaPlanilha();

@@ -78,6 +78,11 @@ public:
 
     QList<zv::estoque::LinhaInventario> linhas;
     QList<TItemInventarioManual> entradas;
+    // The record number (1 for the first row) of the grid row last clicked: the grid comes back to
+    // it when the first page is shown again.
+    int ponteiro = 1;
+    // The print goes out in reports of this many rows each; a full report is followed by the next.
+    int tamanhoLote = zv::estoque::LoteImpressaoInventario;
 
 protected:
     void FormCreate() override;
@@ -86,6 +91,7 @@ private:
     void habilitaEntrada(bool sim);
     void mostraEntradas();
     std::optional<QList<zv::estoque::LinhaImpressaoInventario>> linhasImpressao(int casas);
+    void imprimeLote(const QList<zv::estoque::LinhaImpressaoInventario>& l, int casas);
     Dialogos m_dialogos;
     QStringList m_nomes; // the names of the entry rows
 };

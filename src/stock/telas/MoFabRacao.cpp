@@ -15,9 +15,13 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTableWidgetItem>
 #include <QVBoxLayout>
 
 using namespace zv::estoque;
@@ -25,6 +29,24 @@ using namespace zv::estoque;
 namespace {
 
 double numeroDe(const QString& texto, double semNumero) { return zv::leNumeroTexto(texto).value_or(semNumero); }
+
+// The picture of the "Qtd Fixa?" column: a green check mark for an item fixed per assembly, a red
+// cross for one consumed in proportion to the quantity made.
+QIcon figuraQtdFixa(bool fixa)
+{
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(fixa ? QColor(0, 150, 0) : QColor(210, 0, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    if (fixa) {
+        g.drawPolyline(QPolygonF({QPointF(3, 8.5), QPointF(6.5, 12), QPointF(13, 4)}));
+    } else {
+        g.drawLine(QPointF(4, 4), QPointF(12, 12));
+        g.drawLine(QPointF(12, 4), QPointF(4, 12));
+    }
+    return QIcon(p);
+}
 
 QLineEdit* campoFabRacao(QWidget* pai, const char* nome, const QString& texto, const QString& dica)
 {
@@ -207,6 +229,8 @@ void TFrmFabRacao::CarregaFormula()
         DefineCelulaGrid(SgDados, 3, i + 1, FormataDecimais(l.CasasQtd + 1, f.nrQtd));
         DefineCelulaGrid(SgDados, 4, i + 1, FormataDecimais(l.CasasPreco, f.nrCustoAquisicao));
         DefineCelulaGrid(SgDados, 5, i + 1, f.fixa ? QStringLiteral("1") : QStringLiteral("0"));
+        if (QTableWidgetItem* celula = SgDados->item(i, 5)) // data row i + 1
+            celula->setIcon(figuraQtdFixa(f.fixa));
     }
     custos = calculaCustos(itens, qtd, numeroDe(edtQtdRendimento->text(), 1));
     BtnConfirmar->setEnabled(true);

@@ -19,12 +19,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include "frame/store/NEGLoja.h"
 #include "platform/text/Win1252.h"
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QImage>
 
 namespace {
 
@@ -73,6 +75,25 @@ TEST_F(TelasEstoque, FabricacaoPelaTela)
     t->edtQtdRendimentoExit();
     EXPECT_EQ(t->edtQtdRendimento->text(), QStringLiteral("10,000"));
     EXPECT_TRUE(t->BtnConfirmar->isEnabled());
+    // "Qtd Fixa?" shows a red cross for the proportional item (MILHO) and a green check for the
+    // fixed one (SAL).
+    auto figura = [&](int linha) {
+        const QTableWidgetItem* celula = t->SgDados->item(linha, 5);
+        if (!celula || celula->icon().isNull())
+            return '-';
+        const QImage img = celula->icon().pixmap(16, 16).toImage();
+        int verde = 0, vermelho = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() > 128)
+                    (c.green() > c.red() ? verde : vermelho) += 1;
+            }
+        return verde > vermelho ? 'V' : vermelho > verde ? 'X' : '-';
+    };
+    EXPECT_EQ(CelulaGrid(t->SgDados, 1, 1), QStringLiteral("MILHO"));
+    EXPECT_EQ(figura(0), 'X');
+    EXPECT_EQ(figura(1), 'V');
     zv::teste::foto(t, QStringLiteral("estoque-fabricacao-formula.png"));
     zv::teste::clica(t->BtnConfirmar);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
@@ -260,6 +281,43 @@ TEST_F(TelasEstoque, InventarioPelaTela)
     auto paginas = zv::teste::previa([&] { zv::teste::clica(t.BtnImprimir); }, QStringLiteral("estoque-inventario-impressao.png"));
     ASSERT_TRUE(paginas);
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Inventário")));
+
+    // The grid comes back to the row last clicked when the first page is shown again.
+    t.DbgInventario->setCurrentCell(0, 0);
+    Q_EMIT t.DbgInventario->cellClicked(1, 0);
+    t.PgPaginas->setCurrentIndex(1);
+    t.PgPaginas->setCurrentIndex(0);
+    EXPECT_EQ(t.DbgInventario->currentRow(), 1);
+
+    // A long inventory prints as consecutive reports of one batch each (here batches of one row):
+    // two rows give two full reports and a last, empty one, each asking its question again.
+    t.tamanhoLote = 1;
+    mensagens().limpa();
+    int relatorios = 0;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
+            ++relatorios;
+            v->accept();
+        }
+    });
+    espera.start();
+    zv::teste::clica(t.BtnImprimir);
+    espera.stop();
+    EXPECT_EQ(relatorios, 3);
+    EXPECT_EQ(mensagens().textos().count(QStringLiteral("Agregar IPI, Frete e ICMS Substituto ao custo do produto?")), 3);
+    EXPECT_TRUE(t.BtnImprimir->isEnabled());
+
+    // A print that fails reaches the error handler and leaves "&Imprimir" usable.
+    t.tamanhoLote = zv::estoque::LoteImpressaoInventario;
+    sql(QStringLiteral("DROP TABLE ClFiscal"));
+    relatorios = 0;
+    espera.start();
+    zv::teste::clica(t.BtnImprimir);
+    espera.stop();
+    EXPECT_EQ(relatorios, 0);
+    EXPECT_TRUE(t.BtnImprimir->isEnabled());
     t.close();
 }
 
