@@ -215,14 +215,15 @@ TEST_F(TelasAnalises, AnaliseParaCompraImprime)
     EXPECT_TRUE(t->BtnImprimir->isEnabled());
 }
 
-// The product list prints its summary; a group filter without a name is refused; an error while
-// building the list is shown, not passed over, and the button comes back.
+// The product list prints its summary and, under "Trib-Icms %", the product's tax situation beside
+// its rate; a group filter without a name is refused; an error while building the list is shown,
+// not passed over, and the button comes back.
 TEST_F(TelasAnalises, ListaDeProdutosImprime)
 {
     sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18)"));
     sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'BEBIDAS')"));
     sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, vlPreco, nrCustofinal_v, vlCompra, dsCodTributacao, "
-                       "cdGrupo) VALUES (1, 'SUCO', 'S', 10, 10, 4, 3, '01', 1)"));
+                       "cdGrupo, dsSituacaoTributaria) VALUES (1, 'SUCO', 'S', 10, 10, 4, 3, '01', 1, '060')"));
     auto* t = abre<TFrmArqText>("miGeraArqTexto", 826, "V");
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->PgPaginas->currentIndex(), 0);
@@ -240,6 +241,8 @@ TEST_F(TelasAnalises, ListaDeProdutosImprime)
     const QStringList resumo = paginas->textos();
     for (const char* texto : {"SUCO", "Preço de Venda: 100,00", "Preço de Custo: 40,00", "Diferença %: 60,00", "Margem %: 21,98"})
         EXPECT_TRUE(resumo.contains(QString::fromUtf8(texto))) << texto << resumo.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBTextSituacao")), QStringList{QStringLiteral("060")});
+    EXPECT_TRUE(resumo.contains(QStringLiteral("18,00")));
 
     escondeTabela(QStringLiteral("Aliquotas"));
     mensagens().limpa();

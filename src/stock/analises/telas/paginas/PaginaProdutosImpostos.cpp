@@ -207,11 +207,11 @@ void PaginaProdutosImpostos::imprimeLista()
     };
     cab.texto(0, 13, 12, 5, QStringLiteral("Código")).negrito();
     det.campo(0, 0, 12, 5, QStringLiteral("cdProduto")).comMascara(QStringLiteral("0000"));
-    cab.texto(13, 13, 50, 5, QStringLiteral("Descrição")).negrito();
-    det.campo(13, 0, 50, 5, QStringLiteral("nmProduto"));
-    cab.texto(64, 13, 9, 5, QStringLiteral("Und")).negrito();
-    det.campo(64, 0, 9, 5, QStringLiteral("dsUnidade"));
-    x = 74;
+    cab.texto(13, 13, 46, 5, QStringLiteral("Descrição")).negrito();
+    det.campo(13, 0, 46, 5, QStringLiteral("nmProduto"));
+    cab.texto(60, 13, 9, 5, QStringLiteral("Und")).negrito();
+    det.campo(60, 0, 9, 5, QStringLiteral("dsUnidade"));
+    x = 70;
     coluna(QStringLiteral("C. Médio"), QStringLiteral("vlCustoMedio"), 13);
     coluna(QStringLiteral("P.Compra"), QStringLiteral("vlCompra"), 13, tela.ckbPrecoCompra->isChecked());
     coluna(QStringLiteral("Icms %"), QStringLiteral("nrIcms"), 10, tela.ckbIcms->isChecked());
@@ -220,7 +220,11 @@ void PaginaProdutosImpostos::imprimeLista()
     coluna(QStringLiteral("IcmsSub R$"), QStringLiteral("MVASTRET"), 14);
     coluna(QStringLiteral("Federais"), QStringLiteral("NrOutrosImpostos"), 12, tela.ckbOutrosImpostos->isChecked());
     coluna(QStringLiteral("Cust Fixo %"), QStringLiteral("NrCustoFixo"), 14, tela.ckbCustoFixo->isChecked());
-    coluna(QStringLiteral("Trib-Icms %"), QStringLiteral("vlValor"), 14);
+    // The ICMS column: the product's tax situation and its tax code's rate side by side.
+    cab.texto(x, 13, 18, 5, QStringLiteral("Trib-Icms %")).negrito().tamanhoFonte(6).aDireita();
+    det.campo(x, 0, 6, 5, QStringLiteral("dsSituacaoTributaria")).chamado(QStringLiteral("QRDBTextSituacao"));
+    det.campo(x + 6, 0, 12, 5, QStringLiteral("vlValor")).comMascara(QStringLiteral("0.00")).aDireita();
+    x += 19;
     if (tela.ckbCustoAquisicao->isChecked())
         coluna(QStringLiteral("Aquisição"), QStringLiteral("nrCustoAquisicao"), 14);
     else if (tela.ckbPrecoCusto->isChecked())
