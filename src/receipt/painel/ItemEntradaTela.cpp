@@ -320,9 +320,38 @@ void TItemEntradaTela::consultaFechada()
     t.EdtCodigo->setFocus();
 }
 
-void TItemEntradaTela::recebeCfop(int tipo, const QString& cdCFOP, const QString&, const QString&)
+// The invoice's CFOP (kinds 2, 3) also becomes the line's, with its nature and extension; the
+// line's CFOP (kinds 4, 5) leaves the invoice's alone and goes on to the quantity.
+void TItemEntradaTela::recebeCfop(int tipo, const QString& cdCFOP, const QString& cdSubCFOP, const QString& natureza)
 {
-    (tipo == 2 || tipo == 3 ? t.EdtCfop : t.EdtCFOProduto)->setText(cdCFOP.trimmed());
+    const QString codigo = cdCFOP.trimmed();
+    if (tipo == 2 || tipo == 3) {
+        t.EdtCfop->setText(codigo);
+        t.Label42->setText(natureza);
+        t.EdtCFOProduto->setText(codigo);
+        t.vCFopExtendido = cdSubCFOP.left(2);
+        t.EdtCfop->selectAll();
+        t.EdtCfop->setFocus();
+    } else if (tipo == 4 || tipo == 5) {
+        t.EdtCFOProduto->setText(codigo);
+        t.EdtQtd->selectAll();
+        t.EdtQtd->setFocus();
+    }
+}
+
+// Esc in the look-up: the CFOP it was asked for is emptied (the invoice's takes the line's and its
+// extension along) and focused.
+void TItemEntradaTela::cancelaCfop(int tipo)
+{
+    if (tipo == 2 || tipo == 3) {
+        t.EdtCfop->clear();
+        t.EdtCFOProduto->clear();
+        t.vCFopExtendido.clear();
+        t.EdtCfop->setFocus();
+    } else if (tipo == 4 || tipo == 5) {
+        t.EdtCFOProduto->clear();
+        t.EdtCFOProduto->setFocus();
+    }
 }
 
 void TItemEntradaTela::cfopFechado() { t.setEnabled(true); }

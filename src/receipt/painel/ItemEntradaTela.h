@@ -61,6 +61,7 @@ public:
     void consultaFechada() override;
     // ChamadorCFOP
     void recebeCfop(int tipo, const QString& cdCFOP, const QString& cdSubCFOP, const QString& natureza) override;
+    void cancelaCfop(int tipo) override;
     void cfopFechado() override;
 
 protected:
