@@ -314,6 +314,22 @@ void TItemEntradaTela::recebeProduto(const zv::cadprodutos::ProdutoConsultado& p
         t.CbxUnidade->setCurrentIndex(u);
 }
 
+// Esc in the product look-up: the panel's product is emptied (the code once the look-up closed).
+void TItemEntradaTela::cancelaConsulta()
+{
+    {
+        const QSignalBlocker b1(t.CbxDescricao), b2(t.CbxCdDescricao);
+        t.CbxDescricao->setCurrentIndex(-1);
+        t.CbxCdDescricao->setCurrentIndex(-1);
+    }
+    t.LblFabricante->clear();
+    t.EdtPrecoOld->setText(QStringLiteral("0,00"));
+    t.EdtCodigo->clear();
+}
+
+// The look-up's "Sair": the code is emptied.
+void TItemEntradaTela::saiConsulta() { t.EdtCodigo->clear(); }
+
 void TItemEntradaTela::consultaFechada()
 {
     t.setEnabled(true);

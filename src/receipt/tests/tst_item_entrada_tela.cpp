@@ -507,6 +507,45 @@ TEST_F(ItemEntradaTela, AsteriscoAbreAsConsultas)
     EXPECT_EQ(tela->EdtCdCodigo->text(), QStringLiteral("2"));
 }
 
+// Leaving the product look-up without a pick: Esc empties the panel's product (description, maker,
+// previous price "0,00" and the code), "Sair" empties the code.
+TEST_F(ItemEntradaTela, ConsultaProdutosSemEscolha)
+{
+    abre();
+    const auto consulta = [this] {
+        zv::teste::tecla(tela->EdtCodigo, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+        return zv::cadprodutos::ConsultaProdutoAberta();
+    };
+    const auto solta = [] {
+        for (int i = 0; i < 3; ++i) {
+            zv::teste::processa();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    codigo(QStringLiteral("2"));
+    ASSERT_EQ(tela->CbxDescricao->currentText(), QStringLiteral("FEIJAO"));
+    tela->LblFabricante->setText(QStringLiteral("FABRICA"));
+    tela->EdtPrecoOld->setText(QStringLiteral("12,00"));
+
+    zv::cadprodutos::TFrmCdEstoque* produtos = consulta();
+    ASSERT_NE(produtos, nullptr);
+    zv::teste::tecla(produtos->edtConsulta, Qt::Key_Escape);
+    solta();
+    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_EQ(tela->EdtCodigo->text(), QString());
+    EXPECT_EQ(tela->CbxDescricao->currentText(), QString());
+    EXPECT_EQ(tela->LblFabricante->text(), QString());
+    EXPECT_EQ(tela->EdtPrecoOld->text(), QStringLiteral("0,00"));
+
+    tela->EdtCodigo->setText(QStringLiteral("2"));
+    produtos = consulta();
+    ASSERT_NE(produtos, nullptr);
+    produtos->BtnMdSair->click();
+    solta();
+    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_EQ(tela->EdtCodigo->text(), QString());
+}
+
 // The CFOP look-up hands its pick to the field it was opened from: the invoice's CFOP also becomes
 // the line's, with its nature and its extension, which the receipt carries; the line's CFOP leaves the
 // invoice's alone; Esc empties the field it was opened from (the invoice's takes the line's along).
