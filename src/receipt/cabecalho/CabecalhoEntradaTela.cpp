@@ -151,6 +151,9 @@ void TCabecalhoEntradaTela::monta()
     t.EdtCfop = campoTextoEntrada(cab, "EdtCfop", 60, 4);
     t.Label42 = new QLabel(cab);
     t.Label42->setObjectName(QStringLiteral("Label42"));
+    // A long nature wraps inside its columns instead of widening them.
+    t.Label42->setWordWrap(true);
+    t.Label42->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     AplicaFiltro(t.EdtCfop, Filtro::SoDigito);
     t.EdtModelo = campoTextoEntrada(cab, "EdtModelo", 50, 2);
     t.EdtModelo->setText(QStringLiteral("55"));

@@ -551,7 +551,7 @@ TEST_F(ItemEntradaTela, ConsultaProdutosSemEscolha)
 // invoice's alone; Esc empties the field it was opened from (the invoice's takes the line's along).
 TEST_F(ItemEntradaTela, ConsultaCfopPreencheNotaELinha)
 {
-    sql(QStringLiteral("UPDATE CFOP SET cdSubCFOP = '07', dsCFOP_Sai_na_Nota = 'OUTRA ENTRADA MERC' WHERE cdCFOP = '1949'"));
+    sql(QStringLiteral("UPDATE CFOP SET cdSubCFOP = '07', dsCFOP_Sai_na_Nota = 'OUTRA ENTRADA DE MERCADORIA OU' WHERE cdCFOP = '1949'"));
     sql(QStringLiteral("UPDATE CFOP SET dsCFOP_Sai_na_Nota = 'COMPRA USO CONSUMO' WHERE cdCFOP = '1556'"));
     abre(11); // a supplier of RJ: kinds 3 and 5
     const auto consulta = [this](QLineEdit* campo, const QString& filtro) {
@@ -578,7 +578,9 @@ TEST_F(ItemEntradaTela, ConsultaCfopPreencheNotaELinha)
     solta();
     EXPECT_EQ(tela->EdtCfop->text(), QStringLiteral("1949"));
     EXPECT_EQ(tela->EdtCFOProduto->text(), QStringLiteral("1949"));
-    EXPECT_EQ(tela->Label42->text(), QStringLiteral("OUTRA ENTRADA MERC"));
+    EXPECT_EQ(tela->Label42->text(), QStringLiteral("OUTRA ENTRADA DE MERCADORIA OU"));
+    tela->resize(1280, 900);
+    zv::teste::foto(tela.get(), QStringLiteral("entrada_cfop_natureza.png"));
     EXPECT_EQ(tela->vCFopExtendido, QStringLiteral("07"));
     EXPECT_EQ(tela->getEntrada().CFOPExtendido(), QStringLiteral("07"));
 
