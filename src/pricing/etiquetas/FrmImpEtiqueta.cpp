@@ -170,6 +170,9 @@ void TFrmImpEtiqueta::cancelaConsulta()
     EdtCodigo->setFocus();
 }
 
+// The look-up's "Sair": the product code is emptied.
+void TFrmImpEtiqueta::saiConsulta() { EdtCodigo->clear(); }
+
 void TFrmImpEtiqueta::consultaFechada()
 {
     if (auto* janela = qobject_cast<QMdiSubWindow*>(parentWidget()))

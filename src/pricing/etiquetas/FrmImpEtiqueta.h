@@ -69,6 +69,7 @@ public:
     // The product look-up in its label mode ("*" in the code field).
     void recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto) override;
     void cancelaConsulta() override;
+    void saiConsulta() override;
     void consultaFechada() override;
 
 protected:

@@ -5,6 +5,8 @@
 #include "pricing/etiquetas/FrmImpEtiqueta.h"
 #include "pricing/etiquetas/InstalacaoEtiquetas.h"
 #include "pricing/importacao/FrmAtualizaProduto.h"
+#include "domain/produtos/ListaProdutos.h"
+#include "products/consulta/ConsultaEstoque.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/core/Pastas.h"
@@ -13,6 +15,7 @@
 #include "TestePrecos.h"
 #include "TextoTeste.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -29,6 +32,9 @@ using namespace zv::precos;
 using zv::teste::u;
 
 namespace {
+
+// The product look-up's list reads the search columns its schema step adds.
+const bool PassosBuscaProdutoEtiquetas = (zv::dominio::registraPassosBuscaProduto(), true);
 
 class TelasEtiquetas : public TesteCadastroMenu {
 protected:
@@ -261,6 +267,27 @@ TEST_F(TelasEtiquetas, ImportacaoPelaTela)
     t->resize(t->sizeHint().expandedTo(QSize(900, 600)));
     zv::teste::foto(t, u("FrmAtualizaProd.png"));
     fecha(u("miAtualiza"));
+}
+
+// The product look-up left without a pick by its "Sair" empties the product code.
+TEST_F(TelasEtiquetas, SairDaConsultaDeProdutosEsvaziaOCodigo)
+{
+    // Leaves the product look-up opened for `tela` by Esc or by its "Sair", and lets it go.
+    const auto semEscolha = [](QWidget* tela, zv::cadprodutos::ChamadorConsultaProduto* chamador, int tipo, bool esc) {
+        zv::cadprodutos::TFrmCdEstoque* c = zv::cadprodutos::AbreConsultaProduto(tela, chamador, tipo);
+        ASSERT_NE(c, nullptr);
+        if (esc)
+            zv::teste::tecla(c->edtConsulta, Qt::Key_Escape);
+        else
+            c->BtnMdSair->click();
+        zv::teste::processa();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    auto* t = abreItem<TFrmImpEtiqueta>("Mietiqueta", 411, u("V"));
+    ASSERT_NE(t, nullptr);
+    t->EdtCodigo->setText(u("2"));
+    semEscolha(t, t, 10, false);
+    EXPECT_EQ(t->EdtCodigo->text(), QString());
 }
 
 } // namespace

@@ -485,6 +485,13 @@ void TFormPrecoConcorrente::recebeProduto(const zv::cadprodutos::ProdutoConsulta
     EdtReferencia->setText(produto.referencia);
 }
 
+// Esc in the product look-up: the product code is emptied and focused.
+void TFormPrecoConcorrente::cancelaConsulta()
+{
+    EdtCdProduto->clear();
+    EdtCdProduto->setFocus();
+}
+
 void TFormPrecoConcorrente::saiConsulta() { EdtCdProduto->clear(); }
 
 void TFormPrecoConcorrente::consultaFechada()

@@ -59,6 +59,7 @@ public:
     int carregada() const { return m_carregada; }
 
     void recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto) override;
+    void cancelaConsulta() override;
     void saiConsulta() override;
     void consultaFechada() override;
 

@@ -411,6 +411,9 @@ void TFrmCotacao::recebeProduto(const zv::cadprodutos::ProdutoConsultado& produt
 
 void TFrmCotacao::cancelaConsulta() { pgColeta->cancelaConsulta(); }
 
+// The look-up's "Sair": the product code is emptied.
+void TFrmCotacao::saiConsulta() { EdtCdProduto->clear(); }
+
 void TFrmCotacao::consultaFechada()
 {
     if (QMdiSubWindow* j = janelaMdi())

@@ -526,6 +526,17 @@ void TFrmPedCompra::LimpaCampos()
 
 void TFrmPedCompra::recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto) { pgProdutos->recebeProduto(produto); }
 
+// Esc in the product look-up: the product's description and code are emptied, the code focused.
+void TFrmPedCompra::cancelaConsulta()
+{
+    CbxDescricao->setEditText(QString());
+    EdtCodigo->clear();
+    EdtCodigo->setFocus();
+}
+
+// The look-up's "Sair": the product code is emptied.
+void TFrmPedCompra::saiConsulta() { EdtCodigo->clear(); }
+
 void TFrmPedCompra::consultaFechada()
 {
     if (QWidget* w = window())

@@ -54,6 +54,8 @@ public:
 
     // zv::cadprodutos::ChamadorConsultaProduto
     void recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto) override;
+    void cancelaConsulta() override;
+    void saiConsulta() override;
     void consultaFechada() override;
 
     void aplicaBotoes() override;

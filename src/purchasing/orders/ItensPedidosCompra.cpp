@@ -343,6 +343,13 @@ void TFrmItensPedidosCompra::recebeProduto(const zv::cadprodutos::ProdutoConsult
     CbxProduto->setCurrentIndex(CbxProduto->findText(produto.descricao));
 }
 
+// Esc in the product look-up: the product code is emptied and focused.
+void TFrmItensPedidosCompra::cancelaConsulta()
+{
+    EdtCdProduto->clear();
+    EdtCdProduto->setFocus();
+}
+
 void TFrmItensPedidosCompra::consultaFechada()
 {
     if (QWidget* w = window())

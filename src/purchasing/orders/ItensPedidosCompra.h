@@ -59,6 +59,7 @@ public:
     QString linhaFiltros() const;
 
     void recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto) override;
+    void cancelaConsulta() override;
     void consultaFechada() override;
 
 protected:

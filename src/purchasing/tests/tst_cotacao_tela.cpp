@@ -13,17 +13,24 @@
 #include "purchasing/concorrencia/PrecoConcorrente.h"
 #include "purchasing/cotacao/FrmSelecionaProdutos.h"
 #include "purchasing/cotacao/MoCotacao.h"
+#include "domain/produtos/ListaProdutos.h"
+#include "products/consulta/ConsultaEstoque.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QMap>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
 namespace {
+
+// The product look-up's list reads the search columns its schema step adds.
+const bool PassosBuscaProdutoCotacao = (zv::dominio::registraPassosBuscaProduto(), true);
 
 class TelaCotacao : public TestePrincipal {
 protected:
@@ -314,6 +321,34 @@ TEST(FolhaPesquisaPreco, CorDoPrecoDeVarejo)
     } casos[] = {{{12, 9, 0, 0}, CorVarejo::Vermelho}, {{9, 0, 0, 0}, CorVarejo::Verde}, {{10, 0, 0, 0}, CorVarejo::Preto}, {{0, 0, 0, 0}, CorVarejo::Preto}};
     for (const auto& c : casos)
         EXPECT_EQ(zv::compras::corVarejo(10, c.precos), c.esperada) << c.precos[0] << " " << c.precos[1];
+}
+
+// The product look-up left without a pick: from the quotation its "Sair" empties the product code;
+// from the competitor prices Esc empties it.
+TEST_F(TelaCotacao, ConsultaDeProdutosSemEscolha)
+{
+    // Leaves the product look-up opened for `tela` by Esc or by its "Sair", and lets it go.
+    const auto semEscolha = [](QWidget* tela, zv::cadprodutos::ChamadorConsultaProduto* chamador, int tipo, bool esc) {
+        zv::cadprodutos::TFrmCdEstoque* c = zv::cadprodutos::AbreConsultaProduto(tela, chamador, tipo);
+        ASSERT_NE(c, nullptr);
+        if (esc)
+            zv::teste::tecla(c->edtConsulta, Qt::Key_Escape);
+        else
+            c->BtnMdSair->click();
+        zv::teste::processa();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    TFrmCotacao* cotacao = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(cotacao, nullptr);
+    cotacao->EdtCdProduto->setText(QStringLiteral("1"));
+    semEscolha(cotacao, cotacao, 8, false);
+    EXPECT_EQ(cotacao->EdtCdProduto->text(), QString());
+
+    TFormPrecoConcorrente* precos = abre<TFormPrecoConcorrente>(QStringLiteral("miPrecoConcorrente"), 120);
+    ASSERT_NE(precos, nullptr);
+    precos->EdtCdProduto->setText(QStringLiteral("1"));
+    semEscolha(precos, precos, 17, true);
+    EXPECT_EQ(precos->EdtCdProduto->text(), QString());
 }
 
 } // namespace

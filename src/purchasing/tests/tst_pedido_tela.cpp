@@ -11,12 +11,15 @@
 #include "purchasing/orders/ConsultaPedCompra.h"
 #include "purchasing/orders/FrmPedCompra.h"
 #include "purchasing/orders/ItensPedidosCompra.h"
+#include "domain/produtos/ListaProdutos.h"
+#include "products/consulta/ConsultaEstoque.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiSubWindow>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QLabel>
 #include <QDateEdit>
@@ -25,6 +28,9 @@
 #include <QTableWidget>
 
 namespace {
+
+// The product look-up's list reads the search columns its schema step adds.
+const bool PassosBuscaProdutoPedido = (zv::dominio::registraPassosBuscaProduto(), true);
 
 class TelaPedidoCompra : public TestePrincipal {
 protected:
@@ -513,3 +519,41 @@ TEST_F(TelaPedidoCompra, ConsultaDeItensPeloMenu)
 }
 
 } // namespace
+
+// The product look-up left without a pick: from the purchase order Esc empties the product's code
+// and description and "Sair" its code; from the order items Esc empties the product code.
+TEST_F(TelaPedidoCompra, ConsultaDeProdutosSemEscolha)
+{
+    // Leaves the product look-up opened for `tela` by Esc or by its "Sair", and lets it go.
+    const auto semEscolha = [](QWidget* tela, zv::cadprodutos::ChamadorConsultaProduto* chamador, int tipo, bool esc) {
+        zv::cadprodutos::TFrmCdEstoque* c = zv::cadprodutos::AbreConsultaProduto(tela, chamador, tipo);
+        ASSERT_NE(c, nullptr);
+        if (esc)
+            zv::teste::tecla(c->edtConsulta, Qt::Key_Escape);
+        else
+            c->BtnMdSair->click();
+        zv::teste::processa();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->EdtCodigo->setText(QStringLiteral("1"));
+    t->CbxDescricao->setEditText(QStringLiteral("ARROZ"));
+    semEscolha(t, t, 7, true);
+    EXPECT_EQ(t->EdtCodigo->text(), QString());
+    EXPECT_EQ(t->CbxDescricao->currentText(), QString());
+    t->EdtCodigo->setText(QStringLiteral("1"));
+    semEscolha(t, t, 7, false);
+    EXPECT_EQ(t->EdtCodigo->text(), QString());
+
+    permite(38, QStringLiteral("V"));
+    QAction* a = item(QStringLiteral("MiConPedido"));
+    ASSERT_TRUE(a && a->isEnabled());
+    a->trigger();
+    zv::teste::processa(20);
+    auto* itens = qobject_cast<TFrmItensPedidosCompra*>(TelaAberta(QStringLiteral("MiConPedido")));
+    ASSERT_NE(itens, nullptr);
+    itens->EdtCdProduto->setText(QStringLiteral("2"));
+    semEscolha(itens, itens, 12, true);
+    EXPECT_EQ(itens->EdtCdProduto->text(), QString());
+}

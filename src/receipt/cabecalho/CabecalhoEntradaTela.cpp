@@ -149,6 +149,11 @@ void TCabecalhoEntradaTela::monta()
     for (int i = 0; i < 8; ++i)
         t.CbxTipo->addItem(TEntrada::nomeNatureza(i));
     t.EdtCfop = campoTextoEntrada(cab, "EdtCfop", 60, 4);
+    t.Label42 = new QLabel(cab);
+    t.Label42->setObjectName(QStringLiteral("Label42"));
+    // A long nature wraps inside its columns instead of widening them.
+    t.Label42->setWordWrap(true);
+    t.Label42->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     AplicaFiltro(t.EdtCfop, Filtro::SoDigito);
     t.EdtModelo = campoTextoEntrada(cab, "EdtModelo", 50, 2);
     t.EdtModelo->setText(QStringLiteral("55"));
@@ -229,6 +234,7 @@ void TCabecalhoEntradaTela::monta()
     rotuloItens->setObjectName(QStringLiteral("LblItensTitulo"));
     g->addWidget(rotuloItens, 5, 0);
     g->addWidget(t.Lblitens, 5, 1);
+    g->addWidget(t.Label42, 5, 2, 1, 2);
     g->addWidget(rotuloAcrescimo, 5, 4, Qt::AlignRight);
     g->addWidget(t.edtAcrescimo, 5, 5);
     g->addWidget(t.Button2, 5, 6);

@@ -28,6 +28,7 @@ struct ControlesCabecalho {
     QLineEdit* EdtChave = nullptr;
     QLabel *Lblitens = nullptr, *LblPedCompra = nullptr;
     QLabel* StaticText7 = nullptr; // "Desconto (%)" or "Desconto R$"
+    QLabel* Label42 = nullptr;     // nature of the operation of the CFOP picked in the CFOP look-up
     QPushButton *BtnIteLote = nullptr, *SBF5 = nullptr;
     QPushButton* Button2 = nullptr; // "xml": the supplier NF-e import (GanchosEntrada::botaoXml)
     QLineEdit* EdtPedido = nullptr; // hidden purchase-order reference, emptied when the person changes

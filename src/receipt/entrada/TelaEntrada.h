@@ -47,6 +47,7 @@ public:
     bool gravarCredito = false;
     int codigoExtornoComissao = 0;
     QString vNrPedidoCompra;
+    QString vCFopExtendido; // extension (cdSubCFOP, two characters) of the CFOP picked in the look-up
     QString vUf; // the person's state
     bool terminouImporta = true;
     bool fornecedorHeFabricante = false;

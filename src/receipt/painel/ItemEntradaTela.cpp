@@ -314,15 +314,60 @@ void TItemEntradaTela::recebeProduto(const zv::cadprodutos::ProdutoConsultado& p
         t.CbxUnidade->setCurrentIndex(u);
 }
 
+// Esc in the product look-up: the panel's product is emptied (the code once the look-up closed).
+void TItemEntradaTela::cancelaConsulta()
+{
+    {
+        const QSignalBlocker b1(t.CbxDescricao), b2(t.CbxCdDescricao);
+        t.CbxDescricao->setCurrentIndex(-1);
+        t.CbxCdDescricao->setCurrentIndex(-1);
+    }
+    t.LblFabricante->clear();
+    t.EdtPrecoOld->setText(QStringLiteral("0,00"));
+    t.EdtCodigo->clear();
+}
+
+// The look-up's "Sair": the code is emptied.
+void TItemEntradaTela::saiConsulta() { t.EdtCodigo->clear(); }
+
 void TItemEntradaTela::consultaFechada()
 {
     t.setEnabled(true);
     t.EdtCodigo->setFocus();
 }
 
-void TItemEntradaTela::recebeCfop(int tipo, const QString& cdCFOP, const QString&, const QString&)
+// The invoice's CFOP (kinds 2, 3) also becomes the line's, with its nature and extension; the
+// line's CFOP (kinds 4, 5) leaves the invoice's alone and goes on to the quantity.
+void TItemEntradaTela::recebeCfop(int tipo, const QString& cdCFOP, const QString& cdSubCFOP, const QString& natureza)
 {
-    (tipo == 2 || tipo == 3 ? t.EdtCfop : t.EdtCFOProduto)->setText(cdCFOP.trimmed());
+    const QString codigo = cdCFOP.trimmed();
+    if (tipo == 2 || tipo == 3) {
+        t.EdtCfop->setText(codigo);
+        t.Label42->setText(natureza);
+        t.EdtCFOProduto->setText(codigo);
+        t.vCFopExtendido = cdSubCFOP.left(2);
+        t.EdtCfop->selectAll();
+        t.EdtCfop->setFocus();
+    } else if (tipo == 4 || tipo == 5) {
+        t.EdtCFOProduto->setText(codigo);
+        t.EdtQtd->selectAll();
+        t.EdtQtd->setFocus();
+    }
+}
+
+// Esc in the look-up: the CFOP it was asked for is emptied (the invoice's takes the line's and its
+// extension along) and focused.
+void TItemEntradaTela::cancelaCfop(int tipo)
+{
+    if (tipo == 2 || tipo == 3) {
+        t.EdtCfop->clear();
+        t.EdtCFOProduto->clear();
+        t.vCFopExtendido.clear();
+        t.EdtCfop->setFocus();
+    } else if (tipo == 4 || tipo == 5) {
+        t.EdtCFOProduto->clear();
+        t.EdtCFOProduto->setFocus();
+    }
 }
 
 void TItemEntradaTela::cfopFechado() { t.setEnabled(true); }

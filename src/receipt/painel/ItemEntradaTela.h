@@ -58,9 +58,12 @@ public:
 
     // ChamadorConsultaProduto
     void recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto) override;
+    void cancelaConsulta() override;
+    void saiConsulta() override;
     void consultaFechada() override;
     // ChamadorCFOP
     void recebeCfop(int tipo, const QString& cdCFOP, const QString& cdSubCFOP, const QString& natureza) override;
+    void cancelaCfop(int tipo) override;
     void cfopFechado() override;
 
 protected:

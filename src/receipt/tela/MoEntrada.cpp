@@ -400,6 +400,8 @@ void TFrmEntradas::Cancelar()
     EdtChave->clear();
     EdtCfop->clear();
     EdtCFOProduto->clear();
+    Label42->clear();
+    vCFopExtendido.clear();
     StaticText7->setText(QStringLiteral("Desconto (%)"));
     SgDados->horizontalHeaderItem(16)->setText(QStringLiteral("Desc Item %"));
     chkNotaDePedido->setChecked(false);

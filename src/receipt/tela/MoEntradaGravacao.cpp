@@ -88,7 +88,7 @@ TEntrada TFrmEntradas::getEntrada()
     n.setcodigoExtornoComissao(codigoExtornoComissao);
     n.setdtEmissao(DtEmissao->date().startOfDay());
     n.setCFOP(EdtCfop->text().trimmed());
-    n.setCFOPExtendido(EdtCfop->text().trimmed());
+    n.setCFOPExtendido(vCFopExtendido);
     n.setdtRecebimento(DtLancto->date().startOfDay());
     n.settpFrete(RgFrete->currentIndex());
     n.setalteraQtdEstoque(!ChkEstoque->isChecked());

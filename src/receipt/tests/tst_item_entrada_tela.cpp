@@ -22,6 +22,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -504,6 +505,109 @@ TEST_F(ItemEntradaTela, AsteriscoAbreAsConsultas)
     EXPECT_EQ(tela->CbxDescricao->currentText(), QStringLiteral("FEIJAO"));
     zv::teste::tecla(tela->EdtCodigo, Qt::Key_Return);
     EXPECT_EQ(tela->EdtCdCodigo->text(), QStringLiteral("2"));
+}
+
+// Leaving the product look-up without a pick: Esc empties the panel's product (description, maker,
+// previous price "0,00" and the code), "Sair" empties the code.
+TEST_F(ItemEntradaTela, ConsultaProdutosSemEscolha)
+{
+    abre();
+    const auto consulta = [this] {
+        zv::teste::tecla(tela->EdtCodigo, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+        return zv::cadprodutos::ConsultaProdutoAberta();
+    };
+    const auto solta = [] {
+        for (int i = 0; i < 3; ++i) {
+            zv::teste::processa();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+    codigo(QStringLiteral("2"));
+    ASSERT_EQ(tela->CbxDescricao->currentText(), QStringLiteral("FEIJAO"));
+    tela->LblFabricante->setText(QStringLiteral("FABRICA"));
+    tela->EdtPrecoOld->setText(QStringLiteral("12,00"));
+
+    zv::cadprodutos::TFrmCdEstoque* produtos = consulta();
+    ASSERT_NE(produtos, nullptr);
+    zv::teste::tecla(produtos->edtConsulta, Qt::Key_Escape);
+    solta();
+    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_EQ(tela->EdtCodigo->text(), QString());
+    EXPECT_EQ(tela->CbxDescricao->currentText(), QString());
+    EXPECT_EQ(tela->LblFabricante->text(), QString());
+    EXPECT_EQ(tela->EdtPrecoOld->text(), QStringLiteral("0,00"));
+
+    tela->EdtCodigo->setText(QStringLiteral("2"));
+    produtos = consulta();
+    ASSERT_NE(produtos, nullptr);
+    produtos->BtnMdSair->click();
+    solta();
+    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_EQ(tela->EdtCodigo->text(), QString());
+}
+
+// The CFOP look-up hands its pick to the field it was opened from: the invoice's CFOP also becomes
+// the line's, with its nature and its extension, which the receipt carries; the line's CFOP leaves the
+// invoice's alone; Esc empties the field it was opened from (the invoice's takes the line's along).
+TEST_F(ItemEntradaTela, ConsultaCfopPreencheNotaELinha)
+{
+    sql(QStringLiteral("UPDATE CFOP SET cdSubCFOP = '07', dsCFOP_Sai_na_Nota = 'OUTRA ENTRADA DE MERCADORIA OU' WHERE cdCFOP = '1949'"));
+    sql(QStringLiteral("UPDATE CFOP SET dsCFOP_Sai_na_Nota = 'COMPRA USO CONSUMO' WHERE cdCFOP = '1556'"));
+    abre(11); // a supplier of RJ: kinds 3 and 5
+    const auto consulta = [this](QLineEdit* campo, const QString& filtro) {
+        zv::teste::tecla(campo, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+        zv::cadprodutos::TFrmCFOP* aberta = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<zv::cadprodutos::TFrmCFOP*>(w); f && f->isVisible())
+                aberta = f;
+        if (aberta)
+            aberta->edtConsulta->setText(filtro);
+        return aberta;
+    };
+    const auto solta = [] {
+        for (int i = 0; i < 3; ++i) {
+            zv::teste::processa();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+
+    auto* nota = consulta(tela->EdtCfop, QStringLiteral("1949"));
+    ASSERT_NE(nota, nullptr);
+    EXPECT_EQ(nota->vTipoForm, 3);
+    nota->Seleciona();
+    solta();
+    EXPECT_EQ(tela->EdtCfop->text(), QStringLiteral("1949"));
+    EXPECT_EQ(tela->EdtCFOProduto->text(), QStringLiteral("1949"));
+    EXPECT_EQ(tela->Label42->text(), QStringLiteral("OUTRA ENTRADA DE MERCADORIA OU"));
+    tela->resize(1280, 900);
+    zv::teste::foto(tela.get(), QStringLiteral("entrada_cfop_natureza.png"));
+    EXPECT_EQ(tela->vCFopExtendido, QStringLiteral("07"));
+    EXPECT_EQ(tela->getEntrada().CFOPExtendido(), QStringLiteral("07"));
+
+    auto* linha = consulta(tela->EdtCFOProduto, QStringLiteral("1556"));
+    ASSERT_NE(linha, nullptr);
+    EXPECT_EQ(linha->vTipoForm, 5);
+    linha->Seleciona();
+    solta();
+    EXPECT_EQ(tela->EdtCFOProduto->text(), QStringLiteral("1556"));
+    EXPECT_EQ(tela->EdtCfop->text(), QStringLiteral("1949"));
+    EXPECT_EQ(tela->vCFopExtendido, QStringLiteral("07"));
+
+    linha = consulta(tela->EdtCFOProduto, QString());
+    ASSERT_NE(linha, nullptr);
+    linha->Cancela();
+    solta();
+    EXPECT_TRUE(tela->EdtCFOProduto->text().isEmpty());
+    EXPECT_EQ(tela->EdtCfop->text(), QStringLiteral("1949"));
+
+    tela->EdtCFOProduto->setText(QStringLiteral("1556"));
+    nota = consulta(tela->EdtCfop, QString());
+    ASSERT_NE(nota, nullptr);
+    nota->Cancela();
+    solta();
+    EXPECT_TRUE(tela->EdtCfop->text().isEmpty());
+    EXPECT_TRUE(tela->EdtCFOProduto->text().isEmpty());
+    EXPECT_TRUE(tela->vCFopExtendido.isEmpty());
 }
 
 // Entering the PIS/COFINS CST under the real-profit regime proposes it; a bonus item asks whether it

@@ -605,6 +605,16 @@ void TFrmItensLancamento::recebeProduto(const zv::cadprodutos::ProdutoConsultado
     EdtCdProdutoChange(false);
 }
 
+// Esc in the product look-up: the product code is emptied and focused.
+void TFrmItensLancamento::cancelaConsulta()
+{
+    EdtCdProduto->clear();
+    EdtCdProduto->setFocus();
+}
+
+// The look-up's "Sair": the product code is emptied.
+void TFrmItensLancamento::saiConsulta() { EdtCdProduto->clear(); }
+
 void TFrmItensLancamento::consultaFechada()
 {
     if (QWidget* janela = janelaMdi())

@@ -127,6 +127,8 @@ public:
     static std::function<QString(const QString& titulo, const QString& texto)>& pedeTexto();
 
     void recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto) override;
+    void cancelaConsulta() override;
+    void saiConsulta() override;
     void consultaFechada() override;
 
 protected:

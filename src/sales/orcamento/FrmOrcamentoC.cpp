@@ -749,6 +749,9 @@ void TFrmOrcamentoC::cancelaConsulta()
     StaticText9->clear();
 }
 
+// The look-up's "Sair": the product code is emptied.
+void TFrmOrcamentoC::saiConsulta() { EdtCodigo->clear(); }
+
 void TFrmOrcamentoC::consultaFechada() { showNormal(); }
 
 bool TFrmOrcamentoC::eventFilter(QObject* alvo, QEvent* e)

@@ -52,6 +52,7 @@ public:
     // The product look-up writes the chosen product here.
     void recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto) override;
     void cancelaConsulta() override;
+    void saiConsulta() override;
     void consultaFechada() override;
 
 protected:

@@ -10,6 +10,7 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "sales/consulta/FrmItensLancamento.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
@@ -158,6 +160,21 @@ TEST_F(ConsultaPrevenda, AbreDoMenuListaEFiltra)
     EXPECT_EQ(t->CbxProduto->currentText(), QStringLiteral("PRESUNTO | 2"));
     zv::cadprodutos::ConsultaProdutoAberta()->fecha();
     zv::teste::processa();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Esc in the look-up, and its "Sair", empty the product code.
+    for (const bool esc : {true, false}) {
+        t->EdtCdProduto->setText(QStringLiteral("2"));
+        zv::teste::digita(t->EdtCdProduto, QStringLiteral("*"));
+        zv::cadprodutos::TFrmCdEstoque* c = zv::cadprodutos::ConsultaProdutoAberta();
+        ASSERT_NE(c, nullptr);
+        if (esc)
+            zv::teste::tecla(c->edtConsulta, Qt::Key_Escape);
+        else
+            c->BtnMdSair->click();
+        zv::teste::processa();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(t->EdtCdProduto->text(), QString()) << (esc ? "Esc" : "Sair");
+    }
     // Checking one print option unchecks the other.
     t->ckbAgruparVendedor->click();
     EXPECT_FALSE(t->ckbItens->isChecked());

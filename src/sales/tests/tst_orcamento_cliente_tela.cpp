@@ -5,11 +5,13 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "sales/orcamento/FrmOrcamentoC.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 namespace {
@@ -189,4 +191,14 @@ TEST_F(TelaOrcamentoCliente, AsteriscoAbreAConsultaDeProdutos)
     EXPECT_EQ(t->SgDados->item(0, 4)->text(), QStringLiteral("54,00"));
     consulta->close();
     zv::teste::processa();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // Leaving the look-up by "Sair" empties the code typed before it.
+    t->EdtCodigo->setText(QStringLiteral("3"));
+    zv::teste::tecla(t->EdtCodigo, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    consulta = zv::cadprodutos::ConsultaProdutoAberta();
+    ASSERT_NE(consulta, nullptr);
+    consulta->BtnMdSair->click();
+    zv::teste::processa();
+    EXPECT_EQ(t->EdtCodigo->text(), QString());
 }

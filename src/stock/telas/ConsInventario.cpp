@@ -343,6 +343,16 @@ void TfrmConsInventario::recebeProduto(const zv::cadprodutos::ProdutoConsultado&
     EdtCodigoExit();
 }
 
+// Esc in the product look-up: the product code is emptied and focused.
+void TfrmConsInventario::cancelaConsulta()
+{
+    EdtCodigo->clear();
+    EdtCodigo->setFocus();
+}
+
+// The look-up's "Sair": the product code is emptied.
+void TfrmConsInventario::saiConsulta() { EdtCodigo->clear(); }
+
 void TfrmConsInventario::EdtCodigoExit()
 {
     const QString t = EdtCodigo->text().trimmed();

@@ -45,6 +45,8 @@ public:
     int anoSelecionado() const;
 
     void recebeProduto(const zv::cadprodutos::ProdutoConsultado& produto) override;
+    void cancelaConsulta() override;
+    void saiConsulta() override;
 
     QComboBox* cbxAno;
     QLineEdit* EdtPesquisa;

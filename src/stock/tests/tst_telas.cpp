@@ -1,6 +1,8 @@
 // The stock screens open from their menu items and work as a person uses them. The library's
 // screens are registered once per test program and stay registered.
 #include "stock/telas/ConsInventario.h"
+#include "domain/produtos/ListaProdutos.h"
+#include "products/consulta/ConsultaEstoque.h"
 #include "stock/telas/FrmRequisicao.h"
 #include "stock/telas/MinimoMaximo.h"
 #include "stock/telas/MoFabRacao.h"
@@ -16,6 +18,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,6 +32,9 @@
 #include <QImage>
 
 namespace {
+
+// The product look-up's list reads the search columns its schema step adds.
+const bool PassosBuscaProdutoInventario = (zv::dominio::registraPassosBuscaProduto(), true);
 
 class TelasEstoque : public zv::teste::TesteTelasEstoque {};
 
@@ -187,6 +193,30 @@ TEST_F(TelasEstoque, RelatoriosDeProducao)
 } // namespace
 
 namespace {
+
+// The product look-up left without a pick: Esc and its "Sair" empty the inventory's product code.
+TEST_F(TelasEstoque, ConsultaDeProdutosSemEscolhaNoInventario)
+{
+    // Leaves the product look-up opened for `tela` by Esc or by its "Sair", and lets it go.
+    const auto semEscolha = [](QWidget* tela, zv::cadprodutos::ChamadorConsultaProduto* chamador, int tipo, bool esc) {
+        zv::cadprodutos::TFrmCdEstoque* c = zv::cadprodutos::AbreConsultaProduto(tela, chamador, tipo);
+        ASSERT_NE(c, nullptr);
+        if (esc)
+            zv::teste::tecla(c->edtConsulta, Qt::Key_Escape);
+        else
+            c->BtnMdSair->click();
+        zv::teste::processa();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    TfrmConsInventario::Dialogos d;
+    TfrmConsInventario t(nullptr, d);
+    t.show();
+    for (const bool esc : {true, false}) {
+        t.EdtCodigo->setText(QStringLiteral("1"));
+        semEscolha(&t, &t, 16, esc);
+        EXPECT_EQ(t.EdtCodigo->text(), QString()) << (esc ? "Esc" : "Sair");
+    }
+}
 
 // The inventory month on the screen: the grid keeps the quantities above zero and paints the rows
 // changed by hand; the text file is written for the grid's rows, or refused with the product and

@@ -206,6 +206,13 @@ void TfrmAnaliseVendaProduto::recebeProduto(const ProdutoConsultado& produto)
     edtDescricao->setText(produto.descricao);
 }
 
+// Esc in the look-up: the code is emptied and focused.
+void TfrmAnaliseVendaProduto::cancelaConsulta()
+{
+    edtcdProduto->clear();
+    edtcdProduto->setFocus();
+}
+
 bool TfrmAnaliseVendaProduto::eventFilter(QObject* alvo, QEvent* e)
 {
     if ((alvo == edtcdProduto || alvo == Edit1) && e->type() == QEvent::KeyPress

@@ -29,6 +29,7 @@ public:
     void edtcdProdutoExit();
 
     void recebeProduto(const ProdutoConsultado& produto) override;
+    void cancelaConsulta() override;
 
     QLineEdit* edtcdProduto;
     QLineEdit* edtDescricao;

@@ -451,6 +451,17 @@ void TFrmCdSimilar::recebeProduto(const ProdutoConsultado& produto)
     CbxDescricao->setText(produto.descricao);
 }
 
+// Esc in the look-up: the product field and its description are emptied.
+void TFrmCdSimilar::cancelaConsulta()
+{
+    EdtCodigo->clear();
+    CbxDescricao->clear();
+    EdtCodigo->setFocus();
+}
+
+// The look-up's "Sair": the product field is emptied.
+void TFrmCdSimilar::saiConsulta() { EdtCodigo->clear(); }
+
 void TFrmCdSimilar::consultaFechada()
 {
     if (EdtCodigo->isEnabled())

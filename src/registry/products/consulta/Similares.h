@@ -38,6 +38,8 @@ public:
 
     // ChamadorConsultaProduto ("*" in EdtCodigo).
     void recebeProduto(const ProdutoConsultado& produto) override;
+    void cancelaConsulta() override;
+    void saiConsulta() override;
     void consultaFechada() override;
 
     TGrupoOpcoes* RadioGroup1;

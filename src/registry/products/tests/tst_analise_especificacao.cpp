@@ -3,9 +3,11 @@
 // the look-up's rows).
 #include "TesteConsultas.h"
 #include "products/consulta/AnaliseVendaProduto.h"
+#include "products/consulta/ConsultaEstoque.h"
 #include "products/consulta/DadosEspecificacao.h"
 #include "products/consulta/Especificacao.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +140,24 @@ TEST_F(AnaliseVenda, TelaPeloMenu)
         t->edtcdProdutoExit();
         EXPECT_EQ(t->edtDescricao->text(), QString()) << texto;
     }
+}
+
+// "*" opens the product look-up for the chart (kind 14, no "<<Todos>>" nor "07" among the item
+// types); Esc there empties the code.
+TEST_F(AnaliseVenda, EscNaConsultaEsvaziaOCodigo)
+{
+    permite(824);
+    auto* t = abrePeloMenu<TfrmAnaliseVendaProduto>(QStringLiteral("miAnaliseVendaProdutos"));
+    ASSERT_NE(t, nullptr);
+    t->edtcdProduto->setText(QStringLiteral("1"));
+    tecla(t->edtcdProduto, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    zv::cadprodutos::TFrmCdEstoque* c = zv::cadprodutos::ConsultaProdutoAberta();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->vTipoForm, 14);
+    EXPECT_EQ(c->CBxTpItem->findText(QStringLiteral("<<Todos>>")), -1);
+    tecla(c->edtConsulta, Qt::Key_Escape);
+    processa();
+    EXPECT_EQ(t->edtcdProduto->text(), QString());
 }
 
 // --- Product details viewer ---

@@ -8,6 +8,7 @@
 #include "platform/db/Consulta.h"
 #include "frame/forms/GrupoOpcoes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -316,6 +317,41 @@ TEST_F(Similares, AsteriscoAbreAConsultaDeProdutos)
     processa();
     EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("3"));
     EXPECT_EQ(t->CbxDescricao->text(), QStringLiteral("ALICATE"));
+}
+
+// Leaving the look-up without a pick: Esc empties the product field and its description, "Sair"
+// empties the product field.
+TEST_F(Similares, EscESairDaConsultaEsvaziamOProduto)
+{
+    TFrmCdSimilar* t = abre();
+    ASSERT_NE(t, nullptr);
+    monta(t, 3);
+    const auto consulta = [t] {
+        tecla(t->EdtCodigo, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+        return zv::cadprodutos::ConsultaProdutoAberta();
+    };
+    const auto solta = [] {
+        for (int i = 0; i < 3; ++i) {
+            processa();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    };
+
+    t->EdtCodigo->setText(QStringLiteral("2"));
+    t->CbxDescricao->setText(QStringLiteral("MARTELO UNHA"));
+    zv::cadprodutos::TFrmCdEstoque* c = consulta();
+    ASSERT_NE(c, nullptr);
+    tecla(c->edtConsulta, Qt::Key_Escape);
+    solta();
+    EXPECT_EQ(t->EdtCodigo->text(), QString());
+    EXPECT_EQ(t->CbxDescricao->text(), QString());
+
+    t->EdtCodigo->setText(QStringLiteral("2"));
+    c = consulta();
+    ASSERT_NE(c, nullptr);
+    clica(c->BtnMdSair);
+    solta();
+    EXPECT_EQ(t->EdtCodigo->text(), QString());
 }
 
 } // namespace
