@@ -76,6 +76,8 @@ const QHash<QString, Regra>& regrasAoSair()
         r.insert(QStringLiteral("EdtGarantiaServicos"), padraoSeVazio(QStringLiteral("60")));
         r.insert(QStringLiteral("EdtRetornoLigacaoOS"), padraoSeVazio(QStringLiteral("30")));
         r.insert(QStringLiteral("edtQtdPrints"), padraoSeVazio(QStringLiteral("1")));
+        // An empty message to the salesmen is kept as six blanks, whichever of the two fields is left.
+        r.insert(QStringLiteral("EdtMensagemVendedor"), padraoSeVazio(QStringLiteral("      ")));
         for (const char* nome : {"EdtIEMunicipal", "EdtInscricao"})
             r.insert(QLatin1String(nome), [](const QString& t) { return SoDigitos(t); });
         for (const Contador& k : contadores())

@@ -583,7 +583,7 @@ TEST_F(ConfiguracaoTela, RegrasDosCampos)
         {"EdtCarencia", "5", "005"},      {"EdtCarencia", "", "000"},       {"EdtDesconto", "2,5", "2,50"},
         {"EdtCasasQtd", "9", "4"},        {"EdtCasasPreco", "1", "2"},      {"EdtQtdCopiaCartao", "3", "1"},
         {"EdtPgDebito", "-1", "0,00"},    {"EdtGarantiaPecas", "", "30"},   {"EdtNumNota_S1", "", "00000"},
-        {"EdtInscricao", "12.345-6", "123456"},
+        {"EdtInscricao", "12.345-6", "123456"}, {"EdtMensagemVendedor", "", "      "},
     };
     for (const Saida& s : saidas) {
         QLineEdit* e = c<QLineEdit>(f, s.edit);

@@ -67,6 +67,8 @@ TEST(ModeloConfiguracao, CampoDeixadoGanhaOFormatoDaSuaRegra)
         {"EdtGarantiaServicos", "", "60"},
         {"EdtRetornoLigacaoOS", "15", "15"},
         {"edtQtdPrints", "", "1"},
+        {"EdtMensagemVendedor", "  ", "      "},
+        {"EdtMensagemVendedor", " oi ", " oi "},
         {"EdtInscricao", "12.345-6", "123456"},
         {"EdtNumNota", "42", "0000042"},
         {"EdtNumNotaServico", "", "00000"},
