@@ -2,6 +2,7 @@
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/SegredosConfiguracao.h"
+#include "frame/store/FuncoesRede.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/core/Erro.h"
 
@@ -70,6 +71,11 @@ void gravaContaEmailBoleto(const QString& servidor, const QString& usuario, cons
 std::optional<TEnvioEmailBoleto> preparaEmailBoleto(const QString& arquivo, const QString& emailDestinatario,
                                                      const QString& nomeDestinatario, QString& motivo)
 {
+    // The slip goes out only when this workstation reached the internet (the login's check).
+    if (!InternetConectada().load()) {
+        motivo = QStringLiteral("Email não enviado: não há conexão com a internet!");
+        return std::nullopt;
+    }
     if (emailDestinatario.trimmed().isEmpty()) {
         motivo = QStringLiteral("Email não enviado: informe o endereço de email do cliente!");
         return std::nullopt;

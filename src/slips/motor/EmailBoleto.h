@@ -36,7 +36,8 @@ struct TEnvioEmailBoleto {
     zv::email::Mensagem mensagem;
 };
 // The e-mail of `arquivo` (the slip's PDF) to the payer; none with the reason in `motivo` when
-// there is no address, no PDF or no relay account.
+// the workstation has no internet (`InternetConectada`), or there is no address, no PDF or no
+// relay account.
 std::optional<TEnvioEmailBoleto> preparaEmailBoleto(const QString& arquivo, const QString& emailDestinatario,
                                                      const QString& nomeDestinatario, QString& motivo);
 // Sends it (any thread) and answers the outcome; the reason of a failure never holds the key.

@@ -1,5 +1,6 @@
 #include "MotorBoletoTeste.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/store/FuncoesRede.h"
 #include "slips/motor/EmailBoleto.h"
 #include "slips/motor/NEGBoleto.h"
 
@@ -19,6 +20,8 @@ protected:
     void SetUp() override
     {
         MotorBoletoTeste::SetUp();
+        internetAntes = InternetConectada().load();
+        InternetConectada() = true;
         enviadorEmailBoleto() = [this](const zv::email::ContaSmtp& conta, const zv::email::Mensagem& m) {
             contas.push_back(conta);
             mensagensEnviadas.push_back(m);
@@ -34,6 +37,7 @@ protected:
     void TearDown() override
     {
         enviadorEmailBoleto() = zv::email::envia;
+        InternetConectada() = internetAntes;
         MotorBoletoTeste::TearDown();
     }
     void configuraRelay() { gravaContaEmailBoleto(QStringLiteral("relay.exemplo"), QStringLiteral("SMTP_Injection"), Chave,
@@ -42,8 +46,34 @@ protected:
     std::vector<zv::email::ContaSmtp> contas;
     std::vector<zv::email::Mensagem> mensagensEnviadas;
     bool falhar = false;
+    bool internetAntes = false;
     QString pdf;
 };
+
+// A workstation whose login found no internet sends no slip, now or in the background, and says
+// why; the same slip goes once the connection is back.
+TEST_F(MotorEmail, SemInternetNadaEnviado)
+{
+    configuraRelay();
+    InternetConectada() = false;
+    const QString semInternet = QStringLiteral("Email não enviado: não há conexão com a internet!");
+    const TResultadoEmail r = TNEGBoleto::enviarBoleto_EmailAgora(pdf, QStringLiteral("maria@exemplo.com"), QStringLiteral("MARIA"));
+    EXPECT_FALSE(r.enviado);
+    EXPECT_EQ(r.mensagem, semInternet);
+    QObject contexto;
+    bool avisado = false;
+    TResultadoEmail recusa;
+    EXPECT_FALSE(TNEGBoleto::enviarBoleto_Email(pdf, QStringLiteral("maria@exemplo.com"), QStringLiteral("MARIA"), &contexto,
+                                                [&](const TResultadoEmail&) { avisado = true; }, &recusa));
+    EXPECT_EQ(recusa.mensagem, semInternet);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(avisado);
+    EXPECT_TRUE(mensagensEnviadas.empty());
+
+    InternetConectada() = true;
+    EXPECT_TRUE(TNEGBoleto::enviarBoleto_EmailAgora(pdf, QStringLiteral("maria@exemplo.com"), QStringLiteral("MARIA")).enviado);
+    EXPECT_EQ(mensagensEnviadas.size(), 1u);
+}
 
 // Without an address, a PDF or the relay account nothing is sent and the reason is told.
 TEST_F(MotorEmail, SemContaOuPdfNadaEnviadoComMensagem)

@@ -1,6 +1,7 @@
 #include "TesteBoletos.h"
 
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/store/FuncoesRede.h"
 #include "platform/core/Erro.h"
 #include "slips/motor/NEGBoleto.h"
 #include "slips/remessa/EmissaoBoletoACBR.h"
@@ -305,6 +306,11 @@ TEST_F(TesteRemessa, ProtestGoesWithTheChosenSlipOnlyAndClosingWaitsForTheSettle
 TEST_F(TesteRemessa, TheEmailStepSaysWhyNothingWasSent)
 {
     EstadoLogin().ambienteNFe = 1;
+    struct Internet {
+        bool antes = InternetConectada().exchange(true);
+        ~Internet() { InternetConectada() = antes; }
+    } internet;
+    documento(QStringLiteral("2003"), 10, {{"30", QDate(2026, 4, 30)}});
     auto* t = abre();
     ASSERT_NE(t, nullptr);
     t->CkbGerarRemessa->setChecked(false);
@@ -322,6 +328,14 @@ TEST_F(TesteRemessa, TheEmailStepSaysWhyNothingWasSent)
     EXPECT_EQ(mensagens().textos(),
               QStringList{QStringLiteral("Email não enviado: a conta de envio de email dos boletos não está configurada!")});
     EXPECT_EQ(conta("Boleto"), 2);
+    // A workstation whose login found no internet: nothing sent, and said so.
+    mensagens().limpa();
+    InternetConectada() = false;
+    marca(t, QStringLiteral("2003"));
+    t->EdtEmail->setText(QStringLiteral("maria@exemplo.com.br"));
+    t->btnImprimir->click();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Email não enviado: não há conexão com a internet!")});
+    EXPECT_EQ(conta("Boleto"), 3);
     t->fecha();
 }
 
