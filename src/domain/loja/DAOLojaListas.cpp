@@ -66,7 +66,7 @@ QList<TCodigoNome> TDAOLojaConsultas::getFuncionarios(bool apenasVendedores)
     ConsultaPreparada c(QStringLiteral(
         "SELECT F.cdPessoa, F.nmFuncionario FROM Funcionario F INNER JOIN Pessoa P ON F.cdPessoa = P.cdPessoa"));
     if (apenasVendedores)
-        c << QStringLiteral("INNER JOIN Cargo C ON C.cdCargo = F.cdCargo AND C.nmCargo IN ('VENDEDOR', 'CAIXA')");
+        c << QStringLiteral("INNER JOIN Cargo C ON C.cdCargo = F.cdCargo AND zv_fold(C.nmCargo) IN ('vendedor', 'caixa')");
     c << QStringLiteral("WHERE P.dsAtivo = 'S' ORDER BY F.nmFuncionario");
     return codigosENomes(c, "cdPessoa", "nmFuncionario");
 }

@@ -13,8 +13,9 @@ using zv::dominio::conexao;
 namespace {
 
 const QString Ativo = QStringLiteral("S");
-const QString Motoboy = QStringLiteral("MOTOBOY");
-const QString Garcom = QStringLiteral("GARCOM");
+// Posts in folded form, compared with zv_fold(nmCargo): any case, with or without accents.
+const QString Motoboy = QStringLiteral("motoboy");
+const QString Garcom = QStringLiteral("garcom");
 
 // The user's rights, by his login name: row by row, and within a row in the order include "N",
 // change "A", delete "E", settle "B", view "V", print "I"; a column grants its mode when it holds
@@ -120,9 +121,9 @@ QList<TFuncionario> TDAOFuncionario::getFuncionarios(bool exibirGarcom, bool exi
     QString sql = QStringLiteral("SELECT F.cdPessoa FROM Funcionario F INNER JOIN Pessoa P ON F.cdPessoa = P.cdPessoa "
                                  "INNER JOIN Cargo G ON F.cdCargo = G.cdCargo WHERE P.dsAtivo = :ativo");
     if (!exibirMotoboy)
-        sql += QStringLiteral(" AND G.nmCargo <> :motoboy");
+        sql += QStringLiteral(" AND zv_fold(G.nmCargo) <> :motoboy");
     if (exibirGarcom)
-        sql += QStringLiteral(" AND G.nmCargo = :garcom");
+        sql += QStringLiteral(" AND zv_fold(G.nmCargo) = :garcom");
     sql += QStringLiteral(" ORDER BY P.nmPessoa");
     Consulta q(conexao(), sql);
     q.param(QStringLiteral("ativo"), Ativo);
@@ -141,7 +142,7 @@ QList<TFuncionario> TDAOFuncionario::getFuncionarios(bool exibirGarcom, bool exi
 QList<TFuncionario> TDAOFuncionario::getMotoboys()
 {
     Consulta q(conexao(), QStringLiteral("SELECT F.cdPessoa, F.nmFuncionario FROM Funcionario F "
-                                         "INNER JOIN Cargo G ON F.cdCargo = G.cdCargo WHERE G.nmCargo = :motoboy "
+                                         "INNER JOIN Cargo G ON F.cdCargo = G.cdCargo WHERE zv_fold(G.nmCargo) = :motoboy "
                                          "ORDER BY F.nmFuncionario"));
     q.executa({{"motoboy", Motoboy}});
     QList<TFuncionario> lista;

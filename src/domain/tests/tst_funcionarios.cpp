@@ -164,6 +164,30 @@ TEST_F(Funcionarios, ListasDeFuncionariosEMotoboys)
     EXPECT_EQ(nomes(TNEGFuncionario::getMotoboys()), QStringList{QStringLiteral("BRUNO MOTOBOY")});
 }
 
+// A post's name is the same post in any case and with or without its accents.
+TEST_F(Funcionarios, CargoEmQualquerCaixaEComAcento)
+{
+    auto nomes = [](const QList<TFuncionario>& lista) {
+        QStringList n;
+        for (const TFuncionario& f : lista)
+            n << f.nome();
+        return n;
+    };
+    const struct { const char *vendedor, *motoboy, *garcom; } casos[] = {
+        {"Vendedor", "Motoboy", "Garçom"},
+        {"vendedor", "motoboy", "garçom"},
+        {"VENDEDOR", "MOTOBOY", "GARÇOM"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.motoboy);
+        sql(QStringLiteral("UPDATE Cargo SET nmCargo = CASE cdCargo WHEN 1 THEN :v WHEN 2 THEN :m ELSE :g END"),
+            {{"v", QString::fromUtf8(c.vendedor)}, {"m", QString::fromUtf8(c.motoboy)}, {"g", QString::fromUtf8(c.garcom)}});
+        EXPECT_EQ(nomes(TNEGFuncionario::getFuncionarios()), (QStringList{QStringLiteral("ANA VENDEDORA"), QStringLiteral("CARLA GARCOM")}));
+        EXPECT_EQ(nomes(TDAOFuncionario::getFuncionarios(true, false)), QStringList{QStringLiteral("CARLA GARCOM")});
+        EXPECT_EQ(nomes(TNEGFuncionario::getMotoboys()), QStringList{QStringLiteral("BRUNO MOTOBOY")});
+    }
+}
+
 TEST_F(Funcionarios, Comissao)
 {
     const struct {

@@ -49,6 +49,11 @@ TEST_F(Listas, ListasDeCadastros)
     const QList<TCodigoNome> vendedores = TNEGLojaConsultas::getFuncionarios(true);
     EXPECT_EQ(nomesDaLista(vendedores), (L{"JOSE"}));
     EXPECT_EQ(vendedores[0].codigo, 400);
+    // The salesperson's post is found in any case.
+    for (const char* cargo : {"Vendedor", "vendedor"}) {
+        zv::db::executa(db(), QStringLiteral("UPDATE Cargo SET nmCargo = :n WHERE cdCargo = 1"), {{"n", QString::fromLatin1(cargo)}});
+        EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getFuncionarios(true)), (L{"JOSE"})) << cargo;
+    }
     EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getGrupos()), (L{"BEBIDAS", "LIMPEZA"}));
     EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getSubgrupos(-1)), (L{"AGUAS", "REFRIGERANTES", "SABOES"}));
     EXPECT_EQ(nomesDaLista(TNEGLojaConsultas::getSubgrupos(1)), (L{"AGUAS", "REFRIGERANTES"}));

@@ -28,18 +28,18 @@
 
 namespace {
 
-// The people the salesperson lists offer: active staff in a selling or workshop role, by name.
+// The people the salesperson lists offer: active staff in a selling or workshop role (the post in
+// any case, with or without accents), by name.
 // `primeira` is the column the list shows (the name, or the code for the code lists).
 std::unique_ptr<zv::db::Consulta> consultaVendedores(const QSqlDatabase& db, const QString& primeira)
 {
     ConsultaPreparada c;
-    const QString cargos = c.lista(QStringLiteral("cargo"), {QStringLiteral("GERENTE"), QStringLiteral("VENDEDOR"),
-                                                             QStringLiteral("CAIXA"), QStringLiteral("TECNICO"),
-                                                             QStringLiteral("MECANICO"), QString::fromUtf8("TÉCNICO"),
-                                                             QString::fromUtf8("MECÂNICO")});
+    const QString cargos = c.lista(QStringLiteral("cargo"), {QStringLiteral("gerente"), QStringLiteral("vendedor"),
+                                                             QStringLiteral("caixa"), QStringLiteral("tecnico"),
+                                                             QStringLiteral("mecanico")});
     c << QStringLiteral("SELECT %1 FROM Funcionario F INNER JOIN Cargo C ON C.cdCargo = F.cdCargo "
                         "INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa "
-                        "WHERE P.Ser = 'U' AND C.nmCargo IN (%2) AND P.dsAtivo = 'S' "
+                        "WHERE P.Ser = 'U' AND zv_fold(C.nmCargo) IN (%2) AND P.dsAtivo = 'S' "
                         "ORDER BY F.nmFuncionario, F.cdPessoa")
              .arg(primeira, cargos);
     return c.cria(db);

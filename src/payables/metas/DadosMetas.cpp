@@ -50,7 +50,7 @@ QList<ItemMeta> vendedoresMeta(const QSqlDatabase& db)
     return listaMeta(db, QStringLiteral("SELECT p.cdPessoa, p.nmPessoa FROM Pessoa p "
                                         "JOIN Funcionario f ON f.cdPessoa = p.cdPessoa "
                                         "JOIN Cargo c ON c.cdCargo = f.cdCargo "
-                                        "WHERE p.Ser = 'U' AND p.dsAtivo = 'S' AND c.nmCargo = 'Vendedor' "
+                                        "WHERE p.Ser = 'U' AND p.dsAtivo = 'S' AND zv_fold(c.nmCargo) = 'vendedor' "
                                         "ORDER BY p.nmPessoa, p.cdPessoa"));
 }
 

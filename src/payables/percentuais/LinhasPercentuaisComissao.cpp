@@ -25,13 +25,13 @@ const QList<FormaPagamentoComissao>& formasPagamentoComissao()
 
 QList<VendedorComissao> vendedoresComissao(const QSqlDatabase& db)
 {
-    static const QStringList cargos{QStringLiteral("GERENTE"), QStringLiteral("VENDEDOR"), QStringLiteral("CAIXA"),
-                                    QStringLiteral("TECNICO"), QStringLiteral("MECANICO"), QStringLiteral("TÉCNICO"),
-                                    QStringLiteral("MECÂNICO")};
+    // Posts in folded form (any case, with or without accents).
+    static const QStringList cargos{QStringLiteral("gerente"), QStringLiteral("vendedor"), QStringLiteral("caixa"),
+                                    QStringLiteral("tecnico"), QStringLiteral("mecanico")};
     zv::db::Consulta q(db, QStringLiteral("SELECT F.nmFuncionario, F.cdPessoa FROM Funcionario F "
                                           "INNER JOIN Cargo C ON C.cdCargo = F.cdCargo "
                                           "INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa "
-                                          "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' AND C.nmCargo ")
+                                          "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' AND zv_fold(C.nmCargo) ")
                                + zv::db::marcasIn(QStringLiteral("cargo"), cargos.size())
                                + QStringLiteral(" ORDER BY F.nmFuncionario, F.cdPessoa"));
     q.paramLista(QStringLiteral("cargo"), cargos);

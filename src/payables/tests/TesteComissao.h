@@ -22,8 +22,9 @@ protected:
     {
         TesteCadastroMenu::SetUp();
         zv::pagar::registraTelas();
-        insere(u("Cargo"), {{"cdCargo", 1}, {"nmCargo", u("VENDEDOR")}});
-        insere(u("Cargo"), {{"cdCargo", 2}, {"nmCargo", u("MECÂNICO")}});
+        // Posts as typed by the store, in mixed case: the salesperson lists take them in any case.
+        insere(u("Cargo"), {{"cdCargo", 1}, {"nmCargo", u("Vendedor")}});
+        insere(u("Cargo"), {{"cdCargo", 2}, {"nmCargo", u("Mecânico")}});
         insere(u("Cargo"), {{"cdCargo", 3}, {"nmCargo", u("MOTORISTA")}});
     }
 

@@ -54,6 +54,18 @@ TEST(MetasValores, PercentualSobreAsVendasEMetaAtingidaComDuasCasas)
 
 using MetasDados = TesteMetas;
 
+// The sellers offered for a goal: the salesperson's post in any case, with or without accents.
+TEST_F(MetasDados, VendedoresPeloCargoEmQualquerCaixa)
+{
+    for (const char* cargo : {"Vendedor", "VENDEDOR", "vendedor"}) {
+        zv::db::executa(db(), QStringLiteral("UPDATE Cargo SET nmCargo = :n WHERE cdCargo = 1"), {{"n", QString::fromLatin1(cargo)}});
+        QStringList nomes;
+        for (const ItemMeta& i : vendedoresMeta(db()))
+            nomes << i.nome;
+        EXPECT_EQ(nomes, (QStringList{QStringLiteral("ANA"), QStringLiteral("BETO")})) << cargo;
+    }
+}
+
 // Which items a seller's figure sums.
 TEST_F(MetasDados, VendasDoVendedorPorTipoDeMeta)
 {

@@ -228,6 +228,21 @@ TEST_F(PercentuaisComissao, LinesArePaymentsOfThePeriodsSalesByTheCheckedForms)
     EXPECT_EQ(d.valor(0, QStringLiteral("vendedor")).toString(), QStringLiteral("BETO"));
 }
 
+// The report's sellers: the posts in any case, with or without accents; other posts left out.
+TEST_F(PercentuaisComissao, SellersByTheirPostInAnyCase)
+{
+    pessoas();
+    const struct { const char *vendedor, *tecnico; } casos[] = {{"Vendedor", "Técnico"}, {"vendedor", "tecnico"}, {"VENDEDOR", "TECNICO"}};
+    for (const auto& c : casos) {
+        sql(QStringLiteral("UPDATE Cargo SET nmCargo = CASE cdCargo WHEN 1 THEN :v ELSE :t END WHERE cdCargo IN (1, 2)"),
+            {{"v", QString::fromUtf8(c.vendedor)}, {"t", QString::fromUtf8(c.tecnico)}});
+        QStringList nomes;
+        for (const auto& v : zv::pagar::vendedoresComissao(db()))
+            nomes << v.nome;
+        EXPECT_EQ(nomes, (QStringList{QStringLiteral("ANA"), QStringLiteral("BETO")})) << c.vendedor;
+    }
+}
+
 // --- The screen ---
 
 TEST_F(PercentuaisComissao, RulesAreAddedChangedAndDeletedOnTheScreen)

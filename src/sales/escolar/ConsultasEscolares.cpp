@@ -24,7 +24,7 @@ QSqlQuery consultaListas(const QSqlDatabase& db, const QString& ano, bool porEsc
     if (comAno)
         sql += QStringLiteral(" AND zv_ano(L.Ano) = :ano");
     if (comTexto)
-        sql += QStringLiteral(" AND E.dsEscola LIKE :dsEscola");
+        sql += QStringLiteral(" AND zv_fold(E.dsEscola) LIKE zv_fold(:dsEscola)");
     sql += QStringLiteral(" ORDER BY 2 DESC, 3, 4");
     zv::db::Consulta q(db, sql);
     if (comAno)

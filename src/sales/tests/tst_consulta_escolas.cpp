@@ -3,6 +3,7 @@
 #include "LojaTeste.h"
 #include "Tela.h"
 #include "sales/escolar/ConsultaEscolas.h"
+#include "sales/escolar/ConsultasEscolares.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -70,4 +71,29 @@ TEST_F(ConsultaEscolas, EnterSemLinhasNaoEscolhe)
     });
     d.exec();
     EXPECT_FALSE(d.escolha().has_value());
+}
+
+// The school filter ignores case and accents on both engines.
+TEST_F(ConsultaEscolas, FiltroPorEscolaEmQualquerCaixaESemAcento)
+{
+    sql("INSERT INTO Escola (cdEscola, dsEscola) VALUES (4, 'ESCOLA SÃO JOSÉ')");
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ListaEscolar (cdLista, cdSerie, Ano, cdEscola) VALUES (5, 5, :a, 4)"),
+                    {{"a", QDateTime(QDate(2025, 3, 1), QTime(0, 0))}});
+    const struct { const char* texto; bool porEscola; QStringList listas; } casos[] = {
+        {"escola", true, {"2", "5"}},
+        {"Escola x", true, {"2"}},
+        {"sao jose", true, {"5"}},
+        {"SÃO", true, {"5"}},
+        {"colégio", true, {"3"}},
+        {"nenhuma", true, {}},
+        {"nenhuma", false, {"2", "3", "5"}},
+    };
+    for (const auto& c : casos) {
+        QSqlQuery q = zv::vendas::escolar::consultaListas(db(), QStringLiteral("2025"), c.porEscola, QString::fromUtf8(c.texto));
+        QStringList listas;
+        while (q.next())
+            listas << q.value(0).toString();
+        listas.sort();
+        EXPECT_EQ(listas, c.listas) << c.texto;
+    }
 }

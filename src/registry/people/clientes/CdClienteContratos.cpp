@@ -179,7 +179,7 @@ void TFrmCdCliente::preparaContratos()
                                             "INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
                                             "INNER JOIN Cargo C ON C.cdCargo = U.cdCargo "
                                             "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' "
-                                            "AND C.nmCargo IN ('VENDEDOR', 'CAIXA', 'MECANICO', 'TÉCNICO') ORDER BY P.nmPessoa"));
+                                            "AND zv_fold(C.nmCargo) IN ('vendedor', 'caixa', 'mecanico', 'tecnico') ORDER BY P.nmPessoa"));
     t.executa();
     while (t.proxima())
         CBTecnico->addItem(t.valor(0).toString(), t.valor(1));

@@ -147,6 +147,25 @@ TEST_F(ContratosClientes, ContratoTrimestralAbreQuatroVisitasPreventivas)
 }
 
 // The button refuses, and writes nothing, while editing, for any status but "Aberto" and without visits.
+// The technician list takes the workshop posts in any case, with or without accents; a courier is
+// left out.
+TEST_F(ContratosClientes, TecnicosPeloCargoEmQualquerCaixa)
+{
+    sql(QStringLiteral("UPDATE Cargo SET nmCargo = 'Técnico' WHERE cdCargo = 3"));
+    sql(QStringLiteral("INSERT INTO Cargo (cdCargo, nmCargo) VALUES (4, 'Mecânico'), (5, 'Motoboy')"));
+    pessoa(41, QStringLiteral("Mário Mecânico"), QStringLiteral("U"));
+    pessoa(42, QStringLiteral("Moacir Motoboy"), QStringLiteral("U"));
+    sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa, cdCargo) VALUES (41, 4), (42, 5)"));
+    TFrmCdCliente* t = abreContrato(1);
+    ASSERT_NE(t, nullptr);
+    QStringList nomes;
+    for (int i = 0; i < t->CBTecnico->count(); ++i)
+        nomes << t->CBTecnico->itemText(i);
+    // The store's cashier post is typed "Caixa".
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("Ana Vendedora"), QStringLiteral("Beto Vendedor"), QStringLiteral("Caio Caixa"),
+                                  QStringLiteral("Mário Mecânico"), QStringLiteral("Téo Técnico")}));
+}
+
 TEST_F(ContratosClientes, BotaoRecusaForaDeNavegacaoStatusOuVisitas)
 {
     struct Caso {

@@ -93,7 +93,7 @@ QList<std::pair<QString, int>> pessoasDaAnalise(const QSqlDatabase& db, PessoaDa
         break;
     case PessoaDaAnalise::Vendedor:
         sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
-                             "INNER JOIN Cargo C ON F.cdCargo = C.cdCargo WHERE C.nmCargo = 'Vendedor' AND P.Ser = 'U' "
+                             "INNER JOIN Cargo C ON F.cdCargo = C.cdCargo WHERE zv_fold(C.nmCargo) = 'vendedor' AND P.Ser = 'U' "
                              "ORDER BY P.nmPessoa, P.cdPessoa");
         break;
     case PessoaDaAnalise::Fornecedor:

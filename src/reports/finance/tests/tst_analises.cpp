@@ -109,6 +109,18 @@ TEST_F(Analises, DozeMesesInteiros)
 // What each view counts in March 2024: the customer's and the salesman's sales and returns, the
 // sales of the products a supplier supplies or a manufacturer makes and their warranties sent
 // out; everybody's when nobody is chosen.
+// The salesperson list of the analysis takes the post in any case.
+TEST_F(Analises, VendedoresPeloCargoEmQualquerCaixa)
+{
+    for (const char* cargo : {"Vendedor", "VENDEDOR", "vendedor"}) {
+        sql(QStringLiteral("UPDATE Cargo SET nmCargo = :n WHERE cdCargo = 1"), {{"n", QString::fromLatin1(cargo)}});
+        QStringList nomes;
+        for (const auto& [nome, codigo] : pessoasDaAnalise(db(), PessoaDaAnalise::Vendedor))
+            nomes << nome + QLatin1Char('|') + QString::number(codigo);
+        EXPECT_EQ(nomes, (QStringList{QStringLiteral("VENDEDOR X|20"), QStringLiteral("VENDEDOR Y|21")})) << cargo;
+    }
+}
+
 TEST_F(Analises, LinhasDeCadaVisao)
 {
     const QDate d(2024, 3, 10);

@@ -43,10 +43,10 @@ const ParLista Fabricantes{
     " WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY P.nmPessoa, P.cdPessoa"};
 const ParLista Vendedores{
     "SELECT P.nmPessoa, P.cdPessoa FROM Funcionario F INNER JOIN Cargo C ON C.cdCargo = F.cdCargo"
-    " INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE P.dsAtivo = 'S' AND C.nmCargo IN ('VENDEDOR','CAIXA')"
+    " INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE P.dsAtivo = 'S' AND zv_fold(C.nmCargo) IN ('vendedor','caixa')"
     " ORDER BY P.nmPessoa, P.cdPessoa",
     "SELECT P.cdPessoa, P.nmPessoa FROM Funcionario F INNER JOIN Cargo C ON C.cdCargo = F.cdCargo"
-    " INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE P.dsAtivo = 'S' AND C.nmCargo IN ('VENDEDOR','CAIXA')"
+    " INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE P.dsAtivo = 'S' AND zv_fold(C.nmCargo) IN ('vendedor','caixa')"
     " ORDER BY P.nmPessoa, P.cdPessoa"};
 const ParLista Produtos{"SELECT nmProduto, cdProduto FROM Produto ORDER BY nmProduto, cdProduto",
                         "SELECT cdProduto, nmProduto FROM Produto ORDER BY nmProduto, cdProduto"};

@@ -155,6 +155,27 @@ TEST_F(ResumosTelas, EntradasPareiaCodigoENomeEImprimeOsLotes)
     EXPECT_GE(textos.count(QStringLiteral("AGUA")), 2); // one line per batch
 }
 
+// The salesperson list of the entries report takes the selling and cashier posts in any case.
+TEST_F(ResumosTelas, EntradasListamVendedoresPeloCargoEmQualquerCaixa)
+{
+    for (const auto& [cd, cargo] : {std::pair{1, "Vendedor"}, std::pair{2, "caixa"}, std::pair{3, "Gerente"}})
+        insere(db(), QStringLiteral("Cargo"), {{QStringLiteral("cdCargo"), cd}, {QStringLiteral("nmCargo"), QString::fromLatin1(cargo)}});
+    for (const auto& [cd, nome, cargo] : {std::tuple{400, "JOSE", 1}, std::tuple{401, "ANA", 2}, std::tuple{402, "BETO", 3}}) {
+        insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("nmPessoa"), QString::fromLatin1(nome)},
+                                                {QStringLiteral("Ser"), QStringLiteral("U")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+        insere(db(), QStringLiteral("Funcionario"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("cdCargo"), cargo}});
+    }
+    auto* t = abre<TFrmEntrada>("miEntrada", 41, "0");
+    ASSERT_NE(t, nullptr);
+    t->RDGSelecao->setCurrentIndex(9);
+    t->RDGSelecaoClick();
+    EXPECT_EQ(t->LblCliente->text(), QStringLiteral("Vendedor"));
+    QStringList nomes;
+    for (int i = 0; i < t->CBCliente->count(); ++i)
+        nomes << t->CBCliente->itemText(i);
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("ANA"), QStringLiteral("JOSE")}));
+}
+
 TEST_F(ResumosTelas, DescontosPedemPermissaoENaoParamNoValorZero)
 {
     // Without the right the screen does not open.
