@@ -1,6 +1,7 @@
 // The label screen and the product file import driven from their menu items as a person would:
 // the label list with its quantities to the generated text, saved and handed off; the import of
 // a file with its defaults.
+#include "products/tests/ConsultaProdutoTeste.h"
 #include "pricing/RegistroPrecos.h"
 #include "pricing/etiquetas/FrmImpEtiqueta.h"
 #include "pricing/etiquetas/InstalacaoEtiquetas.h"
@@ -272,17 +273,7 @@ TEST_F(TelasEtiquetas, ImportacaoPelaTela)
 // The product look-up left without a pick by its "Sair" empties the product code.
 TEST_F(TelasEtiquetas, SairDaConsultaDeProdutosEsvaziaOCodigo)
 {
-    // Leaves the product look-up opened for `tela` by Esc or by its "Sair", and lets it go.
-    const auto semEscolha = [](QWidget* tela, zv::cadprodutos::ChamadorConsultaProduto* chamador, int tipo, bool esc) {
-        zv::cadprodutos::TFrmCdEstoque* c = zv::cadprodutos::AbreConsultaProduto(tela, chamador, tipo);
-        ASSERT_NE(c, nullptr);
-        if (esc)
-            zv::teste::tecla(c->edtConsulta, Qt::Key_Escape);
-        else
-            c->BtnMdSair->click();
-        zv::teste::processa();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
+    const auto semEscolha = zv::teste::saiDaConsultaSemEscolha;
     auto* t = abreItem<TFrmImpEtiqueta>("Mietiqueta", 411, u("V"));
     ASSERT_NE(t, nullptr);
     t->EdtCodigo->setText(u("2"));

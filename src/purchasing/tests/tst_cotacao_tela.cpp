@@ -1,5 +1,6 @@
 // The quotation and competitor survey screens from the main menu: rights, a new number taken at the
 // save, the result pages and the orders, the spreadsheet import, and the survey's load order.
+#include "products/tests/ConsultaProdutoTeste.h"
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
 #include "domain/compras/DAOCotacao.h"
@@ -327,17 +328,7 @@ TEST(FolhaPesquisaPreco, CorDoPrecoDeVarejo)
 // from the competitor prices Esc empties it.
 TEST_F(TelaCotacao, ConsultaDeProdutosSemEscolha)
 {
-    // Leaves the product look-up opened for `tela` by Esc or by its "Sair", and lets it go.
-    const auto semEscolha = [](QWidget* tela, zv::cadprodutos::ChamadorConsultaProduto* chamador, int tipo, bool esc) {
-        zv::cadprodutos::TFrmCdEstoque* c = zv::cadprodutos::AbreConsultaProduto(tela, chamador, tipo);
-        ASSERT_NE(c, nullptr);
-        if (esc)
-            zv::teste::tecla(c->edtConsulta, Qt::Key_Escape);
-        else
-            c->BtnMdSair->click();
-        zv::teste::processa();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
+    const auto semEscolha = zv::teste::saiDaConsultaSemEscolha;
     TFrmCotacao* cotacao = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
     ASSERT_NE(cotacao, nullptr);
     cotacao->EdtCdProduto->setText(QStringLiteral("1"));

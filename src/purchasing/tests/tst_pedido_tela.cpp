@@ -1,5 +1,6 @@
 // The purchase-order screens from the main menu: rights, saving, a failed save keeping the typed
 // order, the look-up and the items consultation.
+#include "products/tests/ConsultaProdutoTeste.h"
 #include "TextosTela.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "PreviaRelatorio.h"
@@ -524,17 +525,7 @@ TEST_F(TelaPedidoCompra, ConsultaDeItensPeloMenu)
 // and description and "Sair" its code; from the order items Esc empties the product code.
 TEST_F(TelaPedidoCompra, ConsultaDeProdutosSemEscolha)
 {
-    // Leaves the product look-up opened for `tela` by Esc or by its "Sair", and lets it go.
-    const auto semEscolha = [](QWidget* tela, zv::cadprodutos::ChamadorConsultaProduto* chamador, int tipo, bool esc) {
-        zv::cadprodutos::TFrmCdEstoque* c = zv::cadprodutos::AbreConsultaProduto(tela, chamador, tipo);
-        ASSERT_NE(c, nullptr);
-        if (esc)
-            zv::teste::tecla(c->edtConsulta, Qt::Key_Escape);
-        else
-            c->BtnMdSair->click();
-        zv::teste::processa();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
+    const auto semEscolha = zv::teste::saiDaConsultaSemEscolha;
     TFrmPedCompra* t = abre();
     ASSERT_NE(t, nullptr);
     t->EdtCodigo->setText(QStringLiteral("1"));

@@ -1,5 +1,6 @@
 // The stock screens open from their menu items and work as a person uses them. The library's
 // screens are registered once per test program and stay registered.
+#include "products/tests/ConsultaProdutoTeste.h"
 #include "stock/telas/ConsInventario.h"
 #include "domain/produtos/ListaProdutos.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -197,17 +198,7 @@ namespace {
 // The product look-up left without a pick: Esc and its "Sair" empty the inventory's product code.
 TEST_F(TelasEstoque, ConsultaDeProdutosSemEscolhaNoInventario)
 {
-    // Leaves the product look-up opened for `tela` by Esc or by its "Sair", and lets it go.
-    const auto semEscolha = [](QWidget* tela, zv::cadprodutos::ChamadorConsultaProduto* chamador, int tipo, bool esc) {
-        zv::cadprodutos::TFrmCdEstoque* c = zv::cadprodutos::AbreConsultaProduto(tela, chamador, tipo);
-        ASSERT_NE(c, nullptr);
-        if (esc)
-            zv::teste::tecla(c->edtConsulta, Qt::Key_Escape);
-        else
-            c->BtnMdSair->click();
-        zv::teste::processa();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    };
+    const auto semEscolha = zv::teste::saiDaConsultaSemEscolha;
     TfrmConsInventario::Dialogos d;
     TfrmConsInventario t(nullptr, d);
     t.show();
