@@ -610,6 +610,9 @@ TEST_F(CdProduto, SaidaDosCamposDeValor)
     t->EdtQtdMinima->setText(QStringLiteral("x1"));
     EXPECT_THROW(t->pgGeral->EdtQtdMinimaExit(), zv::Erro);
     EXPECT_EQ(t->EdtQtdMinima->text(), QStringLiteral("x1"));
+    t->EdtValCompra->setText(QStringLiteral("1,2,3"));
+    EXPECT_THROW(t->pgPreco->EdtValCompraExit(), zv::Erro);
+    EXPECT_EQ(t->EdtValCompra->text(), QStringLiteral("1,2,3")) << "a text that is not a price stays as typed";
 }
 
 // The product details print (Especificações): code and description as title, the price and the text.

@@ -603,13 +603,20 @@ void PaginaPreco::EdtValorExit() { CalculaMargemPelaVenda(); }
 
 void PaginaPreco::EdtValCompraExit()
 {
-    bool ok = false;
-    double v = numero(tela.EdtValCompra->text(), &ok);
-    if (tela.EdtValCompra->text().trimmed().isEmpty() || v <= 0)
-        v = 0.001;
-    else if (!ok)
-        throw zv::Erro(QStringLiteral("'%1' não é um valor válido").arg(tela.EdtValCompra->text()));
-    tela.EdtValCompra->setText(FormataDecimais(tela.m_config.CasasPreco, zv::Currency::paraQuatroCasas(v).paraDouble()));
+    // Empty, or not above zero at four decimals, is the least price; a text that is not a number
+    // stays as typed and is reported.
+    const QString texto = tela.EdtValCompra->text();
+    double v = 0.001;
+    if (!texto.trimmed().isEmpty()) {
+        bool ok = false;
+        const double lido = numero(texto, &ok);
+        if (!ok)
+            throw zv::Erro(QStringLiteral("'%1' não é um valor válido").arg(texto));
+        const double quatroCasas = zv::Currency::paraQuatroCasas(lido).paraDouble();
+        if (quatroCasas > 0)
+            v = quatroCasas;
+    }
+    tela.EdtValCompra->setText(FormataDecimais(tela.m_config.CasasPreco, v));
     RecalculaComposicao();
 }
 
