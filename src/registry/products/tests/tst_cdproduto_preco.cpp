@@ -317,10 +317,13 @@ TEST_F(CdProdutoPreco, RotulosDasPaginasDePrecoETributos)
         {t->EdtReducao, "Redução%"},
         {t->edtCdControleFCI, "Código FCI"},
         {t->edtPrecoMaxConsumidor, "P.M.C."},
+        {t->EdtAnvisa, "ANVISA"},
     };
     for (const auto& [campo, texto] : rotulos)
         EXPECT_EQ(rotulo(campo), QString::fromUtf8(texto)) << campo->objectName().toStdString();
     EXPECT_EQ(t->ckbFundoCombatePobreza->text(), QStringLiteral("Calcular Fundo de Combate a Pobreza (FCP)"));
+    // Outside a wholesaler the box is hidden with its own caption; a wholesaler's reads "CPF".
+    EXPECT_EQ(t->CkbMVAST->text(), QStringLiteral("MVAST"));
 }
 
 // The normalisations of the page's fields when they are left; a purchase-ICMS reduction outside 0

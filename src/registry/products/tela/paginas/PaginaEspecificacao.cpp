@@ -125,7 +125,7 @@ void PaginaEspecificacao::monta()
     tela.lbSimpro = rotulo("lbSimpro", QStringLiteral("Simpro"));
     tela.lbSaoLucas = rotulo("lbSaoLucas", QStringLiteral("São Lucas"));
     tela.lblCodigoMS = rotulo("lblCodigoMS", QStringLiteral("Registro MS"));
-    tela.Label96 = rotulo("Label96", QStringLiteral("Cód. Anvisa"));
+    tela.Label96 = rotulo("Label96", QStringLiteral("ANVISA"));
     tela.LblUnidade = rotulo("LblUnidade", QStringLiteral("Códigos de convênios:"));
     tela.edtGeap = edit("edtGeap", 90, 15);
     tela.edtSUS = edit("edtSUS", 90, 15);

@@ -210,7 +210,7 @@ void PaginaTributos::monta()
     tela.EdtReducao = cabecalho("EdtReducao");
     tela.EdtMVAST = valor("EdtMVAST");
     tela.EdtMVASTRET = valor("EdtMVASTRET");
-    tela.CkbMVAST = marca("CkbMVAST", QStringLiteral("MVA ST"));
+    tela.CkbMVAST = marca("CkbMVAST", QStringLiteral("MVAST"));
     tela.ckbFundoCombatePobreza = marca("ckbFundoCombatePobreza", QStringLiteral("Calcular Fundo de Combate a Pobreza (FCP)"));
     tela.EdtCFOPD = edit("EdtCFOPD", 60, 4);
     tela.EdtCFOPF = edit("EdtCFOPF", 60, 4);
