@@ -3,11 +3,9 @@
 #include "domain/entrada/DAOEntradaComum.h"
 #include "domain/produtos/ProdutoAlterado.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/Dialeto.h"
 #include "platform/db/Relogio.h"
 
 #include <QSet>
-#include <algorithm>
 #include <map>
 
 namespace zv::dominio::entrada {
@@ -24,25 +22,14 @@ bool atualizaPrecos(const TEntrada& nota, const TItensEntrada& it)
     return nota.alteraCadastro() && it.percDesconto() != 100 && (tipo == 0 || tipo == 1 || tipo == 3);
 }
 
-// The registry's prices of the products, read in lists of bound codes.
+// The registry's prices of the products.
 std::map<int, Precos> precosDoCadastro(const QSqlDatabase& db, const QSet<int>& produtos)
 {
-    QList<int> codigos(produtos.begin(), produtos.end());
-    std::sort(codigos.begin(), codigos.end());
-    // SQLite finds each named marker by walking the list of names: short lists there.
-    const qsizetype porComando = zv::db::ehSQLite(db) ? 100 : 1000;
     std::map<int, Precos> r;
-    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += porComando) {
-        const qsizetype n = std::min(porComando, codigos.size() - inicio);
-        zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, vlCompra, vlPreco, vlAtacado FROM Produto WHERE cdProduto %1")
-                                   .arg(zv::db::marcasIn(QStringLiteral("cd"), n)));
-        for (qsizetype i = 0; i < n; ++i)
-            q.param(QStringLiteral("cd") + QString::number(i), codigos.at(inicio + i));
-        q.executa();
-        while (q.proxima())
-            r[q.valor(0).toInt()] = {zv::Currency::deVariant(q.valor(1)), zv::Currency::deVariant(q.valor(2)),
-                                     zv::Currency::deVariant(q.valor(3))};
-    }
+    leProdutos(db, produtos, QStringLiteral("cdProduto, vlCompra, vlPreco, vlAtacado"), [&r](const zv::db::Consulta& q) {
+        r[q.valor(0).toInt()] = {zv::Currency::deVariant(q.valor(1)), zv::Currency::deVariant(q.valor(2)),
+                                 zv::Currency::deVariant(q.valor(3))};
+    });
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAORecibo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
 #include "domain/entrada/DAOEntradaComum.h"
@@ -148,6 +149,24 @@ QString estoqueDevolvido(const QString& coluna, const QString& parametro, const 
 {
     const QString valor = QStringLiteral("CAST(ROUND(CAST(COALESCE(%1, 0) - :%2 AS NUMERIC), 3) AS DOUBLE PRECISION)").arg(coluna, parametro);
     return tipo.isEmpty() ? valor : QStringLiteral("CASE WHEN COALESCE(dsTIPO_ITEM, '') <> :%1 THEN %2 ELSE %3 END").arg(tipo, valor, coluna);
+}
+
+void leProdutos(const QSqlDatabase& db, const QSet<int>& produtos, const QString& colunas,
+                const std::function<void(const zv::db::Consulta&)>& porLinha)
+{
+    QList<int> codigos(produtos.begin(), produtos.end());
+    std::sort(codigos.begin(), codigos.end());
+    // SQLite finds each named marker by walking the list of names: short lists there.
+    const qsizetype porComando = zv::db::ehSQLite(db) ? 100 : 1000;
+    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += porComando) {
+        const qsizetype n = std::min(porComando, codigos.size() - inicio);
+        zv::db::Consulta q(db, QStringLiteral("SELECT %1 FROM Produto WHERE cdProduto %2").arg(colunas, zv::db::marcasIn(QStringLiteral("cd"), n)));
+        for (qsizetype i = 0; i < n; ++i)
+            q.param(QStringLiteral("cd") + QString::number(i), codigos.at(inicio + i));
+        q.executa();
+        while (q.proxima())
+            porLinha(q);
+    }
 }
 
 void executa(const QSqlDatabase& db, const QString& sql, zv::db::Parametros valores)

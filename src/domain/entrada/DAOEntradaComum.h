@@ -7,13 +7,19 @@
 #include "domain/produtos/Produto.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
 #include <vector>
+
+namespace zv::db {
+class Consulta;
+}
 
 namespace zv::dominio::entrada {
 
@@ -38,6 +44,10 @@ QVariant pedidoCompra(const TEntrada& nota);
 
 // Runs one write of a per-item operation (joining the caller's transaction): on the statement the
 // open TGravacaoEntrada keeps for `sql`, or on a new one.
+// Reads `colunas` of the products of `produtos` (codes bound in short lists, ascending) and hands
+// each row to `porLinha`.
+void leProdutos(const QSqlDatabase& db, const QSet<int>& produtos, const QString& colunas,
+                const std::function<void(const zv::db::Consulta&)>& porLinha);
 void executa(const QSqlDatabase& db, const QString& sql, zv::db::Parametros valores);
 void executa(const QSqlDatabase& db, const QString& sql, const std::vector<std::pair<QString, QVariant>>& valores);
 

@@ -4,7 +4,6 @@
 
 #include "domain/compras/DAOPedidoCompra.h"
 #include "platform/db/Consulta.h"
-#include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
 #include "domain/entrada/AlteracoesPrecoEntrada.h"
@@ -131,21 +130,10 @@ struct SituacaoProduto {
 // stay as they are still costs a statement over every product of the receipt).
 std::map<int, SituacaoProduto> situacaoProdutos(const QSqlDatabase& db, const QSet<int>& produtos)
 {
-    QList<int> codigos(produtos.begin(), produtos.end());
-    std::sort(codigos.begin(), codigos.end());
-    // SQLite finds each named marker by walking the list of names: short lists there.
-    const qsizetype porComando = zv::db::ehSQLite(db) ? 100 : 1000;
     std::map<int, SituacaoProduto> r;
-    for (qsizetype inicio = 0; inicio < codigos.size(); inicio += porComando) {
-        const qsizetype n = std::min(porComando, codigos.size() - inicio);
-        zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, dsAtivo, dsTIPO_ITEM, cdPessoa FROM Produto WHERE cdProduto %1")
-                                   .arg(zv::db::marcasIn(QStringLiteral("cd"), n)));
-        for (qsizetype i = 0; i < n; ++i)
-            q.param(QStringLiteral("cd") + QString::number(i), codigos.at(inicio + i));
-        q.executa();
-        while (q.proxima())
-            r[q.valor(0).toInt()] = {q.valor(1).toString(), q.valor(2).toString(), q.valor(3)};
-    }
+    leProdutos(db, produtos, QStringLiteral("cdProduto, dsAtivo, dsTIPO_ITEM, cdPessoa"), [&r](const zv::db::Consulta& q) {
+        r[q.valor(0).toInt()] = {q.valor(1).toString(), q.valor(2).toString(), q.valor(3)};
+    });
     return r;
 }
 
