@@ -275,16 +275,12 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
             return Desfecho::Desistiu;
         }
     }
+    // An entry's launch row: the purchase order it received and the receipt that spent the supplier's
+    // credit for it.
+    const std::optional<TLinhaLancto> entrada = saida ? std::nullopt : TDAOLancto::le(db, l.chave);
     // Only an entry that received a purchase order has arrivals to take back, and never more than
     // the order holds as arrived.
-    const bool comPedidoCompra =
-        !saida
-        && zv::db::escalar(db,
-                           QStringLiteral("SELECT nrPedidoCompra FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P "
-                                          "AND dsStatus = :S"),
-                           {{"L", numero}, {"P", pessoa}, {"S", l.chave.dsStatus}})
-                   .toInt()
-               > 0;
+    const bool comPedidoCompra = entrada && entrada->nrPedidoCompra.value_or(0) > 0;
     if (comPedidoCompra) {
         const QString recusa = TDAOLojaConsultas::recusaEstornoPedidoCompra(l.chave);
         if (!recusa.isEmpty()) {
@@ -327,7 +323,6 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         }
     } else {
         // The supplier's credit the entry's payment spent, named on its launch.
-        const std::optional<TLinhaLancto> entrada = TDAOLancto::le(db, l.chave);
         reciboCredito = entrada ? entrada->nrReciboCredito.value_or(0) : 0;
         zv::db::Consulta q(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsLancamento_1 = :L AND cdMedico = :P "
                                               "AND dsStatus = 'A' ORDER BY dsLancamento"));
