@@ -327,14 +327,6 @@ void TFrmRelEntSai::QRMdRelBeforePrint()
     m_totalLiquido = m_totalBruto = Currency();
     m_somaQtd = 0;
     m_ajuste = 0;
-    const Dados& d = QRMdRel.dados();
-    for (int i = 0; i < d.quantidade(); ++i) {
-        const Registro r(&d, i);
-        const double qtd = r.valor(QStringLiteral("nrQtd")).toDouble();
-        m_totalLiquido += Currency::deVariant(r.valor(QStringLiteral("TOTALITEM")));
-        m_totalBruto += totalSemDesconto(qtd, r.valor(QStringLiteral("vlUnitario_Bruto")));
-        m_somaQtd += qtd;
-    }
 }
 
 void TFrmRelEntSai::somaDoLancamento(const Registro& primeira)
@@ -349,9 +341,14 @@ void TFrmRelEntSai::somaDoLancamento(const Registro& primeira)
         if (QRGroup1->valorChave(r) != chave)
             break;
         const double qtd = r.valor(QStringLiteral("nrQtd")).toDouble();
-        m_grupoLiquido += Currency::deVariant(r.valor(QStringLiteral("TOTALITEM")));
-        m_grupoBruto += totalSemDesconto(qtd, r.valor(QStringLiteral("vlUnitario_Bruto")));
-        // The averages' counters, whether the items print or not.
+        const Currency liquido = Currency::deVariant(r.valor(QStringLiteral("TOTALITEM")));
+        const Currency bruto = totalSemDesconto(qtd, r.valor(QStringLiteral("vlUnitario_Bruto")));
+        m_grupoLiquido += liquido;
+        m_grupoBruto += bruto;
+        // The report's sums and the averages' counters, whether the items print or not.
+        m_totalLiquido += liquido;
+        m_totalBruto += bruto;
+        m_somaQtd += qtd;
         Conta_Itens += qtd;
         Conta_Real += (Currency::deVariant(r.valor(QStringLiteral("vlUnitario"))) * qtd).arredondaPar(4);
     }

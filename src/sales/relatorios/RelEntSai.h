@@ -80,8 +80,8 @@ private:
     QString linhaVendedor(const zv::rel::Registro& r);
     QString linhaLote(const zv::rel::Registro& r);
     QString nomePessoa(const QVariant& cdPessoa);
-    // The net and gross totals of the launch whose first row this is, from all its rows; adds its
-    // quantities and values to the averages' counters.
+    // The net and gross totals of the launch whose first row this is, from all its rows; adds them
+    // to the report's sums and its quantities and values to the averages' counters.
     void somaDoLancamento(const zv::rel::Registro& primeira);
 
     // Running figures of the current launch and of the report.
