@@ -110,7 +110,7 @@ TEST_F(ManutTela, DiasVemDaConfiguracaoESeguemSuasCaixas)
 TEST_F(ManutTela, ProdutosParadosSaoDesativadosENuncaUsadosExcluidos)
 {
     const QDate recente(2026, 3, 1), antiga(2026, 1, 1); // cut-off at 30 days: 14/02/2026
-    for (int cd : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15})
+    for (int cd : {1, 2, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16})
         produto(cd, 0);
     produto(3, 0, 1);
     produto(4, 5);
@@ -129,6 +129,8 @@ TEST_F(ManutTela, ProdutosParadosSaoDesativadosENuncaUsadosExcluidos)
     sql(QStringLiteral("INSERT INTO iteEnvelope (cdProduto) VALUES (12)"));
     sql(QStringLiteral("INSERT INTO PRODUTO_ALT_SPED (cdProduto, dsDescricao, dtIni, dtFim) VALUES (13, 'Antigo', :a, :a)"), {{"a", antiga}});
     sql(QStringLiteral("INSERT INTO IteOrcamento (nrOrcamento, cdIteLcto, cdProduto) VALUES (1, 1, 14)"));
+    // 16: an ingredient of product 1's formula, named by nothing else.
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 16, 2, 0)"));
 
     TFrmManut* f = abreTela();
     ASSERT_NE(f, nullptr);
@@ -156,7 +158,7 @@ TEST_F(ManutTela, ProdutosParadosSaoDesativadosENuncaUsadosExcluidos)
     executa(f, {{f->CheckBox6, nullptr}});
     EXPECT_EQ(mensagens().textos(), (QStringList{PerguntaManutencao, Sucesso}));
     EXPECT_EQ(coluna(QStringLiteral("SELECT cdProduto FROM Produto ORDER BY cdProduto")),
-              (QStringList{"1", "2", "5", "6", "7", "8", "10", "11", "12", "13", "14"}))
+              (QStringList{"1", "2", "5", "6", "7", "8", "10", "11", "12", "13", "14", "16"}))
         << "never used: 3, 4, 9 and 15 go; each table that uses a product keeps it";
     EXPECT_EQ(eventos14(), 2);
 }

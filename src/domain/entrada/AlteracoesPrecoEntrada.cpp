@@ -18,8 +18,7 @@ struct Precos {
 
 bool atualizaPrecos(const TEntrada& nota, const TItensEntrada& it)
 {
-    const int tipo = nota.tpNaturezaOp();
-    return nota.alteraCadastro() && it.percDesconto() != 100 && (tipo == 0 || tipo == 1 || tipo == 3);
+    return atualizaPrecosDoCadastro(nota.alteraCadastro(), nota.tpNaturezaOp(), it.percDesconto());
 }
 
 // The registry's prices of the products.
@@ -34,6 +33,11 @@ std::map<int, Precos> precosDoCadastro(const QSqlDatabase& db, const QSet<int>& 
 }
 
 } // namespace
+
+bool atualizaPrecosDoCadastro(bool alteraCadastro, int tipo, double percDesconto)
+{
+    return alteraCadastro && percDesconto != 100 && (tipo == 0 || tipo == 1 || tipo == 3);
+}
 
 zv::Currency precoAlterado(zv::Currency antigo, zv::Currency novo)
 {

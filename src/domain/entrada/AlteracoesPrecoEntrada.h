@@ -16,6 +16,9 @@ namespace zv::dominio::entrada {
 // item, each starting from the prices the earlier item left.
 // The new price a record takes: the old one when they differ by a cent or less.
 zv::Currency precoAlterado(zv::Currency antigo, zv::Currency novo);
+// Whether an item's registry update writes the product's purchase price, sale prices and markups:
+// entry kinds 0, 1 and 3 with the registry changed, and no gift at 100 % discount.
+bool atualizaPrecosDoCadastro(bool alteraCadastro, int tipo, double percDesconto);
 
 class AlteracoesPrecoEntrada {
 public:

@@ -220,7 +220,7 @@ public:
     static void Exclui(zv::db::Transacao& t, int cdProduto);
     // Deactivates the products without stock, composition or movement since `corte`.
     static void DesativaSemMovimentoDesde(zv::db::Transacao& t, const QDate& corte);
-    // Removes the products no document, similar pair or fiscal record names.
+    // Removes the products no document, similar pair, formula or fiscal record names.
     static void ExcluiSemUso(zv::db::Transacao& t);
 
     // ---- the promotion row ItePromocao (DAOProdutoPromocao.cpp) ----

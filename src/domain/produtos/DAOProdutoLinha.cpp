@@ -587,7 +587,8 @@ void TDAOProduto::DesativaSemMovimentoDesde(Transacao& t, const QDate& corte)
 
 void TDAOProduto::ExcluiSemUso(Transacao& t)
 {
-    // Similar products pair two products: a product of either side is in use.
+    // Similar products pair two products: a product of either side is in use. An ingredient a
+    // composed product's formula names is in use too.
     zv::db::executa(t.db(), QStringLiteral(
         "DELETE FROM Produto WHERE cdProduto NOT IN ("
         "SELECT I.cdProduto FROM IteLcto I WHERE I.cdProduto IS NOT NULL GROUP BY I.cdProduto "
@@ -595,6 +596,7 @@ void TDAOProduto::ExcluiSemUso(Transacao& t)
         "UNION SELECT Z.cdProduto FROM IteCotacao Z GROUP BY Z.cdProduto "
         "UNION SELECT M.cdproduto FROM ProdutoSimilar M GROUP BY M.cdproduto "
         "UNION SELECT M.cdsimilar FROM ProdutoSimilar M GROUP BY M.cdsimilar "
+        "UNION SELECT F.cdProdFormula FROM Formula F GROUP BY F.cdProdFormula "
         "UNION SELECT L.cdProduto FROM IteOrcamento L WHERE L.cdProduto IS NOT NULL GROUP BY L.cdProduto "
         "UNION SELECT N.cdProduto FROM IteChamado N GROUP BY N.cdProduto "
         "UNION SELECT J.cdProduto FROM iteEnvelope J WHERE J.cdProduto IS NOT NULL GROUP BY J.cdProduto "

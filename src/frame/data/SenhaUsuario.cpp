@@ -101,7 +101,9 @@ void lePermissoes(const QSqlDatabase& db, const QString& dsNome, const std::func
 
 bool atualizaLegado(const QSqlDatabase& db, const Usuario& u, const QString& senha)
 {
-    return ehHash(u.dsSenha) || gravaHash(db, u, geraHash(senha.left(6)));
+    // The whole password as typed: the legacy form counted only its first six characters, and a
+    // hash of those alone would refuse the same typing from the next login on.
+    return ehHash(u.dsSenha) || gravaHash(db, u, geraHash(senha));
 }
 
 bool gravaHash(const QSqlDatabase& db, const Usuario& u, const QString& hash)

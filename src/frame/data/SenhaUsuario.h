@@ -59,7 +59,8 @@ void lePermissoes(const QSqlDatabase& db, const QString& dsNome, const std::func
 // he had stay exactly the same. Runs inside the caller's transaction; hash the password first.
 bool gravaHash(const QSqlDatabase& db, const Usuario& u, const QString& hash);
 // After a password was accepted: a stored value still in the legacy shifted form is replaced by a
-// hash of the password (its first six characters, all that form could hold), as gravaHash does.
+// hash of the whole password as typed (the legacy form compared only its first six characters; the
+// user goes on typing what he typed), as gravaHash does.
 // True when the stored value is a hash now; false when it changed meanwhile.
 bool atualizaLegado(const QSqlDatabase& db, const Usuario& u, const QString& senha);
 

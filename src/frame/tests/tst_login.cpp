@@ -259,6 +259,8 @@ TEST_F(LoginTeste, TresSenhasErradasFechamOPrograma)
         EXPECT_FALSE(log.contains(QLatin1String(s))) << s;
 }
 
+// A returning user whose password is still the legacy six-character form types his eight: he is
+// in, the stored value becomes a hash of what he typed, and the same typing lets him in again.
 TEST_F(LoginTeste, SenhaLegadaAceitaUmaVezERegravadaComoHash)
 {
     const QString legado = CodificaSenha(QStringLiteral("123456"), QStringLiteral("C"));
@@ -270,25 +272,25 @@ TEST_F(LoginTeste, SenhaLegadaAceitaUmaVezERegravadaComoHash)
     // Only the first six characters counted in the legacy form.
     TFrmPedeSenha* tela = abre();
     ASSERT_NE(tela, nullptr);
-    entra(tela, QStringLiteral("JOSE"), QStringLiteral("123456789"));
+    entra(tela, QStringLiteral("JOSE"), QStringLiteral("12345678"));
     ASSERT_TRUE(loginFechado()) << mensagens().ultimo().toStdString();
     const QString hash = um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'JOSE'")).toString();
     EXPECT_TRUE(SenhaUsuario::ehHash(hash));
-    EXPECT_TRUE(SenhaUsuario::confere(QStringLiteral("123456"), hash));
+    EXPECT_TRUE(SenhaUsuario::confere(QStringLiteral("12345678"), hash));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'JOSE'")).toInt(), 1);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsSenha IS NOT NULL")).toInt(), 0);
     EXPECT_EQ(EstadoLogin().cdUsuario, QStringLiteral("9"));
     EXPECT_EQ(VerificaPermissao(QStringLiteral("11"), QStringLiteral("N"), false), QStringLiteral("S"));
     EXPECT_EQ(VerificaPermissao(QStringLiteral("51"), QStringLiteral("V"), false), QStringLiteral("N"));
 
-    // A user switch: the hash holds the password itself now.
+    // A user switch: the hash holds the whole password now; its first six alone are refused.
     EstadoLogin().PrimeiroLogin = false;
     tela = abre();
     ASSERT_NE(tela, nullptr);
-    entra(tela, QStringLiteral("JOSE"), QStringLiteral("123456789"));
+    entra(tela, QStringLiteral("JOSE"), QStringLiteral("123456"));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
-    entra(tela, QStringLiteral("jose"), QStringLiteral("123456"));
-    EXPECT_TRUE(loginFechado());
+    entra(tela, QStringLiteral("jose"), QStringLiteral("12345678"));
+    EXPECT_TRUE(loginFechado()) << mensagens().ultimo().toStdString();
     EXPECT_EQ(EstadoLogin().nmUsuario, QStringLiteral("JOSE"));
     EXPECT_EQ(VerificaPermissao(QStringLiteral("11"), QStringLiteral("N"), false), QStringLiteral("S"));
 }

@@ -37,6 +37,11 @@ bool encontra(zv::Currency i, zv::Currency f, zv::Currency a, zv::Currency b)
     return (i <= a && f >= a) || (i <= b && f >= b) || (i > a && f < b);
 }
 
+// Two stations checking ranges at once see each other's rule only once it is committed: every
+// check of a write takes this lock first, so the second waits for the first to end and then
+// reads its rule.
+void travaRegras(const QSqlDatabase& db) { zv::db::travaAteOFim(db, QStringLiteral("PercentualComissao.faixas")); }
+
 } // namespace
 
 void TDAOPercentualComissao::preparaLista(zv::db::Consulta& consulta, int campoFiltro, const QString& texto)
@@ -102,6 +107,7 @@ TDAOPercentualComissao::Resultado TDAOPercentualComissao::inclui(const QSqlDatab
 {
     Resultado r;
     zv::db::Transacao t(db);
+    travaRegras(db);
     r.conflito = procuraConflito(db, -1, regra.descontoInicial, regra.descontoFinal);
     if (r.conflito != -1)
         return r;
@@ -124,6 +130,7 @@ TDAOPercentualComissao::Resultado TDAOPercentualComissao::altera(const QSqlDatab
     Resultado r;
     r.codigo = regra.codigo;
     zv::db::Transacao t(db);
+    travaRegras(db);
     r.conflito = procuraConflito(db, regra.codigo, regra.descontoInicial, regra.descontoFinal);
     if (r.conflito != -1)
         return r;

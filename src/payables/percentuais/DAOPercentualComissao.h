@@ -43,10 +43,11 @@ public:
         int codigo = 0;     // the rule written (new key on insert)
         int conflito = -1;  // the conflicting rule's code; nothing written when not -1
     };
-    // Inserts a new rule unless its range meets another's; the check and the write share one
-    // transaction, so two workstations cannot add overlapping rules at once.
+    // Inserts a new rule unless its range meets another's. The check and the write share one
+    // transaction that first takes the rules' lock (zv::db::travaAteOFim), so a second workstation
+    // adding or changing a rule at the same moment waits, then sees this one and is refused.
     static Resultado inclui(const QSqlDatabase& db, const TRegraComissao& regra);
-    // Changes the rule `regra.codigo` unless its new range meets another rule's.
+    // Changes the rule `regra.codigo` unless its new range meets another rule's, under the same lock.
     static Resultado altera(const QSqlDatabase& db, const TRegraComissao& regra);
     // Deletes the rule; false when it no longer exists.
     static bool exclui(const QSqlDatabase& db, int codigo);

@@ -1,5 +1,6 @@
 // Commission rules by discount range: the rule store, the report's lines and the rule screen
 // opened from its menu item.
+#include "Espera.h"
 #include "PreviaRelatorio.h"
 #include "TesteCadastroMenu.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -9,7 +10,9 @@
 #include "payables/percentuais/CdPercentuaisComissao.h"
 #include "payables/percentuais/DAOPercentualComissao.h"
 #include "payables/percentuais/LinhasPercentuaisComissao.h"
+#include "platform/db/Conexao.h"
 #include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 #include "platform/report/Dados.h"
 #include "frame/forms/GrupoOpcoes.h"
 
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSqlQueryModel>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +150,55 @@ TEST_F(PercentuaisComissao, RangesThatMeetConflictEvenAtABound)
     nova.comissao = pc("1");
     EXPECT_EQ(TDAOPercentualComissao::inclui(db(), nova).conflito, r1);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM PercentualComissao")).toInt(), 2);
+}
+
+// Two workstations add overlapping ranges at one instant: the second one's check runs while the
+// first still holds its transaction open with its rule written. It waits for the first, then sees
+// that rule and is refused.
+TEST_F(PercentuaisComissao, OverlappingRangesFromTwoStationsAtOnceOneIsRefused)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite admite um só escritor: a segunda estação já espera ao abrir a transação";
+    const auto faixa = [](const char* a, const char* b, const char* comissao) {
+        TRegraComissao r;
+        r.descontoInicial = pc(a);
+        r.descontoFinal = pc(b);
+        r.comissao = pc(comissao);
+        return r;
+    };
+    const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
+    TDAOPercentualComissao::Resultado primeira, segunda;
+    QString erro;
+    bool esperou = false;
+    zv::db::comConexaoAvulsa(QStringLiteral("olha"), p, [&](const QSqlDatabase& olha) {
+        zv::db::Transacao t(db());
+        primeira = TDAOPercentualComissao::inclui(db(), faixa("0", "10", "5"));
+        std::unique_ptr<QThread> outra(QThread::create([&] {
+            try {
+                segunda = zv::db::comConexaoAvulsa(QStringLiteral("estacaoB"), p, [&](const QSqlDatabase& c) {
+                    return TDAOPercentualComissao::inclui(c, faixa("5", "15", "3"));
+                });
+            } catch (const std::exception& x) {
+                erro = zv::detalheDe(x);
+            }
+        }));
+        outra->start();
+        // Until the other station waits on a lock, or ends without waiting (which fails below).
+        zv::teste::esperaAte([&] {
+            esperou = zv::db::escalar(olha, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                                           "AND wait_event_type = 'Lock'"))
+                          .toInt()
+                > 0;
+            return esperou || outra->isFinished();
+        });
+        t.confirma();
+        outra->wait();
+    });
+    EXPECT_TRUE(esperou) << "a segunda estação conferiu as faixas sem esperar pela primeira";
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(primeira.conflito, -1);
+    EXPECT_EQ(segunda.conflito, primeira.codigo);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM PercentualComissao")).toInt(), 1);
 }
 
 TEST_F(PercentuaisComissao, CommissionOfADiscountFallsInAClosedRangeOrIsZero)

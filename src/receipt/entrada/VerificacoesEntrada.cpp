@@ -1,6 +1,7 @@
 #include "receipt/entrada/VerificacoesEntrada.h"
 
 #include "domain/entrada/NEGEntrada.h"
+#include "domain/produtos/NEGProduto.h"
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/EstadoLogin.h"
@@ -41,6 +42,14 @@ int inteiroDoTexto(const QString& texto, bool* ok = nullptr) { return texto.trim
 bool AceitaLucroNegativo() { return ConfiguracaoLoja().atual()->entradaAceitaLucroNegativo(); }
 bool SemConferirTotalXML() { return ConfiguracaoLoja().atual()->entradaSemConferirTotalXML(); }
 bool ConfereMargemDoTipo(int tipo) { return tipo == 0 || tipo == 1; }
+
+double MargemDaLinha(zv::Currency preco, zv::Currency custoFinal, double margemGuardada)
+{
+    if (custoFinal <= zv::Currency())
+        return duasCasasVerificacao(margemGuardada);
+    double valor = 0;
+    return TNEGProduto::calcValorMargem(2, preco, custoFinal, {}, {}, valor);
+}
 bool AcrescimoNaEntrada() { return InstalacaoListada(QStringLiteral("ENTRADA"), QStringLiteral("Acrescimo"), EstadoLogin().flagEmpresa); }
 
 QString UfDaPessoa(int cdPessoa)

@@ -84,6 +84,10 @@ bool SemConferirTotalXML();
 // Whether an entry kind is held to a positive margin: purchases only (0 invoice, 1 order). A
 // customer return and the other entries are valued as they come, whatever the sale price.
 bool ConfereMargemDoTipo(int tipo);
+// The margin (%) of one side of a receipt line from its sale price and final cost, as the item
+// panel works it out from a typed price (2 decimals); a line without a final cost (one of a
+// reopened receipt) keeps the margin it holds.
+double MargemDaLinha(zv::Currency preco, zv::Currency custoFinal, double margemGuardada);
 // Whether this installation offers the surcharge on the supplier's NF-e bills (the receipt's box
 // edtAcrescimo): its identity listed in Quillon.ini [ENTRADA] Acrescimo. Off by default.
 bool AcrescimoNaEntrada();

@@ -92,11 +92,16 @@ void transfereCabecalho(const NotaImportada& n, TfrmCodFornecedor& form, TFrmEnt
     t.listaItens.clear();
 }
 
-// The invoice's unit selected as the purchase unit, registered first when missing.
+// The invoice's unit selected as the purchase unit, registered first when missing; an item without
+// a unit is bought in the product's sale unit.
 void unidadeDoItem(const QString& uCom, TFrmEntradas& t)
 {
-    if (uCom.trimmed().isEmpty())
+    if (uCom.trimmed().isEmpty()) {
+        const int i = t.CbxUnidadeCompra->findText(t.CbxUnidade->currentText().trimmed(), Qt::MatchFixedString);
+        if (i >= 0)
+            t.CbxUnidadeCompra->setCurrentIndex(i);
         return;
+    }
     const QString codigo = importacao::unidadeDaNota(uCom.trimmed());
     try {
         if (!TDAOUnidade::getUnidade(codigo)) {

@@ -642,6 +642,10 @@ void TItemEntradaTela::EdtPVenda_AExit(bool doFormCodFornecedor)
             focaRecusa(t.isImportacaoXML ? FocoItem::Grade : FocoItem::EdtPCompra);
             return;
         }
+        // Both sides from the line as it stands: the retail price may never have been left since
+        // the cost was typed, and the margin refusal of the confirmation reads its margin.
+        if (ConfereMargemDoTipo(tipo))
+            recalcula(2);
         recalcula(1);
         if (const auto r = ConfereCustoAtacado(tipo, !t.terminouImporta, consumo, ConfereCustoAtacadoLigado(), numeroDe(t.EdtPVenda_A),
                                                numeroDe(t.lblCustoFinal_A->text()))) {

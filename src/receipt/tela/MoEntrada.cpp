@@ -8,6 +8,7 @@
 #include "receipt/painel/PaginaItem.h"
 #include "receipt/reabertura/PaginaReabertura.h"
 
+#include "domain/entrada/AlteracoesPrecoEntrada.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -326,12 +327,24 @@ QList<ProdutoAntesDepois> TFrmEntradas::CarregaCDSProduto()
         std::optional<ProdutoAntesDepois> p = PrecosAntes(celula(SgDados, l, 0).toInt());
         if (!p)
             continue;
+        // "After" is what the save stores: the row's values where its registry update writes the
+        // prices, the product's own where it keeps them ("Não alterar cadastro", a gift, an entry
+        // kind that changes no price).
         const auto dois = [&](int coluna) { return std::round(numeroDe(celula(SgDados, l, coluna)) * 100) / 100; };
-        p->vlPreco = dois(4);
-        p->vlAtacado = dois(18);
-        p->MarkupA = dois(23);
-        p->MarkupV = dois(22);
-        p->vlCompra = dois(12);
+        if (zv::dominio::entrada::atualizaPrecosDoCadastro(!CheckBox1->isChecked(), CbxTipo->currentIndex(),
+                                                           numeroDe(celula(SgDados, l, 16)))) {
+            p->vlPreco = dois(4);
+            p->vlAtacado = dois(18);
+            p->MarkupA = dois(23);
+            p->MarkupV = dois(22);
+            p->vlCompra = dois(12);
+        } else {
+            p->vlPreco = p->_vlPreco;
+            p->vlAtacado = p->_vlAtacado;
+            p->MarkupA = p->_MarkupA;
+            p->MarkupV = p->_MarkupV;
+            p->vlCompra = p->_vlCompra;
+        }
         r.append(*p);
     }
     return r;

@@ -132,10 +132,16 @@ bool TFrmEntradas::haLucroNegativo()
         const QString cd = celula(SgDados, l, 0);
         if (cd.isEmpty())
             break;
-        const bool negativo = numeroDe(celula(SgDados, l, 14)) < 0 || (numeroDe(celula(SgDados, l, 19)) < 0 && EdtPVenda_A->isVisible());
-        if (!negativo || l - 1 >= listaItens.size())
+        if (l - 1 >= listaItens.size())
             continue;
-        const auto& p = listaItens.at(l - 1).produto();
+        // Both margins from the line's prices and final costs as they stand now, not the margins
+        // the panel last showed.
+        const TItensEntrada& it = listaItens.at(l - 1);
+        const bool negativo = MargemDaLinha(it.vlVarejo(), it.vlCustoFinalV(), it.margemVarejo()) < 0
+                              || (MargemDaLinha(it.vlAtacado(), it.vlCustoFinalA(), it.margemAtacado()) < 0 && EdtPVenda_A->isVisible());
+        if (!negativo)
+            continue;
+        const auto& p = it.produto();
         if (p && p->dsTIPO_ITEM() == QLatin1String("07"))
             continue;
         // The refused row becomes the current one and goes into the item panel, as a click on it does.

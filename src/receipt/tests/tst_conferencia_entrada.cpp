@@ -118,6 +118,54 @@ TEST_F(ConferenciaEntrada, AntesEDepoisComESemFinanceiro)
     EXPECT_TRUE(comFinanceiro->textos().contains(QStringLiteral("Conferência de Lançamento de  Entrada - Antes e Depois")));
 }
 
+// The before/after page of a saved receipt prints what the registry holds afterwards: with "Não
+// alterar cadastro" the product keeps its prices, and so does the page's "Depois"; otherwise the
+// item's new prices.
+TEST_F(ConferenciaEntrada, AntesEDepoisImprimeOQueOCadastroGuardou)
+{
+    EstadoLogin().habilitaLoteValidade = false;
+    std::shared_ptr<zv::rel::ModeloPaginas> pagina;
+    GanchosEntrada::defineImprimeConferencia([&](QWidget*, const ReciboImpresso& r) {
+        if (r.anteseDepois)
+            pagina = PreparaAntesDepois(r)->QRMdRel.monta();
+    });
+    struct Caso {
+        const char* numero;
+        bool naoAlterarCadastro;
+        QStringList linha; // purchase, retail and wholesale price, each before and after
+    };
+    const Caso casos[] = {
+        {"101", true, {"38,00", "38,00", "40,00", "40,00", "39,00", "39,00"}},
+        {"102", false, {"38,00", "5,50", "40,00", "10,00", "39,00", "9,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        sql(QStringLiteral("UPDATE Produto SET vlCompra = 38, vlPreco = 40, vlAtacado = 39 WHERE cdProduto = 1"));
+        pagina.reset();
+        abre();
+        cabecalho(QString::fromLatin1(c.numero), QStringLiteral("66,00"));
+        tela->CheckBox1->setChecked(c.naoAlterarCadastro);
+        item(1, QStringLiteral("12,000"), QStringLiteral("5,50"));
+        mensagens().limpa();
+        mensagens().responde({true, true}); // confirm; print the conference
+        tela->BtnConfirmarClick();
+        ASSERT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!")))
+            << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        ASSERT_NE(pagina, nullptr);
+        ASSERT_EQ(pagina->quantidadePaginas(), 1);
+        QStringList linha;
+        for (const auto& l : zv::rel::linhasDeTexto(pagina->paginas[0])) {
+            QStringList textos;
+            for (const zv::rel::ItemPagina* it : l)
+                textos << it->texto;
+            if (const qsizetype i = textos.indexOf(QStringLiteral("ARROZ")); i >= 0)
+                linha = textos.mid(i + 1);
+        }
+        EXPECT_EQ(linha, c.linha);
+        EXPECT_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 1")).toDouble(), c.naoAlterarCadastro ? 40 : 10);
+    }
+}
+
 // A customer return prints its receipt on the order report, with the salesperson and the credit.
 TEST_F(ConferenciaEntrada, DevolucaoComCreditoNoRelatorioDoPedido)
 {

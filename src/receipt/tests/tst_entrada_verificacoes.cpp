@@ -242,10 +242,11 @@ TEST_F(EntradaVerificacoes, MargemNegativaCarregaLinhaNoPainel)
     abre();
     cabecalho(QStringLiteral("310"), QStringLiteral("60,00"));
     item(1, QStringLiteral("6,000"), QStringLiteral("5,00"));
+    // The second row came in with a final cost above its retail price of 10,00; the panel still
+    // shows the first product.
+    tela->lblCustoFinal->setText(QStringLiteral("12,00"));
     item(2, QStringLiteral("6,000"), QStringLiteral("5,00"));
     TFrmEntradas& t = *tela;
-    // The second row came in with a negative margin; the panel still shows the first product.
-    t.SgDados->item(1, 14)->setText(QStringLiteral("-3,00"));
     t.isImportacaoXML = true;
     t.EdtCdCodigo->setText(QStringLiteral("1"));
     t.EdtMargem->setText(QStringLiteral("50,00"));

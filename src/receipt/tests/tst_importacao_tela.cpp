@@ -209,6 +209,22 @@ TEST_F(ImportacaoTela, ItemSemProdutoCancelaATransferencia)
     EXPECT_TRUE(tela->isEnabled());
 }
 
+// An item the invoice gives no unit is bought in its product's sale unit; the transfer goes on.
+TEST_F(ImportacaoTela, ItemSemUnidadeDeCompraTomaAUnidadeDeVenda)
+{
+    NotaImportada n = nota();
+    n.itens[1][colnf::CodProprio] = QStringLiteral("2");
+    n.itens[1][colnf::uCom] = QString();
+    n.itens.removeLast();
+    abreForm(n);
+    mensagens().limpa();
+    form->btbtnImportar->click();
+    apaga();
+    ASSERT_EQ(tela->listaItens.size(), 2) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(tela->listaItens[1].und_Compra(), QStringLiteral("UN"));
+    EXPECT_EQ(zv::recebimento::celula(tela->SgDados, 2, 32), QStringLiteral("UN"));
+}
+
 // The early ends: a file that is not a distribution NF-e, an invoice for another company answered
 // No, a base CFOP of another state, an issuer that is not registered, no base CFOP at all.
 TEST_F(ImportacaoTela, FinsAntecipados)

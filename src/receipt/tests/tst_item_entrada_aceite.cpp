@@ -120,3 +120,36 @@ TEST_F(ItemEntradaAceite, QuantidadeDaNotaZeroNaoDivide)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O valor para o fator de conversão deve ser maior que zero."));
     EXPECT_FALSE(tela->EdtQtd->isReadOnly());
 }
+
+// A cost that passes the registry's retail price (8,00), the item confirmed from the wholesale price
+// without the retail price ever being left: the confirmation works out the retail margin from the
+// line as it stands and refuses the item. A line that reached the grid with a margin worked out
+// before its cost (the panel's margin left at the registry's) is refused by the save too.
+TEST_F(ItemEntradaAceite, CustoAcimaDoVarejoConfirmadoPeloAtacadoRecusado)
+{
+    EstadoLogin().habilitaLoteValidade = false;
+    compra(QStringLiteral("1"), QStringLiteral("20,00"), QStringLiteral("1"));
+    tela->EdtPVenda_A->setText(QStringLiteral("30,000"));
+    mensagens().responde({true}); // "Confirma o lançamento desse produto?"
+    sai(tela->EdtPVenda_A, tela->EdtCodigo);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não é possível salvar um produto código 7 com lucro negativo, ou seja, com prejuízo!")))
+        << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    EXPECT_TRUE(tela->listaItens.isEmpty());
+    EXPECT_EQ(tela->EdtPVenda->text(), QStringLiteral("8,00")); // the typed price stays
+    EXPECT_LT(numeroDe(tela->EdtMargem), 0);
+    EXPECT_GT(numeroDe(tela->lblCustoFinal->text()), 8);
+
+    tela->EdtMargem->setText(QStringLiteral("30,00"));
+    const auto linha = tela->pgItem->criarItemEntrada(0);
+    ASSERT_TRUE(linha.has_value()) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    tela->AcrescentaItemEntrada(*linha);
+    tela->EdtLancto->setText(QStringLiteral("100"));
+    tela->EdtModelo->setText(QStringLiteral("01"));
+    tela->EdtTotal->setText(QStringLiteral("20,00"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    tela->BtnConfirmarClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não é possível salvar um produto com lucro negativo, ou seja, com prejuízo!"))
+        << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto")), 0);
+}
