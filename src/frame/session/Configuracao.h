@@ -67,7 +67,7 @@ inline constexpr const char* OcultaDescontoDanfe = "Campo_38";       // "1": the
 inline constexpr const char* CodigoNaNota = "Campo_49";              // "R", "B", "I": the code printed on the invoice
 inline constexpr const char* EmiteNFSe = "campo_44";                 // NFS-e issue
 inline constexpr const char* BaixaSoEstoqueNota = "Campo_56";        // "S": the invoice only lowers the stock
-inline constexpr const char* ComprovanteLaser80 = "CAMPO_24";        // "S": 80-column slip on a laser/USB printer
+inline constexpr const char* ComprovanteLaser80 = "CAMPO_24";        // "S": 80-column slip on a laser/USB printer, else text
 inline constexpr const char* PerguntaComprovante40 = "campo_26";     // "S": ask before the 40-column slip
 inline constexpr const char* OcultaDescontoItemPrevenda = "Campo_51"; // "S": no item discount on the pre-sale print
 inline constexpr const char* OrientacaoImagem = "Campo_50";          // "P" landscape, "R" portrait
@@ -151,6 +151,9 @@ public:
     bool entradaSemConferirTotalXML() const { return letra(zv::configuracao::nome::EntradaSemConferirTotalXML) == QLatin1String("S"); }
     // The consignment follow-up prints are on for this installation.
     bool relatoriosConsignados() const { return letra(zv::configuracao::nome::RelatoriosConsignados) == QLatin1String("S"); }
+    // The 80-column quote reprint goes to a laser or USB printer ("S", as the configuration box
+    // writes it when ticked); "N", the unticked box, and no value send it to the text printer.
+    bool comprovanteLaser80() const { return letra(zv::configuracao::nome::ComprovanteLaser80) == QLatin1String("S"); }
     QString cofinsPadrao() const { return texto(coluna(zv::configuracao::nome::CofinsPadrao)); }
     bool geraSpedFiscal() const { return marca(coluna(zv::configuracao::nome::GeraSpedFiscal)); }
     bool geraSintegra() const { return marca(coluna(zv::configuracao::nome::GeraSintegra)); }

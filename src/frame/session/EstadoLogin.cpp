@@ -139,7 +139,6 @@ void TEstadoLogin::copiaConfiguracao(const QSqlRecord& r)
         AutorizadorNFe = QStringLiteral("BA3");
     texto(n::CadastraProdutosXML, cadastraProdutosXML, 1);
     texto(n::UsoCreditoVenda, usoCreditoVenda, 1);
-    texto(n::ComprovanteLaser80, comprovanteLaser80, 1);
     texto(n::OcultaDescontoItemPrevenda, ocultaDescontoItemPrevenda, 1);
     texto(n::CodigoNaNota, codigoNaNota, 1);
     texto(n::Atacadista, atacadista, 1);

@@ -95,7 +95,6 @@ public:
     QString qtdLoteCadastro;
     QString cadastraProdutosXML;
     QString usoCreditoVenda;
-    QString comprovanteLaser80;
     QString ocultaDescontoItemPrevenda;
     QString codigoNaNota;
     QString atacadista;

@@ -165,7 +165,7 @@ const DefItem Itens[] = {
     {"MiMovimento", "MiControle", "Controle &Bancário...", 27, "V", 0, T},
     {"MiMovimento", "MiCaixa", "Cai&xa...", 32, "V", 0, T},
     {"MiMovimento", "miRemarcacaoPreco", "Re&marcação de Preço...", 813, "V", Oculto, T},
-    {"MiMovimento", "miAgendamento", "&Agendamento...", 868, "V", Oculto, T},
+    {"MiMovimento", "miAgendamento", "&Agendamento...", 0, "", Oculto, T},
     // Consultas
     {"MiConsultas", "MiConFinanceiro", "&Projeção Financeira...", 250, "V", 0, T},
     {"MiConsultas", "MiComparativo", "Com&parativo Financeiro...", 33, "V", 0, T},

@@ -679,10 +679,10 @@ TEST_F(Menu, SetoresAgendamentoEBoletosAparecemSoComAChaveDoQuillonIni)
     struct Item {
         const char* nome;
         const char* chave; // [MENU] key of Quillon.ini
-        int tag;
+        int tag; // 0: opened without a right
     };
     const Item itens[] = {{"MiSetores", "MostraSetores", 102},
-                          {"miAgendamento", "MostraAgendamento", 868},
+                          {"miAgendamento", "MostraAgendamento", 0},
                           {"miBloquete", "MostraBoletos", 849},
                           {"miPercentuaisComissao", "MostraPercentuaisComissao", 46},
                           {"MIComparativovendasporperiodo", "MostraComparativoVendas", 710}};
@@ -697,7 +697,8 @@ TEST_F(Menu, SetoresAgendamentoEBoletosAparecemSoComAChaveDoQuillonIni)
         const QString nome = QString::fromLatin1(i.nome);
         const QString chave = QString::fromLatin1(i.chave);
         tela(nome);
-        permite(i.tag);
+        if (i.tag)
+            permite(i.tag);
         criadas = 0;
         QAction* acao = item(nome);
         EXPECT_FALSE(acao->isVisible());

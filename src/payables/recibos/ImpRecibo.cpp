@@ -6,7 +6,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
-#include "frame/session/EstadoLogin.h"
+#include "frame/session/Configuracao.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -346,7 +346,7 @@ void TfrmRecibo::reimprime()
     } else {
         TFrmRel_Recibo rel(this);
         pedeMeiaFolha(rel);
-        if (itens.quantidade() > 6 && EstadoLogin().comprovanteLaser80 == QLatin1String("S"))
+        if (itens.quantidade() > 6 && ConfiguracaoLoja().atual(db())->comprovanteLaser80())
             rel.defineAltura(mensagens().pergunta(QStringLiteral("Imprimir em uma folha inteira?")) ? 297 : 140);
         rel.QRLabel13->texto = m_loja.cidade;
         rel.QRLblValor->texto = QStringLiteral("R$ ") + Currency::deTexto(EdtValor->text()).formata(2);

@@ -2,6 +2,7 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesBanco.h"
+#include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesTexto.h"
 #include "payables/recibos/TextoRecibo40.h"
@@ -112,7 +113,7 @@ void ImprimeRecibo(QWidget* tela, const DadosReciboLancamento& d)
                                {{"N_RECIBO", d.nrRecibo}})
                        .toInt()
                    > 6
-               && EstadoLogin().comprovanteLaser80 == QLatin1String("S")) {
+               && ConfiguracaoLoja().atual(db)->comprovanteLaser80()) {
         rel.defineAltura(mensagens().pergunta(QStringLiteral("Imprimir em uma folha inteira?")) ? 297 : 140);
     }
     rel.QRLblNr->visivel = true;

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "TextoTeste.h"
 
@@ -111,6 +112,33 @@ TEST_F(ImpressaoTexto, GravaEmWin1252ComCrLfEEntregaOArquivoAoComando)
     EXPECT_EQ(conteudo(copia()), esperado);
     EXPECT_FALSE(QFileInfo::exists(pasta.filePath(u("marcador"))));
     EXPECT_FALSE(QFileInfo::exists(QDir::current().filePath(u("marcador"))));
+}
+
+// The slip holds the customer's data: the file is its owner's only, whether new or left wider by an
+// older version, whatever the process's umask lets a new file have.
+TEST_F(ImpressaoTexto, ArquivoSoDoDono)
+{
+    ASSERT_TRUE(pasta.isValid());
+    struct Umask {
+        mode_t anterior;
+        ~Umask() { ::umask(anterior); }
+    } volta{::umask(022)};
+    const struct { const char* nome; bool existia; } casos[] = {{"novo", false}, {"antigo", true}};
+    for (const auto& c : casos) {
+        const QString arquivo = pasta.filePath(u("%1/Texto.txt").arg(QString::fromLatin1(c.nome)));
+        ASSERT_TRUE(QDir(pasta.path()).mkpath(QString::fromLatin1(c.nome)));
+        if (c.existia) {
+            QFile f(arquivo);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.close();
+            ASSERT_TRUE(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                         | QFileDevice::ReadOther));
+        }
+        zv::impressora::imprime({u("MARIA  CPF 123.456.789-09")}, arquivo, comando(0));
+        struct stat info {};
+        ASSERT_EQ(::stat(QFile::encodeName(arquivo).constData(), &info), 0) << c.nome;
+        EXPECT_EQ(info.st_mode & 0777, mode_t(0600)) << c.nome;
+    }
 }
 
 TEST_F(ImpressaoTexto, FalhasDoComandoSaoInformadas)

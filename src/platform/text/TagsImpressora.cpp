@@ -1,5 +1,6 @@
 #include "platform/text/TagsImpressora.h"
 
+#include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Erro.h"
 #include "platform/text/Win1252.h"
 
@@ -126,6 +127,9 @@ void imprime(const QStringList& linhas, const QString& arquivo, const QString& c
     QByteArray conteudo;
     for (const QString& linha : linhas)
         conteudo += zv::win1252::codifica(linha) + QByteArrayLiteral("\r\n");
+    // The slip carries the customer's name, documents, address and amounts: the file is the
+    // owner's only from its first byte, and its new copy keeps that mode.
+    zv::privado::garante(arquivo);
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit())
         throw zv::Erro(QStringLiteral("Não foi possível gravar o arquivo de impressão %1.").arg(QFileInfo(arquivo).fileName()),

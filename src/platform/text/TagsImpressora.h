@@ -21,9 +21,10 @@ QStringList textoSimples(const QString& texto, int colunas);
 // inside it); an entry that ends with a line break leaves an empty line after it.
 QStringList linhasDoPapel(const QStringList& entradas);
 
-// Writes the lines to `arquivo` in Windows-1252, each ended by CR LF, and runs `comando` with the
-// file's path as its last argument: `comando` is a program followed by its arguments, split as a
-// shell would split words (quotes group, nothing else is interpreted) and run without a shell.
+// Writes the lines to `arquivo` in Windows-1252, each ended by CR LF, as a file of its owner only
+// (mode 0600; an older wider one is narrowed), and runs `comando` with the file's path as its last
+// argument: `comando` is a program followed by its arguments, split as a shell would split words
+// (quotes group, nothing else is interpreted) and run without a shell.
 // Throws zv::Erro when there is no command, the file cannot be written, the program does not
 // start or end within `esperaMs`, or it ends with an error.
 void imprime(const QStringList& linhas, const QString& arquivo, const QString& comando, int esperaMs = 60000);

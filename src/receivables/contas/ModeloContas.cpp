@@ -61,6 +61,14 @@ void ModeloContas::cresce(const QSqlDatabase& db)
     executa(db, m_pagina, m_limite);
 }
 
+void ModeloContas::leTudo(const QSqlDatabase& db)
+{
+    if (m_completa || m_limite <= 0)
+        return;
+    m_limite = 0;
+    executa(db, m_pagina, 0);
+}
+
 int ModeloContas::colunaCampo(const QString& campo) const
 {
     for (int c = 0; c < m_campos.size(); ++c)

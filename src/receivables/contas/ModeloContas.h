@@ -30,6 +30,10 @@ public:
     int listagens() const { return m_listagens; }
     // A paged list: runs its statement again for twice the rows; nothing once it is complete.
     void cresce(const QSqlDatabase& db);
+    // A paged list: runs its statement again without the limit, so every row it selects is loaded
+    // (what walks the list for a print, a total or a batch action reads it whole); nothing once it
+    // is complete.
+    void leTudo(const QSqlDatabase& db);
     // A column's raw value of a row by field name (case-insensitive); null when absent.
     QVariant valorCampo(int linha, const QString& campo) const;
     int colunaCampo(const QString& campo) const;

@@ -470,7 +470,11 @@ void TFrmReceber::arrumaColunasLista()
         DBGrdConsulta->setColumnWidth(c, qMax(larguras[c], DBGrdConsulta->columnWidth(c) + 8));
 }
 
-void TFrmReceber::cresceLista()
+void TFrmReceber::cresceLista() { ampliaLista(false); }
+
+void TFrmReceber::leListaInteira() { ampliaLista(true); }
+
+void TFrmReceber::ampliaLista(bool inteira)
 {
     if (m_carregando || m_modelo->completa())
         return;
@@ -479,7 +483,10 @@ void TFrmReceber::cresceLista()
     const int coluna = qMax(0, DBGrdConsulta->currentIndex().column());
     const int rolagem = DBGrdConsulta->verticalScrollBar()->value();
     m_carregando = true;
-    m_modelo->cresce(db());
+    if (inteira)
+        m_modelo->leTudo(db());
+    else
+        m_modelo->cresce(db());
     arrumaColunasLista();
     m_carregando = false;
     RestauraColunas();

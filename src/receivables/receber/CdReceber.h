@@ -82,6 +82,10 @@ public:
     QString vLancamento;
 
     zv::receber::ModeloReceber* modelo() const { return m_modelo; }
+    // Loads the rest of the list shown (every row its filters select), keeping the current row and
+    // the scroll: whatever walks the list's rows calls it first, so it never stops at the page
+    // loaded so far.
+    void leListaInteira();
 
 protected:
     void FormCreate() override;
@@ -115,6 +119,7 @@ private:
     void mostraTotais();
     void arrumaColunasLista();
     void cresceLista();
+    void ampliaLista(bool inteira);
     void preencheDevedores(bool soAtivos);
     void garanteDevedores();
     void preencheFuncionarios(bool soAtivos);

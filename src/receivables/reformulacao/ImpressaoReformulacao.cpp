@@ -94,16 +94,27 @@ void preencheReformulado(zv::vendas::TfrmRelPedidos& rel, const QSqlDatabase& db
     if (!cheques.ehZero())
         rel.QrlChequeV->texto = cheques.formata(2);
 
-    // The instalments as they stand after the reformulation (the first six).
+    // The instalments as they stand after the reformulation (the first six). The caption beside
+    // the card amount then reads "Faturado", and that box shows what the order bills: the sum of
+    // all its instalments.
     zv::db::Consulta parcelas(db, QStringLiteral(
         "SELECT dsDocumento, vlValor, dtVencimento FROM Parcela WHERE dsLancamento = :lancamento AND cdPessoa = :cliente "
         "AND dsStatus = 'F' ORDER BY nrParcelas, dtVencimento"));
     parcelas.executa({{"lancamento", dsLancamento}, {"cliente", cdCliente}});
-    for (int i = 0; i < 6 && parcelas.proxima(); ++i) {
-        rel.QRLabel14->texto = u8("Faturado R$: ");
+    zv::Currency faturado;
+    bool temParcelas = false;
+    for (int i = 0; parcelas.proxima(); ++i) {
+        temParcelas = true;
+        faturado += zv::Currency::deVariant(parcelas.valor(1));
+        if (i >= 6)
+            continue;
         rel.QrLblDocumento[i]->texto = parcelas.valor(0).toString();
         rel.QrLblVencto[i]->texto = parcelas.valor(2).toDate().toString(QStringLiteral("dd/MM/yyyy"));
         rel.QrLblValor[i]->texto = moeda(parcelas.valor(1));
+    }
+    if (temParcelas) {
+        rel.QRLabel14->texto = u8("Faturado R$: ");
+        rel.QrlCartao->texto = faturado.formata(2);
     }
 
     rel.QrlReimpressao->texto = u8("Reformulação");

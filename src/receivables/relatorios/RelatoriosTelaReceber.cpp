@@ -97,6 +97,8 @@ void TRelatoriosReceber::Relatrio1Click()
     QStringList lancamentos;
     if (zv::mensagens().pergunta(QStringLiteral("Clique \"Sim\" para imprimir os itens de todas as vendas ou \"Não\" "
                                                 "para imprimir somente da venda selecionada!"))) {
+        // Every listed launch, also those of the pages not loaded yet.
+        m_tela->leListaInteira();
         for (int i = 0; i < m->rowCount(); ++i)
             lancamentos << m->valorCampo(i, QStringLiteral("Lançamento")).toString();
     } else {

@@ -187,11 +187,12 @@ TEST_F(TelaReformula, FindByTypedNumberAndPrintTheReformulatedOrder)
     EXPECT_EQ(t->DBGrid2->rowCount(), 2);
     foto(t, u("FrmReform_Pedido_lista.png"));
 
-    QStringList textos;
+    QStringList textos, faturado;
     const auto anterior = TFrmReform_Pedido::visualizacao();
     TFrmReform_Pedido::visualizacao() = [&](zv::vendas::TfrmRelPedidos& rel, QWidget*) {
         const auto paginas = rel.monta();
         textos = paginas->textos();
+        faturado = paginas->textosDe(u("QrlCartao"));
         if (qEnvironmentVariableIsSet("ZV_FOTOS"))
             zv::rel::imagemPagina(*paginas, 0).save(QDir(pastaFotos()).filePath(u("RelPedidoReformulado.png")));
     };
@@ -202,9 +203,11 @@ TEST_F(TelaReformula, FindByTypedNumberAndPrintTheReformulatedOrder)
     EXPECT_TRUE(textos.contains(u("Produto A")));
     EXPECT_TRUE(textos.contains(u("Cobrança: Carteira")));
     EXPECT_TRUE(textos.contains(u("000005-3/3")));
-    // The instalment block is captioned as billed, not as a card payment.
+    // The instalment block is captioned as billed, not as a card payment, beside the order's
+    // billed value (its three instalments, 25,00).
     EXPECT_TRUE(textos.contains(u("Faturado R$: ")));
     EXPECT_FALSE(textos.contains(u("Cartão     R$:")));
+    EXPECT_EQ(faturado, QStringList{u("25,00")});
 }
 
 TEST_F(TelaReformula, OpensFromTheMenuItem)

@@ -4,8 +4,10 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/shell/RegistroTelas.h"
 #include "frame/store/NEGLoja.h"
+#include "platform/db/Transacao.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 #include "receivables/RegistroReceber.h"
+#include "receivables/contas/ModeloContas.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/relatorios/PaginaRelReceber.h"
@@ -185,6 +187,50 @@ TEST_F(PaginaRelReceber, VendasRelacionadasDaLista)
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(u("QRExpr5")), (QStringList{u("ARROZ"), u("FEIJAO")}));
     EXPECT_TRUE(m->textos().contains(u("Cliente :")) || !m->textosDe(u("QRLblTitulo")).isEmpty());
+}
+
+// "Sim" over a list longer than the page the grid loads first: the report holds the items of every
+// listed launch, not only those of the rows loaded so far.
+TEST_F(PaginaRelReceber, VendasRelacionadasDeTodaALista)
+{
+    insere(u("Grupo"), {{"cdGrupo", 1}, {"nmGrupo", u("GERAL")}});
+    insere(u("Produto"), {{"cdProduto", 1}, {"nmProduto", u("ARROZ")}, {"cdGrupo", 1}});
+    const int vendas = zv::contas::LinhasPaginaContas + 50;
+    {
+        zv::db::Transacao tr(db());
+        for (int i = 0; i < vendas; ++i) {
+            const QString lancamento = QString::number(7000 + i);
+            documento(lancamento, 10, u("E"), 1, {{"25", "0", QDate(2024, 3, 20)}});
+            insere(u("IteLcto"), {{"dsLancamento", lancamento}, {"cdPessoa", 10}, {"dsStatus", u("E")}, {"cdIteLcto", u("1")},
+                                  {"cdProduto", 1}, {"nrQtd", 1.0}, {"vlUnitario", 25.0}, {"vlUnitario_Bruto", 25.0}});
+        }
+        tr.confirma();
+    }
+    t->PgControl->setCurrentWidget(t->TbsLista);
+    processa();
+    const int todos = t->CbxOrdem->findText(u("(Todos)"));
+    t->CbxOrdem->setCurrentIndex(todos);
+    Q_EMIT t->CbxOrdem->activated(todos);
+    t->RadioGroup1->setItemIndex(1);
+    Q_EMIT t->RadioGroup1->clicado(1);
+    processa();
+    ASSERT_EQ(t->modelo()->rowCount(), zv::contas::LinhasPaginaContas); // the first page only
+    int linha = -1;
+    for (int i = 0; i < t->modelo()->rowCount() && linha < 0; ++i)
+        if (t->modelo()->valorCampo(i, u("Lançamento")).toString() == u("7000"))
+            linha = i;
+    ASSERT_GE(linha, 0);
+    t->DBGrdConsulta->setCurrentIndex(t->modelo()->index(linha, 0));
+    TRelatoriosReceber* r = relatoriosReceber(t);
+    ASSERT_NE(r, nullptr);
+
+    mensagens().responde({true});
+    auto m = previa([&] { r->Relatrio1->trigger(); }, {});
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(u("QRExpr5")).size(), vendas);
+    // The grid now holds the whole list, still on the row chosen.
+    EXPECT_EQ(t->modelo()->rowCount(), vendas + 3);
+    EXPECT_EQ(t->DBGrdConsulta->currentIndex().row(), linha);
 }
 
 // "&Baixas2..." stays disabled until the batch settlement dialog is registered; then it asks for

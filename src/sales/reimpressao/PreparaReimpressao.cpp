@@ -152,9 +152,9 @@ void preparaOrcamento(TfrmRelOrcamentos& r, const QSqlDatabase& db, int nrOrcame
     if (prevenda->vlValor() > Currency::deInteiro(999999))
         for (Elemento* e : {r.RLLblTotal, r.RLLblDesconto, r.RLLblUnitario, r.QREQtd})
             e->fonte.setPointSizeF(6);
-    // Without the laser or USB printer setting the report prints on the text printer.
-    r.QrMdRel.impressoraTexto = EstadoLogin().comprovanteLaser80.trimmed().isEmpty() ? ImpressoraTexto(ImprimeTextoBalcao)
-                                                                                     : ImpressoraTexto();
+    // Without the laser or USB printer setting ("S") the report prints on the text printer.
+    r.QrMdRel.impressoraTexto =
+        ConfiguracaoLoja().atual(db)->comprovanteLaser80() ? ImpressoraTexto() : ImpressoraTexto(ImprimeTextoBalcao);
 
     if (EstadoLogin().dsOcultaReferencia) {
         // Without the reference the columns from the description on move left into its place.

@@ -25,8 +25,8 @@ QStringList comprovantePedido(const QSqlDatabase& db, const QString& lancamento)
 using Pergunta = std::function<bool(const QString&)>;
 
 // Fills the quote or pre-sale report: the reprint columns, the sheet, the title by dsImpresso,
-// the customer, observation and professional lines; without the laser or USB printer setting
-// (comprovanteLaser80 empty) it prints in text mode through the counter printer. Throws zv::Erro when
+// the customer, observation and professional lines; unless the laser or USB printer setting says
+// "S" (comprovanteLaser80) it prints in text mode through the counter printer. Throws zv::Erro when
 // the number has no row.
 void preparaOrcamento(TfrmRelOrcamentos& r, const QSqlDatabase& db, int nrOrcamento, bool meiaFolha, const Pergunta& pergunta);
 

@@ -3,6 +3,7 @@
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
 #include "TesteVendas.h"
+#include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "sales/reimpressao/PreparaReimpressao.h"
@@ -192,22 +193,22 @@ TEST_F(TelaReimpressao, AbreDoMenuConfereONumeroEImprime)
 }
 
 // Without the laser or USB printer setting the quote's 80-column reprint prints in text mode;
-// with it, through the print dialog.
+// with it, through the print dialog. "N", which the configuration box writes unticked, is no
+// laser printer.
 TEST_F(Reimpressao, OrcamentoEmModoTextoSemImpressoraLaser)
 {
     insere(QStringLiteral("Orcamento"), {{QStringLiteral("nrOrcamento"), 15}, {QStringLiteral("cdPessoa"), 400}, {QStringLiteral("cdCliente"), 300},
                                          {QStringLiteral("dsImpresso"), QStringLiteral("P")}, {QStringLiteral("nrDesconto"), 0.0}});
     insere(QStringLiteral("IteOrcamento"), {{QStringLiteral("nrOrcamento"), 15}, {QStringLiteral("cdIteLcto"), 1}, {QStringLiteral("cdProduto"), 1},
                                             {QStringLiteral("nrQtd"), 2.0}, {QStringLiteral("vlPreco"), 10.0}, {QStringLiteral("vlDesconto"), 10.0}});
-    const QString antes = EstadoLogin().comprovanteLaser80;
-    const struct { const char* valor; bool texto; } casos[] = {{"", true}, {" ", true}, {"S", false}, {"N", false}};
+    const struct { QVariant valor; bool texto; } casos[] = {
+        {QVariant(), true}, {QStringLiteral(""), true}, {QStringLiteral("N"), true}, {QStringLiteral("S"), false}};
     for (const auto& c : casos) {
-        EstadoLogin().comprovanteLaser80 = QString::fromLatin1(c.valor);
+        zv::configuracao::gravaColuna(db(), QStringLiteral("Campo_24"), c.valor);
         TfrmRelOrcamentos r(db());
         preparaOrcamento(r, db(), 15, true, [](const QString&) { return false; });
-        EXPECT_EQ(bool(r.QrMdRel.impressoraTexto), c.texto) << '"' << c.valor << '"';
+        EXPECT_EQ(bool(r.QrMdRel.impressoraTexto), c.texto) << '"' << c.valor.toString().toStdString() << '"';
     }
-    EstadoLogin().comprovanteLaser80 = antes;
 }
 
 // From the screen: the preview's print button hands the quote as text to the counter printer's
@@ -224,8 +225,8 @@ TEST_F(TelaReimpressao, OrcamentoSemImpressoraLaserSaiEmTextoPeloComando)
     f.close();
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     GravaIniQuillon(QStringLiteral("IMPRESSORA"), QStringLiteral("ComandoTexto"), QLatin1Char('"') + script + QLatin1Char('"'));
-    const QString antes = EstadoLogin().comprovanteLaser80;
-    EstadoLogin().comprovanteLaser80.clear();
+    // As the configuration screen saves its box unticked.
+    zv::configuracao::gravaColuna(db(), QStringLiteral("Campo_24"), QStringLiteral("N"));
 
     permite(413, QStringLiteral("V"));
     item(QStringLiteral("MiReimpressao"))->trigger();
@@ -247,7 +248,6 @@ TEST_F(TelaReimpressao, OrcamentoSemImpressoraLaserSaiEmTextoPeloComando)
     espera.start();
     zv::teste::clica(t->BtnImprimir);
     espera.stop();
-    EstadoLogin().comprovanteLaser80 = antes;
 
     EXPECT_TRUE(previa);
     QFile recebido(zv::pastas::arquivo(QStringLiteral("recebido.txt")));

@@ -12,7 +12,8 @@ class QPlainTextEdit;
 
 // Customer contact scheduling ("Agendamento"): books the day on which a customer's seller contacts
 // the customer for a pre-sale, lists the bookings and prints them by seller. The settlement
-// (dt_baixa) is written elsewhere and only read here. Writing needs the rights of tag 868.
+// (dt_baixa) is written elsewhere and only read here. The menu opens it for every user; writing
+// and printing need the rights of tag 868.
 class TfrmCdAgendamento : public TFrmCdParametro {
     Q_OBJECT
 public:

@@ -204,18 +204,22 @@ TEST_F(Agendamentos, ClienteSemVendedorNaoEAgendado)
     EXPECT_TRUE(m_tela->edtCdVendedor->text().isEmpty());
 }
 
-TEST_F(Agendamentos, SemODireitoDoTag868NadaMuda)
+TEST_F(Agendamentos, SemODireitoDoTag868AbreENadaGrava)
 {
-    // Without "V" the menu item does not open the screen.
+    // A user without any right of tag 868 opens the screen from the menu and sees the bookings.
     GravaIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento"), QStringLiteral("S"));
     AdaptaMenuAoLogin(*p);
-    permite(868, QStringLiteral("NAEI"));
-    item(QStringLiteral("miAgendamento"))->trigger();
+    QAction* menu = item(QStringLiteral("miAgendamento"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(menu->isEnabled());
+    menu->trigger();
     processa();
-    EXPECT_EQ(TelaAberta(QStringLiteral("miAgendamento")), nullptr);
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
-    EstadoLogin().Permissoes = {};
-    m_linhas = 0;
+    auto* aberta = qobject_cast<TfrmCdAgendamento*>(TelaAberta(QStringLiteral("miAgendamento")));
+    ASSERT_NE(aberta, nullptr);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(textos(aberta->ADOQryConsulta, 2).size(), 3);
+    fecha(QStringLiteral("miAgendamento"));
 
     for (const DireitoRecusado& c : DireitosRecusadosGravacao) {
         SCOPED_TRACE(c.botao);

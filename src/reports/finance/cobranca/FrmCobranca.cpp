@@ -246,9 +246,10 @@ void TFrmImpCobranca::BtnMdImprimirClick()
     const QString ate = f.vencimentoAte.toString(QStringLiteral("dd/MM/yyyy"));
     const bool temRegiao = !CbxCidade->currentText().isEmpty();
     if (devedores) {
+        // Here the region box names the first letters of the customers' city.
         QString cobrador = QStringLiteral("Cobrador: ") + f.cobrador.toUpper();
         if (temRegiao)
-            cobrador += QStringLiteral(" Região: ") + f.regiao.toUpper();
+            cobrador += QStringLiteral(" Cidade: ") + f.regiao.toUpper();
         TFrmRelDevedores rel(zv::rel::Dados::deConsulta(q), de, ate, cobrador, this);
         rel.Preview();
         return;

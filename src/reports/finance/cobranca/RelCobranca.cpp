@@ -18,18 +18,19 @@ TFrmRelCobranca::TFrmRelCobranca(Dados dados, const Legendas& leg, QWidget* pare
     QRMdRel.defineDados(std::move(dados));
     const double l = cartaPaisagem();
 
-    Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 18);
+    Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 22);
     cab.texto(0, 0, 120, 5, QStringLiteral("Período -> ") + leg.de + QStringLiteral(" á ") + leg.ate).chamado(QStringLiteral("QrLblPeriodo"));
     cab.texto(120, 0, l - 120, 5, leg.cobrador).chamado(QStringLiteral("QRLabel14"));
     cab.texto(0, 5, 120, 5, leg.cidade).chamado(QStringLiteral("QRLabel16"));
-    const struct { const char* titulo; double x, w; } cols[] = {
-        {"Cód.", 0, 14},        {"Devedor", 14, 30},    {"Lançamento", 14, 24}, {"Documento", 40, 28}, {"Parc", 70, 12},
-        {"Valor R$", 84, 22},   {"Saldo R$", 108, 22},  {"Emissão", 132, 20},   {"Vencto", 154, 20},  {"Atraso", 176, 14},
-        {"OBS", 192, l - 222},  {"Boleto", l - 28, 28},
+    // Two heading lines, as the bands below print: the customer's code and name (the group
+    // header), then the installment's columns (the detail).
+    const struct { const char* titulo; double x, y, w; } cols[] = {
+        {"Cód.", 0, 11, 14},         {"Devedor", 14, 11, 100},    {"Lançamento", 14, 16, 24}, {"Documento", 40, 16, 28},
+        {"Parc", 70, 16, 12},        {"Valor R$", 84, 16, 22},    {"Saldo R$", 108, 16, 22},  {"Emissão", 132, 16, 20},
+        {"Vencto", 154, 16, 20},     {"Atraso", 176, 16, 14},     {"OBS", 192, 16, l - 222},  {"Boleto", l - 28, 16, 28},
     };
     for (const auto& c : cols)
-        if (qstrcmp(c.titulo, "Devedor") != 0)
-            cab.texto(c.x, 12, c.w, 5, QString::fromUtf8(c.titulo)).negrito();
+        cab.texto(c.x, c.y, c.w, 5, QString::fromUtf8(c.titulo)).negrito();
 
     // The customer's code, name, address and phones open each customer.
     const QSqlDatabase conexao = db();

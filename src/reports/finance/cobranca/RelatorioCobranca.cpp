@@ -3,6 +3,7 @@
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/PadraoLike.h"
 
 namespace zv::relfinanceiro {
 
@@ -23,6 +24,18 @@ const QString& juncoesCobranca()
         "WHERE T.dsStatus = 'C' AND L.dsStatus <> 'Y' AND L.cdConvenio IS NULL AND L.dsCancelado IS NULL "
         "AND %1 > 0 AND A.dtVencimento >= :DTINICIAL AND A.dtVencimento <= :DTFINAL ");
     return s;
+}
+
+// The largest debtors take the region box's text as the first letters of the customer's city;
+// the other options filter by the region's code.
+bool regiaoPorCidade(const FiltroCobranca& f)
+{
+    return f.opcao == OpcaoCobranca::MaioresDevedores && !f.regiao.isEmpty();
+}
+
+bool regiaoPorCodigo(const FiltroCobranca& f)
+{
+    return f.opcao != OpcaoCobranca::MaioresDevedores && f.cdRegiao > 0;
 }
 
 QString numeroParcela(const QString& coluna)
@@ -51,8 +64,10 @@ void abreCobranca(zv::db::Consulta& q, const FiltroCobranca& f)
                   "T.dsCusto AS \"CentroCusto\", A.dsBoleto AS \"NumeroBoleto\" ")
                   .arg(numeroParcela(QStringLiteral("A.nrParcelas")), numeroParcela(QStringLiteral("L.nrParcelas")), saldo);
     sql += juncoesCobranca().arg(saldo);
-    if (f.cdRegiao > 0)
+    if (regiaoPorCodigo(f))
         sql += QStringLiteral("AND C.cdRegiao = :REGIAO ");
+    if (regiaoPorCidade(f))
+        sql += QStringLiteral("AND zv_fold(E.dsCidade) LIKE zv_fold(:CIDADE) ESCAPE '\\' ");
     if (f.cdCobrador > 0)
         sql += f.opcao == OpcaoCobranca::VendedorDoCliente ? QStringLiteral("AND C.cdPessoa_1 = :COBRADOR ")
                                                            : QStringLiteral("AND L.cdComissao = :COBRADOR ");
@@ -64,8 +79,10 @@ void abreCobranca(zv::db::Consulta& q, const FiltroCobranca& f)
                      : QStringLiteral("ORDER BY P.nmPessoa, P.cdPessoa, A.dtVencimento, A.dsLancamento, A.dsDocumento");
     q.prepara(sql);
     q.param(QStringLiteral("DTINICIAL"), f.vencimentoDe).param(QStringLiteral("DTFINAL"), f.vencimentoAte);
-    if (f.cdRegiao > 0)
+    if (regiaoPorCodigo(f))
         q.param(QStringLiteral("REGIAO"), f.cdRegiao);
+    if (regiaoPorCidade(f))
+        q.param(QStringLiteral("CIDADE"), zv::db::literalLike(f.regiao) + QLatin1Char('%'));
     if (f.cdCobrador > 0)
         q.param(QStringLiteral("COBRADOR"), f.cdCobrador);
     if (!devedores && !f.cidade.trimmed().isEmpty())
@@ -79,7 +96,7 @@ QString linhaFiltroCobranca(const FiltroCobranca& f)
 {
     const bool devedores = f.opcao == OpcaoCobranca::MaioresDevedores;
     QString s;
-    if (f.cdRegiao > 0)
+    if (regiaoPorCodigo(f) || regiaoPorCidade(f))
         s += QStringLiteral("Região: ") + f.regiao + QStringLiteral(", ");
     if (f.cdCobrador > 0)
         s += QStringLiteral("Vendedor/Cobrador: ") + f.cobrador + QStringLiteral(", ");

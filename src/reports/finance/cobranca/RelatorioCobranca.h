@@ -20,7 +20,7 @@ enum class OpcaoCobranca { VendedorDaVenda = 0, VendedorDoCliente = 1, MaioresDe
 struct FiltroCobranca {
     OpcaoCobranca opcao = OpcaoCobranca::VendedorDaVenda;
     int cdRegiao = 0;
-    QString regiao;   // the region box's text
+    QString regiao;   // the region box's text (option 2: the beginning of the customer's city)
     int cdCobrador = 0;
     QString cobrador; // the collector box's text
     QString cidade, estado;
@@ -32,9 +32,10 @@ struct FiltroCobranca {
 // Runs the report's statement on `q`: options 0 and 1 one row per open installment (Código, Nome,
 // Lançamento, Documento, Parcela, Valor, Saldo, DataEmissao, DataVencimento, DataPagamento,
 // Diferenca in days overdue, Observação, CentroCusto, NumeroBoleto), ordered by name and due date;
-// option 2 one row per customer (Código, Nome, Saldo), largest balance first. The region is the
-// customer's region code in every option; the city, state and emission filters serve options 0
-// and 1.
+// option 2 one row per customer (Código, Nome, Saldo), largest balance first. Options 0 and 1
+// take the region by the customer's region code (cdRegiao); option 2 by the region box's text, the
+// first letters of the customer's city (folded). The city, state and emission filters serve
+// options 0 and 1.
 void abreCobranca(zv::db::Consulta& q, const FiltroCobranca& f);
 
 // The filter line of the export: the pieces of the filters in use, ending with a comma.

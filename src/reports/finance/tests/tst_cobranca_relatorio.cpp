@@ -1,5 +1,6 @@
 // The collection report: which open installments each option lists under its filters, the region
-// by its code in every option, the filter line, and the workbook and prints of the screen.
+// by its code (options 0 and 1) or as the first letters of the city (option 2), the filter line,
+// and the workbook and prints of the screen.
 #include "reports/finance/cobranca/FrmCobranca.h"
 #include "reports/finance/cobranca/RelatorioCobranca.h"
 #include "PreviaRelatorio.h"
@@ -67,25 +68,27 @@ protected:
     }
 };
 
-// The options under their filters: the region is the customer's region code in every option (a
-// city named like the region does not count), the collector the sale's salesman (option 0) or
-// the customer's (option 1).
+// The options under their filters: options 0 and 1 take the customer's region code, option 2 the
+// region's description as the first letters of the customer's city (whatever his region code);
+// the collector is the sale's salesman (option 0) or the customer's (option 1).
 TEST_F(CobrancaTeste, FiltrosDasOpcoes)
 {
     using O = OpcaoCobranca;
-    const struct { const char* nome; O opcao; int regiao; int cobrador; const char* cidade; QStringList esperado; } casos[] = {
-        {"todos", O::VendedorDaVenda, 0, 0, "", {"1:A1/1:100,00", "1:A2/1:50,00", "2:B1/1:300,00"}},
-        {"regiao", O::VendedorDaVenda, 10, 0, "", {"1:A1/1:100,00", "1:A2/1:50,00"}},
-        {"vendedor da venda", O::VendedorDaVenda, 0, 91, "", {"1:A2/1:50,00", "2:B1/1:300,00"}},
-        {"vendedor do cliente", O::VendedorDoCliente, 0, 90, "", {"1:A1/1:100,00", "1:A2/1:50,00", "2:B1/1:300,00"}},
-        {"cidade", O::VendedorDaVenda, 0, 0, "CENTRO NOVO", {"2:B1/1:300,00"}},
-        {"devedores", O::MaioresDevedores, 0, 0, "", {"2:300,00", "1:150,00"}},
-        {"devedores da regiao", O::MaioresDevedores, 10, 0, "", {"1:150,00"}},
-        {"devedores de outra regiao", O::MaioresDevedores, 20, 0, "", {"2:300,00"}},
+    const struct { const char* nome; O opcao; int regiao; const char* dsRegiao; int cobrador; const char* cidade; QStringList esperado; } casos[] = {
+        {"todos", O::VendedorDaVenda, 0, "", 0, "", {"1:A1/1:100,00", "1:A2/1:50,00", "2:B1/1:300,00"}},
+        {"regiao", O::VendedorDaVenda, 10, "CENTRO", 0, "", {"1:A1/1:100,00", "1:A2/1:50,00"}},
+        {"vendedor da venda", O::VendedorDaVenda, 0, "", 91, "", {"1:A2/1:50,00", "2:B1/1:300,00"}},
+        {"vendedor do cliente", O::VendedorDoCliente, 0, "", 90, "", {"1:A1/1:100,00", "1:A2/1:50,00", "2:B1/1:300,00"}},
+        {"cidade", O::VendedorDaVenda, 0, "", 0, "CENTRO NOVO", {"2:B1/1:300,00"}},
+        {"devedores", O::MaioresDevedores, 0, "", 0, "", {"2:300,00", "1:150,00"}},
+        {"devedores da regiao", O::MaioresDevedores, 10, "CENTRO", 0, "", {"2:300,00"}},
+        {"devedores de outra regiao", O::MaioresDevedores, 20, "SUL", 0, "", {}},
+        {"devedores de uma cidade", O::MaioresDevedores, 0, "rec", 0, "", {"1:150,00"}},
     };
     for (const auto& c : casos) {
         FiltroCobranca f = filtro(c.opcao);
         f.cdRegiao = c.regiao;
+        f.regiao = QString::fromUtf8(c.dsRegiao);
         f.cdCobrador = c.cobrador;
         f.cidade = QString::fromUtf8(c.cidade);
         EXPECT_EQ(linhas(f), c.esperado) << c.nome;
@@ -112,8 +115,9 @@ TEST_F(CobrancaTeste, LinhaDoFiltro)
               QStringLiteral("Região: , Vendedor/Cobrador: JOSE, RECIFE-PE, Vencimento: de 01/01/2024 a 31/12/2024,"));
 }
 
-// The screen: option 2 with a region exports that region's customers under the filter line; a
-// region code that is not a number is refused; options 0 prints per customer with phones and totals.
+// The screen: option 2 with a region exports the customers of the cities named like it under the
+// filter line and previews them under "Cidade:"; a region code that is not a number is refused;
+// option 0 prints per customer, headed by "Devedor", with phones and totals.
 TEST_F(CobrancaTeste, TelaExportaEImprime)
 {
     auto* t = abre<TFrmImpCobranca>("MiCobranca", 837);
@@ -141,11 +145,19 @@ TEST_F(CobrancaTeste, TelaExportaEImprime)
         EXPECT_EQ(x.texto(4, 1), filtros);
         EXPECT_EQ(x.texto(5, 1), QStringLiteral("Código"));
         EXPECT_EQ(x.texto(5, 3), QStringLiteral("Saldo"));
-        EXPECT_EQ(x.texto(6, 2), QStringLiteral("ANA"));
-        EXPECT_DOUBLE_EQ(x.valor(6, 3).toDouble(), 150.0);
+        EXPECT_EQ(x.texto(6, 2), QStringLiteral("BIA"));
+        EXPECT_DOUBLE_EQ(x.valor(6, 3).toDouble(), 300.0);
         EXPECT_EQ(x.ultimaLinha(), 6);
     }
     QFile::remove(aberto);
+    t->CbxExcel->setChecked(false);
+    {
+        const auto devedores = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, {});
+        ASSERT_TRUE(devedores);
+        EXPECT_EQ(devedores->textosDe(QStringLiteral("QRLabel14")), QStringList{QStringLiteral("Cobrador:  Cidade: CENTRO")});
+        EXPECT_EQ(devedores->textosDe(QStringLiteral("QRDBNome")), QStringList{QStringLiteral("BIA")});
+    }
+    t->CbxExcel->setChecked(true);
 
     t->EdtCdregiao->setText(QStringLiteral("1x"));
     zv::teste::clica(t->BtnMdImprimir);
@@ -158,6 +170,7 @@ TEST_F(CobrancaTeste, TelaExportaEImprime)
     EXPECT_TRUE(t->EdtCdregiao->text().isEmpty());
     const auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnMdImprimir); }, QStringLiteral("financeiro-cobranca-rel.png"));
     ASSERT_TRUE(paginas);
+    EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Devedor")));
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBDocumento")),
               (QStringList{QStringLiteral("A1/1"), QStringLiteral("A2/1"), QStringLiteral("B1/1")}));
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QrlFones")),
