@@ -219,6 +219,15 @@ TEST_F(Agendamentos, SemODireitoDoTag868AbreENadaGrava)
     ASSERT_NE(aberta, nullptr);
     EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!")));
     EXPECT_EQ(textos(aberta->ADOQryConsulta, 2).size(), 3);
+    // ... and prints them.
+    m_tela = aberta;
+    pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCdRelatorio);
+    m_tela->DtInicial->setDate(QDate(2026, 3, 1));
+    m_tela->DtFinal->setDate(QDate(2026, 4, 30));
+    auto modelo = previa([this] { clica("BtnMdImprimir"); }, QStringLiteral("agendamento_sem_direito.png"));
+    ASSERT_NE(modelo, nullptr);
+    EXPECT_EQ(modelo->textosDe(QStringLiteral("QRExprListados")), QStringList{"3"});
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!")));
     fecha(QStringLiteral("miAgendamento"));
 
     for (const DireitoRecusado& c : DireitosRecusadosGravacao) {
