@@ -1,6 +1,7 @@
 // The label screen and the product file import driven from their menu items as a person would:
 // the label list with its quantities to the generated text, saved and handed off; the import of
 // a file with its defaults.
+#include "platform/core/ArquivoPrivado.h"
 #include "products/tests/ConsultaProdutoTeste.h"
 #include "pricing/RegistroPrecos.h"
 #include "pricing/etiquetas/FrmImpEtiqueta.h"
@@ -128,6 +129,7 @@ TEST_F(TelasEtiquetas, ProdutoEscolhidoComQuantidadeGeraSuasLinhas)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("7891000100103;AGUA;R$ 1234,50;1;R1;053;R$ 0,00;;;\r\n").repeated(3));
     EXPECT_EQ(t->windowTitle(), u("EtiqGrande.txt"));
+    EXPECT_TRUE(zv::privado::ehPrivado(arquivo));
     EXPECT_TRUE(t->BtnImprimir->isEnabled());
     GravaIniQuillon(u("ETIQUETAS"), u("ComandoArquivo"), u("/bin/false"));
     mensagens().limpa();

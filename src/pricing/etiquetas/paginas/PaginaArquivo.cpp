@@ -9,6 +9,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Erro.h"
 #include "platform/report/Relatorio.h"
 #include "platform/text/Win1252.h"
@@ -74,7 +75,8 @@ void PaginaArquivo::BtnSalvaTextoClick()
     QByteArray bytes;
     for (const QString& linha : linhasDoEditor(tela.Editor))
         bytes += zv::win1252::codifica(linha) + "\r\n";
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
+    // Customer labels hold names and addresses: the file is its owner's only, as the printer's are.
+    if (!zv::privado::abre(f, QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
         zv::mensagens().erro(QStringLiteral("Não foi possível gravar o arquivo %1.").arg(nome));
         return;
     }
