@@ -197,6 +197,17 @@ QString recusaCreditoUsado(const QList<TDAOParcela::CreditoUsado>& usados, bool 
                                   "o que o devolve ao cliente; depois cancele a %1.").arg(documento);
 }
 
+// The refusal of a customer credit launch ("Y") some of which was spent: its instalments would go
+// and leave the spending naming nothing. Empty when none of it was spent.
+QString recusaCreditoProprioUsado(const QList<TDAOParcela::CreditoUsado>& usados)
+{
+    if (usados.isEmpty())
+        return {};
+    return QStringLiteral("Este crédito já foi usado e não pode ser cancelado:") + linhasCreditoUsado(usados)
+           + QStringLiteral("\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o crédito, "
+                            "o que o devolve ao cliente; depois cancele o crédito.");
+}
+
 } // namespace
 
 FatoresEstoque fatoresEstoque(Grupo grupo, int item, int modo, const QString& cfop)
@@ -288,6 +299,15 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
     const TChaveDocumento credito{numero, pessoa, QStringLiteral("Y")};
     if (comCredito) {
         const QString recusa = recusaCreditoUsado(TDAOParcela::creditoUsado(db, credito), p.item == 10);
+        if (!recusa.isEmpty()) {
+            zv::mensagens().avisa(recusa);
+            return Desfecho::Desistiu;
+        }
+    }
+    // A customer credit cancelled as a launch of its own: never once some of it was spent.
+    const bool creditoProprio = saida && l.chave.dsStatus == QLatin1String("Y");
+    if (creditoProprio) {
+        const QString recusa = recusaCreditoProprioUsado(TDAOParcela::creditoUsado(db, l.chave));
         if (!recusa.isEmpty()) {
             zv::mensagens().avisa(recusa);
             return Desfecho::Desistiu;
@@ -398,6 +418,14 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         const QString cfop = atual->dsCFOP.value_or(QString()).trimmed();
         const bool comPedidoCompra = !saida && atual->nrPedidoCompra.value_or(0) > 0;
 
+        if (creditoProprio) {
+            // Checked again under the lock every spending of the customer's credit takes.
+            TDAOParcela::travaCredito(db, pessoa);
+            TDAOParcela::travaDoDocumento(db, l.chave);
+            const QString recusa = recusaCreditoProprioUsado(TDAOParcela::creditoUsado(db, l.chave));
+            if (!recusa.isEmpty())
+                throw RecusaCancelamento(recusa);
+        }
         if (pedido && PedidoTemVasilhame(db, numero))
             ExcluiEmprestimoVasilhames(db, numero, p.justificativa);
         if (saida) {

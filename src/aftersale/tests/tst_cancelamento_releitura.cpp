@@ -271,3 +271,33 @@ TEST_F(CancelamentoReleitura, DevolucaoGravadaDeNovoGuardaOCreditoUsado)
               zv::Currency());
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt(), 0);
 }
+
+// A customer credit cancelled as a launch of its own ("Y"): refused while some of it stands spent,
+// naming the spending and with nothing changed; once the sale gives it back, cancelled.
+TEST_F(CancelamentoReleitura, CreditoUsadoNaoSeCancelaComoLancamento)
+{
+    insere("Lancto", {{"dsLancamento", "CRC"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"vlValor", 30.0}});
+    insere("Parcela", {{"dsLancamento", "CRC"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"nrParcelas", 1}, {"dsDocumento", "CRC-C"},
+                       {"vlValor", 30.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
+                       {"dtVencimento", QDate(2026, 3, 1)}});
+    int recibo = 0;
+    zv::db::comRetentativa(db(), [&] {
+        recibo = TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("CRC"), QStringLiteral("CRC-C"), moeda("10,00")}},
+                                                    moeda("10,00"), 5, QDate(2026, 3, 20));
+    });
+    mensagens().limpa();
+    EXPECT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 12, "CRC", 20)), Desfecho::Desistiu);
+    EXPECT_EQ(mensagens().ultimo(),
+              QStringLiteral("Este crédito já foi usado e não pode ser cancelado:\rCrédito de 30,00 (documento CRC-C), usado 10,00, "
+                             "recibo %1\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o crédito, "
+                             "o que o devolve ao cliente; depois cancele o crédito.")
+                  .arg(recibo));
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE dsDocumento = 'CRC-C'"))),
+              moeda("10,00"));
+    EXPECT_TRUE(um(QStringLiteral("SELECT dsCancelado FROM Lancto WHERE dsLancamento = 'CRC'")).isNull());
+
+    zv::db::comRetentativa(db(), [&] { TDAOVendaEstorno::devolveCredito(db(), 20, recibo); });
+    EXPECT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 12, "CRC", 20)), Desfecho::Cancelado)
+        << mensagens().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'CRC'")).toInt(), 0);
+}
