@@ -12,6 +12,9 @@
 -- null once the launch is cancelled. dsUsuario/dtAlteracao: who wrote it last and the start-up date.
 -- nrReciboCredito: on a sale, the receipt that spent the customer's credit for it (0 none; null on a
 -- sale saved before the link was kept), so its reversal gives back exactly that credit.
+-- nrVersao: the stamp of the stored copy, new at every insert and at every claim of the launch (its
+-- cancellation, a save of a copy loaded earlier), so such a save tells a change since its load;
+-- null on a launch stored before stamps were kept.
 CREATE TABLE Lancto (
   dsLancamento VARCHAR(12) NOT NULL,
   cdPessoa INTEGER NOT NULL,
@@ -72,6 +75,7 @@ CREATE TABLE Lancto (
   dsUsuario VARCHAR(30),
   dtAlteracao DATE,
   nrReciboCredito INTEGER,
+  nrVersao BIGINT,
   PRIMARY KEY (dsLancamento, cdPessoa, dsStatus)
 );
 CREATE INDEX ix_Lancto_dtEmissao ON Lancto (dtEmissao);

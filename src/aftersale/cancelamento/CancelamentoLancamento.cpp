@@ -33,12 +33,10 @@
 namespace zv::posvenda {
 namespace {
 
+// The launch as the look-up found it: its key and what the questions and the authority's step need.
 struct Lancamento {
     TChaveDocumento chave;
-    QString cancelado, cfop, protocolo, chaveAcesso;
-    int modoEstoque = 1;
-    int cdConvenio = 0;
-    QDate emissao;
+    QString cancelado, protocolo, chaveAcesso;
 };
 
 struct Item {
@@ -46,6 +44,31 @@ struct Item {
     double nrQtd = 0;
     QString nrLote;
 };
+
+// The stock mode of a launch's dsFlag (1 when empty).
+int modoEstoqueDaFlag(const QString& flag)
+{
+    const QString f = flag.trimmed();
+    return f.isEmpty() ? 1 : f.toInt();
+}
+
+// The pre-sale or service order an order closed.
+struct OrcamentoDoPedido {
+    bool existe = false;
+    bool ordemServico = false;
+};
+OrcamentoDoPedido leOrcamentoDoPedido(const QSqlDatabase& db, const QString& dsLancamento, int cdCliente)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrObjeto FROM Orcamento WHERE dsLancamento_1 = :L AND cdCliente = :P "
+                                          "ORDER BY nrOrcamento"));
+    q.executa({{"L", dsLancamento}, {"P", cdCliente}});
+    OrcamentoDoPedido o;
+    if (q.proxima()) {
+        o.existe = true;
+        o.ordemServico = q.valor(0).toInt() > 0;
+    }
+    return o;
+}
 
 QString configuracao(const QSqlDatabase& db, const char* nome)
 {
@@ -57,8 +80,8 @@ QString configuracao(const QSqlDatabase& db, const char* nome)
 std::optional<Lancamento> leLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, const TipoLancamento& tipo)
 {
     zv::db::Consulta q(db);
-    QString sql = QStringLiteral("SELECT dsStatus, dsCancelado, dsCFOP, dsFlag, nrProtocolo, nrCHvAcesso, dtEmissao, "
-                                 "COALESCE(cdConvenio, 0) FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P AND (dsStatus = :S1");
+    QString sql = QStringLiteral("SELECT dsStatus, dsCancelado, nrProtocolo, nrCHvAcesso "
+                                 "FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P AND (dsStatus = :S1");
     if (tipo.letras.size() > 1)
         sql += tipo.exigeChave ? QStringLiteral(" OR (dsStatus = :S2 AND nrCHvAcesso IS NOT NULL)") : QStringLiteral(" OR dsStatus = :S2");
     sql += QLatin1Char(')');
@@ -78,13 +101,8 @@ std::optional<Lancamento> leLancamento(const QSqlDatabase& db, const PedidoCance
     Lancamento l;
     l.chave = {p.lancamento.trimmed(), p.pessoa(), q.valor(0).toString()};
     l.cancelado = q.valor(1).toString().trimmed();
-    l.cfop = q.valor(2).toString().trimmed();
-    const QString flag = q.valor(3).toString().trimmed();
-    l.modoEstoque = flag.isEmpty() ? 1 : flag.toInt();
-    l.protocolo = q.valor(4).toString().trimmed();
-    l.chaveAcesso = q.valor(5).toString().trimmed();
-    l.emissao = zv::db::momentoDe(q.valor(6)).date();
-    l.cdConvenio = q.valor(7).toInt();
+    l.protocolo = q.valor(2).toString().trimmed();
+    l.chaveAcesso = q.valor(3).toString().trimmed();
     return l;
 }
 
@@ -179,6 +197,17 @@ QString recusaCreditoUsado(const QList<TDAOParcela::CreditoUsado>& usados, bool 
                                   "o que o devolve ao cliente; depois cancele a %1.").arg(documento);
 }
 
+// The refusal of a customer credit launch ("Y") some of which was spent: its instalments would go
+// and leave the spending naming nothing. Empty when none of it was spent.
+QString recusaCreditoProprioUsado(const QList<TDAOParcela::CreditoUsado>& usados)
+{
+    if (usados.isEmpty())
+        return {};
+    return QStringLiteral("Este crédito já foi usado e não pode ser cancelado:") + linhasCreditoUsado(usados)
+           + QStringLiteral("\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o crédito, "
+                            "o que o devolve ao cliente; depois cancele o crédito.");
+}
+
 } // namespace
 
 FatoresEstoque fatoresEstoque(Grupo grupo, int item, int modo, const QString& cfop)
@@ -224,18 +253,18 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
     const QString numero = p.lancamento.trimmed();
     const int pessoa = p.pessoa();
 
-    // The pre-sale or service order the order came from, and whether it is used again.
-    bool ordemServico = false, reaproveita = false, temOrcamento = false;
+    // Everything before the transaction only asks and tells: what the cancellation reverses is read
+    // again inside it, after its claim (another station may save the document again, reformulate the
+    // order or spend its credit while the user reads a question).
+
+    // Whether the pre-sale or service order the order came from is used again.
+    bool reaproveita = false;
     if (pedido) {
-        zv::db::Consulta q(db, QStringLiteral("SELECT nrObjeto FROM Orcamento WHERE dsLancamento_1 = :L AND cdCliente = :P"));
-        q.executa({{"L", numero}, {"P", pessoa}});
-        if (q.proxima()) {
-            temOrcamento = true;
-            ordemServico = q.valor(0).toInt() > 0;
+        const OrcamentoDoPedido o = leOrcamentoDoPedido(db, numero, pessoa);
+        if (o.existe)
             reaproveita = zv::mensagens().pergunta(
-                ordemServico ? QStringLiteral("Deseja excluir o lançamento e reaproveitar a O.S. vinculada (SIM), ou não reaproveitar (NÃO) ?")
-                             : QStringLiteral("Deseja excluir o lançamento e reaproveitar a Pré-Venda vinculada (SIM), ou não reaproveitar (NÃO) ?"));
-        }
+                o.ordemServico ? QStringLiteral("Deseja excluir o lançamento e reaproveitar a O.S. vinculada (SIM), ou não reaproveitar (NÃO) ?")
+                               : QStringLiteral("Deseja excluir o lançamento e reaproveitar a Pré-Venda vinculada (SIM), ou não reaproveitar (NÃO) ?"));
     }
 
     const std::optional<Lancamento> lido = leLancamento(db, p, *tipo);
@@ -275,44 +304,30 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
             return Desfecho::Desistiu;
         }
     }
-    // An entry's launch row: the purchase order it received and the receipt that spent the supplier's
-    // credit for it.
-    const std::optional<TLinhaLancto> entrada = saida ? std::nullopt : TDAOLancto::le(db, l.chave);
-    // Only an entry that received a purchase order has arrivals to take back, and never more than
-    // the order holds as arrived.
-    const bool comPedidoCompra = entrada && entrada->nrPedidoCompra.value_or(0) > 0;
-    if (comPedidoCompra) {
-        const QString recusa = TDAOLojaConsultas::recusaEstornoPedidoCompra(l.chave);
+    // A customer credit cancelled as a launch of its own: never once some of it was spent.
+    const bool creditoProprio = saida && l.chave.dsStatus == QLatin1String("Y");
+    if (creditoProprio) {
+        const QString recusa = recusaCreditoProprioUsado(TDAOParcela::creditoUsado(db, l.chave));
         if (!recusa.isEmpty()) {
             zv::mensagens().avisa(recusa);
             return Desfecho::Desistiu;
         }
     }
+    // Only an entry that received a purchase order has arrivals to take back, and never more than
+    // the order holds as arrived.
+    if (!saida) {
+        const std::optional<TLinhaLancto> entrada = TDAOLancto::le(db, l.chave);
+        if (entrada && entrada->nrPedidoCompra.value_or(0) > 0) {
+            const QString recusa = TDAOLojaConsultas::recusaEstornoPedidoCompra(l.chave);
+            if (!recusa.isEmpty()) {
+                zv::mensagens().avisa(recusa);
+                return Desfecho::Desistiu;
+            }
+        }
+    }
 
-    const QList<Item> itens = leItens(db, l.chave);
-    const QString tipoItem = configuracao(db, zv::configuracao::nome::TipoItemConsumo);
-    const QSet<int> foraDoEstorno = produtosForaDoEstorno(db, itens, tipoItem);
-
-    // What the sale wrote, read by its exact links before anything is deleted.
-    const QList<int> recibos = TDAOVendaEstorno::recibos(db, l.chave);
-    const QDate dataVenda = TDAOVendaEstorno::emissao(db, l.chave);
-    QList<TChaveDocumento> cartoes;
-    int reciboCredito = 0;
-    QList<qint64> movimentos;
-    for (int r : recibos)
-        movimentos += movimentosDoRecibo(db, r, saida ? QStringLiteral("C") : QStringLiteral("D"));
-    QStringList vinculadas;
     if (saida) {
-        if (l.cdConvenio > 0 || pedido)
-            cartoes = TDAOVendaEstorno::lanctosCartao(db, l.chave, dataVenda);
-        const zv::Currency credito = TDAOVendaEstorno::creditoGasto(db, l.chave);
-        if (credito > zv::Currency())
-            reciboCredito = TDAOVendaEstorno::reciboDoCredito(db, l.chave, dataVenda, credito,
-                                                              recibos.isEmpty() ? std::numeric_limits<int>::max() : recibos.first());
-        for (qint64 m : TDAOVendaEstorno::movimentosBanco(db, numero, recibos))
-            if (!movimentos.contains(m))
-                movimentos << m;
-        vinculadas = devolucoesVinculadas(db, numero);
+        const QStringList vinculadas = devolucoesVinculadas(db, numero);
         if (!vinculadas.isEmpty()) {
             QString lista;
             for (const QString& v : vinculadas)
@@ -322,8 +337,6 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
                                                    "tela individualmente por você!"));
         }
     } else {
-        // The supplier's credit the entry's payment spent, named on its launch.
-        reciboCredito = entrada ? entrada->nrReciboCredito.value_or(0) : 0;
         zv::db::Consulta q(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsLancamento_1 = :L AND cdMedico = :P "
                                               "AND dsStatus = 'A' ORDER BY dsLancamento"));
         q.executa({{"L", numero}, {"P", pessoa}});
@@ -332,7 +345,6 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
             zv::mensagens().avisa(QStringLiteral("Os lançamentos complementares(Conhecimento de Frete e/ou ICMS Substituto) ") + lista
                                   + QStringLiteral(" serão excluídos juntos com a nota fiscal!"));
     }
-    const bool vasilhame = pedido && PedidoTemVasilhame(db, numero);
 
     // The electronic invoice goes to the authority before the database step, never inside it.
     const bool emiteNFe = configuracao(db, zv::configuracao::nome::TipoNota) == QLatin1String("1");
@@ -379,27 +391,15 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         TDAOPosVendaCancelamento::homologaPendente(db, numero, pessoa, l.chave.dsStatus);
     }
 
-    // Stock, item by item.
-    QList<QPair<int, double>> fisico, contabil;
-    for (const Item& i : itens) {
-        if (foraDoEstorno.contains(i.cdProduto))
-            continue;
-        const FatoresEstoque f = fatoresEstoque(p.grupo, p.item, l.modoEstoque, l.cfop);
-        const double q = tresCasas(i.nrQtd);
-        // BaixarEstoques lowers the stock: putting back is lowering by the negative.
-        if (f.real != 0)
-            fisico.append({i.cdProduto, -f.real * q});
-        if (f.contabil != 0)
-            contabil.append({i.cdProduto, -f.contabil * q});
-    }
-    QList<int> produtos;
-    for (const auto& lista : {fisico, contabil})
-        for (const auto& [cdProduto, qtd] : lista)
-            produtos << cdProduto;
+    if (opcoes.antesDaTransacao)
+        opcoes.antesDaTransacao();
+
+    const QString tipoItem = configuracao(db, zv::configuracao::nome::TipoItemConsumo);
     const auto corpo = [&] {
         const QDateTime agora = zv::db::Relogio::agoraServidor(db);
-        // The claim, the first write: only a launch not yet cancelled is marked. A second workstation
-        // (or a clerk who sat on a question meanwhile) finds it cancelled and writes nothing.
+        // The claim, the first write: only a launch not yet cancelled is marked, under the
+        // document's lock. A second workstation (or a clerk who sat on a question meanwhile) finds
+        // it cancelled and writes nothing; a save of the document under way is waited for.
         exigeReclamado(TDAOCancelamento::marcaCancelado(db, l.chave, agora, p.justificativa));
         if (excluiEntrada) {
             // Checked again before anything goes: a payment written since the check above, or one
@@ -409,10 +409,27 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
             if (!recusa.isEmpty())
                 throw RecusaCancelamento(recusa);
         }
-        if (vasilhame)
+        // The launch as it stands now, under the claim: its stock mode and CFOP, the purchase order
+        // an entry received and the receipt that spent the supplier's credit for it.
+        const std::optional<TLinhaLancto> atual = TDAOLancto::le(db, l.chave);
+        if (!atual)
+            exigeReclamado(0);
+        const int modo = modoEstoqueDaFlag(atual->dsFlag.value_or(QString()));
+        const QString cfop = atual->dsCFOP.value_or(QString()).trimmed();
+        const bool comPedidoCompra = !saida && atual->nrPedidoCompra.value_or(0) > 0;
+
+        if (creditoProprio) {
+            // Checked again under the lock every spending of the customer's credit takes.
+            TDAOParcela::travaCredito(db, pessoa);
+            TDAOParcela::travaDoDocumento(db, l.chave);
+            const QString recusa = recusaCreditoProprioUsado(TDAOParcela::creditoUsado(db, l.chave));
+            if (!recusa.isEmpty())
+                throw RecusaCancelamento(recusa);
+        }
+        if (pedido && PedidoTemVasilhame(db, numero))
             ExcluiEmprestimoVasilhames(db, numero, p.justificativa);
         if (saida) {
-            for (const QString& v : vinculadas)
+            for (const QString& v : devolucoesVinculadas(db, numero))
                 TDAOCancelamento::desvinculaDevolucao(db, v, pessoa);
         } else {
             TDAOCancelamento::excluiComplementares(db, numero, pessoa);
@@ -430,13 +447,58 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
             }
         }
         // In the sale's order: the pre-sale, the customer's credit, then the products.
-        if (pedido && temOrcamento && (reaproveita || ordemServico))
-            TDAOCancelamento::liberaOrcamento(db, numero, pessoa,
-                                              reaproveita ? TDAOCancelamento::Orcamento::Reaproveita
-                                                          : TDAOCancelamento::Orcamento::MarcaCancelada);
+        if (pedido) {
+            const OrcamentoDoPedido o = leOrcamentoDoPedido(db, numero, pessoa);
+            if (o.existe && (reaproveita || o.ordemServico))
+                TDAOCancelamento::liberaOrcamento(db, numero, pessoa,
+                                                  reaproveita ? TDAOCancelamento::Orcamento::Reaproveita
+                                                              : TDAOCancelamento::Orcamento::MarcaCancelada);
+        }
+
+        // What the launch wrote, read by its exact links before anything of it is deleted.
+        const QList<Item> itens = leItens(db, l.chave);
+        const QSet<int> foraDoEstorno = produtosForaDoEstorno(db, itens, tipoItem);
+        const QList<int> recibos = TDAOVendaEstorno::recibos(db, l.chave);
+        QList<TChaveDocumento> cartoes;
+        int reciboCredito = 0;
+        QList<qint64> movimentos;
+        for (int r : recibos)
+            movimentos += movimentosDoRecibo(db, r, saida ? QStringLiteral("C") : QStringLiteral("D"));
+        if (saida) {
+            const QDate dataVenda = TDAOVendaEstorno::emissao(db, l.chave);
+            if (atual->cdConvenio.value_or(0) > 0 || pedido)
+                cartoes = TDAOVendaEstorno::lanctosCartao(db, l.chave, dataVenda);
+            const zv::Currency gasto = TDAOVendaEstorno::creditoGasto(db, l.chave);
+            if (gasto > zv::Currency())
+                reciboCredito = TDAOVendaEstorno::reciboDoCredito(db, l.chave, dataVenda, gasto,
+                                                                  recibos.isEmpty() ? std::numeric_limits<int>::max() : recibos.first());
+            for (qint64 m : TDAOVendaEstorno::movimentosBanco(db, numero, recibos))
+                if (!movimentos.contains(m))
+                    movimentos << m;
+        } else {
+            // The supplier's credit the entry's payment spent, named on its launch.
+            reciboCredito = atual->nrReciboCredito.value_or(0);
+        }
         // The credit the sale or the entry spent goes back to the person's credit documents.
         if (reciboCredito > 0)
             TDAOVendaEstorno::devolveCredito(db, pessoa, reciboCredito);
+
+        // Stock, item by item: every product locked in code order before the first change.
+        QList<QPair<int, double>> fisico, contabil;
+        QList<int> produtos;
+        for (const Item& i : itens) {
+            if (foraDoEstorno.contains(i.cdProduto))
+                continue;
+            const FatoresEstoque f = fatoresEstoque(p.grupo, p.item, modo, cfop);
+            const double q = tresCasas(i.nrQtd);
+            // BaixarEstoques lowers the stock: putting back is lowering by the negative.
+            if (f.real != 0)
+                fisico.append({i.cdProduto, -f.real * q});
+            if (f.contabil != 0)
+                contabil.append({i.cdProduto, -f.contabil * q});
+            if (f.real != 0 || f.contabil != 0)
+                produtos << i.cdProduto;
+        }
         zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
 
         const TChaveDocumento chaveCaixa{numero, pessoa, tipo->exigeChave ? tipo->letras.first() : l.chave.dsStatus};

@@ -16,7 +16,10 @@ namespace zv::posvenda {
 // a record of the pending cancellation is written before the call; a refusal removes it and
 // changes nothing; an acceptance keeps it until the database step commits, so an accepted
 // cancellation whose database step failed stays on record and a new Confirm completes it.
-// Asks its questions (pre-sale reuse, an order's paid instalments) before anything is written.
+// Asks its questions (pre-sale reuse, an order's paid instalments) before anything is written;
+// what it reverses (the launch's stock mode and CFOP, items, receipts, the credit receipt, bank
+// movements, card launches, linked returns, the purchase order) is read inside the transaction,
+// after its claim: another station's save of the document in between is what gets reversed.
 // A supplier-issued entry whose instalments someone paid since its save, and an entry whose purchase
 // order would be left with arrivals below zero, are refused with nothing written: checked before
 // the questions and again inside the transaction (RecusaCancelamento).

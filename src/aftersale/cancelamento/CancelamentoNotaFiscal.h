@@ -43,6 +43,10 @@ struct OpcoesCancelamento {
     int esperaMs = 1000; // pause before the distribution copy and the remittance clean-up
     // Sends the notice; the real SMTP sender unless a test gives another.
     std::function<void(const zv::email::ContaSmtp&, const zv::email::Mensagem&)> enviaEmail;
+    // Runs once the questions were answered and the authority's step is done, right before the
+    // cancellation's transaction starts (what another workstation may do meanwhile, placed there by
+    // a test); nothing by default.
+    std::function<void()> antesDaTransacao;
 };
 
 // Status messages of the NF-e event.

@@ -46,22 +46,29 @@ struct LinhaRecibo {
     zv::Currency pago, amortizado;
 };
 
-QList<LinhaRecibo> linhasDoRecibo(const QSqlDatabase& db, int nrRecibo, int cdPessoa, bool administradora)
+// The instalments the receipt paid. `reclamado`: read after the receipt's claim, which removed its
+// Recibo row (the look-up before found it under this person; receipt numbers are never reused).
+QList<LinhaRecibo> linhasDoRecibo(const QSqlDatabase& db, int nrRecibo, int cdPessoa, bool administradora, bool reclamado = false)
 {
     // A card administrator's receipt names the launches that owe through it (cdConvenio); any
     // other receipt reads each instalment under the administrator that owes it, when there is one.
-    const QString condicao =
+    QString condicao =
         administradora
             ? QStringLiteral("(L.cdConvenio = :P OR (COALESCE(L.cdConvenio, 0) <> 0 AND L.cdPessoa = :P2))")
-            : QStringLiteral("R.cdPessoa = :P AND (CASE WHEN COALESCE(L.cdConvenio, 0) > 0 THEN L.cdConvenio ELSE P.cdPessoa END) = :P2");
+            : QStringLiteral("(CASE WHEN COALESCE(L.cdConvenio, 0) > 0 THEN L.cdConvenio ELSE P.cdPessoa END) = :P2");
+    if (!administradora && !reclamado)
+        condicao = QStringLiteral("R.cdPessoa = :P AND ") + condicao;
     zv::db::Consulta q(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, P.dsStatus, COALESCE(P.dsBoleto, ''), P.cdPessoa, "
-                                          "I.vlPagamento, COALESCE(P.vlAmortizado, 0) FROM IteRecibo I "
-                                          "INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo "
-                                          "INNER JOIN Parcela P ON P.dsLancamento = I.dsLancamento AND P.dsDocumento = I.dsDocumento "
-                                          "INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.dsStatus = P.dsStatus "
-                                          "AND L.cdPessoa = P.cdPessoa WHERE I.nrRecibo = :R AND ") +
-                               condicao + QStringLiteral(" ORDER BY I.dsLancamento, I.dsDocumento"));
-    q.executa({{"R", nrRecibo}, {"P", cdPessoa}, {"P2", cdPessoa}});
+                                          "I.vlPagamento, COALESCE(P.vlAmortizado, 0) FROM IteRecibo I ")
+                               + (reclamado ? QString() : QStringLiteral("INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo "))
+                               + QStringLiteral("INNER JOIN Parcela P ON P.dsLancamento = I.dsLancamento AND P.dsDocumento = I.dsDocumento "
+                                                "INNER JOIN Lancto L ON L.dsLancamento = P.dsLancamento AND L.dsStatus = P.dsStatus "
+                                                "AND L.cdPessoa = P.cdPessoa WHERE I.nrRecibo = :R AND ")
+                               + condicao + QStringLiteral(" ORDER BY I.dsLancamento, I.dsDocumento"));
+    q.param(QStringLiteral("R"), nrRecibo).param(QStringLiteral("P2"), cdPessoa);
+    if (administradora || !reclamado)
+        q.param(QStringLiteral("P"), cdPessoa);
+    q.executa();
     QList<LinhaRecibo> r;
     while (q.proxima()) {
         LinhaRecibo l;
@@ -116,7 +123,6 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
         zv::mensagens().informa(QStringLiteral("Recibo não encontrado!"));
         return Desfecho::NaoEncontrado;
     }
-    const QString boleto = linhas.first().dsBoleto;
     if (linhas.first().dsStatus != QLatin1String("B")) {
         const int cartao = reciboDoCartao(db, linhas.first().dsLancamento);
         if (cartao > 0) {
@@ -132,7 +138,9 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
         [&] {
             // The claim: a second workstation cancelling the same receipt finds it gone.
             exigeReclamado(TDAOBaixaParcela::reclamaRecibo(db, nrRecibo) ? 1 : 0);
-            for (const LinhaRecibo& l : linhas) {
+            // What the receipt paid, read again under the claim.
+            const QList<LinhaRecibo> pagas = linhasDoRecibo(db, nrRecibo, pessoa, administradora, true);
+            for (const LinhaRecibo& l : pagas) {
                 // At most what is paid on the instalment when the statement runs.
                 TDAOBaixaParcela::estornaParcela(db, {l.dsLancamento, l.cdPessoa, l.dsDocumento, l.dsStatus}, l.pago);
                 if (!l.dsBoleto.isEmpty())
@@ -148,6 +156,7 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
                     TDAOBaixaParcela::devolveCreditoUsado(db, pessoa, credito);
             }
             bool ok = false;
+            const QString boleto = pagas.isEmpty() ? QString() : pagas.first().dsBoleto;
             if (boleto.toDouble(&ok) > 0 && ok)
                 zv::boletos::desmarcaRetorno(db, boleto);
             TDAOBaixaParcela::excluiReciboECaixas(db, nrRecibo);
@@ -163,8 +172,8 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
                 for (qint64 m : movimentos)
                     TDAOMovConta::exclui(db, m);
             }
-            if (linhas.last().dsStatus != QLatin1String("B"))
-                for (const TChaveDocumento& c : lanctosAdministradora(db, linhas.last().dsLancamento))
+            if (!pagas.isEmpty() && pagas.last().dsStatus != QLatin1String("B"))
+                for (const TChaveDocumento& c : lanctosAdministradora(db, pagas.last().dsLancamento))
                     TDAOCancelamento::excluiLancto(db, c);
             eventoDoCancelamento(db, p,
                                  (p.item == 0 ? QStringLiteral("Cancelamento de recebimento do devedor ")
@@ -185,11 +194,10 @@ Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento&
     const QString categoria = item == 2 ? QStringLiteral("Abertura") : item == 3 ? QStringLiteral("Suprimento") : QStringLiteral("Sangria");
     const QString especie = item == 4 ? QStringLiteral("Dinheiro") : item == 5 ? QStringLiteral("Cheque") : QString();
     // The look-up ends before the transaction: a read left open would hold its old snapshot into it.
-    QDate dia;
-    zv::Currency valor;
+    // The day and value of the safe book's twin are those of the rows the claim removes.
     {
         zv::db::Consulta q(db);
-        q.prepara(QStringLiteral("SELECT C.dtData, C.vlValor FROM Caixa C WHERE C.dsLancamento = :L AND C.cdPessoa = :P "
+        q.prepara(QStringLiteral("SELECT 1 FROM Caixa C WHERE C.dsLancamento = :L AND C.cdPessoa = :P "
                                  "AND C.dsStatus = 'N' AND C.dsCaixa LIKE :C")
                   + (especie.isEmpty() ? QString() : QStringLiteral(" AND C.dsExtenso = :E"))
                   + (item == 2 ? QStringLiteral(" AND EXISTS (SELECT 1 FROM Lancto L WHERE L.dsLancamento = C.dsLancamento AND "
@@ -212,8 +220,6 @@ Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento&
             zv::mensagens().informa(QString::fromUtf8(falta[item]));
             return Desfecho::NaoEncontrado;
         }
-        dia = zv::db::momentoDe(q.valor(0)).date();
-        valor = zv::Currency::deVariant(q.valor(1));
     }
 
     // The opening asks whether the operator's latest turn (the latest day, and its latest turn
@@ -247,7 +253,8 @@ Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento&
         const TChaveDocumento chave{numero, pessoa, QStringLiteral("N")};
         // The claim, the first write: the movement's own cash rows by their key (a withdrawal takes
         // only the rows of its own means of payment). A second workstation finds them gone.
-        exigeReclamado(TDAOCancelamento::excluiCaixasDeCaixa(db, chave, categoria, especie));
+        const QList<TDAOCaixa::Removida> removidas = TDAOCancelamento::excluiCaixasDeCaixa(db, chave, categoria, especie);
+        exigeReclamado(int(removidas.size()));
         if (reabre && diaTurno.isValid())
             TDAOCancelamento::excluiAbertura(db, pessoa, turno, diaTurno);
         TDAOCancelamento::excluiLancto(db, chave);
@@ -255,8 +262,8 @@ Desfecho cancelaMovimentoCaixa(const QSqlDatabase& db, const PedidoCancelamento&
         // row of that day and value.
         zv::caixa::TDAOMovCaixa::Linha gemeo;
         gemeo.cdPessoa = pessoa;
-        gemeo.dtData = dia;
-        gemeo.vlValor = valor;
+        gemeo.dtData = removidas.first().dtData;
+        gemeo.vlValor = removidas.first().vlValor;
         gemeo.dsHistorico = categoria;
         gemeo.dsTipo = item <= 3 ? QStringLiteral("D") : QStringLiteral("C");
         gemeo.dsFlag = especie;

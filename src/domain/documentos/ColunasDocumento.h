@@ -24,6 +24,7 @@ namespace zv::dominio::documentos {
 
 inline QVariant paraColuna(const QString& v) { return v; } // a null QString binds NULL
 inline QVariant paraColuna(int v) { return v; }
+inline QVariant paraColuna(qint64 v) { return v; }
 inline QVariant paraColuna(double v) { return v; }
 inline QVariant paraColuna(zv::Currency v) { return v.paraVariant(); }
 inline QVariant paraColuna(const QDate& v) { return v.isValid() ? QVariant(v) : QVariant(QMetaType(QMetaType::QDate)); }
@@ -42,6 +43,7 @@ QVariant paraColuna(const std::optional<T>& v)
 
 inline void deColuna(const QVariant& v, QString& m) { m = v.toString(); }
 inline void deColuna(const QVariant& v, int& m) { m = v.toInt(); }
+inline void deColuna(const QVariant& v, qint64& m) { m = v.toLongLong(); }
 inline void deColuna(const QVariant& v, double& m) { m = v.toDouble(); }
 inline void deColuna(const QVariant& v, zv::Currency& m) { m = zv::Currency::deVariant(v); }
 inline void deColuna(const QVariant& v, QDate& m) { m = v.isNull() ? QDate() : zv::db::momentoDe(v).date(); }
@@ -76,6 +78,7 @@ inline std::optional<QString> textoOpcional(const QVariant& v)
 // refused naming the column; every other value passes.
 inline void verificaNumero(const QString&, const QString&) {}
 inline void verificaNumero(int, const QString&) {}
+inline void verificaNumero(qint64, const QString&) {}
 inline void verificaNumero(zv::Currency, const QString&) {}
 inline void verificaNumero(const QDate&, const QString&) {}
 inline void verificaNumero(const QDateTime&, const QString&) {}

@@ -101,6 +101,26 @@ int TDAOCaixa::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& 
     return executaPorChave(db, QStringLiteral("DELETE FROM Caixa") + PorChave + condicao, chave, valores);
 }
 
+QList<TDAOCaixa::Removida> TDAOCaixa::excluiDoDocumentoLendo(const QSqlDatabase& db, const TChaveDocumento& chave,
+                                                             const QString& condicao,
+                                                             const QList<std::pair<QString, QVariant>>& valores)
+{
+    zv::db::Consulta q(db, QStringLiteral("DELETE FROM Caixa") + PorChave + condicao
+                               + QStringLiteral(" RETURNING cdCaixa, dtData, vlValor"));
+    q.param(QStringLiteral("L"), chave.dsLancamento).param(QStringLiteral("P"), chave.cdPessoa).param(QStringLiteral("S"), chave.dsStatus);
+    for (const auto& [nome, valor] : valores)
+        q.param(nome, valor);
+    q.executa();
+    QList<std::pair<qint64, Removida>> lidas;
+    while (q.proxima())
+        lidas.append({q.valor(0).toLongLong(), {zv::db::momentoDe(q.valor(1)).date(), zv::Currency::deVariant(q.valor(2))}});
+    std::sort(lidas.begin(), lidas.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<Removida> r;
+    for (const auto& l : lidas)
+        r << l.second;
+    return r;
+}
+
 int TDAOCaixa::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)
 {
     return executaPorChave(db, QStringLiteral("UPDATE Caixa SET cdPessoa = :NOVA") + PorChave, chave, {{QStringLiteral("NOVA"), novaPessoa}});

@@ -26,6 +26,14 @@ public:
     // of the program whose markers `valores` binds. Answers the rows deleted.
     static int excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao = {},
                                  const QList<std::pair<QString, QVariant>>& valores = {});
+    // The same, answering the day and value of each row deleted, in the order the rows were written
+    // (a claim that reads what it removes).
+    struct Removida {
+        QDate dtData;
+        zv::Currency vlValor;
+    };
+    static QList<Removida> excluiDoDocumentoLendo(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,
+                                                  const QList<std::pair<QString, QVariant>>& valores);
     // Moves the document's till rows to person `novaPessoa`; answers the rows changed.
     static int mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa);
     // Takes `diferenca` off the document's credit-sale row.

@@ -24,14 +24,14 @@ int TDAOCancelamento::excluiCaixas(const QSqlDatabase& db, const TChaveDocumento
     return TDAOCaixa::excluiDoDocumento(db, chave);
 }
 
-int TDAOCancelamento::excluiCaixasDeCaixa(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& categoria,
-                                          const QString& especie)
+QList<TDAOCaixa::Removida> TDAOCancelamento::excluiCaixasDeCaixa(const QSqlDatabase& db, const TChaveDocumento& chave,
+                                                                 const QString& categoria, const QString& especie)
 {
     if (especie.isEmpty())
-        return TDAOCaixa::excluiDoDocumento(db, chave, QStringLiteral(" AND dsCaixa LIKE :C"),
-                                            {{QStringLiteral("C"), categoria + QLatin1Char('%')}});
-    return TDAOCaixa::excluiDoDocumento(db, chave, QStringLiteral(" AND dsCaixa LIKE :C AND dsExtenso = :E"),
-                                        {{QStringLiteral("C"), categoria + QLatin1Char('%')}, {QStringLiteral("E"), especie}});
+        return TDAOCaixa::excluiDoDocumentoLendo(db, chave, QStringLiteral(" AND dsCaixa LIKE :C"),
+                                                 {{QStringLiteral("C"), categoria + QLatin1Char('%')}});
+    return TDAOCaixa::excluiDoDocumentoLendo(db, chave, QStringLiteral(" AND dsCaixa LIKE :C AND dsExtenso = :E"),
+                                             {{QStringLiteral("C"), categoria + QLatin1Char('%')}, {QStringLiteral("E"), especie}});
 }
 
 int TDAOCancelamento::excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave)

@@ -1,5 +1,6 @@
 #pragma once
 #include "domain/documentos/ChaveDocumento.h"
+#include "domain/documentos/DAOCaixa.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -18,8 +19,9 @@ public:
     static int excluiCaixas(const QSqlDatabase& db, const TChaveDocumento& chave);
     // The cash rows of kind "N" of a launch and person whose category begins with `categoria`
     // ("Abertura", "Suprimento", "Sangria"); with `especie` only those of that means of payment.
-    static int excluiCaixasDeCaixa(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& categoria,
-                                   const QString& especie = {});
+    // Answers the day and value of each row deleted, in the order they were written.
+    static QList<TDAOCaixa::Removida> excluiCaixasDeCaixa(const QSqlDatabase& db, const TChaveDocumento& chave,
+                                                          const QString& categoria, const QString& especie = {});
     // The launch's instalments.
     static int excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave);
     // Claims the launch for its cancellation: marks it cancelled (dsCancelado "S", the moment and the

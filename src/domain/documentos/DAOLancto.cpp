@@ -5,7 +5,9 @@
 #include "domain/documentos/ColunasDocumento.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Lote.h"
+#include "platform/db/Transacao.h"
 
+#include <QRandomGenerator>
 #include <vector>
 
 using zv::dominio::documentos::MapaColunas;
@@ -33,7 +35,7 @@ const MapaColunas<TLinhaLancto>& mapaLancto()
          ZV_COLUNA_LANCTO(vlPIS), ZV_COLUNA_LANCTO(vlCOFINS), ZV_COLUNA_LANCTO(Codigo_Municipio), ZV_COLUNA_LANCTO(dsDocContabil),
          ZV_COLUNA_LANCTO(dsEmitente), ZV_COLUNA_LANCTO(NrCod_Sit), ZV_COLUNA_LANCTO(nrPedidoCompra), ZV_COLUNA_LANCTO(dsCancelado),
          ZV_COLUNA_LANCTO(dtCancelamento), ZV_COLUNA_LANCTO(cdImpresso), ZV_COLUNA_LANCTO(dsUsuario), ZV_COLUNA_LANCTO(dtAlteracao),
-         ZV_COLUNA_LANCTO(nrReciboCredito)},
+         ZV_COLUNA_LANCTO(nrReciboCredito), ZV_COLUNA_LANCTO(nrVersao)},
         3);
     return mapa;
 }
@@ -69,6 +71,16 @@ const MapaColunas<TLinhaIteLcto>& mapaIteLcto()
 
 const QString kOndeLancto = QStringLiteral(" WHERE dsLancamento = :dsLancamento AND cdPessoa = :cdPessoa AND dsStatus = :dsStatus");
 
+// A launch's new stamp: random, so a launch removed and keyed again never carries the stamp an old
+// copy of it was loaded with; never 0, the stamp of a launch stored before stamps were kept.
+qint64 novaVersao()
+{
+    qint64 v = 0;
+    while (v == 0)
+        v = qint64(QRandomGenerator::global()->generate64() >> 1);
+    return v;
+}
+
 } // namespace
 
 const QStringList& TDAOLancto::colunas() { return mapaLancto().nomes(); }
@@ -80,10 +92,14 @@ QList<std::pair<QString, QVariant>> TDAOLancto::valores(const TLinhaLancto& l, c
 
 void TDAOLancto::insere(const QSqlDatabase& db, const TLinhaLancto& l, const QStringList& colunas)
 {
-    const QStringList todas = mapaLancto().comChave(colunas);
+    QStringList todas = mapaLancto().comChave(colunas);
+    if (!todas.contains(QStringLiteral("nrVersao"), Qt::CaseInsensitive))
+        todas << QStringLiteral("nrVersao");
+    TLinhaLancto linha = l;
+    linha.nrVersao = novaVersao();
     const auto [nomes, marcas] = mapaLancto().insercao(todas);
     zv::db::Consulta q(db, QStringLiteral("INSERT INTO Lancto (%1) VALUES (%2)").arg(nomes, marcas));
-    for (const auto& [nome, valor] : mapaLancto().valores(l, todas))
+    for (const auto& [nome, valor] : mapaLancto().valores(linha, todas))
         q.param(nome, valor);
     q.executa();
 }
@@ -167,11 +183,51 @@ int TDAOLancto::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave,
 int TDAOLancto::marcaCancelado(const QSqlDatabase& db, const TChaveDocumento& chave, const QDateTime& momento,
                                const QString& justificativa)
 {
+    trava(db, chave);
     // COALESCE: a launch never cancelled has dsCancelado NULL, and NULL <> 'S' is not true.
     return executaPorChave(db,
-                           QStringLiteral("UPDATE Lancto SET dsCancelado = 'S', dtCancelamento = :D, dsObs = :OBS") + PorChave
-                               + QStringLiteral(" AND COALESCE(dsCancelado, 'N') <> 'S'"),
-                           chave, {{QStringLiteral("D"), momento}, {QStringLiteral("OBS"), justificativa}});
+                           QStringLiteral("UPDATE Lancto SET dsCancelado = 'S', dtCancelamento = :D, dsObs = :OBS, nrVersao = :V")
+                               + PorChave + QStringLiteral(" AND COALESCE(dsCancelado, 'N') <> 'S'"),
+                           chave,
+                           {{QStringLiteral("D"), momento}, {QStringLiteral("OBS"), justificativa}, {QStringLiteral("V"), novaVersao()}});
+}
+
+std::optional<qint64> TDAOLancto::versao(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT COALESCE(nrVersao, 0) FROM Lancto") + PorChave);
+    q.executa({{"L", chave.dsLancamento}, {"P", chave.cdPessoa}, {"S", chave.dsStatus}});
+    if (!q.proxima())
+        return std::nullopt;
+    return q.valor(0).toLongLong();
+}
+
+void TDAOLancto::trava(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    zv::db::travaAteOFim(db, QStringLiteral("Lancto.%1.%2.%3").arg(chave.dsLancamento).arg(chave.cdPessoa).arg(chave.dsStatus));
+}
+
+std::optional<qint64> TDAOLancto::reclamaCopia(const QSqlDatabase& db, const TChaveDocumento& chave, std::optional<qint64> versaoLida)
+{
+    trava(db, chave);
+    const qint64 nova = novaVersao();
+    QList<std::pair<QString, QVariant>> valores{{QStringLiteral("V"), nova}};
+    QString condicao = QStringLiteral(" AND COALESCE(dsCancelado, 'N') <> 'S'");
+    if (versaoLida) {
+        condicao += QStringLiteral(" AND COALESCE(nrVersao, 0) = :LIDA");
+        valores.append({QStringLiteral("LIDA"), *versaoLida});
+    }
+    if (executaPorChave(db, QStringLiteral("UPDATE Lancto SET nrVersao = :V") + PorChave + condicao, chave, valores) != 1)
+        return std::nullopt;
+    return nova;
+}
+
+qint64 TDAOLancto::exigeCopiaAtual(const QSqlDatabase& db, const TChaveDocumento& chave, std::optional<qint64> versaoLida,
+                                   const QString& recusa)
+{
+    const std::optional<qint64> nova = reclamaCopia(db, chave, versaoLida);
+    if (!nova)
+        throw CopiaDesatualizada(recusa);
+    return *nova;
 }
 
 int TDAOLancto::desvinculaDevolucao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa)

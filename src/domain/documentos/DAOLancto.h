@@ -1,6 +1,7 @@
 #pragma once
 #include "domain/documentos/ChaveDocumento.h"
 #include "domain/documentos/LinhaLancto.h"
+#include "platform/core/Erro.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -26,6 +27,7 @@ public:
     // The row's values of `colunas` (any columns, key ones too) as bound; zv::Erro for a column the
     // map lacks or a number no column accepts.
     static QList<std::pair<QString, QVariant>> valores(const TLinhaLancto& l, const QStringList& colunas);
+    // Writes the row with a new stamp (nrVersao), whatever the row and `colunas` hold of it.
     static void insere(const QSqlDatabase& db, const TLinhaLancto& l, const QStringList& colunas);
     // Rewrites `colunas` of the launch with the row's key; answers the rows changed.
     static int altera(const QSqlDatabase& db, const TLinhaLancto& l, const QStringList& colunas);
@@ -36,9 +38,38 @@ public:
     static int excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao = {},
                                  const QList<std::pair<QString, QVariant>>& valores = {});
     static int mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa);
-    // Marks the launch cancelled unless it already is: the rows changed are the caller's claim.
+    // Marks the launch cancelled unless it already is, under the document's lock and with a new
+    // stamp: the rows changed are the caller's claim.
     static int marcaCancelado(const QSqlDatabase& db, const TChaveDocumento& chave, const QDateTime& momento,
                               const QString& justificativa);
+
+    // Stale copies. A screen that loads a launch to save it again later, or to change or reverse it,
+    // keeps the launch's stamp read when it loaded it (read before the rest, so a change in between
+    // shows as one). Its save's first write is the claim of that copy: any other save, cancellation
+    // or claim meanwhile gave the launch a new stamp, cancelled it or removed it, and the save is
+    // refused with nothing written.
+    //
+    // The stamp of the launch as stored; 0 for a launch stored before stamps were kept; none when
+    // there is no such launch.
+    static std::optional<qint64> versao(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Takes the document's lock until the caller's transaction ends (PostgreSQL; SQLite's write
+    // transaction already excludes every other writer). Every claim of a launch takes it before its
+    // first write, then the credit and product locks follow: a claim waiting for another save that
+    // removes the launch and writes it again finds the new copy, never the removed row.
+    static void trava(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The claim of a copy: under the document's lock, gives the launch a new stamp only while it is
+    // there, not cancelled and, when `versaoLida` is given, still of that stamp. Answers the new
+    // stamp; none when the claim failed (nothing written). Inside the caller's transaction.
+    static std::optional<qint64> reclamaCopia(const QSqlDatabase& db, const TChaveDocumento& chave,
+                                              std::optional<qint64> versaoLida);
+    // The refusal of a stale copy: a save that loaded the launch earlier and found it cancelled,
+    // removed or changed since. Its message tells that nothing was saved and to load it again.
+    struct CopiaDesatualizada : zv::Erro {
+        using zv::Erro::Erro;
+    };
+    // reclamaCopia, or CopiaDesatualizada(`recusa`) when the claim failed.
+    static qint64 exigeCopiaAtual(const QSqlDatabase& db, const TChaveDocumento& chave, std::optional<qint64> versaoLida,
+                                  const QString& recusa);
     // Clears the link and the cancel mark of a person's returns and credits that name the launch.
     static int desvinculaDevolucao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa);
     // Deletes the complementary launches ("A") of a supplier's goods receipt.

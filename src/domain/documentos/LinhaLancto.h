@@ -70,6 +70,7 @@ struct TLinhaLancto {
     std::optional<QString> dsUsuario;
     QDate dtAlteracao;
     std::optional<int> nrReciboCredito;
+    std::optional<qint64> nrVersao;
 };
 
 // One row of IteLcto, likewise. Its key is the launch's with the item number (cdIteLcto).

@@ -320,14 +320,27 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
     const QString lancto = nota.nrNota();
     zv::db::Transacao t(db);
 
-    Consulta gravada(db, QStringLiteral("SELECT nrPedidoCompra FROM Lancto WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO "
-                                        "AND dsStatus = :STATUS AND dsEmitente = 'T'"));
-    gravada.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
-    if (!gravada.proxima()) {
-        t.confirma();
-        return true;
+    QVariant pedido;
+    {
+        Consulta gravada(db, QStringLiteral("SELECT nrPedidoCompra FROM Lancto WHERE dsLancamento = :LANCTO AND cdPessoa = :CODIGO "
+                                            "AND dsStatus = :STATUS AND dsEmitente = 'T'"));
+        gravada.executa({{"LANCTO", lancto}, {"CODIGO", pessoa}, {"STATUS", status}});
+        if (!gravada.proxima()) {
+            t.confirma();
+            return true;
+        }
+        pedido = gravada.valor(0);
     }
-    const QVariant pedido = gravada.valor(0);
+    // The supplier's credit the stored payment spent goes back before anything else of it goes, under
+    // the credit lock (taken before the products'): the receipt that spent it would be left naming
+    // nothing. A return's customer credit some of which was spent stays, for the save that follows to
+    // rewrite it keeping what was spent (salvarCredito).
+    TDAOEntrada::devolveCreditoGasto(db, {lancto, pessoa, status});
+    bool creditoUsado = false;
+    if (status == QLatin1String("G")) {
+        TDAOParcela::travaCredito(db, pessoa);
+        creditoUsado = !TDAOParcela::creditoUsado(db, {lancto, pessoa, QStringLiteral("Y")}).isEmpty();
+    }
     // The stored items, in code order; their products and the new copy's are locked before the first
     // change, in one order for every writer.
     struct ItemGravado {
@@ -378,8 +391,8 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
     TDAOParcela::excluiDoDocumento(db, {lancto, pessoa, status});
     chave("ImpressaoConferencia");
 
-    // A customer return's credit: its "Y" launch and installment.
-    if (status == QLatin1String("G")) {
+    // A customer return's credit: its "Y" launch and installment, when none of it was spent.
+    if (status == QLatin1String("G") && !creditoUsado) {
         TDAOParcela::excluiDoDocumento(db, {lancto, pessoa, QStringLiteral("Y")}, QStringLiteral(" AND dsDocumento = :DOC"),
                                        {{QStringLiteral("DOC"), lancto.trimmed() + QStringLiteral("-C")}});
         TDAOLancto::excluiDoDocumento(db, {lancto, pessoa, QStringLiteral("Y")}, QStringLiteral(" AND cdTipo = 2"));

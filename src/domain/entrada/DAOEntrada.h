@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Currency.h"
+#include "domain/documentos/ChaveDocumento.h"
 #include "domain/entrada/Entrada.h"
 
 #include <QDate>
@@ -76,7 +77,10 @@ public:
     // Removes a receipt about to be saved again: every row its earlier save wrote (cash rows,
     // installments, receipts and their bank movements, the customer-credit launch and installment,
     // conference rows, items, launch), takes back the stock its items raised and the quantities they
-    // added to the purchase order's arrivals. The history (LogEntrada) and the FCI numbers stay.
+    // added to the purchase order's arrivals, and gives back the supplier's credit its payment spent
+    // (devolveCreditoGasto). The history (LogEntrada) and the FCI numbers stay. A customer return's
+    // credit some of which was spent stays (under the person's credit lock), for salvarCredito to
+    // rewrite keeping what was spent.
     // `dsStatusGravado` is the status letter the receipt was stored under (its kind may have been
     // changed on the screen since); empty means the letter of the receipt's current kind. Nothing
     // happens when no such receipt is stored.
@@ -120,6 +124,9 @@ public:
     // Cash, credit and finance rows. `operador` is the logged-in user's person code, `turno` the
     // cash turn, `dtCaixa` the cash date, `conta` the bank account chosen in the payment (empty: none).
     static bool salvarCaixaSemFinanceiro(const TEntrada& Nota, int operador, const QString& turno);
+    // A customer return's credit: a "Y" launch with one instalment ("<number>-C") of the receipt's
+    // total. The credit of a return saved again that was kept because some of it was spent is
+    // rewritten instead, what was spent kept; a total below it is refused (zv::Erro, naming both).
     static bool salvarCredito(const TEntrada& Nota);
     static bool salvarFinanceiro(const TEntrada& Nota, int operador, const QString& turno, const QDate& dtCaixa,
                                  const QString& conta);
@@ -134,4 +141,8 @@ public:
     // (Lancto.nrReciboCredito, as a sale names its customer's), so a cancellation gives that credit
     // back. Joins the caller's transaction; zv::Erro when the launch is not there.
     static void ligaReciboCredito(const TEntrada& Nota, int nrRecibo);
+    // Gives back the supplier's credit the stored entry's payment spent (the receipt its launch names,
+    // under the person's credit lock) and clears the link; nothing when it names none. Joins the
+    // caller's transaction.
+    static void devolveCreditoGasto(const QSqlDatabase& db, const TChaveDocumento& gravada);
 };

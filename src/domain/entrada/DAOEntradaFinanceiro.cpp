@@ -8,6 +8,7 @@
 #include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAORecibo.h"
+#include "domain/documentos/DAOVenda.h"
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -90,7 +91,8 @@ bool TDAOEntrada::salvarCredito(const TEntrada& nota)
         QStringLiteral("vlDesPAcessorias"), QStringLiteral("Codigo_Municipio"), QStringLiteral("cdComissao"),
         QStringLiteral("vlComissao"),      QStringLiteral("dsFlag")};
     // The credit is a "Y" launch with one open installment: its open balance is the person's credit.
-    TLinhaLancto l = TDAOLancto::comChave({nota.nrNota(), pessoa, QStringLiteral("Y")});
+    const TChaveDocumento chave{nota.nrNota(), pessoa, QStringLiteral("Y")};
+    TLinhaLancto l = TDAOLancto::comChave(chave);
     l.cdTipo = 2;
     l.dtEmissao = l.Dt_Efefiva_E_S = recebimento;
     l.nrParcelas = 1;
@@ -107,7 +109,6 @@ bool TDAOEntrada::salvarCredito(const TEntrada& nota)
     l.cdComissao = nota.codigoExtornoComissao();
     l.dsFlag = QStringLiteral("0");
     zv::db::Transacao t(db);
-    TDAOLancto::insere(db, l, colunas);
     TLinhaParcela p;
     p.dsLancamento = nota.nrNota();
     p.cdPessoa = pessoa;
@@ -117,7 +118,36 @@ bool TDAOEntrada::salvarCredito(const TEntrada& nota)
     p.vlValor = nota.vlTotal();
     p.dtVencimento = recebimento;
     p.dsObservacao = QStringLiteral("Crédito");
-    TDAOParcela::insere(db, p, TDAOParcela::Colunas());
+    // The credit of a return saved again, kept by the removal because some of it was spent (read
+    // under the person's credit lock the removal took): rewritten with what was spent kept.
+    zv::Currency gasto;
+    for (const TDAOParcela::CreditoUsado& u : TDAOParcela::creditoUsado(db, chave))
+        gasto += u.usado;
+    if (gasto > zv::Currency()) {
+        if (nota.vlTotal() < gasto)
+            throw zv::Erro(QStringLiteral("O crédito desta devolução já foi usado em R$ %1: o novo valor, R$ %2, é menor. "
+                                          "Cancele primeiro a venda ou o recebimento que usou o crédito. Nada foi gravado.")
+                               .arg(gasto.formata(), nota.vlTotal().formata()));
+        if (TDAOLancto::altera(db, l, colunas) != 1)
+            throw zv::Erro(QStringLiteral("O crédito da devolução %1 não foi encontrado.").arg(nota.nrNota()));
+        QStringList reescritas{QStringLiteral("vlValor"), QStringLiteral("dtVencimento"), QStringLiteral("dsObservacao")};
+        // Used up: paid, on the day it was used up (today when only the new total uses it up).
+        if (nota.vlTotal() > gasto) {
+            reescritas << QStringLiteral("dtPagamento");
+        } else {
+            const QVariant pago = zv::db::escalar(db, QStringLiteral("SELECT dtPagamento FROM Parcela WHERE dsLancamento = :L "
+                                                                     "AND cdPessoa = :P AND dsStatus = 'Y' AND dsDocumento = :D"),
+                                                  {{"L", p.dsLancamento}, {"P", pessoa}, {"D", p.dsDocumento}});
+            if (pago.isNull()) {
+                p.dtPagamento = zv::db::Relogio::agoraServidor(db).date();
+                reescritas << QStringLiteral("dtPagamento");
+            }
+        }
+        TDAOParcela::altera(db, p, reescritas, QStringLiteral(" AND dsDocumento = :DOC"), {{QStringLiteral("DOC"), p.dsDocumento}});
+    } else {
+        TDAOLancto::insere(db, l, colunas);
+        TDAOParcela::insere(db, p, TDAOParcela::Colunas());
+    }
     t.confirma();
     return true;
 }
@@ -246,6 +276,19 @@ bool TDAOEntrada::salvarMovimentacaoBancaria(const TEntrada& nota, const QString
     TDAOMovConta::insere(db, m);
     t.confirma();
     return true;
+}
+
+void TDAOEntrada::devolveCreditoGasto(const QSqlDatabase& db, const TChaveDocumento& gravada)
+{
+    const std::optional<TLinhaLancto> lido = TDAOLancto::le(db, gravada);
+    if (!lido || lido->nrReciboCredito.value_or(0) <= 0)
+        return;
+    zv::db::Transacao t(db);
+    TDAOVendaEstorno::devolveCredito(db, gravada.cdPessoa, *lido->nrReciboCredito);
+    TLinhaLancto l = TDAOLancto::comChave(gravada);
+    l.nrReciboCredito = std::nullopt;
+    TDAOLancto::altera(db, l, {QStringLiteral("nrReciboCredito")});
+    t.confirma();
 }
 
 void TDAOEntrada::ligaReciboCredito(const TEntrada& nota, int nrRecibo)

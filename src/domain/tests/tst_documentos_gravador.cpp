@@ -52,9 +52,15 @@ QStringList diferencas(const QList<std::pair<QString, QVariant>>& lido, const QL
     return d;
 }
 
+// The launch's stamp is new at every insert: it must be there, whatever it holds.
 QStringList diferencas(const TLinhaLancto& lido, const TLinhaLancto& esperado)
 {
-    return diferencas(TDAOLancto::valores(lido, TDAOLancto::colunas()), TDAOLancto::valores(esperado, TDAOLancto::colunas()));
+    TLinhaLancto comCarimbo = esperado;
+    comCarimbo.nrVersao = lido.nrVersao;
+    QStringList d = diferencas(TDAOLancto::valores(lido, TDAOLancto::colunas()), TDAOLancto::valores(comCarimbo, TDAOLancto::colunas()));
+    if (lido.nrVersao.value_or(0) == 0)
+        d << QStringLiteral("nrVersao: NULL");
+    return d;
 }
 
 QStringList diferencas(const QList<TLinhaIteLcto>& lidos, const QList<TLinhaIteLcto>& esperados)

@@ -35,7 +35,9 @@ protected:
             while (q.proxima()) {
                 QStringList v;
                 for (int i = 0; i < q.registro().count(); ++i)
-                    v << q.registro().fieldName(i).toLower() + QLatin1Char('=') + q.valor(i).toString();
+                    // A launch's stamp is new at every insert: what it holds is no part of the row written.
+                    if (q.registro().fieldName(i).compare(QLatin1String("nrVersao"), Qt::CaseInsensitive) != 0)
+                        v << q.registro().fieldName(i).toLower() + QLatin1Char('=') + q.valor(i).toString();
                 linhas << v.join(QLatin1Char('|'));
             }
             linhas.sort();

@@ -1,5 +1,6 @@
 #include "receipt/confirmacao/ConfirmacaoPagamento.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/LogEventos.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -189,6 +190,7 @@ void confirmaPagamentoEntrada(TFrmMovCaixaE& f)
         g.nota = nota;
         g.regravar = e.vLocalizarNota || e.vAlteracao == 1;
         g.statusGravado = e.vStatusGravado;
+        g.versaoGravada = e.vVersaoGravada;
         g.operador = EstadoLogin().codigoUsuario();
         g.turno = EstadoLogin().TurnoAtual;
         g.dtCaixa = LogEventos::DataExecucao().date();
@@ -204,6 +206,13 @@ void confirmaPagamentoEntrada(TFrmMovCaixaE& f)
         const QList<ProdutoAntesDepois> antesDepois = e.CarregaCDSProduto();
         try {
             GravaEntradaComFinanceiro(g);
+        } catch (const TDAOLancto::CopiaDesatualizada& erro) {
+            // Told as it is: nothing was saved, the receipt is to be reopened.
+            esqueceLancamentos(e);
+            m.avisa(erro.mensagem());
+            e.setEnabled(true);
+            f.fecha();
+            return;
         } catch (const std::exception& erro) {
             RegistraErro(QStringLiteral("MoCaixaE.BtnConfirmarClick"), zv::mensagemDe(erro));
             esqueceLancamentos(e);

@@ -1,7 +1,5 @@
 #include "receipt/confirmacao/GravacaoComFinanceiro.h"
 
-#include "domain/documentos/DAOLancto.h"
-#include "domain/documentos/DAOVenda.h"
 #include "domain/entrada/CreditoFornecedor.h"
 #include "domain/entrada/NEGEntrada.h"
 #include "domain/entrada/NEGFinanceiro.h"
@@ -13,7 +11,6 @@
 #include "platform/db/Transacao.h"
 #include "receipt/entrada/GravacaoEntrada.h"
 #include "receipt/entrada/LotesTemporarios.h"
-#include "receipt/entrada/ParcelasPagas.h"
 
 namespace zv::recebimento {
 
@@ -29,22 +26,18 @@ void GravaEntradaComFinanceiro(const GravacaoComFinanceiro& g)
     const QSqlDatabase db = ConexaoAtual();
     zv::db::comRetentativa(db, [&] {
         TGravacaoEntrada reuso(db);
-        // A receipt saved again: the credit its stored copy spent goes back first, as its payment
-        // rows go; the payment saved now spends its own.
-        if (g.regravar) {
-            const std::optional<TLinhaLancto> gravada =
-                TDAOLancto::le(db, {n.nrNota(), pessoa, g.statusGravado.isEmpty() ? status : g.statusGravado});
-            if (gravada && gravada->nrReciboCredito.value_or(0) > 0)
-                TDAOVendaEstorno::devolveCredito(db, pessoa, *gravada->nrReciboCredito);
-        }
+        // A receipt saved again: claimed first; the credit its stored copy spent goes back, as its
+        // payment rows go; the payment saved now spends its own. No credit of a customer return is
+        // written here.
+        if (g.regravar)
+            reclamaEntradaGravada(db, {n.nrNota(), pessoa, g.statusGravado.isEmpty() ? status : g.statusGravado}, g.versaoGravada,
+                                  false);
         // The credit is read again here, under its lock: a balance spent meanwhile by another
         // receipt is never used twice, and a short one stops the save whole.
         int reciboCredito = 0;
         if (g.usaCredito && g.credito > zv::Currency())
             reciboCredito = TCreditoFornecedor::baixa(pessoa, g.credito, g.operador, g.dtCaixa);
         if (g.regravar) {
-            // Paid since the reopening? Removing the stored receipt would delete the payment's installments.
-            confereParcelasPagas(db, n.nrNota(), pessoa, g.statusGravado.isEmpty() ? status : g.statusGravado);
             // The stored copy removed and the items saved with one write of each product row.
             TNEGEntrada::substituirEntrada(n, g.statusGravado);
         } else {

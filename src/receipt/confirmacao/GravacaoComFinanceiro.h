@@ -17,6 +17,7 @@ struct GravacaoComFinanceiro {
     TEntrada nota;
     bool regravar = false;      // a reopened or changed receipt: the stored one is removed first
     QString statusGravado;      // its stored status letter (empty: the kind's own)
+    qint64 versaoGravada = 0;   // the stamp of the stored copy when it was reopened
     int operador = 0;           // the logged-in user
     QString turno;              // the cash shift
     QDate dtCaixa;              // the cash date
@@ -32,8 +33,9 @@ struct GravacaoComFinanceiro {
 };
 
 // The save with a payment part, in ONE transaction (run again whole when the engine breaks it to
-// end a deadlock): the supplier's credit spent (read again under its lock; short: "Crédito
-// insuficiente..."), the stored copy removed, launch, items, registry, stock, purchase-order
+// end a deadlock): a receipt saved again claimed first (reclamaEntradaGravada: refused when changed
+// or cancelled since it was reopened; the credit its stored payment spent given back), the
+// supplier's credit spent (read again under its lock; short: "Crédito insuficiente..."), the stored copy removed, launch, items, registry, stock, purchase-order
 // arrival of the kept items, history, the supplier's active flag (purchases and orders), the
 // payment rows, the order closed when complete, the freight-bill and ICMS ST payables, the event
 // "Entrada com financeiro. (...) ", vehicles and batches. Raises on failure with nothing written.

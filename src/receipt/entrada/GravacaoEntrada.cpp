@@ -1,9 +1,12 @@
 #include "receipt/entrada/GravacaoEntrada.h"
 
+#include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
 #include "domain/entrada/NEGEntrada.h"
 #include "domain/entrada/NEGFinanceiro.h"
 #include "frame/data/Conexoes.h"
 #include "frame/data/LogEventos.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
 #include "receipt/entrada/LotesTemporarios.h"
 #include "receipt/entrada/ParcelasPagas.h"
@@ -24,6 +27,27 @@ QString eventoDoTipo(int tipo, bool comCredito)
     }
 }
 
+void reclamaEntradaGravada(const QSqlDatabase& db, const TChaveDocumento& gravada, qint64 versao, bool gravaCredito)
+{
+    TDAOLancto::exigeCopiaAtual(db, gravada, versao, QString::fromUtf8(MsgEntradaAlterada));
+    // Paid since the reopening? Removing the stored receipt would delete the payment's installments.
+    confereParcelasPagas(db, gravada.dsLancamento, gravada.cdPessoa, gravada.dsStatus);
+    TDAOEntrada::devolveCreditoGasto(db, gravada);
+    if (gravada.dsStatus == QLatin1String("G") && !gravaCredito) {
+        // Under the lock every spending of the customer's credit takes.
+        TDAOParcela::travaCredito(db, gravada.cdPessoa);
+        zv::Currency gasto;
+        for (const TDAOParcela::CreditoUsado& u :
+             TDAOParcela::creditoUsado(db, {gravada.dsLancamento, gravada.cdPessoa, QStringLiteral("Y")}))
+            gasto += u.usado;
+        if (gasto > zv::Currency())
+            throw zv::Erro(QStringLiteral("O crédito desta devolução já foi usado em R$ %1 e ela não pode ser gravada sem crédito. "
+                                          "Grave-a com crédito ou cancele primeiro a venda ou o recebimento que usou o crédito. "
+                                          "Nada foi gravado.")
+                               .arg(gasto.formata()));
+    }
+}
+
 void GravaEntradaSemFinanceiro(const GravacaoSemFinanceiro& g)
 {
     const TEntrada& n = g.nota;
@@ -35,8 +59,8 @@ void GravaEntradaSemFinanceiro(const GravacaoSemFinanceiro& g)
     zv::db::comRetentativa(db, [&] {
         TGravacaoEntrada reuso(db);
         if (g.regravar) {
-            // Paid since the reopening? Removing the stored receipt would delete the payment's installments.
-            confereParcelasPagas(db, n.nrNota(), pessoa, g.statusGravado.isEmpty() ? status : g.statusGravado);
+            reclamaEntradaGravada(db, {n.nrNota(), pessoa, g.statusGravado.isEmpty() ? status : g.statusGravado}, g.versaoGravada,
+                                  credito);
             // The stored copy removed and the items saved with one write of each product row.
             TNEGEntrada::substituirEntrada(n, g.statusGravado);
         } else {

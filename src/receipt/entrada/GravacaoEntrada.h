@@ -1,6 +1,8 @@
 #pragma once
+#include "domain/documentos/ChaveDocumento.h"
 #include "domain/entrada/Entrada.h"
 
+#include <QSqlDatabase>
 #include <QString>
 #include <optional>
 
@@ -14,6 +16,7 @@ struct GravacaoSemFinanceiro {
     TEntrada nota;
     bool regravar = false;      // a reopened or changed receipt: the stored one is removed first
     QString statusGravado;      // its stored status letter (empty: the kind's own)
+    qint64 versaoGravada = 0;   // the stamp of the stored copy when it was reopened
     bool gravarCredito = false; // a customer return with credit
     int operador = 0;           // the logged-in user
     QString turno;              // the cash shift
@@ -25,8 +28,18 @@ struct GravacaoSemFinanceiro {
     QString documento;          // the number the events name
 };
 
+// A receipt saved again: its first writes, in both saves. The claim of the stored copy the screen
+// reopened (TDAOLancto::CopiaDesatualizada with MsgEntradaAlterada when another station cancelled,
+// removed or saved it again since), the instalments paid since refused, the supplier's credit its
+// payment spent given back; and a customer return whose credit was spent in part is refused when
+// the save writes no credit (`gravaCredito`), since the spending would be left naming nothing.
+inline constexpr const char* MsgEntradaAlterada =
+    "Este lançamento foi alterado ou cancelado em outra estação depois de localizado. Nada foi gravado! "
+    "Localize-o novamente para alterá-lo.";
+void reclamaEntradaGravada(const QSqlDatabase& db, const TChaveDocumento& gravada, qint64 versao, bool gravaCredito);
+
 // The save without a payment part, in ONE transaction (run again whole when the engine breaks it
-// to end a deadlock): the stored copy removed, launch, items, registry, stock, purchase order,
+// to end a deadlock): the stored copy claimed (reclamaEntradaGravada) and removed, launch, items, registry, stock, purchase order,
 // history, cash row, return credit, the freight-bill and ICMS ST payables, the event log and the
 // batches (the scratch batches emptied in the same transaction). Raises on failure with nothing
 // written.

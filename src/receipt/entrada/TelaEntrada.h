@@ -44,6 +44,7 @@ public:
     bool vLocalizarNota = false;
     int vAlteracao = 0;
     QString vStatusGravado; // the status letter of a reopened receipt
+    qint64 vVersaoGravada = 0; // the stamp of a reopened receipt, for its save's claim
     bool gravarCredito = false;
     int codigoExtornoComissao = 0;
     QString vNrPedidoCompra;

@@ -92,6 +92,7 @@ void PaginaReabertura::BtnMdNovoClick()
 
     t.vLocalizarNota = true;
     t.vStatusGravado = r.status;
+    t.vVersaoGravada = r.versao;
     t.CbxNome->setEnabled(false);
     t.CbxCdNome->setEnabled(false);
     t.CbxTipo->setEnabled(false);

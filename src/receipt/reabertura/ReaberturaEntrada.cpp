@@ -67,7 +67,7 @@ EntradaReaberta reabreEntrada(const QSqlDatabase& db, const PedidoReabertura& pe
     zv::db::Consulta l(db, QStringLiteral(
         "SELECT nrChvAcesso, NrCod_Sit, NotaDePedido, dsStatus, dsCFOP, dsModelo, dsSerie, dtEmissao, Dt_Efefiva_E_S, "
         "nrBaseCalculoIcms, nrValorIcms, nrBaseIcmsSub, vlDesconto, nrIcmsSub, vlPIS, vlCOFINS, vlvalorProd, vlFrete, "
-        "vlFreteConhecimento, vlDesPAcessorias, vlIpi_Nota, vlValor, nrFrete FROM Lancto WHERE dsLancamento = :LANCTO "
+        "vlFreteConhecimento, vlDesPAcessorias, vlIpi_Nota, vlValor, nrFrete, COALESCE(nrVersao, 0) FROM Lancto WHERE dsLancamento = :LANCTO "
         "AND cdPessoa = :FORNECEDOR AND dsCancelado IS NULL AND dsStatus = :STATUS"));
     l.executa({{"LANCTO", numero}, {"FORNECEDOR", pedido.cdPessoa}, {"STATUS", TEntrada::statusNatureza(pedido.tipo)}});
     if (!l.proxima())
@@ -95,6 +95,7 @@ EntradaReaberta reabreEntrada(const QSqlDatabase& db, const PedidoReabertura& pe
     r.ipi = moedaReaberta(l.valor(20), 2);
     r.total = Currency::arredondaCasas(Currency::deVariant(l.valor(21)) - Currency::deVariant(l.valor(12)), 2);
     r.indiceFrete = indiceFreteGravado(l.valor(22).toString());
+    r.versao = l.valor(23).toLongLong();
 
     const QStringList pagas = parcelasPagas(db, numero, pedido.cdPessoa, r.status);
     if (!pagas.isEmpty())

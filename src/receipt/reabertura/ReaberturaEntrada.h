@@ -29,6 +29,7 @@ struct EntradaReaberta {
     QString mensagem; // the refusal's text
 
     QString status;
+    qint64 versao = 0; // the launch's stamp, read with its header: the save refuses a copy changed since
     QString chave;
     bool notaAvulsa = false;
     bool notaDePedido = false;

@@ -425,6 +425,7 @@ void TFrmEntradas::Cancelar()
     vLocalizarNota = false;
     vAlteracao = 0;
     vStatusGravado.clear();
+    vVersaoGravada = 0;
     LblPedCompra->clear();
     vNrPedidoCompra.clear();
     listaItens.clear();

@@ -2,6 +2,7 @@
 // question before the transaction, the receipt built from the screen and the one transaction.
 #include "receipt/tela/MoEntrada.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "domain/pessoas/NEGPEssoa.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -267,6 +268,7 @@ void TFrmEntradas::BtnConfirmarClick()
 
     g.regravar = vLocalizarNota || vAlteracao == 1;
     g.statusGravado = vStatusGravado;
+    g.versaoGravada = vVersaoGravada;
     g.gravarCredito = gravarCredito;
     g.operador = EstadoLogin().codigoUsuario();
     g.turno = EstadoLogin().TurnoAtual;
@@ -278,6 +280,10 @@ void TFrmEntradas::BtnConfirmarClick()
     const QList<ProdutoAntesDepois> antesDepois = CarregaCDSProduto();
     try {
         GravaEntradaSemFinanceiro(g);
+    } catch (const TDAOLancto::CopiaDesatualizada& e) {
+        m.avisa(e.mensagem());
+        fim();
+        return;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("MoEntrada.BtnConfirmarClick"), zv::mensagemDe(e));
         m.erro(QStringLiteral("Não foi possivel salvar os dados!\rEntre no menu RELATÓRIOS>ENTRADAS>ANALÍTiCO, e verifique se este "

@@ -2,9 +2,16 @@
 // credit and the payables the freight-bill form collected.
 #include "platform/core/Erro.h"
 #include "TextoTeste.h"
+#include "domain/documentos/DAOLancto.h"
+#include "domain/entrada/CreditoFornecedor.h"
+#include "domain/entrada/NEGEntrada.h"
 #include "receipt/confirmacao/GravacaoComFinanceiro.h"
+#include "platform/db/Transacao.h"
+#include "receipt/entrada/GravacaoEntrada.h"
 #include "receipt/frete/FreteConhecimento.h"
 #include "EntradaTelaTeste.h"
+
+#include <functional>
 
 using namespace zv::recebimento;
 using zv::teste::moeda;
@@ -196,6 +203,7 @@ TEST_F(ConfirmacaoGravacao, CreditoDoFornecedorLidoDeNovoNaTransacao)
     // Saved again with the same payment: the stored copy's credit comes back before the new one is
     // spent, so the balance is spent once and one credit receipt stands.
     g.regravar = true;
+    g.versaoGravada = TDAOLancto::versao(db(), {QStringLiteral("100"), 10, QStringLiteral("C")}).value_or(-1);
     GravaEntradaComFinanceiro(g);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Recibo WHERE vlValor = 80 AND cdPessoa_1 = 5")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}), 0);
@@ -204,6 +212,85 @@ TEST_F(ConfirmacaoGravacao, CreditoDoFornecedorLidoDeNovoNaTransacao)
     EXPECT_EQ(um(QStringLiteral("SELECT nrReciboCredito FROM Lancto WHERE dsLancamento = '100' AND cdPessoa = 10 "
                                 "AND dsStatus = 'C'")).toInt(),
               um(doCredito).toInt());
+}
+
+// Paid with 80,00 of the supplier's 100,00 credit, then saved again: without its payment part,
+// with its payment part spending 30,00, with its payment part and no credit. Each time the
+// stored copy's 80,00 come back first: the balance is what the entry now spends, and no receipt
+// spends credit that nothing names.
+TEST_F(ConfirmacaoGravacao, GravadaDeNovoDevolveOCreditoQueACopiaGastou)
+{
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, vlValor) VALUES ('D1', 10, 'Y', 100)"));
+    sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, nrParcelas, dsDocumento, vlValor, dtVencimento, "
+                       "vlAmortizado, vlAcrescimo, vlDesconto) VALUES ('D1', 10, 'Y', 1, 'D1-A', 100, '2026-01-10', 0, 0, 0)"));
+    const auto comCredito = [&](const char* credito) {
+        GravacaoComFinanceiro g = compra({"1.000,00"});
+        const zv::Currency usado = moeda(credito);
+        TFinanceiro f = *g.nota.Financeiro();
+        f.setvlCredito(usado);
+        f.setvlChequePrazo(moeda("1.000,00") - usado);
+        QList<TParcela> parcelas = f.Parcelas();
+        parcelas[0].setvalor(moeda("1.000,00") - usado);
+        f.setParcelas(parcelas);
+        g.nota.setFinanceiro(f);
+        g.credito = usado;
+        g.usaCredito = true;
+        return g;
+    };
+    const auto versao = [&] { return TDAOLancto::versao(db(), {QStringLiteral("100"), 10, QStringLiteral("C")}).value_or(-1); };
+    const struct {
+        const char* nome;
+        std::function<void()> regrava;
+        const char* saldo;
+        int recibosDoCredito;
+    } casos[] = {
+        {"sem o financeiro",
+         [&] {
+             GravacaoSemFinanceiro g;
+             g.nota = tela->getEntrada();
+             g.regravar = true;
+             g.versaoGravada = versao();
+             g.operador = 5;
+             g.documento = QStringLiteral("100");
+             GravaEntradaSemFinanceiro(g);
+         },
+         "100,00", 0},
+        {"com o financeiro, gastando 30,00",
+         [&] {
+             GravacaoComFinanceiro g = comCredito("30,00");
+             g.regravar = true;
+             g.versaoGravada = versao();
+             GravaEntradaComFinanceiro(g);
+         },
+         "70,00", 1},
+        {"com o financeiro, sem credito",
+         [&] {
+             GravacaoComFinanceiro g = comCredito("0,00");
+             g.regravar = true;
+             g.versaoGravada = versao();
+             GravaEntradaComFinanceiro(g);
+         },
+         "100,00", 0},
+    };
+    // The receipts that spent the supplier's credit.
+    const QString doCredito = QStringLiteral("SELECT COUNT(DISTINCT I.nrRecibo) FROM IteRecibo I JOIN Parcela P "
+                                             "ON P.dsLancamento = I.dsLancamento AND P.dsDocumento = I.dsDocumento "
+                                             "WHERE P.dsStatus = 'Y'");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        GravaEntradaComFinanceiro(comCredito("80,00"));
+        ASSERT_EQ(TCreditoFornecedor::saldo(10), moeda("20,00"));
+        c.regrava();
+        EXPECT_EQ(TCreditoFornecedor::saldo(10), moeda(c.saldo));
+        EXPECT_EQ(conta(doCredito), c.recibosDoCredito);
+        // What stands spent is what the entry names, so its cancellation gives back exactly that.
+        const QVariant nomeado = um(QStringLiteral("SELECT nrReciboCredito FROM Lancto WHERE dsLancamento = '100' AND dsStatus = 'C'"));
+        EXPECT_EQ(!nomeado.isNull() && nomeado.toInt() > 0, c.recibosDoCredito > 0);
+        // Gone for the next case, its credit given back by the removal of the stored copy.
+        zv::db::comRetentativa(db(), [&] { TNEGEntrada::excluirEntrada(tela->getEntrada(), QStringLiteral("C")); });
+        ASSERT_EQ(TCreditoFornecedor::saldo(10), moeda("100,00"));
+        ASSERT_EQ(conta(doCredito), 0);
+    }
 }
 
 // A removed item ("ITEM EXCLUIDO") adds nothing to the purchase order's arrival.

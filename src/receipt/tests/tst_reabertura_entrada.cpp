@@ -1,7 +1,9 @@
 // Reopening a saved receipt on the goods-receipt screen (BtnMdNovo): what is refused (rights,
 // number, kind, not found, paid installments, vanished products), what comes back (every item
 // "Salvo", the batches, the line's freight) and a second save that leaves the rows of the first.
+#include "aftersale/cancelamento/CancelamentoLancamento.h"
 #include "receipt/entrada/GanchosEntrada.h"
+#include "receipt/entrada/GravacaoEntrada.h"
 #include "receipt/entrada/LotesTemporarios.h"
 #include "receipt/lotes/FormLotesEntrada.h"
 #include "receipt/entrada/ParcelasPagas.h"
@@ -11,6 +13,7 @@
 #include "Tela.h"
 
 #include <QTableWidget>
+#include <functional>
 
 using namespace zv::recebimento;
 
@@ -38,10 +41,10 @@ protected:
     }
 
     // Receipt 500 of supplier 10 (kind 0): 12 of product 1 in batches L1 (5) and L2 (7), 3 of product 2.
-    void gravaEntrada()
+    void gravaEntrada(const QString& numero = QStringLiteral("500"))
     {
         abre();
-        cabecalho(QStringLiteral("500"), QStringLiteral("72,00"));
+        cabecalho(numero, QStringLiteral("72,00"));
         const int linha = item(1, QStringLiteral("12,000"), QStringLiteral("5,00"));
         item(2, QStringLiteral("3,000"), QStringLiteral("4,00"));
         tela->lotes().GravarLoteDigitado(QStringLiteral("1"), QStringLiteral("L1"), 5, 1, QDate(2027, 1, 31), QDate(2026, 1, 5), linha);
@@ -158,6 +161,75 @@ TEST_F(Reabertura, ReabreERegravaIgualAPrimeiraGravacao)
     ASSERT_TRUE(impresso.has_value());
     EXPECT_FALSE(impresso->anteseDepois);
     EXPECT_TRUE(impresso->cdsProdutos.isEmpty());
+}
+
+// Reopened here, then cancelled or saved again on another workstation before this save: the save
+// is refused, says nothing was saved and to reopen it, and leaves what the other station left
+// (never writing back a cancelled receipt, nor its own old copy over the newer one).
+TEST_F(Reabertura, GravacaoRecusadaSeOutraEstacaoMudouAEntrada)
+{
+    permite(QStringLiteral("21"), QStringLiteral("A"));
+    const auto cancela = [&](const QString& numero, bool propria) {
+        zv::posvenda::PedidoCancelamento p;
+        p.grupo = zv::posvenda::Grupo::Entradas;
+        p.item = 0;
+        p.lancamento = numero;
+        p.cdPessoa = QStringLiteral("10");
+        p.propria = propria;
+        p.justificativa = QStringLiteral("Digitada errada");
+        ASSERT_EQ(zv::posvenda::cancelaLancamento(db(), p), zv::posvenda::Desfecho::Cancelado)
+            << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    };
+    const struct {
+        const char* nome;
+        const char* numero;
+        std::function<void(const QString&)> outraEstacao;
+    } casos[] = {
+        {"cancelada, emitida pelo fornecedor", "501", [&](const QString& n) { cancela(n, false); }},
+        {"cancelada, emitida pela loja", "502", [&](const QString& n) { cancela(n, true); }},
+        {"gravada de novo", "503",
+         [&](const QString& n) {
+             // The other station reopened it too, and saved 4 units of product 2 where there were 3.
+             GravacaoSemFinanceiro g;
+             g.nota = tela->getEntrada();
+             QList<TItensEntrada> itens = g.nota.ListaItensNotaEntrada();
+             itens[1].setqtd(4);
+             g.nota.setListaItensNotaEntrada(itens);
+             g.regravar = true;
+             g.statusGravado = QStringLiteral("C");
+             g.versaoGravada = reabreEntrada(db(), pedido(n)).versao;
+             g.operador = 5;
+             g.documento = n;
+             GravaEntradaSemFinanceiro(g);
+         }},
+    };
+    const auto estado = [&] {
+        QStringList r = retrato();
+        zv::db::Consulta q(db(), QStringLiteral("SELECT L.dsLancamento, COALESCE(L.dsCancelado, ''), I.cdProduto, I.nrQtd FROM Lancto L "
+                                                "JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.cdPessoa = L.cdPessoa "
+                                                "AND I.dsStatus = L.dsStatus ORDER BY L.dsLancamento, I.cdIteLcto"));
+        q.executa();
+        while (q.proxima())
+            r << QStringLiteral("%1:%2:%3:%4").arg(q.valor(0).toString(), q.valor(1).toString(), q.valor(2).toString())
+                     .arg(q.valor(3).toDouble());
+        return r;
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString numero = QString::fromLatin1(c.numero);
+        gravaEntrada(numero);
+        reabre(numero);
+        ASSERT_TRUE(tela->vLocalizarNota);
+        c.outraEstacao(numero);
+        const QStringList depois = estado();
+        mensagens().limpa();
+        mensagens().responde({true});
+        tela->BtnConfirmarClick();
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso!")));
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(MsgEntradaAlterada))
+            << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(estado(), depois);
+    }
 }
 
 // A changed quantity meets the reloaded batches: 12 units in batches of 5 and 7 cannot become 10,

@@ -1,6 +1,7 @@
 #include "receivables/reformulacao/ReformulaPedido.h"
 
 #include "domain/documentos/DAOContas.h"
+#include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOReformulaPedido.h"
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TravaProdutos.h"
@@ -107,6 +108,11 @@ QList<ItemPedido> itensPedido(const QSqlDatabase& db, const QString& dsLancament
     return r;
 }
 
+std::optional<qint64> versaoPedido(const QSqlDatabase& db, const QString& dsLancamento, int cdCliente)
+{
+    return TDAOLancto::versao(db, {dsLancamento, cdCliente, kStatus});
+}
+
 QString numeroPedidoDigitado(const QString& texto)
 {
     QString digitos;
@@ -165,11 +171,13 @@ std::optional<ItemPedido> removalFracionada(const QList<ItemPedido>& itens, cons
     return std::nullopt;
 }
 
-bool mudaCliente(const QSqlDatabase& db, const QString& dsLancamento, int clienteAtual, int novoCliente)
+bool mudaCliente(const QSqlDatabase& db, const QString& dsLancamento, int clienteAtual, int novoCliente,
+                 std::optional<qint64>* versao)
 {
     zv::db::Transacao t(db);
     const TChaveDocumento chave{dsLancamento, clienteAtual, kStatus};
-    if (TDAOContas::mudaPessoa(db, chave, novoCliente) == 0) {
+    const std::optional<qint64> nova = TDAOLancto::reclamaCopia(db, chave, versao ? *versao : std::nullopt);
+    if (!nova || TDAOContas::mudaPessoa(db, chave, novoCliente) == 0) {
         t.desfaz();
         return false;
     }
@@ -181,18 +189,25 @@ bool mudaCliente(const QSqlDatabase& db, const QString& dsLancamento, int client
     zv::vendas::TEmprestimoReformulacao::mudaCliente(db, dsLancamento, novoCliente);
     registra(db, QString::fromUtf8("Reformulação dos pedidos Alteração de Cliente."), dsLancamento);
     t.confirma();
+    if (versao)
+        *versao = nova;
     return true;
 }
 
-bool mudaVendedor(const QSqlDatabase& db, const QString& dsLancamento, int cdCliente, int novoVendedor)
+bool mudaVendedor(const QSqlDatabase& db, const QString& dsLancamento, int cdCliente, int novoVendedor,
+                  std::optional<qint64>* versao)
 {
     zv::db::Transacao t(db);
-    if (TDAOReformulaPedido::alteraVendedor(db, {dsLancamento, cdCliente, kStatus}, novoVendedor) == 0) {
+    const TChaveDocumento chave{dsLancamento, cdCliente, kStatus};
+    const std::optional<qint64> nova = TDAOLancto::reclamaCopia(db, chave, versao ? *versao : std::nullopt);
+    if (!nova || TDAOReformulaPedido::alteraVendedor(db, chave, novoVendedor) == 0) {
         t.desfaz();
         return false;
     }
     registra(db, QString::fromUtf8("Reformulação dos pedidos Alteração de Vendedor."), dsLancamento);
     t.confirma();
+    if (versao)
+        *versao = nova;
     return true;
 }
 
@@ -218,9 +233,13 @@ ResultadoItens gravaItens(const QSqlDatabase& db, const Reformulacao& r)
         if (i.cdProduto != 0 && i.excluir > 0)
             produtos << i.cdProduto;
     try {
-        // The stock goes back in the sale's order: the products in code order before the first
-        // write; a transaction the engine broke to end a deadlock runs again whole.
+        // The claim of the order loaded, the first write: a cancellation or another change since
+        // refuses it, one under way is waited for. Then the stock goes back in the sale's order:
+        // the products in code order before their first write; a transaction the engine broke to
+        // end a deadlock runs again whole.
         zv::db::comRetentativa(db, [&] {
+            if (!TDAOLancto::reclamaCopia(db, chave, r.versao))
+                throw Recusa{ResultadoItens::PedidoAlterado};
             zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
             // Read under the write lock, so an instalment settled since the order was listed is seen.
             if (TDAOReformulaPedido::temParcelaPaga(db, chave))

@@ -44,6 +44,9 @@ QString sqlPedidos(bool umPedido);
 
 // The order's items (not cancelled), in line order.
 QList<ItemPedido> itensPedido(const QSqlDatabase& db, const QString& dsLancamento, int cdCliente);
+// The order's stamp (TDAOLancto::versao), read before its items: the saves below refuse a copy
+// loaded before another station's change or cancellation. None when the order is not there.
+std::optional<qint64> versaoPedido(const QSqlDatabase& db, const QString& dsLancamento, int cdCliente);
 
 // A typed order number: punctuation and every other non-digit dropped, six digits ("4-2" gives
 // "000042"); empty when no digit is left.
@@ -67,10 +70,13 @@ std::optional<ItemPedido> removalFracionada(const QList<ItemPedido>& itens,
 
 // The customer change: the order moves whole (header, items, instalments, cash rows, the quote
 // of the sale and the container loan), one transaction. False when the order was not found under
-// the current customer (nothing changed).
-bool mudaCliente(const QSqlDatabase& db, const QString& dsLancamento, int clienteAtual, int novoCliente);
-// The salesman change; false when the order was not found.
-bool mudaVendedor(const QSqlDatabase& db, const QString& dsLancamento, int cdCliente, int novoVendedor);
+// the current customer, was cancelled or, with `versao`, changed since that stamp was read
+// (nothing changed); on success `versao` becomes the order's new stamp.
+bool mudaCliente(const QSqlDatabase& db, const QString& dsLancamento, int clienteAtual, int novoCliente,
+                 std::optional<qint64>* versao = nullptr);
+// The salesman change; false as above.
+bool mudaVendedor(const QSqlDatabase& db, const QString& dsLancamento, int cdCliente, int novoVendedor,
+                  std::optional<qint64>* versao = nullptr);
 
 // The save of the removals.
 enum class ResultadoItens {
@@ -78,14 +84,16 @@ enum class ResultadoItens {
     SemRemocao,     // nothing removed
     ParcelaPaga,    // an instalment received something (checked again inside the transaction)
     TodosOsItens,   // every item removed
-    PedidoAlterado, // an item line is gone or changed on another workstation
+    PedidoAlterado, // cancelled, or an item line gone or changed, on another workstation
 };
 struct Reformulacao {
     QString dsLancamento;
     int cdCliente = 0;
     QList<ItemPedido> itens;
+    std::optional<qint64> versao; // the order's stamp read before `itens` (none: only not cancelled)
 };
-// Checks, then one transaction: items lowered or removed, stock back, container loans lowered,
+// Checks, then one transaction whose first write claims the order (not cancelled and, with a stamp,
+// unchanged since it was loaded: PedidoAlterado otherwise, nothing written): items lowered or removed, stock back, container loans lowered,
 // the order's value and discount, the removed value split over the instalments (the rounded share
 // on each but the last, the remainder on the last), the credit-sale cash row and the event.
 // The products are locked in code order before the first write, as a sale locks them, and a

@@ -35,6 +35,7 @@ using zv::receber::reformulacao::ItemPedido;
 using zv::receber::reformulacao::TotaisReformulacao;
 using zv::receber::reformulacao::calculaTotais;
 using zv::receber::reformulacao::itensPedido;
+using zv::receber::reformulacao::versaoPedido;
 using zv::receber::reformulacao::sqlPedidos;
 using zv::receber::reformulacao::leRemocao;
 using zv::receber::reformulacao::Remocao;
@@ -386,6 +387,8 @@ void TFrmReform_Pedido::LimpaCampos()
 
 void TFrmReform_Pedido::CarregaItens()
 {
+    // The stamp first: a change between the two reads refuses the save instead of going unseen.
+    m_versao = temRegistroAtual() ? versaoPedido(db(), pedidoAtual(), edtConsulta->text().toInt()) : std::nullopt;
     m_itens = temRegistroAtual() ? itensPedido(db(), pedidoAtual(), edtConsulta->text().toInt()) : QList<ItemPedido>();
     DBGrid2->setRowCount(int(m_itens.size()));
     for (int r = 0; r < m_itens.size(); ++r) {
@@ -579,7 +582,7 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
         && zv::mensagens().pergunta(u8("Você mudou o cliente deseja alterá-lo assim mesmo?"))) {
         bool ok = false;
         try {
-            ok = mudaCliente(db(), pedido, cliente, novoCliente);
+            ok = mudaCliente(db(), pedido, cliente, novoCliente, &m_versao);
         } catch (const std::exception&) {
             ok = false;
         }
@@ -597,7 +600,7 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
         && zv::mensagens().pergunta(u8("Você mudou o vendedor deseja alterá-lo assim mesmo?"))) {
         bool ok = false;
         try {
-            ok = mudaVendedor(db(), pedido, cliente, novoVendedor);
+            ok = mudaVendedor(db(), pedido, cliente, novoVendedor, &m_versao);
         } catch (const std::exception&) {
             ok = false;
         }
@@ -611,7 +614,7 @@ void TFrmReform_Pedido::BtnMdSalvarClick()
     bool falhou = false;
     QString motivo;
     try {
-        r = gravaItens(db(), {pedido, cliente, itens});
+        r = gravaItens(db(), {pedido, cliente, itens, m_versao});
     } catch (const std::exception& e) {
         falhou = true;
         motivo = zv::db::mensagemDeFalha(e, u8("Alteração dos itens Cancelada\r"));

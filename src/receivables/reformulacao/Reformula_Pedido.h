@@ -90,6 +90,7 @@ private:
     QString pedidoAtual() const;
 
     QList<zv::receber::reformulacao::ItemPedido> m_itens;
+    std::optional<qint64> m_versao; // the order's stamp, read before m_itens
     QString m_pedidoUnico; // the order found by number; empty: the period's list
     QString m_nomeCliente;
 };

@@ -4,6 +4,7 @@
 #include "receivables/reformulacao/ReformulaPedido.h"
 
 #include <cmath>
+#include <functional>
 
 using namespace zv::receber::reformulacao;
 
@@ -17,12 +18,31 @@ protected:
         TesteReformulaPedido::SetUp();
         pedido(u("000005"), 10, {{1, 2, 10.0}, {2, 1, 5.0}}, 3);
     }
+    // The order as the screen loads it (its stamp, then its items) with the removals typed.
     Reformulacao removendo(std::initializer_list<double> excluir, int cliente = 10)
     {
-        Reformulacao r{u("000005"), cliente, itensPedido(db(), u("000005"), cliente)};
+        Reformulacao r;
+        r.dsLancamento = u("000005");
+        r.cdCliente = cliente;
+        r.versao = versaoPedido(db(), r.dsLancamento, cliente);
+        r.itens = itensPedido(db(), r.dsLancamento, cliente);
         int k = 0;
         for (double x : excluir)
             r.itens[k++].excluir = x;
+        return r;
+    }
+    // The rows of a query, "column|column|…" each.
+    QStringList linhas(const QString& sql)
+    {
+        zv::db::Consulta q(db(), sql);
+        q.executa();
+        QStringList r;
+        while (q.proxima()) {
+            QStringList c;
+            for (int i = 0; i < q.registro().count(); ++i)
+                c << q.valor(i).toString();
+            r << c.join(QLatin1Char('|'));
+        }
         return r;
     }
     int eventos(const char* opcao)
@@ -97,6 +117,51 @@ TEST_F(ReformulaPedido, OrderWhoseInstalmentsWereRenegotiatedSinceTheListingIsLe
     EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Lancto WHERE dsLancamento = '000005'")), u("25,00"));
     EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Caixa WHERE dsLancamento = '000005'")), u("25,00"));
     EXPECT_EQ(eventos("10"), 0);
+}
+
+// Loaded on this screen, then changed on another workstation (another line reformulated, the
+// order cancelled, its salesman changed): every save of this copy is refused with nothing written,
+// and the copy loaded again saves.
+TEST_F(ReformulaPedido, CopyLoadedBeforeAnotherStationsChangeIsRefused)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> outraEstacao;
+    };
+    const Caso casos[] = {
+        {"outra linha reformulada", [&] { ASSERT_EQ(gravaItens(db(), removendo({0, 1})), ResultadoItens::Ok); }},
+        {"vendedor trocado", [&] {
+             std::optional<qint64> lida = versaoPedido(db(), u("000005"), 10);
+             ASSERT_TRUE(mudaVendedor(db(), u("000005"), 10, 41, &lida));
+         }},
+        {"pedido cancelado", [&] { zv::db::executa(db(), u("UPDATE Lancto SET dsCancelado = 'S' WHERE dsLancamento = '000005'")); }},
+    };
+    const QString retrato = u("SELECT L.vlValor, L.vlDesconto, L.cdComissao, I.cdProduto, I.nrQtd, P.nrQtdReal FROM Lancto L "
+                              "JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus "
+                              "JOIN Produto P ON P.cdProduto = I.cdProduto WHERE L.dsLancamento = '000005' ORDER BY I.cdIteLcto");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        zv::db::executa(db(), u("DELETE FROM LogEventos"));
+        zv::db::executa(db(), u("DELETE FROM IteLcto WHERE dsLancamento = '000005'"));
+        zv::db::executa(db(), u("DELETE FROM Parcela WHERE dsLancamento = '000005'"));
+        zv::db::executa(db(), u("DELETE FROM Caixa WHERE dsLancamento = '000005'"));
+        zv::db::executa(db(), u("DELETE FROM Lancto WHERE dsLancamento = '000005'"));
+        zv::db::executa(db(), u("UPDATE Produto SET nrQtdReal = 10"));
+        pedido(u("000005"), 10, {{1, 2, 10.0}, {2, 1, 5.0}}, 3);
+
+        const Reformulacao aqui = removendo({1, 0});
+        std::optional<qint64> versao = aqui.versao;
+        c.outraEstacao();
+        const QStringList depois = linhas(retrato);
+        EXPECT_EQ(gravaItens(db(), aqui), ResultadoItens::PedidoAlterado);
+        EXPECT_FALSE(mudaVendedor(db(), u("000005"), 10, 40, &versao));
+        EXPECT_FALSE(mudaCliente(db(), u("000005"), 10, 11, &versao));
+        EXPECT_EQ(linhas(retrato), depois);
+        EXPECT_EQ(versao, aqui.versao);
+    }
+    // Loaded again (not cancelled): saved.
+    zv::db::executa(db(), u("UPDATE Lancto SET dsCancelado = NULL WHERE dsLancamento = '000005'"));
+    EXPECT_EQ(gravaItens(db(), removendo({1, 0})), ResultadoItens::Ok);
 }
 
 TEST_F(ReformulaPedido, CustomerChangeMovesEveryRowOfTheOrderSoTheItemSaveFindsThem)

@@ -1,9 +1,11 @@
 #include "sales/gravacao/EstornoSaida.h"
 
 #include "domain/caixa/DAOMovConta.h"
+#include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOVenda.h"
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TipoComposicaoProduto.h"
+#include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
@@ -40,6 +42,12 @@ void devolveEstoque(const QSqlDatabase& db, const QList<TDAOVendaEstorno::Item>&
             contabil.append({i.cdProduto, -i.nrQtd});
         lotes.append({i.cdProduto, i.nrLote, -i.nrQtd});
     }
+    // Every product in code order before the first change, as every stock writer locks them.
+    QList<int> travados;
+    for (const auto& lista : {fisico, contabil})
+        for (const auto& linha : lista)
+            travados << linha.first;
+    zv::dominio::travaProdutos(db, travados, zv::dominio::TravaProduto::Alterar);
     TDAOProduto::BaixarEstoques(db, fisico, contabil);
     TDAOVenda::baixaLotes(db, lotes);
 }
@@ -50,8 +58,10 @@ void EstornoSaida::estorna(const QSqlDatabase& db, const Pedido& p)
 {
     const TChaveDocumento& venda = p.lancamento;
     zv::db::Transacao t(db);
-    if (!TDAOVendaEstorno::existeLancto(db, venda))
-        throw zv::Erro(QStringLiteral("Lançamento %1 não encontrado.").arg(venda.dsLancamento));
+    // The claim, the first write: the sale as it stands, not cancelled. A cancellation or another
+    // reversal of it meanwhile is seen here (or waits for this one), and nothing is given back twice.
+    if (!TDAOLancto::reclamaCopia(db, venda, std::nullopt))
+        throw zv::Erro(QStringLiteral("Lançamento %1 não encontrado ou já cancelado. Nada foi alterado.").arg(venda.dsLancamento));
     const QDate data = TDAOVendaEstorno::emissao(db, venda);
     const QList<int> recibos = TDAOVendaEstorno::recibos(db, venda);
     const QList<TChaveDocumento> cartoes = TDAOVendaEstorno::lanctosCartao(db, venda, data);
@@ -65,15 +75,15 @@ void EstornoSaida::estorna(const QSqlDatabase& db, const Pedido& p)
     if (p.nrPrevenda > 0 && TDAOVendaEstorno::reabrePrevenda(db, p.nrPrevenda, venda.dsLancamento) < 0)
         throw zv::Erro(QStringLiteral("A pré-venda %1 está em uso em outra estação.").arg(p.nrPrevenda));
 
-    devolveEstoque(db, TDAOVendaEstorno::itens(db, venda));
-
-    // The credit receipt is the one the sale launch names.
+    // The customer's credit before the products, in the sale's lock order. The credit receipt is
+    // the one the sale launch names.
     const zv::Currency credito = TDAOVendaEstorno::creditoGasto(db, venda);
     if (credito > zv::Currency() && !recibos.isEmpty()) {
         const int recibo = TDAOVendaEstorno::reciboDoCredito(db, venda, data, credito, recibos.first());
         if (recibo > 0)
             TDAOVendaEstorno::devolveCredito(db, venda.cdPessoa, recibo);
     }
+    devolveEstoque(db, TDAOVendaEstorno::itens(db, venda));
     for (qint64 movimento : TDAOVendaEstorno::movimentosBanco(db, venda.dsLancamento, recibos))
         TDAOMovConta::exclui(db, movimento);
     TDAOCheque::excluiChequesDaVenda(db, venda.dsLancamento, venda.cdPessoa);

@@ -14,7 +14,9 @@ namespace zv::vendas {
 // container loan and the close of the pre-sale (open again, so its number serves its next sale) —
 // and writes its own event. The event log rows of the sale stay (history); the counter of sales
 // without a pre-sale is not given back.
-// Refused (zv::Erro, nothing written): a launch that does not exist, an instalment already settled
+// Its first write claims the sale (not cancelled, under the document's lock); then the customer's
+// credit and the products, locked in code order, as the sale takes them.
+// Refused (zv::Erro, nothing written): a launch that does not exist or was cancelled, an instalment already settled
 // by a later receipt, a cheque already deposited or cleared, a pre-sale held by a sale screen.
 class EstornoSaida {
 public:

@@ -117,7 +117,7 @@ TEST_F(EstornoVenda, DesfazTudoQueAVendaGravou)
 }
 
 // Refusals leave everything as the sale left it: a settled instalment, a deposited cheque, a
-// pre-sale held by a sale screen, a launch that does not exist.
+// pre-sale held by a sale screen, a sale cancelled meanwhile, a launch that does not exist.
 TEST_F(EstornoVenda, RecusasNaoMudamNada)
 {
     struct Caso {
@@ -129,7 +129,10 @@ TEST_F(EstornoVenda, RecusasNaoMudamNada)
                                "A venda 000777 tem parcelas já recebidas; estorne os recebimentos antes."},
                           Caso{"cheque baixado", "UPDATE Cheque SET dsStatus = 'B'", "A venda 000777 tem cheques já depositados ou baixados."},
                           Caso{"pré-venda em uso", "UPDATE Orcamento SET dsEmUso = 'S' WHERE nrOrcamento = 777",
-                               "A pré-venda 777 está em uso em outra estação."}}) {
+                               "A pré-venda 777 está em uso em outra estação."},
+                          // Cancelled meanwhile (the order kept, marked): its stock and money already went back.
+                          Caso{"venda cancelada", "UPDATE Lancto SET dsCancelado = 'S' WHERE dsLancamento = '000777' AND dsStatus = 'F'",
+                               "Lançamento 000777 não encontrado ou já cancelado. Nada foi alterado."}}) {
         sql(QStringLiteral("DELETE FROM Orcamento WHERE nrOrcamento = 777"));
         sql(QStringLiteral("DELETE FROM IteOrcamento WHERE nrOrcamento = 777"));
         prevenda(777, 40, 30, {{1, 1, 20, 20}});
@@ -157,6 +160,7 @@ TEST_F(EstornoVenda, RecusasNaoMudamNada)
         sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 0 WHERE dsDocumento = '000777-2/3'"));
         sql(QStringLiteral("UPDATE Cheque SET dsStatus = 'A'"));
         sql(QStringLiteral("UPDATE Orcamento SET dsEmUso = 'N'"));
+        sql(QStringLiteral("UPDATE Lancto SET dsCancelado = NULL WHERE dsLancamento = '000777'"));
         EstornoSaida::estorna(db(), {{s.dsLancamento, 40, QStringLiteral("F")}, 7, QStringLiteral("x"), 777});
     }
     EXPECT_THROW(EstornoSaida::estorna(db(), {{QStringLiteral("999999"), 40, QStringLiteral("F")}, 7, QStringLiteral("x"), 0}),

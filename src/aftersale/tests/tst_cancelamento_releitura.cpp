@@ -1,0 +1,303 @@
+// A cancellation reverses the document as it stands when its transaction claims it, not the copy
+// it read while the user answered its questions: another station that saves the same goods entry
+// again, or reformulates the same order, in between leaves the credit, the receipts and the stock
+// as the standing documents hold them. And a customer return saved again keeps what was spent of
+// its credit, so cancelling the sale that spent it later gives back exactly that.
+#include "aftersale/cancelamento/CancelamentoLancamento.h"
+
+#include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOVenda.h"
+#include "domain/entrada/CreditoFornecedor.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/db/Conexao.h"
+#include "receipt/confirmacao/GravacaoComFinanceiro.h"
+#include "receipt/entrada/GravacaoEntrada.h"
+#include "receivables/reformulacao/ReformulaPedido.h"
+
+#include "../../domain/tests/EntradaTeste.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+
+using namespace zv::posvenda;
+using zv::teste::EntradaTeste;
+
+namespace {
+
+class CancelamentoReleitura : public EntradaTeste {
+protected:
+    void SetUp() override
+    {
+        EntradaTeste::SetUp();
+        antes = EstadoLogin();
+        EstadoLogin().cdUsuario = QStringLiteral("5");
+        // Supplier 10's credit: 100,00 in one open document.
+        insere("Lancto", {{"dsLancamento", "CR1"}, {"cdPessoa", 10}, {"dsStatus", "Y"}, {"vlValor", 100.0}});
+        insere("Parcela", {{"dsLancamento", "CR1"}, {"cdPessoa", 10}, {"dsStatus", "Y"}, {"nrParcelas", 1}, {"dsDocumento", "CR1-C"},
+                           {"vlValor", 100.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
+                           {"dtVencimento", QDate(2026, 3, 1)}});
+    }
+    void TearDown() override
+    {
+        EstadoLogin() = antes;
+        EntradaTeste::TearDown();
+    }
+
+    // Invoice `numero` of supplier 10: `qtd` units of product 1 at 25,00, `credito` of it paid with
+    // the supplier's credit and the rest in one instalment, as the payment confirmation saves it
+    // (`gravada`: saved again over the copy reopened with that stamp).
+    void salvaComCredito(const QString& numero, double qtd, const char* credito, std::optional<qint64> gravada = {})
+    {
+        TEntrada n = nota(numero, {item(1, qtd, "25,00")});
+        const zv::Currency usado = moeda(credito);
+        TFinanceiro f;
+        f.setcdFornecedor(10);
+        f.setcdCobranca(-1);
+        f.setcdCentroCusto(4);
+        f.setvlCredito(usado);
+        f.setvlChequePrazo(n.vlTotal() - usado);
+        TParcela p;
+        p.setlancamento(numero);
+        p.setpessoa(pessoa());
+        p.setparcela(QStringLiteral("1"));
+        p.setdocumento(numero + QStringLiteral("-1"));
+        p.setvalor(n.vlTotal() - usado);
+        p.setvencimento(QDate(2026, 4, 16));
+        f.setParcelas({p});
+        n.setFinanceiro(f);
+        n.setopcaoFinanceiro(4);
+        zv::recebimento::GravacaoComFinanceiro g;
+        g.nota = n;
+        g.regravar = gravada.has_value();
+        g.versaoGravada = gravada.value_or(0);
+        g.operador = 5;
+        g.turno = QStringLiteral("1");
+        g.dtCaixa = QDate(2026, 3, 16);
+        g.credito = usado;
+        g.usaCredito = true;
+        g.dataPrograma = QStringLiteral("01/03/2026 08:00:00");
+        g.vlTotal = n.vlTotal();
+        zv::recebimento::GravaEntradaComFinanceiro(g);
+    }
+    // The same invoice saved again without its payment part, over the copy reopened with `gravada`.
+    void salvaSemFinanceiro(const TEntrada& n, qint64 gravada, const QString& status = QStringLiteral("C"), bool credito = false)
+    {
+        zv::recebimento::GravacaoSemFinanceiro g;
+        g.nota = n;
+        g.regravar = true;
+        g.statusGravado = status;
+        g.versaoGravada = gravada;
+        g.gravarCredito = credito;
+        g.operador = 5;
+        g.turno = QStringLiteral("1");
+        g.dataPrograma = QStringLiteral("01/03/2026 08:00:00");
+        g.vlTotal = n.vlTotal();
+        g.documento = n.nrNota();
+        zv::recebimento::GravaEntradaSemFinanceiro(g);
+    }
+    qint64 versao(const char* numero, int pessoa, const char* status)
+    {
+        return TDAOLancto::versao(db(), {QString::fromLatin1(numero), pessoa, QString::fromLatin1(status)}).value_or(-1);
+    }
+    static PedidoCancelamento pedido(Grupo grupo, int item, const char* numero, int pessoa)
+    {
+        PedidoCancelamento p;
+        p.grupo = grupo;
+        p.item = item;
+        p.lancamento = QString::fromLatin1(numero);
+        p.cdPessoa = QString::number(pessoa);
+        p.justificativa = QStringLiteral("Digitada errada");
+        return p;
+    }
+    QString texto(const QString& sql) { return um(sql).toString(); }
+
+    TEstadoLogin antes;
+};
+
+} // namespace
+
+// Each case: a document saved; a cancellation on a second connection reads it and asks; the other
+// station's step runs before the cancellation's transaction starts; then the cancellation commits.
+// No document stands afterwards: the supplier's credit is whole, no receipt is left, the stock is
+// as before the documents.
+TEST_F(CancelamentoReleitura, ReverteODocumentoComoEleEstaNaReclamacao)
+{
+    // The order 000005 of customer 20: 3 units of product 2 at 10,00, one instalment, on credit.
+    insere("Lancto", {{"dsLancamento", "000005"}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"cdComissao", 5},
+                      {"dtEmissao", QDate(2026, 3, 10)}, {"nrParcelas", 1}, {"vlValor", 30.0}, {"vlDesconto", 0.0}});
+    insere("IteLcto", {{"dsLancamento", "000005"}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"cdIteLcto", "1"}, {"cdProduto", 2},
+                       {"nrQtd", 3.0}, {"vlUnitario", 10.0}, {"vlUnitario_Bruto", 10.0}});
+    insere("Parcela", {{"dsLancamento", "000005"}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"nrParcelas", 1}, {"dsDocumento", "000005-1/1"},
+                       {"vlValor", 30.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
+                       {"dtVencimento", QDate(2026, 4, 10)}});
+    insere("Caixa", {{"dsLancamento", "000005"}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 10)},
+                     {"vlValor", 30.0}, {"dsExtenso", "Vend Prazo"}});
+    // What the sale took out of stock, as it stood before the order.
+    sql(QStringLiteral("UPDATE Produto SET nrQtdReal = 7 WHERE cdProduto = 2"));
+
+    struct Caso {
+        const char* nome;
+        PedidoCancelamento pedido;
+        std::function<void()> salva;        // the document, before the cancellation
+        std::function<void()> outraEstacao; // after the cancellation's checks, before its transaction
+    };
+    const Caso casos[] = {
+        {"entrada gravada de novo com o financeiro", pedido(Grupo::Entradas, 0, "300", 10),
+         [&] { salvaComCredito(QStringLiteral("300"), 4, "50,00"); },
+         [&] { salvaComCredito(QStringLiteral("300"), 6, "30,00", versao("300", 10, "C")); }},
+        {"entrada gravada de novo sem o financeiro", pedido(Grupo::Entradas, 0, "301", 10),
+         [&] { salvaComCredito(QStringLiteral("301"), 4, "50,00"); },
+         [&] { salvaSemFinanceiro(nota(QStringLiteral("301"), {item(1, 6, "25,00")}), versao("301", 10, "C")); }},
+        {"pedido reformulado", pedido(Grupo::Saidas, 1, "000005", 20), {},
+         [&] {
+             using namespace zv::receber::reformulacao;
+             Reformulacao r;
+             r.dsLancamento = QStringLiteral("000005");
+             r.cdCliente = 20;
+             r.versao = versaoPedido(db(), r.dsLancamento, r.cdCliente);
+             r.itens = itensPedido(db(), r.dsLancamento, r.cdCliente);
+             ASSERT_EQ(r.itens.size(), 1);
+             r.itens[0].excluir = 1;
+             ASSERT_EQ(gravaItens(db(), r), ResultadoItens::Ok);
+         }},
+    };
+    const QString nome = QStringLiteral("cancelamento_releitura");
+    struct Fecha {
+        QString nome;
+        ~Fecha() { zv::db::fecha(nome); }
+    } fecha{nome};
+    const QSqlDatabase outra = zv::db::abre(nome, zv::db::ParametrosConexao::deTexto(stringConexao()));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.salva)
+            c.salva();
+        bool correu = false;
+        OpcoesCancelamento opcoes;
+        opcoes.antesDaTransacao = [&] {
+            correu = true;
+            c.outraEstacao();
+        };
+        mensagens().limpa();
+        EXPECT_EQ(cancelaLancamento(outra, c.pedido, opcoes), Desfecho::Cancelado)
+            << mensagens().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(correu);
+
+        EXPECT_EQ(TCreditoFornecedor::saldo(10), moeda("100,00"));
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Recibo")).toInt(), 0);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteRecibo")).toInt(), 0);
+        EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 1), 10.0);
+        EXPECT_DOUBLE_EQ(coluna("nrQtdContab", 1), 10.0);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'C'")).toInt(), 0);
+    }
+    EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 2), 10.0);
+    EXPECT_EQ(texto(QStringLiteral("SELECT dsCancelado FROM Lancto WHERE dsLancamento = '000005'")), QStringLiteral("S"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '000005'")).toInt(), 0);
+}
+
+// Return 55 of customer 20 (3 units of product 2 at 10,00) with a 30,00 credit, 10,00 of it spent
+// by sale V55. Saved again, the return keeps what was spent: refused below it or without credit,
+// with nothing changed; saved at 40,00 it holds 30,00 more. Cancelling the sale then gives back
+// its 10,00: the credit is whole, never more.
+TEST_F(CancelamentoReleitura, DevolucaoGravadaDeNovoGuardaOCreditoUsado)
+{
+    const auto devolucao = [&](double qtd) {
+        TEntrada n = nota(QStringLiteral("55"), {item(2, qtd, "10,00", "FEIJAO")}, 2);
+        n.setPessoa(pessoa(20));
+        n.setcodigoExtornoComissao(5);
+        return n;
+    };
+    {
+        zv::recebimento::GravacaoSemFinanceiro g;
+        g.nota = devolucao(3);
+        g.gravarCredito = true;
+        g.operador = 5;
+        g.vlTotal = g.nota.vlTotal();
+        g.documento = QStringLiteral("55");
+        zv::recebimento::GravaEntradaSemFinanceiro(g);
+    }
+    int recibo = 0;
+    zv::db::comRetentativa(db(), [&] {
+        recibo = TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("55"), QStringLiteral("55-C"), moeda("10,00")}},
+                                                    moeda("10,00"), 5, QDate(2026, 3, 20));
+    });
+    insere("Lancto", {{"dsLancamento", "V55"}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtEmissao", QDate(2026, 3, 20)},
+                      {"vlValor", 10.0}, {"nrReciboCredito", recibo}});
+    insere("Caixa", {{"dsLancamento", "V55"}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 20)},
+                     {"vlValor", 10.0}, {"dsExtenso", "Credito"}, {"dsDeb_Cred", "C"}});
+    const auto credito = [&] {
+        return um(QStringLiteral("SELECT CAST(vlValor AS VARCHAR(30)) || '/' || CAST(vlAmortizado AS VARCHAR(30)) FROM Parcela "
+                                 "WHERE dsLancamento = '55' AND dsStatus = 'Y'"))
+            .toString();
+    };
+    const auto saldo = [&] {
+        return zv::Currency::deVariant(um(QStringLiteral("SELECT SUM(vlValor - vlAmortizado) FROM Parcela WHERE cdPessoa = 20 "
+                                                         "AND dsStatus = 'Y'")));
+    };
+    ASSERT_EQ(saldo(), moeda("20,00"));
+    const QString usado = credito();
+
+    const struct {
+        const char* nome;
+        double qtd;
+        bool comCredito;
+        const char* recusa;
+    } recusas[] = {
+        {"abaixo do usado", 0.5, true, "O crédito desta devolução já foi usado em R$ 10,00: o novo valor, R$ 5,00, é menor."},
+        {"sem credito", 4, false, "O crédito desta devolução já foi usado em R$ 10,00 e ela não pode ser gravada sem crédito."},
+    };
+    for (const auto& r : recusas) {
+        SCOPED_TRACE(r.nome);
+        try {
+            salvaSemFinanceiro(devolucao(r.qtd), versao("55", 20, "G"), QStringLiteral("G"), r.comCredito);
+            ADD_FAILURE() << "gravada";
+        } catch (const zv::Erro& e) {
+            EXPECT_TRUE(e.mensagem().startsWith(QString::fromUtf8(r.recusa))) << e.mensagem().toStdString();
+        }
+        EXPECT_EQ(credito(), usado);
+        EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 2), 13.0);
+    }
+
+    salvaSemFinanceiro(devolucao(4), versao("55", 20, "G"), QStringLiteral("G"), true);
+    EXPECT_EQ(saldo(), moeda("30,00"));
+    EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 2), 14.0);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteRecibo WHERE nrRecibo = :r AND dsDocumento = '55-C'"), {{"r", recibo}}).toInt(),
+              1);
+
+    mensagens().limpa();
+    ASSERT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 1, "V55", 20)), Desfecho::Cancelado)
+        << mensagens().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(saldo(), moeda("40,00"));
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '55' AND dsStatus = 'Y'"))),
+              zv::Currency());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt(), 0);
+}
+
+// A customer credit cancelled as a launch of its own ("Y"): refused while some of it stands spent,
+// naming the spending and with nothing changed; once the sale gives it back, cancelled.
+TEST_F(CancelamentoReleitura, CreditoUsadoNaoSeCancelaComoLancamento)
+{
+    insere("Lancto", {{"dsLancamento", "CRC"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"vlValor", 30.0}});
+    insere("Parcela", {{"dsLancamento", "CRC"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"nrParcelas", 1}, {"dsDocumento", "CRC-C"},
+                       {"vlValor", 30.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
+                       {"dtVencimento", QDate(2026, 3, 1)}});
+    int recibo = 0;
+    zv::db::comRetentativa(db(), [&] {
+        recibo = TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("CRC"), QStringLiteral("CRC-C"), moeda("10,00")}},
+                                                    moeda("10,00"), 5, QDate(2026, 3, 20));
+    });
+    mensagens().limpa();
+    EXPECT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 12, "CRC", 20)), Desfecho::Desistiu);
+    EXPECT_EQ(mensagens().ultimo(),
+              QStringLiteral("Este crédito já foi usado e não pode ser cancelado:\rCrédito de 30,00 (documento CRC-C), usado 10,00, "
+                             "recibo %1\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o crédito, "
+                             "o que o devolve ao cliente; depois cancele o crédito.")
+                  .arg(recibo));
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE dsDocumento = 'CRC-C'"))),
+              moeda("10,00"));
+    EXPECT_TRUE(um(QStringLiteral("SELECT dsCancelado FROM Lancto WHERE dsLancamento = 'CRC'")).isNull());
+
+    zv::db::comRetentativa(db(), [&] { TDAOVendaEstorno::devolveCredito(db(), 20, recibo); });
+    EXPECT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 12, "CRC", 20)), Desfecho::Cancelado)
+        << mensagens().textos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'CRC'")).toInt(), 0);
+}
