@@ -1,5 +1,6 @@
 #include "GravacaoTeste.h"
 
+#include "frame/util/FiltrosTecla.h"
 #include "sales/gravacao/LigacaoGravacao.h"
 #include "sales/pagamento/dialogos/PagamentoDaVenda.h"
 #include "sales/saida/FrmSaidas.h"
@@ -184,7 +185,8 @@ TEST_F(GravacaoTela, QuantidadeQueNaoENumeroRecusadaSemGravar)
 }
 
 // The clerk changes nothing by typing over the codes the screen looked up: the customer chosen with
-// "*" keeps the box (a supplier's code typed over it and Tab move nothing), and a pre-sale number
+// "*" keeps the box (a supplier's code typed over it and Tab move nothing), a salesman's name typed
+// over the chosen one leaves no salesman to save, and a pre-sale number
 // typed over the loaded one, saved as the window closes, launches the pre-sale whose lines are
 // shown. What is stored and printed is what the screen shows.
 TEST_F(GravacaoTela, CodigosDigitadosSobreOsConsultadosNaoMudamAVenda)
@@ -222,14 +224,26 @@ TEST_F(GravacaoTela, CodigosDigitadosSobreOsConsultadosNaoMudamAVenda)
     EXPECT_EQ(t->EdtCdCliente->text(), QStringLiteral("40"));
     EXPECT_EQ(t->EdtCliente->text(), QStringLiteral("MARIA CLIENTE"));
     const int vendedor = t->CbxCdNome->findText(QStringLiteral("30"));
-    t->CbxNome->setCurrentIndex(vendedor);
-    Q_EMIT t->CbxNome->activated(vendedor);
+    const auto escolheVendedor = [t, vendedor] {
+        t->CbxNome->setCurrentIndex(vendedor);
+        Q_EMIT t->CbxNome->activated(vendedor);
+    };
+    escolheVendedor();
     t->EdtComissao->setText(QStringLiteral("2,00"));
     t->itens.adicionaLinhaProduto({QStringLiteral("1"), QStringLiteral("QUEIJO PRATO"), 20, 18, 10, 10, 7, QStringLiteral("C")},
                                   QStringLiteral("2"), QStringLiteral("20,00"), 0);
     t->itens.adicionaLinhaProduto({QStringLiteral("2"), QStringLiteral("PRESUNTO"), 30, 27, 15, 15, 10, QStringLiteral("C")},
                                   QStringLiteral("1"), QStringLiteral("30,00"), 0);
     t->mostraItens();
+    // A salesman's name typed over the chosen one, no salesman of the list: nobody is saved for him.
+    t->CbxNome->setFocus();
+    t->CbxNome->lineEdit()->selectAll();
+    zv::teste::digita(t->CbxNome, QStringLiteral("ZECA"));
+    mensagens().limpa();
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(conta("Lancto"), 0);
+    EXPECT_EQ(mensagens().textos(), QStringList{MensagemCampoObrigatorio(t->CbxNome)});
+    escolheVendedor();
     zv::teste::clica(t->BtnConfirmar);
     EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento, cdPessoa FROM Lancto")), QStringList{QStringLiteral("000123|40")})
         << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
