@@ -267,6 +267,39 @@ TEST_F(TelaReceber, AlteraDevedorLevaParcelasECaixa)
     EXPECT_EQ(w<QLineEdit>("EdtCdCredDeb")->text(), u("11"));
 }
 
+// A name typed over the debtor chosen in the change dialog (no one of the list) forgets him: saving
+// moves the document nowhere, instead of to the debtor chosen before.
+TEST_F(TelaReceber, AlteraDevedorComNomeDigitadoSobreOEscolhidoNaoMuda)
+{
+    documento(u("D2"), 10, u("B"), 1, {{"60,00", "0", QDate(2024, 3, 10)}});
+    abre();
+    mostraDocumento(u("D2"));
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<TFrmAlteraDevedorCredor*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        viu = true;
+        const int i = dlg->CbxCredDev->findText(u("Bruno Cliente | 11"));
+        dlg->CbxCredDev->setCurrentIndex(i);
+        Q_EMIT dlg->CbxCredDev->activated(i);
+        EXPECT_EQ(dlg->EdtCdCredDeb->text(), u("11"));
+        dlg->CbxCredDev->lineEdit()->selectAll();
+        digita(dlg->CbxCredDev, u("Xavier"));
+        EXPECT_EQ(dlg->EdtCdCredDeb->text(), QString());
+        dlg->BtnMdSalvar->click();
+        dlg->BtnMdSair->click();
+    });
+    mensagens().limpa();
+    clica(w<QPushButton>("Button1"));
+    processa();
+    ASSERT_TRUE(viu);
+    EXPECT_FALSE(mensagens().contem(u("Alteração do Devedor/Credor OK!")));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'D2' AND cdPessoa = 10")), 1);
+}
+
 TEST_F(TelaReceber, ExcluiDocumentoSemDeixarParcelas)
 {
     documento(u("E1"), 10, u("B"), 1, {{"60,00", "0", QDate(2024, 3, 10)}, {"40,00", "0", QDate(2024, 4, 10)}});
