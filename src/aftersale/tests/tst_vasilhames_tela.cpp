@@ -157,3 +157,28 @@ TEST_F(VasilhamesTela, RelatoriosDaPaginaDeImpressao)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Nenhuma informação foi encontrada de acordo com os filtros selecionados!"));
     foto(p, QStringLiteral("vasilhames-impressao.png"));
 }
+
+// A name typed over the chosen customer of a new loan (no customer of the list) forgets him: the
+// save asks for the customer instead of lending to the one chosen before.
+TEST_F(VasilhamesTela, NomeDigitadoSobreOClienteEscolhidoNaoRecebeOEmprestimo)
+{
+    p->show();
+    auto* t = abreItem<TFrmControleCaixas>("MiControleVasilhames", 258, QStringLiteral("VN"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    clica(botao(t, "BtnMdNovo"));
+    t->EdtLancamento->setText(QStringLiteral("L9"));
+    const int i = t->CbxCliente->findText(QStringLiteral("CLIENTE UM"));
+    ASSERT_GE(i, 0);
+    t->CbxCliente->setCurrentIndex(i);
+    Q_EMIT t->CbxCliente->activated(i);
+    ASSERT_EQ(t->EdtCdPessoa->text(), QStringLiteral("300"));
+    t->EdtQtdEmprestada->setText(QStringLiteral("2"));
+    t->CbxCliente->setFocus();
+    t->CbxCliente->lineEdit()->selectAll();
+    digita(t->CbxCliente, QStringLiteral("OUTRO"));
+    mensagens().limpa();
+    clica(botao(t, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione o cliente")});
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM EmprestimoVasilhames WHERE dsLancamento = 'L9'")).toInt(), 0);
+}

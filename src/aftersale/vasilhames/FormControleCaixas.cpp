@@ -4,6 +4,7 @@
 #include "aftersale/vasilhames/DAODevolucaoVasilhames.h"
 #include "aftersale/vasilhames/RelControleCaixas.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -161,6 +162,8 @@ TFrmControleCaixas::TFrmControleCaixas(QWidget* parent)
 
     connect(CbxCliente, &QComboBox::currentIndexChanged, this,
             [this](int i) { EdtCdPessoa->setText(i < 0 ? QString() : CbxCliente->itemData(i).toString()); });
+    // A name typed over the chosen customer forgets him until one of the list is chosen again.
+    desfazEscolhaAoDigitar(CbxCliente, [this] { EdtCdPessoa->clear(); });
     connect(EdtQtdEmprestada, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (!t.trimmed().isEmpty())
             EdtQtdSaldo->setText(QString::number(t.toInt() - EdtQtdDevolvida->text().toInt()));

@@ -447,8 +447,9 @@ protected:
         });
     }
 
-    // One sale on the order screen: the customer by code, the salesman, the items by code and
-    // quantity, then "Confirmar" hands the order to the payment dialog the script fills.
+    // One sale on the order screen: the customer through the look-up ("*", his name, Enter), the
+    // salesman, the items by code and quantity, then "Confirmar" hands the order to the payment
+    // dialog the script fills.
     void venda(const QString& cliente, const QList<std::pair<const char*, const char*>>& itens, const QString& total,
                const std::function<void(TfrmPagamento*)>& paga, const char* fotoNome)
     {
@@ -456,9 +457,18 @@ protected:
         ASSERT_NE(t, nullptr);
         clica(w<QAbstractButton>(t, "RgTipoItem1"));
         processa();
-        escreve(t, "EdtCdCliente", cliente);
-        tecla(t->EdtCdCliente, Qt::Key_Return);
+        quandoAbrir(QStringLiteral("FormConsultaDados"), [](QWidget* d) {
+            auto* filtro = acha<QLineEdit>(d, QStringLiteral("EdtConsulta"));
+            digita(filtro, QStringLiteral("MARIA"));
+            tecla(filtro, Qt::Key_Return);
+        });
+        tecla(t->EdtCdCliente, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
         processa();
+        // The main window has the keyboard again once the look-up is gone, as on the desktop.
+        QApplication::setActiveWindow(p);
+        processa();
+        EXPECT_EQ(t->EdtCdCliente->text(), cliente);
+        EXPECT_EQ(t->EdtCliente->text(), QStringLiteral("MARIA CLIENTE"));
         escolhe(t, "CbxNome", QStringLiteral("JOSE VENDEDOR"));
         for (const auto& [codigo, qtd] : itens) {
             escreve(t, "EdtCodigo", QString::fromLatin1(codigo));

@@ -1,4 +1,6 @@
 #include "frame/forms/MdMovimento.h"
+
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -247,7 +249,12 @@ void TFrmMdMovimento::ligaSinais()
     connect(CbxCdNome, &QComboBox::activated, this, zv::guardado(this, [this] { CbxCdNomeChange(); }));
     connect(CbxDescricao, &QComboBox::activated, this, zv::guardado(this, [this] { CbxDescricaoChange(); }));
     connect(CbxCdDescricao, &QComboBox::activated, this, zv::guardado(this, [this] { CbxCdDescricaoChange(); }));
-    // A name typed in full selects it when the user leaves the box.
+    // A name typed over the chosen one undoes the choice of both lists (the code of a person no
+    // longer shown is never saved); a name typed in full selects it when the user leaves the box.
+    desfazEscolhaAoDigitar(CbxNome, [this] {
+        const QSignalBlocker b(CbxCdNome);
+        CbxCdNome->setCurrentIndex(-1);
+    });
     connect(CbxNome->lineEdit(), &QLineEdit::editingFinished, this, zv::guardado(this, [this] { sincronizaNome(); }));
 }
 

@@ -1,6 +1,7 @@
 // The payables screen: its construction, creation, page changes and modes.
 #include "payables/pagar/CdPagar.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
@@ -170,6 +171,8 @@ void TFrmPagar::montaDadosPagar()
     DesabilitaCamposNota();
 
     connect(cbTransportadora, &QComboBox::activated, this, zv::guardado(this, [this] { cbTransportadoraChange(); }));
+    // A name typed over the chosen carrier forgets it until one of the list is chosen again.
+    desfazEscolhaAoDigitar(cbTransportadora, [this] { EdtcdTransportadora->clear(); });
     connect(SgContas, &QTableWidget::itemChanged, this, [this] {
         if (!m_carregando)
             zv::protege(this, [this] { mostraTotalParcelas(); });

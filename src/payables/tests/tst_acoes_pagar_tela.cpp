@@ -5,6 +5,7 @@
 #include "receivables/receber/AcoesReceber.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -128,6 +129,38 @@ TEST_F(AcoesPagarTela, TrocaDeCredorEDepoisSalva)
     EXPECT_EQ(conta("Lancto", "4715", 21), 1);
     EXPECT_EQ(conta("Parcela", "4715", 21), 2);
     EXPECT_EQ(conta("Lancto", "4715", 20), 0);
+}
+
+// Saving the creditor change with no creditor of the list chosen (a name typed over the chosen
+// one) is refused: the document keeps its creditor instead of passing to person 0 or to the one
+// chosen before.
+TEST_F(AcoesPagarTela, TrocaDeCredorSemCredorDaListaRecusada)
+{
+    documento(u("4716"), 20, {{"40,00", "0", QDate(2024, 3, 31)}});
+    abre();
+    mostraDocumento(u("4716"));
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<TFrmAlteraDevedorCredor*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        viu = true;
+        const int i = dlg->CbxCredDev->findText(u("Fornecedor Beta | 21"));
+        dlg->CbxCredDev->setCurrentIndex(i);
+        Q_EMIT dlg->CbxCredDev->activated(i);
+        dlg->CbxCredDev->lineEdit()->selectAll();
+        digita(dlg->CbxCredDev, u("Xavier"));
+        dlg->BtnMdSalvar->click();
+        dlg->BtnMdSair->click();
+    });
+    mensagens().limpa();
+    clica(w<QPushButton>("Button1"));
+    processa();
+    ASSERT_TRUE(viu);
+    EXPECT_EQ(mensagens().textos(), QStringList{u("Selecione um credor da lista!")});
+    EXPECT_EQ(conta("Parcela", "4716", 20), 1);
 }
 
 // An NF-e's creditor stays in a store that reports SPED or Sintegra: only its instalments may go,

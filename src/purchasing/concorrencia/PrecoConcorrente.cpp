@@ -1,6 +1,7 @@
 #include "purchasing/concorrencia/PrecoConcorrente.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -153,6 +154,13 @@ void TFormPrecoConcorrente::montaTela()
     connect(GridProdutos, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { GridProdutosDblClick(r + 1); });
     EdtLancamento->installEventFilter(this);
     EdtCdProduto->installEventFilter(this);
+    // A code typed over the product looked up forgets its description until Enter finds the code:
+    // "add" never puts one product's code beside another's name.
+    esqueceAoDigitar(EdtCdProduto, [this] {
+        EdtDescricao->clear();
+        EdtReferencia->clear();
+        EdtEstoque->setText(QStringLiteral("0,0"));
+    });
 }
 
 void TFormPrecoConcorrente::FormCreate()

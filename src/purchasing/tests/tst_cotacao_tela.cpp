@@ -17,6 +17,7 @@
 #include "domain/produtos/ListaProdutos.h"
 #include "products/consulta/ConsultaEstoque.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -322,6 +323,49 @@ TEST(FolhaPesquisaPreco, CorDoPrecoDeVarejo)
     } casos[] = {{{12, 9, 0, 0}, CorVarejo::Vermelho}, {{9, 0, 0, 0}, CorVarejo::Verde}, {{10, 0, 0, 0}, CorVarejo::Preto}, {{0, 0, 0, 0}, CorVarejo::Preto}};
     for (const auto& c : casos)
         EXPECT_EQ(zv::compras::corVarejo(10, c.precos), c.esperada) << c.precos[0] << " " << c.precos[1];
+}
+
+// On the quotation and on the competitor survey a product code typed over the one looked up
+// (without Enter) forgets the product's name: "add" refuses instead of putting the new code beside
+// the old product's name; looked up, the code typed goes in with its own name.
+TEST_F(TelaCotacao, CodigoDigitadoSobreOProdutoConsultadoNaoEntraComOutroNome)
+{
+    zv::teste::insere(db(), QStringLiteral("Concorrente"), {{QStringLiteral("cdConcorrente"), 10},
+                                                             {QStringLiteral("nmConcorrente"), QStringLiteral("LOJA 10")}});
+    TFrmCotacao* cotacao = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(cotacao, nullptr);
+    TFormPrecoConcorrente* precos = abre<TFormPrecoConcorrente>(QStringLiteral("miPrecoConcorrente"), 120);
+    ASSERT_NE(precos, nullptr);
+    precos->BtnNovoClick();
+    precos->CbxConcorrente->setCurrentText(QStringLiteral("LOJA 10 | 10"));
+    precos->BtnAddConcorrenteClick();
+    const struct {
+        QWidget* tela;
+        QLineEdit* codigo;
+        const char* botao;
+        QTableWidget* grade;
+        const char* recusa;
+    } casos[] = {
+        {cotacao, cotacao->EdtCdProduto, "BitBtn2", cotacao->StringGrid1, "Selecione um produto!"},
+        {precos, precos->EdtCdProduto, "BtnAddProduto", precos->GridProdutos, "Selecione um produto."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela->objectName().toStdString());
+        QAbstractButton* adiciona = zv::teste::acha<QAbstractButton>(c.tela, QString::fromLatin1(c.botao));
+        ASSERT_NE(adiciona, nullptr);
+        zv::teste::digita(c.codigo, QStringLiteral("1"));
+        zv::teste::tecla(c.codigo, Qt::Key_Return);
+        zv::teste::tecla(c.codigo, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(c.codigo, QStringLiteral("2"));
+        mensagens().limpa();
+        zv::teste::clica(adiciona);
+        EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(c.recusa)});
+        EXPECT_EQ(CelulaGrid(c.grade, 0, 1), QString());
+        zv::teste::tecla(c.codigo, Qt::Key_Return);
+        zv::teste::clica(adiciona);
+        EXPECT_EQ(CelulaGrid(c.grade, 0, 1), QStringLiteral("2"));
+        EXPECT_EQ(CelulaGrid(c.grade, 2, 1), QStringLiteral("BOLO"));
+    }
 }
 
 // The product look-up left without a pick: from the quotation its "Sair" empties the product code;

@@ -548,3 +548,26 @@ TEST_F(TelaPedidoCompra, ConsultaDeProdutosSemEscolha)
     semEscolha(itens, itens, 12, true);
     EXPECT_EQ(itens->EdtCdProduto->text(), QString());
 }
+
+// A name typed over the chosen supplier (no supplier of the list) forgets him and his data: the
+// order is refused instead of being saved for the supplier chosen before.
+TEST_F(TelaPedidoCompra, NomeDigitadoSobreOFornecedorEscolhidoNaoFicaNoPedido)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    permite(81, QStringLiteral("N"));
+    t->CbxNome->setCurrentIndex(0);
+    ASSERT_EQ(t->CbxCdNome->text(), QStringLiteral("40"));
+    t->PageControl->setCurrentIndex(1);
+    lanca(t, 1, QStringLiteral("3"));
+    t->PageControl->setCurrentIndex(0);
+    t->CbxNome->setFocus();
+    t->CbxNome->lineEdit()->selectAll();
+    zv::teste::digita(t->CbxNome, QStringLiteral("XPTO"));
+    EXPECT_TRUE(t->CbxCdNome->text().isEmpty());
+    EXPECT_TRUE(t->EdtFormaPGTO->text().isEmpty());
+    mensagens().limpa();
+    zv::teste::clica(zv::teste::acha<QPushButton>(t, QStringLiteral("BtnConfirmar")));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione um fornecedor!")});
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PedidoCompra")), 0);
+}

@@ -4,6 +4,7 @@
 
 #include "domain/classificacao/NegNcm.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
@@ -66,6 +67,16 @@ void TItemEntradaTela::liga()
                     t.EdtBCST->setText(QStringLiteral("0,00"));
             }));
     connect(t.EdtAliquotaIcms, &QLineEdit::textChanged, this, zv::guardado(this, [this] { EdtAliquotaIcmsChange(); }));
+    // A code typed over the product looked up forgets it until Enter (or the search) finds the
+    // code: an item is never taken for the product shown while another code stands in the box.
+    esqueceAoDigitar(t.EdtCodigo, [this] {
+        t.EdtCdCodigo->clear();
+        const QSignalBlocker b1(t.CbxDescricao), b2(t.CbxCdDescricao);
+        t.CbxDescricao->setCurrentIndex(-1);
+        t.CbxCdDescricao->setCurrentIndex(-1);
+        if (t.CbxDescricao->isEditable())
+            t.CbxDescricao->clearEditText();
+    });
     connect(t.cbxCST_PIS_COFINS, &QComboBox::activated, this, zv::guardado(this, [this] { cbxCST_PIS_COFINSChange(); }));
     // The stock quantity is worked out from the invoice quantity and the factor; F6 opens it.
     if (auto* l = t.findChild<QLabel*>(QStringLiteral("LblQuantidade")))

@@ -782,3 +782,31 @@ TEST_F(ItemEntradaTela, LoteInexistenteAbreCadastroDeLotes)
     }
     registraTela(QStringLiteral("TFrmcdLote"), {});
 }
+
+// A code typed over the product looked up (without Enter) forgets it at once: the panel no longer
+// names it, and confirming the item takes no product the code box does not show.
+TEST_F(ItemEntradaTela, CodigoDigitadoSobreOConsultadoEsqueceOProduto)
+{
+    abre();
+    tela->EdtCfop->setText(QStringLiteral("1102"));
+    zv::teste::digita(tela->EdtCodigo, QStringLiteral("1"));
+    zv::teste::tecla(tela->EdtCodigo, Qt::Key_Return);
+    ASSERT_EQ(tela->CbxDescricao->currentText(), QStringLiteral("ARROZ"));
+    zv::teste::tecla(tela->EdtCodigo, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(tela->EdtCodigo, QStringLiteral("2"));
+    EXPECT_EQ(tela->EdtCdCodigo->text(), QString());
+    EXPECT_EQ(tela->CbxDescricao->currentText(), QString());
+    tela->EdtQtdNota->setText(QStringLiteral("2,00"));
+    tela->EdtQtd->setText(QStringLiteral("2,00"));
+    tela->EdtPCompra->setText(QStringLiteral("5,00"));
+    tela->EdtPrecoEmbalagem->setText(QStringLiteral("5,00"));
+    if (tela->CbxUnidadeCompra->findText(QStringLiteral("UN")) < 0)
+        tela->CbxUnidadeCompra->addItem(QStringLiteral("UN"));
+    tela->CbxUnidadeCompra->setCurrentIndex(tela->CbxUnidadeCompra->findText(QStringLiteral("UN")));
+    tela->EdtPVenda_A->setText(QStringLiteral("9,000"));
+    tela->itemEntrada->EdtPVenda_AExit();
+    EXPECT_TRUE(tela->listaItens.isEmpty()) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    // Looked up, the code typed is the item.
+    zv::teste::tecla(tela->EdtCodigo, Qt::Key_Return);
+    EXPECT_EQ(tela->CbxDescricao->currentText(), QStringLiteral("FEIJAO"));
+}

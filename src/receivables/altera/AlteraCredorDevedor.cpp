@@ -1,6 +1,7 @@
 #include "receivables/altera/AlteraCredorDevedor.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/ui/Guarda.h"
@@ -99,6 +100,9 @@ TFrmAlteraDevedorCredor::TFrmAlteraDevedorCredor(QWidget* parent) : QDialog(pare
 
     connect(CbxCredDev, &QComboBox::activated, this, zv::guardado(this, [this] { CbxCredDevChange(); }));
     connect(cbxCartao, &QComboBox::activated, this, zv::guardado(this, [this] { cbxCartaoChange(); }));
+    // A name typed over the chosen person or card forgets the choice until one of the list is chosen.
+    desfazEscolhaAoDigitar(CbxCredDev, [this] { EdtCdCredDeb->clear(); });
+    desfazEscolhaAoDigitar(cbxCartao, [this] { edtCodCartao->clear(); });
     connect(BtnMdSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnMdSalvarClick(); }));
     connect(BtnMdSair, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -179,6 +183,12 @@ void TFrmAlteraDevedorCredor::BtnMdSalvarClick()
     const QString tipo = lblTipo->text();
     const int novo = EdtCdCredDeb->text().trimmed().toInt();
     if (tipo == QLatin1String("P") || tipo == QLatin1String("Q")) {
+        // No one chosen (nothing, or a name that is not one of the list): the document keeps its creditor.
+        if (EdtCdCredDeb->text().trimmed().isEmpty()) {
+            zv::mensagens().informa(QStringLiteral("Selecione um credor da lista!"));
+            CbxCredDev->setFocus();
+            return;
+        }
         try {
             const bool feito = tipo == QLatin1String("P") ? alteraCredor(db, d, novo)
                                                           : alteraCartaoPagar(db, d, Edit2->text().toInt(), novo);

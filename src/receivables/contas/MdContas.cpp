@@ -1,5 +1,6 @@
 #include "receivables/contas/MdContas.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
@@ -311,6 +312,10 @@ void TFrmMdContas::montaDados()
         e->installEventFilter(this);
     connect(CbxCredDev, &QComboBox::activated, this, zv::guardado(this, [this] { CbxCredDevChange(); }));
     connect(CbxCust, &QComboBox::activated, this, zv::guardado(this, [this] { CbxCustChange(); }));
+    // A code or a name typed over the chosen debtor, creditor or cost centre forgets the choice
+    // until it is looked up again: the document never keeps a person or centre no longer shown.
+    ligaCodigoALista(EdtCdCredDeb, CbxCredDev);
+    ligaCodigoALista(EdtCdCust, CbxCust);
 }
 
 void TFrmMdContas::montaRelatorio()

@@ -4,6 +4,7 @@
 #include "domain/pessoas/NegCentroCusto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
@@ -289,6 +290,8 @@ void TFrmReceber::montaTela()
                 CbxCobranca->setCurrentIndex(achado);
             }));
     connect(EdtCdCredDeb, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { EdtCdCredDebExit(); }));
+    // A collection code typed over the chosen one forgets it until the code is looked up again.
+    ligaCodigoALista(EdtCobranca, CbxCobranca);
 }
 
 void TFrmReceber::EdtCdCredDebExit()

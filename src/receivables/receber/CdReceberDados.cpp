@@ -469,7 +469,12 @@ bool TFrmReceber::salvaNovo()
         return false;
     }
     const ItemPessoa* devedor = devedorPorCodigo(EdtCdCredDeb->text().trimmed().toInt());
-    if (!devedor || devedor->ativo != QLatin1String("S")) {
+    if (!devedor) {
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Selecione um devedor da lista!"));
+        CbxCredDev->setFocus();
+        return false;
+    }
+    if (devedor->ativo != QLatin1String("S")) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao,
                                QStringLiteral("Não é permitido vincular um lançamento a uma pessoa inativa.  A ativação é "
                                               "realizada no seu cadastro!"));

@@ -1,6 +1,7 @@
 #include "receivables/reformulacao/Reformula_Pedido.h"
 
 #include "domain/loja/FuncoesLoja.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/Permissoes.h"
@@ -249,6 +250,10 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     connect(CmbCliente, &QComboBox::activated, this, guardado([this] { escolheNome(CmbCliente, EdtCdCliente); }));
     connect(CmbVendedor, &QComboBox::activated, this, guardado([this] { escolheNome(CmbVendedor, EdtcdVendedor); }));
     zv::cadastros::aoSair(edtConsulta, [this] { EdtConsultaExit(); });
+    // A code or a name typed over the new customer or salesman forgets the choice until it is looked
+    // up again (leaving the box, a name of the list).
+    ligaCodigoALista(EdtCdCliente, CmbCliente);
+    ligaCodigoALista(EdtcdVendedor, CmbVendedor);
     zv::cadastros::aoSair(EdtCdCliente, [this] { saiCodigo(EdtCdCliente, CmbCliente); });
     zv::cadastros::aoSair(EdtcdVendedor, [this] { saiCodigo(EdtcdVendedor, CmbVendedor); });
     zv::cadastros::aoSair(CmbCliente, [this] {

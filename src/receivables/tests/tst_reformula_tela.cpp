@@ -225,3 +225,28 @@ TEST_F(TelaReformula, OpensFromTheMenuItem)
 }
 
 } // namespace
+
+// A name typed over the new customer chosen (no customer of the list) forgets him: the order stays
+// with its customer instead of moving to the one chosen before.
+TEST_F(TelaReformula, NomeDigitadoSobreONovoClienteNaoMudaOPedido)
+{
+    abre();
+    abrePedido();
+    clica(t->BtnMdAlterar);
+    const int i = t->CmbCliente->findText(u("Bruno Cliente"));
+    ASSERT_GE(i, 0);
+    t->CmbCliente->setCurrentIndex(i);
+    Q_EMIT t->CmbCliente->activated(i);
+    ASSERT_EQ(t->EdtCdCliente->text(), u("11"));
+    t->CmbCliente->setFocus();
+    t->CmbCliente->lineEdit()->selectAll();
+    digita(t->CmbCliente, u("Xavier"));
+    EXPECT_EQ(t->EdtCdCliente->text(), QString());
+    remove(1, "1");
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnMdSalvar);
+    EXPECT_FALSE(mensagens().contem(u("Alteração do cliente Ok!")));
+    EXPECT_EQ(mensagens().ultimo(), u("Alteração dos itens Ok!"));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = '000005' AND cdPessoa = 10")), 1);
+}

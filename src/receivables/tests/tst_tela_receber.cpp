@@ -267,6 +267,39 @@ TEST_F(TelaReceber, AlteraDevedorLevaParcelasECaixa)
     EXPECT_EQ(w<QLineEdit>("EdtCdCredDeb")->text(), u("11"));
 }
 
+// A name typed over the debtor chosen in the change dialog (no one of the list) forgets him: saving
+// moves the document nowhere, instead of to the debtor chosen before.
+TEST_F(TelaReceber, AlteraDevedorComNomeDigitadoSobreOEscolhidoNaoMuda)
+{
+    documento(u("D2"), 10, u("B"), 1, {{"60,00", "0", QDate(2024, 3, 10)}});
+    abre();
+    mostraDocumento(u("D2"));
+    clica(w<QPushButton>("BtnMdAlterar"));
+    processa();
+    bool viu = false;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<TFrmAlteraDevedorCredor*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        viu = true;
+        const int i = dlg->CbxCredDev->findText(u("Bruno Cliente | 11"));
+        dlg->CbxCredDev->setCurrentIndex(i);
+        Q_EMIT dlg->CbxCredDev->activated(i);
+        EXPECT_EQ(dlg->EdtCdCredDeb->text(), u("11"));
+        dlg->CbxCredDev->lineEdit()->selectAll();
+        digita(dlg->CbxCredDev, u("Xavier"));
+        EXPECT_EQ(dlg->EdtCdCredDeb->text(), QString());
+        dlg->BtnMdSalvar->click();
+        dlg->BtnMdSair->click();
+    });
+    mensagens().limpa();
+    clica(w<QPushButton>("Button1"));
+    processa();
+    ASSERT_TRUE(viu);
+    EXPECT_FALSE(mensagens().contem(u("Alteração do Devedor/Credor OK!")));
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'D2' AND cdPessoa = 10")), 1);
+}
+
 TEST_F(TelaReceber, ExcluiDocumentoSemDeixarParcelas)
 {
     documento(u("E1"), 10, u("B"), 1, {{"60,00", "0", QDate(2024, 3, 10)}, {"40,00", "0", QDate(2024, 4, 10)}});
@@ -689,5 +722,66 @@ TEST_F(TelaReceber, FocoNoImprimir)
             EXPECT_EQ(b->isEnabled(), pagina == t->TbsRelatorio) << b->objectName().toStdString();
         t->PgControl->setFocus();
         processa();
+    }
+}
+
+// A new document keeps no debtor the page no longer shows: a name typed over the chosen one (and
+// not one of the list) leaves no one chosen, and Alt+S refuses the save instead of writing the
+// document for the debtor chosen before; a whole name of the list, or his code typed and left, is
+// the debtor saved.
+TEST_F(TelaReceber, DevedorDigitadoSobreOEscolhidoNaoFicaNoDocumento)
+{
+    abre();
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    processa();
+    auto* nome = w<QComboBox>("CbxCredDev");
+    auto* codigo = w<QLineEdit>("EdtCdCredDeb");
+    const struct {
+        const char* lancamento;
+        const char* nomeDigitado; // typed over the name, or nothing
+        const char* codigoDigitado; // typed over the code, or nothing
+        int salvoPara; // 0: refused
+    } casos[] = {
+        {"L201", "Xavier", "", 0},
+        {"L202", "bruno cliente | 11", "", 11},
+        {"L203", "", "11", 11},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lancamento);
+        clica(w<QPushButton>("BtnMdNovo"));
+        processa();
+        ASSERT_EQ(t->Status, TFrmMdContas::Novo);
+        w<QLineEdit>("EdtLancamento")->setText(u(c.lancamento));
+        escolhe(w<QComboBox>("CbxCust"), u("Vendas a prazo|1"));
+        escolhe(nome, u("Ana Cliente | 10"));
+        escolhe(w<QComboBox>("CbxComissao"), u("Vendedor Um"));
+        escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+        preenche(w<QLineEdit>("EdtValor"), u("100,00"));
+        preenche(w<QLineEdit>("EdtQtdPac"), u("1"));
+        QWidget* digitado = nome;
+        if (*c.nomeDigitado) {
+            nome->setFocus();
+            nome->lineEdit()->selectAll();
+            digita(nome, u(c.nomeDigitado));
+        } else {
+            codigo->setFocus();
+            codigo->selectAll();
+            digita(codigo, u(c.codigoDigitado));
+            digitado = codigo;
+        }
+        mensagens().limpa();
+        tecla(digitado, Qt::Key_S, Qt::AltModifier);
+        processa();
+        const QString salvo = um(u("SELECT cdPessoa FROM Lancto WHERE dsLancamento = :l"), {{"l", u(c.lancamento)}}).toString();
+        if (c.salvoPara == 0) {
+            EXPECT_EQ(mensagens().textos(), QStringList{u("Selecione um devedor da lista!")});
+            EXPECT_EQ(salvo, QString());
+            EXPECT_EQ(t->Status, TFrmMdContas::Novo);
+            clica(w<QPushButton>("BtnMdCancelar"));
+            processa();
+        } else {
+            EXPECT_EQ(mensagens().textos(), QStringList{u("Inclusão Ok!")});
+            EXPECT_EQ(salvo, QString::number(c.salvoPara));
+        }
     }
 }

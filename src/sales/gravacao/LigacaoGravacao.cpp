@@ -47,7 +47,8 @@ TDadosSaida leDadosDaTela(TFrmSaidas& tela)
     TDadosSaida d;
     d.tipo = tela.tipo();
     d.devolucaoComNota = d.tipo == 7 && tela.ckbDevolucao->isChecked();
-    d.lanctoTela = tela.EdtLancto->text();
+    // A pre-sale is launched by the number it was loaded with, not by a text typed over the box.
+    d.lanctoTela = d.tipo == 0 ? QString::number(tela.prevendaCarregada) : tela.EdtLancto->text();
     d.cdCliente = tela.EdtCdCliente->text();
     d.cdVendedor = tela.CbxCdNome->currentText().trimmed().toInt();
     // The edits' texts are read here once; the save takes numbers and money. An empty edit is 0,

@@ -2,6 +2,7 @@
 #include "sales/orcamento/FrmOrcamentoC.h"
 
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -254,6 +255,11 @@ void TFrmOrcamentoC::montaTela()
     sai(EdtPreco, &TFrmOrcamentoC::EdtPrecoExit);
     sai(EdtSubTotal, &TFrmOrcamentoC::EdtSubTotalExit);
     connect(CbxCliente, &QComboBox::activated, this, zv::guardado(this, [this] { CbxClienteChange(); }));
+    // A name typed over the chosen customer is that name: a listed one in full, or a customer without
+    // a registry row (his code and address go). A code typed over the product looked up forgets it
+    // until Enter finds the code: no item is taken for a product the code box no longer shows.
+    desfazEscolhaAoDigitar(CbxCliente, [this] { CbxClienteChange(); });
+    esqueceAoDigitar(EdtCodigo, [this] { esqueceProduto(); });
     connect(BitBtn1, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnConfirmarClick(); }));
     connect(SBF5, &QToolButton::clicked, this, zv::guardado(this, [this] {
         CarregaListaProdutos();
@@ -450,6 +456,20 @@ void TFrmOrcamentoC::mostraProduto(int indice)
     LblFabricante->setText(p.fabricante);
     StaticText9->setText(zv::formataNumero(p.estoque, 2, false));
     StaticText9->setStyleSheet(p.estoque <= 0 ? QStringLiteral("color: red") : QStringLiteral("color: navy"));
+}
+
+void TFrmOrcamentoC::esqueceProduto()
+{
+    EdtCdCodigo->clear();
+    {
+        const QSignalBlocker b(CbxDescricao);
+        CbxDescricao->setCurrentIndex(-1);
+        CbxDescricao->setEditText(QString());
+    }
+    EdtPreco->setText(QStringLiteral("0,00"));
+    LblUnidade->setText(QStringLiteral("___"));
+    LblFabricante->setText(QStringLiteral("___"));
+    StaticText9->clear();
 }
 
 void TFrmOrcamentoC::EdtCodigoEnter()

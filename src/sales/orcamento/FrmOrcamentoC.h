@@ -69,6 +69,8 @@ private:
     void limpaTela();
     void limpaItem(const QString& qtd = QStringLiteral("0,000"));
     void mostraProduto(int indice);
+    // Forgets the product the code box looked up (its code, description, price and labels).
+    void esqueceProduto();
     void IncluiItem();
     void mostraLinhas();
     void mostraTotais();

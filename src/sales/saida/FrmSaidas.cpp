@@ -315,7 +315,21 @@ void TFrmSaidas::FormCreate()
     itens.tabela = QStringLiteral("V");
     if (e.ramoAtividade == QLatin1String("D"))
         travaTexto(EdtComissao, false);
+    // The salesman lists are read by the kind's reset below.
+    CbxCdNome->setEnabled(false);
+    CbxNome->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{EdtLancto, EdtCdCliente, EdtCliente, EdtComissao, CbxNome})
+        MarcaObrigatorio(w);
+    defineRgTipoIndice(0);
+    reiniciaTipo();
+    // The product list is there from the opening: a pre-sale loaded first is followed by typed items.
+    CarregaProdutos();
+}
+
+void TFrmSaidas::CarregaVendedores()
+{
     m_vendedores = loja::vendedores();
+    const QSignalBlocker b1(CbxCdNome), b2(CbxNome);
     CbxCdNome->clear();
     CbxNome->clear();
     for (const loja::Vendedor& v : m_vendedores) {
@@ -324,12 +338,7 @@ void TFrmSaidas::FormCreate()
     }
     CbxCdNome->setCurrentIndex(-1);
     CbxNome->setCurrentIndex(-1);
-    CbxCdNome->setEnabled(false);
-    CbxNome->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{EdtLancto, EdtCdCliente, EdtCliente, EdtComissao, CbxNome})
-        MarcaObrigatorio(w);
-    defineRgTipoIndice(0);
-    reiniciaTipo();
+    CbxNome->clearEditText();
 }
 
 void TFrmSaidas::FormClose()
@@ -378,6 +387,7 @@ void TFrmSaidas::reiniciaTipo()
     pagamentoAtual.reset();
     vLancamento.clear();
     Opcao.clear();
+    prevendaCarregada = 0;
     EdtCdCodigo->clear();
     EdtCodigo->clear();
     travaTexto(EdtDesconto, true);
@@ -410,14 +420,20 @@ void TFrmSaidas::reiniciaTipo()
         EdtLancto->clear();
         EdtLancto->setFocus();
     } else {
+        // The customer comes from the look-up ("*") only: a code typed over it would be saved
+        // while the name shown is another person's.
         EdtCdCliente->setEnabled(true);
-        travaTexto(EdtCdCliente, false);
+        EdtCdCliente->setReadOnly(true);
+        pintaSomenteLeitura(EdtCdCliente, false);
         CbxNome->setEnabled(true);
         MostraProximoLancamento();
         fixaCampo(EdtLancto, Qt::NoFocus);
         EdtCdCliente->setFocus();
     }
-    // The customer typed is looked up by its code (EdtCdClienteEnter): no whole list is read.
+    // A salesman registered or dismissed meanwhile is offered as the kind changes.
+    if (t <= 5)
+        CarregaVendedores();
+    // The customer chosen is looked up by its code (EdtCdClienteEnter): no whole list is read.
     m_tipoPessoas = t;
     if (t <= 1) {
         EdtDesconto->setEnabled(true);
@@ -608,6 +624,7 @@ void TFrmSaidas::BtnConfirmarClick()
             EdtDesconto->setEnabled(true);
             travaTexto(EdtDesconto, false);
             travaTexto(EdtTotal, false);
+            EdtDesconto->setFocus();
         }
         try {
             const zv::Currency total = zv::Currency::paraQuatroCasas(numeroSaida(EdtTotal->text()));

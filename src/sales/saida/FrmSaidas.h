@@ -73,6 +73,9 @@ public:
     std::unique_ptr<TPagamentoSaida> pagamentoAtual;
     // The pre-sale whose in-use mark this screen holds (0: none).
     int prevendaMarcada = 0;
+    // The pre-sale whose lines the screen shows (kind 0; 0: none): the one the save launches, whatever
+    // number was typed over EdtLancto since.
+    int prevendaCarregada = 0;
 
     // Handlers.
     void RgTipoClick();
@@ -100,6 +103,8 @@ public:
 
     // Operations other parts use.
     void CarregaProdutos();
+    // The salesman lists (codes and names), none chosen.
+    void CarregaVendedores();
     void ProcuraLote();
     void EnviaProdutos();
     void DistribuiDesconto();

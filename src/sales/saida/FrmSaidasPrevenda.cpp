@@ -70,6 +70,7 @@ void TFrmSaidas::EdtLanctoExit()
     }
     if (r.marcada)
         prevendaMarcada = r.numero;
+    prevendaCarregada = r.numero;
     lancamentoDeOS = r.lancamentoDeOS;
     m_tipoPessoas = 0;
     EdtCdCliente->setText(QString::number(r.cdCliente));

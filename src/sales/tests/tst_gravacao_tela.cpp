@@ -1,5 +1,6 @@
 #include "GravacaoTeste.h"
 
+#include "frame/util/FiltrosTecla.h"
 #include "sales/gravacao/LigacaoGravacao.h"
 #include "sales/pagamento/dialogos/PagamentoDaVenda.h"
 #include "sales/saida/FrmSaidas.h"
@@ -181,4 +182,88 @@ TEST_F(GravacaoTela, QuantidadeQueNaoENumeroRecusadaSemGravar)
     EXPECT_EQ(um(QStringLiteral("SELECT nrPedidos FROM Sequencial WHERE cdCodigo = 1")).toInt(), 122);
     EXPECT_EQ(t->itens.linhas.size(), 2);
     EXPECT_TRUE(t->BtnConfirmar->isEnabled());
+}
+
+// The clerk changes nothing by typing over the codes the screen looked up: the customer chosen with
+// "*" keeps the box (a supplier's code typed over it and Tab move nothing), a salesman's name typed
+// over the chosen one leaves no salesman to save, and a pre-sale number
+// typed over the loaded one, saved as the window closes, launches the pre-sale whose lines are
+// shown. What is stored and printed is what the screen shows.
+TEST_F(GravacaoTela, CodigosDigitadosSobreOsConsultadosNaoMudamAVenda)
+{
+    pessoa(52, "FORNECEDOR X", "F");
+    // The test's payment makes 70,00.
+    prevenda(500, 40, 30, {{1, 2, 20, 20}, {2, 1, 30, 30}});
+    prevenda(501, 40, 30, {{2, 1, 30, 30}});
+    const TFrmSaidas::ConsultaPessoa consulta = TFrmSaidas::consultaPessoa();
+    TFrmSaidas::consultaPessoa() = [](const QString&, QWidget*) {
+        return std::optional<QPair<QString, QString>>(qMakePair(QStringLiteral("40"), QStringLiteral("MARIA CLIENTE")));
+    };
+    TSaidaGravada impresso;
+    impressaoDaSaida() = [&](const TSaidaGravada& s) {
+        impresso = s;
+        impresso.pagamento = nullptr;
+    };
+    const auto digitaSobre = [](QLineEdit* e, const char* texto) {
+        e->setFocus();
+        zv::teste::tecla(e, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(e, QString::fromLatin1(texto));
+    };
+    permite(22);
+    item(QStringLiteral("MiSaidas"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFrmSaidas*>(TelaAberta(QStringLiteral("MiSaidas")));
+    ASSERT_NE(t, nullptr);
+
+    // An order: customer 40 by the look-up and Enter, then "52" typed over the code and Tab.
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem1")));
+    zv::teste::tecla(t->EdtCdCliente, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    zv::teste::tecla(t->EdtCdCliente, Qt::Key_Return);
+    digitaSobre(t->EdtCdCliente, "52");
+    zv::teste::tecla(t->EdtCdCliente, Qt::Key_Tab);
+    EXPECT_EQ(t->EdtCdCliente->text(), QStringLiteral("40"));
+    EXPECT_EQ(t->EdtCliente->text(), QStringLiteral("MARIA CLIENTE"));
+    const int vendedor = t->CbxCdNome->findText(QStringLiteral("30"));
+    const auto escolheVendedor = [t, vendedor] {
+        t->CbxNome->setCurrentIndex(vendedor);
+        Q_EMIT t->CbxNome->activated(vendedor);
+    };
+    escolheVendedor();
+    t->EdtComissao->setText(QStringLiteral("2,00"));
+    t->itens.adicionaLinhaProduto({QStringLiteral("1"), QStringLiteral("QUEIJO PRATO"), 20, 18, 10, 10, 7, QStringLiteral("C")},
+                                  QStringLiteral("2"), QStringLiteral("20,00"), 0);
+    t->itens.adicionaLinhaProduto({QStringLiteral("2"), QStringLiteral("PRESUNTO"), 30, 27, 15, 15, 10, QStringLiteral("C")},
+                                  QStringLiteral("1"), QStringLiteral("30,00"), 0);
+    t->mostraItens();
+    // A salesman's name typed over the chosen one, no salesman of the list: nobody is saved for him.
+    t->CbxNome->setFocus();
+    t->CbxNome->lineEdit()->selectAll();
+    zv::teste::digita(t->CbxNome, QStringLiteral("ZECA"));
+    mensagens().limpa();
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(conta("Lancto"), 0);
+    EXPECT_EQ(mensagens().textos(), QStringList{MensagemCampoObrigatorio(t->CbxNome)});
+    escolheVendedor();
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento, cdPessoa FROM Lancto")), QStringList{QStringLiteral("000123|40")})
+        << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(impresso.cdCliente, 40);
+    EXPECT_EQ(impresso.nmCliente, QStringLiteral("MARIA CLIENTE"));
+
+    // A pre-sale: 500 loaded by its number and Tab, then 501 typed over the number and the window
+    // closed with "Sim" to saving (the focus never left the number).
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem0")));
+    zv::teste::digita(t->EdtLancto, QStringLiteral("500"));
+    zv::teste::tecla(t->EdtLancto, Qt::Key_Tab);
+    ASSERT_EQ(t->itens.linhas.size(), 2) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    digitaSobre(t->EdtLancto, "501");
+    mensagens().responde({zv::Mensagens::Botao::Sim});
+    fecha(QStringLiteral("MiSaidas"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT dsLancamento, cdPessoa FROM Lancto WHERE dsLancamento <> '000123'")),
+              QStringList{QStringLiteral("000500|40")})
+        << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(linhas(QStringLiteral("SELECT nrOrcamento, dsImpresso FROM Orcamento ORDER BY nrOrcamento")),
+              (QStringList{QStringLiteral("500|S"), QStringLiteral("501|N")}));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = '000500'")).toInt(), 2);
+    TFrmSaidas::consultaPessoa() = consulta;
 }

@@ -202,3 +202,42 @@ TEST_F(TelaOrcamentoCliente, AsteriscoAbreAConsultaDeProdutos)
     zv::teste::processa();
     EXPECT_EQ(t->EdtCodigo->text(), QString());
 }
+
+// What the clerk types over a look-up is what the quote takes: a product code typed over the one
+// looked up (without Enter) forgets the product shown, so the quantity adds nothing; a name typed
+// over the chosen customer is a customer without a registry row (code 1), not the one chosen before.
+TEST_F(TelaOrcamentoCliente, CodigoENomeDigitadosSobreOsConsultados)
+{
+    TFrmOrcamentoC* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto quantidade = [t](const char* qtd) {
+        t->EdtQtd->setFocus();
+        zv::teste::tecla(t->EdtQtd, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(t->EdtQtd, QString::fromLatin1(qtd));
+        zv::teste::tecla(t->EdtQtd, Qt::Key_Tab);
+    };
+    zv::teste::digita(t->EdtCodigo, QStringLiteral("1"));
+    zv::teste::tecla(t->EdtCodigo, Qt::Key_Return);
+    EXPECT_EQ(t->CbxDescricao->currentText(), QStringLiteral("ARROZ"));
+    zv::teste::tecla(t->EdtCodigo, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(t->EdtCodigo, QStringLiteral("4"));
+    EXPECT_EQ(t->CbxDescricao->currentText(), QString());
+    quantidade("2");
+    EXPECT_EQ(t->SgDados->item(0, 0)->text(), QString());
+    // Looked up, the typed code is the line.
+    t->EdtCodigo->setFocus();
+    zv::teste::tecla(t->EdtCodigo, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(t->EdtCodigo, QStringLiteral("4"));
+    zv::teste::tecla(t->EdtCodigo, Qt::Key_Return);
+    quantidade("2");
+    EXPECT_EQ(t->SgDados->item(0, 1)->text(), QStringLiteral("DETERGENTE"));
+
+    t->CbxCliente->setFocus();
+    t->CbxCliente->lineEdit()->selectAll();
+    zv::teste::digita(t->CbxCliente, QStringLiteral("MARIA DA FEIRA"));
+    EXPECT_EQ(t->EdtEndereco->text(), QString());
+    t->EdtF1->setText(QStringLiteral("PIX"));
+    mensagens().responde({false});
+    zv::teste::clica(t->BitBtn1);
+    EXPECT_EQ(um(QStringLiteral("SELECT cdCliente FROM Orcamento WHERE nrOrcamento = 42")).toInt(), 1);
+}

@@ -266,3 +266,27 @@ TEST_F(PrevendaNaTela, OutraEstacaoComAPrevendaEmUsoRecebeAviso)
     // Not this screen's mark: it stays.
     EXPECT_EQ(emUso(512), QStringLiteral("S"));
 }
+
+// Right after the screen opens, a pre-sale loaded by its number takes further items typed by code:
+// the product list is there from the opening (it used to wait for F5 or a kind change, and a product
+// with stock was refused as if it had none).
+TEST_F(PrevendaNaTela, AposCarregarAPrevendaOProdutoDigitadoEntra)
+{
+    prevenda(510, 40, 30, {{2, 1, 10, 10}});
+    TFrmSaidas* t = abreSaida();
+    ASSERT_NE(t, nullptr);
+    zv::teste::digita(t->EdtLancto, QStringLiteral("510"));
+    zv::teste::tecla(t->EdtLancto, Qt::Key_Tab);
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    zv::teste::digita(t->EdtCodigo, QStringLiteral("1"));
+    zv::teste::tecla(t->EdtCodigo, Qt::Key_Return);
+    zv::teste::tecla(t->EdtCodigo, Qt::Key_Tab);
+    t->EdtQtd->setFocus();
+    zv::teste::tecla(t->EdtQtd, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(t->EdtQtd, QStringLiteral("3"));
+    zv::teste::tecla(t->EdtQtd, Qt::Key_Tab);
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    ASSERT_EQ(t->itens.linhas.size(), 2);
+    EXPECT_EQ(t->itens.linhas[1][ColCodigo], QStringLiteral("1"));
+    EXPECT_EQ(t->itens.linhas[1][ColQtd], QStringLiteral("3,000"));
+}

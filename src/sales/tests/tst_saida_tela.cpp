@@ -379,3 +379,22 @@ TEST_F(TelaSaida, ProdutoNaoListadoDizSeNaoExisteOuNaoTemEstoque)
         }
     }
 }
+
+// A change of kind reads the salesmen again (one registered while the screen is open is offered),
+// and confirming an order leaves the focus on the discount, open for a change before paying.
+TEST_F(TelaSaida, TipoReleVendedoresEPedidoConfirmadoFocaODesconto)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    vendedor(31, "VENDEDOR DOIS", 1);
+    pedido(t);
+    EXPECT_GE(t->CbxNome->findText(QStringLiteral("VENDEDOR DOIS")), 0);
+    EXPECT_GE(t->CbxCdNome->findText(QStringLiteral("31")), 0);
+    t->EdtCodigo->setText(QStringLiteral("2123456100000"));
+    t->EdtCodigoEnter();
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    defineFabricaPagamento([](TFrmSaidas&, zv::Currency v) { return std::make_unique<PagamentoFalso>(v); });
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(QApplication::focusWidget(), t->EdtDesconto);
+    EXPECT_FALSE(t->EdtDesconto->isReadOnly());
+}

@@ -1,5 +1,6 @@
 #include "stock/telas/MoFabRacao.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -113,6 +114,16 @@ TFrmFabRacao::TFrmFabRacao(QWidget* parent)
 
     connect(CbxProducao, &QComboBox::activated, this, zv::guardado(this, [this] { CbxProducaoChange(); }));
     connect(EdtCdProduto, &QLineEdit::returnPressed, this, zv::guardado(this, [this] { EdtCdProdutoEnter(); }));
+    // A code typed over the product chosen forgets it and its formula until Enter finds the code:
+    // the production is never saved for a product other than the one whose items are shown.
+    esqueceAoDigitar(EdtCdProduto, [this] {
+        {
+            const QSignalBlocker b(CbxProducao);
+            CbxProducao->setCurrentIndex(-1);
+        }
+        ZeraCampos();
+        BtnConfirmar->setEnabled(false);
+    });
     zv::aoSairDoCampo(EdtQtdProducao, [this] { EdtQtdProducaoExit(); });
     zv::aoSairDoCampo(edtQtdRendimento, [this] { zv::protege(this, [this] { edtQtdRendimentoExit(); }); });
     connect(BtnConfirmar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnConfirmarClick(); }));
@@ -247,7 +258,7 @@ void TFrmFabRacao::BtnConfirmarClick()
         return;
     }
     Montagem m;
-    m.cdProduto = EdtCdProduto->text().toInt();
+    m.cdProduto = m_produtos[CbxProducao->currentIndex()].cdProduto;
     m.qtdProducao = numeroDe(EdtQtdProducao->text(), 0);
     m.qtdRendimento = numeroDe(edtQtdRendimento->text(), 1);
     m.data = DtLancto->date();

@@ -109,6 +109,37 @@ TEST_F(TelasEstoque, FabricacaoPelaTela)
     EXPECT_FALSE(t->BtnConfirmar->isEnabled());
 }
 
+// A code typed over the product whose formula is shown (without Enter) forgets the product and
+// its formula: nothing is confirmed for the other product with the first one's items.
+TEST_F(TelasEstoque, CodigoDigitadoSobreOProdutoDaFormulaNaoFabricaOutro)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, tipoComposicao, dsAtivo, dsUnidade, nrQtdReal, nrQtdContab, vlCompra) "
+                       "VALUES (1, 'RACAO', 1, 'S', 'KG', 0, 0, 0), (2, 'MILHO', 0, 'S', 'KG', 100, 100, 0), "
+                       "(4, 'RACAO FINA', 1, 'S', 'KG', 0, 0, 0)"));
+    sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 2, 2, 0)"));
+    auto* t = abre<TFrmFabRacao>("MiFabRacao", 82, "V");
+    ASSERT_NE(t, nullptr);
+    zv::teste::digita(t->EdtCdProduto, QStringLiteral("1"));
+    zv::teste::tecla(t->EdtCdProduto, Qt::Key_Return);
+    ASSERT_EQ(t->CbxProducao->currentText(), QStringLiteral("RACAO"));
+    t->EdtQtdProducao->setFocus();
+    zv::teste::tecla(t->EdtQtdProducao, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(t->EdtQtdProducao, QStringLiteral("10"));
+    zv::teste::tecla(t->EdtQtdProducao, Qt::Key_Tab);
+    t->edtQtdRendimento->setFocus();
+    zv::teste::tecla(t->edtQtdRendimento, Qt::Key_Tab);
+    ASSERT_TRUE(t->BtnConfirmar->isEnabled()) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    t->EdtCdProduto->setFocus();
+    zv::teste::tecla(t->EdtCdProduto, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(t->EdtCdProduto, QStringLiteral("4"));
+    zv::teste::tecla(t->EdtCdProduto, Qt::Key_Tab);
+    EXPECT_EQ(t->CbxProducao->currentText(), QString());
+    EXPECT_EQ(LinhasGrid(t->SgDados) > 1 ? CelulaGrid(t->SgDados, 1, 1) : QString(), QString());
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 2")).toDouble(), 100);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 4")).toDouble(), 0);
+}
+
 // "&Salvar" writes the visible list's minimum and maximum, also while the position page is in
 // front (never the hidden worksheet's).
 TEST_F(TelasEstoque, SalvarMinimoMaximoGravaALista)

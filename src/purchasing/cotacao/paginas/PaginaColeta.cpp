@@ -4,6 +4,7 @@
 
 #include "domain/compras/Cotacao.h"
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -104,6 +105,17 @@ void PaginaColeta::liga()
     connect(tela.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
     connect(tela.CbxFornecedor, &QComboBox::currentTextChanged, this, [this] { CbxFornecedorChange(); });
     connect(tela.CbxProduto, &QComboBox::currentTextChanged, this, [this] { CbxProdutoChange(); });
+    // A code typed over the product looked up forgets its name until Enter finds the code: "add"
+    // never puts one product's code beside another's name.
+    esqueceAoDigitar(tela.EdtCdProduto, [this] {
+        {
+            const QSignalBlocker b(tela.CbxProduto);
+            tela.CbxProduto->setCurrentIndex(-1);
+            tela.CbxProduto->setEditText(QString());
+        }
+        tela.EdtReferencia->clear();
+        tela.EdtEstoque->setText(dois(0));
+    });
     connect(tela.StringGrid1, &QTableWidget::currentCellChanged, this, [this](int r, int) {
         tela.StringGrid1->setToolTip(QStringLiteral("Produto: ") + CelulaGrid(tela.StringGrid1, cDescricao, r + 1) + QStringLiteral("  Ref.: ")
                                 + CelulaGrid(tela.StringGrid1, cReferencia, r + 1));
@@ -269,7 +281,7 @@ void PaginaColeta::BtnAddClick()
 void PaginaColeta::BitBtn2Click()
 {
     const QString codigo = tela.EdtCdProduto->text().trimmed();
-    if (codigo.isEmpty()) {
+    if (codigo.isEmpty() || tela.CbxProduto->currentText().trimmed().isEmpty()) {
         mensagens().avisa(QStringLiteral("Selecione um produto!"));
         return;
     }

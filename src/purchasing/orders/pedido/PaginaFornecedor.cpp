@@ -140,6 +140,10 @@ void PaginaFornecedor::liga()
     });
     connect(t.CbxNome, &QComboBox::currentIndexChanged, this, [this] { CbxNomeChange(); });
     connect(t.CbxTransp, &QComboBox::currentIndexChanged, this, [this] { CbxTranspChange(); });
+    // A name typed over the chosen supplier or carrier forgets it (its code and data) until one of
+    // the list is chosen again: the order is never saved for someone no longer shown.
+    desfazEscolhaAoDigitar(t.CbxNome, [this] { CbxNomeChange(); });
+    desfazEscolhaAoDigitar(t.CbxTransp, [this] { CbxTranspChange(); });
     connect(t.SbObservacao, &QPushButton::clicked, this, [this] {
         bool ok = false;
         const int codigo = tela.CbxCdNome->text().trimmed().toInt(&ok);

@@ -1,0 +1,75 @@
+#include "frame/forms/CodigoConsultado.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+void esqueceAoDigitar(QLineEdit* codigo, std::function<void()> esquece)
+{
+    // textEdited comes from the user only: a look-up writing the box does not forget itself.
+    QObject::connect(codigo, &QLineEdit::textEdited, codigo, [esquece = std::move(esquece)] {
+        if (esquece)
+            esquece();
+    });
+}
+
+void esqueceAoDigitar(QLineEdit* codigo, QLineEdit* nome)
+{
+    esqueceAoDigitar(codigo, [nome] { nome->clear(); });
+}
+
+bool desfazEscolha(QComboBox* lista)
+{
+    if (lista->currentIndex() < 0)
+        return false;
+    const QSignalBlocker bloqueio(lista);
+    QLineEdit* e = lista->lineEdit();
+    if (!e) {
+        lista->setCurrentIndex(-1);
+        return true;
+    }
+    // No current item empties an editable list's text: what the user typed, the cursor and an
+    // inline completion's selection come back as they were.
+    const QString texto = e->text();
+    const int cursor = e->cursorPosition();
+    const int inicio = e->selectionStart();
+    const int tamanho = e->selectedText().size();
+    lista->setCurrentIndex(-1);
+    const QSignalBlocker bloqueioTexto(e);
+    e->setText(texto);
+    if (inicio < 0)
+        e->setCursorPosition(cursor);
+    else if (cursor == inicio)
+        e->setSelection(inicio + tamanho, -tamanho);
+    else
+        e->setSelection(inicio, tamanho);
+    return true;
+}
+
+void desfazEscolhaAoDigitar(QComboBox* lista, std::function<void()> esquece)
+{
+    QLineEdit* e = lista->lineEdit();
+    if (!e)
+        return;
+    QObject::connect(e, &QLineEdit::textEdited, lista, [lista, esquece = std::move(esquece)] {
+        if (desfazEscolha(lista) && esquece)
+            esquece();
+    });
+}
+
+void ligaCodigoALista(QLineEdit* codigo, QComboBox* lista)
+{
+    esqueceAoDigitar(codigo, [lista] {
+        const QSignalBlocker bloqueio(lista);
+        lista->setCurrentIndex(-1);
+        if (lista->isEditable())
+            lista->clearEditText();
+    });
+    // The code goes at every key, also when the list had no choice left: a code typed and not yet
+    // looked up never stands beside a name being typed.
+    if (QLineEdit* e = lista->lineEdit())
+        QObject::connect(e, &QLineEdit::textEdited, lista, [lista, codigo] {
+            desfazEscolha(lista);
+            codigo->clear();
+        });
+}
