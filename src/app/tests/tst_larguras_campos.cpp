@@ -25,6 +25,7 @@
 #include "platform/db/LarguraColuna.h"
 #include "TestePrincipal.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -78,6 +79,8 @@ QStringList caixasAlemDaColuna(QWidget* tela)
             maximo = e->maxLength();
         else if (auto* m = qobject_cast<QPlainTextEdit*>(o))
             maximo = maximoDoMemo(m) > 0 ? maximoDoMemo(m) : int(QWIDGETSIZE_MAX);
+        else if (auto* g = qobject_cast<QAbstractItemView*>(o))
+            maximo = maximoDaCelula(g) > 0 ? maximoDaCelula(g) : int(QWIDGETSIZE_MAX);
         if (maximo > largura)
             erros << QStringLiteral("%1 aceita %2 caracteres; %3 guarda %4").arg(o->objectName()).arg(maximo).arg(ligacao).arg(largura);
     }

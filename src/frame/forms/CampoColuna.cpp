@@ -3,7 +3,9 @@
 #include "platform/core/Erro.h"
 #include "platform/db/LarguraColuna.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QChildEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +17,30 @@ namespace {
 
 constexpr const char* kColuna = "zvColuna";
 constexpr const char* kMaximo = "zvMaximoMemo";
+constexpr const char* kMaximoCelula = "zvMaximoCelula";
+
+// Gives each text editor a grid opens in a cell (a child of its viewport) the grid's maximum.
+class LimiteCelulas : public QObject {
+public:
+    explicit LimiteCelulas(QAbstractItemView* grade)
+        : QObject(grade)
+        , m_grade(grade)
+    {
+        grade->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::ChildPolished)
+            if (auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child()))
+                editor->setMaxLength(m_grade->property(kMaximoCelula).toInt());
+        return false;
+    }
+
+private:
+    QAbstractItemView* m_grade;
+};
 
 // The box's limit: the column's width, or the screen's own shorter one.
 int limiteDe(const QString& tabela, const QString& coluna, int maximo)
@@ -74,6 +100,15 @@ void limitaAColuna(QPlainTextEdit* campo, const QString& tabela, const QString& 
     });
 }
 
+void limitaCelulasAColuna(QAbstractItemView* grade, const QString& tabela, const QString& coluna, int maximo)
+{
+    const bool jaLigada = grade->property(kMaximoCelula).isValid();
+    grade->setProperty(kMaximoCelula, limiteDe(tabela, coluna, maximo));
+    marca(grade, tabela, coluna);
+    if (!jaLigada)
+        new LimiteCelulas(grade);
+}
+
 QLineEdit* campoDaColuna(QWidget* pai, const char* nome, const QString& tabela, const QString& coluna, int maximo)
 {
     auto* e = new QLineEdit(pai);
@@ -85,3 +120,5 @@ QLineEdit* campoDaColuna(QWidget* pai, const char* nome, const QString& tabela, 
 QString colunaDoCampo(const QObject* campo) { return campo ? campo->property(kColuna).toString() : QString(); }
 
 int maximoDoMemo(const QPlainTextEdit* campo) { return campo ? campo->property(kMaximo).toInt() : 0; }
+
+int maximoDaCelula(const QAbstractItemView* grade) { return grade ? grade->property(kMaximoCelula).toInt() : 0; }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
 class QObject;
@@ -19,10 +20,15 @@ void limitaAColuna(QComboBox* campo, const QString& tabela, const QString& colun
 // A memo: the characters typed or pasted past the maximum are taken out again where they went in.
 void limitaAColuna(QPlainTextEdit* campo, const QString& tabela, const QString& coluna, int maximo = 0);
 
+// A grid whose cells are typed into and stored in the column: every text editor the grid opens in a
+// cell takes the maximum, whatever delegate opens it.
+void limitaCelulasAColuna(QAbstractItemView* grade, const QString& tabela, const QString& coluna, int maximo = 0);
+
 // A new text box named `nome`, bound to the column as limitaAColuna binds it.
 QLineEdit* campoDaColuna(QWidget* pai, const char* nome, const QString& tabela, const QString& coluna, int maximo = 0);
 
 // "Tabela.coluna" of a box bound by limitaAColuna (for a list, its text box); empty for any other.
 QString colunaDoCampo(const QObject* campo);
-// The most a bound memo takes; 0 for any other widget.
+// The most a bound memo, or a cell of a bound grid, takes; 0 for any other widget.
 int maximoDoMemo(const QPlainTextEdit* campo);
+int maximoDaCelula(const QAbstractItemView* grade);
