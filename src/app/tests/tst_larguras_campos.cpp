@@ -62,27 +62,28 @@ QStringList caixasAlemDaColuna(QWidget* tela)
 {
     QStringList erros;
     for (QObject* o : tela->findChildren<QObject*>()) {
-        const QString ligacao = colunaDoCampo(o);
-        if (ligacao.isEmpty())
-            continue;
-        const QString tabela = ligacao.section(QLatin1Char('.'), 0, 0);
-        const QString coluna = ligacao.section(QLatin1Char('.'), 1);
-        int largura = 0;
-        try {
-            largura = zv::db::larguraDe(tabela, coluna);
-        } catch (const zv::Erro& e) {
-            erros << o->objectName() + QStringLiteral(": ") + e.mensagem();
-            continue;
+        // A grid may bind several of its columns: "Tabela.coluna@n;…".
+        for (const QString& ligacao : colunaDoCampo(o).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString tabela = ligacao.section(QLatin1Char('.'), 0, 0);
+            const QString coluna = ligacao.section(QLatin1Char('.'), 1).section(QLatin1Char('@'), 0, 0);
+            const int colunaDaGrade = ligacao.contains(QLatin1Char('@')) ? ligacao.section(QLatin1Char('@'), 1).toInt() : -1;
+            int largura = 0;
+            try {
+                largura = zv::db::larguraDe(tabela, coluna);
+            } catch (const zv::Erro& e) {
+                erros << o->objectName() + QStringLiteral(": ") + e.mensagem();
+                continue;
+            }
+            int maximo = -1;
+            if (auto* e = qobject_cast<QLineEdit*>(o))
+                maximo = e->maxLength();
+            else if (auto* m = qobject_cast<QPlainTextEdit*>(o))
+                maximo = maximoDoMemo(m) > 0 ? maximoDoMemo(m) : int(QWIDGETSIZE_MAX);
+            else if (auto* g = qobject_cast<QAbstractItemView*>(o))
+                maximo = maximoDaCelula(g, colunaDaGrade) > 0 ? maximoDaCelula(g, colunaDaGrade) : int(QWIDGETSIZE_MAX);
+            if (maximo > largura)
+                erros << QStringLiteral("%1 aceita %2 caracteres; %3 guarda %4").arg(o->objectName()).arg(maximo).arg(ligacao).arg(largura);
         }
-        int maximo = -1;
-        if (auto* e = qobject_cast<QLineEdit*>(o))
-            maximo = e->maxLength();
-        else if (auto* m = qobject_cast<QPlainTextEdit*>(o))
-            maximo = maximoDoMemo(m) > 0 ? maximoDoMemo(m) : int(QWIDGETSIZE_MAX);
-        else if (auto* g = qobject_cast<QAbstractItemView*>(o))
-            maximo = maximoDaCelula(g) > 0 ? maximoDaCelula(g) : int(QWIDGETSIZE_MAX);
-        if (maximo > largura)
-            erros << QStringLiteral("%1 aceita %2 caracteres; %3 guarda %4").arg(o->objectName()).arg(maximo).arg(ligacao).arg(largura);
     }
     return erros;
 }

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QVariantMap>
 
 #include <algorithm>
 
@@ -18,29 +19,6 @@ namespace {
 constexpr const char* kColuna = "zvColuna";
 constexpr const char* kMaximo = "zvMaximoMemo";
 constexpr const char* kMaximoCelula = "zvMaximoCelula";
-
-// Gives each text editor a grid opens in a cell (a child of its viewport) the grid's maximum.
-class LimiteCelulas : public QObject {
-public:
-    explicit LimiteCelulas(QAbstractItemView* grade)
-        : QObject(grade)
-        , m_grade(grade)
-    {
-        grade->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::ChildPolished)
-            if (auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child()))
-                editor->setMaxLength(m_grade->property(kMaximoCelula).toInt());
-        return false;
-    }
-
-private:
-    QAbstractItemView* m_grade;
-};
 
 // The box's limit: the column's width, or the screen's own shorter one.
 int limiteDe(const QString& tabela, const QString& coluna, int maximo)
@@ -53,6 +31,46 @@ void marca(QObject* campo, const QString& tabela, const QString& coluna)
 {
     campo->setProperty(kColuna, QString(tabela + QLatin1Char('.') + coluna));
 }
+
+// The maximum of a grid's cells in one of its columns: that column's own, else the whole grid's
+// (key -1); 0 when neither is bound.
+int maximoNaGrade(const QAbstractItemView* grade, int coluna)
+{
+    const QVariantMap limites = grade->property(kMaximoCelula).toMap();
+    return limites.value(QString::number(coluna), limites.value(QStringLiteral("-1"), 0)).toInt();
+}
+
+// Gives each text editor a grid opens in a cell (a child of its viewport) the maximum of the cell's
+// column.
+class LimiteCelulas : public QObject {
+public:
+    explicit LimiteCelulas(QAbstractItemView* grade)
+        : QObject(grade)
+        , m_grade(grade)
+    {
+        grade->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ChildPolished)
+            return false;
+        auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child());
+        if (!editor)
+            return false;
+        // The editor already sits over its cell.
+        QModelIndex celula = m_grade->indexAt(editor->geometry().center());
+        if (!celula.isValid())
+            celula = m_grade->currentIndex();
+        if (const int maximo = maximoNaGrade(m_grade, celula.column()); maximo > 0)
+            editor->setMaxLength(maximo);
+        return false;
+    }
+
+private:
+    QAbstractItemView* m_grade;
+};
 
 } // namespace
 
@@ -100,11 +118,15 @@ void limitaAColuna(QPlainTextEdit* campo, const QString& tabela, const QString& 
     });
 }
 
-void limitaCelulasAColuna(QAbstractItemView* grade, const QString& tabela, const QString& coluna, int maximo)
+void limitaCelulasAColuna(QAbstractItemView* grade, const QString& tabela, const QString& coluna, int maximo, int colunaDaGrade)
 {
     const bool jaLigada = grade->property(kMaximoCelula).isValid();
-    grade->setProperty(kMaximoCelula, limiteDe(tabela, coluna, maximo));
-    marca(grade, tabela, coluna);
+    QVariantMap limites = grade->property(kMaximoCelula).toMap();
+    limites.insert(QString::number(colunaDaGrade < 0 ? -1 : colunaDaGrade), limiteDe(tabela, coluna, maximo));
+    grade->setProperty(kMaximoCelula, limites);
+    QStringList ligacoes = colunaDoCampo(grade).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    ligacoes << tabela + QLatin1Char('.') + coluna + (colunaDaGrade < 0 ? QString() : QLatin1Char('@') + QString::number(colunaDaGrade));
+    grade->setProperty(kColuna, ligacoes.join(QLatin1Char(';')));
     if (!jaLigada)
         new LimiteCelulas(grade);
 }
@@ -121,4 +143,4 @@ QString colunaDoCampo(const QObject* campo) { return campo ? campo->property(kCo
 
 int maximoDoMemo(const QPlainTextEdit* campo) { return campo ? campo->property(kMaximo).toInt() : 0; }
 
-int maximoDaCelula(const QAbstractItemView* grade) { return grade ? grade->property(kMaximoCelula).toInt() : 0; }
+int maximoDaCelula(const QAbstractItemView* grade, int colunaDaGrade) { return grade ? maximoNaGrade(grade, colunaDaGrade) : 0; }

@@ -21,14 +21,18 @@ void limitaAColuna(QComboBox* campo, const QString& tabela, const QString& colun
 void limitaAColuna(QPlainTextEdit* campo, const QString& tabela, const QString& coluna, int maximo = 0);
 
 // A grid whose cells are typed into and stored in the column: every text editor the grid opens in a
-// cell takes the maximum, whatever delegate opens it.
-void limitaCelulasAColuna(QAbstractItemView* grade, const QString& tabela, const QString& coluna, int maximo = 0);
+// cell (only in the grid's column `colunaDaGrade`, when one is given) takes the maximum, whatever
+// delegate opens it. A grid whose columns go to different columns binds each of them.
+void limitaCelulasAColuna(QAbstractItemView* grade, const QString& tabela, const QString& coluna, int maximo = 0,
+                          int colunaDaGrade = -1);
 
 // A new text box named `nome`, bound to the column as limitaAColuna binds it.
 QLineEdit* campoDaColuna(QWidget* pai, const char* nome, const QString& tabela, const QString& coluna, int maximo = 0);
 
 // "Tabela.coluna" of a box bound by limitaAColuna (for a list, its text box); empty for any other.
+// For a grid, its bindings joined by ";", each "Tabela.coluna" or, for one column of the grid,
+// "Tabela.coluna@n".
 QString colunaDoCampo(const QObject* campo);
 // The most a bound memo, or a cell of a bound grid, takes; 0 for any other widget.
 int maximoDoMemo(const QPlainTextEdit* campo);
-int maximoDaCelula(const QAbstractItemView* grade);
+int maximoDaCelula(const QAbstractItemView* grade, int colunaDaGrade = -1);

@@ -37,9 +37,12 @@ TEST(CampoColuna, CadaCaixaFicaNaLarguraDaColuna)
         limitaAColuna(lista, Tabela, Coluna, c.maximo);
         auto* memo = new QPlainTextEdit(&tela);
         limitaAColuna(memo, Tabela, Coluna, c.maximo);
-        auto* grade = new QTableWidget(1, 1, &tela);
+        // The grid's second column goes to a column of its own (LogEventos.cdOpcao, VARCHAR(2)).
+        auto* grade = new QTableWidget(1, 2, &tela);
         grade->setItem(0, 0, new QTableWidgetItem);
+        grade->setItem(0, 1, new QTableWidgetItem);
         limitaCelulasAColuna(grade, Tabela, Coluna, c.maximo);
+        limitaCelulasAColuna(grade, Tabela, QStringLiteral("cdOpcao"), 0, 1);
         tela.show();
 
         digita(e, Longo);
@@ -57,16 +60,22 @@ TEST(CampoColuna, CadaCaixaFicaNaLarguraDaColuna)
         EXPECT_EQ(maximoDoMemo(memo), c.esperado);
 
         grade->setFocus();
-        grade->setCurrentCell(0, 0);
-        grade->editItem(grade->item(0, 0));
-        processa();
-        auto* editor = grade->viewport()->findChild<QLineEdit*>();
-        ASSERT_NE(editor, nullptr);
-        digita(editor, Longo);
-        tecla(editor, Qt::Key_Return);
-        processa();
-        EXPECT_EQ(grade->item(0, 0)->text(), Longo.left(c.esperado));
-        EXPECT_EQ(maximoDaCelula(grade), c.esperado);
+        for (const auto& [celula, esperado] : {std::pair{0, c.esperado}, std::pair{1, 2}}) {
+            grade->setCurrentCell(0, celula);
+            grade->editItem(grade->item(0, celula));
+            processa();
+            QLineEdit* editor = nullptr;
+            for (QLineEdit* aberto : grade->viewport()->findChildren<QLineEdit*>())
+                if (aberto->isVisible())
+                    editor = aberto;
+            ASSERT_NE(editor, nullptr);
+            digita(editor, Longo);
+            tecla(editor, Qt::Key_Return);
+            processa();
+            EXPECT_EQ(grade->item(0, celula)->text(), Longo.left(esperado)) << celula;
+            EXPECT_EQ(maximoDaCelula(grade, celula), esperado);
+        }
+        EXPECT_EQ(colunaDoCampo(grade), QStringLiteral("LogEventos.dsLancamento;LogEventos.cdOpcao@1"));
     }
 }
 
