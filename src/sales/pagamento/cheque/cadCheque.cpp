@@ -166,6 +166,12 @@ void TfrmCheque::montaComponentes()
     grdCheque->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
                                QAbstractItemView::SelectedClicked);
     grdCheque->setMinimumSize(760, 150);
+    // A cell typed into holds no more than the cheque's column it goes to.
+    for (const auto& [celula, coluna] : {std::pair{ColNumero, "dsCheque"}, std::pair{ColAgencia, "dsAgencia"},
+                                         std::pair{ColConta, "nrConta"}, std::pair{ColComp, "dsComp"},
+                                         std::pair{ColCpfCnpj, "CpfCnpj"}, std::pair{ColTitular, "dsCorrentista"},
+                                         std::pair{ColTelefone, "dsTel"}})
+        limitaCelulasAColuna(grdCheque, cheque, QString::fromLatin1(coluna), 0, celula);
 
     edit(edtVlDigitado, "edtVlDigitado", 0, QStringLiteral("Valor dos cheques digitados pelo usuário"));
     edit(EdtSolicitado, "EdtSolicitado", 0, QStringLiteral("Valor dos cheques solicitado pelo sistema"));
