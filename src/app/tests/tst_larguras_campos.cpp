@@ -112,7 +112,7 @@ TEST_F(LargurasDasTelas, NenhumaCaixaGuardadaNumaColunaAceitaMaisDoQueElaGuarda)
         }
         if (!tela)
             continue;
-        EXPECT_EQ(caixasAlemDaColuna(tela), QStringList());
+        EXPECT_EQ(caixasAlemDaColuna(tela).join(QLatin1Char('\n')).toStdString(), "");
         delete tela;
         zv::teste::processa();
     }
