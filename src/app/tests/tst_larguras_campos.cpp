@@ -1,61 +1,18 @@
 // Every screen of the program, built as its menu item builds it: a box whose text is stored in a
 // column holds no more than the column stores, and every such box names a declared text column.
-#include "admin/RegistroAdmin.h"
-#include "aftersale/RegistroPosVenda.h"
-#include "cash/RegistroCaixa.h"
-#include "domain/RegistroDominio.h"
-#include "fiscal/RegistroFiscal.h"
-#include "makerlink/RegistroMakerlink.h"
-#include "payables/RegistroPagar.h"
-#include "people/RegistroPessoas.h"
-#include "pricing/RegistroPrecos.h"
-#include "products/RegistroProdutos.h"
-#include "purchasing/RegistroCompras.h"
-#include "receipt/RegistroRecebimento.h"
-#include "receivables/RegistroReceber.h"
-#include "reports/finance/RegistroRelFinanceiro.h"
-#include "reports/sales/RegistroRelVendas.h"
-#include "sales/RegistroVendas.h"
-#include "slips/RegistroBoletos.h"
-#include "stock/RegistroEstoque.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/LarguraColuna.h"
 #include "TestePrincipal.h"
+#include "TodasAsTelas.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace {
-
-void registraTodasAsTelas()
-{
-    static const bool feito = [] {
-        zv::dominio::registraGanchos();
-        zv::admin::registraTelas();
-        zv::cadprodutos::registraTelas();
-        zv::cadastros::registraTelas();
-        zv::vendas::registraTelas();
-        zv::caixa::registraTelas();
-        zv::receber::registraTelas();
-        zv::boletos::registraTelas();
-        zv::pagar::registraTelas();
-        zv::recebimento::registraTelas();
-        zv::fiscal::registraTelas();
-        zv::posvenda::registraTelas();
-        zv::relvendas::registraTelas();
-        zv::precos::registraTelas();
-        zv::compras::registraTelas();
-        zv::estoque::registraTelas();
-        zv::relfinanceiro::registraTelas();
-        zv::makerlink::registraTelas();
-        return true;
-    }();
-    (void)feito;
-}
 
 // What is wrong with the boxes of `tela` bound to a column, one line each; empty when nothing is.
 QStringList caixasAlemDaColuna(QWidget* tela)
