@@ -1,6 +1,7 @@
 #include "admin/configuracao/PaginasConfiguracao.h"
 
 #include "admin/configuracao/FerramentasConfiguracao.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/ColunasConfiguracao.h"
@@ -170,8 +171,9 @@ QWidget* TPaginasConfiguracao::criaControle(const cfg::Coluna& c, const CampoTel
         auto* combo = new QComboBox(pai);
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // The chosen or typed text is what is stored: no longer than the column.
         if (c.largura > 0)
-            combo->lineEdit()->setMaxLength(qMax(c.largura, 40));
+            limitaAColuna(combo, QStringLiteral("Configuracao"), c.nome);
         w = combo;
     } else if (c.tipo == cfg::Tipo::Marca) {
         w = new QCheckBox(f.legenda, pai);
@@ -200,7 +202,10 @@ QWidget* TPaginasConfiguracao::criaControle(const cfg::Coluna& c, const CampoTel
         w = l;
     } else {
         auto* e = new QLineEdit(pai);
-        if (c.largura > 0)
+        // A text is stored as typed (digits, secrets and numbers are rewritten by the save).
+        if (c.largura > 0 && c.tipo == cfg::Tipo::Texto)
+            limitaAColuna(e, QStringLiteral("Configuracao"), c.nome);
+        else if (c.largura > 0)
             e->setMaxLength(c.largura);
         switch (c.tipo) {
         case cfg::Tipo::Inteiro:

@@ -2,6 +2,7 @@
 // the logo and the technician's NF-e/NFS-e settings.
 #include "admin/configuracao/FerramentasConfiguracao.h"
 #include "admin/configuracao/PaginasConfiguracao.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/TelaMdi.h"
 #include "frame/shell/LimiteTentativas.h"
@@ -77,7 +78,7 @@ void TPaginasConfiguracao::montaContabilista()
     for (const CampoContabilista& k : camposContabilista()) {
         auto* e = new QLineEdit(alvo);
         e->setObjectName(k.controle);
-        e->setMaxLength(k.largura);
+        limitaAColuna(e, QStringLiteral("Contabilista"), k.coluna, k.largura);
         if (k.digitos)
             AplicaFiltro(e, Filtro::SoDigito);
         adicionaLinha(alvo, k.legenda, e, QStringLiteral("Lbl") + e->objectName());
@@ -92,7 +93,7 @@ void TPaginasConfiguracao::montaContabilista()
             adicionaLinha(alvo, QStringLiteral("Cidade"), cidade, QStringLiteral("LblCidade_Cont"));
             auto* cod = new QLineEdit(alvo);
             cod->setObjectName(QStringLiteral("EdtCodMun_Cont"));
-            cod->setMaxLength(7);
+            limitaAColuna(cod, QStringLiteral("Contabilista"), QStringLiteral("COD_MUN"));
             cod->hide();
         }
     }

@@ -3,6 +3,7 @@
 #include "admin/usuarios/GradePermissoes.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/SenhaUsuario.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/CamposSenha.h"
@@ -68,7 +69,7 @@ TFrmCdSenha::TFrmCdSenha(QWidget* parent)
     CbxCodigo->setMaximumWidth(100);
     EditUsuario = new QLineEdit(d);
     EditUsuario->setObjectName(QStringLiteral("EditUsuario"));
-    EditUsuario->setMaxLength(10);
+    limitaAColuna(EditUsuario, QStringLiteral("Senha"), QStringLiteral("dsNome"));
     EditUsuario->setMaximumWidth(140);
     EditUsuario->setToolTip(QStringLiteral("Permitido digitar somente letras. "));
     AplicaFiltro(EditUsuario, Filtro::SemDigito);

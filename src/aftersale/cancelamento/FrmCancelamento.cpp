@@ -4,6 +4,7 @@
 #include "aftersale/cancelamento/CancelamentoNotaFiscal.h"
 #include "aftersale/cancelamento/DAOPosVendaCancelamento.h"
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MenuAjuda.h"
 #include "frame/session/Permissoes.h"
@@ -106,6 +107,8 @@ TFrmCancelamento::TFrmCancelamento(QWidget* parent) : QWidget(parent)
     auto* rotuloJustificativa = new QLabel(QStringLiteral("Justificativa"), this);
     EdtJustificativa = new QLineEdit(this);
     EdtJustificativa->setObjectName(QStringLiteral("EdtJustificativa"));
+    // The reason goes with the pending cancellation, in its column.
+    limitaAColuna(EdtJustificativa, QStringLiteral("CancelamentoPendente"), QStringLiteral("dsJustificativa"));
     rotuloJustificativa->setBuddy(EdtJustificativa);
     MarcaObrigatorio(EdtJustificativa);
 

@@ -1,6 +1,7 @@
 #include "aftersale/locais/cdLocalEntrega.h"
 
 #include "aftersale/locais/GravacaoLocalEntrega.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
@@ -33,7 +34,7 @@ TFrmcdLocalEntrega::TFrmcdLocalEntrega(QWidget* parent)
     edtDescricao = new QLineEdit(d);
     edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
     edtDescricao->setToolTip(QStringLiteral("Descrição do local de entrega."));
-    edtDescricao->setMaxLength(40);
+    limitaAColuna(edtDescricao, QStringLiteral("LocalEntrega"), QStringLiteral("descricao"));
     edtDescricao->setMinimumWidth(320);
     chkAtivo = new QCheckBox(QStringLiteral("Ativo"), d);
     chkAtivo->setObjectName(QStringLiteral("chkAtivo"));

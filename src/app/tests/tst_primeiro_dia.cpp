@@ -39,6 +39,7 @@
 #include "platform/db/Esquema.h"
 #include "platform/core/Currency.h"
 #include "Tela.h"
+#include "TodasAsTelas.h"
 #include "TesteModulo.h"
 
 #include <QAbstractButton>
@@ -67,26 +68,7 @@ using zv::vendas::TfrmPagamentoDinheiro;
 namespace {
 
 // Every subsystem's screens, once per program, as the program's main does.
-void registraTudo()
-{
-    static const bool feito = [] {
-        zv::dominio::registraGanchos();
-        zv::admin::registraTelas();
-        zv::cadprodutos::registraTelas();
-        zv::cadastros::registraTelas();
-        zv::vendas::registraTelas();
-        zv::caixa::registraTelas();
-        zv::receber::registraTelas();
-        zv::boletos::registraTelas();
-        zv::pagar::registraTelas();
-        zv::recebimento::registraTelas();
-        zv::fiscal::registraTelas();
-        zv::posvenda::registraTelas();
-        zv::relvendas::registraTelas();
-        return true;
-    }();
-    (void)feito;
-}
+void registraTudo() { registraTodasAsTelas(); }
 
 // Runs `acao` on the top-level window of that name as soon as it is shown (a modal dialog).
 void quandoAbrir(const QString& nome, std::function<void(QWidget*)> acao)

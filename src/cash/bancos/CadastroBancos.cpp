@@ -5,8 +5,10 @@
 #include "domain/pessoas/DadosPessoa.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/LarguraColuna.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "sales/pagamento/cheque/LojaCheque.h"
@@ -26,6 +28,36 @@ void confereNumero(const QSqlDatabase& db, const QString& nrConta, int cdConta)
     const auto dono = TDAOConta::contaDoNumero(db, nrConta);
     if (dono && *dono != cdConta)
         throw zv::Erro(avisoNumeroEmUso(nrConta.trimmed()));
+}
+
+// Every text of the account within its column, named by the caption the clerk reads: refused, never cut.
+void confereTextos(const DadosConta& d)
+{
+    struct Texto {
+        const QString& valor;
+        const char* coluna;
+        const char* rotulo;
+    };
+    const QString numero = d.nrConta.trimmed();
+    const Texto textos[] = {
+        {numero, "nrConta", "Conta"},
+        {d.dsTipo, "dsTipo", "Tipo"},
+        {d.nmConta, "nmConta", "Nome ou descrição da agencia"},
+        {d.dsContaCredito, "dsContaCredito", "Conta de Crédito"},
+        {d.nmLogradouro, "nmLogradouro", "Endereço"},
+        {d.nrNumero, "nrNumero", "Nº"},
+        {d.dsComplemento, "dsComplemento", "Complemento do Endereço"},
+        {d.dsCEP, "dsCEP", "CEP"},
+        {d.dsBairro, "dsBairro", "Bairro"},
+        {d.dsUF, "dsUF", "Estado"},
+        {d.dsCidade, "dsCidade", "Cidade"},
+        {d.cdMunicipio, "cdMunicipio", "Código do município"},
+        {d.dsEmail, "dsEmail", "Email"},
+        {d.dsTelefone, "dsTelefone", "Telefone"},
+        {d.CNPJ, "CNPJ", "CNPJ"},
+    };
+    for (const Texto& t : textos)
+        zv::exigeTexto(t.valor, QString::fromUtf8(t.rotulo), zv::db::larguraDe(QStringLiteral("Conta"), QString::fromLatin1(t.coluna)));
 }
 
 } // namespace
@@ -70,6 +102,7 @@ Exclusao excluiBanco(const QSqlDatabase& db, int codigo, const QString& contaCor
 
 int incluiConta(const QSqlDatabase& db, DadosConta dados, const QString& nomeBanco)
 {
+    confereTextos(dados);
     zv::db::Transacao t(db);
     confereNumero(db, dados.nrConta, 0);
     // Every account is also a person: a legal one of role "9" named after the bank.
@@ -95,6 +128,7 @@ int incluiConta(const QSqlDatabase& db, DadosConta dados, const QString& nomeBan
 
 void alteraConta(const QSqlDatabase& db, const DadosConta& dados, const QString& nomeBanco)
 {
+    confereTextos(dados);
     zv::db::Transacao t(db);
     const auto antes = TDAOConta::conta(db, dados.cdConta);
     if (!antes)

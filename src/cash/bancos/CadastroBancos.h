@@ -30,11 +30,12 @@ QString avisoBancoCadastrado();
 QString avisoNumeroEmUso(const QString& nrConta);
 
 // A new account with its person row (named after the bank, its code taken inside the
-// transaction); answers the code. A number another account holds throws zv::Erro.
+// transaction); answers the code. A number another account holds throws zv::Erro, and so does a
+// text longer than its column (naming the field), before anything is written.
 int incluiConta(const QSqlDatabase& db, DadosConta dados, const QString& nomeBanco);
 // The account dados.cdConta takes the values; its cheques (same bank and former agency) and its
 // movements follow a new number, and its person row takes the bank's name. A number another
-// account holds throws zv::Erro.
+// account holds throws zv::Erro, and so does a text longer than its column.
 void alteraConta(const QSqlDatabase& db, const DadosConta& dados, const QString& nomeBanco);
 // The bank choices of the account registry: every registered bank and the safe (200 "COFRE"),
 // by name, as "code | name".

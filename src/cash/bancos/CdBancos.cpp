@@ -1,6 +1,7 @@
 #include "cash/bancos/CdBancos.h"
 
 #include "cash/bancos/CadastroBancos.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
@@ -71,28 +72,29 @@ TFrmCdBancos::TFrmCdBancos(QWidget* parent)
     setWindowTitle(QStringLiteral("Cadastro de Bancos"));
     QWidget* d = TBSheetMdCadastroDados;
 
+    const QString banco = QStringLiteral("Banco");
     EdtBanco = campoTexto(d, "EdtBanco", 3);
     AplicaFiltro(EdtBanco, Filtro::SoDigito);
-    EdtNome = campoTexto(d, "EdtNome", 35);
+    EdtNome = campoDaColuna(d, "EdtNome", banco, QStringLiteral("nmBanco"));
     zv::cadastros::aparaAoSair(EdtNome);
-    EdtLocalPgt = campoTexto(d, "EdtLocalPgt", 100);
-    EdtAceite = campoTexto(d, "EdtAceite", 1);
-    EdtCarteira = campoTexto(d, "EdtCarteira", 10);
-    EdtCliente = campoTexto(d, "EdtCliente", 50);
+    EdtLocalPgt = campoDaColuna(d, "EdtLocalPgt", banco, QStringLiteral("LocalPgt"));
+    EdtAceite = campoDaColuna(d, "EdtAceite", banco, QStringLiteral("Aceite"));
+    EdtCarteira = campoDaColuna(d, "EdtCarteira", banco, QStringLiteral("Carteira"));
+    EdtCliente = campoDaColuna(d, "EdtCliente", banco, QStringLiteral("nmCliente"));
     MemoInstrucoes = new QPlainTextEdit(d);
     MemoInstrucoes->setObjectName(QStringLiteral("MemoInstrucoes"));
     MemoInstrucoes->setTabChangesFocus(false);
     MemoInstrucoes->setMaximumHeight(70);
-    EdtContaCorrente = campoTexto(d, "EdtContaCorrente", 11);
+    EdtContaCorrente = campoDaColuna(d, "EdtContaCorrente", banco, QStringLiteral("ContaCorrente"), 11);
     EdtContaCorrente->setToolTip(QStringLiteral("Conta corrente da empresa sem o dígito verificador"));
-    EdtAgenciaCedente = campoTexto(d, "EdtAgenciaCedente", 16);
+    EdtAgenciaCedente = campoDaColuna(d, "EdtAgenciaCedente", banco, QStringLiteral("AgenciaCedente"));
     AplicaFiltro(EdtAgenciaCedente, Filtro::SoDigito);
-    EdtEspecie = campoTexto(d, "EdtEspecie", 10);
-    EdtAgencia = campoTexto(d, "EdtAgencia", 6);
-    EdtMoeda = campoTexto(d, "EdtMoeda", 1);
+    EdtEspecie = campoDaColuna(d, "EdtEspecie", banco, QStringLiteral("Especie"));
+    EdtAgencia = campoDaColuna(d, "EdtAgencia", banco, QStringLiteral("cdAgencia"));
+    EdtMoeda = campoDaColuna(d, "EdtMoeda", banco, QStringLiteral("cdMoeda"));
     EdtNossoNumero = campoTexto(d, "EdtNossoNumero", 15);
     AplicaFiltro(EdtNossoNumero, Filtro::SoDigito);
-    EdtCadastroBanco = campoTexto(d, "EdtCadastroBanco", 20);
+    EdtCadastroBanco = campoDaColuna(d, "EdtCadastroBanco", banco, QStringLiteral("cdCodigoBanco"));
     EdtCadastroBanco->setToolTip(QStringLiteral("Código do cadastro no banco. Necessário apenas para gerar o arquivo de remessa"));
     edtremessa = campoTexto(d, "edtremessa", 9);
     AplicaFiltro(edtremessa, Filtro::SoDigito);
@@ -107,16 +109,16 @@ TFrmCdBancos::TFrmCdBancos(QWidget* parent)
     CbxLayoutRemessa->setObjectName(QStringLiteral("CbxLayoutRemessa"));
     CbxLayoutRemessa->setEditable(true);
     CbxLayoutRemessa->addItems(layoutsRemessa);
-    CbxLayoutRemessa->lineEdit()->setMaxLength(15);
+    limitaAColuna(CbxLayoutRemessa, banco, QStringLiteral("dsLayoutRemessa"));
     EdtJuros = campoTexto(d, "EdtJuros", 9);
     EdtMulta = campoTexto(d, "EdtMulta", 5);
     for (QLineEdit* e : {EdtJuros, EdtMulta}) {
         AplicaFiltro(e, Filtro::SoNumero);
         zv::cadastros::aoSair(e, [this, e] { formataPercentual(e); });
     }
-    EdtModalidade = campoTexto(d, "EdtModalidade", 3);
+    EdtModalidade = campoDaColuna(d, "EdtModalidade", banco, QStringLiteral("dsModalidade"));
     maiusculas(EdtModalidade);
-    EdtCaminhoRemessa = campoTexto(d, "EdtCaminhoRemessa", 70);
+    EdtCaminhoRemessa = campoDaColuna(d, "EdtCaminhoRemessa", banco, QStringLiteral("caminhoRemessaBanco"), 70);
     BitBtn1 = BotaoTela(d, "BitBtn1", QStringLiteral("..."));
     BitBtn1->setToolTip(QStringLiteral("Selecione o caminho da remessa do app do banco"));
     ChkAtivo = new QCheckBox(QStringLiteral("Ativo"), d);
@@ -132,19 +134,19 @@ TFrmCdBancos::TFrmCdBancos(QWidget* parent)
     EdtDiasBaixa = campoTexto(d, "EdtDiasBaixa", 3);
     AplicaFiltro(EdtDiasBaixa, Filtro::SoDigito);
     EdtDiasBaixa->setToolTip(QStringLiteral("O boleto é baixado pelo banco automaticamente após x dias de vencimento"));
-    EdtEDI7 = campoTexto(d, "EdtEDI7", 6);
+    EdtEDI7 = campoDaColuna(d, "EdtEDI7", banco, QStringLiteral("Edi7"), 6);
     AplicaFiltro(EdtEDI7, Filtro::SoNumero);
     CbxTipoCedente = new QComboBox(d);
     CbxTipoCedente->setObjectName(QStringLiteral("CbxTipoCedente"));
     CbxTipoCedente->setEditable(true);
     CbxTipoCedente->addItems({QStringLiteral("6"), QStringLiteral("7")});
-    CbxTipoCedente->lineEdit()->setMaxLength(1);
+    limitaAColuna(CbxTipoCedente, banco, QStringLiteral("dsTipoCedente"));
     CbxLayoutBoleto = new QComboBox(d);
     CbxLayoutBoleto->setObjectName(QStringLiteral("CbxLayoutBoleto"));
     CbxLayoutBoleto->addItems({QStringLiteral("PADRÃO"), QStringLiteral("CARNÊ"), QStringLiteral("FATURA"), QStringLiteral("ENTREGA")});
-    EdtCPFCNPJCedente = campoTexto(d, "EdtCPFCNPJCedente", 14);
+    EdtCPFCNPJCedente = campoDaColuna(d, "EdtCPFCNPJCedente", banco, QStringLiteral("CPFCNPJCedente"));
     AplicaFiltro(EdtCPFCNPJCedente, Filtro::SoDigito);
-    EdtTipoCobranca = campoTexto(d, "EdtTipoCobranca", 1);
+    EdtTipoCobranca = campoDaColuna(d, "EdtTipoCobranca", banco, QStringLiteral("dsTipoCobranca"));
     maiusculas(EdtTipoCobranca);
     EdtTipoCobranca->setToolTip(QStringLiteral("Santander: tipo de cobrança do arquivo de remessa (1 simples, 3 caucionada, "
                                                "4 descontada, 5 simples rápida com registro...). Vazio: 5"));
@@ -152,7 +154,7 @@ TFrmCdBancos::TFrmCdBancos(QWidget* parent)
     CbxContaRemessa->setObjectName(QStringLiteral("CbxContaRemessa"));
     CbxContaRemessa->addItems({QStringLiteral("Conta corrente"), QStringLiteral("Código do beneficiário")});
     CbxContaRemessa->setToolTip(QStringLiteral("Sicredi: o que o arquivo de remessa leva no campo da conta corrente"));
-    EdtDigitoAgencia = campoTexto(d, "EdtDigitoAgencia", 1);
+    EdtDigitoAgencia = campoDaColuna(d, "EdtDigitoAgencia", banco, QStringLiteral("dsDigitoAgencia"));
     maiusculas(EdtDigitoAgencia);
     EdtDigitoAgencia->setToolTip(QStringLiteral("Dígito da agência (no Sicoob, do prefixo da cooperativa) informado pelo banco. "
                                                 "Vazio: calculado pelo módulo 11 no Sicoob"));

@@ -1,6 +1,7 @@
 #include "cash/bancos/CdCCorrente.h"
 
 #include "cash/bancos/CadastroBancos.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/store/FuncoesRede.h"
@@ -66,21 +67,22 @@ TFrmCdCCorrente::TFrmCdCCorrente(QWidget* parent)
         l->addWidget(cbxBancoConsulta, 1, 2);
 
     QWidget* d = TBSheetMdCadastroDados;
+    const QString conta = QStringLiteral("Conta");
     cbxBanco = new QComboBox(d);
     cbxBanco->setObjectName(QStringLiteral("cbxBanco"));
     cbxBanco->setMinimumWidth(240);
-    EdtConta = campoTexto(d, "EdtConta", 10);
+    EdtConta = campoDaColuna(d, "EdtConta", conta, QStringLiteral("nrConta"));
     EdtConta->setToolTip(QStringLiteral("Número da conta"));
     EdtAgencia = campoTexto(d, "EdtAgencia", 9);
     EdtAgencia->setToolTip(QStringLiteral("Número da agencia"));
     AplicaFiltro(EdtAgencia, Filtro::SoDigito);
-    EdtTipo = campoTexto(d, "EdtTipo", 2);
+    EdtTipo = campoDaColuna(d, "EdtTipo", conta, QStringLiteral("dsTipo"));
     EdtTipo->setToolTip(QStringLiteral("Tipo da conta"));
     ChkAtiva = new QCheckBox(QStringLiteral("Ativa"), d);
     ChkAtiva->setObjectName(QStringLiteral("ChkAtiva"));
-    EdtNome = campoTexto(d, "EdtNome", 100);
+    EdtNome = campoDaColuna(d, "EdtNome", conta, QStringLiteral("nmConta"));
     EdtNome->setToolTip(QStringLiteral("Descrição da conta corrente"));
-    EdtContaCredito = campoTexto(d, "EdtContaCredito", 7);
+    EdtContaCredito = campoDaColuna(d, "EdtContaCredito", conta, QStringLiteral("dsContaCredito"));
     EdtContaCredito->setToolTip(
         QStringLiteral("Numero da conta de crédito do plano de contas contábil. Campo NÃO OBRIGATÓRIO."));
     AplicaFiltro(EdtContaCredito, Filtro::SoDigito);
@@ -90,28 +92,28 @@ TFrmCdCCorrente::TFrmCdCCorrente(QWidget* parent)
     PnlEndereco->setFrameShape(QFrame::StyledPanel);
     PnlEndereco->setToolTip(QStringLiteral("Esses campos são utilizados no SPED Fiscal"));
     QWidget* e = PnlEndereco;
-    EdtEndereco = campoTexto(e, "EdtEndereco", 40);
+    EdtEndereco = campoDaColuna(e, "EdtEndereco", conta, QStringLiteral("nmLogradouro"), 40);
     EdtEndereco->setToolTip(QStringLiteral("Endereço de correspondência."));
-    EdtNumero = campoTexto(e, "EdtNumero", 15);
+    EdtNumero = campoDaColuna(e, "EdtNumero", conta, QStringLiteral("nrNumero"));
     EdtNumero->setToolTip(QStringLiteral("Número."));
-    EdtComplemento = campoTexto(e, "EdtComplemento", 20);
+    EdtComplemento = campoDaColuna(e, "EdtComplemento", conta, QStringLiteral("dsComplemento"), 20);
     EdtCEP = campoTexto(e, "EdtCEP", 0);
     EdtCEP->setInputMask(QStringLiteral("00.000-000;_"));
     SpdBtnCEP = BotaoTela(e, "SpdBtnCEP", QStringLiteral("CEP"));
     SpdBtnCEP->setToolTip(QStringLiteral("Retorna o endereço referente ao CEP informado. É necessário conexão com a internet."));
     SpdBtnCEP->setFocusPolicy(Qt::NoFocus);
-    EdtBairro = campoTexto(e, "EdtBairro", 20);
+    EdtBairro = campoDaColuna(e, "EdtBairro", conta, QStringLiteral("dsBairro"), 20);
     CbxEstado = new QComboBox(e);
     CbxEstado->setObjectName(QStringLiteral("CbxEstado"));
     CbxCidade = new QComboBox(e);
     CbxCidade->setObjectName(QStringLiteral("CbxCidade"));
     CbxCidade->setEditable(true);
-    CbxCidade->lineEdit()->setMaxLength(40);
-    EdtCdMunicipio = campoTexto(e, "EdtCdMunicipio", 10);
+    limitaAColuna(CbxCidade, conta, QStringLiteral("dsCidade"));
+    EdtCdMunicipio = campoDaColuna(e, "EdtCdMunicipio", conta, QStringLiteral("cdMunicipio"));
     EdtCdMunicipio->setVisible(false);
-    EdtEmail = campoTexto(e, "EdtEmail", 60);
+    EdtEmail = campoDaColuna(e, "EdtEmail", conta, QStringLiteral("dsEmail"));
     zv::cadastros::aoSair(EdtEmail, [this] { EdtEmail->setText(EdtEmail->text().toLower()); });
-    EdtTelefone = campoTexto(e, "EdtTelefone", 60);
+    EdtTelefone = campoDaColuna(e, "EdtTelefone", conta, QStringLiteral("dsTelefone"));
     EdtTelefone->setToolTip(QStringLiteral("Telefone de contato."));
     EdtCNPJ = campoTexto(e, "EdtCNPJ", 0);
     EdtCNPJ->setInputMask(QStringLiteral("00.000.000/0000-00;_"));

@@ -5,6 +5,7 @@
 #include "domain/cartao/DAOAdmCartao.h"
 #include "domain/cartao/DAOCartao.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasCadastro.h"
 #include "frame/forms/PecasTela.h"
@@ -137,7 +138,8 @@ void TFrmCdCartao::montaDados()
     };
     EdtCodigo = campo("EdtCodigo", 10, 10);
     fixaCampo(EdtCodigo);
-    EdtNome = campo("EdtNome", 35, 36);
+    EdtNome = campo("EdtNome", 0, 36);
+    limitaAColuna(EdtNome, QStringLiteral("Pessoa"), QStringLiteral("nmPessoa"), 35);
     EdtNome->setMaximumWidth(QWIDGETSIZE_MAX);
     connect(EdtNome, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int pos = EdtNome->cursorPosition();
@@ -163,9 +165,11 @@ void TFrmCdCartao::montaDados()
 
     EdtVencimento = campo("EdtVencimento", 2, 5);
     edtVencimentoDebito = campo("edtVencimentoDebito", 2, 5);
-    EdtVencto = campo("EdtVencto", 2, 5);
+    EdtVencto = campo("EdtVencto", 0, 5);
     EdtTEF = campo("EdtTEF", 1, 4);
-    EdtMaquina = campo("EdtMaquina", 10, 12);
+    EdtMaquina = campo("EdtMaquina", 0, 12);
+    limitaAColuna(EdtVencto, QStringLiteral("Cartao"), QStringLiteral("dsVencimento"));
+    limitaAColuna(EdtMaquina, QStringLiteral("Cartao"), QStringLiteral("dsMaquina"));
     for (QLineEdit* e : {EdtVencimento, edtVencimentoDebito, EdtVencto, EdtTEF})
         AplicaFiltro(e, Filtro::SoDigito);
 

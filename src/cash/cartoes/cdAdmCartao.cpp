@@ -4,6 +4,7 @@
 #include "dialogs/telas/CdTelefone.h"
 #include "domain/cartao/DAOCartao.h"
 #include "domain/pessoas/DAOPessoa.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasCadastro.h"
 #include "frame/forms/PecasTela.h"
@@ -118,23 +119,29 @@ void TFrmAdmCartao::montaDados()
     };
     EdtCodigo = campo("EdtCodigo", 10, 8);
     fixaCampo(EdtCodigo);
-    EdtNome = campo("EdtNome", 35, 36);
+    EdtNome = campo("EdtNome", 0, 36);
+    limitaAColuna(EdtNome, QStringLiteral("Pessoa"), QStringLiteral("nmPessoa"), 35);
     maiusculas(EdtNome);
     DtCadastro = CampoDataTela(d, "DtCadastro");
     CkbAtivosD = new QCheckBox(QStringLiteral("Ativo"), d);
     CkbAtivosD->setObjectName(QStringLiteral("CkbAtivosD"));
     MskCgc = campo("MskCgc", 0, 20);
     MskCgc->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
-    EdtRazao = campo("EdtRazao", 60, 40);
+    EdtRazao = campo("EdtRazao", 0, 40);
+    limitaAColuna(EdtRazao, QStringLiteral("P_Juridica"), QStringLiteral("nmRazao"), 60);
     maiusculas(EdtRazao);
     edtPrioridade = campo("edtPrioridade", 1, 3);
     AplicaFiltro(edtPrioridade, Filtro::SoDigito);
     edtPrioridade->setToolTip(QStringLiteral("Essa prioridade define a ordenação nas telas em que existir a opção de "
                                              "selecionar uma Administradora de cartão. Quanto menor, mais visível ficará."));
-    EdtEndereco = campo("EdtEndereco", 40, 36);
-    EdtNumero = campo("EdtNumero", 15, 8);
-    EdtComplemento = campo("EdtComplemento", 20, 18);
-    EdtBairro = campo("EdtBairro", 20, 18);
+    EdtEndereco = campo("EdtEndereco", 0, 36);
+    EdtNumero = campo("EdtNumero", 0, 8);
+    EdtComplemento = campo("EdtComplemento", 0, 18);
+    EdtBairro = campo("EdtBairro", 0, 18);
+    limitaAColuna(EdtEndereco, QStringLiteral("Endereco"), QStringLiteral("nmLogradouro"));
+    limitaAColuna(EdtNumero, QStringLiteral("Endereco"), QStringLiteral("nrNumero"));
+    limitaAColuna(EdtComplemento, QStringLiteral("Endereco"), QStringLiteral("dsComplemento"));
+    limitaAColuna(EdtBairro, QStringLiteral("Endereco"), QStringLiteral("dsBairro"), 20);
     EdtCep = campo("EdtCep", 0, 11);
     EdtCep->setInputMask(QStringLiteral("99.999-999;_"));
     SpdBtnCEP = new QToolButton(d);
@@ -147,7 +154,9 @@ void TFrmAdmCartao::montaDados()
     CbxCidade->setObjectName(QStringLiteral("CbxCidade"));
     CbxCidade->setEditable(true);
     CbxCidade->setMinimumWidth(LarguraCaracteres(CbxCidade, 28));
-    EdtCdMunicipio = campo("EdtCdMunicipio", 10, 8);
+    limitaAColuna(CbxCidade, QStringLiteral("Endereco"), QStringLiteral("dsCidade"));
+    EdtCdMunicipio = campo("EdtCdMunicipio", 0, 8);
+    limitaAColuna(EdtCdMunicipio, QStringLiteral("Endereco"), QStringLiteral("cdMunicipio"));
     EdtCdMunicipio->hide();
     m_cidades = new zv::cadastros::TCidadesEstado(CbxEstado, CbxCidade, EdtCdMunicipio);
     // A city registered in another window shows when this one is activated again.
@@ -155,19 +164,23 @@ void TFrmAdmCartao::montaDados()
     CbxTelefone = new QComboBox(d);
     CbxTelefone->setObjectName(QStringLiteral("CbxTelefone"));
     CbxTelefone->setMinimumWidth(LarguraCaracteres(CbxTelefone, 16));
-    EdtRamal = campo("EdtRamal", 4, 5);
-    EdtTipoTel = campo("EdtTipoTel", 20, 12);
+    EdtRamal = campo("EdtRamal", 0, 5);
+    EdtTipoTel = campo("EdtTipoTel", 0, 12);
+    limitaAColuna(EdtRamal, QStringLiteral("Telefone"), QStringLiteral("dsRamal"));
+    limitaAColuna(EdtTipoTel, QStringLiteral("Telefone"), QStringLiteral("dsTelefone"));
     SBtnTelefone = new QToolButton(d);
     SBtnTelefone->setObjectName(QStringLiteral("SBtnTelefone"));
     SBtnTelefone->setText(QStringLiteral("..."));
     SBtnTelefone->setToolTip(QStringLiteral("Click aqui para cadastrar os telefones deste cliente"));
-    EdtEmail = campo("EdtEmail", 60, 30);
+    EdtEmail = campo("EdtEmail", 0, 30);
+    limitaAColuna(EdtEmail, QStringLiteral("Pessoa"), QStringLiteral("dsEmail"));
     connect(EdtEmail, &QLineEdit::textEdited, this, [this](const QString& t) {
         const int pos = EdtEmail->cursorPosition();
         EdtEmail->setText(t.toLower());
         EdtEmail->setCursorPosition(pos);
     });
-    EdtHomePage = campo("EdtHomePage", 60, 30);
+    EdtHomePage = campo("EdtHomePage", 0, 30);
+    limitaAColuna(EdtHomePage, QStringLiteral("Pessoa"), QStringLiteral("dsHomePage"));
     MmCliente = new QPlainTextEdit(d);
     MmCliente->setObjectName(QStringLiteral("MmCliente"));
     MmCliente->setTabChangesFocus(true);
@@ -375,7 +388,7 @@ void TFrmAdmCartao::HabilitaCampos(bool habilita)
     const bool novo = habilita && Status == Novo;
     CbxTelefone->setEditable(novo);
     if (novo)
-        CbxTelefone->lineEdit()->setMaxLength(15);
+        limitaAColuna(CbxTelefone, QStringLiteral("Telefone"), QStringLiteral("nmTelefone"));
     CbxTelefone->setEnabled(!habilita || novo);
     for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
         e->setEnabled(!habilita || novo);

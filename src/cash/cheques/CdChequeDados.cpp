@@ -3,6 +3,7 @@
 #include "cash/cheques/CdCheque.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasCadastro.h"
@@ -101,12 +102,12 @@ void TFrmCdCheque::montaDados()
     Edit1->setMaximumWidth(QWIDGETSIZE_MAX);
     CbnBanco = campo("CbnBanco", 4, 6);
     CbxBanco = lista("CbxBanco", 30);
-    EdtComp = campo("EdtComp", 3, 5);
-    EdtAgencia = campo("EdtAgencia", 8, 10);
-    EdtConta = campo("EdtConta", 15, 17);
+    EdtComp = campo("EdtComp", 0, 5);
+    EdtAgencia = campo("EdtAgencia", 0, 10);
+    EdtConta = campo("EdtConta", 0, 17);
     CBConta = lista("CBConta", 14);
     CBConta->setEditable(true);
-    EdtCheque = campo("EdtCheque", 10, 12);
+    EdtCheque = campo("EdtCheque", 0, 12);
     EdtValor = campo("EdtValor", 13, 12); // "9.999.999,99": the digits of ten characters with their points
     EdtValor->setAlignment(Qt::AlignRight);
     DTCadastro = CampoDataTela(d, "DTCadastro");
@@ -114,12 +115,12 @@ void TFrmCdCheque::montaDados()
     MKDDTdeposito = mascara("MKDDTdeposito");
     MskProrrogacao = mascara("MskProrrogacao");
     MKDDtCompessao = mascara("MKDDtCompessao");
-    EdtTitular = campo("EdtTitular", 35, 36);
+    EdtTitular = campo("EdtTitular", 0, 36);
     EdtCPFCNPJ = campo("EdtCPFCNPJ", 20, 20);
     EdtCdVendedor = campo("EdtCdVendedor", 6, 8);
     EdtVendedor = lista("EdtVendedor", 30);
-    EdtTel = campo("EdtTel", 30, 20);
-    Edtnota = campo("Edtnota", 100, 40);
+    EdtTel = campo("EdtTel", 0, 20);
+    Edtnota = campo("Edtnota", 0, 40);
     Edtnota->setMaximumWidth(QWIDGETSIZE_MAX);
     MEMO = new QPlainTextEdit(d);
     MEMO->setObjectName(QStringLiteral("MEMO"));
@@ -141,11 +142,24 @@ void TFrmCdCheque::montaDados()
     CkBCobranca = new QCheckBox(QStringLiteral("Cobrança"), d);
     CkBCobranca->setObjectName(QStringLiteral("CkBCobranca"));
     EdtCodAline = campo("EdtCodAline", 4, 6);
-    EdtDescAline = campo("EdtDescAline", 20, 22);
+    EdtDescAline = campo("EdtDescAline", 0, 22);
     LblCadastro = RotuloCampo(d, "LblCadastro", QString());
     Edtnrcodigo = campo("Edtnrcodigo", 10, 10);
     Edtnrcodigo->hide();
     fixaCampo(Edtnrcodigo);
+
+    // The texts stored in the cheque's own columns (the CPF or CNPJ box takes its punctuation too,
+    // which is stripped before the save checks its digits against the column).
+    const QString cheque = QStringLiteral("Cheque");
+    limitaAColuna(EdtComp, cheque, QStringLiteral("dsComp"));
+    limitaAColuna(EdtAgencia, cheque, QStringLiteral("dsAgencia"));
+    limitaAColuna(EdtConta, cheque, QStringLiteral("nrConta"));
+    limitaAColuna(CBConta, cheque, QStringLiteral("nrConta"));
+    limitaAColuna(EdtCheque, cheque, QStringLiteral("dsCheque"));
+    limitaAColuna(EdtTitular, cheque, QStringLiteral("dsCorrentista"));
+    limitaAColuna(EdtTel, cheque, QStringLiteral("dsTel"), 30);
+    limitaAColuna(Edtnota, cheque, QStringLiteral("dsNota"));
+    limitaAColuna(EdtDescAline, cheque, QStringLiteral("dsAline"));
 
     for (QLineEdit* e : {EdtValor, EdtValorPgto})
         AplicaFiltro(e, Filtro::SoNumero);

@@ -4,6 +4,7 @@
 #include "domain/caixa/DAOConta.h"
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -255,7 +256,7 @@ TPaginaLancamentoCofre::TPaginaLancamentoCofre(QWidget* parent)
     RgEspecie->setItemIndex(0);
     EdtHistorico = new QLineEdit(this);
     EdtHistorico->setObjectName(QStringLiteral("EdtHistorico"));
-    EdtHistorico->setMaxLength(30);
+    limitaAColuna(EdtHistorico, QStringLiteral("MovCaixa"), QStringLiteral("dsHistorico"), 30);
     MarcaObrigatorio(EdtHistorico);
     connect(EdtHistorico, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) {

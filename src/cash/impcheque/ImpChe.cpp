@@ -3,6 +3,7 @@
 #include "cash/impcheque/ConfBanco.h"
 #include "cash/impcheque/ConsultasImpCheque.h"
 #include "cash/impcheque/RelImpCheque.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/Configuracao.h"
@@ -72,11 +73,11 @@ TFrmImpChe::TFrmImpChe(QWidget* parent)
     CbxConta->setObjectName(QStringLiteral("CbxConta"));
     CbxConta->setEditable(true);
     CbxConta->setInsertPolicy(QComboBox::NoInsert);
-    CbxConta->lineEdit()->setMaxLength(15);
+    limitaAColuna(CbxConta, QStringLiteral("Cheque"), QStringLiteral("nrConta"));
     EdtAgencia = edit(cheque, "EdtAgencia", 0);
     EdtAgencia->setReadOnly(true);
     EdtAgencia->setFocusPolicy(Qt::NoFocus);
-    Edit3 = edit(cheque, "Edit3", 15);
+    Edit3 = campoDaColuna(cheque, "Edit3", QStringLiteral("Cheque"), QStringLiteral("dsCheque"));
     EditValor = edit(cheque, "EditValor", 15);
     EditValor->setText(QStringLiteral("0,00"));
     EditValor->setAlignment(Qt::AlignRight);

@@ -2,6 +2,7 @@
 #include "cash/movimento/CombosBanco.h"
 #include "cash/movimento/MiBancoConta.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/Permissoes.h"
@@ -53,11 +54,11 @@ void TFrmMiBancoConta::montaDados()
     EdtDocumento = new QLineEdit(d);
     EdtDocumento->setObjectName(QStringLiteral("EdtDocumento"));
     EdtDocumento->setToolTip(QStringLiteral("n° do documento"));
-    EdtDocumento->setMaxLength(10);
+    limitaAColuna(EdtDocumento, QStringLiteral("MovConta"), QStringLiteral("dsCheque"));
     EdtHistorico = new QLineEdit(d);
     EdtHistorico->setObjectName(QStringLiteral("EdtHistorico"));
     EdtHistorico->setToolTip(QStringLiteral("Histórico do lançamento"));
-    EdtHistorico->setMaxLength(230);
+    limitaAColuna(EdtHistorico, QStringLiteral("MovConta"), QStringLiteral("dsHistorico"));
     EdtValor = new QLineEdit(QStringLiteral("0,00"), d);
     EdtValor->setObjectName(QStringLiteral("EdtValor"));
     EdtValor->setToolTip(QStringLiteral("Valor do lançamento"));

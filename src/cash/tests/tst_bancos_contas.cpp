@@ -160,6 +160,60 @@ TEST_F(Contas, TerceiraContaComONumeroDeAPelaTelaMostraOMotivo)
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
 }
 
+// The e-mail and phone boxes take no more than their columns store (50), however much is typed,
+// and what is stored is what the box shows. A longer text that reaches the save another way is
+// refused naming its field, on a new account and on a change, and nothing is written.
+TEST_F(Contas, EmailETelefoneNoTamanhoDaColunaERecusadosMaioresNaGravacao)
+{
+    TFrmCdCCorrente* t = abreContas();
+    ASSERT_NE(t, nullptr);
+    novo(t);
+    escolhe(t->cbxBanco, QStringLiteral("341 | ITAU"));
+    for (auto [campo, texto] : {std::pair{t->EdtConta, "4455"}, {t->EdtAgencia, "501"}, {t->EdtTipo, "CC"}, {t->EdtNome, "CONTA"},
+                                {t->EdtEndereco, "RUA A"}, {t->EdtNumero, "10"}})
+        digita(campo, QString::fromLatin1(texto));
+    escolhe(t->CbxEstado, QStringLiteral("SP"));
+    t->CbxCidade->setEditText(QStringLiteral("X"));
+    t->EdtCNPJ->setText(QStringLiteral("11222333000181"));
+    const QString email = QStringLiteral("financeiro.contas.a.pagar.e.receber.") + QString(16, QLatin1Char('x')) + QStringLiteral("@loja.com");
+    const QString telefone = QStringLiteral("(11) 3333-4444 / (11) 95555-6666 / (11) 97777-8888 r. 12");
+    ASSERT_EQ(email.size(), 61);
+    ASSERT_GT(telefone.size(), 50);
+    digita(t->EdtEmail, email);
+    digita(t->EdtTelefone, telefone);
+    EXPECT_EQ(t->EdtEmail->text(), email.left(50));
+    EXPECT_EQ(t->EdtTelefone->text(), telefone.left(50));
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT dsEmail || '|' || dsTelefone FROM Conta")),
+              QStringList{t->EdtEmail->text() + QLatin1Char('|') + t->EdtTelefone->text()});
+
+    struct Caso {
+        const char* rotulo;
+        void (*poe)(zv::caixa::DadosConta&, const QString&);
+    };
+    const Caso casos[] = {
+        {"Email", [](zv::caixa::DadosConta& d, const QString& s) { d.dsEmail = s; }},
+        {"Telefone", [](zv::caixa::DadosConta& d, const QString& s) { d.dsTelefone = s; }},
+    };
+    const int existente = um(QStringLiteral("SELECT cdConta FROM Conta")).toInt();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.rotulo);
+        const QString recusa = QStringLiteral("O texto de \"%1\" tem 51 caracteres; o máximo é 50.").arg(QLatin1String(c.rotulo));
+        zv::caixa::DadosConta nova = dados(1, QStringLiteral("900"));
+        c.poe(nova, QString(51, QLatin1Char('a')));
+        EXPECT_EQ(erroDe([&] { zv::caixa::incluiConta(db(), nova, QStringLiteral("BRASIL")); }), recusa);
+        zv::caixa::DadosConta mudada = dados(341, QStringLiteral("4455"));
+        mudada.cdConta = existente;
+        c.poe(mudada, QString(51, QLatin1Char('a')));
+        EXPECT_EQ(erroDe([&] { zv::caixa::alteraConta(db(), mudada, QStringLiteral("ITAU")); }), recusa);
+    }
+    EXPECT_EQ(coluna(QStringLiteral("SELECT nrConta || '|' || dsEmail || '|' || dsTelefone FROM Conta")),
+              QStringList{QStringLiteral("4455|") + t->EdtEmail->text() + QLatin1Char('|') + t->EdtTelefone->text()});
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Ser = '9'")).toInt(), 1);
+}
+
 TEST_F(Contas, NovoNumeroLevaChequesEMovimentosEORenomeiaAPessoa)
 {
     const int a = zv::caixa::incluiConta(db(), dados(341, QStringLiteral("555"), 501), QStringLiteral("ITAU"));

@@ -1,6 +1,7 @@
 #include "dialogs/telas/CdTelefone.h"
 
 #include "dialogs/telas/GravacaoTelefone.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -138,16 +139,20 @@ void TFrmCdTelefone::montaDados()
     EdtNome = campo("EdtNome", 40);
     fixaCampo(EdtNome);
     EdtNome->setMinimumWidth(largura(EdtNome, 40));
-    EdtNrDDD = campo("EdtNrDDD", 2);
+    EdtNrDDD = campo("EdtNrDDD", 0);
+    limitaAColuna(EdtNrDDD, QStringLiteral("Telefone"), QStringLiteral("nrDDD"));
     EdtNrDDD->setFixedWidth(largura(EdtNrDDD, 4));
     AplicaFiltro(EdtNrDDD, Filtro::SoDigito);
     MarcaObrigatorio(EdtNrDDD);
-    EdtTelefone = campo("EdtTelefone", 15);
+    EdtTelefone = campo("EdtTelefone", 0);
+    limitaAColuna(EdtTelefone, QStringLiteral("Telefone"), QStringLiteral("nmTelefone"));
     EdtTelefone->setFixedWidth(largura(EdtTelefone, 16));
     MarcaObrigatorio(EdtTelefone);
-    EdtRamal = campo("EdtRamal", 4);
+    EdtRamal = campo("EdtRamal", 0);
+    limitaAColuna(EdtRamal, QStringLiteral("Telefone"), QStringLiteral("dsRamal"));
     EdtRamal->setFixedWidth(largura(EdtRamal, 6));
-    EdtTipo = campo("EdtTipo", 20);
+    EdtTipo = campo("EdtTipo", 0);
+    limitaAColuna(EdtTipo, QStringLiteral("Telefone"), QStringLiteral("dsTelefone"));
     EdtTipo->setMinimumWidth(largura(EdtTipo, 20));
 
     auto* g = new QGridLayout(dados);

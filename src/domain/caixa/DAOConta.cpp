@@ -61,28 +61,30 @@ std::optional<TDAOConta::DadosConta> TDAOConta::conta(const QSqlDatabase& db, in
 
 namespace {
 
+// Texts go as given: the account's save checked them against their columns, and a text past its
+// column is refused by the engine, never cut here.
 void gravaConta(const QSqlDatabase& db, const QString& sql, const TDAOConta::DadosConta& d)
 {
     zv::db::Consulta(db, sql)
         .executa({{"CDCONTA", d.cdConta},
                   {"CDBANCO", d.cdBanco},
-                  {"NRCONTA", d.nrConta.trimmed().left(10)},
+                  {"NRCONTA", d.nrConta.trimmed()},
                   {"NRAGENCIA", d.nrAgencia.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(d.nrAgencia.toLongLong())},
-                  {"DSTIPO", textoNuloTipado(d.dsTipo.left(2))},
+                  {"DSTIPO", textoNuloTipado(d.dsTipo)},
                   {"ATIVO", d.ativo ? 1 : 0},
-                  {"NMCONTA", textoNuloTipado(d.nmConta.left(100))},
-                  {"CREDITO", textoNuloTipado(d.dsContaCredito.left(7))},
-                  {"LOGRADOURO", textoNuloTipado(d.nmLogradouro.left(100))},
-                  {"NUMERO", textoNuloTipado(d.nrNumero.left(15))},
-                  {"COMPLEMENTO", textoNuloTipado(d.dsComplemento.left(100))},
-                  {"CEP", textoNuloTipado(d.dsCEP.left(8))},
-                  {"BAIRRO", textoNuloTipado(d.dsBairro.left(40))},
-                  {"UF", textoNuloTipado(d.dsUF.left(2))},
-                  {"CIDADE", textoNuloTipado(d.dsCidade.left(40))},
-                  {"MUNICIPIO", textoNuloTipado(d.cdMunicipio.left(10))},
-                  {"EMAIL", textoNuloTipado(d.dsEmail.toLower().left(50))},
-                  {"TELEFONE", textoNuloTipado(d.dsTelefone.left(50))},
-                  {"CNPJ", textoNuloTipado(d.CNPJ.left(14))}});
+                  {"NMCONTA", textoNuloTipado(d.nmConta)},
+                  {"CREDITO", textoNuloTipado(d.dsContaCredito)},
+                  {"LOGRADOURO", textoNuloTipado(d.nmLogradouro)},
+                  {"NUMERO", textoNuloTipado(d.nrNumero)},
+                  {"COMPLEMENTO", textoNuloTipado(d.dsComplemento)},
+                  {"CEP", textoNuloTipado(d.dsCEP)},
+                  {"BAIRRO", textoNuloTipado(d.dsBairro)},
+                  {"UF", textoNuloTipado(d.dsUF)},
+                  {"CIDADE", textoNuloTipado(d.dsCidade)},
+                  {"MUNICIPIO", textoNuloTipado(d.cdMunicipio)},
+                  {"EMAIL", textoNuloTipado(d.dsEmail.toLower())},
+                  {"TELEFONE", textoNuloTipado(d.dsTelefone)},
+                  {"CNPJ", textoNuloTipado(d.CNPJ)}});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "fiscal/registros/CdAliquota.h"
 
 #include "fiscal/registros/RegrasRegistros.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -72,6 +73,7 @@ void TFrmCdAliquota::montaDados()
                                        TBSheetMdCadastroDados);
     RGSituacaoDados->setItemIndex(0);
     EdtCodigo = campoDados("EdtCodigo", 2, QStringLiteral("Código da alíquota"));
+    limitaAColuna(EdtCodigo, QStringLiteral("Aliquotas"), QStringLiteral("dsCodTributacao"));
     EdtCodigo->setMinimumWidth(largura(EdtCodigo, 4));
     EdtAliquota = campoNumero("EdtAliquota", 5, QStringLiteral("Alíquota interna"));
     EdtAliquotaFCP = campoNumero("EdtAliquotaFCP", 5, QStringLiteral("Alíquota do Fundo de Combate a Pobreza"));

@@ -1,6 +1,7 @@
 #include "fiscal/registros/CdCEST.h"
 
 #include "fiscal/registros/RegrasRegistros.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -25,8 +26,10 @@ TfrmCEST::TfrmCEST(QWidget* parent)
     edtConsulta->setToolTip(QStringLiteral("Digite aqui o texto para filtro"));
 
     EdtCEST = campoDados("EdtCEST", 7, QStringLiteral("Código CEST"));
+    limitaAColuna(EdtCEST, QStringLiteral("TB_CEST"), QStringLiteral("CEST"));
     EdtCEST->setMinimumWidth(largura(EdtCEST, 9));
     MmoDescricao = new QPlainTextEdit(TBSheetMdCadastroDados);
+    limitaAColuna(MmoDescricao, QStringLiteral("TB_CEST"), QStringLiteral("Descricao"));
     MmoDescricao->setObjectName(QStringLiteral("MmoDescricao"));
     MmoDescricao->setMinimumHeight(120);
     EdtIdCEST = campoDados("EdtIdCEST", 0);

@@ -1,6 +1,7 @@
 #include "fiscal/registros/CdNaturezaOperacao.h"
 
 #include "fiscal/registros/DaoNaturezaOperacao.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -36,6 +37,7 @@ TFrmCdNaturezaOperacao::TFrmCdNaturezaOperacao(QWidget* parent)
     fixaCampo(EdtCd);
     pintaCampoCalculado(EdtCd);
     EdtDsNatureza = campoDados("EdtDsNatureza", 55, QStringLiteral("Descrição da Natureza da Operação"));
+    limitaAColuna(EdtDsNatureza, QStringLiteral("TB_NaturezaOperacao"), QStringLiteral("dsNatOperacao"));
     MarcaObrigatorio(EdtDsNatureza);
     RgTipo = new TGrupoOpcoes(QStringLiteral("RgTipo"), QStringLiteral("Tipo"), {QStringLiteral("Saída"), QStringLiteral("Entrada")},
                               TBSheetMdCadastroDados, Qt::Horizontal, 2);

@@ -1,6 +1,7 @@
 #include "fiscal/registros/FormCLServicos.h"
 
 #include "fiscal/registros/RegrasRegistros.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
@@ -45,8 +46,10 @@ TFrmCLServicos::TFrmCLServicos(QWidget* parent)
     fixaCampo(EdtCodigo);
     EdtCodigo->setEnabled(false);
     EdtCTM = campoDados("EdtCTM", 15, QStringLiteral("Código de Tributação no Município"));
+    limitaAColuna(EdtCTM, QStringLiteral("ClServico"), QStringLiteral("cdClassificacao"));
     AplicaFiltro(EdtCTM, Filtro::SoNumero);
     MmoDescricao = new QPlainTextEdit(TBSheetMdCadastroDados);
+    limitaAColuna(MmoDescricao, QStringLiteral("ClServico"), QStringLiteral("dsClassificacao"));
     MmoDescricao->setObjectName(QStringLiteral("MmoDescricao"));
     MmoDescricao->setMinimumHeight(120);
     auto* g = new QGridLayout(TBSheetMdCadastroDados);

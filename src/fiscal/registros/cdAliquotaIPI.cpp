@@ -2,6 +2,7 @@
 
 #include "fiscal/registros/CdAliquota.h"
 #include "fiscal/registros/RegrasRegistros.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -22,6 +23,7 @@ TFrmCdAliquotaIPI::TFrmCdAliquotaIPI(QWidget* parent)
     PnlMdConsulta->hide();
 
     EdtCodigo = campoDados("EdtCodigo", 2, QStringLiteral("Código da alíquota"));
+    limitaAColuna(EdtCodigo, QStringLiteral("AliquotasIPI"), QStringLiteral("dsCodTributacao"));
     EdtCodigo->setMinimumWidth(largura(EdtCodigo, 4));
     EdtAliquota = campoNumero("EdtAliquota", 5, QStringLiteral("Alíquota do IPI"));
     EdtReducao = campoNumero("EdtReducao", 5);

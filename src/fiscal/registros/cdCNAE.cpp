@@ -1,6 +1,7 @@
 #include "fiscal/registros/cdCNAE.h"
 
 #include "fiscal/registros/RegrasRegistros.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -25,7 +26,9 @@ TfrmCadCNAE::TfrmCadCNAE(QWidget* parent)
     LblListados = contaListados();
 
     EdtCodigo = campoDados("EdtCodigo", 20, QStringLiteral("Código da atividade"));
+    limitaAColuna(EdtCodigo, QStringLiteral("CNAE"), QStringLiteral("cdCNAE"));
     EdtDescricao = campoDados("EdtDescricao", 200, QStringLiteral("Descrição da atividade"));
+    limitaAColuna(EdtDescricao, QStringLiteral("CNAE"), QStringLiteral("dsCNAE"));
     MarcaObrigatorio(EdtCodigo);
     MarcaObrigatorio(EdtDescricao);
     ChkNfse = new QCheckBox(QStringLiteral("Faz uso desse código de atividade na emissão de NFS-e."), TBSheetMdCadastroDados);

@@ -1,6 +1,7 @@
 #include "fiscal/registros/cdCadCFOP.h"
 
 #include "fiscal/registros/RegrasRegistros.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -43,14 +44,18 @@ TFrmCdCadastroCFOP::TFrmCdCadastroCFOP(QWidget* parent)
     CmbConsulta->setCurrentIndex(0);
 
     EdtCod = campoDados("EdtCod", 4, QStringLiteral("Código Fiscal de Operação"));
+    limitaAColuna(EdtCod, QStringLiteral("CFOP"), QStringLiteral("cdCFOP"));
     EdtCod->setMinimumWidth(largura(EdtCod, 6));
     AplicaFiltro(EdtCod, Filtro::SoDigito);
     EdtSub = campoDados("EdtSub", 2);
+    limitaAColuna(EdtSub, QStringLiteral("CFOP"), QStringLiteral("cdSubCFOP"));
     AplicaFiltro(EdtSub, Filtro::SoDigito);
     EdtSub->hide();
     EdtDescricao = campoDados("EdtDescricao", 120, QStringLiteral("Descrição do CFOP"));
+    limitaAColuna(EdtDescricao, QStringLiteral("CFOP"), QStringLiteral("dsCFOP"));
     maiusculasCfop(EdtDescricao);
     EdtNatureza = campoDados("EdtNatureza", 60, QStringLiteral("Natureza da operação impressa na nota"));
+    limitaAColuna(EdtNatureza, QStringLiteral("CFOP"), QStringLiteral("dsCFOP_Sai_na_Nota"));
     maiusculasCfop(EdtNatureza);
     ChkAlterarEstoque = new QCheckBox(QStringLiteral("Alterar estoque"), TBSheetMdCadastroDados);
     ChkAlterarEstoque->setObjectName(QStringLiteral("ChkAlterarEstoque"));

@@ -1,6 +1,7 @@
 #include "fiscal/registros/cdCodSitTributaria.h"
 
 #include "fiscal/registros/RegrasRegistros.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -44,12 +45,15 @@ TFrmCdCodSitTributaria::TFrmCdCodSitTributaria(QWidget* parent)
     connect(RgCST, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { AtualizaConsulta(); }));
 
     EdtCodigo = campoDados("EdtCodigo", 4);
+    limitaAColuna(EdtCodigo, QStringLiteral("CodigoST"), QStringLiteral("dsSituacaoTributaria"));
     AplicaFiltro(EdtCodigo, Filtro::SoDigito);
     fixaCampo(EdtCodigo);
     EdtDescricao = campoDados("EdtDescricao", 400);
+    limitaAColuna(EdtDescricao, QStringLiteral("CodigoST"), QStringLiteral("dsDescricao"));
     AplicaFiltro(EdtDescricao, Filtro::BloqueiaBarra);
     fixaCampo(EdtDescricao);
     EdtLei = campoDados("EdtLei", 50);
+    limitaAColuna(EdtLei, QStringLiteral("CodigoST"), QStringLiteral("dsLei"));
     MemoAdic = new QPlainTextEdit(TBSheetMdCadastroDados);
     MemoAdic->setObjectName(QStringLiteral("MemoAdic"));
     MemoAdic->setMinimumHeight(90);

@@ -37,6 +37,13 @@ void registraTela(const QString& nomeItem, FabricaTela fabrica)
 
 bool TemTela(const QString& nomeItem) { return registro().fabricas.contains(nomeItem); }
 
+QStringList TelasRegistradas()
+{
+    QStringList nomes = registro().fabricas.keys();
+    nomes.sort();
+    return nomes;
+}
+
 QWidget* CriaTela(const QString& nomeItem, QWidget* pai)
 {
     // A copy: a factory may register other screens while it runs.

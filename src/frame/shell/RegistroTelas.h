@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -26,6 +27,8 @@ using FabricaTela = std::function<QWidget*(QWidget* pai)>;
 // the item's factory (a test, or a part that goes away).
 void registraTela(const QString& nomeItem, FabricaTela fabrica);
 bool TemTela(const QString& nomeItem);
+// The items that have a factory, in name order.
+QStringList TelasRegistradas();
 // Builds the screen of an item; nullptr when no factory is registered.
 QWidget* CriaTela(const QString& nomeItem, QWidget* pai);
 

@@ -1,5 +1,6 @@
 #include "makerlink/chamadostecnicos/CadastroChamados.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
@@ -80,7 +81,7 @@ void TFrmCadastroChamados::criaCamposDados(QWidget* d, const QStringList& tipos)
     CBCodigocli = lista(d, "CBCodigocli");
     fixaCampo(CBCodigocli);
     EdtContato = campoTexto(d, "EdtContato");
-    EdtContato->setMaxLength(20);
+    limitaAColuna(EdtContato, QStringLiteral("Chamado"), QStringLiteral("dsContato"));
     EdtTipoContrato = campoTexto(d, "EdtTipoContrato");
     EdtTipoContrato->setMaxLength(20);
     fixaCampo(EdtTipoContrato, Qt::NoFocus);

@@ -1,4 +1,5 @@
 #include "payables/despesas/CdReceitas.h"
+#include "frame/forms/CampoColuna.h"
 #include "platform/db/Consulta.h"
 
 #include "frame/data/Conexoes.h"
@@ -24,7 +25,7 @@ TFrmCdReceitas::TFrmCdReceitas(QWidget* parent)
     CheckBox1->setText(QStringLiteral("&Listar somente devedores definidos como ativo no cadastro"));
     LblData->setText(QStringLiteral("Data efetiva receb"));
     DtEmissao->setToolTip(QStringLiteral("Data em que o título foi recebido"));
-    EdtObs->setMaxLength(200);
+    limitaAColuna(EdtObs, QStringLiteral("Parcela"), QStringLiteral("dsObservacao"), 200);
     MarcaObrigatorio(edtCartao, false);
     edtPix = criaCampoValor("edtPix", QStringLiteral("PIX"), true, true);
     edtTransf = criaCampoValor("edtTransf", QStringLiteral("Transf. Bancária"), true, true);

@@ -2,6 +2,7 @@
 
 #include "domain/loja/FuncoesLoja.h"
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
@@ -118,8 +119,10 @@ void TFrmLancamentoQuitado::montaTela()
 
     DtEmissao = CampoDataTela(this, "DtEmissao");
     EdtDoc = campoTextoLancamento(this, "EdtDoc", 10);
+    limitaAColuna(EdtDoc, QStringLiteral("Parcela"), QStringLiteral("dsDocumento"), 10);
     MarcaObrigatorio(EdtDoc);
     EdtObs = campoTextoLancamento(this, "EdtObs", 52);
+    limitaAColuna(EdtObs, QStringLiteral("Parcela"), QStringLiteral("dsObservacao"), 52);
     LblData = RotuloCampo(this, "LblData", QString(), DtEmissao);
     m_gradeDados->addWidget(LblData, 8, 0);
     m_gradeDados->addWidget(RotuloCampo(this, "LblDocumento", QStringLiteral("Documento"), EdtDoc), 8, 1);

@@ -2,6 +2,7 @@
 #include "payables/pagar/CdPagar.h"
 
 #include "frame/forms/CodigoConsultado.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
@@ -94,7 +95,8 @@ void TFrmPagar::montaDadosPagar()
     g->addWidget(RotuloCampo(TbsDados, "LblTotalParcelas", QStringLiteral("Total Parcelas")), 2, 0);
     g->addWidget(edtvlTotalParcelas, 3, 0);
 
-    Edtconhecimento = editPagar(TbsDados, "Edtconhecimento", {}, 10);
+    Edtconhecimento = editPagar(TbsDados, "Edtconhecimento");
+    limitaAColuna(Edtconhecimento, QStringLiteral("Lancto"), QStringLiteral("dsLancamento_1"), 10);
     EdtVlConhecimento = editPagar(TbsDados, "EdtVlConhecimento", QStringLiteral("0,00"));
     cbTransportadora = new QComboBox(TbsDados);
     cbTransportadora->setObjectName(QStringLiteral("cbTransportadora"));
@@ -154,9 +156,9 @@ void TFrmPagar::montaDadosPagar()
                         0, coluna);
         nota->addWidget(*campo, 1, coluna++);
     }
-    EdtModelo->setMaxLength(2);
-    EdtSerie->setMaxLength(1);
-    EdtCFOP->setMaxLength(4);
+    limitaAColuna(EdtModelo, QStringLiteral("Lancto"), QStringLiteral("dsModelo"));
+    limitaAColuna(EdtSerie, QStringLiteral("Lancto"), QStringLiteral("dsSerie"), 1);
+    limitaAColuna(EdtCFOP, QStringLiteral("Lancto"), QStringLiteral("dsCFOP"));
     AplicaFiltro(EdtCFOP, Filtro::SoDigito);
     m_rodapeDados->addLayout(nota);
 

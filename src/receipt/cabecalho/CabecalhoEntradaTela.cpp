@@ -5,6 +5,7 @@
 #include "dialogs/busca/BuscaObjeto.h"
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
@@ -135,7 +136,7 @@ void TCabecalhoEntradaTela::monta()
     if (auto* l = t.findChild<QLabel*>(QStringLiteral("LblDesconto")))
         l->hide();
     liberaCampo(t.EdtLancto, Qt::StrongFocus);
-    t.EdtLancto->setMaxLength(12);
+    limitaAColuna(t.EdtLancto, QStringLiteral("Lancto"), QStringLiteral("dsLancamento"));
     AplicaFiltro(t.EdtLancto, Filtro::SoDigito);
     liberaCampo(t.EdtTotal, Qt::StrongFocus);
     AplicaFiltro(t.EdtTotal, Filtro::SoNumero);
@@ -148,16 +149,19 @@ void TCabecalhoEntradaTela::monta()
     t.CbxTipo->setObjectName(QStringLiteral("CbxTipo"));
     for (int i = 0; i < 8; ++i)
         t.CbxTipo->addItem(TEntrada::nomeNatureza(i));
-    t.EdtCfop = campoTextoEntrada(cab, "EdtCfop", 60, 4);
+    t.EdtCfop = campoTextoEntrada(cab, "EdtCfop", 60);
+    limitaAColuna(t.EdtCfop, QStringLiteral("Lancto"), QStringLiteral("dsCFOP"));
     t.Label42 = new QLabel(cab);
     t.Label42->setObjectName(QStringLiteral("Label42"));
     // A long nature wraps inside its columns instead of widening them.
     t.Label42->setWordWrap(true);
     t.Label42->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     AplicaFiltro(t.EdtCfop, Filtro::SoDigito);
-    t.EdtModelo = campoTextoEntrada(cab, "EdtModelo", 50, 2);
+    t.EdtModelo = campoTextoEntrada(cab, "EdtModelo", 50);
+    limitaAColuna(t.EdtModelo, QStringLiteral("Lancto"), QStringLiteral("dsModelo"));
     t.EdtModelo->setText(QStringLiteral("55"));
-    t.EdtSerie = campoTextoEntrada(cab, "EdtSerie", 50, 3);
+    t.EdtSerie = campoTextoEntrada(cab, "EdtSerie", 50);
+    limitaAColuna(t.EdtSerie, QStringLiteral("Lancto"), QStringLiteral("dsSerie"));
     AplicaFiltro(t.EdtSerie, Filtro::SoDigito);
     t.DtEmissao = CampoDataTela(cab, "DtEmissao");
     t.EdtBaseCalculoIcms = campoValorEntrada(cab, "EdtBaseCalculoIcms");
@@ -182,7 +186,8 @@ void TCabecalhoEntradaTela::monta()
     t.chkNotaDePedido = new QCheckBox(QStringLiteral("Nota vinda de pedido"), cab);
     t.chkNotaDePedido->setObjectName(QStringLiteral("chkNotaDePedido"));
     t.chkNotaDePedido->hide();
-    t.EdtChave = campoTextoEntrada(cab, "EdtChave", 300, 44);
+    t.EdtChave = campoTextoEntrada(cab, "EdtChave", 300);
+    limitaAColuna(t.EdtChave, QStringLiteral("Lancto"), QStringLiteral("nrChvAcesso"));
     t.EdtChave->hide();
     t.Lblitens = new QLabel(QStringLiteral("0"), cab);
     t.Lblitens->setObjectName(QStringLiteral("Lblitens"));

@@ -1,5 +1,6 @@
 #include "receipt/lotes/CdLote.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -58,10 +59,10 @@ TFrmcdLote::TFrmcdLote(QWidget* parent) : TFrmMdCadastro(parent)
     EdtFabricante = campoFixoLote(d, "EdtFabricante", 300);
     EdtLote = new QLineEdit(d);
     EdtLote->setObjectName(QStringLiteral("EdtLote"));
-    EdtLote->setMaxLength(20);
+    limitaAColuna(EdtLote, QStringLiteral("IteLote"), QStringLiteral("nrLote"));
     EdtDescricao = new QLineEdit(d);
     EdtDescricao->setObjectName(QStringLiteral("EdtDescricao"));
-    EdtDescricao->setMaxLength(50);
+    limitaAColuna(EdtDescricao, QStringLiteral("IteLote"), QStringLiteral("dsLote"));
     EdtDescricao->setMinimumWidth(300);
     dtValidade = CampoDataTela(d, "dtValidade");
     dtFabricacao = CampoDataTela(d, "dtFabricacao");

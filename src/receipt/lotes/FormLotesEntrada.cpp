@@ -1,6 +1,7 @@
 #include "receipt/lotes/FormLotesEntrada.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
@@ -110,7 +111,7 @@ void TfrmLotesEntrada::monta()
     auto* g = new QGridLayout(tbsDados);
     edtLote = new QLineEdit(tbsDados);
     edtLote->setObjectName(QStringLiteral("edtLote"));
-    edtLote->setMaxLength(15);
+    limitaAColuna(edtLote, QStringLiteral("IteLote"), QStringLiteral("nrLote"), 15);
     edtQuantidade = new QLineEdit(tbsDados);
     edtQuantidade->setObjectName(QStringLiteral("edtQuantidade"));
     edtQuantidade->setAlignment(Qt::AlignRight);

@@ -1,6 +1,7 @@
 #include "receipt/pagamento/MoCaixaE.h"
 
 #include "domain/entrada/CreditoFornecedor.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -142,6 +143,9 @@ TFrmMovCaixaE::TFrmMovCaixaE(zv::recebimento::TTelaEntrada* entrada, QWidget* pa
 {
     setObjectName(QStringLiteral("FrmMovCaixaE"));
     setWindowTitle(QStringLiteral("Entrada de Produtos - Definição das formas de pagamento"));
+    // The instalment's document and note are its own columns (the note keeps to 100 characters).
+    limitaCelulasAColuna(SgParcelas, QStringLiteral("Parcela"), QStringLiteral("dsDocumento"), 0, 1);
+    limitaCelulasAColuna(SgParcelas, QStringLiteral("Parcela"), QStringLiteral("dsObservacao"), 100, 4);
     StPessoa->setText(QStringLiteral("Dados do Fornecedor"));
     StaticText3->setText(QStringLiteral("Dinheiro"));
     StaticText4->setText(QStringLiteral("Cheque a Vista"));
@@ -560,10 +564,8 @@ void TFrmMovCaixaE::CbxTPCobrancaChange()
 
 bool TFrmMovCaixaE::SgParcelasPreparaEditor(int coluna, QLineEdit* editor) const
 {
-    if (coluna == 4) {
-        editor->setMaxLength(100);
+    if (coluna == 4)
         return true;
-    }
     // Imported installments keep the supplier's values (unless the receipt carries a surcharge).
     if (vFinanceiroImportado)
         return FrmEntradas->acrescimoFaturas() > 0;

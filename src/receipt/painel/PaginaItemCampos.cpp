@@ -3,6 +3,7 @@
 #include "receipt/painel/PaginaItem.h"
 
 #include "domain/produtos/NEGProduto.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -91,8 +92,9 @@ void PaginaItem::montaPainelItem()
     t.LblDescItem = p->findChild<QLabel*>(QStringLiteral("LblEdtDesc_Item"));
     t.EdtFrete = campoItem(p, g, "EdtFrete", QStringLiteral("Frete"), 0, 8);
     t.EdtCFOProduto = campoItem(p, g, "EdtCFOProduto", QStringLiteral("CFOP"), 0, 9, {}, false);
-    t.EdtCFOProduto->setMaxLength(4);
+    limitaAColuna(t.EdtCFOProduto, QStringLiteral("IteLcto"), QStringLiteral("dsCFOP"));
     t.EdtCST = campoItem(p, g, "EdtCST", QStringLiteral("CST"), 0, 10, {}, false);
+    limitaAColuna(t.EdtCST, QStringLiteral("IteLcto"), QStringLiteral("dsCST"));
     t.cbxCST_PIS_COFINS = new QComboBox(p);
     t.cbxCST_PIS_COFINS->setObjectName(QStringLiteral("cbxCST_PIS_COFINS"));
     t.cbxCST_PIS_COFINS->setEnabled(false);
@@ -107,6 +109,7 @@ void PaginaItem::montaPainelItem()
     t.EdtIpi = campoItem(p, g, "EdtIpi", QStringLiteral("Ipi R$"), 2, 5);
     t.EdtBCIPI = campoItem(p, g, "EdtBCIPI", QStringLiteral("Base IPI"), 2, 6);
     t.EdtCSTIPI = campoItem(p, g, "EdtCSTIPI", QStringLiteral("CST IPI"), 2, 7, {}, false);
+    limitaAColuna(t.EdtCSTIPI, QStringLiteral("IteLcto"), QStringLiteral("dsIPI_CST"));
     t.EdtBCST = campoItem(p, g, "EdtBCST", QStringLiteral("BC ST"), 2, 8);
     t.EdtAliquotaST = campoItem(p, g, "EdtAliquotaST", QStringLiteral("Aliq. ST %"), 2, 9);
     t.EdtValorICMSST = campoItem(p, g, "EdtValorICMSST", QStringLiteral("Valor ST"), 2, 10);
@@ -142,6 +145,11 @@ void PaginaItem::montaPainelItem()
     t.EdtANP = campoItem(p, g, "EdtANP", QStringLiteral("ANP"), 6, 2, {}, false);
     t.edtCEAN = campoItem(p, g, "edtCEAN", QStringLiteral("cEAN"), 6, 3, {}, false);
     t.edtCEANTrib = campoItem(p, g, "edtCEANTrib", QStringLiteral("cEANTrib"), 6, 4, {}, false);
+    // The FCI number, the ANP code and the barcodes go to the product.
+    limitaAColuna(t.EdtFCI, QStringLiteral("FCI"), QStringLiteral("cdControleFCI"));
+    limitaAColuna(t.EdtANP, QStringLiteral("Produto"), QStringLiteral("cdANP"));
+    limitaAColuna(t.edtCEAN, QStringLiteral("Produto"), QStringLiteral("cEAN"));
+    limitaAColuna(t.edtCEANTrib, QStringLiteral("Produto"), QStringLiteral("cdFabricante"));
     t.edtIcmsDeson = campoItem(p, g, "edtIcmsDeson", QStringLiteral("ICMS Deson."), 6, 5);
     t.edtFCP = campoItem(p, g, "edtFCP", QStringLiteral("FCP"), 6, 6);
     t.edtFCPST = campoItem(p, g, "edtFCPST", QStringLiteral("FCP ST"), 6, 7);

@@ -1,6 +1,7 @@
 #include "receivables/contas/MdContas.h"
 
 #include "frame/forms/CodigoConsultado.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
@@ -238,7 +239,8 @@ void TFrmMdContas::montaDados()
     DtEmissao = CampoDataTela(TbsDados, "DtEmissao");
     EdtQtdPac = edit(TbsDados, "EdtQtdPac", QStringLiteral("1"), 3);
     EdtPrazo = edit(TbsDados, "EdtPrazo", QStringLiteral("0"), 3);
-    EdtLancamento = edit(TbsDados, "EdtLancamento", {}, 10);
+    EdtLancamento = edit(TbsDados, "EdtLancamento");
+    limitaAColuna(EdtLancamento, QStringLiteral("Lancto"), QStringLiteral("dsLancamento"), 10);
     CbxComissao = combo(TbsDados, "CbxComissao");
     CbxComissao->setToolTip(QStringLiteral("Lançamento gerou comissão para?"));
     EdtValor = edit(TbsDados, "EdtValor", QStringLiteral("0,00"), 10);
@@ -302,6 +304,10 @@ void TFrmMdContas::montaDados()
     SgContas->verticalHeader()->hide();
     SgContas->verticalHeader()->setDefaultSectionSize(SgContas->fontMetrics().height() + 6);
     SgContas->setItemDelegate(new DelegadoParcelasContas(SgContas));
+    // The document and the note typed into an instalment are its own columns (the note keeps to
+    // its first 200 characters).
+    limitaCelulasAColuna(SgContas, QStringLiteral("Parcela"), QStringLiteral("dsDocumento"), 0, cDocumento);
+    limitaCelulasAColuna(SgContas, QStringLiteral("Parcela"), QStringLiteral("dsObservacao"), 200, cObservacao);
     SgContas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SgContas->installEventFilter(this);
     corpo->addWidget(SgContas, 1);

@@ -1,5 +1,6 @@
 #include "receivables/juros/cdRecJuros.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/db/Consulta.h"
@@ -135,6 +136,8 @@ void TFrmCdRecJuros::montaTela()
     SgContas->setTabKeyNavigation(true);
     SgContas->setEditTriggers(QAbstractItemView::AllEditTriggers);
     SgContas->horizontalHeader()->setStretchLastSection(true);
+    // The note typed into an instalment is stored with its first 200 characters: no more can be typed.
+    limitaCelulasAColuna(SgContas, QStringLiteral("Parcela"), QStringLiteral("dsObservacao"), 200, jObservacao);
     corpo->addWidget(SgContas, 1);
 
     auto* rodape = new QHBoxLayout;

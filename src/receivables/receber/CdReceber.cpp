@@ -3,6 +3,7 @@
 #include "dialogs/busca/BuscaObjeto.h"
 #include "domain/pessoas/NegCentroCusto.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -173,9 +174,12 @@ void TFrmReceber::montaTela()
         nota->addWidget(new QLabel(QString::fromUtf8(nomes.second), TbsDados), 0, coluna);
         nota->addWidget(*campo, 1, coluna++);
     }
-    EdtCFOP = editReceber(TbsDados, "EdtCFOP", {}, 4);
-    EdtModelo = editReceber(TbsDados, "EdtModelo", QStringLiteral("01"), 2);
-    EdtSerie = editReceber(TbsDados, "EdtSerie", QStringLiteral("1"), 1);
+    EdtCFOP = editReceber(TbsDados, "EdtCFOP");
+    EdtModelo = editReceber(TbsDados, "EdtModelo", QStringLiteral("01"));
+    EdtSerie = editReceber(TbsDados, "EdtSerie", QStringLiteral("1"));
+    limitaAColuna(EdtCFOP, QStringLiteral("Lancto"), QStringLiteral("dsCFOP"));
+    limitaAColuna(EdtModelo, QStringLiteral("Lancto"), QStringLiteral("dsModelo"));
+    limitaAColuna(EdtSerie, QStringLiteral("Lancto"), QStringLiteral("dsSerie"), 1);
     for (const auto& [campo, texto] : {std::pair{EdtCFOP, "CFOP"}, std::pair{EdtModelo, "Modelo"}, std::pair{EdtSerie, "Série"}}) {
         nota->addWidget(new QLabel(QString::fromUtf8(texto), TbsDados), 0, coluna);
         nota->addWidget(campo, 1, coluna++);

@@ -5,6 +5,7 @@
 #include "domain/loja/FuncoesLoja.h"
 #include "domain/prevenda/DAOPrevendaEscolar.h"
 #include "frame/data/FuncoesBanco.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/text/Utf8.h"
@@ -128,6 +129,8 @@ void TFrmCadLista::montaImpressao()
     LblLivros->setObjectName(QStringLiteral("LblLivros"));
     SgLivros = new QTableWidget(1, 6, p);
     SgLivros->setObjectName(QStringLiteral("SgLivros"));
+    // Only the observation is typed into: it takes what its column stores.
+    limitaCelulasAColuna(SgLivros, QStringLiteral("IteOrcamento"), QStringLiteral("observacao"));
     SgLivros->setHorizontalHeaderLabels({QStringLiteral("Livro"), QStringLiteral("Solic."), QStringLiteral("Cheg."), u8("Observação"),
                                          QStringLiteral("cdIteLcto"), QStringLiteral("nrOrcamento")});
     const int larguras[] = {246, 57, 56, 201};
@@ -176,10 +179,10 @@ void TFrmCadLista::montaFiltros(QWidget* p)
     EdtPrevenda = editaImpressao(g, "EdtPrevenda", 110);
     AplicaFiltro(EdtPrevenda, Filtro::SoDigito);
     EdtApelido = editaImpressao(g, "EdtApelido");
-    EdtApelido->setMaxLength(35);
+    limitaAColuna(EdtApelido, QStringLiteral("P_Fisica"), QStringLiteral("dsNaturalidade"));
     CbxForracao = caixaImpressao(g, "CbxForracao");
     CbxForracao->addItems(tiposForracao());
-    CbxForracao->lineEdit()->setMaxLength(50);
+    limitaAColuna(CbxForracao, QStringLiteral("Orcamento"), QStringLiteral("tipoForracao"));
     semEscolha(CbxForracao, QStringLiteral("Nenhuma"));
     EdtCdListaImpressao = editaImpressao(g, "EdtCdListaImpressao", 90);
     EdtCdListaImpressao->setReadOnly(true);

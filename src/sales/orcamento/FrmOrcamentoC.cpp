@@ -1,6 +1,7 @@
 // The customer quote screen: widgets over ModeloOrcamentoCliente.
 #include "sales/orcamento/FrmOrcamentoC.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/session/EstadoLogin.h"
@@ -114,7 +115,8 @@ void TFrmOrcamentoC::montaTela()
     auto* gc = qobject_cast<QGridLayout*>(cab->layout());
     EdtChave = campo(cab, "EdtChave",
                      QStringLiteral("Chave que diferencia este dos outros orçamento deste cliente. Essa chave é fornecida "
-                                    "pelo cliente e é opcional."), 10);
+                                    "pelo cliente e é opcional."));
+    limitaAColuna(EdtChave, QStringLiteral("Orcamento"), QStringLiteral("dsChave"), 10);
     gc->addWidget(rotulo(cab, "LblChave", QStringLiteral("Chave")), 0, 2);
     gc->addWidget(EdtChave, 1, 2);
     CheckBox1 = new QCheckBox(QStringLiteral("Imprimir Fornecedor e Fabricante"), cab);

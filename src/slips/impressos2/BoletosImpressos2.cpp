@@ -3,6 +3,7 @@
 #include "domain/boleto/NEGBanco.h"
 #include "domain/pessoas/NEGCliente.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -205,7 +206,7 @@ void TFrmBoletosImpressos2::montaSacado()
     DtVencimento = CampoDataTela(gbBoleto, "DtVencimento");
     DtProcessamento = CampoDataTela(gbBoleto, "DtProcessamento");
     edtNumDoc = campoImpressos2(gbBoleto, "edtNumDoc", false);
-    edtNumDoc->setMaxLength(15);
+    limitaAColuna(edtNumDoc, QStringLiteral("Boleto"), QStringLiteral("NumDocumento"));
     edtValor = campoImpressos2(gbBoleto, "edtValor");
     edtValor->setAlignment(Qt::AlignRight);
     AplicaFiltro(edtValor, Filtro::SoNumero);

@@ -4,6 +4,7 @@
 #include "domain/pessoas/NEGCliente.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/LogEventos.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/ui/Guarda.h"
@@ -123,7 +124,7 @@ void TfrmConfigBoleto::montaSacado()
     DtDocumento = campoData(p, "DtDocumento");
     DtProcessamento = campoData(p, "DtProcessamento");
     edtNumDoc = campoConfig(p, "edtNumDoc");
-    edtNumDoc->setMaxLength(15);
+    limitaAColuna(edtNumDoc, QStringLiteral("Boleto"), QStringLiteral("NumDocumento"));
     edtNumDoc->setMaximumWidth(130);
     ckAvulso = new QCheckBox(QStringLiteral("Boleto Avulso"), p);
     ckAvulso->setObjectName(QStringLiteral("ckAvulso"));

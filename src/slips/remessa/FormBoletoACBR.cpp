@@ -5,6 +5,7 @@
 #include "domain/pessoas/NEGCliente.h"
 #include "domain/pessoas/NEGPEssoa.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -170,7 +171,7 @@ QWidget* TFormBoletoACBR::montaSacado()
     EdtDataVencimento = CampoDataTela(p, "EdtDataVencimento");
     EdtDataProcessamento = CampoDataTela(p, "EdtDataProcessamento");
     EdtNumDocumento = campoACBR(p, "EdtNumDocumento");
-    EdtNumDocumento->setMaxLength(50);
+    limitaAColuna(EdtNumDocumento, QStringLiteral("Boleto"), QStringLiteral("NumDocumento"));
     EdtValor = campoACBR(p, "EdtValor");
     EdtDesconto = campoACBR(p, "EdtDesconto");
     EdtAbatimento = campoACBR(p, "EdtAbatimento");

@@ -1,5 +1,6 @@
 // The page "&Dados" of the price-table screen.
 #include "pricing/tabelas/paginas/PaginaDadosTabelaPreco.h"
+#include "frame/forms/CampoColuna.h"
 #include "pricing/tabelas/paginas/TelaTabelaPreco.h"
 
 #include "pricing/tabelas/FiltraProdutoTabelaPreco.h"
@@ -57,7 +58,7 @@ void PaginaDadosTabelaPreco::monta()
     tela.edtCodigo = campo(this, "edtCodigo", true);
     tela.edtNome = new QLineEdit(this);
     tela.edtNome->setObjectName(QStringLiteral("edtNome"));
-    tela.edtNome->setMaxLength(100);
+    limitaAColuna(tela.edtNome, QStringLiteral("TabelaPreco"), QStringLiteral("nmTabelaPreco"));
     tela.chkAtivo = new QCheckBox(QStringLiteral("Ati&vo"), this);
     tela.chkAtivo->setObjectName(QStringLiteral("chkAtivo"));
     l2->addWidget(RotuloCampo(this, "lblCodigo", QStringLiteral("Código"), tela.edtCodigo), 0, 0);

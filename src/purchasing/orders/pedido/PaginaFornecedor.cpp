@@ -1,5 +1,6 @@
 // The page "Fornecedor" of the purchase-order screen.
 #include "purchasing/orders/pedido/PaginaFornecedor.h"
+#include "frame/forms/CampoColuna.h"
 #include "purchasing/orders/pedido/TelaPedido.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
@@ -43,7 +44,8 @@ void PaginaFornecedor::monta()
     t.EdtCnpj = campo(pgF, "EdtCnpj");
     t.LblCadastrado = new QLabel(QStringLiteral("Cadastrado como:"), pgF);
     t.LblCadastrado->setObjectName(QStringLiteral("LblCadastrado"));
-    t.EdtFormaPGTO = campo(pgF, "EdtFormaPGTO", zv::pedidocompra::LarguraFormaPgto);
+    t.EdtFormaPGTO = campo(pgF, "EdtFormaPGTO");
+    limitaAColuna(t.EdtFormaPGTO, QStringLiteral("PedidoCompra"), QStringLiteral("dsFormaPgto"));
     t.EdtDesc = campo(pgF, "EdtDesc", 6);
     t.EdtDesc->setText(QStringLiteral("0,00"));
     t.RgFrete = new TGrupoOpcoes(QStringLiteral("RgFrete"), QStringLiteral("Tipo de Frete"), {QStringLiteral("Fo&b"), QStringLiteral("C&if")}, pgF);
@@ -66,6 +68,7 @@ void PaginaFornecedor::monta()
     t.MemoObs->setObjectName(QStringLiteral("MemoObs"));
     t.MemoEndereco = new QPlainTextEdit(pgF);
     t.MemoEndereco->setObjectName(QStringLiteral("MemoEndereco"));
+    limitaAColuna(t.MemoEndereco, QStringLiteral("PedidoCompra"), QStringLiteral("EnderecoEntrega"));
     t.MemoObs2 = new QPlainTextEdit(pgF);
     t.MemoObs2->setObjectName(QStringLiteral("MemoObs2"));
     t.MemoObs2->setReadOnly(true);

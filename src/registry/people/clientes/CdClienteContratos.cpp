@@ -4,6 +4,7 @@
 // where the installation keeps contracts (zv::cadastros::contratosClientes).
 #include "people/clientes/CdCliente.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "people/clientes/ContratosCliente.h"
 #include "people/clientes/RelCliente.h"
 #include "people/clientes/RelClienteContratos.h"
@@ -61,7 +62,8 @@ void somenteDigitos(QLineEdit* e)
 void TFrmCdCliente::montaContratos()
 {
     QWidget* p = TBSheetContratos;
-    EdtContrato = edit(p, "EdtContrato", 10);
+    EdtContrato = edit(p, "EdtContrato", 0);
+    limitaAColuna(EdtContrato, QStringLiteral("Cliente"), QStringLiteral("dsContrato"));
     EdtDataChegada = campoData(p, "EdtDataChegada");
     EdtDataSaida = campoData(p, "EdtDataSaida");
     EdtVisitas = edit(p, "EdtVisitas", 2, QStringLiteral("Quantidade de visitas no período do contrato"));
@@ -75,8 +77,10 @@ void TFrmCdCliente::montaContratos()
     EdtNrObjeto = edit(p, "EdtNrObjeto", 0);
     EdtRamais = edit(p, "EdtRamais", 4);
     somenteDigitos(EdtRamais);
-    EdtEquipamento = edit(p, "EdtEquipamento", 100);
-    Edtoutros = edit(p, "Edtoutros", 100);
+    EdtEquipamento = edit(p, "EdtEquipamento", 0);
+    Edtoutros = edit(p, "Edtoutros", 0);
+    limitaAColuna(EdtEquipamento, QStringLiteral("Cliente"), QStringLiteral("dsEquipamentos"));
+    limitaAColuna(Edtoutros, QStringLiteral("Cliente"), QStringLiteral("dsOutros"));
     CBTecnico = combo(p, "CBTecnico");
     CBTecnico->setMinimumWidth(caracteres(CBTecnico, 30));
     CBCodigoTec = edit(p, "CBCodigoTec", 0);

@@ -2,6 +2,7 @@
 // the data page is a direct child of the page (the required-field check and the page's clearing
 // visit only those); nested layouts only arrange them.
 #include "people/funcionarios/CdFuncionario.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 
 #include "people/pessoas/CamposPessoa.h"
@@ -52,24 +53,32 @@ void TFrmCdFuncionarios::montaDados()
     EdtRemuneracao = edit(d, "EdtRemuneracao", 10);
     EdtDesconto = edit(d, "EdtDesconto", 10, QStringLiteral("Desconto máximo (%) que o funcionário pode conceder"));
     criaCampos(d, {C::Cpf, C::Identidade});
-    EdtTrabalho = edit(d, "EdtTrabalho", 20);
+    EdtTrabalho = edit(d, "EdtTrabalho", 0);
+    limitaAColuna(EdtTrabalho, QStringLiteral("Funcionario"), QStringLiteral("dsCarTrab"));
     criaCampos(d, {C::Naturalidade});
-    EdtCivil = edit(d, "EdtCivil", 10);
-    EdtInss = edit(d, "EdtInss", 30);
-    EdtIss = edit(d, "EdtIss", 30);
+    EdtCivil = edit(d, "EdtCivil", 0);
+    EdtInss = edit(d, "EdtInss", 0);
+    EdtIss = edit(d, "EdtIss", 0);
+    limitaAColuna(EdtCivil, QStringLiteral("Funcionario"), QStringLiteral("dsEstCivil"));
+    limitaAColuna(EdtInss, QStringLiteral("Funcionario"), QStringLiteral("dsInss"));
+    limitaAColuna(EdtIss, QStringLiteral("Funcionario"), QStringLiteral("dsIss"));
     CbxSetor = combo(d, "CbxSetor", QStringLiteral("Setor da empresa em que o funcionário trabalha"));
     criaCampos(d, {C::Endereco, C::Complemento, C::Bairro});
-    EdtCidade = edit(d, "EdtCidade", 20);
+    EdtCidade = edit(d, "EdtCidade", 0);
+    limitaAColuna(EdtCidade, QStringLiteral("Endereco"), QStringLiteral("dsCidade"), 20);
     MskCep = edit(d, "MskCep", 0);
     MskCep->setInputMask(QStringLiteral("99.999-999;_"));
     criaCampos(d, {C::Telefone});
     fixaCampo(EdtRamal);
-    EdtPai = edit(d, "EdtPai", 35);
-    EdtMae = edit(d, "EdtMae", 35);
+    EdtPai = edit(d, "EdtPai", 0);
+    EdtMae = edit(d, "EdtMae", 0);
+    limitaAColuna(EdtPai, QStringLiteral("Funcionario"), QStringLiteral("nmPai"));
+    limitaAColuna(EdtMae, QStringLiteral("Funcionario"), QStringLiteral("nmMae"));
     criaCampos(d, {C::Ativo});
     MemoObs = new QPlainTextEdit(d);
     MemoObs->setObjectName(QStringLiteral("MemoObs"));
     MemoObs->setTabChangesFocus(true);
+    limitaAColuna(MemoObs, QStringLiteral("Funcionario"), QStringLiteral("obs"));
 
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxCargo, CbxEstado})
         MarcaObrigatorio(w);

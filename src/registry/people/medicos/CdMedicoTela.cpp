@@ -3,6 +3,7 @@
 // clearing visit only those); nested layouts only arrange them. Also the rules on single fields.
 #include "people/medicos/CdMedico.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "people/pessoas/CidadesEstado.h"
@@ -39,7 +40,8 @@ void TfrmCdMedico::montaDados()
     rgTipo = new TGrupoOpcoes(QStringLiteral("rgTipo"), QStringLiteral("Salvar como"),
                               {QStringLiteral("Médico"), QStringLiteral("Paciente")}, d);
     rgTipo->setItemIndex(0);
-    edtCRM = edit(d, "edtCRM", 14, QStringLiteral("Registro no Conselho Regional de Medicina"));
+    edtCRM = edit(d, "edtCRM", 0, QStringLiteral("Registro no Conselho Regional de Medicina"));
+    limitaAColuna(edtCRM, QStringLiteral("P_Fisica"), QStringLiteral("dsInscricaoEstadual"));
     criaCampos(d, {C::Cpf, C::Identidade, C::Nascimento, C::Naturalidade, C::Telefone, C::Ativo, C::Email, C::Cadastro, C::Endereco,
                    C::Bairro, C::Complemento, C::Cep, C::Estado, C::Cidade, C::Municipio, C::Observacao});
 

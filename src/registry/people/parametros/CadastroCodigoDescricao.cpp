@@ -1,4 +1,5 @@
 #include "people/parametros/CadastroCodigoDescricao.h"
+#include "frame/forms/CampoColuna.h"
 #include "people/parametros/CamposParametros.h"
 
 #include "frame/forms/CampoFixo.h"
@@ -33,7 +34,8 @@ TFrmCdCodigoDescricao::TFrmCdCodigoDescricao(const DefinicaoCodigoDescricao& def
     EdtCodgrup->setFixedWidth(largura(EdtCodgrup, 8));
     if (m_def.codigoObrigatorio)
         MarcaObrigatorio(EdtCodgrup);
-    EdtGrupo = campoDados(m_def.campoDescricao, m_def.tamanho, m_def.dicaDescricao);
+    EdtGrupo = campoDados(m_def.campoDescricao, 0, m_def.dicaDescricao);
+    limitaAColuna(EdtGrupo, QString::fromLatin1(m_def.tabela), QString::fromLatin1(m_def.colunaDescricao), m_def.tamanho);
     EdtGrupo->setMinimumWidth(largura(EdtGrupo, m_def.tamanho));
     MarcaObrigatorio(EdtGrupo);
     if (m_def.maiusculas)

@@ -1,5 +1,6 @@
 #include "people/parametros/CdConcorrencia.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "domain/pessoas/DAOConcorrente.h"
 #include "frame/data/DModulo.h"
@@ -29,10 +30,12 @@ TFrmCdConcorrencia::TFrmCdConcorrencia(QWidget* parent)
     fixaCampo(EdtCdConcorrente);
     EdtCdConcorrente->setFixedWidth(largura(EdtCdConcorrente, 8));
     // The column takes 30 characters, the screen 20.
-    EdtConcorrente = campoDados("EdtConcorrente", 20, QString());
+    EdtConcorrente = campoDados("EdtConcorrente", 0, QString());
+    limitaAColuna(EdtConcorrente, QStringLiteral("Concorrente"), QStringLiteral("nmConcorrente"), 20);
     EdtConcorrente->setMinimumWidth(largura(EdtConcorrente, 20));
     MarcaObrigatorio(EdtConcorrente);
-    EdtTelefone = campoDados("EdtTelefone", 20, QString());
+    EdtTelefone = campoDados("EdtTelefone", 0, QString());
+    limitaAColuna(EdtTelefone, QStringLiteral("Concorrente"), QStringLiteral("dsTelefone"));
     EdtTelefone->setMinimumWidth(largura(EdtTelefone, 16));
 
     auto* g = new QGridLayout(TBSheetMdCadastroDados);

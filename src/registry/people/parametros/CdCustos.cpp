@@ -1,5 +1,6 @@
 #include "people/parametros/CdCustos.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "domain/pessoas/DaoCentroCusto.h"
 #include "people/parametros/RelCentroCusto.h"
@@ -91,7 +92,8 @@ void TFrmCdCustos::montaDados()
     EdtCodigo = campoDados("EdtCodigo", 10, QStringLiteral("Código do centro de custo"));
     fixaCampo(EdtCodigo);
     EdtCodigo->setFixedWidth(largura(EdtCodigo, 8));
-    EdtDescricao = campoDados("EdtDescricao", 20, QStringLiteral("Descrição do centro de custo"));
+    EdtDescricao = campoDados("EdtDescricao", 0, QStringLiteral("Descrição do centro de custo"));
+    limitaAColuna(EdtDescricao, QStringLiteral("TpLancto"), QStringLiteral("dsCusto"), 20);
     EdtDescricao->setMinimumWidth(largura(EdtDescricao, 20));
     MarcaObrigatorio(EdtDescricao);
     EdtDescricao->installEventFilter(this);

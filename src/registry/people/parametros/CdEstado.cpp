@@ -1,6 +1,7 @@
 #include "people/parametros/CdEstado.h"
 
 #include "domain/pessoas/DAOEstado.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/parametros/RelEstado.h"
@@ -35,16 +36,19 @@ TFrmCdEstado::TFrmCdEstado(QWidget* parent)
     setWindowTitle(QStringLiteral("Cadastro dos estados da federação"));
     QWidget* d = TBSheetMdCadastroDados;
 
-    EdtSigla = campoTexto(d, "EdtSigla", 2);
+    EdtSigla = campoTexto(d, "EdtSigla", 0);
+    limitaAColuna(EdtSigla, QStringLiteral("Estado"), QStringLiteral("dsUf"));
     zv::cadastros::maiusculas(EdtSigla);
     EdtSigla->setMaximumWidth(60);
-    EdtEstado = campoTexto(d, "EdtEstado", 20);
+    EdtEstado = campoTexto(d, "EdtEstado", 0);
+    limitaAColuna(EdtEstado, QStringLiteral("Estado"), QStringLiteral("nmEstado"), 20);
     zv::cadastros::aparaAoSair(EdtEstado);
     EdtIcms = campoTexto(d, "EdtIcms", 5);
     EdtICMSRevenda = campoTexto(d, "EdtICMSRevenda", 5);
     EdtIss = campoTexto(d, "EdtIss", 5);
     edtFCP = campoTexto(d, "edtFCP", 5);
-    EdtIESubstituto = campoTexto(d, "EdtIESubstituto", 20);
+    EdtIESubstituto = campoTexto(d, "EdtIESubstituto", 0);
+    limitaAColuna(EdtIESubstituto, QStringLiteral("Estado"), QStringLiteral("dsInscriEstadContribSubstituto"));
     AplicaFiltro(EdtIESubstituto, Filtro::SoNumero);
     EdtMVA7 = campoTexto(d, "EdtMVA7", 0);
     EdtPis = campoTexto(d, "EdtPis", 5);

@@ -1,5 +1,6 @@
 #include "people/parametros/CdGpCusto.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "domain/pessoas/DaoCentroCusto.h"
 #include "people/parametros/RelGrupoCentro.h"
@@ -102,7 +103,8 @@ void TFrmcdGpCusto::montaDados()
     pintaSomenteLeitura(EdtCodigo, false);
     EdtCodigo->setFixedWidth(largura(EdtCodigo, 8));
     MarcaObrigatorio(EdtCodigo);
-    Edtdescricao = campoDados("Edtdescricao", 50, QStringLiteral("Descrição do grupo do centro de custo"));
+    Edtdescricao = campoDados("Edtdescricao", 0, QStringLiteral("Descrição do grupo do centro de custo"));
+    limitaAColuna(Edtdescricao, QStringLiteral("GpCusto"), QStringLiteral("dsCusto"));
     Edtdescricao->setMinimumWidth(largura(Edtdescricao, 30));
     MarcaObrigatorio(Edtdescricao);
 

@@ -1,5 +1,6 @@
 #include "people/parametros/CdGrupo.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
 #include "people/parametros/CamposParametros.h"
@@ -46,7 +47,7 @@ TFrmCdGrupo::TFrmCdGrupo(QWidget* parent)
     EdtCodgrup->setMaximumWidth(80);
     EdtGrupo = new QLineEdit(d);
     EdtGrupo->setObjectName(QStringLiteral("EdtGrupo"));
-    EdtGrupo->setMaxLength(20);
+    limitaAColuna(EdtGrupo, QStringLiteral("Grupo"), QStringLiteral("nmGrupo"));
     EdtGrupo->setMaximumWidth(220);
     AplicaFiltro(EdtGrupo, Filtro::BloqueiaBarra);
     zv::cadastros::aparaAoSair(EdtGrupo);

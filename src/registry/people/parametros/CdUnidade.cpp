@@ -2,6 +2,7 @@
 
 #include "domain/classificacao/DAOUnidade.h"
 #include "domain/produtos/DAOProduto.h"
+#include "frame/forms/CampoColuna.h"
 #include "people/parametros/CamposParametros.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/Permissoes.h"
@@ -40,7 +41,7 @@ TFrmCdUnidade::TFrmCdUnidade(QWidget* parent)
 
     edtUnidade = new QLineEdit(d);
     edtUnidade->setObjectName(QStringLiteral("edtUnidade"));
-    edtUnidade->setMaxLength(6);
+    limitaAColuna(edtUnidade, QStringLiteral("Unidade"), QStringLiteral("dsUnidade"));
     edtUnidade->setMaximumWidth(90);
     AplicaFiltro(edtUnidade, Filtro::BloqueiaBarra);
     // "³" and "²" are typed as digits (as "M2" and "M3" are registered).
@@ -50,7 +51,7 @@ TFrmCdUnidade::TFrmCdUnidade(QWidget* parent)
     zv::cadastros::aparaAoSair(edtUnidade);
     edtDescricao = new QLineEdit(d);
     edtDescricao->setObjectName(QStringLiteral("edtDescricao"));
-    edtDescricao->setMaxLength(40);
+    limitaAColuna(edtDescricao, QStringLiteral("Unidade"), QStringLiteral("dsDescricaoUnidade"));
     AplicaFiltro(edtDescricao, Filtro::BloqueiaBarra);
     zv::cadastros::maiusculas(edtDescricao, [](QString t) { return t.remove(QLatin1Char('|')); });
     zv::cadastros::aparaAoSair(edtDescricao);

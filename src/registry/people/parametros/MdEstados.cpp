@@ -1,6 +1,7 @@
 #include "people/parametros/MdEstados.h"
 
 #include "domain/pessoas/DAOEstado.h"
+#include "frame/forms/CampoColuna.h"
 #include "people/parametros/CamposParametros.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/util/FiltrosTecla.h"
@@ -27,18 +28,18 @@ TFrmMdEstados::TFrmMdEstados(QWidget* parent)
 
     Editcdmunicipio = new QLineEdit(d);
     Editcdmunicipio->setObjectName(QStringLiteral("Editcdmunicipio"));
-    Editcdmunicipio->setMaxLength(7);
+    limitaAColuna(Editcdmunicipio, QStringLiteral("Municipio"), QStringLiteral("cdMunicipio"), 7);
     Editcdmunicipio->setMaximumWidth(100);
     AplicaFiltro(Editcdmunicipio, Filtro::SoDigito);
     EditUF = new QLineEdit(d);
     EditUF->setObjectName(QStringLiteral("EditUF"));
-    EditUF->setMaxLength(2);
+    limitaAColuna(EditUF, QStringLiteral("Municipio"), QStringLiteral("dsUF"));
     EditUF->setMaximumWidth(50);
     EditUF->setToolTip(QStringLiteral("Sigla do estado ( no caso de município do exterior preencher com EX )"));
     zv::cadastros::maiusculas(EditUF);
     EditnmMunicipio = new QLineEdit(d);
     EditnmMunicipio->setObjectName(QStringLiteral("EditnmMunicipio"));
-    EditnmMunicipio->setMaxLength(40);
+    limitaAColuna(EditnmMunicipio, QStringLiteral("Municipio"), QStringLiteral("dsMunicipio"));
     zv::cadastros::maiusculas(EditnmMunicipio);
     for (QLineEdit* e : {Editcdmunicipio, EditUF, EditnmMunicipio})
         MarcaObrigatorio(e);

@@ -3,6 +3,7 @@
 // with each field's one default caption.
 #include "people/pessoas/TelaPessoa.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/forms/CampoFixo.h"
@@ -69,37 +70,40 @@ const TRotuloBloco* rotuloPadrao(CampoBloco c)
     return r == std::end(kRotulosBloco) ? nullptr : r;
 }
 
-// The block's plain text fields: objectName, default maximum length and member.
+// The block's plain text fields: objectName, default maximum length (0: the column's width, or
+// none for a masked field), the column the save writes it to, and member.
 struct TEditBloco {
     CampoBloco campo;
     const char* nome;
     int tamanho;
+    const char* tabela; // null: a masked field, whose digits the save checks
+    const char* coluna;
     QLineEdit* TFrmCdPessoa::*membro;
 };
 
 const TEditBloco* editBloco(CampoBloco c)
 {
     static const TEditBloco edits[] = {
-        {CampoBloco::Nome, "EdtNome", 35, &TFrmCdPessoa::EdtNome},
-        {CampoBloco::Endereco, "EdtEndereco", 40, &TFrmCdPessoa::EdtEndereco},
-        {CampoBloco::Numero, "EdtNumero", 15, &TFrmCdPessoa::EdtNumero},
-        {CampoBloco::Complemento, "EdtComplemento", 20, &TFrmCdPessoa::EdtComplemento},
-        {CampoBloco::Bairro, "EdtBairro", 20, &TFrmCdPessoa::EdtBairro},
-        {CampoBloco::Municipio, "EdtCdMunicipio", 0, &TFrmCdPessoa::EdtCdMunicipio},
-        {CampoBloco::Cep, "EdtCep", 0, &TFrmCdPessoa::EdtCep},
-        {CampoBloco::HomePage, "EdtHomePage", 60, &TFrmCdPessoa::EdtHomePage},
-        {CampoBloco::Email, "EdtEmail", 60, &TFrmCdPessoa::EdtEmail},
-        {CampoBloco::Mail, "EdtMail", 60, &TFrmCdPessoa::EdtMail},
-        {CampoBloco::Cpf, "MskCpf", 0, &TFrmCdPessoa::MskCpf},
-        {CampoBloco::Identidade, "EdtIdentidade", 20, &TFrmCdPessoa::EdtIdentidade},
-        {CampoBloco::Nascimento, "MskNascimento", 0, &TFrmCdPessoa::MskNascimento},
-        {CampoBloco::Naturalidade, "EdtNaturalidade", 20, &TFrmCdPessoa::EdtNaturalidade},
-        {CampoBloco::Cgc, "MskCgc", 0, &TFrmCdPessoa::MskCgc},
-        {CampoBloco::Inscricao, "MskInscricao", 14, &TFrmCdPessoa::MskInscricao},
-        {CampoBloco::Razao, "EdtRazao", 100, &TFrmCdPessoa::EdtRazao},
-        {CampoBloco::Contato, "EdtContato", 35, &TFrmCdPessoa::EdtContato},
-        {CampoBloco::TelContato, "EdtTelContato", 15, &TFrmCdPessoa::EdtTelContato},
-        {CampoBloco::RamalContato, "EdtRamalContato", 4, &TFrmCdPessoa::EdtRamalContato},
+        {CampoBloco::Nome, "EdtNome", 35, "Pessoa", "nmPessoa", &TFrmCdPessoa::EdtNome},
+        {CampoBloco::Endereco, "EdtEndereco", 40, "Endereco", "nmLogradouro", &TFrmCdPessoa::EdtEndereco},
+        {CampoBloco::Numero, "EdtNumero", 15, "Endereco", "nrNumero", &TFrmCdPessoa::EdtNumero},
+        {CampoBloco::Complemento, "EdtComplemento", 20, "Endereco", "dsComplemento", &TFrmCdPessoa::EdtComplemento},
+        {CampoBloco::Bairro, "EdtBairro", 20, "Endereco", "dsBairro", &TFrmCdPessoa::EdtBairro},
+        {CampoBloco::Municipio, "EdtCdMunicipio", 0, "Endereco", "cdMunicipio", &TFrmCdPessoa::EdtCdMunicipio},
+        {CampoBloco::Cep, "EdtCep", 0, nullptr, nullptr, &TFrmCdPessoa::EdtCep},
+        {CampoBloco::HomePage, "EdtHomePage", 60, "Pessoa", "dsHomePage", &TFrmCdPessoa::EdtHomePage},
+        {CampoBloco::Email, "EdtEmail", 60, "Pessoa", "dsEmail", &TFrmCdPessoa::EdtEmail},
+        {CampoBloco::Mail, "EdtMail", 60, "Pessoa", "dsEmailNFe", &TFrmCdPessoa::EdtMail},
+        {CampoBloco::Cpf, "MskCpf", 0, nullptr, nullptr, &TFrmCdPessoa::MskCpf},
+        {CampoBloco::Identidade, "EdtIdentidade", 20, "P_Fisica", "dsIdentidade", &TFrmCdPessoa::EdtIdentidade},
+        {CampoBloco::Nascimento, "MskNascimento", 0, nullptr, nullptr, &TFrmCdPessoa::MskNascimento},
+        {CampoBloco::Naturalidade, "EdtNaturalidade", 20, "P_Fisica", "dsNaturalidade", &TFrmCdPessoa::EdtNaturalidade},
+        {CampoBloco::Cgc, "MskCgc", 0, nullptr, nullptr, &TFrmCdPessoa::MskCgc},
+        {CampoBloco::Inscricao, "MskInscricao", 14, "P_Juridica", "dsInscricaoEstadual", &TFrmCdPessoa::MskInscricao},
+        {CampoBloco::Razao, "EdtRazao", 100, "P_Juridica", "nmRazao", &TFrmCdPessoa::EdtRazao},
+        {CampoBloco::Contato, "EdtContato", 35, "P_Juridica", "nmContato", &TFrmCdPessoa::EdtContato},
+        {CampoBloco::TelContato, "EdtTelContato", 15, "P_Juridica", "dsTelefContato", &TFrmCdPessoa::EdtTelContato},
+        {CampoBloco::RamalContato, "EdtRamalContato", 4, "P_Juridica", "dsRamalContato", &TFrmCdPessoa::EdtRamalContato},
     };
     const auto* e = std::find_if(std::begin(edits), std::end(edits), [c](const TEditBloco& e) { return e.campo == c; });
     return e == std::end(edits) ? nullptr : e;
@@ -149,7 +153,10 @@ void TFrmCdPessoa::criaCampos(QWidget* pagina, std::initializer_list<CampoBloco>
     using zv::cadastros::edit;
     for (CampoBloco c : campos) {
         if (const TEditBloco* e = editBloco(c)) {
-            this->*(e->membro) = edit(pagina, e->nome, tamanhoBloco(c, e->tamanho), dicaBloco(c));
+            QLineEdit* campo = edit(pagina, e->nome, tamanhoBloco(c, e->tamanho), dicaBloco(c));
+            if (e->tabela)
+                limitaAColuna(campo, QString::fromLatin1(e->tabela), QString::fromLatin1(e->coluna), tamanhoBloco(c, e->tamanho));
+            this->*(e->membro) = campo;
             if (c == CampoBloco::Nome && m_desenho.nomeAparado)
                 zv::cadastros::aparaAoSair(EdtNome);
         } else {
@@ -274,7 +281,7 @@ void TFrmCdPessoa::criaCidade(QWidget* pagina)
         return;
     // A city outside the list may be typed: it is kept with an empty municipality code.
     CbxCidade->setEditable(true);
-    CbxCidade->lineEdit()->setMaxLength(tamanhoBloco(CampoBloco::Cidade, 40));
+    limitaAColuna(CbxCidade, QStringLiteral("Endereco"), QStringLiteral("dsCidade"), tamanhoBloco(CampoBloco::Cidade, 0));
     CbxCidade->setInsertPolicy(QComboBox::NoInsert);
 }
 
@@ -283,11 +290,14 @@ void TFrmCdPessoa::criaTelefones(QWidget* pagina, bool digitavel, bool comTipo)
     CbxTelefone = zv::cadastros::combo(pagina, "CbxTelefone");
     if (digitavel) {
         CbxTelefone->setEditable(true);
-        CbxTelefone->lineEdit()->setMaxLength(15);
+        limitaAColuna(CbxTelefone, QStringLiteral("Telefone"), QStringLiteral("nmTelefone"));
     }
-    EdtRamal = zv::cadastros::edit(pagina, "EdtRamal", 4);
-    if (comTipo)
-        EdtTipoTel = zv::cadastros::edit(pagina, "EdtTipoTel", 20);
+    EdtRamal = zv::cadastros::edit(pagina, "EdtRamal", 0);
+    limitaAColuna(EdtRamal, QStringLiteral("Telefone"), QStringLiteral("dsRamal"));
+    if (comTipo) {
+        EdtTipoTel = zv::cadastros::edit(pagina, "EdtTipoTel", 0);
+        limitaAColuna(EdtTipoTel, QStringLiteral("Telefone"), QStringLiteral("dsTelefone"));
+    }
     SBtnTelefone = zv::cadastros::botaoFerramenta(pagina, "SBtnTelefone",
                                                   dicaBloco(CampoBloco::Telefone, QStringLiteral("Cadastro de Telefones")));
     SBtnTelefone->setText(QStringLiteral("..."));

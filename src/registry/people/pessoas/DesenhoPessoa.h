@@ -22,7 +22,8 @@ enum class CampoBloco : unsigned char {
 struct TDesenhoPessoa {
     // Maximum lengths other than the defaults (name 35, street 40, number 15, complement and
     // district 20, e-mails and home page 60, identity and birthplace 20, state registration 14,
-    // legal name 100, contact 35, its phone 15 and extension 4).
+    // legal name 100, contact 35, its phone 15 and extension 4). A field never takes more than its
+    // column stores: a length past the column's width counts as the width.
     std::vector<std::pair<CampoBloco, int>> tamanhos{};
     // Minimum widths in characters, each for the fields listed with it (the phone list is 16 wide
     // unless given here).

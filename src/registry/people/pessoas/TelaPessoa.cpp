@@ -1,5 +1,6 @@
 #include "people/pessoas/TelaPessoa.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "people/pessoas/CidadesEstado.h"
 #include "people/pessoas/LeituraPessoa.h"
@@ -169,7 +170,7 @@ void TFrmCdPessoa::liberaPrimeiroTelefone()
     CbxTelefone->clear();
     CbxTelefone->setEnabled(true);
     CbxTelefone->setEditable(true);
-    CbxTelefone->lineEdit()->setMaxLength(15);
+    limitaAColuna(CbxTelefone, QStringLiteral("Telefone"), QStringLiteral("nmTelefone"));
     for (QLineEdit* e : {EdtRamal, EdtTipoTel}) {
         if (!e)
             continue;

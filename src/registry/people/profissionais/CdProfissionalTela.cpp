@@ -2,6 +2,7 @@
 // of the data page is a direct child of the page (the required-field check and the page's
 // clearing visit only those); nested layouts only arrange them.
 #include "people/profissionais/CdProfissional.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 
 #include "people/profissionais/ConsultaProfissionais.h"
@@ -43,7 +44,8 @@ void TFrmCdProfissional::montaDados()
     edtComissao = edit(d, "edtComissao", 15,
                        QStringLiteral("Porcentagem de comissão para calculo das comissões que incidem nas vendas para este profissional"));
     criaCampos(d, {C::Cpf, C::Identidade, C::Nascimento});
-    MskInscricao2 = edit(d, "MskInscricao2", 14, QStringLiteral("Inscrição estadual no caso de produtor rural"));
+    MskInscricao2 = edit(d, "MskInscricao2", 0, QStringLiteral("Inscrição estadual no caso de produtor rural"));
+    limitaAColuna(MskInscricao2, QStringLiteral("P_Fisica"), QStringLiteral("dsInscricaoEstadual"));
     criaCampos(d, {C::Cgc, C::Inscricao, C::Razao, C::Contato});
 
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})

@@ -1,4 +1,5 @@
 #include "products/classificacoes/CdClassificacao.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
 #include "frame/forms/CampoFixo.h"
@@ -116,9 +117,11 @@ void TFrmCdClassificacao::montaDados()
     QWidget* d = TBSheetMdCadastroDados;
     EdtCdClas = edit(d, "EdtCdClas", 0, 90);
     fixaCampo(EdtCdClas, Qt::ClickFocus);
-    EdtCodigo = edit(d, "EdtCodigo", 8, 110);
+    EdtCodigo = edit(d, "EdtCodigo", 0, 110);
+    limitaAColuna(EdtCodigo, QStringLiteral("ClFiscal"), QStringLiteral("cdClassificacao"));
     AplicaFiltro(EdtCodigo, Filtro::SoDigito);
-    EdtDescricao = edit(d, "EdtDescricao", 50, 0);
+    EdtDescricao = edit(d, "EdtDescricao", 0, 0);
+    limitaAColuna(EdtDescricao, QStringLiteral("ClFiscal"), QStringLiteral("dsClassificacao"));
     AplicaFiltro(EdtDescricao, Filtro::BloqueiaBarra);
     MarcaObrigatorio(EdtDescricao);
     connect(EdtDescricao, &QLineEdit::editingFinished, this, [this] { EdtDescricao->setText(EdtDescricao->text().trimmed()); });
@@ -134,11 +137,14 @@ void TFrmCdClassificacao::montaDados()
     }
     CbxPis = caixaCst(d, "CbxPis");
     CbxCofins = caixaCst(d, "CbxCofins");
+    limitaAColuna(CbxPis, QStringLiteral("ClFiscal"), QStringLiteral("dsPIS"));
+    limitaAColuna(CbxCofins, QStringLiteral("ClFiscal"), QStringLiteral("dsCOFINS"));
     // The COFINS situation follows the PIS one.
     fixaCampo(CbxCofins);
     connect(CbxPis, &QComboBox::currentIndexChanged, this, [this] { cofinsSegue(); });
     connect(CbxPis, &QComboBox::editTextChanged, this, [this] { cofinsSegue(); });
-    EdtEX_IPI = edit(d, "EdtEX_IPI", 3, 60);
+    EdtEX_IPI = edit(d, "EdtEX_IPI", 0, 60);
+    limitaAColuna(EdtEX_IPI, QStringLiteral("ClFiscal"), QStringLiteral("EX_IPI"));
     MemoAdic = new QPlainTextEdit(d);
     MemoAdic->setObjectName(QStringLiteral("MemoAdic"));
     MemoAdic->setTabChangesFocus(true);
@@ -150,7 +156,8 @@ void TFrmCdClassificacao::montaDados()
     edtIdDest->installEventFilter(this);
     edtCEST = edit(d, "edtCEST", 7, 90);
     fixaCampo(edtCEST, Qt::ClickFocus);
-    EdtCodReceita = edit(d, "EdtCodReceita", 4, 70);
+    EdtCodReceita = edit(d, "EdtCodReceita", 0, 70);
+    limitaAColuna(EdtCodReceita, QStringLiteral("ClFiscal"), QStringLiteral("dsCodigoNaturezaReceita"));
     AplicaFiltro(EdtCodReceita, Filtro::SoDigito);
 
     auto* g = new QGridLayout(d);

@@ -1,4 +1,5 @@
 #include "products/classificacoes/FrmFamiliaProduto.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
 
@@ -106,7 +107,7 @@ TfrmFamiliaProduto::TfrmFamiliaProduto(QWidget* parent)
     edtcdFamilia->setMaximumWidth(90);
     edtnmFamilia = new QLineEdit(d);
     edtnmFamilia->setObjectName(QStringLiteral("edtnmFamilia"));
-    edtnmFamilia->setMaxLength(100);
+    limitaAColuna(edtnmFamilia, QStringLiteral("FamiliaProduto"), QStringLiteral("nmFamilia"));
     MarcaObrigatorio(edtnmFamilia);
     CkbAtivosD = new QCheckBox(QStringLiteral("Ati&vo"), d);
     CkbAtivosD->setObjectName(QStringLiteral("CkbAtivosD"));

@@ -1,4 +1,5 @@
 #include "products/classificacoes/FrmSubGrupo.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
 #include "frame/forms/CampoFixo.h"
@@ -63,7 +64,7 @@ TFrmSubGrupo::TFrmSubGrupo(QWidget* parent)
     EdtCdGrupo = codigoFixo(d, "EdtCdGrupo");
     EdtSubGrupo = new QLineEdit(d);
     EdtSubGrupo->setObjectName(QStringLiteral("EdtSubGrupo"));
-    EdtSubGrupo->setMaxLength(20);
+    limitaAColuna(EdtSubGrupo, QStringLiteral("SubGrupo"), QStringLiteral("nmSubGrupo"));
     EdtSubGrupo->setMinimumWidth(220);
     AplicaFiltro(EdtSubGrupo, Filtro::BloqueiaBarra);
     EdtComissao = new QLineEdit(QStringLiteral("0,00"), d);

@@ -77,13 +77,11 @@ void TFrmCdProduto::ligaSinaisFiscal()
                                          [this](const QLineEdit* e) { return pgTributos->primeiroDigitoCfop(e); }});
     for (QLineEdit* e : {EdtCFOPD, EdtCFOPF, edtCFOPentradaD, edtCFOPentradaF}) {
         AplicaFiltro(e, Filtro::SoDigito);
-        e->setMaxLength(4);
         // Installed last: runs before the digit filter, so "*" reaches the look-up.
         e->installEventFilter(teclas);
     }
     for (QLineEdit* e : {edtANP, edtDiasValidade, edtdsCaminho, edtAliqCredPisCofins})
         AplicaFiltro(e, Filtro::SoNumero);
-    edtANP->setMaxLength(9);
     edtDiasValidade->setMaxLength(6);
     edtDiasValidade->setToolTip(QStringLiteral("Número de dias exibidos na etiqueta da balança."));
     edtAliqCredPisCofins->setToolTip(

@@ -4,6 +4,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+#include "sales/pagamento/cheque/ValoresCheque.h"
 
 namespace zv::vendas {
 
@@ -50,6 +51,8 @@ std::optional<QString> situacaoChequeEmitido(const QSqlDatabase& db, const Chequ
 
 ResultadoEmitido gravaChequeEmitido(const QSqlDatabase& db, const ChequeEmitido& c)
 {
+    verificaTextosCheque({{"Cheque nº", &c.dsCheque, 10}, {"Conta/DAC", &c.nrConta, 15}, {"Agência", &c.dsAgencia, 8},
+                          {"Utilizado para", &c.dsMemo, 4000}});
     ResultadoEmitido r;
     zv::db::comRetentativa(db, [&] {
         r = {};

@@ -38,7 +38,8 @@ struct ResultadoEmitido {
 // place (same nrCodigo); a row of it in any other situation is kept untouched and nothing is
 // written (Mantido: the cleared, returned, cancelled or exchanged history is never lost);
 // otherwise a new "A" row is inserted, its nrCodigo taken with proximaChave inside the transaction.
-// Database errors reach the caller with nothing written.
+// A text past its column (number, account, agency, note) is refused before anything is written
+// (zv::Erro naming the field), never cut. Database errors reach the caller with nothing written.
 ResultadoEmitido gravaChequeEmitido(const QSqlDatabase& db, const ChequeEmitido& c);
 
 } // namespace zv::vendas

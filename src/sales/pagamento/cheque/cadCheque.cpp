@@ -2,6 +2,7 @@
 
 #include "domain/caixa/DAOConta.h"
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -74,6 +75,8 @@ TfrmCheque::~TfrmCheque() = default;
 void TfrmCheque::montaComponentes()
 {
     auto* g = new QGridLayout;
+    // The texts go to the cheque's own columns.
+    const QString cheque = QStringLiteral("Cheque");
     const auto edit = [this](QLineEdit*& e, const char* nome, int maximo, const QString& dica) {
         e = new QLineEdit(this);
         e->setObjectName(QString::fromLatin1(nome));
@@ -100,18 +103,22 @@ void TfrmCheque::montaComponentes()
     lbNmBanco->setMinimumWidth(220);
     rotulo("lblNomeBanco", QStringLiteral("Banco"), lbNmBanco, 2, 1, 2);
     // The agency is kept in a column of 8 characters, the holder's document in one of 15.
-    edit(edtAgencia, "edtAgencia", 8, QStringLiteral("Digite a agencia do cheque"));
+    edit(edtAgencia, "edtAgencia", 0, QStringLiteral("Digite a agencia do cheque"));
+    limitaAColuna(edtAgencia, cheque, QStringLiteral("dsAgencia"));
     AplicaFiltro(edtAgencia, Filtro::SoDigito);
     rotulo("lblAgencia", QStringLiteral("Agência"), edtAgencia, 2, 3);
-    edit(edtConta, "edtConta", 10, QStringLiteral("Número da conta do cheque"));
+    edit(edtConta, "edtConta", 0, QStringLiteral("Número da conta do cheque"));
+    limitaAColuna(edtConta, cheque, QStringLiteral("nrConta"), 10);
     AplicaFiltro(edtConta, Filtro::SoDigito);
     rotulo("lblConta", QStringLiteral("Conta"), edtConta, 2, 4);
-    edit(edtComp, "edtComp", 3, QStringLiteral("Digite o campo comp  do cheque"));
+    edit(edtComp, "edtComp", 0, QStringLiteral("Digite o campo comp  do cheque"));
+    limitaAColuna(edtComp, cheque, QStringLiteral("dsComp"));
     AplicaFiltro(edtComp, Filtro::SoDigito);
     edtComp->setText(QStringLiteral("006"));
     rotulo("lblComp", QStringLiteral("Comp."), edtComp, 2, 5);
 
-    edit(edtCheque, "edtCheque", 10, QStringLiteral("Número do cheque"));
+    edit(edtCheque, "edtCheque", 0, QStringLiteral("Número do cheque"));
+    limitaAColuna(edtCheque, cheque, QStringLiteral("dsCheque"));
     AplicaFiltro(edtCheque, Filtro::SoDigito);
     rotulo("lblCheque", QStringLiteral("Nº Cheque"), edtCheque, 4, 0);
     dtDeposito = CampoDataTela(this, "dtDeposito");
@@ -123,14 +130,17 @@ void TfrmCheque::montaComponentes()
     edtValor->setText(QStringLiteral("0,00"));
     edtValor->setAlignment(Qt::AlignRight);
     rotulo("lblValor", QStringLiteral("Valor"), edtValor, 4, 2);
-    edit(EdtCpfCnpj, "EdtCpfCnpj", 15, QStringLiteral("Digite o n° do CPF / CNPJ do titular do cheque"));
+    edit(EdtCpfCnpj, "EdtCpfCnpj", 0, QStringLiteral("Digite o n° do CPF / CNPJ do titular do cheque"));
+    limitaAColuna(EdtCpfCnpj, cheque, QStringLiteral("CpfCnpj"));
     AplicaFiltro(EdtCpfCnpj, Filtro::SoDigito);
     rotulo("lblCpfCnpj", QStringLiteral("CPF / CNPJ do Titular Cheque"), EdtCpfCnpj, 4, 3, 3);
 
-    edit(EdtTitular, "EdtTitular", 35, QStringLiteral("Digite o nome do titular do cheque"));
+    edit(EdtTitular, "EdtTitular", 0, QStringLiteral("Digite o nome do titular do cheque"));
+    limitaAColuna(EdtTitular, cheque, QStringLiteral("dsCorrentista"));
     maiusculas(EdtTitular);
     rotulo("lblTitular", QStringLiteral("Nome do Titular do Cheque"), EdtTitular, 6, 0, 3);
-    edit(EdtTelefone, "EdtTelefone", 35, QStringLiteral("Digite o telefone do titular do cheque"));
+    edit(EdtTelefone, "EdtTelefone", 0, QStringLiteral("Digite o telefone do titular do cheque"));
+    limitaAColuna(EdtTelefone, cheque, QStringLiteral("dsTel"));
     maiusculas(EdtTelefone);
     rotulo("lblTelefone", QStringLiteral("Tel do Titular"), EdtTelefone, 6, 3, 3);
     edit(MMObs, "MMObs", 0, QStringLiteral("Observação do cheque"));
@@ -156,6 +166,12 @@ void TfrmCheque::montaComponentes()
     grdCheque->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed |
                                QAbstractItemView::SelectedClicked);
     grdCheque->setMinimumSize(760, 150);
+    // A cell typed into holds no more than the cheque's column it goes to.
+    for (const auto& [celula, coluna] : {std::pair{ColNumero, "dsCheque"}, std::pair{ColAgencia, "dsAgencia"},
+                                         std::pair{ColConta, "nrConta"}, std::pair{ColComp, "dsComp"},
+                                         std::pair{ColCpfCnpj, "CpfCnpj"}, std::pair{ColTitular, "dsCorrentista"},
+                                         std::pair{ColTelefone, "dsTel"}})
+        limitaCelulasAColuna(grdCheque, cheque, QString::fromLatin1(coluna), 0, celula);
 
     edit(edtVlDigitado, "edtVlDigitado", 0, QStringLiteral("Valor dos cheques digitados pelo usuário"));
     edit(EdtSolicitado, "EdtSolicitado", 0, QStringLiteral("Valor dos cheques solicitado pelo sistema"));

@@ -1,6 +1,7 @@
 #include "sales/pagamento/dialogos/formPagamento.h"
 
 #include "domain/comum/Dominio.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -197,6 +198,8 @@ void TfrmPagamento::montaTela()
                                  {QStringLiteral("PARCELA"), QStringLiteral("VALOR"), QStringLiteral("VENCIMENTO"),
                                   QStringLiteral("OBSERVAÇÃO")},
                                  {80, 100, 110});
+    // An instalment's note is stored with its first 200 characters: no more can be typed.
+    limitaCelulasAColuna(sgCrediario, QStringLiteral("Parcela"), QStringLiteral("dsObservacao"), 200);
     lc->addWidget(sgCrediario);
     auto* linhaCobranca = new QHBoxLayout;
     linhaCobranca->addWidget(new QLabel(QStringLiteral("TIPO DE COBRANÇA:"), tabCrediario));

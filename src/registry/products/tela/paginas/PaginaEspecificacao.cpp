@@ -1,5 +1,6 @@
 // The page "Especificações" of the product screen.
 #include "products/tela/paginas/PaginaEspecificacao.h"
+#include "frame/forms/CampoColuna.h"
 #include "products/tela/CdProduto.h"
 #include "products/tela/CargaProduto.h"
 
@@ -94,14 +95,17 @@ void PaginaEspecificacao::monta()
     par(g, 2, 5, QStringLiteral("Data Cadastro"), tela.DtCadastro);
 
     tela.SgCodigos = grade("SgCodigos", QStringList(7, QStringLiteral("Código")));
+    limitaCelulasAColuna(tela.SgCodigos, QStringLiteral("CodAdicional"), QStringLiteral("cdAdicional"));
     tela.SgCodigos->setMaximumHeight(tela.SgCodigos->horizontalHeader()->sizeHint().height() + tela.SgCodigos->rowHeight(0) + 6);
     par(g, 3, 0, QStringLiteral("Códigos Adicionais"), tela.SgCodigos, 6);
 
     tela.Memo1 = nomeia(new QPlainTextEdit, "Memo1");
     tela.Memo1->setMinimumHeight(90);
+    limitaAColuna(tela.Memo1, QStringLiteral("Produto"), QStringLiteral("dsEspecificacao"));
     par(g, 4, 0, QStringLiteral("Especificações (até 800 caracteres)"), tela.Memo1, 6);
 
-    tela.edtANP = edit("edtANP", 90, 9);
+    tela.edtANP = edit("edtANP", 90);
+    limitaAColuna(tela.edtANP, QStringLiteral("Produto"), QStringLiteral("cdANP"));
     tela.edtDiasValidade = edit("edtDiasValidade", 60, 4);
     AplicaFiltro(tela.edtDiasValidade, Filtro::SoDigito);
     tela.cbxPesoVariado = marca("cbxPesoVariado", QStringLiteral("Peso variado"));
@@ -127,13 +131,20 @@ void PaginaEspecificacao::monta()
     tela.lblCodigoMS = rotulo("lblCodigoMS", QStringLiteral("Registro MS"));
     tela.Label96 = rotulo("Label96", QStringLiteral("ANVISA"));
     tela.LblUnidade = rotulo("LblUnidade", QStringLiteral("Códigos de convênios:"));
-    tela.edtGeap = edit("edtGeap", 90, 15);
-    tela.edtSUS = edit("edtSUS", 90, 15);
-    tela.edtUnimed = edit("edtUnimed", 90, 15);
-    tela.edtSimpro = edit("edtSimpro", 90, 15);
-    tela.edtSaoLucas = edit("edtSaoLucas", 90, 15);
-    tela.EdtCodigoMS = edit("EdtCodigoMS", 120, 20);
-    tela.EdtAnvisa = edit("EdtAnvisa", 110, 13);
+    tela.edtGeap = edit("edtGeap", 90);
+    limitaAColuna(tela.edtGeap, QStringLiteral("Produto"), QStringLiteral("cdGEAP"));
+    tela.edtSUS = edit("edtSUS", 90);
+    limitaAColuna(tela.edtSUS, QStringLiteral("Produto"), QStringLiteral("cdSus"));
+    tela.edtUnimed = edit("edtUnimed", 90);
+    limitaAColuna(tela.edtUnimed, QStringLiteral("Produto"), QStringLiteral("cdUnimed"));
+    tela.edtSimpro = edit("edtSimpro", 90);
+    limitaAColuna(tela.edtSimpro, QStringLiteral("Produto"), QStringLiteral("cdSimpro"));
+    tela.edtSaoLucas = edit("edtSaoLucas", 90);
+    limitaAColuna(tela.edtSaoLucas, QStringLiteral("Produto"), QStringLiteral("cdSaoLucas"));
+    tela.EdtCodigoMS = edit("EdtCodigoMS", 120);
+    limitaAColuna(tela.EdtCodigoMS, QStringLiteral("Produto"), QStringLiteral("codigoRegistroMS"));
+    tela.EdtAnvisa = edit("EdtAnvisa", 110);
+    limitaAColuna(tela.EdtAnvisa, QStringLiteral("Produto"), QStringLiteral("cdAnvisa"), 13);
     AplicaFiltro(tela.EdtAnvisa, Filtro::SoDigito);
     tela.chkAnvisa = marca("chkAnvisa", QStringLiteral("Isento de código Anvisa"));
     g->addWidget(tela.LblUnidade, 6, 0, 1, 2);

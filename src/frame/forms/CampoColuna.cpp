@@ -1,0 +1,146 @@
+#include "frame/forms/CampoColuna.h"
+
+#include "platform/core/Erro.h"
+#include "platform/db/LarguraColuna.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QChildEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QVariantMap>
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kColuna = "zvColuna";
+constexpr const char* kMaximo = "zvMaximoMemo";
+constexpr const char* kMaximoCelula = "zvMaximoCelula";
+
+// The box's limit: the column's width, or the screen's own shorter one.
+int limiteDe(const QString& tabela, const QString& coluna, int maximo)
+{
+    const int largura = zv::db::larguraDe(tabela, coluna);
+    return maximo > 0 ? std::min(maximo, largura) : largura;
+}
+
+void marca(QObject* campo, const QString& tabela, const QString& coluna)
+{
+    campo->setProperty(kColuna, QString(tabela + QLatin1Char('.') + coluna));
+}
+
+// The maximum of a grid's cells in one of its columns: that column's own, else the whole grid's
+// (key -1); 0 when neither is bound.
+int maximoNaGrade(const QAbstractItemView* grade, int coluna)
+{
+    const QVariantMap limites = grade->property(kMaximoCelula).toMap();
+    return limites.value(QString::number(coluna), limites.value(QStringLiteral("-1"), 0)).toInt();
+}
+
+// Gives each text editor a grid opens in a cell (a child of its viewport) the maximum of the cell's
+// column.
+class LimiteCelulas : public QObject {
+public:
+    explicit LimiteCelulas(QAbstractItemView* grade)
+        : QObject(grade)
+        , m_grade(grade)
+    {
+        grade->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() != QEvent::ChildPolished)
+            return false;
+        auto* editor = qobject_cast<QLineEdit*>(static_cast<QChildEvent*>(e)->child());
+        if (!editor)
+            return false;
+        // The editor already sits over its cell.
+        QModelIndex celula = m_grade->indexAt(editor->geometry().center());
+        if (!celula.isValid())
+            celula = m_grade->currentIndex();
+        if (const int maximo = maximoNaGrade(m_grade, celula.column()); maximo > 0)
+            editor->setMaxLength(maximo);
+        return false;
+    }
+
+private:
+    QAbstractItemView* m_grade;
+};
+
+} // namespace
+
+void limitaAColuna(QLineEdit* campo, const QString& tabela, const QString& coluna, int maximo)
+{
+    campo->setMaxLength(limiteDe(tabela, coluna, maximo));
+    marca(campo, tabela, coluna);
+}
+
+void limitaAColuna(QComboBox* campo, const QString& tabela, const QString& coluna, int maximo)
+{
+    if (!campo->lineEdit())
+        throw zv::Erro(QStringLiteral("A lista %1 não é editável.").arg(campo->objectName()));
+    limitaAColuna(campo->lineEdit(), tabela, coluna, maximo);
+    marca(campo, tabela, coluna);
+}
+
+void limitaAColuna(QPlainTextEdit* campo, const QString& tabela, const QString& coluna, int maximo)
+{
+    const int limite = limiteDe(tabela, coluna, maximo);
+    const bool jaLigado = campo->property(kMaximo).isValid();
+    campo->setProperty(kMaximo, limite);
+    marca(campo, tabela, coluna);
+    if (jaLigado)
+        return;
+    QObject::connect(campo, &QPlainTextEdit::textChanged, campo, [campo] {
+        const int n = campo->property(kMaximo).toInt();
+        const int excesso = int(campo->toPlainText().size()) - n;
+        if (excesso <= 0)
+            return;
+        // What went in last sits just before the cursor: that much comes out again.
+        QTextCursor c = campo->textCursor();
+        const int fim = c.position();
+        const int inicio = std::max(0, fim - excesso);
+        c.setPosition(inicio);
+        c.setPosition(fim, QTextCursor::KeepAnchor);
+        c.removeSelectedText();
+        const int resto = int(campo->toPlainText().size()) - n;
+        if (resto > 0) {
+            c.movePosition(QTextCursor::End);
+            c.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor, resto);
+            c.removeSelectedText();
+        }
+        QApplication::beep();
+    });
+}
+
+void limitaCelulasAColuna(QAbstractItemView* grade, const QString& tabela, const QString& coluna, int maximo, int colunaDaGrade)
+{
+    const bool jaLigada = grade->property(kMaximoCelula).isValid();
+    QVariantMap limites = grade->property(kMaximoCelula).toMap();
+    limites.insert(QString::number(colunaDaGrade < 0 ? -1 : colunaDaGrade), limiteDe(tabela, coluna, maximo));
+    grade->setProperty(kMaximoCelula, limites);
+    QStringList ligacoes = colunaDoCampo(grade).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    ligacoes << tabela + QLatin1Char('.') + coluna + (colunaDaGrade < 0 ? QString() : QLatin1Char('@') + QString::number(colunaDaGrade));
+    grade->setProperty(kColuna, ligacoes.join(QLatin1Char(';')));
+    if (!jaLigada)
+        new LimiteCelulas(grade);
+}
+
+QLineEdit* campoDaColuna(QWidget* pai, const char* nome, const QString& tabela, const QString& coluna, int maximo)
+{
+    auto* e = new QLineEdit(pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    limitaAColuna(e, tabela, coluna, maximo);
+    return e;
+}
+
+QString colunaDoCampo(const QObject* campo) { return campo ? campo->property(kColuna).toString() : QString(); }
+
+int maximoDoMemo(const QPlainTextEdit* campo) { return campo ? campo->property(kMaximo).toInt() : 0; }
+
+int maximoDaCelula(const QAbstractItemView* grade, int colunaDaGrade) { return grade ? maximoNaGrade(grade, colunaDaGrade) : 0; }
