@@ -1,8 +1,8 @@
 // The payables screen: its construction, creation, page changes and modes.
 #include "payables/pagar/CdPagar.h"
 
-#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"

@@ -1,7 +1,7 @@
 #include "receivables/contas/MdContas.h"
 
-#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
