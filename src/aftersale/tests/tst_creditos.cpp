@@ -126,7 +126,8 @@ TEST_F(Creditos, AlteracaoPelaChaveCarregada)
     ASSERT_TRUE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, credito("B2", 301, "30"), 401));
     zv::db::executa(db(), QStringLiteral("UPDATE Parcela SET vlAmortizado = 10 WHERE dsLancamento = 'A1'"));
     TDadosCredito mudado = credito("B2", 300, "70"); // the number typed over while changing A1
-    ASSERT_TRUE(TCreditoDevolucao::altera(db(), LadoCredito::Cliente, {QStringLiteral("A1"), 300, QStringLiteral("Y")}, mudado, 401));
+    ASSERT_EQ(TCreditoDevolucao::altera(db(), LadoCredito::Cliente, credito("A1", 300, "50"), mudado, 401),
+              TCreditoDevolucao::Alteracao::Gravada);
     EXPECT_EQ(ofertado("A1", 300), r("60"));
     EXPECT_EQ(ofertado("B2", 301), r("30"));
     EXPECT_EQ(ofertado("B2", 300), zv::Currency());
@@ -188,8 +189,8 @@ TEST_F(Creditos, ExclusaoDeCreditoUsadoRecusada)
         const bool recusada = caso.gasto && !caso.devolvido;
         const QString recusa =
             recusada ? QStringLiteral("O crédito %1 já foi usado e não pode ser excluído:\rCrédito de 50,00 (documento 400), usado %2, "
-                                      "recibo %3, venda %4\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento "
-                                      "que usou o crédito, o que o devolve; depois exclua o crédito.")
+                                      "recibo %3, venda %4\rCancele primeiro em Movimentação > Cancelamento a venda, a entrada ou o "
+                                      "recebimento que usou o crédito, o que o devolve; depois exclua o crédito.")
                            .arg(c.numero, QString::fromLatin1(caso.gasto))
                            .arg(recibo)
                            .arg(nrVenda)

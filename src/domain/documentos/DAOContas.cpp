@@ -410,6 +410,23 @@ void TDAOContas::insereCredito(const QSqlDatabase& db, const TCreditoDevolucao& 
     insereParcela(db, c.chave, parcelaCredito(c));
 }
 
+std::optional<TDAOContas::TCreditoDevolucao> TDAOContas::leCredito(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdComissao, dtEmissao, vlValor, cdTipo, COALESCE(dsObs, '') FROM Lancto") + kOnde +
+                               QStringLiteral(" AND COALESCE(cdConvenio, 0) = 0 AND COALESCE(dsCancelado, '') = ''"));
+    chave(q, c).executa();
+    if (!q.proxima())
+        return std::nullopt;
+    TCreditoDevolucao r;
+    r.chave = c;
+    r.cdComissao = q.valor(0).toInt();
+    r.dtEmissao = zv::db::momentoDe(q.valor(1)).date();
+    r.vlValor = zv::Currency::deVariant(q.valor(2));
+    r.cdTipo = q.valor(3).toInt();
+    r.dsObs = q.valor(4).toString();
+    return r;
+}
+
 int TDAOContas::alteraCredito(const QSqlDatabase& db, const TChaveDocumento& original, const TCreditoDevolucao& c)
 {
     if (original.cdPessoa != c.chave.cdPessoa && mudaPessoa(db, original, c.chave.cdPessoa) == 0)

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // The header of an account document (receivable or payable) as the account screens write it.
 // A null QVariant code writes SQL NULL.
@@ -127,6 +128,9 @@ public:
     };
     // The launch and its instalment.
     static void insereCredito(const QSqlDatabase& db, const TCreditoDevolucao& c);
+    // The credit's launch as stored while it stands (no card, not cancelled): salesperson, emission,
+    // value, kind and note (an empty note for none); nullopt when there is none.
+    static std::optional<TCreditoDevolucao> leCredito(const QSqlDatabase& db, const TChaveDocumento& chave);
     // Rewrites the credit that was loaded as `original` (never the one a changed number on screen
     // names): header and instalment, not the amount used; a person other than the original's moves
     // the credit to it first. Answers the header rows changed (0: the credit no longer exists).
