@@ -162,10 +162,13 @@ int TDAOContas::alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumen
                        "COALESCE(vlDesconto, 0) = COALESCE(vlAmortizado, 0)"));
 }
 
-int TDAOContas::apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
+int TDAOContas::apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela, zv::Currency amortizado)
 {
-    return TDAOParcela::excluiDoDocumento(db, c, QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL"),
-                                          {{QStringLiteral("NUMERO"), nrParcela}});
+    return TDAOParcela::excluiDoDocumento(db, c,
+                                          QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL AND %1 = "
+                                                         "CAST(:AMORTIZADO AS NUMERIC(19,4))")
+                                              .arg(SqlLoja::arredonda(QStringLiteral("COALESCE(vlAmortizado, 0)"), 2)),
+                                          {{QStringLiteral("NUMERO"), nrParcela}, {QStringLiteral("AMORTIZADO"), amortizado.paraVariant()}});
 }
 
 bool TDAOContas::existeParcela(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
@@ -207,6 +210,11 @@ int TDAOContas::apagaDocumento(const QSqlDatabase& db, const TChaveDocumento& c)
 bool TDAOContas::existeLancto(const QSqlDatabase& db, const TChaveDocumento& c)
 {
     return existeNaChave(db, QStringLiteral("SELECT 1 FROM Lancto") + kOnde, c);
+}
+
+bool TDAOContas::cancelado(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    return existeNaChave(db, QStringLiteral("SELECT 1 FROM Lancto") + kOnde + QStringLiteral(" AND dsCancelado = 'S'"), c);
 }
 
 bool TDAOContas::existeLanctoNoCentro(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipo,

@@ -64,7 +64,8 @@ public:
     // dates, note, document, increase and discount (only while it still balances), an open one.
     static int apagaAbertasAcima(const QSqlDatabase& db, const TChaveDocumento& chave, int quantidade);
     static int alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumento& chave, const TParcelaConta& p);
-    static int apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela);
+    // An open instalment while its amount received is still `amortizado` (what the screen read).
+    static int apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, zv::Currency amortizado);
     static bool existeParcela(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela);
     // Whether an instalment numbered above `quantidade` has received anything (vlAmortizado > 0).
     static bool temAmortizadaAcima(const QSqlDatabase& db, const TChaveDocumento& chave, int quantidade);
@@ -76,6 +77,8 @@ public:
     // The whole document: its cash rows, instalments and header. Answers the header rows deleted.
     static int apagaDocumento(const QSqlDatabase& db, const TChaveDocumento& chave);
     static bool existeLancto(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Whether the launch is marked cancelled.
+    static bool cancelado(const QSqlDatabase& db, const TChaveDocumento& chave);
     // Whether a receivable typed by hand ("B") with that launch, person and cost centre exists.
     static bool existeLanctoNoCentro(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipo,
                                      const QString& dsStatus);
