@@ -137,35 +137,31 @@ QList<TDAOParcela::Paga> TDAOParcela::pagasDepoisDaGravacao(const QSqlDatabase& 
 
 QString TDAOParcela::sqlItemDoCredito(const QString& item, const QString& parcela)
 {
-    return QStringLiteral("%1.dsLancamento = %2.dsLancamento AND (%1.dsDocumento = %2.dsDocumento OR (%2.nrParcelas = 1 "
-                          "AND NOT EXISTS (SELECT 1 FROM Parcela OUTRA WHERE OUTRA.dsLancamento = %2.dsLancamento "
-                          "AND OUTRA.cdPessoa = %2.cdPessoa AND (OUTRA.dsStatus <> %2.dsStatus OR OUTRA.nrParcelas <> %2.nrParcelas) "
-                          "AND (OUTRA.dsStatus = %2.dsStatus OR OUTRA.dsDocumento = %1.dsDocumento))))")
+    return QStringLiteral("%1.dsLancamento = %2.dsLancamento AND (%1.dsDocumento = %2.dsDocumento OR NOT EXISTS (SELECT 1 "
+                          "FROM Parcela OUTRA WHERE OUTRA.dsLancamento = %2.dsLancamento AND OUTRA.cdPessoa = %2.cdPessoa "
+                          "AND ((OUTRA.dsStatus = %2.dsStatus AND OUTRA.dsDocumento <> %2.dsDocumento) "
+                          "OR (OUTRA.dsStatus <> %2.dsStatus AND OUTRA.dsDocumento = %1.dsDocumento))))")
         .arg(item, parcela);
 }
 
 QList<TDAOParcela::CreditoUsado> TDAOParcela::creditoUsado(const QSqlDatabase& db, const TChaveDocumento& credito)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento, vlValor, vlAmortizado, nrParcelas FROM Parcela WHERE dsLancamento = :L "
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento, vlValor, vlAmortizado FROM Parcela WHERE dsLancamento = :L "
                                           "AND cdPessoa = :P AND dsStatus = :S AND COALESCE(vlAmortizado, 0) > 0 "
-                                          "ORDER BY dsDocumento, nrParcelas"));
+                                          "ORDER BY dsDocumento"));
     q.executa({{"L", credito.dsLancamento}, {"P", credito.cdPessoa}, {"S", credito.dsStatus}});
     QList<CreditoUsado> r;
-    QList<int> numeros;
-    while (q.proxima()) {
+    while (q.proxima())
         r.append({q.valor(0).toString(), zv::Currency::deVariant(q.valor(1)), zv::Currency::deVariant(q.valor(2)), {}, {}});
-        numeros << q.valor(3).toInt();
-    }
     zv::db::Consulta recibos(db, QStringLiteral("SELECT DISTINCT R.nrRecibo FROM Parcela C INNER JOIN IteRecibo IR ON %1 "
                                                 "INNER JOIN Recibo R ON R.nrRecibo = IR.nrRecibo AND R.cdPessoa = C.cdPessoa "
                                                 "WHERE C.dsLancamento = :L AND C.cdPessoa = :P AND C.dsStatus = :S "
-                                                "AND C.nrParcelas = :N ORDER BY R.nrRecibo")
+                                                "AND C.dsDocumento = :D ORDER BY R.nrRecibo")
                                      .arg(sqlItemDoCredito(QStringLiteral("IR"), QStringLiteral("C"))));
     zv::db::Consulta lancamentos(db, QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus FROM Lancto WHERE nrReciboCredito = :R "
                                                     "AND COALESCE(dsCancelado, '') <> 'S' ORDER BY dsLancamento, dsStatus"));
-    for (int i = 0; i < r.size(); ++i) {
-        CreditoUsado& c = r[i];
-        recibos.executa({{"L", credito.dsLancamento}, {"P", credito.cdPessoa}, {"S", credito.dsStatus}, {"N", numeros[i]}});
+    for (CreditoUsado& c : r) {
+        recibos.executa({{"L", credito.dsLancamento}, {"P", credito.cdPessoa}, {"S", credito.dsStatus}, {"D", c.dsDocumento}});
         while (recibos.proxima())
             c.recibos << recibos.valor(0).toInt();
         for (int recibo : c.recibos) {
@@ -284,10 +280,10 @@ bool TDAOParcela::amortizaAberta(const QSqlDatabase& db, const TChaveDocumento& 
     return atualizouAParcela(q, chave, dsDocumento, saldoLido);
 }
 
-void TDAOParcela::estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
-                               zv::Currency desfazer)
+int TDAOParcela::estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
+                              zv::Currency desfazer)
 {
-    zv::db::executa(
+    return zv::db::executa(
         db,
         QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) - COALESCE(vlAcrescimoBaixa, 0), "
                        "vlAmortizado = COALESCE(vlAmortizado, 0) - CASE WHEN COALESCE(vlAmortizado, 0) < CAST(:U AS NUMERIC) "
@@ -378,14 +374,14 @@ void TDAOParcela::devolveCredito(const QSqlDatabase& db, int cdPessoa, const QSt
 void TDAOParcela::devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, int nrRecibo)
 {
     // Each line with the credit instalment it spent (none: the credit is no longer the person's).
-    zv::db::Consulta q(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, COALESCE(I.vlPagamento, 0), C.nrParcelas, "
-                                          "COALESCE(C.vlAmortizado, 0) FROM IteRecibo I LEFT JOIN Parcela C ON C.cdPessoa = :P "
-                                          "AND C.dsStatus = 'Y' AND %1 WHERE I.nrRecibo = :R ORDER BY I.dsLancamento, C.nrParcelas")
+    zv::db::Consulta q(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, COALESCE(I.vlPagamento, 0), C.dsLancamento, "
+                                          "C.dsDocumento, COALESCE(C.vlAmortizado, 0) FROM IteRecibo I LEFT JOIN Parcela C "
+                                          "ON C.cdPessoa = :P AND C.dsStatus = 'Y' AND %1 WHERE I.nrRecibo = :R "
+                                          "ORDER BY I.dsLancamento, C.dsDocumento")
                                .arg(sqlItemDoCredito(QStringLiteral("I"), QStringLiteral("C"))));
     q.executa({{"P", cdPessoa}, {"R", nrRecibo}});
     struct Devolucao {
-        QString dsLancamento;
-        int nrParcela = 0;
+        QString dsLancamento, dsDocumento; // the credit instalment's key with the person and "Y"
         zv::Currency usado, devolver;
     };
     QList<Devolucao> devolucoes;
@@ -403,11 +399,11 @@ void TDAOParcela::devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, i
         if (q.valor(3).isNull())
             throw recusa(QStringLiteral("o crédito %1 (documento %2), de que usou %3, não é mais desta pessoa")
                              .arg(lancamento, q.valor(1).toString(), valor.formata()));
-        const int parcela = q.valor(3).toInt();
+        const QString documento = q.valor(4).toString();
         auto d = std::find_if(devolucoes.begin(), devolucoes.end(),
-                              [&](const Devolucao& v) { return v.dsLancamento == lancamento && v.nrParcela == parcela; });
+                              [&](const Devolucao& v) { return v.dsLancamento == lancamento && v.dsDocumento == documento; });
         if (d == devolucoes.end())
-            devolucoes.append({lancamento, parcela, zv::Currency::deVariant(q.valor(4)), valor});
+            devolucoes.append({lancamento, documento, zv::Currency::deVariant(q.valor(5)), valor});
         else
             d->devolver += valor;
     }
@@ -416,9 +412,7 @@ void TDAOParcela::devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, i
             throw recusa(QStringLiteral("o crédito %1 tem %2 usado, menos que os %3 que o recibo usou")
                              .arg(d.dsLancamento, d.usado.formata(), d.devolver.formata()));
     for (const Devolucao& d : devolucoes)
-        zv::db::executa(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) - :V, dtPagamento = NULL "
-                                           "WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = 'Y' AND nrParcelas = :N"),
-                        {{"V", d.devolver.paraVariant()}, {"L", d.dsLancamento}, {"P", cdPessoa}, {"N", d.nrParcela}});
+        devolveCredito(db, cdPessoa, d.dsLancamento, d.dsDocumento, d.devolver);
 }
 
 int TDAOParcela::gravaNossoNumero(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, const QString& nossoNumero)

@@ -54,9 +54,10 @@ public:
     static QList<Paga> pagasDepoisDaGravacao(const QSqlDatabase& db, const TChaveDocumento& chave);
     // The condition that the receipt line aliased `item`, of a receipt of the instalment's person,
     // spent the credit instalment ("Y") aliased `parcela`: the line names its launch, and its
-    // document is the instalment's, or, the launch's only instalment being the credit whose document
-    // the credits screen rewrites with the salesperson, one no other instalment of that number and
-    // person carries. The credit is followed by its key, never by a text a screen may change.
+    // document is the instalment's, or the instalment is its launch's only one of its kind (the
+    // credit, whose document the credits screen rewrites with the salesperson) and no instalment of
+    // another kind of that number and person carries the line's document. The credit is followed
+    // by its key, never by a text a screen may change.
     static QString sqlItemDoCredito(const QString& item, const QString& parcela);
     // A credit instalment ("Y") some of which was spent.
     struct CreditoUsado {
@@ -90,9 +91,9 @@ public:
     static bool amortizaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
                                zv::Currency saldoLido, zv::Currency amortizado);
     // Undoes a settlement of the instalment: the addition it made and `desfazer` of the amount
-    // received (at most what was received) come off, the payment date clears.
-    static void estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
-                             zv::Currency desfazer);
+    // received (at most what was received) come off, the payment date clears. Answers the rows changed.
+    static int estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
+                            zv::Currency desfazer);
     // Interest on instalment `nrParcela`, unpaid with the balance `saldoListado`: a claim, true when
     // it changed the one row. `vencimento` is the new due date or null.
     static bool acrescentaJuros(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, zv::Currency saldoListado,
