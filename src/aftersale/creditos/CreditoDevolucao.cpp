@@ -192,13 +192,14 @@ TCreditoDevolucao::Alteracao TCreditoDevolucao::altera(const QSqlDatabase& db, L
             throw RecusaCredito(desatualizado, true);
         if (c.cdPessoa != original.cdPessoa) {
             const QList<TDAOParcela::CreditoUsado> usados = TDAOParcela::creditoUsado(db, original);
+            const QString outro = lado == LadoCredito::Cliente ? QStringLiteral("cliente") : QStringLiteral("fornecedor");
             if (!usados.isEmpty())
-                throw RecusaCredito(
-                    QStringLiteral("O crédito %1 já foi usado e não pode passar para outro %2:")
-                        .arg(original.dsLancamento, lado == LadoCredito::Cliente ? QStringLiteral("cliente") : QStringLiteral("fornecedor")) +
-                    linhasCreditoUsado(usados) +
-                    QStringLiteral("\rNada foi gravado. Para mudá-lo, cancele primeiro em Movimentação > Cancelamento a venda, a "
-                                   "entrada ou o recebimento que usou o crédito, o que o devolve."));
+                throw RecusaCredito(QStringLiteral("O crédito %1 já foi usado e não pode passar para outro %2:")
+                                        .arg(original.dsLancamento, outro)
+                                    + linhasCreditoUsado(usados)
+                                    + QStringLiteral("\rNada foi gravado. Para mudá-lo, cancele primeiro em Movimentação > "
+                                                     "Cancelamento a venda, a entrada ou o recebimento que usou o crédito, o que "
+                                                     "o devolve."));
         }
         if (TDAOContas::alteraCredito(db, original, linha(lado, c)) == 0)
             throw RecusaCredito(desatualizado, true);

@@ -168,7 +168,8 @@ int TDAOContas::apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento
                                           QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL AND %1 = "
                                                          "CAST(:AMORTIZADO AS NUMERIC(19,4))")
                                               .arg(SqlLoja::arredonda(QStringLiteral("COALESCE(vlAmortizado, 0)"), 2)),
-                                          {{QStringLiteral("NUMERO"), nrParcela}, {QStringLiteral("AMORTIZADO"), amortizado.paraVariant()}});
+                                          {{QStringLiteral("NUMERO"), nrParcela},
+                                           {QStringLiteral("AMORTIZADO"), amortizado.paraVariant()}});
 }
 
 bool TDAOContas::existeParcela(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
