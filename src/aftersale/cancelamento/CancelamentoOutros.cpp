@@ -4,6 +4,7 @@
 #include "domain/caixa/DAOMovConta.h"
 #include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOCancelamento.h"
+#include "domain/documentos/DAOParcela.h"
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
@@ -16,6 +17,7 @@
 #include "aftersale/cancelamento/DAOPosVendaCancelamento.h"
 #include "slips/retorno/BaixaAutomatica.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zv::posvenda {
@@ -112,19 +114,31 @@ QList<TChaveDocumento> lanctosAdministradora(const QSqlDatabase& db, const QStri
     return r;
 }
 
+// Whether every instalment of `vistas` (the look-up's copy) is still among `linhas` (read again).
+bool mesmasParcelas(const QList<LinhaRecibo>& vistas, const QList<LinhaRecibo>& linhas)
+{
+    return std::all_of(vistas.cbegin(), vistas.cend(), [&](const LinhaRecibo& v) {
+        return std::any_of(linhas.cbegin(), linhas.cend(), [&](const LinhaRecibo& l) {
+            return l.dsLancamento == v.dsLancamento && l.dsDocumento == v.dsDocumento && l.cdPessoa == v.cdPessoa &&
+                   l.dsStatus == v.dsStatus;
+        });
+    });
+}
+
 Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
 {
     const int nrRecibo = p.lancamento.trimmed().toInt();
     const int pessoa = p.pessoa();
     const bool administradora =
         !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Pessoa WHERE cdPessoa = :P AND Ser = 'T'"), {{"P", pessoa}}).isNull();
-    const QList<LinhaRecibo> linhas = linhasDoRecibo(db, nrRecibo, pessoa, administradora);
-    if (linhas.isEmpty()) {
+    // The look-up: what the checks read. The transaction reads the receipt again.
+    const QList<LinhaRecibo> vistas = linhasDoRecibo(db, nrRecibo, pessoa, administradora);
+    if (vistas.isEmpty()) {
         zv::mensagens().informa(QStringLiteral("Recibo não encontrado!"));
         return Desfecho::NaoEncontrado;
     }
-    if (linhas.first().dsStatus != QLatin1String("B")) {
-        const int cartao = reciboDoCartao(db, linhas.first().dsLancamento);
+    if (vistas.first().dsStatus != QLatin1String("B")) {
+        const int cartao = reciboDoCartao(db, vistas.first().dsLancamento);
         if (cartao > 0) {
             zv::mensagens().avisa(QStringLiteral("Esse recebimento possui parcela(s) quitada(s) com um cartão.\rCancele o recebimeto do "
                                                  "cartão(Recibo: %1 ) usado para quitar esse recebimento.")
@@ -133,16 +147,26 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
         }
     }
     const QString usoCredito = ConfiguracaoLoja().atual(db)->texto(QString::fromLatin1(zv::configuracao::nome::UsoCreditoVenda)).trimmed();
+    if (const auto& passo = entreConsultaETransacaoRecibo())
+        passo();
     return executaCancelamento(
         db,
         [&] {
             // The claim: a second workstation cancelling the same receipt finds it gone.
             exigeReclamado(TDAOBaixaParcela::reclamaRecibo(db, nrRecibo) ? 1 : 0);
-            // What the receipt paid, read again under the claim.
+            // What the receipt paid, read again under the claim. An instalment the look-up saw,
+            // changed since (another document, person or kind): reversing the rest would leave it
+            // paid with its receipt gone.
             const QList<LinhaRecibo> pagas = linhasDoRecibo(db, nrRecibo, pessoa, administradora, true);
+            const QString mudou = QStringLiteral("O recibo %1 teve parcelas alteradas em outra estação depois de consultado. "
+                                                 "Nada foi gravado: consulte o recibo de novo.")
+                                      .arg(nrRecibo);
+            if (!mesmasParcelas(vistas, pagas))
+                throw RecusaCancelamento(mudou);
             for (const LinhaRecibo& l : pagas) {
                 // At most what is paid on the instalment when the statement runs.
-                TDAOBaixaParcela::estornaParcela(db, {l.dsLancamento, l.cdPessoa, l.dsDocumento, l.dsStatus}, l.pago);
+                if (TDAOBaixaParcela::estornaParcela(db, {l.dsLancamento, l.cdPessoa, l.dsDocumento, l.dsStatus}, l.pago) == 0)
+                    throw RecusaCancelamento(mudou);
                 if (!l.dsBoleto.isEmpty())
                     TDAOPosVendaCancelamento::reabreFaturaCartao(db, l.dsBoleto);
             }
@@ -152,11 +176,15 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
                     QStringLiteral("SELECT vlValor FROM Caixa WHERE nrRecibo = :R AND cdPessoa = :P AND dsExtenso = 'Credito' "
                                    "ORDER BY cdCaixa LIMIT 1"),
                     {{"R", nrRecibo}, {"P", pessoa}}));
-                if (credito > zv::Currency())
+                if (credito > zv::Currency()) {
+                    // Under the lock every spending of the person's credit takes: the amounts spent
+                    // read here are the ones given back.
+                    TDAOParcela::travaCredito(db, pessoa);
                     TDAOBaixaParcela::devolveCreditoUsado(db, pessoa, credito);
+                }
             }
             bool ok = false;
-            const QString boleto = pagas.isEmpty() ? QString() : pagas.first().dsBoleto;
+            const QString boleto = pagas.first().dsBoleto;
             if (boleto.toDouble(&ok) > 0 && ok)
                 zv::boletos::desmarcaRetorno(db, boleto);
             TDAOBaixaParcela::excluiReciboECaixas(db, nrRecibo);
@@ -172,7 +200,7 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
                 for (qint64 m : movimentos)
                     TDAOMovConta::exclui(db, m);
             }
-            if (!pagas.isEmpty() && pagas.last().dsStatus != QLatin1String("B"))
+            if (pagas.last().dsStatus != QLatin1String("B"))
                 for (const TChaveDocumento& c : lanctosAdministradora(db, pagas.last().dsLancamento))
                     TDAOCancelamento::excluiLancto(db, c);
             eventoDoCancelamento(db, p,
@@ -347,6 +375,12 @@ Desfecho cancelaFabricacao(const QSqlDatabase& db, const PedidoCancelamento& p)
 }
 
 } // namespace
+
+std::function<void()>& entreConsultaETransacaoRecibo()
+{
+    static std::function<void()> passo;
+    return passo;
+}
 
 Desfecho CancelaOutros(const QSqlDatabase& db, const PedidoCancelamento& p)
 {

@@ -150,28 +150,72 @@ bool TCreditoDevolucao::inclui(const QSqlDatabase& db, LadoCredito lado, const T
     return true;
 }
 
-bool TCreditoDevolucao::altera(const QSqlDatabase& db, LadoCredito lado, const TChaveDocumento& original, const TDadosCredito& c,
-                               int cdUsuario)
+namespace {
+
+// Whether the stored credit still holds what the screen loaded.
+bool comoCarregado(const std::optional<TDAOContas::TCreditoDevolucao>& gravado, const TDadosCredito& c)
+{
+    return gravado && gravado->cdComissao == c.cdVendedor.value_or(0) && gravado->dtEmissao == c.emissao &&
+           gravado->vlValor == c.valor && gravado->dsObs == c.observacoes;
+}
+
+// A refusal shown as a warning, its text as it stands; `desatualizada`: the copy on screen is stale.
+struct RecusaCredito : zv::Erro {
+    RecusaCredito(const QString& texto, bool desatualizada = false)
+        : zv::Erro(texto)
+        , desatualizada(desatualizada)
+    {}
+    bool desatualizada;
+};
+
+} // namespace
+
+TCreditoDevolucao::Alteracao TCreditoDevolucao::altera(const QSqlDatabase& db, LadoCredito lado, const TDadosCredito& carregado,
+                                                       const TDadosCredito& c, int cdUsuario)
 {
     if (!confere(c))
-        return false;
+        return Alteracao::Recusada;
+    const TChaveDocumento original = carregado.chave();
+    const QString desatualizado =
+        QStringLiteral("O crédito %1 foi alterado ou excluído em outra estação depois de aberto nesta tela. Nada foi gravado: "
+                       "a lista foi lida de novo; abra o crédito e altere-o outra vez.")
+            .arg(original.dsLancamento);
     try {
         zv::db::Transacao t(db);
         if (!c.cdVendedor)
             throw zv::Erro(QStringLiteral("Crédito sem vendedor."));
-        auto l = linha(lado, c);
-        if (TDAOContas::alteraCredito(db, original, l) == 0)
-            throw zv::Erro(QStringLiteral("O crédito não existe mais."));
+        // Read again under the lock every spending, deletion and change of the person's credit
+        // takes, with its instalment locked: what is checked here is what is written.
+        TDAOParcela::travaCredito(db, original.cdPessoa);
+        TDAOParcela::travaDoDocumento(db, original);
+        if (!comoCarregado(TDAOContas::leCredito(db, original), carregado))
+            throw RecusaCredito(desatualizado, true);
+        if (c.cdPessoa != original.cdPessoa) {
+            const QList<TDAOParcela::CreditoUsado> usados = TDAOParcela::creditoUsado(db, original);
+            const QString outro = lado == LadoCredito::Cliente ? QStringLiteral("cliente") : QStringLiteral("fornecedor");
+            if (!usados.isEmpty())
+                throw RecusaCredito(QStringLiteral("O crédito %1 já foi usado e não pode passar para outro %2:")
+                                        .arg(original.dsLancamento, outro)
+                                    + linhasCreditoUsado(usados)
+                                    + QStringLiteral("\rNada foi gravado. Para mudá-lo, cancele primeiro em Movimentação > "
+                                                     "Cancelamento a venda, a entrada ou o recebimento que usou o crédito, o que "
+                                                     "o devolve."));
+        }
+        if (TDAOContas::alteraCredito(db, original, linha(lado, c)) == 0)
+            throw RecusaCredito(desatualizado, true);
         TDadosCredito gravado = c;
         gravado.numero = original.dsLancamento;
         eventoCredito(db, QStringLiteral("Alteração de Crédito módulo VORN"), gravado, cdUsuario);
         t.confirma();
+    } catch (const RecusaCredito& e) {
+        zv::mensagens().avisa(e.mensagem());
+        return e.desatualizada ? Alteracao::Desatualizada : Alteracao::Recusada;
     } catch (const std::exception& e) {
         zv::mensagens().informa(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Não é possivel Alterar!"));
-        return false;
+        return Alteracao::Recusada;
     }
     zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
-    return true;
+    return Alteracao::Gravada;
 }
 
 QString TCreditoDevolucao::recusaExclusao(const QSqlDatabase& db, const TChaveDocumento& chave)
@@ -180,8 +224,8 @@ QString TCreditoDevolucao::recusaExclusao(const QSqlDatabase& db, const TChaveDo
     if (usados.isEmpty())
         return {};
     return QStringLiteral("O crédito %1 já foi usado e não pode ser excluído:").arg(chave.dsLancamento) + linhasCreditoUsado(usados)
-           + QStringLiteral("\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o crédito, "
-                            "o que o devolve; depois exclua o crédito.");
+           + QStringLiteral("\rCancele primeiro em Movimentação > Cancelamento a venda, a entrada ou o recebimento que usou o "
+                            "crédito, o que o devolve; depois exclua o crédito.");
 }
 
 bool TCreditoDevolucao::exclui(const QSqlDatabase& db, const TChaveDocumento& chave, zv::Currency valor, int cdUsuario)

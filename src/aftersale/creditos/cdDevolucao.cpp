@@ -216,10 +216,16 @@ void TFrmCdDevolucao::CarregaCampos()
 {
     if (!temRegistroAtual())
         return;
-    m_carregado = {valorAtual(QStringLiteral("DsLacnto")).toString(), valorAtual(QStringLiteral("cdpessoa")).toInt(),
-                   QStringLiteral("Y")};
-    EditcdLancto->setText(m_carregado.dsLancamento);
-    DtLancto->setDate(zv::db::momentoDe(valorAtual(QStringLiteral("Data"))).date());
+    m_carregado = {};
+    m_carregado.numero = valorAtual(QStringLiteral("DsLacnto")).toString();
+    m_carregado.cdPessoa = valorAtual(QStringLiteral("cdpessoa")).toInt();
+    if (!valorAtual(QStringLiteral("cdcomissao")).isNull())
+        m_carregado.cdVendedor = valorAtual(QStringLiteral("cdcomissao")).toInt();
+    m_carregado.emissao = zv::db::momentoDe(valorAtual(QStringLiteral("Data"))).date();
+    m_carregado.valor = zv::Currency::deVariant(valorAtual(QStringLiteral("Valor")));
+    m_carregado.observacoes = valorAtual(QStringLiteral("dsObs")).toString();
+    EditcdLancto->setText(m_carregado.numero);
+    DtLancto->setDate(m_carregado.emissao);
     const QSignalBlocker b1(CBxNmFunc);
     const QSignalBlocker b2(CbxNome);
     CBxNmFunc->setCurrentIndex(CBxNmFunc->findData(valorAtual(QStringLiteral("cdcomissao")).toString()));
@@ -229,9 +235,9 @@ void TFrmCdDevolucao::CarregaCampos()
     const QString nome = valorAtual(QStringLiteral("Cliente")).toString();
     CbxNome->setCurrentIndex(CbxNome->findData(QString::number(m_carregado.cdPessoa)));
     CbxNome->setEditText(m_lado == LadoCredito::Cliente ? nome + QStringLiteral(" | ") + QString::number(m_carregado.cdPessoa) : nome);
-    EdtValor->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("Valor"))).formata(2));
+    EdtValor->setText(m_carregado.valor.formata(2));
     edtSaldo->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("Saldo"))).formata(2));
-    mmObs->setPlainText(valorAtual(QStringLiteral("dsObs")).toString());
+    mmObs->setPlainText(m_carregado.observacoes);
 }
 
 void TFrmCdDevolucao::HabilitaCampos(bool habilita)
@@ -289,28 +295,41 @@ QVariant TFrmCdDevolucao::Salva()
 {
     BtnMdImprimir->setEnabled(false);
     const TDadosCredito c = dadosDaTela();
-    const bool gravou = Status == Novo ? TCreditoDevolucao::inclui(db(), m_lado, c, EstadoLogin().codigoUsuario())
-                                       : TCreditoDevolucao::altera(db(), m_lado, m_carregado, c, EstadoLogin().codigoUsuario());
-    if (!gravou)
+    if (Status == Novo) {
+        if (!TCreditoDevolucao::inclui(db(), m_lado, c, EstadoLogin().codigoUsuario()))
+            return {};
+        BtnMdImprimir->setEnabled(true);
+        return c.numero;
+    }
+    switch (TCreditoDevolucao::altera(db(), m_lado, m_carregado, c, EstadoLogin().codigoUsuario())) {
+    case TCreditoDevolucao::Alteracao::Gravada:
+        BtnMdImprimir->setEnabled(true);
+        return m_carregado.numero;
+    case TCreditoDevolucao::Alteracao::Desatualizada:
+        // Nothing was saved: the list is read again and the data page shows the credit as stored.
+        BtnMdCancelarClick();
+        AtualizaConsulta(m_carregado.numero);
         return {};
-    BtnMdImprimir->setEnabled(true);
-    return Status == Novo ? c.numero : m_carregado.dsLancamento;
+    case TCreditoDevolucao::Alteracao::Recusada:
+        break;
+    }
+    return {};
 }
 
 bool TFrmCdDevolucao::Exclui()
 {
     BtnMdImprimir->setEnabled(false);
-    if (m_carregado.dsLancamento.isEmpty())
+    if (m_carregado.numero.isEmpty())
         return false;
     // A spent credit is refused before the question (and again inside the deletion).
-    const QString recusa = TCreditoDevolucao::recusaExclusao(db(), m_carregado);
+    const QString recusa = TCreditoDevolucao::recusaExclusao(db(), m_carregado.chave());
     if (!recusa.isEmpty()) {
         zv::mensagens().avisa(recusa);
         return false;
     }
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Crédito"), zv::Mensagens::Botao::Nao))
         return false;
-    return TCreditoDevolucao::exclui(db(), m_carregado, dadosDaTela().valor, EstadoLogin().codigoUsuario());
+    return TCreditoDevolucao::exclui(db(), m_carregado.chave(), dadosDaTela().valor, EstadoLogin().codigoUsuario());
 }
 
 void TFrmCdDevolucao::MostraFalha(bool exclusao, const std::exception& erro)

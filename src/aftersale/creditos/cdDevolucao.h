@@ -55,7 +55,7 @@ private:
     void preencheListas();
 
     zv::posvenda::LadoCredito m_lado;
-    TChaveDocumento m_carregado; // the credit the data page shows (a change rewrites it)
+    zv::posvenda::TDadosCredito m_carregado; // the credit the data page shows as read (a change rewrites it)
 };
 
 // The suppliers' twin.

@@ -381,6 +381,36 @@ TEST_F(CancelamentoReciboTeste, DevolveSaldosCreditoERetornoExato)
               u("Cancelamento de recebimento do devedor 7 Cliente desistiu da compra"));
 }
 
+// Between the receipt's look-up and its transaction another workstation gives the settled
+// instalment another document or moves its document to another customer: the cancellation is
+// refused whole, saying nothing was saved, and the instalment keeps what the receipt paid, the
+// receipt, its cash rows and the credit stay.
+TEST_F(CancelamentoReciboTeste, ParcelaMudadaEntreAConsultaEATransacao)
+{
+    const char* const casos[] = {
+        "UPDATE Parcela SET dsDocumento = '1A' WHERE dsLancamento = 'V1'",
+        "UPDATE Parcela SET cdPessoa = 8 WHERE dsLancamento = 'V1'",
+    };
+    struct Volta {
+        ~Volta() { entreConsultaETransacaoRecibo() = {}; }
+    } volta;
+    for (const char* outraEstacao : casos) {
+        SCOPED_TRACE(outraEstacao);
+        entreConsultaETransacaoRecibo() = [&] { zv::db::executa(db(), u(outraEstacao)); };
+        mensagens().limpa();
+        mensagens().responde({true});
+        EXPECT_EQ(CancelaOutros(db(), pedido(Grupo::Outros, 0, u("300"), Cliente, 160.0)), Desfecho::Desistiu);
+        EXPECT_EQ(mensagens().ultimo(), u("O recibo 300 teve parcelas alteradas em outra estação depois de consultado. "
+                                          "Nada foi gravado: consulte o recibo de novo."));
+        EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'V1'")), 210.0);
+        EXPECT_TRUE(existe(u("SELECT 1 FROM Recibo WHERE nrRecibo = 300")));
+        EXPECT_EQ(numero(u("SELECT COUNT(*) FROM Caixa WHERE nrRecibo = 300")), 2);
+        EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'C1'")), 100.0);
+        EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos")), 0);
+        zv::db::executa(db(), u("UPDATE Parcela SET dsDocumento = '1', cdPessoa = 7 WHERE dsLancamento = 'V1'"));
+    }
+}
+
 // With no use of credit at the sale nothing is given back; a receipt that is not the person's is not found.
 TEST_F(CancelamentoReciboTeste, SemUsoDeCreditoEReciboDeOutraPessoa)
 {

@@ -126,7 +126,8 @@ TEST_F(Creditos, AlteracaoPelaChaveCarregada)
     ASSERT_TRUE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, credito("B2", 301, "30"), 401));
     zv::db::executa(db(), QStringLiteral("UPDATE Parcela SET vlAmortizado = 10 WHERE dsLancamento = 'A1'"));
     TDadosCredito mudado = credito("B2", 300, "70"); // the number typed over while changing A1
-    ASSERT_TRUE(TCreditoDevolucao::altera(db(), LadoCredito::Cliente, {QStringLiteral("A1"), 300, QStringLiteral("Y")}, mudado, 401));
+    ASSERT_EQ(TCreditoDevolucao::altera(db(), LadoCredito::Cliente, credito("A1", 300, "50"), mudado, 401),
+              TCreditoDevolucao::Alteracao::Gravada);
     EXPECT_EQ(ofertado("A1", 300), r("60"));
     EXPECT_EQ(ofertado("B2", 301), r("30"));
     EXPECT_EQ(ofertado("B2", 300), zv::Currency());
@@ -188,8 +189,8 @@ TEST_F(Creditos, ExclusaoDeCreditoUsadoRecusada)
         const bool recusada = caso.gasto && !caso.devolvido;
         const QString recusa =
             recusada ? QStringLiteral("O crédito %1 já foi usado e não pode ser excluído:\rCrédito de 50,00 (documento 400), usado %2, "
-                                      "recibo %3, venda %4\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento "
-                                      "que usou o crédito, o que o devolve; depois exclua o crédito.")
+                                      "recibo %3, venda %4\rCancele primeiro em Movimentação > Cancelamento a venda, a entrada ou o "
+                                      "recebimento que usou o crédito, o que o devolve; depois exclua o crédito.")
                            .arg(c.numero, QString::fromLatin1(caso.gasto))
                            .arg(recibo)
                            .arg(nrVenda)
@@ -203,4 +204,58 @@ TEST_F(Creditos, ExclusaoDeCreditoUsadoRecusada)
                   recusada ? 1 : 0);
     }
     EXPECT_EQ(conta("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Exclusão Credito módulo VORN'"), 2);
+}
+
+// What a sale spent of a credit (20,00 of 50,00) goes back when the sale is cancelled, and its
+// receipt goes with it; a receipt whose amount cannot go back to its credit stays, with the credit
+// as it was and a refusal naming both; a receipt already undone gives nothing back a second time.
+TEST_F(Creditos, DevolucaoDoCreditoDoRecibo)
+{
+    const struct {
+        const char* numero;
+        const char* antes;   // done to the credit between the sale and its cancellation; nullptr: nothing
+        bool reciboDesfeito; // the receipt's own cancellation gave it back: its row gone, its items kept
+        int pessoa;          // whose credit it is then
+        const char* usado;   // what stays spent after the cancellation
+        const char* motivo;  // the refusal's reason; nullptr: given back
+    } casos[] = {
+        {"G1", nullptr, false, 300, "0,00", nullptr},
+        {"G2", "UPDATE Parcela SET cdPessoa = 301 WHERE dsLancamento = 'G2' AND dsStatus = 'Y'", false, 301, "20,00",
+         "o crédito G2 (documento 400), de que usou 20,00, não é mais desta pessoa"},
+        {"G3", "UPDATE Parcela SET vlAmortizado = 5 WHERE dsLancamento = 'G3' AND dsStatus = 'Y'", false, 300, "5,00",
+         "o crédito G3 tem 5,00 usado, menos que os 20,00 que o recibo usou"},
+        {"G4", "UPDATE Parcela SET vlAmortizado = 0 WHERE dsLancamento = 'G4' AND dsStatus = 'Y'", true, 300, "0,00", nullptr},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.numero);
+        const TDadosCredito c = credito(caso.numero, 300, "50");
+        ASSERT_TRUE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, c, 401));
+        int recibo = 0;
+        zv::db::comRetentativa(db(), [&] {
+            recibo = TDAOVenda::baixaCreditosEscolhidos(db(), 300, {{c.numero, QStringLiteral("400"), r("20")}}, r("20"), 400,
+                                                        QDate(2026, 3, 20));
+        });
+        if (caso.antes)
+            zv::db::executa(db(), QString::fromLatin1(caso.antes));
+        if (caso.reciboDesfeito)
+            zv::db::executa(db(), QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}});
+        QString erro;
+        try {
+            zv::db::comRetentativa(db(), [&] { TDAOVendaEstorno::devolveCredito(db(), 300, recibo); });
+        } catch (const zv::Erro& e) {
+            erro = e.mensagem();
+        }
+        EXPECT_EQ(erro, caso.motivo ? QStringLiteral("O crédito usado pelo recibo %1 não pode ser devolvido: %2. Nada foi gravado; "
+                                                     "confira o crédito em Movimentação > Crédito de Cliente ou Crédito de "
+                                                     "Fornecedor.")
+                                          .arg(recibo)
+                                          .arg(QString::fromUtf8(caso.motivo))
+                                    : QString());
+        EXPECT_EQ(zv::Currency::deVariant(zv::db::escalar(
+                      db(), QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = :l AND cdPessoa = :p"),
+                      {{"l", c.numero}, {"p", caso.pessoa}})),
+                  r(caso.usado));
+        EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt(),
+                  caso.motivo ? 1 : 0);
+    }
 }

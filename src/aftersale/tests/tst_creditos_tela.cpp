@@ -6,7 +6,11 @@
 #include "Tela.h"
 #include "TesteCadastroMenu.h"
 
+#include "domain/documentos/DAOVenda.h"
+#include "domain/entrada/CreditoFornecedor.h"
 #include "frame/data/LogEventos.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Transacao.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -137,7 +141,181 @@ TEST_F(CreditosTela, CreditoUsadoRecusadoAntesDaPergunta)
     clica(botao(t, "BtnMdExcluir"));
     EXPECT_EQ(mensagens().textos(),
               QStringList{QStringLiteral("O crédito C1 já foi usado e não pode ser excluído:\rCrédito de 50,00 (documento 400), usado 10,00"
-                                         "\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o "
-                                         "crédito, o que o devolve; depois exclua o crédito.")});
+                                         "\rCancele primeiro em Movimentação > Cancelamento a venda, a entrada ou o recebimento que "
+                                         "usou o crédito, o que o devolve; depois exclua o crédito.")});
     EXPECT_EQ(coluna(QStringLiteral("SELECT dsLancamento FROM Lancto WHERE dsStatus = 'Y'")), QStringList{QStringLiteral("C1")});
+}
+
+namespace {
+
+zv::Currency reais(const char* v)
+{
+    return zv::Currency::deTexto(QString::fromLatin1(v));
+}
+
+} // namespace
+
+// Credits of 50,00, each opened on its screen and then spent by another station (nothing, 20,00 or
+// all of it: a sale spends a customer's credit, a goods entry a supplier's), then changed by the
+// clerk. A note or a new salesperson keeps what was spent, and the cancellation of what spent it
+// gives it all back, whatever document the change wrote on the instalment (a customer return's
+// credit names its instalment "<number>-C"). Another supplier takes a credit only while none of it
+// was spent: the refusal names what spent it, entries as entries, and nothing changes.
+TEST_F(CreditosTela, AlteracaoGuardaOQueFoiGasto)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (401, 'MARIA VENDEDORA', 'U', 'S')"));
+    sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa, nmFuncionario) VALUES (401, 'MARIA')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (199, 'OUTRO FORNECEDOR', 'F', 'S')"));
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa) VALUES (199)"));
+    enum class Mudanca { Nota, Vendedor, Fornecedor };
+    const struct Caso {
+        bool fornecedor;
+        Mudanca mudanca;
+        const char* gasto; // spent after the screen opened it; nullptr: nothing
+        bool recusada;
+    } casos[] = {
+        {false, Mudanca::Nota, nullptr, false},     {false, Mudanca::Nota, "20", false},     {false, Mudanca::Nota, "50", false},
+        {false, Mudanca::Vendedor, nullptr, false}, {false, Mudanca::Vendedor, "20", false}, {false, Mudanca::Vendedor, "50", false},
+        {true, Mudanca::Vendedor, nullptr, false},  {true, Mudanca::Vendedor, "20", false},  {true, Mudanca::Vendedor, "50", false},
+        {true, Mudanca::Fornecedor, nullptr, false}, {true, Mudanca::Fornecedor, "20", true}, {true, Mudanca::Fornecedor, "50", true},
+    };
+    p->show();
+    auto* clientes = abreItem<TFrmCdDevolucao>("miCreditoCliente", 253, QStringLiteral("VA"));
+    auto* fornecedores = abreItem<TfrmCdCreditoForn>("CrditodeFornecedor1", 253, QStringLiteral("VA"));
+    ASSERT_TRUE(clientes && fornecedores);
+    const auto saldo = [&](const QString& numero, int pessoa) {
+        return zv::Currency::deVariant(um(QStringLiteral("SELECT SUM(vlValor - COALESCE(vlAmortizado, 0)) FROM Parcela "
+                                                          "WHERE dsLancamento = :l AND cdPessoa = :p AND dsStatus = 'Y'"),
+                                          {{"l", numero}, {"p", pessoa}}));
+    };
+    int n = 0;
+    for (const Caso& caso : casos) {
+        ++n;
+        const QString numero = QStringLiteral("R%1").arg(n);
+        const int pessoa = caso.fornecedor ? 100 + n : 300 + n;
+        SCOPED_TRACE(numero.toStdString());
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (:p, :n, :s, 'S')"),
+            {{"p", pessoa}, {"n", QStringLiteral("PESSOA %1").arg(pessoa)}, {"s", caso.fornecedor ? "F" : "C"}});
+        if (caso.fornecedor)
+            sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa) VALUES (:p)"), {{"p", pessoa}});
+        zv::posvenda::TDadosCredito c;
+        c.numero = numero;
+        c.emissao = LogEventos::DataExecucao().date();
+        c.cdVendedor = 400;
+        c.cdPessoa = pessoa;
+        c.valor = reais("50");
+        const auto lado = caso.fornecedor ? zv::posvenda::LadoCredito::Fornecedor : zv::posvenda::LadoCredito::Cliente;
+        ASSERT_TRUE(zv::posvenda::TCreditoDevolucao::inclui(db(), lado, c, 400));
+        const QString documento = caso.fornecedor ? QStringLiteral("400") : numero + QStringLiteral("-C");
+        sql(QStringLiteral("UPDATE Parcela SET dsDocumento = :d WHERE dsLancamento = :l AND dsStatus = 'Y'"),
+            {{"d", documento}, {"l", numero}});
+
+        TFrmCdDevolucao* t = caso.fornecedor ? fornecedores : clientes;
+        t->activateWindow();
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+        t->CmbConsulta->setCurrentIndex(1);
+        t->edtConsulta->setText(numero);
+        t->AtualizaConsulta();
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+        ASSERT_EQ(t->EditcdLancto->text(), numero);
+
+        // Another station spends the credit while the clerk has it open.
+        int recibo = 0;
+        const QString gastou = (caso.fornecedor ? QStringLiteral("E") : QStringLiteral("V")) + numero;
+        if (caso.gasto) {
+            zv::db::comRetentativa(db(), [&] {
+                recibo = caso.fornecedor ? TCreditoFornecedor::baixa(pessoa, reais(caso.gasto), 400, QDate(2026, 3, 20))
+                                         : TDAOVenda::baixaCreditosEscolhidos(db(), pessoa, {{numero, documento, reais(caso.gasto)}},
+                                                                              reais(caso.gasto), 400, QDate(2026, 3, 20));
+            });
+            ASSERT_GT(recibo, 0);
+            sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, nrReciboCredito) VALUES (:l, :p, :s, :r)"),
+                {{"l", gastou}, {"p", pessoa}, {"s", caso.fornecedor ? "C" : "F"}, {"r", recibo}});
+        }
+
+        clica(botao(t, "BtnMdAlterar"));
+        switch (caso.mudanca) {
+        case Mudanca::Nota: t->mmObs->setPlainText(QStringLiteral("SO A NOTA")); break;
+        case Mudanca::Vendedor: t->CBxNmFunc->setCurrentIndex(t->CBxNmFunc->findText(QStringLiteral("MARIA"))); break;
+        case Mudanca::Fornecedor: t->CbxNome->setCurrentIndex(t->CbxNome->findText(QStringLiteral("OUTRO FORNECEDOR"))); break;
+        }
+        mensagens().limpa();
+        clica(botao(t, "BtnMdSalvar"));
+        const QString recusa =
+            QStringLiteral("O crédito %1 já foi usado e não pode passar para outro fornecedor:\rCrédito de 50,00 (documento 400), "
+                           "usado %2, recibo %3, entrada %4\rNada foi gravado. Para mudá-lo, cancele primeiro em Movimentação > "
+                           "Cancelamento a venda, a entrada ou o recebimento que usou o crédito, o que o devolve.")
+                .arg(numero, reais(caso.gasto ? caso.gasto : "0").formata())
+                .arg(recibo)
+                .arg(gastou);
+        EXPECT_EQ(mensagens().textos(), QStringList{caso.recusada ? recusa : QStringLiteral("Alteração Ok!")});
+        if (caso.recusada)
+            clica(botao(t, "BtnMdCancelar"));
+        const int dono = caso.mudanca == Mudanca::Fornecedor && !caso.recusada ? 199 : pessoa;
+        const zv::Currency gasto = reais(caso.gasto ? caso.gasto : "0");
+        EXPECT_EQ(saldo(numero, dono), reais("50") - gasto);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt(), recibo > 0 ? 1 : 0);
+        if (recibo == 0)
+            continue;
+        // What spent it is cancelled: the credit gets all of it back and the receipt goes.
+        zv::db::comRetentativa(db(), [&] { TDAOVendaEstorno::devolveCredito(db(), pessoa, recibo); });
+        EXPECT_EQ(saldo(numero, dono), reais("50"));
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt(), 0);
+    }
+}
+
+// The clerk opened a credit and another station then changed its value or deleted it: the clerk's
+// change is refused, saying nothing was saved, and the screen shows the credit as stored now.
+TEST_F(CreditosTela, AlteracaoDeCopiaDesatualizadaRecusada)
+{
+    const auto parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
+    const struct Caso {
+        const char* numero;
+        const char* outraEstacao; // what the other station does, on its own connection
+        const char* gravado; // the stored value and note afterwards; nullptr: no credit
+    } casos[] = {
+        {"D1", "UPDATE Lancto SET vlValor = 70 WHERE dsLancamento = 'D1' AND dsStatus = 'Y'", "70,00|"},
+        {"D2", "UPDATE Lancto SET dsObs = 'OUTRA' WHERE dsLancamento = 'D2' AND dsStatus = 'Y'", "50,00|OUTRA"},
+        {"D3", "DELETE FROM Lancto WHERE dsLancamento = 'D3' AND dsStatus = 'Y'", nullptr},
+    };
+    p->show();
+    auto* t = abreItem<TFrmCdDevolucao>("miCreditoCliente", 253, QStringLiteral("VA"));
+    ASSERT_NE(t, nullptr);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.numero);
+        zv::posvenda::TDadosCredito c;
+        c.numero = QString::fromLatin1(caso.numero);
+        c.emissao = LogEventos::DataExecucao().date();
+        c.cdVendedor = 400;
+        c.cdPessoa = 300;
+        c.valor = reais("50");
+        ASSERT_TRUE(zv::posvenda::TCreditoDevolucao::inclui(db(), zv::posvenda::LadoCredito::Cliente, c, 400));
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+        t->CmbConsulta->setCurrentIndex(1);
+        t->edtConsulta->setText(c.numero);
+        t->AtualizaConsulta();
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+        ASSERT_EQ(t->EditcdLancto->text(), c.numero);
+        clica(botao(t, "BtnMdAlterar"));
+        t->mmObs->setPlainText(QStringLiteral("NOTA DO BALCAO"));
+        zv::db::comConexaoAvulsa(QStringLiteral("outra"), parametros, [&](const QSqlDatabase& outra) {
+            return zv::db::executa(outra, QString::fromLatin1(caso.outraEstacao));
+        });
+        mensagens().limpa();
+        clica(botao(t, "BtnMdSalvar"));
+        EXPECT_EQ(mensagens().textos(),
+                  QStringList{QStringLiteral("O crédito %1 foi alterado ou excluído em outra estação depois de aberto nesta tela. "
+                                             "Nada foi gravado: a lista foi lida de novo; abra o crédito e altere-o outra vez.")
+                                  .arg(c.numero)});
+        QStringList gravado;
+        zv::db::Consulta q(db(), QStringLiteral("SELECT vlValor, COALESCE(dsObs, '') FROM Lancto WHERE dsLancamento = :l"));
+        q.executa({{"l", c.numero}});
+        while (q.proxima())
+            gravado << zv::Currency::deVariant(q.valor(0)).formata(2) + QLatin1Char('|') + q.valor(1).toString();
+        EXPECT_EQ(gravado, caso.gravado ? QStringList{QString::fromLatin1(caso.gravado)} : QStringList{});
+        // Nothing left in editing: the screen shows the credit as stored.
+        EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
+        if (caso.gravado)
+            EXPECT_EQ(t->EdtValor->text() + QLatin1Char('|') + t->mmObs->toPlainText(), QString::fromLatin1(caso.gravado));
+    }
 }

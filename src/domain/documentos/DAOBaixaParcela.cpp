@@ -77,11 +77,11 @@ void TDAOBaixaParcela::insereCaixa(const QSqlDatabase& db, const LinhaCaixa& l)
                                                   << QStringLiteral("dstPag") << QStringLiteral("cdParticipante")});
 }
 
-void TDAOBaixaParcela::estornaParcela(const QSqlDatabase& db, const ChaveParcela& c, zv::Currency desfazer)
+int TDAOBaixaParcela::estornaParcela(const QSqlDatabase& db, const ChaveParcela& c, zv::Currency desfazer)
 {
     // What the receipt paid, never more than the instalment holds as paid now: taken in the
     // statement itself, so a value read before the transaction can never take it below zero.
-    TDAOParcela::estornaBaixa(db, c.dsLancamento, c.cdPessoa, c.dsDocumento, desfazer);
+    return TDAOParcela::estornaBaixa(db, c.dsLancamento, c.cdPessoa, c.dsDocumento, desfazer);
 }
 
 bool TDAOBaixaParcela::reclamaRecibo(const QSqlDatabase& db, int nrRecibo)

@@ -69,8 +69,8 @@ public:
     static bool reclamaRecibo(const QSqlDatabase& db, int nrRecibo);
     // Takes `desfazer` back from what was paid on the instalment (launch, person, document; any
     // kind), never more than it holds as paid when the statement runs, takes the settlement's
-    // addition (vlAcrescimoBaixa) out of vlAcrescimo and opens it again.
-    static void estornaParcela(const QSqlDatabase& db, const ChaveParcela& chave, zv::Currency desfazer);
+    // addition (vlAcrescimoBaixa) out of vlAcrescimo and opens it again. Answers the rows changed.
+    static int estornaParcela(const QSqlDatabase& db, const ChaveParcela& chave, zv::Currency desfazer);
     // Gives `valor` of spent credit back to the person's credit documents (status "Y"), the most
     // spent first: each gets back at most what was spent from it, until `valor` is used up.
     // Answers what could not be given back (zero when all of it was).

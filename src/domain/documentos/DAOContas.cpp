@@ -162,10 +162,14 @@ int TDAOContas::alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumen
                        "COALESCE(vlDesconto, 0) = COALESCE(vlAmortizado, 0)"));
 }
 
-int TDAOContas::apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
+int TDAOContas::apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela, zv::Currency amortizado)
 {
-    return TDAOParcela::excluiDoDocumento(db, c, QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL"),
-                                          {{QStringLiteral("NUMERO"), nrParcela}});
+    return TDAOParcela::excluiDoDocumento(db, c,
+                                          QStringLiteral(" AND nrParcelas = :NUMERO AND dtPagamento IS NULL AND %1 = "
+                                                         "CAST(:AMORTIZADO AS NUMERIC(19,4))")
+                                              .arg(SqlLoja::arredonda(QStringLiteral("COALESCE(vlAmortizado, 0)"), 2)),
+                                          {{QStringLiteral("NUMERO"), nrParcela},
+                                           {QStringLiteral("AMORTIZADO"), amortizado.paraVariant()}});
 }
 
 bool TDAOContas::existeParcela(const QSqlDatabase& db, const TChaveDocumento& c, int nrParcela)
@@ -207,6 +211,11 @@ int TDAOContas::apagaDocumento(const QSqlDatabase& db, const TChaveDocumento& c)
 bool TDAOContas::existeLancto(const QSqlDatabase& db, const TChaveDocumento& c)
 {
     return existeNaChave(db, QStringLiteral("SELECT 1 FROM Lancto") + kOnde, c);
+}
+
+bool TDAOContas::cancelado(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    return existeNaChave(db, QStringLiteral("SELECT 1 FROM Lancto") + kOnde + QStringLiteral(" AND dsCancelado = 'S'"), c);
 }
 
 bool TDAOContas::existeLanctoNoCentro(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipo,
@@ -408,6 +417,23 @@ void TDAOContas::insereCredito(const QSqlDatabase& db, const TCreditoDevolucao& 
                                         QStringLiteral("dsObs")};
     TDAOLancto::insere(db, linhaCredito(c), colunas);
     insereParcela(db, c.chave, parcelaCredito(c));
+}
+
+std::optional<TDAOContas::TCreditoDevolucao> TDAOContas::leCredito(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdComissao, dtEmissao, vlValor, cdTipo, COALESCE(dsObs, '') FROM Lancto") + kOnde +
+                               QStringLiteral(" AND COALESCE(cdConvenio, 0) = 0 AND COALESCE(dsCancelado, '') = ''"));
+    chave(q, c).executa();
+    if (!q.proxima())
+        return std::nullopt;
+    TCreditoDevolucao r;
+    r.chave = c;
+    r.cdComissao = q.valor(0).toInt();
+    r.dtEmissao = zv::db::momentoDe(q.valor(1)).date();
+    r.vlValor = zv::Currency::deVariant(q.valor(2));
+    r.cdTipo = q.valor(3).toInt();
+    r.dsObs = q.valor(4).toString();
+    return r;
 }
 
 int TDAOContas::alteraCredito(const QSqlDatabase& db, const TChaveDocumento& original, const TCreditoDevolucao& c)

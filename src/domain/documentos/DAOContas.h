@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // The header of an account document (receivable or payable) as the account screens write it.
 // A null QVariant code writes SQL NULL.
@@ -63,7 +64,8 @@ public:
     // dates, note, document, increase and discount (only while it still balances), an open one.
     static int apagaAbertasAcima(const QSqlDatabase& db, const TChaveDocumento& chave, int quantidade);
     static int alteraParcelaQuitada(const QSqlDatabase& db, const TChaveDocumento& chave, const TParcelaConta& p);
-    static int apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela);
+    // An open instalment while its amount received is still `amortizado` (what the screen read).
+    static int apagaParcelaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, zv::Currency amortizado);
     static bool existeParcela(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela);
     // Whether an instalment numbered above `quantidade` has received anything (vlAmortizado > 0).
     static bool temAmortizadaAcima(const QSqlDatabase& db, const TChaveDocumento& chave, int quantidade);
@@ -75,6 +77,8 @@ public:
     // The whole document: its cash rows, instalments and header. Answers the header rows deleted.
     static int apagaDocumento(const QSqlDatabase& db, const TChaveDocumento& chave);
     static bool existeLancto(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Whether the launch is marked cancelled.
+    static bool cancelado(const QSqlDatabase& db, const TChaveDocumento& chave);
     // Whether a receivable typed by hand ("B") with that launch, person and cost centre exists.
     static bool existeLanctoNoCentro(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipo,
                                      const QString& dsStatus);
@@ -127,6 +131,9 @@ public:
     };
     // The launch and its instalment.
     static void insereCredito(const QSqlDatabase& db, const TCreditoDevolucao& c);
+    // The credit's launch as stored while it stands (no card, not cancelled): salesperson, emission,
+    // value, kind and note (an empty note for none); nullopt when there is none.
+    static std::optional<TCreditoDevolucao> leCredito(const QSqlDatabase& db, const TChaveDocumento& chave);
     // Rewrites the credit that was loaded as `original` (never the one a changed number on screen
     // names): header and instalment, not the amount used; a person other than the original's moves
     // the credit to it first. Answers the header rows changed (0: the credit no longer exists).

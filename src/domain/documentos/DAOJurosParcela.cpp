@@ -4,6 +4,7 @@
 #include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/SaldoParcela.h"
+#include "domain/loja/SqlLoja.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
 
@@ -30,7 +31,10 @@ int TDAOJurosParcela::gravaParcela(const QSqlDatabase& db, const TChaveDocumento
     l.dsObservacao = cortaCaracteres(p.dsObservacao, 200);
     return TDAOParcela::altera(db, l,
                                {QStringLiteral("dsDocumento"), QStringLiteral("vlAcrescimo"), QStringLiteral("vlDesconto"),
-                                QStringLiteral("dsObservacao"), QStringLiteral("dtVencimento"), QStringLiteral("dtPagamento")});
+                                QStringLiteral("dsObservacao"), QStringLiteral("dtVencimento"), QStringLiteral("dtPagamento")},
+                               QStringLiteral(" AND %1 = CAST(:AMORTIZADO AS NUMERIC(19,4))")
+                                   .arg(SqlLoja::arredonda(QStringLiteral("COALESCE(vlAmortizado, 0)"), 2)),
+                               {{QStringLiteral("AMORTIZADO"), p.vlAmortizado.paraVariant()}});
 }
 
 int TDAOJurosParcela::alteraCentroComissao(const QSqlDatabase& db, const TChaveDocumento& chave, const QVariant& cdTipo,

@@ -19,7 +19,8 @@ public:
                                 const QString& observacao, const QDate& vencimento);
 
     // The receivables screen's interest save of one instalment: document, surcharge, discount, note
-    // (cut to 200 characters), due date and payment date (invalid: NULL). Answers the rows written.
+    // (cut to 200 characters), due date and payment date (invalid: NULL), only while its amount
+    // received is still `p.vlAmortizado` (what the screen loaded). Answers the rows written.
     static int gravaParcela(const QSqlDatabase& db, const TChaveDocumento& chave, const TParcelaConta& p);
 
     // The document's cost centre and commission employee (a null QVariant writes NULL).

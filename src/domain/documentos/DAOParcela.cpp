@@ -2,11 +2,13 @@
 
 #include "domain/documentos/ColunasDocumento.h"
 #include "domain/documentos/SaldoParcela.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
 
+#include <algorithm>
 #include <vector>
 
 using zv::dominio::documentos::MapaColunas;
@@ -133,6 +135,15 @@ QList<TDAOParcela::Paga> TDAOParcela::pagasDepoisDaGravacao(const QSqlDatabase& 
     return r;
 }
 
+QString TDAOParcela::sqlItemDoCredito(const QString& item, const QString& parcela)
+{
+    return QStringLiteral("%1.dsLancamento = %2.dsLancamento AND (%1.dsDocumento = %2.dsDocumento OR NOT EXISTS (SELECT 1 "
+                          "FROM Parcela OUTRA WHERE OUTRA.dsLancamento = %2.dsLancamento AND OUTRA.cdPessoa = %2.cdPessoa "
+                          "AND ((OUTRA.dsStatus = %2.dsStatus AND OUTRA.dsDocumento <> %2.dsDocumento) "
+                          "OR (OUTRA.dsStatus <> %2.dsStatus AND OUTRA.dsDocumento = %1.dsDocumento))))")
+        .arg(item, parcela);
+}
+
 QList<TDAOParcela::CreditoUsado> TDAOParcela::creditoUsado(const QSqlDatabase& db, const TChaveDocumento& credito)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT dsDocumento, vlValor, vlAmortizado FROM Parcela WHERE dsLancamento = :L "
@@ -142,20 +153,27 @@ QList<TDAOParcela::CreditoUsado> TDAOParcela::creditoUsado(const QSqlDatabase& d
     QList<CreditoUsado> r;
     while (q.proxima())
         r.append({q.valor(0).toString(), zv::Currency::deVariant(q.valor(1)), zv::Currency::deVariant(q.valor(2)), {}, {}});
-    zv::db::Consulta recibos(db, QStringLiteral("SELECT DISTINCT R.nrRecibo FROM IteRecibo IR INNER JOIN Recibo R "
-                                                "ON R.nrRecibo = IR.nrRecibo WHERE IR.dsLancamento = :L AND IR.dsDocumento = :D "
-                                                "AND R.cdPessoa = :P ORDER BY R.nrRecibo"));
-    zv::db::Consulta vendas(db, QStringLiteral("SELECT dsLancamento FROM Lancto WHERE nrReciboCredito = :R "
-                                               "AND COALESCE(dsCancelado, '') <> 'S' ORDER BY dsLancamento"));
+    zv::db::Consulta recibos(db, QStringLiteral("SELECT DISTINCT R.nrRecibo FROM Parcela C INNER JOIN IteRecibo IR ON %1 "
+                                                "INNER JOIN Recibo R ON R.nrRecibo = IR.nrRecibo AND R.cdPessoa = C.cdPessoa "
+                                                "WHERE C.dsLancamento = :L AND C.cdPessoa = :P AND C.dsStatus = :S "
+                                                "AND C.dsDocumento = :D ORDER BY R.nrRecibo")
+                                     .arg(sqlItemDoCredito(QStringLiteral("IR"), QStringLiteral("C"))));
+    zv::db::Consulta lancamentos(db, QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus FROM Lancto WHERE nrReciboCredito = :R "
+                                                    "AND COALESCE(dsCancelado, '') <> 'S' ORDER BY dsLancamento, dsStatus"));
     for (CreditoUsado& c : r) {
-        recibos.executa({{"L", credito.dsLancamento}, {"D", c.dsDocumento}, {"P", credito.cdPessoa}});
+        recibos.executa({{"L", credito.dsLancamento}, {"P", credito.cdPessoa}, {"S", credito.dsStatus}, {"D", c.dsDocumento}});
         while (recibos.proxima())
             c.recibos << recibos.valor(0).toInt();
         for (int recibo : c.recibos) {
-            vendas.executa({{"R", recibo}});
-            while (vendas.proxima())
-                if (!c.vendas.contains(vendas.valor(0).toString()))
-                    c.vendas << vendas.valor(0).toString();
+            lancamentos.executa({{"R", recibo}});
+            while (lancamentos.proxima()) {
+                const TChaveDocumento l{lancamentos.valor(0).toString(), lancamentos.valor(1).toInt(), lancamentos.valor(2).toString()};
+                const bool visto = std::any_of(c.lancamentos.cbegin(), c.lancamentos.cend(), [&](const TChaveDocumento& v) {
+                    return v.dsLancamento == l.dsLancamento && v.cdPessoa == l.cdPessoa && v.dsStatus == l.dsStatus;
+                });
+                if (!visto)
+                    c.lancamentos << l;
+            }
         }
     }
     return r;
@@ -262,10 +280,10 @@ bool TDAOParcela::amortizaAberta(const QSqlDatabase& db, const TChaveDocumento& 
     return atualizouAParcela(q, chave, dsDocumento, saldoLido);
 }
 
-void TDAOParcela::estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
-                               zv::Currency desfazer)
+int TDAOParcela::estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
+                              zv::Currency desfazer)
 {
-    zv::db::executa(
+    return zv::db::executa(
         db,
         QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) - COALESCE(vlAcrescimoBaixa, 0), "
                        "vlAmortizado = COALESCE(vlAmortizado, 0) - CASE WHEN COALESCE(vlAmortizado, 0) < CAST(:U AS NUMERIC) "
@@ -355,12 +373,46 @@ void TDAOParcela::devolveCredito(const QSqlDatabase& db, int cdPessoa, const QSt
 
 void TDAOParcela::devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, int nrRecibo)
 {
-    zv::db::executa(db, QStringLiteral(
-        "UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) - (SELECT SUM(I.vlPagamento) FROM IteRecibo I "
-        "WHERE I.nrRecibo = :R AND I.dsLancamento = Parcela.dsLancamento AND I.dsDocumento = Parcela.dsDocumento), "
-        "dtPagamento = NULL WHERE cdPessoa = :P AND dsStatus = 'Y' AND EXISTS (SELECT 1 FROM IteRecibo I "
-        "WHERE I.nrRecibo = :R2 AND I.dsLancamento = Parcela.dsLancamento AND I.dsDocumento = Parcela.dsDocumento)"),
-        {{"R", nrRecibo}, {"P", cdPessoa}, {"R2", nrRecibo}});
+    // Each line with the credit instalment it spent (none: the credit is no longer the person's).
+    zv::db::Consulta q(db, QStringLiteral("SELECT I.dsLancamento, I.dsDocumento, COALESCE(I.vlPagamento, 0), C.dsLancamento, "
+                                          "C.dsDocumento, COALESCE(C.vlAmortizado, 0) FROM IteRecibo I LEFT JOIN Parcela C "
+                                          "ON C.cdPessoa = :P AND C.dsStatus = 'Y' AND %1 WHERE I.nrRecibo = :R "
+                                          "ORDER BY I.dsLancamento, C.dsDocumento")
+                               .arg(sqlItemDoCredito(QStringLiteral("I"), QStringLiteral("C"))));
+    q.executa({{"P", cdPessoa}, {"R", nrRecibo}});
+    struct Devolucao {
+        QString dsLancamento, dsDocumento; // the credit instalment's key with the person and "Y"
+        zv::Currency usado, devolver;
+    };
+    QList<Devolucao> devolucoes;
+    const auto recusa = [&](const QString& motivo) {
+        return zv::Erro(QStringLiteral("O crédito usado pelo recibo %1 não pode ser devolvido: %2. Nada foi gravado; confira o "
+                                       "crédito em Movimentação > Crédito de Cliente ou Crédito de Fornecedor.")
+                            .arg(nrRecibo)
+                            .arg(motivo));
+    };
+    while (q.proxima()) {
+        const QString lancamento = q.valor(0).toString();
+        const zv::Currency valor = zv::Currency::deVariant(q.valor(2));
+        if (!(valor > zv::Currency()))
+            continue;
+        if (q.valor(3).isNull())
+            throw recusa(QStringLiteral("o crédito %1 (documento %2), de que usou %3, não é mais desta pessoa")
+                             .arg(lancamento, q.valor(1).toString(), valor.formata()));
+        const QString documento = q.valor(4).toString();
+        auto d = std::find_if(devolucoes.begin(), devolucoes.end(),
+                              [&](const Devolucao& v) { return v.dsLancamento == lancamento && v.dsDocumento == documento; });
+        if (d == devolucoes.end())
+            devolucoes.append({lancamento, documento, zv::Currency::deVariant(q.valor(5)), valor});
+        else
+            d->devolver += valor;
+    }
+    for (const Devolucao& d : devolucoes)
+        if (d.usado < d.devolver)
+            throw recusa(QStringLiteral("o crédito %1 tem %2 usado, menos que os %3 que o recibo usou")
+                             .arg(d.dsLancamento, d.usado.formata(), d.devolver.formata()));
+    for (const Devolucao& d : devolucoes)
+        devolveCredito(db, cdPessoa, d.dsLancamento, d.dsDocumento, d.devolver);
 }
 
 int TDAOParcela::gravaNossoNumero(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, const QString& nossoNumero)

@@ -52,12 +52,20 @@ public:
     // person's). The document's own save pays some at once (at sight, post-dated cheques) under a
     // receipt line that leaves vlValorParcela empty; those do not count.
     static QList<Paga> pagasDepoisDaGravacao(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The condition that the receipt line aliased `item`, of a receipt of the instalment's person,
+    // spent the credit instalment ("Y") aliased `parcela`: the line names its launch, and its
+    // document is the instalment's, or the instalment is its launch's only one of its kind (the
+    // credit, whose document the credits screen rewrites with the salesperson) and no instalment of
+    // another kind of that number and person carries the line's document. The credit is followed
+    // by its key, never by a text a screen may change.
+    static QString sqlItemDoCredito(const QString& item, const QString& parcela);
     // A credit instalment ("Y") some of which was spent.
     struct CreditoUsado {
         QString dsDocumento;
         zv::Currency vlValor, usado;
-        QList<int> recibos;  // the receipts of the person that spent it, in number order
-        QStringList vendas;  // the launches not cancelled that spent it through one of those receipts
+        QList<int> recibos;                   // the receipts of the person that spent it, in number order
+        QList<TChaveDocumento> lancamentos;   // the launches not cancelled (sales, goods entries) that spent it
+                                              // through one of those receipts, by number
     };
     // The credit's instalments with some amount spent (vlAmortizado above zero), in document order.
     static QList<CreditoUsado> creditoUsado(const QSqlDatabase& db, const TChaveDocumento& credito);
@@ -83,9 +91,9 @@ public:
     static bool amortizaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
                                zv::Currency saldoLido, zv::Currency amortizado);
     // Undoes a settlement of the instalment: the addition it made and `desfazer` of the amount
-    // received (at most what was received) come off, the payment date clears.
-    static void estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
-                             zv::Currency desfazer);
+    // received (at most what was received) come off, the payment date clears. Answers the rows changed.
+    static int estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
+                            zv::Currency desfazer);
     // Interest on instalment `nrParcela`, unpaid with the balance `saldoListado`: a claim, true when
     // it changed the one row. `vencimento` is the new due date or null.
     static bool acrescentaJuros(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, zv::Currency saldoListado,
@@ -108,7 +116,10 @@ public:
     // `valor` of a spent credit instalment given back, reopened.
     static void devolveCredito(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
                                zv::Currency valor);
-    // What receipt `nrRecibo` spent of the person's credit instalments given back, reopened.
+    // What receipt `nrRecibo` spent of the person's credit instalments given back, reopened; each
+    // line finds its credit by sqlItemDoCredito. A line whose credit is no longer the person's, or
+    // holds less spent than the line took, refuses it all (zv::Erro naming the receipt and the
+    // credit, nothing written): the caller never deletes a receipt whose amount did not go back.
     static void devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, int nrRecibo);
 
     // Slips: the bank's number of instalment `nrParcela` of the launch, or of every instalment

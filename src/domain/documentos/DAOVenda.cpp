@@ -332,8 +332,8 @@ int TDAOVendaEstorno::reciboDoCredito(const QSqlDatabase& db, const TChaveDocume
         "AND NOT EXISTS (SELECT 1 FROM Lancto L WHERE L.nrReciboCredito = R.nrRecibo) "
         "AND EXISTS (SELECT 1 FROM IteRecibo I WHERE I.nrRecibo = R.nrRecibo) "
         "AND NOT EXISTS (SELECT 1 FROM IteRecibo I WHERE I.nrRecibo = R.nrRecibo AND NOT EXISTS ("
-        "SELECT 1 FROM Parcela C WHERE C.dsLancamento = I.dsLancamento AND C.dsDocumento = I.dsDocumento "
-        "AND C.cdPessoa = :P2 AND C.dsStatus = 'Y'))"),
+        "SELECT 1 FROM Parcela C WHERE C.cdPessoa = :P2 AND C.dsStatus = 'Y' AND ")
+        + TDAOParcela::sqlItemDoCredito(QStringLiteral("I"), QStringLiteral("C")) + QStringLiteral("))"),
         {{"P", venda.cdPessoa}, {"D", data}, {"V", valor.paraVariant()}, {"ANTES", antesDe}, {"P2", venda.cdPessoa}}).toInt();
 }
 
@@ -341,8 +341,10 @@ void TDAOVendaEstorno::devolveCredito(const QSqlDatabase& db, int cdPessoa, int 
 {
     zv::db::Transacao t(db);
     TDAOParcela::travaCredito(db, cdPessoa);
-    TDAOParcela::devolveCreditoDoRecibo(db, cdPessoa, nrRecibo);
-    excluiRecibos(db, {nrRecibo});
+    if (TDAORecibo::exclui(db, nrRecibo)) {
+        TDAOParcela::devolveCreditoDoRecibo(db, cdPessoa, nrRecibo);
+        TDAORecibo::excluiItens(db, nrRecibo);
+    }
     t.confirma();
 }
 

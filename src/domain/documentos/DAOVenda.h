@@ -140,7 +140,11 @@ public:
     // credit documents ("Y") only, that no other launch names.
     static int reciboDoCredito(const QSqlDatabase& db, const TChaveDocumento& venda, const QDate& data, zv::Currency valor,
                                int antesDe);
-    // Gives back to its credit documents what a credit receipt spent and deletes the receipt.
+    // Gives back to its credit documents what a credit receipt spent and deletes the receipt, under
+    // the person's credit lock. The receipt's deletion is the claim: a receipt already gone (undone
+    // by another station or another path) gives nothing back again. A line whose credit cannot take
+    // it back refuses it all (TDAOParcela::devolveCreditoDoRecibo): the receipt is never deleted
+    // without its amount given back.
     static void devolveCredito(const QSqlDatabase& db, int cdPessoa, int nrRecibo);
     // The launches of the cards the sale launch does not carry (status "B", issuer "P", the sale's
     // date, its number with up to four leading zeros, under the customer or a card's person).

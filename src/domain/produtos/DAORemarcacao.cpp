@@ -66,7 +66,7 @@ void TDAORemarcacao::SalvarRemarcacao(TRemarcacao& remarcacao, int opcao)
     remarcacao.setitens(itens);
 }
 
-int TDAORemarcacao::CancelarUltimaRemarcacao()
+int TDAORemarcacao::CancelarUltimaRemarcacao(const std::function<void()>& antesDeTravar)
 {
     Transacao t(zv::dominio::conexao());
     const QSqlDatabase& db = t.db();
@@ -75,6 +75,19 @@ int TDAORemarcacao::CancelarUltimaRemarcacao()
     const int ultima = zv::db::escalar(db, QStringLiteral("SELECT COALESCE(MAX(codigo), 0) FROM Remarcacao")).toInt();
     if (ultima <= 0)
         return 0;
+    // Its products locked in code order first, as every writer of prices takes them; what they
+    // carry is compared after, so a price another workstation gave meanwhile is seen here.
+    QList<int> produtos;
+    {
+        Consulta q(db, QStringLiteral("SELECT DISTINCT codigoProduto FROM ItemRemarcacao WHERE codigoRemarcacao = :ultima "
+                                      "ORDER BY codigoProduto"));
+        q.executa({{"ultima", ultima}});
+        while (q.proxima())
+            produtos << q.valor(0).toInt();
+    }
+    if (antesDeTravar)
+        antesDeTravar();
+    zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
 
     struct Item {
         int codigo;
@@ -103,10 +116,6 @@ int TDAORemarcacao::CancelarUltimaRemarcacao()
     }
     if (restaurar.isEmpty())
         return 0;
-    QList<int> produtos;
-    for (const Item& i : restaurar)
-        produtos << i.produto;
-    zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
     for (const Item& i : restaurar)
         TDAOProduto::RestauraPrecosEmVigor(t, i.produto, i.varejoAntigo, i.atacadoAntigo);
     // The re-marking goes whole, also the items of products re-priced since (they cannot be given

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "frame/store/Remarcacao.h"
 
 namespace zv::db {
@@ -20,8 +21,11 @@ public:
     // prices (pending retail and wholesale both equal to the item's new ones): their prices in
     // force go back to the item's old ones and the re-marking is deleted with all its items, so
     // the one before it becomes the last. Answers how many products were restored (0: nothing
-    // changed, the re-marking stays recorded).
-    static int CancelarUltimaRemarcacao();
+    // changed, the re-marking stays recorded). The products are locked in code order before their
+    // prices are compared, so a price given since by another workstation is never overwritten.
+    // `antesDeTravar` runs after the items are read, before their products are locked (empty in
+    // the program; a test places there what another workstation does meanwhile).
+    static int CancelarUltimaRemarcacao(const std::function<void()>& antesDeTravar = {});
     // One re-marking (no operator) of every product pending on either side, saved in mode 2.
     static void RemarcarTodosProdutosEmAberto();
 };

@@ -5,9 +5,13 @@
 #include "domain/produtos/NEGRemarcacao.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Currency.h"
+#include "platform/db/Conexao.h"
 #include "TesteDominio.h"
 
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using zv::Currency;
 using zv::teste::TesteDominio;
@@ -163,6 +167,45 @@ TEST_F(Remarcacao, CancelarRestauraSoOsProdutosQueAindaTemOsPrecosDela)
     sql(QStringLiteral("DELETE FROM ItemRemarcacao"));
     sql(QStringLiteral("DELETE FROM Remarcacao"));
     EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(), 0);
+}
+
+// Another workstation gives a product a new price while the undo has read the re-marking and not
+// yet locked its products: the new price stays. (PostgreSQL: it is committed first, and the undo
+// restores nothing; SQLite's write transaction keeps it for after the undo, which it follows.)
+TEST_F(Remarcacao, CancelarNaoSobrescrevePrecoDadoPorOutraEstacao)
+{
+    produto(1, 10, 12, 9, 9);
+    TRemarcacao rem = varejo({1});
+    TNEGRemarcacao::SalvarRemarcacao(rem, 0);
+    const auto parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
+    std::atomic<bool> feito = false;
+    QString erro;
+    std::thread outra;
+    const auto outraEstacao = [&] {
+        outra = std::thread([&] {
+            try {
+                zv::db::comConexaoAvulsa(QStringLiteral("outra"), parametros, [&](const QSqlDatabase& con) {
+                    return zv::db::executa(con, QStringLiteral("UPDATE Produto SET vlPreco = 50, vlPrecoNovo = 50 WHERE cdProduto = 1"));
+                });
+            } catch (const std::exception& e) {
+                erro = QString::fromUtf8(e.what());
+            }
+            feito = true;
+        });
+        if (emPostgres())
+            while (!feito) {
+                um(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+                if (um(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))"))
+                        .toInt() > 0)
+                    break;
+                QThread::msleep(5);
+            }
+    };
+    EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(outraEstacao), emPostgres() ? 0 : 1);
+    outra.join();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(precos(1), QStringLiteral("50/50 9/9"));
+    EXPECT_EQ(linhas("Remarcacao"), emPostgres() ? 1 : 0);
 }
 
 // Two successive re-markings of one product: the undo gives back the first one's price.

@@ -165,6 +165,12 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoPagar& d, int qtdA
         t.desfaz();
         return QStringLiteral("Este lançamento não foi encontrado com este credor. Nada foi alterado!");
     }
+    if (TDAOContas::cancelado(db, chave)) {
+        t.desfaz();
+        return QStringLiteral("O lançamento %1 foi cancelado em outra estação depois de carregado. "
+                              "Nada foi alterado: carregue o lançamento de novo.")
+            .arg(chave.dsLancamento);
+    }
     if (quantidade < qtdAnterior) {
         // Checked here: another workstation may have settled an instalment since it was read.
         if (TDAOContas::temBaixaAcima(db, chave, quantidade)) {

@@ -190,6 +190,7 @@ TEST_F(DocumentoPagarTeste, AlteracaoRecusaBaixaFeitaEmOutraEstacao)
         {"amortizou uma parcela excluída", 2, "UPDATE Parcela SET vlAmortizado = 5 WHERE nrParcelas = 3"},
         {"quitou com desconto uma parcela excluída", 2,
          "UPDATE Parcela SET vlDesconto = 40, dtPagamento = '2024-04-01' WHERE nrParcelas = 3"},
+        {"cancelou o lançamento", 3, "UPDATE Lancto SET dsCancelado = 'S'"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -2,6 +2,7 @@
 
 #include "domain/produtos/NEGProduto.h"
 #include "domain/produtos/NEGRemarcacao.h"
+#include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Consulta.h"
@@ -104,7 +105,8 @@ double novaMargemRemarcacao(int cdProduto, double preco, double sugerido, double
     }
 }
 
-int aplicaRemarcacao(const QSqlDatabase& db, const QList<LinhaRemarcada>& linhas, int modo, int cdOperador)
+int aplicaRemarcacao(const QSqlDatabase& db, const QList<LinhaRemarcada>& linhas, int modo, int cdOperador,
+                     const std::function<void(int cdProduto)>& aposLer)
 {
     if (linhas.isEmpty())
         return 0;
@@ -113,6 +115,13 @@ int aplicaRemarcacao(const QSqlDatabase& db, const QList<LinhaRemarcada>& linhas
 
     const bool atacado = remarcaAtacado(modo);
     zv::db::Transacao t(db);
+    // The whole row is written back (stock and costs with the prices): every product is locked in
+    // code order before it is read, so a sale or a receipt on another workstation either came
+    // before the read or waits for the commit.
+    QList<int> codigos;
+    for (const LinhaRemarcada& l : linhas)
+        codigos << l.cdProduto;
+    zv::dominio::travaProdutos(db, codigos, zv::dominio::TravaProduto::Alterar);
     TRemarcacao remarcacao;
     remarcacao.setcdOperador(cdOperador);
     QList<TItemRemarcacao> itens;
@@ -120,6 +129,8 @@ int aplicaRemarcacao(const QSqlDatabase& db, const QList<LinhaRemarcada>& linhas
         std::optional<TDOMProduto> p = TNEGProduto::buscarProduto(l.cdProduto);
         if (!p)
             throw zv::Erro(QStringLiteral("Produto %1 não encontrado.").arg(l.cdProduto));
+        if (aposLer)
+            aposLer(l.cdProduto);
         TItemRemarcacao item;
         item.setcodigoProduto(p->cdProduto());
         item.setdescricaoProduto(p->descricao());

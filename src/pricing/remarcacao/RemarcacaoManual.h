@@ -2,6 +2,7 @@
 #include <QList>
 #include <QString>
 #include <QSqlDatabase>
+#include <functional>
 
 namespace zv::precos {
 
@@ -57,9 +58,13 @@ struct LinhaRemarcada {
 
 // Puts the marked rows' prices into force in one transaction on `db`: each product written back
 // with its new price and derived values, one Remarcacao with its items, and the event-log row
-// "Remarção de preços." (option "2", the re-marking's code as the launch). A failure part-way
-// leaves nothing and reaches the caller. Answers the re-marking's code, 0 when no row was given
-// (nothing written).
-int aplicaRemarcacao(const QSqlDatabase& db, const QList<LinhaRemarcada>& linhas, int modo, int cdOperador);
+// "Remarção de preços." (option "2", the re-marking's code as the launch). The products are locked
+// in code order before they are read, as every writer of stock and cost takes them, so the row
+// written back carries the stock and cost as they stand. A failure part-way leaves nothing and
+// reaches the caller. Answers the re-marking's code, 0 when no row was given (nothing written).
+// `aposLer` runs after each product is read, before it is written (empty in the program; a test
+// places there what another workstation does meanwhile).
+int aplicaRemarcacao(const QSqlDatabase& db, const QList<LinhaRemarcada>& linhas, int modo, int cdOperador,
+                     const std::function<void(int cdProduto)>& aposLer = {});
 
 } // namespace zv::precos

@@ -1,10 +1,17 @@
 // The manual re-marking: the marked rows' prices go into force with one Remarcacao and its
 // items; a failure part-way leaves no header, item or price changed.
 #include "pricing/remarcacao/RemarcacaoManual.h"
+#include "domain/produtos/DAOProduto.h"
+#include "domain/produtos/TravaProdutos.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Transacao.h"
 #include "TestePrecos.h"
 
+#include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace zv::precos;
 
@@ -69,6 +76,52 @@ TEST_F(RemarcacaoManual, FalhaDepoisDoSegundoProdutoNaoDeixaNada)
     EXPECT_EQ(conta(QStringLiteral("Remarcacao")), 0);
     EXPECT_EQ(conta(QStringLiteral("ItemRemarcacao")), 0);
     EXPECT_EQ(conta(QStringLiteral("LogEventos")), 0);
+}
+
+// Another workstation sells 3 units of a product while the re-marking has it read and not yet
+// written back: the sale waits for the re-marking (or came before its read) and the product ends
+// with the new price and the stock the sale left, on both engines.
+TEST_F(RemarcacaoManual, VendaDuranteARemarcacaoGuardaOEstoque)
+{
+    sql(QStringLiteral("UPDATE Produto SET nrQtdReal = 10, nrQtdContab = 10 WHERE cdProduto = 1"));
+    const auto parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
+    std::atomic<bool> vendeu = false;
+    QString erro;
+    std::thread venda;
+    const auto outraEstacao = [&](int) {
+        venda = std::thread([&] {
+            try {
+                zv::db::comConexaoAvulsa(QStringLiteral("venda"), parametros, [&](const QSqlDatabase& con) {
+                    zv::db::comRetentativa(con, [&] {
+                        zv::db::Transacao t(con);
+                        zv::dominio::travaProdutos(con, {1}, zv::dominio::TravaProduto::Alterar);
+                        TDAOProduto::BaixarEstoques(con, {{1, 3.0}}, {{1, 3.0}});
+                        t.confirma();
+                    });
+                    return 0;
+                });
+            } catch (const std::exception& e) {
+                erro = QString::fromUtf8(e.what());
+            }
+            vendeu = true;
+        });
+        // PostgreSQL: until the sale is done or waits for a lock this transaction holds. SQLite's
+        // write transaction keeps the sale's for after the commit.
+        const auto esperaPorEsta = [&] {
+            um(QStringLiteral("SELECT pg_stat_clear_snapshot()"));
+            return um(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))"))
+                       .toInt() > 0;
+        };
+        if (emPostgres())
+            while (!vendeu && !esperaPorEsta())
+                QThread::msleep(5);
+    };
+    EXPECT_GT(aplicaRemarcacao(db(), {{1, 12.5}}, PrecoVarejo, 9, outraEstacao), 0);
+    venda.join();
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_DOUBLE_EQ(preco("vlPreco", 1), 12.5);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 7);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdContab FROM Produto WHERE cdProduto = 1")).toDouble(), 7);
 }
 
 } // namespace

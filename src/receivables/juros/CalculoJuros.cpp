@@ -1,5 +1,6 @@
 #include "receivables/juros/CalculoJuros.h"
 
+#include "domain/documentos/DAOContas.h"
 #include "domain/documentos/DAOJurosParcela.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/data/LogEventos.h"
@@ -8,6 +9,7 @@
 #include "platform/core/ConfereDocumento.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "receivables/receber/DocumentoReceber.h"
 
 #include <cmath>
 
@@ -272,7 +274,11 @@ bool salvaJurosDocumento(const QSqlDatabase& db, const JurosDocumento& d)
                                 (v(cValor) + v(cAcrescimo) - v(cAmortizado)).formata(2)));
     }
     zv::db::Transacao t(db);
-    TDAOJurosParcela::alteraCentroComissao(db, chave, d.cdTipo, d.cdComissao);
+    // The claim: the document loaded, still standing under its debtor; each instalment is then
+    // written only while its amount received is the one loaded. A copy loaded before another
+    // workstation settled, cancelled or moved it is refused whole.
+    if (TDAOJurosParcela::alteraCentroComissao(db, chave, d.cdTipo, d.cdComissao) != 1 || TDAOContas::cancelado(db, chave))
+        throw zv::Erro(mensagemDocumentoDesatualizado(d.dsLancamento));
     for (const LinhaParcela& l : d.linhas) {
         auto v = [&](int c) { return valorCelula(celulaJuros(l, c)).arredondaFormatado(2); };
         TParcelaConta p;
@@ -280,13 +286,15 @@ bool salvaJurosDocumento(const QSqlDatabase& db, const JurosDocumento& d)
         p.dsDocumento = celulaJuros(l, cDocumento);
         p.vlAcrescimo = v(cAcrescimo);
         p.vlDesconto = v(cDesconto);
+        p.vlAmortizado = v(cAmortizado);
         p.dsObservacao = celulaJuros(l, cObservacao);
         p.dtVencimento = dataCelula(celulaJuros(l, cVencimento));
         if (v(cValor) + v(cAcrescimo) == v(cAmortizado) + v(cDesconto)) {
             const QDate pago = dataCelula(celulaJuros(l, cPagamento));
             p.dtPagamento = pago.isValid() ? pago : d.hoje;
         }
-        TDAOJurosParcela::gravaParcela(db, chave, p);
+        if (TDAOJurosParcela::gravaParcela(db, chave, p) != 1)
+            throw zv::Erro(mensagemParcelaDesatualizada(p.nrParcela));
     }
     LogEventos::nomeiaDocumento(db, QStringLiteral("os juros do lançamento ") + d.dsLancamento,
                                 LogEventos::registra(eventoJuros(d.cdPessoa), d.dsLancamento, {}, d.valorDocumento,

@@ -3,6 +3,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/ConfereDocumento.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
@@ -91,6 +92,20 @@ void salvaNovo(const QSqlDatabase& db, const DocumentoReceber& d)
     t.confirma();
 }
 
+QString mensagemDocumentoDesatualizado(const QString& dsLancamento)
+{
+    return QStringLiteral("O lançamento %1 foi cancelado, excluído ou passado a outro devedor em outra estação depois de "
+                          "carregado. Nada foi alterado: carregue o lançamento de novo.")
+        .arg(dsLancamento);
+}
+
+QString mensagemParcelaDesatualizada(int nrParcela)
+{
+    return QStringLiteral("A parcela %1 foi baixada ou alterada em outra estação depois de carregada. "
+                          "Nada foi alterado: carregue o lançamento de novo.")
+        .arg(nrParcela);
+}
+
 QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qtdAnterior, const QDate& hoje, bool regrava)
 {
     const TChaveDocumento& chave = d.cabecalho.chave;
@@ -98,22 +113,32 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qt
     const int quantidade = int(parcelas.size());
     confereDocumento(d.cabecalho, parcelas);
     zv::db::Transacao t(db);
-    // Checked inside the transaction: a settlement on another workstation may have come between.
+    // The claim: the header of the document loaded, still standing under its debtor. What follows
+    // is read after it, so a settlement, a cancellation or a renegotiation on another workstation
+    // since the document was loaded is seen here and refuses the copy on screen.
+    if (TDAOContas::alteraLancto(db, d.cabecalho) != 1 || TDAOContas::cancelado(db, chave))
+        throw zv::Erro(mensagemDocumentoDesatualizado(chave.dsLancamento));
     if (quantidade < qtdAnterior && TDAOContas::temAmortizadaAcima(db, chave, quantidade)) {
         t.desfaz();
         return mensagemParcelasAmortizadas();
     }
-    TDAOContas::alteraLancto(db, d.cabecalho);
+    // An instalment the copy on screen loaded, rewritten only while it holds what was loaded.
+    const auto exige = [&](bool ok, int nrParcela) {
+        if (!ok)
+            throw zv::Erro(mensagemParcelaDesatualizada(nrParcela));
+    };
     if (regrava) {
         TDAOContas::apagaAbertasAcima(db, chave, quantidade);
         for (int i = 0; i < parcelas.size(); ++i) {
             const LinhaParcela& l = d.linhas[i];
             TParcelaConta p = parcelas[i];
+            const bool carregada = p.nrParcela <= qtdAnterior;
             if (!celulaDataVazia(l.size() > cPagamento ? l[cPagamento] : QString())) {
                 p.dtPagamento = dataCelula(l[cPagamento]);
-                TDAOContas::alteraParcelaQuitada(db, chave, p);
+                exige(TDAOContas::alteraParcelaQuitada(db, chave, p) == 1, p.nrParcela);
             } else {
-                TDAOContas::apagaParcelaAberta(db, chave, p.nrParcela);
+                const int apagadas = TDAOContas::apagaParcelaAberta(db, chave, p.nrParcela, p.vlAmortizado);
+                exige(apagadas == (carregada ? 1 : 0), p.nrParcela);
                 p.dtPagamento = {};
                 TDAOContas::insereParcela(db, chave, p);
             }
@@ -131,8 +156,8 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qt
                              chave.dsLancamento, {}, d.cabecalho.vlValor, usuario(), QStringLiteral("3"), {}, db);
     }
     for (const TParcelaConta& p : parcelas) {
-        if (p.nrParcela <= qtdAnterior && TDAOContas::existeParcela(db, chave, p.nrParcela)) {
-            TDAOContas::alteraParcela(db, chave, p);
+        if (p.nrParcela <= qtdAnterior) {
+            exige(TDAOContas::alteraParcelaSemBaixaNova(db, chave, p, p.vlAmortizado) == 1, p.nrParcela);
         } else {
             TParcelaConta nova = p;
             nova.vlAmortizado = {};

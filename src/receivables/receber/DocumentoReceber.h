@@ -29,12 +29,20 @@ QList<TParcelaConta> parcelasDaGrade(const QList<zv::contas::LinhaParcela>& linh
 // A new document: header, instalments and the event log with the instalments as XML.
 void salvaNovo(const QSqlDatabase& db, const DocumentoReceber& d);
 
-// A change: header, then each row updated in place (existing) or inserted; instalments above a
-// lower count are deleted, unless one of them has received something: then nothing is written
-// and the answer is mensagemParcelasAmortizadas(). `hoje` is the server's date. Empty on success.
-// With `regrava` (installations listed in [RECEBER] RegravaParcelas) the instalments are rewritten
-// instead: settled rows keep their amounts and take the grid's dates, note, document, increase and
-// discount; every other row is deleted and inserted again from the grid.
+// A copy loaded earlier and changed since: the document cancelled, deleted or moved to another
+// debtor; an instalment it loaded settled, amortised, reopened or removed.
+QString mensagemDocumentoDesatualizado(const QString& dsLancamento);
+QString mensagemParcelaDesatualizada(int nrParcela);
+
+// A change: header, then each row updated in place (the `qtdAnterior` rows loaded) or inserted;
+// instalments above a lower count are deleted, unless one of them has received something: then
+// nothing is written and the answer is mensagemParcelasAmortizadas(). `hoje` is the server's date.
+// Empty on success. With `regrava` (installations listed in [RECEBER] RegravaParcelas) the
+// instalments are rewritten instead: settled rows keep their amounts and take the grid's dates,
+// note, document, increase and discount; every other row is deleted and inserted again from the
+// grid. A copy loaded before another workstation changed the document is refused whole with
+// zv::Erro (the two messages above): each loaded instalment is written only while its amount
+// received is the one loaded (a settled one while it still balances).
 QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qtdAnterior, const QDate& hoje,
                        bool regrava = false);
 

@@ -18,8 +18,8 @@ QString semBrancos(const QString& t) { return QString(t).remove(QLatin1Char(' ')
 // A selected instalment that another workstation settled, changed or removed since it was listed.
 [[noreturn]] void parcelaMudou(const LinhaSelecao& l)
 {
-    throw ErroReformulacao{QString::fromUtf8("A parcela %1 do lançamento %2 foi alterada desde que foi listada. "
-                                             "Liste as parcelas novamente.")
+    throw ErroReformulacao{QString::fromUtf8("A parcela %1 do lançamento %2 foi alterada desde que foi listada. Nada foi gravado: "
+                                             "liste as parcelas novamente.")
                                .arg(l.documento, l.pedido)};
 }
 

@@ -175,6 +175,55 @@ TEST_F(DocumentoReceberTeste, RegravacaoPreservaQuitadas)
     EXPECT_EQ(parcelas(u("620"), 10), 2);
 }
 
+// A document loaded on the screen, then changed on another workstation before the clerk's save
+// (an instalment settled or amortised, one renegotiated away, the document cancelled or moved to
+// another debtor): the save is refused whole, saying nothing was changed, and every row stays as
+// the other workstation left it; in both ways of writing the instalments.
+TEST_F(DocumentoReceberTeste, CopiaCarregadaAntesDeOutraEstacaoRecusada)
+{
+    const QString parcelaMudou = mensagemParcelaDesatualizada(1);
+    const QString documentoMudou = mensagemDocumentoDesatualizado(u("630"));
+    const struct {
+        const char* nome;
+        const char* outraEstacao;
+        const QString& recusa;
+    } casos[] = {
+        {"quitou a parcela", "UPDATE Parcela SET vlAmortizado = 50, dtPagamento = '2024-03-01' WHERE nrParcelas = 1", parcelaMudou},
+        {"amortizou a parcela", "UPDATE Parcela SET vlAmortizado = 5 WHERE nrParcelas = 1", parcelaMudou},
+        {"renegociou a parcela", "DELETE FROM Parcela WHERE nrParcelas = 1", parcelaMudou},
+        {"cancelou o lançamento", "UPDATE Lancto SET dsCancelado = 'S'", documentoMudou},
+        {"mudou o devedor", "UPDATE Lancto SET cdPessoa = 11", documentoMudou},
+    };
+    for (const bool regrava : {false, true}) {
+        for (const auto& caso : casos) {
+            SCOPED_TRACE(std::string(caso.nome) + (regrava ? " (regrava)" : ""));
+            zv::db::executa(db(), u("DELETE FROM Parcela"));
+            zv::db::executa(db(), u("DELETE FROM Lancto"));
+            documento(u("630"), 10, u("B"), 1, {{"50,00", "0", QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+            DocumentoReceber d = novo(u("630"), 2, "100,00"); // the copy the screen loaded
+            for (LinhaParcela& l : d.linhas) {
+                l[cAmortizado] = u("0,00");
+                l[cObservacao] = u("alterada");
+            }
+            zv::db::executa(db(), u(caso.outraEstacao));
+            const auto estado = [&] {
+                return QString::number(conta(u("SELECT COUNT(*) FROM Parcela"))) + u("|") +
+                       zv::Currency::deVariant(um(u("SELECT SUM(vlAmortizado) FROM Parcela"))).formata(2);
+            };
+            const QString antes = estado();
+            try {
+                salvaAlteracao(db(), d, 2, QDate(2026, 3, 16), regrava);
+                ADD_FAILURE() << "gravou";
+            } catch (const zv::Erro& e) {
+                EXPECT_EQ(e.mensagem(), caso.recusa);
+            }
+            EXPECT_EQ(estado(), antes);
+            EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsObservacao = 'alterada'")), 0);
+            EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 0);
+        }
+    }
+}
+
 TEST_F(DocumentoReceberTeste, ExclusaoLevaParcelasECaixa)
 {
     documento(u("700"), 10, u("B"), 1, {{"40,00", "0", QDate(2024, 3, 10)}, {"60,00", "0", QDate(2024, 4, 10)}});

@@ -199,6 +199,48 @@ TEST_F(JurosTelaReceber, CalculaAtualizaESalva)
     EXPECT_EQ(t->BtnConfirmar->text(), u("Juros / &Multa"));
 }
 
+// The interest written on the screen's copy of a document that another workstation then settled in
+// part, cancelled or moved: "&Salvar Juros" is refused, saying nothing was changed, and the
+// instalments keep what the other workstation left.
+TEST_F(JurosTelaReceber, SalvarJurosDeCopiaDesatualizadaRecusado)
+{
+    const struct {
+        const char* outraEstacao;
+        const char* motivo;
+    } casos[] = {
+        {"UPDATE Parcela SET vlAmortizado = 50 WHERE nrParcelas = 1",
+         "A parcela 1 foi baixada ou alterada em outra estação depois de carregada. Nada foi alterado: carregue o lançamento de novo."},
+        {"UPDATE Lancto SET dsCancelado = 'S'",
+         "O lançamento J1 foi cancelado, excluído ou passado a outro devedor em outra estação depois de carregado. Nada foi "
+         "alterado: carregue o lançamento de novo."},
+    };
+    abre();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.outraEstacao);
+        zv::db::executa(db(), u("DELETE FROM Parcela"));
+        zv::db::executa(db(), u("DELETE FROM Lancto"));
+        documento(u("J1"), 10, u("B"), 1, {{"100,00", "0", hoje.addDays(-10)}});
+        mostraDocumento(u("J1"));
+        t->EdtJuros->setText(u("0,33"));
+        mensagens().responde({false});
+        clica(t->BtnConfirmar);
+        clica(t->BtnConfirmar);
+        processa();
+        ASSERT_EQ(t->BtnConfirmar->text(), u("&Salvar Juros"));
+        zv::db::executa(db(), u(caso.outraEstacao));
+        mensagens().limpa();
+        mensagens().responde({true});
+        clica(t->BtnConfirmar);
+        processa();
+        EXPECT_TRUE(mensagens().contem(u("Não foi possivel salvar os dados!\r") + u(caso.motivo)))
+            << mensagens().textos().join(u(" / ")).toStdString();
+        EXPECT_FALSE(mensagens().contem(u("Alteração Ok!")));
+        EXPECT_EQ(zv::Currency::deVariant(banco("vlAcrescimo", 1)).formata(2, false), u("0,00"));
+        EXPECT_EQ(zv::db::momentoDe(banco("dtVencimento", 1)).date(), hoje.addDays(-10));
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 0);
+    }
+}
+
 // Without tag 26 "A" the save is refused and nothing is written.
 TEST_F(JurosTelaReceber, SemDireitoNaoSalva)
 {

@@ -92,6 +92,17 @@ ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& reg, c
     }
     try {
         zv::db::Transacao t(db);
+        // The claim: the record's own row, only while it is neither settled nor refused. Another
+        // workstation settling the same return meanwhile leaves nothing to do here.
+        if (zv::db::executa(db,
+                            QStringLiteral("UPDATE Retorno SET dsPago = 0 WHERE nossoNumero = :NUMERO AND ocorrencia = :OCORRENCIA "
+                                           "AND COALESCE(dsPago, 0) = 0"),
+                            {{"NUMERO", reg.nossoNumero}, {"OCORRENCIA", reg.ocorrencia}})
+            == 0) {
+            res.desfecho = DesfechoBaixa::JaBaixado;
+            res.motivo = QStringLiteral("O boleto %1 já foi baixado ou recusado em outra estação.").arg(reg.nossoNumero);
+            return res;
+        }
         const QList<ParcelaDoBoleto> parcelas = parcelasDoBoleto(db, reg.cdPessoa, reg.nossoNumero);
         zv::Currency somaSaldos;
         for (const ParcelaDoBoleto& p : parcelas)
@@ -181,6 +192,8 @@ QString ResumoBaixa::texto() const
         t += QStringLiteral("\nMarcados \"Erro na Baixa\" para baixa manual: %1").arg(erroNaBaixa);
     if (falhas > 0)
         t += QStringLiteral("\nCom problema na baixa (continuam a baixar): %1").arg(falhas);
+    if (jaBaixados > 0)
+        t += QStringLiteral("\nJá baixados ou recusados em outra estação: %1").arg(jaBaixados);
     return t;
 }
 

@@ -26,6 +26,7 @@ enum class DesfechoBaixa {
     Baixado,     // settled; the records got dsPago 1
     ErroNaBaixa, // no open instalment, or the amount paid is below their balances: dsPago 2
     Falha,       // nothing written (the record cannot be settled, or the transaction failed)
+    JaBaixado,   // nothing written: another workstation settled or refused the record since it was listed
 };
 
 struct ResultadoBaixa {
@@ -39,7 +40,9 @@ struct ResultadoBaixa {
 // Whether a record is offered to the settlement: paid ("06") and not yet settled or refused.
 bool aBaixar(const RegistroRetorno& r);
 
-// Settles one paid record (see above) in a transaction of its own on `db`.
+// Settles one paid record (see above) in a transaction of its own on `db`. The record as listed
+// may be stale: its row is claimed first (still not settled nor refused), and what is settled is
+// read after the claim.
 ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& registro, const ContextoBaixa& ctx);
 
 // The message shown at the end of a pass.
@@ -47,6 +50,7 @@ struct ResumoBaixa {
     int baixados = 0;
     int erroNaBaixa = 0;
     int falhas = 0;
+    int jaBaixados = 0; // settled or refused by another workstation meanwhile
     QString texto() const;
 };
 

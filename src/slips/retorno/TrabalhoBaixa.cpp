@@ -24,6 +24,7 @@ void TTrabalhoBaixa::run()
                 switch (r.desfecho) {
                 case zv::boletos::DesfechoBaixa::Baixado: ++resumo.baixados; break;
                 case zv::boletos::DesfechoBaixa::ErroNaBaixa: ++resumo.erroNaBaixa; break;
+                case zv::boletos::DesfechoBaixa::JaBaixado: ++resumo.jaBaixados; break;
                 case zv::boletos::DesfechoBaixa::Falha:
                     ++resumo.falhas;
                     RegistraErro(QStringLiteral("TFormBoletoACBR.BaixaAutomatica"), m_registros[i].nossoNumero + QLatin1Char(' ') + r.motivo);
@@ -37,7 +38,7 @@ void TTrabalhoBaixa::run()
     } catch (const std::exception& e) {
         // Without a connection nothing was settled: every record still to do counts as failed.
         RegistraErro(QStringLiteral("TFormBoletoACBR.BaixaAutomatica"), zv::detalheDe(e));
-        resumo.falhas = int(m_registros.size()) - resumo.baixados - resumo.erroNaBaixa;
+        resumo.falhas = int(m_registros.size()) - resumo.baixados - resumo.erroNaBaixa - resumo.jaBaixados;
         DefineConexaoDaThread({});
     }
     Q_EMIT terminou(resumo);

@@ -149,6 +149,27 @@ TEST_F(TesteRetorno, PaidSlipWritesReceiptCashBankMovementAndReturnMark)
     EXPECT_TRUE(aBaixar().isEmpty());
 }
 
+// Two workstations settle the same return from the list each loaded: the second finds the record
+// settled by the first and writes nothing (no second receipt, its "Baixado" mark kept), and says so.
+TEST_F(TesteRetorno, ARecordSettledByAnotherWorkstationAfterTheListIsLeftAlone)
+{
+    carrega({titulo("06 - Liquidação normal", "00000124", "1001-2", "50")});
+    const auto lista = aBaixar(); // this workstation's list
+    ASSERT_EQ(lista.size(), 1);
+    ASSERT_EQ(baixaBoleto(db(), aBaixar().first(), ctx).desfecho, DesfechoBaixa::Baixado); // the other workstation
+    const ResultadoBaixa res = baixaBoleto(db(), lista.first(), ctx);
+    EXPECT_EQ(res.desfecho, DesfechoBaixa::JaBaixado);
+    EXPECT_EQ(res.motivo, QStringLiteral("O boleto 00000124 já foi baixado ou recusado em outra estação."));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsPago FROM Retorno")).toInt(), 1);
+    EXPECT_EQ(conta("Recibo"), 1);
+    EXPECT_EQ(conta("MovConta"), 1);
+    ResumoBaixa resumo;
+    resumo.baixados = 1;
+    resumo.jaBaixados = 1;
+    EXPECT_EQ(resumo.texto(), QStringLiteral("Baixa finalizada.\nBoletos baixados: 1\nBoletos não baixados: 0\n"
+                                             "Já baixados ou recusados em outra estação: 1"));
+}
+
 TEST_F(TesteRetorno, SlipNumberMatchesWholeNumberOfTheSameCustomerOnly)
 {
     // Slip 123 paid: 1234's instalment (which holds "123" inside its number) stays open.
@@ -164,6 +185,8 @@ TEST_F(TesteRetorno, SlipNumberMatchesWholeNumberOfTheSameCustomerOnly)
     outro.ocorrencia = QStringLiteral("06 - Liquidação normal");
     outro.cdPessoa = 11;
     outro.valorDocumento = r("50");
+    sql(QStringLiteral("INSERT INTO Retorno (cdPessoa, ocorrencia, nossoNumero, valorDocumento) VALUES (11, :o, '124', 50)"),
+        {{"o", outro.ocorrencia}});
     EXPECT_EQ(baixaBoleto(db(), outro, ctx).desfecho, DesfechoBaixa::ErroNaBaixa);
     EXPECT_TRUE(dataPagamento("1001-2").isNull());
 }
