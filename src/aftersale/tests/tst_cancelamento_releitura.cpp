@@ -301,3 +301,58 @@ TEST_F(CancelamentoReleitura, CreditoUsadoNaoSeCancelaComoLancamento)
         << mensagens().textos().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'CRC'")).toInt(), 0);
 }
+
+// The credits screen rewrites a credit's document with the salesperson's code: a return saved again
+// still finds its credit by the credit's key, so it keeps one credit (never a second beside the
+// first) at the new total, with what was spent kept. Nothing spent, the credit is made anew from the
+// return; some spent, it is rewritten in place, its document kept.
+TEST_F(CancelamentoReleitura, DevolucaoGravadaDeNovoAchaOCreditoPelaChave)
+{
+    const auto devolucao = [&](double qtd) {
+        TEntrada n = nota(QStringLiteral("56"), {item(2, qtd, "10,00", "FEIJAO")}, 2);
+        n.setPessoa(pessoa(20));
+        n.setcodigoExtornoComissao(5);
+        return n;
+    };
+    const struct {
+        const char* nome;
+        const char* gasto;
+        const char* saldo;
+        const char* documento;
+    } casos[] = {{"nada gasto", "0,00", "40,00", "56-C"}, {"parte gasta", "10,00", "30,00", "7"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        {
+            zv::recebimento::GravacaoSemFinanceiro g;
+            g.nota = devolucao(3);
+            g.gravarCredito = true;
+            g.operador = 5;
+            g.vlTotal = g.nota.vlTotal();
+            g.documento = QStringLiteral("56");
+            zv::recebimento::GravaEntradaSemFinanceiro(g);
+        }
+        if (moeda(c.gasto) > zv::Currency())
+            zv::db::comRetentativa(db(), [&] {
+                TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("56"), QStringLiteral("56-C"), moeda(c.gasto)}},
+                                                   moeda(c.gasto), 5, QDate(2026, 3, 20));
+            });
+        // A new salesperson given to the credit on the credits screen.
+        zv::db::executa(db(), QStringLiteral("UPDATE Parcela SET dsDocumento = '7' WHERE dsLancamento = '56' AND dsStatus = 'Y'"));
+
+        salvaSemFinanceiro(devolucao(4), versao("56", 20, "G"), QStringLiteral("G"), true);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '56' AND cdPessoa = 20 AND dsStatus = 'Y'")).toInt(),
+                  1);
+        EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT SUM(vlValor - vlAmortizado) FROM Parcela WHERE cdPessoa = 20 "
+                                                            "AND dsStatus = 'Y'"))),
+                  moeda(c.saldo));
+        EXPECT_EQ(texto(QStringLiteral("SELECT dsDocumento FROM Parcela WHERE dsLancamento = '56' AND dsStatus = 'Y'")),
+                  QString::fromLatin1(c.documento));
+
+        zv::db::executa(db(), QStringLiteral("DELETE FROM IteRecibo"));
+        zv::db::executa(db(), QStringLiteral("DELETE FROM Recibo"));
+        zv::db::executa(db(), QStringLiteral("DELETE FROM Caixa"));
+        zv::db::executa(db(), QStringLiteral("DELETE FROM Parcela WHERE cdPessoa = 20"));
+        zv::db::executa(db(), QStringLiteral("DELETE FROM IteLcto WHERE cdPessoa = 20"));
+        zv::db::executa(db(), QStringLiteral("DELETE FROM Lancto WHERE cdPessoa = 20"));
+    }
+}

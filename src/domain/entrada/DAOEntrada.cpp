@@ -391,10 +391,13 @@ bool zv::dominio::entrada::removeEntradaGravada(const TEntrada& nota, const QStr
     TDAOParcela::excluiDoDocumento(db, {lancto, pessoa, status});
     chave("ImpressaoConferencia");
 
-    // A customer return's credit: its "Y" launch and installment, when none of it was spent.
+    // A customer return's credit: its "Y" launch and installment, when none of it was spent. The
+    // installment goes by the credit's key: the credits screen rewrites its document with the
+    // salesperson's code.
     if (status == QLatin1String("G") && !creditoUsado) {
-        TDAOParcela::excluiDoDocumento(db, {lancto, pessoa, QStringLiteral("Y")}, QStringLiteral(" AND dsDocumento = :DOC"),
-                                       {{QStringLiteral("DOC"), lancto.trimmed() + QStringLiteral("-C")}});
+        TDAOParcela::excluiDoDocumento(db, {lancto, pessoa, QStringLiteral("Y")},
+                                       QStringLiteral(" AND EXISTS (SELECT 1 FROM Lancto L WHERE L.dsLancamento = Parcela.dsLancamento "
+                                                      "AND L.cdPessoa = Parcela.cdPessoa AND L.dsStatus = Parcela.dsStatus AND L.cdTipo = 2)"));
         TDAOLancto::excluiDoDocumento(db, {lancto, pessoa, QStringLiteral("Y")}, QStringLiteral(" AND cdTipo = 2"));
     }
 

@@ -136,14 +136,16 @@ bool TDAOEntrada::salvarCredito(const TEntrada& nota)
             reescritas << QStringLiteral("dtPagamento");
         } else {
             const QVariant pago = zv::db::escalar(db, QStringLiteral("SELECT dtPagamento FROM Parcela WHERE dsLancamento = :L "
-                                                                     "AND cdPessoa = :P AND dsStatus = 'Y' AND dsDocumento = :D"),
-                                                  {{"L", p.dsLancamento}, {"P", pessoa}, {"D", p.dsDocumento}});
+                                                                     "AND cdPessoa = :P AND dsStatus = 'Y' AND nrParcelas = 1"),
+                                                  {{"L", p.dsLancamento}, {"P", pessoa}});
             if (pago.isNull()) {
                 p.dtPagamento = zv::db::Relogio::agoraServidor(db).date();
                 reescritas << QStringLiteral("dtPagamento");
             }
         }
-        TDAOParcela::altera(db, p, reescritas, QStringLiteral(" AND dsDocumento = :DOC"), {{QStringLiteral("DOC"), p.dsDocumento}});
+        // By the credit's key: its document may be the salesperson's code the credits screen wrote.
+        if (TDAOParcela::altera(db, p, reescritas) != 1)
+            throw zv::Erro(QStringLiteral("O crédito da devolução %1 não foi encontrado.").arg(nota.nrNota()));
     } else {
         TDAOLancto::insere(db, l, colunas);
         TDAOParcela::insere(db, p, TDAOParcela::Colunas());
