@@ -77,8 +77,8 @@ QComboBox* combo(QWidget* pai, const char* nome, bool editavel = true)
 
 } // namespace
 
-// The widgets destroyed after this body still move the focus: the application's focus signal
-// must not reach the grid check of a half-destroyed screen.
+// The widgets destroyed after this body still move the focus: no signal of the application may
+// reach a handler of a half-destroyed screen.
 TFrmMdContas::~TFrmMdContas() { disconnect(qApp, nullptr, this, nullptr); }
 
 TFrmMdContas::TFrmMdContas(QWidget* parent) : TTelaMdi(parent)
