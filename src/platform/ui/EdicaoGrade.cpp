@@ -85,7 +85,8 @@ public:
 private:
     void mudou(QWidget* agora)
     {
-        // The grid loses the focus too while it is destroyed (it answers a base class by then).
+        // The grid loses the focus too while it is destroyed (it answers a base class by then, so it
+        // is looked at as a plain widget only).
         if (m_grade->metaObject() != m_classe)
             return;
         if (dentro(agora, m_grade)) {
@@ -98,7 +99,7 @@ private:
         m_saida();
     }
 
-    QAbstractItemView* m_grade;
+    QWidget* m_grade;
     const QMetaObject* m_classe;
     bool m_dentro;
     std::function<void()> m_saida;
