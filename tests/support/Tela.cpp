@@ -50,6 +50,37 @@ void clica(QAbstractButton* b)
     processa();
 }
 
+void clicaComMouse(QWidget* w)
+{
+    ASSERT_NE(w, nullptr);
+    for (QWidget* f = w; f; f = f->parentWidget()) {
+        if (f->isEnabled() && (f->focusPolicy() & Qt::ClickFocus)) {
+            f->setFocus(Qt::MouseFocusReason);
+            break;
+        }
+        if (f->isWindow())
+            break;
+    }
+    const QPoint p = w->rect().center();
+    QMouseEvent aperta(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &aperta);
+    QMouseEvent solta(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &solta);
+    processa();
+}
+
+void digitaNaCelula(QAbstractItemView* grade, const QModelIndex& celula, const QString& texto)
+{
+    ASSERT_NE(grade, nullptr);
+    grade->setFocus(Qt::MouseFocusReason);
+    grade->setCurrentIndex(celula);
+    processa();
+    tecla(grade, Qt::Key_F2);
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_TRUE(editor && editor != grade && grade->isAncestorOf(editor)) << "a célula não abriu o editor";
+    digita(editor, texto);
+}
+
 void duploClique(QAbstractItemView* lista, const QModelIndex& celula)
 {
     ASSERT_NE(lista, nullptr);

@@ -26,6 +26,13 @@ void digita(QWidget* w, const QString& texto);
 void tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& texto = {});
 // Clicks a button.
 void clica(QAbstractButton* b);
+// Clicks a control with the mouse, as the user does: the focus goes first to it (or to the nearest
+// of its parents that takes the focus on a click; none when the window's edge is reached), then the
+// press and the release reach it (a button runs its click).
+void clicaComMouse(QWidget* w);
+// Types into a grid's cell as the user does: the cell becomes current, F2 opens its editor, the
+// text replaces the cell's and the editor stays open, with the focus.
+void digitaNaCelula(QAbstractItemView* grade, const QModelIndex& celula, const QString& texto);
 // Double-clicks a list's cell (the first visible one when no cell is given), as the mouse does.
 void duploClique(QAbstractItemView* lista, const QModelIndex& celula = {});
 // Lets queued events run.

@@ -1,5 +1,6 @@
 #include "aftersale/consignacao/ConsultaConsignados.h"
 
+#include "domain/documentos/OrdemItem.h"
 #include "platform/db/Consulta.h"
 
 namespace zv::posvenda {
@@ -68,7 +69,7 @@ QList<TMovimentoConsignado> TConsultaConsignados::movimentos(const QSqlDatabase&
     sql += QStringLiteral(" AND I.dsCFOP IN ('5917', '6917', '1918', '2918')");
     if (f.somenteComSaldo)
         sql += QStringLiteral(" AND I.nrSaldoConsignado IS NOT NULL AND I.nrSaldoConsignado > 0");
-    sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa, I.cdIteLcto");
+    sql += QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("de"), f.de).param(QStringLiteral("ate"), f.ate);
     if (f.cliente > 0)

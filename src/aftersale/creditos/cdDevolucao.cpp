@@ -173,7 +173,7 @@ void TFrmCdDevolucao::preencheListas()
     const QSignalBlocker b1(CBxNmFunc);
     const QSignalBlocker b2(CbxNome);
     CBxNmFunc->clear();
-    zv::db::Consulta f(db(), QStringLiteral("SELECT nmFuncionario, cdPessoa FROM Funcionario"));
+    zv::db::Consulta f(db(), QStringLiteral("SELECT nmFuncionario, cdPessoa FROM Funcionario ORDER BY nmFuncionario, cdPessoa"));
     f.executa();
     while (f.proxima())
         CBxNmFunc->addItem(f.valor(0).toString(), f.valor(1).toString());

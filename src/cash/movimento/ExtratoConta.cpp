@@ -34,7 +34,7 @@ Currency duasCasas(Currency v) { return v.arredondaFormatado(2); }
 QList<ItemLista> bancosMovimento(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT B.cdBanco, B.nmBanco FROM Banco B JOIN Conta C ON C.cdBanco = B.cdBanco "
-                                          "WHERE B.ativo = 1 AND C.ativo = 1"));
+                                          "WHERE B.ativo = 1 AND C.ativo = 1 ORDER BY B.cdBanco"));
     q.executa();
     QList<ItemLista> bancos = listaDe(q);
     const QString cofre = QString::number(BancoCofre);
@@ -57,7 +57,7 @@ QList<ItemLista> bancosMovimento(const QSqlDatabase& db)
 QList<ItemLista> bancosDestino(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT B.cdBanco, B.nmBanco FROM Banco B JOIN Conta C ON C.cdBanco = B.cdBanco "
-                                          "WHERE B.ativo = 1 AND C.ativo = 1"));
+                                          "WHERE B.ativo = 1 AND C.ativo = 1 ORDER BY B.cdBanco"));
     q.executa();
     QList<ItemLista> bancos = listaDe(q);
     std::stable_sort(bancos.begin(), bancos.end(), [](const ItemLista& a, const ItemLista& b) {

@@ -15,7 +15,7 @@ Especificacao especificacaoProduto(int cdProduto)
 {
     const QSqlDatabase db = zv::dominio::conexao();
     Especificacao e;
-    zv::db::Consulta adicionais(db, QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = :CDPRODUTO"));
+    zv::db::Consulta adicionais(db, QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = :CDPRODUTO ORDER BY cdAdicional"));
     adicionais.executa({{"CDPRODUTO", cdProduto}});
     while (adicionais.proxima())
         e.adicionais << adicionais.valor(0).toString();

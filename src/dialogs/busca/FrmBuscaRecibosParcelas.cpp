@@ -183,7 +183,7 @@ void TformBuscaRecibosParcelas::FormCreate()
                                       "AND R.cdPessoa = CASE WHEN :pessoa1 IN (SELECT cdPessoa FROM Cartao) AND R.cdPessoa <> :pessoa2 "
                                       "THEN (SELECT MIN(L.cdPessoa) FROM Lancto L WHERE L.dsLancamento = I.dsLancamento "
                                       "AND L.cdConvenio = :pessoa3 AND L.dsStatus = :status) ELSE :pessoa4 END "
-                                      "AND (I.dsDocumento = :doc OR (%1 AND I.dtVencimento_Doc = :venc))")
+                                      "AND (I.dsDocumento = :doc OR (%1 AND I.dtVencimento_Doc = :venc)) ORDER BY I.nrRecibo")
                            .arg(mesmo.sql));
     q.params({{"lancto", m_dsLancamento},
               {"pessoa1", pessoa},
@@ -226,7 +226,8 @@ void TformBuscaRecibosParcelas::ListaParcelas()
                        QStringLiteral("SELECT I.dsLancamento AS \"Lançamento\", I.dsDocumento AS \"Documento\", "
                                       "I.vlPagamento AS \"Pagto\", R.dtEmissao AS \"Emissão\" "
                                       "FROM IteRecibo I INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo "
-                                      "WHERE R.nrRecibo = :recibo AND I.dsDocumento <> :doc AND NOT (%1)")
+                                      "WHERE R.nrRecibo = :recibo AND I.dsDocumento <> :doc AND NOT (%1) "
+                                      "ORDER BY I.dsLancamento, I.dsDocumento")
                            .arg(mesmo.sql));
     q.params({{"recibo", recibo}, {"doc", m_dsDocumento}});
     if (!mesmo.prefixo.isEmpty())

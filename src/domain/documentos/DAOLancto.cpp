@@ -3,6 +3,7 @@
 #include "domain/documentos/DAOLancto.h"
 
 #include "domain/documentos/ColunasDocumento.h"
+#include "domain/documentos/OrdemItem.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
@@ -160,7 +161,7 @@ int TDAOIteLcto::altera(const QSqlDatabase& db, const TLinhaIteLcto& l, const QS
 QList<TLinhaIteLcto> TDAOIteLcto::le(const QSqlDatabase& db, const TChaveDocumento& chave)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT %1 FROM IteLcto").arg(colunas().join(QStringLiteral(", "))) + kOndeLancto +
-                               QStringLiteral(" ORDER BY LENGTH(cdIteLcto), cdIteLcto"));
+                               QStringLiteral(" ORDER BY ") + zv::dominio::sqlOrdemItem());
     q.executa({{"dsLancamento", chave.dsLancamento}, {"cdPessoa", chave.cdPessoa}, {"dsStatus", chave.dsStatus}});
     QList<TLinhaIteLcto> r;
     while (q.proxima())

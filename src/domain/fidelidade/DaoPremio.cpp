@@ -101,7 +101,7 @@ QList<TPremio> TDaoPremio::getPremios()
 QList<TPremio> TDaoPremio::getPremiosAtivos()
 {
     Consulta q(conexao(), QStringLiteral("SELECT PR.idPremio, PR.vlValor FROM Premio PR "
-                                         "WHERE :data BETWEEN PR.dtInicio AND PR.dtFinal"));
+                                         "WHERE :data BETWEEN PR.dtInicio AND PR.dtFinal ORDER BY PR.idPremio"));
     q.executa({{"data", hojeServidor()}});
     return premiosDe(q);
 }
@@ -129,6 +129,7 @@ ConsultaPreparada TDaoPremio::getQueryPremio(int idPremio, const QString& dsPrem
         c << QStringLiteral("AND zv_fold(dsPremio) LIKE zv_fold(:dsPremio)");
         c.param(QStringLiteral("dsPremio"), dsPremio);
     }
+    c << QStringLiteral("ORDER BY idPremio");
     return c;
 }
 

@@ -2,6 +2,7 @@
 #include "domain/loja/DAOLojaConsultas.h"
 
 #include "domain/documentos/CondicoesLeitura.h"
+#include "domain/documentos/OrdemItem.h"
 #include "domain/loja/SqlLoja.h"
 
 using SqlLoja::arredonda;
@@ -157,7 +158,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryConferencia(int cdPessoa, const QSt
     } else {
         c << QStringLiteral("AND L.dsLancamento = :dsLancamento AND L.cdPessoa = :cdPessoa");
     }
-    c << QStringLiteral("ORDER BY I.cdIteLcto, L.dtEmissao, L.dsLancamento, C.nmPessoa");
+    c << QStringLiteral("ORDER BY ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")) + QStringLiteral(", L.dtEmissao, L.dsLancamento, C.nmPessoa");
     c.param(QStringLiteral("dsLancamento"), dsLancamento).param(QStringLiteral("cdPessoa"), cdPessoa);
     return c;
 }
@@ -203,6 +204,7 @@ std::unique_ptr<zv::db::Consulta> TDAOLojaConsultas::getQueryRelatorioVendasDeDi
         c << QStringLiteral("AND PR.cdPessoa_1 = :codigoFabricante");
         c.param(QStringLiteral("codigoFabricante"), codigoFabricante);
     }
+    c << QStringLiteral("ORDER BY L.dtEmissao, L.dsLancamento, L.cdPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     c.param(QStringLiteral("DT1"), inicioPeriodo).param(QStringLiteral("depoisDeDT2"), fimPeriodo.addDays(1));
     return c.abre();
 }

@@ -184,5 +184,6 @@ std::unique_ptr<zv::db::Consulta> TDAOLojaConsultas::getQueryProdutosARemarcar(i
         c << QStringLiteral("AND P.dsPrateleira = :prateleira");
         c.param(QStringLiteral("prateleira"), prateleira);
     }
+    c << QStringLiteral("ORDER BY P.cdProduto");
     return c.abre();
 }

@@ -420,7 +420,8 @@ TPessoa TDAOPessoa::getPessoaPorTelefone(const QString& telefone)
 QList<TPessoa> TDAOPessoa::getPessoas(const TTiposPessoas& pessoas)
 {
     const QStringList letras = letrasExigidas(pessoas);
-    Consulta q(conexao(), QStringLiteral("SELECT P.cdPessoa FROM Pessoa P WHERE P.Ser ") + zv::db::marcasIn(QStringLiteral("l"), letras.size()));
+    Consulta q(conexao(), QStringLiteral("SELECT P.cdPessoa FROM Pessoa P WHERE P.Ser ") + zv::db::marcasIn(QStringLiteral("l"), letras.size())
+                              + QStringLiteral(" ORDER BY P.cdPessoa"));
     q.paramLista(QStringLiteral("l"), letras);
     q.executa();
     QList<int> codigos;

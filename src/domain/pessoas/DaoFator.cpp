@@ -75,5 +75,6 @@ ConsultaPreparada TDaoFator::getQueryFator(int idFator, const QString& dsFator)
         c << QStringLiteral("AND zv_fold(dsFator) LIKE zv_fold(:dsFator)");
         c.param(QStringLiteral("dsFator"), dsFator);
     }
+    c << QStringLiteral("ORDER BY idFator");
     return c;
 }

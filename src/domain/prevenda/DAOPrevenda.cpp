@@ -1,5 +1,6 @@
 // Pre-sale data access: the load of one pre-sale with its items and the small questions about one.
 #include "domain/prevenda/DAOPrevenda.h"
+#include "domain/prevenda/OrdemItensPrevenda.h"
 
 #include "domain/classificacao/NEGUnidade.h"
 #include "domain/comum/Dominio.h"
@@ -40,18 +41,6 @@ const QString SelectPrevenda = QStringLiteral(
     "INNER JOIN IteOrcamento I ON O.nrOrcamento = I.nrOrcamento "
     "INNER JOIN Produto T ON T.cdProduto = I.cdProduto "
     "WHERE COALESCE(I.dsSituacao, '') NOT IN ('C', 'T') AND O.nrOrcamento = :NRORCAMENTO AND O.nrObjeto = 0 ");
-
-QString ordemDoLoad(int ordenacao)
-{
-    switch (ordenacao) {
-    case 0: return QStringLiteral("ORDER BY T.cdProduto");
-    case 1: return QStringLiteral("ORDER BY T.nmProduto");
-    case 2: return QStringLiteral("ORDER BY T.dsReferencia");
-    case 3: return QStringLiteral("ORDER BY T.dsPrateleira, T.nmProduto");
-    case 4: return QStringLiteral("ORDER BY I.cdIteLcto");
-    default: return {};
-    }
-}
 
 bool vazio(const QVariant& v) { return v.isNull() || v.toString().isEmpty(); }
 
@@ -162,7 +151,7 @@ TPrevenda TDAOPrevenda::getPrevenda(int numeroPrevenda, bool somenteAberta, bool
         sql += QStringLiteral("AND O.dsImpresso <> 'O' ");
     if (somenteAberta)
         sql += QStringLiteral("AND O.dsImpresso <> 'S' ");
-    sql += ordemDoLoad(ordenacao);
+    sql += zv::prevenda::ordemItens(ordenacao, QStringLiteral("T"), QStringLiteral("I"));
 
     // The rows are read whole first: the discount pattern looks at all of them before the items
     // are built.

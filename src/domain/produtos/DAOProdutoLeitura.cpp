@@ -390,7 +390,7 @@ QList<TDOMProduto> TDAOProduto::getProdutos(const QString& tipoProduto, bool est
                   + QStringLiteral(" AND dsAtivo = 'S'");
     if (!estoqueNegativo)
         sql += QStringLiteral(" AND nrQtdReal > 0.0");
-    Consulta q(conexao(), sql);
+    Consulta q(conexao(), sql + QStringLiteral(" ORDER BY cdProduto"));
     q.paramLista(QStringLiteral("t"), tipos);
     q.executa();
     return carregados(codigosDaConsulta(q));

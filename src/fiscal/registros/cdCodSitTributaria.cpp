@@ -245,6 +245,8 @@ void TFrmCdCodSitTributariaIPI::MontaConsulta(zv::db::Consulta& consulta, int ca
         sql += QStringLiteral("WHERE dsStIPI LIKE :PARAMETRO ORDER BY dsStIPI");
     else if (campoFiltro == 1)
         sql += QStringLiteral("WHERE zv_fold(dsDescricao) LIKE zv_fold(:PARAMETRO) ORDER BY dsDescricao");
+    else
+        sql += QStringLiteral("ORDER BY dsStIPI");
     consulta.prepara(sql);
     if (campoFiltro == 0 || campoFiltro == 1)
         consulta.param(QStringLiteral("PARAMETRO"), texto + QLatin1Char('%'));

@@ -163,13 +163,13 @@ QString ordemCaixa(int ordem)
                       : QStringLiteral(" ORDER BY C.dtData, P.nmPessoa, L.dsLancamento");
 }
 
-// Returns: "Vencimento" by date, "Cliente" by name, "Emissão" in no particular order.
+// Returns: "Vencimento" by date, "Cliente" by name, "Emissão" by date and document.
 QString ordemDevolucao(int ordem)
 {
     switch (ordem) {
-    case 0: return QStringLiteral(" ORDER BY L.dtEmissao, P.nmPessoa");
-    case 1: return QStringLiteral(" ORDER BY P.nmPessoa, L.dtEmissao");
-    default: return {};
+    case 0: return QStringLiteral(" ORDER BY L.dtEmissao, P.nmPessoa, L.dsLancamento");
+    case 1: return QStringLiteral(" ORDER BY P.nmPessoa, L.dtEmissao, L.dsLancamento");
+    default: return QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, P.nmPessoa");
     }
 }
 
@@ -249,11 +249,10 @@ const QString ValorB = QStringLiteral("COALESCE((SELECT COALESCE(B.vlValor, 0) -
                                       "FROM Lancto B WHERE B.dsLancamento = L.dsLancamento AND B.cdPessoa = L.cdPessoa "
                                       "AND B.dtEmissao = L.dtEmissao AND B.dsStatus = 'B'), 0)");
 
-QString ordemVendedor(int ordem, bool devolucao)
+QString ordemVendedor(int ordem)
 {
     switch (ordem) {
     case 1: return QStringLiteral(" ORDER BY P.nmPessoa, L.dtEmissao, L.dsLancamento");
-    case 2: return devolucao ? QString() : QStringLiteral(" ORDER BY L.dtEmissao, P.nmPessoa, L.dsLancamento");
     case 3: return QStringLiteral(" ORDER BY L.dsLancamento, P.nmPessoa");
     default: return QStringLiteral(" ORDER BY L.dtEmissao, P.nmPessoa, L.dsLancamento");
     }
@@ -285,7 +284,7 @@ ConsultaPreparada vendedor(const FiltroAliquotas& f, std::optional<double> taxaC
                                    "WHERE L.dtEmissao BETWEEN :DTE1 AND :DTE2")
                   + Vendas + NaoCanceladaOuG + QStringLiteral(" AND EXISTS (SELECT 1 FROM Caixa C WHERE ")
                   + mesmoLancamento(QStringLiteral("C"), QStringLiteral("L")) + QStringLiteral(")") + semOficina(f)
-                  + filtroVendedor(f, carteira) + ordemVendedor(f.ordem, false);
+                  + filtroVendedor(f, carteira) + ordemVendedor(f.ordem);
     ConsultaPreparada c = comPeriodo(sql, f, "DTE1", "DTE2");
     ligaVendedor(c, f, taxa);
     return c;
@@ -302,7 +301,7 @@ ConsultaPreparada vendedorDevolucoes(const FiltroAliquotas& f, std::optional<dou
                   + QStringLiteral(" * ") + taxaVendedor(taxa, QStringLiteral("TAXA1"))
                   + QStringLiteral(" / 100 AS Comissao FROM Lancto L INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa "
                                    "WHERE L.dsStatus = 'G' AND L.dsCancelado IS NULL AND L.dtEmissao >= :DTE1 AND L.dtEmissao <= :DTE2")
-                  + filtroVendedor(f, carteira) + ordemVendedor(f.ordem, true);
+                  + filtroVendedor(f, carteira) + ordemVendedor(f.ordem);
     ConsultaPreparada c = comPeriodo(sql, f, "DTE1", "DTE2");
     ligaVendedor(c, f, taxa);
     return c;

@@ -189,7 +189,7 @@ ConsultaPreparada consultaComissaoOficina(const FiltroComissaoGrupo& f)
     case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento, X.Nome, X.dsDocumento, X.Comissao"); break;
     case Cliente: c << QStringLiteral(" ORDER BY X.Nome, X.dtVencimento, X.dsDocumento, X.Comissao"); break;
     case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, X.Nome"); break;
-    default: break;
+    default: c << QStringLiteral(" ORDER BY X.dtData, X.dsDocumento, X.Nome, X.Comissao"); break;
     }
     return c;
 }
@@ -257,7 +257,7 @@ ConsultaPreparada consultaDevolucoesGrupo(const FiltroComissaoGrupo& f)
     case Vencimento: c << QStringLiteral(" ORDER BY L.dtEmissao, P.nmPessoa, L.dsLancamento"); break;
     case Cliente: c << QStringLiteral(" ORDER BY P.nmPessoa, L.dtEmissao, L.dsLancamento"); break;
     case Documento: c << QStringLiteral(" ORDER BY L.dsLancamento, P.nmPessoa"); break;
-    default: break;
+    default: c << QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, P.nmPessoa"); break;
     }
     return c;
 }

@@ -146,8 +146,8 @@ QString ordemPadraoPagar(const FiltroPagar& f)
 {
     switch (f.ordem) {
     case opNome:
-    case opCodigo: return f.cartao && f.ordem == opNome ? QString() : QStringLiteral(" ORDER BY Credor, Vencimento, Documento");
-    case opLancamento: return f.cartao ? QString() : QStringLiteral(" ORDER BY dslancamento, Vencimento, Credor, Documento");
+    case opCodigo: return QStringLiteral(" ORDER BY Credor, Vencimento, Documento");
+    case opLancamento: return QStringLiteral(" ORDER BY dslancamento, Vencimento, Credor, Documento");
     case opDocumento: return QStringLiteral(" ORDER BY Documento, Vencimento, Credor");
     case opEmissao: return QStringLiteral(" ORDER BY Emissão, Credor, Documento");
     case opBoleto: return QStringLiteral(" ORDER BY dtEfetiva, Credor, Documento");

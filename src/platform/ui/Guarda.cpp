@@ -1,4 +1,5 @@
 #include "platform/ui/Guarda.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/core/Erro.h"
 
@@ -50,6 +51,8 @@ void trataErroDesconhecido(QObject* origem)
 Aplicacao::Aplicacao(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // Every grid gives its open cell editor's text to its data before the user's next step.
+    EdicaoGrades::instala();
 }
 
 bool Aplicacao::notify(QObject* receptor, QEvent* evento)

@@ -41,7 +41,8 @@ auto guardado(QObject* origem, F corpo)
     };
 }
 
-// The program's application object: the last line of defence, every event delivery guarded.
+// The program's application object: the last line of defence, every event delivery guarded; it
+// installs the grids' cell-editor hook (EdicaoGrade.h).
 class Aplicacao : public QApplication {
 public:
     Aplicacao(int& argc, char** argv);

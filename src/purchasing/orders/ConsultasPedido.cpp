@@ -126,8 +126,8 @@ ConsultaPreparada consultaItens(const FiltroItens& f)
                                        QStringLiteral("I.vlUnitario"), QStringLiteral("I.nrQtd"), QStringLiteral("I.nrQtdChegada"),
                                        QStringLiteral("(I.nrQtd - COALESCE(I.nrQtdChegada, 0))"), QStringLiteral("I.nrIpi"),
                                        QStringLiteral("I.nrIcms"), QStringLiteral("I.nrFrete")};
-    if (ordens.contains(f.ordem))
-        c << QStringLiteral("ORDER BY ") + f.ordem + QStringLiteral(", L.nrLancto, I.cdIteLcto");
+    c << QStringLiteral("ORDER BY ") + (ordens.contains(f.ordem) ? f.ordem + QStringLiteral(", ") : QString())
+             + QStringLiteral("L.nrLancto, I.cdIteLcto");
     return c;
 }
 

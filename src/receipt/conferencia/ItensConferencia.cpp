@@ -1,5 +1,6 @@
 #include "receipt/conferencia/ItensConferencia.h"
 
+#include "domain/documentos/OrdemItem.h"
 #include "platform/db/Consulta.h"
 
 #include <QStringList>
@@ -15,7 +16,8 @@ std::vector<ItemConferencia> itensConferencia(const QSqlDatabase& db, const QStr
         "JOIN Lancto L ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
         "LEFT JOIN Pessoa F ON F.cdPessoa = L.cdPessoa LEFT JOIN Produto P ON P.cdProduto = I.cdProduto "
         "WHERE L.dsLancamento = :lancamento AND L.dsStatus ") + zv::db::marcasIn(QStringLiteral("tipo"), tipos.size())
-        + QStringLiteral(" AND I.dsCancelado IS NULL ORDER BY F.nmPessoa, L.cdPessoa, I.cdIteLcto, I.cdProduto"));
+        + QStringLiteral(" AND I.dsCancelado IS NULL ORDER BY F.nmPessoa, L.cdPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"))
+                               + QStringLiteral(", I.cdProduto"));
     q.param(QStringLiteral("lancamento"), lancamento.trimmed()).paramLista(QStringLiteral("tipo"), tipos).executa();
     std::vector<ItemConferencia> itens;
     while (q.proxima())

@@ -1,5 +1,6 @@
 #include "receipt/impressao/DadosImpressao.h"
 
+#include "domain/documentos/OrdemItem.h"
 #include "frame/forms/TelaMdi.h"
 #include "platform/db/Consulta.h"
 
@@ -62,15 +63,16 @@ ClienteDevolucao LeClienteDevolucao(int cdPessoa)
 zv::rel::Dados ItensDevolucao(const QString& dsLancamento, int cdPessoa)
 {
     zv::db::Consulta q(TTelaMdi::db(),
-                       QStringLiteral("SELECT DISTINCT P.nmProduto, P.dsUnidade, P.cdFabricante, P.dsReferencia, I.cdProduto, I.cdIteLcto, "
+                       QStringLiteral("SELECT * FROM (SELECT DISTINCT P.nmProduto, P.dsUnidade, P.cdFabricante, P.dsReferencia, "
+                                      "I.cdProduto, I.cdIteLcto, "
                                       "I.nrQtd, I.vlUnitario, L.cdPessoa, L.vlValor, L.vlDesconto, L.vlAcrescimo, L.dtEmissao, "
                                       "L.Dt_Efefiva_E_S "
                                       "FROM Lancto L "
                                       "INNER JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus "
                                       "AND I.cdPessoa = L.cdPessoa "
                                       "INNER JOIN Produto P ON P.cdProduto = I.cdProduto "
-                                      "WHERE L.dsStatus = 'G' AND L.dsLancamento = :dsLancamento AND L.cdPessoa = :cdPessoa "
-                                      "ORDER BY I.cdIteLcto"));
+                                      "WHERE L.dsStatus = 'G' AND L.dsLancamento = :dsLancamento AND L.cdPessoa = :cdPessoa) X "
+                                      "ORDER BY ") + zv::dominio::sqlOrdemItem(QStringLiteral("X")));
     q.executa({{"dsLancamento", dsLancamento}, {"cdPessoa", cdPessoa}});
     return zv::rel::Dados::deConsulta(q);
 }

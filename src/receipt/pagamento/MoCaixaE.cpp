@@ -6,6 +6,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "receipt/entrada/CamposEntrada.h"
@@ -195,11 +196,7 @@ TFrmMovCaixaE::TFrmMovCaixaE(zv::recebimento::TTelaEntrada* entrada, QWidget* pa
     aoSair(EdtPix, [this] { EdtPixExit(); });
     aoSair(EdtParcelas, [this] { EdtParcelasExit(); });
     aoSair(EdtVencto, [this] { EdtVenctoExit(); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
-        const auto naGrade = [this](QWidget* w) { return w && (w == SgParcelas || SgParcelas->isAncestorOf(w)); };
-        if (naGrade(antes) && !naGrade(depois))
-            zv::protege(this, [this] { SgParcelasExit(); });
-    });
+    zv::aoSairDaGrade(SgParcelas, [this] { zv::protege(this, [this] { SgParcelasExit(); }); });
     connect(RGSubstituto, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] { PreencheStGrid(); }));
     connect(CheckBox1, &QCheckBox::clicked, this, zv::guardado(this, [this] { PreencheStGrid(); }));
     connect(chbxBonificacao, &QCheckBox::clicked, this, zv::guardado(this, [this] { PreencheStGrid(); }));

@@ -10,6 +10,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -78,8 +79,8 @@ QComboBox* combo(QWidget* pai, const char* nome, bool editavel = true)
 
 } // namespace
 
-// The widgets destroyed after this body still move the focus: the application's focus signal
-// must not reach the grid check of a half-destroyed screen.
+// The widgets destroyed after this body still move the focus: no signal of the application may
+// reach a handler of a half-destroyed screen.
 TFrmMdContas::~TFrmMdContas() { disconnect(qApp, nullptr, this, nullptr); }
 
 TFrmMdContas::TFrmMdContas(QWidget* parent) : TTelaMdi(parent)
@@ -96,11 +97,7 @@ TFrmMdContas::TFrmMdContas(QWidget* parent) : TTelaMdi(parent)
     montaBotoes(raiz);
     connect(PgControl, &QTabWidget::currentChanged, this, zv::guardado(this, [this] { PgControlChange(); }));
     // Leaving the grid (or the editor of one of its cells) for another control of the screen.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
-        const auto naGrade = [this](QWidget* w) { return w && (w == SgContas || SgContas->isAncestorOf(w)); };
-        if (naGrade(antes) && !naGrade(agora) && agora && isAncestorOf(agora))
-            zv::protege(this, [this] { SgContasExit(); });
-    });
+    zv::aoSairDaGrade(SgContas, [this] { zv::protege(this, [this] { SgContasExit(); }); });
     // The data fields open only for a new document or a change.
     habilitaDados(false);
     Help1 = new QAction(QStringLiteral("Ajuda..."), this);

@@ -3,6 +3,7 @@
 #include "domain/documentos/DAOContas.h"
 #include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOReformulaPedido.h"
+#include "domain/documentos/OrdemItem.h"
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
@@ -91,7 +92,7 @@ QList<ItemPedido> itensPedido(const QSqlDatabase& db, const QString& dsLancament
         "JOIN IteLcto I ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
         "JOIN Produto P ON I.cdProduto = P.cdProduto "
         "WHERE I.dsLancamento = :LANCAMENTO AND I.dsStatus = 'F' AND I.cdPessoa = :CLIENTE AND I.dsCancelado IS NULL "
-        "AND L.cdConvenio IS NULL ORDER BY I.cdIteLcto"));
+        "AND L.cdConvenio IS NULL ORDER BY ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")));
     q.executa({{"LANCAMENTO", dsLancamento}, {"CLIENTE", cdCliente}});
     QList<ItemPedido> r;
     while (q.proxima()) {

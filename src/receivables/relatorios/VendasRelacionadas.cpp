@@ -1,6 +1,7 @@
 #include "receivables/relatorios/VendasRelacionadas.h"
 
 #include "domain/documentos/CondicoesLeitura.h"
+#include "domain/documentos/OrdemItem.h"
 #include "platform/db/Consulta.h"
 
 namespace zv::receber {
@@ -35,8 +36,9 @@ SqlRelatorio montaConsultaVendasRelacionadas(const QStringList& lancamentos, int
                 " INNER JOIN Pessoa C ON C.cdPessoa = L.cdPessoa"
                 " WHERE I.dsCancelado IS NULL AND L.dsCancelado IS NULL AND %3"
                 " AND L.dsLancamento %1 AND %2 = :CD"
-                " ORDER BY L.dsLancamento, L.dtEmissao, C.nmPessoa, I.cdIteLcto")
-                .arg(lista, cartao ? QStringLiteral("L.cdConvenio") : QStringLiteral("L.cdPessoa"), zv::dominio::sqlLinhaVenda());
+                " ORDER BY L.dsLancamento, L.dtEmissao, C.nmPessoa, %4")
+                .arg(lista, cartao ? QStringLiteral("L.cdConvenio") : QStringLiteral("L.cdPessoa"), zv::dominio::sqlLinhaVenda(),
+                     zv::dominio::sqlOrdemItem(QStringLiteral("I")));
     for (int i = 0; i < unicos.size(); ++i)
         r.valores.insert(QStringLiteral("LANC") + QString::number(i), unicos[i]);
     r.valores.insert(QStringLiteral("CD"), cdPessoa);

@@ -6,6 +6,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
@@ -274,7 +275,7 @@ void TFrmReform_Parcelas::liga()
             MontaParcelas();
         });
     zv::aoSairDoCampo(EdtValor_1, [this] { saiValorPrimeira(); });
-    zv::aoSairDoCampo(StringGrid2, [this] { FormataValores(); });
+    zv::aoSairDaGrade(StringGrid2, [this] { FormataValores(); });
     connect(CbxCobranca, &QComboBox::activated, this, [this](int i) { escolheCobranca(i); });
     zv::aoSairDoCampo(EdtCobranca, [this] { saiCodigoCobranca(); });
     Memo->installEventFilter(this);

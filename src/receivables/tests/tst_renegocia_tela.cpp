@@ -214,6 +214,17 @@ TEST_F(RenegociaTela, VerificacoesAntesDeGravar)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto")), 2);
 }
 
+// A value typed into an instalment's cell is written as money once the user clicks another box
+// straight from the cell's open editor.
+TEST_F(RenegociaTela, ValorDigitadoNaGradeSaiFormatado)
+{
+    abre();
+    montaDoisPedidos();
+    digitaNaCelula(t->StringGrid2, t->StringGrid2->model()->index(0, 3), u("50"));
+    clicaComMouse(t->Memo);
+    EXPECT_EQ(coluna(t->StringGrid2, 3), (QStringList{u("50,00"), u("33,33"), u("33,33")}));
+}
+
 // Payables mode lists suppliers and their payables; an unknown code lists nothing, not the
 // instalments of the person shown before.
 TEST_F(RenegociaTela, ModoPagarECodigoDesconhecido)

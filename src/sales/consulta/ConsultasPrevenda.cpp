@@ -1,5 +1,7 @@
 #include "sales/consulta/ConsultasPrevenda.h"
 
+#include "domain/prevenda/OrdemItensPrevenda.h"
+
 #include "platform/db/Consulta.h"
 #include "platform/db/NomesCodigos.h"
 
@@ -52,18 +54,6 @@ QString periodo(const FiltroPrevendas& f, QVariantMap& v)
 
 // The net line value and net unit price (the pre-sale's discount percentage taken off).
 const char* const PrecoLiquido = "(I.vlPreco - (I.vlPreco * COALESCE(O.nrDesconto, 0) / 100))";
-
-QString ordemItens(int ordemImpressao)
-{
-    switch (ordemImpressao) {
-    case 0: return QStringLiteral(" ORDER BY T.cdProduto");
-    case 1: return QStringLiteral(" ORDER BY T.nmProduto");
-    case 2: return QStringLiteral(" ORDER BY T.dsReferencia");
-    case 3: return QStringLiteral(" ORDER BY T.dsPrateleira, T.nmProduto");
-    case 4: return QStringLiteral(" ORDER BY I.cdIteLcto");
-    default: return {};
-    }
-}
 
 } // namespace
 
@@ -146,7 +136,7 @@ QList<ItemPrevenda> itens(const QSqlDatabase& db, int nrOrcamento, int ordemImpr
         "FROM Orcamento O INNER JOIN IteOrcamento I ON I.nrOrcamento = O.nrOrcamento "
         "INNER JOIN Produto T ON T.cdProduto = I.cdProduto WHERE O.nrOrcamento = :NR")
                                   .arg(QLatin1String(PrecoLiquido))
-                              + ordemItens(ordemImpressao));
+                              + zv::prevenda::ordemItens(ordemImpressao, QStringLiteral("T"), QStringLiteral("I")));
     q.executa({{"NR", nrOrcamento}});
     QList<ItemPrevenda> r;
     while (q.proxima()) {
@@ -268,14 +258,8 @@ ConsultaRelatorio sqlAnalitico(const FiltroPrevendas& f, std::optional<int> nrOr
                          : QStringLiteral("GROUP BY O.nrOrcamento, O.dtEmissao, P.cdPessoa, P.nmPessoa, O.cdPessoa, O.cdCliente, O.cdProfissional, "
                                           "O.dsLancamento_1, E.dsCidade, E.dsUF ");
         grupo += f.ordem == 1 ? QStringLiteral("ORDER BY O.nrOrcamento, O.dtEmissao") : QStringLiteral("ORDER BY O.nrOrcamento");
-        if (comItens) {
-            if (ordemImpressao == 0)
-                grupo += QStringLiteral(", T.cdProduto");
-            else if (ordemImpressao == 1)
-                grupo += QStringLiteral(", T.nmProduto");
-            else if (ordemImpressao == 4)
-                grupo += QStringLiteral(", I.cdIteLcto");
-        }
+        if (comItens)
+            grupo += QStringLiteral(", ") + zv::prevenda::colunasOrdemItens(ordemImpressao, QStringLiteral("T"), QStringLiteral("I"));
     }
     c.sql = QStringLiteral("SELECT ") + colunas + QLatin1Char(' ') + de + QStringLiteral("WHERE ") + where + grupo;
     return c;

@@ -341,7 +341,7 @@ Dados orcamentoLista(const QSqlDatabase& db, int cdLista)
         "P.cdFabricante, P.dsReferencia, P.vlPreco, P.nrQtdReal, P.dsUnidade, E.DsEscola, S.dsSerie "
         "FROM ListaEscolar L JOIN ItensLista IL ON IL.cdLista = L.cdLista JOIN Produto P ON P.cdProduto = IL.cdObjeto "
         "LEFT JOIN SerieEscolar S ON S.cdSerie = L.cdSerie LEFT JOIN Escola E ON E.cdEscola = L.cdEscola "
-        "WHERE L.cdLista = :lista ORDER BY IL.CdObjeto"));
+        "WHERE L.cdLista = :lista ORDER BY COALESCE(IL.nrOrdem, 0), IL.CdObjeto"));
     q.executa({{"lista", cdLista}});
     return Dados::deConsulta(q);
 }

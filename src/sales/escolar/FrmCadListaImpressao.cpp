@@ -9,6 +9,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/text/Utf8.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -144,7 +145,8 @@ void TFrmCadLista::montaImpressao()
     SgLivros->setMinimumHeight(120);
     LblLivros->hide();
     SgLivros->hide();
-    SgLivros->installEventFilter(this);
+    // Leaving the grid, also straight from a cell's editor, keeps the books' observations.
+    zv::aoSairDaGrade(SgLivros, [this] { zv::protege(this, [this] { SgLivrosExit(); }); });
 
     auto* v = new QVBoxLayout(p);
     v->addLayout(topo);
@@ -725,7 +727,7 @@ bool TFrmCadLista::trataTeclaImpressao(QObject* alvo, QEvent* e)
         {EdtApelido, &TFrmCadLista::EdtApelidoExit},           {CbxForracao, &TFrmCadLista::CbxForracaoExit},
         {CbxTurno, &TFrmCadLista::CbxTurnoExit},               {EdtObs, &TFrmCadLista::EdtObsExit},
         {EdtCdListaImpressao, &TFrmCadLista::EdtCdListaImpressaoExit}, {EdtCdFornecedor, &TFrmCadLista::EdtCdFornecedorExit},
-        {edtcdProdFltro, &TFrmCadLista::edtcdProdFltroExit},   {SgLivros, &TFrmCadLista::SgLivrosExit}};
+        {edtcdProdFltro, &TFrmCadLista::edtcdProdFltroExit}};
     for (const auto& [w, f] : saidas)
         if (dono(w)) {
             zv::protege(this, [this, f] { (this->*f)(); });

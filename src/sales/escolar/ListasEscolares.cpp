@@ -33,9 +33,10 @@ void validaLista(const QSqlDatabase& db, const ListaEscolarDados& l)
 
 void insereItens(const QSqlDatabase& db, const ListaEscolarDados& l)
 {
-    zv::db::Consulta q(db, QStringLiteral("INSERT INTO ItensLista (cdLista, cdObjeto, dsObjeto, qtd) VALUES (:l, :o, :d, :q)"));
+    zv::db::Consulta q(db, QStringLiteral("INSERT INTO ItensLista (cdLista, cdObjeto, dsObjeto, qtd, nrOrdem) VALUES (:l, :o, :d, :q, :n)"));
+    int ordem = 0;
     for (const ItemLista& i : l.itens)
-        q.executa({{"l", l.cdLista}, {"o", i.cdObjeto}, {"d", i.dsObjeto.left(50)}, {"q", i.qtd}});
+        q.executa({{"l", l.cdLista}, {"o", i.cdObjeto}, {"d", i.dsObjeto.left(50)}, {"q", i.qtd}, {"n", ++ordem}});
 }
 
 } // namespace
@@ -108,7 +109,8 @@ QSqlQuery ListasEscolares::itens(const QSqlDatabase& db, int cdLista)
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT I.cdObjeto AS CdObjeto, I.dsObjeto, I.qtd, P.nmProduto, I.qtd * P.vlPreco AS Total, P.cdProduto, "
         "P.dsPrateleira, P.cdFabricante, P.dsReferencia, P.vlPreco, P.nrQtdReal, P.dsUnidade "
-        "FROM ItensLista I JOIN Produto P ON P.cdProduto = I.cdObjeto WHERE I.cdLista = :cdLista"));
+        "FROM ItensLista I JOIN Produto P ON P.cdProduto = I.cdObjeto WHERE I.cdLista = :cdLista "
+        "ORDER BY COALESCE(I.nrOrdem, 0), I.cdObjeto"));
     q.executa({{"cdLista", cdLista}});
     return std::move(q.query());
 }
@@ -124,7 +126,8 @@ std::optional<ListaEscolarDados> ListasEscolares::carrega(const QSqlDatabase& db
     l.cdEscola = c.valor(0).toInt();
     l.cdSerie = c.valor(1).toInt();
     l.ano = c.valor(2).toInt();
-    zv::db::Consulta i(db, QStringLiteral("SELECT cdObjeto, dsObjeto, qtd FROM ItensLista WHERE cdLista = :l ORDER BY cdObjeto"));
+    zv::db::Consulta i(db, QStringLiteral(
+        "SELECT cdObjeto, dsObjeto, qtd FROM ItensLista WHERE cdLista = :l ORDER BY COALESCE(nrOrdem, 0), cdObjeto"));
     i.executa({{"l", cdLista}});
     while (i.proxima())
         l.itens << ItemLista{i.valor(0).toInt(), i.valor(1).toString(), i.valor(2).toInt()};

@@ -54,9 +54,11 @@ public:
     static void preparaConsulta(zv::db::Consulta& q, int ano, FiltroLista filtro, const QString& texto);
     // The items of a list with their product: CdObjeto, dsObjeto, qtd, nmProduto, Total, cdProduto,
     // dsPrateleira, cdFabricante, dsReferencia, vlPreco, nrQtdReal, dsUnidade; lines whose product
-    // row is gone are left out.
+    // row is gone are left out. Lines come in the order they were typed (as carrega and salva keep
+    // them).
     static QSqlQuery itens(const QSqlDatabase& db, int cdLista);
 
+    // A list with its lines in the order they were typed; none when no list has the code.
     static std::optional<ListaEscolarDados> carrega(const QSqlDatabase& db, int cdLista);
 
     // Saves a new list (cdLista 0: code taken inside the transaction and written back) or a

@@ -1,5 +1,6 @@
 #include "sales/reimpressao/ConsultasReimpressao.h"
 
+#include "domain/prevenda/OrdemItensPrevenda.h"
 #include "platform/db/Consulta.h"
 
 using zv::db::Consulta;
@@ -9,20 +10,6 @@ namespace zv::vendas::reimpressao {
 namespace {
 
 const char* const StatusPedido = "('F', 'I', 'H', 'J', 'R', 'L', 'M')";
-
-// The configured order of the printed lines; `colunas` in the order 0 code, 1 name, 2 reference,
-// 3 shelf, 4 line.
-QString ordem(int opcao, const QStringList& colunas)
-{
-    switch (opcao) {
-    case 0: return QStringLiteral(" ORDER BY ") + colunas[0];
-    case 1: return QStringLiteral(" ORDER BY ") + colunas[1];
-    case 2: return QStringLiteral(" ORDER BY ") + colunas[2];
-    case 3: return QStringLiteral(" ORDER BY ") + colunas[3] + QStringLiteral(", ") + colunas[1];
-    case 4: return QStringLiteral(" ORDER BY ") + colunas[4];
-    default: return {};
-    }
-}
 
 } // namespace
 
@@ -50,8 +37,7 @@ zv::rel::Dados itensOrcamento(const QSqlDatabase& db, int nrOrcamento, int opcao
         "FROM Orcamento O JOIN Pessoa P ON P.cdPessoa = O.cdPessoa JOIN IteOrcamento I ON I.nrOrcamento = O.nrOrcamento "
         "JOIN Produto T ON T.cdProduto = I.cdProduto "
         "WHERE COALESCE(I.dsSituacao, '') NOT IN ('C', 'T') AND O.nrOrcamento = :NRORCAMENTO")
-                   + ordem(opcaoOrdem, {QStringLiteral("T.cdProduto"), QStringLiteral("T.nmProduto"), QStringLiteral("T.dsReferencia"),
-                                        QStringLiteral("T.dsPrateleira"), QStringLiteral("I.cdIteLcto")}));
+                   + zv::prevenda::ordemItens(opcaoOrdem, QStringLiteral("T"), QStringLiteral("I")));
     q.executa({{"NRORCAMENTO", nrOrcamento}});
     return zv::rel::Dados::deConsulta(q);
 }
@@ -66,8 +52,7 @@ zv::rel::Dados itensPedido(const QSqlDatabase& db, const QString& lancamento, in
         "JOIN Pessoa S ON S.cdPessoa = L.cdPessoa JOIN Produto P ON P.cdProduto = I.cdProduto "
         "WHERE I.dsLancamento = :dsLancamento AND I.dsStatus IN %1 AND COALESCE(P.cdPessoa, -1) <> S.cdPessoa "
         "AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL").arg(QLatin1String(StatusPedido))
-                   + ordem(opcaoOrdem, {QStringLiteral("I.cdProduto"), QStringLiteral("P.nmProduto"), QStringLiteral("P.dsReferencia"),
-                                        QStringLiteral("P.dsPrateleira"), QStringLiteral("I.cdIteLcto")}));
+                   + zv::prevenda::ordemItens(opcaoOrdem, QStringLiteral("P"), QStringLiteral("I"), true));
     q.executa({{"dsLancamento", lancamento}});
     return zv::rel::Dados::deConsulta(q);
 }

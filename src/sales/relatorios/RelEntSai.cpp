@@ -1,5 +1,6 @@
 #include "sales/relatorios/RelEntSai.h"
 
+#include "domain/documentos/OrdemItem.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/TipoMovRelatorio.h"
 #include "frame/util/FuncoesTexto.h"
@@ -439,18 +440,21 @@ QString TFrmRelEntSai::linhaLote(const Registro& r)
     QString lotes;
     if (porItem) {
         zv::db::Consulta q(db(), QStringLiteral("SELECT nrLote, Validade FROM IteLote WHERE dslancamento = :lanc AND dsstatus = :st "
-                                                "AND cdpessoa = :pes AND cdIteLcto = :item AND cdProduto = :prod"));
+                                                "AND cdpessoa = :pes AND cdIteLcto = :item AND cdProduto = :prod "
+                                                "ORDER BY nrLote, Validade"));
         q.executa({{":lanc", lanc}, {":st", status}, {":pes", cdPessoa}, {":item", item}, {":prod", cdProduto}});
         lotes = junta(q, "Validade");
         if (lotes.isEmpty()) {
             zv::db::Consulta todos(db(), QStringLiteral("SELECT nrLote, Validade FROM IteLote WHERE dslancamento = :lanc "
-                                                        "AND dsstatus = :st AND cdpessoa = :pes AND cdProduto = :prod"));
+                                                        "AND dsstatus = :st AND cdpessoa = :pes AND cdProduto = :prod "
+                                                        "ORDER BY nrLote, Validade"));
             todos.executa({{":lanc", lanc}, {":st", status}, {":pes", cdPessoa}, {":prod", cdProduto}});
             lotes = junta(todos, "Validade");
         }
     } else {
         zv::db::Consulta q(db(), QStringLiteral("SELECT nrLote, dsValidade FROM IteLcto WHERE dsLancamento = :lanc "
-                                                "AND dsStatus = :st AND cdPessoa = :pes AND cdProduto = :prod"));
+                                                "AND dsStatus = :st AND cdPessoa = :pes AND cdProduto = :prod "
+                                                "ORDER BY ") + zv::dominio::sqlOrdemItem());
         q.executa({{":lanc", lanc}, {":st", status}, {":pes", cdPessoa}, {":prod", cdProduto}});
         lotes = junta(q, "dsValidade");
     }

@@ -196,11 +196,15 @@ TEST_F(EscolarPainel, LivrosForaDoProximoPedidoEObservacoes)
     t->SgLivrosDblClick();
     EXPECT_TRUE(mensagens().textos().isEmpty());
 
-    // Leaving the grid keeps the observations typed, without a question.
-    t->SgLivros->item(1, 3)->setText(QStringLiteral("capa rasgada"));
+    // Leaving the grid keeps the observations typed, without a question: the user types into the
+    // cell and clicks another box straight from the open editor.
+    const auto observacao = [this] {
+        return um(QStringLiteral("SELECT observacao FROM IteOrcamento WHERE nrOrcamento = 500 AND cdProduto = 101")).toString();
+    };
     mensagens().limpa();
-    t->SgLivrosExit();
+    digitaNaCelula(t->SgLivros, t->SgLivros->model()->index(1, 3), QStringLiteral("capa rasgada"));
+    EXPECT_TRUE(observacao().isEmpty()); // the grid is not left while its cell is edited
+    clicaComMouse(t->EdtApelido);
     EXPECT_TRUE(mensagens().textos().isEmpty());
-    EXPECT_EQ(um(QStringLiteral("SELECT observacao FROM IteOrcamento WHERE nrOrcamento = 500 AND cdProduto = 101")).toString(),
-              QStringLiteral("capa rasgada"));
+    EXPECT_EQ(observacao(), QStringLiteral("capa rasgada"));
 }

@@ -48,9 +48,12 @@ protected:
 TEST_F(ListaEscolarLoja, NovaAlteraEExcluiEmUmaTransacao)
 {
     EXPECT_EQ(ListasEscolares::proximoCodigoProposto(db()), 1);
-    auto a = lista(1, 5, 2025, {{10, "LIVRO 10", 2}, {20, "LIVRO 20", 1}});
+    auto a = lista(1, 5, 2025, {{20, "LIVRO 20", 1}, {10, "LIVRO 10", 2}});
     ListasEscolares::salva(db(), a);
     EXPECT_EQ(a.cdLista, 1);
+    // The lines come back as they were typed.
+    EXPECT_EQ(ListasEscolares::carrega(db(), 1)->itens, a.itens);
+    EXPECT_EQ(coluna(ListasEscolares::itens(db(), 1), "CdObjeto"), (QStringList{QStringLiteral("20"), QStringLiteral("10")}));
     auto b = lista(2, 6, 2025, {{30, "LIVRO 30", 4}});
     ListasEscolares::salva(db(), b);
     EXPECT_EQ(b.cdLista, 2);

@@ -45,6 +45,15 @@ protected:
         t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
         processa();
     }
+    // The product codes of the data page's lines, in grid order.
+    static QStringList codigos(TFrmCadLista* t)
+    {
+        QStringList r;
+        for (int i = 0; i < t->StringGrid1->rowCount(); ++i)
+            if (t->StringGrid1->item(i, 0) && !t->StringGrid1->item(i, 0)->text().isEmpty())
+                r << t->StringGrid1->item(i, 0)->text();
+        return r;
+    }
     static QPushButton* botao(QWidget* t, const char* nome) { return acha<QPushButton>(t, QString::fromLatin1(nome)); }
     static void escolhe(QComboBox* c, const QString& texto)
     {
@@ -95,8 +104,8 @@ TEST_F(ListaEscolarTela, NovaListaComLinhasAlteraEExclui)
     t->edtcdProd->setText(QStringLiteral("20"));
     t->edtcdProdExit();
     EXPECT_EQ(t->CBxProduto->currentText(), QStringLiteral("ATLAS ESCOLAR"));
-    linha(t, "10", "2");
     linha(t, "20", "1");
+    linha(t, "10", "2");
     mensagens().limpa();
     linha(t, "10", "5");
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Esse produto já está incluso nessa lista!"));
@@ -107,8 +116,8 @@ TEST_F(ListaEscolarTela, NovaListaComLinhasAlteraEExclui)
     linha(t, "30", "4");
     EXPECT_EQ(t->linhas().contagem(), 3);
     EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados -> 3"));
-    EXPECT_EQ(t->StringGrid1->item(0, 1)->text(), QStringLiteral("GRAMATICA 5"));
-    EXPECT_EQ(t->StringGrid1->item(0, 3)->text(), QStringLiteral("42,50"));
+    EXPECT_EQ(t->StringGrid1->item(1, 1)->text(), QStringLiteral("GRAMATICA 5"));
+    EXPECT_EQ(t->StringGrid1->item(1, 3)->text(), QStringLiteral("42,50"));
     EXPECT_EQ(t->StringGrid1->rowCount(), 4); // one empty row below the lines
     foto(t, QStringLiteral("lista-escolar-nova.png"));
 
@@ -118,6 +127,15 @@ TEST_F(ListaEscolarTela, NovaListaComLinhasAlteraEExclui)
     EXPECT_EQ(itens(1), (QStringList{QStringLiteral("10|GRAMATICA 5|2"), QStringLiteral("20|ATLAS ESCOLAR|1"), QStringLiteral("30|CADERNO|4")}));
     EXPECT_EQ(um(QStringLiteral("SELECT zv_ano(Ano) FROM ListaEscolar WHERE cdLista = 1")).toInt(), 2026);
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 1);
+
+    // The lines come back in the order they were typed, whatever order the engine keeps the
+    // products in (an update moves a product's row to the end of the table on PostgreSQL).
+    sql(QStringLiteral("UPDATE Produto SET nrQtdReal = nrQtdReal - 1 WHERE cdProduto IN (20, 10)"));
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+    processa();
+    EXPECT_EQ(textos(t->ADOQryItens, 0), (QStringList{QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("30")}));
+    dados(t);
+    EXPECT_EQ(codigos(t), (QStringList{QStringLiteral("20"), QStringLiteral("10"), QStringLiteral("30")}));
 
     // Change: the first line removed, the grade changed.
     clica(botao(t, "BtnMdAlterar"));
@@ -129,7 +147,7 @@ TEST_F(ListaEscolarTela, NovaListaComLinhasAlteraEExclui)
     EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados -> 2"));
     clica(botao(t, "BtnMdSalvar"));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
-    EXPECT_EQ(itens(1), (QStringList{QStringLiteral("20|ATLAS ESCOLAR|1"), QStringLiteral("30|CADERNO|4")}));
+    EXPECT_EQ(itens(1), (QStringList{QStringLiteral("10|GRAMATICA 5|2"), QStringLiteral("30|CADERNO|4")}));
     EXPECT_EQ(um(QStringLiteral("SELECT cdSerie FROM ListaEscolar WHERE cdLista = 1")).toInt(), 6);
 
     // The consultation shows the list's items below it.

@@ -163,6 +163,33 @@ TEST_F(Reimpressao, OrcamentoEm80Colunas)
     EXPECT_THROW(preparaOrcamento(r, db(), 99, true, [](const QString&) { return false; }), zv::Erro);
 }
 
+// An order's lines come in the configured print order whatever order the database keeps them in:
+// the entered order past the ninth line (the line number is a text, "10" after "9"), and the
+// product group then name.
+TEST_F(Reimpressao, ItensDoPedidoNaOrdemConfigurada)
+{
+    insere(QStringLiteral("Lancto"), {{QStringLiteral("dsLancamento"), QStringLiteral("000060")}, {QStringLiteral("cdPessoa"), 300},
+                                      {QStringLiteral("dsStatus"), QStringLiteral("F")}, {QStringLiteral("dtEmissao"), QDate(2025, 5, 2)}});
+    // Line n sells product 113 - n, of group 1 when even and 2 when odd.
+    for (int n = 1; n <= 12; ++n) {
+        const int produto = 113 - n;
+        insere(QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), produto}, {QStringLiteral("nmProduto"), QStringLiteral("ITEM %1").arg(produto)},
+                                           {QStringLiteral("cdGrupo"), produto % 2 == 0 ? 1 : 2}});
+        insere(QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QStringLiteral("000060")}, {QStringLiteral("cdPessoa"), 300},
+                                           {QStringLiteral("dsStatus"), QStringLiteral("F")}, {QStringLiteral("cdIteLcto"), QString::number(n)},
+                                           {QStringLiteral("cdProduto"), produto}, {QStringLiteral("nrQtd"), 1.0}, {QStringLiteral("vlUnitario"), 1.0}});
+    }
+    const auto produtos = [this](int ordem) {
+        const zv::rel::Dados d = itensPedido(db(), QStringLiteral("000060"), ordem);
+        QList<int> r;
+        for (int i = 0; i < d.quantidade(); ++i)
+            r << d.valor(i, QStringLiteral("cdProduto")).toInt();
+        return r;
+    };
+    EXPECT_EQ(produtos(4), (QList<int>{112, 111, 110, 109, 108, 107, 106, 105, 104, 103, 102, 101})); // "ORDEM DE INSERÇÃO"
+    EXPECT_EQ(produtos(5), (QList<int>{102, 104, 106, 108, 110, 112, 101, 103, 105, 107, 109, 111})); // "GRUPO DO PRODUTO"
+}
+
 class TelaReimpressao : public TesteVendas {};
 
 TEST_F(TelaReimpressao, AbreDoMenuConfereONumeroEImprime)

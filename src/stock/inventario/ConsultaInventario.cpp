@@ -146,7 +146,7 @@ QList<LinhaImpressaoInventario> linhasImpressaoInventario(const QSqlDatabase& db
                                           "P.nrIcmsSub AS icmsSubProduto, CF.vlTaxa FROM Produto P INNER JOIN Ite_Inventario I "
                                           "ON P.cdProduto = I.cdProduto LEFT JOIN ClFiscal CF ON P.cdClassificacaoFiscal = CF.cdCodigo "
                                           "WHERE I.ano = :ANO")
-                               + filtros(f));
+                               + filtros(f) + QStringLiteral(" ORDER BY P.cdProduto"));
     liga(q, f);
     q.executa();
     QList<LinhaImpressaoInventario> r;

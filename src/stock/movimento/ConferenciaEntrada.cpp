@@ -75,7 +75,7 @@ QList<zv::recebimento::ProdutoAntesDepois> antesDepoisConferencia(const QSqlData
                                           "INNER JOIN TpLancto TP ON TP.cdTipo = L.cdTipo "
                                           "WHERE TP.dsStatus = 'D' AND L.dsLancamento = :DSLANCAMENTO AND L.cdPessoa = :CDPESSOA")
                                    .arg(zv::db::colunasDe(QStringLiteral("ImpressaoConferencia"), QStringLiteral("I")))
-                               + (pedido ? SoPedido : QString()));
+                               + (pedido ? SoPedido : QString()) + QStringLiteral(" ORDER BY I.cdProduto"));
     q.executa({{"DSLANCAMENTO", dsLancamento}, {"CDPESSOA", cdPessoa}});
     QList<zv::recebimento::ProdutoAntesDepois> r;
     while (q.proxima()) {

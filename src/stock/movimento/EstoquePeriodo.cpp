@@ -1,5 +1,6 @@
 #include "stock/movimento/EstoquePeriodo.h"
 
+#include "domain/documentos/OrdemItem.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 
@@ -56,7 +57,7 @@ QList<LinhaEstoquePeriodo> estoquePeriodo(const QSqlDatabase& db, const FiltroEs
                                           "AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
                                           "WHERE I.nrQtdReal_Anterior IS NOT NULL AND L.dsCancelado IS NULL "
                                           "AND L.dtDataHora >= :DTINI AND L.dtDataHora < :DTFIN "
-                                          "ORDER BY I.cdProduto, L.dtDataHora, L.dsLancamento, I.cdIteLcto"));
+                                          "ORDER BY I.cdProduto, L.dtDataHora, L.dsLancamento, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")));
     m.executa({{"DTINI", f.de}, {"DTFIN", f.ate.addDays(1)}});
     QHash<int, Somas> somas;
     while (m.proxima()) {

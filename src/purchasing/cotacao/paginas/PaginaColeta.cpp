@@ -9,6 +9,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/ui/ColunasFixas.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -121,11 +122,7 @@ void PaginaColeta::liga()
                                 + CelulaGrid(tela.StringGrid1, cReferencia, r + 1));
     });
     connect(tela.StringGrid1, &QTableWidget::cellDoubleClicked, this, [this](int r, int) { StringGrid1DblClick(r + 1); });
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
-        const auto naGrade = [this](QWidget* w) { return w && (w == tela.StringGrid1 || tela.StringGrid1->isAncestorOf(w)); };
-        if (naGrade(antes) && !naGrade(agora))
-            StringGrid1Exit();
-    });
+    zv::aoSairDaGrade(tela.StringGrid1, [this] { StringGrid1Exit(); });
     // "Travar": code, reference and description (or also the quantity) stay while the supplier
     // columns scroll sideways.
     tela.m_colunasFixas = new zv::ColunasFixas(tela.StringGrid1);

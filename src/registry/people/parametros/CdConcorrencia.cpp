@@ -86,6 +86,7 @@ void TFrmCdConcorrencia::MontaConsulta(Consulta& consulta, int campoFiltro, cons
         sql += QStringLiteral(" WHERE zv_fold(nmConcorrente) LIKE zv_fold(:texto) ORDER BY nmConcorrente");
         break;
     default:
+        sql += QStringLiteral(" ORDER BY nmConcorrente, cdConcorrente");
         break;
     }
     consulta.prepara(sql);

@@ -7,7 +7,7 @@ namespace zv::cadprodutos {
 EspecificacaoProduto LeEspecificacao(const QSqlDatabase& db, int cdProduto)
 {
     EspecificacaoProduto d;
-    zv::db::Consulta adicionais(db, QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = :CDPRODUTO"));
+    zv::db::Consulta adicionais(db, QStringLiteral("SELECT cdAdicional FROM CodAdicional WHERE cdProduto = :CDPRODUTO ORDER BY cdAdicional"));
     adicionais.executa({{"CDPRODUTO", cdProduto}});
     while (adicionais.proxima())
         d.adicionais << adicionais.valor(0).toString();

@@ -148,7 +148,8 @@ QList<ProdutoDaLista> ProdutosPorCodigo(const QSqlDatabase& db, const QString& t
 {
     zv::db::Consulta q(db);
     if (porReferencia) {
-        q.prepara(QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE dsReferencia = :CDPRODUTO"));
+        q.prepara(QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE dsReferencia = :CDPRODUTO "
+                                 "ORDER BY nmProduto, cdProduto"));
         q.param(QStringLiteral("CDPRODUTO"), texto);
     } else {
         bool ok = false;

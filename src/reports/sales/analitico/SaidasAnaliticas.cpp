@@ -355,7 +355,7 @@ ConsultaSaidasAnaliticas consultaSaidasAnaliticas(const FiltroSaidasAnaliticas& 
     r.servicoNoItem = f.tipo == 20;
 
     if (f.grafico)
-        c << QStringLiteral("GROUP BY L.dtDataHora");
+        c << QStringLiteral("GROUP BY L.dtDataHora ORDER BY L.dtDataHora");
     else if (f.comHora)
         c << QStringLiteral("ORDER BY L.dtEmissao, L.dtDataHora, I.dsLancamento, L.cdPessoa, C.nmPessoa, P.nmProduto");
     else

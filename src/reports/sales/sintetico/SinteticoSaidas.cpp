@@ -377,13 +377,15 @@ ConsultaPreparada consultaSinteticoSaidas(const FiltroSinteticoSaidas& f)
     if (l == 6)
         grupo += QStringLiteral(", P.cdGrupo");
     c << grupo;
+    // Equal values keep the products by name, then code (and the CST pair of a product listed per CST).
+    const QString desempate = l == 0 || l == 7 ? QStringLiteral("P.nmProduto, P.cdProduto, I.dsPis_CST, I.dsCofins_CST")
+                                               : QStringLiteral("P.nmProduto, P.cdProduto");
     switch (f.ordem) {
-    case 0: c << (l == 7 ? QStringLiteral("ORDER BY P.nmProduto, P.cdProduto") : QStringLiteral("ORDER BY P.nmProduto")); break;
-    case 1: c << QStringLiteral("ORDER BY Valor DESC"); break;
-    case 2: c << QStringLiteral("ORDER BY Quantidade DESC"); break;
-    case 3: c << QStringLiteral("ORDER BY Saidas DESC"); break;
-    case 4: c << QStringLiteral("ORDER BY P.dsPrateleira"); break;
-    default: break;
+    case 1: c << QStringLiteral("ORDER BY Valor DESC, ") + desempate; break;
+    case 2: c << QStringLiteral("ORDER BY Quantidade DESC, ") + desempate; break;
+    case 3: c << QStringLiteral("ORDER BY Saidas DESC, ") + desempate; break;
+    case 4: c << QStringLiteral("ORDER BY P.dsPrateleira, ") + desempate; break;
+    default: c << QStringLiteral("ORDER BY ") + desempate; break;
     }
 
     c.param(QStringLiteral("DTE1"), f.inicio).param(QStringLiteral("DTE2"), f.fim.addDays(1));

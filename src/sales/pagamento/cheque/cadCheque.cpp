@@ -8,6 +8,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -221,9 +222,9 @@ void TfrmCheque::montaComponentes()
 void TfrmCheque::ligaComponentes()
 {
     for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(edtBanco),
-                       static_cast<QWidget*>(EdtCpfCnpj), static_cast<QWidget*>(edtValor),
-                       static_cast<QWidget*>(grdCheque)})
+                       static_cast<QWidget*>(EdtCpfCnpj), static_cast<QWidget*>(edtValor)})
         w->installEventFilter(this);
+    zv::aoSairDaGrade(grdCheque, guardado(this, [this] { saiGrade(); }));
     connect(edtBanco, &QLineEdit::textChanged, this, guardado(this, [this] { atualizaNomeBanco(); }));
     connect(EdtCpfCnpj, &QLineEdit::textChanged, this, guardado(this, [this] { atualizaNomeBanco(); }));
     connect(CbxConta, &QComboBox::activated, this, guardado(this, [this](int i) {
@@ -264,8 +265,6 @@ bool TfrmCheque::eventFilter(QObject* alvo, QEvent* e)
                     saiCpfCnpj();
                 else if (alvo == edtValor)
                     adicionaCheque();
-                else if (alvo == grdCheque)
-                    saiGrade();
             });
             m_saindo = false;
         }

@@ -1,0 +1,26 @@
+#include "domain/prevenda/OrdemItensPrevenda.h"
+
+#include "domain/documentos/OrdemItem.h"
+
+namespace zv::prevenda {
+
+QString colunasOrdemItens(int posicao, const QString& produto, const QString& item, bool itemTexto)
+{
+    const QString entrada = itemTexto ? zv::dominio::sqlOrdemItem(item) : item + QStringLiteral(".cdIteLcto");
+    const QString p = produto + QLatin1Char('.');
+    switch (posicao) {
+    case 0: return p + QStringLiteral("cdProduto, ") + entrada;
+    case 1: return p + QStringLiteral("nmProduto, ") + entrada;
+    case 2: return p + QStringLiteral("dsReferencia, ") + entrada;
+    case 3: return p + QStringLiteral("dsPrateleira, ") + p + QStringLiteral("nmProduto, ") + entrada;
+    case 5: return p + QStringLiteral("cdGrupo, ") + p + QStringLiteral("nmProduto, ") + entrada;
+    default: return entrada;
+    }
+}
+
+QString ordemItens(int posicao, const QString& produto, const QString& item, bool itemTexto)
+{
+    return QStringLiteral(" ORDER BY ") + colunasOrdemItens(posicao, produto, item, itemTexto);
+}
+
+} // namespace zv::prevenda

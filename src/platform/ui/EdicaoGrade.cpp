@@ -1,0 +1,178 @@
+#include "platform/ui/EdicaoGrade.h"
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace zv {
+
+namespace {
+
+// The widget or one of its ancestors, across windows: a cell editor's pop-up (a calendar, a
+// combo box's list) belongs to its grid.
+bool dentro(const QWidget* w, const QWidget* ancestral)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (p == ancestral)
+            return true;
+    return false;
+}
+
+// The screen a widget is on: its child window in the main window's area, or its own window
+// (dialogs and message boxes are screens of their own; a pop-up belongs to its owner's screen).
+const QWidget* telaDe(const QWidget* w)
+{
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        if (qobject_cast<const QMdiSubWindow*>(p))
+            return p;
+        if (p->isWindow() && p->windowType() != Qt::Popup && p->windowType() != Qt::ToolTip)
+            return p;
+    }
+    return nullptr;
+}
+
+// The view's own steps, which it keeps for itself and its delegate: its state, and the commit and
+// closing of an editor. Reached through member pointers taken in a class that makes them public.
+struct PassosVista : QAbstractItemView {
+    using QAbstractItemView::closeEditor;
+    using QAbstractItemView::commitData;
+    using QAbstractItemView::state;
+    static constexpr State Editando = EditingState;
+};
+
+// The cell a widget of the grid's viewport edits, when it is the editor the grid has open (not a
+// widget placed in a cell).
+QModelIndex celulaDoEditor(const QAbstractItemView* grade, QWidget* editor)
+{
+    constexpr auto estado = &PassosVista::state;
+    if ((grade->*estado)() != PassosVista::Editando)
+        return {};
+    for (const QModelIndex& i : {grade->currentIndex(), grade->indexAt(editor->geometry().center())})
+        if (i.isValid() && grade->indexWidget(i) == editor)
+            return i;
+    return {};
+}
+
+// The open cell editor that holds the focus, with its grid.
+QWidget* editorComFoco(QAbstractItemView** grade)
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) {
+        QWidget* viewport = w->parentWidget();
+        auto* g = viewport ? qobject_cast<QAbstractItemView*>(viewport->parentWidget()) : nullptr;
+        if (g && g->viewport() == viewport && celulaDoEditor(g, w).isValid()) {
+            *grade = g;
+            return w;
+        }
+    }
+    return nullptr;
+}
+
+class SaidaGrade : public QObject {
+public:
+    SaidaGrade(QAbstractItemView* grade, std::function<void()> saida)
+        : QObject(grade)
+        , m_grade(grade)
+        , m_classe(grade->metaObject())
+        , m_dentro(dentro(QApplication::focusWidget(), grade))
+        , m_saida(std::move(saida))
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { mudou(agora); });
+    }
+
+private:
+    void mudou(QWidget* agora)
+    {
+        // The grid loses the focus too while it is destroyed (it answers a base class by then, so it
+        // is looked at as a plain widget only).
+        if (m_grade->metaObject() != m_classe)
+            return;
+        if (dentro(agora, m_grade)) {
+            m_dentro = true;
+            return;
+        }
+        if (!m_dentro || !agora || telaDe(agora) != telaDe(m_grade))
+            return;
+        m_dentro = false;
+        m_saida();
+    }
+
+    QWidget* m_grade;
+    const QMetaObject* m_classe;
+    bool m_dentro;
+    std::function<void()> m_saida;
+};
+
+} // namespace
+
+QAbstractItemView* gradeEmEdicao()
+{
+    QAbstractItemView* grade = nullptr;
+    return editorComFoco(&grade) ? grade : nullptr;
+}
+
+bool confirmaEdicao(QAbstractItemView* grade)
+{
+    if (!grade)
+        return false;
+    QAbstractItemView* comFoco = nullptr;
+    QWidget* editor = editorComFoco(&comFoco);
+    if (comFoco != grade) {
+        editor = grade->indexWidget(grade->currentIndex());
+        if (!editor || !celulaDoEditor(grade, editor).isValid())
+            return false;
+    }
+    // The view's own steps, as when the editor loses the focus: the text goes to the model, then
+    // the editor closes (giving the focus back to the grid when it held it).
+    constexpr auto confirma = &PassosVista::commitData;
+    constexpr auto fecha = &PassosVista::closeEditor;
+    (grade->*confirma)(editor);
+    (grade->*fecha)(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void aoSairDaGrade(QAbstractItemView* grade, std::function<void()> saida) { new SaidaGrade(grade, std::move(saida)); }
+
+void EdicaoGrades::instala()
+{
+    static QPointer<EdicaoGrades> instalado;
+    if (!instalado && qApp) {
+        instalado = new EdicaoGrades;
+        instalado->setParent(qApp);
+        qApp->installEventFilter(instalado);
+    }
+}
+
+bool EdicaoGrades::eventFilter(QObject* alvo, QEvent* evento)
+{
+    const QEvent::Type tipo = evento->type();
+    if (tipo != QEvent::MouseButtonPress && tipo != QEvent::MouseButtonDblClick && tipo != QEvent::Shortcut
+        && tipo != QEvent::Close)
+        return false;
+    QAbstractItemView* grade = gradeEmEdicao();
+    if (!grade)
+        return false;
+    auto* w = qobject_cast<QWidget*>(alvo);
+    switch (tipo) {
+    case QEvent::Shortcut:
+        // A shortcut key runs its action with the editor still open (the editor keeps the keys
+        // it edits with for itself, Esc included).
+        confirmaEdicao(grade);
+        break;
+    case QEvent::Close:
+        if (w && dentro(grade, w))
+            confirmaEdicao(grade);
+        break;
+    default:
+        // A click elsewhere on the grid's screen, also on a control that takes no focus (the focus
+        // moving away closes the editor by itself).
+        if (w && !dentro(w, grade) && telaDe(w) == telaDe(grade))
+            confirmaEdicao(grade);
+        break;
+    }
+    return false;
+}
+
+} // namespace zv
