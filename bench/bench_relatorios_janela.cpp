@@ -14,6 +14,9 @@
 // statement kept prepared must not turn slower after its first runs (PostgreSQL's generic plan
 // from the sixth); the goal is the tenth within 1,5 times the first.
 //
+// The program runs with TZ unset, as on the usual Linux desktop, whatever the shell sets: there the
+// C library checks the zone file at every local conversion, so a conversion per row shows.
+//
 // PostgreSQL: everything happens in the schema zv_bench_relatorios; SQLite: the file must not
 // exist yet or be one a benchmark created. A database this program seeded with exactly `lines`
 // lines is kept and measured again at that size alone (its schema brought up to date and its
@@ -409,6 +412,7 @@ void medeSessao(const QSqlDatabase& db, const Relatorio& r, int linhas)
 
 int main(int argc, char** argv)
 {
+    qunsetenv("TZ");
     return zv::bench::rodaBench(argc, argv, "[linhas=1000000] [só=<parte do nome>] [sessao]", [](ParametrosConexao& p, QStringList argumentos) {
         const bool sessao = argumentos.removeAll(QStringLiteral("sessao")) + argumentos.removeAll(QStringLiteral("sessão")) > 0;
         const int maximo = argumentos.size() > 0 ? std::max(10000, argumentos[0].toInt()) : 1000000;

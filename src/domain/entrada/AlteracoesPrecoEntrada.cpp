@@ -47,6 +47,7 @@ zv::Currency precoAlterado(zv::Currency antigo, zv::Currency novo)
 
 AlteracoesPrecoEntrada::AlteracoesPrecoEntrada(const QSqlDatabase& db, const TEntrada& nota, const std::vector<int>& itens,
                                                int cdUsuario)
+    : m_db(db)
 {
     std::vector<int> registrados;
     QSet<int> codigos;
@@ -96,8 +97,7 @@ AlteracoesPrecoEntrada::~AlteracoesPrecoEntrada() = default;
 
 void AlteracoesPrecoEntrada::grava()
 {
-    for (TProdutoAlterado& r : m_registros)
-        r.Salvar();
+    TProdutoAlterado::SalvarEmLote(m_db, m_registros);
 }
 
 } // namespace zv::dominio::entrada

@@ -25,10 +25,12 @@ public:
     // Reads the old prices: call it before the registry update.
     AlteracoesPrecoEntrada(const QSqlDatabase& db, const TEntrada& nota, const std::vector<int>& itens, int cdUsuario);
     ~AlteracoesPrecoEntrada();
-    // Stores the records (inside the caller's transaction): call it after the registry update.
+    // Stores the records in one batch (inside the caller's transaction): call it after the registry
+    // update.
     void grava();
 
 private:
+    QSqlDatabase m_db;
     std::vector<TProdutoAlterado> m_registros;
 };
 

@@ -1,9 +1,23 @@
 #include "domain/produtos/ProdutoAlterado.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Lote.h"
+
+#include <map>
 
 namespace {
 QVariant momento(const QDateTime& m) { return m.isValid() ? QVariant(m) : QVariant(); }
+
+// The columns of each group of the row, in the order the batch writes them: user, old price, new
+// price, moment.
+struct ColunasGrupo {
+    const char* colunas[4];
+};
+constexpr ColunasGrupo GruposAlteracao[] = {
+    {{"cdPessoaVarejo", "vlPrecoVarejoAntigo", "vlPrecoVarejoNovo", "dtAlteracaoVarejo"}},
+    {{"cdPessoaAtacado", "vlPrecoAtacadoAntigo", "vlPrecoAtacadoNovo", "dtAlteracaoAtacado"}},
+    {{"cdPessoaCompra", "vlPrecoCompraAntigo", "vlPrecoCompraNovo", "dtAlteracaoCompra"}},
+};
 } // namespace
 
 bool TProdutoAlterado::existe() const
@@ -41,6 +55,51 @@ void TProdutoAlterado::Salvar()
             alterarPrecoCompra();
         else
             inserirPrecoCompra();
+    }
+}
+
+void TProdutoAlterado::SalvarEmLote(const QSqlDatabase& db, const std::vector<TProdutoAlterado>& registros)
+{
+    // Per product, in code order: the groups changed and each one's values from the last record
+    // that changed it (what the upserts one after the other would leave).
+    struct Alteracao {
+        unsigned grupos = 0;
+        QVariantList valores[3];
+    };
+    std::map<int, Alteracao> porProduto;
+    for (const TProdutoAlterado& r : registros) {
+        const std::pair<zv::Currency, zv::Currency> precos[3] = {{r.m_precoVarejoAntigo, r.m_precoVarejoNovo},
+                                                                  {r.m_precoAtacadoAntigo, r.m_precoAtacadoNovo},
+                                                                  {r.m_precoCompraAntigo, r.m_precoCompraNovo}};
+        const QDateTime datas[3] = {r.m_dataAlteracaoVarejo, r.m_dataAlteracaoAtacado, r.m_dataAlteracaoCompra};
+        for (int g = 0; g < 3; ++g) {
+            if (precos[g].first == precos[g].second)
+                continue;
+            Alteracao& a = porProduto[r.m_cdProduto];
+            a.grupos |= 1u << g;
+            a.valores[g] = {r.m_cdPessoa, precos[g].first.paraVariant(), precos[g].second.paraVariant(), momento(datas[g])};
+        }
+    }
+    // One batch per set of groups: a row already there keeps the columns of the other groups.
+    std::map<unsigned, std::vector<QVariantList>> porGrupos;
+    for (const auto& [produto, a] : porProduto) {
+        QVariantList linha{produto};
+        for (int g = 0; g < 3; ++g)
+            if (a.grupos & (1u << g))
+                linha += a.valores[g];
+        porGrupos[a.grupos].push_back(std::move(linha));
+    }
+    for (const auto& [grupos, linhas] : porGrupos) {
+        QStringList colunas{QStringLiteral("cdProduto")}, atribuicoes;
+        for (int g = 0; g < 3; ++g)
+            if (grupos & (1u << g))
+                for (const char* c : GruposAlteracao[g].colunas) {
+                    const QString coluna = QString::fromLatin1(c);
+                    colunas << coluna;
+                    atribuicoes << QStringLiteral("%1 = EXCLUDED.%1").arg(coluna);
+                }
+        zv::db::insereEmLote(db, QStringLiteral("AlteracaoPreco"), colunas, linhas,
+                             QStringLiteral("ON CONFLICT (cdProduto) DO UPDATE SET ") + atribuicoes.join(QStringLiteral(", ")));
     }
 }
 

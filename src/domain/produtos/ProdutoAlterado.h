@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QSqlDatabase>
+#include <vector>
 
 // The price-change record: per product, the last change of its retail, wholesale and purchase
 // prices (old and new value, date, user), one row of AlteracaoPreco. A screen makes one record on
@@ -32,6 +33,10 @@ public:
     void Salvar();
     // Whether AlteracaoPreco holds a row for cdProduto.
     bool existe() const;
+    // Writes many records on `db` as Salvar one after the other would, in a few statements (one
+    // batch per set of groups changed, whatever the number of records): a product recorded more
+    // than once ends with, per group, what its last record changing that group wrote.
+    static void SalvarEmLote(const QSqlDatabase& db, const std::vector<TProdutoAlterado>& registros);
 
     // The writers Salvar chooses from. Each writes the product's row with its own group's columns
     // in one statement that inserts the row or updates it in place, so a row already there never

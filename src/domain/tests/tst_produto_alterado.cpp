@@ -141,4 +141,71 @@ TEST_F(ProdutoAlterado, LinhaExistenteDentroDaTransacaoDoChamador)
     EXPECT_EQ(um(QStringLiteral("SELECT nmProduto FROM Produto WHERE cdProduto = 7")).toString(), QStringLiteral("P"));
 }
 
+// Many records written in one batch leave every row as the same records saved one after the
+// other: products with and without a row, records without a change, a product recorded several
+// times (a group changed twice keeps its last values, another group its own), users and dates apart.
+TEST_F(ProdutoAlterado, EmLoteComoUmAposOOutro)
+{
+    struct Registro {
+        int produto;
+        const char* varejo; // new prices (old: 10, 9, 5)
+        const char* atacado;
+        const char* compra;
+        int pessoa;
+    } registros[] = {
+        {1, "11", "9", "5", 8},     {2, "10", "9", "5", 8},   {3, "12", "8", "4", 8},   {4, "10", "9,9", "5", 8},
+        {5, "11", "9", "5", 8},     {5, "10", "9", "6", 9},   {5, "13", "9", "5", 10},  {6, "10", "9", "7", 8},
+        {7, "10", "8", "5", 8},     {7, "10", "9", "5", 9},   {8, "11", "8,5", "4", 8}, {8, "10", "8", "5", 9},
+    };
+    const QList<int> comLinha = {4, 6, 7};
+    // The sequential saves on products 1–8, the batch on 101–108.
+    for (const int deslocamento : {0, 100}) {
+        for (const int p : comLinha)
+            insere("AlteracaoPreco", {{"cdProduto", p + deslocamento}, {"vlPrecoVarejoAntigo", 1}, {"vlPrecoVarejoNovo", 2},
+                                      {"cdPessoaVarejo", 1}, {"vlPrecoAtacadoAntigo", 3}, {"vlPrecoAtacadoNovo", 4},
+                                      {"cdPessoaAtacado", 1}, {"vlPrecoCompraAntigo", 5}, {"vlPrecoCompraNovo", 6},
+                                      {"cdPessoaCompra", 1}});
+        std::vector<TProdutoAlterado> lote;
+        int dia = 0;
+        for (const Registro& r : registros) {
+            TProdutoAlterado a(db());
+            prepara(a, r.produto + deslocamento);
+            a.setprecoVarejoNovo(moeda(r.varejo));
+            a.setprecoAtacadoNovo(moeda(r.atacado));
+            a.setprecoCompraNovo(moeda(r.compra));
+            a.setcdPessoa(r.pessoa);
+            const QDateTime quando(QDate(2026, 3, 1 + ++dia), QTime(10, 0));
+            a.setdataAlteracaoVarejo(quando);
+            a.setdataAlteracaoAtacado(quando.addSecs(60));
+            a.setdataAlteracaoCompra(quando.addSecs(120));
+            if (deslocamento == 0)
+                a.Salvar();
+            else
+                lote.push_back(a);
+        }
+        if (deslocamento > 0) {
+            zv::db::Transacao t(db());
+            TProdutoAlterado::SalvarEmLote(db(), lote);
+            t.confirma();
+        }
+    }
+    const auto datas = [this](int produto) {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT dtAlteracaoVarejo, dtAlteracaoAtacado, dtAlteracaoCompra FROM AlteracaoPreco "
+                                                "WHERE cdProduto = :p"));
+        q.executa({{"p", produto}});
+        QStringList r;
+        while (q.proxima())
+            for (int i = 0; i < 3; ++i)
+                r << zv::db::momentoDe(q.valor(i)).toString(Qt::ISODate);
+        return r.join(QLatin1Char(' '));
+    };
+    for (int p = 1; p <= 8; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(grupos(p + 100), grupos(p));
+        EXPECT_EQ(datas(p + 100), datas(p));
+    }
+    EXPECT_EQ(grupos(5), QStringLiteral("10,00>13,00@10 - 5,00>6,00@9"));
+    EXPECT_EQ(grupos(102), QStringLiteral("(nenhuma)"));
+}
+
 } // namespace

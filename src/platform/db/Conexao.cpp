@@ -113,11 +113,13 @@ void prepara(QSqlDatabase& db, const ParametrosConexao& p)
     }
     executa(db, QStringLiteral("SET client_min_messages TO WARNING"));
     // Statements stay prepared for the whole session (Consulta keeps them), and from a statement's
-    // sixth run the server would plan it once for any values. A report's best plan depends on the
-    // dates and codes it is given (a month or two years of a long history), and that one plan made
-    // the reports ten and more times slower for the rest of the session. Every run is planned for
-    // its own values; the statement's parse is still kept.
-    executa(db, QStringLiteral("SET plan_cache_mode TO force_custom_plan"));
+    // sixth run the server may plan it once for any values. That one plan serves a look-up by key
+    // or a save, and planning each of those anew cost a sale a quarter of its time; a report's or a
+    // search's best plan depends on the dates and texts it is given (a month or two years of a long
+    // history), and one plan for any values made reports ten and more times slower for the rest of
+    // the session. Consulta asks for a plan per run where the values shape it (see
+    // planoPorValores in Consulta.cpp); the session starts with the server's choice.
+    estado::planejaPorValores(db, false);
     // The session's server process: after a COMMIT whose answer was lost, Transacao waits for it to
     // end before looking the document up.
     estado::defineProcesso(db, escalar(db, QStringLiteral("SELECT pg_backend_pid()")).toLongLong());

@@ -124,6 +124,19 @@ bool planoMudou(const QSqlError& erro)
     return codigoEm(erro, {"0A000"}) && erro.databaseText().contains(QLatin1String("cached plan must not change result type"));
 }
 
+// Whether a statement's best plan follows the values of its run: it reads a window of dates or
+// moments (a report over a month or over two years of history), or matches a typed text with LIKE
+// (a search). Run outside a transaction, such a statement is planned for each run's values; any
+// other keeps the plan the server keeps for any values after its fifth run (a look-up by key, a
+// list, a save's statements).
+bool planoPorValores(const QString& sql, const QVariantList& valores)
+{
+    for (const QVariant& v : valores)
+        if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+            return true;
+    return sql.contains(QLatin1String("LIKE"), Qt::CaseInsensitive);
+}
+
 // The connection a statement runs on, reopened first when a previous statement found it lost and
 // no transaction is open on it.
 const QSqlDatabase& usavel(const QSqlDatabase& db)
@@ -327,6 +340,11 @@ Consulta& Consulta::executa()
             throw ErroBanco(QStringLiteral("Um dos textos informados contém um caractere inválido (nulo) e não foi gravado."),
                             QSqlError(QString(), QStringLiteral("texto com caractere nulo recusado"), QSqlError::StatementError),
                             m_sql);
+    // The session's way of planning, set when this statement needs the other one (a write
+    // transaction runs on kept plans from its BEGIN).
+    if (guardaComandos(m_db) && estado::profundidade(m_db) == 0
+        && estado::planejaPorValores(m_db, planoPorValores(m_sql, valores)))
+        anotaComando(QString(), false);
     if (!executaUmaVez(valores)) {
         // A kept statement is not kept after a failure (it may be the statement that failed).
         m_guardavel = false;

@@ -64,6 +64,9 @@ using Parametros = std::initializer_list<std::pair<const char*, QVariant>>;
 // On PostgreSQL the statement prepared on the server is kept with the connection when the Consulta
 // ends and serves the next Consulta of the same text (one round trip per use instead of three);
 // one whose QSqlQuery was handed out through query() is not kept, since its holder may go on using it.
+// A kept statement run outside a transaction that binds a date or a moment or matches with LIKE (a
+// report's window, a search) is planned for each run's values; any other statement, and every one
+// inside a write transaction, runs on the plan the server keeps for any values after a few runs.
 class Consulta {
 public:
     explicit Consulta(const QSqlDatabase& db);

@@ -42,7 +42,8 @@ QString semEspacos(QString t) { return t.remove(QLatin1Char(' ')).toUpper(); }
 
 QString inicioTransacao(Motor m)
 {
-    return m == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN");
+    // One round trip: the setting ends with the transaction, committed or rolled back.
+    return m == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN; SET LOCAL plan_cache_mode TO auto");
 }
 
 QString travaNaTransacao(Motor m)

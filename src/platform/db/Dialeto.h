@@ -19,7 +19,10 @@ QString identificador(const QString& nome);
 namespace dialeto {
 
 // Opens a write transaction: SQLite takes the write lock at once (BEGIN IMMEDIATE), so two writers
-// never both read and then fail to upgrade their lock.
+// never both read and then fail to upgrade their lock. On PostgreSQL every kept statement of the
+// transaction runs on the plan the server keeps for any values, whatever way the session plans
+// outside it (a report's window is planned per run, see Consulta): a save reads and writes its rows
+// by their keys and runs the same statements many times a day.
 QString inicioTransacao(Motor m);
 
 // A lock held until the transaction ends, keyed by a name (e.g. "Tabela.coluna"), with the bound

@@ -17,10 +17,14 @@ struct Estado {
     Documento documento;            // what the transaction writes
 };
 
+// How the session plans its kept statements' runs, as last set.
+enum class ModoPlano : char { Desconhecido, Servidor, PorValores };
+
 // What belongs to the session rather than to a transaction: forgotten at every reopening.
 struct Sessao {
     qint64 processo = 0;
     bool perdida = false;
+    ModoPlano plano = ModoPlano::Desconhecido;
 };
 
 // Statements kept per connection at most: texts built with a varying number of markers (lists,
@@ -128,6 +132,23 @@ void esquece(const QSqlDatabase& db)
     // Freed after the rollback: a failed transaction refuses DEALLOCATE too.
     pendentes.clear();
     guardadas.clear();
+}
+
+bool planejaPorValores(const QSqlDatabase& db, bool porValores)
+{
+    const ModoPlano quer = porValores ? ModoPlano::PorValores : ModoPlano::Servidor;
+    {
+        QMutexLocker l(&trava);
+        if (dadosSessao().value(db.connectionName()).plano == quer)
+            return false;
+    }
+    QSqlQuery q(db);
+    const bool feito = q.exec(porValores ? QStringLiteral("SET plan_cache_mode TO force_custom_plan")
+                                         : QStringLiteral("SET plan_cache_mode TO auto"));
+    // Refused (a lost connection): the statement that follows tells why.
+    QMutexLocker l(&trava);
+    dadosSessao()[db.connectionName()].plano = feito ? quer : ModoPlano::Desconhecido;
+    return true;
 }
 
 quint64 sessao(const QSqlDatabase& db)

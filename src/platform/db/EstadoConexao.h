@@ -54,6 +54,14 @@ void esquecePreparadas(const QSqlDatabase& db);
 // How many statements the connection keeps (tests).
 int preparadasGuardadas(const QSqlDatabase& db);
 
+// How the session plans the runs of its kept statements (PostgreSQL's plan_cache_mode): each run
+// for its own values (true), or as the server chooses (false: from a statement's sixth run, one
+// plan kept for any values when it costs no more than the runs' own). Sets the session so when it
+// is not already (one statement; a new session's mode is unknown until set). Outside a transaction
+// only: a write transaction runs on kept plans from its BEGIN, and a setting made inside one would
+// go with its rollback. Answers whether a statement was sent.
+bool planejaPorValores(const QSqlDatabase& db, bool porValores);
+
 // The document the open transaction writes, for the user, and how to tell on a new connection
 // whether it was committed (Transacao's lost COMMIT). Forgotten when the transaction ends.
 struct Documento {

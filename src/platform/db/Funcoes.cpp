@@ -21,19 +21,73 @@ QString textoDoValor(sqlite3_value* v)
     return p ? QString::fromUtf8(p) : QString();
 }
 
-// Dates travel as ISO texts on SQLite ("yyyy-MM-dd" or "yyyy-MM-ddTHH:mm:ss[.zzz]").
-QDateTime momentoDe(sqlite3_value* v)
+// Two or four ASCII digits as a number; -1 when one is not a digit.
+int digitos(const char* p, int n)
 {
-    if (sqlite3_value_type(v) == SQLITE_NULL)
-        return {};
-    QString s = textoDoValor(v).trimmed();
+    int v = 0;
+    for (int i = 0; i < n; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return -1;
+        v = v * 10 + (p[i] - '0');
+    }
+    return v;
+}
+
+// What may follow the date in the texts Qt writes: nothing, or "THH:mm", "THH:mm:ss" or
+// "THH:mm:ss.zzz" (a space in place of the T) within a day.
+bool horaSimples(const char* p, int n)
+{
+    if (n == 0)
+        return true;
+    if ((p[0] != 'T' && p[0] != ' ') || (n != 6 && n != 9 && (n < 11 || n > 13)) || p[3] != ':')
+        return false;
+    const int h = digitos(p + 1, 2), m = digitos(p + 4, 2);
+    if (h < 0 || h > 23 || m < 0 || m > 59)
+        return false;
+    if (n == 6)
+        return true;
+    const int s = digitos(p + 7, 2);
+    if (p[6] != ':' || s < 0 || s > 59)
+        return false;
+    return n == 9 || (p[9] == '.' && digitos(p + 10, n - 10) >= 0);
+}
+
+// Any other ISO form (a zone offset, "24:00", more decimals), as Qt reads it. A text that names no
+// zone is read as UTC: the date as written, with no conversion through the workstation's zone.
+QDate dataPeloLeitorQt(QString s)
+{
+    s = s.trimmed();
     if (s.size() == 10)
-        return QDateTime(QDate::fromString(s, Qt::ISODate), QTime(0, 0));
+        return QDate::fromString(s, Qt::ISODate);
     s.replace(QLatin1Char(' '), QLatin1Char('T'));
+    const bool comFuso = s.endsWith(QLatin1Char('Z')) || s.indexOf(QLatin1Char('+'), 10) > 0 || s.indexOf(QLatin1Char('-'), 10) > 0;
+    if (!comFuso)
+        s += QLatin1Char('Z');
     QDateTime m = QDateTime::fromString(s, Qt::ISODateWithMs);
     if (!m.isValid())
         m = QDateTime::fromString(s, Qt::ISODate);
-    return m;
+    return m.isValid() ? m.date() : QDate();
+}
+
+// The date of a stored date or moment. SQLite keeps them as the ISO texts Qt writes ("yyyy-MM-dd",
+// "yyyy-MM-ddTHH:mm:ss.zzz"), the workstation's local date and time already: the date is read off
+// the text. Going through a local QDateTime cost a look-up of the zone per row (the C library
+// checks the zone file at each one when TZ is unset) and had no midnight on the days a past
+// daylight-saving change skipped it (such a date read as null).
+QDate dataDe(sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) == SQLITE_NULL)
+        return {};
+    const char* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    if (!p)
+        return {};
+    const int n = sqlite3_value_bytes(v);
+    if (n >= 10 && p[4] == '-' && p[7] == '-' && horaSimples(p + 10, n - 10)) {
+        const int a = digitos(p, 4), m = digitos(p + 5, 2), d = digitos(p + 8, 2);
+        if (a >= 0 && m >= 0 && d >= 0)
+            return QDate(a, m, d); // invalid when there is no such day
+    }
+    return dataPeloLeitorQt(QString::fromUtf8(p, n));
 }
 
 void resultadoTexto(sqlite3_context* ctx, const QString& s)
@@ -57,46 +111,46 @@ void fFold(sqlite3_context* ctx, int, sqlite3_value** a)
 template <int Parte>
 void fParte(sqlite3_context* ctx, int, sqlite3_value** a)
 {
-    const QDateTime m = momentoDe(a[0]);
-    if (!m.isValid()) { sqlite3_result_null(ctx); return; }
-    const QDate d = m.date();
+    const QDate d = dataDe(a[0]);
+    if (!d.isValid()) { sqlite3_result_null(ctx); return; }
     sqlite3_result_int(ctx, Parte == 0 ? d.year() : Parte == 1 ? d.month() : d.day());
 }
 
-void fData(sqlite3_context* ctx, int, sqlite3_value** a) { resultadoData(ctx, momentoDe(a[0]).date()); }
+void fData(sqlite3_context* ctx, int, sqlite3_value** a) { resultadoData(ctx, dataDe(a[0])); }
 
 void fAddDias(sqlite3_context* ctx, int, sqlite3_value** a)
 {
-    const QDateTime m = momentoDe(a[0]);
-    if (!m.isValid() || sqlite3_value_type(a[1]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
-    resultadoData(ctx, m.date().addDays(sqlite3_value_int64(a[1])));
+    const QDate d = dataDe(a[0]);
+    if (!d.isValid() || sqlite3_value_type(a[1]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    resultadoData(ctx, d.addDays(sqlite3_value_int64(a[1])));
 }
 
 void fAddMeses(sqlite3_context* ctx, int, sqlite3_value** a)
 {
-    const QDateTime m = momentoDe(a[0]);
-    if (!m.isValid() || sqlite3_value_type(a[1]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
-    resultadoData(ctx, m.date().addMonths(sqlite3_value_int(a[1])));
+    const QDate d = dataDe(a[0]);
+    if (!d.isValid() || sqlite3_value_type(a[1]) == SQLITE_NULL) { sqlite3_result_null(ctx); return; }
+    resultadoData(ctx, d.addMonths(sqlite3_value_int(a[1])));
 }
 
 void fDifDias(sqlite3_context* ctx, int, sqlite3_value** a)
 {
-    const QDateTime m1 = momentoDe(a[0]);
-    const QDateTime m2 = momentoDe(a[1]);
-    if (!m1.isValid() || !m2.isValid()) { sqlite3_result_null(ctx); return; }
-    sqlite3_result_int64(ctx, m1.date().daysTo(m2.date()));
+    const QDate d1 = dataDe(a[0]);
+    const QDate d2 = dataDe(a[1]);
+    if (!d1.isValid() || !d2.isValid()) { sqlite3_result_null(ctx); return; }
+    sqlite3_result_int64(ctx, d1.daysTo(d2));
 }
 
 void fAgora(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    resultadoTexto(ctx, Relogio::agoraLocalServidor().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")));
+    const auto [dia, hora] = Relogio::agoraLocalServidor();
+    resultadoTexto(ctx, dia.toString(Qt::ISODate) + QLatin1Char('T') + hora.toString(QStringLiteral("HH:mm:ss.zzz")));
 }
 
-void fHoje(sqlite3_context* ctx, int, sqlite3_value**) { resultadoData(ctx, Relogio::agoraLocalServidor().date()); }
+void fHoje(sqlite3_context* ctx, int, sqlite3_value**) { resultadoData(ctx, Relogio::agoraLocalServidor().first); }
 
 void fHora(sqlite3_context* ctx, int, sqlite3_value**)
 {
-    resultadoTexto(ctx, Relogio::agoraLocalServidor().time().toString(QStringLiteral("HH:mm:ss")));
+    resultadoTexto(ctx, Relogio::agoraLocalServidor().second.toString(QStringLiteral("HH:mm:ss")));
 }
 
 void fValorVendido(sqlite3_context* ctx, int, sqlite3_value** a)

@@ -3,6 +3,7 @@
 #include "platform/db/Consulta.h"
 
 #include <QMutex>
+#include <limits>
 
 namespace zv::db {
 namespace {
@@ -14,10 +15,27 @@ QDate dataDaExecucao;
 
 } // namespace
 
-QDateTime Relogio::agoraLocalServidor()
+std::pair<QDate, QTime> Relogio::agoraLocalServidor()
 {
-    QMutexLocker l(&travaRelogio);
-    return servidorFixo ? *servidorFixo : QDateTime::currentDateTime();
+    {
+        QMutexLocker l(&travaRelogio);
+        if (servidorFixo)
+            return {servidorFixo->date(), servidorFixo->time()};
+    }
+    // Within one second of the clock the local time moves as the UTC one (a zone changes its offset
+    // on a whole second): the local time of the second's start, plus the milliseconds.
+    thread_local qint64 segundo = std::numeric_limits<qint64>::min();
+    thread_local QDate dia;
+    thread_local QTime inicio;
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    const qint64 s = ms >= 0 ? ms / 1000 : (ms - 999) / 1000;
+    if (s != segundo) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(s);
+        dia = local.date();
+        inicio = local.time();
+        segundo = s;
+    }
+    return {dia, QTime(inicio.hour(), inicio.minute(), inicio.second(), int(ms - s * 1000))};
 }
 
 QDateTime Relogio::agoraServidor(const QSqlDatabase& db)

@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <optional>
+#include <utility>
 
 namespace zv::db {
 
@@ -22,8 +23,10 @@ public:
     // The workstation clock.
     static QDateTime agoraEstacao();
 
-    // What SQLite's zv_agora() answers: the fixed server moment or the local clock.
-    static QDateTime agoraLocalServidor();
+    // What SQLite's zv_agora(), zv_hoje() and zv_hora() answer: the date and time of the fixed
+    // server moment or of the local clock. A statement may call them once per row: the
+    // workstation's zone is looked up at most once per second of the clock, per thread.
+    static std::pair<QDate, QTime> agoraLocalServidor();
 
     static void fixaServidor(const QDateTime& momento);
     static void fixaEstacao(const QDateTime& momento);

@@ -330,6 +330,65 @@ TEST_F(Banco, MomentoVoltaIgualComOServidorEmOutroFuso)
     tzset();
 }
 
+// The date functions on stored dates and moments, with and without a time, on a workstation in a
+// zone whose past daylight-saving changes skipped midnight (São Paulo, 4 Nov 2018 and 25 Oct 1987)
+// or repeated an hour (16 Feb 2019): each answers the date as written, on both engines.
+TEST_F(Banco, FuncoesDeDataComODiaComoGravadoEmFusoComHorarioDeVerao)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tD (cd INTEGER NOT NULL PRIMARY KEY, m TIMESTAMP);")));
+    const QByteArray tzAntes = qgetenv("TZ");
+    const bool tinhaTz = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    struct Caso {
+        const char* gravado;
+        const char* data; // zv_data; the other functions follow from it
+    } casos[] = {
+        {"2018-11-04", "2018-11-04"},
+        {"2018-11-04T00:30:00.000", "2018-11-04"},
+        {"2018-11-03T23:59:59.999", "2018-11-03"},
+        {"2019-02-16T23:30:00", "2019-02-16"},
+        {"2019-02-17 00:00:00", "2019-02-17"},
+        {"1987-10-25", "1987-10-25"},
+        {"2024-02-29T10:15", "2024-02-29"},
+        {"2026-01-31 23:59:59.123", "2026-01-31"},
+        {nullptr, nullptr},
+    };
+    try {
+        reconecta(QStringLiteral("Conexao"));
+        int cd = 0;
+        for (const Caso& c : casos)
+            executa(db(), QStringLiteral("INSERT INTO tD (cd, m) VALUES (:cd, :m)"),
+                    {{"cd", ++cd}, {"m", c.gravado ? QVariant(QString::fromLatin1(c.gravado)) : QVariant(QMetaType(QMetaType::QString))}});
+        Consulta q(db(), QStringLiteral("SELECT cd, zv_data(m), zv_ano(m), zv_mes(m), zv_dia(m), zv_adddias(m, 1), zv_addmeses(m, 1), "
+                                        "zv_difdias(m, :ref), zv_difdias(:ref, m) FROM tD ORDER BY cd"));
+        q.executa({{"ref", QDate(2026, 1, 1)}});
+        for (const Caso& c : casos) {
+            ASSERT_TRUE(q.proxima());
+            SCOPED_TRACE(c.gravado ? c.gravado : "nulo");
+            const QDate d = c.data ? QDate::fromString(QString::fromLatin1(c.data), Qt::ISODate) : QDate();
+            const QStringList esperado = d.isValid()
+                ? QStringList{d.toString(Qt::ISODate), QString::number(d.year()), QString::number(d.month()), QString::number(d.day()),
+                              d.addDays(1).toString(Qt::ISODate), d.addMonths(1).toString(Qt::ISODate),
+                              QString::number(d.daysTo(QDate(2026, 1, 1))), QString::number(QDate(2026, 1, 1).daysTo(d))}
+                : QStringList(8, QStringLiteral("nulo"));
+            QStringList lido;
+            for (int i = 1; i <= 8; ++i) {
+                const QVariant v = q.valor(i);
+                lido << (v.isNull() ? QStringLiteral("nulo") : i == 1 || i == 5 || i == 6 ? v.toDate().toString(Qt::ISODate) : v.toString());
+            }
+            EXPECT_EQ(lido.join(QLatin1Char(' ')), esperado.join(QLatin1Char(' ')));
+        }
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << zv::detalheDe(e).toStdString();
+    }
+    if (tinhaTz)
+        qputenv("TZ", tzAntes);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
 TEST(ParametrosConexao, TextoIdaEVoltaSemExporSenha)
 {
     const auto p = ParametrosConexao::deTexto(

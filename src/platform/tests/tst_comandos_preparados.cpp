@@ -192,26 +192,82 @@ TEST_F(ComandosPreparados, TextoRepetidoEhPreparadoUmaVezPorSessao)
     EXPECT_EQ(linhas(db(), 3), QStringList{QStringLiteral("v3")});
 }
 
-// A kept statement is planned for each run's own values: PostgreSQL would otherwise, from a
-// statement's sixth run, use one plan made for any values (a month of sales read as if it were
-// years), on the connection as opened and as opened again.
-TEST_F(ComandosPreparados, CadaExecucaoEhPlanejadaComOsSeusValores)
+// Outside a transaction a kept statement whose best plan follows its values — a window of dates,
+// a LIKE over a typed text — is planned for each run's values, on the connection as opened and as
+// opened again: PostgreSQL would otherwise, from the statement's sixth run, use one plan made for
+// any values (a month of sales read as if it were years). A look-up by key keeps that one plan,
+// whatever ran between its runs.
+TEST_F(ComandosPreparados, JanelaDeDatasEBuscaPlanejadasACadaExecucao)
 {
     if (!emPostgres())
         GTEST_SKIP() << "SQLite plans a statement for the values it is given on every run";
+    executa(db(), QStringLiteral("CREATE TABLE tJanela (cd INTEGER PRIMARY KEY, dia DATE, nome VARCHAR(20))"));
+    for (int cd = 1; cd <= 30; ++cd)
+        executa(db(), QStringLiteral("INSERT INTO tJanela (cd, dia, nome) VALUES (:cd, :dia, :nome)"),
+                {{"cd", cd}, {"dia", QDate(2026, 1, cd)}, {"nome", QStringLiteral("NOME %1").arg(cd)}});
+    struct Caso {
+        const char* sql;
+        const char* planos; // generic and custom plans after ten runs
+    } casos[] = {
+        {"SELECT COUNT(*) FROM tJanela WHERE dia >= :de AND dia <= :ate", "0 genéricos, 10 sob medida"},
+        {"SELECT COUNT(*) FROM tJanela WHERE nome LIKE :padrao", "0 genéricos, 10 sob medida"},
+        {"SELECT nome FROM tJanela WHERE cd = :cd", "5 genéricos, 5 sob medida"},
+    };
+    const auto planos = [this](const char* sql) {
+        Consulta q(db(), QStringLiteral("SELECT generic_plans, custom_plans FROM pg_prepared_statements WHERE statement LIKE :texto"));
+        q.executa({{"texto", QStringLiteral("%") + QString::fromLatin1(sql).section(QLatin1Char(':'), 0, 0) + QLatin1Char('%')}});
+        return (q.proxima() ? QStringLiteral("%1 genéricos, %2 sob medida").arg(q.valor(0).toLongLong()).arg(q.valor(1).toLongLong())
+                            : QStringLiteral("nenhum"))
+            .toStdString();
+    };
     for (const bool reaberta : {false, true}) {
         SCOPED_TRACE(reaberta ? "reaberta" : "aberta");
         if (reaberta)
             reconecta(QStringLiteral("Conexao"));
-        EXPECT_EQ(escalar(db(), QStringLiteral("SHOW plan_cache_mode")).toString(), QStringLiteral("force_custom_plan"));
-        for (int i = 0; i < 10; ++i)
-            EXPECT_EQ(linhas(db(), 1 + i % 3).size(), qsizetype(3 - i % 3));
-        Consulta planos(db(), QStringLiteral("SELECT generic_plans, custom_plans FROM pg_prepared_statements "
-                                             "WHERE statement LIKE :texto"));
-        planos.executa({{"texto", QStringLiteral("%FROM tPrep WHERE cd >=%")}});
-        ASSERT_TRUE(planos.proxima());
-        EXPECT_EQ(planos.valor(0).toLongLong(), 0);
-        EXPECT_EQ(planos.valor(1).toLongLong(), 10);
+        // The three in turn: the session goes from one way of planning to the other at each.
+        for (int i = 0; i < 10; ++i) {
+            EXPECT_EQ(escalar(db(), QString::fromLatin1(casos[0].sql), {{"de", QDate(2026, 1, 1 + i)}, {"ate", QDate(2026, 1, 20)}}).toInt(),
+                      20 - i);
+            EXPECT_EQ(escalar(db(), QString::fromLatin1(casos[1].sql), {{"padrao", QStringLiteral("NOME 1%")}}).toInt(), 11);
+            EXPECT_EQ(escalar(db(), QString::fromLatin1(casos[2].sql), {{"cd", 1 + i}}).toString(), QStringLiteral("NOME %1").arg(1 + i));
+        }
+        for (const Caso& c : casos)
+            EXPECT_EQ(planos(c.sql), c.planos) << c.sql;
+    }
+}
+
+// Inside a write transaction every kept statement, a window of dates too, goes back to the one plan
+// the server keeps for any values after its fifth run (a save's statements find their rows by key,
+// and the same ones run at every sale); once the transaction ends, committed or rolled back, the
+// window is planned for each run's values again.
+TEST_F(ComandosPreparados, NaTransacaoOPlanoGuardadoServeATodosOsValores)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "SQLite plans a statement for the values it is given on every run";
+    executa(db(), QStringLiteral("CREATE TABLE tJanela (cd INTEGER PRIMARY KEY, dia DATE)"));
+    const QString janela = QStringLiteral("SELECT COUNT(*) FROM tJanela WHERE dia >= :de");
+    const auto planos = [this] {
+        Consulta q(db(), QStringLiteral("SELECT generic_plans, custom_plans FROM pg_prepared_statements WHERE statement LIKE :texto"));
+        q.executa({{"texto", QStringLiteral("%FROM tJanela WHERE dia >=%")}});
+        return (q.proxima() ? QStringLiteral("%1 genéricos, %2 sob medida").arg(q.valor(0).toLongLong()).arg(q.valor(1).toLongLong())
+                            : QStringLiteral("nenhum"))
+            .toStdString();
+    };
+    for (const bool confirmada : {true, false}) {
+        SCOPED_TRACE(confirmada ? "confirmada" : "desfeita");
+        reconecta(QStringLiteral("Conexao"));
+        escalar(db(), janela, {{"de", QDate(2026, 1, 1)}}); // the session now plans per run
+        {
+            Transacao t(db());
+            for (int i = 0; i < 10; ++i)
+                escalar(db(), janela, {{"de", QDate(2026, 1, 1 + i)}});
+            if (confirmada)
+                t.confirma();
+        }
+        EXPECT_EQ(planos(), "6 genéricos, 5 sob medida");
+        for (int i = 0; i < 3; ++i)
+            escalar(db(), janela, {{"de", QDate(2026, 1, 1 + i)}});
+        EXPECT_EQ(planos(), "6 genéricos, 8 sob medida");
     }
 }
 

@@ -127,6 +127,29 @@ TEST_F(GravacaoDaSaida, VendaComDinheiroECrediarioEmUmaTransacao)
     EXPECT_EQ(dinheiro(QStringLiteral("SELECT vlValor FROM LogEventos")), r(70));
 }
 
+// On PostgreSQL the sale's statements, kept prepared, run on the plan the server keeps for any
+// values once they have run five times: the sales after the fifth plan none of them again.
+TEST_F(GravacaoDaSaida, VendasSeguidasNaoPlanejamDeNovoOsSeusComandos)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "SQLite keeps no statement on a server";
+    pagamento->dinheiro.valor = r(70);
+    for (int i = 0; i < 8; ++i)
+        TGravacaoSaida::SalvaSaida(db(), venda());
+    zv::db::Consulta q(db(), QStringLiteral("SELECT statement, generic_plans, custom_plans FROM pg_prepared_statements "
+                                            "WHERE generic_plans + custom_plans >= 8 ORDER BY statement"));
+    q.executa();
+    int comandos = 0;
+    QStringList planejadosSempre;
+    while (q.proxima()) {
+        ++comandos;
+        if (q.valor(2).toInt() > 5)
+            planejadosSempre << q.valor(0).toString().simplified().left(70);
+    }
+    EXPECT_GE(comandos, 10);
+    EXPECT_EQ(planejadosSempre.join(QLatin1Char('\n')).toStdString(), "");
+}
+
 // Any failure inside the transaction, before the number is taken, in the statement that takes it
 // or after it, leaves nothing behind: not the counter, the stock, the launch; and no number is shown.
 TEST_F(GravacaoDaSaida, FalhaNoMeioDesfazTudo)
