@@ -22,22 +22,22 @@
 // before the database opens; the program's tests once per test program.
 inline void registraSubsistemas()
 {
-        zv::dominio::registraGanchos();
-        zv::admin::registraTelas();
-        zv::cadprodutos::registraTelas();
-        zv::cadastros::registraTelas();
-        zv::vendas::registraTelas();
-        zv::caixa::registraTelas();
-        zv::receber::registraTelas();
-        zv::boletos::registraTelas();
-        zv::pagar::registraTelas();
-        zv::recebimento::registraTelas();
-        zv::fiscal::registraTelas();
-        zv::posvenda::registraTelas();
-        zv::relvendas::registraTelas();
-        zv::precos::registraTelas();
-        zv::compras::registraTelas();
-        zv::estoque::registraTelas();
-        zv::relfinanceiro::registraTelas();
-        zv::makerlink::registraTelas();
+    zv::dominio::registraGanchos();
+    zv::admin::registraTelas();
+    zv::cadprodutos::registraTelas();
+    zv::cadastros::registraTelas();
+    zv::vendas::registraTelas();
+    zv::caixa::registraTelas();
+    zv::receber::registraTelas();
+    zv::boletos::registraTelas();
+    zv::pagar::registraTelas();
+    zv::recebimento::registraTelas();
+    zv::fiscal::registraTelas();
+    zv::posvenda::registraTelas();
+    zv::relvendas::registraTelas();
+    zv::precos::registraTelas();
+    zv::compras::registraTelas();
+    zv::estoque::registraTelas();
+    zv::relfinanceiro::registraTelas();
+    zv::makerlink::registraTelas();
 }

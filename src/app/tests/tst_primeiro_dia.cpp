@@ -3,16 +3,6 @@
 // registries the customer's page depends on, the products, the supplier's invoice, a cash sale and a
 // sale in three instalments, the first instalment settled, the cash screen with a withdrawal and a
 // payable. Every row comes from the program: its start and its screens.
-#include "admin/RegistroAdmin.h"
-#include "aftersale/RegistroPosVenda.h"
-#include "cash/RegistroCaixa.h"
-#include "domain/RegistroDominio.h"
-#include "fiscal/RegistroFiscal.h"
-#include "payables/RegistroPagar.h"
-#include "people/RegistroPessoas.h"
-#include "products/RegistroProdutos.h"
-#include "receipt/RegistroRecebimento.h"
-#include "receivables/RegistroReceber.h"
 #include "receipt/tela/MoEntrada.h"
 #include "sales/pagamento/dialogos/formPagamento.h"
 #include "sales/pagamento/dialogos/formPagamentoCrediario.h"
@@ -24,9 +14,6 @@
 #include "receivables/baixa/ReceberParcial.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/receber/ConsultaReceber.h"
-#include "reports/sales/RegistroRelVendas.h"
-#include "sales/RegistroVendas.h"
-#include "slips/RegistroBoletos.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
@@ -67,9 +54,6 @@ using zv::vendas::TfrmPagamentoDinheiro;
 
 namespace {
 
-// Every subsystem's screens, once per program, as the program's main does.
-void registraTudo() { registraTodasAsTelas(); }
-
 // Runs `acao` on the top-level window of that name as soon as it is shown (a modal dialog).
 void quandoAbrir(const QString& nome, std::function<void(QWidget*)> acao)
 {
@@ -95,7 +79,7 @@ protected:
         TesteModulo::SetUp();
         // The program's start registers its screens and update steps, then applies its schema to the
         // new database.
-        registraTudo();
+        registraTodasAsTelas();
         zv::db::aplicaEsquema(db());
         EstadoLogin() = TEstadoLogin();
         m_termina = TFrmPedeSenha::TerminaAplicacao;

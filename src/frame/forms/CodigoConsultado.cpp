@@ -13,11 +13,18 @@ void esqueceAoDigitar(QLineEdit* codigo, std::function<void()> esquece)
     });
 }
 
-void esqueceAoDigitar(QLineEdit* codigo, QLineEdit* nome)
+void esqueceEscolha(QComboBox* lista)
 {
-    esqueceAoDigitar(codigo, [nome] { nome->clear(); });
+    const QSignalBlocker bloqueio(lista);
+    lista->setCurrentIndex(-1);
+    if (lista->isEditable())
+        lista->clearEditText();
 }
 
+namespace {
+
+// Undoes a list's choice keeping its typed text, signals held (the step desfazEscolhaAoDigitar
+// takes at each key); true when there was a choice to undo.
 bool desfazEscolha(QComboBox* lista)
 {
     if (lista->currentIndex() < 0)
@@ -46,6 +53,8 @@ bool desfazEscolha(QComboBox* lista)
     return true;
 }
 
+} // namespace
+
 void desfazEscolhaAoDigitar(QComboBox* lista, std::function<void()> esquece)
 {
     QLineEdit* e = lista->lineEdit();
@@ -59,12 +68,7 @@ void desfazEscolhaAoDigitar(QComboBox* lista, std::function<void()> esquece)
 
 void ligaCodigoALista(QLineEdit* codigo, QComboBox* lista)
 {
-    esqueceAoDigitar(codigo, [lista] {
-        const QSignalBlocker bloqueio(lista);
-        lista->setCurrentIndex(-1);
-        if (lista->isEditable())
-            lista->clearEditText();
-    });
+    esqueceAoDigitar(codigo, [lista] { esqueceEscolha(lista); });
     // The code goes at every key, also when the list had no choice left: a code typed and not yet
     // looked up never stands beside a name being typed.
     if (QLineEdit* e = lista->lineEdit())

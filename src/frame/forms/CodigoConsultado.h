@@ -15,8 +15,9 @@ class QLineEdit;
 // Typing in `codigo` runs `esquece`, the screen's own clearing of what the look-up filled.
 void esqueceAoDigitar(QLineEdit* codigo, std::function<void()> esquece);
 
-// The usual pair: typing in `codigo` empties the name box the look-up filled.
-void esqueceAoDigitar(QLineEdit* codigo, QLineEdit* nome);
+// A list the look-up chose in forgets the choice: no current item and, when it takes typing, no
+// text; its signals held, so its change handler does not run.
+void esqueceEscolha(QComboBox* lista);
 
 // A code box beside a list of names (an editable combo whose choice the look-up made): typing in
 // the code undoes the list's choice (its text emptied, its signals held, so its change handler does
@@ -30,7 +31,3 @@ void ligaCodigoALista(QLineEdit* codigo, QComboBox* lista);
 // the user types beside a name of his own is left alone. Leaving the box with a name of the list
 // chooses it again (the list matches a whole name on leaving and reports it as the user's choice).
 void desfazEscolhaAoDigitar(QComboBox* lista, std::function<void()> esquece = {});
-
-// Undoes a list's choice keeping its typed text, signals held (the step `desfazEscolhaAoDigitar`
-// takes at each key); true when there was a choice to undo.
-bool desfazEscolha(QComboBox* lista);

@@ -251,10 +251,7 @@ void TFrmMdMovimento::ligaSinais()
     connect(CbxCdDescricao, &QComboBox::activated, this, zv::guardado(this, [this] { CbxCdDescricaoChange(); }));
     // A name typed over the chosen one undoes the choice of both lists (the code of a person no
     // longer shown is never saved); a name typed in full selects it when the user leaves the box.
-    desfazEscolhaAoDigitar(CbxNome, [this] {
-        const QSignalBlocker b(CbxCdNome);
-        CbxCdNome->setCurrentIndex(-1);
-    });
+    desfazEscolhaAoDigitar(CbxNome, [this] { esqueceEscolha(CbxCdNome); });
     connect(CbxNome->lineEdit(), &QLineEdit::editingFinished, this, zv::guardado(this, [this] { sincronizaNome(); }));
 }
 

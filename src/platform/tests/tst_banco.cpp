@@ -15,6 +15,37 @@
 
 using namespace zv::db;
 
+namespace {
+
+// The workstation's time zone set for one test; the one before comes back when the test ends,
+// however it ends (an ASSERT returns early).
+class FusoDaEstacao {
+public:
+    explicit FusoDaEstacao(const char* fuso)
+        : m_antes(qgetenv("TZ"))
+        , m_tinha(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", fuso);
+        tzset();
+    }
+    ~FusoDaEstacao()
+    {
+        if (m_tinha)
+            qputenv("TZ", m_antes);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    FusoDaEstacao(const FusoDaEstacao&) = delete;
+    FusoDaEstacao& operator=(const FusoDaEstacao&) = delete;
+
+private:
+    QByteArray m_antes;
+    bool m_tinha;
+};
+
+} // namespace
+
 class Banco : public zv::teste::TesteBanco {
 protected:
     QVariant um(const QString& sql, Parametros p = {}) { return escalar(db(), sql, p); }
@@ -303,12 +334,9 @@ TEST(ParametrosConexao, ValoresComPontoEVirgulaAspasOuEspacosVoltamInteiros)
 TEST_F(Banco, MomentoVoltaIgualComOServidorEmOutroFuso)
 {
     aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tF (cd INTEGER NOT NULL PRIMARY KEY, m TIMESTAMP);")));
-    const QByteArray tzAntes = qgetenv("TZ");
-    const bool tinhaTz = qEnvironmentVariableIsSet("TZ");
     const QString servidor = emPostgres() ? um(QStringLiteral("SHOW TimeZone")).toString() : QString();
     // A zone far from the server's, so a missing conversion shows in the date.
-    qputenv("TZ", servidor.contains(QStringLiteral("Sao_Paulo")) ? "Asia/Tokyo" : "America/Sao_Paulo");
-    tzset();
+    const FusoDaEstacao fuso(servidor.contains(QStringLiteral("Sao_Paulo")) ? "Asia/Tokyo" : "America/Sao_Paulo");
     const QDateTime m(QDate(2026, 3, 16), QTime(23, 30, 0));
     try {
         reconecta(QStringLiteral("Conexao"));
@@ -323,11 +351,6 @@ TEST_F(Banco, MomentoVoltaIgualComOServidorEmOutroFuso)
     } catch (const std::exception& e) {
         ADD_FAILURE() << zv::detalheDe(e).toStdString();
     }
-    if (tinhaTz)
-        qputenv("TZ", tzAntes);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 // The date functions on stored dates and moments, with and without a time, on a workstation in a
@@ -336,10 +359,7 @@ TEST_F(Banco, MomentoVoltaIgualComOServidorEmOutroFuso)
 TEST_F(Banco, FuncoesDeDataComODiaComoGravadoEmFusoComHorarioDeVerao)
 {
     aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tD (cd INTEGER NOT NULL PRIMARY KEY, m TIMESTAMP);")));
-    const QByteArray tzAntes = qgetenv("TZ");
-    const bool tinhaTz = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", "America/Sao_Paulo");
-    tzset();
+    const FusoDaEstacao fuso("America/Sao_Paulo");
     struct Caso {
         const char* gravado;
         const char* data; // zv_data; the other functions follow from it
@@ -382,11 +402,6 @@ TEST_F(Banco, FuncoesDeDataComODiaComoGravadoEmFusoComHorarioDeVerao)
     } catch (const std::exception& e) {
         ADD_FAILURE() << zv::detalheDe(e).toStdString();
     }
-    if (tinhaTz)
-        qputenv("TZ", tzAntes);
-    else
-        qunsetenv("TZ");
-    tzset();
 }
 
 TEST(ParametrosConexao, TextoIdaEVoltaSemExporSenha)

@@ -42,6 +42,17 @@ protected:
         return r;
     }
 
+    // How the server planned the runs of the kept statement whose text holds `trecho`:
+    // "<n> genéricos, <m> sob medida", or "nenhum" when no such statement is kept.
+    std::string planos(const QString& trecho)
+    {
+        Consulta q(db(), QStringLiteral("SELECT generic_plans, custom_plans FROM pg_prepared_statements WHERE statement LIKE :texto"));
+        q.executa({{"texto", QStringLiteral("%") + trecho + QLatin1Char('%')}});
+        return (q.proxima() ? QStringLiteral("%1 genéricos, %2 sob medida").arg(q.valor(0).toLongLong()).arg(q.valor(1).toLongLong())
+                            : QStringLiteral("nenhum"))
+            .toStdString();
+    }
+
     // Statements prepared on the server for this session (0 on SQLite, which has no such list).
     int preparadosNoServidor()
     {
@@ -213,13 +224,6 @@ TEST_F(ComandosPreparados, JanelaDeDatasEBuscaPlanejadasACadaExecucao)
         {"SELECT COUNT(*) FROM tJanela WHERE nome LIKE :padrao", "0 genéricos, 10 sob medida"},
         {"SELECT nome FROM tJanela WHERE cd = :cd", "5 genéricos, 5 sob medida"},
     };
-    const auto planos = [this](const char* sql) {
-        Consulta q(db(), QStringLiteral("SELECT generic_plans, custom_plans FROM pg_prepared_statements WHERE statement LIKE :texto"));
-        q.executa({{"texto", QStringLiteral("%") + QString::fromLatin1(sql).section(QLatin1Char(':'), 0, 0) + QLatin1Char('%')}});
-        return (q.proxima() ? QStringLiteral("%1 genéricos, %2 sob medida").arg(q.valor(0).toLongLong()).arg(q.valor(1).toLongLong())
-                            : QStringLiteral("nenhum"))
-            .toStdString();
-    };
     for (const bool reaberta : {false, true}) {
         SCOPED_TRACE(reaberta ? "reaberta" : "aberta");
         if (reaberta)
@@ -232,7 +236,7 @@ TEST_F(ComandosPreparados, JanelaDeDatasEBuscaPlanejadasACadaExecucao)
             EXPECT_EQ(escalar(db(), QString::fromLatin1(casos[2].sql), {{"cd", 1 + i}}).toString(), QStringLiteral("NOME %1").arg(1 + i));
         }
         for (const Caso& c : casos)
-            EXPECT_EQ(planos(c.sql), c.planos) << c.sql;
+            EXPECT_EQ(planos(QString::fromLatin1(c.sql).section(QLatin1Char(':'), 0, 0)), c.planos) << c.sql;
     }
 }
 
@@ -246,13 +250,6 @@ TEST_F(ComandosPreparados, NaTransacaoOPlanoGuardadoServeATodosOsValores)
         GTEST_SKIP() << "SQLite plans a statement for the values it is given on every run";
     executa(db(), QStringLiteral("CREATE TABLE tJanela (cd INTEGER PRIMARY KEY, dia DATE)"));
     const QString janela = QStringLiteral("SELECT COUNT(*) FROM tJanela WHERE dia >= :de");
-    const auto planos = [this] {
-        Consulta q(db(), QStringLiteral("SELECT generic_plans, custom_plans FROM pg_prepared_statements WHERE statement LIKE :texto"));
-        q.executa({{"texto", QStringLiteral("%FROM tJanela WHERE dia >=%")}});
-        return (q.proxima() ? QStringLiteral("%1 genéricos, %2 sob medida").arg(q.valor(0).toLongLong()).arg(q.valor(1).toLongLong())
-                            : QStringLiteral("nenhum"))
-            .toStdString();
-    };
     for (const bool confirmada : {true, false}) {
         SCOPED_TRACE(confirmada ? "confirmada" : "desfeita");
         reconecta(QStringLiteral("Conexao"));
@@ -264,10 +261,10 @@ TEST_F(ComandosPreparados, NaTransacaoOPlanoGuardadoServeATodosOsValores)
             if (confirmada)
                 t.confirma();
         }
-        EXPECT_EQ(planos(), "6 genéricos, 5 sob medida");
+        EXPECT_EQ(planos(QStringLiteral("FROM tJanela WHERE dia >=")), "6 genéricos, 5 sob medida");
         for (int i = 0; i < 3; ++i)
             escalar(db(), janela, {{"de", QDate(2026, 1, 1 + i)}});
-        EXPECT_EQ(planos(), "6 genéricos, 8 sob medida");
+        EXPECT_EQ(planos(QStringLiteral("FROM tJanela WHERE dia >=")), "6 genéricos, 8 sob medida");
     }
 }
 

@@ -463,11 +463,7 @@ void TFrmOrcamentoC::mostraProduto(int indice)
 void TFrmOrcamentoC::esqueceProduto()
 {
     EdtCdCodigo->clear();
-    {
-        const QSignalBlocker b(CbxDescricao);
-        CbxDescricao->setCurrentIndex(-1);
-        CbxDescricao->setEditText(QString());
-    }
+    esqueceEscolha(CbxDescricao);
     EdtPreco->setText(QStringLiteral("0,00"));
     LblUnidade->setText(QStringLiteral("___"));
     LblFabricante->setText(QStringLiteral("___"));

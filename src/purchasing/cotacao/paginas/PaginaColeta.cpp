@@ -109,11 +109,7 @@ void PaginaColeta::liga()
     // A code typed over the product looked up forgets its name until Enter finds the code: "add"
     // never puts one product's code beside another's name.
     esqueceAoDigitar(tela.EdtCdProduto, [this] {
-        {
-            const QSignalBlocker b(tela.CbxProduto);
-            tela.CbxProduto->setCurrentIndex(-1);
-            tela.CbxProduto->setEditText(QString());
-        }
+        esqueceEscolha(tela.CbxProduto);
         tela.EdtReferencia->clear();
         tela.EdtEstoque->setText(dois(0));
     });

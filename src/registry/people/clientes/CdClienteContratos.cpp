@@ -4,7 +4,6 @@
 // where the installation keeps contracts (zv::cadastros::contratosClientes).
 #include "people/clientes/CdCliente.h"
 
-#include "frame/forms/CampoColuna.h"
 #include "people/clientes/ContratosCliente.h"
 #include "people/clientes/RelCliente.h"
 #include "people/clientes/RelClienteContratos.h"
@@ -33,6 +32,7 @@ using zv::cadastros::campoData;
 using zv::cadastros::caracteres;
 using zv::cadastros::combo;
 using zv::cadastros::edit;
+using zv::cadastros::editDaColuna;
 using zv::cadastros::TGradeCampos;
 namespace contratos = zv::cadastros::contratos;
 
@@ -62,8 +62,7 @@ void somenteDigitos(QLineEdit* e)
 void TFrmCdCliente::montaContratos()
 {
     QWidget* p = TBSheetContratos;
-    EdtContrato = edit(p, "EdtContrato", 0);
-    limitaAColuna(EdtContrato, QStringLiteral("Cliente"), QStringLiteral("dsContrato"));
+    EdtContrato = editDaColuna(p, "EdtContrato", "Cliente", "dsContrato");
     EdtDataChegada = campoData(p, "EdtDataChegada");
     EdtDataSaida = campoData(p, "EdtDataSaida");
     EdtVisitas = edit(p, "EdtVisitas", 2, QStringLiteral("Quantidade de visitas no período do contrato"));
@@ -77,10 +76,8 @@ void TFrmCdCliente::montaContratos()
     EdtNrObjeto = edit(p, "EdtNrObjeto", 0);
     EdtRamais = edit(p, "EdtRamais", 4);
     somenteDigitos(EdtRamais);
-    EdtEquipamento = edit(p, "EdtEquipamento", 0);
-    Edtoutros = edit(p, "Edtoutros", 0);
-    limitaAColuna(EdtEquipamento, QStringLiteral("Cliente"), QStringLiteral("dsEquipamentos"));
-    limitaAColuna(Edtoutros, QStringLiteral("Cliente"), QStringLiteral("dsOutros"));
+    EdtEquipamento = editDaColuna(p, "EdtEquipamento", "Cliente", "dsEquipamentos");
+    Edtoutros = editDaColuna(p, "Edtoutros", "Cliente", "dsOutros");
     CBTecnico = combo(p, "CBTecnico");
     CBTecnico->setMinimumWidth(caracteres(CBTecnico, 30));
     CBCodigoTec = edit(p, "CBCodigoTec", 0);

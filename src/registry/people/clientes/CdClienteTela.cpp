@@ -3,7 +3,6 @@
 // the page's clearing visit only those); nested layouts only arrange them.
 #include "people/clientes/CdCliente.h"
 
-#include "frame/forms/CampoColuna.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -28,6 +27,7 @@ using zv::cadastros::campoData;
 using zv::cadastros::caracteres;
 using zv::cadastros::combo;
 using zv::cadastros::edit;
+using zv::cadastros::editDaColuna;
 using zv::cadastros::lado;
 using zv::cadastros::marca;
 using zv::cadastros::TGradeCampos;
@@ -63,34 +63,31 @@ void TFrmCdCliente::montaDados()
     BtBtnMapa->setToolTip(QStringLiteral("Exibe a localização do endereço através de um mapa. "
                                          "Disponível somente para quem tem acesso a internet"));
     criaCampos(d, {C::HomePage, C::Email});
-    EdtEmail_Danfe = edit(d, "EdtEmail_Danfe", 0);
-    limitaAColuna(EdtEmail_Danfe, QStringLiteral("Pessoa"), QStringLiteral("dsEmailNFe"));
+    EdtEmail_Danfe = editDaColuna(d, "EdtEmail_Danfe", "Pessoa", "dsEmailNFe");
     CbxVendedor = combo(d, "CbxVendedor", QStringLiteral("O vendedor recebe a comissão das vendas a este cliente"));
     criaCampos(d, {C::Cpf, C::Nascimento});
-    MskInscricao2 = edit(d, "MskInscricao2", 0, QStringLiteral("Inscrição estadual do produtor rural"));
-    limitaAColuna(MskInscricao2, QStringLiteral("P_Fisica"), QStringLiteral("dsInscricaoEstadual"));
+    MskInscricao2 = editDaColuna(d, "MskInscricao2", "P_Fisica", "dsInscricaoEstadual",
+                                 QStringLiteral("Inscrição estadual do produtor rural"));
     criaCampos(d, {C::Identidade, C::Naturalidade, C::Cgc, C::Inscricao});
     ckbIndIEDest = marca(d, "ckbIndIEDest", QStringLiteral("Não contribuinte"),
                          QStringLiteral("Possui Inscrição Estadual mas não é contribuinte do ICMS"));
     MskInscricaoMunic = edit(d, "MskInscricaoMunic", 0);
     MskInscricaoMunic->setInputMask(QStringLiteral("000.000.000.000.000-0;_"));
     criaCampos(d, {C::Razao, C::Contato, C::TelContato, C::RamalContato, C::Observacao});
-    EdtSUFRAMA = edit(d, "EdtSUFRAMA", 0);
-    limitaAColuna(EdtSUFRAMA, QStringLiteral("Pessoa"), QStringLiteral("dsSUFRAMA"));
+    EdtSUFRAMA = editDaColuna(d, "EdtSUFRAMA", "Pessoa", "dsSUFRAMA");
     edtComissao = edit(d, "edtComissao", 15, QStringLiteral("Percentual aplicado às vendas para este cliente"));
     EdtDescVista = edit(d, "EdtDescVista", 15, QStringLiteral("Desconto aplicado automaticamente nas vendas para este cliente"));
     EdtDescPrazo = edit(d, "EdtDescPrazo", 15);
     EdtDescPrazo->setVisible(false);
     ckRestricao = marca(d, "ckRestricao", QStringLiteral("Restringir pré-venda (abaixo o motivo )"),
                         QStringLiteral("Nenhuma pré-venda poderá ser feita para este cliente"));
-    EdtMotivo = edit(d, "EdtMotivo", 0, QStringLiteral("Motivo mostrado ao vendedor quando a pré-venda for recusada"));
-    EdtLocalizacao = edit(d, "EdtLocalizacao", 0, QStringLiteral("Onde estão arquivados os documentos do cliente"));
-    EdtPrevenda = edit(d, "EdtPrevenda", 0, QStringLiteral("Observação mostrada quando for feita uma pré-venda para o cliente"));
-    EdtFormaReceb = edit(d, "EdtFormaReceb", 0);
-    limitaAColuna(EdtMotivo, QStringLiteral("Cliente"), QStringLiteral("dsMotivo"));
-    limitaAColuna(EdtLocalizacao, QStringLiteral("Cliente"), QStringLiteral("dsLocalizacao"));
-    limitaAColuna(EdtPrevenda, QStringLiteral("Cliente"), QStringLiteral("dsPrevenda"));
-    limitaAColuna(EdtFormaReceb, QStringLiteral("Pessoa"), QStringLiteral("dsTipoRecebimento"));
+    EdtMotivo = editDaColuna(d, "EdtMotivo", "Cliente", "dsMotivo",
+                             QStringLiteral("Motivo mostrado ao vendedor quando a pré-venda for recusada"));
+    EdtLocalizacao = editDaColuna(d, "EdtLocalizacao", "Cliente", "dsLocalizacao",
+                                  QStringLiteral("Onde estão arquivados os documentos do cliente"));
+    EdtPrevenda = editDaColuna(d, "EdtPrevenda", "Cliente", "dsPrevenda",
+                               QStringLiteral("Observação mostrada quando for feita uma pré-venda para o cliente"));
+    EdtFormaReceb = editDaColuna(d, "EdtFormaReceb", "Pessoa", "dsTipoRecebimento");
     EdtCdTipo = edit(d, "EdtCdTipo", 0);
     EdtCdRegiao = edit(d, "EdtCdRegiao", 0);
     EdtCdTabelaPreco = edit(d, "EdtCdTabelaPreco", 0);
@@ -204,8 +201,7 @@ void TFrmCdCliente::montaVencimentos()
         l->setWordWrap(true);
     LblAtualizado = new QLabel(QStringLiteral("Atualizado por: "), v);
     LblAtualizado->setObjectName(QStringLiteral("LblAtualizado"));
-    EdtnrCartao = edit(v, "EdtnrCartao", 0);
-    limitaAColuna(EdtnrCartao, QStringLiteral("Cliente"), QStringLiteral("nrCartao"));
+    EdtnrCartao = editDaColuna(v, "EdtnrCartao", "Cliente", "nrCartao");
     EdtnrCartao->setVisible(false);
 
     auto* g = new QGridLayout(v);

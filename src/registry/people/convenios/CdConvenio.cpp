@@ -1,5 +1,4 @@
 #include "people/convenios/CdConvenio.h"
-#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "domain/pessoas/DAOPessoa.h"
 
@@ -41,8 +40,7 @@ TfrmcdConvenio::TfrmcdConvenio(QWidget* parent)
     fixaCampo(edtCodigo, Qt::ClickFocus);
     edtCodigo->setMaximumWidth(zv::cadastros::caracteres(edtCodigo, 8));
     // The name takes what its column holds.
-    edtConvenio = zv::cadastros::edit(d, "edtConvenio", 0);
-    limitaAColuna(edtConvenio, QStringLiteral("Pessoa"), QStringLiteral("nmPessoa"));
+    edtConvenio = zv::cadastros::editDaColuna(d, "edtConvenio", "Pessoa", "nmPessoa");
     zv::cadastros::aparaAoSair(edtConvenio);
     zv::cadastros::TGradeCampos grade(d);
     grade.poe("LblCodigo", QStringLiteral("Código"), edtCodigo, 0, 0);

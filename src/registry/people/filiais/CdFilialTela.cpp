@@ -2,7 +2,6 @@
 // check and the page's clearing visit only those); nested layouts only arrange them.
 #include "people/filiais/CdFilial.h"
 
-#include "frame/forms/CampoColuna.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -10,6 +9,7 @@
 #include <QLineEdit>
 
 using zv::cadastros::edit;
+using zv::cadastros::editDaColuna;
 using zv::cadastros::TGradeCampos;
 
 void TFrmCdFilial::montaDados()
@@ -24,9 +24,8 @@ void TFrmCdFilial::montaDados()
     RgPessoaD->setItemIndex(-1);
     criaCampos(d, {C::Cpf, C::Cgc, C::Inscricao, C::Razao, C::Endereco, C::Numero, C::Complemento, C::Bairro, C::Estado, C::Cidade,
                    C::Municipio, C::Cep, C::HomePage, C::Email});
-    EdtEmail_Danfe = edit(d, "EdtEmail_Danfe", 0,
-                          QStringLiteral("Conta de e-mail que recebe o Danfe e o XML das notas fiscais eletrônicas emitidas"));
-    limitaAColuna(EdtEmail_Danfe, QStringLiteral("Pessoa"), QStringLiteral("dsEmailNFe"));
+    EdtEmail_Danfe = editDaColuna(d, "EdtEmail_Danfe", "Pessoa", "dsEmailNFe",
+                                  QStringLiteral("Conta de e-mail que recebe o Danfe e o XML das notas fiscais eletrônicas emitidas"));
     criaCampos(d, {C::Telefone});
 
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})

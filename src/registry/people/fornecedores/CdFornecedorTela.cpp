@@ -3,7 +3,6 @@
 // visit only those); nested layouts only arrange them.
 #include "people/fornecedores/CdFornecedor.h"
 
-#include "frame/forms/CampoColuna.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -20,6 +19,7 @@
 using zv::cadastros::botaoFerramenta;
 using zv::cadastros::caracteres;
 using zv::cadastros::edit;
+using zv::cadastros::editDaColuna;
 using zv::cadastros::marca;
 using zv::cadastros::TGradeCampos;
 
@@ -53,8 +53,8 @@ void TFrmCdFornecedor::montaDados()
                          QStringLiteral("Não Contribuinte de ICMS, indica que mesmo possuindo Inscrição Estadual e CNPJ o mesmo "
                                         "não é contribuinte de ICMS."));
     criaCampos(d, {C::Razao, C::Contato, C::TelContato, C::RamalContato});
-    EdtFormaPagamento = edit(d, "EdtFormaPagamento", 0, QStringLiteral("Forma de pgto padrão definido na negociação"));
-    limitaAColuna(EdtFormaPagamento, QStringLiteral("Fornecedor"), QStringLiteral("dsFormaPagamento"));
+    EdtFormaPagamento = editDaColuna(d, "EdtFormaPagamento", "Fornecedor", "dsFormaPagamento",
+                                     QStringLiteral("Forma de pgto padrão definido na negociação"));
     criaCampos(d, {C::Observacao});
     rgFrete = new TGrupoOpcoes(QStringLiteral("rgFrete"), QStringLiteral("Frete"), {QStringLiteral("CIF"), QStringLiteral("FOB")}, d);
     LblCadastro = new QLabel(QStringLiteral("Cadastrado por: "), d);

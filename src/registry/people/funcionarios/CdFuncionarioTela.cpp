@@ -26,6 +26,7 @@
 using zv::cadastros::caracteres;
 using zv::cadastros::combo;
 using zv::cadastros::edit;
+using zv::cadastros::editDaColuna;
 using zv::cadastros::TGradeCampos;
 
 void TFrmCdFuncionarios::montaDados()
@@ -53,27 +54,20 @@ void TFrmCdFuncionarios::montaDados()
     EdtRemuneracao = edit(d, "EdtRemuneracao", 10);
     EdtDesconto = edit(d, "EdtDesconto", 10, QStringLiteral("Desconto máximo (%) que o funcionário pode conceder"));
     criaCampos(d, {C::Cpf, C::Identidade});
-    EdtTrabalho = edit(d, "EdtTrabalho", 0);
-    limitaAColuna(EdtTrabalho, QStringLiteral("Funcionario"), QStringLiteral("dsCarTrab"));
+    EdtTrabalho = editDaColuna(d, "EdtTrabalho", "Funcionario", "dsCarTrab");
     criaCampos(d, {C::Naturalidade});
-    EdtCivil = edit(d, "EdtCivil", 0);
-    EdtInss = edit(d, "EdtInss", 0);
-    EdtIss = edit(d, "EdtIss", 0);
-    limitaAColuna(EdtCivil, QStringLiteral("Funcionario"), QStringLiteral("dsEstCivil"));
-    limitaAColuna(EdtInss, QStringLiteral("Funcionario"), QStringLiteral("dsInss"));
-    limitaAColuna(EdtIss, QStringLiteral("Funcionario"), QStringLiteral("dsIss"));
+    EdtCivil = editDaColuna(d, "EdtCivil", "Funcionario", "dsEstCivil");
+    EdtInss = editDaColuna(d, "EdtInss", "Funcionario", "dsInss");
+    EdtIss = editDaColuna(d, "EdtIss", "Funcionario", "dsIss");
     CbxSetor = combo(d, "CbxSetor", QStringLiteral("Setor da empresa em que o funcionário trabalha"));
     criaCampos(d, {C::Endereco, C::Complemento, C::Bairro});
-    EdtCidade = edit(d, "EdtCidade", 0);
-    limitaAColuna(EdtCidade, QStringLiteral("Endereco"), QStringLiteral("dsCidade"), 20);
+    EdtCidade = editDaColuna(d, "EdtCidade", "Endereco", "dsCidade", {}, 20);
     MskCep = edit(d, "MskCep", 0);
     MskCep->setInputMask(QStringLiteral("99.999-999;_"));
     criaCampos(d, {C::Telefone});
     fixaCampo(EdtRamal);
-    EdtPai = edit(d, "EdtPai", 0);
-    EdtMae = edit(d, "EdtMae", 0);
-    limitaAColuna(EdtPai, QStringLiteral("Funcionario"), QStringLiteral("nmPai"));
-    limitaAColuna(EdtMae, QStringLiteral("Funcionario"), QStringLiteral("nmMae"));
+    EdtPai = editDaColuna(d, "EdtPai", "Funcionario", "nmPai");
+    EdtMae = editDaColuna(d, "EdtMae", "Funcionario", "nmMae");
     criaCampos(d, {C::Ativo});
     MemoObs = new QPlainTextEdit(d);
     MemoObs->setObjectName(QStringLiteral("MemoObs"));

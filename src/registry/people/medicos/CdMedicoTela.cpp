@@ -3,7 +3,6 @@
 // clearing visit only those); nested layouts only arrange them. Also the rules on single fields.
 #include "people/medicos/CdMedico.h"
 
-#include "frame/forms/CampoColuna.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "people/pessoas/CidadesEstado.h"
@@ -24,6 +23,7 @@
 using zv::cadastros::campoData;
 using zv::cadastros::caracteres;
 using zv::cadastros::edit;
+using zv::cadastros::editDaColuna;
 using zv::cadastros::TGradeCampos;
 
 void TfrmCdMedico::montaDados()
@@ -40,8 +40,8 @@ void TfrmCdMedico::montaDados()
     rgTipo = new TGrupoOpcoes(QStringLiteral("rgTipo"), QStringLiteral("Salvar como"),
                               {QStringLiteral("Médico"), QStringLiteral("Paciente")}, d);
     rgTipo->setItemIndex(0);
-    edtCRM = edit(d, "edtCRM", 0, QStringLiteral("Registro no Conselho Regional de Medicina"));
-    limitaAColuna(edtCRM, QStringLiteral("P_Fisica"), QStringLiteral("dsInscricaoEstadual"));
+    edtCRM = editDaColuna(d, "edtCRM", "P_Fisica", "dsInscricaoEstadual",
+                          QStringLiteral("Registro no Conselho Regional de Medicina"));
     criaCampos(d, {C::Cpf, C::Identidade, C::Nascimento, C::Naturalidade, C::Telefone, C::Ativo, C::Email, C::Cadastro, C::Endereco,
                    C::Bairro, C::Complemento, C::Cep, C::Estado, C::Cidade, C::Municipio, C::Observacao});
 

@@ -153,10 +153,9 @@ void TFrmCdPessoa::criaCampos(QWidget* pagina, std::initializer_list<CampoBloco>
     using zv::cadastros::edit;
     for (CampoBloco c : campos) {
         if (const TEditBloco* e = editBloco(c)) {
-            QLineEdit* campo = edit(pagina, e->nome, tamanhoBloco(c, e->tamanho), dicaBloco(c));
-            if (e->tabela)
-                limitaAColuna(campo, QString::fromLatin1(e->tabela), QString::fromLatin1(e->coluna), tamanhoBloco(c, e->tamanho));
-            this->*(e->membro) = campo;
+            const int tamanho = tamanhoBloco(c, e->tamanho);
+            this->*(e->membro) = e->tabela ? zv::cadastros::editDaColuna(pagina, e->nome, e->tabela, e->coluna, dicaBloco(c), tamanho)
+                                           : edit(pagina, e->nome, tamanho, dicaBloco(c));
             if (c == CampoBloco::Nome && m_desenho.nomeAparado)
                 zv::cadastros::aparaAoSair(EdtNome);
         } else {
@@ -292,11 +291,9 @@ void TFrmCdPessoa::criaTelefones(QWidget* pagina, bool digitavel, bool comTipo)
         CbxTelefone->setEditable(true);
         limitaAColuna(CbxTelefone, QStringLiteral("Telefone"), QStringLiteral("nmTelefone"));
     }
-    EdtRamal = zv::cadastros::edit(pagina, "EdtRamal", 0);
-    limitaAColuna(EdtRamal, QStringLiteral("Telefone"), QStringLiteral("dsRamal"));
+    EdtRamal = zv::cadastros::editDaColuna(pagina, "EdtRamal", "Telefone", "dsRamal");
     if (comTipo) {
-        EdtTipoTel = zv::cadastros::edit(pagina, "EdtTipoTel", 0);
-        limitaAColuna(EdtTipoTel, QStringLiteral("Telefone"), QStringLiteral("dsTelefone"));
+        EdtTipoTel = zv::cadastros::editDaColuna(pagina, "EdtTipoTel", "Telefone", "dsTelefone");
     }
     SBtnTelefone = zv::cadastros::botaoFerramenta(pagina, "SBtnTelefone",
                                                   dicaBloco(CampoBloco::Telefone, QStringLiteral("Cadastro de Telefones")));

@@ -7,6 +7,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
@@ -71,6 +72,13 @@ QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, const QString& dica
         e->setMaxLength(tamanho);
     if (!dica.isEmpty())
         e->setToolTip(dica);
+    return e;
+}
+
+QLineEdit* editDaColuna(QWidget* pai, const char* nome, const char* tabela, const char* coluna, const QString& dica, int maximo)
+{
+    QLineEdit* e = edit(pai, nome, 0, dica);
+    limitaAColuna(e, QString::fromLatin1(tabela), QString::fromLatin1(coluna), maximo);
     return e;
 }
 

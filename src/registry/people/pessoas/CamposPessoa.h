@@ -31,6 +31,10 @@ namespace zv::cadastros {
 // Named controls of a data page. An edit's `tamanho` 0 leaves its length free; an empty `dica`
 // sets no tooltip.
 QLineEdit* edit(QWidget* pai, const char* nome, int tamanho, const QString& dica = {});
+// An edit whose text is stored in `tabela`.`coluna`: it takes the column's width, or `maximo` where
+// the screen keeps a shorter limit (limitaAColuna, frame/forms/CampoColuna.h).
+QLineEdit* editDaColuna(QWidget* pai, const char* nome, const char* tabela, const char* coluna, const QString& dica = {},
+                        int maximo = 0);
 QComboBox* combo(QWidget* pai, const char* nome, const QString& dica = {});
 QCheckBox* marca(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {});
 // A date with the "dd/MM/yyyy" display and the calendar pop-up.

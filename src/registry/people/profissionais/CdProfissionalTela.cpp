@@ -2,7 +2,6 @@
 // of the data page is a direct child of the page (the required-field check and the page's
 // clearing visit only those); nested layouts only arrange them.
 #include "people/profissionais/CdProfissional.h"
-#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 
 #include "people/profissionais/ConsultaProfissionais.h"
@@ -20,6 +19,7 @@
 using zv::cadastros::botaoFerramenta;
 using zv::cadastros::caracteres;
 using zv::cadastros::edit;
+using zv::cadastros::editDaColuna;
 using zv::cadastros::TGradeCampos;
 
 void TFrmCdProfissional::montaDados()
@@ -44,8 +44,8 @@ void TFrmCdProfissional::montaDados()
     edtComissao = edit(d, "edtComissao", 15,
                        QStringLiteral("Porcentagem de comissão para calculo das comissões que incidem nas vendas para este profissional"));
     criaCampos(d, {C::Cpf, C::Identidade, C::Nascimento});
-    MskInscricao2 = edit(d, "MskInscricao2", 0, QStringLiteral("Inscrição estadual no caso de produtor rural"));
-    limitaAColuna(MskInscricao2, QStringLiteral("P_Fisica"), QStringLiteral("dsInscricaoEstadual"));
+    MskInscricao2 = editDaColuna(d, "MskInscricao2", "P_Fisica", "dsInscricaoEstadual",
+                                 QStringLiteral("Inscrição estadual no caso de produtor rural"));
     criaCampos(d, {C::Cgc, C::Inscricao, C::Razao, C::Contato});
 
     for (QWidget* w : std::initializer_list<QWidget*>{EdtNome, CbxEstado})

@@ -3,7 +3,6 @@
 // those); nested layouts only arrange them.
 #include "people/transportadoras/CdTransportadora.h"
 
-#include "frame/forms/CampoColuna.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -12,6 +11,7 @@
 #include <QLineEdit>
 
 using zv::cadastros::edit;
+using zv::cadastros::editDaColuna;
 using zv::cadastros::TGradeCampos;
 
 void TFrmCdTransportadora::montaDados()
@@ -28,8 +28,7 @@ void TFrmCdTransportadora::montaDados()
                    .telefoneComTipo = false});
     criaCampos(d, {C::Codigo, C::Nome, C::Cadastro, C::Pessoa, C::Ativo, C::Endereco, C::Numero, C::Complemento, C::Bairro, C::Estado,
                    C::Cidade, C::Municipio, C::Cep, C::HomePage, C::Email, C::Mail});
-    EdtRNTC = edit(d, "EdtRNTC", 0);
-    limitaAColuna(EdtRNTC, QStringLiteral("Transportadora"), QStringLiteral("dsRNTC"));
+    EdtRNTC = editDaColuna(d, "EdtRNTC", "Transportadora", "dsRNTC");
     criaCampos(d, {C::Observacao, C::Telefone, C::Cpf, C::Identidade, C::Nascimento, C::Naturalidade, C::Cgc, C::Inscricao, C::Razao,
                    C::Contato, C::TelContato, C::RamalContato});
 

@@ -86,6 +86,11 @@ void TfrmCheque::montaComponentes()
         e->setToolTip(dica);
         return e;
     };
+    // A box whose text goes to the cheque's column `coluna`: as long as the column, or `maximo`.
+    const auto editCheque = [&edit, &cheque](QLineEdit*& e, const char* nome, const char* coluna, const QString& dica,
+                                             int maximo = 0) {
+        limitaAColuna(edit(e, nome, 0, dica), cheque, QString::fromLatin1(coluna), maximo);
+    };
     const auto rotulo = [this, g](const char* nome, const QString& texto, QWidget* campo, int linha, int coluna,
                                   int largura = 1) {
         g->addWidget(RotuloCampo(this, nome, texto, campo), linha, coluna, 1, largura);
@@ -103,23 +108,18 @@ void TfrmCheque::montaComponentes()
     lbNmBanco->setObjectName(QStringLiteral("lbNmBanco"));
     lbNmBanco->setMinimumWidth(220);
     rotulo("lblNomeBanco", QStringLiteral("Banco"), lbNmBanco, 2, 1, 2);
-    // The agency is kept in a column of 8 characters, the holder's document in one of 15.
-    edit(edtAgencia, "edtAgencia", 0, QStringLiteral("Digite a agencia do cheque"));
-    limitaAColuna(edtAgencia, cheque, QStringLiteral("dsAgencia"));
+    editCheque(edtAgencia, "edtAgencia", "dsAgencia", QStringLiteral("Digite a agencia do cheque"));
     AplicaFiltro(edtAgencia, Filtro::SoDigito);
     rotulo("lblAgencia", QStringLiteral("Agência"), edtAgencia, 2, 3);
-    edit(edtConta, "edtConta", 0, QStringLiteral("Número da conta do cheque"));
-    limitaAColuna(edtConta, cheque, QStringLiteral("nrConta"), 10);
+    editCheque(edtConta, "edtConta", "nrConta", QStringLiteral("Número da conta do cheque"), 10);
     AplicaFiltro(edtConta, Filtro::SoDigito);
     rotulo("lblConta", QStringLiteral("Conta"), edtConta, 2, 4);
-    edit(edtComp, "edtComp", 0, QStringLiteral("Digite o campo comp  do cheque"));
-    limitaAColuna(edtComp, cheque, QStringLiteral("dsComp"));
+    editCheque(edtComp, "edtComp", "dsComp", QStringLiteral("Digite o campo comp  do cheque"));
     AplicaFiltro(edtComp, Filtro::SoDigito);
     edtComp->setText(QStringLiteral("006"));
     rotulo("lblComp", QStringLiteral("Comp."), edtComp, 2, 5);
 
-    edit(edtCheque, "edtCheque", 0, QStringLiteral("Número do cheque"));
-    limitaAColuna(edtCheque, cheque, QStringLiteral("dsCheque"));
+    editCheque(edtCheque, "edtCheque", "dsCheque", QStringLiteral("Número do cheque"));
     AplicaFiltro(edtCheque, Filtro::SoDigito);
     rotulo("lblCheque", QStringLiteral("Nº Cheque"), edtCheque, 4, 0);
     dtDeposito = CampoDataTela(this, "dtDeposito");
@@ -131,17 +131,14 @@ void TfrmCheque::montaComponentes()
     edtValor->setText(QStringLiteral("0,00"));
     edtValor->setAlignment(Qt::AlignRight);
     rotulo("lblValor", QStringLiteral("Valor"), edtValor, 4, 2);
-    edit(EdtCpfCnpj, "EdtCpfCnpj", 0, QStringLiteral("Digite o n° do CPF / CNPJ do titular do cheque"));
-    limitaAColuna(EdtCpfCnpj, cheque, QStringLiteral("CpfCnpj"));
+    editCheque(EdtCpfCnpj, "EdtCpfCnpj", "CpfCnpj", QStringLiteral("Digite o n° do CPF / CNPJ do titular do cheque"));
     AplicaFiltro(EdtCpfCnpj, Filtro::SoDigito);
     rotulo("lblCpfCnpj", QStringLiteral("CPF / CNPJ do Titular Cheque"), EdtCpfCnpj, 4, 3, 3);
 
-    edit(EdtTitular, "EdtTitular", 0, QStringLiteral("Digite o nome do titular do cheque"));
-    limitaAColuna(EdtTitular, cheque, QStringLiteral("dsCorrentista"));
+    editCheque(EdtTitular, "EdtTitular", "dsCorrentista", QStringLiteral("Digite o nome do titular do cheque"));
     maiusculas(EdtTitular);
     rotulo("lblTitular", QStringLiteral("Nome do Titular do Cheque"), EdtTitular, 6, 0, 3);
-    edit(EdtTelefone, "EdtTelefone", 0, QStringLiteral("Digite o telefone do titular do cheque"));
-    limitaAColuna(EdtTelefone, cheque, QStringLiteral("dsTel"));
+    editCheque(EdtTelefone, "EdtTelefone", "dsTel", QStringLiteral("Digite o telefone do titular do cheque"));
     maiusculas(EdtTelefone);
     rotulo("lblTelefone", QStringLiteral("Tel do Titular"), EdtTelefone, 6, 3, 3);
     edit(MMObs, "MMObs", 0, QStringLiteral("Observação do cheque"));

@@ -104,8 +104,7 @@ void PaginaEspecificacao::monta()
     limitaAColuna(tela.Memo1, QStringLiteral("Produto"), QStringLiteral("dsEspecificacao"));
     par(g, 4, 0, QStringLiteral("Especificações (até 800 caracteres)"), tela.Memo1, 6);
 
-    tela.edtANP = edit("edtANP", 90);
-    limitaAColuna(tela.edtANP, QStringLiteral("Produto"), QStringLiteral("cdANP"));
+    tela.edtANP = campoDoProduto("edtANP", 90, "cdANP");
     tela.edtDiasValidade = edit("edtDiasValidade", 60, 4);
     AplicaFiltro(tela.edtDiasValidade, Filtro::SoDigito);
     tela.cbxPesoVariado = marca("cbxPesoVariado", QStringLiteral("Peso variado"));
@@ -131,20 +130,13 @@ void PaginaEspecificacao::monta()
     tela.lblCodigoMS = rotulo("lblCodigoMS", QStringLiteral("Registro MS"));
     tela.Label96 = rotulo("Label96", QStringLiteral("ANVISA"));
     tela.LblUnidade = rotulo("LblUnidade", QStringLiteral("Códigos de convênios:"));
-    tela.edtGeap = edit("edtGeap", 90);
-    limitaAColuna(tela.edtGeap, QStringLiteral("Produto"), QStringLiteral("cdGEAP"));
-    tela.edtSUS = edit("edtSUS", 90);
-    limitaAColuna(tela.edtSUS, QStringLiteral("Produto"), QStringLiteral("cdSus"));
-    tela.edtUnimed = edit("edtUnimed", 90);
-    limitaAColuna(tela.edtUnimed, QStringLiteral("Produto"), QStringLiteral("cdUnimed"));
-    tela.edtSimpro = edit("edtSimpro", 90);
-    limitaAColuna(tela.edtSimpro, QStringLiteral("Produto"), QStringLiteral("cdSimpro"));
-    tela.edtSaoLucas = edit("edtSaoLucas", 90);
-    limitaAColuna(tela.edtSaoLucas, QStringLiteral("Produto"), QStringLiteral("cdSaoLucas"));
-    tela.EdtCodigoMS = edit("EdtCodigoMS", 120);
-    limitaAColuna(tela.EdtCodigoMS, QStringLiteral("Produto"), QStringLiteral("codigoRegistroMS"));
-    tela.EdtAnvisa = edit("EdtAnvisa", 110);
-    limitaAColuna(tela.EdtAnvisa, QStringLiteral("Produto"), QStringLiteral("cdAnvisa"), 13);
+    tela.edtGeap = campoDoProduto("edtGeap", 90, "cdGEAP");
+    tela.edtSUS = campoDoProduto("edtSUS", 90, "cdSus");
+    tela.edtUnimed = campoDoProduto("edtUnimed", 90, "cdUnimed");
+    tela.edtSimpro = campoDoProduto("edtSimpro", 90, "cdSimpro");
+    tela.edtSaoLucas = campoDoProduto("edtSaoLucas", 90, "cdSaoLucas");
+    tela.EdtCodigoMS = campoDoProduto("EdtCodigoMS", 120, "codigoRegistroMS");
+    tela.EdtAnvisa = campoDoProduto("EdtAnvisa", 110, "cdAnvisa", 13);
     AplicaFiltro(tela.EdtAnvisa, Filtro::SoDigito);
     tela.chkAnvisa = marca("chkAnvisa", QStringLiteral("Isento de código Anvisa"));
     g->addWidget(tela.LblUnidade, 6, 0, 1, 2);

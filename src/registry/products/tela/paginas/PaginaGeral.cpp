@@ -1,6 +1,5 @@
 // The page "Geral" of the product screen.
 #include "products/tela/paginas/PaginaGeral.h"
-#include "frame/forms/CampoColuna.h"
 #include "products/tela/CdProduto.h"
 
 #include "products/comum/AberturaProduto.h"
@@ -77,27 +76,18 @@ void PaginaGeral::monta()
     g->setVerticalSpacing(4);
 
     tela.EdtCodProd = edit("EdtCodProd", 70, 6);
-    tela.EdtDescricao = edit("EdtDescricao", 300);
-    limitaAColuna(tela.EdtDescricao, QStringLiteral("Produto"), QStringLiteral("nmProduto"));
-    tela.EdtNotaFiscal = edit("EdtNotaFiscal", 300);
-    limitaAColuna(tela.EdtNotaFiscal, QStringLiteral("Produto"), QStringLiteral("dsProdutoNota"));
-    tela.EdtCodFabrica = edit("EdtCodFabrica", 120);
-    limitaAColuna(tela.EdtCodFabrica, QStringLiteral("Produto"), QStringLiteral("cdFabricante"));
-    tela.EdtcEAN = edit("EdtcEAN", 120);
-    limitaAColuna(tela.EdtcEAN, QStringLiteral("Produto"), QStringLiteral("cEAN"));
-    tela.EdtReferencia = edit("EdtReferencia", 120);
-    limitaAColuna(tela.EdtReferencia, QStringLiteral("Produto"), QStringLiteral("dsReferencia"));
-    tela.EdtCodigoDic = edit("EdtCodigoDic", 100);
-    limitaAColuna(tela.EdtCodigoDic, QStringLiteral("Produto"), QStringLiteral("cdCodigoDic"));
+    tela.EdtDescricao = campoDoProduto("EdtDescricao", 300, "nmProduto");
+    tela.EdtNotaFiscal = campoDoProduto("EdtNotaFiscal", 300, "dsProdutoNota");
+    tela.EdtCodFabrica = campoDoProduto("EdtCodFabrica", 120, "cdFabricante");
+    tela.EdtcEAN = campoDoProduto("EdtcEAN", 120, "cEAN");
+    tela.EdtReferencia = campoDoProduto("EdtReferencia", 120, "dsReferencia");
+    tela.EdtCodigoDic = campoDoProduto("EdtCodigoDic", 100, "cdCodigoDic");
     tela.EdtCodigoDic->setToolTip(QStringLiteral("Referência ou código interno do produto"));
-    tela.EdtPrateleira = edit("EdtPrateleira", 80);
-    limitaAColuna(tela.EdtPrateleira, QStringLiteral("Produto"), QStringLiteral("dsPrateleira"), 10);
-    tela.EdtEmbalagem = edit("EdtEmbalagem", 80);
-    limitaAColuna(tela.EdtEmbalagem, QStringLiteral("Produto"), QStringLiteral("dsEmbalagem"));
+    tela.EdtPrateleira = campoDoProduto("EdtPrateleira", 80, "dsPrateleira", 10);
+    tela.EdtEmbalagem = campoDoProduto("EdtEmbalagem", 80, "dsEmbalagem");
     tela.EdtCodPedidoOnline = edit("EdtCodPedidoOnline", 70, 6);
     AplicaFiltro(tela.EdtCodPedidoOnline, Filtro::SoDigito);
-    tela.edtCdNutricionalBalanca = edit("edtCdNutricionalBalanca", 70);
-    limitaAColuna(tela.edtCdNutricionalBalanca, QStringLiteral("Produto"), QStringLiteral("cdNutricionalBalanca"));
+    tela.edtCdNutricionalBalanca = campoDoProduto("edtCdNutricionalBalanca", 70, "cdNutricionalBalanca");
     tela.EdtUnd = combo("EdtUnd", {}, 80);
     tela.DtCompra = campoData("DtCompra");
     tela.CkbAtivosD = marca("CkbAtivosD", QStringLiteral("Ativo"));

@@ -1,5 +1,6 @@
 #include "products/tela/paginas/PaginaProduto.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
@@ -32,6 +33,13 @@ QLineEdit* PaginaProduto::edit(const char* nome, int largura, int maximo)
         e->setMinimumWidth(largura);
     if (maximo > 0)
         e->setMaxLength(maximo);
+    return e;
+}
+
+QLineEdit* PaginaProduto::campoDoProduto(const char* nome, int largura, const char* coluna, int maximo)
+{
+    QLineEdit* e = edit(nome, largura);
+    limitaAColuna(e, QStringLiteral("Produto"), QString::fromLatin1(coluna), maximo);
     return e;
 }
 

@@ -57,6 +57,9 @@ protected:
         return w;
     }
     static QLineEdit* edit(const char* nome, int largura = 0, int maximo = 0);
+    // A text box stored in the product's column `coluna`: it takes the column's width, or
+    // `maximo` where the page keeps a shorter limit (limitaAColuna, frame/forms/CampoColuna.h).
+    static QLineEdit* campoDoProduto(const char* nome, int largura, const char* coluna, int maximo = 0);
     // A number edit: right-aligned, the value-edit key filter.
     static QLineEdit* valor(const char* nome);
     // A heading field the user never edits nor reaches with Tab.

@@ -1,6 +1,5 @@
 // The page "SPED" of the product screen.
 #include "products/tela/paginas/PaginaSped.h"
-#include "frame/forms/CampoColuna.h"
 #include "products/tela/CdProduto.h"
 
 #include "products/comum/NumeroTela.h"
@@ -69,8 +68,7 @@ void PaginaSped::montaFator()
     tela.EdtReferencia2 = cabecalho("EdtReferencia2");
     tela.EdtGrupo = cabecalho("EdtGrupo");
     tela.EdtSubGrupo = cabecalho("EdtSubGrupo");
-    tela.EdtFatorCompra = edit("EdtFatorCompra", 0);
-    limitaAColuna(tela.EdtFatorCompra, QStringLiteral("Produto"), QStringLiteral("Fator_Compra"));
+    tela.EdtFatorCompra = campoDoProduto("EdtFatorCompra", 0, "Fator_Compra");
     const std::pair<const char*, QLineEdit*> campos[] = {{"Embalagem", tela.EdtEmbalagem2},
                                                          {"Referência", tela.EdtReferencia2},
                                                          {"Grupo", tela.EdtGrupo},

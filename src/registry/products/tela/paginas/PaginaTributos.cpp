@@ -2,7 +2,6 @@
 // switch between product and service, substitution and IPI fields, the NCM look-up and the
 // medicine fields.
 #include "products/tela/paginas/PaginaTributos.h"
-#include "frame/forms/CampoColuna.h"
 #include "products/tela/CdProduto.h"
 #include "products/consulta/Cfop.h"
 #include "products/consulta/ClassificacaoFiscal.h"
@@ -165,8 +164,7 @@ void PaginaTributos::monta()
     tela.edtcdclass = edit("edtcdclass", 60, 9);
     AplicaFiltro(tela.edtcdclass, Filtro::SoNumero);
     tela.edtcdclass->hide();
-    tela.EdtMercosul = edit("EdtMercosul", 90);
-    limitaAColuna(tela.EdtMercosul, QStringLiteral("Produto"), QStringLiteral("dsMercosul"));
+    tela.EdtMercosul = campoDoProduto("EdtMercosul", 90, "dsMercosul");
     travaTexto(tela.EdtMercosul, true);
     tela.EdtMercosul->setToolTip(QStringLiteral("Pressione * para obter a tabela de NCM (no caso de produto) ou Código "
                                            "Tributação no Município (no caso de serviço)"));
@@ -214,14 +212,10 @@ void PaginaTributos::monta()
     tela.EdtMVASTRET = valor("EdtMVASTRET");
     tela.CkbMVAST = marca("CkbMVAST", QStringLiteral("MVAST"));
     tela.ckbFundoCombatePobreza = marca("ckbFundoCombatePobreza", QStringLiteral("Calcular Fundo de Combate a Pobreza (FCP)"));
-    tela.EdtCFOPD = edit("EdtCFOPD", 60);
-    limitaAColuna(tela.EdtCFOPD, QStringLiteral("Produto"), QStringLiteral("dsCFOPD"));
-    tela.EdtCFOPF = edit("EdtCFOPF", 60);
-    limitaAColuna(tela.EdtCFOPF, QStringLiteral("Produto"), QStringLiteral("dsCFOPF"));
-    tela.edtCFOPentradaD = edit("edtCFOPentradaD", 60);
-    limitaAColuna(tela.edtCFOPentradaD, QStringLiteral("Produto"), QStringLiteral("dsCFOPEntD"));
-    tela.edtCFOPentradaF = edit("edtCFOPentradaF", 60);
-    limitaAColuna(tela.edtCFOPentradaF, QStringLiteral("Produto"), QStringLiteral("dsCFOPEntF"));
+    tela.EdtCFOPD = campoDoProduto("EdtCFOPD", 60, "dsCFOPD");
+    tela.EdtCFOPF = campoDoProduto("EdtCFOPF", 60, "dsCFOPF");
+    tela.edtCFOPentradaD = campoDoProduto("edtCFOPentradaD", 60, "dsCFOPEntD");
+    tela.edtCFOPentradaF = campoDoProduto("edtCFOPentradaF", 60, "dsCFOPEntF");
     tela.edtCdControleFCI = edit("edtCdControleFCI", 200, 36);
     tela.Label13 = rotulo("Label13", zv::cadprodutos::LegendaMercadoria);
     tela.Label38 = rotulo("Label38", QStringLiteral("CST ICMS"));
