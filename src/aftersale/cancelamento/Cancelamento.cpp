@@ -44,7 +44,7 @@ Desfecho confirmaCancelamento(const QSqlDatabase& db, const PedidoCancelamento& 
         return Desfecho::Desistiu;
     }
     if (p.grupo == Grupo::Outros)
-        return CancelaOutros(db, p);
+        return CancelaOutros(db, p, opcoes);
     struct Proprio {
         Grupo grupo;
         int item;

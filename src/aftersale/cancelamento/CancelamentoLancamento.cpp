@@ -183,29 +183,18 @@ QString recusaParcelasPagas(const QList<TDAOParcela::Paga>& pagas)
                                   "\"Pagamento de Contas\", pelo número do recibo; depois cancele o lançamento.");
 }
 
-// The refusal of a customer return or warranty whose credit was spent (in part or whole) since it
-// was saved: deleting it would leave the spending naming nothing, and cancelling the sale that spent
-// it later would find no credit to give back. Empty when none of it was spent.
-QString recusaCreditoUsado(const QList<TDAOParcela::CreditoUsado>& usados, bool garantia)
+// The refusal of a cancellation that deletes a customer credit spent (in part or whole) since it
+// was made: its instalments would go and leave the spending naming nothing, and cancelling the sale
+// that spent it later would find no credit to give back. `abertura` says what is refused,
+// `documento` what to cancel once the credit is given back. Empty when none of it was spent.
+QString recusaCreditoUsado(const QList<TDAOParcela::CreditoUsado>& usados, const QString& abertura, const QString& documento)
 {
     if (usados.isEmpty())
         return {};
-    const QString documento = garantia ? QStringLiteral("garantia") : QStringLiteral("devolução");
-    QString texto = QStringLiteral("O crédito do cliente gerado por esta %1 já foi usado e ela não pode ser cancelada:").arg(documento);
-    texto += linhasCreditoUsado(usados);
-    return texto + QStringLiteral("\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o crédito, "
-                                  "o que o devolve ao cliente; depois cancele a %1.").arg(documento);
-}
-
-// The refusal of a customer credit launch ("Y") some of which was spent: its instalments would go
-// and leave the spending naming nothing. Empty when none of it was spent.
-QString recusaCreditoProprioUsado(const QList<TDAOParcela::CreditoUsado>& usados)
-{
-    if (usados.isEmpty())
-        return {};
-    return QStringLiteral("Este crédito já foi usado e não pode ser cancelado:") + linhasCreditoUsado(usados)
+    return abertura + linhasCreditoUsado(usados)
            + QStringLiteral("\rCancele primeiro em Movimentação > Cancelamento a venda ou o recebimento que usou o crédito, "
-                            "o que o devolve ao cliente; depois cancele o crédito.");
+                            "o que o devolve ao cliente; depois cancele %1.")
+                 .arg(documento);
 }
 
 } // namespace
@@ -294,24 +283,26 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
             return Desfecho::Desistiu;
         }
     }
-    // A return's customer credit goes with it: never once some of it was spent.
+    // The customer credit the cancellation deletes, never once some of it was spent: a return's or
+    // warranty's credit, which goes with it, or a credit launch ("Y") cancelled on its own.
     const bool comCredito = !saida && (p.item == 2 || p.item == 10);
-    const TChaveDocumento credito{numero, pessoa, QStringLiteral("Y")};
-    if (comCredito) {
-        const QString recusa = recusaCreditoUsado(TDAOParcela::creditoUsado(db, credito), p.item == 10);
-        if (!recusa.isEmpty()) {
-            zv::mensagens().avisa(recusa);
-            return Desfecho::Desistiu;
-        }
-    }
-    // A customer credit cancelled as a launch of its own: never once some of it was spent.
     const bool creditoProprio = saida && l.chave.dsStatus == QLatin1String("Y");
-    if (creditoProprio) {
-        const QString recusa = recusaCreditoProprioUsado(TDAOParcela::creditoUsado(db, l.chave));
-        if (!recusa.isEmpty()) {
-            zv::mensagens().avisa(recusa);
-            return Desfecho::Desistiu;
-        }
+    const TChaveDocumento credito{numero, pessoa, QStringLiteral("Y")};
+    const auto recusaCredito = [&] {
+        if (!comCredito && !creditoProprio)
+            return QString();
+        const QList<TDAOParcela::CreditoUsado> usados = TDAOParcela::creditoUsado(db, credito);
+        if (creditoProprio)
+            return recusaCreditoUsado(usados, QStringLiteral("Este crédito já foi usado e não pode ser cancelado:"),
+                                      QStringLiteral("o crédito"));
+        const QString documento = p.item == 10 ? QStringLiteral("garantia") : QStringLiteral("devolução");
+        return recusaCreditoUsado(
+            usados, QStringLiteral("O crédito do cliente gerado por esta %1 já foi usado e ela não pode ser cancelada:").arg(documento),
+            QStringLiteral("a ") + documento);
+    };
+    if (const QString recusa = recusaCredito(); !recusa.isEmpty()) {
+        zv::mensagens().avisa(recusa);
+        return Desfecho::Desistiu;
     }
     // Only an entry that received a purchase order has arrivals to take back, and never more than
     // the order holds as arrived.
@@ -418,11 +409,12 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         const QString cfop = atual->dsCFOP.value_or(QString()).trimmed();
         const bool comPedidoCompra = !saida && atual->nrPedidoCompra.value_or(0) > 0;
 
-        if (creditoProprio) {
-            // Checked again under the lock every spending of the customer's credit takes.
+        if (comCredito || creditoProprio) {
+            // Checked again under the lock every spending of the customer's credit takes, so a sale
+            // spending it meanwhile is either seen here or finds it gone.
             TDAOParcela::travaCredito(db, pessoa);
-            TDAOParcela::travaDoDocumento(db, l.chave);
-            const QString recusa = recusaCreditoProprioUsado(TDAOParcela::creditoUsado(db, l.chave));
+            TDAOParcela::travaDoDocumento(db, credito);
+            const QString recusa = recusaCredito();
             if (!recusa.isEmpty())
                 throw RecusaCancelamento(recusa);
         }
@@ -434,14 +426,7 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         } else {
             TDAOCancelamento::excluiComplementares(db, numero, pessoa);
             if (comCredito) {
-                // The customer credit the return created: its launch and its instalment, checked
-                // again under the lock every spending of the customer's credit takes, so a sale
-                // spending it meanwhile is either seen here or finds it gone.
-                TDAOParcela::travaCredito(db, pessoa);
-                TDAOParcela::travaDoDocumento(db, credito);
-                const QString recusa = recusaCreditoUsado(TDAOParcela::creditoUsado(db, credito), p.item == 10);
-                if (!recusa.isEmpty())
-                    throw RecusaCancelamento(recusa);
+                // The customer credit the return created: its launch and its instalment.
                 TDAOCancelamento::excluiParcelas(db, credito);
                 TDAOCancelamento::excluiLancto(db, credito);
             }

@@ -44,8 +44,8 @@ struct OpcoesCancelamento {
     // Sends the notice; the real SMTP sender unless a test gives another.
     std::function<void(const zv::email::ContaSmtp&, const zv::email::Mensagem&)> enviaEmail;
     // Runs once the questions were answered and the authority's step is done, right before the
-    // cancellation's transaction starts (what another workstation may do meanwhile, placed there by
-    // a test); nothing by default.
+    // cancellation's transaction starts (a launch's, or a receipt's after its look-up): what another
+    // workstation may do meanwhile, placed there by a test; nothing by default.
     std::function<void()> antesDaTransacao;
 };
 

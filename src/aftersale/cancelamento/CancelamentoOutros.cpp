@@ -125,7 +125,7 @@ bool mesmasParcelas(const QList<LinhaRecibo>& vistas, const QList<LinhaRecibo>& 
     });
 }
 
-Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
+Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p, const OpcoesCancelamento& opcoes)
 {
     const int nrRecibo = p.lancamento.trimmed().toInt();
     const int pessoa = p.pessoa();
@@ -147,8 +147,8 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p)
         }
     }
     const QString usoCredito = ConfiguracaoLoja().atual(db)->texto(QString::fromLatin1(zv::configuracao::nome::UsoCreditoVenda)).trimmed();
-    if (const auto& passo = entreConsultaETransacaoRecibo())
-        passo();
+    if (opcoes.antesDaTransacao)
+        opcoes.antesDaTransacao();
     return executaCancelamento(
         db,
         [&] {
@@ -376,13 +376,7 @@ Desfecho cancelaFabricacao(const QSqlDatabase& db, const PedidoCancelamento& p)
 
 } // namespace
 
-std::function<void()>& entreConsultaETransacaoRecibo()
-{
-    static std::function<void()> passo;
-    return passo;
-}
-
-Desfecho CancelaOutros(const QSqlDatabase& db, const PedidoCancelamento& p)
+Desfecho CancelaOutros(const QSqlDatabase& db, const PedidoCancelamento& p, const OpcoesCancelamento& opcoes)
 {
     if (p.lancamento.trimmed().isEmpty()) {
         zv::mensagens().informa(QStringLiteral("Você deve digitar o nº do recibo a ser cancelado!"));
@@ -396,7 +390,7 @@ Desfecho CancelaOutros(const QSqlDatabase& db, const PedidoCancelamento& p)
         return Desfecho::Desistiu;
     switch (p.item) {
     case 0:
-    case 1: return cancelaRecibo(db, p);
+    case 1: return cancelaRecibo(db, p, opcoes);
     case 2:
     case 3:
     case 4:

@@ -2,6 +2,7 @@
 
 #include "aftersale/creditos/CreditoUsado.h"
 #include "domain/documentos/DAOContas.h"
+#include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/data/ImpressaoBalcao.h"
@@ -184,8 +185,12 @@ TCreditoDevolucao::Alteracao TCreditoDevolucao::altera(const QSqlDatabase& db, L
         zv::db::Transacao t(db);
         if (!c.cdVendedor)
             throw zv::Erro(QStringLiteral("Crédito sem vendedor."));
-        // Read again under the lock every spending, deletion and change of the person's credit
-        // takes, with its instalment locked: what is checked here is what is written.
+        // The claim, the first write: the credit loaded, still there and not cancelled, under the
+        // document's lock, taken before the credit's as a cancellation takes them. Then read again
+        // under the lock every spending, deletion and change of the person's credit takes, with its
+        // instalment locked: what is checked here is what is written.
+        if (!TDAOLancto::reclamaCopia(db, original, std::nullopt))
+            throw RecusaCredito(desatualizado, true);
         TDAOParcela::travaCredito(db, original.cdPessoa);
         TDAOParcela::travaDoDocumento(db, original);
         if (!comoCarregado(TDAOContas::leCredito(db, original), carregado))
@@ -233,8 +238,11 @@ bool TCreditoDevolucao::exclui(const QSqlDatabase& db, const TChaveDocumento& ch
     QString recusa;
     try {
         zv::db::Transacao t(db);
-        // Read again under the lock: a spending since the question is either seen here or comes
-        // after and finds the credit gone.
+        // The claim first, under the document's lock (before the credit's, as a cancellation takes
+        // them); then read again under the credit's lock: a spending since the question is either
+        // seen here or comes after and finds the credit gone.
+        if (!TDAOLancto::reclamaCopia(db, chave, std::nullopt))
+            throw zv::Erro(QStringLiteral("O crédito não existe mais."));
         TDAOParcela::travaCredito(db, chave.cdPessoa);
         TDAOParcela::travaDoDocumento(db, chave);
         recusa = recusaExclusao(db, chave);

@@ -55,17 +55,20 @@ public:
     static bool inclui(const QSqlDatabase& db, LadoCredito lado, const TDadosCredito& c, int cdUsuario);
     enum class Alteracao { Gravada, Recusada, Desatualizada };
     // Rewrites the credit as the screen loaded it (`carregado`: its key and the values read), whatever
-    // number the screen shows now; the amount spent stays. Inside its transaction, under the lock
-    // every spending of the person's credit takes, the stored credit is read again: one changed,
-    // moved or deleted since it was loaded is refused (Desatualizada: to be loaded again), and a
+    // number the screen shows now; the amount spent stays. Its first write claims the credit
+    // (TDAOLancto::reclamaCopia: the document's lock, before the credit's, as a cancellation takes
+    // them); then, under the lock every spending of the person's credit takes, the stored credit is
+    // read again: one cancelled, changed, moved or deleted since it was loaded is refused
+    // (Desatualizada: to be loaded again), and a
     // credit with any part spent never moves to another person (Recusada, naming what was spent:
     // the sale or entry that spent it could no longer give it back). Nothing is written on a refusal.
     static Alteracao altera(const QSqlDatabase& db, LadoCredito lado, const TDadosCredito& carregado, const TDadosCredito& c,
                             int cdUsuario);
     // A credit with any part spent is never deleted: the sale or receipt that spent it could no
     // longer give it back. `recusaExclusao` names what was spent and where (empty: nothing spent);
-    // `exclui` checks it again inside its transaction, under the lock every spending of the
-    // person's credit takes, and shows the refusal as a warning.
+    // `exclui` claims the credit first, as `altera` does (a cancelled one is no longer deleted),
+    // checks it again under the lock every spending of the person's credit takes, and shows the
+    // refusal as a warning.
     static QString recusaExclusao(const QSqlDatabase& db, const TChaveDocumento& chave);
     static bool exclui(const QSqlDatabase& db, const TChaveDocumento& chave, zv::Currency valor, int cdUsuario);
 

@@ -1,5 +1,7 @@
 #include "aftersale/creditos/CreditoUsado.h"
 
+#include "domain/entrada/Entrada.h"
+
 namespace zv::posvenda {
 
 QStringList numerosDe(const QList<int>& lista)
@@ -17,19 +19,6 @@ QString listaNomeada(const QString& nome, const QStringList& itens)
     return QStringLiteral(", ") + nome + (itens.size() == 1 ? QStringLiteral(" ") : QStringLiteral("s ")) + itens.join(QStringLiteral(", "));
 }
 
-namespace {
-
-// The kinds of the goods entries (purchase, purchase order, customer return, other, transfer, simple
-// remittance, bonus, warranty): a launch of any other kind that spent a credit is a sale.
-bool ehEntrada(const QString& dsStatus)
-{
-    static const QStringList entradas{QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("G"), QStringLiteral("P"),
-                                      QStringLiteral("O"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("Q")};
-    return entradas.contains(dsStatus);
-}
-
-} // namespace
-
 QString linhasCreditoUsado(const QList<TDAOParcela::CreditoUsado>& usados)
 {
     QString texto;
@@ -37,7 +26,7 @@ QString linhasCreditoUsado(const QList<TDAOParcela::CreditoUsado>& usados)
         texto += QStringLiteral("\rCrédito de %1 (documento %2), usado %3").arg(c.vlValor.formata(), c.dsDocumento, c.usado.formata());
         QStringList vendas, entradas;
         for (const TChaveDocumento& l : c.lancamentos)
-            (ehEntrada(l.dsStatus) ? entradas : vendas) << l.dsLancamento;
+            (TEntrada::statusDeEntrada(l.dsStatus) ? entradas : vendas) << l.dsLancamento;
         texto += listaNomeada(QStringLiteral("recibo"), numerosDe(c.recibos)) + listaNomeada(QStringLiteral("venda"), vendas)
                  + listaNomeada(QStringLiteral("entrada"), entradas);
     }

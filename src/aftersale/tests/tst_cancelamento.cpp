@@ -391,15 +391,13 @@ TEST_F(CancelamentoReciboTeste, ParcelaMudadaEntreAConsultaEATransacao)
         "UPDATE Parcela SET dsDocumento = '1A' WHERE dsLancamento = 'V1'",
         "UPDATE Parcela SET cdPessoa = 8 WHERE dsLancamento = 'V1'",
     };
-    struct Volta {
-        ~Volta() { entreConsultaETransacaoRecibo() = {}; }
-    } volta;
     for (const char* outraEstacao : casos) {
         SCOPED_TRACE(outraEstacao);
-        entreConsultaETransacaoRecibo() = [&] { zv::db::executa(db(), u(outraEstacao)); };
+        OpcoesCancelamento opcoes;
+        opcoes.antesDaTransacao = [&] { zv::db::executa(db(), u(outraEstacao)); };
         mensagens().limpa();
         mensagens().responde({true});
-        EXPECT_EQ(CancelaOutros(db(), pedido(Grupo::Outros, 0, u("300"), Cliente, 160.0)), Desfecho::Desistiu);
+        EXPECT_EQ(CancelaOutros(db(), pedido(Grupo::Outros, 0, u("300"), Cliente, 160.0), opcoes), Desfecho::Desistiu);
         EXPECT_EQ(mensagens().ultimo(), u("O recibo 300 teve parcelas alteradas em outra estação depois de consultado. "
                                           "Nada foi gravado: consulte o recibo de novo."));
         EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'V1'")), 210.0);

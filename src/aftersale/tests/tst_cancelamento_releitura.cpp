@@ -95,6 +95,25 @@ protected:
         g.documento = n.nrNota();
         zv::recebimento::GravaEntradaSemFinanceiro(g);
     }
+    // Customer 20's return `numero`: `qtd` units of product 2 at 10,00, credit for salesperson 5.
+    TEntrada devolucao(const QString& numero, double qtd)
+    {
+        TEntrada n = nota(numero, {item(2, qtd, "10,00", "FEIJAO")}, 2);
+        n.setPessoa(pessoa(20));
+        n.setcodigoExtornoComissao(5);
+        return n;
+    }
+    // The return saved the first time, with its credit.
+    void salvaDevolucao(const QString& numero, double qtd)
+    {
+        zv::recebimento::GravacaoSemFinanceiro g;
+        g.nota = devolucao(numero, qtd);
+        g.gravarCredito = true;
+        g.operador = 5;
+        g.vlTotal = g.nota.vlTotal();
+        g.documento = numero;
+        zv::recebimento::GravaEntradaSemFinanceiro(g);
+    }
     qint64 versao(const char* numero, int pessoa, const char* status)
     {
         return TDAOLancto::versao(db(), {QString::fromLatin1(numero), pessoa, QString::fromLatin1(status)}).value_or(-1);
@@ -200,21 +219,8 @@ TEST_F(CancelamentoReleitura, ReverteODocumentoComoEleEstaNaReclamacao)
 // its 10,00: the credit is whole, never more.
 TEST_F(CancelamentoReleitura, DevolucaoGravadaDeNovoGuardaOCreditoUsado)
 {
-    const auto devolucao = [&](double qtd) {
-        TEntrada n = nota(QStringLiteral("55"), {item(2, qtd, "10,00", "FEIJAO")}, 2);
-        n.setPessoa(pessoa(20));
-        n.setcodigoExtornoComissao(5);
-        return n;
-    };
-    {
-        zv::recebimento::GravacaoSemFinanceiro g;
-        g.nota = devolucao(3);
-        g.gravarCredito = true;
-        g.operador = 5;
-        g.vlTotal = g.nota.vlTotal();
-        g.documento = QStringLiteral("55");
-        zv::recebimento::GravaEntradaSemFinanceiro(g);
-    }
+    const QString numero = QStringLiteral("55");
+    salvaDevolucao(numero, 3);
     int recibo = 0;
     zv::db::comRetentativa(db(), [&] {
         recibo = TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("55"), QStringLiteral("55-C"), moeda("10,00")}},
@@ -248,7 +254,7 @@ TEST_F(CancelamentoReleitura, DevolucaoGravadaDeNovoGuardaOCreditoUsado)
     for (const auto& r : recusas) {
         SCOPED_TRACE(r.nome);
         try {
-            salvaSemFinanceiro(devolucao(r.qtd), versao("55", 20, "G"), QStringLiteral("G"), r.comCredito);
+            salvaSemFinanceiro(devolucao(numero, r.qtd), versao("55", 20, "G"), QStringLiteral("G"), r.comCredito);
             ADD_FAILURE() << "gravada";
         } catch (const zv::Erro& e) {
             EXPECT_TRUE(e.mensagem().startsWith(QString::fromUtf8(r.recusa))) << e.mensagem().toStdString();
@@ -257,7 +263,7 @@ TEST_F(CancelamentoReleitura, DevolucaoGravadaDeNovoGuardaOCreditoUsado)
         EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 2), 13.0);
     }
 
-    salvaSemFinanceiro(devolucao(4), versao("55", 20, "G"), QStringLiteral("G"), true);
+    salvaSemFinanceiro(devolucao(numero, 4), versao("55", 20, "G"), QStringLiteral("G"), true);
     EXPECT_EQ(saldo(), moeda("30,00"));
     EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 2), 14.0);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteRecibo WHERE nrRecibo = :r AND dsDocumento = '55-C'"), {{"r", recibo}}).toInt(),
@@ -308,12 +314,7 @@ TEST_F(CancelamentoReleitura, CreditoUsadoNaoSeCancelaComoLancamento)
 // return; some spent, it is rewritten in place, its document kept.
 TEST_F(CancelamentoReleitura, DevolucaoGravadaDeNovoAchaOCreditoPelaChave)
 {
-    const auto devolucao = [&](double qtd) {
-        TEntrada n = nota(QStringLiteral("56"), {item(2, qtd, "10,00", "FEIJAO")}, 2);
-        n.setPessoa(pessoa(20));
-        n.setcodigoExtornoComissao(5);
-        return n;
-    };
+    const QString numero = QStringLiteral("56");
     const struct {
         const char* nome;
         const char* gasto;
@@ -322,15 +323,7 @@ TEST_F(CancelamentoReleitura, DevolucaoGravadaDeNovoAchaOCreditoPelaChave)
     } casos[] = {{"nada gasto", "0,00", "40,00", "56-C"}, {"parte gasta", "10,00", "30,00", "7"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        {
-            zv::recebimento::GravacaoSemFinanceiro g;
-            g.nota = devolucao(3);
-            g.gravarCredito = true;
-            g.operador = 5;
-            g.vlTotal = g.nota.vlTotal();
-            g.documento = QStringLiteral("56");
-            zv::recebimento::GravaEntradaSemFinanceiro(g);
-        }
+        salvaDevolucao(numero, 3);
         if (moeda(c.gasto) > zv::Currency())
             zv::db::comRetentativa(db(), [&] {
                 TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("56"), QStringLiteral("56-C"), moeda(c.gasto)}},
@@ -339,7 +332,7 @@ TEST_F(CancelamentoReleitura, DevolucaoGravadaDeNovoAchaOCreditoPelaChave)
         // A new salesperson given to the credit on the credits screen.
         zv::db::executa(db(), QStringLiteral("UPDATE Parcela SET dsDocumento = '7' WHERE dsLancamento = '56' AND dsStatus = 'Y'"));
 
-        salvaSemFinanceiro(devolucao(4), versao("56", 20, "G"), QStringLiteral("G"), true);
+        salvaSemFinanceiro(devolucao(numero, 4), versao("56", 20, "G"), QStringLiteral("G"), true);
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '56' AND cdPessoa = 20 AND dsStatus = 'Y'")).toInt(),
                   1);
         EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT SUM(vlValor - vlAmortizado) FROM Parcela WHERE cdPessoa = 20 "

@@ -1,14 +1,22 @@
 #include "aftersale/creditos/CreditoDevolucao.h"
 
+#include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAOVenda.h"
 
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/core/Pastas.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Transacao.h"
 #include "platform/text/Win1252.h"
 
+#include "Espera.h"
 #include "LojaTeste.h"
 
 #include <QFile>
+#include <QThread>
+#include <atomic>
+#include <memory>
 
 using namespace zv::posvenda;
 
@@ -258,4 +266,56 @@ TEST_F(Creditos, DevolucaoDoCreditoDoRecibo)
         EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt(),
                   caso.motivo ? 1 : 0);
     }
+}
+
+// The credit's own cancellation on another workstation has claimed it (the launch marked under the
+// document's lock) when the clerk saves a change to it; the cancellation then takes the person's
+// credit lock, as it does before reading what was spent. The change waits for the document first,
+// holding no credit lock meanwhile: the cancellation commits and the change is refused as stale,
+// nothing written. Taking the credit's lock first, the two waited for each other and the engine
+// broke one of them.
+TEST_F(Creditos, AlteracaoEsperaOCancelamentoQueReclamouOCredito)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite admite um só escritor: a outra estação espera já ao abrir a transação";
+    const TDadosCredito c = credito("K1", 300, "50");
+    ASSERT_TRUE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, c, 401));
+    const zv::db::ParametrosConexao p = zv::db::ParametrosConexao::deTexto(stringConexao());
+    std::atomic<bool> reclamou = false, esperou = false;
+    QString erro;
+    std::unique_ptr<QThread> cancelamento(QThread::create([&] {
+        try {
+            zv::db::comConexaoAvulsa(QStringLiteral("cancelamento"), p, [&](const QSqlDatabase& con) {
+                zv::db::Transacao t(con);
+                TDAOLancto::marcaCancelado(con, c.chave(), QDateTime(QDate(2026, 3, 20), QTime(10, 0)), QStringLiteral("Digitado errado"));
+                reclamou = true;
+                // Until the clerk's save waits on a lock.
+                zv::db::comConexaoAvulsa(QStringLiteral("olha"), p, [&](const QSqlDatabase& olha) {
+                    while (!esperou)
+                        esperou = zv::db::escalar(olha, QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                                                       "current_database() AND wait_event_type = 'Lock'"))
+                                      .toInt()
+                                  > 0;
+                    return 0;
+                });
+                TDAOParcela::travaCredito(con, c.cdPessoa);
+                t.confirma();
+                return 0;
+            });
+        } catch (const std::exception& e) {
+            erro = zv::detalheDe(e);
+        }
+    }));
+    cancelamento->start();
+    ASSERT_TRUE(zv::teste::esperaAte([&] { return reclamou || cancelamento->isFinished(); }));
+    TDadosCredito mudado = c;
+    mudado.observacoes = QStringLiteral("SO A NOTA");
+    mensagens().limpa();
+    const TCreditoDevolucao::Alteracao feita = TCreditoDevolucao::altera(db(), LadoCredito::Cliente, c, mudado, 401);
+    cancelamento->wait();
+    EXPECT_TRUE(esperou);
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    EXPECT_EQ(feita, TCreditoDevolucao::Alteracao::Desatualizada) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'K1' AND dsCancelado = 'S' AND dsObs = 'Digitado errado'"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Alteração de Crédito módulo VORN'"), 0);
 }

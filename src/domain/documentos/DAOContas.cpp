@@ -213,11 +213,6 @@ bool TDAOContas::existeLancto(const QSqlDatabase& db, const TChaveDocumento& c)
     return existeNaChave(db, QStringLiteral("SELECT 1 FROM Lancto") + kOnde, c);
 }
 
-bool TDAOContas::cancelado(const QSqlDatabase& db, const TChaveDocumento& c)
-{
-    return existeNaChave(db, QStringLiteral("SELECT 1 FROM Lancto") + kOnde + QStringLiteral(" AND dsCancelado = 'S'"), c);
-}
-
 bool TDAOContas::existeLanctoNoCentro(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipo,
                                       const QString& dsStatus)
 {

@@ -77,8 +77,6 @@ public:
     // The whole document: its cash rows, instalments and header. Answers the header rows deleted.
     static int apagaDocumento(const QSqlDatabase& db, const TChaveDocumento& chave);
     static bool existeLancto(const QSqlDatabase& db, const TChaveDocumento& chave);
-    // Whether the launch is marked cancelled.
-    static bool cancelado(const QSqlDatabase& db, const TChaveDocumento& chave);
     // Whether a receivable typed by hand ("B") with that launch, person and cost centre exists.
     static bool existeLanctoNoCentro(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipo,
                                      const QString& dsStatus);

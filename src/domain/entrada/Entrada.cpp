@@ -3,6 +3,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -127,6 +128,12 @@ QString TEntrada::statusNatureza(int tpNaturezaOp)
     if (tpNaturezaOp < 0 || tpNaturezaOp >= int(naturezas.size()))
         return {};
     return QString::fromLatin1(naturezas[tpNaturezaOp].status);
+}
+
+bool TEntrada::statusDeEntrada(const QString& dsStatus)
+{
+    return std::any_of(naturezas.cbegin(), naturezas.cend(),
+                       [&](const Natureza& n) { return dsStatus == QLatin1String(n.status); });
 }
 
 QString TEntrada::nomeNatureza(int tpNaturezaOp)

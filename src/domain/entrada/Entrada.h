@@ -83,6 +83,8 @@ public:
     // 1 "D" order, 2 "G" customer return, 3 "P" other entries, 4 "O" transfer, 5 "1" simple
     // shipment, 6 "2" bonus or gift, 7 "Q" supplier warranty; empty for any other kind.
     static QString statusNatureza(int tpNaturezaOp);
+    // Whether `dsStatus` is the status letter of one of those kinds (a goods entry's launch).
+    static bool statusDeEntrada(const QString& dsStatus);
     // The kind's name as the screen's kind box shows it ("Nota Fiscal de Compra" …); empty for
     // any other kind.
     static QString nomeNatureza(int tpNaturezaOp);

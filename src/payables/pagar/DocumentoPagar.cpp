@@ -1,5 +1,6 @@
 #include "payables/pagar/DocumentoPagar.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/ConfereDocumento.h"
@@ -161,16 +162,18 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoPagar& d, int qtdA
     const QList<TParcelaConta> parcelas = zv::receber::parcelasDaGrade(d.linhas, true, hoje);
     const int quantidade = d.cabecalho.conta.nrParcelas;
     zv::db::Transacao t(db);
-    if (TDAOContas::alteraLanctoPagar(db, d.cabecalho.conta, d.cabecalho.complemento) != 1) {
+    // The claim, the first write: the document loaded, still under this creditor and not cancelled
+    // (TDAOLancto::reclamaCopia, under the document's lock); what follows is read after it.
+    if (!TDAOLancto::reclamaCopia(db, chave, std::nullopt)) {
+        const bool existe = TDAOContas::existeLancto(db, chave);
         t.desfaz();
-        return QStringLiteral("Este lançamento não foi encontrado com este credor. Nada foi alterado!");
-    }
-    if (TDAOContas::cancelado(db, chave)) {
-        t.desfaz();
+        if (!existe)
+            return QStringLiteral("Este lançamento não foi encontrado com este credor. Nada foi alterado!");
         return QStringLiteral("O lançamento %1 foi cancelado em outra estação depois de carregado. "
                               "Nada foi alterado: carregue o lançamento de novo.")
             .arg(chave.dsLancamento);
     }
+    TDAOContas::alteraLanctoPagar(db, d.cabecalho.conta, d.cabecalho.complemento);
     if (quantidade < qtdAnterior) {
         // Checked here: another workstation may have settled an instalment since it was read.
         if (TDAOContas::temBaixaAcima(db, chave, quantidade)) {
@@ -192,9 +195,7 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoPagar& d, int qtdA
         }
         if (TDAOContas::alteraParcelaSemBaixaNova(db, chave, p, p.vlAmortizado) != 1) {
             t.desfaz();
-            return QStringLiteral("A parcela %1 foi baixada ou alterada em outra estação depois de carregada. "
-                                  "Nada foi alterado: carregue o lançamento de novo.")
-                .arg(p.nrParcela);
+            return zv::receber::mensagemParcelaDesatualizada(p.nrParcela);
         }
     }
     const int registro = LogEventos::registra(eventoAlteracao(d.codigoCredor), chave.dsLancamento, {}, d.cabecalho.conta.vlValor,

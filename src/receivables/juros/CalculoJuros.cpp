@@ -1,7 +1,7 @@
 #include "receivables/juros/CalculoJuros.h"
 
-#include "domain/documentos/DAOContas.h"
 #include "domain/documentos/DAOJurosParcela.h"
+#include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
@@ -274,11 +274,13 @@ bool salvaJurosDocumento(const QSqlDatabase& db, const JurosDocumento& d)
                                 (v(cValor) + v(cAcrescimo) - v(cAmortizado)).formata(2)));
     }
     zv::db::Transacao t(db);
-    // The claim: the document loaded, still standing under its debtor; each instalment is then
-    // written only while its amount received is the one loaded. A copy loaded before another
-    // workstation settled, cancelled or moved it is refused whole.
-    if (TDAOJurosParcela::alteraCentroComissao(db, chave, d.cdTipo, d.cdComissao) != 1 || TDAOContas::cancelado(db, chave))
+    // The claim, the first write: the document loaded, still standing under its debtor and not
+    // cancelled (TDAOLancto::reclamaCopia); each instalment is then written only while its amount
+    // received is the one loaded. A copy loaded before another workstation settled, cancelled or
+    // moved it is refused whole.
+    if (!TDAOLancto::reclamaCopia(db, chave, std::nullopt))
         throw zv::Erro(mensagemDocumentoDesatualizado(d.dsLancamento));
+    TDAOJurosParcela::alteraCentroComissao(db, chave, d.cdTipo, d.cdComissao);
     for (const LinhaParcela& l : d.linhas) {
         auto v = [&](int c) { return valorCelula(celulaJuros(l, c)).arredondaFormatado(2); };
         TParcelaConta p;

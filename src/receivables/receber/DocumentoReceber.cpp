@@ -1,5 +1,6 @@
 #include "receivables/receber/DocumentoReceber.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/ConfereDocumento.h"
@@ -113,15 +114,17 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qt
     const int quantidade = int(parcelas.size());
     confereDocumento(d.cabecalho, parcelas);
     zv::db::Transacao t(db);
-    // The claim: the header of the document loaded, still standing under its debtor. What follows
-    // is read after it, so a settlement, a cancellation or a renegotiation on another workstation
-    // since the document was loaded is seen here and refuses the copy on screen.
-    if (TDAOContas::alteraLancto(db, d.cabecalho) != 1 || TDAOContas::cancelado(db, chave))
+    // The claim, the first write: the document loaded, still standing under its debtor and not
+    // cancelled (TDAOLancto::reclamaCopia, under the document's lock). What follows is read after
+    // it, so a settlement, a cancellation or a renegotiation on another workstation since the
+    // document was loaded is seen here and refuses the copy on screen.
+    if (!TDAOLancto::reclamaCopia(db, chave, std::nullopt))
         throw zv::Erro(mensagemDocumentoDesatualizado(chave.dsLancamento));
     if (quantidade < qtdAnterior && TDAOContas::temAmortizadaAcima(db, chave, quantidade)) {
         t.desfaz();
         return mensagemParcelasAmortizadas();
     }
+    TDAOContas::alteraLancto(db, d.cabecalho);
     // An instalment the copy on screen loaded, rewritten only while it holds what was loaded.
     const auto exige = [&](bool ok, int nrParcela) {
         if (!ok)

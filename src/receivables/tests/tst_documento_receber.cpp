@@ -1,5 +1,7 @@
 #include "TesteReceber.h"
+#include "domain/documentos/DAOLancto.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Transacao.h"
 #include "receivables/altera/AlteracaoDevedor.h"
 #include "receivables/receber/ConsultaReceber.h"
 #include "receivables/receber/DocumentoReceber.h"
@@ -222,6 +224,26 @@ TEST_F(DocumentoReceberTeste, CopiaCarregadaAntesDeOutraEstacaoRecusada)
             EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 0);
         }
     }
+}
+
+// A change saved renews the document's stamp: a copy of the same launch loaded elsewhere before it
+// (an order on the reformulation screen, a reopened goods entry) is refused at its own save instead
+// of writing over this change.
+TEST_F(DocumentoReceberTeste, AlteracaoRecusaACopiaCarregadaAntesEmOutraTela)
+{
+    documento(u("640"), 10, u("B"), 1, {{"50,00", "0", QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    const TChaveDocumento chave{u("640"), 10, u("B")};
+    const std::optional<qint64> outraTela = TDAOLancto::versao(db(), chave);
+    ASSERT_TRUE(outraTela);
+    DocumentoReceber d = novo(u("640"), 2, "100,00");
+    for (LinhaParcela& l : d.linhas) {
+        l[cAmortizado] = u("0,00");
+        l[cObservacao] = u("alterada");
+    }
+    EXPECT_EQ(salvaAlteracao(db(), d, 2, QDate(2026, 3, 16)), QString());
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsObservacao = 'alterada'")), 2);
+    zv::db::Transacao t(db());
+    EXPECT_FALSE(TDAOLancto::reclamaCopia(db(), chave, outraTela));
 }
 
 TEST_F(DocumentoReceberTeste, ExclusaoLevaParcelasECaixa)
