@@ -39,7 +39,11 @@ void digita(QWidget* w, const QString& texto)
         if (c == QLatin1Char(',')) k = Qt::Key_Comma;
         else if (c == QLatin1Char('.')) k = Qt::Key_Period;
         else if (c == QLatin1Char('-')) k = Qt::Key_Minus;
-        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : w, k, Qt::NoModifier, QString(c));
+        // The keys follow the focus as it moves inside the box's window (a box that passes it on);
+        // a focus still in another window (a dialog whose activation the platform has not handed
+        // over yet) never takes them.
+        QWidget* foco = QApplication::focusWidget();
+        tecla(foco && foco->window() == w->window() ? foco : w, k, Qt::NoModifier, QString(c));
     }
 }
 

@@ -20,7 +20,8 @@ T* acha(QObject* raiz, const QString& nome)
     return w;
 }
 
-// Types text into a widget key by key, as a user would (the focus goes to it first).
+// Types text into a widget key by key, as a user would (the focus goes to it first). The keys
+// follow the focus as it moves inside the widget's window, never into another window.
 void digita(QWidget* w, const QString& texto);
 // Presses one key on a widget, as from the keyboard: a shortcut of its window takes it first.
 void tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& texto = {});

@@ -54,7 +54,10 @@ using zv::vendas::TfrmPagamentoDinheiro;
 
 namespace {
 
-// Runs `acao` on the top-level window of that name as soon as it is shown (a modal dialog).
+// Runs `acao` on the top-level window of that name as soon as it is shown (a modal dialog), made
+// the active window first, as the desktop makes it once it is up: the platform's activation comes
+// later, and keys typed before it would go to the window below (a busy machine sees that happen
+// between two keys).
 void quandoAbrir(const QString& nome, std::function<void(QWidget*)> acao)
 {
     auto* timer = new QTimer;
@@ -64,6 +67,7 @@ void quandoAbrir(const QString& nome, std::function<void(QWidget*)> acao)
             if (w->isVisible() && w->objectName() == nome) {
                 timer->stop();
                 timer->deleteLater();
+                QApplication::setActiveWindow(w);
                 acao(w);
                 return;
             }
@@ -426,7 +430,12 @@ protected:
         quandoAbrir(QStringLiteral("FormConsultaDados"), [](QWidget* d) {
             auto* filtro = acha<QLineEdit>(d, QStringLiteral("EdtConsulta"));
             digita(filtro, QStringLiteral("MARIA"));
+            EXPECT_EQ(filtro->text(), QStringLiteral("MARIA"));
             tecla(filtro, Qt::Key_Return);
+            if (d->isVisible()) {
+                ADD_FAILURE() << "a consulta não escolheu MARIA";
+                d->close();
+            }
         });
         tecla(t->EdtCdCliente, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
         processa();
