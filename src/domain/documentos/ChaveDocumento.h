@@ -7,4 +7,5 @@ struct TChaveDocumento {
     QString dsLancamento;
     int cdPessoa = 0;
     QString dsStatus;
+    bool operator==(const TChaveDocumento&) const = default;
 };

@@ -168,10 +168,7 @@ QList<TDAOParcela::CreditoUsado> TDAOParcela::creditoUsado(const QSqlDatabase& d
             lancamentos.executa({{"R", recibo}});
             while (lancamentos.proxima()) {
                 const TChaveDocumento l{lancamentos.valor(0).toString(), lancamentos.valor(1).toInt(), lancamentos.valor(2).toString()};
-                const bool visto = std::any_of(c.lancamentos.cbegin(), c.lancamentos.cend(), [&](const TChaveDocumento& v) {
-                    return v.dsLancamento == l.dsLancamento && v.cdPessoa == l.cdPessoa && v.dsStatus == l.dsStatus;
-                });
-                if (!visto)
+                if (!c.lancamentos.contains(l))
                     c.lancamentos << l;
             }
         }
