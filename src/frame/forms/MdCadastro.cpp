@@ -1,4 +1,5 @@
 #include "frame/forms/MdCadastro.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -492,6 +493,8 @@ void TFrmMdCadastro::BtnMdSalvarClick()
     try {
         chave = Salva();
     } catch (const std::exception& e) {
+        if (trataCopiaVencida(e))
+            return;
         RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".BtnMdSalvarClick"), zv::detalheDe(e));
         // A lost connection gets the reconnection message; the user then repeats the action.
         if (!TADOMinhasConnections::TrataConexaoPerdida())
@@ -540,6 +543,20 @@ void TFrmMdCadastro::MostraFalha(bool exclusao, const std::exception& erro)
     zv::mensagens().avisa((exclusao ? QStringLiteral("Não foi possível excluir o registro.\nMotivo: ")
                                     : QStringLiteral("Não foi possível salvar os dados.\nMotivo: "))
                           + zv::mensagemDe(erro));
+}
+
+bool TFrmMdCadastro::trataCopiaVencida(const std::exception& erro)
+{
+    if (!dynamic_cast<const zv::db::CopiaVencida*>(&erro))
+        return false;
+    zv::mensagens().avisa(zv::mensagemDe(erro));
+    TrataBotoesPadrao(this, Padrao);
+    Status = Padrao;
+    HabilitaCampos(false);
+    AtualizaConsulta();
+    if (!m_temLista)
+        recarregaCampos();
+    return true;
 }
 
 bool TFrmMdCadastro::ValidaCampos() { return CamposObrigatorios(TBSheetMdCadastroDados); }

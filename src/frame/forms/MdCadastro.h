@@ -149,6 +149,10 @@ protected:
     virtual bool Exclui() { return false; }
     // The message of a failed save or delete; the error is already in the error log.
     virtual void MostraFalha(bool exclusao, const std::exception& erro);
+    // A save refused because another station deleted the record or changed the fields the user
+    // changed since it was loaded (zv::db::CopiaVencida): tells the user, leaves the editing state
+    // and lists again, so the screen shows what is stored now. False for any other error.
+    bool trataCopiaVencida(const std::exception& erro);
 
     // The list column that identifies a record (to keep the position across listings).
     void defineCampoChave(const QString& campo) { m_campoChave = campo; }
