@@ -3,8 +3,9 @@
 statement text of the listed kinds that writes it is in the file the table names.
 
 A statement text is an "INSERT INTO <table>", "UPDATE <table>" or "DELETE FROM <table>" inside a
-string literal, or a batched write zv::db::insereEmLote / zv::db::atualizaEmLote(<connection>,
-"<table>", ...). Comments are skipped.
+string literal, a batched write zv::db::insereEmLote / zv::db::atualizaEmLote(<connection>,
+"<table>", ...), or the save of a loaded copy zv::db::gravaAlteracoes / atualizaColunas /
+gravaListaAlterada(<connection>, "<table>", ...) (the last also deletes). Comments are skipped.
 
 Exit 1 (with the offending files) when a listed table is written, in a kind its row checks, from
 any other file.
@@ -39,9 +40,10 @@ IteLote         src/domain/produtos/DAOLote.cpp             INSERT UPDATE DELETE
 """
 
 ESCRITA = re.compile(r'\b(INSERT\s+INTO|UPDATE|DELETE\s+FROM)\s+"?([A-Za-z_][A-Za-z0-9_]*)', re.IGNORECASE)
-LOTE = re.compile(r'\b(insereEmLote|atualizaEmLote)\s*\(\s*[^,()]+,\s*(?:QStringLiteral\s*\(\s*|QString\s*\(\s*)?'
+LOTE = re.compile(r'\b(insereEmLote|atualizaEmLote|gravaAlteracoes|atualizaColunas|gravaListaAlterada)\s*\(\s*[^,()]+,\s*(?:QStringLiteral\s*\(\s*|QString\s*\(\s*)?'
                   r'"([A-Za-z_][A-Za-z0-9_]*)"')
-TIPO_LOTE = {"insereEmLote": "INSERT", "atualizaEmLote": "UPDATE"}
+TIPO_LOTE = {"insereEmLote": "INSERT", "atualizaEmLote": "UPDATE", "gravaAlteracoes": "UPDATE",
+             "atualizaColunas": "UPDATE", "gravaListaAlterada": "INSERT"}
 
 
 def tabelas():
