@@ -197,18 +197,25 @@ std::optional<Colunas> leLinhaTravada(const QSqlDatabase& db, const QString& tab
     return atual;
 }
 
-QStringList confereCopia(const std::optional<Colunas>& atual, const Colunas& carregado, const Colunas& novo,
+QStringList confereCopia(const std::optional<Colunas>& atual, const CopiaCarregada& carregada, const Colunas& novo,
                          const QString& registro)
 {
     if (!atual)
         throw CopiaVencida(CopiaVencida::Motivo::Excluido, registro);
-    const QStringList alteradas = colunasAlteradas(carregado, novo);
+    const Colunas& mostrado = carregada.mostrado.isEmpty() ? carregada.lido : carregada.mostrado;
+    const QStringList alteradas = colunasAlteradas(mostrado, novo);
     for (const QString& c : alteradas) {
         const QVariant guardado = atual->value(c);
-        if (!valoresIguais(guardado, carregado.value(c)) && !valoresIguais(guardado, novo.value(c)))
+        if (!valoresIguais(guardado, carregada.lido.value(c)) && !valoresIguais(guardado, novo.value(c)))
             throw CopiaVencida(CopiaVencida::Motivo::Alterado, registro);
     }
     return alteradas;
+}
+
+QStringList confereCopia(const std::optional<Colunas>& atual, const Colunas& carregado, const Colunas& novo,
+                         const QString& registro)
+{
+    return confereCopia(atual, CopiaCarregada{carregado, {}}, novo, registro);
 }
 
 int atualizaColunas(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& valores)
@@ -230,11 +237,13 @@ int atualizaColunas(const QSqlDatabase& db, const QString& tabela, const Colunas
     return c.executa().linhasAfetadas();
 }
 
-QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& carregado,
-                            const Colunas& novo, const QString& registro, const Colunas& comAlteracao)
+QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,
+                            const CopiaCarregada& carregada, const Colunas& novo, const QString& registro,
+                            const Colunas& comAlteracao)
 {
-    const QStringList alteradas = colunasAlteradas(carregado, novo);
-    const QStringList conferidas = confereCopia(leLinhaTravada(db, tabela, chave, alteradas), carregado, novo, registro);
+    const QStringList alteradas =
+        colunasAlteradas(carregada.mostrado.isEmpty() ? carregada.lido : carregada.mostrado, novo);
+    const QStringList conferidas = confereCopia(leLinhaTravada(db, tabela, chave, alteradas), carregada, novo, registro);
     if (conferidas.isEmpty())
         return {};
     Colunas valores = comAlteracao;
@@ -242,6 +251,12 @@ QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const
         valores.insert(c, novo.value(c));
     atualizaColunas(db, tabela, chave, valores);
     return conferidas;
+}
+
+QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& carregado,
+                            const Colunas& novo, const QString& registro, const Colunas& comAlteracao)
+{
+    return gravaAlteracoes(db, tabela, chave, CopiaCarregada{carregado, {}}, novo, registro, comAlteracao);
 }
 
 void gravaListaAlterada(const QSqlDatabase& db, const QString& tabela, const Colunas& chavePai,

@@ -51,11 +51,21 @@ QString mensagemCopiaAlterada(const QString& registro);
 std::optional<Colunas> leLinhaTravada(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,
                                       const QStringList& colunas);
 
+// A loaded copy where the screen shows a column otherwise than it was read (a rate stored with more
+// decimals than the box shows, a text the load trims): what the user changed is told against the
+// copy as shown, what another station changed against the copy as read.
+struct CopiaCarregada {
+    Colunas lido;
+    Colunas mostrado;
+};
+
 // Refuses a loaded copy made stale: `atual` (the stored record read under its lock, none when it
 // went) against `carregado` for each of the columns the user changed (`novo` against `carregado`).
 // A column another station set to the very value the user chose is no conflict. Answers the
 // changed columns (empty: the user changed nothing). Throws CopiaVencida.
 QStringList confereCopia(const std::optional<Colunas>& atual, const Colunas& carregado, const Colunas& novo,
+                         const QString& registro);
+QStringList confereCopia(const std::optional<Colunas>& atual, const CopiaCarregada& carregada, const Colunas& novo,
                          const QString& registro);
 
 // UPDATE `tabela` SET each column of `valores` WHERE the key columns hold `chave`. Answers the rows
@@ -68,6 +78,9 @@ int atualizaColunas(const QSqlDatabase& db, const QString& tabela, const Colunas
 // changed. Answers the columns the user changed (empty: nothing written, the row still there).
 QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const Colunas& chave, const Colunas& carregado,
                             const Colunas& novo, const QString& registro, const Colunas& comAlteracao = {});
+QStringList gravaAlteracoes(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,
+                            const CopiaCarregada& carregada, const Colunas& novo, const QString& registro,
+                            const Colunas& comAlteracao = {});
 
 // A list of rows under a record (its codes, its formula, its branches …), each row told by the
 // columns `chaveLinha` within the record's `chavePai`, saved from a loaded copy: the rows the user

@@ -225,3 +225,25 @@ TEST_F(CopiaRegistro, ListaGravaAsDiferencasDoUsuarioEMantemAsDaOutraEstacao)
     EXPECT_EQ(grava({carregadas[1]}), QString());
     EXPECT_EQ(itens(), QStringLiteral("2:B:2"));
 }
+
+// A box that shows a value rounded: the rounding is no change of the user's, and a stored value
+// still as read is no change of another station's.
+TEST_F(CopiaRegistro, ValorMostradoArredondadoNaoContaComoAlteracao)
+{
+    executa(db(), QStringLiteral("UPDATE tCopia SET preco = 10.005 WHERE cd = 1"));
+    CopiaCarregada carregada{{{"nome", QStringLiteral("ANA")}, {"preco", 10.005}},
+                             {{"nome", QStringLiteral("ANA")}, {"preco", 10.01}}};
+    const auto grava = [&](const Colunas& novo) {
+        Transacao t(db());
+        const QStringList alteradas =
+            gravaAlteracoes(db(), QStringLiteral("tCopia"), {{"cd", 1}}, carregada, novo, QStringLiteral("o registro 1"));
+        t.confirma();
+        return alteradas;
+    };
+    EXPECT_EQ(grava({{"nome", QStringLiteral("BIA")}, {"preco", 10.01}}), QStringList{QStringLiteral("nome")});
+    EXPECT_EQ(linha(), QStringLiteral("BIA|10.005|5.5"));
+    carregada.lido.insert(QStringLiteral("nome"), QStringLiteral("BIA"));
+    carregada.mostrado.insert(QStringLiteral("nome"), QStringLiteral("BIA"));
+    EXPECT_EQ(grava({{"nome", QStringLiteral("BIA")}, {"preco", 11.0}}), QStringList{QStringLiteral("preco")});
+    EXPECT_EQ(linha(), QStringLiteral("BIA|11|5.5"));
+}
