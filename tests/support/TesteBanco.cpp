@@ -22,6 +22,7 @@ namespace zv::teste {
 namespace {
 
 const QString Principal = QStringLiteral("Conexao");
+const QString OutraEstacao = QStringLiteral("OutraEstacao");
 
 // The store's reference rows that the schema seeds on every start (the built-in cost centres and
 // their group, the collection types, the unit "UN") are taken out of the tests' model: each test
@@ -642,6 +643,8 @@ void TesteBanco::SetUp()
 
 void TesteBanco::TearDown()
 {
+    if (QSqlDatabase::contains(OutraEstacao))
+        zv::db::fecha(OutraEstacao);
     // The test may have left its connection anywhere (inside a failed transaction, reopened on
     // another database, closed): then it ends first; the database goes through a connection of its
     // own, ending whatever other connection the test left open on it.
@@ -675,6 +678,13 @@ void TesteBanco::TearDown()
 }
 
 QSqlDatabase TesteBanco::db() const { return QSqlDatabase::database(Principal, false); }
+
+QSqlDatabase TesteBanco::outraEstacao()
+{
+    if (QSqlDatabase::contains(OutraEstacao))
+        return QSqlDatabase::database(OutraEstacao, false);
+    return zv::db::abre(OutraEstacao, zv::db::ParametrosConexao::deTexto(m_string));
+}
 bool TesteBanco::emPostgres() const { return !m_banco.isEmpty(); }
 
 namespace {

@@ -49,6 +49,10 @@ protected:
     GravadorMensagens& mensagens() { return *m_gravador; }
     // The test's program folder.
     QString pasta() const;
+    // Another workstation on the test database: a connection of its own, opened on first use and
+    // closed when the test ends, whose statements commit apart from the main connection's (what
+    // another station does between this one's load and its save).
+    QSqlDatabase outraEstacao();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

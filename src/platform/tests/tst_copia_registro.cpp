@@ -35,20 +35,8 @@ protected:
                                      "VALUES (1, 'ANA', 10, 5.5, '2026-03-16')"));
         executa(db(), QStringLiteral("INSERT INTO tCopiaItem (cd, seq, texto, qtd) VALUES (1, 1, 'A', 1), (1, 2, 'B', 2)"));
     }
-    void TearDown() override
-    {
-        if (QSqlDatabase::contains(QStringLiteral("OutraEstacao")))
-            fecha(QStringLiteral("OutraEstacao"));
-        TesteBanco::TearDown();
-    }
     // What another station does, committed on a connection of its own.
-    void outraEstacao(const QString& sql)
-    {
-        const QSqlDatabase outra = QSqlDatabase::contains(QStringLiteral("OutraEstacao"))
-            ? QSqlDatabase::database(QStringLiteral("OutraEstacao"))
-            : abre(QStringLiteral("OutraEstacao"), ParametrosConexao::deTexto(stringConexao()));
-        executa(outra, sql);
-    }
+    void outraEstacao(const QString& sql) { executa(TesteBanco::outraEstacao(), sql); }
     Colunas carregada() const
     {
         return {{"nome", QStringLiteral("ANA")}, {"preco", 10.0}, {"valor", QStringLiteral("5.5000")},
