@@ -1,5 +1,6 @@
 #include "aftersale/consignacao/ConsultaConsignados.h"
 
+#include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/OrdemItem.h"
 #include "platform/db/Consulta.h"
 
@@ -7,7 +8,9 @@ namespace zv::posvenda {
 
 namespace {
 
-const QString kNaoCanceladoConsignado = QStringLiteral("COALESCE(L.dsCancelado, '') <> 'S'");
+// Only launches without any cancellation mark count: an order or coupon marked "G" became an
+// invoice that carries its consigned items again, so its balances would count twice.
+QString naoCanceladoConsignado() { return zv::dominio::sqlDocumentoVivo(zv::dominio::DocumentoVivo::SoVivo); }
 const QString kChaveLancto = QStringLiteral(
     "JOIN Lancto L ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus ");
 
@@ -22,7 +25,7 @@ QList<TConsignadoCliente> TConsultaConsignados::produtosEmClientes(const QSqlDat
                   QStringLiteral("JOIN Produto P ON P.cdProduto = I.cdProduto "
                                  "JOIN Pessoa C ON C.cdPessoa = L.cdPessoa "
                                  "WHERE ") +
-                  kNaoCanceladoConsignado +
+                  naoCanceladoConsignado() +
                   QStringLiteral(" AND I.nrSaldoConsignado > 0 AND I.dsCFOP IN ('5917', '6917')");
     if (f.produto > 0)
         sql += QStringLiteral(" AND I.cdProduto = :produto");
@@ -57,7 +60,7 @@ QList<TMovimentoConsignado> TConsultaConsignados::movimentos(const QSqlDatabase&
                   QStringLiteral("LEFT JOIN TpLancto T ON T.cdTipo = L.cdTipo "
                                  "JOIN Pessoa C ON C.cdPessoa = L.cdPessoa "
                                  "WHERE L.dtEmissao BETWEEN :de AND :ate AND ") +
-                  kNaoCanceladoConsignado;
+                  naoCanceladoConsignado();
     if (f.cliente > 0)
         sql += QStringLiteral(" AND L.cdPessoa = :cliente");
     if (f.produto > 0)

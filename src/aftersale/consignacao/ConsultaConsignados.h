@@ -12,7 +12,8 @@ namespace zv::posvenda {
 // Consignments are ordinary launches whose items carry a consignment CFOP: "5917"/"6917" send goods
 // out, "1918"/"2918" bring them back. An outgoing item keeps in nrSaldoConsignado what is still at
 // the customer; a return item names in dsNotaConsignado the consignment invoice it settles. These
-// reads only add up what the items carry; cancelled launches never count.
+// reads only add up what the items carry; a launch with any cancellation mark ("S", or "G"
+// for an order that became an invoice) never counts.
 
 // Filters of "Produtos em clientes": 0 or empty means no condition.
 struct TFiltroConsignadosClientes {

@@ -149,6 +149,18 @@ protected:
         registraTelasPosVenda();
         semeiaConsignados(db());
     }
+    // "&Imprimir" clicked: the pages of the report it previewed (null when none).
+    static std::shared_ptr<zv::rel::ModeloPaginas> imprime(TFormRelConsignados* t, const QString& foto)
+    {
+        return previa([&] { clicaComMouse(t->BtnMdImprimir); }, foto);
+    }
+    // The page "Saídas e Retornos" over the seeded days.
+    static void movimentosDoPeriodo(TFormRelConsignados* t)
+    {
+        pagina(t->PageControl1, t->TabSaidasRetornos);
+        t->DtInicial->setDate(kDia10);
+        t->DtFinal->setDate(kDia10.addDays(2));
+    }
 };
 
 // The menu opens the screen; the prints answer only where the store's setting enables them; each
@@ -163,25 +175,23 @@ TEST_F(ConsignadosTela, ImprimeOsDoisRelatoriosOndeHabilitado)
     EXPECT_EQ(t->DtInicial->date(), zv::db::Relogio::agoraEstacao().date());
     foto(p, QStringLiteral("consignados.png"));
 
-    EXPECT_EQ(previa([&] { clica(t->BtnMdImprimir); }, QStringLiteral("consignados-off.png")), nullptr);
+    EXPECT_EQ(imprime(t, QStringLiteral("consignados-off.png")), nullptr);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Rotina em desenvilvimento. Aguarde!"));
 
     sql(QStringLiteral("UPDATE Configuracao SET dsRelConsignados = 'S'"));
-    auto clientes = previa([&] { clica(t->BtnMdImprimir); }, QStringLiteral("consignados-clientes.png"));
+    auto clientes = imprime(t, QStringLiteral("consignados-clientes.png"));
     ASSERT_NE(clientes, nullptr);
     const QStringList tc = clientes->textos();
     EXPECT_TRUE(tc.contains(QStringLiteral("Localização dos consignados")));
     EXPECT_TRUE(tc.contains(QStringLiteral("301 - ANA DOIS")));
     EXPECT_TRUE(tc.contains(QStringLiteral("300 - CLIENTE UM")));
 
-    pagina(t->PageControl1, t->TabSaidasRetornos);
-    t->DtInicial->setDate(kDia10);
-    t->DtFinal->setDate(kDia10.addDays(2));
-    EXPECT_EQ(previa([&] { clica(t->BtnMdImprimir); }, QStringLiteral("consignados-nada.png")), nullptr);
+    movimentosDoPeriodo(t);
+    EXPECT_EQ(imprime(t, QStringLiteral("consignados-nada.png")), nullptr);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um produto ou um lote."));
 
     t->EdtProduto2->setText(QStringLiteral("1 | AGUA"));
-    auto mov = previa([&] { clica(t->BtnMdImprimir); }, QStringLiteral("consignados-movimentos.png"));
+    auto mov = imprime(t, QStringLiteral("consignados-movimentos.png"));
     ASSERT_NE(mov, nullptr);
     const QStringList tm = mov->textos();
     EXPECT_TRUE(tm.contains(QStringLiteral("Lançamentos consignados produto: 1 | AGUA")));
@@ -191,7 +201,7 @@ TEST_F(ConsignadosTela, ImprimeOsDoisRelatoriosOndeHabilitado)
     EXPECT_FALSE(tm.contains(QStringLiteral("0,00")));
 
     t->EdtNotaFiscal->setText(QStringLiteral("999999"));
-    EXPECT_EQ(previa([&] { clica(t->BtnMdImprimir); }, QStringLiteral("consignados-vazio.png")), nullptr);
+    EXPECT_EQ(imprime(t, QStringLiteral("consignados-vazio.png")), nullptr);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existe dados a serem exibidos nesse período."));
 
     t->EdtLote->setText(QStringLiteral("L1"));
@@ -201,4 +211,39 @@ TEST_F(ConsignadosTela, ImprimeOsDoisRelatoriosOndeHabilitado)
     EXPECT_TRUE(t->EdtLote2->text().isEmpty());
     EXPECT_TRUE(t->EdtProduto2->text().isEmpty());
     EXPECT_EQ(t->EdtNotaFiscal->text(), QStringLiteral("999999"));
+}
+
+// An order marked "G" became the consignment invoice 000100, whose items carry the goods again:
+// neither report counts the marked order. Customer 300 holds 4 of product 1 in batch L1 (not the
+// order's 6 more) and the movements of batch L1 add up 4 + 3 + 2, without the order's line.
+TEST_F(ConsignadosTela, PedidoQueVirouNotaNaoSomaComANota)
+{
+    const QString pedido = QStringLiteral("P100");
+    insere(db(), QStringLiteral("Lancto"), {{QStringLiteral("dsLancamento"), pedido}, {QStringLiteral("cdPessoa"), 300},
+                                            {QStringLiteral("dsStatus"), QStringLiteral("F")}, {QStringLiteral("dtEmissao"), kDia10},
+                                            {QStringLiteral("cdTipo"), 1}, {QStringLiteral("dsCancelado"), QStringLiteral("G")}});
+    insere(db(), QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), pedido}, {QStringLiteral("cdPessoa"), 300},
+                                             {QStringLiteral("dsStatus"), QStringLiteral("F")}, {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                                             {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrLote"), QStringLiteral("L1")},
+                                             {QStringLiteral("dsCFOP"), QStringLiteral("5917")}, {QStringLiteral("nrQtd"), 10},
+                                             {QStringLiteral("vlUnitario"), 2.5}, {QStringLiteral("nrSaldoConsignado"), 6}});
+    sql(QStringLiteral("UPDATE Configuracao SET dsRelConsignados = 'S'"));
+    p->show();
+    auto* t = abreItem<TFormRelConsignados>("Consignaes1", 260, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+
+    digita(t->EdtLote, QStringLiteral("L1"));
+    auto clientes = imprime(t, QStringLiteral("consignados-pedido-clientes.png"));
+    ASSERT_NE(clientes, nullptr);
+    const QStringList tc = clientes->textos();
+    EXPECT_TRUE(tc.contains(QStringLiteral("300 - CLIENTE UM")));
+    EXPECT_TRUE(tc.contains(QStringLiteral("4,00")));
+    EXPECT_FALSE(tc.contains(QStringLiteral("10,00")));
+
+    movimentosDoPeriodo(t);
+    digita(t->EdtLote2, QStringLiteral("L1"));
+    auto mov = imprime(t, QStringLiteral("consignados-pedido-movimentos.png"));
+    ASSERT_NE(mov, nullptr);
+    EXPECT_FALSE(mov->textos().contains(pedido));
+    EXPECT_EQ(mov->textosDe(QStringLiteral("QRLblTotalSaldo")), QStringList{QStringLiteral("9,00")});
 }

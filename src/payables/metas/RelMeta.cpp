@@ -113,7 +113,7 @@ void TFrmRelMeta::DetailBand1BeforePrint(Banda& banda, const Registro& linha)
         e.cor = atingida ? CorAtingida : CorNaoAtingida;
 }
 
-bool TFrmRelMeta::Preview(QWidget* pai) { return QuickRep1.visualiza(pai); }
+bool TFrmRelMeta::Preview(QWidget* pai) { return QuickRep1.visualizaSemBloquear(pai); }
 
 TFormRelMetaGraf::TFormRelMetaGraf()
 {
@@ -165,4 +165,4 @@ void TFormRelMetaGraf::defineFolha(const FolhaMeta& f)
                                   f.observacao}}));
 }
 
-bool TFormRelMetaGraf::Preview(QWidget* pai) { return QuickRep1.visualiza(pai); }
+bool TFormRelMetaGraf::Preview(QWidget* pai) { return QuickRep1.visualizaSemBloquear(pai, JanelaPrevia::Normal); }

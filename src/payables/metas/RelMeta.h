@@ -15,7 +15,8 @@ public:
     // Takes the goals (the columns of zv::pagar::consultaRelatorioMetas) and adds each line's sales
     // so far (column vlVendaAtual), read with the goals screen's rule.
     void defineMetas(const QSqlDatabase& db, const zv::rel::Dados& metas);
-    // Preview (maximised, page width); false when there is nothing to show.
+    // Preview over `pai`, which stays usable (maximised, page width); false when there is nothing
+    // to show.
     bool Preview(QWidget* pai);
 
     zv::rel::Relatorio QuickRep1;
@@ -47,6 +48,7 @@ public:
     TFormRelMetaGraf();
 
     void defineFolha(const FolhaMeta& folha);
+    // Preview over `pai`, which stays usable: a normal window with the whole page in view.
     bool Preview(QWidget* pai);
 
     zv::rel::Relatorio QuickRep1;

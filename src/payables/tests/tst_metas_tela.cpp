@@ -4,6 +4,7 @@
 #include "payables/metas/Metas.h"
 #include "payables/metas/RelMeta.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -47,11 +48,25 @@ protected:
         processa();
     }
     QDate data(const QString& sql) { return zv::db::momentoDe(um(sql)).date(); }
-    // The goals list printed from the print page (null when no preview opened).
-    std::shared_ptr<zv::rel::ModeloPaginas> imprimeLista(TFrmMetas* t, const QString& foto)
+    // Imprimir clicked: the pages of the preview it opened over the screen, which stays usable
+    // (null when none stayed open, a modal one included), the preview closed afterwards. The goals
+    // list opens maximised at the page width; the one-goal sheet as a normal window with the
+    // whole page in view.
+    std::shared_ptr<zv::rel::ModeloPaginas> imprime(TFrmMetas* t, const QString& foto, bool folha)
     {
-        return previa([&] { botao(t, "BtnMdImprimir")->click(); }, foto);
+        zv::rel::Visualizador* v = previaSemBloquear([&] { clicaComMouse(botao(t, "BtnMdImprimir")); }, foto);
+        if (!v)
+            return nullptr;
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_EQ(v->isMaximized(), !folha);
+        EXPECT_EQ(v->zoom(), folha ? zv::rel::Visualizador::Zoom::PaginaInteira : zv::rel::Visualizador::Zoom::LarguraPagina);
+        auto m = std::make_shared<zv::rel::ModeloPaginas>(v->modelo());
+        v->close();
+        processa();
+        return m;
     }
+    // The goals list printed from the print page (null when no preview opened).
+    std::shared_ptr<zv::rel::ModeloPaginas> imprimeLista(TFrmMetas* t, const QString& foto) { return imprime(t, foto, false); }
 };
 
 // "ANA" sold 1.000,00 in April; a 10 % goal registered on 15/05/2024 for the next month stores
@@ -283,7 +298,7 @@ TEST_F(TelaMetas, MetaDeVendedorForaDaListaMostraEGuardaOsSeus)
     // The one-goal sheet, after its question.
     pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
     mensagens().responde({true});
-    auto m = previa([&] { botao(t, "BtnMdImprimir")->click(); }, u("metas_folha.png"));
+    auto m = imprime(t, u("metas_folha.png"), true);
     ASSERT_TRUE(m);
     EXPECT_TRUE(mensagens().contem(u("Mostrar o gráfico?!")));
     fotoPagina(*m, 0, u("metas_folha_pagina.png"));

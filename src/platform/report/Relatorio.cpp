@@ -213,7 +213,7 @@ bool Relatorio::visualiza(QWidget* pai)
     return true;
 }
 
-bool Relatorio::visualizaSemBloquear(QWidget* pai)
+bool Relatorio::visualizaSemBloquear(QWidget* pai, JanelaPrevia janela)
 {
     auto modelo = montaComProgresso(pai);
     if (modelo->cancelado || modelo->paginas.empty())
@@ -222,6 +222,8 @@ bool Relatorio::visualizaSemBloquear(QWidget* pai)
     v->defineImpressoraTexto(impressoraTexto);
     v->setAttribute(Qt::WA_DeleteOnClose);
     v->setWindowModality(Qt::NonModal);
+    if (janela == JanelaPrevia::Normal)
+        v->janelaNormal();
     v->show();
     return true;
 }

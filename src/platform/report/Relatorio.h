@@ -29,6 +29,12 @@ namespace zv::rel {
 // group headers that open, the detail bands (in the order they were added), the group footers that
 // close; the summary after the last row; the page footer at the bottom of every page.
 
+// How a preview window opens.
+enum class JanelaPrevia {
+    Maximizada, // maximised, zoomed to the page width
+    Normal,     // a normal window with the whole page in view (Visualizador::janelaNormal)
+};
+
 enum class TipoBanda { Titulo, CabecalhoPagina, CabecalhoColunas, CabecalhoGrupo, Detalhe, RodapeGrupo, Resumo, RodapePagina };
 enum class Sistema { Nenhum, Pagina, TotalPaginas, PaginaDeTotal, Data, Hora, DataHora };
 enum class Agregado { Nenhum, Soma, Contagem, Media };
@@ -190,8 +196,9 @@ public:
     // (no page, or the layout was cancelled).
     bool visualiza(QWidget* pai = nullptr);
     // Preview that leaves `pai` usable: the window opens over it without blocking, is owned by it
-    // and frees itself when closed. False when there is nothing to show, as visualiza().
-    bool visualizaSemBloquear(QWidget* pai);
+    // and frees itself when closed; maximised at the page width, or as a normal window with the
+    // whole page in view. False when there is nothing to show, as visualiza().
+    bool visualizaSemBloquear(QWidget* pai, JanelaPrevia janela = JanelaPrevia::Maximizada);
     // Print dialog, then printing; false when cancelled or nothing to print. In text mode
     // (impressoraTexto set) the pages go to it as text, without a dialog.
     bool imprime(QWidget* pai = nullptr);

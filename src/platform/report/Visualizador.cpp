@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -157,6 +158,21 @@ void Visualizador::maximiza(QWidget* janela)
     f |= Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     janela->setWindowFlags(f);
     janela->setWindowState(janela->windowState() | Qt::WindowMaximized);
+}
+
+void Visualizador::janelaNormal()
+{
+    setWindowState(windowState() & ~Qt::WindowMaximized);
+    // Tall enough for a page to be read whole: most of the screen's height, the page's proportion
+    // in width (never below what the button bar needs).
+    const QSizeF folha = m_modelo->tamanho.isEmpty() ? QSizeF(210, 297) : m_modelo->tamanho;
+    const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    const int barra = height() - m_area->viewport()->height();
+    const int altura = tela.height() * 9 / 10;
+    const int largura = qRound((altura - barra - 2.0 * Espaco) * folha.width() / folha.height() + 2.0 * Espaco)
+                        + m_area->verticalScrollBar()->sizeHint().width();
+    resize(std::clamp(std::max(largura, minimumSizeHint().width()), 0, tela.width()), altura);
+    defineZoom(Zoom::PaginaInteira);
 }
 
 void Visualizador::maximizaTodos()

@@ -35,6 +35,9 @@ public:
     // Saves by the file's extension: .pdf, .xlsx or .rtf (zv::Erro on failure or another extension).
     void salvaComo(const QString& caminho);
 
+    // A normal window instead of a maximised one, sized to the screen, with the whole page in view.
+    void janelaNormal();
+
     // Maximises every open preview window, without minimise and maximise buttons, single border.
     static void maximizaTodos();
     static void maximiza(QWidget* janela);

@@ -151,6 +151,20 @@ TEST_F(VisualizadorRelatorio, VisualizaSemBloquearDeixaODonoUsavel)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(v.isNull());
 
+    // As a normal window: not maximised, the whole first page in view.
+    {
+        auto r = relatorioDeProdutos(30);
+        v = zv::teste::previaSemBloquear([&] { EXPECT_TRUE(r->visualizaSemBloquear(&dono, JanelaPrevia::Normal)); },
+                                         QStringLiteral("relatorio-janela-normal.png"));
+    }
+    ASSERT_FALSE(v.isNull());
+    EXPECT_FALSE(v->isMaximized());
+    EXPECT_EQ(v->zoom(), Visualizador::Zoom::PaginaInteira);
+    processa(20);
+    EXPECT_LE(acha<QWidget>(v, QStringLiteral("Folha1"))->height(), acha<QScrollArea>(v, QStringLiteral("scbPaginas"))->viewport()->height());
+    v->close();
+    zv::teste::processa();
+
     auto vazio = relatorioDeProdutos(0);
     EXPECT_EQ(zv::teste::previaSemBloquear([&] { EXPECT_FALSE(vazio->visualizaSemBloquear(&dono)); },
                                            QStringLiteral("relatorio-sem-bloquear-vazio.png")),

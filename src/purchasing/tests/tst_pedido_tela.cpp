@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -394,6 +395,54 @@ TEST_F(TelaPedidoCompra, ListaDeProdutosSugereAQuantidade)
         periodos << t->SGPesquisa->horizontalHeaderItem(c)->text();
     EXPECT_EQ(periodos, (QStringList{QStringLiteral("1° Intervalo"), QStringLiteral("2° Intervalo"), QStringLiteral("3° Intervalo"),
                                      QStringLiteral("4° Intervalo")}));
+}
+
+// Choosing a list cell keeps its product for "Mostrar Vendas" and resets the product's figures;
+// F11 then computes its row and shows that product's figures, its open service orders ("OS") and
+// the monthly mode's second month (February: 12).
+TEST_F(TelaPedidoCompra, CelulaEscolhidaEMostrarVendasPreenchemOsRotulos)
+{
+    using zv::db::executa;
+    zv::teste::insere(db(), QStringLiteral("Aliquotas"), {{QStringLiteral("dsCodTributacao"), QStringLiteral("01")}, {QStringLiteral("dsFlag"), QStringLiteral("C")}});
+    executa(db(), QStringLiteral("UPDATE Produto SET dsCodTributacao = '01', nrQtdReal = 5, nrQtdMinima = 10, nrQtdMaxima = 30"));
+    executa(db(), QStringLiteral("UPDATE Produto SET vlPreco = 15, dsUnidade = 'UN', dsReferencia = 'B-7', cdPessoa = 40 WHERE cdProduto = 2"));
+    executa(db(), QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('V2', 9, 'E', :d)"), {{"d", QDate(2026, 2, 10)}});
+    executa(db(), QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) VALUES ('V2', 9, 'E', '1', 2, 12)"));
+    executa(db(), QStringLiteral("INSERT INTO Orcamento (nrOrcamento, dsImpresso, nrObjeto) VALUES (70, 'N', 7)"));
+    executa(db(), QStringLiteral("INSERT INTO IteOrcamento (nrOrcamento, cdIteLcto, cdProduto, nrQtd) VALUES (70, 1, 2, 3)"));
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CbxNome->setCurrentIndex(0);
+    t->PageControl->setCurrentIndex(1);
+    t->CbxGrupo->setCurrentIndex(t->CbxGrupo->findText(QStringLiteral("(Todos)")));
+    zv::teste::clicaComMouse(t->BtnAvista);
+    ASSERT_EQ(t->SGPesquisa->rowCount(), 2);
+    ASSERT_EQ(t->SGPesquisa->item(1, 2)->text(), QStringLiteral("BOLO"));
+
+    // A click on BOLO's row, as the mouse does.
+    t->SGPesquisa->setFocus(Qt::MouseFocusReason);
+    const QPoint ponto = t->SGPesquisa->visualRect(t->SGPesquisa->model()->index(1, 2)).center();
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, ponto, t->SGPesquisa->viewport()->mapToGlobal(ponto), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(t->SGPesquisa->viewport(), &e);
+    }
+    zv::teste::processa();
+    EXPECT_EQ(t->SGPesquisa->currentRow(), 1);
+    EXPECT_EQ(t->LblCodigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(t->LblProduto->text(), QStringLiteral("Venda: 0,00   Unidade:    Ref.:    Estoque: 0,00   A chegar: 0,00   Última compra: 0,00   "
+                                                    "Mínimo: 0,00   Máximo: 0,00   Último fornecedor: ____"));
+    EXPECT_EQ(t->LblOS->text(), QStringLiteral("OS: 0,00"));
+
+    zv::teste::tecla(t->SGPesquisa, Qt::Key_F11);
+    EXPECT_EQ(t->SGPesquisa->item(1, 8)->text(), QStringLiteral("12,00"));
+    EXPECT_EQ(t->SGPesquisa->item(1, 20)->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(t->LblProduto->text(), QStringLiteral("BOLO   Venda: 15,00   Unidade: UN   Ref.: B-7   Estoque: 5,00   A chegar: 0,00   "
+                                                    "Última compra: 10,00   Mínimo: 10,00   Máximo: 30,00   Último fornecedor: ALFA DISTRIBUIDORA"));
+    EXPECT_EQ(t->LblOS->text(), QStringLiteral("OS: 3,00"));
+    EXPECT_EQ(t->Lbl2meses->text(), QStringLiteral("12,00"));
+    EXPECT_TRUE(t->LblCodigo->text().isEmpty());
+    zv::teste::foto(t, QStringLiteral("pedido_compra_mostrar_vendas.png"));
 }
 
 // "*" in the number field in change mode opens the look-up; "F2 Lançamento" with "12" lists 12,

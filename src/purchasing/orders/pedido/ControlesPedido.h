@@ -65,7 +65,8 @@ struct ControlesItensPedido {
     QLineEdit* EdtIcms;
     QLineEdit* EdtDesconto; // freight percent
     QLineEdit* EdtRefer;
-    QLabel* LblProduto;
+    QLabel* LblProduto; // the product's figures (TelaPedido::mostraRotulosProduto)
+    QLabel* LblOS;      // "OS": the product's quantity on open service orders
     QTableWidget* SgDados;
     QLineEdit* EdtTotal;
     QLabel* LblRecebidos;
@@ -85,6 +86,8 @@ struct ControlesPesquisa {
     QCheckBox* CheckGiro;
     QPushButton* btnSolicitarTudo;
     QTableWidget* SGPesquisa;
+    QLabel* LblCodigo; // hidden: the code of the list cell selected since the last sales computation
+    QLabel* Lbl2meses; // the monthly sales computation's second month
     QLabel* LblListados;
     QProgressBar* ProgressBar1; // counts the rows while the list fills
     QAction* ProcuraVendas1 = nullptr; // "Mostrar Vendas" (F11)

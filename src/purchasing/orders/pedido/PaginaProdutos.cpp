@@ -55,6 +55,8 @@ void PaginaProdutos::monta()
     t.EdtRefer = campo(pgP, "EdtRefer", zv::pedidocompra::LarguraReferForn);
     t.LblProduto = new QLabel(pgP);
     t.LblProduto->setObjectName(QStringLiteral("LblProduto"));
+    t.LblOS = new QLabel(pgP);
+    t.LblOS->setObjectName(QStringLiteral("LblOS"));
     const QList<QPair<QString, QWidget*>> linha = {{QStringLiteral("Código"), t.EdtCodigo},  {QStringLiteral("Descrição"), t.CbxDescricao},
                                                    {QStringLiteral("Quantidade"), t.EdtQtd}, {QStringLiteral("Preço"), t.EdtPreco},
                                                    {QStringLiteral("IPI %"), t.EdtIpi},      {QStringLiteral("ICMS %"), t.EdtIcms},
@@ -65,7 +67,12 @@ void PaginaProdutos::monta()
     }
     t.CbxDescricao->setMinimumWidth(260);
     vp->addLayout(entrada);
-    vp->addWidget(t.LblProduto);
+    // The figures wrap rather than lose the supplier's name on a narrow window.
+    t.LblProduto->setWordWrap(true);
+    auto* rotulos = new QHBoxLayout;
+    rotulos->addWidget(t.LblProduto, 1);
+    rotulos->addWidget(t.LblOS, 0, Qt::AlignTop);
+    vp->addLayout(rotulos);
     t.SgDados = new QTableWidget(1, 15, pgP);
     t.SgDados->setObjectName(QStringLiteral("SgDados"));
     t.SgDados->setHorizontalHeaderLabels({QStringLiteral("Item"), QStringLiteral("Código"), QStringLiteral("Referência"), QStringLiteral("Descrição"),
@@ -202,15 +209,24 @@ bool PaginaProdutos::mostraProduto(int cdProduto)
     m_ultimaCompra = p->vlCompra;
     t.EdtPreco->setText(dec(p->vlCompra, t.m_casasPreco));
     t.EdtIpi->setText(dec(p->nrIpi, 2));
-    const double aChegar = TDAOPedidoCompra::quantidadeAChegar(ConexaoAtual(), p->cdProduto);
-    const double os = zv::compras::quantidadeOficina(ConexaoAtual(), p->cdProduto);
-    t.LblProduto->setText(QStringLiteral("Venda: %1   Unidade: %2   Ref.: %3   Estoque: %4   A chegar: %5   Última compra: %6   "
-                                         "Mínimo: %7   Máximo: %8   Último fornecedor: %9   OS: %10")
-                              .arg(dec(p->vlPreco, t.m_casasPreco), p->dsUnidade, p->dsReferencia, dec(p->nrQtdReal, t.m_casasQtd),
-                                   dec(aChegar, 2), dec(p->vlCompra, 2), dec(p->nrQtdMinima, t.m_casasQtd), dec(p->nrQtdMaxima, t.m_casasQtd),
-                                   p->fornecedor.isEmpty() ? QStringLiteral("____") : p->fornecedor, dec(os, 2)));
-    t.LblProduto->setStyleSheet(p->nrQtdReal >= p->nrQtdMinima ? QStringLiteral("color: purple") : QStringLiteral("color: red"));
+    t.mostraRotulosProduto(&*p, TDAOPedidoCompra::quantidadeAChegar(ConexaoAtual(), p->cdProduto),
+                           zv::compras::quantidadeOficina(ConexaoAtual(), p->cdProduto));
     return true;
+}
+
+void TelaPedido::mostraRotulosProduto(const ProdutoPedido* p, double aChegar, double os)
+{
+    const ProdutoPedido nenhum;
+    const ProdutoPedido& v = p ? *p : nenhum;
+    const QString nome = v.nmProduto.isEmpty() ? QString() : v.nmProduto + QStringLiteral("   ");
+    LblProduto->setText(nome
+                        + QStringLiteral("Venda: %1   Unidade: %2   Ref.: %3   Estoque: %4   A chegar: %5   Última compra: %6   "
+                                         "Mínimo: %7   Máximo: %8   Último fornecedor: %9")
+                              .arg(dec(v.vlPreco, m_casasPreco), v.dsUnidade, v.dsReferencia, dec(v.nrQtdReal, m_casasQtd), dec(aChegar, 2),
+                                   dec(v.vlCompra, 2), dec(v.nrQtdMinima, m_casasQtd), dec(v.nrQtdMaxima, m_casasQtd),
+                                   v.fornecedor.isEmpty() ? QStringLiteral("____") : v.fornecedor));
+    LblProduto->setStyleSheet(v.nrQtdReal >= v.nrQtdMinima ? QStringLiteral("color: purple") : QStringLiteral("color: red"));
+    LblOS->setText(QStringLiteral("OS: ") + dec(os, 2));
 }
 
 void PaginaProdutos::EdtCodigoExit()
@@ -239,6 +255,7 @@ void PaginaProdutos::LimpaCamposProduto()
     t.CbxDescricao->setCurrentIndex(-1);
     t.CbxDescricao->setEditText(QString());
     t.LblProduto->clear();
+    t.LblOS->clear();
     m_produtoNome.clear();
 }
 

@@ -64,6 +64,11 @@ void PainelPesquisa::monta(QWidget* pgP, QVBoxLayout* vp)
     t.btnSolicitarTudo = BotaoTela(pgP, "btnSolicitarTudo", QStringLiteral("Solic. todos"));
     t.LblListados = new QLabel(pgP);
     t.LblListados->setObjectName(QStringLiteral("LblListados"));
+    t.LblCodigo = new QLabel(pgP);
+    t.LblCodigo->setObjectName(QStringLiteral("LblCodigo"));
+    t.LblCodigo->hide();
+    t.Lbl2meses = new QLabel(pgP);
+    t.Lbl2meses->setObjectName(QStringLiteral("Lbl2meses"));
     t.ProgressBar1 = new QProgressBar(pgP);
     t.ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     t.ProgressBar1->setRange(0, 1);
@@ -76,6 +81,10 @@ void PainelPesquisa::monta(QWidget* pgP, QVBoxLayout* vp)
     pesq3->addWidget(t.BtnAvista);
     pesq3->addWidget(t.btnSolicitarTudo);
     pesq3->addWidget(t.LblListados);
+    pesq3->addSpacing(12);
+    pesq3->addWidget(RotuloCampo(pgP, "Lbl2mesesTitulo", QStringLiteral("Mês anterior:"), t.Lbl2meses));
+    pesq3->addWidget(t.Lbl2meses);
+    pesq3->addStretch();
     pesq2->addLayout(pesq3);
     pesq2->addWidget(t.ProgressBar1);
     pesq->addLayout(pesq2);
@@ -112,6 +121,9 @@ void PainelPesquisa::liga()
     QObject::connect(t.RGgiro, &TGrupoOpcoes::clicado, &t, [this] { RGComboClick(); });
     QObject::connect(t.CbxGrupo, &QComboBox::activated, &t, [this] { CbxGrupoChange(); });
     QObject::connect(t.CheckBox2, &QCheckBox::toggled, &t, [this] { tela.SGPesquisa->setRowCount(0); });
+    // A cell chosen by the mouse or the keys (a click also on the cell already chosen).
+    QObject::connect(t.SGPesquisa, &QTableWidget::currentCellChanged, &t, [this](int linha) { SGPesquisaSelectCell(linha); });
+    QObject::connect(t.SGPesquisa, &QTableWidget::cellClicked, &t, [this](int linha) { SGPesquisaSelectCell(linha); });
     QObject::connect(t.CheckGiro, &QCheckBox::toggled, &t, [this](bool marcado) {
         if (!marcado)
             return;
@@ -259,6 +271,18 @@ void PainelPesquisa::pintaPerdidas(int linha)
         i->setBackground(texto(i->text()) > 0 ? QBrush(Qt::red) : QBrush());
 }
 
+void PainelPesquisa::SGPesquisaSelectCell(int linha)
+{
+    auto& t = tela;
+    // A list emptied or rebuilt has no cell chosen.
+    if (linha < 0) {
+        t.LblCodigo->clear();
+        return;
+    }
+    t.LblCodigo->setText(celula(t.SGPesquisa, linha, pCod).trimmed());
+    t.mostraRotulosProduto(nullptr, 0, 0);
+}
+
 void PainelPesquisa::ProcuraVendas1Click()
 {
     auto& t = tela;
@@ -267,9 +291,12 @@ void PainelPesquisa::ProcuraVendas1Click()
     const int r = m_marcador > 0 ? m_marcador - 1 : g->currentRow();
     if (r < 0 || r >= g->rowCount())
         return;
+    const int escolhido = t.LblCodigo->text().trimmed().toInt();
     try {
         const QSqlDatabase db = ConexaoAtual();
-        const int codigo = celula(g, r, pCod).trimmed().toInt();
+        // The row of the all-products run is computed for its own product; one row alone, for the
+        // product of the cell chosen.
+        const int codigo = m_marcador == 0 && escolhido > 0 ? escolhido : celula(g, r, pCod).trimmed().toInt();
         const bool semanal = t.RGgiro->ItemIndex() == 0;
         const auto periodos = zv::compras::periodosGiro(zv::db::Relogio::agoraServidor(db).date(), semanal);
         double v[4] = {};
@@ -278,7 +305,15 @@ void PainelPesquisa::ProcuraVendas1Click()
             PoeCelulaLista(g, r, pInterv1 + i, dec(v[i], casasQtd));
             g->horizontalHeaderItem(pInterv1 + i)->setText(periodos[i].titulo);
         }
+        if (!semanal)
+            t.Lbl2meses->setText(dec(v[1], 2));
         CabemTitulosGrid(g); // the periods' headings ("12 - 2025") are wider
+        // The chosen cell's product in the labels above the item entry.
+        if (escolhido > 0) {
+            const auto p = zv::compras::procuraProduto(db, QString::number(escolhido));
+            t.mostraRotulosProduto(p ? &*p : nullptr, TDAOPedidoCompra::quantidadeAChegar(db, escolhido),
+                                   zv::compras::quantidadeOficina(db, escolhido));
+        }
         const double perdidas = zv::compras::mediaVendasPerdidas(db, codigo, t.DtLancto->date());
         PoeCelulaLista(g, r, pPerdidas, dec(perdidas, 2));
         pintaPerdidas(r);
@@ -293,6 +328,8 @@ void PainelPesquisa::ProcuraVendas1Click()
         mensagens().erro(QStringLiteral("Não foi possivel efetuar a operação Motivo -> ") + zv::mensagemDe(e)
                          + QStringLiteral("\nCaso não tenha Selecionado uma Linha da Grade favor Selecione."));
     }
+    t.LblCodigo->clear();
+    m_marcador = 0;
 }
 
 void PainelPesquisa::Formula()

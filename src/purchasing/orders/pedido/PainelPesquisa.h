@@ -29,6 +29,9 @@ public:
     void CbxGrupoChange();
     void BtnAvistaClick();
     void pintaPerdidas(int linha);
+    // A list cell chosen: its product's code kept for the sales computation, the product labels
+    // reset.
+    void SGPesquisaSelectCell(int linha);
     void ProcuraVendas1Click();
     void Formula();
     void procuraNaLista(int coluna);

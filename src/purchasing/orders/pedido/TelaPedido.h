@@ -16,6 +16,8 @@ class TGrupoOpcoes;
 
 namespace zv::compras {
 
+struct ProdutoPedido;
+
 // The purchase-order screen as its pages reach it: the header, the buttons, every page's controls
 // (the structs of ControlesPedido.h) and the record state they share. TFrmPedCompra derives from
 // it; a page includes this header, never the screen's, so no two units include each other.
@@ -54,6 +56,10 @@ public:
 
     // The buttons of the record's mode ("&Alterar / Consultar" opens the settling and deleting ones).
     virtual void aplicaBotoes() = 0;
+
+    // The product's figures above the item entry and its quantity on open service orders ("OS");
+    // without a product, every figure reset (prices and quantities zero, supplier "____").
+    void mostraRotulosProduto(const ProdutoPedido* produto, double aChegar, double os);
 
     // The record state the pages share.
     ItensPedido m_itens;

@@ -86,7 +86,7 @@ QString cabecalhoTop12(const QString& opcao, const QList<PeriodoTop12>& periodos
         return {};
     const QString chave = periodos[n - 1].chave;
     if (opcao == QLatin1String("3"))
-        return QString::number(periodos.first().chave.toInt() - (n - 1));
+        return chave;
     if (opcao == QLatin1String("2"))
         return NomeMes(chave.right(2).toInt()).toUpper() + QLatin1Char('/') + chave.mid(2, 2);
     const QStringList p = chave.split(QLatin1Char('-'));

@@ -36,8 +36,9 @@ ConsultaPreparada consultaTop12(const FiltroTop12& f);
 // Runs it on the calling thread's connection.
 QList<PeriodoTop12> QLX_TOP12(const FiltroTop12& f);
 
-// The header of a period column: "26/05/2023" for days, "MAIO/23" for months, the year for years
-// (counted down from the first row: column n shows first year − (n − 1)).
+// The header of a period column, always the period of its own row: "26/05/2023" for days, "MAIO/23"
+// for months, the year for years (a year without sales has no column, so the years need not follow
+// one another).
 QString cabecalhoTop12(const QString& opcao, const QList<PeriodoTop12>& periodos, int n);
 
 // The two averages of a column: items per sale and value per sale, "0,00" when there is no sale.

@@ -363,9 +363,10 @@ TEST_F(RotinasAbc, PosicionamentoPorMesAnoEDia)
     p = QLX_TOP12(f);
     ASSERT_EQ(p.size(), 2);
     EXPECT_EQ(p[0].venda, reais(2964.5));
-    // Years count down from the first row, one column per row.
+    // Each column is headed by its own year: 2022 had no sale, so 2021's sales head themselves.
     EXPECT_EQ(cabecalhoTop12(f.opcao, p, 1), QStringLiteral("2023"));
-    EXPECT_EQ(cabecalhoTop12(f.opcao, p, 2), QStringLiteral("2022"));
+    EXPECT_EQ(cabecalhoTop12(f.opcao, p, 2), QStringLiteral("2021"));
+    EXPECT_EQ(p[1].venda, reais(10));
     EXPECT_EQ(cabecalhoTop12(f.opcao, p, 3), QString());
 
     f.vendedor = 401;

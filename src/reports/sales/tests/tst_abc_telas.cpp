@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 using zv::teste::acha;
@@ -220,12 +221,19 @@ TEST_F(TelasAbc, PosicionamentoPorMesesNaGradeENoRelatorio)
     EXPECT_EQ(m->textosDe(QStringLiteral("qrlblNrVendas")), QStringList{"4"});
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{"Posicionamento das vendas dos últimos 12 meses"});
 
-    // Years count down from the first row; a date change empties the grid.
-    t->rgOpcoes->setItemIndex(2);
-    t->rgOpcoesClick();
-    t->BitBtn1->click();
-    EXPECT_EQ(celula(0, 1), QStringLiteral("2023"));
-    EXPECT_EQ(celula(1, 1), QStringLiteral("1.254,50"));
+    // Years: each column under its own year, 2021's sale under "2021" though 2022 had none; the
+    // report prints the grid's headers. A date change empties the grid.
+    lancamento(QStringLiteral("C5"), 300, QStringLiteral("E"), QDate(2021, 7, 1), {{1, 3, 10}}, {{QStringLiteral("nrParcelas"), 1}});
+    zv::teste::clicaComMouse(zv::teste::acha<QRadioButton>(t, QStringLiteral("rgOpcoesItem2")));
+    EXPECT_EQ(t->LblMensagem->text(), QStringLiteral("12 últimos Anos em que foi registrado baixa de vendas"));
+    zv::teste::clicaComMouse(t->BitBtn1);
+    EXPECT_EQ((QStringList{celula(0, 1), celula(1, 1), celula(0, 2), celula(1, 2), celula(0, 3)}),
+              (QStringList{"2023", "1.254,50", "2021", "30,00", QString()}));
+    zv::teste::foto(t, QStringLiteral("Top12-anos.png"));
+    const auto anos = zv::teste::previa([&] { t->BitBtn3->click(); }, QStringLiteral("RelTop12-anos.png"));
+    ASSERT_NE(anos, nullptr);
+    EXPECT_EQ(anos->textosDe(QStringLiteral("QR2")), QStringList{"2021"});
+    EXPECT_EQ(anos->textosDe(QStringLiteral("QRV2")), QStringList{"30,00"});
     t->dtInicial->setDate(QDate(2020, 1, 1));
     EXPECT_EQ(celula(1, 1), QString());
     EXPECT_EQ(zv::teste::previa([&] { t->BitBtn3->click(); }, QString()), nullptr);
