@@ -10,6 +10,7 @@
 #include "frame/util/Validacao.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -299,6 +300,17 @@ void TFrmCdTelefone::CarregaCampos()
     EdtRamal->setText(texto(valorAtual(QStringLiteral("dsRamal"))));
     EdtTipo->setText(texto(valorAtual(QStringLiteral("dsTelefone"))));
     EdtNrDDD->setText(texto(valorAtual(QStringLiteral("nrDDD"))));
+    m_carregado = telefoneDaTela();
+}
+
+TTelefone TFrmCdTelefone::telefoneDaTela() const
+{
+    TTelefone telefone;
+    telefone.setnumero(EdtTelefone->text());
+    telefone.settipo(EdtTipo->text());
+    telefone.setddd(EdtNrDDD->text());
+    telefone.setramal(EdtRamal->text());
+    return telefone;
 }
 
 void TFrmCdTelefone::LimpaCampos()
@@ -337,6 +349,8 @@ QVariant TFrmCdTelefone::Salva()
         if (inclusao && !numero)
             throw zv::Erro(QStringLiteral("Código de pessoa inválido: \"%1\".").arg(EdtCodigo->text()));
         cdTelefone = inclusao ? incluir(cdPessoa) : alterar();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         if (inclusao)
             RegistraErro(QStringLiteral("TFrmCdTelefone.BtnMdSalvarClick"), zv::detalheDe(e));
@@ -354,12 +368,7 @@ QVariant TFrmCdTelefone::Salva()
 
 qint64 TFrmCdTelefone::incluir(int cdPessoa)
 {
-    TTelefone telefone;
-    telefone.setnumero(EdtTelefone->text());
-    telefone.settipo(EdtTipo->text());
-    telefone.setddd(EdtNrDDD->text());
-    telefone.setramal(EdtRamal->text());
-    return GravacaoTelefone::inclui(db(), telefone, cdPessoa);
+    return GravacaoTelefone::inclui(db(), telefoneDaTela(), cdPessoa);
 }
 
 qint64 TFrmCdTelefone::alterar()
@@ -367,12 +376,8 @@ qint64 TFrmCdTelefone::alterar()
     const QVariant cdTelefone = valorAtual(QStringLiteral("cdTelefone"));
     if (cdTelefone.isNull())
         throw zv::Erro(QStringLiteral("Nenhum telefone a alterar."));
-    TTelefone telefone;
-    telefone.setnumero(EdtTelefone->text());
-    telefone.settipo(EdtTipo->text());
-    telefone.setddd(EdtNrDDD->text());
-    telefone.setramal(EdtRamal->text());
-    GravacaoTelefone::altera(db(), cdTelefone, telefone);
+    // Only what the user changed is written, refused when another station changed or deleted it.
+    GravacaoTelefone::altera(db(), cdTelefone, m_carregado, telefoneDaTela());
     return cdTelefone.toLongLong();
 }
 
@@ -382,8 +387,9 @@ bool TFrmCdTelefone::Exclui()
     if (zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste telefone?"), zv::Mensagens::Botao::Nao)) {
         try {
             // The current row only: the same number may be the person's in another area code.
-            GravacaoTelefone::exclui(db(), valorAtual(QStringLiteral("cdTelefone")));
-            excluido = true;
+            excluido = GravacaoTelefone::exclui(db(), valorAtual(QStringLiteral("cdTelefone")));
+            if (!excluido)
+                zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(GravacaoTelefone::registro(telefoneDaTela())));
         } catch (const std::exception&) {
             if (TADOMinhasConnections::TrataConexaoPerdida())
                 return false;

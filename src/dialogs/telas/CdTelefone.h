@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/pessoas/Telefone.h"
 #include "frame/forms/MdCadastro.h"
 
 #include <QPointer>
@@ -63,4 +64,7 @@ private:
     void botoesDaLista();
     qint64 incluir(int cdPessoa);
     qint64 alterar();
+    // The phone as the boxes hold it.
+    TTelefone telefoneDaTela() const;
+    TTelefone m_carregado; // the phone as shown when it was shown
 };

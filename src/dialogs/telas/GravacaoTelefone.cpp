@@ -17,18 +17,21 @@ qint64 inclui(const QSqlDatabase& db, const TTelefone& telefone, int cdPessoa)
     return cdTelefone;
 }
 
-void altera(const QSqlDatabase& db, const QVariant& cdTelefone, const TTelefone& telefone)
+QString registro(const TTelefone& telefone) { return QStringLiteral("o telefone %1").arg(telefone.numero().trimmed()); }
+
+void altera(const QSqlDatabase& db, const QVariant& cdTelefone, const TTelefone& carregado, const TTelefone& telefone)
 {
     zv::db::Transacao t(db);
-    TDaoTelefone::AlterarTelefone(db, cdTelefone, telefone);
+    TDaoTelefone::AlterarTelefone(db, cdTelefone, carregado, telefone, registro(carregado));
     t.confirma();
 }
 
-void exclui(const QSqlDatabase& db, const QVariant& cdTelefone)
+bool exclui(const QSqlDatabase& db, const QVariant& cdTelefone)
 {
     zv::db::Transacao t(db);
-    TDaoTelefone::ExcluirTelefone(db, cdTelefone);
+    const bool havia = TDaoTelefone::ExcluirTelefone(db, cdTelefone);
     t.confirma();
+    return havia;
 }
 
 } // namespace GravacaoTelefone

@@ -1,5 +1,6 @@
 #include "dialogs/telas/CdTelefone.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "platform/db/CopiaRegistro.h"
 #include "Tela.h"
 #include "TesteTelaMdi.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -424,4 +425,47 @@ TEST_F(CadastroTelefone, SemAreaDaJanelaPrincipalAbreComoJanelaSobreQuemChamou)
     EXPECT_EQ(m_tela->parentWidget(), &chamador);
     // Activated as a window of its own: the person's phones listed.
     EXPECT_EQ(listados(), QStringList{QStringLiteral("41 3333-1234")});
+}
+
+// Another station changed the phone's extension while this one changes its kind: both stay; both
+// changing the number refuses this one's save, naming the phone; a phone deleted meanwhile refuses
+// the save, and its delete says it is gone.
+TEST_F(CadastroTelefone, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    abre(QStringLiteral("10"), QStringLiteral("Maria Souza"));
+    pagina(m_tela->TBSheetMdCadastroDados);
+    ASSERT_EQ(m_tela->valorAtual(QStringLiteral("cdTelefone")).toInt(), 1);
+    clica(botao("BtnMdAlterar"));
+    m_tela->EdtTipo->setText(QStringLiteral("Comercial"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Telefone SET dsRamal = '22' WHERE cdTelefone = 1"));
+    clica(botao("BtnMdSalvar"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+    EXPECT_EQ(linha(1), QStringLiteral("10|41|3333-1234|22|Comercial"));
+
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdTelefone"), 1));
+    clica(botao("BtnMdAlterar"));
+    m_tela->EdtTelefone->setText(QStringLiteral("3333-9999"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Telefone SET nmTelefone = '3333-0000' WHERE cdTelefone = 1"));
+    mensagens().limpa();
+    clica(botao("BtnMdSalvar"));
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o telefone 3333-1234"))});
+    EXPECT_EQ(m_tela->Status, status(TFrmMdCadastro::Padrao));
+    EXPECT_EQ(linha(1), QStringLiteral("10|41|3333-0000|22|Comercial"));
+
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdTelefone"), 3));
+    clica(botao("BtnMdAlterar"));
+    m_tela->EdtTipo->setText(QStringLiteral("Pessoal"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Telefone WHERE cdTelefone = 3"));
+    mensagens().limpa();
+    clica(botao("BtnMdSalvar"));
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o telefone 99999-0000"))});
+    EXPECT_TRUE(linha(3).isEmpty());
+
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdTelefone"), 2));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Telefone WHERE cdTelefone = 2"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(botao("BtnMdExcluir"));
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão deste telefone?"),
+                                                 zv::db::mensagemCopiaExcluida(QStringLiteral("o telefone 3333-1234"))}));
 }

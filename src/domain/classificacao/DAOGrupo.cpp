@@ -3,6 +3,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
@@ -133,19 +134,27 @@ qint64 TDAOGrupo::Insere(zv::db::Transacao& t, const TDadosGrupo& grupo)
     return g.cdGrupo;
 }
 
-void TDAOGrupo::Altera(zv::db::Transacao& t, const TDadosGrupo& g)
+void TDAOGrupo::Altera(zv::db::Transacao& t, const TDadosGrupo& lido, const TDadosGrupo& mostrado, const TDadosGrupo& novo,
+                       const QString& registro)
 {
-    gravaGrupo(t,
-               QStringLiteral("UPDATE Grupo SET nmGrupo = :grupo, vlComissao = :comissao, vlComissao1 = :prazo, "
-                              "vlComissao2 = :cartao, AtivoApp = :app, dsLote = :dsLote, vlFator = :vlFator, "
-                              "dsAtivoVORNComanda = :vorn WHERE cdGrupo = :codigo"),
-               g);
+    const auto colunas = [](const TDadosGrupo& g) {
+        return zv::db::Colunas{{QStringLiteral("nmGrupo"), g.nmGrupo},
+                               {QStringLiteral("vlComissao"), g.vlComissao},
+                               {QStringLiteral("vlComissao1"), g.vlComissao1},
+                               {QStringLiteral("vlComissao2"), g.vlComissao2},
+                               {QStringLiteral("AtivoApp"), g.AtivoApp ? 1 : 0},
+                               {QStringLiteral("dsLote"), g.dsLote},
+                               {QStringLiteral("vlFator"), g.vlFator},
+                               {QStringLiteral("dsAtivoVORNComanda"), g.dsAtivoVORNComanda ? 1 : 0}};
+    };
+    zv::db::gravaAlteracoes(t.db(), QStringLiteral("Grupo"), {{QStringLiteral("cdGrupo"), novo.cdGrupo}},
+                            zv::db::CopiaCarregada{colunas(lido), colunas(mostrado)}, colunas(novo), registro);
 }
 
-void TDAOGrupo::Exclui(zv::db::Transacao& t, qint64 cdGrupo)
+bool TDAOGrupo::Exclui(zv::db::Transacao& t, qint64 cdGrupo)
 {
     TDAOSubGrupo::ExcluiDoGrupo(t, int(cdGrupo));
-    zv::db::executa(t.db(), QStringLiteral("DELETE FROM Grupo WHERE cdGrupo = :c"), {{"c", cdGrupo}});
+    return zv::db::executa(t.db(), QStringLiteral("DELETE FROM Grupo WHERE cdGrupo = :c"), {{"c", cdGrupo}}) > 0;
 }
 
 qint64 TDAOGrupo::proximoCodigo(const QSqlDatabase& db)

@@ -29,9 +29,14 @@ public:
     // ---- writes in the caller's open transaction ----
     // Stores the group under the next free code (taken inside the transaction) and answers it.
     static qint64 Insere(zv::db::Transacao& t, const TDadosGrupo& g);
-    static void Altera(zv::db::Transacao& t, const TDadosGrupo& g);
-    // The group with its subgroups.
-    static void Exclui(zv::db::Transacao& t, qint64 cdGrupo);
+    // The change of the group a screen loaded (`lido`: as the list read it; `mostrado`: as its boxes
+    // showed it, rates rounded) to `novo`: only the columns changed are written; refused with
+    // zv::db::CopiaVencida naming `registro`, nothing written, when the group went or another
+    // station changed those same columns since the load.
+    static void Altera(zv::db::Transacao& t, const TDadosGrupo& lido, const TDadosGrupo& mostrado, const TDadosGrupo& novo,
+                       const QString& registro);
+    // The group with its subgroups; false when the group was not there.
+    static bool Exclui(zv::db::Transacao& t, qint64 cdGrupo);
 
     // The code a new group is offered (the largest plus one); the save takes it again.
     static qint64 proximoCodigo(const QSqlDatabase& db);

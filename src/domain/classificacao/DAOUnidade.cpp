@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
@@ -59,17 +60,23 @@ void TDAOUnidade::Insere(zv::db::Transacao& t, const QString& unidade, const QSt
                     {{"u", unidade}, {"d", descricao}, {"f", fracionado}, {"n", numero}});
 }
 
-void TDAOUnidade::Altera(zv::db::Transacao& t, const QString& anterior, const QString& unidade, const QString& descricao,
-                         int fracionado, int numero)
+void TDAOUnidade::Altera(zv::db::Transacao& t, const QString& anterior, const TUnidadeEditada& lido,
+                         const TUnidadeEditada& mostrado, const TUnidadeEditada& nova, const QString& registro)
 {
-    zv::db::executa(t.db(), QStringLiteral("UPDATE Unidade SET dsUnidade = :u, dsDescricaoUnidade = :d, fracionado = :f, numero = :n "
-                                           "WHERE dsUnidade = :und"),
-                    {{"u", unidade}, {"d", descricao}, {"f", fracionado}, {"n", numero}, {"und", anterior}});
+    const auto colunas = [](const TUnidadeEditada& u) {
+        return zv::db::Colunas{{QStringLiteral("dsUnidade"), u.unidade},
+                               {QStringLiteral("dsDescricaoUnidade"), u.descricao},
+                               {QStringLiteral("fracionado"), u.fracionado}};
+    };
+    // The SPED code follows the abbreviation: written with any change, never compared.
+    zv::db::gravaAlteracoes(t.db(), QStringLiteral("Unidade"), {{QStringLiteral("dsUnidade"), anterior}},
+                            zv::db::CopiaCarregada{colunas(lido), colunas(mostrado)}, colunas(nova), registro,
+                            {{QStringLiteral("numero"), nova.numero}});
 }
 
-void TDAOUnidade::Exclui(zv::db::Transacao& t, const QString& unidade)
+bool TDAOUnidade::Exclui(zv::db::Transacao& t, const QString& unidade)
 {
-    zv::db::executa(t.db(), QStringLiteral("DELETE FROM Unidade WHERE dsUnidade = :u"), {{"u", unidade}});
+    return zv::db::executa(t.db(), QStringLiteral("DELETE FROM Unidade WHERE dsUnidade = :u"), {{"u", unidade}}) > 0;
 }
 
 bool TDAOUnidade::existe(const QSqlDatabase& db, const QString& unidade)

@@ -15,10 +15,22 @@ public:
     // ---- writes in the caller's open transaction ----
     // fracionado 1: whole quantities only; numero: the unit's SPED code.
     static void Insere(zv::db::Transacao& t, const QString& unidade, const QString& descricao, int fracionado, int numero);
-    // The unit `anterior` under its new abbreviation and data.
-    static void Altera(zv::db::Transacao& t, const QString& anterior, const QString& unidade, const QString& descricao,
-                       int fracionado, int numero);
-    static void Exclui(zv::db::Transacao& t, const QString& unidade);
+    // A unit as its registry edits it.
+    struct TUnidadeEditada {
+        QString unidade;
+        QString descricao;
+        int fracionado = 0;
+        int numero = 0;
+    };
+    // The change of the unit `anterior` a screen loaded (`lido`: as the list read it; `mostrado`: as
+    // its boxes showed it) to `nova`, its abbreviation included: only the columns changed are
+    // written (the SPED code `numero` with them); refused with zv::db::CopiaVencida naming
+    // `registro`, nothing written, when the unit went or another station changed those same columns
+    // since the load.
+    static void Altera(zv::db::Transacao& t, const QString& anterior, const TUnidadeEditada& lido,
+                       const TUnidadeEditada& mostrado, const TUnidadeEditada& nova, const QString& registro);
+    // False when the unit was not there.
+    static bool Exclui(zv::db::Transacao& t, const QString& unidade);
 
     static bool existe(const QSqlDatabase& db, const QString& unidade);
     static std::optional<TUnidade> getUnidade(const QString& und);

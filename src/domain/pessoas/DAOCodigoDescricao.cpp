@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 namespace {
@@ -10,37 +11,31 @@ namespace {
 struct TabelaCodigoDescricao {
     QLatin1StringView tabela;
     QLatin1StringView colunaCodigo;
+    QLatin1StringView colunaDescricao;
     const char* insere;
-    const char* altera;
     const char* exclui;
     QLatin1StringView tabelaUso; // whose rows name a record by the same code column
 };
 
 const TabelaCodigoDescricao TabelasCodigoDescricao[] = {
-    {QLatin1StringView("TpCliente"), QLatin1StringView("cdCodigo"),
+    {QLatin1StringView("TpCliente"), QLatin1StringView("cdCodigo"), QLatin1StringView("nmTipo"),
      "INSERT INTO TpCliente (cdCodigo, nmTipo) VALUES (:codigo, :descricao)",
-     "UPDATE TpCliente SET nmTipo = :descricao WHERE cdCodigo = :codigo",
      "DELETE FROM TpCliente WHERE cdCodigo = :codigo", QLatin1StringView("Cliente")},
-    {QLatin1StringView("Regiao"), QLatin1StringView("cdRegiao"),
+    {QLatin1StringView("Regiao"), QLatin1StringView("cdRegiao"), QLatin1StringView("dsRegiao"),
      "INSERT INTO Regiao (cdRegiao, dsRegiao) VALUES (:codigo, :descricao)",
-     "UPDATE Regiao SET dsRegiao = :descricao WHERE cdRegiao = :codigo",
      "DELETE FROM Regiao WHERE cdRegiao = :codigo", QLatin1StringView("Cliente")},
-    {QLatin1StringView("Cargo"), QLatin1StringView("cdCargo"),
+    {QLatin1StringView("Cargo"), QLatin1StringView("cdCargo"), QLatin1StringView("nmCargo"),
      "INSERT INTO Cargo (cdCargo, nmCargo) VALUES (:codigo, :descricao)",
-     "UPDATE Cargo SET nmCargo = :descricao WHERE cdCargo = :codigo",
      "DELETE FROM Cargo WHERE cdCargo = :codigo", QLatin1StringView("Funcionario")},
-    {QLatin1StringView("Setor"), QLatin1StringView("cdSetor"),
+    {QLatin1StringView("Setor"), QLatin1StringView("cdSetor"), QLatin1StringView("dsSetor"),
      "INSERT INTO Setor (cdSetor, dsSetor) VALUES (:codigo, :descricao)",
-     "UPDATE Setor SET dsSetor = :descricao WHERE cdSetor = :codigo",
      "DELETE FROM Setor WHERE cdSetor = :codigo", QLatin1StringView("Funcionario")},
     // Schools and grades: the school lists' foreign keys refuse deleting one in use.
-    {QLatin1StringView("Escola"), QLatin1StringView("cdEscola"),
+    {QLatin1StringView("Escola"), QLatin1StringView("cdEscola"), QLatin1StringView("dsEscola"),
      "INSERT INTO Escola (cdEscola, dsEscola) VALUES (:codigo, :descricao)",
-     "UPDATE Escola SET dsEscola = :descricao WHERE cdEscola = :codigo",
      "DELETE FROM Escola WHERE cdEscola = :codigo", QLatin1StringView()},
-    {QLatin1StringView("SerieEscolar"), QLatin1StringView("cdSerie"),
+    {QLatin1StringView("SerieEscolar"), QLatin1StringView("cdSerie"), QLatin1StringView("dsSerie"),
      "INSERT INTO SerieEscolar (cdSerie, dsSerie) VALUES (:codigo, :descricao)",
-     "UPDATE SerieEscolar SET dsSerie = :descricao WHERE cdSerie = :codigo",
      "DELETE FROM SerieEscolar WHERE cdSerie = :codigo", QLatin1StringView()},
 };
 
@@ -65,14 +60,18 @@ qint64 TDAOCodigoDescricao::inclui(const QSqlDatabase& db, const QString& tabela
     return codigo;
 }
 
-void TDAOCodigoDescricao::altera(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo, const QString& descricao)
+void TDAOCodigoDescricao::altera(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo,
+                                 const QString& carregada, const QString& descricao, const QString& registro)
 {
-    zv::db::executa(db, QString::fromLatin1(tabelaConhecida(tabela).altera), {{"codigo", codigo}, {"descricao", descricao}});
+    const TabelaCodigoDescricao& t = tabelaConhecida(tabela);
+    const QString coluna(t.colunaDescricao);
+    zv::db::gravaAlteracoes(db, QString(t.tabela), {{QString(t.colunaCodigo), codigo}}, {{coluna, carregada}},
+                            {{coluna, descricao}}, registro);
 }
 
-void TDAOCodigoDescricao::exclui(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo)
+bool TDAOCodigoDescricao::exclui(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo)
 {
-    zv::db::executa(db, QString::fromLatin1(tabelaConhecida(tabela).exclui), {{"codigo", codigo}});
+    return zv::db::executa(db, QString::fromLatin1(tabelaConhecida(tabela).exclui), {{"codigo", codigo}}) > 0;
 }
 
 qint64 TDAOCodigoDescricao::proximoCodigo(const QSqlDatabase& db, const QString& tabela)

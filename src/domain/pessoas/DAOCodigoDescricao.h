@@ -13,10 +13,14 @@ class TDAOCodigoDescricao {
 public:
     // Inserts the description under a new code, taken under the column's lock; answers the code.
     static qint64 inclui(const QSqlDatabase& db, const QString& tabela, const QString& descricao);
-    // Changes the description of the code.
-    static void altera(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo, const QString& descricao);
-    // Deletes the row of the code.
-    static void exclui(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo);
+    // Changes the description of the code from `carregada`, the description as the screen loaded it,
+    // to `descricao`, inside the caller's transaction: nothing written when it is the same; refused
+    // with zv::db::CopiaVencida naming `registro`, nothing written, when the row went or another
+    // station changed its description since the load.
+    static void altera(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo, const QString& carregada,
+                       const QString& descricao, const QString& registro);
+    // Deletes the row of the code; false when it was not there.
+    static bool exclui(const QSqlDatabase& db, const QString& tabela, const QVariant& codigo);
     // The code a new row is offered (the largest plus one); the insert takes it again.
     static qint64 proximoCodigo(const QSqlDatabase& db, const QString& tabela);
     // Whether a row of the table that uses the registry (customers for customer types and regions,

@@ -1,6 +1,7 @@
 #include "domain/pessoas/DAOConcorrente.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 qint64 TDAOConcorrente::Insere(zv::db::Transacao& t, const TConcorrente& c)
@@ -12,17 +13,27 @@ qint64 TDAOConcorrente::Insere(zv::db::Transacao& t, const TConcorrente& c)
     return q.valor(0).toLongLong();
 }
 
-void TDAOConcorrente::Altera(zv::db::Transacao& t, const TConcorrente& c)
+namespace {
+
+zv::db::Colunas colunasConcorrente(const TConcorrente& c)
 {
-    zv::db::executa(t.db(),
-                    QStringLiteral("UPDATE Concorrente SET nmConcorrente = :nome, dsTelefone = :telefone, dtCadastro = :cadastro "
-                                   "WHERE cdConcorrente = :codigo"),
-                    {{"nome", c.nmConcorrente}, {"telefone", c.dsTelefone}, {"cadastro", c.dtCadastro}, {"codigo", c.cdConcorrente}});
+    return {{QStringLiteral("nmConcorrente"), c.nmConcorrente}, {QStringLiteral("dsTelefone"), c.dsTelefone}};
 }
 
-void TDAOConcorrente::Exclui(zv::db::Transacao& t, qint64 cdConcorrente)
+} // namespace
+
+void TDAOConcorrente::Altera(zv::db::Transacao& t, const TConcorrente& carregado, const TConcorrente& novo,
+                             const QString& registro)
 {
-    zv::db::executa(t.db(), QStringLiteral("DELETE FROM Concorrente WHERE cdConcorrente = :codigo"), {{"codigo", cdConcorrente}});
+    zv::db::gravaAlteracoes(t.db(), QStringLiteral("Concorrente"), {{QStringLiteral("cdConcorrente"), novo.cdConcorrente}},
+                            colunasConcorrente(carregado), colunasConcorrente(novo), registro,
+                            {{QStringLiteral("dtCadastro"), novo.dtCadastro}});
+}
+
+bool TDAOConcorrente::Exclui(zv::db::Transacao& t, qint64 cdConcorrente)
+{
+    return zv::db::executa(t.db(), QStringLiteral("DELETE FROM Concorrente WHERE cdConcorrente = :codigo"),
+                           {{"codigo", cdConcorrente}}) > 0;
 }
 
 qint64 TDAOConcorrente::proximoCodigo(const QSqlDatabase& db)

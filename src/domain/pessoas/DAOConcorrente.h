@@ -22,9 +22,13 @@ class TDAOConcorrente {
 public:
     // Inserts the row and answers the code the database gave it.
     static qint64 Insere(zv::db::Transacao& t, const TConcorrente& c);
-    // Name, phone and moment of c.cdConcorrente.
-    static void Altera(zv::db::Transacao& t, const TConcorrente& c);
-    static void Exclui(zv::db::Transacao& t, qint64 cdConcorrente);
+    // The change of the competitor a screen loaded as `carregado` (its name and phone as shown) to
+    // `novo`: only the name or phone changed is written, with novo.dtCadastro as the moment of the
+    // change; refused with zv::db::CopiaVencida naming `registro`, nothing written, when the row
+    // went or another station changed those same columns since the load.
+    static void Altera(zv::db::Transacao& t, const TConcorrente& carregado, const TConcorrente& novo, const QString& registro);
+    // False when the row was not there.
+    static bool Exclui(zv::db::Transacao& t, qint64 cdConcorrente);
     // The code a new competitor is shown (the largest plus one); the insert gets its own.
     static qint64 proximoCodigo(const QSqlDatabase& db);
     // Every competitor (code and name), by name.

@@ -20,21 +20,18 @@ void TDAOEstado::insereEstado(const QSqlDatabase& db, const QVariantMap& valores
         "INSERT INTO Estado (dsUf, nmEstado, nrIcms, nrConfins, nrPis, nrImpRenda, nrContSocial, nrSimples, nrIss, nrIpi, "
         "Icms_Revenda, nrMVA, aliqCombatePobreza, dsInscriEstadContribSubstituto) VALUES (:dsUf, :nmEstado, :nrIcms, "
         ":nrConfins, :nrPis, :nrImpRenda, :nrContSocial, :nrSimples, :nrIss, :nrIpi, :Icms_Revenda, :nrMVA, "
-        ":aliqCombatePobreza, :dsInscri)"), valores);
+        ":aliqCombatePobreza, :dsInscriEstadContribSubstituto)"), valores);
 }
 
-void TDAOEstado::alteraEstado(const QSqlDatabase& db, const QVariantMap& valores)
+void TDAOEstado::alteraEstado(const QSqlDatabase& db, const QString& uf, const zv::db::CopiaCarregada& carregado,
+                              const QVariantMap& novo, const QString& registro)
 {
-    executaEstado(db, QStringLiteral(
-        "UPDATE Estado SET nmEstado = :nmEstado, nrIcms = :nrIcms, nrConfins = :nrConfins, nrPis = :nrPis, "
-        "nrImpRenda = :nrImpRenda, nrContSocial = :nrContSocial, nrSimples = :nrSimples, nrIss = :nrIss, nrIpi = :nrIpi, "
-        "nrMVA = :nrMVA, Icms_Revenda = :Icms_Revenda, aliqCombatePobreza = :aliqCombatePobreza, "
-        "dsInscriEstadContribSubstituto = :dsInscri WHERE dsUf = :dsUf"), valores);
+    zv::db::gravaAlteracoes(db, QStringLiteral("Estado"), {{QStringLiteral("dsUf"), uf}}, carregado, novo, registro);
 }
 
-void TDAOEstado::apagaEstado(const QSqlDatabase& db, const QString& uf)
+bool TDAOEstado::apagaEstado(const QSqlDatabase& db, const QString& uf)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM Estado WHERE dsUf = :uf"), {{"uf", uf}});
+    return zv::db::executa(db, QStringLiteral("DELETE FROM Estado WHERE dsUf = :uf"), {{"uf", uf}}) > 0;
 }
 
 void TDAOEstado::insereMunicipio(const QSqlDatabase& db, const QString& codigo, const QString& nome, const QString& uf)
@@ -43,19 +40,26 @@ void TDAOEstado::insereMunicipio(const QSqlDatabase& db, const QString& codigo, 
                     {{"c", codigo}, {"m", nome}, {"uf", uf}});
 }
 
-void TDAOEstado::alteraMunicipio(const QSqlDatabase& db, const QString& antigo, const QString& codigo,
-                                 const QString& nome, const QString& uf)
+void TDAOEstado::alteraMunicipio(const QSqlDatabase& db, const TMunicipio& carregado, const TMunicipio& novo,
+                                 const QString& registro)
 {
-    zv::db::executa(db, QStringLiteral("UPDATE Municipio SET cdMunicipio = :c, dsMunicipio = :m, dsUF = :uf WHERE cdMunicipio = :old"),
-                    {{"c", codigo}, {"m", nome}, {"uf", uf}, {"old", antigo}});
+    const auto colunas = [](const TMunicipio& m) {
+        return zv::db::Colunas{{QStringLiteral("cdMunicipio"), m.codigo},
+                               {QStringLiteral("dsMunicipio"), m.nome},
+                               {QStringLiteral("dsUF"), m.uf}};
+    };
+    const QStringList alteradas = zv::db::gravaAlteracoes(db, QStringLiteral("Municipio"),
+                                                          {{QStringLiteral("cdMunicipio"), carregado.codigo}},
+                                                          colunas(carregado), colunas(novo), registro);
     // Exactly the addresses that carried the old code.
-    zv::db::executa(db, QStringLiteral("UPDATE Endereco SET cdMunicipio = :c WHERE cdMunicipio = :old"),
-                    {{"c", codigo}, {"old", antigo}});
+    if (alteradas.contains(QStringLiteral("cdMunicipio")))
+        zv::db::executa(db, QStringLiteral("UPDATE Endereco SET cdMunicipio = :c WHERE cdMunicipio = :old"),
+                        {{"c", novo.codigo}, {"old", carregado.codigo}});
 }
 
-void TDAOEstado::apagaMunicipio(const QSqlDatabase& db, const QString& codigo)
+bool TDAOEstado::apagaMunicipio(const QSqlDatabase& db, const QString& codigo)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM Municipio WHERE cdMunicipio = :c"), {{"c", codigo}});
+    return zv::db::executa(db, QStringLiteral("DELETE FROM Municipio WHERE cdMunicipio = :c"), {{"c", codigo}}) > 0;
 }
 
 bool TDAOEstado::estadoExiste(const QSqlDatabase& db, const QString& uf)

@@ -34,32 +34,9 @@ public:
     // values are bound by the statement's parameter names (see DAOPessoaPapeis.cpp).
     enum class Escrita {
         ComissaoAtacado,          // Pessoa.vlComAtacado of a new employee: ATACADO, CDPESSOA
-        PessoaTransportadora,     // a carrier's change: ATIVO, NOME, EXISTIR, EMAIL, MAIL, MEMO, HOMEPAGE, CD
-        PessoaFornecedor,         // a supplier's change: DSATIVO, NMPESSOA, DSEMAILNFE, DSMEMO, DSHOMEPAGE,
-                                  //   EXISTIR, COMISSAO, DSEMAIL, dsIndIEDest, CDPESSOA
-        PessoaCredor,             // a creditor's change: ATIVO, NOME, EMAIL, MEMO, HOMEPAGE, EXISTIR, MAIL, CD
-        PessoaFilial,             // a branch's change: NMPESSOA, DSHOMEPAGE, EXISTIR, DSEMAIL, DSEMAILNFE, CDPESSOA
-        PessoaMedico,             // a doctor's or patient's change: DSATIVO, NMPESSOA, DTCADASTRO, DSEMAIL,
-                                  //   DSMEMO, DTALTERACAO, DSUSUARIO, CDPESSOA
-        PessoaProfissional,       // a professional's change: DSATIVO, NMPESSOA, DTCADASTRO, DSEMAIL, DSMEMO,
-                                  //   DTALTERACAO, DSUSUARIO, COMISSAO, DSHOMEPAGE, EXISTIR, CDPESSOA
-        PessoaFuncionario,        // an employee's change: NMPESSOA, VLCOMISSAO, VLCOMATACADO, DSATIVO,
-                                  //   DTALTERACAO, DSUSUARIO, CDPESSOA
         NomeConvenio,             // a health plan's name: nmPessoa, DATA, cdPessoa
-        AvaliacaoFornecedorNova,  // a supplier's first rating: ATENDIMENTO, COMPETITIVIDADE, QUALIDADE,
-                                  //   PONTUALIDADE, CONFORMIDADE, NRCLASSE, DSCLASSE, ATEND, PONT, QUAL, CODIGO
-        AvaliacaoFornecedor,      // a later rating: the same values
-        FisicaTransportadora,     // a carrier's natural row in place, birth date kept: CD, CPF, RG, NATURALIDADE
-        FisicaTransportadoraData, // the same with the birth date: CD, CPF, RG, NASCIMENTO, NATURALIDADE
-        JuridicaTransportadora,   // a carrier's legal row in place: CD, CGC, INSCRICAO, RAZAO, CONTATO, TELCONTATO, RAMAL
-        FisicaFuncionario,        // an employee's natural row in place: CDPESSOA, DTNASCIMENTO, DSNATURALIDADE,
-                                  //   DSCPF, DSIDENTIDADE
-        EnderecoFuncionario,      // an employee's address in place: CDPESSOA, CDENDERECO, NMLOGRADOURO,
-                                  //   DSCOMPLEMENTO, DSCEP, DSBAIRRO, DSUF, DSCIDADE
-        EnderecoTransportadora,   // a carrier's address updated: ENDERECO, COMPLEMENTO, CEP, BAIRRO,
-                                  //   CDMUNICIPIO, CIDADE, UF, NRNUMERO, CD
+        ClassificacaoFornecedor,  // a supplier's rating class: NRCLASSE, DSCLASSE, CODIGO
         InsereTransportadora,     // CD, DSRNTC
-        AlteraTransportadora,     // DSRNTC, CDPESSOA
         InsereDiversos,           // CDPESSOA
         InsereFilial,             // CD
         InsereProfissional,       // CDPESSOA (kept when there)
@@ -97,8 +74,6 @@ public:
     static void inserePessoa(const QSqlDatabase& db, int cdPessoa, const QString& ser, const zv::dominio::TDadosPessoa& dados);
     // The same in the form the new person asks for (see TNovaPessoa::cortaLarguras).
     static void inserePessoa(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TNovaPessoa& nova);
-    // Updates the Pessoa row (every column of TDadosPessoa, the change date and user).
-    static void alteraPessoa(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TDadosPessoa& dados);
     // Deletes both the natural and the legal row and inserts the one of `existir` ("J" legal,
     // anything else natural): switching the kind moves the documents. cortaLarguras false writes
     // the values as given (see TNovaPessoa::cortaLarguras) and only inserts; so do the two below.
@@ -112,8 +87,8 @@ public:
     // number is empty.
     static void insereTelefone(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TTelefonePessoa& telefone,
                                bool cortaLarguras = true);
-    // dsAtivo = "N".
-    static void inativa(const QSqlDatabase& db, int cdPessoa);
+    // dsAtivo = "N"; false when the person is not there.
+    static bool inativa(const QSqlDatabase& db, int cdPessoa);
     // dsAtivo = "S" (a supplier a purchase was received from is active again).
     static void ativa(const QSqlDatabase& db, int cdPessoa);
     // Deletes the natural and the legal row, the address and every phone of the person.
@@ -121,26 +96,51 @@ public:
     // Deletes the role row of the person in one of the role tables (Cliente, Fornecedor,
     // Funcionario, Transportadora, Diversos, Profissional, Filial); any other name is refused.
     static void apagaPapel(const QSqlDatabase& db, const QString& tabela, int cdPessoa);
-    static void apagaPessoa(const QSqlDatabase& db, int cdPessoa);
+    // False when the person was not there.
+    static bool apagaPessoa(const QSqlDatabase& db, int cdPessoa);
     // A health plan's rows (legal row, then the person of role "V").
     static void apagaConvenio(const QSqlDatabase& db, int cdPessoa);
 
-    // The Cliente row of a customer registry's save, inserted (novo) or updated, with the contract
-    // columns (dsContrato … nrObjeto) where contracts are kept. Values by parameter name:
-    // CDPESSOA, CDCODIGO, DSPUBLICOPRIVADO, DSLIMCREDITO, NRDIAVENC, NRDIAVENC2, CDREGIAO,
-    // CDTABELAPRECO, CDPESSOA_1, DSMOTIVO, DSATACADO, DSRESTRICAO, DSLOCAL, DSPREVENDA, DESCVIST,
-    // DESCPRAZO, DSVISTA, NRCARTAO, DSINSCRICAOMUNICIPAL, DSISENTO, dsIndIEDest, cdMatriz,
-    // dsFaturaUnica, naoEmiteBoleto and the contract columns by their names.
-    static void gravaCliente(const QSqlDatabase& db, bool novo, bool comContrato, const QVariantMap& valores);
+    // The Cliente row of a new customer of the customer registry: its columns by name (cdCodigo,
+    // dsPublicoPrivado, dsLimCredito …, and the contract columns where contracts are kept), the
+    // customer unprotected (dsExcluir "S"). A change goes through alteraCopia.
+    static void insereCliente(const QSqlDatabase& db, int cdPessoa, const zv::db::Colunas& colunas);
     // Every customer loses its tax exemption (a change of the store's tax regime).
     static void retiraIsencaoClientes(const QSqlDatabase& db);
-    // The Fornecedor row, inserted (novo) or updated: CDPESSOA, FRETE, DESCFIS, DESCJUR, NRIR, NRTR,
-    // FORMAPGTO and DSFLAG ("S" for a maker, null otherwise).
-    static void gravaFornecedor(const QSqlDatabase& db, bool novo, const QVariantMap& valores);
-    // The Funcionario row of a change: CDCARGO, NMFUNCIONARIO, NMMAE, NMPAI, DSINSS, DSISS, DTDEMISSAO,
-    // VLSALARIO, DSCARTRAB, DSESTCIVIL, DTADMISSAO, OBS, CDPESSOA; VLDESCONTO and CDSETOR only
-    // when given (otherwise the stored values stay).
-    static void alteraFuncionario(const QSqlDatabase& db, const QVariantMap& valores);
+    // The Fornecedor row of a new supplier: its columns by name (TipoFreteFornecedor,
+    // DescontoMaxPFisica, DescontoMaxPJuridica, nrIR, nrTR, dsFlag, dsFormaPagamento). A change goes
+    // through alteraCopia.
+    static void insereFornecedor(const QSqlDatabase& db, int cdPessoa, const zv::db::Colunas& colunas);
+
+    // --- A record a registry loaded earlier, saved (DAOPessoaCopia.cpp) ---
+    // The rows' columns in the registries' form, as the inserts above write them: Pessoa's columns a
+    // registry edits (nmPessoa, Existir, dtCadastro, dsTipoRecebimento, dsAtivo, dsMemo, dsHomePage,
+    // dsEmail, dsEmailNFe, vlComissao, dsIndIEDest, dsSUFRAMA; those of `nomes` when given; a
+    // commission that is no number or is negative raises zv::Erro), the natural row (a birth date
+    // typed whole and wrong raises zv::Erro), the legal row and the address (abroad: municipality
+    // "9999999").
+    static zv::db::Colunas colunasPessoa(const zv::dominio::TDadosPessoa& dados, const QStringList& nomes = {});
+    static zv::db::Colunas colunasFisica(const zv::dominio::TDadosFisica& fisica);
+    static zv::db::Colunas colunasJuridica(const zv::dominio::TDadosJuridica& juridica);
+    static zv::db::Colunas colunasEndereco(const zv::dominio::TEnderecoPessoa& endereco);
+    // What a change stamps on Pessoa: dtAlteracao the server's date, dsUsuario the logged-in user.
+    static zv::db::Colunas carimboAlteracao(const QSqlDatabase& db);
+    // The stored values of the columns of `forma`, row by row (a row not there is left out). A plain
+    // read, taken when a registry shows the record.
+    static zv::dominio::TCopiaPessoa leCopia(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TCopiaPessoa& forma);
+    // The change of a record a registry loaded (`carregada`) to what the user left (`novo`), inside
+    // the caller's transaction. The Pessoa row is locked first: when it went, zv::db::CopiaVencida
+    // (Excluido) and nothing is written. Each row's columns the user changed are compared, under
+    // the row's lock, with what was loaded: another station changed one of them → CopiaVencida
+    // (Alterado), nothing written; a row of the copy that went meanwhile likewise. Then only those
+    // columns are written: the natural or legal row and the address updated in place, inserted
+    // only where the row is missing and the user filled it; a change of kind (especie) deletes both
+    // natural and legal rows and inserts the new kind's. `comAlteracao` is written on Pessoa when
+    // anything changed. Answers whether anything was written. `registro` names the record in the
+    // refusal ("o cliente 12 - ANA").
+    static bool alteraCopia(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TCopiaCarregadaPessoa& carregada,
+                            const zv::dominio::TCopiaPessoa& novo, const QString& registro,
+                            const zv::db::Colunas& comAlteracao = {});
 
     // The store's clean-up: customers registered on or before `corte` without any launch since,
     // and suppliers without any launch since `corte`, become inactive.
@@ -190,4 +190,8 @@ public:
     // Marks the person inactive and logs "Alteração de Cliente" with the server's date and time;
     // false on any failure.
     static bool inativarPessoaporCodigo(int cdPessoa, int cdOperador);
+
+private:
+    // INSERT INTO `tabela` (one of the person's tables, a fixed name) the columns with the code.
+    static void insereLinha(const QSqlDatabase& db, const QString& tabela, int cdPessoa, const zv::db::Colunas& colunas);
 };

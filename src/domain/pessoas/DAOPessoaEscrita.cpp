@@ -7,8 +7,12 @@
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+
+#include <functional>
+#include <utility>
 
 using zv::dominio::TDadosFisica;
 using zv::dominio::TDadosJuridica;
@@ -123,93 +127,129 @@ void TDAOPessoa::inserePessoa(const QSqlDatabase& db, int cdPessoa, const TNovaP
                   {"dsSUFRAMA", corta ? QVariant(cortadoPessoa(SoDigitos(d.dsSUFRAMA), 9)) : QVariant(d.dsSUFRAMA)}});
 }
 
-void TDAOPessoa::alteraPessoa(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& d)
+zv::db::Colunas TDAOPessoa::colunasPessoa(const TDadosPessoa& d, const QStringList& nomes)
 {
-    // The user is cut as on creation: the lists read 15 characters.
-    zv::db::Consulta(db, QStringLiteral(
-        "UPDATE Pessoa SET dsAtivo = :DSATIVO, nmPessoa = :NMPESSOA, dtCadastro = :DTCADASTRO, dsEmail = :DSEMAIL, "
-        "dsMemo = :DSMEMO, dtAlteracao = :dtAlteracao, dsUsuario = :dsUsuario, vlComissao = :COMISSAO, "
-        "dsHomePage = :DSHOMEPAGE, Existir = :EXISTIR, dsTipoRecebimento = :FORMA, dsEmailNFe = :DSEMAILNFE, "
-        "dsIndIEDest = :dsIndIEDest, dsSUFRAMA = :dsSUFRAMA WHERE cdPessoa = :CDPESSOA"))
-        .executa({{"DSATIVO", d.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                  {"NMPESSOA", cortadoPessoa(d.nmPessoa, 40)},
-                  {"DTCADASTRO", dataPessoa(d.dtCadastro)},
-                  {"DSEMAIL", cortadoPessoa(d.dsEmail.toLower(), 60)},
-                  {"DSMEMO", cortadoPessoa(d.dsMemo, 1 << 30)},
-                  {"dtAlteracao", zv::db::Relogio::agoraServidor(db).date()},
-                  {"dsUsuario", usuarioPessoa()},
-                  {"COMISSAO", comissaoPessoa(d.vlComissao)},
-                  {"DSHOMEPAGE", cortadoPessoa(d.dsHomePage, 60)},
-                  {"EXISTIR", d.Existir},
-                  {"FORMA", cortadoPessoa(d.dsTipoRecebimento, 20)},
-                  {"DSEMAILNFE", cortadoPessoa(d.dsEmailNFe.toLower(), 60)},
-                  {"dsIndIEDest", d.naoContribuinte ? 1 : 0},
-                  {"dsSUFRAMA", cortadoPessoa(SoDigitos(d.dsSUFRAMA), 9)},
-                  {"CDPESSOA", cdPessoa}});
+    const std::pair<const char*, std::function<QVariant()>> colunas[] = {
+        {"nmPessoa", [&d] { return cortadoPessoa(d.nmPessoa, 40); }},
+        {"Existir", [&d] { return d.Existir; }},
+        {"dtCadastro", [&d] { return dataPessoa(d.dtCadastro); }},
+        {"dsTipoRecebimento", [&d] { return cortadoPessoa(d.dsTipoRecebimento, 20); }},
+        {"dsAtivo", [&d] { return d.ativo ? QStringLiteral("S") : QStringLiteral("N"); }},
+        {"dsMemo", [&d] { return cortadoPessoa(d.dsMemo, 1 << 30); }},
+        {"dsHomePage", [&d] { return cortadoPessoa(d.dsHomePage, 60); }},
+        {"dsEmail", [&d] { return cortadoPessoa(d.dsEmail.toLower(), 60); }},
+        {"dsEmailNFe", [&d] { return cortadoPessoa(d.dsEmailNFe.toLower(), 60); }},
+        {"vlComissao", [&d] { return comissaoPessoa(d.vlComissao); }},
+        {"dsIndIEDest", [&d] { return d.naoContribuinte ? 1 : 0; }},
+        {"dsSUFRAMA", [&d] { return cortadoPessoa(SoDigitos(d.dsSUFRAMA), 9); }}};
+    zv::db::Colunas r;
+    for (const auto& [nome, valor] : colunas)
+        if (nomes.isEmpty() || nomes.contains(QLatin1String(nome)))
+            r.insert(QString::fromLatin1(nome), valor());
+    return r;
+}
+
+zv::db::Colunas TDAOPessoa::colunasFisica(const TDadosFisica& f)
+{
+    return {{QStringLiteral("dsCpf"), cortadoPessoa(SoDigitos(f.dsCpf), 11)},
+            {QStringLiteral("dsIdentidade"), cortadoPessoa(f.dsIdentidade, 20)},
+            {QStringLiteral("dtNascimento"), nascimentoPessoa(f.dtNascimento)},
+            {QStringLiteral("dsNaturalidade"), cortadoPessoa(f.dsNaturalidade, 35)},
+            {QStringLiteral("dsInscricaoEstadual"), cortadoPessoa(f.dsInscricaoEstadual.trimmed(), 14)}};
+}
+
+zv::db::Colunas TDAOPessoa::colunasJuridica(const TDadosJuridica& j)
+{
+    return {{QStringLiteral("CGC"), cortadoPessoa(SoDigitos(j.CGC), 14)},
+            {QStringLiteral("dsInscricaoEstadual"), cortadoPessoa(j.dsInscricaoEstadual.trimmed(), 14)},
+            {QStringLiteral("nmRazao"), cortadoPessoa(j.nmRazao, 100)},
+            {QStringLiteral("nmContato"), cortadoPessoa(j.nmContato, 35)},
+            {QStringLiteral("dsTelefContato"), cortadoPessoa(j.dsTelefContato, 15)},
+            {QStringLiteral("dsRamalContato"), cortadoPessoa(j.dsRamalContato, 4)}};
+}
+
+zv::db::Colunas TDAOPessoa::colunasEndereco(const TEnderecoPessoa& e)
+{
+    const bool exterior = e.dsUf == QLatin1String("EX");
+    return {{QStringLiteral("nmLogradouro"), cortadoPessoa(e.nmLogradouro, 40)},
+            {QStringLiteral("nrNumero"), cortadoPessoa(e.nrNumero, 15)},
+            {QStringLiteral("dsComplemento"), cortadoPessoa(e.dsComplemento, 20)},
+            {QStringLiteral("dsCep"), cortadoPessoa(SoDigitos(e.dsCep), 8)},
+            {QStringLiteral("dsBairro"), cortadoPessoa(e.dsBairro, 30)},
+            {QStringLiteral("dsCidade"), cortadoPessoa(e.dsCidade, 40)},
+            {QStringLiteral("cdMunicipio"), exterior ? QStringLiteral("9999999") : cortadoPessoa(e.cdMunicipio, 10)},
+            {QStringLiteral("dsUf"), cortadoPessoa(e.dsUf, 2)}};
+}
+
+zv::db::Colunas TDAOPessoa::carimboAlteracao(const QSqlDatabase& db)
+{
+    return {{QStringLiteral("dtAlteracao"), zv::db::Relogio::agoraServidor(db).date()},
+            {QStringLiteral("dsUsuario"), usuarioPessoa()}};
+}
+
+void TDAOPessoa::insereLinha(const QSqlDatabase& db, const QString& tabela, int cdPessoa, const zv::db::Colunas& colunas)
+{
+    QStringList nomes{QStringLiteral("cdPessoa")}, marcas{QStringLiteral(":v0")};
+    for (int i = 1; i <= colunas.size(); ++i)
+        marcas << QStringLiteral(":v%1").arg(i);
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+        nomes << zv::db::identificador(it.key());
+    zv::db::Consulta c(db, QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                               .arg(zv::db::identificador(tabela), nomes.join(QStringLiteral(", ")),
+                                    marcas.join(QStringLiteral(", "))));
+    c.param(QStringLiteral("v0"), cdPessoa);
+    int i = 1;
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it, ++i)
+        c.param(QStringLiteral("v%1").arg(i), it.value());
+    c.executa();
 }
 
 void TDAOPessoa::gravaFisicaJuridica(const QSqlDatabase& db, int cdPessoa, const QString& existir,
                                      const TDadosFisica& f, const TDadosJuridica& j, bool cortaLarguras)
 {
-    const auto texto = [cortaLarguras](const QString& valor, int largura) -> QVariant {
-        return cortaLarguras ? cortadoPessoa(valor, largura) : valor;
-    };
-    // The documents as digits and the registrations trimmed in the registries' form only.
-    const auto digitos = [cortaLarguras](const QString& valor) { return cortaLarguras ? SoDigitos(valor) : valor; };
-    const auto aparado = [cortaLarguras](const QString& valor) { return cortaLarguras ? valor.trimmed() : valor; };
+    const bool juridica = existir == QLatin1String("J");
     // The registries' form replaces the rows; as given, a row left under the code makes the insert
     // fail and the caller keeps nothing.
     if (cortaLarguras) {
         zv::db::executa(db, QStringLiteral("DELETE FROM P_Fisica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
         zv::db::executa(db, QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
+        insereLinha(db, juridica ? QStringLiteral("P_Juridica") : QStringLiteral("P_Fisica"), cdPessoa,
+                    juridica ? colunasJuridica(j) : colunasFisica(f));
+        return;
     }
-    if (existir == QLatin1String("J")) {
-        zv::db::Consulta(db, QStringLiteral(
-            "INSERT INTO P_Juridica (cdPessoa, CGC, dsInscricaoEstadual, nmRazao, nmContato, dsTelefContato, dsRamalContato) "
-            "VALUES (:CDPESSOA, :CGC, :DSINSCRICAOESTADUAL, :NMRAZAO, :NMCONTATO, :DSTELEFONECONTATO, :DSRAMALCONTATO)"))
-            .executa({{"CDPESSOA", cdPessoa},
-                      {"CGC", texto(digitos(j.CGC), 14)},
-                      {"DSINSCRICAOESTADUAL", texto(aparado(j.dsInscricaoEstadual), 14)},
-                      {"NMRAZAO", texto(j.nmRazao, 100)},
-                      {"NMCONTATO", texto(j.nmContato, 35)},
-                      {"DSTELEFONECONTATO", texto(j.dsTelefContato, 15)},
-                      {"DSRAMALCONTATO", texto(j.dsRamalContato, 4)}});
-    } else {
-        zv::db::Consulta(db, QStringLiteral(
-            "INSERT INTO P_Fisica (cdPessoa, dsCpf, dsIdentidade, dtNascimento, dsNaturalidade, dsInscricaoEstadual) "
-            "VALUES (:CDPESSOA, :DSCPF, :DSIDENTIDADE, :DTNASCIMENTO, :DSNATURALIDADE, :DSINSCRICAOESTADUAL)"))
-            .executa({{"CDPESSOA", cdPessoa},
-                      {"DSCPF", texto(digitos(f.dsCpf), 11)},
-                      {"DSIDENTIDADE", texto(f.dsIdentidade, 20)},
-                      {"DTNASCIMENTO", nascimentoPessoa(f.dtNascimento)},
-                      {"DSNATURALIDADE", texto(f.dsNaturalidade, 35)},
-                      {"DSINSCRICAOESTADUAL", texto(aparado(f.dsInscricaoEstadual), 14)}});
-    }
+    if (juridica)
+        insereLinha(db, QStringLiteral("P_Juridica"), cdPessoa,
+                    {{QStringLiteral("CGC"), j.CGC},
+                     {QStringLiteral("dsInscricaoEstadual"), j.dsInscricaoEstadual},
+                     {QStringLiteral("nmRazao"), j.nmRazao},
+                     {QStringLiteral("nmContato"), j.nmContato},
+                     {QStringLiteral("dsTelefContato"), j.dsTelefContato},
+                     {QStringLiteral("dsRamalContato"), j.dsRamalContato}});
+    else
+        insereLinha(db, QStringLiteral("P_Fisica"), cdPessoa,
+                    {{QStringLiteral("dsCpf"), f.dsCpf},
+                     {QStringLiteral("dsIdentidade"), f.dsIdentidade},
+                     {QStringLiteral("dtNascimento"), nascimentoPessoa(f.dtNascimento)},
+                     {QStringLiteral("dsNaturalidade"), f.dsNaturalidade},
+                     {QStringLiteral("dsInscricaoEstadual"), f.dsInscricaoEstadual}});
 }
 
 void TDAOPessoa::gravaEndereco(const QSqlDatabase& db, int cdPessoa, const TEnderecoPessoa& e, bool cortaLarguras)
 {
-    const auto texto = [cortaLarguras](const QString& valor, int largura) -> QVariant {
-        return cortaLarguras ? cortadoPessoa(valor, largura) : valor;
-    };
-    const bool exterior = cortaLarguras && e.dsUf == QLatin1String("EX");
-    if (cortaLarguras)
+    const auto cidade = e.cdCidade ? QVariant(*e.cdCidade) : QVariant(QMetaType(QMetaType::Int));
+    zv::db::Colunas colunas;
+    if (cortaLarguras) {
         zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
-    zv::db::Consulta(db, QStringLiteral(
-        "INSERT INTO Endereco (cdPessoa, nmLogradouro, cdEndereco, dsComplemento, dsCep, dsBairro, dsCidade, "
-        "cdMunicipio, dsUf, nrNumero, cdCidade) VALUES (:CDPESSOA, :NMLOGRADOURO, :CDENDERECO, :DSCOMPLEMENTO, :DSCEP, "
-        ":DSBAIRRO, :DSCIDADE, :CDMUNICIPIO, :DSUF, :NRNUMERO, :CDCIDADE)"))
-        .executa({{"CDPESSOA", cdPessoa},
-                  {"NMLOGRADOURO", texto(e.nmLogradouro, 40)},
-                  {"CDENDERECO", cdPessoa},
-                  {"DSCOMPLEMENTO", texto(e.dsComplemento, 20)},
-                  {"DSCEP", cortaLarguras ? QVariant(cortadoPessoa(SoDigitos(e.dsCep), 8)) : QVariant(e.dsCep)},
-                  {"DSBAIRRO", texto(e.dsBairro, 30)},
-                  {"DSCIDADE", texto(e.dsCidade, 40)},
-                  {"CDMUNICIPIO", exterior ? QVariant(QStringLiteral("9999999")) : texto(e.cdMunicipio, 10)},
-                  {"DSUF", texto(e.dsUf, 2)},
-                  {"NRNUMERO", texto(e.nrNumero, 15)},
-                  {"CDCIDADE", e.cdCidade ? QVariant(*e.cdCidade) : QVariant(QMetaType(QMetaType::Int))}});
+        colunas = colunasEndereco(e);
+    } else {
+        colunas = {{QStringLiteral("nmLogradouro"), e.nmLogradouro}, {QStringLiteral("nrNumero"), e.nrNumero},
+                   {QStringLiteral("dsComplemento"), e.dsComplemento}, {QStringLiteral("dsCep"), e.dsCep},
+                   {QStringLiteral("dsBairro"), e.dsBairro},         {QStringLiteral("dsCidade"), e.dsCidade},
+                   {QStringLiteral("cdMunicipio"), e.cdMunicipio},   {QStringLiteral("dsUf"), e.dsUf}};
+    }
+    colunas.insert(QStringLiteral("cdEndereco"), cdPessoa);
+    colunas.insert(QStringLiteral("cdCidade"), cidade);
+    insereLinha(db, QStringLiteral("Endereco"), cdPessoa, colunas);
 }
 
 void TDAOPessoa::insereTelefone(const QSqlDatabase& db, int cdPessoa, const TTelefonePessoa& t, bool cortaLarguras)
@@ -228,9 +268,9 @@ void TDAOPessoa::insereTelefone(const QSqlDatabase& db, int cdPessoa, const TTel
     TDaoTelefone::insere(db, cdPessoa, linha);
 }
 
-void TDAOPessoa::inativa(const QSqlDatabase& db, int cdPessoa)
+bool TDAOPessoa::inativa(const QSqlDatabase& db, int cdPessoa)
 {
-    zv::db::executa(db, QStringLiteral("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
+    return zv::db::executa(db, QStringLiteral("UPDATE Pessoa SET dsAtivo = 'N' WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}}) > 0;
 }
 
 void TDAOPessoa::ativa(const QSqlDatabase& db, int cdPessoa)
@@ -247,7 +287,7 @@ void TDAOPessoa::apagaDependentes(const QSqlDatabase& db, int cdPessoa)
     zv::db::executa(db, QStringLiteral("DELETE FROM Telefone WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
 }
 
-void TDAOPessoa::apagaPessoa(const QSqlDatabase& db, int cdPessoa)
+bool TDAOPessoa::apagaPessoa(const QSqlDatabase& db, int cdPessoa)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+    return zv::db::executa(db, QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}}) > 0;
 }

@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/db/CopiaRegistro.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -97,5 +100,35 @@ struct TNovaPessoa {
     bool alteracaoDoServidor = false;
     QString dsUsuario{};
 };
+
+// A person's record as a registry shows and saves it, table by table, each row's columns in the
+// form the person store binds them (column → value). A row the registry does not write is left out
+// (none); in a copy read from the database a row left out is a row that was not there.
+struct TCopiaPessoa {
+    zv::db::Colunas pessoa;                        // Pessoa (never its key)
+    QString especie;                               // the kind of `documentos`: "J" P_Juridica, else P_Fisica
+    std::optional<zv::db::Colunas> documentos{};   // the natural or legal row
+    std::optional<zv::db::Colunas> endereco{};     // Endereco
+    QString papel{};                               // the role's table (Cliente, Fornecedor …); empty: none
+    std::optional<zv::db::Colunas> linhaPapel{};   // its row
+};
+
+// The copy a registry took when it showed the record: as read from the database and as its fields
+// showed it (the writer's form of the page), so a value the page shows otherwise than stored is no
+// change of the user's, nor a change of another station's.
+struct TCopiaCarregadaPessoa {
+    TCopiaPessoa lido;
+    TCopiaPessoa mostrado;
+};
+
+// The columns of `colunas` named in `nomes` (those it holds).
+inline zv::db::Colunas soColunas(const zv::db::Colunas& colunas, const QStringList& nomes)
+{
+    zv::db::Colunas r;
+    for (const QString& n : nomes)
+        if (colunas.contains(n))
+            r.insert(n, colunas.value(n));
+    return r;
+}
 
 } // namespace zv::dominio

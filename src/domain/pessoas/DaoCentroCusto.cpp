@@ -2,6 +2,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "frame/util/FuncoesTexto.h"
 
@@ -75,24 +76,30 @@ qint64 TDaoCentroCusto::insereCentroCusto(const QSqlDatabase& db, int grupo, con
     return codigo;
 }
 
-void TDaoCentroCusto::alteraCentroCusto(const QSqlDatabase& db, qint64 codigo, bool protegido, int grupo,
-                                        const QString& descricao, const QString& tipo, const QString& memo,
-                                        const QString& ativo)
+namespace {
+
+// A protected centre changes only its group and memo.
+zv::db::Colunas colunasCentroCusto(bool protegido, const TCentroCustoEditado& c)
 {
-    if (protegido)
-        zv::db::executa(db, QStringLiteral("UPDATE TpLancto SET cdCusto = :grupo, dsMemo = :memo WHERE cdTipo = :codigo"),
-                        {{"codigo", codigo}, {"grupo", grupo}, {"memo", memo}});
-    else
-        zv::db::executa(db,
-                        QStringLiteral("UPDATE TpLancto SET dsCusto = :descricao, dsMemo = :memo, dsStatus = :tipo, "
-                                       "dsAtivo = :ativo, cdCusto = :grupo WHERE cdTipo = :codigo"),
-                        {{"codigo", codigo}, {"grupo", grupo}, {"descricao", descricao}, {"tipo", tipo},
-                         {"memo", memo}, {"ativo", ativo}});
+    zv::db::Colunas r{{QStringLiteral("cdCusto"), c.grupo}, {QStringLiteral("dsMemo"), c.memo}};
+    if (!protegido)
+        r.insert({{QStringLiteral("dsCusto"), c.descricao}, {QStringLiteral("dsStatus"), c.tipo}, {QStringLiteral("dsAtivo"), c.ativo}});
+    return r;
 }
 
-void TDaoCentroCusto::apagaCentroCusto(const QSqlDatabase& db, const QVariant& codigo)
+} // namespace
+
+void TDaoCentroCusto::alteraCentroCusto(const QSqlDatabase& db, qint64 codigo, bool protegido,
+                                        const TCentroCustoEditado& carregado, const TCentroCustoEditado& novo,
+                                        const QString& registro)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM TpLancto WHERE cdTipo = :codigo"), {{"codigo", codigo}});
+    zv::db::gravaAlteracoes(db, QStringLiteral("TpLancto"), {{QStringLiteral("cdTipo"), codigo}},
+                            colunasCentroCusto(protegido, carregado), colunasCentroCusto(protegido, novo), registro);
+}
+
+bool TDaoCentroCusto::apagaCentroCusto(const QSqlDatabase& db, const QVariant& codigo)
+{
+    return zv::db::executa(db, QStringLiteral("DELETE FROM TpLancto WHERE cdTipo = :codigo"), {{"codigo", codigo}}) > 0;
 }
 
 qint64 TDaoCentroCusto::insereGrupoCusto(const QSqlDatabase& db, const QString& descricao)
@@ -103,15 +110,16 @@ qint64 TDaoCentroCusto::insereGrupoCusto(const QSqlDatabase& db, const QString& 
     return codigo;
 }
 
-void TDaoCentroCusto::alteraGrupoCusto(const QSqlDatabase& db, qint64 codigo, const QString& descricao)
+void TDaoCentroCusto::alteraGrupoCusto(const QSqlDatabase& db, qint64 codigo, const QString& carregada,
+                                       const QString& descricao, const QString& registro)
 {
-    zv::db::executa(db, QStringLiteral("UPDATE GpCusto SET dsCusto = :descricao WHERE cdCusto = :codigo"),
-                    {{"codigo", codigo}, {"descricao", descricao}});
+    zv::db::gravaAlteracoes(db, QStringLiteral("GpCusto"), {{QStringLiteral("cdCusto"), codigo}},
+                            {{QStringLiteral("dsCusto"), carregada}}, {{QStringLiteral("dsCusto"), descricao}}, registro);
 }
 
-void TDaoCentroCusto::apagaGrupoCusto(const QSqlDatabase& db, const QVariant& codigo)
+bool TDaoCentroCusto::apagaGrupoCusto(const QSqlDatabase& db, const QVariant& codigo)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM GpCusto WHERE cdCusto = :codigo"), {{"codigo", codigo}});
+    return zv::db::executa(db, QStringLiteral("DELETE FROM GpCusto WHERE cdCusto = :codigo"), {{"codigo", codigo}}) > 0;
 }
 
 qint64 TDaoCentroCusto::proximoCentroCusto(const QSqlDatabase& db)

@@ -7,6 +7,15 @@
 #include <QString>
 #include <QVariant>
 
+// A cost centre as its registry edits it: group, description, kind ("C"/"D"), memo and "S"/"N".
+struct TCentroCustoEditado {
+    int grupo = 0;
+    QString descricao;
+    QString tipo;
+    QString memo;
+    QString ativo;
+};
+
 // Data access of the cost centres (table TpLancto). The reads by code and by description always
 // answer a cost centre: code 0, empty texts and not active when no row matches.
 class TDaoCentroCusto {
@@ -24,12 +33,18 @@ public:
     // changes only its group and memo.
     static qint64 insereCentroCusto(const QSqlDatabase& db, int grupo, const QString& descricao, const QString& tipo,
                                     const QString& memo, const QString& ativo);
-    static void alteraCentroCusto(const QSqlDatabase& db, qint64 codigo, bool protegido, int grupo,
-                                  const QString& descricao, const QString& tipo, const QString& memo, const QString& ativo);
-    static void apagaCentroCusto(const QSqlDatabase& db, const QVariant& codigo);
+    // The changes save the record a screen loaded (`carregado`, as shown) to what the user left:
+    // only the columns changed are written; refused with zv::db::CopiaVencida naming `registro`,
+    // nothing written, when the row went or another station changed those same columns since the
+    // load.
+    static void alteraCentroCusto(const QSqlDatabase& db, qint64 codigo, bool protegido, const TCentroCustoEditado& carregado,
+                                  const TCentroCustoEditado& novo, const QString& registro);
+    // The deletes answer false when the row was not there.
+    static bool apagaCentroCusto(const QSqlDatabase& db, const QVariant& codigo);
     static qint64 insereGrupoCusto(const QSqlDatabase& db, const QString& descricao);
-    static void alteraGrupoCusto(const QSqlDatabase& db, qint64 codigo, const QString& descricao);
-    static void apagaGrupoCusto(const QSqlDatabase& db, const QVariant& codigo);
+    static void alteraGrupoCusto(const QSqlDatabase& db, qint64 codigo, const QString& carregada, const QString& descricao,
+                                 const QString& registro);
+    static bool apagaGrupoCusto(const QSqlDatabase& db, const QVariant& codigo);
 
     // The codes a new cost centre and a new group are offered (the largest plus one); the
     // inserts take theirs again.

@@ -2,6 +2,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "frame/util/FuncoesTexto.h"
 
@@ -60,19 +61,20 @@ void TDaoTelefone::insere(const QSqlDatabase& db, int cdPessoa, const zv::domini
                      {"nrDDD", telefone.nrDDD}});
 }
 
-void TDaoTelefone::AlterarTelefone(const QSqlDatabase& db, const QVariant& cdTelefone, const TTelefone& telefone)
+void TDaoTelefone::AlterarTelefone(const QSqlDatabase& db, const QVariant& cdTelefone, const TTelefone& carregado,
+                                   const TTelefone& telefone, const QString& registro)
 {
-    zv::db::executa(db,
-                    QStringLiteral("UPDATE Telefone SET nmTelefone = :nmTelefone, dsRamal = :dsRamal, dsTelefone = :dsTelefone, "
-                                   "nrDDD = :nrDDD WHERE cdTelefone = :cdTelefone"),
-                    {{"nmTelefone", telefone.numero()},
-                     {"dsRamal", telefone.ramal()},
-                     {"dsTelefone", telefone.tipo()},
-                     {"nrDDD", telefone.ddd()},
-                     {"cdTelefone", cdTelefone}});
+    const auto colunas = [](const TTelefone& t) {
+        return zv::db::Colunas{{QStringLiteral("nmTelefone"), t.numero()},
+                               {QStringLiteral("dsRamal"), t.ramal()},
+                               {QStringLiteral("dsTelefone"), t.tipo()},
+                               {QStringLiteral("nrDDD"), t.ddd()}};
+    };
+    zv::db::gravaAlteracoes(db, QStringLiteral("Telefone"), {{QStringLiteral("cdTelefone"), cdTelefone}}, colunas(carregado),
+                            colunas(telefone), registro);
 }
 
-void TDaoTelefone::ExcluirTelefone(const QSqlDatabase& db, const QVariant& cdTelefone)
+bool TDaoTelefone::ExcluirTelefone(const QSqlDatabase& db, const QVariant& cdTelefone)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM Telefone WHERE cdTelefone = :cdTelefone"), {{"cdTelefone", cdTelefone}});
+    return zv::db::executa(db, QStringLiteral("DELETE FROM Telefone WHERE cdTelefone = :cdTelefone"), {{"cdTelefone", cdTelefone}}) > 0;
 }

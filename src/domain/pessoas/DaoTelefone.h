@@ -21,9 +21,13 @@ public:
     // as given (a null text NULL), on the connection of the caller's open transaction. The person
     // store (TDAOPessoa::insereTelefone) prepares the registries' values.
     static void insere(const QSqlDatabase& db, int cdPessoa, const zv::dominio::TTelefonePessoa& telefone);
-    // Changes the phone row of that key (texts as given); on the connection of the caller's open
-    // transaction.
-    static void AlterarTelefone(const QSqlDatabase& db, const QVariant& cdTelefone, const TTelefone& telefone);
-    // Deletes the phone row of that key only: the same number may be the person's in another area code.
-    static void ExcluirTelefone(const QSqlDatabase& db, const QVariant& cdTelefone);
+    // Changes the phone row of that key a screen loaded as `carregado` to `telefone` (texts as
+    // given): only the number, extension, kind or area code changed are written; refused with
+    // zv::db::CopiaVencida naming `registro`, nothing written, when the row went or another station
+    // changed those same columns since the load. On the connection of the caller's open transaction.
+    static void AlterarTelefone(const QSqlDatabase& db, const QVariant& cdTelefone, const TTelefone& carregado,
+                                const TTelefone& telefone, const QString& registro);
+    // Deletes the phone row of that key only: the same number may be the person's in another area
+    // code. False when it was not there.
+    static bool ExcluirTelefone(const QSqlDatabase& db, const QVariant& cdTelefone);
 };

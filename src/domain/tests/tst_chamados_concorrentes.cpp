@@ -73,8 +73,10 @@ TEST_F(ChamadosConcorrentes, ConcorrenteGravadoAlteradoEExcluido)
 
     {
         zv::db::Transacao t(db());
-        TDAOConcorrente::Altera(t, {primeiro, QStringLiteral("Super Ação"), QStringLiteral("19988887777"), momento.addDays(1)});
-        TDAOConcorrente::Exclui(t, segundo);
+        TDAOConcorrente::Altera(t, {primeiro, QStringLiteral("Supermercado Ação"), QStringLiteral("1933334444"), momento},
+                                {primeiro, QStringLiteral("Super Ação"), QStringLiteral("19988887777"), momento.addDays(1)},
+                                QStringLiteral("o concorrente"));
+        EXPECT_TRUE(TDAOConcorrente::Exclui(t, segundo));
         t.confirma();
     }
     zv::db::Consulta q(db(), QStringLiteral("SELECT cdConcorrente, nmConcorrente, dsTelefone, dtCadastro FROM Concorrente"));

@@ -42,8 +42,9 @@ TEST_F(CodigoDescricaoStore, IncluiAlteraExcluiEmCadaTabela)
 
         {
             zv::db::Transacao t(db());
-            TDAOCodigoDescricao::altera(db(), tabela, primeiro, QStringLiteral("Varejista"));
-            TDAOCodigoDescricao::exclui(db(), tabela, segundo);
+            TDAOCodigoDescricao::altera(db(), tabela, primeiro, QStringLiteral("Atacadista"), QStringLiteral("Varejista"),
+                                        QStringLiteral("o registro"));
+            EXPECT_TRUE(TDAOCodigoDescricao::exclui(db(), tabela, segundo));
             t.confirma();
         }
         EXPECT_EQ(um(leitura, {{"c", primeiro}}).toString(), QStringLiteral("Varejista"));
@@ -105,7 +106,7 @@ TEST_F(CodigoDescricaoStore, SoAsTabelasConhecidas)
         SCOPED_TRACE(nome.toStdString());
         const QString esperado = QStringLiteral("Tabela de código e descrição desconhecida: ") + nome;
         EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::inclui(db(), nome, QStringLiteral("x")); }), esperado);
-        EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::altera(db(), nome, 1, QStringLiteral("x")); }), esperado);
+        EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::altera(db(), nome, 1, {}, QStringLiteral("x"), {}); }), esperado);
         EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::exclui(db(), nome, 1); }), esperado);
         EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::proximoCodigo(db(), nome); }), esperado);
         EXPECT_EQ(zv::teste::erroDe([&] { TDAOCodigoDescricao::emUso(db(), nome, 1); }), esperado);

@@ -9,6 +9,7 @@
 #include "frame/session/Permissoes.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -225,6 +226,21 @@ void TfrmCdAgendamento::CarregaCampos()
     dtAgendamento->setDate(zv::db::momentoDe(valorAtual(QStringLiteral("dt_agendamento"))).date());
     mmObservacao->setPlainText(textoDe(valorAtual(QStringLiteral("obs"))));
     edtID->setText(textoDe(valorAtual(QStringLiteral("id"))));
+    m_mostrado = agendamentoDaTela();
+    m_lido = {valorAtual(QStringLiteral("id")).toInt(), valorAtual(QStringLiteral("cod_cliente")).toInt(),
+              valorAtual(QStringLiteral("cod_usuario")).toInt(), zv::db::momentoDe(valorAtual(QStringLiteral("dt_agendamento"))).date(),
+              textoDe(valorAtual(QStringLiteral("obs")))};
+}
+
+zv::cadastros::TDadosAgendamento TfrmCdAgendamento::agendamentoDaTela() const
+{
+    zv::cadastros::TDadosAgendamento dados;
+    dados.id = edtID->text().toInt();
+    dados.cdCliente = edtCdCliente->text().toInt();
+    dados.cdVendedor = edtCdVendedor->text().toInt();
+    dados.data = dtAgendamento->date();
+    dados.obs = mmObservacao->toPlainText();
+    return dados;
 }
 
 void TfrmCdAgendamento::LimpaCampos()
@@ -273,17 +289,15 @@ bool TfrmCdAgendamento::ValidaCampos()
 QVariant TfrmCdAgendamento::Salva()
 {
     const bool inclusao = Status == Novo;
-    zv::cadastros::TDadosAgendamento dados;
-    dados.id = edtID->text().toInt();
-    dados.cdCliente = edtCdCliente->text().toInt();
-    dados.cdVendedor = edtCdVendedor->text().toInt();
-    dados.data = dtAgendamento->date();
-    dados.obs = mmObservacao->toPlainText();
+    zv::cadastros::TDadosAgendamento dados = agendamentoDaTela();
     try {
         if (inclusao)
             dados.id = zv::cadastros::incluiAgendamento(dados);
         else
-            zv::cadastros::alteraAgendamento(dados);
+            // Only what the user changed is written, refused when another station changed or deleted it.
+            zv::cadastros::alteraAgendamento(m_lido, m_mostrado, dados);
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TfrmCdAgendamento.BtnMdSalvarClick"), zv::detalheDe(e));
         if (TADOMinhasConnections::TrataConexaoPerdida())
@@ -305,7 +319,11 @@ bool TfrmCdAgendamento::Exclui()
         return false;
     m_excluindo = true;
     try {
-        zv::cadastros::excluiAgendamento(valorAtual(QStringLiteral("id")).toInt());
+        const int id = valorAtual(QStringLiteral("id")).toInt();
+        if (!zv::cadastros::excluiAgendamento(id)) {
+            avisaJaExcluido(zv::cadastros::registroAgendamento(id));
+            return false;
+        }
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TfrmCdAgendamento.BtnMdExcluirClick"), zv::detalheDe(e));
         if (!TADOMinhasConnections::TrataConexaoPerdida())

@@ -1,4 +1,5 @@
 #pragma once
+#include "people/agendamento/GravacaoAgendamento.h"
 #include "people/agendamento/ConsultaAgendamentos.h"
 #include "people/parametros/CadastroParametro.h"
 
@@ -74,4 +75,8 @@ private:
     QList<zv::cadastros::TPessoaAgenda> m_vendedores;
     bool m_carregando = false;
     bool m_excluindo = false; // a delete was confirmed: the list then moves as the screen asks
+    // The booking as the page holds it.
+    zv::cadastros::TDadosAgendamento agendamentoDaTela() const;
+    // The booking shown, as the list read it and as the page showed it.
+    zv::cadastros::TDadosAgendamento m_lido, m_mostrado;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::cadastros {
@@ -21,24 +22,37 @@ int incluiAgendamento(const TDadosAgendamento& dados)
     return id;
 }
 
-void alteraAgendamento(const TDadosAgendamento& dados)
+namespace {
+
+zv::db::Colunas colunasAgendamento(const TDadosAgendamento& d)
+{
+    return {{QStringLiteral("cod_cliente"), d.cdCliente},
+            {QStringLiteral("cod_usuario"), d.cdVendedor},
+            {QStringLiteral("dt_agendamento"), d.data},
+            {QStringLiteral("obs"), d.obs}};
+}
+
+} // namespace
+
+QString registroAgendamento(int id) { return QStringLiteral("o agendamento %1").arg(id); }
+
+void alteraAgendamento(const TDadosAgendamento& lido, const TDadosAgendamento& mostrado, const TDadosAgendamento& novo)
 {
     const QSqlDatabase db = ConexaoAtual();
     zv::db::Transacao t(db);
-    zv::db::executa(db,
-                    QStringLiteral("UPDATE Agendamento_PreVenda SET cod_cliente = :cod_cliente, cod_usuario = :cod_usuario, "
-                                   "dt_agendamento = :dt_agendamento, obs = :obs WHERE id = :id"),
-                    {{"cod_cliente", dados.cdCliente}, {"cod_usuario", dados.cdVendedor}, {"dt_agendamento", dados.data},
-                     {"obs", dados.obs}, {"id", dados.id}});
+    zv::db::gravaAlteracoes(db, QStringLiteral("Agendamento_PreVenda"), {{QStringLiteral("id"), novo.id}},
+                            zv::db::CopiaCarregada{colunasAgendamento(lido), colunasAgendamento(mostrado)},
+                            colunasAgendamento(novo), registroAgendamento(novo.id));
     t.confirma();
 }
 
-void excluiAgendamento(int id)
+bool excluiAgendamento(int id)
 {
     const QSqlDatabase db = ConexaoAtual();
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("DELETE FROM Agendamento_PreVenda WHERE id = :id"), {{"id", id}});
+    const bool havia = zv::db::executa(db, QStringLiteral("DELETE FROM Agendamento_PreVenda WHERE id = :id"), {{"id", id}}) > 0;
     t.confirma();
+    return havia;
 }
 
 } // namespace zv::cadastros

@@ -16,9 +16,14 @@ struct TDadosAgendamento {
 
 // Inserts the booking and answers the key the database gave it.
 int incluiAgendamento(const TDadosAgendamento& dados);
-// Rewrites customer, seller, day and remarks of booking `dados.id`.
-void alteraAgendamento(const TDadosAgendamento& dados);
-// Deletes one booking.
-void excluiAgendamento(int id);
+// The change of booking `novo.id` the screen loaded (`lido`: as the list read it; `mostrado`: as the
+// screen showed it) to `novo`: only the customer, seller, day or remarks changed are written;
+// refused with zv::db::CopiaVencida, nothing written, when the booking went or another station
+// changed those same fields since the load.
+void alteraAgendamento(const TDadosAgendamento& lido, const TDadosAgendamento& mostrado, const TDadosAgendamento& novo);
+// Deletes one booking; false when it was not there.
+bool excluiAgendamento(int id);
+// "o agendamento 12": how a refusal names a booking.
+QString registroAgendamento(int id);
 
 } // namespace zv::cadastros

@@ -195,10 +195,10 @@ void TFrmCdCliente::LimpaCampos()
     m_naoEmiteBoleto = 0;
 }
 
-void TFrmCdCliente::CarregaCampos()
+void TFrmCdCliente::mostraRegistro()
 {
     m_preenchendo = false;
-    TFrmCdPessoa::CarregaCampos();
+    TFrmCdPessoa::mostraRegistro();
     m_preenchendo = true;
     ckbIndIEDest->setEnabled(false);
 }
@@ -459,6 +459,11 @@ void TFrmCdCliente::restauraDocumento(zv::cadastros::TDadosCadastroPessoa& dados
         MskCgc->setText(d.juridica.CGC);
     else
         MskCpf->setText(d.fisica.dsCpf);
+}
+
+zv::cadastros::TCopiaPessoa TFrmCdCliente::copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const
+{
+    return zv::cadastros::clientes::copia(static_cast<const zv::cadastros::TDadosCliente&>(d));
 }
 
 zv::cadastros::TRespostaPessoa TFrmCdCliente::grava(zv::cadastros::TDadosCadastroPessoa& dados)

@@ -149,7 +149,7 @@ protected:
     // nothing typed.
     void ativaLista() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
-    void CarregaCampos() override;
+    void mostraRegistro() override;
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
@@ -164,6 +164,7 @@ protected:
     void aposPerguntaDuplicidade(bool segue) override;
     zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d) override;
     void restauraDocumento(zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TCopiaPessoa copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
     bool podeExcluir(int codigo) override;
     zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;

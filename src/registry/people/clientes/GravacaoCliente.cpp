@@ -100,50 +100,50 @@ bool copiaPrecos()
     return InstalacaoListada(QStringLiteral("CADASTROS"), QStringLiteral("PrecosNovoCliente"), EstadoLogin().flagEmpresa);
 }
 
-void gravaCliente(const QSqlDatabase& db, const TDadosCliente& d)
+// The Cliente row in the form the save writes it.
+zv::db::Colunas colunasCliente(const TDadosCliente& d)
 {
-    QVariantMap valores;
+    zv::db::Colunas c;
     if (d.contrato) {
         const TContratoCliente& k = *d.contrato;
         const auto data = [](const QDate& x) { return x.isValid() ? QVariant(x) : QVariant(QMetaType(QMetaType::QDate)); };
-        valores = {{QStringLiteral("dsContrato"), texto(k.dsContrato, 10)},
-                   {QStringLiteral("dtInicio"), data(k.dtInicio)},
-                   {QStringLiteral("dtFim"), data(k.dtFim)},
-                   {QStringLiteral("nrVisitas"), k.nrVisitas},
-                   {QStringLiteral("tpStatus"), k.tpStatus},
-                   {QStringLiteral("dsEquipamentos"), texto(k.dsEquipamentos, 100)},
-                   {QStringLiteral("nrRamais"), k.nrRamais},
-                   {QStringLiteral("dsOutros"), texto(k.dsOutros, 100)},
-                   {QStringLiteral("cdTecnico"), k.cdTecnico},
-                   {QStringLiteral("nrObjeto"), k.nrObjeto}};
+        c = {{QStringLiteral("dsContrato"), texto(k.dsContrato, 10)},
+             {QStringLiteral("dtInicio"), data(k.dtInicio)},
+             {QStringLiteral("dtFim"), data(k.dtFim)},
+             {QStringLiteral("nrVisitas"), k.nrVisitas},
+             {QStringLiteral("tpStatus"), k.tpStatus},
+             {QStringLiteral("dsEquipamentos"), texto(k.dsEquipamentos, 100)},
+             {QStringLiteral("nrRamais"), k.nrRamais},
+             {QStringLiteral("dsOutros"), texto(k.dsOutros, 100)},
+             {QStringLiteral("cdTecnico"), k.cdTecnico},
+             {QStringLiteral("nrObjeto"), k.nrObjeto}};
     }
     const auto percentual = [](const QString& t) { return valorDoCampo(t).paraDouble(); };
-    valores.insert({{QStringLiteral("CDPESSOA"), d.cdPessoa},
-                    {QStringLiteral("CDCODIGO"), inteiroOuNulo(d.cdCodigo)},
-                    {QStringLiteral("DSPUBLICOPRIVADO"), d.dsPublicoPrivado},
-                    // Read as a number and rounded as "0.00" formats it.
-                    {QStringLiteral("DSLIMCREDITO"), valorDoCampo(d.limite).arredondaFormatado(2).paraVariant()},
-                    {QStringLiteral("NRDIAVENC"), diaVencimento(d, false)},
-                    {QStringLiteral("NRDIAVENC2"), diaVencimento(d, true)},
-                    {QStringLiteral("CDREGIAO"), inteiroOuNulo(d.cdRegiao)},
-                    {QStringLiteral("CDTABELAPRECO"), inteiroOuZero(d.cdTabelaPreco)},
-                    {QStringLiteral("CDPESSOA_1"), inteiroOuNulo(d.cdVendedor)},
-                    {QStringLiteral("DSMOTIVO"), texto(d.dsMotivo, 40)},
-                    {QStringLiteral("DSATACADO"), sn(d.atacado)},
-                    {QStringLiteral("DSRESTRICAO"), sn(d.restricao)},
-                    {QStringLiteral("DSLOCAL"), texto(d.dsLocalizacao, 40)},
-                    {QStringLiteral("DSPREVENDA"), texto(d.dsPreVenda, 40)},
-                    {QStringLiteral("DESCVIST"), percentual(d.descVista)},
-                    {QStringLiteral("DESCPRAZO"), percentual(d.descPrazo)},
-                    {QStringLiteral("DSVISTA"), sn(d.vista)},
-                    {QStringLiteral("NRCARTAO"), texto(d.nrCartao, 7)},
-                    {QStringLiteral("DSINSCRICAOMUNICIPAL"), texto(digitos(d.inscricaoMunicipal), 16)},
-                    {QStringLiteral("DSISENTO"), d.isento ? 1 : 0},
-                    {QStringLiteral("dsIndIEDest"), d.pessoa.naoContribuinte ? 1 : 0},
-                    {QStringLiteral("cdMatriz"), inteiroOuNulo(d.cdMatriz)},
-                    {QStringLiteral("dsFaturaUnica"), d.faturaUnica ? 1 : 0},
-                    {QStringLiteral("naoEmiteBoleto"), d.naoEmiteBoleto ? 1 : 0}});
-    TDAOPessoa::gravaCliente(db, d.novo, d.contrato.has_value(), valores);
+    c.insert({{QStringLiteral("cdCodigo"), inteiroOuNulo(d.cdCodigo)},
+              {QStringLiteral("dsPublicoPrivado"), d.dsPublicoPrivado},
+              // Read as a number and rounded as "0.00" formats it.
+              {QStringLiteral("dsLimCredito"), valorDoCampo(d.limite).arredondaFormatado(2).paraVariant()},
+              {QStringLiteral("nrDiaVenc"), diaVencimento(d, false)},
+              {QStringLiteral("nrDiaVenc2"), diaVencimento(d, true)},
+              {QStringLiteral("cdRegiao"), inteiroOuNulo(d.cdRegiao)},
+              {QStringLiteral("cdTabelaPreco"), inteiroOuZero(d.cdTabelaPreco)},
+              {QStringLiteral("cdPessoa_1"), inteiroOuNulo(d.cdVendedor)},
+              {QStringLiteral("dsMotivo"), texto(d.dsMotivo, 40)},
+              {QStringLiteral("dsAtacado"), sn(d.atacado)},
+              {QStringLiteral("dsRestricao"), sn(d.restricao)},
+              {QStringLiteral("dsLocalizacao"), texto(d.dsLocalizacao, 40)},
+              {QStringLiteral("dsPrevenda"), texto(d.dsPreVenda, 40)},
+              {QStringLiteral("vlDescVista"), percentual(d.descVista)},
+              {QStringLiteral("vlDescPrazo"), percentual(d.descPrazo)},
+              {QStringLiteral("dsVista"), sn(d.vista)},
+              {QStringLiteral("nrCartao"), texto(d.nrCartao, 7)},
+              {QStringLiteral("dsInscricaoMunicipal"), texto(digitos(d.inscricaoMunicipal), 16)},
+              {QStringLiteral("DSISENTO"), d.isento ? 1 : 0},
+              {QStringLiteral("dsIndIEDest"), d.pessoa.naoContribuinte ? 1 : 0},
+              {QStringLiteral("cdMatriz"), inteiroOuNulo(d.cdMatriz)},
+              {QStringLiteral("dsFaturaUnica"), d.faturaUnica ? 1 : 0},
+              {QStringLiteral("naoEmiteBoleto"), d.naoEmiteBoleto ? 1 : 0}});
+    return c;
 }
 
 } // namespace
@@ -158,6 +158,19 @@ TFicha ficha()
                           {"MmCliente", O::Lista, "dsMemo", campo::memo},
                           {"MskInscricao2", O::Fisica, nullptr, campo::inscricaoFisica, Apara}},
                          ficha::endereco("nrNumero"), ficha::documentosFisica(), ficha::documentosJuridica()});
+}
+
+TCopiaPessoa copia(const TDadosCliente& d)
+{
+    const bool juridica = d.ehJuridica();
+    TCopiaPessoa c;
+    c.pessoa = TDAOPessoa::colunasPessoa(d.pessoa);
+    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
+    c.documentos = juridica ? TDAOPessoa::colunasJuridica(d.juridica) : TDAOPessoa::colunasFisica(d.fisica);
+    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
+    c.papel = QStringLiteral("Cliente");
+    c.linhaPapel = colunasCliente(d);
+    return c;
 }
 
 TRespostaCliente verifica(TDadosCliente& d)
@@ -257,7 +270,7 @@ TRespostaCliente inclui(TDadosCliente& d)
                 "INSERT INTO itePreco (cdPessoa, cdProduto, vlPreco, vlAtacado) "
                 "SELECT DISTINCT CAST(:cdpessoa AS INTEGER), cdProduto, vlPreco, vlAtacado FROM Produto"),
                 {{"cdpessoa", d.cdPessoa}});
-        gravaCliente(db, d);
+        TDAOPessoa::insereCliente(db, d.cdPessoa, colunasCliente(d));
         registraEvento(db, QStringLiteral("Cadastro de cliente"), d.cdPessoa);
         t.confirma();
     } catch (const std::exception& e) {
@@ -276,13 +289,12 @@ TRespostaCliente altera(TDadosCliente& d)
     const TValoresSped depois = d.valoresSped();
     try {
         zv::db::Transacao t(db);
-        TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, d.fisica, d.juridica);
-        TDAOPessoa::alteraPessoa(db, d.cdPessoa, d.pessoa);
-        TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
+        gravaCopia(db, d, copia(d), QStringLiteral("o cliente"), TDAOPessoa::carimboAlteracao(db));
         registraEvento(db, QStringLiteral("Alteração de Cliente"), d.cdPessoa);
-        gravaCliente(db, d);
         gravaHistoricoSped(db, d.cdPessoa, d.antes, depois, zv::db::Relogio::dataExecucao());
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         // Logged like a failed creation, so the reason is not lost with the message.
         RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
@@ -309,18 +321,23 @@ TRespostaCliente exclui(int cdPessoa, const QString& existir)
         if (!zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Objeto WHERE cdPessoa = :CDPESSOA LIMIT 1"),
                              {{"CDPESSOA", cdPessoa}}).isNull())
             return resposta(T::Recusa, QStringLiteral("Este cliente possui equipamentos. Você não poderá excluí-lo!"));
+        bool havia = true;
         if (somenteInativa()) {
-            TDAOPessoa::inativa(db, cdPessoa);
+            havia = TDAOPessoa::inativa(db, cdPessoa);
         } else {
             TDAODocumento::apagaOrcamentosDoCliente(db, cdPessoa);
             apagaDependentes(db, cdPessoa, existir);
             // Always: a later customer may take the freed code.
             zv::db::executa(db, QStringLiteral("DELETE FROM itePreco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
             TDAOPessoa::apagaPapel(db, QStringLiteral("Cliente"), cdPessoa);
-            TDAOPessoa::apagaPessoa(db, cdPessoa);
+            havia = TDAOPessoa::apagaPessoa(db, cdPessoa);
         }
+        if (!havia)
+            throw pessoaExcluida(QStringLiteral("o cliente"), cdPessoa);
         registraEvento(db, QStringLiteral("Exclusão de cliente."), cdPessoa);
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception&) {
         return resposta(T::Erro, QStringLiteral("Você não pode excluir este cliente!"));
     }

@@ -59,6 +59,10 @@ inline constexpr const char* ClasseMetodoSalvar = "TFrmCdCliente.BtnMdSalvarClic
 // kinds' documents and the rural producer's state registration (natural row).
 TFicha ficha();
 
+// The customer as its save writes it (Pessoa, the natural or legal row, the address and the Cliente
+// row, the contract columns where contracts are kept): the copy a change saves against.
+TCopiaPessoa copia(const TDadosCliente& dados);
+
 // The checks before the save, in the screen's order after the base save: salesperson chosen,
 // required fields (name, credit limit, state, region, salesperson; the legal name when SPED is
 // active and the person is legal), person kind, city (clears the municipality code when no city
@@ -84,17 +88,20 @@ void restauraDocumento(TDadosCliente& dados);
 // Ok "Inclusão Ok!"; a failure rolls everything back, goes to the error log and answers
 // "Não foi possivel salvar os dados!\rMotivo: " and the reason.
 TRespostaCliente inclui(TDadosCliente& dados);
-// Writes the change in one transaction: natural/legal rows, Pessoa, Endereco, the event-log row
-// "Alteração de Cliente", Cliente and the change history. Ok "Alteração ok!"; a failure rolls back,
-// goes to the error log and answers "Não foi possivel alterar os dados!".
+// Writes the change in one transaction: the columns the user changed of Pessoa (with the change
+// stamp), the natural/legal row, Endereco and Cliente (gravaCopia), the event-log row "Alteração de
+// Cliente" and the change history. Ok "Alteração ok!"; a customer deleted or changed in those
+// columns by another station since the load raises zv::db::CopiaVencida, nothing written; a failure
+// rolls back, goes to the error log and answers "Não foi possivel alterar os dados!".
 TRespostaCliente altera(TDadosCliente& dados);
 
 // The customer is protected against change and delete (Cliente.dsExcluir "N").
 bool protegido(int cdPessoa);
 // Deletes the customer (the screen checked the right and asked for confirmation first): refused
 // when it has launches or equipment; under cloud synchronisation only deactivated. One transaction
-// with the event-log row "Exclusão de cliente.". Ok "Cliente excluído com sucesso!"; a failure
-// rolls back and answers "Você não pode excluir este cliente!".
+// with the event-log row "Exclusão de cliente.". Ok "Cliente excluído com sucesso!"; a customer
+// already gone raises zv::db::CopiaVencida; a failure rolls back and answers "Você não pode
+// excluir este cliente!".
 TRespostaCliente exclui(int cdPessoa, const QString& existir);
 
 } // namespace clientes

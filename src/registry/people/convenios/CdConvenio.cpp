@@ -115,7 +115,8 @@ void TfrmcdConvenio::CmbConsultaClick()
 void TfrmcdConvenio::CarregaCampos()
 {
     edtCodigo->setText(valorAtual(QStringLiteral("Código")).toString());
-    edtConvenio->setText(valorAtual(QStringLiteral("Convênio")).toString());
+    m_nomeCarregado = valorAtual(QStringLiteral("Convênio")).toString();
+    edtConvenio->setText(m_nomeCarregado);
 }
 
 void TfrmcdConvenio::NovoRegistro()
@@ -146,7 +147,7 @@ QVariant TfrmcdConvenio::Salva()
     int codigo = edtCodigo->text().toInt();
     const QString nome = edtConvenio->text().trimmed();
     const zv::cadastros::TRespostaPessoa r =
-        Status == Novo ? convenios::inclui(codigo, nome, zv::cadastros::hojeEstacao()) : convenios::altera(codigo, nome, zv::cadastros::hojeEstacao());
+        Status == Novo ? convenios::inclui(codigo, nome, zv::cadastros::hojeEstacao()) : convenios::altera(codigo, m_nomeCarregado, nome, zv::cadastros::hojeEstacao());
     edtCodigo->setText(QString::number(codigo));
     zv::cadastros::mostraResposta(*this, r);
     if (r.ok())

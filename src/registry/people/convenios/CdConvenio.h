@@ -34,4 +34,7 @@ protected:
     QVariant Salva() override;
     bool Exclui() override;
     void MostraFalha(bool exclusao, const std::exception& erro) override;
+
+private:
+    QString m_nomeCarregado; // the name as the list showed it
 };

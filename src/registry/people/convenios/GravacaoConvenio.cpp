@@ -25,6 +25,13 @@ bool ehConvenio(const QSqlDatabase& db, int cdPessoa)
                             {{"c", cdPessoa}}).isNull();
 }
 
+bool existe(const QSqlDatabase& db, int cdPessoa)
+{
+    return !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Pessoa WHERE cdPessoa = :c"), {{"c", cdPessoa}}).isNull();
+}
+
+QString registro(int cdPessoa) { return QStringLiteral("o convênio %1").arg(cdPessoa); }
+
 TRespostaPessoa falhaGravacao(const std::exception& e)
 {
     RegistraErro(QStringLiteral("TfrmcdConvenio.BtnMdSalvarClick"), zv::detalheDe(e));
@@ -67,18 +74,25 @@ TRespostaPessoa inclui(int& cdPessoa, const QString& nome, const QDate& hoje)
     return resposta(TipoResposta::Ok, QStringLiteral("Inclusão Ok!"));
 }
 
-TRespostaPessoa altera(int cdPessoa, const QString& nome, const QDate& hoje)
+TRespostaPessoa altera(int cdPessoa, const QString& nomeCarregado, const QString& nome, const QDate& hoje)
 {
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
+        zv::dominio::TCopiaCarregadaPessoa carregada;
+        carregada.lido.pessoa = {{QStringLiteral("nmPessoa"), nomeCarregado}};
+        carregada.mostrado.pessoa = {{QStringLiteral("nmPessoa"), nomeGravado(nomeCarregado)}};
+        zv::dominio::TCopiaPessoa novo;
+        novo.pessoa = {{QStringLiteral("nmPessoa"), nomeGravado(nome)}};
+        // Locked and compared first: an agreement gone or renamed meanwhile is refused.
+        TDAOPessoa::alteraCopia(db, cdPessoa, carregada, novo,
+                                QStringLiteral("o convênio %1 - %2").arg(cdPessoa).arg(nomeCarregado.trimmed()),
+                                {{QStringLiteral("dtAlteracao"), hoje}});
         if (!ehConvenio(db, cdPessoa))
             throw zv::Erro(QStringLiteral("O código %1 não é de um convênio.").arg(cdPessoa));
-        TDAOPessoa::grava(db, TDAOPessoa::Escrita::NomeConvenio,
-                          {{QStringLiteral("nmPessoa"), nomeGravado(nome)},
-                           {QStringLiteral("DATA"), hoje},
-                           {QStringLiteral("cdPessoa"), cdPessoa}});
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         return falhaGravacao(e);
     }
@@ -90,6 +104,8 @@ TRespostaPessoa exclui(int cdPessoa)
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
+        if (!existe(db, cdPessoa))
+            return resposta(TipoResposta::Aviso, zv::db::mensagemCopiaExcluida(registro(cdPessoa)));
         if (!ehConvenio(db, cdPessoa))
             throw zv::Erro(QStringLiteral("O código %1 não é de um convênio.").arg(cdPessoa));
         TDAOPessoa::apagaConvenio(db, cdPessoa);

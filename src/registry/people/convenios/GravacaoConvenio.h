@@ -22,12 +22,15 @@ ConsultaPreparada consultaConvenios(int campo, const QString& texto);
 // `hoje`; P_Juridica) and writes its code back. Ok "Inclusão Ok!"; a failure rolls back and
 // answers "Não foi possivel salvar os dados!" with the database's reason on the next line.
 TRespostaPessoa inclui(int& cdPessoa, const QString& nome, const QDate& hoje);
-// Renames the agreement (dtAlteracao `hoje`). Ok "ALteração Ok!"; a code that is no agreement, or
-// a failure, answers "Não foi possivel salvar os dados!" with the reason.
-TRespostaPessoa altera(int cdPessoa, const QString& nome, const QDate& hoje);
+// Renames the agreement whose name the screen showed as `nomeCarregado` (dtAlteracao `hoje`; a name
+// left as it was writes nothing). Ok "ALteração Ok!"; an agreement deleted, or renamed by another
+// station since the load, raises zv::db::CopiaVencida, nothing written; a code that is no
+// agreement, or a failure, answers "Não foi possivel salvar os dados!" with the reason.
+TRespostaPessoa altera(int cdPessoa, const QString& nomeCarregado, const QString& nome, const QDate& hoje);
 // Deletes the agreement's P_Juridica and Pessoa rows in one transaction (the screen checked the
-// right and asked first). Ok "Convênio excluído com sucesso!"; a code that is no agreement, or a
-// failure, answers "Você Não pode excluir este Convênio!" and deletes nothing.
+// right and asked first). Ok "Convênio excluído com sucesso!"; an agreement another station deleted
+// meanwhile is said so; a code that is no agreement, or a failure, answers "Você Não pode excluir
+// este Convênio!" and deletes nothing.
 TRespostaPessoa exclui(int cdPessoa);
 
 } // namespace zv::cadastros::convenios

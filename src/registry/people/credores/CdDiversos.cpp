@@ -165,4 +165,9 @@ void TFrmCdDiversos::aposExclusao(bool ok)
         DBGrid1->setCurrentIndex(ADOQryConsulta->index(0, DBGrid1->horizontalHeader()->logicalIndex(0)));
 }
 
+zv::cadastros::TCopiaPessoa TFrmCdDiversos::copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const
+{
+    return zv::cadastros::credores::copia(static_cast<const zv::cadastros::TDadosCadastroPessoa&>(d));
+}
+
 #include "moc_CdDiversos.cpp"

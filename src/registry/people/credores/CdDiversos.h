@@ -50,6 +50,7 @@ protected:
     bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TCopiaPessoa copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
     void aposExclusao(bool ok) override;

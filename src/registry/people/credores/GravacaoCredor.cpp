@@ -38,6 +38,21 @@ TFicha ficha()
                          ficha::endereco("Numero"), ficha::documentosFisica(), ficha::documentosJuridica()});
 }
 
+TCopiaPessoa copia(const TDadosCadastroPessoa& d)
+{
+    const bool juridica = d.ehJuridica();
+    TCopiaPessoa c;
+    // The registration date, the creation stamp (dtAlteracao, dsUsuario) and the commission stay.
+    c.pessoa = TDAOPessoa::colunasPessoa(d.pessoa, {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"),
+                                                    QStringLiteral("dsEmail"), QStringLiteral("dsMemo"),
+                                                    QStringLiteral("dsHomePage"), QStringLiteral("Existir"),
+                                                    QStringLiteral("dsEmailNFe")});
+    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
+    c.documentos = juridica ? TDAOPessoa::colunasJuridica(d.juridica) : TDAOPessoa::colunasFisica(fisicaGravada(d.fisica));
+    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
+    return c;
+}
+
 bool exigeRazaoSocial(const TDadosCadastroPessoa& d) { return d.ehJuridica() && spedAtivo(); }
 
 TRespostaPessoa verifica(const TDadosCadastroPessoa& d)
@@ -100,19 +115,7 @@ TRespostaPessoa altera(const TDadosCadastroPessoa& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
-            const TDadosPessoa& p = d.pessoa;
-            TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, p.Existir, fisicaGravada(d.fisica), d.juridica);
-            // The registration date, the creation stamp (dtAlteracao, dsUsuario) and the commission stay.
-            TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaCredor,
-                              {{QStringLiteral("ATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                               {QStringLiteral("NOME"), p.nmPessoa.left(40)},
-                               {QStringLiteral("EMAIL"), p.dsEmail.toLower().left(60)},
-                               {QStringLiteral("MEMO"), p.dsMemo.isNull() ? QStringLiteral("") : p.dsMemo},
-                               {QStringLiteral("HOMEPAGE"), p.dsHomePage.left(60)},
-                               {QStringLiteral("EXISTIR"), p.Existir},
-                               {QStringLiteral("MAIL"), p.dsEmailNFe.toLower().left(60)},
-                               {QStringLiteral("CD"), d.cdPessoa}});
-            TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
+            gravaCopia(db, d, copia(d), QStringLiteral("o credor"));
             registraEvento(db, QStringLiteral("Alteração de credor"), d.cdPessoa);
         },
         QStringLiteral("Não foi possivel alterar os dados!"), QStringLiteral("Alteração Ok!"));
@@ -124,7 +127,8 @@ TRespostaPessoa exclui(int cdPessoa)
                                    .comLancamentos = QStringLiteral("Este credor possui lancamentos. Você não poderá excluí-lo?"),
                                    .evento = QStringLiteral("Exclusão de credor"),
                                    .falha = QStringLiteral("Você não pode excluir este credor!"),
-                                   .sucesso = QStringLiteral("Credor excluído com sucesso!")});
+                                   .sucesso = QStringLiteral("Credor excluído com sucesso!"),
+                                   .papel = QStringLiteral("o credor")});
 }
 
 } // namespace zv::cadastros::credores

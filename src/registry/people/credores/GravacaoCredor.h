@@ -44,10 +44,15 @@ void restauraCnpj(TDadosCadastroPessoa& dados);
 // "Cadastro de credor". Ok "Inclusão Ok!"; a failure rolls back and answers "Não foi possivel
 // salvar os dados!".
 TRespostaPessoa inclui(TDadosCadastroPessoa& dados);
-// Writes the change in one transaction: both kind rows replaced by the chosen one, Pessoa (the
-// registration date, creation stamp and phones are kept), Endereco and the event-log row
-// "Alteração de credor". Ok "Alteração Ok!"; a failure rolls back and answers "Não foi possivel
-// alterar os dados!".
+// The creditor as its change writes it (the Pessoa columns it edits, the natural or legal row, the
+// address): the copy a change saves against.
+TCopiaPessoa copia(const TDadosCadastroPessoa& dados);
+// Writes the change in one transaction: the columns the user changed of Pessoa (the registration
+// date, creation stamp and phones are kept), the natural or legal row (a change of kind moves the
+// documents) and Endereco (gravaCopia), with the event-log row "Alteração de credor". Ok
+// "Alteração Ok!"; a creditor deleted or changed in those columns by another station since the
+// load raises zv::db::CopiaVencida, nothing written; a failure rolls back and answers "Não foi
+// possivel alterar os dados!".
 TRespostaPessoa altera(const TDadosCadastroPessoa& dados);
 
 // Deletes the creditor with its kind rows, address, phones and Diversos row in one transaction

@@ -28,6 +28,7 @@ DefinicaoCodigoDescricao escolas()
     d.objeto = "FrmCadEscola";
     d.titulo = QStringLiteral("Cadastro de Escolas");
     d.tabela = "Escola";
+    d.registro = QStringLiteral("a escola");
     d.colunaCodigo = "cdEscola";
     d.colunaDescricao = "dsEscola";
     d.campoCodigo = "EdtcdEscola";
@@ -54,6 +55,7 @@ DefinicaoCodigoDescricao series()
     d.objeto = "FrmCadSerieEscola";
     d.titulo = QStringLiteral("Cadastro de Série Escolar");
     d.tabela = "SerieEscolar";
+    d.registro = QStringLiteral("a série escolar");
     d.colunaCodigo = "cdSerie";
     d.colunaDescricao = "dsSerie";
     d.campoCodigo = "EdtcdSerie";

@@ -109,7 +109,7 @@ void TFrmCdFilial::LimpaCampos()
     m_cidades->preenche(CbxEstado->currentText());
 }
 
-void TFrmCdFilial::CarregaCampos()
+void TFrmCdFilial::mostraRegistro()
 {
     const auto t = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)).toString(); };
     const QVariant codigo = valorAtual(QStringLiteral("Código"));
@@ -195,8 +195,12 @@ zv::cadastros::TDadosCadastroPessoa TFrmCdFilial::dadosFilial() const
     d.juridica.dsInscricaoEstadual = MskInscricao->text().trimmed();
     d.juridica.nmRazao = EdtRazao->text();
     d.endereco = enderecoDigitado(EdtNumero, true);
+    if (!d.novo)
+        d.carregada = copiaCarregada();
     return d;
 }
+
+std::optional<zv::cadastros::TCopiaPessoa> TFrmCdFilial::copiaDaPagina() const { return f::copia(dadosFilial()); }
 
 bool TFrmCdFilial::ValidaCampos()
 {
@@ -221,7 +225,10 @@ bool TFrmCdFilial::Exclui()
 {
     if (!zv::mensagens().perguntaPadrao(perguntaExclusao(), zv::Mensagens::Botao::Nao))
         return false;
-    const auto r = f::exclui(valorAtual(QStringLiteral("Código")).toInt());
+    const auto resposta = excluiSeAinda([this] { return f::exclui(valorAtual(QStringLiteral("Código")).toInt()); });
+    if (!resposta)
+        return false;
+    const zv::cadastros::TRespostaPessoa& r = *resposta;
     zv::cadastros::mostraResposta(*this, r);
     EdtNome->setFocus();
     if (!r.ok())

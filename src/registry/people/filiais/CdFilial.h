@@ -28,7 +28,8 @@ public:
 protected:
     void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
-    void CarregaCampos() override;
+    void mostraRegistro() override;
+    std::optional<zv::cadastros::TCopiaPessoa> copiaDaPagina() const override;
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;

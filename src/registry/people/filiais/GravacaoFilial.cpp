@@ -8,23 +8,23 @@ namespace zv::cadastros::filiais {
 
 using namespace pessoas;
 
-namespace {
-
-// Only the branch's own columns change; its registration date, situation and creation stamp stay.
-void alteraPessoaFilial(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& p)
-{
-    TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaFilial,
-                      {{QStringLiteral("NMPESSOA"), p.nmPessoa.trimmed().left(40)},
-                       {QStringLiteral("DSHOMEPAGE"), p.dsHomePage.left(60)},
-                       {QStringLiteral("EXISTIR"), p.Existir},
-                       {QStringLiteral("DSEMAIL"), p.dsEmail.toLower().left(60)},
-                       {QStringLiteral("DSEMAILNFE"), p.dsEmailNFe.toLower().left(60)},
-                       {QStringLiteral("CDPESSOA"), cdPessoa}});
-}
-
-} // namespace
-
 QString existir(int indiceEscolhido) { return indiceEscolhido == 0 ? QStringLiteral("F") : QStringLiteral("J"); }
+
+TCopiaPessoa copia(const TDadosCadastroPessoa& d)
+{
+    const bool juridica = d.ehJuridica();
+    TDadosPessoa p = d.pessoa;
+    p.nmPessoa = p.nmPessoa.trimmed();
+    TCopiaPessoa c;
+    // Only the branch's own columns change; its registration date, situation and creation stamp stay.
+    c.pessoa = TDAOPessoa::colunasPessoa(p, {QStringLiteral("nmPessoa"), QStringLiteral("dsHomePage"),
+                                             QStringLiteral("Existir"), QStringLiteral("dsEmail"),
+                                             QStringLiteral("dsEmailNFe")});
+    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
+    c.documentos = juridica ? TDAOPessoa::colunasJuridica(d.juridica) : TDAOPessoa::colunasFisica(d.fisica);
+    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
+    return c;
+}
 
 TRespostaPessoa verifica(const TDadosCadastroPessoa& d)
 {
@@ -54,9 +54,7 @@ TRespostaPessoa altera(const TDadosCadastroPessoa& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
-            TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, d.fisica, d.juridica);
-            alteraPessoaFilial(db, d.cdPessoa, d.pessoa);
-            TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
+            gravaCopia(db, d, copia(d), QStringLiteral("a filial"));
             registraEvento(db, QStringLiteral("Alteração de filial realizada com sucesso."), d.cdPessoa);
         },
         QStringLiteral("Não foi possivel alterar os dados!"), QStringLiteral("Alteração Ok!"));
@@ -69,7 +67,8 @@ TRespostaPessoa exclui(int cdPessoa)
                                                                     "lançamentos feitos com seu código"),
                                    .evento = QStringLiteral("Exclusão de filial"),
                                    .falha = QStringLiteral("Você não pode excluir esta filial!"),
-                                   .sucesso = QStringLiteral("Filial excluída com sucesso!")});
+                                   .sucesso = QStringLiteral("Filial excluída com sucesso!"),
+                                   .papel = QStringLiteral("a filial")});
 }
 
 } // namespace zv::cadastros::filiais

@@ -26,10 +26,14 @@ TRespostaPessoa verifica(const TDadosCadastroPessoa& dados);
 // de filial". Ok "Inclusão Ok!"; a failure rolls back, goes to the error log and answers "Não
 // foi possivel salvar os dados!".
 TRespostaPessoa inclui(TDadosCadastroPessoa& dados);
-// Writes the change in one transaction: the document row again (the kind may change), the name,
-// home page, kind and e-mails of Pessoa, the address and the event-log row "Alteração de filial
-// realizada com sucesso.". Ok "Alteração Ok!"; a failure rolls back and answers "Não foi
-// possivel alterar os dados!".
+// The branch as its change writes it (the name, home page, kind and e-mails of Pessoa, the natural
+// or legal row, the address): the copy a change saves against.
+TCopiaPessoa copia(const TDadosCadastroPessoa& dados);
+// Writes the change in one transaction: the columns the user changed of those rows (gravaCopia; a
+// change of kind moves the document row) and the event-log row "Alteração de filial realizada com
+// sucesso.". Ok "Alteração Ok!"; a branch deleted or changed in those columns by another station
+// since the load raises zv::db::CopiaVencida, nothing written; a failure rolls back and answers
+// "Não foi possivel alterar os dados!".
 TRespostaPessoa altera(const TDadosCadastroPessoa& dados);
 // Deletes the branch (the screen checked the right and asked first): refused while it has
 // launches; otherwise one transaction removes its document rows, address, phones, Filial and

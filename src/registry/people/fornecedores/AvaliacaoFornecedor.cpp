@@ -177,6 +177,7 @@ void TAvaliacaoFornecedor::carrega(int cdPessoa)
 {
     m_cdPessoa = cdPessoa;
     const TAvaliacaoGravada gravada = avaliacaoGravada(cdPessoa);
+    m_nome = gravada.nome;
     m_nomeFornecedor->setText(QStringLiteral("Fornecedor: ") + gravada.nome);
     m_nomePrestador->setText(QStringLiteral("Fornecedor: ") + gravada.nome);
     for (int i = 0; i < 8; ++i) {
@@ -184,6 +185,7 @@ void TAvaliacaoFornecedor::carrega(int cdPessoa)
         m_pontos[i]->setText(v.isNull() ? QString() : comVirgula(v.toDouble()));
     }
     totaliza();
+    m_carregados = pontos();
 }
 
 void TAvaliacaoFornecedor::bloqueia()
@@ -274,7 +276,17 @@ void TAvaliacaoFornecedor::saiCampo(QLineEdit* campo)
 
 bool TAvaliacaoFornecedor::salva(bool novo)
 {
-    const TRespostaFornecedor r = gravaAvaliacao(m_cdPessoa, pontos(), novo);
+    TRespostaFornecedor r;
+    try {
+        r = gravaAvaliacao(m_cdPessoa, pontos(), novo, m_carregados,
+                           QStringLiteral("o fornecedor %1 - %2").arg(m_cdPessoa).arg(m_nome.trimmed()));
+    } catch (const zv::db::CopiaVencida& e) {
+        // Nothing written: said so, and the points as stored shown again.
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        carrega(m_cdPessoa);
+        bloqueia();
+        return true;
+    }
     if (r.ok()) {
         zv::mensagens().informa(r.mensagem);
         return true;

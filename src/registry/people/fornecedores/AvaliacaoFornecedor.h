@@ -59,6 +59,8 @@ private:
     QPointer<QWidget> m_paginaPrestadores;
     QPointer<QAbstractButton> m_botaoSalvar;
     int m_cdPessoa = 0;
+    QString m_nome;                    // the supplier's name as loaded
+    TPontosAvaliacao m_carregados;     // the points as the pages showed them when loaded
     bool m_voltando = false; // a field that refused its value is taking the focus back
     QLabel* m_nomeFornecedor = nullptr;
     QLabel* m_nomePrestador = nullptr;

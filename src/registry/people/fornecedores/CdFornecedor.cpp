@@ -116,7 +116,7 @@ void TFrmCdFornecedor::LimpaCampos()
     LblCadastro->setText(QStringLiteral("Cadastrado por: "));
 }
 
-void TFrmCdFornecedor::CarregaCampos()
+void TFrmCdFornecedor::mostraRegistro()
 {
     m_preenchendo = false;
     const auto v = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)); };
@@ -352,6 +352,11 @@ void TFrmCdFornecedor::aposExclusao(bool ok)
     EdtNome->setFocus();
     EdtCodigo->setText(m_proximo.toString());
     AtualizaConsulta(m_proximo);
+}
+
+zv::cadastros::TCopiaPessoa TFrmCdFornecedor::copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const
+{
+    return zv::cadastros::fornecedores::copia(static_cast<const zv::cadastros::TDadosGravacaoFornecedor&>(d));
 }
 
 #include "moc_CdFornecedor.cpp"

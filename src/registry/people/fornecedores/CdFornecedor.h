@@ -76,7 +76,7 @@ public:
 protected:
     void FormCreate() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
-    void CarregaCampos() override;
+    void mostraRegistro() override;
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
@@ -89,6 +89,7 @@ protected:
     zv::cadastros::TRespostaPessoa recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::pessoas::TGuardaSped guardaSped(const zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa verificaFinal(zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TCopiaPessoa copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
     void aposExclusao(bool ok) override;

@@ -64,31 +64,54 @@ TRespostaFornecedor verificaPontos(const TPontosAvaliacao& p)
     return {};
 }
 
-TRespostaFornecedor gravaAvaliacao(int cdPessoa, const TPontosAvaliacao& p, bool novo)
+namespace {
+
+// The points' columns of Pessoa, in the criteria's order.
+const char* const ColunasPontos[8] = {"nrAtendimento", "nrCompetitividade", "nrPontualidade", "nrConformidade",
+                                      "nrQualidade",   "nrAtend",           "nrPont",         "nrQual"};
+
+zv::db::Colunas colunasPontos(const TPontosAvaliacao& p)
+{
+    zv::db::Colunas c;
+    for (int i = 0; i < 8; ++i)
+        c.insert(QString::fromLatin1(ColunasPontos[i]), p.*Quesitos[i].pontos);
+    return c;
+}
+
+} // namespace
+
+TRespostaFornecedor gravaAvaliacao(int cdPessoa, const TPontosAvaliacao& p, bool novo,
+                                   const std::optional<TPontosAvaliacao>& carregados, const QString& registro)
 {
     TRespostaFornecedor r = verificaPontos(p);
     if (!r.ok())
         return r;
-    const int classe = classificacaoFornecedor(p.totalFornecedor());
-    // The classification code goes to both columns that hold it.
-    const QVariantMap valores{{QStringLiteral("ATENDIMENTO"), p.atendimento},
-                              {QStringLiteral("COMPETITIVIDADE"), p.comprometimento},
-                              {QStringLiteral("QUALIDADE"), p.qualidade},
-                              {QStringLiteral("PONTUALIDADE"), p.pontualidade},
-                              {QStringLiteral("CONFORMIDADE"), p.naoConformidade},
-                              {QStringLiteral("NRCLASSE"), classe},
-                              {QStringLiteral("DSCLASSE"), QString::number(classe)},
-                              {QStringLiteral("ATEND"), p.atendPrestador},
-                              {QStringLiteral("PONT"), p.pontPrestador},
-                              {QStringLiteral("QUAL"), p.qualPrestador},
-                              {QStringLiteral("CODIGO"), cdPessoa}};
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
+        zv::dominio::TCopiaPessoa novos;
+        novos.pessoa = colunasPontos(p);
+        zv::dominio::TCopiaCarregadaPessoa carregada;
+        carregada.lido.pessoa = carregados ? colunasPontos(*carregados) : TDAOPessoa::leCopia(db, cdPessoa, novos).pessoa;
+        carregada.mostrado = carregada.lido;
         // A later rating also marks the five criteria as applying.
-        TDAOPessoa::grava(db, novo ? TDAOPessoa::Escrita::AvaliacaoFornecedorNova : TDAOPessoa::Escrita::AvaliacaoFornecedor,
-                          valores);
+        zv::db::Colunas marca{{QStringLiteral("Ser"), QStringLiteral("F")}};
+        if (!novo)
+            for (const char* c : {"dsAtendimento", "dsCompetitividade", "dsQualidade", "dsPontualidade", "dsConformidade"})
+                marca.insert(QString::fromLatin1(c), QStringLiteral("s"));
+        TDAOPessoa::alteraCopia(db, cdPessoa, carregada, novos, registro, marca);
+        // The classification follows the points as stored now, this station's and another's.
+        TPontosAvaliacao gravados;
+        const QList<QVariant> pontos = avaliacaoGravada(cdPessoa).pontos;
+        for (int i = 0; i < 8; ++i)
+            gravados.*Quesitos[i].pontos = pontos.value(i).toDouble();
+        const int classe = classificacaoFornecedor(gravados.totalFornecedor());
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::ClassificacaoFornecedor,
+                          {{QStringLiteral("NRCLASSE"), classe}, {QStringLiteral("DSCLASSE"), QString::number(classe)},
+                           {QStringLiteral("CODIGO"), cdPessoa}});
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception&) {
         r.tipo = TRespostaFornecedor::Tipo::Erro;
         r.mensagem = novo ? QStringLiteral("Não foi possivel Salvar os dados!") : QStringLiteral("Não foi possivel Alterar os dados!");

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
 #include <span>
 
 // The supplier evaluation without widgets: the criteria with their maxima, the totals and
@@ -36,12 +37,17 @@ int classificacaoPrestador(double total);
 // pontuação. Tente novamente", the field's objectName); none: Ok.
 TRespostaFornecedor verificaPontos(const TPontosAvaliacao& pontos);
 
-// Writes the points and the supplier classification (code into both nrClassificacao and
-// dsClassificacao) into the person's row in one transaction, after verificaPontos. `novo`: the
-// screen is in state Novo ("Dados Salvos!" / "Não foi possivel Salvar os dados!"), else the
-// change ("Alteração ok!" / "Não foi possivel Alterar os dados!", also marking the five criteria
-// as applying).
-TRespostaFornecedor gravaAvaliacao(int cdPessoa, const TPontosAvaliacao& pontos, bool novo);
+// Writes the points the user changed of those the screen loaded (`carregados`; none: the stored
+// ones stand for them) and the supplier classification of the points then stored (code into both
+// nrClassificacao and dsClassificacao) into the person's row in one transaction, after
+// verificaPontos. `novo`: the screen is in state Novo ("Dados Salvos!" / "Não foi possivel Salvar
+// os dados!"), else the change ("Alteração ok!" / "Não foi possivel Alterar os dados!", also
+// marking the five criteria as applying). A supplier deleted, or a point the user changed that
+// another station changed since the load, raises zv::db::CopiaVencida naming `registro`, nothing
+// written.
+TRespostaFornecedor gravaAvaliacao(int cdPessoa, const TPontosAvaliacao& pontos, bool novo,
+                                   const std::optional<TPontosAvaliacao>& carregados = std::nullopt,
+                                   const QString& registro = {});
 
 // One criterion: its points field's name, the check-box caption, what it measures, its maximum
 // and where it lives in TPontosAvaliacao.

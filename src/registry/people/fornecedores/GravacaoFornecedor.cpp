@@ -43,36 +43,17 @@ double percentual(const QString& texto)
     }
 }
 
-// Inserts or updates the Fornecedor row; an empty lead time stores 1 on creation, 30 on change.
-void gravaFornecedor(const QSqlDatabase& db, const TDadosGravacaoFornecedor& d, bool insere)
+// The Fornecedor row as the save writes it; an empty lead time stores 1 on creation, 30 on change.
+zv::db::Colunas colunasFornecedor(const TDadosGravacaoFornecedor& d)
 {
     // The maker flag is 'S' or null.
-    TDAOPessoa::gravaFornecedor(db, insere,
-                                {{QStringLiteral("CDPESSOA"), d.cdPessoa},
-                                 {QStringLiteral("FRETE"), d.tipoFrete},
-                                 {QStringLiteral("DESCFIS"), percentual(d.descontoPFisica)},
-                                 {QStringLiteral("DESCJUR"), percentual(d.descontoPJuridica)},
-                                 {QStringLiteral("NRIR"), dias(d.nrIR, 15)},
-                                 {QStringLiteral("NRTR"), dias(d.nrTR, insere ? 1 : 30)},
-                                 {QStringLiteral("DSFLAG"), d.fabricante ? QVariant(QStringLiteral("S"))
-                                                                         : QVariant(QMetaType(QMetaType::QString))},
-                                 {QStringLiteral("FORMAPGTO"), d.dsFormaPagamento.left(25)}});
-}
-
-// The change writes the person's data but keeps its registration date and creation stamp.
-void alteraPessoaFornecedor(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& p)
-{
-    TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaFornecedor,
-                      {{QStringLiteral("DSATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                       {QStringLiteral("NMPESSOA"), p.nmPessoa.left(40)},
-                       {QStringLiteral("DSEMAILNFE"), p.dsEmailNFe.toLower().left(60)},
-                       {QStringLiteral("DSMEMO"), p.dsMemo.isNull() ? QStringLiteral("") : p.dsMemo},
-                       {QStringLiteral("DSHOMEPAGE"), p.dsHomePage.left(60)},
-                       {QStringLiteral("EXISTIR"), p.Existir},
-                       {QStringLiteral("COMISSAO"), percentual(p.vlComissao)},
-                       {QStringLiteral("DSEMAIL"), p.dsEmail.toLower().left(60)},
-                       {QStringLiteral("dsIndIEDest"), p.naoContribuinte ? 1 : 0},
-                       {QStringLiteral("CDPESSOA"), cdPessoa}});
+    return {{QStringLiteral("TipoFreteFornecedor"), d.tipoFrete},
+            {QStringLiteral("DescontoMaxPFisica"), percentual(d.descontoPFisica)},
+            {QStringLiteral("DescontoMaxPJuridica"), percentual(d.descontoPJuridica)},
+            {QStringLiteral("nrIR"), dias(d.nrIR, 15)},
+            {QStringLiteral("nrTR"), dias(d.nrTR, d.novo ? 1 : 30)},
+            {QStringLiteral("dsFlag"), d.fabricante ? QVariant(QStringLiteral("S")) : QVariant(QMetaType(QMetaType::QString))},
+            {QStringLiteral("dsFormaPagamento"), d.dsFormaPagamento.left(25)}};
 }
 
 std::optional<TPessoaEncontrada> outroComDocumento(const TDadosGravacaoFornecedor& d, int cdPessoa)
@@ -96,6 +77,25 @@ TFicha ficha()
                           {"MmCliente", O::Lista, "dsMemo", campo::memo},
                           {"MskInscricao", O::Fisica, nullptr, campo::inscricaoFisica, Apara}},
                          ficha::endereco("nrNumero"), ficha::documentosFisica(), ficha::documentosJuridica()});
+}
+
+TCopiaPessoa copia(const TDadosGravacaoFornecedor& d)
+{
+    const bool juridica = d.ehJuridica();
+    TCopiaPessoa c;
+    // A change keeps the registration date and the creation stamp; a commission that is no number
+    // reads 0.
+    c.pessoa = TDAOPessoa::colunasPessoa(d.pessoa, {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"),
+                                                    QStringLiteral("dsEmailNFe"), QStringLiteral("dsMemo"),
+                                                    QStringLiteral("dsHomePage"), QStringLiteral("Existir"),
+                                                    QStringLiteral("dsEmail"), QStringLiteral("dsIndIEDest")});
+    c.pessoa.insert(QStringLiteral("vlComissao"), percentual(d.pessoa.vlComissao));
+    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
+    c.documentos = juridica ? TDAOPessoa::colunasJuridica(d.juridica) : TDAOPessoa::colunasFisica(comNascimento(d.fisica));
+    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
+    c.papel = QStringLiteral("Fornecedor");
+    c.linhaPapel = colunasFornecedor(d);
+    return c;
 }
 
 bool exigeRazaoSocial(const TDadosGravacaoFornecedor& d) { return d.ehJuridica() && spedAtivo(); }
@@ -195,7 +195,7 @@ TRespostaFornecedor inclui(TDadosGravacaoFornecedor& d)
         [&d](const QSqlDatabase& db) {
             d.cdPessoa = TDAOPessoa::incluiPessoa(
                 db, {QStringLiteral("F"), d.pessoa, comNascimento(d.fisica), d.juridica, d.endereco, {d.telefone}});
-            gravaFornecedor(db, d, true);
+            TDAOPessoa::insereFornecedor(db, d.cdPessoa, colunasFornecedor(d));
             registraEvento(db, QStringLiteral("Cadastro de fornecedor"), d.cdPessoa);
         },
         QStringLiteral("Não foi possivel salvar os dados!"), QStringLiteral("Inclusão Ok!"), ClasseMetodoSalvar);
@@ -206,10 +206,7 @@ TRespostaFornecedor altera(TDadosGravacaoFornecedor& d)
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
             const TValoresSped depois = d.valoresSped();
-            TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
-            alteraPessoaFornecedor(db, d.cdPessoa, d.pessoa);
-            TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
-            gravaFornecedor(db, d, false);
+            gravaCopia(db, d, copia(d), QStringLiteral("o fornecedor"));
             gravaHistoricoSped(db, d.cdPessoa, d.antes, depois, zv::db::Relogio::dataExecucao());
             registraEvento(db, QStringLiteral("Alteração de fornecedor"), d.cdPessoa);
         },
@@ -225,7 +222,8 @@ TRespostaFornecedor exclui(int cdPessoa, const QString& existir)
         if (possuiLancamentos(db, cdPessoa))
             return resposta(TipoResposta::Recusa, QStringLiteral("Este fornecedor possui lancamentos. você não poderá excluí-lo?"));
         if (somenteInativa()) {
-            TDAOPessoa::inativa(db, cdPessoa);
+            if (!TDAOPessoa::inativa(db, cdPessoa))
+                throw pessoaExcluida(QStringLiteral("o fornecedor"), cdPessoa);
         } else {
             // Products keep naming their supplier and maker by code: removing it would leave them
             // pointing at nobody (or at the next person given the freed code).
@@ -235,10 +233,13 @@ TRespostaFornecedor exclui(int cdPessoa, const QString& existir)
                                                           "ou fabricante. Você não poderá excluí-lo!"));
             apagaDependentes(db, cdPessoa, existir);
             TDAOPessoa::apagaPapel(db, QStringLiteral("Fornecedor"), cdPessoa);
-            TDAOPessoa::apagaPessoa(db, cdPessoa);
+            if (!TDAOPessoa::apagaPessoa(db, cdPessoa))
+                throw pessoaExcluida(QStringLiteral("o fornecedor"), cdPessoa);
         }
         registraEvento(db, QStringLiteral("Exclusão de fornecedor") + QString::number(cdPessoa), cdPessoa);
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception&) {
         return resposta(TipoResposta::Erro, QStringLiteral("Você não pode excluir este fornecedor!"));
     }

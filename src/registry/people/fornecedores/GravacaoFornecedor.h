@@ -39,6 +39,10 @@ namespace fornecedores {
 // EdtMail is the contact e-mail and EdtEmail the NF-e's; the state registration serves both kinds).
 TFicha ficha();
 
+// The supplier as its save writes it (the Pessoa columns a supplier's change writes, the natural or
+// legal row, the address and the Fornecedor row): the copy a change saves against.
+TCopiaPessoa copia(const TDadosGravacaoFornecedor& dados);
+
 inline constexpr const char* ClasseMetodoSalvar = "TFrmCdFornecedor.BtnMdSalvarClick";
 // Quillon.ini [CADASTROS] key listing the installations (company identity, campo_19) whose change
 // save skips the blocking duplicate CNPJ/CPF check; empty by default.
@@ -77,9 +81,11 @@ TRespostaFornecedor verificaFabricante(TDadosGravacaoFornecedor& dados);
 // "Cadastro de fornecedor". Ok "Inclusão Ok!"; a failure rolls back, goes to the error log and
 // answers "Não foi possivel salvar os dados!".
 TRespostaFornecedor inclui(TDadosGravacaoFornecedor& dados);
-// Writes the change in one transaction: natural/legal rows, Pessoa, Endereco, Fornecedor, the
-// change history and the event-log row "Alteração de fornecedor". Ok "Alteração Ok!"; a failure
-// rolls back and answers "Não foi possivel alterar os dados!".
+// Writes the change in one transaction: the columns the user changed of Pessoa, the natural/legal
+// row, Endereco and Fornecedor (gravaCopia), the change history and the event-log row "Alteração
+// de fornecedor". Ok "Alteração Ok!"; a supplier deleted or changed in those columns by another
+// station since the load raises zv::db::CopiaVencida, nothing written; a failure rolls back and
+// answers "Não foi possivel alterar os dados!".
 TRespostaFornecedor altera(TDadosGravacaoFornecedor& dados);
 
 // Deletes the supplier (the screen checked the right and asked "Confirma a exclusão deste

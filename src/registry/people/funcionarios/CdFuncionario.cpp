@@ -424,4 +424,9 @@ void TFrmCdFuncionarios::BtnMdImprimirClick()
     rel.Preview();
 }
 
+zv::cadastros::TCopiaPessoa TFrmCdFuncionarios::copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const
+{
+    return zv::cadastros::funcionarios::copia(static_cast<const zv::cadastros::TDadosFuncionario&>(d));
+}
+
 #include "moc_CdFuncionario.cpp"

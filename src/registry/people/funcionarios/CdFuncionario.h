@@ -81,6 +81,7 @@ protected:
     zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
     // A change: the seller check (see verificaVendedor).
     zv::cadastros::TRespostaPessoa verificaFinal(zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TCopiaPessoa copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
     // Whatever the outcome, the list again from its first row.

@@ -187,64 +187,65 @@ TRespostaPessoa inclui(TDadosFuncionario& d)
     return resposta(TipoResposta::Ok, QStringLiteral("Inclusão Ok!"));
 }
 
+TCopiaPessoa copia(const TDadosFuncionario& d)
+{
+    TCopiaPessoa c;
+    c.pessoa = {{QStringLiteral("nmPessoa"), texto(d.pessoa.nmPessoa, 40)},
+                {QStringLiteral("vlComissao"), percentualFuncionario(d.pessoa.vlComissao)},
+                {QStringLiteral("vlComAtacado"), percentualFuncionario(d.comissaoAtacado)},
+                {QStringLiteral("dsAtivo"), d.pessoa.ativo ? QStringLiteral("S") : QStringLiteral("N")}};
+    // The natural-person and address columns this screen shows; the others keep their values.
+    c.especie = QStringLiteral("F");
+    c.documentos = zv::db::Colunas{{QStringLiteral("dtNascimento"), data(nascimentoFuncionario(d))},
+                                   {QStringLiteral("dsNaturalidade"), texto(d.fisica.dsNaturalidade, 35)},
+                                   {QStringLiteral("dsCpf"), texto(digitos(d.fisica.dsCpf), 11)},
+                                   {QStringLiteral("dsIdentidade"), texto(d.fisica.dsIdentidade, 20)}};
+    c.endereco = zv::db::Colunas{{QStringLiteral("nmLogradouro"), texto(d.endereco.nmLogradouro, 40)},
+                                 {QStringLiteral("dsComplemento"), texto(d.endereco.dsComplemento, 20)},
+                                 {QStringLiteral("dsCep"), texto(digitos(d.endereco.dsCep), 8)},
+                                 {QStringLiteral("dsBairro"), texto(d.endereco.dsBairro, 30)},
+                                 {QStringLiteral("dsUf"), texto(d.endereco.dsUf, 2)},
+                                 {QStringLiteral("dsCidade"), texto(d.endereco.dsCidade, 40)}};
+    // The maximum discount where its field is shown, the sector when one is chosen; otherwise the
+    // stored values stay.
+    zv::db::Colunas funcionario{{QStringLiteral("cdCargo"), d.cdCargo},
+                                {QStringLiteral("nmFuncionario"), texto(d.pessoa.nmPessoa, 40)},
+                                {QStringLiteral("nmMae"), texto(d.mae, 35)},
+                                {QStringLiteral("nmPai"), texto(d.pai, 35)},
+                                {QStringLiteral("dsInss"), texto(d.inss, 30)},
+                                {QStringLiteral("dsIss"), texto(d.iss, 30)},
+                                {QStringLiteral("dtDemissao"), demissao(d.demissao)},
+                                {QStringLiteral("vlSalario"), valorDoCampo(d.salario).paraVariant()},
+                                {QStringLiteral("dsCarTrab"), texto(d.carteiraTrabalho, 20)},
+                                {QStringLiteral("dsEstCivil"), texto(d.estadoCivil, 10)},
+                                {QStringLiteral("dtAdmissao"), data(d.admissao)},
+                                {QStringLiteral("obs"), texto(d.obs, 100)}};
+    if (d.comDesconto)
+        funcionario.insert(QStringLiteral("vlDesconto"), percentualFuncionario(d.desconto));
+    if (d.cdSetor)
+        funcionario.insert(QStringLiteral("cdSetor"), *d.cdSetor);
+    c.papel = QStringLiteral("Funcionario");
+    c.linhaPapel = funcionario;
+    return c;
+}
+
 TRespostaPessoa altera(const TDadosFuncionario& d)
 {
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
+        // The employee is locked and checked first: a refused change moves no customer.
+        gravaCopia(db, d, copia(d), QStringLiteral("o funcionário"), TDAOPessoa::carimboAlteracao(db));
         // The customers move with the change: a failed change leaves them with their salesman.
         if (d.novoVendedor)
             TDAOPessoa::grava(db, TDAOPessoa::Escrita::TransfereVendedor,
                               {{QStringLiteral("COD1"), *d.novoVendedor}, {QStringLiteral("COD2"), d.cdPessoa}});
-        TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaFuncionario,
-                          {{QStringLiteral("NMPESSOA"), texto(d.pessoa.nmPessoa, 40)},
-                           {QStringLiteral("VLCOMISSAO"), percentualFuncionario(d.pessoa.vlComissao)},
-                           {QStringLiteral("VLCOMATACADO"), percentualFuncionario(d.comissaoAtacado)},
-                           {QStringLiteral("DSATIVO"), d.pessoa.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                           {QStringLiteral("DTALTERACAO"), zv::db::Relogio::agoraServidor(db).date()},
-                           {QStringLiteral("DSUSUARIO"), usuarioAlteracao()},
-                           {QStringLiteral("CDPESSOA"), d.cdPessoa}});
-        // The natural-person and address rows are written in place (created when missing); the
-        // columns this screen does not show keep their values.
-        TDAOPessoa::grava(db, TDAOPessoa::Escrita::FisicaFuncionario,
-                          {{QStringLiteral("CDPESSOA"), d.cdPessoa},
-                           {QStringLiteral("DTNASCIMENTO"), data(nascimentoFuncionario(d))},
-                           {QStringLiteral("DSNATURALIDADE"), texto(d.fisica.dsNaturalidade, 35)},
-                           {QStringLiteral("DSCPF"), texto(digitos(d.fisica.dsCpf), 11)},
-                           {QStringLiteral("DSIDENTIDADE"), texto(d.fisica.dsIdentidade, 20)}});
-        TDAOPessoa::grava(db, TDAOPessoa::Escrita::EnderecoFuncionario,
-                          {{QStringLiteral("CDPESSOA"), d.cdPessoa},
-                           {QStringLiteral("CDENDERECO"), d.cdPessoa},
-                           {QStringLiteral("NMLOGRADOURO"), texto(d.endereco.nmLogradouro, 40)},
-                           {QStringLiteral("DSCOMPLEMENTO"), texto(d.endereco.dsComplemento, 20)},
-                           {QStringLiteral("DSCEP"), texto(digitos(d.endereco.dsCep), 8)},
-                           {QStringLiteral("DSBAIRRO"), texto(d.endereco.dsBairro, 30)},
-                           {QStringLiteral("DSUF"), texto(d.endereco.dsUf, 2)},
-                           {QStringLiteral("DSCIDADE"), texto(d.endereco.dsCidade, 40)}});
-        // The maximum discount where its field is shown, the sector when one is chosen; otherwise
-        // the stored values stay.
-        QVariantMap funcionario{{QStringLiteral("CDCARGO"), d.cdCargo},
-                                {QStringLiteral("NMFUNCIONARIO"), texto(d.pessoa.nmPessoa, 40)},
-                                {QStringLiteral("NMMAE"), texto(d.mae, 35)},
-                                {QStringLiteral("NMPAI"), texto(d.pai, 35)},
-                                {QStringLiteral("DSINSS"), texto(d.inss, 30)},
-                                {QStringLiteral("DSISS"), texto(d.iss, 30)},
-                                {QStringLiteral("DTDEMISSAO"), demissao(d.demissao)},
-                                {QStringLiteral("VLSALARIO"), valorDoCampo(d.salario).paraVariant()},
-                                {QStringLiteral("DSCARTRAB"), texto(d.carteiraTrabalho, 20)},
-                                {QStringLiteral("DSESTCIVIL"), texto(d.estadoCivil, 10)},
-                                {QStringLiteral("DTADMISSAO"), data(d.admissao)},
-                                {QStringLiteral("OBS"), texto(d.obs, 100)},
-                                {QStringLiteral("CDPESSOA"), d.cdPessoa}};
-        if (d.comDesconto)
-            funcionario.insert(QStringLiteral("VLDESCONTO"), percentualFuncionario(d.desconto));
-        if (d.cdSetor)
-            funcionario.insert(QStringLiteral("CDSETOR"), *d.cdSetor);
-        TDAOPessoa::alteraFuncionario(db, funcionario);
         if (!d.pessoa.ativo)
             removeLogins(db, d.cdPessoa);
         registraEvento(db, QStringLiteral("Alteração de funcionário"), d.cdPessoa);
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
         return resposta(TipoResposta::Erro, QStringLiteral("Não foi possivel alterar os dados! ") + zv::mensagemDe(e));
@@ -257,17 +258,22 @@ TRespostaPessoa exclui(int cdPessoa)
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
+        bool havia = true;
         if (somenteInativa()) {
-            TDAOPessoa::inativa(db, cdPessoa);
+            havia = TDAOPessoa::inativa(db, cdPessoa);
         } else {
             apagaDependentes(db, cdPessoa, QStringLiteral("F"));
             TDAOPessoa::apagaPapel(db, QStringLiteral("Funcionario"), cdPessoa);
-            TDAOPessoa::apagaPessoa(db, cdPessoa);
+            havia = TDAOPessoa::apagaPessoa(db, cdPessoa);
         }
+        if (!havia)
+            throw pessoaExcluida(QStringLiteral("o funcionário"), cdPessoa);
         // Neither a deleted nor a deactivated employee keeps a way into the system.
         removeLogins(db, cdPessoa);
         registraEvento(db, QStringLiteral("Exclusão de funcionário"), cdPessoa);
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoExcluir), zv::detalheDe(e));
         return resposta(TipoResposta::Erro, QStringLiteral("Você não pode excluir este funcionário!"));

@@ -84,11 +84,17 @@ QString perguntaSubstituicao(int clientes, const QString& nome);
 // reason.
 TRespostaPessoa inclui(TDadosFuncionario& dados);
 
-// Writes the change in one transaction: the customers move to the new salesman (when one was
-// chosen), then Pessoa, P_Fisica, Endereco and Funcionario; an inactive employee loses his logins
-// (removeLogins); the event-log row "Alteração de funcionário". Ok "Alteração Ok!"; a failure rolls
-// everything back (the customers keep their salesman), goes to the error log and answers
-// "Não foi possivel alterar os dados! " and the reason.
+// The employee as its change writes it (the Pessoa, P_Fisica, Endereco and Funcionario columns the
+// screen shows): the copy a change saves against.
+TCopiaPessoa copia(const TDadosFuncionario& dados);
+
+// Writes the change in one transaction: the columns the user changed of Pessoa (with the change
+// stamp), P_Fisica, Endereco and Funcionario (gravaCopia), then the customers move to the new
+// salesman (when one was chosen); an inactive employee loses his logins (removeLogins); the
+// event-log row "Alteração de funcionário". Ok "Alteração Ok!"; an employee deleted or changed in
+// those columns by another station since the load raises zv::db::CopiaVencida, nothing written
+// (the customers keep their salesman); a failure rolls everything back, goes to the error log
+// and answers "Não foi possivel alterar os dados! " and the reason.
 TRespostaPessoa altera(const TDadosFuncionario& dados);
 
 // Deletes the employee (the screen checked the right and asked first) in one transaction: under

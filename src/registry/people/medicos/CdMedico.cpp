@@ -177,4 +177,9 @@ QString TfrmCdMedico::falhaExclusao() const
     return QStringLiteral("Você não pode excluir esse ") + medicos::papel(medico()) + QStringLiteral("!");
 }
 
+zv::cadastros::TCopiaPessoa TfrmCdMedico::copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const
+{
+    return zv::cadastros::medicos::copia(static_cast<const zv::cadastros::TDadosMedico&>(d));
+}
+
 #include "moc_CdMedico.cpp"

@@ -60,6 +60,7 @@ protected:
     // not yet given to another person of the same role.
     bool confereObrigatorios(const zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa recusaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TCopiaPessoa copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+#include "people/pessoas/GravacaoPessoa.h"
 
 namespace zv::cadastros::medicos {
 
@@ -52,6 +53,24 @@ bool ehMedicoOuPaciente(const QSqlDatabase& db, int cdPessoa)
 }
 
 } // namespace
+
+TCopiaPessoa copia(const TDadosMedico& d)
+{
+    TCopiaPessoa c;
+    // The role and the kind stay as created.
+    c.pessoa = TDAOPessoa::colunasPessoa(dadosPessoa(d), {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"),
+                                                          QStringLiteral("dtCadastro"), QStringLiteral("dsEmail"),
+                                                          QStringLiteral("dsMemo")});
+    // Only a birth date of ten characters replaces the stored one.
+    const QString& digitada = d.fisica.dtNascimento;
+    const bool comNascimento = digitada.size() == 10 && digitada != QLatin1String("  /  /    ");
+    c.especie = QStringLiteral("F");
+    c.documentos = TDAOPessoa::colunasFisica(fisica(d, comNascimento ? nascimentoValido(digitada) : QString()));
+    if (!comNascimento)
+        c.documentos->remove(QStringLiteral("dtNascimento"));
+    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
+    return c;
+}
 
 TFicha ficha()
 {
@@ -104,30 +123,11 @@ TRespostaPessoa altera(TDadosMedico& d)
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
-        // Only a birth date of ten characters replaces the stored one.
-        QString nascimento;
-        const QString& digitada = d.fisica.dtNascimento;
-        if (digitada.size() == 10 && digitada != QLatin1String("  /  /    ")) {
-            nascimento = nascimentoValido(digitada);
-        } else {
-            const QDateTime antes = zv::db::momentoDe(zv::db::escalar(
-                db, QStringLiteral("SELECT dtNascimento FROM P_Fisica WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}));
-            nascimento = antes.isValid() ? antes.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
-        }
-        TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, QStringLiteral("F"), fisica(d, nascimento), {});
-        const TDadosPessoa p = dadosPessoa(d);
-        TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaMedico,
-                          {{QStringLiteral("DSATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                           {QStringLiteral("NMPESSOA"), p.nmPessoa},
-                           {QStringLiteral("DTCADASTRO"),
-                            p.dtCadastro.isValid() ? QVariant(p.dtCadastro) : QVariant(QMetaType(QMetaType::QDate))},
-                           {QStringLiteral("DSEMAIL"), p.dsEmail.toLower().left(60)},
-                           {QStringLiteral("DSMEMO"), p.dsMemo},
-                           {QStringLiteral("DTALTERACAO"), zv::db::Relogio::agoraServidor(db).date()},
-                           {QStringLiteral("DSUSUARIO"), usuarioAlteracao()},
-                           {QStringLiteral("CDPESSOA"), d.cdPessoa}});
-        TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
+        gravaCopia(db, d, copia(d), d.medico ? QStringLiteral("o médico") : QStringLiteral("o paciente"),
+                   TDAOPessoa::carimboAlteracao(db));
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoSalvar), zv::detalheDe(e));
         return resposta(TipoResposta::Erro, QStringLiteral("Não foi possivel alterar os dados!"));
@@ -141,11 +141,17 @@ TRespostaPessoa exclui(int cdPessoa, bool medico)
     try {
         zv::db::Transacao t(db);
         // The rows of another role are never touched from here.
-        if (!ehMedicoOuPaciente(db, cdPessoa))
+        if (!ehMedicoOuPaciente(db, cdPessoa)) {
+            if (zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Pessoa WHERE cdPessoa = :c"), {{"c", cdPessoa}}).isNull())
+                throw pessoaExcluida(medico ? QStringLiteral("o médico") : QStringLiteral("o paciente"), cdPessoa);
             throw zv::Erro(QStringLiteral("A pessoa %1 não é médico nem paciente.").arg(cdPessoa));
+        }
         apagaDependentes(db, cdPessoa, QStringLiteral("F"));
         TDAOPessoa::apagaPessoa(db, cdPessoa);
         t.confirma();
+    } catch (const zv::db::CopiaVencida& e) {
+        // Already gone: said so.
+        return resposta(TipoResposta::Aviso, e.mensagem());
     } catch (const std::exception& e) {
         RegistraErro(QString::fromLatin1(ClasseMetodoExcluir), zv::detalheDe(e));
         return resposta(TipoResposta::Erro, QStringLiteral("Você não pode excluir esse ") + papel(medico) + QStringLiteral("!"));

@@ -39,9 +39,15 @@ TRespostaPessoa verificaCpf(const TDadosMedico& dados);
 // valid date. Ok "Inclusão Ok!"; a failure rolls back, goes to the error log and answers
 // "Não foi possivel salvar os dados!".
 TRespostaPessoa inclui(TDadosMedico& dados);
-// Writes the change in one transaction: P_Fisica (a birth-date field not holding ten characters
-// keeps the stored date), Pessoa (not its role), Endereco; the phones are the phone screen's.
-// Ok "Alteração Ok!"; a failure rolls back and answers "Não foi possivel alterar os dados!".
+// The doctor or patient as its change writes it (the Pessoa columns it edits, P_Fisica — a
+// birth-date field not holding ten characters keeps the stored date —, Endereco): the copy a
+// change saves against.
+TCopiaPessoa copia(const TDadosMedico& dados);
+// Writes the change in one transaction: the columns the user changed of Pessoa (not its role; with
+// the change stamp), P_Fisica and Endereco (gravaCopia); the phones are the phone screen's.
+// Ok "Alteração Ok!"; a person deleted or changed in those columns by another station since the
+// load raises zv::db::CopiaVencida, nothing written; a failure rolls back and answers "Não foi
+// possivel alterar os dados!".
 TRespostaPessoa altera(TDadosMedico& dados);
 // Deletes the doctor or patient with its natural-person, address and phone rows in one
 // transaction (the screen checked the right and asked first). A code that is no doctor or patient

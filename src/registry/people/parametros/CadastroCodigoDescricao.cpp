@@ -10,6 +10,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -108,7 +109,8 @@ void TFrmCdCodigoDescricao::MontaConsulta(Consulta& consulta, int campoFiltro, c
 void TFrmCdCodigoDescricao::CarregaCampos()
 {
     EdtCodgrup->setText(texto(valorAtual(QString::fromLatin1(m_def.colunaCodigo))));
-    EdtGrupo->setText(texto(valorAtual(QString::fromLatin1(m_def.colunaDescricao))));
+    m_descricaoCarregada = texto(valorAtual(QString::fromLatin1(m_def.colunaDescricao)));
+    EdtGrupo->setText(m_descricaoCarregada);
     // Once a row is shown the code is only shown.
     if (m_def.travaCodigo)
         EdtCodgrup->setEnabled(false);
@@ -142,12 +144,15 @@ QVariant TFrmCdCodigoDescricao::Salva()
             EdtCodgrup->setText(QString::number(chave));
         } else {
             chave = valorAtual(codigo).toLongLong();
-            TDAOCodigoDescricao::altera(db(), tabela, chave, EdtGrupo->text());
+            // Only a description changed is written, refused when another station changed or deleted it.
+            TDAOCodigoDescricao::altera(db(), tabela, chave, m_descricaoCarregada, EdtGrupo->text(), nomeRegistro());
         }
         const QString evento = inclusao ? m_def.eventoInclusao : m_def.eventoAlteracao;
         if (!evento.isEmpty())
             GravaEvento(evento, QString::number(chave), m_def.opcaoEvento);
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         if (inclusao && m_def.registraErroInclusao)
             RegistraErro(QString::fromLatin1(m_def.classe) + QStringLiteral(".BtnMdSalvarClick"), zv::detalheDe(e));
@@ -174,13 +179,15 @@ bool TFrmCdCodigoDescricao::Exclui()
     const QVariant chave = valorAtual(codigo);
     using Fim = FimExclusao;
     Fim fim = Fim::Falhou;
+    bool jaExcluido = false;
     try {
         // The use check and the delete see the same rows.
         zv::db::Transacao t(db());
         if (TDAOCodigoDescricao::emUso(db(), QString::fromLatin1(m_def.tabela), chave)) {
             fim = Fim::EmUso;
+        } else if (!TDAOCodigoDescricao::exclui(db(), QString::fromLatin1(m_def.tabela), chave)) {
+            jaExcluido = true;
         } else {
-            TDAOCodigoDescricao::exclui(db(), QString::fromLatin1(m_def.tabela), chave);
             if (!m_def.eventoExclusao.isEmpty())
                 GravaEvento(m_def.eventoExclusao, chave.toString(), m_def.opcaoEvento);
             t.confirma();
@@ -191,7 +198,18 @@ bool TFrmCdCodigoDescricao::Exclui()
             return false;
         fim = Fim::Falhou;
     }
+    if (jaExcluido) {
+        avisaJaExcluido(nomeRegistro());
+        return false;
+    }
     return fimExclusao(fim);
+}
+
+QString TFrmCdCodigoDescricao::nomeRegistro() const
+{
+    return QStringLiteral("%1 %2 - %3")
+        .arg(m_def.registro, texto(valorAtual(QString::fromLatin1(m_def.colunaCodigo))),
+             texto(valorAtual(QString::fromLatin1(m_def.colunaDescricao))).trimmed());
 }
 
 bool TFrmCdCodigoDescricao::fimExclusao(FimExclusao fim)

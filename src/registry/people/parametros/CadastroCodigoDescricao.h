@@ -29,6 +29,7 @@ struct DefinicaoCodigoDescricao {
     QString excluido;
     QString falhaExclusao;
     bool registraErroInclusao;   // a failed insert goes to the error log first
+    QString registro;            // how a refusal names a record, before its code ("o tipo de cliente")
 
     const char* objeto = nullptr;           // the screen's object name, when the definition names it
     QString opcaoEvento = QStringLiteral("7");
@@ -78,5 +79,9 @@ protected:
     const DefinicaoCodigoDescricao& definicaoCadastro() const { return m_def; }
 
 private:
+    // "o tipo de cliente 3 - VAREJO": the record shown, as a refusal names it.
+    QString nomeRegistro() const;
+
     DefinicaoCodigoDescricao m_def;
+    QString m_descricaoCarregada; // the description as the list read it when the record was shown
 };

@@ -1,4 +1,5 @@
 #include "people/parametros/CadastroParametro.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "frame/data/DModulo.h"
 #include "frame/forms/PecasCadastro.h"
@@ -58,6 +59,9 @@ void TFrmCdParametro::escondeColunas(const QStringList& colunas) { m_ocultas = c
 
 bool TFrmCdParametro::mostraFalhaGravacao(bool inclusao, const std::exception& e, const QString& falhaAlteracao)
 {
+    // A copy another station made stale: said so, and the record as stored shown.
+    if (trataCopiaVencida(e))
+        return true;
     if (TADOMinhasConnections::TrataConexaoPerdida())
         return false;
     if (inclusao) {
@@ -72,6 +76,12 @@ bool TFrmCdParametro::mostraFalhaGravacao(bool inclusao, const std::exception& e
     }
     AtualizaConsulta();
     return true;
+}
+
+void TFrmCdParametro::avisaJaExcluido(const QString& registro)
+{
+    zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(registro));
+    AtualizaConsulta();
 }
 
 #include "moc_CadastroParametro.cpp"

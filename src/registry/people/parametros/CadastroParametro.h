@@ -36,11 +36,15 @@ protected:
     static int largura(const QWidget* w, int caracteres);
     // Hides the list columns of these names after every listing.
     void escondeColunas(const QStringList& colunas);
-    // What a failed save shows: nothing more when the connection was lost; a refused insert
+    // What a failed save shows: a copy another station made stale (zv::db::CopiaVencida) its
+    // refusal, the record as stored shown again; nothing more when the connection was lost; a refused insert
     // keeps what was typed while a required field is empty, otherwise it is cancelled with the
     // reason; a refused change is cancelled with `falhaAlteracao`. Answers whether the record was
     // cancelled (and the list read again).
     bool mostraFalhaGravacao(bool inclusao, const std::exception& e, const QString& falhaAlteracao);
+    // A delete that found its record already gone (another station deleted it since the list was
+    // read): says so, naming `registro` ("o setor 3 - VENDAS"), and lists again.
+    void avisaJaExcluido(const QString& registro);
 
 private:
     QStringList m_ocultas;

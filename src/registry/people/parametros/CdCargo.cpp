@@ -12,6 +12,7 @@ DefinicaoCodigoDescricao definicaoCargo()
     d.objeto = "FrmCdCargos";
     d.titulo = QStringLiteral("Cadastro de cargos dos funcionários");
     d.tabela = "Cargo";
+    d.registro = QStringLiteral("o cargo");
     d.colunaCodigo = "cdCargo";
     d.colunaDescricao = "nmCargo";
     d.campoDescricao = "EdtCargo";

@@ -8,6 +8,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
@@ -99,6 +100,16 @@ void TFrmCdConcorrencia::CarregaCampos()
     EdtCdConcorrente->setText(texto(valorAtual(QStringLiteral("cdConcorrente"))));
     EdtConcorrente->setText(texto(valorAtual(QStringLiteral("nmConcorrente"))));
     EdtTelefone->setText(texto(valorAtual(QStringLiteral("dsTelefone"))));
+    m_carregado = concorrenteDaTela();
+    m_carregado.cdConcorrente = valorAtual(QStringLiteral("cdConcorrente")).toLongLong();
+}
+
+TConcorrente TFrmCdConcorrencia::concorrenteDaTela() const
+{
+    TConcorrente c;
+    c.nmConcorrente = EdtConcorrente->text();
+    c.dsTelefone = EdtTelefone->text();
+    return c;
 }
 
 // Browsing disables name and phone; editing enables them.
@@ -128,9 +139,7 @@ QVariant TFrmCdConcorrencia::Salva()
     // The row keeps the workstation's moment of its last insert or change.
     const QDateTime agora = zv::db::Relogio::agoraEstacao();
     qint64 chave = 0;
-    TConcorrente dados;
-    dados.nmConcorrente = EdtConcorrente->text();
-    dados.dsTelefone = EdtTelefone->text();
+    TConcorrente dados = concorrenteDaTela();
     dados.dtCadastro = agora;
     try {
         zv::db::Transacao t(db());
@@ -142,10 +151,14 @@ QVariant TFrmCdConcorrencia::Salva()
         } else {
             chave = valorAtual(QStringLiteral("cdConcorrente")).toLongLong();
             dados.cdConcorrente = chave;
-            TDAOConcorrente::Altera(t, dados);
+            // Only a name or phone changed is written, refused when another station changed or deleted it.
+            TDAOConcorrente::Altera(t, m_carregado, dados,
+                                    QStringLiteral("o concorrente %1 - %2").arg(chave).arg(m_carregado.nmConcorrente.trimmed()));
             GravaEvento(QStringLiteral("Alteração de Concorrente"), QString::number(chave), QString());
         }
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception&) {
         if (TADOMinhasConnections::TrataConexaoPerdida())
             return {};
@@ -166,16 +179,23 @@ bool TFrmCdConcorrencia::Exclui()
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Concorrente?"), zv::Mensagens::Botao::Nao))
         return false;
     const QVariant chave = valorAtual(QStringLiteral("cdConcorrente"));
-    bool excluido = false;
+    bool excluido = false, jaExcluido = false;
     try {
         zv::db::Transacao t(db());
-        TDAOConcorrente::Exclui(t, chave.toLongLong());
-        GravaEvento(QStringLiteral("Exclusaão de Concorrente"), chave.toString(), QStringLiteral("7"));
-        t.confirma();
-        excluido = true;
+        if (TDAOConcorrente::Exclui(t, chave.toLongLong())) {
+            GravaEvento(QStringLiteral("Exclusaão de Concorrente"), chave.toString(), QStringLiteral("7"));
+            t.confirma();
+            excluido = true;
+        } else {
+            jaExcluido = true;
+        }
     } catch (const std::exception&) {
         if (TADOMinhasConnections::TrataConexaoPerdida())
             return false;
+    }
+    if (jaExcluido) {
+        avisaJaExcluido(QStringLiteral("o concorrente %1 - %2").arg(chave.toString(), texto(valorAtual(QStringLiteral("nmConcorrente"))).trimmed()));
+        return false;
     }
     if (excluido)
         zv::mensagens().informa(QStringLiteral("Concorrente excluído com sucesso!"));

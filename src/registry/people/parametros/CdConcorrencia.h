@@ -1,5 +1,6 @@
 #pragma once
 #include "people/parametros/CadastroParametro.h"
+#include "domain/pessoas/DAOConcorrente.h"
 
 class QLineEdit;
 
@@ -26,4 +27,9 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
+
+private:
+    // The competitor as the boxes hold it.
+    TConcorrente concorrenteDaTela() const;
+    TConcorrente m_carregado; // the competitor as shown when the record was shown
 };

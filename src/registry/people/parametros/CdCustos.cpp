@@ -253,6 +253,14 @@ void TFrmCdCustos::CarregaCampos()
     EdtDescricao->setText(texto(valorAtual(QStringLiteral("dsCusto"))));
     RgCredDeb->setItemIndex(valorAtual(QStringLiteral("dsStatus")).toString() == QLatin1String("C") ? 0 : 1);
     chkAtivo->setChecked(valorAtual(QStringLiteral("dsAtivo")).toString() == QLatin1String("S"));
+    m_carregado = centroDaTela();
+}
+
+TCentroCustoEditado TFrmCdCustos::centroDaTela() const
+{
+    return {EdtCdCusto->text().trimmed().toInt(), EdtDescricao->text(),
+            RgCredDeb->ItemIndex() == 0 ? QStringLiteral("C") : QStringLiteral("D"), Memo1->toPlainText(),
+            chkAtivo->isChecked() ? QStringLiteral("S") : QStringLiteral("N")};
 }
 
 void TFrmCdCustos::NovoRegistro()
@@ -311,8 +319,9 @@ QVariant TFrmCdCustos::Salva()
             GravaEvento(QStringLiteral("Cadastro de Centro de Custo. Cod: ") + QString::number(chave), QString(), QStringLiteral("7"));
         } else {
             chave = valorAtual(QStringLiteral("cdTipo")).toLongLong();
-            TDaoCentroCusto::alteraCentroCusto(db(), chave, protegido(), grupo, EdtDescricao->text(), tipo,
-                                               Memo1->toPlainText(), ativo);
+            // Only what the user changed is written, refused when another station changed or deleted it.
+            TDaoCentroCusto::alteraCentroCusto(db(), chave, protegido(), m_carregado, centroDaTela(),
+                                               QStringLiteral("o centro de custo %1 - %2").arg(chave).arg(m_carregado.descricao.trimmed()));
             GravaEvento(QStringLiteral("Alteração de Centro de Custo. Cod: ") + QString::number(chave), QString(), QStringLiteral("7"));
         }
         t.confirma();
@@ -335,13 +344,19 @@ bool TFrmCdCustos::Exclui()
     }
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão?"), zv::Mensagens::Botao::Nao))
         return false;
+    bool havia = true;
     try {
         zv::db::Transacao t(db());
-        TDaoCentroCusto::apagaCentroCusto(db(), valorAtual(QStringLiteral("cdTipo")));
+        havia = TDaoCentroCusto::apagaCentroCusto(db(), valorAtual(QStringLiteral("cdTipo")));
         t.confirma();
     } catch (const std::exception&) {
         if (!TADOMinhasConnections::TrataConexaoPerdida())
             zv::mensagens().informa(QStringLiteral("Não é possível excluir este Centro de Custo!"));
+        return false;
+    }
+    if (!havia) {
+        avisaJaExcluido(QStringLiteral("o centro de custo %1 - %2")
+                            .arg(texto(valorAtual(QStringLiteral("cdTipo"))), texto(valorAtual(QStringLiteral("dsCusto"))).trimmed()));
         return false;
     }
     zv::mensagens().informa(QStringLiteral("Centro de custo excluído com sucesso!"));

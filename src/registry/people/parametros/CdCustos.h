@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/pessoas/DaoCentroCusto.h"
 #include "people/parametros/CadastroParametro.h"
 #include "platform/ui/FiltroTeclado.h"
 
@@ -65,4 +66,7 @@ private:
 
     // Enter stays in the memo (a new line) while it has the focus.
     std::unique_ptr<zv::SemEnterParaTab> m_enterNoMemo;
+    // The centre as the page holds it, and as it showed it when the record was shown.
+    TCentroCustoEditado centroDaTela() const;
+    TCentroCustoEditado m_carregado;
 };

@@ -179,6 +179,18 @@ void TFrmCdEstado::MontaConsulta(Consulta& consulta, int campoFiltro, const QStr
         consulta.param(QStringLiteral("texto"), (texto + QLatin1Char('%')).left(40));
 }
 
+namespace {
+
+// The state's columns with the list column each is shown from.
+const std::pair<const char*, const char*> ColunasEstado[] = {
+    {"nmEstado", "Estado"},        {"nrIcms", "Aliq_Interna_ICMS"},       {"nrConfins", "COFINS"},
+    {"nrPis", "PIS"},              {"nrImpRenda", "ImpRenda"},            {"nrContSocial", "ContSocial"},
+    {"nrSimples", "Simples"},      {"nrIss", "ISS"},                      {"nrIpi", "IPI"},
+    {"Icms_Revenda", "Aliq_Interestadual_Icms"}, {"nrMVA", "nrMVA"}, {"aliqCombatePobreza", "aliqCombatePobreza"},
+    {"dsInscriEstadContribSubstituto", "dsInscriEstadContribSubstituto"}};
+
+} // namespace
+
 void TFrmCdEstado::CarregaCampos()
 {
     EdtSigla->setText(valorAtual(QStringLiteral("Sigla")).toString());
@@ -191,6 +203,27 @@ void TFrmCdEstado::CarregaCampos()
         campo->setText(duasCasas(valorAtual(QString::fromLatin1(coluna)).toDouble()));
     EdtIESubstituto->setText(valorAtual(QStringLiteral("dsInscriEstadContribSubstituto")).toString());
     EdtSigla->setEnabled(false);
+    m_carregado = {};
+    for (const auto& [coluna, lista] : ColunasEstado)
+        m_carregado.lido.insert(QString::fromLatin1(coluna), valorAtual(QString::fromLatin1(lista)));
+    m_carregado.mostrado = estadoDaTela();
+}
+
+QVariantMap TFrmCdEstado::estadoDaTela() const
+{
+    return {{QStringLiteral("nmEstado"), EdtEstado->text().trimmed()},
+            {QStringLiteral("nrIcms"), numeroDe(EdtIcms->text())},
+            {QStringLiteral("nrConfins"), numeroDe(EdtCofins->text())},
+            {QStringLiteral("nrPis"), numeroDe(EdtPis->text())},
+            {QStringLiteral("nrImpRenda"), numeroDe(EdtRenda->text())},
+            {QStringLiteral("nrContSocial"), numeroDe(EdtSocial->text())},
+            {QStringLiteral("nrSimples"), numeroDe(EdtSimples->text())},
+            {QStringLiteral("nrIss"), numeroDe(EdtIss->text())},
+            {QStringLiteral("nrIpi"), numeroDe(EdtIpi->text())},
+            {QStringLiteral("Icms_Revenda"), numeroDe(EdtICMSRevenda->text())},
+            {QStringLiteral("nrMVA"), numeroDe(EdtMVA7->text())},
+            {QStringLiteral("aliqCombatePobreza"), numeroDe(edtFCP->text())},
+            {QStringLiteral("dsInscriEstadContribSubstituto"), EdtIESubstituto->text()}};
 }
 
 void TFrmCdEstado::HabilitaCampos(bool habilita)
@@ -233,20 +266,9 @@ QVariant TFrmCdEstado::Salva()
 {
     const QString uf = EdtSigla->text().trimmed();
     const auto valores = [&] {
-        return QVariantMap{{QStringLiteral("dsUf"), uf},
-                           {QStringLiteral("nmEstado"), EdtEstado->text().trimmed()},
-                           {QStringLiteral("nrIcms"), numeroDe(EdtIcms->text())},
-                           {QStringLiteral("nrConfins"), numeroDe(EdtCofins->text())},
-                           {QStringLiteral("nrPis"), numeroDe(EdtPis->text())},
-                           {QStringLiteral("nrImpRenda"), numeroDe(EdtRenda->text())},
-                           {QStringLiteral("nrContSocial"), numeroDe(EdtSocial->text())},
-                           {QStringLiteral("nrSimples"), numeroDe(EdtSimples->text())},
-                           {QStringLiteral("nrIss"), numeroDe(EdtIss->text())},
-                           {QStringLiteral("nrIpi"), numeroDe(EdtIpi->text())},
-                           {QStringLiteral("Icms_Revenda"), numeroDe(EdtICMSRevenda->text())},
-                           {QStringLiteral("nrMVA"), numeroDe(EdtMVA7->text())},
-                           {QStringLiteral("aliqCombatePobreza"), numeroDe(edtFCP->text())},
-                           {QStringLiteral("dsInscri"), EdtIESubstituto->text()}};
+        QVariantMap v = estadoDaTela();
+        v.insert(QStringLiteral("dsUf"), uf);
+        return v;
     };
 
     if (Status == Novo) {
@@ -283,9 +305,13 @@ QVariant TFrmCdEstado::Salva()
 
     try {
         zv::db::Transacao t(db());
-        TDAOEstado::alteraEstado(db(), valores());
+        // Only the columns changed are written, refused when another station changed or deleted them.
+        TDAOEstado::alteraEstado(db(), uf, m_carregado, estadoDaTela(),
+                                 QStringLiteral("o estado %1 - %2").arg(uf, m_carregado.lido.value(QStringLiteral("nmEstado")).toString()));
         GravaEvento(QStringLiteral("Alteração de Estado "), uf, QStringLiteral("7"));
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdEstado.BtnMdSalvarClick"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Não foi possivel fazer a alteração!\n") + zv::mensagemDe(e));
@@ -301,16 +327,22 @@ bool TFrmCdEstado::Exclui()
     bool excluido = false;
     if (zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste estado?"), zv::Mensagens::Botao::Nao)) {
         const QString uf = valorAtual(QStringLiteral("Sigla")).toString();
+        bool havia = true;
         try {
             zv::db::Transacao t(db());
-            TDAOEstado::apagaEstado(db(), uf);
-            GravaEvento(QStringLiteral("Exclusão de Estado "), uf, QStringLiteral("7"));
-            t.confirma();
-            excluido = true;
+            havia = TDAOEstado::apagaEstado(db(), uf);
+            if (havia) {
+                GravaEvento(QStringLiteral("Exclusão de Estado "), uf, QStringLiteral("7"));
+                t.confirma();
+                excluido = true;
+            }
         } catch (const std::exception& e) {
             RegistraErro(QStringLiteral("TFrmCdEstado.BtnMdExcluirClick"), zv::detalheDe(e));
             zv::mensagens().erro(QStringLiteral("Você não pode excluir este estado!"));
         }
+        if (!havia)
+            zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(
+                QStringLiteral("o estado %1 - %2").arg(uf, valorAtual(QStringLiteral("Estado")).toString())));
         if (excluido)
             zv::mensagens().informa(QStringLiteral("Estado excluído com sucesso!"));
     }

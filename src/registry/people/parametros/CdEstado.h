@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/MdCadastro.h"
 
 class QFrame;
@@ -47,4 +48,8 @@ private:
     QList<QLineEdit*> taxas() const;
     void edtFCPExit();
     void focaNome();
+    // The state's columns as the boxes hold them (dsUf left out).
+    QVariantMap estadoDaTela() const;
+    // The state as the list read it and as the boxes showed it when it was shown.
+    zv::db::CopiaCarregada m_carregado;
 };

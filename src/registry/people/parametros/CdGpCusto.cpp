@@ -168,7 +168,8 @@ void TFrmcdGpCusto::atualizaDetalhe()
 void TFrmcdGpCusto::CarregaCampos()
 {
     EdtCodigo->setText(texto(valorAtual(QStringLiteral("cdCusto"))));
-    Edtdescricao->setText(texto(valorAtual(QStringLiteral("dsCusto"))));
+    m_descricaoCarregada = texto(valorAtual(QStringLiteral("dsCusto")));
+    Edtdescricao->setText(m_descricaoCarregada);
 }
 
 // The code is only shown; the description is never locked (browsing has no Salvar).
@@ -240,7 +241,9 @@ QVariant TFrmcdGpCusto::Salva()
             EdtCodigo->setText(QString::number(chave));
         } else {
             chave = valorAtual(QStringLiteral("cdCusto")).toLongLong();
-            TDaoCentroCusto::alteraGrupoCusto(db(), chave, Edtdescricao->text());
+            // Only a description changed is written, refused when another station changed or deleted it.
+            TDaoCentroCusto::alteraGrupoCusto(db(), chave, m_descricaoCarregada, Edtdescricao->text(),
+                                              QStringLiteral("o grupo de centro de custo %1 - %2").arg(chave).arg(m_descricaoCarregada.trimmed()));
         }
         t.confirma();
     } catch (const std::exception& e) {
@@ -260,15 +263,20 @@ bool TFrmcdGpCusto::Exclui()
     }
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Grupo de centro de Custo?"), zv::Mensagens::Botao::Nao))
         return false;
-    bool excluido = false;
+    bool excluido = false, havia = true;
     try {
         zv::db::Transacao t(db());
-        TDaoCentroCusto::apagaGrupoCusto(db(), valorAtual(QStringLiteral("cdCusto")));
+        havia = TDaoCentroCusto::apagaGrupoCusto(db(), valorAtual(QStringLiteral("cdCusto")));
         t.confirma();
-        excluido = true;
+        excluido = havia;
     } catch (const std::exception&) {
         if (TADOMinhasConnections::TrataConexaoPerdida())
             return false;
+    }
+    if (!havia) {
+        avisaJaExcluido(QStringLiteral("o grupo de centro de custo %1 - %2")
+                            .arg(texto(valorAtual(QStringLiteral("cdCusto"))), texto(valorAtual(QStringLiteral("dsCusto"))).trimmed()));
+        return false;
     }
     if (excluido)
         zv::mensagens().informa(QStringLiteral("Grupo excluido com sucesso!"));

@@ -42,4 +42,5 @@ private:
     void montaDados();
     // The centres of the current group.
     void atualizaDetalhe();
+    QString m_descricaoCarregada; // the description as the list read it when the record was shown
 };

@@ -13,6 +13,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -202,6 +203,28 @@ void TFrmCdGrupo::CarregaCampos()
     CkbLote->setChecked(valorAtual(QStringLiteral("dsLote")).toString() == QLatin1String("S"));
     chkbxVORNComanda->setChecked(valorAtual(QStringLiteral("dsAtivoVORNComanda")).toInt() != 0);
     chkbxAtivoApp->setChecked(valorAtual(QStringLiteral("AtivoApp")).toInt() != 0);
+    m_mostrado = grupoDaTela();
+    m_lido = m_mostrado;
+    m_lido.nmGrupo = valorAtual(QStringLiteral("Grupo")).toString();
+    m_lido.vlComissao = valorAtual(QStringLiteral("Comissao")).toDouble();
+    m_lido.vlComissao1 = valorAtual(QStringLiteral("Prazo")).toDouble();
+    m_lido.vlComissao2 = valorAtual(QStringLiteral("Cartao")).toDouble();
+    m_lido.vlFator = valorAtual(QStringLiteral("vlFator")).toDouble();
+}
+
+TDadosGrupo TFrmCdGrupo::grupoDaTela() const
+{
+    TDadosGrupo g;
+    g.cdGrupo = EdtCodgrup->text().toLongLong();
+    g.nmGrupo = EdtGrupo->text().trimmed();
+    g.vlComissao = numeroDe(EdtComissao->text());
+    g.vlComissao1 = numeroDe(EdtComParc->text());
+    g.vlComissao2 = numeroDe(EdtComCartao->text());
+    g.dsLote = CkbLote->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+    g.vlFator = numeroDe(EdtFator->text());
+    g.dsAtivoVORNComanda = chkbxVORNComanda->isChecked();
+    g.AtivoApp = chkbxAtivoApp->isChecked();
+    return g;
 }
 
 void TFrmCdGrupo::NovoRegistro()
@@ -228,25 +251,20 @@ QVariant TFrmCdGrupo::Salva()
     try {
         zv::db::Transacao t(db());
         // The code is taken again inside the transaction: another group may have been saved meanwhile.
-        TDadosGrupo g;
-        g.cdGrupo = codigo;
-        g.nmGrupo = EdtGrupo->text().trimmed();
-        g.vlComissao = numeroDe(EdtComissao->text());
-        g.vlComissao1 = numeroDe(EdtComParc->text());
-        g.vlComissao2 = numeroDe(EdtComCartao->text());
-        g.dsLote = CkbLote->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
-        g.vlFator = numeroDe(EdtFator->text());
-        g.dsAtivoVORNComanda = chkbxVORNComanda->isChecked();
-        g.AtivoApp = chkbxAtivoApp->isChecked();
+        const TDadosGrupo g = grupoDaTela();
         if (inclusao) {
             codigo = TDAOGrupo::Insere(t, g);
             EdtCodgrup->setText(QString::number(codigo));
         } else {
-            TDAOGrupo::Altera(t, g);
+            // Only what the user changed is written, refused when another station changed or deleted it.
+            TDAOGrupo::Altera(t, m_lido, m_mostrado, g,
+                              QStringLiteral("o grupo %1 - %2").arg(codigo).arg(m_lido.nmGrupo.trimmed()));
         }
         GravaEvento(inclusao ? QStringLiteral("Cadastro de grupo") : QStringLiteral("Alteração de grupo"), QString::number(codigo),
                     QStringLiteral("7"));
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         if (inclusao) {
             RegistraErro(QStringLiteral("TFrmCdGrupo.BtnMdSalvarClick"), zv::detalheDe(e));
@@ -286,14 +304,22 @@ bool TFrmCdGrupo::Exclui()
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste grupo?"), zv::Mensagens::Botao::Nao))
         return false;
     m_excluiu = true;
+    bool havia = true;
     try {
         zv::db::Transacao t(db());
-        TDAOGrupo::Exclui(t, codigo.toLongLong());
-        GravaEvento(QStringLiteral("Exclusaão de grupo"), codigo.toString(), QStringLiteral("7"));
-        t.confirma();
+        havia = TDAOGrupo::Exclui(t, codigo.toLongLong());
+        if (havia) {
+            GravaEvento(QStringLiteral("Exclusaão de grupo"), codigo.toString(), QStringLiteral("7"));
+            t.confirma();
+        }
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdGrupo.BtnMdExcluirClick"), zv::detalheDe(e));
         zv::mensagens().avisa(QStringLiteral("Você não  pode excluir este grupo!"));
+        return false;
+    }
+    if (!havia) {
+        zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(
+            QStringLiteral("o grupo %1 - %2").arg(codigo.toString(), valorAtual(QStringLiteral("Grupo")).toString().trimmed())));
         return false;
     }
     zv::mensagens().informa(QStringLiteral("Grupo excluído com sucesso!"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/classificacao/DAOGrupo.h"
 #include "frame/forms/MdCadastro.h"
 
 class QCheckBox;
@@ -51,4 +52,8 @@ protected:
 private:
     void listaSubgrupos();
     bool m_excluiu = false;
+    // The group as the boxes hold it.
+    TDadosGrupo grupoDaTela() const;
+    // The group shown, as the list read it and as the boxes showed it.
+    TDadosGrupo m_lido, m_mostrado;
 };

@@ -9,6 +9,7 @@ DefinicaoCodigoDescricao definicaoRegioes()
     d.titulo = QStringLiteral("Cadastro de regiões");
     d.tag = QStringLiteral("116");
     d.tabela = "Regiao";
+    d.registro = QStringLiteral("a região");
     d.colunaCodigo = "cdRegiao";
     d.colunaDescricao = "dsRegiao";
     d.tamanho = 30;

@@ -11,6 +11,7 @@ DefinicaoCodigoDescricao definicaoTPCliente()
     d.titulo = QStringLiteral("Cadastro de tipos de clientes");
     d.tag = QStringLiteral("106");
     d.tabela = "TpCliente";
+    d.registro = QStringLiteral("o tipo de cliente");
     d.colunaCodigo = "cdCodigo";
     d.colunaDescricao = "nmTipo";
     d.tamanho = 20;

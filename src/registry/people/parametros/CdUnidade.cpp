@@ -9,6 +9,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -149,6 +150,15 @@ void TFrmCdUnidade::CarregaCampos()
     edtUnidade->setText(valorAtual(QStringLiteral("dsUnidade")).toString());
     edtDescricao->setText(valorAtual(QStringLiteral("dsDescricaoUnidade")).toString());
     (valorAtual(QStringLiteral("fracionado")).toInt() == 1 ? RbInteiro : RbFracionado)->setChecked(true);
+    m_mostrada = unidadeDaTela();
+    m_lida = {valorAtual(QStringLiteral("dsUnidade")).toString(), valorAtual(QStringLiteral("dsDescricaoUnidade")).toString(),
+              valorAtual(QStringLiteral("fracionado")).toInt(), m_mostrada.numero};
+}
+
+TDAOUnidade::TUnidadeEditada TFrmCdUnidade::unidadeDaTela() const
+{
+    const QString unidade = edtUnidade->text().trimmed();
+    return {unidade, edtDescricao->text().trimmed(), fracionado(), CodigoSPED(unidade)};
 }
 
 void TFrmCdUnidade::BtnMdCancelarClick()
@@ -225,8 +235,12 @@ QVariant TFrmCdUnidade::Salva()
             edtUnidade->setFocus();
             return {};
         }
-        TDAOUnidade::Altera(t, anterior, unidade, descricao, fracionado(), codigoSped);
+        // Only what the user changed is written, refused when another station changed or deleted it.
+        TDAOUnidade::Altera(t, anterior, m_lida, m_mostrada, unidadeDaTela(),
+                            QStringLiteral("a unidade %1 - %2").arg(anterior.trimmed(), m_lida.descricao.trimmed()));
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdUnidade.BtnMdSalvarClick"), zv::detalheDe(e));
         BtnMdCancelarClick();
@@ -244,17 +258,20 @@ bool TFrmCdUnidade::Exclui()
         zv::mensagens().erro(QStringLiteral("Não é possivel excluir essa unidade pois ela está vinculada a um ou mais produtos!"));
         return false;
     }
-    bool excluida = false;
+    bool excluida = false, havia = true;
     try {
         zv::db::Transacao t(db());
-        TDAOUnidade::Exclui(t, unidade);
+        havia = TDAOUnidade::Exclui(t, unidade);
         t.confirma();
-        excluida = true;
+        excluida = havia;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdUnidade.BtnMdExcluirClick"), zv::detalheDe(e));
         BtnMdCancelarClick();
         zv::mensagens().erro(QStringLiteral("Não foi possivel Excluir! Tente novamente"));
     }
+    if (!havia)
+        zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(
+            QStringLiteral("a unidade %1 - %2").arg(unidade.trimmed(), edtDescricao->text().trimmed())));
     if (excluida)
         zv::mensagens().informa(QStringLiteral("Unidade excluída com sucesso!"));
     AtualizaConsulta();

@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/classificacao/DAOUnidade.h"
 #include "frame/forms/MdCadastro.h"
 
 #include <QRadioButton>
@@ -45,5 +46,9 @@ protected:
 
 private:
     int fracionado() const { return RbInteiro->isChecked() ? 1 : 0; }
+    // The unit as the boxes hold it.
+    TDAOUnidade::TUnidadeEditada unidadeDaTela() const;
+    // The unit shown, as the list read it and as the boxes showed it.
+    TDAOUnidade::TUnidadeEditada m_lida, m_mostrada;
     std::vector<std::unique_ptr<TUnidade>> m_unidadesSPED;
 };

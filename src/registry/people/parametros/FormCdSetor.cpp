@@ -9,6 +9,7 @@ DefinicaoCodigoDescricao definicaoSetor()
     d.objeto = "FrmCdSetor";
     d.titulo = QStringLiteral("Cadastro de Setores");
     d.tabela = "Setor";
+    d.registro = QStringLiteral("o setor");
     d.colunaCodigo = "cdSetor";
     d.colunaDescricao = "dsSetor";
     d.campoDescricao = "EdtSetor";

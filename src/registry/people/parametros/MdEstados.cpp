@@ -7,6 +7,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -105,12 +106,12 @@ void TFrmMdEstados::CarregaCampos()
     Editcdmunicipio->setText(valorAtual(QStringLiteral("cdMunicipio")).toString());
     EditnmMunicipio->setText(valorAtual(QStringLiteral("NmMunicipio")).toString());
     EditUF->setText(valorAtual(QStringLiteral("UF")).toString());
+    m_carregado = municipioDaTela();
 }
 
-void TFrmMdEstados::BtnMdAlterarClick()
+TDAOEstado::TMunicipio TFrmMdEstados::municipioDaTela() const
 {
-    codigoOld = Editcdmunicipio->text();
-    TFrmCdParametro::BtnMdAlterarClick();
+    return {Editcdmunicipio->text(), EditnmMunicipio->text(), EditUF->text()};
 }
 
 bool TFrmMdEstados::ValidaCampos()
@@ -166,10 +167,14 @@ QVariant TFrmMdEstados::Salva()
 
     try {
         zv::db::Transacao t(db());
-        // The addresses of this municipality follow its new code.
-        TDAOEstado::alteraMunicipio(db(), codigoOld, codigo, EditnmMunicipio->text(), EditUF->text());
+        // Only what changed is written, refused when another station changed or deleted it; the
+        // addresses of this municipality follow its new code.
+        TDAOEstado::alteraMunicipio(db(), m_carregado, municipioDaTela(),
+                                    QStringLiteral("o município %1 - %2").arg(m_carregado.codigo, m_carregado.nome.trimmed()));
         GravaEvento(QStringLiteral("Alteração de cidades: ") + codigo, QString(), QStringLiteral("7"));
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmMdEstados.BtnMdSalvarClick"), zv::detalheDe(e));
         BtnMdCancelarClick();
@@ -190,17 +195,22 @@ bool TFrmMdEstados::Exclui()
     }
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Município"), zv::Mensagens::Botao::Nao))
         return false;
-    bool excluido = false;
+    bool excluido = false, havia = true;
     try {
         zv::db::Transacao t(db());
-        TDAOEstado::apagaMunicipio(db(), codigo);
-        GravaEvento(QStringLiteral("Exclusão de cidades: ") + codigo, QString(), QStringLiteral("7"));
-        t.confirma();
-        excluido = true;
+        havia = TDAOEstado::apagaMunicipio(db(), codigo);
+        if (havia) {
+            GravaEvento(QStringLiteral("Exclusão de cidades: ") + codigo, QString(), QStringLiteral("7"));
+            t.confirma();
+            excluido = true;
+        }
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmMdEstados.BtnMdExcluirClick"), zv::detalheDe(e));
         zv::mensagens().avisa(QStringLiteral("Você não pode excluir este Município!"));
     }
+    if (!havia)
+        zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(
+            QStringLiteral("o município %1 - %2").arg(codigo, EditnmMunicipio->text().trimmed())));
     if (excluido)
         zv::mensagens().informa(QStringLiteral("Dado excluído com sucesso!"));
     AtualizaConsulta();

@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/pessoas/DAOEstado.h"
 #include "people/parametros/CadastroParametro.h"
 
 class QLabel;
@@ -15,7 +16,6 @@ public:
     QLineEdit* EditnmMunicipio;
     QLabel* LblListados;
 
-    void BtnMdAlterarClick() override;
     // Every activation of the window puts the focus on the search box (when the list is in front).
     void FormActivate() override;
 
@@ -30,6 +30,8 @@ protected:
     void MostraFalha(bool exclusao, const std::exception& erro) override;
 
 private:
-    // The code the municipality had when Change was pressed: the row the change rewrites.
-    QString codigoOld;
+    // The municipality as the boxes hold it.
+    TDAOEstado::TMunicipio municipioDaTela() const;
+    // The municipality as shown when it was shown: its code is the row the change rewrites.
+    TDAOEstado::TMunicipio m_carregado;
 };

@@ -74,6 +74,39 @@ TRespostaPessoa verificaObrigatorios(const QList<std::pair<QString, const char*>
     return {};
 }
 
+QString registroPessoa(const QString& papel, const TDadosCadastroPessoa& d)
+{
+    const QString nome = d.carregada ? d.carregada->mostrado.pessoa.value(QStringLiteral("nmPessoa")).toString()
+                                     : d.pessoa.nmPessoa;
+    return QStringLiteral("%1 %2 - %3").arg(papel).arg(d.cdPessoa).arg(nome.trimmed());
+}
+
+bool gravaCopia(const QSqlDatabase& db, const TDadosCadastroPessoa& d, const TCopiaPessoa& novo, const QString& papel,
+                const zv::db::Colunas& comAlteracao)
+{
+    TCopiaCarregadaPessoa carregada;
+    if (d.carregada) {
+        carregada = *d.carregada;
+    } else {
+        // The rows as stored now; a kind stored other than the new one is a change of kind.
+        TCopiaPessoa forma = novo;
+        const QString existir = TDAOPessoa::leCopia(db, d.cdPessoa, forma).pessoa.value(QStringLiteral("Existir")).toString();
+        const QString especie = existir == QLatin1String("J") ? QStringLiteral("J") : QStringLiteral("F");
+        if (!existir.isEmpty() && especie != novo.especie) {
+            forma.especie = especie;
+            forma.documentos.reset();
+        }
+        carregada.lido = TDAOPessoa::leCopia(db, d.cdPessoa, forma);
+        carregada.mostrado = carregada.lido;
+    }
+    return TDAOPessoa::alteraCopia(db, d.cdPessoa, carregada, novo, registroPessoa(papel, d), comAlteracao);
+}
+
+zv::db::CopiaVencida pessoaExcluida(const QString& papel, int cdPessoa)
+{
+    return zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("%1 %2").arg(papel).arg(cdPessoa));
+}
+
 TRespostaPessoa gravaEmTransacao(const std::function<void(const QSqlDatabase&)>& grava, const QString& falha,
                                  const QString& sucesso, const char* classeMetodo)
 {
@@ -82,6 +115,8 @@ TRespostaPessoa gravaEmTransacao(const std::function<void(const QSqlDatabase&)>&
         zv::db::Transacao t(db);
         grava(db);
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         if (classeMetodo)
             RegistraErro(QString::fromLatin1(classeMetodo), zv::detalheDe(e));
@@ -102,9 +137,12 @@ TRespostaPessoa excluiPessoa(int cdPessoa, const TExclusaoPessoa& e)
                 return resposta(TipoResposta::Recusa, recusa, e.campo);
         apagaDependentes(db, cdPessoa, {});
         TDAOPessoa::apagaPapel(db, QString::fromLatin1(e.tabela), cdPessoa);
-        TDAOPessoa::apagaPessoa(db, cdPessoa);
+        if (!TDAOPessoa::apagaPessoa(db, cdPessoa))
+            throw pessoaExcluida(e.papel, cdPessoa);
         registraEvento(db, e.evento, cdPessoa);
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception&) {
         return resposta(TipoResposta::Erro, e.falha);
     }

@@ -44,9 +44,20 @@ TRespostaPessoa verificaCidade(TDadosCadastroPessoa& d);
 // obrigatórios!" focusing it. None when every value is filled.
 TRespostaPessoa verificaObrigatorios(const QList<std::pair<QString, const char*>>& obrigatorios);
 
+// How a refusal names the person: "o cliente 12 - ANA" (`papel` "o cliente"), the name as loaded.
+QString registroPessoa(const QString& papel, const TDadosCadastroPessoa& dados);
+
+// The change of the person the screen loaded (dados.carregada) to `novo`, the role's copy of what the
+// user left, inside the caller's transaction (TDAOPessoa::alteraCopia): only the columns changed
+// are written, a person deleted or changed in those columns by another station since the load is
+// refused with zv::db::CopiaVencida. Without a loaded copy the stored rows stand for it.
+bool gravaCopia(const QSqlDatabase& db, const TDadosCadastroPessoa& dados, const TCopiaPessoa& novo,
+                const QString& papel, const zv::db::Colunas& comAlteracao = {});
+
 // Runs `grava` in one transaction on the current connection. A failure rolls back and answers the
 // error `falha` (written to the error log under `classeMetodo` when given); success answers Ok
-// with `sucesso`.
+// with `sucesso`. A copy made stale (zv::db::CopiaVencida) passes through, nothing written, for the
+// screen to tell.
 TRespostaPessoa gravaEmTransacao(const std::function<void(const QSqlDatabase&)>& grava, const QString& falha,
                                  const QString& sucesso, const char* classeMetodo = nullptr);
 
@@ -68,11 +79,16 @@ struct TExclusaoPessoa {
     QString evento{};  // the event-log text
     QString falha{};   // the error when the delete fails
     QString sucesso{}; // the information when done
+    QString papel{};   // how the refusal of a person already gone names it ("o credor")
 };
+
+// The refusal of a delete whose person another station deleted meanwhile: "o cliente 12".
+zv::db::CopiaVencida pessoaExcluida(const QString& papel, int cdPessoa);
 
 // Deletes the person, its natural/legal row, address, phones, change history and role row in one
 // transaction with the event-log row. The refusals are read inside the transaction, so nothing
-// can slip in between.
+// can slip in between. A person another station deleted meanwhile raises zv::db::CopiaVencida
+// naming it (`papel` and the code), nothing written.
 TRespostaPessoa excluiPessoa(int cdPessoa, const TExclusaoPessoa& e);
 
 } // namespace zv::cadastros::pessoas

@@ -18,11 +18,14 @@
 namespace zv::cadastros {
 
 // The person's rows as the person store writes them (domain/pessoas/DadosPessoa.h).
+using zv::dominio::TCopiaCarregadaPessoa;
+using zv::dominio::TCopiaPessoa;
 using zv::dominio::TDadosFisica;
 using zv::dominio::TDadosJuridica;
 using zv::dominio::TDadosPessoa;
 using zv::dominio::TEnderecoPessoa;
 using zv::dominio::TTelefonePessoa;
+using zv::dominio::soColunas;
 
 // Values of the EFD participant register watched by the change history, in slot order.
 struct TValoresSped {
@@ -57,6 +60,9 @@ struct TDadosCadastroPessoa {
     TEnderecoPessoa endereco;
     bool cidadeSelecionada = false; // an item of the city combo is chosen
     TTelefonePessoa telefone;       // written on creation only
+
+    // The record as the screen showed it (a change saves against it; none: it could not be taken).
+    std::optional<TCopiaCarregadaPessoa> carregada;
 
     // Remembered at Change: the CNPJ, the state as loaded and the watched values before.
     QString cnpjAntes;

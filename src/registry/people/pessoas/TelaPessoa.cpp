@@ -6,6 +6,7 @@
 #include "people/pessoas/LeituraPessoa.h"
 #include "domain/pessoas/DAOPessoa.h"
 #include "dialogs/telas/CdTelefone.h"
+#include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/FuncoesRede.h"
 #include "frame/util/FiltrosTecla.h"
@@ -303,6 +304,53 @@ void TFrmCdPessoa::carregaFicha()
 
 void TFrmCdPessoa::CarregaCampos()
 {
+    mostraRegistro();
+    m_copia.reset();
+    if (!temRegistroAtual())
+        return;
+    try {
+        if (const auto mostrado = copiaDaPagina()) {
+            m_copia = zv::cadastros::TCopiaCarregadaPessoa{
+                TDAOPessoa::leCopia(db(), valorAtual(QStringLiteral("Código")).toInt(), *mostrado), *mostrado};
+            // What the page shows otherwise than stored — a default for a column stored empty (a
+            // contract's dates), the municipality code of the city shown — is saved with the
+            // record's next change as if the user had typed it: it counts as loaded as stored.
+            const auto comoGravado = [](std::optional<zv::db::Colunas>& mostrado, const std::optional<zv::db::Colunas>& lido) {
+                if (!mostrado || !lido)
+                    return;
+                for (auto it = lido->cbegin(); it != lido->cend(); ++it)
+                    if (it.value().isNull() || it.key() == QLatin1String("cdMunicipio"))
+                        mostrado->insert(it.key(), it.value());
+            };
+            std::optional<zv::db::Colunas> pessoa = m_copia->mostrado.pessoa;
+            comoGravado(pessoa, m_copia->lido.pessoa);
+            m_copia->mostrado.pessoa = *pessoa;
+            comoGravado(m_copia->mostrado.documentos, m_copia->lido.documentos);
+            comoGravado(m_copia->mostrado.endereco, m_copia->lido.endereco);
+            comoGravado(m_copia->mostrado.linhaPapel, m_copia->lido.linhaPapel);
+        }
+    } catch (const std::exception& e) {
+        // A stored value the save would refuse (a negative rate …): the save compares with the rows
+        // as stored then.
+        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".CarregaCampos"), zv::detalheDe(e));
+    }
+}
+
+std::optional<zv::cadastros::TCopiaPessoa> TFrmCdPessoa::copiaDaPagina() const
+{
+    if (m_ficha.empty())
+        return std::nullopt;
+    return copiaGravada(*dadosDigitados());
+}
+
+zv::cadastros::TCopiaPessoa TFrmCdPessoa::copiaGravada(const TDadosCadastroPessoa& d) const
+{
+    Q_UNUSED(d);
+    return {};
+}
+
+void TFrmCdPessoa::mostraRegistro()
+{
     if (m_ficha.empty())
         return;
     const auto t = [this](const char* campo) { return valorAtual(QString::fromUtf8(campo)).toString(); };
@@ -389,6 +437,8 @@ std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::dadosDigitados() const
     d.cidadeSelecionada = CbxCidade && cidadeDaLista(m_cidadeAparada);
     if (d.novo && m_telefoneNaInclusao)
         d.telefone = telefoneDigitado();
+    if (!d.novo)
+        d.carregada = m_copia;
     leProprios(d);
     return dados;
 }
@@ -521,6 +571,18 @@ QVariant TFrmCdPessoa::Salva()
     return {};
 }
 
+std::optional<TRespostaPessoa> TFrmCdPessoa::excluiSeAinda(const std::function<TRespostaPessoa()>& exclui)
+{
+    try {
+        return exclui();
+    } catch (const zv::db::CopiaVencida& e) {
+        // Already gone: said so, and the list shows what is stored.
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        AtualizaConsulta();
+        return std::nullopt;
+    }
+}
+
 bool TFrmCdPessoa::Exclui()
 {
     if (m_ficha.empty())
@@ -529,7 +591,10 @@ bool TFrmCdPessoa::Exclui()
         return false;
     if (!zv::mensagens().perguntaPadrao(perguntaExclusao(), zv::Mensagens::Botao::Nao))
         return false;
-    const TRespostaPessoa r = excluiPapel(valorAtual(QStringLiteral("Código")).toInt());
+    const auto resposta = excluiSeAinda([this] { return excluiPapel(valorAtual(QStringLiteral("Código")).toInt()); });
+    if (!resposta)
+        return false;
+    const TRespostaPessoa& r = *resposta;
     zv::cadastros::mostraResposta(*this, r);
     aposExclusao(r.ok());
     return r.ok();

@@ -108,9 +108,19 @@ protected:
     // --- The field table and the save chain (screens that define a table) ---
     // The role's table; its required fields are marked at once.
     void defineFicha(zv::cadastros::TFicha ficha);
-    // Shows the list's current record: carregaFicha, registration date, state and city, kind,
-    // active, carregaProprios, then the phones.
-    void CarregaCampos() override;
+    // Shows the list's current record (mostraRegistro), then keeps the copy a change saves against:
+    // the page in its writer's form (copiaDaPagina) and the stored values of those columns.
+    void CarregaCampos() final;
+    // The record shown: carregaFicha, registration date, state and city, kind, active,
+    // carregaProprios, then the phones.
+    virtual void mostraRegistro();
+    // The record the page holds in its writer's form (copiaGravada of the page's TDados*); none on a
+    // screen that saves no copy.
+    virtual std::optional<zv::cadastros::TCopiaPessoa> copiaDaPagina() const;
+    // The role's copy of a person's data, in the form its save writes it (its Gravacao's `copia`).
+    virtual zv::cadastros::TCopiaPessoa copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const;
+    // The copy kept when the record was shown (none before or when it could not be taken).
+    const std::optional<zv::cadastros::TCopiaCarregadaPessoa>& copiaCarregada() const { return m_copia; }
     // The code and the table's fields of the list's current record (the natural or legal row read
     // by its kind).
     void carregaFicha();
@@ -168,6 +178,10 @@ protected:
     virtual QString perguntaExclusao() const { return m_perguntaExclusao; }
     virtual zv::cadastros::TRespostaPessoa excluiPapel(int codigo);
     virtual void aposExclusao(bool ok) { Q_UNUSED(ok); }
+
+    // Runs a role's delete; a person another station deleted meanwhile (zv::db::CopiaVencida) is
+    // said so and the list read again: none then.
+    std::optional<zv::cadastros::TRespostaPessoa> excluiSeAinda(const std::function<zv::cadastros::TRespostaPessoa()>& exclui);
 
     void MostraFalha(bool exclusao, const std::exception& erro) override;
     // The message when a delete fails ("Você não pode excluir …!", defineExclusao).
@@ -278,5 +292,6 @@ private:
     zv::cadastros::TDesenhoPessoa m_desenho;
     zv::cadastros::TFicha m_ficha;
     zv::cadastros::TDadosCadastroPessoa m_linhas; // the rows of the record shown
+    std::optional<zv::cadastros::TCopiaCarregadaPessoa> m_copia; // the record as shown and as stored then
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> m_dados; // what the checks passed on to the save
 };

@@ -206,9 +206,9 @@ void TFrmCdProfissional::LimpaCampos()
     EdtCidade->clear();
 }
 
-void TFrmCdProfissional::CarregaCampos()
+void TFrmCdProfissional::mostraRegistro()
 {
-    TFrmCdPessoa::CarregaCampos();
+    TFrmCdPessoa::mostraRegistro();
     // The phones: the first shown, its extension and kind only once one is chosen.
     EdtRamal->clear();
     EdtTipoTel->clear();
@@ -288,6 +288,11 @@ void TFrmCdProfissional::aposExclusao(bool ok)
     AtualizaConsulta(m_proximo);
     if (!m_proximo.isValid() && ADOQryConsulta->rowCount() > 0)
         LocalizaConsulta(QStringLiteral("Código"), ADOQryConsulta->record(0).value(QStringLiteral("Código")));
+}
+
+zv::cadastros::TCopiaPessoa TFrmCdProfissional::copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const
+{
+    return zv::cadastros::profissionais::copia(static_cast<const zv::cadastros::TDadosCadastroPessoa&>(d));
 }
 
 #include "moc_CdProfissional.cpp"

@@ -45,7 +45,7 @@ protected:
     // The print button on as well.
     void ativaLista() override;
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
-    void CarregaCampos() override;
+    void mostraRegistro() override;
     void LimpaCampos() override;
     void HabilitaCampos(bool habilita) override;
     void NovoRegistro() override;
@@ -55,6 +55,7 @@ protected:
     void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
     zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
     std::optional<QString> perguntaDuplicidade(const zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TCopiaPessoa copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
     zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
     void aposExclusao(bool ok) override;

@@ -15,31 +15,6 @@ using namespace pessoas;
 
 namespace {
 
-// The commission as a number ("5,00"); empty reads 0.
-double comissao(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    return t.isEmpty() ? 0 : zv::Currency::deTexto(t).paraDouble();
-}
-
-// The professional's own Pessoa columns; the columns other registries keep stay as they are.
-void alteraPessoaProfissional(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& p)
-{
-    TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaProfissional,
-                      {{QStringLiteral("DSATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                       {QStringLiteral("NMPESSOA"), p.nmPessoa.trimmed().left(40)},
-                       {QStringLiteral("DTCADASTRO"),
-                        p.dtCadastro.isValid() ? QVariant(p.dtCadastro) : QVariant(QMetaType(QMetaType::QDate))},
-                       {QStringLiteral("DSEMAIL"), p.dsEmail.toLower().left(60)},
-                       {QStringLiteral("DSMEMO"), p.dsMemo.isNull() ? QStringLiteral("") : p.dsMemo},
-                       {QStringLiteral("DTALTERACAO"), zv::db::Relogio::agoraServidor(db).date()},
-                       {QStringLiteral("DSUSUARIO"), usuarioAlteracao()},
-                       {QStringLiteral("COMISSAO"), comissao(p.vlComissao)},
-                       {QStringLiteral("DSHOMEPAGE"), p.dsHomePage.left(60)},
-                       {QStringLiteral("EXISTIR"), p.Existir},
-                       {QStringLiteral("CDPESSOA"), cdPessoa}});
-}
-
 // The row that makes the person a professional (kept when it is there).
 void gravaProfissional(const QSqlDatabase& db, int cdPessoa)
 {
@@ -58,6 +33,23 @@ TFicha ficha()
                           {"MmCliente", O::Lista, "dsMemo", campo::memo},
                           {"MskInscricao2", O::Fisica, nullptr, campo::inscricaoFisica, Apara}},
                          ficha::endereco("nrNumero"), ficha::documentosFisica(), ficha::documentosJuridica()});
+}
+
+TCopiaPessoa copia(const TDadosCadastroPessoa& d)
+{
+    const bool juridica = d.ehJuridica();
+    TDadosPessoa p = d.pessoa;
+    p.nmPessoa = p.nmPessoa.trimmed();
+    TCopiaPessoa c;
+    // The professional's own Pessoa columns; the columns other registries keep stay as they are.
+    c.pessoa = TDAOPessoa::colunasPessoa(p, {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"),
+                                             QStringLiteral("dtCadastro"), QStringLiteral("dsEmail"),
+                                             QStringLiteral("dsMemo"), QStringLiteral("vlComissao"),
+                                             QStringLiteral("dsHomePage"), QStringLiteral("Existir")});
+    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
+    c.documentos = juridica ? TDAOPessoa::colunasJuridica(d.juridica) : TDAOPessoa::colunasFisica(comNascimento(d.fisica));
+    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
+    return c;
 }
 
 TRespostaPessoa verifica(TDadosCadastroPessoa& d)
@@ -123,9 +115,7 @@ TRespostaPessoa altera(const TDadosCadastroPessoa& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
-            TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, comNascimento(d.fisica), d.juridica);
-            alteraPessoaProfissional(db, d.cdPessoa, d.pessoa);
-            TDAOPessoa::gravaEndereco(db, d.cdPessoa, d.endereco);
+            gravaCopia(db, d, copia(d), QStringLiteral("o profissional"), TDAOPessoa::carimboAlteracao(db));
             gravaProfissional(db, d.cdPessoa);
             registraEvento(db, QStringLiteral("Alteração de profissional"), d.cdPessoa);
         },
@@ -137,7 +127,8 @@ TRespostaPessoa exclui(int cdPessoa)
     return excluiPessoa(cdPessoa, {.tabela = "Profissional",
                                    .evento = QStringLiteral("Exclusão de profissional."),
                                    .falha = QStringLiteral("Você não pode excluir este Profissional!"),
-                                   .sucesso = QStringLiteral("Profissional excluído com sucesso!")});
+                                   .sucesso = QStringLiteral("Profissional excluído com sucesso!"),
+                                   .papel = QStringLiteral("o profissional")});
 }
 
 } // namespace zv::cadastros::profissionais

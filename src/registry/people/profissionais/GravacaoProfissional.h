@@ -37,9 +37,15 @@ std::optional<QString> perguntaDuplicidade(const TDadosCadastroPessoa& dados);
 // row "Cadastro de profissional". Ok "Inclusão Ok!"; a failure rolls back, goes to the error log
 // and answers "Não foi possivel salvar os dados!".
 TRespostaPessoa inclui(TDadosCadastroPessoa& dados);
-// Writes the change in one transaction: the document row of the kind now chosen, Pessoa, the
-// address, the Profissional row (written when missing) and the event-log row "Alteração de
-// profissional". Ok "Alteração Ok!"; a failure rolls back: "Não foi possivel alterar os dados!".
+// The professional as its change writes it (the Pessoa columns it edits, the natural or legal row,
+// the address): the copy a change saves against.
+TCopiaPessoa copia(const TDadosCadastroPessoa& dados);
+// Writes the change in one transaction: the columns the user changed of Pessoa (with the change
+// stamp), the document row (a change of kind moves it) and the address (gravaCopia), the
+// Profissional row (written when missing) and the event-log row "Alteração de profissional". Ok
+// "Alteração Ok!"; a professional deleted or changed in those columns by another station since the
+// load raises zv::db::CopiaVencida, nothing written; a failure rolls back: "Não foi possivel
+// alterar os dados!".
 TRespostaPessoa altera(const TDadosCadastroPessoa& dados);
 // Deletes the professional (the screen checked the right and asked first) in one transaction:
 // document rows, address, phones, Profissional and Pessoa, and the event-log row "Exclusão de

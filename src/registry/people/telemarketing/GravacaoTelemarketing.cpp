@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 #include <QVariant>
@@ -32,29 +33,39 @@ int incluiContato(const TDadosContato& dados)
     return chave;
 }
 
-void alteraContato(const TDadosContato& dados)
+namespace {
+
+zv::db::Colunas colunasContato(const TDadosContato& d)
+{
+    return {{QStringLiteral("dtData"), d.ligarDia},
+            {QStringLiteral("dsMemo"), d.dialogo},
+            {QStringLiteral("dsFlag"), flagContato(d)},
+            {QStringLiteral("DT_Ligacao"), zv::dominio::dataOuNula(d.ligacao)},
+            {QStringLiteral("cdPessoa_1"), d.cdFuncionario}};
+}
+
+} // namespace
+
+QString registroContato(int cdCodigo) { return QStringLiteral("o contato %1").arg(cdCodigo); }
+
+void alteraContato(const TDadosContato& lido, const TDadosContato& mostrado, const TDadosContato& novo)
 {
     const QSqlDatabase db = ConexaoAtual();
     zv::db::Transacao t(db);
-    zv::db::executa(db,
-                    QStringLiteral("UPDATE Telemarketing SET dtData = :DATA1, dsMemo = :TEXTO, dtEmissao = :EMISSAO, dsFlag = :FL_FLAG, "
-                                   "DT_Ligacao = :DT_Ligacao, cdPessoa_1 = :CODIGO_1 WHERE cdCodigo = :cdCodigo"),
-                    {{"DATA1", dados.ligarDia},
-                     {"TEXTO", dados.dialogo},
-                     {"EMISSAO", dados.emissao},
-                     {"FL_FLAG", flagContato(dados)},
-                     {"DT_Ligacao", zv::dominio::dataOuNula(dados.ligacao)},
-                     {"CODIGO_1", dados.cdFuncionario},
-                     {"cdCodigo", dados.cdCodigo}});
+    zv::db::gravaAlteracoes(db, QStringLiteral("Telemarketing"), {{QStringLiteral("cdCodigo"), novo.cdCodigo}},
+                            zv::db::CopiaCarregada{colunasContato(lido), colunasContato(mostrado)}, colunasContato(novo),
+                            registroContato(novo.cdCodigo), {{QStringLiteral("dtEmissao"), novo.emissao}});
     t.confirma();
 }
 
-void excluiContato(int cdCodigo)
+bool excluiContato(int cdCodigo)
 {
     const QSqlDatabase db = ConexaoAtual();
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("DELETE FROM Telemarketing WHERE cdCodigo = :cdCodigo"), {{"cdCodigo", cdCodigo}});
+    const bool havia =
+        zv::db::executa(db, QStringLiteral("DELETE FROM Telemarketing WHERE cdCodigo = :cdCodigo"), {{"cdCodigo", cdCodigo}}) > 0;
     t.confirma();
+    return havia;
 }
 
 } // namespace zv::cadastros

@@ -21,9 +21,14 @@ QString flagContato(const TDadosContato& dados);
 
 // Inserts the contact and answers the key the database gave it.
 int incluiContato(const TDadosContato& dados);
-// Rewrites day to call, dialogue, save day, call state and employee of contact `dados.cdCodigo`.
-void alteraContato(const TDadosContato& dados);
-// Deletes that one contact; the customer's other contacts stay.
-void excluiContato(int cdCodigo);
+// The change of contact `novo.cdCodigo` the screen loaded (`lido`: as the list read it; `mostrado`:
+// as the screen showed it) to `novo`: only the day to call, dialogue, call state or employee
+// changed are written, with the save day; refused with zv::db::CopiaVencida, nothing written, when
+// the contact went or another station changed those same fields since the load.
+void alteraContato(const TDadosContato& lido, const TDadosContato& mostrado, const TDadosContato& novo);
+// Deletes that one contact; the customer's other contacts stay. False when it was not there.
+bool excluiContato(int cdCodigo);
+// "o contato 12": how a refusal names a contact.
+QString registroContato(int cdCodigo);
 
 } // namespace zv::cadastros

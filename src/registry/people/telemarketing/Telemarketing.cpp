@@ -10,6 +10,7 @@
 #include "dialogs/busca/BuscaObjeto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -187,6 +188,25 @@ void TFrmTelemaketing::CarregaCampos()
     CkbPedidos->setChecked(false);
     CkbUltimaCompra->setChecked(false);
     carregaTelefones();
+    m_mostrado = contatoDaTela();
+    m_lido = m_mostrado;
+    m_lido.ligarDia = zv::db::momentoDe(v("Ligar_Dia")).date();
+    m_lido.dialogo = v("dsMemo").toString();
+    m_lido.ligacao = ligacao;
+    m_lido.cdFuncionario = funcionario;
+}
+
+zv::cadastros::TDadosContato TFrmTelemaketing::contatoDaTela() const
+{
+    zv::cadastros::TDadosContato dados;
+    dados.cdCodigo = valorAtual(QStringLiteral("cdCodigo")).toInt();
+    dados.cdPessoa = codigoCliente();
+    dados.ligarDia = DtLigarDia->date();
+    dados.dialogo = Memo->toPlainText();
+    dados.emissao = zv::cadastros::hojeEstacao();
+    dados.cdFuncionario = codigoItem(CbxfuncDados->currentText()).toInt();
+    dados.ligacao = dataLigacao();
+    return dados;
 }
 
 void TFrmTelemaketing::LimpaCampos()
@@ -277,19 +297,15 @@ bool TFrmTelemaketing::ValidaCampos()
 QVariant TFrmTelemaketing::Salva()
 {
     const bool inclusao = Status == Novo;
-    zv::cadastros::TDadosContato dados;
-    dados.cdCodigo = valorAtual(QStringLiteral("cdCodigo")).toInt();
-    dados.cdPessoa = codigoCliente();
-    dados.ligarDia = DtLigarDia->date();
-    dados.dialogo = Memo->toPlainText();
-    dados.emissao = zv::cadastros::hojeEstacao();
-    dados.cdFuncionario = codigoItem(CbxfuncDados->currentText()).toInt();
-    dados.ligacao = dataLigacao();
+    zv::cadastros::TDadosContato dados = contatoDaTela();
     try {
         if (inclusao)
             dados.cdCodigo = zv::cadastros::incluiContato(dados);
         else
-            zv::cadastros::alteraContato(dados);
+            // Only what the user changed is written, refused when another station changed or deleted it.
+            zv::cadastros::alteraContato(m_lido, m_mostrado, dados);
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmTelemaketing.BtnMdSalvarClick"), zv::detalheDe(e));
         if (TADOMinhasConnections::TrataConexaoPerdida())
@@ -312,8 +328,9 @@ bool TFrmTelemaketing::Exclui()
     if (zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste contato com o cliente?"), zv::Mensagens::Botao::Nao)) {
         try {
             // Only this contact: the customer's other calls stay on the agenda.
-            zv::cadastros::excluiContato(chave.toInt());
-            excluido = true;
+            excluido = zv::cadastros::excluiContato(chave.toInt());
+            if (!excluido)
+                zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(zv::cadastros::registroContato(chave.toInt())));
         } catch (const std::exception& e) {
             RegistraErro(QStringLiteral("TFrmTelemaketing.BtnMdExcluirClick"), zv::detalheDe(e));
             if (TADOMinhasConnections::TrataConexaoPerdida())

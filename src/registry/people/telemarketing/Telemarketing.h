@@ -1,4 +1,5 @@
 #pragma once
+#include "people/telemarketing/GravacaoTelemarketing.h"
 #include "people/telemarketing/ConsultaTelemarketing.h"
 #include "people/parametros/CadastroParametro.h"
 #include "domain/pessoas/Pessoa.h"
@@ -105,5 +106,9 @@ private:
     zv::cadastros::TFiltroTelemarketing m_filtro; // as the list last ran
     QList<zv::cadastros::TClienteContato> m_clientes;
     bool m_carregando = false; // the program is filling fields: the field rules stay quiet
+    // The contact as the page holds it.
+    zv::cadastros::TDadosContato contatoDaTela() const;
+    // The contact shown, as the list read it and as the page showed it.
+    zv::cadastros::TDadosContato m_lido, m_mostrado;
     bool m_criado = false;
 };

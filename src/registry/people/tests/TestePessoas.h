@@ -4,6 +4,7 @@
 #include "Tela.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/report/Modelo.h"
 #include "frame/session/EstadoLogin.h"
 
@@ -99,6 +100,32 @@ inline QStringList codigosDe(const QSqlQueryModel* m)
     for (int i = 0; i < m->rowCount(); ++i)
         r << m->record(i).value(QStringLiteral("Código")).toString();
     return r;
+}
+
+// The person's rows under the code, table by table ("Pessoa 0, P_Fisica 0, …"), its role's table
+// `papel` last (none when empty).
+inline QString linhasDaPessoa(const QSqlDatabase& db, int cd, const QString& papel)
+{
+    QStringList tabelas{QStringLiteral("Pessoa"), QStringLiteral("P_Fisica"), QStringLiteral("P_Juridica"),
+                        QStringLiteral("Endereco"), QStringLiteral("Telefone")};
+    if (!papel.isEmpty())
+        tabelas << papel;
+    QStringList r;
+    for (const QString& t : tabelas)
+        r << QStringLiteral("%1 %2").arg(t).arg(
+            zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE cdPessoa = :c").arg(t), {{"c", cd}}).toInt());
+    return r.join(QStringLiteral(", "));
+}
+// Another station (its connection `outra`) deletes the person with every row of it, as its delete does.
+inline void excluiPessoa(const QSqlDatabase& outra, int cd, const QString& papel)
+{
+    QStringList tabelas{QStringLiteral("P_Fisica"), QStringLiteral("P_Juridica"), QStringLiteral("Endereco"),
+                        QStringLiteral("Telefone")};
+    if (!papel.isEmpty())
+        tabelas << papel;
+    tabelas << QStringLiteral("Pessoa");
+    for (const QString& t : tabelas)
+        zv::db::executa(outra, QStringLiteral("DELETE FROM %1 WHERE cdPessoa = :c").arg(t), {{"c", cd}});
 }
 
 // A person registry's save and delete without the screen, user 7 logged in: queries on the

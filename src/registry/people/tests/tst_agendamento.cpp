@@ -1,4 +1,5 @@
 #include "people/agendamento/CdAgendamento.h"
+#include "platform/db/CopiaRegistro.h"
 #include "TesteContatos.h"
 
 #include <QComboBox>
@@ -299,4 +300,41 @@ TEST_F(Agendamentos, RelatorioPorVendedorNoPeriodo)
             EXPECT_EQ(modelo->textosDe(QStringLiteral("QRDBCliente")), c.clientes);
         }
     }
+}
+
+// Another station moved the booking's day while this one changes its remarks: both stay; both
+// changing the remarks refuses this one's save, naming the booking; one deleted meanwhile too.
+TEST_F(Agendamentos, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    abreTela();
+    ASSERT_NE(m_tela, nullptr);
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("id"), 1));
+    dados();
+    clica("BtnMdAlterar");
+    m_tela->mmObservacao->setPlainText(QStringLiteral("ligar à tarde"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Agendamento_PreVenda SET dt_agendamento = :d WHERE id = 1"),
+                    {{"d", QDate(2026, 3, 25)}});
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Agendamento alterado com sucesso."));
+    EXPECT_EQ(gravadas().first(), QStringLiteral("1|12|2026-03-25|ligar à tarde"));
+
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("id"), 1));
+    dados();
+    clica("BtnMdAlterar");
+    m_tela->mmObservacao->setPlainText(QStringLiteral("não ligar"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Agendamento_PreVenda SET obs = 'visitar' WHERE id = 1"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o agendamento 1"))});
+    EXPECT_EQ(gravadas().first(), QStringLiteral("1|12|2026-03-25|visitar"));
+
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("id"), 3));
+    dados();
+    clica("BtnMdAlterar");
+    m_tela->mmObservacao->setPlainText(QStringLiteral("levar catálogo"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Agendamento_PreVenda WHERE id = 3"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o agendamento 3"))});
+    EXPECT_EQ(gravadas().size(), 2);
 }

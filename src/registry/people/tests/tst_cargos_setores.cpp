@@ -1,4 +1,5 @@
 #include "people/parametros/CdCargo.h"
+#include "platform/db/CopiaRegistro.h"
 #include "TextoTeste.h"
 #include "people/parametros/FormCdSetor.h"
 #include "TesteParametros.h"
@@ -402,5 +403,32 @@ TEST_F(CargosSetores, VoltarAJanelaMostraAListaComTextoEmBranco)
         fechaTela(*t);
         outra->close();
         processa();
+    }
+}
+
+// Positions and sectors, on the code-and-description base: a name another station changed since
+// this one showed it refuses this one's change, naming the record, nothing written.
+TEST_F(CargosSetores, NomeAlteradoEmOutraEstacaoRecusaAAlteracao)
+{
+    const struct {
+        const TelaCargoSetor* tela;
+        const char* registro;
+    } casos[] = {{&Cargos, "o cargo 1 - Caixa"}, {&Setores, "o setor 1 - Caixa"}};
+    for (const auto& c : casos) {
+        const TelaCargoSetor& t = *c.tela;
+        SCOPED_TRACE(t.item);
+        insere(t, 1, QStringLiteral("Caixa"));
+        abreTela(t);
+        ASSERT_NE(m_tela, nullptr);
+        ASSERT_TRUE(m_tela->LocalizaConsulta(u(t.codigo), 1));
+        dados();
+        clica("BtnMdAlterar");
+        m_tela->EdtNome->setText(QStringLiteral("Operador de caixa"));
+        zv::db::executa(outraEstacao(), QStringLiteral("UPDATE %1 SET %2 = 'Caixa rápido' WHERE %3 = 1").arg(u(t.tabela), u(t.nome), u(t.codigo)));
+        mensagens().limpa();
+        clica("BtnMdSalvar");
+        EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(u(c.registro))});
+        EXPECT_EQ(nomeDe(t, 1), QStringLiteral("Caixa rápido"));
+        fechaTela(t);
     }
 }

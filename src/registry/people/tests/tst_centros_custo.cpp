@@ -1,4 +1,5 @@
 #include "people/parametros/CdCustos.h"
+#include "platform/db/CopiaRegistro.h"
 #include "TesteParametros.h"
 #include "platform/ui/FiltroTeclado.h"
 
@@ -359,4 +360,37 @@ TEST_F(CentrosCusto, EnterPercorreOsCamposEQuebraLinhaNoMemo)
     processa();
     tecla(m_tela->EdtDescricao, Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), m_tela->CbGrupoCusto);
+}
+
+// Another station changed the centre's memo while this one renames it: both stay; both renaming it
+// refuses this one's save, naming the centre; one deleted meanwhile is said to be gone.
+TEST_F(CentrosCusto, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    cadastra();
+    abreTela();
+    ASSERT_NE(m_tela, nullptr);
+    mostra(2);
+    clica("BtnMdAlterar");
+    m_tela->EdtDescricao->setText(QStringLiteral("Aluguel da loja"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE TpLancto SET dsMemo = 'Vence dia 10' WHERE cdTipo = 2"));
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(linha(2), QStringLiteral("Aluguel da loja|1|D|S|Vence dia 10|S"));
+
+    mostra(2);
+    clica("BtnMdAlterar");
+    m_tela->EdtDescricao->setText(QStringLiteral("Aluguéis"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE TpLancto SET dsCusto = 'Aluguel e condomínio' WHERE cdTipo = 2"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o centro de custo 2 - Aluguel da loja"))});
+    EXPECT_EQ(linha(2), QStringLiteral("Aluguel e condomínio|1|D|S|Vence dia 10|S"));
+
+    mostra(3);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM TpLancto WHERE cdTipo = 3"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica("BtnMdExcluir");
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão?"),
+                                                 zv::db::mensagemCopiaExcluida(QStringLiteral("o centro de custo 3 - Energia"))}));
 }

@@ -1,4 +1,5 @@
 #include "TesteTabelas.h"
+#include "platform/db/CopiaRegistro.h"
 #include "people/parametros/MdEstados.h"
 
 #include <QLabel>
@@ -217,3 +218,37 @@ TEST_F(Cidades, EstadoPrecisaExistirECombinarComOCodigo)
 }
 
 } // namespace
+
+// A municipality another station deleted while this one renames it: refused naming it, nothing
+// written, the addresses untouched; another station's rename refuses this one's rename.
+TEST_F(Cidades, AlteracaoDeCidadeExcluidaOuRenomeadaEmOutraEstacao)
+{
+    TFrmMdEstados* t = abreCidades();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("4205407")));
+    botao(t, "BtnMdAlterar");
+    t->EditnmMunicipio->setText(QStringLiteral("FLORIANÓPOLIS"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Municipio WHERE cdMunicipio = '4205407'"));
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o município 4205407 - FLORIANOPOLIS"))});
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Municipio WHERE cdMunicipio = '4205407'")).toInt(), 0);
+
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("3118601")));
+    botao(t, "BtnMdAlterar");
+    t->Editcdmunicipio->setText(QStringLiteral("3118602"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Municipio SET dsMunicipio = 'CONTAGEM MG' WHERE cdMunicipio = '3118601'"));
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE cdMunicipio = '3118602'")).toString(), QStringLiteral("CONTAGEM MG"));
+    EXPECT_EQ(enderecos(), (QStringList{"1=3106200", "2=3106200", "3=3106200", "4=3118602", "5=3550308"}));
+
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("3106200")));
+    botao(t, "BtnMdAlterar");
+    t->EditnmMunicipio->setText(QStringLiteral("BELO HORIZONTE MG"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Municipio SET dsMunicipio = 'BH' WHERE cdMunicipio = '3106200'"));
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o município 3106200 - BELO HORIZONTE"))});
+    EXPECT_EQ(um(QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE cdMunicipio = '3106200'")).toString(), QStringLiteral("BH"));
+}

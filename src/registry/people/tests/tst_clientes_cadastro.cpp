@@ -194,7 +194,7 @@ TEST_F(CadastroClientes, RecusaEFalhaMantemODigitado)
     processa();
     ASSERT_EQ(mensagens().textos(), (QStringList{"Inclusão Ok!"}));
     const int cd = t->EdtCodigo->text().toInt();
-    recusa(QStringLiteral("Cliente"), QStringLiteral("UPDATE"));
+    recusa(QStringLiteral("Pessoa"), QStringLiteral("UPDATE"));
     clica("BtnMdAlterar");
     processa();
     t->EdtNome->clear();

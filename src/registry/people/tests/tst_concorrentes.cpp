@@ -1,4 +1,5 @@
 #include "people/parametros/CdConcorrencia.h"
+#include "platform/db/CopiaRegistro.h"
 #include "TesteParametros.h"
 #include "platform/db/Relogio.h"
 
@@ -199,4 +200,37 @@ TEST_F(Concorrentes, ImprimirSoConfereODireito)
         EXPECT_EQ(mensagens().textos(), c.mensagens);
         fecha(QStringLiteral("miCdConcorrencia"));
     }
+}
+
+// Another station changed the competitor's phone while this one renames it: both stay; both renaming
+// it refuses this one's save, naming the competitor; one deleted meanwhile is said to be gone.
+TEST_F(Concorrentes, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    abreTela();
+    ASSERT_NE(m_tela, nullptr);
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdConcorrente"), 1));
+    pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
+    clica("BtnMdAlterar");
+    m_tela->EdtConcorrente->setText(QStringLiteral("Loja Bela Centro"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Concorrente SET dsTelefone = '3555-1111' WHERE cdConcorrente = 1"));
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_TRUE(linha(1).startsWith(QStringLiteral("Loja Bela Centro|3555-1111|")));
+
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdConcorrente"), 1));
+    clica("BtnMdAlterar");
+    m_tela->EdtConcorrente->setText(QStringLiteral("Bela"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Concorrente SET nmConcorrente = 'Loja Bela SA' WHERE cdConcorrente = 1"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o concorrente 1 - Loja Bela Centro"))});
+    EXPECT_TRUE(linha(1).startsWith(QStringLiteral("Loja Bela SA|")));
+
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdConcorrente"), 2));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Concorrente WHERE cdConcorrente = 2"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica("BtnMdExcluir");
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão deste Concorrente?"),
+                                                 zv::db::mensagemCopiaExcluida(QStringLiteral("o concorrente 2 - Casa Real"))}));
 }

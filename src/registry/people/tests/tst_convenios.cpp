@@ -40,7 +40,7 @@ TEST_F(Convenios, NaoListaNemAlteraNemExcluiProfissional)
     EXPECT_EQ(lista(), (QStringList{"20", "21"}));
     foto(t, QStringLiteral("convenios_lista.png"));
 
-    const auto renomeia = convenios::altera(22, QStringLiteral("Outro"), QDate(2026, 5, 4));
+    const auto renomeia = convenios::altera(22, QStringLiteral("Dra. Brenda Fisioterapeuta"), QStringLiteral("Outro"), QDate(2026, 5, 4));
     EXPECT_FALSE(renomeia.ok());
     EXPECT_TRUE(renomeia.mensagem.startsWith(QStringLiteral("Não foi possivel salvar os dados!\r")));
     const auto apaga = convenios::exclui(22);
@@ -163,4 +163,34 @@ TEST_F(Convenios, ImprimeAsLinhasDaLista)
     textos = paginas->textos(0);
     EXPECT_TRUE(textos.contains(QStringLiteral("Bradesco Saúde")));
     EXPECT_FALSE(textos.contains(QStringLiteral("Dra. Brenda Fisioterapeuta")));
+}
+
+// An agreement renamed or deleted by another station while this one renames it: refused naming it,
+// nothing written.
+TEST_F(Convenios, RenomeiaCopiaVencida)
+{
+    TfrmcdConvenio* t = abreConvenios();
+    ASSERT_NE(t, nullptr);
+    mostraCodigo(t, 20);
+    clicaEm(t, "BtnMdAlterar");
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    t->edtConvenio->clear();
+    digita(t->edtConvenio, QStringLiteral("Unimed Campinas"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET nmPessoa = 'Unimed SP' WHERE cdPessoa = 20"));
+    mensagens().limpa();
+    clicaEm(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o convênio 20 - Unimed"))});
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(um1("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c", 20), QStringLiteral("Unimed SP"));
+
+    mostraCodigo(t, 21);
+    clicaEm(t, "BtnMdAlterar");
+    t->edtConvenio->clear();
+    digita(t->edtConvenio, QStringLiteral("Bradesco"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = 21"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = 21"));
+    mensagens().limpa();
+    clicaEm(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o convênio 21 - Bradesco Saúde"))});
+    EXPECT_EQ(conta(QStringLiteral("Pessoa"), 21) + conta(QStringLiteral("P_Juridica"), 21), 0);
 }

@@ -570,3 +570,32 @@ TEST_F(Credores, ImprimeRelatorioDeCredores)
     EXPECT_TRUE(todos.contains(QStringLiteral("Casa 100% Aluguel")));
     EXPECT_FALSE(todos.contains(QStringLiteral("Ágil Serviços")));
 }
+
+// A creditor another station deleted while this one changes it: the save is refused naming it,
+// nothing written and no orphan row left; deleting one already gone says so.
+TEST_F(Credores, CredorExcluidoEmOutraEstacao)
+{
+    TFrmCdDiversos* t = abreCredores();
+    ASSERT_NE(t, nullptr);
+    mostraCred(1);
+    clicaCred("BtnMdAlterar");
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    t->EdtNome->clear();
+    digita(t->EdtNome, QStringLiteral("Ágil Serviços Gerais"));
+    excluiPessoa(outraEstacao(), 1, QStringLiteral("Diversos"));
+    mensagens().limpa();
+    clicaCred("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o credor 1 - Ágil Serviços"))});
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(linhasDaPessoa(db(), 1, QStringLiteral("Diversos")),
+              QStringLiteral("Pessoa 0, P_Fisica 0, P_Juridica 0, Endereco 0, Telefone 0, Diversos 0"));
+
+    mostraCred(3);
+    excluiPessoa(outraEstacao(), 3, QStringLiteral("Diversos"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clicaCred("BtnMdExcluir");
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão deste Credor?"),
+                                                 zv::db::mensagemCopiaExcluida(QStringLiteral("o credor 3"))}));
+    EXPECT_EQ(lista(), QStringList{QStringLiteral("2")});
+}

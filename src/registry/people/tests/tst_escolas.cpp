@@ -1,6 +1,7 @@
 // Schools and school grades: shown for book resellers only, upper-case school names, codes taken
 // when saving, no event rows, deletes refused by the database reported.
 #include "people/escolas/CadEscola.h"
+#include "platform/db/CopiaRegistro.h"
 #include "TesteParametros.h"
 
 #include <QComboBox>
@@ -133,4 +134,35 @@ TEST_F(Escolas, ExclusaoRecusadaPeloBancoAvisa)
     clica(botao(s, "BtnMdExcluir"));
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Você não pode excluir esta série!")));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM SerieEscolar")).toInt(), 1);
+}
+
+// Schools and grades, on the code-and-description base: a name another station changed since this
+// one showed it refuses this one's change, naming the record; one deleted meanwhile too.
+TEST_F(Escolas, NomeAlteradoOuExcluidoEmOutraEstacao)
+{
+    sql(QStringLiteral("INSERT INTO Escola (cdEscola, dsEscola) VALUES (1, 'COLEGIO B')"));
+    sql(QStringLiteral("INSERT INTO SerieEscolar (cdSerie, dsSerie) VALUES (1, '1º ano')"));
+    auto* e = abreTela<TFrmCadEscola>("Escola1");
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->LocalizaConsulta(QStringLiteral("cdEscola"), 1));
+    dados(e);
+    clica(botao(e, "BtnMdAlterar"));
+    e->EditnmEscola->setText(QStringLiteral("COLEGIO BETA"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Escola SET dsEscola = 'COLEGIO B2' WHERE cdEscola = 1"));
+    mensagens().limpa();
+    clica(botao(e, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a escola 1 - COLEGIO B"))});
+    EXPECT_EQ(um(QStringLiteral("SELECT dsEscola FROM Escola WHERE cdEscola = 1")).toString(), QStringLiteral("COLEGIO B2"));
+
+    auto* s = abreTela<TFrmCadSerieEscola>("Srie1");
+    ASSERT_NE(s, nullptr);
+    ASSERT_TRUE(s->LocalizaConsulta(QStringLiteral("cdSerie"), 1));
+    dados(s);
+    clica(botao(s, "BtnMdAlterar"));
+    s->EdtDesSerie->setText(QStringLiteral("1º ano A"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM SerieEscolar WHERE cdSerie = 1"));
+    mensagens().limpa();
+    clica(botao(s, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("a série escolar 1 - 1º ano"))});
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM SerieEscolar")).toInt(), 0);
 }

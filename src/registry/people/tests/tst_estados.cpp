@@ -1,4 +1,5 @@
 #include "TesteTabelas.h"
+#include "platform/db/CopiaRegistro.h"
 #include "people/parametros/CdEstado.h"
 
 #include <QLineEdit>
@@ -215,3 +216,49 @@ TEST_F(Estados, ImpressaoPedeODireito)
 }
 
 } // namespace
+
+// Another station changed a state's ICMS while this one renames it: its rate stays, and a rate shown
+// rounded ("2,01" of 2.006) is no change of this one's; both changing the ICMS refuses this one's
+// save, naming the state; a state deleted meanwhile is refused too, and its delete says so.
+TEST_F(Estados, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    sql(QStringLiteral("UPDATE Estado SET nrIss = 2.006 WHERE dsUf = 'SP'"));
+    TFrmCdEstado* t = abreEstados();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Sigla"), QStringLiteral("SP")));
+    EXPECT_EQ(t->EdtIss->text(), QStringLiteral("2,01"));
+    botao(t, "BtnMdAlterar");
+    t->EdtEstado->setText(QStringLiteral("Estado de São Paulo"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Estado SET nrIcms = 19 WHERE dsUf = 'SP'"));
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT nmEstado || '|' || CAST(nrIcms AS INTEGER) || '|' || CAST(ROUND(nrIss * 1000) AS INTEGER) "
+                                "FROM Estado WHERE dsUf = 'SP'")).toString(),
+              QStringLiteral("Estado de São Paulo|19|2006"));
+
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Sigla"), QStringLiteral("SP")));
+    botao(t, "BtnMdAlterar");
+    t->EdtIcms->setText(QStringLiteral("17,00"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Estado SET nrIcms = 20 WHERE dsUf = 'SP'"));
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o estado SP - Estado de São Paulo"))});
+    EXPECT_EQ(um(QStringLiteral("SELECT CAST(nrIcms AS INTEGER) FROM Estado WHERE dsUf = 'SP'")).toInt(), 20);
+
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Sigla"), QStringLiteral("MG")));
+    botao(t, "BtnMdAlterar");
+    t->EdtIcms->setText(QStringLiteral("17,00"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Estado WHERE dsUf = 'MG'"));
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o estado MG - Minas Gerais"))});
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Estado WHERE dsUf = 'MG'")).toInt(), 0);
+
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Sigla"), QStringLiteral("SP")));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Estado WHERE dsUf = 'SP'"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    botao(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão deste estado?"),
+                                                 zv::db::mensagemCopiaExcluida(QStringLiteral("o estado SP - Estado de São Paulo"))}));
+}

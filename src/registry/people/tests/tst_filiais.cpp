@@ -273,3 +273,32 @@ TEST_F(Filiais, DireitosRecusados)
     EXPECT_EQ(TelaAberta(QStringLiteral("MiFiliais")), nullptr);
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
 }
+
+// Another station changed the branch's e-mail and legal name while this one renames it: both stay,
+// only the name is written; a rename by both is refused, naming the branch.
+TEST_F(Filiais, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    filial(5, QStringLiteral("Filial Sul"), QStringLiteral("J"), QStringLiteral("CAMPINAS"), QStringLiteral("SP"), QStringLiteral("3509502"));
+    juridica(5, QStringLiteral("11222333000181"), QStringLiteral("Sul Ltda"));
+    TFrmCdFilial* t = abreFiliais();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 5);
+    aperta(t, "BtnMdAlterar");
+    t->EdtNome->setText(QStringLiteral("Filial Sul Centro"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET dsEmail = 'sul@loja.com' WHERE cdPessoa = 5"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE P_Juridica SET nmRazao = 'Sul Comércio Ltda' WHERE cdPessoa = 5"));
+    aperta(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT P.nmPessoa || '|' || P.dsEmail || '|' || J.nmRazao FROM Pessoa P "
+                                "JOIN P_Juridica J ON J.cdPessoa = P.cdPessoa WHERE P.cdPessoa = 5")).toString(),
+              QStringLiteral("Filial Sul Centro|sul@loja.com|Sul Comércio Ltda"));
+
+    aperta(t, "BtnMdAlterar");
+    t->EdtNome->setText(QStringLiteral("Filial Sul 2"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET nmPessoa = 'Filial Sul Velha' WHERE cdPessoa = 5"));
+    mensagens().limpa();
+    aperta(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a filial 5 - Filial Sul Centro"))});
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = 5")).toString(), QStringLiteral("Filial Sul Velha"));
+}

@@ -453,7 +453,7 @@ TEST_F(TelaFornecedores, FalhaNaGravacaoMantemODigitado)
 
     clicaForn("BtnMdCancelar");
     processa();
-    recusa(QStringLiteral("Fornecedor"), QStringLiteral("UPDATE"));
+    recusa(QStringLiteral("Pessoa"), QStringLiteral("UPDATE"));
     mostraForn(1);
     clicaForn("BtnMdAlterar");
     processa();

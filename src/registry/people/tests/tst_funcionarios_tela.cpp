@@ -161,9 +161,8 @@ TEST_F(TelaFuncionarios, DataDeNascimentoDeCadaFuncionario)
     }
     EXPECT_FALSE(nascimento(4).isValid());
     EXPECT_EQ(nascimento(3), QDate(1990, 5, 10));
-    // The change wrote the missing natural-person row, without a birth date.
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM P_Fisica WHERE cdPessoa = 13")).toInt(), 1);
-    EXPECT_FALSE(nascimento(13).isValid());
+    // Nothing typed in it: the change makes no natural-person row for the employee without one.
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM P_Fisica WHERE cdPessoa = 13")).toInt(), 0);
 
     // The user empties the date (Delete over the whole text) and it is stored as missing; typing
     // a date fills the picker again.

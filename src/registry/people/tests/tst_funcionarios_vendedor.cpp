@@ -126,7 +126,7 @@ TEST_F(VendedorFuncionario, InativarVendedoraMoveOsClientesERemoveSeusLogins)
 // A failing employee update takes the customers' move with it: they keep ANA, and so do her logins.
 TEST_F(VendedorFuncionario, FalhaDaAlteracaoDesfazATrocaDosClientes)
 {
-    recusa(QStringLiteral("Funcionario"), QStringLiteral("UPDATE"));
+    recusa(QStringLiteral("Pessoa"), QStringLiteral("UPDATE"));
     ASSERT_NE(abreFuncionarios(), nullptr);
     altera(1);
     inativa();

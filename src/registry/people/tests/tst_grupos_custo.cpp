@@ -1,4 +1,5 @@
 #include "people/parametros/CdGpCusto.h"
+#include "platform/db/CopiaRegistro.h"
 #include "TesteParametros.h"
 
 #include <QComboBox>
@@ -227,4 +228,32 @@ TEST_F(GruposCusto, RelatorioComOuSemOsCentros)
     mensagens().limpa();
     EXPECT_EQ(previa([&] { zv::teste::clica(m_tela->btnImprimir); }, QStringLiteral("nada.png")), nullptr);
     EXPECT_TRUE(mensagens().textos().isEmpty());
+}
+
+// A group another station deleted while this one renames it: refused naming it, nothing written;
+// another station's rename refuses this one's rename.
+TEST_F(GruposCusto, AlteracaoDeGrupoExcluidoOuRenomeadoEmOutraEstacao)
+{
+    cadastra();
+    abreTela();
+    ASSERT_NE(m_tela, nullptr);
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCusto"), 10));
+    pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
+    clica("BtnMdAlterar");
+    m_tela->Edtdescricao->setText(QStringLiteral("Impostos e taxas"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM GpCusto WHERE cdCusto = 10"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o grupo de centro de custo 10 - Impostos"))});
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM GpCusto WHERE cdCusto = 10")).toInt(), 0);
+
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCusto"), 1));
+    pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
+    clica("BtnMdAlterar");
+    m_tela->Edtdescricao->setText(QStringLiteral("Despesas fixas"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE GpCusto SET dsCusto = 'Gastos' WHERE cdCusto = 1"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o grupo de centro de custo 1 - Despesas"))});
+    EXPECT_EQ(descricao(1), QStringLiteral("Gastos"));
 }

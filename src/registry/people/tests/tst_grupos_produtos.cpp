@@ -1,4 +1,5 @@
 #include "TesteTabelas.h"
+#include "platform/db/CopiaRegistro.h"
 #include "people/parametros/CdGrupo.h"
 
 #include <QCheckBox>
@@ -282,3 +283,30 @@ TEST_F(GruposProdutos, RelatorioComOuSemSubgrupos)
 }
 
 } // namespace
+
+// Another station changed the group's commission while this one renames it: both stay and no
+// product's price is written; both changing the commission refuses this one's save, naming the group.
+TEST_F(GruposProdutos, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    TFrmCdGrupo* t = abreGrupos();
+    ASSERT_NE(t, nullptr);
+    mostraGrupo(t, 1);
+    botao(t, "BtnMdAlterar");
+    t->EdtGrupo->setText(QStringLiteral("FERRAGENS E PREGOS"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Grupo SET vlComissao = 4 WHERE cdGrupo = 1"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Produto SET vlPreco = 6 WHERE cdProduto = 100"));
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT nmGrupo || '|' || CAST(vlComissao AS INTEGER) FROM Grupo WHERE cdGrupo = 1")).toString(),
+              QStringLiteral("FERRAGENS E PREGOS|4"));
+    EXPECT_EQ(precos(100), QStringLiteral("6,00/4,50"));
+
+    mostraGrupo(t, 1);
+    botao(t, "BtnMdAlterar");
+    t->EdtComissao->setText(QStringLiteral("5,00"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Grupo SET vlComissao = 3 WHERE cdGrupo = 1"));
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o grupo 1 - FERRAGENS E PREGOS"))});
+    EXPECT_EQ(um(QStringLiteral("SELECT CAST(vlComissao AS INTEGER) FROM Grupo WHERE cdGrupo = 1")).toInt(), 3);
+}

@@ -360,3 +360,34 @@ TEST_F(Medicos, ImprimeAsLinhasDaLista)
     EXPECT_EQ(textos.at(textos.indexOf(QStringLiteral("Listados ->")) + 1), QStringLiteral("2"));
     EXPECT_TRUE(t->BtnMdImprimir->isEnabled());
 }
+
+// Another station changed the doctor's CRM while this one changes it too: refused naming the doctor,
+// nothing written; its change of another field (the e-mail) stays under this one's change of the CRM.
+TEST_F(Medicos, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    TfrmCdMedico* t = abreMedicos();
+    ASSERT_NE(t, nullptr);
+    mostraCodigo(t, 1);
+    clicaEm(t, "BtnMdAlterar");
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    t->edtCRM->clear();
+    digita(t->edtCRM, QStringLiteral("SP9999"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE P_Fisica SET dsInscricaoEstadual = 'SP5555' WHERE cdPessoa = 1"));
+    mensagens().limpa();
+    clicaEm(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o médico 1 - Dr. João Álvares"))});
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(um1("SELECT dsInscricaoEstadual FROM P_Fisica WHERE cdPessoa = :c", 1), QStringLiteral("SP5555"));
+
+    mostraCodigo(t, 1);
+    clicaEm(t, "BtnMdAlterar");
+    t->edtCRM->clear();
+    digita(t->edtCRM, QStringLiteral("SP9999"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET dsEmail = 'joao@clinica.com' WHERE cdPessoa = 1"));
+    mensagens().limpa();
+    clicaEm(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+    EXPECT_EQ(um1("SELECT F.dsInscricaoEstadual || '|' || P.dsEmail FROM P_Fisica F JOIN Pessoa P ON P.cdPessoa = F.cdPessoa "
+                  "WHERE F.cdPessoa = :c", 1),
+              QStringLiteral("SP9999|joao@clinica.com"));
+}

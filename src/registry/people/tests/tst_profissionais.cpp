@@ -398,3 +398,29 @@ TEST_F(Profissionais, CepPreencheEnderecoComMunicipio)
     zv::teste::clica(t->SpeedButton1);
     EXPECT_EQ(ceps.size(), 3) << "nothing asked without the internet";
 }
+
+// A professional another station deleted while this one changes it: refused naming it, nothing
+// written and no orphan row left; deleting one already gone says so.
+TEST_F(Profissionais, ProfissionalExcluidoEmOutraEstacao)
+{
+    TFrmCdProfissional* t = abreProfissionais();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 1);
+    aperta(t, "BtnMdAlterar");
+    ASSERT_TRUE(t->Status == TFrmMdCadastro::Alterar);
+    t->EdtNome->setText(QStringLiteral("Ana Arquiteta Silva"));
+    excluiPessoa(outraEstacao(), 1, QStringLiteral("Profissional"));
+    mensagens().limpa();
+    aperta(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o profissional 1 - Ana Arquiteta"))});
+    EXPECT_TRUE(t->Status == TFrmMdCadastro::Padrao);
+    EXPECT_EQ(linhasDaPessoa(db(), 1, QStringLiteral("Profissional")),
+              QStringLiteral("Pessoa 0, P_Fisica 0, P_Juridica 0, Endereco 0, Telefone 0, Profissional 0"));
+
+    mostra(t, 3);
+    excluiPessoa(outraEstacao(), 3, QStringLiteral("Profissional"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    aperta(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o profissional 3")));
+}

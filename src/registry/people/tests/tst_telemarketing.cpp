@@ -1,4 +1,5 @@
 #include "people/telemarketing/Telemarketing.h"
+#include "platform/db/CopiaRegistro.h"
 #include "TesteContatos.h"
 #include "domain/pessoas/Pessoa.h"
 
@@ -401,4 +402,37 @@ TEST_F(Telemarketing, DireitosDoTag28)
     EXPECT_EQ(modelo->textosDe(QStringLiteral("QRDBCliente")), (QStringList{"Açougue Dona Maria", "Bar do Zé", "Casa Fechada", "Bar do Zé"}));
     EXPECT_EQ(modelo->textosDe(QStringLiteral("QRDBLigarDia")), (QStringList{"16/03/2026", "16/03/2026", "16/03/2026", "20/03/2026"}));
     EXPECT_EQ(modelo->textosDe(QStringLiteral("QRExprListados")), QStringList{"4"});
+}
+
+// Another station wrote the contact's dialogue while this one reschedules it: both stay; both
+// rescheduling it refuses this one's save, naming the contact; one deleted meanwhile too.
+TEST_F(Telemarketing, ReagendaGuardandoOQueOutraEstacaoFez)
+{
+    abreTela();
+    dados();
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCodigo"), 1));
+    clica("BtnMdAlterar");
+    m_tela->DtLigarDia->setDate(QDate(2026, 3, 17));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Telemarketing SET dsMemo = 'Pediu catálogo' WHERE cdCodigo = 1"));
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+    EXPECT_EQ(gravados().first(), QStringLiteral("1|2026-03-17|12|S|-|2026-03-16|Pediu catálogo"));
+
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCodigo"), 3));
+    clica("BtnMdAlterar");
+    m_tela->DtLigarDia->setDate(QDate(2026, 3, 18));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Telemarketing SET dtData = :d WHERE cdCodigo = 3"), {{"d", QDate(2026, 3, 19)}});
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o contato 3"))});
+    EXPECT_EQ(gravados().at(2), QStringLiteral("2|2026-03-19|120|S|-|2026-03-01|Conversa com o cliente 2"));
+
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCodigo"), 4));
+    clica("BtnMdAlterar");
+    m_tela->DtLigarDia->setDate(QDate(2026, 3, 18));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Telemarketing WHERE cdCodigo = 4"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o contato 4"))});
+    EXPECT_EQ(gravados().size(), 5);
 }

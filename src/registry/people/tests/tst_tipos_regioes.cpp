@@ -1,4 +1,5 @@
 #include "people/parametros/CdRegioes.h"
+#include "platform/db/CopiaRegistro.h"
 #include "TextoTeste.h"
 #include "people/parametros/CdTPCliente.h"
 #include "TesteParametros.h"
@@ -337,4 +338,73 @@ TEST_F(TiposRegioes, VoltarAJanelaMostraAListaComTextoEmBranco)
     EXPECT_EQ(QApplication::focusWidget(), m_tela->edtConsulta);
     // "Todos" lists everything, the new row too.
     EXPECT_EQ(listados(), (QStringList{QStringLiteral("Atacado"), QStringLiteral("Varejo")}));
+}
+
+// The rule over the code-and-description registries, through the customer types: another station
+// changed nothing / the same description / the same to the very value typed / deleted the record
+// between this one's showing it and its Salvar; and a delete of a record already gone. Regions, the
+// same base, refuse a description changed elsewhere.
+TEST_F(TiposRegioes, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    const struct {
+        const char* nome;
+        const char* outra;      // another station's statement; empty: none
+        const char* mensagem;   // null: the copy refused by the rule
+        bool excluido;
+        const char* gravado;    // the stored description after; null: no row
+    } casos[] = {
+        {"nada", "", "Alteração Ok!", false, "Atacado e varejo"},
+        {"a mesma descrição", "UPDATE TpCliente SET nmTipo = 'Atacarejo' WHERE cdCodigo = %1", nullptr, false, "Atacarejo"},
+        {"o mesmo valor digitado", "UPDATE TpCliente SET nmTipo = 'Atacado e varejo' WHERE cdCodigo = %1", "Alteração Ok!", false,
+         "Atacado e varejo"},
+        {"o tipo excluído", "DELETE FROM TpCliente WHERE cdCodigo = %1", nullptr, true, nullptr},
+    };
+    int codigo = 1;
+    for (const auto& c : casos)
+        insere(Tipos, codigo++, QStringLiteral("Atacado"));
+    abreTela(Tipos);
+    ASSERT_NE(m_tela, nullptr);
+    codigo = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCodigo"), codigo));
+        pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
+        clica("BtnMdAlterar");
+        m_tela->EdtGrupo->setText(QStringLiteral("Atacado e varejo"));
+        if (*c.outra)
+            zv::db::executa(outraEstacao(), QString::fromUtf8(c.outra).arg(codigo));
+        mensagens().limpa();
+        clica("BtnMdSalvar");
+        const QString registro = QStringLiteral("o tipo de cliente %1 - Atacado").arg(codigo);
+        const QString esperada = c.mensagem ? QString::fromUtf8(c.mensagem)
+                                 : c.excluido ? zv::db::mensagemCopiaExcluida(registro)
+                                              : zv::db::mensagemCopiaAlterada(registro);
+        EXPECT_EQ(mensagens().textos(), QStringList{esperada});
+        EXPECT_EQ(m_tela->Status, TFrmMdCadastro::Padrao);
+        EXPECT_EQ(um(QStringLiteral("SELECT nmTipo FROM TpCliente WHERE cdCodigo = :c"), {{"c", codigo}}),
+                  c.gravado ? QVariant(QString::fromUtf8(c.gravado)) : QVariant());
+        ++codigo;
+    }
+
+    // A type another station deleted since the list was read: its delete says so.
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCodigo"), 2));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM TpCliente WHERE cdCodigo = 2"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica("BtnMdExcluir");
+    EXPECT_EQ(mensagens().textos(), (QStringList{u(Tipos.pergunta), zv::db::mensagemCopiaExcluida(QStringLiteral("o tipo de cliente 2 - Atacarejo"))}));
+    EXPECT_FALSE(m_tela->LocalizaConsulta(QStringLiteral("cdCodigo"), 2));
+    fecha(u(Tipos.item));
+
+    insere(Regioes, 1, QStringLiteral("Centro"));
+    abreTela(Regioes);
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdRegiao"), 1));
+    pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
+    clica("BtnMdAlterar");
+    m_tela->EdtGrupo->setText(QStringLiteral("Centro Sul"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Regiao SET dsRegiao = 'Centro Norte' WHERE cdRegiao = 1"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a região 1 - Centro"))});
+    EXPECT_EQ(descricaoDe(Regioes, 1), QStringLiteral("Centro Norte"));
 }

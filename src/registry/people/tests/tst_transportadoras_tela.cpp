@@ -440,3 +440,36 @@ TEST_F(TelaTransportadoras, ExcluiComSatelites)
     EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("2"));
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
 }
+
+// Another station changed the carrier's RNTC and e-mail while this one renames it: both stay; both
+// changing the RNTC refuses this one's save, naming the carrier, nothing written.
+TEST_F(TelaTransportadoras, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    TFrmCdTransportadora* t = abreTransportadoras();
+    ASSERT_NE(t, nullptr);
+    mostraTransp(1);
+    clicaTransp("BtnMdAlterar");
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    t->EdtNome->clear();
+    digita(t->EdtNome, QStringLiteral("Rápido Sul Cargas"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Transportadora SET dsRNTC = 'RN0000000002' WHERE cdPessoa = 1"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET dsEmail = 'coleta@rapido.com' WHERE cdPessoa = 1"));
+    mensagens().limpa();
+    clicaTransp("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+    EXPECT_EQ(um1("SELECT P.nmPessoa || '|' || P.dsEmail || '|' || T.dsRNTC FROM Pessoa P JOIN Transportadora T "
+                  "ON T.cdPessoa = P.cdPessoa WHERE P.cdPessoa = :c", 1),
+              QStringLiteral("Rápido Sul Cargas|coleta@rapido.com|RN0000000002"));
+
+    mostraTransp(1);
+    clicaTransp("BtnMdAlterar");
+    t->EdtRNTC->clear();
+    digita(t->EdtRNTC, QStringLiteral("RN0000000003"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Transportadora SET dsRNTC = 'RN0000000004' WHERE cdPessoa = 1"));
+    mensagens().limpa();
+    clicaTransp("BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a transportadora 1 - Rápido Sul Cargas"))});
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(um1("SELECT dsRNTC FROM Transportadora WHERE cdPessoa = :c", 1), QStringLiteral("RN0000000004"));
+}

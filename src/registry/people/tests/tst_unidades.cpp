@@ -1,4 +1,5 @@
 #include "TesteTabelas.h"
+#include "platform/db/CopiaRegistro.h"
 #include "people/parametros/CdUnidade.h"
 
 #include <QLineEdit>
@@ -151,3 +152,35 @@ TEST_F(Unidades, ExclusaoSemPerguntaSoDeUnidadeSemProduto)
 }
 
 } // namespace
+
+// Another station changed the unit's rule while this one changes its description: both stay; both
+// changing the description refuses this one's save, naming the unit; one deleted meanwhile too.
+TEST_F(Unidades, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    TFrmCdUnidade* t = abreUnidades();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("dsUnidade"), QStringLiteral("KG")));
+    botao(t, "BtnMdAlterar");
+    t->edtDescricao->setText(QStringLiteral("QUILO"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Unidade SET fracionado = 1 WHERE dsUnidade = 'KG'"));
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(unidades(), QStringLiteral("CX CAIXA 1 67; KG QUILO 1 25; UN UNIDADE 0 67"));
+
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("dsUnidade"), QStringLiteral("CX")));
+    botao(t, "BtnMdAlterar");
+    t->edtDescricao->setText(QStringLiteral("CAIXAS"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Unidade SET dsDescricaoUnidade = 'CAIXA 12' WHERE dsUnidade = 'CX'"));
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a unidade CX - CAIXA"))});
+
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("dsUnidade"), QStringLiteral("KG")));
+    botao(t, "BtnMdAlterar");
+    t->edtDescricao->setText(QStringLiteral("QUILOS"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Unidade WHERE dsUnidade = 'KG'"));
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("a unidade KG - QUILO"))});
+    EXPECT_EQ(unidades(), QStringLiteral("CX CAIXA 12 1 67; UN UNIDADE 0 67"));
+}

@@ -97,7 +97,6 @@ void TFrmCdTransportadora::BtnMdAlterarClick()
     TFrmCdPessoa::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
-    m_juridicaAntes = RgPessoaD->ItemIndex() == 1;
     DtCadastro->setEnabled(false);
     EdtNome->setFocus();
 }
@@ -136,7 +135,6 @@ void TFrmCdTransportadora::leProprios(zv::cadastros::TDadosCadastroPessoa& d) co
 {
     auto& t = static_cast<zv::cadastros::TDadosTransportadora&>(d);
     t.dsRNTC = EdtRNTC->text();
-    t.juridicaAntes = m_juridicaAntes;
 }
 
 zv::cadastros::TRespostaPessoa TFrmCdTransportadora::verificaPapel(zv::cadastros::TDadosCadastroPessoa& d)
@@ -159,6 +157,11 @@ void TFrmCdTransportadora::aposExclusao(bool ok)
     AtualizaConsulta();
     BtnMdPrimeiroClick();
     EdtNome->setFocus();
+}
+
+zv::cadastros::TCopiaPessoa TFrmCdTransportadora::copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const
+{
+    return zv::cadastros::transportadoras::copia(static_cast<const zv::cadastros::TDadosTransportadora&>(d));
 }
 
 #include "moc_CdTransportadora.cpp"

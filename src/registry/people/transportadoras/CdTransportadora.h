@@ -53,6 +53,7 @@ protected:
     void carregaProprios() override;
     void leProprios(zv::cadastros::TDadosCadastroPessoa& d) const override;
     zv::cadastros::TRespostaPessoa verificaPapel(zv::cadastros::TDadosCadastroPessoa& d) override;
+    zv::cadastros::TCopiaPessoa copiaGravada(const zv::cadastros::TDadosCadastroPessoa& d) const override;
     zv::cadastros::TRespostaPessoa grava(zv::cadastros::TDadosCadastroPessoa& d) override;
     bool falhaEncerraEdicao() const override { return true; }
     zv::cadastros::TRespostaPessoa excluiPapel(int codigo) override;
@@ -67,5 +68,4 @@ private:
     void ligaRegrasCampos();
 
     QString m_ordemClicada;       // the list column the user ordered by
-    bool m_juridicaAntes = false; // the kind shown when Alterar was pressed was "Jurídico"
 };

@@ -25,74 +25,6 @@ TDadosFisica fisicaDe(const TDadosTransportadora& d)
     return f;
 }
 
-// The natural row of a carrier that stays natural. A birth date field without any digit leaves
-// the stored date as it is; a typed one must be a whole date.
-void atualizaFisica(const QSqlDatabase& db, int cdPessoa, const TDadosFisica& f)
-{
-    const bool comNascimento = !digitos(f.dtNascimento).isEmpty();
-    QDate nascimento;
-    if (comNascimento) {
-        nascimento = QDate::fromString(f.dtNascimento, QStringLiteral("dd/MM/yyyy"));
-        if (!nascimento.isValid())
-            throw zv::Erro(QStringLiteral("Data de nascimento inválida: ") + f.dtNascimento);
-    }
-    // An older carrier may lack its natural row: the change then creates it.
-    QVariantMap valores{{QStringLiteral("CD"), cdPessoa},
-                        {QStringLiteral("CPF"), texto(digitos(f.dsCpf), 11)},
-                        {QStringLiteral("RG"), texto(f.dsIdentidade, 20)},
-                        {QStringLiteral("NATURALIDADE"), texto(f.dsNaturalidade, 35)}};
-    if (comNascimento)
-        valores.insert(QStringLiteral("NASCIMENTO"), nascimento);
-    TDAOPessoa::grava(db, comNascimento ? TDAOPessoa::Escrita::FisicaTransportadoraData
-                                        : TDAOPessoa::Escrita::FisicaTransportadora,
-                      valores);
-}
-
-// The legal row of a carrier that stays legal; the state registration is written trimmed.
-void atualizaJuridica(const QSqlDatabase& db, int cdPessoa, const TDadosJuridica& j)
-{
-    TDAOPessoa::grava(db, TDAOPessoa::Escrita::JuridicaTransportadora,
-                      {{QStringLiteral("CD"), cdPessoa},
-                       {QStringLiteral("CGC"), texto(digitos(j.CGC), 14)},
-                       {QStringLiteral("INSCRICAO"), texto(j.dsInscricaoEstadual.trimmed(), 14)},
-                       {QStringLiteral("RAZAO"), texto(j.nmRazao, 100)},
-                       {QStringLiteral("CONTATO"), texto(j.nmContato, 35)},
-                       {QStringLiteral("TELCONTATO"), texto(j.dsTelefContato, 15)},
-                       {QStringLiteral("RAMAL"), texto(j.dsRamalContato, 4)}});
-}
-
-// The person's own columns a change writes: the registration date and the phones stay.
-void alteraPessoaTransportadora(const QSqlDatabase& db, int cdPessoa, const TDadosPessoa& p)
-{
-    TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaTransportadora,
-                      {{QStringLiteral("ATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                       {QStringLiteral("NOME"), texto(p.nmPessoa, 40)},
-                       {QStringLiteral("EXISTIR"), p.Existir},
-                       {QStringLiteral("EMAIL"), texto(p.dsEmail.toLower(), 60)},
-                       {QStringLiteral("MAIL"), texto(p.dsEmailNFe.toLower(), 60)},
-                       {QStringLiteral("MEMO"), texto(p.dsMemo, 1 << 30)},
-                       {QStringLiteral("HOMEPAGE"), texto(p.dsHomePage, 60)},
-                       {QStringLiteral("CD"), cdPessoa}});
-}
-
-// The address row is updated in place (its other columns stay); an address abroad (state "EX")
-// keeps the municipality code "9999999".
-void alteraEndereco(const QSqlDatabase& db, int cdPessoa, const TEnderecoPessoa& e)
-{
-    const bool exterior = e.dsUf == QLatin1String("EX");
-    TDAOPessoa::grava(db, TDAOPessoa::Escrita::EnderecoTransportadora,
-                      {{QStringLiteral("ENDERECO"), texto(e.nmLogradouro, 40)},
-                       {QStringLiteral("COMPLEMENTO"), texto(e.dsComplemento, 20)},
-                       {QStringLiteral("CEP"), texto(digitos(e.dsCep), 8)},
-                       {QStringLiteral("BAIRRO"), texto(e.dsBairro, 30)},
-                       {QStringLiteral("CDMUNICIPIO"), exterior ? QStringLiteral("9999999") : texto(e.cdMunicipio, 10)},
-                       {QStringLiteral("CIDADE"), texto(e.dsCidade, 40)},
-                       {QStringLiteral("UF"), texto(e.dsUf, 2)},
-                       {QStringLiteral("NRNUMERO"), texto(e.nrNumero, 10)},
-                       {QStringLiteral("CD"), cdPessoa}});
-}
-
-
 } // namespace
 
 TFicha ficha()
@@ -104,6 +36,30 @@ TFicha ficha()
                           {"EdtMail", O::Lista, "dsEmailNFe", campo::emailNFe},
                           {"MmCliente", O::Lista, "dsMemo", campo::memo}},
                          ficha::endereco("Número"), ficha::documentosFisica(), ficha::documentosJuridica()});
+}
+
+TCopiaPessoa copia(const TDadosTransportadora& d)
+{
+    const bool juridica = d.ehJuridica();
+    TCopiaPessoa c;
+    // The registration date and the phones stay.
+    c.pessoa = TDAOPessoa::colunasPessoa(d.pessoa, {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"),
+                                                    QStringLiteral("Existir"), QStringLiteral("dsEmail"),
+                                                    QStringLiteral("dsEmailNFe"), QStringLiteral("dsMemo"),
+                                                    QStringLiteral("dsHomePage")});
+    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
+    if (juridica) {
+        c.documentos = TDAOPessoa::colunasJuridica(d.juridica);
+    } else {
+        c.documentos = TDAOPessoa::colunasFisica(fisicaDe(d));
+        // A birth date field without any digit leaves the stored date as it is.
+        if (digitos(d.fisica.dtNascimento).isEmpty())
+            c.documentos->remove(QStringLiteral("dtNascimento"));
+    }
+    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
+    c.papel = QStringLiteral("Transportadora");
+    c.linhaPapel = zv::db::Colunas{{QStringLiteral("dsRNTC"), texto(d.dsRNTC, 12)}};
+    return c;
 }
 
 bool exigeRazaoSocial(const TDadosTransportadora& d) { return d.ehJuridica() && spedAtivo(); }
@@ -151,16 +107,7 @@ TRespostaPessoa altera(const TDadosTransportadora& d)
 {
     return gravaEmTransacao(
         [&d](const QSqlDatabase& db) {
-            if (d.ehJuridica() != d.juridicaAntes)
-                TDAOPessoa::gravaFisicaJuridica(db, d.cdPessoa, d.pessoa.Existir, fisicaDe(d), d.juridica);
-            else if (d.ehJuridica())
-                atualizaJuridica(db, d.cdPessoa, d.juridica);
-            else
-                atualizaFisica(db, d.cdPessoa, d.fisica);
-            alteraPessoaTransportadora(db, d.cdPessoa, d.pessoa);
-            TDAOPessoa::grava(db, TDAOPessoa::Escrita::AlteraTransportadora,
-                              {{QStringLiteral("DSRNTC"), texto(d.dsRNTC, 12)}, {QStringLiteral("CDPESSOA"), d.cdPessoa}});
-            alteraEndereco(db, d.cdPessoa, d.endereco);
+            gravaCopia(db, d, copia(d), QStringLiteral("a transportadora"));
             registraEvento(db, QStringLiteral("Alteracão de transportadora"), d.cdPessoa);
         },
         QStringLiteral("Não foi possivel alterar os dados!"), QStringLiteral("Alteração Ok!"));
@@ -182,7 +129,8 @@ TRespostaPessoa exclui(int cdPessoa)
                                    .outraRecusa = comPedidos,
                                    .evento = QStringLiteral("Exclusão de transportadora"),
                                    .falha = QStringLiteral("Você não pode excluir esta transportadora!"),
-                                   .sucesso = QStringLiteral("Transportadora excluída com sucesso!")});
+                                   .sucesso = QStringLiteral("Transportadora excluída com sucesso!"),
+                                   .papel = QStringLiteral("a transportadora")});
 }
 
 } // namespace transportadoras

@@ -16,7 +16,6 @@ namespace zv::cadastros {
 // The natural row's state registration (fisica.dsInscricaoEstadual) is not on the carrier's page.
 struct TDadosTransportadora : TDadosCadastroPessoa {
     QString dsRNTC;             // the national registration of cargo carriers, up to 12 characters
-    bool juridicaAntes = false; // change: the kind radio showed "Jurídico" when Alterar was pressed
 };
 
 namespace transportadoras {
@@ -40,11 +39,17 @@ TRespostaPessoa verifica(TDadosTransportadora& dados);
 // answers "Não foi possivel salvar os dados!".
 TRespostaPessoa inclui(TDadosTransportadora& dados);
 
-// Writes the change in one transaction: the natural or legal row (kept and updated when the kind
-// stays, a natural row with no birth date typed keeping its stored one; moved to the other table
-// when the kind changed), Pessoa (not its registration date), Transportadora, Endereco and the
-// event-log row "Alteracão de transportadora". Ok "Alteração Ok!"; a failure rolls back and
-// answers "Não foi possivel alterar os dados!".
+// The carrier as its change writes it (the Pessoa columns it edits, the natural or legal row — a
+// natural row with no birth date typed keeps its stored one —, the address and Transportadora):
+// the copy a change saves against.
+TCopiaPessoa copia(const TDadosTransportadora& dados);
+
+// Writes the change in one transaction: the columns the user changed of Pessoa (not its
+// registration date), the natural or legal row (updated in place while the kind stays, moved to
+// the other table when it changed), Endereco and Transportadora (gravaCopia), with the event-log
+// row "Alteracão de transportadora". Ok "Alteração Ok!"; a carrier deleted or changed in those
+// columns by another station since the load raises zv::db::CopiaVencida, nothing written; a
+// failure rolls back and answers "Não foi possivel alterar os dados!".
 TRespostaPessoa altera(const TDadosTransportadora& dados);
 
 // Deletes the carrier (the screen checked the right and asked "Confirma a exclusão desta
