@@ -35,7 +35,9 @@ public:
     enum class Escrita {
         ComissaoAtacado,          // Pessoa.vlComAtacado of a new employee: ATACADO, CDPESSOA
         NomeConvenio,             // a health plan's name: nmPessoa, DATA, cdPessoa
-        ClassificacaoFornecedor,  // a supplier's rating class: NRCLASSE, DSCLASSE, CODIGO
+        AvaliacaoFornecedorNova,  // a supplier's first rating: ATENDIMENTO, COMPETITIVIDADE, QUALIDADE,
+                                  //   PONTUALIDADE, CONFORMIDADE, NRCLASSE, DSCLASSE, ATEND, PONT, QUAL, CODIGO
+        AvaliacaoFornecedor,      // a later rating: the same values
         InsereTransportadora,     // CD, DSRNTC
         InsereDiversos,           // CDPESSOA
         InsereFilial,             // CD

@@ -25,8 +25,20 @@ QString sqlDaEscrita(TDAOPessoa::Escrita escrita)
         return QStringLiteral("UPDATE Pessoa SET vlComAtacado = :ATACADO WHERE cdPessoa = :CDPESSOA");
     case E::NomeConvenio:
         return QStringLiteral("UPDATE Pessoa SET nmPessoa = :nmPessoa, dtAlteracao = :DATA WHERE cdPessoa = :cdPessoa");
-    case E::ClassificacaoFornecedor:
-        return QStringLiteral("UPDATE Pessoa SET nrClassificacao = :NRCLASSE, dsClassificacao = :DSCLASSE WHERE cdPessoa = :CODIGO");
+    case E::AvaliacaoFornecedorNova:
+        return QStringLiteral(
+            "UPDATE Pessoa SET Ser = 'F', nrAtendimento = :ATENDIMENTO, nrCompetitividade = :COMPETITIVIDADE, "
+            "nrQualidade = :QUALIDADE, nrPontualidade = :PONTUALIDADE, nrConformidade = :CONFORMIDADE, "
+            "nrClassificacao = :NRCLASSE, dsClassificacao = :DSCLASSE, nrAtend = :ATEND, nrPont = :PONT, "
+            "nrQual = :QUAL WHERE cdPessoa = :CODIGO");
+    case E::AvaliacaoFornecedor:
+        // The five criteria always apply on the page ("s").
+        return QStringLiteral(
+            "UPDATE Pessoa SET Ser = 'F', dsAtendimento = 's', dsCompetitividade = 's', dsQualidade = 's', "
+            "dsPontualidade = 's', dsConformidade = 's', nrClassificacao = :NRCLASSE, "
+            "dsClassificacao = :DSCLASSE, nrAtendimento = :ATENDIMENTO, nrCompetitividade = :COMPETITIVIDADE, "
+            "nrQualidade = :QUALIDADE, nrPontualidade = :PONTUALIDADE, nrConformidade = :CONFORMIDADE, "
+            "nrAtend = :ATEND, nrPont = :PONT, nrQual = :QUAL WHERE cdPessoa = :CODIGO");
     case E::InsereTransportadora:
         return QStringLiteral("INSERT INTO Transportadora (cdPessoa, dsRNTC) VALUES (:CD, :DSRNTC)");
     case E::InsereDiversos:

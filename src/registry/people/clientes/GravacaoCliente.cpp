@@ -162,12 +162,7 @@ TFicha ficha()
 
 TCopiaPessoa copia(const TDadosCliente& d)
 {
-    const bool juridica = d.ehJuridica();
-    TCopiaPessoa c;
-    c.pessoa = TDAOPessoa::colunasPessoa(d.pessoa);
-    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
-    c.documentos = juridica ? TDAOPessoa::colunasJuridica(d.juridica) : TDAOPessoa::colunasFisica(d.fisica);
-    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
+    TCopiaPessoa c = copiaPessoa(d, d.pessoa, {}, d.fisica);
     c.papel = QStringLiteral("Cliente");
     c.linhaPapel = colunasCliente(d);
     return c;

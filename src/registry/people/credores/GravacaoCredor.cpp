@@ -40,17 +40,11 @@ TFicha ficha()
 
 TCopiaPessoa copia(const TDadosCadastroPessoa& d)
 {
-    const bool juridica = d.ehJuridica();
-    TCopiaPessoa c;
     // The registration date, the creation stamp (dtAlteracao, dsUsuario) and the commission stay.
-    c.pessoa = TDAOPessoa::colunasPessoa(d.pessoa, {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"),
-                                                    QStringLiteral("dsEmail"), QStringLiteral("dsMemo"),
-                                                    QStringLiteral("dsHomePage"), QStringLiteral("Existir"),
-                                                    QStringLiteral("dsEmailNFe")});
-    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
-    c.documentos = juridica ? TDAOPessoa::colunasJuridica(d.juridica) : TDAOPessoa::colunasFisica(fisicaGravada(d.fisica));
-    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
-    return c;
+    return copiaPessoa(d, d.pessoa,
+                       {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"), QStringLiteral("dsEmail"), QStringLiteral("dsMemo"),
+                        QStringLiteral("dsHomePage"), QStringLiteral("Existir"), QStringLiteral("dsEmailNFe")},
+                       fisicaGravada(d.fisica));
 }
 
 bool exigeRazaoSocial(const TDadosCadastroPessoa& d) { return d.ehJuridica() && spedAtivo(); }

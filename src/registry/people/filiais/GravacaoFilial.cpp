@@ -12,18 +12,13 @@ QString existir(int indiceEscolhido) { return indiceEscolhido == 0 ? QStringLite
 
 TCopiaPessoa copia(const TDadosCadastroPessoa& d)
 {
-    const bool juridica = d.ehJuridica();
     TDadosPessoa p = d.pessoa;
     p.nmPessoa = p.nmPessoa.trimmed();
-    TCopiaPessoa c;
     // Only the branch's own columns change; its registration date, situation and creation stamp stay.
-    c.pessoa = TDAOPessoa::colunasPessoa(p, {QStringLiteral("nmPessoa"), QStringLiteral("dsHomePage"),
-                                             QStringLiteral("Existir"), QStringLiteral("dsEmail"),
-                                             QStringLiteral("dsEmailNFe")});
-    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
-    c.documentos = juridica ? TDAOPessoa::colunasJuridica(d.juridica) : TDAOPessoa::colunasFisica(d.fisica);
-    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
-    return c;
+    return copiaPessoa(d, p,
+                       {QStringLiteral("nmPessoa"), QStringLiteral("dsHomePage"), QStringLiteral("Existir"),
+                        QStringLiteral("dsEmail"), QStringLiteral("dsEmailNFe")},
+                       d.fisica);
 }
 
 TRespostaPessoa verifica(const TDadosCadastroPessoa& d)

@@ -3,6 +3,7 @@
 #include "domain/pessoas/DAOPessoa.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::cadastros::fornecedores {
@@ -64,51 +65,49 @@ TRespostaFornecedor verificaPontos(const TPontosAvaliacao& p)
     return {};
 }
 
-namespace {
-
-// The points' columns of Pessoa, in the criteria's order.
-const char* const ColunasPontos[8] = {"nrAtendimento", "nrCompetitividade", "nrPontualidade", "nrConformidade",
-                                      "nrQualidade",   "nrAtend",           "nrPont",         "nrQual"};
-
-zv::db::Colunas colunasPontos(const TPontosAvaliacao& p)
-{
-    zv::db::Colunas c;
-    for (int i = 0; i < 8; ++i)
-        c.insert(QString::fromLatin1(ColunasPontos[i]), p.*Quesitos[i].pontos);
-    return c;
-}
-
-} // namespace
-
 TRespostaFornecedor gravaAvaliacao(int cdPessoa, const TPontosAvaliacao& p, bool novo,
                                    const std::optional<TPontosAvaliacao>& carregados, const QString& registro)
 {
     TRespostaFornecedor r = verificaPontos(p);
     if (!r.ok())
         return r;
+    const int classe = classificacaoFornecedor(p.totalFornecedor());
+    // The classification code goes to both columns that hold it.
+    const QVariantMap valores{{QStringLiteral("ATENDIMENTO"), p.atendimento},
+                              {QStringLiteral("COMPETITIVIDADE"), p.comprometimento},
+                              {QStringLiteral("QUALIDADE"), p.qualidade},
+                              {QStringLiteral("PONTUALIDADE"), p.pontualidade},
+                              {QStringLiteral("CONFORMIDADE"), p.naoConformidade},
+                              {QStringLiteral("NRCLASSE"), classe},
+                              {QStringLiteral("DSCLASSE"), QString::number(classe)},
+                              {QStringLiteral("ATEND"), p.atendPrestador},
+                              {QStringLiteral("PONT"), p.pontPrestador},
+                              {QStringLiteral("QUAL"), p.qualPrestador},
+                              {QStringLiteral("CODIGO"), cdPessoa}};
+    const auto alterou = [&p](const TPontosAvaliacao& antes) {
+        for (const TQuesito& q : Quesitos)
+            if (!zv::db::valoresIguais(antes.*q.pontos, p.*q.pontos))
+                return true;
+        return false;
+    };
     const QSqlDatabase db = ConexaoAtual();
     try {
         zv::db::Transacao t(db);
-        zv::dominio::TCopiaPessoa novos;
-        novos.pessoa = colunasPontos(p);
-        zv::dominio::TCopiaCarregadaPessoa carregada;
-        carregada.lido.pessoa = carregados ? colunasPontos(*carregados) : TDAOPessoa::leCopia(db, cdPessoa, novos).pessoa;
-        carregada.mostrado = carregada.lido;
+        if (carregados) {
+            // The supplier locked first: gone since the pages were loaded, nothing is written.
+            TDAOPessoa::alteraCopia(db, cdPessoa, {}, {}, registro);
+            if (!alterou(*carregados))
+                return resposta(TipoResposta::Ok, novo ? QStringLiteral("Dados Salvos!") : QStringLiteral("Alteração ok!"));
+            // The rating is one whole, written with its classification: a point another station
+            // changed since the load refuses it.
+            const QList<QVariant> gravados = avaliacaoGravada(cdPessoa).pontos;
+            for (int i = 0; i < 8; ++i)
+                if (!zv::db::valoresIguais(gravados.value(i), (*carregados).*Quesitos[i].pontos))
+                    throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, registro);
+        }
         // A later rating also marks the five criteria as applying.
-        zv::db::Colunas marca{{QStringLiteral("Ser"), QStringLiteral("F")}};
-        if (!novo)
-            for (const char* c : {"dsAtendimento", "dsCompetitividade", "dsQualidade", "dsPontualidade", "dsConformidade"})
-                marca.insert(QString::fromLatin1(c), QStringLiteral("s"));
-        TDAOPessoa::alteraCopia(db, cdPessoa, carregada, novos, registro, marca);
-        // The classification follows the points as stored now, this station's and another's.
-        TPontosAvaliacao gravados;
-        const QList<QVariant> pontos = avaliacaoGravada(cdPessoa).pontos;
-        for (int i = 0; i < 8; ++i)
-            gravados.*Quesitos[i].pontos = pontos.value(i).toDouble();
-        const int classe = classificacaoFornecedor(gravados.totalFornecedor());
-        TDAOPessoa::grava(db, TDAOPessoa::Escrita::ClassificacaoFornecedor,
-                          {{QStringLiteral("NRCLASSE"), classe}, {QStringLiteral("DSCLASSE"), QString::number(classe)},
-                           {QStringLiteral("CODIGO"), cdPessoa}});
+        TDAOPessoa::grava(db, novo ? TDAOPessoa::Escrita::AvaliacaoFornecedorNova : TDAOPessoa::Escrita::AvaliacaoFornecedor,
+                          valores);
         t.confirma();
     } catch (const zv::db::CopiaVencida&) {
         throw;

@@ -37,12 +37,12 @@ int classificacaoPrestador(double total);
 // pontuação. Tente novamente", the field's objectName); none: Ok.
 TRespostaFornecedor verificaPontos(const TPontosAvaliacao& pontos);
 
-// Writes the points the user changed of those the screen loaded (`carregados`; none: the stored
-// ones stand for them) and the supplier classification of the points then stored (code into both
-// nrClassificacao and dsClassificacao) into the person's row in one transaction, after
-// verificaPontos. `novo`: the screen is in state Novo ("Dados Salvos!" / "Não foi possivel Salvar
-// os dados!"), else the change ("Alteração ok!" / "Não foi possivel Alterar os dados!", also
-// marking the five criteria as applying). A supplier deleted, or a point the user changed that
+// Writes the points and the supplier classification (code into both nrClassificacao and
+// dsClassificacao) into the person's row in one transaction, after verificaPontos. `novo`: the
+// screen is in state Novo ("Dados Salvos!" / "Não foi possivel Salvar os dados!"), else the
+// change ("Alteração ok!" / "Não foi possivel Alterar os dados!", also marking the five criteria
+// as applying). With the points as the pages loaded them (`carregados`) the rating is saved as one
+// whole: nothing is written when the user changed no point, and a supplier deleted, or any point
 // another station changed since the load, raises zv::db::CopiaVencida naming `registro`, nothing
 // written.
 TRespostaFornecedor gravaAvaliacao(int cdPessoa, const TPontosAvaliacao& pontos, bool novo,

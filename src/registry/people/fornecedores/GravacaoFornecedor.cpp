@@ -81,18 +81,14 @@ TFicha ficha()
 
 TCopiaPessoa copia(const TDadosGravacaoFornecedor& d)
 {
-    const bool juridica = d.ehJuridica();
-    TCopiaPessoa c;
     // A change keeps the registration date and the creation stamp; a commission that is no number
     // reads 0.
-    c.pessoa = TDAOPessoa::colunasPessoa(d.pessoa, {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"),
-                                                    QStringLiteral("dsEmailNFe"), QStringLiteral("dsMemo"),
-                                                    QStringLiteral("dsHomePage"), QStringLiteral("Existir"),
-                                                    QStringLiteral("dsEmail"), QStringLiteral("dsIndIEDest")});
+    TCopiaPessoa c = copiaPessoa(d, d.pessoa,
+                                 {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"), QStringLiteral("dsEmailNFe"),
+                                  QStringLiteral("dsMemo"), QStringLiteral("dsHomePage"), QStringLiteral("Existir"),
+                                  QStringLiteral("dsEmail"), QStringLiteral("dsIndIEDest")},
+                                 comNascimento(d.fisica));
     c.pessoa.insert(QStringLiteral("vlComissao"), percentual(d.pessoa.vlComissao));
-    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
-    c.documentos = juridica ? TDAOPessoa::colunasJuridica(d.juridica) : TDAOPessoa::colunasFisica(comNascimento(d.fisica));
-    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
     c.papel = QStringLiteral("Fornecedor");
     c.linhaPapel = colunasFornecedor(d);
     return c;

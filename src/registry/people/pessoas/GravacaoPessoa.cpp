@@ -74,6 +74,18 @@ TRespostaPessoa verificaObrigatorios(const QList<std::pair<QString, const char*>
     return {};
 }
 
+TCopiaPessoa copiaPessoa(const TDadosCadastroPessoa& d, const TDadosPessoa& pessoa, const QStringList& colunas,
+                         const TDadosFisica& fisica)
+{
+    const bool juridica = d.ehJuridica();
+    TCopiaPessoa c;
+    c.pessoa = TDAOPessoa::colunasPessoa(pessoa, colunas);
+    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
+    c.documentos = juridica ? TDAOPessoa::colunasJuridica(d.juridica) : TDAOPessoa::colunasFisica(fisica);
+    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
+    return c;
+}
+
 QString registroPessoa(const QString& papel, const TDadosCadastroPessoa& d)
 {
     const QString nome = d.carregada ? d.carregada->mostrado.pessoa.value(QStringLiteral("nmPessoa")).toString()

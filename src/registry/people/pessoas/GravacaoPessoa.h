@@ -44,6 +44,12 @@ TRespostaPessoa verificaCidade(TDadosCadastroPessoa& d);
 // obrigatórios!" focusing it. None when every value is filled.
 TRespostaPessoa verificaObrigatorios(const QList<std::pair<QString, const char*>>& obrigatorios);
 
+// The copy of a person whose kind the user chooses, as a role's change writes it: the Pessoa
+// columns named in `colunas` (all a registry edits when empty) of `pessoa`, the natural row
+// `fisica` (as the role writes it) or the legal row by the kind, and the address.
+TCopiaPessoa copiaPessoa(const TDadosCadastroPessoa& dados, const TDadosPessoa& pessoa, const QStringList& colunas,
+                         const TDadosFisica& fisica);
+
 // How a refusal names the person: "o cliente 12 - ANA" (`papel` "o cliente"), the name as loaded.
 QString registroPessoa(const QString& papel, const TDadosCadastroPessoa& dados);
 

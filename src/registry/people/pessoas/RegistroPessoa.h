@@ -25,7 +25,6 @@ using zv::dominio::TDadosJuridica;
 using zv::dominio::TDadosPessoa;
 using zv::dominio::TEnderecoPessoa;
 using zv::dominio::TTelefonePessoa;
-using zv::dominio::soColunas;
 
 // Values of the EFD participant register watched by the change history, in slot order.
 struct TValoresSped {

@@ -37,19 +37,14 @@ TFicha ficha()
 
 TCopiaPessoa copia(const TDadosCadastroPessoa& d)
 {
-    const bool juridica = d.ehJuridica();
     TDadosPessoa p = d.pessoa;
     p.nmPessoa = p.nmPessoa.trimmed();
-    TCopiaPessoa c;
     // The professional's own Pessoa columns; the columns other registries keep stay as they are.
-    c.pessoa = TDAOPessoa::colunasPessoa(p, {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"),
-                                             QStringLiteral("dtCadastro"), QStringLiteral("dsEmail"),
-                                             QStringLiteral("dsMemo"), QStringLiteral("vlComissao"),
-                                             QStringLiteral("dsHomePage"), QStringLiteral("Existir")});
-    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
-    c.documentos = juridica ? TDAOPessoa::colunasJuridica(d.juridica) : TDAOPessoa::colunasFisica(comNascimento(d.fisica));
-    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
-    return c;
+    return copiaPessoa(d, p,
+                       {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"), QStringLiteral("dtCadastro"),
+                        QStringLiteral("dsEmail"), QStringLiteral("dsMemo"), QStringLiteral("vlComissao"),
+                        QStringLiteral("dsHomePage"), QStringLiteral("Existir")},
+                       comNascimento(d.fisica));
 }
 
 TRespostaPessoa verifica(TDadosCadastroPessoa& d)

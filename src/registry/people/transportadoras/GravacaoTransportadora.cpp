@@ -40,23 +40,15 @@ TFicha ficha()
 
 TCopiaPessoa copia(const TDadosTransportadora& d)
 {
-    const bool juridica = d.ehJuridica();
-    TCopiaPessoa c;
     // The registration date and the phones stay.
-    c.pessoa = TDAOPessoa::colunasPessoa(d.pessoa, {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"),
-                                                    QStringLiteral("Existir"), QStringLiteral("dsEmail"),
-                                                    QStringLiteral("dsEmailNFe"), QStringLiteral("dsMemo"),
-                                                    QStringLiteral("dsHomePage")});
-    c.especie = juridica ? QStringLiteral("J") : QStringLiteral("F");
-    if (juridica) {
-        c.documentos = TDAOPessoa::colunasJuridica(d.juridica);
-    } else {
-        c.documentos = TDAOPessoa::colunasFisica(fisicaDe(d));
-        // A birth date field without any digit leaves the stored date as it is.
-        if (digitos(d.fisica.dtNascimento).isEmpty())
-            c.documentos->remove(QStringLiteral("dtNascimento"));
-    }
-    c.endereco = TDAOPessoa::colunasEndereco(d.endereco);
+    TCopiaPessoa c = copiaPessoa(d, d.pessoa,
+                                 {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"), QStringLiteral("Existir"),
+                                  QStringLiteral("dsEmail"), QStringLiteral("dsEmailNFe"), QStringLiteral("dsMemo"),
+                                  QStringLiteral("dsHomePage")},
+                                 fisicaDe(d));
+    // A birth date field without any digit leaves the stored date as it is.
+    if (!d.ehJuridica() && digitos(d.fisica.dtNascimento).isEmpty())
+        c.documentos->remove(QStringLiteral("dtNascimento"));
     c.papel = QStringLiteral("Transportadora");
     c.linhaPapel = zv::db::Colunas{{QStringLiteral("dsRNTC"), texto(d.dsRNTC, 12)}};
     return c;
