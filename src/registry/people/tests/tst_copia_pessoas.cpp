@@ -167,6 +167,8 @@ TEST_F(CopiaPessoas, AlteracaoGuardaOQueOutraEstacaoFez)
                 EXPECT_EQ(leia(p.leituraOutros, cd), p.outrosAntes);
                 break;
             case Outra::MesmoCampo:
+                // Browsing again, the person as stored shown.
+                foto(t->window(), QStringLiteral("copia_recusada_%1.png").arg(QString::fromUtf8(p.nome)));
                 EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(registro)});
                 EXPECT_EQ(leia(p.leitura, cd), p.deOutra);
                 EXPECT_EQ(leia(p.leituraOutros, cd), p.outrosAntes);
