@@ -452,12 +452,7 @@ TEST_F(CancelamentoReleitura, BaixaPagaComCreditoDevolveOQueUsouAntesDoDocumento
 // naming the instalment and its receipt, with nothing written; with none, the order is cancelled.
 TEST_F(CancelamentoReleitura, PagamentoDepoisDaPerguntaRecusaOCancelamentoDoPedido)
 {
-    const QString nome = QStringLiteral("estacao_da_baixa");
-    struct Fecha {
-        QString nome;
-        ~Fecha() { zv::db::fecha(nome); }
-    } fecha{nome};
-    const QSqlDatabase outra = zv::db::abre(nome, zv::db::ParametrosConexao::deTexto(stringConexao()));
+    const auto parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
     // Instalment `parcela` of the order settled in cash on connection `c`; answers its receipt.
     const auto paga = [](const QSqlDatabase& c, const QString& numero, int parcela) {
         zv::receber::FiltroBaixa f;
@@ -498,7 +493,10 @@ TEST_F(CancelamentoReleitura, PagamentoDepoisDaPerguntaRecusaOCancelamentoDoPedi
         QString recibo;
         OpcoesCancelamento opcoes;
         if (c.pagaEntre)
-            opcoes.antesDaTransacao = [&] { recibo = paga(outra, numero, c.pagaEntre); };
+            opcoes.antesDaTransacao = [&] {
+                recibo = zv::db::comConexaoAvulsa(QStringLiteral("baixa"), parametros,
+                                                  [&](const QSqlDatabase& outra) { return paga(outra, numero, c.pagaEntre); });
+            };
         const auto estado = [&] {
             return QString::number(um(QStringLiteral("SELECT COUNT(*) FROM Recibo R WHERE EXISTS (SELECT 1 FROM IteRecibo I "
                                                      "WHERE I.nrRecibo = R.nrRecibo AND I.dsLancamento = :l)"),

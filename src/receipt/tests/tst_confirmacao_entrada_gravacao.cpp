@@ -326,52 +326,49 @@ TEST_F(ConfirmacaoGravacao, ContasAPagarCarregadoAntesDaEntradaGravadaDeNovoNaoG
     GravacaoComFinanceiro g = compra({"500,00", "500,00"});
     GravaEntradaComFinanceiro(g);
     const TChaveDocumento chave{QStringLiteral("100"), 10, QStringLiteral("C")};
-    const QString nome = QStringLiteral("estacao_do_contas_a_pagar");
-    struct Fecha {
-        QString nome;
-        ~Fecha() { zv::db::fecha(nome); }
-    } fecha{nome};
-    const QSqlDatabase outra = zv::db::abre(nome, zv::db::ParametrosConexao::deTexto(stringConexao()));
-    // The payables screen's copy, as it loads it: the header with its stamp, then the instalments.
-    const auto carrega = [&] {
-        const std::optional<zv::pagar::CabecalhoPagar> c = zv::pagar::leCabecalhoPagar(outra, chave);
-        zv::pagar::DocumentoPagar d;
-        d.cabecalho = *c;
-        d.versao = c->versao;
-        d.linhas = zv::receber::parcelasDocumento(outra, chave.dsLancamento, chave.dsStatus, chave.cdPessoa, false, nullptr);
-        for (zv::contas::LinhaParcela& l : d.linhas)
-            l[zv::contas::cObservacao] = QStringLiteral("conferida");
-        d.codigoCredor = QStringLiteral("10");
-        d.somaDiferenteAceita = true;
-        return d;
-    };
-    const zv::pagar::DocumentoPagar antiga = carrega();
+    const auto parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
+    zv::db::comConexaoAvulsa(QStringLiteral("contas_a_pagar"), parametros, [&](const QSqlDatabase& outra) {
+        // The payables screen's copy, as it loads it: the header with its stamp, then the instalments.
+        const auto carrega = [&] {
+            const std::optional<zv::pagar::CabecalhoPagar> c = zv::pagar::leCabecalhoPagar(outra, chave);
+            zv::pagar::DocumentoPagar d;
+            d.cabecalho = *c;
+            d.versao = c->versao;
+            d.linhas = zv::receber::parcelasDocumento(outra, chave.dsLancamento, chave.dsStatus, chave.cdPessoa, false, nullptr);
+            for (zv::contas::LinhaParcela& l : d.linhas)
+                l[zv::contas::cObservacao] = QStringLiteral("conferida");
+            d.codigoCredor = QStringLiteral("10");
+            d.somaDiferenteAceita = true;
+            return d;
+        };
+        const zv::pagar::DocumentoPagar antiga = carrega();
 
-    TFinanceiro f = *g.nota.Financeiro();
-    QList<TParcela> parcelas = f.Parcelas();
-    parcelas[0].setvalor(moeda("600,00"));
-    parcelas[1].setvalor(moeda("400,00"));
-    f.setParcelas(parcelas);
-    g.nota.setFinanceiro(f);
-    g.regravar = true;
-    g.versaoGravada = TDAOLancto::versao(db(), chave).value_or(-1);
-    GravaEntradaComFinanceiro(g);
-    const auto parcelasGravadas = [&] {
-        QStringList r;
-        zv::db::Consulta q(db(), QStringLiteral("SELECT vlValor, COALESCE(dsObservacao, '') FROM Parcela WHERE dsLancamento = '100' "
-                                                "AND cdPessoa = 10 AND dsStatus = 'C' ORDER BY nrParcelas"));
-        q.executa();
-        while (q.proxima())
-            r << zv::Currency::deVariant(q.valor(0)).formata(2) + QLatin1Char('|') + q.valor(1).toString();
-        return r;
-    };
-    const int eventos = conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos"));
+        TFinanceiro f = *g.nota.Financeiro();
+        QList<TParcela> parcelas = f.Parcelas();
+        parcelas[0].setvalor(moeda("600,00"));
+        parcelas[1].setvalor(moeda("400,00"));
+        f.setParcelas(parcelas);
+        g.nota.setFinanceiro(f);
+        g.regravar = true;
+        g.versaoGravada = TDAOLancto::versao(db(), chave).value_or(-1);
+        GravaEntradaComFinanceiro(g);
+        const auto parcelasGravadas = [&] {
+            QStringList r;
+            zv::db::Consulta q(db(), QStringLiteral("SELECT vlValor, COALESCE(dsObservacao, '') FROM Parcela WHERE dsLancamento = '100' "
+                                                    "AND cdPessoa = 10 AND dsStatus = 'C' ORDER BY nrParcelas"));
+            q.executa();
+            while (q.proxima())
+                r << zv::Currency::deVariant(q.valor(0)).formata(2) + QLatin1Char('|') + q.valor(1).toString();
+            return r;
+        };
+        const int eventos = conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos"));
 
-    EXPECT_TRUE(zv::pagar::salvaAlteracao(outra, antiga, 2, QDate(2026, 3, 16))
-                    .startsWith(QStringLiteral("O lançamento 100 foi alterado ou cancelado em outra estação")));
-    EXPECT_EQ(parcelasGravadas(), (QStringList{QStringLiteral("600,00|"), QStringLiteral("400,00|")}));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos")), eventos);
+        EXPECT_TRUE(zv::pagar::salvaAlteracao(outra, antiga, 2, QDate(2026, 3, 16))
+                        .startsWith(QStringLiteral("O lançamento 100 foi alterado ou cancelado em outra estação")));
+        EXPECT_EQ(parcelasGravadas(), (QStringList{QStringLiteral("600,00|"), QStringLiteral("400,00|")}));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos")), eventos);
 
-    EXPECT_EQ(zv::pagar::salvaAlteracao(outra, carrega(), 2, QDate(2026, 3, 16)), QString());
-    EXPECT_EQ(parcelasGravadas(), (QStringList{QStringLiteral("600,00|conferida"), QStringLiteral("400,00|conferida")}));
+        EXPECT_EQ(zv::pagar::salvaAlteracao(outra, carrega(), 2, QDate(2026, 3, 16)), QString());
+        EXPECT_EQ(parcelasGravadas(), (QStringList{QStringLiteral("600,00|conferida"), QStringLiteral("400,00|conferida")}));
+    });
 }

@@ -103,8 +103,8 @@ protected:
         g.hoje = QDate(2026, 3, 16);
         ASSERT_TRUE(salvaJuros(c, g));
     }
-    // What the document holds: header, instalments and the event rows.
-    QStringList estado(const QString& lancamento)
+    // What the document holds: header, instalments, the event rows and the stock sold, a line each.
+    std::string estado(const QString& lancamento)
     {
         QStringList r;
         for (const QString& sql :
@@ -123,7 +123,7 @@ protected:
                 r << c.join(u("|"));
             }
         }
-        return r;
+        return r.join(u("\n")).toStdString();
     }
 
     static inline const QString NomeOutra = QStringLiteral("outra_estacao");
@@ -180,7 +180,7 @@ TEST_F(AlteracaoConcorrente, CopiaCarregadaAntesDoPassoDaOutraEstacaoNaoGravaNad
             continue;
         }
         c.outraEstacao(lancamento);
-        const QStringList daOutra = estado(lancamento);
+        const std::string daOutra = estado(lancamento);
         try {
             salvaAlteracao(db(), tela, 2, QDate(2026, 3, 16));
             ADD_FAILURE() << "gravou sobre a outra estação";
@@ -213,7 +213,7 @@ TEST_F(AlteracaoConcorrente, JurosDeCopiaCarregadaAntesDeOutraAlteracaoNaoGravam
     DocumentoReceber d = carrega(outra, u("000700"), 10);
     d.linhas[1][cVencimento] = u("20/04/2026");
     ASSERT_EQ(salvaAlteracao(outra, d, 2, QDate(2026, 3, 16)), QString());
-    const QStringList daOutra = estado(u("000700"));
+    const std::string daOutra = estado(u("000700"));
 
     JurosDocumento j;
     j.dsLancamento = u("000700");
@@ -302,8 +302,8 @@ TEST_F(AlteracaoConcorrente, RenegociacaoEReformulacaoNoMesmoInstanteNaoSeTravam
     };
     EXPECT_EQ(gravaItens(db(), r), ResultadoItens::Ok);
     estacao.join();
-    EXPECT_EQ(recusaRenegociacao, u("A parcela 000800-1/2 do lançamento 000800 foi alterada desde que foi listada. Nada foi gravado: "
-                                    "liste as parcelas novamente."));
+    EXPECT_EQ(recusaRenegociacao.toStdString(), "A parcela 000800-1/2 do lançamento 000800 foi alterada desde que foi listada. "
+                                                "Nada foi gravado: liste as parcelas novamente.");
     EXPECT_EQ(valoresParcelas(u("000800"), 10), (QStringList{u("10,00"), u("10,00")}));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parc_Reformuladas")), 0);
 }
