@@ -276,6 +276,14 @@ TEST_F(AlteracaoConcorrente, RenegociacaoEReformulacaoNoMesmoInstanteNaoSeTravam
     r.itens[0].excluir = 1;
     QString recusaRenegociacao = u("não correu");
     std::thread estacao;
+    struct Junta {
+        std::thread& t;
+        ~Junta()
+        {
+            if (t.joinable())
+                t.join();
+        }
+    } junta{estacao};
     r.aposReclamar = [&] {
         if (estacao.joinable())
             return;
@@ -301,7 +309,8 @@ TEST_F(AlteracaoConcorrente, RenegociacaoEReformulacaoNoMesmoInstanteNaoSeTravam
         ASSERT_TRUE(esperando);
     };
     EXPECT_EQ(gravaItens(db(), r), ResultadoItens::Ok);
-    estacao.join();
+    if (estacao.joinable())
+        estacao.join();
     EXPECT_EQ(recusaRenegociacao.toStdString(), "A parcela 000800-1/2 do lançamento 000800 foi alterada desde que foi listada. "
                                                 "Nada foi gravado: liste as parcelas novamente.");
     EXPECT_EQ(valoresParcelas(u("000800"), 10), (QStringList{u("10,00"), u("10,00")}));
