@@ -373,11 +373,14 @@ QString& bancoPronto()
 // emptying leaves it: no server process to start, and the statements it keeps prepared stay.
 // The settings the session has of its own (those the connection's opening made), as one text:
 // a test that changed one (a role, a search path, a time limit) leaves a session the next test
-// must not inherit. The same statement releases the session's advisory locks and tells whether
-// it ever had temporary objects.
+// must not inherit. How the session plans its kept statements (plan_cache_mode) is left out: the
+// connection switches it as its reads and writes need (zv::db::planejaPorValores), knows which
+// one its session is in, and it changes no result. The same statement releases the session's
+// advisory locks and tells whether it ever had temporary objects.
 const QString ConsultaSessao = QStringLiteral(
     "SELECT pg_backend_pid(), now() = statement_timestamp(), "
-    "(SELECT string_agg(name || '=' || setting, ';' ORDER BY name) FROM pg_settings WHERE source = 'session'), "
+    "(SELECT string_agg(name || '=' || setting, ';' ORDER BY name) FROM pg_settings WHERE source = 'session' "
+    "AND name <> 'plan_cache_mode'), "
     "pg_my_temp_schema() <> 0, pg_advisory_unlock_all() IS NULL");
 
 QString& sessaoAberta()

@@ -229,6 +229,38 @@ TEST_F(TelaReceber, ParcelaQuitadaSemPagamentoRecebeADataDaEstacao)
     EXPECT_TRUE(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'Q1' AND nrParcelas = 2")).isNull());
 }
 
+// The document shown, then changed on another workstation (its salesman, its stamp renewed as every
+// save of it renews it) while this clerk edits it: "&Salvar" refuses the copy on screen, writes
+// nothing and shows the document as it now is; saved again from there, the change goes through.
+TEST_F(TelaReceber, AlteracaoDeCopiaAntigaNaoGravaNada)
+{
+    documento(u("S1"), 10, u("B"), 1, {{"50,00", "0", QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    abre();
+    mostraDocumento(u("S1"));
+    for (const bool outraEstacao : {true, false}) {
+        SCOPED_TRACE(outraEstacao ? "copia antiga" : "carregado de novo");
+        clica(w<QPushButton>("BtnMdAlterar"));
+        processa();
+        escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+        if (outraEstacao)
+            zv::db::executa(db(), u("UPDATE Lancto SET cdComissao = 40, nrVersao = 4242 WHERE dsLancamento = 'S1'"));
+        mensagens().limpa();
+        clica(w<QPushButton>("BtnMdSalvar"));
+        processa();
+        if (outraEstacao) {
+            EXPECT_EQ(mensagens().ultimo(),
+                      u("Não foi possivel salvar os dados!\rMotivo:") + zv::receber::mensagemDocumentoDesatualizado(u("S1")));
+            EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'S1' AND cdComissao = 40 AND cdCobranca IS NULL")),
+                      1);
+            EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 0);
+            EXPECT_EQ(w<QLineEdit>("EdtCdFuncionario")->text(), u("40"));
+        } else {
+            EXPECT_TRUE(mensagens().contem(u("Alteração Ok!"))) << mensagens().textos().join(u(" / ")).toStdString();
+            EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'S1' AND cdComissao = 40 AND cdCobranca = 1")), 1);
+        }
+    }
+}
+
 // The change of debtor moves the document with its instalments and cash rows.
 TEST_F(TelaReceber, AlteraDevedorLevaParcelasECaixa)
 {

@@ -15,6 +15,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
+#include "sales/consulta/OperacoesPrevenda.h"
 
 #include <QAction>
 #include <QApplication>
@@ -570,8 +571,10 @@ void TFrmItensLancamento::MontaItens2()
 void TFrmItensLancamento::MostraDadosPrevenda()
 {
     const LinhaPrevenda* l = atual();
+    m_versaoPedido = -1;
     if (!l)
         return;
+    m_versaoPedido = versaoDoPedido(db(), l->nrOrcamento, l->cdCliente);
     edtPrevenda->setText(QString::number(l->nrOrcamento));
     EdtNumeroVenda->setText(l->nVenda);
     EdtDtEmissao->setText(l->dtEmissao.toString(QStringLiteral("dd/MM/yyyy")));
