@@ -97,7 +97,11 @@ TEST_F(ConsultaPedidoTeste, ItensDosPedidosAbertosDoFornecedorPorModo)
     EXPECT_EQ(CasasPrecoConsulta(0), 2);
     EXPECT_EQ(CasasPrecoConsulta(6), 2);
     EXPECT_EQ(CasasPrecoConsulta(3), 3);
-    EXPECT_EQ(QtdPendente(10, 4), QStringLiteral("6,000"));
+    // The pending quantity at the configured quantity decimals.
+    for (const auto& [casas, texto] : {std::pair{2, "6,00"}, {3, "5,875"}}) {
+        EstadoLogin().CasasQtd = casas;
+        EXPECT_EQ(QtdPendente(10, casas == 2 ? 4 : 4.125), QString::fromLatin1(texto)) << casas;
+    }
 }
 
 TEST_F(ConsultaPedidoTeste, F7TomaOItemNoPainelEVinculaOPedido)
