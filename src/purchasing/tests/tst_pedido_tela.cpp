@@ -366,7 +366,7 @@ TEST_F(TelaPedidoCompra, DigitacaoNaGradeNaoDeixaChegarMaisQueOPedido)
     EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtd, 4);
     EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 4);
     EXPECT_EQ(t->SgDados->item(0, 5)->text(), QStringLiteral("4,00"));
-    EXPECT_EQ(t->SgDados->item(0, 6)->text(), QStringLiteral("40,0"));
+    EXPECT_EQ(t->SgDados->item(0, 6)->text(), QStringLiteral("40,00")); // money, in cents
     EXPECT_EQ(t->LblRecebidos->text(), QStringLiteral("Recebidos: 1"));
 }
 

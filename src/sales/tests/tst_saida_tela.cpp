@@ -427,6 +427,9 @@ TEST_F(TelaSaida, DescontoDigitadoDepoisDoPagamentoCanceladoSubstituiOTexto)
     TfrmPagamento::executaDialogo() = executa;
     descartaPagamentoDaVenda();
     EXPECT_TRUE(cancelado);
+    // The dialog gone, the window system gives the sale screen's window the focus back.
+    t->window()->activateWindow();
+    zv::teste::processa();
     ASSERT_FALSE(t->EdtDesconto->text().isEmpty()); // the percentage shown so far ("0,00000")
     EXPECT_EQ(QApplication::focusWidget(), t->EdtDesconto);
     zv::teste::digita(QApplication::focusWidget(), QStringLiteral("5"));
