@@ -101,6 +101,16 @@ protected:
         sql(emPostgres() ? QStringLiteral("DROP TRIGGER %1 ON %2").arg(nome, tabela) : QStringLiteral("DROP TRIGGER %1").arg(nome));
     }
     QString textos() const { return const_cast<ConfirmacaoTela*>(this)->mensagens().textos().join(QStringLiteral(" / ")); }
+    // "Con&firmar" answered yes, no conference print: the receipt is saved and the form closes.
+    void confirmaSemImpressao(TFrmMovCaixaE* f)
+    {
+        mensagens().limpa();
+        mensagens().responde({true, false});
+        zv::teste::clica(f->BtnConfirmar);
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso! Deseja imprimir o relatório de conferência?")))
+            << textos().toStdString();
+        fechado();
+    }
 
     int aberturasFrete = 0;
 };
@@ -180,12 +190,7 @@ TEST_F(ConfirmacaoTela, DaTelaAoFinanceiroGravado)
     f->EdtParcelasExit();
     f->EdtDinheiro->setText(QStringLiteral("100"));
     f->EdtDinheiroExit();
-    mensagens().limpa();
-    mensagens().responde({true, false}); // confirm; no conference print
-    zv::teste::clica(f->BtnConfirmar);
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso! Deseja imprimir o relatório de conferência?")))
-        << textos().toStdString();
-    fechado();
+    confirmaSemImpressao(f);
 
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '100' AND cdPessoa = 10 AND dsStatus = 'C'")), 1);
     EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Lancto WHERE dsLancamento = '100'"))), moeda("1.000,00"));
@@ -324,12 +329,7 @@ TEST_F(ConfirmacaoTela, CompraDeMilhoesGravaOValorInteiro)
     EXPECT_EQ(f->EdtChequeP->text(), QStringLiteral("12.345.678,99"));
     EXPECT_EQ((QStringList{f->celula(2, 1), f->celula(2, 2), f->celula(2, 3)}),
               (QStringList{QStringLiteral("4.115.226,33"), QStringLiteral("4.115.226,33"), QStringLiteral("4.115.226,33")}));
-    mensagens().limpa();
-    mensagens().responde({true, false}); // confirm; no conference print
-    zv::teste::clica(f->BtnConfirmar);
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso! Deseja imprimir o relatório de conferência?")))
-        << textos().toStdString();
-    fechado();
+    confirmaSemImpressao(f);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '101' AND dsStatus = 'C'")), 3);
     EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT SUM(vlValor) FROM Parcela WHERE dsLancamento = '101' AND dsStatus = 'C'"))),
               moeda("12.345.678,99"));
@@ -364,11 +364,7 @@ TEST_F(ConfirmacaoTela, ParcDaSegundaParcelaNaoSeApagaENadaSePerde)
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto")), 0);
     fechado();
 
-    f = aPrazoEmTres();
-    mensagens().limpa();
-    mensagens().responde({true, false});
-    zv::teste::clica(f->BtnConfirmar);
-    fechado();
+    confirmaSemImpressao(aPrazoEmTres());
     zv::db::Consulta p(db(), QStringLiteral("SELECT dsDocumento, vlValor FROM Parcela WHERE dsLancamento = '100' AND dsStatus = 'C' "
                                             "ORDER BY dsDocumento"));
     p.executa();
