@@ -3,6 +3,7 @@
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/db/Relogio.h"
@@ -124,7 +125,7 @@ void TFrmCadastroChamados::mostraItens(const QList<TItemChamado>& itens)
     SgItemChamado->setRowCount(int(itens.size()));
     for (int r = 0; r < itens.size(); ++r) {
         const TItemChamado& i = itens[r];
-        const QStringList celulas{QString::number(i.cdProduto), i.nmProduto, zv::formataNumero(i.nrQtd, 3, false),
+        const QStringList celulas{QString::number(i.cdProduto), i.nmProduto, zv::casas::formataQtd(i.nrQtd, false),
                                   i.vlUnitario.formata(2), (i.vlUnitario * i.nrQtd).formata(2), legendaSaida(i.dsTipo)};
         for (int c = 0; c < celulas.size(); ++c)
             SgItemChamado->setItem(r, c, new QTableWidgetItem(celulas[c]));

@@ -457,7 +457,6 @@ TEST_F(FormularioCaixa, ControlesESaidasDosValores)
     for (QLineEdit* e : {f->EdtDinheiro, f->EdtChequeV, f->EdtChequeP}) {
         EXPECT_FALSE(e->isEnabled());
         EXPECT_EQ(e->text(), QStringLiteral("0,00"));
-        EXPECT_EQ(e->maxLength(), 12); // ten characters' digits with their thousands points
     }
     EXPECT_EQ(f->EdtParcelas->text(), QStringLiteral("1"));
     EXPECT_EQ(f->EdtVencto->text(), QStringLiteral("30"));
@@ -472,6 +471,25 @@ TEST_F(FormularioCaixa, ControlesESaidasDosValores)
         f->EdtDinheiroExit();
         EXPECT_EQ(f->EdtDinheiro->text(), QString::fromLatin1(c.saida)) << c.digitado;
     }
+    // Typed, an amount takes ten digits (its comma and thousands points not counted); left, it is
+    // written back whole, however long, and reads as what it shows.
+    f->EdtDinheiro->setEnabled(true);
+    f->EdtChequeV->setEnabled(true);
+    f->activateWindow();
+    zv::teste::processa();
+    for (const auto& [digitado, mostrado, saida] :
+         {std::tuple{"12345678901", "1234567890", "1.234.567.890,00"}, {"12.345.678,99", "12.345.678,99", "12.345.678,99"},
+          {"12345678,999", "12345678,99", "12.345.678,99"}}) {
+        f->EdtDinheiro->clear();
+        zv::teste::digita(f->EdtDinheiro, QString::fromLatin1(digitado));
+        EXPECT_EQ(f->EdtDinheiro->text(), QString::fromLatin1(mostrado)) << digitado;
+        f->EdtChequeV->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(f->EdtDinheiro->text(), QString::fromLatin1(saida)) << digitado;
+        EXPECT_EQ(zv::recebimento::ValorCampo(f->EdtDinheiro->text()), zv::Currency::deTexto(QString::fromLatin1(saida))) << digitado;
+    }
+    f->EdtChequeP->setText(QStringLiteral("12.345.678,99"));
+    EXPECT_EQ(zv::recebimento::ValorCampo(f->EdtChequeP->text()), zv::Currency::deTexto(QStringLiteral("12.345.678,99")));
+
     f->EdtChequeV->setText(QStringLiteral(","));
     EXPECT_THROW(f->EdtChequeVExit(), zv::Erro);
     EXPECT_EQ(f->EdtChequeV->text(), QStringLiteral(","));

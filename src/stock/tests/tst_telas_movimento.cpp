@@ -236,7 +236,7 @@ TEST_F(TelasMovimento, EstoquePorPeriodoEmVermelho)
             saldos.push_back(&i);
     ASSERT_EQ(saldos.size(), 2u);
     // MILHO: 0 + 2 = 2 against a stock of 7; TRIGO did not move.
-    EXPECT_EQ(saldos[0]->texto, QStringLiteral("2,000"));
+    EXPECT_EQ(saldos[0]->texto, QStringLiteral("2,00")); // the configured two quantity decimals
     EXPECT_EQ(saldos[0]->cor, QColor(Qt::red));
     EXPECT_EQ(saldos[1]->cor, QColor(Qt::black));
 }

@@ -105,7 +105,7 @@ TEST_F(SaidasTelas, SinteticoDeSaidas)
     EXPECT_EQ(t->Label1->text(), QStringLiteral("Todos os produtos"));
     EXPECT_EQ(t->RDGTipo->currentText(), QStringLiteral("Todas"));
     EXPECT_EQ(t->CbxTributacao->currentText(), QStringLiteral("<<Todos>>"));
-    EXPECT_GE(t->CbxTributacao->findText(QStringLiteral("T1 | 18.00")), 0);
+    EXPECT_GE(t->CbxTributacao->findText(QStringLiteral("T1 | 18,00")), 0); // the rate with the decimal comma
     t->DtInicial->setDate(QDate(2026, 3, 1));
     t->dtFinal->setDate(QDate(2026, 3, 31));
     t->RadioGroup1->setCurrentIndex(0); // alphabetical

@@ -3,6 +3,7 @@
 #include "frame/forms/MdRel.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/store/ListasFiltro.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Relatorio.h"
@@ -238,7 +239,7 @@ void TFrmEstoque::btnImprimirClick()
         Elemento& v = det.campo(k.x, 0, k.w, 5, campo).chamado(campo);
         if (k.x >= 78) {
             t.aDireita();
-            v.comMascara(QStringLiteral("0.000")).aDireita();
+            v.comMascara(zv::casas::mascaraQtd(false)).aDireita();
         }
     }
     cab.linha(0, 11.5, l, 11.5);
