@@ -531,6 +531,7 @@ void TFormBoletoACBR::ListaParcelasAbertas()
 {
     SGConsulta->setRowCount(0);
     m_parcelas.clear();
+    m_ordemMarcas.clear();
     m_listaCarregada = false;
     LblSelecionados->setText(QStringLiteral("Selecionados--> 0"));
     EdtValor->setText(QStringLiteral("0,00"));
@@ -589,6 +590,8 @@ void TFormBoletoACBR::selecionaParcela(int linha, bool perguntar)
     EdtNumDocumento->setText(p.documento());
     EdtLancamento->setText(p.lancamento());
     p.setselecionadaParaBoleto(true);
+    m_ordemMarcas.removeAll(linha);
+    m_ordemMarcas.append(linha);
 }
 
 void TFormBoletoACBR::desmarcaParcela(int linha)
@@ -598,6 +601,17 @@ void TFormBoletoACBR::desmarcaParcela(int linha)
     if (EdtValor->text() != QLatin1String("0,00")) {
         EdtValor->setText(texto00ACBR(leMoedaACBR(EdtValor) - p.saldo()));
         p.setselecionadaParaBoleto(false);
+        m_ordemMarcas.removeAll(linha);
+    }
+    // The slip carries the document and launch of the last row marked of those still marked,
+    // never those of a row taken off the slip.
+    if (m_ordemMarcas.isEmpty()) {
+        EdtNumDocumento->clear();
+        EdtLancamento->clear();
+    } else {
+        const TParcela& ultima = m_parcelas[m_ordemMarcas.last()];
+        EdtNumDocumento->setText(ultima.documento());
+        EdtLancamento->setText(ultima.lancamento());
     }
 }
 
