@@ -212,8 +212,10 @@ TEST_F(TelaImpressos2, SlipsFromAListAnotherStationChangedAreRefusedByName)
 
         outraEstacaoQuita(QStringLiteral("1001-2"));
         mensagens().limpa();
-        zv::teste::clica(t->btnImprimir);
+        const auto confirmacao = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); },
+                                                   QStringLiteral("boletos_impressos2_lista_mudou.png"));
         zv::teste::processa();
+        EXPECT_EQ(confirmacao, nullptr) << individual;
         EXPECT_EQ(mensagens().textos(),
                   QStringList{QStringLiteral("Erro ao gerar boleto. Motivo: Desde que a lista foi carregada, em outra estação: "
                                              "a parcela 1001-2 do lançamento 1001 foi baixada. Nada foi gravado: liste as "
