@@ -85,6 +85,17 @@ protected:
         r.sort();
         return r;
     }
+    // The "Consulta" page listing the account's slips of the year.
+    TPaginaConsultaACBR* listaBoletos(TFormBoletoACBR* t)
+    {
+        t->pcDados->setCurrentIndex(1);
+        auto* c = t->pgConsulta;
+        c->CbxBancoConsulta->setCurrentIndex(0);
+        c->dtInicialPesq->setDate(QDate(2026, 1, 1));
+        c->dtFinalPesq->setDate(QDate(2026, 12, 31));
+        c->ListaBoletosEmitidos();
+        return c;
+    }
     QString raizBoletos() { return QDir::cleanPath(TNEGBoleto::PastaRemessa(QStringLiteral("341")) + QStringLiteral("/../..")); }
     int conta(const char* tabela) { return um(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela)).toInt(); }
     // "&Imprimir" with the slip of `lancamento` marked.
@@ -130,12 +141,7 @@ TEST_F(TesteRemessa, TwoIssuesRemittanceReturnAndSettlement)
         EXPECT_TRUE(pdf.startsWith(QStringLiteral("04-2026/MARIA DA SILVA "))) << pdf.toStdString();
 
     // "R&emessa" of the whole list: one file, the slips marked remitted, the sequence up by one.
-    t->pcDados->setCurrentIndex(1);
-    auto* c = t->pgConsulta;
-    c->CbxBancoConsulta->setCurrentIndex(0);
-    c->dtInicialPesq->setDate(QDate(2026, 1, 1));
-    c->dtFinalPesq->setDate(QDate(2026, 12, 31));
-    c->ListaBoletosEmitidos();
+    auto* c = listaBoletos(t);
     ASSERT_EQ(c->SGListados->rowCount(), 2);
     zv::teste::foto(t, QStringLiteral("boletos_remessa_consulta.png"));
     c->SGListados->setCurrentCell(0, 0);
@@ -222,12 +228,7 @@ TEST_F(TesteRemessa, ARemittanceThatCannotBeWrittenLeavesTheSlipsToRemit)
     ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
 
-    t->pcDados->setCurrentIndex(1);
-    auto* c = t->pgConsulta;
-    c->CbxBancoConsulta->setCurrentIndex(0);
-    c->dtInicialPesq->setDate(QDate(2026, 1, 1));
-    c->dtFinalPesq->setDate(QDate(2026, 12, 31));
-    c->ListaBoletosEmitidos();
+    auto* c = listaBoletos(t);
     ASSERT_EQ(c->SGListados->rowCount(), 1);
     c->SGListados->setCurrentCell(0, 0);
     mensagens().limpa();
@@ -258,12 +259,7 @@ TEST_F(TesteRemessa, ProtestGoesWithTheChosenSlipOnlyAndClosingWaitsForTheSettle
     emite(t, QStringLiteral("2001"));
     emite(t, QStringLiteral("2002"));
     ASSERT_EQ(conta("Boleto"), 2);
-    t->pcDados->setCurrentIndex(1);
-    auto* c = t->pgConsulta;
-    c->CbxBancoConsulta->setCurrentIndex(0);
-    c->dtInicialPesq->setDate(QDate(2026, 1, 1));
-    c->dtFinalPesq->setDate(QDate(2026, 12, 31));
-    c->ListaBoletosEmitidos();
+    auto* c = listaBoletos(t);
     ASSERT_EQ(c->SGListados->rowCount(), 2);
     c->CbxOcorrenciaReimprimir->setCurrentIndex(OcorrenciaRemessaProtestar);
     Q_EMIT c->CbxOcorrenciaReimprimir->activated(OcorrenciaRemessaProtestar);
@@ -406,15 +402,6 @@ protected:
             emiteBoleto(outra, p, 8);
         });
     }
-    void listaBoletos(TFormBoletoACBR* t)
-    {
-        t->pcDados->setCurrentIndex(1);
-        auto* c = t->pgConsulta;
-        c->CbxBancoConsulta->setCurrentIndex(0);
-        c->dtInicialPesq->setDate(QDate(2026, 1, 1));
-        c->dtFinalPesq->setDate(QDate(2026, 12, 31));
-        c->ListaBoletosEmitidos();
-    }
     QStringList boletos()
     {
         return coluna(QStringLiteral("SELECT NumBoleto || '|' || dsLancamento || '|' || NumDocumento || '|' || "
@@ -509,8 +496,7 @@ TEST_F(ListaRemessa, ARemittanceOfSlipsAnotherStationRemittedMeanwhileIsRefusedB
     ASSERT_NE(t, nullptr);
     emite(t, QStringLiteral("2001"));
     emite(t, QStringLiteral("2002"));
-    listaBoletos(t);
-    auto* c = t->pgConsulta;
+    auto* c = listaBoletos(t);
     ASSERT_EQ(c->SGListados->rowCount(), 2);
 
     outraEstacao([](const QSqlDatabase& outra) {
@@ -563,8 +549,7 @@ TEST_F(ListaRemessa, DeletingASlipAnotherStationDeletedOrRemittedMeanwhileIsRefu
         t->pcDados->setCurrentIndex(0);
         emite(t, QStringLiteral("2001"));
         emite(t, QStringLiteral("2002"));
-        listaBoletos(t);
-        auto* c = t->pgConsulta;
+        auto* c = listaBoletos(t);
         ASSERT_EQ(c->SGListados->rowCount(), 2);
         outraEstacao([&](const QSqlDatabase& outra) { zv::db::executa(outra, QString::fromUtf8(caso.outra)); });
         c->SGListados->setCurrentCell(0, 0);
