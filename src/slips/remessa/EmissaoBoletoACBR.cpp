@@ -65,6 +65,21 @@ BoletoEmitidoACBR emiteBoleto(const QSqlDatabase& db, const PedidoBoletoACBR& p,
     return r;
 }
 
+void remeteEmitido(BoletoEmitidoACBR& emitido, bool incrementarSequencial)
+{
+    const TBoleto comoEmitido = emitido.boleto;
+    TBoleto remetido = emitido.boleto;
+    remetido.setgerouArquivoRemessa(true);
+    TNEGBoleto::GerarArquivoRemessa(*emitido.componente, emitido.boleto.banco(), false, true, incrementarSequencial,
+                                    [&](const QSqlDatabase& c) {
+                                        if (!TDAOBoleto::marcaRemessaDoListado(c, comoEmitido, remetido))
+                                            throw zv::Erro(QStringLiteral("Desde a emissão, em outra estação: %1. O arquivo de "
+                                                                          "remessa não foi gerado.")
+                                                               .arg(TDAOBoleto::mudancaDoListado(c, comoEmitido)));
+                                    });
+    emitido.boleto = remetido;
+}
+
 QString geraRemessa(const QSqlDatabase& db, QList<TBoleto> boletos, int layout, int ocorrencia, const QString& textoOcorrencia,
                     int diasProtesto, int cdOperador)
 {

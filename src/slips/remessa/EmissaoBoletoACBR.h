@@ -50,6 +50,12 @@ struct BoletoEmitidoACBR {
 // and remittance come after it.
 BoletoEmitidoACBR emiteBoleto(const QSqlDatabase& db, const PedidoBoletoACBR& p, int cdOperador);
 
+// The remittance file of a slip just issued (the issue's "Gerar arquivo de Remessa"), after its
+// print: written in the transaction that moves the remittance counter and marks the slip remitted,
+// committed only with the file; refused, no file, when another station deleted, remitted or changed
+// the slip since its issue.
+void remeteEmitido(BoletoEmitidoACBR& emitido, bool incrementarSequencial);
+
 // Remittance of stored slips (the "Consulta" page). `boletos` are the slips of the file (one, or
 // the whole list in its order); `diasProtesto` >= 0 protests the one slip that many days (the
 // occurrence "Remessa Protestar" on a single slip). One transaction moves the remittance counter,

@@ -12,7 +12,6 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
-#include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "slips/motor/NEGBoleto.h"
@@ -732,11 +731,7 @@ void TFormBoletoACBR::btnImprimirClick()
     }
     if (CkbGerarRemessa->isChecked()) {
         try {
-            TNEGBoleto::GerarArquivoRemessa(*emitido.componente, emitido.boleto.banco(), false, true, CkbIncrementarSequencial->isChecked());
-            zv::db::Transacao t(db());
-            emitido.boleto.setgerouArquivoRemessa(true);
-            TNEGBoleto::AtualizaGerouArquivoBoleto(db(), emitido.boleto);
-            t.confirma();
+            remeteEmitido(emitido, CkbIncrementarSequencial->isChecked());
         } catch (const std::exception& e) {
             erro(e);
         }

@@ -566,3 +566,30 @@ TEST_F(ListaRemessa, DeletingASlipAnotherStationDeletedOrRemittedMeanwhileIsRefu
     }
     t->fecha();
 }
+
+// The issue's own remittance comes after the print: a slip another workstation deleted while its
+// print was on the screen gets no remittance file, and the user is told why.
+TEST_F(ListaRemessa, TheIssuesRemittanceOfASlipAnotherStationDeletedDuringItsPrintIsRefused)
+{
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    zv::teste::clica(t->CkbGerarRemessa);
+    ASSERT_TRUE(t->CkbGerarRemessa->isChecked());
+    TNEGBoleto::ganchos().visualiza = [this](zv::rel::Relatorio&) {
+        ++previas;
+        outraEstacao([](const QSqlDatabase& outra) { zv::db::executa(outra, QStringLiteral("DELETE FROM Boleto")); });
+        return true;
+    };
+    escolheCliente(t);
+    duploCliqueParcela(t, QStringLiteral("2001"));
+    mensagens().limpa();
+    zv::teste::clica(t->btnImprimir);
+    EXPECT_EQ(previas, 1);
+    ASSERT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_TRUE(mensagens().ultimo().endsWith(QStringLiteral("Desde a emissão, em outra estação: o boleto 00000001 foi excluído. "
+                                                             "O arquivo de remessa não foi gerado.")))
+        << mensagens().ultimo().toStdString();
+    EXPECT_TRUE(arquivos(TNEGBoleto::PastaRemessa(QStringLiteral("341"))).isEmpty());
+    EXPECT_EQ(um(QStringLiteral("SELECT sequencialRemessa FROM Banco WHERE cdBanco = 341")).toInt(), 0);
+    t->fecha();
+}
