@@ -63,7 +63,7 @@ QString sqlColunasListada(const QString& parcela)
                           "%1.vlAmortizado AS lstAmortizado, %1.dtPagamento AS lstPagamento, %1.dsBoleto AS lstBoleto, "
                           "%1.dsObservacao AS lstObservacao, "
                           "CASE WHEN EXISTS (SELECT 1 FROM Lancto LC WHERE LC.dsLancamento = %1.dsLancamento "
-                          "AND LC.cdPessoa = %1.cdPessoa AND LC.dsStatus = %1.dsStatus AND LC.dsCancelado IS NOT NULL) "
+                          "AND LC.cdPessoa = %1.cdPessoa AND LC.dsStatus = %1.dsStatus AND COALESCE(LC.dsCancelado, 'N') = 'S') "
                           "THEN 1 ELSE 0 END AS lstCancelado")
         .arg(a);
 }
