@@ -402,6 +402,13 @@ protected:
             emiteBoleto(outra, p, 8);
         });
     }
+    // Back to no slip issued: each case of a table starts from the same store.
+    void semBoletos()
+    {
+        sql(QStringLiteral("DELETE FROM Boleto"));
+        sql(QStringLiteral("UPDATE Parcela SET dsBoleto = NULL"));
+        sql(QStringLiteral("UPDATE Banco SET NossoNumero = 0"));
+    }
     QStringList boletos()
     {
         return coluna(QStringLiteral("SELECT NumBoleto || '|' || dsLancamento || '|' || NumDocumento || '|' || "
@@ -470,9 +477,7 @@ TEST_F(ListaRemessa, UnmarkingTheLastMarkedRowGivesTheSlipTheDocumentOfTheRowsSt
     auto* t = abre();
     ASSERT_NE(t, nullptr);
     for (const Caso& c : casos) {
-        sql(QStringLiteral("DELETE FROM Boleto"));
-        sql(QStringLiteral("UPDATE Parcela SET dsBoleto = NULL"));
-        sql(QStringLiteral("UPDATE Banco SET NossoNumero = 0"));
+        semBoletos();
         escolheCliente(t);
         for (const QString& l : c.cliques)
             duploCliqueParcela(t, l);
@@ -543,9 +548,7 @@ TEST_F(ListaRemessa, DeletingASlipAnotherStationDeletedOrRemittedMeanwhileIsRefu
     auto* t = abre();
     ASSERT_NE(t, nullptr);
     for (const Caso& caso : casos) {
-        sql(QStringLiteral("DELETE FROM Boleto"));
-        sql(QStringLiteral("UPDATE Parcela SET dsBoleto = NULL"));
-        sql(QStringLiteral("UPDATE Banco SET NossoNumero = 0"));
+        semBoletos();
         t->pcDados->setCurrentIndex(0);
         emite(t, QStringLiteral("2001"));
         emite(t, QStringLiteral("2002"));
