@@ -133,17 +133,24 @@ bool ConsultaBoleto(const QSqlDatabase& db, const QString& numero, int cdPessoa)
 
 void ExcluiBoleto(const QSqlDatabase& db, qint64 cdBoleto, const QString& numero, zv::Currency valor, int cdUsuario)
 {
+    bool excluido = false;
     try {
         zv::db::Transacao t(db);
-        TDAOBoleto::excluiLinha(db, int(cdBoleto));
-        QString lancamento = numero;
-        lancamento.remove(QLatin1Char(' '));
-        LogEventos::registra(QStringLiteral("Exclusão de boleto. Cod: ") + QString::number(cdBoleto), lancamento, {}, valor,
-                             cdUsuario, QStringLiteral("3"), {}, db);
-        t.confirma();
+        excluido = TDAOBoleto::excluiLinha(db, int(cdBoleto)) == 1;
+        if (excluido) {
+            QString lancamento = numero;
+            lancamento.remove(QLatin1Char(' '));
+            LogEventos::registra(QStringLiteral("Exclusão de boleto. Cod: ") + QString::number(cdBoleto), lancamento, {}, valor,
+                                 cdUsuario, QStringLiteral("3"), {}, db);
+            t.confirma();
+        }
     } catch (const zv::Erro& e) {
         throw zv::Erro(QStringLiteral("Não foi possível excluir o boleto selecionado. Tente novamente!"), e.mensagem());
     }
+    if (!excluido)
+        throw zv::Erro(QStringLiteral("O boleto nº %1 já foi excluído em outra estação depois de listado. "
+                                      "Liste os boletos novamente.")
+                           .arg(numero.trimmed()));
 }
 
 } // namespace zv::boletos

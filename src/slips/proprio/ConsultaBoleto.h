@@ -59,7 +59,8 @@ bool ConsultaBoleto(const QSqlDatabase& db, const QString& numero, int cdPessoa)
 
 // Deletes one Boleto row with its event ("Exclusão de boleto. Cod: " + key, option "3") in one
 // transaction; other rows of the slip and the instalments' dsBoleto stay. Throws zv::Erro with
-// "Não foi possível excluir o boleto selecionado. Tente novamente!" when it fails.
+// "Não foi possível excluir o boleto selecionado. Tente novamente!" when it fails, and one naming
+// the slip, with nothing written, when another station deleted the row since it was listed.
 void ExcluiBoleto(const QSqlDatabase& db, qint64 cdBoleto, const QString& numero, zv::Currency valor, int cdUsuario);
 
 } // namespace zv::boletos

@@ -47,6 +47,16 @@ protected:
         f.ate = QDate(2026, 3, 31);
         return f;
     }
+    // The "Consulta" page listing the slips issued in March.
+    TPaginaConsultaBoleto* consulta(TfrmConfigBoleto* t)
+    {
+        TPaginaConsultaBoleto* c = t->tsConsulta;
+        pagina(t->pcDados, c);
+        c->dtInicialPesq->setDate(QDate(2026, 3, 1));
+        c->dtFinalPesq->setDate(QDate(2026, 3, 31));
+        zv::teste::clica(c->btnConsultar);
+        return c;
+    }
     // "number|document|received|balance" per row.
     QStringList lista(const F& f)
     {
@@ -116,11 +126,7 @@ TEST_F(ConsultaBoletos, PaginaConsultaListaImprimeEExcluiUmaLinhaSo)
 {
     auto* t = abreItem<TfrmConfigBoleto>("MiBoleto", 48, QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
-    TPaginaConsultaBoleto* c = t->tsConsulta;
-    pagina(t->pcDados, c);
-    c->dtInicialPesq->setDate(QDate(2026, 3, 1));
-    c->dtFinalPesq->setDate(QDate(2026, 3, 31));
-    c->btnConsultar->click();
+    TPaginaConsultaBoleto* c = consulta(t);
     EXPECT_EQ(c->SGListados->rowCount(), 4); // three rows and the empty one
     EXPECT_EQ(c->lbTotDev->text(), QStringLiteral("190,00"));
     EXPECT_EQ(c->lbTotBoleto->text(), QStringLiteral("3"));
@@ -165,4 +171,24 @@ TEST_F(ConsultaBoletos, OpcaoClienteOfereceOsClientesEFiltraPeloCodigo)
     c->cbOpcoes->setCurrentIndex(3);
     EXPECT_EQ(c->gbPeriodo->title(), QStringLiteral("Período de Vencimento"));
     EXPECT_EQ(c->lbTotDev->text(), QStringLiteral("0,00"));
+}
+
+// Deleting a listed row another workstation deleted meanwhile: refused naming the slip, no event
+// and no success message.
+TEST_F(ConsultaBoletos, ExcluirLinhaQueOutraEstacaoJaExcluiuERecusado)
+{
+    auto* t = abreItem<TfrmConfigBoleto>("MiBoleto", 48, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    TPaginaConsultaBoleto* c = consulta(t);
+    ASSERT_EQ(c->SGListados->item(1, 0)->text(), QStringLiteral("00000000123"));
+    outraEstacao([](const QSqlDatabase& outra) { zv::db::executa(outra, QStringLiteral("DELETE FROM Boleto WHERE cdBoleto = 1")); });
+
+    c->SGListados->setCurrentCell(1, 0);
+    mensagens().responde({true});
+    zv::teste::clica(c->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(),
+              QStringLiteral("O boleto nº 00000000123 já foi excluído em outra estação depois de listado. Liste os boletos novamente."));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Boleto excluído com sucesso!")));
+    EXPECT_TRUE(eventos().isEmpty());
+    EXPECT_EQ(c->lbTotBoleto->text(), QStringLiteral("2"));
 }
