@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -233,6 +234,44 @@ TEST_F(ConsultaReformulacoes, ListLabelsOnlyTheDocumentsTheLettersCreatedAsResul
     EXPECT_TRUE(textos.contains(u("Lista das Reformulações do financeiro")));
     EXPECT_EQ(textos.count(u("Documento resultado da reformulação")), 2);
     EXPECT_EQ(textos.count(u("Documento Reformulado")), 3);
+    EXPECT_FALSE(textos.contains(u("000777")));
+}
+
+// The list also prints the cash lines of the renegotiated launches made in the period, the last
+// day whole, each with the instalments its launch still holds, under the launch it belongs to:
+// order 000005 of letter 1 kept its partly paid instalment (25,00), whose receipt came on the
+// evening of the period's last day; a receipt before the period and the cash line of a launch no
+// letter renegotiated are left out.
+TEST_F(ConsultaReformulacoes, ListPrintsTheCashLinesOfTheRenegotiatedLaunches)
+{
+    insere(u("Parcela"), {{"dsLancamento", u("000005")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"nrParcelas", 1},
+                          {"dsDocumento", u("000005-1/1")}, {"vlValor", dinheiro("25")}, {"vlAcrescimo", dinheiro("0")},
+                          {"vlDesconto", dinheiro("0")}, {"vlAmortizado", dinheiro("25")}, {"dtVencimento", QDate(2026, 3, 1)},
+                          {"dtPagamento", kDataCartaConsulta}});
+    const auto caixa = [this](const char* lancamento, const char* status, const QDateTime& momento, const char* valor) {
+        insere(u("Caixa"), {{"dsLancamento", u(lancamento)}, {"cdPessoa", 10}, {"dsStatus", u(status)}, {"cdPessoa_1", 7},
+                            {"dtData", momento.date()}, {"dtDataHora", momento}, {"vlValor", dinheiro(valor)},
+                            {"dsDeb_Cred", u("C")}, {"dsExtenso", u("Dinheiro")}, {"dsCaixa", u("Recebimento de Contas")}});
+    };
+    caixa("000005", "F", QDateTime(QDate(2026, 3, 31), QTime(18, 30)), "25,00");
+    caixa("000005", "F", QDateTime(QDate(2026, 2, 28), QTime(9, 0)), "10,00");
+    caixa("000777", "B", QDateTime(QDate(2026, 3, 20), QTime(9, 0)), "12,00");
+
+    abre();
+    QStringList textos;
+    const auto anterior = TFrmConParcReformuladas::visualizacaoLista();
+    TFrmConParcReformuladas::visualizacaoLista() = [&](TFrmRelListaReformulacao& rel) { textos = rel.QRMdRel.monta()->textos(); };
+    clica(t->BtnListaCartas);
+    TFrmConParcReformuladas::visualizacaoLista() = anterior;
+    // Three launches of the letters and the cash line, each a renegotiated launch; two results.
+    EXPECT_EQ(textos.count(u("Documento Reformulado")), 4);
+    EXPECT_EQ(textos.count(u("Documento resultado da reformulação")), 2);
+    // The cash line's day as its emission, its instalment's value, the launch it belongs to.
+    EXPECT_EQ(textos.count(u("31/03/2026")), 1);
+    EXPECT_EQ(textos.count(u("25,00")), 2); // heading and instalment
+    EXPECT_EQ(textos.count(u("000005")), 2);
+    EXPECT_FALSE(textos.contains(u("28/02/2026")));
+    EXPECT_FALSE(textos.contains(u("20/03/2026")));
     EXPECT_FALSE(textos.contains(u("000777")));
 }
 

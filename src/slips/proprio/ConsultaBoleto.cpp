@@ -102,12 +102,37 @@ zv::rel::Dados dadosConsulta(const QList<LinhaConsultaBoleto>& linhas)
 
 zv::rel::Dados AgruparBoletos(const QSqlDatabase& db, const FiltroConsultaBoleto& filtro)
 {
+    using O = FiltroConsultaBoleto::Opcao;
+    using S = FiltroConsultaBoleto::Situacao;
+    using F = FiltroConsultaBoleto::Financeiro;
+    // The slip rows of the filters, each line of the report once (a slip stored as several rows of
+    // one document counts its instalments once), then the instalments of the same customer, launch
+    // and document that each line names.
+    QString linhas = QStringLiteral("SELECT DISTINCT B.NumBoleto, B.cdPessoa, B.dsLancamento, B.NumDocumento, B.dtEmissao,"
+                                    " B.dtVencimento FROM Boleto B")
+                     + (filtro.opcao == O::Vencimento ? QStringLiteral(" WHERE B.dtVencimento >= :dti AND B.dtVencimento <= :dtf")
+                                                      : QStringLiteral(" WHERE B.dtEmissao >= :dti AND B.dtEmissao <= :dtf"));
+    if (filtro.opcao == O::NumBoleto)
+        linhas += QStringLiteral(" AND B.NumBoleto LIKE :numero");
+    if (filtro.opcao == O::Cliente)
+        linhas += QStringLiteral(" AND B.cdPessoa = :cliente");
+    QString parcelas = QStringLiteral(" JOIN Parcela P ON P.dsLancamento = G.dsLancamento AND P.cdPessoa = G.cdPessoa"
+                                      " AND P.dsDocumento = G.NumDocumento");
+    if (filtro.financeiro == F::ComVinculo)
+        parcelas += QStringLiteral(" AND P.dsBoleto = G.NumBoleto");
+    else if (filtro.financeiro == F::SemVinculo)
+        parcelas += QStringLiteral(" AND COALESCE(P.dsBoleto, '') <> G.NumBoleto");
+    if (filtro.situacao == S::Recebidos)
+        parcelas += QStringLiteral(" AND COALESCE(P.vlAmortizado, 0) <> 0");
+    else if (filtro.situacao == S::AReceber)
+        parcelas += QStringLiteral(" AND COALESCE(P.vlAmortizado, 0) = 0");
     zv::db::Consulta q(db);
-    q.prepara(QStringLiteral("SELECT PE.nmPessoa, B.NumBoleto, B.dtEmissao, B.dtVencimento, "
-                             "MIN(B.NumDocumento) AS NumDocumento, SUM(B.Valor) AS Valor")
-              + juncoes + condicoes(filtro)
-              + QStringLiteral(" GROUP BY PE.nmPessoa, B.NumBoleto, B.dtEmissao, B.dtVencimento, B.cdPessoa"
-                               " ORDER BY PE.nmPessoa, B.NumBoleto"));
+    q.prepara(QStringLiteral("SELECT PE.nmPessoa, G.NumBoleto, G.dtEmissao, G.dtVencimento, G.NumDocumento, SUM(P.vlValor) AS Valor"
+                             " FROM (")
+              + linhas + QStringLiteral(") G") + parcelas
+              + QStringLiteral(" INNER JOIN Pessoa PE ON PE.cdPessoa = G.cdPessoa"
+                               " GROUP BY PE.nmPessoa, G.cdPessoa, G.NumBoleto, G.dtVencimento, G.dtEmissao, G.NumDocumento"
+                               " ORDER BY PE.nmPessoa, G.NumBoleto, G.NumDocumento, G.dtVencimento, G.cdPessoa"));
     liga(q, filtro);
     q.executa();
     zv::rel::Dados d({QStringLiteral("nmPessoa"), QStringLiteral("NumBoleto"), QStringLiteral("dtEmissao"),
