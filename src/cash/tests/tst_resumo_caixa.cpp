@@ -392,6 +392,7 @@ TEST_F(ResumosCaixa, FolhaLeTelaELinhasNumaLeituraSo)
     mensagens().responde({false});
     const auto m = previa([&] { t->BtnMdImprimir->click(); }, {});
     ASSERT_TRUE(m);
+    fotoPagina(*m, 0, u("folha_caixa_uma_leitura.png"));
     EXPECT_EQ(impresso(*m, "QRLblAbertura"), u("100,00"));
     EXPECT_EQ(impresso(*m, "QRLblDinheiro"), u("50,00"));
     EXPECT_EQ(impresso(*m, "QRLabel29"), u("Total (- Abertura)"));

@@ -100,6 +100,7 @@ TEST_F(CodFornecedorVinculo, VinculaSoOCodigoGuardadoMesmoComOutraLinhaSeleciona
     EXPECT_EQ(form->nota().itens.at(2)[colnf::CodProprio], NaoVinculado);
     EXPECT_EQ(form->LblItens->text(), QStringLiteral("2/3"));
     EXPECT_FALSE(form->btbtnImportar->isEnabled());
+    foto(form, QStringLiteral("codfornecedor_outra_linha.png"));
 }
 
 // One row per supplier and code: linking a code that has a row moves that row to the new product,

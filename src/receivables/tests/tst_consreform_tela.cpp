@@ -1,7 +1,7 @@
+#include "PreviaRelatorio.h"
 #include "TesteReceber.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/report/Modelo.h"
-#include "platform/report/Pintor.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/consreform/ConParcReformuladas.h"
 #include "receivables/consreform/ConsultaReformulacao.h"
@@ -10,7 +10,6 @@
 #include "receivables/renegociacao/RelReformulacao2.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QDateEdit>
 #include <QDateTime>
 #include <QLineEdit>
@@ -113,6 +112,20 @@ protected:
         };
         m_direta = TFrmRelReformulacao2::impressaoDireta();
         TFrmRelReformulacao2::impressaoDireta() = [this](zv::rel::Relatorio& r) { duplicatas << r.monta()->textos(); };
+    }
+    // "Li&sta Cartas": the texts of the list's pages, the first page kept as a picture.
+    QStringList listaCartas(const QString& foto)
+    {
+        QStringList textos;
+        const auto anterior = TFrmConParcReformuladas::visualizacaoLista();
+        TFrmConParcReformuladas::visualizacaoLista() = [&](TFrmRelListaReformulacao& rel) {
+            const auto paginas = rel.QRMdRel.monta();
+            textos = paginas->textos();
+            fotoPagina(*paginas, 0, foto);
+        };
+        clica(t->BtnListaCartas);
+        TFrmConParcReformuladas::visualizacaoLista() = anterior;
+        return textos;
     }
     void restauraImpressao()
     {
@@ -221,16 +234,7 @@ TEST_F(ConsultaReformulacoes, ListLabelsOnlyTheDocumentsTheLettersCreatedAsResul
                                       u("000002/000002-1"), u("000002/000002-2")}));
 
     abre();
-    QStringList textos;
-    const auto anterior = TFrmConParcReformuladas::visualizacaoLista();
-    TFrmConParcReformuladas::visualizacaoLista() = [&](TFrmRelListaReformulacao& rel) {
-        const auto paginas = rel.QRMdRel.monta();
-        textos = paginas->textos();
-        if (qEnvironmentVariableIsSet("ZV_FOTOS"))
-            zv::rel::imagemPagina(*paginas, 0).save(QDir(pastaFotos()).filePath(u("RelListaReformulacao.png")));
-    };
-    clica(t->BtnListaCartas);
-    TFrmConParcReformuladas::visualizacaoLista() = anterior;
+    const QStringList textos = listaCartas(u("RelListaReformulacao.png"));
     EXPECT_TRUE(textos.contains(u("Lista das Reformulações do financeiro")));
     EXPECT_EQ(textos.count(u("Documento resultado da reformulação")), 2);
     EXPECT_EQ(textos.count(u("Documento Reformulado")), 3);
@@ -258,11 +262,7 @@ TEST_F(ConsultaReformulacoes, ListPrintsTheCashLinesOfTheRenegotiatedLaunches)
     caixa("000777", "B", QDateTime(QDate(2026, 3, 20), QTime(9, 0)), "12,00");
 
     abre();
-    QStringList textos;
-    const auto anterior = TFrmConParcReformuladas::visualizacaoLista();
-    TFrmConParcReformuladas::visualizacaoLista() = [&](TFrmRelListaReformulacao& rel) { textos = rel.QRMdRel.monta()->textos(); };
-    clica(t->BtnListaCartas);
-    TFrmConParcReformuladas::visualizacaoLista() = anterior;
+    const QStringList textos = listaCartas(u("RelListaReformulacaoCaixa.png"));
     // Three launches of the letters and the cash line, each a renegotiated launch; two results.
     EXPECT_EQ(textos.count(u("Documento Reformulado")), 4);
     EXPECT_EQ(textos.count(u("Documento resultado da reformulação")), 2);

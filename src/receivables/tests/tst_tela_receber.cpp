@@ -143,6 +143,7 @@ TEST_F(TelaReceber, AbreComAListaVaziaAteHaverUmCriterio)
     documento(u("V2"), 11, u("B"), 1, {{"20,00", "0", QDate(2026, 5, 1)}});
     abre();
     EXPECT_EQ(t->modelo()->rowCount(), 0);
+    foto(t, u("receber_aberta.png"));
     EXPECT_EQ(w<QComboBox>("CbxOrdem")->currentText(), u("Cliente"));
     auto* pesquisa = w<QComboBox>("CbxPesquisa");
     EXPECT_TRUE(pesquisa->currentText().isEmpty());

@@ -242,6 +242,7 @@ TEST_F(ChequeDialogo, PerguntaDeExcluirNaoERespondidaPeloTextoDigitado)
         if (!caixa || !pergunta.isEmpty())
             return;
         pergunta = caixa->text();
+        zv::teste::foto(caixa, QStringLiteral("cheque_pergunta_excluir.png"));
         for (QAbstractButton* b : caixa->buttons())
             QObject::connect(b, &QAbstractButton::pressed, [&] { respondida = respondida || digitando; });
         QWidget* foco = caixa->focusWidget() ? caixa->focusWidget() : caixa;

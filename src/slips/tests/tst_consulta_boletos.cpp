@@ -47,6 +47,17 @@ protected:
         f.ate = QDate(2026, 3, 31);
         return f;
     }
+    // The slip screen opened from its menu item on its "Consulta" page, over March 2026.
+    TfrmConfigBoleto* abreConsulta()
+    {
+        auto* t = abreItem<TfrmConfigBoleto>("MiBoleto", 48, QStringLiteral("V"));
+        if (!t)
+            return nullptr;
+        pagina(t->pcDados, t->tsConsulta);
+        t->tsConsulta->dtInicialPesq->setDate(QDate(2026, 3, 1));
+        t->tsConsulta->dtFinalPesq->setDate(QDate(2026, 3, 31));
+        return t;
+    }
     // "number|document|received|balance" per row.
     QStringList lista(const F& f)
     {
@@ -115,12 +126,9 @@ TEST_F(ConsultaBoletos, AgrupadoSomaOsValoresDasParcelasDeCadaDocumento)
     boleto(4, QStringLiteral("00000000125"), 10, "50", QStringLiteral("2002"), QStringLiteral("NF55"));
     boleto(5, QStringLiteral("00000000125"), 10, "30", QStringLiteral("2003"), QStringLiteral("NF55"));
 
-    auto* t = abreItem<TfrmConfigBoleto>("MiBoleto", 48, QStringLiteral("V"));
+    auto* t = abreConsulta();
     ASSERT_NE(t, nullptr);
     TPaginaConsultaBoleto* c = t->tsConsulta;
-    pagina(t->pcDados, c);
-    c->dtInicialPesq->setDate(QDate(2026, 3, 1));
-    c->dtFinalPesq->setDate(QDate(2026, 3, 31));
     mensagens().responde({true});
     const auto rel = zv::teste::previa([&] { c->btnImprimirCons->click(); }, QStringLiteral("rel_boletos_agrupado.png"));
     ASSERT_NE(rel, nullptr);
@@ -138,12 +146,9 @@ TEST_F(ConsultaBoletos, AgrupadoSomaOsValoresDasParcelasDeCadaDocumento)
 
 TEST_F(ConsultaBoletos, PaginaConsultaListaImprimeEExcluiUmaLinhaSo)
 {
-    auto* t = abreItem<TfrmConfigBoleto>("MiBoleto", 48, QStringLiteral("V"));
+    auto* t = abreConsulta();
     ASSERT_NE(t, nullptr);
     TPaginaConsultaBoleto* c = t->tsConsulta;
-    pagina(t->pcDados, c);
-    c->dtInicialPesq->setDate(QDate(2026, 3, 1));
-    c->dtFinalPesq->setDate(QDate(2026, 3, 31));
     c->btnConsultar->click();
     EXPECT_EQ(c->SGListados->rowCount(), 4); // three rows and the empty one
     EXPECT_EQ(c->lbTotDev->text(), QStringLiteral("190,00"));
