@@ -377,6 +377,31 @@ TEST_F(ResumosCaixa, FolhaPelaTela)
     EXPECT_EQ(mensagens().ultimo(), u("Acesso Negado!"));
 }
 
+// The sheet's summary and its rows come from one read made when "&Imprimir" is pressed: an opening
+// of 100,00 written after the list was shown (by another workstation) is in the screen's boxes as
+// well as in the sheet's rows. The sale of 50,00 prints as cash, the opening apart, the balance
+// 50,00; the screen shows the same boxes.
+TEST_F(ResumosCaixa, FolhaLeTelaELinhasNumaLeituraSo)
+{
+    lanca({"000400", 30, "E", "Venda de Produtos", "Dinheiro", "C", "50"});
+    EstadoLogin().LiberaCaixaOperadores = u("S");
+    auto* t = abreItem<TFrmCaixa>("MiCaixa", 32, u("VI"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->edtCredDinheiro->text(), u("50,00"));
+    lanca({"000401", 30, "E", "Abertura", "Dinheiro", "C", "100"});
+    mensagens().responde({false});
+    const auto m = previa([&] { t->BtnMdImprimir->click(); }, {});
+    ASSERT_TRUE(m);
+    fotoPagina(*m, 0, u("folha_caixa_uma_leitura.png"));
+    EXPECT_EQ(impresso(*m, "QRLblAbertura"), u("100,00"));
+    EXPECT_EQ(impresso(*m, "QRLblDinheiro"), u("50,00"));
+    EXPECT_EQ(impresso(*m, "QRLabel29"), u("Total (- Abertura)"));
+    EXPECT_EQ(impresso(*m, "QRLblTotalCredito"), u("50,00"));
+    EXPECT_EQ(impresso(*m, "QRLblSaldoDinheiro"), u("50,00"));
+    EXPECT_EQ(t->edtCredDinheiro->text(), u("150,00"));
+    EXPECT_EQ(t->EdtSaldo->text(), u("150,00"));
+}
+
 // "Resumo &1": one operator's amounts by line, the totals, and the grand total that every
 // preparation starts again.
 TEST_F(ResumosCaixa, ResumoDoOperador)

@@ -1,7 +1,7 @@
+#include "PreviaRelatorio.h"
 #include "TesteReceber.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/report/Modelo.h"
-#include "platform/report/Pintor.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/consreform/ConParcReformuladas.h"
 #include "receivables/consreform/ConsultaReformulacao.h"
@@ -10,8 +10,8 @@
 #include "receivables/renegociacao/RelReformulacao2.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -112,6 +112,20 @@ protected:
         };
         m_direta = TFrmRelReformulacao2::impressaoDireta();
         TFrmRelReformulacao2::impressaoDireta() = [this](zv::rel::Relatorio& r) { duplicatas << r.monta()->textos(); };
+    }
+    // "Li&sta Cartas": the texts of the list's pages, the first page kept as a picture.
+    QStringList listaCartas(const QString& foto)
+    {
+        QStringList textos;
+        const auto anterior = TFrmConParcReformuladas::visualizacaoLista();
+        TFrmConParcReformuladas::visualizacaoLista() = [&](TFrmRelListaReformulacao& rel) {
+            const auto paginas = rel.QRMdRel.monta();
+            textos = paginas->textos();
+            fotoPagina(*paginas, 0, foto);
+        };
+        clica(t->BtnListaCartas);
+        TFrmConParcReformuladas::visualizacaoLista() = anterior;
+        return textos;
     }
     void restauraImpressao()
     {
@@ -220,19 +234,44 @@ TEST_F(ConsultaReformulacoes, ListLabelsOnlyTheDocumentsTheLettersCreatedAsResul
                                       u("000002/000002-1"), u("000002/000002-2")}));
 
     abre();
-    QStringList textos;
-    const auto anterior = TFrmConParcReformuladas::visualizacaoLista();
-    TFrmConParcReformuladas::visualizacaoLista() = [&](TFrmRelListaReformulacao& rel) {
-        const auto paginas = rel.QRMdRel.monta();
-        textos = paginas->textos();
-        if (qEnvironmentVariableIsSet("ZV_FOTOS"))
-            zv::rel::imagemPagina(*paginas, 0).save(QDir(pastaFotos()).filePath(u("RelListaReformulacao.png")));
-    };
-    clica(t->BtnListaCartas);
-    TFrmConParcReformuladas::visualizacaoLista() = anterior;
+    const QStringList textos = listaCartas(u("RelListaReformulacao.png"));
     EXPECT_TRUE(textos.contains(u("Lista das Reformulações do financeiro")));
     EXPECT_EQ(textos.count(u("Documento resultado da reformulação")), 2);
     EXPECT_EQ(textos.count(u("Documento Reformulado")), 3);
+    EXPECT_FALSE(textos.contains(u("000777")));
+}
+
+// The list also prints the cash lines of the renegotiated launches made in the period, the last
+// day whole, each with the instalments its launch still holds, under the launch it belongs to:
+// order 000005 of letter 1 kept its partly paid instalment (25,00), whose receipt came on the
+// evening of the period's last day; a receipt before the period and the cash line of a launch no
+// letter renegotiated are left out.
+TEST_F(ConsultaReformulacoes, ListPrintsTheCashLinesOfTheRenegotiatedLaunches)
+{
+    insere(u("Parcela"), {{"dsLancamento", u("000005")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"nrParcelas", 1},
+                          {"dsDocumento", u("000005-1/1")}, {"vlValor", dinheiro("25")}, {"vlAcrescimo", dinheiro("0")},
+                          {"vlDesconto", dinheiro("0")}, {"vlAmortizado", dinheiro("25")}, {"dtVencimento", QDate(2026, 3, 1)},
+                          {"dtPagamento", kDataCartaConsulta}});
+    const auto caixa = [this](const char* lancamento, const char* status, const QDateTime& momento, const char* valor) {
+        insere(u("Caixa"), {{"dsLancamento", u(lancamento)}, {"cdPessoa", 10}, {"dsStatus", u(status)}, {"cdPessoa_1", 7},
+                            {"dtData", momento.date()}, {"dtDataHora", momento}, {"vlValor", dinheiro(valor)},
+                            {"dsDeb_Cred", u("C")}, {"dsExtenso", u("Dinheiro")}, {"dsCaixa", u("Recebimento de Contas")}});
+    };
+    caixa("000005", "F", QDateTime(QDate(2026, 3, 31), QTime(18, 30)), "25,00");
+    caixa("000005", "F", QDateTime(QDate(2026, 2, 28), QTime(9, 0)), "10,00");
+    caixa("000777", "B", QDateTime(QDate(2026, 3, 20), QTime(9, 0)), "12,00");
+
+    abre();
+    const QStringList textos = listaCartas(u("RelListaReformulacaoCaixa.png"));
+    // Three launches of the letters and the cash line, each a renegotiated launch; two results.
+    EXPECT_EQ(textos.count(u("Documento Reformulado")), 4);
+    EXPECT_EQ(textos.count(u("Documento resultado da reformulação")), 2);
+    // The cash line's day as its emission, its instalment's value, the launch it belongs to.
+    EXPECT_EQ(textos.count(u("31/03/2026")), 1);
+    EXPECT_EQ(textos.count(u("25,00")), 2); // heading and instalment
+    EXPECT_EQ(textos.count(u("000005")), 2);
+    EXPECT_FALSE(textos.contains(u("28/02/2026")));
+    EXPECT_FALSE(textos.contains(u("20/03/2026")));
     EXPECT_FALSE(textos.contains(u("000777")));
 }
 

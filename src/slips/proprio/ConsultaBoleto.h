@@ -47,8 +47,12 @@ QList<LinhaConsultaBoleto> ConsultarBoleto(const QSqlDatabase& db, const FiltroC
 // The same rows as report data (columns NumBoleto, nmPessoa, dsLancamento, NumDocumento, dtEmissao,
 // dtVencimento, Valor, vlAmortizado, Saldo).
 zv::rel::Dados dadosConsulta(const QList<LinhaConsultaBoleto>& linhas);
-// The grouped report: one line per slip number of a customer and due date, with the sum of its
-// rows' values (columns nmPessoa, NumBoleto, dtEmissao, dtVencimento, NumDocumento, Valor).
+// The grouped report: one line per slip and document of a customer (slip number, document, issue
+// and due dates), with the sum of the values of the instalments it names (same customer, launch and
+// document; with "c/ vínculo" those that carry the slip's number, with "s/ vínculo" those that do
+// not; "Recebidos"/"a Receber" by what they received), each instalment once. A loose slip names no
+// instalment and has no line (columns nmPessoa, NumBoleto, dtEmissao, dtVencimento, NumDocumento,
+// Valor).
 zv::rel::Dados AgruparBoletos(const QSqlDatabase& db, const FiltroConsultaBoleto& filtro);
 
 // Sum of the balances of the rows.
