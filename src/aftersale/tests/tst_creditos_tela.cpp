@@ -78,11 +78,6 @@ TEST_F(CreditosTela, NomeDigitadoSobreOEscolhidoNaoGravaOCredito)
     t->CBxNmFunc->setCurrentIndex(t->CBxNmFunc->findText(QStringLiteral("JOSE")));
     t->CbxNome->setCurrentIndex(t->CbxNome->findText(QStringLiteral("CLIENTE UM | 300")));
     t->EdtValor->setText(QStringLiteral("80,00"));
-    const auto digitaSobre = [](QComboBox* c, const QString& texto) {
-        c->setFocus();
-        c->lineEdit()->selectAll();
-        digita(c, texto);
-    };
     const struct {
         QComboBox* caixa;
         const char* digitado;

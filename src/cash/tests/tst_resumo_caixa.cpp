@@ -478,12 +478,13 @@ TEST_F(ResumosCaixa, ResumoDeFechamentoComNomeDigitado)
     t->CbxNome->setCurrentIndex(0);
     ASSERT_EQ(t->CbxCod->text(), u("21"));
     for (const QString& digitado : {u("OUTRO OPERADOR"), QString()}) {
-        t->CbxNome->setFocus();
-        t->CbxNome->lineEdit()->selectAll();
-        if (digitado.isEmpty())
+        if (digitado.isEmpty()) {
+            t->CbxNome->setFocus();
+            t->CbxNome->lineEdit()->selectAll();
             tecla(t->CbxNome, Qt::Key_Delete);
-        else
-            digita(t->CbxNome, digitado);
+        } else {
+            digitaSobre(t->CbxNome, digitado);
+        }
         EXPECT_TRUE(t->CbxCod->text().isEmpty()) << digitado.toStdString();
         auto m = previa([&] { clicaComMouse(t->BtnMdImprimir); }, {});
         ASSERT_TRUE(m);

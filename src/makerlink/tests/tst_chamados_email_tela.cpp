@@ -89,6 +89,14 @@ protected:
         TestePrincipal::TearDown();
     }
     void sql(const QString& s) { zv::db::executa(db(), s); }
+    // Call 1, open, of Padaria Central with Carlos Técnico, of the kind given, on the day given.
+    void chamadoAberto(const char* tipo, const QDate& dia)
+    {
+        zv::db::executa(db(),
+                        QStringLiteral("INSERT INTO Chamado (cdChamado, dsStatus, dsTipo, dtData, cdPessoa, cdPessoa_1, hrmarcada, "
+                                       "dsContato) VALUES (1, 'A', :t, :d, 10, 20, '8:00:00', 'Ana')"),
+                        {{"t", QString::fromLatin1(tipo)}, {"d", dia}});
+    }
     QVariant um(const char* s) { return zv::db::escalar(db(), QString::fromUtf8(s)); }
 
     static void escolhe(QComboBox* c, const QString& texto)
@@ -206,10 +214,7 @@ TEST_F(EmailChamadoTela, NovoEBaixaEnviadosALojaComOClienteEmCopia)
 // call's materials in the same transaction, so a new call of that number starts without any.
 TEST_F(EmailChamadoTela, SemContaSalvaEAvisaEExclusaoLevaOsMateriais)
 {
-    zv::db::executa(db(),
-                    QStringLiteral("INSERT INTO Chamado (cdChamado, dsStatus, dsTipo, dtData, cdPessoa, cdPessoa_1, hrmarcada, dsContato) "
-                                   "VALUES (1, 'A', 'C', :d, 10, 20, '8:00:00', 'Ana')"),
-                    {{"d", QDate(2026, 6, 1)}});
+    chamadoAberto("C", QDate(2026, 6, 1));
     sql(QStringLiteral("INSERT INTO IteChamado (cdChamado, cdProduto, nrQtd, vlUnitario, dsTipo) VALUES (1, 501, 2, 4.5, 'C')"));
     sql(QStringLiteral("UPDATE Configuracao SET dsServidorSmtp = NULL"));
     ConfiguracaoLoja().carrega(db());
@@ -266,10 +271,7 @@ TEST_F(EmailChamadoTela, SemContaSalvaEAvisaEExclusaoLevaOsMateriais)
 // de" (refused without a number), the listing by customer; without the "I" right nothing prints.
 TEST_F(EmailChamadoTela, ImprimeDeCadaPagina)
 {
-    zv::db::executa(db(),
-                    QStringLiteral("INSERT INTO Chamado (cdChamado, dsStatus, dsTipo, dtData, cdPessoa, cdPessoa_1, hrmarcada, dsContato) "
-                                   "VALUES (1, 'A', 'R', :d, 10, 20, '8:00:00', 'Ana')"),
-                    {{"d", QDate(2026, 3, 2)}});
+    chamadoAberto("R", QDate(2026, 3, 2));
     auto* t = abre("VI");
     ASSERT_NE(t, nullptr);
     t->dtInic->setDate(QDate(2026, 1, 1));
@@ -382,9 +384,7 @@ TEST_F(EmailChamadoTela, NomeDigitadoSobreOClienteEscolhidoNaoViraOutroCliente)
     t->MMcausa->setPlainText(QStringLiteral("PDV travado"));
     // The name typed and the box left with Tab, as the clerk goes on to the next field.
     const auto digitaCliente = [t](const QString& nome) {
-        t->CBCliente->setFocus();
-        t->CBCliente->lineEdit()->selectAll();
-        digita(t->CBCliente, nome);
+        digitaSobre(t->CBCliente, nome);
         tecla(t->CBCliente, Qt::Key_Tab);
     };
     digitaCliente(QStringLiteral("Mercado Norte"));
@@ -437,10 +437,7 @@ TEST_F(EmailChamadoTela, NomeDigitadoSobreOClienteEscolhidoNaoViraOutroCliente)
 // chosen one is refused before anything is previewed.
 TEST_F(EmailChamadoTela, ListagemNaoImprimeNomeDigitadoSobreOEscolhido)
 {
-    zv::db::executa(db(),
-                    QStringLiteral("INSERT INTO Chamado (cdChamado, dsStatus, dsTipo, dtData, cdPessoa, cdPessoa_1, hrmarcada, dsContato) "
-                                   "VALUES (1, 'A', 'R', :d, 10, 20, '8:00:00', 'Ana')"),
-                    {{"d", QDate(2026, 3, 2)}});
+    chamadoAberto("R", QDate(2026, 3, 2));
     auto* t = abre("VI");
     ASSERT_NE(t, nullptr);
     t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
@@ -448,17 +445,14 @@ TEST_F(EmailChamadoTela, ListagemNaoImprimeNomeDigitadoSobreOEscolhido)
     t->RGItemsClick();
     t->DTInicial->setDate(QDate(2026, 3, 1));
     escolhe(t->CBconsulta, QStringLiteral("Padaria Central"));
-    t->CBconsulta->setFocus();
-    t->CBconsulta->lineEdit()->selectAll();
-    digita(t->CBconsulta, QStringLiteral("Mercado Norte"));
+    digitaSobre(t->CBconsulta, QStringLiteral("Mercado Norte"));
     EXPECT_EQ(t->CBCodigo->currentIndex(), -1);
     mensagens().limpa();
     auto* v = previaSemBloquear([t] { clicaComMouse(t->BtnMdImprimir); }, QString());
     EXPECT_EQ(v, nullptr);
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione um cliente da lista!")});
 
-    t->CBconsulta->lineEdit()->selectAll();
-    digita(t->CBconsulta, QStringLiteral("padaria central"));
+    digitaSobre(t->CBconsulta, QStringLiteral("padaria central"));
     tecla(t->CBconsulta, Qt::Key_Tab);
     v = previaSemBloquear([t] { clicaComMouse(t->BtnMdImprimir); }, QStringLiteral("chamados-email-rel-cliente-digitado.png"));
     ASSERT_NE(v, nullptr);

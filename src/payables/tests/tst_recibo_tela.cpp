@@ -148,11 +148,6 @@ TEST_F(TelaRecibo, NomeDigitadoAoLadoDoCodigo)
 {
     TfrmRecibo* t = abre();
     ASSERT_TRUE(t);
-    const auto digitaSobre = [](QComboBox* c, const QString& texto) {
-        c->setFocus();
-        c->lineEdit()->selectAll();
-        digita(c, texto);
-    };
     escolhe(t->CbxAssinante, u("FORNECEDOR X | 20"));
     digitaSobre(t->CbxAssinante, u("ALGUEM | 20"));
     escolhe(t->CbxNome, u("FORNECEDOR X | 20"));

@@ -163,8 +163,7 @@ TEST_F(ConsultaReformulacoes, ANameTypedOverTheChosenPersonPrintsUnderNoOtherNam
     abre();
     escolhe(u("ANA CLIENTE"));
     ASSERT_EQ(t->DBGrid2->rowCount(), 1);
-    t->CmbConsulta->lineEdit()->selectAll();
-    digita(t->CmbConsulta, u("OUTRA PESSOA"));
+    digitaSobre(t->CmbConsulta, u("OUTRA PESSOA"));
     EXPECT_EQ(t->CmbConsulta->currentText(), u("OUTRA PESSOA"));
     EXPECT_TRUE(t->EdtConsulta->text().isEmpty());
     EXPECT_EQ(t->DBGrid2->rowCount(), 0);
@@ -174,8 +173,7 @@ TEST_F(ConsultaReformulacoes, ANameTypedOverTheChosenPersonPrintsUnderNoOtherNam
     EXPECT_TRUE(duplicatas.isEmpty());
     EXPECT_EQ(mensagens().ultimo(), u("Você deverá selecionar uma carta para impressão!"));
 
-    t->CmbConsulta->lineEdit()->selectAll();
-    digita(t->CmbConsulta, u("ana cliente"));
+    digitaSobre(t->CmbConsulta, u("ana cliente"));
     mensagens().responde({true});
     clicaComMouse(t->BtnImprimir);
     restauraImpressao();

@@ -238,9 +238,7 @@ TEST_F(CreditoCliente, NomeDigitadoSobreOClienteNaoImprimeEmOutroNome)
     abre();
     consulta(10, 2);
     ASSERT_EQ(t->ADOQryConsulta->rowCount(), 3);
-    t->CmbConsulta->setFocus();
-    t->CmbConsulta->lineEdit()->selectAll();
-    digita(t->CmbConsulta, u("OUTRA PESSOA"));
+    digitaSobre(t->CmbConsulta, u("OUTRA PESSOA"));
     EXPECT_EQ(t->CmbConsulta->currentText(), u("OUTRA PESSOA"));
     EXPECT_TRUE(t->EdtCdCliente->text().isEmpty());
     EXPECT_EQ(t->CodigoClienteConsulta, 0);

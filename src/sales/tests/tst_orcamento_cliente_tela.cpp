@@ -254,9 +254,7 @@ TEST_F(TelaOrcamentoCliente, NomeDigitadoSobreOClienteEReimpressaoDoQueFoiGravad
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->CbxCliente->currentText(), QStringLiteral("CLIENTE UM"));
     EXPECT_EQ(t->EdtEndereco->text(), QStringLiteral("RUA A, 10"));
-    t->CbxCliente->setFocus();
-    t->CbxCliente->lineEdit()->selectAll();
-    zv::teste::digita(t->CbxCliente, QStringLiteral("OUTRA PESSOA"));
+    zv::teste::digitaSobre(t->CbxCliente, QStringLiteral("OUTRA PESSOA"));
     zv::teste::digita(t->EdtEndereco, QStringLiteral("RUA B, 20"));
     EXPECT_TRUE(t->EdtCdCliente->text().isEmpty());
     EXPECT_TRUE(t->EdtTelefone->text().isEmpty());
@@ -292,6 +290,7 @@ TEST_F(TelaOrcamentoCliente, NomeDigitadoSobreOClienteEReimpressaoDoQueFoiGravad
     mensagens().responde({true}); // half sheet
     auto rm = zv::teste::previa([&] { zv::teste::clicaComMouse(r->BtnImprimir); }, QStringLiteral("orcamento_cliente_reimpressao.png"));
     ASSERT_NE(rm, nullptr) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    zv::teste::fotoPagina(*rm, 0, QStringLiteral("orcamento_cliente_reimpressao_pagina.png"));
     EXPECT_EQ(rm->textosDe(QStringLiteral("QrlCliente")), QStringList{QStringLiteral("Cliente.....: 1 - CONSUMIDOR")});
     EXPECT_EQ(rm->textosDe(QStringLiteral("QrlEmissao")), QStringList{QStringLiteral("02/03/2026")});
     EXPECT_EQ(rm->textosDe(QStringLiteral("QrlHora")), QStringList{QStringLiteral("09:15:00")});

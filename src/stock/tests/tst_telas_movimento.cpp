@@ -256,17 +256,12 @@ TEST_F(TelasMovimento, EstoquePorPeriodoComNomeDigitado)
     t->cbxNome->setCurrentIndex(i);
     Q_EMIT t->cbxNome->activated(i);
     EXPECT_EQ(t->cbxCodigo->currentText(), QStringLiteral("1"));
-    const auto digitaNome = [t](const QString& nome) {
-        t->cbxNome->setFocus();
-        t->cbxNome->lineEdit()->selectAll();
-        zv::teste::digita(t->cbxNome, nome);
-    };
-    digitaNome(QStringLiteral("OUTRA DISTRIBUIDORA"));
+    zv::teste::digitaSobre(t->cbxNome, QStringLiteral("OUTRA DISTRIBUIDORA"));
     EXPECT_EQ(t->cbxCodigo->currentIndex(), -1);
     EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->btnImprimir); }, {}));
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Selecione um fornecedor!")));
 
-    digitaNome(QStringLiteral("distribuidora sul"));
+    zv::teste::digitaSobre(t->cbxNome, QStringLiteral("distribuidora sul"));
     const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->btnImprimir); }, {});
     ASSERT_TRUE(m);
     EXPECT_TRUE(m->textosDe(QStringLiteral("QRLblGrupo")).value(0).startsWith(QStringLiteral("Fornecedor -> DISTRIBUIDORA SUL,")))

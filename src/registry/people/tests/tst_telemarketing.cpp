@@ -275,12 +275,7 @@ TEST_F(Telemarketing, NomeDigitadoSobreOClienteEscolhido)
     m_tela->CbxCliente->setCurrentIndex(m_tela->CbxCliente->findText(QStringLiteral("Bar do Zé")));
     processa();
     ASSERT_EQ(m_tela->EdtCodigo->text(), QStringLiteral("2"));
-    const auto digitaCliente = [this](const QString& nome) {
-        m_tela->CbxCliente->setFocus();
-        m_tela->CbxCliente->lineEdit()->selectAll();
-        digita(m_tela->CbxCliente, nome);
-    };
-    digitaCliente(QStringLiteral("Mercado Norte"));
+    zv::teste::digitaSobre(m_tela->CbxCliente, QStringLiteral("Mercado Norte"));
     EXPECT_TRUE(m_tela->EdtCodigo->text().isEmpty());
     EXPECT_EQ(m_tela->CbxCliente->currentText(), QStringLiteral("Mercado Norte"));
     EXPECT_TRUE(celulas(m_tela->SgTelefone).join(QString()).remove(QLatin1Char('|')).isEmpty());
@@ -290,7 +285,7 @@ TEST_F(Telemarketing, NomeDigitadoSobreOClienteEscolhido)
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você deve especificar o cliente!")});
     EXPECT_EQ(gravados().size(), antes);
 
-    digitaCliente(QStringLiteral("bar do zé"));
+    zv::teste::digitaSobre(m_tela->CbxCliente, QStringLiteral("bar do zé"));
     mensagens().limpa();
     zv::teste::clicaComMouse(botao(m_tela, "BtnMdSalvar"));
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});

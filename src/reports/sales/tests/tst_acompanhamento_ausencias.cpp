@@ -193,17 +193,12 @@ TEST_F(NaoVendidosTela, NomeDigitadoSobreOFabricante)
     EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("200"));
     t->CkbServicos->setChecked(false);
     t->CheckBox2->setChecked(false);
-    const auto digitaFabricante = [t](const QString& nome) {
-        t->CmbNome->setFocus();
-        t->CmbNome->lineEdit()->selectAll();
-        zv::teste::digita(t->CmbNome, nome);
-    };
-    digitaFabricante(QStringLiteral("OUTRA FABRICA"));
+    zv::teste::digitaSobre(t->CmbNome, QStringLiteral("OUTRA FABRICA"));
     EXPECT_TRUE(t->EdtCodigo->text().isEmpty());
     EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {}));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um Fabricante!"));
 
-    digitaFabricante(QStringLiteral("fabrica x"));
+    zv::teste::digitaSobre(t->CmbNome, QStringLiteral("fabrica x"));
     const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {});
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel13")), QStringList{QStringLiteral("Fabricante: FABRICA X")});

@@ -100,9 +100,7 @@ TEST_F(VendasPerdidasTela, NomeDigitadoSobreOVendedorNaoEImpresso)
     auto* t = abre(QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
     t->CbxVendedor->setCurrentIndex(t->CbxVendedor->findText(QStringLiteral("ANA")));
-    t->CbxVendedor->setFocus();
-    t->CbxVendedor->lineEdit()->selectAll();
-    zv::teste::digita(t->CbxVendedor, QStringLiteral("CARLOS"));
+    zv::teste::digitaSobre(t->CbxVendedor, QStringLiteral("CARLOS"));
     EXPECT_EQ(quantidades(t).size(), 3);
     const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {});
     ASSERT_NE(m, nullptr);

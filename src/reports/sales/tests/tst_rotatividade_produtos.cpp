@@ -127,17 +127,12 @@ TEST_F(RotatividadeProdutosTela, NomeDigitadoSobreOFabricante)
     Q_EMIT t->RGOpcao->clicado(2);
     t->CbxFabricante->setCurrentIndex(t->CbxFabricante->findText(QStringLiteral("FABRICA X")));
     EXPECT_EQ(t->EdtCdFabricante->text(), QStringLiteral("200"));
-    const auto digitaFabricante = [t](const QString& nome) {
-        t->CbxFabricante->setFocus();
-        t->CbxFabricante->lineEdit()->selectAll();
-        zv::teste::digita(t->CbxFabricante, nome);
-    };
-    digitaFabricante(QStringLiteral("OUTRA FABRICA"));
+    zv::teste::digitaSobre(t->CbxFabricante, QStringLiteral("OUTRA FABRICA"));
     EXPECT_TRUE(t->EdtCdFabricante->text().isEmpty());
     EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {}));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um fabricante"));
 
-    digitaFabricante(QStringLiteral("fabrica x"));
+    zv::teste::digitaSobre(t->CbxFabricante, QStringLiteral("fabrica x"));
     const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {});
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Rotatividade - Fabricante: 200 - FABRICA X")});

@@ -169,9 +169,7 @@ TEST_F(SaidasTelas, SinteticoNomeDigitadoSobreOClienteEscolhido)
     ASSERT_GE(segundo, 0);
     t->CmbNome->setCurrentIndex(primeiro);
     EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("300"));
-    t->CmbNome->setFocus();
-    t->CmbNome->lineEdit()->selectAll();
-    zv::teste::digita(t->CmbNome, QStringLiteral("MERCADO NORTE"));
+    zv::teste::digitaSobre(t->CmbNome, QStringLiteral("MERCADO NORTE"));
     EXPECT_TRUE(t->EdtCodigo->text().isEmpty());
     mensagens().limpa();
     EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {}));
@@ -399,15 +397,12 @@ TEST_F(SaidasTelas, VendasDoVendedorComNomeDigitado)
     t->RgLayoutClick();
     t->CbxVendedor->setCurrentIndex(0);
     const QString jose = t->CbxVendedor->currentText();
-    t->CbxVendedor->setFocus();
-    t->CbxVendedor->lineEdit()->selectAll();
-    zv::teste::digita(t->CbxVendedor, QString(jose).replace(QStringLiteral("JOSE"), QStringLiteral("OUTRO")));
+    zv::teste::digitaSobre(t->CbxVendedor, QString(jose).replace(QStringLiteral("JOSE"), QStringLiteral("OUTRO")));
     mensagens().limpa();
     EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {}));
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione o vendedor!")});
 
-    t->CbxVendedor->lineEdit()->selectAll();
-    zv::teste::digita(t->CbxVendedor, jose);
+    zv::teste::digitaSobre(t->CbxVendedor, jose);
     const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {});
     ASSERT_TRUE(m);
     EXPECT_TRUE(m->textosDe(QStringLiteral("QRLblTitulo")).value(0).startsWith(QStringLiteral("Vend: ") + jose))
