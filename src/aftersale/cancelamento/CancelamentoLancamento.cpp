@@ -28,6 +28,7 @@
 #include "sales/gravacao/DAOIteComposicao.h"
 
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 
 namespace zv::posvenda {
@@ -166,6 +167,15 @@ QSet<int> produtosForaDoEstorno(const QSqlDatabase& db, const QList<Item>& itens
 
 double tresCasas(double v) { return std::round(v * 1000.0) / 1000.0; }
 
+// One paid instalment of a refusal, with the receipts named.
+QString linhaPaga(const TDAOParcela::Paga& p, const QList<int>& recibos)
+{
+    return QStringLiteral("\rParcela %1 (documento %2), vencimento %3, valor %4")
+               .arg(p.nrParcela)
+               .arg(p.dsDocumento, p.dtVencimento.toString(QStringLiteral("dd/MM/yyyy")), p.vlValor.formata())
+           + listaNomeada(QStringLiteral("recibo"), numerosDe(recibos));
+}
+
 // The refusal of an entry whose instalments someone paid since it was saved: they would go with
 // the entry and leave their payment's receipt naming nothing. Empty when none was paid.
 QString recusaParcelasPagas(const QList<TDAOParcela::Paga>& pagas)
@@ -173,14 +183,32 @@ QString recusaParcelasPagas(const QList<TDAOParcela::Paga>& pagas)
     if (pagas.isEmpty())
         return {};
     QString texto = QStringLiteral("Este lançamento possui parcelas pagas e não pode ser cancelado:");
-    for (const TDAOParcela::Paga& p : pagas) {
-        texto += QStringLiteral("\rParcela %1 (documento %2), vencimento %3, valor %4")
-                     .arg(p.nrParcela)
-                     .arg(p.dsDocumento, p.dtVencimento.toString(QStringLiteral("dd/MM/yyyy")), p.vlValor.formata());
-        texto += listaNomeada(QStringLiteral("recibo"), numerosDe(p.recibos));
-    }
+    for (const TDAOParcela::Paga& p : pagas)
+        texto += linhaPaga(p, p.recibos);
     return texto + QStringLiteral("\rEstorne primeiro o pagamento dessas parcelas em Movimentação > Cancelamento, tipo "
                                   "\"Pagamento de Contas\", pelo número do recibo; depois cancele o lançamento.");
+}
+
+// The refusal of an order's cancellation over a payment the "parcelas quitadas" question did not
+// cover: an instalment paid, or paid again by another receipt, since `vistas` were read. Empty when
+// there is none.
+QString recusaPagasDepoisDaPergunta(const QList<TDAOParcela::Paga>& vistas, const QList<TDAOParcela::Paga>& agora)
+{
+    QString texto;
+    for (const TDAOParcela::Paga& p : agora) {
+        const auto vista = std::find_if(vistas.cbegin(), vistas.cend(),
+                                        [&](const TDAOParcela::Paga& v) { return v.dsDocumento == p.dsDocumento; });
+        QList<int> novos;
+        for (int r : p.recibos)
+            if (vista == vistas.cend() || !vista->recibos.contains(r))
+                novos << r;
+        if (vista == vistas.cend() || !novos.isEmpty())
+            texto += linhaPaga(p, novos);
+    }
+    if (texto.isEmpty())
+        return {};
+    return QStringLiteral("Este lançamento recebeu pagamento em outra estação depois da pergunta sobre parcelas quitadas:") + texto
+           + QStringLiteral("\rNada foi cancelado: cancele de novo para decidir com as parcelas como estão agora.");
 }
 
 // The refusal of a cancellation that deletes a customer credit spent (in part or whole) since it
@@ -263,7 +291,11 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
     }
     const Lancamento& l = *lido;
 
+    // The payments the question below covers: a settlement written after it refuses the cancellation
+    // (checked again after the claim), never reversed unasked.
+    QList<TDAOParcela::Paga> pagasVistas;
     if (pedido) {
+        pagasVistas = TDAOParcela::pagasDepoisDaGravacao(db, l.chave);
         const bool quitada = !zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Parcela WHERE dsLancamento = :L AND cdPessoa = :P "
                                                                  "AND ") + zv::dominio::sqlLinhaVenda(QString())
                                                       + QStringLiteral(" AND (dtPagamento IS NOT NULL OR vlAmortizado > 0)"),
@@ -392,6 +424,14 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         // document's lock. A second workstation (or a clerk who sat on a question meanwhile) finds
         // it cancelled and writes nothing; a save of the document under way is waited for.
         exigeReclamado(TDAOCancelamento::marcaCancelado(db, l.chave, agora, p.justificativa));
+        if (pedido) {
+            // The order's payments read again under the lock a settlement's writes wait for: one the
+            // question did not cover (written since, or being written now) refuses it all.
+            TDAOParcela::travaDoDocumento(db, l.chave);
+            const QString recusa = recusaPagasDepoisDaPergunta(pagasVistas, TDAOParcela::pagasDepoisDaGravacao(db, l.chave));
+            if (!recusa.isEmpty())
+                throw RecusaCancelamento(recusa);
+        }
         if (excluiEntrada) {
             // Checked again before anything goes: a payment written since the check above, or one
             // being written now (waited for by the lock), refuses the whole cancellation.

@@ -5,6 +5,8 @@
 #include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOCancelamento.h"
 #include "domain/documentos/DAOParcela.h"
+#include "domain/documentos/DAORecibo.h"
+#include "domain/documentos/DAOVenda.h"
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
@@ -152,6 +154,9 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p, cons
     return executaCancelamento(
         db,
         [&] {
+            // The receipt of the credit the settlement spent, as its row names it (read before the
+            // claim removes the row; it never changes).
+            const std::optional<TDAORecibo::ReciboCredito> reciboCredito = TDAORecibo::reciboCredito(db, nrRecibo);
             // The claim: a second workstation cancelling the same receipt finds it gone.
             exigeReclamado(TDAOBaixaParcela::reclamaRecibo(db, nrRecibo) ? 1 : 0);
             // What the receipt paid, read again under the claim. An instalment the look-up saw,
@@ -170,7 +175,13 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p, cons
                 if (!l.dsBoleto.isEmpty())
                     TDAOPosVendaCancelamento::reabreFaturaCartao(db, l.dsBoleto);
             }
-            if (usoCredito == QLatin1String("S") || usoCredito == QLatin1String("D")) {
+            if (reciboCredito) {
+                // The credit instalments its credit receipt names get back what it took of each
+                // (under the lock every spending of the person's credit takes).
+                TDAOVendaEstorno::devolveCredito(db, reciboCredito->cdPessoa, reciboCredito->nrRecibo);
+            } else if (usoCredito == QLatin1String("S") || usoCredito == QLatin1String("D")) {
+                // A settlement stored before its credit receipt was kept: the credit goes back to
+                // the person's credit documents, the most spent first.
                 const zv::Currency credito = zv::Currency::deVariant(zv::db::escalar(
                     db,
                     QStringLiteral("SELECT vlValor FROM Caixa WHERE nrRecibo = :R AND cdPessoa = :P AND dsExtenso = 'Credito' "

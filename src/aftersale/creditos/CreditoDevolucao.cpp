@@ -37,10 +37,21 @@ TDAOContas::TCreditoDevolucao linha(LadoCredito lado, const TDadosCredito& c)
 }
 
 // The checks before a credit's transaction; false after the refusal's message.
-bool confere(const TDadosCredito& c)
+bool confere(LadoCredito lado, const TDadosCredito& c)
 {
     if (c.valor <= zv::Currency()) {
         zv::mensagens().informa(QStringLiteral("Não é possível salvar um crédito com valor menor ou igual a zero"));
+        return false;
+    }
+    // The person and the salesperson are entries of their lists: a name typed over a choice left
+    // no code, and the credit is never saved on nobody or on the one chosen before.
+    if (c.cdPessoa <= 0) {
+        zv::mensagens().informa(lado == LadoCredito::Cliente ? QStringLiteral("Selecione um cliente da lista!")
+                                                             : QStringLiteral("Selecione um fornecedor da lista!"));
+        return false;
+    }
+    if (!c.cdVendedor) {
+        zv::mensagens().informa(QStringLiteral("Selecione um vendedor da lista!"));
         return false;
     }
     zv::exigeDinheiro(c.valor, QStringLiteral("Valor"));
@@ -119,9 +130,32 @@ QList<TDadosCredito> TCreditoDevolucao::lista(const QSqlDatabase& db, LadoCredit
     return r;
 }
 
+namespace {
+
+// A refusal shown as a warning, its text as it stands; `desatualizada`: the copy on screen is stale.
+struct RecusaCredito : zv::Erro {
+    RecusaCredito(const QString& texto, bool desatualizada = false)
+        : zv::Erro(texto)
+        , desatualizada(desatualizada)
+    {}
+    bool desatualizada;
+};
+
+// The credit's person, read inside the save's transaction: a code that is no person's (typed, or
+// deleted on another workstation) is refused, naming it.
+void exigePessoa(const QSqlDatabase& db, LadoCredito lado, int cdPessoa)
+{
+    if (zv::db::escalar(db, QStringLiteral("SELECT 1 FROM Pessoa WHERE cdPessoa = :C"), {{"C", cdPessoa}}).isNull())
+        throw RecusaCredito(QStringLiteral("O código de \"%1\" (%2) não é de uma pessoa cadastrada. Nada foi gravado.")
+                                .arg(lado == LadoCredito::Cliente ? QStringLiteral("Cliente") : QStringLiteral("Fornecedor"))
+                                .arg(cdPessoa));
+}
+
+} // namespace
+
 bool TCreditoDevolucao::inclui(const QSqlDatabase& db, LadoCredito lado, const TDadosCredito& c, int cdUsuario)
 {
-    if (!confere(c))
+    if (!confere(lado, c))
         return false;
     // Customers' credit numbers are unique among all credits; a supplier's among its own.
     QString sql = QStringLiteral("SELECT 1 FROM Lancto WHERE dsLancamento = :N AND dsStatus = 'Y'");
@@ -139,9 +173,13 @@ bool TCreditoDevolucao::inclui(const QSqlDatabase& db, LadoCredito lado, const T
         zv::db::Transacao t(db);
         if (!c.cdVendedor)
             throw zv::Erro(QStringLiteral("Crédito sem vendedor."));
+        exigePessoa(db, lado, c.cdPessoa);
         TDAOContas::insereCredito(db, linha(lado, c));
         eventoCredito(db, QStringLiteral("Inclusão Credito módulo VORN"), c, cdUsuario);
         t.confirma();
+    } catch (const RecusaCredito& e) {
+        zv::mensagens().avisa(e.mensagem());
+        return false;
     } catch (const std::exception& e) {
         // A lost connection says how the save turned out; any other failure keeps the plain refusal.
         zv::mensagens().avisa(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Inclusão Cancelada"));
@@ -160,21 +198,12 @@ bool comoCarregado(const std::optional<TDAOContas::TCreditoDevolucao>& gravado, 
            gravado->vlValor == c.valor && gravado->dsObs == c.observacoes;
 }
 
-// A refusal shown as a warning, its text as it stands; `desatualizada`: the copy on screen is stale.
-struct RecusaCredito : zv::Erro {
-    RecusaCredito(const QString& texto, bool desatualizada = false)
-        : zv::Erro(texto)
-        , desatualizada(desatualizada)
-    {}
-    bool desatualizada;
-};
-
 } // namespace
 
 TCreditoDevolucao::Alteracao TCreditoDevolucao::altera(const QSqlDatabase& db, LadoCredito lado, const TDadosCredito& carregado,
                                                        const TDadosCredito& c, int cdUsuario)
 {
-    if (!confere(c))
+    if (!confere(lado, c))
         return Alteracao::Recusada;
     const TChaveDocumento original = carregado.chave();
     const QString desatualizado =
@@ -196,6 +225,7 @@ TCreditoDevolucao::Alteracao TCreditoDevolucao::altera(const QSqlDatabase& db, L
         if (!comoCarregado(TDAOContas::leCredito(db, original), carregado))
             throw RecusaCredito(desatualizado, true);
         if (c.cdPessoa != original.cdPessoa) {
+            exigePessoa(db, lado, c.cdPessoa);
             const QList<TDAOParcela::CreditoUsado> usados = TDAOParcela::creditoUsado(db, original);
             const QString outro = lado == LadoCredito::Cliente ? QStringLiteral("cliente") : QStringLiteral("fornecedor");
             if (!usados.isEmpty())
@@ -235,29 +265,34 @@ QString TCreditoDevolucao::recusaExclusao(const QSqlDatabase& db, const TChaveDo
 
 bool TCreditoDevolucao::exclui(const QSqlDatabase& db, const TChaveDocumento& chave, zv::Currency valor, int cdUsuario)
 {
-    QString recusa;
+    // The credit gone (deleted or cancelled elsewhere, or not this person's): the reason, not the
+    // generic refusal of a failed deletion.
+    const QString naoExiste = QStringLiteral("O crédito %1 não existe mais para esta pessoa (excluído ou cancelado em outra "
+                                             "estação). Nada foi excluído.")
+                                  .arg(chave.dsLancamento);
     try {
         zv::db::Transacao t(db);
         // The claim first, under the document's lock (before the credit's, as a cancellation takes
         // them); then read again under the credit's lock: a spending since the question is either
         // seen here or comes after and finds the credit gone.
         if (!TDAOLancto::reclamaCopia(db, chave, std::nullopt))
-            throw zv::Erro(QStringLiteral("O crédito não existe mais."));
+            throw RecusaCredito(naoExiste);
         TDAOParcela::travaCredito(db, chave.cdPessoa);
         TDAOParcela::travaDoDocumento(db, chave);
-        recusa = recusaExclusao(db, chave);
+        const QString recusa = recusaExclusao(db, chave);
         if (!recusa.isEmpty())
-            throw zv::Erro(recusa);
+            throw RecusaCredito(recusa);
         if (TDAOContas::apagaCredito(db, chave) == 0)
-            throw zv::Erro(QStringLiteral("O crédito não existe mais."));
+            throw RecusaCredito(naoExiste);
         LogEventos::nomeiaDocumento(db, QStringLiteral("a exclusão do crédito ") + chave.dsLancamento,
                                     LogEventos::registra(QStringLiteral("Exclusão Credito módulo VORN"), chave.dsLancamento, {},
                                                          valor, cdUsuario, kOpcao, {}, db));
         t.confirma();
+    } catch (const RecusaCredito& e) {
+        zv::mensagens().avisa(e.mensagem());
+        return false;
     } catch (const std::exception& e) {
-        zv::mensagens().avisa(!recusa.isEmpty()             ? recusa
-                              : zv::db::perdeuAConexao(e) ? zv::mensagemDe(e)
-                                                          : QStringLiteral("Você não pode excluir este Crédito!"));
+        zv::mensagens().avisa(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Você não pode excluir este Crédito!"));
         return false;
     }
     zv::mensagens().informa(QStringLiteral("Exclusão ok!"));

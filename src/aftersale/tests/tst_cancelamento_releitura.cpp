@@ -3,6 +3,7 @@
 // again, or reformulates the same order, in between leaves the credit, the receipts and the stock
 // as the standing documents hold them. And a customer return saved again keeps what was spent of
 // its credit, so cancelling the sale that spent it later gives back exactly that.
+#include "aftersale/cancelamento/Cancelamento.h"
 #include "aftersale/cancelamento/CancelamentoLancamento.h"
 
 #include "domain/documentos/DAOLancto.h"
@@ -12,6 +13,7 @@
 #include "platform/db/Conexao.h"
 #include "receipt/confirmacao/GravacaoComFinanceiro.h"
 #include "receipt/entrada/GravacaoEntrada.h"
+#include "receivables/baixa/BaixaParcelas.h"
 #include "receivables/reformulacao/ReformulaPedido.h"
 
 #include "../../domain/tests/EntradaTeste.h"
@@ -347,5 +349,179 @@ TEST_F(CancelamentoReleitura, DevolucaoGravadaDeNovoAchaOCreditoPelaChave)
         zv::db::executa(db(), QStringLiteral("DELETE FROM Parcela WHERE cdPessoa = 20"));
         zv::db::executa(db(), QStringLiteral("DELETE FROM IteLcto WHERE cdPessoa = 20"));
         zv::db::executa(db(), QStringLiteral("DELETE FROM Lancto WHERE cdPessoa = 20"));
+    }
+}
+
+// A person holds an older credit X (30,00) and a newer one Y (50,00, 100,00 for the supplier); a
+// sale (the customer's) or a goods entry (the supplier's) spends all of X, then a settlement pays
+// 10,00 of another document with the person's credit, which is Y's. The settlement's receipt is
+// cancelled first: Y gets its 10,00 back (the receipt names the credit it spent), never X; then
+// the document that spent X is cancelled and gives back its 30,00. Both credits end whole.
+TEST_F(CancelamentoReleitura, BaixaPagaComCreditoDevolveOQueUsouAntesDoDocumentoQueGastouOutro)
+{
+    struct Lado {
+        const char* nome;
+        int pessoa;
+        bool receber;          // the settlement's side
+        const char* conta;     // the status of the document it settles
+        const char* creditoY;  // the newer credit's launch
+        std::function<PedidoCancelamento()> gastaX; // spends the 30,00 of X; answers that document's cancellation
+    };
+    const Lado lados[] = {
+        {"cliente", 20, true, "B", "RY",
+         [&] {
+             insere("Lancto", {{"dsLancamento", "RY"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"vlValor", 50.0}});
+             insere("Parcela", {{"dsLancamento", "RY"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"nrParcelas", 1}, {"dsDocumento", "RY-C"},
+                                {"vlValor", 50.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
+                                {"dtVencimento", QDate(2026, 3, 1)}});
+             insere("Lancto", {{"dsLancamento", "RX"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"vlValor", 30.0}});
+             insere("Parcela", {{"dsLancamento", "RX"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"nrParcelas", 1}, {"dsDocumento", "RX-C"},
+                                {"vlValor", 30.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
+                                {"dtVencimento", QDate(2026, 2, 1)}});
+             int recibo = 0;
+             zv::db::comRetentativa(db(), [&] {
+                 recibo = TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("RX"), QStringLiteral("RX-C"), moeda("30,00")}},
+                                                             moeda("30,00"), 5, QDate(2026, 3, 12));
+             });
+             insere("Lancto", {{"dsLancamento", "V1"}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtEmissao", QDate(2026, 3, 12)},
+                               {"vlValor", 30.0}, {"nrReciboCredito", recibo}});
+             insere("Caixa", {{"dsLancamento", "V1"}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 12)},
+                              {"vlValor", 30.0}, {"dsExtenso", "Credito"}, {"dsDeb_Cred", "C"}});
+             return pedido(Grupo::Saidas, 1, "V1", 20);
+         }},
+        {"fornecedor", 10, false, "A", "CR1",
+         [&] {
+             insere("Lancto", {{"dsLancamento", "CR0"}, {"cdPessoa", 10}, {"dsStatus", "Y"}, {"vlValor", 30.0}});
+             insere("Parcela", {{"dsLancamento", "CR0"}, {"cdPessoa", 10}, {"dsStatus", "Y"}, {"nrParcelas", 1}, {"dsDocumento", "CR0-C"},
+                                {"vlValor", 30.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
+                                {"dtVencimento", QDate(2026, 2, 1)}});
+             salvaComCredito(QStringLiteral("E1"), 4, "30,00");
+             return pedido(Grupo::Entradas, 0, "E1", 10);
+         }},
+    };
+    for (const Lado& lado : lados) {
+        SCOPED_TRACE(lado.nome);
+        const PedidoCancelamento documento = lado.gastaX();
+        const QString x = lado.receber ? QStringLiteral("RX") : QStringLiteral("CR0");
+        const QString y = QString::fromLatin1(lado.creditoY);
+        const auto usado = [&](const QString& credito) {
+            return zv::Currency::deVariant(um(QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = :l AND dsStatus = 'Y'"),
+                                              {{"l", credito}}))
+                .formata();
+        };
+        ASSERT_EQ(usado(x), QStringLiteral("30,00"));
+
+        // The settlement of document D1 (10,00) paid with the person's credit.
+        insere("Lancto", {{"dsLancamento", "D1"}, {"cdPessoa", lado.pessoa}, {"dsStatus", lado.conta}, {"vlValor", 10.0}});
+        insere("Parcela", {{"dsLancamento", "D1"}, {"cdPessoa", lado.pessoa}, {"dsStatus", lado.conta}, {"nrParcelas", 1},
+                           {"dsDocumento", "D1-1"}, {"vlValor", 10.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
+                           {"dtVencimento", QDate(2026, 3, 20)}});
+        zv::receber::FiltroBaixa f;
+        f.receber = lado.receber;
+        f.cdPessoa = lado.pessoa;
+        zv::receber::PedidoEfetivacao b;
+        b.receber = lado.receber;
+        b.cdPessoa = lado.pessoa;
+        b.linhas = zv::receber::carregaParcelas(db(), f);
+        for (const zv::receber::LinhaBaixa& l : b.linhas)
+            b.marcadas << (l.lancamento == QLatin1String("D1"));
+        b.valorBaixa = b.valorSelecao = b.meios.credito = moeda("10,00");
+        b.usaCredito = true;
+        b.dtBaixa = QDate(2026, 3, 16);
+        b.operador = 5;
+        const QString recibo = zv::receber::efetuaBaixa(db(), b).nrRecibo;
+        ASSERT_EQ(usado(y), QStringLiteral("10,00"));
+
+        mensagens().limpa();
+        ASSERT_EQ(confirmaCancelamento(db(), pedido(Grupo::Outros, lado.receber ? 0 : 1, recibo.toLatin1().constData(), lado.pessoa), {}),
+                  Desfecho::Cancelado)
+            << mensagens().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(usado(y), QStringLiteral("0,00"));
+        EXPECT_EQ(usado(x), QStringLiteral("30,00"));
+
+        ASSERT_EQ(cancelaLancamento(db(), documento), Desfecho::Cancelado) << mensagens().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(usado(x), QStringLiteral("0,00"));
+        EXPECT_EQ(usado(y), QStringLiteral("0,00"));
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Recibo")).toInt(), 0);
+    }
+}
+
+// The order of customer 20 in two instalments of 15,00: the cancellation asks about the paid ones
+// (when some are), and another station's settlement runs between the question and the
+// cancellation's transaction. A payment the question did not cover refuses the cancellation,
+// naming the instalment and its receipt, with nothing written; with none, the order is cancelled.
+TEST_F(CancelamentoReleitura, PagamentoDepoisDaPerguntaRecusaOCancelamentoDoPedido)
+{
+    const auto parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
+    // Instalment `parcela` of the order settled in cash on connection `c`; answers its receipt.
+    const auto paga = [](const QSqlDatabase& c, const QString& numero, int parcela) {
+        zv::receber::FiltroBaixa f;
+        f.cdPessoa = 20;
+        zv::receber::PedidoEfetivacao b;
+        b.cdPessoa = 20;
+        b.linhas = zv::receber::carregaParcelas(c, f);
+        for (const zv::receber::LinhaBaixa& l : b.linhas)
+            b.marcadas << (l.lancamento == numero && l.documento == QStringLiteral("%1-%2").arg(numero).arg(parcela));
+        b.valorBaixa = b.valorSelecao = b.meios.dinheiro = moeda("15,00");
+        b.dtBaixa = QDate(2026, 3, 16);
+        b.operador = 5;
+        return zv::receber::efetuaBaixa(c, b).nrRecibo;
+    };
+    const struct {
+        const char* nome;
+        int pagaAntes; // instalment paid before the question (0: none)
+        int pagaEntre; // instalment the other station pays after it (0: none)
+    } casos[] = {
+        {"nada pago; a outra estação paga a parcela 1", 0, 1},
+        {"parcela 1 paga antes da pergunta; a outra paga a 2", 1, 2},
+        {"parcela 1 paga antes da pergunta; ninguém entre", 1, 0},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString numero = QStringLiteral("00007%1").arg(++n);
+        insere("Lancto", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"cdComissao", 5},
+                          {"dtEmissao", QDate(2026, 3, 10)}, {"nrParcelas", 2}, {"vlValor", 30.0}, {"vlDesconto", 0.0}});
+        for (int k : {1, 2})
+            insere("Parcela", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"nrParcelas", k},
+                               {"dsDocumento", QStringLiteral("%1-%2").arg(numero).arg(k)}, {"vlValor", 15.0}, {"vlAmortizado", 0.0},
+                               {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", QDate(2026, 3, 10).addMonths(k)}});
+        insere("Caixa", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 10)},
+                         {"vlValor", 30.0}, {"dsExtenso", "Vend Prazo"}});
+        if (c.pagaAntes)
+            paga(db(), numero, c.pagaAntes);
+        QString recibo;
+        OpcoesCancelamento opcoes;
+        if (c.pagaEntre)
+            opcoes.antesDaTransacao = [&] {
+                recibo = zv::db::comConexaoAvulsa(QStringLiteral("baixa"), parametros,
+                                                  [&](const QSqlDatabase& outra) { return paga(outra, numero, c.pagaEntre); });
+            };
+        const auto estado = [&] {
+            return QString::number(um(QStringLiteral("SELECT COUNT(*) FROM Recibo R WHERE EXISTS (SELECT 1 FROM IteRecibo I "
+                                                     "WHERE I.nrRecibo = R.nrRecibo AND I.dsLancamento = :l)"),
+                                      {{"l", numero}})
+                                       .toInt())
+                   + QLatin1Char('|')
+                   + um(QStringLiteral("SELECT COALESCE(dsCancelado, 'N') FROM Lancto WHERE dsLancamento = :l AND dsStatus = 'F'"),
+                        {{"l", numero}})
+                         .toString()
+                   + QLatin1Char('|')
+                   + QString::number(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = :l"), {{"l", numero}}).toInt());
+        };
+        mensagens().limpa();
+        const Desfecho d = cancelaLancamento(db(), pedido(Grupo::Saidas, 1, numero.toLatin1().constData(), 20), opcoes);
+        if (!c.pagaEntre) {
+            EXPECT_EQ(d, Desfecho::Cancelado) << mensagens().textos().join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        EXPECT_EQ(d, Desfecho::Desistiu);
+        EXPECT_EQ(mensagens().ultimo(),
+                  QStringLiteral("Este lançamento recebeu pagamento em outra estação depois da pergunta sobre parcelas quitadas:"
+                                 "\rParcela %1 (documento %2-%1), vencimento %3, valor 15,00, recibo %4"
+                                 "\rNada foi cancelado: cancele de novo para decidir com as parcelas como estão agora.")
+                      .arg(c.pagaEntre)
+                      .arg(numero, QDate(2026, 3, 10).addMonths(c.pagaEntre).toString(QStringLiteral("dd/MM/yyyy")), recibo));
+        EXPECT_EQ(estado(), QStringLiteral("%1|N|2").arg(c.pagaAntes ? 2 : 1));
     }
 }

@@ -6,6 +6,7 @@
 #include "aftersale/cancelamento/CancelamentoOutros.h"
 #include "aftersale/cancelamento/TiposCancelamento.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
@@ -18,6 +19,7 @@
 #include <QMutex>
 #include <QThread>
 #include <functional>
+#include <optional>
 #include <thread>
 
 using namespace zv::posvenda;
@@ -133,37 +135,38 @@ protected:
 };
 
 // Two workstations, each on its own connection and thread, confirm the same cancellation. Both read
-// the document before either writes (the test holds the tables the claim writes until both are
-// waiting for them: a clerk sitting on a question while another finishes); then one cancels it, the
-// other is refused with nothing written.
+// the document before either writes (the test holds what the claim waits for first, the document's
+// lock or the table it writes, until both are waiting for it: a clerk sitting on a question while
+// another finishes); then one cancels it, the other is refused with nothing written.
 TEST_F(CancelamentoUnico, DuasEstacoesCancelamUmaVezSo)
 {
     struct Caso {
         const char* nome;
         PedidoCancelamento pedido;
-        const char* tabela; // what its claim writes first
+        const char* tabela;                     // what its claim writes first
+        std::optional<TChaveDocumento> documento; // whose lock its claim takes before that
         std::function<void()> confere;
     };
     const Caso casos[] = {
-        {"venda", pedido(Grupo::Saidas, 1, "5", ClienteDaVenda), "Lancto",
+        {"venda", pedido(Grupo::Saidas, 1, "5", ClienteDaVenda), "Lancto", TChaveDocumento{u("5"), ClienteDaVenda, u("F")},
          [&] {
              EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 100")), 15.0);
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Cancelamento de venda%'")), 1);
          }},
-        {"recibo", pedido(Grupo::Outros, 0, "300", ClienteDaVenda), "Recibo",
+        {"recibo", pedido(Grupo::Outros, 0, "300", ClienteDaVenda), "Recibo", std::nullopt,
          [&] {
              EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'V1'")), 0.0);
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM Recibo")), 0);
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Cancelamento de recebimento%'")), 1);
          }},
-        {"montagem", pedido(Grupo::Outros, 7, "000001", UsuarioDaVenda), "Lancto",
+        {"montagem", pedido(Grupo::Outros, 7, "000001", UsuarioDaVenda), "Lancto", TChaveDocumento{u("000001"), UsuarioDaVenda, u("V")},
          [&] {
              EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 103")), 8.0);
              EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdContab FROM Produto WHERE cdProduto = 103")), 8.0);
              EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 102")), 13.0);
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Exclusão de Fabricação%'")), 1);
          }},
-        {"suprimento", pedido(Grupo::Outros, 3, "000010", UsuarioDaVenda), "Caixa",
+        {"suprimento", pedido(Grupo::Outros, 3, "000010", UsuarioDaVenda), "Caixa", std::nullopt,
          [&] {
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM MovCaixa WHERE dsHistorico LIKE 'Suprimento%'")), 1);
              EXPECT_EQ(numero(u("SELECT COUNT(*) FROM Caixa WHERE dsLancamento = '000012'")), 1);
@@ -190,11 +193,14 @@ TEST_F(CancelamentoUnico, DuasEstacoesCancelamUmaVezSo)
         };
         {
             zv::db::Transacao barreira(db());
-            if (emPostgres())
+            if (emPostgres()) {
+                if (c.documento)
+                    TDAOLancto::trava(db(), *c.documento);
                 zv::db::executa(db(), u("LOCK TABLE %1 IN EXCLUSIVE MODE").arg(u(c.tabela)));
+            }
             std::thread a(estacao, 0), b(estacao, 1);
             if (emPostgres()) {
-                // Until both wait for the tables this transaction holds.
+                // Until both wait for what this transaction holds.
                 for (int n = 0; n < 200; ++n) {
                     zv::db::escalar(db(), u("SELECT pg_stat_clear_snapshot()"));
                     if (numero(u("SELECT COUNT(*) FROM pg_stat_activity WHERE pg_backend_pid() = ANY(pg_blocking_pids(pid))"))

@@ -163,6 +163,44 @@ TEST_F(Creditos, RecusasNaoGravam)
     EXPECT_EQ(TCreditoDevolucao::lista(db(), LadoCredito::Cliente, {CampoFiltroCredito::Todos, {}, {}, {}}).size(), 1);
 }
 
+// Refusals name their cause: deleting a credit that is no longer there (asked by another person's
+// key, or deleted on another workstation since) says so, not the refusal of a failed deletion; a
+// credit made for, or moved to, a person code nobody has is refused naming the code. Nothing is
+// written by any of them.
+TEST_F(Creditos, RecusasDizemACausa)
+{
+    const TDadosCredito c = credito("N1", 300, "40");
+    ASSERT_TRUE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, c, 401));
+    const QString sumiu = QStringLiteral("O crédito N1 não existe mais para esta pessoa (excluído ou cancelado em outra estação). "
+                                         "Nada foi excluído.");
+    const QString semPessoa = QStringLiteral("O código de \"Cliente\" (999) não é de uma pessoa cadastrada. Nada foi gravado.");
+    const int eventos = conta("SELECT COUNT(*) FROM LogEventos");
+
+    mensagens().limpa();
+    EXPECT_FALSE(TCreditoDevolucao::exclui(db(), {QStringLiteral("N1"), 301, QStringLiteral("Y")}, c.valor, 401));
+    EXPECT_EQ(mensagens().ultimo(), sumiu);
+
+    TDadosCredito movido = c;
+    movido.cdPessoa = 999;
+    mensagens().limpa();
+    EXPECT_EQ(TCreditoDevolucao::altera(db(), LadoCredito::Cliente, c, movido, 401), TCreditoDevolucao::Alteracao::Recusada);
+    EXPECT_EQ(mensagens().ultimo(), semPessoa);
+    mensagens().limpa();
+    EXPECT_FALSE(TCreditoDevolucao::inclui(db(), LadoCredito::Cliente, credito("N2", 999, "10"), 401));
+    EXPECT_EQ(mensagens().ultimo(), semPessoa);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'Y' AND dsLancamento = 'N1' AND cdPessoa = 300"), 1);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'Y' AND cdPessoa = 999"), 0);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LogEventos"), eventos);
+
+    // Deleted on another workstation after this one listed it.
+    zv::db::executa(db(), QStringLiteral("DELETE FROM Parcela WHERE dsLancamento = 'N1'"));
+    zv::db::executa(db(), QStringLiteral("DELETE FROM Lancto WHERE dsLancamento = 'N1'"));
+    mensagens().limpa();
+    EXPECT_FALSE(TCreditoDevolucao::exclui(db(), c.chave(), c.valor, 401));
+    EXPECT_EQ(mensagens().ultimo(), sumiu);
+    EXPECT_EQ(conta("SELECT COUNT(*) FROM LogEventos"), eventos);
+}
+
 // A credit with any part spent by a sale is never deleted (the sale's cancellation would find
 // nothing to give back): the refusal names the credit, what was spent, the receipt and the sale,
 // and nothing changes. Once the sale gave it back, the credit goes.

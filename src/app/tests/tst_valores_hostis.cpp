@@ -2,6 +2,8 @@
 // number that is no number, an infinity, a negative, a zero where only more will do, one past what
 // the store can carry. Each is refused before its transaction, the message names the field, and
 // not one row of the money, stock or document tables changes.
+#include "aftersale/creditos/CreditoDevolucao.h"
+#include "domain/entrada/Entrada.h"
 #include "domain/loja/Inventario.h"
 #include "TextoTeste.h"
 #include "domain/pessoas/NEGCliente.h"
@@ -14,6 +16,7 @@
 #include "pricing/aumento/AumentoPrecos.h"
 #include "receivables/juros/CalculoJuros.h"
 #include "receivables/receber/DocumentoReceber.h"
+#include "receipt/confirmacao/GravacaoComFinanceiro.h"
 #include "receivables/reformulacao/ReformulaPedido.h"
 #include "stock/producao/Industrializacao.h"
 #include "stock/producao/MontagemProduto.h"
@@ -169,6 +172,54 @@ protected:
         p.itens = {i};
         TDAOPrevenda::inserirPrevenda(p, false, true);
     }
+    // Goods entry 900 of `qtd` units of product 1 at 1,00, paid with `credito` of the supplier's
+    // credit and the rest in cash, as the payment confirmation saves it.
+    static zv::recebimento::GravacaoComFinanceiro entrada(double qtd, zv::Currency credito)
+    {
+        TItensEntrada i;
+        i.setproduto(TDOMProduto(1, u("PRODUTO 1")));
+        i.setqtd(qtd);
+        i.setund(u("UN"));
+        i.setvlUnitarioBruto(zv::Currency::deInteiro(1));
+        i.setvlUnitario(zv::Currency::deInteiro(1));
+        TEntrada n;
+        n.setnrNota(u("900"));
+        TPessoa fornecedor;
+        fornecedor.setcodigo(20);
+        n.setPessoa(fornecedor);
+        n.setListaItensNotaEntrada({i});
+        n.setvlTotal(zv::Currency::paraQuatroCasas(qtd));
+        TFinanceiro f;
+        f.setcdFornecedor(20);
+        f.setvlCredito(credito);
+        f.setvlDinheiro(n.vlTotal() - credito);
+        n.setFinanceiro(f);
+        n.setopcaoFinanceiro(1);
+        zv::recebimento::GravacaoComFinanceiro g;
+        g.nota = n;
+        g.credito = credito;
+        g.usaCredito = true;
+        g.operador = 5;
+        g.dtCaixa = QDate(2026, 3, 16);
+        g.vlTotal = n.vlTotal();
+        return g;
+    }
+    // A customer credit of person `pessoa` of 40,00, saved new (CR8) or over `carregado` (CR9).
+    void credito(int pessoa, bool alterando)
+    {
+        zv::posvenda::TDadosCredito c;
+        c.numero = alterando ? u("CR9") : u("CR8");
+        c.emissao = QDate(2026, 3, 16);
+        c.cdVendedor = 5;
+        c.cdPessoa = pessoa;
+        c.valor = zv::Currency::deInteiro(40);
+        const bool gravado = alterando ? zv::posvenda::TCreditoDevolucao::altera(db(), zv::posvenda::LadoCredito::Cliente, carregado,
+                                                                                  c, 5)
+                                               == zv::posvenda::TCreditoDevolucao::Alteracao::Gravada
+                                       : zv::posvenda::TCreditoDevolucao::inclui(db(), zv::posvenda::LadoCredito::Cliente, c, 5);
+        if (!gravado)
+            throw zv::Erro(mensagens().ultimo());
+    }
     void reformula(double excluir)
     {
         zv::receber::reformulacao::ItemPedido i;
@@ -183,6 +234,7 @@ protected:
     }
 
     TEstadoLogin antes;
+    zv::posvenda::TDadosCredito carregado; // customer 20's credit CR9 of 40,00 as its screen loaded it
 };
 
 } // namespace
@@ -241,7 +293,19 @@ TEST_F(ValoresHostis, CadaGravacaoRecusaNomeiaOCampoENaoMudaNada)
         {"reformulação de pedido", "NaN", [this] { reformula(NaoNumero); }, "Quantidade a excluir do produto 1"},
         {"reformulação de pedido", "-1", [this] { reformula(-1); }, "Quantidade a excluir do produto 1"},
         {"reformulação de pedido", "mais que o vendido", [this] { reformula(3); }, "Quantidade a excluir do produto 1"},
+        {"entrada com financeiro", "-10 de crédito",
+         [] { zv::recebimento::GravaEntradaComFinanceiro(entrada(10, -zv::Currency::deInteiro(10))); }, "Crédito"},
+        {"entrada com financeiro", "mil bilhões", [] { zv::recebimento::GravaEntradaComFinanceiro(entrada(1e12, {})); },
+         "Total (item 1)"},
+        {"crédito de cliente", "pessoa inexistente", [this] { credito(999, false); }, "Cliente"},
+        {"crédito de cliente", "passado a pessoa inexistente", [this] { credito(999, true); }, "Cliente"},
     };
+    carregado.numero = u("CR9");
+    carregado.emissao = QDate(2026, 3, 16);
+    carregado.cdVendedor = 5;
+    carregado.cdPessoa = 20;
+    carregado.valor = zv::Currency::deInteiro(40);
+    ASSERT_TRUE(zv::posvenda::TCreditoDevolucao::inclui(db(), zv::posvenda::LadoCredito::Cliente, carregado, 5));
     const QStringList inicial = retrato();
     for (const Caso& c : casos) {
         QString mensagem;

@@ -78,6 +78,21 @@ void TDAORecibo::excluiItens(const QSqlDatabase& db, int nrRecibo)
     zv::db::executa(db, QStringLiteral("DELETE FROM IteRecibo WHERE nrRecibo = :R"), {{"R", nrRecibo}});
 }
 
+void TDAORecibo::ligaReciboCredito(const QSqlDatabase& db, int nrRecibo, int nrReciboCredito)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE Recibo SET nrReciboCredito = :C WHERE nrRecibo = :R"),
+                    {{"C", nrReciboCredito}, {"R", nrRecibo}});
+}
+
+std::optional<TDAORecibo::ReciboCredito> TDAORecibo::reciboCredito(const QSqlDatabase& db, int nrRecibo)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrReciboCredito, cdPessoa FROM Recibo WHERE nrRecibo = :R"));
+    q.executa({{"R", nrRecibo}});
+    if (!q.proxima() || q.valor(0).isNull())
+        return std::nullopt;
+    return ReciboCredito{q.valor(0).toInt(), q.valor(1).toInt()};
+}
+
 QString TDAORecibo::textoNumeracaoItem(const QString& documento)
 {
     return QStringLiteral("UPDATE IteRecibo SET dsLancamento = :valor, dsDocumento = ") + documento

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QStringList>
+#include <optional>
 
 // The one writer of Recibo and IteRecibo rows: one column map over each row type. Each insert
 // names the columns it stores (the others keep the schema's defaults) and runs on the connection
@@ -23,4 +24,14 @@ public:
     // receipt, only one sees true).
     static bool exclui(const QSqlDatabase& db, int nrRecibo);
     static void excluiItens(const QSqlDatabase& db, int nrRecibo);
+    // A settlement paid with the person's credit: receipt `nrRecibo` names the receipt of the credit
+    // instalments it spent.
+    static void ligaReciboCredito(const QSqlDatabase& db, int nrRecibo, int nrReciboCredito);
+    // The receipt of the credit a settlement's receipt spent, with its person; none when the
+    // settlement spent none, or was stored before the link was kept.
+    struct ReciboCredito {
+        int nrRecibo = 0;
+        int cdPessoa = 0;
+    };
+    static std::optional<ReciboCredito> reciboCredito(const QSqlDatabase& db, int nrRecibo);
 };

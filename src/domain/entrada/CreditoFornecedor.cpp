@@ -24,13 +24,23 @@ QString consulta(const QString& colunas, const QString& resto = {})
 
 zv::Currency TCreditoFornecedor::saldo(int cdPessoa)
 {
+    return saldo(zv::dominio::conexao(), cdPessoa);
+}
+
+zv::Currency TCreditoFornecedor::saldo(const QSqlDatabase& db, int cdPessoa)
+{
     const QString sql = consulta(QStringLiteral("SUM(%1) AS SALDO").arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P"))));
-    return zv::Currency::deVariant(zv::db::escalar(zv::dominio::conexao(), sql, {{"cdPessoa", cdPessoa}}));
+    return zv::Currency::deVariant(zv::db::escalar(db, sql, {{"cdPessoa", cdPessoa}}));
 }
 
 QList<TParcelaCredito> TCreditoFornecedor::parcelas(int cdPessoa)
 {
-    zv::db::Consulta q(zv::dominio::conexao(),
+    return parcelas(zv::dominio::conexao(), cdPessoa);
+}
+
+QList<TParcelaCredito> TCreditoFornecedor::parcelas(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::Consulta q(db,
                        consulta(QStringLiteral("P.dsLancamento, P.dsDocumento, P.dtVencimento, %1 AS Saldo")
                                     .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P"))),
                                 QStringLiteral("ORDER BY P.dtVencimento, P.dsLancamento, P.dsDocumento")));
@@ -44,14 +54,18 @@ QList<TParcelaCredito> TCreditoFornecedor::parcelas(int cdPessoa)
 
 int TCreditoFornecedor::baixa(int cdPessoa, zv::Currency valor, int operador, const QDate& dtCaixa)
 {
+    return baixa(zv::dominio::conexao(), cdPessoa, valor, operador, dtCaixa);
+}
+
+int TCreditoFornecedor::baixa(const QSqlDatabase& db, int cdPessoa, zv::Currency valor, int operador, const QDate& dtCaixa)
+{
     if (!(valor > zv::Currency()))
         return 0;
-    const QSqlDatabase db = zv::dominio::conexao();
     zv::db::Transacao t(db);
     // Two receipts spending one supplier's credit take their turns: the balance read here is the
     // one spent.
     TDAOParcela::travaCredito(db, cdPessoa);
-    const zv::Currency disponivel = saldo(cdPessoa);
+    const zv::Currency disponivel = saldo(db, cdPessoa);
     if (disponivel < valor)
         throw zv::Erro(QStringLiteral("Crédito insuficiente. Valor de crédito disponível : R$ ") + disponivel.formata());
     TLinhaRecibo linhaRecibo;
@@ -63,7 +77,7 @@ int TCreditoFornecedor::baixa(int cdPessoa, zv::Currency valor, int operador, co
     const int recibo = TDAORecibo::insere(db, linhaRecibo, TDAORecibo::ColunasRecibo());
     QList<TLinhaIteRecibo> itens;
     zv::Currency resta = valor;
-    for (const TParcelaCredito& p : parcelas(cdPessoa)) {
+    for (const TParcelaCredito& p : parcelas(db, cdPessoa)) {
         if (!(resta > zv::Currency()))
             break;
         const zv::Currency gasto = resta >= p.saldo ? p.saldo : resta;

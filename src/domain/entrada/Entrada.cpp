@@ -1,5 +1,6 @@
 #include "domain/entrada/Entrada.h"
 
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 
@@ -104,9 +105,14 @@ void TEntrada::verificaItem(const TItensEntrada& item, int numero)
         for (const auto& [campo, valor] : anteriores)
             exigeDoItem(valor, campo, numero);
     }
-    // The line amounts the save stores: the total, the accessory expenses of the quantity.
-    exigeDoItem(item.qtd() * item.vlUnitario().paraDouble(), "Total", numero);
-    exigeDoItem(item.qtd() * item.vlDespesasAcc().paraDouble(), "Despesas acessórias", numero);
+    // The line amounts the save stores: the total, the accessory expenses of the quantity; money,
+    // each within one entry's limit.
+    const std::pair<const char*, double> valores[] = {{"Total", item.qtd() * item.vlUnitario().paraDouble()},
+                                                      {"Despesas acessórias", item.qtd() * item.vlDespesasAcc().paraDouble()}};
+    for (const auto& [campo, valor] : valores) {
+        exigeDoItem(valor, campo, numero);
+        zv::exigeDinheiro(zv::Currency::paraQuatroCasas(valor), doItem(campo, numero), zv::Sinal::Qualquer);
+    }
 }
 
 void TEntrada::verificaValores() const
@@ -121,6 +127,7 @@ void TEntrada::verificaValores() const
     const double total = vlTotal().paraDouble(), desconto = vlDesconto().paraDouble();
     const double bruto = !isDescontoPercentual() ? total + desconto : desconto < 100 ? total * 100 / (100 - desconto) : total;
     zv::exigeNumero(bruto, QStringLiteral("Valor da entrada"));
+    zv::exigeDinheiro(zv::Currency::paraQuatroCasas(bruto), QStringLiteral("Valor da entrada"), zv::Sinal::Qualquer);
 }
 
 QString TEntrada::statusNatureza(int tpNaturezaOp)

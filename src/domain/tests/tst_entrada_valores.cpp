@@ -115,15 +115,24 @@ TEST_F(EntradaValores, GravacaoSemAVerificacaoPreviaTambemRecusa)
     }
 }
 
-// Negative quantities (returns, adjustments) and values at the limits still save.
+// Negative quantities (returns, adjustments) and values at the limits still save: a line and an
+// entry just below one entry's limit of money (999.999.999.999,99); at it, the line is refused.
 TEST_F(EntradaValores, NegativosEValoresNoLimitePassam)
 {
     TItensEntrada caro = item(2, 1, "1,00", "FEIJAO");
-    caro.setvlUnitario(zv::Currency::deInteiro(900000000000000));
+    caro.setvlUnitario(zv::Currency::deTexto(QStringLiteral("999999999999,99")));
     caro.setvlUnitarioBruto(caro.vlUnitario());
     TEntrada n = nota(QStringLiteral("100"), {item(1, -2, "6,00"), caro});
     salva(n);
     EXPECT_EQ(conta("IteLcto"), 2);
     EXPECT_DOUBLE_EQ(coluna("nrQtdReal", 1), 8);
-    EXPECT_EQ(um(QStringLiteral("SELECT vlValor FROM Lancto WHERE dsLancamento = '100'")).toString().toDouble(), 899999999999988.0);
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Lancto WHERE dsLancamento = '100'"))),
+              zv::Currency::deTexto(QStringLiteral("999999999987,99")));
+
+    caro.setqtd(1e12);
+    caro.setvlUnitario(zv::Currency::deInteiro(1));
+    caro.setvlUnitarioBruto(caro.vlUnitario());
+    const QString erro = erroDe([&] { salva(nota(QStringLiteral("101"), {caro})); });
+    EXPECT_TRUE(erro.contains(QStringLiteral("\"Total (item 1)\""))) << erro.toStdString();
+    EXPECT_EQ(conta("IteLcto", QStringLiteral("101")), 0);
 }

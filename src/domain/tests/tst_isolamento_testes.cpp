@@ -2,6 +2,7 @@
 #include "TesteBanco.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/EstadoConexao.h"
 
 #include <functional>
 #include <string>
@@ -156,6 +157,30 @@ TEST(TesteBancoIsolamento, MudancasDeEsquemaDesfeitasOuBancoTrocado)
             EXPECT_EQ(f.stringConexao() == banco, c.mesmoBanco) << c.nome;
         }
         confere(f, c.nome);
+        f.desce();
+    }
+}
+
+// The main connection switches how its session plans its kept statements as its reads and writes
+// need; that is no change the next test must be spared: the same session serves it (on
+// PostgreSQL, one server process for the whole program), planning as the connection last set it.
+TEST(TesteBancoIsolamento, ModoDePlanejamentoNaoTrocaAConexao)
+{
+    qlonglong processo = 0;
+    for (const bool porValores : {true, false, true}) {
+        FixtureSolta f;
+        f.sobe();
+        if (!f.emPostgres()) {
+            f.desce();
+            GTEST_SKIP() << "o SQLite não planeja por sessão";
+        }
+        const qlonglong agora = escalar(f.db(), QStringLiteral("SELECT pg_backend_pid()")).toLongLong();
+        if (processo != 0)
+            EXPECT_EQ(agora, processo) << (porValores ? "por valores" : "do servidor");
+        processo = agora;
+        estado::planejaPorValores(f.db(), porValores);
+        EXPECT_EQ(escalar(f.db(), QStringLiteral("SELECT current_setting('plan_cache_mode')")).toString(),
+                  porValores ? QStringLiteral("force_custom_plan") : QStringLiteral("auto"));
         f.desce();
     }
 }

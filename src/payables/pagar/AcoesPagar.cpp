@@ -152,9 +152,12 @@ void TFrmPagar::alteraCredor()
     dlg.desabilitaCartao();
     dlg.vlDocumento = zv::contas::valorCelulaOuZero(EdtValor->text());
     dlg.dtEmissao = DtEmissao->date();
+    dlg.versao = vVersao;
+    dlg.documento = TChaveDocumento{vLancamento, vcd_Pessoa, vStatus};
     dlg.exec();
     if (dlg.novoCodigo.isEmpty())
         return;
+    vVersao = dlg.versao;
     EdtCdCredDeb->setText(dlg.novoCodigo);
     const int i = CbxCredDev->findText(dlg.novoTexto);
     CbxCredDev->setCurrentIndex(i);

@@ -117,6 +117,9 @@ public:
     QString vStatus;
     int vcd_Pessoa_Baixa = 0;
     int indiceAdo = -1;
+    // Its stamp (Lancto.nrVersao), read with its header before its instalments (-1: it was not
+    // found): the change and the creditor change claim the document with it.
+    std::optional<qint64> vVersao;
 
     // The list's ordering by a clicked title: the flag and the title's field.
     bool Clickou = false;

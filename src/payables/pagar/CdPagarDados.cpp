@@ -132,6 +132,7 @@ void TFrmPagar::CarregaLancamento()
     if (!listaAberta())
         return;
     if (linhasLista() == 0) {
+        vVersao = -1;
         m_carregando = true;
         LimpaCampos(TbsDados);
         defineLinhasGrade({});
@@ -160,6 +161,7 @@ void TFrmPagar::carregaDocumento(const TChaveDocumento& chave, const QString& te
 {
     CarregaCentrosCusto(QString());
     const std::optional<zv::pagar::CabecalhoPagar> lido = zv::pagar::leCabecalhoPagar(db(), chave);
+    vVersao = lido ? lido->versao : -1;
     if (!lido)
         return;
     const zv::pagar::CabecalhoPagar& c = *lido;

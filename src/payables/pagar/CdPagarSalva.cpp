@@ -211,6 +211,7 @@ bool TFrmPagar::salvaAlteracao()
                 r[c] = QStringLiteral("0,00");
     d.linhas = gravadas;
     d.codigoCredor = EdtCdCredDeb->text();
+    d.versao = vVersao;
     VerificaConhecimento();
     try {
         const QString recusa =

@@ -34,7 +34,7 @@ std::optional<CabecalhoPagar> leCabecalhoPagar(const QSqlDatabase& db, const TCh
         "SELECT L.dtEmissao, L.nrParcelas, L.vlValor, L.vlDesconto, L.vlAcrescimo, L.cdTipo, L.dsUf, L.dsUsuario,"
         " L.dtAlteracao, L.Dt_Efefiva_E_S, L.dsLancamento_1, L.cdPaciente, L.dsDocContabil, L.vlFreteConhecimento,"
         " L.vlFrete, L.dsCFOP, L.dsModelo, L.dsSerie, L.nrBaseCalculoIcms, L.nrValorIcms, L.nrBaseIcmsSub, L.nrIcmsSub,"
-        " L.vlIpi_Nota, L.vlDesPAcessorias, L.vlvalorProd, L.cdConvenio, P.nmPessoa"
+        " L.vlIpi_Nota, L.vlDesPAcessorias, L.vlvalorProd, L.cdConvenio, P.nmPessoa, COALESCE(L.nrVersao, 0)"
         " FROM Lancto L LEFT JOIN Pessoa P ON P.cdPessoa = L.cdPessoa"
         " WHERE L.dsLancamento = :LANCAMENTO AND L.cdPessoa = :PESSOA AND L.dsStatus = :STATUS"));
     q.executa({{"LANCAMENTO", chave.dsLancamento}, {"PESSOA", chave.cdPessoa}, {"STATUS", chave.dsStatus}});
@@ -73,6 +73,7 @@ std::optional<CabecalhoPagar> leCabecalhoPagar(const QSqlDatabase& db, const TCh
     l.vlvalorProd = dinheiro(24);
     l.cdConvenio = q.valor(25);
     c.nmPessoa = q.valor(26).toString();
+    c.versao = q.valor(27).toLongLong();
     c.dsCFOP = p.dsCFOP;
     return c;
 }
@@ -162,14 +163,15 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoPagar& d, int qtdA
     const QList<TParcelaConta> parcelas = zv::receber::parcelasDaGrade(d.linhas, true, hoje);
     const int quantidade = d.cabecalho.conta.nrParcelas;
     zv::db::Transacao t(db);
-    // The claim, the first write: the document loaded, still under this creditor and not cancelled
-    // (TDAOLancto::reclamaCopia, under the document's lock); what follows is read after it.
-    if (!TDAOLancto::reclamaCopia(db, chave, std::nullopt)) {
+    // The claim, the first write: the document as loaded, still under this creditor, not cancelled
+    // and of the stamp read with it (TDAOLancto::reclamaCopia, under the document's lock); what
+    // follows is read after it.
+    if (!TDAOLancto::reclamaCopia(db, chave, d.versao)) {
         const bool existe = TDAOContas::existeLancto(db, chave);
         t.desfaz();
         if (!existe)
             return QStringLiteral("Este lançamento não foi encontrado com este credor. Nada foi alterado!");
-        return QStringLiteral("O lançamento %1 foi cancelado em outra estação depois de carregado. "
+        return QStringLiteral("O lançamento %1 foi alterado ou cancelado em outra estação depois de carregado. "
                               "Nada foi alterado: carregue o lançamento de novo.")
             .arg(chave.dsLancamento);
     }

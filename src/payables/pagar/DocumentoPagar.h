@@ -20,6 +20,7 @@ struct CabecalhoPagar {
     QString nmPessoa;
     QString dsCFOP;
     QDate dtEfetiva; // Dt_Efefiva_E_S as stored (may be null)
+    qint64 versao = 0; // the stamp (Lancto.nrVersao) read with the header
 };
 
 // The header of a payable document with its creditor's name; none when it does not exist.
@@ -32,6 +33,9 @@ struct DocumentoPagar {
     // The user confirmed instalments that do not add up to the total (the screen's question, or an
     // installation that saves without asking); otherwise such a document is refused.
     bool somaDiferenteAceita = false;
+    // A change: the stamp read when the screen loaded the document; none claims it as it stands
+    // (there and not cancelled) whatever changed since.
+    std::optional<qint64> versao;
 };
 
 // The document's numbers and texts, checked before the save's transaction (zv::Erro naming the
@@ -52,7 +56,8 @@ void salvaNovo(const QSqlDatabase& db, const DocumentoPagar& d);
 // A change: the header, the instalments above a lower count deleted (event of the count), each
 // row updated in place (rows above the count before the change inserted) and the change event.
 // Everything is checked inside the transaction, against what the screen read: the header must
-// still exist; an instalment to delete must have received nothing and have no payment date; an
+// still exist, not cancelled and of the stamp read with it (another change, a goods entry saved
+// again or a renegotiation since refuses the copy); an instalment to delete must have received nothing and have no payment date; an
 // instalment to update must still have the amount received that its row shows. Otherwise nothing
 // is written and the answer is the reason; empty on success. `hoje` is the payment date of a row
 // settled without one.

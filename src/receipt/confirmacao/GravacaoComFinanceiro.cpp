@@ -7,6 +7,7 @@
 #include "domain/produtos/NEGProduto.h"
 #include "frame/data/Conexoes.h"
 #include "frame/data/LogEventos.h"
+#include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
 #include "receipt/entrada/GravacaoEntrada.h"
@@ -14,12 +15,33 @@
 
 namespace zv::recebimento {
 
+namespace {
+
+// The payment part's amounts before the transaction: no means of payment, credit spent or
+// instalment negative, each within one entry's limit.
+void verificaFinanceiro(const GravacaoComFinanceiro& g)
+{
+    const TFinanceiro& f = *g.nota.Financeiro();
+    zv::exigeDinheiro(g.credito, QStringLiteral("Crédito"));
+    const std::pair<const char*, zv::Currency> meios[] = {
+        {"Dinheiro", f.vlDinheiro()},  {"Crédito", f.vlCredito()},          {"Cheque à vista", f.vlChequeVista()},
+        {"PIX", f.vlPix()},            {"A prazo", f.vlChequePrazo()},
+    };
+    for (const auto& [campo, valor] : meios)
+        zv::exigeDinheiro(valor, QString::fromUtf8(campo));
+    for (const TParcela& p : f.Parcelas())
+        zv::exigeDinheiro(p.valor(), QStringLiteral("Valor da parcela %1").arg(p.parcela().trimmed()));
+}
+
+} // namespace
+
 void GravaEntradaComFinanceiro(const GravacaoComFinanceiro& g)
 {
     const TEntrada& n = g.nota;
     if (!n.Financeiro())
         throw zv::Erro(QStringLiteral("A entrada não tem a parte financeira."));
     TNEGEntrada::verificaValores(n);
+    verificaFinanceiro(g);
     const int tipo = n.tpNaturezaOp();
     const QString status = TEntrada::statusNatureza(tipo);
     const int pessoa = n.Pessoa() ? n.Pessoa()->codigo() : 0;

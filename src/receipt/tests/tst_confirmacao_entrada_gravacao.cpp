@@ -5,10 +5,13 @@
 #include "domain/documentos/DAOLancto.h"
 #include "domain/entrada/CreditoFornecedor.h"
 #include "domain/entrada/NEGEntrada.h"
+#include "payables/pagar/DocumentoPagar.h"
+#include "platform/db/Conexao.h"
 #include "receipt/confirmacao/GravacaoComFinanceiro.h"
 #include "platform/db/Transacao.h"
 #include "receipt/entrada/GravacaoEntrada.h"
 #include "receipt/frete/FreteConhecimento.h"
+#include "receivables/receber/ListasReceber.h"
 #include "EntradaTelaTeste.h"
 
 #include <functional>
@@ -312,4 +315,60 @@ TEST_F(ConfirmacaoGravacao, ItemExcluidoNaoChegaNoPedido)
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdChegada FROM ItePedComp WHERE cdProduto = 1")).toDouble(), 100);
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdChegada FROM ItePedComp WHERE cdProduto = 2")).toDouble(), 0);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = '100'")), 1);
+}
+
+// The purchase's payable (500,00 + 500,00) loaded by the payables screen of another station; the
+// receipt is then saved again here with its instalments 600,00 + 400,00. The payables change saved
+// afterwards from the older copy is refused with nothing written: the instalments stay as the
+// receipt left them. Loaded after the receipt's save, the same change goes through.
+TEST_F(ConfirmacaoGravacao, ContasAPagarCarregadoAntesDaEntradaGravadaDeNovoNaoGravaNada)
+{
+    GravacaoComFinanceiro g = compra({"500,00", "500,00"});
+    GravaEntradaComFinanceiro(g);
+    const TChaveDocumento chave{QStringLiteral("100"), 10, QStringLiteral("C")};
+    const auto parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
+    zv::db::comConexaoAvulsa(QStringLiteral("contas_a_pagar"), parametros, [&](const QSqlDatabase& outra) {
+        // The payables screen's copy, as it loads it: the header with its stamp, then the instalments.
+        const auto carrega = [&] {
+            const std::optional<zv::pagar::CabecalhoPagar> c = zv::pagar::leCabecalhoPagar(outra, chave);
+            zv::pagar::DocumentoPagar d;
+            d.cabecalho = *c;
+            d.versao = c->versao;
+            d.linhas = zv::receber::parcelasDocumento(outra, chave.dsLancamento, chave.dsStatus, chave.cdPessoa, false, nullptr);
+            for (zv::contas::LinhaParcela& l : d.linhas)
+                l[zv::contas::cObservacao] = QStringLiteral("conferida");
+            d.codigoCredor = QStringLiteral("10");
+            d.somaDiferenteAceita = true;
+            return d;
+        };
+        const zv::pagar::DocumentoPagar antiga = carrega();
+
+        TFinanceiro f = *g.nota.Financeiro();
+        QList<TParcela> parcelas = f.Parcelas();
+        parcelas[0].setvalor(moeda("600,00"));
+        parcelas[1].setvalor(moeda("400,00"));
+        f.setParcelas(parcelas);
+        g.nota.setFinanceiro(f);
+        g.regravar = true;
+        g.versaoGravada = TDAOLancto::versao(db(), chave).value_or(-1);
+        GravaEntradaComFinanceiro(g);
+        const auto parcelasGravadas = [&] {
+            QStringList r;
+            zv::db::Consulta q(db(), QStringLiteral("SELECT vlValor, COALESCE(dsObservacao, '') FROM Parcela WHERE dsLancamento = '100' "
+                                                    "AND cdPessoa = 10 AND dsStatus = 'C' ORDER BY nrParcelas"));
+            q.executa();
+            while (q.proxima())
+                r << zv::Currency::deVariant(q.valor(0)).formata(2) + QLatin1Char('|') + q.valor(1).toString();
+            return r;
+        };
+        const int eventos = conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos"));
+
+        EXPECT_TRUE(zv::pagar::salvaAlteracao(outra, antiga, 2, QDate(2026, 3, 16))
+                        .startsWith(QStringLiteral("O lançamento 100 foi alterado ou cancelado em outra estação")));
+        EXPECT_EQ(parcelasGravadas(), (QStringList{QStringLiteral("600,00|"), QStringLiteral("400,00|")}));
+        EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos")), eventos);
+
+        EXPECT_EQ(zv::pagar::salvaAlteracao(outra, carrega(), 2, QDate(2026, 3, 16)), QString());
+        EXPECT_EQ(parcelasGravadas(), (QStringList{QStringLiteral("600,00|conferida"), QStringLiteral("400,00|conferida")}));
+    });
 }

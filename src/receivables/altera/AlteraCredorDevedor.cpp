@@ -1,5 +1,6 @@
 #include "receivables/altera/AlteraCredorDevedor.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
@@ -180,6 +181,8 @@ void TFrmAlteraDevedorCredor::BtnMdSalvarClick()
     d.lanctoVinculado = LblLancamento_1->text();
     d.valor = vlDocumento;
     d.emissao = dtEmissao;
+    d.versao = versao;
+    d.documento = documento;
     const QString tipo = lblTipo->text();
     const int novo = EdtCdCredDeb->text().trimmed().toInt();
     if (tipo == QLatin1String("P") || tipo == QLatin1String("Q")) {
@@ -190,8 +193,8 @@ void TFrmAlteraDevedorCredor::BtnMdSalvarClick()
             return;
         }
         try {
-            const bool feito = tipo == QLatin1String("P") ? alteraCredor(db, d, novo)
-                                                          : alteraCartaoPagar(db, d, Edit2->text().toInt(), novo);
+            const bool feito = tipo == QLatin1String("P") ? alteraCredor(db, d, novo, &versao)
+                                                          : alteraCartaoPagar(db, d, Edit2->text().toInt(), novo, &versao);
             if (!feito) {
                 zv::mensagens().avisa(mensagemDocumentoNaoEncontrado());
                 return;
@@ -200,6 +203,8 @@ void TFrmAlteraDevedorCredor::BtnMdSalvarClick()
             novoCodigo = EdtCdCredDeb->text();
             novoTexto = CbxCredDev->currentText();
             accept();
+        } catch (const TDAOLancto::CopiaDesatualizada& e) {
+            zv::mensagens().avisa(e.mensagem());
         } catch (const std::exception&) {
             zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
         }
@@ -208,7 +213,7 @@ void TFrmAlteraDevedorCredor::BtnMdSalvarClick()
     bool alterado = false;
     if (!EdtCdCredDeb->text().trimmed().isEmpty()) {
         try {
-            if (!alteraDevedor(db, d, novo)) {
+            if (!alteraDevedor(db, d, novo, &versao)) {
                 zv::mensagens().avisa(mensagemDocumentoNaoEncontrado());
                 return;
             }
@@ -216,6 +221,12 @@ void TFrmAlteraDevedorCredor::BtnMdSalvarClick()
             novoCodigo = EdtCdCredDeb->text();
             novoTexto = CbxCredDev->currentText();
             alterado = true;
+            // The card change that may follow claims the document where it went, with its new stamp.
+            d.chave.cdPessoa = novo;
+            d.versao = versao;
+        } catch (const TDAOLancto::CopiaDesatualizada& e) {
+            zv::mensagens().avisa(e.mensagem());
+            return;
         } catch (const std::exception& e) {
             zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                    QStringLiteral("Não foi possivel salvar os dados da alteração do devedor/credor! \r\nMotivo:") +
@@ -227,7 +238,7 @@ void TFrmAlteraDevedorCredor::BtnMdSalvarClick()
     const QString cartao = edtCodCartao->text().trimmed();
     if (!cartao.isEmpty() && cartao != edtCodCartaoAtual->text().trimmed()) {
         try {
-            if (!alteraCartaoReceber(db, d, edtCodCartaoAtual->text().toInt(), cartao.toInt())) {
+            if (!alteraCartaoReceber(db, d, edtCodCartaoAtual->text().toInt(), cartao.toInt(), &versao)) {
                 zv::mensagens().avisa(mensagemDocumentoNaoEncontrado());
                 if (alterado)
                     accept();
@@ -237,6 +248,11 @@ void TFrmAlteraDevedorCredor::BtnMdSalvarClick()
             novoCodigo = cartao;
             novoTexto = cbxCartao->currentText();
             alterado = true;
+        } catch (const TDAOLancto::CopiaDesatualizada& e) {
+            zv::mensagens().avisa(e.mensagem());
+            if (alterado)
+                accept();
+            return;
         } catch (const std::exception&) {
             zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados da alteração do cartão!"));
             if (alterado)

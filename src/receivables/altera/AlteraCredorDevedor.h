@@ -1,10 +1,12 @@
 #pragma once
+#include "domain/documentos/ChaveDocumento.h"
 #include "platform/core/Currency.h"
 #include "receivables/receber/ListasReceber.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QList>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -45,6 +47,11 @@ public:
     // The list row's document value (event log) and issue date (card changes).
     zv::Currency vlDocumento;
     QDate dtEmissao;
+    // The document as the calling form loaded it: its stamp and, where the form lists it under
+    // another person (the payables card list), its own key. After a change, versao is its new
+    // stamp.
+    std::optional<qint64> versao;
+    std::optional<TChaveDocumento> documento;
     // After a change: the new code and the combo text the calling form shows.
     QString novoCodigo;
     QString novoTexto;

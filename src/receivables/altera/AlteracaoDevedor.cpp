@@ -1,5 +1,6 @@
 #include "receivables/altera/AlteracaoDevedor.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
@@ -13,7 +14,32 @@ QString mensagemDocumentoNaoEncontrado()
     return QStringLiteral("O lançamento não foi encontrado para o devedor/credor atual. Nada foi alterado!");
 }
 
+QString mensagemDocumentoAlterado()
+{
+    return QStringLiteral("O lançamento foi alterado ou cancelado em outra estação depois de carregado. Nada foi alterado: "
+                          "carregue o lançamento de novo.");
+}
+
 namespace {
+
+// The claim, each change's first write: the document as the screen loaded it. None when it is no
+// longer there under its key; CopiaDesatualizada when it changed or was cancelled since.
+std::optional<qint64> reclama(const QSqlDatabase& db, const DocumentoAlteracao& d)
+{
+    const TChaveDocumento chave = d.documento.value_or(d.chave);
+    const std::optional<qint64> nova = TDAOLancto::reclamaCopia(db, chave, d.versao);
+    if (!nova && TDAOContas::existeLancto(db, chave))
+        throw TDAOLancto::CopiaDesatualizada(mensagemDocumentoAlterado());
+    return nova;
+}
+
+// The commit of a change, with the new stamp handed back.
+void confirma(zv::db::Transacao& t, qint64 nova, std::optional<qint64>* versaoNova)
+{
+    t.confirma();
+    if (versaoNova)
+        *versaoNova = nova;
+}
 
 void registraAlteracao(const QSqlDatabase& db, const QString& texto, const DocumentoAlteracao& d, const QString& opcao)
 {
@@ -31,34 +57,38 @@ QString serPessoa(const QSqlDatabase& db, int cdPessoa)
         .trimmed();
 }
 
-bool alteraCredor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novoCredor)
+bool alteraCredor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novoCredor, std::optional<qint64>* versaoNova)
 {
     zv::db::Transacao t(db);
-    if (TDAOContas::mudaPessoa(db, d.chave, novoCredor) == 0) {
+    const std::optional<qint64> nova = reclama(db, d);
+    if (!nova || TDAOContas::mudaPessoa(db, d.chave, novoCredor) == 0) {
         t.desfaz();
         return false;
     }
     registraAlteracao(db, QStringLiteral("Alt. Credor do contas a pagar Cod: %1").arg(novoCredor), d, QStringLiteral("4"));
-    t.confirma();
+    confirma(t, *nova, versaoNova);
     return true;
 }
 
-bool alteraCartaoPagar(const QSqlDatabase& db, const DocumentoAlteracao& d, int cartaoAtual, int novoCartao)
+bool alteraCartaoPagar(const QSqlDatabase& db, const DocumentoAlteracao& d, int cartaoAtual, int novoCartao,
+                       std::optional<qint64>* versaoNova)
 {
     zv::db::Transacao t(db);
-    if (TDAOContas::mudaConvenio(db, d.chave, cartaoAtual, novoCartao, d.emissao) == 0) {
+    const std::optional<qint64> nova = reclama(db, d);
+    if (!nova || TDAOContas::mudaConvenio(db, d.chave, cartaoAtual, novoCartao, d.emissao) == 0) {
         t.desfaz();
         return false;
     }
     registraAlteracao(db, QStringLiteral("Alt. Credor do contas a pagar Cod: %1").arg(novoCartao), d, QStringLiteral("4"));
-    t.confirma();
+    confirma(t, *nova, versaoNova);
     return true;
 }
 
-bool alteraDevedor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novoDevedor)
+bool alteraDevedor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novoDevedor, std::optional<qint64>* versaoNova)
 {
     zv::db::Transacao t(db);
-    if (TDAOContas::mudaPessoa(db, d.chave, novoDevedor) == 0) {
+    const std::optional<qint64> nova = reclama(db, d);
+    if (!nova || TDAOContas::mudaPessoa(db, d.chave, novoDevedor) == 0) {
         t.desfaz();
         return false;
     }
@@ -77,19 +107,21 @@ bool alteraDevedor(const QSqlDatabase& db, const DocumentoAlteracao& d, int novo
     if (!orcamento.isNull())
         TDAOContas::mudaClienteOrcamento(db, orcamento.toInt(), {}, novoDevedor);
     registraAlteracao(db, QStringLiteral("Alt. Devedor do contas a receber Cod: %1").arg(novoDevedor), d, QStringLiteral("3"));
-    t.confirma();
+    confirma(t, *nova, versaoNova);
     return true;
 }
 
-bool alteraCartaoReceber(const QSqlDatabase& db, const DocumentoAlteracao& d, int cartaoAtual, int novoCartao)
+bool alteraCartaoReceber(const QSqlDatabase& db, const DocumentoAlteracao& d, int cartaoAtual, int novoCartao,
+                         std::optional<qint64>* versaoNova)
 {
     zv::db::Transacao t(db);
-    if (TDAOContas::mudaConvenio(db, d.chave, cartaoAtual, novoCartao, d.emissao) == 0) {
+    const std::optional<qint64> nova = reclama(db, d);
+    if (!nova || TDAOContas::mudaConvenio(db, d.chave, cartaoAtual, novoCartao, d.emissao) == 0) {
         t.desfaz();
         return false;
     }
     registraAlteracao(db, QStringLiteral("Alt. Cartão no contas a receber Cod: %1").arg(novoCartao), d, QStringLiteral("3"));
-    t.confirma();
+    confirma(t, *nova, versaoNova);
     return true;
 }
 

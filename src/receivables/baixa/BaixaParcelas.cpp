@@ -2,6 +2,8 @@
 
 #include "domain/caixa/DAOMovConta.h"
 #include "domain/documentos/DAOBaixaParcela.h"
+#include "domain/documentos/DAOParcela.h"
+#include "domain/documentos/DAORecibo.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "domain/entrada/CreditoFornecedor.h"
 #include "frame/data/LogEventos.h"
@@ -287,28 +289,17 @@ TDAOBaixaParcela::ChaveParcela chaveParcelaBaixa(const LinhaBaixa& l)
     return {l.lancamento, l.cdPessoa, l.documento, l.status};
 }
 
-// Consumes `valor` of the person's customer credit, oldest credit first, under the same checks.
-void consomeCreditoBaixa(const QSqlDatabase& db, int cdPessoa, zv::Currency valor, const QDate& dtBaixa)
+// Spends `valor` of the person's credit, oldest credit first, under the lock every spending of it
+// takes (after the settled instalments, in the stated lock order), through a receipt of its own
+// whose lines name the credit instalments spent, as a sale's credit receipt does; the settlement's
+// receipt `recibo` names it, so its cancellation gives back exactly those.
+void consomeCreditoBaixa(const QSqlDatabase& db, int cdPessoa, zv::Currency valor, const QDate& dtBaixa, int operador,
+                         int recibo)
 {
-    zv::Currency resta = valor;
-    for (const TParcelaCredito& c : TCreditoFornecedor::parcelas(cdPessoa)) {
-        if (!(resta > zv::Currency()))
-            break;
-        LinhaBaixa l;
-        l.lancamento = c.lancamento;
-        l.documento = c.documento;
-        l.status = QStringLiteral("Y");
-        l.cdPessoa = cdPessoa;
-        if (resta >= c.saldo) {
-            exigeParcelaIntacta(TDAOBaixaParcela::quita(db, chaveParcelaBaixa(l), c.saldo, c.saldo, dtBaixa), l);
-            resta -= c.saldo;
-        } else {
-            exigeParcelaIntacta(TDAOBaixaParcela::amortiza(db, chaveParcelaBaixa(l), c.saldo, resta), l);
-            resta = zv::Currency();
-        }
-    }
-    if (resta > zv::Currency())
+    TDAOParcela::travaCredito(db, cdPessoa);
+    if (TCreditoFornecedor::saldo(db, cdPessoa) < valor)
         throw zv::Erro(QStringLiteral("O valor do crédito digitado é maior que o disponível!"));
+    TDAORecibo::ligaReciboCredito(db, recibo, TCreditoFornecedor::baixa(db, cdPessoa, valor, operador, dtBaixa));
 }
 
 } // namespace
@@ -502,7 +493,7 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
     caixa(p.meios.cartao, QStringLiteral("Cartão"));
 
     if (p.usaCredito && !p.meios.credito.ehZero())
-        consomeCreditoBaixa(db, p.cdPessoa, p.meios.credito, p.dtBaixa);
+        consomeCreditoBaixa(db, p.cdPessoa, p.meios.credito, p.dtBaixa, p.operador, recibo);
 
     if (contaEscolhida && p.meios.bancarios() + p.meios.cheques() > zero) {
         TDAOMovConta::Movimento m;

@@ -12,6 +12,8 @@
 #include "receivables/receber/DocumentoReceber.h"
 
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace zv::receber {
 
@@ -55,7 +57,7 @@ QList<ParcelaJuros> carregaParcelasJuros(const QSqlDatabase& db, const FiltroJur
     const QString saldo = zv::dominio::sqlSaldoParcela(QStringLiteral("A"));
     QString sql = QStringLiteral(
         "SELECT A.nrParcelas, A.dsDocumento, A.vlValor, A.vlAmortizado, %1 AS Saldo, A.dtVencimento, A.vlAcrescimo,"
-        " A.vlDesconto, A.dsLancamento, A.dsObservacao, L.dsStatus"
+        " A.vlDesconto, A.dsLancamento, A.dsObservacao, L.dsStatus, COALESCE(L.nrVersao, 0)"
         " FROM Parcela A JOIN Lancto L ON L.cdPessoa = A.cdPessoa AND L.dsLancamento = A.dsLancamento"
         " AND L.dsStatus = A.dsStatus"
         " WHERE L.dsStatus <> 'Y' AND L.cdConvenio IS NULL AND A.cdPessoa = :PESSOA AND %1 > 0"
@@ -80,6 +82,7 @@ QList<ParcelaJuros> carregaParcelasJuros(const QSqlDatabase& db, const FiltroJur
         p.dsLancamento = q.valor(8).toString();
         p.dsStatus = q.valor(10).toString();
         p.saldo = zv::Currency::deVariant(q.valor(4));
+        p.versao = q.valor(11).toLongLong();
         const QDate venc = zv::db::momentoDe(q.valor(5)).date();
         p.celulas = QStringList{QString::number(p.nrParcela),
                                 q.valor(1).toString(),
@@ -155,6 +158,16 @@ bool salvaJuros(const QSqlDatabase& db, const GravacaoJuros& g)
                                .arg(parcela, desconto.formata(2), devido.formata(2)));
     }
     zv::db::Transacao t(db);
+    // The claims first, in key order (the documents' locks before the instalments' rows): each
+    // document listed, still standing, not cancelled and of the stamp read with its instalments.
+    std::map<std::pair<QString, QString>, qint64> documentos;
+    for (int i = 0; i < g.linhas.size() && i < g.listadas.size(); ++i)
+        documentos.emplace(std::pair{g.listadas[i].dsLancamento, g.listadas[i].dsStatus}, g.listadas[i].versao);
+    for (const auto& [chave, versao] : documentos)
+        if (!TDAOLancto::reclamaCopia(db, {chave.first, g.cdPessoa, chave.second}, versao))
+            throw ParcelaAlterada(QStringLiteral("O lançamento %1 foi alterado em outra estação depois de listado. Nada foi "
+                                                 "gravado: confira as parcelas listadas novamente.")
+                                      .arg(chave.first));
     for (int i = 0; i < g.linhas.size() && i < g.listadas.size(); ++i) {
         const QStringList& l = g.linhas[i];
         const ParcelaJuros& p = g.listadas[i];
@@ -273,12 +286,19 @@ bool salvaJurosDocumento(const QSqlDatabase& db, const JurosDocumento& d)
                            .arg(celulaJuros(d.linhas[i], cParcela).trimmed(), v(cDesconto).formata(2),
                                 (v(cValor) + v(cAcrescimo) - v(cAmortizado)).formata(2)));
     }
+    for (const LinhaParcela& l : d.linhas) {
+        const int numero = celulaJuros(l, cParcela).trimmed().toInt();
+        const zv::Currency recebido = valorCelula(celulaJuros(l, cAmortizado)).arredondaFormatado(2);
+        const auto carregado = d.recebidoCarregado.constFind(numero);
+        if (carregado != d.recebidoCarregado.cend() && *carregado != recebido)
+            throw zv::Erro(mensagemRecebidoDigitado(numero, recebido, *carregado));
+    }
     zv::db::Transacao t(db);
-    // The claim, the first write: the document loaded, still standing under its debtor and not
-    // cancelled (TDAOLancto::reclamaCopia); each instalment is then written only while its amount
-    // received is the one loaded. A copy loaded before another workstation settled, cancelled or
-    // moved it is refused whole.
-    if (!TDAOLancto::reclamaCopia(db, chave, std::nullopt))
+    // The claim, the first write: the document as loaded, still standing under its debtor, not
+    // cancelled and of the stamp read with it (TDAOLancto::reclamaCopia); each instalment is then
+    // written only while its amount received is the one loaded. A copy loaded before another
+    // workstation changed, settled, cancelled or moved it is refused whole.
+    if (!TDAOLancto::reclamaCopia(db, chave, d.versao))
         throw zv::Erro(mensagemDocumentoDesatualizado(d.dsLancamento));
     TDAOJurosParcela::alteraCentroComissao(db, chave, d.cdTipo, d.cdComissao);
     for (const LinhaParcela& l : d.linhas) {

@@ -6,10 +6,12 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 // Interest and fines on overdue instalments without widgets: the debtor's overdue instalments as
 // the interest form lists them, the surcharge of one instalment, the computation over the grid's
@@ -50,6 +52,7 @@ struct ParcelaJuros {
     QString dsStatus;
     int nrParcela = 0;
     zv::Currency saldo;
+    qint64 versao = 0;   // its document's stamp (Lancto.nrVersao), read with it
     QStringList celulas; // kColunasJuros texts
 };
 
@@ -72,8 +75,10 @@ zv::Currency somaColuna(const QList<QStringList>& linhas, int coluna);
 
 // The interest form's save: every listed instalment (rows paired with `listadas` by position)
 // gets its surcharge added, its discount and note (up to 200 characters) and today as due date,
-// in one transaction with an event-log row (option "3"). An instalment no longer open with the
-// balance listed rolls everything back (ParcelaAlterada). False, writing nothing, without the
+// in one transaction with an event-log row (option "3"). Its first writes claim each listed
+// document with the stamp read with its instalments, in key order (TDAOLancto::reclamaCopia): a
+// document changed, cancelled or removed since the listing, or an instalment no longer open with
+// the balance listed, rolls everything back (ParcelaAlterada). False, writing nothing, without the
 // right of tag 26 "A".
 struct GravacaoJuros {
     int cdPessoa = 0;
@@ -111,12 +116,19 @@ struct JurosDocumento {
     zv::Currency valorDocumento;  // for the event log
     QList<zv::contas::LinhaParcela> linhas;
     QDate hoje;
+    // The document's stamp and its instalments' amounts received as the screen loaded them (see
+    // DocumentoReceber): the save claims the document with the stamp, and writes each instalment
+    // only while its amount received is the one loaded.
+    std::optional<qint64> versao;
+    QMap<int, zv::Currency> recebidoCarregado;
 };
 // The first row whose value + increase is below received + discount (0-based), -1 when none.
 int linhaValoresInvalidos(const QList<zv::contas::LinhaParcela>& linhas);
 // One transaction: the header's cost centre and commission employee, every instalment's document,
 // increase, discount, note (up to 200 characters), due date and payment date (today for a settled
-// row without one), and the event-log row. False, writing nothing, without tag 26 "A".
+// row without one), and the event-log row. False, writing nothing, without tag 26 "A". A copy
+// loaded before another workstation changed the document, or a row whose amount received is not the
+// one loaded, is refused with zv::Erro, nothing written.
 bool salvaJurosDocumento(const QSqlDatabase& db, const JurosDocumento& d);
 
 } // namespace zv::receber

@@ -103,6 +103,8 @@ void salvaDocumento(TFrmReceber* t)
     d.cdComissao = codigoOuNulo(t->EdtCdFuncionario);
     d.valorDocumento = valorCelula(QString(t->EdtValor->text()).remove(QLatin1Char('.')));
     d.hoje = zv::db::Relogio::agoraEstacao().date();
+    d.versao = t->versaoCarregada();
+    d.recebidoCarregado = t->recebidoCarregado();
     try {
         if (!salvaJurosDocumento(TFrmReceber::db(), d))
             return;

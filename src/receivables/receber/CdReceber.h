@@ -5,6 +5,7 @@
 
 #include "domain/pessoas/CentroCusto.h"
 
+#include <QMap>
 #include <QTableView>
 #include <functional>
 #include <optional>
@@ -81,6 +82,12 @@ public:
     QString vStatus;
     QString vLancamento;
 
+    // The document shown as loaded: its stamp (read with its header, before its instalments; -1
+    // when it was no longer there) and the amount received of each instalment. Its saves claim it
+    // with them.
+    std::optional<qint64> versaoCarregada() const { return m_versao; }
+    const QMap<int, zv::Currency>& recebidoCarregado() const { return m_recebido; }
+
     zv::receber::ModeloReceber* modelo() const { return m_modelo; }
     // Loads the rest of the list shown (every row its filters select), keeping the current row and
     // the scroll: whatever walks the list's rows calls it first, so it never stops at the page
@@ -152,7 +159,10 @@ private:
     bool m_devedoresAtivos = false;
     bool m_devedoresCarregados = false;
     bool m_carregando = false;
+    bool m_criando = false; // the screen is being created: no list until a criterion is chosen
     zv::receber::TotaisReceber m_totais; // of the list shown
     zv::receber::TotaisEmSegundoPlano* m_totaisLista; // sums a list longer than its loaded page
     QSqlRecord m_documento;              // the document's own fields, of the row shown
+    std::optional<qint64> m_versao;      // its stamp, read with them
+    QMap<int, zv::Currency> m_recebido;  // the amount received of its instalments as loaded
 };

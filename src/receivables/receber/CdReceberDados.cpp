@@ -53,6 +53,8 @@ void TFrmReceber::AtualizaCampos()
     if (m_modelo->columnCount() == 0)
         return;
     m_carregando = true;
+    m_versao = -1;
+    m_recebido.clear();
     if (m_modelo->rowCount() == 0) {
         LimpaCampos(TbsDados);
         defineLinhasGrade({});
@@ -71,12 +73,17 @@ void TFrmReceber::AtualizaCampos()
     vStatus = m_modelo->valorCampo(linha, QStringLiteral("Status")).toString();
     vcd_Pessoa = m_modelo->valorCampo(linha, QStringLiteral("cdPessoa")).toInt();
     vLancamento = m_modelo->valorCampo(linha, QStringLiteral("Lançamento")).toString();
-    // The list holds the shown columns; the document's other fields are read for the row shown.
+    // The list holds the shown columns; the document's own fields are read for the row shown, with
+    // its stamp and before its instalments, and shown rather than the list's (read earlier).
     m_documento = documentoReceber(db(), vLancamento, m_modelo->valorCampo(linha, QStringLiteral("cdPessoaParcela")).toInt(),
                                    vStatus);
+    if (!m_documento.isEmpty())
+        m_versao = m_documento.value(QStringLiteral("nrVersao")).toLongLong();
     auto campo = [&](const char* nome) {
         const QString n = QString::fromUtf8(nome);
-        return m_modelo->colunaCampo(n) >= 0 ? m_modelo->valorCampo(linha, n) : m_documento.value(n);
+        if (m_documento.contains(n))
+            return m_documento.value(n);
+        return m_modelo->colunaCampo(n) >= 0 ? m_modelo->valorCampo(linha, n) : QVariant();
     };
     garanteDevedores();
     const bool cartao = CkbCartao->isChecked();
@@ -142,6 +149,7 @@ void TFrmReceber::AtualizaCampos()
     const int chave = cartao ? campo("cdConvenio").toInt() : vcd_Pessoa;
     vcd_Pessoa_Baixa = vcd_Pessoa;
     const QList<LinhaParcela> linhas = parcelasDocumento(db(), vLancamento, vStatus, chave, cartao, &vcd_Pessoa_Baixa);
+    m_recebido = recebidoDasLinhas(linhas);
     if (!linhas.isEmpty()) {
         const QDate primeiro = dataCelula(linhas.first()[cVencimento]);
         if (primeiro.isValid() && emissao.isValid())
@@ -556,6 +564,8 @@ bool TFrmReceber::salvaAlteracao()
     c.dtSaida = dtEntrada->date();
     d.linhas = linhas;
     d.codigoDevedor = EdtCdCredDeb->text();
+    d.versao = m_versao;
+    d.recebidoCarregado = m_recebido;
     try {
         const bool regrava =
             InstalacaoListada(QStringLiteral("RECEBER"), QStringLiteral("RegravaParcelas"), EstadoLogin().flagEmpresa);
@@ -682,6 +692,7 @@ void TFrmReceber::Button1Click()
     dlg.LblLancamento_1->setText(cartao ? QString() : linhaLista(QStringLiteral("NF")));
     dlg.vlDocumento = zv::Currency::deVariant(m_documento.value(QStringLiteral("Valor_Lancto")));
     dlg.dtEmissao = dataDe(m_modelo->valorCampo(indiceAdo, QStringLiteral("Emissão")));
+    dlg.versao = m_versao;
     dlg.exec();
     if (!dlg.novoCodigo.isEmpty()) {
         EdtCdCredDeb->setText(dlg.novoCodigo);

@@ -235,7 +235,9 @@ QSqlRecord documentoReceber(const QSqlDatabase& db, const QString& dsLancamento,
         " L.cdComissao AS cdComissao, L.dsUsuario AS dsUsuario, L.cdCobranca AS cdCobranca, L.dtAlteracao AS dtAlteracao,"
         " L.nrBaseCalculoIcms AS nrBaseCalculoICMS, L.nrValorIcms AS nrValorICMS, L.nrBaseIcmsSub AS nrBaseICMSSub,"
         " L.nrIcmsSub AS nrICMSSub, L.vlFrete AS vlFrete, L.nrFrete AS nrFrete, L.vlvalorProd AS vlValorProd,"
-        " L.dsSerie AS dsSerie, L.dsModelo AS dsModelo, L.vlIpi_Nota AS vlIPI_NOTA, L.nrParcelas AS QtdParcelas"
+        " L.dsSerie AS dsSerie, L.dsModelo AS dsModelo, L.vlIpi_Nota AS vlIPI_NOTA, L.nrParcelas AS QtdParcelas,"
+        " L.dtEmissao AS Emissão, L.Dt_Efefiva_E_S AS dtEfetiva, L.dsCFOP AS dsCFOP, L.vlDesPAcessorias AS vlDesPAcessorias,"
+        " COALESCE(L.nrVersao, 0) AS nrVersao"
         " FROM Lancto L LEFT JOIN TpLancto T ON T.cdTipo = L.cdTipo"
         " WHERE L.dsLancamento = :LANCAMENTO AND L.cdPessoa = :PESSOA AND L.dsStatus = :STATUS"));
     q.executa({{"LANCAMENTO", dsLancamento}, {"PESSOA", cdPessoa}, {"STATUS", dsStatus}});

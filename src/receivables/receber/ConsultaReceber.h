@@ -53,8 +53,9 @@ struct TotaisReceber {
 SqlReceber montaTotaisReceber(const FiltroReceber& f);
 TotaisReceber totaisReceber(const QSqlDatabase& db, const FiltroReceber& f);
 
-// The document's own fields the data page shows (cost centre, totals, taxes, who changed it),
-// by the list row's launch, the document's person (cdPessoaParcela) and status; empty when gone.
+// The document's own fields the data page shows (cost centre, dates, totals, taxes, who changed it)
+// and its stamp "nrVersao" (TDAOLancto::versao), in one read, by the list row's launch, the
+// document's person (cdPessoaParcela) and status; empty when gone.
 QSqlRecord documentoReceber(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsStatus);
 
 // The columns the grid shows, in their designed order, and their headings.

@@ -95,9 +95,29 @@ void salvaNovo(const QSqlDatabase& db, const DocumentoReceber& d)
 
 QString mensagemDocumentoDesatualizado(const QString& dsLancamento)
 {
-    return QStringLiteral("O lançamento %1 foi cancelado, excluído ou passado a outro devedor em outra estação depois de "
-                          "carregado. Nada foi alterado: carregue o lançamento de novo.")
+    return QStringLiteral("O lançamento %1 foi alterado, cancelado, excluído ou passado a outro devedor em outra estação "
+                          "depois de carregado. Nada foi alterado: carregue o lançamento de novo.")
         .arg(dsLancamento);
+}
+
+QString mensagemRecebidoDigitado(int nrParcela, zv::Currency digitado, zv::Currency carregado)
+{
+    return QStringLiteral("O valor recebido da parcela %1 (R$ %2) não pode ser digitado aqui: ela tem R$ %3 recebido, que só a "
+                          "baixa ou o cancelamento do recebimento alteram. Nada foi alterado.")
+        .arg(nrParcela)
+        .arg(digitado.formata(2), carregado.formata(2));
+}
+
+QMap<int, zv::Currency> recebidoDasLinhas(const QList<LinhaParcela>& linhas)
+{
+    QMap<int, zv::Currency> r;
+    for (const LinhaParcela& l : linhas) {
+        bool ok = false;
+        const int n = (cParcela < l.size() ? l[cParcela] : QString()).trimmed().toInt(&ok);
+        if (ok)
+            r.insert(n, valorCelulaOuZero(cAmortizado < l.size() ? l[cAmortizado] : QString()).arredondaFormatado(2));
+    }
+    return r;
 }
 
 QString mensagemParcelaDesatualizada(int nrParcela)
@@ -113,12 +133,18 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qt
     const QList<TParcelaConta> parcelas = parcelasDaGrade(d.linhas, true, hoje);
     const int quantidade = int(parcelas.size());
     confereDocumento(d.cabecalho, parcelas);
+    for (const TParcelaConta& p : parcelas) {
+        const auto carregado = d.recebidoCarregado.constFind(p.nrParcela);
+        if (p.nrParcela <= qtdAnterior && carregado != d.recebidoCarregado.cend() && *carregado != p.vlAmortizado)
+            throw zv::Erro(mensagemRecebidoDigitado(p.nrParcela, p.vlAmortizado, *carregado));
+    }
     zv::db::Transacao t(db);
-    // The claim, the first write: the document loaded, still standing under its debtor and not
-    // cancelled (TDAOLancto::reclamaCopia, under the document's lock). What follows is read after
-    // it, so a settlement, a cancellation or a renegotiation on another workstation since the
-    // document was loaded is seen here and refuses the copy on screen.
-    if (!TDAOLancto::reclamaCopia(db, chave, std::nullopt))
+    // The claim, the first write: the document as loaded, still standing under its debtor, not
+    // cancelled and of the stamp read with it (TDAOLancto::reclamaCopia, under the document's lock):
+    // another change, an order reformulation, interest or a goods entry saved again since is seen
+    // here. What follows is read after it, so a settlement or a renegotiation since the document
+    // was loaded is seen too and refuses the copy on screen.
+    if (!TDAOLancto::reclamaCopia(db, chave, d.versao))
         throw zv::Erro(mensagemDocumentoDesatualizado(chave.dsLancamento));
     if (quantidade < qtdAnterior && TDAOContas::temAmortizadaAcima(db, chave, quantidade)) {
         t.desfaz();

@@ -4,8 +4,10 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 // The saves and deletions of a receivable document, without widgets: the screen gathers the
 // values, asks its questions first and calls these, each in one transaction with its event-log
@@ -19,7 +21,16 @@ struct DocumentoReceber {
     TCabecalhoConta cabecalho; // the key is the document's: debtor of its instalments, status
     QList<zv::contas::LinhaParcela> linhas;
     QString codigoDevedor;     // the debtor code as the screen shows it (event texts)
+    // A change: the document's stamp (Lancto.nrVersao) read when the screen loaded it, before its
+    // instalments; none claims the document as it stands (not cancelled) whatever changed since.
+    std::optional<qint64> versao;
+    // A change: the amount received of each instalment as the screen loaded it, by its number (the
+    // grid's column is only shown; a settlement or its cancellation changes it). Empty: the grid's.
+    QMap<int, zv::Currency> recebidoCarregado;
 };
+
+// The amount received of each row of a loaded grid, by its instalment number.
+QMap<int, zv::Currency> recebidoDasLinhas(const QList<zv::contas::LinhaParcela>& linhas);
 
 // The instalments of the grid rows: amounts rounded to two decimals, documents without blanks.
 // For a change the payment date is set when value + increase equals received + discount (the
@@ -29,10 +40,13 @@ QList<TParcelaConta> parcelasDaGrade(const QList<zv::contas::LinhaParcela>& linh
 // A new document: header, instalments and the event log with the instalments as XML.
 void salvaNovo(const QSqlDatabase& db, const DocumentoReceber& d);
 
-// A copy loaded earlier and changed since: the document cancelled, deleted or moved to another
-// debtor; an instalment it loaded settled, amortised, reopened or removed.
+// A copy loaded earlier and changed since: the document changed, cancelled, deleted or moved to
+// another debtor; an instalment it loaded settled, amortised, reopened or removed.
 QString mensagemDocumentoDesatualizado(const QString& dsLancamento);
 QString mensagemParcelaDesatualizada(int nrParcela);
+// An amount received that the change would write over the one loaded (only a settlement or its
+// cancellation changes it).
+QString mensagemRecebidoDigitado(int nrParcela, zv::Currency digitado, zv::Currency carregado);
 
 // A change: header, then each row updated in place (the `qtdAnterior` rows loaded) or inserted;
 // instalments above a lower count are deleted, unless one of them has received something: then
@@ -41,8 +55,10 @@ QString mensagemParcelaDesatualizada(int nrParcela);
 // instalments are rewritten instead: settled rows keep their amounts and take the grid's dates,
 // note, document, increase and discount; every other row is deleted and inserted again from the
 // grid. A copy loaded before another workstation changed the document is refused whole with
-// zv::Erro (the two messages above): each loaded instalment is written only while its amount
-// received is the one loaded (a settled one while it still balances).
+// zv::Erro (the two messages above): the first write claims the document with the stamp loaded
+// (TDAOLancto::reclamaCopia), and each loaded instalment is written only while its amount received
+// is the one loaded (a settled one while it still balances). A row whose amount received differs
+// from the one loaded is refused before the transaction (mensagemRecebidoDigitado).
 QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qtdAnterior, const QDate& hoje,
                        bool regrava = false);
 

@@ -241,6 +241,8 @@ ResultadoItens gravaItens(const QSqlDatabase& db, const Reformulacao& r)
         zv::db::comRetentativa(db, [&] {
             if (!TDAOLancto::reclamaCopia(db, chave, r.versao))
                 throw Recusa{ResultadoItens::PedidoAlterado};
+            if (r.aposReclamar)
+                r.aposReclamar();
             zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
             // Read under the write lock, so an instalment settled since the order was listed is seen.
             if (TDAOReformulaPedido::temParcelaPaga(db, chave))

@@ -91,6 +91,9 @@ struct Reformulacao {
     int cdCliente = 0;
     QList<ItemPedido> itens;
     std::optional<qint64> versao; // the order's stamp read before `itens` (none: only not cancelled)
+    // Test seam: runs inside the transaction right after the order's claim, before its instalments
+    // and products are written.
+    std::function<void()> aposReclamar;
 };
 // Checks, then one transaction whose first write claims the order (not cancelled and, with a stamp,
 // unchanged since it was loaded: PedidoAlterado otherwise, nothing written): items lowered or removed, stock back, container loans lowered,

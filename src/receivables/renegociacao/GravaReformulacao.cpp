@@ -1,5 +1,6 @@
 #include "receivables/renegociacao/GravaReformulacao.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAORenegociacao.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
@@ -8,6 +9,8 @@
 #include "receivables/renegociacao/DAOParcReformuladas.h"
 
 #include <QSet>
+#include <map>
+#include <utility>
 
 namespace zv::receber {
 
@@ -38,6 +41,17 @@ qint64 gravaReformulacao(const QSqlDatabase& db, const PedidoReformulacao& p)
 {
     try {
         zv::db::Transacao t(db);
+        // The old launches first, each under its lock and in key order, as every document
+        // operation takes them (an order reformulation claims its order before its instalments):
+        // the instalments' rows and the letter's counter come after.
+        std::map<std::pair<QString, QString>, TChaveDocumento> documentos;
+        for (const LinhaSelecao& l : p.selecao)
+            documentos.emplace(std::pair{l.pedido, l.flag}, TChaveDocumento{l.pedido, p.cdPessoa, l.flag});
+        for (const auto& [ordem, chave] : documentos)
+            if (!TDAOLancto::reclamaCopia(db, chave, std::nullopt))
+                throw ErroReformulacao{QString::fromUtf8("O lançamento %1 foi cancelado ou excluído desde que suas parcelas foram "
+                                                         "listadas. Nada foi gravado: liste as parcelas novamente.")
+                                           .arg(chave.dsLancamento)};
         const qint64 nrCarta = zv::db::proximaChave(db, QStringLiteral("Parc_Reformuladas"), QStringLiteral("nrCarta"));
         const QString carta = textoCarta(nrCarta);
 

@@ -33,8 +33,11 @@ struct ErroReformulacao {
     QString motivo;
 };
 
-// The commit, in one transaction: the letter number (the largest plus one under the column's
-// lock), the old instalments recorded under it, each selected old instalment closed (something
+// The commit, in one transaction, in the stated lock order: first the claim of each old launch of
+// the selection, in key order (TDAOLancto::reclamaCopia: its lock and a new stamp, so a copy of it
+// loaded elsewhere is refused at its save; refused when it was cancelled or removed since the
+// listing), then the letter number (the largest plus one under the column's lock), the old
+// instalments recorded under it, each selected old instalment closed (something
 // paid or discounted: value = paid + discount − increase, dated paid, note "Carta  " + number) or
 // deleted (nothing paid), the old launches' instalment counts, the new launch and its instalments,
 // and the event-log row. Only the selected instalments are touched, each only while its balance is

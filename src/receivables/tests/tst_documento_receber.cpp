@@ -5,6 +5,7 @@
 #include "receivables/altera/AlteracaoDevedor.h"
 #include "receivables/receber/ConsultaReceber.h"
 #include "receivables/receber/DocumentoReceber.h"
+#include "receivables/receber/ListasReceber.h"
 
 using namespace zv::receber;
 using namespace zv::contas;
@@ -246,6 +247,35 @@ TEST_F(DocumentoReceberTeste, AlteracaoRecusaACopiaCarregadaAntesEmOutraTela)
     EXPECT_FALSE(TDAOLancto::reclamaCopia(db(), chave, outraTela));
 }
 
+// An amount received typed over a loaded open instalment (only a settlement or its cancellation
+// changes it) is refused as what it is, before anything is written: nobody changed the document
+// elsewhere, and the refusal does not say so.
+TEST_F(DocumentoReceberTeste, RecebidoDigitadoERecusadoComoTalENaoComoOutraEstacao)
+{
+    documento(u("650"), 10, u("B"), 1, {{"50,00", "0", QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    DocumentoReceber d = novo(u("650"), 2, "100,00");
+    d.linhas = parcelasDocumento(db(), u("650"), u("B"), 10, false, nullptr);
+    d.recebidoCarregado = recebidoDasLinhas(d.linhas);
+    d.versao = TDAOLancto::versao(db(), d.cabecalho.chave);
+    d.linhas[0][cAmortizado] = u("10,00");
+    try {
+        salvaAlteracao(db(), d, 2, QDate(2026, 3, 16));
+        ADD_FAILURE() << "gravou";
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), mensagemRecebidoDigitado(1, zv::Currency::deTexto(u("10,00")), zv::Currency()));
+        EXPECT_EQ(e.mensagem(),
+                  u("O valor recebido da parcela 1 (R$ 10,00) não pode ser digitado aqui: ela tem R$ 0,00 recebido, que só a baixa "
+                    "ou o cancelamento do recebimento alteram. Nada foi alterado."));
+    }
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE vlAmortizado <> 0")), 0);
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 0);
+    // The amount as loaded, the same change goes through.
+    d.linhas[0][cAmortizado] = u("0,00");
+    d.linhas[0][cObservacao] = u("conferida");
+    EXPECT_EQ(salvaAlteracao(db(), d, 2, QDate(2026, 3, 16)), QString());
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsObservacao = 'conferida'")), 1);
+}
+
 TEST_F(DocumentoReceberTeste, ExclusaoLevaParcelasECaixa)
 {
     documento(u("700"), 10, u("B"), 1, {{"40,00", "0", QDate(2024, 3, 10)}, {"60,00", "0", QDate(2024, 4, 10)}});
@@ -283,6 +313,45 @@ TEST_F(DocumentoReceberTeste, MudancaDeDevedorLevaODocumentoInteiro)
     // The same change again finds nothing under debtor 10: nothing written, no event.
     EXPECT_FALSE(alteraDevedor(db(), doc, 11));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 1);
+}
+
+// The debtor's change over the copy its screen loaded: the document changed or cancelled on another
+// workstation since is refused as such, nothing moved; loaded again, it moves.
+TEST_F(DocumentoReceberTeste, MudancaDeDevedorDeCopiaAntigaRecusada)
+{
+    const struct {
+        const char* nome;
+        const char* outraEstacao;
+    } casos[] = {{"alterado", nullptr}, {"cancelado", "UPDATE Lancto SET dsCancelado = 'S' WHERE dsLancamento = :l"}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString lancamento = u("81%1").arg(++n);
+        documento(lancamento, 10, u("B"), 1, {{"100,00", "0", QDate(2024, 3, 10)}});
+        const TChaveDocumento chave{lancamento, 10, u("B")};
+        DocumentoAlteracao doc{chave, QString(), zv::Currency::deTexto(u("100")), QDate(2024, 2, 10)};
+        doc.versao = TDAOLancto::versao(db(), chave);
+        if (c.outraEstacao) {
+            zv::db::executa(db(), u(c.outraEstacao), {{"l", lancamento}});
+        } else {
+            zv::db::Transacao t(db());
+            ASSERT_TRUE(TDAOLancto::reclamaCopia(db(), chave, std::nullopt));
+            t.confirma();
+        }
+        try {
+            alteraDevedor(db(), doc, 11);
+            ADD_FAILURE() << "mudou o devedor";
+        } catch (const TDAOLancto::CopiaDesatualizada& e) {
+            EXPECT_EQ(e.mensagem(), mensagemDocumentoAlterado());
+        }
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = :l AND cdPessoa = 10"), {{"l", lancamento}}), 1);
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 0);
+    }
+    DocumentoAlteracao doc{{u("811"), 10, u("B")}, QString(), zv::Currency::deTexto(u("100")), QDate(2024, 2, 10)};
+    doc.versao = TDAOLancto::versao(db(), doc.chave);
+    std::optional<qint64> nova;
+    ASSERT_TRUE(alteraDevedor(db(), doc, 11, &nova));
+    EXPECT_EQ(nova, TDAOLancto::versao(db(), {u("811"), 11, u("B")}));
 }
 
 TEST_F(DocumentoReceberTeste, MudancaDeCartaoCasaAEmissao)

@@ -211,8 +211,8 @@ TEST_F(JurosTelaReceber, SalvarJurosDeCopiaDesatualizadaRecusado)
         {"UPDATE Parcela SET vlAmortizado = 50 WHERE nrParcelas = 1",
          "A parcela 1 foi baixada ou alterada em outra estação depois de carregada. Nada foi alterado: carregue o lançamento de novo."},
         {"UPDATE Lancto SET dsCancelado = 'S'",
-         "O lançamento J1 foi cancelado, excluído ou passado a outro devedor em outra estação depois de carregado. Nada foi "
-         "alterado: carregue o lançamento de novo."},
+         "O lançamento J1 foi alterado, cancelado, excluído ou passado a outro devedor em outra estação depois de carregado. "
+         "Nada foi alterado: carregue o lançamento de novo."},
     };
     abre();
     for (const auto& caso : casos) {

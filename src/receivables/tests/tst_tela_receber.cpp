@@ -134,6 +134,32 @@ TEST_F(TelaReceber, AbrePeloMenu)
     zv::receber::retiraGanchos();
 }
 
+// The screen opens with an empty list: there is no criterion until the user picks a name, types a
+// code or a text, or chooses the order "Vencimento" (coming back to the list page changes nothing);
+// "(Todos)" in the name combo then lists every debtor's documents.
+TEST_F(TelaReceber, AbreComAListaVaziaAteHaverUmCriterio)
+{
+    documento(u("V1"), 10, u("B"), 1, {{"30,00", "0", QDate(2026, 4, 1)}});
+    documento(u("V2"), 11, u("B"), 1, {{"20,00", "0", QDate(2026, 5, 1)}});
+    abre();
+    EXPECT_EQ(t->modelo()->rowCount(), 0);
+    foto(t, u("receber_aberta.png"));
+    EXPECT_EQ(w<QComboBox>("CbxOrdem")->currentText(), u("Cliente"));
+    auto* pesquisa = w<QComboBox>("CbxPesquisa");
+    EXPECT_TRUE(pesquisa->currentText().isEmpty());
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    processa();
+    t->PgControl->setCurrentWidget(t->TbsLista);
+    processa();
+    EXPECT_EQ(t->modelo()->rowCount(), 0);
+
+    pesquisa->setFocus();
+    processa();
+    escolhe(pesquisa, u("(Todos)"));
+    EXPECT_EQ(t->modelo()->rowCount(), 2);
+    EXPECT_EQ(w<QLabel>("LblListados")->text(), u("Listados--> 2"));
+}
+
 // A new receivable of 100,00 in 3 for a customer with due day 31: the month's own last days and
 // a split that adds up, saved without the sum question.
 TEST_F(TelaReceber, NovoDocumentoComDiaFixo)
@@ -227,6 +253,38 @@ TEST_F(TelaReceber, ParcelaQuitadaSemPagamentoRecebeADataDaEstacao)
     EXPECT_EQ(zv::db::momentoDe(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'Q1' AND nrParcelas = 1"))).date(),
               QDate(2026, 5, 3));
     EXPECT_TRUE(um(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'Q1' AND nrParcelas = 2")).isNull());
+}
+
+// The document shown, then changed on another workstation (its salesman, its stamp renewed as every
+// save of it renews it) while this clerk edits it: "&Salvar" refuses the copy on screen, writes
+// nothing and shows the document as it now is; saved again from there, the change goes through.
+TEST_F(TelaReceber, AlteracaoDeCopiaAntigaNaoGravaNada)
+{
+    documento(u("S1"), 10, u("B"), 1, {{"50,00", "0", QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+    abre();
+    mostraDocumento(u("S1"));
+    for (const bool outraEstacao : {true, false}) {
+        SCOPED_TRACE(outraEstacao ? "copia antiga" : "carregado de novo");
+        clica(w<QPushButton>("BtnMdAlterar"));
+        processa();
+        escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+        if (outraEstacao)
+            zv::db::executa(db(), u("UPDATE Lancto SET cdComissao = 40, nrVersao = 4242 WHERE dsLancamento = 'S1'"));
+        mensagens().limpa();
+        clica(w<QPushButton>("BtnMdSalvar"));
+        processa();
+        if (outraEstacao) {
+            EXPECT_EQ(mensagens().ultimo(),
+                      u("Não foi possivel salvar os dados!\rMotivo:") + zv::receber::mensagemDocumentoDesatualizado(u("S1")));
+            EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'S1' AND cdComissao = 40 AND cdCobranca IS NULL")),
+                      1);
+            EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 0);
+            EXPECT_EQ(w<QLineEdit>("EdtCdFuncionario")->text(), u("40"));
+        } else {
+            EXPECT_TRUE(mensagens().contem(u("Alteração Ok!"))) << mensagens().textos().join(u(" / ")).toStdString();
+            EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'S1' AND cdComissao = 40 AND cdCobranca = 1")), 1);
+        }
+    }
 }
 
 // The change of debtor moves the document with its instalments and cash rows.

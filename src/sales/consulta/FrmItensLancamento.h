@@ -154,6 +154,9 @@ private:
     std::optional<int> prevendaDosDados() const;
 
     QList<zv::vendas::consulta::LinhaPrevenda> m_linhas;
+    // The stamp of the sale made of the pre-sale shown, read when it was shown: its reversal claims
+    // the sale with it.
+    qint64 m_versaoPedido = -1;
     QList<TCodigoNome> m_produtos;
     bool m_montando = false;
 };

@@ -115,7 +115,7 @@ void TFrmItensLancamento::EstornaPrVendaPedido1Click()
     const int cliente = l->cdCliente;
     if (zv::mensagens().pergunta(u8("Tem certeza que deseja estornar a pré-venda e o pedido de nº %1 ?").arg(nr))) {
         try {
-            estornaPrevendaEPedido(nr, cliente, usuario());
+            estornaPrevendaEPedido(nr, cliente, usuario(), m_versaoPedido);
             zv::mensagens().informa(u8("Pré-venda e pedido estornados com sucesso!"));
         } catch (const std::exception& e) {
             zv::mensagens().erro(u8("Erro ao estornar a pré-venda!") + QLatin1Char('\n') + QString::fromUtf8(e.what()));

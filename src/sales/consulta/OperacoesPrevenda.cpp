@@ -1,6 +1,7 @@
 #include "sales/consulta/OperacoesPrevenda.h"
 
 #include "domain/comum/Dominio.h"
+#include "domain/documentos/DAOLancto.h"
 #include "domain/prevenda/DAOPrevenda.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
@@ -21,6 +22,12 @@ QString estadoPrevenda(const QSqlDatabase& db, int nr)
 zv::Erro emUso(int nr)
 {
     return zv::Erro(QStringLiteral("A pré-venda nº %1 está em uso em outra estação.").arg(nr));
+}
+
+// The sale made of the pre-sale: its number in six digits, the customer, "F".
+TChaveDocumento pedidoDaPrevenda(int nr, int cdCliente)
+{
+    return {QStringLiteral("%1").arg(nr, 6, 10, QLatin1Char('0')).left(8), cdCliente, QStringLiteral("F")};
 }
 
 } // namespace
@@ -54,14 +61,20 @@ void reabrePrevendaLancada(int nr, int cdUsuario)
     t.confirma();
 }
 
-void estornaPrevendaEPedido(int nr, int cdCliente, int cdUsuario)
+qint64 versaoDoPedido(const QSqlDatabase& db, int nr, int cdCliente)
+{
+    return TDAOLancto::versao(db, pedidoDaPrevenda(nr, cdCliente)).value_or(-1);
+}
+
+void estornaPrevendaEPedido(int nr, int cdCliente, int cdUsuario, std::optional<qint64> versao)
 {
     const QSqlDatabase db = zv::dominio::conexao();
     EstornoSaida::Pedido p;
-    p.lancamento = {QStringLiteral("%1").arg(nr, 6, 10, QLatin1Char('0')).left(8), cdCliente, QStringLiteral("F")};
+    p.lancamento = pedidoDaPrevenda(nr, cdCliente);
     p.cdUsuario = cdUsuario;
     p.textoEvento = QStringLiteral("Extorno de Pré-venda e pedido");
     p.nrPrevenda = nr;
+    p.versao = versao;
     EstornoSaida::estorna(db, p);
 }
 

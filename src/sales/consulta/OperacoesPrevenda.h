@@ -1,4 +1,6 @@
 #pragma once
+#include <QSqlDatabase>
+#include <optional>
 
 namespace zv::vendas::consulta {
 
@@ -12,9 +14,12 @@ void excluiPrevendaAberta(int nrOrcamento, int cdCliente, int cdUsuario);
 // Opens a launched pre-sale again for a new sale, only while no sale screen holds it. Event
 // "Extorno de pre_venda", option "16". The sale that consumed it stays.
 void reabrePrevendaLancada(int nrOrcamento, int cdUsuario);
-// Reverses the sale made of the pre-sale (launch = the number in six digits, the customer, "F")
-// with everything it wrote, and opens the pre-sale again (EstornoSaida). Event "Extorno de
+// The stamp of the sale made of the pre-sale (launch = the number in six digits, the customer,
+// "F"), -1 when there is none: the screen reads it when it shows the pre-sale.
+qint64 versaoDoPedido(const QSqlDatabase& db, int nrOrcamento, int cdCliente);
+// Reverses that sale with everything it wrote, and opens the pre-sale again (EstornoSaida); with
+// `versao`, only while the sale is still as it was when that stamp was read. Event "Extorno de
 // Pré-venda e pedido", option "16".
-void estornaPrevendaEPedido(int nrOrcamento, int cdCliente, int cdUsuario);
+void estornaPrevendaEPedido(int nrOrcamento, int cdCliente, int cdUsuario, std::optional<qint64> versao = std::nullopt);
 
 } // namespace zv::vendas::consulta

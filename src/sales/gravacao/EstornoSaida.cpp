@@ -58,10 +58,14 @@ void EstornoSaida::estorna(const QSqlDatabase& db, const Pedido& p)
 {
     const TChaveDocumento& venda = p.lancamento;
     zv::db::Transacao t(db);
-    // The claim, the first write: the sale as it stands, not cancelled. A cancellation or another
-    // reversal of it meanwhile is seen here (or waits for this one), and nothing is given back twice.
-    if (!TDAOLancto::reclamaCopia(db, venda, std::nullopt))
-        throw zv::Erro(QStringLiteral("Lançamento %1 não encontrado ou já cancelado. Nada foi alterado.").arg(venda.dsLancamento));
+    // The claim, the first write: the sale as it stands, not cancelled and, with the stamp read when
+    // it was shown, not changed since. A cancellation, another reversal or a change of it meanwhile
+    // is seen here (or waits for this one), and nothing is given back twice.
+    if (!TDAOLancto::reclamaCopia(db, venda, p.versao))
+        throw zv::Erro(p.versao ? QStringLiteral("Lançamento %1 não encontrado, cancelado ou alterado em outra estação depois de "
+                                                 "consultado. Nada foi alterado: consulte-o de novo.")
+                                      .arg(venda.dsLancamento)
+                                : QStringLiteral("Lançamento %1 não encontrado ou já cancelado. Nada foi alterado.").arg(venda.dsLancamento));
     const QDate data = TDAOVendaEstorno::emissao(db, venda);
     const QList<int> recibos = TDAOVendaEstorno::recibos(db, venda);
     const QList<TChaveDocumento> cartoes = TDAOVendaEstorno::lanctosCartao(db, venda, data);

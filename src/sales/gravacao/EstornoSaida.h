@@ -3,6 +3,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 namespace zv::vendas {
 
@@ -14,9 +15,11 @@ namespace zv::vendas {
 // container loan and the close of the pre-sale (open again, so its number serves its next sale) —
 // and writes its own event. The event log rows of the sale stay (history); the counter of sales
 // without a pre-sale is not given back.
-// Its first write claims the sale (not cancelled, under the document's lock); then the customer's
-// credit and the products, locked in code order, as the sale takes them.
-// Refused (zv::Erro, nothing written): a launch that does not exist or was cancelled, an instalment already settled
+// Its first write claims the sale (not cancelled and, with a stamp, unchanged since it was shown,
+// under the document's lock); then the customer's credit and the products, locked in code order, as
+// the sale takes them.
+// Refused (zv::Erro, nothing written): a launch that does not exist, was cancelled or changed
+// since it was shown (a reformulation, a change of its instalments), an instalment already settled
 // by a later receipt, a cheque already deposited or cleared, a pre-sale held by a sale screen.
 class EstornoSaida {
 public:
@@ -25,6 +28,9 @@ public:
         int cdUsuario = 0;            // who reverses (event log)
         QString textoEvento;          // event text; option code "16", value 0
         int nrPrevenda = 0;           // the pre-sale the sale closed (its number), 0: none
+        // The sale's stamp (Lancto.nrVersao) read when the screen showed it; none: the sale as it
+        // stands (there and not cancelled).
+        std::optional<qint64> versao;
     };
     static void estorna(const QSqlDatabase& db, const Pedido& pedido);
 };

@@ -1,7 +1,9 @@
 #include "GravacaoTeste.h"
 
+#include "domain/documentos/DAOLancto.h"
 #include "domain/entrada/CreditoFornecedor.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Transacao.h"
 #include "sales/consulta/OperacoesPrevenda.h"
 #include "sales/gravacao/EstornoSaida.h"
 
@@ -165,6 +167,33 @@ TEST_F(EstornoVenda, RecusasNaoMudamNada)
     }
     EXPECT_THROW(EstornoSaida::estorna(db(), {{QStringLiteral("999999"), 40, QStringLiteral("F")}, 7, QStringLiteral("x"), 0}),
                  zv::Erro);
+}
+
+// The reversal from the pre-sale consultation claims the sale with the stamp read when the pre-sale
+// was shown: a sale changed by another workstation since (a reformulation, a change of its
+// instalments: each claims it first) is refused, nothing given back; shown again, it is reversed.
+TEST_F(EstornoVenda, VendaAlteradaDepoisDeMostradaNaoEEstornada)
+{
+    prevenda(777, 40, 30, {{1, 1, 20, 20}});
+    pagamento->dinheiro.valor = r(400);
+    ASSERT_EQ(TGravacaoSaida::SalvaSaida(db(), vendaGrande(0)).dsLancamento, QStringLiteral("000777"));
+    const qint64 mostrada = consulta::versaoDoPedido(db(), 777, 40);
+    {
+        zv::db::Transacao t(db());
+        ASSERT_TRUE(TDAOLancto::reclamaCopia(db(), {QStringLiteral("000777"), 40, QStringLiteral("F")}, std::nullopt));
+        t.confirma();
+    }
+    const QStringList depois = foto();
+    try {
+        consulta::estornaPrevendaEPedido(777, 40, 7, mostrada);
+        ADD_FAILURE() << "estornou a cópia antiga";
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("Lançamento 000777 não encontrado, cancelado ou alterado em outra estação depois de "
+                                               "consultado. Nada foi alterado: consulte-o de novo."));
+    }
+    EXPECT_EQ(foto(), depois);
+    consulta::estornaPrevendaEPedido(777, 40, 7, consulta::versaoDoPedido(db(), 777, 40));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '000777'")), QStringList{QStringLiteral("0")});
 }
 
 // Two equal credits of the customer spent the same day (30,00 of C1 by the sale, 30,00 by another

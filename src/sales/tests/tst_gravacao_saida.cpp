@@ -5,6 +5,7 @@
 #include "sales/gravacao/ImpressaoSaida.h"
 #include "sales/gravacao/LojaGravacao.h"
 
+#include <QHash>
 #include <functional>
 #include <limits>
 
@@ -128,24 +129,38 @@ TEST_F(GravacaoDaSaida, VendaComDinheiroECrediarioEmUmaTransacao)
 }
 
 // On PostgreSQL the sale's statements, kept prepared, run on the plan the server keeps for any
-// values once they have run five times: the sales after the fifth plan none of them again.
+// values once they have run five times: the sales after the fifth plan none of them again. (The
+// session may come from an earlier test with statements of its own: the eight sales' runs count.)
 TEST_F(GravacaoDaSaida, VendasSeguidasNaoPlanejamDeNovoOsSeusComandos)
 {
     if (!emPostgres())
         GTEST_SKIP() << "SQLite keeps no statement on a server";
+    const auto planos = [&] {
+        QHash<QString, std::pair<int, int>> r;
+        zv::db::Consulta q(db(), QStringLiteral("SELECT statement, generic_plans, custom_plans FROM pg_prepared_statements "
+                                                "ORDER BY statement"));
+        q.executa();
+        while (q.proxima())
+            r.insert(q.valor(0).toString(), {q.valor(1).toInt(), q.valor(2).toInt()});
+        return r;
+    };
+    const QHash<QString, std::pair<int, int>> antes = planos();
     pagamento->dinheiro.valor = r(70);
     for (int i = 0; i < 8; ++i)
         TGravacaoSaida::SalvaSaida(db(), venda());
-    zv::db::Consulta q(db(), QStringLiteral("SELECT statement, generic_plans, custom_plans FROM pg_prepared_statements "
-                                            "WHERE generic_plans + custom_plans >= 8 ORDER BY statement"));
-    q.executa();
     int comandos = 0;
     QStringList planejadosSempre;
-    while (q.proxima()) {
+    const QHash<QString, std::pair<int, int>> depois = planos();
+    for (auto it = depois.cbegin(); it != depois.cend(); ++it) {
+        const std::pair<int, int> anterior = antes.value(it.key(), {0, 0});
+        const int genericos = it->first - anterior.first, porValores = it->second - anterior.second;
+        if (genericos + porValores < 8)
+            continue;
         ++comandos;
-        if (q.valor(2).toInt() > 5)
-            planejadosSempre << q.valor(0).toString().simplified().left(70);
+        if (porValores > 5)
+            planejadosSempre << it.key().simplified().left(70);
     }
+    planejadosSempre.sort();
     EXPECT_GE(comandos, 10);
     EXPECT_EQ(planejadosSempre.join(QLatin1Char('\n')).toStdString(), "");
 }

@@ -9,6 +9,7 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/Permissoes.h"
 #include "frame/shell/RegistroTelas.h"
 #include "frame/util/FiltrosTecla.h"
@@ -193,7 +194,7 @@ void TFrmCdProduto::PgCtrolDadosProdutosChange()
         if (const auto producao = zv::cadprodutos::producaoFormula(db(), EdtCodProd->text().toInt())) {
             const auto mostra = [](QLineEdit* e, const QVariant& v) {
                 const double n = v.isNull() ? 0 : v.toDouble();
-                e->setText(zv::formataNumero(n > 0 ? n : 1, 3, false));
+                e->setText(zv::casas::formataQtd(n > 0 ? n : 1, false));
             };
             mostra(edtQtdFabricada, producao->first);
             mostra(edtQtdRendimento, producao->second);
