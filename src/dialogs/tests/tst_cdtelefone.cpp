@@ -436,7 +436,8 @@ TEST_F(CadastroTelefone, AlteracaoGuardaOQueOutraEstacaoFez)
     pagina(m_tela->TBSheetMdCadastroDados);
     ASSERT_EQ(m_tela->valorAtual(QStringLiteral("cdTelefone")).toInt(), 1);
     clica(botao("BtnMdAlterar"));
-    m_tela->EdtTipo->setText(QStringLiteral("Comercial"));
+    m_tela->EdtTipo->selectAll();
+    digita(m_tela->EdtTipo, QStringLiteral("Comercial"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Telefone SET dsRamal = '22' WHERE cdTelefone = 1"));
     clica(botao("BtnMdSalvar"));
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
@@ -444,7 +445,8 @@ TEST_F(CadastroTelefone, AlteracaoGuardaOQueOutraEstacaoFez)
 
     ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdTelefone"), 1));
     clica(botao("BtnMdAlterar"));
-    m_tela->EdtTelefone->setText(QStringLiteral("3333-9999"));
+    m_tela->EdtTelefone->selectAll();
+    digita(m_tela->EdtTelefone, QStringLiteral("3333-9999"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Telefone SET nmTelefone = '3333-0000' WHERE cdTelefone = 1"));
     mensagens().limpa();
     clica(botao("BtnMdSalvar"));
@@ -454,7 +456,8 @@ TEST_F(CadastroTelefone, AlteracaoGuardaOQueOutraEstacaoFez)
 
     ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdTelefone"), 3));
     clica(botao("BtnMdAlterar"));
-    m_tela->EdtTipo->setText(QStringLiteral("Pessoal"));
+    m_tela->EdtTipo->selectAll();
+    digita(m_tela->EdtTipo, QStringLiteral("Pessoal"));
     zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Telefone WHERE cdTelefone = 3"));
     mensagens().limpa();
     clica(botao("BtnMdSalvar"));

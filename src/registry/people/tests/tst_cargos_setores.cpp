@@ -423,7 +423,8 @@ TEST_F(CargosSetores, NomeAlteradoEmOutraEstacaoRecusaAAlteracao)
         ASSERT_TRUE(m_tela->LocalizaConsulta(u(t.codigo), 1));
         dados();
         clica("BtnMdAlterar");
-        m_tela->EdtNome->setText(QStringLiteral("Operador de caixa"));
+        m_tela->EdtNome->selectAll();
+        digita(m_tela->EdtNome, QStringLiteral("Operador de caixa"));
         zv::db::executa(outraEstacao(), QStringLiteral("UPDATE %1 SET %2 = 'Caixa rápido' WHERE %3 = 1").arg(u(t.tabela), u(t.nome), u(t.codigo)));
         mensagens().limpa();
         clica("BtnMdSalvar");

@@ -181,7 +181,8 @@ TEST_F(CentrosCusto, IncluiComoExcluivelEAlteraComEvento)
     EXPECT_TRUE(mensagens().textos().isEmpty());
     EXPECT_FALSE(m_tela->EdtDescricao->isReadOnly());
     EXPECT_TRUE(m_tela->chkAtivo->isEnabled());
-    m_tela->EdtDescricao->setText(QStringLiteral("Aluguel da loja"));
+    m_tela->EdtDescricao->selectAll();
+    digita(m_tela->EdtDescricao, QStringLiteral("Aluguel da loja"));
     m_tela->CbGrupoCusto->setCurrentIndex(m_tela->CbGrupoCusto->findText(QStringLiteral("Receitas")));
     m_tela->RgCredDeb->setItemIndex(0);
     m_tela->chkAtivo->setChecked(false);
@@ -371,7 +372,8 @@ TEST_F(CentrosCusto, AlteracaoGuardaOQueOutraEstacaoFez)
     ASSERT_NE(m_tela, nullptr);
     mostra(2);
     clica("BtnMdAlterar");
-    m_tela->EdtDescricao->setText(QStringLiteral("Aluguel da loja"));
+    m_tela->EdtDescricao->selectAll();
+    digita(m_tela->EdtDescricao, QStringLiteral("Aluguel da loja"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE TpLancto SET dsMemo = 'Vence dia 10' WHERE cdTipo = 2"));
     clica("BtnMdSalvar");
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
@@ -379,7 +381,8 @@ TEST_F(CentrosCusto, AlteracaoGuardaOQueOutraEstacaoFez)
 
     mostra(2);
     clica("BtnMdAlterar");
-    m_tela->EdtDescricao->setText(QStringLiteral("Aluguéis"));
+    m_tela->EdtDescricao->selectAll();
+    digita(m_tela->EdtDescricao, QStringLiteral("Aluguéis"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE TpLancto SET dsCusto = 'Aluguel e condomínio' WHERE cdTipo = 2"));
     mensagens().limpa();
     clica("BtnMdSalvar");

@@ -227,7 +227,8 @@ TEST_F(Cidades, AlteracaoDeCidadeExcluidaOuRenomeadaEmOutraEstacao)
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("4205407")));
     botao(t, "BtnMdAlterar");
-    t->EditnmMunicipio->setText(QStringLiteral("FLORIANÓPOLIS"));
+    t->EditnmMunicipio->selectAll();
+    digita(t->EditnmMunicipio, QStringLiteral("FLORIANÓPOLIS"));
     zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Municipio WHERE cdMunicipio = '4205407'"));
     mensagens().limpa();
     botao(t, "BtnMdSalvar");
@@ -236,7 +237,8 @@ TEST_F(Cidades, AlteracaoDeCidadeExcluidaOuRenomeadaEmOutraEstacao)
 
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("3118601")));
     botao(t, "BtnMdAlterar");
-    t->Editcdmunicipio->setText(QStringLiteral("3118602"));
+    t->Editcdmunicipio->selectAll();
+    digita(t->Editcdmunicipio, QStringLiteral("3118602"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Municipio SET dsMunicipio = 'CONTAGEM MG' WHERE cdMunicipio = '3118601'"));
     botao(t, "BtnMdSalvar");
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
@@ -245,7 +247,8 @@ TEST_F(Cidades, AlteracaoDeCidadeExcluidaOuRenomeadaEmOutraEstacao)
 
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("3106200")));
     botao(t, "BtnMdAlterar");
-    t->EditnmMunicipio->setText(QStringLiteral("BELO HORIZONTE MG"));
+    t->EditnmMunicipio->selectAll();
+    digita(t->EditnmMunicipio, QStringLiteral("BELO HORIZONTE MG"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Municipio SET dsMunicipio = 'BH' WHERE cdMunicipio = '3106200'"));
     mensagens().limpa();
     botao(t, "BtnMdSalvar");

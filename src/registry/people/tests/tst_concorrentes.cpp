@@ -211,7 +211,8 @@ TEST_F(Concorrentes, AlteracaoGuardaOQueOutraEstacaoFez)
     ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdConcorrente"), 1));
     pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
     clica("BtnMdAlterar");
-    m_tela->EdtConcorrente->setText(QStringLiteral("Loja Bela Centro"));
+    m_tela->EdtConcorrente->selectAll();
+    digita(m_tela->EdtConcorrente, QStringLiteral("Loja Bela Centro"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Concorrente SET dsTelefone = '3555-1111' WHERE cdConcorrente = 1"));
     clica("BtnMdSalvar");
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
@@ -219,7 +220,8 @@ TEST_F(Concorrentes, AlteracaoGuardaOQueOutraEstacaoFez)
 
     ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdConcorrente"), 1));
     clica("BtnMdAlterar");
-    m_tela->EdtConcorrente->setText(QStringLiteral("Bela"));
+    m_tela->EdtConcorrente->selectAll();
+    digita(m_tela->EdtConcorrente, QStringLiteral("Bela"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Concorrente SET nmConcorrente = 'Loja Bela SA' WHERE cdConcorrente = 1"));
     mensagens().limpa();
     clica("BtnMdSalvar");

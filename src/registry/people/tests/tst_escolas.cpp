@@ -147,7 +147,8 @@ TEST_F(Escolas, NomeAlteradoOuExcluidoEmOutraEstacao)
     ASSERT_TRUE(e->LocalizaConsulta(QStringLiteral("cdEscola"), 1));
     dados(e);
     clica(botao(e, "BtnMdAlterar"));
-    e->EditnmEscola->setText(QStringLiteral("COLEGIO BETA"));
+    e->EditnmEscola->selectAll();
+    digita(e->EditnmEscola, QStringLiteral("COLEGIO BETA"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Escola SET dsEscola = 'COLEGIO B2' WHERE cdEscola = 1"));
     mensagens().limpa();
     clica(botao(e, "BtnMdSalvar"));
@@ -159,7 +160,8 @@ TEST_F(Escolas, NomeAlteradoOuExcluidoEmOutraEstacao)
     ASSERT_TRUE(s->LocalizaConsulta(QStringLiteral("cdSerie"), 1));
     dados(s);
     clica(botao(s, "BtnMdAlterar"));
-    s->EdtDesSerie->setText(QStringLiteral("1º ano A"));
+    s->EdtDesSerie->selectAll();
+    digita(s->EdtDesSerie, QStringLiteral("1º ano A"));
     zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM SerieEscolar WHERE cdSerie = 1"));
     mensagens().limpa();
     clica(botao(s, "BtnMdSalvar"));

@@ -84,7 +84,8 @@ TEST_F(Estados, AlteracaoGuardaAsTaxasOcultasEOMvaDeQuemNaoEAutoPecas)
     botao(t, "BtnMdAlterar");
     EXPECT_FALSE(t->EdtSigla->isEnabled()) << "the key is not changed";
     EXPECT_EQ(QApplication::focusWidget(), t->EdtEstado);
-    t->EdtIcms->setText(QStringLiteral("17,00"));
+    t->EdtIcms->selectAll();
+    digita(t->EdtIcms, QStringLiteral("17,00"));
     botao(t, "BtnMdSalvar");
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
     zv::db::Consulta c(db(), QStringLiteral("SELECT nrIcms, nrMVA, nrPis, nrConfins, nrImpRenda, nrContSocial, nrSimples, nrIpi, "
@@ -228,7 +229,8 @@ TEST_F(Estados, AlteracaoGuardaOQueOutraEstacaoFez)
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Sigla"), QStringLiteral("SP")));
     EXPECT_EQ(t->EdtIss->text(), QStringLiteral("2,01"));
     botao(t, "BtnMdAlterar");
-    t->EdtEstado->setText(QStringLiteral("Estado de São Paulo"));
+    t->EdtEstado->selectAll();
+    digita(t->EdtEstado, QStringLiteral("Estado de São Paulo"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Estado SET nrIcms = 19 WHERE dsUf = 'SP'"));
     botao(t, "BtnMdSalvar");
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
@@ -238,7 +240,8 @@ TEST_F(Estados, AlteracaoGuardaOQueOutraEstacaoFez)
 
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Sigla"), QStringLiteral("SP")));
     botao(t, "BtnMdAlterar");
-    t->EdtIcms->setText(QStringLiteral("17,00"));
+    t->EdtIcms->selectAll();
+    digita(t->EdtIcms, QStringLiteral("17,00"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Estado SET nrIcms = 20 WHERE dsUf = 'SP'"));
     mensagens().limpa();
     botao(t, "BtnMdSalvar");
@@ -247,7 +250,8 @@ TEST_F(Estados, AlteracaoGuardaOQueOutraEstacaoFez)
 
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Sigla"), QStringLiteral("MG")));
     botao(t, "BtnMdAlterar");
-    t->EdtIcms->setText(QStringLiteral("17,00"));
+    t->EdtIcms->selectAll();
+    digita(t->EdtIcms, QStringLiteral("17,00"));
     zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Estado WHERE dsUf = 'MG'"));
     mensagens().limpa();
     botao(t, "BtnMdSalvar");

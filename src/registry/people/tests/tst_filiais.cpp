@@ -284,7 +284,8 @@ TEST_F(Filiais, AlteracaoGuardaOQueOutraEstacaoFez)
     ASSERT_NE(t, nullptr);
     mostra(t, 5);
     aperta(t, "BtnMdAlterar");
-    t->EdtNome->setText(QStringLiteral("Filial Sul Centro"));
+    t->EdtNome->selectAll();
+    digita(t->EdtNome, QStringLiteral("Filial Sul Centro"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET dsEmail = 'sul@loja.com' WHERE cdPessoa = 5"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE P_Juridica SET nmRazao = 'Sul Comércio Ltda' WHERE cdPessoa = 5"));
     aperta(t, "BtnMdSalvar");
@@ -294,7 +295,8 @@ TEST_F(Filiais, AlteracaoGuardaOQueOutraEstacaoFez)
               QStringLiteral("Filial Sul Centro|sul@loja.com|Sul Comércio Ltda"));
 
     aperta(t, "BtnMdAlterar");
-    t->EdtNome->setText(QStringLiteral("Filial Sul 2"));
+    t->EdtNome->selectAll();
+    digita(t->EdtNome, QStringLiteral("Filial Sul 2"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET nmPessoa = 'Filial Sul Velha' WHERE cdPessoa = 5"));
     mensagens().limpa();
     aperta(t, "BtnMdSalvar");

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <functional>
 
 using namespace zv::teste;
 
@@ -504,5 +505,70 @@ TEST_F(TelaFornecedores, CnpjNaEfdDoMes)
                       "WHERE P.cdPessoa = :c",
                       1),
                   sim ? QStringLiteral("Ávila Nova|11222333000181") : QStringLiteral("Ávila Outra|11222333000262"));
+    }
+}
+
+// The rating pages over the rule, acting as the user: the supplier picked, its rating page,
+// Alterar, a point typed, another station's step, Salvar. The rating is one whole written with its
+// classification, so a point another station changed — the one typed or another — refuses this
+// one's save, naming the supplier, nothing written, the points as stored shown again; a supplier
+// deleted meanwhile is refused, no row of it left.
+TEST_F(TelaFornecedores, AvaliacaoGuardaOQueOutraEstacaoFez)
+{
+    EstadoLogin().ramoAtividade = QStringLiteral("H");
+    const QString registro = QStringLiteral("o fornecedor 1 - Ávila Ferragens");
+    const QString sem = QStringLiteral("Pessoa 0, P_Fisica 0, P_Juridica 0, Endereco 0, Telefone 0, Fornecedor 0");
+    const struct {
+        const char* nome;
+        std::function<void()> outra; // another station's step; none: nothing
+        QString mensagem;
+        QString gravados;            // atendimento|qualidade|classificação stored after; the rows when deleted
+    } casos[] = {
+        {"nada", {}, QStringLiteral("Alteração ok!"), QStringLiteral("5|10|2")},
+        {"o mesmo ponto", [this] { zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET nrQualidade = 25 WHERE cdPessoa = 1")); },
+         zv::db::mensagemCopiaAlterada(registro), QStringLiteral("5|25|1")},
+        {"outro ponto", [this] { zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET nrAtendimento = 0 WHERE cdPessoa = 1")); },
+         zv::db::mensagemCopiaAlterada(registro), QStringLiteral("0|20|1")},
+        {"o fornecedor excluído", [this] { excluiPessoa(outraEstacao(), 1, QStringLiteral("Fornecedor")); },
+         zv::db::mensagemCopiaExcluida(registro), sem},
+    };
+    const auto gravados = [this] {
+        if (um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE cdPessoa = 1")).toInt() == 0)
+            return linhasDaPessoa(db(), 1, QStringLiteral("Fornecedor"));
+        return um(QStringLiteral("SELECT CAST(nrAtendimento AS INTEGER) || '|' || CAST(nrQualidade AS INTEGER) || '|' || "
+                                 "nrClassificacao FROM Pessoa WHERE cdPessoa = 1"))
+            .toString();
+    };
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("UPDATE Pessoa SET nrAtendimento = 5, nrCompetitividade = 10, nrPontualidade = 15, nrConformidade = 20, "
+                           "nrQualidade = 20, nrClassificacao = 1, dsClassificacao = '1' WHERE cdPessoa = 1"));
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 1));
+        pagina(t->PgCtrolMdCadastro, t->TbAvaliacao);
+        clicaForn("BtnMdAlterar");
+        processa();
+        auto* qualidade = acha<QLineEdit>(t->TbAvaliacao, QStringLiteral("edtqualidade"));
+        ASSERT_NE(qualidade, nullptr);
+        qualidade->setFocus();
+        qualidade->selectAll();
+        digita(qualidade, QStringLiteral("10"));
+        if (c.outra)
+            c.outra();
+        mensagens().limpa();
+        clicaForn("BtnMdSalvar");
+        processa();
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        EXPECT_EQ(gravados(), c.gravados);
+        if (c.outra)
+            foto(t, QStringLiteral("fornecedores_avaliacao_recusada_%1.png").arg(&c - casos));
+        if (c.gravados != sem)
+            EXPECT_EQ(acha<QLineEdit>(t->TbAvaliacao, QStringLiteral("edtAtendimento"))->text().toDouble(),
+                      c.gravados.section(QLatin1Char('|'), 0, 0).toDouble())
+                << "the points as stored shown";
+        clicaForn("BtnMdCancelar");
+        processa();
     }
 }

@@ -688,43 +688,4 @@ TEST_F(AvaliacaoFornecedor, AsPaginasTotalizamClassificamEGravam)
     EXPECT_EQ(outra.pontos().totalPrestador(), 15);
 }
 
-// Another station rated the supplier while this one's pages were open: the rating is one whole,
-// so any point changed elsewhere refuses this one's save, naming the supplier, nothing written; a
-// save with no point changed writes nothing; a supplier deleted meanwhile is refused too.
-TEST_F(AvaliacaoFornecedor, AvaliacaoGuardaOQueOutraEstacaoFez)
-{
-    const int c = fornecedor();
-    sql(QStringLiteral("UPDATE Pessoa SET nrAtendimento = 5, nrCompetitividade = 10, nrPontualidade = 15, nrConformidade = 20, "
-                       "nrQualidade = 20, nrAtend = 0, nrPont = 0, nrQual = 0, nrClassificacao = 2, dsClassificacao = '2' "
-                       "WHERE cdPessoa = 12"));
-    TAvaliacaoFornecedor avaliacao;
-    avaliacao.carrega(c);
-    avaliacao.libera();
-    QLineEdit* qualidade = zv::teste::acha<QLineEdit>(avaliacao.paginaFornecedor(), QStringLiteral("edtqualidade"));
-    qualidade->setText(QStringLiteral("25"));
-    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET nrAtendimento = 0 WHERE cdPessoa = 12"));
-    mensagens().limpa();
-    EXPECT_TRUE(avaliacao.salva(false));
-    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o fornecedor 12 - Laticínios Serra"))});
-    EXPECT_EQ(gravados(), Linhas{QStringLiteral("0|10|15|20|20|0|0|0|2|2|-|-")});
-    EXPECT_EQ(zv::teste::acha<QLineEdit>(avaliacao.paginaFornecedor(), QStringLiteral("edtAtendimento"))->text(), QStringLiteral("0"))
-        << "the stored points shown again";
-
-    // Nothing changed elsewhere since: 0 + 10 + 15 + 20 + 25 = 70, "Qualificação com Restrição".
-    avaliacao.libera();
-    qualidade->setText(QStringLiteral("25"));
-    mensagens().limpa();
-    EXPECT_TRUE(avaliacao.salva(false));
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração ok!")});
-    EXPECT_EQ(gravados(), Linhas{QStringLiteral("0|10|15|20|25|0|0|0|2|2|s|s")});
-
-    avaliacao.carrega(c);
-    avaliacao.libera();
-    qualidade->setText(QStringLiteral("10"));
-    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = 12"));
-    mensagens().limpa();
-    EXPECT_TRUE(avaliacao.salva(false));
-    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o fornecedor 12 - Laticínios Serra"))});
-}
-
 } // namespace

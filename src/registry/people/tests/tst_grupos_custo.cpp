@@ -240,7 +240,8 @@ TEST_F(GruposCusto, AlteracaoDeGrupoExcluidoOuRenomeadoEmOutraEstacao)
     ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCusto"), 10));
     pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
     clica("BtnMdAlterar");
-    m_tela->Edtdescricao->setText(QStringLiteral("Impostos e taxas"));
+    m_tela->Edtdescricao->selectAll();
+    digita(m_tela->Edtdescricao, QStringLiteral("Impostos e taxas"));
     zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM GpCusto WHERE cdCusto = 10"));
     mensagens().limpa();
     clica("BtnMdSalvar");
@@ -250,7 +251,8 @@ TEST_F(GruposCusto, AlteracaoDeGrupoExcluidoOuRenomeadoEmOutraEstacao)
     ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCusto"), 1));
     pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
     clica("BtnMdAlterar");
-    m_tela->Edtdescricao->setText(QStringLiteral("Despesas fixas"));
+    m_tela->Edtdescricao->selectAll();
+    digita(m_tela->Edtdescricao, QStringLiteral("Despesas fixas"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE GpCusto SET dsCusto = 'Gastos' WHERE cdCusto = 1"));
     mensagens().limpa();
     clica("BtnMdSalvar");

@@ -292,7 +292,8 @@ TEST_F(GruposProdutos, AlteracaoGuardaOQueOutraEstacaoFez)
     ASSERT_NE(t, nullptr);
     mostraGrupo(t, 1);
     botao(t, "BtnMdAlterar");
-    t->EdtGrupo->setText(QStringLiteral("FERRAGENS E PREGOS"));
+    t->EdtGrupo->selectAll();
+    digita(t->EdtGrupo, QStringLiteral("FERRAGENS E PREGOS"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Grupo SET vlComissao = 4 WHERE cdGrupo = 1"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Produto SET vlPreco = 6 WHERE cdProduto = 100"));
     botao(t, "BtnMdSalvar");
@@ -303,7 +304,8 @@ TEST_F(GruposProdutos, AlteracaoGuardaOQueOutraEstacaoFez)
 
     mostraGrupo(t, 1);
     botao(t, "BtnMdAlterar");
-    t->EdtComissao->setText(QStringLiteral("5,00"));
+    t->EdtComissao->selectAll();
+    digita(t->EdtComissao, QStringLiteral("5,00"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Grupo SET vlComissao = 3 WHERE cdGrupo = 1"));
     mensagens().limpa();
     botao(t, "BtnMdSalvar");

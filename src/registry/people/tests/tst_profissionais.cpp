@@ -408,7 +408,8 @@ TEST_F(Profissionais, ProfissionalExcluidoEmOutraEstacao)
     mostra(t, 1);
     aperta(t, "BtnMdAlterar");
     ASSERT_TRUE(t->Status == TFrmMdCadastro::Alterar);
-    t->EdtNome->setText(QStringLiteral("Ana Arquiteta Silva"));
+    t->EdtNome->selectAll();
+    digita(t->EdtNome, QStringLiteral("Ana Arquiteta Silva"));
     excluiPessoa(outraEstacao(), 1, QStringLiteral("Profissional"));
     mensagens().limpa();
     aperta(t, "BtnMdSalvar");

@@ -370,7 +370,8 @@ TEST_F(TiposRegioes, AlteracaoGuardaOQueOutraEstacaoFez)
         ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCodigo"), codigo));
         pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
         clica("BtnMdAlterar");
-        m_tela->EdtGrupo->setText(QStringLiteral("Atacado e varejo"));
+        m_tela->EdtGrupo->selectAll();
+        digita(m_tela->EdtGrupo, QStringLiteral("Atacado e varejo"));
         if (*c.outra)
             zv::db::executa(outraEstacao(), QString::fromUtf8(c.outra).arg(codigo));
         mensagens().limpa();
@@ -401,7 +402,8 @@ TEST_F(TiposRegioes, AlteracaoGuardaOQueOutraEstacaoFez)
     ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdRegiao"), 1));
     pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCadastroDados);
     clica("BtnMdAlterar");
-    m_tela->EdtGrupo->setText(QStringLiteral("Centro Sul"));
+    m_tela->EdtGrupo->selectAll();
+    digita(m_tela->EdtGrupo, QStringLiteral("Centro Sul"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Regiao SET dsRegiao = 'Centro Norte' WHERE cdRegiao = 1"));
     mensagens().limpa();
     clica("BtnMdSalvar");

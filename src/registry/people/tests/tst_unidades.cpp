@@ -161,7 +161,8 @@ TEST_F(Unidades, AlteracaoGuardaOQueOutraEstacaoFez)
     ASSERT_NE(t, nullptr);
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("dsUnidade"), QStringLiteral("KG")));
     botao(t, "BtnMdAlterar");
-    t->edtDescricao->setText(QStringLiteral("QUILO"));
+    t->edtDescricao->selectAll();
+    digita(t->edtDescricao, QStringLiteral("QUILO"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Unidade SET fracionado = 1 WHERE dsUnidade = 'KG'"));
     botao(t, "BtnMdSalvar");
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
@@ -169,7 +170,8 @@ TEST_F(Unidades, AlteracaoGuardaOQueOutraEstacaoFez)
 
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("dsUnidade"), QStringLiteral("CX")));
     botao(t, "BtnMdAlterar");
-    t->edtDescricao->setText(QStringLiteral("CAIXAS"));
+    t->edtDescricao->selectAll();
+    digita(t->edtDescricao, QStringLiteral("CAIXAS"));
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Unidade SET dsDescricaoUnidade = 'CAIXA 12' WHERE dsUnidade = 'CX'"));
     mensagens().limpa();
     botao(t, "BtnMdSalvar");
@@ -177,7 +179,8 @@ TEST_F(Unidades, AlteracaoGuardaOQueOutraEstacaoFez)
 
     ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("dsUnidade"), QStringLiteral("KG")));
     botao(t, "BtnMdAlterar");
-    t->edtDescricao->setText(QStringLiteral("QUILOS"));
+    t->edtDescricao->selectAll();
+    digita(t->edtDescricao, QStringLiteral("QUILOS"));
     zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Unidade WHERE dsUnidade = 'KG'"));
     mensagens().limpa();
     botao(t, "BtnMdSalvar");
