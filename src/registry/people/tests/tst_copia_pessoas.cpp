@@ -190,4 +190,40 @@ TEST_F(CopiaPessoas, AlteracaoGuardaOQueOutraEstacaoFez)
     }
 }
 
+// A customer, a supplier or an employee another station deleted since this one listed it: its
+// delete says so (no success for nothing deleted), and the list shows what is stored.
+TEST_F(CopiaPessoas, ExclusaoDePessoaJaExcluida)
+{
+    const struct {
+        const char* nome;
+        std::function<TFrmCdPessoa*()> abre;
+        int codigo;
+        QString tabelaPapel;
+        QString registro;
+        QString pergunta;
+    } casos[] = {
+        {"cliente", [this] { return abreClientes(); }, 200, QStringLiteral("Cliente"), QStringLiteral("o cliente 200"),
+         QStringLiteral("Confirma a exclusão deste cliente?")},
+        {"fornecedor", [this] { return abreFornecedores(); }, 300, QStringLiteral("Fornecedor"), QStringLiteral("o fornecedor 300"),
+         QStringLiteral("Confirma a exclusão deste Fornecedor?")},
+        {"funcionário", [this] { return abre<TFrmCdFuncionarios>("MiFuncio", 13); }, 400, QStringLiteral("Funcionario"),
+         QStringLiteral("o funcionário 400"), QStringLiteral("Confirma a exclusão deste funcionário?")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFrmCdPessoa* t = c.abre();
+        ASSERT_NE(t, nullptr);
+        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), c.codigo));
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+        excluiPessoa(outraEstacao(), c.codigo, c.tabelaPapel);
+        mensagens().limpa();
+        mensagens().responde({true});
+        zv::teste::clica(botao(t, "BtnMdExcluir"));
+        processa();
+        EXPECT_EQ(mensagens().textos(), (QStringList{c.pergunta, zv::db::mensagemCopiaExcluida(c.registro)}));
+        EXPECT_FALSE(t->LocalizaConsulta(QStringLiteral("Código"), c.codigo));
+        EXPECT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), c.codigo + 1));
+    }
+}
+
 } // namespace
