@@ -337,4 +337,13 @@ TEST_F(Agendamentos, AlteracaoGuardaOQueOutraEstacaoFez)
     clica("BtnMdSalvar");
     EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o agendamento 3"))});
     EXPECT_EQ(gravadas().size(), 2);
+
+    // A booking another station deleted since the list was read: its delete says so.
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("id"), 2));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Agendamento_PreVenda WHERE id = 2"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica("BtnMdExcluir");
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Deseja excluir este agendamento?"),
+                                                 zv::db::mensagemCopiaExcluida(QStringLiteral("o agendamento 2"))}));
 }

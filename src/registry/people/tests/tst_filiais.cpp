@@ -303,4 +303,12 @@ TEST_F(Filiais, AlteracaoGuardaOQueOutraEstacaoFez)
     EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a filial 5 - Filial Sul Centro"))});
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
     EXPECT_EQ(um(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = 5")).toString(), QStringLiteral("Filial Sul Velha"));
+
+    // Deleted meanwhile by another station: its delete says so.
+    excluiPessoa(outraEstacao(), 5, QStringLiteral("Filial"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    aperta(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a filial 5")));
+    EXPECT_FALSE(t->LocalizaConsulta(QStringLiteral("Código"), 5));
 }

@@ -258,4 +258,12 @@ TEST_F(GruposCusto, AlteracaoDeGrupoExcluidoOuRenomeadoEmOutraEstacao)
     clica("BtnMdSalvar");
     EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o grupo de centro de custo 1 - Despesas"))});
     EXPECT_EQ(descricao(1), QStringLiteral("Gastos"));
+
+    // A group another station deleted since the list was read: its delete says so.
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCusto"), 1));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM GpCusto WHERE cdCusto = 1"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica("BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o grupo de centro de custo 1 - Gastos")));
 }

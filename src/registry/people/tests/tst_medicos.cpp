@@ -390,4 +390,11 @@ TEST_F(Medicos, AlteracaoGuardaOQueOutraEstacaoFez)
     EXPECT_EQ(um1("SELECT F.dsInscricaoEstadual || '|' || P.dsEmail FROM P_Fisica F JOIN Pessoa P ON P.cdPessoa = F.cdPessoa "
                   "WHERE F.cdPessoa = :c", 1),
               QStringLiteral("SP9999|joao@clinica.com"));
+
+    // Deleted meanwhile by another station: its delete says so.
+    excluiPessoa(outraEstacao(), 1, QString());
+    mensagens().limpa();
+    mensagens().responde({true});
+    clicaEm(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o médico 1")));
 }

@@ -472,4 +472,12 @@ TEST_F(TelaTransportadoras, AlteracaoGuardaOQueOutraEstacaoFez)
               QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a transportadora 1 - Rápido Sul Cargas"))});
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
     EXPECT_EQ(um1("SELECT dsRNTC FROM Transportadora WHERE cdPessoa = :c", 1), QStringLiteral("RN0000000004"));
+
+    // Deleted meanwhile by another station: its delete says so.
+    excluiPessoa(outraEstacao(), 1, QStringLiteral("Transportadora"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clicaTransp("BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a transportadora 1")));
+    EXPECT_FALSE(t->LocalizaConsulta(QStringLiteral("Código"), 1));
 }

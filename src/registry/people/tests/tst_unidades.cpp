@@ -186,4 +186,13 @@ TEST_F(Unidades, AlteracaoGuardaOQueOutraEstacaoFez)
     botao(t, "BtnMdSalvar");
     EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("a unidade KG - QUILO"))});
     EXPECT_EQ(unidades(), QStringLiteral("CX CAIXA 12 1 67; UN UNIDADE 0 67"));
+
+    // A unit another station deleted since the list was read: its delete says so.
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("dsUnidade"), QStringLiteral("CX")));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Unidade WHERE dsUnidade = 'CX'"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    botao(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a unidade CX - CAIXA 12")));
+    EXPECT_EQ(unidades(), QStringLiteral("UN UNIDADE 0 67"));
 }
