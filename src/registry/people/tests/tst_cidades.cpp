@@ -254,4 +254,13 @@ TEST_F(Cidades, AlteracaoDeCidadeExcluidaOuRenomeadaEmOutraEstacao)
     botao(t, "BtnMdSalvar");
     EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o município 3106200 - BELO HORIZONTE"))});
     EXPECT_EQ(um(QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE cdMunicipio = '3106200'")).toString(), QStringLiteral("BH"));
+
+    // A municipality another station deleted since the list was read: its delete says so.
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("3304557")));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Municipio WHERE cdMunicipio = '3304557'"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    botao(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o município 3304557 - RIO DE JANEIRO")));
+    EXPECT_FALSE(t->LocalizaConsulta(QStringLiteral("cdMunicipio"), QStringLiteral("3304557")));
 }

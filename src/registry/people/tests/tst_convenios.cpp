@@ -193,4 +193,14 @@ TEST_F(Convenios, RenomeiaCopiaVencida)
     clicaEm(t, "BtnMdSalvar");
     EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o convênio 21 - Bradesco Saúde"))});
     EXPECT_EQ(conta(QStringLiteral("Pessoa"), 21) + conta(QStringLiteral("P_Juridica"), 21), 0);
+
+    // An agreement another station deleted since the list was read: its delete says so.
+    mostraCodigo(t, 20);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM P_Juridica WHERE cdPessoa = 20"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = 20"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clicaEm(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a Exclusão deste Convênio?"),
+                                                 zv::db::mensagemCopiaExcluida(QStringLiteral("o convênio 20"))}));
 }

@@ -311,4 +311,14 @@ TEST_F(GruposProdutos, AlteracaoGuardaOQueOutraEstacaoFez)
     botao(t, "BtnMdSalvar");
     EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o grupo 1 - FERRAGENS E PREGOS"))});
     EXPECT_EQ(um(QStringLiteral("SELECT CAST(vlComissao AS INTEGER) FROM Grupo WHERE cdGrupo = 1")).toInt(), 3);
+
+    // A group another station deleted since the list was read: its delete says so.
+    mostraGrupo(t, 3);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM SubGrupo WHERE cdGrupo = 3"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Grupo WHERE cdGrupo = 3"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    botao(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão deste grupo?"),
+                                                 zv::db::mensagemCopiaExcluida(QStringLiteral("o grupo 3 - LIMPEZA"))}));
 }
