@@ -464,4 +464,15 @@ TEST_F(Telemarketing, ReagendaGuardandoOQueOutraEstacaoFez)
     clica("BtnMdSalvar");
     EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o contato 4"))});
     EXPECT_EQ(gravados().size(), 5);
+
+    // A contact another station deleted since the list was read: its delete says so.
+    m_tela->dtInicial->setDate(QDate(2026, 3, 1));
+    m_tela->dtFinal->setDate(QDate(2026, 3, 31));
+    ASSERT_TRUE(m_tela->LocalizaConsulta(QStringLiteral("cdCodigo"), 1));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Telemarketing WHERE cdCodigo = 1"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica("BtnMdExcluir");
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão deste contato com o cliente?"),
+                                                 zv::db::mensagemCopiaExcluida(QStringLiteral("o contato 1"))}));
 }
