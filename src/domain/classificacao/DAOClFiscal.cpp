@@ -38,25 +38,46 @@ qint64 TDAOClFiscal::Insere(zv::db::Transacao& t, const TLinhaClFiscal& dados)
     return d.cdCodigo;
 }
 
-void TDAOClFiscal::Altera(zv::db::Transacao& t, const TLinhaClFiscal& d)
+zv::db::Colunas TDAOClFiscal::Copia(const TLinhaClFiscal& d)
+{
+    return {{QStringLiteral("cdClassificacao"), d.cdClassificacao},
+            {QStringLiteral("dsClassificacao"), d.dsClassificacao},
+            {QStringLiteral("vltaxa"), d.vltaxa},
+            {QStringLiteral("nrPIS"), d.nrPIS},
+            {QStringLiteral("nrCOFINS"), d.nrCOFINS},
+            {QStringLiteral("dsPIS"), d.dsPIS},
+            {QStringLiteral("dsCOFINS"), d.dsCOFINS},
+            {QStringLiteral("EX_IPI"), d.EX_IPI},
+            {QStringLiteral("MemoAdic"), d.MemoAdic},
+            {QStringLiteral("IdCEST"), d.IdCEST.isNull() ? QVariant(QMetaType::fromType<int>()) : d.IdCEST},
+            {QStringLiteral("dsCodigoNaturezaReceita"), d.dsCodigoNaturezaReceita}};
+}
+
+void TDAOClFiscal::AlteraCopia(zv::db::Transacao& t, const zv::db::CopiaCarregada& carregada, const TLinhaClFiscal& d,
+                               const QString& registro)
 {
     const QSqlDatabase& db = t.db();
-    // The NCM as stored: the products of this classification that carry it follow the change.
-    const QVariant anterior = zv::db::escalar(db, QStringLiteral("SELECT cdClassificacao FROM ClFiscal WHERE cdCodigo = :CODIGO"),
-                                              {{"CODIGO", d.cdCodigo}});
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE ClFiscal SET cdClassificacao = :CLASS, dsClassificacao = :DESCRICAO, vltaxa = :VLTAXA, nrPIS = :NRPIS, "
-        "nrCOFINS = :NRCOFINS, dsPIS = :DSPIS, dsCOFINS = :DSCOFINS, EX_IPI = :EX_IPI, MemoAdic = :MemoAdic, "
-        "IdCEST = :IdCEST, dsCodigoNaturezaReceita = :dsCodigoNaturezaReceita WHERE cdCodigo = :CODIGO"));
-    ligaClFiscal(q, d);
-    q.executa();
-    if (!anterior.isNull())
+    const zv::db::Colunas chave{{QStringLiteral("cdCodigo"), d.cdCodigo}};
+    const zv::db::Colunas novo = Copia(d);
+    const QString ncm = QStringLiteral("cdClassificacao");
+    QStringList lidas = zv::db::colunasAlteradas(carregada.mostrado.isEmpty() ? carregada.lido : carregada.mostrado, novo);
+    if (!lidas.contains(ncm))
+        lidas << ncm;
+    const auto atual = zv::db::leLinhaTravada(db, QStringLiteral("ClFiscal"), chave, lidas);
+    const QStringList alteradas = zv::db::confereCopia(atual, carregada, novo, registro);
+    zv::db::Colunas valores;
+    for (const QString& c : alteradas)
+        valores.insert(c, novo.value(c));
+    zv::db::atualizaColunas(db, QStringLiteral("ClFiscal"), chave, valores);
+    // The products of this classification that carry the stored NCM follow the change.
+    const QVariant anterior = atual->value(ncm);
+    if (alteradas.contains(ncm) && !anterior.isNull())
         TDAOProduto::RenomeiaNcm(t, d.cdCodigo, anterior.toString(), d.cdClassificacao);
 }
 
-void TDAOClFiscal::Exclui(zv::db::Transacao& t, qint64 cdCodigo)
+int TDAOClFiscal::Exclui(zv::db::Transacao& t, qint64 cdCodigo)
 {
-    zv::db::executa(t.db(), QStringLiteral("DELETE FROM ClFiscal WHERE cdCodigo = :CODIGO"), {{"CODIGO", cdCodigo}});
+    return zv::db::executa(t.db(), QStringLiteral("DELETE FROM ClFiscal WHERE cdCodigo = :CODIGO"), {{"CODIGO", cdCodigo}});
 }
 
 void TDAOClFiscal::DescreveLeis(zv::db::Transacao& t, const QString& descricao)

@@ -1,4 +1,5 @@
 #include "products/classificacoes/FrmFamiliaProduto.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
@@ -408,7 +409,19 @@ void TfrmFamiliaProduto::BtnMdSalvarClick()
     const int codigo = edtcdFamilia->text().toInt();
     if (codigo != 0) {
         m_edicao->setcdFamilia(codigo);
-        if (!m_edicao->Atualizar()) {
+        bool gravou = false;
+        try {
+            gravou = m_edicao->Atualizar();
+        } catch (const zv::db::CopiaVencida& e) {
+            // Nothing was stored: the screen shows the family as stored now.
+            zv::mensagens().avisa(zv::mensagemDe(e));
+            ListarFamilias();
+            m_edicao->Buscar(codigo);
+            CarregarDados(*m_edicao);
+            TrataBotoes(0);
+            return;
+        }
+        if (!gravou) {
             zv::mensagens().erro(QStringLiteral("Ocorreu um erro ao alterar os dados"));
             return;
         }

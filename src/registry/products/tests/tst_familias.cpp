@@ -209,8 +209,9 @@ TEST_F(Familias, GravacaoEmUmaTransacao)
     EXPECT_EQ(um(QStringLiteral("SELECT nmFamilia || dsAtivo FROM FamiliaProduto WHERE cdFamilia = :c"), {{"c", ferragens}}).toString(),
               QStringLiteral("FIXAÇÃON"));
 
-    // A failing change (a repeated item) keeps what was stored.
-    f.AdicionarProduto(3);
+    // A failing change (its item refused by the database) keeps what was stored.
+    recusa(QStringLiteral("IteFamiliaProduto"), QStringLiteral("INSERT"));
+    f.AdicionarProduto(1);
     f.setnmFamilia(QStringLiteral("PERDIDA"));
     EXPECT_FALSE(f.Atualizar());
     EXPECT_EQ(itens(ferragens), (QStringList{"2", "3"}));

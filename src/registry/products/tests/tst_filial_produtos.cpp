@@ -409,6 +409,7 @@ TEST_F(FilialProdutos, FalhasSaoMostradas)
         {"DELETE", [&] { clica(t->spdBtnDelAll); }, "Erro ao desativar o produto 12 da filial.\r"},
         {"UPDATE", [&] {
              clicaLinha(t->DBGrid2, 0);
+             t->edtvlPrecoV->setText(QStringLiteral("21,00"));
              clica(t->btnSalvarPreco);
          }, "Erro ao atualizar os preços do produto."},
         {"UPDATE", [&] {
@@ -444,7 +445,7 @@ TEST_F(FilialProdutos, GravacoesSemTela)
     pf::InserirProduto(db(), 12, 300, 15, 20);
     pf::InserirProduto(db(), 13, 300, 40, 45);
     EXPECT_EQ(daFilial(300), QStringList({QStringLiteral("12 20.0000 15.0000"), QStringLiteral("13 45.0000 40.0000")}));
-    pf::AlterarPrecoProdutoIndividual(db(), 12, 300, 21.5, 16.25);
+    pf::AlterarPrecoProdutoIndividual(db(), 12, 300, {20, 15, 20, 15}, 21.5, 16.25, QStringLiteral("o produto 12"));
     pf::AlterarPrecoTodosProdutos(db(), 13, 300, 10);
     EXPECT_EQ(daFilial(300), QStringList({QStringLiteral("12 21.5000 16.2500"), QStringLiteral("13 49.5000 44.0000")}));
     pf::RemoverProduto(db(), 12, 300);

@@ -287,24 +287,24 @@ TEST_F(Formula, GravaNumaTransacao)
                     .toString()
                     .startsWith(QStringLiteral("Alteração/Inclusao de formula de produto (")));
 
-    // A failing row (the same component twice) keeps what was stored: no row, type or event.
+    // A failing write (the event row refused after the rows) keeps what was stored: no row, type
+    // or event.
     ASSERT_EQ(coluna(t, 0).size(), 3);
     mensagens().limpa();
     t->cbxTipoComposicao->setCurrentIndex(2);
-    const QString primeiro = CelulaGrid(t->SgFormulacao, 0, 1);
-    const QString segundo = CelulaGrid(t->SgFormulacao, 0, 2);
-    DefineCelulaGrid(t->SgFormulacao, 0, 1, segundo);
+    const QStringList naGrade = coluna(t, 0);
+    escondeTabela(QStringLiteral("LogEventos"));
     clica(w<QPushButton>(t, "BtSalvar"));
+    mostraTabela(QStringLiteral("LogEventos"));
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Cancelada: ")});
     EXPECT_EQ(mensagens().registros().back().tipo, zv::Mensagens::Tipo::Erro);
     EXPECT_EQ(formula(), (QStringList{"61:2,00:1", "64:1,00:0"}));
     EXPECT_EQ(um(QStringLiteral("SELECT tipoComposicao FROM Produto WHERE cdProduto = 50")).toInt(), 1);
     EXPECT_EQ(eventos(), 1);
-    EXPECT_EQ(coluna(t, 0), (QStringList{segundo, segundo, ""})) << "the grid keeps its rows";
+    EXPECT_EQ(coluna(t, 0), naGrade) << "the grid keeps its rows";
 
     // As a composed product the fixed mark is not kept.
     mensagens().limpa();
-    DefineCelulaGrid(t->SgFormulacao, 0, 1, primeiro);
     clica(w<QPushButton>(t, "BtSalvar"));
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});
     EXPECT_EQ(formula(), (QStringList{"61:2,00:0", "64:1,00:0"}));

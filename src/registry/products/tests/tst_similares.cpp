@@ -234,7 +234,8 @@ TEST_F(Similares, FalhaAoSalvarDesfazTudo)
     TFrmCdSimilar* t = abre(QStringLiteral("VA"));
     ASSERT_NE(t, nullptr);
     monta(t, 1);
-    // The same code twice breaks the pair's key after the delete ran.
+    // The new pair is refused by the database.
+    recusa(QStringLiteral("ProdutoSimilar"), QStringLiteral("INSERT"));
     t->ListBox2->addItem(zv::cadprodutos::ItemSimilar(QStringLiteral("MARRETA"), 5, {}, 6));
     t->ListBox2->addItem(zv::cadprodutos::ItemSimilar(QStringLiteral("MARRETA"), 5, {}, 5));
     mensagens().limpa();

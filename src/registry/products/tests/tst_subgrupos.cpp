@@ -370,7 +370,16 @@ TEST_F(SubGrupos, FalhaDesfazGrupoESubgrupo)
         EXPECT_FALSE(grupoNoApp(3));
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM SubGrupo")).toInt(), 3);
         s.cdSubGrupo = 11;
-        EXPECT_ANY_THROW(RegistroSubGrupo::altera(s, 1, true));
+        // The subgroup as stored, as a screen loads it.
+        DadosSubGrupo lido;
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nmSubGrupo, cdGrupo, vlComissao, dsAtivoVORNComanda, AtivoApp "
+                                                "FROM SubGrupo WHERE cdSubGrupo = 11"));
+        q.executa();
+        ASSERT_TRUE(q.proxima());
+        lido = {11, q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toDouble(), q.valor(3).toInt() != 0,
+                q.valor(4).toInt() != 0};
+        const zv::db::Colunas carregado = RegistroSubGrupo::copia(lido);
+        EXPECT_ANY_THROW(RegistroSubGrupo::altera({carregado, carregado}, s, true));
         EXPECT_FALSE(grupoNoApp(3));
         EXPECT_EQ(um(QStringLiteral("SELECT cdGrupo FROM SubGrupo WHERE cdSubGrupo = 11")).toInt(), 1);
         EXPECT_EQ(grupoDoProduto(103), 1);
@@ -387,7 +396,7 @@ TEST_F(SubGrupos, ExclusaoRecusadaComProdutoEConfirmada)
     EXPECT_EQ(mensagens().ultimo(),
               QStringLiteral("Esse sub grupo não poderá ser excluido, enquanto o mesmo estiver vinculado a um ou mais produto(s)"));
     EXPECT_EQ(mensagens().registros().back().titulo, QStringLiteral("Atenção"));
-    EXPECT_FALSE(RegistroSubGrupo::exclui(10));
+    EXPECT_FALSE(RegistroSubGrupo::exclui(10, QStringLiteral("BOLOS")));
 
     mostra(t, 20);
     mensagens().responde({false});

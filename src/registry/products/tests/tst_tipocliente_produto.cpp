@@ -2,6 +2,7 @@
 // button writes the links at once (after the change right, in one transaction); the branch button
 // only chooses, and marks the product active exactly when this store is among the branches.
 #include "TesteCdProduto.h"
+#include "platform/db/CopiaRegistro.h"
 #include "dialogs/busca/FormSeleciona.h"
 #include "frame/forms/FuncoesGrade.h"
 
@@ -160,7 +161,8 @@ TEST_F(TipoClienteProduto, FalhaAoVincularNaoGravaNada)
     mensagens().limpa();
     responde({{1}});
     clica(t->SpdBProdutoTipCli);
-    EXPECT_EQ(mensagens().textos(), QStringList{Erro + QStringLiteral("O produto 999 não está cadastrado.")});
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("os tipos de cliente do produto 999 - PARAFUSO 3MM"))});
     EXPECT_TRUE(tiposDe(999).isEmpty());
 }
 
