@@ -135,9 +135,10 @@ TEST_F(CdProdutoConcorrencia, SalvaSoOQueOUsuarioAlterou)
         EXPECT_EQ(alteracoesPreco(), QString::fromUtf8(c.alteracaoPreco));
         // The screen browses what is stored now, ready for the next change.
         EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
-        if (!c.recusa)
+        if (!c.recusa) {
             EXPECT_EQ(t->EdtDescricao->text() + QLatin1Char('|') + t->EdtValor->text(),
                       QString::fromUtf8(c.guardado).section(QLatin1Char('|'), 0, 1));
+        }
         t->fecha();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         processa();

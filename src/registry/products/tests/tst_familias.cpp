@@ -2,11 +2,13 @@
 // entity's writes in one transaction, its listing filters, and the screen's new, change and delete
 // under tag 869 with the products of the family.
 #include "TesteConsultas.h"
+#include "platform/db/CopiaRegistro.h"
 #include "products/classificacoes/ConexaoBancoSQL.h"
 #include "products/classificacoes/FrmFamiliaProduto.h"
 #include "platform/db/Transacao.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -333,6 +335,52 @@ TEST_F(Familias, TelaNovaAlteraExclui)
     EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdFamilia FROM FamiliaProduto")), QStringList{QString::number(antiga)});
     EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroConsulta);
     EXPECT_EQ(celulas(t->sgFamilia, 2), QStringList{QStringLiteral("INATIVA")});
+}
+
+// Another station changed the family after the screen loaded it: the user's rename keeps the
+// product the other station added; a rename of a family renamed or deleted meanwhile is refused,
+// nothing stored.
+TEST_F(Familias, AlteracaoSoDoQueOUsuarioMudou)
+{
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao; // %1: the family's code
+        bool refusada;
+        const char* gravada;      // name|products
+    } casos[] = {
+        {"produto acrescentado", "INSERT INTO IteFamiliaProduto (cdFamilia, cdProduto) VALUES (%1, 2)", false, "FIXACAO|1,2"},
+        {"o mesmo campo", "UPDATE FamiliaProduto SET nmFamilia = 'PORCAS' WHERE cdFamilia = %1", true, "PORCAS|1"},
+        {"excluída", "DELETE FROM FamiliaProduto WHERE cdFamilia = %1", true, ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int codigo = familia(QStringLiteral("FERRAGENS"), {1});
+        TfrmFamiliaProduto* t = abre(QStringLiteral("VNAE"));
+        ASSERT_NE(t, nullptr);
+        for (int linha = 0; linha < t->sgFamilia->rowCount(); ++linha)
+            if (t->sgFamilia->item(linha, 0) && t->sgFamilia->item(linha, 0)->text().toInt() == codigo)
+                mostra(t, linha);
+        ASSERT_EQ(t->edtcdFamilia->text().toInt(), codigo);
+        clica(t->BtnMdAlterar);
+        t->edtnmFamilia->setText(QStringLiteral("FIXACAO"));
+        zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao).arg(codigo));
+        mensagens().limpa();
+        clica(t->BtnMdSalvar);
+        const QString registro = QStringLiteral("a família de produtos %1 - FERRAGENS").arg(codigo);
+        if (!c.refusada)
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Operação realizada com sucesso")});
+        else
+            EXPECT_EQ(mensagens().textos(), QStringList{QLatin1String(c.nome) == QLatin1String("excluída")
+                                                            ? zv::db::mensagemCopiaExcluida(registro)
+                                                            : zv::db::mensagemCopiaAlterada(registro)});
+        const QString nome = um(QStringLiteral("SELECT nmFamilia FROM FamiliaProduto WHERE cdFamilia = :c"), {{"c", codigo}}).toString();
+        EXPECT_EQ(nome.isEmpty() ? QString() : nome + QLatin1Char('|') + itens(codigo).join(QLatin1Char(',')),
+                  QString::fromLatin1(c.gravada));
+        EXPECT_FALSE(t->edtnmFamilia->isEnabled()) << "browsing again";
+        t->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processa();
+    }
 }
 
 // Without the mode of tag 869, New, Change and Delete are refused ("Acesso Negado!") and nothing

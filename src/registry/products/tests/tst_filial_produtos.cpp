@@ -6,9 +6,12 @@
 #include "products/filiais/ProdutosFilial.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QCheckBox>
+
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -377,6 +380,42 @@ TEST_F(FilialProdutos, CadaGravacaoExigeODireito870)
         acao();
         EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
         EXPECT_EQ(daFilial(301), QStringList{QStringLiteral("12 20.0000 15.0000")});
+    }
+}
+
+// Another station changed the branch's prices after the panel showed them: the user's change of
+// the other price keeps that station's; a change of the same price is refused, nothing written.
+TEST_F(FilialProdutos, PrecoDeOutraEstacaoFica)
+{
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao;
+        const char* varejo; // typed by the user
+        QString mensagem;
+        const char* gravado;
+    } casos[] = {
+        {"outro preço", "UPDATE iteFilialProduto SET vlAtacado = 16 WHERE cdProduto = 12", "21,00",
+         QStringLiteral("Preços do produto atualizados com sucesso."), "12 21.0000 16.0000"},
+        {"o mesmo preço", "UPDATE iteFilialProduto SET vlPreco = 25 WHERE cdProduto = 12", "21,00",
+         zv::db::mensagemCopiaAlterada(QStringLiteral("os preços do produto 12 - PARAFUSO 3MM nesta filial")), "12 25.0000 15.0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM iteFilialProduto"));
+        carrega(301, 12, 20, 15);
+        TfrmFilialProdutos* t = abreNaFilial(301);
+        ASSERT_NE(t, nullptr);
+        clicaLinha(t->DBGrid2, 0);
+        t->edtvlPrecoV->setText(QString::fromLatin1(c.varejo));
+        zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        mensagens().responde({true});
+        clica(t->btnSalvarPreco);
+        EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Deseja ajustar os preços do produto selecionado?"), c.mensagem}));
+        EXPECT_EQ(daFilial(301), QStringList{QString::fromLatin1(c.gravado)});
+        t->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processa();
     }
 }
 

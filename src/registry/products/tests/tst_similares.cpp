@@ -276,6 +276,31 @@ TEST_F(Similares, RemoveNosDoisSentidos)
     EXPECT_EQ(t->ListBox2->count(), 0);
 }
 
+// Another station paired or unpaired products after "&Montar": the save adds only the user's new
+// pairs and keeps the other station's; removing a pair the other station already removed says so.
+TEST_F(Similares, ParesDeOutraEstacaoFicam)
+{
+    TFrmCdSimilar* t = abre(QStringLiteral("VAE"));
+    ASSERT_NE(t, nullptr);
+    monta(t, 1);
+    zv::db::executa(outraEstacao(), QStringLiteral("INSERT INTO ProdutoSimilar (cdproduto, cdsimilar) VALUES (1, 5)"));
+    digita(t->EdtCodigo, QStringLiteral("4"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
+    mensagens().limpa();
+    clica(t->BtnSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produtos lançados com sucesso!")});
+    EXPECT_EQ(pares(), (QStringList{"1-2", "1-3", "1-4", "1-5", "3-1"}));
+
+    monta(t, 1);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = 1 AND cdsimilar = 4"));
+    seleciona(t->ListBox2, 4);
+    mensagens().limpa();
+    clica(t->BtnRemover);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Outra estação já tinha removido este produto da lista de similares.")});
+    EXPECT_EQ(pares(), (QStringList{"1-2", "1-3", "1-5", "3-1"}));
+}
+
 // With the store's product entry by reference, the field reads "Referência" and lists every
 // product of that reference, active or not.
 TEST_F(Similares, CampoPorReferencia)

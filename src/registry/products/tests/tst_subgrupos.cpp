@@ -2,6 +2,7 @@
 #include "PreviaRelatorio.h"
 #include "products/classificacoes/RegistroSubGrupo.h"
 #include "products/classificacoes/FrmSubGrupo.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Modelo.h"
 
@@ -329,6 +330,47 @@ TEST_F(SubGrupos, AtivacaoDoGrupoNoAppSoNaGravacao)
     escolheGrupo(t, QStringLiteral("LANCHES"));
     clica(t->chkbxVORNComanda);
     EXPECT_TRUE(mensagens().textos().isEmpty());
+}
+
+// Another station changed or deleted the subgroup after it was loaded: the user's rename keeps the
+// other station's commission; a rename of a subgroup another station renamed, or deleted, is refused.
+TEST_F(SubGrupos, AlteracaoSoDoQueOUsuarioMudou)
+{
+    const QString registro = QStringLiteral("o subgrupo 11 - REFRIGERANTES");
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao;
+        QString mensagem;
+        QStringList gravado; // name|commission
+    } casos[] = {
+        {"outro campo", "UPDATE SubGrupo SET vlComissao = 5 WHERE cdSubGrupo = 11", QStringLiteral("Alteração ok!"), {"REFRIS|5"}},
+        {"o mesmo campo", "UPDATE SubGrupo SET nmSubGrupo = 'SODAS' WHERE cdSubGrupo = 11", zv::db::mensagemCopiaAlterada(registro),
+         {"SODAS|0"}},
+        {"excluído", "DELETE FROM SubGrupo WHERE cdSubGrupo = 11", zv::db::mensagemCopiaExcluida(registro), {}},
+    };
+    TFrmSubGrupo* t = abre();
+    ASSERT_NE(t, nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("UPDATE SubGrupo SET nmSubGrupo = 'REFRIGERANTES', vlComissao = 0 WHERE cdSubGrupo = 11"));
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+        processa();
+        t->AtualizaConsulta();
+        mostra(t, 11);
+        clica(t->BtnMdAlterar);
+        t->EdtSubGrupo->setText(QStringLiteral("REFRIS"));
+        zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        clica(t->BtnMdSalvar);
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        QStringList gravado;
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nmSubGrupo, vlComissao FROM SubGrupo WHERE cdSubGrupo = 11"));
+        q.executa();
+        while (q.proxima())
+            gravado << q.valor(0).toString() + QLatin1Char('|') + QString::number(q.valor(1).toDouble());
+        EXPECT_EQ(gravado, c.gravado);
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    }
 }
 
 // Activating the group is a change of groups: without 101 "A" the box is unchecked again.
