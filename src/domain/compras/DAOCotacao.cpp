@@ -191,6 +191,9 @@ std::optional<TCotacao> TDAOCotacao::carrega(const QSqlDatabase& db, int nrCotac
 void TDAOCotacao::exclui(const QSqlDatabase& db, int nrCotacao, int cdUsuario)
 {
     zv::db::Transacao t(db);
+    // Gone already (another station deleted it): said so, nothing written.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Cotacao"), {{QStringLiteral("nrCotacao"), nrCotacao}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("a cotação %1").arg(nrCotacao));
     removeLinhas(db, nrCotacao);
     registraEventoCotacao(db, QStringLiteral("Exclusão de cotação."), nrCotacao, cdUsuario);
     t.confirma();

@@ -29,7 +29,8 @@ public:
     static QList<QVariantMap> copiaItens(const TCotacao& c);
     static QList<QVariantMap> copiaPrecos(const TCotacao& c);
 
-    // Removes the quotation's rows, with the event row "Exclusão de cotação." (option 6).
+    // Removes the quotation's rows, with the event row "Exclusão de cotação." (option 6);
+    // zv::db::CopiaVencida, nothing written, when the quotation is gone already.
     static void exclui(const QSqlDatabase& db, int nrCotacao, int cdUsuario);
 
     // The number a new quotation is shown (the largest plus one, 1 on an empty table); the save

@@ -279,6 +279,9 @@ void TDAOPedidoCompra::baixaTotal(const QSqlDatabase& db, int nrLancto, int cdUs
 void TDAOPedidoCompra::exclui(const QSqlDatabase& db, int nrLancto, int cdUsuario)
 {
     zv::db::Transacao t(db);
+    // Gone already (another station deleted it): said so, nothing written.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("PedidoCompra"), {{QStringLiteral("nrLancto"), nrLancto}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o pedido de compra %1").arg(nrLancto));
     zv::db::executa(db, QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = :NRLANCTO"), {{"NRLANCTO", nrLancto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM PedidoCompra WHERE nrLancto = :NRLANCTO"), {{"NRLANCTO", nrLancto}});
     registraEventoPedido(db, QStringLiteral("Exclusão de pedido de compra."), nrLancto, QString(), cdUsuario);

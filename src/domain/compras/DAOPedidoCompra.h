@@ -51,7 +51,8 @@ public:
     // Every item arrived in full and the order settled, with the event row "Baixa no pedido de compra.".
     static void baixaTotal(const QSqlDatabase& db, int nrLancto, int cdUsuario);
 
-    // The order and its items removed, with the event row "Exclusão de pedido de compra.".
+    // The order and its items removed, with the event row "Exclusão de pedido de compra.";
+    // zv::db::CopiaVencida, nothing written, when the order is gone already.
     static void exclui(const QSqlDatabase& db, int nrLancto, int cdUsuario);
 
     // The quantity of the product still to arrive on open orders.

@@ -456,6 +456,10 @@ void TFormPrecoConcorrente::BtnExcluirClick()
         return;
     try {
         TDAOPrecoConcorrente::exclui(ConexaoAtual(), m_carregada, EstadoLogin().cdUsuario.toInt());
+    } catch (const zv::db::CopiaVencida& e) {
+        mensagens().avisa(zv::mensagemDe(e));
+        LimpaTela();
+        return;
     } catch (const std::exception& e) {
         mensagens().erro(QStringLiteral("Não foi possível excluir esta cotação.\rMotivo: ") + zv::mensagemDe(e));
         return;

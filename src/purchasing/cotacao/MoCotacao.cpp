@@ -341,6 +341,13 @@ void TFrmCotacao::BtnAprazoClick()
         return;
     try {
         TDAOCotacao::exclui(ConexaoAtual(), m_carregada, EstadoLogin().cdUsuario.toInt());
+    } catch (const zv::db::CopiaVencida& e) {
+        mensagens().avisa(zv::mensagemDe(e));
+        LimpaTela();
+        m_carregada = 0;
+        m_copia.reset();
+        aplicaBotoes();
+        return;
     } catch (const std::exception& e) {
         mensagens().avisa(QStringLiteral("Não é possível excluir esta cotação!\rMotivo: ") + zv::mensagemDe(e));
         return;

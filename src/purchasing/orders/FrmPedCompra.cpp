@@ -450,6 +450,10 @@ void TFrmPedCompra::BtnAprazoClick()
         return;
     try {
         TDAOPedidoCompra::exclui(ConexaoAtual(), t.toInt(), operador());
+    } catch (const zv::db::CopiaVencida& e) {
+        mensagens().avisa(zv::mensagemDe(e));
+        LimpaCampos();
+        return;
     } catch (const std::exception&) {
         mensagens().erro(QStringLiteral("Não foi possivel excluir esse pedido de compra!"));
         return;

@@ -418,7 +418,16 @@ void PaginaDadosTabelaPreco::Excluir()
     }
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Deseja realmente excluir esta tabela de preço?"), zv::Mensagens::Botao::Nao))
         return;
-    if (!tela.tabelaPreco_Edicao.Excluir(tela.edtCodigo->text().toInt())) {
+    bool excluiu = false;
+    try {
+        excluiu = tela.tabelaPreco_Edicao.Excluir(tela.edtCodigo->text().toInt());
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        tela.PageControl1->setCurrentWidget(tela.tsLista);
+        tela.CarregaLista();
+        return;
+    }
+    if (!excluiu) {
         zv::mensagens().erro(QStringLiteral("Ocorreu um erro ao realizar a operação"));
         return;
     }

@@ -208,11 +208,17 @@ bool TTabelaPreco::Excluir(int codigo)
     m_erro.clear();
     try {
         Transacao t(m_conexao);
+        // Gone already (another station deleted it): said so, nothing written.
+        if (!zv::db::leLinhaTravada(m_conexao, QStringLiteral("TabelaPreco"), {{QStringLiteral("cdTabelaPreco"), codigo}}, {}))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido,
+                                       QStringLiteral("a tabela de preços %1 - %2").arg(codigo).arg(nmTabelaPreco.trimmed()));
         TDAOCliente::DesvinculaTabelaPreco(t, codigo);
         zv::db::executa(m_conexao, QStringLiteral("DELETE FROM ItemTabelaPreco WHERE cdTabelaPreco = :codigo"), {{"codigo", codigo}});
         zv::db::executa(m_conexao, QStringLiteral("DELETE FROM TabelaPreco WHERE cdTabelaPreco = :codigo"), {{"codigo", codigo}});
         t.confirma();
         return true;
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         m_erro = zv::mensagemDe(e);
         return false;

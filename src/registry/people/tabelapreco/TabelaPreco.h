@@ -43,7 +43,8 @@ public:
     // changed what the user changed.
     bool Inserir();
     bool Atualizar();
-    // Deletes the table with its items; customers linked to it lose the link.
+    // Deletes the table with its items; customers linked to it lose the link. Throws
+    // zv::db::CopiaVencida (nothing written) when the table is gone already.
     bool Excluir(int codigo);
     const QString& ultimoErro() const { return m_erro; }
 

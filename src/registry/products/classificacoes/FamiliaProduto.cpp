@@ -93,6 +93,10 @@ bool TFamiliaProduto::Excluir(int codigo)
     IConexaoBanco& c = *m_conexaoBanco;
     try {
         zv::db::Transacao t(c.Conexao());
+        // Gone already (another station deleted it): said so, nothing written.
+        if (!zv::db::leLinhaTravada(c.Conexao(), QStringLiteral("FamiliaProduto"), {{QStringLiteral("cdFamilia"), codigo}}, {}))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido,
+                                       QStringLiteral("a família de produtos %1 - %2").arg(codigo).arg(m_nmFamilia.trimmed()));
         c.SetComandoSql(QStringLiteral("DELETE FROM IteFamiliaProduto WHERE cdFamilia = :cdFamilia"));
         c.Parametro(QStringLiteral("cdFamilia"), codigo);
         c.ExecSql();
@@ -101,6 +105,8 @@ bool TFamiliaProduto::Excluir(int codigo)
         c.ExecSql();
         t.confirma();
         return true;
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFamiliaProduto.Excluir"), zv::detalheDe(e));
         return false;

@@ -34,7 +34,8 @@ public:
     // the rest stays. Throws zv::db::CopiaVencida (nothing stored) when the family was deleted or
     // another station changed the name or flag the user changed; false on any other failure.
     bool Atualizar();
-    // Deletes a family with its items, in one transaction.
+    // Deletes a family with its items, in one transaction; throws zv::db::CopiaVencida (nothing
+    // written) when the family is gone already.
     bool Excluir(int codigo);
     // Reads a family and its products into this entity; unchanged when there is no such family.
     TFamiliaProduto& Buscar(int codigo);

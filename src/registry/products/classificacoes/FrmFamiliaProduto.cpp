@@ -463,7 +463,17 @@ void TfrmFamiliaProduto::BtnMdExcluirClick()
     }
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Deseja realmente excluir esta familía de produto?"), zv::Mensagens::Botao::Nao))
         return;
-    if (!m_edicao->Excluir(m_edicao->cdFamilia())) {
+    bool excluiu = false;
+    try {
+        excluiu = m_edicao->Excluir(m_edicao->cdFamilia());
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        LimparCampos();
+        ListarFamilias();
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+        return;
+    }
+    if (!excluiu) {
         zv::mensagens().avisa(QStringLiteral("Ocorreu um erro ao realizar a operação"));
         return;
     }

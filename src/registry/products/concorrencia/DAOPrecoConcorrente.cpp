@@ -165,6 +165,10 @@ std::optional<TPesquisaPreco> TDAOPrecoConcorrente::carrega(const QSqlDatabase& 
 void TDAOPrecoConcorrente::exclui(const QSqlDatabase& db, int id, int cdUsuario)
 {
     zv::db::Transacao t(db);
+    // Gone already (another station deleted it): said so, nothing written.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("PrecoConcorrente"), {{QStringLiteral("id_PrecoConcorrente"), id}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido,
+                                   QStringLiteral("a cotação de preços dos concorrentes %1").arg(id));
     removeLinhas(db, id);
     registraEvento(db, QStringLiteral("Exclusão de contção preços concorrentes"), id, cdUsuario);
     t.confirma();

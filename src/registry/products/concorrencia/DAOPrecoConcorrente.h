@@ -66,7 +66,8 @@ public:
     static QList<QVariantMap> copiaConcorrentes(const TPesquisaPreco& p);
     static QList<QVariantMap> copiaPrecos(const TPesquisaPreco& p);
 
-    // Removes the survey with its competitors and prices, with the event row.
+    // Removes the survey with its competitors and prices, with the event row; zv::db::CopiaVencida,
+    // nothing written, when the survey is gone already.
     static void exclui(const QSqlDatabase& db, int id, int cdUsuario);
 
     static bool cotacaoExiste(const QSqlDatabase& db, int id);
