@@ -103,8 +103,9 @@ void semeia(const QSqlDatabase& db, int produtos)
                    [](int i) { return QVariantList{i + 1, QStringLiteral("GRUPO %1").arg(i + 1)}; });
     insereEmBlocos(db, QStringLiteral("SubGrupo"), {"cdSubGrupo", "nmSubGrupo", "cdGrupo"}, 60,
                    [](int i) { return QVariantList{i + 1, QStringLiteral("SUBGRUPO %1").arg(i + 1), i % 30 + 1}; });
+    // The makers take the codes after the walk-in consumer, person 1 of a new database.
     insereEmBlocos(db, QStringLiteral("Pessoa"), {"cdPessoa", "nmPessoa", "Ser", "dsAtivo"}, Marcas.size(),
-                   [](int i) { return QVariantList{i + 1, QStringLiteral("INDÚSTRIA ") + Marcas[i], "F", "S"}; });
+                   [](int i) { return QVariantList{i + 2, QStringLiteral("INDÚSTRIA ") + Marcas[i], "F", "S"}; });
     const QStringList tiposItem = {"00", "00", "00", "00", "04", "07", "09", "99"};
     insereEmBlocos(
         db, QStringLiteral("Produto"),
@@ -129,8 +130,8 @@ void semeia(const QSqlDatabase& db, int produtos)
                                 "UN",
                                 "CX 12",
                                 r.bounded(30) + 1,
-                                r.bounded(Marcas.size()) + 1,
-                                r.bounded(Marcas.size()) + 1,
+                                r.bounded(Marcas.size()) + 2,
+                                r.bounded(Marcas.size()) + 2,
                                 r.bounded(10) == 0 ? "N" : "S",
                                 tiposItem[r.bounded(tiposItem.size())],
                                 0,

@@ -40,3 +40,25 @@ ON CONFLICT DO NOTHING;
 
 -- The unit of an item sold by the piece, beside the services' "SER".
 INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado) VALUES ('UN', 'Unidade', 0) ON CONFLICT DO NOTHING;
+
+-- The walk-in consumer, person 1: the customer a sale or quote without a registered customer is
+-- written for, and the default consumer (the active customer of lowest code whose name holds
+-- "CONSUMIDOR"). It goes only into a database that has no person yet, so that a store's own
+-- person 1 is never touched and a consumer the store removed does not come back; its customer
+-- rows follow it on that first start (and are completed later while person 1 is still it). A
+-- natural person with an empty address, as a customer saved without one, protected by dsExcluir
+-- 'N' like the other built-in rows; the first customer the store registers gets code 2.
+INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo)
+SELECT 1, 'CONSUMIDOR FINAL', 'C', 'F', 'S' WHERE NOT EXISTS (SELECT 1 FROM Pessoa)
+ON CONFLICT DO NOTHING;
+INSERT INTO P_Fisica (cdPessoa)
+SELECT 1 WHERE EXISTS (SELECT 1 FROM Pessoa WHERE cdPessoa = 1 AND Ser = 'C' AND nmPessoa = 'CONSUMIDOR FINAL')
+ON CONFLICT DO NOTHING;
+INSERT INTO Endereco (cdPessoa, cdEndereco)
+SELECT 1, 1 WHERE EXISTS (SELECT 1 FROM Pessoa WHERE cdPessoa = 1 AND Ser = 'C' AND nmPessoa = 'CONSUMIDOR FINAL')
+ON CONFLICT DO NOTHING;
+INSERT INTO Cliente (cdPessoa, cdCodigo, dsPublicoPrivado, dsExcluir, dsLimCredito, nrDiaVenc, nrDiaVenc2, dsAtacado,
+                     dsRestricao, dsVista, dsIndIEDest, dsFaturaUnica, naoEmiteBoleto)
+SELECT 1, 1, 'I', 'N', 0, 0, 0, 'N', 'N', 'N', 0, 0, 0
+WHERE EXISTS (SELECT 1 FROM Pessoa WHERE cdPessoa = 1 AND Ser = 'C' AND nmPessoa = 'CONSUMIDOR FINAL')
+ON CONFLICT DO NOTHING;

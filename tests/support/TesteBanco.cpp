@@ -25,15 +25,21 @@ const QString Principal = QStringLiteral("Conexao");
 const QString OutraEstacao = QStringLiteral("OutraEstacao");
 
 // The store's reference rows that the schema seeds on every start (the built-in cost centres and
-// their group, the collection types, the unit "UN") are taken out of the tests' model: each test
-// states the rows it works with. A test of a new store applies the schema again, as the program
-// does when it starts, and gets them back.
+// their group, the collection types, the unit "UN", the walk-in consumer person 1 with its customer
+// rows, the official municipalities) are taken out of the tests' model: each test states the rows it
+// works with. A test of a new store applies the schema again, as the program does when it starts,
+// and gets them back.
 void tiraLinhasDeReferencia(const QSqlDatabase& db)
 {
     // A library's tests that lack the store's tables (the platform's own) have nothing to take out.
     for (const auto& [tabela, sql] : {std::pair{"TpLancto", "DELETE FROM TpLancto"}, std::pair{"GpCusto", "DELETE FROM GpCusto"},
                                       std::pair{"TP_COBRANCA", "DELETE FROM TP_COBRANCA"},
-                                      std::pair{"Unidade", "DELETE FROM Unidade WHERE dsUnidade = 'UN'"}})
+                                      std::pair{"Unidade", "DELETE FROM Unidade WHERE dsUnidade = 'UN'"},
+                                      std::pair{"Cliente", "DELETE FROM Cliente WHERE cdPessoa = 1"},
+                                      std::pair{"P_Fisica", "DELETE FROM P_Fisica WHERE cdPessoa = 1"},
+                                      std::pair{"Endereco", "DELETE FROM Endereco WHERE cdPessoa = 1"},
+                                      std::pair{"Pessoa", "DELETE FROM Pessoa WHERE cdPessoa = 1"},
+                                      std::pair{"Municipio", "DELETE FROM Municipio"}})
         if (zv::db::existeTabela(db, QString::fromLatin1(tabela)))
             zv::db::executa(db, QString::fromLatin1(sql));
 }

@@ -1,5 +1,7 @@
 #include "aftersale/consignacao/RelConsignados.h"
 
+#include "frame/session/CasasDecimais.h"
+
 using namespace zv::rel;
 using namespace zv::posvenda;
 
@@ -36,7 +38,7 @@ TFrmRelClienteProdutoConsignados::TFrmRelClienteProdutoConsignados(const QList<T
     d.campo(xCod, 0, 20, 5, QStringLiteral("cdProduto"));
     d.campo(xDesc, 0, 106, 5, QStringLiteral("nmProduto"));
     d.campo(xLote, 0, 40, 5, QStringLiteral("nrLote"));
-    d.campo(xSaldo, 0, 30, 5, QStringLiteral("saldo")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    d.campo(xSaldo, 0, 30, 5, QStringLiteral("saldo")).comMascara(zv::casas::mascaraQtd()).aDireita();
 
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 8);
     s.linha(0, 1, l, 1);
@@ -75,10 +77,11 @@ TFrmRelDetalheConsignado::TFrmRelDetalheConsignado(const QList<TMovimentoConsign
         const char* mascara;
         bool direita;
     };
+    const QByteArray qtd = zv::casas::mascaraQtd(false).toLatin1();
     const Coluna cols[] = {{0, 14, "Tipo", "", false},          {14, 20, "Nota Fiscal", "", false},
                            {34, 18, "Data", "dd/mm/yyyy", false}, {52, 10, "CFOP", "", false},
-                           {62, 16, "Lote", "", false},          {78, 22, "Quantidade", "0.00", true},
-                           {100, 16, "Saldo", "0.00", true},     {116, 21, "Valor", "#,##0.00", true},
+                           {62, 16, "Lote", "", false},          {78, 22, "Quantidade", qtd.constData(), true},
+                           {100, 16, "Saldo", qtd.constData(), true},     {116, 21, "Valor", "#,##0.00", true},
                            {138, 18, "Origem", "", false},       {156, l - 156, "Código Cliente", "", false}};
 
     Banda& cab = QRMdRel.banda(TipoBanda::CabecalhoColunas, 13);

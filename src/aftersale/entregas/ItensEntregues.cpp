@@ -1,20 +1,9 @@
 #include "aftersale/entregas/ItensEntregues.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/db/Consulta.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace zv::posvenda {
-
-namespace {
-
-double duasCasasItem(double v)
-{
-    return std::round(v * 100.0) / 100.0;
-}
-
-} // namespace
 
 QList<TItemEntregue> TItensEntregues::lista(const QSqlDatabase& db, const TFiltroItensEntregues& f)
 {
@@ -93,7 +82,8 @@ QList<TItemEntregue> TItensEntregues::lista(const QSqlDatabase& db, const TFiltr
         i.vendido = q.valor(11).toDouble();
         if (!q.valor(12).isNull())
             i.entregue = q.valor(12).toDouble();
-        if (lista && f.ocultaEntregues && duasCasasItem(i.entregue.value_or(0)) >= duasCasasItem(i.vendido))
+        // Delivered in full when the quantities match as they are shown (configured decimals).
+        if (lista && f.ocultaEntregues && zv::casas::comparaQtd(i.entregue.value_or(0), i.vendido) >= 0)
             continue;
         r.append(i);
     }

@@ -1,6 +1,6 @@
 #include "aftersale/entregas/RelEntrega.h"
 
-#include "platform/core/Currency.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/report/Relatorio.h"
 
 namespace zv::posvenda {
@@ -15,7 +15,7 @@ std::unique_ptr<zv::rel::Relatorio> montaRomaneio(const TCabecalhoRomaneio& c, c
     QList<QVariantList> dados;
     for (const TLinhaRomaneio& l : linhas)
         dados.append({l.cdOperador, l.refInterna, l.cdProduto, l.cdFabricante, l.descricao, l.removido,
-                      zv::formataNumero(l.nrQtd, 2, true), l.data.date().toString(QStringLiteral("dd/MM/yyyy"))});
+                      zv::casas::formataQtd(l.nrQtd, false), l.data.date().toString(QStringLiteral("dd/MM/yyyy"))});
     r->defineDados(Dados({QStringLiteral("cdOperador"), QStringLiteral("RefInterna"), QStringLiteral("cdProduto"),
                           QStringLiteral("cdFabricante"), QStringLiteral("descri_produto"), QStringLiteral("removido"),
                           QStringLiteral("nrQtd"), QStringLiteral("data")},

@@ -1,8 +1,7 @@
 #include "aftersale/entregas/RelItensEntregues.h"
 
-#include "frame/session/EstadoLogin.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FuncoesNumero.h"
-#include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Mensagens.h"
 
@@ -152,15 +151,16 @@ void TFrm_VerEntrega::RadioGroup1Click()
 {
     DBGrid1->setRowCount(0);
     for (const TItemEntrega& e : m_linhas) {
-        const double falta = e.falta();
-        if (RbFaltaEntregar->isChecked() && !(falta > 0))
+        // Sold and delivered compared as the quantities are shown (0,3 delivered as 0,1 + 0,2 is all).
+        const int falta = zv::casas::comparaQtd(e.vendido, e.entregue);
+        if (RbFaltaEntregar->isChecked() && falta <= 0)
             continue;
         if (RbEntregues->isChecked() && falta != 0)
             continue;
         const int r = DBGrid1->rowCount();
         DBGrid1->insertRow(r);
-        const QStringList celulas{QString::number(e.cdProduto), e.descricao, zv::formataNumero(e.vendido, 2, false),
-                                  zv::formataNumero(e.entregue, 2, false), zv::formataNumero(falta, 2, false)};
+        const QStringList celulas{QString::number(e.cdProduto), e.descricao, zv::casas::formataQtd(e.vendido, false),
+                                  zv::casas::formataQtd(e.entregue, false), zv::casas::formataQtd(e.falta(), false)};
         for (int c = 0; c < celulas.size(); ++c) {
             auto* item = new QTableWidgetItem(celulas.at(c));
             if (c >= 2)
@@ -179,7 +179,7 @@ bool imprimeItensEntregues(QWidget* pai, const QSqlDatabase& db, const TFiltroIt
         zv::mensagens().informa(QStringLiteral("Não existe dados neste período para impressão!"));
         return false;
     }
-    TfrmRelEntregaPedido rel(db, linhas, EstadoLogin().CasasQtd, pai);
+    TfrmRelEntregaPedido rel(db, linhas, zv::casas::quantidade(), pai);
     // The print page's report leaves the screen usable while it is shown; the list's blocks it.
     if (filtro.origem == TFiltroItensEntregues::Origem::Impressao)
         return rel.QRMdRel.visualizaSemBloquear(pai);

@@ -1,4 +1,5 @@
 #include "aftersale/entregas/Entrega.h"
+#include "aftersale/entregas/RelItensEntregues.h"
 
 #include "PreviaRelatorio.h"
 #include "Tela.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace zv::teste;
 
@@ -491,4 +493,64 @@ TEST_F(EntregasTela, EscolhaDoProdutoPeloCodigo)
         EXPECT_EQ(t->LblFalta->text(), c.proposta);
         EXPECT_EQ(mensagens().ultimo(), c.mensagem);
     }
+}
+
+// At three quantity decimals the note the customer signs prints 1,255 and 0,004 kg as they were
+// delivered; the summary ("&Visualizar") shows them so too and counts 0,3 kg sold and delivered as
+// 0,1 + 0,2 among the delivered products, not among those still to deliver.
+TEST_F(EntregasTela, RomaneioEExtratoComTresCasas)
+{
+    const int casasAntes = EstadoLogin().CasasQtd;
+    EstadoLogin().CasasQtd = 3;
+    sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) VALUES ('KG', 'QUILO', 0, 2)"));
+    sql(QStringLiteral("UPDATE Produto SET dsUnidade = 'KG', dsAtivo = 'S' WHERE cdProduto = 1"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsUnidade, dsAtivo) VALUES (2, 'FARINHA', 'KG', 'S')"));
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
+                       "VALUES ('000050', 300, 'E', '2', 2, 0.3)"));
+    p->show();
+    auto* t = abreItem<TFrmEntrega>("Midepsito", 251, QStringLiteral("VN"));
+    ASSERT_NE(t, nullptr);
+    t->escolheLancamento(0);
+    for (const auto& [codigo, qtd] : {std::pair{"1", "1,255"}, {"1", "0,004"}, {"2", "0,1"}, {"2", "0,2"}}) {
+        t->EdtCodigo->setText(QString::fromLatin1(codigo));
+        t->EdtQtd->setText(QString::fromLatin1(qtd));
+        t->EdtQtdExit();
+    }
+    ASSERT_EQ(t->StringGrid1->rowCount(), 4) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    const auto nota = previa([&] { t->SalvaEntrega(true); }, QStringLiteral("romaneio_tres_casas.png"));
+    ASSERT_NE(nota, nullptr);
+    for (const char* q : {"1,255", "0,004", "0,100", "0,200"})
+        EXPECT_TRUE(nota->textos().contains(QString::fromLatin1(q))) << q << " " << nota->textos().join(QStringLiteral("|")).toStdString();
+
+    // The summary, as the clerk reads it with each option of "Visualizar".
+    QMap<QString, QStringList> vistos;
+    QTimer espera;
+    espera.setInterval(10);
+    QObject::connect(&espera, &QTimer::timeout, [&] {
+        auto* ver = qobject_cast<TFrm_VerEntrega*>(QApplication::activeModalWidget());
+        if (!ver)
+            return;
+        espera.stop();
+        const auto linhas = [ver] {
+            QStringList r;
+            for (int i = 0; i < ver->DBGrid1->rowCount(); ++i)
+                r << QStringLiteral("%1 %2/%3/%4").arg(ver->DBGrid1->item(i, 0)->text(), ver->DBGrid1->item(i, 2)->text(),
+                                                       ver->DBGrid1->item(i, 3)->text(), ver->DBGrid1->item(i, 4)->text());
+            return r;
+        };
+        vistos[QStringLiteral("Todos")] = linhas();
+        clica(ver->RbEntregues);
+        vistos[QStringLiteral("Entregues")] = linhas();
+        clica(ver->RbFaltaEntregar);
+        vistos[QStringLiteral("Falta")] = linhas();
+        foto(ver, QStringLiteral("extrato_tres_casas.png"));
+        clica(ver->BtnSair);
+    });
+    espera.start();
+    clica(t->SpeedButton1);
+    espera.stop();
+    EXPECT_EQ(vistos.value(QStringLiteral("Todos")), (QStringList{QStringLiteral("2 0,300/0,300/0,000"), QStringLiteral("1 5,000/1,259/3,741")}));
+    EXPECT_EQ(vistos.value(QStringLiteral("Entregues")), QStringList{QStringLiteral("2 0,300/0,300/0,000")});
+    EXPECT_EQ(vistos.value(QStringLiteral("Falta")), QStringList{QStringLiteral("1 5,000/1,259/3,741")});
+    EstadoLogin().CasasQtd = casasAntes;
 }

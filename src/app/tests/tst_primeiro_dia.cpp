@@ -1,9 +1,11 @@
 // A store's first day on a new database, on screen alone, as a store manager plays it at 1366×768:
-// the program's start, the administrator's first access and login, the store's settings and the
-// registries the customer's page depends on, the products, the supplier's invoice, a cash sale and a
-// sale in three instalments, the first instalment settled, the cash screen with a withdrawal and a
-// payable. Every row comes from the program: its start and its screens.
+// the program's start, the administrator's first access and login, the store's settings with its
+// city from the official list and the registries the customer's page depends on, the products, the
+// supplier's invoice, a cash sale and a sale in three instalments, the first instalment settled, the
+// cash screen with a withdrawal, a payable and a walk-in customer's quote. Every row comes from the
+// program: its start and its screens.
 #include "receipt/tela/MoEntrada.h"
+#include "sales/orcamento/FrmOrcamentoC.h"
 #include "sales/pagamento/dialogos/formPagamento.h"
 #include "sales/pagamento/dialogos/formPagamentoCrediario.h"
 #include "sales/pagamento/dialogos/formPagamentoDinheiro.h"
@@ -42,6 +44,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTimer>
 #include <memory>
 #include <deque>
@@ -197,11 +200,15 @@ protected:
         escreve(t, "EdtCgc", QStringLiteral("11222333000181"));
         escreve(t, "EdtEndereco", QStringLiteral("RUA DA PRAIA, 10 - CENTRO - (79) 3211-0000"));
         escolhe(t, "CbxEstado", QStringLiteral("SE"));
+        // The company's city from the state's official municipalities.
+        escolhe(t, "CbxCidade", QStringLiteral("ARACAJU"));
         foto(t, QStringLiteral("dia-configuracao.png"));
         mensagens().limpa();
         clicaEm(t, "BtnMdSalvar");
         EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!"))) << recados().toStdString();
         EXPECT_EQ(texto(QStringLiteral("SELECT nmEmpresa || '|' || Campo_14 FROM Configuracao")), QStringLiteral("MERCADO DO DIA|1"));
+        EXPECT_EQ(texto(QStringLiteral("SELECT dsCidade || '|' || dsUF || '|' || CAST(Codigo_Municipio AS VARCHAR(10)) FROM Configuracao")),
+                  QStringLiteral("ARACAJU|SE|2800308"));
         EXPECT_EQ(EstadoLogin().campoEntradaProdutos, QStringLiteral("1"));
         fecha(t);
     }
@@ -224,22 +231,21 @@ protected:
         fecha(t);
     }
 
-    // The city, the region and the salesman's position the customer's page asks for.
+    // The region and the salesman's position the customer's page asks for; its city is one of the
+    // official municipalities the new database holds.
     void parametros()
     {
-        inclui("micdEstados", [](TFrmMdCadastro* t) {
-            escreve(t, "Editcdmunicipio", QStringLiteral("2800308"));
-            escreve(t, "EditnmMunicipio", QStringLiteral("ARACAJU"));
-            escreve(t, "EditUF", QStringLiteral("SE"));
-        }, "dia-cidade.png");
+        EXPECT_EQ(texto(QStringLiteral("SELECT dsMunicipio || '|' || dsUF FROM Municipio WHERE cdMunicipio = '2800308'")),
+                  QStringLiteral("ARACAJU|SE"));
         inclui("MiRegiao", [](TFrmMdCadastro* t) { escreve(t, "EdtGrupo", QStringLiteral("CENTRO")); }, "dia-regiao.png");
         inclui("MiCargos", [](TFrmMdCadastro* t) { escreve(t, "EdtCargo", QStringLiteral("VENDEDOR")); }, "dia-cargo.png");
-        EXPECT_EQ(texto(QStringLiteral("SELECT dsMunicipio || '|' || dsUF FROM Municipio")), QStringLiteral("ARACAJU|SE"));
         EXPECT_EQ(texto(QStringLiteral("SELECT dsRegiao FROM Regiao")), QStringLiteral("CENTRO"));
         EXPECT_EQ(texto(QStringLiteral("SELECT nmCargo FROM Cargo")), QStringLiteral("VENDEDOR"));
     }
 
     // The salesman, then the day's customer, who may buy on term: the store has a collection type.
+    // The walk-in consumer is person 1 from the start, so the first people registered take the
+    // codes after it; the customer's city is chosen from the state's list.
     void pessoas()
     {
         inclui("MiFuncio", [](TFrmMdCadastro* t) {
@@ -257,8 +263,12 @@ protected:
             escolhe(t, "CbxRegiao", QStringLiteral("CENTRO"));
             escolhe(t, "CbxVendedor", QStringLiteral("JOSE VENDEDOR"));
         }, "dia-cliente.png");
-        EXPECT_EQ(texto(QStringLiteral("SELECT P.nmPessoa || '|' || C.dsVista FROM Pessoa P JOIN Cliente C ON C.cdPessoa = P.cdPessoa")),
-                  QStringLiteral("MARIA CLIENTE|N"));
+        EXPECT_EQ(texto(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = 1")), QStringLiteral("CONSUMIDOR FINAL"));
+        EXPECT_EQ(texto(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = 2")), QStringLiteral("JOSE VENDEDOR"));
+        EXPECT_EQ(texto(QStringLiteral("SELECT CAST(P.cdPessoa AS VARCHAR(5)) || '|' || C.dsVista || '|' || E.dsCidade || '|' || "
+                                       "E.cdMunicipio || '|' || E.dsUf FROM Pessoa P JOIN Cliente C ON C.cdPessoa = P.cdPessoa "
+                                       "JOIN Endereco E ON E.cdPessoa = P.cdPessoa WHERE P.nmPessoa = 'MARIA CLIENTE'")),
+                  QStringLiteral("3|N|ARACAJU|2800308|SE"));
     }
 
     // The store's supplier, a legal person of the same city.
@@ -403,6 +413,41 @@ protected:
         while (q.proxima())
             estoque << QString::number(q.valor(0).toDouble());
         EXPECT_EQ(estoque.join(u'|'), QStringLiteral("20|10|2"));
+    }
+
+    // A walk-in customer asks for a quote at the counter: the clerk leaves the customer picker on the
+    // walk-in consumer, the salesman answers for it, a product and its quantity, the payment text,
+    // confirm. The quote is the consumer's, person 1, not the customer registered first.
+    void orcamentoDoBalcao()
+    {
+        auto* t = abre<TFrmOrcamentoC>("MiOrcamentoC");
+        ASSERT_NE(t, nullptr);
+        escolhe(t, "CbxCliente", QStringLiteral("CONSUMIDOR FINAL"));
+        escolhe(t, "CbxNome", QStringLiteral("JOSE VENDEDOR"));
+        t->EdtCodigo->setFocus();
+        escreve(t, "EdtCodigo", QStringLiteral("1"));
+        tecla(t->EdtCodigo, Qt::Key_Return);
+        processa();
+        t->EdtQtd->setFocus();
+        escreve(t, "EdtQtd", QStringLiteral("2"));
+        tecla(t->EdtQtd, Qt::Key_Tab);
+        processa();
+        if (!t->EdtPreco->isReadOnly()) {
+            tecla(t->EdtPreco, Qt::Key_Tab);
+            processa();
+        }
+        EXPECT_EQ(t->SgDados->item(0, 1) ? t->SgDados->item(0, 1)->text() : QString(), QStringLiteral("CAFE SERGIPANO 250G"))
+            << recados().toStdString();
+        escreve(t, "EdtF1", QStringLiteral("DINHEIRO"));
+        foto(t, QStringLiteral("dia-orcamento.png"));
+        mensagens().limpa();
+        mensagens().responde({false}); // no print now
+        clicaEm(t, "BitBtn1");
+        EXPECT_TRUE(recados().contains(QStringLiteral("Deseja imprimir o orçamento"))) << recados().toStdString();
+        EXPECT_EQ(texto(QStringLiteral("SELECT CAST(O.cdCliente AS VARCHAR(5)) || '|' || P.nmPessoa FROM Orcamento O "
+                                       "JOIN Pessoa P ON P.cdPessoa = O.cdCliente")),
+                  QStringLiteral("1|CONSUMIDOR FINAL"));
+        fecha(t);
     }
 
     // The payment dialog and the dialogs it opens run modally; each is handed to the next step of
@@ -709,6 +754,7 @@ TEST_F(PrimeiroDia, AcessoConfiguracaoECadastrosDeApoioPelasTelas)
     recebimento();
     caixa();
     contaAPagar();
+    orcamentoDoBalcao();
 }
 
 // A long day at the back office: every registry window opened from the menu and closed again,

@@ -10,6 +10,7 @@
 #include "platform/db/Transacao.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "domain/produtos/NEGProduto.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
@@ -87,7 +88,7 @@ protected:
         if (indice.column() == CPreco || indice.column() == CValor)
             opcao->text = TFormBuscaProduto::textoPreco(v, m_form->casasPreco());
         else if (indice.column() == CEstoque || indice.column() == CPedido)
-            opcao->text = v.isNull() ? QString() : FormataDecimais(3, v.toDouble());
+            opcao->text = v.isNull() ? QString() : zv::casas::formataQtd(v.toDouble(), false);
         const QVariant estoque = m->index(indice.row(), CEstoque).data();
         const bool atual = m_form->DBGrid1->currentIndex().row() == indice.row();
         const bool semEstoque = estoque.isNull() || estoque.toDouble() <= 0;

@@ -96,6 +96,9 @@ void periodo(Comando& c, const QString& coluna, const FiltroPisCofins& f)
 }
 
 const QString ItemArredondado = QStringLiteral("ROUND(CAST(I.vlUnitario AS NUMERIC), 2) * I.nrQtd");
+// An item's value as the invoice's line holds it: quantity times unit price, rounded to the cent
+// (2 × 10,006 is 20,01, where the unit price rounded first would give 20,02).
+const QString LinhaArredondada = QStringLiteral("ROUND(CAST(I.nrQtd * I.vlUnitario AS NUMERIC), 2)");
 
 // The launches of either half of the output list: issued by the store with a CFOP and a short
 // number, or with an operation CFOP (4, 5, 6); sales of the period on the credit side.
@@ -155,7 +158,7 @@ TotaisPisCofins calculaTotais(const QSqlDatabase& db, const FiltroPisCofins& f)
 TotaisCfop totaisPorCfop(const QSqlDatabase& db, const FiltroPisCofins& f)
 {
     Comando c;
-    c << QStringLiteral("SELECT I.dsCFOP AS CFOP, L.dsCancelado AS CANCELADO, SUM(") + ItemArredondado
+    c << QStringLiteral("SELECT I.dsCFOP AS CFOP, L.dsCancelado AS CANCELADO, SUM(") + LinhaArredondada
              + QStringLiteral(") AS Total_Nota FROM Lancto L"
                               " INNER JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.dsStatus = L.dsStatus"
                               " AND I.cdPessoa = L.cdPessoa"

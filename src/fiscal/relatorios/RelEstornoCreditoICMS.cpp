@@ -1,5 +1,6 @@
 #include "fiscal/relatorios/RelEstornoCreditoICMS.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/report/Visualizador.h"
 
 using namespace zv::rel;
@@ -26,9 +27,10 @@ TFormRelEstornoCreditoICMS::TFormRelEstornoCreditoICMS(QWidget* parent)
     g.campo(l - 40, 1, 40, 5, QStringLiteral("NCM")).chamado(QStringLiteral("QRDBNcm"));
     g.linha(0, 7, l, 7);
     struct Col { double x, w; const char* titulo; const char* coluna; const char* mascara; };
+    const QByteArray qtd = zv::casas::mascaraQtd(false).toLatin1();
     const Col cols[] = {{0, 28, "Documento", "Nota", nullptr},              {28, 22, "Emissão", "dtEmissao", nullptr},
                         {50, 16, "CFOP", "CFOP", nullptr},                  {66, 14, "CST", "CST_ICMS", nullptr},
-                        {80, 28, "Quantidade", "Quantidade", "0.00"},       {108, 28, "Custo", "Preco_custo", "#,##0.00"},
+                        {80, 28, "Quantidade", "Quantidade", qtd.constData()},       {108, 28, "Custo", "Preco_custo", "#,##0.00"},
                         {136, 26, "Alíquota", "Aliquota", "0.00"},          {162, l - 162, "Estorno", "ESTORNO", "#,##0.00"}};
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
     d.nome = QStringLiteral("QRBandDetalhe");
@@ -61,13 +63,13 @@ TFormRelEstornoCreditoICMS::TFormRelEstornoCreditoICMS(QWidget* parent)
     Banda& rd = qrResumo.banda(TipoBanda::Detalhe, 5);
     rd.campo(0, 0, 25, 5, QStringLiteral("Codigo_Produto")).chamado(QStringLiteral("QRDBCodigo"));
     rd.campo(25, 0, 100, 5, QStringLiteral("Descricao")).chamado(QStringLiteral("QRDBDescricao"));
-    rd.campo(125, 0, 35, 5, QStringLiteral("Quantidade")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBQuantidade"));
+    rd.campo(125, 0, 35, 5, QStringLiteral("Quantidade")).comMascara(zv::casas::mascaraQtd(false)).aDireita().chamado(QStringLiteral("QRDBQuantidade"));
     rd.campo(160, 0, l - 160, 5, QStringLiteral("ESTORNO")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBEstorno"));
     Banda& rs = qrResumo.banda(TipoBanda::Resumo, 8);
     rs.linha(0, 0.5, l, 0.5);
     rs.texto(0, 1.5, 20, 5, QStringLiteral("Listados:")).negrito();
     rs.total(20, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("Codigo_Produto")).comMascara(QStringLiteral("0")).chamado(QStringLiteral("QRExprListados"));
-    rs.total(125, 1.5, 35, 5, Agregado::Soma, QStringLiteral("Quantidade")).comMascara(QStringLiteral("#,##0.00")).aDireita().negrito()
+    rs.total(125, 1.5, 35, 5, Agregado::Soma, QStringLiteral("Quantidade")).comMascara(zv::casas::mascaraQtd()).aDireita().negrito()
         .chamado(QStringLiteral("QRExprQuantidade"));
     rs.total(160, 1.5, l - 160, 5, Agregado::Soma, QStringLiteral("ESTORNO")).comMascara(QStringLiteral("#,##0.00")).aDireita().negrito()
         .chamado(QStringLiteral("QRExprEstorno"));

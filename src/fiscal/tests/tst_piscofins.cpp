@@ -71,7 +71,7 @@ protected:
                    {{QStringLiteral("dsModelo"), QStringLiteral("55")}, {QStringLiteral("dsEmitente"), QStringLiteral("P")},
                     {QStringLiteral("dsCFOP"), QStringLiteral("5102")}, {QStringLiteral("dsUf"), QStringLiteral("SP")},
                     {QStringLiteral("cdTipo"), 1}, {QStringLiteral("vlPIS"), 1.65}, {QStringLiteral("vlCOFINS"), 7.60},
-                    {QStringLiteral("vlValor"), 25.02}, {QStringLiteral("vlDesconto"), 0.0}, {QStringLiteral("nrFrete"), QStringLiteral("9")},
+                    {QStringLiteral("vlValor"), 25.01}, {QStringLiteral("vlDesconto"), 0.0}, {QStringLiteral("nrFrete"), QStringLiteral("9")},
                     {QStringLiteral("NrCod_Sit"), 0}});
         lancamento(QStringLiteral("000102"), 8, QStringLiteral("E"), QDate(2026, 3, 12), {{10, 1, 40.0}},
                    {{QStringLiteral("dsModelo"), QStringLiteral("55")}, {QStringLiteral("dsEmitente"), QStringLiteral("P")},
@@ -171,15 +171,16 @@ TEST_F(PisCofinsTeste, TotaisPorCfop)
     TotaisCfop saidas = totaisPorCfop(db(), marco());
     ASSERT_EQ(saidas.linhas.size(), 2);
     EXPECT_EQ(saidas.linhas[0].cfop, QStringLiteral("5102"));
-    EXPECT_EQ(doisDecimais(saidas.linhas[0].valor), QStringLiteral("25,02")); // 2 × 10,01 + 5,00
+    // Each line as the invoice holds it: 2 × 10,006 is 20,01 (not 2 × 10,01), plus 5,00.
+    EXPECT_EQ(doisDecimais(saidas.linhas[0].valor), QStringLiteral("25,01"));
     EXPECT_EQ(saidas.linhas[1].cfop, QStringLiteral("6102"));
-    EXPECT_EQ(doisDecimais(saidas.soma), QStringLiteral("65,02"));
+    EXPECT_EQ(doisDecimais(saidas.soma), QStringLiteral("65,01"));
 
     auto comCancelados = marco();
     comCancelados.cancelados = true;
     saidas = totaisPorCfop(db(), comCancelados);
     ASSERT_EQ(saidas.linhas.size(), 2); // the cancelled 5102 joins its CFOP's row
-    EXPECT_EQ(doisDecimais(saidas.linhas[0].valor), QStringLiteral("124,02"));
+    EXPECT_EQ(doisDecimais(saidas.linhas[0].valor), QStringLiteral("124,01"));
 
     // The entries' state is the document's (IteLcto has none).
     auto entradas = marco(false);
@@ -215,7 +216,7 @@ TEST_F(PisCofinsTeste, ListaMostraIsentoETributado)
     ASSERT_EQ(todos.quantidade(), 3);
     const auto tc = totaisLista(todos, true, true);
     EXPECT_EQ(doisDecimais(tc.isento), QStringLiteral("4,95"));
-    EXPECT_EQ(doisDecimais(tc.nota), QStringLiteral("164,02"));
+    EXPECT_EQ(doisDecimais(tc.nota), QStringLiteral("164,01"));
 }
 
 TEST_F(PisCofinsTeste, ImprimirListaComIsentoECfop)
@@ -235,13 +236,13 @@ TEST_F(PisCofinsTeste, ImprimirListaComIsentoECfop)
               QStringLiteral("Resumo de Saídas Pis/Cofins NFE, NFCe, NF Dev. Fornecedor no período de 01/03/2026 a 31/03/2026"));
     const QStringList t = textos(*pagina);
     EXPECT_TRUE(t.contains(QStringLiteral("Soma")));
-    EXPECT_TRUE(t.contains(QStringLiteral("65,02")));
+    EXPECT_TRUE(t.contains(QStringLiteral("65,01")));
     zv::teste::fotoPagina(*pagina, 0, QStringLiteral("relpiscofins2-pagina.png"));
     // The grid shows the same CFOP rows.
     EXPECT_EQ(CelulaGrid(tela->StringGrid1, 0, 0), QStringLiteral("CFOP"));
     EXPECT_EQ(CelulaGrid(tela->StringGrid1, 0, 1), QStringLiteral("5102"));
     EXPECT_EQ(CelulaGrid(tela->StringGrid1, 0, 3), QStringLiteral("Soma"));
-    EXPECT_EQ(CelulaGrid(tela->StringGrid1, 1, 3), QStringLiteral("65,02"));
+    EXPECT_EQ(CelulaGrid(tela->StringGrid1, 1, 3), QStringLiteral("65,01"));
 }
 
 // A company's output prints its corporate name; an eight-digit number is a consumer sale.

@@ -1,6 +1,7 @@
 // Export of an open query to a spreadsheet file that opens for the user.
 #include "frame/store/NEGLoja.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Erro.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 
@@ -11,7 +12,9 @@
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QUrl>
+#include <algorithm>
 #include <sqlite3.h>
+
 
 namespace {
 
@@ -165,6 +168,10 @@ void TNEGLoja::ExportarQueryParaArquivo(QSqlQuery& Qry, const QString& arquivo, 
         std::vector<TipoColuna> tipos;
         for (int c = 0; c < registro.count(); ++c)
             tipos.push_back(tipoDe(Qry, registro.field(c), c));
+        // A real column (a quantity, a price, a rate) shows three decimals at least, and as many as the
+        // configuration gives quantities and prices: nothing typed at five decimals reads cut short.
+        const int casasReal = std::max({3, zv::casas::quantidade(), zv::casas::preco()});
+        const QString formatoReal = QStringLiteral("0.000") + QString(casasReal - 3, QLatin1Char('#'));
         do {
             for (int c = 0; c < registro.count(); ++c) {
                 const QVariant v = Qry.value(c);
@@ -175,8 +182,8 @@ void TNEGLoja::ExportarQueryParaArquivo(QSqlQuery& Qry, const QString& arquivo, 
                     largura.mede(c + 1, QString::number(v.toDouble(), 'f', 2));
                     break;
                 case TipoColuna::Real:
-                    e.escreve(linha, c + 1, nulo ? QVariant() : QVariant(v.toDouble()), QStringLiteral("0.000"));
-                    largura.mede(c + 1, QString::number(v.toDouble(), 'f', 3));
+                    e.escreve(linha, c + 1, nulo ? QVariant() : QVariant(v.toDouble()), formatoReal);
+                    largura.mede(c + 1, QString::number(v.toDouble(), 'f', casasReal));
                     break;
                 case TipoColuna::Inteiro:
                     e.escreve(linha, c + 1, nulo ? QVariant() : QVariant(v.toLongLong()), QStringLiteral("0"));

@@ -2,7 +2,9 @@
 
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/db/Relogio.h"
@@ -107,6 +109,11 @@ void TFrmCadastroChamados::criaCamposDados(QWidget* d, const QStringList& tipos)
     for (QWidget* w : std::initializer_list<QWidget*>{CBTipo, CBTecnico, CBCliente, EdtContato, EdtTipoContrato})
         MarcaObrigatorio(w);
     emPar(this, CBTecnico, CBCodigoTec);
+    connect(CBCliente, &QComboBox::currentIndexChanged, this, [this] { CBClienteChange(); });
+    // A name typed over the chosen technician or customer undoes the choice (his code and what the
+    // register shows of him go): a save takes only a person of the list, never the one chosen before.
+    desfazEscolhaAoDigitar(CBTecnico, [this] { esqueceEscolha(CBCodigoTec); });
+    desfazEscolhaAoDigitar(CBCliente, [this] { CBClienteChange(); });
     SgItemChamado = new QTableWidget(0, 6, d);
     SgItemChamado->setObjectName(QStringLiteral("SgItemChamado"));
     SgItemChamado->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descrição"), QStringLiteral("Qtd"),
@@ -118,13 +125,20 @@ void TFrmCadastroChamados::criaCamposDados(QWidget* d, const QStringList& tipos)
     SgItemChamado->verticalHeader()->hide();
 }
 
+void TFrmCadastroChamados::CBClienteChange()
+{
+    const int i = CBCliente->currentIndex();
+    CBCodigocli->setCurrentIndex(i);
+    EdtTipoContrato->setText(i >= 0 ? tipoContrato(db(), CBCliente->itemData(i).toInt()) : QString());
+}
+
 void TFrmCadastroChamados::mostraItens(const QList<TItemChamado>& itens)
 {
     SgItemChamado->setRowCount(0);
     SgItemChamado->setRowCount(int(itens.size()));
     for (int r = 0; r < itens.size(); ++r) {
         const TItemChamado& i = itens[r];
-        const QStringList celulas{QString::number(i.cdProduto), i.nmProduto, zv::formataNumero(i.nrQtd, 3, false),
+        const QStringList celulas{QString::number(i.cdProduto), i.nmProduto, zv::casas::formataQtd(i.nrQtd, false),
                                   i.vlUnitario.formata(2), (i.vlUnitario * i.nrQtd).formata(2), legendaSaida(i.dsTipo)};
         for (int c = 0; c < celulas.size(); ++c)
             SgItemChamado->setItem(r, c, new QTableWidgetItem(celulas[c]));

@@ -17,6 +17,8 @@ namespace zv::db {
 //   CREATE [UNIQUE] INDEX name ON t (a, b);
 // Types: INTEGER BIGINT SMALLINT VARCHAR(n) TEXT NUMERIC(p,s) DOUBLE DATE TIMESTAMP BLOB IDENTITY.
 //   INSERT INTO t (cols) VALUES (…) ON CONFLICT DO NOTHING;   (seed rows, run after the tables)
+//   INSERT INTO t (cols) SELECT … WHERE … ON CONFLICT DO NOTHING;   (a seed row put in only while
+//   the condition holds on the rows already there; the seeds run in file order)
 //   CREATE VIEW v AS SELECT …;   (one SELECT both engines run; declared once)
 // A table may be declared in several files (a later subsystem adding columns): the columns join.
 // A column declared again must agree with its first declaration (type and width, NOT NULL, default).

@@ -284,3 +284,34 @@ TEST_F(TelasEtiquetas, SairDaConsultaDeProdutosEsvaziaOCodigo)
 }
 
 } // namespace
+
+// Page 2, "&2 Preço": the price goes to the label as the search returned it, a plain number with
+// every digit (10.999,99 and 12.345,67 of ten thousand and more, 12,5 without a fixed decimal);
+// the stock column shows the configured quantity decimals.
+TEST_F(TelasEtiquetas, EspecificaDePrecoComTodosOsDigitos)
+{
+    EstadoLogin().CasasQtd = 3;
+    sql(u("UPDATE Produto SET nrQtdReal = 1.255 WHERE cdProduto = 1"));
+    auto* t = abreItem<TFrmImpEtiqueta>("Mietiqueta", 411, u("V"));
+    ASSERT_NE(t, nullptr);
+    t->PageControl1->setCurrentIndex(1);
+    t->RgPesquisa->setItemIndex(0);
+    for (const auto& [preco, texto] : {std::pair{10999.99, "10999,99"}, {12345.67, "12345,67"}, {12.5, "12,5"}}) {
+        SCOPED_TRACE(texto);
+        sql(u("UPDATE Produto SET vlPreco = :p WHERE cdProduto = 1"), {{"p", preco}});
+        t->EdtPesquisa->clear();
+        zv::teste::digita(t->EdtPesquisa, u("1"));
+        ASSERT_GE(t->ModeloPesquisa->rowCount(), 1);
+        EXPECT_EQ(t->ModeloPesquisa->item(0, 5)->text(), u(texto));
+        EXPECT_EQ(t->ModeloPesquisa->item(0, 7)->text(), u("1,255"));
+        t->DBGrid1->setCurrentIndex(t->ModeloPesquisa->index(0, 0));
+        t->EdtQtdEtiquetas->setText(u("1"));
+        t->AdicionaEspecifica();
+        t->RgTipoEtiqueta->setItemIndex(1);
+        mensagens().responde({true});
+        const auto folha = zv::teste::previa([t] { zv::teste::clica(t->BtnImprimir); }, u("etiqueta_preco.png"));
+        ASSERT_NE(folha, nullptr);
+        EXPECT_TRUE(folha->textos().contains(u("Preço: ") + u(texto))) << folha->textos().join(u("|")).toStdString();
+    }
+    fecha(u("Mietiqueta"));
+}

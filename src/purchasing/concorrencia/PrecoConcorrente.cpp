@@ -5,6 +5,7 @@
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -337,7 +338,7 @@ void TFormPrecoConcorrente::EdtCdProdutoEnter()
     }
     EdtDescricao->setText(p->nmProduto);
     EdtReferencia->setText(p->dsReferencia);
-    EdtEstoque->setText(zv::formataNumero(p->nrQtdReal, 2, false));
+    EdtEstoque->setText(zv::casas::formataQtd(p->nrQtdReal, false));
 }
 
 void TFormPrecoConcorrente::BtnAddProdutoClick()

@@ -1,6 +1,7 @@
 // Spreadsheets exchanged with the suppliers of a quotation.
 #include "purchasing/cotacao/PlanilhaCotacao.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -105,7 +106,7 @@ void exportaColeta(const QSqlDatabase& db, const QString& arquivo, const TCabeca
         x.escreve(l, 2, p->dsReferencia);
         x.escreve(l, 3, p->nmProduto);
         if (mostraQuantidade)
-            x.escreve(l, 4, p->nrQtd, QStringLiteral("0.00"));
+            x.escreve(l, 4, p->nrQtd, zv::casas::mascaraQtd(false));
         x.escreve(l, 7, emb.value(p->cdProduto).embalagem);
         x.escreve(l, 8, emb.value(p->cdProduto).unidade);
         ++l;
@@ -132,7 +133,7 @@ void exportaCotacoes(const QSqlDatabase& db, const QString& arquivo, const TCabe
         x.escreve(l, 1, p.cdProduto);
         x.escreve(l, 2, p.dsReferencia);
         x.escreve(l, 3, p.nmProduto);
-        x.escreve(l, 4, p.nrQtd, QStringLiteral("0.00"));
+        x.escreve(l, 4, p.nrQtd, zv::casas::mascaraQtd(false));
         x.escreve(l, 5, emb.value(p.cdProduto).embalagem);
         for (qsizetype k = 0; k < c.fornecedores.size(); ++k) {
             x.escreve(l, 6 + 2 * int(k), p.preco(k).vlPreco, QStringLiteral("0.00"));
@@ -160,7 +161,7 @@ void exportaResultado(const QString& arquivo, const QString& titulo, const TCabe
         x.escreve(l, 1, r.cdProduto);
         x.escreve(l, 2, r.dsReferencia);
         x.escreve(l, 3, r.nmProduto);
-        x.escreve(l, 4, r.nrQtd, QStringLiteral("0.00"));
+        x.escreve(l, 4, r.nrQtd, zv::casas::mascaraQtd(false));
         if (r.temFornecedor()) {
             x.escreve(l, 5, r.nrIPI, QStringLiteral("0.00"));
             x.escreve(l, 6, r.vlPreco, QStringLiteral("0.00"));

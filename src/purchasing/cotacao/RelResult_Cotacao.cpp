@@ -1,6 +1,7 @@
 #include "purchasing/cotacao/RelResult_Cotacao.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/db/Consulta.h"
 
 #include <QHash>
@@ -76,7 +77,7 @@ TFrmRel_Cotacao::TFrmRel_Cotacao(QWidget* parent)
     d.campo(0, 0, 14, 5, QStringLiteral("CODIGO"));
     d.campo(14, 0, 26, 5, QStringLiteral("REFERENCIA"));
     d.campo(40, 0, 49, 5, QStringLiteral("DESCRICAO"));
-    d.campo(89, 0, 14, 5, QStringLiteral("QUANTIDADE")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRDBQuantidade"));
+    d.campo(89, 0, 14, 5, QStringLiteral("QUANTIDADE")).comMascara(zv::casas::mascaraQtd(false)).aDireita().chamado(QStringLiteral("QRDBQuantidade"));
     d.campo(105, 0, 19, 5, QStringLiteral("PRECO")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRDBPreco"));
     d.calculado(126, 0, 20, 5, [](const Registro& r) {
          return QVariant(r.valor(QStringLiteral("PRECO")).toDouble() * r.valor(QStringLiteral("QUANTIDADE")).toDouble());

@@ -7,6 +7,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/CodigoOperador.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -276,10 +277,11 @@ void TFrmPedCompra::EdtLanctoExit()
         m_itens.carrega(it, ref, nome);
     }
     pgProdutos->mostraItens();
+    // The arrived quantities as the order holds them (half a kilo arrived twice is one kilo).
     double soma = 0;
     for (const auto& l : m_itens.linhas())
-        soma += static_cast<double>(static_cast<qint64>(l.dados.nrQtdChegada));
-    LblContadores->setText(QStringLiteral("Listados: %1   Soma Recebidos: %2").arg(m_itens.linhas().size()).arg(soma, 0, 'f', 0));
+        soma += l.dados.nrQtdChegada;
+    LblContadores->setText(QStringLiteral("Listados: %1   Soma Recebidos: %2").arg(m_itens.linhas().size()).arg(zv::casas::formataQtd(soma)));
     PageControl->setCurrentIndex(0);
     CbxNome->setFocus();
 }

@@ -4,6 +4,7 @@
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/store/ListasFiltro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -71,7 +72,10 @@ TFrmRelPedidosCompra::TFrmRelPedidosCompra(QWidget* parent)
         Elemento& e = d.campo(x[i], 0, w[i], 5, Colunas[i].first);
         if (i == 2)
             e.comQuebra();
-        if (i >= 3)
+        // Ordered, arrived and their difference are quantities (configured decimals); the rest amounts and rates.
+        if (i >= 4 && i <= 6)
+            e.comMascara(zv::casas::mascaraQtd()).aDireita();
+        else if (i >= 3)
             e.comMascara(QStringLiteral("#,##0.00")).aDireita();
     }
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 8);
@@ -284,7 +288,11 @@ void TFrmItensPedidosCompra::MontaConsultaItens()
         DbGrid->insertRow(r);
         for (int c = 0; c < Colunas.size(); ++c) {
             const QVariant v = q->valor(Colunas[c].first);
-            auto* item = new QTableWidgetItem(c >= 3 ? zv::formataNumero(v.toDouble(), 2) : v.toString());
+            // Ordered, arrived and their difference (columns 4 to 6) at the configured quantity decimals.
+            const QString texto = c >= 4 && c <= 6 ? zv::casas::formataQtd(v.toDouble())
+                                  : c >= 3         ? zv::formataNumero(v.toDouble(), 2)
+                                                   : v.toString();
+            auto* item = new QTableWidgetItem(texto);
             if (c >= 3)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (c == 0) {

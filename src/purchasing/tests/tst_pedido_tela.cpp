@@ -104,6 +104,27 @@ TEST_F(TelaPedidoCompra, GravaComODireitoDeIncluir)
     EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000002"));
 }
 
+// "Soma Recebidos" adds the arrived quantities as the order holds them: half a kilo arrived on each
+// of two lines is one kilo (not two halves cut to nothing), at the configured quantity decimals.
+TEST_F(TelaPedidoCompra, SomaRecebidosComQuantidadesFracionadas)
+{
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, ds_Frete, dtEmissao) "
+                                         "VALUES (6, 40, 'N', 'FOB', :d)"),
+                    {{"d", QDate(2026, 3, 10)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (6, 1, 1, 2, 0.5, 10), (6, 2, 2, 3, 0.75, 10)"));
+    EstadoLogin().CasasQtd = 3;
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    permite(81, QStringLiteral("A"));
+    t->RgTipo->setItemIndex(1);
+    t->RgTipoClick();
+    t->EdtLancto->setText(QStringLiteral("6"));
+    t->EdtLanctoExit();
+    ASSERT_EQ(t->itens().linhas().size(), 2);
+    EXPECT_EQ(t->LblContadores->text(), QStringLiteral("Listados: 2   Soma Recebidos: 1,250"));
+}
+
 // A save refused because a goods receipt added arrivals since the load keeps the order on screen
 // and loses none of the receipt's arrivals; a partial arrival typed on the screen is kept for the
 // retry.
@@ -122,7 +143,7 @@ TEST_F(TelaPedidoCompra, SalvarRecusadoMantemOPedidoDigitado)
     t->EdtLancto->setText(QStringLiteral("5"));
     t->EdtLanctoExit();
     ASSERT_EQ(t->itens().linhas().size(), 1);
-    EXPECT_EQ(t->LblContadores->text(), QStringLiteral("Listados: 1   Soma Recebidos: 0"));
+    EXPECT_EQ(t->LblContadores->text(), QStringLiteral("Listados: 1   Soma Recebidos: 0,00"));
     EXPECT_EQ(t->CbxCdNome->text(), QStringLiteral("40"));
     zv::teste::foto(t, QStringLiteral("pedido_compra_fornecedor.png"));
     t->BtnCartaoClick();
@@ -404,7 +425,7 @@ TEST_F(TelaPedidoCompra, DigitacaoNaGradeNaoDeixaChegarMaisQueOPedido)
     EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtd, 4);
     EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 4);
     EXPECT_EQ(t->SgDados->item(0, 5)->text(), QStringLiteral("4,00"));
-    EXPECT_EQ(t->SgDados->item(0, 6)->text(), QStringLiteral("40,0"));
+    EXPECT_EQ(t->SgDados->item(0, 6)->text(), QStringLiteral("40,00")); // money, in cents
     EXPECT_EQ(t->LblRecebidos->text(), QStringLiteral("Recebidos: 1"));
 }
 

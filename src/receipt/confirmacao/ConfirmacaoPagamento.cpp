@@ -58,14 +58,18 @@ bool confere(TFrmMovCaixaE& f)
         f.cbxCentroCusto->setFocus();
         return false;
     }
-    for (int l = 1; l < LinhasGrid(f.SgParcelas) && !f.celula(0, l).isEmpty(); ++l) {
+    // Every row that holds an installment: the ones the sum check counted and the save writes.
+    int anterior = 0;
+    for (int l = 1; l < LinhasGrid(f.SgParcelas); ++l) {
+        if (!f.linhaComParcela(l))
+            continue;
         const QString documento = f.celula(1, l);
         if (documento.isEmpty()) {
             m.avisa(QStringLiteral("Erro na digitação dos nº de documento!"));
             f.SgParcelas->setFocus();
             return false;
         }
-        if (l >= 2 && documento == f.celula(1, l - 1)) {
+        if (anterior > 0 && documento == f.celula(1, anterior)) {
             m.avisa(QStringLiteral("Erro na digitação dos nºs de documento!"));
             f.SgParcelas->setFocus();
             return false;
@@ -74,6 +78,7 @@ bool confere(TFrmMovCaixaE& f)
             m.avisa(f.celula(3, l) + QStringLiteral(" é uma data inválida!"));
             return false;
         }
+        anterior = l;
     }
     return m.pergunta(QStringLiteral("Confirmar o lançamento?"));
 }

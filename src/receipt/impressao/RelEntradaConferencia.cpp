@@ -1,5 +1,7 @@
 #include "receipt/impressao/RelEntradaConferencia.h"
 
+#include "frame/session/CasasDecimais.h"
+
 using namespace zv::rel;
 
 namespace zv::recebimento {
@@ -85,14 +87,14 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
          return QVariant(nota.trimmed().isEmpty() ? r.valor(QStringLiteral("nmProduto")).toString() : nota);
      }).chamado(QStringLiteral("QRDBTextDescricao"));
     campo(4, "dsMercosul");
-    campo(5, "conv_qtd", "0.00");
-    campo(6, "conv_cada_embalagem", "0.00");
-    campo(7, "conv_preco_emb", "0.00");
+    campo(5, "conv_qtd").comMascara(zv::casas::mascaraQtd(false));
+    campo(6, "conv_cada_embalagem").comMascara(zv::casas::mascaraQtd(false));
+    campo(7, "conv_preco_emb").comMascara(zv::casas::mascaraPreco(false));
     campo(8, "conv_und");
     campo(9, "dsUnidade");
-    campo(10, "nrQtd", "0.000");
-    campo(11, "vlUnitario_Bruto", "0.000");
-    campo(12, "vlPreco", "0.000");
+    campo(10, "nrQtd").comMascara(zv::casas::mascaraQtd(false));
+    campo(11, "vlUnitario_Bruto").comMascara(zv::casas::mascaraPreco(false));
+    campo(12, "vlPreco").comMascara(zv::casas::mascaraPreco(false));
     d.calculado(cols[13].x, 0, cols[13].w - 1, kLp, [](const Registro& r) { return QVariant(numero(r, "vlUnitario_Bruto") * numero(r, "nrQtd")); })
         .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprBruto"));
     d.calculado(cols[14].x, 0, cols[14].w - 1, kLp, [](const Registro& r) { return QVariant(numero(r, "vlUnitario") * numero(r, "nrQtd")); })
@@ -111,7 +113,7 @@ TFrmRelEntradaConferencia::TFrmRelEntradaConferencia(QWidget* parent) : TFrmMdRe
     Banda& s = *QRBandResumo;
     s.linha(0, 0.5, l, 0.5);
     s.texto(94, 1, 25, kLp, QStringLiteral("Totais:")).negrito();
-    s.total(cols[10].x, 1, cols[10].w - 1, kLp, Agregado::Soma, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.00")).aDireita().chamado(QStringLiteral("QRExprTotQtd"));
+    s.total(cols[10].x, 1, cols[10].w - 1, kLp, Agregado::Soma, QStringLiteral("nrQtd")).comMascara(zv::casas::mascaraQtd(false)).aDireita().chamado(QStringLiteral("QRExprTotQtd"));
     s.total(cols[13].x, 1, cols[13].w - 1, kLp, Agregado::Soma, [](const Registro& r) { return QVariant(numero(r, "vlUnitario_Bruto") * numero(r, "nrQtd")); })
         .comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("QRExprTotBruto"));
     s.total(cols[14].x, 1, cols[14].w - 1, kLp, Agregado::Soma, [](const Registro& r) { return QVariant(numero(r, "vlUnitario") * numero(r, "nrQtd")); })

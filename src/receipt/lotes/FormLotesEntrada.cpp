@@ -4,6 +4,7 @@
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
@@ -36,6 +37,8 @@ namespace zv::recebimento {
 namespace {
 
 QString f3(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 3).remove(QLatin1Char('.')); }
+// A lot's quantity at the configured quantity decimals.
+QString qtdLote(double v) { return zv::casas::formataQtd(v, false); }
 double numeroLote(const QString& t) { return zv::leNumeroTexto(t).value_or(0); }
 QString dataTexto(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 QDate hoje() { return zv::db::Relogio::agoraEstacao().date(); }
@@ -252,7 +255,7 @@ void TfrmLotesEntrada::mostraLinhas(const QString& loteAtual)
     int posicao = m_linhas.isEmpty() ? -1 : 0;
     for (int r = 0; r < m_linhas.size(); ++r) {
         const LinhaLoteItem& l = m_linhas[r];
-        const QStringList celulas{l.origem, l.lote, f3(l.quantidade), f3(l.aposConfirmacao), f3(l.fator), dataTexto(l.validade),
+        const QStringList celulas{l.origem, l.lote, qtdLote(l.quantidade), qtdLote(l.aposConfirmacao), f3(l.fator), dataTexto(l.validade),
                                   dataTexto(l.fabricacao), l.cdProduto, QString::number(l.cdIteLcto)};
         for (int c = 0; c < celulas.size(); ++c) {
             auto* it = new QTableWidgetItem(celulas[c]);
@@ -276,8 +279,8 @@ void TfrmLotesEntrada::atualizarCampos()
     if (r >= 0 && !m_linhas[r].lote.isEmpty()) {
         const LinhaLoteItem& l = m_linhas[r];
         edtLote->setText(l.lote);
-        edtQuantidade->setText(f3(l.quantidade));
-        edtQuantAposConfirmacao->setText(f3(m_item.QuantidadeAposConfirmacao(l.cdProduto, l.lote)));
+        edtQuantidade->setText(qtdLote(l.quantidade));
+        edtQuantAposConfirmacao->setText(qtdLote(m_item.QuantidadeAposConfirmacao(l.cdProduto, l.lote)));
         dtValidade->setDate(l.validade.isValid() ? l.validade : hoje());
         dtFabricacao->setDate(l.fabricacao.isValid() ? l.fabricacao : hoje());
     } else {
@@ -337,7 +340,7 @@ void TfrmLotesEntrada::btnAlterarClick()
 void TfrmLotesEntrada::edtQuantidadeChange()
 {
     const double digitado = numeroLote(edtQuantidade->text());
-    edtQuantAposConfirmacao->setText(f3(m_item.aposDigitar(m_atual.cdProduto, edtLote->text().trimmed(), digitado, alterandoLoteDoCadastro)));
+    edtQuantAposConfirmacao->setText(qtdLote(m_item.aposDigitar(m_atual.cdProduto, edtLote->text().trimmed(), digitado, alterandoLoteDoCadastro)));
 }
 
 void TfrmLotesEntrada::btnSalvarClick()

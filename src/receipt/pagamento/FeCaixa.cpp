@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QValidator>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -32,6 +33,9 @@ public:
     }
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override
     {
+        // "Parc" is the grid's fixed column: the plan numbers the installments, nobody types there.
+        if (indice.column() == TFrmMoCaixa::ColunaParcela)
+            return nullptr;
         QWidget* w = QStyledItemDelegate::createEditor(pai, opcao, indice);
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
             e->setInputMask(m_form->SgParcelasGetEditMask(indice.column()));
@@ -43,16 +47,48 @@ public:
         return w;
     }
 
+protected:
+    // The fixed column looks like one.
+    void initStyleOption(QStyleOptionViewItem* opcao, const QModelIndex& indice) const override
+    {
+        QStyledItemDelegate::initStyleOption(opcao, indice);
+        if (indice.column() == TFrmMoCaixa::ColunaParcela)
+            opcao->backgroundBrush = opcao->palette.brush(QPalette::Button);
+    }
+
 private:
     TFrmMoCaixa* m_form;
 };
 
-QLineEdit* valorCaixa(QWidget* pai, const char* nome, int tamanho, const QString& inicial)
+// What the user may type in an amount box: `tamanho` digits (the comma, the minus and the thousands
+// points not counted), so the cents of any amount up to 99.999.999,99 go in. A text the form writes
+// itself (an amount normalised, a total, a remainder) is not typed: it is never cut, whatever its
+// length, so the box always holds the amount it shows.
+class DigitadoAte : public QValidator {
+public:
+    DigitadoAte(int tamanho, QObject* pai)
+        : QValidator(pai)
+        , m_tamanho(tamanho)
+    {
+    }
+    State validate(QString& texto, int&) const override
+    {
+        qsizetype digitos = 0;
+        for (QChar c : texto)
+            digitos += c.isDigit() ? 1 : 0;
+        return digitos > m_tamanho ? Invalid : Acceptable;
+    }
+
+private:
+    int m_tamanho;
+};
+
+// A count box (installments, days): at most `tamanho` digits.
+QLineEdit* contagemCaixa(QWidget* pai, const char* nome, int tamanho, const QString& inicial)
 {
     auto* e = new QLineEdit(inicial, pai);
     e->setObjectName(QString::fromLatin1(nome));
-    // The digits of `tamanho` characters with their thousands points ("9.999.999,99" for 10).
-    e->setMaxLength(tamanho + std::max(0, tamanho - 4) / 3);
+    e->setMaxLength(tamanho);
     e->setAlignment(Qt::AlignRight);
     e->setEnabled(false);
     return e;
@@ -69,13 +105,23 @@ QLabel* rotuloCaixa(QWidget* pai, const char* nome, const QString& texto, QWidge
 
 } // namespace
 
+QLineEdit* TFrmMoCaixa::campoValor(QWidget* pai, const char* nome)
+{
+    auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setValidator(new DigitadoAte(DigitosValor, e));
+    e->setAlignment(Qt::AlignRight);
+    e->setEnabled(false);
+    return e;
+}
+
 TFrmMoCaixa::TFrmMoCaixa(QWidget* parent)
     : TTelaMdi(parent)
 {
     setObjectName(QStringLiteral("FrmMoCaixa"));
     setWindowTitle(QStringLiteral("Caixa"));
 
-    EdtDinheiro = valorCaixa(this, "EdtDinheiro", 10, QStringLiteral("0,00"));
+    EdtDinheiro = campoValor(this, "EdtDinheiro");
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName(QStringLiteral("Bevel1"));
     Bevel1->setFrameShape(QFrame::StyledPanel);
@@ -112,13 +158,13 @@ TFrmMoCaixa::TFrmMoCaixa(QWidget* parent)
     CbxCdPessoa->setProperty("obrigatorio", true);
     CbxCdPessoa->setMinimumWidth(90);
     StaticText3 = rotuloCaixa(this, "StaticText3", QStringLiteral("Dinheiro R$"), EdtDinheiro);
-    EdtChequeV = valorCaixa(this, "EdtChequeV", 10, QStringLiteral("0,00"));
+    EdtChequeV = campoValor(this, "EdtChequeV");
     StaticText4 = rotuloCaixa(this, "StaticText4", QStringLiteral("Cheque a Vista R$"), EdtChequeV);
-    EdtChequeP = valorCaixa(this, "EdtChequeP", 10, QStringLiteral("0,00"));
+    EdtChequeP = campoValor(this, "EdtChequeP");
     StaticText5 = rotuloCaixa(this, "StaticText5", QStringLiteral("Cheque a Prazo R$"), EdtChequeP);
-    EdtParcelas = valorCaixa(this, "EdtParcelas", 2, QStringLiteral("1"));
+    EdtParcelas = contagemCaixa(this, "EdtParcelas", 2, QStringLiteral("1"));
     StaticText8 = rotuloCaixa(this, "StaticText8", QStringLiteral("Qtd Parcelas"), EdtParcelas);
-    EdtVencto = valorCaixa(this, "EdtVencto", 2, QStringLiteral("30"));
+    EdtVencto = contagemCaixa(this, "EdtVencto", 2, QStringLiteral("30"));
     StaticText9 = rotuloCaixa(this, "StaticText9", QStringLiteral("Vencimento (dias)"), EdtVencto);
     BtnConfirmar = new QPushButton(QStringLiteral("Con&firmar"), this);
     BtnConfirmar->setObjectName(QStringLiteral("BtnConfirmar"));
@@ -237,6 +283,14 @@ QString TFrmMoCaixa::SgParcelasGetEditMask(int coluna) const
 }
 
 bool TFrmMoCaixa::SgParcelasPreparaEditor(int, QLineEdit*) const { return true; }
+
+bool TFrmMoCaixa::linhaComParcela(int linha) const
+{
+    for (int c : {ColunaParcela, 1, 2})
+        if (!celula(c, linha).trimmed().isEmpty())
+            return true;
+    return false;
+}
 
 QString TFrmMoCaixa::celula(int coluna, int linha) const { return CelulaGrid(SgParcelas, coluna, linha); }
 void TFrmMoCaixa::defineCelula(int coluna, int linha, const QString& texto) { DefineCelulaGrid(SgParcelas, coluna, linha, texto); }

@@ -22,6 +22,12 @@ class TFrmMoCaixa : public TTelaMdi {
 public:
     explicit TFrmMoCaixa(QWidget* parent = nullptr);
 
+    // "Parc", the grid's fixed column: the installment number the plan writes; no cell editor opens
+    // there, so an installment cannot lose its number.
+    static constexpr int ColunaParcela = 0;
+    // The digits the user may type in an amount box (its comma and thousands points not counted).
+    static constexpr int DigitosValor = 10;
+
     // Components, in their declaration order.
     QLineEdit* EdtDinheiro;
     QFrame* Bevel1;
@@ -58,6 +64,9 @@ public:
 
     // The grid cell by the grid numbering (row 0 the titles, installments from 1).
     QString celula(int coluna, int linha) const;
+    // Whether the grid row holds an installment ("Parc", "Documento" or "Valor" filled): the rows the
+    // confirmation checks and saves, every one of them, wherever an empty row stands.
+    bool linhaComParcela(int linha) const;
     void defineCelula(int coluna, int linha, const QString& texto);
 
 protected:
@@ -65,6 +74,9 @@ protected:
     void FormClose() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
+    // An amount box ("0,00", right-aligned, disabled until the descendant enables it): the user types
+    // at most DigitosValor digits, and what the form writes there is kept whole.
+    static QLineEdit* campoValor(QWidget* pai, const char* nome);
     // Runs `acao` (guarded) each time `campo` loses the focus.
     void aoSair(QWidget* campo, std::function<void()> acao);
     // Lays the controls out (run by FormCreate); a descendant lays out its own and the base's.

@@ -67,16 +67,6 @@ const OpcaoCaixaE OpcoesCaixaE[] = {
     {QLatin1Char('5'), "Depósito / PIX / Transferência", "Resta R$"},
 };
 
-QLineEdit* valorCaixaE(QWidget* pai, const char* nome)
-{
-    auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(12); // "9.999.999,99": ten characters' digits with their thousands points
-    e->setAlignment(Qt::AlignRight);
-    e->setEnabled(false);
-    return e;
-}
-
 QLabel* rotuloCaixaE(QWidget* pai, const char* nome, const QString& texto, QWidget* campo = nullptr)
 {
     auto* l = new QLabel(texto, pai);
@@ -159,9 +149,9 @@ TFrmMovCaixaE::TFrmMovCaixaE(zv::recebimento::TTelaEntrada* entrada, QWidget* pa
     RGSubstituto->setItemIndex(SubstitutoNasParcelas);
     CheckBox1 = new QCheckBox(QStringLiteral("Lançar o valor do Conhecimento do Frete no contas a pagar agora?"), this);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    EdtCredito = valorCaixaE(this, "EdtCredito");
+    EdtCredito = campoValor(this, "EdtCredito");
     StaticText2 = rotuloCaixaE(this, "StaticText2", QStringLiteral("Crédito"), EdtCredito);
-    EdtPix = valorCaixaE(this, "EdtPix");
+    EdtPix = campoValor(this, "EdtPix");
     StaticText6 = rotuloCaixaE(this, "StaticText6", QStringLiteral("Depósito / PIX"), EdtPix);
     cbxCentroCusto = new QComboBox(this);
     cbxCentroCusto->setObjectName(QStringLiteral("cbxCentroCusto"));
@@ -406,8 +396,8 @@ void TFrmMovCaixaE::importaFaturas()
         return;
     }
     int linhas = 0;
-    for (int l = 1; l < LinhasGrid(SgParcelas) && !celula(0, l).isEmpty(); ++l)
-        ++linhas;
+    for (int l = 1; l < LinhasGrid(SgParcelas); ++l)
+        linhas += linhaComParcela(l) ? 1 : 0;
     EdtParcelas->setText(QString::number(linhas));
     const zv::Currency resto = ValorCampo(EdtChequeP->text());
     if (resto == totalNota()) {
@@ -572,7 +562,9 @@ bool TFrmMovCaixaE::SgParcelasPreparaEditor(int coluna, QLineEdit* editor) const
 QList<TParcela> TFrmMovCaixaE::getParcelas(const TEntrada& nota) const
 {
     QList<TParcela> r;
-    for (int l = 1; l < LinhasGrid(SgParcelas) && !celula(0, l).isEmpty(); ++l) {
+    for (int l = 1; l < LinhasGrid(SgParcelas); ++l) {
+        if (!linhaComParcela(l))
+            continue;
         TParcela p;
         p.setlancamento(nota.nrNota());
         p.setpessoa(nota.Pessoa());

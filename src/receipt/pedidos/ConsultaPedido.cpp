@@ -1,5 +1,6 @@
 #include "receipt/pedidos/ConsultaPedido.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 
@@ -58,6 +59,6 @@ bool MontaConsultaPedido(zv::db::Consulta& q, const FiltroConsultaPedido& f)
 
 int CasasPrecoConsulta(int configurado) { return configurado <= 0 || configurado > 5 ? 2 : configurado; }
 
-QString QtdPendente(double pedida, double chegada) { return zv::formataNumero(pedida - chegada, 3, false); }
+QString QtdPendente(double pedida, double chegada) { return zv::casas::formataQtd(pedida - chegada, false); }
 
 } // namespace zv::recebimento

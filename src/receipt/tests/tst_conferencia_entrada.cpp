@@ -258,7 +258,7 @@ TEST_F(ConferenciaEntrada, PedidoPeloF7SalvoComConferenciaEAntesDepois)
     c->DBGrid1->setCurrentIndex(c->ADOQryConsulta->index(0, 0));
     c->EdtConsultaKeyDown(Qt::Key_Return);
     zv::teste::processa();
-    EXPECT_EQ(tela->EdtQtd->text(), QStringLiteral("6,000"));
+    EXPECT_EQ(tela->EdtQtd->text(), QStringLiteral("6,00")); // the configured two quantity decimals
     EXPECT_EQ(tela->vNrPedidoCompra, QStringLiteral("700"));
     // The panel confirms the order's item: 6 × 20,00; a typed item completes the 200,00.
     tela->EdtPVenda->setText(QStringLiteral("30,00"));

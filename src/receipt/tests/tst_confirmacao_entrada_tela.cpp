@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -100,6 +101,16 @@ protected:
         sql(emPostgres() ? QStringLiteral("DROP TRIGGER %1 ON %2").arg(nome, tabela) : QStringLiteral("DROP TRIGGER %1").arg(nome));
     }
     QString textos() const { return const_cast<ConfirmacaoTela*>(this)->mensagens().textos().join(QStringLiteral(" / ")); }
+    // "Con&firmar" answered yes, no conference print: the receipt is saved and the form closes.
+    void confirmaSemImpressao(TFrmMovCaixaE* f)
+    {
+        mensagens().limpa();
+        mensagens().responde({true, false});
+        zv::teste::clica(f->BtnConfirmar);
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso! Deseja imprimir o relatório de conferência?")))
+            << textos().toStdString();
+        fechado();
+    }
 
     int aberturasFrete = 0;
 };
@@ -179,12 +190,7 @@ TEST_F(ConfirmacaoTela, DaTelaAoFinanceiroGravado)
     f->EdtParcelasExit();
     f->EdtDinheiro->setText(QStringLiteral("100"));
     f->EdtDinheiroExit();
-    mensagens().limpa();
-    mensagens().responde({true, false}); // confirm; no conference print
-    zv::teste::clica(f->BtnConfirmar);
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento confirmado com sucesso! Deseja imprimir o relatório de conferência?")))
-        << textos().toStdString();
-    fechado();
+    confirmaSemImpressao(f);
 
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '100' AND cdPessoa = 10 AND dsStatus = 'C'")), 1);
     EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Lancto WHERE dsLancamento = '100'"))), moeda("1.000,00"));
@@ -310,4 +316,61 @@ TEST_F(ConfirmacaoTela, XmlComChequeMantemAsDuplicatasAbertas)
     }
     EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Caixa WHERE dsExtenso = 'Compra Prazo'"))), moeda("900,00"));
     EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Caixa WHERE dsExtenso = 'Ch a Vista'"))), moeda("100,00"));
+}
+
+// A purchase of 12.345.678,99 (15.241.579 × 0,81) in three installments: the remainder box holds the
+// whole amount it shows, and the installments and the "Compra Prazo" cash row add up to the cent.
+TEST_F(ConfirmacaoTela, CompraDeMilhoesGravaOValorInteiro)
+{
+    abre();
+    cabecalho(QStringLiteral("101"), QStringLiteral("12345678,99"));
+    item(1, QStringLiteral("15241579,00"), QStringLiteral("0,81"));
+    TFrmMovCaixaE* f = aPrazoEmTres();
+    EXPECT_EQ(f->EdtChequeP->text(), QStringLiteral("12.345.678,99"));
+    EXPECT_EQ((QStringList{f->celula(2, 1), f->celula(2, 2), f->celula(2, 3)}),
+              (QStringList{QStringLiteral("4.115.226,33"), QStringLiteral("4.115.226,33"), QStringLiteral("4.115.226,33")}));
+    confirmaSemImpressao(f);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '101' AND dsStatus = 'C'")), 3);
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT SUM(vlValor) FROM Parcela WHERE dsLancamento = '101' AND dsStatus = 'C'"))),
+              moeda("12.345.678,99"));
+    EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM Caixa WHERE dsExtenso = 'Compra Prazo'"))),
+              moeda("12.345.678,99"));
+}
+
+// "Parc" is the grid's fixed column: the buyer cannot clear the number of the second of three
+// installments (no editor opens, keys change nothing), and all three reach the payables. An
+// installment that holds no number all the same (no screen leaves one) is not dropped from the
+// save: the save is refused whole, and no installment is lost unseen.
+TEST_F(ConfirmacaoTela, ParcDaSegundaParcelaNaoSeApagaENadaSePerde)
+{
+    nota();
+    TFrmMovCaixaE* f = aPrazoEmTres();
+    QTableWidget* g = f->SgParcelas;
+    g->setFocus(Qt::MouseFocusReason);
+    g->setCurrentCell(1, TFrmMovCaixaE::ColunaParcela);
+    for (int k : {int(Qt::Key_F2), int(Qt::Key_Delete), int(Qt::Key_Backspace)})
+        zv::teste::tecla(g, k);
+    zv::teste::tecla(g, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    for (const QLineEdit* editor : g->viewport()->findChildren<QLineEdit*>())
+        EXPECT_FALSE(editor->isVisible()) << "um editor abriu em \"Parc\"";
+    EXPECT_EQ(f->celula(TFrmMovCaixaE::ColunaParcela, 2), QStringLiteral("2"));
+
+    f->defineCelula(TFrmMovCaixaE::ColunaParcela, 2, QString());
+    mensagens().limpa();
+    mensagens().responde({true});
+    zv::teste::clica(f->BtnConfirmar);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possivel salvar os dados!"))) << textos().toStdString();
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Parcela")), 0);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Lancto")), 0);
+    fechado();
+
+    confirmaSemImpressao(aPrazoEmTres());
+    zv::db::Consulta p(db(), QStringLiteral("SELECT dsDocumento, vlValor FROM Parcela WHERE dsLancamento = '100' AND dsStatus = 'C' "
+                                            "ORDER BY dsDocumento"));
+    p.executa();
+    QStringList parcelas;
+    while (p.proxima())
+        parcelas << p.valor(0).toString() + QLatin1Char(' ') + zv::Currency::deVariant(p.valor(1)).formata();
+    EXPECT_EQ(parcelas, (QStringList{QStringLiteral("100-A 333,34"), QStringLiteral("100-B 333,33"), QStringLiteral("100-C 333,33")}))
+        << textos().toStdString();
 }

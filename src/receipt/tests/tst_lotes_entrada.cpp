@@ -77,7 +77,7 @@ TEST_F(LotesEntrada, NovoLoteGuardaQuantidadeDigitadaAteOCadastro)
     EXPECT_DOUBLE_EQ(t->nrQtdEntrada, 2);
     ASSERT_EQ(dialogo->linhas().size(), 1);
     EXPECT_EQ(dialogo->linhas().first().origem, QStringLiteral("Entrada"));
-    EXPECT_EQ(dialogo->edtQuantAposConfirmacao->text(), QStringLiteral("24,000"));
+    EXPECT_EQ(dialogo->edtQuantAposConfirmacao->text(), QStringLiteral("24,00"));
     dialogo->resize(760, 440);
     zv::teste::foto(dialogo.get(), QStringLiteral("lotes_entrada.png"));
     // A later change of the item's factor keeps the batch's stock quantity.
@@ -122,18 +122,18 @@ TEST_F(LotesEntrada, LoteDoCadastroRecebeADiferenca)
     EXPECT_FALSE(dialogo->edtLote->isEnabled());
     dialogo->edtQuantidade->setText(QStringLiteral("15"));
     dialogo->edtQuantidadeChange();
-    EXPECT_EQ(dialogo->edtQuantAposConfirmacao->text(), QStringLiteral("15,000"));
+    EXPECT_EQ(dialogo->edtQuantAposConfirmacao->text(), QStringLiteral("15,00"));
     dialogo->btnSalvarClick();
     EXPECT_DOUBLE_EQ(temporario(QStringLiteral("1"), QStringLiteral("L1"), linha)->nrQtd, 5);
     EXPECT_FALSE(dialogo->alterandoLoteDoCadastro);
     EXPECT_EQ(dialogo->linhas().at(dialogo->linhaAtual()).origem, QStringLiteral("Entrada"));
-    EXPECT_EQ(dialogo->edtQuantAposConfirmacao->text(), QStringLiteral("15,000"));
+    EXPECT_EQ(dialogo->edtQuantAposConfirmacao->text(), QStringLiteral("15,00"));
 
     dialogo->btnNovoClick();
     dialogo->edtLote->setText(QStringLiteral("L2"));
     dialogo->edtQuantidade->setText(QStringLiteral("4"));
     dialogo->edtQuantidadeChange();
-    EXPECT_EQ(dialogo->edtQuantAposConfirmacao->text(), QStringLiteral("4,000"));
+    EXPECT_EQ(dialogo->edtQuantAposConfirmacao->text(), QStringLiteral("4,00"));
     dialogo->btnCancelarClick();
 
     // L1 on the second item too; deleting the registry row takes it from both.

@@ -133,6 +133,36 @@ TEST_F(PagamentoEntradaTela, PagamentoAbreOFormularioEParcela)
     EXPECT_TRUE(tela->isEnabled());
 }
 
+// The typed totals are held against the items on a typed receipt only. Products of 1.000,00 with a
+// discount of 50,00 make an invoice of 950,00, which the sum of the typed totals (without the
+// discount) calls different: typed by hand, "&Pagamento" asks and No stops; imported, the total is
+// the supplier's own invoice's and the form opens without the question.
+TEST_F(PagamentoEntradaTela, TotaisDigitadosConferidosSoNaNotaDigitada)
+{
+    const QString pergunta = QStringLiteral("O valor total da nota difere dos valores totais digitados. Deseja prosseguir?");
+    const auto nota = [this](bool importada) {
+        abre();
+        cabecalho(QStringLiteral("123"), QStringLiteral("950,00"));
+        tela->EdtTotalProdutos->setText(QStringLiteral("1000,00"));
+        item(1, QStringLiteral("100,000"), QStringLiteral("9,50"));
+        tela->DtEmissao->setDate(QDate(2026, 3, 2));
+        tela->EdtDesconto->setText(QStringLiteral("50,00"));
+        tela->isImportacaoXML = importada;
+        mensagens().limpa();
+    };
+    nota(false);
+    mensagens().responde({false});
+    zv::teste::clica(tela->BtnAprazo);
+    EXPECT_TRUE(mensagens().contem(pergunta)) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(TFrmMovCaixaE::formAberto(), nullptr);
+    EXPECT_TRUE(tela->isEnabled());
+
+    nota(true);
+    zv::teste::clica(tela->BtnAprazo);
+    EXPECT_FALSE(mensagens().contem(pergunta));
+    EXPECT_NE(TFrmMovCaixaE::formAberto(), nullptr) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+}
+
 // Editing an installment so the rows miss the total moves the whole difference onto the first
 // row when the grid is left; the "Obs" column takes up to 100 characters.
 TEST_F(PagamentoEntradaTela, GradeEditadaAcertaAPrimeiraParcela)
@@ -457,7 +487,6 @@ TEST_F(FormularioCaixa, ControlesESaidasDosValores)
     for (QLineEdit* e : {f->EdtDinheiro, f->EdtChequeV, f->EdtChequeP}) {
         EXPECT_FALSE(e->isEnabled());
         EXPECT_EQ(e->text(), QStringLiteral("0,00"));
-        EXPECT_EQ(e->maxLength(), 12); // ten characters' digits with their thousands points
     }
     EXPECT_EQ(f->EdtParcelas->text(), QStringLiteral("1"));
     EXPECT_EQ(f->EdtVencto->text(), QStringLiteral("30"));
@@ -472,6 +501,25 @@ TEST_F(FormularioCaixa, ControlesESaidasDosValores)
         f->EdtDinheiroExit();
         EXPECT_EQ(f->EdtDinheiro->text(), QString::fromLatin1(c.saida)) << c.digitado;
     }
+    // Typed, an amount takes ten digits (its comma and thousands points not counted); left, it is
+    // written back whole, however long, and reads as what it shows.
+    f->EdtDinheiro->setEnabled(true);
+    f->EdtChequeV->setEnabled(true);
+    f->activateWindow();
+    zv::teste::processa();
+    for (const auto& [digitado, mostrado, saida] :
+         {std::tuple{"12345678901", "1234567890", "1.234.567.890,00"}, {"12.345.678,99", "12.345.678,99", "12.345.678,99"},
+          {"12345678,999", "12345678,99", "12.345.678,99"}}) {
+        f->EdtDinheiro->clear();
+        zv::teste::digita(f->EdtDinheiro, QString::fromLatin1(digitado));
+        EXPECT_EQ(f->EdtDinheiro->text(), QString::fromLatin1(mostrado)) << digitado;
+        f->EdtChequeV->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(f->EdtDinheiro->text(), QString::fromLatin1(saida)) << digitado;
+        EXPECT_EQ(zv::recebimento::ValorCampo(f->EdtDinheiro->text()), zv::Currency::deTexto(QString::fromLatin1(saida))) << digitado;
+    }
+    f->EdtChequeP->setText(QStringLiteral("12.345.678,99"));
+    EXPECT_EQ(zv::recebimento::ValorCampo(f->EdtChequeP->text()), zv::Currency::deTexto(QStringLiteral("12.345.678,99")));
+
     f->EdtChequeV->setText(QStringLiteral(","));
     EXPECT_THROW(f->EdtChequeVExit(), zv::Erro);
     EXPECT_EQ(f->EdtChequeV->text(), QStringLiteral(","));

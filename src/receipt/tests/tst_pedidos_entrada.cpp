@@ -97,7 +97,11 @@ TEST_F(ConsultaPedidoTeste, ItensDosPedidosAbertosDoFornecedorPorModo)
     EXPECT_EQ(CasasPrecoConsulta(0), 2);
     EXPECT_EQ(CasasPrecoConsulta(6), 2);
     EXPECT_EQ(CasasPrecoConsulta(3), 3);
-    EXPECT_EQ(QtdPendente(10, 4), QStringLiteral("6,000"));
+    // The pending quantity at the configured quantity decimals.
+    for (const auto& [casas, texto] : {std::pair{2, "6,00"}, {3, "5,875"}}) {
+        EstadoLogin().CasasQtd = casas;
+        EXPECT_EQ(QtdPendente(10, casas == 2 ? 4 : 4.125), QString::fromLatin1(texto)) << casas;
+    }
 }
 
 TEST_F(ConsultaPedidoTeste, F7TomaOItemNoPainelEVinculaOPedido)
@@ -137,9 +141,10 @@ TEST_F(ConsultaPedidoTeste, F7TomaOItemNoPainelEVinculaOPedido)
     c->DBGrid1->setCurrentIndex(c->ADOQryConsulta->index(0, 0));
     c->EdtConsultaKeyDown(Qt::Key_Return);
     zv::teste::processa();
-    // Ordered 10, arrived 4: 6,000 outstanding; the receipt is linked to order 700.
+    // Ordered 10, arrived 4: 6 outstanding (at the configured two quantity decimals); the receipt is
+    // linked to order 700.
     EXPECT_EQ(tela->EdtCdCodigo->text(), QStringLiteral("12"));
-    EXPECT_EQ(tela->EdtQtd->text(), QStringLiteral("6,000"));
+    EXPECT_EQ(tela->EdtQtd->text(), QStringLiteral("6,00"));
     EXPECT_EQ(tela->EdtPCompra->text(), QStringLiteral("20,00"));
     EXPECT_EQ(tela->EdtAliquotaIcms->text(), QStringLiteral("12,00"));
     EXPECT_EQ(tela->EdtAliquotaIpi->text(), QStringLiteral("5,00"));
@@ -165,4 +170,27 @@ TEST_F(ConsultaPedidoTeste, F7TomaOItemNoPainelEVinculaOPedido)
     zv::teste::processa();
     EXPECT_EQ(tela->EdtCodigo->text(), QString());
     EXPECT_EQ(tela->vNrPedidoCompra, QStringLiteral("700"));
+}
+
+// An order of 300 lines besides the four open ones: F7 counts every line it lists, past the first
+// batch SQLite hands over.
+TEST_F(ConsultaPedidoTeste, F7ContaAListaInteira)
+{
+    sql(QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag) VALUES (703, 10, 'N')"));
+    sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                       "INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                       "SELECT 703, i, 1, 1, 0, 5 FROM n"));
+    registraTela(QStringLiteral("TFrmCdConsultaPedido"), [](QWidget* pai) { return new TFrmCdConsultaPedido(pai); });
+    abre();
+    tela->show();
+    zv::teste::acha<QAction>(tela.get(), QStringLiteral("Localizapedidosdecompra1"))->trigger();
+    QPointer<TFrmCdConsultaPedido> c;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* achada = qobject_cast<TFrmCdConsultaPedido*>(w); achada && achada->isVisible())
+            c = achada;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ADOQryConsulta->rowCount(), 304);
+    EXPECT_EQ(c->LblListados->text(), QStringLiteral("Listados--> 304"));
+    c->EdtConsultaKeyDown(Qt::Key_Escape);
+    zv::teste::processa();
 }

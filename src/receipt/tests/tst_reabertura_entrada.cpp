@@ -386,11 +386,11 @@ TEST_F(Reabertura, DialogoDeLotesDaEntradaReaberta)
         EXPECT_DOUBLE_EQ(l.quantidade, i == 0 ? 5 : i == 1 ? 7 : 0) << i;
     }
     dialogo.grdLotes->setCurrentCell(0, 1);
-    EXPECT_EQ(dialogo.edtQuantAposConfirmacao->text(), QStringLiteral("5,000"));
+    EXPECT_EQ(dialogo.edtQuantAposConfirmacao->text(), QStringLiteral("5,00"));
     dialogo.btnAlterarClick();
     dialogo.edtQuantidade->setText(QStringLiteral("8"));
     dialogo.edtQuantidadeChange();
-    EXPECT_EQ(dialogo.edtQuantAposConfirmacao->text(), QStringLiteral("8,000"));
+    EXPECT_EQ(dialogo.edtQuantAposConfirmacao->text(), QStringLiteral("8,00"));
     dialogo.btnSalvarClick();
     // The item now brings 15: 8 of L1 and 7 of L2.
     tela->listaItens[0].setqtd(15);

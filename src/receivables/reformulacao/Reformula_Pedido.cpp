@@ -4,6 +4,7 @@
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "people/parametros/CamposParametros.h"
@@ -401,7 +402,7 @@ void TFrmReform_Pedido::CarregaItens()
         PoeCelulaLista(DBGrid2, r, 0, QString::number(i.cdProduto));
         PoeCelulaLista(DBGrid2, r, 1, i.nmProduto);
         PoeCelulaLista(DBGrid2, r, 2, i.dsUnidade);
-        PoeCelulaLista(DBGrid2, r, 3, numeroTextoRef(i.nrQtd, 3), true);
+        PoeCelulaLista(DBGrid2, r, 3, zv::casas::formataQtd(i.nrQtd, false), true);
         PoeCelulaLista(DBGrid2, r, 4, numeroTextoRef(i.vlUnitario, 2), true);
         PoeCelulaLista(DBGrid2, r, 5, i.total().formata(2), true);
     }
@@ -472,7 +473,7 @@ void TFrmReform_Pedido::PreencheItens()
         PoeCelulaLista(StringGrid1, r, riCodigo, QString::number(i.cdProduto));
         PoeCelulaLista(StringGrid1, r, riDescricao, i.nmProduto);
         PoeCelulaLista(StringGrid1, r, riUnd, i.dsUnidade);
-        PoeCelulaLista(StringGrid1, r, riQuantd, numeroTextoRef(i.nrQtd, 3), true);
+        PoeCelulaLista(StringGrid1, r, riQuantd, zv::casas::formataQtd(i.nrQtd, false), true);
         PoeCelulaLista(StringGrid1, r, riValor, numeroTextoRef(i.vlUnitario, 2), true);
         PoeCelulaLista(StringGrid1, r, riTotal, i.total().formata(2), true);
         PoeCelulaLista(StringGrid1, r, riExcluir, QStringLiteral("0,000"), true);
@@ -563,7 +564,7 @@ void TFrmReform_Pedido::StringGrid1DblClick()
     case Remocao::Ok:
         break;
     }
-    PoeCelulaLista(StringGrid1, linha, riExcluir, numeroTextoRef(quantidade, 3), true);
+    PoeCelulaLista(StringGrid1, linha, riExcluir, zv::casas::formataQtd(quantidade, false), true);
     escreveTotais(calculaTotais(itensDaGrade()));
 }
 

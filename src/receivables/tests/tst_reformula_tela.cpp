@@ -114,7 +114,7 @@ TEST_F(TelaReformula, ReducingOneOfAThroughTheScreenSavesAndListsAgain)
     remove(0, "3");
     EXPECT_EQ(mensagens().ultimo(), u("Quantidade maior que a permitida!"));
     remove(0, "1");
-    EXPECT_EQ(t->StringGrid1->item(0, 6)->text(), u("1,000"));
+    EXPECT_EQ(t->StringGrid1->item(0, 6)->text(), u("1,00")); // the configured two quantity decimals
     EXPECT_EQ(t->Edit2->text(), u("15,00"));
     EXPECT_EQ(t->Edit3->text(), u("10,00"));
     foto(t, u("FrmReform_Pedido.png"));

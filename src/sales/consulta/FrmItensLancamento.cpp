@@ -5,6 +5,7 @@
 #include "frame/data/FuncoesBanco.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FiltrosTecla.h"
@@ -558,7 +559,7 @@ void TFrmItensLancamento::MontaItens2()
     for (const ItemPrevenda& i : itens) {
         QList<QStandardItem*> c;
         for (const QString& t : {QString::number(i.codigo), i.cdFabricante, i.dsReferencia, i.descricao,
-                                 zv::formataNumero(i.quantidade, 3, false), zv::formataNumero(i.preco, 2, false), i.lote})
+                                 zv::casas::formataQtd(i.quantidade, false), zv::formataNumero(i.preco, 2, false), i.lote})
             c << new QStandardItem(t);
         c[4]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         c[5]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -7,6 +7,7 @@
 #include "frame/data/FuncoesBanco.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/EdicaoGrade.h"
@@ -83,8 +84,6 @@ void semEscolha(QComboBox* c, const QString& texto)
 }
 
 int indiceEscolhido(const QComboBox* c) { return c->findText(c->currentText()) >= 0 && c->currentIndex() >= 0 ? c->currentIndex() : -1; }
-
-QString formataQtd(double v) { return QString::number(v, 'f', 2); }
 
 } // namespace
 
@@ -396,7 +395,7 @@ void TFrmCadLista::carregaLivros()
     SgLivros->setRowCount(1 + p.linhas.size());
     for (int r = 0; r < p.linhas.size(); ++r) {
         const LinhaLivro& l = p.linhas[r];
-        const QStringList celulas{l.livro, formataQtd(l.solicitado), formataQtd(l.chegado), l.observacao,
+        const QStringList celulas{l.livro, zv::casas::formataQtd(l.solicitado, false), zv::casas::formataQtd(l.chegado, false), l.observacao,
                                   QString::number(l.cdIteLcto), QString::number(l.nrOrcamento)};
         for (int c = 0; c < celulas.size(); ++c) {
             auto* i = new QTableWidgetItem(celulas[c]);

@@ -1,6 +1,7 @@
 #include "sales/relatorios/RelEntSai.h"
 
 #include "domain/documentos/OrdemItem.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/TipoMovRelatorio.h"
 #include "frame/util/FuncoesTexto.h"
@@ -138,10 +139,10 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     });
     Banda& g = QRGroup1->cabecalho(5);
     g.nome = QStringLiteral("QRGroup1");
-    auto campo = [](Banda& b, double x, double y, double w, const char* coluna, const char* nome, const char* mascara = nullptr) {
+    auto campo = [](Banda& b, double x, double y, double w, const char* coluna, const char* nome, const QString& mascara = {}) {
         Elemento& e = b.campo(x, y, w, 4.5, QString::fromLatin1(coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(nome));
-        if (mascara)
-            e.comMascara(QString::fromLatin1(mascara)).aDireita();
+        if (!mascara.isEmpty())
+            e.comMascara(mascara).aDireita();
         return &e;
     };
     QRExpr1 = campo(g, 0, 0.5, 18, "dsLancamento", "QRExpr1");
@@ -214,7 +215,7 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRExpr5 = campo(d, 36, 0, 52, "nmProduto", "QRExpr5");
     QRExpr17 = campo(d, 88, 0, 9, "nrAliquotaICMS", "QRExpr17", "0.00");
     QRExpr16 = campo(d, 97, 0, 9, "nrAliquotaIPI", "QRExpr16", "0.00");
-    QRExpr6 = campo(d, 106, 0, 16, "nrQtd", "QRExpr6", "#,##0.000");
+    QRExpr6 = campo(d, 106, 0, 16, "nrQtd", "QRExpr6", zv::casas::mascaraQtd());
     QRExpr7 = campo(d, 122, 0, 18, "vlUnitario", "QRExpr7", "#,##0.00");
     QRExpr8 = campo(d, 140, 0, 20, "TOTALITEM", "QRExpr8", "#,##0.00");
     QRExpr12 = campo(d, 160, 0, 18, "vlUnitario_Bruto", "QRExpr12", "#,##0.00");
@@ -281,13 +282,13 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     rotS(6, "Qtde Total ->", "QRLabel36");
     // The summary's sums cover every row of the report, printed as items or not.
     QRExprQtd = valS(6, "QRExprQtd");
-    QRExprQtd->aoImprimir = [this](QString& t, const Registro&) { t = formata(m_somaQtd, QStringLiteral("#,##0.00")); };
+    QRExprQtd->aoImprimir = [this](QString& t, const Registro&) { t = formata(m_somaQtd, zv::casas::mascaraQtd()); };
     QRLabel31 = &s.texto(142, 6, 24, 4.5, QStringLiteral("Qtde Ajust ->")).negrito().tamanhoFonte(8).chamado(QStringLiteral("QRLabel31"));
     QREAjust = &s.texto(166, 6, l - 166, 4.5, QString()).aDireita().tamanhoFonte(8).chamado(QStringLiteral("QREAjust"));
-    QREAjust->aoImprimir = [this](QString& t, const Registro&) { t = formata(m_ajuste, QStringLiteral("#,##0.00")); };
+    QREAjust->aoImprimir = [this](QString& t, const Registro&) { t = formata(m_ajuste, zv::casas::mascaraQtd()); };
     QRShape2 = &s.linha(142, 11, l, 11).chamado(QStringLiteral("QRShape2"));
     QREAjustado = &s.texto(166, 11.5, l - 166, 4.5, QString()).aDireita().negrito().tamanhoFonte(8).chamado(QStringLiteral("QREAjustado"));
-    QREAjustado->aoImprimir = [this](QString& t, const Registro&) { t = formata(m_somaQtd + m_ajuste, QStringLiteral("#,##0.00")); };
+    QREAjustado->aoImprimir = [this](QString& t, const Registro&) { t = formata(m_somaQtd + m_ajuste, zv::casas::mascaraQtd()); };
     for (Elemento* e : {QRLabel31, QREAjust, QRShape2, QREAjustado})
         e->visivel = false;
     rotS(10.5, "Total Sem Desc ->", "QRLabel37");
@@ -310,7 +311,7 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRLabel10b = rotS(28.5, "Quantidade média por venda ->", "QRLabel10");
     QRLabel11 = valS(28.5, "QRLabel11");
     QRLabel11->aoImprimir = [this](QString& t, const Registro&) {
-        t = formata(Conta_Lancamentos ? Conta_Itens / Conta_Lancamentos : 0.0, QStringLiteral("#,##0.00"));
+        t = formata(Conta_Lancamentos ? Conta_Itens / Conta_Lancamentos : 0.0, zv::casas::mascaraQtd());
     };
 }
 

@@ -1,5 +1,7 @@
 #include "sales/relatorios/RelPedido.h"
 
+#include "frame/session/CasasDecimais.h"
+
 using namespace zv::rel;
 
 namespace zv::vendas {
@@ -78,7 +80,7 @@ TFrmRelPedido::TFrmRelPedido(QWidget* parent)
     d.campo(44, 0, 22, kLp, QStringLiteral("dsReferencia"));
     d.campo(67, 0, 62, kLp, QStringLiteral("nmProduto"));
     d.campo(130, 0, 7, kLp, QStringLiteral("dsUnidade"));
-    d.campo(138, 0, 12, kLp, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(138, 0, 12, kLp, QStringLiteral("nrQtd")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
     d.campo(151, 0, 25, kLp, QStringLiteral("vlUnitario")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     d.calculado(177, 0, l - 177, kLp, [](const Registro& r) {
          return QVariant(r.valor(QStringLiteral("nrQtd")).toDouble() * r.valor(QStringLiteral("vlUnitario")).toDouble());

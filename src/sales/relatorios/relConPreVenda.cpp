@@ -1,5 +1,6 @@
 #include "sales/relatorios/relConPreVenda.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/text/Utf8.h"
 #include "sales/relatorios/LojaRelatorios.h"
 
@@ -67,7 +68,7 @@ TFrmrelConPreVenda::TFrmrelConPreVenda(QWidget* parent)
     d.campo(0, 0, 20, kL, QStringLiteral("Codigo")).comMascara(QStringLiteral("0000000"));
     d.campo(21, 0, 90, kL, u8("Descriçao"));
     d.campo(112, 0, 25, kL, u8("Preço")).comMascara(QStringLiteral("#,##0.00")).aDireita();
-    d.campo(138, 0, 25, kL, QStringLiteral("Quantd")).comMascara(QStringLiteral("0.000")).aDireita();
+    d.campo(138, 0, 25, kL, QStringLiteral("Quantd")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
     d.campo(164, 0, 32, kL, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
 
     qrGroupFooter = &m_grupo->rodape(2 * kL + 2);

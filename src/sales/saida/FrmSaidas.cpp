@@ -624,7 +624,7 @@ void TFrmSaidas::BtnConfirmarClick()
             EdtDesconto->setEnabled(true);
             travaTexto(EdtDesconto, false);
             travaTexto(EdtTotal, false);
-            EdtDesconto->setFocus();
+            focaDesconto();
         }
         try {
             const zv::Currency total = zv::Currency::paraQuatroCasas(numeroSaida(EdtTotal->text()));
@@ -638,6 +638,10 @@ void TFrmSaidas::BtnConfirmarClick()
                 pagamentoAtual = fabricaPagamento()(*this, total);
             }
             const TPagamentoSaida::Resultado r = pagamentoAtual->mostra();
+            // Back from a payment not confirmed: the discount waits, its text selected, so what the
+            // clerk types replaces it.
+            if (t == 1 && r != TPagamentoSaida::Resultado::Confirmado && EdtDesconto->isEnabled())
+                focaDesconto();
             if (r == TPagamentoSaida::Resultado::SemPagamento) {
                 pagamentoAtual.reset();
             } else if (r == TPagamentoSaida::Resultado::Confirmado) {

@@ -96,6 +96,8 @@ public:
     void EdtDescUnitExit();
     void EdtComissaoExit();
     void EdtDescontoEnter();
+    // The focus to "Desconto %" with its text selected: the percentage typed next replaces it.
+    void focaDesconto();
     void EdtDescontoExit() override;
     void EdtTotalExit() override;
     // Double click on a line (0-based).

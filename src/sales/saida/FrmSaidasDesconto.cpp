@@ -36,6 +36,12 @@ void TFrmSaidas::EdtDescontoEnter()
     EdtTotal->setReadOnly(false);
 }
 
+void TFrmSaidas::focaDesconto()
+{
+    EdtDesconto->setFocus(Qt::OtherFocusReason);
+    EdtDesconto->selectAll();
+}
+
 void TFrmSaidas::EdtDescontoExit()
 {
     leTotais();

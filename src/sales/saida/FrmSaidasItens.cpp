@@ -6,6 +6,7 @@
 #include "domain/pessoas/NEGCliente.h"
 #include "domain/produtos/NEGProduto.h"
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
@@ -316,14 +317,14 @@ void TFrmSaidas::EnviaProdutos()
     } else if (qtd + q1 > numeroSaida(LblFlagQtd->text()) && !estoqueNegativo && !servico) {
         zv::SemEnterParaTab semTab;
         zv::mensagens().informa(QStringLiteral("Quantidade disponível no estoque --> %1 ")
-                                    .arg(QString::number(numeroSaida(LblFlagQtd->text()) - q1).replace(QLatin1Char('.'), QLatin1Char(','))));
+                                    .arg(zv::casas::formataQtd(numeroSaida(LblFlagQtd->text()) - q1, false)));
         resetaItem();
         return;
     }
     if (comLote && saldoLote < qtd + q2) {
         zv::SemEnterParaTab semTab;
         zv::mensagens().informa(QStringLiteral("Quantidade disponível no lote --> %1 ")
-                                    .arg(QString::number(saldoLote - q2).replace(QLatin1Char('.'), QLatin1Char(','))));
+                                    .arg(zv::casas::formataQtd(saldoLote - q2, false)));
         resetaItem();
         CbLote->setCurrentIndex(-1);
         CbLote->setEnabled(false);

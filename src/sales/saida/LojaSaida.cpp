@@ -1,6 +1,7 @@
 #include "sales/saida/LojaSaida.h"
 
 #include "domain/comum/Dominio.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/db/Consulta.h"
 
 #include <cmath>
@@ -129,7 +130,7 @@ QStringList lotes(int cdProduto)
     while (q.proxima())
         r << QStringLiteral("%1 | %2 | %3")
                  .arg(q.valor(0).toString(), zv::db::momentoDe(q.valor(1)).date().toString(QStringLiteral("dd/MM/yyyy")),
-                      QString::number(q.valor(2).toDouble()));
+                      zv::casas::formataQtd(q.valor(2).toDouble(), false));
     return r;
 }
 

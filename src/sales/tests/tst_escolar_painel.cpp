@@ -61,7 +61,8 @@ TEST_F(EscolarPainel, PrevendaDaListaMostraAEscola)
     EXPECT_TRUE(t->LblLivros->isVisibleTo(t));
     EXPECT_TRUE(livros(t->SgLivros).isEmpty()); // neither customer nor pre-sale
     prevenda(t, "500");
-    EXPECT_EQ(livros(t->SgLivros), (QStringList{QStringLiteral("ATLAS ESCOLAR|1.00|0.00"), QStringLiteral("GRAMATICA 5|2.00|2.00")}));
+    // Asked and arrived at the configured quantity decimals (three in this store), with the comma.
+    EXPECT_EQ(livros(t->SgLivros), (QStringList{QStringLiteral("ATLAS ESCOLAR|1,000|0,000"), QStringLiteral("GRAMATICA 5|2,000|2,000")}));
     EXPECT_EQ(t->EdtCdPessoa->text(), QStringLiteral("30"));
     EXPECT_EQ(t->CbxPessoa->currentText(), QStringLiteral("ANA"));
     EXPECT_EQ(t->EdtApelido->text(), QStringLiteral("Aninha"));
@@ -75,7 +76,7 @@ TEST_F(EscolarPainel, PrevendaDaListaMostraAEscola)
 
     // A pre-sale without a list empties the school boxes; without a lining it shows "Personalizado".
     prevenda(t, "501");
-    EXPECT_EQ(livros(t->SgLivros), QStringList{QStringLiteral("MATEMATICA 5|1.00|1.00")}); // not the notebook
+    EXPECT_EQ(livros(t->SgLivros), QStringList{QStringLiteral("MATEMATICA 5|1,000|1,000")}); // not the notebook
     EXPECT_TRUE(t->EdtCdListaImpressao->text().isEmpty());
     EXPECT_TRUE(t->CbxEscolaFiltro->currentText().isEmpty());
     EXPECT_EQ(t->CbxForracao->currentText(), QStringLiteral("Personalizado"));
@@ -111,7 +112,7 @@ TEST_F(EscolarPainel, Sequencial)
     digitaESai(t->EdtSequencial, QStringLiteral("9"));
     EXPECT_EQ(t->EdtPrevenda->text(), QStringLiteral("400"));
     EXPECT_EQ(t->EdtCdPessoa->text(), QStringLiteral("30"));
-    EXPECT_EQ(livros(t->SgLivros), QStringList{QStringLiteral("CIENCIAS 5|1.00|0.00")});
+    EXPECT_EQ(livros(t->SgLivros), QStringList{QStringLiteral("CIENCIAS 5|1,000|0,000")});
 
     // Another pre-sale's number is refused; the own number is no change; a free one is written.
     mensagens().responde({true});

@@ -2,6 +2,9 @@
 #include "sales/gravacao/LigacaoGravacao.h"
 
 #include "sales/liberacao/FrmCancelamentoVenda.h"
+#include "sales/pagamento/dialogos/PagamentoDaVenda.h"
+#include "sales/pagamento/dialogos/PagamentoSaida.h"
+#include "sales/pagamento/dialogos/formPagamento.h"
 #include "sales/liberacao/FrmLiberaVendas.h"
 #include "sales/saida/FrmSaidas.h"
 #include "sales/saida/LojaSaida.h"
@@ -11,6 +14,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 using namespace zv::vendas;
@@ -397,4 +401,37 @@ TEST_F(TelaSaida, TipoReleVendedoresEPedidoConfirmadoFocaODesconto)
     zv::teste::clica(t->BtnConfirmar);
     EXPECT_EQ(QApplication::focusWidget(), t->EdtDesconto);
     EXPECT_FALSE(t->EdtDesconto->isReadOnly());
+}
+
+// An order (kind 1) sent to the real payment dialog, which the clerk cancels: the focus waits on
+// "Desconto %" with its text selected, so the 5 typed next is 5 %, not "0,000005".
+TEST_F(TelaSaida, DescontoDigitadoDepoisDoPagamentoCanceladoSubstituiOTexto)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    t->EdtCodigo->setText(QStringLiteral("2123456100000"));
+    t->EdtCodigoEnter();
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    registraPagamentoSaida();
+    const TfrmPagamento::ExecutaDialogo executa = TfrmPagamento::executaDialogo();
+    bool cancelado = false;
+    TfrmPagamento::executaDialogo() = [&cancelado](QDialog* d) {
+        d->show();
+        zv::teste::processa();
+        zv::teste::clica(zv::teste::acha<QPushButton>(d, QStringLiteral("btnCancelar")));
+        cancelado = !d->isVisible();
+        return d->result();
+    };
+    zv::teste::clica(t->BtnConfirmar);
+    TfrmPagamento::executaDialogo() = executa;
+    descartaPagamentoDaVenda();
+    EXPECT_TRUE(cancelado);
+    // The dialog gone, the window system gives the sale screen's window the focus back.
+    t->window()->activateWindow();
+    zv::teste::processa();
+    ASSERT_FALSE(t->EdtDesconto->text().isEmpty()); // the percentage shown so far ("0,00000")
+    EXPECT_EQ(QApplication::focusWidget(), t->EdtDesconto);
+    zv::teste::digita(QApplication::focusWidget(), QStringLiteral("5"));
+    EXPECT_EQ(t->EdtDesconto->text(), QStringLiteral("5"));
 }

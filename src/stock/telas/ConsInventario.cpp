@@ -5,6 +5,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FiltrosTecla.h"
@@ -375,7 +376,7 @@ void TfrmConsInventario::EdtCodigoExit()
     }
     EdtCodigo->setText(QString::number(l->cdProduto));
     EdtNome->setText(l->nmProduto);
-    EdtQuantidade->setText(zv::formataNumero(l->nrQtdContab, 3));
+    EdtQuantidade->setText(zv::casas::formataQtd(l->nrQtdContab));
     EdtCompra->setText(textoInventario(l->vlCompra));
     EdtVenda->setText(textoInventario(l->vlPreco));
     EdtCustoMedio->setText(textoInventario(l->vlCustoMedio));
@@ -498,7 +499,7 @@ void TfrmConsInventario::imprimeLote(const QList<LinhaImpressaoInventario>& l, i
     // The unit cost as wide as an amount in the millions ("1.234.567,89").
     QList<Coluna> colunas = {{"Cód", "cdProduto", 0, 12, {}},          {"Descrição", "nmProduto", 13, 57, {}},
                              {"Referência", "dsReferencia", 71, 20, {}}, {"Unid", "dsUnidade", 92, 9, {}},
-                             {"NCM", "NCM", 102, 17, {}},                {"Quantd", "nrQtdContab", 120, 18, QStringLiteral("#,##0.00")},
+                             {"NCM", "NCM", 102, 17, {}},                {"Quantd", "nrQtdContab", 120, 18, zv::casas::mascaraQtd()},
                              {"Valor", "custo", 139, 19, mascara},      {"Total", "total", 159, 20, mascara}};
     if (impostos)
         colunas += {{"ICMS", "nrICMS", 180, 10, QStringLiteral("0.00")}, {"IPI", "nrIPI", 191, 10, QStringLiteral("0.00")}};
@@ -513,7 +514,7 @@ void TfrmConsInventario::imprimeLote(const QList<LinhaImpressaoInventario>& l, i
     Banda& resumo = rel.QRMdRel.banda(TipoBanda::Resumo, 8);
     resumo.texto(0, 2, 22, 5, QStringLiteral("Listados --->")).negrito();
     resumo.total(23, 2, 30, 5, Agregado::Contagem, QString()).comMascara(QStringLiteral("#,##0.## ítens"));
-    resumo.total(120, 2, 18, 5, Agregado::Soma, QStringLiteral("nrQtdContab")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    resumo.total(120, 2, 18, 5, Agregado::Soma, QStringLiteral("nrQtdContab")).comMascara(zv::casas::mascaraQtd()).aDireita();
     resumo.total(159, 2, 20, 5, Agregado::Soma, QStringLiteral("total")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     rel.Preview();
 }

@@ -2,6 +2,7 @@
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
@@ -48,6 +49,8 @@ QGroupBox* grupoOpcoes(QWidget* pai, const char* nome, const QString& titulo, co
 }
 
 QString mascara(double v, int casas) { return zv::Currency::arredondaCasas(v, casas).formata(casas, false); }
+// A quantity at the configured quantity decimals.
+QString qtd(double v) { return zv::casas::formataQtd(v, false); }
 
 // The text colours of the position states, in the order they are tested (the last that holds wins).
 const std::pair<int, QColor> Cores[] = {{MaiorQueMedia, QColor(0x00, 0x80, 0x80)}, {Normal, QColor(0xA6, 0xCA, 0xF0)},
@@ -260,8 +263,8 @@ void TFrmMinimoMaximo::ConsultaPosicao()
     DefineLinhasGrid(DbgConsulta, int(posicao.size()) + 1);
     for (int i = 0; i < posicao.size(); ++i) {
         const LinhaPosicao& l = posicao[i];
-        const QString valores[] = {QString::number(l.cdProduto), l.dsReferencia, l.nmProduto, mascara(l.minimo, 2), mascara(l.maximo, 2),
-                                   mascara(l.estoque, 2), mascara(l.excesso, 2), mascara(l.media, 2)};
+        const QString valores[] = {QString::number(l.cdProduto), l.dsReferencia, l.nmProduto, qtd(l.minimo), qtd(l.maximo),
+                                   qtd(l.estoque), qtd(l.excesso), qtd(l.media)};
         for (int c = 0; c < 8; ++c)
             DefineCelulaGrid(DbgConsulta, c, i + 1, valores[c]);
     }
@@ -295,17 +298,17 @@ void TFrmMinimoMaximo::BtnMontaListaClick()
     for (int i = 0; i < linhas.size(); ++i) {
         const LinhaMinMax& l = linhas[i];
         const int r = i + 1;
-        const QString comuns[] = {QString::number(l.venda.cdProduto), l.venda.dsReferencia, l.venda.nmProduto, mascara(l.media, 2)};
+        const QString comuns[] = {QString::number(l.venda.cdProduto), l.venda.dsReferencia, l.venda.nmProduto, qtd(l.media)};
         for (int c = 0; c < 4; ++c) {
             DefineCelulaGrid(SgDados, c, r, comuns[c]);
             DefineCelulaGrid(SgDados2, c, r, comuns[c]);
         }
         DefineCelulaGrid(SgDados, 4, r, mascara(l.tradicional.minimo, p.casas));
         DefineCelulaGrid(SgDados, 5, r, mascara(l.tradicional.maximo, p.casas));
-        const QString planilha[] = {mascara(l.planilha.minimo, p.casas), mascara(l.planilha.maximo, p.casas), mascara(l.planilha.pontoPedido, 2),
-                                    QString::number(l.venda.nrTR), mascara(l.venda.nrQtdReal, 2), mascara(l.planilha.lec, 0),
-                                    QString::number(l.venda.nrIR), mascara(l.planilha.reposicao, 0), mascara(l.aChegar, 2),
-                                    mascara(l.mediaPerdidas, 2), QString::number(l.venda.vlCompra),
+        const QString planilha[] = {mascara(l.planilha.minimo, p.casas), mascara(l.planilha.maximo, p.casas), qtd(l.planilha.pontoPedido),
+                                    QString::number(l.venda.nrTR), qtd(l.venda.nrQtdReal), mascara(l.planilha.lec, 0),
+                                    QString::number(l.venda.nrIR), mascara(l.planilha.reposicao, 0), qtd(l.aChegar),
+                                    qtd(l.mediaPerdidas), zv::casas::formataPreco(l.venda.vlCompra, false),
                                     l.cdFabricante ? QString::number(l.cdFabricante) : QString(), l.nmFabricante,
                                     mascara(l.nrICMS, 2), mascara(l.nrIPI, 2)};
         for (int c = 0; c < 15; ++c)

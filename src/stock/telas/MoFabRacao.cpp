@@ -3,6 +3,7 @@
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
@@ -192,12 +193,12 @@ void TFrmFabRacao::EdtCdProdutoEnter()
 void TFrmFabRacao::EdtQtdProducaoExit()
 {
     const QString t = EdtQtdProducao->text().trimmed();
-    EdtQtdProducao->setText(FormataDecimais(3, numeroDe(t.isEmpty() ? QStringLiteral("0") : t, 0)));
+    EdtQtdProducao->setText(zv::casas::formataQtd(numeroDe(t.isEmpty() ? QStringLiteral("0") : t, 0), false));
 }
 
 void TFrmFabRacao::edtQtdRendimentoExit()
 {
-    edtQtdRendimento->setText(FormataDecimais(3, numeroDe(edtQtdRendimento->text(), 0)));
+    edtQtdRendimento->setText(zv::casas::formataQtd(numeroDe(edtQtdRendimento->text(), 0), false));
     CarregaFormula();
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -281,7 +282,7 @@ void TFrmIndustrializacao::AdicionaItem(bool acabado)
     QLineEdit* cod = acabado ? edtCdAcabado : EdtCdMateriaPrima;
     QComboBox* lista = acabado ? cbxAcabado : CbxMateriaPrima;
     const double qtd = zv::leNumeroTexto(qtdCampo->text()).value_or(0);
-    qtdCampo->setText(FormataDecimais(3, qtd > 0 ? qtd : 0));
+    qtdCampo->setText(zv::casas::formataQtd(qtd > 0 ? qtd : 0, false));
     if (lista->currentIndex() < 0 && !(qtd > 0))
         return; // leaving an empty entry adds nothing
     auto reinicia = [&] {

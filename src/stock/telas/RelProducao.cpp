@@ -4,6 +4,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/store/ListasFiltro.h"
 #include "frame/util/FuncoesTexto.h"
@@ -65,16 +66,16 @@ struct ColunaRel {
     const char* titulo;
     const char* campo;
     double x, largura;
-    const char* mascara;
+    QString mascara; // right-aligned when set
 };
 void colunasProducao(Banda& titulos, Banda& valores, std::initializer_list<ColunaRel> cs)
 {
     for (const ColunaRel& c : cs) {
         Elemento& t = titulos.texto(c.x, 0, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
         Elemento& v = valores.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.campo));
-        if (c.mascara) {
+        if (!c.mascara.isEmpty()) {
             t.aDireita();
-            v.comMascara(QString::fromLatin1(c.mascara)).aDireita();
+            v.comMascara(c.mascara).aDireita();
         }
     }
 }
@@ -270,19 +271,19 @@ void TfrmMontagem::BtnImprimirClick()
     cab.campo(75, 1, 25, 5, QStringLiteral("Data")).comMascara(QStringLiteral("dd/MM/yyyy"));
     cab.texto(0, 6, 25, 5, QStringLiteral("Poduto....: ")).negrito();
     cab.campo(25, 6, 150, 5, QStringLiteral("Produto"));
-    const ColunaRel resumo[] = {{"Qtd Produzida", "Quantidade", 0, 30, "0.00"},       {"Custo Fabricação", "CustoReceita", 32, 32, "#,##0.00"},
+    const ColunaRel resumo[] = {{"Qtd Produzida", "Quantidade", 0, 30, zv::casas::mascaraQtd(false)},       {"Custo Fabricação", "CustoReceita", 32, 32, "#,##0.00"},
                                 {"Custo Unitário", "CustoUnitario", 66, 30, "#,##0.00"}, {"Custo Produção", "CustoProducao", 98, 30, "#,##0.00"},
                                 {"Rendimento", "Rendimento", 130, 30, "0.00 %"}};
     if (componentes) {
         for (const ColunaRel& c : resumo) {
             cab.texto(c.x, 12, c.largura, 5, QString::fromUtf8(c.titulo)).negrito().aDireita();
-            cab.campo(c.x, 17, c.largura, 5, QString::fromLatin1(c.campo)).comMascara(QString::fromLatin1(c.mascara)).aDireita();
+            cab.campo(c.x, 17, c.largura, 5, QString::fromLatin1(c.campo)).comMascara(c.mascara).aDireita();
         }
         Banda& titulos = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 6);
         Banda& det = rel.QRMdRel.banda(TipoBanda::Detalhe, 5);
         titulos.texto(0, 0, 25, 5, QStringLiteral("COMPOSIÇÃO")).negrito();
-        colunasProducao(titulos, det, {{"CÓDIGO", "cdItem", 26, 14, nullptr}, {"DESCRIÇÃO", "nmItem", 41, 48, nullptr}, {"UNID", "Unid", 90, 10, nullptr},
-                               {"Quantidade", "QtdItem", 101, 20, "0.000"}, {"Custo Unitário", "Custo", 122, 24, "#,##0.00"},
+        colunasProducao(titulos, det, {{"CÓDIGO", "cdItem", 26, 14, {}}, {"DESCRIÇÃO", "nmItem", 41, 48, {}}, {"UNID", "Unid", 90, 10, {}},
+                               {"Quantidade", "QtdItem", 101, 20, zv::casas::mascaraQtd(false)}, {"Custo Unitário", "Custo", 122, 24, "#,##0.00"},
                                {"Custo Receita", "Total", 147, 22, "#,##0.00"}, {"Porporção", "Proporcao", 170, 20, "0.00 %"}});
     }
     Banda& fim = rel.QRMdRel.banda(TipoBanda::Resumo, 18);
@@ -360,17 +361,14 @@ void TfrmRelIndustrializacao::BtnImprimirClick()
     rel.QRMdRel.defineDados(dados);
     Grupo& g = rel.QRMdRel.grupo(QStringLiteral("id"));
     Banda& cab = g.cabecalho(24);
-    const ColunaRel topo[] = {{"Lançamento", "id", 0, 22, "000000"},      {"DT Início", "dtInicio", 23, 22, nullptr},
-                              {"Encerramento", "dtFim", 46, 24, nullptr}, {"Rendimento", "nrRendimento", 71, 20, "0.00"},
-                              {"Rendimento %", "pRendimento", 92, 24, "0.00 %"}, {"Resíduo", "nrResiduo", 117, 20, "0.00"},
+    const ColunaRel topo[] = {{"Lançamento", "id", 0, 22, "000000"},      {"DT Início", "dtInicio", 23, 22, {}},
+                              {"Encerramento", "dtFim", 46, 24, {}}, {"Rendimento", "nrRendimento", 71, 20, zv::casas::mascaraQtd(false)},
+                              {"Rendimento %", "pRendimento", 92, 24, "0.00 %"}, {"Resíduo", "nrResiduo", 117, 20, zv::casas::mascaraQtd(false)},
                               {"Resíduo %", "pResiduo", 138, 22, "0.00 %"}, {"Custo", "custo", 161, 25, "#,##0.00"}};
     for (const ColunaRel& c : topo) {
         cab.texto(c.x, 0, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
         Elemento& v = cab.campo(c.x, 5, c.largura, 5, QString::fromLatin1(c.campo));
-        if (c.mascara)
-            v.comMascara(QString::fromLatin1(c.mascara));
-        else
-            v.comMascara(QStringLiteral("dd/MM/yyyy"));
+        v.comMascara(c.mascara.isEmpty() ? QStringLiteral("dd/MM/yyyy") : c.mascara);
     }
     cab.texto(0, 11, 80, 5, QStringLiteral("Materias primas e embalagens")).negrito();
     const char* titulos[] = {"Código", "Descrição", "Unid.", "Quantd", "Valor", "Total", "Tipo"};
@@ -387,8 +385,8 @@ void TfrmRelIndustrializacao::BtnImprimirClick()
     det.campo(0, 0, 17, 5, QStringLiteral("cdProduto"));
     det.campo(18, 0, 70, 5, QStringLiteral("nmProduto"));
     det.campo(90, 0, 14, 5, QStringLiteral("dsUnidade"));
-    det.campo(105, 0, 19, 5, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.000")).aDireita();
-    det.campo(125, 0, 19, 5, QStringLiteral("nrCustoUnit")).comMascara(QStringLiteral("0.000")).aDireita();
+    det.campo(105, 0, 19, 5, QStringLiteral("nrQtd")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
+    det.campo(125, 0, 19, 5, QStringLiteral("nrCustoUnit")).comMascara(zv::casas::mascaraPreco(false)).aDireita();
     det.campo(145, 0, 20, 5, QStringLiteral("total")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     det.campo(170, 0, 15, 5, QStringLiteral("tipo"));
     rel.Preview();

@@ -80,7 +80,7 @@ TEST_F(TelasEstoque, FabricacaoPelaTela)
     t->EdtQtdProducao->setText(QStringLiteral("10"));
     t->EdtQtdProducaoExit();
     t->edtQtdRendimentoExit();
-    EXPECT_EQ(t->edtQtdRendimento->text(), QStringLiteral("10,000"));
+    EXPECT_EQ(t->edtQtdRendimento->text(), QStringLiteral("10,00")); // the configured two quantity decimals
     EXPECT_TRUE(t->BtnConfirmar->isEnabled());
     // "Qtd Fixa?" shows a red cross for the proportional item (MILHO) and a green check for the
     // fixed one (SAL).

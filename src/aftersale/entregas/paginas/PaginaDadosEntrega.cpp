@@ -5,6 +5,7 @@
 #include "aftersale/entregas/RelEntrega.h"
 #include "aftersale/entregas/RelItensEntregues.h"
 #include "frame/data/LogEventos.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -151,7 +152,7 @@ void PaginaDadosEntrega::carregaLancamento()
         tela.GrdItens->setItem(i, 7, new QTableWidgetItem(it.locais));
         // Blue: still to deliver; red: wholly delivered.
         for (int c = 0; c < tela.GrdItens->columnCount(); ++c)
-            tela.GrdItens->item(i, c)->setForeground(it.falta() <= 0 ? Qt::red : Qt::blue);
+            tela.GrdItens->item(i, c)->setForeground(zv::casas::comparaQtd(it.vendido, it.entregue) <= 0 ? Qt::red : Qt::blue);
     }
     mostraGrade();
     habilitaEdicao(false);

@@ -8,10 +8,12 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
@@ -131,9 +133,11 @@ void PaginaEspecificas::PesquisaEspecifica()
             const QVariant v = q->valor(c);
             QString texto = v.toString();
             if (c == QLatin1String("Estoque"))
-                texto = formataNumero(v.toDouble(), 3, false);
+                texto = zv::casas::formataQtd(v.toDouble(), false);
             else if (c == QLatin1String("Preco") || c == QLatin1String("Valor"))
-                texto = QString::number(v.toDouble()).replace(QLatin1Char('.'), QLatin1Char(','));
+                // The price as a plain number (no fixed decimals: "12,5"), every digit of it:
+                // 10.999,99 goes to the "Preço" label as "10999,99".
+                texto = zv::textoNumero(v.toDouble());
             linha << new QStandardItem(texto);
         }
         tela.ModeloPesquisa->appendRow(linha);

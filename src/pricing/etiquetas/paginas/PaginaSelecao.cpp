@@ -9,6 +9,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
@@ -321,7 +322,7 @@ bool PaginaSelecao::perguntaQuantidade(QListWidgetItem* item)
     QString titulo = TituloQuantidade;
     if (et::contaEtiquetas()) {
         if (const auto contagem = TDAOProduto::EtiquetasEEstoque(TTelaMdi::db(), item->data(PapelCodigo).toInt()))
-            titulo += QStringLiteral(" (%1/%2)").arg(contagem->first).arg(formataNumero(contagem->second, 3, false));
+            titulo += QStringLiteral(" (%1/%2)").arg(contagem->first).arg(zv::casas::formataQtd(contagem->second, false));
     }
     const std::optional<QString> resposta = et::pedeTexto()(&tela, titulo, QStringLiteral("Entre com a quantidade de etiquetas"));
     const et::RespostaQuantidade q = et::leQuantidade(resposta.value_or(QString()));

@@ -1,6 +1,8 @@
 // A result page of the quotation screen.
 #include "purchasing/cotacao/paginas/PaginaResultado.h"
 
+#include "frame/session/CasasDecimais.h"
+
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -30,7 +32,7 @@ void PaginaResultado::mostra(const QList<TLinhaResultado>& linhas)
     g->clearContents();
     int r = 0;
     for (const TLinhaResultado& l : linhas) {
-        const QStringList textos{QString::number(l.cdProduto), l.dsReferencia, l.nmProduto, dois(l.nrQtd),
+        const QStringList textos{QString::number(l.cdProduto), l.dsReferencia, l.nmProduto, zv::casas::formataQtd(l.nrQtd, false),
                                  l.temFornecedor() ? dois(l.nrIPI) : QString(), l.temFornecedor() ? dois(l.vlPreco) : QString(),
                                  dois(l.valor), l.temFornecedor() ? dois(l.nrICMS) : QString(), l.nmFornecedor,
                                  l.temFornecedor() ? QString::number(l.cdFornecedor) : QString()};

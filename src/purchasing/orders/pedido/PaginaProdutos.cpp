@@ -313,7 +313,7 @@ void PaginaProdutos::mostraItens()
         const auto& d = l.dados;
         const QStringList v = {QString::number(l.item), QString::number(d.cdProduto), l.referencia, l.descricao, dec(d.nrQtd, t.m_casasQtd),
                                dec(d.nrQtdChegada, t.m_casasQtd), dec(d.nrQtd * d.vlUnitario.paraDouble(), 2), dec(d.nrIpi, 2), dec(d.nrIcms, 2),
-                               dec(d.nrFrete.paraDouble(), 2), dec(d.vlUnitario.paraDouble(), t.m_casasPreco), dec(l.saldo, 2), d.dsReferForn,
+                               dec(d.nrFrete.paraDouble(), 2), dec(d.vlUnitario.paraDouble(), t.m_casasPreco), dec(l.saldo, t.m_casasQtd), d.dsReferForn,
                                dec(d.nrQtdBanco, t.m_casasQtd), dec(d.nrQtdChegadaBanco, t.m_casasQtd)};
         for (int c = 0; c < v.size(); ++c) {
             PoeCelulaLista(g, r, c, v[c]);
@@ -345,7 +345,7 @@ void PaginaProdutos::SgDadosKeyUp(int linha)
     // what a save adds beyond it).
     d.nrQtdBanco = d.nrQtd;
     PoeCelulaLista(g, linha, cQtdCheg, dec(d.nrQtdChegada, t.m_casasQtd));
-    PoeCelulaLista(g, linha, cTotal, dec(d.nrQtd * d.vlUnitario.paraDouble(), 1));
+    PoeCelulaLista(g, linha, cTotal, dec(d.nrQtd * d.vlUnitario.paraDouble(), 2));
     PoeCelulaLista(g, linha, cQtdBanco, dec(d.nrQtdBanco, t.m_casasQtd));
     for (int c : {cTotal, cQtdBanco})
         g->item(linha, c)->setFlags(g->item(linha, c)->flags() & ~Qt::ItemIsEditable);

@@ -319,11 +319,12 @@ void PainelPesquisa::ProcuraVendas1Click()
         pintaPerdidas(r);
         PoeCelulaLista(g, r, pOficina, dec(zv::compras::quantidadeOficina(db, codigo), casasQtd));
         const double media = zv::compras::mediaGiro(v[0], v[1], v[2], v[3]);
-        PoeCelulaLista(g, r, pMedia, QString::number(media, 'f', 0));
+        // The average and the suggestion in whole units, as the list's "0" format shows them.
+        PoeCelulaLista(g, r, pMedia, dec(media, 0));
         const double estoque = texto(celula(g, r, pEstoque));
         const double aChegar = texto(celula(g, r, pAChegar));
         const double maximo = texto(celula(g, r, pMax));
-        PoeCelulaLista(g, r, pSugestao, QString::number(zv::compras::sugestaoCompra(media, estoque, aChegar, perdidas, maximo), 'f', 0));
+        PoeCelulaLista(g, r, pSugestao, dec(zv::compras::sugestaoCompra(media, estoque, aChegar, perdidas, maximo), 0));
     } catch (const std::exception& e) {
         mensagens().erro(QStringLiteral("Não foi possivel efetuar a operação Motivo -> ") + zv::mensagemDe(e)
                          + QStringLiteral("\nCaso não tenha Selecionado uma Linha da Grade favor Selecione."));

@@ -1,4 +1,6 @@
 #include "products/inventario/RelInvRep.h"
+
+#include "frame/session/CasasDecimais.h"
 #include "products/inventario/ConsultaRelInventario.h"
 
 using namespace zv::rel;
@@ -22,21 +24,21 @@ TFrmRelInvRep::TFrmRelInvRep(const zv::cadprodutos::OpcoesImpressao& opcoes, boo
         const char* titulo;
         const char* coluna;
         const char* nome;
-        const char* mascara; // right-aligned when set
+        QString mascara; // right-aligned when set
     };
     const Coluna colunas[] = {
-        {0, 12, "Código", "cdProduto", "QRDBCodigo", nullptr},
-        {13, 20, "Referência", "dsReferencia", "QRDBReferencia", nullptr},
-        {34, 15, "NCM", "cdClassificacao", "QRDBNcm", nullptr},
-        {50, 52, "Descrição", "nmProduto", "QRDBDescricao", nullptr},
-        {103, 8, "Unid", "dsUnidade", "QRDBUnidade", nullptr},
-        {112, 18, "Qtd Mínima", "nrQtdMinima", "QRDBQtdMinima", "0.00"},
-        {131, 16, "Estoque", "nrQtdContab", "QRDBEstoque", "0.00"},
-        {148, 16, "Pedido", "nrQtdReal", "QRDBPedido", "0.00"},
-        {165, 19, "Preço Comp", "vlCompra", "QRDBCompra", "#,##0.00"},
-        {185, 18, "Pre_Venda", "vlPreco", "QRDBVenda", "#,##0.00"},
-        {205, 35, "Fabricante", "nmPessoa", "QRDBFabricante", nullptr},
-        {241, l - 241, "Ult. Compra", "dtCompra", "QRDBUltCompra", nullptr},
+        {0, 12, "Código", "cdProduto", "QRDBCodigo", {}},
+        {13, 20, "Referência", "dsReferencia", "QRDBReferencia", {}},
+        {34, 15, "NCM", "cdClassificacao", "QRDBNcm", {}},
+        {50, 52, "Descrição", "nmProduto", "QRDBDescricao", {}},
+        {103, 8, "Unid", "dsUnidade", "QRDBUnidade", {}},
+        {112, 18, "Qtd Mínima", "nrQtdMinima", "QRDBQtdMinima", zv::casas::mascaraQtd(false)},
+        {131, 16, "Estoque", "nrQtdContab", "QRDBEstoque", zv::casas::mascaraQtd(false)},
+        {148, 16, "Pedido", "nrQtdReal", "QRDBPedido", zv::casas::mascaraQtd(false)},
+        {165, 19, "Preço Comp", "vlCompra", "QRDBCompra", QStringLiteral("#,##0.00")},
+        {185, 18, "Pre_Venda", "vlPreco", "QRDBVenda", QStringLiteral("#,##0.00")},
+        {205, 35, "Fabricante", "nmPessoa", "QRDBFabricante", {}},
+        {241, l - 241, "Ult. Compra", "dtCompra", "QRDBUltCompra", {}},
     };
     Banda& titulos = QRMdRel.banda(TipoBanda::CabecalhoColunas, 7);
     titulos.nome = QStringLiteral("QRBandTitulos");
@@ -45,9 +47,9 @@ TFrmRelInvRep::TFrmRelInvRep(const zv::cadprodutos::OpcoesImpressao& opcoes, boo
     for (const Coluna& c : colunas) {
         Elemento& t = titulos.texto(c.x, 1, c.w, 5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(7);
         Elemento& v = det.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(c.nome));
-        if (c.mascara) {
+        if (!c.mascara.isEmpty()) {
             t.aDireita();
-            v.aDireita().comMascara(QString::fromLatin1(c.mascara));
+            v.aDireita().comMascara(c.mascara);
         }
     }
     det.elemento(QStringLiteral("QRDBUltCompra"))->mascara = QStringLiteral("dd/mm/yyyy");

@@ -1,5 +1,6 @@
 #include "products/relatorios/RelTabelaPreco.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Erro.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/store/NEGLoja.h"
@@ -198,7 +199,7 @@ TFrmRelProduto::TFrmRelProduto(const zv::cadprodutos::OpcoesImpressao& o, QWidge
         {89, 21, "Referencia", QStringLiteral("Referência"), "Referencia", QString(), false, true},
         {111, 19, "Atacado", QStringLiteral("Atacado"), "Atacado", mascaraPreco, true, atacado},
         {131, 19, "Varejo", QStringLiteral("Varejo"), "Varejo", mascaraPreco, true, varejo},
-        {151, 14, "Estoque", QStringLiteral("Estoque"), "Estoque", QStringLiteral("#,##0.00"), true, o.estoque},
+        {151, 14, "Estoque", QStringLiteral("Estoque"), "Estoque", zv::casas::mascaraQtd(), true, o.estoque},
         {166, l - 166, "Fabricante", QStringLiteral("Fabricante"), "Fabricante", QString(), false, o.fornecedor},
         {166, 20, "Peso_Liquido", QStringLiteral("Peso Liq"), "Peso_Liquido", QStringLiteral("#,###0.000"), true, false},
     };

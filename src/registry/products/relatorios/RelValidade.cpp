@@ -1,6 +1,7 @@
 #include "products/relatorios/RelValidade.h"
 
 #include "frame/forms/TelaMdi.h"
+#include "frame/session/CasasDecimais.h"
 #include "products/relatorios/CabecalhoProprio.h"
 #include "products/relatorios/RelTabelaPreco.h"
 #include "frame/session/Configuracao.h"
@@ -70,7 +71,7 @@ TFrmRelValidade::TFrmRelValidade(const zv::cadprodutos::OpcoesImpressao& o, QWid
         {11, 17, "dsReferencia", "Referência", "dsReferencia", "", false},
         {29, 40, "nmProduto", "Descrição", "nmProduto", "", false},
         {70, 8, "dsUnidade", "Unid", "dsUnidade", "", false},
-        {79, 15, "nrQtd", "Qtd.Lote", "nrQtd", "0.00", true},
+        {79, 15, "nrQtd", "Qtd.Lote", "nrQtd", "", true},
         {95, 16, "vlCompra", "P Compra", "vlCompra", "#,##0.00", true},
         {112, 15, "vlPreco", "P Venda", "vlPreco", "#,##0.00", true},
         {129, 30, "nmPessoa", "Fabricante", "nmPessoa", "", false},
@@ -78,6 +79,8 @@ TFrmRelValidade::TFrmRelValidade(const zv::cadprodutos::OpcoesImpressao& o, QWid
         {173, 22, "Validade", "Validade", "Validade", "dd/mm/yyyy", false},
     };
     Banda& det = montaColunasProprias(QRRelValidade, colunas);
+    // The lot quantity at the configured quantity decimals.
+    det.elemento(QStringLiteral("QRDBnrQtd"))->comMascara(zv::casas::mascaraQtd(false));
     // "Imprimir Peso x Quantidade": the quantity column shows stock times net weight.
     if (o.peso) {
         Elemento* qtd = det.elemento(QStringLiteral("QRDBnrQtd"));

@@ -10,6 +10,7 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/Permissoes.h"
 #include "frame/shell/RegistroTelas.h"
 #include "frame/util/FiltrosTecla.h"

@@ -14,6 +14,7 @@
 #include "domain/classificacao/NegIngredienteProduto.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/core/Currency.h"
@@ -74,6 +75,9 @@ namespace {
 
 
 
+// A list column shown with the configured quantity decimals.
+constexpr int QuantidadeConfigurada = -2;
+
 // The decimals the list shows a numeric column with; -1 for the other columns.
 int casasDaLista(const QString& campo)
 {
@@ -81,15 +85,19 @@ int casasDaLista(const QString& campo)
         QHash<QString, int> h;
         for (const char* c : {"precovenda", "vlatacado", "vlpreconovo", "vlatacadonovo"})
             h.insert(QString::fromLatin1(c), 4);
-        for (const char* c : {"pedido", "estoque", "qtdminima", "peso", "nrpesobruto", "precopromocao", "precocompra"})
+        for (const char* c : {"peso", "nrpesobruto", "precopromocao", "precocompra"})
             h.insert(QString::fromLatin1(c), 3);
-        for (const char* c : {"qtdmaxima", "customedio", "margem", "ipi", "icmssub", "icms", "frete", "reducao",
+        // Quantities: the configured quantity decimals, read when the row is shown.
+        for (const char* c : {"pedido", "estoque", "qtdminima", "qtdmaxima"})
+            h.insert(QString::fromLatin1(c), QuantidadeConfigurada);
+        for (const char* c : {"customedio", "margem", "ipi", "icmssub", "icms", "frete", "reducao",
                               "nroutrosimpostos", "nrcustofixo", "margteorica", "mvast", "mvastret", "red_icms_compra",
                               "custoinicial", "custofinalvarejo"})
             h.insert(QString::fromLatin1(c), 2);
         return h;
     }();
-    return casas.value(campo.toLower(), -1);
+    const int c = casas.value(campo.toLower(), -1);
+    return c == QuantidadeConfigurada ? zv::casas::quantidade() : c;
 }
 
 // The list row's values by field name (case ignored, as PostgreSQL answers names in lower case).

@@ -9,6 +9,7 @@
 #include "platform/core/LimiteNumero.h"
 #include "products/comum/NumeroTela.h"
 #include "frame/util/FuncoesNumero.h"
+#include "frame/session/CasasDecimais.h"
 
 namespace zv::cadprodutos {
 
@@ -44,7 +45,7 @@ QList<LinhaFormula> leFormula(const QSqlDatabase& db, int cdProduto)
 QString simulacaoMostrada(const QVariant& valor)
 {
     const double n = valor.isNull() ? 0 : valor.toDouble();
-    return zv::formataNumero(n > 0 ? n : 1, 3, false);
+    return zv::casas::formataQtd(n > 0 ? n : 1, false);
 }
 
 namespace {

@@ -62,7 +62,7 @@ struct FormulaProduto {
     QList<ItemFormula> itens;
 };
 
-// A stored simulation value as the page shows it: three decimals, 1 when null or not above zero.
+// A stored simulation value as the page shows it: the configured quantity decimals, 1 when null or not above zero.
 QString simulacaoMostrada(const QVariant& valor);
 
 // The formula as the page loaded it: as stored (the product's type and simulation values and the

@@ -6,6 +6,7 @@
 #include "platform/db/Consulta.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/ui/Guarda.h"
 
 #include <QAbstractItemView>
@@ -312,7 +313,7 @@ void TListaCadastroProdutos::arrumaColunas()
     for (int i = 0; i < r.count(); ++i) {
         const ColunaListaProdutos* c = colunaListaProdutos(r.fieldName(i));
         if (c)
-            m_estado->casas[i] = c->casas;
+            m_estado->casas[i] = c->casas == CasasQuantidadeLista ? zv::casas::quantidade() : c->casas;
         const bool visivel = c && c->titulo;
         m_tela->DBGrid1->setColumnHidden(i, !visivel);
         if (visivel)

@@ -106,7 +106,7 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* paren
     Banda& rodape = produto.rodape(8);
     rodape.linha(0, 0.5, l, 0.5);
     rodape.total(98, 1.5, 18, 5, Agregado::Soma, QStringLiteral("quantidadeF"))
-        .comMascara(QStringLiteral("0.000"))
+        .comMascara(qtd)
         .aDireita()
         .negrito()
         .chamado(QStringLiteral("QRExprQuantidade"));

@@ -227,8 +227,9 @@ TEST_F(CdProduto, CarregaProdutoNasPaginas)
     EXPECT_EQ(t->EdtFatorAtacarejo->text(), QStringLiteral("6,000"));
     EXPECT_EQ(t->EdtValor->text(), QStringLiteral("10,00"));
     EXPECT_EQ(t->EdtValCompra->text(), QStringLiteral("6,50"));
-    EXPECT_EQ(t->EdtQtdContabil->text(), QStringLiteral("14,500"));
-    EXPECT_EQ(t->EdtEstoqueEspecifc->text(), QStringLiteral("14,500"));
+    // Stock at the configured quantity decimals (two here).
+    EXPECT_EQ(t->EdtQtdContabil->text(), QStringLiteral("14,50"));
+    EXPECT_EQ(t->EdtEstoqueEspecifc->text(), QStringLiteral("14,50"));
     EXPECT_EQ(t->EdtPesoBruto->text(), QStringLiteral("0,00")) << "an empty gross weight";
     EXPECT_EQ(t->DtCompra->date(), QDate(2025, 11, 3));
     EXPECT_EQ(t->EdtUnd->currentText(), QStringLiteral("UN"));
@@ -600,8 +601,9 @@ TEST_F(CdProduto, SaidaDosCamposDeValor)
         {t->EdtFatorVenda, sped(&zv::cadprodutos::PaginaSped::EdtFatorVendaExit), "-1", "0,000"},
         {t->EdtFatorVenda, sped(&zv::cadprodutos::PaginaSped::EdtFatorVendaExit), "abc", "0,000"},
         {t->EdtFatorVenda, sped(&zv::cadprodutos::PaginaSped::EdtFatorVendaExit), "1,25", "1,250"},
-        {t->EdtQtdMinima, geral(&zv::cadprodutos::PaginaGeral::EdtQtdMinimaExit), " ", "0,000"},
-        {t->EdtQtdMinima, geral(&zv::cadprodutos::PaginaGeral::EdtQtdMinimaExit), "3,1", "3,100"},
+        // A quantity at the configured quantity decimals (two here).
+        {t->EdtQtdMinima, geral(&zv::cadprodutos::PaginaGeral::EdtQtdMinimaExit), " ", "0,00"},
+        {t->EdtQtdMinima, geral(&zv::cadprodutos::PaginaGeral::EdtQtdMinimaExit), "3,1", "3,10"},
         {t->EdtValCompra, preco(&zv::cadprodutos::PaginaPreco::EdtValCompraExit), "", "0,00"},
         {t->EdtValCompra, preco(&zv::cadprodutos::PaginaPreco::EdtValCompraExit), "-4", "0,00"},
         {t->EdtValCompra, preco(&zv::cadprodutos::PaginaPreco::EdtValCompraExit), "4,125", "4,13"},
@@ -703,8 +705,8 @@ TEST_F(CdProduto, PaginaDaFormula)
     ASSERT_NE(t, nullptr);
     t->PgCtrolDadosProdutos->setCurrentIndex(TFrmCdProduto::Formula);
     processa();
-    EXPECT_EQ(t->edtQtdFabricada->text(), QStringLiteral("2,500"));
-    EXPECT_EQ(t->edtQtdRendimento->text(), QStringLiteral("1,000"));
+    EXPECT_EQ(t->edtQtdFabricada->text(), QStringLiteral("2,50")); // the configured two quantity decimals
+    EXPECT_EQ(t->edtQtdRendimento->text(), QStringLiteral("1,00"));
     EXPECT_EQ(t->EdtFormula->text(), QStringLiteral("PARAFUSO 3MM"));
     for (QPushButton* b : {t->BtnMdImprimir, t->BtnMdAlterar, t->BtnMdNovo, t->BtnMdExcluir, t->BtnMdSalvar, t->BtnMdCancelar})
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();

@@ -263,9 +263,10 @@ TEST_F(CdProdutoCampos, SaidaDosPesosEDaQuantidadeMaxima)
         {t->EdtPesoBruto, "", "0,000"},
         {t->EdtPesoBruto, "2", "2,000"},
         {t->EdtPesoBruto, "0,1234", "0,123"},
-        {t->EdtQtdMaxima, "", "0,000"},
-        {t->EdtQtdMaxima, " ", "0,000"},
-        {t->EdtQtdMaxima, "12,5", "12,500"},
+        // A quantity at the configured quantity decimals (two here); the weights keep three.
+        {t->EdtQtdMaxima, "", "0,00"},
+        {t->EdtQtdMaxima, " ", "0,00"},
+        {t->EdtQtdMaxima, "12,5", "12,50"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.campo->objectName().toStdString() + " '" + c.digitado + "'");

@@ -110,10 +110,11 @@ void CdProdutoTributos::servicoEVolta(const QString& regime, const QString& situ
     catalogo(situacao);
     TFrmCdProduto* t = alterando();
     ASSERT_NE(t, nullptr);
+    // Weights with three decimals, quantities with the configured two.
     const QStringList antes{QStringLiteral("UN"),    QStringLiteral("CX 100"), QStringLiteral("A1"),
                             QStringLiteral("1,500"), QStringLiteral("1,750"),  QStringLiteral("4,20"),
-                            QStringLiteral("2,000"), QStringLiteral("40,00"),  QStringLiteral("3,000"),
-                            QStringLiteral("14,500")};
+                            QStringLiteral("2,00"),  QStringLiteral("40,00"),  QStringLiteral("3,00"),
+                            QStringLiteral("14,50")};
     ASSERT_EQ(mercadoria(t), antes);
     ASSERT_EQ(t->CbxST->currentText(), situacao);
 

@@ -364,13 +364,13 @@ TEST_F(Formula, EstoquePossivelDaFormulaGravada)
     sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (50, 61, 2, 0), (50, 62, 0.5, 0)"));
     TFrmCdProduto* t = abreFormula();
     ASSERT_NE(t, nullptr);
-    // 40 / 2 = 20 and 3 / 0,5 = 6.
-    EXPECT_EQ(w<QLabel>(t, "LblTotal")->text(), QStringLiteral("6,000"));
+    // 40 / 2 = 20 and 3 / 0,5 = 6 (at the configured two quantity decimals).
+    EXPECT_EQ(w<QLabel>(t, "LblTotal")->text(), QStringLiteral("6,00"));
     EXPECT_EQ(coluna(t, 0), (QStringList{"61", "62", ""}));
     sql(QStringLiteral("UPDATE Produto SET nrQtdReal = 1 WHERE cdProduto = 62"));
     // Adding a row shows the stored formula's figure again, not the grid's.
     inclui(t, QStringLiteral("64"), QStringLiteral("1"));
-    EXPECT_EQ(w<QLabel>(t, "LblTotal")->text(), QStringLiteral("2,000"));
+    EXPECT_EQ(w<QLabel>(t, "LblTotal")->text(), QStringLiteral("2,00"));
 }
 
 // Raw material of a run: fixed rows once, the others times the quantity made; the yield over it.

@@ -83,6 +83,11 @@ TEST_F(GrafVendedoresTela, BarrasPorVendedor)
     EXPECT_DOUBLE_EQ(t->Series[0]->at(0), 300.0);
     EXPECT_EQ(t->Series[2]->count(), 0);
     EXPECT_TRUE(t->BitBtn1->isEnabled());
+    // The amount axis in the Portuguese number format (decimal comma).
+    zv::teste::processa();
+    const QStringList eixo = zv::teste::textosCena(t->Chart1);
+    EXPECT_EQ(zv::teste::numerosNaoPortugueses(eixo), QStringList());
+    EXPECT_TRUE(eixo.contains(QStringLiteral("247,50"))) << eixo.join(QLatin1Char('|')).toStdString();
 
     zv::teste::clica(t->CBxDevolucao);
     zv::teste::clica(t->BitBtn2);

@@ -1,5 +1,6 @@
 #include "reports/sales/abc/RelABC.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "reports/sales/abc/VendasAbc.h"
 
 using namespace zv::rel;
@@ -29,25 +30,25 @@ TFrmRelABC::TFrmRelABC(QWidget* parent)
 
     QRBand1 = &QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     QRBand1->nome = QStringLiteral("QRBand1");
-    auto campo = [&](double x, double w, const char* coluna, const char* nome, const char* mascara = nullptr, bool direita = false) {
+    auto campo = [&](double x, double w, const char* coluna, const char* nome, const QString& mascara = {}, bool direita = false) {
         Elemento& e = QRBand1->campo(x, 0, w, 4.5, QString::fromLatin1(coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(nome));
-        if (mascara)
-            e.comMascara(QString::fromLatin1(mascara));
-        if (direita || mascara)
+        if (!mascara.isEmpty())
+            e.comMascara(mascara);
+        if (direita || !mascara.isEmpty())
             e.aDireita();
     };
-    campo(0, 9, "Posicao", "QrlPosicao", nullptr, true);
+    campo(0, 9, "Posicao", "QrlPosicao", {}, true);
     campo(11, 11, "codigo", "QRDBText1");
     campo(22, 20, "dsReferencia", "QRDBText2");
     campo(42, 3, "similar", "QrlSimilar");
     campo(45, 45, "nmproduto", "QRDBText3");
     campo(90, 12, "nrMarkup_v", "QRDBText4", "0.00");
     campo(102, 18, "valor", "QRDBText5", "#,##0.00");
-    campo(120, 15, "Perc", "QrlPerc", nullptr, true);
-    campo(135, 19, "VlAcumulado", "QrlValorAcumulado", nullptr, true);
-    campo(154, 15, "PercAcumulado", "QrlPercAcumulado", nullptr, true);
-    campo(169, 14, "qtd", "QRDBText6", "0.00");
-    campo(183, l - 183, "nrQtdReal", "QRDBText7", "0.00");
+    campo(120, 15, "Perc", "QrlPerc", {}, true);
+    campo(135, 19, "VlAcumulado", "QrlValorAcumulado", {}, true);
+    campo(154, 15, "PercAcumulado", "QrlPercAcumulado", {}, true);
+    campo(169, 14, "qtd", "QRDBText6", zv::casas::mascaraQtd(false));
+    campo(183, l - 183, "nrQtdReal", "QRDBText7", zv::casas::mascaraQtd(false));
     pintaPelaClasse(*QRBand1, {QStringLiteral("QrlSimilar")});
     QRBand2 = &resumoAbc(QRMdRel, l);
 }
@@ -100,11 +101,11 @@ void defineResumoAbc(Relatorio& r, zv::Currency vendido, double qtd, zv::Currenc
             e->texto = texto;
     };
     poe("QrlTotalVendido", vendido.formata(2));
-    poe("QrlQtdVendida", zv::formataNumero(qtd, 2));
+    poe("QrlQtdVendida", zv::casas::formataQtd(qtd));
     poe("QrlTotalDevolvido", devolvido.formata(2));
-    poe("QrlQtdDevolvida", zv::formataNumero(qtdDevolvida, 2));
+    poe("QrlQtdDevolvida", zv::casas::formataQtd(qtdDevolvida));
     poe("QrlDiferenca", (vendido - devolvido).formata(2));
-    poe("QrlDiferencaQtd", zv::formataNumero(qtd - qtdDevolvida, 2));
+    poe("QrlDiferencaQtd", zv::casas::formataQtd(qtd - qtdDevolvida));
 }
 
 void TFrmRelABC::defineCurva(const Dados& linhas, zv::Currency total, double qtd, zv::Currency devolvido, double qtdDevolvida)

@@ -1,5 +1,6 @@
 #include "reports/sales/abc/RelABC2.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "reports/sales/abc/RelABC.h"
 
 using namespace zv::rel;
@@ -24,10 +25,10 @@ TFrmRelABC2::TFrmRelABC2(QWidget* parent)
 
     QRBand1 = &QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     QRBand1->nome = QStringLiteral("QRBand1");
-    auto campo = [&](double x, double w, const char* coluna, const char* nome, bool direita, const char* mascara = nullptr) {
+    auto campo = [&](double x, double w, const char* coluna, const char* nome, bool direita, const QString& mascara = {}) {
         Elemento& e = QRBand1->campo(x, 0, w, 4.5, QString::fromLatin1(coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(nome));
-        if (mascara)
-            e.comMascara(QString::fromLatin1(mascara));
+        if (!mascara.isEmpty())
+            e.comMascara(mascara);
         if (direita)
             e.aDireita();
     };
@@ -38,7 +39,7 @@ TFrmRelABC2::TFrmRelABC2(QWidget* parent)
     campo(112, 18, "Perc", "QrlPerc", true);
     campo(130, 24, "VlAcumulado", "QrlValorAcumulado", true);
     campo(154, 18, "PercAcumulado", "QrlPercAcumulado", true);
-    campo(172, l - 172, "Qtd", "QRDBText4", true, "#,##0.00");
+    campo(172, l - 172, "Qtd", "QRDBText4", true, zv::casas::mascaraQtd());
     pintaPelaClasse(*QRBand1);
     QRBand2 = &resumoAbc(QRMdRel, l);
     if (Elemento* e = QRMdRel.elemento(QStringLiteral("QrlTotalVendido")))

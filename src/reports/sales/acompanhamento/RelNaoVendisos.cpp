@@ -1,5 +1,7 @@
 #include "reports/sales/acompanhamento/RelNaoVendisos.h"
 
+#include "frame/session/CasasDecimais.h"
+
 using namespace zv::rel;
 
 namespace {
@@ -17,13 +19,13 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
     QRB1->altura = 42;
     QRLabel13 = &QRB1->texto(2, 23, l - 4, 5, QString()).chamado(QStringLiteral("QRLabel13"));
     QRLabel14 = &QRB1->texto(2, 28.5, l - 4, 5, QString()).chamado(QStringLiteral("QRLabel14"));
-    struct Coluna { const char* titulo; const char* campo; double x, w; const char* mascara; };
+    struct Coluna { const char* titulo; const char* campo; double x, w; QString mascara; };
     // Columns (mm) shared by the captions and the detail line.
     // The prices as wide as a price in the millions ("1.234.567,89").
     const Coluna colunas[] = {
         {"Código", "cdProduto", 0, 12, ""},        {"Codigo Barras", "cdFabricante", 12, 24, ""},
         {"Referência", "dsReferencia", 36, 18, ""}, {"Descrição", "nmProduto", 54, 48, ""},
-        {"Und", "dsUnidade", 102, 8, ""},          {"Estoque", "nrqtdreal", 110, 15, "0.00"},
+        {"Und", "dsUnidade", 102, 8, ""},          {"Estoque", "nrqtdreal", 110, 15, zv::casas::mascaraQtd(false)},
         {"P_Aquisiç", "nrCustoAquisicao", 125, 17, "#,##0.00"}, {"P_Venda", "vlPreco", 142, 17, "#,##0.00"},
     };
     const double xUltCompra = 160, xUltVenda = 178;
@@ -32,9 +34,9 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
     for (const Coluna& c : colunas) {
         Elemento& t = QRB1->texto(c.x, 36, c.w, 5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(7);
         Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.campo)).tamanhoFonte(7).chamado(QStringLiteral("QRDB") + QString::fromLatin1(c.campo));
-        if (*c.mascara) {
+        if (!c.mascara.isEmpty()) {
             t.aDireita();
-            e.comMascara(QString::fromLatin1(c.mascara)).aDireita();
+            e.comMascara(c.mascara).aDireita();
         }
     }
     QRB1->texto(xUltCompra, 36, 18, 5, QStringLiteral("Ult. Compra")).negrito().tamanhoFonte(7).aDireita();

@@ -1,5 +1,7 @@
 #include "reports/sales/rotatividade/RelRotat.h"
 
+#include "frame/session/CasasDecimais.h"
+
 using namespace zv::rel;
 
 TFrmRelRotat::TFrmRelRotat(QWidget* parent)
@@ -23,7 +25,7 @@ TFrmRelRotat::TFrmRelRotat(QWidget* parent)
     d.nome = QStringLiteral("QRBand1");
     d.campo(0, 0, 14, 4.5, QStringLiteral("cdProduto")).tamanhoFonte(7).chamado(QStringLiteral("QRExprCod"));
     d.campo(14, 0, 54, 4.5, QStringLiteral("nmProduto")).tamanhoFonte(7).chamado(QStringLiteral("QRExprNome"));
-    QrEstoque = &d.campo(68, 0, 22, 4.5, QStringLiteral("nrqtdreal")).tamanhoFonte(7).aDireita().comMascara(QStringLiteral("#,##0.00"))
+    QrEstoque = &d.campo(68, 0, 22, 4.5, QStringLiteral("nrqtdreal")).tamanhoFonte(7).aDireita().comMascara(zv::casas::mascaraQtd())
                      .chamado(QStringLiteral("QrEstoque"));
     m_meses.monta(*QRB1, d, xMes, y, wMes, 4.5);
     QRLTOTAL = &d.campo(xTotal, 0, l - xTotal, 4.5, QStringLiteral("TOTAL")).tamanhoFonte(7).aDireita().chamado(QStringLiteral("QRLTOTAL"));
@@ -46,7 +48,7 @@ void TFrmRelRotat::mostraReferencia(bool referencia)
 {
     QRLabel17->texto = referencia ? QStringLiteral("Referência") : QStringLiteral("Estoque");
     QrEstoque->coluna = referencia ? QStringLiteral("dsReferencia") : QStringLiteral("nrqtdreal");
-    QrEstoque->mascara = referencia ? QString() : QStringLiteral("#,##0.00");
+    QrEstoque->mascara = referencia ? QString() : zv::casas::mascaraQtd();
     QrEstoque->alinhamento = referencia ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter;
 }
 

@@ -1,5 +1,7 @@
 #include "reports/sales/rotatividade/RelVendasPerdidas.h"
 
+#include "frame/session/CasasDecimais.h"
+
 using namespace zv::rel;
 
 TFrmRelVendasPerdidas::TFrmRelVendasPerdidas(QWidget* parent)
@@ -19,7 +21,7 @@ TFrmRelVendasPerdidas::TFrmRelVendasPerdidas(QWidget* parent)
         const char* coluna;
         const char* nome;
         double x, w;
-        const char* mascara;
+        QString mascara;
         bool destaca;
     };
     const Col cols[] = {{"Data", "data", "QRDBdata", 0, 17, "dd/mm/yyyy", false},
@@ -27,18 +29,18 @@ TFrmRelVendasPerdidas::TFrmRelVendasPerdidas(QWidget* parent)
                         {"Código", "cdProduto", "QRDBcdProduto", 30, 14, "", true},
                         {"Referência", "dsReferencia", "QRDBdsReferencia", 44, 24, "", true},
                         {"Descrição", "Nmproduto", "QRDBNmproduto", 68, 62, "", true},
-                        {"Quantd", "QTD", "QRDBQTD", 130, 15, "#,##0.00", true},
+                        {"Quantd", "QTD", "QRDBQTD", 130, 15, zv::casas::mascaraQtd(), true},
                         {"Valor", "VALOR", "QRExpr13", 145, 17, "#,##0.00", false},
                         {"Total", "TOTAL", "QRExpr5", 162, 19, "#,##0.00", true},
-                        {"Estoque", "nrQtdReal", "QRDBnrqtdreal", 181, 17, "#,##0.00", true},
-                        {"Entradas", "ENTRADAS", "QRLabel12", 198, 17, "0.00", true},
+                        {"Estoque", "nrQtdReal", "QRDBnrqtdreal", 181, 17, zv::casas::mascaraQtd(), true},
+                        {"Entradas", "ENTRADAS", "QRLabel12", 198, 17, zv::casas::mascaraQtd(false), true},
                         {"Justificativa", "Justificativa", "QRDBJustificativa", 217, l - 217, "", false}};
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand1");
     for (const Col& c : cols) {
-        const bool numero = QByteArray(c.mascara).contains('0') && !QByteArray(c.mascara).contains('/');
+        const bool numero = c.mascara.contains(QLatin1Char('0')) && !c.mascara.contains(QLatin1Char('/'));
         Elemento& t = QRB1->texto(c.x, 34, c.w, 5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(7);
-        Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.coluna)).tamanhoFonte(7).comMascara(QString::fromLatin1(c.mascara))
+        Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.coluna)).tamanhoFonte(7).comMascara(c.mascara)
                           .chamado(QString::fromLatin1(c.nome));
         if (numero) {
             t.aDireita();

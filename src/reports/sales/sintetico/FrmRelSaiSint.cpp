@@ -1,6 +1,7 @@
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
 
 #include "domain/classificacao/NegNcm.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/TipoMovRelatorio.h"
 #include "platform/core/Currency.h"
 #include "platform/report/Mascara.h"
@@ -66,10 +67,10 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
 
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand1");
-    auto campo = [&](const Coluna& c, const char* coluna, const char* nome, const char* mascara = nullptr) {
+    auto campo = [&](const Coluna& c, const char* coluna, const char* nome, const QString& mascara = {}) {
         Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(nome));
-        if (mascara)
-            e.comMascara(QString::fromLatin1(mascara)).aDireita();
+        if (!mascara.isEmpty())
+            e.comMascara(mascara).aDireita();
         return &e;
     };
     QRExpr4 = campo(cod, "cdProduto", "QRExpr4");
@@ -83,7 +84,7 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
                     return QVariant(ncmDoProduto(r.valor(QStringLiteral("cdProduto")).toInt()));
                 }).tamanhoFonte(7).chamado(QStringLiteral("qrlNCM"));
     QRExpr9 = campo(und, "dsUnidade", "QRExpr9");
-    QreQtd = campo(qtd, "Quantidade", "QreQtd", "0.00");
+    QreQtd = campo(qtd, "Quantidade", "QreQtd", zv::casas::mascaraQtd(false));
     QREVlMedio = &d.calculado(medio.x, 0, medio.w, 4.5, [](const Registro& r) {
                        return valorMedio(r.valor(QStringLiteral("Valor")), r.valor(QStringLiteral("Quantidade")));
                    }).comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QREVlMedio"));

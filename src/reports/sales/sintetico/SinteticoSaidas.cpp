@@ -253,7 +253,7 @@ QList<std::pair<QString, int>> itensTributacao(const QSqlDatabase& db)
                                           "WHERE dsFlag <> 'I' ORDER BY dsCodTributacao"));
     q.executa();
     while (q.proxima())
-        r.append({q.valor(0).toString() + QStringLiteral(" | ") + QString::number(q.valor(1).toDouble(), 'f', 2), int(r.size())});
+        r.append({q.valor(0).toString() + QStringLiteral(" | ") + zv::formataNumero(q.valor(1).toDouble(), 2, false), int(r.size())});
     return r;
 }
 

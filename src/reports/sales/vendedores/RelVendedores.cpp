@@ -1,5 +1,6 @@
 #include "reports/sales/vendedores/RelVendedores.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/report/Mascara.h"
 
 using namespace zv::rel;
@@ -135,9 +136,9 @@ TFrmRelRes_Vl_Venda::TFrmRelRes_Vl_Venda(QWidget* parent)
     colunas(*this, {{QStringLiteral("Cod"), QStringLiteral("cdComissao"), 12, {}},
                     {QStringLiteral("Vendedor"), QStringLiteral("nmFuncionario"), 50, {}},
                     {QStringLiteral("Tot.Vendas ( V )"), QStringLiteral("QrlVendas"), 24, m},
-                    {QStringLiteral("Qtd.Itens"), QStringLiteral("QrlItens"), 18, m},
+                    {QStringLiteral("Qtd.Itens"), QStringLiteral("QrlItens"), 18, zv::casas::mascaraQtd()},
                     {QStringLiteral("Devolução ( D )"), QStringLiteral("QRLblDevolucao"), 24, m},
-                    {QStringLiteral("Itens.Dev."), QStringLiteral("QRLblIteDev"), 18, QStringLiteral("#,##0.000")},
+                    {QStringLiteral("Itens.Dev."), QStringLiteral("QRLblIteDev"), 18, zv::casas::mascaraQtd()},
                     {QStringLiteral("Garantia ( G )"), QStringLiteral("QrlGarantia"), 22, m},
                     {QStringLiteral("V - D - G"), QStringLiteral("QRLblVend_Dev"), 24, m}});
     Banda& d = *QRMdRel.primeiraBanda(TipoBanda::Detalhe);
@@ -172,9 +173,9 @@ void TFrmRelRes_Vl_Venda::defineResumo(const ResumoVendedores& r)
     // The warranty column is not computed by this report.
     QRMdRel.elemento(QStringLiteral("QRExprListados"))->texto = QString::number(r.linhas.size());
     QRMdRel.elemento(QStringLiteral("QrlTotVendas"))->texto = dinheiro(r.totalVendas);
-    QRMdRel.elemento(QStringLiteral("QrlTotItens"))->texto = numero(r.totalItens);
+    QRMdRel.elemento(QStringLiteral("QrlTotItens"))->texto = zv::casas::formataQtd(r.totalItens);
     QRMdRel.elemento(QStringLiteral("QRLblTotDev"))->texto = dinheiro(r.totalDevolucoes);
-    QRMdRel.elemento(QStringLiteral("QRLblTotItens"))->texto = numero(r.totalItensDevolvidos, 3);
+    QRMdRel.elemento(QStringLiteral("QRLblTotItens"))->texto = zv::casas::formataQtd(r.totalItensDevolvidos);
     QRMdRel.elemento(QStringLiteral("QRLblTotVend_Dev"))->texto = dinheiro(r.totalLiquido);
 }
 
@@ -258,8 +259,8 @@ void TFrmRelSai_Vendedor_Grupo::defineResumo(const ResumoComissoes& r, const QSt
         QRMdRel.elemento(QStringLiteral("QrlPorcDevolucoes"))->texto = numero(r.percentualDevolucoes);
         QRLabel5->texto = QStringLiteral("Qtd Vendas   -> ") + numero(r.qtdVendas);
         QRMdRel.elemento(QStringLiteral("QRLabel6"))->texto = QStringLiteral("Ticket Médio -> ") + dinheiro(r.ticketMedio);
-        QRMdRel.elemento(QStringLiteral("QRLabel9"))->texto = QStringLiteral("Qtd Itens      -> ") + numero(r.qtdItens);
-        QRMdRel.elemento(QStringLiteral("QRLabel8"))->texto = QStringLiteral("Média Itens   -> ") + numero(r.mediaItens);
+        QRMdRel.elemento(QStringLiteral("QRLabel9"))->texto = QStringLiteral("Qtd Itens      -> ") + zv::casas::formataQtd(r.qtdItens);
+        QRMdRel.elemento(QStringLiteral("QRLabel8"))->texto = QStringLiteral("Média Itens   -> ") + zv::casas::formataQtd(r.mediaItens);
         QRLabel7->texto = QStringLiteral("Comissão      -> ") + dinheiro(r.totalComissao);
     } else {
         QRLabel5->texto = dinheiro(r.totalComissao);

@@ -5,6 +5,7 @@
 #include "frame/forms/MdRel.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
@@ -38,16 +39,16 @@ struct Coluna {
     const char* titulo;
     const char* campo;
     double x, largura;
-    const char* mascara;
+    QString mascara; // right-aligned when set
 };
 void colunas(Banda& titulos, double y, Banda& det, std::initializer_list<Coluna> cs)
 {
     for (const Coluna& c : cs) {
         Elemento& t = titulos.texto(c.x, y, c.largura, 5, QString::fromUtf8(c.titulo)).negrito();
         Elemento& v = det.campo(c.x, 0, c.largura, 5, QString::fromLatin1(c.campo));
-        if (c.mascara) {
+        if (!c.mascara.isEmpty()) {
             t.aDireita();
-            v.comMascara(QString::fromLatin1(c.mascara)).aDireita();
+            v.comMascara(c.mascara).aDireita();
         }
     }
 }
@@ -158,9 +159,9 @@ void TFormComparativoEstoque::BtnImprimirClick()
     const double l = r.rel->QuickRep1.larguraUtil();
     Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
     colunas(*r.cab, 7, det,
-            {{"Código", "cdProduto", 0, 16, nullptr}, {"Referência", "dsReferencia", 17, 30, nullptr},
-             {"Descrição", "nmProduto", 48, 80, nullptr}, {"Qtd Mínima", "nrQtdMinima", 129, 22, "0.00"},
-             {"Qtd Máxima", "nrQtdMaxima", 152, 22, "0.00"}, {"Estoque", "nrQtdreal", l - 22, 22, "0.00"}});
+            {{"Código", "cdProduto", 0, 16, {}}, {"Referência", "dsReferencia", 17, 30, {}},
+             {"Descrição", "nmProduto", 48, 80, {}}, {"Qtd Mínima", "nrQtdMinima", 129, 22, zv::casas::mascaraQtd(false)},
+             {"Qtd Máxima", "nrQtdMaxima", 152, 22, zv::casas::mascaraQtd(false)}, {"Estoque", "nrQtdreal", l - 22, 22, zv::casas::mascaraQtd(false)}});
     r.rel->Preview();
 }
 
@@ -235,10 +236,11 @@ void TfrmGiroEstoqueMinMax::BtnImprimirClick()
     }
     Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
     colunas(cab, 13, det,
-            {{"Código", "cdProduto", 0, 12, nullptr}, {"Descrição", "nmProduto", 13, 42, nullptr}, {"Und", "dsUnidade", 56, 8, nullptr},
-             {"Giro", "Giro", 64, 11, "0.00"}, {"Atual", "EstoqueAtual", 75, 13, "0.00"}, {"Ideal", "EstoqueIdeal", 88, 13, "0.00"},
-             {"Máx", "EstoqueMaximo", 101, 14, "0.00"}, {"Data", "dtEmissao", 117, 18, nullptr}, {"Qtd", "nrQtd", 135, 14, "#0.00"},
-             {"Valor", "Valor", 150, 19, "#,##0.00"}, {"%", "XRANK", 170, 12, "0.00"}, {"Vendas Perdidas", "VendasPerdidas", 183, l - 183, "0.00"}});
+            {{"Código", "cdProduto", 0, 12, {}}, {"Descrição", "nmProduto", 13, 42, {}}, {"Und", "dsUnidade", 56, 8, {}},
+             {"Giro", "Giro", 64, 11, "0.00"}, {"Atual", "EstoqueAtual", 75, 13, zv::casas::mascaraQtd(false)},
+             {"Ideal", "EstoqueIdeal", 88, 13, zv::casas::mascaraQtd(false)}, {"Máx", "EstoqueMaximo", 101, 14, zv::casas::mascaraQtd(false)},
+             {"Data", "dtEmissao", 117, 18, {}}, {"Qtd", "nrQtd", 135, 14, zv::casas::mascaraQtd(false)},
+             {"Valor", "Valor", 150, 19, "#,##0.00"}, {"%", "XRANK", 170, 12, "0.00"}, {"Vendas Perdidas", "VendasPerdidas", 183, l - 183, zv::casas::mascaraQtd(false)}});
     r.fim->texto(88, 1, 60, 5, QStringLiteral("Totais (por preço de venda) ->")).negrito();
     r.fim->total(150, 1, 19, 5, Agregado::Soma, QStringLiteral("Valor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     r.rel->Preview();

@@ -4,6 +4,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
@@ -214,7 +215,8 @@ void TFormMediaMensal::BtnImprimirClick()
         e.coluna = nome;
         return &e;
     };
-    const QString n2 = QStringLiteral("#,##0.00");
+    // Quantities sold, stock and received at the configured quantity decimals.
+    const QString n2 = zv::casas::mascaraQtd();
     cab.texto(0, 17, 12, 5, QStringLiteral("Cod")).negrito();
     det.campo(0, 0, 12, 5, QStringLiteral("CODIGO"));
     cab.texto(13, 17, 34, 5, QStringLiteral("Descrição")).negrito();
@@ -225,7 +227,7 @@ void TFormMediaMensal::BtnImprimirClick()
     campo(meses[2], QStringLiteral("UM_MES_ATRAS"), 12, n2);
     campo(QStringLiteral("Média"), QStringLiteral("MEDIA_VENDAS"), 12, n2);
     campo(QStringLiteral("Mes\nAtual"), QStringLiteral("MES_ATUAL"), 12, n2);
-    campo(QStringLiteral("Estoque\nAtual"), QStringLiteral("ESTOQUE_ATUAL"), 13, QStringLiteral("0.00"));
+    campo(QStringLiteral("Estoque\nAtual"), QStringLiteral("ESTOQUE_ATUAL"), 13, zv::casas::mascaraQtd(false));
     if (sugestao)
         campo(QStringLiteral("Margem\nTeórica"), QStringLiteral("MARGEM_TEORICA"), 11, QStringLiteral("0"));
     campo(sugestao ? QStringLiteral("Margem\nReal") : QStringLiteral("Markup"), QStringLiteral("MARGEM_REAL"), 11, QStringLiteral("0.00"));

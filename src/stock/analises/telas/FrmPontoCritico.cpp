@@ -5,6 +5,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
@@ -208,32 +209,33 @@ void TFrmRelPontoCritico::executa(bool exportar)
     det.campo(21, 0, 40, 5, QStringLiteral("REFERÊNCIA"));
     det.campo(62, 0, 120, 5, QStringLiteral("DESCRIÇÃO"));
     const QStringList meses = mesesAnaliseCompra(zv::db::Relogio::agoraEstacao().date());
+    const QString qtd = zv::casas::mascaraQtd(false);
     struct C {
         QString sobre, titulo;
         const char* campo;
         double x, w;
-        const char* mascara;
+        QString mascara;
     };
-    const C cs[] = {{{}, QStringLiteral("Estoque"), "ESTOQUE", 0, 16, "0.00"},
-                    {{}, QStringLiteral("Qtd Min"), "QTD_MIN", 17, 15, "0.00"},
-                    {{}, QStringLiteral("Qtd Max"), "QTD_MAX", 33, 14, "0.00"},
-                    {QStringLiteral("Qtd a"), QStringLiteral("Chegar"), "QTD_A_CHEGAR", 48, 14, "0.00"},
+    const C cs[] = {{{}, QStringLiteral("Estoque"), "ESTOQUE", 0, 16, qtd},
+                    {{}, QStringLiteral("Qtd Min"), "QTD_MIN", 17, 15, qtd},
+                    {{}, QStringLiteral("Qtd Max"), "QTD_MAX", 33, 14, qtd},
+                    {QStringLiteral("Qtd a"), QStringLiteral("Chegar"), "QTD_A_CHEGAR", 48, 14, qtd},
                     {QStringLiteral("Custo"), QStringLiteral("Rep."), "Custo_Reposição", 63, 19, "#,##0.00"}, // a cost in the millions
-                    {{}, QStringLiteral("Devoluç."), "DEVOLUÇÃO", 83, 15, "0.00"},
-                    {{}, QStringLiteral("O.S"), "QTD_OS", 99, 13, "0.00"},
+                    {{}, QStringLiteral("Devoluç."), "DEVOLUÇÃO", 83, 15, qtd},
+                    {{}, QStringLiteral("O.S"), "QTD_OS", 99, 13, qtd},
                     {QStringLiteral("Ultima Compra"), QStringLiteral("Valor"), "VL_ÚLTIMA_COMPRA", 113, 17, "#,##0.00"},
                     {{}, QStringLiteral("Data"), "DATA_ÚLTIMA_ENTRADA", 131, 18, "dd/MM/yyyy"},
-                    {{}, QStringLiteral("Qtd"), "QTD_ÚLTIMA_COMPRA", 150, 15, "#,##0.00"},
-                    {QStringLiteral("Últimas Vendas"), meses[0], "Mês1", 166, 16, "0.00"},
-                    {{}, meses[1], "Mês2", 183, 16, "0.00"},
-                    {{}, meses[2], "Mês3", 200, 16, "0.00"},
-                    {{}, meses[3], "Mês4", 217, 16, "0.00"},
+                    {{}, QStringLiteral("Qtd"), "QTD_ÚLTIMA_COMPRA", 150, 15, zv::casas::mascaraQtd()},
+                    {QStringLiteral("Últimas Vendas"), meses[0], "Mês1", 166, 16, qtd},
+                    {{}, meses[1], "Mês2", 183, 16, qtd},
+                    {{}, meses[2], "Mês3", 200, 16, qtd},
+                    {{}, meses[3], "Mês4", 217, 16, qtd},
                     {{}, QStringLiteral("Rep."), "REPOSIÇÃO", 234, l - 234, "#,##0.00"}};
     for (const C& c : cs) {
         if (!c.sobre.isEmpty())
             cab.texto(c.x, 12, 40, 5, c.sobre).negrito();
         cab.texto(c.x, 17, c.w, 5, c.titulo).negrito().aDireita();
-        det.campo(c.x, 5, c.w, 5, QString::fromUtf8(c.campo)).comMascara(QString::fromLatin1(c.mascara)).aDireita();
+        det.campo(c.x, 5, c.w, 5, QString::fromUtf8(c.campo)).comMascara(c.mascara).aDireita();
     }
     if (f.agrupamento != FiltroAnaliseCompra::NaoAgrupar) {
         const bool fornecedor = f.agrupamento == FiltroAnaliseCompra::Fornecedor;

@@ -6,6 +6,7 @@
 #include "frame/forms/MdRel.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
@@ -172,20 +173,21 @@ void TfrmControleEstoque::btnImprimirClick()
     const struct { const char* grupo; double x; } grupos[] = {{"Saldo Inicial", 32}, {"Compras", 70}, {"Saídas", 134}, {"Saldo", 198}};
     for (const auto& g : grupos)
         cab.texto(g.x, 7, 60, 5, QString::fromUtf8(g.grupo)).negrito();
-    const struct { const char* titulo; const char* campo; double x, w; const char* mascara; } cols[] = {
-        {"Data", "Data", 0, 16, "dd/MM/yyyy"}, {"Nota", "Nota", 17, 14, nullptr},     {"Qtd", "QtdIni", 32, 17, "#,##0.00"},
-        {"Valor", "VlIni", 50, 19, "#,##0.00"},  {"CFOP", "CfopC", 70, 9, nullptr},    {"Qtd", "QtdC", 80, 17, "#,##0.00"},
-        {"Unit.", "UnitC", 98, 15, "#,##0.00"},  {"Valor", "VlC", 114, 19, "#,##0.00"}, {"CFOP", "CfopS", 134, 9, nullptr},
-        {"Qtd", "QtdS", 144, 17, "#,##0.00"},    {"Unit.", "UnitS", 162, 15, "#,##0.00"}, {"Valor", "VlS", 178, 19, "#,##0.00"},
-        {"Qtd", "Qtd", 198, 17, "#,##0.00"},     {"Unit.", "Unit", 216, 15, "#,##0.00"}, {"Valor", "Vl", 232, w - 232, "#,##0.00"},
+    const QString qtd = zv::casas::mascaraQtd();
+    const struct { const char* titulo; const char* campo; double x, w; QString mascara; } cols[] = {
+        {"Data", "Data", 0, 16, "dd/MM/yyyy"}, {"Nota", "Nota", 17, 14, {}},     {"Qtd", "QtdIni", 32, 17, qtd},
+        {"Valor", "VlIni", 50, 19, "#,##0.00"},  {"CFOP", "CfopC", 70, 9, {}},    {"Qtd", "QtdC", 80, 17, qtd},
+        {"Unit.", "UnitC", 98, 15, "#,##0.00"},  {"Valor", "VlC", 114, 19, "#,##0.00"}, {"CFOP", "CfopS", 134, 9, {}},
+        {"Qtd", "QtdS", 144, 17, qtd},    {"Unit.", "UnitS", 162, 15, "#,##0.00"}, {"Valor", "VlS", 178, 19, "#,##0.00"},
+        {"Qtd", "Qtd", 198, 17, qtd},     {"Unit.", "Unit", 216, 15, "#,##0.00"}, {"Valor", "Vl", 232, w - 232, "#,##0.00"},
     };
     Banda& det = r.banda(TipoBanda::Detalhe, 5);
     for (const auto& k : cols) {
         Elemento& t = cab.texto(k.x, 13, k.w, 5, QString::fromUtf8(k.titulo)).negrito().tamanhoFonte(7);
         Elemento& v = det.campo(k.x, 0, k.w, 5, QString::fromLatin1(k.campo)).tamanhoFonte(7);
-        if (k.mascara)
-            v.comMascara(QString::fromLatin1(k.mascara));
-        if (k.mascara && k.mascara[0] != 'd') {
+        if (!k.mascara.isEmpty())
+            v.comMascara(k.mascara);
+        if (!k.mascara.isEmpty() && !k.mascara.startsWith(QLatin1Char('d'))) {
             t.aDireita();
             v.aDireita();
         } else if (QByteArray(k.campo).startsWith("Cfop")) {
@@ -197,11 +199,11 @@ void TfrmControleEstoque::btnImprimirClick()
     cab.linha(0, 19, w, 19);
     Banda& s = r.banda(TipoBanda::Resumo, 24);
     const QString n2 = QStringLiteral("#,##0.00");
-    auto linha = [&](double y, const QString& rotulo, double qtd, const QVariant& valor) {
+    auto linha = [&](double y, const QString& rotulo, double quantidade, const QVariant& valor) {
         s.texto(0, y, 40, 5, rotulo).negrito();
         Elemento& q = s.texto(40, y, 30, 5, QString());
-        q.valor = qtd;
-        q.comMascara(n2).aDireita();
+        q.valor = quantidade;
+        q.comMascara(zv::casas::mascaraQtd()).aDireita();
         if (valor.isValid()) {
             Elemento& v = s.texto(75, y, 30, 5, QString());
             v.valor = valor;

@@ -4,6 +4,7 @@
 #include "frame/forms/MdRel.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
@@ -131,13 +132,13 @@ void TFormRelLotes::btnImprimirClick()
     // As wide as a price in the millions in bold ("1.234.567,89").
     gc.campo(85, 0, 21, 5, QStringLiteral("vlPreco")).comMascara(QStringLiteral("#,##0.00")).aDireita().negrito();
     Banda& d = r.banda(TipoBanda::Detalhe, 5);
-    d.campo(107, 0, 20, 5, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(107, 0, 20, 5, QStringLiteral("nrQtd")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
     d.campo(128, 0, 26, 5, QStringLiteral("Lote"));
     d.campo(155, 0, 20, 5, QStringLiteral("Validade")).comMascara(QStringLiteral("dd/MM/yyyy"));
     d.campo(176, 0, l - 176, 5, QStringLiteral("dtFabricacao")).comMascara(QStringLiteral("dd/MM/yyyy"));
     Banda& gr = g.rodape(6);
     gr.texto(88, 0.5, 18, 5, QStringLiteral("Total:")).negrito().aDireita();
-    gr.total(107, 0.5, 20, 5, Agregado::Soma, QStringLiteral("nrQtd")).comMascara(QStringLiteral("0.00")).aDireita();
+    gr.total(107, 0.5, 20, 5, Agregado::Soma, QStringLiteral("nrQtd")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
     rel.Preview();
 }
 

@@ -4,6 +4,7 @@
 #include "frame/forms/MdRel.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Guarda.h"
@@ -180,7 +181,7 @@ void TFrmPosicaoEstoque::btnImprimirClick()
         Elemento& v = det.campo(k.x, 0, k.w, 5, QString::fromLatin1(k.campo)).tamanhoFonte(7);
         if (k.numero) {
             t.aDireita();
-            v.comMascara(QStringLiteral("0.00")).aDireita();
+            v.comMascara(zv::casas::mascaraQtd(false)).aDireita();
         }
     }
     cab.linha(0, 11.5, l, 11.5);

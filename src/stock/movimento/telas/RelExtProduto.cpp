@@ -1,6 +1,7 @@
 #include "stock/movimento/telas/RelExtProduto.h"
 
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
@@ -65,13 +66,13 @@ TFrmExtProduto::TFrmExtProduto(const ExtratoProduto& e, const QDate& de, const Q
     r.defineDados(dados);
     Banda& d = r.banda(TipoBanda::Detalhe, 10);
     d.texto(0, 0, 28, 5, QStringLiteral("Saldo Anterior:"));
-    d.campo(28, 0, 20, 5, QStringLiteral("SaldoAnterior")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(28, 0, 20, 5, QStringLiteral("SaldoAnterior")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
     d.campo(0, 5, 22, 5, QStringLiteral("LanctoS"));
     d.campo(23, 5, 20, 5, QStringLiteral("DataS")).comMascara(QStringLiteral("dd/MM/yyyy"));
-    d.campo(44, 5, 18, 5, QStringLiteral("QtdS")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(44, 5, 18, 5, QStringLiteral("QtdS")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
     d.campo(63, 5, meio - 63, 5, QStringLiteral("TipoS"));
     d.campo(meio + 1, 5, 32, 5, QStringLiteral("TipoE"));
-    d.campo(meio + 34, 5, 18, 5, QStringLiteral("QtdE")).comMascara(QStringLiteral("0.00")).aDireita();
+    d.campo(meio + 34, 5, 18, 5, QStringLiteral("QtdE")).comMascara(zv::casas::mascaraQtd(false)).aDireita();
     d.campo(meio + 53, 5, 20, 5, QStringLiteral("DataE")).comMascara(QStringLiteral("dd/MM/yyyy"));
     d.campo(meio + 74, 5, meio - 74, 5, QStringLiteral("LanctoE"));
     d.linha(meio, 0, meio, 10);

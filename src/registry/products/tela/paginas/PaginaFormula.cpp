@@ -12,6 +12,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -318,7 +319,7 @@ void alinhaNumeros(QTableWidget* grade, int linha)
 
 void PaginaFormula::MostraEstoquePossivel()
 {
-    tela.LblTotal->setText(f3(zv::dominio::getEstoqueProdutoComposto(tela.db(), tela.EdtCodProd->text().toInt(), 0)));
+    tela.LblTotal->setText(zv::casas::formataQtd(zv::dominio::getEstoqueProdutoComposto(tela.db(), tela.EdtCodProd->text().toInt(), 0), false));
 }
 
 void PaginaFormula::entra()
@@ -543,8 +544,8 @@ void PaginaFormula::BBtnImpFormulaClick()
     rel.Preview();
 }
 
-void PaginaFormula::edtQtdFabricadaExit() { tela.edtQtdFabricada->setText(f3(numero(tela.edtQtdFabricada->text()))); }
+void PaginaFormula::edtQtdFabricadaExit() { tela.edtQtdFabricada->setText(zv::casas::formataQtd(numero(tela.edtQtdFabricada->text()), false)); }
 
-void PaginaFormula::edtQtdRendimentoExit() { tela.edtQtdRendimento->setText(f3(numero(tela.edtQtdRendimento->text()))); }
+void PaginaFormula::edtQtdRendimentoExit() { tela.edtQtdRendimento->setText(zv::casas::formataQtd(numero(tela.edtQtdRendimento->text()), false)); }
 
 } // namespace zv::cadprodutos

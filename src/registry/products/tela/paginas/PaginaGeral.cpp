@@ -9,6 +9,7 @@
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/store/FuncoesRede.h"
@@ -52,20 +53,20 @@ void ajustaFoto(QLabel* imagem)
         imagem->setPixmap(foto.scaled(caixa, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-// Exit of a number edit: an empty text (or a single blank, when `branco`) reads "0,000"; the value
-// is written with 3 decimals. A text that is not a number is refused as the conversion refuses it.
-void saiNumero(QLineEdit* e, bool branco)
+// Exit of a number edit: an empty text (or a single blank, when `branco`) reads zero; the value is
+// written with `casas` decimals. A text that is not a number is refused as the conversion refuses it.
+void saiNumero(QLineEdit* e, bool branco, int casas = 3)
 {
     const QString t = e->text();
     if (t.isEmpty() || (branco && t == QLatin1String(" "))) {
-        e->setText(QStringLiteral("0,000"));
+        e->setText(zv::formataNumero(0, casas, false));
         return;
     }
     bool ok = false;
     const double v = numero(t, &ok);
     if (!ok)
         throw zv::Erro(QStringLiteral("'%1' não é um valor válido").arg(t));
-    e->setText(zv::formataNumero(v, 3, false));
+    e->setText(zv::formataNumero(v, casas, false));
 }
 
 } // namespace
@@ -290,13 +291,14 @@ void PaginaGeral::EdtPesoExit() { saiNumero(tela.EdtPeso, false); }
 
 void PaginaGeral::EdtPesoBrutoExit() { saiNumero(tela.EdtPesoBruto, false); }
 
-void PaginaGeral::EdtQtdMaximaExit() { saiNumero(tela.EdtQtdMaxima, true); }
+// Quantities at the configured quantity decimals; weights keep three.
+void PaginaGeral::EdtQtdMaximaExit() { saiNumero(tela.EdtQtdMaxima, true, zv::casas::quantidade()); }
 
-void PaginaGeral::EdtQtdMinimaExit() { saiNumero(tela.EdtQtdMinima, true); }
+void PaginaGeral::EdtQtdMinimaExit() { saiNumero(tela.EdtQtdMinima, true, zv::casas::quantidade()); }
 
-void PaginaGeral::EdtQtdRealExit() { saiNumero(tela.EdtQtdReal, true); }
+void PaginaGeral::EdtQtdRealExit() { saiNumero(tela.EdtQtdReal, true, zv::casas::quantidade()); }
 
-void PaginaGeral::EdtQtdContabilExit() { saiNumero(tela.EdtQtdContabil, true); }
+void PaginaGeral::EdtQtdContabilExit() { saiNumero(tela.EdtQtdContabil, true, zv::casas::quantidade()); }
 
 void PaginaGeral::EdtCdGrupoExit() { EdtCdGrupoEnter(); }
 

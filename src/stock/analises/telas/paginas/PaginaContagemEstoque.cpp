@@ -5,6 +5,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
@@ -233,7 +234,7 @@ void PaginaContagemEstoque::imprimeContagem()
     coluna(QStringLiteral("Embal."), QStringLiteral("dsEmbalagem"), 9);
     coluna(QStringLiteral("Prat."), QStringLiteral("dsPrateleira"), 10);
     if (estoque)
-        coluna(QStringLiteral("Quantd"), QStringLiteral("nrQtdReal"), 13, QStringLiteral("0.00"));
+        coluna(QStringLiteral("Quantd"), QStringLiteral("nrQtdReal"), 13, zv::casas::mascaraQtd(false));
     cab.texto(x, 0, std::max(18.0, l - x), 5, QStringLiteral("Contagem")).negrito();
     det.texto(x, 0, std::max(18.0, l - x), 5, QStringLiteral("[           ]")).aDireita();
     if (lotes) {
@@ -278,19 +279,19 @@ void PaginaContagemEstoque::imprimeTabelaPreco()
             const char* titulo;
             const char* campo;
             double x, w;
-            const char* mascara;
+            QString mascara; // right-aligned when set
         };
-        const C cs[] = {{"Código", "codigo", 0, 12, nullptr},       {"Descrição", "Descricao", 13, 60, nullptr},
-                        {"Und", "Und", 74, 8, nullptr},             {"Embalagem", "Complem", 83, 18, nullptr},
-                        {"Referência", "Referencia", 102, 22, nullptr}, {"Atacado", "Atacado", 125, 18, "#,##0.00"},
+        const C cs[] = {{"Código", "codigo", 0, 12, {}},       {"Descrição", "Descricao", 13, 60, {}},
+                        {"Und", "Und", 74, 8, {}},             {"Embalagem", "Complem", 83, 18, {}},
+                        {"Referência", "Referencia", 102, 22, {}}, {"Atacado", "Atacado", 125, 18, "#,##0.00"},
                         {"Varejo", "Varejo", 144, 18, "#,##0.00"},
-                        {estoque ? "Estoque" : "Grupo", estoque ? "Estoque" : "Grupo", 163, 30, estoque ? "#,##0.00" : nullptr}};
+                        {estoque ? "Estoque" : "Grupo", estoque ? "Estoque" : "Grupo", 163, 30, estoque ? zv::casas::mascaraQtd() : QString()}};
         for (const C& c : cs) {
             Elemento& t = cab.texto(c.x, 0, c.w, 5, QString::fromUtf8(c.titulo)).negrito();
             Elemento& v = det.campo(c.x, 0, c.w, 5, QString::fromLatin1(c.campo));
-            if (c.mascara) {
+            if (!c.mascara.isEmpty()) {
                 t.aDireita();
-                v.comMascara(QString::fromLatin1(c.mascara)).aDireita();
+                v.comMascara(c.mascara).aDireita();
             }
         }
         rel.Preview();
