@@ -439,13 +439,14 @@ TEST_F(TelasPrecos, TabelaAlteradaSoNoQueOUsuarioMudou)
 {
     const struct Caso {
         const char* nome;
-        const char* outraEstacao; // %1: the table's code
+        const char* outraEstacao; // %1: the table's code; nullptr: nothing
         const char* recusa;       // "alterou", "excluiu"; nullptr: saved
         const char* gravada;      // name|retail of product 1
     } casos[] = {
         {"outro campo", "UPDATE ItemTabelaPreco SET vlPreco = 9.75 WHERE cdTabelaPreco = %1", nullptr, "ATACADISTAS|9.75"},
         {"o mesmo campo", "UPDATE TabelaPreco SET nmTabelaPreco = 'REVENDA' WHERE cdTabelaPreco = %1", "alterou", "REVENDA|8.5"},
         {"excluída", "DELETE FROM TabelaPreco WHERE cdTabelaPreco = %1", "excluiu", ""},
+        {"nada mudou", nullptr, nullptr, "ATACADISTAS|8.5"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -462,7 +463,8 @@ TEST_F(TelasPrecos, TabelaAlteradaSoNoQueOUsuarioMudou)
         ASSERT_EQ(t->edtCodigo->text().toInt(), codigo);
         zv::teste::clica(t->btnAlterar);
         t->edtNome->setText(QStringLiteral("ATACADISTAS"));
-        zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao).arg(codigo));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao).arg(codigo));
         mensagens().limpa();
         zv::teste::clica(t->btnSalvar);
         const QString registro = QStringLiteral("a tabela de preços %1 - ATACADO").arg(codigo);
@@ -479,6 +481,76 @@ TEST_F(TelasPrecos, TabelaAlteradaSoNoQueOUsuarioMudou)
         EXPECT_EQ(gravada, QString::fromLatin1(c.gravada));
         EXPECT_FALSE(t->btnSalvar->isEnabled()) << "browsing again";
         fecha(QStringLiteral("MIPrecosporcliente"));
+    }
+}
+
+// A price table another station deleted while this one showed it: the delete says it was gone,
+// with no success; the list shows what is stored.
+TEST_F(TelasPrecos, ExclusaoDeTabelaJaExcluida)
+{
+    sql(QStringLiteral("DELETE FROM ItemTabelaPreco"));
+    sql(QStringLiteral("DELETE FROM TabelaPreco"));
+    const int codigo = um(QStringLiteral("INSERT INTO TabelaPreco (nmTabelaPreco, dsAtivo) VALUES ('ATACADO', 'S') "
+                                         "RETURNING cdTabelaPreco")).toInt();
+    auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    t->sgTabelas->setCurrentCell(0, 0);
+    pagina(t->PageControl1, t->tsDados);
+    ASSERT_EQ(t->edtCodigo->text().toInt(), codigo);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM TabelaPreco WHERE cdTabelaPreco = :t"), {{"t", codigo}});
+    mensagens().limpa();
+    mensagens().responde({true});
+    zv::teste::clica(t->btnExcluir);
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a tabela de preços %1 - ATACADO").arg(codigo)));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Operação realizada com sucesso")));
+    EXPECT_EQ(t->PageControl1->currentWidget(), t->tsLista);
+    fecha(QStringLiteral("MIPrecosporcliente"));
+}
+
+// A promotion changed on the consult page while another station changed or removed it: the save
+// is refused by name, nothing written; left alone, it is saved.
+TEST_F(TelasPrecos, PromocaoAlteradaNaConsultaPorOutraEstacao)
+{
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    const QString registro = QStringLiteral("a promoção do produto 2 - SABAO");
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao; // nullptr: nothing
+        QString mensagem;
+        const char* guardado;     // retail|wholesale stored afterwards; "" when removed
+    } casos[] = {
+        {"o mesmo preço", "UPDATE ItePromocao SET vlPreco = 2.8 WHERE cdProduto = 2",
+         QStringLiteral("Alteração não pode ser realizada!\n") + zv::db::mensagemCopiaAlterada(registro), "2.8|0"},
+        {"outro preço da linha", "UPDATE ItePromocao SET vlAtacado = 2.2 WHERE cdProduto = 2",
+         QStringLiteral("Alteração não pode ser realizada!\n") + zv::db::mensagemCopiaAlterada(registro), "3|2.2"},
+        {"retirada", "DELETE FROM ItePromocao WHERE cdProduto = 2",
+         QStringLiteral("Alteração não pode ser realizada!\n") + zv::db::mensagemCopiaExcluida(registro), ""},
+        {"nada mudou", nullptr, QStringLiteral("Alteração realizada com sucesso!"), "2.5|0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto) SELECT 2 WHERE NOT EXISTS (SELECT 1 FROM ItePromocao WHERE cdProduto = 2)"));
+        sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', vlPreco = 3, vlAtacado = 0, dtInicio = :i, dtFim = :f WHERE cdProduto = 2"),
+            {{"i", hoje.addDays(3)}, {"f", hoje.addDays(9)}});
+        auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+        ASSERT_NE(t, nullptr);
+        pagina(t->PgCtrolMdCadastro, t->TbsConsulta);
+        ASSERT_EQ(t->SgPromocao->item(0, 0)->text(), QStringLiteral("2"));
+        zv::teste::clica(t->BtnMdAlterar);
+        t->SgPromocao->item(0, 2)->setText(QStringLiteral("2,50"));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        zv::teste::clica(t->BtnMdSalvar);
+        EXPECT_TRUE(mensagens().contem(c.mensagem)) << mensagens().textos().join(u'|').toStdString();
+        zv::db::Consulta q(db(), QStringLiteral("SELECT vlPreco, vlAtacado FROM ItePromocao WHERE cdProduto = 2"));
+        q.executa();
+        QString guardado;
+        if (q.proxima())
+            guardado = QString::number(q.valor(0).toDouble()) + QLatin1Char('|') + QString::number(q.valor(1).toDouble());
+        EXPECT_EQ(guardado, QString::fromLatin1(c.guardado));
+        EXPECT_FALSE(t->BtnMdSalvar->isEnabled()) << "browsing again";
+        fecha(QStringLiteral("Promoes1"));
     }
 }
 
@@ -518,29 +590,58 @@ TEST_F(TelasPrecos, PromocaoListadaAlteradaNaoEAtivada)
     }
 }
 
-// A product whose pending price another station changed after the re-marking list was built is not
-// re-marked at the listed price: the refusal names it, nothing is put into force, and the list is
-// built again from what is stored.
+// A product another station changed after the re-marking list was built: one whose pending price
+// changed (or that was deleted) is not re-marked at the listed price: the refusal names it, nothing
+// is put into force, and the list is built again from what is stored. A sale meanwhile leaves the
+// listed prices alone: the re-marking goes on and the stock stays as the sale left it.
 TEST_F(TelasPrecos, RemarcacaoDeProdutoAlteradoDepoisDaLista)
 {
+    const QString registro = QStringLiteral("o produto 1 - AGUA");
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao; // nullptr: nothing
+        QString recusa;           // empty: re-marked
+        double preco;             // the price in force afterwards
+    } casos[] = {
+        {"preço pendente mudou", "UPDATE Produto SET vlPrecoNovo = 13.9 WHERE cdProduto = 1", zv::db::mensagemCopiaAlterada(registro), 11.24},
+        {"venda no meio", "UPDATE Produto SET nrQtdReal = nrQtdReal - 3 WHERE cdProduto = 1", {}, 12.4},
+        {"nada mudou", nullptr, {}, 12.4},
+    };
     sql(QStringLiteral("UPDATE Configuracao SET informarRemarcacao = 1"));
-    sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = 12.4, nrCustoFinal_v = 8, nrMargem = 55 WHERE cdProduto = 1"));
     permite(813, QStringLiteral("VA"));
-    auto* t = new TfrmInformarRemarcacao;
-    t->PageControl1->setCurrentWidget(t->tsManual);
-    zv::teste::processa();
-    zv::teste::clica(t->btnMontar);
-    ASSERT_EQ(t->SgDados->rowCount(), 1);
-    t->chkTodos->click();
-    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Produto SET vlPrecoNovo = 13.9 WHERE cdProduto = 1"));
-    mensagens().limpa();
-    zv::teste::clica(t->btnRemarcar);
-    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o produto 1 - AGUA"))});
-    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 1")).toDouble(), 11.24);
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Remarcacao")).toInt(), 0);
-    ASSERT_EQ(t->SgDados->rowCount(), 1);
-    EXPECT_EQ(t->SgDados->item(0, 9)->text(), QStringLiteral("13,90")) << "the list built again";
-    delete t;
+    const double estoque = um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM ItemRemarcacao"));
+        sql(QStringLiteral("DELETE FROM Remarcacao"));
+        sql(QStringLiteral("UPDATE Produto SET vlPreco = 11.24, vlPrecoNovo = 12.4, nrCustoFinal_v = 8, nrMargem = 55, nrQtdReal = :q "
+                           "WHERE cdProduto = 1"),
+            {{"q", estoque}});
+        auto* t = new TfrmInformarRemarcacao;
+        t->PageControl1->setCurrentWidget(t->tsManual);
+        zv::teste::processa();
+        zv::teste::clica(t->btnMontar);
+        ASSERT_EQ(t->SgDados->rowCount(), 1);
+        t->chkTodos->click();
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        zv::teste::clica(t->btnRemarcar);
+        if (!c.recusa.isEmpty()) {
+            EXPECT_EQ(mensagens().textos(), QStringList{c.recusa});
+            EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Remarcacao")).toInt(), 0);
+            ASSERT_EQ(t->SgDados->rowCount(), 1);
+            EXPECT_EQ(t->SgDados->item(0, 9)->text(), QStringLiteral("13,90")) << "the list built again";
+        } else {
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Remarção de preços realizada com sucesso!")))
+                << mensagens().textos().join(u'|').toStdString();
+            EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Remarcacao")).toInt(), 1);
+        }
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 1")).toDouble(), c.preco);
+        const bool venda = QLatin1String(c.nome) == QLatin1String("venda no meio");
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), venda ? estoque - 3 : estoque);
+        delete t;
+    }
 }
 
 } // namespace

@@ -12,7 +12,6 @@
 #include "purchasing/RegistroCompras.h"
 #include "purchasing/orders/ConsultaPedCompra.h"
 #include "purchasing/orders/FrmPedCompra.h"
-#include "platform/db/CopiaRegistro.h"
 #include "purchasing/orders/ItensPedidosCompra.h"
 #include "domain/produtos/ListaProdutos.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -178,6 +177,7 @@ TEST_F(TelaPedidoCompra, AlteracaoSoDoQueOUsuarioMudou)
         {"outro campo", "UPDATE PedidoCompra SET dsObs = 'URGENTE' WHERE nrLancto = 5", nullptr, "URGENTE|12"},
         {"o mesmo item", "UPDATE ItePedComp SET nrQtd = 11 WHERE nrLancto = 5", "alterou", "|11"},
         {"excluído", "DELETE FROM PedidoCompra WHERE nrLancto = 5", "excluiu", ""},
+        {"nada mudou", nullptr, nullptr, "|12"},
     };
     TFrmPedCompra* t = abre();
     ASSERT_NE(t, nullptr);
@@ -198,7 +198,8 @@ TEST_F(TelaPedidoCompra, AlteracaoSoDoQueOUsuarioMudou)
         ASSERT_EQ(t->itens().linhas().size(), 1);
         t->SgDados->item(0, 4)->setText(QStringLiteral("12"));
         ASSERT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtd, 12);
-        zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
         mensagens().limpa();
         mensagens().responde({false}); // no print
         t->BtnConfirmarClick();
@@ -218,6 +219,33 @@ TEST_F(TelaPedidoCompra, AlteracaoSoDoQueOUsuarioMudou)
             gravado = q.valor(0).toString() + QLatin1Char('|') + QString::number(q.valor(1).toDouble());
         EXPECT_EQ(gravado, QString::fromLatin1(c.gravado));
     }
+}
+
+// An order another station deleted while this one showed it: the delete says it was gone, with no
+// success and no event.
+TEST_F(TelaPedidoCompra, ExclusaoDePedidoJaExcluido)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    permite(81, QStringLiteral("AE"));
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, ds_Frete, dtEmissao) "
+                                         "VALUES (5, 40, 'N', 'FOB', :d)"),
+                    {{"d", QDate(2026, 3, 10)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (5, 1, 1, 10, 0, 10)"));
+    t->RgTipo->setItemIndex(1);
+    t->RgTipoClick();
+    t->EdtLancto->setText(QStringLiteral("5"));
+    t->EdtLanctoExit();
+    ASSERT_EQ(t->itens().linhas().size(), 1);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = 5"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM PedidoCompra WHERE nrLancto = 5"));
+    mensagens().limpa();
+    mensagens().responde({true, true});
+    t->BtnAprazo->click();
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o pedido de compra 5")));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Pedido de Compra excluído com sucesso!")));
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Exclusão de pedido de compra.'")).toInt(), 0);
 }
 
 // The supplier's and the carrier's registry data fill their own fields: a legal person's CNPJ,

@@ -99,6 +99,8 @@ TEST_F(CdProdutoConcorrencia, SalvaSoOQueOUsuarioAlterou)
         {"produto excluído", false, descricao, "DELETE FROM Produto WHERE cdProduto = 12", "excluiu", "(excluído)", ""},
         {"nada mudou, o usuário muda o preço", false, preco, nullptr, nullptr, "PARAFUSO 3MM|11,00|10|3,99", "varejo 10,00>11,00"},
         // A sale took 3 units meanwhile.
+        {"venda no meio, estoque fora da tela", false, descricao,
+         "UPDATE Produto SET nrQtdReal = 7, nrQtdContab = 7 WHERE cdProduto = 12", nullptr, "PARAFUSO 4MM|10,00|7|3,99", ""},
         {"venda no meio, o usuário muda a descrição", true, descricao,
          "UPDATE Produto SET nrQtdReal = 7, nrQtdContab = 7 WHERE cdProduto = 12", nullptr, "PARAFUSO 4MM|10,00|7|3,99", ""},
         {"venda no meio, o usuário muda o estoque", true, estoque,
@@ -145,6 +147,28 @@ TEST_F(CdProdutoConcorrencia, SalvaSoOQueOUsuarioAlterou)
         for (const char* tabela : {"AlteracaoPreco", "CodAdicional", "ItePromocao", "Produto", "LogEventos"})
             sql(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
     }
+}
+
+// A product another station deleted while this one showed it: the delete says it was gone, with
+// no success and no event.
+TEST_F(CdProdutoConcorrencia, ExclusaoDeProdutoJaExcluido)
+{
+    cadastrosBasicos();
+    catalogo();
+    TFrmCdProduto* t = mostrando(12);
+    ASSERT_NE(t, nullptr);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM CodAdicional WHERE cdProduto = 12"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 12"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnMdExcluir);
+    processa();
+    // Then the list, empty now, says so.
+    EXPECT_EQ(mensagens().textos().mid(0, 2),
+              (QStringList{QStringLiteral("Confirma a exclusão deste produto?"), zv::db::mensagemCopiaExcluida(Registro)}))
+        << mensagens().textos().join(u'|').toStdString();
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Produto excluído com sucesso!")));
+    EXPECT_TRUE(colunaDe(QStringLiteral("SELECT dsEvento FROM LogEventos WHERE dsEvento LIKE 'Exclusão de produto%'")).isEmpty());
 }
 
 } // namespace

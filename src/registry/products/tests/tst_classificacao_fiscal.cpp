@@ -100,6 +100,24 @@ TEST_F(ClassificacaoFiscal, ExcluiSoAPropriaClassificacao)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ClFiscal")).toInt(), 2);
 }
 
+// A classification another station deleted while this one showed it: the delete says it was
+// gone, with no success and no event.
+TEST_F(ClassificacaoFiscal, ExclusaoDeClassificacaoJaExcluida)
+{
+    insereClassificacao(3, QStringLiteral("73170090"), QStringLiteral("PREGOS DE AÇO"));
+    TFrmCdClassificacao* t = abre();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 3);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ClFiscal WHERE cdCodigo = 3"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a classificação fiscal 3 - 73170090")));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Classificação fiscal excluído com sucesso!")));
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdCodigo FROM ClFiscal ORDER BY cdCodigo")), (QStringList{"1", "2"}));
+    EXPECT_TRUE(colunaDe(QStringLiteral("SELECT dsEvento FROM LogEventos")).isEmpty());
+}
+
 // With the view right only, New, Change and Delete are refused ("Acesso Negado!"): the screen
 // stays browsing and nothing is written.
 TEST_F(ClassificacaoFiscal, SemPermissaoNadaMuda)
@@ -161,6 +179,7 @@ TEST_F(ClassificacaoFiscal, AlteracaoSoDoQueOUsuarioMudou)
          {"73181510|PARAFUSOS"}, QStringLiteral("73181500")},
         {"excluída", "DELETE FROM ClFiscal WHERE cdCodigo = 1", zv::db::mensagemCopiaExcluida(registro), {},
          QStringLiteral("73181500")},
+        {"nada mudou", nullptr, QStringLiteral("Alteração Ok!"), {"73181599|PARAFUSOS"}, QStringLiteral("73181599")},
     };
     produtoNcm(10, 1, QStringLiteral("73181500"));
     TFrmCdClassificacao* t = abre();
@@ -179,7 +198,8 @@ TEST_F(ClassificacaoFiscal, AlteracaoSoDoQueOUsuarioMudou)
         mostraNaLista(t, QStringLiteral("cdCodigo"), 1);
         clica(t->BtnMdAlterar);
         t->EdtCodigo->setText(QStringLiteral("73181599"));
-        zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
         mensagens().limpa();
         clica(t->BtnMdSalvar);
         EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});

@@ -344,13 +344,14 @@ TEST_F(Familias, AlteracaoSoDoQueOUsuarioMudou)
 {
     const struct Caso {
         const char* nome;
-        const char* outraEstacao; // %1: the family's code
+        const char* outraEstacao; // %1: the family's code; nullptr: nothing
         bool refusada;
         const char* gravada;      // name|products
     } casos[] = {
         {"produto acrescentado", "INSERT INTO IteFamiliaProduto (cdFamilia, cdProduto) VALUES (%1, 2)", false, "FIXACAO|1,2"},
         {"o mesmo campo", "UPDATE FamiliaProduto SET nmFamilia = 'PORCAS' WHERE cdFamilia = %1", true, "PORCAS|1"},
         {"excluída", "DELETE FROM FamiliaProduto WHERE cdFamilia = %1", true, ""},
+        {"nada mudou", nullptr, false, "FIXACAO|1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -363,7 +364,8 @@ TEST_F(Familias, AlteracaoSoDoQueOUsuarioMudou)
         ASSERT_EQ(t->edtcdFamilia->text().toInt(), codigo);
         clica(t->BtnMdAlterar);
         t->edtnmFamilia->setText(QStringLiteral("FIXACAO"));
-        zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao).arg(codigo));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao).arg(codigo));
         mensagens().limpa();
         clica(t->BtnMdSalvar);
         const QString registro = QStringLiteral("a família de produtos %1 - FERRAGENS").arg(codigo);
@@ -381,6 +383,29 @@ TEST_F(Familias, AlteracaoSoDoQueOUsuarioMudou)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         processa();
     }
+}
+
+// A family another station deleted while this one showed it: the delete says it was gone, the
+// list shows what is stored.
+TEST_F(Familias, ExclusaoDeFamiliaJaExcluida)
+{
+    const int codigo = familia(QStringLiteral("FERRAGENS"), {1});
+    const int outra = familia(QStringLiteral("BUCHAS"), {2});
+    TfrmFamiliaProduto* t = abre(QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    for (int linha = 0; linha < t->sgFamilia->rowCount(); ++linha)
+        if (t->sgFamilia->item(linha, 0) && t->sgFamilia->item(linha, 0)->text().toInt() == codigo)
+            mostra(t, linha);
+    ASSERT_EQ(t->edtcdFamilia->text().toInt(), codigo);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM FamiliaProduto WHERE cdFamilia = :c"), {{"c", codigo}});
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(),
+              zv::db::mensagemCopiaExcluida(QStringLiteral("a família de produtos %1 - FERRAGENS").arg(codigo)));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Operação realizada com sucesso")));
+    EXPECT_EQ(itens(outra), QStringList{QStringLiteral("2")}) << "the other family untouched";
+    EXPECT_EQ(celulas(t->sgFamilia, 2), QStringList{QStringLiteral("BUCHAS")}) << "the list shows what is stored";
 }
 
 // Without the mode of tag 869, New, Change and Delete are refused ("Acesso Negado!") and nothing

@@ -384,20 +384,24 @@ TEST_F(FilialProdutos, CadaGravacaoExigeODireito870)
 }
 
 // Another station changed the branch's prices after the panel showed them: the user's change of
-// the other price keeps that station's; a change of the same price is refused, nothing written.
+// the other price keeps that station's; a change of the same price, or of a product another station
+// took out of the branch, is refused, nothing written.
 TEST_F(FilialProdutos, PrecoDeOutraEstacaoFica)
 {
     const struct Caso {
         const char* nome;
-        const char* outraEstacao;
-        const char* varejo; // typed by the user
+        const char* outraEstacao; // nullptr: nothing
+        const char* varejo;       // typed by the user
         QString mensagem;
-        const char* gravado;
+        const char* gravado;      // nullptr: no row
     } casos[] = {
         {"outro preço", "UPDATE iteFilialProduto SET vlAtacado = 16 WHERE cdProduto = 12", "21,00",
          QStringLiteral("Preços do produto atualizados com sucesso."), "12 21.0000 16.0000"},
         {"o mesmo preço", "UPDATE iteFilialProduto SET vlPreco = 25 WHERE cdProduto = 12", "21,00",
          zv::db::mensagemCopiaAlterada(QStringLiteral("os preços do produto 12 - PARAFUSO 3MM nesta filial")), "12 25.0000 15.0000"},
+        {"retirado da filial", "DELETE FROM iteFilialProduto WHERE cdProduto = 12", "21,00",
+         zv::db::mensagemCopiaExcluida(QStringLiteral("os preços do produto 12 - PARAFUSO 3MM nesta filial")), nullptr},
+        {"nada mudou", nullptr, "21,00", QStringLiteral("Preços do produto atualizados com sucesso."), "12 21.0000 15.0000"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -407,12 +411,13 @@ TEST_F(FilialProdutos, PrecoDeOutraEstacaoFica)
         ASSERT_NE(t, nullptr);
         clicaLinha(t->DBGrid2, 0);
         t->edtvlPrecoV->setText(QString::fromLatin1(c.varejo));
-        zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
         mensagens().limpa();
         mensagens().responde({true});
         clica(t->btnSalvarPreco);
         EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Deseja ajustar os preços do produto selecionado?"), c.mensagem}));
-        EXPECT_EQ(daFilial(301), QStringList{QString::fromLatin1(c.gravado)});
+        EXPECT_EQ(daFilial(301), c.gravado ? QStringList{QString::fromLatin1(c.gravado)} : QStringList{});
         t->fecha();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         processa();

@@ -346,6 +346,7 @@ TEST_F(SubGrupos, AlteracaoSoDoQueOUsuarioMudou)
         {"outro campo", "UPDATE SubGrupo SET vlComissao = 5 WHERE cdSubGrupo = 11", QStringLiteral("Alteração ok!"), {"REFRIS|5"}},
         {"o mesmo campo", "UPDATE SubGrupo SET nmSubGrupo = 'SODAS' WHERE cdSubGrupo = 11", zv::db::mensagemCopiaAlterada(registro),
          {"SODAS|0"}},
+        {"nada mudou", nullptr, QStringLiteral("Alteração ok!"), {"REFRIS|0"}},
         {"excluído", "DELETE FROM SubGrupo WHERE cdSubGrupo = 11", zv::db::mensagemCopiaExcluida(registro), {}},
     };
     TFrmSubGrupo* t = abre();
@@ -359,7 +360,8 @@ TEST_F(SubGrupos, AlteracaoSoDoQueOUsuarioMudou)
         mostra(t, 11);
         clica(t->BtnMdAlterar);
         t->EdtSubGrupo->setText(QStringLiteral("REFRIS"));
-        zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
         mensagens().limpa();
         clica(t->BtnMdSalvar);
         EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
@@ -371,6 +373,23 @@ TEST_F(SubGrupos, AlteracaoSoDoQueOUsuarioMudou)
         EXPECT_EQ(gravado, c.gravado);
         EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
     }
+}
+
+// A subgroup another station deleted while this one showed it: the delete says it was gone, no
+// success and no event.
+TEST_F(SubGrupos, ExclusaoDeSubgrupoJaExcluido)
+{
+    TFrmSubGrupo* t = abre();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 20);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM SubGrupo WHERE cdSubGrupo = 20"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o subgrupo 20 - HAMBURGUERES")));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Sub-Grupo excluído com sucesso!")));
+    EXPECT_TRUE(eventos().isEmpty());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM SubGrupo")).toInt(), 2);
 }
 
 // Activating the group is a change of groups: without 101 "A" the box is unchecked again.
