@@ -62,6 +62,22 @@ protected:
         TestePrincipal::TearDown();
     }
     int conta(const QString& sql) { return zv::db::escalar(db(), sql).toInt(); }
+    // Quotation 1 alone (supplier ALFA; AGUA 3 at 2,00, BOLO 5 at 10,00), loaded on the screen.
+    void carregaCotacao1(TFrmCotacao* t)
+    {
+        for (const char* tabela : {"PrecoCotacao", "IteCotacao", "Cotacao"})
+            zv::db::executa(db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        TCotacao cotacao;
+        cotacao.fornecedores << TFornecedorCotacao{40, QStringLiteral("ALFA"), 0};
+        cotacao.produtos << TProdutoCotacao{1, {}, {}, 3, {{2, 0}}} << TProdutoCotacao{2, {}, {}, 5, {{10, 0}}};
+        ASSERT_EQ(TDAOCotacao::salva(db(), cotacao, 3), 1);
+        t->RgTipo->setItemIndex(1);
+        t->RgTipoClick();
+        t->EdtLancamento->setText(QStringLiteral("1"));
+        t->EdtQtd->setFocus(); // leaving the number loads the quotation
+        zv::teste::processa();
+        ASSERT_EQ(t->carregada(), 1);
+    }
     template <class T> T* abre(const QString& item, int tag)
     {
         permite(tag, QStringLiteral("V"));
@@ -202,18 +218,9 @@ TEST_F(TelaCotacao, AlteracaoSoDoQueOUsuarioMudou)
     permite(80, QStringLiteral("A"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        for (const char* tabela : {"PrecoCotacao", "IteCotacao", "Cotacao"})
-            zv::db::executa(db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
-        TCotacao cotacao;
-        cotacao.fornecedores << TFornecedorCotacao{40, QStringLiteral("ALFA"), 0};
-        cotacao.produtos << TProdutoCotacao{1, {}, {}, 3, {{2, 0}}} << TProdutoCotacao{2, {}, {}, 5, {{10, 0}}};
-        ASSERT_EQ(TDAOCotacao::salva(db(), cotacao, 3), 1);
-        t->RgTipo->setItemIndex(1);
-        t->RgTipoClick();
-        t->EdtLancamento->setText(QStringLiteral("1"));
-        t->EdtQtd->setFocus(); // leaving the number loads the quotation
-        zv::teste::processa();
-        ASSERT_EQ(t->carregada(), 1);
+        carregaCotacao1(t);
+        if (HasFatalFailure())
+            return;
         ASSERT_EQ(CelulaGrid(t->StringGrid1, 2, 2), QStringLiteral("BOLO"));
         DefineCelulaGrid(t->StringGrid1, 3, 2, QStringLiteral("8"));
         if (c.outraEstacao)
@@ -301,16 +308,9 @@ TEST_F(TelaCotacao, ExclusaoDeCotacaoJaExcluida)
     TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
     ASSERT_NE(t, nullptr);
     permite(80, QStringLiteral("AE"));
-    TCotacao cotacao;
-    cotacao.fornecedores << TFornecedorCotacao{40, QStringLiteral("ALFA"), 0};
-    cotacao.produtos << TProdutoCotacao{1, {}, {}, 3, {{2, 0}}};
-    ASSERT_EQ(TDAOCotacao::salva(db(), cotacao, 3), 1);
-    t->RgTipo->setItemIndex(1);
-    t->RgTipoClick();
-    t->EdtLancamento->setText(QStringLiteral("1"));
-    t->EdtQtd->setFocus(); // leaving the number loads the quotation
-    zv::teste::processa();
-    ASSERT_EQ(t->carregada(), 1);
+    carregaCotacao1(t);
+    if (HasFatalFailure())
+        return;
     for (const char* tabela : {"PrecoCotacao", "IteCotacao", "Cotacao"})
         zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
     mensagens().limpa();

@@ -71,6 +71,22 @@ protected:
         t->EdtReferExit();
     }
     int conta(const QString& sql) { return zv::db::escalar(db(), sql).toInt(); }
+    // Order 5 alone (supplier 40, ten of product 1 at 10,00), loaded on the screen in change mode.
+    void carregaPedido5(TFrmPedCompra* t)
+    {
+        zv::db::executa(db(), QStringLiteral("DELETE FROM ItePedComp"));
+        zv::db::executa(db(), QStringLiteral("DELETE FROM PedidoCompra"));
+        zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, ds_Frete, dtEmissao) "
+                                             "VALUES (5, 40, 'N', 'FOB', :d)"),
+                        {{"d", QDate(2026, 3, 10)}});
+        zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                             "VALUES (5, 1, 1, 10, 0, 10)"));
+        t->RgTipo->setItemIndex(1);
+        t->RgTipoClick();
+        t->EdtLancto->setText(QStringLiteral("5"));
+        t->EdtLanctoExit();
+        ASSERT_EQ(t->itens().linhas().size(), 1);
+    }
 };
 
 // Without tag 81 "N" nothing is saved and the typed order stays; with it the order is saved under
@@ -184,18 +200,9 @@ TEST_F(TelaPedidoCompra, AlteracaoSoDoQueOUsuarioMudou)
     permite(81, QStringLiteral("A"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        zv::db::executa(db(), QStringLiteral("DELETE FROM ItePedComp"));
-        zv::db::executa(db(), QStringLiteral("DELETE FROM PedidoCompra"));
-        zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, ds_Frete, dtEmissao) "
-                                             "VALUES (5, 40, 'N', 'FOB', :d)"),
-                        {{"d", QDate(2026, 3, 10)}});
-        zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
-                                             "VALUES (5, 1, 1, 10, 0, 10)"));
-        t->RgTipo->setItemIndex(1);
-        t->RgTipoClick();
-        t->EdtLancto->setText(QStringLiteral("5"));
-        t->EdtLanctoExit();
-        ASSERT_EQ(t->itens().linhas().size(), 1);
+        carregaPedido5(t);
+        if (HasFatalFailure())
+            return;
         t->SgDados->item(0, 4)->setText(QStringLiteral("12"));
         ASSERT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtd, 12);
         if (c.outraEstacao)
@@ -228,16 +235,9 @@ TEST_F(TelaPedidoCompra, ExclusaoDePedidoJaExcluido)
     TFrmPedCompra* t = abre();
     ASSERT_NE(t, nullptr);
     permite(81, QStringLiteral("AE"));
-    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, ds_Frete, dtEmissao) "
-                                         "VALUES (5, 40, 'N', 'FOB', :d)"),
-                    {{"d", QDate(2026, 3, 10)}});
-    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
-                                         "VALUES (5, 1, 1, 10, 0, 10)"));
-    t->RgTipo->setItemIndex(1);
-    t->RgTipoClick();
-    t->EdtLancto->setText(QStringLiteral("5"));
-    t->EdtLanctoExit();
-    ASSERT_EQ(t->itens().linhas().size(), 1);
+    carregaPedido5(t);
+    if (HasFatalFailure())
+        return;
     zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = 5"));
     zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM PedidoCompra WHERE nrLancto = 5"));
     mensagens().limpa();

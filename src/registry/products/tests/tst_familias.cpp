@@ -91,6 +91,14 @@ protected:
         t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
         processa();
     }
+    // The data page showing the family of that code, picked on the list.
+    void mostraFamilia(TfrmFamiliaProduto* t, int codigo)
+    {
+        for (int linha = 0; linha < t->sgFamilia->rowCount(); ++linha)
+            if (t->sgFamilia->item(linha, 0) && t->sgFamilia->item(linha, 0)->text().toInt() == codigo)
+                mostra(t, linha);
+        ASSERT_EQ(t->edtcdFamilia->text().toInt(), codigo);
+    }
 };
 
 // The command object: the text read back and extended, values bound (a quote and a statement in a
@@ -358,10 +366,9 @@ TEST_F(Familias, AlteracaoSoDoQueOUsuarioMudou)
         const int codigo = familia(QStringLiteral("FERRAGENS"), {1});
         TfrmFamiliaProduto* t = abre(QStringLiteral("VNAE"));
         ASSERT_NE(t, nullptr);
-        for (int linha = 0; linha < t->sgFamilia->rowCount(); ++linha)
-            if (t->sgFamilia->item(linha, 0) && t->sgFamilia->item(linha, 0)->text().toInt() == codigo)
-                mostra(t, linha);
-        ASSERT_EQ(t->edtcdFamilia->text().toInt(), codigo);
+        mostraFamilia(t, codigo);
+        if (HasFatalFailure())
+            return;
         clica(t->BtnMdAlterar);
         t->edtnmFamilia->setText(QStringLiteral("FIXACAO"));
         if (c.outraEstacao)
@@ -393,10 +400,9 @@ TEST_F(Familias, ExclusaoDeFamiliaJaExcluida)
     const int outra = familia(QStringLiteral("BUCHAS"), {2});
     TfrmFamiliaProduto* t = abre(QStringLiteral("VNAE"));
     ASSERT_NE(t, nullptr);
-    for (int linha = 0; linha < t->sgFamilia->rowCount(); ++linha)
-        if (t->sgFamilia->item(linha, 0) && t->sgFamilia->item(linha, 0)->text().toInt() == codigo)
-            mostra(t, linha);
-    ASSERT_EQ(t->edtcdFamilia->text().toInt(), codigo);
+    mostraFamilia(t, codigo);
+    if (HasFatalFailure())
+        return;
     zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM FamiliaProduto WHERE cdFamilia = :c"), {{"c", codigo}});
     mensagens().limpa();
     mensagens().responde({true});
