@@ -504,6 +504,7 @@ TEST_F(TelasPrecos, ExclusaoDeTabelaJaExcluida)
     EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a tabela de preços %1 - ATACADO").arg(codigo)));
     EXPECT_FALSE(mensagens().contem(QStringLiteral("Operação realizada com sucesso")));
     EXPECT_EQ(t->PageControl1->currentWidget(), t->tsLista);
+    zv::teste::foto(t, QStringLiteral("tabelapreco_exclusao_ja_excluida.png"));
     fecha(QStringLiteral("MIPrecosporcliente"));
 }
 

@@ -245,6 +245,7 @@ TEST_F(TelaPedidoCompra, ExclusaoDePedidoJaExcluido)
     t->BtnAprazo->click();
     EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o pedido de compra 5")));
     EXPECT_FALSE(mensagens().contem(QStringLiteral("Pedido de Compra excluído com sucesso!")));
+    zv::teste::foto(t, QStringLiteral("pedidocompra_exclusao_ja_excluido.png"));
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Exclusão de pedido de compra.'")).toInt(), 0);
 }
 

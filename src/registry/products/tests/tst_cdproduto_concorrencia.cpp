@@ -137,6 +137,8 @@ TEST_F(CdProdutoConcorrencia, SalvaSoOQueOUsuarioAlterou)
         EXPECT_EQ(alteracoesPreco(), QString::fromUtf8(c.alteracaoPreco));
         // The screen browses what is stored now, ready for the next change.
         EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+        if (c.recusa)
+            foto(t, QStringLiteral("cdproduto_recusa_%1.png").arg(QLatin1String(c.recusa)));
         if (!c.recusa) {
             EXPECT_EQ(t->EdtDescricao->text() + QLatin1Char('|') + t->EdtValor->text(),
                       QString::fromUtf8(c.guardado).section(QLatin1Char('|'), 0, 1));
@@ -168,6 +170,7 @@ TEST_F(CdProdutoConcorrencia, ExclusaoDeProdutoJaExcluido)
               (QStringList{QStringLiteral("Confirma a exclusão deste produto?"), zv::db::mensagemCopiaExcluida(Registro)}))
         << mensagens().textos().join(u'|').toStdString();
     EXPECT_FALSE(mensagens().contem(QStringLiteral("Produto excluído com sucesso!")));
+    foto(t, QStringLiteral("cdproduto_exclusao_ja_excluido.png"));
     EXPECT_TRUE(colunaDe(QStringLiteral("SELECT dsEvento FROM LogEventos WHERE dsEvento LIKE 'Exclusão de produto%'")).isEmpty());
 }
 

@@ -412,6 +412,7 @@ TEST_F(Familias, ExclusaoDeFamiliaJaExcluida)
     EXPECT_FALSE(mensagens().contem(QStringLiteral("Operação realizada com sucesso")));
     EXPECT_EQ(itens(outra), QStringList{QStringLiteral("2")}) << "the other family untouched";
     EXPECT_EQ(celulas(t->sgFamilia, 2), QStringList{QStringLiteral("BUCHAS")}) << "the list shows what is stored";
+    zv::teste::foto(t, QStringLiteral("familia_exclusao_ja_excluida.png"));
 }
 
 // Without the mode of tag 869, New, Change and Delete are refused ("Acesso Negado!") and nothing
