@@ -492,6 +492,7 @@ TEST_F(TelasPrecos, ExclusaoDeTabelaJaExcluida)
     sql(QStringLiteral("DELETE FROM TabelaPreco"));
     const int codigo = um(QStringLiteral("INSERT INTO TabelaPreco (nmTabelaPreco, dsAtivo) VALUES ('ATACADO', 'S') "
                                          "RETURNING cdTabelaPreco")).toInt();
+    p->show(); // the screen opens at its size inside the main window, for its picture
     auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("VNAE"));
     ASSERT_NE(t, nullptr);
     t->sgTabelas->setCurrentCell(0, 0);
@@ -504,7 +505,7 @@ TEST_F(TelasPrecos, ExclusaoDeTabelaJaExcluida)
     EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a tabela de preços %1 - ATACADO").arg(codigo)));
     EXPECT_FALSE(mensagens().contem(QStringLiteral("Operação realizada com sucesso")));
     EXPECT_EQ(t->PageControl1->currentWidget(), t->tsLista);
-    zv::teste::foto(t, QStringLiteral("tabelapreco_exclusao_ja_excluida.png"));
+    zv::teste::foto(p, QStringLiteral("tabelapreco_exclusao_ja_excluida.png"));
     fecha(QStringLiteral("MIPrecosporcliente"));
 }
 
