@@ -6,6 +6,7 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "products/consulta/Similares.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/GrupoOpcoes.h"
 
 #include <QApplication>
@@ -299,6 +300,18 @@ TEST_F(Similares, ParesDeOutraEstacaoFicam)
     clica(t->BtnRemover);
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Outra estação já tinha removido este produto da lista de similares.")});
     EXPECT_EQ(pares(), (QStringList{"1-2", "1-3", "1-5", "3-1"}));
+
+    // The product itself deleted meanwhile: the pairs typed for it are refused, nothing written.
+    monta(t, 1);
+    digita(t->EdtCodigo, QStringLiteral("4"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = 1 OR cdsimilar = 1"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 1"));
+    mensagens().limpa();
+    clica(t->BtnSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("os similares do produto 1"))});
+    EXPECT_TRUE(pares().isEmpty()) << pares().join(u' ').toStdString();
 }
 
 // With the store's product entry by reference, the field reads "Referência" and lists every
