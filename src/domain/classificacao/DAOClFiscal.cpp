@@ -56,21 +56,12 @@ zv::db::Colunas TDAOClFiscal::Copia(const TLinhaClFiscal& d)
 void TDAOClFiscal::AlteraCopia(zv::db::Transacao& t, const zv::db::CopiaCarregada& carregada, const TLinhaClFiscal& d,
                                const QString& registro)
 {
-    const QSqlDatabase& db = t.db();
     const zv::db::Colunas chave{{QStringLiteral("cdCodigo"), d.cdCodigo}};
-    const zv::db::Colunas novo = Copia(d);
     const QString ncm = QStringLiteral("cdClassificacao");
-    QStringList lidas = zv::db::colunasAlteradas(carregada.mostrado.isEmpty() ? carregada.lido : carregada.mostrado, novo);
-    if (!lidas.contains(ncm))
-        lidas << ncm;
-    const auto atual = zv::db::leLinhaTravada(db, QStringLiteral("ClFiscal"), chave, lidas);
-    const QStringList alteradas = zv::db::confereCopia(atual, carregada, novo, registro);
-    zv::db::Colunas valores;
-    for (const QString& c : alteradas)
-        valores.insert(c, novo.value(c));
-    zv::db::atualizaColunas(db, QStringLiteral("ClFiscal"), chave, valores);
-    // The products of this classification that carry the stored NCM follow the change.
-    const QVariant anterior = atual->value(ncm);
+    // The stored NCM, under the row's lock, before the change: its products follow a new one.
+    const auto guardada = zv::db::leLinhaTravada(t.db(), QStringLiteral("ClFiscal"), chave, {ncm});
+    const QStringList alteradas = zv::db::gravaAlteracoes(t.db(), QStringLiteral("ClFiscal"), chave, carregada, Copia(d), registro);
+    const QVariant anterior = guardada ? guardada->value(ncm) : QVariant();
     if (alteradas.contains(ncm) && !anterior.isNull())
         TDAOProduto::RenomeiaNcm(t, d.cdCodigo, anterior.toString(), d.cdClassificacao);
 }

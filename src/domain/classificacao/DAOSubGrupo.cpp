@@ -106,21 +106,12 @@ zv::db::Colunas TDAOSubGrupo::Copia(const TDadosSubGrupo& s)
 void TDAOSubGrupo::AlteraCopia(zv::db::Transacao& t, const zv::db::CopiaCarregada& carregada, const TDadosSubGrupo& s,
                                const QString& registro)
 {
-    const QSqlDatabase& db = t.db();
     const zv::db::Colunas chave{{QStringLiteral("cdSubGrupo"), s.cdSubGrupo}};
-    const zv::db::Colunas novo = Copia(s);
     const QString grupo = QStringLiteral("cdGrupo");
-    QStringList lidas = zv::db::colunasAlteradas(carregada.mostrado.isEmpty() ? carregada.lido : carregada.mostrado, novo);
-    if (!lidas.contains(grupo))
-        lidas << grupo;
-    const auto atual = zv::db::leLinhaTravada(db, QStringLiteral("SubGrupo"), chave, lidas);
-    const QStringList alteradas = zv::db::confereCopia(atual, carregada, novo, registro);
-    zv::db::Colunas valores;
-    for (const QString& c : alteradas)
-        valores.insert(c, novo.value(c));
-    zv::db::atualizaColunas(db, QStringLiteral("SubGrupo"), chave, valores);
-    // Its products of the stored group follow it to the new one.
-    const int anterior = atual->value(grupo).toInt();
+    // The stored group, under the row's lock, before the change: its products follow a new one.
+    const auto guardada = zv::db::leLinhaTravada(t.db(), QStringLiteral("SubGrupo"), chave, {grupo});
+    const QStringList alteradas = zv::db::gravaAlteracoes(t.db(), QStringLiteral("SubGrupo"), chave, carregada, Copia(s), registro);
+    const int anterior = guardada ? guardada->value(grupo).toInt() : 0;
     if (alteradas.contains(grupo) && anterior != 0 && anterior != s.cdGrupo)
         TDAOProduto::MudaGrupoDoSubGrupo(t, s.cdSubGrupo, anterior, s.cdGrupo);
 }
