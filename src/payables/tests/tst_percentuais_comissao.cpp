@@ -349,6 +349,26 @@ TEST_F(PercentuaisComissao, RulesAreAddedChangedAndDeletedOnTheScreen)
     zv::teste::foto(t->janelaMdi(), QStringLiteral("miPercentuaisComissao-lista.png"));
 }
 
+// Another station changes the commission of the rule shown while this one stretches its maximum:
+// each keeps what it changed (the range checked with the stored commission), nothing reverted.
+TEST_F(PercentuaisComissao, AChangeKeepsWhatAnotherStationChangedMeanwhile)
+{
+    const int r1 = regra("0", "5", "3");
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->atualizaListaComissao();
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    ASSERT_EQ(t->edtCodigo->text(), QString::number(r1));
+    clicaBotao(t, "BtnMdAlterar");
+    preenche(t->edtDescontoMaximo, QStringLiteral("6"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE PercentualComissao SET comissao = 4 WHERE codigo = :c"), {{"c", r1}});
+    clicaBotao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT descontoFinal FROM PercentualComissao"))), pc("6"));
+    EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT comissao FROM PercentualComissao"))), pc("4"));
+    EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT descontoInicial FROM PercentualComissao"))), pc("0"));
+}
+
 TEST_F(PercentuaisComissao, WritesNeedTheirOwnModesOfTag46)
 {
     const int r1 = regra("0", "5", "3");
