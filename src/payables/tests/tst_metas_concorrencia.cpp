@@ -43,7 +43,7 @@ TEST_F(MetasConcorrentes, OutraEstacaoEntreACargaEOSalvar)
         QString mensagem;
         QString guardada;
     };
-    const auto registro = [](int cd) { return registroMeta(cd); };
+    const auto registro = [](int cd) { return u("a meta %1").arg(cd); };
     const Caso casos[] = {
         {"o mesmo campo", [&](int cd) { outra(u("UPDATE Meta SET vlValor = 850 WHERE cdMeta = %1").arg(cd)); }, u("alterada"),
          u("850,00 01/05/2024 31/07/2024 3")},
@@ -94,7 +94,7 @@ TEST_F(MetasConcorrentes, ExcluirMetaJaExcluida)
     outra(u("DELETE FROM Meta"));
     mensagens().responde({true});
     clica(botao(t, "BtnMdExcluir"));
-    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(registroMeta(cd)));
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(u("a meta %1").arg(cd)));
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 0);
 }
 
