@@ -1,6 +1,7 @@
 #pragma once
 #include "admin/RegistroAdmin.h"
 #include "admin/configuracao/Configurar.h"
+#include "admin/configuracao/FerramentasConfiguracao.h"
 #include "TestePrincipal.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/LimiteTentativas.h"
