@@ -83,6 +83,8 @@ TEST_F(ConfiguracaoConcorrente, OutraEstacaoEntreACargaEOSalvar)
         // The screen and the settings in force show what is stored now.
         EXPECT_FALSE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
         EXPECT_EQ(c<QLineEdit>(f, "EdtTel")->text(), k.telefone);
+        if (k.numeroDigitado.isEmpty() && k.mensagem == zv::db::mensagemCopiaAlterada(Registro))
+            foto(p, QStringLiteral("configuracao-recusada.png"));
         if (!k.juros.isEmpty()) {
             EXPECT_EQ(QString::number(ConfiguracaoLoja().atual(db())->jurosDia()), k.juros);
             EXPECT_EQ(QString::number(EstadoLogin().nrJurosDia), k.juros);

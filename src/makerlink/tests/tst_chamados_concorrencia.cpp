@@ -161,6 +161,8 @@ TEST_F(ChamadoConcorrente, OutraEstacaoEntreACargaEOSalvar)
         // Refused: nothing of the save, its event included; the register browses what is stored.
         EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), k.mensagem == recusado || k.linha.isEmpty() ? 0 : 1);
         EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+        if (k.acao == Acao::Alterar && k.mensagem == recusado)
+            foto(p, QStringLiteral("chamados-concorrencia-recusado.png"));
         fecha(QStringLiteral("Chamados"));
     }
 }
