@@ -845,7 +845,7 @@ TEST_F(CadastroSenhas, NavegacaoExclusaoERecusas)
 // JOAO holds the customers (11, Novo); the editor ticks their Alterar while another station, between
 // the user shown and Salvar, grants him the products (19), takes the customers from him, or deletes
 // him. Only the right the editor changed is written; the same right changed elsewhere, or the user
-// gone, refuses the save with nothing written.
+// gone, refuses the save with nothing written; deleting a user already gone says so.
 TEST_F(CadastroSenhas, DireitosSalvosSobreOQueOutraEstacaoFez)
 {
     struct Caso {
@@ -885,4 +885,16 @@ TEST_F(CadastroSenhas, DireitosSalvosSobreOQueOutraEstacaoFez)
         EXPECT_NE(f->Status, TFrmMdCadastro::Alterar);
         fecha(QStringLiteral("MiSenhas"));
     }
+
+    // JOAO, as the last case left him, deleted by another station while shown here: the delete says
+    // so and logs nothing.
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    mostra(f, QStringLiteral("JOAO"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Senha WHERE dsNome = 'JOAO'"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(f->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o usuário JOAO")));
+    EXPECT_EQ(eventos(QStringLiteral("Exclusão de senha do usuário: JOAO")), 0);
 }

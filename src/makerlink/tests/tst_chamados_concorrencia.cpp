@@ -187,4 +187,19 @@ TEST_F(ChamadoConcorrente, RegistroComEmailNaoBaixaChamadoCancelado)
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
 }
 
+// A call another station deleted while shown here: the delete says so and logs nothing.
+TEST_F(ChamadoConcorrente, ExcluirChamadoJaExcluido)
+{
+    registra<TFrmCdChamados>();
+    chamado();
+    auto* t = abreNoChamado<TFrmCdChamados>();
+    ASSERT_NE(t, nullptr);
+    outra(QStringLiteral("DELETE FROM IteChamado"));
+    outra(QStringLiteral("DELETE FROM Chamado"));
+    mensagens().responde({true});
+    clica(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o chamado 9")));
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt(), 0);
+}
+
 } // namespace

@@ -157,7 +157,8 @@ TEST_F(TiposCobrancaTela, TipoProtegidoRecusado)
 }
 
 // The description changed by another station between the type shown and Salvar: this station's
-// change is refused, naming the type, and the other one's stays; the screen then shows it.
+// change is refused, naming the type, and the other one's stays; the screen then shows it. A type
+// another station then deletes is said gone by the delete.
 TEST_F(TiposCobrancaTela, DescricaoAlteradaEmOutraEstacaoRecusada)
 {
     sql(QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao, cdTipoSped, dsAlteraExcluir) VALUES (4, 'BOLETO', '99', 'S')"));
@@ -176,6 +177,13 @@ TEST_F(TiposCobrancaTela, DescricaoAlteradaEmOutraEstacaoRecusada)
     EXPECT_EQ(um(QStringLiteral("SELECT dsDescricao FROM TP_COBRANCA WHERE cdCobranca = 4")).toString(), QStringLiteral("BOLETO ITAU"));
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
     EXPECT_EQ(t->EdtCobra->text(), QStringLiteral("BOLETO ITAU"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '7'")).toInt(), 0);
+
+    // Then deleted elsewhere while shown here: the delete says so and logs nothing.
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM TP_COBRANCA WHERE cdCobranca = 4"));
+    mensagens().responde({true});
+    clica(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o tipo de cobrança 4 - BOLETO ITAU")));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '7'")).toInt(), 0);
 }
 
