@@ -169,6 +169,8 @@ TEST_F(CartaTeste, TextoSalvoEmOutraEstacaoNaoESobrescrito)
 {
     auto* t = abre<TfrmCarta>("MiCarta", 829);
     ASSERT_NE(t, nullptr);
+    t->PageControl1->setCurrentWidget(t->tbMensagem);
+    zv::teste::processa();
     zv::teste::clica(t->BitBtn1);
     t->RichEdit1->setFocus();
     t->RichEdit1->selectAll();
@@ -181,6 +183,7 @@ TEST_F(CartaTeste, TextoSalvoEmOutraEstacaoNaoESobrescrito)
               QStringLiteral("Quite @valor hoje."));
     EXPECT_EQ(t->RichEdit1->toPlainText(), QStringLiteral("Quite @valor hoje."));
     EXPECT_TRUE(t->RichEdit1->isReadOnly());
+    zv::teste::foto(t, QStringLiteral("carta-recusada.png"));
 }
 
 } // namespace

@@ -177,6 +177,7 @@ TEST_F(TiposCobrancaTela, DescricaoAlteradaEmOutraEstacaoRecusada)
     EXPECT_EQ(um(QStringLiteral("SELECT dsDescricao FROM TP_COBRANCA WHERE cdCobranca = 4")).toString(), QStringLiteral("BOLETO ITAU"));
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
     EXPECT_EQ(t->EdtCobra->text(), QStringLiteral("BOLETO ITAU"));
+    zv::teste::foto(t, QStringLiteral("cdcobranca-recusada.png"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '7'")).toInt(), 0);
 
     // Then deleted elsewhere while shown here: the delete says so and logs nothing.
