@@ -51,20 +51,22 @@ TEST_F(TabelaPreco, AtualizacaoQueFalhaMantemATabelaAnterior)
     ASSERT_GT(t.cdTabelaPreco, 0);
     EXPECT_EQ(guardada(t.cdTabelaPreco), QStringLiteral("ATACADISTAS S: 1=8.5/7.25 2=9/8"));
 
-    // The second item insert fails (the same product twice): header and items stay as they were.
+    // The item's insert fails after the header and the old items were written: header and items
+    // stay as they were.
     TTabelaPreco e(db());
     e.Buscar(t.cdTabelaPreco);
     e.nmTabelaPreco = QStringLiteral("RENOMEADA");
     e.dsAtivo = QStringLiteral("N");
     e.lstProdutos.clear();
     ASSERT_TRUE(e.AdicionarProduto(3, moeda("6"), moeda("5")));
-    ASSERT_TRUE(e.AdicionarProduto(3, moeda("6"), moeda("5")));
+    recusa(QStringLiteral("ItemTabelaPreco"), QStringLiteral("INSERT"));
     EXPECT_FALSE(e.Atualizar());
     EXPECT_FALSE(e.ultimoErro().isEmpty());
     EXPECT_EQ(guardada(t.cdTabelaPreco), QStringLiteral("ATACADISTAS S: 1=8.5/7.25 2=9/8"));
 
     // A sound update replaces both.
-    e.RemoverProduto(3);
+    sql(emPostgres() ? QStringLiteral("DROP TRIGGER tr_recusa_ItemTabelaPreco_INSERT ON ItemTabelaPreco")
+                     : QStringLiteral("DROP TRIGGER tr_recusa_ItemTabelaPreco_INSERT"));
     ASSERT_TRUE(e.Atualizar()) << e.ultimoErro().toStdString();
     EXPECT_EQ(guardada(t.cdTabelaPreco), QStringLiteral("RENOMEADA N: 3=6/5"));
 }
