@@ -7,6 +7,7 @@
 #include "domain/caixa/DAOMovConta.h"
 #include "domain/compras/DAOPedidoCompra.h"
 #include "domain/documentos/CondicoesLeitura.h"
+#include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOCancelamento.h"
 #include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOParcela.h"
@@ -507,6 +508,11 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         // The credit the sale or the entry spent goes back to the person's credit documents.
         if (reciboCredito > 0)
             TDAOVendaEstorno::devolveCredito(db, pessoa, reciboCredito);
+        // So does the credit of every settlement its cash rows name, deleted with them below (the
+        // paid instalments the user agreed to reverse).
+        for (int r : recibos)
+            if (const std::optional<TDAOBaixaParcela::CreditoDaBaixa> credito = TDAOBaixaParcela::creditoDaBaixa(db, r))
+                TDAOBaixaParcela::devolveCreditoDaBaixa(db, *credito);
 
         // Stock, item by item: every product locked in code order before the first change.
         QList<QPair<int, double>> fisico, contabil;

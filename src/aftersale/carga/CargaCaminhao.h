@@ -63,7 +63,9 @@ public:
     static QStringList cidades(const QSqlDatabase& db, const QString& uf);
     static QStringList prateleiras(const QSqlDatabase& db);
     // Sets the delivered flag of exactly the ticked documents (number, customer and kind), all in one
-    // transaction. Answers the launches flagged.
+    // transaction. Each listed document is read again under its lock first (in key order): one
+    // cancelled or deleted since the list was read refuses the whole confirmation (zv::Erro naming
+    // each, nothing written). Answers the launches flagged.
     static int confirma(const QSqlDatabase& db, const QList<TChaveDocumento>& documentos);
     // "ROMANEIO - PRODUTOS": what is still to deliver of the ticked documents, by city and product
     // (porCidade) or by product.

@@ -6,6 +6,7 @@
 #include "frame/forms/PecasTela.h"
 #include "platform/report/Relatorio.h"
 #include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -306,7 +307,14 @@ void TFormCarregaCaminhao::ConfirmaImpressao()
     }
     if (marcados.isEmpty() || !zv::mensagens().pergunta(QStringLiteral("Confirmar impressão de relatórios?")))
         return;
-    TCargaCaminhao::confirma(db(), marcados);
+    try {
+        TCargaCaminhao::confirma(db(), marcados);
+    } catch (const std::exception& e) {
+        // A ticked document cancelled or deleted by another station since the list: nothing was
+        // marked, and the user is told which.
+        zv::mensagens().avisa(zv::db::mensagemDeFalha(e, QStringLiteral("A carga não foi confirmada.\rMotivo: ")));
+        return;
+    }
     AtualizarQuery();
 }
 

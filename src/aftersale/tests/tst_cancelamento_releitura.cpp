@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 #include <functional>
+#include <tuple>
 
 using namespace zv::posvenda;
 using zv::teste::EntradaTeste;
@@ -523,5 +524,103 @@ TEST_F(CancelamentoReleitura, PagamentoDepoisDaPerguntaRecusaOCancelamentoDoPedi
                       .arg(c.pagaEntre)
                       .arg(numero, QDate(2026, 3, 10).addMonths(c.pagaEntre).toString(QStringLiteral("dd/MM/yyyy")), recibo));
         EXPECT_EQ(estado(), QStringLiteral("%1|N|2").arg(c.pagaAntes ? 2 : 1));
+    }
+}
+
+// Order 000081 of customer 20 in two instalments of 15,00; its first instalment settled with 10,00
+// of the customer's credit and 5,00 in cash (the credits: RX 30,00, the older, which the settlement
+// spends, and RY 50,00, of which another sale spent 20,00 or nothing). The order's cancellation,
+// asked about the paid instalment and answered yes, deletes that settlement with the order's cash
+// rows: the credit it spent comes back exactly where it was taken, and can be spent again. A
+// settlement stored before it named its credit receipt (the credit amortised directly) gives back
+// its credit part to the person's most spent credit.
+TEST_F(CancelamentoReleitura, CancelamentoDoPedidoDevolveOCreditoDaBaixaQueApagou)
+{
+    const struct {
+        const char* nome;
+        bool ligada;     // the settlement names its credit receipt
+        double outroRY;  // what another sale spent of RY
+    } casos[] = {
+        {"baixa ligada ao recibo do crédito", true, 20.0},
+        {"baixa gravada antes da ligação", false, 0.0},
+    };
+    // The store lets a settlement spend the customer's credit.
+    sql(QStringLiteral("UPDATE Configuracao SET campo_27 = 'S'"));
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM IteRecibo"));
+        sql(QStringLiteral("DELETE FROM Recibo"));
+        sql(QStringLiteral("DELETE FROM Parcela WHERE cdPessoa = 20"));
+        sql(QStringLiteral("DELETE FROM Lancto WHERE cdPessoa = 20"));
+        for (const auto& [credito, valor, vencimento] :
+             {std::tuple{"RX", 30.0, QDate(2026, 2, 1)}, std::tuple{"RY", 50.0, QDate(2026, 3, 1)}}) {
+            insere("Lancto", {{"dsLancamento", credito}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"vlValor", valor}});
+            insere("Parcela", {{"dsLancamento", credito}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"nrParcelas", 1},
+                               {"dsDocumento", QString::fromLatin1(credito) + QStringLiteral("-C")}, {"vlValor", valor},
+                               {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", vencimento}});
+        }
+        if (c.outroRY > 0)
+            zv::db::comRetentativa(db(), [&] {
+                TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("RY"), QStringLiteral("RY-C"), moeda("20,00")}},
+                                                   moeda("20,00"), 5, QDate(2026, 3, 12));
+            });
+        const QString numero = QStringLiteral("00008%1").arg(++n);
+        insere("Lancto", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"cdComissao", 5},
+                          {"dtEmissao", QDate(2026, 3, 10)}, {"nrParcelas", 2}, {"vlValor", 30.0}, {"vlDesconto", 0.0}});
+        for (int k : {1, 2})
+            insere("Parcela", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"nrParcelas", k},
+                               {"dsDocumento", QStringLiteral("%1-%2").arg(numero).arg(k)}, {"vlValor", 15.0}, {"vlAmortizado", 0.0},
+                               {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", QDate(2026, 3, 10).addMonths(k)}});
+        insere("Caixa", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 10)},
+                         {"vlValor", 30.0}, {"dsExtenso", "Vend Prazo"}});
+        const auto usado = [&] {
+            QStringList r;
+            for (const char* credito : {"RX", "RY"})
+                r << QString::fromLatin1(credito) + QLatin1Char('|')
+                         + zv::Currency::deVariant(um(QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = :l "
+                                                                     "AND dsStatus = 'Y'"),
+                                                      {{"l", QString::fromLatin1(credito)}}))
+                               .formata();
+            return r.join(QLatin1Char(' '));
+        };
+        const QString antes = usado();
+
+        zv::receber::FiltroBaixa f;
+        f.cdPessoa = 20;
+        zv::receber::PedidoEfetivacao b;
+        b.cdPessoa = 20;
+        b.linhas = zv::receber::carregaParcelas(db(), f);
+        for (const zv::receber::LinhaBaixa& l : b.linhas)
+            b.marcadas << (l.documento == numero + QStringLiteral("-1"));
+        b.valorBaixa = b.valorSelecao = moeda("15,00");
+        b.meios.credito = moeda("10,00");
+        b.meios.dinheiro = moeda("5,00");
+        b.usaCredito = true;
+        b.dtBaixa = QDate(2026, 3, 16);
+        b.operador = 5;
+        const int recibo = zv::receber::efetuaBaixa(db(), b).nrRecibo.toInt();
+        ASSERT_TRUE(usado().startsWith(QStringLiteral("RX|10,00"))) << usado().toStdString();
+        if (!c.ligada) {
+            // As a settlement stored before the link: the credit amortised, no credit receipt.
+            const int reciboCredito = um(QStringLiteral("SELECT nrReciboCredito FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt();
+            ASSERT_GT(reciboCredito, 0);
+            sql(QStringLiteral("UPDATE Recibo SET nrReciboCredito = NULL WHERE nrRecibo = %1").arg(recibo));
+            sql(QStringLiteral("DELETE FROM IteRecibo WHERE nrRecibo = %1").arg(reciboCredito));
+            sql(QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = %1").arg(reciboCredito));
+        }
+
+        mensagens().limpa();
+        mensagens().responde({true});
+        ASSERT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 1, numero.toLatin1().constData(), 20)), Desfecho::Cancelado)
+            << mensagens().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(usado().toStdString(), antes.toStdString());
+        EXPECT_FALSE(um(QStringLiteral("SELECT 1 FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).isValid());
+        // The whole of RX spent again.
+        zv::db::comRetentativa(db(), [&] {
+            TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("RX"), QStringLiteral("RX-C"), moeda("30,00")}},
+                                               moeda("30,00"), 5, QDate(2026, 3, 16));
+        });
+        EXPECT_TRUE(usado().startsWith(QStringLiteral("RX|30,00"))) << usado().toStdString();
     }
 }

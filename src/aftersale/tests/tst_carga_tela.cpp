@@ -67,6 +67,29 @@ TEST_F(CargaTela, ConfirmaACargaDasVendasMarcadas)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Nenhum lançamento foi encontrado"));
 }
 
+// Both sales ticked; after the list was read another station cancels one and deletes the other:
+// the confirmation names both and flags nothing.
+TEST_F(CargaTela, ConfirmacaoRecusaLancamentoCanceladoOuExcluidoDepoisDaLista)
+{
+    p->show();
+    auto* t = abreItem<TFormCarregaCaminhao>("MiCaminhao", 252, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    clica(t->BtnMontar);
+    ASSERT_EQ(t->SGLancamentos->rowCount(), 2);
+    t->alterna(0);
+    t->alterna(1);
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Lancto SET dsCancelado = 'S' WHERE dsLancamento = '0000300'"));
+    for (const char* tabela : {"Parcela", "IteLcto", "Lancto"})
+        zv::db::executa(outraEstacao(),
+                        QStringLiteral("DELETE FROM %1 WHERE dsLancamento = '0000301'").arg(QString::fromLatin1(tabela)));
+    mensagens().responde({true});
+    previa([&] { clica(t->BtnConfirmar); }, QStringLiteral("romaneio-recusado.png"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("A carga não foi confirmada.\rMotivo: Lançamentos cancelados ou excluídos em outra "
+                                                   "estação depois de listados: 0000300 (cancelado), 0000301 (excluído).\r"
+                                                   "Nada foi marcado como impresso: monte a lista de novo."));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE cdImpresso = 'S'")).toInt(), 0);
+}
+
 // The list's address, route and shelf filters: customer 301 lives in LAGARTO, district JARDINS,
 // and also bought product 2 on shelf "B2"; customer 300 (ARACAJU, CENTRO) is on route NORTE.
 TEST_F(CargaTela, FiltrosDeEnderecoRotaEPrateleira)
