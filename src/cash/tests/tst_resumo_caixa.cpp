@@ -489,6 +489,38 @@ TEST_F(ResumosCaixa, ResumoDeFechamento)
     EXPECT_EQ(t->Codigos_Selecionados, u("0"));
 }
 
+// The period line names the operator whose summaries print: a name typed that is no operator of the
+// list prints every operator's rows (each under its name) as "<<(Todos)>>", and an emptied box keeps
+// no operator chosen before.
+TEST_F(ResumosCaixa, ResumoDeFechamentoComNomeDigitado)
+{
+    TDAOResumoCaixa::salva(db(), {21, hoje, Currency::deTexto(u("100")), Currency(), Currency::deTexto(u("95")), Currency()});
+    TDAOResumoCaixa::salva(db(), {22, hoje, Currency::deTexto(u("50")), Currency(), Currency::deTexto(u("50")), Currency()});
+    p->show();
+    processa();
+    auto* t = abreItem<TFrmResumoCaixa>("ResumoCaixa1", 416, u("V"));
+    ASSERT_TRUE(t);
+    t->CbxNome->setCurrentIndex(0);
+    ASSERT_EQ(t->CbxCod->text(), u("21"));
+    for (const QString& digitado : {u("OUTRO OPERADOR"), QString()}) {
+        if (digitado.isEmpty()) {
+            t->CbxNome->setFocus();
+            t->CbxNome->lineEdit()->selectAll();
+            tecla(t->CbxNome, Qt::Key_Delete);
+        } else {
+            digitaSobre(t->CbxNome, digitado);
+        }
+        EXPECT_TRUE(t->CbxCod->text().isEmpty()) << digitado.toStdString();
+        auto m = previa([&] { clicaComMouse(t->BtnMdImprimir); }, {});
+        ASSERT_TRUE(m);
+        const QString periodo = m->textosDe(u("QRLbPeriodo")).value(0);
+        EXPECT_TRUE(periodo.endsWith(u("Operador: <<(Todos)>>"))) << periodo.toStdString();
+        QStringList operadores = m->textosDe(u("QRDBnmPessoa"));
+        operadores.sort();
+        EXPECT_EQ(operadores, (QStringList{u("OPERADOR A"), u("OPERADOR B")})) << digitado.toStdString();
+    }
+}
+
 // The supply page's lists: the print right of the page, and a word when the period has none.
 TEST_F(ResumosCaixa, ListasDeSangriaESuprimento)
 {

@@ -169,6 +169,49 @@ TEST_F(ConsultaReformulacoes, ReprintsLetterOneWithItsThreeNewInstalmentsAndThei
     EXPECT_TRUE(duplicatas[2].contains(u("000001-3")));
 }
 
+// A name typed over the chosen person is not that person: "OUTRA PESSOA" typed over ANA CLIENTE
+// takes Ana's letters away, so nothing prints under the typed name over her instalments; a listed name
+// typed in another case is chosen again when the box is left, and her letter and duplicates name her.
+TEST_F(ConsultaReformulacoes, ANameTypedOverTheChosenPersonPrintsUnderNoOtherName)
+{
+    abre();
+    escolhe(u("ANA CLIENTE"));
+    ASSERT_EQ(t->DBGrid2->rowCount(), 1);
+    digitaSobre(t->CmbConsulta, u("OUTRA PESSOA"));
+    EXPECT_EQ(t->CmbConsulta->currentText(), u("OUTRA PESSOA"));
+    EXPECT_TRUE(t->EdtConsulta->text().isEmpty());
+    EXPECT_EQ(t->DBGrid2->rowCount(), 0);
+    capturaImpressao();
+    clicaComMouse(t->BtnImprimir);
+    EXPECT_TRUE(cartas.empty());
+    EXPECT_TRUE(duplicatas.isEmpty());
+    EXPECT_EQ(mensagens().ultimo(), u("Você deverá selecionar uma carta para impressão!"));
+
+    digitaSobre(t->CmbConsulta, u("ana cliente"));
+    mensagens().responde({true});
+    clicaComMouse(t->BtnImprimir);
+    restauraImpressao();
+    EXPECT_EQ(t->EdtConsulta->text(), u("10"));
+    ASSERT_EQ(cartas.size(), 1u);
+    EXPECT_EQ(cartas[0].titulo, u("A (o)  10 - ANA CLIENTE"));
+    ASSERT_EQ(duplicatas.size(), 3);
+    for (const QStringList& d : duplicatas) {
+        EXPECT_TRUE(d.join(QLatin1Char('|')).contains(u("ANA CLIENTE"), Qt::CaseInsensitive)) << d.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(d.join(QLatin1Char('|')).contains(u("OUTRA PESSOA")));
+    }
+
+    // A code typed in its box and not yet looked up leaves no letter of the person before; left,
+    // the box lists its own person's letters.
+    t->EdtConsulta->selectAll();
+    digita(t->EdtConsulta, u("20"));
+    EXPECT_TRUE(t->CmbConsulta->currentText().isEmpty());
+    EXPECT_EQ(t->DBGrid2->rowCount(), 0);
+    tecla(t->EdtConsulta, Qt::Key_Tab);
+    EXPECT_EQ(t->CmbConsulta->currentText(), u("FORNECEDOR SUL"));
+    ASSERT_EQ(t->DBGrid2->rowCount(), 1);
+    EXPECT_EQ(t->DBGrid2->item(0, 0)->text(), u("2"));
+}
+
 TEST_F(ConsultaReformulacoes, PayablesLetterReprintsItsNewInstalmentsOfKindA)
 {
     const auto doc = documentoDaCarta(db(), 2, 20);
