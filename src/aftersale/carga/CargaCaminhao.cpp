@@ -138,17 +138,25 @@ QList<TDocumentoCarga> TCargaCaminhao::lista(const QSqlDatabase& db, const TFilt
     return r;
 }
 
-int TCargaCaminhao::confirma(const QSqlDatabase& db, const QList<TChaveDocumento>& documentos)
+namespace {
+
+// The listed documents in one order for every writer (number, customer, kind).
+QList<TChaveDocumento> emOrdem(QList<TChaveDocumento> chaves)
 {
-    zv::db::Transacao t(db);
-    // The listed documents as they stand now, each under its lock, in one order for every writer.
-    QList<TChaveDocumento> chaves = documentos;
     std::sort(chaves.begin(), chaves.end(), [](const TChaveDocumento& a, const TChaveDocumento& b) {
         return std::tie(a.dsLancamento, a.cdPessoa, a.dsStatus) < std::tie(b.dsLancamento, b.cdPessoa, b.dsStatus);
     });
+    return chaves;
+}
+
+// Reads each listed document as it stands now (under its lock with `trava`) and refuses, naming
+// each, those cancelled or deleted since the list was read.
+void exigeComoListados(const QSqlDatabase& db, const QList<TChaveDocumento>& chaves, bool trava)
+{
     QStringList mudaram;
     for (const TChaveDocumento& c : chaves) {
-        TDAOLancto::trava(db, c);
+        if (trava)
+            TDAOLancto::trava(db, c);
         const std::optional<TLinhaLancto> atual = TDAOLancto::le(db, c);
         if (!atual)
             mudaram << QStringLiteral("%1 (excluído)").arg(c.dsLancamento);
@@ -157,8 +165,23 @@ int TCargaCaminhao::confirma(const QSqlDatabase& db, const QList<TChaveDocumento
     }
     if (!mudaram.isEmpty())
         throw zv::Erro(QStringLiteral("Lançamentos cancelados ou excluídos em outra estação depois de listados: %1.\r"
-                                      "Nada foi marcado como impresso: monte a lista de novo.")
+                                      "Monte a lista de novo.")
                            .arg(mudaram.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+void TCargaCaminhao::exigeListados(const QSqlDatabase& db, const QList<TChaveDocumento>& documentos)
+{
+    exigeComoListados(db, emOrdem(documentos), false);
+}
+
+int TCargaCaminhao::confirma(const QSqlDatabase& db, const QList<TChaveDocumento>& documentos)
+{
+    zv::db::Transacao t(db);
+    // The listed documents as they stand now, each under its lock, in one order for every writer.
+    const QList<TChaveDocumento> chaves = emOrdem(documentos);
+    exigeComoListados(db, chaves, true);
     int n = 0;
     for (const TChaveDocumento& c : chaves) {
         TLinhaLancto l = TDAOLancto::comChave(c);

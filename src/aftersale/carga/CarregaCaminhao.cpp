@@ -298,6 +298,14 @@ void TFormCarregaCaminhao::ConfirmaImpressao()
     for (const TChaveDocumento& c : marcados)
         numeros << c.dsLancamento;
     const TFiltroCarga f = filtro();
+    try {
+        // The sheets are of the documents ticked: one cancelled or deleted by another station since
+        // the list prints nothing.
+        TCargaCaminhao::exigeListados(db(), marcados);
+    } catch (const std::exception& e) {
+        zv::mensagens().avisa(zv::db::mensagemDeFalha(e, QStringLiteral("Nada foi impresso.\rMotivo: ")));
+        return;
+    }
     if (!numeros.isEmpty()) {
         const QString peso = LblPeso->text().section(QLatin1Char(':'), -1).trimmed();
         const bool porCidade = RbAgruparCidade->isChecked();
@@ -310,9 +318,10 @@ void TFormCarregaCaminhao::ConfirmaImpressao()
     try {
         TCargaCaminhao::confirma(db(), marcados);
     } catch (const std::exception& e) {
-        // A ticked document cancelled or deleted by another station since the list: nothing was
-        // marked, and the user is told which.
-        zv::mensagens().avisa(zv::db::mensagemDeFalha(e, QStringLiteral("A carga não foi confirmada.\rMotivo: ")));
+        // A ticked document cancelled or deleted by another station while the sheets were shown:
+        // nothing was marked, and the user is told which.
+        zv::mensagens().avisa(
+            zv::db::mensagemDeFalha(e, QStringLiteral("A carga não foi confirmada: nada foi marcado como impresso.\rMotivo: ")));
         return;
     }
     AtualizarQuery();
