@@ -624,3 +624,76 @@ TEST_F(CancelamentoReleitura, CancelamentoDoPedidoDevolveOCreditoDaBaixaQueApago
         EXPECT_TRUE(usado().startsWith(QStringLiteral("RX|30,00"))) << usado().toStdString();
     }
 }
+
+// Orders 000091 and 000092 of customer 20, two instalments of 15,00 each; one settlement paid the
+// first instalment of both (10,00 of credit RX and 20,00 in cash; its cash rows name one launch
+// only, the last it paid). Cancelling either order, the paid instalments accepted, is refused
+// naming the receipt and the other order: the settlement would go whole with one of them (the
+// other's instalment left paid by a receipt that no longer exists, its credit given back) or stay
+// holding the money of an instalment gone. Nothing is written.
+TEST_F(CancelamentoReleitura, BaixaQuePagouOutroPedidoRecusaOCancelamento)
+{
+    sql(QStringLiteral("UPDATE Configuracao SET campo_27 = 'S'"));
+    insere("Lancto", {{"dsLancamento", "RX"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"vlValor", 30.0}});
+    insere("Parcela", {{"dsLancamento", "RX"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"nrParcelas", 1}, {"dsDocumento", "RX-C"},
+                       {"vlValor", 30.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
+                       {"dtVencimento", QDate(2026, 2, 1)}});
+    const QStringList numeros{QStringLiteral("000091"), QStringLiteral("000092")};
+    for (const QString& numero : numeros) {
+        insere("Lancto", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"cdComissao", 5},
+                          {"dtEmissao", QDate(2026, 3, 10)}, {"nrParcelas", 2}, {"vlValor", 30.0}, {"vlDesconto", 0.0}});
+        for (int k : {1, 2})
+            insere("Parcela", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"nrParcelas", k},
+                               {"dsDocumento", QStringLiteral("%1-%2").arg(numero).arg(k)}, {"vlValor", 15.0}, {"vlAmortizado", 0.0},
+                               {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", QDate(2026, 3, 10).addMonths(k)}});
+        insere("Caixa", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 10)},
+                         {"vlValor", 30.0}, {"dsExtenso", "Vend Prazo"}});
+    }
+    zv::receber::FiltroBaixa f;
+    f.cdPessoa = 20;
+    zv::receber::PedidoEfetivacao b;
+    b.cdPessoa = 20;
+    b.linhas = zv::receber::carregaParcelas(db(), f);
+    for (const zv::receber::LinhaBaixa& l : b.linhas)
+        b.marcadas << l.documento.endsWith(QStringLiteral("-1"));
+    b.valorBaixa = b.valorSelecao = moeda("30,00");
+    b.meios.credito = moeda("10,00");
+    b.meios.dinheiro = moeda("20,00");
+    b.usaCredito = true;
+    b.dtBaixa = QDate(2026, 3, 16);
+    b.operador = 5;
+    const QString recibo = zv::receber::efetuaBaixa(db(), b).nrRecibo;
+    // What the cancellation would change, table by table.
+    const auto foto = [&] {
+        QStringList r;
+        for (const char* sqlTabela : {"SELECT nrRecibo, nrReciboCredito FROM Recibo ORDER BY nrRecibo",
+                                      "SELECT nrRecibo, dsLancamento, dsDocumento FROM IteRecibo ORDER BY nrRecibo, dsLancamento, dsDocumento",
+                                      "SELECT dsLancamento, dsDocumento, vlAmortizado FROM Parcela ORDER BY dsLancamento, dsDocumento",
+                                      "SELECT dsLancamento, nrRecibo, vlValor, dsExtenso FROM Caixa ORDER BY cdCaixa",
+                                      "SELECT dsLancamento, dsStatus, COALESCE(dsCancelado, 'N') FROM Lancto ORDER BY dsLancamento, dsStatus"}) {
+            zv::db::Consulta q(db(), QString::fromLatin1(sqlTabela));
+            q.executa();
+            while (q.proxima()) {
+                QStringList campos;
+                for (int i = 0; i < q.registro().count(); ++i)
+                    campos << q.valor(i).toString();
+                r << campos.join(QLatin1Char('|'));
+            }
+        }
+        return r;
+    };
+    const QStringList antes = foto();
+    for (int i = 0; i < numeros.size(); ++i) {
+        SCOPED_TRACE(numeros[i].toStdString());
+        mensagens().limpa();
+        mensagens().responde({true});
+        EXPECT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 1, numeros[i].toLatin1().constData(), 20)), Desfecho::Desistiu);
+        EXPECT_EQ(mensagens().ultimo(),
+                  QStringLiteral("Este lançamento não pode ser cancelado: o pagamento das suas parcelas quitadas também pagou outros "
+                                 "lançamentos:\rRecibo %1, que pagou também parcelas do lançamento %2\rEstorne primeiro esse pagamento "
+                                 "em Movimentação > Cancelamento, tipo \"Recebimento de Contas\" ou \"Pagamento de Contas\", pelo "
+                                 "número do recibo; depois cancele o lançamento. Nada foi cancelado.")
+                      .arg(recibo, numeros[1 - i]));
+        EXPECT_EQ(foto(), antes);
+    }
+}

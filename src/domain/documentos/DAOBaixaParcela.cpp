@@ -145,6 +145,17 @@ std::optional<TDAOBaixaParcela::CreditoDaBaixa> TDAOBaixaParcela::creditoDaBaixa
     return c;
 }
 
+QStringList TDAOBaixaParcela::outrosLancamentosDoRecibo(const QSqlDatabase& db, int nrRecibo, const QString& dsLancamento)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT TRIM(dsLancamento) FROM IteRecibo WHERE nrRecibo = :R "
+                                          "AND TRIM(dsLancamento) <> :L ORDER BY 1"));
+    q.executa({{"R", nrRecibo}, {"L", dsLancamento.trimmed()}});
+    QStringList r;
+    while (q.proxima())
+        r << q.valor(0).toString();
+    return r;
+}
+
 void TDAOBaixaParcela::devolveCreditoDaBaixa(const QSqlDatabase& db, const CreditoDaBaixa& c)
 {
     if (c.nrReciboCredito > 0) {

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <optional>
 
@@ -82,6 +83,9 @@ public:
         zv::Currency semLigacao; // stored before the link: the settlement's credit part (its "Credito" cash rows)
     };
     static std::optional<CreditoDaBaixa> creditoDaBaixa(const QSqlDatabase& db, int nrRecibo);
+    // The launches other than `dsLancamento` whose instalments the receipt's lines paid, by number
+    // (a settlement's cash rows name one launch only, the last it paid).
+    static QStringList outrosLancamentosDoRecibo(const QSqlDatabase& db, int nrRecibo, const QString& dsLancamento);
     // Gives back, in the caller's transaction, what a settlement spent of the person's credit: every
     // path that undoes a settlement (its receipt's cancellation, the cancellation of the launch whose
     // cash rows name it, the deletion of the receivable document they name) calls this, after the
