@@ -20,7 +20,6 @@
 
 #include <gtest/gtest.h>
 #include <functional>
-#include <tuple>
 
 using namespace zv::posvenda;
 using zv::teste::EntradaTeste;
@@ -44,6 +43,47 @@ protected:
     {
         EstadoLogin() = antes;
         EntradaTeste::TearDown();
+    }
+
+    // Order `numero` of customer 20 (30,00 on 10/03/2026) in two instalments of 15,00, "<numero>-1"
+    // and "<numero>-2", due a month and two months later.
+    void pedidoEmDuasParcelas(const QString& numero)
+    {
+        insere("Lancto", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"cdComissao", 5},
+                          {"dtEmissao", QDate(2026, 3, 10)}, {"nrParcelas", 2}, {"vlValor", 30.0}, {"vlDesconto", 0.0}});
+        for (int k : {1, 2})
+            insere("Parcela", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"nrParcelas", k},
+                               {"dsDocumento", QStringLiteral("%1-%2").arg(numero).arg(k)}, {"vlValor", 15.0}, {"vlAmortizado", 0.0},
+                               {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", QDate(2026, 3, 10).addMonths(k)}});
+        insere("Caixa", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 10)},
+                         {"vlValor", 30.0}, {"dsExtenso", "Vend Prazo"}});
+    }
+    // Customer 20's credit `nome` of `valor`, nothing spent, in one instalment "<nome>-C".
+    void creditoDoCliente(const QString& nome, double valor, const QDate& vencimento)
+    {
+        insere("Lancto", {{"dsLancamento", nome}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"vlValor", valor}});
+        insere("Parcela", {{"dsLancamento", nome}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"nrParcelas", 1},
+                           {"dsDocumento", nome + QStringLiteral("-C")}, {"vlValor", valor}, {"vlAmortizado", 0.0},
+                           {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", vencimento}});
+    }
+    // Customer 20's settlement on 16/03/2026 of the instalments whose document `marca` accepts:
+    // `credito` of the customer's credit, the rest of `valor` in cash. Answers its receipt.
+    QString baixaComCredito(const std::function<bool(const QString&)>& marca, const char* valor, const char* credito)
+    {
+        zv::receber::FiltroBaixa f;
+        f.cdPessoa = 20;
+        zv::receber::PedidoEfetivacao b;
+        b.cdPessoa = 20;
+        b.linhas = zv::receber::carregaParcelas(db(), f);
+        for (const zv::receber::LinhaBaixa& l : b.linhas)
+            b.marcadas << marca(l.documento);
+        b.valorBaixa = b.valorSelecao = moeda(valor);
+        b.meios.credito = moeda(credito);
+        b.meios.dinheiro = moeda(valor) - moeda(credito);
+        b.usaCredito = true;
+        b.dtBaixa = QDate(2026, 3, 16);
+        b.operador = 5;
+        return zv::receber::efetuaBaixa(db(), b).nrRecibo;
     }
 
     // Invoice `numero` of supplier 10: `qtd` units of product 1 at 25,00, `credito` of it paid with
@@ -481,14 +521,7 @@ TEST_F(CancelamentoReleitura, PagamentoDepoisDaPerguntaRecusaOCancelamentoDoPedi
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString numero = QStringLiteral("00007%1").arg(++n);
-        insere("Lancto", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"cdComissao", 5},
-                          {"dtEmissao", QDate(2026, 3, 10)}, {"nrParcelas", 2}, {"vlValor", 30.0}, {"vlDesconto", 0.0}});
-        for (int k : {1, 2})
-            insere("Parcela", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"nrParcelas", k},
-                               {"dsDocumento", QStringLiteral("%1-%2").arg(numero).arg(k)}, {"vlValor", 15.0}, {"vlAmortizado", 0.0},
-                               {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", QDate(2026, 3, 10).addMonths(k)}});
-        insere("Caixa", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 10)},
-                         {"vlValor", 30.0}, {"dsExtenso", "Vend Prazo"}});
+        pedidoEmDuasParcelas(numero);
         if (c.pagaAntes)
             paga(db(), numero, c.pagaAntes);
         QString recibo;
@@ -553,27 +586,15 @@ TEST_F(CancelamentoReleitura, CancelamentoDoPedidoDevolveOCreditoDaBaixaQueApago
         sql(QStringLiteral("DELETE FROM Recibo"));
         sql(QStringLiteral("DELETE FROM Parcela WHERE cdPessoa = 20"));
         sql(QStringLiteral("DELETE FROM Lancto WHERE cdPessoa = 20"));
-        for (const auto& [credito, valor, vencimento] :
-             {std::tuple{"RX", 30.0, QDate(2026, 2, 1)}, std::tuple{"RY", 50.0, QDate(2026, 3, 1)}}) {
-            insere("Lancto", {{"dsLancamento", credito}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"vlValor", valor}});
-            insere("Parcela", {{"dsLancamento", credito}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"nrParcelas", 1},
-                               {"dsDocumento", QString::fromLatin1(credito) + QStringLiteral("-C")}, {"vlValor", valor},
-                               {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", vencimento}});
-        }
+        creditoDoCliente(QStringLiteral("RX"), 30.0, QDate(2026, 2, 1));
+        creditoDoCliente(QStringLiteral("RY"), 50.0, QDate(2026, 3, 1));
         if (c.outroRY > 0)
             zv::db::comRetentativa(db(), [&] {
                 TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("RY"), QStringLiteral("RY-C"), moeda("20,00")}},
                                                    moeda("20,00"), 5, QDate(2026, 3, 12));
             });
         const QString numero = QStringLiteral("00008%1").arg(++n);
-        insere("Lancto", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"cdComissao", 5},
-                          {"dtEmissao", QDate(2026, 3, 10)}, {"nrParcelas", 2}, {"vlValor", 30.0}, {"vlDesconto", 0.0}});
-        for (int k : {1, 2})
-            insere("Parcela", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"nrParcelas", k},
-                               {"dsDocumento", QStringLiteral("%1-%2").arg(numero).arg(k)}, {"vlValor", 15.0}, {"vlAmortizado", 0.0},
-                               {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", QDate(2026, 3, 10).addMonths(k)}});
-        insere("Caixa", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 10)},
-                         {"vlValor", 30.0}, {"dsExtenso", "Vend Prazo"}});
+        pedidoEmDuasParcelas(numero);
         const auto usado = [&] {
             QStringList r;
             for (const char* credito : {"RX", "RY"})
@@ -586,20 +607,8 @@ TEST_F(CancelamentoReleitura, CancelamentoDoPedidoDevolveOCreditoDaBaixaQueApago
         };
         const QString antes = usado();
 
-        zv::receber::FiltroBaixa f;
-        f.cdPessoa = 20;
-        zv::receber::PedidoEfetivacao b;
-        b.cdPessoa = 20;
-        b.linhas = zv::receber::carregaParcelas(db(), f);
-        for (const zv::receber::LinhaBaixa& l : b.linhas)
-            b.marcadas << (l.documento == numero + QStringLiteral("-1"));
-        b.valorBaixa = b.valorSelecao = moeda("15,00");
-        b.meios.credito = moeda("10,00");
-        b.meios.dinheiro = moeda("5,00");
-        b.usaCredito = true;
-        b.dtBaixa = QDate(2026, 3, 16);
-        b.operador = 5;
-        const int recibo = zv::receber::efetuaBaixa(db(), b).nrRecibo.toInt();
+        const int recibo =
+            baixaComCredito([&](const QString& d) { return d == numero + QStringLiteral("-1"); }, "15,00", "10,00").toInt();
         ASSERT_TRUE(usado().startsWith(QStringLiteral("RX|10,00"))) << usado().toStdString();
         if (!c.ligada) {
             // As a settlement stored before the link: the credit amortised, no credit receipt.
@@ -634,35 +643,11 @@ TEST_F(CancelamentoReleitura, CancelamentoDoPedidoDevolveOCreditoDaBaixaQueApago
 TEST_F(CancelamentoReleitura, BaixaQuePagouOutroPedidoRecusaOCancelamento)
 {
     sql(QStringLiteral("UPDATE Configuracao SET campo_27 = 'S'"));
-    insere("Lancto", {{"dsLancamento", "RX"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"vlValor", 30.0}});
-    insere("Parcela", {{"dsLancamento", "RX"}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"nrParcelas", 1}, {"dsDocumento", "RX-C"},
-                       {"vlValor", 30.0}, {"vlAmortizado", 0.0}, {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0},
-                       {"dtVencimento", QDate(2026, 2, 1)}});
+    creditoDoCliente(QStringLiteral("RX"), 30.0, QDate(2026, 2, 1));
     const QStringList numeros{QStringLiteral("000091"), QStringLiteral("000092")};
-    for (const QString& numero : numeros) {
-        insere("Lancto", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"cdComissao", 5},
-                          {"dtEmissao", QDate(2026, 3, 10)}, {"nrParcelas", 2}, {"vlValor", 30.0}, {"vlDesconto", 0.0}});
-        for (int k : {1, 2})
-            insere("Parcela", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"nrParcelas", k},
-                               {"dsDocumento", QStringLiteral("%1-%2").arg(numero).arg(k)}, {"vlValor", 15.0}, {"vlAmortizado", 0.0},
-                               {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", QDate(2026, 3, 10).addMonths(k)}});
-        insere("Caixa", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 10)},
-                         {"vlValor", 30.0}, {"dsExtenso", "Vend Prazo"}});
-    }
-    zv::receber::FiltroBaixa f;
-    f.cdPessoa = 20;
-    zv::receber::PedidoEfetivacao b;
-    b.cdPessoa = 20;
-    b.linhas = zv::receber::carregaParcelas(db(), f);
-    for (const zv::receber::LinhaBaixa& l : b.linhas)
-        b.marcadas << l.documento.endsWith(QStringLiteral("-1"));
-    b.valorBaixa = b.valorSelecao = moeda("30,00");
-    b.meios.credito = moeda("10,00");
-    b.meios.dinheiro = moeda("20,00");
-    b.usaCredito = true;
-    b.dtBaixa = QDate(2026, 3, 16);
-    b.operador = 5;
-    const QString recibo = zv::receber::efetuaBaixa(db(), b).nrRecibo;
+    for (const QString& numero : numeros)
+        pedidoEmDuasParcelas(numero);
+    const QString recibo = baixaComCredito([](const QString& d) { return d.endsWith(QStringLiteral("-1")); }, "30,00", "10,00");
     // What the cancellation would change, table by table.
     const auto foto = [&] {
         QStringList r;
@@ -680,9 +665,9 @@ TEST_F(CancelamentoReleitura, BaixaQuePagouOutroPedidoRecusaOCancelamento)
                 r << campos.join(QLatin1Char('|'));
             }
         }
-        return r;
+        return r.join(QLatin1Char('\n')).toStdString();
     };
-    const QStringList antes = foto();
+    const std::string antes = foto();
     for (int i = 0; i < numeros.size(); ++i) {
         SCOPED_TRACE(numeros[i].toStdString());
         mensagens().limpa();

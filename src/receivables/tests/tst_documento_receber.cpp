@@ -3,7 +3,6 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
 #include "receivables/altera/AlteracaoDevedor.h"
-#include "receivables/baixa/BaixaParcelas.h"
 #include "receivables/receber/ConsultaReceber.h"
 #include "receivables/receber/DocumentoReceber.h"
 #include "receivables/receber/ListasReceber.h"
@@ -305,32 +304,19 @@ TEST_F(DocumentoReceberTeste, ExclusaoDevolveOCreditoDaBaixaQueLeva)
             zv::db::executa(db(), u("DELETE FROM ") + u(tabela));
         documento(u("700"), 10, u("B"), 1, {{"40,00", "0", QDate(2024, 3, 10)}, {"60,00", "0", QDate(2024, 4, 10)}});
         documento(u("CR"), 10, u("Y"), 1, {{"50,00", "0", QDate(2024, 1, 10)}});
-        PedidoEfetivacao b;
-        b.cdPessoa = 10;
-        FiltroBaixa f;
-        f.cdPessoa = 10;
-        b.linhas = carregaParcelas(db(), f);
-        for (const LinhaBaixa& l : b.linhas)
-            b.marcadas << (l.documento == u("700-1/2"));
-        b.valorBaixa = b.valorSelecao = zv::Currency::deTexto(u("40"));
-        b.meios.credito = zv::Currency::deTexto(u("30"));
-        b.meios.dinheiro = zv::Currency::deTexto(u("10"));
-        b.usaCredito = true;
-        b.dtBaixa = QDate(2026, 3, 16);
-        b.operador = 40;
-        const QString recibo = efetuaBaixa(db(), b).nrRecibo;
+        const int recibo = baixaComCredito(db(), 10, u("700-1/2"), "40,00", "30,00");
         const auto usado = [&] { return um(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'CR'")).toDouble(); };
         ASSERT_DOUBLE_EQ(usado(), 30.0);
         if (!ligada) {
-            const QVariant credito = um(u("SELECT nrReciboCredito FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo.toInt()}});
+            const QVariant credito = um(u("SELECT nrReciboCredito FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}});
             zv::db::executa(db(), u("UPDATE Recibo SET nrReciboCredito = NULL"));
             zv::db::executa(db(), u("DELETE FROM IteRecibo WHERE nrRecibo = :r"), {{"r", credito}});
             zv::db::executa(db(), u("DELETE FROM Recibo WHERE nrRecibo = :r"), {{"r", credito}});
         }
         EXPECT_TRUE(excluiDocumento(db(), {u("700"), 10, u("B")}, u("10"), zv::Currency::deTexto(u("100"))));
         EXPECT_DOUBLE_EQ(usado(), 0.0);
-        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE nrRecibo = :r"), {{"r", recibo.toInt()}}), 0);
-        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Recibo WHERE nrRecibo <> :r"), {{"r", recibo.toInt()}}), 0);
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE nrRecibo = :r"), {{"r", recibo}}), 0);
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Recibo WHERE nrRecibo <> :r"), {{"r", recibo}}), 0);
     }
 }
 

@@ -5,7 +5,6 @@
 #include "frame/shell/RegistroTelas.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/altera/AlteraCredorDevedor.h"
-#include "receivables/baixa/BaixaParcelas.h"
 #include "receivables/receber/AcoesReceber.h"
 #include "receivables/receber/CdReceber.h"
 #include "receivables/receber/ConsultaReceber.h"
@@ -401,20 +400,7 @@ TEST_F(TelaReceber, ExclusaoDevolveOCreditoDaBaixaDeOutraEstacao)
         ASSERT_EQ(w<QLineEdit>("EdtLancamento")->text(), u("700"));
 
         const QSqlDatabase outra = outraEstacao();
-        zv::receber::FiltroBaixa f;
-        f.cdPessoa = 10;
-        zv::receber::PedidoEfetivacao b;
-        b.cdPessoa = 10;
-        b.linhas = zv::receber::carregaParcelas(outra, f);
-        for (const zv::receber::LinhaBaixa& l : b.linhas)
-            b.marcadas << (l.documento == u("700-1/2"));
-        b.valorBaixa = b.valorSelecao = zv::Currency::deTexto(u("40"));
-        b.meios.credito = zv::Currency::deTexto(u("30"));
-        b.meios.dinheiro = zv::Currency::deTexto(u("10"));
-        b.usaCredito = true;
-        b.dtBaixa = QDate(2026, 3, 16);
-        b.operador = 40;
-        const int recibo = zv::receber::efetuaBaixa(outra, b).nrRecibo.toInt();
+        const int recibo = baixaComCredito(outra, 10, u("700-1/2"), "40,00", "30,00");
         const int reciboCredito = um(u("SELECT nrReciboCredito FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt();
         ASSERT_GT(reciboCredito, 0);
         if (c.passo)
