@@ -63,6 +63,25 @@ protected:
         TFrmItensLancamento::bipe() = [] {};
         TesteGravacao::TearDown();
     }
+    // Pre-sale 107 sold (customer 41, paid in cash), the reversal allowed, and the launched
+    // pre-sales listed with 107 picked. Null when the screen did not open on it.
+    TFrmItensLancamento* abreComPrevenda107Vendida()
+    {
+        pagamento->dinheiro.valor = r(70);
+        TDadosSaida d = venda();
+        d.tipo = 0;
+        d.lanctoTela = QStringLiteral("107");
+        d.cdCliente = QStringLiteral("41");
+        d.linhas = {linha(1, "2", "20,00"), linha(2, "1", "30,00")};
+        TGravacaoSaida::SalvaSaida(db(), d);
+        permite(23, QStringLiteral("V"));
+        TFrmItensLancamento* t = abre();
+        if (!t)
+            return nullptr;
+        escolhe(t->RgTipo, 1);
+        t->vaiParaLinha(1);
+        return t->atual() && t->atual()->nrOrcamento == 107 ? t : nullptr;
+    }
     TFrmItensLancamento* abre()
     {
         item(QStringLiteral("MiLancto"))->trigger();
@@ -281,19 +300,8 @@ TEST_F(ConsultaPrevenda, ReabrePrevendaLancadaSoSemMarca)
 // The reversal from the screen undoes the sale made of the pre-sale and opens it again.
 TEST_F(ConsultaPrevenda, EstornaPrevendaEPedido)
 {
-    pagamento->dinheiro.valor = r(70);
-    TDadosSaida d = venda();
-    d.tipo = 0;
-    d.lanctoTela = QStringLiteral("107");
-    d.cdCliente = QStringLiteral("41");
-    d.linhas = {linha(1, "2", "20,00"), linha(2, "1", "30,00")};
-    TGravacaoSaida::SalvaSaida(db(), d);
-    permite(23, QStringLiteral("V"));
-    TFrmItensLancamento* t = abre();
+    TFrmItensLancamento* t = abreComPrevenda107Vendida();
     ASSERT_NE(t, nullptr);
-    escolhe(t->RgTipo, 1);
-    t->vaiParaLinha(1);
-    ASSERT_EQ(t->atual()->nrOrcamento, 107);
     mensagens().responde({true});
     t->EstornaPrVendaPedido1Click();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Pré-venda e pedido estornados com sucesso!"));
@@ -389,19 +397,8 @@ TEST_F(ConsultaPrevenda, ReaberturaRecusaPrevendaMudadaDepoisDaLista)
 // its stock as they were.
 TEST_F(ConsultaPrevenda, EstornoRecusaPrevendaMudadaDepoisDaLista)
 {
-    pagamento->dinheiro.valor = r(70);
-    TDadosSaida d = venda();
-    d.tipo = 0;
-    d.lanctoTela = QStringLiteral("107");
-    d.cdCliente = QStringLiteral("41");
-    d.linhas = {linha(1, "2", "20,00"), linha(2, "1", "30,00")};
-    TGravacaoSaida::SalvaSaida(db(), d);
-    permite(23, QStringLiteral("V"));
-    TFrmItensLancamento* t = abre();
+    TFrmItensLancamento* t = abreComPrevenda107Vendida();
     ASSERT_NE(t, nullptr);
-    escolhe(t->RgTipo, 1);
-    t->vaiParaLinha(1);
-    ASSERT_EQ(t->atual()->nrOrcamento, 107);
     zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Orcamento SET dsImpresso = 'N', dsLancamento_1 = NULL WHERE nrOrcamento = 107"));
     const QStringList antes = linhas(QStringLiteral("SELECT * FROM Orcamento ORDER BY nrOrcamento"))
                               + linhas(QStringLiteral("SELECT * FROM Lancto ORDER BY dsLancamento, cdPessoa, dsStatus"))
