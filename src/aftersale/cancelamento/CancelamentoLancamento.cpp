@@ -190,25 +190,6 @@ QString recusaParcelasPagas(const QList<TDAOParcela::Paga>& pagas)
                                   "\"Pagamento de Contas\", pelo número do recibo; depois cancele o lançamento.");
 }
 
-// The refusal of a cancellation over settlements (`baixas`, receipts of the launch's paid
-// instalments) one of which also paid instalments of other launches. Empty when there is none.
-QString recusaBaixaDeOutros(const QSqlDatabase& db, const QList<int>& baixas, const QString& numero)
-{
-    QString texto;
-    for (int r : baixas) {
-        const QStringList outros = TDAOBaixaParcela::outrosLancamentosDoRecibo(db, r, numero);
-        if (!outros.isEmpty())
-            texto += QStringLiteral("\rRecibo %1, que pagou também parcelas do lançamento %2").arg(r).arg(outros.join(QStringLiteral(", ")));
-    }
-    if (texto.isEmpty())
-        return {};
-    return QStringLiteral("Este lançamento não pode ser cancelado: o pagamento das suas parcelas quitadas também pagou outros "
-                          "lançamentos:")
-           + texto
-           + QStringLiteral("\rEstorne primeiro esse pagamento em Movimentação > Cancelamento, tipo \"Recebimento de Contas\" ou "
-                            "\"Pagamento de Contas\", pelo número do recibo; depois cancele o lançamento. Nada foi cancelado.");
-}
-
 // The refusal of an order's cancellation over a payment the "parcelas quitadas" question did not
 // cover: an instalment paid, or paid again by another receipt, since `vistas` were read. Empty when
 // there is none.
@@ -505,19 +486,9 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         const QSet<int> foraDoEstorno = produtosForaDoEstorno(db, itens, tipoItem);
         const QList<int> recibos = TDAOVendaEstorno::recibos(db, l.chave);
         {
-            // The settlements of its instalments (those its cash rows name go whole with it, the
-            // others keep their money for instalments that go): one that also paid another launch's
-            // instalments is refused, never split.
-            const QList<int> proprios = TDAOVendaEstorno::recibosDaVenda(db, l.chave);
-            QList<int> baixas;
-            for (int r : recibos)
-                if (!proprios.contains(r))
-                    baixas << r;
-            for (const TDAOParcela::Paga& paga : TDAOParcela::pagasDepoisDaGravacao(db, l.chave))
-                for (int r : paga.recibos)
-                    if (!baixas.contains(r))
-                        baixas << r;
-            const QString recusa = recusaBaixaDeOutros(db, baixas, numero);
+            // The settlements of its instalments: one that also paid another launch's instalments is
+            // refused, never split.
+            const QString recusa = TDAOBaixaParcela::recusaBaixasDeOutros(db, l.chave);
             if (!recusa.isEmpty())
                 throw RecusaCancelamento(recusa);
         }

@@ -674,10 +674,10 @@ TEST_F(CancelamentoReleitura, BaixaQuePagouOutroPedidoRecusaOCancelamento)
         mensagens().responde({true});
         EXPECT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 1, numeros[i].toLatin1().constData(), 20)), Desfecho::Desistiu);
         EXPECT_EQ(mensagens().ultimo(),
-                  QStringLiteral("Este lançamento não pode ser cancelado: o pagamento das suas parcelas quitadas também pagou outros "
-                                 "lançamentos:\rRecibo %1, que pagou também parcelas do lançamento %2\rEstorne primeiro esse pagamento "
-                                 "em Movimentação > Cancelamento, tipo \"Recebimento de Contas\" ou \"Pagamento de Contas\", pelo "
-                                 "número do recibo; depois cancele o lançamento. Nada foi cancelado.")
+                  QStringLiteral("O pagamento das parcelas quitadas deste lançamento também pagou outros lançamentos:\rRecibo %1, "
+                                 "que pagou também parcelas do lançamento %2\rEstorne primeiro esse pagamento em Movimentação > "
+                                 "Cancelamento, tipo \"Recebimento de Contas\" ou \"Pagamento de Contas\", pelo número do recibo. "
+                                 "Nada foi alterado.")
                       .arg(recibo, numeros[1 - i]));
         EXPECT_EQ(foto(), antes);
     }

@@ -145,15 +145,35 @@ std::optional<TDAOBaixaParcela::CreditoDaBaixa> TDAOBaixaParcela::creditoDaBaixa
     return c;
 }
 
-QStringList TDAOBaixaParcela::outrosLancamentosDoRecibo(const QSqlDatabase& db, int nrRecibo, const QString& dsLancamento)
+QString TDAOBaixaParcela::recusaBaixasDeOutros(const QSqlDatabase& db, const TChaveDocumento& chave)
 {
+    // The settlements: receipts the cash rows name that the launch's own save did not write, and
+    // those of its paid instalments.
+    const QList<int> proprios = TDAOVendaEstorno::recibosDaVenda(db, chave);
+    QList<int> baixas;
+    for (int r : TDAOVendaEstorno::recibos(db, chave))
+        if (!proprios.contains(r))
+            baixas << r;
+    for (const TDAOParcela::Paga& paga : TDAOParcela::pagasDepoisDaGravacao(db, chave))
+        for (int r : paga.recibos)
+            if (!baixas.contains(r))
+                baixas << r;
+    QString texto;
     zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT TRIM(dsLancamento) FROM IteRecibo WHERE nrRecibo = :R "
                                           "AND TRIM(dsLancamento) <> :L ORDER BY 1"));
-    q.executa({{"R", nrRecibo}, {"L", dsLancamento.trimmed()}});
-    QStringList r;
-    while (q.proxima())
-        r << q.valor(0).toString();
-    return r;
+    for (int r : baixas) {
+        q.executa({{"R", r}, {"L", chave.dsLancamento.trimmed()}});
+        QStringList outros;
+        while (q.proxima())
+            outros << q.valor(0).toString();
+        if (!outros.isEmpty())
+            texto += QStringLiteral("\rRecibo %1, que pagou também parcelas do lançamento %2").arg(r).arg(outros.join(QStringLiteral(", ")));
+    }
+    if (texto.isEmpty())
+        return {};
+    return QStringLiteral("O pagamento das parcelas quitadas deste lançamento também pagou outros lançamentos:") + texto
+           + QStringLiteral("\rEstorne primeiro esse pagamento em Movimentação > Cancelamento, tipo \"Recebimento de Contas\" ou "
+                            "\"Pagamento de Contas\", pelo número do recibo. Nada foi alterado.");
 }
 
 void TDAOBaixaParcela::devolveCreditoDaBaixa(const QSqlDatabase& db, const CreditoDaBaixa& c)

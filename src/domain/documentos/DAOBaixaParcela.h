@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/documentos/ChaveDocumento.h"
 #include "platform/core/Currency.h"
 
 #include <QDate>
@@ -83,9 +84,12 @@ public:
         zv::Currency semLigacao; // stored before the link: the settlement's credit part (its "Credito" cash rows)
     };
     static std::optional<CreditoDaBaixa> creditoDaBaixa(const QSqlDatabase& db, int nrRecibo);
-    // The launches other than `dsLancamento` whose instalments the receipt's lines paid, by number
-    // (a settlement's cash rows name one launch only, the last it paid).
-    static QStringList outrosLancamentosDoRecibo(const QSqlDatabase& db, int nrRecibo, const QString& dsLancamento);
+    // Undoing a launch with its paid instalments (its cancellation, the deletion of its receivable
+    // document) takes the settlements its cash rows name whole and leaves the others holding money
+    // of instalments gone: the refusal (empty when none) of such an undoing when a settlement of
+    // its instalments, or one its cash rows name, also paid another launch's instalments, naming
+    // each receipt and launch (a settlement's cash rows name one launch only, the last it paid).
+    static QString recusaBaixasDeOutros(const QSqlDatabase& db, const TChaveDocumento& chave);
     // Gives back, in the caller's transaction, what a settlement spent of the person's credit: every
     // path that undoes a settlement (its receipt's cancellation, the cancellation of the launch whose
     // cash rows name it, the deletion of the receivable document they name) calls this, after the

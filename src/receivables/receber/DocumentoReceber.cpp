@@ -210,6 +210,10 @@ bool excluiDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const
     // The document's lock first, then each settlement's credit: the settlements its cash rows name
     // lose those rows with it, and give back what they spent of the person's credit.
     TDAOLancto::trava(db, chave);
+    // A settlement that also paid another document's instalments is never split.
+    const QString recusa = TDAOBaixaParcela::recusaBaixasDeOutros(db, chave);
+    if (!recusa.isEmpty())
+        throw zv::Erro(recusa);
     for (int r : TDAOVendaEstorno::recibos(db, chave))
         if (const std::optional<TDAOBaixaParcela::CreditoDaBaixa> credito = TDAOBaixaParcela::creditoDaBaixa(db, r))
             TDAOBaixaParcela::devolveCreditoDaBaixa(db, *credito);

@@ -320,6 +320,53 @@ TEST_F(DocumentoReceberTeste, ExclusaoDevolveOCreditoDaBaixaQueLeva)
     }
 }
 
+// One settlement paid the first instalment of documents 700 and 701 (its cash rows name one of
+// them only). Deleting either would split it: refused, naming the receipt and the other document,
+// nothing deleted; its credit stays spent.
+TEST_F(DocumentoReceberTeste, ExclusaoRecusaBaixaQuePagouOutroDocumento)
+{
+    zv::db::executa(db(), u("UPDATE Configuracao SET campo_27 = 'S'"));
+    for (const char* numero : {"700", "701"})
+        documento(u(numero), 10, u("B"), 1, {{"40,00", "0", QDate(2024, 3, 10)}, {"60,00", "0", QDate(2024, 4, 10)}});
+    documento(u("CR"), 10, u("Y"), 1, {{"50,00", "0", QDate(2024, 1, 10)}});
+    PedidoEfetivacao b;
+    b.cdPessoa = 10;
+    FiltroBaixa f;
+    f.cdPessoa = 10;
+    b.linhas = carregaParcelas(db(), f);
+    for (const LinhaBaixa& l : b.linhas)
+        b.marcadas << l.documento.endsWith(u("-1/2"));
+    b.valorBaixa = b.valorSelecao = zv::Currency::deTexto(u("80"));
+    b.meios.credito = zv::Currency::deTexto(u("30"));
+    b.meios.dinheiro = zv::Currency::deTexto(u("50"));
+    b.usaCredito = true;
+    b.dtBaixa = QDate(2026, 3, 16);
+    b.operador = 40;
+    const QString recibo = efetuaBaixa(db(), b).nrRecibo;
+    const auto estado = [&] {
+        return u("%1|%2|%3")
+            .arg(conta(u("SELECT COUNT(*) FROM Lancto")))
+            .arg(conta(u("SELECT COUNT(*) FROM Caixa WHERE nrRecibo = :r"), {{"r", recibo.toInt()}}))
+            .arg(zv::Currency::deVariant(um(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'CR'"))).formata());
+    };
+    const QString antes = estado();
+    ASSERT_TRUE(antes.endsWith(u("|30,00"))) << antes.toStdString();
+    for (const auto& [numero, outro] : {std::pair{"700", "701"}, std::pair{"701", "700"}}) {
+        SCOPED_TRACE(numero);
+        try {
+            excluiDocumento(db(), {u(numero), 10, u("B")}, u("10"), zv::Currency::deTexto(u("100")));
+            ADD_FAILURE() << "excluiu o documento";
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), u("O pagamento das parcelas quitadas deste lançamento também pagou outros lançamentos:\rRecibo %1, "
+                                      "que pagou também parcelas do lançamento %2\rEstorne primeiro esse pagamento em Movimentação > "
+                                      "Cancelamento, tipo \"Recebimento de Contas\" ou \"Pagamento de Contas\", pelo número do "
+                                      "recibo. Nada foi alterado.")
+                                        .arg(recibo, u(outro)));
+        }
+        EXPECT_EQ(estado(), antes);
+    }
+}
+
 // The debtor change moves the instalments, items, composites sold and cash rows with the header; a document not
 // found under the current debtor changes nothing.
 TEST_F(DocumentoReceberTeste, MudancaDeDevedorLevaODocumentoInteiro)
