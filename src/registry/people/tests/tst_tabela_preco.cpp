@@ -51,22 +51,20 @@ TEST_F(TabelaPreco, AtualizacaoQueFalhaMantemATabelaAnterior)
     ASSERT_GT(t.cdTabelaPreco, 0);
     EXPECT_EQ(guardada(t.cdTabelaPreco), QStringLiteral("ATACADISTAS S: 1=8.5/7.25 2=9/8"));
 
-    // The item's insert fails after the header and the old items were written: header and items
-    // stay as they were.
+    // The second item insert fails (the same product twice): header and items stay as they were.
     TTabelaPreco e(db());
     e.Buscar(t.cdTabelaPreco);
     e.nmTabelaPreco = QStringLiteral("RENOMEADA");
     e.dsAtivo = QStringLiteral("N");
     e.lstProdutos.clear();
     ASSERT_TRUE(e.AdicionarProduto(3, moeda("6"), moeda("5")));
-    recusa(QStringLiteral("ItemTabelaPreco"), QStringLiteral("INSERT"));
+    ASSERT_TRUE(e.AdicionarProduto(3, moeda("6"), moeda("5")));
     EXPECT_FALSE(e.Atualizar());
     EXPECT_FALSE(e.ultimoErro().isEmpty());
     EXPECT_EQ(guardada(t.cdTabelaPreco), QStringLiteral("ATACADISTAS S: 1=8.5/7.25 2=9/8"));
 
     // A sound update replaces both.
-    sql(emPostgres() ? QStringLiteral("DROP TRIGGER tr_recusa_ItemTabelaPreco_INSERT ON ItemTabelaPreco")
-                     : QStringLiteral("DROP TRIGGER tr_recusa_ItemTabelaPreco_INSERT"));
+    e.RemoverProduto(3);
     ASSERT_TRUE(e.Atualizar()) << e.ultimoErro().toStdString();
     EXPECT_EQ(guardada(t.cdTabelaPreco), QStringLiteral("RENOMEADA N: 3=6/5"));
 }
