@@ -88,13 +88,14 @@ QList<qint64> incluiLancamento(const QSqlDatabase& db, const DadosLancamento& d)
     return numeros;
 }
 
-void alteraLancamento(const QSqlDatabase& db, qint64 cdlancto, const DadosLancamento& d)
+void alteraLancamento(const QSqlDatabase& db, const CopiaLancamento& carregado, const DadosLancamento& d)
 {
     if (const QString recusa = recusaLancamento(d, false); !recusa.isEmpty())
         throw zv::Erro(recusa);
+    const qint64 cdlancto = carregado.cdlancto;
     zv::db::Transacao t(db);
-    if (!TDAOMovConta::altera(db, cdlancto, movimentoDe(d)))
-        throw zv::Erro(QStringLiteral("O lançamento %1 não existe mais.").arg(cdlancto));
+    TDAOMovConta::alteraCopia(db, cdlancto, movimentoDe(carregado.lido), movimentoDe(carregado.mostrado), movimentoDe(d),
+                              QStringLiteral("o lançamento bancário %1").arg(cdlancto));
     registraEvento(db, QStringLiteral("Alteração de Movimenteção Bancária "), cdlancto, zv::Currency());
     t.confirma();
 }

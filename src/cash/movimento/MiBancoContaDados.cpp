@@ -169,6 +169,15 @@ void TFrmMiBancoConta::CarregaCampos()
     DTData->setDate(l->data);
     EdtHistorico->setText(l->historico);
     EdtValor->setText(l->valor.formata(2));
+    // The copy a change compares with: the statement's row on its account, and the page as shown.
+    DadosLancamento lido;
+    lido.origem = {codigoBanco(CBBanco), nomeItem(CBBanco), codigoItem(CbConta)};
+    lido.tipo = l->tipo == QLatin1String("C") ? tlCredito : tlDebito;
+    lido.data = l->data;
+    lido.documento = l->documento;
+    lido.historico = l->historico;
+    lido.valor = l->valor;
+    m_carregado = {l->numero, lido, dadosDaPagina()};
 }
 
 void TFrmMiBancoConta::LimpaCampos()
@@ -308,7 +317,7 @@ QVariant TFrmMiBancoConta::Salva()
 {
     const DadosLancamento d = dadosDaPagina();
     if (Status == Alterar) {
-        alteraLancamento(db(), CodigoLancamento, d);
+        alteraLancamento(db(), m_carregado, d);
         zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
         return CodigoLancamento;
     }

@@ -274,7 +274,7 @@ TEST_F(ChequeCadastro, AlteracaoDeChequeApagadoEmOutraEstacaoFalha)
     botao(t, "BtnMdAlterar")->click();
     sql(QStringLiteral("DELETE FROM Cheque"));
     t->BtnMdSalvarClick();
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não foi possivel alterar os dados!")));
+    EXPECT_TRUE(mensagens().contem(zv::db::mensagemCopiaExcluida(QStringLiteral("o cheque 000100"))));
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
     EXPECT_TRUE(eventos().isEmpty());
 }
