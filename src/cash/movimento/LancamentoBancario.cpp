@@ -4,6 +4,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Erro.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::caixa {
@@ -104,7 +105,7 @@ void excluiLancamento(const QSqlDatabase& db, qint64 cdlancto, zv::Currency valo
 {
     zv::db::Transacao t(db);
     if (!TDAOMovConta::exclui(db, cdlancto))
-        throw zv::Erro(QStringLiteral("O lançamento %1 não existe mais.").arg(cdlancto));
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o lançamento bancário %1").arg(cdlancto));
     registraEvento(db, QStringLiteral("Exclusão de Movimenteção Bancária "), cdlancto, valor);
     t.confirma();
 }

@@ -56,8 +56,8 @@ struct CopiaLancamento {
 // written; refused with zv::db::CopiaVencida, nothing written, when another station deleted the row
 // or changed one of those fields since the load. Throws zv::Erro when refused before or on failure.
 void alteraLancamento(const QSqlDatabase& db, const CopiaLancamento& carregado, const DadosLancamento& d);
-// Deletes that one row; `valor` is the amount the event log records. Throws zv::Erro when the row is
-// gone or on failure.
+// Deletes that one row; `valor` is the amount the event log records. Throws zv::db::CopiaVencida when
+// the row is gone, zv::Erro on failure.
 void excluiLancamento(const QSqlDatabase& db, qint64 cdlancto, zv::Currency valor);
 
 } // namespace zv::caixa

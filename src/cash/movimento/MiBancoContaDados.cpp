@@ -8,6 +8,7 @@
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -357,7 +358,14 @@ bool TFrmMiBancoConta::Exclui()
     }
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste lançamento?")))
         return false;
-    excluiLancamento(db(), CodigoLancamento, valorDoTexto(EdtValor->text()).value_or(zv::Currency()));
+    try {
+        excluiLancamento(db(), CodigoLancamento, valorDoTexto(EdtValor->text()).value_or(zv::Currency()));
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station since the statement was read: said so, and the statement read again.
+        zv::mensagens().avisa(e.mensagem());
+        m_excluido = true;
+        return true;
+    }
     zv::mensagens().informa(QStringLiteral("Lançamento excluído com sucesso!"));
     m_excluido = true;
     return true;

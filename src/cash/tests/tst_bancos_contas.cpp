@@ -9,6 +9,7 @@
 #include "ServidoresTeste.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -326,3 +327,44 @@ TEST_F(Contas, CEPPreencheOEnderecoSoEmEdicaoEConectado)
 }
 
 } // namespace
+
+// An account saved from the copy its screen loaded: another station's change of another field stays,
+// its change of the field the user changed refuses the save, nothing written.
+TEST_F(Contas, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    zv::caixa::DadosConta d = dados(341, QStringLiteral("4455"));
+    d.nmLogradouro = QStringLiteral("RUA A");
+    d.nrNumero = QStringLiteral("10");
+    const int cd = zv::caixa::incluiConta(db(), d, QStringLiteral("ITAU"));
+    const auto guardado = [&] {
+        return um(QStringLiteral("SELECT nmConta || '|' || COALESCE(dsTelefone, '') FROM Conta WHERE cdConta = :c"), {{"c", cd}})
+            .toString();
+    };
+    const auto outra = [&](const char* comando) {
+        zv::db::executa(outraEstacao(), QString::fromUtf8(comando), {{"c", cd}});
+    };
+    TFrmCdCCorrente* t = abreContas();
+    ASSERT_NE(t, nullptr);
+    abreComMouse(t, QStringLiteral("cdConta"), cd);
+    botao(t, "BtnMdAlterar")->click();
+    processa();
+    substitui(t->EdtNome, QStringLiteral("CONTA MOVIMENTO"));
+    outra("UPDATE Conta SET dsTelefone = '7932221111' WHERE cdConta = :c");
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(guardado(), QStringLiteral("CONTA MOVIMENTO|7932221111"));
+
+    abreComMouse(t, QStringLiteral("cdConta"), cd);
+    botao(t, "BtnMdAlterar")->click();
+    processa();
+    substitui(t->EdtNome, QStringLiteral("CONTA PAGAMENTOS"));
+    outra("UPDATE Conta SET nmConta = 'CONTA SALARIOS' WHERE cdConta = :c");
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a conta 4455 - CONTA MOVIMENTO"))});
+    EXPECT_EQ(guardado(), QStringLiteral("CONTA SALARIOS|7932221111"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+}

@@ -6,9 +6,6 @@
 #include "domain/caixa/DAOBanco.h"
 #include "platform/db/CopiaRegistro.h"
 
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QTableView>
 #include <functional>
 
 using namespace zv::teste;
@@ -33,29 +30,7 @@ protected:
         return l.isEmpty() ? QStringLiteral("(nenhum)") : l.join(QLatin1Char(' '));
     }
     // Picks the bank on the list and opens it on the data page, browsing.
-    static void escolhe(TFrmCdBancos* t)
-    {
-        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
-        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Numero"), 1));
-        // The mouse's double click: press, release, the double click and its release.
-        QAbstractItemView* v = t->DBGrid1;
-        const QPoint ponto = v->visualRect(v->currentIndex()).center();
-        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
-                                  QEvent::MouseButtonRelease}) {
-            QMouseEvent e(tipo, ponto, v->viewport()->mapToGlobal(ponto), Qt::LeftButton,
-                          tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(v->viewport(), &e);
-        }
-        processa();
-        ASSERT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
-    }
-    // Replaces a box's text as the user does: everything selected, the new text typed.
-    static void substitui(QLineEdit* campo, const QString& texto)
-    {
-        campo->setFocus();
-        tecla(campo, Qt::Key_A, Qt::ControlModifier);
-        digita(campo, texto);
-    }
+    static void escolhe(TFrmCdBancos* t) { abreComMouse(t, QStringLiteral("Numero"), 1); }
     // The other station's steps, each on its own connection and committed.
     void emiteBoletoERemessa()
     {
