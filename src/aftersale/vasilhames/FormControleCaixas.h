@@ -81,6 +81,6 @@ private:
     void montaPaginaImpressao();
     void preencheDevedores();
     QString m_carregado; // the loan the data page shows
-    TEmprestimoVasilhame m_copia; // that loan as listed: a change writes only what differs from it
+    zv::posvenda::TEmprestimoVasilhame m_copia; // that loan as listed: a change writes only what differs from it
     QList<int> m_marcados; // the customers marked in the print page's grid, in grid order
 };
