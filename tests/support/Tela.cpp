@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 
 #include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QThread>
@@ -45,6 +47,15 @@ void digita(QWidget* w, const QString& texto)
         QWidget* foco = QApplication::focusWidget();
         tecla(foco && foco->window() == w->window() ? foco : w, k, Qt::NoModifier, QString(c));
     }
+}
+
+void digitaSobre(QComboBox* lista, const QString& texto)
+{
+    ASSERT_NE(lista, nullptr);
+    ASSERT_NE(lista->lineEdit(), nullptr);
+    lista->setFocus(Qt::OtherFocusReason);
+    lista->lineEdit()->selectAll();
+    digita(lista, texto);
 }
 
 void clica(QAbstractButton* b)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 class QAbstractButton;
+class QComboBox;
 class QAbstractItemView;
 class QModelIndex;
 
@@ -23,6 +24,9 @@ T* acha(QObject* raiz, const QString& nome)
 // Types text into a widget key by key, as a user would (the focus goes to it first). The keys
 // follow the focus as it moves inside the widget's window, never into another window.
 void digita(QWidget* w, const QString& texto);
+// Types over what an editable list shows, as a user does: the focus goes to it, its text is
+// selected and the new one is typed key by key.
+void digitaSobre(QComboBox* lista, const QString& texto);
 // Presses one key on a widget, as from the keyboard: a shortcut of its window takes it first.
 void tecla(QWidget* w, int tecla, Qt::KeyboardModifiers mod = Qt::NoModifier, const QString& texto = {});
 // Clicks a button.

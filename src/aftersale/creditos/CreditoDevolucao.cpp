@@ -37,10 +37,21 @@ TDAOContas::TCreditoDevolucao linha(LadoCredito lado, const TDadosCredito& c)
 }
 
 // The checks before a credit's transaction; false after the refusal's message.
-bool confere(const TDadosCredito& c)
+bool confere(LadoCredito lado, const TDadosCredito& c)
 {
     if (c.valor <= zv::Currency()) {
         zv::mensagens().informa(QStringLiteral("Não é possível salvar um crédito com valor menor ou igual a zero"));
+        return false;
+    }
+    // The person and the salesperson are entries of their lists: a name typed over a choice left
+    // no code, and the credit is never saved on nobody or on the one chosen before.
+    if (c.cdPessoa <= 0) {
+        zv::mensagens().informa(lado == LadoCredito::Cliente ? QStringLiteral("Selecione um cliente da lista!")
+                                                             : QStringLiteral("Selecione um fornecedor da lista!"));
+        return false;
+    }
+    if (!c.cdVendedor) {
+        zv::mensagens().informa(QStringLiteral("Selecione um vendedor da lista!"));
         return false;
     }
     zv::exigeDinheiro(c.valor, QStringLiteral("Valor"));
@@ -144,7 +155,7 @@ void exigePessoa(const QSqlDatabase& db, LadoCredito lado, int cdPessoa)
 
 bool TCreditoDevolucao::inclui(const QSqlDatabase& db, LadoCredito lado, const TDadosCredito& c, int cdUsuario)
 {
-    if (!confere(c))
+    if (!confere(lado, c))
         return false;
     // Customers' credit numbers are unique among all credits; a supplier's among its own.
     QString sql = QStringLiteral("SELECT 1 FROM Lancto WHERE dsLancamento = :N AND dsStatus = 'Y'");
@@ -192,7 +203,7 @@ bool comoCarregado(const std::optional<TDAOContas::TCreditoDevolucao>& gravado, 
 TCreditoDevolucao::Alteracao TCreditoDevolucao::altera(const QSqlDatabase& db, LadoCredito lado, const TDadosCredito& carregado,
                                                        const TDadosCredito& c, int cdUsuario)
 {
-    if (!confere(c))
+    if (!confere(lado, c))
         return Alteracao::Recusada;
     const TChaveDocumento original = carregado.chave();
     const QString desatualizado =

@@ -4,6 +4,7 @@
 
 #include "frame/data/LogEventos.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -153,6 +154,10 @@ TFrmCdDevolucao::TFrmCdDevolucao(QWidget* parent, LadoCredito lado)
         if (i >= 0)
             EdtCdFunc->setText(CBxNmFunc->itemData(i).toString());
     });
+    // A name typed over the chosen person or salesperson undoes the choice and its code: the save
+    // asks for an entry of the list (leaving the box with a whole name of it chooses it again).
+    desfazEscolhaAoDigitar(CbxNome, [this] { EdtCdCliente->clear(); });
+    desfazEscolhaAoDigitar(CBxNmFunc, [this] { EdtCdFunc->clear(); });
 
     preencheListas();
     definePermissao(TagDevolucao);

@@ -63,6 +63,43 @@ TEST_F(CreditosTela, NovoCreditoPelaTelaEAlteracaoComNumeroTravado)
               QStringList{QStringLiteral("90")});
 }
 
+// A name typed over the chosen customer or salesperson undoes the choice: the credit is saved for
+// nobody, nor for the one chosen before, until a name of the list is chosen again (leaving the box
+// with a whole name of it chooses it).
+TEST_F(CreditosTela, NomeDigitadoSobreOEscolhidoNaoGravaOCredito)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (301, 'CLIENTE DOIS', 'C', 'S')"));
+    p->show();
+    auto* t = abreItem<TFrmCdDevolucao>("miCreditoCliente", 253, QStringLiteral("VNA"));
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    clica(botao(t, "BtnMdNovo"));
+    digita(t->EditcdLancto, QStringLiteral("V78"));
+    t->CBxNmFunc->setCurrentIndex(t->CBxNmFunc->findText(QStringLiteral("JOSE")));
+    t->CbxNome->setCurrentIndex(t->CbxNome->findText(QStringLiteral("CLIENTE UM | 300")));
+    t->EdtValor->setText(QStringLiteral("80,00"));
+    const struct {
+        QComboBox* caixa;
+        const char* digitado;
+        const char* recusa;
+    } casos[] = {{t->CbxNome, "MERCADO NORTE", "Selecione um cliente da lista!"},
+                 {t->CBxNmFunc, "OUTRO VENDEDOR", "Selecione um vendedor da lista!"}};
+    for (const auto& c : casos) {
+        const QString antes = c.caixa->currentText();
+        digitaSobre(c.caixa, QString::fromLatin1(c.digitado));
+        clicaComMouse(botao(t, "BtnMdSalvar"));
+        EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8(c.recusa)) << c.digitado;
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsStatus = 'Y'")).toInt(), 0) << c.digitado;
+        digitaSobre(c.caixa, antes);
+    }
+    digitaSobre(t->CbxNome, QStringLiteral("CLIENTE DOIS | 301"));
+    clicaComMouse(botao(t, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT dsLancamento || '/' || CAST(cdPessoa AS VARCHAR(5)) || '/' || CAST(cdComissao AS VARCHAR(5)) "
+                                    "FROM Lancto WHERE dsStatus = 'Y'")),
+              QStringList{QStringLiteral("V78/301/400")});
+}
+
 // "&Imprimir" on the list page prints the listed credits with the sum of their balances; with
 // nothing listed it says so. On the data page with "80 Colunas" it previews the one-page receipt
 // of the credit shown.

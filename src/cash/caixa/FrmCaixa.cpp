@@ -572,11 +572,20 @@ zv::caixa::FiltrosLancamentos TFrmCaixa::filtrosTela() const
 void TFrmCaixa::ConsultaLancamentos()
 {
     ZeraValores();
-    if (CmbConsulta->currentIndex() < 0 && !LiberaCaixaOperadores)
-        return;
+    if (const auto linhas = leLancamentosTela())
+        mostraLancamentos(*linhas);
+}
 
-    const zv::caixa::FiltrosLancamentos f = filtrosTela();
-    m_modelo->defineLinhas(zv::caixa::leLancamentos(db(), f));
+std::optional<QList<zv::caixa::LinhaLancamento>> TFrmCaixa::leLancamentosTela() const
+{
+    if (CmbConsulta->currentIndex() < 0 && !LiberaCaixaOperadores)
+        return std::nullopt;
+    return zv::caixa::leLancamentos(db(), filtrosTela());
+}
+
+void TFrmCaixa::mostraLancamentos(const QList<zv::caixa::LinhaLancamento>& linhas)
+{
+    m_modelo->defineLinhas(linhas);
     mostraTotais(zv::caixa::somaLancamentos(m_modelo->linhas()));
     LblListados->setText(QStringLiteral("Listados --> ") + QString::number(m_modelo->rowCount()));
     if (CmbConsulta->currentText() == zv::caixa::todos())

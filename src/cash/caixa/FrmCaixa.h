@@ -1,6 +1,7 @@
 #pragma once
 #include "frame/forms/MdCadastro.h"
 
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,7 @@ class QToolButton;
 
 namespace zv::caixa {
 struct FiltrosLancamentos;
+struct LinhaLancamento;
 class TModeloLancamentosCaixa;
 class TFiltroLancamentosCaixa;
 struct TotaisCaixa;
@@ -142,6 +144,12 @@ public:
 
     // --- Operations.
     void ConsultaLancamentos();
+    // The entries of the list page's filters as a listing reads them; none when the screen lists
+    // nothing (no operator chosen without the change right).
+    std::optional<QList<zv::caixa::LinhaLancamento>> leLancamentosTela() const;
+    // Shows entries read by leLancamentosTela: the list, its boxes and balances, the count; the
+    // searches stay as typed.
+    void mostraLancamentos(const QList<zv::caixa::LinhaLancamento>& linhas);
     // The list page's filters as the list reads them.
     zv::caixa::FiltrosLancamentos filtrosTela() const;
     // The screen's reset: every box of the list page and both balances to "0,00", the receipt,

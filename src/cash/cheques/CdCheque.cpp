@@ -11,7 +11,6 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
-#include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 
 #include <QCheckBox>
@@ -23,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -448,21 +446,9 @@ void TFrmCdCheque::Help1Click()
 
 zv::Mensagens::Botao TFrmCdCheque::PerguntaDataDeposito(const QString& texto)
 {
-    if (!dynamic_cast<zv::MensagensQt*>(&zv::mensagens()))
-        return zv::mensagens().perguntaCancela(texto, zv::Mensagens::Botao::Sim, QStringLiteral("Confirmação"));
-    zv::SemEnterParaTab semEnter;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirmação"), texto, QMessageBox::NoButton, this);
-    QPushButton* hoje = box.addButton(QStringLiteral("Hoje"), QMessageBox::YesRole);
-    QPushButton* programada = box.addButton(QStringLiteral("Programada"), QMessageBox::NoRole);
-    QPushButton* cancelar = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-    box.setDefaultButton(hoje);
-    box.setEscapeButton(cancelar);
-    box.exec();
-    if (box.clickedButton() == hoje)
-        return zv::Mensagens::Botao::Sim;
-    if (box.clickedButton() == programada)
-        return zv::Mensagens::Botao::Nao;
-    return zv::Mensagens::Botao::Cancelar;
+    // "Hoje" (Sim, Enter), "Programada" (Nao) or "Cancelar" (also Esc), as every question is asked.
+    return zv::mensagens().escolheCancela(texto, QStringLiteral("Hoje"), QStringLiteral("Programada"), zv::Mensagens::Botao::Sim,
+                                          QStringLiteral("Confirmação"));
 }
 
 // --- Exchange page ---

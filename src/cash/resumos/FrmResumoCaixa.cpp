@@ -105,9 +105,8 @@ void TFrmResumoCaixa::PreencheCombo()
 
 void TFrmResumoCaixa::CbxNomeChange()
 {
+    // The code follows the text at every change: an emptied box keeps no operator chosen before.
     const QString texto = CbxNome->currentText();
-    if (texto.isEmpty())
-        return;
     CbxCod->clear();
     for (const auto& o : m_operadores)
         if (o.first == texto) {
@@ -120,7 +119,10 @@ void TFrmResumoCaixa::BtnMdImprimirClick()
 {
     const QString codigo = CbxCod->text().trimmed();
     const auto linhas = TDAOResumoCaixa::conferencia(db(), DtInicial->date(), DtFinal->date(), codigo.toInt());
-    TFrmRelFechaCaixa rel(DtInicial->date(), DtFinal->date(), CbxNome->currentText(), !codigo.isEmpty(), linhas, this);
+    // Without an operator of the list every operator's rows print, each under its own name, and the
+    // period line says so instead of the text typed.
+    const QString operador = codigo.isEmpty() ? ItemTodosResumo : CbxNome->currentText();
+    TFrmRelFechaCaixa rel(DtInicial->date(), DtFinal->date(), operador, !codigo.isEmpty(), linhas, this);
     rel.Preview();
 }
 

@@ -12,6 +12,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
+#include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QComboBox>
@@ -43,12 +44,26 @@ void imprimeFolha(TFrmCaixa& tela)
     c.somarAbertura = tela.vsomarAbertura == QLatin1String("S");
     c.semHora = InstalacaoListada(QStringLiteral("CAIXA"), QStringLiteral("FolhaSemHora"), identidade());
     const QSqlDatabase db = TFrmCaixa::db();
-    c.cancelamentos = QuantidadeCancelamentos(db, f.inicio, f.fim);
     // The sheet selects whole days, whatever the hour window of the list.
     FiltrosLancamentos porDia = f;
     porDia.janelaHora = false;
-    const TotaisCaixa totais = somaLancamentos(tela.modeloLancamentos()->linhas());
-    TFrmRelCaixa rel(c, leFolhaCaixa(db, porDia, c.variante, tela.cbxOrdem->currentIndex()), totais, bandeirasFolha(db), &tela);
+    // The screen's boxes and the sheet's rows come from one read, made now: an entry written since
+    // the last listing is in both or in neither. The screen then shows what the sheet prints.
+    std::optional<QList<LinhaLancamento>> lancamentos;
+    QList<LinhaFolhaCaixa> linhas;
+    QStringList bandeiras;
+    {
+        const zv::db::LeituraUnica leitura(db);
+        lancamentos = tela.leLancamentosTela();
+        linhas = leFolhaCaixa(db, porDia, c.variante, tela.cbxOrdem->currentIndex());
+        c.cancelamentos = QuantidadeCancelamentos(db, f.inicio, f.fim);
+        bandeiras = bandeirasFolha(db);
+    }
+    // Without a listing (no operator chosen by a user without the change right) the boxes read zero.
+    if (lancamentos)
+        tela.mostraLancamentos(*lancamentos);
+    const TotaisCaixa totais = somaLancamentos(lancamentos.value_or(QList<LinhaLancamento>{}));
+    TFrmRelCaixa rel(c, linhas, totais, bandeiras, &tela);
     rel.Preview();
 }
 

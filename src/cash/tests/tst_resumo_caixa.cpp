@@ -407,6 +407,31 @@ TEST_F(ResumosCaixa, FolhaPelaTela)
     EXPECT_EQ(mensagens().ultimo(), u("Acesso Negado!"));
 }
 
+// The sheet's summary and its rows come from one read made when "&Imprimir" is pressed: an opening
+// of 100,00 written after the list was shown (by another workstation) is in the screen's boxes as
+// well as in the sheet's rows. The sale of 50,00 prints as cash, the opening apart, the balance
+// 50,00; the screen shows the same boxes.
+TEST_F(ResumosCaixa, FolhaLeTelaELinhasNumaLeituraSo)
+{
+    lanca({"000400", 30, "E", "Venda de Produtos", "Dinheiro", "C", "50"});
+    EstadoLogin().LiberaCaixaOperadores = u("S");
+    auto* t = abreItem<TFrmCaixa>("MiCaixa", 32, u("VI"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->edtCredDinheiro->text(), u("50,00"));
+    lanca({"000401", 30, "E", "Abertura", "Dinheiro", "C", "100"});
+    mensagens().responde({false});
+    const auto m = previa([&] { t->BtnMdImprimir->click(); }, {});
+    ASSERT_TRUE(m);
+    fotoPagina(*m, 0, u("folha_caixa_uma_leitura.png"));
+    EXPECT_EQ(impresso(*m, "QRLblAbertura"), u("100,00"));
+    EXPECT_EQ(impresso(*m, "QRLblDinheiro"), u("50,00"));
+    EXPECT_EQ(impresso(*m, "QRLabel29"), u("Total (- Abertura)"));
+    EXPECT_EQ(impresso(*m, "QRLblTotalCredito"), u("50,00"));
+    EXPECT_EQ(impresso(*m, "QRLblSaldoDinheiro"), u("50,00"));
+    EXPECT_EQ(t->edtCredDinheiro->text(), u("150,00"));
+    EXPECT_EQ(t->EdtSaldo->text(), u("150,00"));
+}
+
 // "Resumo &1": one operator's amounts by line, the totals, and the grand total that every
 // preparation starts again.
 TEST_F(ResumosCaixa, ResumoDoOperador)
@@ -492,6 +517,38 @@ TEST_F(ResumosCaixa, ResumoDeFechamento)
     t->DtFinal->setDate(hoje.addDays(1));
     EXPECT_EQ(t->CbxNome->count(), 1);
     EXPECT_EQ(t->Codigos_Selecionados, u("0"));
+}
+
+// The period line names the operator whose summaries print: a name typed that is no operator of the
+// list prints every operator's rows (each under its name) as "<<(Todos)>>", and an emptied box keeps
+// no operator chosen before.
+TEST_F(ResumosCaixa, ResumoDeFechamentoComNomeDigitado)
+{
+    TDAOResumoCaixa::salva(db(), {21, hoje, Currency::deTexto(u("100")), Currency(), Currency::deTexto(u("95")), Currency()});
+    TDAOResumoCaixa::salva(db(), {22, hoje, Currency::deTexto(u("50")), Currency(), Currency::deTexto(u("50")), Currency()});
+    p->show();
+    processa();
+    auto* t = abreItem<TFrmResumoCaixa>("ResumoCaixa1", 416, u("V"));
+    ASSERT_TRUE(t);
+    t->CbxNome->setCurrentIndex(0);
+    ASSERT_EQ(t->CbxCod->text(), u("21"));
+    for (const QString& digitado : {u("OUTRO OPERADOR"), QString()}) {
+        if (digitado.isEmpty()) {
+            t->CbxNome->setFocus();
+            t->CbxNome->lineEdit()->selectAll();
+            tecla(t->CbxNome, Qt::Key_Delete);
+        } else {
+            digitaSobre(t->CbxNome, digitado);
+        }
+        EXPECT_TRUE(t->CbxCod->text().isEmpty()) << digitado.toStdString();
+        auto m = previa([&] { clicaComMouse(t->BtnMdImprimir); }, {});
+        ASSERT_TRUE(m);
+        const QString periodo = m->textosDe(u("QRLbPeriodo")).value(0);
+        EXPECT_TRUE(periodo.endsWith(u("Operador: <<(Todos)>>"))) << periodo.toStdString();
+        QStringList operadores = m->textosDe(u("QRDBnmPessoa"));
+        operadores.sort();
+        EXPECT_EQ(operadores, (QStringList{u("OPERADOR A"), u("OPERADOR B")})) << digitado.toStdString();
+    }
 }
 
 // The supply page's lists: the print right of the page, and a word when the period has none.

@@ -2,6 +2,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/ModeloInteiro.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/ui/Guarda.h"
@@ -81,7 +82,7 @@ TFormBusca::TFormBusca(QWidget* pai, const Opcoes& opcoes)
     auto* extra = new QVBoxLayout(m_extra);
     extra->setContentsMargins(0, 0, 0, 0);
 
-    AdoQryConsulta = new QSqlQueryModel(this);
+    AdoQryConsulta = new zv::db::ModeloInteiro(this);
     AdoQryConsulta->setObjectName(QStringLiteral("AdoQryConsulta"));
     DBGrid1 = new QTableView(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -148,9 +149,8 @@ void TFormBusca::Pesquisa()
     const int situacao = RGAtvInatv ? qMax(0, RGAtvInatv->ItemIndex()) : 0;
     MontaConsulta(consulta, modo(), EdtConsulta->text(), situacao);
     consulta.executa();
+    // Read whole before it is announced: what a dialog counts on the reset is every row listed.
     AdoQryConsulta->setQuery(std::move(consulta.query()));
-    while (AdoQryConsulta->canFetchMore())
-        AdoQryConsulta->fetchMore();
     const QStringList t = titulos();
     for (int i = 0; i < t.size() && i < AdoQryConsulta->columnCount(); ++i)
         AdoQryConsulta->setHeaderData(i, Qt::Horizontal, t[i]);

@@ -17,7 +17,8 @@ class Consulta;
 
 // The shared frame of the single-record search dialogs: the filter modes `CmbConsulta`, the filter
 // box `EdtConsulta`, the status box `RGAtvInatv` (where the dialog has one), the result list
-// `DBGrid1` over `AdoQryConsulta` and the count `LblListados`.
+// `DBGrid1` over `AdoQryConsulta` and the count `LblListados`. The list holds the whole result
+// whenever it announces one (zv::db::ModeloInteiro), so a dialog's own count on its reset is whole.
 //
 // Every change of the filter text, mode or status searches again. In the filter box Up and Down
 // move the list, Enter picks the current row (nothing on an empty list), Esc closes with no

@@ -196,9 +196,57 @@ bool TDAOBoleto::BoletoIsAvulso(const QSqlDatabase& db, const TBanco& banco, con
            == avulso();
 }
 
+namespace {
+
+// The slip row still as the list read it: there, with its remittance mark and protest terms.
+const QString comoListado = QStringLiteral(" WHERE cdBoleto = :CDBOLETO AND COALESCE(gerouArquivoRemessa, 0) = :GEROU_LIDO "
+                                           "AND COALESCE(protestar, 0) = :PROTESTAR_LIDO "
+                                           "AND COALESCE(qtdDiasProtesto, 0) = :DIAS_LIDO");
+
+Consulta& ligaListado(Consulta& q, const TBoleto& listado)
+{
+    return q.param(QStringLiteral("CDBOLETO"), listado.cdBoleto())
+        .param(QStringLiteral("GEROU_LIDO"), listado.gerouArquivoRemessa() ? 1 : 0)
+        .param(QStringLiteral("PROTESTAR_LIDO"), listado.protestar() ? 1 : 0)
+        .param(QStringLiteral("DIAS_LIDO"), listado.qtdDiasProtesto());
+}
+
+} // namespace
+
 void TDAOBoleto::DeletaBoleto(const QSqlDatabase& db, const TBoleto& boleto)
 {
-    repassaBoleto([&] { excluiLinha(db, boleto.cdBoleto()); });
+    repassaBoleto([&] {
+        zv::db::Transacao t(db);
+        Consulta q(db, QStringLiteral("DELETE FROM Boleto") + comoListado);
+        if (ligaListado(q, boleto).executa().linhasAfetadas() != 1)
+            throw zv::Erro(QStringLiteral("Desde que a lista foi carregada, em outra estação: %1. "
+                                          "Nada foi excluído: liste os boletos novamente.")
+                               .arg(mudancaDoListado(db, boleto)));
+        t.confirma();
+    });
+}
+
+bool TDAOBoleto::marcaRemessaDoListado(const QSqlDatabase& db, const TBoleto& listado, const TBoleto& remetido)
+{
+    return repassaBoleto([&] {
+        Consulta q(db, QStringLiteral("UPDATE Boleto SET gerouArquivoRemessa = 1, protestar = :PROTESTAR, "
+                                      "qtdDiasProtesto = :DIAS")
+                           + comoListado);
+        q.param(QStringLiteral("PROTESTAR"), remetido.protestar() ? 1 : 0).param(QStringLiteral("DIAS"), remetido.qtdDiasProtesto());
+        return ligaListado(q, listado).executa().linhasAfetadas() == 1;
+    });
+}
+
+QString TDAOBoleto::mudancaDoListado(const QSqlDatabase& db, const TBoleto& listado)
+{
+    const QString numero = listado.banco().nossoNumero().trimmed();
+    Consulta q(db, QStringLiteral("SELECT COALESCE(gerouArquivoRemessa, 0) FROM Boleto WHERE cdBoleto = :CDBOLETO"));
+    q.executa({{"CDBOLETO", listado.cdBoleto()}});
+    if (!q.proxima())
+        return QStringLiteral("o boleto %1 foi excluído").arg(numero);
+    if (q.valor(0).toInt() != 0 && !listado.gerouArquivoRemessa())
+        return QStringLiteral("o boleto %1 já foi enviado em remessa").arg(numero);
+    return QStringLiteral("o boleto %1 foi alterado").arg(numero);
 }
 
 void TDAOBoleto::AtualizaDadosRemessaBoleto(const QSqlDatabase& db, const TBoleto& boleto)

@@ -42,9 +42,19 @@ public:
     static std::optional<TCliente> GetSacado(const QSqlDatabase& db, const TBanco& banco, const QString& nossoNumero);
     // Whether the slip number on the bank's account is stored as a loose slip.
     static bool BoletoIsAvulso(const QSqlDatabase& db, const TBanco& banco, const QString& nossoNumero);
+    // Deletes the slip row as GetBoletos listed it: refused (zv::Erro naming the slip, nothing
+    // deleted) when another station deleted it, remitted it or changed its protest since.
     static void DeletaBoleto(const QSqlDatabase& db, const TBoleto& boleto);
     static void AtualizaDadosRemessaBoleto(const QSqlDatabase& db, const TBoleto& boleto);
     static void AtualizaGerouArquivoBoleto(const QSqlDatabase& db, const TBoleto& boleto);
+    // The remittance of a slip row listed earlier, a claim: marks it remitted with the protest
+    // terms of `remetido` only while it is still as `listado` shows it (there, with the remittance
+    // mark and protest terms the list read: the only columns written after the issue). Answers
+    // whether it changed the row.
+    static bool marcaRemessaDoListado(const QSqlDatabase& db, const TBoleto& listado, const TBoleto& remetido);
+    // What another station did to a listed slip row whose claim failed, as a refusal tells it
+    // ("o boleto 00000012 foi excluído", "… já foi enviado em remessa", "… foi alterado").
+    static QString mudancaDoListado(const QSqlDatabase& db, const TBoleto& listado);
 
     // Own slip screens: inserts one row and answers its new cdBoleto.
     static int insereLinha(const QSqlDatabase& db, const TLinhaBoleto& linha);

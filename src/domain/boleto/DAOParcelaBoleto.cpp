@@ -1,6 +1,7 @@
 #include "domain/boleto/DAOParcelaBoleto.h"
 
 #include "domain/documentos/DAOParcela.h"
+#include "domain/documentos/ParcelaListada.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
@@ -29,13 +30,13 @@ QString sqlParcelasBoleto()
     return QStringLiteral(
                "SELECT A.dsLancamento, A.nrParcelas, A.dtVencimento, L.dsStatus, A.dsDocumento, L.dtEmissao, "
                "L.vlAcrescimo AS acrescimoLancto, A.vlDesconto, COALESCE(A.vlValor, 0) + COALESCE(A.vlAcrescimo, 0) AS valor, "
-               "A.vlAmortizado, %1 AS saldo, A.dsBoleto, A.dsObservacao "
+               "A.vlAmortizado, %1 AS saldo, A.dsBoleto, A.dsObservacao, %2 "
                "FROM Parcela A INNER JOIN Lancto L ON L.dsLancamento = A.dsLancamento AND L.cdPessoa = A.cdPessoa "
                "AND L.dsStatus = A.dsStatus INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa "
                "INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo "
                "WHERE L.dsStatus IN ('E', 'X', 'F', 'B', 'Q') AND L.dsCancelado IS NULL AND P.Ser IN ('C', 'I') "
                "AND L.cdConvenio IS NULL AND P.cdPessoa = :CDPESSOA AND %1 > 0")
-        .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")));
+        .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")), zv::dominio::sqlColunasListada(QStringLiteral("A")));
 }
 
 TParcela parcelaDaLinha(const Consulta& q, const TCliente& cliente)
@@ -56,6 +57,7 @@ TParcela parcelaDaLinha(const Consulta& q, const TCliente& cliente)
     p.setparcela(q.valor(QStringLiteral("nrParcelas")).toString());
     p.setobservacao(q.valor(QStringLiteral("dsObservacao")).toString());
     p.setselecionadaParaBoleto(false);
+    p.setlistada(zv::dominio::parcelaListada(q));
     return p;
 }
 

@@ -7,6 +7,26 @@ using zv::db::Transacao;
 
 namespace TDAORegistrosFiscais {
 
+namespace {
+
+zv::db::Colunas colunasAliquota(const LinhaAliquota& a)
+{
+    return {{"vlValor", a.valor}, {"nrReducao", a.reducao}, {"vlAliqFCP", a.fcp}, {"vlAliquotaReduzida", a.reduzida}};
+}
+
+zv::db::Colunas colunasAliquotaIPI(const LinhaAliquota& a)
+{
+    return {{"vlValor", a.valor}, {"nrReducao", a.reducao}, {"vlAliquotaReduzida", a.reduzida}};
+}
+
+template <class Linha, class ColunasDe>
+zv::db::CopiaCarregada copiaFiscal(const Carregada<Linha>& c, ColunasDe colunas)
+{
+    return {colunas(c.lida), colunas(c.mostrada)};
+}
+
+} // namespace
+
 void incluiAliquota(Transacao& t, const LinhaAliquota& a)
 {
     zv::db::executa(t.db(),
@@ -16,14 +36,11 @@ void incluiAliquota(Transacao& t, const LinhaAliquota& a)
                      {"ALIQREDUZIDA", a.reduzida}, {"FCP", a.fcp}});
 }
 
-bool alteraAliquota(Transacao& t, const LinhaAliquota& a)
+void alteraAliquota(Transacao& t, const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova)
 {
-    return zv::db::executa(t.db(),
-                           QStringLiteral("UPDATE Aliquotas SET vlValor = :VALOR, nrReducao = :REDUCAO, vlAliqFCP = :FCP, "
-                                          "vlAliquotaReduzida = :ALIQREDUZIDA WHERE dsCodTributacao = :CODIGO"),
-                           {{"VALOR", a.valor}, {"REDUCAO", a.reducao}, {"FCP", a.fcp}, {"ALIQREDUZIDA", a.reduzida},
-                            {"CODIGO", a.codigo}})
-        == 1;
+    zv::db::gravaAlteracoes(t.db(), QStringLiteral("Aliquotas"), {{"dsCodTributacao", carregada.lida.codigo}},
+                            copiaFiscal(carregada, colunasAliquota), colunasAliquota(nova),
+                            QStringLiteral("a alíquota %1").arg(carregada.lida.codigo));
 }
 
 bool excluiAliquota(Transacao& t, const QString& codigo)
@@ -41,13 +58,11 @@ void incluiAliquotaIPI(Transacao& t, const LinhaAliquota& a)
                     {{"CODIGO", a.codigo}, {"VALOR", a.valor}, {"REDUCAO", a.reducao}, {"ALIQREDUZIDA", a.reduzida}});
 }
 
-bool alteraAliquotaIPI(Transacao& t, const LinhaAliquota& a)
+void alteraAliquotaIPI(Transacao& t, const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova)
 {
-    return zv::db::executa(t.db(),
-                           QStringLiteral("UPDATE AliquotasIPI SET vlValor = :VALOR, nrReducao = :REDUCAO, "
-                                          "vlAliquotaReduzida = :ALIQREDUZIDA WHERE dsCodTributacao = :CODIGO"),
-                           {{"VALOR", a.valor}, {"REDUCAO", a.reducao}, {"ALIQREDUZIDA", a.reduzida}, {"CODIGO", a.codigo}})
-        == 1;
+    zv::db::gravaAlteracoes(t.db(), QStringLiteral("AliquotasIPI"), {{"dsCodTributacao", carregada.lida.codigo}},
+                            copiaFiscal(carregada, colunasAliquotaIPI), colunasAliquotaIPI(nova),
+                            QStringLiteral("a alíquota de IPI %1").arg(carregada.lida.codigo));
 }
 
 bool excluiAliquotaIPI(Transacao& t, const QString& codigo)
@@ -57,15 +72,14 @@ bool excluiAliquotaIPI(Transacao& t, const QString& codigo)
         == 1;
 }
 
-bool alteraCodigoST(Transacao& t, const QString& codigo, const QString& descricao, const QString& lei, double aliquotaCredito,
-                    const QString& memo)
+void alteraCodigoST(Transacao& t, const Carregada<LinhaCodigoST>& carregada, const LinhaCodigoST& nova)
 {
-    return zv::db::executa(t.db(),
-                           QStringLiteral("UPDATE CodigoST SET dsDescricao = :DESCRICAO, dsLei = :LEI, AliqCredSN = :ALIQCREDSN, "
-                                          "MemoAdic = :MEMOADIC WHERE dsSituacaoTributaria = :CODIGO"),
-                           {{"DESCRICAO", descricao}, {"LEI", lei}, {"ALIQCREDSN", aliquotaCredito}, {"MEMOADIC", memo},
-                            {"CODIGO", codigo}})
-        == 1;
+    const auto colunas = [](const LinhaCodigoST& l) -> zv::db::Colunas {
+        return {{"dsDescricao", l.descricao}, {"dsLei", l.lei}, {"AliqCredSN", l.aliquotaCredito}, {"MemoAdic", l.memo}};
+    };
+    zv::db::gravaAlteracoes(t.db(), QStringLiteral("CodigoST"), {{"dsSituacaoTributaria", carregada.lida.codigo}},
+                            copiaFiscal(carregada, colunas), colunas(nova),
+                            QStringLiteral("a situação tributária %1").arg(carregada.lida.codigo));
 }
 
 qint64 incluiCest(Transacao& t, const QString& cest, const QString& descricao)
@@ -76,11 +90,11 @@ qint64 incluiCest(Transacao& t, const QString& cest, const QString& descricao)
         .toLongLong();
 }
 
-bool alteraCest(Transacao& t, qint64 idCEST, const QString& cest, const QString& descricao)
+void alteraCest(Transacao& t, const Carregada<LinhaCest>& carregada, const LinhaCest& nova)
 {
-    return zv::db::executa(t.db(), QStringLiteral("UPDATE TB_CEST SET CEST = :CEST, Descricao = :Descricao WHERE idCEST = :idCEST"),
-                           {{"CEST", cest}, {"Descricao", descricao}, {"idCEST", idCEST}})
-        == 1;
+    const auto colunas = [](const LinhaCest& l) -> zv::db::Colunas { return {{"CEST", l.cest}, {"Descricao", l.descricao}}; };
+    zv::db::gravaAlteracoes(t.db(), QStringLiteral("TB_CEST"), {{"idCEST", carregada.lida.idCEST}}, copiaFiscal(carregada, colunas),
+                            colunas(nova), QStringLiteral("o CEST %1").arg(carregada.lida.cest));
 }
 
 bool excluiCest(Transacao& t, qint64 idCEST)
@@ -98,15 +112,14 @@ void incluiCfop(Transacao& t, const QString& cdCFOP, const QString& cdSubCFOP, c
                      {"BaixarEstoque", alteraEstoque ? 1 : 0}});
 }
 
-bool alteraCfop(Transacao& t, const QString& cdCFOP, const QString& cdSubCFOP, const QString& descricao,
-                const QString& natureza, bool alteraEstoque)
+void alteraCfop(Transacao& t, const Carregada<LinhaCfop>& carregada, const LinhaCfop& nova)
 {
-    return zv::db::executa(t.db(),
-                           QStringLiteral("UPDATE CFOP SET dsCFOP_Sai_na_Nota = :NATUREZA, dsCFOP = :DSCFOP, "
-                                          "FL_AlterarEstoque = :BaixarEstoque WHERE cdCFOP = :CDCFOP AND cdSubCFOP = :CDSUBCFOP"),
-                           {{"NATUREZA", natureza}, {"DSCFOP", descricao}, {"BaixarEstoque", alteraEstoque ? 1 : 0},
-                            {"CDCFOP", cdCFOP}, {"CDSUBCFOP", cdSubCFOP}})
-        == 1;
+    const auto colunas = [](const LinhaCfop& l) -> zv::db::Colunas {
+        return {{"dsCFOP", l.descricao}, {"dsCFOP_Sai_na_Nota", l.natureza}, {"FL_AlterarEstoque", l.alteraEstoque}};
+    };
+    zv::db::gravaAlteracoes(t.db(), QStringLiteral("CFOP"),
+                            {{"cdCFOP", carregada.lida.cdCFOP}, {"cdSubCFOP", carregada.lida.cdSubCFOP}},
+                            copiaFiscal(carregada, colunas), colunas(nova), QStringLiteral("o CFOP %1").arg(carregada.lida.cdCFOP));
 }
 
 bool excluiCfop(Transacao& t, const QString& cdCFOP, const QString& cdSubCFOP)
@@ -125,13 +138,15 @@ qint64 incluiServico(Transacao& t, const QString& ctm, const QString& descricao)
         .toLongLong();
 }
 
-bool alteraServico(Transacao& t, qint64 cdAtividade, const QString& ctm, const QString& descricao)
+bool alteraServico(Transacao& t, const Carregada<LinhaServico>& carregada, const LinhaServico& nova)
 {
-    return zv::db::executa(t.db(),
-                           QStringLiteral("UPDATE ClServico SET cdClassificacao = :CLASS, dsClassificacao = :DS "
-                                          "WHERE cdAtividade = :CODIGO"),
-                           {{"CLASS", ctm}, {"DS", descricao}, {"CODIGO", cdAtividade}})
-        == 1;
+    const auto colunas = [](const LinhaServico& l) -> zv::db::Colunas {
+        return {{"cdClassificacao", l.ctm}, {"dsClassificacao", l.descricao}};
+    };
+    const QStringList alteradas = zv::db::gravaAlteracoes(
+        t.db(), QStringLiteral("ClServico"), {{"cdAtividade", carregada.lida.cdAtividade}}, copiaFiscal(carregada, colunas),
+        colunas(nova), QStringLiteral("a classificação de serviço %1").arg(carregada.lida.cdAtividade));
+    return alteradas.contains(QStringLiteral("cdClassificacao"));
 }
 
 bool excluiServico(Transacao& t, qint64 cdAtividade)
@@ -146,11 +161,13 @@ void incluiCnae(Transacao& t, const QString& codigo, const QString& descricao, b
                     {{"CD", codigo}, {"DS", descricao}, {"DSFLAG", usaNaNfse ? 1 : 0}});
 }
 
-bool alteraCnae(Transacao& t, const QString& codigo, const QString& descricao, bool usaNaNfse)
+void alteraCnae(Transacao& t, const Carregada<LinhaCnae>& carregada, const LinhaCnae& nova)
 {
-    return zv::db::executa(t.db(), QStringLiteral("UPDATE CNAE SET dsCNAE = :DS, dsFlag = :DSFLAG WHERE cdCNAE = :CODIGO"),
-                           {{"DS", descricao}, {"DSFLAG", usaNaNfse ? 1 : 0}, {"CODIGO", codigo}})
-        == 1;
+    const auto colunas = [](const LinhaCnae& l) -> zv::db::Colunas {
+        return {{"dsCNAE", l.descricao}, {"dsFlag", l.usaNaNfse ? 1 : 0}};
+    };
+    zv::db::gravaAlteracoes(t.db(), QStringLiteral("CNAE"), {{"cdCNAE", carregada.lida.codigo}}, copiaFiscal(carregada, colunas),
+                            colunas(nova), QStringLiteral("o CNAE %1").arg(carregada.lida.codigo));
 }
 
 bool excluiCnae(Transacao& t, const QString& codigo)

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Propriedade.h"
 #include "platform/core/Currency.h"
+#include "domain/documentos/ParcelaListada.h"
 #include "domain/pessoas/Pessoa.h"
 
 #include <QDate>
@@ -31,4 +32,5 @@ public:
     ZV_PROPRIEDADE(zv::Currency, saldo)
     ZV_PROPRIEDADE(std::optional<TPessoa>, pessoa)
     ZV_PROPRIEDADE(bool, selecionadaParaBoleto)
+    ZV_PROPRIEDADE(TParcelaListada, listada)  // the row as its list read it (slip screens)
 };

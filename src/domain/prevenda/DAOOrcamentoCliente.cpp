@@ -42,9 +42,11 @@ void TDAOOrcamentoCliente::insere(TOrcamentoCliente& o, int cdUsuario)
     zv::db::Transacao t(db);
     o.numero = int(zv::contadores::proximoSequencial(db, QStringLiteral("nrPedidos")));
     zv::db::executa(db,
-                    QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdPessoa, dtEmissao, nrDesconto, dsImpresso, "
+                    // hrHora: the moment the quote is written (dtEmissao holds the delivery forecast),
+                    // what its reprint shows as issued, as a pre-sale's.
+                    QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdPessoa, dtEmissao, hrHora, nrDesconto, dsImpresso, "
                                    "cdCliente, dsFlag, dsChave, dsFormatacao, vlValor, dsEmUso) VALUES (:nr, :pessoa, "
-                                   ":data, :desconto, 'O', :cliente, 'C', :chave, '0', :valor, 'N')"),
+                                   ":data, zv_agora(), :desconto, 'O', :cliente, 'C', :chave, '0', :valor, 'N')"),
                     {{"nr", o.numero},
                      {"pessoa", o.cdResponsavel},
                      {"data", o.previsao},

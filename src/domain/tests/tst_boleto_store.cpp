@@ -5,8 +5,10 @@
 #include "domain/boleto/DAOBoleto.h"
 #include "domain/boleto/NEGBanco.h"
 #include "domain/boleto/NEGParcela.h"
+#include "domain/documentos/ParcelaListada.h"
 #include "domain/pessoas/NEGCliente.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/Transacao.h"
 
 #include <QMutex>
@@ -138,7 +140,12 @@ TEST_F(BoletoStore, GravaELeDeVoltaComoATelaMostra)
     TDAOBoleto::AtualizaGerouArquivoBoleto(db(), alterado);
     EXPECT_EQ(um(QStringLiteral("SELECT qtdDiasProtesto FROM Boleto")).toInt(), 5);
     EXPECT_EQ(quantos(true, TVinculoFinanceiro::tfTodos, {}, {}), 0); // only slips not yet in a remittance
-    TDAOBoleto::DeletaBoleto(db(), lido);
+    // A deletion from a copy older than the protest terms is refused; from the current one it goes.
+    EXPECT_EQ(erroDe([&] { TDAOBoleto::DeletaBoleto(db(), lido); }),
+              QStringLiteral("Desde que a lista foi carregada, em outra estação: o boleto 0001234 foi alterado. "
+                             "Nada foi excluído: liste os boletos novamente."));
+    EXPECT_EQ(linhas("Boleto"), 1);
+    TDAOBoleto::DeletaBoleto(db(), alterado);
     EXPECT_EQ(linhas("Boleto"), 0);
 }
 
@@ -330,3 +337,70 @@ TEST_F(BoletoStore, SelecaoDeParcelas)
 }
 
 } // namespace
+
+// The re-read of instalments an action takes from a list loaded earlier: every change another
+// station can make since the list was read refuses it, naming the instalment and what happened; a
+// list nobody changed passes and keeps the rows locked until the action's transaction ends.
+TEST_F(BoletoStore, ParcelasListadasSaoRelidasSobTravaAntesDaAcao)
+{
+    cliente(10, "ANA");
+    struct Caso {
+        const char* passo;    // what another station did since the list
+        const char* mudancas; // what the refusal names; empty: nothing, the action goes on
+    };
+    const Caso casos[] = {
+        {"UPDATE Parcela SET dsObservacao = dsObservacao WHERE dsDocumento = '101'", ""},
+        {"UPDATE Parcela SET vlAmortizado = vlValor, dtPagamento = dtVencimento WHERE dsDocumento = '101'",
+         "a parcela 101 do lançamento L1 foi baixada"},
+        {"UPDATE Parcela SET vlAmortizado = 30 WHERE dsDocumento = '101'", "a parcela 101 do lançamento L1 recebeu um pagamento"},
+        {"UPDATE Parcela SET vlAmortizado = 0 WHERE dsDocumento = '101'",
+         "a parcela 101 do lançamento L1 teve um pagamento estornado"},
+        {"UPDATE Parcela SET dsBoleto = '00000555' WHERE dsDocumento = '101'",
+         "a parcela 101 do lançamento L1 recebeu o boleto 00000555"},
+        {"UPDATE Parcela SET vlValor = 60 WHERE dsDocumento = '101'", "a parcela 101 do lançamento L1 foi alterada"},
+        {"UPDATE Parcela SET dtVencimento = NULL WHERE dsDocumento = '101'", "a parcela 101 do lançamento L1 foi alterada"},
+        {"UPDATE Parcela SET dsDocumento = 'NF 1' WHERE dsDocumento = '101'",
+         "a parcela 101 do lançamento L1 foi excluída ou renumerada"},
+        {"DELETE FROM Parcela WHERE dsDocumento = '101'", "a parcela 101 do lançamento L1 foi excluída ou renumerada"},
+        // Named in the list's order.
+        {"UPDATE Lancto SET dsCancelado = 'S' WHERE dsLancamento = 'L1'",
+         "a parcela 102 do lançamento L1 teve o lançamento cancelado; a parcela 101 do lançamento L1 teve o lançamento "
+         "cancelado"},
+    };
+    const TCliente ana = *TNEGCliente::getCliente(10, false);
+    for (const Caso& c : casos) {
+        sql(QStringLiteral("DELETE FROM Parcela"));
+        sql(QStringLiteral("DELETE FROM Lancto"));
+        lancto("L1", 10);
+        parcela("L1", 10, "101", 1, "50", QDate(2026, 4, 5), "20");
+        parcela("L1", 10, "102", 2, "50", QDate(2026, 5, 5));
+        const QList<TParcela> lista = TNegParcela::getParcelas(db(), ana, QDate(2026, 1, 1), QDate(2026, 12, 31), TTipoParcela::tpReceber);
+        ASSERT_EQ(lista.size(), 2);
+        const QList<TParcelaListada> listadas{lista[1].listada(), lista[0].listada()};
+        sql(QString::fromLatin1(c.passo));
+        const QString mudancas = QString::fromUtf8(c.mudancas);
+
+        zv::db::Transacao t(db());
+        const QString erro = erroDe([&] { zv::dominio::exigeComoListadas(db(), listadas); });
+        if (mudancas.isEmpty()) {
+            EXPECT_EQ(erro, QString()) << c.passo;
+            // Held until the action ends: another station cannot take the rows meanwhile.
+            if (!zv::db::ehSQLite(db())) {
+                const QString outra = erroDe([&] {
+                    zv::db::comConexaoAvulsa(QStringLiteral("OutraEstacao"), zv::db::parametrosDe(db().connectionName()),
+                                             [](const QSqlDatabase& o) {
+                                                 zv::db::escalar(o, QStringLiteral("SELECT 1 FROM Parcela WHERE dsDocumento = '101' "
+                                                                                   "FOR UPDATE NOWAIT"));
+                                             });
+                });
+                EXPECT_FALSE(outra.isEmpty());
+            }
+            t.confirma();
+        } else {
+            EXPECT_EQ(erro, QStringLiteral("Desde que a lista foi carregada, em outra estação: %1. "
+                                           "Nada foi gravado: liste as parcelas novamente.")
+                                .arg(mudancas))
+                << c.passo;
+        }
+    }
+}

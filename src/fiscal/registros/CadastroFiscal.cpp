@@ -125,6 +125,8 @@ bool TFrmCdFiscal::gravaRegistro(bool inclusao, const std::function<bool()>& gra
     try {
         gravou = grava();
     } catch (const std::exception& e) {
+        if (trataCopiaVencida(e))
+            return false;
         if (inclusao && !textos.origemErro.isEmpty())
             RegistraErro(textos.origemErro, zv::detalheDe(e));
         if (conexaoPerdida())

@@ -156,19 +156,27 @@ void TFrmCdAliquota::CarregaCampos()
     const auto numero = [this](const char* coluna, int casas) {
         return R::formataNumero(zv::Currency::paraQuatroCasas(valorAtual(QString::fromLatin1(coluna)).toDouble()), casas);
     };
-    m_codigoCarregado = texto(valorAtual(QStringLiteral("dsCodTributacao")));
-    EdtCodigo->setText(m_codigoCarregado);
+    const auto lido = [this](const char* coluna) { return valorAtual(QString::fromLatin1(coluna)).toDouble(); };
+    R::LinhaAliquota& lida = m_carregada.lida;
+    lida.codigo = texto(valorAtual(QStringLiteral("dsCodTributacao")));
+    lida.flag = valorAtual(QStringLiteral("dsFlag")).toString();
+    lida.valor = lido("vlValor");
+    lida.fcp = lido("vlAliqFCP");
+    lida.reducao = lido("nrReducao");
+    lida.reduzida = lido("vlAliquotaReduzida");
+    EdtCodigo->setText(lida.codigo);
     EdtAliquota->setText(numero("vlValor", 2));
     EdtAliquotaFCP->setText(numero("vlAliqFCP", 2));
     EdtAliquotaReduzida->setText(numero("vlAliquotaReduzida", 2));
     EdtReducao->setText(numero("nrReducao", 4));
-    RGSituacaoDados->setItemIndex(valorAtual(QStringLiteral("dsFlag")).toString() == QLatin1String("S") ? 1 : 0);
+    RGSituacaoDados->setItemIndex(lida.flag == QLatin1String("S") ? 1 : 0);
     mostraSituacao();
+    m_carregada.mostrada = linhaDaTela();
 }
 
 void TFrmCdAliquota::NovoRegistro()
 {
-    m_codigoCarregado.clear();
+    m_carregada = {};
     EdtAliquota->setText(QStringLiteral("0,00"));
     EdtAliquotaFCP->setText(QStringLiteral("0,00"));
     EdtAliquotaReduzida->setText(QStringLiteral("0,00"));
@@ -217,19 +225,30 @@ bool TFrmCdAliquota::ValidaCampos()
     return true;
 }
 
-QVariant TFrmCdAliquota::Salva()
+R::LinhaAliquota TFrmCdAliquota::linhaDaTela() const
 {
-    const bool inclusao = Status == Novo;
     R::LinhaAliquota a;
-    a.codigo = inclusao ? EdtCodigo->text() : m_codigoCarregado;
+    a.codigo = EdtCodigo->text();
     a.flag = RGSituacaoDados->ItemIndex() == 1 ? QStringLiteral("S") : QStringLiteral("C");
     a.valor = numeroGravado(EdtAliquota);
     a.fcp = numeroGravado(EdtAliquotaFCP);
     a.reducao = numeroGravado(EdtReducao);
     a.reduzida = numeroGravado(EdtAliquotaReduzida);
-    const bool gravou = gravaRegistro(inclusao, [&] { R::incluiAliquota(a); }, [&] { return R::alteraAliquota(a); },
-                                      textosGravacaoAliquota(QStringLiteral("TFrmCdAliquota.BtnMdSalvarClick")));
-    return gravou ? QVariant(a.codigo) : QVariant();
+    return a;
+}
+
+QVariant TFrmCdAliquota::Salva()
+{
+    const bool inclusao = Status == Novo;
+    const R::LinhaAliquota a = linhaDaTela();
+    const bool gravou = gravaRegistro(
+        inclusao, [&] { R::incluiAliquota(a); },
+        [&] {
+            R::alteraAliquota(m_carregada, a);
+            return true;
+        },
+        textosGravacaoAliquota(QStringLiteral("TFrmCdAliquota.BtnMdSalvarClick")));
+    return gravou ? QVariant(inclusao ? a.codigo : m_carregada.lida.codigo) : QVariant();
 }
 
 bool TFrmCdAliquota::Exclui()

@@ -42,5 +42,7 @@ private:
     void mostraSituacao();
     // The reduced rate from the rate, the reduction and the data page's situation.
     void calculaReduzida();
-    QString m_codigoCarregado;
+    // The row as the page shows it now.
+    zv::fiscal::registros::LinhaAliquota linhaDaTela() const;
+    zv::fiscal::registros::Carregada<zv::fiscal::registros::LinhaAliquota> m_carregada;
 };

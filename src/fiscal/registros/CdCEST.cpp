@@ -76,6 +76,12 @@ void TfrmCEST::CarregaCampos()
     MmoDescricao->setPlainText(texto(valorAtual(QStringLiteral("Descricao"))));
     EdtIdCEST->setText(texto(valorAtual(QStringLiteral("idCEST"))));
     EdtCEST->selectAll();
+    m_carregada.lida = m_carregada.mostrada = linhaDaTela();
+}
+
+RC::LinhaCest TfrmCEST::linhaDaTela() const
+{
+    return {EdtIdCEST->text().toLongLong(), EdtCEST->text(), MmoDescricao->toPlainText()};
 }
 
 void TfrmCEST::LimpaCampos()
@@ -101,7 +107,10 @@ QVariant TfrmCEST::Salva()
     return gravaNumerado(
         inclusao, inclusao ? 0 : EdtIdCEST->text().toLongLong(), EdtIdCEST,
         [this] { return RC::incluiCest(EdtCEST->text(), MmoDescricao->toPlainText()); },
-        [this](qint64 id) { return RC::alteraCest(id, EdtCEST->text(), MmoDescricao->toPlainText()); },
+        [this](qint64) {
+            RC::alteraCest(m_carregada, linhaDaTela());
+            return true;
+        },
         {QStringLiteral("Não foi possível salvar este CEST!"), QStringLiteral("Não é possivel alterar os dados!")});
 }
 

@@ -22,4 +22,8 @@ protected:
     QVariant Salva() override;
     bool Exclui() override;
     void showEvent(QShowEvent* e) override;
+
+private:
+    zv::fiscal::registros::LinhaCest linhaDaTela() const;
+    zv::fiscal::registros::Carregada<zv::fiscal::registros::LinhaCest> m_carregada;
 };

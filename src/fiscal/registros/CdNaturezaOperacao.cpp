@@ -113,6 +113,16 @@ void TFrmCdNaturezaOperacao::CarregaCampos()
     EdtDsNatureza->setText(texto(valorAtual(QStringLiteral("dsNatOperacao"))));
     const QVariant tipo = valorAtual(QStringLiteral("itTipo"));
     RgTipo->setItemIndex(tipo.isNull() ? -1 : tipo.toInt());
+    m_carregada = naturezaDaTela();
+}
+
+TNaturezaOperacao TFrmCdNaturezaOperacao::naturezaDaTela() const
+{
+    TNaturezaOperacao n;
+    n.setidNatOperacao(EdtCd->text().toInt());
+    n.setdsNatOperacao(EdtDsNatureza->text());
+    n.setitTipo(RgTipo->ItemIndex());
+    return n;
 }
 
 void TFrmCdNaturezaOperacao::NovoRegistro()
@@ -137,23 +147,19 @@ bool TFrmCdNaturezaOperacao::ValidaCampos()
 QVariant TFrmCdNaturezaOperacao::Salva()
 {
     const bool inclusao = Status == Novo;
-    TNaturezaOperacao n;
-    n.setdsNatOperacao(EdtDsNatureza->text());
-    n.setitTipo(RgTipo->ItemIndex());
+    const TNaturezaOperacao n = naturezaDaTela();
     int codigo = 0;
     try {
         zv::db::Transacao t(db());
         if (inclusao) {
             codigo = TNegNaturezaOperacao::SalvaNaturezaOperacao(t, n);
         } else {
-            codigo = EdtCd->text().toInt();
-            n.setidNatOperacao(codigo);
-            if (!TNegNaturezaOperacao::AlteraNaturezaOperacao(t, n))
-                throw zv::Erro(QStringLiteral("a natureza de operação não existe mais."));
+            codigo = m_carregada.idNatOperacao();
+            TNegNaturezaOperacao::AlteraNaturezaOperacao(t, m_carregada, n);
         }
         t.confirma();
     } catch (const std::exception& e) {
-        if (conexaoPerdida())
+        if (trataCopiaVencida(e) || conexaoPerdida())
             return {};
         zv::mensagens().avisa((inclusao ? QStringLiteral("Erro ao salvar. Motivo: ") : QStringLiteral("Erro ao alterar. Motivo: "))
                               + zv::mensagemDe(e));

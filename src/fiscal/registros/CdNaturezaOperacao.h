@@ -1,5 +1,6 @@
 #pragma once
 #include "fiscal/registros/CadastroFiscal.h"
+#include "fiscal/registros/NaturezaOperacao.h"
 
 class QLineEdit;
 class TGrupoOpcoes;
@@ -26,4 +27,8 @@ protected:
     bool ValidaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
+
+private:
+    TNaturezaOperacao naturezaDaTela() const;
+    TNaturezaOperacao m_carregada;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 namespace {
@@ -26,15 +27,15 @@ int TDaoNaturezaOperacao::SalvaNaturezaOperacao(zv::db::Transacao& t, const TNat
         .toInt();
 }
 
-bool TDaoNaturezaOperacao::AlteraNaturezaOperacao(zv::db::Transacao& t, const TNaturezaOperacao& natureza)
+void TDaoNaturezaOperacao::AlteraNaturezaOperacao(zv::db::Transacao& t, const TNaturezaOperacao& carregada,
+                                                  const TNaturezaOperacao& natureza)
 {
-    return zv::db::executa(t.db(),
-                           QStringLiteral("UPDATE TB_NaturezaOperacao SET dsNatOperacao = :dsNatOperacao, itTipo = :itTipo "
-                                          "WHERE id_NatOperacao = :id_NatOperacao"),
-                           {{"dsNatOperacao", natureza.dsNatOperacao()},
-                            {"itTipo", natureza.itTipo()},
-                            {"id_NatOperacao", natureza.idNatOperacao()}})
-        == 1;
+    const auto colunas = [](const TNaturezaOperacao& n) -> zv::db::Colunas {
+        return {{"dsNatOperacao", n.dsNatOperacao()}, {"itTipo", n.itTipo() < 0 ? QVariant() : QVariant(n.itTipo())}};
+    };
+    zv::db::gravaAlteracoes(t.db(), QStringLiteral("TB_NaturezaOperacao"), {{"id_NatOperacao", carregada.idNatOperacao()}},
+                            colunas(carregada), colunas(natureza),
+                            QStringLiteral("a natureza de operação %1").arg(carregada.idNatOperacao()));
 }
 
 bool TDaoNaturezaOperacao::DeletaNaturezaOperacao(zv::db::Transacao& t, int idNatureza)

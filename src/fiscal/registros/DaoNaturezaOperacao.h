@@ -13,8 +13,11 @@ class TDaoNaturezaOperacao {
 public:
     // Answers the code the database gave the new row.
     static int SalvaNaturezaOperacao(zv::db::Transacao& t, const TNaturezaOperacao& natureza);
-    // False when no nature has the entity's code.
-    static bool AlteraNaturezaOperacao(zv::db::Transacao& t, const TNaturezaOperacao& natureza);
+    // Saves the nature a screen loaded (`carregada`, of the code changed) as the user left it: only
+    // what he changed, refused (zv::db::CopiaVencida) when the row went or another station changed
+    // the same field since. A type below zero is none.
+    static void AlteraNaturezaOperacao(zv::db::Transacao& t, const TNaturezaOperacao& carregada,
+                                       const TNaturezaOperacao& natureza);
     static bool DeletaNaturezaOperacao(zv::db::Transacao& t, int idNatureza);
     // The nature of the code; an unknown code gives an entity with code 0, empty description, type 0.
     static TNaturezaOperacao GetNaturezaOperacao(int idNatureza);
@@ -31,9 +34,10 @@ public:
     {
         return TDaoNaturezaOperacao::SalvaNaturezaOperacao(t, natureza);
     }
-    static bool AlteraNaturezaOperacao(zv::db::Transacao& t, const TNaturezaOperacao& natureza)
+    static void AlteraNaturezaOperacao(zv::db::Transacao& t, const TNaturezaOperacao& carregada,
+                                       const TNaturezaOperacao& natureza)
     {
-        return TDaoNaturezaOperacao::AlteraNaturezaOperacao(t, natureza);
+        TDaoNaturezaOperacao::AlteraNaturezaOperacao(t, carregada, natureza);
     }
     static bool DeletaNaturezaOperacao(zv::db::Transacao& t, int idNatureza)
     {

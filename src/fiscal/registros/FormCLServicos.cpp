@@ -102,6 +102,12 @@ void TFrmCLServicos::CarregaCampos()
     EdtCodigo->setText(texto(valorAtual(QStringLiteral("cdAtividade"))));
     EdtCTM->setText(texto(valorAtual(QStringLiteral("cdClassificacao"))));
     MmoDescricao->setPlainText(texto(valorAtual(QStringLiteral("dsClassificacao"))));
+    m_carregada.lida = m_carregada.mostrada = linhaDaTela();
+}
+
+RV::LinhaServico TFrmCLServicos::linhaDaTela() const
+{
+    return {EdtCodigo->text().toLongLong(), EdtCTM->text(), MmoDescricao->toPlainText()};
 }
 
 void TFrmCLServicos::LimpaCampos()
@@ -113,15 +119,13 @@ void TFrmCLServicos::LimpaCampos()
 void TFrmCLServicos::HabilitaCampos(bool habilita)
 {
     TFrmCdFiscal::HabilitaCampos(habilita);
-    if (habilita && Status == Alterar) {
-        m_ctmAnterior = EdtCTM->text().left(20);
+    if (habilita && Status == Alterar)
         EdtCTM->setFocus();
-    }
 }
 
 void TFrmCLServicos::NovoRegistro()
 {
-    m_ctmAnterior.clear();
+    m_carregada = {};
     // A preview: the database gives the code when the row is saved.
     EdtCodigo->setText(QString::number(RV::proximoServico(db())));
     EdtCTM->setFocus();
@@ -157,7 +161,10 @@ QVariant TFrmCLServicos::Salva()
     return gravaNumerado(
         inclusao, inclusao ? 0 : valorAtual(QStringLiteral("cdAtividade")).toLongLong(), EdtCodigo,
         [this] { return RV::incluiServico(EdtCTM->text(), MmoDescricao->toPlainText()); },
-        [this](qint64 id) { return RV::alteraServico(id, m_ctmAnterior, EdtCTM->text(), MmoDescricao->toPlainText()); },
+        [this](qint64) {
+            RV::alteraServico(m_carregada, linhaDaTela());
+            return true;
+        },
         {QStringLiteral("Não foi possível salvar os dados.  Verifique se esta classificação já existe!"),
          QStringLiteral("Não foi possivel alterar os dados. Tente novamente!")});
 }

@@ -30,5 +30,6 @@ protected:
     bool Exclui() override;
 
 private:
-    QString m_ctmAnterior;
+    zv::fiscal::registros::LinhaServico linhaDaTela() const;
+    zv::fiscal::registros::Carregada<zv::fiscal::registros::LinhaServico> m_carregada;
 };

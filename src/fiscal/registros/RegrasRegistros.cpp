@@ -132,14 +132,12 @@ void incluiAliquota(const LinhaAliquota& a)
     t.confirma();
 }
 
-bool alteraAliquota(const LinhaAliquota& a)
+void alteraAliquota(const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova)
 {
     Transacao t(conexaoRegistros());
-    if (!TDAO::alteraAliquota(t, a))
-        return false;
-    eventoRegistro(t, QStringLiteral("Alteração de Aliquotas"), a.codigo);
+    TDAO::alteraAliquota(t, carregada, nova);
+    eventoRegistro(t, QStringLiteral("Alteração de Aliquotas"), carregada.lida.codigo);
     t.confirma();
-    return true;
 }
 
 Exclusao excluiAliquota(const QString& codigo)
@@ -160,14 +158,12 @@ void incluiAliquotaIPI(const LinhaAliquota& a)
     t.confirma();
 }
 
-bool alteraAliquotaIPI(const LinhaAliquota& a)
+void alteraAliquotaIPI(const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova)
 {
     Transacao t(conexaoRegistros());
-    if (!TDAO::alteraAliquotaIPI(t, a))
-        return false;
-    eventoRegistro(t, QStringLiteral("Alteração de Aliquotas IPI"), a.codigo);
+    TDAO::alteraAliquotaIPI(t, carregada, nova);
+    eventoRegistro(t, QStringLiteral("Alteração de Aliquotas IPI"), carregada.lida.codigo);
     t.confirma();
-    return true;
 }
 
 Exclusao excluiAliquotaIPI(const QString& codigo)
@@ -182,15 +178,12 @@ Exclusao excluiAliquotaIPI(const QString& codigo)
 
 // ---- tax situations ----
 
-bool alteraCodigoST(const QString& codigo, const QString& descricao, const QString& lei, double aliquotaCredito,
-                    const QString& memo)
+void alteraCodigoST(const Carregada<LinhaCodigoST>& carregada, const LinhaCodigoST& nova)
 {
     Transacao t(conexaoRegistros());
-    if (!TDAO::alteraCodigoST(t, codigo, descricao, lei, aliquotaCredito, memo))
-        return false;
-    eventoRegistro(t, QStringLiteral("Alteração de situção Tributaria"), codigo);
+    TDAO::alteraCodigoST(t, carregada, nova);
+    eventoRegistro(t, QStringLiteral("Alteração de situção Tributaria"), carregada.lida.codigo);
     t.confirma();
-    return true;
 }
 
 // ---- CEST ----
@@ -204,14 +197,12 @@ qint64 incluiCest(const QString& cest, const QString& descricao)
     return id;
 }
 
-bool alteraCest(qint64 idCEST, const QString& cest, const QString& descricao)
+void alteraCest(const Carregada<LinhaCest>& carregada, const LinhaCest& nova)
 {
     Transacao t(conexaoRegistros());
-    if (!TDAO::alteraCest(t, idCEST, cest, descricao))
-        return false;
-    eventoRegistro(t, QStringLiteral("Alteração de CEST"), cest);
+    TDAO::alteraCest(t, carregada, nova);
+    eventoRegistro(t, QStringLiteral("Alteração de CEST"), nova.cest);
     t.confirma();
-    return true;
 }
 
 Exclusao excluiCest(qint64 idCEST, const QString& cest)
@@ -235,15 +226,12 @@ void incluiCfop(const QString& cdCFOP, const QString& cdSubCFOP, const QString& 
     t.confirma();
 }
 
-bool alteraCfop(const QString& cdCFOP, const QString& cdSubCFOP, const QString& descricao, const QString& natureza,
-                bool alteraEstoque)
+void alteraCfop(const Carregada<LinhaCfop>& carregada, const LinhaCfop& nova)
 {
     Transacao t(conexaoRegistros());
-    if (!TDAO::alteraCfop(t, cdCFOP, cdSubCFOP, descricao, natureza, alteraEstoque))
-        return false;
-    eventoRegistro(t, QStringLiteral("Alteração de CFOP"), cdCFOP);
+    TDAO::alteraCfop(t, carregada, nova);
+    eventoRegistro(t, QStringLiteral("Alteração de CFOP"), carregada.lida.cdCFOP);
     t.confirma();
-    return true;
 }
 
 Exclusao excluiCfop(const QString& cdCFOP, const QString& cdSubCFOP)
@@ -264,16 +252,13 @@ qint64 incluiServico(const QString& ctm, const QString& descricao)
     return id;
 }
 
-bool alteraServico(qint64 cdAtividade, const QString& anterior, const QString& ctm, const QString& descricao)
+void alteraServico(const Carregada<LinhaServico>& carregada, const LinhaServico& nova)
 {
     Transacao t(conexaoRegistros());
-    if (!TDAO::alteraServico(t, cdAtividade, ctm, descricao))
-        return false;
-    if (!anterior.isEmpty() && anterior != ctm)
-        TDAOProduto::RenomeiaCtm(t, anterior, ctm);
-    eventoRegistro(t, QStringLiteral("Alteração de Cl Serviço"), QString::number(cdAtividade));
+    if (TDAO::alteraServico(t, carregada, nova) && !carregada.lida.ctm.isEmpty())
+        TDAOProduto::RenomeiaCtm(t, carregada.lida.ctm, nova.ctm);
+    eventoRegistro(t, QStringLiteral("Alteração de Cl Serviço"), QString::number(carregada.lida.cdAtividade));
     t.confirma();
-    return true;
 }
 
 Exclusao excluiServico(qint64 cdAtividade, const QString& ctm)
@@ -294,14 +279,12 @@ void incluiCnae(const QString& codigo, const QString& descricao, bool usaNaNfse)
     t.confirma();
 }
 
-bool alteraCnae(const QString& codigo, const QString& descricao, bool usaNaNfse)
+void alteraCnae(const Carregada<LinhaCnae>& carregada, const LinhaCnae& nova)
 {
     Transacao t(conexaoRegistros());
-    if (!TDAO::alteraCnae(t, codigo, descricao, usaNaNfse))
-        return false;
-    eventoRegistro(t, QStringLiteral("Alteração de Código de atividade(CNAE)"), codigo);
+    TDAO::alteraCnae(t, carregada, nova);
+    eventoRegistro(t, QStringLiteral("Alteração de Código de atividade(CNAE)"), carregada.lida.codigo);
     t.confirma();
-    return true;
 }
 
 Exclusao excluiCnae(const QString& codigo)

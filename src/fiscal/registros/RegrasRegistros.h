@@ -12,6 +12,13 @@
 namespace zv::fiscal::registros {
 
 using LinhaAliquota = TDAORegistrosFiscais::LinhaAliquota;
+using LinhaCodigoST = TDAORegistrosFiscais::LinhaCodigoST;
+using LinhaCest = TDAORegistrosFiscais::LinhaCest;
+using LinhaCfop = TDAORegistrosFiscais::LinhaCfop;
+using LinhaServico = TDAORegistrosFiscais::LinhaServico;
+using LinhaCnae = TDAORegistrosFiscais::LinhaCnae;
+template <class Linha>
+using Carregada = TDAORegistrosFiscais::Carregada<Linha>;
 
 // ---- numbers as the screens write them ----
 // A number typed with the decimal comma ("18", "18,5", "1.234,56"); none when the text is empty
@@ -38,44 +45,44 @@ bool ctmExiste(const QSqlDatabase& db, const QString& ctm, qint64 exceto = 0);
 qint64 proximoServico(const QSqlDatabase& db);
 
 // ---- writes ----
+// A change saves the row the screen loaded (`carregada`): only the columns the user changed, and
+// zv::db::CopiaVencida, nothing written, when the row went or another station changed one of them.
 enum class Exclusao { Excluido, EmUso, NaoEncontrado };
 
 void incluiAliquota(const LinhaAliquota& a);
-// The row of `a.codigo` (the code loaded for the change); false when it no longer exists.
-bool alteraAliquota(const LinhaAliquota& a);
+void alteraAliquota(const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova);
 // Refused while a product carries the rate as its ICMS/ISS rate (Produto.dsCodTributacao).
 Exclusao excluiAliquota(const QString& codigo);
 
 void incluiAliquotaIPI(const LinhaAliquota& a);
-bool alteraAliquotaIPI(const LinhaAliquota& a);
+void alteraAliquotaIPI(const Carregada<LinhaAliquota>& carregada, const LinhaAliquota& nova);
 // Refused while a product carries the rate as its IPI rate (Produto.cdIPI).
 Exclusao excluiAliquotaIPI(const QString& codigo);
 
-bool alteraCodigoST(const QString& codigo, const QString& descricao, const QString& lei, double aliquotaCredito,
-                    const QString& memo);
+void alteraCodigoST(const Carregada<LinhaCodigoST>& carregada, const LinhaCodigoST& nova);
 
 qint64 incluiCest(const QString& cest, const QString& descricao);
-bool alteraCest(qint64 idCEST, const QString& cest, const QString& descricao);
+void alteraCest(const Carregada<LinhaCest>& carregada, const LinhaCest& nova);
 // Refused while an NCM classification refers to the code (ClFiscal.IdCEST).
 Exclusao excluiCest(qint64 idCEST, const QString& cest);
 
 void incluiCfop(const QString& cdCFOP, const QString& cdSubCFOP, const QString& descricao, const QString& natureza,
                 bool alteraEstoque);
-bool alteraCfop(const QString& cdCFOP, const QString& cdSubCFOP, const QString& descricao, const QString& natureza,
-                bool alteraEstoque);
+void alteraCfop(const Carregada<LinhaCfop>& carregada, const LinhaCfop& nova);
 // Refused while a launch or a launch item carries the CFOP (Lancto.dsCFOP, IteLcto.dsCFOP).
 Exclusao excluiCfop(const QString& cdCFOP, const QString& cdSubCFOP);
 bool cfopEmUso(const QSqlDatabase& db, const QString& cdCFOP);
 
 qint64 incluiServico(const QString& ctm, const QString& descricao);
-// The row and, in the same transaction, every product that carried the previous CTM.
-bool alteraServico(qint64 cdAtividade, const QString& anterior, const QString& ctm, const QString& descricao);
+// The row and, in the same transaction, every product that carried the CTM loaded when the user
+// changed it.
+void alteraServico(const Carregada<LinhaServico>& carregada, const LinhaServico& nova);
 // Refused while a product carries the CTM (Produto.dsMercosul).
 Exclusao excluiServico(qint64 cdAtividade, const QString& ctm);
 bool ctmEmUso(const QSqlDatabase& db, const QString& ctm);
 
 void incluiCnae(const QString& codigo, const QString& descricao, bool usaNaNfse);
-bool alteraCnae(const QString& codigo, const QString& descricao, bool usaNaNfse);
+void alteraCnae(const Carregada<LinhaCnae>& carregada, const LinhaCnae& nova);
 Exclusao excluiCnae(const QString& codigo);
 
 } // namespace zv::fiscal::registros

@@ -89,16 +89,21 @@ void TFrmCdAliquotaIPI::CarregaCampos()
     const auto numero = [this](const char* coluna) {
         return RI::formataNumero(zv::Currency::paraQuatroCasas(valorAtual(QString::fromLatin1(coluna)).toDouble()), 2);
     };
-    m_codigoCarregado = texto(valorAtual(QStringLiteral("dsCodTributacao")));
-    EdtCodigo->setText(m_codigoCarregado);
+    RI::LinhaAliquota& lida = m_carregada.lida;
+    lida.codigo = texto(valorAtual(QStringLiteral("dsCodTributacao")));
+    lida.valor = valorAtual(QStringLiteral("vlValor")).toDouble();
+    lida.reducao = valorAtual(QStringLiteral("nrReducao")).toDouble();
+    lida.reduzida = valorAtual(QStringLiteral("vlAliquotaReduzida")).toDouble();
+    EdtCodigo->setText(lida.codigo);
     EdtAliquota->setText(numero("vlValor"));
     EdtReducao->setText(numero("nrReducao"));
     EdtAliquotaReduzida->setText(numero("vlAliquotaReduzida"));
+    m_carregada.mostrada = linhaDaTela();
 }
 
 void TFrmCdAliquotaIPI::NovoRegistro()
 {
-    m_codigoCarregado.clear();
+    m_carregada = {};
     for (QLineEdit* e : {EdtAliquota, EdtReducao, EdtAliquotaReduzida})
         e->setText(QStringLiteral("0,00"));
     EdtCodigo->setFocus();
@@ -116,17 +121,28 @@ bool TFrmCdAliquotaIPI::ValidaCampos()
     return true;
 }
 
-QVariant TFrmCdAliquotaIPI::Salva()
+RI::LinhaAliquota TFrmCdAliquotaIPI::linhaDaTela() const
 {
-    const bool inclusao = Status == Novo;
     RI::LinhaAliquota a;
-    a.codigo = inclusao ? EdtCodigo->text() : m_codigoCarregado;
+    a.codigo = EdtCodigo->text();
     a.valor = numeroGravado(EdtAliquota);
     a.reducao = numeroGravado(EdtReducao);
     a.reduzida = numeroGravado(EdtAliquotaReduzida);
-    const bool gravou = gravaRegistro(inclusao, [&] { RI::incluiAliquotaIPI(a); }, [&] { return RI::alteraAliquotaIPI(a); },
-                                      textosGravacaoAliquota(QStringLiteral("TFrmCdAliquotaIPI.BtnMdSalvarClick")));
-    return gravou ? QVariant(a.codigo) : QVariant();
+    return a;
+}
+
+QVariant TFrmCdAliquotaIPI::Salva()
+{
+    const bool inclusao = Status == Novo;
+    const RI::LinhaAliquota a = linhaDaTela();
+    const bool gravou = gravaRegistro(
+        inclusao, [&] { RI::incluiAliquotaIPI(a); },
+        [&] {
+            RI::alteraAliquotaIPI(m_carregada, a);
+            return true;
+        },
+        textosGravacaoAliquota(QStringLiteral("TFrmCdAliquotaIPI.BtnMdSalvarClick")));
+    return gravou ? QVariant(inclusao ? a.codigo : m_carregada.lida.codigo) : QVariant();
 }
 
 bool TFrmCdAliquotaIPI::Exclui()

@@ -27,5 +27,6 @@ protected:
     void TBSheetMdCadastroConsultaEnter() override;
 
 private:
-    QString m_codigoCarregado;
+    zv::fiscal::registros::LinhaAliquota linhaDaTela() const;
+    zv::fiscal::registros::Carregada<zv::fiscal::registros::LinhaAliquota> m_carregada;
 };

@@ -81,15 +81,24 @@ void TfrmCadCNAE::CarregaCampos()
     EdtCodigo->setText(texto(valorAtual(QStringLiteral("cdCNAE"))));
     EdtDescricao->setText(texto(valorAtual(QStringLiteral("dsCNAE"))));
     ChkNfse->setChecked(valorAtual(QStringLiteral("dsFlag")).toInt() == 1);
+    m_carregada.lida = m_carregada.mostrada = linhaDaTela();
+}
+
+RN::LinhaCnae TfrmCadCNAE::linhaDaTela() const
+{
+    return {EdtCodigo->text(), EdtDescricao->text(), ChkNfse->isChecked()};
 }
 
 QVariant TfrmCadCNAE::Salva()
 {
     const bool inclusao = Status == Novo;
-    const QString codigo = inclusao ? EdtCodigo->text().trimmed() : texto(valorAtual(QStringLiteral("cdCNAE")));
+    const QString codigo = inclusao ? EdtCodigo->text().trimmed() : m_carregada.lida.codigo;
     const bool gravou = gravaRegistro(
         inclusao, [&] { RN::incluiCnae(codigo, EdtDescricao->text(), ChkNfse->isChecked()); },
-        [&] { return RN::alteraCnae(codigo, EdtDescricao->text(), ChkNfse->isChecked()); },
+        [&] {
+            RN::alteraCnae(m_carregada, linhaDaTela());
+            return true;
+        },
         {QStringLiteral("Não foi possível salvar os dados.  Verifique se este código de atividade já existe!"),
          QStringLiteral("Não é possivel alterar os dados !")});
     return gravou ? QVariant(codigo) : QVariant();

@@ -25,4 +25,8 @@ protected:
     void CarregaCampos() override;
     QVariant Salva() override;
     bool Exclui() override;
+
+private:
+    zv::fiscal::registros::LinhaCnae linhaDaTela() const;
+    zv::fiscal::registros::Carregada<zv::fiscal::registros::LinhaCnae> m_carregada;
 };

@@ -83,7 +83,7 @@ TFrmCdCadastroCFOP::TFrmCdCadastroCFOP(QWidget* parent)
     defineCampoChave(QStringLiteral("cdCFOP"));
     defineTitulos({QStringLiteral("CFOP"), QStringLiteral("Sub CFOP"), QStringLiteral("Descrição"),
                    QStringLiteral("Natureza da Operação"), QStringLiteral("Baixar Estoque")});
-    escondeColunas({QStringLiteral("cdSubCFOP")});
+    escondeColunas({QStringLiteral("cdSubCFOP"), QStringLiteral("FL_AlterarEstoque")});
     definePermissao(QStringLiteral("113"));
     // The code and sub-code are the key: a change keeps them.
     defineChave({EdtCod, EdtSub}, EdtCod, EdtDescricao);
@@ -111,7 +111,7 @@ void TFrmCdCadastroCFOP::MontaConsulta(zv::db::Consulta& consulta, int campoFilt
 {
     static const char* const colunas[] = {nullptr, "cdCFOP", "cdSubCFOP", "dsCFOP", "dsCFOP_Sai_na_Nota"};
     QString sql = QStringLiteral("SELECT cdCFOP, cdSubCFOP, dsCFOP, dsCFOP_Sai_na_Nota, COALESCE(FL_AlterarEstoque, 1) AS "
-                                 "BaixarEstoque FROM CFOP ");
+                                 "BaixarEstoque, FL_AlterarEstoque FROM CFOP ");
     const bool filtra = campoFiltro >= 1 && campoFiltro <= 4;
     if (filtra) {
         const QString coluna = QString::fromLatin1(colunas[campoFiltro]);
@@ -126,19 +126,24 @@ void TFrmCdCadastroCFOP::MontaConsulta(zv::db::Consulta& consulta, int campoFilt
 
 void TFrmCdCadastroCFOP::CarregaCampos()
 {
-    m_codigoCarregado = texto(valorAtual(QStringLiteral("cdCFOP")));
-    m_subCarregado = texto(valorAtual(QStringLiteral("cdSubCFOP")));
-    EdtCod->setText(m_codigoCarregado);
-    EdtSub->setText(m_subCarregado);
+    EdtCod->setText(texto(valorAtual(QStringLiteral("cdCFOP"))));
+    EdtSub->setText(texto(valorAtual(QStringLiteral("cdSubCFOP"))));
     EdtDescricao->setText(texto(valorAtual(QStringLiteral("dsCFOP"))));
     EdtNatureza->setText(texto(valorAtual(QStringLiteral("dsCFOP_Sai_na_Nota"))));
     ChkAlterarEstoque->setChecked(valorAtual(QStringLiteral("BaixarEstoque")).toInt() != 0);
+    m_carregada.mostrada = linhaDaTela();
+    m_carregada.lida = m_carregada.mostrada;
+    m_carregada.lida.alteraEstoque = valorAtual(QStringLiteral("FL_AlterarEstoque"));
+}
+
+RF::LinhaCfop TFrmCdCadastroCFOP::linhaDaTela() const
+{
+    return {EdtCod->text(), EdtSub->text(), EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked() ? 1 : 0};
 }
 
 void TFrmCdCadastroCFOP::NovoRegistro()
 {
-    m_codigoCarregado.clear();
-    m_subCarregado.clear();
+    m_carregada = {};
     ChkAlterarEstoque->setChecked(true);
     EdtCod->setFocus();
 }
@@ -154,11 +159,14 @@ bool TFrmCdCadastroCFOP::ValidaCampos()
 QVariant TFrmCdCadastroCFOP::Salva()
 {
     const bool inclusao = Status == Novo;
-    const QString codigo = inclusao ? EdtCod->text() : m_codigoCarregado;
-    const QString sub = inclusao ? EdtSub->text() : m_subCarregado;
+    const QString codigo = inclusao ? EdtCod->text() : m_carregada.lida.cdCFOP;
+    const QString sub = inclusao ? EdtSub->text() : m_carregada.lida.cdSubCFOP;
     const bool gravou = gravaRegistro(
         inclusao, [&] { RF::incluiCfop(codigo, sub, EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked()); },
-        [&] { return RF::alteraCfop(codigo, sub, EdtDescricao->text(), EdtNatureza->text(), ChkAlterarEstoque->isChecked()); },
+        [&] {
+            RF::alteraCfop(m_carregada, linhaDaTela());
+            return true;
+        },
         {QStringLiteral("Inclusão Cancelada"), QStringLiteral("Não é possivel alterar !")});
     return gravou ? QVariant(codigo) : QVariant();
 }

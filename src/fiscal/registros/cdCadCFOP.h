@@ -29,6 +29,6 @@ protected:
     bool Exclui() override;
 
 private:
-    QString m_codigoCarregado;
-    QString m_subCarregado;
+    zv::fiscal::registros::LinhaCfop linhaDaTela() const;
+    zv::fiscal::registros::Carregada<zv::fiscal::registros::LinhaCfop> m_carregada;
 };

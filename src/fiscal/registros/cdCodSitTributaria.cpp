@@ -162,6 +162,14 @@ void TFrmCdCodSitTributaria::CarregaCampos()
     EdtAliqCredSN->setText(RS::formataNumero(zv::Currency::paraQuatroCasas(valorAtual(QStringLiteral("AliqCredSN")).toDouble()), 2));
     MemoAdic->setPlainText(texto(valorAtual(QStringLiteral("MemoAdic"))));
     mostraCredito(codigo);
+    m_carregada.mostrada = linhaDaTela();
+    m_carregada.lida = m_carregada.mostrada;
+    m_carregada.lida.aliquotaCredito = valorAtual(QStringLiteral("AliqCredSN")).toDouble();
+}
+
+RS::LinhaCodigoST TFrmCdCodSitTributaria::linhaDaTela() const
+{
+    return {EdtCodigo->text(), EdtDescricao->text(), EdtLei->text(), numeroGravado(EdtAliqCredSN), MemoAdic->toPlainText()};
 }
 
 void TFrmCdCodSitTributaria::LimpaCampos()
@@ -181,13 +189,12 @@ void TFrmCdCodSitTributaria::HabilitaCampos(bool habilita)
 
 QVariant TFrmCdCodSitTributaria::Salva()
 {
-    const QString codigo = texto(valorAtual(QStringLiteral("dsSituacaoTributaria")));
+    const QString codigo = m_carregada.lida.codigo;
     const bool gravou = gravaRegistro(
         false,
         [&] {
-            return RS::alteraCodigoST(codigo, EdtDescricao->text(), EdtLei->text(),
-                                      numeroGravado(EdtAliqCredSN),
-                                      MemoAdic->toPlainText());
+            RS::alteraCodigoST(m_carregada, linhaDaTela());
+            return true;
         },
         {{}, QStringLiteral("Não é possivel alterar os dados!")});
     return gravou ? QVariant(codigo) : QVariant();

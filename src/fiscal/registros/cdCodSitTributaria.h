@@ -41,6 +41,8 @@ protected:
 
 private:
     void mostraCredito(const QString& codigo);
+    zv::fiscal::registros::LinhaCodigoST linhaDaTela() const;
+    zv::fiscal::registros::Carregada<zv::fiscal::registros::LinhaCodigoST> m_carregada;
 };
 
 // The IPI situation codes (table CodigoStIPI): shown only.

@@ -132,7 +132,8 @@ TEST_F(RegistroAliquotas, AlteracaoGravaSoALinhaCarregadaComOCodigoTravado)
     sql(QStringLiteral("DELETE FROM LogEventos"));
     mensagens().limpa();
     clica(m_icms, "BtnMdSalvar");
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Não foi possivel alterar estes dados!")});
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Outra estação excluiu a alíquota 18 depois do carregamento desta tela. Nada foi gravado!")});
     EXPECT_TRUE(eventos().isEmpty());
     EXPECT_TRUE(estado(m_icms, TFrmMdCadastro::Padrao));
 }

@@ -4,11 +4,14 @@
 #include "fiscal/registros/cdCNAE.h"
 #include "fiscal/registros/cdCadCFOP.h"
 #include "TesteRegistrosFiscais.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSqlQuery>
+#include <algorithm>
 #include <functional>
 
 using namespace zv::teste;
@@ -30,8 +33,7 @@ struct Registro {
     std::function<QList<QWidget*>(QWidget*)> chave;
     std::function<QWidget*(QWidget*)> focoInclusao;
     std::function<QWidget*(QWidget*)> focoAlteracao;
-    // The message of a change that found no row, and the delete's question.
-    const char* falhaAlteracao;
+    // The delete's question.
     const char* pergunta;
 };
 
@@ -54,25 +56,23 @@ const QList<Registro>& registrosDaBase()
              return acha<QRadioButton>(t->RGSituacaoDados, QStringLiteral("RGSituacaoDadosItem0"));
          }),
          de<TFrmCdAliquota>([](TFrmCdAliquota* t) -> QWidget* { return t->EdtAliquota; }),
-         "Não foi possivel alterar estes dados!", "Confirma a exclusão desta alíquota?"},
+         "Confirma a exclusão desta alíquota?"},
         {"MiAliquotasIPI", 108,
          "INSERT INTO AliquotasIPI (dsCodTributacao, vlValor, nrReducao, vlAliquotaReduzida) VALUES ('Z9', 5, 0, 0)",
          "AliquotasIPI", "dsCodTributacao", "Z9",
          de<TFrmCdAliquotaIPI>([](TFrmCdAliquotaIPI* t) { return QList<QWidget*>{t->EdtCodigo}; }),
          de<TFrmCdAliquotaIPI>([](TFrmCdAliquotaIPI* t) -> QWidget* { return t->EdtCodigo; }),
          de<TFrmCdAliquotaIPI>([](TFrmCdAliquotaIPI* t) -> QWidget* { return t->EdtAliquota; }),
-         "Não foi possivel alterar estes dados!", "Confirma a exclusão desta alíquota?"},
+         "Confirma a exclusão desta alíquota?"},
         {"CNAE1", 822, "INSERT INTO CNAE (cdCNAE, dsCNAE, dsFlag) VALUES ('9999999', 'ATIVIDADE DE TESTE', 0)", "CNAE", "cdCNAE",
          "9999999", de<TfrmCadCNAE>([](TfrmCadCNAE* t) { return QList<QWidget*>{t->EdtCodigo}; }),
          de<TfrmCadCNAE>([](TfrmCadCNAE* t) -> QWidget* { return t->EdtCodigo; }),
-         de<TfrmCadCNAE>([](TfrmCadCNAE* t) -> QWidget* { return t->EdtDescricao; }), "Não é possivel alterar os dados !",
-         "Confirma a exclusão deste codigo de atividade?"},
+         de<TfrmCadCNAE>([](TfrmCadCNAE* t) -> QWidget* { return t->EdtDescricao; }), "Confirma a exclusão deste codigo de atividade?"},
         {"MiCdCFOP", 113,
          "INSERT INTO CFOP (cdCFOP, cdSubCFOP, dsCFOP, dsCFOP_Sai_na_Nota) VALUES ('5999', '', 'OUTRA SAIDA', 'OUTRA SAIDA')", "CFOP",
          "cdCFOP", "5999", de<TFrmCdCadastroCFOP>([](TFrmCdCadastroCFOP* t) { return QList<QWidget*>{t->EdtCod, t->EdtSub}; }),
          de<TFrmCdCadastroCFOP>([](TFrmCdCadastroCFOP* t) -> QWidget* { return t->EdtCod; }),
-         de<TFrmCdCadastroCFOP>([](TFrmCdCadastroCFOP* t) -> QWidget* { return t->EdtDescricao; }), "Não é possivel alterar !",
-         "Confirma a exclusão deste CFOP?"},
+         de<TFrmCdCadastroCFOP>([](TFrmCdCadastroCFOP* t) -> QWidget* { return t->EdtDescricao; }), "Confirma a exclusão deste CFOP?"},
     };
     return r;
 }
@@ -136,6 +136,92 @@ TEST_F(RegistroBase, AChaveSoSeDigitaNaInclusaoEOFocoVaiAoCampoDeCadaModo)
     }
 }
 
+// A change saved from the row as the list loaded it: what another station did meanwhile to another
+// field stays; the same field changed elsewhere, or the row deleted, refuses the save with nothing
+// written; the screen then shows what is stored.
+struct Edicao {
+    const char* item;
+    // The box the user types into, what he types, and the column and stored value it makes.
+    std::function<QLineEdit*(QWidget*)> campo;
+    const char* digitado;
+    const char* coluna;
+    const char* gravado;
+    // Another column another station changes meanwhile, to this value.
+    const char* outraColuna;
+    const char* outroValor;
+};
+
+const QList<Edicao>& edicoesDaBase()
+{
+    static const QList<Edicao> e{
+        {"MiAliquotas", de<TFrmCdAliquota>([](TFrmCdAliquota* t) { return t->EdtAliquota; }), "19", "vlValor", "19",
+         "vlAliqFCP", "2"},
+        {"MiAliquotasIPI", de<TFrmCdAliquotaIPI>([](TFrmCdAliquotaIPI* t) { return t->EdtAliquota; }), "6", "vlValor", "6",
+         "nrReducao", "1"},
+        {"CNAE1", de<TfrmCadCNAE>([](TfrmCadCNAE* t) { return t->EdtDescricao; }), "NOVA ATIVIDADE", "dsCNAE",
+         "NOVA ATIVIDADE", "dsFlag", "1"},
+        {"MiCdCFOP", de<TFrmCdCadastroCFOP>([](TFrmCdCadastroCFOP* t) { return t->EdtDescricao; }), "NOVA SAIDA", "dsCFOP",
+         "NOVA SAIDA", "FL_AlterarEstoque", "0"},
+    };
+    return e;
+}
+
+TEST_F(RegistroBase, AlteracaoGravaSoOQueOUsuarioMudouEMantemOQueOutraEstacaoFez)
+{
+    enum class Outra { Nada, OutroCampo, MesmoCampo, Exclui };
+    for (const Edicao& e : edicoesDaBase()) {
+        const Registro& r = *std::find_if(registrosDaBase().begin(), registrosDaBase().end(),
+                                          [&](const Registro& x) { return QByteArray(x.item) == e.item; });
+        for (const Outra caso : {Outra::Nada, Outra::OutroCampo, Outra::MesmoCampo, Outra::Exclui}) {
+            SCOPED_TRACE(std::string(e.item) + " caso " + std::to_string(int(caso)));
+            TFrmMdCadastro* t = abreRegistro(r);
+            ASSERT_NE(t, nullptr);
+            ASSERT_TRUE(t->LocalizaConsulta(QString::fromLatin1(r.coluna), QString::fromLatin1(r.valor)));
+            clica(t, "BtnMdAlterar");
+            preenche(e.campo(t), QString::fromUtf8(e.digitado));
+            const QString onde = QStringLiteral(" WHERE %1 = '%2'").arg(QString::fromLatin1(r.coluna), QString::fromLatin1(r.valor));
+            const QString tabela = QString::fromLatin1(r.tabela);
+            // The other station's step, committed between the load and the save.
+            QSqlQuery outra(outraEstacao());
+            if (caso == Outra::OutroCampo)
+                ASSERT_TRUE(outra.exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(tabela, QString::fromLatin1(e.outraColuna),
+                                                                                  QString::fromLatin1(e.outroValor)) + onde));
+            if (caso == Outra::MesmoCampo)
+                ASSERT_TRUE(outra.exec(QStringLiteral("UPDATE %1 SET %2 = %3").arg(tabela, QString::fromLatin1(e.coluna),
+                                                                                  QStringLiteral("'77'")) + onde));
+            if (caso == Outra::Exclui)
+                ASSERT_TRUE(outra.exec(QStringLiteral("DELETE FROM %1").arg(tabela) + onde));
+            mensagens().limpa();
+            clica(t, "BtnMdSalvar");
+            const QString texto = mensagens().textos().join(QLatin1Char('|'));
+            EXPECT_FALSE(estado(t, TFrmMdCadastro::Alterar));
+            const QVariant gravado = um(QStringLiteral("SELECT %1 FROM %2").arg(QString::fromLatin1(e.coluna), tabela) + onde);
+            const QVariant outro = um(QStringLiteral("SELECT %1 FROM %2").arg(QString::fromLatin1(e.outraColuna), tabela) + onde);
+            switch (caso) {
+            case Outra::Nada:
+            case Outra::OutroCampo:
+                EXPECT_EQ(texto, QStringLiteral("Alteração Ok!"));
+                EXPECT_TRUE(zv::db::valoresIguais(gravado, QString::fromUtf8(e.gravado))) << gravado.toString().toStdString();
+                if (caso == Outra::OutroCampo)
+                    EXPECT_TRUE(zv::db::valoresIguais(outro, QString::fromLatin1(e.outroValor))) << outro.toString().toStdString();
+                break;
+            case Outra::MesmoCampo:
+                EXPECT_TRUE(texto.startsWith(QStringLiteral("Outra estação alterou"))) << texto.toStdString();
+                EXPECT_TRUE(zv::db::valoresIguais(gravado, QStringLiteral("77"))) << gravado.toString().toStdString();
+                // The screen shows what is stored now.
+                EXPECT_TRUE(e.campo(t)->text().startsWith(QStringLiteral("77"))) << e.campo(t)->text().toStdString();
+                break;
+            case Outra::Exclui:
+                EXPECT_TRUE(texto.startsWith(QStringLiteral("Outra estação excluiu"))) << texto.toStdString();
+                EXPECT_FALSE(existe(r));
+                break;
+            }
+            fecha(QString::fromLatin1(r.item));
+            apaga(r);
+        }
+    }
+}
+
 TEST_F(RegistroBase, AlteracaoDeLinhaQueSumiuCancelaEDizPorQueSemAvisarSucesso)
 {
     for (const Registro& r : registrosDaBase()) {
@@ -150,7 +236,9 @@ TEST_F(RegistroBase, AlteracaoDeLinhaQueSumiuCancelaEDizPorQueSemAvisarSucesso)
         const int listadas = t->ADOQryConsulta->rowCount();
         mensagens().limpa();
         clica(t, "BtnMdSalvar");
-        EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(r.falhaAlteracao)});
+        ASSERT_EQ(mensagens().textos().size(), 1);
+        EXPECT_TRUE(mensagens().textos().front().startsWith(QStringLiteral("Outra estação excluiu")))
+            << mensagens().textos().front().toStdString();
         EXPECT_FALSE(estado(t, TFrmMdCadastro::Alterar));
         EXPECT_FALSE(existe(r));
         // Listed again: the row gone is no longer shown.

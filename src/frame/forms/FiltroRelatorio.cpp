@@ -176,6 +176,8 @@ int TListaCodigos::indiceEscolhido() const
 std::optional<int> TListaCodigos::codigo() const
 {
     const QString texto = m_combo->currentText();
+    if (texto.isEmpty())
+        return std::nullopt;
     if (m_forma == Forma::NomeCodigo) {
         const QStringList partes = texto.split(QLatin1Char('|'));
         if (partes.size() < 2)

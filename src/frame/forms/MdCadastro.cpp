@@ -9,6 +9,7 @@
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/ModeloInteiro.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -264,7 +265,7 @@ void TFrmMdCadastro::montaTela()
     filtro->addWidget(CmbConsulta, 1, 1);
     filtro->setColumnStretch(0, 1);
 
-    ADOQryConsulta = new QSqlQueryModel(this);
+    ADOQryConsulta = new zv::db::ModeloInteiro(this);
     ADOQryConsulta->setObjectName(QStringLiteral("ADOQryConsulta"));
     DBGrid1 = new QTableView(TBSheetMdCadastroConsulta);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -590,10 +591,9 @@ void TFrmMdCadastro::AtualizaConsulta(const QVariant& chave)
     consulta.executa();
     {
         QScopedValueRollback<bool> listando(m_listando, true);
+        // The model reads the whole result before it announces it: what a screen counts or adds up
+        // when the list is reset is the whole list, the statement is finished and "last" is immediate.
         ADOQryConsulta->setQuery(std::move(consulta.query()));
-        // The whole result is read now, so the statement is finished and "last" is immediate.
-        while (ADOQryConsulta->canFetchMore())
-            ADOQryConsulta->fetchMore();
         defineTitulos(m_titulos);
         LegendasPadrao(DBGrid1);
         // Room for the bold current row.
@@ -631,8 +631,6 @@ bool TFrmMdCadastro::LocalizaConsulta(const QString& campo, const QVariant& valo
     const int coluna = ADOQryConsulta->record().indexOf(campo);
     if (coluna < 0)
         return false;
-    while (ADOQryConsulta->canFetchMore())
-        ADOQryConsulta->fetchMore();
     const QString procurado = valor.toString();
     for (int linha = 0; linha < ADOQryConsulta->rowCount(); ++linha) {
         if (ADOQryConsulta->index(linha, coluna).data().toString() == procurado) {
@@ -660,12 +658,7 @@ void TFrmMdCadastro::BtnMdPrimeiroClick() { moveLinha(0); }
 void TFrmMdCadastro::BtnMdAnteriorClick() { moveLinha(linhaAtual() - 1); }
 void TFrmMdCadastro::BtnMdProximoClick() { moveLinha(linhaAtual() + 1); }
 
-void TFrmMdCadastro::BtnMdUltimoClick()
-{
-    while (ADOQryConsulta->canFetchMore())
-        ADOQryConsulta->fetchMore();
-    moveLinha(ADOQryConsulta->rowCount() - 1);
-}
+void TFrmMdCadastro::BtnMdUltimoClick() { moveLinha(ADOQryConsulta->rowCount() - 1); }
 
 void TFrmMdCadastro::aoMudarLinha()
 {

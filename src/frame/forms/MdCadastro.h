@@ -78,7 +78,8 @@ public:
     QComboBox* CmbConsulta;
     QLineEdit* edtConsulta;
     QTableView* DBGrid1;
-    // The list query (the grid's model).
+    // The list query (the grid's model). It holds the whole result whenever it announces one
+    // (zv::db::ModeloInteiro): a count or a total made on its reset is of the whole list.
     QSqlQueryModel* ADOQryConsulta;
     QMenu* PopupMenu1;
     QAction* Help1;

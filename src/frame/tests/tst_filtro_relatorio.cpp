@@ -93,6 +93,11 @@ TEST_F(FiltroRelatorio, NomesComCodigoAoLado)
     EXPECT_TRUE(codigo->text().isEmpty());
     EXPECT_FALSE(lista->valida());
     EXPECT_EQ(lista->codigoOu(0), 0);
+    // An erased text is no entry, not even that of a person registered without a name.
+    lista->preenche({{QString(), 5}, {QStringLiteral("AZUL"), 7}, {QStringLiteral("Verde"), 3}}, TListaCodigos::OfereceTodos::Nao);
+    combo->setEditText(QString());
+    EXPECT_FALSE(lista->codigo());
+    EXPECT_TRUE(codigo->text().isEmpty());
     EXPECT_TRUE(lista->escolhe(7));
     EXPECT_EQ(codigo->text(), QStringLiteral("7"));
     EXPECT_FALSE(lista->escolhe(99));

@@ -2,6 +2,7 @@
 
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
@@ -108,6 +109,11 @@ void TFrmCadastroChamados::criaCamposDados(QWidget* d, const QStringList& tipos)
     for (QWidget* w : std::initializer_list<QWidget*>{CBTipo, CBTecnico, CBCliente, EdtContato, EdtTipoContrato})
         MarcaObrigatorio(w);
     emPar(this, CBTecnico, CBCodigoTec);
+    connect(CBCliente, &QComboBox::currentIndexChanged, this, [this] { CBClienteChange(); });
+    // A name typed over the chosen technician or customer undoes the choice (his code and what the
+    // register shows of him go): a save takes only a person of the list, never the one chosen before.
+    desfazEscolhaAoDigitar(CBTecnico, [this] { esqueceEscolha(CBCodigoTec); });
+    desfazEscolhaAoDigitar(CBCliente, [this] { CBClienteChange(); });
     SgItemChamado = new QTableWidget(0, 6, d);
     SgItemChamado->setObjectName(QStringLiteral("SgItemChamado"));
     SgItemChamado->setHorizontalHeaderLabels({QStringLiteral("Codigo"), QStringLiteral("Descrição"), QStringLiteral("Qtd"),
@@ -117,6 +123,13 @@ void TFrmCadastroChamados::criaCamposDados(QWidget* d, const QStringList& tipos)
     SgItemChamado->setSelectionMode(QAbstractItemView::SingleSelection);
     SgItemChamado->horizontalHeader()->setSectionResizeMode(ColDescricao, QHeaderView::Stretch);
     SgItemChamado->verticalHeader()->hide();
+}
+
+void TFrmCadastroChamados::CBClienteChange()
+{
+    const int i = CBCliente->currentIndex();
+    CBCodigocli->setCurrentIndex(i);
+    EdtTipoContrato->setText(i >= 0 ? tipoContrato(db(), CBCliente->itemData(i).toInt()) : QString());
 }
 
 void TFrmCadastroChamados::mostraItens(const QList<TItemChamado>& itens)

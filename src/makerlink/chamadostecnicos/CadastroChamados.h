@@ -76,6 +76,9 @@ protected:
     void concluiCriacao();
     // Technicians, customers and the list's customer names.
     virtual void preencheListas();
+    // The chosen customer's code and what the register shows of him (none without a choice): run
+    // when the choice changes, also when a name typed over it undoes it.
+    virtual void CBClienteChange();
     // After the settle state is entered (status "Fechado", both dates today): the register's own
     // defaults, before the solution takes the focus.
     virtual void iniciaBaixa() {}

@@ -1,5 +1,6 @@
 #include "makerlink/chamadostecnicos/CamposChamado.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/shell/Principal.h"
 #include "makerlink/chamadostecnicos/ModeloChamado.h"
@@ -99,6 +100,22 @@ QHBoxLayout* linhaNomeCodigo(QComboBox* nomes, QComboBox* codigos)
     l->addWidget(nomes, 1);
     l->addWidget(codigos);
     return l;
+}
+
+void esqueceNomeAoDigitar(QComboBox* nomes, QComboBox* codigos)
+{
+    desfazEscolhaAoDigitar(nomes, [codigos] { esqueceEscolha(codigos); });
+}
+
+QString nomeEscolhido(const QComboBox* nomes) { return nomes->itemText(nomes->currentIndex()); }
+
+bool recusaNomeDigitado(QComboBox* nomes, const QString& aviso)
+{
+    if (!nomes->isEnabled() || nomes->currentIndex() >= 0 || nomes->currentText().trimmed().isEmpty())
+        return false;
+    zv::mensagens().informa(aviso);
+    nomes->setFocus();
+    return true;
 }
 
 void emPar(QObject* dono, QComboBox* a, QComboBox* b)

@@ -38,6 +38,14 @@ void enche(QComboBox* nomes, QComboBox* codigos, const QList<std::pair<QString, 
 QHBoxLayout* linhaPeriodo(QWidget* pai, QDateEdit* inicio, QDateEdit* fim);
 // A name list beside its code list, the names taking the width.
 QHBoxLayout* linhaNomeCodigo(QComboBox* nomes, QComboBox* codigos);
+// A print page's name list: a name typed over the chosen one undoes the choice and its code, so the
+// print never takes a person the list no longer shows.
+void esqueceNomeAoDigitar(QComboBox* nomes, QComboBox* codigos);
+// The chosen entry's name (empty without a choice).
+QString nomeEscolhido(const QComboBox* nomes);
+// A name typed that is no entry of its enabled list: `aviso` is shown, the list takes the focus and
+// the answer is true (the print stops).
+bool recusaNomeDigitado(QComboBox* nomes, const QString& aviso);
 // Keeps `b` on the entry `a` shows.
 void emPar(QObject* dono, QComboBox* a, QComboBox* b);
 // A time edit's exit check: empty becomes "00:00:00"; an unreadable time says "Hora inválida!" and

@@ -168,11 +168,6 @@ void TFrmCdChamados::montaDados()
 
     emPar(this, CBcdProduto, CBnmProduto);
     emPar(this, CBnmProduto, CBcdProduto);
-    connect(CBCliente, &QComboBox::currentIndexChanged, this, [this](int i) {
-        CBCodigocli->setCurrentIndex(i);
-        if (i >= 0)
-            EdtTipoContrato->setText(tipoContrato(db(), CBCliente->itemData(i).toInt()));
-    });
     // A typed product code or name must be one of the list.
     const auto confereProduto = [this](QComboBox* caixa, const QString& aviso) {
         if (!caixa->isEnabled() || caixa->currentText().trimmed().isEmpty())
@@ -254,6 +249,8 @@ void TFrmCdChamados::montaImpressao()
         if (i >= 0)
             CBcdFuncionario->setCurrentIndex(i);
     });
+    esqueceNomeAoDigitar(CBconsulta, CBCodigo);
+    esqueceNomeAoDigitar(CBFuncionario, CBcdFuncionario);
     // The first entry ticks or unticks every other one.
     connect(CheckListBox1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
         if (item->text() != MarcaTodosTipos)
@@ -489,6 +486,11 @@ void TFrmCdChamados::BtnMdImprimirClick()
         BtnMdImprimir->setEnabled(true);
         return;
     }
+    if (recusaNomeDigitado(CBconsulta, QStringLiteral("Selecione um cliente da lista!"))
+        || recusaNomeDigitado(CBFuncionario, QStringLiteral("Selecione um técnico da lista!"))) {
+        BtnMdImprimir->setEnabled(true);
+        return;
+    }
     QStringList marcados;
     for (int i = 0; i < CheckListBox1->count(); ++i)
         if (CheckListBox1->item(i)->text() != MarcaTodosTipos && CheckListBox1->item(i)->checkState() == Qt::Checked)
@@ -509,9 +511,9 @@ void TFrmCdChamados::BtnMdImprimirClick()
         const SituacaoRelatorio situacoes[] = {SituacaoRelatorio::Todos, SituacaoRelatorio::Abertos, SituacaoRelatorio::Fechados};
         f.situacao = situacoes[qBound(0, RGSituacao->ItemIndex(), 2)];
         f.cdCliente = CBCodigo->currentIndex() >= 0 ? CBCodigo->currentData().toInt() : 0;
-        f.nmCliente = CBconsulta->currentText();
+        f.nmCliente = nomeEscolhido(CBconsulta);
         f.cdTecnico = CBcdFuncionario->currentIndex() >= 0 ? CBcdFuncionario->currentData().toInt() : 0;
-        f.nmTecnico = CBFuncionario->currentText();
+        f.nmTecnico = nomeEscolhido(CBFuncionario);
         f.tiposCliente = tipos;
         f.primeiroTipo = marcados.value(0);
         imprimeRelChamados(this, db(), f);

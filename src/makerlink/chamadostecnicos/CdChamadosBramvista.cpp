@@ -197,7 +197,6 @@ void TFrmCdChamadosBramvista::montaDados()
     g->setRowStretch(l + 1, 1);
     MarcaRotulosObrigatorios(d);
 
-    connect(CBCliente, &QComboBox::currentIndexChanged, this, [this] { CBClienteChange(); });
     connect(CbxTelefone, &QComboBox::currentIndexChanged, this, [this](int i) {
         EdtTipoTel->setText(i >= 0 ? CbxTelefone->itemData(i).toString() : QString());
     });
@@ -276,6 +275,11 @@ void TFrmCdChamadosBramvista::montaImpressao()
     };
     segue(CBconsulta, CBCodigo);
     segue(CBFuncionario, CBcdFuncionario);
+    esqueceNomeAoDigitar(CBconsulta, CBCodigo);
+    esqueceNomeAoDigitar(CBFuncionario, CBcdFuncionario);
+    // A code picked in its own list takes the name at its place: the listing's line names the
+    // customer whose calls it lists.
+    connect(CBCodigo, &QComboBox::activated, this, [this](int i) { CBconsulta->setCurrentIndex(i); });
 }
 
 void TFrmCdChamadosBramvista::FormActivate()
@@ -429,10 +433,11 @@ void TFrmCdChamadosBramvista::enviaEmail(ModoEmailChamado modo)
     e.nrChamado = EdtNChamado->text();
     e.data = textoData(DTData->date());
     e.hora = EdtHoraMarcada->text();
-    e.tecnico = CBTecnico->currentText();
+    // The people the call was saved for: the chosen entries of the lists.
+    e.tecnico = CBTecnico->itemText(CBTecnico->currentIndex());
     e.tipo = CBTipo->currentText();
     e.status = CBStatus->currentText();
-    e.cliente = CBCliente->currentText();
+    e.cliente = CBCliente->itemText(CBCliente->currentIndex());
     e.endereco = EdtEndereco->text();
     e.cidade = CbxCidade->currentText();
     e.estado = CbxEstado->currentText();
@@ -538,7 +543,8 @@ void TFrmCdChamadosBramvista::BtnMdImprimirClick()
             return;
         }
         imprimeFichaChamadoEmail(this, db(), numero.toInt());
-    } else {
+    } else if (!recusaNomeDigitado(CBconsulta, QStringLiteral("Selecione um cliente da lista!"))
+               && !recusaNomeDigitado(CBFuncionario, QStringLiteral("Selecione um técnico da lista!"))) {
         FiltroListagemEmail f;
         const OpcaoListagemEmail opcoes[] = {OpcaoListagemEmail::Cliente, OpcaoListagemEmail::Cliente, OpcaoListagemEmail::Tecnico,
                                              OpcaoListagemEmail::ClienteTecnico};
@@ -551,10 +557,15 @@ void TFrmCdChamadosBramvista::BtnMdImprimirClick()
         f.tipo = tipos[qBound(0, RadioGroup1->ItemIndex(), 3)];
         if (CBCodigo->currentIndex() >= 0)
             f.cdCliente = CBCodigo->currentData().toInt();
-        f.nmCliente = CBconsulta->currentText();
+        // The names of the entries chosen, "<<TODOS>>" when none is: what the listing holds.
+        const auto nome = [](const QComboBox* nomes) {
+            const QString n = nomeEscolhido(nomes);
+            return n.isEmpty() ? TodosNomes : n;
+        };
+        f.nmCliente = nome(CBconsulta);
         if (CBcdFuncionario->currentIndex() >= 0)
             f.cdTecnico = CBcdFuncionario->currentData().toInt();
-        f.nmTecnico = CBFuncionario->currentText();
+        f.nmTecnico = nome(CBFuncionario);
         imprimeListagemEmail(this, db(), f);
     }
     BtnMdImprimir->setEnabled(true);

@@ -58,7 +58,7 @@ public:
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;
     void RGItemsClick();
-    void CBClienteChange();
+    void CBClienteChange() override;
 
     QSize sizeHint() const override;
 

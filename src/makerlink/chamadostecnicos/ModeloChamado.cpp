@@ -213,6 +213,12 @@ Resultado ModeloChamado::salva(const TLinhaChamado& c, const QString& nmTecnico,
         return r;
     }
     case EstadoChamado::Alterar: {
+        // A change keeps a customer and a technician of the lists: one typed over and not chosen
+        // again would leave the call on nobody.
+        if (c.cdPessoa <= 0 || c.cdPessoa_1 <= 0) {
+            zv::mensagens().informa(QStringLiteral("Você não preencheu os campos obrigatórios!"));
+            return r;
+        }
         TLinhaChamado a = c;
         if (!m_variante.comEncerramento)
             a.hrEncerramento.reset();

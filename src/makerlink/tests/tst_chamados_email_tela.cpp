@@ -17,6 +17,7 @@
 #include "Tela.h"
 #include "TestePrincipal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -88,6 +89,14 @@ protected:
         TestePrincipal::TearDown();
     }
     void sql(const QString& s) { zv::db::executa(db(), s); }
+    // Call 1, open, of Padaria Central with Carlos Técnico, of the kind given, on the day given.
+    void chamadoAberto(const char* tipo, const QDate& dia)
+    {
+        zv::db::executa(db(),
+                        QStringLiteral("INSERT INTO Chamado (cdChamado, dsStatus, dsTipo, dtData, cdPessoa, cdPessoa_1, hrmarcada, "
+                                       "dsContato) VALUES (1, 'A', :t, :d, 10, 20, '8:00:00', 'Ana')"),
+                        {{"t", QString::fromLatin1(tipo)}, {"d", dia}});
+    }
     QVariant um(const char* s) { return zv::db::escalar(db(), QString::fromUtf8(s)); }
 
     static void escolhe(QComboBox* c, const QString& texto)
@@ -205,10 +214,7 @@ TEST_F(EmailChamadoTela, NovoEBaixaEnviadosALojaComOClienteEmCopia)
 // call's materials in the same transaction, so a new call of that number starts without any.
 TEST_F(EmailChamadoTela, SemContaSalvaEAvisaEExclusaoLevaOsMateriais)
 {
-    zv::db::executa(db(),
-                    QStringLiteral("INSERT INTO Chamado (cdChamado, dsStatus, dsTipo, dtData, cdPessoa, cdPessoa_1, hrmarcada, dsContato) "
-                                   "VALUES (1, 'A', 'C', :d, 10, 20, '8:00:00', 'Ana')"),
-                    {{"d", QDate(2026, 6, 1)}});
+    chamadoAberto("C", QDate(2026, 6, 1));
     sql(QStringLiteral("INSERT INTO IteChamado (cdChamado, cdProduto, nrQtd, vlUnitario, dsTipo) VALUES (1, 501, 2, 4.5, 'C')"));
     sql(QStringLiteral("UPDATE Configuracao SET dsServidorSmtp = NULL"));
     ConfiguracaoLoja().carrega(db());
@@ -265,10 +271,7 @@ TEST_F(EmailChamadoTela, SemContaSalvaEAvisaEExclusaoLevaOsMateriais)
 // de" (refused without a number), the listing by customer; without the "I" right nothing prints.
 TEST_F(EmailChamadoTela, ImprimeDeCadaPagina)
 {
-    zv::db::executa(db(),
-                    QStringLiteral("INSERT INTO Chamado (cdChamado, dsStatus, dsTipo, dtData, cdPessoa, cdPessoa_1, hrmarcada, dsContato) "
-                                   "VALUES (1, 'A', 'R', :d, 10, 20, '8:00:00', 'Ana')"),
-                    {{"d", QDate(2026, 3, 2)}});
+    chamadoAberto("R", QDate(2026, 3, 2));
     auto* t = abre("VI");
     ASSERT_NE(t, nullptr);
     t->dtInic->setDate(QDate(2026, 1, 1));
@@ -356,4 +359,105 @@ TEST_F(EmailChamadoTela, ListaBaixadosPelaSaidaPublicoERemoto)
     EXPECT_EQ(listados(0, 0, 1), QList<int>{2});          // Privado
     EXPECT_EQ(listados(0, 3, 0), QList<int>{3});          // Remoto
     EXPECT_EQ(t->LblListados->text(), QStringLiteral("Listados--> 1"));
+}
+
+// A name typed over the chosen customer is not that customer: "Mercado Norte" (nobody) typed over
+// Padaria Central undoes the choice and her details, so neither a new call nor a change stores a
+// call for Padaria under the typed name and nothing is mailed; "padaria central" typed in full is
+// Padaria again when the box is left, and the call is stored, mailed and copied for her alone.
+TEST_F(EmailChamadoTela, NomeDigitadoSobreOClienteEscolhidoNaoViraOutroCliente)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo, dsEmail) VALUES (13, 'Outro Cliente', 'C', 'S', "
+                       "'outro@cliente.com.br')"));
+    sql(QStringLiteral("INSERT INTO Cliente (cdPessoa, cdCodigo) VALUES (13, 1)"));
+    sql(QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf) VALUES (13, '12345678909')"));
+    sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, nmLogradouro, dsCidade, dsUf) VALUES (13, 'Rua Norte, 5', 'Campinas', 'SP')"));
+    auto* t = abre("VNAEIB");
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    clica(t->BtnMdNovo);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    escolhe(t->CBTipo, QStringLiteral("Corretiva"));
+    escolhe(t->CBTecnico, QStringLiteral("Carlos Técnico"));
+    escolhe(t->CBCliente, QStringLiteral("Padaria Central"));
+    t->EdtContato->setText(QStringLiteral("Sr. Joaquim"));
+    t->MMcausa->setPlainText(QStringLiteral("PDV travado"));
+    // The name typed and the box left with Tab, as the clerk goes on to the next field.
+    const auto digitaCliente = [t](const QString& nome) {
+        digitaSobre(t->CBCliente, nome);
+        tecla(t->CBCliente, Qt::Key_Tab);
+    };
+    digitaCliente(QStringLiteral("Mercado Norte"));
+    EXPECT_EQ(t->CBCodigocli->currentIndex(), -1);
+    EXPECT_TRUE(t->emailCliente.isEmpty());
+    EXPECT_TRUE(t->EdtEndereco->text().isEmpty());
+    mensagens().limpa();
+    clicaComMouse(t->BtnMdSalvar);
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Novo) << mensagens().textos().join('|').toStdString();
+    EXPECT_EQ(um("SELECT COUNT(*) FROM Chamado").toInt(), 0);
+    EXPECT_TRUE(smtp.mensagens().isEmpty());
+
+    digitaCliente(QStringLiteral("padaria central"));
+    mensagens().limpa();
+    clicaComMouse(t->BtnMdSalvar);
+    ASSERT_TRUE(zv::teste::esperaAte([t] { return t->isEnabled(); }));
+    EXPECT_EQ(mensagens().textos().value(0), QStringLiteral("Inclusão Ok!")) << mensagens().textos().join('|').toStdString();
+    EXPECT_EQ(um("SELECT cdPessoa FROM Chamado WHERE cdChamado = 1").toInt(), 10);
+    ASSERT_EQ(smtp.mensagens().size(), 1);
+    EXPECT_EQ(smtp.mensagens()[0].para, (QList<QByteArray>{"<suporte@loja.com.br>", "<padaria@cliente.com.br>"}));
+    EXPECT_TRUE(htmlRecebido(0).contains(QStringLiteral("<hr>Cliente: Padaria Central\r\n"))) << htmlRecebido(0).toStdString();
+    EXPECT_FALSE(htmlRecebido(0).contains(QStringLiteral("Mercado Norte")));
+
+    // A change: another customer's name typed over Padaria's and not chosen is refused, the call
+    // stays hers and no mail goes; chosen from the list, the change moves the call and its mail.
+    // (The mail's wait window took the activation; the clerk is back on the register.)
+    QApplication::setActiveWindow(t->window());
+    processa();
+    mensagens().limpa();
+    clica(t->BtnMdAlterar);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    digitaCliente(QStringLiteral("Mercado Norte"));
+    clicaComMouse(t->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você não preencheu os campos obrigatórios!")});
+    EXPECT_EQ(um("SELECT cdPessoa FROM Chamado WHERE cdChamado = 1").toInt(), 10);
+    EXPECT_EQ(smtp.mensagens().size(), 1);
+    digitaCliente(QStringLiteral("Outro Cliente"));
+    EXPECT_EQ(t->CBCodigocli->currentText(), QStringLiteral("13"));
+    mensagens().limpa();
+    clicaComMouse(t->BtnMdSalvar);
+    ASSERT_TRUE(zv::teste::esperaAte([t] { return t->isEnabled(); }));
+    EXPECT_EQ(mensagens().textos().value(0), QStringLiteral("Registro Alterado com sucesso!")) << mensagens().textos().join('|').toStdString();
+    EXPECT_EQ(um("SELECT cdPessoa FROM Chamado WHERE cdChamado = 1").toInt(), 13);
+    ASSERT_EQ(smtp.mensagens().size(), 2);
+    EXPECT_EQ(smtp.mensagens()[1].para, (QList<QByteArray>{"<suporte@loja.com.br>", "<outro@cliente.com.br>"}));
+    EXPECT_TRUE(htmlRecebido(1).contains(QStringLiteral("<hr>Cliente: Outro Cliente\r\n")));
+}
+
+// The listing of the print page names the customer whose calls it lists: a name typed over the
+// chosen one is refused before anything is previewed.
+TEST_F(EmailChamadoTela, ListagemNaoImprimeNomeDigitadoSobreOEscolhido)
+{
+    chamadoAberto("R", QDate(2026, 3, 2));
+    auto* t = abre("VI");
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCdRelatorio);
+    t->RGItems->setItemIndex(1);
+    t->RGItemsClick();
+    t->DTInicial->setDate(QDate(2026, 3, 1));
+    escolhe(t->CBconsulta, QStringLiteral("Padaria Central"));
+    digitaSobre(t->CBconsulta, QStringLiteral("Mercado Norte"));
+    EXPECT_EQ(t->CBCodigo->currentIndex(), -1);
+    mensagens().limpa();
+    auto* v = previaSemBloquear([t] { clicaComMouse(t->BtnMdImprimir); }, QString());
+    EXPECT_EQ(v, nullptr);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione um cliente da lista!")});
+
+    digitaSobre(t->CBconsulta, QStringLiteral("padaria central"));
+    tecla(t->CBconsulta, Qt::Key_Tab);
+    v = previaSemBloquear([t] { clicaComMouse(t->BtnMdImprimir); }, QStringLiteral("chamados-email-rel-cliente-digitado.png"));
+    ASSERT_NE(v, nullptr);
+    const QStringList textos = v->modelo().textos();
+    v->close();
+    EXPECT_EQ(t->CBCodigo->currentText(), QStringLiteral("10"));
+    EXPECT_TRUE(textos.join('|').contains(QStringLiteral("Cliente ->  Padaria Central"))) << textos.join('|').toStdString();
 }

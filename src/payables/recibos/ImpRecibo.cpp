@@ -260,10 +260,14 @@ void TfrmRecibo::pedeMeiaFolha(TFrmRel_Recibo& rel)
 void TfrmRecibo::assinaturaEmissao(TFrmRel_Recibo& rel)
 {
     const QString assinante = CbxAssinante->currentText();
-    if (assinante.toUpper() != m_loja.nome.toUpper())
-        rel.defineAssinante(leEntradaPessoa(assinante).nome, m_docAssinante, m_endAssinante);
-    else
+    if (assinante.toUpper() != m_loja.nome.toUpper()) {
+        // The signer's own name beside his document and address.
+        const EntradaPessoa e = leEntradaPessoa(assinante);
+        const QString nome = nomeDaEntrada(e);
+        rel.defineAssinante(nome.isEmpty() ? e.nome : nome, m_docAssinante, m_endAssinante);
+    } else {
         rel.defineAssinante(m_loja.nome, m_loja.documento, m_loja.endereco);
+    }
     rel.defineEmpresa(m_loja.nome, m_loja.documento, m_loja.endereco);
 }
 
@@ -277,6 +281,13 @@ void TfrmRecibo::emite()
     }
     EdtValorExit();
     const EntradaPessoa pessoa = leEntradaPessoa(cliente);
+    // The receipt names the person it is stored for: a code finds its person or is refused.
+    const QString nome = nomeDaEntrada(pessoa);
+    if (nome.isEmpty()) {
+        mensagens().mostra(Mensagens::Tipo::Aviso, QStringLiteral("Selecione o cliente!"), QString::fromUtf8("Atenção"));
+        CbxNome->setFocus();
+        return;
+    }
     const Currency valor = Currency::deTexto(EdtValor->text());
     const QString referencia = MemoReferente->toPlainText();
     QString numero, razao;
@@ -290,7 +301,7 @@ void TfrmRecibo::emite()
             return;
         }
     }
-    const QString sentenca = sentencaRecibo(razao.isEmpty() ? pessoa.nome : razao, referencia);
+    const QString sentenca = sentencaRecibo(razao.isEmpty() ? nome : razao, referencia);
     if (rgModelo->ItemIndex() == 1) {
         ImprimeTexto(numero, sentenca, QString(), {});
     } else {
@@ -338,7 +349,8 @@ void TfrmRecibo::reimprime()
     }
     const PagamentoRecibo pagamento = pagamentoRecibo(db(), nr);
     const bool pagoPelaLoja = pagamento.direcao == QLatin1String("D");
-    const QString nomeCliente = leEntradaPessoa(CbxNome->currentText()).nome;
+    // The stored receipt's customer, whatever the box shows now.
+    const QString nomeCliente = leEntradaPessoa(r.cliente).nome;
     const QString sentenca = pagoPelaLoja ? sentencaPagamento(m_loja.nome)
                                           : sentencaRecibo(r.razao.isEmpty() ? nomeCliente : r.razao, MemoReferente->toPlainText());
     if (rgModelo->ItemIndex() == 1) {

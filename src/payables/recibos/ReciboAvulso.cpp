@@ -1,6 +1,7 @@
 #include "payables/recibos/ReciboAvulso.h"
 
 #include "domain/documentos/DAOBaixaParcela.h"
+#include "domain/pessoas/NEGPEssoa.h"
 #include "frame/data/Contadores.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/Configuracao.h"
@@ -43,6 +44,14 @@ EntradaPessoa leEntradaPessoa(const QString& texto)
         e.temCodigo = ok;
     }
     return e;
+}
+
+QString nomeDaEntrada(const EntradaPessoa& e)
+{
+    if (!e.temCodigo)
+        return e.nome;
+    const TPessoa p = TNEGPEssoa::getPessoa(e.codigo);
+    return p.codigo() > 0 ? p.nome().trimmed() : QString();
 }
 
 bool pessoaUnicaRecibo(const QSqlDatabase& db, int cdPessoa)

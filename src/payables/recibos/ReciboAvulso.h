@@ -28,6 +28,10 @@ struct EntradaPessoa {
     bool temCodigo = false;
 };
 EntradaPessoa leEntradaPessoa(const QString& texto);
+// The name the receipt prints for an entry: with a code, the person's own registered name (a name
+// edited beside a code does not print over that person's receipt), empty when no person has the
+// code; a typed name without a code as typed.
+QString nomeDaEntrada(const EntradaPessoa& e);
 // Whether exactly one person has the code.
 bool pessoaUnicaRecibo(const QSqlDatabase& db, int cdPessoa);
 

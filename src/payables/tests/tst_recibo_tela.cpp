@@ -141,6 +141,36 @@ TEST_F(TelaRecibo, AssinanteEClienteDigitado)
     EXPECT_EQ(eventos().size(), 1);
 }
 
+// A name typed beside a person's code is not that person's name: the receipt stored for FORNECEDOR X
+// names him, and its signer is named as the person whose document and address it shows; a code that
+// finds no person is refused before anything is stored or printed.
+TEST_F(TelaRecibo, NomeDigitadoAoLadoDoCodigo)
+{
+    TfrmRecibo* t = abre();
+    ASSERT_TRUE(t);
+    escolhe(t->CbxAssinante, u("FORNECEDOR X | 20"));
+    digitaSobre(t->CbxAssinante, u("ALGUEM | 20"));
+    escolhe(t->CbxNome, u("FORNECEDOR X | 20"));
+    digitaSobre(t->CbxNome, u("NINGUEM | 99"));
+    t->EdtValor->setText(u("10"));
+    t->EdtValorExit();
+    EXPECT_FALSE(imprime(t, QString()));
+    EXPECT_EQ(mensagens().ultimo(), u("Selecione o cliente!"));
+    EXPECT_EQ(um(u("SELECT COUNT(*) FROM Recibo")).toInt(), 0);
+
+    digitaSobre(t->CbxNome, u("OUTRA PESSOA | 20"));
+    mensagens().responde({true});
+    const auto m = imprime(t, QString());
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->textosDe(u("QRETexto")).join(u(" ")).startsWith(u("Recebi(emos) de(a) FORNECEDOR X,")))
+        << m->textosDe(u("QRETexto")).join(u(" ")).toStdString();
+    EXPECT_EQ(m->textosDe(u("QRLblAssinante")), QStringList{u("FORNECEDOR X")});
+    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 12345678901")});
+    for (const char* digitado : {"OUTRA PESSOA", "ALGUEM"})
+        EXPECT_FALSE(m->textos().join(u("|")).contains(u(digitado))) << digitado;
+    EXPECT_EQ(coluna(u("SELECT CAST(cdPessoa AS VARCHAR(5)) FROM Recibo")), QStringList{u("20")});
+}
+
 // Reprint of an expense receipt: loaded when the number is left, the creditor signs, the store pays,
 // "Reimpressão" shows and the balance counts the creditor's payables only (30,00, not the 500,00 he
 // owes); unticked, the balance is not printed. The 40-column reprint prints the means and the item.

@@ -46,6 +46,11 @@ QString inicioTransacao(Motor m)
     return m == Motor::SQLite ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN; SET LOCAL plan_cache_mode TO auto");
 }
 
+QString inicioLeituraUnica(Motor m)
+{
+    return m == Motor::SQLite ? QStringLiteral("BEGIN") : QStringLiteral("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+}
+
 QString travaNaTransacao(Motor m)
 {
     return m == Motor::SQLite ? QString() : QStringLiteral("SELECT pg_advisory_xact_lock(:chave)");

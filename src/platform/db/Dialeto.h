@@ -24,6 +24,10 @@ namespace dialeto {
 // outside it (a report's window is planned per run, see Consulta): a save reads and writes its rows
 // by their keys and runs the same statements many times a day.
 QString inicioTransacao(Motor m);
+// The start of one consistent read (LeituraUnica): every statement until its end sees the database
+// as of its first one. SQLite: a deferred transaction (in WAL mode its snapshot is taken at its first
+// read and writers go on); PostgreSQL: a read-only transaction at REPEATABLE READ.
+QString inicioLeituraUnica(Motor m);
 
 // A lock held until the transaction ends, keyed by a name (e.g. "Tabela.coluna"), with the bound
 // parameter :chave (see chaveTrava). Empty on SQLite: its write transaction already excludes every

@@ -138,6 +138,23 @@ void Transacao::desfaz()
 
 bool Transacao::aberta(const QSqlDatabase& db) { return estado::profundidade(db) > 0; }
 
+LeituraUnica::LeituraUnica(const QSqlDatabase& db)
+    : m_db(db)
+    , m_sessao(estado::sessao(db))
+{
+    if (estado::profundidade(db) > 0)
+        return;
+    executa(db, dialeto::inicioLeituraUnica(motor(db)));
+    m_aberta = true;
+}
+
+LeituraUnica::~LeituraUnica()
+{
+    // Reopened meanwhile: the read ended with the old session.
+    if (m_aberta && estado::sessao(m_db) == m_sessao)
+        QSqlQuery(m_db).exec(QStringLiteral("COMMIT"));
+}
+
 void nomeiaDocumento(const QSqlDatabase& db, const QString& documento, VerificaDocumento gravado)
 {
     if (!Transacao::aberta(db))

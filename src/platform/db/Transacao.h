@@ -40,6 +40,24 @@ private:
     quint64 m_sessao = 0;   // the connection's session it began on
 };
 
+// One consistent read: the statements run on the connection while it lives see the database as it
+// was at the first of them, so what several statements read belongs together (a print's rows and
+// the totals printed beside them; another workstation's write between them is in both or in
+// neither). It writes nothing and ends without writing. Inside a write transaction it adds nothing:
+// the reads are that transaction's.
+class LeituraUnica {
+public:
+    explicit LeituraUnica(const QSqlDatabase& db);
+    ~LeituraUnica();
+    LeituraUnica(const LeituraUnica&) = delete;
+    LeituraUnica& operator=(const LeituraUnica&) = delete;
+
+private:
+    QSqlDatabase m_db;
+    bool m_aberta = false;
+    quint64 m_sessao = 0;
+};
+
 // How a save tells, on a new connection, whether its document was committed: true when the row its
 // transaction wrote (by the key it wrote) is there.
 using VerificaDocumento = std::function<bool(const QSqlDatabase&)>;

@@ -128,6 +128,33 @@ TEST_F(Concorrencia, ImpasseQuebradoPeloMotorRodaDeNovo)
     EXPECT_EQ(um(QStringLiteral("SELECT v FROM tConc WHERE cd = 2")).toInt(), 11);
 }
 
+// One consistent read: what another workstation commits between two of its statements is in
+// neither; once it ends, the next read sees it. Inside a write transaction it adds nothing.
+TEST_F(Concorrencia, LeituraUnicaNaoVeOQueOutraEstacaoGravaNoMeio)
+{
+    const ParametrosConexao p = ParametrosConexao::deTexto(stringConexao());
+    {
+        const QSqlDatabase outra = abre(QStringLiteral("outraEstacao"), p);
+        {
+            const LeituraUnica leitura(db());
+            EXPECT_EQ(um(QStringLiteral("SELECT SUM(v) FROM tConc")).toInt(), 0);
+            executa(outra, QStringLiteral("UPDATE tConc SET v = 5 WHERE cd = 1"));
+            EXPECT_EQ(um(QStringLiteral("SELECT v FROM tConc WHERE cd = 1")).toInt(), 0);
+            EXPECT_EQ(um(QStringLiteral("SELECT SUM(v) FROM tConc")).toInt(), 0);
+        }
+        EXPECT_EQ(um(QStringLiteral("SELECT SUM(v) FROM tConc")).toInt(), 5);
+    }
+    fecha(QStringLiteral("outraEstacao"));
+    {
+        Transacao t(db());
+        const LeituraUnica leitura(db());
+        executa(db(), QStringLiteral("UPDATE tConc SET v = 6 WHERE cd = 2"));
+        t.confirma();
+    }
+    EXPECT_FALSE(Transacao::aberta(db()));
+    EXPECT_EQ(um(QStringLiteral("SELECT SUM(v) FROM tConc")).toInt(), 11);
+}
+
 // The server ends a workstation's session: its next write says the connection was lost, not the
 // generic failure. (SQLite has no session to lose; its I/O errors are named in the table above.)
 TEST_F(Concorrencia, ConexaoPerdidaDizOQueAconteceu)

@@ -5,6 +5,9 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -128,4 +131,50 @@ TEST_F(Teclado, EscolhaEntreDuasRespostasComSeusNomes)
     responde(Qt::Key_Escape, &vistos);
     EXPECT_FALSE(caixas.escolhe(QStringLiteral("Gerar o gráfico de vendas por:"), QStringLiteral("&Valor"),
                                 QStringLiteral("&Quantidade"), QStringLiteral("Confirmação")));
+}
+
+// A question may come up while the user is typing: letters, the space and a held key answer
+// nothing (a bare "s" would take the button "&Sim"); Enter answers the default button, Alt with
+// the underlined letter that button, Esc the last one.
+TEST_F(Teclado, PerguntaSoERespondidaDeProposito)
+{
+    zv::MensagensQt caixas;
+    struct Caso {
+        const char* nome;
+        std::function<void(QWidget*)> teclas;
+        bool respondida;
+        bool sim;
+    };
+    const Caso casos[] = {
+        {"texto", [](QWidget* w) { digita(w, QStringLiteral("sim nao")); }, false, false},
+        {"Enter preso",
+         [](QWidget* w) {
+             QKeyEvent repetido(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+             QApplication::sendEvent(w, &repetido);
+         },
+         false, false},
+        {"Enter", [](QWidget* w) { tecla(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); }, true, false},
+        {"Alt+S", [](QWidget* w) { tecla(w, Qt::Key_S, Qt::AltModifier, QStringLiteral("s")); }, true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool pressionado = false, aberta = false;
+        QTimer::singleShot(0, [&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(caixa, nullptr);
+            caixa->activateWindow();
+            processa();
+            for (QAbstractButton* b : caixa->buttons())
+                QObject::connect(b, &QAbstractButton::pressed, [&] { pressionado = true; });
+            QWidget* foco = caixa->focusWidget() ? caixa->focusWidget() : caixa;
+            c.teclas(foco);
+            processa();
+            aberta = caixa->isVisible() && !pressionado;
+            if (aberta)
+                tecla(foco, Qt::Key_Escape);
+        });
+        const bool sim = caixas.perguntaPadrao(QStringLiteral("Deseja realmente excluir esse cheque?"), zv::Mensagens::Botao::Nao);
+        EXPECT_EQ(!aberta, c.respondida);
+        EXPECT_EQ(sim, c.sim);
+    }
 }

@@ -3,8 +3,11 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace zv {
 namespace {
@@ -69,6 +72,43 @@ Mensagens::Botao Mensagens::escolheCancela(const QString& texto, const QString& 
 
 namespace {
 
+// While a question is up, a key that types text (a letter, a digit, a space, without Alt, Ctrl or
+// Meta) and a key held down (its repeats) answer nothing: a question often comes up while the user
+// is typing (on leaving a field, on a double-click meant to edit a cell), and the next letter typed,
+// or the Enter still held, must not answer it. It is answered on purpose: Enter (the default
+// button), Esc, Alt with the underlined letter, Tab to another button and Enter, or the mouse.
+class TeclasDaPergunta : public QObject {
+public:
+    using QObject::QObject;
+
+    void vigia(QWidget* caixa)
+    {
+        caixa->installEventFilter(this);
+        for (QWidget* w : caixa->findChildren<QWidget*>())
+            w->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease && e->type() != QEvent::ShortcutOverride)
+            return QObject::eventFilter(alvo, e);
+        const auto* k = static_cast<const QKeyEvent*>(e);
+        if (k->isAutoRepeat())
+            return true;
+        return e->type() == QEvent::KeyPress && digitaTexto(*k);
+    }
+
+private:
+    static bool digitaTexto(const QKeyEvent& k)
+    {
+        if (k.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+            return false;
+        const QString texto = k.text();
+        return !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) { return c.isPrint(); });
+    }
+};
+
 // A question box with the given buttons; answers the one pressed (Esc: the last one).
 // `rotulos`: the captions of Yes and No when the question names its answers.
 Mensagens::Botao perguntaQt(const QString& texto, const QString& titulo, std::initializer_list<Mensagens::Botao> botoes,
@@ -94,6 +134,8 @@ Mensagens::Botao perguntaQt(const QString& texto, const QString& titulo, std::in
             box.setDefaultButton(p);
     }
     box.setEscapeButton(criados.constLast().first);
+    TeclasDaPergunta teclas;
+    teclas.vigia(&box);
     box.exec();
     for (const auto& [p, b] : criados)
         if (box.clickedButton() == p)

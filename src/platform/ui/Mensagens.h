@@ -50,6 +50,8 @@ public:
 inline Mensagens& mensagens() { return Mensagens::atual(); }
 
 // The program's implementation over QMessageBox. While a box is up, Enter is not turned into Tab.
+// A question is not answered by a key that types text (a letter, a digit, a space, without Alt) nor
+// by a key held down: only by Enter, Esc, Alt with the underlined letter, Tab and Enter, the mouse.
 class MensagensQt : public Mensagens {
 public:
     void mostra(Tipo tipo, const QString& texto, const QString& titulo = {}) override;

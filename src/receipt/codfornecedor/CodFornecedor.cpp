@@ -570,9 +570,10 @@ void TfrmCodFornecedor::btnVincularClick()
         zv::mensagens().erro(QStringLiteral("Não foi possível vincular este produto.\rMotivo: ") + TCodigoFornecedor::ultimoErro());
         return;
     }
-    // Every row of the same supplier's code is this link.
+    // The grid shows what is stored: every row of the supplier's code just linked, and no other
+    // (a row selected after the prefill keeps its own code, unlinked until it is linked itself).
     for (int l = 1; l <= SgProdutos->rowCount(); ++l) {
-        if (l != linha && celula(l, colnf::Chave).trimmed() != m_codigo->codigo_produto_fornecedor)
+        if (celula(l, colnf::Chave).trimmed() != m_codigo->codigo_produto_fornecedor)
             continue;
         defineCelula(l, colnf::CodProprio, produto);
         defineCelula(l, colnf::DescricaoPropria, descricaoProduto(db(), produto));

@@ -185,6 +185,7 @@ void TFrmEntradas::BtnConfirmarClick()
         m.avisa(QStringLiteral("Você precisa digitar um número para este lançamento!"));
         return;
     }
+    // Typed receipts only: see confereParaPagamento.
     if (!isImportacaoXML) {
         if (!Verificar_TotaisDigitados(totaisDaTela()))
             return;
@@ -406,6 +407,11 @@ bool TFrmEntradas::confereParaPagamento()
         && !m.pergunta(QStringLiteral("Existe uma diferença no IPI digitado do calculado de R$  ") + zv::formataNumero(diferencaIpi, 2)
                        + QStringLiteral(".  Deseja continuar assim mesmo?")))
         return false;
+    // The typed totals are held against the items only on a typed receipt. An imported one carries
+    // the totals of the supplier's own invoice, whose total holds what this sum leaves out (the
+    // discount taken off, the FCP added): the question would come up on every imported invoice with
+    // a discount. Its items are held against its products total and discount by verificaModeloTela,
+    // with the import's own tolerance.
     if (!isImportacaoXML) {
         if (!Verificar_TotaisDigitados(totaisDaTela()))
             return false;

@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTableWidget>
 
 using namespace zv::recebimento;
 
@@ -53,6 +55,52 @@ TEST_F(CodFornecedorVinculo, PreencheEVinculaLinhaAposLinha)
     apaga();
     EXPECT_FALSE(form);
     EXPECT_TRUE(tela->isEnabled());
+}
+
+// The link is the one stored: after the prefill of row 2 (its GTIN in "Código do produto no
+// fornecedor") the clerk clicks row 3, types the product and links. The GTIN of row 2 is what is
+// stored, so row 2 shows the product and row 3, whose own code has no link, stays unlinked: the
+// import cannot take it as that product.
+TEST_F(CodFornecedorVinculo, VinculaSoOCodigoGuardadoMesmoComOutraLinhaSelecionada)
+{
+    abreForm();
+    form->show();
+    processa();
+    QTableWidget* grade = form->SgProdutos;
+    const auto clique = [grade](int linha, bool duplo) {
+        const QModelIndex celula = grade->model()->index(linha - 1, colnf::DescricaoFornecedor);
+        const QPoint p = grade->visualRect(celula).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, p, grade->viewport()->mapToGlobal(p), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(grade->viewport(), &e);
+        }
+        if (duplo)
+            duploClique(grade, celula);
+        processa();
+    };
+    clique(2, true);
+    EXPECT_EQ(form->edtCodProdFornecedor->text(), QStringLiteral("7891000000017"));
+    clique(3, false);
+    EXPECT_EQ(form->linha, 3);
+    // Back in the product box, its text selected and typed over.
+    clicaComMouse(form->EdtCodigo);
+    tecla(form->EdtCodigo, Qt::Key_Home);
+    tecla(form->EdtCodigo, Qt::Key_End, Qt::ShiftModifier);
+    digita(form->EdtCodigo, QStringLiteral("2"));
+    EXPECT_EQ(form->EdtCodigo->text(), QStringLiteral("2"));
+    mensagens().responde({true});
+    clicaComMouse(form->btnVincular);
+
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Deseja realmente salvar este vínculo?")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CodFornecedor WHERE cdFornecedor = 10 AND codigo = '7891000000017' AND cdProduto = 2")), 1);
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM CodFornecedor WHERE cdFornecedor = 10 AND codigo = 'C3'")), 0);
+    EXPECT_EQ(form->celula(2, colnf::CodProprio), QStringLiteral("2"));
+    EXPECT_EQ(form->celula(3, colnf::CodProprio), NaoVinculado);
+    EXPECT_EQ(form->nota().itens.at(2)[colnf::CodProprio], NaoVinculado);
+    EXPECT_EQ(form->LblItens->text(), QStringLiteral("2/3"));
+    EXPECT_FALSE(form->btbtnImportar->isEnabled());
+    foto(form, QStringLiteral("codfornecedor_outra_linha.png"));
 }
 
 // One row per supplier and code: linking a code that has a row moves that row to the new product,

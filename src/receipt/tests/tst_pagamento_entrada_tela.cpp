@@ -133,6 +133,36 @@ TEST_F(PagamentoEntradaTela, PagamentoAbreOFormularioEParcela)
     EXPECT_TRUE(tela->isEnabled());
 }
 
+// The typed totals are held against the items on a typed receipt only. Products of 1.000,00 with a
+// discount of 50,00 make an invoice of 950,00, which the sum of the typed totals (without the
+// discount) calls different: typed by hand, "&Pagamento" asks and No stops; imported, the total is
+// the supplier's own invoice's and the form opens without the question.
+TEST_F(PagamentoEntradaTela, TotaisDigitadosConferidosSoNaNotaDigitada)
+{
+    const QString pergunta = QStringLiteral("O valor total da nota difere dos valores totais digitados. Deseja prosseguir?");
+    const auto nota = [this](bool importada) {
+        abre();
+        cabecalho(QStringLiteral("123"), QStringLiteral("950,00"));
+        tela->EdtTotalProdutos->setText(QStringLiteral("1000,00"));
+        item(1, QStringLiteral("100,000"), QStringLiteral("9,50"));
+        tela->DtEmissao->setDate(QDate(2026, 3, 2));
+        tela->EdtDesconto->setText(QStringLiteral("50,00"));
+        tela->isImportacaoXML = importada;
+        mensagens().limpa();
+    };
+    nota(false);
+    mensagens().responde({false});
+    zv::teste::clica(tela->BtnAprazo);
+    EXPECT_TRUE(mensagens().contem(pergunta)) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(TFrmMovCaixaE::formAberto(), nullptr);
+    EXPECT_TRUE(tela->isEnabled());
+
+    nota(true);
+    zv::teste::clica(tela->BtnAprazo);
+    EXPECT_FALSE(mensagens().contem(pergunta));
+    EXPECT_NE(TFrmMovCaixaE::formAberto(), nullptr) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+}
+
 // Editing an installment so the rows miss the total moves the whole difference onto the first
 // row when the grid is left; the "Obs" column takes up to 100 characters.
 TEST_F(PagamentoEntradaTela, GradeEditadaAcertaAPrimeiraParcela)

@@ -171,3 +171,26 @@ TEST_F(ConsultaPedidoTeste, F7TomaOItemNoPainelEVinculaOPedido)
     EXPECT_EQ(tela->EdtCodigo->text(), QString());
     EXPECT_EQ(tela->vNrPedidoCompra, QStringLiteral("700"));
 }
+
+// An order of 300 lines besides the four open ones: F7 counts every line it lists, past the first
+// batch SQLite hands over.
+TEST_F(ConsultaPedidoTeste, F7ContaAListaInteira)
+{
+    sql(QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag) VALUES (703, 10, 'N')"));
+    sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                       "INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                       "SELECT 703, i, 1, 1, 0, 5 FROM n"));
+    registraTela(QStringLiteral("TFrmCdConsultaPedido"), [](QWidget* pai) { return new TFrmCdConsultaPedido(pai); });
+    abre();
+    tela->show();
+    zv::teste::acha<QAction>(tela.get(), QStringLiteral("Localizapedidosdecompra1"))->trigger();
+    QPointer<TFrmCdConsultaPedido> c;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* achada = qobject_cast<TFrmCdConsultaPedido*>(w); achada && achada->isVisible())
+            c = achada;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->ADOQryConsulta->rowCount(), 304);
+    EXPECT_EQ(c->LblListados->text(), QStringLiteral("Listados--> 304"));
+    c->EdtConsultaKeyDown(Qt::Key_Escape);
+    zv::teste::processa();
+}

@@ -1,5 +1,6 @@
 #include "receivables/consreform/ConParcReformuladas.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
@@ -144,6 +145,18 @@ TFrmConParcReformuladas::TFrmConParcReformuladas(QWidget* parent)
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
     connect(CmbConsulta, &QComboBox::activated, this, guardado([this] { CmbConsultaChange(); }));
+    // The letters listed are the chosen person's: a name typed over the choice, or a code typed in
+    // its box, takes the choice and its letters away until a person of the list is chosen again
+    // (leaving the box with a whole name of the list, the list, or the code with Enter).
+    const auto esquecePessoa = [this] {
+        EdtConsulta->clear();
+        preencheCartas({});
+    };
+    desfazEscolhaAoDigitar(CmbConsulta, esquecePessoa);
+    esqueceAoDigitar(EdtConsulta, [this] {
+        esqueceEscolha(CmbConsulta);
+        preencheCartas({});
+    });
     zv::cadastros::aoSair(EdtConsulta, [this] { EdtConsultaExit(); });
     connect(EdtConsulta, &QLineEdit::returnPressed, this, guardado([this] { EdtConsultaExit(); }));
     connect(DtInicial, &QDateEdit::dateChanged, this, guardado([this] { PesquisaCartas(); }));
@@ -282,8 +295,14 @@ void TFrmConParcReformuladas::BtnImprimirClick()
         zv::mensagens().informa(u8("Você deverá selecionar uma carta para impressão!"));
         return;
     }
-    const int cdPessoa = EdtConsulta->text().toInt();
-    const QString nome = CmbConsulta->currentText();
+    // The letter names its own person, whatever the boxes show.
+    const std::optional<PessoaCarta> pessoa = pessoaDaCarta(db(), carta);
+    if (!pessoa) {
+        zv::mensagens().informa(u8("Carta não encontrada!"));
+        return;
+    }
+    const int cdPessoa = pessoa->cdPessoa;
+    const QString nome = pessoa->nmPessoa.toUpper();
     // The new document in the kind it was saved with; a letter whose document is gone reprints
     // the old instalments only.
     const DocumentoCarta doc = documentoDaCarta(db(), carta, cdPessoa).value_or(DocumentoCarta{});

@@ -2,6 +2,8 @@
 
 #include "platform/db/Consulta.h"
 
+#include <QDateTime>
+#include <QTime>
 #include <algorithm>
 
 namespace zv::receber::consreform {
@@ -118,7 +120,7 @@ zv::rel::Dados listaReformulacoes(const QSqlDatabase& db, const QDate& inicio, c
     const QStringList colunas{QStringLiteral("nmPessoa"),    QStringLiteral("dtCarta"),      QStringLiteral("dslancamento"),
                               QStringLiteral("cdPessoa"),    QStringLiteral("dsstatus"),     QStringLiteral("vlvalor"),
                               QStringLiteral("nrCarta"),     QStringLiteral("dtEmissao"),    QStringLiteral("dtvencimento"),
-                              QStringLiteral("dsDocumento"), QStringLiteral("ValorParcela")};
+                              QStringLiteral("dsDocumento"), QStringLiteral("ValorParcela"), QStringLiteral("origem")};
     QList<QVariantList> linhas;
     const auto dinheiro = [](const QVariant& v) { return QVariant(zv::Currency::deVariant(v).paraDouble()); };
 
@@ -133,7 +135,25 @@ zv::rel::Dados listaReformulacoes(const QSqlDatabase& db, const QDate& inicio, c
         linhas << QVariantList{antigas.valor(0), antigas.valor(1).toDate(), antigas.valor(2), antigas.valor(3).toInt(),
                                antigas.valor(4).toString(), dinheiro(antigas.valor(5)), antigas.valor(6).toInt(),
                                antigas.valor(7).toDate(), antigas.valor(8).toDate(), antigas.valor(9),
-                               dinheiro(antigas.valor(10))};
+                               dinheiro(antigas.valor(10)), int(OrigemLista::ParcelaDaCarta)};
+    }
+
+    // The cash lines of the renegotiated launches made in the period (the whole last day), each
+    // with the instalments its launch holds: the sale's own line and the receipts.
+    zv::db::Consulta caixa(db, QStringLiteral(
+        "SELECT DISTINCT S.nmPessoa, C.dtDataHora, C.dsLancamento, C.cdPessoa, C.dsStatus, C.vlValor, C.dtData, "
+        "P.dtVencimento, P.dsDocumento, P.vlValor + COALESCE(P.vlAcrescimo, 0) - COALESCE(P.vlDesconto, 0), P.nrParcelas "
+        "FROM Caixa C JOIN Parcela P ON P.dsLancamento = C.dsLancamento AND P.cdPessoa = C.cdPessoa AND P.dsStatus = C.dsStatus "
+        "JOIN Pessoa S ON S.cdPessoa = C.cdPessoa "
+        "WHERE EXISTS (SELECT 1 FROM Parc_Reformuladas R WHERE R.dsLancamento = C.dsLancamento AND R.cdPessoa = C.cdPessoa) "
+        "AND C.dtDataHora >= :INICIO AND C.dtDataHora < :DEPOIS "
+        "ORDER BY C.dsLancamento, C.dsStatus, C.dtDataHora, C.vlValor, C.dtData, P.nrParcelas, P.dsDocumento, P.dtVencimento"));
+    caixa.executa({{"INICIO", QDateTime(inicio, QTime(0, 0))}, {"DEPOIS", QDateTime(fim.addDays(1), QTime(0, 0))}});
+    while (caixa.proxima()) {
+        linhas << QVariantList{caixa.valor(0), zv::db::momentoDe(caixa.valor(1)), caixa.valor(2), caixa.valor(3).toInt(),
+                               caixa.valor(4).toString(), dinheiro(caixa.valor(5)), 0,
+                               zv::db::momentoDe(caixa.valor(6)).date(), caixa.valor(7).toDate(), caixa.valor(8),
+                               dinheiro(caixa.valor(9)), int(OrigemLista::LinhaDeCaixa)};
     }
 
     // The documents the letters created: only the launch numbered by each letter of the person.
@@ -157,7 +177,7 @@ zv::rel::Dados listaReformulacoes(const QSqlDatabase& db, const QDate& inicio, c
             const QDate emissao = novas.valor(0).toDate();
             linhas << QVariantList{cartas.valor(2), emissao, novas.valor(1), cdPessoa, novas.valor(3).toString(),
                                    dinheiro(novas.valor(4)), 0, emissao, novas.valor(5).toDate(), novas.valor(6),
-                                   dinheiro(novas.valor(7))};
+                                   dinheiro(novas.valor(7)), int(OrigemLista::ResultadoDaCarta)};
         }
     }
 

@@ -53,11 +53,20 @@ struct PessoaCarta {
 };
 std::optional<PessoaCarta> pessoaDaCarta(const QSqlDatabase& db, int nrCarta);
 
-// The rows of the list of renegotiations of letters dated in the period, ordered by person name
-// and kind (descending): the renegotiated instalments of each letter (nrCarta above zero) and the
-// instalments of the documents the letters created (nrCarta 0). Columns: nmPessoa, dtCarta,
+// Where a row of the list of renegotiations comes from.
+enum class OrigemLista {
+    ParcelaDaCarta = 1,   // a renegotiated instalment, under its letter
+    LinhaDeCaixa = 2,     // a cash line of a renegotiated launch, with each instalment the launch holds
+    ResultadoDaCarta = 3, // an instalment of the document a letter created
+};
+
+// The rows of the list of renegotiations of the period, ordered by person name and kind
+// (descending): the renegotiated instalments of the letters dated in the period (nrCarta above
+// zero); the cash lines of renegotiated launches made in the period (nrCarta 0, dtCarta the line's
+// moment, dtEmissao its cash day, vlvalor its value) with each instalment of the launch; and the
+// instalments of the documents those letters created (nrCarta 0). Columns: nmPessoa, dtCarta,
 // dslancamento, cdPessoa, dsstatus, vlvalor, nrCarta, dtEmissao, dtvencimento, dsDocumento,
-// ValorParcela.
+// ValorParcela, origem (OrigemLista).
 zv::rel::Dados listaReformulacoes(const QSqlDatabase& db, const QDate& inicio, const QDate& fim);
 
 } // namespace zv::receber::consreform

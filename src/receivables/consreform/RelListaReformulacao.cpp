@@ -3,6 +3,8 @@
 #include "platform/text/Utf8.h"
 #include "receivables/consreform/ConsultaReformulacao.h"
 
+#include <QDateTime>
+
 using namespace zv::rel;
 using zv::u8;
 
@@ -38,16 +40,25 @@ TFrmRelListaReformulacao::TFrmRelListaReformulacao(const QDate& dtini, const QDa
     cp.campo(0, 0.5, 18, 5, QStringLiteral("cdPessoa")).negrito();
     cp.campo(20, 0.5, l - 20, 5, QStringLiteral("nmPessoa")).negrito();
 
-    Grupo& lancto = QRMdRel.grupo([](const Registro& r) {
-        return QVariant(r.valor(QStringLiteral("cdPessoa")).toString() + QLatin1Char('|') + r.valor(QStringLiteral("dsstatus")).toString()
+    using zv::receber::consreform::OrigemLista;
+    const auto origem = [](const Registro& r) { return OrigemLista(r.valor(QStringLiteral("origem")).toInt()); };
+    // A group per launch and origin; each cash line of a renegotiated launch heads the instalments
+    // listed with it, so the value in its heading is its own.
+    Grupo& lancto = QRMdRel.grupo([origem](const Registro& r) {
+        QString chave = r.valor(QStringLiteral("cdPessoa")).toString() + QLatin1Char('|') + r.valor(QStringLiteral("dsstatus")).toString()
                         + QLatin1Char('|') + r.valor(QStringLiteral("dslancamento")).toString() + QLatin1Char('|')
-                        + QString::number(r.valor(QStringLiteral("nrCarta")).toInt() > 0));
+                        + QString::number(int(origem(r)));
+        if (origem(r) == OrigemLista::LinhaDeCaixa)
+            chave += QLatin1Char('|') + r.valor(QStringLiteral("dtCarta")).toDateTime().toString(Qt::ISODateWithMs) + QLatin1Char('|')
+                     + r.valor(QStringLiteral("vlvalor")).toString();
+        return QVariant(chave);
     });
     Banda& cl = lancto.cabecalho(5);
     cl.campo(xLanc, 0, 24, 5, QStringLiteral("dslancamento")).chamado(QStringLiteral("QrLancamento"));
-    cl.calculado(xDoc, 0, 80, 5, [](const Registro& r) {
-          return QVariant(r.valor(QStringLiteral("nrCarta")).toInt() > 0 ? u8("Documento Reformulado")
-                                                                         : u8("Documento resultado da reformulação"));
+    // The cash lines belong to a renegotiated launch: they are not a document the renegotiation made.
+    cl.calculado(xDoc, 0, 80, 5, [origem](const Registro& r) {
+          return QVariant(origem(r) == OrigemLista::ResultadoDaCarta ? u8("Documento resultado da reformulação")
+                                                                     : u8("Documento Reformulado"));
       }).chamado(QStringLiteral("QrTipoDocumento")).negrito();
     cl.campo(xValor, 0, l - xValor, 5, QStringLiteral("vlvalor")).comMascara(QStringLiteral("#,##0.00")).aDireita();
 

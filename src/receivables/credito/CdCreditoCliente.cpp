@@ -3,6 +3,7 @@
 #include "receivables/credito/ImpressoesCredito.h"
 #include "dialogs/telas/CdTelefone.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -95,6 +96,10 @@ void TFrmCreditoCliente::montaTela()
     CmbConsulta->setInsertPolicy(QComboBox::NoInsert);
     CmbConsulta->setToolTip(QStringLiteral("Esconha o cliente a ser consultado"));
     CmbConsulta->setMinimumWidth(380);
+    // A name typed over the consulted customer (chosen by name, code or document) takes him away
+    // (code, figures, lists): the prints of a customer wait for one of the list, never naming the
+    // typed text over another's instalments.
+    esqueceAoDigitar(CmbConsulta->lineEdit(), [this] { CmbConsultaChange(); });
     EdtCdCliente = new QLineEdit(p);
     EdtCdCliente->setObjectName(QStringLiteral("EdtCdCliente"));
     EdtCdCliente->setMaximumWidth(90);

@@ -309,9 +309,12 @@ void TFrmReceber::EdtCdCredDebExit()
 
 void TFrmReceber::FormCreate()
 {
-    // The base form sets the period's dates: no list for each of them, one at the end.
+    // The base form sets the period's dates and shows the list page: the screen opens with an
+    // empty list, listed only once the user picks a criterion.
     m_carregando = true;
+    m_criando = true;
     TFrmMdContas::FormCreate();
+    m_criando = false;
     m_config = leConfiguracao(db());
     CkbCartao->setEnabled(m_config.cartao.startsWith(QLatin1Char('S')));
     EdtJuros->setText(zv::Currency::paraQuatroCasas(m_config.jurosDia).formata(2));
@@ -648,7 +651,8 @@ void TFrmReceber::PgControlChange()
             preencheDevedores(false);
             preencheFuncionarios(false);
         }
-        CarregaContas();
+        if (!m_criando)
+            CarregaContas();
         if (indiceAdo > 0 && indiceAdo < m_modelo->rowCount())
             DBGrdConsulta->selectRow(indiceAdo);
         for (QPushButton* b : {BtnMdNovo, BtnMdSalvar, BtnMdAlterar, BtnMdCancelar, BtnMdExcluir})

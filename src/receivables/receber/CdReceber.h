@@ -159,6 +159,7 @@ private:
     bool m_devedoresAtivos = false;
     bool m_devedoresCarregados = false;
     bool m_carregando = false;
+    bool m_criando = false; // the screen is being created: no list until a criterion is chosen
     zv::receber::TotaisReceber m_totais; // of the list shown
     zv::receber::TotaisEmSegundoPlano* m_totaisLista; // sums a list longer than its loaded page
     QSqlRecord m_documento;              // the document's own fields, of the row shown

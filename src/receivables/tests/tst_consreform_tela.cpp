@@ -1,7 +1,7 @@
+#include "PreviaRelatorio.h"
 #include "TesteReceber.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/report/Modelo.h"
-#include "platform/report/Pintor.h"
 #include "receivables/RegistroReceber.h"
 #include "receivables/consreform/ConParcReformuladas.h"
 #include "receivables/consreform/ConsultaReformulacao.h"
@@ -10,8 +10,8 @@
 #include "receivables/renegociacao/RelReformulacao2.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QDateEdit>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -113,6 +113,20 @@ protected:
         m_direta = TFrmRelReformulacao2::impressaoDireta();
         TFrmRelReformulacao2::impressaoDireta() = [this](zv::rel::Relatorio& r) { duplicatas << r.monta()->textos(); };
     }
+    // "Li&sta Cartas": the texts of the list's pages, the first page kept as a picture.
+    QStringList listaCartas(const QString& foto)
+    {
+        QStringList textos;
+        const auto anterior = TFrmConParcReformuladas::visualizacaoLista();
+        TFrmConParcReformuladas::visualizacaoLista() = [&](TFrmRelListaReformulacao& rel) {
+            const auto paginas = rel.QRMdRel.monta();
+            textos = paginas->textos();
+            fotoPagina(*paginas, 0, foto);
+        };
+        clica(t->BtnListaCartas);
+        TFrmConParcReformuladas::visualizacaoLista() = anterior;
+        return textos;
+    }
     void restauraImpressao()
     {
         TFrmConParcReformuladas::impressaoCarta() = m_carta;
@@ -153,6 +167,49 @@ TEST_F(ConsultaReformulacoes, ReprintsLetterOneWithItsThreeNewInstalmentsAndThei
     ASSERT_EQ(duplicatas.size(), 3);
     EXPECT_TRUE(duplicatas[0].contains(u("000001-1")));
     EXPECT_TRUE(duplicatas[2].contains(u("000001-3")));
+}
+
+// A name typed over the chosen person is not that person: "OUTRA PESSOA" typed over ANA CLIENTE
+// takes Ana's letters away, so nothing prints under the typed name over her instalments; a listed name
+// typed in another case is chosen again when the box is left, and her letter and duplicates name her.
+TEST_F(ConsultaReformulacoes, ANameTypedOverTheChosenPersonPrintsUnderNoOtherName)
+{
+    abre();
+    escolhe(u("ANA CLIENTE"));
+    ASSERT_EQ(t->DBGrid2->rowCount(), 1);
+    digitaSobre(t->CmbConsulta, u("OUTRA PESSOA"));
+    EXPECT_EQ(t->CmbConsulta->currentText(), u("OUTRA PESSOA"));
+    EXPECT_TRUE(t->EdtConsulta->text().isEmpty());
+    EXPECT_EQ(t->DBGrid2->rowCount(), 0);
+    capturaImpressao();
+    clicaComMouse(t->BtnImprimir);
+    EXPECT_TRUE(cartas.empty());
+    EXPECT_TRUE(duplicatas.isEmpty());
+    EXPECT_EQ(mensagens().ultimo(), u("Você deverá selecionar uma carta para impressão!"));
+
+    digitaSobre(t->CmbConsulta, u("ana cliente"));
+    mensagens().responde({true});
+    clicaComMouse(t->BtnImprimir);
+    restauraImpressao();
+    EXPECT_EQ(t->EdtConsulta->text(), u("10"));
+    ASSERT_EQ(cartas.size(), 1u);
+    EXPECT_EQ(cartas[0].titulo, u("A (o)  10 - ANA CLIENTE"));
+    ASSERT_EQ(duplicatas.size(), 3);
+    for (const QStringList& d : duplicatas) {
+        EXPECT_TRUE(d.join(QLatin1Char('|')).contains(u("ANA CLIENTE"), Qt::CaseInsensitive)) << d.join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(d.join(QLatin1Char('|')).contains(u("OUTRA PESSOA")));
+    }
+
+    // A code typed in its box and not yet looked up leaves no letter of the person before; left,
+    // the box lists its own person's letters.
+    t->EdtConsulta->selectAll();
+    digita(t->EdtConsulta, u("20"));
+    EXPECT_TRUE(t->CmbConsulta->currentText().isEmpty());
+    EXPECT_EQ(t->DBGrid2->rowCount(), 0);
+    tecla(t->EdtConsulta, Qt::Key_Tab);
+    EXPECT_EQ(t->CmbConsulta->currentText(), u("FORNECEDOR SUL"));
+    ASSERT_EQ(t->DBGrid2->rowCount(), 1);
+    EXPECT_EQ(t->DBGrid2->item(0, 0)->text(), u("2"));
 }
 
 TEST_F(ConsultaReformulacoes, PayablesLetterReprintsItsNewInstalmentsOfKindA)
@@ -220,19 +277,44 @@ TEST_F(ConsultaReformulacoes, ListLabelsOnlyTheDocumentsTheLettersCreatedAsResul
                                       u("000002/000002-1"), u("000002/000002-2")}));
 
     abre();
-    QStringList textos;
-    const auto anterior = TFrmConParcReformuladas::visualizacaoLista();
-    TFrmConParcReformuladas::visualizacaoLista() = [&](TFrmRelListaReformulacao& rel) {
-        const auto paginas = rel.QRMdRel.monta();
-        textos = paginas->textos();
-        if (qEnvironmentVariableIsSet("ZV_FOTOS"))
-            zv::rel::imagemPagina(*paginas, 0).save(QDir(pastaFotos()).filePath(u("RelListaReformulacao.png")));
-    };
-    clica(t->BtnListaCartas);
-    TFrmConParcReformuladas::visualizacaoLista() = anterior;
+    const QStringList textos = listaCartas(u("RelListaReformulacao.png"));
     EXPECT_TRUE(textos.contains(u("Lista das Reformulações do financeiro")));
     EXPECT_EQ(textos.count(u("Documento resultado da reformulação")), 2);
     EXPECT_EQ(textos.count(u("Documento Reformulado")), 3);
+    EXPECT_FALSE(textos.contains(u("000777")));
+}
+
+// The list also prints the cash lines of the renegotiated launches made in the period, the last
+// day whole, each with the instalments its launch still holds, under the launch it belongs to:
+// order 000005 of letter 1 kept its partly paid instalment (25,00), whose receipt came on the
+// evening of the period's last day; a receipt before the period and the cash line of a launch no
+// letter renegotiated are left out.
+TEST_F(ConsultaReformulacoes, ListPrintsTheCashLinesOfTheRenegotiatedLaunches)
+{
+    insere(u("Parcela"), {{"dsLancamento", u("000005")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"nrParcelas", 1},
+                          {"dsDocumento", u("000005-1/1")}, {"vlValor", dinheiro("25")}, {"vlAcrescimo", dinheiro("0")},
+                          {"vlDesconto", dinheiro("0")}, {"vlAmortizado", dinheiro("25")}, {"dtVencimento", QDate(2026, 3, 1)},
+                          {"dtPagamento", kDataCartaConsulta}});
+    const auto caixa = [this](const char* lancamento, const char* status, const QDateTime& momento, const char* valor) {
+        insere(u("Caixa"), {{"dsLancamento", u(lancamento)}, {"cdPessoa", 10}, {"dsStatus", u(status)}, {"cdPessoa_1", 7},
+                            {"dtData", momento.date()}, {"dtDataHora", momento}, {"vlValor", dinheiro(valor)},
+                            {"dsDeb_Cred", u("C")}, {"dsExtenso", u("Dinheiro")}, {"dsCaixa", u("Recebimento de Contas")}});
+    };
+    caixa("000005", "F", QDateTime(QDate(2026, 3, 31), QTime(18, 30)), "25,00");
+    caixa("000005", "F", QDateTime(QDate(2026, 2, 28), QTime(9, 0)), "10,00");
+    caixa("000777", "B", QDateTime(QDate(2026, 3, 20), QTime(9, 0)), "12,00");
+
+    abre();
+    const QStringList textos = listaCartas(u("RelListaReformulacaoCaixa.png"));
+    // Three launches of the letters and the cash line, each a renegotiated launch; two results.
+    EXPECT_EQ(textos.count(u("Documento Reformulado")), 4);
+    EXPECT_EQ(textos.count(u("Documento resultado da reformulação")), 2);
+    // The cash line's day as its emission, its instalment's value, the launch it belongs to.
+    EXPECT_EQ(textos.count(u("31/03/2026")), 1);
+    EXPECT_EQ(textos.count(u("25,00")), 2); // heading and instalment
+    EXPECT_EQ(textos.count(u("000005")), 2);
+    EXPECT_FALSE(textos.contains(u("28/02/2026")));
+    EXPECT_FALSE(textos.contains(u("20/03/2026")));
     EXPECT_FALSE(textos.contains(u("000777")));
 }
 

@@ -229,6 +229,27 @@ TEST_F(CreditoCliente, ReciboDasParcelasSelecionadas)
     EXPECT_EQ(mensagens().textos(), QStringList{u("Rotina disponível somente quando você selecionar a opção Limite de Crédito!")});
 }
 
+// A name typed over the consulted customer takes him away at once: the receipt of his instalments
+// and the list of his items, printed from the grid's menu without leaving the box, never name the
+// typed text over them.
+TEST_F(CreditoCliente, NomeDigitadoSobreOClienteNaoImprimeEmOutroNome)
+{
+    semeia();
+    abre();
+    consulta(10, 2);
+    ASSERT_EQ(t->ADOQryConsulta->rowCount(), 3);
+    digitaSobre(t->CmbConsulta, u("OUTRA PESSOA"));
+    EXPECT_EQ(t->CmbConsulta->currentText(), u("OUTRA PESSOA"));
+    EXPECT_TRUE(t->EdtCdCliente->text().isEmpty());
+    EXPECT_EQ(t->CodigoClienteConsulta, 0);
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 0);
+    mensagens().limpa();
+    mensagens().responde({false, false});
+    EXPECT_FALSE(previa([&] { t->ImprimeRecibodaParcelaSelecionada1->trigger(); }, {}));
+    EXPECT_FALSE(previa([&] { t->Relaodeitens1->trigger(); }, {}));
+    EXPECT_EQ(mensagens().textos(), (QStringList{u("Não existem dados para o relatório!"), u("Não existem dados para o relatório!")}));
+}
+
 // The side figures of the last three months.
 TEST_F(CreditoCliente, CalculaFigurasDoPeriodo)
 {

@@ -134,6 +134,32 @@ TEST_F(TelaReceber, AbrePeloMenu)
     zv::receber::retiraGanchos();
 }
 
+// The screen opens with an empty list: there is no criterion until the user picks a name, types a
+// code or a text, or chooses the order "Vencimento" (coming back to the list page changes nothing);
+// "(Todos)" in the name combo then lists every debtor's documents.
+TEST_F(TelaReceber, AbreComAListaVaziaAteHaverUmCriterio)
+{
+    documento(u("V1"), 10, u("B"), 1, {{"30,00", "0", QDate(2026, 4, 1)}});
+    documento(u("V2"), 11, u("B"), 1, {{"20,00", "0", QDate(2026, 5, 1)}});
+    abre();
+    EXPECT_EQ(t->modelo()->rowCount(), 0);
+    foto(t, u("receber_aberta.png"));
+    EXPECT_EQ(w<QComboBox>("CbxOrdem")->currentText(), u("Cliente"));
+    auto* pesquisa = w<QComboBox>("CbxPesquisa");
+    EXPECT_TRUE(pesquisa->currentText().isEmpty());
+    t->PgControl->setCurrentWidget(t->TbsDados);
+    processa();
+    t->PgControl->setCurrentWidget(t->TbsLista);
+    processa();
+    EXPECT_EQ(t->modelo()->rowCount(), 0);
+
+    pesquisa->setFocus();
+    processa();
+    escolhe(pesquisa, u("(Todos)"));
+    EXPECT_EQ(t->modelo()->rowCount(), 2);
+    EXPECT_EQ(w<QLabel>("LblListados")->text(), u("Listados--> 2"));
+}
+
 // A new receivable of 100,00 in 3 for a customer with due day 31: the month's own last days and
 // a split that adds up, saved without the sum question.
 TEST_F(TelaReceber, NovoDocumentoComDiaFixo)

@@ -14,6 +14,7 @@
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
 #include "products/consulta/ConsultaEstoque.h"
+#include "sales/relatorios/LojaRelatorios.h"
 #include "sales/relatorios/RelOrcamentoC.h"
 
 #include <QAction>
@@ -29,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -614,6 +616,13 @@ void TFrmOrcamentoC::mostraOrcamento()
     const int cdCliente = m_modelo.cdCliente;
     CbxClienteChange();
     m_modelo.cdCliente = cdCliente; // a customer outside the list keeps its code
+    if (i < 0 && cdCliente > 0) {
+        // A customer outside the list (the walk-in customer of a quote by typed name) shows as
+        // stored, so the print after the rewrite names whom the quote is for.
+        const QSignalBlocker b(CbxCliente);
+        CbxCliente->setEditText(zv::vendas::relatorios::loja::nomePessoa(db(), cdCliente));
+        EdtCdCliente->setText(QString::number(cdCliente));
+    }
     EdtChave->setText(m_modelo.chave);
     Memo1->setPlainText(m_modelo.observacao);
     mostraLinhas();

@@ -104,7 +104,8 @@ void TfrmRelOrcamentos::montaTitulo()
     RLBarcode->mostraTexto = false;
     QrlVendedor = rotulo(104, 19, 90, u8("Vendedor:"), "QrlVendedor");
     b.texto(0, 24.5, 14, kLinha, u8("Emissão:"));
-    b.sistema(14, 24.5, 34, kLinha, Sistema::DataHora).chamado(QStringLiteral("RLSystemInfo2"));
+    // When the quote or pre-sale was written (its stored moment), not when this sheet is printed.
+    QrlEmissao = rotulo(14, 24.5, 34, {}, "QrlEmissao");
     QrlHora = rotulo(50, 24.5, 30, {}, "QrlHora");
     QrlValidade = rotulo(104, 24.5, 90, u8("Validade:"), "QrlValidade");
     QrlCliente = rotulo(0, 28.5, 120, u8("Cliente.....:"), "QrlCliente");
@@ -248,6 +249,7 @@ void TfrmRelOrcamentos::antesDeImprimir()
         if (QrlVendedor->texto == QStringLiteral("Vendedor:"))
             QrlVendedor->texto = QStringLiteral("Vendedor: ") + d.valor(0, QStringLiteral("nmPessoa")).toString();
         const QDateTime hora = zv::db::momentoDe(d.valor(0, QStringLiteral("hrHora")));
+        QrlEmissao->texto = hora.isValid() ? hora.date().toString(QStringLiteral("dd/MM/yyyy")) : QString();
         QrlHora->texto = hora.isValid() ? hora.time().toString(QStringLiteral("HH:mm:ss")) : QString();
     }
     // The barcode carries exactly the printed number.

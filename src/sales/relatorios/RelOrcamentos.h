@@ -44,7 +44,7 @@ public:
 
     zv::rel::Banda *RLBand1, *RLBand2, *RLBand3;
     zv::rel::Elemento *qrImage, *QRLblEmpresa, *QrlCnpj, *QRLblPrograma, *QrlTel, *QrlEmail, *QRLblTitulo, *QrlnrOrcamento,
-        *RLBarcode, *QrlVendedor, *QrlHora, *QrlValidade, *QrlCliente, *QrlEndereco, *QrlCep, *QrlBairro, *QrlTelefone,
+        *RLBarcode, *QrlVendedor, *QrlEmissao, *QrlHora, *QrlValidade, *QrlCliente, *QrlEndereco, *QrlCep, *QrlBairro, *QrlTelefone,
         *QrlCidade, *QrlCPF, *QrlRG, *QrlUF, *QrlComplemento, *QrlReimpressao, *QRLabel1;
     // Column headings: reference, description, shelf, unit, quantity, unit price, net price,
     // internal reference (hidden), total.

@@ -4,6 +4,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/Mensagens.h"
 #include "sales/pagamento/cheque/ChequesBaixa.h"
 #include "sales/pagamento/cheque/GradeCheque.h"
 #include "sales/pagamento/cheque/GravacaoCheque.h"
@@ -17,8 +18,12 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
@@ -212,6 +217,64 @@ TEST_F(ChequeDialogo, ExclusaoPeloNumeroTiraSoAUltimaERecalculaOTotal)
     EXPECT_TRUE(d.excluiLinha(1));
     EXPECT_EQ(d.edtVlDigitado->text(), QStringLiteral("10,00"));
     EXPECT_EQ(d.grdCheque->rowCount(), 2);
+}
+
+// A question that deletes is answered on purpose only. The clerk double-clicks the "Observação" cell
+// of the second cheque meaning to edit it, and types "sem fundo" and holds Enter while the question
+// "Deseja realmente excluir esse cheque?" is up: neither the letters, the space nor the held key
+// answer it (the "s" used to answer "Sim" and delete the cheque); Esc answers No.
+TEST_F(ChequeDialogo, PerguntaDeExcluirNaoERespondidaPeloTextoDigitado)
+{
+    TfrmCheque d(nullptr, moeda("30,00"), TfrmCheque::Via::Venda, db());
+    ASSERT_TRUE(digitaCheque(d, LinhaLeitora, "10,00", hoje, QStringLiteral("11")));
+    ASSERT_TRUE(digitaCheque(d, LinhaLeitora, "20,00", hoje, QStringLiteral("12")));
+    d.show();
+    d.activateWindow();
+    zv::teste::processa();
+
+    auto gravador = zv::Mensagens::troca(std::make_unique<zv::MensagensQt>());
+    QString pergunta;
+    bool digitando = false, respondida = false, aberta = false;
+    QTimer vigia;
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa || !pergunta.isEmpty())
+            return;
+        pergunta = caixa->text();
+        zv::teste::foto(caixa, QStringLiteral("cheque_pergunta_excluir.png"));
+        for (QAbstractButton* b : caixa->buttons())
+            QObject::connect(b, &QAbstractButton::pressed, [&] { respondida = respondida || digitando; });
+        QWidget* foco = caixa->focusWidget() ? caixa->focusWidget() : caixa;
+        digitando = true;
+        zv::teste::digita(foco, QStringLiteral("sem fundo"));
+        QKeyEvent repetido(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(foco, &repetido);
+        zv::teste::processa();
+        digitando = false;
+        aberta = caixa->isVisible();
+        if (!respondida)
+            zv::teste::tecla(foco, Qt::Key_Escape);
+    });
+    vigia.start();
+    const QModelIndex obs = d.grdCheque->model()->index(1, ColObservacao);
+    d.grdCheque->scrollTo(obs);
+    const QPoint p = d.grdCheque->visualRect(obs).center();
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, p, d.grdCheque->viewport()->mapToGlobal(p), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(d.grdCheque->viewport(), &e);
+    }
+    zv::teste::duploClique(d.grdCheque, obs);
+    vigia.stop();
+    zv::Mensagens::troca(std::move(gravador));
+
+    EXPECT_EQ(pergunta, QStringLiteral("Deseja realmente excluir esse cheque?"));
+    EXPECT_FALSE(respondida);
+    EXPECT_TRUE(aberta);
+    ASSERT_EQ(d.grade().quantidade(), 2);
+    EXPECT_EQ(d.grade().celula(1, ColNumero), QStringLiteral("12"));
+    EXPECT_EQ(d.edtVlDigitado->text(), QStringLiteral("30,00"));
 }
 
 TEST_F(ChequeDialogo, CelulaEditadaIlegivelRecusaAntesDeMudarOPagamento)

@@ -4,6 +4,7 @@
 #include "TesteVendas.h"
 #include "products/consulta/ConsultaEstoque.h"
 #include "sales/orcamento/FrmOrcamentoC.h"
+#include "sales/reimpressao/Reimpressao.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -240,4 +241,58 @@ TEST_F(TelaOrcamentoCliente, CodigoENomeDigitadosSobreOsConsultados)
     mensagens().responde({false});
     zv::teste::clica(t->BitBtn1);
     EXPECT_EQ(um(QStringLiteral("SELECT cdCliente FROM Orcamento WHERE nrOrcamento = 42")).toInt(), 1);
+}
+
+// A name typed over the chosen customer is a customer without a registry row: the quote is stored
+// for the walk-in customer (person 1), its A4 print names the typed name and address with none of
+// the chosen customer's data, and loaded again it shows whom it was stored for. The reprint names
+// what was stored, and as issue the moment the quote was written, not the moment it is reprinted.
+TEST_F(TelaOrcamentoCliente, NomeDigitadoSobreOClienteEReimpressaoDoQueFoiGravado)
+{
+    pessoa(1, "CONSUMIDOR");
+    TFrmOrcamentoC* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->CbxCliente->currentText(), QStringLiteral("CLIENTE UM"));
+    EXPECT_EQ(t->EdtEndereco->text(), QStringLiteral("RUA A, 10"));
+    zv::teste::digitaSobre(t->CbxCliente, QStringLiteral("OUTRA PESSOA"));
+    zv::teste::digita(t->EdtEndereco, QStringLiteral("RUA B, 20"));
+    EXPECT_TRUE(t->EdtCdCliente->text().isEmpty());
+    EXPECT_TRUE(t->EdtTelefone->text().isEmpty());
+    digita(t, QStringLiteral("1"), QStringLiteral("2"));
+    t->EdtF1->setText(QStringLiteral("PIX"));
+    mensagens().responde({true});
+    auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, QStringLiteral("orcamento_cliente_digitado.png"));
+    ASSERT_NE(m, nullptr) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlCliente")), QStringList{QStringLiteral(" - OUTRA PESSOA")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlEndereco")), QStringList{QStringLiteral("RUA B, 20")});
+    for (const char* alheio : {"CLIENTE UM", "RUA A", "1932321000", "CAMPINAS"})
+        EXPECT_FALSE(m->textos().join(QLatin1Char('|')).contains(QString::fromLatin1(alheio))) << alheio;
+    EXPECT_EQ(um(QStringLiteral("SELECT cdCliente FROM Orcamento WHERE nrOrcamento = 42")).toInt(), 1);
+    EXPECT_FALSE(um(QStringLiteral("SELECT hrHora FROM Orcamento WHERE nrOrcamento = 42")).isNull());
+
+    // Loaded for a change, the quote shows the customer it was stored for.
+    t->defineRgTipoIndice(1);
+    t->RgTipoClick();
+    zv::teste::digita(t->EdtLancto, QStringLiteral("42"));
+    t->EdtLanctoExit();
+    EXPECT_EQ(t->CbxCliente->currentText(), QStringLiteral("CONSUMIDOR"));
+    EXPECT_EQ(t->EdtCdCliente->text(), QStringLiteral("1"));
+    t->BtnCancelarClick();
+
+    // Written on 02/03/2026 at 09:15 and reprinted on 16/03/2026.
+    sql(QStringLiteral("UPDATE Orcamento SET hrHora = :h WHERE nrOrcamento = 42"), {{"h", QDateTime(QDate(2026, 3, 2), QTime(9, 15))}});
+    permite(413, QStringLiteral("V"));
+    item(QStringLiteral("MiReimpressao"))->trigger();
+    zv::teste::processa();
+    auto* r = qobject_cast<TFrmReimpressao*>(TelaAberta(QStringLiteral("MiReimpressao")));
+    ASSERT_NE(r, nullptr);
+    zv::teste::digita(r->EdtLancto, QStringLiteral("42"));
+    mensagens().responde({true}); // half sheet
+    auto rm = zv::teste::previa([&] { zv::teste::clicaComMouse(r->BtnImprimir); }, QStringLiteral("orcamento_cliente_reimpressao.png"));
+    ASSERT_NE(rm, nullptr) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    zv::teste::fotoPagina(*rm, 0, QStringLiteral("orcamento_cliente_reimpressao_pagina.png"));
+    EXPECT_EQ(rm->textosDe(QStringLiteral("QrlCliente")), QStringList{QStringLiteral("Cliente.....: 1 - CONSUMIDOR")});
+    EXPECT_EQ(rm->textosDe(QStringLiteral("QrlEmissao")), QStringList{QStringLiteral("02/03/2026")});
+    EXPECT_EQ(rm->textosDe(QStringLiteral("QrlHora")), QStringList{QStringLiteral("09:15:00")});
+    EXPECT_FALSE(rm->textos().join(QLatin1Char('|')).contains(QStringLiteral("16/03/2026")));
 }

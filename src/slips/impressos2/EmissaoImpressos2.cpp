@@ -3,6 +3,7 @@
 #include "domain/boleto/DAOBoleto.h"
 #include "domain/boleto/DAOParcelaBoleto.h"
 #include "domain/boleto/NEGBanco.h"
+#include "domain/documentos/ParcelaListada.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
@@ -115,6 +116,19 @@ ResultadoImpressos2 EmissaoImpressos2::emite(const PedidoImpressos2& pedido) con
         r.boletos << grava(pedido, s);
         return r;
     }
+    // Every marked row as listed before the first slip: a change another station made since the
+    // list was loaded refuses them all, nothing issued. Each slip then reads its own row again
+    // under its lock.
+    {
+        QList<TParcelaListada> listadas;
+        for (const ParcelaBoleto& p : pedido.parcelas)
+            listadas << p.listada;
+        try {
+            zv::dominio::exigeComoListadas(m_db, listadas);
+        } catch (const zv::Erro& e) {
+            throw zv::Erro(QStringLiteral("Erro ao gerar boleto. Motivo: ") + e.mensagem(), e.detalhe());
+        }
+    }
     for (const ParcelaBoleto& p : pedido.parcelas) {
         Slip s;
         s.parcelas = {p};
@@ -145,6 +159,11 @@ BoletoImpressos2 EmissaoImpressos2::grava(const PedidoImpressos2& pedido, const 
     b.valor = slip.valor;
     try {
         zv::db::Transacao t(m_db);
+        // The instalments as the list read them, under their locks, before the number is taken.
+        QList<TParcelaListada> listadas;
+        for (const ParcelaBoleto& p : slip.parcelas)
+            listadas << p.listada;
+        zv::dominio::exigeComoListadas(m_db, listadas);
         // The number from the account's counter; the row stays locked until the commit.
         QString numero;
         std::shared_ptr<TContaCorrenteCobreBemX> c;

@@ -372,7 +372,8 @@ QString TNEGBoleto::NomeArquivoRemessa(const TBanco& banco, const QDate& dia, in
 }
 
 QString TNEGBoleto::GerarArquivoRemessa(TComponenteBoleto& boleto, const TBanco& banco, bool abrirPasta,
-                                        bool copiarParaPastaDoBanco, bool incrementarSeqRemessa)
+                                        bool copiarParaPastaDoBanco, bool incrementarSeqRemessa,
+                                        const std::function<void(const QSqlDatabase&)>& dentroDaTransacao)
 {
     return comPrefixo(QStringLiteral("Erro ao gerar arquivo de remessa. "), [&] {
         if (boleto.ListadeBoletos.isEmpty())
@@ -384,6 +385,8 @@ QString TNEGBoleto::GerarArquivoRemessa(TComponenteBoleto& boleto, const TBanco&
         const QString contaCorrente = contaBruta(banco).conta;
         // The counter moves on only with a file written: a failed write gives the number back.
         zv::db::Transacao transacao(db);
+        if (dentroDaTransacao)
+            dentroDaTransacao(db);
         if (incrementarSeqRemessa)
             TNEGBanco::AtualizaSequencialRemessa(db, banco.numeroBanco(), contaCorrente);
         const int sequencia = TNEGBanco::GetSequencialRemessa(db, banco.numeroBanco(), contaCorrente);

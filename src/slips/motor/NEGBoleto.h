@@ -73,9 +73,12 @@ public:
     // Writes the remittance of the whole list into "../Boletos/Remessa/Banco-<bank>" and answers
     // the file's path. With incrementarSeqRemessa the account's remittance counter moves on first.
     // copiarParaPastaDoBanco asks before copying into the bank software's folder; abrirPasta shows
-    // the folder. "Erro ao gerar arquivo de remessa. \r\n" + cause on failure.
+    // the folder. "Erro ao gerar arquivo de remessa. \r\n" + cause on failure. `dentroDaTransacao`
+    // runs first inside the transaction that moves the counter and is committed only once the file
+    // is written (the caller's claims and marks of the slips it remits): its refusal writes no file.
     static QString GerarArquivoRemessa(TComponenteBoleto& boleto, const TBanco& banco, bool abrirPasta,
-                                       bool copiarParaPastaDoBanco, bool incrementarSeqRemessa);
+                                       bool copiarParaPastaDoBanco, bool incrementarSeqRemessa,
+                                       const std::function<void(const QSqlDatabase&)>& dentroDaTransacao = {});
     // The remittance file name of the bank on `data` with `sequencia`.
     static QString NomeArquivoRemessa(const TBanco& banco, const QDate& data, int sequencia);
     // The folder of the bank's remittance files and of the slips' PDFs of a due month.

@@ -309,6 +309,10 @@ void TFrmImpBloquete::BtnMdImprimirClick()
     // a print that was not recorded.
     try {
         TModeloBloquete::gravaImpressao(db(), c->codigo, marcadas, EdtDoc->text());
+    } catch (const zv::dominio::ParcelasMudaram& e) {
+        // What another station did since the list was loaded, and what to do.
+        zv::mensagens().avisa(e.mensagem());
+        return;
     } catch (const std::exception&) {
         zv::mensagens().avisa(QStringLiteral("Inclusão cancelada"));
         return;

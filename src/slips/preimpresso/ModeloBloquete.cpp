@@ -3,6 +3,7 @@
 #include "domain/boleto/DAOParcelaBoleto.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/forms/TelaMdi.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 
@@ -106,12 +107,13 @@ void TModeloBloquete::carrega(const QSqlDatabase& db, int cdPessoa, bool porEmis
     Consulta q(db, QStringLiteral(
                        "SELECT A.dsLancamento, A.dsDocumento, L.dtEmissao, A.dtVencimento, L.vlAcrescimo, L.vlDesconto, "
                        "COALESCE(A.vlValor, 0) + COALESCE(A.vlAcrescimo, 0) AS Valor, "
-                       "COALESCE(A.vlAmortizado, 0) + COALESCE(A.vlDesconto, 0) AS Amortizado, %1 AS Saldo, A.dsObservacao "
+                       "COALESCE(A.vlAmortizado, 0) + COALESCE(A.vlDesconto, 0) AS Amortizado, %1 AS Saldo, A.dsObservacao, %3 "
                        "FROM Parcela A INNER JOIN Lancto L ON L.dsLancamento = A.dsLancamento AND L.cdPessoa = A.cdPessoa "
                        "AND L.dsStatus = A.dsStatus INNER JOIN TpLancto T ON T.cdTipo = L.cdTipo "
                        "WHERE T.dsStatus = 'C' AND A.cdPessoa = :CD_PESSOA AND %1 > 0 AND %2 BETWEEN :DATAI AND :DATAF "
                        "ORDER BY A.dtVencimento, A.dsLancamento, A.dsDocumento")
-                       .arg(saldo, porEmissao ? QStringLiteral("L.dtEmissao") : QStringLiteral("A.dtVencimento")));
+                       .arg(saldo, porEmissao ? QStringLiteral("L.dtEmissao") : QStringLiteral("A.dtVencimento"),
+                            zv::dominio::sqlColunasListada(QStringLiteral("A"))));
     q.executa({{"CD_PESSOA", cdPessoa}, {"DATAI", inicio}, {"DATAF", fim}});
     while (q.proxima()) {
         TLinhaBloquete l;
@@ -125,6 +127,7 @@ void TModeloBloquete::carrega(const QSqlDatabase& db, int cdPessoa, bool porEmis
         l.amortizado = zv::Currency::deVariant(q.valor(7));
         l.saldo = zv::Currency::deVariant(q.valor(8));
         l.observacao = q.valor(9).toString();
+        l.listada = zv::dominio::parcelaListada(q);
         m_linhas.append(l);
     }
 }
@@ -162,9 +165,14 @@ void TModeloBloquete::gravaImpressao(const QSqlDatabase& db, int cdPessoa, const
                                      const QString& documento)
 {
     zv::db::Transacao t(db);
+    QList<TParcelaListada> listadas;
+    for (const TLinhaBloquete& l : marcadas)
+        listadas << l.listada;
+    zv::dominio::exigeComoListadas(db, listadas);
     if (!documento.trimmed().isEmpty())
         for (const TLinhaBloquete& l : marcadas)
-            TDAOParcelaBoleto::AtualizaObservacao(db, cdPessoa, l.lancamento, l.documento, documento);
+            if (TDAOParcelaBoleto::AtualizaObservacao(db, cdPessoa, l.lancamento, l.documento, documento) == 0)
+                throw zv::Erro(QStringLiteral("A parcela %1 do lançamento %2 não foi encontrada.").arg(l.documento, l.lancamento));
     TTelaMdi::GravaEvento(QStringLiteral("Impressão de boleto bancario Pre-impresso"), QString(), QStringLiteral("14"));
     t.confirma();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/documentos/ParcelaListada.h"
 #include "platform/core/Currency.h"
 
 #include <QDate>
@@ -42,6 +43,7 @@ struct TLinhaBloquete {
     zv::Currency amortizado; // paid plus discount
     zv::Currency saldo;
     QString observacao;
+    TParcelaListada listada; // the row as the list read it, for the print's re-read
 };
 
 // The pre-printed slip screen without its widgets: the customers, a customer's open instalments,
@@ -74,10 +76,12 @@ public:
     // The due date the last mark proposes (invalid when none did).
     QDate vencimento() const { return m_vencimento; }
 
-    // Before printing, in one transaction: with a document number, every marked instalment's
-    // observation becomes it (an empty number leaves them as they are); then the event
-    // "Impressão de boleto bancario Pre-impresso" (option "14"). Throws when anything fails, and
-    // then nothing is kept.
+    // Before printing, in one transaction: the marked instalments read again under their locks
+    // and compared with the list (one another station paid, changed or gave a slip since refuses
+    // the print with zv::dominio::ParcelasMudaram, naming it); with a document number, every marked
+    // instalment's observation becomes it (an empty number leaves them as they are); then the
+    // event "Impressão de boleto bancario Pre-impresso" (option "14"). Throws when anything fails,
+    // and then nothing is kept.
     static void gravaImpressao(const QSqlDatabase& db, int cdPessoa, const QList<TLinhaBloquete>& marcadas,
                                const QString& documento);
 

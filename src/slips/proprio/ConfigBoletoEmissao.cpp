@@ -118,16 +118,19 @@ void TfrmConfigBoleto::btnImprimirClick()
 
 void TfrmConfigBoleto::GeraCarne()
 {
-    const auto parcelas = parcelasAbertas(db(), m_cdCliente, DTInicial->date(), DTFinal->date());
+    auto parcelas = parcelasAbertas(db(), m_cdCliente, DTInicial->date(), DTFinal->date());
     const auto marcadas = grade->selecao().marcadas();
     const EmissaoBoleto emissao(db(), calculoPadrao(), EstadoLogin().codigoUsuario());
     const QDate hoje = QDate::currentDate();
     bool renumerar = !edtNumDoc->text().trimmed().isEmpty();
-    for (const ParcelaBoleto& p : parcelas) {
+    for (int i = 0; i < parcelas.size(); ++i) {
+        const ParcelaBoleto p = parcelas[i];
         // One transaction per coupon; a coupon that could not be stored is not printed.
         std::optional<BoletoEmitido> cupom;
         try {
             cupom = emissao.emiteCupom(*m_conta, p, hoje, renumerar ? marcadas : QList<ParcelaBoleto>{}, edtNumDoc->text());
+            if (renumerar)
+                EmissaoBoleto::aplicaRenumeracao(parcelas, marcadas, edtNumDoc->text());
             renumerar = false;
         } catch (const zv::Erro& e) {
             // The coupons already stored stay; the booklet stops at the first that cannot be.

@@ -12,28 +12,41 @@ namespace zv::boletos {
 
 namespace {
 
-// The conditions of the filters over Boleto B, the person PE and the linked instalment P (left
-// joined), with their bound values.
-QString condicoes(const FiltroConsultaBoleto& f)
+// The option's conditions over Boleto B (period, number, customer), with their bound values.
+QString condicoesOpcao(const FiltroConsultaBoleto& f)
 {
     using O = FiltroConsultaBoleto::Opcao;
-    using S = FiltroConsultaBoleto::Situacao;
-    using F = FiltroConsultaBoleto::Financeiro;
     QString w = f.opcao == O::Vencimento ? QStringLiteral(" WHERE B.dtVencimento >= :dti AND B.dtVencimento <= :dtf")
                                          : QStringLiteral(" WHERE B.dtEmissao >= :dti AND B.dtEmissao <= :dtf");
     if (f.opcao == O::NumBoleto)
         w += QStringLiteral(" AND B.NumBoleto LIKE :numero");
     if (f.opcao == O::Cliente)
         w += QStringLiteral(" AND B.cdPessoa = :cliente");
+    return w;
+}
+
+// "Recebidos" and "a Receber" over the instalment P.
+QString condicaoSituacao(const FiltroConsultaBoleto& f)
+{
+    using S = FiltroConsultaBoleto::Situacao;
+    if (f.situacao == S::Recebidos)
+        return QStringLiteral(" AND COALESCE(P.vlAmortizado, 0) <> 0");
+    if (f.situacao == S::AReceber)
+        return QStringLiteral(" AND COALESCE(P.vlAmortizado, 0) = 0");
+    return {};
+}
+
+// The conditions of the filters over Boleto B, the person PE and the linked instalment P (left
+// joined), with their bound values.
+QString condicoes(const FiltroConsultaBoleto& f)
+{
+    using F = FiltroConsultaBoleto::Financeiro;
+    QString w = condicoesOpcao(f);
     if (f.financeiro == F::ComVinculo)
         w += QStringLiteral(" AND B.dsLancamento <> 'Avulso'");
     else if (f.financeiro == F::SemVinculo)
         w += QStringLiteral(" AND B.dsLancamento = 'Avulso'");
-    if (f.situacao == S::Recebidos)
-        w += QStringLiteral(" AND COALESCE(P.vlAmortizado, 0) <> 0");
-    else if (f.situacao == S::AReceber)
-        w += QStringLiteral(" AND COALESCE(P.vlAmortizado, 0) = 0");
-    return w;
+    return w + condicaoSituacao(f);
 }
 
 void liga(zv::db::Consulta& q, const FiltroConsultaBoleto& f)
@@ -102,12 +115,27 @@ zv::rel::Dados dadosConsulta(const QList<LinhaConsultaBoleto>& linhas)
 
 zv::rel::Dados AgruparBoletos(const QSqlDatabase& db, const FiltroConsultaBoleto& filtro)
 {
+    using F = FiltroConsultaBoleto::Financeiro;
+    // The slip rows of the filters, each line of the report once (a slip stored as several rows of
+    // one document counts its instalments once), then the instalments of the same customer, launch
+    // and document that each line names.
+    const QString linhas = QStringLiteral("SELECT DISTINCT B.NumBoleto, B.cdPessoa, B.dsLancamento, B.NumDocumento, B.dtEmissao,"
+                                          " B.dtVencimento FROM Boleto B")
+                           + condicoesOpcao(filtro);
+    QString parcelas = QStringLiteral(" JOIN Parcela P ON P.dsLancamento = G.dsLancamento AND P.cdPessoa = G.cdPessoa"
+                                      " AND P.dsDocumento = G.NumDocumento");
+    if (filtro.financeiro == F::ComVinculo)
+        parcelas += QStringLiteral(" AND P.dsBoleto = G.NumBoleto");
+    else if (filtro.financeiro == F::SemVinculo)
+        parcelas += QStringLiteral(" AND COALESCE(P.dsBoleto, '') <> G.NumBoleto");
+    parcelas += condicaoSituacao(filtro);
     zv::db::Consulta q(db);
-    q.prepara(QStringLiteral("SELECT PE.nmPessoa, B.NumBoleto, B.dtEmissao, B.dtVencimento, "
-                             "MIN(B.NumDocumento) AS NumDocumento, SUM(B.Valor) AS Valor")
-              + juncoes + condicoes(filtro)
-              + QStringLiteral(" GROUP BY PE.nmPessoa, B.NumBoleto, B.dtEmissao, B.dtVencimento, B.cdPessoa"
-                               " ORDER BY PE.nmPessoa, B.NumBoleto"));
+    q.prepara(QStringLiteral("SELECT PE.nmPessoa, G.NumBoleto, G.dtEmissao, G.dtVencimento, G.NumDocumento, SUM(P.vlValor) AS Valor"
+                             " FROM (")
+              + linhas + QStringLiteral(") G") + parcelas
+              + QStringLiteral(" INNER JOIN Pessoa PE ON PE.cdPessoa = G.cdPessoa"
+                               " GROUP BY PE.nmPessoa, G.cdPessoa, G.NumBoleto, G.dtVencimento, G.dtEmissao, G.NumDocumento"
+                               " ORDER BY PE.nmPessoa, G.NumBoleto, G.NumDocumento, G.dtVencimento, G.cdPessoa"));
     liga(q, filtro);
     q.executa();
     zv::rel::Dados d({QStringLiteral("nmPessoa"), QStringLiteral("NumBoleto"), QStringLiteral("dtEmissao"),
@@ -133,17 +161,24 @@ bool ConsultaBoleto(const QSqlDatabase& db, const QString& numero, int cdPessoa)
 
 void ExcluiBoleto(const QSqlDatabase& db, qint64 cdBoleto, const QString& numero, zv::Currency valor, int cdUsuario)
 {
+    bool excluido = false;
     try {
         zv::db::Transacao t(db);
-        TDAOBoleto::excluiLinha(db, int(cdBoleto));
-        QString lancamento = numero;
-        lancamento.remove(QLatin1Char(' '));
-        LogEventos::registra(QStringLiteral("Exclusão de boleto. Cod: ") + QString::number(cdBoleto), lancamento, {}, valor,
-                             cdUsuario, QStringLiteral("3"), {}, db);
-        t.confirma();
+        excluido = TDAOBoleto::excluiLinha(db, int(cdBoleto)) == 1;
+        if (excluido) {
+            QString lancamento = numero;
+            lancamento.remove(QLatin1Char(' '));
+            LogEventos::registra(QStringLiteral("Exclusão de boleto. Cod: ") + QString::number(cdBoleto), lancamento, {}, valor,
+                                 cdUsuario, QStringLiteral("3"), {}, db);
+            t.confirma();
+        }
     } catch (const zv::Erro& e) {
         throw zv::Erro(QStringLiteral("Não foi possível excluir o boleto selecionado. Tente novamente!"), e.mensagem());
     }
+    if (!excluido)
+        throw zv::Erro(QStringLiteral("O boleto nº %1 já foi excluído em outra estação depois de listado. "
+                                      "Liste os boletos novamente.")
+                           .arg(numero.trimmed()));
 }
 
 } // namespace zv::boletos

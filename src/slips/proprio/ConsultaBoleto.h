@@ -47,8 +47,12 @@ QList<LinhaConsultaBoleto> ConsultarBoleto(const QSqlDatabase& db, const FiltroC
 // The same rows as report data (columns NumBoleto, nmPessoa, dsLancamento, NumDocumento, dtEmissao,
 // dtVencimento, Valor, vlAmortizado, Saldo).
 zv::rel::Dados dadosConsulta(const QList<LinhaConsultaBoleto>& linhas);
-// The grouped report: one line per slip number of a customer and due date, with the sum of its
-// rows' values (columns nmPessoa, NumBoleto, dtEmissao, dtVencimento, NumDocumento, Valor).
+// The grouped report: one line per slip and document of a customer (slip number, document, issue
+// and due dates), with the sum of the values of the instalments it names (same customer, launch and
+// document; with "c/ vínculo" those that carry the slip's number, with "s/ vínculo" those that do
+// not; "Recebidos"/"a Receber" by what they received), each instalment once. A loose slip names no
+// instalment and has no line (columns nmPessoa, NumBoleto, dtEmissao, dtVencimento, NumDocumento,
+// Valor).
 zv::rel::Dados AgruparBoletos(const QSqlDatabase& db, const FiltroConsultaBoleto& filtro);
 
 // Sum of the balances of the rows.
@@ -59,7 +63,8 @@ bool ConsultaBoleto(const QSqlDatabase& db, const QString& numero, int cdPessoa)
 
 // Deletes one Boleto row with its event ("Exclusão de boleto. Cod: " + key, option "3") in one
 // transaction; other rows of the slip and the instalments' dsBoleto stay. Throws zv::Erro with
-// "Não foi possível excluir o boleto selecionado. Tente novamente!" when it fails.
+// "Não foi possível excluir o boleto selecionado. Tente novamente!" when it fails, and one naming
+// the slip, with nothing written, when another station deleted the row since it was listed.
 void ExcluiBoleto(const QSqlDatabase& db, qint64 cdBoleto, const QString& numero, zv::Currency valor, int cdUsuario);
 
 } // namespace zv::boletos

@@ -3,6 +3,7 @@
 #include "domain/boleto/DAOBoleto.h"
 #include "domain/boleto/DAOParcelaBoleto.h"
 #include "domain/boleto/NEGBanco.h"
+#include "domain/documentos/ParcelaListada.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -70,6 +71,20 @@ void EmissaoBoleto::verificaRenumeracao(const QSqlDatabase& db, const QList<Parc
     }
 }
 
+void EmissaoBoleto::aplicaRenumeracao(QList<ParcelaBoleto>& lista, const QList<ParcelaBoleto>& renumeradas,
+                                      const QString& numDocumento)
+{
+    const QString doc = numDocumento.trimmed();
+    if (doc.isEmpty())
+        return;
+    for (ParcelaBoleto& p : lista)
+        for (const ParcelaBoleto& r : renumeradas)
+            if (mesmaParcela(p, r)) {
+                p.documento = doc;
+                p.listada.dsDocumento = doc;
+            }
+}
+
 BoletoEmitido EmissaoBoleto::emite(const PedidoBoleto& pedido) const
 {
     QList<Linha> linhas;
@@ -113,6 +128,14 @@ BoletoEmitido EmissaoBoleto::grava(const ContaBoleto& conta, int cdPessoa, const
     emitido.vencimento = vencimento;
     try {
         zv::db::Transacao t(m_db);
+        // The instalments as their list read them, under their locks, before the number is taken:
+        // one another station paid, changed or gave a slip since refuses the slip.
+        QList<TParcelaListada> listadas;
+        for (const Linha& l : linhasPedidas)
+            listadas << l.parcela.listada;
+        for (const ParcelaBoleto& p : renumerar)
+            listadas << p.listada;
+        zv::dominio::exigeComoListadas(m_db, listadas);
         // The number: one atomic advance of the account's counter per try, inside this transaction.
         qint64 contador = 0;
         QString numero;

@@ -59,6 +59,10 @@ public:
     // launch; runs before any write.
     static void verificaRenumeracao(const QSqlDatabase& db, const QList<ParcelaBoleto>& parcelas,
                                     const QString& numDocumento);
+    // The rows of `lista` that a committed renumbering of `renumeradas` to `numDocumento` changed,
+    // brought to what is now stored (a booklet's later coupons, read before its first one renumbered).
+    static void aplicaRenumeracao(QList<ParcelaBoleto>& lista, const QList<ParcelaBoleto>& renumeradas,
+                                  const QString& numDocumento);
 
 private:
     struct Linha {

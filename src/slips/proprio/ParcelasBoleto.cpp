@@ -14,7 +14,7 @@ QList<ParcelaBoleto> parcelasAbertas(const QSqlDatabase& db, int cdPessoa, const
                                       "L.vlAcrescimo AS acrescimoLancto, L.vlDesconto AS descontoLancto, A.nrParcelas, "
                                       "COALESCE(A.vlValor, 0) + COALESCE(A.vlAcrescimo, 0) AS Valor, "
                                       "COALESCE(A.vlAmortizado, 0) + COALESCE(A.vlDesconto, 0) AS Amortizado, "
-                                      "%1 AS Saldo, A.dtVencimento, A.dsBoleto "
+                                      "%1 AS Saldo, A.dtVencimento, A.dsBoleto, %2 "
                                       "FROM Parcela A "
                                       "INNER JOIN Lancto L ON L.dsLancamento = A.dsLancamento AND L.cdPessoa = A.cdPessoa "
                                       "AND L.dsStatus = A.dsStatus "
@@ -24,7 +24,7 @@ QList<ParcelaBoleto> parcelasAbertas(const QSqlDatabase& db, int cdPessoa, const
                                       "AND A.dtVencimento >= :de AND A.dtVencimento <= :ate AND A.cdPessoa = :pessoa "
                                       "AND %1 > 0 "
                                       "ORDER BY A.dtVencimento, A.dsLancamento, A.nrParcelas")
-                           .arg(saldo));
+                           .arg(saldo, zv::dominio::sqlColunasListada(QStringLiteral("A"))));
     q.executa({{"de", de}, {"ate", ate}, {"pessoa", cdPessoa}});
     QList<ParcelaBoleto> lista;
     while (q.proxima()) {
@@ -42,6 +42,7 @@ QList<ParcelaBoleto> parcelasAbertas(const QSqlDatabase& db, int cdPessoa, const
         p.amortizado = zv::Currency::deVariant(q.valor(QStringLiteral("Amortizado")));
         p.saldo = zv::Currency::deVariant(q.valor(QStringLiteral("Saldo")));
         p.boleto = q.valor(QStringLiteral("dsBoleto")).toString();
+        p.listada = zv::dominio::parcelaListada(q);
         lista.append(p);
     }
     return lista;

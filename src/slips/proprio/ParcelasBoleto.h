@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/documentos/ParcelaListada.h"
 #include "platform/core/Currency.h"
 
 #include <QDate>
@@ -26,6 +27,7 @@ struct ParcelaBoleto {
     zv::Currency saldo;
     QString boleto;          // slip number already in the instalment
     bool marcada = false;
+    TParcelaListada listada; // the row as the list read it, for the action's re-read
 };
 
 // The instalment as the domain's store takes it (launch, person, kind and number).

@@ -1,6 +1,8 @@
 #include "slips/remessa/EmissaoBoletoACBR.h"
 
+#include "domain/boleto/DAOBoleto.h"
 #include "domain/boleto/NEGParcela.h"
+#include "domain/documentos/ParcelaListada.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -40,6 +42,15 @@ BoletoEmitidoACBR emiteBoleto(const QSqlDatabase& db, const PedidoBoletoACBR& p,
     BoletoEmitidoACBR r;
     r.boleto = montaBoleto(p);
     r.componente = TNEGBoleto::ConfiguraComponenteACBrBoleto(p.banco, p.cliente, p.layout);
+    QList<TParcelaListada> marcadas;
+    if (!p.avulso)
+        for (const TParcela& parcela : p.parcelas)
+            if (parcela.selecionadaParaBoleto())
+                marcadas << parcela.listada();
+    zv::db::Transacao t(db);
+    // The marked rows as listed, under their locks, before the account's number is taken: one
+    // another station paid, changed or gave a slip since refuses the whole issue.
+    zv::dominio::exigeComoListadas(db, marcadas);
     TNEGBoleto::EmiteBoleto(db, *r.componente, r.boleto, p.ocorrencia, cdOperador, [&](const QString& nossoNumero) {
         r.nossoNumero = nossoNumero;
         if (p.avulso)
@@ -48,9 +59,25 @@ BoletoEmitidoACBR emiteBoleto(const QSqlDatabase& db, const PedidoBoletoACBR& p,
             if (parcela.selecionadaParaBoleto())
                 TNegParcela::AtualizaNossoNumero(db, parcela, nossoNumero);
     });
+    t.confirma();
     if (r.nossoNumero.isEmpty())
         r.nossoNumero = r.boleto.banco().nossoNumero();
     return r;
+}
+
+void remeteEmitido(BoletoEmitidoACBR& emitido, bool incrementarSequencial)
+{
+    const TBoleto comoEmitido = emitido.boleto;
+    TBoleto remetido = emitido.boleto;
+    remetido.setgerouArquivoRemessa(true);
+    TNEGBoleto::GerarArquivoRemessa(*emitido.componente, emitido.boleto.banco(), false, true, incrementarSequencial,
+                                    [&](const QSqlDatabase& c) {
+                                        if (!TDAOBoleto::marcaRemessaDoListado(c, comoEmitido, remetido))
+                                            throw zv::Erro(QStringLiteral("Desde a emissão, em outra estação: %1. O arquivo de "
+                                                                          "remessa não foi gerado.")
+                                                               .arg(TDAOBoleto::mudancaDoListado(c, comoEmitido)));
+                                    });
+    emitido.boleto = remetido;
 }
 
 QString geraRemessa(const QSqlDatabase& db, QList<TBoleto> boletos, int layout, int ocorrencia, const QString& textoOcorrencia,
@@ -58,6 +85,7 @@ QString geraRemessa(const QSqlDatabase& db, QList<TBoleto> boletos, int layout, 
 {
     if (boletos.isEmpty())
         throw zv::Erro(QStringLiteral("Nenhum boleto para a remessa."));
+    const QList<TBoleto> listados = boletos;
     const bool protesta = diasProtesto >= 0 && boletos.size() == 1;
     if (protesta) {
         boletos.first().setprotestar(true);
@@ -66,20 +94,27 @@ QString geraRemessa(const QSqlDatabase& db, QList<TBoleto> boletos, int layout, 
     auto componente = TNEGBoleto::ConfiguraComponenteACBrBoleto(boletos.first().banco(), boletos.first().cliente(), layout);
     for (TBoleto& b : boletos)
         TNEGBoleto::GeraBoleto(*componente, b, ocorrencia);
-    const QString arquivo = TNEGBoleto::GerarArquivoRemessa(*componente, boletos.last().banco(), true, true, true);
-
-    // The slips leave the "not yet remitted" list only once their file exists.
-    zv::db::Transacao t(db);
-    for (TBoleto& b : boletos) {
-        if (protesta)
-            TNEGBoleto::AtualizaDadosRemessaBoleto(db, b);
-        b.setgerouArquivoRemessa(true);
-        TNEGBoleto::AtualizaGerouArquivoBoleto(db, b);
-    }
-    LogEventos::registra(QStringLiteral("Objetivo da remessa: ") + textoOcorrencia, boletos.last().lancamento(),
-                         boletos.last().NumeroDocumento(), {}, cdOperador, QStringLiteral("4"), {}, db);
-    t.confirma();
-    return arquivo;
+    // Inside the file's transaction, kept only with the file: each slip claimed as the list showed
+    // it and marked remitted (with its protest terms), then the event. A slip another station
+    // deleted, remitted or changed since the list was loaded refuses the whole remittance: no file.
+    return TNEGBoleto::GerarArquivoRemessa(*componente, boletos.last().banco(), true, true, true, [&](const QSqlDatabase& c) {
+        QStringList mudancas;
+        for (qsizetype i = 0; i < boletos.size(); ++i) {
+            TBoleto remetido = boletos[i];
+            if (!protesta) {
+                remetido.setprotestar(listados[i].protestar());
+                remetido.setqtdDiasProtesto(listados[i].qtdDiasProtesto());
+            }
+            if (!TDAOBoleto::marcaRemessaDoListado(c, listados[i], remetido))
+                mudancas << TDAOBoleto::mudancaDoListado(c, listados[i]);
+        }
+        if (!mudancas.isEmpty())
+            throw zv::Erro(QStringLiteral("Desde que a lista foi carregada, em outra estação: %1. "
+                                          "Nada foi gravado: liste os boletos novamente.")
+                               .arg(mudancas.join(QStringLiteral("; "))));
+        LogEventos::registra(QStringLiteral("Objetivo da remessa: ") + textoOcorrencia, boletos.last().lancamento(),
+                             boletos.last().NumeroDocumento(), {}, cdOperador, QStringLiteral("4"), {}, c);
+    });
 }
 
 } // namespace zv::boletos

@@ -42,16 +42,27 @@ struct BoletoEmitidoACBR {
     QString nossoNumero;                           // the number stored and written into the instalments
 };
 
-// One issue in one transaction: the account's next number, the title, the slip row with its
-// event and the slip number into every selected instalment. On failure nothing is kept
-// (zv::Erro with the engine's message); print, PDF, e-mail and remittance come after it.
+// One issue in one transaction: the selected instalments read again under their locks and
+// compared with the list (zv::dominio::exigeComoListadas: one another station paid, changed or
+// gave a slip since the list was loaded refuses the issue, naming it), then the account's next
+// number, the title, the slip row with its event and the slip number into every selected
+// instalment. On failure nothing is kept (zv::Erro with the engine's message); print, PDF, e-mail
+// and remittance come after it.
 BoletoEmitidoACBR emiteBoleto(const QSqlDatabase& db, const PedidoBoletoACBR& p, int cdOperador);
+
+// The remittance file of a slip just issued (the issue's "Gerar arquivo de Remessa"), after its
+// print: written in the transaction that moves the remittance counter and marks the slip remitted,
+// committed only with the file; refused, no file, when another station deleted, remitted or changed
+// the slip since its issue.
+void remeteEmitido(BoletoEmitidoACBR& emitido, bool incrementarSequencial);
 
 // Remittance of stored slips (the "Consulta" page). `boletos` are the slips of the file (one, or
 // the whole list in its order); `diasProtesto` >= 0 protests the one slip that many days (the
-// occurrence "Remessa Protestar" on a single slip). The file is written first; only after it was
-// written are the slips' remittance marks (and protest terms) and the event "Objetivo da remessa: "
-// + occurrence text stored, in one transaction. Answers the file's path.
+// occurrence "Remessa Protestar" on a single slip). One transaction moves the remittance counter,
+// claims each slip as the list showed it and marks it remitted (with its protest terms), stores the
+// event "Objetivo da remessa: " + occurrence text and is committed only once the file is written.
+// A slip another station deleted, remitted or changed since the list was loaded refuses it all,
+// naming each such slip: no file, nothing stored. Answers the file's path.
 QString geraRemessa(const QSqlDatabase& db, QList<TBoleto> boletos, int layout, int ocorrencia,
                     const QString& textoOcorrencia, int diasProtesto, int cdOperador);
 

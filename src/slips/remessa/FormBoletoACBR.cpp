@@ -12,7 +12,6 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
-#include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "slips/motor/NEGBoleto.h"
@@ -531,6 +530,7 @@ void TFormBoletoACBR::ListaParcelasAbertas()
 {
     SGConsulta->setRowCount(0);
     m_parcelas.clear();
+    m_ordemMarcas.clear();
     m_listaCarregada = false;
     LblSelecionados->setText(QStringLiteral("Selecionados--> 0"));
     EdtValor->setText(QStringLiteral("0,00"));
@@ -589,6 +589,8 @@ void TFormBoletoACBR::selecionaParcela(int linha, bool perguntar)
     EdtNumDocumento->setText(p.documento());
     EdtLancamento->setText(p.lancamento());
     p.setselecionadaParaBoleto(true);
+    m_ordemMarcas.removeAll(linha);
+    m_ordemMarcas.append(linha);
 }
 
 void TFormBoletoACBR::desmarcaParcela(int linha)
@@ -598,6 +600,17 @@ void TFormBoletoACBR::desmarcaParcela(int linha)
     if (EdtValor->text() != QLatin1String("0,00")) {
         EdtValor->setText(texto00ACBR(leMoedaACBR(EdtValor) - p.saldo()));
         p.setselecionadaParaBoleto(false);
+        m_ordemMarcas.removeAll(linha);
+    }
+    // The slip carries the document and launch of the last row marked of those still marked,
+    // never those of a row taken off the slip.
+    if (m_ordemMarcas.isEmpty()) {
+        EdtNumDocumento->clear();
+        EdtLancamento->clear();
+    } else {
+        const TParcela& ultima = m_parcelas[m_ordemMarcas.last()];
+        EdtNumDocumento->setText(ultima.documento());
+        EdtLancamento->setText(ultima.lancamento());
     }
 }
 
@@ -718,11 +731,7 @@ void TFormBoletoACBR::btnImprimirClick()
     }
     if (CkbGerarRemessa->isChecked()) {
         try {
-            TNEGBoleto::GerarArquivoRemessa(*emitido.componente, emitido.boleto.banco(), false, true, CkbIncrementarSequencial->isChecked());
-            zv::db::Transacao t(db());
-            emitido.boleto.setgerouArquivoRemessa(true);
-            TNEGBoleto::AtualizaGerouArquivoBoleto(db(), emitido.boleto);
-            t.confirma();
+            remeteEmitido(emitido, CkbIncrementarSequencial->isChecked());
         } catch (const std::exception& e) {
             erro(e);
         }

@@ -132,6 +132,7 @@ private:
     std::optional<TBanco> m_banco;
     std::optional<TCliente> m_cliente;
     QList<TParcela> m_parcelas;
+    QList<int> m_ordemMarcas; // the marked rows in the order they were marked
     bool m_listaCarregada = false;
     int m_ocorrencia = 0;
     bool m_carregando = false;

@@ -6,11 +6,29 @@
 #include "frame/shell/MenuPrincipal.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/core/Currency.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
 #include "slips/RegistroBoletos.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QDate>
 #include <initializer_list>
+
+// A double click on a grid row as the mouse gives it: the press and release of the first click
+// make the cell the pressed one, then the double click.
+inline void duploCliqueLinha(QAbstractItemView* grade, int linha)
+{
+    const QModelIndex i = grade->model()->index(linha, 1);
+    QWidget* v = grade->viewport();
+    const QPoint p = grade->visualRect(i).center();
+    QMouseEvent aperta(QEvent::MouseButtonPress, p, v->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &aperta);
+    QMouseEvent solta(QEvent::MouseButtonRelease, p, v->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(v, &solta);
+    zv::teste::duploClique(grade, i);
+}
 
 // The slip tests: a test database with the main window and user 7, the slip screens registered,
 // and seeds for the store, a bank account, customers and receivable documents.
@@ -37,6 +55,23 @@ protected:
     }
 
     static zv::Currency r(const char* v) { return zv::Currency::deTexto(QString::fromUtf8(v)); }
+
+    // Runs `passo` as another workstation does: on a connection of its own to the test's database,
+    // between this workstation's list load and its action.
+    template <class F>
+    auto outraEstacao(F&& passo)
+    {
+        return zv::db::comConexaoAvulsa(QStringLiteral("OutraEstacao"), zv::db::parametrosDe(db().connectionName()),
+                                        std::forward<F>(passo));
+    }
+    // Another workstation settles the instalment in full.
+    void outraEstacaoQuita(const QString& documento)
+    {
+        outraEstacao([&](const QSqlDatabase& outra) {
+            zv::db::executa(outra, QStringLiteral("UPDATE Parcela SET vlAmortizado = vlValor, dtPagamento = :d WHERE dsDocumento = :doc"),
+                            {{"d", QDate(2026, 3, 16)}, {"doc", documento}});
+        });
+    }
 
     // Bradesco 237, agency 1234, carteira 09, account 12345, currency 9; counter = last number issued.
     void contaBradesco(qint64 ultimo = 122)

@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 // A booklet: one coupon per open instalment of the period, each stored in its own transaction
 // with its own number and printed straight away.
@@ -100,4 +101,52 @@ TEST_F(CarneProprio, CupomQueNaoSeGravaNaoImprimeENadaDeleFica)
     EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possível salvar os dados. Motivo: ")));
     EXPECT_EQ(contador(), 122);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsBoleto IS NOT NULL")).toInt(), 0);
+}
+
+// A booklet renumbering the rows marked in a list loaded earlier. Another workstation settled one
+// of them before the click: the first coupon is refused naming it, nothing stored or printed. On
+// a list nobody changed, the renumbered instalments' own coupons carry their new document.
+TEST_F(CarneProprio, RenumberingMarkedRowsAnotherStationChangedIsRefusedAndLaterCouponsCarryTheNewDocument)
+{
+    tresParcelas();
+    documento(QStringLiteral("2002"), 10, {{"30", QDate(2026, 7, 10)}});
+    for (const bool outraMudou : {true, false}) {
+        auto* t = abreCarne();
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->grade->listados(), 4);
+        // 1001-3 and 2002-1 marked, to be renumbered "NF 9".
+        duploCliqueLinha(t->grade->SGConsulta, 2);
+        duploCliqueLinha(t->grade->SGConsulta, 3);
+        zv::teste::digita(t->edtNumDoc, QStringLiteral("NF 9"));
+        if (outraMudou)
+            outraEstacaoQuita(QStringLiteral("2002-1"));
+        mensagens().limpa();
+        zv::teste::clica(t->btnImprimir);
+        if (outraMudou) {
+            EXPECT_TRUE(m_cupons.empty());
+            EXPECT_EQ(mensagens().textos(),
+                      QStringList{QStringLiteral("Não foi possível salvar os dados. Motivo: Desde que a lista foi carregada, em "
+                                                 "outra estação: a parcela 2002-1 do lançamento 2002 foi baixada. Nada foi "
+                                                 "gravado: liste as parcelas novamente.")});
+            EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto")).toInt(), 0);
+            EXPECT_EQ(coluna(QStringLiteral("SELECT dsDocumento || '|' || COALESCE(dsBoleto, '-') FROM Parcela "
+                                            "ORDER BY dtVencimento")),
+                      (QStringList{QStringLiteral("1001-1|-"), QStringLiteral("1001-2|-"), QStringLiteral("1001-3|-"),
+                                   QStringLiteral("2002-1|-")}));
+            EXPECT_EQ(contador(), 122);
+            sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 0, dtPagamento = NULL"));
+        } else {
+            EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+            EXPECT_EQ(m_cupons.size(), 4u);
+            EXPECT_EQ(coluna(QStringLiteral("SELECT NumBoleto || '|' || dsLancamento || '|' || NumDocumento FROM Boleto "
+                                            "ORDER BY cdBoleto")),
+                      (QStringList{QStringLiteral("00000000123|1001|1001-1"), QStringLiteral("00000000124|1001|1001-2"),
+                                   QStringLiteral("00000000125|1001|NF 9"), QStringLiteral("00000000126|2002|NF 9")}));
+            EXPECT_EQ(coluna(QStringLiteral("SELECT dsDocumento || '|' || dsBoleto FROM Parcela ORDER BY dtVencimento")),
+                      (QStringList{QStringLiteral("1001-1|00000000123"), QStringLiteral("1001-2|00000000124"),
+                                   QStringLiteral("NF 9|00000000125"), QStringLiteral("NF 9|00000000126")}));
+        }
+        t->fecha();
+        zv::teste::processa();
+    }
 }

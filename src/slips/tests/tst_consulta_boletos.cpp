@@ -47,6 +47,17 @@ protected:
         f.ate = QDate(2026, 3, 31);
         return f;
     }
+    // The slip screen opened from its menu item on its "Consulta" page, over March 2026.
+    TfrmConfigBoleto* abreConsulta()
+    {
+        auto* t = abreItem<TfrmConfigBoleto>("MiBoleto", 48, QStringLiteral("V"));
+        if (!t)
+            return nullptr;
+        pagina(t->pcDados, t->tsConsulta);
+        t->tsConsulta->dtInicialPesq->setDate(QDate(2026, 3, 1));
+        t->tsConsulta->dtFinalPesq->setDate(QDate(2026, 3, 31));
+        return t;
+    }
     // "number|document|received|balance" per row.
     QStringList lista(const F& f)
     {
@@ -102,24 +113,42 @@ TEST_F(ConsultaBoletos, FiltrosDeSituacaoVinculoNumeroClienteEPeriodo)
     }
 }
 
-TEST_F(ConsultaBoletos, AgrupadoDaUmaLinhaPorBoletoComASomaDasSuasLinhas)
+// The grouped report ("Sim" to the report question): a line per slip and document with the sum of
+// the values of the instalments it names, not of what the slip stored. Slip 125 covers an
+// instalment of launch 2002 and one of launch 2003, both renumbered to the document NF55 and stored
+// with their balances (50,00 of the 70,00 one partly received, 30,00): its line is 100,00. Slip 123
+// gives a line per document at the instalments' values; the loose slip 124 names no instalment.
+TEST_F(ConsultaBoletos, AgrupadoSomaOsValoresDasParcelasDeCadaDocumento)
 {
+    documento(QStringLiteral("2002"), 10, {{"70", QDate(2026, 7, 10), "20"}});
+    documento(QStringLiteral("2003"), 10, {{"30", QDate(2026, 7, 10)}});
+    sql(QStringLiteral("UPDATE Parcela SET dsDocumento = 'NF55', dsBoleto = '00000000125' WHERE dsLancamento IN ('2002', '2003')"));
+    boleto(4, QStringLiteral("00000000125"), 10, "50", QStringLiteral("2002"), QStringLiteral("NF55"));
+    boleto(5, QStringLiteral("00000000125"), 10, "30", QStringLiteral("2003"), QStringLiteral("NF55"));
+
+    auto* t = abreConsulta();
+    ASSERT_NE(t, nullptr);
+    TPaginaConsultaBoleto* c = t->tsConsulta;
+    mensagens().responde({true});
+    const auto rel = zv::teste::previa([&] { c->btnImprimirCons->click(); }, QStringLiteral("rel_boletos_agrupado.png"));
+    ASSERT_NE(rel, nullptr);
+    EXPECT_TRUE(rel->textos().contains(QStringLiteral("Relatório Agrupado de Boletos")));
+    EXPECT_EQ(rel->textosDe(QStringLiteral("QRExprTotal")), QStringList{QStringLiteral("250,00")});
+
     const zv::rel::Dados d = AgruparBoletos(db(), filtro());
-    ASSERT_EQ(d.quantidade(), 2);
-    EXPECT_EQ(d.valor(0, QStringLiteral("NumBoleto")).toString(), QStringLiteral("00000000124"));
-    EXPECT_EQ(zv::Currency::deVariant(d.valor(0, QStringLiteral("Valor"))), r("80"));
-    EXPECT_EQ(d.valor(1, QStringLiteral("NumBoleto")).toString(), QStringLiteral("00000000123"));
-    EXPECT_EQ(zv::Currency::deVariant(d.valor(1, QStringLiteral("Valor"))), r("150"));
+    QStringList linhas;
+    for (int i = 0; i < d.quantidade(); ++i)
+        linhas << d.valor(i, QStringLiteral("NumBoleto")).toString() + QLatin1Char('|') + d.valor(i, QStringLiteral("NumDocumento")).toString()
+                      + QLatin1Char('|') + zv::Currency::deVariant(d.valor(i, QStringLiteral("Valor"))).formata(2, false);
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("00000000123|1001-1|100,00"), QStringLiteral("00000000123|1001-2|50,00"),
+                                   QStringLiteral("00000000125|NF55|100,00")}));
 }
 
 TEST_F(ConsultaBoletos, PaginaConsultaListaImprimeEExcluiUmaLinhaSo)
 {
-    auto* t = abreItem<TfrmConfigBoleto>("MiBoleto", 48, QStringLiteral("V"));
+    auto* t = abreConsulta();
     ASSERT_NE(t, nullptr);
     TPaginaConsultaBoleto* c = t->tsConsulta;
-    pagina(t->pcDados, c);
-    c->dtInicialPesq->setDate(QDate(2026, 3, 1));
-    c->dtFinalPesq->setDate(QDate(2026, 3, 31));
     c->btnConsultar->click();
     EXPECT_EQ(c->SGListados->rowCount(), 4); // three rows and the empty one
     EXPECT_EQ(c->lbTotDev->text(), QStringLiteral("190,00"));
@@ -165,4 +194,25 @@ TEST_F(ConsultaBoletos, OpcaoClienteOfereceOsClientesEFiltraPeloCodigo)
     c->cbOpcoes->setCurrentIndex(3);
     EXPECT_EQ(c->gbPeriodo->title(), QStringLiteral("Período de Vencimento"));
     EXPECT_EQ(c->lbTotDev->text(), QStringLiteral("0,00"));
+}
+
+// Deleting a listed row another workstation deleted meanwhile: refused naming the slip, no event
+// and no success message.
+TEST_F(ConsultaBoletos, ExcluirLinhaQueOutraEstacaoJaExcluiuERecusado)
+{
+    auto* t = abreConsulta();
+    ASSERT_NE(t, nullptr);
+    TPaginaConsultaBoleto* c = t->tsConsulta;
+    zv::teste::clica(c->btnConsultar);
+    ASSERT_EQ(c->SGListados->item(1, 0)->text(), QStringLiteral("00000000123"));
+    outraEstacao([](const QSqlDatabase& outra) { zv::db::executa(outra, QStringLiteral("DELETE FROM Boleto WHERE cdBoleto = 1")); });
+
+    c->SGListados->setCurrentCell(1, 0);
+    mensagens().responde({true});
+    zv::teste::clica(c->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(),
+              QStringLiteral("O boleto nº 00000000123 já foi excluído em outra estação depois de listado. Liste os boletos novamente."));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Boleto excluído com sucesso!")));
+    EXPECT_TRUE(eventos().isEmpty());
+    EXPECT_EQ(c->lbTotBoleto->text(), QStringLiteral("2"));
 }

@@ -194,3 +194,39 @@ TEST_F(TelaImpressos2, MenuUneRemessasEInformaPagamento)
         << mensagens().textos().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto")).toInt(), 0);
 }
+
+// The slips of rows marked in a list another workstation changed before the click (it settled the
+// second instalment): refused naming it, nothing stored or previewed, the counter untouched, on
+// both roads (one slip for all, one slip per instalment).
+TEST_F(TelaImpressos2, SlipsFromAListAnotherStationChangedAreRefusedByName)
+{
+    for (const bool individual : {false, true}) {
+        auto* t = abreComCliente();
+        ASSERT_NE(t, nullptr);
+        duploCliqueLinha(t->grade->SGConsulta, 0);
+        duploCliqueLinha(t->grade->SGConsulta, 1);
+        ASSERT_EQ(t->edtValor->text(), QStringLiteral("150,00"));
+        if (individual)
+            zv::teste::clica(t->CbxBoletoIndividual);
+        ASSERT_EQ(t->CbxBoletoIndividual->isChecked(), individual);
+
+        outraEstacaoQuita(QStringLiteral("1001-2"));
+        mensagens().limpa();
+        const auto confirmacao = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); },
+                                                   QStringLiteral("boletos_impressos2_lista_mudou.png"));
+        zv::teste::processa();
+        EXPECT_EQ(confirmacao, nullptr) << individual;
+        EXPECT_EQ(mensagens().textos(),
+                  QStringList{QStringLiteral("Erro ao gerar boleto. Motivo: Desde que a lista foi carregada, em outra estação: "
+                                             "a parcela 1001-2 do lançamento 1001 foi baixada. Nada foi gravado: liste as "
+                                             "parcelas novamente.")})
+            << individual;
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto")).toInt(), 0) << individual;
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsBoleto IS NOT NULL")).toInt(), 0) << individual;
+        EXPECT_EQ(contador(), 122) << individual;
+        EXPECT_EQ(previas, 0) << individual;
+        t->fecha();
+        zv::teste::processa();
+        sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 0, dtPagamento = NULL"));
+    }
+}

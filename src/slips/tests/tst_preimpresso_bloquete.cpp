@@ -2,6 +2,7 @@
 // the ten-document limit, and the print: observations and log committed before the form prints,
 // an empty document number leaving the observations alone, a failed write printing nothing, and
 // the fields placed where each bank's form expects them.
+#include "TesteBoletos.h"
 #include "TesteCadastroMenu.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/shell/RegistroTelas.h"
@@ -10,8 +11,11 @@
 #include "slips/preimpresso/AguardaEnvio.h"
 #include "slips/preimpresso/ImpBloquete.h"
 #include "slips/preimpresso/RelBloquetes.h"
+#include "platform/db/Conexao.h"
+#include "platform/db/Consulta.h"
 
 #include <QApplication>
+#include <functional>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -362,3 +366,58 @@ TEST_F(PreImpresso, JanelaDeEsperaDoEnvio)
 }
 
 } // namespace
+
+// The print of rows marked in a list another workstation changed before the click: refused naming
+// the instalment and what happened to it, nothing written, no event, nothing printed.
+TEST_F(PreImpresso, ListaQueOutraEstacaoMudouNaoGravaNemImprime)
+{
+    struct Caso {
+        const char* passo; // the other workstation's step on L1-2
+        std::function<void(const QSqlDatabase&)> outra;
+        const char* motivo;
+        const char* observacao; // L1-2's observation afterwards
+    };
+    const Caso casos[] = {
+        {"quitada",
+         [](const QSqlDatabase& o) {
+             zv::db::executa(o, QStringLiteral("UPDATE Parcela SET vlAmortizado = vlValor, dtPagamento = :d WHERE dsDocumento = 'L1-2'"),
+                             {{"d", QDate(2026, 3, 16)}});
+         },
+         "foi baixada", "OBS ANTIGA"},
+        {"observação",
+         [](const QSqlDatabase& o) {
+             zv::db::executa(o, QStringLiteral("UPDATE Parcela SET dsObservacao = 'NF 5' WHERE dsDocumento = 'L1-2'"));
+         },
+         "foi alterada", "NF 5"},
+        {"excluída", [](const QSqlDatabase& o) { zv::db::executa(o, QStringLiteral("DELETE FROM Parcela WHERE dsDocumento = 'L1-2'")); },
+         "foi excluída ou renumerada", nullptr},
+    };
+    for (const Caso& caso : casos) {
+        TFrmImpBloquete* t = abreTela();
+        ASSERT_NE(t, nullptr);
+        escolhe(t, QStringLiteral("ANA SOUZA"), hoje.addDays(30));
+        duploCliqueLinha(t->SGConsulta, 0);
+        duploCliqueLinha(t->SGConsulta, 1);
+        ASSERT_EQ(t->Lblqtdnrdoc->text(), QStringLiteral("2"));
+        digita(t->EdtDoc, QStringLiteral("NF 9"));
+        zv::db::comConexaoAvulsa(QStringLiteral("OutraEstacao"), zv::db::parametrosDe(db().connectionName()),
+                                 caso.outra);
+        mensagens().limpa();
+        clica(t->BtnMdImprimir);
+        EXPECT_EQ(mensagens().textos(),
+                  QStringList{QStringLiteral("Desde que a lista foi carregada, em outra estação: a parcela L1-2 do lançamento L1 %1. "
+                                             "Nada foi gravado: liste as parcelas novamente.")
+                                  .arg(QString::fromUtf8(caso.motivo))});
+        EXPECT_EQ(impressoes, 0) << caso.passo;
+        EXPECT_EQ(um(QStringLiteral("SELECT dsObservacao FROM Parcela WHERE dsDocumento = 'L1-1'")).toString(),
+                  QStringLiteral("OBS ANTIGA"));
+        const QVariant obs = um(QStringLiteral("SELECT dsObservacao FROM Parcela WHERE dsDocumento = 'L1-2'"));
+        EXPECT_EQ(obs.isNull() ? QString() : obs.toString(), caso.observacao ? QString::fromUtf8(caso.observacao) : QString())
+            << caso.passo;
+        EXPECT_TRUE(eventos().isEmpty()) << caso.passo;
+        t->fecha();
+        processa();
+        sql(QStringLiteral("DELETE FROM Parcela WHERE dsDocumento = 'L1-2'"));
+        parcela("L1", 10, QStringLiteral("L1-2"), 2, QStringLiteral("20"), hoje.addDays(2));
+    }
+}

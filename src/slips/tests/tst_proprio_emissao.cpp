@@ -302,3 +302,34 @@ TEST_F(EmissaoProprio, ContaSemRegistroOuBancoNaoAtendidoNaoEmite)
     EXPECT_TRUE(t->edtNossoNum->text().isEmpty());
     EXPECT_FALSE(t->conta().has_value());
 }
+
+// The slip of rows marked in a list another workstation changed before the click (it issued, through
+// the same issue, a slip for 1001-3): refused naming it, nothing stored, no preview, the other
+// slip's link kept.
+TEST_F(EmissaoProprio, SlipFromAListAnotherStationChangedIsRefusedByName)
+{
+    tresParcelas();
+    auto* t = abreComCliente();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->grade->listados(), 3);
+    duploCliqueLinha(t->grade->SGConsulta, 0);
+    duploCliqueLinha(t->grade->SGConsulta, 2);
+    ASSERT_EQ(t->edtValor->text(), QStringLiteral("125,50"));
+
+    outraEstacao([](const QSqlDatabase& outra) {
+        const auto conta = leContaBoleto(outra, 237, QStringLiteral("12345"));
+        const auto parcelas = parcelasAbertas(outra, 10, QDate(2026, 1, 1), QDate(2026, 12, 31));
+        EmissaoBoleto(outra, TfrmConfigBoleto::calculoPadrao(), 8)
+            .emite({*conta, 10, {parcelas[2]}, false, {}, QDate(2026, 6, 10), QDate(2026, 3, 16), {}});
+    });
+    mensagens().limpa();
+    const auto modelo = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("boleto_lista_mudou.png"));
+    EXPECT_EQ(modelo, nullptr);
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Não foi possível salvar os dados. Motivo: Desde que a lista foi carregada, em outra "
+                                         "estação: a parcela 1001-3 do lançamento 1001 recebeu o boleto 00000000123. Nada "
+                                         "foi gravado: liste as parcelas novamente.")});
+    EXPECT_EQ(linhasBoleto(), QStringList{QStringLiteral("00000000123|1001|1001-3|2550|2026-06-10|10")});
+    EXPECT_EQ(boletosDasParcelas(), (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("00000000123")}));
+    EXPECT_EQ(contador(), 123);
+}

@@ -1,4 +1,7 @@
 #include "TesteBoletos.h"
+#include "domain/boleto/NEGBanco.h"
+#include "domain/boleto/NEGParcela.h"
+#include "domain/pessoas/NEGCliente.h"
 
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/FuncoesRede.h"
@@ -82,6 +85,17 @@ protected:
         r.sort();
         return r;
     }
+    // The "Consulta" page listing the account's slips of the year.
+    TPaginaConsultaACBR* listaBoletos(TFormBoletoACBR* t)
+    {
+        t->pcDados->setCurrentIndex(1);
+        auto* c = t->pgConsulta;
+        c->CbxBancoConsulta->setCurrentIndex(0);
+        c->dtInicialPesq->setDate(QDate(2026, 1, 1));
+        c->dtFinalPesq->setDate(QDate(2026, 12, 31));
+        c->ListaBoletosEmitidos();
+        return c;
+    }
     QString raizBoletos() { return QDir::cleanPath(TNEGBoleto::PastaRemessa(QStringLiteral("341")) + QStringLiteral("/../..")); }
     int conta(const char* tabela) { return um(QStringLiteral("SELECT COUNT(*) FROM ") + QString::fromLatin1(tabela)).toInt(); }
     // "&Imprimir" with the slip of `lancamento` marked.
@@ -127,12 +141,7 @@ TEST_F(TesteRemessa, TwoIssuesRemittanceReturnAndSettlement)
         EXPECT_TRUE(pdf.startsWith(QStringLiteral("04-2026/MARIA DA SILVA "))) << pdf.toStdString();
 
     // "R&emessa" of the whole list: one file, the slips marked remitted, the sequence up by one.
-    t->pcDados->setCurrentIndex(1);
-    auto* c = t->pgConsulta;
-    c->CbxBancoConsulta->setCurrentIndex(0);
-    c->dtInicialPesq->setDate(QDate(2026, 1, 1));
-    c->dtFinalPesq->setDate(QDate(2026, 12, 31));
-    c->ListaBoletosEmitidos();
+    auto* c = listaBoletos(t);
     ASSERT_EQ(c->SGListados->rowCount(), 2);
     zv::teste::foto(t, QStringLiteral("boletos_remessa_consulta.png"));
     c->SGListados->setCurrentCell(0, 0);
@@ -219,12 +228,7 @@ TEST_F(TesteRemessa, ARemittanceThatCannotBeWrittenLeavesTheSlipsToRemit)
     ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
 
-    t->pcDados->setCurrentIndex(1);
-    auto* c = t->pgConsulta;
-    c->CbxBancoConsulta->setCurrentIndex(0);
-    c->dtInicialPesq->setDate(QDate(2026, 1, 1));
-    c->dtFinalPesq->setDate(QDate(2026, 12, 31));
-    c->ListaBoletosEmitidos();
+    auto* c = listaBoletos(t);
     ASSERT_EQ(c->SGListados->rowCount(), 1);
     c->SGListados->setCurrentCell(0, 0);
     mensagens().limpa();
@@ -255,12 +259,7 @@ TEST_F(TesteRemessa, ProtestGoesWithTheChosenSlipOnlyAndClosingWaitsForTheSettle
     emite(t, QStringLiteral("2001"));
     emite(t, QStringLiteral("2002"));
     ASSERT_EQ(conta("Boleto"), 2);
-    t->pcDados->setCurrentIndex(1);
-    auto* c = t->pgConsulta;
-    c->CbxBancoConsulta->setCurrentIndex(0);
-    c->dtInicialPesq->setDate(QDate(2026, 1, 1));
-    c->dtFinalPesq->setDate(QDate(2026, 12, 31));
-    c->ListaBoletosEmitidos();
+    auto* c = listaBoletos(t);
     ASSERT_EQ(c->SGListados->rowCount(), 2);
     c->CbxOcorrenciaReimprimir->setCurrentIndex(OcorrenciaRemessaProtestar);
     Q_EMIT c->CbxOcorrenciaReimprimir->activated(OcorrenciaRemessaProtestar);
@@ -364,5 +363,236 @@ TEST_F(TesteRemessa, ALooseSlipTouchesNoInstalment)
                                     "FROM Boleto")),
               QStringList{QStringLiteral("Avulso|SERV-77|80")});
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Parcela WHERE dsBoleto IS NOT NULL")).toInt(), 0);
+    t->fecha();
+}
+
+// What this workstation's screen shows and does as its user does it: the customer chosen from the
+// keyboard, rows marked and unmarked by double clicks, the buttons clicked.
+class ListaRemessa : public TesteRemessa {
+protected:
+    // The customer chosen again lists the instalments again.
+    void escolheCliente(TFormBoletoACBR* t)
+    {
+        t->CbxCliente->setCurrentIndex(-1);
+        t->CbxCliente->setFocus();
+        zv::teste::tecla(t->CbxCliente, Qt::Key_Down);
+        ASSERT_EQ(t->CbxCliente->currentText(), QStringLiteral("MARIA DA SILVA | 10"));
+    }
+    void duploCliqueParcela(TFormBoletoACBR* t, const QString& lancamento)
+    {
+        for (int i = 0; i < t->SGConsulta->rowCount(); ++i)
+            if (t->SGConsulta->item(i, 1)->text() == lancamento)
+                duploCliqueLinha(t->SGConsulta, i);
+    }
+    // Another workstation issues, through the same issue, the slip of the instalment of `lancamento`.
+    void outraEstacaoEmite(const QString& lancamento, const char* valor)
+    {
+        outraEstacao([&](const QSqlDatabase& outra) {
+            PedidoBoletoACBR p;
+            p.banco = TNEGBanco::getBancoDaConta(outra, QStringLiteral("341"), QStringLiteral("123457"));
+            p.cliente = TNEGCliente::getCliente(10, false);
+            p.dtDocumento = p.dtProcessamento = QDate(2026, 3, 16);
+            p.dtVencimento = QDate(2026, 4, 30);
+            p.parcelas = TNegParcela::getParcelas(outra, *p.cliente, QDate(2026, 1, 1), QDate(2026, 12, 31), TTipoParcela::tpReceber);
+            for (TParcela& x : p.parcelas)
+                x.setselecionadaParaBoleto(x.lancamento() == lancamento);
+            p.numeroDocumento = lancamento + QStringLiteral("-1");
+            p.lancamento = lancamento;
+            p.valor = r(valor);
+            emiteBoleto(outra, p, 8);
+        });
+    }
+    // Back to no slip issued: each case of a table starts from the same store.
+    void semBoletos()
+    {
+        sql(QStringLiteral("DELETE FROM Boleto"));
+        sql(QStringLiteral("UPDATE Parcela SET dsBoleto = NULL"));
+        sql(QStringLiteral("UPDATE Banco SET NossoNumero = 0"));
+    }
+    QStringList boletos()
+    {
+        return coluna(QStringLiteral("SELECT NumBoleto || '|' || dsLancamento || '|' || NumDocumento || '|' || "
+                                     "CAST(CAST(Valor AS INTEGER) AS VARCHAR(10)) || '|' || COALESCE(gerouArquivoRemessa, 0) "
+                                     "FROM Boleto ORDER BY cdBoleto"));
+    }
+    QStringList boletosDasParcelas()
+    {
+        return coluna(QStringLiteral("SELECT dsLancamento || '|' || COALESCE(dsBoleto, '-') FROM Parcela ORDER BY dsLancamento"));
+    }
+};
+
+// The pack issued from a list another workstation changed before the click (it issued a slip for
+// 2001 and settled 2002): refused naming both, nothing issued, the other slip's link kept, the
+// account's counter where the other issue left it.
+TEST_F(ListaRemessa, ASlipFromAListAnotherStationChangedIsRefusedByNameAndNothingIsIssued)
+{
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    escolheCliente(t);
+    ASSERT_EQ(t->SGConsulta->rowCount(), 2);
+    duploCliqueParcela(t, QStringLiteral("2001"));
+    duploCliqueParcela(t, QStringLiteral("2002"));
+    EXPECT_EQ(t->EdtValor->text(), QStringLiteral("150,00"));
+
+    outraEstacaoEmite(QStringLiteral("2001"), "100");
+    outraEstacaoQuita(QStringLiteral("2002-1"));
+    ASSERT_EQ(boletos(), QStringList{QStringLiteral("00000001|2001|2001-1|100|0")});
+    mensagens().limpa();
+    zv::teste::clica(t->btnImprimir);
+
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{QStringLiteral("Desde que a lista foi carregada, em outra estação: a parcela 2001-1 do lançamento 2001 "
+                                         "recebeu o boleto 00000001; a parcela 2002-1 do lançamento 2002 foi baixada. "
+                                         "Nada foi gravado: liste as parcelas novamente.")});
+    EXPECT_EQ(boletos(), QStringList{QStringLiteral("00000001|2001|2001-1|100|0")});
+    EXPECT_EQ(boletosDasParcelas(), (QStringList{QStringLiteral("2001|00000001"), QStringLiteral("2002|-")}));
+    EXPECT_EQ(um(QStringLiteral("SELECT NossoNumero FROM Banco WHERE cdBanco = 341")).toInt(), 1);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Impress%' AND cdUsuario = 7")).toInt(), 0);
+    EXPECT_EQ(previas, 0);
+    EXPECT_TRUE(t->btnImprimir->isEnabled());
+
+    // Listed again, the open instalment alone is offered, with its slip; it is issued again only
+    // after the question.
+    escolheCliente(t);
+    ASSERT_EQ(t->SGConsulta->rowCount(), 1);
+    EXPECT_EQ(t->SGConsulta->item(0, 10)->text(), QStringLiteral("00000001"));
+    t->fecha();
+}
+
+// Unmarking a row takes its document and launch off the slip: the slip carries those of the last
+// row marked among the rows still marked, and only their value.
+TEST_F(ListaRemessa, UnmarkingTheLastMarkedRowGivesTheSlipTheDocumentOfTheRowsStillMarked)
+{
+    struct Caso {
+        QStringList cliques;  // double clicks by launch, in order
+        QString boleto;       // launch | document | value of the slip stored
+        QStringList parcelas; // launch | slip of each instalment
+    };
+    const Caso casos[] = {
+        {{QStringLiteral("2001"), QStringLiteral("2002"), QStringLiteral("2002")}, QStringLiteral("2001|2001-1|100"),
+         {QStringLiteral("2001|00000001"), QStringLiteral("2002|-")}},
+        {{QStringLiteral("2002"), QStringLiteral("2001"), QStringLiteral("2001")}, QStringLiteral("2002|2002-1|50"),
+         {QStringLiteral("2001|-"), QStringLiteral("2002|00000001")}},
+    };
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    for (const Caso& c : casos) {
+        semBoletos();
+        escolheCliente(t);
+        for (const QString& l : c.cliques)
+            duploCliqueParcela(t, l);
+        mensagens().limpa();
+        zv::teste::clica(t->btnImprimir);
+        EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        EXPECT_EQ(coluna(QStringLiteral("SELECT dsLancamento || '|' || NumDocumento || '|' || CAST(CAST(Valor AS INTEGER) AS VARCHAR(10)) "
+                                        "FROM Boleto")),
+                  QStringList{c.boleto})
+            << c.cliques.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(boletosDasParcelas(), c.parcelas) << c.cliques.join(QLatin1Char(',')).toStdString();
+    }
+    t->fecha();
+}
+
+// The remittance of the listed slips after another workstation remitted one of them: refused
+// naming it, no file, the sequence and the other slip's mark untouched, no event.
+TEST_F(ListaRemessa, ARemittanceOfSlipsAnotherStationRemittedMeanwhileIsRefusedByName)
+{
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    emite(t, QStringLiteral("2001"));
+    emite(t, QStringLiteral("2002"));
+    auto* c = listaBoletos(t);
+    ASSERT_EQ(c->SGListados->rowCount(), 2);
+
+    outraEstacao([](const QSqlDatabase& outra) {
+        zv::db::executa(outra, QStringLiteral("UPDATE Boleto SET gerouArquivoRemessa = 1 WHERE NumBoleto = '00000001'"));
+    });
+    c->SGListados->setCurrentCell(0, 0);
+    mensagens().limpa();
+    mensagens().responde({true});
+    mensagens().responde({zv::Mensagens::Botao::Nao});
+    zv::teste::clica(c->btnRemessa);
+
+    ASSERT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_TRUE(mensagens().ultimo().endsWith(QStringLiteral("Desde que a lista foi carregada, em outra estação: o boleto 00000001 "
+                                                             "já foi enviado em remessa. Nada foi gravado: liste os boletos novamente.")))
+        << mensagens().ultimo().toStdString();
+    EXPECT_TRUE(arquivos(TNEGBoleto::PastaRemessa(QStringLiteral("341"))).isEmpty());
+    EXPECT_EQ(um(QStringLiteral("SELECT sequencialRemessa FROM Banco WHERE cdBanco = 341")).toInt(), 0);
+    EXPECT_EQ(boletos(), (QStringList{QStringLiteral("00000001|2001|2001-1|100|1"), QStringLiteral("00000002|2002|2002-1|50|0")}));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Objetivo%'")).toInt(), 0);
+    // Listed again: the slip still to remit goes alone.
+    EXPECT_EQ(c->SGListados->rowCount(), 1);
+    c->SGListados->setCurrentCell(0, 0);
+    mensagens().responde({true});
+    mensagens().responde({zv::Mensagens::Botao::Nao});
+    zv::teste::clica(c->btnRemessa);
+    EXPECT_EQ(boletos(), (QStringList{QStringLiteral("00000001|2001|2001-1|100|1"), QStringLiteral("00000002|2002|2002-1|50|1")}));
+    EXPECT_EQ(arquivos(TNEGBoleto::PastaRemessa(QStringLiteral("341"))), QStringList{QStringLiteral("1.rem")});
+    t->fecha();
+}
+
+// Deleting a listed slip that another workstation deleted or remitted meanwhile: refused naming
+// it, nothing deleted, no event.
+TEST_F(ListaRemessa, DeletingASlipAnotherStationDeletedOrRemittedMeanwhileIsRefused)
+{
+    struct Caso {
+        const char* outra;  // the other workstation's step on slip 00000001
+        const char* motivo; // what the refusal says of it
+        int restam;         // slips left
+    };
+    const Caso casos[] = {
+        {"DELETE FROM Boleto WHERE NumBoleto = '00000001'", "o boleto 00000001 foi excluído", 1},
+        {"UPDATE Boleto SET gerouArquivoRemessa = 1 WHERE NumBoleto = '00000001'", "o boleto 00000001 já foi enviado em remessa", 2},
+    };
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    for (const Caso& caso : casos) {
+        semBoletos();
+        t->pcDados->setCurrentIndex(0);
+        emite(t, QStringLiteral("2001"));
+        emite(t, QStringLiteral("2002"));
+        auto* c = listaBoletos(t);
+        ASSERT_EQ(c->SGListados->rowCount(), 2);
+        outraEstacao([&](const QSqlDatabase& outra) { zv::db::executa(outra, QString::fromUtf8(caso.outra)); });
+        c->SGListados->setCurrentCell(0, 0);
+        mensagens().limpa();
+        mensagens().responde({true});
+        zv::teste::clica(c->BtnMdExcluir);
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Tem certeza que deseja excluir o boleto de n° 00000001?")));
+        EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("Desde que a lista foi carregada, em outra estação: ")
+                                                  + QString::fromUtf8(caso.motivo)
+                                                  + QStringLiteral(". Nada foi excluído: liste os boletos novamente.")))
+            << mensagens().ultimo().toStdString();
+        EXPECT_EQ(conta("Boleto"), caso.restam) << caso.outra;
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Exclus%'")).toInt(), 0) << caso.outra;
+    }
+    t->fecha();
+}
+
+// The issue's own remittance comes after the print: a slip another workstation deleted while its
+// print was on the screen gets no remittance file, and the user is told why.
+TEST_F(ListaRemessa, TheIssuesRemittanceOfASlipAnotherStationDeletedDuringItsPrintIsRefused)
+{
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    zv::teste::clica(t->CkbGerarRemessa);
+    ASSERT_TRUE(t->CkbGerarRemessa->isChecked());
+    TNEGBoleto::ganchos().visualiza = [this](zv::rel::Relatorio&) {
+        ++previas;
+        outraEstacao([](const QSqlDatabase& outra) { zv::db::executa(outra, QStringLiteral("DELETE FROM Boleto")); });
+        return true;
+    };
+    escolheCliente(t);
+    duploCliqueParcela(t, QStringLiteral("2001"));
+    mensagens().limpa();
+    zv::teste::clica(t->btnImprimir);
+    EXPECT_EQ(previas, 1);
+    ASSERT_FALSE(mensagens().textos().isEmpty());
+    EXPECT_TRUE(mensagens().ultimo().endsWith(QStringLiteral("Desde a emissão, em outra estação: o boleto 00000001 foi excluído. "
+                                                             "O arquivo de remessa não foi gerado.")))
+        << mensagens().ultimo().toStdString();
+    EXPECT_TRUE(arquivos(TNEGBoleto::PastaRemessa(QStringLiteral("341"))).isEmpty());
+    EXPECT_EQ(um(QStringLiteral("SELECT sequencialRemessa FROM Banco WHERE cdBanco = 341")).toInt(), 0);
     t->fecha();
 }

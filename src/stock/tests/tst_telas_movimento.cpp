@@ -241,6 +241,33 @@ TEST_F(TelasMovimento, EstoquePorPeriodoEmVermelho)
     EXPECT_EQ(saldos[1]->cor, QColor(Qt::black));
 }
 
+// A name typed over the chosen supplier undoes the choice: the print asks for one of the list instead
+// of titling DISTRIBUIDORA SUL's stock with the typed name; her name typed in full and left is her
+// again, and the line names her.
+TEST_F(TelasMovimento, EstoquePorPeriodoComNomeDigitado)
+{
+    sql(QStringLiteral("INSERT INTO Fornecedor (cdPessoa) VALUES (1)"));
+    produto(1, QStringLiteral("MILHO"), 7);
+    auto* t = abre<TFrmEstoque>("MiEstPeriodo", 43, "V");
+    ASSERT_NE(t, nullptr);
+    t->rgFiltrar->button(4)->click();
+    const int i = t->cbxNome->findText(QStringLiteral("DISTRIBUIDORA SUL"));
+    ASSERT_GE(i, 0);
+    t->cbxNome->setCurrentIndex(i);
+    Q_EMIT t->cbxNome->activated(i);
+    EXPECT_EQ(t->cbxCodigo->currentText(), QStringLiteral("1"));
+    zv::teste::digitaSobre(t->cbxNome, QStringLiteral("OUTRA DISTRIBUIDORA"));
+    EXPECT_EQ(t->cbxCodigo->currentIndex(), -1);
+    EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->btnImprimir); }, {}));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Selecione um fornecedor!")));
+
+    zv::teste::digitaSobre(t->cbxNome, QStringLiteral("distribuidora sul"));
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->btnImprimir); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->textosDe(QStringLiteral("QRLblGrupo")).value(0).startsWith(QStringLiteral("Fornecedor -> DISTRIBUIDORA SUL,")))
+        << m->textosDe(QStringLiteral("QRLblGrupo")).value(0).toStdString();
+}
+
 // The stock card previews without holding the screen, with the running balance.
 TEST_F(TelasMovimento, ControleDeEstoqueNaoModal)
 {

@@ -83,8 +83,6 @@ TFrmCdCliente::TFrmCdCliente(QWidget* parent)
     DBGrid1->horizontalHeader()->setStretchLastSection(false);
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
-    // Rows fetched later count too.
-    connect(ADOQryConsulta, &QAbstractItemModel::rowsInserted, this, [this] { contaListados(); });
     for (TGrupoOpcoes* g : {RgPessoa, RGAtvInatv, RGTipoCliente})
         connect(g, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
     connect(CkRestincao, &QCheckBox::clicked, this, guardado([this] { AtualizaConsulta(); }));

@@ -3,6 +3,7 @@
 #include "people/telemarketing/Telemarketing.h"
 
 #include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "domain/pessoas/NEGPEssoa.h"
 #include "frame/util/FiltrosTecla.h"
@@ -59,6 +60,13 @@ void TFrmTelemaketing::ligaRegrasCampos()
     connect(EdtCodigo, &QLineEdit::textChanged, this, guardado([this] { EdtCodigoChange(); }));
     connect(EdtCodigo, &QLineEdit::editingFinished, this, guardado([this] { EdtCodigoExit(); }));
     connect(CbxCliente, &QComboBox::currentIndexChanged, this, guardado([this] { CbxClienteChange(); }));
+    // A name typed over the chosen customer undoes the choice and his code (the typed text stays): the
+    // contact is saved only for a customer the screen shows.
+    desfazEscolhaAoDigitar(CbxCliente, [this] {
+        QScopedValueRollback<bool> carregando(m_carregando, true);
+        EdtCodigo->clear();
+        limpaCliente();
+    });
     connect(CkbPedidos, &QCheckBox::toggled, this, guardado([this] { CkbPedidosClick(); }));
     connect(CkbUltimaCompra, &QCheckBox::toggled, this, guardado([this] { CkbUltimaCompraClick(); }));
     zv::cadastros::enterNoMemo(Memo);

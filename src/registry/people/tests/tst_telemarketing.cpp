@@ -264,6 +264,35 @@ TEST_F(Telemarketing, NovoContatoPeloCodigoPelaBuscaOuPeloNome)
     EXPECT_EQ(gravados().size(), 7);
 }
 
+// A name typed over the chosen customer undoes the choice and his code: the contact is not saved
+// for the customer chosen before under a name the screen no longer shows; his name typed in full is
+// him again once the box is left.
+TEST_F(Telemarketing, NomeDigitadoSobreOClienteEscolhido)
+{
+    abreTela();
+    dados();
+    clica("BtnMdNovo");
+    m_tela->CbxCliente->setCurrentIndex(m_tela->CbxCliente->findText(QStringLiteral("Bar do Zé")));
+    processa();
+    ASSERT_EQ(m_tela->EdtCodigo->text(), QStringLiteral("2"));
+    zv::teste::digitaSobre(m_tela->CbxCliente, QStringLiteral("Mercado Norte"));
+    EXPECT_TRUE(m_tela->EdtCodigo->text().isEmpty());
+    EXPECT_EQ(m_tela->CbxCliente->currentText(), QStringLiteral("Mercado Norte"));
+    EXPECT_TRUE(celulas(m_tela->SgTelefone).join(QString()).remove(QLatin1Char('|')).isEmpty());
+    const qsizetype antes = gravados().size();
+    mensagens().limpa();
+    zv::teste::clicaComMouse(botao(m_tela, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Você deve especificar o cliente!")});
+    EXPECT_EQ(gravados().size(), antes);
+
+    zv::teste::digitaSobre(m_tela->CbxCliente, QStringLiteral("bar do zé"));
+    mensagens().limpa();
+    zv::teste::clicaComMouse(botao(m_tela, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});
+    ASSERT_EQ(gravados().size(), antes + 1);
+    EXPECT_TRUE(gravados().last().startsWith(QStringLiteral("2|"))) << gravados().last().toStdString();
+}
+
 TEST_F(Telemarketing, ReagendaEMarcaALigacaoFeita)
 {
     abreTela();

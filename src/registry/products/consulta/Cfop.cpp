@@ -109,8 +109,6 @@ void TFrmCFOP::AtualizaQryConsulta()
     zv::db::Consulta q(db(), sql);
     q.executa({{"CONSULTA", edtConsulta->text() + QLatin1Char('%')}});
     ADOQryConsulta->setQuery(std::move(q.query()));
-    while (ADOQryConsulta->canFetchMore())
-        ADOQryConsulta->fetchMore();
     const QStringList titulos = {QStringLiteral("CFOP"), QStringLiteral("Sub"), QStringLiteral("Descrição do CFOP"),
                                  QStringLiteral("Natureza da Operação")};
     for (int i = 0; i < titulos.size(); ++i)

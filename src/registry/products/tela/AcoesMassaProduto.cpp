@@ -88,8 +88,6 @@ void AcoesMassaProduto::listaParaMassa(bool comFiltros, int limite)
         titulos << tela.ADOQryConsulta->headerData(c, Qt::Horizontal);
     const QScopedValueRollback<bool> semRecarga(tela.m_semRecarga, true);
     tela.ADOQryConsulta->setQuery(std::move(consulta.query()));
-    while (tela.ADOQryConsulta->canFetchMore())
-        tela.ADOQryConsulta->fetchMore();
     for (int c = 0; c < titulos.size() && c < tela.ADOQryConsulta->columnCount(); ++c)
         tela.ADOQryConsulta->setHeaderData(c, Qt::Horizontal, titulos.at(c));
 }

@@ -297,6 +297,29 @@ TEST_F(ClassificacaoDoProduto, NcmEscolhidoOuMantido)
     EXPECT_EQ(t->Edit9->text(), QStringLiteral("1,65"));
 }
 
+// With 300 more NCMs than SQLite hands over at once, the look-up counts every one it lists.
+TEST_F(ClassificacaoDoProduto, PesquisaDoNcmContaAListaInteira)
+{
+    sql(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+                       "INSERT INTO ClFiscal (cdCodigo, cdClassificacao, dsClassificacao) "
+                       "SELECT 1000 + i, CAST(84000000 + i AS VARCHAR(8)), 'MAQUINA ' || CAST(i AS VARCHAR(10)) FROM n"));
+    const int ncms = um(QStringLiteral("SELECT COUNT(*) FROM ClFiscal")).toInt();
+    TFrmCdProduto* t = alterando(13);
+    ASSERT_NE(t, nullptr);
+    QString listados;
+    int linhas = 0;
+    noDialogo([&](QWidget* w) {
+        auto* d = qobject_cast<TClass_Fiscal*>(w);
+        ASSERT_NE(d, nullptr);
+        listados = d->LblListados->text();
+        linhas = d->AdoQryConsulta->rowCount();
+        tecla(d->EdtConsulta, Qt::Key_Escape);
+    });
+    tecla(t->EdtMercosul, Qt::Key_Asterisk, Qt::NoModifier, QStringLiteral("*"));
+    EXPECT_EQ(linhas, ncms);
+    EXPECT_EQ(listados, QStringLiteral("Listados--> %1").arg(ncms));
+}
+
 // A service opens the service look-up; giving it up keeps its code.
 TEST_F(ClassificacaoDoProduto, ServicoAbreAClassificacaoDeServico)
 {

@@ -1,5 +1,6 @@
 #include "reports/sales/acompanhamento/FiltroAbstencao.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -58,11 +59,13 @@ TFrmFiltroAbstencao::TFrmFiltroAbstencao(const char* nome, const QString& titulo
     raiz->addStretch();
     raiz->addLayout(LinhaBotoes({BitBtn1, BitBtn2}));
 
-    // The code of the entry chosen; a typed text that is no entry leaves the code as it was.
+    // The code of the entry chosen; a name typed over the choice undoes it and takes the code away
+    // (leaving the box with a whole name of the list chooses it again).
     connect(CmbNome, &QComboBox::currentIndexChanged, this, [this](int i) {
         if (i >= 0)
             EdtCodigo->setText(CmbNome->itemData(i).toString());
     });
+    desfazEscolhaAoDigitar(CmbNome, [this] { EdtCodigo->clear(); });
     connect(RgOpcao, &TGrupoOpcoes::clicado, this, [this] { RgOpcaoClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { fecha(); });
@@ -83,6 +86,8 @@ std::optional<int> TFrmFiltroAbstencao::codigo() const
 {
     return codigoDoCampo(EdtCodigo);
 }
+
+QString TFrmFiltroAbstencao::nomeEscolhido() const { return CmbNome->itemText(CmbNome->currentIndex()); }
 
 void TFrmFiltroAbstencao::preparaNome(const ConsultaPreparada* nomes)
 {

@@ -21,6 +21,8 @@ class TFrmFiltroAbstencao : public TTelaMdi {
 public:
     // The code of the chosen name; none while the code box is empty.
     std::optional<int> codigo() const;
+    // The chosen entry's name, the one the code came from (empty without a choice).
+    QString nomeEscolhido() const;
 
     TGrupoOpcoes* RgOpcao;
     QLabel* Label1;

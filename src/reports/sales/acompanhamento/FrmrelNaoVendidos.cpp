@@ -73,7 +73,7 @@ void TFrmNaoVendidos::BitBtn1Click()
     TRelNaoVendidos rel(this);
     rel.QRLblTitulo->texto = zv::relvendas::tituloNaoVendidos(f.opcao);
     static const char* const Filtros[] = {"Todos os produtos", "Grupo: ", "Fabricante: ", "Fornecedor: "};
-    rel.QRLabel13->texto = QString::fromUtf8(Filtros[f.tipo]) + (f.tipo == FiltroNaoVendidos::Nenhum ? QString() : CmbNome->currentText());
+    rel.QRLabel13->texto = QString::fromUtf8(Filtros[f.tipo]) + (f.tipo == FiltroNaoVendidos::Nenhum ? QString() : nomeEscolhido());
     rel.QRLabel14->texto = QStringLiteral("Período: ") + f.inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ")
                            + f.fim.toString(QStringLiteral("dd/MM/yyyy"));
     zv::relvendas::consultaNaoVendidos(f).preparaEm(rel.ADOQryRelDados);

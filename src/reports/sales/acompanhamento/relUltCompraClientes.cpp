@@ -62,7 +62,7 @@ void TFrmUltCompraClientes::BitBtn1Click()
         return;
     }
     TFrmrelNaoCompraram rel(this);
-    rel.QRLabel13->texto = zv::relvendas::linhaFiltroNaoCompraram(f, CmbNome->currentText());
+    rel.QRLabel13->texto = zv::relvendas::linhaFiltroNaoCompraram(f, nomeEscolhido());
     rel.QRMdRel.defineDados(zv::relvendas::linhasNaoCompraram(db(), f));
     rel.Preview();
 }

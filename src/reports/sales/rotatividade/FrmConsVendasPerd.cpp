@@ -165,8 +165,10 @@ void TFrmVendasPerd::BtnMdImprimirClick()
     TFrmRelVendPerdidas rel(this);
     rel.QRLblTitulo->texto = QStringLiteral("Vendas Perdidas registradas entre ") + data1->date().toString(QStringLiteral("dd/MM/yyyy"))
                              + QStringLiteral(" e ") + data2->date().toString(QStringLiteral("dd/MM/yyyy"));
-    if (!CbxVendedor->currentText().isEmpty()) {
-        rel.QrlFuncionario->texto = QStringLiteral("Funcionário: ") + CbxVendedor->currentText();
+    // The seller whose lost sales are listed, by the entry his code came from; a name typed that is
+    // no entry lists every seller and names none.
+    if (codigoDoCampo(EdtCodigo) && CbxVendedor->currentIndex() >= 0) {
+        rel.QrlFuncionario->texto = QStringLiteral("Funcionário: ") + CbxVendedor->itemText(CbxVendedor->currentIndex());
         rel.QrlFuncionario->visivel = true;
     }
     zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), codigoDoCampo(EdtCodigo)).preparaEm(rel.ADOQryRelDados);

@@ -2,6 +2,7 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
@@ -81,6 +82,10 @@ TFrmRelVendasAno::TFrmRelVendasAno(QWidget* parent)
     connect(CbxFabricante, &QComboBox::currentIndexChanged, this, [this](int i) {
         EdtCdFabricante->setText(i < 0 ? QString() : CbxFabricante->itemData(i).toString());
     });
+    // A name typed over the chosen group, region or manufacturer undoes the choice and its code: the
+    // print asks for one of the list rather than title another's rows with the typed text.
+    desfazEscolhaAoDigitar(CbxNome, [this] { esqueceEscolha(CbxCodigo); });
+    desfazEscolhaAoDigitar(CbxFabricante, [this] { EdtCdFabricante->clear(); });
     connect(RGOpcao, &TGrupoOpcoes::clicado, this, [this] { RGOpcaoClick(); });
     connect(BtnMdImprimir, &QPushButton::clicked, this, [this] { BtnMdImprimirClick(); });
     connect(BtnMdSair, &QPushButton::clicked, this, [this] { fecha(); });
@@ -150,8 +155,8 @@ void TFrmRelVendasAno::BtnMdImprimirClick()
     TFrmRelRotat rel(this);
     rel.mostraReferencia(RGCampo->ItemIndex() == 1);
     rel.QRMdRel.defineDados(zv::relvendas::linhasRotatividadeProdutos(ConexaoAtual(), f));
-    const QString codigoTexto = CbxCodigo->currentText(), nome = CbxNome->currentText();
-    const QString fabTexto = EdtCdFabricante->text(), fabNome = CbxFabricante->currentText();
+    const QString codigoTexto = CbxCodigo->currentText(), nome = CbxNome->itemText(CbxNome->currentIndex());
+    const QString fabTexto = EdtCdFabricante->text(), fabNome = CbxFabricante->itemText(CbxFabricante->currentIndex());
     switch (opcao) {
     case 1:
         rel.QRLblTitulo->texto = QStringLiteral("Rotatividade - Grupo: ") + codigoTexto + QStringLiteral(" - ") + nome.toUpper();

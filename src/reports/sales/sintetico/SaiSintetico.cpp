@@ -3,11 +3,10 @@
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/MenuAjuda.h"
 
-#include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/TipoMovRelatorio.h"
-#include "platform/db/Consulta.h"
+#include "platform/db/NomesCodigos.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
@@ -156,8 +155,14 @@ TFrmSaidSint::TFrmSaidSint(QWidget* parent)
     criaMenuAjuda(this, 59);
 
     connect(RgOpcao, &QComboBox::activated, this, zv::guardado(this, [this] { RgOpcaoClick(); }));
-    connect(CmbNome, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { CmbNomeChange(); }));
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { ComboBox1Change(); }));
+    // Each selection's code is the entry its text names, at the position chosen (two customers of one
+    // name keep their own codes): a name typed over a choice and naming no entry leaves no code, and
+    // the print asks for a selection of the list.
+    for (auto [nomes, codigo] : {std::pair{CmbNome, EdtCodigo}, std::pair{ComboBox1, Edit1}}) {
+        auto* lista = new TListaCodigos(nomes);
+        lista->porPosicao();
+        lista->mostraCodigoEm(codigo);
+    }
     connect(ChkBxPisCofins, &QCheckBox::clicked, this, [this] { ChkBxPisCofinsClick(); });
     connect(Chkhora, &QCheckBox::clicked, this, [this] { ChkhoraClick(); });
     new TImpressaoGuardada(BitBtn1, [this] { BitBtn1Click(); });
@@ -206,47 +211,15 @@ void TFrmSaidSint::RgOpcaoClick()
         Label1->setText(rotuloSelecao(l, false));
         m_sqlNomes = sqlSelecaoSaidas(l, false);
         CmbNome->setEnabled(true);
-        const QSignalBlocker b(CmbNome);
-        zv::db::Consulta q(db(), m_sqlNomes);
-        PreencheLista(q, CmbNome);
-        CmbNome->setCurrentIndex(-1);
+        TListaCodigos::de(CmbNome)->preenche(zv::db::nomesCodigos(db(), m_sqlNomes), TListaCodigos::OfereceTodos::Nao);
     }
     if (temSegundaSelecao(l)) {
         Label3->setText(rotuloSelecao(l, true));
         m_sqlNomes2 = sqlSelecaoSaidas(l, true);
         ComboBox1->setEnabled(true);
-        const QSignalBlocker b(ComboBox1);
-        zv::db::Consulta q(db(), m_sqlNomes2);
-        PreencheLista(q, ComboBox1);
-        ComboBox1->setCurrentIndex(-1);
+        TListaCodigos::de(ComboBox1)->preenche(zv::db::nomesCodigos(db(), m_sqlNomes2), TListaCodigos::OfereceTodos::Nao);
     }
     Label8->setText(l == 16 ? QStringLiteral("Prateleira") : QStringLiteral("Lançamento"));
-}
-
-QString TFrmSaidSint::codigoDaLista(const QString& sql, const QString& nome) const
-{
-    if (sql.isEmpty() || nome.isEmpty())
-        return {};
-    zv::db::Consulta q(db(), sql);
-    q.executa();
-    while (q.proxima())
-        if (q.valor(0).toString() == nome)
-            return q.valor(1).toString();
-    return {};
-}
-
-void TFrmSaidSint::CmbNomeChange()
-{
-    if (CmbNome->currentIndex() < 0 || !temPrimeiraSelecao(RgOpcao->currentIndex()))
-        return;
-    EdtCodigo->setText(codigoDaLista(m_sqlNomes, CmbNome->currentText()));
-}
-
-void TFrmSaidSint::ComboBox1Change()
-{
-    if (ComboBox1->currentIndex() < 0 || !temSegundaSelecao(RgOpcao->currentIndex()))
-        return;
-    Edit1->setText(codigoDaLista(m_sqlNomes2, ComboBox1->currentText()));
 }
 
 void TFrmSaidSint::ChkBxPisCofinsClick()
@@ -268,10 +241,13 @@ FiltroSinteticoSaidas TFrmSaidSint::filtro() const
 {
     FiltroSinteticoSaidas f;
     f.layout = RgOpcao->currentIndex();
-    f.codigo = EdtCodigo->text().toInt();
-    f.codigo2 = Edit1->text().toInt();
-    f.nome = CmbNome->currentText();
-    f.nome2 = ComboBox1->currentText();
+    // The entries the selections name: the printed line names whose rows are listed.
+    const TListaCodigos* primeira = TListaCodigos::de(CmbNome);
+    const TListaCodigos* segunda = TListaCodigos::de(ComboBox1);
+    f.codigo = primeira->codigoOu(0);
+    f.codigo2 = segunda->codigoOu(0);
+    f.nome = primeira->nome();
+    f.nome2 = segunda->nome();
     f.tipo = RDGTipo->currentIndex();
     f.ordem = RadioGroup1->currentIndex();
     f.inicio = DtInicial->date();
@@ -295,9 +271,9 @@ FiltroSinteticoSaidas TFrmSaidSint::filtro() const
 void TFrmSaidSint::BitBtn1Click()
 {
     FiltroSinteticoSaidas f = filtro();
-    // A selection counts only when a name of its list is chosen (typed text alone does not).
-    const QString aviso = avisoSelecaoSaidas(f.layout, CmbNome->currentIndex() >= 0 && !EdtCodigo->text().isEmpty(),
-                                             ComboBox1->currentIndex() >= 0 && !Edit1->text().isEmpty());
+    // A selection counts only when its text names an entry of its list.
+    const QString aviso = avisoSelecaoSaidas(f.layout, TListaCodigos::de(CmbNome)->codigo().has_value(),
+                                             TListaCodigos::de(ComboBox1)->codigo().has_value());
     if (!aviso.isEmpty()) {
         zv::mensagens().avisa(aviso);
         return;

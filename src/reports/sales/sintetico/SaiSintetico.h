@@ -18,8 +18,6 @@ public:
     explicit TFrmSaidSint(QWidget* parent = nullptr);
 
     void RgOpcaoClick();
-    void CmbNomeChange();
-    void ComboBox1Change();
     void ChkBxPisCofinsClick();
     void ChkhoraClick();
     void BitBtn1Click();
@@ -61,6 +59,5 @@ protected:
     void FormCreate() override;
 
 private:
-    QString codigoDaLista(const QString& sql, const QString& nome) const;
     QString m_sqlNomes, m_sqlNomes2; // the selection lists of the current layout
 };

@@ -2,6 +2,7 @@
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "reports/sales/acompanhamento/FrmrelNaoVendidos.h"
 #include "reports/sales/acompanhamento/RegistroAcompanhamento.h"
@@ -173,6 +174,35 @@ TEST_F(NaoVendidosTela, NomeDoFiltro)
     EXPECT_TRUE(t->EdtCodigo->text().isEmpty());
     t->BitBtn1Click();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um Grupo!"));
+}
+
+// A name typed over the chosen manufacturer undoes the choice and its code: the print asks for one
+// of the list instead of naming the typed text over his products; his name typed in full and left is
+// him again.
+TEST_F(NaoVendidosTela, NomeDigitadoSobreOFabricante)
+{
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 200}, {QStringLiteral("nmPessoa"), QStringLiteral("FABRICA X")},
+                                            {QStringLiteral("Ser"), QStringLiteral("F")}});
+    insere(db(), QStringLiteral("Fornecedor"), {{QStringLiteral("cdPessoa"), 200}, {QStringLiteral("dsFlag"), QStringLiteral("S")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET cdPessoa_1 = 200 WHERE cdProduto = 4"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->RgOpcao->setItemIndex(2);
+    Q_EMIT t->RgOpcao->clicado(2);
+    t->CmbNome->setCurrentIndex(t->CmbNome->findText(QStringLiteral("FABRICA X")));
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("200"));
+    t->CkbServicos->setChecked(false);
+    t->CheckBox2->setChecked(false);
+    zv::teste::digitaSobre(t->CmbNome, QStringLiteral("OUTRA FABRICA"));
+    EXPECT_TRUE(t->EdtCodigo->text().isEmpty());
+    EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {}));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um Fabricante!"));
+
+    zv::teste::digitaSobre(t->CmbNome, QStringLiteral("fabrica x"));
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {});
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLabel13")), QStringList{QStringLiteral("Fabricante: FABRICA X")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBnmProduto")), QStringList{QStringLiteral("DETERGENTE")});
 }
 
 class NaoCompraramTela : public Ausencias {

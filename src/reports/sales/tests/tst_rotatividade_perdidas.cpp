@@ -93,6 +93,22 @@ TEST_F(VendasPerdidasTela, VendedorFiltraEImprime)
     EXPECT_EQ(quantidades(t).size(), 3);
 }
 
+// A name of nobody typed over the chosen seller lists every seller, and the print names none of them
+// rather than the typed text over their rows.
+TEST_F(VendasPerdidasTela, NomeDigitadoSobreOVendedorNaoEImpresso)
+{
+    auto* t = abre(QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    t->CbxVendedor->setCurrentIndex(t->CbxVendedor->findText(QStringLiteral("ANA")));
+    zv::teste::digitaSobre(t->CbxVendedor, QStringLiteral("CARLOS"));
+    EXPECT_EQ(quantidades(t).size(), 3);
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {});
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRDBCodigo")).size(), 3);
+    EXPECT_FALSE(m->textos().join(QLatin1Char('|')).contains(QStringLiteral("CARLOS")));
+    EXPECT_FALSE(m->textos().join(QLatin1Char('|')).contains(QStringLiteral("Funcionário:")));
+}
+
 // The report: a lost sale prints red when the stock now covers the quantity asked; the entries
 // are the period's live receipts and returns; prices, filters, stock limits and seller groups.
 TEST_F(VendasPerdidasTela, RelatorioCoresEntradasEFiltros)

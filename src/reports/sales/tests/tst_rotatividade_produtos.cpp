@@ -2,6 +2,7 @@
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "reports/sales/rotatividade/GradeMeses.h"
 #include "reports/sales/rotatividade/RegistroRotatividade.h"
@@ -9,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLineEdit>
 
 using namespace zv::relvendas;
 using zv::teste::insere;
@@ -104,4 +106,34 @@ TEST_F(RotatividadeProdutosTela, MesesDestaquesETotal)
     EXPECT_EQ(cor("QRLMAR"), QColor(Qt::blue));
     EXPECT_EQ(cor("QRLJAN"), QColor(Qt::red));
     EXPECT_EQ(cor("QRLSET"), QColor(Qt::black));
+}
+
+// A name typed over the chosen manufacturer undoes the choice: the print asks for one of the list
+// instead of titling FABRICA X's rotation with the typed text; his name typed in full and left is
+// him again.
+TEST_F(RotatividadeProdutosTela, NomeDigitadoSobreOFabricante)
+{
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 200}, {QStringLiteral("nmPessoa"), QStringLiteral("FABRICA X")},
+                                            {QStringLiteral("Ser"), QStringLiteral("F")}});
+    insere(db(), QStringLiteral("Fornecedor"), {{QStringLiteral("cdPessoa"), 200}, {QStringLiteral("dsFlag"), QStringLiteral("S")}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET cdPessoa_1 = 200"));
+    venda("V1", QDate(2024, 7, 31), 5);
+    permite(702, QStringLiteral("0"));
+    item(QStringLiteral("miRotatividade"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFrmRelVendasAno*>(TelaAberta(QStringLiteral("miRotatividade")));
+    ASSERT_NE(t, nullptr);
+    t->RGOpcao->setItemIndex(2);
+    Q_EMIT t->RGOpcao->clicado(2);
+    t->CbxFabricante->setCurrentIndex(t->CbxFabricante->findText(QStringLiteral("FABRICA X")));
+    EXPECT_EQ(t->EdtCdFabricante->text(), QStringLiteral("200"));
+    zv::teste::digitaSobre(t->CbxFabricante, QStringLiteral("OUTRA FABRICA"));
+    EXPECT_TRUE(t->EdtCdFabricante->text().isEmpty());
+    EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {}));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Selecione um fabricante"));
+
+    zv::teste::digitaSobre(t->CbxFabricante, QStringLiteral("fabrica x"));
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {});
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Rotatividade - Fabricante: 200 - FABRICA X")});
 }

@@ -150,6 +150,49 @@ TEST_F(SaidasTelas, SinteticoDeSaidas)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Não existem dados para esse período.")));
 }
 
+// The selection line names the customer whose rows are printed: a name of nobody typed over the
+// chosen customer leaves no customer, and the print asks for one instead of printing the typed name
+// over CLIENTE UM's rows; of two customers called alike, the one chosen is the one printed.
+TEST_F(SaidasTelas, SinteticoNomeDigitadoSobreOClienteEscolhido)
+{
+    insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 304}, {QStringLiteral("nmPessoa"), QStringLiteral("CLIENTE UM")},
+                                      {QStringLiteral("Ser"), QStringLiteral("C")}});
+    principal->show(); // the clerk's window, whose buttons take the mouse
+    auto* t = abre<TFrmSaidSint>("MiSaidasS");
+    ASSERT_TRUE(t);
+    t->DtInicial->setDate(QDate(2026, 3, 1));
+    t->dtFinal->setDate(QDate(2026, 3, 31));
+    t->RgOpcao->setCurrentIndex(0);
+    t->RgOpcaoClick();
+    const int primeiro = t->CmbNome->findData(300), segundo = t->CmbNome->findData(304);
+    ASSERT_GE(primeiro, 0);
+    ASSERT_GE(segundo, 0);
+    t->CmbNome->setCurrentIndex(primeiro);
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("300"));
+    zv::teste::digitaSobre(t->CmbNome, QStringLiteral("MERCADO NORTE"));
+    EXPECT_TRUE(t->EdtCodigo->text().isEmpty());
+    mensagens().limpa();
+    EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {}));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Favor selecionar um cliente!")});
+
+    // The second CLIENTE UM keeps his own code: nothing of his in the period.
+    t->CmbNome->setCurrentIndex(segundo);
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("304"));
+    mensagens().limpa();
+    mensagens().responde({false});
+    EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {}));
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não existem dados para esse período.")));
+
+    // Chosen again, the first one's rows print under his name.
+    t->CmbNome->setCurrentIndex(primeiro);
+    mensagens().responde({false});
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("300"));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlCliente")), QStringList{QStringLiteral("Cliente: CLIENTE UM")});
+    EXPECT_FALSE(m->textosDe(QStringLiteral("QreProduto")).isEmpty());
+}
+
 TEST_F(SaidasTelas, AnaliticoDeSaidas)
 {
     auto* t = abre<TFrmRelSaidaAnalitica>("MiSaidasA");
@@ -338,6 +381,32 @@ TEST_F(SaidasTelas, VendasDosVendedores)
     t->dtFinal->setDate(QDate(2026, 3, 2));
     EXPECT_FALSE(zv::teste::previa([&] { t->BitBtn1Click(); }, {}));
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Não há dados para esse período!")));
+}
+
+// Text typed over the chosen salesman is no salesman, even with his code beside another name: the
+// print asks for one of the list instead of titling JOSE's sales with the typed name.
+TEST_F(SaidasTelas, VendasDoVendedorComNomeDigitado)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Lancto SET cdComissao = 400, vlDesconto = 0"));
+    principal->show();
+    auto* t = abre<TFrm_Vend_Grupo>("MiSaidasV");
+    ASSERT_TRUE(t);
+    t->dtInicial->setDate(QDate(2026, 3, 1));
+    t->dtFinal->setDate(QDate(2026, 3, 31));
+    t->RgLayout->setItemIndex(1);
+    t->RgLayoutClick();
+    t->CbxVendedor->setCurrentIndex(0);
+    const QString jose = t->CbxVendedor->currentText();
+    zv::teste::digitaSobre(t->CbxVendedor, QString(jose).replace(QStringLiteral("JOSE"), QStringLiteral("OUTRO")));
+    mensagens().limpa();
+    EXPECT_FALSE(zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {}));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione o vendedor!")});
+
+    zv::teste::digitaSobre(t->CbxVendedor, jose);
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BitBtn1); }, {});
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->textosDe(QStringLiteral("QRLblTitulo")).value(0).startsWith(QStringLiteral("Vend: ") + jose))
+        << m->textosDe(QStringLiteral("QRLblTitulo")).value(0).toStdString();
 }
 
 TEST_F(SaidasTelas, LucratividadeMensal)

@@ -1,5 +1,6 @@
 #include "reports/sales/vendedores/SaiVendGrupo.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -100,6 +101,9 @@ TFrm_Vend_Grupo::TFrm_Vend_Grupo(QWidget* parent)
 
     connect(RgLayout, &TGrupoOpcoes::clicado, this, [this] { RgLayoutClick(); });
     connect(RGFiltro, &TGrupoOpcoes::clicado, this, [this] { RGFiltroClick(); });
+    // Text typed over the chosen salesman undoes the choice: the print asks for one of the list
+    // rather than title his rows, or another code's, with the typed text.
+    desfazEscolhaAoDigitar(CbxVendedor);
     connect(BitBtn1, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn1Click(); }));
     connect(BitBtn2, &QPushButton::clicked, this, [this] { fecha(); });
     setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #include "stock/movimento/telas/FrmEstoquePeriodo.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
@@ -126,10 +127,9 @@ TFrmEstoque::TFrmEstoque(QWidget* parent)
     raiz->addLayout(LinhaBotoes({btnImprimir, btnSair}));
     connect(rgFiltrar, &QButtonGroup::idClicked, this, zv::guardado(this, [this](int id) { rgFiltrarClick(id); }));
     connect(cbxNome, &QComboBox::activated, this, [this](int i) { cbxNomeChange(i); });
-    connect(cbxNome->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (t.isEmpty())
-            cbxNomeChange(-1);
-    });
+    // A name typed over the chosen group, subgroup, manufacturer or supplier undoes the choice and its
+    // code: the print asks for one of the list rather than title another's rows with the typed text.
+    desfazEscolhaAoDigitar(cbxNome, [this] { cbxNomeChange(-1); });
     new TImpressaoGuardada(btnImprimir, [this] { btnImprimirClick(); });
     connect(btnSair, &QPushButton::clicked, this, [this] { fecha(); });
     ajudaRelatorio(this, 61);
@@ -195,7 +195,8 @@ void TFrmEstoque::btnImprimirClick()
 
     QString legenda;
     if (opcao > 0)
-        legenda = todos ? TodosFiltro : QString::fromUtf8(Legendas[opcao]) + cbxNome->currentText() + QLatin1Char(',');
+        legenda = todos ? TodosFiltro
+                        : QString::fromUtf8(Legendas[opcao]) + cbxNome->itemText(cbxNome->currentIndex()) + QLatin1Char(',');
     legenda += QStringLiteral("Tipo do Item: ") + cbxTipoItem->currentText() + QStringLiteral(" Período: ")
         + f.de.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" à ") + f.ate.toString(QStringLiteral("dd/MM/yyyy"));
     if (linhas.isEmpty()) {
