@@ -30,6 +30,18 @@ double somaLote(const QSqlDatabase& db, int cdProduto, const QString& nrLote, co
         .toDouble();
 }
 
+// A batch's adjustment row (no document: empty launch and status, person -1).
+void insereAjuste(const QSqlDatabase& db, const QVariant& fabricante, int produto, const QString& lote, const QVariant& descricao,
+                  const QVariant& validade, const QVariant& fabricacao, double quantidade)
+{
+    zv::db::executa(db,
+                    QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, dsLote, Validade, dtFabricacao, nrqtd, "
+                                   "dslancamento, cdpessoa, dsstatus) VALUES (:FABRICANTE, :PRODUTO, :LOTE, :DESCRICAO, :Validade, "
+                                   ":FABRICACAO, :NRQTD, '', -1, '')"),
+                    {{"FABRICANTE", fabricante}, {"PRODUTO", produto}, {"LOTE", lote}, {"DESCRICAO", descricao},
+                     {"Validade", validade}, {"FABRICACAO", fabricacao}, {"NRQTD", quantidade}});
+}
+
 } // namespace
 
 double TDAOLote::quantidadeRecebida(const QSqlDatabase& db, int cdProduto, const QString& nrLote)
@@ -77,12 +89,7 @@ double TDAOLote::salvaAjuste(const QSqlDatabase& db, const TLoteCadastro& l, int
     } else {
         if (ajustes > 1)
             zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO") + CondicaoAjuste, chave);
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, dsLote, Validade, dtFabricacao, nrqtd, "
-                                       "dslancamento, cdpessoa, dsstatus) VALUES (:FABRICANTE, :PRODUTO, :LOTE, :DESCRICAO, :Validade, "
-                                       ":FABRICACAO, :NRQTD, '', -1, '')"),
-                        {{"FABRICANTE", l.cdFabricante}, {"PRODUTO", l.cdProduto}, {"LOTE", l.nrLote}, {"DESCRICAO", l.dsLote},
-                         {"Validade", dataOuNula(l.validade)}, {"FABRICACAO", dataOuNula(l.dtFabricacao)}, {"NRQTD", ajuste}});
+        insereAjuste(db, l.cdFabricante, l.cdProduto, l.nrLote, l.dsLote, dataOuNula(l.validade), dataOuNula(l.dtFabricacao), ajuste);
     }
     t.confirma();
     return ajuste;
@@ -173,13 +180,8 @@ void TDAOLote::alteraCopia(const QSqlDatabase& db, const TLoteCadastro& lido, co
             const QString coluna = QString::fromLatin1(c);
             return alteradas.contains(coluna) ? valores.value(coluna) : guardadas.value(coluna);
         };
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, dsLote, Validade, dtFabricacao, nrqtd, "
-                                       "dslancamento, cdpessoa, dsstatus) VALUES (:FABRICANTE, :PRODUTO, :LOTE, :DESCRICAO, :Validade, "
-                                       ":FABRICACAO, :NRQTD, '', -1, '')"),
-                        {{"FABRICANTE", novo.cdFabricante}, {"PRODUTO", lido.cdProduto}, {"LOTE", lido.nrLote},
-                         {"DESCRICAO", valor("dsLote")}, {"Validade", valor("Validade")}, {"FABRICACAO", valor("dtFabricacao")},
-                         {"NRQTD", ajuste}});
+        insereAjuste(db, novo.cdFabricante, lido.cdProduto, lido.nrLote, valor("dsLote"), valor("Validade"), valor("dtFabricacao"),
+                     ajuste);
     }
     t.confirma();
 }
@@ -212,12 +214,7 @@ void TDAOLote::adicionaAoPool(const QSqlDatabase& db, const TLoteCadastro& l, bo
     u.executa();
     if (u.linhasAfetadas() > 0)
         return;
-    zv::db::executa(db,
-                    QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, dsLote, Validade, dtFabricacao, nrqtd, "
-                                   "dslancamento, cdpessoa, dsstatus) VALUES (:FABRICANTE, :PRODUTO, :LOTE, :DESCRICAO, :Validade, "
-                                   ":FABRICACAO, :NRQTD, '', -1, '')"),
-                    {{"FABRICANTE", l.cdFabricante}, {"PRODUTO", l.cdProduto}, {"LOTE", l.nrLote}, {"DESCRICAO", l.dsLote},
-                     {"Validade", dataOuNula(l.validade)}, {"FABRICACAO", dataOuNula(l.dtFabricacao)}, {"NRQTD", l.quantidade}});
+    insereAjuste(db, l.cdFabricante, l.cdProduto, l.nrLote, l.dsLote, dataOuNula(l.validade), dataOuNula(l.dtFabricacao), l.quantidade);
 }
 
 double TDAOLote::quantidadeSemDocumento(const QSqlDatabase& db, int cdProduto, const QString& nrLote, const QString& dsLancamento,
