@@ -400,11 +400,15 @@ TEST_F(TelasEstoque, InventarioDigitadoGuardaOQueOutraEstacaoFez)
         t.PgPaginas->setCurrentIndex(1);
         mensagens().responde({true});
         zv::teste::clica(t.BtnAlterar);
-        t.EdtCodigo->setText(QStringLiteral("1"));
-        t.EdtCodigoExit();
+        // The product's code and Tab, the quantity typed over, then the last box left.
+        zv::teste::digita(t.EdtCodigo, QStringLiteral("1"));
+        zv::teste::tecla(t.EdtCodigo, Qt::Key_Tab);
         ASSERT_EQ(t.EdtNome->text(), QStringLiteral("CAFE"));
-        t.EdtQuantidade->setText(QStringLiteral("7"));
-        t.EdtCustoMedioExit();
+        t.EdtQuantidade->setFocus();
+        zv::teste::tecla(t.EdtQuantidade, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(t.EdtQuantidade, QStringLiteral("7"));
+        t.EdtCustoMedio->setFocus();
+        zv::teste::tecla(t.EdtCustoMedio, Qt::Key_Tab);
         ASSERT_EQ(t.entradas.size(), 1);
         if (c.outraEstacao)
             zv::db::executa(outraEstacao(), QString::fromUtf8(c.outraEstacao));
