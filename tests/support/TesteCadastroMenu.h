@@ -1,10 +1,15 @@
 #pragma once
 #include "TestePrincipal.h"
+#include "frame/forms/MdCadastro.h"
 #include "platform/db/Consulta.h"
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTabWidget>
+#include <QTableView>
 
 // A registry screen opened from its menu item in the main window, on a test database: opening
 // through the menu, reading the database and reaching the screen's buttons and pages.
@@ -50,6 +55,30 @@ protected:
     {
         paginas->setCurrentWidget(p);
         zv::teste::processa();
+    }
+    // Opens a listed record on the data page as the mouse does: its row found by the list column's
+    // value, then a double click on it (press, release, the double click and its release).
+    static void abreComMouse(TFrmMdCadastro* t, const QString& campo, const QVariant& valor)
+    {
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+        ASSERT_TRUE(t->LocalizaConsulta(campo, valor)) << campo.toStdString() << " = " << valor.toString().toStdString();
+        QAbstractItemView* v = t->DBGrid1;
+        const QPoint ponto = v->visualRect(v->currentIndex()).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, ponto, v->viewport()->mapToGlobal(ponto), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(v->viewport(), &e);
+        }
+        zv::teste::processa();
+        ASSERT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
+    }
+    // Replaces a box's text as the user does: everything selected, the new text typed.
+    static void substitui(QLineEdit* campo, const QString& texto)
+    {
+        campo->setFocus();
+        zv::teste::tecla(campo, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(campo, texto);
     }
     // The texts of a list model's column, in row order.
     template <class Modelo>

@@ -26,21 +26,25 @@ int incluiLocalEntrega(const QSqlDatabase& db, const QString& descricao, int cdU
     return id;
 }
 
-void alteraLocalEntrega(const QSqlDatabase& db, const TLocalEntrega& local, int cdUsuario)
+QString nomeDoLocal(const TLocalEntrega& local)
+{
+    return QStringLiteral("o local de entrega %1 - %2").arg(local.id).arg(local.descricao.trimmed());
+}
+
+void alteraLocalEntrega(const QSqlDatabase& db, const TLocalEntrega& carregado, const TLocalEntrega& local, int cdUsuario)
 {
     zv::db::Transacao t(db);
-    if (TDAOLocalEntrega::altera(db, local) == 0)
-        throw zv::Erro(QStringLiteral("O local de entrega %1 não existe mais.").arg(local.id));
-    eventoLocalEntrega(db, QStringLiteral("Alteração de local de entrega de produtos"), local.id, cdUsuario);
+    TDAOLocalEntrega::alteraCopia(db, carregado, local, nomeDoLocal(carregado));
+    eventoLocalEntrega(db, QStringLiteral("Alteração de local de entrega de produtos"), carregado.id, cdUsuario);
     t.confirma();
 }
 
-void excluiLocalEntrega(const QSqlDatabase& db, int id, int cdUsuario)
+void excluiLocalEntrega(const QSqlDatabase& db, const TLocalEntrega& local, int cdUsuario)
 {
     zv::db::Transacao t(db);
-    if (TDAOLocalEntrega::exclui(db, id) == 0)
-        throw zv::Erro(QStringLiteral("O local de entrega %1 não existe mais.").arg(id));
-    eventoLocalEntrega(db, QStringLiteral("Exclusão de local de entrega de produtos"), id, cdUsuario);
+    if (TDAOLocalEntrega::exclui(db, local.id) == 0)
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nomeDoLocal(local));
+    eventoLocalEntrega(db, QStringLiteral("Exclusão de local de entrega de produtos"), local.id, cdUsuario);
     t.confirma();
 }
 

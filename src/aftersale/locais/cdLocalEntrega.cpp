@@ -70,6 +70,8 @@ void TFrmcdLocalEntrega::CarregaCampos()
     edtCodigo->setText(valorAtual(QStringLiteral("Codigo")).toString());
     edtDescricao->setText(valorAtual(QStringLiteral("Descricao")).toString());
     chkAtivo->setChecked(valorAtual(QStringLiteral("Ativo")).toString() == QLatin1String("S"));
+    m_carregado = {valorAtual(QStringLiteral("Codigo")).toInt(), valorAtual(QStringLiteral("Descricao")).toString(),
+                   valorAtual(QStringLiteral("Ativo")).toString() == QLatin1String("S")};
 }
 
 void TFrmcdLocalEntrega::HabilitaCampos(bool habilita)
@@ -97,7 +99,7 @@ QVariant TFrmcdLocalEntrega::Salva()
         return id;
     }
     const TLocalEntrega local{edtCodigo->text().toInt(), edtDescricao->text(), chkAtivo->isChecked()};
-    zv::posvenda::alteraLocalEntrega(db(), local, EstadoLogin().codigoUsuario());
+    zv::posvenda::alteraLocalEntrega(db(), m_carregado, local, EstadoLogin().codigoUsuario());
     zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
     return local.id;
 }
@@ -107,7 +109,13 @@ bool TFrmcdLocalEntrega::Exclui()
     const int id = edtCodigo->text().toInt();
     if (id <= 0 || !zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste local de entrega?")))
         return false;
-    zv::posvenda::excluiLocalEntrega(db(), id, EstadoLogin().codigoUsuario());
+    try {
+        zv::posvenda::excluiLocalEntrega(db(), {id, edtDescricao->text(), chkAtivo->isChecked()}, EstadoLogin().codigoUsuario());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station since the list was read: said so, and listed again.
+        zv::mensagens().avisa(e.mensagem());
+        return true;
+    }
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
     zv::mensagens().informa(QStringLiteral("Local de entrega excluído com sucesso!"));
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/prevenda/DAOLocalEntrega.h"
 #include "frame/forms/MdCadastro.h"
 
 class QCheckBox;
@@ -24,4 +25,8 @@ protected:
     QVariant Salva() override;
     bool Exclui() override;
     void MostraFalha(bool exclusao, const std::exception& erro) override;
+
+private:
+    // The place shown, as listed: a change writes only what differs from it.
+    TLocalEntrega m_carregado;
 };

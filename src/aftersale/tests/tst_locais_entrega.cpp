@@ -1,6 +1,7 @@
 #include "aftersale/locais/cdLocalEntrega.h"
 
 #include "TelasPosVenda.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "Tela.h"
 #include "TesteCadastroMenu.h"
@@ -51,4 +52,43 @@ TEST_F(LocaisEntrega, NovoEAlteracaoComDireitosDoCatalogo)
                                       QStringLiteral("Alteração de local de entrega de produtos|5|7|0")}));
     t->BtnMdImprimirClick();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Rotina não disponível."));
+}
+
+// A place saved from the copy its screen loaded: another station's change of the active flag stays
+// when the user changes the description, and refuses the save when the user changes the description
+// another station changed too; a place deleted meanwhile is not answered "Alteração Ok!".
+TEST_F(LocaisEntrega, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    sql(QStringLiteral("INSERT INTO LocalEntrega (id, descricao, dsAtivo) VALUES (4, 'BALCAO', 'S')"));
+    const auto outra = [&](const char* comando) { zv::db::executa(outraEstacao(), QString::fromUtf8(comando)); };
+    const auto guardado = [&] { return coluna(QStringLiteral("SELECT descricao || '|' || dsAtivo FROM LocalEntrega")); };
+    p->show();
+    auto* t = abreItem<TFrmcdLocalEntrega>("Localdeentregadosprodutos1", 259, QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    const struct {
+        const char* nome;
+        const char* descricao;
+        const char* outraEstacao;
+        QString mensagem;
+        QStringList depois;
+    } casos[] = {
+        {"outro campo", "BALCAO DA LOJA", "UPDATE LocalEntrega SET dsAtivo = 'N' WHERE id = 4", QStringLiteral("Alteração Ok!"),
+         {QStringLiteral("BALCAO DA LOJA|N")}},
+        {"o mesmo campo", "RETIRADA", "UPDATE LocalEntrega SET descricao = 'BALCAO 2' WHERE id = 4",
+         zv::db::mensagemCopiaAlterada(QStringLiteral("o local de entrega 4 - BALCAO DA LOJA")), {QStringLiteral("BALCAO 2|N")}},
+        {"excluído", "RETIRADA", "DELETE FROM LocalEntrega WHERE id = 4",
+         zv::db::mensagemCopiaExcluida(QStringLiteral("o local de entrega 4 - BALCAO 2")), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        t->AtualizaConsulta();
+        abreComMouse(t, QStringLiteral("Codigo"), 4);
+        clica(botao(t, "BtnMdAlterar"));
+        substitui(t->edtDescricao, QString::fromUtf8(c.descricao));
+        outra(c.outraEstacao);
+        mensagens().limpa();
+        clica(botao(t, "BtnMdSalvar"));
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        EXPECT_EQ(guardado(), c.depois);
+    }
 }

@@ -99,14 +99,15 @@ TEST_F(Vasilhames, DevolucaoQueFalhaAvisaEDeixaOSaldo)
 TEST_F(Vasilhames, DevolucoesAcompanhamOEmprestimo)
 {
     ASSERT_TRUE(TControleVasilhames::devolveDeste(db(), QStringLiteral("L5"), 2, 400, hoje));
-    TEmprestimoVasilhame e = *TControleVasilhames::emprestimo(db(), QStringLiteral("L5"));
+    const TEmprestimoVasilhame carregado = *TControleVasilhames::emprestimo(db(), QStringLiteral("L5"));
+    TEmprestimoVasilhame e = carregado;
     e.dsLancamento = QStringLiteral("L3");
-    EXPECT_FALSE(TControleVasilhames::altera(db(), QStringLiteral("L5"), e, 401));
+    EXPECT_FALSE(TControleVasilhames::altera(db(), carregado, e, 401));
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Lançamento já existe!"));
     EXPECT_EQ(saldo("L3"), 3);
 
     e.dsLancamento = QStringLiteral("L9");
-    ASSERT_TRUE(TControleVasilhames::altera(db(), QStringLiteral("L5"), e, 401));
+    ASSERT_TRUE(TControleVasilhames::altera(db(), carregado, e, 401));
     EXPECT_EQ(saldo("L9"), 3);
     EXPECT_EQ(devolucoes("L5"), 0);
 

@@ -1,6 +1,7 @@
 #include "aftersale/vasilhames/FormControleCaixas.h"
 
 #include "aftersale/vasilhames/DAODevolucaoVasilhames.h"
+#include "platform/db/CopiaRegistro.h"
 #include "sales/gravacao/LojaGravacao.h"
 
 #include "PreviaRelatorio.h"
@@ -181,4 +182,35 @@ TEST_F(VasilhamesTela, NomeDigitadoSobreOClienteEscolhidoNaoRecebeOEmprestimo)
     clica(botao(t, "BtnMdSalvar"));
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione o cliente")});
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM EmprestimoVasilhames WHERE dsLancamento = 'L9'")).toInt(), 0);
+}
+
+// A loan saved from the copy its screen loaded: the containers a sale lent on its number meanwhile
+// stay when the user changes the number, and refuse the save when the user changes the quantity lent.
+TEST_F(VasilhamesTela, AlteracaoGuardaOQueUmaVendaEmprestouNoMeioTempo)
+{
+    p->show();
+    auto* t = abreItem<TFrmControleCaixas>("MiControleVasilhames", 258, QStringLiteral("VNAEB"));
+    ASSERT_NE(t, nullptr);
+    const QDate hoje = momentoPadrao().date();
+    const auto guardado = [&] {
+        return coluna(QStringLiteral("SELECT dsLancamento || '|' || CAST(qtdEmprestada AS VARCHAR(5)) FROM EmprestimoVasilhames "
+                                     "ORDER BY dsLancamento"));
+    };
+    abreComMouse(t, QStringLiteral("Lancamento"), QStringLiteral("L3"));
+    clica(botao(t, "BtnMdAlterar"));
+    substitui(t->EdtLancamento, QStringLiteral("L3A"));
+    zv::vendas::TLojaGravacao::registraEmprestimo(outraEstacao(), QStringLiteral("L3"), 300, 0, 2, hoje);
+    clica(botao(t, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(guardado(), (QStringList{QStringLiteral("L3A|5"), QStringLiteral("L5|5")}));
+
+    abreComMouse(t, QStringLiteral("Lancamento"), QStringLiteral("L5"));
+    clica(botao(t, "BtnMdAlterar"));
+    substitui(t->EdtQtdEmprestada, QStringLiteral("8"));
+    zv::vendas::TLojaGravacao::registraEmprestimo(outraEstacao(), QStringLiteral("L5"), 300, 0, 1, hoje);
+    mensagens().limpa();
+    clica(botao(t, "BtnMdSalvar"));
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o empréstimo de vasilhames L5"))});
+    EXPECT_EQ(guardado(), (QStringList{QStringLiteral("L3A|5"), QStringLiteral("L5|6")}));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
 }

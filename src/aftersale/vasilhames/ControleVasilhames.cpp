@@ -6,6 +6,7 @@
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/gravacao/LojaGravacao.h"
@@ -202,8 +203,15 @@ bool TControleVasilhames::inclui(const QSqlDatabase& db, const TEmprestimoVasilh
     return true;
 }
 
-bool TControleVasilhames::altera(const QSqlDatabase& db, const QString& original, const TEmprestimoVasilhame& e, int cdUsuario)
+QString TControleVasilhames::nome(const QString& dsLancamento)
 {
+    return QStringLiteral("o empréstimo de vasilhames %1").arg(dsLancamento.trimmed());
+}
+
+bool TControleVasilhames::altera(const QSqlDatabase& db, const TEmprestimoVasilhame& carregado, const TEmprestimoVasilhame& e,
+                                 int cdUsuario)
+{
+    const QString original = carregado.dsLancamento;
     // The number must stay unique: another loan's number is refused, never taken over.
     if (e.dsLancamento != original && existe(db, e.dsLancamento)) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Lançamento já existe!"), kAtencao);
@@ -212,13 +220,17 @@ bool TControleVasilhames::altera(const QSqlDatabase& db, const QString& original
     try {
         zv::db::Transacao t(db);
         zv::db::travaAteOFim(db, kTrava);
-        if (TLojaGravacao::alteraEmprestimo(db, original, e.dsLancamento, e.cdPessoa, cdUsuario, e.emprestada, e.dtEmprestimo) == 0)
-            throw zv::Erro(QStringLiteral("O empréstimo %1 não existe mais.").arg(original));
-        if (e.dsLancamento != original)
+        const QStringList alteradas = TLojaGravacao::alteraEmprestimo(
+            db, {original, carregado.cdPessoa, carregado.emprestada, carregado.dtEmprestimo},
+            {e.dsLancamento, e.cdPessoa, e.emprestada, e.dtEmprestimo}, cdUsuario, nome(original));
+        if (alteradas.contains(QStringLiteral("dsLancamento")))
             TDAODevolucaoVasilhames::mudaLancamento(db, original, e.dsLancamento);
         eventoVasilhame(db, QStringLiteral("ALTERAÇÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME"), e.dsLancamento, cdUsuario,
                QStringLiteral("29"));
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        // The screen tells it and lists again.
+        throw;
     } catch (const std::exception&) {
         zv::mensagens().informa(QStringLiteral("Erro ao alterar!"));
         return false;
@@ -233,10 +245,13 @@ bool TControleVasilhames::exclui(const QSqlDatabase& db, const QString& dsLancam
         zv::db::Transacao t(db);
         zv::db::travaAteOFim(db, kTrava);
         TDAODevolucaoVasilhames::excluiDoLancamento(db, dsLancamento);
-        TLojaGravacao::excluiEmprestimo(db, dsLancamento);
+        if (TLojaGravacao::excluiEmprestimo(db, dsLancamento) == 0)
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nome(dsLancamento));
         eventoVasilhame(db, QStringLiteral("EXCLUSÃO DE VASILHAME NA TELA DE CADASTRO DE VASILHAME"), dsLancamento, cdUsuario,
                QStringLiteral("30"));
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception&) {
         zv::mensagens().avisa(QStringLiteral("Erro ao excluir registro!"));
         return false;

@@ -76,11 +76,15 @@ public:
 
     // A new loan (the number refused when in use); event "28".
     static bool inclui(const QSqlDatabase& db, const TEmprestimoVasilhame& e, int cdUsuario);
-    // The change of the loan `original`: a new number that another loan carries is refused; its
-    // returns move with it. Event "29".
-    static bool altera(const QSqlDatabase& db, const QString& original, const TEmprestimoVasilhame& e, int cdUsuario);
-    // The loan with its returns; event "30".
+    // The change of the loan the screen loaded (`carregado`): a new number that another loan carries
+    // is refused; its returns move with it. Only what the user changed is written: another station's
+    // changes, and what a sale lent on the number meanwhile, stay; a change of the same field, or a
+    // loan deleted meanwhile, throws zv::db::CopiaVencida with nothing written. Event "29".
+    static bool altera(const QSqlDatabase& db, const TEmprestimoVasilhame& carregado, const TEmprestimoVasilhame& e, int cdUsuario);
+    // The loan with its returns; event "30". A loan already gone throws zv::db::CopiaVencida.
     static bool exclui(const QSqlDatabase& db, const QString& dsLancamento, int cdUsuario);
+    // The loan as a sentence names it: "o empréstimo de vasilhames 000123".
+    static QString nome(const QString& dsLancamento);
 
     // The quantity typed in the return box: a whole number from 1 to the balance; nullopt after the
     // refusal's message. `doCliente`: the limit is the customer's balance.

@@ -9,6 +9,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 
@@ -384,6 +385,9 @@ void TFrmControleCaixas::CarregaCampos()
     EdtQtdDevolvida->setText(QString::number(valorAtual(QStringLiteral("Devolvida")).toInt()));
     EdtQtdEmprestada->setText(valorAtual(QStringLiteral("Emprestada")).toString());
     EdtQtdSaldo->setText(valorAtual(QStringLiteral("Saldo")).toString());
+    m_copia = {m_carregado, valorAtual(QStringLiteral("cdPessoa")).toInt(), CbxCliente->currentText(),
+               valorAtual(QStringLiteral("Emprestada")).toInt(), valorAtual(QStringLiteral("Devolvida")).toInt(),
+               zv::db::momentoDe(valorAtual(QStringLiteral("dtEmprestimo"))).date()};
     carregaDevolucoes();
     BtnDevolver->setEnabled(!m_carregado.isEmpty() && !editando());
 }
@@ -437,7 +441,7 @@ QVariant TFrmControleCaixas::Salva()
                                  EdtQtdEmprestada->text().toInt(), 0, DtEmprestimo->date()};
     const int usuario = EstadoLogin().codigoUsuario();
     const bool gravou = Status == Novo ? TControleVasilhames::inclui(db(), e, usuario)
-                                       : TControleVasilhames::altera(db(), m_carregado, e, usuario);
+                                       : TControleVasilhames::altera(db(), m_copia, e, usuario);
     return gravou ? QVariant(e.dsLancamento) : QVariant();
 }
 
@@ -445,7 +449,13 @@ bool TFrmControleCaixas::Exclui()
 {
     if (m_carregado.isEmpty() || !zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão?"), zv::Mensagens::Botao::Nao))
         return false;
-    return TControleVasilhames::exclui(db(), m_carregado, EstadoLogin().codigoUsuario());
+    try {
+        return TControleVasilhames::exclui(db(), m_carregado, EstadoLogin().codigoUsuario());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station since the list was read: said so, and listed again.
+        zv::mensagens().avisa(e.mensagem());
+        return true;
+    }
 }
 
 void TFrmControleCaixas::MostraFalha(bool exclusao, const std::exception& erro)

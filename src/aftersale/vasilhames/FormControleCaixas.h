@@ -1,4 +1,5 @@
 #pragma once
+#include "aftersale/vasilhames/ControleVasilhames.h"
 #include "frame/forms/MdCadastro.h"
 
 #include <functional>
@@ -80,5 +81,6 @@ private:
     void montaPaginaImpressao();
     void preencheDevedores();
     QString m_carregado; // the loan the data page shows
+    zv::posvenda::TEmprestimoVasilhame m_copia; // that loan as listed: a change writes only what differs from it
     QList<int> m_marcados; // the customers marked in the print page's grid, in grid order
 };

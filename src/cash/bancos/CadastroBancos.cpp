@@ -8,6 +8,7 @@
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/LarguraColuna.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
@@ -79,22 +80,71 @@ void incluiBanco(const QSqlDatabase& db, const DadosBanco& dados)
     t.confirma();
 }
 
-void alteraBanco(const QSqlDatabase& db, const DadosBanco& dados, const QString& contaOriginal)
+DadosBanco bancoDaLista(const QSqlRecord& r)
+{
+    const auto txt = [&r](const char* c) { return r.value(QString::fromLatin1(c)).toString(); };
+    const auto num = [&r](const char* c) { return r.value(QString::fromLatin1(c)).toInt(); };
+    DadosBanco b;
+    b.cdBanco = num("Numero");
+    b.nmBanco = txt("Banco");
+    b.LocalPgt = txt("LocalPgt");
+    b.Aceite = txt("Aceite");
+    b.Carteira = txt("Carteira");
+    b.nmCliente = txt("nmCliente");
+    b.Instrucoes = txt("Instrucoes");
+    b.ContaCorrente = txt("ContaCorrente");
+    b.AgenciaCedente = txt("AgenciaCedente");
+    b.Especie = txt("Especie");
+    b.cdAgencia = txt("cdAgencia");
+    b.cdMoeda = txt("cdMoeda");
+    b.NossoNumero = r.value(QStringLiteral("NossoNumero")).toLongLong();
+    b.cdCodigoBanco = txt("cdCodigoBanco");
+    b.sequencialRemessa = num("sequencialRemessa");
+    b.tpBoleto = txt("tpBoleto");
+    b.dsLayoutRemessa = txt("dsLayoutRemessa");
+    b.vlJuros = r.value(QStringLiteral("vlJuros")).toDouble();
+    b.vlMulta = r.value(QStringLiteral("vlMulta")).toDouble();
+    b.CPFCNPJCedente = txt("CPFCNPJCedente");
+    b.dsModalidade = txt("dsModalidade");
+    b.caminhoRemessaBanco = txt("caminhoRemessaBanco");
+    b.ativo = num("ativo") != 0;
+    b.semRegistro = num("semRegistro") != 0;
+    b.emiteProtesto = num("emiteProtesto") != 0;
+    b.tipoNomeClienteBoleto = num("tipoNomeClienteBoleto");
+    b.GeraRemessa = num("GeraRemessa") != 0;
+    b.diasBaixa = num("diasBaixa");
+    b.Edi7 = txt("Edi7");
+    b.dsTipoCedente = txt("dsTipoCedente");
+    b.nrLayoutBoleto = num("nrLayoutBoleto");
+    b.dsTipoCobranca = txt("dsTipoCobranca");
+    b.dsContaRemessa = txt("dsContaRemessa");
+    b.dsDigitoAgencia = txt("dsDigitoAgencia");
+    return b;
+}
+
+QString nomeDoBanco(int codigo, const QString& nome)
+{
+    return QStringLiteral("o banco %1 - %2").arg(codigo, 3, 10, QLatin1Char('0')).arg(nome.trimmed());
+}
+
+void alteraBanco(const QSqlDatabase& db, const CopiaBanco& carregado, const DadosBanco& novo)
 {
     zv::db::Transacao t(db);
-    evento(db, QStringLiteral("Alteração de banco"), QString::number(dados.cdBanco));
-    TDAOBanco::altera(db, dados, contaOriginal);
+    evento(db, QStringLiteral("Alteração de banco"), QString::number(novo.cdBanco));
+    TDAOBanco::alteraCopia(db, carregado.lido, carregado.mostrado, novo,
+                           nomeDoBanco(carregado.lido.cdBanco, carregado.lido.nmBanco));
     t.confirma();
 }
 
-Exclusao excluiBanco(const QSqlDatabase& db, int codigo, const QString& contaCorrente)
+Exclusao excluiBanco(const QSqlDatabase& db, int codigo, const QString& contaCorrente, const QString& nome)
 {
     zv::db::Transacao t(db);
     // Another row of the same bank keeps its name for the accounts and cheques.
     if (TDAOBanco::contasDoBanco(db, codigo) <= 1
         && (TDAOConta::bancoTemContas(db, codigo) || zv::vendas::TDAOCheque::existeCheque(db, codigo)))
         return Exclusao::EmUso;
-    TDAOBanco::exclui(db, codigo, contaCorrente);
+    if (!TDAOBanco::exclui(db, codigo, contaCorrente))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nomeDoBanco(codigo, nome));
     evento(db, QStringLiteral("Exclusão de banco"), (QString::number(codigo) + QStringLiteral(" - ") + contaCorrente).left(12));
     t.confirma();
     return Exclusao::Excluido;
@@ -126,25 +176,63 @@ int incluiConta(const QSqlDatabase& db, DadosConta dados, const QString& nomeBan
     return dados.cdConta;
 }
 
-void alteraConta(const QSqlDatabase& db, const DadosConta& dados, const QString& nomeBanco)
+DadosConta contaDaLista(const QSqlRecord& r)
+{
+    const auto txt = [&r](const char* c) { return r.value(QString::fromLatin1(c)).toString(); };
+    DadosConta c;
+    c.cdConta = r.value(QStringLiteral("cdConta")).toInt();
+    c.cdBanco = r.value(QStringLiteral("Numero")).toInt();
+    c.nrConta = txt("Conta").trimmed();
+    c.nrAgencia = txt("Agencia");
+    c.dsTipo = txt("Tipo");
+    c.ativo = r.value(QStringLiteral("Ativo")).toInt() != 0;
+    c.nmConta = txt("nmConta");
+    c.dsContaCredito = txt("ContaDeCredito");
+    c.nmLogradouro = txt("Endereco");
+    c.nrNumero = txt("nrNumero");
+    c.dsComplemento = txt("dsComplemento");
+    c.dsCEP = txt("dsCEP");
+    c.dsBairro = txt("dsBairro");
+    c.dsUF = txt("Estado");
+    c.dsCidade = txt("Cidade");
+    c.cdMunicipio = txt("cdMunicipio");
+    c.dsEmail = txt("dsEmail");
+    c.dsTelefone = txt("dsTelefone");
+    c.CNPJ = txt("CNPJ");
+    return c;
+}
+
+QString nomeDaConta(const QString& nrConta, const QString& nmConta)
+{
+    const QString nome = nmConta.trimmed();
+    return nome.isEmpty() ? QStringLiteral("a conta %1").arg(nrConta.trimmed())
+                          : QStringLiteral("a conta %1 - %2").arg(nrConta.trimmed(), nome);
+}
+
+void alteraConta(const QSqlDatabase& db, const CopiaConta& carregada, const DadosConta& dados, const QString& nomeBanco)
 {
     confereTextos(dados);
     zv::db::Transacao t(db);
-    const auto antes = TDAOConta::conta(db, dados.cdConta);
-    if (!antes)
-        throw zv::Erro(QStringLiteral("A conta não está mais cadastrada."));
-    confereNumero(db, dados.nrConta, dados.cdConta);
-    TDAOConta::altera(db, dados);
-    zv::vendas::TDAOCheque::moveConta(db, antes->cdBanco, antes->nrConta, antes->nrAgencia, dados.nrConta, dados.nrAgencia);
-    if (antes->nrConta != dados.nrConta.trimmed())
-        TDAOMovConta::renumeraConta(db, antes->nrConta, dados.nrConta);
-    // The person with code 1 (the store itself) never takes a bank's name.
-    if (dados.cdConta > 1)
+    const int cdConta = carregada.lido.cdConta;
+    const QString registro = nomeDaConta(carregada.lido.nrConta, carregada.lido.nmConta);
+    // The account held until the commit; its cheques and movements follow it from what it holds now.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Conta"), {{QStringLiteral("cdConta"), cdConta}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    const auto antes = TDAOConta::conta(db, cdConta);
+    confereNumero(db, dados.nrConta, cdConta);
+    TDAOConta::alteraCopia(db, carregada.lido, carregada.mostrado, dados, registro);
+    const auto depois = TDAOConta::conta(db, cdConta);
+    zv::vendas::TDAOCheque::moveConta(db, antes->cdBanco, antes->nrConta, antes->nrAgencia, depois->nrConta, depois->nrAgencia);
+    if (antes->nrConta != depois->nrConta)
+        TDAOMovConta::renumeraConta(db, antes->nrConta, depois->nrConta);
+    // The person takes the name of the chosen bank when the account is under it (another station may
+    // have moved it to another bank meanwhile); the person with code 1 (the store itself) never does.
+    if (cdConta > 1 && depois->cdBanco == dados.cdBanco)
         TDAOPessoa::grava(db, TDAOPessoa::Escrita::NomeConvenio,
                           {{QStringLiteral("nmPessoa"), nomeBanco.left(40)},
                            {QStringLiteral("DATA"), zv::db::Relogio::agoraServidor(db).date()},
-                           {QStringLiteral("cdPessoa"), dados.cdConta}});
-    evento(db, QStringLiteral("Alteração de conta bancária"), dados.nrConta.trimmed());
+                           {QStringLiteral("cdPessoa"), cdConta}});
+    evento(db, QStringLiteral("Alteração de conta bancária"), depois->nrConta);
     t.confirma();
 }
 
@@ -176,12 +264,12 @@ int codigoDaEscolha(const QString& escolha)
     return ok ? codigo : -1;
 }
 
-Exclusao excluiConta(const QSqlDatabase& db, int cdConta)
+Exclusao excluiConta(const QSqlDatabase& db, int cdConta, const QString& registro)
 {
     zv::db::Transacao t(db);
     const auto conta = TDAOConta::conta(db, cdConta);
-    if (!conta)
-        return Exclusao::Excluido;
+    if (!conta || !zv::db::leLinhaTravada(db, QStringLiteral("Conta"), {{QStringLiteral("cdConta"), cdConta}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
     if (TDAOMovConta::contaTemMovimento(db, conta->nrConta) || zv::vendas::TDAOCheque::existeCheque(db, conta->cdBanco, conta->nrConta))
         return Exclusao::EmUso;
     TDAOConta::exclui(db, cdConta);

@@ -3,6 +3,7 @@
 #include "domain/caixa/DAOConta.h"
 
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,13 +17,27 @@ using DadosConta = TDAOConta::DadosConta;
 
 enum class Exclusao { Excluido, EmUso };
 
+// A bank row as the registry loaded it: as read from the list and as its data page showed it.
+struct CopiaBanco {
+    DadosBanco lido;
+    DadosBanco mostrado;
+};
+
+// The bank row of a record of the registry's list (its columns as the list names them).
+DadosBanco bancoDaLista(const QSqlRecord& registro);
+// The bank as a sentence names it: "o banco 001 - BRASIL".
+QString nomeDoBanco(int codigo, const QString& nome);
+
 // A new bank row. A bank number already registered throws zv::Erro with the registry's warning.
 void incluiBanco(const QSqlDatabase& db, const DadosBanco& dados);
-// The row (dados.cdBanco, contaOriginal) takes every value of `dados` but the bank number.
-void alteraBanco(const QSqlDatabase& db, const DadosBanco& dados, const QString& contaOriginal);
+// The change of a bank the screen loaded: only what the user changed is written (the slip number
+// and remittance sequence only when he typed them); refused with zv::db::CopiaVencida, nothing
+// written, when another station deleted the row or changed one of those fields since the load.
+void alteraBanco(const QSqlDatabase& db, const CopiaBanco& carregado, const DadosBanco& novo);
 // Deletes the row (codigo, contaCorrente). Refused (EmUso, nothing written) when it is the bank's
-// last row while accounts or cheques name the bank.
-Exclusao excluiBanco(const QSqlDatabase& db, int codigo, const QString& contaCorrente);
+// last row while accounts or cheques name the bank; a row already gone throws zv::db::CopiaVencida
+// naming the bank.
+Exclusao excluiBanco(const QSqlDatabase& db, int codigo, const QString& contaCorrente, const QString& nome);
 
 // The warning of a bank number already registered.
 QString avisoBancoCadastrado();
@@ -33,10 +48,23 @@ QString avisoNumeroEmUso(const QString& nrConta);
 // transaction); answers the code. A number another account holds throws zv::Erro, and so does a
 // text longer than its column (naming the field), before anything is written.
 int incluiConta(const QSqlDatabase& db, DadosConta dados, const QString& nomeBanco);
-// The account dados.cdConta takes the values; its cheques (same bank and former agency) and its
-// movements follow a new number, and its person row takes the bank's name. A number another
-// account holds throws zv::Erro, and so does a text longer than its column.
-void alteraConta(const QSqlDatabase& db, const DadosConta& dados, const QString& nomeBanco);
+// An account as the registry loaded it: as read from the list and as its data page showed it.
+struct CopiaConta {
+    DadosConta lido;
+    DadosConta mostrado;
+};
+// The account of a record of the registry's list (its columns as the list names them).
+DadosConta contaDaLista(const QSqlRecord& registro);
+// The account as a sentence names it: "a conta 4455 - CONTA MOVIMENTO".
+QString nomeDaConta(const QString& nrConta, const QString& nmConta);
+
+// The change of the account the screen loaded: only what the user changed is written; refused with
+// zv::db::CopiaVencida, nothing written, when another station deleted the account or changed one of
+// those fields since the load. Its cheques (same bank and former agency) and its movements follow
+// a new number, and its person row takes the name of the chosen bank (`nomeBanco`) while the
+// account is under it. A number another account holds throws zv::Erro, and so does a text longer
+// than its column.
+void alteraConta(const QSqlDatabase& db, const CopiaConta& carregada, const DadosConta& dados, const QString& nomeBanco);
 // The bank choices of the account registry: every registered bank and the safe (200 "COFRE"),
 // by name, as "code | name".
 QStringList bancosParaContas(const QSqlDatabase& db);
@@ -45,7 +73,8 @@ QList<int> bancosComContas(const QSqlDatabase& db);
 // The code part of a choice "code | name" (-1 when none).
 int codigoDaEscolha(const QString& escolha);
 
-// Deletes the account by its code. Refused (EmUso) while movements or cheques name it.
-Exclusao excluiConta(const QSqlDatabase& db, int cdConta);
+// Deletes the account by its code. Refused (EmUso) while movements or cheques name it; an account
+// already gone throws zv::db::CopiaVencida naming `registro`.
+Exclusao excluiConta(const QSqlDatabase& db, int cdConta, const QString& registro);
 
 } // namespace zv::caixa

@@ -8,6 +8,7 @@
 #include "people/parametros/CamposParametros.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -309,49 +310,53 @@ QString TFrmCdBancos::chaveAtual() const { return valorAtual(QStringLiteral("Cha
 
 void TFrmCdBancos::CarregaCampos()
 {
-    const auto txt = [this](const char* c) { return valorAtual(QString::fromLatin1(c)).toString(); };
-    const auto num = [this](const char* c) { return valorAtual(QString::fromLatin1(c)).toInt(); };
-    EdtBanco->setText(txt("Numero"));
-    EdtNome->setText(txt("Banco"));
-    EdtLocalPgt->setText(txt("LocalPgt"));
-    EdtAceite->setText(txt("Aceite"));
-    EdtCarteira->setText(txt("Carteira"));
-    EdtCliente->setText(txt("nmCliente"));
-    MemoInstrucoes->setPlainText(txt("Instrucoes"));
-    EdtContaCorrente->setText(txt("ContaCorrente"));
-    EdtAgenciaCedente->setText(txt("AgenciaCedente"));
-    EdtEspecie->setText(txt("Especie"));
-    EdtAgencia->setText(txt("cdAgencia"));
-    EdtMoeda->setText(txt("cdMoeda"));
-    EdtNossoNumero->setText(QString::number(valorAtual(QStringLiteral("NossoNumero")).toLongLong()));
-    EdtCadastroBanco->setText(txt("cdCodigoBanco"));
-    edtremessa->setText(QString::number(num("sequencialRemessa")));
-    CbxLayoutRemessa->setCurrentText(txt("dsLayoutRemessa"));
-    EdtJuros->setText(tresCasas(valorAtual(QStringLiteral("vlJuros")).toDouble()));
-    EdtMulta->setText(tresCasas(valorAtual(QStringLiteral("vlMulta")).toDouble()));
-    EdtCPFCNPJCedente->setText(txt("CPFCNPJCedente"));
-    EdtModalidade->setText(txt("dsModalidade"));
-    EdtCaminhoRemessa->setText(txt("caminhoRemessaBanco"));
-    ChkAtivo->setChecked(num("ativo") != 0);
-    RgRegistro->setItemIndex(num("semRegistro") != 0 ? 1 : 0);
-    ChkProtesto->setChecked(num("emiteProtesto") != 0);
-    RgNomeCliente->setItemIndex(num("tipoNomeClienteBoleto") == 1 ? 1 : 0);
-    ChkGeraRemessa->setChecked(num("GeraRemessa") != 0);
-    EdtDiasBaixa->setText(QString::number(num("diasBaixa")));
-    EdtEDI7->setText(txt("Edi7"));
-    CbxTipoCedente->setCurrentText(txt("dsTipoCedente"));
-    const int layout = num("nrLayoutBoleto");
-    CbxLayoutBoleto->setCurrentIndex(layout >= 0 && layout < CbxLayoutBoleto->count() ? layout : -1);
-    EdtTipoCobranca->setText(txt("dsTipoCobranca"));
-    CbxContaRemessa->setCurrentIndex(txt("dsContaRemessa").trimmed() == QLatin1String("B") ? 1 : 0);
-    EdtDigitoAgencia->setText(txt("dsDigitoAgencia"));
+    const zv::caixa::DadosBanco b = zv::caixa::bancoDaLista(registroAtual());
+    EdtBanco->setText(QString::number(b.cdBanco));
+    EdtNome->setText(b.nmBanco);
+    EdtLocalPgt->setText(b.LocalPgt);
+    EdtAceite->setText(b.Aceite);
+    EdtCarteira->setText(b.Carteira);
+    EdtCliente->setText(b.nmCliente);
+    MemoInstrucoes->setPlainText(b.Instrucoes);
+    EdtContaCorrente->setText(b.ContaCorrente);
+    EdtAgenciaCedente->setText(b.AgenciaCedente);
+    EdtEspecie->setText(b.Especie);
+    EdtAgencia->setText(b.cdAgencia);
+    EdtMoeda->setText(b.cdMoeda);
+    EdtNossoNumero->setText(QString::number(b.NossoNumero));
+    EdtCadastroBanco->setText(b.cdCodigoBanco);
+    edtremessa->setText(QString::number(b.sequencialRemessa));
+    CbxLayoutRemessa->setCurrentText(b.dsLayoutRemessa);
+    EdtJuros->setText(tresCasas(b.vlJuros));
+    EdtMulta->setText(tresCasas(b.vlMulta));
+    EdtCPFCNPJCedente->setText(b.CPFCNPJCedente);
+    EdtModalidade->setText(b.dsModalidade);
+    EdtCaminhoRemessa->setText(b.caminhoRemessaBanco);
+    ChkAtivo->setChecked(b.ativo);
+    RgRegistro->setItemIndex(b.semRegistro ? 1 : 0);
+    ChkProtesto->setChecked(b.emiteProtesto);
+    RgNomeCliente->setItemIndex(b.tipoNomeClienteBoleto == 1 ? 1 : 0);
+    ChkGeraRemessa->setChecked(b.GeraRemessa);
+    EdtDiasBaixa->setText(QString::number(b.diasBaixa));
+    EdtEDI7->setText(b.Edi7);
+    CbxTipoCedente->setCurrentText(b.dsTipoCedente);
+    CbxLayoutBoleto->setCurrentIndex(b.nrLayoutBoleto >= 0 && b.nrLayoutBoleto < CbxLayoutBoleto->count() ? b.nrLayoutBoleto : -1);
+    EdtTipoCobranca->setText(b.dsTipoCobranca);
+    CbxContaRemessa->setCurrentIndex(b.dsContaRemessa.trimmed() == QLatin1String("B") ? 1 : 0);
+    EdtDigitoAgencia->setText(b.dsDigitoAgencia);
     // The slip kind belongs to bank 104 only; another letter leaves the choice as it was.
-    const bool caixa = num("Numero") == 104;
+    const bool caixa = b.cdBanco == 104;
     RgTipoBoleto->setVisible(caixa);
-    const int tipo = letrasTipoBoleto.indexOf(txt("tpBoleto"));
-    if (caixa && tipo >= 0 && txt("tpBoleto").size() == 1)
+    const int tipo = letrasTipoBoleto.indexOf(b.tpBoleto);
+    if (caixa && tipo >= 0 && b.tpBoleto.size() == 1)
         RgTipoBoleto->setItemIndex(tipo);
-    ContaCorrenteOriginal = txt("ContaCorrente");
+    ContaCorrenteOriginal = b.ContaCorrente;
+    // The copy the save compares with: as read, and as the page shows it (rates to three decimals,
+    // a blank counter as 0). Another bank's slip kind is no choice of the page: its save stores "N"
+    // over whatever was read.
+    copiaCarregada = {b, dadosDaTela()};
+    if (!caixa)
+        copiaCarregada.mostrado.tpBoleto = b.tpBoleto;
 }
 
 void TFrmCdBancos::HabilitaCampos(bool habilita)
@@ -422,7 +427,7 @@ bool TFrmCdBancos::ValidaCampos()
     return true;
 }
 
-QVariant TFrmCdBancos::Salva()
+zv::caixa::DadosBanco TFrmCdBancos::dadosDaTela() const
 {
     zv::caixa::DadosBanco b;
     b.cdBanco = EdtBanco->text().trimmed().toInt();
@@ -459,6 +464,12 @@ QVariant TFrmCdBancos::Salva()
     b.dsTipoCobranca = EdtTipoCobranca->text().trimmed();
     b.dsContaRemessa = CbxContaRemessa->currentIndex() == 1 ? QStringLiteral("B") : QStringLiteral("C");
     b.dsDigitoAgencia = EdtDigitoAgencia->text().trimmed();
+    return b;
+}
+
+QVariant TFrmCdBancos::Salva()
+{
+    const zv::caixa::DadosBanco b = dadosDaTela();
     const QString chave = QString::number(b.cdBanco) + QLatin1Char('|') + b.ContaCorrente;
     const QString metodo = QStringLiteral("TFrmCdBancos.BtnMdSalvarClick");
 
@@ -482,8 +493,11 @@ QVariant TFrmCdBancos::Salva()
         return chave;
     }
     try {
-        zv::caixa::alteraBanco(db(), b, ContaCorrenteOriginal);
+        zv::caixa::alteraBanco(db(), copiaCarregada, b);
     } catch (const std::exception& e) {
+        // Another station deleted the bank or changed what the user changed: said, and listed again.
+        if (trataCopiaVencida(e))
+            return {};
         RegistraErro(metodo, zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Não foi possível alterar os Dados!!!"));
         BtnMdCancelarClick();
@@ -506,10 +520,15 @@ bool TFrmCdBancos::Exclui()
                                   : QVariant();
     bool excluido = false;
     try {
-        excluido = zv::caixa::excluiBanco(db(), codigo, conta) == zv::caixa::Exclusao::Excluido;
+        excluido = zv::caixa::excluiBanco(db(), codigo, conta, valorAtual(QStringLiteral("Banco")).toString())
+                   == zv::caixa::Exclusao::Excluido;
         if (!excluido)
             RegistraErro(QStringLiteral("TFrmCdBancos.BtnMdExcluirClick"),
                          QStringLiteral("Banco %1 com contas ou cheques: exclusão recusada").arg(codigo));
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station since the list was read: said so, and listed again.
+        zv::mensagens().avisa(e.mensagem());
+        return true;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdBancos.BtnMdExcluirClick"), zv::detalheDe(e));
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include "cash/bancos/CadastroBancos.h"
 #include "frame/forms/MdCadastro.h"
 
 #include <functional>
@@ -56,6 +57,8 @@ public:
 
     // The account of the row shown when it was loaded: a change finds the row by it.
     QString ContaCorrenteOriginal;
+    // The row shown, as read and as the page showed it: a change writes only what differs from it.
+    zv::caixa::CopiaBanco copiaCarregada;
 
     // What asks for the remittance folder (a folder dialog rooted at "C:\"); tests replace it.
     static std::function<QString(QWidget*)>& escolhePasta();
@@ -78,4 +81,6 @@ private:
     void EdtBancoExit();
     void formataPercentual(QLineEdit* campo);
     QString chaveAtual() const;
+    // The row as the data page holds it.
+    zv::caixa::DadosBanco dadosDaTela() const;
 };

@@ -1,5 +1,6 @@
 #include "cash/bancos/CdCCorrente.h"
 
+
 #include "cash/bancos/CadastroBancos.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -11,6 +12,7 @@
 #include "people/pessoas/LeituraPessoa.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -329,6 +331,7 @@ void TFrmCdCCorrente::CarregaCampos()
     m_cidades->mostra(uf.isEmpty() ? QStringLiteral("SE") : uf, txt("Cidade"));
     if (uf.isEmpty())
         CbxEstado->setCurrentIndex(-1);
+    m_carregada = {zv::caixa::contaDaLista(registroAtual()), dadosDaTela()};
 }
 
 void TFrmCdCCorrente::HabilitaCampos(bool habilita)
@@ -382,7 +385,7 @@ bool TFrmCdCCorrente::ValidaCampos()
     return TFrmMdCadastro::ValidaCampos() && CamposObrigatorios(PnlEndereco);
 }
 
-QVariant TFrmCdCCorrente::Salva()
+zv::caixa::DadosConta TFrmCdCCorrente::dadosDaTela() const
 {
     zv::caixa::DadosConta c;
     c.cdConta = Status == Novo ? 0 : valorAtual(QStringLiteral("cdConta")).toInt();
@@ -404,6 +407,12 @@ QVariant TFrmCdCCorrente::Salva()
     c.dsEmail = EdtEmail->text().toLower();
     c.dsTelefone = EdtTelefone->text();
     c.CNPJ = digitos(EdtCNPJ->text());
+    return c;
+}
+
+QVariant TFrmCdCCorrente::Salva()
+{
+    zv::caixa::DadosConta c = dadosDaTela();
     const QString nomeBanco = cbxBanco->currentText().section(QLatin1Char('|'), 1).trimmed();
     const QString metodo = QStringLiteral("TFrmCdCCorrente.BtnMdSalvarClick");
 
@@ -420,8 +429,11 @@ QVariant TFrmCdCCorrente::Salva()
         return c.cdConta;
     }
     try {
-        zv::caixa::alteraConta(db(), c, nomeBanco);
+        zv::caixa::alteraConta(db(), m_carregada, c, nomeBanco);
     } catch (const std::exception& e) {
+        // Another station deleted the account or changed what the user changed: said, and listed again.
+        if (trataCopiaVencida(e))
+            return {};
         RegistraErro(metodo, zv::detalheDe(e));
         zv::mensagens().informa(QStringLiteral("Alteração cancelada!\rMotivo: ") + zv::mensagemDe(e));
         BtnMdCancelarClick();
@@ -437,17 +449,25 @@ bool TFrmCdCCorrente::Exclui()
         return false;
     const int cdConta = valorAtual(QStringLiteral("cdConta")).toInt();
     bool excluido = false;
+    bool jaExcluida = false;
     try {
-        excluido = zv::caixa::excluiConta(db(), cdConta) == zv::caixa::Exclusao::Excluido;
+        excluido = zv::caixa::excluiConta(db(), cdConta,
+                                          zv::caixa::nomeDaConta(valorAtual(QStringLiteral("Conta")).toString(),
+                                                                 valorAtual(QStringLiteral("nmConta")).toString()))
+                   == zv::caixa::Exclusao::Excluido;
         if (!excluido)
             RegistraErro(QStringLiteral("TFrmCdCCorrente.BtnMdExcluirClick"),
                          QStringLiteral("Conta %1 com movimentos ou cheques: exclusão recusada").arg(cdConta));
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station since the list was read: said so, never "excluída com sucesso".
+        zv::mensagens().avisa(e.mensagem());
+        jaExcluida = true;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdCCorrente.BtnMdExcluirClick"), zv::detalheDe(e));
     }
     if (excluido)
         zv::mensagens().informa(QStringLiteral("Conta excluída com sucesso!"));
-    else
+    else if (!jaExcluida)
         zv::mensagens().erro(QStringLiteral("Não é possível excluir essa conta!"));
     // Whatever happened: the list again and its first row on the data page.
     TrataBotoesPadrao(this, Padrao);

@@ -1,4 +1,5 @@
 #pragma once
+#include "cash/bancos/CadastroBancos.h"
 #include "frame/forms/MdCadastro.h"
 
 class QCheckBox;
@@ -61,6 +62,11 @@ protected:
 private:
     void preencheBancos();
     void FiltraBancosConsulta();
+    // The account as the data page holds it.
+    zv::caixa::DadosConta dadosDaTela() const;
+
+    // The account shown, as read and as the page showed it: a change writes only what differs from it.
+    zv::caixa::CopiaConta m_carregada;
 
     zv::cadastros::TCidadesEstado* m_cidades = nullptr;
 };

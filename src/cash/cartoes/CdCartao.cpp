@@ -73,7 +73,7 @@ const QStringList ColunasOcultas{
     QStringLiteral("idAdm"),    QStringLiteral("Máquina"),  QStringLiteral("dsStatus"), QStringLiteral("dsVencimento"),
     QStringLiteral("nrTaxa11"), QStringLiteral("nrTaxa12"), QStringLiteral("nrTaxa20"), QStringLiteral("nrTaxa21"),
     QStringLiteral("nrTaxa22"), QStringLiteral("nrTaxa23"), QStringLiteral("nrTaxa24"), QStringLiteral("nrTaxa25"),
-    QStringLiteral("Código")};
+    QStringLiteral("nrTaxa13"), QStringLiteral("nrTaxa40"), QStringLiteral("nrTaxa41"), QStringLiteral("Código")};
 
 } // namespace
 
@@ -420,7 +420,7 @@ void TFrmCdCartao::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, co
         "SELECT P.cdPessoa AS \"Código\", P.nmPessoa AS \"Cartão\", P.dsAtivo, P.Ser, P.Existir, C.nrTaxa AS \"Taxa\", "
         "C.nrPrazo AS \"Dias_Prazo\", C.nrPrazoDebito AS \"Dias_Prazo_Debito\", C.idAdm, C.dsMaquina AS \"Máquina\", "
         "C.cdRede AS \"Codigo_TEF\", C.dsStatus, C.dsVencimento, C.nrTaxa11, C.nrTaxa12, C.nrTaxa20, C.nrTaxa21, "
-        "C.nrTaxa22, C.nrTaxa23, C.nrTaxa24, C.nrTaxa25, J.CGC AS \"CNPJ\", E.nmLogradouro AS \"Endereço\", "
+        "C.nrTaxa22, C.nrTaxa23, C.nrTaxa24, C.nrTaxa25, C.nrTaxa13, C.nrTaxa40, C.nrTaxa41, J.CGC AS \"CNPJ\", E.nmLogradouro AS \"Endereço\", "
         "E.dsComplemento AS \"Complemento\", E.dsBairro AS \"Bairro\", E.dsCidade AS \"Cidade\", E.dsCep AS \"CEP\", "
         "E.nrNumero AS \"nrNumero\", E.dsUf AS \"Estado\" "
         "FROM Pessoa P INNER JOIN Cartao C ON C.cdPessoa = P.cdPessoa "
@@ -474,6 +474,11 @@ void TFrmCdCartao::CarregaCampos()
     selecionaAdministradora(adm);
     mostraEstadoCidade(textoLista(v("Estado")), textoLista(v("Cidade")));
     carregaTelefones(adm);
+    // The copy a change compares with. Pre-authorisation and consumer credit are not shown and a
+    // change writes them 0, as it always did.
+    m_carregado = {C::cartaoDaLista(registroAtual()), dadosDaTela()};
+    for (auto taxa : {&TDadosCartao::nrTaxa13, &TDadosCartao::nrTaxa40, &TDadosCartao::nrTaxa41})
+        m_carregado.mostrado.*taxa = m_carregado.lido.*taxa;
 }
 
 void TFrmCdCartao::mostraEstadoCidade(const QString& uf, const QString& cidade)
@@ -746,7 +751,7 @@ QVariant TFrmCdCartao::Salva()
         travaTexto(EdtNome, true);
         return codigo;
     }
-    C::alteraCartao(c);
+    C::alteraCartao(m_carregado, c);
     zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
     return c.cdPessoa;
 }
@@ -786,7 +791,13 @@ bool TFrmCdCartao::Exclui()
     }
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste cartão de crédito?")))
         return false;
-    C::excluiCartao(codigo);
+    try {
+        C::excluiCartao(codigo, valorAtual(QStringLiteral("Cartão")).toString());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station since the list was read: said so, and listed again.
+        zv::mensagens().avisa(e.mensagem());
+        return true;
+    }
     zv::mensagens().informa(QStringLiteral("Cartão de crédito excluído com sucesso!"));
     return true;
 }
@@ -823,10 +834,9 @@ void TFrmCdCartao::IniciaGradeTaxas()
 
 void TFrmCdCartao::CarregaTaxasParcela()
 {
-    const QList<zv::Currency> taxas =
-        TDAOCartao::taxasPorParcela(db(), codigoMostrado(), static_cast<TParcelamentoCartao>(tipoParcelamento));
-    for (int linha = 0; linha < 24 && linha < taxas.size(); ++linha)
-        StringGrid1->item(linha, 1)->setText(C::formataTaxa(taxas.at(linha)));
+    m_taxasCarregadas = C::carregaTaxas(codigoMostrado(), static_cast<TParcelamentoCartao>(tipoParcelamento));
+    for (int linha = 0; linha < 24 && linha < m_taxasCarregadas.celulas.size(); ++linha)
+        StringGrid1->item(linha, 1)->setText(m_taxasCarregadas.celulas.at(linha));
 }
 
 void TFrmCdCartao::btnSalvarTaxasClick()
@@ -842,7 +852,12 @@ void TFrmCdCartao::btnSalvarTaxasClick()
     for (int linha = 0; linha < 24; ++linha)
         celulas << StringGrid1->item(linha, 1)->text();
     try {
-        C::gravaTaxasCartao(codigo, static_cast<TParcelamentoCartao>(tipoParcelamento), C::taxasDaGrade(celulas));
+        C::gravaTaxasCartao(m_taxasCarregadas, celulas, EdtNome->text());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Another station changed the same rates or deleted the brand: said, and the grid shows what is stored.
+        zv::mensagens().avisa(e.mensagem());
+        CarregaTaxasParcela();
+        return;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdCartao.btnSalvarTaxasClick"), zv::detalheDe(e));
         zv::mensagens().avisa(QStringLiteral("Não foi possivel salvar os dados!"));

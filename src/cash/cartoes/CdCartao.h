@@ -1,4 +1,5 @@
 #pragma once
+#include "cash/cartoes/GravacaoCartao.h"
 #include "domain/cartao/DadosCartao.h"
 #include "frame/forms/MdCadastro.h"
 
@@ -127,4 +128,7 @@ private:
     zv::cadastros::TCidadesEstado* m_cidades = nullptr;
     bool m_saindo = false;
     bool m_tentouGravar = false; // the save reached the write
+    // The brand shown and the rate grid open, as loaded: their saves write only what differs.
+    zv::caixa::cartoes::CopiaCartao m_carregado;
+    zv::caixa::cartoes::TaxasCarregadas m_taxasCarregadas;
 };

@@ -9,6 +9,8 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
 
+#include <algorithm>
+
 using zv::dominio::TDadosAdmCartao;
 using zv::dominio::TDadosCartao;
 using zv::dominio::TParcelamentoCartao;
@@ -65,12 +67,52 @@ int incluiCartao(const TDadosCartao& cartao)
     return codigo;
 }
 
-void alteraCartao(const TDadosCartao& cartao)
+TDadosCartao cartaoDaLista(const QSqlRecord& r)
+{
+    const auto txt = [&r](const char* c) { return r.value(QString::fromUtf8(c)).toString().trimmed(); };
+    const auto num = [&r](const char* c) { return r.value(QString::fromUtf8(c)).toInt(); };
+    const auto taxa = [&r](const char* c) {
+        const QVariant v = r.value(QString::fromUtf8(c));
+        return v.isNull() ? zv::Currency() : zv::Currency::paraQuatroCasas(v.toDouble());
+    };
+    TDadosCartao c;
+    c.cdPessoa = num("Código");
+    c.nmPessoa = txt("Cartão");
+    c.ativo = txt("dsAtivo") != QLatin1String("N");
+    c.nrTaxa = taxa("Taxa");
+    c.nrTaxa11 = taxa("nrTaxa11");
+    c.nrTaxa12 = taxa("nrTaxa12");
+    c.nrTaxa13 = taxa("nrTaxa13");
+    c.nrTaxa20 = taxa("nrTaxa20");
+    c.nrTaxa21 = taxa("nrTaxa21");
+    c.nrTaxa22 = taxa("nrTaxa22");
+    c.nrTaxa23 = taxa("nrTaxa23");
+    c.nrTaxa24 = taxa("nrTaxa24");
+    c.nrTaxa25 = taxa("nrTaxa25");
+    c.nrTaxa40 = taxa("nrTaxa40");
+    c.nrTaxa41 = taxa("nrTaxa41");
+    c.nrPrazo = num("Dias_Prazo");
+    c.nrPrazoDebito = num("Dias_Prazo_Debito");
+    c.dsVencimento = txt("dsVencimento");
+    c.dsMaquina = r.value(QStringLiteral("Máquina")).toString();
+    c.cdRede = num("Codigo_TEF");
+    c.dsStatus = txt("dsStatus");
+    c.idAdm = num("idAdm");
+    return c;
+}
+
+QString nomeDoCartao(int cdCartao, const QString& nome)
+{
+    return QStringLiteral("o cartão de crédito %1 - %2").arg(cdCartao).arg(nome.trimmed());
+}
+
+void alteraCartao(const CopiaCartao& carregado, const TDadosCartao& cartao)
 {
     const QSqlDatabase db = ConexaoAtual();
     zv::db::Transacao t(db);
-    TDAOCartao::altera(db, cartao);
-    registraEventoCartao(db, QStringLiteral("Alteração de cartão de crédito"), cartao.cdPessoa);
+    TDAOCartao::alteraCopia(db, carregado.lido, carregado.mostrado, cartao,
+                            nomeDoCartao(carregado.lido.cdPessoa, carregado.lido.nmPessoa));
+    registraEventoCartao(db, QStringLiteral("Alteração de cartão de crédito"), carregado.lido.cdPessoa);
     t.confirma();
 }
 
@@ -83,21 +125,52 @@ QString motivoNaoExcluiCartao(int cdCartao)
     return {};
 }
 
-void excluiCartao(int cdCartao)
+void excluiCartao(int cdCartao, const QString& nome)
 {
     const QSqlDatabase db = ConexaoAtual();
     zv::db::Transacao t(db);
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Cartao"), {{QStringLiteral("cdPessoa"), cdCartao}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nomeDoCartao(cdCartao, nome));
     TDAOCartao::exclui(db, cdCartao);
     registraEventoCartao(db, QStringLiteral("Exclusão de cartão de crédito"), cdCartao);
     t.confirma();
 }
 
-void gravaTaxasCartao(int cdCartao, TParcelamentoCartao tabela, const QList<zv::Currency>& taxas)
+TaxasCarregadas carregaTaxas(int cdCartao, TParcelamentoCartao tabela)
 {
+    TaxasCarregadas c{cdCartao, tabela, TDAOCartao::linhasTaxas(ConexaoAtual(), cdCartao, tabela), {}};
+    QList<zv::Currency> taxas(24);
+    for (const zv::db::Colunas& l : c.linhas) {
+        const int parcela = l.value(QStringLiteral("parcela")).toInt();
+        if (parcela >= 1 && parcela <= 24)
+            taxas[parcela - 1] = zv::Currency::deVariant(l.value(QStringLiteral("taxa")));
+    }
+    for (const zv::Currency& t : taxas)
+        c.celulas << formataTaxa(t);
+    return c;
+}
+
+void gravaTaxasCartao(const TaxasCarregadas& carregadas, const QStringList& celulas, const QString& nome)
+{
+    // A cell left as shown keeps its row as stored (or without a row); a changed one writes its rate.
+    const QList<zv::Currency> taxas = taxasDaGrade(celulas);
+    QList<zv::db::Colunas> novas;
+    for (int parcela = 1; parcela <= 24; ++parcela) {
+        const auto carregada = std::find_if(carregadas.linhas.cbegin(), carregadas.linhas.cend(), [&](const zv::db::Colunas& l) {
+            return l.value(QStringLiteral("parcela")).toInt() == parcela;
+        });
+        if (celulas.value(parcela - 1) == carregadas.celulas.value(parcela - 1)) {
+            if (carregada != carregadas.linhas.cend())
+                novas << *carregada;
+        } else {
+            novas << TDAOCartao::linhaTaxa(parcela, taxas.at(parcela - 1));
+        }
+    }
     const QSqlDatabase db = ConexaoAtual();
     zv::db::Transacao t(db);
-    TDAOCartao::gravaTaxasPorParcela(db, cdCartao, tabela, taxas);
-    registraEventoCartao(db, QStringLiteral("Alteração das taxas do Cartaode crédito"), cdCartao);
+    TDAOCartao::gravaTaxasAlteradas(db, carregadas.cdCartao, carregadas.tabela, carregadas.linhas, novas,
+                                    nomeDoCartao(carregadas.cdCartao, nome));
+    registraEventoCartao(db, QStringLiteral("Alteração das taxas do Cartaode crédito"), carregadas.cdCartao);
     t.confirma();
 }
 
@@ -114,16 +187,22 @@ int incluiAdministradora(const TDadosAdmCartao& adm)
     return codigo;
 }
 
-void alteraAdministradora(const TDadosAdmCartao& adm)
+QString nomeDaAdministradora(int cdPessoa, const QString& nome)
+{
+    return QStringLiteral("a administradora de cartão %1 - %2").arg(cdPessoa).arg(nome.trimmed());
+}
+
+void alteraAdministradora(const CopiaAdministradora& carregada, const TDadosAdmCartao& adm)
 {
     const QSqlDatabase db = ConexaoAtual();
     zv::db::Transacao t(db);
-    TDAOAdmCartao::altera(db, adm);
-    registraEventoCartao(db, QStringLiteral("Alteração de administradora de cartão de crédito"), adm.cdPessoa);
+    TDAOAdmCartao::alteraCopia(db, carregada.lido, carregada.mostrado, adm,
+                               nomeDaAdministradora(carregada.lido.cdPessoa, carregada.lido.pessoa.nmPessoa));
+    registraEventoCartao(db, QStringLiteral("Alteração de administradora de cartão de crédito"), carregada.lido.cdPessoa);
     t.confirma();
 }
 
-void excluiAdministradora(int cdPessoa)
+void excluiAdministradora(int cdPessoa, const QString& nome)
 {
     const QSqlDatabase db = ConexaoAtual();
     zv::db::Transacao t(db);
@@ -131,7 +210,8 @@ void excluiAdministradora(int cdPessoa)
     if (TDAOCartao::administradoraEmUso(db, cdPessoa))
         throw zv::Erro(QStringLiteral("Essa administradora não poderá ser excluída porque está relacionada a pelo menos um "
                                       "cartão de crédito."));
-    TDAOAdmCartao::exclui(db, cdPessoa);
+    if (!TDAOAdmCartao::exclui(db, cdPessoa))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nomeDaAdministradora(cdPessoa, nome));
     registraEventoCartao(db, QStringLiteral("Exclusão de administradora de cartão."), cdPessoa);
     t.confirma();
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include "domain/cartao/DadosCartao.h"
 #include "platform/core/Currency.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QList>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,25 +25,59 @@ QList<zv::Currency> taxasDaGrade(const QStringList& celulas);
 bool cnpjConfere(const QString& cnpj);
 
 // --- Card brands ---
+// A brand as the registry loaded it: as read from the list and as its data page showed it.
+struct CopiaCartao {
+    zv::dominio::TDadosCartao lido;
+    zv::dominio::TDadosCartao mostrado;
+};
+// The brand of a record of the registry's list (its columns as the list names them).
+zv::dominio::TDadosCartao cartaoDaLista(const QSqlRecord& registro);
+// The brand as a sentence names it: "o cartão de crédito 21 - ELO".
+QString nomeDoCartao(int cdCartao, const QString& nome);
 // Inserts a new brand ("Inclusão de cartão de crédito") and answers its code.
 int incluiCartao(const zv::dominio::TDadosCartao& cartao);
-// Changes a brand ("Alteração de cartão de crédito").
-void alteraCartao(const zv::dominio::TDadosCartao& cartao);
+// Changes a brand the screen loaded ("Alteração de cartão de crédito"): only what the user changed
+// is written; refused with zv::db::CopiaVencida, nothing written, when another station deleted the
+// brand or changed one of those fields since the load.
+void alteraCartao(const CopiaCartao& carregado, const zv::dominio::TDadosCartao& cartao);
 // Why the brand may not be deleted (a launch names it, or it is a default brand of the system);
 // empty when it may.
 QString motivoNaoExcluiCartao(int cdCartao);
-// Deletes the brand with its rates and phones ("Exclusão de cartão de crédito").
-void excluiCartao(int cdCartao);
-// Replaces one of the brand's per-instalment tables ("Alteração das taxas do Cartaode crédito").
-void gravaTaxasCartao(int cdCartao, zv::dominio::TParcelamentoCartao tabela, const QList<zv::Currency>& taxas);
+// Deletes the brand with its rates and phones ("Exclusão de cartão de crédito"). A brand already
+// gone throws zv::db::CopiaVencida naming it (`nome`).
+void excluiCartao(int cdCartao, const QString& nome);
+// One of the brand's per-instalment tables as its grid loaded it: the stored rows and the 24 cells
+// as shown (row i = i + 1 instalments; a row never written shows 0).
+struct TaxasCarregadas {
+    int cdCartao = 0;
+    zv::dominio::TParcelamentoCartao tabela = zv::dominio::TParcelamentoCartao::Loja;
+    QList<zv::db::Colunas> linhas;
+    QStringList celulas;
+};
+TaxasCarregadas carregaTaxas(int cdCartao, zv::dominio::TParcelamentoCartao tabela);
+// Saves the grid loaded as `carregadas` with the cells the user left ("Alteração das taxas do
+// Cartaode crédito"): the rows whose cell he changed are written, the others keep what is stored;
+// refused with zv::db::CopiaVencida naming `nome`, nothing written, when another station deleted
+// the brand or changed one of those rows since the load.
+void gravaTaxasCartao(const TaxasCarregadas& carregadas, const QStringList& celulas, const QString& nome);
 
 // --- Card administrators ---
 // Inserts a new administrator ("Cadastro de administradora de cartão de crédito"); answers its code.
 int incluiAdministradora(const zv::dominio::TDadosAdmCartao& adm);
-// Changes it ("Alteração de administradora de cartão de crédito").
-void alteraAdministradora(const zv::dominio::TDadosAdmCartao& adm);
+// An administrator as the registry loaded it: as read and as its data page showed it.
+struct CopiaAdministradora {
+    zv::dominio::TDadosAdmCartao lido;
+    zv::dominio::TDadosAdmCartao mostrado;
+};
+// The administrator as a sentence names it: "a administradora 20 - CIELO SA".
+QString nomeDaAdministradora(int cdPessoa, const QString& nome);
+// Changes the administrator the screen loaded ("Alteração de administradora de cartão de crédito"):
+// only what the user changed is written; refused with zv::db::CopiaVencida, nothing written, when
+// another station deleted it or changed one of those fields since the load.
+void alteraAdministradora(const CopiaAdministradora& carregada, const zv::dominio::TDadosAdmCartao& adm);
 // Deletes it ("Exclusão de administradora de cartão."); the caller checked that no brand names it.
-void excluiAdministradora(int cdPessoa);
+// One already gone throws zv::db::CopiaVencida naming it (`nome`).
+void excluiAdministradora(int cdPessoa, const QString& nome);
 // Another administrator with the same CNPJ: "code - name"; none when there is none.
 std::optional<QString> administradoraComCnpj(const QString& cnpj, int cdPessoa);
 

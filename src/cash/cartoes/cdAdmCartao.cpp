@@ -274,36 +274,43 @@ void TFrmAdmCartao::LimpaCampos()
 
 void TFrmAdmCartao::CarregaCampos()
 {
-    const auto v = [this](const char* coluna) { return valorAtual(QString::fromUtf8(coluna)); };
-    const int codigo = v("Código").toInt();
+    // The administrator as stored now: the copy a change compares with. One deleted since the list
+    // was read shows its listed name, and a change of it is refused.
+    const int codigo = valorAtual(QStringLiteral("Código")).toInt();
+    TDadosAdmCartao a;
+    if (const auto lida = TDAOAdmCartao::carrega(db(), codigo)) {
+        a = *lida;
+    } else {
+        a.cdPessoa = codigo;
+        a.pessoa.nmPessoa = textoAdm(valorAtual(QStringLiteral("Nome")));
+    }
     EdtCodigo->setText(QString::number(codigo));
-    EdtNome->setText(textoAdm(v("Nome")));
-    EdtEndereco->setText(textoAdm(v("Endereço")));
-    EdtComplemento->setText(textoAdm(v("Complemento")));
-    EdtCep->setText(textoAdm(v("CEP")));
-    EdtBairro->setText(textoAdm(v("Bairro")));
-    MmCliente->setPlainText(v("dsMemo").toString());
-    edtPrioridade->setText(textoAdm(v("Prioridade")));
-    EdtNumero->setText(textoAdm(v("nrNumero")));
-    CkbAtivosD->setChecked(textoAdm(v("DsAtivo")) == QLatin1String("S"));
-    const auto juridica = zv::cadastros::leitura::juridica(db(), codigo);
-    MskCgc->setText(juridica.CGC.trimmed());
-    EdtRazao->setText(juridica.nmRazao.trimmed());
+    EdtNome->setText(a.pessoa.nmPessoa);
+    EdtEndereco->setText(a.endereco.nmLogradouro);
+    EdtComplemento->setText(a.endereco.dsComplemento);
+    EdtCep->setText(a.endereco.dsCep);
+    EdtBairro->setText(a.endereco.dsBairro);
+    MmCliente->setPlainText(a.pessoa.dsMemo);
+    edtPrioridade->setText(QString::number(a.prioridade));
+    EdtNumero->setText(a.endereco.nrNumero);
+    CkbAtivosD->setChecked(a.pessoa.ativo);
+    MskCgc->setText(a.CGC);
+    EdtRazao->setText(a.nmRazao);
     carregaTelefones(codigo);
-    const QString uf = textoAdm(v("Estado"));
+    const QString uf = a.endereco.dsUf;
     if (CbxEstado->findText(uf) >= 0) {
-        m_cidades->mostra(uf, textoAdm(v("Cidade")));
+        m_cidades->mostra(uf, a.endereco.dsCidade);
     } else {
         const QSignalBlocker s(CbxEstado);
         CbxEstado->setCurrentIndex(-1);
         CbxCidade->clear();
-        CbxCidade->setEditText(textoAdm(v("Cidade")));
+        CbxCidade->setEditText(a.endereco.dsCidade);
         EdtCdMunicipio->clear();
     }
-    const QDate cadastro = zv::db::momentoDe(v("dtCadastro")).date();
-    DtCadastro->setDate(cadastro.isValid() ? cadastro : QDate::currentDate());
-    EdtHomePage->setText(textoAdm(v("dsHomePage")));
-    EdtEmail->setText(textoAdm(v("dsEmail")));
+    DtCadastro->setDate(a.pessoa.dtCadastro.isValid() ? a.pessoa.dtCadastro : QDate::currentDate());
+    EdtHomePage->setText(a.pessoa.dsHomePage);
+    EdtEmail->setText(a.pessoa.dsEmail);
+    m_carregada = {a, dadosDaTela()};
 }
 
 void TFrmAdmCartao::carregaTelefones(int cdPessoa)
@@ -503,7 +510,7 @@ QVariant TFrmAdmCartao::Salva()
         zv::mensagens().informa(QStringLiteral("Inclusão Ok!"));
         return codigo;
     }
-    C::alteraAdministradora(a);
+    C::alteraAdministradora(m_carregada, a);
     zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
     return a.cdPessoa;
 }
@@ -549,7 +556,13 @@ bool TFrmAdmCartao::Exclui()
         return false;
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão desta administradora?")))
         return false;
-    C::excluiAdministradora(codigo);
+    try {
+        C::excluiAdministradora(codigo, valorAtual(QStringLiteral("Nome")).toString());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station since the list was read: said so, and listed again.
+        zv::mensagens().avisa(e.mensagem());
+        return true;
+    }
     zv::mensagens().informa(QStringLiteral("Administradora excluída com sucesso!"));
     EdtNome->setFocus();
     return true;

@@ -1,4 +1,5 @@
 #pragma once
+#include "cash/cartoes/GravacaoCartao.h"
 #include "domain/cartao/DadosCartao.h"
 #include "frame/forms/MdCadastro.h"
 
@@ -89,4 +90,6 @@ private:
     QList<zv::dominio::TTelefonePessoa> m_telefones; // the phone list's rows
     zv::cadastros::TCidadesEstado* m_cidades = nullptr;
     bool m_tentouGravar = false; // the save reached the write
+    // The administrator shown, as read and as the page showed it: a change writes only what differs.
+    zv::caixa::cartoes::CopiaAdministradora m_carregada;
 };

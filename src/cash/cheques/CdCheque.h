@@ -186,6 +186,9 @@ private:
     int pessoaEscolhida() const;
     int bancoEscolhido() const;
     zv::vendas::TDadosChequeCadastro dadosDaTela() const;
+    // The cheque shown, as listed and as the page showed it: a change writes only what differs.
+    zv::vendas::TDadosChequeCadastro m_lido;
+    zv::vendas::TDadosChequeCadastro m_mostrado;
     // Who saves: the user's code and login name.
     static zv::vendas::TAutorCheque autor();
     static bool identidade(const char* chave);

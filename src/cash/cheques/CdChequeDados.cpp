@@ -606,6 +606,8 @@ void TFrmCdCheque::CarregaCampos()
         CbCdTrocado->setText(textoAparado(v("BancoTroca")));
         CbTrocado->setCurrentIndex(CbTrocado->findData(v("BancoTroca").toInt()));
     }
+    m_lido = zv::caixa::cheques::chequeDaLista(r);
+    m_mostrado = dadosDaTela();
 }
 
 void TFrmCdCheque::HabilitaCampos(bool habilita)
@@ -811,7 +813,7 @@ QVariant TFrmCdCheque::Salva()
             return {};
         }
     }
-    const QDate dtDeposito = TGravacaoCheque::altera(db(), c, vCheque, vChequeAnterior, deposito, autor());
+    const QDate dtDeposito = TGravacaoCheque::altera(db(), m_lido, m_mostrado, c, deposito, autor());
     MKDDTdeposito->setText(textoData(dtDeposito));
     zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
     return c.nrCodigo;
@@ -836,8 +838,14 @@ bool TFrmCdCheque::Exclui()
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste cheque?"), zv::Mensagens::Botao::Nao))
         return false;
     const qint64 codigo = valorAtual(QStringLiteral("nrCodigo")).toLongLong();
-    TGravacaoCheque::exclui(db(), codigo, EdtCheque->text(), zv::leMoedaTexto(EdtValor->text()).value_or(zv::Currency()),
-                            EstadoLogin().cdUsuario.toInt());
+    try {
+        TGravacaoCheque::exclui(db(), codigo, EdtCheque->text(), zv::leMoedaTexto(EdtValor->text()).value_or(zv::Currency()),
+                                EstadoLogin().cdUsuario.toInt());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station since the list was read: said so, and listed again.
+        zv::mensagens().avisa(e.mensagem());
+        return true;
+    }
     zv::mensagens().informa(QStringLiteral("Cheque excluído com sucesso!"));
     return true;
 }

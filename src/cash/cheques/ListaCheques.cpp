@@ -214,6 +214,45 @@ CorCheque corCheque(const QDate& bomPara, const QString& status, const QDate& ho
     return CorCheque::Normal;
 }
 
+zv::vendas::TDadosChequeCadastro chequeDaLista(const QSqlRecord& r)
+{
+    const auto v = [&r](const char* c) { return r.value(QString::fromUtf8(c)); };
+    const auto txt = [&v](const char* c) { return v(c).isNull() ? QString() : v(c).toString(); };
+    const auto dia = [&v](const char* c) { return zv::db::momentoDe(v(c)).date(); };
+    const auto inteiro = [&v](const char* c) { return v(c).isNull() ? std::optional<int>() : std::optional<int>(v(c).toInt()); };
+    zv::vendas::TDadosChequeCadastro c;
+    c.nrCodigo = v("nrCodigo").toLongLong();
+    c.cdPessoa = v("Código").toInt();
+    c.cdBanco = v("N_Banco").toInt();
+    c.dsAgencia = txt("Agencia");
+    c.nrConta = txt("Conta");
+    c.dsCheque = txt("Cheque");
+    c.dsComp = txt("dsComp");
+    c.vlCheque = zv::Currency::deVariant(v("Valor"));
+    c.dsStatus = txt("dsStatus");
+    c.dsDebCred = txt("dsDeb_Cred");
+    c.dtCadastro = dia("Cadastro");
+    c.dtBomPara = dia("dtBomPara");
+    c.dtDeposito = dia("Deposito");
+    c.dtCompensacao = dia("DT_Compensacao");
+    c.dtProrrogado = dia("dtProrrogado");
+    c.cdTroca = inteiro("BancoTroca");
+    c.dsSitCheque = txt("Sit_Devolucao");
+    c.dtDevolucao = dia("Devoluccao");
+    c.dtPgto = dia("Pgto");
+    c.vlPgto = v("vlPgto").toDouble();
+    c.cobranca = txt("Cobranca") == QLatin1String("S");
+    c.cdAline = inteiro("Cod_Aline");
+    c.dsAline = txt("Aline");
+    c.cpfCnpj = txt("CpfCnpj");
+    c.dsCorrentista = txt("dsCorrentista");
+    c.dsVendedor = txt("dsVendedor");
+    c.dsTel = txt("dstel");
+    c.dsNota = txt("dsNota");
+    c.dsMemo = txt("dsMemo");
+    return c;
+}
+
 QList<ChequeTroca> leChequesTroca(const QSqlDatabase& db, const QDate& de, const QDate& ate, bool porCadastro)
 {
     const QString coluna = porCadastro ? QStringLiteral("C.dtCadastro") : QStringLiteral("C.dtBomPara");

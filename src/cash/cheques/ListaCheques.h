@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/core/Currency.h"
+#include "sales/pagamento/cheque/GravacaoCheque.h"
 
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -50,6 +52,9 @@ struct FiltroListaCheques {
 // The list query for the filter: the visible columns first (bank, person, amount, date for
 // deposit, cheque, clearing, registration, agency, account, deposit), then the others.
 void montaListaCheques(zv::db::Consulta& consulta, const FiltroListaCheques& filtro);
+// The cheque of a record of the list (its columns as the list names them), as the registry's save
+// compares it.
+zv::vendas::TDadosChequeCadastro chequeDaLista(const QSqlRecord& registro);
 // The list columns shown, in order, with their titles.
 const QStringList& colunasVisiveisCheque();
 const QStringList& titulosColunasCheque();

@@ -1,6 +1,7 @@
 #include "cash/cofre/PaginaFechamento.h"
 
 #include "cash/resumos/ResumoCaixa.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -228,10 +229,21 @@ void TPaginaFechamento::ComboBox1Change()
     Edit15->setText(umOperador ? QString::number(ComboBox1->itemData(i).toInt()) : QString());
     m_estado.mudaOperador(umOperador ? std::optional<int>(ComboBox1->itemData(i).toInt()) : std::nullopt);
     reinicia();
+    carregaResumo();
     HabilitaSalvarResumo();
 }
 
-void TPaginaFechamento::DtData1Change() { reinicia(); }
+void TPaginaFechamento::DtData1Change()
+{
+    reinicia();
+    carregaResumo();
+}
+
+void TPaginaFechamento::carregaResumo()
+{
+    const QString operador = Edit15->text().trimmed();
+    m_resumoCarregado = operador.isEmpty() ? std::nullopt : TDAOResumoCaixa::le(ConexaoAtual(), operador.toInt(), DtData1->date());
+}
 
 void TPaginaFechamento::mostraImportacao(const ImportacaoFechamento& f)
 {
@@ -257,6 +269,7 @@ void TPaginaFechamento::Button1Click()
 {
     reinicia();
     mostraImportacao(m_estado.importa(ConexaoAtual()));
+    carregaResumo();
     atualizaBotoes();
     ConfereValores();
 }
@@ -290,7 +303,13 @@ void TPaginaFechamento::SalvaResumoCaixa()
     r.dinheiroRecebido = lidoValor(Edit16);
     r.chequeRecebido = lidoValor(Edit17);
     try {
-        TDAOResumoCaixa::salva(ConexaoAtual(), r);
+        TDAOResumoCaixa::salvaCopia(ConexaoAtual(), m_resumoCarregado, r);
+    } catch (const zv::db::CopiaVencida& e) {
+        // Another station saved this operator's summary of the day meanwhile: said, and the page keeps
+        // what was typed; a new press saves over what is stored now.
+        zv::mensagens().avisa(e.mensagem());
+        carregaResumo();
+        return;
     } catch (const std::exception& e) {
         // The page keeps what was typed and the button stays on for another try.
         RegistraErro(QStringLiteral("TFrmCaixa.SalvaResumoCaixa"), zv::detalheDe(e));
@@ -298,6 +317,7 @@ void TPaginaFechamento::SalvaResumoCaixa()
         return;
     }
     zv::mensagens().informa(MensagemLancamentoConfirmado());
+    carregaResumo();
     Edit16->setText(zeroFech());
     Edit17->setText(zeroFech());
     BtnResumo->setEnabled(false);

@@ -1,9 +1,11 @@
 #pragma once
 #include "cash/cofre/ConsultasCofre.h"
 #include "cash/cofre/FechamentoDiario.h"
+#include "cash/resumos/ResumoCaixa.h"
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -65,8 +67,11 @@ private:
     void recebidoExit(QLineEdit* campo);
     void mostraImportacao(const ImportacaoFechamento& f);
     void atualizaBotoes();
+    // Reads the chosen operator's summary of the day as stored: the copy "Salvar Resumo" compares with.
+    void carregaResumo();
 
     TEstadoFechamento m_estado;
+    std::optional<ResumoDia> m_resumoCarregado;
 };
 
 } // namespace zv::caixa

@@ -4,6 +4,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/forms/TelaMdi.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -17,6 +18,7 @@ using namespace zv::caixa;
 TFrmConfBanco::TFrmConfBanco(int cdBanco, const QString& nmBanco, QWidget* parent)
     : QDialog(parent)
     , m_cdBanco(cdBanco)
+    , m_nmBanco(nmBanco)
 {
     setObjectName(QStringLiteral("FrmConfBanco"));
     setWindowTitle(QStringLiteral("Configuração da impressão"));
@@ -36,7 +38,8 @@ TFrmConfBanco::TFrmConfBanco(int cdBanco, const QString& nmBanco, QWidget* paren
     auto* g = new QGridLayout(m_margens);
     g->addWidget(RotuloTela(QStringLiteral("Margem Esquerda"), m_margens, true), 0, 1);
     g->addWidget(RotuloTela(QStringLiteral("Margem Superior"), m_margens, true), 0, 2);
-    const std::optional<zv::dominio::LayoutChequeBanco> layout = zv::dominio::leLayoutCheque(TTelaMdi::db(), cdBanco);
+    m_carregado = zv::dominio::leLayoutCheque(TTelaMdi::db(), cdBanco);
+    const std::optional<zv::dominio::LayoutChequeBanco>& layout = m_carregado;
     for (int i = 0; i < 7; ++i) {
         for (int lado = 0; lado < 2; ++lado) {
             auto* e = new QLineEdit(m_margens);
@@ -104,11 +107,21 @@ void TFrmConfBanco::BitBtn2Click()
         l.topo[i] = EdtSuperior[i]->text().toInt();
     }
     try {
-        zv::dominio::gravaLayoutCheque(TTelaMdi::db(), m_cdBanco, l);
+        zv::dominio::gravaLayoutAlterado(TTelaMdi::db(), m_cdBanco, m_carregado, l,
+                                         QStringLiteral("a configuração do cheque do banco %1 - %2")
+                                             .arg(m_cdBanco, 3, 10, QLatin1Char('0'))
+                                             .arg(m_nmBanco.trimmed()));
+    } catch (const zv::db::CopiaVencida& e) {
+        // Another station saved other margins or deleted the bank: said, and the dialog keeps what was
+        // typed; the layout as stored now is what a new press compares with.
+        zv::mensagens().avisa(e.mensagem());
+        m_carregado = zv::dominio::leLayoutCheque(TTelaMdi::db(), m_cdBanco);
+        return;
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
         return;
     }
+    m_carregado = l;
     zv::mensagens().informa(QStringLiteral("Alteração OK!"));
 }
 

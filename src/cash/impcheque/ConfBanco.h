@@ -1,8 +1,10 @@
 #pragma once
 #include "cash/impcheque/ModeloImpCheque.h"
+#include "domain/caixa/LayoutChequeBanco.h"
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -37,4 +39,7 @@ private:
     zv::caixa::PosicoesCheque posicoesDigitadas() const;
     QWidget* m_margens;
     int m_cdBanco;
+    QString m_nmBanco;
+    // The layout as the dialog read it: "&Salvar" writes only the margins that differ from it.
+    std::optional<zv::dominio::LayoutChequeBanco> m_carregado;
 };

@@ -4,6 +4,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Erro.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::caixa {
@@ -88,13 +89,14 @@ QList<qint64> incluiLancamento(const QSqlDatabase& db, const DadosLancamento& d)
     return numeros;
 }
 
-void alteraLancamento(const QSqlDatabase& db, qint64 cdlancto, const DadosLancamento& d)
+void alteraLancamento(const QSqlDatabase& db, const CopiaLancamento& carregado, const DadosLancamento& d)
 {
     if (const QString recusa = recusaLancamento(d, false); !recusa.isEmpty())
         throw zv::Erro(recusa);
+    const qint64 cdlancto = carregado.cdlancto;
     zv::db::Transacao t(db);
-    if (!TDAOMovConta::altera(db, cdlancto, movimentoDe(d)))
-        throw zv::Erro(QStringLiteral("O lançamento %1 não existe mais.").arg(cdlancto));
+    TDAOMovConta::alteraCopia(db, cdlancto, movimentoDe(carregado.lido), movimentoDe(carregado.mostrado), movimentoDe(d),
+                              QStringLiteral("o lançamento bancário %1").arg(cdlancto));
     registraEvento(db, QStringLiteral("Alteração de Movimenteção Bancária "), cdlancto, zv::Currency());
     t.confirma();
 }
@@ -103,7 +105,7 @@ void excluiLancamento(const QSqlDatabase& db, qint64 cdlancto, zv::Currency valo
 {
     zv::db::Transacao t(db);
     if (!TDAOMovConta::exclui(db, cdlancto))
-        throw zv::Erro(QStringLiteral("O lançamento %1 não existe mais.").arg(cdlancto));
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o lançamento bancário %1").arg(cdlancto));
     registraEvento(db, QStringLiteral("Exclusão de Movimenteção Bancária "), cdlancto, valor);
     t.confirma();
 }

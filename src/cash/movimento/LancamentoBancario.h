@@ -46,11 +46,18 @@ QString recusaLancamento(const DadosLancamento& d, bool novo);
 // last row written; answers the numbers written. Throws zv::Erro when refused or on failure (nothing
 // is kept).
 QList<qint64> incluiLancamento(const QSqlDatabase& db, const DadosLancamento& d);
-// Changes that one row (the other row of a transfer stays as it is). Throws zv::Erro when the row is
-// gone or on failure.
-void alteraLancamento(const QSqlDatabase& db, qint64 cdlancto, const DadosLancamento& d);
-// Deletes that one row; `valor` is the amount the event log records. Throws zv::Erro when the row is
-// gone or on failure.
+// A movement as the screen loaded it: its number, as read from the statement and as the page showed it.
+struct CopiaLancamento {
+    qint64 cdlancto = 0;
+    DadosLancamento lido;
+    DadosLancamento mostrado;
+};
+// Changes that one row (the other row of a transfer stays as it is): only what the user changed is
+// written; refused with zv::db::CopiaVencida, nothing written, when another station deleted the row
+// or changed one of those fields since the load. Throws zv::Erro when refused before or on failure.
+void alteraLancamento(const QSqlDatabase& db, const CopiaLancamento& carregado, const DadosLancamento& d);
+// Deletes that one row; `valor` is the amount the event log records. Throws zv::db::CopiaVencida when
+// the row is gone, zv::Erro on failure.
 void excluiLancamento(const QSqlDatabase& db, qint64 cdlancto, zv::Currency valor);
 
 } // namespace zv::caixa

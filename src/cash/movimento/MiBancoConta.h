@@ -92,6 +92,8 @@ private:
     void moveParaLinha(int linha);
     zv::caixa::FiltroExtrato filtroAtual() const;
     zv::caixa::DadosLancamento dadosDaPagina() const;
+    // The movement shown, as the statement listed it and as the page showed it.
+    zv::caixa::CopiaLancamento m_carregado;
     const zv::caixa::LinhaExtrato* linhaDaPagina() const;
 
     // List page handlers.

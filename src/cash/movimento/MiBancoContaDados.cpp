@@ -8,6 +8,7 @@
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -169,6 +170,15 @@ void TFrmMiBancoConta::CarregaCampos()
     DTData->setDate(l->data);
     EdtHistorico->setText(l->historico);
     EdtValor->setText(l->valor.formata(2));
+    // The copy a change compares with: the statement's row on its account, and the page as shown.
+    DadosLancamento lido;
+    lido.origem = {codigoBanco(CBBanco), nomeItem(CBBanco), codigoItem(CbConta)};
+    lido.tipo = l->tipo == QLatin1String("C") ? tlCredito : tlDebito;
+    lido.data = l->data;
+    lido.documento = l->documento;
+    lido.historico = l->historico;
+    lido.valor = l->valor;
+    m_carregado = {l->numero, lido, dadosDaPagina()};
 }
 
 void TFrmMiBancoConta::LimpaCampos()
@@ -308,7 +318,7 @@ QVariant TFrmMiBancoConta::Salva()
 {
     const DadosLancamento d = dadosDaPagina();
     if (Status == Alterar) {
-        alteraLancamento(db(), CodigoLancamento, d);
+        alteraLancamento(db(), m_carregado, d);
         zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
         return CodigoLancamento;
     }
@@ -348,7 +358,14 @@ bool TFrmMiBancoConta::Exclui()
     }
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste lançamento?")))
         return false;
-    excluiLancamento(db(), CodigoLancamento, valorDoTexto(EdtValor->text()).value_or(zv::Currency()));
+    try {
+        excluiLancamento(db(), CodigoLancamento, valorDoTexto(EdtValor->text()).value_or(zv::Currency()));
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station since the statement was read: said so, and the statement read again.
+        zv::mensagens().avisa(e.mensagem());
+        m_excluido = true;
+        return true;
+    }
     zv::mensagens().informa(QStringLiteral("Lançamento excluído com sucesso!"));
     m_excluido = true;
     return true;

@@ -1,6 +1,7 @@
 #include "cash/resumos/ResumoCaixa.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::caixa {
@@ -29,6 +30,39 @@ void TDAOResumoCaixa::salva(const QSqlDatabase& db, const ResumoDia& r)
                      {"VlChequeCaixa", r.chequeSistema.arredondaFormatado(2).paraVariant()},
                      {"VlRecbDin", r.dinheiroRecebido.arredondaFormatado(2).paraVariant()},
                      {"VlRecbCheque", r.chequeRecebido.arredondaFormatado(2).paraVariant()}});
+    t.confirma();
+}
+
+std::optional<ResumoDia> TDAOResumoCaixa::le(const QSqlDatabase& db, int cdPessoa, const QDate& dia)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT VlDinCaixa, VlChequeCaixa, VlRecbDin, VlRecbCheque FROM ResumoCaixa "
+                                          "WHERE CdPessoa = :CdPessoa AND DtResumo = :DtResumo"));
+    q.executa({{"CdPessoa", cdPessoa}, {"DtResumo", dia}});
+    if (!q.proxima())
+        return std::nullopt;
+    const auto valor = [&q](int i) { return zv::Currency::deVariant(q.valor(i)).arredondaFormatado(2); };
+    return ResumoDia{cdPessoa, dia, valor(0), valor(1), valor(2), valor(3)};
+}
+
+QString TDAOResumoCaixa::nome(int cdPessoa, const QDate& dia)
+{
+    return QStringLiteral("o resumo do caixa do operador %1 de %2").arg(cdPessoa).arg(dia.toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void TDAOResumoCaixa::salvaCopia(const QSqlDatabase& db, const std::optional<ResumoDia>& carregado, const ResumoDia& r)
+{
+    zv::db::Transacao t(db);
+    zv::db::travaAteOFim(db, QStringLiteral("ResumoCaixa.%1.%2").arg(r.cdPessoa).arg(r.dia.toString(Qt::ISODate)));
+    const std::optional<ResumoDia> atual = le(db, r.cdPessoa, r.dia);
+    const auto mesmos = [](const ResumoDia& a, const ResumoDia& b) {
+        return a.dinheiroSistema == b.dinheiroSistema && a.chequeSistema == b.chequeSistema
+               && a.dinheiroRecebido == b.dinheiroRecebido && a.chequeRecebido == b.chequeRecebido;
+    };
+    if (carregado && !atual)
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nome(r.cdPessoa, r.dia));
+    if (atual && (!carregado || !mesmos(*atual, *carregado)))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, nome(r.cdPessoa, r.dia));
+    salva(db, r);
     t.confirma();
 }
 

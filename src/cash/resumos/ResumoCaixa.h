@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The daily closing summaries (`ResumoCaixa`): one row per till operator and day, what the system
 // recorded against what the operator handed in.
@@ -29,6 +30,15 @@ public:
     // Writes the operator's row of the day, or replaces its amounts: one statement, so two
     // workstations saving the same operator and day at once still leave one row.
     static void salva(const QSqlDatabase& db, const ResumoDia& r);
+    // The operator's row of the day as stored (amounts to the cent); none when there is none.
+    static std::optional<ResumoDia> le(const QSqlDatabase& db, int cdPessoa, const QDate& dia);
+    // "Salvar Resumo" of a page that read the operator's row of the day as `carregado` (none: there
+    // was none): refused with zv::db::CopiaVencida, nothing written, when another station saved,
+    // changed or deleted that row since; otherwise writes `r`. The operator and day are held until
+    // the commit, so two workstations take turns.
+    static void salvaCopia(const QSqlDatabase& db, const std::optional<ResumoDia>& carregado, const ResumoDia& r);
+    // The summary as a sentence names it: "o resumo do caixa do operador 21 de 16/03/2026".
+    static QString nome(int cdPessoa, const QDate& dia);
     // The operators with a summary in the period, in the order read (distinct).
     static QStringList operadoresDoPeriodo(const QSqlDatabase& db, const QDate& inicio, const QDate& fim);
 

@@ -11,3 +11,4 @@ inline void registraTelasCaixa()
         registraTela(QString::fromLatin1(item), {});
     zv::caixa::registraTelas();
 }
+

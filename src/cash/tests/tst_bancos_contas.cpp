@@ -9,6 +9,7 @@
 #include "ServidoresTeste.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -42,6 +43,13 @@ protected:
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (40, 'CLIENTE')"));
     }
     TFrmCdCCorrente* abreContas() { return abre<TFrmCdCCorrente>("MiContas", 16); }
+    // The account as a screen loads it: as stored now.
+    zv::caixa::CopiaConta carregada(int cdConta)
+    {
+        const auto c = TDAOConta::conta(db(), cdConta);
+        EXPECT_TRUE(c.has_value());
+        return {c.value_or(zv::caixa::DadosConta{}), c.value_or(zv::caixa::DadosConta{})};
+    }
 
     static zv::caixa::DadosConta dados(int banco, const QString& numero, int agencia = 501)
     {
@@ -132,10 +140,10 @@ TEST_F(Contas, NumeroDeOutraContaERecusadoNaInclusaoENaAlteracao)
     // B taking A's number is refused too; keeping its own number is not.
     zv::caixa::DadosConta mudada = dados(341, QStringLiteral("12"));
     mudada.cdConta = b;
-    EXPECT_FALSE(erroDe([&] { zv::caixa::alteraConta(db(), mudada, QStringLiteral("ITAU")); }).isEmpty());
+    EXPECT_FALSE(erroDe([&] { zv::caixa::alteraConta(db(), carregada(mudada.cdConta), mudada, QStringLiteral("ITAU")); }).isEmpty());
     mudada.nrConta = QStringLiteral("123");
     mudada.nmConta = QStringLiteral("NOVO NOME");
-    EXPECT_TRUE(erroDe([&] { zv::caixa::alteraConta(db(), mudada, QStringLiteral("ITAU")); }).isEmpty());
+    EXPECT_TRUE(erroDe([&] { zv::caixa::alteraConta(db(), carregada(mudada.cdConta), mudada, QStringLiteral("ITAU")); }).isEmpty());
     EXPECT_EQ(coluna(QStringLiteral("SELECT nrConta || '|' || nmConta FROM Conta ORDER BY cdConta")),
               (QStringList{"12|CONTA 12", "123|NOVO NOME"}));
 }
@@ -207,7 +215,7 @@ TEST_F(Contas, EmailETelefoneNoTamanhoDaColunaERecusadosMaioresNaGravacao)
         zv::caixa::DadosConta mudada = dados(341, QStringLiteral("4455"));
         mudada.cdConta = existente;
         c.poe(mudada, QString(51, QLatin1Char('a')));
-        EXPECT_EQ(erroDe([&] { zv::caixa::alteraConta(db(), mudada, QStringLiteral("ITAU")); }), recusa);
+        EXPECT_EQ(erroDe([&] { zv::caixa::alteraConta(db(), carregada(mudada.cdConta), mudada, QStringLiteral("ITAU")); }), recusa);
     }
     EXPECT_EQ(coluna(QStringLiteral("SELECT nrConta || '|' || dsEmail || '|' || dsTelefone FROM Conta")),
               QStringList{QStringLiteral("4455|") + t->EdtEmail->text() + QLatin1Char('|') + t->EdtTelefone->text()});
@@ -226,7 +234,7 @@ TEST_F(Contas, NovoNumeroLevaChequesEMovimentosEORenomeiaAPessoa)
 
     zv::caixa::DadosConta d = dados(1, QStringLiteral("556"), 502);
     d.cdConta = a;
-    zv::caixa::alteraConta(db(), d, QStringLiteral("BRASIL"));
+    zv::caixa::alteraConta(db(), carregada(a), d, QStringLiteral("BRASIL"));
     EXPECT_EQ(coluna(QStringLiteral("SELECT nrConta || '|' || dstipo FROM MovConta ORDER BY cdlancto")),
               (QStringList{"556|D", "5550|C"}));
     EXPECT_EQ(coluna(QStringLiteral("SELECT nrConta || '|' || dsAgencia FROM Cheque ORDER BY nrCodigo")),
@@ -243,8 +251,8 @@ TEST_F(Contas, ExclusaoPeloCodigoRecusadaComMovimentosOuCheques)
     const int livre = zv::caixa::incluiConta(db(), dados(1, QStringLiteral("300")), QStringLiteral("BRASIL"));
     movimento(QStringLiteral("100"), "C", "50");
     sql(QStringLiteral("INSERT INTO Cheque (nrCodigo, cdBanco, dsAgencia, nrConta, dsCheque) VALUES (1, 341, '501', '200', '9')"));
-    EXPECT_EQ(zv::caixa::excluiConta(db(), comMovimento), zv::caixa::Exclusao::EmUso);
-    EXPECT_EQ(zv::caixa::excluiConta(db(), comCheque), zv::caixa::Exclusao::EmUso);
+    EXPECT_EQ(zv::caixa::excluiConta(db(), comMovimento, QStringLiteral("a conta 100")), zv::caixa::Exclusao::EmUso);
+    EXPECT_EQ(zv::caixa::excluiConta(db(), comCheque, QStringLiteral("a conta 200")), zv::caixa::Exclusao::EmUso);
 
     TFrmCdCCorrente* t = abreContas();
     ASSERT_NE(t, nullptr);
@@ -319,3 +327,44 @@ TEST_F(Contas, CEPPreencheOEnderecoSoEmEdicaoEConectado)
 }
 
 } // namespace
+
+// An account saved from the copy its screen loaded: another station's change of another field stays,
+// its change of the field the user changed refuses the save, nothing written.
+TEST_F(Contas, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    zv::caixa::DadosConta d = dados(341, QStringLiteral("4455"));
+    d.nmLogradouro = QStringLiteral("RUA A");
+    d.nrNumero = QStringLiteral("10");
+    const int cd = zv::caixa::incluiConta(db(), d, QStringLiteral("ITAU"));
+    const auto guardado = [&] {
+        return um(QStringLiteral("SELECT nmConta || '|' || COALESCE(dsTelefone, '') FROM Conta WHERE cdConta = :c"), {{"c", cd}})
+            .toString();
+    };
+    const auto outra = [&](const char* comando) {
+        zv::db::executa(outraEstacao(), QString::fromUtf8(comando), {{"c", cd}});
+    };
+    TFrmCdCCorrente* t = abreContas();
+    ASSERT_NE(t, nullptr);
+    abreComMouse(t, QStringLiteral("cdConta"), cd);
+    botao(t, "BtnMdAlterar")->click();
+    processa();
+    substitui(t->EdtNome, QStringLiteral("CONTA MOVIMENTO"));
+    outra("UPDATE Conta SET dsTelefone = '7932221111' WHERE cdConta = :c");
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(guardado(), QStringLiteral("CONTA MOVIMENTO|7932221111"));
+
+    abreComMouse(t, QStringLiteral("cdConta"), cd);
+    botao(t, "BtnMdAlterar")->click();
+    processa();
+    substitui(t->EdtNome, QStringLiteral("CONTA PAGAMENTOS"));
+    outra("UPDATE Conta SET nmConta = 'CONTA SALARIOS' WHERE cdConta = :c");
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a conta 4455 - CONTA MOVIMENTO"))});
+    EXPECT_EQ(guardado(), QStringLiteral("CONTA SALARIOS|7932221111"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+}

@@ -283,3 +283,38 @@ TEST_F(CadastroAdministradora, ListaDeCidadesAtualizaAoVoltarATela)
         EXPECT_EQ(acha<QLineEdit>(t, QStringLiteral("EdtCdMunicipio"))->text(), QStringLiteral("2800308")) << casos[n].item;
     }
 }
+
+// An administrator saved from the copy its screen loaded: another station's changes of other fields
+// (its person and its address) stay, its change of the field the user changed refuses the save.
+TEST_F(CadastroAdministradora, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    administradora(20, "CIELO SA", "01027058000191");
+    const auto outra = [&](const char* comando) { zv::db::executa(outraEstacao(), QString::fromUtf8(comando)); };
+    const auto guardado = [&] {
+        return um(QStringLiteral("SELECT J.nmRazao || '|' || COALESCE(P.dsEmail, '') || '|' || E.nrNumero FROM Pessoa P "
+                                 "JOIN P_Juridica J ON J.cdPessoa = P.cdPessoa JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
+                                 "WHERE P.cdPessoa = 20"))
+            .toString();
+    };
+    auto* t = abreAdm();
+    ASSERT_NE(t, nullptr);
+    abreLinha(t, 0, 0);
+    clica(t, "BtnMdAlterar");
+    substitui(t->EdtRazao, QStringLiteral("CIELO PAGAMENTOS"));
+    outra("UPDATE Pessoa SET dsEmail = 'contato@cielo.com.br' WHERE cdPessoa = 20");
+    outra("UPDATE Endereco SET nrNumero = '200' WHERE cdPessoa = 20");
+    clica(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+    EXPECT_EQ(guardado(), QStringLiteral("CIELO PAGAMENTOS|contato@cielo.com.br|200"));
+
+    abreLinha(t, 0, 0);
+    clica(t, "BtnMdAlterar");
+    substitui(t->EdtNumero, QStringLiteral("300"));
+    outra("UPDATE Endereco SET nrNumero = '250' WHERE cdPessoa = 20");
+    mensagens().limpa();
+    clica(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a administradora de cartão 20 - CIELO SA"))});
+    EXPECT_EQ(guardado(), QStringLiteral("CIELO PAGAMENTOS|contato@cielo.com.br|250"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+}

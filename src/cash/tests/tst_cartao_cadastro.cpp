@@ -260,3 +260,57 @@ TEST_F(CadastroCartao, InclusaoQueFalhaNaoDeixaAPessoaEVoltaAoRegistroListado)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Ser = 'T'")).toInt(), 0);
     EXPECT_TRUE(eventos().isEmpty());
 }
+
+// A brand and its rate table saved from the copies the screen loaded: what another station changed
+// in other fields or other rows stays, its change of what the user changed refuses the save.
+TEST_F(CadastroCartao, AlteracaoETaxasGuardamOQueOutraEstacaoFez)
+{
+    administradora(20, "CIELO SA", "01027058000191");
+    bandeira(30, "VISA", 20);
+    const auto outra = [&](const char* comando) { zv::db::executa(outraEstacao(), QString::fromUtf8(comando)); };
+    auto* t = abreCartoes(QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    abreLinha(t);
+    clica(t, "BtnMdAlterar");
+    preenche(t->Edt20, QStringLiteral("1,75"));
+    outra("UPDATE Cartao SET nrTaxa = 3.9, dsMaquina = 'MAQ9' WHERE cdPessoa = 30");
+    clica(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_DOUBLE_EQ(taxa(30, "nrTaxa20"), 1.75);
+    EXPECT_DOUBLE_EQ(taxa(30, "nrTaxa"), 3.9);
+    EXPECT_EQ(um(QStringLiteral("SELECT dsMaquina FROM Cartao WHERE cdPessoa = 30")).toString(), QStringLiteral("MAQ9"));
+
+    abreLinha(t);
+    clica(t, "BtnMdAlterar");
+    preenche(t->Edt20, QStringLiteral("1,80"));
+    outra("UPDATE Cartao SET nrTaxa20 = 2 WHERE cdPessoa = 30");
+    mensagens().limpa();
+    clica(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o cartão de crédito 30 - VISA"))});
+    EXPECT_DOUBLE_EQ(taxa(30, "nrTaxa20"), 2);
+
+    // The store's rate table: the user types the first instalment, the other station the second.
+    permite(18, QStringLiteral("VNAE"));
+    abreLinha(t);
+    zv::teste::clica(t->btnParceladoLoja);
+    processa();
+    digitaNaCelula(t->StringGrid1, t->StringGrid1->model()->index(0, 1), QStringLiteral("2,5"));
+    outra("INSERT INTO tb_TaxaCartaoParcelado (cdCartao, parcela, taxa) VALUES (30, 2, 3.1)");
+    mensagens().limpa();
+    zv::teste::clica(t->btnSalvarTaxas);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Tabela salva com sucesso.")});
+    const auto taxaParcela = [&](int parcela) {
+        return um(QStringLiteral("SELECT taxa FROM tb_TaxaCartaoParcelado WHERE cdCartao = 30 AND parcela = :p"), {{"p", parcela}})
+            .toDouble();
+    };
+    EXPECT_DOUBLE_EQ(taxaParcela(1), 2.5);
+    EXPECT_DOUBLE_EQ(taxaParcela(2), 3.1);
+    // Both change the first instalment: refused, the grid shows what is stored.
+    digitaNaCelula(t->StringGrid1, t->StringGrid1->model()->index(0, 1), QStringLiteral("2,7"));
+    outra("UPDATE tb_TaxaCartaoParcelado SET taxa = 2.6 WHERE cdCartao = 30 AND parcela = 1");
+    mensagens().limpa();
+    zv::teste::clica(t->btnSalvarTaxas);
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o cartão de crédito 30 - VISA"))});
+    EXPECT_DOUBLE_EQ(taxaParcela(1), 2.6);
+    EXPECT_EQ(t->StringGrid1->item(0, 1)->text(), QStringLiteral("2,60"));
+}

@@ -274,7 +274,7 @@ TEST_F(ChequeCadastro, AlteracaoDeChequeApagadoEmOutraEstacaoFalha)
     botao(t, "BtnMdAlterar")->click();
     sql(QStringLiteral("DELETE FROM Cheque"));
     t->BtnMdSalvarClick();
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Não foi possivel alterar os dados!")));
+    EXPECT_TRUE(mensagens().contem(zv::db::mensagemCopiaExcluida(QStringLiteral("o cheque 000100"))));
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
     EXPECT_TRUE(eventos().isEmpty());
 }
@@ -302,3 +302,37 @@ TEST_F(ChequeCadastro, ExclusaoPedeConfirmacaoEDireito)
 }
 
 } // namespace
+
+// A cheque saved from the copy its screen loaded: another station's change of its amount stays when
+// the user changes the note, and refuses the save when the user changes the amount too.
+TEST_F(ChequeCadastro, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    cheque(1, 10, 237, QStringLiteral("000100"), "100,00", "A", Estacao);
+    const auto outra = [&](const char* comando) { zv::db::executa(outraEstacao(), QString::fromUtf8(comando)); };
+    const auto guardado = [&] {
+        return zv::Currency::deVariant(um(QStringLiteral("SELECT vlCheque FROM Cheque WHERE nrCodigo = 1"))).formata() + QLatin1Char('|')
+               + um(QStringLiteral("SELECT COALESCE(dsNota, '') FROM Cheque WHERE nrCodigo = 1")).toString();
+    };
+    TFrmCdCheque* t = abreCheques();
+    ASSERT_NE(t, nullptr);
+    abreComMouse(t, QStringLiteral("nrCodigo"), 1);
+    botao(t, "BtnMdAlterar")->click();
+    processa();
+    substitui(t->Edtnota, QStringLiteral("NF 123"));
+    outra("UPDATE Cheque SET vlCheque = 150 WHERE nrCodigo = 1");
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+    EXPECT_EQ(guardado(), QStringLiteral("150,00|NF 123"));
+
+    abreComMouse(t, QStringLiteral("nrCodigo"), 1);
+    botao(t, "BtnMdAlterar")->click();
+    processa();
+    substitui(t->EdtValor, QStringLiteral("120,00"));
+    outra("UPDATE Cheque SET vlCheque = 130 WHERE nrCodigo = 1");
+    mensagens().limpa();
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o cheque 000100"))});
+    EXPECT_EQ(guardado(), QStringLiteral("130,00|NF 123"));
+}

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include "platform/db/CopiaRegistro.h"
+
 #include <QPushButton>
 #include <QTimer>
 
@@ -261,6 +263,43 @@ TEST_F(TelaImpCheque, SemDuasFiliaisNaoHaFilialNemCampoObrigatorioVazio)
     preenche(t, QStringLiteral("0"));
     EXPECT_EQ(imprime(t, t->BitBtn1, QStringLiteral("impcheque_zero.png")), nullptr);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O valor do cheque deve ser maior que zero!"));
+}
+
+// The layout saved from the copy its dialog read: another station's change of another margin stays,
+// its change of the margin the user changed refuses the save.
+TEST_F(TelaImpCheque, ConfiguracaoGuardaOQueOutraEstacaoFez)
+{
+    salvaLayout();
+    TFrmImpChe* t = abre();
+    ASSERT_NE(t, nullptr);
+    preenche(t);
+    const auto outra = [&](const char* comando) { zv::db::executa(outraEstacao(), QString::fromUtf8(comando)); };
+    const auto margens = [&] {
+        return um(QStringLiteral("SELECT CAST(Mar_E_1 AS VARCHAR(5)) || '|' || CAST(Mar_E_2 AS VARCHAR(5)) || '|' || "
+                                 "CAST(Mar_S_1 AS VARCHAR(5)) FROM Banco WHERE cdBanco = 341"))
+            .toString();
+    };
+    bool visto = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TFrmConfBanco*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        visto = true;
+        substitui(d->EdtEsquerda[0], QStringLiteral("460"));
+        outra("UPDATE Banco SET Mar_S_1 = 25 WHERE cdBanco = 341");
+        zv::teste::clica(d->BitBtn2);
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração OK!"));
+        EXPECT_EQ(margens(), QStringLiteral("460|110|25"));
+        substitui(d->EdtEsquerda[1], QStringLiteral("115"));
+        outra("UPDATE Banco SET Mar_E_2 = 112 WHERE cdBanco = 341");
+        zv::teste::clica(d->BitBtn2);
+        EXPECT_EQ(mensagens().ultimo(),
+                  zv::db::mensagemCopiaAlterada(QStringLiteral("a configuração do cheque do banco 341 - ITAU")));
+        EXPECT_EQ(margens(), QStringLiteral("460|112|25"));
+        d->BtnMdSair->click();
+    });
+    zv::teste::clica(t->BitBtn4);
+    EXPECT_TRUE(visto);
 }
 
 // A bank whose layout was never saved prints at the design positions after the message; after

@@ -159,7 +159,12 @@ TEST_F(LancamentoBancario, AlteracaoMudaSoAquelaLinha)
     d.documento = QStringLiteral("TED02");
     d.historico = QStringLiteral("Corrigido");
     d.valor = moeda("900");
-    alteraLancamento(db(), 43, d);
+    // The row as the screen loaded it: the transfer's credit on account B.
+    DadosLancamento lido = transferencia();
+    lido.origem = contaB();
+    lido.tipo = tlCredito;
+    lido.historico = historicoTransferenciaRecebida(contaA());
+    alteraLancamento(db(), {43, lido, lido}, d);
     EXPECT_EQ(movimentos().mid(1), (QStringList{
                                        QStringLiteral("42|1234|D|1000,00|Transferência emitida para o Banco: BANCO DO BRASIL Conta: 5678"),
                                        QStringLiteral("43|1234|D|900,00|Corrigido")}));
@@ -168,7 +173,7 @@ TEST_F(LancamentoBancario, AlteracaoMudaSoAquelaLinha)
 
     // A row another workstation deleted meanwhile: refused, no event.
     const int antes = int(eventos().size());
-    EXPECT_THROW(alteraLancamento(db(), 99, d), zv::Erro);
+    EXPECT_THROW(alteraLancamento(db(), {99, lido, lido}, d), zv::Erro);
     EXPECT_EQ(eventos().size(), antes);
 }
 
@@ -192,12 +197,18 @@ TEST_F(LancamentoBancario, LojaDeMovimentosSoGravaDentroDeTransacao)
     m.dtdata = QDate(2026, 3, 16);
     m.dstipo = QStringLiteral("C");
     m.vlValor = moeda("1");
-    EXPECT_THROW(TDAOMovConta::altera(db(), 41, m), zv::Erro);
+    TDAOMovConta::Movimento lido = m;
+    lido.vlValor = moeda("10");
+    lido.dsHistorico = QStringLiteral("Saldo inicial");
+    lido.dsCheque = QStringLiteral("DOC");
+    m.dsCheque = QStringLiteral("DOC");
+    EXPECT_THROW(TDAOMovConta::alteraCopia(db(), 41, lido, lido, m, QStringLiteral("o lançamento 41")), zv::Erro);
     EXPECT_THROW(TDAOMovConta::exclui(db(), 41), zv::Erro);
     EXPECT_EQ(movimentos(), QStringList{QStringLiteral("41|1234|C|10,00|Saldo inicial")});
     {
         zv::db::Transacao t(db());
-        EXPECT_TRUE(TDAOMovConta::altera(db(), 41, m));
+        EXPECT_EQ(TDAOMovConta::alteraCopia(db(), 41, lido, lido, m, QStringLiteral("o lançamento 41")),
+                  (QStringList{QStringLiteral("dsHistorico"), QStringLiteral("vlValor")}));
         EXPECT_FALSE(TDAOMovConta::exclui(db(), 77));
         t.confirma();
     }

@@ -471,3 +471,36 @@ TEST_F(TelaMovConta, FalhaAoGravarDesfazEAvisa)
 }
 
 } // namespace
+
+// A movement saved from the copy its screen loaded: another station's change of the value stays when
+// the user changes the history, and refuses the save when the user changes the value too.
+TEST_F(TelaMovConta, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    sementes::movimento(db(), 1, QStringLiteral("1234"), Hoje, "C", "100", QStringLiteral("Depósito"));
+    const auto outra = [&](const char* comando) { zv::db::executa(outraEstacao(), QString::fromUtf8(comando)); };
+    const auto guardado = [&] {
+        return Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM MovConta WHERE cdlancto = 1"))).formata() + QLatin1Char('|')
+               + um(QStringLiteral("SELECT dsHistorico FROM MovConta WHERE cdlancto = 1")).toString();
+    };
+    TFrmMiBancoConta* t = abre();
+    ASSERT_NE(t, nullptr);
+    lista(t, QStringLiteral("341"), QStringLiteral("1234"), Hoje, Hoje);
+    abreLinha(t, 0);
+    zv::teste::clica(t->BtnMdAlterar);
+    substitui(t->EdtHistorico, QStringLiteral("Depósito em dinheiro"));
+    outra("UPDATE MovConta SET vlValor = 120 WHERE cdlancto = 1");
+    zv::teste::clica(t->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+    EXPECT_EQ(guardado(), QStringLiteral("120,00|Depósito em dinheiro"));
+
+    lista(t, QStringLiteral("341"), QStringLiteral("1234"), Hoje, Hoje);
+    abreLinha(t, 0);
+    zv::teste::clica(t->BtnMdAlterar);
+    substitui(t->EdtValor, QStringLiteral("130"));
+    outra("UPDATE MovConta SET vlValor = 125 WHERE cdlancto = 1");
+    mensagens().limpa();
+    zv::teste::clica(t->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o lançamento bancário 1"))});
+    EXPECT_EQ(guardado(), QStringLiteral("125,00|Depósito em dinheiro"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+}

@@ -12,6 +12,7 @@
 #include "cash/resumos/ResumoPeriodo.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/core/Currency.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 
 #include <QApplication>
@@ -182,6 +183,35 @@ TEST_F(ResumosCaixa, SalvarResumoPelaPaginaGravaEZera)
     EXPECT_EQ(Currency::deVariant(um(u("SELECT VlDinCaixa FROM ResumoCaixa"))).formata(), u("80,00"));
     EXPECT_EQ(f->Edit16->text(), u("0,00"));
     EXPECT_FALSE(f->BtnResumo->isEnabled());
+}
+
+// The operator's summary of the day saved by another station after this page read it is not
+// overwritten: "Salvar Resumo" is refused, and a second press saves over what is stored then.
+TEST_F(ResumosCaixa, SalvarResumoNaoSobrepoeODeOutraEstacao)
+{
+    lanca({"000100", 21, "E", "Venda de Produtos", "Dinheiro", "C", "80"});
+    permite(836, u("V"));
+    EstadoLogin().LiberaCaixaOperadores = u("S");
+    auto* t = abreItem<TFrmCaixa>("MiCaixa", 32, u("V"));
+    ASSERT_TRUE(t);
+    pagina(t->PgCtrolMdCadastro, t->TbsImprota);
+    auto* f = acha<TPaginaFechamento>(t, u("PaginaFechamento"));
+    f->ComboBox1->setCurrentIndex(f->ComboBox1->findText(u("OPERADOR A")));
+    f->Button1->click();
+    substitui(f->Edit16, u("75"));
+    QFocusEvent sai(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(f->Edit16, &sai);
+    ASSERT_TRUE(f->BtnResumo->isEnabled());
+    TDAOResumoCaixa::salva(outraEstacao(), {21, hoje, Currency::deTexto(u("80")), Currency(), Currency::deTexto(u("90")), Currency()});
+    const auto recebido = [&] { return Currency::deVariant(um(u("SELECT VlRecbDin FROM ResumoCaixa"))).formata(); };
+    clica(f->BtnResumo);
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaAlterada(u("o resumo do caixa do operador 21 de 16/03/2026")));
+    EXPECT_EQ(recebido(), u("90,00"));
+    EXPECT_EQ(f->Edit16->text(), u("75,00"));
+    clica(f->BtnResumo);
+    EXPECT_EQ(mensagens().ultimo(), u("Lançamento confirmado com sucesso!"));
+    EXPECT_EQ(recebido(), u("75,00"));
+    EXPECT_EQ(um(u("SELECT COUNT(*) FROM ResumoCaixa")).toInt(), 1);
 }
 
 // "Resumo &2": two deposit means of one line are added; exchanges leave the cash sales, the

@@ -228,81 +228,80 @@ QVariant textoBanco(const QString& s, int largura)
     return s.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(largura > 0 ? s.left(largura) : s);
 }
 
-void gravaBanco(const QSqlDatabase& db, const QString& sql, const TDAOBanco::DadosBanco& d, const QString& contaOriginal)
-{
-    Consulta q(db, sql);
-    q.params({{"CDBANCO", d.cdBanco},
-              {"NMBANCO", textoBanco(d.nmBanco.trimmed(), 35)},
-              {"LOCALPGT", textoBanco(d.LocalPgt, 100)},
-              {"ACEITE", textoBanco(d.Aceite, 1)},
-              {"CARTEIRA", textoBanco(d.Carteira, 10)},
-              {"NMCLIENTE", textoBanco(d.nmCliente, 50)},
-              {"INSTRUCOES", textoBanco(d.Instrucoes.trimmed(), 0)},
-              {"CONTACORRENTE", textoBanco(d.ContaCorrente.trimmed(), 15)},
-              {"AGENCIACEDENTE", textoBanco(d.AgenciaCedente, 16)},
-              {"ESPECIE", textoBanco(d.Especie, 10)},
-              {"CDAGENCIA", textoBanco(d.cdAgencia, 6)},
-              {"CDMOEDA", textoBanco(d.cdMoeda, 1)},
-              {"NOSSONUMERO", d.NossoNumero},
-              {"CDCODIGOBANCO", textoBanco(d.cdCodigoBanco, 20)},
-              {"SEQREMESSA", d.sequencialRemessa},
-              {"TPBOLETO", textoBanco(d.tpBoleto, 1)},
-              {"LAYOUTREMESSA", textoBanco(d.dsLayoutRemessa, 15)},
-              {"VLJUROS", d.vlJuros},
-              {"VLMULTA", d.vlMulta},
-              {"CPFCNPJ", textoBanco(d.CPFCNPJCedente, 14)},
-              {"MODALIDADE", textoBanco(d.dsModalidade, 3)},
-              {"CAMINHO", textoBanco(d.caminhoRemessaBanco, 100)},
-              {"ATIVO", d.ativo ? 1 : 0},
-              {"SEMREGISTRO", d.semRegistro ? 1 : 0},
-              {"PROTESTO", d.emiteProtesto ? 1 : 0},
-              {"TIPONOME", d.tipoNomeClienteBoleto},
-              {"GERAREMESSA", d.GeraRemessa ? 1 : 0},
-              {"DIASBAIXA", d.diasBaixa},
-              {"EDI7", textoBanco(d.Edi7, 7)},
-              {"TIPOCEDENTE", textoBanco(d.dsTipoCedente, 1)},
-              {"LAYOUTBOLETO", d.nrLayoutBoleto},
-              {"TIPOCOBRANCA", textoBanco(d.dsTipoCobranca.trimmed(), 1)},
-              {"CONTAREMESSA", textoBanco(d.dsContaRemessa.trimmed(), 1)},
-              {"DIGITOAGENCIA", textoBanco(d.dsDigitoAgencia.trimmed(), 1)}});
-    if (sql.contains(QLatin1String(":ORIGINAL")))
-        q.param(QStringLiteral("ORIGINAL"), contaOriginal.trimmed());
-    q.executa();
-}
-
 } // namespace
+
+zv::db::Colunas TDAOBanco::colunas(const DadosBanco& d)
+{
+    return {{QStringLiteral("nmBanco"), textoBanco(d.nmBanco.trimmed(), 35)},
+            {QStringLiteral("LocalPgt"), textoBanco(d.LocalPgt, 100)},
+            {QStringLiteral("Aceite"), textoBanco(d.Aceite, 1)},
+            {QStringLiteral("Carteira"), textoBanco(d.Carteira, 10)},
+            {QStringLiteral("nmCliente"), textoBanco(d.nmCliente, 50)},
+            {QStringLiteral("Instrucoes"), textoBanco(d.Instrucoes.trimmed(), 0)},
+            {QStringLiteral("ContaCorrente"), textoBanco(d.ContaCorrente.trimmed(), 15)},
+            {QStringLiteral("AgenciaCedente"), textoBanco(d.AgenciaCedente, 16)},
+            {QStringLiteral("Especie"), textoBanco(d.Especie, 10)},
+            {QStringLiteral("cdAgencia"), textoBanco(d.cdAgencia, 6)},
+            {QStringLiteral("cdMoeda"), textoBanco(d.cdMoeda, 1)},
+            {QStringLiteral("NossoNumero"), d.NossoNumero},
+            {QStringLiteral("cdCodigoBanco"), textoBanco(d.cdCodigoBanco, 20)},
+            {QStringLiteral("sequencialRemessa"), d.sequencialRemessa},
+            {QStringLiteral("tpBoleto"), textoBanco(d.tpBoleto, 1)},
+            {QStringLiteral("dsLayoutRemessa"), textoBanco(d.dsLayoutRemessa, 15)},
+            {QStringLiteral("vlJuros"), d.vlJuros},
+            {QStringLiteral("vlMulta"), d.vlMulta},
+            {QStringLiteral("CPFCNPJCedente"), textoBanco(d.CPFCNPJCedente, 14)},
+            {QStringLiteral("dsModalidade"), textoBanco(d.dsModalidade, 3)},
+            {QStringLiteral("caminhoRemessaBanco"), textoBanco(d.caminhoRemessaBanco, 100)},
+            {QStringLiteral("ativo"), d.ativo ? 1 : 0},
+            {QStringLiteral("semRegistro"), d.semRegistro ? 1 : 0},
+            {QStringLiteral("emiteProtesto"), d.emiteProtesto ? 1 : 0},
+            {QStringLiteral("tipoNomeClienteBoleto"), d.tipoNomeClienteBoleto},
+            {QStringLiteral("GeraRemessa"), d.GeraRemessa ? 1 : 0},
+            {QStringLiteral("diasBaixa"), d.diasBaixa},
+            {QStringLiteral("Edi7"), textoBanco(d.Edi7, 7)},
+            {QStringLiteral("dsTipoCedente"), textoBanco(d.dsTipoCedente, 1)},
+            {QStringLiteral("nrLayoutBoleto"), d.nrLayoutBoleto},
+            {QStringLiteral("dsTipoCobranca"), textoBanco(d.dsTipoCobranca.trimmed(), 1)},
+            {QStringLiteral("dsContaRemessa"), textoBanco(d.dsContaRemessa.trimmed(), 1)},
+            {QStringLiteral("dsDigitoAgencia"), textoBanco(d.dsDigitoAgencia.trimmed(), 1)}};
+}
 
 void TDAOBanco::insere(const QSqlDatabase& db, const DadosBanco& d)
 {
-    gravaBanco(db, QStringLiteral(
+    Consulta q(db, QStringLiteral(
         "INSERT INTO Banco (cdBanco, nmBanco, LocalPgt, Aceite, Carteira, nmCliente, Instrucoes, ContaCorrente, AgenciaCedente, "
         "Especie, cdAgencia, cdMoeda, NossoNumero, cdCodigoBanco, sequencialRemessa, tpBoleto, dsLayoutRemessa, vlJuros, vlMulta, "
         "CPFCNPJCedente, dsModalidade, caminhoRemessaBanco, ativo, semRegistro, emiteProtesto, tipoNomeClienteBoleto, GeraRemessa, "
-        "diasBaixa, Edi7, dsTipoCedente, nrLayoutBoleto, dsTipoCobranca, dsContaRemessa, dsDigitoAgencia) VALUES (:CDBANCO, "
-        ":NMBANCO, :LOCALPGT, :ACEITE, :CARTEIRA, :NMCLIENTE, :INSTRUCOES, :CONTACORRENTE, :AGENCIACEDENTE, :ESPECIE, :CDAGENCIA, :CDMOEDA, :NOSSONUMERO, :CDCODIGOBANCO, :SEQREMESSA, "
-        ":TPBOLETO, :LAYOUTREMESSA, :VLJUROS, :VLMULTA, :CPFCNPJ, :MODALIDADE, :CAMINHO, :ATIVO, :SEMREGISTRO, :PROTESTO, "
-        ":TIPONOME, :GERAREMESSA, :DIASBAIXA, :EDI7, :TIPOCEDENTE, :LAYOUTBOLETO, :TIPOCOBRANCA, :CONTAREMESSA, "
-        ":DIGITOAGENCIA)"),
-               d, {});
+        "diasBaixa, Edi7, dsTipoCedente, nrLayoutBoleto, dsTipoCobranca, dsContaRemessa, dsDigitoAgencia) VALUES (:cdBanco, "
+        ":nmBanco, :LocalPgt, :Aceite, :Carteira, :nmCliente, :Instrucoes, :ContaCorrente, :AgenciaCedente, :Especie, :cdAgencia, "
+        ":cdMoeda, :NossoNumero, :cdCodigoBanco, :sequencialRemessa, :tpBoleto, :dsLayoutRemessa, :vlJuros, :vlMulta, "
+        ":CPFCNPJCedente, :dsModalidade, :caminhoRemessaBanco, :ativo, :semRegistro, :emiteProtesto, :tipoNomeClienteBoleto, "
+        ":GeraRemessa, :diasBaixa, :Edi7, :dsTipoCedente, :nrLayoutBoleto, :dsTipoCobranca, :dsContaRemessa, :dsDigitoAgencia)"));
+    const zv::db::Colunas valores = colunas(d);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.param(it.key(), it.value());
+    q.param(QStringLiteral("cdBanco"), d.cdBanco);
+    q.executa();
 }
 
-void TDAOBanco::altera(const QSqlDatabase& db, const DadosBanco& d, const QString& contaOriginal)
+QStringList TDAOBanco::alteraCopia(const QSqlDatabase& db, const DadosBanco& lido, const DadosBanco& mostrado,
+                                   const DadosBanco& novo, const QString& registro)
 {
-    gravaBanco(db, QStringLiteral(
-        "UPDATE Banco SET nmBanco = :NMBANCO, LocalPgt = :LOCALPGT, Aceite = :ACEITE, Carteira = :CARTEIRA, nmCliente = :NMCLIENTE, "
-        "Instrucoes = :INSTRUCOES, ContaCorrente = :CONTACORRENTE, AgenciaCedente = :AGENCIACEDENTE, Especie = :ESPECIE, "
-        "cdAgencia = :CDAGENCIA, cdMoeda = :CDMOEDA, NossoNumero = :NOSSONUMERO, cdCodigoBanco = :CDCODIGOBANCO, "
-        "sequencialRemessa = :SEQREMESSA, tpBoleto = :TPBOLETO, dsLayoutRemessa = :LAYOUTREMESSA, vlJuros = :VLJUROS, "
-        "vlMulta = :VLMULTA, CPFCNPJCedente = :CPFCNPJ, dsModalidade = :MODALIDADE, caminhoRemessaBanco = :CAMINHO, "
-        "ativo = :ATIVO, semRegistro = :SEMREGISTRO, emiteProtesto = :PROTESTO, tipoNomeClienteBoleto = :TIPONOME, "
-        "GeraRemessa = :GERAREMESSA, diasBaixa = :DIASBAIXA, Edi7 = :EDI7, dsTipoCedente = :TIPOCEDENTE, "
-        "nrLayoutBoleto = :LAYOUTBOLETO, dsTipoCobranca = :TIPOCOBRANCA, dsContaRemessa = :CONTAREMESSA, "
-        "dsDigitoAgencia = :DIGITOAGENCIA WHERE cdBanco = :CDBANCO AND COALESCE(ContaCorrente, '') = :ORIGINAL"),
-               d, contaOriginal);
+    // The row by its number and its account as it holds it (an account never given is null).
+    Consulta q(db, QStringLiteral("SELECT ContaCorrente FROM Banco WHERE cdBanco = :BANCO AND COALESCE(ContaCorrente, '') = :CONTA"));
+    q.executa({{"BANCO", lido.cdBanco}, {"CONTA", lido.ContaCorrente.trimmed()}});
+    if (!q.proxima())
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    const zv::db::Colunas chave{{QStringLiteral("cdBanco"), lido.cdBanco}, {QStringLiteral("ContaCorrente"), q.valor(0)}};
+    q.query().finish();
+    return zv::db::gravaAlteracoes(db, QStringLiteral("Banco"), chave, zv::db::CopiaCarregada{colunas(lido), colunas(mostrado)},
+                                   colunas(novo), registro);
 }
 
-void TDAOBanco::exclui(const QSqlDatabase& db, int codigo, const QString& contaCorrente)
+bool TDAOBanco::exclui(const QSqlDatabase& db, int codigo, const QString& contaCorrente)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM Banco WHERE cdBanco = :CDBANCO AND COALESCE(ContaCorrente, '') = :CONTA"),
-                    {{"CDBANCO", codigo}, {"CONTA", contaCorrente.trimmed()}});
+    return zv::db::executa(db, QStringLiteral("DELETE FROM Banco WHERE cdBanco = :CDBANCO AND COALESCE(ContaCorrente, '') = :CONTA"),
+                           {{"CDBANCO", codigo}, {"CONTA", contaCorrente.trimmed()}})
+           > 0;
 }

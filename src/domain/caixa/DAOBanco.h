@@ -1,9 +1,11 @@
 #pragma once
 #include "domain/caixa/Banco.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // Reads of the slip settings of the company's bank accounts (table Banco) and their two counters.
 // An account is the bank number with its exact ContaCorrente (blanks at the ends ignored); a part
@@ -74,10 +76,20 @@ public:
     static bool bancoCadastrado(const QSqlDatabase& db, int codigo);
     // How many rows (accounts) the bank number has.
     static int contasDoBanco(const QSqlDatabase& db, int codigo);
+    // The columns of a row as the writer binds them, every one the registry edits but cdBanco: the
+    // copies of a change are compared in this form.
+    static zv::db::Colunas colunas(const DadosBanco& dados);
     static void insere(const QSqlDatabase& db, const DadosBanco& dados);
-    // Updates every column but cdBanco of the row (dados.cdBanco, contaOriginal).
-    static void altera(const QSqlDatabase& db, const DadosBanco& dados, const QString& contaOriginal);
-    static void exclui(const QSqlDatabase& db, int codigo, const QString& contaCorrente);
+    // The registry's change of a row it loaded earlier, inside the caller's transaction: `lido` the
+    // row as read (it finds the row by its number and account), `mostrado` as the screen showed it,
+    // `novo` as the user left it. Writes only the columns the user changed, so the slip number and
+    // the remittance sequence, which the slips advance, are written only when the user typed them;
+    // refused (zv::db::CopiaVencida naming `registro`, nothing written) when the row went or another
+    // station changed one of those columns since. Answers the columns written.
+    static QStringList alteraCopia(const QSqlDatabase& db, const DadosBanco& lido, const DadosBanco& mostrado,
+                                   const DadosBanco& novo, const QString& registro);
+    // False when no row was there to delete.
+    static bool exclui(const QSqlDatabase& db, int codigo, const QString& contaCorrente);
 
     // Modulo-11 check digit of a digit string, weights 2 to 9 from the right; above 9 gives "1"
     // for a 43-character string (a barcode) and "0" otherwise.

@@ -59,59 +59,54 @@ std::optional<TDAOConta::DadosConta> TDAOConta::conta(const QSqlDatabase& db, in
     return d;
 }
 
-namespace {
-
 // Texts go as given: the account's save checked them against their columns, and a text past its
 // column is refused by the engine, never cut here.
-void gravaConta(const QSqlDatabase& db, const QString& sql, const TDAOConta::DadosConta& d)
+zv::db::Colunas TDAOConta::colunas(const DadosConta& d)
 {
-    zv::db::Consulta(db, sql)
-        .executa({{"CDCONTA", d.cdConta},
-                  {"CDBANCO", d.cdBanco},
-                  {"NRCONTA", d.nrConta.trimmed()},
-                  {"NRAGENCIA", d.nrAgencia.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(d.nrAgencia.toLongLong())},
-                  {"DSTIPO", textoNuloTipado(d.dsTipo)},
-                  {"ATIVO", d.ativo ? 1 : 0},
-                  {"NMCONTA", textoNuloTipado(d.nmConta)},
-                  {"CREDITO", textoNuloTipado(d.dsContaCredito)},
-                  {"LOGRADOURO", textoNuloTipado(d.nmLogradouro)},
-                  {"NUMERO", textoNuloTipado(d.nrNumero)},
-                  {"COMPLEMENTO", textoNuloTipado(d.dsComplemento)},
-                  {"CEP", textoNuloTipado(d.dsCEP)},
-                  {"BAIRRO", textoNuloTipado(d.dsBairro)},
-                  {"UF", textoNuloTipado(d.dsUF)},
-                  {"CIDADE", textoNuloTipado(d.dsCidade)},
-                  {"MUNICIPIO", textoNuloTipado(d.cdMunicipio)},
-                  {"EMAIL", textoNuloTipado(d.dsEmail.toLower())},
-                  {"TELEFONE", textoNuloTipado(d.dsTelefone)},
-                  {"CNPJ", textoNuloTipado(d.CNPJ)}});
+    return {{QStringLiteral("cdBanco"), d.cdBanco},
+            {QStringLiteral("nrConta"), d.nrConta.trimmed()},
+            {QStringLiteral("nrAgencia"), d.nrAgencia.isEmpty() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(d.nrAgencia.toLongLong())},
+            {QStringLiteral("dsTipo"), textoNuloTipado(d.dsTipo)},
+            {QStringLiteral("ativo"), d.ativo ? 1 : 0},
+            {QStringLiteral("nmConta"), textoNuloTipado(d.nmConta)},
+            {QStringLiteral("dsContaCredito"), textoNuloTipado(d.dsContaCredito)},
+            {QStringLiteral("nmLogradouro"), textoNuloTipado(d.nmLogradouro)},
+            {QStringLiteral("nrNumero"), textoNuloTipado(d.nrNumero)},
+            {QStringLiteral("dsComplemento"), textoNuloTipado(d.dsComplemento)},
+            {QStringLiteral("dsCEP"), textoNuloTipado(d.dsCEP)},
+            {QStringLiteral("dsBairro"), textoNuloTipado(d.dsBairro)},
+            {QStringLiteral("dsUF"), textoNuloTipado(d.dsUF)},
+            {QStringLiteral("dsCidade"), textoNuloTipado(d.dsCidade)},
+            {QStringLiteral("cdMunicipio"), textoNuloTipado(d.cdMunicipio)},
+            {QStringLiteral("dsEmail"), textoNuloTipado(d.dsEmail.toLower())},
+            {QStringLiteral("dsTelefone"), textoNuloTipado(d.dsTelefone)},
+            {QStringLiteral("CNPJ"), textoNuloTipado(d.CNPJ)}};
 }
-
-} // namespace
 
 void TDAOConta::insere(const QSqlDatabase& db, const DadosConta& d)
 {
-    gravaConta(db, QStringLiteral("INSERT INTO Conta (cdConta, cdBanco, nrConta, nrAgencia, dsTipo, ativo, nmConta, dsContaCredito, "
-                             "nmLogradouro, nrNumero, dsComplemento, dsCEP, dsBairro, dsUF, dsCidade, cdMunicipio, dsEmail, "
-                             "dsTelefone, CNPJ) VALUES (:CDCONTA, :CDBANCO, :NRCONTA, :NRAGENCIA, :DSTIPO, :ATIVO, :NMCONTA, "
-                             ":CREDITO, :LOGRADOURO, :NUMERO, :COMPLEMENTO, :CEP, :BAIRRO, :UF, :CIDADE, :MUNICIPIO, :EMAIL, "
-                             ":TELEFONE, :CNPJ)"),
-          d);
+    zv::db::Consulta q(db, QStringLiteral(
+        "INSERT INTO Conta (cdConta, cdBanco, nrConta, nrAgencia, dsTipo, ativo, nmConta, dsContaCredito, nmLogradouro, nrNumero, "
+        "dsComplemento, dsCEP, dsBairro, dsUF, dsCidade, cdMunicipio, dsEmail, dsTelefone, CNPJ) VALUES (:cdConta, :cdBanco, "
+        ":nrConta, :nrAgencia, :dsTipo, :ativo, :nmConta, :dsContaCredito, :nmLogradouro, :nrNumero, :dsComplemento, :dsCEP, "
+        ":dsBairro, :dsUF, :dsCidade, :cdMunicipio, :dsEmail, :dsTelefone, :CNPJ)"));
+    const zv::db::Colunas valores = colunas(d);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.param(it.key(), it.value());
+    q.param(QStringLiteral("cdConta"), d.cdConta);
+    q.executa();
 }
 
-void TDAOConta::altera(const QSqlDatabase& db, const DadosConta& d)
+QStringList TDAOConta::alteraCopia(const QSqlDatabase& db, const DadosConta& lido, const DadosConta& mostrado,
+                                   const DadosConta& novo, const QString& registro)
 {
-    gravaConta(db, QStringLiteral("UPDATE Conta SET cdBanco = :CDBANCO, nrConta = :NRCONTA, nrAgencia = :NRAGENCIA, dsTipo = :DSTIPO, "
-                             "ativo = :ATIVO, nmConta = :NMCONTA, dsContaCredito = :CREDITO, nmLogradouro = :LOGRADOURO, "
-                             "nrNumero = :NUMERO, dsComplemento = :COMPLEMENTO, dsCEP = :CEP, dsBairro = :BAIRRO, dsUF = :UF, "
-                             "dsCidade = :CIDADE, cdMunicipio = :MUNICIPIO, dsEmail = :EMAIL, dsTelefone = :TELEFONE, "
-                             "CNPJ = :CNPJ WHERE cdConta = :CDCONTA"),
-          d);
+    return zv::db::gravaAlteracoes(db, QStringLiteral("Conta"), {{QStringLiteral("cdConta"), lido.cdConta}},
+                                   zv::db::CopiaCarregada{colunas(lido), colunas(mostrado)}, colunas(novo), registro);
 }
 
-void TDAOConta::exclui(const QSqlDatabase& db, int cdConta)
+bool TDAOConta::exclui(const QSqlDatabase& db, int cdConta)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM Conta WHERE cdConta = :cd"), {{"cd", cdConta}});
+    return zv::db::executa(db, QStringLiteral("DELETE FROM Conta WHERE cdConta = :cd"), {{"cd", cdConta}}) > 0;
 }
 
 bool TDAOConta::bancoTemContas(const QSqlDatabase& db, int cdBanco)

@@ -1,7 +1,10 @@
 #pragma once
+#include "platform/db/CopiaRegistro.h"
+
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // The company's bank accounts (`Conta`). An account number belongs to one account of one bank:
@@ -40,11 +43,19 @@ public:
     // The account that holds the number (trimmed), if any.
     static std::optional<int> contaDoNumero(const QSqlDatabase& db, const QString& nrConta);
     static std::optional<DadosConta> conta(const QSqlDatabase& db, int cdConta);
+    // The columns of a row as the writer binds them (all but cdConta): the copies of a change are
+    // compared in this form.
+    static zv::db::Colunas colunas(const DadosConta& dados);
     // Inserts the row (cdConta given: the code of its person row).
     static void insere(const QSqlDatabase& db, const DadosConta& dados);
-    // Updates every column but cdConta of the account dados.cdConta.
-    static void altera(const QSqlDatabase& db, const DadosConta& dados);
-    static void exclui(const QSqlDatabase& db, int cdConta);
+    // The registry's change of the account lido.cdConta loaded earlier (`lido` as read, `mostrado` as
+    // the screen showed it, `novo` as the user left it), inside the caller's transaction: writes only
+    // the columns the user changed; refused (zv::db::CopiaVencida naming `registro`, nothing written)
+    // when the account went or another station changed one of them since. Answers the columns written.
+    static QStringList alteraCopia(const QSqlDatabase& db, const DadosConta& lido, const DadosConta& mostrado,
+                                   const DadosConta& novo, const QString& registro);
+    // False when no row was there to delete.
+    static bool exclui(const QSqlDatabase& db, int cdConta);
     // Whether any account is kept under the bank.
     static bool bancoTemContas(const QSqlDatabase& db, int cdBanco);
 };

@@ -45,19 +45,22 @@ bool TDAOMovConta::contaTemMovimento(const QSqlDatabase& db, const QString& nrCo
                 .isNull();
 }
 
-bool TDAOMovConta::altera(const QSqlDatabase& db, qint64 cdlancto, const Movimento& m)
+zv::db::Colunas TDAOMovConta::colunas(const Movimento& m)
+{
+    return {{QStringLiteral("dtdata"), m.dtdata},
+            {QStringLiteral("dsHistorico"), m.dsHistorico},
+            {QStringLiteral("vlValor"), m.vlValor.paraVariant()},
+            {QStringLiteral("dsCheque"), m.dsCheque.isEmpty() ? QVariant() : QVariant(m.dsCheque.left(10))},
+            {QStringLiteral("nrConta"), m.nrConta},
+            {QStringLiteral("dstipo"), m.dstipo}};
+}
+
+QStringList TDAOMovConta::alteraCopia(const QSqlDatabase& db, qint64 cdlancto, const Movimento& lido, const Movimento& mostrado,
+                                      const Movimento& novo, const QString& registro)
 {
     travaMovimentos(db);
-    zv::db::Consulta q(db, QStringLiteral("UPDATE MovConta SET dtdata = :DTDATA, dsHistorico = :HIST, vlValor = :VALOR, "
-                                          "dsCheque = :CHEQUE, nrConta = :NRCONTA, dstipo = :TIPO WHERE cdlancto = :LANCTO"));
-    q.executa({{"DTDATA", m.dtdata},
-               {"HIST", m.dsHistorico},
-               {"VALOR", m.vlValor.paraVariant()},
-               {"CHEQUE", m.dsCheque.isEmpty() ? QVariant() : QVariant(m.dsCheque.left(10))},
-               {"NRCONTA", m.nrConta},
-               {"TIPO", m.dstipo},
-               {"LANCTO", cdlancto}});
-    return q.linhasAfetadas() > 0;
+    return zv::db::gravaAlteracoes(db, QStringLiteral("MovConta"), {{QStringLiteral("cdlancto"), cdlancto}},
+                                   zv::db::CopiaCarregada{colunas(lido), colunas(mostrado)}, colunas(novo), registro);
 }
 
 bool TDAOMovConta::exclui(const QSqlDatabase& db, qint64 cdlancto)

@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/core/Currency.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 
 // Writes of the bank account movements (`MovConta`). Every writer takes its number here, so the
 // number lock is the same for all of them.
@@ -27,9 +29,15 @@ public:
     static void renumeraConta(const QSqlDatabase& db, const QString& nrContaAntiga, const QString& nrContaNova);
     // Whether any movement names the account.
     static bool contaTemMovimento(const QSqlDatabase& db, const QString& nrConta);
-    // Changes the date, account, type, value, document and history of one movement inside the
-    // caller's transaction (`nrRecibo` and `cdCodigo` stay); false when no movement has that number.
-    static bool altera(const QSqlDatabase& db, qint64 cdlancto, const Movimento& m);
+    // The columns a change writes (date, account, type, value, document and history), as bound: the
+    // copies of a change are compared in this form.
+    static zv::db::Colunas colunas(const Movimento& m);
+    // The change of a movement loaded earlier (`lido` as read, `mostrado` as the screen showed it,
+    // `novo` as the user left it), inside the caller's transaction: only the columns the user changed
+    // are written (`nrRecibo` and `cdCodigo` stay); refused (zv::db::CopiaVencida naming `registro`,
+    // nothing written) when the movement went or another station changed one of those columns since.
+    static QStringList alteraCopia(const QSqlDatabase& db, qint64 cdlancto, const Movimento& lido, const Movimento& mostrado,
+                                   const Movimento& novo, const QString& registro);
     // Deletes one movement inside the caller's transaction; false when no movement has that number.
     static bool exclui(const QSqlDatabase& db, qint64 cdlancto);
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::dominio {
@@ -35,15 +36,60 @@ std::optional<LayoutChequeBanco> leLayoutCheque(const QSqlDatabase& db, int cdBa
     return l;
 }
 
-void gravaLayoutCheque(const QSqlDatabase& db, int cdBanco, const LayoutChequeBanco& layout)
+namespace {
+
+// Every margin set and of four digits at most.
+void confereLayout(const LayoutChequeBanco& layout)
 {
-    QStringList sets;
-    QVariantList valores;
     for (int lado = 0; lado < 2; ++lado) {
         for (int i = 0; i < LayoutChequeBanco::Campos; ++i) {
             const std::optional<int>& v = (lado == 0 ? layout.esquerda : layout.topo)[i];
             if (!v || *v < 0 || *v > 9999)
                 throw zv::Erro(QStringLiteral("Margem inválida no campo %1 da configuração do cheque.").arg(colunaLayout(lado == 0, i)));
+        }
+    }
+}
+
+// The fourteen columns of a layout as bound (a margin never saved is null).
+zv::db::Colunas colunasLayout(const std::optional<LayoutChequeBanco>& layout)
+{
+    zv::db::Colunas c;
+    for (int lado = 0; lado < 2; ++lado)
+        for (int i = 0; i < LayoutChequeBanco::Campos; ++i) {
+            const std::optional<int> v = layout ? (lado == 0 ? layout->esquerda : layout->topo)[i] : std::nullopt;
+            c.insert(colunaLayout(lado == 0, i), v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)));
+        }
+    return c;
+}
+
+} // namespace
+
+void gravaLayoutAlterado(const QSqlDatabase& db, int cdBanco, const std::optional<LayoutChequeBanco>& carregado,
+                         const LayoutChequeBanco& layout, const QString& registro)
+{
+    confereLayout(layout);
+    zv::db::Transacao t(db);
+    // Every row of the bank held until the commit; the layout is compared on the first, as it is read.
+    const zv::db::Colunas chave{{QStringLiteral("cdBanco"), cdBanco}};
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Banco"), chave, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    const zv::db::Colunas novo = colunasLayout(layout);
+    const QStringList alteradas = zv::db::confereCopia(colunasLayout(leLayoutCheque(db, cdBanco)), colunasLayout(carregado), novo, registro);
+    zv::db::Colunas valores;
+    for (const QString& c : alteradas)
+        valores.insert(c, novo.value(c));
+    zv::db::atualizaColunas(db, QStringLiteral("Banco"), chave, valores);
+    t.confirma();
+}
+
+void gravaLayoutCheque(const QSqlDatabase& db, int cdBanco, const LayoutChequeBanco& layout)
+{
+    confereLayout(layout);
+    QStringList sets;
+    QVariantList valores;
+    for (int lado = 0; lado < 2; ++lado) {
+        for (int i = 0; i < LayoutChequeBanco::Campos; ++i) {
+            const std::optional<int>& v = (lado == 0 ? layout.esquerda : layout.topo)[i];
             sets << colunaLayout(lado == 0, i) + QStringLiteral(" = :") + colunaLayout(lado == 0, i);
             valores << *v;
         }

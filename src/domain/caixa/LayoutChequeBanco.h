@@ -1,5 +1,6 @@
 #pragma once
 #include <QSqlDatabase>
+#include <QString>
 #include <array>
 #include <optional>
 
@@ -22,5 +23,12 @@ std::optional<LayoutChequeBanco> leLayoutCheque(const QSqlDatabase& db, int cdBa
 // (or one of its own). Every value must be set and between 0 and 9999 (four digits); throws
 // zv::Erro otherwise, and when the bank has no row.
 void gravaLayoutCheque(const QSqlDatabase& db, int cdBanco, const LayoutChequeBanco& layout);
+
+// The save of a layout a dialog loaded (`carregado`, as leLayoutCheque read it; none when the bank
+// had no row) as the user left it: the values are checked as above; only the margins the user
+// changed are written, on every row of the bank; refused with zv::db::CopiaVencida naming `registro`,
+// nothing written, when the bank went or another station changed one of those margins since.
+void gravaLayoutAlterado(const QSqlDatabase& db, int cdBanco, const std::optional<LayoutChequeBanco>& carregado,
+                         const LayoutChequeBanco& layout, const QString& registro);
 
 } // namespace zv::dominio

@@ -5,6 +5,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -154,37 +155,121 @@ int TDAOAdmCartao::insere(const QSqlDatabase& db, const TDadosAdmCartao& adm)
     return nova.cdPessoa;
 }
 
-void TDAOAdmCartao::altera(const QSqlDatabase& db, const TDadosAdmCartao& adm)
+zv::db::Colunas TDAOAdmCartao::colunasPessoa(const TDadosAdmCartao& adm)
 {
-    zv::db::Transacao t(db);
     const TDadosPessoa& p = adm.pessoa;
-    const QString usuario = (EstadoLogin().cdUsuario + QLatin1Char(' ') + EstadoLogin().nmUsuario).left(15);
-    TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaAdmCartao,
-                      {{QStringLiteral("DSATIVO"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                       {QStringLiteral("NMPESSOA"), cortadoAdm(p.nmPessoa.trimmed(), 40)},
-                       {QStringLiteral("DTCADASTRO"), p.dtCadastro.isValid() ? QVariant(p.dtCadastro)
-                                                                              : QVariant(QMetaType(QMetaType::QDate))},
-                       {QStringLiteral("DSEMAIL"), cortadoAdm(p.dsEmail.trimmed().toLower(), 60)},
-                       {QStringLiteral("DSMEMO"), p.dsMemo},
-                       {QStringLiteral("DTALTERACAO"), zv::db::Relogio::agoraServidor(db).date()},
-                       {QStringLiteral("DSUSUARIO"), usuario},
-                       {QStringLiteral("DSHOMEPAGE"), cortadoAdm(p.dsHomePage.trimmed(), 60)},
-                       {QStringLiteral("CDPESSOA"), adm.cdPessoa}});
-    if (zv::db::escalar(db, QStringLiteral("SELECT cdPessoa FROM Pessoa WHERE cdPessoa = :CODIGO AND Ser = 'A'"),
-                        {{"CODIGO", adm.cdPessoa}})
-            .isNull())
-        throw zv::Erro(QStringLiteral("Administradora de cartão não encontrada: %1").arg(adm.cdPessoa));
-    gravaJuridicaAdm(db, adm);
-    TDAOPessoa::grava(db, TDAOPessoa::Escrita::EnderecoAdmCartao, valoresEnderecoAdm(adm.cdPessoa, adm.endereco));
-    gravaPrioridadeAdm(db, adm.cdPessoa, adm.prioridade);
-    t.confirma();
+    return {{QStringLiteral("dsAtivo"), p.ativo ? QStringLiteral("S") : QStringLiteral("N")},
+            {QStringLiteral("nmPessoa"), cortadoAdm(p.nmPessoa.trimmed(), 40)},
+            {QStringLiteral("dtCadastro"), p.dtCadastro.isValid() ? QVariant(p.dtCadastro) : QVariant(QMetaType(QMetaType::QDate))},
+            {QStringLiteral("dsEmail"), cortadoAdm(p.dsEmail.trimmed().toLower(), 60)},
+            {QStringLiteral("dsMemo"), p.dsMemo},
+            {QStringLiteral("dsHomePage"), cortadoAdm(p.dsHomePage.trimmed(), 60)}};
 }
 
-void TDAOAdmCartao::exclui(const QSqlDatabase& db, int cdPessoa)
+zv::db::Colunas TDAOAdmCartao::colunasJuridica(const TDadosAdmCartao& adm)
+{
+    return {{QStringLiteral("CGC"), cortadoAdm(SoDigitos(adm.CGC), 14)},
+            {QStringLiteral("nmRazao"), cortadoAdm(adm.nmRazao.trimmed(), 60)}};
+}
+
+zv::db::Colunas TDAOAdmCartao::colunasEndereco(const TDadosAdmCartao& adm)
+{
+    const QVariantMap v = valoresEnderecoAdm(adm.cdPessoa, adm.endereco);
+    return {{QStringLiteral("nmLogradouro"), v.value(QStringLiteral("ENDERECO"))},
+            {QStringLiteral("nrNumero"), v.value(QStringLiteral("NUMERO"))},
+            {QStringLiteral("dsComplemento"), v.value(QStringLiteral("COMPLEMENTO"))},
+            {QStringLiteral("dsBairro"), v.value(QStringLiteral("BAIRRO"))},
+            {QStringLiteral("dsCep"), v.value(QStringLiteral("CEP"))},
+            {QStringLiteral("dsUf"), v.value(QStringLiteral("UF"))},
+            {QStringLiteral("dsCidade"), v.value(QStringLiteral("CIDADE"))},
+            {QStringLiteral("cdMunicipio"), v.value(QStringLiteral("CDMUNICIPIO"))}};
+}
+
+namespace {
+
+// One row of the administrator read under its lock and compared with the loaded copy (a row that
+// is not there reads empty): the columns the user changed, and what each column is to hold.
+struct ParteAdm {
+    zv::db::Colunas novo;
+    zv::db::Colunas guardado;
+    QStringList alteradas;
+    // The user's value of a column he changed, the stored one of any other: written back under the
+    // row's lock, it keeps what another station did.
+    QVariant valor(const QString& coluna) const
+    {
+        return alteradas.contains(coluna) ? novo.value(coluna) : guardado.value(coluna);
+    }
+};
+
+ParteAdm confereParteAdm(const QSqlDatabase& db, const QString& tabela, int cdPessoa, const zv::db::Colunas& lido,
+                         const zv::db::Colunas& mostrado, const zv::db::Colunas& novo, const QString& registro)
+{
+    const auto atual = zv::db::leLinhaTravada(db, tabela, {{QStringLiteral("cdPessoa"), cdPessoa}}, novo.keys());
+    ParteAdm p{novo, atual.value_or(zv::db::Colunas{}), {}};
+    p.alteradas = zv::db::confereCopia(p.guardado, zv::db::CopiaCarregada{lido, mostrado}, novo, registro);
+    return p;
+}
+
+} // namespace
+
+QStringList TDAOAdmCartao::alteraCopia(const QSqlDatabase& db, const TDadosAdmCartao& lido, const TDadosAdmCartao& mostrado,
+                                       const TDadosAdmCartao& novo, const QString& registro)
+{
+    const int cd = lido.cdPessoa;
+    // The person first: its lock holds the administrator; one deleted meanwhile is not written again.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    const ParteAdm pessoa =
+        confereParteAdm(db, QStringLiteral("Pessoa"), cd, colunasPessoa(lido), colunasPessoa(mostrado), colunasPessoa(novo), registro);
+    const ParteAdm juridica = confereParteAdm(db, QStringLiteral("P_Juridica"), cd, colunasJuridica(lido),
+                                              colunasJuridica(mostrado), colunasJuridica(novo), registro);
+    const ParteAdm endereco = confereParteAdm(db, QStringLiteral("Endereco"), cd, colunasEndereco(lido),
+                                              colunasEndereco(mostrado), colunasEndereco(novo), registro);
+    const zv::db::Colunas prioridade{{QStringLiteral("Prioridade"), novo.prioridade}};
+    const ParteAdm adm = confereParteAdm(db, QStringLiteral("admCartao"), cd, {{QStringLiteral("Prioridade"), lido.prioridade}},
+                                         {{QStringLiteral("Prioridade"), mostrado.prioridade}}, prioridade, registro);
+    const QStringList alteradas = pessoa.alteradas + juridica.alteradas + endereco.alteradas + adm.alteradas;
+    if (alteradas.isEmpty())
+        return {};
+    // The change is stamped on the person whatever part of it the user changed.
+    const QString usuario = (EstadoLogin().cdUsuario + QLatin1Char(' ') + EstadoLogin().nmUsuario).left(15);
+    TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaAdmCartao,
+                      {{QStringLiteral("DSATIVO"), pessoa.valor(QStringLiteral("dsAtivo"))},
+                       {QStringLiteral("NMPESSOA"), pessoa.valor(QStringLiteral("nmPessoa"))},
+                       {QStringLiteral("DTCADASTRO"), pessoa.valor(QStringLiteral("dtCadastro"))},
+                       {QStringLiteral("DSEMAIL"), pessoa.valor(QStringLiteral("dsEmail"))},
+                       {QStringLiteral("DSMEMO"), pessoa.valor(QStringLiteral("dsMemo"))},
+                       {QStringLiteral("DTALTERACAO"), zv::db::Relogio::agoraServidor(db).date()},
+                       {QStringLiteral("DSUSUARIO"), usuario},
+                       {QStringLiteral("DSHOMEPAGE"), pessoa.valor(QStringLiteral("dsHomePage"))},
+                       {QStringLiteral("CDPESSOA"), cd}});
+    if (!juridica.alteradas.isEmpty())
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::JuridicaAdmCartao,
+                          {{QStringLiteral("CDPESSOA"), cd},
+                           {QStringLiteral("CGC"), juridica.valor(QStringLiteral("CGC"))},
+                           {QStringLiteral("NMRAZAO"), juridica.valor(QStringLiteral("nmRazao"))}});
+    if (!endereco.alteradas.isEmpty()) {
+        QVariantMap v{{QStringLiteral("CDPESSOA"), cd}, {QStringLiteral("CDENDERECO"), cd}};
+        const std::pair<const char*, const char*> colunas[] = {
+            {"ENDERECO", "nmLogradouro"}, {"NUMERO", "nrNumero"}, {"COMPLEMENTO", "dsComplemento"}, {"BAIRRO", "dsBairro"},
+            {"CEP", "dsCep"},             {"UF", "dsUf"},          {"CIDADE", "dsCidade"},           {"CDMUNICIPIO", "cdMunicipio"}};
+        for (const auto& [parametro, coluna] : colunas)
+            v.insert(QString::fromLatin1(parametro), endereco.valor(QString::fromLatin1(coluna)));
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::EnderecoAdmCartao, v);
+    }
+    if (!adm.alteradas.isEmpty())
+        gravaPrioridadeAdm(db, cd, novo.prioridade);
+    return alteradas;
+}
+
+bool TDAOAdmCartao::exclui(const QSqlDatabase& db, int cdPessoa)
 {
     zv::db::Transacao t(db);
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cdPessoa}}, {}))
+        return false;
     TDAOPessoa::apagaDependentes(db, cdPessoa);
     zv::db::executa(db, QStringLiteral("DELETE FROM admCartao WHERE cdPessoa = :CODIGO"), {{"CODIGO", cdPessoa}});
     TDAOPessoa::apagaPessoa(db, cdPessoa);
     t.confirma();
+    return true;
 }

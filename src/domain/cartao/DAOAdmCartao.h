@@ -1,8 +1,10 @@
 #pragma once
 #include "domain/cartao/DadosCartao.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <optional>
 
 // The store of the card administrators: the admCartao row and the administrator's person rows
@@ -28,12 +30,22 @@ public:
     // A new administrator: new person code, Pessoa (Ser "A", Existir "J"), P_Juridica (CNPJ and
     // company name), admCartao, Endereco and, when a number is typed, one phone. Answers the code.
     static int insere(const QSqlDatabase& db, const zv::dominio::TDadosAdmCartao& adm);
-    // A change: the Pessoa columns of the screen, the CNPJ and company name of the legal row and
-    // the address columns of the screen, each updated in place (the rows' other columns are kept;
-    // a missing legal row, address or admCartao row is inserted), and the priority. Phones are
-    // not touched.
-    static void altera(const QSqlDatabase& db, const zv::dominio::TDadosAdmCartao& adm);
-    // Deletes the administrator's legal row, address, phones, admCartao and Pessoa rows. The
-    // caller checks first that no brand names it (TDAOCartao::administradoraEmUso).
-    static void exclui(const QSqlDatabase& db, int cdPessoa);
+    // The columns of an administrator's rows as the writers bind them (Pessoa, P_Juridica, Endereco):
+    // the copies of a change are compared in this form.
+    static zv::db::Colunas colunasPessoa(const zv::dominio::TDadosAdmCartao& adm);
+    static zv::db::Colunas colunasJuridica(const zv::dominio::TDadosAdmCartao& adm);
+    static zv::db::Colunas colunasEndereco(const zv::dominio::TDadosAdmCartao& adm);
+    // The registry's change of an administrator it loaded earlier (`lido` as read, `mostrado` as the
+    // screen showed it, `novo` as the user left it), inside the caller's transaction: each row is
+    // locked and compared with the copy, and only the columns the user changed take his values (the
+    // others are written back as stored, under the lock; a missing legal row, address or admCartao
+    // row is inserted); the person gets the change's date and user. Refused (zv::db::CopiaVencida
+    // naming `registro`, nothing written) when the administrator went or another station changed one
+    // of those columns since. Phones are not touched. Answers the columns the user changed.
+    static QStringList alteraCopia(const QSqlDatabase& db, const zv::dominio::TDadosAdmCartao& lido,
+                                   const zv::dominio::TDadosAdmCartao& mostrado, const zv::dominio::TDadosAdmCartao& novo,
+                                   const QString& registro);
+    // Deletes the administrator's legal row, address, phones, admCartao and Pessoa rows; false when it
+    // was not there. The caller checks first that no brand names it (TDAOCartao::administradoraEmUso).
+    static bool exclui(const QSqlDatabase& db, int cdPessoa);
 };

@@ -47,30 +47,6 @@ QList<TItemCartao> itensCartao(const QSqlDatabase& db, const QString& sql)
     return itens;
 }
 
-// The Cartao columns every write binds, by parameter name.
-void bindColunasCartao(zv::db::Consulta& q, const TDadosCartao& c)
-{
-    q.param(QStringLiteral("TAXA"), c.nrTaxa.paraDouble());
-    q.param(QStringLiteral("TAXA11"), c.nrTaxa11.paraDouble());
-    q.param(QStringLiteral("TAXA12"), c.nrTaxa12.paraDouble());
-    q.param(QStringLiteral("TAXA13"), c.nrTaxa13.paraDouble());
-    q.param(QStringLiteral("TAXA20"), c.nrTaxa20.paraDouble());
-    q.param(QStringLiteral("TAXA21"), c.nrTaxa21.paraDouble());
-    q.param(QStringLiteral("TAXA22"), c.nrTaxa22.paraDouble());
-    q.param(QStringLiteral("TAXA23"), c.nrTaxa23.paraDouble());
-    q.param(QStringLiteral("TAXA24"), c.nrTaxa24.paraDouble());
-    q.param(QStringLiteral("TAXA25"), c.nrTaxa25.paraDouble());
-    q.param(QStringLiteral("TAXA40"), c.nrTaxa40.paraDouble());
-    q.param(QStringLiteral("TAXA41"), c.nrTaxa41.paraDouble());
-    q.param(QStringLiteral("PRAZO"), c.nrPrazo);
-    q.param(QStringLiteral("PRAZODEBITO"), c.nrPrazoDebito);
-    q.param(QStringLiteral("VENCIMENTO"), c.dsVencimento.trimmed().left(2));
-    q.param(QStringLiteral("MAQUINA"), c.dsMaquina.left(10));
-    q.param(QStringLiteral("REDE"), c.cdRede);
-    q.param(QStringLiteral("STATUS"), c.dsStatus.left(1));
-    q.param(QStringLiteral("ADM"), c.idAdm > 0 ? QVariant(c.idAdm) : QVariant(QMetaType(QMetaType::Int)));
-}
-
 } // namespace
 
 std::optional<TDadosCartao> TDAOCartao::carrega(const QSqlDatabase& db, int cdPessoa)
@@ -282,6 +258,35 @@ bool TDAOCartao::administradoraEmUso(const QSqlDatabase& db, int idAdm)
                 .isNull();
 }
 
+zv::db::Colunas TDAOCartao::colunas(const TDadosCartao& c)
+{
+    return {{QStringLiteral("nrTaxa"), c.nrTaxa.paraDouble()},
+            {QStringLiteral("nrTaxa11"), c.nrTaxa11.paraDouble()},
+            {QStringLiteral("nrTaxa12"), c.nrTaxa12.paraDouble()},
+            {QStringLiteral("nrTaxa13"), c.nrTaxa13.paraDouble()},
+            {QStringLiteral("nrTaxa20"), c.nrTaxa20.paraDouble()},
+            {QStringLiteral("nrTaxa21"), c.nrTaxa21.paraDouble()},
+            {QStringLiteral("nrTaxa22"), c.nrTaxa22.paraDouble()},
+            {QStringLiteral("nrTaxa23"), c.nrTaxa23.paraDouble()},
+            {QStringLiteral("nrTaxa24"), c.nrTaxa24.paraDouble()},
+            {QStringLiteral("nrTaxa25"), c.nrTaxa25.paraDouble()},
+            {QStringLiteral("nrTaxa40"), c.nrTaxa40.paraDouble()},
+            {QStringLiteral("nrTaxa41"), c.nrTaxa41.paraDouble()},
+            {QStringLiteral("nrPrazo"), c.nrPrazo},
+            {QStringLiteral("nrPrazoDebito"), c.nrPrazoDebito},
+            {QStringLiteral("dsVencimento"), c.dsVencimento.trimmed().left(2)},
+            {QStringLiteral("dsMaquina"), c.dsMaquina.left(10)},
+            {QStringLiteral("cdRede"), c.cdRede},
+            {QStringLiteral("dsStatus"), c.dsStatus.left(1)},
+            {QStringLiteral("idAdm"), c.idAdm > 0 ? QVariant(c.idAdm) : QVariant(QMetaType(QMetaType::Int))}};
+}
+
+zv::db::Colunas TDAOCartao::colunasPessoa(const TDadosCartao& c)
+{
+    return {{QStringLiteral("nmPessoa"), c.nmPessoa.trimmed().left(40)},
+            {QStringLiteral("dsAtivo"), c.ativo ? QStringLiteral("S") : QStringLiteral("N")}};
+}
+
 int TDAOCartao::insere(const QSqlDatabase& db, const TDadosCartao& cartao)
 {
     zv::db::Transacao t(db);
@@ -295,36 +300,47 @@ int TDAOCartao::insere(const QSqlDatabase& db, const TDadosCartao& cartao)
     zv::db::Consulta q(db, QStringLiteral(
         "INSERT INTO Cartao (cdPessoa, nrTaxa, dsMaquina, cdRede, dsStatus, dsVencimento, nrPrazo, nrTaxa11, nrTaxa12, "
         "nrTaxa13, nrTaxa20, nrTaxa21, nrTaxa22, nrTaxa23, nrTaxa24, nrTaxa25, nrTaxa40, nrTaxa41, nrPrazoDebito, idAdm) "
-        "VALUES (:CODIGO, :TAXA, :MAQUINA, :REDE, :STATUS, :VENCIMENTO, :PRAZO, :TAXA11, :TAXA12, :TAXA13, :TAXA20, "
-        ":TAXA21, :TAXA22, :TAXA23, :TAXA24, :TAXA25, :TAXA40, :TAXA41, :PRAZODEBITO, :ADM)"));
+        "VALUES (:cdPessoa, :nrTaxa, :dsMaquina, :cdRede, :dsStatus, :dsVencimento, :nrPrazo, :nrTaxa11, :nrTaxa12, :nrTaxa13, "
+        ":nrTaxa20, :nrTaxa21, :nrTaxa22, :nrTaxa23, :nrTaxa24, :nrTaxa25, :nrTaxa40, :nrTaxa41, :nrPrazoDebito, :idAdm)"));
     TDadosCartao novo = cartao;
     novo.dsStatus = QStringLiteral("S");
-    bindColunasCartao(q, novo);
-    q.param(QStringLiteral("CODIGO"), codigo);
+    const zv::db::Colunas valores = colunas(novo);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        q.param(it.key(), it.value());
+    q.param(QStringLiteral("cdPessoa"), codigo);
     q.executa();
     t.confirma();
     return codigo;
 }
 
-void TDAOCartao::altera(const QSqlDatabase& db, const TDadosCartao& cartao)
+QStringList TDAOCartao::alteraCopia(const QSqlDatabase& db, const TDadosCartao& lido, const TDadosCartao& mostrado,
+                                    const TDadosCartao& novo, const QString& registro)
 {
-    zv::db::Transacao t(db);
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE Cartao SET nrTaxa = :TAXA, dsMaquina = :MAQUINA, cdRede = :REDE, dsStatus = :STATUS, "
-        "dsVencimento = :VENCIMENTO, nrPrazo = :PRAZO, nrTaxa11 = :TAXA11, nrTaxa12 = :TAXA12, nrTaxa13 = :TAXA13, "
-        "nrTaxa20 = :TAXA20, nrTaxa21 = :TAXA21, nrTaxa22 = :TAXA22, nrTaxa23 = :TAXA23, nrTaxa24 = :TAXA24, "
-        "nrTaxa25 = :TAXA25, nrTaxa40 = :TAXA40, nrTaxa41 = :TAXA41, nrPrazoDebito = :PRAZODEBITO, idAdm = :ADM "
-        "WHERE cdPessoa = :CODIGO"));
-    bindColunasCartao(q, cartao);
-    q.param(QStringLiteral("CODIGO"), cartao.cdPessoa);
-    q.executa();
-    if (q.linhasAfetadas() == 0)
-        throw zv::Erro(QStringLiteral("Cartão de crédito não encontrado: %1").arg(cartao.cdPessoa));
-    TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaCartao,
-                      {{QStringLiteral("NMPESSOA"), cartao.nmPessoa.trimmed().left(40)},
-                       {QStringLiteral("DSATIVO"), cartao.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                       {QStringLiteral("CDPESSOA"), cartao.cdPessoa}});
-    t.confirma();
+    const zv::db::Colunas chave{{QStringLiteral("cdPessoa"), lido.cdPessoa}};
+    // Both rows under their locks, every conflict found before the first write.
+    const zv::db::Colunas pessoaNova = colunasPessoa(novo);
+    const auto pessoa = zv::db::leLinhaTravada(db, QStringLiteral("Pessoa"), chave, pessoaNova.keys());
+    const zv::db::Colunas cartaoNovo = colunas(novo);
+    const auto cartao = zv::db::leLinhaTravada(db, QStringLiteral("Cartao"), chave, cartaoNovo.keys());
+    if (!pessoa)
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    const QStringList daPessoa = zv::db::confereCopia(
+        pessoa, zv::db::CopiaCarregada{colunasPessoa(lido), colunasPessoa(mostrado)}, pessoaNova, registro);
+    const QStringList doCartao =
+        zv::db::confereCopia(cartao, zv::db::CopiaCarregada{colunas(lido), colunas(mostrado)}, cartaoNovo, registro);
+    zv::db::Colunas valores;
+    for (const QString& c : doCartao)
+        valores.insert(c, cartaoNovo.value(c));
+    zv::db::atualizaColunas(db, QStringLiteral("Cartao"), chave, valores);
+    if (!daPessoa.isEmpty()) {
+        // The person's writer sets both columns: the one the user left takes what is stored, under the lock.
+        const auto valor = [&](const QString& c) { return daPessoa.contains(c) ? pessoaNova.value(c) : pessoa->value(c); };
+        TDAOPessoa::grava(db, TDAOPessoa::Escrita::PessoaCartao,
+                          {{QStringLiteral("NMPESSOA"), valor(QStringLiteral("nmPessoa"))},
+                           {QStringLiteral("DSATIVO"), valor(QStringLiteral("dsAtivo"))},
+                           {QStringLiteral("CDPESSOA"), lido.cdPessoa}});
+    }
+    return daPessoa + doCartao;
 }
 
 void TDAOCartao::exclui(const QSqlDatabase& db, int cdCartao)
@@ -338,17 +354,43 @@ void TDAOCartao::exclui(const QSqlDatabase& db, int cdCartao)
     t.confirma();
 }
 
-void TDAOCartao::gravaTaxasPorParcela(const QSqlDatabase& db, int cdCartao, TParcelamentoCartao tabela,
-                                      const QList<zv::Currency>& taxas)
+zv::db::Colunas TDAOCartao::linhaTaxa(int parcela, zv::Currency taxa)
 {
-    const QString nome = tabelaParcelamento(tabela);
+    return {{QStringLiteral("parcela"), parcela},
+            {QStringLiteral("taxa"), (taxa > zv::Currency() ? taxa : zv::Currency()).paraVariant()}};
+}
+
+QList<zv::db::Colunas> TDAOCartao::linhasTaxas(const QSqlDatabase& db, int cdCartao, TParcelamentoCartao tabela)
+{
+    QList<zv::db::Colunas> linhas;
+    zv::db::Consulta q(db, QStringLiteral("SELECT parcela, taxa FROM ") + tabelaParcelamento(tabela)
+                               + QStringLiteral(" WHERE cdCartao = :CODIGO ORDER BY parcela"));
+    q.executa({{"CODIGO", cdCartao}});
+    while (q.proxima())
+        linhas << linhaTaxa(q.valor(0).toInt(), taxaDaColuna(q.valor(1)));
+    return linhas;
+}
+
+void TDAOCartao::gravaTaxasAlteradas(const QSqlDatabase& db, int cdCartao, TParcelamentoCartao tabela,
+                                     const QList<zv::db::Colunas>& carregadas, const QList<zv::db::Colunas>& novas,
+                                     const QString& registro)
+{
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("DELETE FROM ") + nome + QStringLiteral(" WHERE cdCartao = :CODIGO"), {{"CODIGO", cdCartao}});
-    zv::db::Consulta q(db, QStringLiteral("INSERT INTO ") + nome
-                               + QStringLiteral(" (cdCartao, parcela, taxa) VALUES (:CODIGO, :PARCELA, :TAXA)"));
-    for (qsizetype i = 0; i < taxas.size(); ++i) {
-        const zv::Currency taxa = taxas.at(i) > zv::Currency() ? taxas.at(i) : zv::Currency();
-        q.executa({{"CODIGO", cdCartao}, {"PARCELA", int(i + 1)}, {"TAXA", taxa.paraVariant()}});
-    }
+    // The brand held while its rates change; one deleted meanwhile gets no rates.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Cartao"), {{QStringLiteral("cdPessoa"), cdCartao}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    if (tabela == TParcelamentoCartao::Administradora)
+        zv::db::gravaListaAlterada(db, QStringLiteral("tb_TaxaCartaoParceladoADM"), {{QStringLiteral("cdCartao"), cdCartao}},
+                                   {QStringLiteral("parcela")}, carregadas, novas, registro);
+    else
+        zv::db::gravaListaAlterada(db, QStringLiteral("tb_TaxaCartaoParcelado"), {{QStringLiteral("cdCartao"), cdCartao}},
+                                   {QStringLiteral("parcela")}, carregadas, novas, registro);
+    // The table keeps a row for each of its 24 instalments: one never written gets its 0, which reads
+    // as the missing row did; a row that is there is left as it is.
+    zv::db::Consulta q(db, QStringLiteral("INSERT INTO ") + tabelaParcelamento(tabela)
+                               + QStringLiteral(" (cdCartao, parcela, taxa) VALUES (:CODIGO, :PARCELA, 0) ON CONFLICT (cdCartao, parcela) "
+                                                "DO NOTHING"));
+    for (int parcela = 1; parcela <= 24; ++parcela)
+        q.executa({{"CODIGO", cdCartao}, {"PARCELA", parcela}});
     t.confirma();
 }

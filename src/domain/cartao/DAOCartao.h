@@ -1,5 +1,6 @@
 #pragma once
 #include "domain/cartao/DadosCartao.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -71,17 +72,35 @@ public:
     static bool ehPadraoDoSistema(int cdCartao) { return cdCartao >= 4 && cdCartao <= 9; }
 
     // ---- writes ----
+    // The Cartao columns of a brand as the writer binds them, and its Pessoa name and state: the
+    // copies of a change are compared in this form.
+    static zv::db::Colunas colunas(const zv::dominio::TDadosCartao& cartao);
+    static zv::db::Colunas colunasPessoa(const zv::dominio::TDadosCartao& cartao);
     // A new brand: a new person code (largest plus one, under the column's lock), the Pessoa row
     // (Ser "T", Existir "J") and the Cartao row with dsStatus "S". Answers the code.
     static int insere(const QSqlDatabase& db, const zv::dominio::TDadosCartao& cartao);
-    // The Cartao row of a brand (every column but the code) and its Pessoa name and state.
-    static void altera(const QSqlDatabase& db, const zv::dominio::TDadosCartao& cartao);
+    // The registry's change of a brand it loaded earlier (`lido` as read, `mostrado` as the screen
+    // showed it, `novo` as the user left it), inside the caller's transaction: the Pessoa and Cartao
+    // rows are locked and only the columns the user changed are written; refused (zv::db::CopiaVencida
+    // naming `registro`, nothing written) when the brand went or another station changed one of those
+    // columns since. Answers the columns written.
+    static QStringList alteraCopia(const QSqlDatabase& db, const zv::dominio::TDadosCartao& lido,
+                                   const zv::dominio::TDadosCartao& mostrado, const zv::dominio::TDadosCartao& novo,
+                                   const QString& registro);
     // The brand and everything under its code: Cartao, both per-instalment tables, its phones,
     // legal row and address, and the Pessoa row, so a later person given the same code inherits
     // nothing.
     static void exclui(const QSqlDatabase& db, int cdCartao);
-    // Replaces a brand's per-instalment table with the given rates, row i = i + 1 instalments (24
-    // rows on the screen); a rate that is not above 0 is stored as 0.
-    static void gravaTaxasPorParcela(const QSqlDatabase& db, int cdCartao, zv::dominio::TParcelamentoCartao tabela,
-                                     const QList<zv::Currency>& taxas);
+    // A row of a per-instalment table as the writer binds it: a rate that is not above 0 is 0.
+    static zv::db::Colunas linhaTaxa(int parcela, zv::Currency taxa);
+    // The stored rows of a brand's per-instalment table (rows never written are not there), by
+    // instalment.
+    static QList<zv::db::Colunas> linhasTaxas(const QSqlDatabase& db, int cdCartao, zv::dominio::TParcelamentoCartao tabela);
+    // Saves a brand's per-instalment table loaded earlier (`carregadas`, as linhasTaxas read them) as
+    // the user left it (`novas`): only the rows he changed or added are written; refused
+    // (zv::db::CopiaVencida naming `registro`, nothing written) when the brand went or another station
+    // changed one of those rows since.
+    static void gravaTaxasAlteradas(const QSqlDatabase& db, int cdCartao, zv::dominio::TParcelamentoCartao tabela,
+                                    const QList<zv::db::Colunas>& carregadas, const QList<zv::db::Colunas>& novas,
+                                    const QString& registro);
 };

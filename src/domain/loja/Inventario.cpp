@@ -4,6 +4,7 @@
 #include "platform/core/LimiteNumero.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -207,9 +208,13 @@ int GravaItensInventario(const QSqlDatabase& db, int ANO, const QList<TItemInven
             zv::db::Consulta q(nova, QStringLiteral("SELECT vlCompra, vlPreco, vlCustoMedio, nrQtdContab FROM Ite_Inventario "
                                                     "WHERE cdProduto = :CD AND ano = :ANO"));
             q.executa({{"CD", i.cdProduto}, {"ANO", ANO}});
-            if (!q.proxima() || q.valor(0).toDouble() != i.vlCompra || q.valor(1).toDouble() != i.vlPreco
-                || q.valor(2).toDouble() != i.vlCustoMedio || q.valor(3).toDouble() != i.nrQtdContab)
+            if (!q.proxima())
                 return false;
+            // A row saved over its copy holds the user's values only where he changed them.
+            const double novos[4] = {i.vlCompra, i.vlPreco, i.vlCustoMedio, i.nrQtdContab};
+            for (int c = 0; c < 4; ++c)
+                if ((!i.copia || i.copia->mostrado[c] != novos[c]) && q.valor(c).toDouble() != novos[c])
+                    return false;
         }
         return true;
     };
@@ -222,7 +227,43 @@ int GravaItensInventario(const QSqlDatabase& db, int ANO, const QList<TItemInven
         for (const TItemInventarioManual& i : itens)
             produtos << i.cdProduto;
         zv::dominio::travaProdutos(db, produtos, zv::dominio::TravaProduto::Alterar);
-        for (const TItemInventarioManual& i : itens) {
+        // A product given twice: its first copy against its last values, written once.
+        QHash<int, std::optional<TItemInventarioManual::Copia>> copias;
+        for (const TItemInventarioManual& i : itens)
+            if (!copias.contains(i.cdProduto))
+                copias.insert(i.cdProduto, i.copia);
+        for (int n = 0; n < itens.size(); ++n) {
+            const TItemInventarioManual& i = itens[n];
+            const std::optional<TItemInventarioManual::Copia>& copia = copias.value(i.cdProduto);
+            if (copia) {
+                bool depois = false;
+                for (int m = n + 1; m < itens.size() && !depois; ++m)
+                    depois = itens[m].cdProduto == i.cdProduto;
+                if (depois)
+                    continue;
+                const QStringList nomes{QStringLiteral("vlCompra"), QStringLiteral("vlPreco"), QStringLiteral("vlCustoMedio"),
+                                        QStringLiteral("nrQtdContab")};
+                const double novos[4] = {i.vlCompra, i.vlPreco, i.vlCustoMedio, i.nrQtdContab};
+                zv::db::Colunas lido, mostrado, novo;
+                for (int c = 0; c < 4; ++c) {
+                    lido.insert(nomes[c], copia->lido[c]);
+                    mostrado.insert(nomes[c], copia->mostrado[c]);
+                    novo.insert(nomes[c], novos[c]);
+                }
+                const zv::db::Colunas chave{{QStringLiteral("cdProduto"), i.cdProduto}, {QStringLiteral("ano"), ANO}};
+                const QString registro = QStringLiteral("o produto %1 no inventário de %2").arg(i.cdProduto).arg(ANO, 6, 10, QLatin1Char('0'));
+                const std::optional<zv::db::Colunas> atual = zv::db::leLinhaTravada(db, QStringLiteral("Ite_Inventario"), chave, nomes);
+                if (atual || copia->noInventario) {
+                    const QStringList alteradas = zv::db::confereCopia(atual, zv::db::CopiaCarregada{lido, mostrado}, novo, registro);
+                    zv::db::Colunas escritas;
+                    for (const QString& c : alteradas)
+                        escritas.insert(c, novo.value(c));
+                    if (!escritas.isEmpty())
+                        escritas.insert(QStringLiteral("dsAlteracao"), i.dsAlteracao.left(10));
+                    zv::db::atualizaColunas(db, QStringLiteral("Ite_Inventario"), chave, escritas);
+                    continue;
+                }
+            }
             const zv::db::Parametros valores = {{"VLCOMPRA", i.vlCompra}, {"VLPRECO", i.vlPreco}, {"CUSTOMEDIO", i.vlCustoMedio},
                                                 {"QUANT", i.nrQtdContab}, {"ALT", i.dsAlteracao.left(10)},
                                                 {"CD", i.cdProduto}, {"ANO", ANO}};

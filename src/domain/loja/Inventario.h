@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 // Monthly snapshots taken at start-up: the stock snapshot of the previous month (Inventario and
 // Ite_Inventario) and the open consignment balance of the current month (HistoricoConsignacao).
@@ -35,6 +36,14 @@ struct TItemInventarioManual {
     double vlCustoMedio = 0;
     double nrQtdContab = 0;
     QString dsAlteracao = QStringLiteral("S");
+    // The month's row as the screen read it (lido) and showed it (mostrado) when the product was
+    // typed, and whether the month had it then: the save writes what the user changed over that copy.
+    struct Copia {
+        bool noInventario = false;
+        double lido[4] = {};     // vlCompra, vlPreco, vlCustoMedio, nrQtdContab
+        double mostrado[4] = {};
+    };
+    std::optional<Copia> copia;
 };
 
 // The inventory screen's save, in one transaction: a product already in month `ANO` has its row
@@ -42,4 +51,7 @@ struct TItemInventarioManual {
 // no inventário de <mês>", the month as its "MM/yyyy" digits: "022026"). A row given twice ends with the later values. Every number is checked
 // before the transaction (zv::Erro naming the field). The products are locked in code order first
 // and a transaction the engine broke to end a deadlock runs again. Answers how many rows were inserted.
+// A row with its copy writes only the values the user changed over it; it is refused
+// (zv::db::CopiaVencida naming the product's row, nothing written) when the month's row it showed
+// went, or another station changed one of those values since.
 int GravaItensInventario(const QSqlDatabase& db, int ANO, const QList<TItemInventarioManual>& itens, int cdUsuario);

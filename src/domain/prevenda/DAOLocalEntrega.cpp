@@ -28,13 +28,18 @@ int TDAOLocalEntrega::insere(const QSqlDatabase& db, const QString& descricao)
     return id;
 }
 
-int TDAOLocalEntrega::altera(const QSqlDatabase& db, const TLocalEntrega& local)
+zv::db::Colunas TDAOLocalEntrega::colunas(const TLocalEntrega& local)
 {
-    zv::exigeTexto(local.descricao, QStringLiteral("Descrição"), 40);
-    return zv::db::executa(db, QStringLiteral("UPDATE LocalEntrega SET descricao = :DESCRICAO, dsAtivo = :ATIVO WHERE id = :CODIGO"),
-                           {{"DESCRICAO", local.descricao},
-                            {"ATIVO", local.ativo ? QStringLiteral("S") : QStringLiteral("N")},
-                            {"CODIGO", local.id}});
+    return {{QStringLiteral("descricao"), local.descricao},
+            {QStringLiteral("dsAtivo"), local.ativo ? QStringLiteral("S") : QStringLiteral("N")}};
+}
+
+QStringList TDAOLocalEntrega::alteraCopia(const QSqlDatabase& db, const TLocalEntrega& lido, const TLocalEntrega& novo,
+                                          const QString& registro)
+{
+    zv::exigeTexto(novo.descricao, QStringLiteral("Descrição"), 40);
+    return zv::db::gravaAlteracoes(db, QStringLiteral("LocalEntrega"), {{QStringLiteral("id"), lido.id}}, colunas(lido), colunas(novo),
+                                   registro);
 }
 
 int TDAOLocalEntrega::exclui(const QSqlDatabase& db, int id)

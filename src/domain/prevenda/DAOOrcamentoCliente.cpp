@@ -6,6 +6,7 @@
 #include "frame/store/NEGLoja.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
@@ -61,10 +62,42 @@ void TDAOOrcamentoCliente::insere(TOrcamentoCliente& o, int cdUsuario)
     t.confirma();
 }
 
-void TDAOOrcamentoCliente::altera(const TOrcamentoCliente& o, int cdUsuario)
+namespace {
+
+// What a change from a loaded copy compares: the header, the note and the lines as stored.
+bool mesmoOrcamento(const TOrcamentoCliente& a, const TOrcamentoCliente& b)
+{
+    if (a.cdResponsavel != b.cdResponsavel || a.cdCliente != b.cdCliente || a.previsao != b.previsao
+        || !zv::db::valoresIguais(a.desconto, b.desconto) || a.chave.trimmed() != b.chave.trimmed()
+        || a.valorLiquido != b.valorLiquido || a.observacao != b.observacao || a.linhas.size() != b.linhas.size())
+        return false;
+    for (int i = 0; i < a.linhas.size(); ++i) {
+        const auto &x = a.linhas[i], &y = b.linhas[i];
+        if (x.cdProduto != y.cdProduto || !zv::db::valoresIguais(x.qtd, y.qtd) || !zv::db::valoresIguais(x.preco, y.preco))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+QString TDAOOrcamentoCliente::nome(int numero) { return QStringLiteral("o orçamento %1").arg(numero); }
+
+void TDAOOrcamentoCliente::altera(const TOrcamentoCliente& o, int cdUsuario, const std::optional<TOrcamentoCliente>& lido)
 {
     const QSqlDatabase db = conexao();
     zv::db::Transacao t(db);
+    if (lido) {
+        // The quote's lock, then the quote as stored against the copy the screen loaded.
+        if (!zv::db::leLinhaTravada(db, QStringLiteral("Orcamento"), {{QStringLiteral("nrOrcamento"), o.numero}}, {}))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nome(o.numero));
+        // Still there but no longer a quote (sold at the cash register): refused as any rewrite of it.
+        const std::optional<TOrcamentoCliente> atual = le(o.numero);
+        if (!atual)
+            throw zv::Erro(QStringLiteral("Orçamento não encontrado"));
+        if (!atual->emUso || !mesmoOrcamento(*atual, *lido))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, nome(o.numero));
+    }
     // Customer and responsible employee keep their stored values; the net total follows the lines.
     const int n = zv::db::executa(db,
                                   QStringLiteral("UPDATE Orcamento SET dsChave = :chave, dtEmissao = :data, "

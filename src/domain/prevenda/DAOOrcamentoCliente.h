@@ -38,7 +38,13 @@ public:
     // Rewrites a stored quote whole (header with its net total, note and lines) with its event and
     // releases its in-use mark, all in one transaction. Throws zv::Erro when the number is no
     // longer a quote; nothing is written then.
-    static void altera(const TOrcamentoCliente& o, int cdUsuario);
+    // With `lido` (the quote as the screen loaded it, holding its in-use mark) the stored quote is
+    // read under its lock first: one deleted meanwhile, whose mark another station took back, or whose
+    // header, note or lines differ from `lido` is refused with zv::db::CopiaVencida naming it, nothing
+    // written (one no longer a quote, as above).
+    static void altera(const TOrcamentoCliente& o, int cdUsuario, const std::optional<TOrcamentoCliente>& lido = std::nullopt);
+    // The quote as a sentence names it: "o orçamento 12".
+    static QString nome(int numero);
     // Deletes header, lines and note in one transaction; throws zv::Erro when the number is not a
     // quote.
     static void exclui(int numero);

@@ -254,6 +254,26 @@ bool TDAOPrevenda::marcaEmUso(int numeroPrevenda)
                            {{"nrOrcamento", numeroPrevenda}}) == 1;
 }
 
+QStringList TDAOPrevenda::copiaParaVenda(const QSqlDatabase& db, int numeroPrevenda)
+{
+    QStringList r;
+    zv::db::Consulta o(db, QStringLiteral("SELECT cdPessoa, cdCliente, nrDesconto FROM Orcamento WHERE nrOrcamento = :N"));
+    o.executa({{"N", numeroPrevenda}});
+    if (!o.proxima())
+        return r;
+    const auto numero = [](const QVariant& v) { return QString::number(v.toDouble(), 'f', 6); };
+    r << o.valor(0).toString() + QLatin1Char('|') + o.valor(1).toString() + QLatin1Char('|') + numero(o.valor(2));
+    zv::db::Consulta i(db, QStringLiteral("SELECT cdProduto, dsCFOP, nrQtd, vlPreco, valorDesconto, vlDesconto, descontoItem "
+                                          "FROM IteOrcamento WHERE nrOrcamento = :N AND COALESCE(dsSituacao, '') NOT IN ('C', 'T') "
+                                          "ORDER BY cdIteLcto"));
+    i.executa({{"N", numeroPrevenda}});
+    while (i.proxima())
+        r << QStringList{i.valor(0).toString(), i.valor(1).toString().trimmed(), numero(i.valor(2)), numero(i.valor(3)),
+                         numero(i.valor(4)), numero(i.valor(5)), QString::number(zv::dominio::bit(i.valor(6)))}
+                 .join(QLatin1Char('|'));
+    return r;
+}
+
 void TDAOPrevenda::liberaUso(int numeroPrevenda)
 {
     zv::db::executa(conexao(), QStringLiteral("UPDATE Orcamento SET dsEmUso = 'N' WHERE nrOrcamento = :nrOrcamento"),

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QString>
 #include <optional>
 
@@ -36,6 +37,10 @@ public:
     // The in-use mark of a sale screen: one conditional statement, so two workstations can never
     // both take it. True when this call set it (the pre-sale exists and was not marked).
     static bool marcaEmUso(int numeroPrevenda);
+    // What a sale made from the pre-sale takes from it, as text rows to compare: the salesman, the
+    // customer and the discount, then each live item (product, CFOP, quantity, price and discounts)
+    // in item order, whether or not the pre-sale is still open. Empty when it has no header row.
+    static QStringList copiaParaVenda(const QSqlDatabase& db, int numeroPrevenda);
     // Takes the mark away (nothing when the pre-sale does not exist).
     static void liberaUso(int numeroPrevenda);
     static bool isComanda(int numeroPrevenda);

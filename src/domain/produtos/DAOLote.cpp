@@ -2,7 +2,9 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/core/LimiteNumero.h"
+#include "domain/produtos/TravaProdutos.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Transacao.h"
 
@@ -26,6 +28,18 @@ double somaLote(const QSqlDatabase& db, int cdProduto, const QString& nrLote, co
                                               "AND nrLote = :nrLote") + condicao,
                            {{"CODIGO", cdProduto}, {"nrLote", nrLote}})
         .toDouble();
+}
+
+// A batch's adjustment row (no document: empty launch and status, person -1).
+void insereAjuste(const QSqlDatabase& db, const QVariant& fabricante, int produto, const QString& lote, const QVariant& descricao,
+                  const QVariant& validade, const QVariant& fabricacao, double quantidade)
+{
+    zv::db::executa(db,
+                    QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, dsLote, Validade, dtFabricacao, nrqtd, "
+                                   "dslancamento, cdpessoa, dsstatus) VALUES (:FABRICANTE, :PRODUTO, :LOTE, :DESCRICAO, :Validade, "
+                                   ":FABRICACAO, :NRQTD, '', -1, '')"),
+                    {{"FABRICANTE", fabricante}, {"PRODUTO", produto}, {"LOTE", lote}, {"DESCRICAO", descricao},
+                     {"Validade", validade}, {"FABRICACAO", fabricacao}, {"NRQTD", quantidade}});
 }
 
 } // namespace
@@ -75,20 +89,108 @@ double TDAOLote::salvaAjuste(const QSqlDatabase& db, const TLoteCadastro& l, int
     } else {
         if (ajustes > 1)
             zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO") + CondicaoAjuste, chave);
-        zv::db::executa(db,
-                        QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, dsLote, Validade, dtFabricacao, nrqtd, "
-                                       "dslancamento, cdpessoa, dsstatus) VALUES (:FABRICANTE, :PRODUTO, :LOTE, :DESCRICAO, :Validade, "
-                                       ":FABRICACAO, :NRQTD, '', -1, '')"),
-                        {{"FABRICANTE", l.cdFabricante}, {"PRODUTO", l.cdProduto}, {"LOTE", l.nrLote}, {"DESCRICAO", l.dsLote},
-                         {"Validade", dataOuNula(l.validade)}, {"FABRICACAO", dataOuNula(l.dtFabricacao)}, {"NRQTD", ajuste}});
+        insereAjuste(db, l.cdFabricante, l.cdProduto, l.nrLote, l.dsLote, dataOuNula(l.validade), dataOuNula(l.dtFabricacao), ajuste);
     }
     t.confirma();
     return ajuste;
 }
 
+namespace {
+
+// The columns of a batch as its registry compares them.
+zv::db::Colunas colunasLote(const TLoteCadastro& l)
+{
+    return {{QStringLiteral("nrqtd"), l.quantidade},
+            {QStringLiteral("Validade"), dataOuNula(l.validade)},
+            {QStringLiteral("dtFabricacao"), dataOuNula(l.dtFabricacao)},
+            {QStringLiteral("dsLote"), l.dsLote}};
+}
+
+} // namespace
+
+QString TDAOLote::nome(int cdProduto, const QString& nrLote)
+{
+    return QStringLiteral("o lote %1 do produto %2").arg(nrLote.trimmed()).arg(cdProduto);
+}
+
+std::optional<TLoteCadastro> TDAOLote::resumo(const QSqlDatabase& db, int cdProduto, const QString& nrLote)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT COUNT(*), SUM(COALESCE(nrqtd, 0)), MAX(Validade), MAX(dtFabricacao), MAX(dsLote) "
+                                          "FROM IteLote WHERE cdProduto = :CODIGO AND nrLote = :nrLote"));
+    q.executa({{"CODIGO", cdProduto}, {"nrLote", nrLote}});
+    if (!q.proxima() || q.valor(0).toInt() == 0)
+        return std::nullopt;
+    TLoteCadastro l;
+    l.cdProduto = cdProduto;
+    l.nrLote = nrLote;
+    l.quantidade = q.valor(1).toDouble();
+    l.validade = zv::db::momentoDe(q.valor(2)).date();
+    l.dtFabricacao = zv::db::momentoDe(q.valor(3)).date();
+    l.dsLote = q.valor(4).toString();
+    return l;
+}
+
+void TDAOLote::alteraCopia(const QSqlDatabase& db, const TLoteCadastro& lido, const TLoteCadastro& mostrado,
+                           const TLoteCadastro& novo, int casasQtd, const QString& registro)
+{
+    zv::exigeNumero(novo.quantidade, QStringLiteral("Quantidade"));
+    zv::db::Transacao t(db);
+    // The product first, as every writer of its stock takes it, then every row of the batch.
+    zv::dominio::travaProdutos(db, {lido.cdProduto}, zv::dominio::TravaProduto::Alterar);
+    const zv::db::Colunas chave{{QStringLiteral("cdProduto"), lido.cdProduto}, {QStringLiteral("nrLote"), lido.nrLote}};
+    const std::optional<TLoteCadastro> atual =
+        zv::db::leLinhaTravada(db, QStringLiteral("IteLote"), chave, {}) ? resumo(db, lido.cdProduto, lido.nrLote) : std::nullopt;
+    const zv::db::Colunas valores = colunasLote(novo);
+    const QStringList alteradas = zv::db::confereCopia(
+        atual ? std::optional<zv::db::Colunas>(colunasLote(*atual)) : std::nullopt,
+        zv::db::CopiaCarregada{colunasLote(lido), colunasLote(mostrado)}, valores, registro);
+    if (alteradas.isEmpty())
+        return;
+    const bool total = alteradas.contains(QStringLiteral("nrqtd"));
+    const double escala = std::pow(10.0, std::clamp(casasQtd, 0, 6));
+    const double ajuste =
+        std::round(((total ? novo.quantidade : atual->quantidade) - quantidadeRecebida(db, lido.cdProduto, lido.nrLote)) * escala)
+            / escala
+        + 0.0;
+    zv::db::Colunas dados;
+    for (const QString& c : alteradas)
+        if (c != QLatin1String("nrqtd"))
+            dados.insert(c, valores.value(c));
+    const zv::db::Parametros chaveLote{{"Lote", lido.nrLote}, {"CDPRODUTO", lido.cdProduto}};
+    const int ajustes = zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM IteLote WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO")
+                                                + CondicaoAjuste,
+                                        chaveLote)
+                            .toInt();
+    if (ajustes == 1) {
+        if (total)
+            zv::db::executa(db, QStringLiteral("UPDATE IteLote SET nrqtd = :NRQTD WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO")
+                                    + CondicaoAjuste,
+                            {{"NRQTD", ajuste}, {"Lote", lido.nrLote}, {"CDPRODUTO", lido.cdProduto}});
+        zv::db::atualizaColunas(db, QStringLiteral("IteLote"), chave, dados);
+    } else {
+        if (ajustes > 1)
+            zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO") + CondicaoAjuste,
+                            chaveLote);
+        // The dates and description the user changed are the batch's: its receipt rows take them too.
+        zv::db::atualizaColunas(db, QStringLiteral("IteLote"), chave, dados);
+        // The new adjustment row: the user's dates and description where he changed them, the stored
+        // ones where he did not.
+        const zv::db::Colunas guardadas = colunasLote(*atual);
+        const auto valor = [&](const char* c) {
+            const QString coluna = QString::fromLatin1(c);
+            return alteradas.contains(coluna) ? valores.value(coluna) : guardadas.value(coluna);
+        };
+        insereAjuste(db, novo.cdFabricante, lido.cdProduto, lido.nrLote, valor("dsLote"), valor("Validade"), valor("dtFabricacao"),
+                     ajuste);
+    }
+    t.confirma();
+}
+
 bool TDAOLote::exclui(const QSqlDatabase& db, int cdProduto, const QString& nrLote)
 {
     zv::db::Transacao t(db);
+    if (!existe(db, cdProduto, nrLote))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nome(cdProduto, nrLote));
     if (temEntradas(db, cdProduto, nrLote))
         return false;
     zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE nrLote = :lote AND cdProduto = :cdproduto"),
@@ -112,12 +214,7 @@ void TDAOLote::adicionaAoPool(const QSqlDatabase& db, const TLoteCadastro& l, bo
     u.executa();
     if (u.linhasAfetadas() > 0)
         return;
-    zv::db::executa(db,
-                    QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, dsLote, Validade, dtFabricacao, nrqtd, "
-                                   "dslancamento, cdpessoa, dsstatus) VALUES (:FABRICANTE, :PRODUTO, :LOTE, :DESCRICAO, :Validade, "
-                                   ":FABRICACAO, :NRQTD, '', -1, '')"),
-                    {{"FABRICANTE", l.cdFabricante}, {"PRODUTO", l.cdProduto}, {"LOTE", l.nrLote}, {"DESCRICAO", l.dsLote},
-                     {"Validade", dataOuNula(l.validade)}, {"FABRICACAO", dataOuNula(l.dtFabricacao)}, {"NRQTD", l.quantidade}});
+    insereAjuste(db, l.cdFabricante, l.cdProduto, l.nrLote, l.dsLote, dataOuNula(l.validade), dataOuNula(l.dtFabricacao), l.quantidade);
 }
 
 double TDAOLote::quantidadeSemDocumento(const QSqlDatabase& db, int cdProduto, const QString& nrLote, const QString& dsLancamento,

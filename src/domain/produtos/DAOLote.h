@@ -39,8 +39,24 @@ public:
     // batch, otherwise only to the new row. Several adjustment rows left by older versions become
     // one. Joins the caller's transaction; answers the adjustment stored.
     static double salvaAjuste(const QSqlDatabase& db, const TLoteCadastro& lote, int casasQtd);
+    // The batch as a sentence names it: "o lote L1 do produto 12".
+    static QString nome(int cdProduto, const QString& nrLote);
+    // The batch as its registry lists it, read now: the total (quantidade), the latest expiry and
+    // manufacture dates and the description; nullopt when the product has no row of the batch.
+    static std::optional<TLoteCadastro> resumo(const QSqlDatabase& db, int cdProduto, const QString& nrLote);
+    // The registry's change of a batch loaded as `lido` (as listed) and shown as `mostrado`, to what
+    // the user left (`novo`), inside the caller's transaction. The product, then the batch's rows, are
+    // locked; the total, dates and description are compared as the list shows them: refused
+    // (zv::db::CopiaVencida naming `registro`, nothing written) when the batch went or another station
+    // (a receipt, a sale, another registry) changed one of those the user changed. A total the user
+    // changed makes the adjustment row the new total less what receipts brought in, computed from the
+    // stored rows, to `casasQtd` decimals; a total he left is not written. Changed dates and
+    // description go to every row of the batch; a batch without an adjustment row gets one, which
+    // carries them too (with the dates he left as stored).
+    static void alteraCopia(const QSqlDatabase& db, const TLoteCadastro& lido, const TLoteCadastro& mostrado,
+                            const TLoteCadastro& novo, int casasQtd, const QString& registro);
     // Deletes a batch that no receipt brought in (its adjustment row); false, deleting nothing,
-    // when receipt rows exist.
+    // when receipt rows exist. A batch already gone throws zv::db::CopiaVencida naming it.
     static bool exclui(const QSqlDatabase& db, int cdProduto, const QString& nrLote);
 
     // --- The free pool of a batch (the adjustment row) and the rows a document owns ---

@@ -189,8 +189,14 @@ public:
     // open transaction; refuses (zv::Erro naming the field) a number no column can take.
     static bool MovimentaEstoque(zv::db::Transacao& t, int cdProduto, double quantidade,
                                  std::optional<double> vlCompra = std::nullopt);
-    // The registered minimum and maximum stock.
-    static bool GravaMinimoMaximo(zv::db::Transacao& t, int cdProduto, double minimo, double maximo);
+    // The registered minimum and maximum stock. With `lidos` (the minimum and maximum stored when the
+    // caller computed the new ones) the row is read under its lock and only the values that differ
+    // from those are written; refused (zv::db::CopiaVencida naming `registro`, nothing written) when
+    // the product went or another station changed one of them since. Answers whether the product
+    // exists.
+    static bool GravaMinimoMaximo(zv::db::Transacao& t, int cdProduto, double minimo, double maximo,
+                                  const std::optional<std::pair<double, double>>& lidos = std::nullopt,
+                                  const QString& registro = {});
     static void BaixarEstoqueFisico(int cdproduto, double quantidade);
     static void BaixarEstoqueContabil(int cdproduto, double quantidade);
     // The sale's stock decrease of many lines with one prepared statement per column: physical stock

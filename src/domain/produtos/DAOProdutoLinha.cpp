@@ -9,6 +9,7 @@
 #include "domain/produtos/TravaProdutos.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Lote.h"
 #include "platform/db/Transacao.h"
 
@@ -426,7 +427,8 @@ bool TDAOProduto::MovimentaEstoque(zv::db::Transacao& t, int cdProduto, double q
     return q.linhasAfetadas() > 0;
 }
 
-bool TDAOProduto::GravaMinimoMaximo(zv::db::Transacao& t, int cdProduto, double minimo, double maximo)
+bool TDAOProduto::GravaMinimoMaximo(zv::db::Transacao& t, int cdProduto, double minimo, double maximo,
+                                    const std::optional<std::pair<double, double>>& lidos, const QString& registro)
 {
     zv::exigeNumero(minimo, QStringLiteral("Mínimo"));
     zv::exigeNumero(maximo, QStringLiteral("Máximo"));
@@ -434,7 +436,16 @@ bool TDAOProduto::GravaMinimoMaximo(zv::db::Transacao& t, int cdProduto, double 
     p.cdProduto = cdProduto;
     p.nrQtdMinima = minimo;
     p.nrQtdMaxima = maximo;
-    return AlteraLinha(t, p, cdProduto, {{QStringLiteral("nrQtdMinima"), QStringLiteral("nrQtdMaxima")}, {}});
+    QStringList colunas{QStringLiteral("nrQtdMinima"), QStringLiteral("nrQtdMaxima")};
+    if (lidos) {
+        const zv::db::Colunas novo{{colunas[0], minimo}, {colunas[1], maximo}};
+        colunas = zv::db::confereCopia(
+            zv::db::leLinhaTravada(t.db(), QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), cdProduto}}, colunas),
+            zv::db::Colunas{{colunas[0], lidos->first}, {colunas[1], lidos->second}}, novo, registro);
+        if (colunas.isEmpty())
+            return true;
+    }
+    return AlteraLinha(t, p, cdProduto, {colunas, {}});
 }
 
 void TDAOProduto::BaixarEstoqueFisico(int cdproduto, double quantidade)

@@ -169,11 +169,16 @@ TEST_F(CartaoStore, BandeiraInsereAlteraEGravaTaxasPorParcela)
     EXPECT_EQ(um(QStringLiteral("SELECT Ser || Existir FROM Pessoa WHERE cdPessoa = 41")).toString(), QStringLiteral("TJ"));
     EXPECT_TRUE(TDAOCartao::isTEF(db(), codigo));
 
-    lido->nmPessoa = QStringLiteral("ELO CARD");
-    lido->ativo = true;
-    lido->dsStatus = QStringLiteral("N");
-    lido->nrTaxa11 = taxaPct("3,33");
-    TDAOCartao::altera(db(), *lido);
+    auto mudado = *lido;
+    mudado.nmPessoa = QStringLiteral("ELO CARD");
+    mudado.ativo = true;
+    mudado.dsStatus = QStringLiteral("N");
+    mudado.nrTaxa11 = taxaPct("3,33");
+    {
+        zv::db::Transacao t(db());
+        TDAOCartao::alteraCopia(db(), *lido, *lido, mudado, QStringLiteral("o cartão 41"));
+        t.confirma();
+    }
     const auto alterado = TDAOCartao::carrega(db(), codigo);
     EXPECT_EQ(alterado->nmPessoa, QStringLiteral("ELO CARD"));
     EXPECT_TRUE(alterado->ativo);
@@ -185,8 +190,14 @@ TEST_F(CartaoStore, BandeiraInsereAlteraEGravaTaxasPorParcela)
     taxas[0] = taxaPct("1,5");
     taxas[2] = taxaPct("-2");  // not above 0: stored 0
     taxas[23] = taxaPct("9,99");
-    TDAOCartao::gravaTaxasPorParcela(db(), codigo, TParcelamentoCartao::Loja, taxas);
-    TDAOCartao::gravaTaxasPorParcela(db(), codigo, TParcelamentoCartao::Loja, taxas); // replaced, not doubled
+    QList<zv::db::Colunas> linhas;
+    for (int i = 0; i < taxas.size(); ++i)
+        linhas << TDAOCartao::linhaTaxa(i + 1, taxas[i]);
+    TDAOCartao::gravaTaxasAlteradas(db(), codigo, TParcelamentoCartao::Loja, {}, linhas, QStringLiteral("o cartão 41"));
+    // Saved again from what is stored: the same rows, not doubled.
+    TDAOCartao::gravaTaxasAlteradas(db(), codigo, TParcelamentoCartao::Loja,
+                                    TDAOCartao::linhasTaxas(db(), codigo, TParcelamentoCartao::Loja), linhas,
+                                    QStringLiteral("o cartão 41"));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tb_TaxaCartaoParcelado WHERE cdCartao = 41")).toInt(), 24);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tb_TaxaCartaoParceladoADM")).toInt(), 0);
     const QList<Currency> relidas = TDAOCartao::taxasPorParcela(db(), codigo, TParcelamentoCartao::Loja);
@@ -250,11 +261,19 @@ TEST_F(CartaoStore, AlterarAdministradoraGuardaAsOutrasColunasDaPessoaJuridicaED
     sql(QStringLiteral("UPDATE P_Juridica SET dsInscricaoEstadual = '27123', nmContato = 'MARIA' WHERE cdPessoa = :c"),
         {{"c", codigo}});
     sql(QStringLiteral("UPDATE Endereco SET cdCidade = 7, cdBairro = 8 WHERE cdPessoa = :c"), {{"c", codigo}});
-    a.cdPessoa = codigo;
-    a.nmRazao = QStringLiteral("CIELO PAGAMENTOS S.A.");
-    a.prioridade = 1;
-    a.endereco.nrNumero = QStringLiteral("20");
-    TDAOAdmCartao::altera(db(), a);
+    // The change of what a screen loaded: the company name, the priority and the number.
+    const auto altera = [this](int cd) {
+        const auto carregada = TDAOAdmCartao::carrega(db(), cd);
+        ASSERT_TRUE(carregada);
+        auto nova = *carregada;
+        nova.nmRazao = QStringLiteral("CIELO PAGAMENTOS S.A.");
+        nova.prioridade = 1;
+        nova.endereco.nrNumero = QStringLiteral("20");
+        zv::db::Transacao t(db());
+        TDAOAdmCartao::alteraCopia(db(), *carregada, *carregada, nova, QStringLiteral("a administradora"));
+        t.confirma();
+    };
+    altera(codigo);
     const auto lido = TDAOAdmCartao::carrega(db(), codigo);
     ASSERT_TRUE(lido);
     EXPECT_EQ(lido->nmRazao, QStringLiteral("CIELO PAGAMENTOS S.A."));
@@ -269,8 +288,7 @@ TEST_F(CartaoStore, AlterarAdministradoraGuardaAsOutrasColunasDaPessoaJuridicaED
     // An administrator lacking its legal row, address and priority gets them on the change.
     administradora(50, "ANTIGA", 0);
     sql(QStringLiteral("DELETE FROM admCartao WHERE cdPessoa = 50"));
-    a.cdPessoa = 50;
-    TDAOAdmCartao::altera(db(), a);
+    altera(50);
     EXPECT_EQ(um(QStringLiteral("SELECT nmRazao FROM P_Juridica WHERE cdPessoa = 50")).toString(),
               QStringLiteral("CIELO PAGAMENTOS S.A."));
     EXPECT_EQ(um(QStringLiteral("SELECT nrNumero FROM Endereco WHERE cdPessoa = 50")).toString(), QStringLiteral("20"));

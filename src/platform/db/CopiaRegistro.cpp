@@ -79,13 +79,18 @@ QString listaColunas(const QStringList& colunas)
     return nomes.join(QStringLiteral(", "));
 }
 
-// "k1 = :k0 AND k2 = :k1" over the key columns, its values bound by ligaChave.
+// "k1 = :k0 AND k2 = :k1" over the key columns, its values bound by ligaChave; a key column whose
+// value is null is one the row holds null ("k IS NULL"), as a key read from the row gives it.
 QString condicaoChave(const Colunas& chave, const QString& prefixo)
 {
     QStringList partes;
     int i = 0;
-    for (auto it = chave.cbegin(); it != chave.cend(); ++it, ++i)
-        partes << QStringLiteral("%1 = :%2%3").arg(identificador(it.key()), prefixo).arg(i);
+    for (auto it = chave.cbegin(); it != chave.cend(); ++it, ++i) {
+        if (it.value().isNull())
+            partes << QStringLiteral("%1 IS NULL").arg(identificador(it.key()));
+        else
+            partes << QStringLiteral("%1 = :%2%3").arg(identificador(it.key()), prefixo).arg(i);
+    }
     return partes.join(QStringLiteral(" AND "));
 }
 
@@ -93,7 +98,8 @@ void ligaChave(Consulta& c, const Colunas& chave, const QString& prefixo)
 {
     int i = 0;
     for (auto it = chave.cbegin(); it != chave.cend(); ++it, ++i)
-        c.param(prefixo + QString::number(i), it.value());
+        if (!it.value().isNull())
+            c.param(prefixo + QString::number(i), it.value());
 }
 
 void exigeChave(const Colunas& chave)

@@ -16,7 +16,8 @@
 //
 // A copy is the record's columns in the form its writer binds them (column name → value); the
 // loaded copy is that of what the screen read and showed, the new copy that of what the user left.
-// Table and column names are the program's own (checked by identificador), never user text.
+// Table and column names are the program's own (checked by identificador), never user text. A key
+// value that is null names the rows whose column is null.
 namespace zv::db {
 
 using Colunas = QVariantMap;

@@ -168,6 +168,22 @@ TEST_F(CopiaRegistro, SoOsCamposAlteradosSaoGravadosComOCarimboDaAlteracao)
     EXPECT_EQ(momentoDe(escalar(db(), QStringLiteral("SELECT dia FROM tCopia WHERE cd = 1"))).date(), QDate(2026, 4, 1));
 }
 
+// A row told by a key column it holds null (an account never given, say) is found by it.
+TEST_F(CopiaRegistro, ChaveNulaAchaALinhaQueAGuardaNula)
+{
+    executa(db(), QStringLiteral("UPDATE tCopia SET nome = NULL WHERE cd = 1"));
+    const Colunas chave{{"cd", 1}, {"nome", QVariant()}};
+    Transacao t(db());
+    EXPECT_EQ(gravaAlteracoes(db(), QStringLiteral("tCopia"), chave, {{"preco", 10.0}}, {{"preco", 11.0}},
+                              QStringLiteral("o registro 1")),
+              QStringList{QStringLiteral("preco")});
+    EXPECT_THROW(gravaAlteracoes(db(), QStringLiteral("tCopia"), {{"cd", 1}, {"nome", QStringLiteral("ANA")}},
+                                 {{"preco", 11.0}}, {{"preco", 12.0}}, QStringLiteral("o registro 1")),
+                 CopiaVencida);
+    t.confirma();
+    EXPECT_EQ(linha(), QStringLiteral("|11|5.5"));
+}
+
 TEST_F(CopiaRegistro, ListaGravaAsDiferencasDoUsuarioEMantemAsDaOutraEstacao)
 {
     const QList<Colunas> carregadas = {{{"seq", 1}, {"texto", QStringLiteral("A")}, {"qtd", 1.0}},

@@ -1,4 +1,5 @@
 #include "receipt/codfornecedor/CodFornecedor.h"
+#include "platform/db/CopiaRegistro.h"
 #include "receipt/codfornecedor/CadastroProdutoFornecedor.h"
 #include "receipt/codfornecedor/CodigoFornecedor.h"
 #include "receipt/codfornecedor/ConsultasCodFornecedor.h"
@@ -564,8 +565,32 @@ void TfrmCodFornecedor::btnVincularClick()
         zv::mensagens().avisa(QStringLiteral("Informe o código do produto no fornecedor"));
         return;
     }
-    // One row per supplier and code: an existing link moves to the product, otherwise it is added.
-    if (!m_codigo->salvar()) {
+    // One row per supplier and code: an existing link moves to the product, otherwise it is added;
+    // refused when another station linked, moved or removed the code since the grid showed it.
+    std::optional<QString> carregado;
+    for (int l = 1; l <= SgProdutos->rowCount() && !carregado; ++l)
+        if (celula(l, colnf::Chave).trimmed() == m_codigo->codigo_produto_fornecedor) {
+            const QString proprio = celula(l, colnf::CodProprio).trimmed();
+            carregado = proprio == NaoVinculado ? QString() : proprio;
+        }
+    bool salvo = false;
+    try {
+        salvo = m_codigo->salvar(carregado);
+    } catch (const zv::db::CopiaVencida& e) {
+        // The grid shows the link as stored now; nothing was written.
+        zv::mensagens().avisa(e.mensagem());
+        const QString guardado = TCodigoFornecedor::existe(db(), m_codigo->codigo_fornecedor, m_codigo->codigo_produto_fornecedor);
+        for (int l = 1; l <= SgProdutos->rowCount(); ++l) {
+            if (celula(l, colnf::Chave).trimmed() != m_codigo->codigo_produto_fornecedor)
+                continue;
+            defineCelula(l, colnf::CodProprio, guardado.isEmpty() ? NaoVinculado : guardado);
+            defineCelula(l, colnf::DescricaoPropria, guardado.isEmpty() ? QString() : descricaoProduto(db(), guardado));
+        }
+        EdtCodigo->setText(guardado.isEmpty() ? NaoVinculado : guardado);
+        Atualizar_Tot_Vinculado();
+        return;
+    }
+    if (!salvo) {
         mostraBotaoCadastrar(true);
         zv::mensagens().erro(QStringLiteral("Não foi possível vincular este produto.\rMotivo: ") + TCodigoFornecedor::ultimoErro());
         return;

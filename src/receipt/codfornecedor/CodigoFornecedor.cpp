@@ -4,6 +4,7 @@
 #include "frame/data/Conexoes.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -22,6 +23,8 @@ bool escreve(const QSqlDatabase& db, F&& corpo, QString* erro)
         corpo();
         t.confirma();
         return true;
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         if (erro)
             *erro = zv::mensagemDe(e);
@@ -38,12 +41,28 @@ TCodigoFornecedor::TCodigoFornecedor(const QSqlDatabase& conexao)
 
 QString TCodigoFornecedor::ultimoErro() { return g_ultimoErro; }
 
-bool TCodigoFornecedor::salvar()
+QString TCodigoFornecedor::registro() const
+{
+    return QStringLiteral("o vínculo do código %1 do fornecedor %2").arg(codigo_produto_fornecedor.trimmed(), codigo_fornecedor.trimmed());
+}
+
+bool TCodigoFornecedor::salvar(const std::optional<QString>& carregado)
 {
     // One row per supplier and code: a code linked already moves to the new product (a second row
     // would make the code read as "not linked" for ever).
     QString erro;
     const bool ok = escreve(m_conexao, [&] {
+        if (carregado) {
+            const std::optional<zv::db::Colunas> atual = zv::db::leLinhaTravada(
+                m_conexao, QStringLiteral("CodFornecedor"),
+                {{QStringLiteral("cdFornecedor"), codfornecedor::numeroOuNulo(codigo_fornecedor)},
+                 {QStringLiteral("codigo"), codigo_produto_fornecedor.trimmed()}},
+                {QStringLiteral("cdProduto")});
+            const QString guardado = atual ? atual->value(QStringLiteral("cdProduto")).toString().trimmed() : QString();
+            if (guardado != carregado->trimmed() && guardado != codigo_produto.trimmed())
+                throw zv::db::CopiaVencida(atual ? zv::db::CopiaVencida::Motivo::Alterado : zv::db::CopiaVencida::Motivo::Excluido,
+                                           registro());
+        }
         zv::db::executa(m_conexao,
                         QStringLiteral("INSERT INTO CodFornecedor (cdFornecedor, cdProduto, codigo) "
                                        "VALUES (:fornecedor, :produto, :codigo) "

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 // The supplier's codes of its items (table CodFornecedor: supplier, supplier's code → own product)
 // and the look-up of the invoice's issuer that the XML import uses. CodFornecedor holds one row
@@ -22,9 +23,15 @@ public:
     void setcodigo_produto_fornecedor(const QString& v) { codigo_produto_fornecedor = v; }
     QSqlDatabase conexao() const { return m_conexao; }
 
-    // The link of the properties, added or moved to codigo_produto (one statement, joins the
-    // caller's transaction). False on a failure, whose message ultimoErro() keeps.
-    bool salvar();
+    // The link of the properties, added or moved to codigo_produto (joins the caller's
+    // transaction). False on a failure, whose message ultimoErro() keeps. `carregado` is the
+    // product the screen showed linked to the code when it loaded (empty: unlinked); given, the
+    // stored link is read under its lock and a link another station made, moved or removed since
+    // then (to anything but codigo_produto) refuses the save, nothing written, with
+    // zv::db::CopiaVencida naming the code (registro()).
+    bool salvar(const std::optional<QString>& carregado = std::nullopt);
+    // The supplier's code as a sentence names it: "o vínculo do código B2 do fornecedor 10".
+    QString registro() const;
     // Moves the existing link to codigo_produto; false when it fails or there is none.
     bool alterar();
     // Removes every code of the supplier for codigo_produto; false when it fails.

@@ -4,6 +4,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::recebimento::CadastroLote {
@@ -44,6 +45,19 @@ bool salva(const TLoteCadastro& lote, int casasQtd)
         TDAOLote::salvaAjuste(db, lote, casasQtd);
         t.confirma();
         return true;
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmcdLote.SalvarLote"), zv::detalheDe(e));
+        return false;
+    }
+}
+
+bool altera(const TLoteCadastro& lido, const TLoteCadastro& mostrado, const TLoteCadastro& novo, int casasQtd)
+{
+    try {
+        TDAOLote::alteraCopia(ConexaoAtual(), lido, mostrado, novo, casasQtd, TDAOLote::nome(lido.cdProduto, lido.nrLote));
+        return true;
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmcdLote.SalvarLote"), zv::detalheDe(e));
         return false;

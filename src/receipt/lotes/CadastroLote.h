@@ -28,9 +28,15 @@ Fabricante fabricanteDoProduto(int cdProduto);
 // difference to what receipts brought in, with `casasQtd` decimals). False, with nothing written,
 // on a failure (already in the error log).
 bool salva(const TLoteCadastro& lote, int casasQtd);
+// Stores the change of a batch the screen loaded (`lido` as listed, `mostrado` as its page showed
+// it) as the user left it (see TDAOLote::alteraCopia). False, with nothing written, on a failure
+// (already in the error log); a batch another station changed in the same fields or deleted
+// meanwhile throws zv::db::CopiaVencida.
+bool altera(const TLoteCadastro& lido, const TLoteCadastro& mostrado, const TLoteCadastro& novo, int casasQtd);
 // Whether the product has the batch.
 bool existe(int cdProduto, const QString& nrLote);
-// Deletes a batch no receipt brought in; false when receipts did (nothing deleted).
+// Deletes a batch no receipt brought in; false when receipts did (nothing deleted). A batch already
+// gone throws zv::db::CopiaVencida.
 bool exclui(int cdProduto, const QString& nrLote);
 // The tag whose delete right ("E") a batch deletion needs: the goods receipt's from a receipt
 // ("E"), the product registry's otherwise.

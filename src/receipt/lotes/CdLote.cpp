@@ -1,4 +1,5 @@
 #include "receipt/lotes/CdLote.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
@@ -204,6 +205,28 @@ void TFrmcdLote::CarregaCampos()
         dtValidade->setDate(val);
     EdtDescricao->setText(valorAtual(QStringLiteral("dsLote")).toString());
     camposDoProduto(false);
+    m_lido.cdProduto = m_cdProduto;
+    m_lido.nrLote = valorAtual(QStringLiteral("Lote")).toString();
+    m_lido.dsLote = valorAtual(QStringLiteral("dsLote")).toString();
+    m_lido.validade = val;
+    m_lido.dtFabricacao = fab;
+    m_lido.quantidade = valorAtual(QStringLiteral("Quantidade")).toDouble();
+    m_mostrado = loteDaTela();
+}
+
+TLoteCadastro TFrmcdLote::loteDaTela() const
+{
+    bool ok = false;
+    const int fabricante = EdtcdFabricante->text().trimmed().toInt(&ok);
+    TLoteCadastro l;
+    l.cdProduto = m_cdProduto;
+    l.cdFabricante = ok ? fabricante : -1;
+    l.nrLote = EdtLote->text().trimmed();
+    l.dsLote = EdtDescricao->text();
+    l.validade = dtValidade->date();
+    l.dtFabricacao = dtFabricacao->date();
+    l.quantidade = zv::leNumeroTexto(EdtQtd->text()).value_or(0);
+    return l;
 }
 
 void TFrmcdLote::LimpaCampos()
@@ -288,7 +311,15 @@ bool TFrmcdLote::Exclui()
         return false;
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão do lote ") + lote + QStringLiteral(" ?")))
         return false;
-    if (!CadastroLote::exclui(m_cdProduto, lote)) {
+    bool excluido = false;
+    try {
+        excluido = CadastroLote::exclui(m_cdProduto, lote);
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station since the list was read: said so, and listed again.
+        zv::mensagens().avisa(e.mensagem());
+        return true;
+    }
+    if (!excluido) {
         zv::mensagens().erro(QStringLiteral("Você não pode excluir este lote!"));
         return false;
     }
@@ -306,17 +337,10 @@ QVariant TFrmcdLote::Salva()
     }
     if (!EdtQtdExit())
         return {};
-    bool ok = false;
-    const int fabricante = EdtcdFabricante->text().trimmed().toInt(&ok);
-    TLoteCadastro l;
-    l.cdProduto = m_cdProduto;
-    l.cdFabricante = ok ? fabricante : -1;
-    l.nrLote = lote;
-    l.dsLote = EdtDescricao->text();
-    l.validade = dtValidade->date();
-    l.dtFabricacao = dtFabricacao->date();
-    l.quantidade = zv::leNumeroTexto(EdtQtd->text()).value_or(0);
-    if (!CadastroLote::salva(l, EstadoLogin().CasasQtd)) {
+    const TLoteCadastro l = loteDaTela();
+    const bool salvo = Status == Novo ? CadastroLote::salva(l, EstadoLogin().CasasQtd)
+                                      : CadastroLote::altera(m_lido, m_mostrado, l, EstadoLogin().CasasQtd);
+    if (!salvo) {
         zv::mensagens().avisa(QStringLiteral("Não foi possível salvar o lote!"));
         BtnMdCancelarClick();
         return {};

@@ -1,4 +1,5 @@
 #pragma once
+#include "domain/produtos/DAOLote.h"
 #include "frame/forms/MdCadastro.h"
 #include "products/comum/AberturaProduto.h"
 
@@ -62,8 +63,13 @@ private:
     void camposDoProduto(bool novo);
     void rotulosDoProduto();
     bool quantidadeEditavel() const;
+    // The batch as the data page holds it.
+    TLoteCadastro loteDaTela() const;
 
     int m_cdProduto = 0;
+    // The batch shown, as listed and as the page showed it: a change writes only what differs.
+    TLoteCadastro m_lido;
+    TLoteCadastro m_mostrado;
     QString m_descricao;
     QString m_origem = QStringLiteral("P");
 };

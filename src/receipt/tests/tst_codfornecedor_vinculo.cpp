@@ -1,6 +1,7 @@
 #include "CodFornecedorTeste.h"
 #include "receipt/codfornecedor/CodigoFornecedor.h"
 #include "products/consulta/ConsultaEstoque.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,11 +9,30 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
+#include <functional>
+
 using namespace zv::recebimento;
 
 namespace zv::teste {
 
-class CodFornecedorVinculo : public CodFornecedorTeste {};
+class CodFornecedorVinculo : public CodFornecedorTeste {
+protected:
+    // Clicks a grid row with the mouse (its description cell), then double-clicks it when asked.
+    void clique(int linha, bool duplo)
+    {
+        QTableWidget* grade = form->SgProdutos;
+        const QModelIndex celula = grade->model()->index(linha - 1, colnf::DescricaoFornecedor);
+        const QPoint p = grade->visualRect(celula).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, p, grade->viewport()->mapToGlobal(p), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(grade->viewport(), &e);
+        }
+        if (duplo)
+            duploClique(grade, celula);
+        processa();
+    }
+};
 
 // The form as the import fills it: the header fields, the supplier's name, the count of linked
 // items, the receipt screen disabled until the form closes; linking row 2 stores the link under
@@ -66,19 +86,6 @@ TEST_F(CodFornecedorVinculo, VinculaSoOCodigoGuardadoMesmoComOutraLinhaSeleciona
     abreForm();
     form->show();
     processa();
-    QTableWidget* grade = form->SgProdutos;
-    const auto clique = [grade](int linha, bool duplo) {
-        const QModelIndex celula = grade->model()->index(linha - 1, colnf::DescricaoFornecedor);
-        const QPoint p = grade->visualRect(celula).center();
-        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(tipo, p, grade->viewport()->mapToGlobal(p), Qt::LeftButton,
-                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(grade->viewport(), &e);
-        }
-        if (duplo)
-            duploClique(grade, celula);
-        processa();
-    };
     clique(2, true);
     EXPECT_EQ(form->edtCodProdFornecedor->text(), QStringLiteral("7891000000017"));
     clique(3, false);
@@ -103,6 +110,72 @@ TEST_F(CodFornecedorVinculo, VinculaSoOCodigoGuardadoMesmoComOutraLinhaSeleciona
     foto(form, QStringLiteral("codfornecedor_outra_linha.png"));
 }
 
+// A link made from the grid the form loaded keeps what another station did since: a code another
+// station linked, moved or unlinked meanwhile is refused by name, nothing written, and the grid shows
+// the stored link; a link of another code, or of the same code to the same product, is no conflict
+// (the other station's step between the load and the click on Vincular).
+TEST_F(CodFornecedorVinculo, VinculoFeitoDaCopiaCarregada)
+{
+    const auto naOutra = [this](const char* comando) {
+        return [this, comando] { zv::db::executa(outraEstacao(), QString::fromUtf8(comando)); };
+    };
+    const QString b2 = QStringLiteral("o vínculo do código 7891000000017 do fornecedor 10");
+    const QString a1 = QStringLiteral("o vínculo do código A1 do fornecedor 10");
+    const struct {
+        const char* nome;
+        int linha;            // the grid row linked to product 2
+        std::function<void()> outraEstacao;
+        QString mensagem;     // after the question
+        const char* guardado; // the code's product afterwards ("" unlinked)
+        const char* grade;    // the row's own code shown afterwards
+        bool jaVinculado = false; // leaving the product box warns that the product has a link already
+    } casos[] = {
+        {"nada mais", 2, [] {}, QString(), "2", "2"},
+        {"a outra estação vinculou outro código", 2, naOutra("INSERT INTO CodFornecedor (cdFornecedor, codigo, cdProduto) VALUES (10, 'C3', 1)"),
+         QString(), "2", "2"},
+        {"a outra estação vinculou o mesmo código ao mesmo produto", 2,
+         naOutra("INSERT INTO CodFornecedor (cdFornecedor, codigo, cdProduto) VALUES (10, '7891000000017', 2)"), QString(), "2", "2",
+         true},
+        {"a outra estação vinculou o mesmo código a outro produto", 2,
+         naOutra("INSERT INTO CodFornecedor (cdFornecedor, codigo, cdProduto) VALUES (10, '7891000000017', 1)"),
+         zv::db::mensagemCopiaAlterada(b2), "1", "1"},
+        {"a outra estação desvinculou o código", 1, naOutra("DELETE FROM CodFornecedor WHERE codigo = 'A1'"),
+         zv::db::mensagemCopiaExcluida(a1), "", "Não vinculado"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM CodFornecedor"));
+        sql(QStringLiteral("INSERT INTO CodFornecedor (cdFornecedor, codigo, cdProduto) VALUES (10, 'A1', 1)"));
+        abreForm();
+        ASSERT_TRUE(form);
+        form->show();
+        processa();
+        const QString chave = form->celula(c.linha, colnf::Chave);
+        // The row clicked, then double-clicked: its code and link come to the boxes.
+        clique(c.linha, true);
+        ASSERT_EQ(form->edtCodProdFornecedor->text(), chave);
+        clicaComMouse(form->EdtCodigo);
+        tecla(form->EdtCodigo, Qt::Key_Home);
+        tecla(form->EdtCodigo, Qt::Key_End, Qt::ShiftModifier);
+        digita(form->EdtCodigo, QStringLiteral("2"));
+        c.outraEstacao();
+        mensagens().limpa();
+        mensagens().responde({true});
+        clicaComMouse(form->btnVincular);
+        QStringList esperadas;
+        if (c.jaVinculado)
+            esperadas << QStringLiteral("Este produto já foi vinculado se continuar o vínculo anterior será perdido");
+        esperadas << QStringLiteral("Deseja realmente salvar este vínculo?");
+        if (!c.mensagem.isEmpty())
+            esperadas << c.mensagem;
+        EXPECT_EQ(mensagens().textos(), esperadas);
+        EXPECT_EQ(TCodigoFornecedor::existe(db(), QStringLiteral("10"), chave), QString::fromUtf8(c.guardado));
+        EXPECT_EQ(form->celula(c.linha, colnf::CodProprio), QString::fromUtf8(c.grade));
+        form->fecha();
+        apaga();
+    }
+}
+
 // One row per supplier and code: linking a code that has a row moves that row to the new product,
 // and the key refuses a second row, so an item never reads "not linked" for ever.
 TEST_F(CodFornecedorVinculo, UmaLinhaPorFornecedorECodigo)
@@ -120,8 +193,11 @@ TEST_F(CodFornecedorVinculo, UmaLinhaPorFornecedorECodigo)
     QSqlQuery q(db());
     EXPECT_FALSE(q.exec(QStringLiteral("INSERT INTO CodFornecedor (cdFornecedor, codigo, cdProduto) VALUES (10, 'A1', 1)")));
 
-    // The form's link button moves the link of row 1 the same way.
-    abreForm();
+    // The form's link button moves the link of row 1 the same way (the invoice read after the move
+    // shows it on product 2).
+    NotaImportada lida = nota();
+    lida.itens[0][colnf::CodProprio] = QStringLiteral("2");
+    abreForm(lida);
     form->SgProdutosSelectCell(1, 0);
     form->SgProdutosDblClick();
     form->EdtCodigo->setText(QStringLiteral("1"));

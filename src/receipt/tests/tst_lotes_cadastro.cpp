@@ -8,11 +8,14 @@
 #include "receipt/lotes/CdLote.h"
 #include "EntradaTelaTeste.h"
 #include "Tela.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QAbstractItemModel>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
+
+#include <functional>
 
 using namespace zv::recebimento;
 
@@ -91,6 +94,35 @@ protected:
         for (int i = 0; i < cadastro->ADOQryConsulta->rowCount(); ++i)
             r << cadastro->ADOQryConsulta->index(i, 0).data().toString();
         return r;
+    }
+
+    // A double click on the list's first batch opens it on the data page (the first click picks it).
+    void abrePrimeiro()
+    {
+        zv::teste::processa();
+        const QModelIndex i = cadastro->ADOQryConsulta->index(0, 0);
+        zv::teste::duploClique(cadastro->DBGrid1, i);
+        if (cadastro->PgCtrolMdCadastro->currentWidget() != cadastro->TBSheetMdCadastroDados)
+            zv::teste::duploClique(cadastro->DBGrid1, i);
+        ASSERT_EQ(cadastro->PgCtrolMdCadastro->currentWidget(), cadastro->TBSheetMdCadastroDados);
+    }
+    // The other station's steps, each on its own connection and committed.
+    void outra(const char* comando) { zv::db::executa(outraEstacao(), QString::fromUtf8(comando)); }
+    // A receipt of 10 more of batch L1.
+    void recebeMais()
+    {
+        zv::db::executa(outraEstacao(),
+                        QStringLiteral("INSERT INTO IteLote (cdFabricante, cdProduto, nrLote, nrqtd, dslancamento, cdpessoa, dsstatus) "
+                                       "VALUES (20, 1, 'L1', 10, '102', 10, 'C')"));
+    }
+    // Batch L1 as stored: "total|description", "(nenhum)" when gone.
+    QString guardado()
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT SUM(nrqtd), MAX(COALESCE(dsLote, '')), COUNT(*) FROM IteLote WHERE nrLote = 'L1'"));
+        q.executa();
+        if (!q.proxima() || q.valor(2).toInt() == 0)
+            return QStringLiteral("(nenhum)");
+        return QString::number(q.valor(0).toDouble()) + QLatin1Char('|') + q.valor(1).toString();
     }
 
     // Some message holds the text.
@@ -299,4 +331,77 @@ TEST_F(CadastroLotes, FalhaAoSalvarDesfazTudo)
     EXPECT_FALSE(disse(QStringLiteral("Lote salvo com sucesso!")));
     EXPECT_EQ(cadastro->Status, TFrmMdCadastro::Padrao);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteLote")), 0);
+}
+
+// A batch saved from the copy the screen listed keeps what another station did meanwhile: a receipt
+// that brought more of it is never turned back by a total the user did not touch; a total or a
+// description both changed is refused, as is a batch deleted meanwhile (the other station's step
+// between the pick on the list and the click on Salvar).
+TEST_F(CadastroLotes, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    const QString alterou = zv::db::mensagemCopiaAlterada(QStringLiteral("o lote L1 do produto 1"));
+    const QString excluiu = zv::db::mensagemCopiaExcluida(QStringLiteral("o lote L1 do produto 1"));
+    const QString salvo = QStringLiteral("Lote salvo com sucesso!");
+    const auto descricao = [](TFrmcdLote* t) {
+        t->EdtDescricao->setFocus();
+        zv::teste::tecla(t->EdtDescricao, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(t->EdtDescricao, QStringLiteral("AMASSADO"));
+    };
+    const auto total = [](TFrmcdLote* t) {
+        t->EdtQtd->setFocus();
+        zv::teste::tecla(t->EdtQtd, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(t->EdtQtd, QStringLiteral("40"));
+    };
+    const struct {
+        const char* nome;
+        std::function<void(TFrmcdLote*)> usuario;
+        std::function<void()> outraEstacao;
+        QString mensagem;
+        const char* depois; // total|description
+    } casos[] = {
+        {"nada mais", descricao, [] {}, salvo, "35|AMASSADO"},
+        {"uma entrada trouxe mais do lote (outro campo)", descricao,
+         [this] { recebeMais(); }, salvo, "45|AMASSADO"},
+        {"a outra estação mudou a descrição (outro campo)", total,
+         [this] { outra("UPDATE IteLote SET dsLote = 'OUTRA' WHERE nrLote = 'L1'"); }, salvo, "40|OUTRA"},
+        {"uma entrada trouxe mais do lote (o mesmo campo)", total, [this] { recebeMais(); }, alterou, "45|"},
+        {"a outra estação mudou a descrição (o mesmo campo)", descricao,
+         [this] { outra("UPDATE IteLote SET dsLote = 'OUTRA' WHERE nrLote = 'L1'"); }, alterou, "35|OUTRA"},
+        {"a outra estação excluiu o lote", descricao, [this] { outra("DELETE FROM IteLote WHERE nrLote = 'L1'"); }, excluiu,
+         "(nenhum)"},
+    };
+    abreCadastro();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM IteLote"));
+        entrada(1, QStringLiteral("L1"), 30, QStringLiteral("100"));
+        sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, nrqtd, dslancamento, cdpessoa, dsstatus) VALUES (1, 'L1', 5, '', -1, '')"));
+        cadastro->AtualizaConsulta();
+        abrePrimeiro();
+        ASSERT_EQ(cadastro->EdtQtd->text(), QStringLiteral("35,000"));
+        zv::teste::clica(zv::teste::acha<QPushButton>(cadastro.get(), QStringLiteral("BtnMdAlterar")));
+        ASSERT_EQ(cadastro->Status, TFrmMdCadastro::Alterar);
+        c.usuario(cadastro.get());
+        c.outraEstacao();
+        mensagens().limpa();
+        zv::teste::clica(zv::teste::acha<QPushButton>(cadastro.get(), QStringLiteral("BtnMdSalvar")));
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        EXPECT_EQ(guardado(), QString::fromUtf8(c.depois));
+        EXPECT_EQ(cadastro->Status, TFrmMdCadastro::Padrao);
+    }
+}
+
+// Deleting a batch another station deleted since the list was read says so, and lists again.
+TEST_F(CadastroLotes, ExclusaoDeLoteJaExcluidoDizQueOutraEstacaoExcluiu)
+{
+    sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, nrqtd, dslancamento, cdpessoa, dsstatus) VALUES (1, 'L9', 4, '', -1, '')"));
+    permite(QStringLiteral("19"), QStringLiteral("E"));
+    abreCadastro();
+    abrePrimeiro();
+    outra("DELETE FROM IteLote WHERE nrLote = 'L9'");
+    mensagens().responde({true});
+    zv::teste::clica(zv::teste::acha<QPushButton>(cadastro.get(), QStringLiteral("BtnMdExcluir")));
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão do lote L9 ?"),
+                                                  zv::db::mensagemCopiaExcluida(QStringLiteral("o lote L9 do produto 1"))}));
+    EXPECT_TRUE(listados().isEmpty());
 }

@@ -1,4 +1,5 @@
 #include "sales/escolar/FrmCadLista.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "domain/escola/Escola.h"
 #include "frame/data/DModulo.h"
@@ -377,6 +378,8 @@ void TFrmCadLista::CarregaCampos()
     EdtcdSerie->setText(valorAtual(QStringLiteral("cdSerie")).toString());
     CbxAno->setEditText(valorAtual(QStringLiteral("Ano")).toString());
     carregaItens(cd);
+    m_carregada = ListaEscolarDados{cd, valorAtual(QStringLiteral("cdEscola")).toInt(), valorAtual(QStringLiteral("cdSerie")).toInt(),
+                                    valorAtual(QStringLiteral("Ano")).toInt(), m_linhas.itens()};
 }
 
 void TFrmCadLista::LimpaCampos()
@@ -631,7 +634,10 @@ QVariant TFrmCadLista::Salva()
     l.ano = CbxAno->currentText().trimmed().toInt();
     l.itens = m_linhas.itens();
     m_salvandoNovo = Status == Novo;
-    ListasEscolares::salva(db(), l);
+    if (m_salvandoNovo)
+        ListasEscolares::salva(db(), l);
+    else
+        ListasEscolares::altera(db(), m_carregada, l);
     EdtcdLista->setText(QString::number(l.cdLista));
     zv::mensagens().informa(m_salvandoNovo ? QStringLiteral("Inclusão Ok!") : QStringLiteral("Alteração Ok!"));
     // The consultation turns to the saved list's year, so that the list shows there.
@@ -653,6 +659,10 @@ bool TFrmCadLista::Exclui()
         return false;
     try {
         ListasEscolares::exclui(db(), cd);
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station since the list was read: said so, and listed again.
+        zv::mensagens().avisa(e.mensagem());
+        return true;
     } catch (const std::exception& e) {
         // A lost connection is the base form's to tell; any other failure of the deletion is
         // rolled back and told here, and the list is read again.

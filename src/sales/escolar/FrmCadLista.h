@@ -182,6 +182,8 @@ private:
     int anoFiltro() const;
 
     zv::vendas::escolar::LinhasLista m_linhas;
+    // The list as it was shown (header and lines): a change saves only what differs from it.
+    zv::vendas::escolar::ListaEscolarDados m_carregada;
     QMap<int, double> m_precos; // price of each line's product, for the grid
     bool m_salvandoNovo = false;
     QHash<QWidget*, QString> m_lembrado; // the text a box had when it was entered

@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -156,11 +157,54 @@ void ListasEscolares::salva(const QSqlDatabase& db, ListaEscolarDados& lista)
     lista.cdLista = l.cdLista;
 }
 
+namespace {
+
+// The header's columns as the writer binds them.
+zv::db::Colunas colunasLista(const ListaEscolarDados& l)
+{
+    return {{QStringLiteral("cdEscola"), l.cdEscola},
+            {QStringLiteral("cdSerie"), l.cdSerie},
+            {QStringLiteral("Ano"), QDateTime(ListasEscolares::dataExercicio(l.ano), QTime(0, 0))}};
+}
+
+// The lines' columns as the writer binds them (the order apart: it follows the user's list).
+QList<zv::db::Colunas> colunasItens(const ListaEscolarDados& l)
+{
+    QList<zv::db::Colunas> r;
+    for (const ItemLista& i : l.itens)
+        r << zv::db::Colunas{{QStringLiteral("cdObjeto"), i.cdObjeto},
+                             {QStringLiteral("dsObjeto"), i.dsObjeto.left(50)},
+                             {QStringLiteral("qtd"), i.qtd}};
+    return r;
+}
+
+} // namespace
+
+QString ListasEscolares::nome(int cdLista) { return QStringLiteral("a lista escolar %1").arg(cdLista); }
+
+void ListasEscolares::altera(const QSqlDatabase& db, const ListaEscolarDados& carregada, const ListaEscolarDados& lista)
+{
+    validaLista(db, lista);
+    const zv::db::Colunas chave{{QStringLiteral("cdLista"), carregada.cdLista}};
+    zv::db::Transacao t(db);
+    // The header first (its lock, and a list deleted meanwhile), then its lines.
+    zv::db::gravaAlteracoes(db, QStringLiteral("ListaEscolar"), chave, colunasLista(carregada), colunasLista(lista),
+                            nome(carregada.cdLista));
+    zv::db::gravaListaAlterada(db, QStringLiteral("ItensLista"), chave, {QStringLiteral("cdObjeto")}, colunasItens(carregada),
+                               colunasItens(lista), nome(carregada.cdLista));
+    zv::db::Consulta ordem(db, QStringLiteral("UPDATE ItensLista SET nrOrdem = :n WHERE cdLista = :l AND cdObjeto = :o"));
+    int n = 0;
+    for (const ItemLista& i : lista.itens)
+        ordem.executa({{"n", ++n}, {"l", carregada.cdLista}, {"o", i.cdObjeto}});
+    t.confirma();
+}
+
 void ListasEscolares::exclui(const QSqlDatabase& db, int cdLista)
 {
     zv::db::Transacao t(db);
     zv::db::executa(db, QStringLiteral("DELETE FROM ItensLista WHERE cdLista = :l"), {{"l", cdLista}});
-    zv::db::executa(db, QStringLiteral("DELETE FROM ListaEscolar WHERE cdLista = :l"), {{"l", cdLista}});
+    if (zv::db::executa(db, QStringLiteral("DELETE FROM ListaEscolar WHERE cdLista = :l"), {{"l", cdLista}}) == 0)
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nome(cdLista));
     t.confirma();
 }
 

@@ -66,7 +66,17 @@ public:
     // reason when the school, grade or year is missing, a product code is unknown, appears twice
     // or has no positive quantity, or the list to change no longer exists.
     static void salva(const QSqlDatabase& db, ListaEscolarDados& lista);
-    // Deletes the list and its lines in one transaction; pre-sales keep the code they point to.
+    // Saves the change of a list loaded as `carregada` to what the user left (`lista`), in one
+    // transaction: the header's school, grade and year the user changed, and the lines he added,
+    // removed or changed (the lines another station added or changed and he left alone keep what is
+    // stored); his lines are then numbered in his order. Refused with zv::db::CopiaVencida naming
+    // the list, nothing written, when the list went or another station changed one of those same
+    // fields or lines since the load; zv::Erro as salva for what the list may not hold.
+    static void altera(const QSqlDatabase& db, const ListaEscolarDados& carregada, const ListaEscolarDados& lista);
+    // The list as a sentence names it: "a lista escolar 5".
+    static QString nome(int cdLista);
+    // Deletes the list and its lines in one transaction; pre-sales keep the code they point to. A
+    // list already gone throws zv::db::CopiaVencida naming it.
     static void exclui(const QSqlDatabase& db, int cdLista);
 
     // Code and name of the products a list may take (active, not consumption material, fixed

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -59,6 +60,7 @@ struct TDadosSaida {
     int tipo = 1;                     // RgTipo index 0 to 7
     bool devolucaoComNota = false;    // kind 7 with ckbDevolucao ticked
     QString lanctoTela;               // EdtLancto: the pre-sale number for kind 0
+    std::optional<QStringList> copiaPrevenda; // kind 0: the pre-sale as loaded (TDAOPrevenda::copiaParaVenda)
     QString cdCliente;                // EdtCdCliente
     int cdVendedor = 0;               // CbxCdNome
     zv::Currency subTotal;            // EdtSubTotal (S)

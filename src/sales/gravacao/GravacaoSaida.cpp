@@ -2,6 +2,7 @@
 #include "sales/gravacao/GravacaoSaida.h"
 
 #include "domain/documentos/NumeracaoVenda.h"
+#include "domain/prevenda/DAOPrevenda.h"
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TipoComposicaoProduto.h"
 #include "domain/produtos/TravaProdutos.h"
@@ -9,6 +10,7 @@
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "sales/cartao/ConsultasCartao.h"
@@ -446,6 +448,9 @@ TSaidaSalva TGravacaoSaida::SalvaSaida(const QSqlDatabase& db, const TDadosSaida
             r.dsLancamento = QStringLiteral("%1").arg(prevenda, 6, 10, QLatin1Char('0')).left(8);
             if (!TDAOVenda::fechaPrevenda(db, prevenda, r.dsLancamento, agora.date()))
                 throw zv::Erro(QStringLiteral("A pré-venda %1 já foi finalizada em outra venda.").arg(prevenda));
+            // Claimed: what the pre-sale holds now is what the screen loaded, or nothing is sold.
+            if (d.copiaPrevenda && TDAOPrevenda::copiaParaVenda(db, prevenda) != *d.copiaPrevenda)
+                throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, QStringLiteral("a pré-venda %1").arg(prevenda));
         }
         // What needs neither the products nor the document number goes first. The products' rows
         // stay locked from the stock statement to the COMMIT, and the counter's row from the number

@@ -2,6 +2,7 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/session/EstadoLogin.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -49,6 +50,8 @@ TDadosSaida leDadosDaTela(TFrmSaidas& tela)
     d.devolucaoComNota = d.tipo == 7 && tela.ckbDevolucao->isChecked();
     // A pre-sale is launched by the number it was loaded with, not by a text typed over the box.
     d.lanctoTela = d.tipo == 0 ? QString::number(tela.prevendaCarregada) : tela.EdtLancto->text();
+    if (d.tipo == 0 && tela.prevendaCarregada > 0)
+        d.copiaPrevenda = tela.copiaPrevenda;
     d.cdCliente = tela.EdtCdCliente->text();
     d.cdVendedor = tela.CbxCdNome->currentText().trimmed().toInt();
     // The edits' texts are read here once; the save takes numbers and money. An empty edit is 0,
@@ -98,6 +101,13 @@ void SalvaSaidaDaTela(TFrmSaidas& tela)
         // A text of the screen that is not a number is refused as the save's own checks are.
         d = leDadosDaTela(tela);
         salva = TGravacaoSaida::SalvaSaida(db, d);
+    } catch (const zv::db::CopiaVencida& e) {
+        // The pre-sale changed elsewhere since it was loaded: nothing was sold, and the screen starts
+        // over so that the cashier loads it as it is now.
+        avisa(e.mensagem());
+        tela.BtnCancelarClick();
+        tela.BtnConfirmar->setEnabled(true);
+        return;
     } catch (const std::exception& e) {
         avisa(QStringLiteral("Não foi possível salvar os dados, tente novamente!\nMotivo: ") + motivoDe(e));
         tela.BtnConfirmar->setEnabled(true);

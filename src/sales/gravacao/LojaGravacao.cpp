@@ -99,9 +99,9 @@ int TLojaGravacao::fabricante(const QSqlDatabase& db, int cdProduto)
     return zv::db::escalar(db, QStringLiteral("SELECT cdPessoa_1 FROM Produto WHERE cdProduto = :CD"), {{"CD", cdProduto}}).toInt();
 }
 
-void TLojaGravacao::excluiEmprestimo(const QSqlDatabase& db, const QString& dsLancamento)
+int TLojaGravacao::excluiEmprestimo(const QSqlDatabase& db, const QString& dsLancamento)
 {
-    zv::db::executa(db, QStringLiteral("DELETE FROM EmprestimoVasilhames WHERE dsLancamento = :l"), {{"l", dsLancamento}});
+    return zv::db::executa(db, QStringLiteral("DELETE FROM EmprestimoVasilhames WHERE dsLancamento = :l"), {{"l", dsLancamento}});
 }
 
 void TLojaGravacao::insereEmprestimo(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdFuncionario,
@@ -113,14 +113,20 @@ void TLojaGravacao::insereEmprestimo(const QSqlDatabase& db, const QString& dsLa
         {{"dsLancamento", dsLancamento}, {"cdPessoa", cdPessoa}, {"cdFuncionario", cdFuncionario}, {"qtdEmprestada", qtd}, {"dtEmprestimo", data}});
 }
 
-int TLojaGravacao::alteraEmprestimo(const QSqlDatabase& db, const QString& original, const QString& dsLancamento,
-                                    int cdPessoa, int cdFuncionario, int qtd, const QDate& data)
+zv::db::Colunas TLojaGravacao::colunasEmprestimo(const Emprestimo& e)
 {
-    return zv::db::executa(db, QStringLiteral(
-        "UPDATE EmprestimoVasilhames SET dsLancamento = :dsLancamento, cdPessoa = :cdPessoa, cdFuncionario = :cdFuncionario, "
-        "qtdEmprestada = :qtdEmprestada, dtEmprestimo = :dtEmprestimo WHERE dsLancamento = :original"),
-        {{"dsLancamento", dsLancamento}, {"cdPessoa", cdPessoa}, {"cdFuncionario", cdFuncionario}, {"qtdEmprestada", qtd},
-         {"dtEmprestimo", data}, {"original", original}});
+    return {{QStringLiteral("dsLancamento"), e.dsLancamento},
+            {QStringLiteral("cdPessoa"), e.cdPessoa},
+            {QStringLiteral("qtdEmprestada"), e.qtd},
+            {QStringLiteral("dtEmprestimo"), e.data}};
+}
+
+QStringList TLojaGravacao::alteraEmprestimo(const QSqlDatabase& db, const Emprestimo& lido, const Emprestimo& novo,
+                                            int cdFuncionario, const QString& registro)
+{
+    return zv::db::gravaAlteracoes(db, QStringLiteral("EmprestimoVasilhames"), {{QStringLiteral("dsLancamento"), lido.dsLancamento}},
+                                   colunasEmprestimo(lido), colunasEmprestimo(novo), registro,
+                                   {{QStringLiteral("cdFuncionario"), cdFuncionario}});
 }
 
 } // namespace zv::vendas

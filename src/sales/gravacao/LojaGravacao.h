@@ -1,9 +1,12 @@
 #pragma once
+#include "platform/db/CopiaRegistro.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 namespace zv::vendas {
@@ -43,14 +46,29 @@ public:
     static double SP_AUXILIAR_CUPOM_F(const QSqlDatabase& db, int cdFabricante, int cdVendedor);
     // The product's manufacturer (cdpessoa_1), 0 when none.
     static int fabricante(const QSqlDatabase& db, int cdProduto);
-    // Deletes the container loan of a launch (the sale that lent them was reversed).
-    static void excluiEmprestimo(const QSqlDatabase& db, const QString& dsLancamento);
+    // Deletes the container loan of a launch (the sale that lent them was reversed); answers the
+    // rows deleted.
+    static int excluiEmprestimo(const QSqlDatabase& db, const QString& dsLancamento);
     // A loan recorded by hand: a new row (a number in use is refused by the table's key).
     static void insereEmprestimo(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdFuncionario,
                                  int qtd, const QDate& data);
-    // Rewrites the loan `original` (its number too); answers the rows changed (0: it no longer exists).
-    static int alteraEmprestimo(const QSqlDatabase& db, const QString& original, const QString& dsLancamento,
-                                int cdPessoa, int cdFuncionario, int qtd, const QDate& data);
+    // A loan as its registry shows it.
+    struct Emprestimo {
+        QString dsLancamento;
+        int cdPessoa = 0;
+        int qtd = 0;
+        QDate data;
+    };
+    // The columns a change of the registry writes, as bound.
+    static zv::db::Colunas colunasEmprestimo(const Emprestimo& e);
+    // The registry's change of the loan loaded as `lido` (found by its number) to `novo`, inside the
+    // caller's transaction: only the columns the user changed are written (a sale may have lent more on
+    // the number meanwhile: the quantity lent is written only when the user changed it), stamped
+    // with the user who changed it; refused (zv::db::CopiaVencida naming `registro`, nothing written)
+    // when the loan went or another station changed one of those columns since. Answers the columns
+    // written.
+    static QStringList alteraEmprestimo(const QSqlDatabase& db, const Emprestimo& lido, const Emprestimo& novo, int cdFuncionario,
+                                        const QString& registro);
 };
 
 } // namespace zv::vendas

@@ -719,6 +719,13 @@ void TFrmOrcamentoC::BtnConfirmarClick()
     tela.fornecedorFabricante = CheckBox1->isChecked();
 
     const auto r = m_modelo.salva(EstadoLogin().cdUsuario.toInt());
+    if (r.vencida) {
+        // Another station changed or deleted the quote since it was loaded: nothing was saved, and
+        // the screen starts over so that the clerk loads what is stored.
+        mensagens().avisa(r.mensagem);
+        BtnCancelarClick();
+        return;
+    }
     if (!r.ok) {
         // The screen keeps what was typed so the clerk can try again.
         mensagens().erro(r.mensagem);

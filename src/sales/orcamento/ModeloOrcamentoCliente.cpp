@@ -1,5 +1,6 @@
 // The customer quote's rules and its save, without widgets.
 #include "sales/orcamento/ModeloOrcamentoCliente.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "platform/core/Erro.h"
 
@@ -43,6 +44,7 @@ void ModeloOrcamentoCliente::limpa()
     observacao.clear();
     formaPagamento.clear();
     m_reservado = false;
+    m_lido.reset();
     recalcula();
 }
 
@@ -117,7 +119,7 @@ TOrcamentoCliente ModeloOrcamentoCliente::paraGravar() const
     return o;
 }
 
-ModeloOrcamentoCliente::Resultado ModeloOrcamentoCliente::salva(int cdUsuario) const
+ModeloOrcamentoCliente::Resultado ModeloOrcamentoCliente::salva(int cdUsuario)
 {
     Resultado r;
     try {
@@ -125,9 +127,15 @@ ModeloOrcamentoCliente::Resultado ModeloOrcamentoCliente::salva(int cdUsuario) c
         if (modo == Modo::Novo)
             TDAOOrcamentoCliente::insere(o, cdUsuario);
         else
-            TDAOOrcamentoCliente::altera(o, cdUsuario);
+            TDAOOrcamentoCliente::altera(o, cdUsuario, m_lido);
         r.ok = true;
         r.numero = o.numero;
+    } catch (const zv::db::CopiaVencida& e) {
+        r.mensagem = e.mensagem();
+        r.numero = numero;
+        r.vencida = true;
+        // The in-use mark is no longer this screen's to give back: another station took the quote.
+        m_reservado = false;
     } catch (const std::exception& e) {
         r.mensagem = QStringLiteral("Não foi possível salvar este orçamento!\n") + QString::fromUtf8(e.what());
         r.numero = numero;
@@ -152,6 +160,7 @@ QString ModeloOrcamentoCliente::carrega(int numeroOrcamento, const std::function
         return QStringLiteral("Orçamento não encontrado");
     }
     m_reservado = true;
+    m_lido = o;
     modo = Modo::Alterar;
     numero = o->numero;
     cdResponsavel = o->cdResponsavel;

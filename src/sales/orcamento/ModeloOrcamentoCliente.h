@@ -61,10 +61,12 @@ public:
         bool ok = false;
         QString mensagem; // the error to show when not ok
         int numero = 0;
+        bool vencida = false; // refused: another station changed or deleted the loaded quote
     };
     // Writes the quote: a new one under the next number, or rewrites the loaded one in one
-    // transaction. Never throws.
-    Resultado salva(int cdUsuario) const;
+    // transaction, refused (vencida) when another station changed or deleted it since the load or
+    // took its in-use mark back. Never throws.
+    Resultado salva(int cdUsuario);
     // Loads a quote for change taking its in-use mark; the message to show when refused.
     QString carrega(int numeroOrcamento, const std::function<QString(int)>& nomeProduto);
     // Deletes the loaded quote.
@@ -82,6 +84,8 @@ private:
     Currency m_bruto, m_liquido;
     double m_desconto = 0;
     bool m_reservado = false;
+    // The quote as loaded (holding its in-use mark): a change is refused when the stored one differs.
+    std::optional<TOrcamentoCliente> m_lido;
 };
 
 } // namespace zv::vendas::orcamento

@@ -121,6 +121,9 @@ ResultadoCarga carregaPrevenda(const QString& numeroTexto, const ContextoCarga& 
         return r;
     }
 
+    // The copy the sale compares is read first: a change landing between the two reads makes the
+    // sale refuse, never sell lines other than those shown.
+    r.copia = TDAOPrevenda::copiaParaVenda(zv::dominio::conexao(), r.numero);
     zv::db::Consulta q(zv::dominio::conexao(),
                        QStringLiteral("SELECT O.cdPessoa, O.cdCliente, I.cdProduto, I.dsCFOP, O.nrObjeto, O.Conferido, "
                                       "I.nrQtd, I.vlPreco, I.valorDesconto, I.vlDesconto, O.nrDesconto, O.dsEmUso, "

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace zv::vendas {
 
@@ -33,6 +34,7 @@ struct ResultadoCarga {
     bool lancamentoDeOS = false;
     zv::Currency valorDesconto;
     bool marcada = false; // the in-use mark is held by this load
+    QStringList copia;    // the pre-sale as loaded (TDAOPrevenda::copiaParaVenda): the sale refuses another
 };
 
 // Loads the pre-sale typed in EdtLancto into the lines (widget-free). Takes the in-use mark in one

@@ -388,6 +388,7 @@ void TFrmSaidas::reiniciaTipo()
     vLancamento.clear();
     Opcao.clear();
     prevendaCarregada = 0;
+    copiaPrevenda.clear();
     EdtCdCodigo->clear();
     EdtCodigo->clear();
     travaTexto(EdtDesconto, true);

@@ -76,6 +76,7 @@ public:
     // The pre-sale whose lines the screen shows (kind 0; 0: none): the one the save launches, whatever
     // number was typed over EdtLancto since.
     int prevendaCarregada = 0;
+    QStringList copiaPrevenda; // the loaded pre-sale as the sale compares it at its save
 
     // Handlers.
     void RgTipoClick();

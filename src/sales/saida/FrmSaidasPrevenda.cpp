@@ -71,6 +71,7 @@ void TFrmSaidas::EdtLanctoExit()
     if (r.marcada)
         prevendaMarcada = r.numero;
     prevendaCarregada = r.numero;
+    copiaPrevenda = r.copia;
     lancamentoDeOS = r.lancamentoDeOS;
     m_tipoPessoas = 0;
     EdtCdCliente->setText(QString::number(r.cdCliente));

@@ -4,6 +4,7 @@
 #include "sales/gravacao/LigacaoGravacao.h"
 #include "sales/pagamento/dialogos/PagamentoDaVenda.h"
 #include "sales/saida/FrmSaidas.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -266,4 +267,64 @@ TEST_F(GravacaoTela, CodigosDigitadosSobreOsConsultadosNaoMudamAVenda)
               (QStringList{QStringLiteral("500|S"), QStringLiteral("501|N")}));
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = '000500'")).toInt(), 2);
     TFrmSaidas::consultaPessoa() = consulta;
+}
+
+// A pre-sale is sold as the screen loaded it: a change another station made to its lines or its
+// header after the load refuses the sale by name, nothing sold and the pre-sale still open, and the
+// screen starts over; a change to another pre-sale does not matter. The other station's step comes
+// between the load (number and Tab) and the click on Confirmar.
+TEST_F(GravacaoTela, PrevendaMudadaDepoisDeCarregadaNaoEVendida)
+{
+    impressaoDaSaida() = [](const TSaidaGravada&) {};
+    permite(22);
+    item(QStringLiteral("MiSaidas"))->trigger();
+    zv::teste::processa();
+    auto* t = qobject_cast<TFrmSaidas*>(TelaAberta(QStringLiteral("MiSaidas")));
+    ASSERT_NE(t, nullptr);
+    // Each case sells its own pre-sale N (and N + 50 is another one).
+    const struct {
+        int numero;
+        const char* nome;
+        const char* outraEstacao;
+        bool vendida;
+    } casos[] = {
+        {600, "nada mais", nullptr, true},
+        {601, "a outra estação mudou outra pré-venda", "UPDATE IteOrcamento SET nrQtd = 3 WHERE nrOrcamento = :N + 50", true},
+        {602, "a outra estação mudou a quantidade de uma linha",
+         "UPDATE IteOrcamento SET nrQtd = 3 WHERE nrOrcamento = :N AND cdProduto = 1", false},
+        {603, "a outra estação cancelou uma linha", "UPDATE IteOrcamento SET dsSituacao = 'C' WHERE nrOrcamento = :N AND cdProduto = 2",
+         false},
+        {604, "a outra estação mudou o cliente", "UPDATE Orcamento SET cdCliente = 1 WHERE nrOrcamento = :N", false},
+    };
+    pessoa(1, "CONSUMIDOR");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The test's payment makes 70,00.
+        prevenda(c.numero, 40, 30, {{1, 2, 20, 20}, {2, 1, 30, 30}});
+        prevenda(c.numero + 50, 40, 30, {{2, 1, 30, 30}});
+        zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem0")));
+        t->EdtLancto->setFocus();
+        zv::teste::tecla(t->EdtLancto, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(t->EdtLancto, QString::number(c.numero));
+        zv::teste::tecla(t->EdtLancto, Qt::Key_Tab);
+        ASSERT_EQ(t->itens.linhas.size(), 2) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromUtf8(c.outraEstacao), {{"N", c.numero}});
+        const QString lancamento = QStringLiteral("000%1").arg(c.numero);
+        mensagens().limpa();
+        zv::teste::clica(t->BtnConfirmar);
+        const int vendidas = um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = :L"), {{"L", lancamento}}).toInt();
+        const QString orcamento =
+            linhas(QStringLiteral("SELECT dsImpresso FROM Orcamento WHERE nrOrcamento = %1").arg(c.numero)).join(QString());
+        if (c.vendida) {
+            EXPECT_EQ(vendidas, 1) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+            EXPECT_EQ(orcamento, QStringLiteral("S"));
+        } else {
+            EXPECT_EQ(mensagens().textos(),
+                      QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a pré-venda %1").arg(c.numero))});
+            EXPECT_EQ(vendidas, 0);
+            EXPECT_EQ(orcamento, QStringLiteral("N"));
+            EXPECT_TRUE(t->itens.linhas.isEmpty());
+        }
+    }
 }

@@ -3,6 +3,7 @@
 #include "TesteVendas.h"
 #include "products/consulta/ConsultaEstoque.h"
 #include "sales/escolar/FrmCadLista.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,6 +14,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <functional>
 
 using namespace zv::teste;
 
@@ -306,4 +309,99 @@ TEST_F(ListaEscolarTela, ExclusaoRecusadaAvisaEReleAConsulta)
     EXPECT_EQ(itens(1).size(), 2);
     EXPECT_EQ(t->ADOQryConsulta->rowCount(), 2);
     EXPECT_EQ(t->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+}
+
+// A list saved from the copy the screen loaded keeps what another station did meanwhile: its grade
+// or a line's quantity changed elsewhere stays when the user changed something else; the same field
+// or line changed elsewhere, or the list deleted, is refused by name with nothing written (the other
+// station's step between the pick on the list and the click on Salvar).
+TEST_F(ListaEscolarTela, AlteracaoGuardaOQueOutraEstacaoFez)
+{
+    sql(QStringLiteral("INSERT INTO SerieEscolar (cdSerie, dsSerie) VALUES (7, '7º ano')"));
+    const QString alterou = zv::db::mensagemCopiaAlterada(QStringLiteral("a lista escolar 1"));
+    const QString excluiu = zv::db::mensagemCopiaExcluida(QStringLiteral("a lista escolar 1"));
+    const QString ok = QStringLiteral("Alteração Ok!");
+    const auto serie6 = [](TFrmCadLista* t) { escolhe(t->CBxSerie, QStringLiteral("6º ano|6")); };
+    const auto tiraAtlas = [this](TFrmCadLista* t) {
+        // A double click on the line asks and removes it (the first click picks the cell).
+        const QModelIndex atlas = t->StringGrid1->model()->index(1, 0);
+        mensagens().responde({true});
+        duploClique(t->StringGrid1, atlas);
+        if (t->linhas().contagem() == 2) {
+            mensagens().responde({true});
+            duploClique(t->StringGrid1, atlas);
+        }
+        ASSERT_EQ(t->linhas().contagem(), 1);
+    };
+    const auto poeCaderno = [](TFrmCadLista* t) { linha(t, "30", "4"); };
+    const auto naOutra = [this](const char* comando) {
+        return [this, comando] { zv::db::executa(outraEstacao(), QString::fromUtf8(comando)); };
+    };
+    const struct {
+        const char* nome;
+        std::function<void(TFrmCadLista*)> usuario;
+        std::function<void()> outraEstacao;
+        QString mensagem;
+        const char* serie;
+        QStringList itens;
+    } casos[] = {
+        {"nada mais", serie6, [] {}, ok, "6", {QStringLiteral("10|GRAMATICA 5|2"), QStringLiteral("20|ATLAS ESCOLAR|1")}},
+        {"a outra estação mudou a série (outro campo)", poeCaderno,
+         naOutra("UPDATE ListaEscolar SET cdSerie = 7 WHERE cdLista = 1"), ok, "7",
+         {QStringLiteral("10|GRAMATICA 5|2"), QStringLiteral("20|ATLAS ESCOLAR|1"), QStringLiteral("30|CADERNO|4")}},
+        {"a outra estação mudou outra linha", tiraAtlas, naOutra("UPDATE ItensLista SET qtd = 7 WHERE cdObjeto = 10"), ok, "5",
+         {QStringLiteral("10|GRAMATICA 5|7")}},
+        {"a outra estação mudou a série (o mesmo campo)", serie6,
+         naOutra("UPDATE ListaEscolar SET cdSerie = 7 WHERE cdLista = 1"), alterou, "7",
+         {QStringLiteral("10|GRAMATICA 5|2"), QStringLiteral("20|ATLAS ESCOLAR|1")}},
+        {"a outra estação mudou a linha tirada", tiraAtlas, naOutra("UPDATE ItensLista SET qtd = 3 WHERE cdObjeto = 20"), alterou, "5",
+         {QStringLiteral("10|GRAMATICA 5|2"), QStringLiteral("20|ATLAS ESCOLAR|3")}},
+        {"a outra estação excluiu a lista", serie6,
+         [this] {
+             zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ItensLista WHERE cdLista = 1"));
+             zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ListaEscolar WHERE cdLista = 1"));
+         },
+         excluiu, "", {}},
+    };
+    TFrmCadLista* t = abre();
+    ASSERT_NE(t, nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM ItensLista"));
+        sql(QStringLiteral("DELETE FROM ListaEscolar"));
+        sql(QStringLiteral("INSERT INTO ListaEscolar (cdLista, cdSerie, Ano, cdEscola) VALUES (1, 5, '2026-01-01 00:00:00', 1)"));
+        sql(QStringLiteral("INSERT INTO ItensLista (cdLista, cdObjeto, dsObjeto, qtd, nrOrdem) VALUES (1, 10, 'GRAMATICA 5', 2, 1), "
+                           "(1, 20, 'ATLAS ESCOLAR', 1, 2)"));
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+        t->AtualizaConsulta();
+        dados(t);
+        ASSERT_EQ(codigos(t), (QStringList{QStringLiteral("10"), QStringLiteral("20")}));
+        clica(botao(t, "BtnMdAlterar"));
+        ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        c.usuario(t);
+        c.outraEstacao();
+        mensagens().limpa();
+        clica(botao(t, "BtnMdSalvar"));
+        EXPECT_EQ(mensagens().ultimo(), c.mensagem);
+        EXPECT_EQ(um(QStringLiteral("SELECT cdSerie FROM ListaEscolar WHERE cdLista = 1")).toString(), QString::fromUtf8(c.serie));
+        EXPECT_EQ(itens(1), c.itens);
+        EXPECT_EQ(t->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+    }
+}
+
+// Deleting a list another station deleted since the consultation was read says so.
+TEST_F(ListaEscolarTela, ExclusaoDeListaJaExcluidaDizQueOutraEstacaoExcluiu)
+{
+    sql(QStringLiteral("INSERT INTO ListaEscolar (cdLista, cdSerie, Ano, cdEscola) VALUES (1, 5, '2026-01-01 00:00:00', 1)"));
+    TFrmCadLista* t = abre();
+    ASSERT_NE(t, nullptr);
+    dados(t);
+    ASSERT_EQ(t->EdtcdLista->text(), QStringLiteral("1"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ListaEscolar WHERE cdLista = 1"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(botao(t, "BtnMdExcluir"));
+    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Confirma a exclusão deste Dado"),
+                                                 zv::db::mensagemCopiaExcluida(QStringLiteral("a lista escolar 1"))}));
+    EXPECT_EQ(t->ADOQryConsulta->rowCount(), 0);
 }

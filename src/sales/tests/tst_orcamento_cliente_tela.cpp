@@ -5,6 +5,7 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "sales/orcamento/FrmOrcamentoC.h"
 #include "sales/reimpressao/Reimpressao.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,6 +40,16 @@ protected:
         item(QStringLiteral("MiOrcamentoC"))->trigger();
         zv::teste::processa();
         return qobject_cast<TFrmOrcamentoC*>(TelaAberta(QStringLiteral("MiOrcamentoC")));
+    }
+    // Quote 42's stored lines, "product:quantity" joined by "|", by product.
+    QString linhasGuardadas()
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT cdProduto, nrQtd FROM IteOrcamento WHERE nrOrcamento = 42 ORDER BY cdProduto"));
+        q.executa();
+        QStringList r;
+        while (q.proxima())
+            r << q.valor(0).toString() + QLatin1Char(':') + QString::number(q.valor(1).toDouble());
+        return r.join(QLatin1Char('|'));
     }
     // Types a product by code and its quantity, as the clerk does.
     void digita(TFrmOrcamentoC* t, const QString& codigo, const QString& qtd)
@@ -295,4 +306,64 @@ TEST_F(TelaOrcamentoCliente, NomeDigitadoSobreOClienteEReimpressaoDoQueFoiGravad
     EXPECT_EQ(rm->textosDe(QStringLiteral("QrlEmissao")), QStringList{QStringLiteral("02/03/2026")});
     EXPECT_EQ(rm->textosDe(QStringLiteral("QrlHora")), QStringList{QStringLiteral("09:15:00")});
     EXPECT_FALSE(rm->textos().join(QLatin1Char('|')).contains(QStringLiteral("16/03/2026")));
+}
+
+// A quote changed from the copy the screen loaded (holding its in-use mark) is saved only while the
+// stored quote is still that copy: a quote another station changed (a line, its note) or deleted,
+// or whose mark it took back, is refused by name with nothing written, and the screen starts over.
+// The other station's step comes between the load and the click on Salvar.
+TEST_F(TelaOrcamentoCliente, AlteracaoRecusadaQuandoOutraEstacaoMexeuNoOrcamento)
+{
+    TFrmOrcamentoC* t = abre();
+    ASSERT_NE(t, nullptr);
+    const QString alterou = zv::db::mensagemCopiaAlterada(QStringLiteral("o orçamento 42"));
+    const struct {
+        const char* nome;
+        const char* outraEstacao;
+        QString mensagem;
+        const char* linhas; // product:quantity of the stored lines afterwards
+    } casos[] = {
+        {"nada mais", nullptr, QStringLiteral("Deseja imprimir o orçamento de nº  42 "), "1:2|3:1|4:3"},
+        {"a outra estação mudou uma linha", "UPDATE IteOrcamento SET nrQtd = 5 WHERE nrOrcamento = 42 AND cdProduto = 1", alterou,
+         "1:5|3:1"},
+        {"a outra estação mudou a observação", "UPDATE MemoOrcamento SET dsMemo = 'OUTRA' WHERE nrOrcamento = 42", alterou, "1:2|3:1"},
+        {"a outra estação tomou o orçamento", "UPDATE Orcamento SET dsEmUso = 'N' WHERE nrOrcamento = 42", alterou, "1:2|3:1"},
+        {"a outra estação excluiu o orçamento", "DELETE FROM IteOrcamento WHERE nrOrcamento = 42;DELETE FROM MemoOrcamento WHERE "
+         "nrOrcamento = 42;DELETE FROM Orcamento WHERE nrOrcamento = 42",
+         zv::db::mensagemCopiaExcluida(QStringLiteral("o orçamento 42")), ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM IteOrcamento"));
+        sql(QStringLiteral("DELETE FROM MemoOrcamento"));
+        sql(QStringLiteral("DELETE FROM Orcamento"));
+        sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdPessoa, dtEmissao, hrHora, nrDesconto, dsImpresso, cdCliente, dsFlag, "
+                           "dsChave, dsFormatacao, vlValor, dsEmUso) VALUES (42, 7, '2026-04-01', '2026-04-01 10:00:00', 0, 'O', 300, "
+                           "'C', '', '0', 50, 'N')"));
+        sql(QStringLiteral("INSERT INTO MemoOrcamento (nrOrcamento, dsMemo) VALUES (42, 'ENTREGAR')"));
+        sql(QStringLiteral("INSERT INTO IteOrcamento (cdIteLcto, nrOrcamento, cdProduto, nrQtd, vlPreco, vlDesconto, dsSituacao) "
+                           "VALUES (1, 42, 1, 2, 10, 10, ''), (2, 42, 3, 1, 30, 30, '')"));
+        // Alterar, the number typed and the box left: the quote is loaded and marked in use.
+        t->defineRgTipoIndice(1);
+        t->RgTipoClick();
+        t->EdtLancto->setFocus();
+        zv::teste::tecla(t->EdtLancto, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(t->EdtLancto, QStringLiteral("42"));
+        t->EdtCodigo->setFocus();
+        zv::teste::processa();
+        ASSERT_EQ(t->SgDados->item(1, 1)->text(), QStringLiteral("FEIJAO"));
+        ASSERT_EQ(um(QStringLiteral("SELECT dsEmUso FROM Orcamento WHERE nrOrcamento = 42")).toString(), QStringLiteral("S"));
+        digita(t, QStringLiteral("4"), QStringLiteral("3"));
+        t->EdtF1->setText(QStringLiteral("PIX"));
+        if (c.outraEstacao)
+            for (const QString& comando : QString::fromUtf8(c.outraEstacao).split(QLatin1Char(';')))
+                zv::db::executa(outraEstacao(), comando);
+        mensagens().limpa();
+        mensagens().responde({false});
+        zv::teste::clica(t->BitBtn1);
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        EXPECT_EQ(linhasGuardadas(), QString::fromUtf8(c.linhas));
+        // The screen starts over whatever happened.
+        EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("0,00"));
+    }
 }

@@ -48,7 +48,7 @@ QList<VendaPeriodo> QLX_MAXIMO_MINIMO(const QSqlDatabase& db, OpcaoMinMax opcao,
         filtro = QStringLiteral("AND P.cdProduto = :CODIGO ");
     zv::db::Consulta q(db, QStringLiteral("SELECT P.cdProduto, P.dsReferencia, P.nmProduto, COALESCE(V.Qtd, 0) AS Qtd, "
                                           "COALESCE(P.nrQtdReal, 0) AS nrQtdReal, COALESCE(P.vlCompra, 0) AS vlCompra, "
-                                          "COALESCE(P.nrTR, 0) AS nrTR, COALESCE(P.nrIR, 0) AS nrIR FROM Produto P "
+                                          "COALESCE(P.nrTR, 0) AS nrTR, COALESCE(P.nrIR, 0) AS nrIR, P.nrQtdMinima, P.nrQtdMaxima FROM Produto P "
                                           "LEFT JOIN (SELECT I.cdProduto, SUM(I.nrQtd) AS Qtd FROM Lancto L INNER JOIN IteLcto I "
                                           "ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
                                           "WHERE %2 AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL "
@@ -70,6 +70,8 @@ QList<VendaPeriodo> QLX_MAXIMO_MINIMO(const QSqlDatabase& db, OpcaoMinMax opcao,
         v.vlCompra = q.valor(QStringLiteral("vlCompra")).toDouble();
         v.nrTR = q.valor(QStringLiteral("nrTR")).toInt();
         v.nrIR = q.valor(QStringLiteral("nrIR")).toInt();
+        v.nrQtdMinima = q.valor(QStringLiteral("nrQtdMinima")).toDouble();
+        v.nrQtdMaxima = q.valor(QStringLiteral("nrQtdMaxima")).toDouble();
         r << v;
     }
     return r;
@@ -250,9 +252,12 @@ void gravaMinimoMaximo(const QSqlDatabase& db, const QList<MinMaxProduto>& linha
         zv::exigeNumero(l.minimo, QStringLiteral("Mínimo do produto %1").arg(l.cdProduto));
         zv::exigeNumero(l.maximo, QStringLiteral("Máximo do produto %1").arg(l.cdProduto));
     }
+    QList<MinMaxProduto> emOrdem = linhas;
+    std::stable_sort(emOrdem.begin(), emOrdem.end(), [](const MinMaxProduto& a, const MinMaxProduto& b) { return a.cdProduto < b.cdProduto; });
     zv::db::Transacao t(db);
-    for (const MinMaxProduto& l : linhas)
-        TDAOProduto::GravaMinimoMaximo(t, l.cdProduto, l.minimo, l.maximo);
+    for (const MinMaxProduto& l : emOrdem)
+        TDAOProduto::GravaMinimoMaximo(t, l.cdProduto, l.minimo, l.maximo, l.lidos,
+                                       QStringLiteral("o produto %1 - %2").arg(l.cdProduto).arg(l.nmProduto));
     LogEventos::registra(QStringLiteral("Calculo do estoque máximo e minimo"), QString(), QString(), zv::Currency(), cdUsuario,
                          QStringLiteral("14"), QString(), db);
     t.confirma();

@@ -32,6 +32,8 @@ struct VendaPeriodo {
     double vlCompra = 0;
     int nrTR = 0;
     int nrIR = 0;
+    double nrQtdMinima = 0; // the minimum and maximum stored when the figures were read
+    double nrQtdMaxima = 0;
 };
 
 // The sales figures of the calculation (the server procedure QLX_MAXIMO_MINIMO of the store's
@@ -121,11 +123,16 @@ QList<LinhaPosicao> relatorioPosicao(const QSqlDatabase& db, QList<LinhaPosicao>
 
 // Writes the minimum and maximum of each (product, minimum, maximum) in one transaction with the
 // event-log row "Calculo do estoque máximo e minimo" (option 14). Refuses an empty list with
-// "Não existem produtos selecionados na grade!".
+// "Não existem produtos selecionados na grade!". Products are taken in code order; for one with
+// `lidos` (the minimum and maximum stored when the list was built) only the values that differ
+// from those are written, and the whole save is refused (zv::db::CopiaVencida naming the product,
+// nothing written) when the product went or another station changed one of them since.
 struct MinMaxProduto {
     int cdProduto = 0;
     double minimo = 0;
     double maximo = 0;
+    std::optional<std::pair<double, double>> lidos;
+    QString nmProduto;
 };
 void gravaMinimoMaximo(const QSqlDatabase& db, const QList<MinMaxProduto>& linhas, int cdUsuario);
 

@@ -7,6 +7,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::estoque {
@@ -61,6 +62,16 @@ QList<ItemOrdem> linhasDaOrdem(const QSqlDatabase& db, int id, bool acabados)
         i.vlPreco = q.valor(QStringLiteral("vlPreco")).toDouble();
         r << i;
     }
+    return r;
+}
+
+// The rows as compared against a loaded copy: product, kind, quantity and cost, whatever their order.
+QStringList linhasComparadas(const QList<ItemOrdem>& linhas)
+{
+    QStringList r;
+    for (const ItemOrdem& i : linhas)
+        r << QStringLiteral("%1|%2|%3|%4").arg(i.cdProduto).arg(i.tipo.trimmed()).arg(i.nrQtd, 0, 'f', 6).arg(i.nrCustoUnit, 0, 'f', 6);
+    r.sort();
     return r;
 }
 
@@ -146,6 +157,16 @@ int gravaOrdem(const QSqlDatabase& db, const OrdemProducao& o)
         zv::dominio::travaProdutos(db, produtosDe(o.insumos, o.acabados),
                                    finaliza ? zv::dominio::TravaProduto::Alterar : zv::dominio::TravaProduto::Referir);
         id = o.id;
+        if (id > 0 && o.lidas) {
+            // The order's lock, then its rows as stored against those the screen loaded.
+            const auto cabecalho = zv::db::leLinhaTravada(db, QStringLiteral("Industrializacao"),
+                                                          {{QStringLiteral("industrializacaoID"), id}}, {QStringLiteral("dtFim")});
+            if (!cabecalho)
+                throw zv::Erro(NaoEncontrado);
+            if (cabecalho->value(QStringLiteral("dtFim")).isNull()
+                && linhasComparadas(linhasDaOrdem(db, id, false) + linhasDaOrdem(db, id, true)) != linhasComparadas(*o.lidas))
+                throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, QStringLiteral("a ordem de produção ") + numeroOrdem(id));
+        }
         if (id > 0) {
             // Only an open order changes: of two workstations finalising it, the second finds it closed.
             const int alteradas = zv::db::executa(

@@ -43,13 +43,18 @@ struct OrdemProducao {
     int cdUsuario = 0; // the event log's user
     QList<ItemOrdem> insumos;
     QList<ItemOrdem> acabados;
+    // An open order's rows as the screen loaded them (inputs and finished products): given, the save
+    // is refused when another station saved the order's rows otherwise since.
+    std::optional<QList<ItemOrdem>> lidas;
 };
 
 // Saves the order in one transaction and answers its id. Finalising moves the stock (inputs out,
 // finished products in) and sets the products' purchase costs. An order already finalised is never
 // changed again: of two workstations finalising the same open order, the second is refused with
 // "Esta ordem de produção já foi finalizada e não pode ser alterada." and moves nothing. A number
-// that names no order is refused with "Lançamento não encontrado.". The checks of the screen come
+// that names no order is refused with "Lançamento não encontrado."; an order whose rows another
+// station saved otherwise since the screen loaded them (OrdemProducao::lidas) with
+// zv::db::CopiaVencida naming it, nothing written. The checks of the screen come
 // first, before the transaction (zv::Erro with its message).
 int gravaOrdem(const QSqlDatabase& db, const OrdemProducao& o);
 

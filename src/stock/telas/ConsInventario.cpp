@@ -1,4 +1,5 @@
 #include "stock/telas/ConsInventario.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/forms/FiltroRelatorio.h"
@@ -360,6 +361,7 @@ void TfrmConsInventario::EdtCodigoExit()
     if (t.isEmpty())
         return;
     std::optional<LinhaInventario> l = procuraNoInventario(db(), anoSelecionado(), t);
+    const bool noInventario = l.has_value();
     if (!l) {
         if (!zv::mensagens().pergunta(QStringLiteral("Produto não encontrado neste inventário, deseja incluí-lo?"), QStringLiteral("Confirmação")))
             return;
@@ -380,6 +382,15 @@ void TfrmConsInventario::EdtCodigoExit()
     EdtCompra->setText(textoInventario(l->vlCompra));
     EdtVenda->setText(textoInventario(l->vlPreco));
     EdtCustoMedio->setText(textoInventario(l->vlCustoMedio));
+    TItemInventarioManual::Copia c;
+    c.noInventario = noInventario;
+    const double lidos[4] = {l->vlCompra, l->vlPreco, l->vlCustoMedio, l->nrQtdContab};
+    const QLineEdit* caixas[4] = {EdtCompra, EdtVenda, EdtCustoMedio, EdtQuantidade};
+    for (int i = 0; i < 4; ++i) {
+        c.lido[i] = lidos[i];
+        c.mostrado[i] = numero(caixas[i]);
+    }
+    m_copia = {l->cdProduto, c};
 }
 
 void TfrmConsInventario::EdtCustoMedioExit()
@@ -397,6 +408,8 @@ void TfrmConsInventario::EdtCustoMedioExit()
     i.vlPreco = numero(EdtVenda);
     i.nrQtdContab = numero(EdtQuantidade);
     i.vlCustoMedio = *custo;
+    if (m_copia.first == i.cdProduto)
+        i.copia = m_copia.second;
     entradas << i;
     m_nomes.append(EdtNome->text());
     mostraEntradas();
@@ -428,6 +441,11 @@ void TfrmConsInventario::BtnSalvarClick()
     }
     try {
         GravaItensInventario(db(), anoSelecionado(), entradas, EstadoLogin().codigoUsuario());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Another station changed or deleted a row since it was typed: nothing was saved; the rows
+        // stay for the clerk to check against what is stored.
+        zv::mensagens().avisa(e.mensagem());
+        return;
     } catch (const zv::Erro& e) {
         zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("O inventario não pode ser alterado!\r")));
         return;

@@ -96,4 +96,6 @@ private:
     void imprimeLote(const QList<zv::estoque::LinhaImpressaoInventario>& l, int casas);
     Dialogos m_dialogos;
     QStringList m_nomes; // the names of the entry rows
+    // The product typed last with its month's row as read and shown: the entry row takes it.
+    std::pair<int, TItemInventarioManual::Copia> m_copia{0, {}};
 };

@@ -1,4 +1,5 @@
 #include "stock/telas/MinimoMaximo.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
@@ -293,6 +294,9 @@ void TFrmMinimoMaximo::BtnMontaListaClick()
     LimpaGrades();
     const ParametrosMinMax p = parametros();
     const QList<LinhaMinMax> linhas = montaListaMinMax(db(), p, zv::db::Relogio::agoraEstacao().date(), zv::db::Relogio::agoraServidor(db()));
+    lidos.clear();
+    for (const LinhaMinMax& l : linhas)
+        lidos.insert(l.venda.cdProduto, l.venda);
     DefineLinhasGrid(SgDados, int(linhas.size()) + 2);
     DefineLinhasGrid(SgDados2, int(linhas.size()) + 2);
     for (int i = 0; i < linhas.size(); ++i) {
@@ -325,8 +329,12 @@ void TFrmMinimoMaximo::BtnSalvarClick()
         const QString codigo = CelulaGrid(SgDados, 0, r);
         if (codigo.isEmpty())
             continue;
-        linhas.append({codigo.toInt(), zv::leNumeroTexto(CelulaGrid(SgDados, 4, r)).value_or(0),
-                       zv::leNumeroTexto(CelulaGrid(SgDados, 5, r)).value_or(0)});
+        MinMaxProduto l{codigo.toInt(), zv::leNumeroTexto(CelulaGrid(SgDados, 4, r)).value_or(0),
+                        zv::leNumeroTexto(CelulaGrid(SgDados, 5, r)).value_or(0), std::nullopt, CelulaGrid(SgDados, 2, r)};
+        const auto lido = lidos.constFind(l.cdProduto);
+        if (lido != lidos.constEnd())
+            l.lidos = std::pair{lido->nrQtdMinima, lido->nrQtdMaxima};
+        linhas.append(l);
     }
     if (linhas.isEmpty()) {
         zv::mensagens().informa(QStringLiteral("Não existem produtos selecionados na grade!"));
@@ -334,6 +342,10 @@ void TFrmMinimoMaximo::BtnSalvarClick()
     }
     try {
         gravaMinimoMaximo(db(), linhas, EstadoLogin().codigoUsuario());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Another station changed or deleted a product of the list since it was built.
+        zv::mensagens().avisa(e.mensagem());
+        return;
     } catch (const zv::Erro&) {
         zv::mensagens().erro(QStringLiteral("Não foi possível alterar os dados!"));
         return;

@@ -3,6 +3,8 @@
 #include "frame/forms/TelaMdi.h"
 #include "stock/minmax/CalculoMinimoMaximo.h"
 
+#include <QHash>
+
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -54,6 +56,9 @@ public:
     QPushButton* BtnSair;
 
     QList<zv::estoque::LinhaPosicao> posicao;
+    // The products of the list as read when it was built (their stored minimum and maximum): the
+    // save writes over what it read, never over another station's later change.
+    QHash<int, zv::estoque::VendaPeriodo> lidos;
 
 protected:
     void FormCreate() override;

@@ -1,4 +1,5 @@
 #include "stock/telas/MoIndustrializacao.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
@@ -241,6 +242,7 @@ void TFrmIndustrializacao::EdtLanctoExit()
     BtnConfirmar->setEnabled(!o->finalizada());
     insumos = o->insumos;
     acabados = o->acabados;
+    m_lidas = {o->id, o->insumos + o->acabados};
     mostraGrade(false);
     mostraGrade(true);
     CalculaRendimento();
@@ -384,8 +386,15 @@ void TFrmIndustrializacao::BtnConfirmarClick()
     o.cdUsuario = EstadoLogin().codigoUsuario();
     o.insumos = insumos;
     o.acabados = acabados;
+    if (o.id > 0 && m_lidas.first == o.id)
+        o.lidas = m_lidas.second;
     try {
         gravaOrdem(db(), o);
+    } catch (const zv::db::CopiaVencida& e) {
+        // Another station saved the order since it was loaded: its rows are shown as stored.
+        zv::mensagens().avisa(e.mensagem());
+        EdtLanctoExit();
+        return;
     } catch (const zv::db::ErroBanco& e) {
         zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possivel salvar os dados! \r")));
         return;

@@ -54,6 +54,9 @@ public:
 
     QList<zv::estoque::ItemOrdem> insumos;
     QList<zv::estoque::ItemOrdem> acabados;
+    // The order loaded (its number and rows as read): a change is refused when another station saved
+    // the order otherwise since.
+    std::pair<int, QList<zv::estoque::ItemOrdem>> m_lidas;
 
 protected:
     void FormCreate() override;

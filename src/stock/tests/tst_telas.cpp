@@ -17,9 +17,12 @@
 
 #include "frame/forms/FuncoesGrade.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
@@ -177,6 +180,123 @@ TEST_F(TelasEstoque, SalvarMinimoMaximoGravaALista)
     EXPECT_TRUE(textos.contains(QStringLiteral("Estq > Máximo"))) << textos.join(QLatin1Char('|')).toStdString();
 }
 
+// The minimum and maximum saved from the list built earlier keep what another station did since:
+// a value the calculation leaves as read is not written (another station's change of it stays), one
+// it changes that another station changed meanwhile, or a product deleted, refuses the save by name
+// with nothing written (the other station's step between "Monta Lista" and "Salvar").
+TEST_F(TelasEstoque, SalvarMinimoMaximoGuardaOQueOutraEstacaoFez)
+{
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GERAL')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (50, 'CLIENTE')"));
+    const QDate dia(2026, 3, 13);
+    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('1', 50, 'E', :D)"), {{"D", dia}});
+    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) VALUES ('1', 50, 'E', '1', 1, 12)"));
+    const QString ok = QStringLiteral("Alteração do mínimo e máximo no cadastro dos produtos Ok!");
+    const struct {
+        const char* nome;
+        const char* outraEstacao;
+        QString mensagem;
+        const char* arroz; // minimum|maximum of ARROZ afterwards
+    } casos[] = {
+        {"nada mais", nullptr, ok, "5|8"},
+        {"a outra estação mudou o mínimo, que o cálculo não muda", "UPDATE Produto SET nrQtdMinima = 3 WHERE cdProduto = 1", ok, "3|8"},
+        {"a outra estação mudou o máximo", "UPDATE Produto SET nrQtdMaxima = 20 WHERE cdProduto = 1",
+         zv::db::mensagemCopiaAlterada(QStringLiteral("o produto 1 - ARROZ")), "5|20"},
+        {"a outra estação excluiu um produto da lista", "DELETE FROM Produto WHERE cdProduto = 2",
+         zv::db::mensagemCopiaExcluida(QStringLiteral("o produto 2 - FEIJAO")), "5|2"},
+    };
+    auto* t = abre<TFrmMinimoMaximo>("MiMinimo", 57, "V");
+    ASSERT_NE(t, nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM Produto WHERE cdProduto IN (1, 2)"));
+        sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, cdGrupo, nrQtdReal, nrIR, nrTR, nrQtdMinima, nrQtdMaxima) "
+                           "VALUES (1, 'ARROZ', 'S', 1, 3, 0, 0, 5, 2), (2, 'FEIJAO', 'S', 1, 0, 0, 0, 0, 0)"));
+        zv::teste::clica(t->BtnMontaLista);
+        ASSERT_EQ(CelulaGrid(t->SgDados, 4, 1), QStringLiteral("5"));
+        ASSERT_EQ(CelulaGrid(t->SgDados, 5, 1), QStringLiteral("8"));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromUtf8(c.outraEstacao));
+        mensagens().limpa();
+        zv::teste::clica(t->BtnSalvar);
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        EXPECT_EQ(um(QStringLiteral("SELECT CAST(nrQtdMinima AS INTEGER) || '|' || CAST(nrQtdMaxima AS INTEGER) FROM Produto "
+                                    "WHERE cdProduto = 1")).toString(),
+                  QString::fromUtf8(c.arroz));
+    }
+}
+
+// An open production order changed on the screen is saved only while its rows are still those the
+// screen loaded: rows another station saved otherwise since the load refuse the change by name, and
+// an order deleted meanwhile is not found; another order's change does not matter. The other
+// station's step comes between the load (number and Tab) and the click on Confirmar.
+TEST_F(TelasEstoque, OrdemDeProducaoMudadaEmOutraEstacaoNaoESobrescrita)
+{
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, dsUnidade, dsTipo_Item, nrQtdReal, nrQtdContab) VALUES "
+                       "(10, 'FARINHA', 'S', 'KG', '01', 500, 500), (11, 'SACO', 'S', 'UN', '02', 50, 50), "
+                       "(20, 'PAO', 'S', 'UN', '04', 0, 0)"));
+    const auto ordem = [] {
+        zv::estoque::OrdemProducao o;
+        o.dtInicio = QDate(2026, 3, 16);
+        o.cdPessoa = o.cdUsuario = 1;
+        o.insumos = {{10, "FARINHA", "KG", 100, "MP", 2.0, 0}, {11, "SACO", "UN", 10, "EM", 0.5, 0}};
+        o.acabados = {{20, "PAO", "UN", 80, "PA", 2.5625, 5.0}};
+        return o;
+    };
+    const QString mudou = zv::db::mensagemCopiaAlterada(QStringLiteral("a ordem de produção %1"));
+    const struct {
+        const char* nome;
+        const char* outraEstacao; // :ID the order, :OUTRA another order
+        QString mensagem;         // empty: saved
+        const char* linhas;       // the order's rows afterwards (product:quantity)
+    } casos[] = {
+        {"nada mais", nullptr, QString(), "10:100|20:80"},
+        {"a outra estação mudou outra ordem", "UPDATE ite_Industrializacao SET nrQtd = 90 WHERE industrializacaoID = :OUTRA", QString(),
+         "10:100|20:80"},
+        {"a outra estação mudou uma linha", "UPDATE ite_Industrializacao SET nrQtd = 120 WHERE industrializacaoID = :ID AND cdProduto = 10",
+         mudou, "10:120|11:10|20:80"},
+        {"a outra estação excluiu a ordem", "DELETE FROM ite_Industrializacao WHERE industrializacaoID = :ID;DELETE FROM "
+         "Industrializacao WHERE industrializacaoID = :ID", QStringLiteral("Lançamento não encontrado."), ""},
+    };
+    auto* t = abre<TFrmIndustrializacao>("miIndustrializacao", 82, "VAE");
+    ASSERT_NE(t, nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int id = zv::estoque::gravaOrdem(db(), ordem());
+        const int outra = zv::estoque::gravaOrdem(db(), ordem());
+        // "Alterar", the order's number and Tab: its rows are shown.
+        zv::teste::clica(qobject_cast<QAbstractButton*>(t->opcoes->button(1)));
+        zv::teste::digita(t->EdtLancto, QString::number(id));
+        zv::teste::tecla(t->EdtLancto, Qt::Key_Tab);
+        ASSERT_EQ(t->insumos.size(), 2) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+        // The bag's row taken off with a double click and "Sim" (the first click picks the cell).
+        const QModelIndex saco = t->SgMP->model()->index(1, 0);
+        for (int vez = 0; vez < 2 && t->insumos.size() == 2; ++vez) {
+            mensagens().responde({true});
+            zv::teste::duploClique(t->SgMP, saco);
+        }
+        ASSERT_EQ(t->insumos.size(), 1);
+        if (c.outraEstacao)
+            for (const QString& comando : QString::fromUtf8(c.outraEstacao).split(QLatin1Char(';')))
+                zv::db::executa(outraEstacao(), comando, comando.contains(QLatin1String(":OUTRA")) ? zv::db::Parametros{{"OUTRA", outra}}
+                                                                                                    : zv::db::Parametros{{"ID", id}});
+        mensagens().limpa();
+        zv::teste::clica(t->BtnConfirmar);
+        const QString esperada = c.mensagem.isEmpty() ? QStringLiteral("Alteração de Ordem de Produção realizada com sucesso.")
+                                                      : c.mensagem.contains(QLatin1String("%1"))
+                                                            ? c.mensagem.arg(id, 6, 10, QLatin1Char('0'))
+                                                            : c.mensagem;
+        EXPECT_EQ(mensagens().textos(), QStringList{esperada});
+        zv::db::Consulta q(db(), QStringLiteral("SELECT cdProduto, nrQtd FROM ite_Industrializacao WHERE industrializacaoID = :ID "
+                                                "ORDER BY cdProduto"));
+        q.executa({{"ID", id}});
+        QStringList linhas;
+        while (q.proxima())
+            linhas << q.valor(0).toString() + QLatin1Char(':') + QString::number(q.valor(1).toDouble());
+        EXPECT_EQ(linhas.join(QLatin1Char('|')), QString::fromUtf8(c.linhas));
+    }
+}
+
 // The production reports list and print what the assembly and the orders recorded; an order
 // without input cost shows an empty profitability; percentages show at least two digits ("05 %").
 TEST_F(TelasEstoque, RelatoriosDeProducao)
@@ -243,6 +363,68 @@ TEST_F(TelasEstoque, ConsultaDeProdutosSemEscolhaNoInventario)
 // The inventory month on the screen: the grid keeps the quantities above zero and paints the rows
 // changed by hand; the text file is written for the grid's rows, or refused with the product and
 // field named and no file; the spreadsheet opens; typed rows are saved into the month.
+// A month's row typed on the inventory screen is saved over the row it showed: another station's
+// change of a value the user left stays, its change of the same value or the row deleted refuses the
+// save by name with nothing written (the other station's step between the typing and Salvar).
+TEST_F(TelasEstoque, InventarioDigitadoGuardaOQueOutraEstacaoFez)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo, nrQtdContab, vlCompra, vlPreco, vlCustoMedio) "
+                       "VALUES (1, 'CAFE', 'CAFE', '01', 'S', 1, 2, 3, 2)"));
+    sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, dsPromocao) VALUES (1, 'N')"));
+    sql(QStringLiteral("INSERT INTO Inventario (ANO, dsFlag) VALUES (22024, 'N')"));
+    const QString registro = QStringLiteral("o produto 1 no inventário de 022024");
+    const QString ok = QStringLiteral("Inventario alterado com sucesso!");
+    const struct {
+        const char* nome;
+        const char* outraEstacao;
+        QString mensagem;
+        const char* depois; // quantity|purchase price of the month's row
+    } casos[] = {
+        {"nada mais", nullptr, ok, "7|2.5"},
+        {"a outra estação mudou o preço de compra", "UPDATE Ite_Inventario SET vlCompra = 3 WHERE cdProduto = 1", ok, "7|3"},
+        {"a outra estação mudou a quantidade", "UPDATE Ite_Inventario SET nrQtdContab = 5 WHERE cdProduto = 1",
+         zv::db::mensagemCopiaAlterada(registro), "5|2.5"},
+        {"a outra estação excluiu a linha", "DELETE FROM Ite_Inventario WHERE cdProduto = 1", zv::db::mensagemCopiaExcluida(registro),
+         ""},
+    };
+    TfrmConsInventario::Dialogos d;
+    TfrmConsInventario t(nullptr, d);
+    t.show();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM Ite_Inventario"));
+        sql(QStringLiteral("INSERT INTO Ite_Inventario (ano, cdproduto, nrqtdcontab, vlcompra, vlpreco, vlcustomedio, dsalteracao) VALUES "
+                           "(22024, 1, 4, 2.5, 9.99, 2, 'N')"));
+        t.CarregaGrade();
+        t.PgPaginas->setCurrentIndex(1);
+        mensagens().responde({true});
+        zv::teste::clica(t.BtnAlterar);
+        // The product's code and Tab, the quantity typed over, then the last box left.
+        zv::teste::digita(t.EdtCodigo, QStringLiteral("1"));
+        zv::teste::tecla(t.EdtCodigo, Qt::Key_Tab);
+        ASSERT_EQ(t.EdtNome->text(), QStringLiteral("CAFE"));
+        t.EdtQuantidade->setFocus();
+        zv::teste::tecla(t.EdtQuantidade, Qt::Key_A, Qt::ControlModifier);
+        zv::teste::digita(t.EdtQuantidade, QStringLiteral("7"));
+        t.EdtCustoMedio->setFocus();
+        zv::teste::tecla(t.EdtCustoMedio, Qt::Key_Tab);
+        ASSERT_EQ(t.entradas.size(), 1);
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromUtf8(c.outraEstacao));
+        mensagens().limpa();
+        zv::teste::clica(t.BtnSalvar);
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nrQtdContab, vlCompra FROM Ite_Inventario WHERE ano = 22024 AND cdProduto = 1"));
+        q.executa();
+        const QString depois =
+            q.proxima() ? QString::number(q.valor(0).toDouble()) + QLatin1Char('|') + QString::number(q.valor(1).toDouble()) : QString();
+        EXPECT_EQ(depois, QString::fromUtf8(c.depois));
+        // The next case starts from an empty entry.
+        t.BtnCancelarClick();
+    }
+}
+
 TEST_F(TelasEstoque, InventarioPelaTela)
 {
     sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));

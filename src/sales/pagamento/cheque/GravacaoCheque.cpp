@@ -126,75 +126,74 @@ qint64 TGravacaoCheque::inclui(const QSqlDatabase& db, const TDadosChequeCadastr
     return codigo;
 }
 
-QDate TGravacaoCheque::altera(const QSqlDatabase& db, const TDadosChequeCadastro& c, const QString& numeroLista,
-                              const QString& numeroAnterior, std::optional<DataDeposito> deposito, const TAutorCheque& autor)
+zv::db::Colunas TGravacaoCheque::colunasAlteracao(const TDadosChequeCadastro& c)
+{
+    return {{QStringLiteral("dsCheque"), textoDoCheque(c.dsCheque, 10)},
+            {QStringLiteral("vlCheque"), c.vlCheque.paraVariant()},
+            {QStringLiteral("dsStatus"), c.dsStatus},
+            {QStringLiteral("dsAgencia"), textoDoCheque(c.dsAgencia, 8)},
+            {QStringLiteral("dsMemo"), textoDoCheque(c.dsMemo, 4000)},
+            {QStringLiteral("dtCadastro"), data(c.dtCadastro)},
+            {QStringLiteral("dtBomPara"), data(c.dtBomPara)},
+            {QStringLiteral("dtDeposito"), data(c.dtDeposito)},
+            {QStringLiteral("CpfCnpj"), textoDoCheque(c.cpfCnpj, 15)},
+            {QStringLiteral("dsCorrentista"), textoDoCheque(c.dsCorrentista, 35)},
+            {QStringLiteral("dsVendedor"), textoDoCheque(c.dsVendedor, 35)},
+            {QStringLiteral("dsTel"), textoDoCheque(c.dsTel, 35)},
+            {QStringLiteral("dsNota"), textoDoCheque(c.dsNota, 100)},
+            {QStringLiteral("dtCompensacao"), data(c.dtCompensacao)},
+            {QStringLiteral("dtProrrogado"), data(c.dtProrrogado)},
+            {QStringLiteral("dsSitCheque"), textoDoCheque(sitCheque(c.dsSitCheque), 1)},
+            {QStringLiteral("dtDevolucao"), data(c.dtDevolucao)},
+            {QStringLiteral("dtPgto"), data(c.dtPgto)},
+            {QStringLiteral("vlPgto"), c.vlPgto},
+            {QStringLiteral("dsCobranca"), c.cobranca ? QVariant(QStringLiteral("S")) : QVariant(QMetaType(QMetaType::QString))},
+            {QStringLiteral("cdAline"), c.cdAline.value_or(0)},
+            {QStringLiteral("dsAline"), cortaCaracteres(c.dsAline.trimmed(), 20)},
+            {QStringLiteral("cdBanco"), c.cdBanco},
+            {QStringLiteral("cdTroca"), inteiro(c.cdTroca)}};
+}
+
+QDate TGravacaoCheque::altera(const QSqlDatabase& db, const TDadosChequeCadastro& lido, const TDadosChequeCadastro& mostrado,
+                              const TDadosChequeCadastro& c, std::optional<DataDeposito> deposito, const TAutorCheque& autor)
 {
     verificaCheque(c);
     zv::db::Transacao t(db);
     const QDate hoje = hojeServidor(db);
-    QDate dtDeposito = c.dtDeposito;
+    TDadosChequeCadastro novo = c;
     if (deposito)
-        dtDeposito = *deposito == DataDeposito::Hoje ? hoje : c.dtBomPara;
-    QString sql = QStringLiteral(
-        "UPDATE Cheque SET dsCheque = :cheque, vlCheque = :valor, dsStatus = :status, dsAgencia = :agencia, dsMemo = :memo, "
-        "dtCadastro = :cadastro, dtBomPara = :bompara, dtDeposito = :deposito, CpfCnpj = :cpfcnpj, "
-        "dsCorrentista = :correntista, dsVendedor = :vendedor, dsTel = :tel, dsNota = :nota, "
-        "dtCompensacao = :compensacao, dtProrrogado = :prorrogado, dsSitCheque = :sit, dtDevolucao = :devolucao, "
-        "dtPgto = :pgto, vlPgto = :vlpgto, dsCobranca = :cobranca, cdAline = :aline, dsAline = :dsaline, "
-        "cdBanco = :banco, dtAlteracao = :alteracao, dsUsuario = :usuario");
-    const bool trocado = c.dsStatus == QLatin1String("T");
-    if (trocado)
-        sql += QStringLiteral(", cdTroca = :troca");
-    sql += QStringLiteral(" WHERE nrCodigo = :codigo AND dsCheque = :numeroLista");
-    zv::db::Consulta q(db, sql);
-    q.params({{"cheque", textoDoCheque(c.dsCheque, 10)},
-              {"valor", c.vlCheque.paraVariant()},
-              {"status", c.dsStatus},
-              {"agencia", textoDoCheque(c.dsAgencia, 8)},
-              {"memo", textoDoCheque(c.dsMemo, 4000)},
-              {"cadastro", data(c.dtCadastro)},
-              {"bompara", data(c.dtBomPara)},
-              {"deposito", data(dtDeposito)},
-              {"cpfcnpj", textoDoCheque(c.cpfCnpj, 15)},
-              {"correntista", textoDoCheque(c.dsCorrentista, 35)},
-              {"vendedor", textoDoCheque(c.dsVendedor, 35)},
-              {"tel", textoDoCheque(c.dsTel, 35)},
-              {"nota", textoDoCheque(c.dsNota, 100)},
-              {"compensacao", data(c.dtCompensacao)},
-              {"prorrogado", data(c.dtProrrogado)},
-              {"sit", textoDoCheque(sitCheque(c.dsSitCheque), 1)},
-              {"devolucao", data(c.dtDevolucao)},
-              {"pgto", data(c.dtPgto)},
-              {"vlpgto", c.vlPgto},
-              {"cobranca", c.cobranca ? QVariant(QStringLiteral("S")) : QVariant(QMetaType(QMetaType::QString))},
-              {"aline", c.cdAline.value_or(0)},
-              {"dsaline", cortaCaracteres(c.dsAline.trimmed(), 20)},
-              {"banco", c.cdBanco},
-              {"alteracao", hoje},
-              {"usuario", autor.dsUsuario()},
-              {"codigo", c.nrCodigo},
-              {"numeroLista", numeroLista.trimmed()}});
-    if (trocado)
-        q.param(QStringLiteral("troca"), inteiro(c.cdTroca));
-    q.executa();
-    if (q.linhasAfetadas() != 1)
-        throw zv::Erro(QStringLiteral("O cheque não foi encontrado: foi excluído ou alterado em outra estação."));
-    const QString numero = c.dsCheque.trimmed();
-    LogEventos::registra(QStringLiteral("Alteração de cheque Nr: "), numero, {}, c.vlCheque, autor.cdUsuario, OpcaoCadastro, {}, db);
-    const QString anterior = numeroAnterior.trimmed();
+        novo.dtDeposito = *deposito == DataDeposito::Hoje ? hoje : c.dtBomPara;
+    zv::db::Colunas colunas = colunasAlteracao(novo);
+    const zv::db::Colunas comoMostrado = colunasAlteracao(mostrado);
+    // The exchange bank is the user's for an exchanged cheque only; otherwise it keeps what is stored.
+    if (novo.dsStatus != QLatin1String("T"))
+        colunas.insert(QStringLiteral("cdTroca"), comoMostrado.value(QStringLiteral("cdTroca")));
+    const QString anterior = mostrado.dsCheque.trimmed();
+    const QStringList alteradas = zv::db::gravaAlteracoes(
+        db, QStringLiteral("Cheque"), {{QStringLiteral("nrCodigo"), lido.nrCodigo}},
+        zv::db::CopiaCarregada{colunasAlteracao(lido), comoMostrado}, colunas, QStringLiteral("o cheque ") + lido.dsCheque.trimmed(),
+        {{QStringLiteral("dtAlteracao"), hoje}, {QStringLiteral("dsUsuario"), autor.dsUsuario()}});
+    // A changed cheque stores an empty return reason as 0 and an empty text; a reason given stays.
+    if (!alteradas.isEmpty())
+        zv::db::executa(db, QStringLiteral("UPDATE Cheque SET cdAline = COALESCE(cdAline, 0), dsAline = COALESCE(dsAline, '') "
+                                           "WHERE nrCodigo = :codigo"),
+                        {{"codigo", lido.nrCodigo}});
+    const QString numero = novo.dsCheque.trimmed();
+    LogEventos::registra(QStringLiteral("Alteração de cheque Nr: "), numero, {}, novo.vlCheque, autor.cdUsuario, OpcaoCadastro, {}, db);
     if (numero != anterior) {
         const QString evento = QStringLiteral("Alteração de número de cheque: ") + anterior + QStringLiteral(" para ") + numero;
-        LogEventos::registra(evento, anterior, {}, c.vlCheque, autor.cdUsuario, OpcaoCadastro, {}, db);
-        LogEventos::registra(evento, numero, {}, c.vlCheque, autor.cdUsuario, OpcaoCadastro, {}, db);
+        LogEventos::registra(evento, anterior, {}, novo.vlCheque, autor.cdUsuario, OpcaoCadastro, {}, db);
+        LogEventos::registra(evento, numero, {}, novo.vlCheque, autor.cdUsuario, OpcaoCadastro, {}, db);
     }
     t.confirma();
-    return dtDeposito;
+    return novo.dtDeposito;
 }
 
 void TGravacaoCheque::exclui(const QSqlDatabase& db, qint64 nrCodigo, const QString& dsCheque, zv::Currency valor, int cdUsuario)
 {
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("DELETE FROM Cheque WHERE nrCodigo = :codigo"), {{"codigo", nrCodigo}});
+    if (zv::db::executa(db, QStringLiteral("DELETE FROM Cheque WHERE nrCodigo = :codigo"), {{"codigo", nrCodigo}}) == 0)
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o cheque ") + dsCheque.trimmed());
     LogEventos::registra(QStringLiteral("Exclusão de cheque Nr:"), dsCheque.trimmed(), {}, valor, cdUsuario, OpcaoCadastro, {}, db);
     t.confirma();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Currency.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QDate>
 #include <QList>
@@ -65,16 +66,22 @@ public:
     // Answers the key.
     static qint64 inclui(const QSqlDatabase& db, const TDadosChequeCadastro& c, const TAutorCheque& autor);
 
-    // Changes the cheque `c.nrCodigo` whose stored number is `numeroLista` ("Alteração de cheque
-    // Nr: "; a changed number adds the two number-change rows against `numeroAnterior`). The person,
-    // kind, account and clearing code stay. `deposito` answers the date question; without it the
-    // date of deposit is `c.dtDeposito`. An empty return reason is stored as 0 and an empty text;
-    // the exchange bank is written only for "T". Answers the date of deposit stored. Throws when
-    // no row matched (the cheque was deleted or renumbered meanwhile).
-    static QDate altera(const QSqlDatabase& db, const TDadosChequeCadastro& c, const QString& numeroLista,
-                        const QString& numeroAnterior, std::optional<DataDeposito> deposito, const TAutorCheque& autor);
+    // The columns a change of the registry writes, as bound: the copies of a change are compared in
+    // this form. An empty return reason is 0 and an empty text.
+    static zv::db::Colunas colunasAlteracao(const TDadosChequeCadastro& c);
 
-    // Deletes the cheque ("Exclusão de cheque Nr:" with the number and amount shown).
+    // Changes the cheque the registry loaded (`lido` as read, `mostrado` as its page showed it) to
+    // what the user left (`c`): only the fields he changed are written, with the change's date and
+    // user ("Alteração de cheque Nr: "; a changed number adds the two number-change rows against the
+    // number shown). The person, kind, account and clearing code stay. `deposito` answers the date
+    // question; without it the date of deposit is `c.dtDeposito`. The exchange bank is the user's
+    // only for "T". Refused with zv::db::CopiaVencida, nothing written, when another station deleted
+    // the cheque or changed one of those fields since the load. Answers the date of deposit written.
+    static QDate altera(const QSqlDatabase& db, const TDadosChequeCadastro& lido, const TDadosChequeCadastro& mostrado,
+                        const TDadosChequeCadastro& c, std::optional<DataDeposito> deposito, const TAutorCheque& autor);
+
+    // Deletes the cheque ("Exclusão de cheque Nr:" with the number and amount shown). A cheque
+    // already gone throws zv::db::CopiaVencida naming it.
     static void exclui(const QSqlDatabase& db, qint64 nrCodigo, const QString& dsCheque, zv::Currency valor, int cdUsuario);
 
     // Clears one open cheque ("Compensação de cheque."): "P" and the date of deposit. A cheque
