@@ -111,8 +111,9 @@ TEST_F(ExtratoParcelasTeste, TelaTotalEImpressao)
 
 // A name typed over the chosen customer, as the clerk types it and leaves the box for the print: a
 // customer's name (in any case) lists and prints his own lines under his name; a name of nobody
-// lists nothing and prints nothing. (A customer's name typed over ANA left her lines listed, and
-// the letter sent them to the name typed.)
+// lists nothing and prints nothing; a customer's name typed and printed at once by the button's key
+// (the box never left) prints nothing, where ANA's lines stayed listed and the letter sent them to
+// the name typed.
 TEST_F(ExtratoParcelasTeste, NomeDigitadoSobreOClienteEscolhido)
 {
     devedor({3, "BRUNO"});
@@ -122,8 +123,9 @@ TEST_F(ExtratoParcelasTeste, NomeDigitadoSobreOClienteEscolhido)
     struct Caso {
         const char* digitado;
         const char* saldo; // BRUNO's line printed; none: nothing listed nor printed
+        bool sai = true;   // the box is left with a click; else the print's key clicks the button
     };
-    for (const Caso& c : {Caso{"BRUNO", "7,00"}, Caso{"bruno", "7,00"}, Caso{"NINGUEM", nullptr}}) {
+    for (const Caso& c : {Caso{"BRUNO", "7,00"}, Caso{"bruno", "7,00"}, Caso{"NINGUEM", nullptr}, Caso{"BRUNO", nullptr, false}}) {
         SCOPED_TRACE(c.digitado);
         // Typed into the active window, so that leaving the box is seen.
         t->window()->show();
@@ -137,7 +139,8 @@ TEST_F(ExtratoParcelasTeste, NomeDigitadoSobreOClienteEscolhido)
         // The suggestions the box drops down are closed (Esc) before the user clicks elsewhere.
         if (t->CbxNome->completer()->popup()->isVisible())
             zv::teste::tecla(t->CbxNome->completer()->popup(), Qt::Key_Escape);
-        zv::teste::clicaComMouse(t->dtFinal);
+        if (c.sai)
+            zv::teste::clicaComMouse(t->dtFinal);
         if (c.saldo) {
             EXPECT_EQ(t->EdtcdCliente->text(), QStringLiteral("3"));
             ASSERT_EQ(t->CheckListBox1->count(), 2);
@@ -148,7 +151,14 @@ TEST_F(ExtratoParcelasTeste, NomeDigitadoSobreOClienteEscolhido)
         }
         t->CbxAssinante->setCurrentIndex(0);
         mensagens().limpa();
-        const auto paginas = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {});
+        const auto paginas = zv::teste::previa(
+            [&] {
+                if (c.sai)
+                    zv::teste::clicaComMouse(t->BtnMdImprimir);
+                else
+                    zv::teste::clica(t->BtnMdImprimir);
+            },
+            {});
         if (!c.saldo) {
             EXPECT_FALSE(paginas);
             EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem parcelas a serem impressas!"));
