@@ -9,6 +9,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/ColunasConfiguracao.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -38,6 +39,7 @@
 #include <QTreeWidget>
 
 using namespace zv::admin::configuracao;
+namespace cfg = zv::configuracao;
 
 TFrmConfigurar::TFrmConfigurar(QWidget* parent)
     : TFrmMdCadastro(parent)
@@ -161,7 +163,7 @@ void TFrmConfigurar::showEvent(QShowEvent* e)
             }));
 }
 
-void TFrmConfigurar::carregaContabilista()
+QSqlRecord TFrmConfigurar::carregaContabilista()
 {
     const QSqlRecord r = leContabilista(db());
     const auto valor = [&r](const QString& coluna) { return r.value(coluna).toString(); };
@@ -173,31 +175,36 @@ void TFrmConfigurar::carregaContabilista()
         carregaCidades(w<QComboBox>(QStringLiteral("CbxCidade_Cont")), valor(QStringLiteral("DSUF")));
     w<QComboBox>(QStringLiteral("CbxCidade_Cont"))->setCurrentText(valor(QStringLiteral("DSCIDADE")));
     w<QLineEdit>(QStringLiteral("EdtCodMun_Cont"))->setText(valor(QStringLiteral("COD_MUN")));
+    return r;
 }
 
 // The company data, read afresh each time the screen becomes the active window again.
+// The row is read as stored now, another station's changes included (the settings in force follow).
 void TFrmConfigurar::CarregaDadosEmpresa()
 {
     m_carregando = true;
     const auto fim = qScopeGuard([this] { m_carregando = false; });
-    const QSqlRecord r = LeConfiguracao(db());
+    const QSqlRecord r = ConfiguracaoLoja().carrega(db())->linha();
+    QStringList lidas{QStringLiteral("dsInscricao")};
     for (const CampoTela& f : campos()) {
         if (f.secao != SEmpresa && f.secao != SNDG && f.coluna != QLatin1String("IESubsTributaria"))
             continue;
         if (f.coluna == QLatin1String("dsCidade"))
             carregaCidades(w<QComboBox>(QStringLiteral("CbxCidade")), r.value(QStringLiteral("dsUf")).toString());
         m_paginas->carregaCampo(f, r.indexOf(f.coluna) < 0 ? QVariant() : r.value(f.coluna));
+        lidas << f.coluna;
     }
     w<QLineEdit>(QStringLiteral("EdtIENDG"))->setText(r.value(QStringLiteral("dsInscricao")).toString());
     cnaeDoCodigo();
+    renovaCopia(m_copia, r, m_paginas->estado(), lidas);
 }
 
 void TFrmConfigurar::CarregaConfiguracao()
 {
     m_carregando = true;
     const auto fim = qScopeGuard([this] { m_carregando = false; });
-    carregaContabilista();
-    const QSqlRecord r = LeConfiguracao(db());
+    const QSqlRecord contabilista = carregaContabilista();
+    const QSqlRecord r = ConfiguracaoLoja().carrega(db())->linha();
     const auto valor = [&r](const QString& coluna) {
         const int i = r.indexOf(coluna);
         return i < 0 ? QVariant() : r.value(i);
@@ -211,6 +218,7 @@ void TFrmConfigurar::CarregaConfiguracao()
     w<QLineEdit>(QStringLiteral("EdtMunicipio"))->setText(valor(QStringLiteral("Codigo_Municipio")).toString());
     cnaeDoCodigo();
     aplicaRegrasDeExibicao();
+    m_copia = copiaCarregada(db(), r, contabilista, m_paginas->estado());
 }
 
 // --- Modes ---
@@ -243,7 +251,7 @@ void TFrmConfigurar::HabilitaCampos(bool habilita)
     if (!habilita)
         return;
     // Edit-mode exceptions: fields that follow others, the regime, or the technician.
-    for (const auto& [nome, habilitado] : habilitacaoAoEditar(m_paginas->estado(), EstadoLogin().tpEmpresa))
+    for (const auto& [nome, habilitado] : habilitacaoAoEditar(m_paginas->estado(), m_copia.linha.value(QStringLiteral("tpEmpresa")).toString()))
         w(nome)->setEnabled(habilitado);
     if (!w<QCheckBox>(QStringLiteral("CbxUsaDelivery"))->isChecked())
         w<QCheckBox>(QStringLiteral("CbxComanda"))->setChecked(false);
@@ -327,6 +335,37 @@ bool TFrmConfigurar::ValidaCampos()
     return false;
 }
 
+std::optional<QPair<int, int>> TFrmConfigurar::perguntaRegime()
+{
+    auto* rg = w<TGrupoOpcoes>(QStringLiteral("rgTpEmpresa"));
+    const cfg::Coluna* tpEmpresa = cfg::coluna(QStringLiteral("tpEmpresa"));
+    const int mostrado = tpEmpresa ? cfg::item(*tpEmpresa, m_copia.linha.value(tpEmpresa->nome)) : -1;
+    const int novo = rg->ItemIndex();
+    // Only a regime the user changed is switched, from the regime stored now; with the invoice type
+    // "0" the letter is stored and no registry rewritten.
+    if (novo < 0 || novo == mostrado)
+        return std::nullopt;
+    const auto guardada = ConfiguracaoLoja().carrega(db());
+    const int antigo = zv::admin::regime::itemDaLetra(guardada->texto(QStringLiteral("tpEmpresa")));
+    if (novo == antigo || antigo != mostrado || guardada->texto(QString::fromLatin1(zv::configuracao::nome::TipoNota)) == QLatin1String("0"))
+        return std::nullopt;
+    const bool confirma =
+        zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja alterar o Regime Tributário da Empresa? \nEsta "
+                                                "alteração mudará os campos relativos a Tributação de todos seus produtos. "
+                                                "Continuar a alteração?"))
+        && zv::mensagens().pergunta(QStringLiteral("Esta alteração de Regime Tributário fará uma grande alteração nos seus "
+                                                   "cadastros, continuar?"));
+    if (!confirma) {
+        rg->setItemIndex(mostrado);
+        regimeClick(mostrado);
+        return std::nullopt;
+    }
+    // Leaving the simplified regime zeroes its credit rate.
+    if (zv::admin::regime::blocos(antigo, novo).contains(QLatin1Char('B')))
+        w<QLineEdit>(QStringLiteral("edtBsCalcICMS"))->setText(QStringLiteral("0.00"));
+    return qMakePair(antigo, novo);
+}
+
 QVariant TFrmConfigurar::Salva()
 {
     // The write asks the change right itself, whatever put the screen in edit mode.
@@ -334,43 +373,29 @@ QVariant TFrmConfigurar::Salva()
         BtnMdCancelarClick();
         return {};
     }
-    // Every question before the transaction.
+    // Every question before the transaction, each about a change the user made: the consumption
+    // box he turned off, the regime he chose.
     bool zera = false;
-    if (!w<QCheckBox>(QStringLiteral("chkbxConsumo"))->isChecked() && EstadoLogin().tipoItemConsumo != QLatin1String("07"))
+    const cfg::Coluna* consumo = cfg::coluna(QString::fromLatin1(zv::configuracao::nome::TipoItemConsumo));
+    if (!w<QCheckBox>(QStringLiteral("chkbxConsumo"))->isChecked() && consumo
+        && cfg::marcado(*consumo, m_copia.linha.value(consumo->nome)))
         zera = zv::mensagens().pergunta(QStringLiteral("Deseja zerar o estoque dos produtos de uso e consumo?"));
-    auto* rg = w<TGrupoOpcoes>(QStringLiteral("rgTpEmpresa"));
-    const int antigo = zv::admin::regime::itemDaLetra(EstadoLogin().tpEmpresa);
-    int novo = rg->ItemIndex() < 0 ? antigo : rg->ItemIndex();
-    if (EstadoLogin().tipoNota == QLatin1String("0")) {
-        novo = antigo; // no rewrite of the registries; the chosen letter is still stored
-    } else if (novo != antigo) {
-        const bool confirma =
-            zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja alterar o Regime Tributário da Empresa? \nEsta "
-                                                    "alteração mudará os campos relativos a Tributação de todos seus produtos. "
-                                                    "Continuar a alteração?"))
-            && zv::mensagens().pergunta(QStringLiteral("Esta alteração de Regime Tributário fará uma grande alteração nos seus "
-                                                       "cadastros, continuar?"));
-        if (!confirma) {
-            rg->setItemIndex(antigo);
-            regimeClick(antigo);
-            novo = antigo;
-        } else if (zv::admin::regime::blocos(antigo, novo).contains(QLatin1Char('B'))) {
-            // Leaving the simplified regime zeroes its credit rate.
-            w<QLineEdit>(QStringLiteral("edtBsCalcICMS"))->setText(QStringLiteral("0.00"));
-        }
-    }
+    const std::optional<QPair<int, int>> troca = perguntaRegime();
 
     // The values are read from the fields before the transaction; the save sees no widget.
     DadosConfiguracao dados = dadosDaTela(m_paginas->estado());
     dados.zeraConsumo = zera;
-    dados.regimeAntigo = antigo;
-    dados.regimeNovo = novo;
+    dados.trocaRegime = troca;
     dados.cdUsuario = EstadoLogin().cdUsuario;
     dados.codigoUsuario = EstadoLogin().codigoUsuario();
     QStringList depois;
     QString falha;
+    bool vencida = false;
     try {
-        depois = gravaConfiguracao(db(), dados);
+        depois = gravaConfiguracao(db(), m_copia, dados);
+    } catch (const zv::db::CopiaVencida& e) {
+        vencida = true;
+        falha = zv::mensagemDe(e);
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmConfigurar.BtnMdSalvarClick"), zv::detalheDe(e));
         falha = zv::mensagemDe(e);
@@ -379,6 +404,10 @@ QVariant TFrmConfigurar::Salva()
         for (const QString& m : std::as_const(depois))
             zv::mensagens().informa(m);
         zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Alteração Ok!"), QStringLiteral("Informação"));
+    } else if (vencida) {
+        // Another station's change: said as it is, and the screen shows what is stored now.
+        zv::mensagens().avisa(falha);
+        TFrmMdCadastro::BtnMdCancelarClick();
     } else {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, QStringLiteral("Não foi possivel alterar os dados! ") + falha,
                                QStringLiteral("Informação"));

@@ -1,4 +1,5 @@
 #pragma once
+#include "admin/configuracao/GravacaoConfiguracao.h"
 #include "frame/forms/MdCadastro.h"
 
 #include <QPointer>
@@ -69,7 +70,10 @@ private:
 
     void carregaListas();
     void carregaCidades(QComboBox* combo, const QString& uf);
-    void carregaContabilista();
+    QSqlRecord carregaContabilista();
+    // The regime question asked before the save's transaction, when the user changed the regime:
+    // the switch he confirmed (from the stored regime), none when none is to be made.
+    std::optional<QPair<int, int>> perguntaRegime();
 
     template <class T = QWidget>
     T* w(const QString& nome) const
@@ -78,6 +82,8 @@ private:
     }
 
     TPaginasConfiguracao* m_paginas = nullptr;
+    // What the last load showed: a save writes what the user changed since.
+    zv::admin::configuracao::CopiaConfiguracao m_copia;
     bool m_carregando = false;
     bool m_vigiaAtivacao = false;
     QPointer<QWidget> m_ultimaAtiva;

@@ -33,20 +33,41 @@ qlonglong ultimoUsado(const QString& proximo)
     return n - 1;
 }
 
-void gravaContadores(const QSqlDatabase& db, const DadosConfiguracao& d)
+// The registries a refusal names.
+const QString RegistroConfiguracao = QStringLiteral("a configuração do sistema");
+const QString RegistroContabilista = QStringLiteral("o contabilista da configuração");
+const QString RegistroNumeracao = QStringLiteral("a numeração das notas fiscais");
+
+// The counters the user unlocked and typed: written over the numbers the screen read, a counter
+// another station moved since refused.
+void gravaContadores(const QSqlDatabase& db, const zv::contadores::Numeracao& lidos, const DadosConfiguracao& d)
 {
+    QList<QPair<QString, qlonglong>> novos;
     if (d.proximaNota)
-        zv::contadores::defineUltimos(db, {{QStringLiteral("nrNota"), ultimoUsado(*d.proximaNota)}});
-    if (d.proximaNFCe && !d.serieNFCe.isEmpty())
-        zv::contadores::defineUltimoNFC(db, d.serieNFCe, ultimoUsado(*d.proximaNFCe));
+        novos << qMakePair(QStringLiteral("nrNota"), ultimoUsado(*d.proximaNota));
     if (d.proximaServico) {
         const qlonglong n = ultimoUsado(*d.proximaServico);
-        zv::contadores::defineUltimos(db, {{QStringLiteral("nrNotaServico"), n}, {QStringLiteral("nrLote"), n}});
+        novos << qMakePair(QStringLiteral("nrNotaServico"), n) << qMakePair(QStringLiteral("nrLote"), n);
     }
     if (d.proximaS1)
-        zv::contadores::defineUltimos(db, {{QStringLiteral("nrNotaGrande"), ultimoUsado(*d.proximaS1)}});
+        novos << qMakePair(QStringLiteral("nrNotaGrande"), ultimoUsado(*d.proximaS1));
     if (d.proximaSD1)
-        zv::contadores::defineUltimos(db, {{QStringLiteral("nrNotaD1"), ultimoUsado(*d.proximaSD1)}});
+        novos << qMakePair(QStringLiteral("nrNotaD1"), ultimoUsado(*d.proximaSD1));
+    zv::contadores::gravaUltimosAlterados(db, lidos.sequencial, novos, RegistroNumeracao);
+    if (d.proximaNFCe && !d.serieNFCe.isEmpty()) {
+        const auto lido = lidos.nfc.constFind(d.serieNFCe);
+        zv::contadores::gravaUltimoNFCAlterado(db, d.serieNFCe, lido == lidos.nfc.cend() ? std::nullopt : std::optional(*lido),
+                                               ultimoUsado(*d.proximaNFCe),
+                                               QStringLiteral("a numeração das NFC-e da série %1").arg(d.serieNFCe));
+    }
+}
+
+zv::db::Colunas lidas(const QSqlRecord& r, const zv::db::Colunas& colunas)
+{
+    zv::db::Colunas c;
+    for (auto it = colunas.cbegin(); it != colunas.cend(); ++it)
+        c.insert(it.key(), r.indexOf(it.key()) < 0 ? QVariant() : r.value(it.key()));
+    return c;
 }
 
 // A column's name as the schema declares it (PostgreSQL answers names in lower case), so the audit
@@ -107,14 +128,9 @@ DadosConfiguracao dadosDaTela(const EstadoCampos& e)
         if (const std::optional<QVariant> v = valorDaColuna(c, e))
             d.colunas << qMakePair(c.nome, *v);
     }
-    d.aliquotaCredito = valor("BsCalcICMSSubst").value_or(QVariant());
     d.ambienteNDG = valor("nrAmbienteNDG").value_or(QVariant());
     d.senhaNDG = valor("nrSenhaNDG");
     d.inscricaoNDG = e.texto(QStringLiteral("EdtIENDG")).left(18);
-    d.outrosImpostos = valor("NrOutrosImpostos").value_or(QVariant());
-    d.custoFixo = valor("NrCustoFixo").value_or(QVariant());
-    d.cnpj = SoDigitos(e.texto(QStringLiteral("EdtCgc"))).left(20);
-    d.inscricao = SoDigitos(e.texto(QStringLiteral("EdtIENDG"))).left(18);
 
     const auto numero = [&e](const char* caixa, const char* edit) -> std::optional<QString> {
         if (!e.marcada(QLatin1String(caixa)))
@@ -136,45 +152,135 @@ DadosConfiguracao dadosDaTela(const EstadoCampos& e)
     return d;
 }
 
-QStringList gravaConfiguracao(const QSqlDatabase& db, const DadosConfiguracao& d)
+zv::db::Colunas colunasDaLinha(const DadosConfiguracao& d)
+{
+    zv::db::Colunas c;
+    for (const auto& [coluna, valor] : d.colunas)
+        c.insert(coluna, valor);
+    c.insert(QStringLiteral("nrAmbienteNDG"), d.ambienteNDG);
+    if (d.senhaNDG)
+        c.insert(QStringLiteral("nrSenhaNDG"), *d.senhaNDG);
+    return c;
+}
+
+zv::db::Colunas colunasContabilista(const DadosConfiguracao& d)
+{
+    zv::db::Colunas c;
+    for (const auto& [coluna, valor] : d.contabilista)
+        c.insert(coluna, valor);
+    return c;
+}
+
+QStringList colunasContadores()
+{
+    return {QStringLiteral("nrNota"), QStringLiteral("nrNotaServico"), QStringLiteral("nrLote"), QStringLiteral("nrNotaGrande"),
+            QStringLiteral("nrNotaD1")};
+}
+
+CopiaConfiguracao copiaCarregada(const QSqlDatabase& db, const QSqlRecord& linha, const QSqlRecord& contabilista,
+                                 const EstadoCampos& mostrado)
+{
+    CopiaConfiguracao c;
+    c.mostrado = dadosDaTela(mostrado);
+    c.chave = linha.indexOf(QStringLiteral("cdConfiguracao")) < 0 ? QVariant() : linha.value(QStringLiteral("cdConfiguracao"));
+    zv::db::Colunas colunas = colunasDaLinha(c.mostrado);
+    // The stored secrets are never shown: their columns are read all the same, for a typed one.
+    for (const cfg::Coluna& k : cfg::colunas())
+        colunas.insert(k.nome, QVariant());
+    colunas.insert(QStringLiteral("nrSenhaNDG"), QVariant());
+    c.linha = lidas(linha, colunas);
+    if (!contabilista.isEmpty()) {
+        c.codigoContabilista = contabilista.value(QStringLiteral("CDCODIGO"));
+        c.contabilista = lidas(contabilista, colunasContabilista(c.mostrado));
+    }
+    c.numeracao = zv::contadores::leNumeracao(db, colunasContadores());
+    return c;
+}
+
+void renovaCopia(CopiaConfiguracao& copia, const QSqlRecord& linha, const EstadoCampos& mostrado, const QStringList& colunas)
+{
+    const DadosConfiguracao agora = dadosDaTela(mostrado);
+    for (const QString& coluna : colunas) {
+        copia.linha.insert(coluna, linha.indexOf(coluna) < 0 ? QVariant() : linha.value(coluna));
+        for (auto& [nome, valor] : copia.mostrado.colunas)
+            if (nome.compare(coluna, Qt::CaseInsensitive) == 0)
+                for (const auto& [outro, novo] : agora.colunas)
+                    if (outro == nome)
+                        valor = novo;
+        if (coluna.compare(QLatin1String("nrAmbienteNDG"), Qt::CaseInsensitive) == 0)
+            copia.mostrado.ambienteNDG = agora.ambienteNDG;
+        if (coluna.compare(QLatin1String("dsInscricao"), Qt::CaseInsensitive) == 0)
+            copia.mostrado.inscricaoNDG = agora.inscricaoNDG;
+    }
+}
+
+QStringList gravaConfiguracao(const QSqlDatabase& db, const CopiaConfiguracao& copia, const DadosConfiguracao& d)
 {
     QStringList mensagens;
     zv::db::Transacao transacao(db);
-    if (d.zeraConsumo) {
+
+    // What the user changed, against the fields as the load showed them. Of the company's
+    // registration, which two boxes show, the state portal's box wins when it was the one changed.
+    const zv::db::Colunas mostradas = colunasDaLinha(copia.mostrado);
+    zv::db::Colunas novas = colunasDaLinha(d);
+    if (d.inscricaoNDG != copia.mostrado.inscricaoNDG)
+        novas.insert(QStringLiteral("dsInscricao"), d.inscricaoNDG);
+    const zv::db::CopiaCarregada carregada{copia.linha, mostradas};
+
+    // The row's lock first: every other save of the configuration waits here. The regime, the
+    // invoice type and the consumption mark are the stored ones.
+    const QString regime = QStringLiteral("tpEmpresa"), tipoNota = QStringLiteral("Campo_15"), consumo = QStringLiteral("campo_55");
+    QStringList travadas = zv::db::colunasAlteradas(mostradas, novas);
+    travadas << regime << tipoNota << consumo;
+    const std::optional<zv::db::Colunas> antes = cfg::leTravada(db, copia.chave, travadas);
+    const QStringList alteradas = zv::db::confereCopia(antes, carregada, novas, RegistroConfiguracao);
+
+    // Consumption stock: only while the store still keeps it (another station may have zeroed it).
+    if (d.zeraConsumo && antes->value(consumo).toString() != QLatin1String("07")) {
         zv::admin::regime::zeraEstoqueConsumo(db);
         mensagens << QStringLiteral("Cadastro de produtos de consumo atualizado com sucesso.");
     }
-    if (d.regimeAntigo != d.regimeNovo)
-        mensagens << zv::admin::regime::aplicaTroca(db, d.regimeAntigo, d.regimeNovo, d.cdUsuario);
+    // The regime switch the user made, from the regime stored: the one he confirmed, or none.
+    if (alteradas.contains(regime)) {
+        const int de = zv::admin::regime::itemDaLetra(antes->value(regime).toString());
+        const int para = zv::admin::regime::itemDaLetra(novas.value(regime).toString());
+        if (de != para && antes->value(tipoNota).toString() != QLatin1String("0")) {
+            if (d.trocaRegime != std::optional(qMakePair(de, para)))
+                throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, RegistroConfiguracao);
+            mensagens << zv::admin::regime::aplicaTroca(db, de, para, d.cdUsuario);
+        }
+    }
 
-    gravaContadores(db, d);
-    // The accountant: one row, inserted the first time.
-    zv::contadores::gravaContabilista(db, d.contabilista);
-    // The configuration row: every column the screen edits (column names are fixed in code).
-    TDAOCodigoST::defineAliquotaCreditoSimples(db, d.aliquotaCredito);
-    cfg::gravaColunas(db, d.colunas);
+    gravaContadores(db, copia.numeracao, d);
+    zv::contadores::gravaContabilistaAlterado(db, copia.codigoContabilista,
+                                              {copia.contabilista, colunasContabilista(copia.mostrado)},
+                                              colunasContabilista(d), RegistroContabilista);
+    cfg::gravaAlteracoes(db, copia.chave, carregada, novas, RegistroConfiguracao);
 
+    // What follows the row takes its values as now stored, another station's included.
+    const QString ramo = QStringLiteral("Campo_8"), liberaEstoque = QStringLiteral("Campo_10"),
+                  credito = QStringLiteral("BsCalcICMSSubst"), outros = QStringLiteral("NrOutrosImpostos"),
+                  custo = QStringLiteral("NrCustoFixo"), cnpj = QStringLiteral("dsCGC"), inscricao = QStringLiteral("dsInscricao");
+    const zv::db::Colunas depois =
+        cfg::leTravada(db, copia.chave, {ramo, liberaEstoque, credito, outros, custo, cnpj, inscricao}).value_or(zv::db::Colunas());
+    TDAOCodigoST::defineAliquotaCreditoSimples(db, depois.value(credito));
     // Only the hospital-supplies line of business may edit stock in the product registry.
-    if (zv::admin::regime::PegaRamoAtividade(db) != QLatin1String("H"))
+    if (depois.value(ramo).toString() != QLatin1String("H") && depois.value(liberaEstoque).toString() != QLatin1String("N"))
         zv::admin::regime::BloqueiaAlteracaoEstoque(db);
-
-    // State portal; no password keeps the stored one.
-    cfg::gravaColunas(db, {{QStringLiteral("nrAmbienteNDG"), d.ambienteNDG}, {QStringLiteral("dsInscricao"), d.inscricaoNDG}});
-    if (d.senhaNDG)
-        cfg::gravaColuna(db, QStringLiteral("nrSenhaNDG"), *d.senhaNDG);
     // Passwords still kept in an older form (scrambled, shifted, as typed) are encrypted now.
     zv::segredos::recifraConfiguracao(db);
 
     // The two cost percentages go to every product that differs.
     {
         zv::db::Transacao produtos(db);
-        TDAOProduto::AplicaPercentuaisCusto(produtos, d.outrosImpostos, d.custoFixo);
+        TDAOProduto::AplicaPercentuaisCusto(produtos, depois.value(outros), depois.value(custo));
         produtos.confirma();
     }
 
     // Fiscal-printer reductions carry the company's CNPJ and registration.
     zv::db::executa(db, QStringLiteral("UPDATE reducaoz_R1 SET dsCnpjUsuario = :cnpj, dsIeUsuario = :ie"),
-                    {{"cnpj", d.cnpj}, {"ie", d.inscricao}});
+                    {{"cnpj", SoDigitos(depois.value(cnpj).toString()).left(20)},
+                     {"ie", SoDigitos(depois.value(inscricao).toString()).left(18)}});
 
     // Audit: the table as it now stands, without secrets.
     LogEventos::registra(QStringLiteral("Alteração nas configurações do sistema"), QString(), QString(), zv::Currency(), d.codigoUsuario,

@@ -1,4 +1,7 @@
 #pragma once
+#include "frame/data/Contadores.h"
+#include "platform/db/CopiaRegistro.h"
+
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
@@ -19,17 +22,10 @@ struct EstadoCampos;
 struct DadosConfiguracao {
     // The configuration row: every column the screen edits but the state portal's two.
     QList<QPair<QString, QVariant>> colunas;
-    QVariant aliquotaCredito; // the Simples credit rate, also kept by the tax-code store
     // State portal: environment, password (none: the stored one stays) and registration.
     QVariant ambienteNDG;
     std::optional<QVariant> senhaNDG;
     QString inscricaoNDG;
-    // The two cost percentages every product gets.
-    QVariant outrosImpostos;
-    QVariant custoFixo;
-    // The company's CNPJ and registration (digits) that the fiscal-printer reductions carry.
-    QString cnpj;
-    QString inscricao;
     // The next document numbers as typed (none: the counter stays); the NFC-e one is its series'.
     std::optional<QString> proximaNota;
     std::optional<QString> proximaNFCe;
@@ -39,10 +35,10 @@ struct DadosConfiguracao {
     std::optional<QString> proximaSD1;
     // The accountant's row, by column.
     QList<QPair<QString, QVariant>> contabilista;
-    // Answers the user gave before the save.
+    // Answers the user gave before the save: the consumption stock zeroed, and the regime switch
+    // confirmed (from the stored regime to the chosen one; none: no switch was asked).
     bool zeraConsumo = false;
-    int regimeAntigo = 0;
-    int regimeNovo = 0;
+    std::optional<QPair<int, int>> trocaRegime;
     // Who saves: the login code (regime events) and the person code (the audit event).
     QString cdUsuario;
     int codigoUsuario = 0;
@@ -50,12 +46,40 @@ struct DadosConfiguracao {
 
 // The values a save writes, from the fields as they stand.
 DadosConfiguracao dadosDaTela(const EstadoCampos& e);
+// The configuration row's columns as a save writes them (the state portal's included) and the
+// accountant's.
+zv::db::Colunas colunasDaLinha(const DadosConfiguracao& d);
+zv::db::Colunas colunasContabilista(const DadosConfiguracao& d);
 
-// Writes the whole save in one transaction: consumption stock, regime rewrite, counters,
-// accountant, the configuration row, the stock-edit permission, the state portal, the products'
-// cost percentages, the fiscal-printer reductions and the audit event. Throws on the first failure
-// and leaves everything as it was. Answers the messages to show once it has committed, in order.
-QStringList gravaConfiguracao(const QSqlDatabase& db, const DadosConfiguracao& d);
+// What the screen loaded: the configuration row, the accountant's row and the counters as read, and
+// what the fields made of them (the values a save would write if the user changed nothing). A save
+// writes what the user changed against `mostrado`, and is refused when another station changed the
+// same since it was read.
+struct CopiaConfiguracao {
+    QVariant chave;                      // the configuration row's key (null: no row)
+    zv::db::Colunas linha;               // every column the screen writes, as read
+    QVariant codigoContabilista;         // null: there was no accountant's row
+    zv::db::Colunas contabilista;        // as read
+    zv::contadores::Numeracao numeracao; // as read
+    DadosConfiguracao mostrado;
+};
+// The copy of a load: the rows it read and the fields as they then stood.
+CopiaConfiguracao copiaCarregada(const QSqlDatabase& db, const QSqlRecord& linha, const QSqlRecord& contabilista,
+                                 const EstadoCampos& mostrado);
+// Some columns read and shown again (the company data at each activation): the copy of those follows.
+void renovaCopia(CopiaConfiguracao& copia, const QSqlRecord& linha, const EstadoCampos& mostrado, const QStringList& colunas);
+// The counter columns the screen sets.
+QStringList colunasContadores();
+
+// Writes the whole save in one transaction: consumption stock, regime rewrite, counters, accountant,
+// the configuration row (with the state portal), the stock-edit permission, the products' cost
+// percentages, the fiscal-printer reductions and the audit event. Only what the user changed since
+// `copia` is written; a change another station made since to the same field, counter or row refuses
+// the whole save (zv::db::CopiaVencida). The steps that follow the row (credit rate, cost
+// percentages, reductions, stock-edit permission) take the values stored once it is written. Throws
+// on the first failure and leaves everything as it was. Answers the messages to show once it has
+// committed, in order.
+QStringList gravaConfiguracao(const QSqlDatabase& db, const CopiaConfiguracao& copia, const DadosConfiguracao& d);
 
 // The audit snapshot of the configuration table as it now stands: <Root><row>…</row></Root>,
 // one element per non-null column; secrets masked, the logo left out.

@@ -2,8 +2,10 @@
 #include "admin/configuracao/CamposConfiguracao.h"
 #include "admin/configuracao/Configurar.h"
 #include "admin/configuracao/FerramentasConfiguracao.h"
+#include "admin/configuracao/GravacaoConfiguracao.h"
+#include "admin/configuracao/ModeloConfiguracao.h"
 #include "CertificadosTeste.h"
-#include "TestePrincipal.h"
+#include "TesteConfiguracao.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Consulta.h"
@@ -91,95 +93,6 @@ QString mostra(const QVariant& v) { return v.isNull() ? QStringLiteral("<null>")
 
 } // namespace
 
-class ConfiguracaoTela : public TestePrincipal {
-protected:
-    void SetUp() override
-    {
-        TestePrincipal::SetUp();
-        if (!TemTela(QStringLiteral("MiConfigurar")))
-            zv::admin::registraTelas();
-        // The screen's view right and, since most tests save, its change right.
-        permite(52, QStringLiteral("VA"));
-        EstadoLogin().cdUsuario = QStringLiteral("7");
-        // The fixture's own rows stand alone: the schema's published ones make way.
-        sql("DELETE FROM Estado");
-        zv::admin::limiteSenhaTecnico().zera();
-        zv::admin::limiteSenhaTecnico().defineAtraso({});
-        sql("INSERT INTO Estado (dsUf, nmEstado) VALUES ('SE', 'Sergipe'), ('SP', 'São Paulo')");
-        // "Lagarto" exists in two states: a code must come from the chosen one.
-        sql("INSERT INTO Municipio (cdMunicipio, dsMunicipio, dsUF) VALUES ('2800308', 'Aracaju', 'SE'), "
-            "('2803500', 'Lagarto', 'SE'), ('3599999', 'Lagarto', 'SP'), ('3550308', 'São Paulo', 'SP')");
-        sql("UPDATE Configuracao SET nmEmpresa = 'Loja Teste', dsRazaoSocial = 'Loja Teste Ltda', dsCGC = '12.345.678/0001-90', "
-            "dsEndereco = 'Rua A, 1 - Centro', dsUf = 'SE', dsCidade = 'Aracaju', Codigo_Municipio = 2800308, "
-            "Campo_15 = '0', CasasPreco = 2, CasasQtd = 2, WebService = 'SVRS' WHERE cdConfiguracao = 1");
-        EstadoLogin().carregaConfiguracao(db());
-    }
-    void TearDown() override
-    {
-        zv::admin::limiteSenhaTecnico().zera();
-        zv::admin::limiteSenhaTecnico().defineAtraso({});
-        TestePrincipal::TearDown();
-    }
-
-    // Replaces the modes of tag 52 (the first granted row) with `modos` of "NAEVIB".
-    void direito52(const QString& modos)
-    {
-        auto& linha = EstadoLogin().Permissoes[0];
-        ASSERT_EQ(linha[0], QStringLiteral("52"));
-        const QString letras = QStringLiteral("NAEVIB");
-        for (int i = 0; i < letras.size(); ++i)
-            linha[i + 1] = modos.contains(letras[i]) ? QStringLiteral("X") : QString();
-    }
-
-    void sql(const char* comando, zv::db::Parametros p = {}) { zv::db::executa(db(), QString::fromUtf8(comando), p); }
-    QVariant um(const QString& consulta, zv::db::Parametros p = {}) { return zv::db::escalar(db(), consulta, p); }
-    QVariant coluna(const QString& nome) { return um(QStringLiteral("SELECT %1 FROM Configuracao WHERE cdConfiguracao = 1").arg(nome)); }
-    void grava(const QString& nome, const QVariant& valor)
-    {
-        zv::db::Consulta q(db(), QStringLiteral("UPDATE Configuracao SET %1 = :v WHERE cdConfiguracao = 1").arg(nome));
-        q.param(QStringLiteral("v"), valor.isNull() ? QVariant(QMetaType::fromType<QString>()) : valor);
-        q.executa();
-    }
-
-    // Opens the screen from its menu item, as the user does.
-    TFrmConfigurar* abre()
-    {
-        p->show();
-        QApplication::setActiveWindow(p);
-        item(QStringLiteral("MiConfigurar"))->trigger();
-        processa();
-        auto* f = qobject_cast<TFrmConfigurar*>(TelaAberta(QStringLiteral("MiConfigurar")));
-        EXPECT_NE(f, nullptr);
-        return f;
-    }
-    template <class T = QWidget>
-    T* c(TFrmConfigurar* f, const char* nome)
-    {
-        return acha<T>(f, QString::fromLatin1(nome));
-    }
-    void altera(TFrmConfigurar* f) { clica(c<QPushButton>(f, "BtnMdAlterar")); }
-    void salva(TFrmConfigurar* f) { clica(c<QPushButton>(f, "BtnMdSalvar")); }
-    // Types into an edit and leaves it.
-    void digitaESai(QLineEdit* e, const QString& texto)
-    {
-        e->setFocus();
-        e->selectAll();
-        digita(e, texto);
-        tecla(e, Qt::Key_Tab);
-        processa();
-    }
-    void escolhe(QComboBox* combo, const QString& texto)
-    {
-        const int i = combo->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        combo->setCurrentIndex(i);
-        Q_EMIT combo->activated(i);
-    }
-    QString xmlDoEvento()
-    {
-        return um(QStringLiteral("SELECT DadosAlteracao FROM LogEventos WHERE cdOpcao = '14' ORDER BY cdSequencial DESC LIMIT 1")).toString();
-    }
-};
 
 // The state a control shows, in one text: "marcado"/"desmarcado", "item N" or the text.
 static QString estado(QWidget* w)
@@ -266,15 +179,34 @@ TEST_F(ConfiguracaoTela, CadaTipoDeColunaMostraEGravaDeVoltaPelaSuaRegra)
         ASSERT_NE(campo, nullptr) << k.coluna;
         EXPECT_EQ(estado(acha(f, campo->controle)), k.mostrado) << k.coluna;
     }
+    // What a save writes for each field in the state shown: the column's write rule.
+    tela::EstadoCampos estado;
+    for (const tela::CampoTela& campo : tela::campos()) {
+        QWidget* w = acha(f, campo.controle);
+        if (auto* cb = qobject_cast<QCheckBox*>(w))
+            estado.marcadas.insert(campo.controle, cb->isChecked());
+        else if (auto* rg = qobject_cast<TGrupoOpcoes*>(w))
+            estado.itens.insert(campo.controle, rg->ItemIndex());
+        else if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable())
+            estado.itens.insert(campo.controle, combo->currentIndex());
+        else
+            estado.textos.insert(campo.controle, ::estado(w));
+    }
+    const zv::db::Colunas escritas = tela::colunasDaLinha(tela::dadosDaTela(estado));
+    for (const Caso& k : casos) {
+        const QVariant escrita = escritas.value(QLatin1String(k.coluna));
+        EXPECT_TRUE(mesmoValor(escrita, k.regravado))
+            << k.coluna << ": " << mostra(escrita).toStdString() << " em vez de " << mostra(k.regravado).toStdString();
+    }
+    // A save that changed nothing keeps every stored value, whatever the field would write.
     altera(f);
     salva(f);
     ASSERT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
     for (const Caso& k : casos) {
         const QVariant obtido = coluna(QLatin1String(k.coluna));
-        EXPECT_TRUE(mesmoValor(obtido, k.regravado))
-            << k.coluna << ": " << mostra(obtido).toStdString() << " em vez de " << mostra(k.regravado).toStdString();
+        EXPECT_TRUE(mesmoValor(obtido, k.gravado))
+            << k.coluna << ": " << mostra(obtido).toStdString() << " em vez de " << mostra(k.gravado).toStdString();
     }
-    // A clamped number is stored clamped.
     EXPECT_EQ(coluna(QStringLiteral("CasasPreco")).toInt(), 2);
 }
 

@@ -205,6 +205,7 @@ TEST_F(ModeloConfiguracaoBanco, GravacaoUmaTransacaoSobreValores)
     sql("INSERT INTO Produto (cdProduto, nmProduto, nrQtdreal, dsTIPO_ITEM) VALUES (1, 'Caneta', 10, '07')");
 
     EstadoCampos e = estadoDoGravado(db());
+    const CopiaConfiguracao copia = copiaCarregada(db(), LeConfiguracao(db()), leContabilista(db()), e);
     e.marcadas[QStringLiteral("CkbNumeroNota")] = true;
     e.textos[QStringLiteral("EdtNumNota")] = QStringLiteral("12a");
     e.textos[QStringLiteral("EdtNome_Cont")] = QStringLiteral("Contador Um");
@@ -215,7 +216,7 @@ TEST_F(ModeloConfiguracaoBanco, GravacaoUmaTransacaoSobreValores)
     d.codigoUsuario = 7;
     EXPECT_FALSE(d.senhaNDG.has_value()) << "an empty password edit keeps the stored one";
     try {
-        gravaConfiguracao(db(), d);
+        gravaConfiguracao(db(), copia, d);
         ADD_FAILURE() << "no error";
     } catch (const zv::Erro& erro) {
         EXPECT_EQ(erro.mensagem(), QStringLiteral("'12a' não é um número inteiro válido."));
@@ -229,7 +230,7 @@ TEST_F(ModeloConfiguracaoBanco, GravacaoUmaTransacaoSobreValores)
     d = dadosDaTela(e);
     d.zeraConsumo = true;
     d.codigoUsuario = 7;
-    const QStringList depois = gravaConfiguracao(db(), d);
+    const QStringList depois = gravaConfiguracao(db(), copia, d);
     EXPECT_EQ(depois, QStringList{QStringLiteral("Cadastro de produtos de consumo atualizado com sucesso.")});
     EXPECT_DOUBLE_EQ(um("SELECT nrQtdreal FROM Produto").toDouble(), 0.0);
     EXPECT_EQ(um("SELECT nmEmpresa FROM Configuracao WHERE cdConfiguracao = 1").toString(), QStringLiteral("Loja Nova"));

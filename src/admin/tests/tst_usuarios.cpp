@@ -10,6 +10,7 @@
 #include "frame/util/Cifra.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Esquema.h"
 
 #include <QCheckBox>
@@ -839,4 +840,61 @@ TEST_F(CadastroSenhas, NavegacaoExclusaoERecusas)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'JOAO'")).toInt(), 0);
     EXPECT_EQ(eventos(QStringLiteral("Exclusão de senha do usuário: JOAO")), 1);
     EXPECT_EQ(f->ADOQryConsulta->rowCount(), 2);
+}
+
+// JOAO holds the customers (11, Novo); the editor ticks their Alterar while another station, between
+// the user shown and Salvar, grants him the products (19), takes the customers from him, or deletes
+// him. Only the right the editor changed is written; the same right changed elsewhere, or the user
+// gone, refuses the save with nothing written; deleting a user already gone says so.
+TEST_F(CadastroSenhas, DireitosSalvosSobreOQueOutraEstacaoFez)
+{
+    struct Caso {
+        const char* nome;
+        QStringList outraEstacao;
+        QString mensagem;
+        QStringList linhas;
+    };
+    const Caso casos[] = {
+        {"outro direito concedido", {"INSERT INTO Permissao (dsNome, nrTag, dsVisualizar) VALUES ('JOAO', 19, 'X')"},
+         QStringLiteral("Alteração Ok!"), {"11 X X - - - X", "19 - - - - - X"}},
+        {"o mesmo direito retirado", {"DELETE FROM Permissao WHERE dsNome = 'JOAO' AND nrTag = 11"},
+         zv::db::mensagemCopiaAlterada(QStringLiteral("as permissões do usuário JOAO")), {}},
+        {"usuário excluído", {"DELETE FROM Permissao WHERE dsNome = 'JOAO'", "DELETE FROM Senha WHERE dsNome = 'JOAO'"},
+         zv::db::mensagemCopiaExcluida(QStringLiteral("o usuário JOAO")), {}},
+        {"nada", {}, QStringLiteral("Alteração Ok!"), {"11 X X - - - X"}},
+    };
+    logaComo(QStringLiteral("ADM"));
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        sql("DELETE FROM Permissao WHERE dsNome = 'JOAO'");
+        sql("DELETE FROM Senha WHERE dsNome = 'JOAO'");
+        usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
+        permissao(QStringLiteral("JOAO"), 11, QStringLiteral("X - - - -"));
+        TFrmCdSenha* f = abre();
+        ASSERT_NE(f, nullptr);
+        mostra(f, QStringLiteral("JOAO"));
+        clica(f->BtnMdAlterar);
+        ASSERT_EQ(f->Status, TFrmMdCadastro::Alterar);
+        clica(coluna(f, 11, 'A'));
+        for (const QString& comando : k.outraEstacao)
+            zv::db::executa(outraEstacao(), comando);
+        mensagens().limpa();
+        clica(f->BtnMdSalvar);
+        EXPECT_EQ(mensagens().ultimo(), k.mensagem) << mensagens().textos().join('|').toStdString();
+        EXPECT_EQ(linhas(QStringLiteral("JOAO")), k.linhas);
+        EXPECT_NE(f->Status, TFrmMdCadastro::Alterar);
+        fecha(QStringLiteral("MiSenhas"));
+    }
+
+    // JOAO, as the last case left him, deleted by another station while shown here: the delete says
+    // so and logs nothing.
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    mostra(f, QStringLiteral("JOAO"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Senha WHERE dsNome = 'JOAO'"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(f->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o usuário JOAO")));
+    EXPECT_EQ(eventos(QStringLiteral("Exclusão de senha do usuário: JOAO")), 0);
 }

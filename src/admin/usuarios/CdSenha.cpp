@@ -10,6 +10,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -463,16 +464,23 @@ QVariant TFrmCdSenha::salvaAlteracao()
         return {};
     try {
         zv::db::Transacao t(db());
+        if (!SenhaUsuario::travaUsuario(db(), login))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o usuário ") + login);
         // The new hash replaces exactly the value the current password was checked against.
         if (!hash.isEmpty() && SenhaUsuario::trocaHash(db(), usuario.dsNome, usuario.dsSenha, hash) == 0)
             throw zv::Erro(QStringLiteral("A senha do usuário foi alterada em outra estação."));
-        SalvarPermissoes(db(), login, direitos);
+        // Only the rights the editor changed since the user was shown.
+        SalvarPermissoesAlteradas(db(), login, m_direitosLidos, direitos);
         GravaEvento(QStringLiteral("Alteração permissao de senha de: ") + login, codigo, QStringLiteral("13"));
         // Setting another user's password names both users, never the password.
         if (!hash.isEmpty() && !propria)
             GravaEvento(QStringLiteral("Nova senha do usuário %1 definida por %2").arg(login, EstadoLogin().nmUsuario), codigo,
                         QStringLiteral("13"));
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        // The registry's refusal: said by the base form, which shows what is stored now.
+        limpaSenhas();
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdSenha.BtnMdSalvarClick"), zv::detalheDe(e));
         zv::mensagens().avisa(QStringLiteral("Alteração cancelada! ") + zv::mensagemDe(e));
@@ -495,11 +503,13 @@ bool TFrmCdSenha::Exclui()
     }
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão?"), zv::Mensagens::Botao::Nao))
         return false;
+    bool existia = true;
     try {
         zv::db::Transacao t(db());
         // The login is unique: its row goes whatever employee it names.
-        SenhaUsuario::exclui(db(), login);
-        GravaEvento(QStringLiteral("Exclusão de senha do usuário: ") + login, codigo.toString(), QStringLiteral("13"));
+        existia = SenhaUsuario::exclui(db(), login) > 0;
+        if (existia)
+            GravaEvento(QStringLiteral("Exclusão de senha do usuário: ") + login, codigo.toString(), QStringLiteral("13"));
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdSenha.BtnMdExcluirClick"), zv::detalheDe(e));
@@ -507,7 +517,8 @@ bool TFrmCdSenha::Exclui()
         AtualizaConsulta();
         return false;
     }
-    zv::mensagens().informa(QStringLiteral("Senha excluída com sucesso!"));
+    // Deleted by another station meanwhile: said so, and the list shows it gone.
+    zv::mensagens().informa(existia ? QStringLiteral("Senha excluída com sucesso!") : zv::db::mensagemCopiaExcluida(QStringLiteral("o usuário ") + login));
     return true;
 }
 

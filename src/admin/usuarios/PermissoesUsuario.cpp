@@ -94,11 +94,15 @@ Direitos leDireitos(const QSqlDatabase& db, const QString& login)
     return r;
 }
 
-void SalvarPermissoes(const QSqlDatabase& db, const QString& login, const Direitos& direitos)
+namespace {
+
+// The rows of a set: one per tag, in tag order (the order carries no meaning; a fixed one keeps
+// saves repeatable), each column as held, or also "X" where the catalogue makes the column follow
+// the screen box (`comoGrava`).
+QList<SenhaUsuario::DireitoGravado> linhas(const Direitos& direitos, bool comoGrava)
 {
     QList<SenhaUsuario::DireitoGravado> gravados;
     const QVariant nulo(QMetaType(QMetaType::QString));
-    // One row per tag, in tag order (the order carries no meaning; a fixed one keeps saves repeatable).
     QList<int> tags = direitos.keys();
     std::sort(tags.begin(), tags.end());
     for (int tag : tags) {
@@ -110,14 +114,27 @@ void SalvarPermissoes(const QSqlDatabase& db, const QString& login, const Direit
         for (int i = 0; i < int(Letras.size()); ++i) {
             const QChar letra = QLatin1Char(Letras[i]);
             QString valor = d.colunas[i];
-            for (const auto& c : item ? item->colunas : QVector<CatalogoPermissoes::Coluna>{})
+            for (const auto& c : item && comoGrava ? item->colunas : QVector<CatalogoPermissoes::Coluna>{})
                 if (c.letra == letra && c.marcacao == CatalogoPermissoes::Marcacao::SegueTela)
                     valor = QStringLiteral("X");
             *modos[i] = valor.isEmpty() ? nulo : QVariant(valor);
         }
         gravados << g;
     }
-    SenhaUsuario::substituiPermissoes(db, login, gravados);
+    return gravados;
+}
+
+} // namespace
+
+void SalvarPermissoes(const QSqlDatabase& db, const QString& login, const Direitos& direitos)
+{
+    SenhaUsuario::substituiPermissoes(db, login, linhas(direitos, true));
+}
+
+void SalvarPermissoesAlteradas(const QSqlDatabase& db, const QString& login, const Direitos& lidos, const Direitos& direitos)
+{
+    SenhaUsuario::gravaPermissoesAlteradas(db, login, linhas(lidos, false), linhas(direitos, true),
+                                           QStringLiteral("as permissões do usuário %1").arg(login));
 }
 
 Possui direitosDoEditor()

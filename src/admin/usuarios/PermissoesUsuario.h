@@ -36,6 +36,10 @@ Direitos leDireitos(const QSqlDatabase& db, const QString& login);
 // as held, and "X" in every column the catalogue makes follow the screen box. Runs inside the
 // caller's transaction.
 void SalvarPermissoes(const QSqlDatabase& db, const QString& login, const Direitos& direitos);
+// Saves the rights of a user loaded earlier (`lidos`: as read when shown) as the editor left them:
+// only the rights he changed are written, refused (zv::db::CopiaVencida) when another station changed
+// the same right meanwhile. Runs inside the caller's transaction.
+void SalvarPermissoesAlteradas(const QSqlDatabase& db, const QString& login, const Direitos& lidos, const Direitos& direitos);
 
 // Whether the editor holds a right: letter 'V' for the screen right, N A E I B for a column.
 using Possui = std::function<bool(int tag, QChar letra)>;

@@ -7,6 +7,7 @@
 #include "domain/caixa/DAOMovConta.h"
 #include "domain/compras/DAOPedidoCompra.h"
 #include "domain/documentos/CondicoesLeitura.h"
+#include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOCancelamento.h"
 #include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/DAOParcela.h"
@@ -484,6 +485,13 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         const QList<Item> itens = leItens(db, l.chave);
         const QSet<int> foraDoEstorno = produtosForaDoEstorno(db, itens, tipoItem);
         const QList<int> recibos = TDAOVendaEstorno::recibos(db, l.chave);
+        {
+            // The settlements of its instalments: one that also paid another launch's instalments is
+            // refused, never split.
+            const QString recusa = TDAOBaixaParcela::recusaBaixasDeOutros(db, l.chave);
+            if (!recusa.isEmpty())
+                throw RecusaCancelamento(recusa);
+        }
         QList<TChaveDocumento> cartoes;
         int reciboCredito = 0;
         QList<qint64> movimentos;
@@ -507,6 +515,11 @@ Desfecho cancelaLancamento(const QSqlDatabase& db, const PedidoCancelamento& p, 
         // The credit the sale or the entry spent goes back to the person's credit documents.
         if (reciboCredito > 0)
             TDAOVendaEstorno::devolveCredito(db, pessoa, reciboCredito);
+        // So does the credit of every settlement its cash rows name, deleted with them below (the
+        // paid instalments the user agreed to reverse).
+        for (int r : recibos)
+            if (const std::optional<TDAOBaixaParcela::CreditoDaBaixa> credito = TDAOBaixaParcela::creditoDaBaixa(db, r))
+                TDAOBaixaParcela::devolveCreditoDaBaixa(db, *credito);
 
         // Stock, item by item: every product locked in code order before the first change.
         QList<QPair<int, double>> fisico, contabil;

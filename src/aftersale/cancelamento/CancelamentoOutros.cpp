@@ -4,13 +4,9 @@
 #include "domain/caixa/DAOMovConta.h"
 #include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOCancelamento.h"
-#include "domain/documentos/DAOParcela.h"
-#include "domain/documentos/DAORecibo.h"
-#include "domain/documentos/DAOVenda.h"
 #include "domain/produtos/DAOProduto.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/data/LogEventos.h"
-#include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -148,15 +144,14 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p, cons
             return Desfecho::Desistiu;
         }
     }
-    const QString usoCredito = ConfiguracaoLoja().atual(db)->texto(QString::fromLatin1(zv::configuracao::nome::UsoCreditoVenda)).trimmed();
     if (opcoes.antesDaTransacao)
         opcoes.antesDaTransacao();
     return executaCancelamento(
         db,
         [&] {
-            // The receipt of the credit the settlement spent, as its row names it (read before the
+            // The credit the settlement spent, as its row and cash rows name it (read before the
             // claim removes the row; it never changes).
-            const std::optional<TDAORecibo::ReciboCredito> reciboCredito = TDAORecibo::reciboCredito(db, nrRecibo);
+            const std::optional<TDAOBaixaParcela::CreditoDaBaixa> credito = TDAOBaixaParcela::creditoDaBaixa(db, nrRecibo);
             // The claim: a second workstation cancelling the same receipt finds it gone.
             exigeReclamado(TDAOBaixaParcela::reclamaRecibo(db, nrRecibo) ? 1 : 0);
             // What the receipt paid, read again under the claim. An instalment the look-up saw,
@@ -175,25 +170,10 @@ Desfecho cancelaRecibo(const QSqlDatabase& db, const PedidoCancelamento& p, cons
                 if (!l.dsBoleto.isEmpty())
                     TDAOPosVendaCancelamento::reabreFaturaCartao(db, l.dsBoleto);
             }
-            if (reciboCredito) {
-                // The credit instalments its credit receipt names get back what it took of each
-                // (under the lock every spending of the person's credit takes).
-                TDAOVendaEstorno::devolveCredito(db, reciboCredito->cdPessoa, reciboCredito->nrRecibo);
-            } else if (usoCredito == QLatin1String("S") || usoCredito == QLatin1String("D")) {
-                // A settlement stored before its credit receipt was kept: the credit goes back to
-                // the person's credit documents, the most spent first.
-                const zv::Currency credito = zv::Currency::deVariant(zv::db::escalar(
-                    db,
-                    QStringLiteral("SELECT vlValor FROM Caixa WHERE nrRecibo = :R AND cdPessoa = :P AND dsExtenso = 'Credito' "
-                                   "ORDER BY cdCaixa LIMIT 1"),
-                    {{"R", nrRecibo}, {"P", pessoa}}));
-                if (credito > zv::Currency()) {
-                    // Under the lock every spending of the person's credit takes: the amounts spent
-                    // read here are the ones given back.
-                    TDAOParcela::travaCredito(db, pessoa);
-                    TDAOBaixaParcela::devolveCreditoUsado(db, pessoa, credito);
-                }
-            }
+            // Given back as every undoing of a settlement gives it: by its credit receipt, or (stored
+            // before that link) to the person's credits, the most spent first.
+            if (credito)
+                TDAOBaixaParcela::devolveCreditoDaBaixa(db, *credito);
             bool ok = false;
             const QString boleto = pagas.first().dsBoleto;
             if (boleto.toDouble(&ok) > 0 && ok)

@@ -3,7 +3,11 @@
 #include "domain/documentos/CondicoesLeitura.h"
 #include "domain/documentos/DAOLancto.h"
 #include "platform/db/Consulta.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
+
+#include <algorithm>
+#include <tuple>
 
 namespace zv::posvenda {
 
@@ -134,11 +138,52 @@ QList<TDocumentoCarga> TCargaCaminhao::lista(const QSqlDatabase& db, const TFilt
     return r;
 }
 
+namespace {
+
+// The listed documents in one order for every writer (number, customer, kind).
+QList<TChaveDocumento> emOrdem(QList<TChaveDocumento> chaves)
+{
+    std::sort(chaves.begin(), chaves.end(), [](const TChaveDocumento& a, const TChaveDocumento& b) {
+        return std::tie(a.dsLancamento, a.cdPessoa, a.dsStatus) < std::tie(b.dsLancamento, b.cdPessoa, b.dsStatus);
+    });
+    return chaves;
+}
+
+// Reads each listed document as it stands now (under its lock with `trava`) and refuses, naming
+// each, those cancelled or deleted since the list was read.
+void exigeComoListados(const QSqlDatabase& db, const QList<TChaveDocumento>& chaves, bool trava)
+{
+    QStringList mudaram;
+    for (const TChaveDocumento& c : chaves) {
+        if (trava)
+            TDAOLancto::trava(db, c);
+        const std::optional<TLinhaLancto> atual = TDAOLancto::le(db, c);
+        if (!atual)
+            mudaram << QStringLiteral("%1 (excluído)").arg(c.dsLancamento);
+        else if (atual->dsCancelado.value_or(QString()).trimmed() == QLatin1String("S"))
+            mudaram << QStringLiteral("%1 (cancelado)").arg(c.dsLancamento);
+    }
+    if (!mudaram.isEmpty())
+        throw zv::Erro(QStringLiteral("Lançamentos cancelados ou excluídos em outra estação depois de listados: %1.\r"
+                                      "Monte a lista de novo.")
+                           .arg(mudaram.join(QStringLiteral(", "))));
+}
+
+} // namespace
+
+void TCargaCaminhao::exigeListados(const QSqlDatabase& db, const QList<TChaveDocumento>& documentos)
+{
+    exigeComoListados(db, emOrdem(documentos), false);
+}
+
 int TCargaCaminhao::confirma(const QSqlDatabase& db, const QList<TChaveDocumento>& documentos)
 {
     zv::db::Transacao t(db);
+    // The listed documents as they stand now, each under its lock, in one order for every writer.
+    const QList<TChaveDocumento> chaves = emOrdem(documentos);
+    exigeComoListados(db, chaves, true);
     int n = 0;
-    for (const TChaveDocumento& c : documentos) {
+    for (const TChaveDocumento& c : chaves) {
         TLinhaLancto l = TDAOLancto::comChave(c);
         l.cdImpresso = QStringLiteral("S");
         n += TDAOLancto::altera(db, l, {QStringLiteral("cdImpresso")});

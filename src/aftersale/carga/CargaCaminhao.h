@@ -62,8 +62,13 @@ public:
     static QStringList bairros(const QSqlDatabase& db);
     static QStringList cidades(const QSqlDatabase& db, const QString& uf);
     static QStringList prateleiras(const QSqlDatabase& db);
+    // Refuses (zv::Erro naming each) ticked documents cancelled or deleted since the list was read:
+    // checked before the load sheets are built from them.
+    static void exigeListados(const QSqlDatabase& db, const QList<TChaveDocumento>& documentos);
     // Sets the delivered flag of exactly the ticked documents (number, customer and kind), all in one
-    // transaction. Answers the launches flagged.
+    // transaction. Each listed document is read again under its lock first (in key order): one
+    // cancelled or deleted since the list was read refuses the whole confirmation (zv::Erro naming
+    // each, nothing written). Answers the launches flagged.
     static int confirma(const QSqlDatabase& db, const QList<TChaveDocumento>& documentos);
     // "ROMANEIO - PRODUTOS": what is still to deliver of the ticked documents, by city and product
     // (porCidade) or by product.

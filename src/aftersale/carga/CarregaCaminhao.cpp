@@ -6,6 +6,7 @@
 #include "frame/forms/PecasTela.h"
 #include "platform/report/Relatorio.h"
 #include "platform/core/Currency.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -297,6 +298,14 @@ void TFormCarregaCaminhao::ConfirmaImpressao()
     for (const TChaveDocumento& c : marcados)
         numeros << c.dsLancamento;
     const TFiltroCarga f = filtro();
+    try {
+        // The sheets are of the documents ticked: one cancelled or deleted by another station since
+        // the list prints nothing.
+        TCargaCaminhao::exigeListados(db(), marcados);
+    } catch (const std::exception& e) {
+        zv::mensagens().avisa(zv::db::mensagemDeFalha(e, QStringLiteral("Nada foi impresso.\rMotivo: ")));
+        return;
+    }
     if (!numeros.isEmpty()) {
         const QString peso = LblPeso->text().section(QLatin1Char(':'), -1).trimmed();
         const bool porCidade = RbAgruparCidade->isChecked();
@@ -306,7 +315,15 @@ void TFormCarregaCaminhao::ConfirmaImpressao()
     }
     if (marcados.isEmpty() || !zv::mensagens().pergunta(QStringLiteral("Confirmar impressão de relatórios?")))
         return;
-    TCargaCaminhao::confirma(db(), marcados);
+    try {
+        TCargaCaminhao::confirma(db(), marcados);
+    } catch (const std::exception& e) {
+        // A ticked document cancelled or deleted by another station while the sheets were shown:
+        // nothing was marked, and the user is told which.
+        zv::mensagens().avisa(
+            zv::db::mensagemDeFalha(e, QStringLiteral("A carga não foi confirmada: nada foi marcado como impresso.\rMotivo: ")));
+        return;
+    }
     AtualizarQuery();
 }
 

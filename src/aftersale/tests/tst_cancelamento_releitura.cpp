@@ -45,6 +45,47 @@ protected:
         EntradaTeste::TearDown();
     }
 
+    // Order `numero` of customer 20 (30,00 on 10/03/2026) in two instalments of 15,00, "<numero>-1"
+    // and "<numero>-2", due a month and two months later.
+    void pedidoEmDuasParcelas(const QString& numero)
+    {
+        insere("Lancto", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"cdComissao", 5},
+                          {"dtEmissao", QDate(2026, 3, 10)}, {"nrParcelas", 2}, {"vlValor", 30.0}, {"vlDesconto", 0.0}});
+        for (int k : {1, 2})
+            insere("Parcela", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"nrParcelas", k},
+                               {"dsDocumento", QStringLiteral("%1-%2").arg(numero).arg(k)}, {"vlValor", 15.0}, {"vlAmortizado", 0.0},
+                               {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", QDate(2026, 3, 10).addMonths(k)}});
+        insere("Caixa", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 10)},
+                         {"vlValor", 30.0}, {"dsExtenso", "Vend Prazo"}});
+    }
+    // Customer 20's credit `nome` of `valor`, nothing spent, in one instalment "<nome>-C".
+    void creditoDoCliente(const QString& nome, double valor, const QDate& vencimento)
+    {
+        insere("Lancto", {{"dsLancamento", nome}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"vlValor", valor}});
+        insere("Parcela", {{"dsLancamento", nome}, {"cdPessoa", 20}, {"dsStatus", "Y"}, {"nrParcelas", 1},
+                           {"dsDocumento", nome + QStringLiteral("-C")}, {"vlValor", valor}, {"vlAmortizado", 0.0},
+                           {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", vencimento}});
+    }
+    // Customer 20's settlement on 16/03/2026 of the instalments whose document `marca` accepts:
+    // `credito` of the customer's credit, the rest of `valor` in cash. Answers its receipt.
+    QString baixaComCredito(const std::function<bool(const QString&)>& marca, const char* valor, const char* credito)
+    {
+        zv::receber::FiltroBaixa f;
+        f.cdPessoa = 20;
+        zv::receber::PedidoEfetivacao b;
+        b.cdPessoa = 20;
+        b.linhas = zv::receber::carregaParcelas(db(), f);
+        for (const zv::receber::LinhaBaixa& l : b.linhas)
+            b.marcadas << marca(l.documento);
+        b.valorBaixa = b.valorSelecao = moeda(valor);
+        b.meios.credito = moeda(credito);
+        b.meios.dinheiro = moeda(valor) - moeda(credito);
+        b.usaCredito = true;
+        b.dtBaixa = QDate(2026, 3, 16);
+        b.operador = 5;
+        return zv::receber::efetuaBaixa(db(), b).nrRecibo;
+    }
+
     // Invoice `numero` of supplier 10: `qtd` units of product 1 at 25,00, `credito` of it paid with
     // the supplier's credit and the rest in one instalment, as the payment confirmation saves it
     // (`gravada`: saved again over the copy reopened with that stamp).
@@ -480,14 +521,7 @@ TEST_F(CancelamentoReleitura, PagamentoDepoisDaPerguntaRecusaOCancelamentoDoPedi
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString numero = QStringLiteral("00007%1").arg(++n);
-        insere("Lancto", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"cdComissao", 5},
-                          {"dtEmissao", QDate(2026, 3, 10)}, {"nrParcelas", 2}, {"vlValor", 30.0}, {"vlDesconto", 0.0}});
-        for (int k : {1, 2})
-            insere("Parcela", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"nrParcelas", k},
-                               {"dsDocumento", QStringLiteral("%1-%2").arg(numero).arg(k)}, {"vlValor", 15.0}, {"vlAmortizado", 0.0},
-                               {"vlAcrescimo", 0.0}, {"vlDesconto", 0.0}, {"dtVencimento", QDate(2026, 3, 10).addMonths(k)}});
-        insere("Caixa", {{"dsLancamento", numero}, {"cdPessoa", 20}, {"dsStatus", "F"}, {"dtData", QDate(2026, 3, 10)},
-                         {"vlValor", 30.0}, {"dsExtenso", "Vend Prazo"}});
+        pedidoEmDuasParcelas(numero);
         if (c.pagaAntes)
             paga(db(), numero, c.pagaAntes);
         QString recibo;
@@ -523,5 +557,128 @@ TEST_F(CancelamentoReleitura, PagamentoDepoisDaPerguntaRecusaOCancelamentoDoPedi
                       .arg(c.pagaEntre)
                       .arg(numero, QDate(2026, 3, 10).addMonths(c.pagaEntre).toString(QStringLiteral("dd/MM/yyyy")), recibo));
         EXPECT_EQ(estado(), QStringLiteral("%1|N|2").arg(c.pagaAntes ? 2 : 1));
+    }
+}
+
+// Order 000081 of customer 20 in two instalments of 15,00; its first instalment settled with 10,00
+// of the customer's credit and 5,00 in cash (the credits: RX 30,00, the older, which the settlement
+// spends, and RY 50,00, of which another sale spent 20,00 or nothing). The order's cancellation,
+// asked about the paid instalment and answered yes, deletes that settlement with the order's cash
+// rows: the credit it spent comes back exactly where it was taken, and can be spent again. A
+// settlement stored before it named its credit receipt (the credit amortised directly) gives back
+// its credit part to the person's most spent credit.
+TEST_F(CancelamentoReleitura, CancelamentoDoPedidoDevolveOCreditoDaBaixaQueApagou)
+{
+    const struct {
+        const char* nome;
+        bool ligada;     // the settlement names its credit receipt
+        double outroRY;  // what another sale spent of RY
+    } casos[] = {
+        {"baixa ligada ao recibo do crédito", true, 20.0},
+        {"baixa gravada antes da ligação", false, 0.0},
+    };
+    // The store lets a settlement spend the customer's credit.
+    sql(QStringLiteral("UPDATE Configuracao SET campo_27 = 'S'"));
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM IteRecibo"));
+        sql(QStringLiteral("DELETE FROM Recibo"));
+        sql(QStringLiteral("DELETE FROM Parcela WHERE cdPessoa = 20"));
+        sql(QStringLiteral("DELETE FROM Lancto WHERE cdPessoa = 20"));
+        creditoDoCliente(QStringLiteral("RX"), 30.0, QDate(2026, 2, 1));
+        creditoDoCliente(QStringLiteral("RY"), 50.0, QDate(2026, 3, 1));
+        if (c.outroRY > 0)
+            zv::db::comRetentativa(db(), [&] {
+                TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("RY"), QStringLiteral("RY-C"), moeda("20,00")}},
+                                                   moeda("20,00"), 5, QDate(2026, 3, 12));
+            });
+        const QString numero = QStringLiteral("00008%1").arg(++n);
+        pedidoEmDuasParcelas(numero);
+        const auto usado = [&] {
+            QStringList r;
+            for (const char* credito : {"RX", "RY"})
+                r << QString::fromLatin1(credito) + QLatin1Char('|')
+                         + zv::Currency::deVariant(um(QStringLiteral("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = :l "
+                                                                     "AND dsStatus = 'Y'"),
+                                                      {{"l", QString::fromLatin1(credito)}}))
+                               .formata();
+            return r.join(QLatin1Char(' '));
+        };
+        const QString antes = usado();
+
+        const int recibo =
+            baixaComCredito([&](const QString& d) { return d == numero + QStringLiteral("-1"); }, "15,00", "10,00").toInt();
+        ASSERT_TRUE(usado().startsWith(QStringLiteral("RX|10,00"))) << usado().toStdString();
+        if (!c.ligada) {
+            // As a settlement stored before the link: the credit amortised, no credit receipt.
+            const int reciboCredito = um(QStringLiteral("SELECT nrReciboCredito FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt();
+            ASSERT_GT(reciboCredito, 0);
+            sql(QStringLiteral("UPDATE Recibo SET nrReciboCredito = NULL WHERE nrRecibo = %1").arg(recibo));
+            sql(QStringLiteral("DELETE FROM IteRecibo WHERE nrRecibo = %1").arg(reciboCredito));
+            sql(QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = %1").arg(reciboCredito));
+        }
+
+        mensagens().limpa();
+        mensagens().responde({true});
+        ASSERT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 1, numero.toLatin1().constData(), 20)), Desfecho::Cancelado)
+            << mensagens().textos().join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(usado().toStdString(), antes.toStdString());
+        EXPECT_FALSE(um(QStringLiteral("SELECT 1 FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).isValid());
+        // The whole of RX spent again.
+        zv::db::comRetentativa(db(), [&] {
+            TDAOVenda::baixaCreditosEscolhidos(db(), 20, {{QStringLiteral("RX"), QStringLiteral("RX-C"), moeda("30,00")}},
+                                               moeda("30,00"), 5, QDate(2026, 3, 16));
+        });
+        EXPECT_TRUE(usado().startsWith(QStringLiteral("RX|30,00"))) << usado().toStdString();
+    }
+}
+
+// Orders 000091 and 000092 of customer 20, two instalments of 15,00 each; one settlement paid the
+// first instalment of both (10,00 of credit RX and 20,00 in cash; its cash rows name one launch
+// only, the last it paid). Cancelling either order, the paid instalments accepted, is refused
+// naming the receipt and the other order: the settlement would go whole with one of them (the
+// other's instalment left paid by a receipt that no longer exists, its credit given back) or stay
+// holding the money of an instalment gone. Nothing is written.
+TEST_F(CancelamentoReleitura, BaixaQuePagouOutroPedidoRecusaOCancelamento)
+{
+    sql(QStringLiteral("UPDATE Configuracao SET campo_27 = 'S'"));
+    creditoDoCliente(QStringLiteral("RX"), 30.0, QDate(2026, 2, 1));
+    const QStringList numeros{QStringLiteral("000091"), QStringLiteral("000092")};
+    for (const QString& numero : numeros)
+        pedidoEmDuasParcelas(numero);
+    const QString recibo = baixaComCredito([](const QString& d) { return d.endsWith(QStringLiteral("-1")); }, "30,00", "10,00");
+    // What the cancellation would change, table by table.
+    const auto foto = [&] {
+        QStringList r;
+        for (const char* sqlTabela : {"SELECT nrRecibo, nrReciboCredito FROM Recibo ORDER BY nrRecibo",
+                                      "SELECT nrRecibo, dsLancamento, dsDocumento FROM IteRecibo ORDER BY nrRecibo, dsLancamento, dsDocumento",
+                                      "SELECT dsLancamento, dsDocumento, vlAmortizado FROM Parcela ORDER BY dsLancamento, dsDocumento",
+                                      "SELECT dsLancamento, nrRecibo, vlValor, dsExtenso FROM Caixa ORDER BY cdCaixa",
+                                      "SELECT dsLancamento, dsStatus, COALESCE(dsCancelado, 'N') FROM Lancto ORDER BY dsLancamento, dsStatus"}) {
+            zv::db::Consulta q(db(), QString::fromLatin1(sqlTabela));
+            q.executa();
+            while (q.proxima()) {
+                QStringList campos;
+                for (int i = 0; i < q.registro().count(); ++i)
+                    campos << q.valor(i).toString();
+                r << campos.join(QLatin1Char('|'));
+            }
+        }
+        return r.join(QLatin1Char('\n')).toStdString();
+    };
+    const std::string antes = foto();
+    for (int i = 0; i < numeros.size(); ++i) {
+        SCOPED_TRACE(numeros[i].toStdString());
+        mensagens().limpa();
+        mensagens().responde({true});
+        EXPECT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 1, numeros[i].toLatin1().constData(), 20)), Desfecho::Desistiu);
+        EXPECT_EQ(mensagens().ultimo(),
+                  QStringLiteral("O pagamento das parcelas quitadas deste lançamento também pagou outros lançamentos:\rRecibo %1, "
+                                 "que pagou também parcelas do lançamento %2\rEstorne primeiro esse pagamento em Movimentação > "
+                                 "Cancelamento, tipo \"Recebimento de Contas\" ou \"Pagamento de Contas\", pelo número do recibo. "
+                                 "Nada foi alterado.")
+                      .arg(recibo, numeros[1 - i]));
+        EXPECT_EQ(foto(), antes);
     }
 }

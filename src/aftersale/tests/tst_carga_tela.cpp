@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 using namespace zv::teste;
 
@@ -28,16 +29,21 @@ protected:
                 {{"c", c}, {"n", QStringLiteral("CLIENTE %1").arg(c)}});
             sql(QStringLiteral("INSERT INTO Cliente (cdPessoa) VALUES (:c)"), {{"c", c}});
             sql(QStringLiteral("INSERT INTO Endereco (cdPessoa, dsCidade, dsBairro) VALUES (:c, 'ARACAJU', 'CENTRO')"), {{"c", c}});
-            const QString numero = QStringLiteral("0000%1").arg(c);
-            sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, vlValor) VALUES (:l, :c, 'E', :d, 10)"),
-                {{"l", numero}, {"c", c}, {"d", momentoPadrao().date()}});
-            sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
-                               "VALUES (:l, :c, 'E', '1', 1, 3)"),
-                {{"l", numero}, {"c", c}});
-            sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, nrParcelas, vlValor, dtVencimento) "
-                               "VALUES (:l, :c, 'E', '1', 1, 10, :d)"),
-                {{"l", numero}, {"c", c}, {"d", momentoPadrao().date().addDays(30)}});
+            venda(c);
         }
+    }
+    // The sale 0000<c> of customer c: 3 units of product 1, one instalment of 10,00.
+    void venda(int c)
+    {
+        const QString numero = QStringLiteral("0000%1").arg(c);
+        sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao, vlValor) VALUES (:l, :c, 'E', :d, 10)"),
+            {{"l", numero}, {"c", c}, {"d", momentoPadrao().date()}});
+        sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) "
+                           "VALUES (:l, :c, 'E', '1', 1, 3)"),
+            {{"l", numero}, {"c", c}});
+        sql(QStringLiteral("INSERT INTO Parcela (dsLancamento, cdPessoa, dsStatus, dsDocumento, nrParcelas, vlValor, dtVencimento) "
+                           "VALUES (:l, :c, 'E', '1', 1, 10, :d)"),
+            {{"l", numero}, {"c", c}, {"d", momentoPadrao().date().addDays(30)}});
     }
 };
 
@@ -65,6 +71,64 @@ TEST_F(CargaTela, ConfirmaACargaDasVendasMarcadas)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE cdImpresso = 'S'")).toInt(), 2);
     EXPECT_EQ(t->SGLancamentos->rowCount(), 0);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Nenhum lançamento foi encontrado"));
+}
+
+// Both sales ticked; another station cancels one and deletes the other, either after the list was
+// read or while the load sheets are shown. Before the sheets, nothing is printed; at the
+// confirmation, nothing is flagged; both name the two sales.
+TEST_F(CargaTela, ConfirmacaoRecusaLancamentoCanceladoOuExcluidoDepoisDaLista)
+{
+    const QString motivo = QStringLiteral("Motivo: Lançamentos cancelados ou excluídos em outra estação depois de listados: 0000300 "
+                                          "(cancelado), 0000301 (excluído).\rMonte a lista de novo.");
+    const struct {
+        const char* nome;
+        bool comFolhas; // the other station acts while the sheets are shown
+        QString mensagem;
+    } casos[] = {
+        {"depois da lista", false, QStringLiteral("Nada foi impresso.\r") + motivo},
+        {"com os romaneios abertos", true, QStringLiteral("A carga não foi confirmada: nada foi marcado como impresso.\r") + motivo},
+    };
+    p->show();
+    auto* t = abreItem<TFormCarregaCaminhao>("MiCaminhao", 252, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("UPDATE Lancto SET dsCancelado = NULL"));
+        if (!um(QStringLiteral("SELECT 1 FROM Lancto WHERE dsLancamento = '0000301'")).isValid())
+            venda(301);
+        clica(t->BtnMontar);
+        ASSERT_EQ(t->SGLancamentos->rowCount(), 2);
+        t->alterna(0);
+        t->alterna(1);
+        const auto outraEstacaoAge = [&] {
+            zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Lancto SET dsCancelado = 'S' WHERE dsLancamento = '0000300'"));
+            for (const char* tabela : {"Parcela", "IteLcto", "Lancto"})
+                zv::db::executa(outraEstacao(),
+                                QStringLiteral("DELETE FROM %1 WHERE dsLancamento = '0000301'").arg(QString::fromLatin1(tabela)));
+        };
+        if (!c.comFolhas)
+            outraEstacaoAge();
+        // The sheets, each closed once seen; the other station acts while the first is open.
+        int folhas = 0;
+        QTimer espera;
+        espera.setInterval(10);
+        QObject::connect(&espera, &QTimer::timeout, [&] {
+            if (auto* v = qobject_cast<zv::rel::Visualizador*>(QApplication::activeModalWidget())) {
+                if (folhas++ == 0 && c.comFolhas)
+                    outraEstacaoAge();
+                v->accept();
+            }
+        });
+        mensagens().limpa();
+        mensagens().responde({true});
+        espera.start();
+        clica(t->BtnConfirmar);
+        espera.stop();
+        EXPECT_EQ(folhas, c.comFolhas ? 2 : 0);
+        EXPECT_EQ(mensagens().ultimo(), c.mensagem);
+        EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE cdImpresso = 'S'")).toInt(), 0);
+    }
+    foto(p, QStringLiteral("carga-recusada.png"));
 }
 
 // The list's address, route and shelf filters: customer 301 lives in LAGARTO, district JARDINS,

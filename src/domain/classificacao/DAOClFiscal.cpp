@@ -38,25 +38,37 @@ qint64 TDAOClFiscal::Insere(zv::db::Transacao& t, const TLinhaClFiscal& dados)
     return d.cdCodigo;
 }
 
-void TDAOClFiscal::Altera(zv::db::Transacao& t, const TLinhaClFiscal& d)
+zv::db::Colunas TDAOClFiscal::Copia(const TLinhaClFiscal& d)
 {
-    const QSqlDatabase& db = t.db();
-    // The NCM as stored: the products of this classification that carry it follow the change.
-    const QVariant anterior = zv::db::escalar(db, QStringLiteral("SELECT cdClassificacao FROM ClFiscal WHERE cdCodigo = :CODIGO"),
-                                              {{"CODIGO", d.cdCodigo}});
-    zv::db::Consulta q(db, QStringLiteral(
-        "UPDATE ClFiscal SET cdClassificacao = :CLASS, dsClassificacao = :DESCRICAO, vltaxa = :VLTAXA, nrPIS = :NRPIS, "
-        "nrCOFINS = :NRCOFINS, dsPIS = :DSPIS, dsCOFINS = :DSCOFINS, EX_IPI = :EX_IPI, MemoAdic = :MemoAdic, "
-        "IdCEST = :IdCEST, dsCodigoNaturezaReceita = :dsCodigoNaturezaReceita WHERE cdCodigo = :CODIGO"));
-    ligaClFiscal(q, d);
-    q.executa();
-    if (!anterior.isNull())
+    return {{QStringLiteral("cdClassificacao"), d.cdClassificacao},
+            {QStringLiteral("dsClassificacao"), d.dsClassificacao},
+            {QStringLiteral("vltaxa"), d.vltaxa},
+            {QStringLiteral("nrPIS"), d.nrPIS},
+            {QStringLiteral("nrCOFINS"), d.nrCOFINS},
+            {QStringLiteral("dsPIS"), d.dsPIS},
+            {QStringLiteral("dsCOFINS"), d.dsCOFINS},
+            {QStringLiteral("EX_IPI"), d.EX_IPI},
+            {QStringLiteral("MemoAdic"), d.MemoAdic},
+            {QStringLiteral("IdCEST"), d.IdCEST.isNull() ? QVariant(QMetaType::fromType<int>()) : d.IdCEST},
+            {QStringLiteral("dsCodigoNaturezaReceita"), d.dsCodigoNaturezaReceita}};
+}
+
+void TDAOClFiscal::AlteraCopia(zv::db::Transacao& t, const zv::db::CopiaCarregada& carregada, const TLinhaClFiscal& d,
+                               const QString& registro)
+{
+    const zv::db::Colunas chave{{QStringLiteral("cdCodigo"), d.cdCodigo}};
+    const QString ncm = QStringLiteral("cdClassificacao");
+    // The stored NCM, under the row's lock, before the change: its products follow a new one.
+    const auto guardada = zv::db::leLinhaTravada(t.db(), QStringLiteral("ClFiscal"), chave, {ncm});
+    const QStringList alteradas = zv::db::gravaAlteracoes(t.db(), QStringLiteral("ClFiscal"), chave, carregada, Copia(d), registro);
+    const QVariant anterior = guardada ? guardada->value(ncm) : QVariant();
+    if (alteradas.contains(ncm) && !anterior.isNull())
         TDAOProduto::RenomeiaNcm(t, d.cdCodigo, anterior.toString(), d.cdClassificacao);
 }
 
-void TDAOClFiscal::Exclui(zv::db::Transacao& t, qint64 cdCodigo)
+int TDAOClFiscal::Exclui(zv::db::Transacao& t, qint64 cdCodigo)
 {
-    zv::db::executa(t.db(), QStringLiteral("DELETE FROM ClFiscal WHERE cdCodigo = :CODIGO"), {{"CODIGO", cdCodigo}});
+    return zv::db::executa(t.db(), QStringLiteral("DELETE FROM ClFiscal WHERE cdCodigo = :CODIGO"), {{"CODIGO", cdCodigo}});
 }
 
 void TDAOClFiscal::DescreveLeis(zv::db::Transacao& t, const QString& descricao)

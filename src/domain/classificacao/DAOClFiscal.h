@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/CopiaRegistro.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -29,10 +31,16 @@ public:
     // Stores the classification under the next free code (taken inside the transaction) and
     // answers that code.
     static qint64 Insere(zv::db::Transacao& t, const TLinhaClFiscal& c);
-    // Changes the classification; the products of this classification that carry its previous NCM
-    // text follow the new one.
-    static void Altera(zv::db::Transacao& t, const TLinhaClFiscal& c);
-    static void Exclui(zv::db::Transacao& t, qint64 cdCodigo);
+    // A screen's copy of a classification, as the change below binds it.
+    static zv::db::Colunas Copia(const TLinhaClFiscal& c);
+    // The change of a classification loaded earlier (`carregada`, of Copia), in the caller's open
+    // transaction: locks the row, refuses (zv::db::CopiaVencida naming `registro`) when it went or
+    // another station changed one of the columns the user changed, and writes only those; when the
+    // NCM changed, the products of this classification that carry the stored NCM follow it.
+    static void AlteraCopia(zv::db::Transacao& t, const zv::db::CopiaCarregada& carregada, const TLinhaClFiscal& c,
+                            const QString& registro);
+    // Answers the rows deleted (0: the classification was already gone).
+    static int Exclui(zv::db::Transacao& t, qint64 cdCodigo);
     // The legal texts of PIS and COFINS of every classification.
     static void DescreveLeis(zv::db::Transacao& t, const QString& descricao);
     // PIS and COFINS rates (percent) and their sum, on every classification or only on the taxed ones.

@@ -94,19 +94,31 @@ int TDAOSubGrupo::Insere(zv::db::Transacao& t, const TDadosSubGrupo& subgrupo)
     return s.cdSubGrupo;
 }
 
-void TDAOSubGrupo::Altera(zv::db::Transacao& t, const TDadosSubGrupo& s, int grupoAnterior)
+zv::db::Colunas TDAOSubGrupo::Copia(const TDadosSubGrupo& s)
 {
-    gravaSubGrupo(t,
-                  QStringLiteral("UPDATE SubGrupo SET nmSubGrupo = :SUBGRUPO, AtivoApp = :ATIVOAPP, cdGrupo = :GRUPO, "
-                                 "vlComissao = :COMISSAO, dsAtivoVORNComanda = :dsAtivoVORNComanda WHERE cdSubGrupo = :CDSUBGRUPO"),
-                  s);
-    if (grupoAnterior != 0 && grupoAnterior != s.cdGrupo)
-        TDAOProduto::MudaGrupoDoSubGrupo(t, s.cdSubGrupo, grupoAnterior, s.cdGrupo);
+    return {{QStringLiteral("nmSubGrupo"), s.nmSubGrupo},
+            {QStringLiteral("cdGrupo"), s.cdGrupo},
+            {QStringLiteral("vlComissao"), s.vlComissao},
+            {QStringLiteral("dsAtivoVORNComanda"), s.dsAtivoVORNComanda ? 1 : 0},
+            {QStringLiteral("AtivoApp"), s.AtivoApp ? 1 : 0}};
 }
 
-void TDAOSubGrupo::Exclui(zv::db::Transacao& t, int cdSubGrupo)
+void TDAOSubGrupo::AlteraCopia(zv::db::Transacao& t, const zv::db::CopiaCarregada& carregada, const TDadosSubGrupo& s,
+                               const QString& registro)
 {
-    zv::db::executa(t.db(), QStringLiteral("DELETE FROM SubGrupo WHERE cdSubGrupo = :CODIGO"), {{"CODIGO", cdSubGrupo}});
+    const zv::db::Colunas chave{{QStringLiteral("cdSubGrupo"), s.cdSubGrupo}};
+    const QString grupo = QStringLiteral("cdGrupo");
+    // The stored group, under the row's lock, before the change: its products follow a new one.
+    const auto guardada = zv::db::leLinhaTravada(t.db(), QStringLiteral("SubGrupo"), chave, {grupo});
+    const QStringList alteradas = zv::db::gravaAlteracoes(t.db(), QStringLiteral("SubGrupo"), chave, carregada, Copia(s), registro);
+    const int anterior = guardada ? guardada->value(grupo).toInt() : 0;
+    if (alteradas.contains(grupo) && anterior != 0 && anterior != s.cdGrupo)
+        TDAOProduto::MudaGrupoDoSubGrupo(t, s.cdSubGrupo, anterior, s.cdGrupo);
+}
+
+int TDAOSubGrupo::Exclui(zv::db::Transacao& t, int cdSubGrupo)
+{
+    return zv::db::executa(t.db(), QStringLiteral("DELETE FROM SubGrupo WHERE cdSubGrupo = :CODIGO"), {{"CODIGO", cdSubGrupo}});
 }
 
 void TDAOSubGrupo::ExcluiDoGrupo(zv::db::Transacao& t, int cdGrupo)

@@ -1,5 +1,6 @@
 #pragma once
 #include "domain/classificacao/Subgrupo.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QList>
 #include <QString>
@@ -25,10 +26,16 @@ public:
     // ---- writes in the caller's open transaction ----
     // Stores the subgroup under the next free code (taken inside the transaction) and answers it.
     static int Insere(zv::db::Transacao& t, const TDadosSubGrupo& s);
-    // Changes the subgroup; when its group changed (grupoAnterior not 0), its products of the
-    // previous group follow it.
-    static void Altera(zv::db::Transacao& t, const TDadosSubGrupo& s, int grupoAnterior);
-    static void Exclui(zv::db::Transacao& t, int cdSubGrupo);
+    // A screen's copy of a subgroup, as the change below binds it.
+    static zv::db::Colunas Copia(const TDadosSubGrupo& s);
+    // The change of a subgroup loaded earlier (`carregada`, of Copia): locks the row, refuses
+    // (zv::db::CopiaVencida naming `registro`) when it went or another station changed one of the
+    // columns the user changed, and writes only those; when the group changed, its products of the
+    // stored group follow it.
+    static void AlteraCopia(zv::db::Transacao& t, const zv::db::CopiaCarregada& carregada, const TDadosSubGrupo& s,
+                            const QString& registro);
+    // Answers the rows deleted (0: the subgroup was already gone).
+    static int Exclui(zv::db::Transacao& t, int cdSubGrupo);
     // Every subgroup of a group.
     static void ExcluiDoGrupo(zv::db::Transacao& t, int cdGrupo);
 

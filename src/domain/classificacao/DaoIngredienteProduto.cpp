@@ -3,6 +3,7 @@
 #include "domain/classificacao/DaoIngrediente.h"
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 
 using zv::db::Consulta;
 using zv::dominio::conexao;
@@ -23,6 +24,20 @@ void TDaoIngredienteProduto::ExcluiIngredienteProduto(const TIngredienteProduto&
 void TDaoIngredienteProduto::ExcluiIngredientesProduto(int cdProduto)
 {
     grava(QStringLiteral("DELETE FROM IngredienteProduto WHERE cdProduto = :cdProduto"), {{"cdProduto", cdProduto}});
+}
+
+void TDaoIngredienteProduto::GravaIngredientesAlterados(int cdProduto, const QList<int>& carregados,
+                                                        const QList<int>& ingredientes, const QString& registro)
+{
+    const auto linhas = [](const QList<int>& codigos) {
+        QList<zv::db::Colunas> l;
+        for (int c : codigos)
+            l.append({{QStringLiteral("cdIngrediente"), c}});
+        return l;
+    };
+    const QSqlDatabase db = conexao();
+    zv::db::gravaListaAlterada(db, QStringLiteral("IngredienteProduto"), {{QStringLiteral("cdProduto"), cdProduto}},
+                               {QStringLiteral("cdIngrediente")}, linhas(carregados), linhas(ingredientes), registro);
 }
 
 QList<TIngrediente> TDaoIngredienteProduto::GetIngredientesProduto(int cdProduto, bool /*isApp*/)

@@ -15,6 +15,11 @@ public:
     static void ExcluiIngredienteProduto(const TIngredienteProduto& i);
     // Deletes every link of the product.
     static void ExcluiIngredientesProduto(int cdProduto);
+    // The product's links a screen loaded (`carregados`, ingredient codes) and left (`ingredientes`),
+    // in the caller's open transaction: the links added are inserted, those removed deleted, the
+    // others kept as stored (zv::db::gravaListaAlterada).
+    static void GravaIngredientesAlterados(int cdProduto, const QList<int>& carregados, const QList<int>& ingredientes,
+                                           const QString& registro);
     // The product's ingredients, by ingredient group and then by name (an empty list when there
     // is none). `isApp` changes nothing.
     static QList<TIngrediente> GetIngredientesProduto(int cdProduto, bool isApp);

@@ -2,6 +2,8 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
+#include <optional>
 
 // A supplier price quotation as the quotation screen and the minimum and maximum stock screen write
 // it through TDAOCotacao: the products to buy and, per supplier (known by its letter, in order from
@@ -38,6 +40,15 @@ struct TCotacao {
     QDate dtData;
     QList<TFornecedorCotacao> fornecedores; // letter order: A, B, C …
     QList<TProdutoCotacao> produtos;
+
+    // A stored quotation as it was loaded (TDAOCotacao::carrega), its rows as the save binds them:
+    // the save of a stored quotation writes only what the user changed from it.
+    struct Copia {
+        QDate dtData;
+        QList<QVariantMap> itens;
+        QList<QVariantMap> precos;
+    };
+    std::optional<Copia> carregada;
 
     bool nova() const { return nrCotacao <= 0; }
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -64,35 +65,70 @@ void TDAOCotacao::verificaValores(const TCotacao& c)
     }
 }
 
-int TDAOCotacao::salva(const QSqlDatabase& db, const TCotacao& c, int cdUsuario)
+QList<QVariantMap> TDAOCotacao::copiaItens(const TCotacao& c)
 {
-    verificaValores(c);
-    zv::db::Transacao t(db);
-    int numero = c.nrCotacao;
-    if (c.nova())
-        numero = static_cast<int>(zv::db::proximaChave(db, QStringLiteral("Cotacao"), QStringLiteral("nrCotacao")));
-    else
-        removeLinhas(db, numero);
-    zv::db::executa(db, QStringLiteral("INSERT INTO Cotacao (nrCotacao, dtData, dsFlag) VALUES (:COTACAO, :DATA, 'A')"),
-                    {{"COTACAO", numero},
-                     {"DATA", c.dtData.isValid() ? QVariant(c.dtData) : QVariant(zv::db::Relogio::agoraServidor(db).date())}});
-    zv::db::Consulta item(db, QStringLiteral("INSERT INTO IteCotacao (nrCotacao, cdProduto, nrQtd) VALUES (:COTACAO, :PRODUTO, :QTD)"));
+    QList<QVariantMap> itens;
     for (const TProdutoCotacao& p : c.produtos)
-        item.executa({{"COTACAO", numero}, {"PRODUTO", p.cdProduto}, {"QTD", p.nrQtd}});
-    zv::db::Consulta preco(db, QStringLiteral("INSERT INTO PrecoCotacao (nrCotacao, cdPessoa, vlPreco, cdProduto, dsOrdem, nrICMS, nrIPI) "
-                                              "VALUES (:COTACAO, :PESSOA, :PRECO, :PRODUTO, :ORDEM, :ICMS, :IPI)"));
+        itens.append({{QStringLiteral("cdProduto"), p.cdProduto}, {QStringLiteral("nrQtd"), p.nrQtd}});
+    return itens;
+}
+
+QList<QVariantMap> TDAOCotacao::copiaPrecos(const TCotacao& c)
+{
+    QList<QVariantMap> precos;
     for (qsizetype k = 0; k < c.fornecedores.size(); ++k) {
         const TFornecedorCotacao& f = c.fornecedores[k];
         for (const TProdutoCotacao& p : c.produtos) {
             const TPrecoCotacao o = p.preco(k);
-            preco.executa({{"COTACAO", numero},
-                           {"PESSOA", f.cdPessoa},
-                           {"PRECO", o.vlPreco},
-                           {"PRODUTO", p.cdProduto},
-                           {"ORDEM", zv::cotacao::Letras.mid(k, 1)},
-                           {"ICMS", f.nrICMS},
-                           {"IPI", o.nrIPI}});
+            precos.append({{QStringLiteral("dsOrdem"), zv::cotacao::Letras.mid(k, 1)},
+                           {QStringLiteral("cdProduto"), p.cdProduto},
+                           {QStringLiteral("cdPessoa"), f.cdPessoa},
+                           {QStringLiteral("vlPreco"), o.vlPreco},
+                           {QStringLiteral("nrICMS"), f.nrICMS},
+                           {QStringLiteral("nrIPI"), o.nrIPI}});
         }
+    }
+    return precos;
+}
+
+int TDAOCotacao::salva(const QSqlDatabase& db, const TCotacao& c, int cdUsuario)
+{
+    verificaValores(c);
+    if (!c.nova() && !c.carregada)
+        throw zv::Erro(QStringLiteral("Carregue a cotação %1 antes de alterá-la.").arg(c.nrCotacao));
+    zv::db::Transacao t(db);
+    int numero = c.nrCotacao;
+    const QVariant data = c.dtData.isValid() ? QVariant(c.dtData) : QVariant(zv::db::Relogio::agoraServidor(db).date());
+    if (c.nova()) {
+        numero = static_cast<int>(zv::db::proximaChave(db, QStringLiteral("Cotacao"), QStringLiteral("nrCotacao")));
+        zv::db::executa(db, QStringLiteral("INSERT INTO Cotacao (nrCotacao, dtData, dsFlag) VALUES (:COTACAO, :DATA, 'A')"),
+                        {{"COTACAO", numero}, {"DATA", data}});
+        zv::db::Consulta item(db, QStringLiteral("INSERT INTO IteCotacao (nrCotacao, cdProduto, nrQtd) VALUES (:COTACAO, :PRODUTO, :QTD)"));
+        for (const QVariantMap& i : copiaItens(c))
+            item.executa({{"COTACAO", numero}, {"PRODUTO", i.value(QStringLiteral("cdProduto"))}, {"QTD", i.value(QStringLiteral("nrQtd"))}});
+        zv::db::Consulta preco(db, QStringLiteral("INSERT INTO PrecoCotacao (nrCotacao, cdPessoa, vlPreco, cdProduto, dsOrdem, nrICMS, "
+                                                  "nrIPI) VALUES (:COTACAO, :PESSOA, :PRECO, :PRODUTO, :ORDEM, :ICMS, :IPI)"));
+        for (const QVariantMap& o : copiaPrecos(c))
+            preco.executa({{"COTACAO", numero},
+                           {"PESSOA", o.value(QStringLiteral("cdPessoa"))},
+                           {"PRECO", o.value(QStringLiteral("vlPreco"))},
+                           {"PRODUTO", o.value(QStringLiteral("cdProduto"))},
+                           {"ORDEM", o.value(QStringLiteral("dsOrdem"))},
+                           {"ICMS", o.value(QStringLiteral("nrICMS"))},
+                           {"IPI", o.value(QStringLiteral("nrIPI"))}});
+    } else {
+        // Only what the user changed from the quotation as loaded; the header's lock first.
+        const QString registro = QStringLiteral("a cotação %1").arg(numero);
+        const zv::db::Colunas chave{{QStringLiteral("nrCotacao"), numero}};
+        const QDate lida = c.carregada->dtData;
+        zv::db::gravaAlteracoes(db, QStringLiteral("Cotacao"), chave,
+                                {{QStringLiteral("dtData"), lida.isValid() ? QVariant(lida) : QVariant(QMetaType(QMetaType::QDate))}},
+                                {{QStringLiteral("dtData"), data}}, registro);
+        zv::db::gravaListaAlterada(db, QStringLiteral("IteCotacao"), chave, {QStringLiteral("cdProduto")}, c.carregada->itens,
+                                   copiaItens(c), registro);
+        zv::db::gravaListaAlterada(db, QStringLiteral("PrecoCotacao"), chave,
+                                   {QStringLiteral("dsOrdem"), QStringLiteral("cdProduto")}, c.carregada->precos, copiaPrecos(c),
+                                   registro);
     }
     registraEventoCotacao(db, QStringLiteral("Inclusão / Alteração de cotação!"), numero, cdUsuario);
     t.confirma();
@@ -148,12 +184,16 @@ std::optional<TCotacao> TDAOCotacao::carrega(const QSqlDatabase& db, int nrCotac
     for (TProdutoCotacao& prod : c.produtos)
         while (prod.precos.size() < c.fornecedores.size())
             prod.precos << TPrecoCotacao{};
+    c.carregada = TCotacao::Copia{c.dtData, copiaItens(c), copiaPrecos(c)};
     return c;
 }
 
 void TDAOCotacao::exclui(const QSqlDatabase& db, int nrCotacao, int cdUsuario)
 {
     zv::db::Transacao t(db);
+    // Gone already (another station deleted it): said so, nothing written.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Cotacao"), {{QStringLiteral("nrCotacao"), nrCotacao}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("a cotação %1").arg(nrCotacao));
     removeLinhas(db, nrCotacao);
     registraEventoCotacao(db, QStringLiteral("Exclusão de cotação."), nrCotacao, cdUsuario);
     t.confirma();

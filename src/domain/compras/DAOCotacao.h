@@ -13,17 +13,24 @@ public:
     static void verificaValores(const TCotacao& c);
 
     // Saves the quotation and answers its number. A new one takes the next number inside the
-    // transaction (zv::db::proximaChave), so two workstations saving at once keep both; a loaded
-    // or saved one replaces only its own rows. Writes Cotacao ("A"), one IteCotacao per product
-    // and, when it has suppliers, one PrecoCotacao per supplier and product (zero prices included),
-    // and the event row (option 6).
+    // transaction (zv::db::proximaChave), so two workstations saving at once keep both, and writes
+    // Cotacao ("A"), one IteCotacao per product and, when it has suppliers, one PrecoCotacao per
+    // supplier and product (zero prices included). A stored one (loaded: c.carregada) writes only
+    // what the user changed from its copy as loaded: its date, the products and offers added,
+    // removed or changed; the rest keeps what is stored. It is refused (zv::db::CopiaVencida,
+    // nothing written) when the quotation was deleted or another station changed what the user
+    // changed. Both write the event row (option 6).
     static int salva(const QSqlDatabase& db, const TCotacao& c, int cdUsuario);
 
     // The quotation with its products (by name, then code), its suppliers in letter order and their
-    // offers; none when the number has no product.
+    // offers, with its copy as loaded; none when the number has no product.
     static std::optional<TCotacao> carrega(const QSqlDatabase& db, int nrCotacao);
+    // The quotation's rows as a save binds them: one per product, one per supplier and product.
+    static QList<QVariantMap> copiaItens(const TCotacao& c);
+    static QList<QVariantMap> copiaPrecos(const TCotacao& c);
 
-    // Removes the quotation's rows, with the event row "Exclusão de cotação." (option 6).
+    // Removes the quotation's rows, with the event row "Exclusão de cotação." (option 6);
+    // zv::db::CopiaVencida, nothing written, when the quotation is gone already.
     static void exclui(const QSqlDatabase& db, int nrCotacao, int cdUsuario);
 
     // The number a new quotation is shown (the largest plus one, 1 on an empty table); the save

@@ -10,6 +10,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
 #include "platform/db/Relogio.h"
@@ -34,18 +35,17 @@ void registraEventoPedido(const QSqlDatabase& db, const QString& evento, int nrL
 }
 
 
-// The stored arrivals of the order, by item number; the items are removed in the same statement, so
-// a goods receipt writing them at the same moment either comes before (and is seen) or waits for
-// this transaction.
-QList<TChegadaPedido> removeItens(const QSqlDatabase& db, int nrLancto)
+// The stored arrivals of the order, by item number, read under the items' lock: a goods receipt
+// writing them at the same moment either comes before (and is seen) or waits for this transaction.
+QList<TChegadaPedido> chegadasGravadas(const QSqlDatabase& db, int nrLancto)
 {
-    zv::db::Consulta q(db, QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = :LANCTO "
-                                          "RETURNING cdIteLcto, cdProduto, COALESCE(nrQtdChegada, 0)"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdIteLcto, cdProduto, COALESCE(nrQtdChegada, 0) FROM ItePedComp "
+                                          "WHERE nrLancto = :LANCTO ORDER BY cdIteLcto")
+                               + zv::db::dialeto::travaParaAlterar(zv::db::motor(db)));
     q.executa({{"LANCTO", nrLancto}});
     QList<TChegadaPedido> lista;
     while (q.proxima())
         lista.append({q.valor(0).toInt(), q.valor(1).toInt(), q.valor(2).toDouble()});
-    std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.cdIteLcto < b.cdIteLcto; });
     return lista;
 }
 
@@ -119,43 +119,51 @@ TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const 
                          {"ENDERECO", p.EnderecoEntrega}});
     } else {
         g.nrLancto = p.nrLancto;
-        const int n = zv::db::executa(
-            db,
-            QStringLiteral("UPDATE PedidoCompra SET dtChegada = :DTCHEGADA, dsFormaPgto = :FORMAPGTO, dtEmissao = :DTEMISSAO, "
-                           "ds_Frete = :FRETE, dsObs = :OBS, nrDesconto = :NRDESCONTO, cdPessoa = :CDPESSOA, "
-                           "cdPessoa_1 = :CDPESSOA_1, cdTransp = :TRANSP, EnderecoEntrega = :ENDERECO WHERE nrLancto = :LANCTO"),
-            {{"DTCHEGADA", dataOuNula(p.dtChegada)},
-             {"FORMAPGTO", p.dsFormaPgto},
-             {"DTEMISSAO", dataOuNula(p.dtEmissao)},
-             {"FRETE", p.dsFrete},
-             {"OBS", p.dsObs},
-             {"NRDESCONTO", p.nrDesconto},
-             {"CDPESSOA", p.cdPessoa},
-             {"CDPESSOA_1", p.cdPessoa_1},
-             {"TRANSP", transp},
-             {"ENDERECO", p.EnderecoEntrega},
-             {"LANCTO", p.nrLancto}});
-        if (n == 0)
-            throw zv::Erro(QStringLiteral("Pedido de compra não encontrado"));
-        if (!mesmasChegadas(removeItens(db, p.nrLancto), p.chegadasCarregadas))
+        const QString registro = QStringLiteral("o pedido de compra %1").arg(p.nrLancto);
+        const zv::db::Colunas chave{{QStringLiteral("nrLancto"), p.nrLancto}};
+        // The header first (a goods receipt locks it first too); who saved it is the change's stamp.
+        zv::db::gravaAlteracoes(db, QStringLiteral("PedidoCompra"), chave, p.cabecalhoCarregado, copiaCabecalho(p), registro,
+                                {{QStringLiteral("cdPessoa"), p.cdPessoa}});
+        const QList<TChegadaPedido> gravadas = chegadasGravadas(db, p.nrLancto);
+        if (!mesmasChegadas(gravadas, p.chegadasCarregadas))
             throw zv::Erro(QStringLiteral("As quantidades chegadas deste pedido de compra mudaram desde que ele foi carregado "
                                           "(uma entrada de mercadorias foi gravada). Carregue o pedido novamente."));
+        // An item added takes the next number after every one stored or loaded.
+        int ultimo = 0;
+        for (const TChegadaPedido& c : gravadas)
+            ultimo = std::max(ultimo, c.cdIteLcto);
+        for (const TItemPedidoCompra& it : p.itensCarregados)
+            ultimo = std::max(ultimo, it.cdIteLcto);
+        QList<zv::db::Colunas> carregadas, novas;
+        for (const TItemPedidoCompra& it : p.itensCarregados)
+            carregadas << copiaItem(it);
+        for (TItemPedidoCompra it : p.itens) {
+            if (it.cdIteLcto <= 0)
+                it.cdIteLcto = ++ultimo;
+            novas << copiaItem(it);
+        }
+        zv::db::gravaListaAlterada(db, QStringLiteral("ItePedComp"), chave, {QStringLiteral("cdIteLcto")}, carregadas, novas,
+                                   registro);
     }
-    zv::db::Consulta item(db, QStringLiteral("INSERT INTO ItePedComp (cdIteLcto, nrLancto, cdProduto, nrQtd, nrQtdChegada, vlUnitario, "
-                                             "nrIpi, nrIcms, nrFrete, dsReferForn) VALUES (:ITEM, :LANCTO, :PRODUTO, :QTD, "
-                                             ":CHEGADA, :UNITARIO, :IPI, :ICMS, :FRETE, :REFER)"));
-    for (qsizetype i = 0; i < p.itens.size(); ++i) {
-        const TItemPedidoCompra& it = p.itens[i];
-        item.executa({{"ITEM", static_cast<int>(i + 1)},
-                      {"LANCTO", g.nrLancto},
-                      {"PRODUTO", it.cdProduto},
-                      {"QTD", it.nrQtd},
-                      {"CHEGADA", it.nrQtdChegada},
-                      {"UNITARIO", it.vlUnitario.paraDouble()},
-                      {"IPI", it.nrIpi},
-                      {"ICMS", it.nrIcms},
-                      {"FRETE", it.nrFrete.paraDouble()},
-                      {"REFER", it.dsReferForn.toUpper()}});
+    if (p.novo()) {
+        zv::db::Consulta item(db, QStringLiteral("INSERT INTO ItePedComp (cdIteLcto, nrLancto, cdProduto, nrQtd, nrQtdChegada, "
+                                                 "vlUnitario, nrIpi, nrIcms, nrFrete, dsReferForn) VALUES (:ITEM, :LANCTO, "
+                                                 ":PRODUTO, :QTD, :CHEGADA, :UNITARIO, :IPI, :ICMS, :FRETE, :REFER)"));
+        for (qsizetype i = 0; i < p.itens.size(); ++i) {
+            TItemPedidoCompra it = p.itens[i];
+            it.cdIteLcto = static_cast<int>(i + 1);
+            const QVariantMap c = copiaItem(it);
+            item.executa({{"ITEM", c.value(QStringLiteral("cdIteLcto"))},
+                          {"LANCTO", g.nrLancto},
+                          {"PRODUTO", c.value(QStringLiteral("cdProduto"))},
+                          {"QTD", c.value(QStringLiteral("nrQtd"))},
+                          {"CHEGADA", c.value(QStringLiteral("nrQtdChegada"))},
+                          {"UNITARIO", c.value(QStringLiteral("vlUnitario"))},
+                          {"IPI", c.value(QStringLiteral("nrIpi"))},
+                          {"ICMS", c.value(QStringLiteral("nrIcms"))},
+                          {"FRETE", c.value(QStringLiteral("nrFrete"))},
+                          {"REFER", c.value(QStringLiteral("dsReferForn"))}});
+        }
     }
     if (zv::compras::quitadoPelaSoma(db, g.nrLancto))
         quita(db, g.nrLancto);
@@ -168,6 +176,32 @@ TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const 
     registraEventoPedido(db, QStringLiteral("Alteracão/Inclusão de pedido de compra."), g.nrLancto, QString::number(g.nrLancto), p.cdPessoa);
     t.confirma();
     return g;
+}
+
+QVariantMap TDAOPedidoCompra::copiaCabecalho(const TPedidoCompra& p)
+{
+    return {{QStringLiteral("dtChegada"), dataOuNula(p.dtChegada)},
+            {QStringLiteral("dsFormaPgto"), p.dsFormaPgto},
+            {QStringLiteral("dtEmissao"), dataOuNula(p.dtEmissao)},
+            {QStringLiteral("ds_Frete"), p.dsFrete},
+            {QStringLiteral("dsObs"), p.dsObs},
+            {QStringLiteral("nrDesconto"), p.nrDesconto},
+            {QStringLiteral("cdPessoa_1"), p.cdPessoa_1},
+            {QStringLiteral("cdTransp"), p.cdTransp > 0 ? QVariant(p.cdTransp) : QVariant(QMetaType(QMetaType::Int))},
+            {QStringLiteral("EnderecoEntrega"), p.EnderecoEntrega}};
+}
+
+QVariantMap TDAOPedidoCompra::copiaItem(const TItemPedidoCompra& it)
+{
+    return {{QStringLiteral("cdIteLcto"), it.cdIteLcto},
+            {QStringLiteral("cdProduto"), it.cdProduto},
+            {QStringLiteral("nrQtd"), it.nrQtd},
+            {QStringLiteral("nrQtdChegada"), it.nrQtdChegada},
+            {QStringLiteral("vlUnitario"), it.vlUnitario.paraDouble()},
+            {QStringLiteral("nrIpi"), it.nrIpi},
+            {QStringLiteral("nrIcms"), it.nrIcms},
+            {QStringLiteral("nrFrete"), it.nrFrete.paraDouble()},
+            {QStringLiteral("dsReferForn"), it.dsReferForn.toUpper()}};
 }
 
 std::optional<TPedidoCompra> TDAOPedidoCompra::carrega(const QSqlDatabase& db, int nrLancto)
@@ -202,6 +236,7 @@ std::optional<TPedidoCompra> TDAOPedidoCompra::carrega(const QSqlDatabase& db, i
             r->dsFlag = q.valor(QStringLiteral("dsFlag")).toString();
         }
         TItemPedidoCompra it;
+        it.cdIteLcto = q.valor(QStringLiteral("cdIteLcto")).toInt();
         it.cdProduto = q.valor(QStringLiteral("cdProduto")).toInt();
         it.nrQtd = q.valor(QStringLiteral("nrQtd")).toDouble();
         it.nrQtdChegada = q.valor(QStringLiteral("nrQtdChegada")).toDouble();
@@ -213,7 +248,11 @@ std::optional<TPedidoCompra> TDAOPedidoCompra::carrega(const QSqlDatabase& db, i
         it.nrQtdBanco = it.nrQtd;
         it.nrQtdChegadaBanco = it.nrQtdChegada;
         r->itens.append(it);
-        r->chegadasCarregadas.append({q.valor(QStringLiteral("cdIteLcto")).toInt(), it.cdProduto, it.nrQtdChegada});
+        r->chegadasCarregadas.append({it.cdIteLcto, it.cdProduto, it.nrQtdChegada});
+    }
+    if (r) {
+        r->cabecalhoCarregado = copiaCabecalho(*r);
+        r->itensCarregados = r->itens;
     }
     return r;
 }
@@ -240,6 +279,9 @@ void TDAOPedidoCompra::baixaTotal(const QSqlDatabase& db, int nrLancto, int cdUs
 void TDAOPedidoCompra::exclui(const QSqlDatabase& db, int nrLancto, int cdUsuario)
 {
     zv::db::Transacao t(db);
+    // Gone already (another station deleted it): said so, nothing written.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("PedidoCompra"), {{QStringLiteral("nrLancto"), nrLancto}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o pedido de compra %1").arg(nrLancto));
     zv::db::executa(db, QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = :NRLANCTO"), {{"NRLANCTO", nrLancto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM PedidoCompra WHERE nrLancto = :NRLANCTO"), {{"NRLANCTO", nrLancto}});
     registraEventoPedido(db, QStringLiteral("Exclusão de pedido de compra."), nrLancto, QString(), cdUsuario);

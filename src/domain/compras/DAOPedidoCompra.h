@@ -26,16 +26,23 @@ public:
     };
 
     // Saves the order with its items: a new one takes the next number (zv::db::proximaChave) and
-    // the server's date as issue date; a changed one is refused when its stored arrivals differ
-    // from those it was loaded with (a goods receipt was recorded meanwhile). Items are numbered
-    // 1..n in the given order; an order with nothing left to arrive is settled ("S"). In book-order
+    // the server's date as issue date, its items numbered 1..n in the given order. A changed one
+    // writes only what the user changed from the order as loaded (the header's fields, the items
+    // added, removed or changed; an added item takes the next number), the rest keeps what is
+    // stored; it is refused when its stored arrivals differ from those it was loaded with (a goods
+    // receipt was recorded meanwhile), and with zv::db::CopiaVencida when the order was deleted or
+    // another station changed one of the fields or items the user changed. An order with nothing
+    // left to arrive is settled ("S"). In book-order
     // mode (`livros`) the books are requested and shared out among the pre-sales in the same
     // transaction. Writes the event row "Alteracão/Inclusão de pedido de compra." (option 5).
     static Gravado salva(const QSqlDatabase& db, const TPedidoCompra& pedido, bool livros = false);
 
-    // The order with its items (in product-name order) and the arrivals as stored; none when the
-    // number has no order or the order has no item.
+    // The order with its items (in product-name order) and the arrivals as stored, with its copy as
+    // loaded; none when the number has no order or the order has no item.
     static std::optional<TPedidoCompra> carrega(const QSqlDatabase& db, int nrLancto);
+    // The header and an item as a change compares and writes them.
+    static QVariantMap copiaCabecalho(const TPedidoCompra& pedido);
+    static QVariantMap copiaItem(const TItemPedidoCompra& item);
 
     // Whether nothing is left to arrive by the order's sum (also for an order without items):
     // zv::compras::quitadoPelaSoma.
@@ -44,7 +51,8 @@ public:
     // Every item arrived in full and the order settled, with the event row "Baixa no pedido de compra.".
     static void baixaTotal(const QSqlDatabase& db, int nrLancto, int cdUsuario);
 
-    // The order and its items removed, with the event row "Exclusão de pedido de compra.".
+    // The order and its items removed, with the event row "Exclusão de pedido de compra.";
+    // zv::db::CopiaVencida, nothing written, when the order is gone already.
     static void exclui(const QSqlDatabase& db, int nrLancto, int cdUsuario);
 
     // The quantity of the product still to arrive on open orders.

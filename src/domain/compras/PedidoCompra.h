@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 // A purchase order to a supplier: the header row of PedidoCompra and its ItePedComp items, as the
 // order screen and the quotation results write them through TDAOPedidoCompra.
@@ -13,6 +14,7 @@
 // quantities as the order was loaded (0 for an item added since): the book orders request and
 // share out the difference.
 struct TItemPedidoCompra {
+    int cdIteLcto{}; // the item's number as loaded; 0 for an item added since
     int cdProduto{};
     double nrQtd{};
     double nrQtdChegada{};
@@ -52,6 +54,10 @@ struct TPedidoCompra {
     QList<TItemPedidoCompra> itens;
     // The stored arrivals as loaded (changed orders only), by item number.
     QList<TChegadaPedido> chegadasCarregadas;
+    // The order as loaded (changed orders only): its header as TDAOPedidoCompra::copiaCabecalho
+    // binds it and its items. A save writes only what the user changed from them.
+    QVariantMap cabecalhoCarregado;
+    QList<TItemPedidoCompra> itensCarregados;
 
     bool novo() const { return nrLancto <= 0; }
 };

@@ -4,7 +4,9 @@
 #include "domain/documentos/DAOCaixa.h"
 #include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAORecibo.h"
+#include "domain/documentos/DAOVenda.h"
 #include "domain/documentos/SaldoParcela.h"
+#include "frame/session/Configuracao.h"
 #include "platform/db/Consulta.h"
 
 using zv::dominio::documentos::inteiroOpcional;
@@ -89,7 +91,11 @@ bool TDAOBaixaParcela::reclamaRecibo(const QSqlDatabase& db, int nrRecibo)
     return TDAORecibo::exclui(db, nrRecibo);
 }
 
-zv::Currency TDAOBaixaParcela::devolveCreditoUsado(const QSqlDatabase& db, int cdPessoa, zv::Currency valor)
+namespace {
+
+// Gives `valor` of spent credit back to the person's credit documents (status "Y"), the most spent
+// first: each gets back at most what was spent from it, until `valor` is used up.
+void devolvePelosMaisGastos(const QSqlDatabase& db, int cdPessoa, zv::Currency valor)
 {
     struct Credito {
         QString dsLancamento, dsDocumento;
@@ -111,7 +117,78 @@ zv::Currency TDAOBaixaParcela::devolveCreditoUsado(const QSqlDatabase& db, int c
         TDAOParcela::devolveCredito(db, cdPessoa, c.dsLancamento, c.dsDocumento, devolvido);
         valor -= devolvido;
     }
-    return valor;
+}
+
+} // namespace
+
+std::optional<TDAOBaixaParcela::CreditoDaBaixa> TDAOBaixaParcela::creditoDaBaixa(const QSqlDatabase& db, int nrRecibo)
+{
+    // Only a settlement names a credit receipt; one stored before that link is told by its cash rows.
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT R.cdPessoa, R.nrReciboCredito, (SELECT SUM(C.vlValor) FROM Caixa C WHERE C.nrRecibo = R.nrRecibo "
+        "AND C.cdPessoa = R.cdPessoa AND C.dsExtenso = 'Credito' AND C.dsCaixa IN ('Recebimento de Contas', 'Pagamento de Contas')) "
+        "FROM Recibo R WHERE R.nrRecibo = :R"));
+    q.executa({{"R", nrRecibo}});
+    if (!q.proxima())
+        return std::nullopt;
+    CreditoDaBaixa c;
+    c.nrRecibo = nrRecibo;
+    c.cdPessoa = q.valor(0).toInt();
+    if (!q.valor(1).isNull() && q.valor(1).toInt() > 0) {
+        c.nrReciboCredito = q.valor(1).toInt();
+        return c;
+    }
+    if (!q.valor(2).isNull())
+        c.semLigacao = zv::Currency::deVariant(q.valor(2));
+    if (!(c.semLigacao > zv::Currency()))
+        return std::nullopt;
+    return c;
+}
+
+QString TDAOBaixaParcela::recusaBaixasDeOutros(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    // The settlements: receipts the cash rows name that the launch's own save did not write, and
+    // those of its paid instalments.
+    const QList<int> proprios = TDAOVendaEstorno::recibosDaVenda(db, chave);
+    QList<int> baixas;
+    for (int r : TDAOVendaEstorno::recibos(db, chave))
+        if (!proprios.contains(r))
+            baixas << r;
+    for (const TDAOParcela::Paga& paga : TDAOParcela::pagasDepoisDaGravacao(db, chave))
+        for (int r : paga.recibos)
+            if (!baixas.contains(r))
+                baixas << r;
+    QString texto;
+    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT TRIM(dsLancamento) FROM IteRecibo WHERE nrRecibo = :R "
+                                          "AND TRIM(dsLancamento) <> :L ORDER BY 1"));
+    for (int r : baixas) {
+        q.executa({{"R", r}, {"L", chave.dsLancamento.trimmed()}});
+        QStringList outros;
+        while (q.proxima())
+            outros << q.valor(0).toString();
+        if (!outros.isEmpty())
+            texto += QStringLiteral("\rRecibo %1, que pagou também parcelas do lançamento %2").arg(r).arg(outros.join(QStringLiteral(", ")));
+    }
+    if (texto.isEmpty())
+        return {};
+    return QStringLiteral("O pagamento das parcelas quitadas deste lançamento também pagou outros lançamentos:") + texto
+           + QStringLiteral("\rEstorne primeiro esse pagamento em Movimentação > Cancelamento, tipo \"Recebimento de Contas\" ou "
+                            "\"Pagamento de Contas\", pelo número do recibo. Nada foi alterado.");
+}
+
+void TDAOBaixaParcela::devolveCreditoDaBaixa(const QSqlDatabase& db, const CreditoDaBaixa& c)
+{
+    if (c.nrReciboCredito > 0) {
+        TDAOVendaEstorno::devolveCredito(db, c.cdPessoa, c.nrReciboCredito);
+        return;
+    }
+    const QString uso = ConfiguracaoLoja().atual(db)->usoCreditoVenda().trimmed();
+    if (!(c.semLigacao > zv::Currency()) || (uso != QLatin1String("S") && uso != QLatin1String("D")))
+        return;
+    // Under the lock every spending of the person's credit takes: the amounts spent read here are
+    // the ones given back.
+    TDAOParcela::travaCredito(db, c.cdPessoa);
+    devolvePelosMaisGastos(db, c.cdPessoa, c.semLigacao);
 }
 
 void TDAOBaixaParcela::excluiReciboECaixas(const QSqlDatabase& db, int nrRecibo)

@@ -1,11 +1,14 @@
 #pragma once
+#include "domain/documentos/ChaveDocumento.h"
 #include "platform/core/Currency.h"
 
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <optional>
 
 // The writes of a settlement of receivables or payables over the shared documents: the receipt
 // (Recibo) with its items (IteRecibo), the instalments (Parcela) and the cash rows (Caixa). Every
@@ -71,10 +74,32 @@ public:
     // kind), never more than it holds as paid when the statement runs, takes the settlement's
     // addition (vlAcrescimoBaixa) out of vlAcrescimo and opens it again. Answers the rows changed.
     static int estornaParcela(const QSqlDatabase& db, const ChaveParcela& chave, zv::Currency desfazer);
-    // Gives `valor` of spent credit back to the person's credit documents (status "Y"), the most
-    // spent first: each gets back at most what was spent from it, until `valor` is used up.
-    // Answers what could not be given back (zero when all of it was).
-    static zv::Currency devolveCreditoUsado(const QSqlDatabase& db, int cdPessoa, zv::Currency valor);
+    // The credit a settlement's receipt spent, read before the receipt's row and its cash rows go;
+    // none for a receipt that is not a settlement's ("Recebimento/Pagamento de Contas") or that
+    // spent no credit.
+    struct CreditoDaBaixa {
+        int nrRecibo = 0;        // the settlement's receipt
+        int cdPessoa = 0;        // the person whose credit it spent (the receipt's)
+        int nrReciboCredito = 0; // the credit receipt the settlement's receipt names; 0: stored before that link
+        zv::Currency semLigacao; // stored before the link: the settlement's credit part (its "Credito" cash rows)
+    };
+    static std::optional<CreditoDaBaixa> creditoDaBaixa(const QSqlDatabase& db, int nrRecibo);
+    // Undoing a launch with its paid instalments (its cancellation, the deletion of its receivable
+    // document) takes the settlements its cash rows name whole and leaves the others holding money
+    // of instalments gone: the refusal (empty when none) of such an undoing when a settlement of
+    // its instalments, or one its cash rows name, also paid another launch's instalments, naming
+    // each receipt and launch (a settlement's cash rows name one launch only, the last it paid).
+    static QString recusaBaixasDeOutros(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Gives back, in the caller's transaction, what a settlement spent of the person's credit: every
+    // path that undoes a settlement (its receipt's cancellation, the cancellation of the launch whose
+    // cash rows name it, the deletion of the receivable document they name) calls this, after the
+    // document's claim and before any product is locked. By its credit receipt, the instalments its
+    // lines name get back exactly what each gave (TDAOVendaEstorno::devolveCredito, under the person's
+    // credit lock; a credit receipt already given back gives nothing twice). A settlement stored
+    // before that link gives its credit part back to the person's credit documents, the most spent
+    // first, under the same lock, and only while the store lets a settlement spend credit (setting
+    // "S" or "D": with "N" a settlement's "Credito" row spent none).
+    static void devolveCreditoDaBaixa(const QSqlDatabase& db, const CreditoDaBaixa& credito);
     // The cash rows of the receipt: those of the sale or purchase it settled go back to their
     // earlier state ("Vend Prazo" / "Compra Prazo", no receipt), the receipt's own rows are deleted
     // (the receipt itself went with reclamaRecibo; its items stay as the history of what it paid).

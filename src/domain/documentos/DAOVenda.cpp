@@ -298,11 +298,16 @@ QList<TDAOVendaEstorno::Item> TDAOVendaEstorno::itens(const QSqlDatabase& db, co
     return r;
 }
 
-QList<int> TDAOVendaEstorno::recibos(const QSqlDatabase& db, const TChaveDocumento& c)
+namespace {
+
+// The sale's own cash rows: not those a settlement writes under the launch of the instalment it paid.
+const QString kCaixaDaVenda = QStringLiteral("COALESCE(dsCaixa, '') NOT IN ('Recebimento de Contas', 'Pagamento de Contas')");
+
+QList<int> recibosDoCaixa(const QSqlDatabase& db, const TChaveDocumento& c, const QString& condicao)
 {
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT DISTINCT nrRecibo FROM Caixa WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S "
-        "AND nrRecibo IS NOT NULL AND nrRecibo > 0 ORDER BY nrRecibo"));
+        "AND nrRecibo IS NOT NULL AND nrRecibo > 0") + condicao + QStringLiteral(" ORDER BY nrRecibo"));
     q.executa({{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}});
     QList<int> r;
     while (q.proxima())
@@ -310,11 +315,23 @@ QList<int> TDAOVendaEstorno::recibos(const QSqlDatabase& db, const TChaveDocumen
     return r;
 }
 
+} // namespace
+
+QList<int> TDAOVendaEstorno::recibos(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    return recibosDoCaixa(db, c, {});
+}
+
+QList<int> TDAOVendaEstorno::recibosDaVenda(const QSqlDatabase& db, const TChaveDocumento& c)
+{
+    return recibosDoCaixa(db, c, QStringLiteral(" AND ") + kCaixaDaVenda);
+}
+
 zv::Currency TDAOVendaEstorno::creditoGasto(const QSqlDatabase& db, const TChaveDocumento& c)
 {
     return zv::Currency::deVariant(zv::db::escalar(db, QStringLiteral(
         "SELECT COALESCE(SUM(vlValor), 0) FROM Caixa WHERE dsLancamento = :L AND cdPessoa = :P AND dsStatus = :S "
-        "AND dsExtenso = 'Credito'"),
+        "AND dsExtenso = 'Credito' AND ") + kCaixaDaVenda,
         {{"L", c.dsLancamento}, {"P", c.cdPessoa}, {"S", c.dsStatus}}));
 }
 
@@ -381,11 +398,13 @@ bool TDAOVendaEstorno::temParcelaRecebida(const QSqlDatabase& db, const QList<TC
         q.executa();
         if (q.proxima())
             return true;
-        // A later settlement names the document in a receipt of its own.
+        // A later settlement names the document in a receipt of its own (one cancelled since keeps
+        // its lines as history, without its receipt: it paid nothing any more).
         zv::db::Consulta o(db);
         o.prepara(QStringLiteral(
             "SELECT 1 FROM IteRecibo I INNER JOIN Parcela P ON P.dsLancamento = I.dsLancamento AND P.dsDocumento = I.dsDocumento "
-            "WHERE P.dsLancamento = :L AND P.cdPessoa = :P AND P.dsStatus = :S AND I.nrRecibo NOT ")
+            "WHERE P.dsLancamento = :L AND P.cdPessoa = :P AND P.dsStatus = :S "
+            "AND EXISTS (SELECT 1 FROM Recibo R WHERE R.nrRecibo = I.nrRecibo) AND I.nrRecibo NOT ")
                   + zv::db::marcasIn(QStringLiteral("r"), recibos.size()));
         o.param(QStringLiteral("L"), c.dsLancamento).param(QStringLiteral("P"), c.cdPessoa).param(QStringLiteral("S"), c.dsStatus);
         o.paramLista(QStringLiteral("r"), recibos);

@@ -129,9 +129,13 @@ public:
     // The sale's working date (its cash rows' date, else the launch's emission).
     static QDate emissao(const QSqlDatabase& db, const TChaveDocumento& chave);
     static QList<Item> itens(const QSqlDatabase& db, const TChaveDocumento& chave);
-    // The receipts the launch's cash rows name (the sale's at-sight receipt).
+    // The receipts the launch's cash rows name: the sale's at-sight receipt and those of the
+    // settlements of its instalments since, whose cash rows carry the launch too.
     static QList<int> recibos(const QSqlDatabase& db, const TChaveDocumento& chave);
-    // The credit part of the launch's cash rows ("Credito"), zero without one.
+    // Only the receipts the sale's own save wrote (its cash rows other than a settlement's).
+    static QList<int> recibosDaVenda(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The credit part of the sale's own cash rows ("Credito"; a settlement's are not the sale's),
+    // zero without one.
     static zv::Currency creditoGasto(const QSqlDatabase& db, const TChaveDocumento& chave);
     // The receipt that spent the customer's credit for the sale: the one the sale launch names
     // (nrReciboCredito), 0 when it names none. A sale saved before launches kept that link (null)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 qint64 TDAOTipoCobranca::Insere(zv::db::Transacao& t, const QString& descricao)
@@ -14,19 +15,25 @@ qint64 TDAOTipoCobranca::Insere(zv::db::Transacao& t, const QString& descricao)
     return codigo;
 }
 
-void TDAOTipoCobranca::Altera(zv::db::Transacao& t, qint64 codigo, const QString& descricao)
+void TDAOTipoCobranca::Altera(zv::db::Transacao& t, qint64 codigo, const QString& carregada, const QString& descricao)
 {
     if (Protegido(t.db(), codigo))
         throw zv::Erro(QStringLiteral("Proibido alterar este Tipo de cobrança!"));
-    zv::db::executa(t.db(), QStringLiteral("UPDATE TP_COBRANCA SET dsDescricao = :descricao WHERE cdCobranca = :codigo"),
-                    {{"codigo", codigo}, {"descricao", descricao}});
+    const QString coluna = QStringLiteral("dsDescricao");
+    zv::db::gravaAlteracoes(t.db(), QStringLiteral("TP_COBRANCA"), {{QStringLiteral("cdCobranca"), codigo}}, {{coluna, carregada}},
+                            {{coluna, descricao}}, Registro(codigo, carregada));
 }
 
-void TDAOTipoCobranca::Exclui(zv::db::Transacao& t, qint64 codigo)
+int TDAOTipoCobranca::Exclui(zv::db::Transacao& t, qint64 codigo)
 {
     if (Protegido(t.db(), codigo))
         throw zv::Erro(QStringLiteral("Proibido excluir este Tipo de cobrança!"));
-    zv::db::executa(t.db(), QStringLiteral("DELETE FROM TP_COBRANCA WHERE cdCobranca = :codigo"), {{"codigo", codigo}});
+    return zv::db::executa(t.db(), QStringLiteral("DELETE FROM TP_COBRANCA WHERE cdCobranca = :codigo"), {{"codigo", codigo}});
+}
+
+QString TDAOTipoCobranca::Registro(qint64 codigo, const QString& descricao)
+{
+    return QStringLiteral("o tipo de cobrança %1 - %2").arg(codigo).arg(descricao);
 }
 
 bool TDAOTipoCobranca::Protegido(const QSqlDatabase& db, qint64 codigo)

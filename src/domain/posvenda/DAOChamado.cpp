@@ -5,6 +5,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 #include <QSet>
@@ -164,75 +165,95 @@ int TDAOChamado::insere(zv::db::Transacao& t, const TLinhaChamado& c)
     return numero;
 }
 
-void TDAOChamado::altera(zv::db::Transacao& t, const TLinhaChamado& c)
+namespace {
+
+// The columns of a call as its writes bind them: one rule for the copy loaded and the one saved.
+zv::db::Colunas colunasChamado(const TLinhaChamado& c)
 {
-    verificaValores(c);
-    const QSqlDatabase& db = t.db();
-    // The closing time is written only by the register that keeps it; the fixed pieces of the
-    // statement are the program's own and every value is bound.
-    const QString encerramento = c.hrEncerramento ? QStringLiteral("hrEncerramento = :hrEncerramento, ") : QString();
-    zv::db::Consulta q(
-        db, QStringLiteral("UPDATE Chamado SET dsStatus = :dsStatus, cdPessoa = :cdPessoa, cdPessoa_1 = :cdPessoa_1, "
-                           "dsTipo = :dsTipo, dtData = :dtData, dtChegada = :dtChegada, hrChegada = :hrChegada, "
-                           "dtSaida = :dtSaida, hrmarcada = :hrmarcada, %1hrSaida = :hrSaida, dsCausa = :dsCausa, "
-                           "solucao = :solucao, dsContato = :dsContato WHERE cdChamado = :cdChamado")
-                .arg(encerramento));
-    q.params({{"cdChamado", c.cdChamado},
-              {"dsStatus", c.dsStatus},
-              {"cdPessoa", c.cdPessoa},
-              {"cdPessoa_1", c.cdPessoa_1},
-              {"dsTipo", c.dsTipo},
-              {"dtData", c.dtData},
-              {"dtChegada", dataOuNula(c.dtChegada)},
-              {"hrChegada", horaOuNulo(c.hrChegada)},
-              {"dtSaida", dataOuNula(c.dtSaida)},
-              {"hrmarcada", c.hrmarcada},
-              {"hrSaida", horaOuNulo(c.hrSaida)},
-              {"dsCausa", c.dsCausa},
-              {"solucao", c.solucao},
-              {"dsContato", c.dsContato}});
+    zv::db::Colunas r{{QStringLiteral("dsStatus"), c.dsStatus},
+                      {QStringLiteral("cdPessoa"), c.cdPessoa},
+                      {QStringLiteral("cdPessoa_1"), c.cdPessoa_1},
+                      {QStringLiteral("dsTipo"), c.dsTipo},
+                      {QStringLiteral("dtData"), c.dtData},
+                      {QStringLiteral("dtChegada"), dataOuNula(c.dtChegada)},
+                      {QStringLiteral("hrChegada"), horaOuNulo(c.hrChegada)},
+                      {QStringLiteral("dtSaida"), dataOuNula(c.dtSaida)},
+                      {QStringLiteral("hrmarcada"), c.hrmarcada},
+                      {QStringLiteral("hrSaida"), horaOuNulo(c.hrSaida)},
+                      {QStringLiteral("dsCausa"), c.dsCausa},
+                      {QStringLiteral("solucao"), c.solucao},
+                      {QStringLiteral("dsContato"), c.dsContato}};
+    // The closing time is written only by the register that keeps it.
     if (c.hrEncerramento)
-        q.param(QStringLiteral("hrEncerramento"), *c.hrEncerramento);
-    q.executa();
-    if (q.linhasAfetadas() == 0)
-        throw zv::Erro(QStringLiteral("O chamado %1 não existe mais.").arg(c.cdChamado));
-    gravaItens(db, c.cdChamado, c.itens);
+        r.insert(QStringLiteral("hrEncerramento"), *c.hrEncerramento);
+    return r;
 }
 
-void TDAOChamado::baixa(zv::db::Transacao& t, const TBaixaChamado& b)
+QList<zv::db::Colunas> colunasItens(const QList<TItemChamado>& itens)
+{
+    QList<zv::db::Colunas> r;
+    for (const TItemChamado& i : itens)
+        r << zv::db::Colunas{{QStringLiteral("cdProduto"), i.cdProduto},
+                             {QStringLiteral("nrQtd"), i.nrQtd},
+                             {QStringLiteral("vlUnitario"), i.vlUnitario.paraVariant()},
+                             {QStringLiteral("dsTipo"), QString(i.dsTipo)}};
+    return r;
+}
+
+void gravaCopia(const QSqlDatabase& db, const TLinhaChamado& lido, const TLinhaChamado& mostrado, const TLinhaChamado& c)
+{
+    const zv::db::Colunas chave{{QStringLiteral("cdChamado"), c.cdChamado}};
+    const QString registro = TDAOChamado::registro(c.cdChamado);
+    zv::db::gravaAlteracoes(db, QStringLiteral("Chamado"), chave, zv::db::CopiaCarregada{colunasChamado(lido), colunasChamado(mostrado)},
+                            colunasChamado(c), registro);
+    zv::db::gravaListaAlterada(db, QStringLiteral("IteChamado"), chave, {QStringLiteral("cdProduto")}, colunasItens(lido.itens),
+                               colunasItens(c.itens), registro);
+}
+
+} // namespace
+
+QString TDAOChamado::registro(int cdChamado) { return QStringLiteral("o chamado %1").arg(cdChamado); }
+
+void TDAOChamado::altera(zv::db::Transacao& t, const TLinhaChamado& lido, const TLinhaChamado& mostrado, const TLinhaChamado& c)
+{
+    verificaValores(c);
+    gravaCopia(t.db(), lido, mostrado, c);
+}
+
+void TDAOChamado::baixa(zv::db::Transacao& t, const TLinhaChamado& lido, const TLinhaChamado& mostrado, const TBaixaChamado& b)
 {
     verificaItens(b.itens);
     if (b.hrEncerramento)
         zv::exigeTexto(*b.hrEncerramento, QStringLiteral("Hora Encerramento"), LarguraHora);
     const QSqlDatabase& db = t.db();
-    // An empty arrival or departure date keeps the stored one; the fixed pieces of the statement
-    // are the program's own and every value is bound.
-    QString conjunto = QStringLiteral("dsStatus = 'F', solucao = :solucao, hrChegada = :hrChegada, hrSaida = :hrSaida");
+    // The claim: the call is still there and still open, as it was when loaded.
+    const auto atual = zv::db::leLinhaTravada(db, QStringLiteral("Chamado"), {{QStringLiteral("cdChamado"), b.cdChamado}},
+                                              {QStringLiteral("dsStatus")});
+    if (!atual)
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro(b.cdChamado));
+    if (atual->value(QStringLiteral("dsStatus")).toString() != QLatin1String("A") || lido.dsStatus != QLatin1String("A"))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, registro(b.cdChamado));
+    // Status "F", the solution, both times; the dates and the closing time only when given.
+    TLinhaChamado c = mostrado;
+    c.cdChamado = b.cdChamado;
+    c.dsStatus = QStringLiteral("F");
+    c.solucao = b.solucao;
+    c.hrChegada = b.hrChegada;
+    c.hrSaida = b.hrSaida;
     if (b.dtChegada.isValid())
-        conjunto += QStringLiteral(", dtChegada = :dtChegada");
+        c.dtChegada = b.dtChegada;
     if (b.dtSaida.isValid())
-        conjunto += QStringLiteral(", dtSaida = :dtSaida");
+        c.dtSaida = b.dtSaida;
     if (b.hrEncerramento)
-        conjunto += QStringLiteral(", hrEncerramento = :hrEncerramento");
-    zv::db::Consulta q(db, QStringLiteral("UPDATE Chamado SET %1 WHERE cdChamado = :cdChamado").arg(conjunto));
-    q.params({{"cdChamado", b.cdChamado}, {"solucao", b.solucao}, {"hrChegada", horaOuNulo(b.hrChegada)},
-              {"hrSaida", horaOuNulo(b.hrSaida)}});
-    if (b.dtChegada.isValid())
-        q.param(QStringLiteral("dtChegada"), b.dtChegada);
-    if (b.dtSaida.isValid())
-        q.param(QStringLiteral("dtSaida"), b.dtSaida);
-    if (b.hrEncerramento)
-        q.param(QStringLiteral("hrEncerramento"), *b.hrEncerramento);
-    q.executa();
-    if (q.linhasAfetadas() == 0)
-        throw zv::Erro(QStringLiteral("O chamado %1 não existe mais.").arg(b.cdChamado));
-    gravaItens(db, b.cdChamado, b.itens);
+        c.hrEncerramento = b.hrEncerramento;
+    c.itens = b.itens;
+    gravaCopia(db, lido, mostrado, c);
 }
 
-void TDAOChamado::exclui(zv::db::Transacao& t, int cdChamado)
+int TDAOChamado::exclui(zv::db::Transacao& t, int cdChamado)
 {
     zv::db::executa(t.db(), QStringLiteral("DELETE FROM IteChamado WHERE cdChamado = :c"), {{"c", cdChamado}});
-    zv::db::executa(t.db(), QStringLiteral("DELETE FROM Chamado WHERE cdChamado = :c"), {{"c", cdChamado}});
+    return zv::db::executa(t.db(), QStringLiteral("DELETE FROM Chamado WHERE cdChamado = :c"), {{"c", cdChamado}});
 }
 
 QList<TItemChamado> TDAOChamado::itens(const QSqlDatabase& db, int cdChamado)

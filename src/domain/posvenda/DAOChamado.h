@@ -102,14 +102,21 @@ public:
     // Inserts the call and its materials under the next number (zv::db::proximaChave, taken inside
     // the transaction, so two workstations saving at once take two numbers) and answers it.
     static int insere(zv::db::Transacao& t, const TLinhaChamado& c);
-    // Writes every column of the call (empty dates as null; the closing time only when given) and
-    // makes its stored materials those of `c.itens`: stored ones updated, new ones inserted, the
-    // ones no longer in the list deleted.
-    static void altera(zv::db::Transacao& t, const TLinhaChamado& c);
-    // Settles the call (TBaixaChamado) and writes its materials as altera does.
-    static void baixa(zv::db::Transacao& t, const TBaixaChamado& b);
-    // Deletes the call and its materials.
-    static void exclui(zv::db::Transacao& t, int cdChamado);
+    // Saves a call a register loaded earlier: `lido` as read, `mostrado` as the register showed it
+    // (what it would save unchanged), `c` as the user left it. Only the columns the user changed are
+    // written (empty dates as null; the closing time only when given), and of the materials only
+    // those he added, removed or changed: what another station did to the others stays. Refused
+    // (zv::db::CopiaVencida) when the call went, or another station changed one of those columns or
+    // materials since the load; nothing is written then.
+    static void altera(zv::db::Transacao& t, const TLinhaChamado& lido, const TLinhaChamado& mostrado, const TLinhaChamado& c);
+    // Settles a call loaded earlier (TBaixaChamado over the call as shown), as altera writes it; the
+    // call is claimed first: only while it is still open as it was loaded, so a call another station
+    // closed or cancelled meanwhile is refused.
+    static void baixa(zv::db::Transacao& t, const TLinhaChamado& lido, const TLinhaChamado& mostrado, const TBaixaChamado& b);
+    // Deletes the call and its materials; answers the calls deleted (0: it was gone already).
+    static int exclui(zv::db::Transacao& t, int cdChamado);
+    // How a refusal names the call: "o chamado 12".
+    static QString registro(int cdChamado);
 
     // The call with its materials by product code, or none.
     static std::optional<TLinhaChamado> carrega(const QSqlDatabase& db, int cdChamado);

@@ -5,6 +5,8 @@
 #include "domain/classificacao/NEGUnidade.h"
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
+#include "platform/core/Erro.h"
 #include "domain/pessoas/NEGCliente.h"
 #include "domain/pessoas/NEGFuncionario.h"
 #include "domain/produtos/NEGProduto.h"
@@ -320,4 +322,37 @@ bool TDAOPrevenda::validarQuantidadeSuficienteParaPrevendas(const TPrevenda& /*p
                        "WHERE I.cdProduto = :CDPRODUTO AND COALESCE(I.dsSituacao, '') <> 'C' AND O.dsImpresso = 'N'"),
         {{"CDPRODUTO", cdProduto}}));
     return qtdSolicitada <= estoque - reservado;
+}
+
+void TDAOPrevenda::exigeComoMostrada(const QSqlDatabase& db, const TPrevendaMostrada& m)
+{
+    const std::optional<zv::db::Colunas> guardada =
+        zv::db::leLinhaTravada(db, QStringLiteral("Orcamento"), {{QStringLiteral("nrOrcamento"), m.nrOrcamento}},
+                               {QStringLiteral("dsImpresso"), QStringLiteral("dsLancamento_1"), QStringLiteral("cdCliente"),
+                                QStringLiteral("cdPessoa"), QStringLiteral("vlValor")});
+    const auto texto = [&](const char* coluna) { return guardada->value(QString::fromLatin1(coluna)).toString().trimmed(); };
+    const auto estado = [](const QString& e) { return e.isEmpty() ? QStringLiteral("N") : e; };
+    QString ocorreu;
+    if (!guardada) {
+        ocorreu = QStringLiteral("foi excluída");
+    } else if (estado(texto("dsImpresso")) != estado(m.dsImpresso.trimmed()) || texto("dsLancamento_1") != m.dsLancamento_1.trimmed()) {
+        const QString agora = estado(texto("dsImpresso"));
+        if (agora == QLatin1String("S"))
+            ocorreu = QStringLiteral("foi finalizada na venda %1").arg(texto("dsLancamento_1"));
+        else if (agora == QLatin1String("C"))
+            ocorreu = QStringLiteral("foi cancelada");
+        else if (agora == QLatin1String("N"))
+            ocorreu = QStringLiteral("foi reaberta");
+        else
+            ocorreu = QStringLiteral("foi alterada");
+    } else if (guardada->value(QStringLiteral("cdCliente")).toInt() != m.cdCliente
+               || guardada->value(QStringLiteral("cdPessoa")).toInt() != m.cdVendedor
+               || !(zv::Currency::deVariant(guardada->value(QStringLiteral("vlValor"))) == m.vlValor)) {
+        ocorreu = QStringLiteral("foi alterada");
+    }
+    if (!ocorreu.isEmpty())
+        throw zv::Erro(QStringLiteral("A pré-venda nº %1 %2 em outra estação depois de consultada. Nada foi gravado: "
+                                      "consulte-a de novo.")
+                           .arg(m.nrOrcamento)
+                           .arg(ocorreu));
 }

@@ -5,8 +5,19 @@
 #include "domain/prevenda/VendaDeProduto.h"
 
 #include <QList>
+#include <QSqlDatabase>
 #include <QString>
 #include <optional>
+
+// A pre-sale as a list showed it: the columns an operation over that list claims it by.
+struct TPrevendaMostrada {
+    int nrOrcamento = 0;
+    QString dsImpresso;     // "N" open (also when empty), "S" launched, "O" quote …
+    QString dsLancamento_1; // the sale that consumed it
+    int cdCliente = 0;
+    int cdVendedor = 0;
+    zv::Currency vlValor;
+};
 
 // Data access of pre-sales and quotes (Orcamento, IteOrcamento, MemoOrcamento and their side
 // tables). Static operations on the calling thread's connection, values bound.
@@ -41,6 +52,11 @@ public:
     static QList<TProdutoVendidoJunto> getProdutosVendidosJunto(int codigoProduto);
     static QList<TVendaDeProduto> getUltimasVendasDoProdutoAoCliente(int codigoProduto, int codigoCliente,
                                                                       int qtdVendasResultado);
+    // The first step of an operation over a pre-sale a list showed, inside the caller's transaction:
+    // locks its row until the transaction ends and refuses (zv::Erro naming it, what happened and
+    // that nothing was written) one deleted, finalised, reopened, cancelled or otherwise changed
+    // (customer, salesman, value) since `mostrada` was read.
+    static void exigeComoMostrada(const QSqlDatabase& db, const TPrevendaMostrada& mostrada);
     // Opens a launched pre-sale again for a new sale (dsImpresso "N", no sale number), in one
     // conditional write: only while no sale screen holds it. False when held or absent.
     static bool reabrePrevenda(int numeroPrevenda);

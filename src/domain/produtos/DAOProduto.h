@@ -4,6 +4,7 @@
 #include "domain/produtos/ProdutoDelivery.h"
 
 #include "platform/core/Currency.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Lote.h"
 
 #include <QDate>
@@ -114,6 +115,24 @@ public:
     static void AlteraColunasEmLote(const QSqlDatabase& db, const QString& atribuicoes, const QString& filtro,
                                     const std::vector<zv::db::LinhaAtualizacao>& linhas);
     static std::optional<TLinhaProduto> LeLinha(const QSqlDatabase& db, int cdProduto);
+    // A screen's copy of the row, in the form the saves below bind it: the values of `colunas` (any
+    // case) under the map's names. The copy as loaded and the copy as the user left it are both
+    // made here, so they compare exactly.
+    static zv::db::Colunas CopiaLinha(const TLinhaProduto& p, const QStringList& colunas);
+    // What the save of a loaded copy did: the columns the user changed (written; none: nothing
+    // written) and the stored values of the columns asked for, read under the row's lock before the
+    // write.
+    struct TGravacaoCopia {
+        QStringList alteradas;
+        zv::db::Colunas guardado;
+    };
+    // The save of a product row loaded earlier, in the caller's open transaction: locks the row,
+    // refuses (zv::db::CopiaVencida naming `registro`) when it went or another station changed one
+    // of the columns the user changed, and writes only those columns with `comAlteracao`; the
+    // stored final costs then move to their "_antes" columns. Other columns keep what is stored.
+    static TGravacaoCopia GravaCopia(zv::db::Transacao& t, int cdProduto, const zv::db::CopiaCarregada& carregada,
+                                     const zv::db::Colunas& novo, const QString& registro,
+                                     const zv::db::Colunas& comAlteracao, const QStringList& lidas);
     // The next product code (largest plus one).
     static int ProximoCodigo(zv::db::Transacao& t);
     // Unit "SER" ("Serviços", not fractional) when it does not exist.
@@ -122,6 +141,10 @@ public:
     static void GaranteUnidade(zv::db::Transacao& t, const QString& dsUnidade);
     // Replaces the product's additional codes by `codigos`.
     static void GravaCodigosAdicionais(zv::db::Transacao& t, int cdProduto, const QStringList& codigos);
+    // The additional codes a screen loaded (`carregados`) and left (`codigos`): the codes added are
+    // inserted, those removed deleted, the others kept as stored (zv::db::gravaListaAlterada).
+    static void GravaCodigosAdicionaisAlterados(zv::db::Transacao& t, int cdProduto, const QStringList& carregados,
+                                                const QStringList& codigos, const QString& registro);
 
     // ---- prices and costs (DAOProdutoLinha.cpp), each in the caller's open transaction ----
     // Each refuses (zv::Erro naming the field) a price that is not a finite number within the money
@@ -211,6 +234,18 @@ public:
     static void MudaGrupoDoSubGrupo(zv::db::Transacao& t, int cdSubGrupo, int grupoAnterior, int grupoNovo);
     // Replaces the product's formula rows and stores its composition type and simulation values.
     static void GravaComposicao(zv::db::Transacao& t, const TComposicaoProduto& composicao);
+    // A screen's copy of a composition, as the save below binds it: the product's composition type
+    // and simulation values, and each component row (code, quantity, fixed mark).
+    static zv::db::Colunas CopiaComposicao(const TComposicaoProduto& c);
+    static QList<zv::db::Colunas> CopiaItensComposicao(const TComposicaoProduto& c);
+    // The composition a screen loaded (`lida` as stored, its type and simulation values as shown in
+    // `mostrada`) and the one the user left, in the caller's open transaction: the product's row is
+    // locked first and the change refused (zv::db::CopiaVencida naming `registro`) when the product
+    // went or another station changed what the user changed; then only what the user changed is
+    // written: the type and values, the components added, removed or changed.
+    static void GravaComposicaoAlterada(zv::db::Transacao& t, const TComposicaoProduto& lida,
+                                        const TComposicaoProduto& mostrada, const TComposicaoProduto& nova,
+                                        const QString& registro);
 
     // ---- activity and removal (DAOProdutoLinha.cpp), each in the caller's open transaction ----
     static void Desativa(zv::db::Transacao& t, int cdProduto);
@@ -245,6 +280,14 @@ public:
     // stored with a time, as SQLite keeps one, counts) and not yet over begin; the ones over
     // before `hoje` end (prices 0, no dates).
     static void AtualizaPromocoesDoDia(zv::db::Transacao& t, const QDate& hoje);
+    // A promotion row as a screen lists it: its prices, dates and flag (the columns below); none
+    // when the product has no row.
+    static const QStringList& ColunasCopiaPromocao();
+    static std::optional<zv::db::Colunas> CopiaPromocao(const QSqlDatabase& db, int cdProduto);
+    // Locks the product's promotion row until the transaction ends and refuses (zv::db::CopiaVencida
+    // naming `registro`) when it is gone or differs from `listada` (another station changed it
+    // since it was listed).
+    static void ConferePromocao(zv::db::Transacao& t, int cdProduto, const zv::db::Colunas& listada, const QString& registro);
     // The promotion row as XML (<Root><row><column>value</column>...</row></Root>, null columns
     // left out); empty when the product has no row.
     static QString PromocaoXml(const QSqlDatabase& db, int cdProduto);
@@ -262,10 +305,12 @@ public:
     static void RemovePromocao(zv::db::Transacao& t, int cdProduto);
 
     // ---- companions of the product (DAOProdutoComplementos.cpp), each in the caller's open transaction ----
-    // Replaces the product's similar products.
-    static void GravaSimilares(zv::db::Transacao& t, int cdProduto, const QList<int>& similares);
-    // Unpairs two similar products, in both directions.
-    static void RemoveSimilar(zv::db::Transacao& t, int cdProduto, int cdSimilar);
+    // The product's similar products (pairs from it) a screen loaded and left: the pairs added are
+    // inserted, those removed deleted, the others kept as stored (zv::db::gravaListaAlterada).
+    static void GravaSimilaresAlterados(zv::db::Transacao& t, int cdProduto, const QList<int>& carregados,
+                                        const QList<int>& similares, const QString& registro);
+    // Unpairs two similar products, in both directions; answers the rows removed.
+    static int RemoveSimilar(zv::db::Transacao& t, int cdProduto, int cdSimilar);
     static void RegistraVendaPerdida(zv::db::Transacao& t, int cdProduto, double quantidade, const QDate& data,
                                      std::optional<int> cdPessoa);
     // Lost sales: removes the row of one key; answers how many went.
@@ -291,8 +336,27 @@ public:
     static void RemoveDaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto);
     // The product leaves each of `filiais` (none: nothing written).
     static void RemoveDasFiliais(zv::db::Transacao& t, int cdProduto, const QList<int>& filiais);
+    // One branch row of the product: the branch and its prices.
+    struct TPrecoFilial {
+        int cdFilial = 0;
+        zv::Currency vlPreco;
+        zv::Currency vlAtacado;
+    };
+    // The product's branch rows, by branch.
+    static QList<TPrecoFilial> PrecosNasFiliais(const QSqlDatabase& db, int cdProduto);
+    // The branch rows a screen loaded and left: rows added inserted, rows removed deleted, prices
+    // changed updated, the others kept as stored (zv::db::gravaListaAlterada).
+    static void GravaFiliaisAlteradas(zv::db::Transacao& t, int cdProduto, const QList<TPrecoFilial>& carregadas,
+                                      const QList<TPrecoFilial>& novas, const QString& registro);
     static void AlteraPrecoNaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
                                     const zv::Currency& vlAtacado);
+    // A screen's copy of a branch's prices of the product, as the save below binds it.
+    static zv::db::Colunas CopiaPrecoNaFilial(const zv::Currency& vlPreco, const zv::Currency& vlAtacado);
+    // The branch's prices a screen loaded (`carregada`) and the user left: only the price the user
+    // changed is written; refused (zv::db::CopiaVencida naming `registro`) when the branch row went
+    // or another station changed that price since the load.
+    static void AlteraPrecoNaFilialCopia(zv::db::Transacao& t, int cdFilial, int cdProduto, const zv::db::CopiaCarregada& carregada,
+                                         const zv::Currency& vlPreco, const zv::Currency& vlAtacado, const QString& registro);
     // Both stored prices times `fator`, computed in the database and kept to four decimals.
     static void ReajustaPrecoNaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, double fator);
     // The first day of the fiscal-description history: a product without a period starts here.

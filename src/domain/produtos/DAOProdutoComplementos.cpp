@@ -3,26 +3,32 @@
 #include "domain/produtos/DAOProduto.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 using zv::db::Consulta;
 using zv::db::Transacao;
 
-void TDAOProduto::GravaSimilares(Transacao& t, int cdProduto, const QList<int>& similares)
+void TDAOProduto::GravaSimilaresAlterados(Transacao& t, int cdProduto, const QList<int>& carregados,
+                                          const QList<int>& similares, const QString& registro)
 {
+    const auto linhas = [](const QList<int>& codigos) {
+        QList<zv::db::Colunas> l;
+        for (int c : codigos)
+            l.append({{QStringLiteral("cdsimilar"), c}});
+        return l;
+    };
     const QSqlDatabase& db = t.db();
-    zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = :codigo"), {{"codigo", cdProduto}});
-    Consulta insere(db, QStringLiteral("INSERT INTO ProdutoSimilar (cdproduto, cdsimilar) VALUES (:CDPRODUTO, :CDSIMILAR)"));
-    for (int similar : similares)
-        insere.executa({{"CDPRODUTO", cdProduto}, {"CDSIMILAR", similar}});
+    zv::db::gravaListaAlterada(db, QStringLiteral("ProdutoSimilar"), {{QStringLiteral("cdproduto"), cdProduto}},
+                               {QStringLiteral("cdsimilar")}, linhas(carregados), linhas(similares), registro);
 }
 
-void TDAOProduto::RemoveSimilar(Transacao& t, int cdProduto, int cdSimilar)
+int TDAOProduto::RemoveSimilar(Transacao& t, int cdProduto, int cdSimilar)
 {
     // The pair in both directions.
     const QString sql = QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO AND cdsimilar = :SIMILAR");
-    zv::db::executa(t.db(), sql, {{"CDPRODUTO", cdProduto}, {"SIMILAR", cdSimilar}});
-    zv::db::executa(t.db(), sql, {{"CDPRODUTO", cdSimilar}, {"SIMILAR", cdProduto}});
+    return zv::db::executa(t.db(), sql, {{"CDPRODUTO", cdProduto}, {"SIMILAR", cdSimilar}})
+        + zv::db::executa(t.db(), sql, {{"CDPRODUTO", cdSimilar}, {"SIMILAR", cdProduto}});
 }
 
 void TDAOProduto::RegistraVendaPerdida(Transacao& t, int cdProduto, double quantidade, const QDate& data,

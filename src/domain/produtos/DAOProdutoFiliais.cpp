@@ -42,6 +42,33 @@ void TDAOProduto::RemoveDasFiliais(Transacao& t, int cdProduto, const QList<int>
     q.executa();
 }
 
+QList<TDAOProduto::TPrecoFilial> TDAOProduto::PrecosNasFiliais(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdFilial, vlPreco, vlAtacado FROM iteFilialProduto WHERE cdProduto = :CDPRODUTO "
+                                          "ORDER BY cdFilial"));
+    q.executa({{"CDPRODUTO", cdProduto}});
+    QList<TPrecoFilial> precos;
+    while (q.proxima())
+        precos.append({q.valor(0).toInt(), zv::Currency::deVariant(q.valor(1)), zv::Currency::deVariant(q.valor(2))});
+    return precos;
+}
+
+void TDAOProduto::GravaFiliaisAlteradas(Transacao& t, int cdProduto, const QList<TPrecoFilial>& carregadas,
+                                        const QList<TPrecoFilial>& novas, const QString& registro)
+{
+    const auto linhas = [](const QList<TPrecoFilial>& lista) {
+        QList<zv::db::Colunas> l;
+        for (const TPrecoFilial& f : lista)
+            l.append({{QStringLiteral("cdFilial"), f.cdFilial},
+                      {QStringLiteral("vlPreco"), f.vlPreco.paraVariant()},
+                      {QStringLiteral("vlAtacado"), f.vlAtacado.paraVariant()}});
+        return l;
+    };
+    const QSqlDatabase& db = t.db();
+    zv::db::gravaListaAlterada(db, QStringLiteral("iteFilialProduto"), {{QStringLiteral("cdProduto"), cdProduto}},
+                               {QStringLiteral("cdFilial")}, linhas(carregadas), linhas(novas), registro);
+}
+
 void TDAOProduto::AlteraPrecoNaFilial(Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
                                       const zv::Currency& vlAtacado)
 {
@@ -52,6 +79,20 @@ void TDAOProduto::AlteraPrecoNaFilial(Transacao& t, int cdFilial, int cdProduto,
                      {"VLATACADO", vlAtacado.paraVariant()},
                      {"CDPRODUTO", cdProduto},
                      {"CDFILIAL", cdFilial}});
+}
+
+zv::db::Colunas TDAOProduto::CopiaPrecoNaFilial(const zv::Currency& vlPreco, const zv::Currency& vlAtacado)
+{
+    return {{QStringLiteral("vlPreco"), vlPreco.paraVariant()}, {QStringLiteral("vlAtacado"), vlAtacado.paraVariant()}};
+}
+
+void TDAOProduto::AlteraPrecoNaFilialCopia(Transacao& t, int cdFilial, int cdProduto, const zv::db::CopiaCarregada& carregada,
+                                           const zv::Currency& vlPreco, const zv::Currency& vlAtacado, const QString& registro)
+{
+    const QSqlDatabase& db = t.db();
+    zv::db::gravaAlteracoes(db, QStringLiteral("iteFilialProduto"),
+                            {{QStringLiteral("cdFilial"), cdFilial}, {QStringLiteral("cdProduto"), cdProduto}}, carregada,
+                            CopiaPrecoNaFilial(vlPreco, vlAtacado), registro);
 }
 
 void TDAOProduto::ReajustaPrecoNaFilial(Transacao& t, int cdFilial, int cdProduto, double fator)

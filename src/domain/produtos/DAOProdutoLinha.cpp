@@ -205,6 +205,44 @@ std::optional<TLinhaProduto> TDAOProduto::LeLinha(const QSqlDatabase& db, int cd
     return p;
 }
 
+zv::db::Colunas TDAOProduto::CopiaLinha(const TLinhaProduto& p, const QStringList& colunas)
+{
+    zv::db::Colunas copia;
+    for (const auto& [nome, valor] : ValoresLinha(p, colunas))
+        copia.insert(nome, valor);
+    return copia;
+}
+
+TDAOProduto::TGravacaoCopia TDAOProduto::GravaCopia(Transacao& t, int cdProduto, const zv::db::CopiaCarregada& carregada,
+                                                    const zv::db::Colunas& novo, const QString& registro,
+                                                    const zv::db::Colunas& comAlteracao, const QStringList& lidas)
+{
+    const QSqlDatabase& db = t.db();
+    const QString custoA = QStringLiteral("nrCustofinal_a"), custoV = QStringLiteral("nrCustofinal_v");
+    const zv::db::Colunas chave{{QStringLiteral("cdProduto"), cdProduto}};
+    QStringList colunas = zv::db::colunasAlteradas(carregada.mostrado.isEmpty() ? carregada.lido : carregada.mostrado, novo);
+    colunas << lidas << custoA << custoV;
+    colunas.removeDuplicates();
+    const std::optional<zv::db::Colunas> atual = zv::db::leLinhaTravada(db, QStringLiteral("Produto"), chave, colunas);
+    TGravacaoCopia g;
+    g.alteradas = zv::db::confereCopia(atual, carregada, novo, registro);
+    g.guardado = *atual;
+    if (g.alteradas.isEmpty())
+        return g;
+    zv::db::Colunas valores = comAlteracao;
+    for (const QString& c : g.alteradas)
+        valores.insert(c, novo.value(c));
+    QList<std::pair<QString, QVariant>> numeros;
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        numeros.append({it.key(), it.value()});
+    zv::dominio::verificaNumerosProduto(numeros);
+    // The final costs the row held before this change.
+    valores.insert(QStringLiteral("nrCustoFinal_A_antes"), atual->value(custoA));
+    valores.insert(QStringLiteral("nrCustoFinal_V_Antes"), atual->value(custoV));
+    zv::db::atualizaColunas(db, QStringLiteral("Produto"), chave, valores);
+    return g;
+}
+
 int TDAOProduto::ProximoCodigo(Transacao& t)
 {
     return int(zv::db::proximaChave(t.db(), QStringLiteral("Produto"), QStringLiteral("cdProduto")));
@@ -224,6 +262,20 @@ void TDAOProduto::GravaCodigosAdicionais(Transacao& t, int cdProduto, const QStr
     for (const QString& codigo : codigos)
         zv::db::executa(db, QStringLiteral("INSERT INTO CodAdicional (cdAdicional, cdProduto) VALUES (:CDADICIONAL, :CDPRODUTO)"),
                         {{"CDADICIONAL", codigo}, {"CDPRODUTO", cdProduto}});
+}
+
+void TDAOProduto::GravaCodigosAdicionaisAlterados(Transacao& t, int cdProduto, const QStringList& carregados,
+                                                   const QStringList& codigos, const QString& registro)
+{
+    const auto linhas = [](const QStringList& lista) {
+        QList<zv::db::Colunas> l;
+        for (const QString& c : lista)
+            l.append({{QStringLiteral("cdAdicional"), c}});
+        return l;
+    };
+    const QSqlDatabase& db = t.db();
+    zv::db::gravaListaAlterada(db, QStringLiteral("CodAdicional"), {{QStringLiteral("cdProduto"), cdProduto}},
+                               {QStringLiteral("cdAdicional")}, linhas(carregados), linhas(codigos), registro);
 }
 
 void TDAOProduto::GaranteUnidade(Transacao& t, const QString& dsUnidade)
@@ -538,6 +590,35 @@ void TDAOProduto::GravaComposicao(Transacao& t, const TComposicaoProduto& c)
                                        "nrRendimento = :nrRendimento WHERE cdProduto = :codigo"),
                     {{"tipoComposicao", c.tipoComposicao}, {"qtdFabricada", c.qtdFabricada},
                      {"nrRendimento", c.nrRendimento}, {"codigo", c.cdProduto}});
+}
+
+zv::db::Colunas TDAOProduto::CopiaComposicao(const TComposicaoProduto& c)
+{
+    return {{QStringLiteral("tipoComposicao"), c.tipoComposicao},
+            {QStringLiteral("qtdFabricada"), c.qtdFabricada},
+            {QStringLiteral("nrRendimento"), c.nrRendimento}};
+}
+
+QList<zv::db::Colunas> TDAOProduto::CopiaItensComposicao(const TComposicaoProduto& c)
+{
+    QList<zv::db::Colunas> itens;
+    for (const TComposicaoProduto::Item& i : c.itens)
+        itens.append({{QStringLiteral("cdProdFormula"), i.cdProdFormula},
+                      {QStringLiteral("nrQtd"), i.nrQtd},
+                      {QStringLiteral("qtdFixa"), i.qtdFixa ? 1 : 0}});
+    return itens;
+}
+
+void TDAOProduto::GravaComposicaoAlterada(Transacao& t, const TComposicaoProduto& lida, const TComposicaoProduto& mostrada,
+                                          const TComposicaoProduto& nova, const QString& registro)
+{
+    const QSqlDatabase& db = t.db();
+    const zv::db::Colunas chave{{QStringLiteral("cdProduto"), nova.cdProduto}};
+    zv::db::gravaAlteracoes(db, QStringLiteral("Produto"), chave,
+                            zv::db::CopiaCarregada{CopiaComposicao(lida), CopiaComposicao(mostrada)}, CopiaComposicao(nova),
+                            registro);
+    zv::db::gravaListaAlterada(db, QStringLiteral("Formula"), chave, {QStringLiteral("cdProdFormula")},
+                               CopiaItensComposicao(lida), CopiaItensComposicao(nova), registro);
 }
 
 // ---- activity and removal ----

@@ -90,6 +90,38 @@ bool TDAOProduto::DesativaPromocao(Transacao& t, int cdProduto)
                            {{"CDPRODUTO", cdProduto}}) > 0;
 }
 
+const QStringList& TDAOProduto::ColunasCopiaPromocao()
+{
+    static const QStringList colunas = {QStringLiteral("vlPreco"), QStringLiteral("vlAtacado"), QStringLiteral("dtInicio"),
+                                        QStringLiteral("dtFim"), QStringLiteral("dsPromocao")};
+    return colunas;
+}
+
+std::optional<zv::db::Colunas> TDAOProduto::CopiaPromocao(const QSqlDatabase& db, int cdProduto)
+{
+    Consulta q(db, QStringLiteral("SELECT %1 FROM ItePromocao WHERE cdProduto = :CDPRODUTO")
+                       .arg(ColunasCopiaPromocao().join(QStringLiteral(", "))));
+    q.executa({{"CDPRODUTO", cdProduto}});
+    if (!q.proxima())
+        return std::nullopt;
+    zv::db::Colunas c;
+    for (int i = 0; i < ColunasCopiaPromocao().size(); ++i)
+        c.insert(ColunasCopiaPromocao()[i], q.valor(i));
+    return c;
+}
+
+void TDAOProduto::ConferePromocao(Transacao& t, int cdProduto, const zv::db::Colunas& listada, const QString& registro)
+{
+    const std::optional<zv::db::Colunas> atual =
+        zv::db::leLinhaTravada(t.db(), QStringLiteral("ItePromocao"), {{QStringLiteral("cdProduto"), cdProduto}},
+                               ColunasCopiaPromocao());
+    if (!atual)
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    for (const QString& c : ColunasCopiaPromocao())
+        if (!zv::db::valoresIguais(atual->value(c), listada.value(c)))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, registro);
+}
+
 QString TDAOProduto::PromocaoXml(const QSqlDatabase& db, int cdProduto)
 {
     static const QStringList colunas = {

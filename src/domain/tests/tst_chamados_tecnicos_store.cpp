@@ -3,6 +3,7 @@
 #include "domain/posvenda/DAOChamado.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "TesteDominio.h"
 
@@ -95,7 +96,7 @@ TEST_F(ChamadoStore, InsereNumeraEBaixaGravaStatusDatasEItens)
     b.itens = {item(501, 1, "35,90"), item(502, 2.5, "4,20", 'V')};
     {
         zv::db::Transacao t(db());
-        TDAOChamado::baixa(t, b);
+        TDAOChamado::baixa(t, *lido, *lido, b);
         t.confirma();
     }
     auto baixado = TDAOChamado::carrega(db(), n);
@@ -109,13 +110,20 @@ TEST_F(ChamadoStore, InsereNumeraEBaixaGravaStatusDatasEItens)
     EXPECT_EQ(baixado->dtData, QDate(2026, 3, 10));
     EXPECT_EQ(itens(n), (QStringList{"501|1|35,90|C", "502|2.5|4,20|V"}));
 
-    // Settled again without dates and with a closing time: the dates stay, no item doubles.
+    // A closed call is not settled again from the copy loaded while it was open.
+    {
+        zv::db::Transacao t(db());
+        EXPECT_THROW(TDAOChamado::baixa(t, *lido, *lido, b), zv::db::CopiaVencida);
+    }
+    // Opened again and settled without dates and with a closing time: the dates stay, no item doubles.
+    sql(QStringLiteral("UPDATE Chamado SET dsStatus = 'A' WHERE cdChamado = :c"), {{"c", n}});
+    const auto aberto = TDAOChamado::carrega(db(), n);
     b.dtChegada = QDate();
     b.dtSaida = QDate();
     b.hrEncerramento = QStringLiteral("12:00:00");
     {
         zv::db::Transacao t(db());
-        TDAOChamado::baixa(t, b);
+        TDAOChamado::baixa(t, *aberto, *aberto, b);
         t.confirma();
     }
     baixado = TDAOChamado::carrega(db(), n);
@@ -134,6 +142,7 @@ TEST_F(ChamadoStore, AlteracaoApagaMaterialRemovidoSoNaGravacao)
     c.dtChegada = QDate(2026, 3, 10);
     c.cdChamado = insereChamado(c);
     ASSERT_EQ(itens(c.cdChamado), (QStringList{"501|1|35,90|C", "502|2|4,20|C"}));
+    const TLinhaChamado carregado = *TDAOChamado::carrega(db(), c.cdChamado);
 
     c.itens = {item(501, 3, "35,90", 'V'), item(503, 1, "1,00")};
     c.dsStatus = QStringLiteral("C");
@@ -141,12 +150,12 @@ TEST_F(ChamadoStore, AlteracaoApagaMaterialRemovidoSoNaGravacao)
     {
         // Undone: nothing of the change is kept, the removed material included.
         zv::db::Transacao t(db());
-        TDAOChamado::altera(t, c);
+        TDAOChamado::altera(t, carregado, carregado, c);
     }
     EXPECT_EQ(itens(c.cdChamado), (QStringList{"501|1|35,90|C", "502|2|4,20|C"}));
     {
         zv::db::Transacao t(db());
-        TDAOChamado::altera(t, c);
+        TDAOChamado::altera(t, carregado, carregado, c);
         t.confirma();
     }
     EXPECT_EQ(itens(c.cdChamado), (QStringList{"501|3|35,90|V", "503|1|1,00|C"}));
@@ -157,8 +166,10 @@ TEST_F(ChamadoStore, AlteracaoApagaMaterialRemovidoSoNaGravacao)
 
     // A call removed meanwhile is not silently "changed".
     c.cdChamado = 999;
+    TLinhaChamado outro = carregado;
+    outro.cdChamado = 999;
     zv::db::Transacao t(db());
-    EXPECT_THROW(TDAOChamado::altera(t, c), zv::Erro);
+    EXPECT_THROW(TDAOChamado::altera(t, outro, outro, c), zv::db::CopiaVencida);
 }
 
 // Deleting a call removes its materials; a new call under the same number starts with none.

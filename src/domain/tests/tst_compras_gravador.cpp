@@ -239,6 +239,7 @@ TEST_F(GravadorCompras, CotacaoGravaSuasLinhas)
                       "nrCotacao=1 cdPessoa=41 dsOrdem=B cdProduto=2 vlPreco=0 nrIPI=0 nrICMS=7");
 
     c.nrCotacao = nr;
+    c.carregada = TDAOCotacao::carrega(db(), nr)->carregada;
     c.dtData = QDate();
     c.fornecedores.removeLast();
     c.produtos.removeLast();

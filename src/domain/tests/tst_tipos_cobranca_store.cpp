@@ -35,8 +35,8 @@ TEST_F(TiposCobrancaStore, IncluiAlteraExclui)
     {
         zv::db::Transacao t(db());
         segundo = TDAOTipoCobranca::Insere(t, QStringLiteral("BOLETO"));
-        TDAOTipoCobranca::Altera(t, primeiro, QStringLiteral("CARNÊ"));
-        TDAOTipoCobranca::Altera(t, 7, QStringLiteral("DUPLICATA MERCANTIL"));
+        TDAOTipoCobranca::Altera(t, primeiro, QStringLiteral("CARNÊ D'ÁGUA"), QStringLiteral("CARNÊ"));
+        TDAOTipoCobranca::Altera(t, 7, QStringLiteral("DUPLICATA"), QStringLiteral("DUPLICATA MERCANTIL"));
         t.confirma();
     }
     EXPECT_EQ(segundo, 8);
@@ -79,7 +79,7 @@ TEST_F(TiposCobrancaStore, LinhaProtegidaRecusaAlteracaoEExclusao)
         EXPECT_EQ(TDAOTipoCobranca::Protegido(db(), c.codigo), c.protegido);
         const QString alterar = erroDe([&] {
             zv::db::Transacao t(db());
-            TDAOTipoCobranca::Altera(t, c.codigo, QStringLiteral("NOVA"));
+            TDAOTipoCobranca::Altera(t, c.codigo, QStringLiteral("ORIGINAL"), QStringLiteral("NOVA"));
             t.confirma();
         });
         EXPECT_EQ(alterar, c.protegido ? QStringLiteral("Proibido alterar este Tipo de cobrança!") : QString());

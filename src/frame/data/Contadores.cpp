@@ -102,4 +102,75 @@ void gravaContabilista(const QSqlDatabase& db, const QList<QPair<QString, QVaria
     t.confirma();
 }
 
+Numeracao leNumeracao(const QSqlDatabase& db, const QStringList& colunas)
+{
+    Numeracao n;
+    if (!colunas.isEmpty()) {
+        QStringList lidas;
+        for (const QString& c : colunas)
+            lidas << QStringLiteral("COALESCE(%1, 0)").arg(zv::db::identificador(c));
+        zv::db::Consulta q(db, QStringLiteral("SELECT %1 FROM Sequencial WHERE cdCodigo = 1").arg(lidas.join(QStringLiteral(", "))));
+        q.executa();
+        const bool ha = q.proxima();
+        for (int i = 0; i < colunas.size(); ++i)
+            n.sequencial.insert(colunas[i], ha ? q.valor(i).toLongLong() : 0);
+    }
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrSerie, nrNFC FROM SequencialNFC ORDER BY nrSerie"));
+    q.executa();
+    while (q.proxima())
+        n.nfc.insert(q.valor(0).toString(), q.valor(1).toLongLong());
+    return n;
+}
+
+void gravaUltimosAlterados(const QSqlDatabase& db, const QHash<QString, qlonglong>& carregados,
+                           const QList<QPair<QString, qlonglong>>& novos, const QString& registro)
+{
+    if (novos.isEmpty())
+        return;
+    zv::db::Transacao t(db);
+    zv::db::executa(db, QStringLiteral("INSERT INTO Sequencial (cdCodigo) VALUES (1) ON CONFLICT (cdCodigo) DO NOTHING"));
+    zv::db::Colunas antes, depois;
+    for (const auto& [coluna, numero] : novos) {
+        antes.insert(coluna, carregados.value(coluna));
+        depois.insert(coluna, numero);
+    }
+    zv::db::gravaAlteracoes(db, QStringLiteral("Sequencial"), {{QStringLiteral("cdCodigo"), 1}}, antes, depois, registro);
+    t.confirma();
+}
+
+void gravaUltimoNFCAlterado(const QSqlDatabase& db, const QString& serie, std::optional<qlonglong> carregado,
+                            qlonglong novo, const QString& registro)
+{
+    zv::db::Transacao t(db);
+    const zv::db::Colunas chave{{QStringLiteral("nrSerie"), serie}};
+    if (!carregado && !zv::db::leLinhaTravada(db, QStringLiteral("SequencialNFC"), chave, {})) {
+        t.confirma();
+        return;
+    }
+    // A row made since the screen read the series counts as a change made elsewhere.
+    const zv::db::Colunas antes{{QStringLiteral("nrNFC"), carregado ? QVariant(*carregado) : QVariant(qlonglong(-1))}};
+    zv::db::gravaAlteracoes(db, QStringLiteral("SequencialNFC"), chave, antes, {{QStringLiteral("nrNFC"), novo}}, registro);
+    t.confirma();
+}
+
+void gravaContabilistaAlterado(const QSqlDatabase& db, const QVariant& codigo, const zv::db::CopiaCarregada& carregada,
+                               const zv::db::Colunas& novo, const QString& registro)
+{
+    zv::db::Transacao t(db);
+    QVariant chave = codigo;
+    if (chave.isNull()) {
+        chave = zv::db::escalar(db, QStringLiteral("SELECT MIN(CDCODIGO) FROM Contabilista"));
+        if (chave.isNull()) {
+            QList<QPair<QString, QVariant>> valores;
+            for (auto it = novo.cbegin(); it != novo.cend(); ++it)
+                valores << qMakePair(it.key(), it.value());
+            gravaContabilista(db, valores);
+            t.confirma();
+            return;
+        }
+    }
+    zv::db::gravaAlteracoes(db, QStringLiteral("Contabilista"), {{QStringLiteral("CDCODIGO"), chave}}, carregada, novo, registro);
+    t.confirma();
+}
+
 } // namespace zv::contadores

@@ -1,11 +1,14 @@
 #pragma once
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Encadeamento.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 // The frame's own single-row tables: the document counters (Sequencial, SequencialNFC) and the
 // store's accountant (Contabilista). Every write of them goes through here. Each write joins the
@@ -35,5 +38,31 @@ void defineUltimoNFC(const QSqlDatabase& db, const QString& serie, qlonglong ult
 
 // Writes the accountant's row (the one with the smallest code), inserting it the first time.
 void gravaContabilista(const QSqlDatabase& db, const QList<QPair<QString, QVariant>>& valores);
+
+// --- Saves of a copy a screen loaded earlier (the configuration screen) ---
+
+// The last numbers used as stored now: the Sequencial counter columns given (a column of a missing
+// row reads 0) and every consumer-invoice series.
+struct Numeracao {
+    QHash<QString, qlonglong> sequencial; // by column, as named in `colunas`
+    QHash<QString, qlonglong> nfc;        // by series
+};
+Numeracao leNumeracao(const QSqlDatabase& db, const QStringList& colunas);
+// Sets the last numbers the user typed (`novos`) over those the screen read (`carregados`): a
+// counter left as read is not written; one another station moved since the screen read it is
+// refused (zv::db::CopiaVencida naming `registro`), nothing written. The counters' row is made the
+// first time. Inside the caller's transaction.
+void gravaUltimosAlterados(const QSqlDatabase& db, const QHash<QString, qlonglong>& carregados,
+                           const QList<QPair<QString, qlonglong>>& novos, const QString& registro);
+// The same for the last consumer-invoice number of a series (`carregado`: none when the series had
+// no row when read). A series without its row is left as it is.
+void gravaUltimoNFCAlterado(const QSqlDatabase& db, const QString& serie, std::optional<qlonglong> carregado,
+                            qlonglong novo, const QString& registro);
+// The accountant's row saved from a copy loaded earlier: `codigo` is the row's code as read (null:
+// there was no row, and the first save inserts it), `carregada` its columns as read and as shown.
+// Only the columns the user changed are written, refused when another station changed them or
+// deleted the row since.
+void gravaContabilistaAlterado(const QSqlDatabase& db, const QVariant& codigo, const zv::db::CopiaCarregada& carregada,
+                               const zv::db::Colunas& novo, const QString& registro);
 
 } // namespace zv::contadores

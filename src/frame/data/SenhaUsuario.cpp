@@ -5,9 +5,12 @@
 #include "platform/core/Erro.h"
 #include "platform/core/HashSenha.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+
+#include <QMap>
 
 namespace SenhaUsuario {
 namespace {
@@ -181,13 +184,81 @@ int trocaHash(const QSqlDatabase& db, const QString& nome, const QString& antigo
     return n;
 }
 
-void exclui(const QSqlDatabase& db, const QString& nome)
+int exclui(const QSqlDatabase& db, const QString& nome)
 {
     zv::db::Transacao t(db);
     // The login is unique: its row goes whatever employee it names; rights belong to the login
     // name, so a later login of the same name must not find them.
-    zv::db::executa(db, QStringLiteral("DELETE FROM Senha WHERE dsNome = :nome"), {{"nome", nome}});
+    const int n = zv::db::executa(db, QStringLiteral("DELETE FROM Senha WHERE dsNome = :nome"), {{"nome", nome}});
     zv::db::executa(db, QStringLiteral("DELETE FROM Permissao WHERE zv_fold(dsNome) = zv_fold(:nome)"), {{"nome", nome}});
+    t.confirma();
+    return n;
+}
+
+bool travaUsuario(const QSqlDatabase& db, const QString& nome)
+{
+    return zv::db::leLinhaTravada(db, QStringLiteral("Senha"), {{QStringLiteral("dsNome"), nome}}, {}).has_value();
+}
+
+namespace {
+
+const QStringList ColunasModos = {QStringLiteral("dsIncluir"), QStringLiteral("dsAlterar"), QStringLiteral("dsExcluir"),
+                                  QStringLiteral("dsImprimir"), QStringLiteral("dsBaixa")};
+
+zv::db::Colunas linhaDoDireito(const DireitoGravado& d)
+{
+    const QVariant* modos[] = {&d.incluir, &d.alterar, &d.excluir, &d.imprimir, &d.baixa};
+    zv::db::Colunas l{{QStringLiteral("nrTag"), d.tag}, {QStringLiteral("dsVisualizar"), QStringLiteral("X")}};
+    for (int i = 0; i < ColunasModos.size(); ++i)
+        l.insert(ColunasModos[i], *modos[i]);
+    return l;
+}
+
+// One row per tag under the login as given: rows of another spelling or repeated for a tag, as an
+// older program left them, are merged as the login reads them (a column granted on any row wins).
+void uneLinhasAntigas(const QSqlDatabase& db, const QString& nome)
+{
+    const bool dispersas =
+        zv::db::escalar(db,
+                        QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE zv_fold(dsNome) = zv_fold(:nome) AND (dsNome <> :exato "
+                                       "OR nrTag IN (SELECT nrTag FROM Permissao WHERE zv_fold(dsNome) = zv_fold(:nome2) "
+                                       "GROUP BY nrTag HAVING COUNT(*) > 1))"),
+                        {{"nome", nome}, {"exato", nome}, {"nome2", nome}})
+            .toInt()
+        > 0;
+    if (!dispersas)
+        return;
+    QMap<int, DireitoGravado> unidos;
+    zv::db::Consulta q(db, QStringLiteral("SELECT nrTag, dsIncluir, dsAlterar, dsExcluir, dsImprimir, dsBaixa FROM Permissao "
+                                          "WHERE ") + FiltroNome + QStringLiteral(" ORDER BY nrTag"));
+    q.executa({{"nome", nome}});
+    while (q.proxima()) {
+        DireitoGravado& d = unidos[q.valor(0).toInt()];
+        d.tag = q.valor(0).toInt();
+        QVariant* modos[] = {&d.incluir, &d.alterar, &d.excluir, &d.imprimir, &d.baixa};
+        for (int i = 0; i < 5; ++i) {
+            const QString v = q.valor(i + 1).toString().trimmed();
+            if (!v.isEmpty() && (modos[i]->toString().isEmpty() || v == QLatin1String("X")))
+                *modos[i] = v;
+        }
+    }
+    substituiPermissoes(db, nome, unidos.values());
+}
+
+} // namespace
+
+void gravaPermissoesAlteradas(const QSqlDatabase& db, const QString& nome, const QList<DireitoGravado>& carregados,
+                              const QList<DireitoGravado>& novos, const QString& registro)
+{
+    zv::db::Transacao t(db);
+    uneLinhasAntigas(db, nome);
+    QList<zv::db::Colunas> antes, depois;
+    for (const DireitoGravado& d : carregados)
+        antes << linhaDoDireito(d);
+    for (const DireitoGravado& d : novos)
+        depois << linhaDoDireito(d);
+    zv::db::gravaListaAlterada(db, QStringLiteral("Permissao"), {{QStringLiteral("dsNome"), nome}}, {QStringLiteral("nrTag")},
+                               antes, depois, registro);
     t.confirma();
 }
 

@@ -74,8 +74,10 @@ bool criaAdministrador(const QSqlDatabase& db, const QString& senha);
 void insere(const QSqlDatabase& db, int cdPessoa, const QString& nome, const QString& hash);
 // Replaces the hash exactly when the stored value is still `antigo`; answers the rows changed.
 int trocaHash(const QSqlDatabase& db, const QString& nome, const QString& antigo, const QString& novo);
-// Removes a login and its rights.
-void exclui(const QSqlDatabase& db, const QString& nome);
+// Removes a login and its rights; answers the user rows deleted (0: the login was gone already).
+int exclui(const QSqlDatabase& db, const QString& nome);
+// Holds the user row of the exact login until the caller's transaction ends; false when it is gone.
+bool travaUsuario(const QSqlDatabase& db, const QString& nome);
 // One right as stored: the modes' values (null for a mode not granted); view is always granted.
 struct DireitoGravado {
     int tag = 0;
@@ -83,6 +85,15 @@ struct DireitoGravado {
 };
 // Replaces every right of the login with the given ones, in that order.
 void substituiPermissoes(const QSqlDatabase& db, const QString& nome, const QList<DireitoGravado>& direitos);
+// Saves the login's rights from a copy loaded earlier (`carregados`: as read; `novos`: as the editor
+// left them): the rights added are inserted, those removed deleted, the modes changed updated; the
+// rights the editor left alone keep what is stored (another station's changes included). Refused
+// (zv::db::CopiaVencida naming `registro`) when a right the editor changed or removed was changed or
+// removed elsewhere meanwhile, or one he added was added elsewhere otherwise. Rows an older program
+// left under another spelling of the login, or twice for one tag, are first merged into one row per
+// tag under the login as given. Inside the caller's transaction.
+void gravaPermissoesAlteradas(const QSqlDatabase& db, const QString& nome, const QList<DireitoGravado>& carregados,
+                              const QList<DireitoGravado>& novos, const QString& registro);
 // Grants one mode (`coluna`: a permission column name written in code) of a tag to the login.
 void concedeModo(const QSqlDatabase& db, const QString& nome, int tag, const QString& coluna);
 

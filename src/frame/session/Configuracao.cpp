@@ -202,6 +202,27 @@ void gravaColunas(const QSqlDatabase& db, const QList<QPair<QString, QVariant>>&
     t.confirma();
 }
 
+QVariant chaveConfiguracao(const QSqlDatabase& db)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT MIN(cdConfiguracao) FROM Configuracao"));
+}
+
+std::optional<zv::db::Colunas> leTravada(const QSqlDatabase& db, const QVariant& chave, const QStringList& colunas)
+{
+    if (chave.isNull())
+        return std::nullopt;
+    return zv::db::leLinhaTravada(db, Tabela, {{QStringLiteral("cdConfiguracao"), chave}}, colunas);
+}
+
+QStringList gravaAlteracoes(const QSqlDatabase& db, const QVariant& chave, const zv::db::CopiaCarregada& carregada,
+                            const zv::db::Colunas& novo, const QString& registro)
+{
+    if (chave.isNull())
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    return zv::db::gravaAlteracoes(db, QStringLiteral("Configuracao"), {{QStringLiteral("cdConfiguracao"), chave}}, carregada,
+                                   novo, registro);
+}
+
 } // namespace zv::configuracao
 
 #include "moc_Configuracao.cpp"

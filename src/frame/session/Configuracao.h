@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Currency.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QDate>
 #include <QMutex>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class QSqlDatabase;
 
@@ -227,4 +229,16 @@ inline void gravaColuna(const QSqlDatabase& db, const QString& coluna, const QVa
 {
     gravaColunas(db, {qMakePair(coluna, valor)});
 }
+
+// The key of the configuration row (the smallest); null without a row.
+QVariant chaveConfiguracao(const QSqlDatabase& db);
+// The stored values of `colunas` of the configuration row of key `chave`, read now (never from the
+// settings in force) under the row's lock until the caller's transaction ends; none when that row
+// is not there. Inside a Transacao.
+std::optional<zv::db::Colunas> leTravada(const QSqlDatabase& db, const QVariant& chave, const QStringList& colunas);
+// The save of a copy of the configuration row loaded earlier (zv::db::gravaAlteracoes): only the
+// columns the user changed are written, refused when another station changed one of them or the row
+// went since the load. Answers the columns written. Inside the caller's transaction.
+QStringList gravaAlteracoes(const QSqlDatabase& db, const QVariant& chave, const zv::db::CopiaCarregada& carregada,
+                            const zv::db::Colunas& novo, const QString& registro);
 } // namespace zv::configuracao

@@ -314,6 +314,7 @@ void TFrmCdChamados::CarregaCampos()
     CBCodigocli->setCurrentIndex(CBCliente->currentIndex());
     EdtTipoContrato->setText(tipoContrato(db(), c->cdPessoa));
     mostraItens(c->itens);
+    m_modelo.carregou(*c, chamadoDaTela());
     BtnBaixa->setEnabled(!editando() && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados);
 }
 

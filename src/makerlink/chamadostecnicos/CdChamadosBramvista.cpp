@@ -358,6 +358,7 @@ void TFrmCdChamadosBramvista::CarregaCampos()
     CBClienteChange();
     m_itens = c->itens;
     mostraItens(m_itens);
+    m_modelo.carregou(*c, chamadoDaTela());
     BtnBaixa->setEnabled(!editando() && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados);
 }
 

@@ -5,6 +5,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "platform/core/Erro.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -131,6 +132,19 @@ QString ModeloChamado::mensagemConflito(const TConflitoChamado& c, const QString
            c.hrmarcada + QStringLiteral("\nCliente:  ") + c.nmCliente;
 }
 
+void ModeloChamado::carregou(const TLinhaChamado& lido, const TLinhaChamado& mostrado)
+{
+    m_lido = lido;
+    m_mostrado = mostrado;
+}
+
+const TLinhaChamado& ModeloChamado::copia(int cdChamado, bool mostrada) const
+{
+    if (!m_lido || !m_mostrado || m_lido->cdChamado != cdChamado)
+        throw zv::Erro(QStringLiteral("O chamado %1 não foi carregado nesta tela.").arg(cdChamado));
+    return mostrada ? *m_mostrado : *m_lido;
+}
+
 Resultado ModeloChamado::falha(const QString& metodo, const QString& aviso, const std::exception& erro)
 {
     RegistraErro(m_variante.classe + QLatin1Char('.') + metodo, zv::detalheDe(erro));
@@ -201,9 +215,12 @@ Resultado ModeloChamado::salva(const TLinhaChamado& c, const QString& nmTecnico,
         }
         try {
             zv::db::Transacao t(db);
-            TDAOChamado::baixa(t, b);
+            TDAOChamado::baixa(t, copia(c.cdChamado, false), copia(c.cdChamado, true), b);
             registraEvento(db, QStringLiteral("Baixa de Chamado."), c.cdChamado);
             t.confirma();
+        } catch (const zv::db::CopiaVencida&) {
+            m_estado = EstadoChamado::Padrao;
+            throw;
         } catch (const std::exception& e) {
             return falha(QStringLiteral("BtnMdSalvarClick_2"), QStringLiteral("Chamado não pode ser dado baixa!"), e);
         }
@@ -230,9 +247,12 @@ Resultado ModeloChamado::salva(const TLinhaChamado& c, const QString& nmTecnico,
         }
         try {
             zv::db::Transacao t(db);
-            TDAOChamado::altera(t, a);
+            TDAOChamado::altera(t, copia(c.cdChamado, false), copia(c.cdChamado, true), a);
             registraEvento(db, QStringLiteral("Alteração de Chamado."), c.cdChamado);
             t.confirma();
+        } catch (const zv::db::CopiaVencida&) {
+            m_estado = EstadoChamado::Padrao;
+            throw;
         } catch (const std::exception& e) {
             return falha(QStringLiteral("BtnMdSalvarClick_3"), QStringLiteral("Este chamado não pode ser alterado!"), e);
         }
@@ -254,10 +274,12 @@ Resultado ModeloChamado::exclui(int cdChamado, const QSqlDatabase& db)
     r.cdChamado = cdChamado;
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste Chamado?"), zv::Mensagens::Botao::Nao))
         return r;
+    bool existia = true;
     try {
         zv::db::Transacao t(db);
-        TDAOChamado::exclui(t, cdChamado);
-        registraEvento(db, QStringLiteral("Exclusão de Chamado."), cdChamado);
+        existia = TDAOChamado::exclui(t, cdChamado) > 0;
+        if (existia)
+            registraEvento(db, QStringLiteral("Exclusão de Chamado."), cdChamado);
         t.confirma();
     } catch (const std::exception& e) {
         RegistraErro(m_variante.classe + QStringLiteral(".BtnMdExcluirClick"), zv::detalheDe(e));
@@ -266,8 +288,12 @@ Resultado ModeloChamado::exclui(int cdChamado, const QSqlDatabase& db)
         return r;
     }
     m_estado = EstadoChamado::Padrao;
+    // Either way the list is read again: a call another station deleted shows gone.
     r.desfecho = Resultado::Gravado;
-    zv::mensagens().informa(QStringLiteral("Chamado excluído com sucesso!"));
+    if (existia)
+        zv::mensagens().informa(QStringLiteral("Chamado excluído com sucesso!"));
+    else
+        zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(TDAOChamado::registro(cdChamado)));
     return r;
 }
 

@@ -3,6 +3,7 @@
 
 #include <QSqlDatabase>
 #include <QString>
+#include <optional>
 
 // The save flow the two service-call registers share, free of widgets: the state of the call
 // being edited, the rights of tag 823, the checks before a save, one transaction per save or
@@ -58,6 +59,10 @@ public:
     bool iniciaAlteracao();
     bool iniciaBaixa(const QString& dsStatus);
     void cancela() { m_estado = EstadoChamado::Padrao; }
+    // The call the register shows: as read (`lido`) and as its fields made it (`mostrado`, what a
+    // save would write were nothing changed). A change or a settle writes what the user changed
+    // since, and is refused when another station changed the same meanwhile.
+    void carregou(const TLinhaChamado& lido, const TLinhaChamado& mostrado);
     // The rights of deleting ("E") and printing ("I"), with the permission check's message.
     static bool podeExcluir();
     static bool podeImprimir();
@@ -67,21 +72,28 @@ public:
 
     // Saves `c` in the current state. Insert: required data (kind, technician, customer,
     // requester), then the technician's clash, then the number taken in the transaction. Change:
-    // every column and the materials of `c.itens`, removed ones deleted. Settle: status "F", the
-    // solution, the dates given, the times and the materials. The event-log entry is written in
-    // the same transaction. A refused value (TDAOChamado::verificaValores) stops the save with its
-    // message. After a save that was not stopped the state is Padrao.
+    // the columns and materials the user changed since the call was shown. Settle: status "F", the
+    // solution, the dates given, the times and the materials, only while the call is still open.
+    // The event-log entry is written in the same transaction. A refused value
+    // (TDAOChamado::verificaValores) stops the save with its message. After a save that was not
+    // stopped the state is Padrao. A change or settle over a call another station changed or
+    // deleted meanwhile throws zv::db::CopiaVencida (nothing written, the state Padrao again).
     Resultado salva(const TLinhaChamado& c, const QString& nmTecnico, const QSqlDatabase& db);
 
     // Asks "Confirma a exclusão deste Chamado?" and deletes the call with its materials (the right
-    // is the caller's check, podeExcluir, before the question).
+    // is the caller's check, podeExcluir, before the question). A call already gone is said so.
     Resultado exclui(int cdChamado, const QSqlDatabase& db);
 
 private:
     Resultado falha(const QString& metodo, const QString& aviso, const std::exception& erro);
 
+    // The copy of the shown call for this save: throws when the register showed another one.
+    const TLinhaChamado& copia(int cdChamado, bool mostrada) const;
+
     VarianteChamado m_variante;
     EstadoChamado m_estado = EstadoChamado::Padrao;
+    std::optional<TLinhaChamado> m_lido;
+    std::optional<TLinhaChamado> m_mostrado;
 };
 
 } // namespace zv::chamadostecnicos

@@ -126,12 +126,20 @@ TEST_F(ChamadoTecModelo, NovoAlteraEBaixaComEventosEConflito)
                                                    "Data:  04/05/2026  Hora:  14:00:00\nCliente:  Padaria Central"));
     m.cancela();
 
+    // The register shows the call before each change and settle: the model keeps that copy.
+    const auto mostra = [&] {
+        const auto lido = TDAOChamado::carrega(db(), r.cdChamado);
+        ASSERT_TRUE(lido);
+        m.carregou(*lido, *lido);
+    };
+    mostra();
     c.cdChamado = r.cdChamado;
     c.itens = {item(501, 2, "12,50"), item(502, 1, "3,00")};
     ASSERT_TRUE(m.iniciaAlteracao());
     mensagens().responde({false});
     ASSERT_TRUE(m.salva(c, QStringLiteral("Carlos Técnico"), db()).gravado());
 
+    mostra();
     ASSERT_TRUE(m.iniciaBaixa(QStringLiteral("A")));
     c.solucao = QStringLiteral("Cabeça de impressão limpa");
     c.dtChegada = QDate(2026, 5, 4);

@@ -184,24 +184,51 @@ int incluiMetas(const QSqlDatabase& db, const QList<Meta>& metas)
     return chave;
 }
 
-void alteraMeta(const QSqlDatabase& db, const Meta& m)
+zv::db::Colunas colunasMeta(const Meta& m)
+{
+    const QVariant nulo(QMetaType(QMetaType::Int));
+    return {{QStringLiteral("cdFuncionario"), m.cdFuncionario},
+            {QStringLiteral("dtInsercaoMeta"), m.periodo.inicio},
+            {QStringLiteral("dtFinalizacaoMeta"), m.periodo.fim},
+            {QStringLiteral("vlTotPeriodo"), m.meses},
+            {QStringLiteral("vlValor"), m.vlValor.paraVariant()},
+            {QStringLiteral("vlVenda"), m.vlVenda.paraVariant()},
+            {QStringLiteral("cdGrupo"), m.tipo == TipoMeta::Grupo ? QVariant(m.item) : nulo},
+            {QStringLiteral("cdFabricante"), m.tipo == TipoMeta::Fabricante ? QVariant(m.item) : nulo},
+            {QStringLiteral("dsGeral"), m.tipo == TipoMeta::Geral ? QVariant(textoGeral()) : QVariant(QMetaType(QMetaType::QString))}};
+}
+
+zv::db::Colunas colunasDaLinhaMeta(const QSqlRecord& linha)
+{
+    zv::db::Colunas c;
+    for (const QString& coluna : colunasMeta(Meta()).keys())
+        c.insert(coluna, linha.indexOf(coluna) < 0 ? QVariant() : linha.value(coluna));
+    // The list names the general goal's text as its item.
+    const QString item = linha.value(QStringLiteral("Item")).toString();
+    c.insert(QStringLiteral("dsGeral"), tipoDaLinha(item, linha.value(QStringLiteral("cdGrupo")), linha.value(QStringLiteral("cdFabricante")))
+                                                == TipoMeta::Geral
+                                            ? QVariant(item)
+                                            : QVariant(QMetaType(QMetaType::QString)));
+    return c;
+}
+
+QString registroMeta(int cdMeta) { return QStringLiteral("a meta %1").arg(cdMeta); }
+
+void alteraMeta(const QSqlDatabase& db, const zv::db::CopiaCarregada& carregada, const Meta& m)
 {
     zv::db::Transacao t(db);
-    zv::db::Consulta q(db, QStringLiteral("UPDATE Meta SET cdFuncionario = :cdFuncionario, dtInsercaoMeta = :inicio, "
-                                          "dtFinalizacaoMeta = :fim, vlTotPeriodo = :meses, vlValor = :vlValor, "
-                                          "vlVenda = :vlVenda, cdGrupo = :cdGrupo, cdFabricante = :cdFabricante, "
-                                          "dsGeral = :dsGeral, dsStatus = 'A' WHERE cdMeta = :cdMeta"));
-    bindMeta(q, m);
-    q.param(QStringLiteral("cdMeta"), m.cdMeta);
-    q.executa();
+    // A changed goal is active again.
+    zv::db::gravaAlteracoes(db, QStringLiteral("Meta"), {{QStringLiteral("cdMeta"), m.cdMeta}}, carregada, colunasMeta(m),
+                            registroMeta(m.cdMeta), {{QStringLiteral("dsStatus"), QStringLiteral("A")}});
     t.confirma();
 }
 
-void excluiMeta(const QSqlDatabase& db, int cdMeta)
+bool excluiMeta(const QSqlDatabase& db, int cdMeta)
 {
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("DELETE FROM Meta WHERE cdMeta = :cdMeta"), {{"cdMeta", cdMeta}});
+    const int n = zv::db::executa(db, QStringLiteral("DELETE FROM Meta WHERE cdMeta = :cdMeta"), {{"cdMeta", cdMeta}});
     t.confirma();
+    return n > 0;
 }
 
 namespace {

@@ -2,10 +2,12 @@
 #include "frame/store/ConsultaPreparada.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlRecord>
 #include <QString>
 #include <optional>
 
@@ -99,9 +101,18 @@ public:
 // Inserts the goals in one transaction, checking each for a repeat first (the later ones see the
 // earlier ones of the run). Answers the key of the last goal inserted.
 int incluiMetas(const QSqlDatabase& db, const QList<Meta>& metas);
-// Rewrites every column of a stored goal.
-void alteraMeta(const QSqlDatabase& db, const Meta& meta);
-void excluiMeta(const QSqlDatabase& db, int cdMeta);
+// The columns of a goal as its writes bind them (the kind's own item column, null in the others).
+zv::db::Colunas colunasMeta(const Meta& meta);
+// The same columns of a goal as a list row (consultaMetas) holds them.
+zv::db::Colunas colunasDaLinhaMeta(const QSqlRecord& linha);
+// How a refusal names a goal: "a meta 5".
+QString registroMeta(int cdMeta);
+// Saves a goal loaded earlier (`carregada`: its columns as listed and as the screen showed them):
+// only the columns the user changed are written; refused (zv::db::CopiaVencida) when the goal went
+// or another station changed one of them since.
+void alteraMeta(const QSqlDatabase& db, const zv::db::CopiaCarregada& carregada, const Meta& meta);
+// Deletes a goal; false when it was gone already.
+bool excluiMeta(const QSqlDatabase& db, int cdMeta);
 
 // The list page's filter.
 struct FiltroListaMetas {

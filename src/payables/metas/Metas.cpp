@@ -533,6 +533,24 @@ void TFrmMetas::preencheCampos()
     const zv::Currency vendas = zv::Currency::paraQuatroCasas(zv::leNumeroTexto(LblValorMomento->text()).value_or(0));
     LblObs->setText(vendas >= valorDigitado() ? QStringLiteral(" META ATINGIDA!...") : QStringLiteral(" Meta não atingida até o momento! ..."));
     LblObs->show();
+    m_copia = {colunasDaLinhaMeta(r), colunasMeta(metaDaTela())};
+}
+
+Meta TFrmMetas::metaDaTela() const
+{
+    const TipoMeta t = tipo();
+    Meta m;
+    m.cdMeta = valorAtual(QStringLiteral("Cod")).toInt();
+    m.cdFuncionario = codigo(EdtCdFuncinario2).value_or(0);
+    m.tipo = t;
+    m.item = t == TipoMeta::Geral ? 0 : codigo(EdtCdProduto).value_or(0);
+    m.periodo = periodoDosRotulos(LblDtVenda1, LblDtVenda2);
+    m.meses = meses();
+    m.vlValor = RBPorcentagem->isChecked()
+                    ? zv::Currency::deTexto(EdtVlMeta->text().isEmpty() ? QStringLiteral("0") : EdtVlMeta->text())
+                    : valorDigitado();
+    m.vlVenda = vendasMostradas();
+    return m;
 }
 
 // --- Save and delete ---
@@ -567,16 +585,10 @@ QVariant TFrmMetas::Salva()
                                    ? zv::Currency::deTexto(EdtVlMeta->text().isEmpty() ? QStringLiteral("0") : EdtVlMeta->text())
                                    : valorDigitado();
     if (Status == Alterar) {
-        Meta m;
-        m.cdMeta = valorAtual(QStringLiteral("Cod")).toInt();
-        m.cdFuncionario = codigo(EdtCdFuncinario2).value_or(0);
-        m.tipo = t;
-        m.item = item;
-        m.periodo = periodoDosRotulos(LblDtVenda1, LblDtVenda2);
-        m.meses = meses();
-        m.vlValor = valor;
-        m.vlVenda = vendasMostradas();
-        alteraMeta(db(), m);
+        // Only what the user changed since the goal was shown; a goal another station changed in
+        // those fields, or deleted, is refused (the base form says so and lists again).
+        const Meta m = metaDaTela();
+        alteraMeta(db(), m_copia, m);
         zv::mensagens().informa(QStringLiteral("Alteração Ok!"));
         limparCampos();
         return m.cdMeta;
@@ -647,8 +659,12 @@ bool TFrmMetas::Exclui()
 {
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão desta Meta?")))
         return false;
-    excluiMeta(db(), valorAtual(QStringLiteral("Cod")).toInt());
-    zv::mensagens().informa(QStringLiteral("Meta excluída com sucesso!"));
+    const int cdMeta = valorAtual(QStringLiteral("Cod")).toInt();
+    // A goal another station deleted meanwhile is said so; the list is read again either way.
+    if (excluiMeta(db(), cdMeta))
+        zv::mensagens().informa(QStringLiteral("Meta excluída com sucesso!"));
+    else
+        zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(registroMeta(cdMeta)));
     limparCampos();
     return true;
 }

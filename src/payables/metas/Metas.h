@@ -138,7 +138,11 @@ private:
     void mostraPeriodo(QLabel* de, QLabel* ate, const zv::pagar::PeriodoMeta& p);
     zv::Currency valorDigitado() const;
     zv::Currency vendasMostradas() const;
+    // The goal as the data page now holds it (the list's current goal).
+    zv::pagar::Meta metaDaTela() const;
 
+    // The goal shown: as listed and as the page showed it; a change writes what the user changed since.
+    zv::db::CopiaCarregada m_copia;
     QList<zv::pagar::ItemMeta> m_vendedores;
     bool m_mudandoPagina = false;
     bool m_preenchendo = false;

@@ -264,6 +264,20 @@ void TfrmCdPercentuaisComissao::CarregaCampos()
     edtDescontoMinimo->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("descontoInicial"))).formata(2, false));
     edtDescontoMaximo->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("descontoFinal"))).formata(2, false));
     edtComissao->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("comissao"))).formata(2, false));
+    zv::db::Colunas lido;
+    for (const QString& coluna : TDAOPercentualComissao::colunas({}).keys())
+        lido.insert(coluna, valorAtual(coluna));
+    m_copia = {lido, TDAOPercentualComissao::colunas(regraDaTela())};
+}
+
+TRegraComissao TfrmCdPercentuaisComissao::regraDaTela() const
+{
+    TRegraComissao regra;
+    regra.codigo = Status == Novo ? -1 : edtCodigo->text().trimmed().toInt();
+    regra.descontoInicial = percentualDoCampo(edtDescontoMinimo);
+    regra.descontoFinal = percentualDoCampo(edtDescontoMaximo);
+    regra.comissao = percentualDoCampo(edtComissao);
+    return regra;
 }
 
 void TfrmCdPercentuaisComissao::LimpaCampos()
@@ -392,14 +406,10 @@ QVariant TfrmCdPercentuaisComissao::Salva()
             return {};
         }
     }
-    TRegraComissao regra;
-    regra.codigo = Status == Novo ? -1 : edtCodigo->text().trimmed().toInt();
-    regra.descontoInicial = percentualDoCampo(edtDescontoMinimo);
-    regra.descontoFinal = percentualDoCampo(edtDescontoMaximo);
-    regra.comissao = percentualDoCampo(edtComissao);
+    const TRegraComissao regra = regraDaTela();
     const bool inclusao = Status == Novo;
     const TDAOPercentualComissao::Resultado r =
-        inclusao ? TDAOPercentualComissao::inclui(db(), regra) : TDAOPercentualComissao::altera(db(), regra);
+        inclusao ? TDAOPercentualComissao::inclui(db(), regra) : TDAOPercentualComissao::altera(db(), m_copia, regra);
     if (r.conflito != -1) {
         zv::SemEnterParaTab semEnter;
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
@@ -441,10 +451,14 @@ bool TfrmCdPercentuaisComissao::Exclui()
         if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão desta comissão?"), zv::Mensagens::Botao::Nao))
             return false;
     }
-    TDAOPercentualComissao::exclui(db(), codigo);
+    const bool existia = TDAOPercentualComissao::exclui(db(), codigo);
     {
+        // A rule another station deleted meanwhile is said so; the list is read again either way.
         zv::SemEnterParaTab semEnter;
-        zv::mensagens().informa(QStringLiteral("Comissão excluída com sucesso!"));
+        if (existia)
+            zv::mensagens().informa(QStringLiteral("Comissão excluída com sucesso!"));
+        else
+            zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(TDAOPercentualComissao::registro(codigo)));
     }
     // After the base lists again: the row now current, the focus on the first field.
     QTimer::singleShot(0, this, [this] {

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/MdCadastro.h"
+#include "payables/percentuais/DAOPercentualComissao.h"
 
 class QCheckBox;
 class QComboBox;
@@ -67,5 +68,10 @@ private:
     void preencheVendedores();
     void imprimeComissoes();
 
+    // The rule as the fields hold it.
+    zv::pagar::TRegraComissao regraDaTela() const;
+
     int m_modoAnterior = -1; // the keyboard hook's mode while New has the focus
+    // The rule shown: as listed and as the fields showed it; a change writes what the user changed.
+    zv::db::CopiaCarregada m_copia;
 };

@@ -125,24 +125,35 @@ TDAOPercentualComissao::Resultado TDAOPercentualComissao::inclui(const QSqlDatab
     return r;
 }
 
-TDAOPercentualComissao::Resultado TDAOPercentualComissao::altera(const QSqlDatabase& db, const TRegraComissao& regra)
+zv::db::Colunas TDAOPercentualComissao::colunas(const TRegraComissao& regra)
+{
+    return {{QStringLiteral("descontoInicial"), regra.descontoInicial.paraVariant()},
+            {QStringLiteral("descontoFinal"), regra.descontoFinal.paraVariant()},
+            {QStringLiteral("comissao"), regra.comissao.paraVariant()}};
+}
+
+QString TDAOPercentualComissao::registro(int codigo) { return QStringLiteral("a regra de comissão %1").arg(codigo); }
+
+TDAOPercentualComissao::Resultado TDAOPercentualComissao::altera(const QSqlDatabase& db, const zv::db::CopiaCarregada& carregada,
+                                                                 const TRegraComissao& regra)
 {
     Resultado r;
     r.codigo = regra.codigo;
     zv::db::Transacao t(db);
     travaRegras(db);
-    r.conflito = procuraConflito(db, regra.codigo, regra.descontoInicial, regra.descontoFinal);
+    const zv::db::Colunas chave{{QStringLiteral("codigo"), regra.codigo}};
+    const zv::db::Colunas novo = colunas(regra);
+    const auto atual = zv::db::leLinhaTravada(db, QStringLiteral("PercentualComissao"), chave, novo.keys());
+    const QStringList alteradas = zv::db::confereCopia(atual, carregada, novo, registro(regra.codigo));
+    // The range as it will stand: the bounds the user changed, the stored ones otherwise.
+    const auto limite = [&](const QString& coluna, zv::Currency digitado) {
+        return alteradas.contains(coluna) ? digitado : zv::Currency::deVariant(atual->value(coluna));
+    };
+    r.conflito = procuraConflito(db, regra.codigo, limite(QStringLiteral("descontoInicial"), regra.descontoInicial),
+                                 limite(QStringLiteral("descontoFinal"), regra.descontoFinal));
     if (r.conflito != -1)
         return r;
-    const int n = zv::db::executa(db,
-                                  QStringLiteral("UPDATE PercentualComissao SET descontoInicial = :descontoInicial, "
-                                                 "descontoFinal = :descontoFinal, comissao = :comissao WHERE codigo = :codigo"),
-                                  {{"descontoInicial", regra.descontoInicial.paraVariant()},
-                                   {"descontoFinal", regra.descontoFinal.paraVariant()},
-                                   {"comissao", regra.comissao.paraVariant()},
-                                   {"codigo", regra.codigo}});
-    if (n != 1)
-        throw zv::Erro(QStringLiteral("A regra de comissão %1 não existe mais.").arg(regra.codigo));
+    zv::db::gravaAlteracoes(db, QStringLiteral("PercentualComissao"), chave, carregada, novo, registro(regra.codigo));
     t.confirma();
     return r;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/core/Currency.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QList>
 #include <QSqlDatabase>
@@ -47,8 +48,15 @@ public:
     // transaction that first takes the rules' lock (zv::db::travaAteOFim), so a second workstation
     // adding or changing a rule at the same moment waits, then sees this one and is refused.
     static Resultado inclui(const QSqlDatabase& db, const TRegraComissao& regra);
-    // Changes the rule `regra.codigo` unless its new range meets another rule's, under the same lock.
-    static Resultado altera(const QSqlDatabase& db, const TRegraComissao& regra);
+    // The columns of a rule as its writes bind them.
+    static zv::db::Colunas colunas(const TRegraComissao& regra);
+    // How a refusal names a rule: "a regra de comissão 3".
+    static QString registro(int codigo);
+    // Changes the rule `regra.codigo`, loaded earlier (`carregada`: as listed and as shown): only the
+    // values the user changed are written, unless the range they make with the stored ones meets
+    // another rule's, under the same lock. Refused (zv::db::CopiaVencida) when the rule went or
+    // another station changed one of those values since.
+    static Resultado altera(const QSqlDatabase& db, const zv::db::CopiaCarregada& carregada, const TRegraComissao& regra);
     // Deletes the rule; false when it no longer exists.
     static bool exclui(const QSqlDatabase& db, int codigo);
 };

@@ -10,6 +10,7 @@
 #include "payables/percentuais/CdPercentuaisComissao.h"
 #include "payables/percentuais/DAOPercentualComissao.h"
 #include "payables/percentuais/LinhasPercentuaisComissao.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
@@ -347,6 +348,33 @@ TEST_F(PercentuaisComissao, RulesAreAddedChangedAndDeletedOnTheScreen)
     EXPECT_EQ(coluna(QStringLiteral("SELECT codigo FROM PercentualComissao")), QStringList{QString::number(r1)});
     pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
     zv::teste::foto(t->janelaMdi(), QStringLiteral("miPercentuaisComissao-lista.png"));
+}
+
+// Another station changes the commission of the rule shown while this one stretches its maximum:
+// each keeps what it changed (the range checked with the stored commission), nothing reverted. A
+// rule another station then deletes is said gone by the delete.
+TEST_F(PercentuaisComissao, AChangeKeepsWhatAnotherStationChangedMeanwhile)
+{
+    const int r1 = regra("0", "5", "3");
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->atualizaListaComissao();
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    ASSERT_EQ(t->edtCodigo->text(), QString::number(r1));
+    clicaBotao(t, "BtnMdAlterar");
+    preenche(t->edtDescontoMaximo, QStringLiteral("6"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE PercentualComissao SET comissao = 4 WHERE codigo = :c"), {{"c", r1}});
+    clicaBotao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração Ok!"));
+    EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT descontoFinal FROM PercentualComissao"))), pc("6"));
+    EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT comissao FROM PercentualComissao"))), pc("4"));
+    EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT descontoInicial FROM PercentualComissao"))), pc("0"));
+
+    // Then deleted elsewhere while shown here: the delete says so.
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM PercentualComissao WHERE codigo = :c"), {{"c", r1}});
+    mensagens().responde({true});
+    clicaBotao(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a regra de comissão %1").arg(r1)));
 }
 
 TEST_F(PercentuaisComissao, WritesNeedTheirOwnModesOfTag46)

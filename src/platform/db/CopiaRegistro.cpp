@@ -2,9 +2,11 @@
 
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
+#include "platform/core/Erro.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QSet>
 #include <cmath>
 
 namespace zv::db {
@@ -287,6 +289,25 @@ void gravaListaAlterada(const QSqlDatabase& db, const QString& tabela, const Col
     }
     const auto antes = porChave(carregadas, chaveLinha);
     const auto depois = porChave(novas, chaveLinha);
+    if (depois.size() != novas.size()) {
+        // Two rows of the new list under one key would be stored as one: refused, not merged.
+        QSet<QString> vistas;
+        for (const Colunas& l : novas) {
+            const QString k = chaveDaLinha(l, chaveLinha);
+            if (!vistas.contains(k)) {
+                vistas.insert(k);
+                continue;
+            }
+            QStringList partes;
+            for (const QString& c : chaveLinha)
+                partes << l.value(c).toString();
+            QString nome = registro;
+            if (!nome.isEmpty())
+                nome[0] = nome[0].toUpper();
+            throw zv::Erro(QStringLiteral("%1: a linha %2 está repetida. Nada foi gravado!")
+                               .arg(nome, partes.join(QStringLiteral(" / "))));
+        }
+    }
     const auto agora = porChave(guardadas, chaveLinha);
     const auto recusa = [&] { throw CopiaVencida(CopiaVencida::Motivo::Alterado, registro); };
     const auto chaveCompleta = [&](const Colunas& linha) {

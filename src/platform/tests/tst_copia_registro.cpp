@@ -212,6 +212,13 @@ TEST_F(CopiaRegistro, ListaGravaAsDiferencasDoUsuarioEMantemAsDaOutraEstacao)
     // The user removes row 1, which the other station removed too: no conflict.
     EXPECT_EQ(grava({carregadas[1]}), QString());
     EXPECT_EQ(itens(), QStringLiteral("2:B:2"));
+
+    // A new list holding one key twice is refused, not stored as one of the two rows.
+    volta();
+    EXPECT_THROW(grava({carregadas[0], carregadas[1], {{"seq", 3}, {"texto", QStringLiteral("C")}, {"qtd", 3.0}},
+                        {{"seq", 3}, {"texto", QStringLiteral("E")}, {"qtd", 5.0}}}),
+                 zv::Erro);
+    EXPECT_EQ(itens(), QStringLiteral("1:A:1 2:B:2"));
 }
 
 // A box that shows a value rounded: the rounding is no change of the user's, and a stored value

@@ -1,4 +1,5 @@
 #include "pricing/promocoes/CdDesconto.h"
+#include "platform/db/CopiaRegistro.h"
 #include "pricing/promocoes/RelDescontos.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
@@ -528,6 +529,9 @@ void TFrmCdDesconto::EscreveLinha(int cdProduto, const QString& descricao, const
                                DtFinal->date().toString(QStringLiteral("dd/MM/yyyy"))};
     for (int c = 0; c < 9; ++c)
         SgDados->setItem(linha, c, new QTableWidgetItem(celulas[c]));
+    // The promotion row as it stands when the product joins the grid: the save refuses it when
+    // another station changes it meanwhile.
+    m_listadasAgenda.insert(cdProduto, promocaoListada(db(), cdProduto, descricao));
 }
 
 void TFrmCdDesconto::AdicionaNaGrade()
@@ -634,6 +638,7 @@ void TFrmCdDesconto::LimpaGradeAgendamento()
 {
     SgDados->clearContents();
     SgDados->setRowCount(1);
+    m_listadasAgenda.clear();
 }
 
 void TFrmCdDesconto::LimpaGradePromocoes()
@@ -657,8 +662,17 @@ void TFrmCdDesconto::ListaPromocoes()
     auto q = consultaPromocoes(f).cria(db());
     q->executa();
     LimpaGradePromocoes();
+    m_listadasConsulta.clear();
     int n = 0;
     while (q->proxima()) {
+        // Each row as listed: its change, start and end refuse it when another station changed it.
+        m_listadasConsulta.insert(q->valor(0).toInt(),
+                                  {q->valor(QStringLiteral("Descrição")).toString(),
+                                   {{QStringLiteral("vlPreco"), q->valor(QStringLiteral("Valor"))},
+                                    {QStringLiteral("vlAtacado"), q->valor(QStringLiteral("vlAtacado"))},
+                                    {QStringLiteral("dtInicio"), q->valor(QStringLiteral("Inicio"))},
+                                    {QStringLiteral("dtFim"), q->valor(QStringLiteral("Fim"))},
+                                    {QStringLiteral("dsPromocao"), q->valor(QStringLiteral("dsPromocao"))}}});
         SgPromocao->setRowCount(n + 2);
         const QString celulas[] = {q->valor(0).toString(), q->valor(QStringLiteral("Descrição")).toString(),
                                    doisDecimais(q->valor(QStringLiteral("Valor")).toDouble()),
@@ -691,11 +705,13 @@ void TFrmCdDesconto::AtivaPromocoes()
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja lançar o produto selecionado da promoção?")))
         return;
     try {
-        const int n = gravacao().ativa(codigosSelecionados(), zv::db::Relogio::agoraServidor(db()).date());
+        const int n = gravacao().ativa(codigosSelecionados(), m_listadasConsulta, zv::db::Relogio::agoraServidor(db()).date());
         if (n > 0)
             zv::mensagens().informa(QStringLiteral("Promoção ativada com sucesso!"));
         else
             zv::mensagens().avisa(QStringLiteral("Nenhuma promoção foi ativada: as selecionadas já estão ativas."));
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(QStringLiteral("Não foi possível agendar a(s) promoção(ões)!\n") + zv::mensagemDe(e));
     } catch (const std::exception& e) {
         zv::mensagens().avisa(QStringLiteral("Não foi possível agendar a(s) promoção(ões)!"));
     }
@@ -709,12 +725,14 @@ void TFrmCdDesconto::DesativaPromocoes()
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja retirar o(s) produto(s) selecionado(s) da promoção?")))
         return;
     try {
-        const int n = gravacao().desativa(codigosSelecionados());
+        const int n = gravacao().desativa(codigosSelecionados(), m_listadasConsulta);
         if (n > 0)
             zv::mensagens().informa(QStringLiteral("Promoção desativada com sucesso!"));
         else
             zv::mensagens().avisa(QStringLiteral("Nenhuma promoção foi desativada: só se retira uma promoção ativa com "
                                                  "preço de varejo."));
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(QStringLiteral("Não foi possível desativar a(s) promoção(ões)!\n") + zv::mensagemDe(e));
     } catch (const std::exception& e) {
         zv::mensagens().avisa(QStringLiteral("Não foi possível desativar a(s) promoção(ões)!"));
     }
@@ -759,7 +777,7 @@ void TFrmCdDesconto::BtnMdSalvarClick()
             return;
         }
         try {
-            gravacao().agenda(agenda);
+            gravacao().agenda(agenda, m_listadasAgenda);
             zv::mensagens().informa(QStringLiteral("Promoção agendada com sucesso!"));
         } catch (const std::exception& e) {
             zv::mensagens().erro(QStringLiteral("Promoção não pode ser agendada!\n") + zv::mensagemDe(e));
@@ -772,7 +790,7 @@ void TFrmCdDesconto::BtnMdSalvarClick()
     }
     bool gravou = false;
     try {
-        gravacao().altera(linhas(SgPromocao, PrVarejo, PrAtacado, PrInicio, PrFim));
+        gravacao().altera(linhas(SgPromocao, PrVarejo, PrAtacado, PrInicio, PrFim), m_listadasConsulta);
         gravou = true;
         zv::mensagens().informa(QStringLiteral("Alteração realizada com sucesso!"));
     } catch (const std::exception& e) {

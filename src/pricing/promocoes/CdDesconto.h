@@ -94,6 +94,10 @@ private:
     GravacaoPromocoes gravacao() const;
     void CarregaCombos();
     bool m_carregando = false;
+    // The promotion rows as the scheduling grid took them and as the consult grid listed them: a
+    // save, start or end refuses a row another station changed since.
+    zv::precos::PromocoesListadas m_listadasAgenda;
+    zv::precos::PromocoesListadas m_listadasConsulta;
 };
 
 } // namespace zv::precos

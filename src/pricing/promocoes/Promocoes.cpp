@@ -1,5 +1,7 @@
 #include "pricing/promocoes/Promocoes.h"
 
+#include <algorithm>
+
 #include "domain/produtos/DAOProduto.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Currency.h"
@@ -74,7 +76,7 @@ ConsultaPreparada consultaPromocoes(const FiltroPromocoes& f)
     ConsultaPreparada c(QStringLiteral(
         "SELECT P.cdProduto AS \"Código\", P.cdFabricante AS \"Código_Barras\", P.dsReferencia AS \"Referência\", "
         "P.nmProduto AS \"Descrição\", I.vlPreco AS Valor, I.dtInicio AS Inicio, I.dtFim AS Fim, I.vlAtacado AS vlAtacado, "
-        "I.dtInicioAtacado, I.dtFimAtacado FROM Grupo G INNER JOIN Produto P ON G.cdGrupo = P.cdGrupo "
+        "I.dtInicioAtacado, I.dtFimAtacado, I.dsPromocao FROM Grupo G INNER JOIN Produto P ON G.cdGrupo = P.cdGrupo "
         "INNER JOIN ItePromocao I ON P.cdProduto = I.cdProduto"));
     if (!f.ativas && !f.periodo) {
         c << QStringLiteral("WHERE I.dtFim >= :DATAFIM AND I.dsPromocao = 'N'");
@@ -153,10 +155,30 @@ void GravacaoPromocoes::registra(const QString& evento, int cdProduto) const
                       QString(), zv::Currency(), cdUsuario, QStringLiteral("1"), TDAOProduto::PromocaoXml(db, cdProduto), db);
 }
 
-void GravacaoPromocoes::agenda(const QList<LinhaPromocao>& linhas) const
+PromocaoListada promocaoListada(const QSqlDatabase& db, int cdProduto, const QString& nome)
+{
+    return {nome, TDAOProduto::CopiaPromocao(db, cdProduto).value_or(zv::db::Colunas())};
+}
+
+void GravacaoPromocoes::confere(zv::db::Transacao& t, QList<int> codigos, const PromocoesListadas& listadas) const
+{
+    std::sort(codigos.begin(), codigos.end());
+    codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());
+    for (int codigo : codigos) {
+        const PromocaoListada l = listadas.value(codigo);
+        TDAOProduto::ConferePromocao(t, codigo, l.valores,
+                                     QStringLiteral("a promoção do produto %1 - %2").arg(codigo).arg(l.nome.trimmed()));
+    }
+}
+
+void GravacaoPromocoes::agenda(const QList<LinhaPromocao>& linhas, const PromocoesListadas& listadas) const
 {
     verifica(linhas);
     zv::db::Transacao t(db);
+    QList<int> codigos;
+    for (const LinhaPromocao& l : linhas)
+        codigos << l.cdProduto;
+    confere(t, codigos, listadas);
     for (const LinhaPromocao& l : linhas) {
         TDAOProduto::AgendaPromocao(t, l.cdProduto, l.varejo, l.atacado, l.inicio, l.fim, dataExecucao);
         registra(QStringLiteral("Criação de Promoção"), l.cdProduto);
@@ -164,10 +186,14 @@ void GravacaoPromocoes::agenda(const QList<LinhaPromocao>& linhas) const
     t.confirma();
 }
 
-void GravacaoPromocoes::altera(const QList<LinhaPromocao>& linhas) const
+void GravacaoPromocoes::altera(const QList<LinhaPromocao>& linhas, const PromocoesListadas& listadas) const
 {
     verifica(linhas);
     zv::db::Transacao t(db);
+    QList<int> codigos;
+    for (const LinhaPromocao& l : linhas)
+        codigos << l.cdProduto;
+    confere(t, codigos, listadas);
     for (const LinhaPromocao& l : linhas) {
         TDAOProduto::AgendaPromocao(t, l.cdProduto, l.varejo, l.atacado, l.inicio, l.fim);
         registra(QStringLiteral("Alteração de Promoção"), l.cdProduto);
@@ -175,9 +201,10 @@ void GravacaoPromocoes::altera(const QList<LinhaPromocao>& linhas) const
     t.confirma();
 }
 
-int GravacaoPromocoes::ativa(const QList<int>& codigos, const QDate& hoje) const
+int GravacaoPromocoes::ativa(const QList<int>& codigos, const PromocoesListadas& listadas, const QDate& hoje) const
 {
     zv::db::Transacao t(db);
+    confere(t, codigos, listadas);
     int n = 0;
     for (int codigo : codigos)
         if (TDAOProduto::AtivaPromocao(t, codigo, hoje)) {
@@ -188,9 +215,10 @@ int GravacaoPromocoes::ativa(const QList<int>& codigos, const QDate& hoje) const
     return n;
 }
 
-int GravacaoPromocoes::desativa(const QList<int>& codigos) const
+int GravacaoPromocoes::desativa(const QList<int>& codigos, const PromocoesListadas& listadas) const
 {
     zv::db::Transacao t(db);
+    confere(t, codigos, listadas);
     int n = 0;
     for (int codigo : codigos)
         if (TDAOProduto::DesativaPromocao(t, codigo)) {

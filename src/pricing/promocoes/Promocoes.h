@@ -2,9 +2,15 @@
 #include "frame/store/ConsultaPreparada.h"
 
 #include <QDate>
+#include <QHash>
+#include <QVariantMap>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+
+namespace zv::db {
+class Transacao;
+}
 
 namespace zv::precos {
 
@@ -48,10 +54,22 @@ struct LinhaPromocao {
     QDate fim;
 };
 
+// A promotion row as the screen listed it (TDAOProduto::CopiaPromocao), with the product's name for
+// a refusal; by product code.
+struct PromocaoListada {
+    QString nome;
+    QVariantMap valores;
+};
+using PromocoesListadas = QHash<int, PromocaoListada>;
+// The product's promotion row as listed now (an empty copy when it has none).
+PromocaoListada promocaoListada(const QSqlDatabase& db, int cdProduto, const QString& nome);
+
 // The writes of the promotions screen. Each runs in one transaction on `db` and writes, per
 // product changed, the promotion row's XML snapshot in the event log (option "1", the product
 // as the launch, the run date and the server's time); a failure rolls everything back and reaches
-// the caller.
+// the caller. Each first locks the promotion rows of its products in code order and refuses
+// (zv::db::CopiaVencida naming the product, nothing written) one that another station changed since
+// the screen listed it (`listadas`).
 struct GravacaoPromocoes {
     QSqlDatabase db;
     int cdUsuario = 0;
@@ -62,19 +80,20 @@ struct GravacaoPromocoes {
     static void verifica(const QList<LinhaPromocao>& linhas);
     // Scheduling page: every row scheduled ("Criação de Promoção"), its product marked changed
     // today and active.
-    void agenda(const QList<LinhaPromocao>& linhas) const;
+    void agenda(const QList<LinhaPromocao>& linhas, const PromocoesListadas& listadas) const;
     // Consult page: every listed row rescheduled ("Alteração de Promoção"); promotions not listed
     // stay as they are.
-    void altera(const QList<LinhaPromocao>& linhas) const;
+    void altera(const QList<LinhaPromocao>& linhas, const PromocoesListadas& listadas) const;
     // Start now: scheduled promotions of `codigos` run from `hoje` ("Ativação de Promoção").
     // Answers how many changed.
-    int ativa(const QList<int>& codigos, const QDate& hoje) const;
+    int ativa(const QList<int>& codigos, const PromocoesListadas& listadas, const QDate& hoje) const;
     // End now: running promotions with a retail price of `codigos` end ("Desativação de
     // Promoção"). Answers how many changed; one without a retail price stays as it is.
-    int desativa(const QList<int>& codigos) const;
+    int desativa(const QList<int>& codigos, const PromocoesListadas& listadas) const;
 
 private:
     void registra(const QString& evento, int cdProduto) const;
+    void confere(zv::db::Transacao& t, QList<int> codigos, const PromocoesListadas& listadas) const;
 };
 
 } // namespace zv::precos

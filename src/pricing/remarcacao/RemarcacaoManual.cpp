@@ -6,6 +6,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
@@ -126,11 +127,19 @@ int aplicaRemarcacao(const QSqlDatabase& db, const QList<LinhaRemarcada>& linhas
     remarcacao.setcdOperador(cdOperador);
     QList<TItemRemarcacao> itens;
     for (const LinhaRemarcada& l : linhas) {
+        const QString registro = QStringLiteral("o produto %1 - %2").arg(l.cdProduto).arg(l.listada.descricao.trimmed());
         std::optional<TDOMProduto> p = TNEGProduto::buscarProduto(l.cdProduto);
         if (!p)
-            throw zv::Erro(QStringLiteral("Produto %1 não encontrado.").arg(l.cdProduto));
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
         if (aposLer)
             aposLer(l.cdProduto);
+        // The row as listed, against the product read under its lock.
+        const auto igual = [](double a, double b) { return zv::db::valoresIguais(a, b); };
+        if (l.listada.cdProduto != l.cdProduto || !igual(atacado ? p->vlAtacado() : p->vlPreco(), l.listada.vendaAntes)
+            || !igual(atacado ? p->vlAtacadoNovo() : p->vlPrecoNovo(), l.listada.sugerido)
+            || !igual(p->vlCompra(), l.listada.compra)
+            || !igual(atacado ? p->nrCustoFinal_a() : p->nrCustoFinal_v(), l.listada.custo))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, registro);
         TItemRemarcacao item;
         item.setcodigoProduto(p->cdProduto());
         item.setdescricaoProduto(p->descricao());

@@ -49,19 +49,24 @@ QList<LinhaListaRemarcacao> montaListaRemarcacao(const QSqlDatabase& db, const F
 // or when the computation fails.
 double novaMargemRemarcacao(int cdProduto, double preco, double sugerido, double markup);
 
-// A marked row of the manual list: the product and the price typed in "P. Alterado" (0 or
-// less: the product's pending price).
+// A marked row of the manual list: the product, the price typed in "P. Alterado" (0 or less: the
+// product's pending price) and the row as the list showed it.
 struct LinhaRemarcada {
     int cdProduto = 0;
     double precoAlterado = 0;
+    LinhaListaRemarcacao listada;
 };
 
 // Puts the marked rows' prices into force in one transaction on `db`: each product written back
 // with its new price and derived values, one Remarcacao with its items, and the event-log row
 // "Remarção de preços." (option "2", the re-marking's code as the launch). The products are locked
 // in code order before they are read, as every writer of stock and cost takes them, so the row
-// written back carries the stock and cost as they stand. A failure part-way leaves nothing and
-// reaches the caller. Answers the re-marking's code, 0 when no row was given (nothing written).
+// written back carries the stock and cost as they stand. A product whose price in force, pending
+// price, purchase price or final cost on the mode's side differs from what its row listed (another
+// station changed it since the list was built), or that is gone, refuses the whole re-marking
+// (zv::db::CopiaVencida naming it): the prices the user marked were judged on the listed values.
+// A failure part-way leaves nothing and reaches the caller. Answers the re-marking's code, 0 when
+// no row was given (nothing written).
 // `aposLer` runs after each product is read, before it is written (empty in the program; a test
 // places there what another workstation does meanwhile).
 int aplicaRemarcacao(const QSqlDatabase& db, const QList<LinhaRemarcada>& linhas, int modo, int cdOperador,

@@ -36,6 +36,25 @@ protected:
             .arg(q.valor(2).toDouble())
             .arg(q.valor(3).isNull() ? QStringLiteral("-") : zv::db::momentoDe(q.valor(3)).date().toString(Qt::ISODate));
     }
+    // The promotion rows of the products as a screen lists them now.
+    PromocoesListadas listadas(const QList<int>& codigos)
+    {
+        PromocoesListadas l;
+        for (int c : codigos)
+            l.insert(c, promocaoListada(db(), c, {}));
+        return l;
+    }
+    static QList<int> deLinhas(const QList<LinhaPromocao>& linhas)
+    {
+        QList<int> c;
+        for (const LinhaPromocao& l : linhas)
+            c << l.cdProduto;
+        return c;
+    }
+    void agenda(const QList<LinhaPromocao>& linhas) { gravacao().agenda(linhas, listadas(deLinhas(linhas))); }
+    void altera(const QList<LinhaPromocao>& linhas) { gravacao().altera(linhas, listadas(deLinhas(linhas))); }
+    int desativa(const QList<int>& codigos) { return gravacao().desativa(codigos, listadas(codigos)); }
+    int ativa(const QList<int>& codigos) { return gravacao().ativa(codigos, listadas(codigos), Hoje); }
     QList<int> codigos(const ConsultaPreparada& c)
     {
         auto q = c.cria(db());
@@ -52,7 +71,7 @@ protected:
 TEST_F(Promocoes, AgendadaParaHojeEntraEmVigorNoProximoLogin)
 {
     produto(1, QStringLiteral("AGUA"), 10, 9, 0, 1, "N");
-    gravacao().agenda({{1, 8.5, 7.25, Hoje, Hoje.addDays(3)}});
+    agenda({{1, 8.5, 7.25, Hoje, Hoje.addDays(3)}});
     EXPECT_EQ(estado(1), QStringLiteral("N 8.5 7.25 2026-03-16"));
     EXPECT_EQ(um(QStringLiteral("SELECT dsAtivo FROM Produto WHERE cdProduto = 1")).toString(), QStringLiteral("S"));
     EXPECT_EQ(eventos(), QStringList{QStringLiteral("Criação de Promoção")});
@@ -78,15 +97,15 @@ TEST_F(Promocoes, AtivarEDesativarContamSoOQueMudou)
     sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', vlPreco = 8, vlAtacado = 7, dtInicio = :i, dtFim = :f WHERE cdProduto = 3"),
         {{"i", Hoje.addDays(7)}, {"f", Hoje.addDays(9)}});
 
-    EXPECT_EQ(gravacao().desativa({2}), 0); // wholesale only: nothing changed
+    EXPECT_EQ(desativa({2}), 0); // wholesale only: nothing changed
     EXPECT_EQ(estado(2), QStringLiteral("S 0 7 2026-03-16"));
     EXPECT_TRUE(eventos().isEmpty());
 
-    EXPECT_EQ(gravacao().desativa({1, 2, 3}), 1);
+    EXPECT_EQ(desativa({1, 2, 3}), 1);
     EXPECT_EQ(estado(1), QStringLiteral("N 0 0 -"));
     EXPECT_EQ(estado(3), QStringLiteral("N 8 7 2026-03-23"));
 
-    EXPECT_EQ(gravacao().ativa({2, 3}, Hoje), 1); // 2 is running already
+    EXPECT_EQ(ativa({2, 3}), 1); // 2 is running already
     EXPECT_EQ(estado(3), QStringLiteral("S 8 7 2026-03-16"));
     EXPECT_EQ(zv::db::momentoDe(um(QStringLiteral("SELECT dtFim FROM ItePromocao WHERE cdProduto = 3"))).date(), Hoje.addDays(9));
     EXPECT_EQ(eventos(), (QStringList{QStringLiteral("Desativação de Promoção"), QStringLiteral("Ativação de Promoção")}));
@@ -98,8 +117,8 @@ TEST_F(Promocoes, SalvarNaConsultaSoReescreveAsLinhasListadas)
 {
     produto(1, QStringLiteral("LISTADA"), 10, 9);
     produto(2, QStringLiteral("FORA DA LISTA"), 10, 9);
-    gravacao().agenda({{1, 8, 7, Hoje.addDays(1), Hoje.addDays(4)}, {2, 6, 5, Hoje.addDays(1), Hoje.addDays(4)}});
-    gravacao().altera({{1, 7.5, 6.5, Hoje.addDays(2), Hoje.addDays(5)}});
+    agenda({{1, 8, 7, Hoje.addDays(1), Hoje.addDays(4)}, {2, 6, 5, Hoje.addDays(1), Hoje.addDays(4)}});
+    altera({{1, 7.5, 6.5, Hoje.addDays(2), Hoje.addDays(5)}});
     EXPECT_EQ(estado(1), QStringLiteral("N 7.5 6.5 2026-03-18"));
     EXPECT_EQ(estado(2), QStringLiteral("N 6 5 2026-03-17"));
     EXPECT_EQ(eventos().last(), QStringLiteral("Alteração de Promoção"));
@@ -116,7 +135,7 @@ TEST_F(Promocoes, VerificacaoRecusaLinhasInvalidas)
         {{1, 5, 4, QDate(), Hoje}},
     };
     for (const auto& linhas : invalidas)
-        EXPECT_THROW(gravacao().agenda(linhas), zv::Erro);
+        EXPECT_THROW(agenda(linhas), zv::Erro);
     EXPECT_EQ(estado(1), QStringLiteral("N 0 0 -"));
 }
 
@@ -135,7 +154,7 @@ TEST_F(Promocoes, TextoDeBuscaCasaLiteralmente)
     f.texto = QStringLiteral("A'B_");
     EXPECT_TRUE(codigos(consultaProdutosPromocao(f)).isEmpty());
 
-    gravacao().agenda({{1, 8, 7, Hoje, Hoje.addDays(1)}, {2, 8, 7, Hoje, Hoje.addDays(1)}});
+    agenda({{1, 8, 7, Hoje, Hoje.addDays(1)}, {2, 8, 7, Hoje, Hoje.addDays(1)}});
     FiltroPromocoes p;
     p.hoje = Hoje;
     p.porCodigo = false;

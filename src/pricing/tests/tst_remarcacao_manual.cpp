@@ -27,6 +27,22 @@ protected:
         produto(3, QStringLiteral("CHA"), 30, 27);
         sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = vlPreco + 1, vlAtacadoNovo = vlAtacado + 2"));
     }
+
+    // The marked rows as the screen's list shows them on the mode's side: product and typed price.
+    QList<LinhaRemarcada> marcadas(std::initializer_list<std::pair<int, double>> linhas, int modo)
+    {
+        FiltroListaRemarcacao f;
+        f.modo = remarcaAtacado(modo) ? PrecoAtacado : PrecoVarejo;
+        f.tipoItem.clear();
+        const QList<LinhaListaRemarcacao> lista = montaListaRemarcacao(db(), f);
+        QList<LinhaRemarcada> r;
+        for (const auto& [codigo, preco] : linhas)
+            for (const LinhaListaRemarcacao& l : lista)
+                if (l.cdProduto == codigo)
+                    r.append({codigo, preco, l});
+        EXPECT_EQ(r.size(), qsizetype(linhas.size()));
+        return r;
+    }
 };
 
 // Retail and wholesale modes; a row whose typed price is 0 takes the pending price.
@@ -47,7 +63,7 @@ TEST_F(RemarcacaoManual, PoeOsPrecosEmVigorComUmRegistro)
         sql(QStringLiteral("UPDATE Produto SET vlPrecoNovo = vlPreco + 1, vlAtacadoNovo = vlAtacado + 2"));
         sql(QStringLiteral("DELETE FROM ItemRemarcacao"));
         sql(QStringLiteral("DELETE FROM Remarcacao"));
-        const int codigo = aplicaRemarcacao(db(), {{1, 12.5}, {2, 0}}, c.modo, 9);
+        const int codigo = aplicaRemarcacao(db(), marcadas({{1, 12.5}, {2, 0}}, c.modo), c.modo, 9);
         EXPECT_GT(codigo, 0);
         EXPECT_DOUBLE_EQ(preco("vlPreco", 1), c.varejo1);
         EXPECT_DOUBLE_EQ(preco("vlAtacado", 1), c.atacado1);
@@ -70,7 +86,7 @@ TEST_F(RemarcacaoManual, PoeOsPrecosEmVigorComUmRegistro)
 TEST_F(RemarcacaoManual, FalhaDepoisDoSegundoProdutoNaoDeixaNada)
 {
     sql(QStringLiteral("UPDATE Produto SET nrPeso = 1e300 WHERE cdProduto = 3"));
-    EXPECT_THROW(aplicaRemarcacao(db(), {{1, 0}, {2, 0}, {3, 0}}, PrecoVarejo, 9), zv::Erro);
+    EXPECT_THROW(aplicaRemarcacao(db(), marcadas({{1, 0}, {2, 0}, {3, 0}}, PrecoVarejo), PrecoVarejo, 9), zv::Erro);
     EXPECT_DOUBLE_EQ(preco("vlPreco", 1), 10);
     EXPECT_DOUBLE_EQ(preco("vlPreco", 2), 20);
     EXPECT_EQ(conta(QStringLiteral("Remarcacao")), 0);
@@ -116,7 +132,8 @@ TEST_F(RemarcacaoManual, VendaDuranteARemarcacaoGuardaOEstoque)
             while (!vendeu && !esperaPorEsta())
                 QThread::msleep(5);
     };
-    EXPECT_GT(aplicaRemarcacao(db(), {{1, 12.5}}, PrecoVarejo, 9, outraEstacao), 0);
+    const QList<LinhaRemarcada> linhas = marcadas({{1, 12.5}}, PrecoVarejo);
+    EXPECT_GT(aplicaRemarcacao(db(), linhas, PrecoVarejo, 9, outraEstacao), 0);
     venda.join();
     EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
     EXPECT_DOUBLE_EQ(preco("vlPreco", 1), 12.5);

@@ -8,6 +8,7 @@
 #include "pricing/promocoes/CdDesconto.h"
 #include "pricing/remarcacao/InformarRemarcacao.h"
 #include "pricing/tabelas/FrmTabelaPreco.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "TesteCadastroMenu.h"
@@ -17,6 +18,8 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStyleOptionViewItem>
+
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -426,6 +429,220 @@ TEST_F(TelasPrecos, TabelaAbaixoDoCustoPedeLiberacao)
             EXPECT_TRUE(mensagens().contem(QStringLiteral("AGUA está abaixo do custo final")));
         }
         fecha(QStringLiteral("MIPrecosporcliente"));
+    }
+}
+
+// Another station changed a price table after the screen showed it: the user's rename keeps the
+// other station's item price; a rename of a table renamed or deleted meanwhile is refused, nothing
+// stored.
+TEST_F(TelasPrecos, TabelaAlteradaSoNoQueOUsuarioMudou)
+{
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao; // %1: the table's code; nullptr: nothing
+        const char* recusa;       // "alterou", "excluiu"; nullptr: saved
+        const char* gravada;      // name|retail of product 1
+    } casos[] = {
+        {"outro campo", "UPDATE ItemTabelaPreco SET vlPreco = 9.75 WHERE cdTabelaPreco = %1", nullptr, "ATACADISTAS|9.75"},
+        {"o mesmo campo", "UPDATE TabelaPreco SET nmTabelaPreco = 'REVENDA' WHERE cdTabelaPreco = %1", "alterou", "REVENDA|8.5"},
+        {"excluída", "DELETE FROM TabelaPreco WHERE cdTabelaPreco = %1", "excluiu", ""},
+        {"nada mudou", nullptr, nullptr, "ATACADISTAS|8.5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM ItemTabelaPreco"));
+        sql(QStringLiteral("DELETE FROM TabelaPreco"));
+        const int codigo = um(QStringLiteral("INSERT INTO TabelaPreco (nmTabelaPreco, dsAtivo) VALUES ('ATACADO', 'S') "
+                                             "RETURNING cdTabelaPreco")).toInt();
+        sql(QStringLiteral("INSERT INTO ItemTabelaPreco (cdTabelaPreco, cdProduto, vlPreco, vlAtacado) VALUES (:t, 1, 8.5, 7.25)"),
+            {{"t", codigo}});
+        auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("VNA"));
+        ASSERT_NE(t, nullptr);
+        t->sgTabelas->setCurrentCell(0, 0);
+        pagina(t->PageControl1, t->tsDados);
+        ASSERT_EQ(t->edtCodigo->text().toInt(), codigo);
+        zv::teste::clica(t->btnAlterar);
+        t->edtNome->setText(QStringLiteral("ATACADISTAS"));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao).arg(codigo));
+        mensagens().limpa();
+        zv::teste::clica(t->btnSalvar);
+        const QString registro = QStringLiteral("a tabela de preços %1 - ATACADO").arg(codigo);
+        const QString esperada = !c.recusa ? QStringLiteral("Operação realizada com sucesso")
+            : QLatin1String(c.recusa) == QLatin1String("excluiu") ? zv::db::mensagemCopiaExcluida(registro)
+                                                                  : zv::db::mensagemCopiaAlterada(registro);
+        EXPECT_EQ(mensagens().textos(), QStringList{esperada});
+        zv::db::Consulta q(db(), QStringLiteral("SELECT T.nmTabelaPreco, I.vlPreco FROM TabelaPreco T LEFT JOIN ItemTabelaPreco I "
+                                                "ON I.cdTabelaPreco = T.cdTabelaPreco WHERE T.cdTabelaPreco = :t"));
+        q.executa({{"t", codigo}});
+        QString gravada;
+        if (q.proxima())
+            gravada = q.valor(0).toString() + QLatin1Char('|') + QString::number(zv::Currency::deVariant(q.valor(1)).paraDouble());
+        EXPECT_EQ(gravada, QString::fromLatin1(c.gravada));
+        EXPECT_FALSE(t->btnSalvar->isEnabled()) << "browsing again";
+        fecha(QStringLiteral("MIPrecosporcliente"));
+    }
+}
+
+// A price table another station deleted while this one showed it: the delete says it was gone,
+// with no success; the list shows what is stored.
+TEST_F(TelasPrecos, ExclusaoDeTabelaJaExcluida)
+{
+    sql(QStringLiteral("DELETE FROM ItemTabelaPreco"));
+    sql(QStringLiteral("DELETE FROM TabelaPreco"));
+    const int codigo = um(QStringLiteral("INSERT INTO TabelaPreco (nmTabelaPreco, dsAtivo) VALUES ('ATACADO', 'S') "
+                                         "RETURNING cdTabelaPreco")).toInt();
+    p->show(); // the screen opens at its size inside the main window, for its picture
+    auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    t->sgTabelas->setCurrentCell(0, 0);
+    pagina(t->PageControl1, t->tsDados);
+    ASSERT_EQ(t->edtCodigo->text().toInt(), codigo);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM TabelaPreco WHERE cdTabelaPreco = :t"), {{"t", codigo}});
+    mensagens().limpa();
+    mensagens().responde({true});
+    zv::teste::clica(t->btnExcluir);
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a tabela de preços %1 - ATACADO").arg(codigo)));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Operação realizada com sucesso")));
+    EXPECT_EQ(t->PageControl1->currentWidget(), t->tsLista);
+    zv::teste::foto(p, QStringLiteral("tabelapreco_exclusao_ja_excluida.png"));
+    fecha(QStringLiteral("MIPrecosporcliente"));
+}
+
+// A promotion changed on the consult page while another station changed or removed it: the save
+// is refused by name, nothing written; left alone, it is saved.
+TEST_F(TelasPrecos, PromocaoAlteradaNaConsultaPorOutraEstacao)
+{
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    const QString registro = QStringLiteral("a promoção do produto 2 - SABAO");
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao; // nullptr: nothing
+        QString mensagem;
+        const char* guardado;     // retail|wholesale stored afterwards; "" when removed
+    } casos[] = {
+        {"o mesmo preço", "UPDATE ItePromocao SET vlPreco = 2.8 WHERE cdProduto = 2",
+         QStringLiteral("Alteração não pode ser realizada!\n") + zv::db::mensagemCopiaAlterada(registro), "2.8|0"},
+        {"outro preço da linha", "UPDATE ItePromocao SET vlAtacado = 2.2 WHERE cdProduto = 2",
+         QStringLiteral("Alteração não pode ser realizada!\n") + zv::db::mensagemCopiaAlterada(registro), "3|2.2"},
+        {"retirada", "DELETE FROM ItePromocao WHERE cdProduto = 2",
+         QStringLiteral("Alteração não pode ser realizada!\n") + zv::db::mensagemCopiaExcluida(registro), ""},
+        {"nada mudou", nullptr, QStringLiteral("Alteração realizada com sucesso!"), "2.5|0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto) SELECT 2 WHERE NOT EXISTS (SELECT 1 FROM ItePromocao WHERE cdProduto = 2)"));
+        sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', vlPreco = 3, vlAtacado = 0, dtInicio = :i, dtFim = :f WHERE cdProduto = 2"),
+            {{"i", hoje.addDays(3)}, {"f", hoje.addDays(9)}});
+        auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+        ASSERT_NE(t, nullptr);
+        pagina(t->PgCtrolMdCadastro, t->TbsConsulta);
+        ASSERT_EQ(t->SgPromocao->item(0, 0)->text(), QStringLiteral("2"));
+        zv::teste::clica(t->BtnMdAlterar);
+        t->SgPromocao->item(0, 2)->setText(QStringLiteral("2,50"));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        zv::teste::clica(t->BtnMdSalvar);
+        EXPECT_TRUE(mensagens().contem(c.mensagem)) << mensagens().textos().join(u'|').toStdString();
+        zv::db::Consulta q(db(), QStringLiteral("SELECT vlPreco, vlAtacado FROM ItePromocao WHERE cdProduto = 2"));
+        q.executa();
+        QString guardado;
+        if (q.proxima())
+            guardado = QString::number(q.valor(0).toDouble()) + QLatin1Char('|') + QString::number(q.valor(1).toDouble());
+        EXPECT_EQ(guardado, QString::fromLatin1(c.guardado));
+        EXPECT_FALSE(t->BtnMdSalvar->isEnabled()) << "browsing again";
+        fecha(QStringLiteral("Promoes1"));
+    }
+}
+
+// A promotion listed on the consult page that another station changed meanwhile is not started:
+// the refusal names it and nothing changes; one left alone starts.
+TEST_F(TelasPrecos, PromocaoListadaAlteradaNaoEAtivada)
+{
+    const QDate hoje = zv::db::Relogio::agoraServidor(db()).date();
+    for (const bool mudou : {true, false}) {
+        SCOPED_TRACE(mudou ? "changed" : "unchanged");
+        sql(QStringLiteral("UPDATE ItePromocao SET dsPromocao = 'N', vlPreco = 3, vlAtacado = 0, dtInicio = :i, dtFim = :f "
+                           "WHERE cdProduto = 2"),
+            {{"i", hoje.addDays(3)}, {"f", hoje.addDays(9)}});
+        auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("NAV"));
+        ASSERT_NE(t, nullptr);
+        pagina(t->PgCtrolMdCadastro, t->TbsConsulta);
+        ASSERT_EQ(t->SgPromocao->item(0, 0)->text(), QStringLiteral("2"));
+        if (mudou)
+            zv::db::executa(outraEstacao(), QStringLiteral("UPDATE ItePromocao SET vlPreco = 2.8 WHERE cdProduto = 2"));
+        mensagens().limpa();
+        mensagens().responde({true});
+        t->SgPromocao->selectRow(0);
+        zv::teste::acha<QAction>(t, QStringLiteral("AtivarPromocoes1"))->trigger();
+        zv::teste::processa();
+        const QString estado = um(QStringLiteral("SELECT dsPromocao || '|' || CAST(vlPreco AS VARCHAR(10)) FROM ItePromocao "
+                                                 "WHERE cdProduto = 2")).toString();
+        if (mudou) {
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Não foi possível agendar a(s) promoção(ões)!\n")
+                                           + zv::db::mensagemCopiaAlterada(QStringLiteral("a promoção do produto 2 - SABAO"))))
+                << mensagens().textos().join(u'|').toStdString();
+            EXPECT_TRUE(estado.startsWith(QStringLiteral("N|2.8"))) << estado.toStdString();
+        } else {
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Promoção ativada com sucesso!")));
+            EXPECT_TRUE(estado.startsWith(QStringLiteral("S|3"))) << estado.toStdString();
+        }
+        fecha(QStringLiteral("Promoes1"));
+    }
+}
+
+// A product another station changed after the re-marking list was built: one whose pending price
+// changed (or that was deleted) is not re-marked at the listed price: the refusal names it, nothing
+// is put into force, and the list is built again from what is stored. A sale meanwhile leaves the
+// listed prices alone: the re-marking goes on and the stock stays as the sale left it.
+TEST_F(TelasPrecos, RemarcacaoDeProdutoAlteradoDepoisDaLista)
+{
+    const QString registro = QStringLiteral("o produto 1 - AGUA");
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao; // nullptr: nothing
+        QString recusa;           // empty: re-marked
+        double preco;             // the price in force afterwards
+    } casos[] = {
+        {"preço pendente mudou", "UPDATE Produto SET vlPrecoNovo = 13.9 WHERE cdProduto = 1", zv::db::mensagemCopiaAlterada(registro), 11.24},
+        {"venda no meio", "UPDATE Produto SET nrQtdReal = nrQtdReal - 3 WHERE cdProduto = 1", {}, 12.4},
+        {"nada mudou", nullptr, {}, 12.4},
+    };
+    sql(QStringLiteral("UPDATE Configuracao SET informarRemarcacao = 1"));
+    permite(813, QStringLiteral("VA"));
+    const double estoque = um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM ItemRemarcacao"));
+        sql(QStringLiteral("DELETE FROM Remarcacao"));
+        sql(QStringLiteral("UPDATE Produto SET vlPreco = 11.24, vlPrecoNovo = 12.4, nrCustoFinal_v = 8, nrMargem = 55, nrQtdReal = :q "
+                           "WHERE cdProduto = 1"),
+            {{"q", estoque}});
+        auto* t = new TfrmInformarRemarcacao;
+        t->PageControl1->setCurrentWidget(t->tsManual);
+        zv::teste::processa();
+        zv::teste::clica(t->btnMontar);
+        ASSERT_EQ(t->SgDados->rowCount(), 1);
+        t->chkTodos->click();
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        zv::teste::clica(t->btnRemarcar);
+        if (!c.recusa.isEmpty()) {
+            EXPECT_EQ(mensagens().textos(), QStringList{c.recusa});
+            EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Remarcacao")).toInt(), 0);
+            ASSERT_EQ(t->SgDados->rowCount(), 1);
+            EXPECT_EQ(t->SgDados->item(0, 9)->text(), QStringLiteral("13,90")) << "the list built again";
+        } else {
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Remarção de preços realizada com sucesso!")))
+                << mensagens().textos().join(u'|').toStdString();
+            EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Remarcacao")).toInt(), 1);
+        }
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 1")).toDouble(), c.preco);
+        const bool venda = QLatin1String(c.nome) == QLatin1String("venda no meio");
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), venda ? estoque - 3 : estoque);
+        delete t;
     }
 }
 

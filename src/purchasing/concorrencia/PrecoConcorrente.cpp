@@ -1,4 +1,5 @@
 #include "purchasing/concorrencia/PrecoConcorrente.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "frame/data/Conexoes.h"
 #include "frame/forms/CodigoConsultado.h"
@@ -274,6 +275,7 @@ void TFormPrecoConcorrente::EdtLancamentoExit()
     if (!p)
         return;
     m_carregada = id;
+    m_copia = p->carregada;
     EdtLancamento->setEnabled(false);
     DtCadastro->setDate(p->dtCadastro.isValid() ? p->dtCadastro : DtCadastro->date());
     for (qsizetype k = 0; k < p->concorrentes.size() && k < 4; ++k) {
@@ -390,6 +392,8 @@ TPesquisaPreco TFormPrecoConcorrente::pesquisa() const
 {
     TPesquisaPreco p;
     p.id = m_carregada;
+    if (m_carregada > 0)
+        p.carregada = m_copia;
     p.dtCadastro = DtCadastro->date();
     p.cdUsuario = EstadoLogin().cdUsuario.toInt();
     const int n = concorrentes();
@@ -422,6 +426,13 @@ void TFormPrecoConcorrente::BtnSalvarClick()
     int id = 0;
     try {
         id = TDAOPrecoConcorrente::salva(ConexaoAtual(), pesquisa());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Nothing was saved: the screen is cleared; the survey is loaded again as stored now.
+        mensagens().avisa(zv::mensagemDe(e));
+        LimpaTela();
+        HabilitaEntrada(false);
+        BtnCancelar->setEnabled(false);
+        return;
     } catch (const std::exception& e) {
         mensagens().erro(QStringLiteral("Não foi possível salvar esta cotação.\rMotivo: ") + zv::mensagemDe(e));
         return;
@@ -446,6 +457,10 @@ void TFormPrecoConcorrente::BtnExcluirClick()
         return;
     try {
         TDAOPrecoConcorrente::exclui(ConexaoAtual(), m_carregada, EstadoLogin().cdUsuario.toInt());
+    } catch (const zv::db::CopiaVencida& e) {
+        mensagens().avisa(zv::mensagemDe(e));
+        LimpaTela();
+        return;
     } catch (const std::exception& e) {
         mensagens().erro(QStringLiteral("Não foi possível excluir esta cotação.\rMotivo: ") + zv::mensagemDe(e));
         return;

@@ -77,4 +77,6 @@ private:
     void adicionaColuna(int k);
 
     int m_carregada = 0;
+    // The survey as loaded: its save writes only what the user changed from it.
+    std::optional<TPesquisaPreco::Copia> m_copia;
 };

@@ -1,4 +1,5 @@
 #include "purchasing/cotacao/MoCotacao.h"
+#include "platform/db/CopiaRegistro.h"
 #include "purchasing/cotacao/paginas/PaginaColeta.h"
 #include "purchasing/cotacao/paginas/PaginaResultado.h"
 
@@ -219,6 +220,8 @@ TCotacao TFrmCotacao::cotacao() const
 {
     TCotacao c;
     c.nrCotacao = m_carregada;
+    if (m_carregada > 0)
+        c.carregada = m_copia;
     c.dtData = DtLancto->date();
     const int n = pgColeta->fornecedores();
     for (int k = 0; k < n; ++k)
@@ -274,12 +277,14 @@ void TFrmCotacao::CarregaCotacao()
     if (!c) {
         LimpaTela();
         m_carregada = 0;
+        m_copia.reset();
         aplicaBotoes();
         btnImportar->setEnabled(false);
         mensagens().avisa(QStringLiteral("Cotação não encontrada!"));
         return;
     }
     m_carregada = nr;
+    m_copia = c->carregada;
     mostra(*c);
 }
 
@@ -295,6 +300,18 @@ bool TFrmCotacao::grava()
     int nr = 0;
     try {
         nr = TDAOCotacao::salva(ConexaoAtual(), cotacao(), EstadoLogin().cdUsuario.toInt());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Nothing was saved: the screen shows the quotation as stored now.
+        mensagens().avisa(zv::mensagemDe(e));
+        if (e.motivo() == zv::db::CopiaVencida::Motivo::Excluido) {
+            LimpaTela();
+            m_carregada = 0;
+            m_copia.reset();
+            aplicaBotoes();
+        } else {
+            CarregaCotacao();
+        }
+        return false;
     } catch (const std::exception& e) {
         mensagens().erro(QStringLiteral("Não foi possível salvar esta cotação!\rMotivo: ") + zv::mensagemDe(e));
         return false;
@@ -324,6 +341,13 @@ void TFrmCotacao::BtnAprazoClick()
         return;
     try {
         TDAOCotacao::exclui(ConexaoAtual(), m_carregada, EstadoLogin().cdUsuario.toInt());
+    } catch (const zv::db::CopiaVencida& e) {
+        mensagens().avisa(zv::mensagemDe(e));
+        LimpaTela();
+        m_carregada = 0;
+        m_copia.reset();
+        aplicaBotoes();
+        return;
     } catch (const std::exception& e) {
         mensagens().avisa(QStringLiteral("Não é possível excluir esta cotação!\rMotivo: ") + zv::mensagemDe(e));
         return;

@@ -86,4 +86,6 @@ private:
 
     zv::compras::TResultadoCotacao m_resultado;
     int m_carregada = 0;
+    // The quotation as loaded: its save writes only what the user changed from it.
+    std::optional<TCotacao::Copia> m_copia;
 };

@@ -1,4 +1,5 @@
 #include "purchasing/orders/FrmPedCompra.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/compras/DAOPedidoCompra.h"
@@ -331,6 +332,14 @@ bool TFrmPedCompra::grava()
     TDAOPedidoCompra::Gravado g;
     try {
         g = TDAOPedidoCompra::salva(ConexaoAtual(), p, m_livros);
+    } catch (const zv::db::CopiaVencida& e) {
+        // Nothing was saved: the screen shows the order as stored now.
+        mensagens().avisa(zv::mensagemDe(e));
+        if (e.motivo() == zv::db::CopiaVencida::Motivo::Excluido)
+            LimpaCampos();
+        else
+            EdtLanctoExit();
+        return false;
     } catch (const std::exception& e) {
         // What was typed stays on screen for a retry.
         mensagens().erro(QStringLiteral("Não foi possível salvar este pedido de compra!\rMotivo: ") + zv::mensagemDe(e));
@@ -443,6 +452,10 @@ void TFrmPedCompra::BtnAprazoClick()
         return;
     try {
         TDAOPedidoCompra::exclui(ConexaoAtual(), t.toInt(), operador());
+    } catch (const zv::db::CopiaVencida& e) {
+        mensagens().avisa(zv::mensagemDe(e));
+        LimpaCampos();
+        return;
     } catch (const std::exception&) {
         mensagens().erro(QStringLiteral("Não foi possivel excluir esse pedido de compra!"));
         return;

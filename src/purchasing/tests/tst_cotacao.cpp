@@ -120,6 +120,7 @@ TEST_F(Cotacao, NumeroReservadoNaGravacaoNuncaApagaOutraCotacao)
     minha.produtos[0].precos = {{10, 5}, {11, 0}, {0, 0}};
     minha.nrCotacao = TDAOCotacao::salva(db(), minha, 3);
     EXPECT_EQ(minha.nrCotacao, 2);
+    minha.carregada = TDAOCotacao::carrega(db(), 2)->carregada;
     minha.produtos.removeLast();
     EXPECT_EQ(TDAOCotacao::salva(db(), minha, 3), 2); // a second save keeps the number
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM IteCotacao WHERE nrCotacao = 1")), 1);
@@ -200,6 +201,7 @@ TEST_F(Cotacao, PlanilhaDoFornecedorVoltaPeloCodigo)
     QTemporaryDir pasta;
     TCotacao c = quatroProdutos();
     c.nrCotacao = TDAOCotacao::salva(db(), c, 3);
+    c.carregada = TDAOCotacao::carrega(db(), c.nrCotacao)->carregada;
     const QString coleta = pasta.filePath(QStringLiteral("coleta.xlsx"));
     exportaColeta(db(), coleta, {QStringLiteral("LOJA"), QStringLiteral("RUA A"), c.nrCotacao}, c, true);
     {

@@ -8,6 +8,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 #include "purchasing/RegistroCompras.h"
 #include "purchasing/concorrencia/FolhaPesquisaPreco.h"
@@ -61,6 +62,22 @@ protected:
         TestePrincipal::TearDown();
     }
     int conta(const QString& sql) { return zv::db::escalar(db(), sql).toInt(); }
+    // Quotation 1 alone (supplier ALFA; AGUA 3 at 2,00, BOLO 5 at 10,00), loaded on the screen.
+    void carregaCotacao1(TFrmCotacao* t)
+    {
+        for (const char* tabela : {"PrecoCotacao", "IteCotacao", "Cotacao"})
+            zv::db::executa(db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        TCotacao cotacao;
+        cotacao.fornecedores << TFornecedorCotacao{40, QStringLiteral("ALFA"), 0};
+        cotacao.produtos << TProdutoCotacao{1, {}, {}, 3, {{2, 0}}} << TProdutoCotacao{2, {}, {}, 5, {{10, 0}}};
+        ASSERT_EQ(TDAOCotacao::salva(db(), cotacao, 3), 1);
+        t->RgTipo->setItemIndex(1);
+        t->RgTipoClick();
+        t->EdtLancamento->setText(QStringLiteral("1"));
+        t->EdtQtd->setFocus(); // leaving the number loads the quotation
+        zv::teste::processa();
+        ASSERT_EQ(t->carregada(), 1);
+    }
     template <class T> T* abre(const QString& item, int tag)
     {
         permite(tag, QStringLiteral("V"));
@@ -178,6 +195,130 @@ TEST_F(TelaCotacao, NovaCotacaoNaoApagaADeOutraEstacaoEPedeDireitos)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Cotação excluída com sucesso!")));
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao")), 1);
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao WHERE nrCotacao = 1")), 1);
+}
+
+// Another station changed a quotation after it was loaded: the user's change of a quantity keeps
+// the other station's price; a change of the same quantity, or of a quotation deleted meanwhile,
+// is refused, nothing saved.
+TEST_F(TelaCotacao, AlteracaoSoDoQueOUsuarioMudou)
+{
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao;
+        const char* recusa; // "alterou", "excluiu"; nullptr: saved
+        const char* gravada; // quantity of BOLO|ALFA's price of AGUA
+    } casos[] = {
+        {"outro campo", "UPDATE PrecoCotacao SET vlPreco = 2.4 WHERE nrCotacao = 1 AND cdProduto = 1", nullptr, "8|2.4"},
+        {"o mesmo campo", "UPDATE IteCotacao SET nrQtd = 6 WHERE nrCotacao = 1 AND cdProduto = 2", "alterou", "6|2"},
+        {"excluída", "DELETE FROM Cotacao WHERE nrCotacao = 1", "excluiu", ""},
+        {"nada mudou", nullptr, nullptr, "8|2"},
+    };
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    permite(80, QStringLiteral("A"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        carregaCotacao1(t);
+        if (HasFatalFailure())
+            return;
+        ASSERT_EQ(CelulaGrid(t->StringGrid1, 2, 2), QStringLiteral("BOLO"));
+        DefineCelulaGrid(t->StringGrid1, 3, 2, QStringLiteral("8"));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        t->BtnConfirmarClick();
+        const QString registro = QStringLiteral("a cotação 1");
+        EXPECT_EQ(mensagens().textos().value(0), !c.recusa ? QStringLiteral("Lançamento OK!")
+                                                 : QLatin1String(c.recusa) == QLatin1String("excluiu")
+                                                     ? zv::db::mensagemCopiaExcluida(registro)
+                                                     : zv::db::mensagemCopiaAlterada(registro));
+        zv::db::Consulta q(db(), QStringLiteral("SELECT I.nrQtd, P.vlPreco FROM Cotacao C JOIN IteCotacao I ON I.nrCotacao = C.nrCotacao "
+                                                "AND I.cdProduto = 2 JOIN PrecoCotacao P ON P.nrCotacao = C.nrCotacao "
+                                                "AND P.cdProduto = 1 WHERE C.nrCotacao = 1"));
+        q.executa();
+        QString gravada;
+        if (q.proxima())
+            gravada = QString::number(q.valor(0).toDouble()) + QLatin1Char('|') + QString::number(q.valor(1).toDouble());
+        EXPECT_EQ(gravada, QString::fromLatin1(c.gravada));
+    }
+}
+
+// Another station changed a competitor survey after it was loaded: the user's change of one price
+// keeps the other station's change of another; a change of the same price, or of a survey deleted
+// meanwhile, is refused, nothing saved.
+TEST_F(TelaCotacao, PesquisaDeConcorrentesAlteradaSoNoQueOUsuarioMudou)
+{
+    const struct Caso {
+        const char* nome;
+        QStringList outraEstacao;
+        const char* recusa; // "alterou", "excluiu"; nullptr: saved
+        QStringList precos; // competitor:price stored afterwards
+    } casos[] = {
+        {"outro preço", {"UPDATE ItePrecoConcorrente SET vlPreco = 4.9 WHERE cdConcorrente = 20"}, nullptr, {"10:3,50", "20:4,90"}},
+        {"o mesmo preço", {"UPDATE ItePrecoConcorrente SET vlPreco = 3.8 WHERE cdConcorrente = 10"}, "alterou", {"10:3,80", "20:4,00"}},
+        {"excluída",
+         {"DELETE FROM ItePrecoConcorrente", "DELETE FROM ConcorrentesCotacao", "DELETE FROM PrecoConcorrente"},
+         "excluiu",
+         {}},
+        {"nada mudou", {}, nullptr, {"10:3,50", "20:4,00"}},
+    };
+    for (int cd : {10, 20})
+        zv::teste::insere(db(), QStringLiteral("Concorrente"), {{QStringLiteral("cdConcorrente"), cd},
+                                                                 {QStringLiteral("nmConcorrente"), QStringLiteral("LOJA %1").arg(cd)}});
+    TFormPrecoConcorrente* t = abre<TFormPrecoConcorrente>(QStringLiteral("miPrecoConcorrente"), 120);
+    ASSERT_NE(t, nullptr);
+    permite(120, QStringLiteral("A"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char* tabela : {"ItePrecoConcorrente", "ConcorrentesCotacao", "PrecoConcorrente"})
+            zv::db::executa(db(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        TPesquisaPreco p;
+        p.cdUsuario = 3;
+        p.concorrentes << TConcorrente{10, QStringLiteral("LOJA 10"), {}, {}} << TConcorrente{20, QStringLiteral("LOJA 20"), {}, {}};
+        p.produtos << TPesquisaPreco::Produto{2, {}, {}, {zv::Currency::deDouble(3), zv::Currency::deDouble(4)}};
+        const int id = TDAOPrecoConcorrente::salva(db(), p);
+        t->BtnLocalizarClick();
+        t->EdtLancamento->setText(QString::number(id));
+        t->EdtLancamentoExit();
+        ASSERT_EQ(t->carregada(), id);
+        DefineCelulaGrid(t->GridProdutos, 3, 1, QStringLiteral("3,50"));
+        for (const QString& comando : c.outraEstacao)
+            zv::db::executa(outraEstacao(), comando);
+        mensagens().limpa();
+        mensagens().responde({false}); // no collection sheet
+        t->BtnSalvarClick();
+        const QString registro = QStringLiteral("a cotação de preços dos concorrentes %1").arg(id);
+        EXPECT_EQ(mensagens().textos().value(0),
+                  !c.recusa ? QStringLiteral("Inclusão realizada com sucesso! Deseja imprimir relatório para coleta de preços?")
+                  : QLatin1String(c.recusa) == QLatin1String("excluiu") ? zv::db::mensagemCopiaExcluida(registro)
+                                                                        : zv::db::mensagemCopiaAlterada(registro));
+        QStringList precos;
+        zv::db::Consulta q(db(), QStringLiteral("SELECT cdConcorrente, vlPreco FROM ItePrecoConcorrente ORDER BY cdConcorrente"));
+        q.executa();
+        while (q.proxima())
+            precos << q.valor(0).toString() + QLatin1Char(':') + zv::Currency::deVariant(q.valor(1)).formata(2);
+        EXPECT_EQ(precos, c.precos);
+    }
+}
+
+// A quotation another station deleted while this one showed it: the delete says it was gone, with
+// no success and no event.
+TEST_F(TelaCotacao, ExclusaoDeCotacaoJaExcluida)
+{
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    permite(80, QStringLiteral("AE"));
+    carregaCotacao1(t);
+    if (HasFatalFailure())
+        return;
+    for (const char* tabela : {"PrecoCotacao", "IteCotacao", "Cotacao"})
+        zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+    mensagens().limpa();
+    mensagens().responde({true});
+    t->BtnAprazo->click();
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a cotação 1")));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Cotação excluída com sucesso!")));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Exclusão de cotação.'")), 0);
 }
 
 // "Im&portar" puts a supplier's returned prices on the products by code; a letter without a

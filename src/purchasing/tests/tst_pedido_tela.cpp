@@ -7,6 +7,7 @@
 #include "SobreposicaoTextos.h"
 #include "TestePrincipal.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "purchasing/RegistroCompras.h"
 #include "purchasing/orders/ConsultaPedCompra.h"
@@ -70,6 +71,22 @@ protected:
         t->EdtReferExit();
     }
     int conta(const QString& sql) { return zv::db::escalar(db(), sql).toInt(); }
+    // Order 5 alone (supplier 40, ten of product 1 at 10,00), loaded on the screen in change mode.
+    void carregaPedido5(TFrmPedCompra* t)
+    {
+        zv::db::executa(db(), QStringLiteral("DELETE FROM ItePedComp"));
+        zv::db::executa(db(), QStringLiteral("DELETE FROM PedidoCompra"));
+        zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, ds_Frete, dtEmissao) "
+                                             "VALUES (5, 40, 'N', 'FOB', :d)"),
+                        {{"d", QDate(2026, 3, 10)}});
+        zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                             "VALUES (5, 1, 1, 10, 0, 10)"));
+        t->RgTipo->setItemIndex(1);
+        t->RgTipoClick();
+        t->EdtLancto->setText(QStringLiteral("5"));
+        t->EdtLanctoExit();
+        ASSERT_EQ(t->itens().linhas().size(), 1);
+    }
 };
 
 // Without tag 81 "N" nothing is saved and the typed order stays; with it the order is saved under
@@ -160,6 +177,76 @@ TEST_F(TelaPedidoCompra, SalvarRecusadoMantemOPedidoDigitado)
     EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000005"));
     ASSERT_EQ(t->itens().linhas().size(), 1);
     EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 2);
+}
+
+// Another station changed the purchase order after it was loaded: the user's change of an item's
+// quantity keeps the other station's note; a change of the same item, or of an order deleted
+// meanwhile, is refused, nothing saved.
+TEST_F(TelaPedidoCompra, AlteracaoSoDoQueOUsuarioMudou)
+{
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao;
+        const char* recusa; // "alterou", "excluiu"; nullptr: saved
+        const char* gravado; // note|quantity of item 1
+    } casos[] = {
+        {"outro campo", "UPDATE PedidoCompra SET dsObs = 'URGENTE' WHERE nrLancto = 5", nullptr, "URGENTE|12"},
+        {"o mesmo item", "UPDATE ItePedComp SET nrQtd = 11 WHERE nrLancto = 5", "alterou", "|11"},
+        {"excluído", "DELETE FROM PedidoCompra WHERE nrLancto = 5", "excluiu", ""},
+        {"nada mudou", nullptr, nullptr, "|12"},
+    };
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    permite(81, QStringLiteral("A"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        carregaPedido5(t);
+        if (HasFatalFailure())
+            return;
+        t->SgDados->item(0, 4)->setText(QStringLiteral("12"));
+        ASSERT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtd, 12);
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        mensagens().responde({false}); // no print
+        t->BtnConfirmarClick();
+        if (c.recusa) {
+            const QString registro = QStringLiteral("o pedido de compra 5");
+            EXPECT_EQ(mensagens().textos().value(0), QLatin1String(c.recusa) == QLatin1String("excluiu")
+                                                         ? zv::db::mensagemCopiaExcluida(registro)
+                                                         : zv::db::mensagemCopiaAlterada(registro));
+        } else {
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Deseja imprimir o pedido de compra de nº  5 ")));
+        }
+        zv::db::Consulta q(db(), QStringLiteral("SELECT COALESCE(P.dsObs, ''), I.nrQtd FROM PedidoCompra P "
+                                                "JOIN ItePedComp I ON I.nrLancto = P.nrLancto WHERE P.nrLancto = 5"));
+        q.executa();
+        QString gravado;
+        if (q.proxima())
+            gravado = q.valor(0).toString() + QLatin1Char('|') + QString::number(q.valor(1).toDouble());
+        EXPECT_EQ(gravado, QString::fromLatin1(c.gravado));
+    }
+}
+
+// An order another station deleted while this one showed it: the delete says it was gone, with no
+// success and no event.
+TEST_F(TelaPedidoCompra, ExclusaoDePedidoJaExcluido)
+{
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    permite(81, QStringLiteral("AE"));
+    carregaPedido5(t);
+    if (HasFatalFailure())
+        return;
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ItePedComp WHERE nrLancto = 5"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM PedidoCompra WHERE nrLancto = 5"));
+    mensagens().limpa();
+    mensagens().responde({true, true});
+    t->BtnAprazo->click();
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o pedido de compra 5")));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Pedido de Compra excluído com sucesso!")));
+    zv::teste::foto(t, QStringLiteral("pedidocompra_exclusao_ja_excluido.png"));
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Exclusão de pedido de compra.'")).toInt(), 0);
 }
 
 // The supplier's and the carrier's registry data fill their own fields: a legal person's CNPJ,

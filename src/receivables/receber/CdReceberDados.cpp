@@ -607,8 +607,8 @@ void TFrmReceber::BtnMdExcluirClick()
             zv::mensagens().informa(QStringLiteral("Lançamento excluído com sucesso!"));
         else
             zv::mensagens().avisa(QStringLiteral("Este lançamento não foi encontrado. Nada foi excluído!"));
-    } catch (const std::exception&) {
-        zv::mensagens().erro(QStringLiteral("Você não pode excluir este lançamento!"));
+    } catch (const std::exception& e) {
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Você não pode excluir este lançamento!\rMotivo: ")));
     }
     moveLista(2);
     listaETotal();

@@ -1,6 +1,8 @@
 #include "receivables/receber/DocumentoReceber.h"
 
+#include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOVenda.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/ConfereDocumento.h"
@@ -205,6 +207,16 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qt
 bool excluiDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& codigoDevedor, zv::Currency valor)
 {
     zv::db::Transacao t(db);
+    // The document's lock first, then each settlement's credit: the settlements its cash rows name
+    // lose those rows with it, and give back what they spent of the person's credit.
+    TDAOLancto::trava(db, chave);
+    // A settlement that also paid another document's instalments is never split.
+    const QString recusa = TDAOBaixaParcela::recusaBaixasDeOutros(db, chave);
+    if (!recusa.isEmpty())
+        throw zv::Erro(recusa);
+    for (int r : TDAOVendaEstorno::recibos(db, chave))
+        if (const std::optional<TDAOBaixaParcela::CreditoDaBaixa> credito = TDAOBaixaParcela::creditoDaBaixa(db, r))
+            TDAOBaixaParcela::devolveCreditoDaBaixa(db, *credito);
     if (TDAOContas::apagaDocumento(db, chave) == 0) {
         t.desfaz();
         return false;

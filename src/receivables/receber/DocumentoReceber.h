@@ -63,7 +63,8 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qt
                        bool regrava = false);
 
 // The whole document (cash rows, instalments, header) with its event-log row; false when the
-// document no longer exists (nothing written).
+// document no longer exists (nothing written). A settlement whose cash rows go with it gives back
+// the credit it spent, as its cancellation would (TDAOBaixaParcela::devolveCreditoDaBaixa).
 bool excluiDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& codigoDevedor,
                      zv::Currency valor);
 // Only the instalments, with their event-log row.

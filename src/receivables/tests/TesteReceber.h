@@ -2,6 +2,7 @@
 #include "TesteTelaMdi.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "receivables/baixa/BaixaParcelas.h"
 
 #include <QDate>
 #include <QStringList>
@@ -71,5 +72,25 @@ protected:
                     {"dtVencimento", p.vencimento},
                     {"dtPagamento", p.pagamento.isValid() ? QVariant(p.pagamento) : QVariant(QMetaType(QMetaType::QDate))}});
         }
+    }
+
+    // On connection `c`, a settlement of customer `pessoa`'s instalment `documento` on 16/03/2026:
+    // `credito` of the customer's credit, the rest of `valor` in cash. Answers its receipt.
+    static int baixaComCredito(const QSqlDatabase& c, int pessoa, const QString& documento, const char* valor, const char* credito)
+    {
+        zv::receber::FiltroBaixa f;
+        f.cdPessoa = pessoa;
+        zv::receber::PedidoEfetivacao b;
+        b.cdPessoa = pessoa;
+        b.linhas = zv::receber::carregaParcelas(c, f);
+        for (const zv::receber::LinhaBaixa& l : b.linhas)
+            b.marcadas << (l.documento == documento);
+        b.valorBaixa = b.valorSelecao = zv::Currency::deTexto(u(valor));
+        b.meios.credito = zv::Currency::deTexto(u(credito));
+        b.meios.dinheiro = b.valorBaixa - b.meios.credito;
+        b.usaCredito = true;
+        b.dtBaixa = QDate(2026, 3, 16);
+        b.operador = 40;
+        return zv::receber::efetuaBaixa(c, b).nrRecibo.toInt();
     }
 };

@@ -292,6 +292,81 @@ TEST_F(DocumentoReceberTeste, ExclusaoLevaParcelasECaixa)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 1);
 }
 
+// Deleting a document takes the cash rows of the settlements that name it: one that paid its first
+// instalment with 30,00 of the customer's credit gives that credit back (and, stored before it
+// named its credit receipt, to the most spent credit), as the settlement's cancellation would.
+TEST_F(DocumentoReceberTeste, ExclusaoDevolveOCreditoDaBaixaQueLeva)
+{
+    zv::db::executa(db(), u("UPDATE Configuracao SET campo_27 = 'S'"));
+    for (const bool ligada : {true, false}) {
+        SCOPED_TRACE(ligada ? "baixa ligada ao recibo do crédito" : "baixa gravada antes da ligação");
+        for (const char* tabela : {"IteRecibo", "Recibo", "Caixa", "Parcela", "Lancto"})
+            zv::db::executa(db(), u("DELETE FROM ") + u(tabela));
+        documento(u("700"), 10, u("B"), 1, {{"40,00", "0", QDate(2024, 3, 10)}, {"60,00", "0", QDate(2024, 4, 10)}});
+        documento(u("CR"), 10, u("Y"), 1, {{"50,00", "0", QDate(2024, 1, 10)}});
+        const int recibo = baixaComCredito(db(), 10, u("700-1/2"), "40,00", "30,00");
+        const auto usado = [&] { return um(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'CR'")).toDouble(); };
+        ASSERT_DOUBLE_EQ(usado(), 30.0);
+        if (!ligada) {
+            const QVariant credito = um(u("SELECT nrReciboCredito FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}});
+            zv::db::executa(db(), u("UPDATE Recibo SET nrReciboCredito = NULL"));
+            zv::db::executa(db(), u("DELETE FROM IteRecibo WHERE nrRecibo = :r"), {{"r", credito}});
+            zv::db::executa(db(), u("DELETE FROM Recibo WHERE nrRecibo = :r"), {{"r", credito}});
+        }
+        EXPECT_TRUE(excluiDocumento(db(), {u("700"), 10, u("B")}, u("10"), zv::Currency::deTexto(u("100"))));
+        EXPECT_DOUBLE_EQ(usado(), 0.0);
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE nrRecibo = :r"), {{"r", recibo}}), 0);
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Recibo WHERE nrRecibo <> :r"), {{"r", recibo}}), 0);
+    }
+}
+
+// One settlement paid the first instalment of documents 700 and 701 (its cash rows name one of
+// them only). Deleting either would split it: refused, naming the receipt and the other document,
+// nothing deleted; its credit stays spent.
+TEST_F(DocumentoReceberTeste, ExclusaoRecusaBaixaQuePagouOutroDocumento)
+{
+    zv::db::executa(db(), u("UPDATE Configuracao SET campo_27 = 'S'"));
+    for (const char* numero : {"700", "701"})
+        documento(u(numero), 10, u("B"), 1, {{"40,00", "0", QDate(2024, 3, 10)}, {"60,00", "0", QDate(2024, 4, 10)}});
+    documento(u("CR"), 10, u("Y"), 1, {{"50,00", "0", QDate(2024, 1, 10)}});
+    PedidoEfetivacao b;
+    b.cdPessoa = 10;
+    FiltroBaixa f;
+    f.cdPessoa = 10;
+    b.linhas = carregaParcelas(db(), f);
+    for (const LinhaBaixa& l : b.linhas)
+        b.marcadas << l.documento.endsWith(u("-1/2"));
+    b.valorBaixa = b.valorSelecao = zv::Currency::deTexto(u("80"));
+    b.meios.credito = zv::Currency::deTexto(u("30"));
+    b.meios.dinheiro = zv::Currency::deTexto(u("50"));
+    b.usaCredito = true;
+    b.dtBaixa = QDate(2026, 3, 16);
+    b.operador = 40;
+    const QString recibo = efetuaBaixa(db(), b).nrRecibo;
+    const auto estado = [&] {
+        return u("%1|%2|%3")
+            .arg(conta(u("SELECT COUNT(*) FROM Lancto")))
+            .arg(conta(u("SELECT COUNT(*) FROM Caixa WHERE nrRecibo = :r"), {{"r", recibo.toInt()}}))
+            .arg(zv::Currency::deVariant(um(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'CR'"))).formata());
+    };
+    const QString antes = estado();
+    ASSERT_TRUE(antes.endsWith(u("|30,00"))) << antes.toStdString();
+    for (const auto& [numero, outro] : {std::pair{"700", "701"}, std::pair{"701", "700"}}) {
+        SCOPED_TRACE(numero);
+        try {
+            excluiDocumento(db(), {u(numero), 10, u("B")}, u("10"), zv::Currency::deTexto(u("100")));
+            ADD_FAILURE() << "excluiu o documento";
+        } catch (const zv::Erro& e) {
+            EXPECT_EQ(e.mensagem(), u("O pagamento das parcelas quitadas deste lançamento também pagou outros lançamentos:\rRecibo %1, "
+                                      "que pagou também parcelas do lançamento %2\rEstorne primeiro esse pagamento em Movimentação > "
+                                      "Cancelamento, tipo \"Recebimento de Contas\" ou \"Pagamento de Contas\", pelo número do "
+                                      "recibo. Nada foi alterado.")
+                                        .arg(recibo, u(outro)));
+        }
+        EXPECT_EQ(estado(), antes);
+    }
+}
+
 // The debtor change moves the instalments, items, composites sold and cash rows with the header; a document not
 // found under the current debtor changes nothing.
 TEST_F(DocumentoReceberTeste, MudancaDeDevedorLevaODocumentoInteiro)

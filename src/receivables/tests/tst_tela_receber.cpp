@@ -372,6 +372,62 @@ TEST_F(TelaReceber, ExcluiDocumentoSemDeixarParcelas)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'E1'")), 0);
 }
 
+// The clerk shows document 700 and asks to delete it; after it was shown, another station settled
+// its first instalment (40,00) with 30,00 of the customer's credit CR and 10,00 in cash. The
+// deletion takes that settlement's cash rows with the document and gives its 30,00 back to CR. When
+// the other station also moved CR to another customer, the credit cannot go back: the deletion is
+// refused, saying why, and nothing is deleted.
+TEST_F(TelaReceber, ExclusaoDevolveOCreditoDaBaixaDeOutraEstacao)
+{
+    zv::db::executa(db(), u("UPDATE Configuracao SET campo_27 = 'S'"));
+    const struct {
+        const char* nome;
+        const char* passo; // the other station's step after the settlement; nullptr: none
+        bool exclui;
+        const char* usado; // what stays spent of CR
+    } casos[] = {
+        {"credito devolvido", nullptr, true, "0,00"},
+        {"credito passado a outro cliente", "UPDATE Parcela SET cdPessoa = 11 WHERE dsLancamento = 'CR'", false, "30,00"},
+    };
+    abre();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char* tabela : {"IteRecibo", "Recibo", "Caixa", "Parcela", "Lancto"})
+            zv::db::executa(db(), u("DELETE FROM ") + u(tabela));
+        documento(u("700"), 10, u("B"), 1, {{"40,00", "0", QDate(2024, 3, 10)}, {"60,00", "0", QDate(2024, 4, 10)}});
+        documento(u("CR"), 10, u("Y"), 1, {{"50,00", "0", QDate(2024, 1, 10)}});
+        mostraDocumento(u("700"));
+        ASSERT_EQ(w<QLineEdit>("EdtLancamento")->text(), u("700"));
+
+        const QSqlDatabase outra = outraEstacao();
+        const int recibo = baixaComCredito(outra, 10, u("700-1/2"), "40,00", "30,00");
+        const int reciboCredito = um(u("SELECT nrReciboCredito FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt();
+        ASSERT_GT(reciboCredito, 0);
+        if (c.passo)
+            zv::db::executa(outra, u(c.passo));
+        const auto usado = [&] {
+            return zv::Currency::deVariant(um(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'CR'"))).formata();
+        };
+        ASSERT_EQ(usado(), u("30,00"));
+
+        mensagens().limpa();
+        mensagens().responde({true});
+        clica(w<QPushButton>("BtnMdExcluir"));
+        processa();
+        if (c.exclui)
+            EXPECT_TRUE(mensagens().contem(u("Lançamento excluído com sucesso!"))) << mensagens().textos().join(u(" / ")).toStdString();
+        else
+            EXPECT_EQ(mensagens().ultimo(),
+                      u("Você não pode excluir este lançamento!\rMotivo: O crédito usado pelo recibo %1 não pode ser devolvido: o "
+                        "crédito CR (documento CR-1/1), de que usou 30,00, não é mais desta pessoa. Nada foi gravado; confira o "
+                        "crédito em Movimentação > Crédito de Cliente ou Crédito de Fornecedor.")
+                          .arg(reciboCredito));
+        EXPECT_EQ(usado(), u(c.usado));
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '700'")), c.exclui ? 0 : 1);
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE nrRecibo = :r"), {{"r", recibo}}), c.exclui ? 0 : 2);
+    }
+}
+
 // The list: colours, total over every row whatever the current one, the layout kept in Quillon.ini.
 TEST_F(TelaReceber, ListaTotalEColunas)
 {

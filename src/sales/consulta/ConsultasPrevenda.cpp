@@ -99,6 +99,7 @@ QList<LinhaPrevenda> lista(const QSqlDatabase& db, const FiltroPrevendas& f)
         "SELECT * FROM (SELECT DISTINCT O.nrOrcamento AS Pre_Venda, O.dsReferencia AS Referencia, O.dtEmissao AS Data, "
         "O.hrHora AS hrHora, COALESCE(O.dsVendaWeb, 0) AS dsVendaWeb, O.vlValor AS Valor, P.cdPessoa AS cdPessoa, "
         "P.nmPessoa AS Cliente, F.cdPessoa AS CodVendedor, F.nmPessoa AS Vendedor, O.dsLancamento_1 AS N_Venda, "
+        "COALESCE(O.dsImpresso, 'N') AS Estado, "
         "O.cdCliente AS cdCliente, O.dsFPagamento AS dsFpagamento, O.dsFormatacao AS dsFormatacao, "
         "COALESCE(O.confirmarImpressao, 0) AS confirmarImpressao "
         "FROM Orcamento O INNER JOIN Pessoa P ON P.cdPessoa = O.cdCliente INNER JOIN Pessoa F ON F.cdPessoa = O.cdPessoa "
@@ -120,6 +121,7 @@ QList<LinhaPrevenda> lista(const QSqlDatabase& db, const FiltroPrevendas& f)
         l.cliente = q.valor(QStringLiteral("Cliente")).toString();
         l.cdVendedor = q.valor(QStringLiteral("CodVendedor")).toInt();
         l.vendedor = q.valor(QStringLiteral("Vendedor")).toString();
+        l.estado = q.valor(QStringLiteral("Estado")).toString().trimmed();
         l.nVenda = q.valor(QStringLiteral("N_Venda")).toString();
         l.dsFpagamento = q.valor(QStringLiteral("dsFpagamento")).toString();
         l.dsFormatacao = q.valor(QStringLiteral("dsFormatacao")).toString().trimmed().toInt();

@@ -33,6 +33,7 @@ struct LinhaPrevenda {
     QString cliente;
     int cdVendedor = 0;
     QString vendedor;
+    QString estado;        // dsImpresso ("N" when empty)
     QString nVenda;        // dsLancamento_1
     QString dsFpagamento;
     int dsFormatacao = 0;

@@ -65,11 +65,12 @@ void TFrmItensLancamento::Help1Click()
     if (!l || !permitido("37", "A"))
         return;
     const int nr = l->nrOrcamento;
+    const TPrevendaMostrada mostrada = comoMostrada(*l);
     zv::mensagens().informa(u8("Toda pre-venda liberada para ser utilizada novamente, terá por obrigatoriedade se for reutilizada "
                                "no Marpo100, que ser salva com um cliente diferente do qual foi efetivada a venda."));
     if (zv::mensagens().pergunta(u8("Tem certeza que deseja estornar a pré-venda de nº %1 ?").arg(nr))) {
         try {
-            reabrePrevendaLancada(nr, usuario());
+            reabrePrevendaLancada(mostrada, usuario());
             zv::mensagens().informa(u8("Pré-venda estornada com sucesso!"));
         } catch (const std::exception& e) {
             zv::mensagens().erro(u8("Erro ao estornar a pré-venda!") + QLatin1Char('\n') + QString::fromUtf8(e.what()));
@@ -89,12 +90,11 @@ void TFrmItensLancamento::Cancelarestaprvenda1Click()
     const LinhaPrevenda* l = atual();
     if (!l || !permitido("37", "E"))
         return;
-    const int nr = l->nrOrcamento;
-    const int cliente = l->cdCliente;
+    const TPrevendaMostrada mostrada = comoMostrada(*l);
     if (!zv::mensagens().pergunta(u8("Confirma a exclusão desta pré-venda?"), u8("Confirmação")))
         return;
     try {
-        excluiPrevendaAberta(nr, cliente, usuario());
+        excluiPrevendaAberta(mostrada, usuario());
     } catch (const std::exception& e) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, u8("Erro ao excluir esta pré-venda!") + QLatin1Char('\n') + QString::fromUtf8(e.what()),
                                QStringLiteral("Erro"));
@@ -112,10 +112,11 @@ void TFrmItensLancamento::EstornaPrVendaPedido1Click()
     if (!l || !permitido("23", "0"))
         return;
     const int nr = l->nrOrcamento;
-    const int cliente = l->cdCliente;
+    const TPrevendaMostrada mostrada = comoMostrada(*l);
+    const qint64 versao = m_versaoPedido;
     if (zv::mensagens().pergunta(u8("Tem certeza que deseja estornar a pré-venda e o pedido de nº %1 ?").arg(nr))) {
         try {
-            estornaPrevendaEPedido(nr, cliente, usuario(), m_versaoPedido);
+            estornaPrevendaEPedido(mostrada, usuario(), versao);
             zv::mensagens().informa(u8("Pré-venda e pedido estornados com sucesso!"));
         } catch (const std::exception& e) {
             zv::mensagens().erro(u8("Erro ao estornar a pré-venda!") + QLatin1Char('\n') + QString::fromUtf8(e.what()));

@@ -7,6 +7,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "sales/consulta/ConsultasPrevenda.h"
 #include "sales/gravacao/EstornoSaida.h"
 
 namespace zv::vendas::consulta {
@@ -32,28 +33,40 @@ TChaveDocumento pedidoDaPrevenda(int nr, int cdCliente)
 
 } // namespace
 
-void excluiPrevendaAberta(int nr, int cdCliente, int cdUsuario)
+TPrevendaMostrada comoMostrada(const LinhaPrevenda& l)
 {
+    TPrevendaMostrada m;
+    m.nrOrcamento = l.nrOrcamento;
+    m.dsImpresso = l.estado;
+    m.dsLancamento_1 = l.nVenda;
+    m.cdCliente = l.cdCliente;
+    m.cdVendedor = l.cdVendedor;
+    m.vlValor = l.valor;
+    return m;
+}
+
+void excluiPrevendaAberta(const TPrevendaMostrada& m, int cdUsuario)
+{
+    const int nr = m.nrOrcamento;
     const QSqlDatabase db = zv::dominio::conexao();
     zv::db::Transacao t(db);
-    if (!TDAOPrevenda::existe(nr))
-        throw zv::Erro(QStringLiteral("Pré-venda nº %1 não encontrada.").arg(nr));
+    TDAOPrevenda::exigeComoMostrada(db, m);
     if (!TDAOPrevenda::marcaEmUso(nr))
         throw emUso(nr);
     if (estadoPrevenda(db, nr) != QLatin1String("N"))
         throw zv::Erro(QStringLiteral("Só é possível cancelar pré-vendas não lançadas!"));
     TDAOPrevenda::excluirPrevenda(nr);
-    LogEventos::registra(QStringLiteral("Exclusão de pré-venda ") + QString::number(cdCliente), QString::number(nr), {}, zv::Currency(),
-                         cdUsuario, QStringLiteral("9"), {}, db);
+    LogEventos::registra(QStringLiteral("Exclusão de pré-venda ") + QString::number(m.cdCliente), QString::number(nr), {},
+                         zv::Currency(), cdUsuario, QStringLiteral("9"), {}, db);
     t.confirma();
 }
 
-void reabrePrevendaLancada(int nr, int cdUsuario)
+void reabrePrevendaLancada(const TPrevendaMostrada& m, int cdUsuario)
 {
+    const int nr = m.nrOrcamento;
     const QSqlDatabase db = zv::dominio::conexao();
     zv::db::Transacao t(db);
-    if (!TDAOPrevenda::existe(nr))
-        throw zv::Erro(QStringLiteral("Pré-venda nº %1 não encontrada.").arg(nr));
+    TDAOPrevenda::exigeComoMostrada(db, m);
     if (!TDAOPrevenda::reabrePrevenda(nr))
         throw emUso(nr);
     LogEventos::registra(QStringLiteral("Extorno de pre_venda"), QString::number(nr), {}, zv::Currency(), cdUsuario,
@@ -66,15 +79,16 @@ qint64 versaoDoPedido(const QSqlDatabase& db, int nr, int cdCliente)
     return TDAOLancto::versao(db, pedidoDaPrevenda(nr, cdCliente)).value_or(-1);
 }
 
-void estornaPrevendaEPedido(int nr, int cdCliente, int cdUsuario, std::optional<qint64> versao)
+void estornaPrevendaEPedido(const TPrevendaMostrada& m, int cdUsuario, std::optional<qint64> versao)
 {
     const QSqlDatabase db = zv::dominio::conexao();
     EstornoSaida::Pedido p;
-    p.lancamento = pedidoDaPrevenda(nr, cdCliente);
+    p.lancamento = pedidoDaPrevenda(m.nrOrcamento, m.cdCliente);
     p.cdUsuario = cdUsuario;
     p.textoEvento = QStringLiteral("Extorno de Pré-venda e pedido");
-    p.nrPrevenda = nr;
+    p.nrPrevenda = m.nrOrcamento;
     p.versao = versao;
+    p.prevendaMostrada = m;
     EstornoSaida::estorna(db, p);
 }
 

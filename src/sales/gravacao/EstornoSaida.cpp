@@ -66,8 +66,12 @@ void EstornoSaida::estorna(const QSqlDatabase& db, const Pedido& p)
                                                  "consultado. Nada foi alterado: consulte-o de novo.")
                                       .arg(venda.dsLancamento)
                                 : QStringLiteral("Lançamento %1 não encontrado ou já cancelado. Nada foi alterado.").arg(venda.dsLancamento));
+    if (p.prevendaMostrada)
+        TDAOPrevenda::exigeComoMostrada(db, *p.prevendaMostrada);
     const QDate data = TDAOVendaEstorno::emissao(db, venda);
-    const QList<int> recibos = TDAOVendaEstorno::recibos(db, venda);
+    // The sale's own receipts: a settlement of its instalments since is a payment the reversal
+    // refuses, never one it deletes.
+    const QList<int> recibos = TDAOVendaEstorno::recibosDaVenda(db, venda);
     const QList<TChaveDocumento> cartoes = TDAOVendaEstorno::lanctosCartao(db, venda, data);
     QList<TChaveDocumento> todos{venda};
     todos += cartoes;

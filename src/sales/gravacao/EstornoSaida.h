@@ -1,5 +1,6 @@
 #pragma once
 #include "domain/documentos/DAOContas.h"
+#include "domain/prevenda/DAOPrevenda.h"
 
 #include <QSqlDatabase>
 #include <QString>
@@ -20,7 +21,8 @@ namespace zv::vendas {
 // the sale takes them.
 // Refused (zv::Erro, nothing written): a launch that does not exist, was cancelled or changed
 // since it was shown (a reformulation, a change of its instalments), an instalment already settled
-// by a later receipt, a cheque already deposited or cleared, a pre-sale held by a sale screen.
+// by a later receipt, a cheque already deposited or cleared, a pre-sale held by a sale screen or
+// (with its copy as shown) changed since it was shown.
 class EstornoSaida {
 public:
     struct Pedido {
@@ -31,6 +33,9 @@ public:
         // The sale's stamp (Lancto.nrVersao) read when the screen showed it; none: the sale as it
         // stands (there and not cancelled).
         std::optional<qint64> versao;
+        // The pre-sale `nrPrevenda` as a list showed it: claimed as shown right after the sale (one
+        // finalised again, reopened, cancelled or changed since refuses the reversal).
+        std::optional<TPrevendaMostrada> prevendaMostrada;
     };
     static void estorna(const QSqlDatabase& db, const Pedido& pedido);
 };

@@ -58,6 +58,24 @@ protected:
         return r;
     }
 
+    // Pre-sale `nr` as the consultation's list shows it now.
+    TPrevendaMostrada mostrada(int nr)
+    {
+        zv::db::Consulta q(db(), QStringLiteral("SELECT COALESCE(dsImpresso, 'N'), COALESCE(dsLancamento_1, ''), cdCliente, cdPessoa, "
+                                                "vlValor FROM Orcamento WHERE nrOrcamento = :n"));
+        q.executa({{"n", nr}});
+        TPrevendaMostrada m;
+        m.nrOrcamento = nr;
+        if (q.proxima()) {
+            m.dsImpresso = q.valor(0).toString();
+            m.dsLancamento_1 = q.valor(1).toString();
+            m.cdCliente = q.valor(2).toInt();
+            m.cdVendedor = q.valor(3).toInt();
+            m.vlValor = zv::Currency::deVariant(q.valor(4));
+        }
+        return m;
+    }
+
     TDadosSaida vendaGrande(int tipo)
     {
         TDadosSaida d = venda();
@@ -178,6 +196,7 @@ TEST_F(EstornoVenda, VendaAlteradaDepoisDeMostradaNaoEEstornada)
     pagamento->dinheiro.valor = r(400);
     ASSERT_EQ(TGravacaoSaida::SalvaSaida(db(), vendaGrande(0)).dsLancamento, QStringLiteral("000777"));
     const qint64 mostrada = consulta::versaoDoPedido(db(), 777, 40);
+    const TPrevendaMostrada prevenda777 = this->mostrada(777);
     {
         zv::db::Transacao t(db());
         ASSERT_TRUE(TDAOLancto::reclamaCopia(db(), {QStringLiteral("000777"), 40, QStringLiteral("F")}, std::nullopt));
@@ -185,14 +204,14 @@ TEST_F(EstornoVenda, VendaAlteradaDepoisDeMostradaNaoEEstornada)
     }
     const QStringList depois = foto();
     try {
-        consulta::estornaPrevendaEPedido(777, 40, 7, mostrada);
+        consulta::estornaPrevendaEPedido(prevenda777, 7, mostrada);
         ADD_FAILURE() << "estornou a cópia antiga";
     } catch (const zv::Erro& e) {
         EXPECT_EQ(e.mensagem(), QStringLiteral("Lançamento 000777 não encontrado, cancelado ou alterado em outra estação depois de "
                                                "consultado. Nada foi alterado: consulte-o de novo."));
     }
     EXPECT_EQ(foto(), depois);
-    consulta::estornaPrevendaEPedido(777, 40, 7, consulta::versaoDoPedido(db(), 777, 40));
+    consulta::estornaPrevendaEPedido(this->mostrada(777), 7, consulta::versaoDoPedido(db(), 777, 40));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '000777'")), QStringList{QStringLiteral("0")});
 }
 
@@ -252,11 +271,52 @@ TEST_F(EstornoVenda, DevolveOCreditoDaPropriaVenda)
         return TGravacaoSaida::SalvaSaida(db(), vendaGrande(0));
     };
     ASSERT_EQ(vendePrevenda().dsLancamento, QStringLiteral("000777"));
-    consulta::estornaPrevendaEPedido(777, 40, 7);
+    consulta::estornaPrevendaEPedido(this->mostrada(777), 7);
     EXPECT_EQ(gastos(), doOutro);
     EXPECT_EQ(amortizado(), (QStringList{QStringLiteral("C1-C|20,00"), QStringLiteral("C2-C|10,00")}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT dsImpresso, COALESCE(dsEmUso, 'N'), dsLancamento_1 FROM Orcamento WHERE nrOrcamento = 777")),
               QStringList{QStringLiteral("N|N|000777")});
     EXPECT_EQ(eventos().last(), QStringLiteral("Extorno de Pré-venda e pedido|16|7"));
     EXPECT_EQ(vendePrevenda().dsLancamento, QStringLiteral("000777"));
+}
+
+// A settlement of one of the sale's instalments writes its cash rows under the sale's launch, as
+// every settlement does: it is a payment the reversal refuses (naming it), never one of the sale's
+// own receipts it deletes unasked. Once that receipt is cancelled (its lines stay as history), the
+// sale is reversed.
+TEST_F(EstornoVenda, BaixaDeParcelaRecusaOEstornoAteSerCancelada)
+{
+    prevenda(777, 40, 30, {{1, 1, 20, 20}});
+    pagamento->dinheiro.valor = r(200);
+    crediario(200, 2);
+    const TSaidaSalva s = TGravacaoSaida::SalvaSaida(db(), vendaGrande(0));
+    const QString documento = linhas(QStringLiteral("SELECT dsDocumento FROM Parcela WHERE dsLancamento = :l AND dsStatus = 'F' "
+                                                    "ORDER BY dtVencimento, dsDocumento LIMIT 1"),
+                                     {{"l", s.dsLancamento}})
+                                  .value(0);
+    ASSERT_FALSE(documento.isEmpty());
+    // Receipt 900 of the settlement, its line and cash row, and the instalment paid.
+    insere("Recibo", {{"nrRecibo", 900}, {"cdPessoa", 40}, {"dtEmissao", hoje()}, {"vlValor", 100.0}});
+    insere("IteRecibo", {{"nrRecibo", 900}, {"dsLancamento", s.dsLancamento}, {"dsDocumento", documento}, {"vlPagamento", 100.0}});
+    insere("Caixa", {{"dsLancamento", s.dsLancamento}, {"cdPessoa", 40}, {"dsStatus", QStringLiteral("F")}, {"dtData", hoje()},
+                     {"nrRecibo", 900}, {"vlValor", 100.0}, {"dsDeb_Cred", QStringLiteral("C")}, {"dsExtenso", QStringLiteral("Dinheiro")},
+                     {"dsCaixa", QStringLiteral("Recebimento de Contas")}});
+    sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = vlValor, dtPagamento = :d WHERE dsDocumento = :doc"),
+        {{"d", hoje()}, {"doc", documento}});
+    const QStringList depois = foto();
+    try {
+        consulta::estornaPrevendaEPedido(this->mostrada(777), 7, consulta::versaoDoPedido(db(), 777, 40));
+        ADD_FAILURE() << "estornou a venda com a baixa";
+    } catch (const zv::Erro& e) {
+        EXPECT_EQ(e.mensagem(), QStringLiteral("A venda 000777 tem parcelas já recebidas; estorne os recebimentos antes."));
+    }
+    EXPECT_EQ(foto(), depois);
+
+    // The receipt cancelled as its cancellation leaves it: the receipt and its cash row gone, the
+    // instalment open again, the line kept.
+    sql(QStringLiteral("DELETE FROM Caixa WHERE nrRecibo = 900"));
+    sql(QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = 900"));
+    sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 0, dtPagamento = NULL WHERE dsDocumento = :doc"), {{"doc", documento}});
+    consulta::estornaPrevendaEPedido(this->mostrada(777), 7, consulta::versaoDoPedido(db(), 777, 40));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '000777'")), QStringList{QStringLiteral("0")});
 }

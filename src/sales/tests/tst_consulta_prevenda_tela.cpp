@@ -63,6 +63,25 @@ protected:
         TFrmItensLancamento::bipe() = [] {};
         TesteGravacao::TearDown();
     }
+    // Pre-sale 107 sold (customer 41, paid in cash), the reversal allowed, and the launched
+    // pre-sales listed with 107 picked. Null when the screen did not open on it.
+    TFrmItensLancamento* abreComPrevenda107Vendida()
+    {
+        pagamento->dinheiro.valor = r(70);
+        TDadosSaida d = venda();
+        d.tipo = 0;
+        d.lanctoTela = QStringLiteral("107");
+        d.cdCliente = QStringLiteral("41");
+        d.linhas = {linha(1, "2", "20,00"), linha(2, "1", "30,00")};
+        TGravacaoSaida::SalvaSaida(db(), d);
+        permite(23, QStringLiteral("V"));
+        TFrmItensLancamento* t = abre();
+        if (!t)
+            return nullptr;
+        escolhe(t->RgTipo, 1);
+        t->vaiParaLinha(1);
+        return t->atual() && t->atual()->nrOrcamento == 107 ? t : nullptr;
+    }
     TFrmItensLancamento* abre()
     {
         item(QStringLiteral("MiLancto"))->trigger();
@@ -281,19 +300,8 @@ TEST_F(ConsultaPrevenda, ReabrePrevendaLancadaSoSemMarca)
 // The reversal from the screen undoes the sale made of the pre-sale and opens it again.
 TEST_F(ConsultaPrevenda, EstornaPrevendaEPedido)
 {
-    pagamento->dinheiro.valor = r(70);
-    TDadosSaida d = venda();
-    d.tipo = 0;
-    d.lanctoTela = QStringLiteral("107");
-    d.cdCliente = QStringLiteral("41");
-    d.linhas = {linha(1, "2", "20,00"), linha(2, "1", "30,00")};
-    TGravacaoSaida::SalvaSaida(db(), d);
-    permite(23, QStringLiteral("V"));
-    TFrmItensLancamento* t = abre();
+    TFrmItensLancamento* t = abreComPrevenda107Vendida();
     ASSERT_NE(t, nullptr);
-    escolhe(t->RgTipo, 1);
-    t->vaiParaLinha(1);
-    ASSERT_EQ(t->atual()->nrOrcamento, 107);
     mensagens().responde({true});
     t->EstornaPrVendaPedido1Click();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Pré-venda e pedido estornados com sucesso!"));
@@ -302,6 +310,107 @@ TEST_F(ConsultaPrevenda, EstornaPrevendaEPedido)
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 1")).toDouble(), 100);
     EXPECT_EQ(um(QStringLiteral("SELECT dsImpresso FROM Orcamento WHERE nrOrcamento = 107")).toString(), QStringLiteral("N"));
     EXPECT_EQ(eventos().last(), QStringLiteral("Extorno de Pré-venda e pedido|16|7"));
+}
+
+// Each operation of the list claims the pre-sale as the list showed it: another station's step
+// between the list and the operation (run on a connection of its own) refuses it by name, with
+// nothing written. Deleting an open pre-sale whose customer another station changed, or whose
+// line it removed (its value recomputed), or which it sold and reversed.
+TEST_F(ConsultaPrevenda, ExclusaoRecusaPrevendaMudadaDepoisDaLista)
+{
+    const struct {
+        const char* nome;
+        const char* passo;
+        const char* ocorreu;
+    } casos[] = {
+        {"cliente trocado", "UPDATE Orcamento SET cdCliente = 41 WHERE nrOrcamento = 101", "foi alterada"},
+        {"linha removida", "DELETE FROM IteOrcamento WHERE nrOrcamento = 101 AND cdIteLcto = 2; "
+                           "UPDATE Orcamento SET vlValor = 36 WHERE nrOrcamento = 101", "foi alterada"},
+        {"vendida e estornada", "UPDATE Orcamento SET dsLancamento_1 = '000101' WHERE nrOrcamento = 101", "foi reaberta"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TFrmItensLancamento* t = abre();
+        ASSERT_NE(t, nullptr);
+        t->vaiParaLinha(0);
+        ASSERT_EQ(t->atual()->nrOrcamento, 101);
+        for (const QString& passo : QString::fromUtf8(c.passo).split(QStringLiteral("; ")))
+            zv::db::executa(outraEstacao(), passo);
+        const QStringList antes = linhas(QStringLiteral("SELECT * FROM Orcamento ORDER BY nrOrcamento"))
+                                  + linhas(QStringLiteral("SELECT * FROM IteOrcamento ORDER BY nrOrcamento, cdIteLcto"));
+        const int eventosAntes = int(eventos().size());
+        mensagens().responde({true});
+        t->Cancelarestaprvenda1->trigger();
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Erro ao excluir esta pré-venda!\nA pré-venda nº 101 %1 em outra estação depois "
+                                                       "de consultada. Nada foi gravado: consulte-a de novo.")
+                                            .arg(QString::fromUtf8(c.ocorreu)));
+        EXPECT_EQ(linhas(QStringLiteral("SELECT * FROM Orcamento ORDER BY nrOrcamento"))
+                      + linhas(QStringLiteral("SELECT * FROM IteOrcamento ORDER BY nrOrcamento, cdIteLcto")),
+                  antes);
+        EXPECT_EQ(int(eventos().size()), eventosAntes);
+        EXPECT_EQ(emUso(101), QString());
+        t->fecha();
+        zv::teste::processa();
+        sql(QStringLiteral("DELETE FROM IteOrcamento WHERE nrOrcamento = 101"));
+        sql(QStringLiteral("DELETE FROM Orcamento WHERE nrOrcamento = 101"));
+        prevenda(101, 40, 30, {{1, 2, 20, 20}, {2, 1, 30, 30}}, 10);
+        sql(QStringLiteral("UPDATE Orcamento SET dtEmissao = :d, vlValor = 63 WHERE nrOrcamento = 101"), {{"d", QDate(2026, 3, 16)}});
+    }
+}
+
+// Reopening a launched pre-sale that another station, since the list, reopened and sold again in
+// another sale, or whose sale it cancelled (the pre-sale marked cancelled): refused by name.
+TEST_F(ConsultaPrevenda, ReaberturaRecusaPrevendaMudadaDepoisDaLista)
+{
+    const struct {
+        const char* nome;
+        const char* passo;
+        const char* ocorreu;
+    } casos[] = {
+        {"vendida de novo", "UPDATE Orcamento SET dsLancamento_1 = '000999' WHERE nrOrcamento = 103", "foi finalizada na venda 000999"},
+        {"venda cancelada", "UPDATE Orcamento SET dsImpresso = 'C', dsLancamento_1 = NULL WHERE nrOrcamento = 103", "foi cancelada"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("UPDATE Orcamento SET dsImpresso = 'S', dsLancamento_1 = '000103' WHERE nrOrcamento = 103"));
+        TFrmItensLancamento* t = abre();
+        ASSERT_NE(t, nullptr);
+        escolhe(t->RgTipo, 1);
+        ASSERT_EQ(numeros(t), QStringList{QStringLiteral("103")});
+        zv::db::executa(outraEstacao(), QString::fromUtf8(c.passo));
+        const QStringList antes = linhas(QStringLiteral("SELECT * FROM Orcamento ORDER BY nrOrcamento"));
+        const int eventosAntes = int(eventos().size());
+        mensagens().responde({true});
+        t->Help1->trigger();
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Erro ao estornar a pré-venda!\nA pré-venda nº 103 %1 em outra estação depois "
+                                                       "de consultada. Nada foi gravado: consulte-a de novo.")
+                                            .arg(QString::fromUtf8(c.ocorreu)));
+        EXPECT_EQ(linhas(QStringLiteral("SELECT * FROM Orcamento ORDER BY nrOrcamento")), antes);
+        EXPECT_EQ(int(eventos().size()), eventosAntes);
+        t->fecha();
+        zv::teste::processa();
+    }
+}
+
+// The reversal of a pre-sale and its order when another station, since the list, reopened the
+// pre-sale (its sale untouched, so the sale's stamp still holds): refused by name, the sale and
+// its stock as they were.
+TEST_F(ConsultaPrevenda, EstornoRecusaPrevendaMudadaDepoisDaLista)
+{
+    TFrmItensLancamento* t = abreComPrevenda107Vendida();
+    ASSERT_NE(t, nullptr);
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Orcamento SET dsImpresso = 'N', dsLancamento_1 = NULL WHERE nrOrcamento = 107"));
+    const QStringList antes = linhas(QStringLiteral("SELECT * FROM Orcamento ORDER BY nrOrcamento"))
+                              + linhas(QStringLiteral("SELECT * FROM Lancto ORDER BY dsLancamento, cdPessoa, dsStatus"))
+                              + linhas(QStringLiteral("SELECT cdProduto, nrQtdReal FROM Produto ORDER BY cdProduto"));
+    mensagens().responde({true});
+    t->EstornaPrVendaPedido1Click();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Erro ao estornar a pré-venda!\nA pré-venda nº 107 foi reaberta em outra estação depois "
+                                                   "de consultada. Nada foi gravado: consulte-a de novo."));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT * FROM Orcamento ORDER BY nrOrcamento"))
+                  + linhas(QStringLiteral("SELECT * FROM Lancto ORDER BY dsLancamento, cdPessoa, dsStatus"))
+                  + linhas(QStringLiteral("SELECT cdProduto, nrQtdReal FROM Produto ORDER BY cdProduto")),
+              antes);
 }
 
 // The 40-column reprint is for web pre-sales only, and needs the counter printer's command.

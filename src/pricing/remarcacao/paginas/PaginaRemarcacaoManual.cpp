@@ -1,5 +1,6 @@
 // The page "Remarcação manual" of the re-marking screen.
 #include "pricing/remarcacao/paginas/PaginaRemarcacaoManual.h"
+#include "platform/db/CopiaRegistro.h"
 #include "pricing/remarcacao/paginas/TelaRemarcacao.h"
 
 #include "pricing/remarcacao/RelItensRemarcacao.h"
@@ -362,10 +363,25 @@ void PaginaRemarcacaoManual::Remarcar()
         return;
     }
     QList<LinhaRemarcada> marcadas;
-    for (int l = 0; l < tela.SgDados->rowCount(); ++l)
-        if (marcada(l) && tela.SgDados->item(l, CCodigo))
-            marcadas.append({tela.SgDados->item(l, CCodigo)->text().toInt(), numeroCelula(tela.SgDados, l, CAlterado)});
-    const int codigo = aplicaRemarcacao(TTelaMdi::db(), marcadas, tela.rgPrecos->ItemIndex(), EstadoLogin().codigoUsuario());
+    for (int l = 0; l < tela.SgDados->rowCount(); ++l) {
+        if (!marcada(l) || !tela.SgDados->item(l, CCodigo))
+            continue;
+        const int cdProduto = tela.SgDados->item(l, CCodigo)->text().toInt();
+        LinhaRemarcada r{cdProduto, numeroCelula(tela.SgDados, l, CAlterado), {}};
+        for (const LinhaListaRemarcacao& listada : m_linhas)
+            if (listada.cdProduto == cdProduto)
+                r.listada = listada;
+        marcadas.append(r);
+    }
+    int codigo = 0;
+    try {
+        codigo = aplicaRemarcacao(TTelaMdi::db(), marcadas, tela.rgPrecos->ItemIndex(), EstadoLogin().codigoUsuario());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Nothing was put into force: the list is built again from what is stored now.
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        MontaLista();
+        return;
+    }
     if (codigo > 0)
         zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Remarção de preços realizada com sucesso!"),
                                QStringLiteral("Confirmação"));

@@ -1,5 +1,6 @@
 // The page "&Dados" of the price-table screen.
 #include "pricing/tabelas/paginas/PaginaDadosTabelaPreco.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/CampoColuna.h"
 #include "pricing/tabelas/paginas/TelaTabelaPreco.h"
 
@@ -378,7 +379,18 @@ void PaginaDadosTabelaPreco::Salvar()
     tela.tabelaPreco_Edicao.nmTabelaPreco = tela.edtNome->text();
     tela.tabelaPreco_Edicao.dsAtivo = tela.chkAtivo->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
     if (tela.edtCodigo->text().toInt() != 0) {
-        if (!tela.tabelaPreco_Edicao.Atualizar()) {
+        bool gravou = false;
+        try {
+            gravou = tela.tabelaPreco_Edicao.Atualizar();
+        } catch (const zv::db::CopiaVencida& e) {
+            // Nothing was stored: the screen shows the table as stored now.
+            zv::mensagens().avisa(zv::mensagemDe(e));
+            tela.CarregaLista();
+            MostraTabela(tela.linhaAtual());
+            editando(false);
+            return;
+        }
+        if (!gravou) {
             zv::mensagens().erro(QStringLiteral("Ocorreu um erro ao alterar os dados\n") + tela.tabelaPreco_Edicao.ultimoErro());
             return;
         }
@@ -406,7 +418,16 @@ void PaginaDadosTabelaPreco::Excluir()
     }
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Deseja realmente excluir esta tabela de preço?"), zv::Mensagens::Botao::Nao))
         return;
-    if (!tela.tabelaPreco_Edicao.Excluir(tela.edtCodigo->text().toInt())) {
+    bool excluiu = false;
+    try {
+        excluiu = tela.tabelaPreco_Edicao.Excluir(tela.edtCodigo->text().toInt());
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        tela.PageControl1->setCurrentWidget(tela.tsLista);
+        tela.CarregaLista();
+        return;
+    }
+    if (!excluiu) {
         zv::mensagens().erro(QStringLiteral("Ocorreu um erro ao realizar a operação"));
         return;
     }

@@ -6,6 +6,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/PadraoLike.h"
 #include "platform/db/Transacao.h"
 
@@ -58,6 +59,7 @@ TTabelaPreco& TTabelaPreco::Buscar(int codigo)
         dsAtivo = QStringLiteral("S");
         lstProdutos.clear();
     }
+    guardaCarregada();
     return *this;
 }
 
@@ -155,19 +157,46 @@ bool TTabelaPreco::Inserir()
     }
 }
 
+QVariantMap TTabelaPreco::cabecalho() const
+{
+    return {{QStringLiteral("nmTabelaPreco"), nmTabelaPreco}, {QStringLiteral("dsAtivo"), dsAtivo}};
+}
+
+QList<QVariantMap> TTabelaPreco::itens() const
+{
+    QList<QVariantMap> l;
+    for (const TDOMProduto& p : lstProdutos)
+        l.append({{QStringLiteral("cdProduto"), p.cdProduto()},
+                  {QStringLiteral("vlPreco"), Currency::paraQuatroCasas(p.vlPreco()).paraVariant()},
+                  {QStringLiteral("vlAtacado"), Currency::paraQuatroCasas(p.vlAtacado()).paraVariant()}});
+    return l;
+}
+
+void TTabelaPreco::guardaCarregada()
+{
+    m_cabecalhoCarregado = cabecalho();
+    m_itensCarregados = itens();
+}
+
 bool TTabelaPreco::Atualizar()
 {
     m_erro.clear();
     try {
         verifica();
         Transacao t(m_conexao);
-        zv::db::executa(m_conexao, QStringLiteral("UPDATE TabelaPreco SET nmTabelaPreco = :nome, dsAtivo = :ativo WHERE cdTabelaPreco = :codigo"),
-                        {{"nome", nmTabelaPreco}, {"ativo", dsAtivo}, {"codigo", cdTabelaPreco}});
-        zv::db::executa(m_conexao, QStringLiteral("DELETE FROM ItemTabelaPreco WHERE cdTabelaPreco = :codigo"),
-                        {{"codigo", cdTabelaPreco}});
-        insereItens();
+        const QString registro =
+            QStringLiteral("a tabela de preços %1 - %2")
+                .arg(cdTabelaPreco)
+                .arg(m_cabecalhoCarregado.value(QStringLiteral("nmTabelaPreco"), nmTabelaPreco).toString().trimmed());
+        const zv::db::Colunas chave{{QStringLiteral("cdTabelaPreco"), cdTabelaPreco}};
+        zv::db::gravaAlteracoes(m_conexao, QStringLiteral("TabelaPreco"), chave, m_cabecalhoCarregado, cabecalho(), registro);
+        zv::db::gravaListaAlterada(m_conexao, QStringLiteral("ItemTabelaPreco"), chave, {QStringLiteral("cdProduto")},
+                                   m_itensCarregados, itens(), registro);
         t.confirma();
+        guardaCarregada();
         return true;
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         m_erro = zv::mensagemDe(e);
         return false;
@@ -179,11 +208,17 @@ bool TTabelaPreco::Excluir(int codigo)
     m_erro.clear();
     try {
         Transacao t(m_conexao);
+        // Gone already (another station deleted it): said so, nothing written.
+        if (!zv::db::leLinhaTravada(m_conexao, QStringLiteral("TabelaPreco"), {{QStringLiteral("cdTabelaPreco"), codigo}}, {}))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido,
+                                       QStringLiteral("a tabela de preços %1 - %2").arg(codigo).arg(nmTabelaPreco.trimmed()));
         TDAOCliente::DesvinculaTabelaPreco(t, codigo);
         zv::db::executa(m_conexao, QStringLiteral("DELETE FROM ItemTabelaPreco WHERE cdTabelaPreco = :codigo"), {{"codigo", codigo}});
         zv::db::executa(m_conexao, QStringLiteral("DELETE FROM TabelaPreco WHERE cdTabelaPreco = :codigo"), {{"codigo", codigo}});
         t.confirma();
         return true;
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         m_erro = zv::mensagemDe(e);
         return false;

@@ -3,6 +3,7 @@
 #include "platform/core/Currency.h"
 
 #include <QList>
+#include <QVariantMap>
 #include <QSqlDatabase>
 #include <QString>
 
@@ -35,10 +36,15 @@ public:
     bool ContemProduto(int cdProduto) const;
 
     // The writes answer false on failure and keep its message in ultimoErro(); nothing of a
-    // failed write stays. Inserir stores the new code in cdTabelaPreco.
+    // failed write stays. Inserir stores the new code in cdTabelaPreco. Atualizar stores what the
+    // user changed from the table as Buscar loaded it (name and flag as changed, the products
+    // added, removed or repriced; what another station stored meanwhile in the rest stays) and
+    // throws zv::db::CopiaVencida, nothing stored, when the table was deleted or another station
+    // changed what the user changed.
     bool Inserir();
     bool Atualizar();
-    // Deletes the table with its items; customers linked to it lose the link.
+    // Deletes the table with its items; customers linked to it lose the link. Throws
+    // zv::db::CopiaVencida (nothing written) when the table is gone already.
     bool Excluir(int codigo);
     const QString& ultimoErro() const { return m_erro; }
 
@@ -48,7 +54,14 @@ public:
 
 private:
     void insereItens() const;
+    // The table's name and flag and its items, as the save compares them.
+    QVariantMap cabecalho() const;
+    QList<QVariantMap> itens() const;
+    void guardaCarregada();
 
     QSqlDatabase m_conexao;
     QString m_erro;
+    // The table as loaded (Buscar) or last stored: a change writes only what differs from it.
+    QVariantMap m_cabecalhoCarregado;
+    QList<QVariantMap> m_itensCarregados;
 };

@@ -1,4 +1,5 @@
 #include "products/classificacoes/CdClassificacao.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
@@ -259,6 +260,22 @@ void TFrmCdClassificacao::CarregaCampos()
     edtIdDest->setText(texto("IdCEST"));
     edtCEST->setText(texto("CEST"));
     EdtCodReceita->setText(texto("dsCodigoNaturezaReceita"));
+    // The classification as listed and as shown: a change writes only what the user changed.
+    DadosClassificacao lida;
+    lida.cdCodigo = valorAtual(QStringLiteral("cdCodigo")).toLongLong();
+    lida.cdClassificacao = texto("cdClassificacao");
+    lida.dsClassificacao = texto("dsClassificacao");
+    lida.nrPIS = valorAtual(QStringLiteral("nrPIS")).toDouble();
+    lida.nrCOFINS = valorAtual(QStringLiteral("nrCOFINS")).toDouble();
+    lida.dsPIS = texto("dsPIS");
+    lida.dsCOFINS = texto("dsCOFINS");
+    lida.EX_IPI = texto("EX_IPI");
+    lida.MemoAdic = texto("MemoAdic");
+    lida.IdCEST = valorAtual(QStringLiteral("IdCEST"));
+    lida.dsCodigoNaturezaReceita = texto("dsCodigoNaturezaReceita");
+    m_copia.lido = classificacao::Copia(lida);
+    m_copia.lido.insert(QStringLiteral("vltaxa"), valorAtual(QStringLiteral("vltaxa")).toDouble());
+    m_copia.mostrado = classificacao::Copia(dadosDaTela());
 }
 
 void TFrmCdClassificacao::NovoRegistro()
@@ -357,8 +374,10 @@ QVariant TFrmCdClassificacao::Salva()
         return codigo;
     }
     try {
-        classificacao::Altera(db(), d);
+        classificacao::Altera(db(), m_copia, d);
     } catch (const std::exception& e) {
+        if (trataCopiaVencida(e))
+            return {};
         RegistraErro(QStringLiteral("TFrmCdClassificacao.BtnMdSalvarClick"), zv::detalheDe(e));
         BtnMdCancelarClick();
         if (!TADOMinhasConnections::TrataConexaoPerdida())
@@ -380,7 +399,11 @@ bool TFrmCdClassificacao::Exclui()
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste codigo de classificação fiscal?"), zv::Mensagens::Botao::Nao))
         return false;
     try {
-        classificacao::Exclui(db(), codigo);
+        if (!classificacao::Exclui(db(), codigo)) {
+            // Gone already: the list shows what is stored now.
+            zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(classificacao::nomeClassificacao(codigo, ncm)));
+            return true;
+        }
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdClassificacao.BtnMdExcluirClick"), zv::detalheDe(e));
         if (!TADOMinhasConnections::TrataConexaoPerdida())

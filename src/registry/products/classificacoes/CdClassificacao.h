@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/MdCadastro.h"
 #include "products/classificacoes/RegistroClassificacao.h"
 
@@ -57,6 +58,8 @@ private:
     void preencheCsts();
     void taxaAoSair(QLineEdit* taxa);
     void cofinsSegue();
+    // The classification as listed and as shown when loaded: a change writes only what the user changed.
+    zv::db::CopiaCarregada m_copia;
 };
 
 } // namespace zv::cadprodutos

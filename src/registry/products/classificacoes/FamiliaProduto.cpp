@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "domain/produtos/NEGProduto.h"
 
@@ -27,6 +28,19 @@ void TFamiliaProduto::gravaItens()
     }
 }
 
+QVariantMap TFamiliaProduto::cabecalho() const
+{
+    return {{QStringLiteral("nmFamilia"), m_nmFamilia}, {QStringLiteral("dsAtivo"), m_dsAtivo}};
+}
+
+QList<int> TFamiliaProduto::codigosProdutos() const
+{
+    QList<int> codigos;
+    for (const TDOMProduto& p : m_lstProdutos)
+        codigos << p.cdProduto();
+    return codigos;
+}
+
 bool TFamiliaProduto::grava(bool inclusao)
 {
     IConexaoBanco& c = *m_conexaoBanco;
@@ -40,20 +54,31 @@ bool TFamiliaProduto::grava(bool inclusao)
             c.Parametro(QStringLiteral("nmFamilia"), m_nmFamilia).Parametro(QStringLiteral("dsAtivo"), m_dsAtivo);
             m_cdFamilia = c.OpenSql().value(QStringLiteral("IDFAMILIA")).toInt();
             c.FechaSql();
+            gravaItens();
         } else {
-            c.SetComandoSql(QStringLiteral("UPDATE FamiliaProduto SET nmFamilia = :nmFamilia, dsAtivo = :dsAtivo "
-                                           "WHERE cdFamilia = :cdFamilia"));
-            c.Parametro(QStringLiteral("nmFamilia"), m_nmFamilia)
-                .Parametro(QStringLiteral("dsAtivo"), m_dsAtivo)
-                .Parametro(QStringLiteral("cdFamilia"), m_cdFamilia);
-            c.ExecSql();
-            c.SetComandoSql(QStringLiteral("DELETE FROM IteFamiliaProduto WHERE cdFamilia = :cdFamilia"));
-            c.Parametro(QStringLiteral("cdFamilia"), m_cdFamilia);
-            c.ExecSql();
+            // Only what the user changed from the family as loaded: the name and flag, the products
+            // added and removed.
+            const QSqlDatabase db = c.Conexao();
+            const QString registro = QStringLiteral("a família de produtos %1 - %2")
+                                         .arg(m_cdFamilia)
+                                         .arg(m_cabecalhoCarregado.value(QStringLiteral("nmFamilia")).toString().trimmed());
+            const zv::db::Colunas chave{{QStringLiteral("cdFamilia"), m_cdFamilia}};
+            zv::db::gravaAlteracoes(db, QStringLiteral("FamiliaProduto"), chave, m_cabecalhoCarregado, cabecalho(), registro);
+            const auto linhas = [](const QList<int>& codigos) {
+                QList<zv::db::Colunas> l;
+                for (int p : codigos)
+                    l.append({{QStringLiteral("cdProduto"), p}});
+                return l;
+            };
+            zv::db::gravaListaAlterada(db, QStringLiteral("IteFamiliaProduto"), chave, {QStringLiteral("cdProduto")},
+                                       linhas(m_produtosCarregados), linhas(codigosProdutos()), registro);
         }
-        gravaItens();
         t.confirma();
+        m_cabecalhoCarregado = cabecalho();
+        m_produtosCarregados = codigosProdutos();
         return true;
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         // Rolled back: a new family has no key yet.
         m_cdFamilia = anterior;
@@ -68,6 +93,10 @@ bool TFamiliaProduto::Excluir(int codigo)
     IConexaoBanco& c = *m_conexaoBanco;
     try {
         zv::db::Transacao t(c.Conexao());
+        // Gone already (another station deleted it): said so, nothing written.
+        if (!zv::db::leLinhaTravada(c.Conexao(), QStringLiteral("FamiliaProduto"), {{QStringLiteral("cdFamilia"), codigo}}, {}))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido,
+                                       QStringLiteral("a família de produtos %1 - %2").arg(codigo).arg(m_nmFamilia.trimmed()));
         c.SetComandoSql(QStringLiteral("DELETE FROM IteFamiliaProduto WHERE cdFamilia = :cdFamilia"));
         c.Parametro(QStringLiteral("cdFamilia"), codigo);
         c.ExecSql();
@@ -76,6 +105,8 @@ bool TFamiliaProduto::Excluir(int codigo)
         c.ExecSql();
         t.confirma();
         return true;
+    } catch (const zv::db::CopiaVencida&) {
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFamiliaProduto.Excluir"), zv::detalheDe(e));
         return false;
@@ -97,6 +128,8 @@ TFamiliaProduto& TFamiliaProduto::Buscar(int codigo)
     m_dsAtivo = q.value(QStringLiteral("dsAtivo")).toString();
     c.FechaSql();
     m_lstProdutos = Produtos();
+    m_cabecalhoCarregado = cabecalho();
+    m_produtosCarregados = codigosProdutos();
     return *this;
 }
 

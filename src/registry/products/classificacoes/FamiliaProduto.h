@@ -4,6 +4,7 @@
 #include "domain/produtos/Produto.h"
 
 #include <QList>
+#include <QVariantMap>
 #include <QString>
 #include <optional>
 
@@ -28,9 +29,13 @@ public:
     // Stores a new family and its items in one transaction; the key comes back from the insert.
     // False (nothing stored, the code back to 0) when a statement failed; the error is logged.
     bool Inserir();
-    // Updates name and flag and replaces the items by the listed products, in one transaction.
+    // Stores what the user changed from the family as Buscar loaded it, in one transaction: name and
+    // flag as changed, the products added and removed; what another station stored meanwhile in
+    // the rest stays. Throws zv::db::CopiaVencida (nothing stored) when the family was deleted or
+    // another station changed the name or flag the user changed; false on any other failure.
     bool Atualizar();
-    // Deletes a family with its items, in one transaction.
+    // Deletes a family with its items, in one transaction; throws zv::db::CopiaVencida (nothing
+    // written) when the family is gone already.
     bool Excluir(int codigo);
     // Reads a family and its products into this entity; unchanged when there is no such family.
     TFamiliaProduto& Buscar(int codigo);
@@ -49,9 +54,15 @@ public:
 private:
     bool grava(bool inclusao);
     void gravaItens();
+    // The family's name and flag, and its products' codes, as the stores compare them.
+    QVariantMap cabecalho() const;
+    QList<int> codigosProdutos() const;
 
     ConexaoBanco m_conexaoBanco;
     QList<TDOMProduto> m_lstProdutos;
+    // The family as loaded (Buscar) or last stored: a change writes only what differs from it.
+    QVariantMap m_cabecalhoCarregado;
+    QList<int> m_produtosCarregados;
 };
 
 } // namespace zv::cadprodutos

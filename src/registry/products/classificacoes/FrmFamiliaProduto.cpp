@@ -1,4 +1,5 @@
 #include "products/classificacoes/FrmFamiliaProduto.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
@@ -408,7 +409,19 @@ void TfrmFamiliaProduto::BtnMdSalvarClick()
     const int codigo = edtcdFamilia->text().toInt();
     if (codigo != 0) {
         m_edicao->setcdFamilia(codigo);
-        if (!m_edicao->Atualizar()) {
+        bool gravou = false;
+        try {
+            gravou = m_edicao->Atualizar();
+        } catch (const zv::db::CopiaVencida& e) {
+            // Nothing was stored: the screen shows the family as stored now.
+            zv::mensagens().avisa(zv::mensagemDe(e));
+            ListarFamilias();
+            m_edicao->Buscar(codigo);
+            CarregarDados(*m_edicao);
+            TrataBotoes(0);
+            return;
+        }
+        if (!gravou) {
             zv::mensagens().erro(QStringLiteral("Ocorreu um erro ao alterar os dados"));
             return;
         }
@@ -450,7 +463,17 @@ void TfrmFamiliaProduto::BtnMdExcluirClick()
     }
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Deseja realmente excluir esta familía de produto?"), zv::Mensagens::Botao::Nao))
         return;
-    if (!m_edicao->Excluir(m_edicao->cdFamilia())) {
+    bool excluiu = false;
+    try {
+        excluiu = m_edicao->Excluir(m_edicao->cdFamilia());
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        LimparCampos();
+        ListarFamilias();
+        PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroConsulta);
+        return;
+    }
+    if (!excluiu) {
         zv::mensagens().avisa(QStringLiteral("Ocorreu um erro ao realizar a operação"));
         return;
     }

@@ -1,4 +1,5 @@
 #include "products/classificacoes/FrmSubGrupo.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
@@ -170,6 +171,27 @@ void TFrmSubGrupo::CarregaCampos()
     // Shown as stored: loading asks nothing and changes no group.
     chkbxVORNComanda->setChecked(valorAtual(QStringLiteral("dsAtivoVORNComanda")).toInt() != 0);
     chkbxAtivoApp->setChecked(valorAtual(QStringLiteral("AtivoApp")).toInt() != 0);
+    // The subgroup as listed and as shown: a change writes only what the user changed.
+    DadosSubGrupo lido;
+    lido.cdSubGrupo = valorAtual(QStringLiteral("Cod_Sub_Grupo")).toInt();
+    lido.nmSubGrupo = valorAtual(QStringLiteral("Sub_Grupo")).toString();
+    lido.cdGrupo = valorAtual(QStringLiteral("Cod_Grupo")).toInt();
+    lido.vlComissao = valorAtual(QStringLiteral("Comissao")).toDouble();
+    lido.dsAtivoVORNComanda = chkbxVORNComanda->isChecked();
+    lido.AtivoApp = chkbxAtivoApp->isChecked();
+    m_copia = {RegistroSubGrupo::copia(lido), RegistroSubGrupo::copia(dadosDaTela())};
+}
+
+DadosSubGrupo TFrmSubGrupo::dadosDaTela() const
+{
+    DadosSubGrupo s;
+    s.cdSubGrupo = EdtcdSubGrup->text().toInt();
+    s.nmSubGrupo = EdtSubGrupo->text().trimmed();
+    s.cdGrupo = EdtCdGrupo->text().toInt();
+    s.vlComissao = numero(EdtComissao->text());
+    s.dsAtivoVORNComanda = chkbxVORNComanda->isChecked();
+    s.AtivoApp = chkbxAtivoApp->isChecked();
+    return s;
 }
 
 void TFrmSubGrupo::NovoRegistro()
@@ -243,22 +265,18 @@ void TFrmSubGrupo::confereGrupoNoApp()
 QVariant TFrmSubGrupo::Salva()
 {
     const bool inclusao = Status == Novo;
-    DadosSubGrupo s;
-    s.cdSubGrupo = EdtcdSubGrup->text().toInt();
-    s.nmSubGrupo = EdtSubGrupo->text().trimmed();
-    s.cdGrupo = EdtCdGrupo->text().toInt();
-    s.vlComissao = numero(EdtComissao->text());
-    s.dsAtivoVORNComanda = chkbxVORNComanda->isChecked();
-    s.AtivoApp = chkbxAtivoApp->isChecked();
+    DadosSubGrupo s = dadosDaTela();
     const bool ativarGrupo = s.dsAtivoVORNComanda && m_grupoAtivar != 0 && m_grupoAtivar == s.cdGrupo;
     try {
         if (inclusao) {
             s.cdSubGrupo = RegistroSubGrupo::insere(s, ativarGrupo);
             EdtcdSubGrup->setText(QString::number(s.cdSubGrupo));
         } else {
-            RegistroSubGrupo::altera(s, grupo_Old, ativarGrupo);
+            RegistroSubGrupo::altera(m_copia, s, ativarGrupo);
         }
     } catch (const std::exception& e) {
+        if (trataCopiaVencida(e))
+            return {};
         RegistraErro(QStringLiteral("TFrmSubGrupo.BtnMdSalvarClick"), zv::detalheDe(e));
         if (inclusao) {
             zv::mensagens().avisa(QStringLiteral("Inclusão Cancelada. Motivo: ") + zv::mensagemDe(e));
@@ -289,7 +307,11 @@ bool TFrmSubGrupo::Exclui()
         return false;
     bool excluido = false;
     try {
-        excluido = RegistroSubGrupo::exclui(codigo);
+        excluido = RegistroSubGrupo::exclui(codigo, valorAtual(QStringLiteral("Sub_Grupo")).toString());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Gone already: the list shows what is stored now.
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        return true;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmSubGrupo.BtnMdExcluirClick"), zv::detalheDe(e));
         zv::mensagens().avisa(QStringLiteral("Você não  pode excluir este Sub-Grupo!"));

@@ -1,5 +1,7 @@
 #pragma once
 #include "frame/forms/MdCadastro.h"
+#include "platform/db/CopiaRegistro.h"
+#include "products/classificacoes/RegistroSubGrupo.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,7 +25,8 @@ public:
     QCheckBox* chkbxVORNComanda;
     QCheckBox* chkbxAtivoApp;
 
-    // The group the subgroup had when the change began; 0 outside a change.
+    // The group the subgroup had when the change began; 0 outside a change (the save moves the
+    // products from the group stored, read under its lock).
     int grupo_Old = 0;
 
     void BtnMdAlterarClick() override;
@@ -55,7 +58,12 @@ private:
     void confereGrupoNoApp();
     void preencheGrupos();
 
+    // The subgroup as the data page shows it.
+    zv::cadprodutos::DadosSubGrupo dadosDaTela() const;
+
     // The group the user agreed to offer in the app (0: none); the save activates it when it is
     // still the subgroup's group.
     int m_grupoAtivar = 0;
+    // The subgroup as listed and as shown when loaded: a change writes only what the user changed.
+    zv::db::CopiaCarregada m_copia;
 };

@@ -80,11 +80,18 @@ qint64 Insere(const QSqlDatabase& db, const DadosClassificacao& dados)
     return codigo;
 }
 
-void Altera(const QSqlDatabase& db, const DadosClassificacao& d)
+zv::db::Colunas Copia(const DadosClassificacao& d) { return TDAOClFiscal::Copia(linhaClFiscal(d)); }
+
+QString nomeClassificacao(qint64 cdCodigo, const QString& ncm)
+{
+    return QStringLiteral("a classificação fiscal %1 - %2").arg(cdCodigo).arg(ncm.trimmed());
+}
+
+void Altera(const QSqlDatabase& db, const zv::db::CopiaCarregada& carregada, const DadosClassificacao& d)
 {
     zv::db::Transacao t(db);
-    // The products of this classification that carry its stored NCM follow the change.
-    TDAOClFiscal::Altera(t, linhaClFiscal(d));
+    TDAOClFiscal::AlteraCopia(t, carregada, linhaClFiscal(d),
+                              nomeClassificacao(d.cdCodigo, carregada.lido.value(QStringLiteral("cdClassificacao")).toString()));
     evento(db, QStringLiteral("Alteração de Cl FIscal (NCM)"), d.cdCodigo);
     t.confirma();
 }
@@ -95,12 +102,14 @@ bool NcmEmUso(const QSqlDatabase& db, const QString& ncm)
         .isValid();
 }
 
-void Exclui(const QSqlDatabase& db, qint64 cdCodigo)
+bool Exclui(const QSqlDatabase& db, qint64 cdCodigo)
 {
     zv::db::Transacao t(db);
-    TDAOClFiscal::Exclui(t, cdCodigo);
+    if (TDAOClFiscal::Exclui(t, cdCodigo) == 0)
+        return false;
     evento(db, QStringLiteral("Exclusão de classificação fiscal"), cdCodigo);
     t.confirma();
+    return true;
 }
 
 } // namespace classificacao

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/CopiaRegistro.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -37,13 +39,21 @@ QStringList SituacoesCofins(const QSqlDatabase& db);
 qint64 ProximoCodigo(const QSqlDatabase& db);
 // Inserts under the key taken inside the transaction and answers it.
 qint64 Insere(const QSqlDatabase& db, const DadosClassificacao& d);
-// Updates the row of d.cdCodigo. Its products (cdClassificacaoFiscal = the key) that carried the
-// stored NCM get the new one; products of other classifications keep theirs.
-void Altera(const QSqlDatabase& db, const DadosClassificacao& d);
+// The copy of a classification a change compares (the store's Copia).
+zv::db::Colunas Copia(const DadosClassificacao& d);
+// Updates the row of d.cdCodigo from the copy the screen loaded: only the fields the user changed
+// are written; refused (zv::db::CopiaVencida naming the classification, nothing written) when it
+// was deleted or another station changed one of those fields since the load. When the NCM changed,
+// its products (cdClassificacaoFiscal = the key) that carried the stored NCM get the new one;
+// products of other classifications keep theirs.
+void Altera(const QSqlDatabase& db, const zv::db::CopiaCarregada& carregada, const DadosClassificacao& d);
 // Whether a product carries this NCM (such a classification is never deleted).
 bool NcmEmUso(const QSqlDatabase& db, const QString& ncm);
-// Deletes the row of that key only (other classifications with the same NCM stay).
-void Exclui(const QSqlDatabase& db, qint64 cdCodigo);
+// Deletes the row of that key only (other classifications with the same NCM stay); false, nothing
+// written, when it was already gone.
+bool Exclui(const QSqlDatabase& db, qint64 cdCodigo);
+// How a refusal names a classification: "a classificação fiscal 7 - 73181500".
+QString nomeClassificacao(qint64 cdCodigo, const QString& ncm);
 
 } // namespace classificacao
 

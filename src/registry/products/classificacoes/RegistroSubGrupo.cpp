@@ -52,14 +52,21 @@ int insere(const DadosSubGrupo& subgrupo, bool ativarGrupo)
     return codigo;
 }
 
-void altera(const DadosSubGrupo& s, int grupoAnterior, bool ativarGrupo)
+zv::db::Colunas copia(const DadosSubGrupo& subgrupo) { return TDAOSubGrupo::Copia(dadosSubGrupo(subgrupo)); }
+
+QString nomeSubGrupo(int cdSubGrupo, const QString& nome)
+{
+    return QStringLiteral("o subgrupo %1 - %2").arg(cdSubGrupo).arg(nome.trimmed());
+}
+
+void altera(const zv::db::CopiaCarregada& carregada, const DadosSubGrupo& s, bool ativarGrupo)
 {
     const QSqlDatabase db = ConexaoAtual();
     zv::db::Transacao t(db);
     if (ativarGrupo)
         TNEGGrupo::ativarNoVornComanda(s.cdGrupo);
-    // Its products of the previous group follow it to the new one.
-    TDAOSubGrupo::Altera(t, dadosSubGrupo(s), grupoAnterior);
+    TDAOSubGrupo::AlteraCopia(t, carregada, dadosSubGrupo(s),
+                              nomeSubGrupo(s.cdSubGrupo, carregada.lido.value(QStringLiteral("nmSubGrupo")).toString()));
     evento(QStringLiteral("Alteração de Subgrupo"), s.cdSubGrupo);
     t.confirma();
 }
@@ -71,13 +78,14 @@ bool temProduto(int cdSubGrupo)
         .isValid();
 }
 
-bool exclui(int cdSubGrupo)
+bool exclui(int cdSubGrupo, const QString& nome)
 {
     zv::db::Transacao t(ConexaoAtual());
     // Checked again here, right before the delete: a product may have taken it since the question.
     if (temProduto(cdSubGrupo))
         return false;
-    TDAOSubGrupo::Exclui(t, cdSubGrupo);
+    if (TDAOSubGrupo::Exclui(t, cdSubGrupo) == 0)
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nomeSubGrupo(cdSubGrupo, nome));
     evento(QStringLiteral("Exclusão de Subgrupo"), cdSubGrupo);
     t.confirma();
     return true;

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/CopiaRegistro.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -30,16 +32,24 @@ QList<QPair<QString, int>> grupos();
 // group is offered in the order-taking app in the same transaction.
 int insere(const DadosSubGrupo& subgrupo, bool ativarGrupo);
 
-// Stores the changes of a subgroup. When it moved from `grupoAnterior` (not 0) to another group,
-// the products of this subgroup filed under the old group follow it. `ativarGrupo` as in insere.
-void altera(const DadosSubGrupo& subgrupo, int grupoAnterior, bool ativarGrupo);
+// The copy of a subgroup a change compares (the store's Copia).
+zv::db::Colunas copia(const DadosSubGrupo& subgrupo);
+
+// How a refusal names a subgroup: "o subgrupo 11 - BOLOS".
+QString nomeSubGrupo(int cdSubGrupo, const QString& nome);
+
+// Stores the changes of a subgroup from the copy the screen loaded: only the fields the user
+// changed; refused (zv::db::CopiaVencida, nothing written) when the subgroup was deleted or another
+// station changed one of those fields since the load. When it moved to another group, the products
+// of this subgroup filed under the stored group follow it. `ativarGrupo` as in insere.
+void altera(const zv::db::CopiaCarregada& carregada, const DadosSubGrupo& subgrupo, bool ativarGrupo);
 
 // Whether a product names the subgroup.
 bool temProduto(int cdSubGrupo);
 
 // Deletes the subgroup; false (nothing deleted) when a product names it, checked inside the
-// transaction.
-bool exclui(int cdSubGrupo);
+// transaction; zv::db::CopiaVencida when it was already gone.
+bool exclui(int cdSubGrupo, const QString& nome);
 
 } // namespace RegistroSubGrupo
 } // namespace zv::cadprodutos

@@ -5,6 +5,7 @@
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -50,28 +51,63 @@ void TDAOPrecoConcorrente::verificaValores(const TPesquisaPreco& p)
     }
 }
 
+QList<QVariantMap> TDAOPrecoConcorrente::copiaConcorrentes(const TPesquisaPreco& p)
+{
+    QList<QVariantMap> l;
+    for (const TConcorrente& c : p.concorrentes)
+        l.append({{QStringLiteral("cdConcorrente"), c.cdConcorrente}});
+    return l;
+}
+
+QList<QVariantMap> TDAOPrecoConcorrente::copiaPrecos(const TPesquisaPreco& p)
+{
+    QList<QVariantMap> l;
+    for (qsizetype k = 0; k < p.concorrentes.size(); ++k)
+        for (const TPesquisaPreco::Produto& prod : p.produtos)
+            l.append({{QStringLiteral("cdConcorrente"), p.concorrentes[k].cdConcorrente},
+                      {QStringLiteral("cdProduto"), prod.cdProduto},
+                      {QStringLiteral("vlPreco"), zv::Currency::arredondaCasas(prod.preco(k), 2).paraVariant()}});
+    return l;
+}
+
 int TDAOPrecoConcorrente::salva(const QSqlDatabase& db, const TPesquisaPreco& p)
 {
     verificaValores(p);
+    if (!p.nova() && !p.carregada)
+        throw zv::Erro(QStringLiteral("Carregue a cotação %1 antes de alterá-la.").arg(p.id));
     zv::db::Transacao t(db);
     int id = p.id;
-    if (p.nova())
+    const auto data = [&](const QDate& d) {
+        return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+    };
+    const QVariant cadastro = p.dtCadastro.isValid() ? QVariant(p.dtCadastro) : QVariant(zv::db::Relogio::agoraServidor(db).date());
+    if (p.nova()) {
         id = static_cast<int>(zv::db::proximaChave(db, QStringLiteral("PrecoConcorrente"), QStringLiteral("id_PrecoConcorrente")));
-    else
-        removeLinhas(db, id);
-    zv::db::executa(db, QStringLiteral("INSERT INTO PrecoConcorrente (id_PrecoConcorrente, dtCadastro, cdUsuario) VALUES (:ID, :DATA, :USUARIO)"),
-                    {{"ID", id},
-                     {"DATA", p.dtCadastro.isValid() ? QVariant(p.dtCadastro) : QVariant(zv::db::Relogio::agoraServidor(db).date())},
-                     {"USUARIO", p.cdUsuario}});
-    zv::db::Consulta conc(db, QStringLiteral("INSERT INTO ConcorrentesCotacao (id_PrecoConcorrente, cdConcorrente) VALUES (:ID, :CONC)"));
-    zv::db::Consulta item(db, QStringLiteral("INSERT INTO ItePrecoConcorrente (id_PrecoConcorrente, cdConcorrente, cdProduto, vlPreco) "
-                                             "VALUES (:ID, :CONC, :PRODUTO, :PRECO)"));
-    for (qsizetype k = 0; k < p.concorrentes.size(); ++k) {
-        const qint64 cd = p.concorrentes[k].cdConcorrente;
-        conc.executa({{"ID", id}, {"CONC", cd}});
-        for (const TPesquisaPreco::Produto& prod : p.produtos)
-            item.executa({{"ID", id}, {"CONC", cd}, {"PRODUTO", prod.cdProduto},
-                          {"PRECO", zv::Currency::arredondaCasas(prod.preco(k), 2).paraVariant()}});
+        zv::db::executa(db, QStringLiteral("INSERT INTO PrecoConcorrente (id_PrecoConcorrente, dtCadastro, cdUsuario) VALUES (:ID, :DATA, :USUARIO)"),
+                        {{"ID", id}, {"DATA", cadastro}, {"USUARIO", p.cdUsuario}});
+        zv::db::Consulta conc(db, QStringLiteral("INSERT INTO ConcorrentesCotacao (id_PrecoConcorrente, cdConcorrente) VALUES (:ID, :CONC)"));
+        for (const QVariantMap& c : copiaConcorrentes(p))
+            conc.executa({{"ID", id}, {"CONC", c.value(QStringLiteral("cdConcorrente"))}});
+        zv::db::Consulta item(db, QStringLiteral("INSERT INTO ItePrecoConcorrente (id_PrecoConcorrente, cdConcorrente, cdProduto, vlPreco) "
+                                                 "VALUES (:ID, :CONC, :PRODUTO, :PRECO)"));
+        for (const QVariantMap& i : copiaPrecos(p))
+            item.executa({{"ID", id},
+                          {"CONC", i.value(QStringLiteral("cdConcorrente"))},
+                          {"PRODUTO", i.value(QStringLiteral("cdProduto"))},
+                          {"PRECO", i.value(QStringLiteral("vlPreco"))}});
+    } else {
+        // Only what the user changed from the survey as loaded; the survey's lock first.
+        const QString registro = QStringLiteral("a cotação de preços dos concorrentes %1").arg(id);
+        const zv::db::Colunas chave{{QStringLiteral("id_PrecoConcorrente"), id}};
+        zv::db::gravaAlteracoes(db, QStringLiteral("PrecoConcorrente"), chave,
+                                {{QStringLiteral("dtCadastro"), data(p.carregada->dtCadastro)}},
+                                {{QStringLiteral("dtCadastro"), cadastro}}, registro,
+                                {{QStringLiteral("cdUsuario"), p.cdUsuario}});
+        zv::db::gravaListaAlterada(db, QStringLiteral("ConcorrentesCotacao"), chave, {QStringLiteral("cdConcorrente")},
+                                   p.carregada->concorrentes, copiaConcorrentes(p), registro);
+        zv::db::gravaListaAlterada(db, QStringLiteral("ItePrecoConcorrente"), chave,
+                                   {QStringLiteral("cdConcorrente"), QStringLiteral("cdProduto")}, p.carregada->precos,
+                                   copiaPrecos(p), registro);
     }
     registraEvento(db, QStringLiteral("Inclusão/Alteração preços concorrentes"), id, p.cdUsuario);
     t.confirma();
@@ -122,12 +158,17 @@ std::optional<TPesquisaPreco> TDAOPrecoConcorrente::carrega(const QSqlDatabase& 
         if (k != coluna.constEnd() && l != linha.constEnd())
             p.produtos[*l].precos[*k] = zv::Currency::deVariant(precos.valor(2));
     }
+    p.carregada = TPesquisaPreco::Copia{p.dtCadastro, copiaConcorrentes(p), copiaPrecos(p)};
     return p;
 }
 
 void TDAOPrecoConcorrente::exclui(const QSqlDatabase& db, int id, int cdUsuario)
 {
     zv::db::Transacao t(db);
+    // Gone already (another station deleted it): said so, nothing written.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("PrecoConcorrente"), {{QStringLiteral("id_PrecoConcorrente"), id}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido,
+                                   QStringLiteral("a cotação de preços dos concorrentes %1").arg(id));
     removeLinhas(db, id);
     registraEvento(db, QStringLiteral("Exclusão de contção preços concorrentes"), id, cdUsuario);
     t.confirma();

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QVariantMap>
 #include <QSqlDatabase>
 #include <optional>
 
@@ -26,6 +27,15 @@ struct TPesquisaPreco {
     QList<TConcorrente> concorrentes;
     QList<Produto> produtos;
 
+    // A stored survey as it was loaded (TDAOPrecoConcorrente::carrega), its rows as the save binds
+    // them: the save of a stored survey writes only what the user changed from it.
+    struct Copia {
+        QDate dtCadastro;
+        QList<QVariantMap> concorrentes;
+        QList<QVariantMap> precos;
+    };
+    std::optional<Copia> carregada;
+
     bool nova() const { return id <= 0; }
 };
 
@@ -40,16 +50,24 @@ public:
     static void verificaValores(const TPesquisaPreco& p);
 
     // Saves the survey and answers its number. A new one takes the next number inside the
-    // transaction (zv::db::proximaChave), so two workstations saving at once keep both; a loaded
-    // one replaces only its own rows. Prices are kept to two decimals. Event row
-    // "Inclusão/Alteração preços concorrentes" (empty option).
+    // transaction (zv::db::proximaChave), so two workstations saving at once keep both. A stored one
+    // (loaded: p.carregada) writes only what the user changed from its copy as loaded: its date,
+    // the competitors and prices added, removed or changed, the saving user as the change's stamp;
+    // the rest keeps what is stored. It is refused (zv::db::CopiaVencida, nothing written) when the
+    // survey was deleted or another station changed what the user changed. Prices are kept to two
+    // decimals. Event row "Inclusão/Alteração preços concorrentes" (empty option).
     static int salva(const QSqlDatabase& db, const TPesquisaPreco& p);
 
-    // The survey: competitors by ascending code (A the lowest), products by group name and name;
-    // none when the number has no survey.
+    // The survey: competitors by ascending code (A the lowest), products by group name and name,
+    // with its copy as loaded; none when the number has no survey.
     static std::optional<TPesquisaPreco> carrega(const QSqlDatabase& db, int id);
+    // The survey's rows as a save binds them: its competitors, and one price per competitor and
+    // product.
+    static QList<QVariantMap> copiaConcorrentes(const TPesquisaPreco& p);
+    static QList<QVariantMap> copiaPrecos(const TPesquisaPreco& p);
 
-    // Removes the survey with its competitors and prices, with the event row.
+    // Removes the survey with its competitors and prices, with the event row; zv::db::CopiaVencida,
+    // nothing written, when the survey is gone already.
     static void exclui(const QSqlDatabase& db, int id, int cdUsuario);
 
     static bool cotacaoExiste(const QSqlDatabase& db, int id);

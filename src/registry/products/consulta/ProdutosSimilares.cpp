@@ -5,6 +5,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 #include <QPair>
@@ -107,20 +108,36 @@ QString ItemSimilar(const QString& nome, int codigo, const QString& referencia, 
 
 int CodigoItemSimilar(const QString& item) { return item.mid(43, 6).trimmed().toInt(); }
 
-void GravaSimilares(const QSqlDatabase& db, int cdProduto, const QList<int>& similares)
+QList<int> SimilaresGravados(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO ORDER BY cdsimilar"));
+    q.executa({{"CDPRODUTO", cdProduto}});
+    QList<int> codigos;
+    while (q.proxima())
+        codigos << q.valor(0).toInt();
+    return codigos;
+}
+
+void GravaSimilares(const QSqlDatabase& db, int cdProduto, const QList<int>& carregados, const QList<int>& similares,
+                    const QString& registro)
 {
     zv::db::Transacao t(db);
-    TDAOProduto::GravaSimilares(t, cdProduto, similares);
+    // The product's own lock first: its pairs are saved only while it is there.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), cdProduto}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    TDAOProduto::GravaSimilaresAlterados(t, cdProduto, carregados, similares, registro);
     eventoSimilares(db);
     t.confirma();
 }
 
-void RemoveSimilar(const QSqlDatabase& db, int cdProduto, int cdSimilar)
+bool RemoveSimilar(const QSqlDatabase& db, int cdProduto, int cdSimilar)
 {
     zv::db::Transacao t(db);
-    TDAOProduto::RemoveSimilar(t, cdProduto, cdSimilar);
+    if (TDAOProduto::RemoveSimilar(t, cdProduto, cdSimilar) == 0)
+        return false;
     eventoSimilares(db);
     t.confirma();
+    return true;
 }
 
 QList<ProdutoDaLista> CandidatosSimilares(const QSqlDatabase& db, int cdProduto)

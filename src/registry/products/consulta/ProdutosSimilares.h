@@ -34,10 +34,17 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
 QString ItemSimilar(const QString& nome, int codigo, const QString& referencia, int digitos);
 // The code read from character 44 of an item (0 when there is none).
 int CodigoItemSimilar(const QString& item);
-// Rewrites the pairs (X, Y) of product X with `similares`, in one transaction with the event log.
-void GravaSimilares(const QSqlDatabase& db, int cdProduto, const QList<int>& similares);
-// Removes the pair in both directions, in one transaction with the event log.
-void RemoveSimilar(const QSqlDatabase& db, int cdProduto, int cdSimilar);
+// The products Y of the stored pairs (X, Y) of product X, by code: what a save compares with.
+QList<int> SimilaresGravados(const QSqlDatabase& db, int cdProduto);
+// Stores the pairs (X, Y) of product X from the list loaded (`carregados`) and left (`similares`),
+// in one transaction with the event log: the pairs the user added are inserted and those he
+// removed deleted, the others kept as stored. Refused (zv::db::CopiaVencida naming `registro`,
+// nothing written) when product X was deleted since the load.
+void GravaSimilares(const QSqlDatabase& db, int cdProduto, const QList<int>& carregados, const QList<int>& similares,
+                    const QString& registro);
+// Removes the pair in both directions, in one transaction with the event log; false (nothing
+// written) when neither direction was stored any more.
+bool RemoveSimilar(const QSqlDatabase& db, int cdProduto, int cdSimilar);
 
 // A product as the similar lists show it.
 struct ProdutoDaLista {

@@ -1,4 +1,5 @@
 #include "products/consulta/Similares.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "products/consulta/ConsultaEstoque.h"
 #include "platform/db/Consulta.h"
@@ -336,6 +337,7 @@ void TFrmCdSimilar::listaSimilares(int produto)
         ListBox1->addItem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 5));
     for (const ProdutoDaLista& p : SimilaresDoProduto(db(), produto))
         ListBox2->addItem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 6));
+    m_carregados = SimilaresGravados(db(), produto);
 }
 
 void TFrmCdSimilar::Montar()
@@ -401,7 +403,12 @@ void TFrmCdSimilar::Salvar()
         if (const int c = CodigoItemSimilar(ListBox2->item(i)->text()); c > 0)
             codigos << c;
     try {
-        GravaSimilares(db(), m_produto, codigos);
+        GravaSimilares(db(), m_produto, m_carregados, codigos,
+                       QStringLiteral("os similares do produto %1").arg(m_produto));
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        Cancelar();
+        return;
     } catch (const std::exception&) {
         zv::mensagens().avisa(QStringLiteral("Não foi possível lançar esses produtos!"));
         return;
@@ -421,13 +428,17 @@ void TFrmCdSimilar::Remover()
     if (VerificaPermissao(QStringLiteral("58"), QStringLiteral("E")) != QLatin1String("S"))
         return;
     const int produto = m_produto;
+    bool removido = false;
     try {
-        RemoveSimilar(db(), produto, similar);
+        removido = RemoveSimilar(db(), produto, similar);
     } catch (const std::exception&) {
         zv::mensagens().avisa(QStringLiteral("Não foi possível remover este produto!"));
         return;
     }
-    zv::mensagens().informa(QStringLiteral("Produto removido da lista de similar!"));
+    if (removido)
+        zv::mensagens().informa(QStringLiteral("Produto removido da lista de similar!"));
+    else
+        zv::mensagens().avisa(QStringLiteral("Outra estação já tinha removido este produto da lista de similares."));
     Cancelar();
     BtnRemover->setEnabled(false);
     Montar(); // the grid still has the product current: editing again with fresh lists

@@ -67,6 +67,7 @@ private:
     void listaSimilares(int produto);
 
     int m_produto = 0; // the product being edited (after "&Montar")
+    QList<int> m_carregados; // its stored pairs when the lists were loaded: a save writes only the user's changes
     bool m_porReferencia = false;
     int m_casasPreco = 2;
 };

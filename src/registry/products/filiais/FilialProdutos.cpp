@@ -1,4 +1,5 @@
 #include "products/filiais/FilialProdutos.h"
+#include "platform/db/CopiaRegistro.h"
 #include "products/filiais/ProdutosFilial.h"
 #include "products/comum/NumeroTela.h"
 
@@ -524,6 +525,11 @@ void TfrmFilialProdutos::CarregarDadosProduto()
     lblProduto->setText(nome);
     edtvlPrecoV->setText(FormataDecimais(m_casasPreco, adoProdutoDestino->index(linha, 2).data(Qt::EditRole).toDouble()));
     edtvlPrecoA->setText(FormataDecimais(m_casasPreco, adoProdutoDestino->index(linha, 3).data(Qt::EditRole).toDouble()));
+    // The prices as listed and as shown: the save writes only what the user changed.
+    m_precosPainel = {adoProdutoDestino->index(linha, 2).data(Qt::EditRole).toDouble(),
+                      adoProdutoDestino->index(linha, 3).data(Qt::EditRole).toDouble(), numero(edtvlPrecoV->text()),
+                      numero(edtvlPrecoA->text())};
+    m_nomePainel = nome;
 }
 
 void TfrmFilialProdutos::edtvlPrecoVExit() { edtvlPrecoV->setText(FormataDecimais(m_casasPreco, numero(edtvlPrecoV->text()))); }
@@ -539,8 +545,15 @@ void TfrmFilialProdutos::btnSalvarPrecoClick()
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja ajustar os preços do produto selecionado?")))
         return;
     try {
-        produtosfilial::AlterarPrecoProdutoIndividual(db(), m_produtoPainel, filialEscolhida().value_or(0), numero(edtvlPrecoV->text()),
-                                      numero(edtvlPrecoA->text()));
+        produtosfilial::AlterarPrecoProdutoIndividual(
+            db(), m_produtoPainel, filialEscolhida().value_or(0), m_precosPainel, numero(edtvlPrecoV->text()),
+            numero(edtvlPrecoA->text()),
+            QStringLiteral("os preços do produto %1 - %2 nesta filial").arg(m_produtoPainel).arg(m_nomePainel.trimmed()));
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        AtualizarListaDestino();
+        pnlAlteraPreco->hide();
+        return;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TfrmFilialProdutos.btnSalvarPrecoClick"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Erro ao atualizar os preços do produto."));

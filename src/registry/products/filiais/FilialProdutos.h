@@ -1,4 +1,5 @@
 #pragma once
+#include "products/filiais/ProdutosFilial.h"
 #include "frame/forms/TelaMdi.h"
 
 #include <QString>
@@ -81,6 +82,8 @@ private:
 
     int m_casasPreco = 2;
     int m_produtoPainel = 0; // the branch product the price panel shows
+    produtosfilial::PrecosCarregados m_precosPainel; // its prices as listed and as shown
+    QString m_nomePainel;
     bool m_montando = false;
 };
 

@@ -41,12 +41,17 @@ void RemoverProduto(const QSqlDatabase& db, int cdProduto, int cdFilial)
     grava(db, [&](zv::db::Transacao& t) { TDAOProduto::RemoveDaFilial(t, cdFilial, cdProduto); });
 }
 
-void AlterarPrecoProdutoIndividual(const QSqlDatabase& db, int cdProduto, int cdFilial, double vlPreco, double vlAtacado)
+void AlterarPrecoProdutoIndividual(const QSqlDatabase& db, int cdProduto, int cdFilial, const PrecosCarregados& c,
+                                   double vlPreco, double vlAtacado, const QString& registro)
 {
     exigeFilial(cdFilial);
+    const auto copia = [](double varejo, double atacado) {
+        return TDAOProduto::CopiaPrecoNaFilial(zv::Currency::deDouble(varejo), zv::Currency::deDouble(atacado));
+    };
+    const zv::db::CopiaCarregada carregada{copia(c.vlPreco, c.vlAtacado), copia(c.vlPrecoMostrado, c.vlAtacadoMostrado)};
     grava(db, [&](zv::db::Transacao& t) {
-        TDAOProduto::AlteraPrecoNaFilial(t, cdFilial, cdProduto, zv::Currency::deDouble(vlPreco),
-                                         zv::Currency::deDouble(vlAtacado));
+        TDAOProduto::AlteraPrecoNaFilialCopia(t, cdFilial, cdProduto, carregada, zv::Currency::deDouble(vlPreco),
+                                              zv::Currency::deDouble(vlAtacado), registro);
     });
 }
 

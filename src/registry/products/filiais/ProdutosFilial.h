@@ -9,8 +9,18 @@ namespace zv::cadprodutos::produtosfilial {
 void InserirProduto(const QSqlDatabase& db, int cdProduto, int cdFilial, double vlAtacado, double vlPreco);
 // The product leaves the branch.
 void RemoverProduto(const QSqlDatabase& db, int cdProduto, int cdFilial);
-// The branch's own retail and wholesale prices of the product.
-void AlterarPrecoProdutoIndividual(const QSqlDatabase& db, int cdProduto, int cdFilial, double vlPreco, double vlAtacado);
+// A branch's prices of the product as the list read them and as the price panel shows them.
+struct PrecosCarregados {
+    double vlPreco = 0;
+    double vlAtacado = 0;
+    double vlPrecoMostrado = 0;
+    double vlAtacadoMostrado = 0;
+};
+// The branch's own retail and wholesale prices of the product, from those loaded: only the price
+// the user changed is written; refused (zv::db::CopiaVencida naming `registro`, nothing written)
+// when the product left the branch or another station changed that price since the load.
+void AlterarPrecoProdutoIndividual(const QSqlDatabase& db, int cdProduto, int cdFilial, const PrecosCarregados& carregados,
+                                   double vlPreco, double vlAtacado, const QString& registro);
 // The branch's prices of the product changed by a percentage, kept to four decimals.
 void AlterarPrecoTodosProdutos(const QSqlDatabase& db, int cdProduto, int cdFilial, double percentual);
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 namespace zv::cadprodutos {
@@ -119,23 +120,24 @@ QList<int> tiposClienteDoProduto(const QSqlDatabase& db, int produto)
     return codigos;
 }
 
-void gravaTiposClienteDoProduto(const QSqlDatabase& db, int produto, const std::optional<QList<int>>& tipos)
+void gravaTiposClienteDoProduto(const QSqlDatabase& db, int produto, const QList<int>& carregados,
+                                const std::optional<QList<int>>& tipos, const QString& registro)
 {
     if (produto <= 0)
         throw zv::Erro(QStringLiteral("O produto não tem código."));
+    const auto linhas = [](const QList<int>& codigos) {
+        QList<zv::db::Colunas> l;
+        for (int c : codigos)
+            l.append({{QStringLiteral("cdTipoCli"), c}});
+        return l;
+    };
     zv::db::Transacao t(db);
-    if (!zv::db::escalar(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE cdProduto = :CDPRODUTO"),
-                         {{"CDPRODUTO", produto}})
-             .isValid())
-        throw zv::Erro(QStringLiteral("O produto %1 não está cadastrado.").arg(produto));
-    zv::db::executa(db, QStringLiteral("DELETE FROM Produto_TipoCli WHERE cdProduto = :CDPRODUTO"),
-                    {{"CDPRODUTO", produto}});
-    if (tipos) {
-        zv::db::Consulta insere(db, QStringLiteral("INSERT INTO Produto_TipoCli (cdProduto, cdTipoCli) "
-                                                   "VALUES (:CDPRODUTO, :CDTIPOCLI)"));
-        for (int tipo : *tipos)
-            insere.executa({{"CDPRODUTO", produto}, {"CDTIPOCLI", tipo}});
-    }
+    const zv::db::Colunas chave{{QStringLiteral("cdProduto"), produto}};
+    // The product's own lock first: its links are saved only while it is there.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Produto"), chave, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    zv::db::gravaListaAlterada(db, QStringLiteral("Produto_TipoCli"), chave, {QStringLiteral("cdTipoCli")}, linhas(carregados),
+                               linhas(tipos.value_or(QList<int>())), registro);
     t.confirma();
 }
 

@@ -54,8 +54,12 @@ std::optional<std::pair<QVariant, QVariant>> producaoFormula(const QSqlDatabase&
 // The customer types a product is linked to, in code order.
 QList<int> tiposClienteDoProduto(const QSqlDatabase& db, int produto);
 
-// Replaces the product's customer-type links by `tipos` (none: no link) in one transaction.
-// Throws zv::Erro for a product that is not stored (a new one only shows a proposed code).
-void gravaTiposClienteDoProduto(const QSqlDatabase& db, int produto, const std::optional<QList<int>>& tipos);
+// Stores the product's customer-type links in one transaction: `tipos` (none: no link) as the user
+// left the list loaded as `carregados`; the links added are inserted, those removed deleted, the
+// others kept as stored (another station's too). Throws zv::Erro for a product without a code (a
+// new one only shows a proposed code) and zv::db::CopiaVencida naming `registro` for a product no
+// longer stored; nothing is written then.
+void gravaTiposClienteDoProduto(const QSqlDatabase& db, int produto, const QList<int>& carregados,
+                                const std::optional<QList<int>>& tipos, const QString& registro);
 
 } // namespace zv::cadprodutos

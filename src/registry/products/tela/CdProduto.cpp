@@ -1,6 +1,7 @@
 // The product screen's spine: its states, page changes, choosing and navigating the list,
 // beginning and abandoning a change, and locking or opening the data fields.
 #include "products/tela/CdProduto.h"
+#include "products/tela/FormulaProduto.h"
 #include "products/tela/CargaProduto.h"
 #include "products/tela/paginas/PaginaProduto.h"
 #include "products/comum/NumeroTela.h"
@@ -192,12 +193,8 @@ void TFrmCdProduto::PgCtrolDadosProdutosChange()
     const int pagina = PgCtrolDadosProdutos->currentIndex();
     if (pagina == Formula) {
         if (const auto producao = zv::cadprodutos::producaoFormula(db(), EdtCodProd->text().toInt())) {
-            const auto mostra = [](QLineEdit* e, const QVariant& v) {
-                const double n = v.isNull() ? 0 : v.toDouble();
-                e->setText(zv::casas::formataQtd(n > 0 ? n : 1, false));
-            };
-            mostra(edtQtdFabricada, producao->first);
-            mostra(edtQtdRendimento, producao->second);
+            edtQtdFabricada->setText(zv::cadprodutos::simulacaoMostrada(producao->first));
+            edtQtdRendimento->setText(zv::cadprodutos::simulacaoMostrada(producao->second));
         }
     }
     if (pagina != Formula && pagina != Ingredientes) {
@@ -302,6 +299,9 @@ void TFrmCdProduto::BtnMdAlterarClick()
         return;
     }
     notaFiscalAnterior = EdtNotaFiscal->text().trimmed();
+    // What the screen shows as the change begins, before the user types.
+    if (m_copia.cdProduto == EdtCodProd->text().trimmed().toInt())
+        guardaCopiaCarregada(false);
     DesbloqueiaCampos();
     BtnIteLote->setEnabled(false);
     BtnFotos->setEnabled(true);

@@ -3,6 +3,7 @@
 #include "domain/pessoas/TipoCliente.h"
 #include "domain/produtos/ProdutoAlterado.h"
 #include "products/comum/OpcoesImpressao.h"
+#include "products/tela/GravacaoProduto.h"
 #include "products/tela/paginas/ControlesGeral.h"
 #include "products/tela/paginas/ControlesPreco.h"
 #include "products/tela/paginas/ControlesSped.h"
@@ -178,6 +179,10 @@ protected:
     // The writes of a new product and of a changed one, after the checks passed.
     void GravaProdutoNovo();
     void GravaProdutoAlterado();
+    // Keeps the loaded product as the copy a change compares with: the stored row read again
+    // (`releitura`, at the end of every load) and what the screen shows (again when a change begins).
+    void guardaCopiaCarregada(bool releitura);
+    zv::cadprodutos::CopiaProduto m_copia;
     // Browsing the product just saved: standard buttons, the list on its row, fields locked.
     void mostraProdutoGravado(int codigo);
 public:

@@ -395,6 +395,7 @@ void TFrmCdProduto::CarregarCampos()
         e->setText(EdtCodProd->text());
     for (QLineEdit* e : {Edit2, Edit4, EdtDescricaoProduto, EdtFormula})
         e->setText(EdtDescricao->text());
+    guardaCopiaCarregada(true);
 }
 
 void TFrmCdProduto::dadosTributarios()

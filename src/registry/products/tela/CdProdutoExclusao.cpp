@@ -1,5 +1,6 @@
 // Deleting a product.
 #include "products/tela/CdProduto.h"
+#include "platform/db/CopiaRegistro.h"
 #include "products/tela/ExclusaoProduto.h"
 
 #include "frame/data/FuncoesArquivo.h"
@@ -54,9 +55,13 @@ void TFrmCdProduto::BtnMdExcluirClick()
         return;
     case ResultadoExclusao::Excluido:
     case ResultadoExclusao::Desativado:
+        zv::mensagens().informa(QStringLiteral("Produto excluído com sucesso!"));
+        break;
+    case ResultadoExclusao::JaExcluido:
+        // Removed by another station since it was shown: the list shows what is stored now.
+        zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(zv::cadprodutos::nomeDoProduto(codigo, EdtDescricao->text())));
         break;
     }
-    zv::mensagens().informa(QStringLiteral("Produto excluído com sucesso!"));
 
     // The list again, on the row number the product had when it is still there.
     const int linha = linhaAtual();

@@ -19,6 +19,7 @@
 #include "domain/produtos/NEGProduto.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Erro.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 
@@ -295,6 +296,14 @@ void TFrmCdProduto::mostraProdutoGravado(int codigo)
     BloqueiaCampos();
 }
 
+void TFrmCdProduto::guardaCopiaCarregada(bool releitura)
+{
+    if (releitura)
+        m_copia = zv::cadprodutos::copiaDoProduto(db(), EdtCodProd->text().trimmed().toInt(), m_config.nuvem);
+    zv::cadprodutos::mostraNaCopia(m_copia, registroDaTela(*this), opcoesDaTela(*this), celulasCodigos(SgCodigos),
+                                   edtCdControleFCI->text());
+}
+
 void TFrmCdProduto::GravaProdutoAlterado()
 {
     const QSqlDatabase conexao = db();
@@ -303,16 +312,26 @@ void TFrmCdProduto::GravaProdutoAlterado()
                                                         : valorAtual(QStringLiteral("Código")).toInt();
     const int codigo = EdtCodProd->text().trimmed().toInt();
     bool alterado = false;
+    bool vencida = false;
     try {
         if (edtcdclass->text().trimmed().isEmpty())
             EdtMercosul->clear();
         zeraPromocoesVazias(*this);
         // The new prices of the price-change record; the save reads the old ones under its lock.
         preencherProdutoAlterado();
+        // The copy of another product (none loaded since) never stands for this one's.
+        if (m_copia.cdProduto != codigoAnterior)
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado,
+                                       zv::cadprodutos::nomeDoProduto(codigoAnterior, EdtDescricao->text()));
         zv::cadprodutos::gravaProdutoAlterado(conexao, dadosDaTela(*this, filiaisProduto, QStringLiteral("Alteração"),
                                                                    notaFiscalAnterior),
-                                              codigoAnterior, produtoAlterado());
+                                              codigoAnterior, m_copia, produtoAlterado());
         alterado = true;
+    } catch (const zv::db::CopiaVencida& e) {
+        // Another station changed or deleted the product since it was loaded: nothing was written;
+        // the screen shows what is stored now.
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        vencida = true;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdProduto.GravaProdutoAlterado"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Produto não pode ser alterado!\r") + zv::mensagemDe(e));
@@ -325,8 +344,17 @@ void TFrmCdProduto::GravaProdutoAlterado()
 
     TrataBotoesPadrao(this, Padrao);
     Status = Padrao;
-    AtualizaQryConsulta();
-    LocalizaConsulta(QStringLiteral("Código"), alterado ? codigo : codigoAnterior);
+    bool listado = false;
+    {
+        QScopedValueRollback<bool> semRecarga(m_semRecarga, true);
+        AtualizaQryConsulta();
+        listado = LocalizaConsulta(QStringLiteral("Código"), alterado ? codigo : codigoAnterior);
+    }
+    // The product as stored now: the next change compares with this copy.
+    if (listado)
+        CarregarCampos();
+    else if (vencida)
+        m_copia = {};
     MontarProdutosFiliais(alterado ? codigo : codigoAnterior);
     if (alterado)
         MarcaPrecoAlterado();

@@ -70,7 +70,11 @@ ResultadoExclusao excluiProduto(const QSqlDatabase& db, int cdProduto, const Opc
     zv::db::travaAteOFim(db, QStringLiteral("Produto.cdProduto"));
     // And the product's own row: a document item being written for it (which locks the row to
     // name it) is seen by the check below, and one written later finds the product gone.
-    zv::dominio::travaProdutos(db, {cdProduto}, zv::dominio::TravaProduto::Alterar);
+    if (!zv::dominio::travaProdutos(db, {cdProduto}, zv::dominio::TravaProduto::Alterar).contains(cdProduto)) {
+        r.situacao = ResultadoExclusao::JaExcluido;
+        t.confirma();
+        return r;
+    }
     if (temMovimento(db, cdProduto)) {
         r.situacao = ResultadoExclusao::ComMovimento;
         t.confirma(); // nothing written: a caller's transaction goes on unharmed

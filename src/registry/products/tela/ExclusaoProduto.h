@@ -21,6 +21,7 @@ struct ResultadoExclusao {
         Desativado,          // cloud: dsAtivo "N", the store's branch link gone
         ComMovimento,        // a launch or quote item holds the product: nothing changed
         ComponenteDeFormula, // another product's formula uses it: nothing changed
+        JaExcluido,          // the product was gone already (another station removed it): nothing changed
     };
     Situacao situacao = Excluido;
     // The composed product that uses it (ComponenteDeFormula).

@@ -6,6 +6,10 @@
 #include "frame/data/LogEventos.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "platform/core/LimiteNumero.h"
+#include "products/comum/NumeroTela.h"
+#include "frame/util/FuncoesNumero.h"
+#include "frame/session/CasasDecimais.h"
 
 namespace zv::cadprodutos {
 
@@ -38,7 +42,15 @@ QList<LinhaFormula> leFormula(const QSqlDatabase& db, int cdProduto)
     return r;
 }
 
-void gravaFormula(const QSqlDatabase& db, const FormulaProduto& f, int cdUsuario, const QString& evento)
+QString simulacaoMostrada(const QVariant& valor)
+{
+    const double n = valor.isNull() ? 0 : valor.toDouble();
+    return zv::casas::formataQtd(n > 0 ? n : 1, false);
+}
+
+namespace {
+
+TComposicaoProduto composicao(const FormulaProduto& f)
 {
     TComposicaoProduto c;
     c.cdProduto = f.cdProduto;
@@ -48,8 +60,56 @@ void gravaFormula(const QSqlDatabase& db, const FormulaProduto& f, int cdUsuario
     // The fixed-quantity mark is kept for a manufactured product only.
     for (const ItemFormula& i : f.itens)
         c.itens.append({i.cdProdFormula, i.nrQtd, f.tipoComposicao == ProdutoFabricado && i.qtdFixa});
+    return c;
+}
+
+} // namespace
+
+FormulaCarregada carregaFormula(const QSqlDatabase& db, int cdProduto, const QList<LinhaFormula>& linhas, int tipoMostrado,
+                                int casasQtd)
+{
+    FormulaCarregada c;
+    zv::db::Consulta q(db, QStringLiteral("SELECT tipoComposicao, qtdFabricada, nrRendimento, nmProduto FROM Produto "
+                                          "WHERE cdProduto = :codigo"));
+    q.executa({{"codigo", cdProduto}});
+    if (!q.proxima())
+        return c;
+    c.lida.cdProduto = c.mostrada.cdProduto = cdProduto;
+    c.lida.tipoComposicao = q.valor(0).toInt();
+    c.lida.qtdFabricada = q.valor(1).toDouble();
+    c.lida.nrRendimento = q.valor(2).toDouble();
+    c.nome = q.valor(3).toString();
+    c.mostrada.tipoComposicao = tipoMostrado;
+    c.mostrada.qtdFabricada = numero(simulacaoMostrada(q.valor(1)));
+    c.mostrada.nrRendimento = numero(simulacaoMostrada(q.valor(2)));
+    for (const LinhaFormula& l : linhas) {
+        c.lida.itens.append({l.codigo, l.nrQtd, l.qtdFixa});
+        c.quantidades.insert(l.codigo, FormataDecimais(casasQtd + 1, l.nrQtd));
+    }
+    return c;
+}
+
+double quantidadeDaGrade(const FormulaCarregada& c, int codigo, const QString& texto)
+{
+    if (c.quantidades.value(codigo) == texto)
+        for (const ItemFormula& i : c.lida.itens)
+            if (i.cdProdFormula == codigo)
+                return i.nrQtd;
+    return numero(texto);
+}
+
+void gravaFormula(const QSqlDatabase& db, const FormulaProduto& f, const FormulaCarregada& carregada, int cdUsuario,
+                  const QString& evento)
+{
+    // Refused before the transaction: a number no column takes.
+    for (const ItemFormula& i : f.itens)
+        zv::exigeNumero(i.nrQtd, QStringLiteral("Quantidade do componente %1").arg(i.cdProdFormula));
+    zv::exigeNumero(f.qtdFabricada, QStringLiteral("Quantidade fabricada"));
+    zv::exigeNumero(f.nrRendimento, QStringLiteral("Rendimento"));
+    const QString registro = QStringLiteral("a fórmula do produto %1 - %2").arg(f.cdProduto).arg(carregada.nome.trimmed());
     zv::db::Transacao t(db);
-    TDAOProduto::GravaComposicao(t, c);
+    TDAOProduto::GravaComposicaoAlterada(t, composicao(carregada.lida), composicao(carregada.mostrada), composicao(f),
+                                         registro);
     LogEventos::registra(evento, QString::number(f.cdProduto), {}, zv::Currency(), cdUsuario, QStringLiteral("1"), {}, db);
     t.confirma();
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <QHash>
 #include <QList>
+#include <QVariant>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -60,11 +62,33 @@ struct FormulaProduto {
     QList<ItemFormula> itens;
 };
 
-// Replaces the stored formula of the product (its Formula rows; the fixed-quantity mark is kept
-// for a manufactured product only), stores its composition type and simulation values and writes
-// the event-log row (option "1", launch = the product's code), all in one transaction on `db`.
-// Throws when anything fails; nothing is kept then.
-void gravaFormula(const QSqlDatabase& db, const FormulaProduto& formula, int cdUsuario, const QString& evento);
+// A stored simulation value as the page shows it: the configured quantity decimals, 1 when null or not above zero.
+QString simulacaoMostrada(const QVariant& valor);
+
+// The formula as the page loaded it: as stored (the product's type and simulation values and the
+// rows `linhas` the grid shows), the type and values as the page shows them, and each row's
+// quantity as the grid shows it (`casasQtd` + 1 decimals). A product no longer stored loads as
+// code 0: its save is refused.
+struct FormulaCarregada {
+    FormulaProduto lida;
+    FormulaProduto mostrada;
+    QHash<int, QString> quantidades;
+    QString nome; // the product's name, for the refusal
+};
+FormulaCarregada carregaFormula(const QSqlDatabase& db, int cdProduto, const QList<LinhaFormula>& linhas,
+                                int tipoMostrado, int casasQtd);
+// The quantity of a component the grid holds: the stored one while the grid shows it as loaded,
+// the typed one otherwise.
+double quantidadeDaGrade(const FormulaCarregada& carregada, int codigo, const QString& texto);
+
+// Saves the formula of the product from the one the page loaded: only what the user changed (the
+// type, the simulation values, the components added, removed or changed; the fixed-quantity mark
+// is kept for a manufactured product only), with the event-log row (option "1", launch = the
+// product's code), all in one transaction on `db`. Refused (zv::db::CopiaVencida, nothing written)
+// when the product went or another station changed what the user changed since the load. Throws
+// when anything fails; nothing is kept then.
+void gravaFormula(const QSqlDatabase& db, const FormulaProduto& formula, const FormulaCarregada& carregada, int cdUsuario,
+                  const QString& evento);
 
 // The event text of a formula store: the program file's date and time in parentheses.
 QString eventoFormula();

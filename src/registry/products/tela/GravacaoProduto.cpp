@@ -5,6 +5,7 @@
 
 #include "domain/pessoas/NEGPEssoa.h"
 #include "domain/produtos/DAOProduto.h"
+#include "domain/produtos/NumerosProduto.h"
 #include "domain/produtos/NEGProduto.h"
 #include "domain/produtos/ProdutoAlterado.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -105,59 +106,157 @@ int gravaProdutoNovo(const QSqlDatabase& principal, const QSqlDatabase& mestre, 
     return codigo;
 }
 
-void gravaProdutoAlterado(const QSqlDatabase& db, DadosGravacao d, int codigoAnterior, TProdutoAlterado& alteracao)
+QString nomeDoProduto(int cdProduto, const QString& nome)
+{
+    return QStringLiteral("o produto %1 - %2").arg(cdProduto).arg(nome.trimmed());
+}
+
+CopiaProduto copiaDoProduto(const QSqlDatabase& db, int cdProduto, bool nuvem)
+{
+    CopiaProduto c;
+    c.cdProduto = cdProduto;
+    c.linha.lido = copiaGuardada(db, cdProduto).value_or(zv::db::Colunas());
+    if (nuvem)
+        c.filiais = TDAOProduto::PrecosNasFiliais(db, cdProduto);
+    return c;
+}
+
+void mostraNaCopia(CopiaProduto& c, const TRegistroProduto& mostrado, const OpcoesGravacao& opcoes,
+                   const QStringList& celulasCodigos, const QString& fci)
+{
+    c.linha.mostrado = copiaDoRegistro(mostrado, opcoes);
+    c.codigos = codigosDasCelulas(celulasCodigos);
+    c.fci = numeroFciGravado(fci);
+}
+
+namespace {
+
+// The branch rows a change leaves: the chosen branches (the store's own only while the product is
+// active, and always then); a branch already carrying the product keeps its prices unless the user
+// changed the product's pending prices, a new one takes them.
+QList<TDAOProduto::TPrecoFilial> filiaisDaAlteracao(const DadosGravacao& d, const TRegistroProduto& r,
+                                                     const QList<TDAOProduto::TPrecoFilial>& carregadas,
+                                                     bool precoMudou)
+{
+    const std::optional<int> propria = filialPropria(d.cnpjLoja);
+    QList<int> escolhidas;
+    bool propriaNaLista = false;
+    for (int filial : d.filiais.value_or(QList<int>())) {
+        if (filial == propria) {
+            propriaNaLista = true;
+            if (!r.dsAtivo)
+                continue;
+        }
+        escolhidas << filial;
+    }
+    if (!propriaNaLista && r.dsAtivo) {
+        if (!propria)
+            throw zv::Erro(MensagemFilialPropria);
+        escolhidas << *propria;
+    }
+    const TDAOProduto::TPrecoFilial novo{0, zv::Currency::deDouble(r.vlPrecoNovo), zv::Currency::deDouble(r.vlAtacadoNovo)};
+    QList<TDAOProduto::TPrecoFilial> novas;
+    for (int filial : escolhidas) {
+        TDAOProduto::TPrecoFilial f = novo;
+        f.cdFilial = filial;
+        for (const TDAOProduto::TPrecoFilial& c : carregadas)
+            if (c.cdFilial == filial && !precoMudou)
+                f = c;
+        novas << f;
+    }
+    return novas;
+}
+
+// The FCI number, when the user changed it from the one loaded: refused when another station
+// stored a third number meanwhile.
+void gravaFciAlterado(zv::db::Transacao& t, int cdProduto, const QString& carregado, const QString& novo,
+                      const QString& registro)
+{
+    if (novo == carregado)
+        return;
+    const auto atual = zv::db::leLinhaTravada(t.db(), QStringLiteral("FCI"), {{QStringLiteral("cdproduto"), cdProduto}},
+                                              {QStringLiteral("cdControleFCI")});
+    const QString guardado = atual ? atual->value(QStringLiteral("cdControleFCI")).toString().trimmed() : QString();
+    if (guardado != carregado && guardado != novo)
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, registro);
+    TDAOProduto::GravaFCI(t, cdProduto, novo);
+}
+
+} // namespace
+
+void gravaProdutoAlterado(const QSqlDatabase& db, DadosGravacao d, int codigoAnterior, const CopiaProduto& copia,
+                          TProdutoAlterado& alteracao)
 {
     const int codigo = d.registro.cdProduto;
-    zv::db::Transacao t(db);
-    // Another workstation's save of a product waits until this change ends.
-    zv::db::travaAteOFim(db, TravaCodigoProduto);
-    // The old prices of the price-change record are the stored ones this update replaces.
-    precosAntigos(alteracao, db, alteracao.cdProduto());
-    verificaCodigoBarras(db, d.registro.cdFabricante, codigo);
-    garanteUnidadeServico(db);
+    const QString registro =
+        nomeDoProduto(codigoAnterior, copia.linha.lido.value(QStringLiteral("nmProduto"), d.registro.nmProduto).toString());
     // The invoice description as typed, before the row's own rules.
     const bool notaMudou = d.registro.dsProdutoNota.trimmed() != d.notaFiscalAnterior.trimmed();
     d.registro.dtAlteracao = zv::db::Relogio::agoraServidor(db).date();
     const TRegistroProduto r = normaliza(d.registro, d.opcoes, false);
-    if (!altera(db, r, codigoAnterior, d.opcoes))
-        throw zv::Erro(QStringLiteral("O produto %1 não está mais cadastrado.").arg(codigoAnterior));
+    // The copy as the user left it, over the columns a change writes; refused before the
+    // transaction when one of its numbers is not one a product takes.
+    const zv::db::Colunas todas = copiaDoRegistro(d.registro, d.opcoes);
+    zv::db::Colunas novo;
+    QList<std::pair<QString, QVariant>> numeros;
+    for (const QString& c : colunasDaAlteracao(d.opcoes)) {
+        novo.insert(c, todas.value(c));
+        numeros.append({c, todas.value(c)});
+    }
+    zv::dominio::verificaNumerosProduto(numeros);
+    zv::db::Colunas comAlteracao{{QStringLiteral("dtAlteracao"), r.dtAlteracao}, {QStringLiteral("cdOperador"), r.cdOperador}};
+    if (!d.opcoes.campoSusVisivel)
+        comAlteracao.insert(QStringLiteral("cdSus"), r.cdSus);
+
+    zv::db::Transacao t(db);
+    // Another workstation's save of a product waits until this change ends.
+    zv::db::travaAteOFim(db, TravaCodigoProduto);
+    verificaCodigoBarras(db, r.cdFabricante, codigo);
+    garanteUnidadeServico(db);
+    const QString compra = QStringLiteral("vlCompra"), varejo = QStringLiteral("vlPreco"), atacado = QStringLiteral("vlAtacado");
+    const TDAOProduto::TGravacaoCopia g =
+        TDAOProduto::GravaCopia(t, codigoAnterior, copia.linha, novo, registro, comAlteracao, {compra, varejo, atacado});
 
     if (d.nuvem) {
-        QList<int> codigos;
+        const bool precoMudou = g.alteradas.contains(QStringLiteral("vlPrecoNovo"))
+            || g.alteradas.contains(QStringLiteral("vlAtacadoNovo"));
+        // Only the rows of registered branches: a row of a code that is no branch stays as it is.
+        QList<int> filiais;
         for (const TPessoa& f : TNEGPEssoa::getPessoas({tpFilial}))
-            codigos << f.codigo();
-        TDAOProduto::RemoveDasFiliais(t, codigo, codigos);
-        const std::optional<int> propria = filialPropria(d.cnpjLoja);
-        bool propriaNaLista = false;
-        if (d.filiais) {
-            for (int filial : *d.filiais) {
-                if (filial == propria) {
-                    propriaNaLista = true;
-                    if (!r.dsAtivo)
-                        continue;
-                }
-                insereFilial(t, filial, codigo, r.vlPrecoNovo, r.vlAtacadoNovo);
-            }
-        }
-        if (!propriaNaLista && r.dsAtivo) {
-            if (!propria)
-                throw zv::Erro(MensagemFilialPropria);
-            insereFilial(t, *propria, codigo, r.vlPrecoNovo, r.vlAtacadoNovo);
-        }
+            filiais << f.codigo();
+        QList<TDAOProduto::TPrecoFilial> carregadas;
+        for (const TDAOProduto::TPrecoFilial& f : copia.filiais.value_or(QList<TDAOProduto::TPrecoFilial>()))
+            if (filiais.contains(f.cdFilial))
+                carregadas << f;
+        TDAOProduto::GravaFiliaisAlteradas(t, codigo, carregadas, filiaisDaAlteracao(d, r, carregadas, precoMudou), registro);
     }
 
-    gravaCodigosAdicionais(db, codigo, d.celulasCodigos);
+    TDAOProduto::GravaCodigosAdicionaisAlterados(t, codigo, copia.codigos, codigosDasCelulas(d.celulasCodigos), registro);
     LogEventos::registra(d.dsEvento, QString::number(codigo), QString(), zv::Currency(), d.usuario, QStringLiteral("1"),
                          snapshotXml(db, codigo), db);
     if (notaMudou)
         gravaAlteracaoDescricaoSped(db, codigo, d.notaFiscalAnterior, zv::db::Relogio::agoraServidor(db).date());
-    TDAOProduto::GravaFCI(t, codigo, numeroFciGravado(d.codigoFci));
+    gravaFciAlterado(t, codigo, copia.fci, numeroFciGravado(d.codigoFci), registro);
     if (d.nuvem) {
         const std::optional<TDOMProduto> p = TNEGProduto::buscarProduto(codigo, false);
         if (!p)
             throw zv::Erro(QStringLiteral("O produto %1 não foi encontrado para a replicação.").arg(codigo));
         TNEGProduto::AlteraProdutoNuvem(*p, d.opcoes.informarRemarcacao);
     }
+    // The price-change record holds the prices the user changed, from the values this change
+    // replaced (read under the row's lock); a price the user left has no row, whatever another
+    // station stored meanwhile.
+    const auto guardado = [&](const QString& c) { return zv::Currency::paraQuatroCasas(g.guardado.value(c).toDouble()); };
+    alteracao.setprecoCompraAntigo(guardado(compra));
+    alteracao.setprecoVarejoAntigo(guardado(varejo));
+    alteracao.setprecoAtacadoAntigo(guardado(atacado));
+    if (!g.alteradas.contains(compra))
+        alteracao.setprecoCompraNovo(alteracao.precoCompraAntigo());
+    const bool pendentes = d.opcoes.informarRemarcacao;
+    if (!g.alteradas.contains(pendentes ? QStringLiteral("vlPrecoNovo") : varejo))
+        alteracao.setprecoVarejoNovo(alteracao.precoVarejoAntigo());
+    if (!g.alteradas.contains(pendentes ? QStringLiteral("vlAtacadoNovo") : atacado))
+        alteracao.setprecoAtacadoNovo(alteracao.precoAtacadoAntigo());
     // The price-change record commits with the change, or not at all.
     alteracao.Salvar();
     t.confirma();

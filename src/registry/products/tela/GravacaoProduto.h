@@ -1,6 +1,9 @@
 #pragma once
 #include "products/tela/RegistroProduto.h"
 
+#include "domain/produtos/DAOProduto.h"
+#include "platform/db/CopiaRegistro.h"
+
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
@@ -35,18 +38,46 @@ struct DadosGravacao {
     QString notaFiscalAnterior;     // the invoice description as loaded (a change records a new one)
 };
 
+// What the screen loaded of the product it shows, in the form a change writes it: the row as read
+// and as the screen shows it, the additional codes as the grid shows them, the branch rows (cloud
+// replication) and the FCI number. A change writes only what the user changed from it.
+struct CopiaProduto {
+    int cdProduto = 0;
+    zv::db::CopiaCarregada linha;
+    QStringList codigos;
+    std::optional<QList<TDAOProduto::TPrecoFilial>> filiais;
+    QString fci;
+};
+
+// The copy of product `cdProduto` as stored: its row and, under cloud replication (`nuvem`), its
+// branch rows (read when the screen loads the product). A product no longer stored gives an empty
+// row: its change is refused.
+CopiaProduto copiaDoProduto(const QSqlDatabase& db, int cdProduto, bool nuvem);
+// What the screen shows of the product (its record, the additional codes' cells, the FCI text), put
+// into the copy: taken when the screen shows it and again when a change begins, before the user
+// types, so the screen's own display steps are no change of the user's.
+void mostraNaCopia(CopiaProduto& copia, const TRegistroProduto& mostrado, const OpcoesGravacao& opcoes,
+                   const QStringList& celulasCodigos, const QString& fci);
+
+// How a refusal names a product: "o produto 12 - PARAFUSO".
+QString nomeDoProduto(int cdProduto, const QString& nome);
+
 // A new product, in one transaction on the product master `mestre`: under the product-code lock
 // the next code is taken, the barcode re-checked, then the row, the additional codes, the branch
 // links, the promotion row and the FCI number are written. `principal` (the store's database)
 // gives the server's date. Returns the code written.
 int gravaProdutoNovo(const QSqlDatabase& principal, const QSqlDatabase& mestre, DadosGravacao d);
 
-// A change of the product loaded as `codigoAnterior` (d.registro.cdProduto may rename it), in one
-// transaction on `db`: under the product-code lock the old prices of `alteracao` are read, the
-// barcode re-checked, the row updated, the branch links rebuilt (cloud), the additional codes
-// replaced, the event-log row written (option "1", the row's snapshot), the fiscal-description
-// history, the FCI number, the cloud replication and the price-change record.
-void gravaProdutoAlterado(const QSqlDatabase& db, DadosGravacao d, int codigoAnterior, TProdutoAlterado& alteracao);
+// A change of the product loaded as `codigoAnterior` (d.registro.cdProduto may rename it) from the
+// copy the screen loaded, in one transaction on `db`: under the product-code lock the barcode is
+// re-checked; the row's lock taken, the columns the user changed are written and nothing else
+// (zv::db::CopiaVencida, nothing written, when the product went or another station changed one of
+// them since the load); the branch links (cloud), the additional codes and the FCI number likewise
+// by what the user changed; the event-log row (option "1", the row's snapshot), the
+// fiscal-description history, the cloud replication and the price-change record, which holds only
+// the prices the user changed, each from the value stored before this change.
+void gravaProdutoAlterado(const QSqlDatabase& db, DadosGravacao d, int codigoAnterior, const CopiaProduto& copia,
+                          TProdutoAlterado& alteracao);
 
 // The stored prices (purchase, retail, wholesale), each rounded to four decimals, as the old prices
 // of the price-change record; zero for a product not stored yet.

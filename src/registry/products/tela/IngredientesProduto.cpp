@@ -1,10 +1,11 @@
 #include "products/tela/IngredientesProduto.h"
 
 #include "domain/classificacao/NegIngrediente.h"
-#include "domain/classificacao/NegIngredienteProduto.h"
+#include "domain/classificacao/DaoIngredienteProduto.h"
 #include "frame/data/Conexoes.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 
 #include <QStringList>
@@ -48,17 +49,18 @@ QList<ItemIngrediente> IngredientesDosGrupos(const QList<int>& grupos)
                       grupos);
 }
 
-int GravaIngredientesProduto(int cdProduto, const QList<int>& codigos, bool porGrupo)
+int GravaIngredientesProduto(int cdProduto, const QList<int>& carregados, const QList<int>& codigos, bool porGrupo,
+                             const QString& registro)
 {
-    zv::db::Transacao t(ConexaoAtual());
-    TNegIngredienteProduto::ExcluiIngredientesProduto(cdProduto);
-    int ligados = 0;
+    const QSqlDatabase db = ConexaoAtual();
+    zv::db::Transacao t(db);
+    // The product's own lock first: its links are saved only while it is there.
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), cdProduto}}, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    QList<int> ingredientes;
     const auto liga = [&](const TIngrediente& ingrediente) {
-        TIngredienteProduto link;
-        link.setcdProduto(cdProduto);
-        link.setIngrediente(ingrediente);
-        TNegIngredienteProduto::SalvaIngredienteProduto(link);
-        ++ligados;
+        if (!ingredientes.contains(ingrediente.cdIngrediente()))
+            ingredientes << ingrediente.cdIngrediente();
     };
     for (int codigo : codigos) {
         if (porGrupo) {
@@ -72,8 +74,9 @@ int GravaIngredientesProduto(int cdProduto, const QList<int>& codigos, bool porG
                                .arg(codigo));
         liga(i);
     }
+    TDaoIngredienteProduto::GravaIngredientesAlterados(cdProduto, carregados, ingredientes, registro);
     t.confirma();
-    return ligados;
+    return int(ingredientes.size());
 }
 
 } // namespace zv::cadprodutos

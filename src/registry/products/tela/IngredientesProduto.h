@@ -19,10 +19,14 @@ QList<ItemIngrediente> GruposDosIngredientes(const QList<int>& ingredientes);
 // Every ingredient of the listed groups.
 QList<ItemIngrediente> IngredientesDosGrupos(const QList<int>& grupos);
 
-// Replaces every link of the product in one transaction on the calling thread's connection:
-// `codigos` are ingredients, or groups standing for all their ingredients (`porGrupo`). An
-// ingredient that does not exist fails the whole storing ("Erro ao salvar ingrediente do
-// produto. Motivo: …"): nothing is changed. Answers the number of links stored.
-int GravaIngredientesProduto(int cdProduto, const QList<int>& codigos, bool porGrupo);
+// Stores the product's links in one transaction on the calling thread's connection, from the
+// ingredients the page loaded (`carregados`): `codigos` are ingredients, or groups standing for
+// all their ingredients (`porGrupo`). The links the user added are inserted and those he removed
+// deleted; the others keep what is stored (another station's too). An ingredient that does not
+// exist fails the whole storing ("Erro ao salvar ingrediente do produto. Motivo: …"), a product
+// deleted meanwhile refuses it (zv::db::CopiaVencida naming `registro`): nothing is changed then.
+// Answers the number of ingredients the product has by the user's list.
+int GravaIngredientesProduto(int cdProduto, const QList<int>& carregados, const QList<int>& codigos, bool porGrupo,
+                             const QString& registro);
 
 } // namespace zv::cadprodutos

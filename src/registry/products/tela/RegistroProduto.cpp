@@ -349,6 +349,38 @@ bool altera(const QSqlDatabase& db, const TRegistroProduto& registro, int codigo
     return mudou;
 }
 
+QStringList colunasDaAlteracao(const OpcoesGravacao& o)
+{
+    QStringList fora = {QStringLiteral("dtCadastro"),           QStringLiteral("dsPromocao"),
+                        QStringLiteral("dsPromocaoVarejo"),     QStringLiteral("nrCustoFinal_A_antes"),
+                        QStringLiteral("nrCustoFinal_V_Antes"), QStringLiteral("dtAlteracao"),
+                        QStringLiteral("cdOperador")};
+    if (!o.estoqueEditavel)
+        fora << QStringLiteral("nrQtdreal") << QStringLiteral("nrQtdContab");
+    if (!o.margemTeoricaVisivel)
+        fora << QStringLiteral("Margteorica");
+    if (!o.campoSusVisivel)
+        fora << QStringLiteral("cdSus");
+    QStringList colunas;
+    for (const QString& c : colunasDaTela())
+        if (!fora.contains(c))
+            colunas << c;
+    return colunas;
+}
+
+zv::db::Colunas copiaDoRegistro(const TRegistroProduto& r, const OpcoesGravacao& o)
+{
+    return TDAOProduto::CopiaLinha(paraLinha(normaliza(r, o, false)), colunasDaTela());
+}
+
+std::optional<zv::db::Colunas> copiaGuardada(const QSqlDatabase& db, int cdProduto)
+{
+    const std::optional<TLinhaProduto> l = TDAOProduto::LeLinha(db, cdProduto);
+    if (!l)
+        return std::nullopt;
+    return TDAOProduto::CopiaLinha(*l, colunasDaTela());
+}
+
 void garanteUnidadeServico(const QSqlDatabase& db)
 {
     zv::db::Transacao t(db);
@@ -363,7 +395,7 @@ void inserePromocao(const QSqlDatabase& db, int cdProduto, double precoVarejo, d
     t.confirma();
 }
 
-void gravaCodigosAdicionais(const QSqlDatabase& db, int cdProduto, const QStringList& celulas)
+QStringList codigosDasCelulas(const QStringList& celulas)
 {
     QStringList codigos;
     for (const QString& celula : celulas) {
@@ -374,8 +406,13 @@ void gravaCodigosAdicionais(const QSqlDatabase& db, int cdProduto, const QString
             break;
         codigos << codigo;
     }
+    return codigos;
+}
+
+void gravaCodigosAdicionais(const QSqlDatabase& db, int cdProduto, const QStringList& celulas)
+{
     zv::db::Transacao t(db);
-    TDAOProduto::GravaCodigosAdicionais(t, cdProduto, codigos);
+    TDAOProduto::GravaCodigosAdicionais(t, cdProduto, codigosDasCelulas(celulas));
     t.confirma();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/db/CopiaRegistro.h"
+
 #include <QDate>
 #include <QSqlDatabase>
 #include <QString>
@@ -150,12 +152,26 @@ void insere(const QSqlDatabase& db, const TRegistroProduto& r, const OpcoesGrava
 // their "_antes" columns in the same statement; dtCadastro, dsPromocao and dsPromocaoVarejo are
 // kept; the stock quantities and Margteorica only as the options say. False when no row changed.
 bool altera(const QSqlDatabase& db, const TRegistroProduto& r, int codigoAnterior, const OpcoesGravacao& o);
+// --- The copy a change compares (the product store's CopiaLinha) ---
+// The columns a change of the screen compares and writes: the stock quantities and the theoretical
+// margin only where the options let the screen edit them; never the registration date, the
+// promotion flags, the earlier final costs nor the change's own stamps (its date and user, and the
+// SUS code where it stands for the user).
+QStringList colunasDaAlteracao(const OpcoesGravacao& o);
+// The record as a change writes it (normalised as a change normalises it), over every column of the
+// screen: what the screen shows when it loads a product and what the user leaves.
+zv::db::Colunas copiaDoRegistro(const TRegistroProduto& r, const OpcoesGravacao& o);
+// The stored row as read, over the same columns; none when there is no row.
+std::optional<zv::db::Colunas> copiaGuardada(const QSqlDatabase& db, int cdProduto);
+
 // Unit "SER" ("Serviços", not fractional) when it does not exist.
 void garanteUnidadeServico(const QSqlDatabase& db);
 // The product's one promotion row: both prices, no dates, both flags "N".
 void inserePromocao(const QSqlDatabase& db, int cdProduto, double precoVarejo, double precoAtacado);
-// Replaces the product's additional codes by the filled cells (trimmed, first 20 characters),
+// The additional codes the grid's cells hold: trimmed, the first 20 characters, the filled ones,
 // at most 7.
+QStringList codigosDasCelulas(const QStringList& celulas);
+// Replaces the product's additional codes by those of the cells (codigosDasCelulas).
 void gravaCodigosAdicionais(const QSqlDatabase& db, int cdProduto, const QStringList& celulas);
 // The row read back (std::nullopt when there is none).
 std::optional<TRegistroProduto> le(const QSqlDatabase& db, int cdProduto);

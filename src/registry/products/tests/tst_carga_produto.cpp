@@ -18,31 +18,43 @@ protected:
     }
 };
 
-// The links are replaced as a whole; an unsaved product and a failed write keep what was stored.
+// The links the user changed from the list loaded are written; another product's links, a product
+// not stored and a failed write leave what was stored.
 TEST_F(CargaProduto, TiposClienteTrocadosPorInteiroSemPerderOsGravados)
 {
     limpa({"Produto_TipoCli", "Produto"});
     sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto) VALUES (12, 'PARAFUSO'), (13, 'PREGO')"));
     sql(QStringLiteral("INSERT INTO Produto_TipoCli (cdProduto, cdTipoCli) VALUES (13, 2)"));
+    const QString registro = QStringLiteral("os tipos de cliente do produto 12 - PARAFUSO");
+    const auto grava = [&](int produto, const std::optional<QList<int>>& tipos) {
+        cp::gravaTiposClienteDoProduto(db(), produto, cp::tiposClienteDoProduto(db(), produto), tipos, registro);
+    };
 
-    cp::gravaTiposClienteDoProduto(db(), 12, QList<int>{3, 1});
+    grava(12, QList<int>{3, 1});
     EXPECT_EQ(cp::tiposClienteDoProduto(db(), 12), (QList<int>{1, 3}));
-    cp::gravaTiposClienteDoProduto(db(), 12, QList<int>{2});
+    grava(12, QList<int>{2});
     EXPECT_EQ(cp::tiposClienteDoProduto(db(), 12), (QList<int>{2}));
     // Another product's links are never touched.
     EXPECT_EQ(cp::tiposClienteDoProduto(db(), 13), (QList<int>{2}));
 
     // A new product only shows a proposed code: nothing to link, nothing written.
-    EXPECT_THROW(cp::gravaTiposClienteDoProduto(db(), 99, QList<int>{1}), zv::Erro);
-    EXPECT_THROW(cp::gravaTiposClienteDoProduto(db(), 0, QList<int>{1}), zv::Erro);
+    EXPECT_THROW(grava(99, QList<int>{1}), zv::Erro);
+    EXPECT_THROW(grava(0, QList<int>{1}), zv::Erro);
     EXPECT_TRUE(cp::tiposClienteDoProduto(db(), 99).isEmpty());
 
     // A write that fails half-way leaves the stored links as they were.
-    EXPECT_ANY_THROW(cp::gravaTiposClienteDoProduto(db(), 12, QList<int>{1, 1}));
+    recusa(QStringLiteral("Produto_TipoCli"), QStringLiteral("DELETE"));
+    EXPECT_ANY_THROW(grava(12, QList<int>{1}));
     EXPECT_EQ(cp::tiposClienteDoProduto(db(), 12), (QList<int>{2}));
+}
 
-    // No selection at all removes every link.
-    cp::gravaTiposClienteDoProduto(db(), 12, std::nullopt);
+// No selection at all removes every link.
+TEST_F(CargaProduto, TiposClienteSemSelecaoRemoveTodos)
+{
+    limpa({"Produto_TipoCli", "Produto"});
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto) VALUES (12, 'PARAFUSO')"));
+    sql(QStringLiteral("INSERT INTO Produto_TipoCli (cdProduto, cdTipoCli) VALUES (12, 2), (12, 5)"));
+    cp::gravaTiposClienteDoProduto(db(), 12, {2, 5}, std::nullopt, QStringLiteral("os tipos"));
     EXPECT_TRUE(cp::tiposClienteDoProduto(db(), 12).isEmpty());
 }
 

@@ -5,11 +5,13 @@
 #include "TesteCdProduto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Conexao.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Esquema.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -496,6 +498,49 @@ TEST_F(CdProdutoGravacao, PrecosDasFiliaisNaAlteracao)
     EXPECT_EQ(conta(QStringLiteral("iteFilialProduto"), QStringLiteral("cdFilial = 999 OR cdProduto = 120")), 2);
     EXPECT_EQ(conta(QStringLiteral("ProdutoAlteracoes"), QStringLiteral("CDPRODUTO = 12")), 1)
         << "the replication row of a change";
+}
+
+// Branch prices under cloud replication while another station changed one of them: the change
+// that would rewrite that branch's price is refused, naming the product, nothing written; left
+// alone, the branch rows follow the product.
+TEST_F(CdProdutoGravacao, FiliaisAlteradasPorOutraEstacao)
+{
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao; // nullptr: nothing
+        bool recusada;
+        const char* linhas;       // the branch rows afterwards
+    } casos[] = {
+        {"preço da filial mudou", "UPDATE iteFilialProduto SET vlPreco = 5 WHERE cdFilial = 301 AND cdProduto = 12", true,
+         "300|1|1/301|5|1"},
+        {"nada mudou", nullptr, false, "300|11.9|9/301|11.9|9"},
+    };
+    catalogo();
+    nuvem();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM iteFilialProduto"));
+        sql(QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) VALUES (300, 12, 1, 1), (301, 12, 1, 1)"));
+        TFrmCdProduto* t = abre();
+        ASSERT_NE(t, nullptr);
+        mostra(t, 12);
+        clica(t->BtnMdAlterar);
+        t->EdtValor->setText(QStringLiteral("11,90"));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        clica(t->BtnMdSalvar);
+        processa();
+        EXPECT_EQ(mensagens().textos(),
+                  QStringList{c.recusada ? zv::db::mensagemCopiaAlterada(QStringLiteral("o produto 12 - PARAFUSO 3MM")) : AlteradoOk});
+        EXPECT_TEXTO(linha(QStringLiteral("cdFilial, vlPreco, vlAtacado"), QStringLiteral("iteFilialProduto"),
+                           QStringLiteral("cdProduto = 12 ORDER BY cdFilial")),
+                     QString::fromLatin1(c.linhas));
+        EXPECT_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 12")).toDouble(), c.recusada ? 10.0 : 11.9);
+        t->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processa();
+    }
 }
 
 // Cloud replication without this store registered as a branch: the change of an active product

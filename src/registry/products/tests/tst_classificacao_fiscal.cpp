@@ -3,6 +3,7 @@
 // look-up and the report of the NCMs in use (its CST COFINS column).
 #include "TesteConsultas.h"
 #include "products/classificacoes/CdClassificacao.h"
+#include "platform/db/CopiaRegistro.h"
 #include "products/classificacoes/RelNcmCest.h"
 #include "products/consulta/ClassificacaoFiscal.h"
 
@@ -99,6 +100,24 @@ TEST_F(ClassificacaoFiscal, ExcluiSoAPropriaClassificacao)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM ClFiscal")).toInt(), 2);
 }
 
+// A classification another station deleted while this one showed it: the delete says it was
+// gone, with no success and no event.
+TEST_F(ClassificacaoFiscal, ExclusaoDeClassificacaoJaExcluida)
+{
+    insereClassificacao(3, QStringLiteral("73170090"), QStringLiteral("PREGOS DE AÇO"));
+    TFrmCdClassificacao* t = abre();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 3);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ClFiscal WHERE cdCodigo = 3"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a classificação fiscal 3 - 73170090")));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Classificação fiscal excluído com sucesso!")));
+    EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdCodigo FROM ClFiscal ORDER BY cdCodigo")), (QStringList{"1", "2"}));
+    EXPECT_TRUE(colunaDe(QStringLiteral("SELECT dsEvento FROM LogEventos")).isEmpty());
+}
+
 // With the view right only, New, Change and Delete are refused ("Acesso Negado!"): the screen
 // stays browsing and nothing is written.
 TEST_F(ClassificacaoFiscal, SemPermissaoNadaMuda)
@@ -139,6 +158,56 @@ TEST_F(ClassificacaoFiscal, AlteracaoRenomeiaSoOsPropriosProdutos)
     EXPECT_EQ(colunaDe(QStringLiteral("SELECT dsEvento || '|' || dsLancamento FROM LogEventos")),
               QStringList{QStringLiteral("Alteração de Cl FIscal (NCM)|1")});
     EXPECT_TRUE(t->EdtCodigo->isReadOnly()) << "browsing again";
+}
+
+// Another station changed or deleted the classification after it was loaded: the user's change of
+// the NCM keeps the other station's description, renaming the products from the stored NCM; a
+// change of a field the other station changed, or of a deleted classification, is refused.
+TEST_F(ClassificacaoFiscal, AlteracaoSoDoQueOUsuarioMudou)
+{
+    const QString registro = QStringLiteral("a classificação fiscal 1 - 73181500");
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao;
+        QString mensagem;
+        QStringList gravada; // cdClassificacao|dsClassificacao
+        QString produto;     // product 10's NCM
+    } casos[] = {
+        {"outro campo", "UPDATE ClFiscal SET dsClassificacao = 'PARAFUSOS DE ACO' WHERE cdCodigo = 1", QStringLiteral("Alteração Ok!"),
+         {"73181599|PARAFUSOS DE ACO"}, QStringLiteral("73181599")},
+        {"o mesmo campo", "UPDATE ClFiscal SET cdClassificacao = '73181510' WHERE cdCodigo = 1", zv::db::mensagemCopiaAlterada(registro),
+         {"73181510|PARAFUSOS"}, QStringLiteral("73181500")},
+        {"excluída", "DELETE FROM ClFiscal WHERE cdCodigo = 1", zv::db::mensagemCopiaExcluida(registro), {},
+         QStringLiteral("73181500")},
+        {"nada mudou", nullptr, QStringLiteral("Alteração Ok!"), {"73181599|PARAFUSOS"}, QStringLiteral("73181599")},
+    };
+    produtoNcm(10, 1, QStringLiteral("73181500"));
+    TFrmCdClassificacao* t = abre();
+    ASSERT_NE(t, nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM ClFiscal WHERE cdCodigo = 1"));
+        insereClassificacao(1, QStringLiteral("73181500"), QStringLiteral("PARAFUSOS"), QStringLiteral("01 - Operação tributável"),
+                            QStringLiteral("01 - Operação tributável"));
+        sql(QStringLiteral("UPDATE Produto SET dsMercosul = '73181500' WHERE cdProduto = 10"));
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+        processa();
+        t->CmbConsulta->setCurrentIndex(0);
+        t->edtConsulta->setText(QStringLiteral("1"));
+        t->AtualizaConsulta();
+        mostraNaLista(t, QStringLiteral("cdCodigo"), 1);
+        clica(t->BtnMdAlterar);
+        t->EdtCodigo->setText(QStringLiteral("73181599"));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        clica(t->BtnMdSalvar);
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdClassificacao || '|' || dsClassificacao FROM ClFiscal WHERE cdCodigo = 1")),
+                  c.gravada);
+        EXPECT_EQ(um(QStringLiteral("SELECT dsMercosul FROM Produto WHERE cdProduto = 10")).toString(), c.produto);
+        EXPECT_TRUE(t->EdtCodigo->isReadOnly()) << "browsing again";
+    }
 }
 
 // New on an empty table proposes and stores key 1; the rates are shown with two decimals and

@@ -2,11 +2,13 @@
 // entity's writes in one transaction, its listing filters, and the screen's new, change and delete
 // under tag 869 with the products of the family.
 #include "TesteConsultas.h"
+#include "platform/db/CopiaRegistro.h"
 #include "products/classificacoes/ConexaoBancoSQL.h"
 #include "products/classificacoes/FrmFamiliaProduto.h"
 #include "platform/db/Transacao.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -88,6 +90,14 @@ protected:
         t->sgFamilia->setCurrentCell(linha, 0);
         t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
         processa();
+    }
+    // The data page showing the family of that code, picked on the list.
+    void mostraFamilia(TfrmFamiliaProduto* t, int codigo)
+    {
+        for (int linha = 0; linha < t->sgFamilia->rowCount(); ++linha)
+            if (t->sgFamilia->item(linha, 0) && t->sgFamilia->item(linha, 0)->text().toInt() == codigo)
+                mostra(t, linha);
+        ASSERT_EQ(t->edtcdFamilia->text().toInt(), codigo);
     }
 };
 
@@ -209,8 +219,9 @@ TEST_F(Familias, GravacaoEmUmaTransacao)
     EXPECT_EQ(um(QStringLiteral("SELECT nmFamilia || dsAtivo FROM FamiliaProduto WHERE cdFamilia = :c"), {{"c", ferragens}}).toString(),
               QStringLiteral("FIXAÇÃON"));
 
-    // A failing change (a repeated item) keeps what was stored.
-    f.AdicionarProduto(3);
+    // A failing change (its item refused by the database) keeps what was stored.
+    recusa(QStringLiteral("IteFamiliaProduto"), QStringLiteral("INSERT"));
+    f.AdicionarProduto(1);
     f.setnmFamilia(QStringLiteral("PERDIDA"));
     EXPECT_FALSE(f.Atualizar());
     EXPECT_EQ(itens(ferragens), (QStringList{"2", "3"}));
@@ -332,6 +343,76 @@ TEST_F(Familias, TelaNovaAlteraExclui)
     EXPECT_EQ(colunaDe(QStringLiteral("SELECT cdFamilia FROM FamiliaProduto")), QStringList{QString::number(antiga)});
     EXPECT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroConsulta);
     EXPECT_EQ(celulas(t->sgFamilia, 2), QStringList{QStringLiteral("INATIVA")});
+}
+
+// Another station changed the family after the screen loaded it: the user's rename keeps the
+// product the other station added; a rename of a family renamed or deleted meanwhile is refused,
+// nothing stored.
+TEST_F(Familias, AlteracaoSoDoQueOUsuarioMudou)
+{
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao; // %1: the family's code; nullptr: nothing
+        bool refusada;
+        const char* gravada;      // name|products
+    } casos[] = {
+        {"produto acrescentado", "INSERT INTO IteFamiliaProduto (cdFamilia, cdProduto) VALUES (%1, 2)", false, "FIXACAO|1,2"},
+        {"o mesmo campo", "UPDATE FamiliaProduto SET nmFamilia = 'PORCAS' WHERE cdFamilia = %1", true, "PORCAS|1"},
+        {"excluída", "DELETE FROM FamiliaProduto WHERE cdFamilia = %1", true, ""},
+        {"nada mudou", nullptr, false, "FIXACAO|1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const int codigo = familia(QStringLiteral("FERRAGENS"), {1});
+        TfrmFamiliaProduto* t = abre(QStringLiteral("VNAE"));
+        ASSERT_NE(t, nullptr);
+        mostraFamilia(t, codigo);
+        if (HasFatalFailure())
+            return;
+        clica(t->BtnMdAlterar);
+        t->edtnmFamilia->setText(QStringLiteral("FIXACAO"));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao).arg(codigo));
+        mensagens().limpa();
+        clica(t->BtnMdSalvar);
+        const QString registro = QStringLiteral("a família de produtos %1 - FERRAGENS").arg(codigo);
+        if (!c.refusada)
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Operação realizada com sucesso")});
+        else
+            EXPECT_EQ(mensagens().textos(), QStringList{QLatin1String(c.nome) == QLatin1String("excluída")
+                                                            ? zv::db::mensagemCopiaExcluida(registro)
+                                                            : zv::db::mensagemCopiaAlterada(registro)});
+        const QString nome = um(QStringLiteral("SELECT nmFamilia FROM FamiliaProduto WHERE cdFamilia = :c"), {{"c", codigo}}).toString();
+        EXPECT_EQ(nome.isEmpty() ? QString() : nome + QLatin1Char('|') + itens(codigo).join(QLatin1Char(',')),
+                  QString::fromLatin1(c.gravada));
+        EXPECT_FALSE(t->edtnmFamilia->isEnabled()) << "browsing again";
+        t->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processa();
+    }
+}
+
+// A family another station deleted while this one showed it: the delete says it was gone, the
+// list shows what is stored.
+TEST_F(Familias, ExclusaoDeFamiliaJaExcluida)
+{
+    const int codigo = familia(QStringLiteral("FERRAGENS"), {1});
+    const int outra = familia(QStringLiteral("BUCHAS"), {2});
+    TfrmFamiliaProduto* t = abre(QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    mostraFamilia(t, codigo);
+    if (HasFatalFailure())
+        return;
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM FamiliaProduto WHERE cdFamilia = :c"), {{"c", codigo}});
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(),
+              zv::db::mensagemCopiaExcluida(QStringLiteral("a família de produtos %1 - FERRAGENS").arg(codigo)));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Operação realizada com sucesso")));
+    EXPECT_EQ(itens(outra), QStringList{QStringLiteral("2")}) << "the other family untouched";
+    EXPECT_EQ(celulas(t->sgFamilia, 2), QStringList{QStringLiteral("BUCHAS")}) << "the list shows what is stored";
+    zv::teste::foto(t, QStringLiteral("familia_exclusao_ja_excluida.png"));
 }
 
 // Without the mode of tag 869, New, Change and Delete are refused ("Acesso Negado!") and nothing

@@ -6,9 +6,12 @@
 #include "products/filiais/ProdutosFilial.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QCheckBox>
+
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -380,6 +383,47 @@ TEST_F(FilialProdutos, CadaGravacaoExigeODireito870)
     }
 }
 
+// Another station changed the branch's prices after the panel showed them: the user's change of
+// the other price keeps that station's; a change of the same price, or of a product another station
+// took out of the branch, is refused, nothing written.
+TEST_F(FilialProdutos, PrecoDeOutraEstacaoFica)
+{
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao; // nullptr: nothing
+        const char* varejo;       // typed by the user
+        QString mensagem;
+        const char* gravado;      // nullptr: no row
+    } casos[] = {
+        {"outro preço", "UPDATE iteFilialProduto SET vlAtacado = 16 WHERE cdProduto = 12", "21,00",
+         QStringLiteral("Preços do produto atualizados com sucesso."), "12 21.0000 16.0000"},
+        {"o mesmo preço", "UPDATE iteFilialProduto SET vlPreco = 25 WHERE cdProduto = 12", "21,00",
+         zv::db::mensagemCopiaAlterada(QStringLiteral("os preços do produto 12 - PARAFUSO 3MM nesta filial")), "12 25.0000 15.0000"},
+        {"retirado da filial", "DELETE FROM iteFilialProduto WHERE cdProduto = 12", "21,00",
+         zv::db::mensagemCopiaExcluida(QStringLiteral("os preços do produto 12 - PARAFUSO 3MM nesta filial")), nullptr},
+        {"nada mudou", nullptr, "21,00", QStringLiteral("Preços do produto atualizados com sucesso."), "12 21.0000 15.0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM iteFilialProduto"));
+        carrega(301, 12, 20, 15);
+        TfrmFilialProdutos* t = abreNaFilial(301);
+        ASSERT_NE(t, nullptr);
+        clicaLinha(t->DBGrid2, 0);
+        t->edtvlPrecoV->setText(QString::fromLatin1(c.varejo));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        mensagens().responde({true});
+        clica(t->btnSalvarPreco);
+        EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Deseja ajustar os preços do produto selecionado?"), c.mensagem}));
+        EXPECT_EQ(daFilial(301), c.gravado ? QStringList{QString::fromLatin1(c.gravado)} : QStringList{});
+        t->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processa();
+    }
+}
+
 // A write that fails is rolled back and shown in words the user reads; the lists show that
 // nothing moved. The percentage stops at the first failure.
 TEST_F(FilialProdutos, FalhasSaoMostradas)
@@ -409,6 +453,7 @@ TEST_F(FilialProdutos, FalhasSaoMostradas)
         {"DELETE", [&] { clica(t->spdBtnDelAll); }, "Erro ao desativar o produto 12 da filial.\r"},
         {"UPDATE", [&] {
              clicaLinha(t->DBGrid2, 0);
+             t->edtvlPrecoV->setText(QStringLiteral("21,00"));
              clica(t->btnSalvarPreco);
          }, "Erro ao atualizar os preços do produto."},
         {"UPDATE", [&] {
@@ -444,7 +489,7 @@ TEST_F(FilialProdutos, GravacoesSemTela)
     pf::InserirProduto(db(), 12, 300, 15, 20);
     pf::InserirProduto(db(), 13, 300, 40, 45);
     EXPECT_EQ(daFilial(300), QStringList({QStringLiteral("12 20.0000 15.0000"), QStringLiteral("13 45.0000 40.0000")}));
-    pf::AlterarPrecoProdutoIndividual(db(), 12, 300, 21.5, 16.25);
+    pf::AlterarPrecoProdutoIndividual(db(), 12, 300, {20, 15, 20, 15}, 21.5, 16.25, QStringLiteral("o produto 12"));
     pf::AlterarPrecoTodosProdutos(db(), 13, 300, 10);
     EXPECT_EQ(daFilial(300), QStringList({QStringLiteral("12 21.5000 16.2500"), QStringLiteral("13 49.5000 44.0000")}));
     pf::RemoverProduto(db(), 12, 300);

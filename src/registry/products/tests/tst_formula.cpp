@@ -2,11 +2,13 @@
 // the grid's rows and fixed quantities, storing in one transaction with its right, the possible
 // stock, the items view and the formula print with a simulated production run.
 #include "TesteConsultas.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "products/tela/FormulaProduto.h"
 #include "products/tela/ListaCadastroProdutos.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -287,24 +289,24 @@ TEST_F(Formula, GravaNumaTransacao)
                     .toString()
                     .startsWith(QStringLiteral("Alteração/Inclusao de formula de produto (")));
 
-    // A failing row (the same component twice) keeps what was stored: no row, type or event.
+    // A failing write (the event row refused after the rows) keeps what was stored: no row, type
+    // or event.
     ASSERT_EQ(coluna(t, 0).size(), 3);
     mensagens().limpa();
     t->cbxTipoComposicao->setCurrentIndex(2);
-    const QString primeiro = CelulaGrid(t->SgFormulacao, 0, 1);
-    const QString segundo = CelulaGrid(t->SgFormulacao, 0, 2);
-    DefineCelulaGrid(t->SgFormulacao, 0, 1, segundo);
+    const QStringList naGrade = coluna(t, 0);
+    escondeTabela(QStringLiteral("LogEventos"));
     clica(w<QPushButton>(t, "BtSalvar"));
+    mostraTabela(QStringLiteral("LogEventos"));
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Cancelada: ")});
     EXPECT_EQ(mensagens().registros().back().tipo, zv::Mensagens::Tipo::Erro);
     EXPECT_EQ(formula(), (QStringList{"61:2,00:1", "64:1,00:0"}));
     EXPECT_EQ(um(QStringLiteral("SELECT tipoComposicao FROM Produto WHERE cdProduto = 50")).toInt(), 1);
     EXPECT_EQ(eventos(), 1);
-    EXPECT_EQ(coluna(t, 0), (QStringList{segundo, segundo, ""})) << "the grid keeps its rows";
+    EXPECT_EQ(coluna(t, 0), naGrade) << "the grid keeps its rows";
 
     // As a composed product the fixed mark is not kept.
     mensagens().limpa();
-    DefineCelulaGrid(t->SgFormulacao, 0, 1, primeiro);
     clica(w<QPushButton>(t, "BtSalvar"));
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Inclusão Ok!")});
     EXPECT_EQ(formula(), (QStringList{"61:2,00:0", "64:1,00:0"}));
@@ -473,6 +475,56 @@ TEST_F(Formula, RelatorioDaFormula)
     ASSERT_NE(modelo, nullptr);
     EXPECT_EQ(t->edtQtdRendimento->text(), QStringLiteral("10"));
     EXPECT_EQ(modelo->textosDe(QStringLiteral("qrlRendimentoPercent")), QStringList{"Rendimento (%): 42,86%"});
+}
+
+// Another station changed the formula after the page loaded it: the save writes only the rows the
+// user changed and keeps the others as stored; a row the user removed that the other station
+// changed, or a product deleted meanwhile, refuses the save (nothing written) and the page shows
+// the stored formula again.
+TEST_F(Formula, SalvaSoOQueOUsuarioMudou)
+{
+    const QString registro = QStringLiteral("a fórmula do produto 50 - PÃO CASEIRO");
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao; // nullptr: nothing
+        bool removeSaco;          // the user removes row 64; otherwise adds component 61
+        QString mensagem;
+        QStringList gravada;
+    } casos[] = {
+        {"a mesma linha mudou", "UPDATE Formula SET nrQtd = 3 WHERE cdProduto = 50 AND cdProdFormula = 64", true,
+         zv::db::mensagemCopiaAlterada(registro), {"64:3,00:0"}},
+        {"outra linha entrou", "INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (50, 62, 0.5, 0)", false,
+         QStringLiteral("Inclusão Ok!"), {"61:2,00:0", "62:0,50:0", "64:1,00:0"}},
+        {"nada mudou", nullptr, true, QStringLiteral("Inclusão Ok!"), {}},
+        {"produto excluído", "DELETE FROM Produto WHERE cdProduto = 50", false, zv::db::mensagemCopiaExcluida(registro),
+         {"64:1,00:0"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM Formula"));
+        sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (50, 64, 1, 0)"));
+        TFrmCdProduto* t = abreFormula();
+        ASSERT_NE(t, nullptr);
+        if (c.removeSaco) {
+            mensagens().responde({true});
+            clicaDuasVezes(t, 1);
+        } else {
+            inclui(t, QStringLiteral("61"), QStringLiteral("2"));
+        }
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        clica(w<QPushButton>(t, "BtSalvar"));
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        EXPECT_EQ(formula(), c.gravada);
+        // A refused save shows the stored formula again.
+        if (c.mensagem == zv::db::mensagemCopiaAlterada(registro)) {
+            EXPECT_EQ(coluna(t, 0), (QStringList{"64", ""}));
+        }
+        t->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processa();
+    }
 }
 
 } // namespace

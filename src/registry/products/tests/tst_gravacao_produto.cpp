@@ -47,6 +47,19 @@ protected:
         return d;
     }
 
+    // The copy of a product as the screen loads and shows it (product 6 is not stored).
+    zv::cadprodutos::CopiaProduto copia(int codigo = 5)
+    {
+        zv::cadprodutos::CopiaProduto c = zv::cadprodutos::copiaDoProduto(db(), codigo, false);
+        const auto r = zv::cadprodutos::le(db(), 5);
+        EXPECT_TRUE(r.has_value());
+        zv::cadprodutos::OpcoesGravacao o;
+        o.usuario = 7;
+        zv::cadprodutos::mostraNaCopia(c, r.value_or(zv::cadprodutos::TRegistroProduto()), o,
+                                       zv::cadprodutos::codigosAdicionais(db(), 5), QString());
+        return c;
+    }
+
     // The price-change record as the screen fills it before the save; the old prices it holds
     // are stale on purpose.
     void preenche(TProdutoAlterado& a)
@@ -95,7 +108,7 @@ TEST_P(AlteracaoDireta, GravaTudoOuNada)
     preenche(alteracao);
     bool falhou = false;
     try {
-        zv::cadprodutos::gravaProdutoAlterado(db(), dados(), 5, alteracao);
+        zv::cadprodutos::gravaProdutoAlterado(db(), dados(), 5, copia(), alteracao);
     } catch (const std::exception&) {
         falhou = true;
     }
@@ -131,14 +144,15 @@ TEST_F(GravacaoProduto, HistoricoSoComDescricaoNovaELinhaSumida)
     preenche(alteracao);
     DadosGravacao d = dados();
     d.registro.dsProdutoNota = QStringLiteral(" CAFE TORRADO ");
-    zv::cadprodutos::gravaProdutoAlterado(db(), d, 5, alteracao);
+    zv::cadprodutos::gravaProdutoAlterado(db(), d, 5, copia(), alteracao);
     EXPECT_EQ(conta(QStringLiteral("PRODUTO_ALT_SPED"), QStringLiteral("1 = 1")), 0);
 
     try {
-        zv::cadprodutos::gravaProdutoAlterado(db(), dados(), 6, alteracao);
+        zv::cadprodutos::gravaProdutoAlterado(db(), dados(), 6, copia(6), alteracao);
         ADD_FAILURE() << "a change of a product not stored must fail";
-    } catch (const std::exception& e) {
-        EXPECT_EQ(zv::mensagemDe(e), QStringLiteral("O produto 6 não está mais cadastrado."));
+    } catch (const zv::db::CopiaVencida& e) {
+        EXPECT_EQ(e.motivo(), zv::db::CopiaVencida::Motivo::Excluido);
+        EXPECT_TRUE(zv::mensagemDe(e).contains(QStringLiteral("o produto 6 - "))) << zv::mensagemDe(e).toStdString();
     }
     EXPECT_EQ(conta(QStringLiteral("PRODUTO_ALT_SPED"), QStringLiteral("1 = 1")), 0);
 }

@@ -1,4 +1,5 @@
 #include "TesteCdProduto.h"
+#include "platform/db/CopiaRegistro.h"
 #include "dialogs/busca/FrmBuscaIngrediente.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -6,11 +7,13 @@
 #include "products/tela/ListaCadastroProdutos.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <functional>
 
 using namespace zv::teste;
 using zv::cadprodutos::ItemIngrediente;
@@ -300,6 +303,46 @@ TEST_F(Ingredientes, CargaVoltaParaPorIngrediente)
     EXPECT_EQ(linhas(t), QStringList{item("CATUPIRY")});
     clica(t->BtnSalvarIngredientes);
     EXPECT_EQ(gravados(13), QStringList{"CATUPIRY"});
+}
+
+// Another station changed the product's ingredients after the page loaded them: the save adds and
+// removes only what the user did and keeps the other station's links; a product deleted meanwhile
+// refuses the save, nothing written.
+TEST_F(Ingredientes, SalvaSoOQueOUsuarioMudou)
+{
+    const struct Caso {
+        const char* nome;
+        std::function<void()> outraEstacao;
+        QString mensagem;
+        QStringList gravados;
+    } casos[] = {
+        {"outro ingrediente ligado",
+         [&] {
+             zv::db::executa(outraEstacao(), QStringLiteral("INSERT INTO IngredienteProduto (cdIngrediente, cdProduto) "
+                                                            "VALUES (:i, 12)"),
+                             {{"i", cd("MANJERICAO")}});
+         },
+         QStringLiteral("Ingredientes salvos com sucesso!"), {"MANJERICAO", "MUSSARELA", "PIMENTAO", "TOMATE"}},
+        {"produto excluído", [&] { zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 12")); },
+         zv::db::mensagemCopiaExcluida(QStringLiteral("os ingredientes do produto 12 - PIZZA MARGUERITA")),
+         {"MUSSARELA", "TOMATE"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM IngredienteProduto WHERE cdProduto = 12"));
+        liga(12, {"TOMATE", "MUSSARELA"});
+        TFrmCdProduto* t = abre();
+        ASSERT_NE(t, nullptr);
+        adiciona(t, codigo("PIMENTAO"));
+        c.outraEstacao();
+        mensagens().limpa();
+        clica(t->BtnSalvarIngredientes);
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        EXPECT_EQ(gravados(12), c.gravados);
+        t->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processa();
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "products/consulta/Similares.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/GrupoOpcoes.h"
 
 #include <QApplication>
@@ -234,7 +235,8 @@ TEST_F(Similares, FalhaAoSalvarDesfazTudo)
     TFrmCdSimilar* t = abre(QStringLiteral("VA"));
     ASSERT_NE(t, nullptr);
     monta(t, 1);
-    // The same code twice breaks the pair's key after the delete ran.
+    // The new pair is refused by the database.
+    recusa(QStringLiteral("ProdutoSimilar"), QStringLiteral("INSERT"));
     t->ListBox2->addItem(zv::cadprodutos::ItemSimilar(QStringLiteral("MARRETA"), 5, {}, 6));
     t->ListBox2->addItem(zv::cadprodutos::ItemSimilar(QStringLiteral("MARRETA"), 5, {}, 5));
     mensagens().limpa();
@@ -273,6 +275,43 @@ TEST_F(Similares, RemoveNosDoisSentidos)
     duploClique(t->ListBox2, t->ListBox2->model()->index(0, 0));
     EXPECT_EQ(pares(), QStringList());
     EXPECT_EQ(t->ListBox2->count(), 0);
+}
+
+// Another station paired or unpaired products after "&Montar": the save adds only the user's new
+// pairs and keeps the other station's; removing a pair the other station already removed says so.
+TEST_F(Similares, ParesDeOutraEstacaoFicam)
+{
+    TFrmCdSimilar* t = abre(QStringLiteral("VAE"));
+    ASSERT_NE(t, nullptr);
+    monta(t, 1);
+    zv::db::executa(outraEstacao(), QStringLiteral("INSERT INTO ProdutoSimilar (cdproduto, cdsimilar) VALUES (1, 5)"));
+    digita(t->EdtCodigo, QStringLiteral("4"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
+    mensagens().limpa();
+    clica(t->BtnSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produtos lançados com sucesso!")});
+    EXPECT_EQ(pares(), (QStringList{"1-2", "1-3", "1-4", "1-5", "3-1"}));
+
+    monta(t, 1);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = 1 AND cdsimilar = 4"));
+    seleciona(t->ListBox2, 4);
+    mensagens().limpa();
+    clica(t->BtnRemover);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Outra estação já tinha removido este produto da lista de similares.")});
+    EXPECT_EQ(pares(), (QStringList{"1-2", "1-3", "1-5", "3-1"}));
+
+    // The product itself deleted meanwhile: the pairs typed for it are refused, nothing written.
+    monta(t, 1);
+    digita(t->EdtCodigo, QStringLiteral("4"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = 1 OR cdsimilar = 1"));
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM Produto WHERE cdProduto = 1"));
+    mensagens().limpa();
+    clica(t->BtnSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("os similares do produto 1"))});
+    EXPECT_TRUE(pares().isEmpty()) << pares().join(u' ').toStdString();
 }
 
 // With the store's product entry by reference, the field reads "Referência" and lists every

@@ -2,6 +2,7 @@
 #include "PreviaRelatorio.h"
 #include "products/classificacoes/RegistroSubGrupo.h"
 #include "products/classificacoes/FrmSubGrupo.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Modelo.h"
 
@@ -331,6 +332,66 @@ TEST_F(SubGrupos, AtivacaoDoGrupoNoAppSoNaGravacao)
     EXPECT_TRUE(mensagens().textos().isEmpty());
 }
 
+// Another station changed or deleted the subgroup after it was loaded: the user's rename keeps the
+// other station's commission; a rename of a subgroup another station renamed, or deleted, is refused.
+TEST_F(SubGrupos, AlteracaoSoDoQueOUsuarioMudou)
+{
+    const QString registro = QStringLiteral("o subgrupo 11 - REFRIGERANTES");
+    const struct Caso {
+        const char* nome;
+        const char* outraEstacao;
+        QString mensagem;
+        QStringList gravado; // name|commission
+    } casos[] = {
+        {"outro campo", "UPDATE SubGrupo SET vlComissao = 5 WHERE cdSubGrupo = 11", QStringLiteral("Alteração ok!"), {"REFRIS|5"}},
+        {"o mesmo campo", "UPDATE SubGrupo SET nmSubGrupo = 'SODAS' WHERE cdSubGrupo = 11", zv::db::mensagemCopiaAlterada(registro),
+         {"SODAS|0"}},
+        {"nada mudou", nullptr, QStringLiteral("Alteração ok!"), {"REFRIS|0"}},
+        {"excluído", "DELETE FROM SubGrupo WHERE cdSubGrupo = 11", zv::db::mensagemCopiaExcluida(registro), {}},
+    };
+    TFrmSubGrupo* t = abre();
+    ASSERT_NE(t, nullptr);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("UPDATE SubGrupo SET nmSubGrupo = 'REFRIGERANTES', vlComissao = 0 WHERE cdSubGrupo = 11"));
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+        processa();
+        t->AtualizaConsulta();
+        mostra(t, 11);
+        clica(t->BtnMdAlterar);
+        t->EdtSubGrupo->setText(QStringLiteral("REFRIS"));
+        if (c.outraEstacao)
+            zv::db::executa(outraEstacao(), QString::fromLatin1(c.outraEstacao));
+        mensagens().limpa();
+        clica(t->BtnMdSalvar);
+        EXPECT_EQ(mensagens().textos(), QStringList{c.mensagem});
+        QStringList gravado;
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nmSubGrupo, vlComissao FROM SubGrupo WHERE cdSubGrupo = 11"));
+        q.executa();
+        while (q.proxima())
+            gravado << q.valor(0).toString() + QLatin1Char('|') + QString::number(q.valor(1).toDouble());
+        EXPECT_EQ(gravado, c.gravado);
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    }
+}
+
+// A subgroup another station deleted while this one showed it: the delete says it was gone, no
+// success and no event.
+TEST_F(SubGrupos, ExclusaoDeSubgrupoJaExcluido)
+{
+    TFrmSubGrupo* t = abre();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 20);
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM SubGrupo WHERE cdSubGrupo = 20"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o subgrupo 20 - HAMBURGUERES")));
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Sub-Grupo excluído com sucesso!")));
+    EXPECT_TRUE(eventos().isEmpty());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM SubGrupo")).toInt(), 2);
+}
+
 // Activating the group is a change of groups: without 101 "A" the box is unchecked again.
 TEST_F(SubGrupos, AtivacaoPedeDireitoDeAlterarGrupos)
 {
@@ -370,7 +431,16 @@ TEST_F(SubGrupos, FalhaDesfazGrupoESubgrupo)
         EXPECT_FALSE(grupoNoApp(3));
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM SubGrupo")).toInt(), 3);
         s.cdSubGrupo = 11;
-        EXPECT_ANY_THROW(RegistroSubGrupo::altera(s, 1, true));
+        // The subgroup as stored, as a screen loads it.
+        DadosSubGrupo lido;
+        zv::db::Consulta q(db(), QStringLiteral("SELECT nmSubGrupo, cdGrupo, vlComissao, dsAtivoVORNComanda, AtivoApp "
+                                                "FROM SubGrupo WHERE cdSubGrupo = 11"));
+        q.executa();
+        ASSERT_TRUE(q.proxima());
+        lido = {11, q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toDouble(), q.valor(3).toInt() != 0,
+                q.valor(4).toInt() != 0};
+        const zv::db::Colunas carregado = RegistroSubGrupo::copia(lido);
+        EXPECT_ANY_THROW(RegistroSubGrupo::altera({carregado, carregado}, s, true));
         EXPECT_FALSE(grupoNoApp(3));
         EXPECT_EQ(um(QStringLiteral("SELECT cdGrupo FROM SubGrupo WHERE cdSubGrupo = 11")).toInt(), 1);
         EXPECT_EQ(grupoDoProduto(103), 1);
@@ -387,7 +457,7 @@ TEST_F(SubGrupos, ExclusaoRecusadaComProdutoEConfirmada)
     EXPECT_EQ(mensagens().ultimo(),
               QStringLiteral("Esse sub grupo não poderá ser excluido, enquanto o mesmo estiver vinculado a um ou mais produto(s)"));
     EXPECT_EQ(mensagens().registros().back().titulo, QStringLiteral("Atenção"));
-    EXPECT_FALSE(RegistroSubGrupo::exclui(10));
+    EXPECT_FALSE(RegistroSubGrupo::exclui(10, QStringLiteral("BOLOS")));
 
     mostra(t, 20);
     mensagens().responde({false});

@@ -2,6 +2,7 @@
 // button writes the links at once (after the change right, in one transaction); the branch button
 // only chooses, and marks the product active exactly when this store is among the branches.
 #include "TesteCdProduto.h"
+#include "platform/db/CopiaRegistro.h"
 #include "dialogs/busca/FormSeleciona.h"
 #include "frame/forms/FuncoesGrade.h"
 
@@ -138,6 +139,22 @@ TEST_F(TipoClienteProduto, SemDireitoDeAlterarNaoVincula)
     EXPECT_EQ(tiposDe(12), QStringList{QStringLiteral("2")});
 }
 
+// Another station linked a customer type after the product was loaded: the user's choice adds and
+// removes only what he changed, and the other station's link stays (the kept list shows it).
+TEST_F(TipoClienteProduto, VinculoDeOutraEstacaoFica)
+{
+    sql(QStringLiteral("INSERT INTO Produto_TipoCli (cdProduto, cdTipoCli) VALUES (12, 2)"));
+    TFrmCdProduto* t = mostrando(12);
+    ASSERT_NE(t, nullptr);
+    zv::db::executa(outraEstacao(), QStringLiteral("INSERT INTO Produto_TipoCli (cdProduto, cdTipoCli) VALUES (12, 3)"));
+    mensagens().limpa();
+    responde({{1}});
+    clica(t->SpdBProdutoTipCli);
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(u'|').toStdString();
+    EXPECT_EQ(tiposDe(12), (QStringList{"1", "3"}));
+    EXPECT_EQ(codigos(t->tiposClienteProduto), (QList<int>{1, 3}));
+}
+
 // A write that fails is rolled back whole (the old links stay) and shown; the kept list shows
 // the stored links again. A code that is no stored product links nothing.
 TEST_F(TipoClienteProduto, FalhaAoVincularNaoGravaNada)
@@ -160,7 +177,8 @@ TEST_F(TipoClienteProduto, FalhaAoVincularNaoGravaNada)
     mensagens().limpa();
     responde({{1}});
     clica(t->SpdBProdutoTipCli);
-    EXPECT_EQ(mensagens().textos(), QStringList{Erro + QStringLiteral("O produto 999 não está cadastrado.")});
+    EXPECT_EQ(mensagens().textos(),
+              QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("os tipos de cliente do produto 999 - PARAFUSO 3MM"))});
     EXPECT_TRUE(tiposDe(999).isEmpty());
 }
 

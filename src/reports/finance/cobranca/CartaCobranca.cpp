@@ -1,5 +1,7 @@
 #include "reports/finance/cobranca/CartaCobranca.h"
 
+#include "platform/db/CopiaRegistro.h"
+
 #include "frame/forms/PecasTela.h"
 #include "frame/session/Configuracao.h"
 #include "frame/shell/CamposSenha.h"
@@ -156,7 +158,8 @@ TfrmCarta::TfrmCarta(QWidget* parent)
 
 void TfrmCarta::FormCreate()
 {
-    RichEdit1->setPlainText(textoCarta(db()));
+    m_carta = leTextoCarta(db());
+    RichEdit1->setPlainText(m_carta.mostrado);
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     {
         const QSignalBlocker b1(dtInicial), b2(dtFinal);
@@ -288,7 +291,13 @@ void TfrmCarta::btnSalvarClick()
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja realmente salvar esta mensagem?")))
         return;
     try {
-        gravaTextoCarta(db(), RichEdit1->toPlainText());
+        gravaTextoCarta(db(), m_carta, RichEdit1->toPlainText());
+        m_carta = leTextoCarta(db());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Another station saved the text meanwhile: said so, and the stored text shown.
+        m_carta = leTextoCarta(db());
+        RichEdit1->setPlainText(m_carta.mostrado);
+        zv::mensagens().avisa(zv::mensagemDe(e));
     } catch (const zv::Erro&) {
         RichEdit1->setPlainText(m_textoGuardado);
         zv::mensagens().erro(QStringLiteral("Não foi possível salvar os dados: "));

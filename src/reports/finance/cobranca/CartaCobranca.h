@@ -70,4 +70,6 @@ private:
     QList<zv::relfinanceiro::DevedorCarta> m_devedores;
     zv::Currency m_total;
     QString m_textoGuardado;
+    // The letter text as loaded: a save writes the one typed over it.
+    zv::relfinanceiro::CopiaCarta m_carta;
 };

@@ -5,6 +5,7 @@
 #include "frame/session/Configuracao.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Transacao.h"
 
 #include <QRegularExpression>
 
@@ -128,9 +129,22 @@ QString textoCarta(const QSqlDatabase& db)
     return texto.trimmed().isEmpty() ? textoCartaPadrao() : texto;
 }
 
-void gravaTextoCarta(const QSqlDatabase& db, const QString& texto)
+CopiaCarta leTextoCarta(const QSqlDatabase& db)
 {
-    zv::configuracao::gravaColuna(db, QString::fromLatin1(zv::configuracao::nome::CartaCobranca), texto);
+    const auto guardada = ConfiguracaoLoja().carrega(db);
+    const QString texto = guardada->cartaCobranca();
+    return {guardada->valor(QString::fromLatin1(zv::configuracao::nome::CartaCobranca)),
+            texto.trimmed().isEmpty() ? textoCartaPadrao() : texto};
+}
+
+void gravaTextoCarta(const QSqlDatabase& db, const CopiaCarta& carregada, const QString& texto)
+{
+    const QString coluna = QString::fromLatin1(zv::configuracao::nome::CartaCobranca);
+    zv::db::Transacao t(db);
+    zv::configuracao::gravaAlteracoes(db, zv::configuracao::chaveConfiguracao(db),
+                                      zv::db::CopiaCarregada{{{coluna, carregada.guardado}}, {{coluna, carregada.mostrado}}},
+                                      {{coluna, texto}}, QStringLiteral("o texto da carta de cobrança"));
+    t.confirma();
 }
 
 } // namespace zv::relfinanceiro

@@ -49,7 +49,16 @@ QString substituiValor(const QString& linha, zv::Currency total);
 // The letter text the store keeps (the default text when it keeps none, or blanks only).
 QString textoCarta(const QSqlDatabase& db);
 const QString& textoCartaPadrao();
-// Stores the letter text as it is (bound, the one configuration row).
-void gravaTextoCarta(const QSqlDatabase& db, const QString& texto);
+// The letter text as the editing page loads it: as stored now (read afresh, another station's text
+// included) and as shown (the default text when none is stored).
+struct CopiaCarta {
+    QVariant guardado;
+    QString mostrado;
+};
+CopiaCarta leTextoCarta(const QSqlDatabase& db);
+// Stores the text typed over the one loaded (bound, the one configuration row): nothing when the
+// user left it as shown; refused (zv::db::CopiaVencida) when another station stored another text
+// since the load.
+void gravaTextoCarta(const QSqlDatabase& db, const CopiaCarta& carregada, const QString& texto);
 
 } // namespace zv::relfinanceiro

@@ -4,6 +4,9 @@
 #include "reports/finance/cobranca/DevedoresCarta.h"
 #include "PreviaRelatorio.h"
 #include "TesteCobranca.h"
+#include "Tela.h"
+#include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include "frame/util/FuncoesNumero.h"
 
@@ -90,9 +93,9 @@ TEST_F(CartaTeste, TextoDaCartaGuardado)
 {
     EXPECT_EQ(textoCarta(db()), textoCartaPadrao());
     const QString texto = QStringLiteral("Prezado(a) 'cliente',\nsua dívida é de @valor; D'Ávila\n");
-    gravaTextoCarta(db(), texto);
+    gravaTextoCarta(db(), leTextoCarta(db()), texto);
     EXPECT_EQ(textoCarta(db()), texto);
-    gravaTextoCarta(db(), QStringLiteral("   \n "));
+    gravaTextoCarta(db(), leTextoCarta(db()), QStringLiteral("   \n "));
     EXPECT_EQ(textoCarta(db()), textoCartaPadrao());
 }
 
@@ -158,6 +161,29 @@ TEST_F(CartaTeste, TelaPeloRegistroEscolhido)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Deseja realmente salvar esta mensagem?"));
     EXPECT_TRUE(t->RichEdit1->isReadOnly());
     EXPECT_EQ(textoCarta(db()), QStringLiteral("Sr. 'X', pague @valor."));
+}
+
+// Another station saves its letter text between this one's load and its save: this one's text is
+// refused, the other's stays and is shown.
+TEST_F(CartaTeste, TextoSalvoEmOutraEstacaoNaoESobrescrito)
+{
+    auto* t = abre<TfrmCarta>("MiCarta", 829);
+    ASSERT_NE(t, nullptr);
+    t->PageControl1->setCurrentWidget(t->tbMensagem);
+    zv::teste::processa();
+    zv::teste::clica(t->BitBtn1);
+    t->RichEdit1->setFocus();
+    t->RichEdit1->selectAll();
+    zv::teste::digita(t->RichEdit1, QStringLiteral("Pague @valor."));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Configuracao SET memoCartaCobranca = 'Quite @valor hoje.'"));
+    mensagens().responde({true});
+    zv::teste::clica(t->btnSalvar);
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaAlterada(QStringLiteral("o texto da carta de cobrança")));
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT memoCartaCobranca FROM Configuracao")).toString(),
+              QStringLiteral("Quite @valor hoje."));
+    EXPECT_EQ(t->RichEdit1->toPlainText(), QStringLiteral("Quite @valor hoje."));
+    EXPECT_TRUE(t->RichEdit1->isReadOnly());
+    zv::teste::foto(t, QStringLiteral("carta-recusada.png"));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // and a delete write.
 #include "reports/finance/tiposcobranca/cdcobranca.h"
 #include "TesteFinanceiro.h"
+#include "Tela.h"
+#include "platform/db/CopiaRegistro.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -152,6 +154,38 @@ TEST_F(TiposCobrancaTela, TipoProtegidoRecusado)
     clica(t, "BtnMdExcluir");
     EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8("Proibido excluir este Tipo de cobrança!"));
     EXPECT_EQ(um(QStringLiteral("SELECT dsDescricao FROM TP_COBRANCA WHERE cdCobranca = 1")).toString(), QStringLiteral("DUPLICATA"));
+}
+
+// The description changed by another station between the type shown and Salvar: this station's
+// change is refused, naming the type, and the other one's stays; the screen then shows it. A type
+// another station then deletes is said gone by the delete.
+TEST_F(TiposCobrancaTela, DescricaoAlteradaEmOutraEstacaoRecusada)
+{
+    sql(QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao, cdTipoSped, dsAlteraExcluir) VALUES (4, 'BOLETO', '99', 'S')"));
+    auto* t = liberada();
+    ASSERT_NE(t, nullptr);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Codigo"), 4));
+    dados(t);
+    clica(t, "BtnMdAlterar");
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    t->EdtCobra->setFocus();
+    t->EdtCobra->selectAll();
+    zv::teste::digita(t->EdtCobra, QStringLiteral("BOLETO BANCÁRIO"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE TP_COBRANCA SET dsDescricao = 'BOLETO ITAU' WHERE cdCobranca = 4"));
+    clica(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaAlterada(QStringLiteral("o tipo de cobrança 4 - BOLETO")));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsDescricao FROM TP_COBRANCA WHERE cdCobranca = 4")).toString(), QStringLiteral("BOLETO ITAU"));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+    EXPECT_EQ(t->EdtCobra->text(), QStringLiteral("BOLETO ITAU"));
+    zv::teste::foto(t, QStringLiteral("cdcobranca-recusada.png"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '7'")).toInt(), 0);
+
+    // Then deleted elsewhere while shown here: the delete says so and logs nothing.
+    zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM TP_COBRANCA WHERE cdCobranca = 4"));
+    mensagens().responde({true});
+    clica(t, "BtnMdExcluir");
+    EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("o tipo de cobrança 4 - BOLETO ITAU")));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '7'")).toInt(), 0);
 }
 
 } // namespace

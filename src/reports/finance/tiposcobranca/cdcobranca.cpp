@@ -7,6 +7,7 @@
 #include "frame/session/Permissoes.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 
@@ -136,7 +137,8 @@ int TFrmcdCobranca::indiceTipoSped(const QString& tipo)
 void TFrmcdCobranca::CarregaCampos()
 {
     EdtCodigo->setText(valorAtual(QStringLiteral("Codigo")).toString());
-    EdtCobra->setText(valorAtual(QStringLiteral("Descricao")).toString());
+    m_descricaoLida = valorAtual(QStringLiteral("Descricao")).toString();
+    EdtCobra->setText(m_descricaoLida);
     CBxTipo_Tit_Sped->setCurrentIndex(indiceTipoSped(valorAtual(QStringLiteral("Tipo")).toString()));
 }
 
@@ -222,10 +224,13 @@ QVariant TFrmcdCobranca::Salva()
             EdtCodigo->setText(QString::number(codigo));
             GravaEvento(QString::fromUtf8("Inclusão de Tipo de Cobrança"), QString::number(codigo), EventoOpcao);
         } else {
-            TDAOTipoCobranca::Altera(t, codigo, EdtCobra->text());
+            TDAOTipoCobranca::Altera(t, codigo, m_descricaoLida, EdtCobra->text());
             GravaEvento(QString::fromUtf8("Alteração de Tipo de Cobrança"), QString::number(codigo), EventoOpcao);
         }
         t.confirma();
+    } catch (const zv::db::CopiaVencida&) {
+        // Changed or deleted by another station: the base form says so and lists again.
+        throw;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmcdCobranca.BtnMdSalvarClick"), zv::detalheDe(e));
         if (TADOMinhasConnections::TrataConexaoPerdida())
@@ -255,10 +260,12 @@ bool TFrmcdCobranca::Exclui()
     if (!zv::mensagens().pergunta(QString::fromUtf8("Confirma a exclusão deste tipo de cobrança?")))
         return false;
     bool excluido = false;
+    bool existia = true;
     try {
         zv::db::Transacao t(db());
-        TDAOTipoCobranca::Exclui(t, codigo);
-        GravaEvento(QString::fromUtf8("Exclusão de Tipo de Cobrança"), QString::number(codigo), EventoOpcao);
+        existia = TDAOTipoCobranca::Exclui(t, codigo) > 0;
+        if (existia)
+            GravaEvento(QString::fromUtf8("Exclusão de Tipo de Cobrança"), QString::number(codigo), EventoOpcao);
         t.confirma();
         excluido = true;
     } catch (const std::exception& e) {
@@ -266,8 +273,10 @@ bool TFrmcdCobranca::Exclui()
         if (TADOMinhasConnections::TrataConexaoPerdida())
             return false;
     }
-    if (excluido)
+    if (excluido && existia)
         zv::mensagens().informa(QString::fromUtf8("Tipo de cobrança excluida com sucesso!"));
+    else if (excluido)
+        zv::mensagens().avisa(zv::db::mensagemCopiaExcluida(TDAOTipoCobranca::Registro(codigo, m_descricaoLida)));
     else
         zv::mensagens().erro(QString::fromUtf8("Você não pode excluir este Tipo de cobrança!"));
     // Either way: the list again, its first row shown.

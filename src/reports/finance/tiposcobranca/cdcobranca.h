@@ -39,4 +39,7 @@ protected:
 private:
     // The code box only shown, the focus on the description.
     void BloqueiaCodigo();
+
+    // The description of the type shown, as listed: a change writes the one typed over it only.
+    QString m_descricaoLida;
 };

@@ -1,5 +1,6 @@
 // The page "Especificações" of the product screen.
 #include "products/tela/paginas/PaginaEspecificacao.h"
+#include "platform/db/CopiaRegistro.h"
 #include "frame/forms/CampoColuna.h"
 #include "products/tela/CdProduto.h"
 #include "products/tela/CargaProduto.h"
@@ -172,6 +173,10 @@ void PaginaEspecificacao::SpdBProdutoTipCliClick()
     // The links change the product at once: its change right comes before anything is chosen.
     if (VerificaPermissao(QStringLiteral("19"), QStringLiteral("A")) == QLatin1String("N"))
         return;
+    // The links as loaded with the product: the save writes only what the user changed from them.
+    QList<int> carregados;
+    for (const TDOMTipoCliente& tipo : tela.tiposClienteProduto.value_or(QList<TDOMTipoCliente>()))
+        carregados.append(tipo.codigo());
     tela.tiposClienteProduto = TBuscaObjeto::GetTipoClienteSelecionados(tela.tiposClienteProduto);
     tela.SpdBProdutoTipCli->setFlat(false);
 
@@ -185,7 +190,16 @@ void PaginaEspecificacao::SpdBProdutoTipCliClick()
                 tipos->append(tipo.codigo());
         }
         // A product not saved yet (a new one shows a proposed code) has nothing to link.
-        gravaTiposClienteDoProduto(tela.db(), numero ? codigo : 0, tipos);
+        const bool gravado = numero && tela.Status != TFrmMdCadastro::Novo;
+        gravaTiposClienteDoProduto(tela.db(), gravado ? codigo : 0, carregados, tipos,
+                                   QStringLiteral("os tipos de cliente do produto %1 - %2")
+                                       .arg(codigo)
+                                       .arg(tela.EdtDescricao->text().trimmed()));
+        // The kept list mirrors what is stored, another station's links included.
+        tela.MontarProdutosTipoCliente();
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        tela.MontarProdutosTipoCliente();
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdProduto.SpdBProdutoTipCliClick"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Erro ao incluir a lista de Produto por Tipo de Cliente!\r") + zv::mensagemDe(e));

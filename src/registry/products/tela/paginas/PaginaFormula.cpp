@@ -7,6 +7,7 @@
 
 #include "products/consulta/ConsultaDados.h"
 #include "platform/core/Erro.h"
+#include "platform/db/CopiaRegistro.h"
 #include "domain/produtos/EstoqueComposto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
@@ -332,7 +333,10 @@ void PaginaFormula::entra()
     const int casasQtd = EstadoLogin().CasasQtd;
     LimpaGrid(tela.SgFormulacao);
     int linha = 1;
-    for (const LinhaFormula& f : leFormula(tela.db(), tela.EdtCodProd->text().toInt())) {
+    const int cdProduto = tela.EdtCodProd->text().toInt();
+    const QList<LinhaFormula> linhas = leFormula(tela.db(), cdProduto);
+    m_carregada = carregaFormula(tela.db(), cdProduto, linhas, tela.cbxTipoComposicao->currentIndex(), casasQtd);
+    for (const LinhaFormula& f : linhas) {
         DefineCelulaGrid(tela.SgFormulacao, 0, linha, QString::number(f.codigo));
         DefineCelulaGrid(tela.SgFormulacao, 1, linha, f.nome);
         DefineCelulaGrid(tela.SgFormulacao, 2, linha, f.unidade);
@@ -503,11 +507,20 @@ void PaginaFormula::BtSalvarClick()
         const QString codigo = CelulaGrid(tela.SgFormulacao, 0, linha);
         if (codigo.isEmpty())
             continue;
-        f.itens.push_back({codigo.toInt(), numero(CelulaGrid(tela.SgFormulacao, 3, linha)),
+        f.itens.push_back({codigo.toInt(), quantidadeDaGrade(m_carregada, codigo.toInt(), CelulaGrid(tela.SgFormulacao, 3, linha)),
                            CelulaGrid(tela.SgFormulacao, ColunaFixa, linha) == QLatin1String("1")});
     }
     try {
-        gravaFormula(tela.db(), f, EstadoLogin().codigoUsuario(), eventoFormula());
+        gravaFormula(tela.db(), f, m_carregada, EstadoLogin().codigoUsuario(), eventoFormula());
+    } catch (const zv::db::CopiaVencida& e) {
+        // Nothing was written: the page shows the formula as stored now.
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        const FormulaCarregada atual = carregaFormula(tela.db(), f.cdProduto, {}, 0, EstadoLogin().CasasQtd);
+        tela.cbxTipoComposicao->setCurrentIndex(atual.lida.tipoComposicao);
+        tela.edtQtdFabricada->setText(simulacaoMostrada(atual.lida.qtdFabricada));
+        tela.edtQtdRendimento->setText(simulacaoMostrada(atual.lida.nrRendimento));
+        entra();
+        return;
     } catch (const std::exception& e) {
         // Nothing was kept; the grid keeps its rows.
         GravaLogErro(QStringLiteral("Fórmula do produto"), QString::number(f.cdProduto), zv::detalheDe(e), {});
@@ -516,6 +529,9 @@ void PaginaFormula::BtSalvarClick()
     }
     MostraEstoquePossivel();
     zv::mensagens().informa(QStringLiteral("Inclusão Ok!"));
+    // The next save compares with what is stored now.
+    m_carregada = carregaFormula(tela.db(), f.cdProduto, leFormula(tela.db(), f.cdProduto), f.tipoComposicao,
+                                 EstadoLogin().CasasQtd);
     tela.AtualizaQryConsulta();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 #include "products/tela/paginas/ControlesFormula.h"
 #include "products/tela/paginas/PaginaProduto.h"
+#include "products/tela/FormulaProduto.h"
 
 namespace zv::cadprodutos {
 
 // The page "Composição de produtos" (TabSheFormula): the formula of a composed or manufactured
-// product, kept in a grid that replaces the stored formula on "Salvar Componentes", the possible
+// product, kept in a grid whose changes "Salvar Componentes" stores, the possible
 // stock of the stored formula and the formula print with a simulated production run. Its rules
 // and store are tela/FormulaProduto.
 class PaginaFormula : public PaginaProduto {
@@ -34,7 +35,8 @@ public:
     void SgFormulacaoMouseUp();
     // Double click on the grid: removes the current row after a question.
     void SgIngredientes();
-    // "Salvar Componentes": the grid replaces the stored formula (tag 19 "A").
+    // "Salvar Componentes": the grid's changes stored (tag 19 "A"); refused, the stored formula
+    // shown again, when another station changed it or deleted the product since the page loaded.
     void BtSalvarClick();
     // "Imp. Componentes": the formula report with the simulated run.
     void BBtnImpFormulaClick();
@@ -42,6 +44,11 @@ public:
     void edtQtdRendimentoExit();
     // The possible stock of the stored formula, shown in LblTotal.
     void MostraEstoquePossivel();
+
+private:
+    // The formula as the grid showed it when the page loaded it: the save writes only what the
+    // user changed from it.
+    FormulaCarregada m_carregada;
 };
 
 } // namespace zv::cadprodutos

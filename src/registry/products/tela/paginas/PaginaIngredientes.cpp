@@ -1,5 +1,6 @@
 // The page "Ingredientes" of the product screen.
 #include "products/tela/paginas/PaginaIngredientes.h"
+#include "platform/db/CopiaRegistro.h"
 #include "products/tela/CdProduto.h"
 #include "products/tela/IngredientesProduto.h"
 
@@ -216,7 +217,10 @@ void PaginaIngredientes::carrega(int produto)
     tela.CbxIngrediente->clear();
     LimpaGrid(tela.SgIngredienteProduto);
     int linha = 1;
+    m_produto = produto;
+    m_carregados.clear();
     for (const TIngredienteProduto& i : TNegIngredienteProduto::GetIngredientesProduto(produto, -1)) {
+        m_carregados << i.Ingrediente().cdIngrediente();
         DefineCelulaGrid(tela.SgIngredienteProduto, 0, linha, QString::number(i.Ingrediente().cdIngrediente()));
         DefineCelulaGrid(tela.SgIngredienteProduto, 1, linha, i.Ingrediente().dsIngrediente());
         DefineLinhasGrid(tela.SgIngredienteProduto, LinhasGrid(tela.SgIngredienteProduto) + 1);
@@ -306,9 +310,15 @@ void PaginaIngredientes::BtnSalvarIngredientesClick()
     // Storing changes the product: the product's change right, as for its formula.
     if (VerificaPermissao(QStringLiteral("19"), QStringLiteral("A")) != QLatin1String("S"))
         return;
+    const int produto = tela.EdtCodProd->text().toInt();
+    const QString registro = QStringLiteral("os ingredientes do produto %1 - %2").arg(produto).arg(tela.EdtDescricao->text().trimmed());
     try {
-        GravaIngredientesProduto(tela.EdtCodProd->text().toInt(), codigosIngredientes(),
-                                                  tela.rgSelecaoIngredientes->ItemIndex() == PorGrupo);
+        GravaIngredientesProduto(produto, m_produto == produto ? m_carregados : QList<int>(), codigosIngredientes(),
+                                 tela.rgSelecaoIngredientes->ItemIndex() == PorGrupo, registro);
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        carrega(produto);
+        return;
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdProduto.BtnSalvarIngredientesClick"), zv::detalheDe(e));
         zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, zv::mensagemDe(e), QStringLiteral("Erro"));
@@ -316,6 +326,11 @@ void PaginaIngredientes::BtnSalvarIngredientesClick()
     }
     zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Ingredientes salvos com sucesso!"),
                            QStringLiteral("Informação"));
+    // The next save compares with what is stored now.
+    m_produto = produto;
+    m_carregados.clear();
+    for (const TIngredienteProduto& i : TNegIngredienteProduto::GetIngredientesProduto(produto, -1))
+        m_carregados << i.Ingrediente().cdIngrediente();
 }
 
 } // namespace zv::cadprodutos

@@ -29,13 +29,17 @@ public:
     void btnAddGrupoIngredienteClick();
     // Asks, then removes the current row of the list.
     void SgIngredienteProdutoDblClick();
-    // Replaces the product's ingredient links with the list (change right of tag 19).
+    // Stores the list's changes to the product's ingredient links (change right of tag 19); refused,
+    // the stored list shown again, when the product was deleted since it was loaded.
     void BtnSalvarIngredientesClick();
     // The codes in column 0 of the list's rows in use, in row order.
     QList<int> codigosIngredientes() const;
 
 private:
     void mostraVisaoIngredientes(bool porGrupo);
+    // The product and its ingredients as loaded: the save writes only what the user changed.
+    int m_produto = 0;
+    QList<int> m_carregados;
 };
 
 } // namespace zv::cadprodutos
