@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -213,4 +214,65 @@ TEST_F(VasilhamesTela, AlteracaoGuardaOQueUmaVendaEmprestouNoMeioTempo)
     EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o empréstimo de vasilhames L5"))});
     EXPECT_EQ(guardado(), (QStringList{QStringLiteral("L3A|5"), QStringLiteral("L5|6")}));
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
+}
+
+// A name typed over the customer chosen in the list filter and in the print page, as the clerk types
+// it and leaves the box: a customer's name (in any case) lists and prints that customer's loans; a
+// name of nobody lists nothing and the print asks for a customer of the list, printing nothing (the
+// code of the one chosen before stayed behind the typed text and printed his loans).
+TEST_F(VasilhamesTela, NomeDigitadoSobreOClienteDoFiltroEDaImpressao)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (301, 'CLIENTE DOIS', 'C', 'S')"));
+    zv::vendas::TLojaGravacao::insereEmprestimo(db(), QStringLiteral("L7"), 301, 0, 4, momentoPadrao().date());
+    p->show();
+    auto* t = abreItem<TFrmControleCaixas>("MiControleVasilhames", 258, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    permite(258, QStringLiteral("I"));
+    const auto escolhe = [](QComboBox* c, const QString& nome) {
+        const int i = c->findText(nome);
+        ASSERT_GE(i, 0);
+        c->setCurrentIndex(i);
+        Q_EMIT c->activated(i);
+    };
+    struct Caso {
+        const char* digitado;
+        const char* listados; // the list filter's count
+        const char* impresso; // the customer printed; none: refused
+    };
+    for (const Caso& c : {Caso{"CLIENTE DOIS", "Listados --> 1", "CLIENTE DOIS"}, Caso{"cliente dois", "Listados --> 1", "CLIENTE DOIS"},
+                          Caso{"NINGUEM", "Listados --> 0", nullptr}}) {
+        SCOPED_TRACE(c.digitado);
+        const QString digitado = QString::fromUtf8(c.digitado);
+        // The screen's window is the active one again after the report's window of the case before.
+        t->window()->activateWindow();
+        processa();
+
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroConsulta);
+        clicaComMouse(t->RbFiltroCliente);
+        escolhe(t->CbxCliente1, QStringLiteral("CLIENTE UM"));
+        ASSERT_EQ(t->LblListados->text(), QStringLiteral("Listados --> 2"));
+        digitaSobre(t->CbxCliente1, digitado);
+        clicaComMouse(t->DtInicial);
+        EXPECT_EQ(t->LblListados->text(), QString::fromUtf8(c.listados));
+        clicaComMouse(t->RbFiltroLancamento);
+
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCdRelatorio);
+        escolhe(t->CbxCliente2, QStringLiteral("CLIENTE UM"));
+        ASSERT_EQ(t->EdtCdPessoa2->text(), QStringLiteral("300"));
+        digitaSobre(t->CbxCliente2, digitado);
+        mensagens().limpa();
+        zv::rel::Visualizador* v = previaSemBloquear([&] { clicaComMouse(t->BtnMdImprimir); }, {});
+        QStringList textos;
+        if (v) {
+            textos = v->modelo().textos();
+            v->close();
+        }
+        if (c.impresso) {
+            EXPECT_TRUE(textos.contains(QString::fromUtf8(c.impresso))) << textos.join(QLatin1Char('|')).toStdString();
+            EXPECT_FALSE(textos.contains(QStringLiteral("CLIENTE UM")));
+        } else {
+            EXPECT_EQ(v, nullptr);
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione um cliente da lista!")});
+        }
+    }
 }

@@ -101,11 +101,19 @@ TFrmControleCaixas::TFrmControleCaixas(QWidget* parent)
     connect(RbFiltroLancamento, &QRadioButton::toggled, this, [this](bool lancamento) {
         edtConsulta->setVisible(lancamento);
         CbxCliente1->setVisible(!lancamento);
+        esqueceEscolha(CbxCliente1);
         EdtCdPessoa1->clear();
         AtualizaConsulta();
     });
     connect(CbxCliente1, &QComboBox::currentIndexChanged, this, [this](int i) {
         EdtCdPessoa1->setText(i < 0 ? QString() : CbxCliente1->itemData(i).toString());
+        AtualizaConsulta();
+    });
+    // A name typed over the chosen customer takes his loans away until one of the list is chosen
+    // again (leaving the box with a whole name of the list chooses it).
+    CbxCliente1->setInsertPolicy(QComboBox::NoInsert);
+    desfazEscolhaAoDigitar(CbxCliente1, [this] {
+        EdtCdPessoa1->clear();
         AtualizaConsulta();
     });
 
@@ -269,6 +277,10 @@ void TFrmControleCaixas::montaPaginaImpressao()
 
     connect(CbxCliente2, &QComboBox::currentIndexChanged, this,
             [this](int i) { EdtCdPessoa2->setText(i < 0 ? QString() : CbxCliente2->itemData(i).toString()); });
+    // The print takes the customer of the list the box names: a name typed over the choice forgets
+    // it, and the print asks for one of the list rather than print the one chosen before.
+    CbxCliente2->setInsertPolicy(QComboBox::NoInsert);
+    desfazEscolhaAoDigitar(CbxCliente2, [this] { EdtCdPessoa2->clear(); });
     connect(RbDataEmprestimo, &QRadioButton::toggled, this, [lblData](bool emprestimo) {
         lblData->setText(emprestimo ? QStringLiteral("Data de Empréstimo") : QStringLiteral("Data de Devolução"));
     });
@@ -309,6 +321,11 @@ void TFrmControleCaixas::BtnMdImprimirClick()
 {
     if (VerificaPermissao(TagControleCaixas, QStringLiteral("I")) != QLatin1String("S"))
         return;
+    if (!CbxCliente2->currentText().trimmed().isEmpty() && EdtCdPessoa2->text().trimmed().isEmpty()) {
+        zv::mensagens().avisa(QStringLiteral("Selecione um cliente da lista!"));
+        CbxCliente2->setFocus();
+        return;
+    }
     TFiltroRelVasilhames f;
     f.de = DtInicial1->date();
     f.ate = DtFinal1->date();
@@ -351,10 +368,16 @@ void TFrmControleCaixas::MontaConsulta(zv::db::Consulta& consulta, int campoFilt
     TFiltroVasilhames f;
     f.de = DtInicial ? DtInicial->date() : zv::db::Relogio::agoraEstacao().date().addDays(-30);
     f.ate = DtFinal ? DtFinal->date() : zv::db::Relogio::agoraEstacao().date();
-    if (!RbFiltroCliente || !RbFiltroCliente->isChecked())
+    if (!RbFiltroCliente || !RbFiltroCliente->isChecked()) {
         f.lancamento = texto;
-    else
+    } else {
+        // A name that is no customer of the list lists nothing (never every customer's loans).
+        if (EdtCdPessoa1->text().isEmpty() && !CbxCliente1->currentText().trimmed().isEmpty()) {
+            ADOQryConsulta->clear();
+            return;
+        }
         f.cdPessoa = EdtCdPessoa1->text().toInt();
+    }
     f.saldo = RGSaldo ? static_cast<SaldoVasilhame>(RGSaldo->currentIndex()) : SaldoVasilhame::Todos;
     TControleVasilhames::preparaLista(consulta, f);
 }

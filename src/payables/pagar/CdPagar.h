@@ -58,6 +58,8 @@ public:
     void montaListaPagar();
     // Re-runs the list query from the list page's controls (AtualizaConsulta).
     void listaPagar();
+    // No document listed and no total (a creditor named that is no entry of the list).
+    void esvaziaListaPagar();
     // Recomputes EdtTotal from the open list.
     void CalculaTotal();
     // The grid layout in Quillon.ini, section "FrmPagar.DbgConsulta".

@@ -2,6 +2,7 @@
 #include "payables/pagar/CdPagar.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FuncoesTexto.h"
@@ -134,6 +135,14 @@ void TFrmPagar::montaListaPagar()
                     CalculaTotal();
                 }
             }));
+    // A name typed over the creditor (or card) chosen takes him and his documents away until an
+    // entry of the list is chosen again (leaving the box with a whole entry, or the list).
+    desfazEscolhaAoDigitar(CbxPesquisa, [this] {
+        if (CbxOrdem->currentIndex() != opNome)
+            return;
+        EdtCdCodigo->clear();
+        esvaziaListaPagar();
+    });
     connect(EdtCdCodigo, &QLineEdit::textChanged, this, zv::guardado(this, [this, atualiza](const QString& t) {
                 if (!t.trimmed().isEmpty())
                     atualiza();
@@ -184,10 +193,24 @@ void TFrmPagar::montaListaPagar()
 }
 
 
+void TFrmPagar::esvaziaListaPagar()
+{
+    m_lista->clear();
+    LblListados->setText(QStringLiteral("Listados--> 0"));
+    EdtTotal->setText(QStringLiteral("0,00"));
+}
+
 void TFrmPagar::listaPagar()
 {
     if (!temCriterioPagar(EdtPesquisa->text(), CbxPesquisa->currentText(), EdtCdCodigo->text(), CbxOrdem->currentIndex()))
         return;
+    // A creditor's name that is no entry of the list lists nothing (never every creditor's).
+    const QString credor = CbxPesquisa->currentText();
+    if (CbxOrdem->currentIndex() == opNome && !credor.trimmed().isEmpty() && credor != kTodosPagar
+        && EdtCdCodigo->text().trimmed().isEmpty()) {
+        esvaziaListaPagar();
+        return;
+    }
     setProperty(kRestaurandoGrade, true);
     m_lista->carrega(db(), filtroLista(*this));
     LblListados->setText(QStringLiteral("Listados--> %1").arg(m_lista->rowCount()));

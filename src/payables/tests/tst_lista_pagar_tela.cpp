@@ -142,3 +142,34 @@ TEST_F(ListaPagarTela, CartaoListaAdministradoras)
 }
 
 } // namespace
+
+// A name typed over the creditor chosen in the list, as the clerk types it and leaves the box: the
+// entry the typing completes to (in any case) lists that creditor's documents; a name of nobody
+// lists nothing, also when the list is asked again (Alfa's documents stayed listed under the name
+// typed; once the code went, every creditor's were listed).
+TEST_F(ListaPagarTela, NomeDigitadoSobreOCredorEscolhido)
+{
+    abre();
+    escolhe(t->CbxOrdem, u("Nome"));
+    ASSERT_TRUE(t->CbxPesquisa->isEnabled());
+    situacao(spTodas);
+    struct Caso {
+        const char* digitado;
+        QStringList documentos; // listed
+    };
+    for (const Caso& c : {Caso{"Fornecedor B", {u("4712-1/1")}}, Caso{"fornecedor beta | 21", {u("4712-1/1")}}, Caso{"Ninguem", {}}}) {
+        SCOPED_TRACE(c.digitado);
+        t->window()->activateWindow();
+        processa();
+        t->CbxPesquisa->setFocus();
+        processa();
+        escolhe(t->CbxPesquisa, u("Fornecedor Alfa | 20"));
+        ASSERT_EQ(listados(), (QStringList{u("4711-1/2"), u("4711-2/2")}));
+        digitaSobre(t->CbxPesquisa, QString::fromUtf8(c.digitado));
+        clicaComMouse(t->DtPesquisa1);
+        EXPECT_EQ(listados(), c.documentos);
+        situacao(spAPagar);
+        situacao(spTodas);
+        EXPECT_EQ(listados(), c.documentos);
+    }
+}

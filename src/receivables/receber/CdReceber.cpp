@@ -296,6 +296,17 @@ void TFrmReceber::montaTela()
     connect(EdtCdCredDeb, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { EdtCdCredDebExit(); }));
     // A collection code typed over the chosen one forgets it until the code is looked up again.
     ligaCodigoALista(EdtCobranca, CbxCobranca);
+    // A name typed over the customer (or card) chosen in the list takes him, his documents and
+    // their figures away until an entry of the list is chosen again (leaving the box with a whole
+    // entry, or the list): nothing printed from the list names the typed text over his rows.
+    desfazEscolhaAoDigitar(CbxPesquisa, [this] {
+        if (CbxOrdem->currentIndex() != oCliente)
+            return;
+        m_carregando = true;
+        EdtCdCodigo->clear();
+        m_carregando = false;
+        esvaziaLista();
+    });
 }
 
 void TFrmReceber::EdtCdCredDebExit()
@@ -437,8 +448,13 @@ FiltroReceber TFrmReceber::filtro() const
 void TFrmReceber::CarregaContas()
 {
     const FiltroReceber f = filtro();
-    const bool todos = CbxPesquisa->currentText() == QLatin1String("(Todos)") ||
-                       (!CbxPesquisa->currentText().trimmed().isEmpty() && f.ordem == oCliente);
+    const QString texto = CbxPesquisa->currentText();
+    const bool todos = texto == QLatin1String("(Todos)");
+    // A name that is no entry of the list lists nothing (never every customer's documents).
+    if (f.ordem == oCliente && !todos && !texto.trimmed().isEmpty() && f.cdPessoa.isNull()) {
+        esvaziaLista();
+        return;
+    }
     if (!temCriterio(f, todos || f.ordem == oTodos))
         return;
     m_carregando = true;
@@ -461,6 +477,14 @@ void TFrmReceber::CarregaContas()
     arrumaColunasLista();
     m_carregando = false;
     RestauraColunas();
+}
+
+void TFrmReceber::esvaziaLista()
+{
+    m_totaisLista->descarta();
+    m_modelo->clear();
+    m_totais = {};
+    mostraTotais();
 }
 
 void TFrmReceber::arrumaColunasLista()

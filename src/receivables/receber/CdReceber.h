@@ -124,6 +124,8 @@ private:
     void listaETotal();
     // "Listados-->" and the total of the list shown ("..." while the worker sums it).
     void mostraTotais();
+    // No document listed, no figures (a customer named that is no entry of the list).
+    void esvaziaLista();
     void arrumaColunasLista();
     void cresceLista();
     void ampliaLista(bool inteira);

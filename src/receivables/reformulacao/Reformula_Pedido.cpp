@@ -251,6 +251,17 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     connect(CmbCliente, &QComboBox::activated, this, guardado([this] { escolheNome(CmbCliente, EdtCdCliente); }));
     connect(CmbVendedor, &QComboBox::activated, this, guardado([this] { escolheNome(CmbVendedor, EdtcdVendedor); }));
     zv::cadastros::aoSair(edtConsulta, [this] { EdtConsultaExit(); });
+    // The orders listed are those of the customer the boxes name: a name typed over the customer
+    // chosen or found by "Localizar" (listed or not) empties his code and his orders until one of
+    // the list is chosen again (leaving the box with a whole name of the list chooses it); a code
+    // typed empties the name until it is looked up.
+    ligaCodigoALista(edtConsulta, CmbConsulta);
+    connect(CmbConsulta->lineEdit(), &QLineEdit::textEdited, this, guardado([this] {
+        if (m_nomeCliente.isEmpty() && m_pedidoUnico.isEmpty() && ADOQryConsulta->rowCount() == 0)
+            return;
+        m_nomeCliente.clear();
+        CarregaPedidos();
+    }));
     // A code or a name typed over the new customer or salesman forgets the choice until it is looked
     // up again (leaving the box, a name of the list).
     ligaCodigoALista(EdtCdCliente, CmbCliente);
@@ -373,10 +384,12 @@ void TFrmReform_Pedido::EdtConsultaExit()
     }
     const int i = CmbConsulta->findData(codigo.toInt());
     CmbConsulta->setCurrentIndex(i);
-    if (i < 0)
+    if (i < 0) {
         CmbConsulta->setEditText({});
-    else
+        m_nomeCliente.clear();
+    } else {
         m_nomeCliente = CmbConsulta->itemText(i);
+    }
     CarregaPedidos();
 }
 

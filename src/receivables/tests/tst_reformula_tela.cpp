@@ -250,3 +250,54 @@ TEST_F(TelaReformula, NomeDigitadoSobreONovoClienteNaoMudaOPedido)
     EXPECT_EQ(mensagens().ultimo(), u("Alteração dos itens Ok!"));
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = '000005' AND cdPessoa = 10")), 1);
 }
+
+// A name typed over the customer of the list page, chosen from the list or found by "Localizar", as
+// the clerk types it and leaves the box: another customer's name lists and prints his orders; a
+// name of nobody lists nothing (no order to open or print) where the code of the one before stayed
+// behind the typed text and listed and printed his orders.
+TEST_F(TelaReformula, NomeDigitadoSobreOClienteDaConsulta)
+{
+    pedido(u("000006"), 11, {{1, 1, 7.0}}, 1);
+    abre();
+    t->DtInicial->setDate(QDate(2026, 3, 1));
+    QStringList textos;
+    const auto anterior = TFrmReform_Pedido::visualizacao();
+    TFrmReform_Pedido::visualizacao() = [&](zv::vendas::TfrmRelPedidos& rel, QWidget*) { textos = rel.monta()->textos(); };
+    struct Caso {
+        bool localiza; // the customer found by the order's number, else chosen from the list
+        const char* digitado;
+        const char* pedido; // the order listed and printed; none: nothing listed
+    };
+    for (const Caso& c : {Caso{false, "Bruno Cliente", "000006"}, Caso{false, "bruno cliente", "000006"},
+                          Caso{false, "Ninguem", nullptr}, Caso{true, "Ninguem", nullptr}}) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.localiza ? " (Localizar)" : ""));
+        if (c.localiza) {
+            respostas.push_back(u("5"));
+            clica(t->BtnLocalizar);
+        } else {
+            escolheCliente(u("Ana Cliente"));
+        }
+        ASSERT_EQ(t->ADOQryConsulta->rowCount(), 1);
+        ASSERT_EQ(t->edtConsulta->text(), u("10"));
+        digitaSobre(t->CmbConsulta, u(c.digitado));
+        clicaComMouse(t->DtInicial);
+        textos.clear();
+        if (!c.pedido) {
+            EXPECT_EQ(t->ADOQryConsulta->rowCount(), 0);
+            EXPECT_EQ(t->edtConsulta->text(), QString());
+            clica(t->BtnMdImprimir);
+            EXPECT_TRUE(textos.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(t->ADOQryConsulta->rowCount(), 1);
+        EXPECT_EQ(t->edtConsulta->text(), u("11"));
+        abreLinha();
+        clica(t->BtnMdImprimir);
+        EXPECT_TRUE(textos.contains(u("Bruno Cliente"))) << textos.join(u("|")).toStdString();
+        EXPECT_FALSE(textos.contains(u("Ana Cliente")));
+        EXPECT_TRUE(textos.join(u("|")).contains(u(c.pedido)));
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+        processa();
+    }
+    TFrmReform_Pedido::visualizacao() = anterior;
+}

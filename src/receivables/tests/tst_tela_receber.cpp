@@ -899,3 +899,46 @@ TEST_F(TelaReceber, DevedorDigitadoSobreOEscolhidoNaoFicaNoDocumento)
         }
     }
 }
+
+// A name typed over the customer chosen in the list, as the clerk types it and leaves the box: the
+// entry the typing completes to (in any case) lists that customer's documents; a name of nobody
+// lists nothing, also when the list is asked again (Ana's documents stayed listed under the name
+// typed, for the prints of the list to name it over her rows; once the code went, every
+// customer's were listed).
+TEST_F(TelaReceber, NomeDigitadoSobreOClienteDaLista)
+{
+    documento(u("V1"), 10, u("B"), 1, {{"30,00", "0", QDate(2026, 4, 1)}});
+    documento(u("V2"), 11, u("B"), 1, {{"20,00", "0", QDate(2026, 5, 1)}});
+    abre();
+    auto* pesquisa = w<QComboBox>("CbxPesquisa");
+    struct Caso {
+        const char* digitado;
+        int cliente; // whose document is listed; 0: nothing listed
+    };
+    for (const Caso& c : {Caso{"Bruno", 11}, Caso{"bruno cliente | 11", 11}, Caso{"Ninguem", 0}}) {
+        SCOPED_TRACE(c.digitado);
+        t->window()->activateWindow();
+        processa();
+        pesquisa->setFocus();
+        processa();
+        escolhe(pesquisa, u("Ana Cliente | 10"));
+        ASSERT_EQ(t->modelo()->rowCount(), 1);
+        digitaSobre(pesquisa, QString::fromUtf8(c.digitado));
+        clicaComMouse(w<QDateEdit>("DtPesquisa1"));
+        const auto listados = [&] {
+            QList<int> r;
+            for (int i = 0; i < t->modelo()->rowCount(); ++i)
+                r << t->modelo()->valorCampo(i, u("cdPessoa")).toInt();
+            return r;
+        };
+        EXPECT_EQ(listados(), c.cliente ? QList<int>{c.cliente} : QList<int>{});
+        EXPECT_EQ(w<QLabel>("LblListados")->text(), c.cliente ? u("Listados--> 1") : u("Listados--> 0"));
+        // The list asked again by a filter's change.
+        t->RadioGroup1->setItemIndex(1);
+        Q_EMIT t->RadioGroup1->clicado(1);
+        t->RadioGroup1->setItemIndex(0);
+        Q_EMIT t->RadioGroup1->clicado(0);
+        processa();
+        EXPECT_EQ(listados(), c.cliente ? QList<int>{c.cliente} : QList<int>{});
+    }
+}

@@ -34,6 +34,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 using namespace zv::vendas::escolar;
 using zv::u8;
@@ -352,6 +353,16 @@ void TFrmCadLista::BtnMdImprimirClick()
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, u8("Data inicial maior que a data final!"), u8("Atenção"));
         dtInicial->setFocus();
         return;
+    }
+    // A customer or supplier name that is no entry of its list is refused: the print never lists
+    // every one's books under a name typed.
+    for (const auto& [lista, codigo, aviso] : {std::tuple{CbxPessoa, EdtCdPessoa, "Selecione um cliente da lista!"},
+                                               std::tuple{CbxFornecedor, EdtCdFornecedor, "Selecione um fornecedor da lista!"}}) {
+        if (!lista->currentText().trimmed().isEmpty() && codigo->text().trimmed().isEmpty()) {
+            zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, u8(aviso), u8("Atenção"));
+            lista->setFocus();
+            return;
+        }
     }
     const FiltrosEscolares f = filtros();
     const QString vazio = u8("Nenhum dado encontrado de acordo com os filtros!");

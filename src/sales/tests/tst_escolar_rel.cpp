@@ -315,3 +315,49 @@ TEST_F(EscolarRel, ImprimirDaPaginaDeImpressao)
     EXPECT_EQ(textoDe(*m, QStringLiteral("QrlAtendidos")), QStringLiteral("1"));
     fotoPagina(*m, 0, QStringLiteral("escolar_rel_livros_aluno_pagina.png"));
 }
+
+// A name typed over the chosen customer or supplier of the books report, as the user types it and
+// clicks the button: the customer's name (in any case) prints his books; a name of nobody is refused
+// and prints nothing (every customer's books were printed under the name typed).
+TEST_F(EscolarRel, NomeDigitadoSobreOClienteOuFornecedorDaImpressao)
+{
+    TFrmCadLista* t = abreImpressao(0);
+    ASSERT_NE(t, nullptr);
+    t->dtFinal->setDate(QDate(2025, 2, 28));
+    t->CbxFiltrarLivrosSolicitados->setCurrentIndex(2);
+    struct Caso {
+        bool fornecedor; // typed over the supplier, else over the customer
+        const char* digitado;
+        const char* recusa; // none: ANA's books printed
+    };
+    for (const Caso& c : {Caso{false, "ANA", nullptr}, Caso{false, "ana", nullptr}, Caso{false, "NINGUEM", "Selecione um cliente da lista!"},
+                          Caso{true, "NINGUEM", "Selecione um fornecedor da lista!"}}) {
+        SCOPED_TRACE(std::string(c.digitado) + (c.fornecedor ? " (fornecedor)" : ""));
+        QComboBox* lista = c.fornecedor ? t->CbxFornecedor : t->CbxPessoa;
+        lista->setCurrentIndex(lista->findText(c.fornecedor ? QStringLiteral("DISTRIBUIDORA") : QStringLiteral("BETO COMERCIO")));
+        Q_EMIT lista->activated(lista->currentIndex());
+        ASSERT_FALSE((c.fornecedor ? t->EdtCdFornecedor : t->EdtCdPessoa)->text().isEmpty());
+        // Typed into the active window (the report's window of the case before has gone), so that
+        // leaving the box is seen.
+        t->window()->activateWindow();
+        processa();
+        digitaSobre(lista, QString::fromUtf8(c.digitado));
+        mensagens().limpa();
+        auto m = previa([&] { clicaComMouse(t->BtnMdImprimir); }, {});
+        if (c.recusa) {
+            EXPECT_EQ(m, nullptr);
+            EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(c.recusa)});
+        } else {
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(t->EdtCdPessoa->text(), QStringLiteral("30"));
+            EXPECT_TRUE(textosPagina(*m).contains(QStringLiteral("(79) 32221111 / 999990000")));
+            EXPECT_FALSE(textosPagina(*m).contains(QStringLiteral("BETO COMERCIO")));
+        }
+        for (QComboBox* c2 : {t->CbxPessoa, t->CbxFornecedor}) {
+            c2->setCurrentIndex(-1);
+            c2->setEditText(QString());
+        }
+        t->EdtCdPessoa->clear();
+        t->EdtCdFornecedor->clear();
+    }
+}

@@ -6,6 +6,7 @@
 #include "domain/pessoas/NEGPEssoa.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -273,6 +274,13 @@ QWidget* TFormBoletoACBR::montaSacado()
 
     connect(CBXBanco, &QComboBox::activated, this, zv::guardado(this, [this] { CBXBancoChange(); }));
     connect(CbxCliente, &QComboBox::activated, this, zv::guardado(this, [this] { CbxClienteChange(); }));
+    // The slip goes to the customer the box names: a name typed over the chosen one takes him and his
+    // instalments away until an entry of the list is chosen again (leaving the box with a whole
+    // entry of the list chooses it), and the slip asks for the customer meanwhile.
+    desfazEscolhaAoDigitar(CbxCliente, [this] {
+        LimpaSacado();
+        ListaParcelasAbertas();
+    });
     connect(RGBoleto, &TGrupoOpcoes::clicado, this, zv::guardado(this, [this] {
                 RGBoletoClick();
                 ListaParcelasAbertas();
@@ -493,6 +501,9 @@ void TFormBoletoACBR::SelecionaBancoEmissao()
 void TFormBoletoACBR::CbxClienteChange()
 {
     const QString codigo = PegaCampo(CbxCliente->currentText(), QStringLiteral("|"), 2).trimmed();
+    // The address the slip is mailed to is the new customer's (his instalments fill it), never the
+    // one before's.
+    EdtEmail->clear();
     if (codigo.isEmpty()) {
         LimpaSacado();
         return;
@@ -522,7 +533,7 @@ void TFormBoletoACBR::MostraEnderecoSacado()
 void TFormBoletoACBR::LimpaSacado()
 {
     m_cliente.reset();
-    for (QLineEdit* e : {EdtEndereco, EdtNumero, EdtBairro, EdtCidade, EdtEstado, EdtCep, EdtCnpjCpf, EdtRazaoSocial})
+    for (QLineEdit* e : {EdtEmail, EdtEndereco, EdtNumero, EdtBairro, EdtCidade, EdtEstado, EdtCep, EdtCnpjCpf, EdtRazaoSocial})
         e->clear();
 }
 

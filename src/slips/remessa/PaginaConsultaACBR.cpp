@@ -1,6 +1,7 @@
 #include "slips/remessa/PaginaConsultaACBR.h"
 
 #include "domain/boleto/NEGBanco.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/forms/TelaMdi.h"
@@ -131,6 +132,9 @@ TPaginaConsultaACBR::TPaginaConsultaACBR(QWidget* parent)
             }));
     connect(EdtNumBoleto, &QLineEdit::textEdited, this, lista);
     connect(cbxClienteConsulta, &QComboBox::activated, this, lista);
+    // A name typed over the chosen customer takes his slips away until an entry of the list is chosen
+    // again (leaving the box with a whole entry chooses it).
+    desfazEscolhaAoDigitar(cbxClienteConsulta, lista);
     connect(CbxPeriodo, &QComboBox::activated, this, lista);
     connect(dtInicialPesq, &QDateEdit::dateChanged, this, lista);
     connect(dtFinalPesq, &QDateEdit::dateChanged, this, lista);
@@ -181,6 +185,12 @@ void TPaginaConsultaACBR::ListaBoletosEmitidos()
         return;
     SGListados->setRowCount(0);
     m_boletos.clear();
+    // A customer's text that is no entry of the list lists nothing, never every customer's slips.
+    const QString cliente = cbxClienteConsulta->currentText();
+    if (!cliente.trimmed().isEmpty() && cbxClienteConsulta->findText(cliente, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
+        LblQtdDocumentos->setText(QStringLiteral("Qtd de Documentos: 0"));
+        return;
+    }
     const QString item = CbxBancoConsulta->currentText();
     std::optional<TBanco> banco;
     const QString numero = PegaCampo(item, QStringLiteral("|"), 2).trimmed();
@@ -188,7 +198,7 @@ void TPaginaConsultaACBR::ListaBoletosEmitidos()
         banco = TNEGBanco::getBancoDaConta(TTelaMdi::db(), numero, PegaCampo(item, QStringLiteral("|"), 4).trimmed());
     m_boletos = TNEGBoleto::GetBoletos(TTelaMdi::db(), banco, CbxPeriodo->currentIndex() == 0, dtInicialPesq->date(),
                                        dtFinalPesq->date(), TVinculoFinanceiro(qBound(0, rgFinanceiro->ItemIndex(), 2)),
-                                       PegaCampo(cbxClienteConsulta->currentText(), QStringLiteral("|"), 2).trimmed(),
+                                       PegaCampo(cliente, QStringLiteral("|"), 2).trimmed(),
                                        EdtNumBoleto->text().trimmed(), TStatusQuitacao(qBound(0, rgSituacao->ItemIndex(), 2)),
                                        CkbSomenteSemRemessa->isChecked(), qBound(0, RgOrdenar->ItemIndex(), 2));
     SGListados->setRowCount(int(m_boletos.size()));

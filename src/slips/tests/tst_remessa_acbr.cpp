@@ -596,3 +596,49 @@ TEST_F(ListaRemessa, TheIssuesRemittanceOfASlipAnotherStationDeletedDuringItsPri
     EXPECT_EQ(um(QStringLiteral("SELECT sequencialRemessa FROM Banco WHERE cdBanco = 341")).toInt(), 0);
     t->fecha();
 }
+
+// A name typed over the chosen customer, as the clerk types it and leaves the box, then clicks the
+// slip's button: the entry the typing completes to lists her instalments and her address and takes
+// the loose slip; a name of nobody lists nothing, leaves no address to mail to and the slip is
+// refused with nothing stored (the customer chosen before stayed behind the typed text and took the
+// slip, mailed to her address).
+TEST_F(ListaRemessa, NomeDigitadoSobreOClienteEscolhido)
+{
+    sql(QStringLiteral("UPDATE Pessoa SET dsEmailNFe = 'maria@exemplo.com.br' WHERE cdPessoa = 10"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->CkbGerarRemessa->setChecked(false);
+    struct Caso {
+        const char* digitado;
+        bool maria; // the typing names her: her instalments, her address and the loose slip
+    };
+    for (const Caso& c : {Caso{"MARIA", true}, Caso{"OUTRA PESSOA", false}}) {
+        SCOPED_TRACE(c.digitado);
+        semBoletos();
+        t->RGBoleto->setItemIndex(0);
+        t->RGBoletoClick();
+        escolheCliente(t);
+        ASSERT_EQ(t->SGConsulta->rowCount(), 2);
+        ASSERT_EQ(t->EdtEmail->text(), QStringLiteral("maria@exemplo.com.br"));
+        zv::teste::digitaSobre(t->CbxCliente, QString::fromUtf8(c.digitado));
+        zv::teste::clicaComMouse(t->EdtNumDocumento);
+        EXPECT_EQ(t->SGConsulta->rowCount(), c.maria ? 2 : 0);
+        EXPECT_EQ(t->EdtEmail->text(), c.maria ? QStringLiteral("maria@exemplo.com.br") : QString());
+
+        t->RGBoleto->setItemIndex(1);
+        t->RGBoletoClick();
+        t->EdtNumDocumento->setText(QStringLiteral("SERV-77"));
+        t->EdtValor->setText(QStringLiteral("80,00"));
+        t->EdtDataVencimento->setDate(QDate(2026, 4, 30));
+        mensagens().limpa();
+        zv::teste::clicaComMouse(t->btnImprimir);
+        if (c.maria) {
+            EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+            EXPECT_EQ(coluna(QStringLiteral("SELECT CAST(cdPessoa AS VARCHAR(10)) FROM Boleto")), QStringList{QStringLiteral("10")});
+        } else {
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione o cliente que receberá o boleto!")});
+            EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto")).toInt(), 0);
+        }
+    }
+    t->fecha();
+}

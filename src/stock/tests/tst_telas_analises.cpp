@@ -299,3 +299,44 @@ TEST_F(TelasAnalises, ContagemImprime)
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("11,00"))) << paginas->textos().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(paginas->textos().contains(QStringLiteral("Tabela de Preço Fabricante: 9")));
 }
+
+// A name typed over the chosen group of the products list and printed at once by the button (the
+// box never left): the group the text names prints its products under its own name; a name of no
+// group is refused and prints nothing (the group chosen before printed its products under the text
+// typed). The manufacturer and supplier filters take the same box.
+TEST_F(TelasAnalises, ListaDeProdutosComNomeDigitadoSobreOEscolhido)
+{
+    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor) VALUES ('01', 'C', 18)"));
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'BEBIDAS'), (2, 'LATICINIOS')"));
+    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, vlPreco, nrCustofinal_v, vlCompra, dsCodTributacao, "
+                       "cdGrupo, dsSituacaoTributaria) VALUES (1, 'SUCO', 'S', 10, 10, 4, 3, '01', 1, '060'), "
+                       "(2, 'LEITE', 'S', 5, 6, 3, 2, '01', 2, '060')"));
+    auto* t = abre<TFrmArqText>("miGeraArqTexto", 826, "V");
+    ASSERT_NE(t, nullptr);
+    t->rgImprimir->setItemIndex(0);
+    t->rgImprimirClick();
+    t->rgFiltrar->setItemIndex(1);
+    t->rgFiltrarClick();
+    struct Caso {
+        const char* digitado;
+        const char* produto; // printed; none: refused
+    };
+    for (const Caso& c : {Caso{"laticinios", "LEITE"}, Caso{"NINGUEM", nullptr}}) {
+        SCOPED_TRACE(c.digitado);
+        t->cbxNome->setCurrentIndex(0);
+        Q_EMIT t->cbxNome->activated(0);
+        ASSERT_EQ(t->cbxNome->currentText(), QStringLiteral("BEBIDAS"));
+        zv::teste::digitaSobre(t->cbxNome, QString::fromUtf8(c.digitado));
+        mensagens().limpa();
+        auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, {});
+        if (!c.produto) {
+            EXPECT_FALSE(paginas);
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("É preciso selecionar um grupo, fabricante ou fornecedor!")});
+            continue;
+        }
+        ASSERT_TRUE(paginas) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblFiltro")), QStringList{QStringLiteral("Grupo:   LATICINIOS")});
+        EXPECT_TRUE(paginas->textos().contains(QString::fromUtf8(c.produto)));
+        EXPECT_FALSE(paginas->textos().contains(QStringLiteral("SUCO")));
+    }
+}

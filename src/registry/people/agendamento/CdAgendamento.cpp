@@ -386,6 +386,22 @@ void TfrmCdAgendamento::RgFiltrarClick()
 void TfrmCdAgendamento::BtnMdImprimirClick()
 {
     // Printing shows what the list already shows to anyone who opens the screen: no right asked.
+    // A name that is no customer or salesman of the lists is refused: the print never lists every
+    // one's bookings under a name typed.
+    const auto nomeDeNinguem = [](QComboBox* lista, QLineEdit* codigo) {
+        const QString texto = lista->currentText().trimmed();
+        return !texto.isEmpty() && texto != todosAgendamento() && codigo->text().isEmpty();
+    };
+    if (nomeDeNinguem(CbxCliente2, EdtcdCliente2)) {
+        zv::mensagens().avisa(QStringLiteral("Selecione um cliente da lista!"));
+        CbxCliente2->setFocus();
+        return;
+    }
+    if (nomeDeNinguem(CbxVendedor2, EdtCdVendedor2)) {
+        zv::mensagens().avisa(QStringLiteral("Selecione um vendedor da lista!"));
+        CbxVendedor2->setFocus();
+        return;
+    }
     zv::cadastros::TFiltroRelAgendamento filtro;
     if (!EdtcdCliente2->text().isEmpty())
         filtro.cdCliente = EdtcdCliente2->text().toInt();

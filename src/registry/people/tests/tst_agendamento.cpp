@@ -347,3 +347,48 @@ TEST_F(Agendamentos, AlteracaoGuardaOQueOutraEstacaoFez)
     EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Deseja excluir este agendamento?"),
                                                  zv::db::mensagemCopiaExcluida(QStringLiteral("o agendamento 2"))}));
 }
+
+// A name typed over the chosen customer or salesman of the print page, as the user types it and
+// clicks the button: a customer's name (in any case) prints his bookings only; a name of nobody is
+// refused and prints nothing (every one's bookings were printed under the name typed).
+TEST_F(Agendamentos, NomeDigitadoSobreOClienteOuVendedorDaImpressao)
+{
+    abreTela();
+    pagina(m_tela->PgCtrolMdCadastro, m_tela->TBSheetMdCdRelatorio);
+    m_tela->DtInicial->setDate(QDate(2026, 3, 1));
+    m_tela->DtFinal->setDate(QDate(2026, 4, 30));
+    struct Caso {
+        bool vendedor; // typed over the salesman, else over the customer
+        const char* digitado;
+        QStringList clientes; // empty: refused
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {false, "Bar do Zé", {"Bar do Zé"}, nullptr},
+        {false, "bar do zé", {"Bar do Zé"}, nullptr},
+        {false, "Ninguém", {}, "Selecione um cliente da lista!"},
+        {true, "Ana Vendedora", {"Açougue Dona Maria", "Casa D'Ávila"}, nullptr},
+        {true, "Fulano", {}, "Selecione um vendedor da lista!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QComboBox* outra = c.vendedor ? m_tela->CbxCliente2 : m_tela->CbxVendedor2;
+        QComboBox* lista = c.vendedor ? m_tela->CbxVendedor2 : m_tela->CbxCliente2;
+        outra->setCurrentText(QStringLiteral("<< TODOS >>"));
+        lista->setCurrentIndex(lista->findText(c.vendedor ? QStringLiteral("Beto Vendedor") : QStringLiteral("Açougue Dona Maria")));
+        // Typed into the active window (the report's window of the case before has gone), so that
+        // leaving the box is seen.
+        m_tela->window()->activateWindow();
+        processa();
+        digitaSobre(lista, QString::fromUtf8(c.digitado));
+        mensagens().limpa();
+        auto modelo = previa([this] { clicaComMouse(botao(m_tela, "BtnMdImprimir")); }, {});
+        if (c.recusa) {
+            EXPECT_EQ(modelo, nullptr);
+            EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(c.recusa)});
+            continue;
+        }
+        ASSERT_NE(modelo, nullptr);
+        EXPECT_EQ(modelo->textosDe(QStringLiteral("QRDBCliente")), c.clientes);
+    }
+}

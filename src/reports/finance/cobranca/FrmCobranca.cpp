@@ -214,7 +214,16 @@ bool TFrmImpCobranca::filtro(FiltroCobranca& f)
     if (!leCodigo(EdtCdregiao, f.cdRegiao, QStringLiteral("região")) || !leCodigo(EdtCdCobrador, f.cdCobrador, QStringLiteral("vendedor")))
         return false;
     f.regiao = CbxCidade->currentText();
-    f.cobrador = CbxNome->currentText();
+    // The salesman printed is the one whose rows are listed (the entry of the code); a name typed
+    // that is no entry of the list is refused rather than printed over every salesman's rows.
+    if (f.cdCobrador > 0) {
+        const int i = CbxNome->findData(f.cdCobrador);
+        f.cobrador = i >= 0 ? CbxNome->itemText(i) : QString();
+    } else if (!CbxNome->currentText().trimmed().isEmpty()) {
+        zv::mensagens().avisa(QStringLiteral("Selecione um vendedor da lista!"));
+        CbxNome->setFocus();
+        return false;
+    }
     f.cidade = CbxCity->currentText().trimmed();
     f.estado = CbxEstado->currentText();
     f.vencimentoDe = dtInicial->date();

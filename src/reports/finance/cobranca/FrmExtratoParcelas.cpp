@@ -1,5 +1,6 @@
 #include "reports/finance/cobranca/FrmExtratoParcelas.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/Configuracao.h"
 #include "frame/shell/CamposSenha.h"
@@ -158,6 +159,9 @@ TFrmExtrato::TFrmExtrato(QWidget* parent)
 
     connect(CbxNome, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { CbxNomeChange(); }));
     connect(CbxNome, &QComboBox::editTextChanged, this, zv::guardado(this, [this] { CbxNomeEdit(); }));
+    // A name typed over the chosen customer undoes the choice at the first key, so his lines go
+    // whatever is typed; leaving the box with a whole name of the list chooses that customer.
+    desfazEscolhaAoDigitar(CbxNome, [this] { CbxNomeEdit(); });
     connect(RGOrdena, &QButtonGroup::idClicked, this, zv::guardado(this, [this] { recarrega(); }));
     connect(dtInicial, &QDateEdit::dateChanged, this, zv::guardado(this, [this] { recarrega(); }));
     connect(dtFinal, &QDateEdit::dateChanged, this, zv::guardado(this, [this] { recarrega(); }));
@@ -199,11 +203,10 @@ void TFrmExtrato::CbxNomeChange()
 
 void TFrmExtrato::CbxNomeEdit()
 {
-    // A typed name: one of the list leaves everything as it is; any other empties the list and
-    // the signer.
+    // The chosen entry's own text leaves everything as it is; anything typed empties the list and
+    // the signer (a name of the list is chosen on leaving the box, and lists that customer's lines).
     const int i = CbxNome->currentIndex();
-    if ((i >= 0 && CbxNome->itemText(i) == CbxNome->currentText())
-        || CbxNome->findText(CbxNome->currentText(), Qt::MatchFixedString) >= 0)
+    if (i >= 0 && CbxNome->itemText(i) == CbxNome->currentText())
         return;
     EdtcdCliente->clear();
     {
@@ -282,7 +285,8 @@ void TFrmExtrato::BtnMdImprimirClick()
     c.cidade = LblCidade->text();
     c.data = zv::db::Relogio::agoraEstacao().date().toString(QStringLiteral("dd/MM/yyyy"));
     c.assinante = CbxAssinante->currentText();
-    c.linha1 = QStringLiteral("Estamos enviando ao Sr. (a) ") + CbxNome->currentText() + QLatin1Char(',');
+    // The customer whose lines are listed, never a text typed over him.
+    c.linha1 = QStringLiteral("Estamos enviando ao Sr. (a) ") + CbxNome->itemText(CbxNome->currentIndex()) + QLatin1Char(',');
     c.linha2 = QStringLiteral("  a (s) duplicata (s) abaixo discriminada (s) referênte (s) aos seguintes (s) documentos (s): ");
     zv::relfinanceiro::cobranca::TfrmRelExtratoParcela rel(c, marcadas);
     rel.Preview(this);

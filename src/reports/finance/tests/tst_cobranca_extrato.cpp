@@ -7,7 +7,9 @@
 #include "TesteCobranca.h"
 
 #include <QButtonGroup>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,3 +108,64 @@ TEST_F(ExtratoParcelasTeste, TelaTotalEImpressao)
 }
 
 } // namespace
+
+// A name typed over the chosen customer, as the clerk types it and leaves the box for the print: a
+// customer's name (in any case) lists and prints his own lines under his name; a name of nobody
+// lists nothing and prints nothing; a customer's name typed and printed at once by the button's key
+// (the box never left) prints nothing, where ANA's lines stayed listed and the letter sent them to
+// the name typed.
+TEST_F(ExtratoParcelasTeste, NomeDigitadoSobreOClienteEscolhido)
+{
+    devedor({3, "BRUNO"});
+    parcela({"L6", 3, "E", "7", 2, {}, false, {}, "7"});
+    auto* t = abre<TFrmExtrato>("MiExtratoParc", 414);
+    ASSERT_NE(t, nullptr);
+    struct Caso {
+        const char* digitado;
+        const char* saldo; // BRUNO's line printed; none: nothing listed nor printed
+        bool sai = true;   // the box is left with a click; else the print's key clicks the button
+    };
+    for (const Caso& c : {Caso{"BRUNO", "7,00"}, Caso{"bruno", "7,00"}, Caso{"NINGUEM", nullptr}, Caso{"BRUNO", nullptr, false}}) {
+        SCOPED_TRACE(c.digitado);
+        // Typed into the active window, so that leaving the box is seen.
+        t->window()->show();
+        t->window()->activateWindow();
+        zv::teste::processa();
+        t->CbxNome->setCurrentIndex(t->CbxNome->findText(QStringLiteral("ANA")));
+        ASSERT_EQ(t->EdtcdCliente->text(), QStringLiteral("1"));
+        ASSERT_EQ(t->CheckListBox1->count(), 3);
+        t->CheckListBox1->item(0)->setCheckState(Qt::Checked);
+        zv::teste::digitaSobre(t->CbxNome, QString::fromUtf8(c.digitado));
+        // The suggestions the box drops down are closed (Esc) before the user clicks elsewhere.
+        if (t->CbxNome->completer()->popup()->isVisible())
+            zv::teste::tecla(t->CbxNome->completer()->popup(), Qt::Key_Escape);
+        if (c.sai)
+            zv::teste::clicaComMouse(t->dtFinal);
+        if (c.saldo) {
+            EXPECT_EQ(t->EdtcdCliente->text(), QStringLiteral("3"));
+            ASSERT_EQ(t->CheckListBox1->count(), 2);
+            t->CheckListBox1->item(0)->setCheckState(Qt::Checked);
+        } else {
+            EXPECT_EQ(t->EdtcdCliente->text(), QString());
+            EXPECT_EQ(t->CheckListBox1->count(), 0);
+        }
+        t->CbxAssinante->setCurrentIndex(0);
+        mensagens().limpa();
+        const auto paginas = zv::teste::previa(
+            [&] {
+                if (c.sai)
+                    zv::teste::clicaComMouse(t->BtnMdImprimir);
+                else
+                    zv::teste::clica(t->BtnMdImprimir);
+            },
+            {});
+        if (!c.saldo) {
+            EXPECT_FALSE(paginas);
+            EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem parcelas a serem impressas!"));
+            continue;
+        }
+        ASSERT_TRUE(paginas);
+        EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblLinha1")), QStringList{QStringLiteral("Estamos enviando ao Sr. (a) BRUNO,")});
+        EXPECT_EQ(paginas->textosDe(QStringLiteral("QRMemoSaldo")), QStringList{QString::fromUtf8(c.saldo)});
+    }
+}

@@ -180,4 +180,43 @@ TEST_F(CobrancaTeste, TelaExportaEImprime)
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRExprGeral")), QStringList{QStringLiteral("R$ 450,00")});
 }
 
+// A name typed over the chosen salesman, as the user types it and clicks the button: a salesman's
+// name (in any case) prints his rows under his name; a name of nobody is refused and prints nothing
+// (every salesman's rows were printed under "Cobrador: " and the name typed).
+TEST_F(CobrancaTeste, NomeDigitadoSobreOVendedorEscolhido)
+{
+    devedor({90, "JOSE", "F", "RECIFE", 0, "U"});
+    devedor({91, "LUIZ", "F", "RECIFE", 0, "U"});
+    sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa, nmFuncionario) VALUES (90, 'JOSE'), (91, 'LUIZ')"));
+    auto* t = abre<TFrmImpCobranca>("MiCobranca", 837);
+    ASSERT_NE(t, nullptr);
+    t->Rgtipo->button(0)->setChecked(true);
+    struct Caso {
+        const char* digitado;
+        const char* cobrador; // the caption printed; none: refused
+        QStringList documentos;
+    };
+    for (const Caso& c : {Caso{"LUIZ", "Cobrador: LUIZ", {"A2/1", "B1/1"}}, Caso{"luiz", "Cobrador: LUIZ", {"A2/1", "B1/1"}},
+                          Caso{"NINGUEM", nullptr, {}}}) {
+        SCOPED_TRACE(c.digitado);
+        // Typed into the active window, so that leaving the box is seen.
+        t->window()->show();
+        t->window()->activateWindow();
+        zv::teste::processa();
+        t->CbxNome->setCurrentIndex(t->CbxNome->findText(QStringLiteral("JOSE")));
+        ASSERT_EQ(t->EdtCdCobrador->text(), QStringLiteral("90"));
+        zv::teste::digitaSobre(t->CbxNome, QString::fromUtf8(c.digitado));
+        mensagens().limpa();
+        const auto paginas = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {});
+        if (!c.cobrador) {
+            EXPECT_FALSE(paginas);
+            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione um vendedor da lista!")});
+            continue;
+        }
+        ASSERT_TRUE(paginas);
+        EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLabel14")), QStringList{QString::fromUtf8(c.cobrador)});
+        EXPECT_EQ(paginas->textosDe(QStringLiteral("QRDBDocumento")), c.documentos);
+    }
+}
+
 } // namespace

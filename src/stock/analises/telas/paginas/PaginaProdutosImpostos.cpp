@@ -95,10 +95,7 @@ void PaginaProdutosImpostos::liga()
     connect(tela.rgImprimir, &TGrupoOpcoes::clicado, this, [this] { rgImprimirClick(); });
     connect(tela.rgFiltrar, &TGrupoOpcoes::clicado, this, zv::guardado(&tela, [this] { rgFiltrarClick(); }));
     connect(tela.cbxNome, &QComboBox::activated, this, [this](int i) { m_codigo = i >= 0 && i < m_nomes.size() ? m_nomes[i].second : -1; });
-    connect(tela.cbxNome->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        const int i = tela.cbxNome->findText(tela.cbxNome->currentText(), Qt::MatchFixedString);
-        m_codigo = i >= 0 && i < m_nomes.size() && !tela.cbxNome->currentText().isEmpty() ? m_nomes[i].second : -1;
-    });
+    connect(tela.cbxNome->lineEdit(), &QLineEdit::editingFinished, this, [this] { acertaCodigo(); });
     connect(tela.ckbPrecoCusto, &QCheckBox::clicked, this, [this](bool b) {
         if (b)
             tela.ckbCustoAquisicao->setChecked(false);
@@ -118,6 +115,25 @@ void PaginaProdutosImpostos::rgImprimirClick()
     const bool lancto = i == 2 || tela.rgFiltrar->ItemIndex() == 3;
     tela.lblLancamento->setVisible(lancto);
     tela.edtLancamento->setVisible(lancto);
+}
+
+void PaginaProdutosImpostos::acertaCodigo()
+{
+    const QString texto = tela.cbxNome->currentText();
+    // The entry chosen, still shown, keeps its own code (two suppliers of one name stay apart).
+    for (const auto& [nome, codigo] : m_nomes)
+        if (codigo == m_codigo && nome == texto)
+            return;
+    const int i = tela.cbxNome->findText(texto, Qt::MatchFixedString);
+    m_codigo = i >= 0 && i < m_nomes.size() && !texto.isEmpty() ? m_nomes[i].second : -1;
+}
+
+QString PaginaProdutosImpostos::nomeEscolhido() const
+{
+    for (const auto& [nome, codigo] : m_nomes)
+        if (codigo == m_codigo)
+            return nome;
+    return {};
 }
 
 void PaginaProdutosImpostos::rgFiltrarClick()
@@ -157,6 +173,8 @@ FiltroListaProdutos PaginaProdutosImpostos::filtroLista() const
 
 void PaginaProdutosImpostos::imprimeLista()
 {
+    // The box's text, also typed and not yet left, finds its entry or none (refused below).
+    acertaCodigo();
     const FiltroListaProdutos f = filtroLista();
     const QString recusa = confereFiltroListaProdutos(f);
     if (!recusa.isEmpty()) {
@@ -189,7 +207,7 @@ void PaginaProdutosImpostos::imprimeLista()
     const double l = rel.larguraUtil;
     static const char* const rotulos[] = {"Fornecedor:   ", "Grupo:   ", "Fabricante:   ", "Fornecedor:   "};
     Banda& cab = rel.QRMdRel.banda(TipoBanda::CabecalhoColunas, 23);
-    cab.texto(0, 0, 120, 5, QString::fromUtf8(rotulos[f.filtro]) + (f.filtro ? tela.cbxNome->currentText() : QString()))
+    cab.texto(0, 0, 120, 5, QString::fromUtf8(rotulos[f.filtro]) + (f.filtro ? nomeEscolhido() : QString()))
         .chamado(QStringLiteral("QRLblFiltro"));
     cab.texto(130, 0, 80, 5, QStringLiteral("Nº Nota: ") + tela.edtLancamento->text());
     cab.texto(60, 6, 90, 5, QStringLiteral("Tributos de Compra")).negrito().centralizado();

@@ -23,6 +23,10 @@ public:
     void imprimeLista();
 
 private:
+    // The code of the entry the name box's text names (the chosen one while it still shows it; -1:
+    // none), and that entry's name.
+    void acertaCodigo();
+    QString nomeEscolhido() const;
     QList<QPair<QString, int>> m_nomes; // the names of the name box and their codes
     int m_codigo = -1;                  // the code of the chosen name
 };
