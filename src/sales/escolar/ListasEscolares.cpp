@@ -187,9 +187,17 @@ void ListasEscolares::altera(const QSqlDatabase& db, const ListaEscolarDados& ca
     validaLista(db, lista);
     const zv::db::Colunas chave{{QStringLiteral("cdLista"), carregada.cdLista}};
     zv::db::Transacao t(db);
+    // The screen shows the year only: a year stored on another day than 1 January (older rows) is,
+    // while its year is the one loaded, the copy as read, not another station's change.
+    zv::db::CopiaCarregada copia{colunasLista(carregada), colunasLista(carregada)};
+    {
+        zv::db::Consulta a(db, QStringLiteral("SELECT zv_ano(Ano), Ano FROM ListaEscolar WHERE cdLista = :l"));
+        a.executa({{"l", carregada.cdLista}});
+        if (a.proxima() && !a.valor(1).isNull() && a.valor(0).toInt() == carregada.ano)
+            copia.lido.insert(QStringLiteral("Ano"), a.valor(1));
+    }
     // The header first (its lock, and a list deleted meanwhile), then its lines.
-    zv::db::gravaAlteracoes(db, QStringLiteral("ListaEscolar"), chave, colunasLista(carregada), colunasLista(lista),
-                            nome(carregada.cdLista));
+    zv::db::gravaAlteracoes(db, QStringLiteral("ListaEscolar"), chave, copia, colunasLista(lista), nome(carregada.cdLista));
     zv::db::gravaListaAlterada(db, QStringLiteral("ItensLista"), chave, {QStringLiteral("cdObjeto")}, colunasItens(carregada),
                                colunasItens(lista), nome(carregada.cdLista));
     zv::db::Consulta ordem(db, QStringLiteral("UPDATE ItensLista SET nrOrdem = :n WHERE cdLista = :l AND cdObjeto = :o"));

@@ -3,6 +3,7 @@
 // filters and the line entry rules.
 #include "LojaTeste.h"
 #include "platform/core/Erro.h"
+#include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "sales/escolar/LinhasLista.h"
 #include "sales/escolar/ListasEscolares.h"
@@ -74,6 +75,31 @@ TEST_F(ListaEscolarLoja, NovaAlteraEExcluiEmUmaTransacao)
     EXPECT_FALSE(ListasEscolares::carrega(db(), 1).has_value());
     EXPECT_EQ(conta("ItensLista"), 1);
     EXPECT_EQ(ListasEscolares::anos(db()), QList<int>{2025});
+}
+
+// A list whose year was stored on another day than 1 January: changing its year from the copy loaded
+// is no conflict with another station (the screen showed that same year); a year another station
+// changed meanwhile still refuses.
+TEST_F(ListaEscolarLoja, AnoGuardadoForaDe1DeJaneiroAlteradoSemRecusaFalsa)
+{
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ListaEscolar (cdLista, cdSerie, Ano, cdEscola) VALUES (7, 5, :a, 1)"),
+                    {{"a", QDateTime(QDate(2026, 3, 5), QTime(0, 0))}});
+    const auto carregada = ListasEscolares::carrega(db(), 7);
+    ASSERT_TRUE(carregada.has_value());
+    ASSERT_EQ(carregada->ano, 2026);
+    auto nova = *carregada;
+    nova.ano = 2027;
+    ListasEscolares::altera(db(), *carregada, nova);
+    EXPECT_EQ(ListasEscolares::carrega(db(), 7)->ano, 2027);
+
+    // Loaded at 2027; another station moves it to 2028; this one types 2029: refused, 2028 stays.
+    const auto deNovo = ListasEscolares::carrega(db(), 7);
+    zv::db::executa(db(), QStringLiteral("UPDATE ListaEscolar SET Ano = :a WHERE cdLista = 7"),
+                    {{"a", QDateTime(QDate(2028, 6, 1), QTime(0, 0))}});
+    nova = *deNovo;
+    nova.ano = 2029;
+    EXPECT_THROW(ListasEscolares::altera(db(), *deNovo, nova), zv::db::CopiaVencida);
+    EXPECT_EQ(ListasEscolares::carrega(db(), 7)->ano, 2028);
 }
 
 TEST_F(ListaEscolarLoja, CodigoNovoTomadoAoSalvarNaoAoAbrir)
