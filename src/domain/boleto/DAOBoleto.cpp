@@ -249,22 +249,6 @@ QString TDAOBoleto::mudancaDoListado(const QSqlDatabase& db, const TBoleto& list
     return QStringLiteral("o boleto %1 foi alterado").arg(numero);
 }
 
-void TDAOBoleto::AtualizaDadosRemessaBoleto(const QSqlDatabase& db, const TBoleto& boleto)
-{
-    repassaBoleto([&] {
-        zv::db::executa(db, QStringLiteral("UPDATE Boleto SET protestar = :PROTESTAR, qtdDiasProtesto = :DIAS WHERE cdBoleto = :CDBOLETO"),
-                        {{"PROTESTAR", boleto.protestar() ? 1 : 0}, {"DIAS", boleto.qtdDiasProtesto()}, {"CDBOLETO", boleto.cdBoleto()}});
-    });
-}
-
-void TDAOBoleto::AtualizaGerouArquivoBoleto(const QSqlDatabase& db, const TBoleto& boleto)
-{
-    repassaBoleto([&] {
-        zv::db::executa(db, QStringLiteral("UPDATE Boleto SET gerouArquivoRemessa = :GEROU WHERE cdBoleto = :CDBOLETO"),
-                        {{"GEROU", boleto.gerouArquivoRemessa() ? 1 : 0}, {"CDBOLETO", boleto.cdBoleto()}});
-    });
-}
-
 int TDAOBoleto::insereLinha(const QSqlDatabase& db, const TLinhaBoleto& l)
 {
     zv::db::Transacao t(db);

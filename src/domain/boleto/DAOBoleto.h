@@ -45,8 +45,6 @@ public:
     // Deletes the slip row as GetBoletos listed it: refused (zv::Erro naming the slip, nothing
     // deleted) when another station deleted it, remitted it or changed its protest since.
     static void DeletaBoleto(const QSqlDatabase& db, const TBoleto& boleto);
-    static void AtualizaDadosRemessaBoleto(const QSqlDatabase& db, const TBoleto& boleto);
-    static void AtualizaGerouArquivoBoleto(const QSqlDatabase& db, const TBoleto& boleto);
     // The remittance of a slip row listed earlier, a claim: marks it remitted with the protest
     // terms of `remetido` only while it is still as `listado` shows it (there, with the remittance
     // mark and protest terms the list read: the only columns written after the issue). Answers

@@ -238,8 +238,6 @@ public:
     // ---- group and composition (DAOProdutoLinha.cpp), each in the caller's open transaction ----
     // The products of a subgroup that were in its previous group follow it to the new one.
     static void MudaGrupoDoSubGrupo(zv::db::Transacao& t, int cdSubGrupo, int grupoAnterior, int grupoNovo);
-    // Replaces the product's formula rows and stores its composition type and simulation values.
-    static void GravaComposicao(zv::db::Transacao& t, const TComposicaoProduto& composicao);
     // A screen's copy of a composition, as the save below binds it: the product's composition type
     // and simulation values, and each component row (code, quantity, fixed mark).
     static zv::db::Colunas CopiaComposicao(const TComposicaoProduto& c);
@@ -340,8 +338,6 @@ public:
     static void InsereNaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
                                const zv::Currency& vlAtacado, bool mantemExistente = false);
     static void RemoveDaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto);
-    // The product leaves each of `filiais` (none: nothing written).
-    static void RemoveDasFiliais(zv::db::Transacao& t, int cdProduto, const QList<int>& filiais);
     // One branch row of the product: the branch and its prices.
     struct TPrecoFilial {
         int cdFilial = 0;
@@ -354,8 +350,6 @@ public:
     // changed updated, the others kept as stored (zv::db::gravaListaAlterada).
     static void GravaFiliaisAlteradas(zv::db::Transacao& t, int cdProduto, const QList<TPrecoFilial>& carregadas,
                                       const QList<TPrecoFilial>& novas, const QString& registro);
-    static void AlteraPrecoNaFilial(zv::db::Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
-                                    const zv::Currency& vlAtacado);
     // A screen's copy of a branch's prices of the product, as the save below binds it.
     static zv::db::Colunas CopiaPrecoNaFilial(const zv::Currency& vlPreco, const zv::Currency& vlAtacado);
     // The branch's prices a screen loaded (`carregada`) and the user left: only the price the user

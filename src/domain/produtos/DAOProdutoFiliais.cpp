@@ -28,20 +28,6 @@ void TDAOProduto::RemoveDaFilial(Transacao& t, int cdFilial, int cdProduto)
                     {{"CDFILIAL", cdFilial}, {"CDPRODUTO", cdProduto}});
 }
 
-void TDAOProduto::RemoveDasFiliais(Transacao& t, int cdProduto, const QList<int>& filiais)
-{
-    if (filiais.isEmpty())
-        return;
-    QStringList codigos;
-    for (int f : filiais)
-        codigos << QString::number(f);
-    zv::db::Consulta q(t.db(), QStringLiteral("DELETE FROM iteFilialProduto WHERE cdProduto = :CDPRODUTO AND cdFilial ")
-                                   + zv::db::marcasIn(QStringLiteral("f"), codigos.size()));
-    q.param(QStringLiteral("CDPRODUTO"), cdProduto);
-    q.paramLista(QStringLiteral("f"), codigos);
-    q.executa();
-}
-
 QList<TDAOProduto::TPrecoFilial> TDAOProduto::PrecosNasFiliais(const QSqlDatabase& db, int cdProduto)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdFilial, vlPreco, vlAtacado FROM iteFilialProduto WHERE cdProduto = :CDPRODUTO "
@@ -67,18 +53,6 @@ void TDAOProduto::GravaFiliaisAlteradas(Transacao& t, int cdProduto, const QList
     const QSqlDatabase& db = t.db();
     zv::db::gravaListaAlterada(db, QStringLiteral("iteFilialProduto"), {{QStringLiteral("cdProduto"), cdProduto}},
                                {QStringLiteral("cdFilial")}, linhas(carregadas), linhas(novas), registro);
-}
-
-void TDAOProduto::AlteraPrecoNaFilial(Transacao& t, int cdFilial, int cdProduto, const zv::Currency& vlPreco,
-                                      const zv::Currency& vlAtacado)
-{
-    zv::db::executa(t.db(),
-                    QStringLiteral("UPDATE iteFilialProduto SET vlPreco = :VLPRECO, vlAtacado = :VLATACADO "
-                                   "WHERE cdProduto = :CDPRODUTO AND cdFilial = :CDFILIAL"),
-                    {{"VLPRECO", vlPreco.paraVariant()},
-                     {"VLATACADO", vlAtacado.paraVariant()},
-                     {"CDPRODUTO", cdProduto},
-                     {"CDFILIAL", cdFilial}});
 }
 
 zv::db::Colunas TDAOProduto::CopiaPrecoNaFilial(const zv::Currency& vlPreco, const zv::Currency& vlAtacado)

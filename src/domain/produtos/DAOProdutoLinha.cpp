@@ -588,21 +588,6 @@ void TDAOProduto::MudaGrupoDoSubGrupo(Transacao& t, int cdSubGrupo, int grupoAnt
                     {{"GRUPO", grupoNovo}, {"GRUPO_OLD", grupoAnterior}, {"CDSUBGRUPO", cdSubGrupo}});
 }
 
-void TDAOProduto::GravaComposicao(Transacao& t, const TComposicaoProduto& c)
-{
-    const QSqlDatabase& db = t.db();
-    zv::db::executa(db, QStringLiteral("DELETE FROM Formula WHERE cdProduto = :codigo"), {{"codigo", c.cdProduto}});
-    Consulta insere(db, QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) "
-                                       "VALUES (:cdProduto, :cdProdFormula, :nrQtd, :qtdFixa)"));
-    for (const TComposicaoProduto::Item& i : c.itens)
-        insere.executa({{"cdProduto", c.cdProduto}, {"cdProdFormula", i.cdProdFormula}, {"nrQtd", i.nrQtd},
-                        {"qtdFixa", i.qtdFixa ? 1 : 0}});
-    zv::db::executa(db, QStringLiteral("UPDATE Produto SET tipoComposicao = :tipoComposicao, qtdFabricada = :qtdFabricada, "
-                                       "nrRendimento = :nrRendimento WHERE cdProduto = :codigo"),
-                    {{"tipoComposicao", c.tipoComposicao}, {"qtdFabricada", c.qtdFabricada},
-                     {"nrRendimento", c.nrRendimento}, {"codigo", c.cdProduto}});
-}
-
 zv::db::Colunas TDAOProduto::CopiaComposicao(const TComposicaoProduto& c)
 {
     return {{QStringLiteral("tipoComposicao"), c.tipoComposicao},

@@ -132,12 +132,12 @@ TEST_F(BoletoStore, GravaELeDeVoltaComoATelaMostra)
     EXPECT_EQ(quantos(true, TVinculoFinanceiro::tfTodos, QStringLiteral("11"), {}), 0);
     EXPECT_EQ(quantos(true, TVinculoFinanceiro::tfTodos, {}, QStringLiteral("5")), 0);
 
+    const TBoleto listado = lido;
     lido.setgerouArquivoRemessa(true);
     TBoleto alterado = lido;
     alterado.setprotestar(true);
     alterado.setqtdDiasProtesto(5);
-    TDAOBoleto::AtualizaDadosRemessaBoleto(db(), alterado);
-    TDAOBoleto::AtualizaGerouArquivoBoleto(db(), alterado);
+    EXPECT_TRUE(TDAOBoleto::marcaRemessaDoListado(db(), listado, alterado));
     EXPECT_EQ(um(QStringLiteral("SELECT qtdDiasProtesto FROM Boleto")).toInt(), 5);
     EXPECT_EQ(quantos(true, TVinculoFinanceiro::tfTodos, {}, {}), 0); // only slips not yet in a remittance
     // A deletion from a copy older than the protest terms is refused; from the current one it goes.

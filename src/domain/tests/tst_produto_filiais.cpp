@@ -54,16 +54,27 @@ TEST_F(ProdutoFiliais, OperacoesDePrecoPorFilial)
          [](zv::db::Transacao& t) { TDAOProduto::InsereNaFilial(t, 301, 12, reais(1), reais(1), true); },
          {"300 12 20.0000 15.0000", "301 12 20.0000 15.0000", "301 13 7.0000 6.3700"}},
         {"individual price",
-         [](zv::db::Transacao& t) { TDAOProduto::AlteraPrecoNaFilial(t, 301, 12, reais(21.5), reais(16.25)); },
+         [](zv::db::Transacao& t) {
+             const zv::db::Colunas carregada = TDAOProduto::CopiaPrecoNaFilial(reais(20), reais(15));
+             TDAOProduto::AlteraPrecoNaFilialCopia(t, 301, 12, {carregada, carregada}, reais(21.5), reais(16.25),
+                                                   QStringLiteral("o produto 12"));
+         },
          {"300 12 20.0000 15.0000", "301 12 21.5000 16.2500", "301 13 7.0000 6.3700"}},
         // 7,00 x 1,0333 = 7,2331; 6,37 x 1,0333 = 6,582121, kept to four decimals.
         {"percentage", [](zv::db::Transacao& t) { TDAOProduto::ReajustaPrecoNaFilial(t, 301, 13, 1.0333); },
          {"300 12 20.0000 15.0000", "301 12 20.0000 15.0000", "301 13 7.2331 6.5821"}},
         {"remove", [](zv::db::Transacao& t) { TDAOProduto::RemoveDaFilial(t, 301, 12); },
          {"300 12 20.0000 15.0000", "301 13 7.0000 6.3700"}},
-        {"remove from a branch list", [](zv::db::Transacao& t) { TDAOProduto::RemoveDasFiliais(t, 12, {300, 301, 999}); },
+        {"remove from every branch",
+         [](zv::db::Transacao& t) {
+             TDAOProduto::GravaFiliaisAlteradas(t, 12, TDAOProduto::PrecosNasFiliais(t.db(), 12), {}, QStringLiteral("o produto 12"));
+         },
          {"301 13 7.0000 6.3700"}},
-        {"remove from no branch", [](zv::db::Transacao& t) { TDAOProduto::RemoveDasFiliais(t, 12, {}); },
+        {"remove from no branch",
+         [](zv::db::Transacao& t) {
+             const auto filiais = TDAOProduto::PrecosNasFiliais(t.db(), 12);
+             TDAOProduto::GravaFiliaisAlteradas(t, 12, filiais, filiais, QStringLiteral("o produto 12"));
+         },
          {"300 12 20.0000 15.0000", "301 12 20.0000 15.0000", "301 13 7.0000 6.3700"}},
     };
     for (const Caso& c : casos) {

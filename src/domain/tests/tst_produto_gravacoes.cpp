@@ -367,7 +367,12 @@ TEST_F(GravacoesProduto, EstoqueECusto)
              c.qtdFabricada = 10;
              c.nrRendimento = 0.5;
              c.itens = {{2, 3, true}};
-             TDAOProduto::GravaComposicao(t, c);
+             // Loaded as stored: a simple product, no simulation values, no components.
+             TComposicaoProduto lida;
+             lida.cdProduto = 1;
+             lida.qtdFabricada = 0;
+             lida.nrRendimento = 0;
+             TDAOProduto::GravaComposicaoAlterada(t, lida, lida, c, QStringLiteral("o produto 1"));
          },
          {"Produto 1 tipocomposicao=2", "Produto 1 qtdfabricada=10", "Produto 1 nrrendimento=0.5"}},
     };

@@ -564,16 +564,6 @@ bool TNEGBoleto::BoletoIsAvulso(const QSqlDatabase& db, const TBanco& banco, con
     return TDAOBoleto::BoletoIsAvulso(db, banco, nossoNumero);
 }
 
-void TNEGBoleto::AtualizaDadosRemessaBoleto(const QSqlDatabase& db, const TBoleto& boleto)
-{
-    TDAOBoleto::AtualizaDadosRemessaBoleto(db, boleto);
-}
-
-void TNEGBoleto::AtualizaGerouArquivoBoleto(const QSqlDatabase& db, const TBoleto& boleto)
-{
-    TDAOBoleto::AtualizaGerouArquivoBoleto(db, boleto);
-}
-
 TNEGBoleto::Ganchos& TNEGBoleto::ganchos()
 {
     static Ganchos g = ganchosPadrao();

@@ -120,8 +120,6 @@ public:
                                      bool somenteQueNaoGerouRemessa, int ordenar);
     static std::optional<TCliente> GetSacado(const QSqlDatabase& db, const TBanco& banco, const QString& nossoNumero);
     static bool BoletoIsAvulso(const QSqlDatabase& db, const TBanco& banco, const QString& nossoNumero);
-    static void AtualizaDadosRemessaBoleto(const QSqlDatabase& db, const TBoleto& boleto);
-    static void AtualizaGerouArquivoBoleto(const QSqlDatabase& db, const TBoleto& boleto);
 
     // What reaches outside the program, replaceable by tests: the preview (answers whether it was
     // shown) and the folder shown after a remittance (the SMTP sender is enviadorEmailBoleto()).
