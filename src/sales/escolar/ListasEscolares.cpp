@@ -200,10 +200,20 @@ void ListasEscolares::altera(const QSqlDatabase& db, const ListaEscolarDados& ca
     zv::db::gravaAlteracoes(db, QStringLiteral("ListaEscolar"), chave, copia, colunasLista(lista), nome(carregada.cdLista));
     zv::db::gravaListaAlterada(db, QStringLiteral("ItensLista"), chave, {QStringLiteral("cdObjeto")}, colunasItens(carregada),
                                colunasItens(lista), nome(carregada.cdLista));
-    zv::db::Consulta ordem(db, QStringLiteral("UPDATE ItensLista SET nrOrdem = :n WHERE cdLista = :l AND cdObjeto = :o"));
-    int n = 0;
-    for (const ItemLista& i : lista.itens)
-        ordem.executa({{"n", ++n}, {"l", carregada.cdLista}, {"o", i.cdObjeto}});
+    // The lines' order only when the user's list is not the one loaded: an untouched list keeps the
+    // order stored, another station's included.
+    const auto codigos = [](const ListaEscolarDados& d) {
+        QList<int> c;
+        for (const ItemLista& i : d.itens)
+            c << i.cdObjeto;
+        return c;
+    };
+    if (codigos(lista) != codigos(carregada)) {
+        zv::db::Consulta ordem(db, QStringLiteral("UPDATE ItensLista SET nrOrdem = :n WHERE cdLista = :l AND cdObjeto = :o"));
+        int n = 0;
+        for (const ItemLista& i : lista.itens)
+            ordem.executa({{"n", ++n}, {"l", carregada.cdLista}, {"o", i.cdObjeto}});
+    }
     t.confirma();
 }
 

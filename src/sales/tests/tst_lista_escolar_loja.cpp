@@ -102,6 +102,29 @@ TEST_F(ListaEscolarLoja, AnoGuardadoForaDe1DeJaneiroAlteradoSemRecusaFalsa)
     EXPECT_EQ(ListasEscolares::carrega(db(), 7)->ano, 2028);
 }
 
+// A change that leaves the lines as loaded keeps their stored order, one another station set
+// meanwhile included; a change of the lines writes the user's order.
+TEST_F(ListaEscolarLoja, OrdemDasLinhasSoGravadaQuandoOUsuarioMudaAsLinhas)
+{
+    auto l = lista(1, 5, 2026, {{10, "LIVRO 10", 1}, {20, "LIVRO 20", 1}});
+    ListasEscolares::salva(db(), l);
+    const auto carregada = ListasEscolares::carrega(db(), l.cdLista);
+    ASSERT_TRUE(carregada.has_value());
+    zv::db::executa(db(), QStringLiteral("UPDATE ItensLista SET nrOrdem = 3 - nrOrdem WHERE cdLista = :l"), {{"l", l.cdLista}});
+
+    auto nova = *carregada;
+    nova.cdSerie = 6;
+    ListasEscolares::altera(db(), *carregada, nova);
+    EXPECT_EQ(coluna(ListasEscolares::itens(db(), l.cdLista), "CdObjeto"), (QStringList{QStringLiteral("20"), QStringLiteral("10")}));
+
+    const auto deNovo = ListasEscolares::carrega(db(), l.cdLista);
+    nova = *deNovo;
+    nova.itens = {{10, "LIVRO 10", 1}, {20, "LIVRO 20", 1}, {30, "LIVRO 30", 2}};
+    ListasEscolares::altera(db(), *deNovo, nova);
+    EXPECT_EQ(coluna(ListasEscolares::itens(db(), l.cdLista), "CdObjeto"),
+              (QStringList{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")}));
+}
+
 TEST_F(ListaEscolarLoja, CodigoNovoTomadoAoSalvarNaoAoAbrir)
 {
     // Another workstation saved list 1 after this one proposed it: the save takes the next free code.
