@@ -69,26 +69,51 @@ bool TDAOLote::temEntradas(const QSqlDatabase& db, int cdProduto, const QString&
                 .isNull();
 }
 
+namespace {
+
+// The adjustment row's quantity that brings the batch to `quantidade`: what the receipts brought
+// taken off, rounded to the store's quantity decimals.
+double ajusteAte(const QSqlDatabase& db, int cdProduto, const QString& nrLote, double quantidade, int casasQtd)
+{
+    const double escala = std::pow(10.0, std::clamp(casasQtd, 0, 6));
+    return std::round((quantidade - TDAOLote::quantidadeRecebida(db, cdProduto, nrLote)) * escala) / escala + 0.0;
+}
+
+int linhasDeAjuste(const QSqlDatabase& db, int cdProduto, const QString& nrLote)
+{
+    return zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM IteLote WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO") + CondicaoAjuste,
+                           {{"Lote", nrLote}, {"CDPRODUTO", cdProduto}})
+        .toInt();
+}
+
+void gravaAjuste(const QSqlDatabase& db, int cdProduto, const QString& nrLote, double ajuste)
+{
+    zv::db::executa(db, QStringLiteral("UPDATE IteLote SET nrqtd = :NRQTD WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO") + CondicaoAjuste,
+                    {{"NRQTD", ajuste}, {"Lote", nrLote}, {"CDPRODUTO", cdProduto}});
+}
+
+void excluiAjustes(const QSqlDatabase& db, int cdProduto, const QString& nrLote)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO") + CondicaoAjuste,
+                    {{"Lote", nrLote}, {"CDPRODUTO", cdProduto}});
+}
+
+} // namespace
+
 double TDAOLote::salvaAjuste(const QSqlDatabase& db, const TLoteCadastro& l, int casasQtd)
 {
     zv::db::Transacao t(db);
-    const double escala = std::pow(10.0, std::clamp(casasQtd, 0, 6));
-    const double ajuste = std::round((l.quantidade - quantidadeRecebida(db, l.cdProduto, l.nrLote)) * escala) / escala + 0.0;
-    const zv::db::Parametros chave{{"Lote", l.nrLote}, {"CDPRODUTO", l.cdProduto}};
-    const int ajustes = zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM IteLote WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO")
-                                                + CondicaoAjuste,
-                                        chave)
-                            .toInt();
+    const double ajuste = ajusteAte(db, l.cdProduto, l.nrLote, l.quantidade, casasQtd);
+    const int ajustes = linhasDeAjuste(db, l.cdProduto, l.nrLote);
     if (ajustes == 1) {
-        zv::db::executa(db, QStringLiteral("UPDATE IteLote SET nrqtd = :NRQTD WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO") + CondicaoAjuste,
-                        {{"NRQTD", ajuste}, {"Lote", l.nrLote}, {"CDPRODUTO", l.cdProduto}});
+        gravaAjuste(db, l.cdProduto, l.nrLote, ajuste);
         zv::db::executa(db, QStringLiteral("UPDATE IteLote SET Validade = :VALIDADE, dsLote = :DESCRICAO, dtFabricacao = :FABRICACAO "
                                            "WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO"),
                         {{"VALIDADE", dataOuNula(l.validade)}, {"DESCRICAO", l.dsLote}, {"FABRICACAO", dataOuNula(l.dtFabricacao)},
                          {"Lote", l.nrLote}, {"CDPRODUTO", l.cdProduto}});
     } else {
         if (ajustes > 1)
-            zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO") + CondicaoAjuste, chave);
+            excluiAjustes(db, l.cdProduto, l.nrLote);
         insereAjuste(db, l.cdFabricante, l.cdProduto, l.nrLote, l.dsLote, dataOuNula(l.validade), dataOuNula(l.dtFabricacao), ajuste);
     }
     t.confirma();
@@ -147,30 +172,19 @@ void TDAOLote::alteraCopia(const QSqlDatabase& db, const TLoteCadastro& lido, co
     if (alteradas.isEmpty())
         return;
     const bool total = alteradas.contains(QStringLiteral("nrqtd"));
-    const double escala = std::pow(10.0, std::clamp(casasQtd, 0, 6));
-    const double ajuste =
-        std::round(((total ? novo.quantidade : atual->quantidade) - quantidadeRecebida(db, lido.cdProduto, lido.nrLote)) * escala)
-            / escala
-        + 0.0;
+    const double ajuste = ajusteAte(db, lido.cdProduto, lido.nrLote, total ? novo.quantidade : atual->quantidade, casasQtd);
     zv::db::Colunas dados;
     for (const QString& c : alteradas)
         if (c != QLatin1String("nrqtd"))
             dados.insert(c, valores.value(c));
-    const zv::db::Parametros chaveLote{{"Lote", lido.nrLote}, {"CDPRODUTO", lido.cdProduto}};
-    const int ajustes = zv::db::escalar(db, QStringLiteral("SELECT COUNT(*) FROM IteLote WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO")
-                                                + CondicaoAjuste,
-                                        chaveLote)
-                            .toInt();
+    const int ajustes = linhasDeAjuste(db, lido.cdProduto, lido.nrLote);
     if (ajustes == 1) {
         if (total)
-            zv::db::executa(db, QStringLiteral("UPDATE IteLote SET nrqtd = :NRQTD WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO")
-                                    + CondicaoAjuste,
-                            {{"NRQTD", ajuste}, {"Lote", lido.nrLote}, {"CDPRODUTO", lido.cdProduto}});
+            gravaAjuste(db, lido.cdProduto, lido.nrLote, ajuste);
         zv::db::atualizaColunas(db, QStringLiteral("IteLote"), chave, dados);
     } else {
         if (ajustes > 1)
-            zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE nrLote = :Lote AND cdProduto = :CDPRODUTO") + CondicaoAjuste,
-                            chaveLote);
+            excluiAjustes(db, lido.cdProduto, lido.nrLote);
         // The dates and description the user changed are the batch's: its receipt rows take them too.
         zv::db::atualizaColunas(db, QStringLiteral("IteLote"), chave, dados);
         // The new adjustment row: the user's dates and description where he changed them, the stored
