@@ -166,9 +166,10 @@ QString condicaoPeriodo(ConsultaPreparada& c, const QDate& inicio, const QDate& 
         c.param(QStringLiteral("DT_FINAL"), momentoFiltro(fim, h2, "final", 59));
         return QStringLiteral(" AND L.dtDataHora >= :DT_INICIAL AND L.dtDataHora <= :DT_FINAL");
     }
+    // Whole days: up to the day after the end (a date stored with its time still counts on its day).
     c.param(QStringLiteral("DT_INICIAL"), inicio);
-    c.param(QStringLiteral("DT_FINAL"), fim);
-    return QStringLiteral(" AND L.dtEmissao >= :DT_INICIAL AND L.dtEmissao <= :DT_FINAL");
+    c.param(QStringLiteral("DT_FINAL"), fim.addDays(1));
+    return QStringLiteral(" AND L.dtEmissao >= :DT_INICIAL AND L.dtEmissao < :DT_FINAL");
 }
 
 namespace {
