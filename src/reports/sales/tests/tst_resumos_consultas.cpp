@@ -249,6 +249,25 @@ TEST_F(ResumosConsultas, ResumoDiarioArredondaCadaDiaNosDoisBancos)
     EXPECT_NEAR(num(r[0], "TOTALPECAS"), 0.124, 1e-9);
 }
 
+// The best sellers' returns, purchases and transfers keep every decimal of their quantities, the
+// same on both engines; products sold alike keep one order (by name, then code).
+TEST_F(ResumosConsultas, MaisVendidosQuantidadesComTresCasasEOrdemUnicaNosDoisBancos)
+{
+    lancamento(QStringLiteral("V1"), 300, QStringLiteral("E"), QDate(2024, 3, 5), {{4, 2, 7}, {1, 2, 2}});
+    lancamento(QStringLiteral("G1"), 300, QStringLiteral("G"), QDate(2024, 3, 6), {{1, 0.125, 2}});
+    lancamento(QStringLiteral("C1"), 100, QStringLiteral("C"), QDate(2024, 3, 4), {{1, 10.375, 1}},
+               {{QStringLiteral("Dt_Efefiva_E_S"), QDate(2024, 3, 4)}});
+    FiltroMaisVendidos f;
+    f.inicio = Dia1;
+    f.fim = Dia31;
+    const auto r = linhas(consultaMaisVendidos(f).abre());
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(txt(r[0], "DESCRICAO"), QStringLiteral("AGUA")); // 2 each: by name
+    EXPECT_EQ(txt(r[1], "DESCRICAO"), QStringLiteral("DETERGENTE"));
+    EXPECT_DOUBLE_EQ(num(r[0], "DEVOLUCAO"), 0.125);
+    EXPECT_DOUBLE_EQ(num(r[0], "COMPRAS"), 10.375);
+}
+
 TEST_F(ResumosConsultas, MaisVendidosSemPromocaoSemFabricanteESemCliente)
 {
     // A product without group, subgroup, supplier, manufacturer or promotion row, sold to a person
