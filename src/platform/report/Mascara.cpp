@@ -402,6 +402,18 @@ QString formata(const QVariant& valor, const QString& mascara)
     return semMascara(valor);
 }
 
+std::optional<zv::Currency> valorImpresso(const QVariant& valor, int casas)
+{
+    if (casas < 0 || casas > 4)
+        return std::nullopt;
+    if (valor.metaType() == QMetaType::fromType<zv::Currency>())
+        return valor.value<zv::Currency>().arredondaFormatado(casas);
+    double d = 0;
+    if (!comoNumero(valor, &d) || !std::isfinite(d) || std::fabs(d) > 1e14)
+        return std::nullopt;
+    return zv::Currency::paraQuatroCasas(zv::arredondaFormatado(d, casas));
+}
+
 int casasMascara(const QString& mascara)
 {
     if (tipoMascara(mascara) != TipoMascara::Numero)

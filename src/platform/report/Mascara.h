@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/core/Currency.h"
+
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace zv::rel {
 
@@ -24,6 +27,11 @@ QString formata(const QVariant& valor, const QString& mascara = {});
 bool comoNumero(const QVariant& valor, double* numero);
 // The value as a moment (QDate, QDateTime, ISO texts); an invalid QDateTime when it is not one.
 QDateTime comoMomento(const QVariant& valor);
+
+// A figure as a line prints it with `casas` decimals (0 to 4; half away from zero), exactly: what
+// a total of printed lines adds. Null, what is not a number and what a line cannot hold (not finite,
+// past 100 trillion) give nothing.
+std::optional<zv::Currency> valorImpresso(const QVariant& valor, int casas = 2);
 
 // The decimals a number mask prints at most ("#,##0.00": 2, "0.##": 2, "0": 0); -1 for other masks.
 int casasMascara(const QString& mascara);

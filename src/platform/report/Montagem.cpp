@@ -53,22 +53,6 @@ struct Acumulador {
     qint64 somaTextos = 0;
     bool textosLegiveis = true;
 
-    // The value as its line prints it: rounded to the line's decimals, exactly.
-    bool comoImpresso(const QVariant& v, zv::Currency* c) const
-    {
-        if (casas < 0 || casas > 4)
-            return false;
-        if (v.metaType() == QMetaType::fromType<zv::Currency>()) {
-            *c = v.value<zv::Currency>().arredondaFormatado(casas);
-            return true;
-        }
-        double d = 0;
-        if (!comoNumero(v, &d) || !std::isfinite(d) || std::fabs(d) > 1e14)
-            return false;
-        *c = zv::Currency::paraQuatroCasas(zv::arredondaFormatado(d, casas));
-        return true;
-    }
-
     void acumula(const Registro& r)
     {
         ++linhas;
@@ -83,10 +67,9 @@ struct Acumulador {
             return;
         const bool ehMoeda = v.metaType() == QMetaType::fromType<zv::Currency>();
         viuMoeda = viuMoeda || ehMoeda;
-        zv::Currency impresso;
-        if (comoImpresso(v, &impresso)) {
-            somaMoeda += impresso;
-            soma += impresso.paraDouble();
+        if (const auto impresso = casas >= 0 ? valorImpresso(v, casas) : std::nullopt) {
+            somaMoeda += *impresso;
+            soma += impresso->paraDouble();
             return;
         }
         if (ehMoeda) {

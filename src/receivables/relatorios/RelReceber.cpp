@@ -1,7 +1,7 @@
 #include "receivables/relatorios/RelReceber.h"
 
-#include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
+#include "platform/report/Mascara.h"
 #include "platform/ui/Mensagens.h"
 #include "receivables/relatorios/ConsultaRelReceber.h"
 
@@ -144,7 +144,7 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
         const Dados& d = QRMdRel.dados();
         // Each total is the sum of the amounts as the lines print them (to the cent).
         const auto linha = [&d](int i, const char* coluna) {
-            return zv::Currency::arredondaCasas(d.valor(i, QString::fromLatin1(coluna)).toDouble(), 2);
+            return zv::rel::valorImpresso(d.valor(i, QString::fromLatin1(coluna))).value_or(zv::Currency());
         };
         zv::Currency vencidasC, aVencerC, totalC, descontoC, acrescimoC, amortizadoC;
         for (int i = 0; i < d.quantidade(); ++i) {

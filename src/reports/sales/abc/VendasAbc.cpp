@@ -1,6 +1,7 @@
 #include "reports/sales/abc/VendasAbc.h"
 
 #include "domain/documentos/CondicoesLeitura.h"
+#include "platform/report/Mascara.h"
 #include "reports/sales/HoraFiltro.h"
 
 #include <QDateTime>
@@ -115,14 +116,16 @@ TotalAbc leTotalAbc(const ConsultaPreparada& c, const QSqlDatabase& db)
 
 TotalAbc totalDasLinhas(const zv::rel::Dados& linhas, const QString& colunaValor, const QString& colunaQtd)
 {
+    // The amounts as their lines print them (to the cent): the total is the sum of the lines.
     const int valor = linhas.coluna(colunaValor), qtd = linhas.coluna(colunaQtd);
-    double soma = 0, quantidade = 0;
+    zv::Currency soma;
+    double quantidade = 0;
     for (int i = 0; i < linhas.quantidade(); ++i) {
-        soma += linhas.valor(i, valor).toDouble();
+        soma += zv::rel::valorImpresso(linhas.valor(i, valor)).value_or(zv::Currency());
         quantidade += linhas.valor(i, qtd).toDouble();
     }
     TotalAbc t;
-    t.total = zv::Currency::deVariant(soma);
+    t.total = soma;
     t.qtd = quantidade;
     return t;
 }
