@@ -3,7 +3,7 @@
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
-#include "frame/session/EstadoLogin.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "platform/core/Currency.h"
@@ -311,10 +311,7 @@ void TFrmMdMovimento::CbxCdDescricaoChange() { CbxDescricao->setCurrentIndex(Cbx
 
 void TFrmMdMovimento::EdtQtdExit()
 {
-    const int casas = EstadoLogin().Configuracao(QStringLiteral("CasasQtd")).toInt();
-    if (casas < 1 || casas > 5)
-        return;
-    EdtQtd->setText(zv::formataNumero(leNumero(EdtQtd->text()), casas, false));
+    EdtQtd->setText(zv::formataNumero(leNumero(EdtQtd->text()), zv::casas::quantidade(), false));
 }
 
 bool TFrmMdMovimento::FormCloseQuery()

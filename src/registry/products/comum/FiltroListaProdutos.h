@@ -53,7 +53,7 @@ constexpr int LinhasPaginaCadastroProdutos = 200;
 // The screen counts at most this many products: past it the label keeps the form "Listados--> N+".
 constexpr int LimiteContagemCadastroProdutos = 1000;
 
-// `casas` of a quantity column: shown with the configured quantity decimals (CasasQtd).
+// `casas` of a quantity column: shown as quantities are (zv::casas::formataQtd).
 constexpr int CasasQuantidadeLista = -2;
 // A column of the list: its alias, expression, grid title (nullptr: hidden) and decimals shown
 // (-1: as the value reads; CasasQuantidadeLista: the configured quantity decimals).

@@ -294,13 +294,13 @@ void TListaCadastroProdutos::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, 
         && indice.sibling(indice.row(), m_estado->colunaAtivo).data().toString() == QLatin1String("N"))
         opcao.palette.setColor(QPalette::Text, Qt::red);
     const int casas = indice.column() < m_estado->casas.size() ? m_estado->casas[indice.column()] : -1;
-    if (casas < 0)
+    if (casas < 0 && casas != CasasQuantidadeLista)
         return;
     const QVariant v = indice.data();
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (ok && !v.isNull())
-        opcao.text = zv::formataNumero(d, casas, false);
+        opcao.text = casas == CasasQuantidadeLista ? zv::casas::formataQtd(d, false) : zv::formataNumero(d, casas, false);
 }
 
 void TListaCadastroProdutos::arrumaColunas()
@@ -313,7 +313,7 @@ void TListaCadastroProdutos::arrumaColunas()
     for (int i = 0; i < r.count(); ++i) {
         const ColunaListaProdutos* c = colunaListaProdutos(r.fieldName(i));
         if (c)
-            m_estado->casas[i] = c->casas == CasasQuantidadeLista ? zv::casas::quantidade() : c->casas;
+            m_estado->casas[i] = c->casas;
         const bool visivel = c && c->titulo;
         m_tela->DBGrid1->setColumnHidden(i, !visivel);
         if (visivel)
