@@ -3,7 +3,7 @@
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
-#include "frame/session/CasasDecimais.h"
+#include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "platform/core/Currency.h"
@@ -311,7 +311,10 @@ void TFrmMdMovimento::CbxCdDescricaoChange() { CbxDescricao->setCurrentIndex(Cbx
 
 void TFrmMdMovimento::EdtQtdExit()
 {
-    EdtQtd->setText(zv::formataNumero(leNumero(EdtQtd->text()), zv::casas::quantidade(), false));
+    const int casas = EstadoLogin().Configuracao(QStringLiteral("CasasQtd")).toInt();
+    if (casas < 1 || casas > 5)
+        return;
+    EdtQtd->setText(zv::formataNumero(leNumero(EdtQtd->text()), casas, false));
 }
 
 bool TFrmMdMovimento::FormCloseQuery()

@@ -60,7 +60,7 @@ public:
     virtual void CbxCdNomeChange();
     virtual void CbxDescricaoChange();
     virtual void CbxCdDescricaoChange();
-    // Re-formats the typed quantity with the configured number of decimals (what is shown is what is kept).
+    // Re-formats the quantity with the configured number of decimals (CasasQtd 1 to 5).
     virtual void EdtQtdExit();
     virtual void EdtDescontoExit() {}
     virtual void EdtTotalExit();
