@@ -421,7 +421,7 @@ void PaginaProdutos::SGPesquisaDblClick()
     const double solicitar = texto(celula(t.SGPesquisa, r, pSolicitar));
     if (solicitar > 0)
         qtd = solicitar;
-    t.EdtQtd->setText(ApoioPedido::qtd(qtd));
+    t.EdtQtd->setText(dec(qtd, t.m_casasQtd));
     t.EdtQtd->selectAll();
     t.EdtQtd->setFocus();
 }
@@ -437,7 +437,7 @@ void PaginaProdutos::btnSolicitarTudoClick()
             continue;
         t.EdtCodigo->setText(QString::number(codigo));
         EdtCodigoExit();
-        t.EdtQtd->setText(ApoioPedido::qtd(qtd));
+        t.EdtQtd->setText(dec(qtd, t.m_casasQtd));
         t.EdtPreco->setText(celula(t.SGPesquisa, r, pUltCompra));
         EdtReferExit();
     }
