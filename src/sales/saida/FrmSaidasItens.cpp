@@ -221,7 +221,7 @@ void TFrmSaidas::CbxDescricaoChange()
                 preco = produto->dsPromocaoAtacado() == QLatin1String("S") ? produto->AtacadoPromocao() : produto->vlAtacado();
         }
         EdtPreco->setText(textoSaida(preco, itens.casasPreco));
-        LblFlagQtd->setText(textoSaida(produto->nrQtdReal(), itens.casasQtd));
+        LblFlagQtd->setText(zv::casas::formataQtd(produto->nrQtdReal(), false));
     }
 }
 

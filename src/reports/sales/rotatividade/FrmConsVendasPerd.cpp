@@ -1,5 +1,6 @@
 #include "reports/sales/rotatividade/FrmConsVendasPerd.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "frame/store/ListasFiltro.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/FiltroRelatorio.h"
@@ -134,7 +135,7 @@ void TFrmVendasPerd::AtualizaLista()
         PoeCelulaLista(DBGrid2, r, 1, q->valor(QStringLiteral("Codigo")).toString());
         PoeCelulaLista(DBGrid2, r, 2, q->valor(QStringLiteral("dsReferencia")).toString());
         PoeCelulaLista(DBGrid2, r, 3, q->valor(QStringLiteral("Descricao")).toString());
-        PoeCelulaLista(DBGrid2, r, 4, zv::formataNumero(q->valor(QStringLiteral("Quantidade")).toDouble(), 2, false), true);
+        PoeCelulaLista(DBGrid2, r, 4, zv::casas::formataQtd(q->valor(QStringLiteral("Quantidade")).toDouble(), false), true);
     }
 }
 
