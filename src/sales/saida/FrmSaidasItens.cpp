@@ -369,6 +369,12 @@ void TFrmSaidas::EnviaProdutos()
     }
     itens.percentualParaTotal();
     mostraItens();
+    // The item is gone with its code: no description, product or price of it stays behind (a
+    // price box left afterwards would work out a discount over the product just added).
+    CbxDescricao->setCurrentIndex(-1);
+    DBLookupComboBox1->setCurrentIndex(-1);
+    m_produto = -1;
+    m_precoItem = 0;
     EdtQtd->setText(QStringLiteral("0,000"));
     EdtPreco->setText(QStringLiteral("0,00"));
     EdtDescUnit->setText(QStringLiteral("0,00"));
