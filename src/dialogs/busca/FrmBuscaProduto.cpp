@@ -428,10 +428,14 @@ void TFormBuscaProduto::moveLinha(int passo)
 
 void TFormBuscaProduto::ModoEscolhido(int)
 {
-    // The text is cleared (which counts as a change of the text), selected and focused.
+    // The text is cleared (which counts as a change of the text), selected and focused. An empty
+    // text does not change by clearing it: the change is made here, so the list is the mode's.
+    const bool vazio = EdtConsulta->text().isEmpty();
     EdtConsulta->clear();
     EdtConsulta->selectAll();
     EdtConsulta->setFocus();
+    if (vazio)
+        TextoAlterado();
 }
 
 void TFormBuscaProduto::ModoAlterado() { ModoEscolhido(RadioGroup1->ItemIndex()); }

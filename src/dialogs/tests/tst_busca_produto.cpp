@@ -517,6 +517,22 @@ TEST_F(DialogoBuscaProduto, ModosTipoDoItemEAtivos)
     EXPECT_EQ(listados(), (QList<int>{3}));
 }
 
+// With the filter empty, a change of mode (its key, or the saved mode coming back at the opening)
+// searches in that mode: the mode shown used to change while the list stayed the mode's before.
+TEST_F(DialogoBuscaProduto, ModoComFiltroVazioListaNoModoNovo)
+{
+    abre();
+    ASSERT_TRUE(m_form->EdtConsulta->text().isEmpty());
+    ASSERT_EQ(m_form->ultimosParametros().OPCAO, 1);
+    tecla(m_form->EdtConsulta, Qt::Key_F2);
+    EXPECT_EQ(m_form->RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(m_form->ultimosParametros().OPCAO, 0);
+    fecha();
+    abre();
+    EXPECT_EQ(m_form->RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(m_form->ultimosParametros().OPCAO, 0);
+}
+
 TEST_F(DialogoBuscaProduto, EstadoGravadoAoFecharERestauradoAoAbrir)
 {
     abre();
