@@ -305,7 +305,7 @@ TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
              return maiores(t.QuickRep1, "TFrmRelCreditoCliente");
          }},
         {"TfrmRelEntregaPedido", [&] {
-             TfrmRelEntregaPedido t(db, {}, 3);
+             TfrmRelEntregaPedido t(db, {});
              return maiores(t.QRMdRel, "TfrmRelEntregaPedido", {{QStringLiteral("dtDataHora"), QStringLiteral("23:59")}});
          }},
         {"TformRelControleCaixas", [&] {
@@ -627,7 +627,7 @@ TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
              return maiores(t.QRRelValidade, "TFrmRelValidade");
          }},
         {"TFrmRelImpFormula", [&] {
-             TFrmRelImpFormula t(1, 1);
+             TFrmRelImpFormula t(1);
              return maiores(t.QRMdRel, "TFrmRelImpFormula");
          }},
         {"TFrmRelCobranca", [&] {
