@@ -119,6 +119,7 @@
 #include "stock/telas/MinimoMaximo.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Esquema.h"
+#include "platform/db/Funcoes.h"
 #include "platform/report/Verificacao.h"
 #include "PreviaRelatorio.h"
 #include "SobreposicaoTextos.h"
@@ -163,7 +164,7 @@ QVariant maiorValor(const QString& coluna, int linha)
     const double dinheiroMaximo = linha == 0 ? 999999999.99 : 1.25;
     const double quantidade = linha == 0 ? 1.125 : 12345678.375;
     constexpr int Codigo = 2147483647;
-    const QString c = coluna.toLower();
+    const QString c = zv::db::dobra(coluna); // lower case, without accents: "Código" reads "codigo"
     // Numbers with a format of their own: their digits.
     static const std::pair<const char*, int> formatos[] = {
         {"ncm|mercosul", 8}, {"cest", 7}, {"cfop", 4}, {"^cep|cep$", 8}, {"cpf", 11}, {"cgc|cnpj", 14},
