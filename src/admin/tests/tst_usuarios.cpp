@@ -334,14 +334,14 @@ TEST_F(CadastroSenhas, EditorSoConcedeDireitosQuePossui)
     mensagens().responde({false});
     clica(f->BtnMdNovo);
     clica(f->BtnTotal);
-    EXPECT_EQ(marcadas(f), (QStringList{"11", "11N", "11A", "12", "51", "51N", "51A", "51E"}));
+    EXPECT_EQ(marcadas(f), (QStringList{"11", "11N", "11A", "12", "51"})); // the users' entry offers no write mode
     f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("JOAO SILVA")));
     f->EditUsuario->setText(QStringLiteral("PEDRO"));
     f->EditSenha->setText(QStringLiteral("3333"));
     mensagens().responde({false});
     clica(f->BtnMdSalvar);
     EXPECT_EQ(linhas(QStringLiteral("PEDRO")),
-              (QStringList{"11 X X - - - X", "12 - - - - - X", "51 X X X - - X"}));
+              (QStringList{"11 X X - - - X", "12 - - - - - X", "51 - - - - - X"}));
 
     // ANA keeps what MARIA cannot touch when MARIA changes her.
     mostra(f, QStringLiteral("ANA"));

@@ -71,6 +71,8 @@ TEST_F(DireitosDasTelas, MedicosPedemODireitoDosClientes)
         zv::teste::processa();
         auto* t = qobject_cast<TFrmMdCadastro*>(TelaAberta(QStringLiteral("MiMedico")));
         ASSERT_NE(t, nullptr);
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+        zv::teste::processa();
         mensagens().limpa();
         zv::teste::clica(t->BtnMdNovo);
         EXPECT_EQ(t->Status, inclui ? TFrmMdCadastro::Novo : TFrmMdCadastro::Padrao);

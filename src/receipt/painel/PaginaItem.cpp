@@ -355,8 +355,6 @@ void PaginaItem::EdtPVendaExit()
 {
     if (t.EdtPVenda->text().trimmed().isEmpty())
         t.EdtPVenda->setText(QStringLiteral("0,00"));
-    if (!t.isImportacaoXML && !t.EdtCdCodigo->text().trimmed().isEmpty())
-        atualizaQuantidade();
     auto& msg = zv::mensagens();
     if (t.CbxCdNome->currentText().trimmed().isEmpty()) {
         msg.avisa(QStringLiteral("Selecione um destinatário / remetente!"));
