@@ -282,7 +282,7 @@ int concedeTagAQuemTem(const QSqlDatabase& db, int tag, int origem, const QStrin
     zv::db::Transacao t(db);
     const int n = zv::db::executa(db,
                                   QStringLiteral("INSERT INTO Permissao (dsNome, dsSenha, nrTag, dsVisualizar) "
-                                                 "SELECT DISTINCT O.dsNome, O.dsSenha, :tag, 'X' FROM Permissao O "
+                                                 "SELECT DISTINCT O.dsNome, O.dsSenha, CAST(:tag AS INTEGER), 'X' FROM Permissao O "
                                                  "WHERE O.nrTag = :origem%1 AND NOT EXISTS (SELECT 1 FROM Permissao J "
                                                  "WHERE J.nrTag = :tag AND zv_fold(J.dsNome) = zv_fold(O.dsNome))")
                                       .arg(condicao),

@@ -165,6 +165,8 @@ TEST_F(NcmOficialProduto, CadastroDeClassificacaoConfereEImportaTabela)
         return um(QStringLiteral("SELECT COUNT(*) FROM NcmOficial WHERE dtFim IS NULL OR dtFim >= :hoje"), {{"hoje", QDate(2026, 3, 16)}}).toInt();
     };
     EXPECT_EQ(vigentes(), 2);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+    foto(t, QStringLiteral("classificacao-importa-ncm.png"));
     EXPECT_EQ(um(QStringLiteral("SELECT dsNcm FROM NcmOficial WHERE cdNcm = '09012100'")).toString(),
               QStringLiteral("-- Não descafeinado, torrado"));
     zv::db::aplicaEsquema(db());
