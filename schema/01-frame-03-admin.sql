@@ -322,6 +322,12 @@ CREATE TABLE SequencialNFC (
 INSERT INTO Configuracao (cdConfiguracao, CasasPreco, CasasQtd, Campo_14) VALUES (1, 2, 2, '1') ON CONFLICT DO NOTHING;
 INSERT INTO Sequencial (cdCodigo) VALUES (1) ON CONFLICT DO NOTHING;
 
+-- The change stamp of the row: every write of the settings adds one to it, and every reading of the
+-- settings asks it first, so a change saved at one station is seen by the next reading at any other.
+CREATE TABLE Configuracao (
+  nrAlteracao INTEGER
+);
+
 -- Network addresses and accounts of the postal-code (CEP) service and of the product-picture server
 -- (FTP host, its account with the password kept encrypted as dsSenhaFTP is, and the pictures' web
 -- address; empty: https:// and the FTP host). The default password is in the old scrambled form,

@@ -26,7 +26,7 @@ const QString OutraEstacao = QStringLiteral("OutraEstacao");
 
 // The store's reference rows that the schema seeds on every start (the built-in cost centres and
 // their group, the collection types, the unit "UN", the walk-in consumer person 1 with its customer
-// rows, the official municipalities) are taken out of the tests' model: each test states the rows it
+// rows, the official municipalities, NCM list, CEST codes and banks) are taken out of the tests' model: each test states the rows it
 // works with. A test of a new store applies the schema again, as the program does when it starts,
 // and gets them back.
 void tiraLinhasDeReferencia(const QSqlDatabase& db)
@@ -39,7 +39,9 @@ void tiraLinhasDeReferencia(const QSqlDatabase& db)
                                       std::pair{"P_Fisica", "DELETE FROM P_Fisica WHERE cdPessoa = 1"},
                                       std::pair{"Endereco", "DELETE FROM Endereco WHERE cdPessoa = 1"},
                                       std::pair{"Pessoa", "DELETE FROM Pessoa WHERE cdPessoa = 1"},
-                                      std::pair{"Municipio", "DELETE FROM Municipio"}})
+                                      std::pair{"Municipio", "DELETE FROM Municipio"},
+                                      std::pair{"NcmOficial", "DELETE FROM NcmOficial"},
+                                      std::pair{"TB_CEST", "DELETE FROM TB_CEST"}, std::pair{"Banco", "DELETE FROM Banco"}})
         if (zv::db::existeTabela(db, QString::fromLatin1(tabela)))
             zv::db::executa(db, QString::fromLatin1(sql));
 }

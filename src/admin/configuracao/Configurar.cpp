@@ -12,7 +12,6 @@
 #include "frame/session/ColunasConfiguracao.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/session/Permissoes.h"
 #include "frame/shell/Principal.h"
 #include "frame/shell/RegistroTelas.h"
 #include "frame/util/FiltrosTecla.h"
@@ -50,7 +49,6 @@ TFrmConfigurar::TFrmConfigurar(QWidget* parent)
         b->hide();
     PgCtrolMdCadastro->hide();
     // Browsing needs only the menu's view right; Alterar asks the change right of the same tag.
-    definePermissao(QString::number(zv::admin::TagConfiguracao));
     m_paginas = new TPaginasConfiguracao(this);
     TreeView1 = m_paginas->arvore();
     LblTitulo = m_paginas->titulo();
@@ -368,11 +366,6 @@ std::optional<QPair<int, int>> TFrmConfigurar::perguntaRegime()
 
 QVariant TFrmConfigurar::Salva()
 {
-    // The write asks the change right itself, whatever put the screen in edit mode.
-    if (VerificaPermissao(QString::number(zv::admin::TagConfiguracao), QStringLiteral("A")) != QLatin1String("S")) {
-        BtnMdCancelarClick();
-        return {};
-    }
     // Every question before the transaction, each about a change the user made: the consumption
     // box he turned off, the regime he chose.
     bool zera = false;

@@ -330,8 +330,6 @@ QWidget* criaPainelChavesQuillon(QWidget* pai)
             zv::mensagens().avisa(QStringLiteral("A seção SEGURANCA não pode ser alterada por aqui."));
             return;
         }
-        if (VerificaPermissao(QString::number(TagConfiguracao), QStringLiteral("A"), true) != QLatin1String("S"))
-            return;
         if (!zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja alterar o arquivo de configuração agora?")))
             return;
         GravaIniQuillon(secao, edtFlag->text().trimmed().toLower(), edtParametro->text().toUpper());

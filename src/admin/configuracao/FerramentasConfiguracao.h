@@ -19,14 +19,12 @@ namespace zv::admin {
 // written to the event log (option "14") and the whole script to ScriptsSQL.log in the program
 // folder.
 QWidget* criaPainelAtualizacao(QWidget* pai);
-// Panel PnlChavesQuillon: edits one key of the workstation's Quillon.ini, with the configuration's
-// change right (TagConfiguracao "A"). The section [Seguranca] (the key of the stored passwords,
+// Panel PnlChavesQuillon: edits one key of the workstation's Quillon.ini (the form's own right
+// opened it). The section [Seguranca] (the key of the stored passwords,
 // the technician's hash) is shown masked and cannot be written from here.
 QWidget* criaPainelChavesQuillon(QWidget* pai);
 
-// The configuration screen's right: its menu item asks "V", every write "A".
-inline constexpr int TagConfiguracao = 52;
-// The right that runs SQL scripts on the database.
+// The right that runs SQL scripts on the database (a sub-right of 52 the program adds).
 inline constexpr int TagScriptSQL = 62;
 
 // The certificate chosen to sign NF-e: its subject name and serial number.

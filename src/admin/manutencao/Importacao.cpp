@@ -3,7 +3,6 @@
 #include "platform/core/Pastas.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/FuncoesGrade.h"
-#include "frame/session/Permissoes.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -129,9 +128,6 @@ void TFrmImportacao::mostraContadores(const ResultadoImportacao& r)
 
 void TFrmImportacao::BitBtn1Click()
 {
-    // The menu asks only for the tag; writing the pre-sales asks its change right.
-    if (VerificaPermissao(QStringLiteral("830"), QStringLiteral("A")) != QLatin1String("S"))
-        return;
     const QString caminho = EdtArquivo->text().trimmed();
     if (caminho.isEmpty() || !QFileInfo(QDir::fromNativeSeparators(caminho)).isFile()) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Arquivo não encontrado!"));

@@ -10,7 +10,6 @@
 #include "frame/session/Configuracao.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
-#include "frame/session/Permissoes.h"
 #include "frame/shell/Principal.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -114,9 +113,6 @@ void TFrmManut::FormCreate()
 
 void TFrmManut::BtnConfirmarClick()
 {
-    // The menu's view right opens the screen; the irreversible run asks the delete right of its tag.
-    if (VerificaPermissao(QStringLiteral("470"), QStringLiteral("E")) != QLatin1String("S"))
-        return;
     if (zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja realizar a manutenção do cadastro?")))
         ExecutaManutencao();
 }

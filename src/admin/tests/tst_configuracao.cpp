@@ -431,8 +431,8 @@ TEST_F(ConfiguracaoTela, NovaCidadeECasasDecimaisValemSemNovoLogin)
 
 // The price decimals changed on the screen reach every reader without a new login: a screen
 // already open hears of the change once, the settings getters and the login copy answer the new
-// value, and reading them runs no statement.
-TEST_F(ConfiguracaoTela, CasasDecimaisNovasChegamATelaAbertaSemConsultaPorLeitura)
+// value, and reading them runs only the small read of the row's change stamp.
+TEST_F(ConfiguracaoTela, CasasDecimaisNovasChegamATelaAbertaSoComOCarimboPorLeitura)
 {
     QObject telaAberta;
     int avisos = 0;
@@ -459,7 +459,7 @@ TEST_F(ConfiguracaoTela, CasasDecimaisNovasChegamATelaAbertaSemConsultaPorLeitur
         EXPECT_EQ(TNEGLoja::getConfiguracaoCasasDecimaisPreco(), 6);
         EXPECT_EQ(LeValorConfiguracao(db(), QStringLiteral("CasasPreco")).toInt(), 6);
     }
-    EXPECT_EQ(zv::db::comandosExecutados(), antes);
+    EXPECT_EQ(zv::db::comandosExecutados(), antes + 300) << "só o carimbo da linha a cada leitura";
     // Saved again unchanged: nothing new to tell.
     altera(f);
     salva(f);
@@ -756,68 +756,30 @@ TEST_F(ConfiguracaoTela, CfopPadraoComecaPor5DentroE6ForaDoEstado)
     EXPECT_EQ(fora->text(), QStringLiteral("6108"));
 }
 
-// Every write of the screen asks tag 52's change right: with the view right alone Alterar and the
-// Quillon.ini key editor answer "Acesso Negado!" and nothing changes; with "A" both write.
-TEST_F(ConfiguracaoTela, GravarPedeODireitoDeAlterar)
+// The screen writes under its menu's right, 52 "V", as the users' form stores it: Alterar, the save
+// and the Quillon.ini key editor each do their work with no write mode of their own.
+TEST_F(ConfiguracaoTela, GravaComODireitoDoMenu)
 {
-    const struct {
-        const char* modos;
-        bool grava;
-    } casos[] = {{"V", false}, {"VA", true}};
-    for (const auto& caso : casos) {
-        direito52(QString::fromLatin1(caso.modos));
-        TFrmConfigurar* f = abre();
-        ASSERT_NE(f, nullptr) << caso.modos;
-        mensagens().limpa();
-        altera(f);
-        EXPECT_EQ(c<QPushButton>(f, "BtnMdSalvar")->isEnabled(), caso.grava) << caso.modos;
-        EXPECT_EQ(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly(), !caso.grava) << caso.modos;
-        if (caso.grava) {
-            c<QLineEdit>(f, "EdtEmpresa")->setText(QStringLiteral("Loja Nova"));
-            salva(f);
-            EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
-        } else {
-            EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
-            foto(f, QStringLiteral("configuracao-so-visualizar.png"));
-        }
-        EXPECT_EQ(coluna(QStringLiteral("nmEmpresa")).toString(), caso.grava ? QStringLiteral("Loja Nova") : QStringLiteral("Loja Teste"))
-            << caso.modos;
-
-        // The workstation key editor, answered Yes when it asks.
-        c<QLineEdit>(f, "EdtChave")->setText(QStringLiteral("porta"));
-        c<QLineEdit>(f, "EdtFlag")->setText(QStringLiteral("com1"));
-        c<QLineEdit>(f, "EdtParametro")->setText(QStringLiteral("com2"));
-        mensagens().limpa();
-        mensagens().responde({true});
-        clica(c<QPushButton>(f, "BitBtn3"));
-        EXPECT_EQ(mensagens().textos(),
-                  caso.grava ? QStringList{QStringLiteral("Tem certeza que deseja alterar o arquivo de configuração agora?")}
-                             : QStringList{QStringLiteral("Acesso Negado!")})
-            << caso.modos;
-        EXPECT_EQ(LeIniQuillon(QStringLiteral("PORTA"), QStringLiteral("com1"), QStringLiteral("?")),
-                  caso.grava ? QStringLiteral("COM2") : QStringLiteral("?"))
-            << caso.modos;
-        fecha(QStringLiteral("MiConfigurar"));
-        mensagens().limpa();
-    }
-}
-
-// The save asks the right again: edit mode entered under one user's change right does not let a
-// user who lacks it (after a user switch) write; the screen goes back to the stored values.
-TEST_F(ConfiguracaoTela, SalvarSemODireitoNaoGrava)
-{
+    direito52(QStringLiteral("V"));
     TFrmConfigurar* f = abre();
     ASSERT_NE(f, nullptr);
-    altera(f);
-    c<QLineEdit>(f, "EdtEmpresa")->setText(QStringLiteral("Loja Nova"));
-    direito52(QStringLiteral("V"));
     mensagens().limpa();
+    altera(f);
+    EXPECT_TRUE(c<QPushButton>(f, "BtnMdSalvar")->isEnabled());
+    c<QLineEdit>(f, "EdtEmpresa")->setText(QStringLiteral("Loja Nova"));
     salva(f);
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
-    EXPECT_EQ(coluna(QStringLiteral("nmEmpresa")).toString(), QStringLiteral("Loja Teste"));
-    EXPECT_EQ(c<QLineEdit>(f, "EdtEmpresa")->text(), QStringLiteral("Loja Teste"));
-    EXPECT_TRUE(c<QLineEdit>(f, "EdtEmpresa")->isReadOnly());
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE cdOpcao = '14'")).toInt(), 0);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(QStringLiteral("nmEmpresa")).toString(), QStringLiteral("Loja Nova"));
+
+    // The workstation key editor, answered Yes when it asks.
+    c<QLineEdit>(f, "EdtChave")->setText(QStringLiteral("porta"));
+    c<QLineEdit>(f, "EdtFlag")->setText(QStringLiteral("com1"));
+    c<QLineEdit>(f, "EdtParametro")->setText(QStringLiteral("com2"));
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(c<QPushButton>(f, "BitBtn3"));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Tem certeza que deseja alterar o arquivo de configuração agora?")});
+    EXPECT_EQ(LeIniQuillon(QStringLiteral("PORTA"), QStringLiteral("com1"), QStringLiteral("?")), QStringLiteral("COM2"));
 }
 
 // Refused technician passwords count as refused releases do: at the workstation's limit both

@@ -10,11 +10,10 @@
 
 using namespace zv::teste;
 
-// The maintenance screens open with their menu right, but each write asks a write mode of the same
-// tag: the purge (470) its delete right, the external-sales import (830) its change right. With the
-// menu right alone the write answers "Acesso Negado!", asks nothing and changes nothing; with the
-// write mode it runs.
-TEST_F(TesteManutencao, ManutencaoGravaSoComODireitoDeGravacao)
+// The maintenance screens open with their menu right and write under it: the purge (470 "V") and
+// the external-sales import (830, its row) run for a user whose rights the users' form wrote, with
+// no write mode of their own.
+TEST_F(TesteManutencao, ManutencaoGravaComODireitoDoMenu)
 {
     // A product never used (the purge deletes it) and a salesman's file with one pre-sale.
     sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, nrQtdreal, nrQtdContab, tipoComposicao, dsAtivo) "
@@ -35,13 +34,12 @@ TEST_F(TesteManutencao, ManutencaoGravaSoComODireitoDeGravacao)
         const char* item;
         int tag;
         const char* menu;    // the menu's right
-        const char* gravar;  // the write mode
         std::function<void(QWidget*)> grava;
-        QStringList mensagens; // with the write mode
+        QStringList mensagens;
         std::function<bool()> gravou;
     };
     const Caso casos[] = {
-        {"MiManuCadastro", 470, "V", "E",
+        {"MiManuCadastro", 470, "V",
          [](QWidget* w) {
              auto* f = qobject_cast<TFrmManut*>(w);
              f->CheckBox6->setChecked(true);
@@ -50,7 +48,7 @@ TEST_F(TesteManutencao, ManutencaoGravaSoComODireitoDeGravacao)
          {QStringLiteral("Tem certeza que deseja realizar a manutenção do cadastro?"),
           QStringLiteral("Manutenção realizada com sucesso!")},
          [this] { return conta(QStringLiteral("Produto")) == 0 && conta(QStringLiteral("LogEventos"), QStringLiteral("cdOpcao = '14'")) == 1; }},
-        {"miExternas", 830, "0", "A",
+        {"miExternas", 830, "0",
          [arquivo](QWidget* w) {
              auto* f = qobject_cast<TFrmImportacao*>(w);
              f->EdtArquivo->setText(arquivo);
@@ -61,19 +59,13 @@ TEST_F(TesteManutencao, ManutencaoGravaSoComODireitoDeGravacao)
     };
     for (const Caso& c : casos) {
         const QString item = QString::fromLatin1(c.item);
-        for (const bool comDireito : {false, true}) {
-            // The second round adds the write mode to the menu's right.
-            QWidget* f = abre<QWidget>(item, c.tag, QString::fromLatin1(comDireito ? c.gravar : c.menu));
-            ASSERT_NE(f, nullptr) << c.item;
-            mensagens().limpa(); // questions are answered Yes
-            c.grava(f);
-            processa();
-            EXPECT_EQ(mensagens().textos(), comDireito ? c.mensagens : QStringList{QStringLiteral("Acesso Negado!")})
-                << c.item << " " << comDireito;
-            EXPECT_EQ(c.gravou(), comDireito) << c.item;
-            if (!comDireito)
-                foto(f, QStringLiteral("%1-acesso-negado.png").arg(item));
-            fecha(item);
-        }
+        QWidget* f = abre<QWidget>(item, c.tag, QString::fromLatin1(c.menu));
+        ASSERT_NE(f, nullptr) << c.item;
+        mensagens().limpa(); // questions are answered Yes
+        c.grava(f);
+        processa();
+        EXPECT_EQ(mensagens().textos(), c.mensagens) << c.item;
+        EXPECT_TRUE(c.gravou()) << c.item;
+        fecha(item);
     }
 }

@@ -252,7 +252,7 @@ TEST_F(Ferramentas, EditorDoQuillonIniGravaAChaveEEscondeASeguranca)
     auto* salvar = acha<QPushButton>(m_chaves, QStringLiteral("BitBtn3"));
     auto* memo = acha<QPlainTextEdit>(m_chaves, QStringLiteral("Memo2"));
     const QString ini = zv::pastas::arquivo(QStringLiteral("Quillon.ini"));
-    concede("52", "VA"); // writing a key asks the configuration's change right
+    concede("52"); // the configuration screen's right is all a key asks
 
     const QString pergunta = QStringLiteral("Tem certeza que deseja alterar o arquivo de configuração agora?");
     const struct {

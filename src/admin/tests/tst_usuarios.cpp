@@ -334,14 +334,14 @@ TEST_F(CadastroSenhas, EditorSoConcedeDireitosQuePossui)
     mensagens().responde({false});
     clica(f->BtnMdNovo);
     clica(f->BtnTotal);
-    EXPECT_EQ(marcadas(f), (QStringList{"11", "11N", "11A", "12", "51", "51N", "51A", "51E"}));
+    EXPECT_EQ(marcadas(f), (QStringList{"11", "11N", "11A", "12", "51"})); // the users' entry offers no write mode
     f->CbxFun->setCurrentIndex(f->CbxFun->findText(QStringLiteral("JOAO SILVA")));
     f->EditUsuario->setText(QStringLiteral("PEDRO"));
     f->EditSenha->setText(QStringLiteral("3333"));
     mensagens().responde({false});
     clica(f->BtnMdSalvar);
     EXPECT_EQ(linhas(QStringLiteral("PEDRO")),
-              (QStringList{"11 X X - - - X", "12 - - - - - X", "51 X X X - - X"}));
+              (QStringList{"11 X X - - - X", "12 - - - - - X", "51 - - - - - X"}));
 
     // ANA keeps what MARIA cannot touch when MARIA changes her.
     mostra(f, QStringLiteral("ANA"));
@@ -516,19 +516,16 @@ TEST_F(CadastroSenhas, SenhaDeOutroSoSobreQuemNaoTemMaisDireitos)
     }
 }
 
-// Each write of the screen asks its own mode of tag 51: with the view right alone Novo, Alterar
-// and Excluir answer "Acesso Negado!" and nothing is written; each mode opens its action only.
-TEST_F(CadastroSenhas, CadaGravacaoPedeSeuModoDa51)
+// The screen's right is its menu's 51 "V": with it alone, as the users' form stores it (no write
+// mode: the entry offers none), Novo, Alterar and Excluir each do their work.
+TEST_F(CadastroSenhas, GravacoesComADireitoDaTela51)
 {
     struct Caso {
         const char* modos51; // dsIncluir dsAlterar dsExcluir dsImprimir dsBaixa
         bool novo, altera, exclui;
     };
     const Caso casos[] = {
-        {"- - - - -", false, false, false},
-        {"X - - - -", true, false, false},
-        {"- X - - -", false, true, false},
-        {"- - X - -", false, false, true},
+        {"- - - - -", true, true, true},
     };
     const QString negado = QStringLiteral("Acesso Negado!");
     usuario(QStringLiteral("MARIA"), QStringLiteral("1111"), 4);
@@ -593,35 +590,40 @@ TEST_F(CadastroSenhas, CadaGravacaoPedeSeuModoDa51)
     }
 }
 
-// A database made when the catalogue offered no write mode on users, configuration, quotations,
-// purge, lost sales, salesman credits, the import and the settle of service calls: the upgrade
-// gives those modes to "ADM", who can then grant them, and to nobody else. A new database's administrator holds them from the start.
-TEST_F(CadastroSenhas, AtualizacaoDaOsModosNovosSoAoAdministrador)
+// An existing database meets the rights of the program's own (the SQL script run, 62; the product
+// file import, 872): the upgrade gives each, once, to every user who held the older right (52; 19
+// with include and alter), under his login and stored password; nobody else gains a right, and a
+// user who holds it already keeps his row. A new database's administrator holds both from the start.
+TEST_F(CadastroSenhas, AtualizacaoDaOsDireitosPropriosAQuemTinhaATela)
 {
-    const QStringList esperadas{"51 X X X - - X",  "52 - X - - - X",  "80 X X X - - X", "470 - - X - - X",
-                                "516 X - X - - X", "522 - - X - - X", "823 X X X X X X", "830 - X - - - X"};
     const auto dessasTags = [this](const QString& nome) {
         QStringList r;
         for (const QString& l : linhas(nome))
-            if (QStringList{"51", "52", "80", "470", "516", "522", "823", "830"}.contains(l.section(QLatin1Char(' '), 0, 0)))
+            if (QStringList{"19", "52", "62", "872"}.contains(l.section(QLatin1Char(' '), 0, 0)))
                 r << l;
         return r;
     };
-    EXPECT_EQ(dessasTags(QStringLiteral("ADM")), esperadas);
+    EXPECT_EQ(dessasTags(QStringLiteral("ADM")), (QStringList{"19 X X X X - X", "52 - - - - - X", "62 - - - - - X", "872 - - - - - X"}));
 
-    // As an older installation stored them.
-    sql("UPDATE Permissao SET dsIncluir = NULL, dsAlterar = NULL, dsExcluir = NULL WHERE nrTag IN (51, 52, 80, 470, 516, 522, 830)");
-    sql("UPDATE Permissao SET dsBaixa = NULL WHERE nrTag = 823");
+    // As an older installation stored them: nobody holds 62 or 872.
+    sql("DELETE FROM Permissao WHERE nrTag IN (62, 872)");
     usuario(QStringLiteral("GERENTE"), QStringLiteral("4444"), 1);
-    for (int tag : {51, 52, 80, 470, 516, 522, 823, 830})
-        permissao(QStringLiteral("GERENTE"), tag);
-    const QStringList gerente = linhas(QStringLiteral("GERENTE"));
-    for (const QString& passo : {PassoModosDoAdministrador, PassoModosDoAdministradorCompras, PassoModosDoAdministradorChamados})
-        zv::db::executa(db(), QStringLiteral("DELETE FROM EsquemaAtualizacao WHERE dsPasso = :p"), {{"p", passo}});
+    permissao(QStringLiteral("GERENTE"), 52);
+    usuario(QStringLiteral("CAIXA"), QStringLiteral("5555"), 1);
+    permissao(QStringLiteral("CAIXA"), 19, QStringLiteral("X X - - -"));
+    usuario(QStringLiteral("ESTOQUE"), QStringLiteral("6666"), 1);
+    permissao(QStringLiteral("ESTOQUE"), 19, QStringLiteral("- X - - -"));
+    permissao(QStringLiteral("ESTOQUE"), 62);
+    sql("UPDATE Permissao SET dsSenha = 'legado' WHERE dsNome = 'CAIXA'");
+    zv::db::executa(db(), QStringLiteral("DELETE FROM EsquemaAtualizacao WHERE dsPasso = :p"), {{"p", PassoDireitosProprios}});
     zv::db::aplicaEsquema(db());
-    EXPECT_EQ(dessasTags(QStringLiteral("ADM")), esperadas);
-    EXPECT_EQ(linhas(QStringLiteral("GERENTE")), gerente);
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM EsquemaAtualizacao WHERE dsPasso = :p"), {{"p", PassoModosDoAdministrador}}).toInt(), 1);
+    zv::db::aplicaEsquema(db());
+    EXPECT_EQ(dessasTags(QStringLiteral("ADM")), (QStringList{"19 X X X X - X", "52 - - - - - X", "62 - - - - - X", "872 - - - - - X"}));
+    EXPECT_EQ(dessasTags(QStringLiteral("GERENTE")), (QStringList{"52 - - - - - X", "62 - - - - - X"}));
+    EXPECT_EQ(dessasTags(QStringLiteral("CAIXA")), (QStringList{"19 X X - - - X", "872 - - - - - X"}));
+    EXPECT_EQ(um(QStringLiteral("SELECT dsSenha FROM Permissao WHERE dsNome = 'CAIXA' AND nrTag = 872")).toString(), QStringLiteral("legado"));
+    EXPECT_EQ(dessasTags(QStringLiteral("ESTOQUE")), (QStringList{"19 - X - - - X", "62 - - - - - X"}));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM EsquemaAtualizacao WHERE dsPasso = :p"), {{"p", PassoDireitosProprios}}).toInt(), 1);
 }
 
 // No password is ever decoded or shown: not a hash, not a legacy shifted value.

@@ -143,7 +143,6 @@ TFrmCdSenha::TFrmCdSenha(QWidget* parent)
     }
 
     // Opening needs the menu's view right; Novo, Alterar and Excluir ask their own modes of it.
-    definePermissao(QStringLiteral("51"));
     // No filter and nothing to print.
     PnlMdConsulta->hide();
     edtConsulta->setEnabled(false);

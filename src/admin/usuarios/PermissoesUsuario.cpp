@@ -30,29 +30,6 @@ QString nomeDaLetra(QChar letra)
     }
 }
 
-// The write modes that entries without any came to offer.
-struct ModoDeGravacaoNovo {
-    int tag;
-    char letra;
-};
-constexpr ModoDeGravacaoNovo ModosDeGravacaoNovos[] = {{51, 'N'}, {51, 'A'}, {51, 'E'}, {52, 'A'}, {470, 'E'}, {516, 'N'}, {830, 'A'}};
-// Those that came later: quotation (80), purchase order (81), lost sales (516) and salesman
-// credits (522); a step of their own, so a database that already ran the first gets them too.
-constexpr ModoDeGravacaoNovo ModosDeGravacaoNovosCompras[] = {{80, 'N'},  {80, 'A'},  {80, 'E'},  {81, 'N'}, {81, 'A'},
-                                                             {81, 'E'},  {81, 'B'},  {516, 'E'}, {522, 'E'}};
-// The settle of a service call (823), which earlier checked no right.
-constexpr ModoDeGravacaoNovo ModosDeGravacaoNovosChamados[] = {{823, 'B'}};
-
-template <std::size_t N>
-void concedeAoAdministrador(const QSqlDatabase& db, const ModoDeGravacaoNovo (&modos)[N])
-{
-    for (const ModoDeGravacaoNovo& m : modos) {
-        // The column name comes from the fixed letter table, never from input.
-        const QString coluna = CatalogoPermissoes::colunaDaLetra(QLatin1Char(m.letra));
-        SenhaUsuario::concedeModo(db, SenhaUsuario::administrador(), m.tag, coluna);
-    }
-}
-
 QString descreve(int tag)
 {
     const auto* item = CatalogoPermissoes::item(tag);
@@ -171,23 +148,39 @@ QStringList concessoesIndevidas(const Direitos& antes, const Direitos& depois, c
     return r;
 }
 
-const QString PassoModosDoAdministrador = QStringLiteral("2026-12-13.71 Permissao: modos de gravação novos para ADM");
-const QString PassoModosDoAdministradorCompras =
-    QStringLiteral("2026-12-15.10 Permissao: modos de cotação, pedido de compra, vendas perdidas e crédito de vendedor para ADM");
-const QString PassoModosDoAdministradorChamados =
-    QStringLiteral("2026-12-15.2a Permissao: baixa de chamados técnicos para ADM");
+const QString PassoDireitosProprios =
+    QStringLiteral("2026-12-17.10 Permissao: script SQL e importação de produtos para quem já tinha as telas");
+
+namespace {
+
+void concedeDireitosProprios(const QSqlDatabase& db)
+{
+    // The column names come from the fixed letter table, never from input.
+    for (const DireitoProprio& d : direitosProprios()) {
+        QStringList exigidas;
+        for (QChar letra : d.letrasDaOrigem)
+            exigidas << CatalogoPermissoes::colunaDaLetra(letra);
+        SenhaUsuario::concedeTagAQuemTem(db, d.tag, d.origem, exigidas);
+    }
+}
+
+} // namespace
+
+const QList<DireitoProprio>& direitosProprios()
+{
+    static const QList<DireitoProprio> lista = {
+        // The SQL script run of the configuration screen.
+        {62, 52, QString()},
+        // The product file import, which creates and changes products.
+        {872, 19, QStringLiteral("NA")},
+    };
+    return lista;
+}
 
 void registraPassosPermissao()
 {
     static std::once_flag feito;
-    std::call_once(feito, [] {
-        zv::db::registraPassoAtualizacao(PassoModosDoAdministrador,
-                                         [](const QSqlDatabase& db) { concedeAoAdministrador(db, ModosDeGravacaoNovos); });
-        zv::db::registraPassoAtualizacao(PassoModosDoAdministradorCompras,
-                                         [](const QSqlDatabase& db) { concedeAoAdministrador(db, ModosDeGravacaoNovosCompras); });
-        zv::db::registraPassoAtualizacao(PassoModosDoAdministradorChamados,
-                                         [](const QSqlDatabase& db) { concedeAoAdministrador(db, ModosDeGravacaoNovosChamados); });
-    });
+    std::call_once(feito, [] { zv::db::registraPassoAtualizacao(PassoDireitosProprios, concedeDireitosProprios); });
 }
 
 QList<QPair<QString, QString>> funcionariosAtivos(const QSqlDatabase& db)

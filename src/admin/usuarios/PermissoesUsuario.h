@@ -50,16 +50,19 @@ Possui direitosDoEditor();
 // right ("19 Produtos", "11 Clientes (Excluir)"); empty when the editor may save the set.
 QStringList concessoesIndevidas(const Direitos& antes, const Direitos& depois, const Possui& possui);
 
-// The upgrade step of an existing database whose catalogue entries of users (51), configuration
-// (52), purge (470), lost sales (516) and external-sales import (830) offered no write mode: the
-// built-in administrator receives the modes they offer now on the rows he holds, so someone can
-// still grant them; nobody else gains a right. Registered once (registraTelas does it).
-extern const QString PassoModosDoAdministrador; // the step's id
-// The same for the modes quotation (80), purchase order (81), lost sales (516) and salesman
-// credits (522) came to offer later.
-extern const QString PassoModosDoAdministradorCompras;
-// The same for the settle of service calls (823 "B").
-extern const QString PassoModosDoAdministradorChamados;
+// The rights of their own that guard what the program adds (src/admin/design.md lists them with
+// their reasons): the tag, the tag of the screen that held the action before, and the columns of
+// that screen's row a user needed ("NA": include and alter).
+struct DireitoProprio {
+    int tag;
+    int origem;
+    QString letrasDaOrigem;
+};
+const QList<DireitoProprio>& direitosProprios();
+// The upgrade step of an existing database: every user who could do the action under the older
+// screen's right receives the right of its own, so nobody loses what he could do; nobody else gains
+// anything. Registered once (registraTelas does it).
+extern const QString PassoDireitosProprios; // the step's id
 void registraPassosPermissao();
 
 // The active employees a login can belong to: name and person code, in name order.

@@ -4,7 +4,6 @@
 #include "aftersale/cancelamento/CancelamentoLancamento.h"
 #include "aftersale/cancelamento/CancelamentoOutros.h"
 #include "domain/produtos/NEGRemarcacao.h"
-#include "frame/session/Permissoes.h"
 #include "platform/ui/Mensagens.h"
 
 namespace zv::posvenda {
@@ -17,9 +16,6 @@ std::function<int()>& cancelaUltimaRemarcacao()
 
 bool confirmaCancelamentoRemarcacao()
 {
-    // Giving prices back is a re-marking's change: without its right (813 "A") nothing is asked.
-    if (VerificaPermissao(QStringLiteral("813"), QStringLiteral("A")) != QLatin1String("S"))
-        return false;
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma o cancelamento da última remarcação?")))
         return false;
     const int restaurados = cancelaUltimaRemarcacao()();

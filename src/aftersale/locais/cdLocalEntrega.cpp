@@ -47,7 +47,6 @@ TFrmcdLocalEntrega::TFrmcdLocalEntrega(QWidget* parent)
     grade->setColumnStretch(3, 1);
     grade->setRowStretch(2, 1);
 
-    definePermissao(QStringLiteral("259"));
     defineCampoChave(QStringLiteral("Codigo"));
     defineTitulos({QStringLiteral("Código"), QStringLiteral("Descrição"), QStringLiteral("Ativo")});
     HabilitaCampos(false);

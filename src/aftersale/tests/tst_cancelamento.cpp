@@ -710,21 +710,10 @@ TEST_F(CancelamentoTeste, ConfirmaPorTipo)
     EXPECT_TRUE(valor(u("SELECT dsCancelado FROM Lancto WHERE dsLancamento = '000500'")).isNull());
     EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 100")), 10.0);
 
-    // The last price marking: without the right to alter re-markings nothing is asked or undone;
-    // with it the count restored is told, and nothing restored is no success.
+    // The last price marking, under the cancellation screen's own right (no right of the re-marking
+    // screen asked): the count restored is told, and nothing restored is no success.
     const auto original = cancelaUltimaRemarcacao();
-    {
-        int chamadas = 0;
-        cancelaUltimaRemarcacao() = [&] { ++chamadas; return 1; };
-        EstadoLogin().limpaPermissoes();
-        mensagens().limpa();
-        EXPECT_FALSE(confirmaCancelamentoRemarcacao());
-        EXPECT_EQ(chamadas, 0);
-        EXPECT_EQ(mensagens().textos(), QStringList{u("Acesso Negado!")});
-    }
     EstadoLogin().limpaPermissoes();
-    EstadoLogin().Permissoes[0][0] = u("813");
-    EstadoLogin().Permissoes[0][1 + QStringLiteral("NAEVIB").indexOf(u("A"))] = u("X");
     for (const auto& [restaurados, esperado] : std::vector<std::pair<int, const char*>>{
              {0, "Nenhum produto da última remarcação foi restaurado: os preços foram alterados depois dela."},
              {1, "Sucesso! 1 produto restaurado."},

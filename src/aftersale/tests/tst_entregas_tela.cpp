@@ -50,8 +50,9 @@ protected:
     QVariant entregue() { return um(QStringLiteral("SELECT SUM(NrQtd) FROM Item_Entrega WHERE DsLancamento = '000050'")); }
 };
 
-// A clerk delivers 2 of the 5 sold; new rows ask tag 251 "N"; "Entregar Tudo" is refused once the
-// launch has rows; the delivered flag stays "N".
+// A clerk holding the screen's right alone (251 "V", as the users' form stores it) delivers 2 of the
+// 5 sold: adding rows asks no right of its own; "Entregar Tudo" is refused once the launch has rows;
+// the delivered flag stays "N".
 TEST_F(EntregasTela, EntregaDeDoisDeCincoPelaTela)
 {
     p->show();
@@ -61,12 +62,6 @@ TEST_F(EntregasTela, EntregaDeDoisDeCincoPelaTela)
     t->escolheLancamento(0);
     EXPECT_EQ(t->PageControl1->currentIndex(), 1);
     t->EdtCodigo->setText(QStringLiteral("1"));
-    t->EdtQtd->setText(QStringLiteral("2"));
-    t->EdtQtdExit();
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
-    EXPECT_EQ(t->StringGrid1->rowCount(), 0);
-
-    permite(251, QStringLiteral("N"));
     t->EdtQtd->setText(QStringLiteral("6"));
     t->EdtQtdExit();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Quantidade informada maior que a quantidade a ser entregue."));
@@ -92,6 +87,22 @@ TEST_F(EntregasTela, EntregaDeDoisDeCincoPelaTela)
 
     t->EntregaTodos();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Somente permitido quando nenhum item do lançamento tenha sido entregue anteriormente."));
+}
+
+// "Entregar Tudo" on a fresh launch with the screen's right alone fills one line per item with its
+// whole sold quantity.
+TEST_F(EntregasTela, EntregarTudoComODireitoDaTela)
+{
+    p->show();
+    auto* t = abreItem<TFrmEntrega>("Midepsito", 251, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    t->escolheLancamento(0);
+    mensagens().limpa();
+    t->EntregaTodos();
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    ASSERT_EQ(t->StringGrid1->rowCount(), 1);
+    EXPECT_EQ(t->StringGrid1->item(0, 2)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(t->BtnSalvar->isEnabled());
 }
 
 // The launch list's filters: customer, sold product, delivery place and delivered state. Invoice

@@ -20,18 +20,18 @@ protected:
     }
 };
 
-// The registry opens only with tag 259 "V"; a new place takes the next code and is always active;
-// a change can make it inactive; New asks "N"; each write logs option "7".
-TEST_F(LocaisEntrega, NovoEAlteracaoComDireitosDoCatalogo)
+// The registry opens for a user without any right, and New, Change and Delete ask none; a new place
+// takes the next code and is always active; a change can make it inactive; each write logs option
+// "7".
+TEST_F(LocaisEntrega, NovoEAlteracaoSemDireitoProprio)
 {
     sql(QStringLiteral("INSERT INTO LocalEntrega (id, descricao, dsAtivo) VALUES (4, 'BALCAO', 'S')"));
+    p->show();
     item(QStringLiteral("Localdeentregadosprodutos1"))->trigger();
     processa();
-    EXPECT_EQ(TelaAberta(QStringLiteral("Localdeentregadosprodutos1")), nullptr);
-    mensagens().limpa();
-    p->show();
-    auto* t = abreItem<TFrmcdLocalEntrega>("Localdeentregadosprodutos1", 259, QStringLiteral("VNA"));
+    auto* t = qobject_cast<TFrmcdLocalEntrega*>(TelaAberta(QStringLiteral("Localdeentregadosprodutos1")));
     ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(mensagens().textos().isEmpty());
     pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
     clica(botao(t, "BtnMdNovo"));
     EXPECT_EQ(t->edtCodigo->text(), QStringLiteral("5"));

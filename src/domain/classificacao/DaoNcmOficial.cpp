@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
 #include <QFile>
@@ -70,7 +71,7 @@ QMap<QString, NcmLido> leArquivo(const QString& caminho)
             arquivoInvalido(QStringLiteral("item sem \"Codigo\""));
         const QString codigo = nomenclatura.value(QStringLiteral("Codigo")).toString();
         const QString digitos = TDaoNcmOficial::codigo(codigo);
-        const NcmLido lido{nomenclatura.value(QStringLiteral("Descricao")).toString().trimmed(),
+        const NcmLido lido{nomenclatura.value(QStringLiteral("Descricao")).toString().simplified(),
                            dataDoArquivo(nomenclatura.value(QStringLiteral("Data_Inicio")), codigo),
                            dataDoArquivo(nomenclatura.value(QStringLiteral("Data_Fim")), codigo)};
         // Chapters, headings and subheadings have fewer digits: only 8-digit codes are NCM codes.
@@ -110,15 +111,24 @@ int TDaoNcmOficial::importa(const QString& caminho)
 {
     const QMap<QString, NcmLido> codigos = leArquivo(caminho);
     const QSqlDatabase db = zv::dominio::conexao();
+    const QString lidos = QStringLiteral("NcmImportado");
     zv::db::Transacao t(db);
-    zv::db::executa(db, QStringLiteral("DELETE FROM NcmOficial"));
-    Consulta insere(db, QStringLiteral("INSERT INTO NcmOficial (cdNcm, dsNcm, dtInicio, dtFim) "
-                                       "VALUES (:cdNcm, :dsNcm, :dtInicio, :dtFim)"));
-    for (auto it = codigos.constBegin(); it != codigos.constEnd(); ++it)
-        insere.executa({{"cdNcm", it.key()},
-                        {"dsNcm", it->descricao},
-                        {"dtInicio", data(it->inicio)},
-                        {"dtFim", data(it->fim)}});
+    zv::db::criaTemporaria(db, lidos, QStringLiteral("cdNcm VARCHAR(8) NOT NULL PRIMARY KEY"));
+    Consulta anota(db, QStringLiteral("INSERT INTO %1 (cdNcm) VALUES (:cdNcm)").arg(lidos));
+    Consulta grava(db, QStringLiteral("INSERT INTO NcmOficial (cdNcm, dsNcm, dtInicio, dtFim) VALUES (:cdNcm, :dsNcm, :dtInicio, :dtFim) "
+                                      "ON CONFLICT (cdNcm) DO UPDATE SET dsNcm = excluded.dsNcm, dtInicio = excluded.dtInicio, dtFim = excluded.dtFim"));
+    for (auto it = codigos.constBegin(); it != codigos.constEnd(); ++it) {
+        anota.executa({{"cdNcm", it.key()}});
+        grava.executa({{"cdNcm", it.key()}, {"dsNcm", it->descricao}, {"dtInicio", data(it->inicio)}, {"dtFim", data(it->fim)}});
+    }
+    // A code the newer list no longer carries ends the day before this import.
+    const QDate hoje = zv::db::Relogio::dataExecucao();
+    zv::db::executa(db,
+                    QStringLiteral("UPDATE NcmOficial SET dtFim = :ontem WHERE (dtFim IS NULL OR dtFim >= :hoje) "
+                                   "AND NOT EXISTS (SELECT 1 FROM %1 L WHERE L.cdNcm = NcmOficial.cdNcm)")
+                        .arg(lidos),
+                    {{"ontem", hoje.addDays(-1)}, {"hoje", hoje}});
+    zv::db::apagaTemporaria(db, lidos);
     t.confirma();
     return int(codigos.size());
 }
@@ -126,6 +136,13 @@ int TDaoNcmOficial::importa(const QString& caminho)
 int TDaoNcmOficial::quantidade()
 {
     return zv::db::escalar(zv::dominio::conexao(), QStringLiteral("SELECT COUNT(*) FROM NcmOficial")).toInt();
+}
+
+QString TDaoNcmOficial::descricao(const QString& codigo)
+{
+    return zv::db::escalar(zv::dominio::conexao(), QStringLiteral("SELECT dsNcm FROM NcmOficial WHERE cdNcm = :cdNcm"),
+                           {{"cdNcm", codigo}})
+        .toString();
 }
 
 bool TDaoNcmOficial::vigente(const QString& codigo, const QDate& data)

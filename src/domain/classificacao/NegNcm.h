@@ -27,4 +27,16 @@ public:
     static bool ValidarNCM_ReceitaFederal(const QString& ncm);
     // Imports the official NCM list (see TDaoNcmOficial::importa).
     static int importaNcmOficial(const QString& caminho);
+
+    // A typed NCM against the official list, for the screens: in force on the run date, not in it
+    // (or not in force, or not 8 digits), or no list to tell by (an empty table).
+    enum class SituacaoOficial { Vigente, ForaDaLista, SemLista };
+    static SituacaoOficial situacaoOficial(const QString& ncm);
+    // The official list's description of the code (empty when it is not listed).
+    static QString descricaoOficial(const QString& ncm);
+    // The store's classification of an NCM of the official list: the existing one, or a new one
+    // under the list's description (inserirNCM's tax data) when the store has none. Two stations
+    // registering the same code at once get one classification. None when the code is not in
+    // force in the list.
+    static std::optional<TNcm> classificacaoDaListaOficial(const QString& ncm);
 };

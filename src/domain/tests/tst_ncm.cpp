@@ -309,7 +309,7 @@ TEST_F(NcmOficial, ListaVaziaPedeAImportacao)
     }
 }
 
-TEST_F(NcmOficial, ImportacaoTrocaAListaPelosCodigosDeOitoDigitos)
+TEST_F(NcmOficial, ImportacaoTrazAListaPelosCodigosDeOitoDigitos)
 {
     oficial("99999999", {}, {});
     const QByteArray json = R"({
@@ -326,13 +326,15 @@ TEST_F(NcmOficial, ImportacaoTrocaAListaPelosCodigosDeOitoDigitos)
       ]
     })";
     EXPECT_EQ(TNegNcm::importaNcmOficial(arquivo("\xEF\xBB\xBF" + json)), 3);
-    EXPECT_EQ(oficiais(), 3);
+    // The code the newer list leaves out stays, closed the day before the import.
+    EXPECT_EQ(oficiais(), 4);
+    EXPECT_EQ(escalar(db(), QStringLiteral("SELECT dtFim FROM NcmOficial WHERE cdNcm = '99999999'")).toDate(), QDate(2026, 3, 15));
     EXPECT_EQ(escalar(db(), QStringLiteral("SELECT dsNcm FROM NcmOficial WHERE cdNcm = '01012100'")).toString(),
               QStringLiteral("-- Reprodutores de raça pura"));
     EXPECT_EQ(escalar(db(), QStringLiteral("SELECT dtFim FROM NcmOficial WHERE cdNcm = '01012100'")).toDate(), QDate(9999, 12, 31));
     EXPECT_TRUE(TNegNcm::ValidarNCM_ReceitaFederal(QStringLiteral("0101.29.00")));
     EXPECT_FALSE(TNegNcm::ValidarNCM_ReceitaFederal(QStringLiteral("0201.10.00"))); // ended in 2021
-    EXPECT_FALSE(TNegNcm::ValidarNCM_ReceitaFederal(QStringLiteral("99999999")));   // the old list is gone
+    EXPECT_FALSE(TNegNcm::ValidarNCM_ReceitaFederal(QStringLiteral("99999999")));   // no longer in force
 }
 
 TEST_F(NcmOficial, ArquivoQueNaoEATabelaNcmMantemAListaAtual)

@@ -22,12 +22,7 @@ Currency quatroCasas(double v) { return Currency::paraQuatroCasas(v); }
 
 class Remarcacao : public TesteDominio {
 protected:
-    // The user may alter re-markings (813 "A") unless a test takes it away.
-    void SetUp() override
-    {
-        TesteDominio::SetUp();
-        direito("813", "A");
-    }
+    void SetUp() override { TesteDominio::SetUp(); }
     void TearDown() override
     {
         EstadoLogin().limpaPermissoes();
@@ -243,22 +238,14 @@ TEST_F(Remarcacao, DepoisDeUmCancelamentoParcialAAnteriorTambemSeDesfaz)
     EXPECT_EQ(linhas("ItemRemarcacao"), 0);
 }
 
-// The undo changes prices as a re-marking does: without the right to alter re-markings (813 "A")
-// it is refused, whatever other rights the user has, and nothing changes.
-TEST_F(Remarcacao, CancelarExigeODireitoDeAlterarRemarcacoes)
+// The undo is the cancellation screen's (opened under its own right): a user holding only that
+// screen's row gives the prices back; no right of the re-marking screen is asked.
+TEST_F(Remarcacao, CancelarSobODireitoDoCancelamento)
 {
     produto(1, 10, 12, 9, 9);
     TRemarcacao rem = varejo({1});
     TNEGRemarcacao::SalvarRemarcacao(rem, 0);
-    for (const auto& [tag, modo] : {std::pair{"23", "0"}, std::pair{"813", "V"}, std::pair{"813", "N"}}) {
-        direito(tag, modo);
-        EXPECT_EQ(zv::teste::erroDe([] { TNEGRemarcacao::CancelarUltimaRemarcacao(); }),
-                  QStringLiteral("Acesso Negado! Cancelar a última remarcação exige a permissão de alterar a remarcação de preços."))
-            << tag << modo;
-        EXPECT_EQ(precos(1), QStringLiteral("12/12 9/9"));
-        EXPECT_EQ(linhas("Remarcacao"), 1);
-    }
-    direito("813", "A");
+    direito("23", "0");
     EXPECT_EQ(TNEGRemarcacao::CancelarUltimaRemarcacao(), 1);
     EXPECT_EQ(precos(1), QStringLiteral("10/12 9/9"));
 }

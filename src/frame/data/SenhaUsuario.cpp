@@ -274,6 +274,23 @@ void substituiPermissoes(const QSqlDatabase& db, const QString& nome, const QLis
     t.confirma();
 }
 
+int concedeTagAQuemTem(const QSqlDatabase& db, int tag, int origem, const QStringList& exigidas)
+{
+    QString condicao;
+    for (const QString& coluna : exigidas)
+        condicao += QStringLiteral(" AND O.%1 = 'X'").arg(zv::db::identificador(coluna));
+    zv::db::Transacao t(db);
+    const int n = zv::db::executa(db,
+                                  QStringLiteral("INSERT INTO Permissao (dsNome, dsSenha, nrTag, dsVisualizar) "
+                                                 "SELECT DISTINCT O.dsNome, O.dsSenha, CAST(:tag AS INTEGER), 'X' FROM Permissao O "
+                                                 "WHERE O.nrTag = :origem%1 AND NOT EXISTS (SELECT 1 FROM Permissao J "
+                                                 "WHERE J.nrTag = :tag AND zv_fold(J.dsNome) = zv_fold(O.dsNome))")
+                                      .arg(condicao),
+                                  {{"tag", tag}, {"origem", origem}});
+    t.confirma();
+    return n;
+}
+
 void concedeModo(const QSqlDatabase& db, const QString& nome, int tag, const QString& coluna)
 {
     zv::db::Transacao t(db);

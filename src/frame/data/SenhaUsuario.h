@@ -96,6 +96,11 @@ void gravaPermissoesAlteradas(const QSqlDatabase& db, const QString& nome, const
                               const QList<DireitoGravado>& novos, const QString& registro);
 // Grants one mode (`coluna`: a permission column name written in code) of a tag to the login.
 void concedeModo(const QSqlDatabase& db, const QString& nome, int tag, const QString& coluna);
+// Gives the screen right of `tag` (its view mode only) to every user holding a row of `origem`
+// whose columns `exigidas` (permission column names written in code) all hold "X", under the same
+// login and stored password as that row; a user who holds `tag` already is left as he is. Answers
+// the rows added. Inside the caller's transaction.
+int concedeTagAQuemTem(const QSqlDatabase& db, int tag, int origem, const QStringList& exigidas = {});
 
 // Writes the event-log row of a refused password (option "13"); the typed texts never go into it.
 void registraRecusa(const QSqlDatabase& db, const Usuario& u, const QString& onde);

@@ -40,7 +40,8 @@ struct Item {
 
 // The 14 tab pages in tab order.
 const QVector<Pagina>& paginas();
-// The 203 entries, page by page in screen order.
+// The 204 entries, page by page in screen order (62 and 872 guard what the program adds: the
+// rights beyond the fixed list are listed in src/admin/design.md).
 const QVector<Item>& itens();
 // The entry of a tag; nullptr when the catalogue does not know it.
 const Item* item(int tag);

@@ -13,12 +13,21 @@
 
 namespace {
 const QString Tabela = QStringLiteral("Configuracao");
+// The change stamp every write of the row moves (zv::configuracao::gravaColunas, gravaAlteracoes).
+const QString Carimbo = QStringLiteral("nrAlteracao");
 // The configuration is the row with the smallest key, with the columns the program declares.
 const QString& sqlConfiguracao()
 {
     static const QString sql =
         QStringLiteral("SELECT %1 FROM Configuracao ORDER BY cdConfiguracao LIMIT 1").arg(zv::db::colunasDe(Tabela));
     return sql;
+}
+// The stamp alone: what every reading asks, so that another station's change is seen at once.
+QVariant carimboAtual(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT COALESCE(nrAlteracao, 0) FROM Configuracao ORDER BY cdConfiguracao LIMIT 1"));
+    q.executa();
+    return q.proxima() ? QVariant(q.valor(0).toLongLong()) : QVariant();
 }
 }
 
@@ -122,13 +131,17 @@ TConfiguracaoLoja::TConfiguracaoLoja() { zv::db::vigiaTabela(Tabela); }
 
 std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::atual()
 {
-    // Settings in force answer without a connection (a worker thread may have none declared).
-    {
+    QSqlDatabase db;
+    try {
+        db = ConexaoAtual();
+    } catch (const zv::Erro&) {
+        // A worker thread without a connection of its own answers the settings last read.
         QMutexLocker l(&m_trava);
-        if (m_atual && !m_pendente && zv::db::versaoTabela(Tabela) == m_versao)
+        if (m_atual)
             return m_atual;
+        throw;
     }
-    return le(ConexaoAtual(), false);
+    return le(db, false);
 }
 
 std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::atual(const QSqlDatabase& db) { return le(db, false); }
@@ -142,7 +155,19 @@ std::shared_ptr<const TConfiguracao> TConfiguracaoLoja::le(const QSqlDatabase& d
     {
         QMutexLocker l(&m_trava);
         const quint64 versao = zv::db::versaoTabela(Tabela);
-        if (sempre || !m_atual || versao != m_versao) {
+        // Another station's change moves the stamp; this station's writes (and a rollback) are
+        // counted here as well, so a rolled-back stamp that another station reused is read again.
+        QVariant carimbo;
+        if (!sempre && m_atual && versao == m_versao) {
+            try {
+                carimbo = carimboAtual(db);
+            } catch (const zv::Erro&) {
+                // No answer (a connection lost or a transaction already failed): the settings last read.
+                return m_atual;
+            }
+        }
+        const bool outraEstacao = m_atual && (carimbo.isNull() || carimbo.toLongLong() != m_atual->valor(Carimbo).toLongLong());
+        if (sempre || !m_atual || versao != m_versao || outraEstacao) {
             // The count is taken before the reading: a write meanwhile has the next reader read again.
             zv::db::Consulta q(db, sqlConfiguracao());
             q.executa();
@@ -194,6 +219,8 @@ void gravaColunas(const QSqlDatabase& db, const QList<QPair<QString, QVariant>>&
     QStringList sets;
     for (int i = 0; i < valores.size(); ++i)
         sets << zv::db::identificador(valores[i].first) + QStringLiteral(" = :v%1").arg(i);
+    // The stamp moves with every write, so every station reads the row again at its next reading.
+    sets << Carimbo + QStringLiteral(" = COALESCE(") + Carimbo + QStringLiteral(", 0) + 1");
     zv::db::Consulta q(db, QStringLiteral("UPDATE Configuracao SET %1 WHERE cdConfiguracao = (SELECT MIN(cdConfiguracao) FROM Configuracao)")
                                .arg(sets.join(QStringLiteral(", "))));
     for (int i = 0; i < valores.size(); ++i)
@@ -219,8 +246,12 @@ QStringList gravaAlteracoes(const QSqlDatabase& db, const QVariant& chave, const
 {
     if (chave.isNull())
         throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
-    return zv::db::gravaAlteracoes(db, QStringLiteral("Configuracao"), {{QStringLiteral("cdConfiguracao"), chave}}, carregada,
-                                   novo, registro);
+    const QStringList gravadas = zv::db::gravaAlteracoes(db, QStringLiteral("Configuracao"), {{QStringLiteral("cdConfiguracao"), chave}},
+                                                         carregada, novo, registro);
+    if (!gravadas.isEmpty())
+        zv::db::executa(db, QStringLiteral("UPDATE Configuracao SET nrAlteracao = COALESCE(nrAlteracao, 0) + 1 WHERE cdConfiguracao = :chave"),
+                        {{"chave", chave}});
+    return gravadas;
 }
 
 } // namespace zv::configuracao

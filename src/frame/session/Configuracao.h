@@ -14,7 +14,8 @@
 
 class QSqlDatabase;
 
-// The store's settings: the configuration row, read once and kept in memory. Of the Configuracao
+// The store's settings: the configuration row, kept in memory and read again when its change stamp
+// (nrAlteracao) or this station's writes say it changed. Of the Configuracao
 // rows the configuration is the one with the smallest key; the reader, the configuration save and
 // the login all go through the rule below, so all of them see and write that same row.
 
@@ -182,9 +183,10 @@ private:
     QSqlRecord m_linha;
 };
 
-// Holds the settings in force. They are read at the login and after the configuration save; any
-// write of Configuracao noticed on this workstation (and a rollback, or a connection to another
-// database) has the next reader read the row again, once. Readers never query per read.
+// Holds the settings in force. They are read at the login and after the configuration save. Every
+// reading asks the row's change stamp (one small statement): another station's write moves it, and
+// the row is read again; so does any write of Configuracao noticed on this workstation (and a
+// rollback, or a connection to another database).
 class TConfiguracaoLoja : public QObject {
     Q_OBJECT
 public:

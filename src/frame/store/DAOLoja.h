@@ -14,8 +14,8 @@
 #include <optional>
 
 // Data access of the store settings: every statement runs on the main connection. Settings are
-// read from the settings in force (ConfiguracaoLoja: no query per call; a saved change is seen at
-// once). The look-ups and report queries over the domain's tables are TDAOLojaConsultas
+// read from the settings in force (ConfiguracaoLoja: one small stamp read per call; a change saved at any
+// station is seen by the next call). The look-ups and report queries over the domain's tables are TDAOLojaConsultas
 // (domain/loja).
 class TDAOLoja {
 public:

@@ -1,4 +1,4 @@
-// Store settings: read from the settings in force (ConfiguracaoLoja), never a query per call.
+// Store settings: read from the settings in force (ConfiguracaoLoja: its change stamp at each call).
 #include "frame/store/DAOLoja.h"
 #include "frame/util/FuncoesTexto.h"
 

@@ -6,6 +6,10 @@
 #include "platform/db/Escritas.h"
 #include "platform/db/Transacao.h"
 
+#include <QSqlError>
+#include <QSqlQuery>
+#include <functional>
+
 class ConfiguracaoEmUso : public LojaTeste {
 protected:
     void SetUp() override
@@ -40,20 +44,63 @@ protected:
     int m_casasNaTela = 0;
 };
 
-// The settings are read once: however many readers ask, no statement runs until the row is
-// written again.
-TEST_F(ConfiguracaoEmUso, LeiturasNaoConsultamOBanco)
+// A reading costs one small statement, the row's change stamp; the row itself is read again only
+// after a write.
+TEST_F(ConfiguracaoEmUso, LeiturasConsultamSoOCarimbo)
 {
     leTudo();
     const quint64 antes = zv::db::comandosExecutados();
     leTudo();
-    EXPECT_EQ(zv::db::comandosExecutados(), antes);
-    config(QStringLiteral("nmEmpresa"), QStringLiteral("Loja Nova"));
+    EXPECT_EQ(zv::db::comandosExecutados(), antes + 50 * 8) << "uma leitura do carimbo por chamada";
+    zv::configuracao::gravaColuna(db(), QStringLiteral("nmEmpresa"), QStringLiteral("Loja Nova"));
     const quint64 depois = zv::db::comandosExecutados();
     EXPECT_EQ(NomeEmpresa(), QStringLiteral("Loja Nova"));
-    EXPECT_EQ(zv::db::comandosExecutados(), depois + 1) << "uma leitura da linha depois da gravação";
-    leTudo();
-    EXPECT_EQ(zv::db::comandosExecutados(), depois + 1);
+    // The row read again after the write (its stamp not asked), then the open screen, told of the
+    // change, reads its decimals: one stamp.
+    EXPECT_EQ(zv::db::comandosExecutados(), depois + 2) << "a linha lida de novo depois da gravação";
+    EXPECT_EQ(m_avisos, 1);
+    EXPECT_EQ(NomeEmpresa(), QStringLiteral("Loja Nova"));
+    EXPECT_EQ(zv::db::comandosExecutados(), depois + 3);
+}
+
+// Another station's change is seen by this station's next reading, whatever reads it: the
+// company name, the bookshop flag, the block of sales below cost and the delivery-address check.
+// The other station is a connection this station never reopens (opened before the readings); it
+// writes as its program's settings writer does (the columns and the stamp), with statements this
+// process's runners never see, as another workstation's process is.
+TEST_F(ConfiguracaoEmUso, MudancaDeOutraEstacaoVistaNaProximaLeitura)
+{
+    QSqlDatabase outra = outraEstacao();
+    zv::configuracao::gravaColunas(db(), {{QStringLiteral("nmEmpresa"), QStringLiteral("Loja Velha")},
+                                          {QStringLiteral("livraria"), 0},
+                                          {QStringLiteral("BloquearVendaAbaixoDoCustoFinal"), 0},
+                                          {QStringLiteral("UsaOutroEnderecoEntrega"), 0}});
+    TNEGLoja::getUF();
+    m_avisos = 0;
+    const struct {
+        const char* coluna;
+        QVariant valor;
+        std::function<QVariant()> le;
+        QVariant antes, depois;
+    } casos[] = {
+        {"nmEmpresa", QStringLiteral("loja nova"), [] { return QVariant(TNEGLoja::getNomeEmpresaConfiguracao()); },
+         QStringLiteral("LOJA VELHA"), QStringLiteral("LOJA NOVA")},
+        {"nmEmpresa", QStringLiteral("Loja Outra"), [] { return QVariant(NomeEmpresa()); }, QStringLiteral("loja nova"),
+         QStringLiteral("Loja Outra")},
+        {"livraria", 1, [] { return QVariant(EhLivraria()); }, false, true},
+        {"BloquearVendaAbaixoDoCustoFinal", 1, [] { return QVariant(TNEGLoja::getBloquearVendaAbaixoDoCustoFinal()); }, false, true},
+        {"UsaOutroEnderecoEntrega", 1, [] { return QVariant(TNEGLoja::getConfiguracaoUsaOutroEnderecoEntrega()); }, false, true},
+    };
+    for (const auto& c : casos) {
+        EXPECT_EQ(c.le(), c.antes) << c.coluna;
+        QSqlQuery q(outra);
+        ASSERT_TRUE(q.prepare(QStringLiteral("UPDATE Configuracao SET %1 = :v, nrAlteracao = COALESCE(nrAlteracao, 0) + 1")
+                                  .arg(QString::fromLatin1(c.coluna))));
+        q.bindValue(QStringLiteral(":v"), c.valor);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        EXPECT_EQ(c.le(), c.depois) << c.coluna << ": a mudança da outra estação na próxima leitura";
+    }
+    EXPECT_EQ(m_avisos, 5) << "cada mudança avisada uma vez às telas abertas";
 }
 
 // A change written through the settings store is seen at once on the writing connection, and the

@@ -69,7 +69,7 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
 
     // The administrator holds every catalogue entry with every column it offers; no password in Permissao.
     EXPECT_TRUE(um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'ADM'")).toString().startsWith(QStringLiteral("$argon2id$")));
-    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'ADM'")).toInt(), 213);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsNome = 'ADM'")).toInt(), 204);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Permissao WHERE dsSenha IS NOT NULL")).toInt(), 0);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'inclusão de senha do usuário: ADM' "
                                 "AND cdOpcao = '13'")).toInt(), 1);
@@ -79,7 +79,7 @@ TEST_F(LoginTeste, PrimeiroAcessoCriaOAdministradorQueEntraComTudo)
     const TEstadoLogin& e = EstadoLogin();
     EXPECT_EQ(e.nmUsuario, QStringLiteral("ADM"));
     EXPECT_EQ(e.cdUsuario, QStringLiteral("0"));
-    EXPECT_EQ(linhasNoVetor(), 213);
+    EXPECT_EQ(linhasNoVetor(), 204);
     EXPECT_EQ(e.LiberaCaixaOperadores, QStringLiteral("S"));
     struct Caso { const char* tag; const char* modo; const char* resposta; };
     for (const Caso& c : {Caso{"21", "E", "S"}, Caso{"617", "B", "S"}, Caso{"419", "I", "S"}, Caso{"853", "0", "S"},
@@ -462,11 +462,12 @@ TEST(EstadoDoLogin, AutorizadorDaNFePorEstado)
         EXPECT_EQ(TFrmPedeSenha::RetornaWS(QString::fromLatin1(uf)), QString::fromLatin1(ws)) << uf;
 }
 
-TEST(CatalogoDePermissoes, TemAs213EntradasNas14Paginas)
+TEST(CatalogoDePermissoes, TemAs204EntradasNas14Paginas)
 {
     EXPECT_EQ(CatalogoPermissoes::paginas().size(), 14);
-    EXPECT_EQ(CatalogoPermissoes::itens().size(), 213);
-    const int porPagina[] = {17, 22, 31, 20, 28, 17, 8, 6, 12, 18, 6, 16, 5, 7};
+    // The fixed list's 202 and the program's own 62 and 872 (both on "Utilitários").
+    EXPECT_EQ(CatalogoPermissoes::itens().size(), 204);
+    const int porPagina[] = {14, 20, 30, 20, 25, 17, 8, 6, 12, 18, 6, 16, 5, 7};
     QSet<int> tags;
     for (int p = 0; p < 14; ++p) {
         int n = 0;
@@ -476,7 +477,7 @@ TEST(CatalogoDePermissoes, TemAs213EntradasNas14Paginas)
         }
         EXPECT_EQ(n, porPagina[p]) << CatalogoPermissoes::paginas()[p].legenda.toStdString();
     }
-    EXPECT_EQ(tags.size(), 213);
+    EXPECT_EQ(tags.size(), 204);
     const auto* e21 = CatalogoPermissoes::item(21);
     ASSERT_NE(e21, nullptr);
     EXPECT_EQ(e21->colunas.size(), 2);

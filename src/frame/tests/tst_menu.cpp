@@ -154,7 +154,7 @@ TEST_F(Menu, PermissaoDeCadaItem)
     const Caso casos[] = {
         {"MiFornecedores", 12, "V", true},   {"MiCredores", 12, "V", true},    {"MiCredores", 12, "N", false},
         {"MiEstPeriodo", 43, "A", false},    {"MiRelFabRacao", 82, "I", true}, {"MiRelFabRacao", 82, "V", false},
-        {"miEntrada", 41, "", true},         {"MiFamiliaProduto", 869, "V", true}, {"MiClientes", 99, "V", false},
+        {"miEntrada", 41, "", true},         {"MiFamiliaProduto", 0, "", true}, {"MiClientes", 99, "V", false},
     };
     for (const auto& c : casos) {
         EstadoLogin().Permissoes = {};
@@ -216,10 +216,7 @@ TEST_F(Menu, SubmenusGuardadosExigemSuaPermissao)
     permite(55, QString());
     item(QStringLiteral("MiPisCofins"))->trigger();
     EXPECT_EQ(criadas, 1);
-    // Managing products in the branches asks its own right too, and may be opened several times.
-    item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
-    EXPECT_EQ(criadas, 1);
-    permite(870, QStringLiteral("V"));
+    // Managing products in the branches asks no right of its own, and may be opened several times.
     item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
     item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
     EXPECT_EQ(criadas, 3);
@@ -604,7 +601,6 @@ TEST_F(Menu, PesquisaDizPorQueUmItemDesabilitadoNaoAbre)
     permite(11);
     permite(15);
     permite(19);
-    permite(866);
     EstadoLogin().ramoAtividade = QStringLiteral("O"); // not a hospital-supplies store: the doctors' item is hidden
     AdaptaMenuAoLogin(*p);
     item(QStringLiteral("MiClientes"))->trigger();

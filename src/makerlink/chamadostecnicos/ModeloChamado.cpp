@@ -108,9 +108,6 @@ bool ModeloChamado::iniciaBaixa(const QString& dsStatus)
         zv::mensagens().informa(QStringLiteral("Este chamado já está cancelado"));
         return false;
     }
-    // Settling writes the call and its materials: it asks for its own right.
-    if (VerificaPermissao(TagChamados, QStringLiteral("B")) != QLatin1String("S"))
-        return false;
     m_estado = EstadoChamado::Baixa;
     return true;
 }

@@ -228,11 +228,12 @@ TEST_F(EmailChamadoTela, SemContaSalvaEAvisaEExclusaoLevaOsMateriais)
     t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
     EXPECT_EQ(t->CBCliente->currentText(), QStringLiteral("Padaria Central"));
 
-    // Settling asks for its own right, which this user lacks.
+    // Settling asks no right beyond the menu's: the call goes to settling; the user cancels it.
     ASSERT_TRUE(t->BtnBaixa->isEnabled());
     clica(t->BtnBaixa);
-    EXPECT_NE(t->Status, TFrmMdCadastro::Baixa);
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!"))) << mensagens().textos().join('|').toStdString();
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Baixa);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!"))) << mensagens().textos().join('|').toStdString();
+    clica(t->BtnMdCancelar);
     mensagens().limpa();
 
     clica(t->BtnMdAlterar);

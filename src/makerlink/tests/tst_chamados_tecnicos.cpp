@@ -1,5 +1,5 @@
 // The service-call registers' shared save flow and list: the rights of tag 823 (the settle asks
-// for "B"), the clash, one transaction with its event per save, a failed save rolled back and
+// none beyond the menu's), the clash, one transaction with its event per save, a failed save rolled back and
 // logged, the delete, and the list's filters as bound values.
 #include "frame/session/EstadoLogin.h"
 #include "makerlink/chamadostecnicos/ListaChamados.h"
@@ -153,17 +153,16 @@ TEST_F(ChamadoTecModelo, NovoAlteraEBaixaComEventosEConflito)
     EXPECT_EQ(eventos(), (QStringList{"Inclusão de Chamado.|1|7|1", "Alteração de Chamado.|1|7|1", "Baixa de Chamado.|1|7|1"}));
 }
 
-// Each mode asks for its own right: without "B" the settle is refused like the others, and a
-// closed or cancelled call is never settled.
+// New, change, delete and print ask their own modes; the settle asks none (the menu's "V" opened
+// the register), and a closed or cancelled call is never settled.
 TEST_F(ChamadoTecModelo, CadaModoPedeSeuDireito)
 {
     struct Caso {
         const char* modos;
         bool novo, altera, baixa, exclui, imprime;
     } casos[] = {
-        {"NAEVIB", true, true, true, true, true},
-        {"NAEVI", true, true, false, true, true},
-        {"VB", false, false, true, false, false},
+        {"NAEVI", true, true, true, true, true},
+        {"V", false, false, true, false, false},
     };
     for (const Caso& k : casos) {
         direitos(QString::fromLatin1(k.modos));
@@ -176,9 +175,7 @@ TEST_F(ChamadoTecModelo, CadaModoPedeSeuDireito)
         EXPECT_EQ(m.estado() == EstadoChamado::Baixa, k.baixa) << k.modos;
         EXPECT_EQ(ModeloChamado::podeExcluir(), k.exclui) << k.modos;
         EXPECT_EQ(ModeloChamado::podeImprimir(), k.imprime) << k.modos;
-        if (!k.baixa) {
-            EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!"))) << k.modos;
-        }
+        EXPECT_EQ(mensagens().contem(QStringLiteral("Acesso Negado!")), !k.novo) << k.modos;
     }
     ModeloChamado m(variantePadrao());
     mensagens().limpa();

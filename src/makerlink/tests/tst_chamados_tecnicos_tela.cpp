@@ -95,12 +95,13 @@ TEST_F(ChamadoTecTela, NovoMateriaisCancelarEBaixaDoMenuAteAsLinhas)
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
     EXPECT_EQ(t->CBTipo->currentText(), QStringLiteral("Garantia"));
 
-    // Without "B" the settle is refused and nothing changes.
+    // The settle asks no right beyond the menu's: the call goes to settling; the user cancels it.
     mensagens().limpa();
     ASSERT_TRUE(t->BtnBaixa->isEnabled());
     clica(t->BtnBaixa);
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
-    EXPECT_NE(t->Status, TFrmMdCadastro::Baixa);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(t->Status, TFrmMdCadastro::Baixa);
+    clica(t->BtnMdCancelar);
 
     // Two materials in a change.
     clica(t->BtnMdAlterar);

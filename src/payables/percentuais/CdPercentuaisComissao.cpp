@@ -74,7 +74,6 @@ TfrmCdPercentuaisComissao::TfrmCdPercentuaisComissao(QWidget* parent)
     defineCampoChave(QStringLiteral("codigo"));
     defineTitulos({QStringLiteral("Código"), QStringLiteral("Desconto Inicial"), QStringLiteral("Desconto Final"),
                    QStringLiteral("Comissão")});
-    definePermissao(TagComissoes);
     montaDados();
     montaImpressao();
     HabilitaCampos(false);

@@ -377,20 +377,26 @@ TEST_F(PercentuaisComissao, AChangeKeepsWhatAnotherStationChangedMeanwhile)
     EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaExcluida(QStringLiteral("a regra de comissão %1").arg(r1)));
 }
 
-TEST_F(PercentuaisComissao, WritesNeedTheirOwnModesOfTag46)
+// New, change and delete ask nothing beyond the menu's 46 "V", as the users' form stores it.
+TEST_F(PercentuaisComissao, WritesUnderTheMenusRightOfTag46)
 {
-    const int r1 = regra("0", "5", "3");
+    regra("0", "5", "3");
     auto* t = abre(QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
     t->atualizaListaComissao();
     pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
-    for (const char* b : {"BtnMdNovo", "BtnMdAlterar", "BtnMdExcluir"}) {
+    for (const auto& [b, estado] : {std::pair{"BtnMdNovo", TFrmMdCadastro::Novo}, std::pair{"BtnMdAlterar", TFrmMdCadastro::Alterar}}) {
         mensagens().limpa();
         clicaBotao(t, b);
-        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!")) << b;
-        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao) << b;
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!"))) << b;
+        EXPECT_EQ(t->Status, estado) << b;
+        clicaBotao(t, "BtnMdCancelar");
     }
-    EXPECT_EQ(coluna(QStringLiteral("SELECT codigo FROM PercentualComissao")), QStringList{QString::number(r1)});
+    mensagens().limpa();
+    mensagens().responde({true});
+    clicaBotao(t, "BtnMdExcluir");
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM PercentualComissao")).toInt(), 0);
 }
 
 TEST_F(PercentuaisComissao, PrintPageReportsCommissionsBySeller)

@@ -8,7 +8,6 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/session/ColunasConfiguracao.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/session/Permissoes.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
@@ -214,9 +213,6 @@ void TFrmAumento::EdtPorcentagemExit()
 
 void TFrmAumento::BtnSalvarClick()
 {
-    // Changing prices is a change of the registry: the screen's right to alter.
-    if (VerificaPermissao(QStringLiteral("53"), QStringLiteral("A")) != QLatin1String("S"))
-        return;
     double percentual = 0;
     if (!zv::configuracao::leDecimal(EdtPorcentagem->text(), percentual)) {
         zv::mensagens().erro(QStringLiteral("'%1' não é um número válido.").arg(EdtPorcentagem->text()));

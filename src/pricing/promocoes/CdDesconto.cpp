@@ -110,7 +110,6 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
 {
     setObjectName(QStringLiteral("FrmCdDesconto"));
     setWindowTitle(QStringLiteral("Agendamento de promoções"));
-    definePermissao(QStringLiteral("54"));
     BtnMdExcluir->hide();
     PgCtrolMdCadastro->setTabVisible(PgCtrolMdCadastro->indexOf(TBSheetMdCadastroDados), false);
     PgCtrolMdCadastro->setTabText(PgCtrolMdCadastro->indexOf(TBSheetMdCadastroConsulta), QStringLiteral("&Desconto por produto"));
@@ -700,8 +699,6 @@ QList<int> TFrmCdDesconto::codigosSelecionados() const
 
 void TFrmCdDesconto::AtivaPromocoes()
 {
-    if (VerificaPermissao(QStringLiteral("54"), QStringLiteral("A")) != QLatin1String("S"))
-        return;
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja lançar o produto selecionado da promoção?")))
         return;
     try {
@@ -720,8 +717,6 @@ void TFrmCdDesconto::AtivaPromocoes()
 
 void TFrmCdDesconto::DesativaPromocoes()
 {
-    if (VerificaPermissao(QStringLiteral("54"), QStringLiteral("A")) != QLatin1String("S"))
-        return;
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja retirar o(s) produto(s) selecionado(s) da promoção?")))
         return;
     try {
@@ -743,10 +738,6 @@ void TFrmCdDesconto::BtnMdNovoClick()
 {
     TrataBotoesPadrao(this, Novo);
     Status = Novo;
-    if (VerificaPermissao(QStringLiteral("54"), QStringLiteral("N")) != QLatin1String("S")) {
-        BtnMdCancelarClick();
-        return;
-    }
     HabilitaEntradas(true);
 }
 
@@ -754,10 +745,6 @@ void TFrmCdDesconto::BtnMdAlterarClick()
 {
     TrataBotoesPadrao(this, Alterar);
     Status = Alterar;
-    if (VerificaPermissao(QStringLiteral("54"), QStringLiteral("A")) != QLatin1String("S")) {
-        BtnMdCancelarClick();
-        return;
-    }
     HabilitaEntradas(true);
     // On the consult page the listed prices and dates are typed over in the grid.
     if (PgCtrolMdCadastro->currentWidget() == TbsConsulta)

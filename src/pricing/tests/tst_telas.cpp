@@ -108,15 +108,14 @@ TEST_F(TelasPrecos, FuncionariosDeMesmoNomePelaPosicao)
     fecha(QStringLiteral("miPrecosAlterados"));
 }
 
-// The rise from the screen: 10 % of group BEBIDAS, 0-or-5 at the 2nd decimal. Without the right
-// to alter (53 "A") nothing is written.
-TEST_F(TelasPrecos, AumentoPeloMenuExigeDireitoDeAlterar)
+// The rise from the screen: 10 % of group BEBIDAS, 0-or-5 at the 2nd decimal, written under the
+// menu's right (53 "V", as the users' form stores it).
+TEST_F(TelasPrecos, AumentoPeloMenuComODireitoDaTela)
 {
-    for (bool direito : {false, true}) {
-        SCOPED_TRACE(direito ? "with 53 A" : "view only");
+    {
         EstadoLogin().limpaPermissoes();
         m_linhas = 0;
-        auto* t = abreItem<TFrmAumento>("MiAumento", 53, direito ? QStringLiteral("VA") : QStringLiteral("V"));
+        auto* t = abreItem<TFrmAumento>("MiAumento", 53, QStringLiteral("V"));
         ASSERT_NE(t, nullptr);
         t->RgOpcao->setItemIndex(1);
         t->RgOpcaoClick();
@@ -133,14 +132,9 @@ TEST_F(TelasPrecos, AumentoPeloMenuExigeDireitoDeAlterar)
         mensagens().responde({true});
         t->BtnSalvarClick();
         const double novo = um(QStringLiteral("SELECT vlPrecoNovo FROM Produto WHERE cdProduto = 1")).toDouble();
-        if (direito) {
-            EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração de preços Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
-            EXPECT_DOUBLE_EQ(novo, 12.40);
-            EXPECT_EQ(t->EdtPorcentagem->text(), QStringLiteral("0,00"));
-        } else {
-            EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
-            EXPECT_DOUBLE_EQ(novo, 11.24);
-        }
+        EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração de preços Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_DOUBLE_EQ(novo, 12.40);
+        EXPECT_EQ(t->EdtPorcentagem->text(), QStringLiteral("0,00"));
         fecha(QStringLiteral("MiAumento"));
     }
 }

@@ -10,7 +10,6 @@
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/session/Permissoes.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/ColunasFixas.h"
@@ -295,8 +294,6 @@ bool TFrmCotacao::grava()
         CbxFornecedor->setFocus();
         return false;
     }
-    if (VerificaPermissao(QStringLiteral("80"), m_carregada > 0 ? QStringLiteral("A") : QStringLiteral("N")) != QLatin1String("S"))
-        return false;
     int nr = 0;
     try {
         nr = TDAOCotacao::salva(ConexaoAtual(), cotacao(), EstadoLogin().cdUsuario.toInt());
@@ -336,8 +333,6 @@ void TFrmCotacao::BtnAprazoClick()
         return;
     }
     if (!mensagens().pergunta(QStringLiteral("Tem certeza que deseja excluir esta cotação?")))
-        return;
-    if (VerificaPermissao(QStringLiteral("80"), QStringLiteral("E")) != QLatin1String("S"))
         return;
     try {
         TDAOCotacao::exclui(ConexaoAtual(), m_carregada, EstadoLogin().cdUsuario.toInt());

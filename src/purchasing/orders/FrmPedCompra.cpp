@@ -10,7 +10,6 @@
 #include "frame/session/CasasDecimais.h"
 #include "frame/session/CodigoOperador.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/session/Permissoes.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -311,9 +310,6 @@ bool TFrmPedCompra::grava()
         return false;
     }
     const bool alterar = RgTipo->ItemIndex() == 1;
-    // A new order needs the right to include, a changed one (arrivals too) the right to alter.
-    if (VerificaPermissao(QStringLiteral("81"), alterar ? QStringLiteral("A") : QStringLiteral("N")) != QLatin1String("S"))
-        return false;
     TPedidoCompra p;
     if (alterar) {
         p = *m_carregado;
@@ -388,8 +384,6 @@ void TFrmPedCompra::BtnChequeClick()
     const int nr = EdtLancto->text().trimmed().toInt();
     if (!m_carregado || nr <= 0)
         return;
-    if (VerificaPermissao(QStringLiteral("81"), QStringLiteral("B")) != QLatin1String("S"))
-        return;
     try {
         if (TDAOPedidoCompra::totalmenteRecebido(ConexaoAtual(), nr)) {
             mensagens().avisa(QStringLiteral("Pedido já entregue."));
@@ -443,8 +437,6 @@ void TFrmPedCompra::BtnAprazoClick()
         mensagens().avisa(QStringLiteral("Função indisponível para pedidos de livros."));
         return;
     }
-    if (VerificaPermissao(QStringLiteral("81"), QStringLiteral("E")) != QLatin1String("S"))
-        return;
     if (!mensagens().perguntaPadrao(QStringLiteral("Deseja excluir este pedido de compra?"), zv::Mensagens::Botao::Nao)
         || !mensagens().perguntaPadrao(QStringLiteral("Deseja realmente excluir o pedido de compra?  Caso seja excluído, o mesmo não poderá "
                                                       "mais ser acessado!"),

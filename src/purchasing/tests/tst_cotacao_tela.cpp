@@ -133,10 +133,7 @@ TEST_F(TelaCotacao, NovaCotacaoNaoApagaADeOutraEstacaoEPedeDireitos)
     outra.produtos << TProdutoCotacao{3, {}, {}, 1, {}};
     ASSERT_EQ(TDAOCotacao::salva(db(), outra, 9), 1);
 
-    t->BtnConfirmarClick();
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao")), 1);
-    permite(80, QStringLiteral("N"));
+    // The menu's right (80 "V") is all the saves and the delete ask.
     t->BtnConfirmarClick();
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento OK!")));
     EXPECT_EQ(t->EdtLancamento->text(), QStringLiteral("000002"));
@@ -148,10 +145,7 @@ TEST_F(TelaCotacao, NovaCotacaoNaoApagaADeOutraEstacaoEPedeDireitos)
     EXPECT_EQ(CelulaGrid(t->StringGrid1, 4, 2), QStringLiteral("10,00"));
     zv::teste::foto(t, QStringLiteral("cotacao_coleta.png"));
 
-    // A second save changes the same quotation, which needs "A".
-    t->BtnConfirmarClick();
-    EXPECT_EQ(mensagens().textos().last(), QStringLiteral("Acesso Negado!"));
-    permite(80, QStringLiteral("A"));
+    // A second save changes the same quotation.
     t->BtnConfirmarClick();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao")), 2);
 
@@ -185,11 +179,6 @@ TEST_F(TelaCotacao, NovaCotacaoNaoApagaADeOutraEstacaoEPedeDireitos)
     EXPECT_FALSE(t->BtnCompra->isEnabled());
     t->PageControl1->setCurrentIndex(0);
 
-    mensagens().responde({true});
-    t->BtnAprazoClick();
-    EXPECT_EQ(mensagens().textos().last(), QStringLiteral("Acesso Negado!"));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Cotacao")), 2);
-    permite(80, QStringLiteral("E"));
     mensagens().responde({true});
     t->BtnAprazoClick();
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Cotação excluída com sucesso!")));

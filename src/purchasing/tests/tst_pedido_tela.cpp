@@ -105,12 +105,7 @@ TEST_F(TelaPedidoCompra, GravaComODireitoDeIncluir)
     EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("55,00"));
     zv::teste::foto(t, QStringLiteral("pedido_compra_tela.png"));
 
-    t->BtnConfirmarClick();
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PedidoCompra")), 0);
-    EXPECT_EQ(t->itens().linhas().size(), 2);
-
-    permite(81, QStringLiteral("N"));
+    // The menu's right (81 "V") is all the save asks.
     mensagens().responde({false}); // no print
     t->BtnConfirmarClick();
     EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM ItePedComp WHERE nrLancto = 1")), 2);
@@ -359,8 +354,8 @@ TEST_F(TelaPedidoCompra, ExcluirLinhaSobeAsDeBaixo)
     EXPECT_EQ(t->SgDados->rowCount(), 0);
 }
 
-// "Baixa Total" needs tag 81 "B" and "&Excluir" tag 81 "E": without them nothing changes.
-TEST_F(TelaPedidoCompra, BaixaTotalEExclusaoPedemSeusDireitos)
+// "Baixa Total" and "&Excluir" work under the menu's right (81 "V"), as the users' form stores it.
+TEST_F(TelaPedidoCompra, BaixaTotalEExclusaoComODireitoDaTela)
 {
     zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, dtEmissao) VALUES (5, 40, 'N', :d)"),
                     {{"d", QDate(2026, 3, 10)}});
@@ -378,19 +373,10 @@ TEST_F(TelaPedidoCompra, BaixaTotalEExclusaoPedemSeusDireitos)
 
     carrega();
     t->BtnChequeClick();
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
-    EXPECT_EQ(flag(), QStringLiteral("N"));
-    permite(81, QStringLiteral("B"));
-    t->BtnChequeClick();
     EXPECT_EQ(flag(), QStringLiteral("S"));
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Baixa realizada com sucesso!")));
 
     mensagens().limpa();
-    carrega();
-    t->BtnAprazoClick();
-    EXPECT_TRUE(mensagens().contem(QStringLiteral("Acesso Negado!")));
-    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM PedidoCompra")), 1);
-    permite(81, QStringLiteral("E"));
     carrega();
     mensagens().responde({true, true});
     t->BtnAprazoClick();

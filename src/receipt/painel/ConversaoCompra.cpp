@@ -51,6 +51,18 @@ void Calcula_Preco(ConversaoCompra& c, bool isImportacaoXML)
         c.EdtBCIcmsProduto = QStringLiteral("0,00");
 }
 
+namespace {
+
+// The unit price follows the package price when there is one; a price typed straight into the unit
+// price (no package price) stays as typed.
+void precoDaEmbalagem(ConversaoCompra& c)
+{
+    if (num(c.EdtPrecoEmbalagem) > 0)
+        c.EdtPCompra = c.Edit1;
+}
+
+} // namespace
+
 bool aplicaFator(ConversaoCompra& c, bool isImportacaoXML, int casasQtd)
 {
     c.EdtQtdEmbalagem = normalizaFator(c.EdtQtdEmbalagem);
@@ -59,8 +71,20 @@ bool aplicaFator(ConversaoCompra& c, bool isImportacaoXML, int casasQtd)
         return false;
     c.EdtQtd = textoQuantidade(num(c.EdtQtdNota) * fator, casasQtd);
     Calcula_Preco(c, isImportacaoXML);
-    c.EdtPCompra = c.Edit1;
+    precoDaEmbalagem(c);
     return true;
+}
+
+void atualizaQuantidade(ConversaoCompra& c, bool isImportacaoXML, int casasQtd)
+{
+    bool ok = false;
+    const double fator = num(c.EdtQtdEmbalagem, &ok);
+    // A factor not yet valid waits for its own exit, which tells what is wrong with it; without an
+    // invoice quantity a stock quantity typed after unlocking it stays.
+    if (ok && fator >= FatorMinimo && num(c.EdtQtdNota) > 0)
+        c.EdtQtd = textoQuantidade(num(c.EdtQtdNota) * fator, casasQtd);
+    Calcula_Preco(c, isImportacaoXML);
+    precoDaEmbalagem(c);
 }
 
 bool fatorDaQuantidade(ConversaoCompra& c, bool isImportacaoXML)
@@ -74,7 +98,7 @@ bool fatorDaQuantidade(ConversaoCompra& c, bool isImportacaoXML)
         return false;
     c.EdtQtdEmbalagem = fmt(fator, 6);
     Calcula_Preco(c, isImportacaoXML);
-    c.EdtPCompra = c.Edit1;
+    precoDaEmbalagem(c);
     return true;
 }
 

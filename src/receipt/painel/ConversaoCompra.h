@@ -37,8 +37,16 @@ QString normalizaFator(const QString& texto);         // empty "0,000001"; "0.00
 
 // The factor exit: false (nothing changed but the factor's text) when the factor is below the
 // least one; otherwise the stock quantity = invoice quantity × factor with `casasQtd` decimals,
-// Calcula_Preco and the unit price into EdtPCompra.
+// Calcula_Preco and, when a package price was given, the unit price from it into EdtPCompra (a
+// unit price typed without a package price is kept).
 bool aplicaFator(ConversaoCompra& c, bool isImportacaoXML, int casasQtd);
+
+// The stock quantity and the unit price from the boxes as they stand (the invoice quantity, the
+// factor, the package price), whichever of them was left last or when the line is confirmed: the
+// stock quantity = invoice quantity × factor (a factor not yet valid, or no invoice quantity,
+// leaves it as it is),
+// Calcula_Preco, and the unit price as aplicaFator gives it. Never shows a message.
+void atualizaQuantidade(ConversaoCompra& c, bool isImportacaoXML, int casasQtd);
 
 // The stock quantity typed after unlocking it: the factor becomes stock quantity / invoice
 // quantity ("0.000000"); false (factor message) when the invoice quantity is not above 0 or the

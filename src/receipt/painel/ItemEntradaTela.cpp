@@ -247,6 +247,12 @@ void TItemEntradaTela::preencheDoProduto(const ProdutoEntrada& p, ChaveProduto c
         if (t.CbxUnidade->isEditable())
             t.CbxUnidade->setEditText(p.dsUnidade.toUpper());
     }
+    // The purchase unit starts as the product's own (factor 1), for the clerk to change.
+    if (t.CbxUnidadeCompra->currentIndex() < 0) {
+        const int c = t.CbxUnidadeCompra->findText(p.dsUnidade, Qt::MatchFixedString);
+        if (c >= 0)
+            t.CbxUnidadeCompra->setCurrentIndex(c);
+    }
     t.LblFabricante->setText(p.nmPessoa);
     t.LblTributacao->setText(p.dsCodtributacao);
     t.LblCustoFixo01->setText(textoNumero(p.nrCustoFixo, 2));
@@ -604,6 +610,9 @@ void TItemEntradaTela::focaRecusa(FocoItem foco)
 void TItemEntradaTela::EdtPVenda_AExit(bool doFormCodFornecedor)
 {
     const int tipo = t.CbxTipo->currentIndex();
+    // The line as it stands: its stock quantity from the purchase boxes, whichever was left last.
+    if (!t.isImportacaoXML && !t.EdtCdCodigo->text().trimmed().isEmpty())
+        t.pgItem->atualizaQuantidade();
     if (!t.EdtPVenda_A->isHidden()) {
         if (t.EdtPVenda_A->text().isEmpty())
             t.EdtPVenda_A->setText(QStringLiteral("0,00"));

@@ -415,7 +415,19 @@ void PaginaItem::EdtPVendaExit()
 void PaginaItem::EdtQtdNotaExit()
 {
     t.EdtQtdNota->setText(normalizaQtdNota(t.EdtQtdNota->text()));
-    Calcula_Preco();
+    atualizaQuantidade();
+}
+
+void PaginaItem::atualizaQuantidade()
+{
+    // A product must be in the panel; an imported invoice's quantities come from its file.
+    if (t.EdtCdCodigo->text().trimmed().isEmpty() || t.isImportacaoXML) {
+        Calcula_Preco();
+        return;
+    }
+    ConversaoCompra c = leConversao();
+    zv::recebimento::atualizaQuantidade(c, t.isImportacaoXML, EstadoLogin().CasasQtd);
+    escreveConversao(c);
 }
 
 void PaginaItem::EdtQtdEmbalagemExit()
@@ -443,14 +455,18 @@ void PaginaItem::EdtQtdEmbalagemExit()
     }
 }
 
-void PaginaItem::EdtPrecoEmbalagemExit() { t.EdtPrecoEmbalagem->setText(normalizaPrecoEmbalagem(t.EdtPrecoEmbalagem->text())); }
+void PaginaItem::EdtPrecoEmbalagemExit()
+{
+    t.EdtPrecoEmbalagem->setText(normalizaPrecoEmbalagem(t.EdtPrecoEmbalagem->text()));
+    atualizaQuantidade();
+}
 
 void PaginaItem::EdtBCIcmsProdutoExit() { t.EdtBCIcmsProduto->setText(normalizaBCIcms(t.EdtBCIcmsProduto->text())); }
 
 void PaginaItem::CbxUnidadeExit()
 {
     if (!t.EdtCodigo->text().trimmed().isEmpty())
-        Calcula_Preco();
+        atualizaQuantidade();
 }
 
 void PaginaItem::EdtSeguroExit()

@@ -67,6 +67,10 @@ public:
     void CalculaPrecoVenda(int Tipo);
     // Unit price per sale unit and item ICMS base.
     void Calcula_Preco();
+    // The stock quantity and unit price from the purchase boxes as they stand (ConversaoCompra's
+    // atualizaQuantidade), for a typed line with a product: every exit of those boxes and the line's
+    // confirmation run it; otherwise Calcula_Preco alone.
+    void atualizaQuantidade();
     // The item's freight (the line's), other expenses, insurance and money discount.
     void CalculaFrete();
     void RateiaDescontoEmValor();

@@ -24,6 +24,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,15 +39,23 @@ using namespace zv::recebimento;
 namespace {
 
 // "Insira a chave de acesso da NF-e importada": a digits-only edit of up to 44 characters.
-bool InputQueryEx(QWidget* pai, const QString& titulo, const QString& texto, QString& valor)
+bool InputQueryEx(QWidget* pai, const QString& titulo, const QString& campo, const QString& texto, QString& valor)
 {
     QDialog d(pai);
     d.setObjectName(QStringLiteral("InputQueryEx"));
     d.setWindowTitle(titulo);
+    // The field's name above the rule it must follow, so the box says what it asks.
+    auto* nome = new QLabel(campo, &d);
+    nome->setObjectName(QStringLiteral("LblChaveAcesso"));
+    QFont negrito = nome->font();
+    negrito.setBold(true);
+    nome->setFont(negrito);
     auto* l = new QLabel(texto, &d);
     l->setWordWrap(true);
     auto* e = new QLineEdit(valor, &d);
     e->setObjectName(QStringLiteral("EdtChaveAcesso"));
+    e->setAccessibleName(campo);
+    nome->setBuddy(e);
     e->setMaxLength(44);
     e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,44}")), e));
     e->selectAll();
@@ -54,10 +63,11 @@ bool InputQueryEx(QWidget* pai, const QString& titulo, const QString& texto, QSt
     QObject::connect(b, &QDialogButtonBox::accepted, &d, &QDialog::accept);
     QObject::connect(b, &QDialogButtonBox::rejected, &d, &QDialog::reject);
     auto* v = new QVBoxLayout(&d);
+    v->addWidget(nome);
     v->addWidget(l);
     v->addWidget(e);
     v->addWidget(b);
-    d.resize(320, 120);
+    d.resize(320, 140);
     if (d.exec() != QDialog::Accepted)
         return false;
     valor = e->text();
@@ -120,7 +130,7 @@ bool TFrmEntradas::verificaModeloTela()
 {
     QString chave = EdtChave->text().trimmed();
     const bool ok = Verificar_Modelo(EdtModelo->text().trimmed(), chave, EstadoLogin().geraSpedFiscal, [this](QString& valor) {
-        return InputQueryEx(this, QStringLiteral("Insira a chave de acesso da NF-e importada"),
+        return InputQueryEx(this, QStringLiteral("Insira a chave de acesso da NF-e importada"), QStringLiteral("Chave de acesso da NF-e"),
                             QStringLiteral("Somente números e tamanho igual a 44:"), valor);
     });
     EdtChave->setText(chave);

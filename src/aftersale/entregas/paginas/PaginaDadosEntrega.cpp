@@ -273,9 +273,6 @@ void PaginaDadosEntrega::EdtQtdExit()
     const int codigo = tela.EdtCodigo->text().toInt();
     if (codigo <= 0 || tela.m_atual.chave.dsLancamento.isEmpty())
         return;
-    // New delivery rows ask the screen's include right.
-    if (VerificaPermissao(Tag, QStringLiteral("N")) != QLatin1String("S"))
-        return;
     QString erro;
     try {
         erro = m_modelo.adiciona(codigo, tela.EdtQtd->text(), TDAOEntrega::unidadeFracionada(TTelaMdi::db(), codigo),
@@ -301,7 +298,7 @@ void PaginaDadosEntrega::EdtQtdExit()
 
 void PaginaDadosEntrega::EntregaTodos()
 {
-    if (tela.m_atual.chave.dsLancamento.isEmpty() || VerificaPermissao(Tag, QStringLiteral("N")) != QLatin1String("S"))
+    if (tela.m_atual.chave.dsLancamento.isEmpty())
         return;
     const QString erro =
         m_modelo.entregaTudo(QDateTime(zv::db::Relogio::agoraEstacao().date(), QTime()), EstadoLogin().codigoUsuario());

@@ -11,7 +11,6 @@
 #include "frame/forms/TitulosGrade.h"
 #include "frame/session/ColunasConfiguracao.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/session/Permissoes.h"
 #include "frame/shell/Principal.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
@@ -355,11 +354,6 @@ void PaginaRemarcacaoManual::Remarcar()
     if (tela.SgDados->rowCount() == 0) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Nenhum produto encontrado para remarcação!"),
                                QStringLiteral("Atenção"));
-        return;
-    }
-    // Putting prices into force changes the registry: the screen's right to alter.
-    if (VerificaPermissao(QStringLiteral("813"), QStringLiteral("A")) != QLatin1String("S")) {
-        tela.btnRemarcar->setEnabled(true);
         return;
     }
     QList<LinhaRemarcada> marcadas;

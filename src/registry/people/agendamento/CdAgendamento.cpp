@@ -6,7 +6,6 @@
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
-#include "frame/session/Permissoes.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
@@ -54,7 +53,6 @@ TfrmCdAgendamento::TfrmCdAgendamento(QWidget* parent)
     defineTitulos({QStringLiteral("id"), QStringLiteral("cod_cliente"), QStringLiteral("Cliente"), QStringLiteral("cod_usuario"),
                    QStringLiteral("Funcionario"), QStringLiteral("dt_agendamento"), QStringLiteral("dt_baixa"), QStringLiteral("obs")});
     escondeColunas({QStringLiteral("id"), QStringLiteral("cod_cliente"), QStringLiteral("cod_usuario"), QStringLiteral("obs")});
-    definePermissao(QStringLiteral("868"));
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
     connect(rgBaixa, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));

@@ -25,7 +25,8 @@ namespace convenios = zv::cadastros::convenios;
 
 namespace {
 
-const QString TagConvenio = QStringLiteral("867");
+// Only the print asks a right: the customers' registry print.
+const QString TagImpressao = QStringLiteral("11");
 
 } // namespace
 
@@ -61,7 +62,6 @@ TfrmcdConvenio::TfrmcdConvenio(QWidget* parent)
     defineCampoChave(QStringLiteral("Código"));
     defineTitulos({QStringLiteral("Código"), QStringLiteral("Convênio")});
     escondeColunas({QStringLiteral("Ser")});
-    definePermissao(TagConvenio);
     HabilitaCampos(false);
 }
 
@@ -182,7 +182,7 @@ void TfrmcdConvenio::MostraFalha(bool exclusao, const std::exception& erro)
 
 void TfrmcdConvenio::BtnMdImprimirClick()
 {
-    if (VerificaPermissao(TagConvenio, QStringLiteral("I")) == QLatin1String("N"))
+    if (VerificaPermissao(TagImpressao, QStringLiteral("I")) == QLatin1String("N"))
         return;
     TFrmRelMedico rel(TFrmRelMedico::Convenios, this);
     convenios::consultaConvenios(CmbConsulta->currentIndex(), edtConsulta->text()).preparaEm(rel.ADOQryRelDados);

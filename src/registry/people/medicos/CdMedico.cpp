@@ -29,7 +29,8 @@ namespace medicos = zv::cadastros::medicos;
 
 namespace {
 
-const QString TagMedico = QStringLiteral("866");
+// The screen opens for everyone; its actions ask the customers' registry rights.
+const QString TagMedico = QStringLiteral("11");
 
 } // namespace
 

@@ -97,7 +97,7 @@ void TfrmCdMedico::ajustaColunasLista()
 void TfrmCdMedico::BtnMdImprimirClick()
 {
     BtnMdImprimir->setEnabled(false);
-    if (VerificaPermissao(QStringLiteral("866"), QStringLiteral("I")) == QLatin1String("S")) {
+    if (VerificaPermissao(QStringLiteral("11"), QStringLiteral("I")) == QLatin1String("S")) {
         // The rows of the list, in its order.
         TFrmRelMedico rel(TFrmRelMedico::Medicos, this);
         zv::cadastros::consultaMedicos(filtro()).preparaEm(rel.ADOQryRelDados);

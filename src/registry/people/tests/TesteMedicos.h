@@ -50,12 +50,14 @@ protected:
 
     TfrmCdMedico* abreMedicos(const QString& modos = QStringLiteral("VNAEI"))
     {
-        m_med = abre<TfrmCdMedico>("MiMedico", 866, modos);
+        // The screen opens for everyone; its actions ask the customers' rights (tag 11).
+        m_med = abre<TfrmCdMedico>("MiMedico", 11, modos);
         return m_med;
     }
     TfrmcdConvenio* abreConvenios(const QString& modos = QStringLiteral("VNAEI"))
     {
-        m_conv = abre<TfrmcdConvenio>("MiConvenio", 867, modos);
+        // The screen opens for everyone; only its print asks a right (the customers' 11 "I").
+        m_conv = abre<TfrmcdConvenio>("MiConvenio", 11, modos);
         return m_conv;
     }
     // Turns to the data page and clicks a button of the column.

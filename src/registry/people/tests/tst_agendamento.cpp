@@ -39,7 +39,7 @@ protected:
     {
         GravaIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento"), QStringLiteral("S"));
         AdaptaMenuAoLogin(*p);
-        m_tela = abre<TfrmCdAgendamento>("miAgendamento", 868, modos);
+        m_tela = abre<TfrmCdAgendamento>("miAgendamento", 11, modos); // any row: the screen asks none
     }
     void clica(const char* nome) { zv::teste::clica(botao(m_tela, nome)); }
     QStringList clientes() { return textos(m_tela->ADOQryConsulta, 2); }
@@ -205,9 +205,9 @@ TEST_F(Agendamentos, ClienteSemVendedorNaoEAgendado)
     EXPECT_TRUE(m_tela->edtCdVendedor->text().isEmpty());
 }
 
-TEST_F(Agendamentos, SemODireitoDoTag868AbreENadaGrava)
+TEST_F(Agendamentos, SemDireitoAbreImprimeEGrava)
 {
-    // A user without any right of tag 868 opens the screen from the menu and sees the bookings.
+    // A user without any right opens the screen from the menu and sees the bookings.
     GravaIniQuillon(QStringLiteral("MENU"), QStringLiteral("MostraAgendamento"), QStringLiteral("S"));
     AdaptaMenuAoLogin(*p);
     QAction* menu = item(QStringLiteral("miAgendamento"));
@@ -231,21 +231,18 @@ TEST_F(Agendamentos, SemODireitoDoTag868AbreENadaGrava)
     EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!")));
     fecha(QStringLiteral("miAgendamento"));
 
-    for (const DireitoRecusado& c : DireitosRecusadosGravacao) {
-        SCOPED_TRACE(c.botao);
-        abreTela(QString::fromLatin1(c.modos));
+    // ... and starts a new booking and a change: the screen asks no right of its own.
+    for (const char* botao : {"BtnMdNovo", "BtnMdAlterar"}) {
+        SCOPED_TRACE(botao);
+        abreTela(QString());
         ASSERT_NE(m_tela, nullptr);
         dados();
         mensagens().limpa();
-        mensagens().responde({true});
-        clica(c.botao);
-        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
-        EXPECT_EQ(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
-        EXPECT_FALSE(m_tela->cbxCliente->isEnabled());
-        EXPECT_EQ(gravadas().size(), 3);
+        clica(botao);
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+        EXPECT_NE(m_tela->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao));
+        clica("BtnMdCancelar");
         fecha(QStringLiteral("miAgendamento"));
-        EstadoLogin().Permissoes = {};
-        m_linhas = 0;
     }
 }
 

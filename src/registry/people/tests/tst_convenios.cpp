@@ -114,29 +114,29 @@ TEST_F(Convenios, AtivarAbandonaInclusao)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Ser = 'V'")).toInt(), 3);
 }
 
-// Tag 867: "V" opens the screen from the menu, "N", "A", "E" and "I" guard their buttons.
-TEST_F(Convenios, DireitosDaTag867)
+// The menu opens the screen for a user without any right, and Novo, Alterar and Excluir ask none;
+// only the print asks the customers' 11 "I".
+TEST_F(Convenios, AbreParaTodosESoAImpressaoPedeATag11)
 {
-    permite(867, QStringLiteral("NAEI"));
     item(QStringLiteral("MiConvenio"))->trigger();
     processa();
-    EXPECT_EQ(TelaAberta(QStringLiteral("MiConvenio")), nullptr);
-    EXPECT_EQ(mensagens().textos(), (QStringList{"Acesso Negado!"}));
+    EXPECT_NE(TelaAberta(QStringLiteral("MiConvenio")), nullptr);
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    fecha(QStringLiteral("MiConvenio"));
 
     for (const DireitoRecusado& c : DireitosRecusados) {
         SCOPED_TRACE(c.botao);
         semDireitos();
         TfrmcdConvenio* t = abreConvenios(QString::fromLatin1(c.modos));
         ASSERT_NE(t, nullptr);
-        if (c.botao != std::string("BtnMdImprimir"))
+        const bool impressao = c.botao == std::string("BtnMdImprimir");
+        if (!impressao)
             mostraCodigo(t, 20);
         mensagens().limpa();
-        mensagens().responde({true});
+        mensagens().responde({false});
         const auto paginas = previa([&] { clicaEm(t, c.botao); }, QString());
         EXPECT_EQ(paginas, nullptr);
-        EXPECT_EQ(mensagens().textos(), (QStringList{"Acesso Negado!"}));
-        // Still browsing: nothing to save.
-        EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
+        EXPECT_EQ(mensagens().contem(QStringLiteral("Acesso Negado!")), impressao);
         EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Pessoa WHERE Ser = 'V'")).toInt(), 3);
         fecha(QStringLiteral("MiConvenio"));
     }

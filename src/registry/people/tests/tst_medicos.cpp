@@ -311,14 +311,15 @@ TEST_F(Medicos, FiltrosDaLista)
     foto(t, QStringLiteral("medicos_lista.png"));
 }
 
-// Tag 866: "V" opens the screen from the menu, "N", "A", "E" and "I" guard their buttons.
-TEST_F(Medicos, DireitosDaTag866)
+// The menu opens the screen for a user without any right; "N", "A", "E" and "I" of the customers'
+// tag 11 guard its buttons.
+TEST_F(Medicos, AbreParaTodosEOsBotoesPedemATag11)
 {
-    permite(866, QStringLiteral("NAEI"));
     item(QStringLiteral("MiMedico"))->trigger();
     processa();
-    EXPECT_EQ(TelaAberta(QStringLiteral("MiMedico")), nullptr);
-    EXPECT_EQ(mensagens().textos(), (QStringList{"Acesso Negado!"}));
+    EXPECT_NE(TelaAberta(QStringLiteral("MiMedico")), nullptr);
+    EXPECT_TRUE(mensagens().textos().isEmpty());
+    fecha(QStringLiteral("MiMedico"));
 
     const int pessoas = total();
     for (const DireitoRecusado& c : DireitosRecusados) {

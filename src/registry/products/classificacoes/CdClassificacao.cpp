@@ -17,8 +17,13 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "frame/util/FiltrosTecla.h"
+#include "frame/session/Permissoes.h"
+#include "domain/classificacao/NegNcm.h"
+#include "platform/ui/CursorEspera.h"
 
 #include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -89,8 +94,23 @@ TFrmCdClassificacao::TFrmCdClassificacao(QWidget* parent)
     // List page: the count under the list; the grid shows code, NCM, description and PIS + COFINS.
     LblListados = new QLabel(QStringLiteral("Listados--> 0"), TBSheetMdCadastroConsulta);
     LblListados->setObjectName(QStringLiteral("LblListados"));
-    if (auto* l = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout()))
-        l->addWidget(LblListados);
+    BtnImportaNcm = new QPushButton(QStringLiteral("Importar tabela NCM..."), TBSheetMdCadastroConsulta);
+    BtnImportaNcm->setObjectName(QStringLiteral("BtnImportaNcm"));
+    BtnImportaNcm->setToolTip(QStringLiteral("Atualiza a tabela oficial de NCM com o arquivo da tabela NCM vigente (JSON) publicado "
+                                             "pelo governo federal"));
+    connect(BtnImportaNcm, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnImportaNcmClick(); }));
+    escolheTabelaNcm = [this] {
+        const zv::SemEnterParaTab semEnter;
+        return QFileDialog::getOpenFileName(this, QStringLiteral("Tabela NCM vigente"), QString(),
+                                            QStringLiteral("Tabela NCM (*.json);;Todos os arquivos (*)"));
+    };
+    if (auto* l = qobject_cast<QVBoxLayout*>(TBSheetMdCadastroConsulta->layout())) {
+        auto* rodape = new QHBoxLayout;
+        rodape->addWidget(LblListados);
+        rodape->addStretch(1);
+        rodape->addWidget(BtnImportaNcm);
+        l->addLayout(rodape);
+    }
     connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
         for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
             DBGrid1->setColumnHidden(c, c >= 4);
@@ -350,7 +370,42 @@ bool TFrmCdClassificacao::ValidaCSTPisCofins()
     return valido;
 }
 
-bool TFrmCdClassificacao::ValidaCampos() { return TFrmMdCadastro::ValidaCampos() && ValidaCSTPisCofins(); }
+bool TFrmCdClassificacao::ValidaCampos()
+{
+    return TFrmMdCadastro::ValidaCampos() && ValidaNcmOficial() && ValidaCSTPisCofins();
+}
+
+bool TFrmCdClassificacao::ValidaNcmOficial()
+{
+    const QString ncm = EdtCodigo->text().trimmed();
+    if (Status != Novo && ncm == valorAtual(QStringLiteral("cdClassificacao")).toString().trimmed())
+        return true;
+    if (TNegNcm::situacaoOficial(ncm) != TNegNcm::SituacaoOficial::ForaDaLista)
+        return true;
+    zv::mensagens().avisa(QStringLiteral("O NCM %1 não consta na tabela oficial de NCM em vigor!").arg(ncm));
+    EdtCodigo->setFocus();
+    EdtCodigo->selectAll();
+    return false;
+}
+
+void TFrmCdClassificacao::BtnImportaNcmClick()
+{
+    if (VerificaPermissao(QStringLiteral("112"), QStringLiteral("A")) != QLatin1String("S"))
+        return;
+    const QString arquivo = escolheTabelaNcm ? escolheTabelaNcm() : QString();
+    if (arquivo.isEmpty())
+        return;
+    int codigos = 0;
+    try {
+        const zv::CursorEspera espera;
+        codigos = TNegNcm::importaNcmOficial(arquivo);
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFrmCdClassificacao.BtnImportaNcmClick"), zv::detalheDe(e));
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        return;
+    }
+    zv::mensagens().informa(QStringLiteral("Tabela oficial de NCM importada: %1 códigos.").arg(codigos));
+}
 
 QVariant TFrmCdClassificacao::Salva()
 {

@@ -1,4 +1,6 @@
 #pragma once
+#include <QPushButton>
+#include <functional>
 #include "platform/db/CopiaRegistro.h"
 #include "frame/forms/MdCadastro.h"
 #include "products/classificacoes/RegistroClassificacao.h"
@@ -33,11 +35,20 @@ public:
     QLineEdit* edtIdDest;
     QLineEdit* edtCEST;
     QLineEdit* EdtCodReceita;
+    // "Importar tabela NCM...": a newer official NCM list read from the government's file.
+    QPushButton* BtnImportaNcm;
+    // The file chosen for the import (a file dialog; tests answer it).
+    std::function<QString()> escolheTabelaNcm;
 
     void BtnMdImprimirClick() override;
     void PgCtrolMdCadastroChange() override;
     // The CST rules (skipped in the simplified regime "S"); every broken rule shows its message.
     bool ValidaCSTPisCofins();
+    // A new or changed NCM must be in force in the official list (a database without the list
+    // takes any); otherwise its message and false.
+    bool ValidaNcmOficial();
+    // Imports the official list chosen in `escolheTabelaNcm`, under the registry's right to alter.
+    void BtnImportaNcmClick();
     // The data page as a classification.
     DadosClassificacao dadosDaTela() const;
     // "*" in the CEST code: the CEST look-up fills code and CEST; giving up keeps both.

@@ -9,7 +9,6 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "domain/produtos/NEGProduto.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/session/Permissoes.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -33,8 +32,6 @@
 namespace zv::cadprodutos {
 
 namespace {
-
-const QString TagFamilia = QStringLiteral("869");
 
 QTableWidget* grade(QWidget* pai, const char* nome, const QStringList& titulos)
 {
@@ -380,8 +377,6 @@ void TfrmFamiliaProduto::TrataBotoes(int modo)
 
 void TfrmFamiliaProduto::BtnMdNovoClick()
 {
-    if (VerificaPermissao(TagFamilia, QStringLiteral("N")) != QLatin1String("S"))
-        return;
     TrataBotoes(1);
     HabilitarCampos();
     LimparCampos();
@@ -389,8 +384,6 @@ void TfrmFamiliaProduto::BtnMdNovoClick()
 
 void TfrmFamiliaProduto::BtnMdAlterarClick()
 {
-    if (VerificaPermissao(TagFamilia, QStringLiteral("A")) != QLatin1String("S"))
-        return;
     if (edtcdFamilia->text().isEmpty()) {
         zv::mensagens().avisa(QStringLiteral("Nenhuma família de produtos foi encontrada."));
         return;
@@ -455,8 +448,6 @@ void TfrmFamiliaProduto::BtnMdCancelarClick()
 
 void TfrmFamiliaProduto::BtnMdExcluirClick()
 {
-    if (VerificaPermissao(TagFamilia, QStringLiteral("E")) != QLatin1String("S"))
-        return;
     if (edtcdFamilia->text().isEmpty()) {
         zv::mensagens().avisa(QStringLiteral("Nenhuma família de produtos foi encontrada."));
         return;

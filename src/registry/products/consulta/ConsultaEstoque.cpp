@@ -12,7 +12,6 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/session/Permissoes.h"
 #include "frame/shell/Principal.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -523,15 +522,9 @@ void TFrmCdEstoque::ListaSimilares()
     DBGrid1->setPalette(cor);
 }
 
-namespace {
-// Recording a lost sale is an inclusion of the lost-sales entry ("Vendas Perdidas").
-bool podeRegistrarVendaPerdida() { return VerificaPermissao(QStringLiteral("516"), QStringLiteral("N")) == QLatin1String("S"); }
-} // namespace
-
 void TFrmCdEstoque::RegistraVendaPerdida()
 {
-    // The right is asked before the quantity.
-    if (!temRegistroAtual() || !podeRegistrarVendaPerdida())
+    if (!temRegistroAtual())
         return;
     const std::optional<QString> resposta = zv::pedeTextoNaTela(
         this, QStringLiteral("Registro de venda perdida"), QStringLiteral("Entre com a quantidade que o cliente solicitou do produto?"));
@@ -541,7 +534,7 @@ void TFrmCdEstoque::RegistraVendaPerdida()
 
 bool TFrmCdEstoque::GravaVendaPerdida(const QString& resposta)
 {
-    if (!temRegistroAtual() || !podeRegistrarVendaPerdida())
+    if (!temRegistroAtual())
         return false;
     QString qtd = SoNumerosVirgula(resposta.left(14)).left(14);
     if (qtd.isEmpty())

@@ -7,7 +7,6 @@
 #include "frame/forms/MdCadastro.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/session/Permissoes.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -397,8 +396,6 @@ void TFrmCdSimilar::Salvar()
 {
     if (!editando())
         return;
-    if (VerificaPermissao(QStringLiteral("58"), QStringLiteral("A")) != QLatin1String("S"))
-        return;
     QList<int> codigos;
     for (int i = 0; i < ListBox2->count(); ++i)
         if (const int c = CodigoItemSimilar(ListBox2->item(i)->text()); c > 0)
@@ -425,8 +422,6 @@ void TFrmCdSimilar::Remover()
         return;
     const int similar = CodigoItemSimilar(item->text());
     if (similar <= 0)
-        return;
-    if (VerificaPermissao(QStringLiteral("58"), QStringLiteral("E")) != QLatin1String("S"))
         return;
     const int produto = m_produto;
     bool removido = false;

@@ -8,7 +8,6 @@
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/CasasDecimais.h"
-#include "frame/session/Permissoes.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
@@ -434,8 +433,6 @@ void TfrmFilialProdutos::DBGrid3DblClick()
     const int codigo = codigoDaLinha(adoProdutoOrigem, linha);
     if (codigo == 0)
         return;
-    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
-        return;
     const double preco = adoProdutoOrigem->index(linha, 2).data(Qt::EditRole).toDouble();
     const double atacado = adoProdutoOrigem->index(linha, 3).data(Qt::EditRole).toDouble();
     try {
@@ -457,8 +454,6 @@ void TfrmFilialProdutos::DBGrid2DblClick()
     const int codigo = codigoDaLinha(adoProdutoDestino, linha);
     if (codigo == 0)
         return;
-    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
-        return;
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja desativar o item desta filial?")))
         return;
     try {
@@ -475,8 +470,6 @@ void TfrmFilialProdutos::DBGrid2DblClick()
 
 void TfrmFilialProdutos::spdBtnAddAllClick()
 {
-    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
-        return;
     const int filial = filialEscolhida().value_or(0);
     for (int linha = 0; linha < adoProdutoOrigem->rowCount(); ++linha) {
         const int codigo = codigoDaLinha(adoProdutoOrigem, linha);
@@ -495,8 +488,6 @@ void TfrmFilialProdutos::spdBtnAddAllClick()
 
 void TfrmFilialProdutos::spdBtnDelAllClick()
 {
-    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
-        return;
     const int filial = filialEscolhida().value_or(0);
     for (int linha = 0; linha < adoProdutoDestino->rowCount(); ++linha) {
         const int codigo = codigoDaLinha(adoProdutoDestino, linha);
@@ -540,8 +531,6 @@ void TfrmFilialProdutos::edtFatorPrecoExit() { edtFatorPreco->setText(FormataDec
 
 void TfrmFilialProdutos::btnSalvarPrecoClick()
 {
-    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
-        return;
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja ajustar os preços do produto selecionado?")))
         return;
     try {
@@ -565,8 +554,6 @@ void TfrmFilialProdutos::btnSalvarPrecoClick()
 
 void TfrmFilialProdutos::btnAJustarTodosPrecosClick()
 {
-    if (VerificaPermissao(QStringLiteral("870"), QStringLiteral("A")) == QLatin1String("N"))
-        return;
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja ajustar os preços dos produtos selecionados?")))
         return;
     const double percentual = numero(edtFatorPreco->text());

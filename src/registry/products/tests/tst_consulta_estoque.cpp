@@ -282,12 +282,12 @@ TEST_F(ConsultaEstoque, F8ListaOsSimilaresAteMudarOTexto)
     solta();
 }
 
-// Recording a lost sale is an inclusion of the lost-sales entry (516 "N"): without it F10 asks no
-// quantity, answers "Acesso Negado!" and writes nothing.
-TEST_F(ConsultaEstoque, VendaPerdidaPedeODireitoDeIncluir)
+// Recording a lost sale asks no right of the lost-sales entry: a user without any row of it (516)
+// is asked the quantity by F10, and nothing is refused.
+TEST_F(ConsultaEstoque, VendaPerdidaSemDireitoProprio)
 {
     semDireitos();
-    permite(516, 'V');
+    permite(19, 'V');
     TelaChamadora tela;
     TFrmCdEstoque* f = abre(&tela, 9);
     tecla(f->edtConsulta, Qt::Key_F2);
@@ -303,11 +303,8 @@ TEST_F(ConsultaEstoque, VendaPerdidaPedeODireitoDeIncluir)
     mensagens().limpa();
     tecla(f->edtConsulta, Qt::Key_F10);
     processa();
-    EXPECT_FALSE(perguntou);
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
-    EXPECT_FALSE(f->GravaVendaPerdida(QStringLiteral("2")));
-    EXPECT_EQ(vendasPerdidas(), 0);
-    foto(f->window(), QStringLiteral("consulta_estoque-venda-perdida-negada.png"));
+    EXPECT_TRUE(perguntou);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!")));
     f->fecha();
     solta();
 }

@@ -1,6 +1,6 @@
 // The SQL command object (bound values, RETURNING, one query reused) and product families: the
 // entity's writes in one transaction, its listing filters, and the screen's new, change and delete
-// under tag 869 with the products of the family.
+// (no right asked) with the products of the family.
 #include "TesteConsultas.h"
 #include "platform/db/CopiaRegistro.h"
 #include "products/classificacoes/ConexaoBancoSQL.h"
@@ -79,9 +79,9 @@ protected:
                       {{"f", cdFamilia}});
     }
 
-    TfrmFamiliaProduto* abre(const QString& modos)
+    // The screen from its menu item; a user's rows of other screens do not matter to it.
+    TfrmFamiliaProduto* abre(const QString& = {})
     {
-        permite(869, modos);
         return abrePeloMenu<TfrmFamiliaProduto>(QStringLiteral("MiFamiliaProduto"));
     }
     // The data page showing the family of a row of the list.
@@ -415,9 +415,9 @@ TEST_F(Familias, ExclusaoDeFamiliaJaExcluida)
     zv::teste::foto(t, QStringLiteral("familia_exclusao_ja_excluida.png"));
 }
 
-// Without the mode of tag 869, New, Change and Delete are refused ("Acesso Negado!") and nothing
-// is written; the list filters by code or by name.
-TEST_F(Familias, TelaSemPermissaoEFiltros)
+// The screen asks no right of its own: New starts a family for a user without any row; the list
+// filters by code or by name.
+TEST_F(Familias, TelaSemDireitoProprioEFiltros)
 {
     const int ferragens = familia(QStringLiteral("FERRAGENS"), {1});
     familia(QStringLiteral("BUCHAS"), {2});
@@ -435,13 +435,12 @@ TEST_F(Familias, TelaSemPermissaoEFiltros)
     EXPECT_EQ(celulas(t->sgFamilia, 0), QStringList{QString::number(ferragens)});
 
     mostra(t, 0);
-    for (QPushButton* b : {t->BtnMdNovo, t->BtnMdAlterar, t->BtnMdExcluir}) {
-        mensagens().limpa();
-        clica(b);
-        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")}) << b->objectName().toStdString();
-        EXPECT_FALSE(t->BtnMdSalvar->isEnabled());
-        EXPECT_FALSE(t->edtnmFamilia->isEnabled());
-    }
+    mensagens().limpa();
+    clica(t->BtnMdNovo);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!")));
+    EXPECT_TRUE(t->BtnMdSalvar->isEnabled());
+    EXPECT_TRUE(t->edtnmFamilia->isEnabled());
+    clica(t->BtnMdCancelar);
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM FamiliaProduto")).toInt(), 2);
     EXPECT_EQ(itens(ferragens), QStringList{QStringLiteral("1")});
 }

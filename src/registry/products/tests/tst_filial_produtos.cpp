@@ -1,6 +1,7 @@
 // "Seleção de produtos nas filiais": the products a branch lacks and those it carries with the
 // branch's prices, moved across one by one or all listed at once, and the branch prices changed
-// one by one or by a percentage; every write asks right 870 "A" and a failed one is shown.
+// one by one or by a percentage; no write asks a right of its own (the screen opens for everyone
+// under the branch submenu) and a failed one is shown.
 #include "TesteMenuProdutos.h"
 #include "products/filiais/FilialProdutos.h"
 #include "products/filiais/ProdutosFilial.h"
@@ -60,17 +61,16 @@ protected:
 
     void sql(const QString& comando, zv::db::Parametros p = {}) { zv::db::executa(db(), comando, p); }
 
-    // The screen from its menu item (the branch submenu's row and right 870 with `modos`).
-    TfrmFilialProdutos* abre(const QString& modos = QStringLiteral("VA"))
+    // The screen from its menu item (the branch submenu's row only: the screen asks no right).
+    TfrmFilialProdutos* abre()
     {
         permite(55, QString());
-        permite(870, modos);
         return abrePeloMenu<TfrmFilialProdutos>(Item);
     }
     // The same with the branch of that code chosen.
-    TfrmFilialProdutos* abreNaFilial(int filial, const QString& modos = QStringLiteral("VA"))
+    TfrmFilialProdutos* abreNaFilial(int filial)
     {
-        TfrmFilialProdutos* t = abre(modos);
+        TfrmFilialProdutos* t = abre();
         if (t)
             escolhe(t->cbxFilial, QStringLiteral(" | %1").arg(filial));
         return t;
@@ -352,35 +352,6 @@ TEST_F(FilialProdutos, PrecosDaFilial)
     t->edtFatorPreco->setText(QStringLiteral("-5"));
     clica(t->btnAJustarTodosPrecos);
     EXPECT_EQ(daFilial(301).first(), QStringLiteral("12 20.9000 15.6750"));
-}
-
-// Every write asks right 870 "A": without it each action shows the denial, asks nothing and
-// changes nothing.
-TEST_F(FilialProdutos, CadaGravacaoExigeODireito870)
-{
-    carrega(301, 12, 20, 15);
-    TfrmFilialProdutos* t = abreNaFilial(301, QStringLiteral("V"));
-    ASSERT_NE(t, nullptr);
-    clicaLinha(t->DBGrid2, 0);
-    t->edtFatorPreco->setText(QStringLiteral("10"));
-    const std::pair<const char*, std::function<void()>> acoes[] = {
-        {"activate", [&] { duplo(t->DBGrid3, 0); }},
-        {"deactivate", [&] { duplo(t->DBGrid2, 0); }},
-        {"activate all", [&] { clica(t->spdBtnAddAll); }},
-        {"deactivate all", [&] { clica(t->spdBtnDelAll); }},
-        {"panel prices", [&] {
-             clicaLinha(t->DBGrid2, 0);
-             clica(t->btnSalvarPreco);
-         }},
-        {"percentage", [&] { clica(t->btnAJustarTodosPrecos); }},
-    };
-    for (const auto& [nome, acao] : acoes) {
-        SCOPED_TRACE(nome);
-        mensagens().limpa();
-        acao();
-        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
-        EXPECT_EQ(daFilial(301), QStringList{QStringLiteral("12 20.0000 15.0000")});
-    }
 }
 
 // Another station changed the branch's prices after the panel showed them: the user's change of

@@ -203,14 +203,7 @@ TEST_F(Similares, MontaAdicionaESalva)
     EXPECT_EQ(t->EdtCodigo->text(), QString());
     foto(t, QStringLiteral("CdSimilar_Montar.png"));
 
-    // Saving without 58 "A": refused, nothing written.
-    mensagens().limpa();
-    clica(t->BtnSalvar);
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
-    EXPECT_EQ(pares(), (QStringList{"1-2", "3-1"}));
-    EXPECT_TRUE(t->editando());
-
-    permite(58, QStringLiteral("A"));
+    // Saved under the menu's right (58 "V") alone.
     mensagens().limpa();
     const int eventos = um(QStringLiteral("SELECT COUNT(*) FROM LogEventos")).toInt();
     clica(t->BtnSalvar);
@@ -247,8 +240,8 @@ TEST_F(Similares, FalhaAoSalvarDesfazTudo)
     EXPECT_EQ(t->ListBox2->count(), 4);
 }
 
-// "Remover" (and a double click on a similar) needs 58 "E" and removes the pair both ways, even
-// when only one direction existed; the screen stays in editing with fresh lists.
+// "Remover" (and a double click on a similar), under the menu's right alone, removes the pair both
+// ways, even when only one direction existed; the screen stays in editing with fresh lists.
 TEST_F(Similares, RemoveNosDoisSentidos)
 {
     par(2, 1);
@@ -257,12 +250,6 @@ TEST_F(Similares, RemoveNosDoisSentidos)
     monta(t, 1);
     seleciona(t->ListBox2, 3);
     EXPECT_TRUE(t->BtnRemover->isEnabled());
-    mensagens().limpa();
-    clica(t->BtnRemover);
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
-    EXPECT_EQ(pares(), (QStringList{"1-2", "2-1", "3-1"}));
-
-    permite(58, QStringLiteral("E"));
     mensagens().limpa();
     clica(t->BtnRemover);
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produto removido da lista de similar!")});

@@ -6,7 +6,6 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
-#include "frame/session/Permissoes.h"
 #include "frame/store/ListasFiltro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
@@ -186,8 +185,6 @@ void TFrmConsCredito::DBGrid1DblClick()
 {
     const int linha = DBGrid1->currentRow();
     if (linha < 0 || !DBGrid1->item(linha, ColData))
-        return;
-    if (VerificaPermissao(QStringLiteral("522"), QStringLiteral("E")) != QLatin1String("S"))
         return;
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja excluir o crédito\\débito desse vendedor?")))
         return;

@@ -8,7 +8,6 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/PecasTela.h"
-#include "frame/session/Permissoes.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Dados.h"
@@ -164,8 +163,6 @@ void TFrmVendasPerd::AtualizaLista()
 
 void TFrmVendasPerd::BtnMdExcluirClick()
 {
-    if (VerificaPermissao(QStringLiteral("516"), QStringLiteral("E")) != QLatin1String("S"))
-        return;
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste Produto?")))
         return;
     const int linha = DBGrid2->currentRow() < 0 ? 0 : DBGrid2->currentRow();

@@ -53,7 +53,7 @@ protected:
     }
 };
 
-// The item shows only where the store sells phones, opens with its right, and is refused without it.
+// The item shows only where the store sells phones, and opens for a user without any right.
 TEST_F(AparelhosTela, ItemDoMenuSoParaLojaDeCelulares)
 {
     QAction* a = item(QStringLiteral("AparelhosAtivao1"));
@@ -66,9 +66,8 @@ TEST_F(AparelhosTela, ItemDoMenuSoParaLojaDeCelulares)
     ASSERT_TRUE(a->isEnabled());
     a->trigger();
     zv::teste::processa();
-    EXPECT_EQ(TelaAberta(QStringLiteral("AparelhosAtivao1")), nullptr) << "opened without the right";
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
-    auto* t = abreDoMenu<TFrmAparelho>("AparelhosAtivao1", 873, "V", "aparelhos");
+    auto* t = qobject_cast<TFrmAparelho*>(TelaAberta(QStringLiteral("AparelhosAtivao1")));
+    EXPECT_TRUE(mensagens().textos().isEmpty());
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->DTinicial->date(), QDate(2025, 3, 10));
     EXPECT_EQ(t->DTfinal->date(), QDate(2025, 3, 10));
@@ -82,7 +81,7 @@ TEST_F(AparelhosTela, VendasDeAparelhosEAtivacoes)
 {
     EstadoLogin().AltCliente = QStringLiteral("S");
     AdaptaMenuAoLogin(*p);
-    auto* t = abreDoMenu<TFrmAparelho>("AparelhosAtivao1", 873, "V", "aparelhos");
+    auto* t = abreDoMenu<TFrmAparelho>("AparelhosAtivao1", 11, "V", "aparelhos"); // any row: the screen asks none
     ASSERT_NE(t, nullptr);
     t->DTinicial->setDate(QDate(2025, 3, 9));
 

@@ -178,20 +178,15 @@ TEST_F(ResumosTelas, EntradasListamVendedoresPeloCargoEmQualquerCaixa)
     EXPECT_EQ(nomes, (QStringList{QStringLiteral("ANA"), QStringLiteral("JOSE")}));
 }
 
-TEST_F(ResumosTelas, DescontosPedemPermissaoENaoParamNoValorZero)
+TEST_F(ResumosTelas, DescontosAbremParaTodosENaoParamNoValorZero)
 {
-    // Without the right the screen does not open.
-    QAction* a = item(QStringLiteral("RelSimplificado"));
-    ASSERT_NE(a, nullptr);
-    a->trigger();
-    zv::teste::processa();
-    EXPECT_EQ(TelaAberta(QStringLiteral("RelSimplificado")), nullptr);
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
 
     lancamento("A5", 300, "E", QDate(2024, 3, 5), 1, 200, {{"vlValor", QStringLiteral("200.0000")}, {"vlDesconto", QStringLiteral("10.0000")},
                                                           {"vlAcrescimo", QStringLiteral("4.0000")}});
     lancamento("Z0", 300, "E", QDate(2024, 3, 5), 1, 0, {{"vlValor", QStringLiteral("0.0000")}, {"vlDesconto", QStringLiteral("0.0000")}});
-    auto* t = abre<TFrmRelVendasSimplificado>("RelSimplificado", 871, "V");
+    // The screen opens for a user without any right.
+    auto* t = abre<TFrmRelVendasSimplificado>("RelSimplificado", 11, "0");
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!")));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->edtDesconto->text(), QStringLiteral("0,00"));
     for (const auto& [digitado, fica] : {std::pair{"-3", "0,00"}, std::pair{"7,5", "7,50"}, std::pair{"x", "0,00"}, std::pair{"5", "5,00"}}) {

@@ -110,20 +110,14 @@ TEST_F(CreditoVendedorTela, SaldosETiposIgnoramAMaiusculaEOVendedorAnterior)
     EXPECT_EQ(t->DBGrid1->item(3, 0)->foreground().color(), QColor(Qt::red));
 }
 
-// A deletion needs the delete right, keys on the row's own salesman (every salesman listed), logs
+// A deletion, under the menu's right alone, keys on the row's own salesman (every salesman listed), logs
 // the launch number, and reports a failure when no row went.
 TEST_F(CreditoVendedorTela, ExclusaoPelaLinhaComDireitoERegistro)
 {
     auto* t = abre(QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
-    t->DBGrid1->setCurrentCell(1, 0); // BRUNO's L1 under " <<Todos>>"
-    t->DBGrid1DblClick();
-    EXPECT_EQ(restantes(11, "L1"), 1) << "deleted without the delete right";
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
-
-    permite(522, QStringLiteral("E"));
     mensagens().limpa();
-    t->DBGrid1->setCurrentCell(1, 0);
+    t->DBGrid1->setCurrentCell(1, 0); // BRUNO's L1 under " <<Todos>>"
     t->DBGrid1DblClick();
     EXPECT_EQ(restantes(11, "L1"), 0);
     EXPECT_EQ(restantes(10, "L1"), 1); // the same launch of another salesman stays

@@ -53,18 +53,12 @@ protected:
     int restantes() { return zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM VendasPerdidas")).toInt(); }
 };
 
-// Deleting needs the delete right; exactly the current row goes; a row already gone is a failure.
+// Deleting, under the menu's right alone: exactly the current row goes; a row already gone is a failure.
 TEST_F(VendasPerdidasTela, ExclusaoComDireitoDeUmaLinha)
 {
     auto* t = abre(QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(quantidades(t), (QStringList{"3,00", "2,00", "1,00"}));
-    t->DBGrid2->setCurrentCell(1, 0);
-    t->BtnMdExcluirClick();
-    EXPECT_EQ(restantes(), 3) << "deleted with the view right only";
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Acesso Negado!"));
-
-    permite(516, QStringLiteral("E"));
     t->DBGrid2->setCurrentCell(1, 0);
     t->BtnMdExcluirClick();
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Item excluido com sucesso!"));

@@ -11,7 +11,9 @@
 #include "products/tela/paginas/PaginaPreco.h"
 #include "products/comum/NumeroTela.h"
 
+#include "domain/classificacao/NegNcm.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/session/Permissoes.h"
 #include "frame/shell/Principal.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
@@ -575,7 +577,29 @@ void PaginaTributos::NcmDigitado()
         recusa(QStringLiteral("O NCM deve ter 8 dígitos!"));
         return;
     }
-    const auto codigo = codigoDoNcm(tela.db(), ncm, servico);
+    // Goods take an NCM in force in the official list (with no list to tell by, any registered one).
+    const TNegNcm::SituacaoOficial oficial = servico ? TNegNcm::SituacaoOficial::SemLista : TNegNcm::situacaoOficial(ncm);
+    if (oficial == TNegNcm::SituacaoOficial::ForaDaLista) {
+        recusa(QStringLiteral("O NCM %1 não consta na tabela oficial de NCM em vigor!").arg(ncm));
+        return;
+    }
+    auto codigo = codigoDoNcm(tela.db(), ncm, servico);
+    // An NCM of the official list the store has not classified yet is registered on the spot by a
+    // user who may include fiscal classifications.
+    if (!codigo && oficial == TNegNcm::SituacaoOficial::Vigente
+        && VerificaPermissao(QStringLiteral("112"), QStringLiteral("N"), false) == QLatin1String("S")) {
+        if (zv::mensagens().pergunta(QStringLiteral("NCM não cadastrado! Deseja cadastrá-lo com a descrição da tabela oficial de NCM "
+                                                    "(\"%1\")?")
+                                         .arg(TNegNcm::descricaoOficial(ncm)))) {
+            if (const std::optional<TNcm> n = TNegNcm::classificacaoDaListaOficial(ncm))
+                codigo = n->codigo();
+        }
+        if (!codigo) {
+            tela.EdtMercosul->setFocus();
+            tela.EdtMercosul->selectAll();
+            return;
+        }
+    }
     if (!codigo) {
         recusa(servico ? QStringLiteral("Código de serviço não cadastrado! Pressione * para consultar a tabela.")
                        : QStringLiteral("NCM não cadastrado! Pressione * para consultar a tabela de NCM."));
