@@ -180,10 +180,31 @@ QString mensagemCopiaAlterada(const QString& registro)
         .arg(registro);
 }
 
+QString mensagemCopiaNaoCarregada(const QString& registro, const QString& motivo)
+{
+    const QString porque = motivo.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(motivo.trimmed());
+    return QStringLiteral("Não foi possível conferir %1 com o que está gravado: os dados carregados nesta tela não puderam "
+                          "ser lidos%2. Nada foi gravado!")
+        .arg(registro, porque);
+}
+
 CopiaVencida::CopiaVencida(Motivo motivo, const QString& registro)
-    : zv::Erro(motivo == Motivo::Excluido ? mensagemCopiaExcluida(registro) : mensagemCopiaAlterada(registro)),
+    : zv::Erro(motivo == Motivo::Excluido  ? mensagemCopiaExcluida(registro)
+               : motivo == Motivo::Alterado ? mensagemCopiaAlterada(registro)
+                                            : mensagemCopiaNaoCarregada(registro, QString())),
       m_motivo(motivo)
 {
+}
+
+CopiaVencida::CopiaVencida(Motivo motivo, const QString& mensagem, bool)
+    : zv::Erro(mensagem)
+    , m_motivo(motivo)
+{
+}
+
+CopiaVencida CopiaVencida::naoCarregada(const QString& registro, const QString& motivo)
+{
+    return CopiaVencida(Motivo::NaoCarregada, mensagemCopiaNaoCarregada(registro, motivo), true);
 }
 
 std::optional<Colunas> leLinhaTravada(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,

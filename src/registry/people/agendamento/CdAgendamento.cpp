@@ -350,7 +350,7 @@ void TfrmCdAgendamento::BtnMdExcluirClick()
     }
     BtnMdPrimeiroClick();
     BtnMdProximoClick();
-    CarregaCampos();
+    CarregaRegistro();
 }
 
 // --- The print page ---

@@ -261,8 +261,8 @@ void TFrmCdProduto::EdtConsultaChange()
 
 void TFrmCdProduto::CarregaCampos()
 {
-    if (!m_semRecarga && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados)
-        CarregarCampos();
+    if (m_carregaProduto || (!m_semRecarga && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados))
+        mostraProduto();
 }
 
 void TFrmCdProduto::Navega(void (TFrmMdCadastro::*movimento)())
