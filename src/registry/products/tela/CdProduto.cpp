@@ -191,12 +191,6 @@ bool TFrmCdProduto::PgCtrolDadosProdutosChanging(int atual)
 void TFrmCdProduto::PgCtrolDadosProdutosChange()
 {
     const int pagina = PgCtrolDadosProdutos->currentIndex();
-    if (pagina == Formula) {
-        if (const auto producao = zv::cadprodutos::producaoFormula(db(), EdtCodProd->text().toInt())) {
-            edtQtdFabricada->setText(zv::cadprodutos::simulacaoMostrada(producao->first));
-            edtQtdRendimento->setText(zv::cadprodutos::simulacaoMostrada(producao->second));
-        }
-    }
     if (pagina != Formula && pagina != Ingredientes) {
         TrataBotoesPadrao(this, Status == Novo ? Novo : Status == Alterar ? Alterar : Status == Padrao || !Status ? Padrao : Baixa);
         return;
