@@ -209,6 +209,7 @@ TEST_F(ResumosCaixa, SalvarResumoNaoSobrepoeODeOutraEstacao)
     EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaAlterada(u("o resumo do caixa do operador 21 de 16/03/2026")));
     EXPECT_EQ(recebido(), u("90,00"));
     EXPECT_EQ(f->Edit16->text(), u("90,00"));
+    foto(f, u("resumo_caixa_recusa.png"));
     // Between the refusal and the next press another station records a cheque received.
     zv::db::executa(outraEstacao(), u("UPDATE ResumoCaixa SET VlRecbCheque = 30 WHERE CdPessoa = 21"));
     substitui(f->Edit16, u("75"));

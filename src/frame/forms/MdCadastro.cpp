@@ -42,6 +42,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -685,8 +686,18 @@ void TFrmMdCadastro::CarregaRegistro()
     }
     // One read: the row, what CarregaCampos reads besides and the copy it keeps see the database as
     // it was at the row's read.
-    const zv::db::LeituraUnica leitura(db());
-    if (!releRegistroAtual()) {
+    std::optional<zv::db::LeituraUnica> leitura(std::in_place, db());
+    bool relida = true;
+    try {
+        relida = releRegistroAtual();
+    } catch (const std::exception& e) {
+        // The row cannot be read again now (the error is logged): the page and its copy are the
+        // list's row as the list read it, in a read of their own (the failed one is over).
+        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".CarregaRegistro"), zv::detalheDe(e));
+        leitura.reset();
+        leitura.emplace(db());
+    }
+    if (!relida) {
         // The row went, or no longer matches the filter, since the list was read: the list is read
         // again (in this same read), which shows the row now current.
         if (m_relendo) {
