@@ -196,15 +196,15 @@ CopiaVencida::CopiaVencida(Motivo motivo, const QString& registro)
 {
 }
 
-CopiaVencida::CopiaVencida(Motivo motivo, const QString& mensagem, bool)
-    : zv::Erro(mensagem)
+CopiaVencida::CopiaVencida(Motivo motivo, const Texto& texto)
+    : zv::Erro(texto.mensagem)
     , m_motivo(motivo)
 {
 }
 
 CopiaVencida CopiaVencida::naoCarregada(const QString& registro, const QString& motivo)
 {
-    return CopiaVencida(Motivo::NaoCarregada, mensagemCopiaNaoCarregada(registro, motivo), true);
+    return CopiaVencida(Motivo::NaoCarregada, Texto{mensagemCopiaNaoCarregada(registro, motivo)});
 }
 
 std::optional<Colunas> leLinhaTravada(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,

@@ -38,12 +38,16 @@ class CopiaVencida : public zv::Erro {
 public:
     enum class Motivo { Excluido, Alterado, NaoCarregada };
     CopiaVencida(Motivo motivo, const QString& registro);
+    // The refusal in words of its own, where what went stale is no field the user typed.
+    struct Texto {
+        QString mensagem;
+    };
+    CopiaVencida(Motivo motivo, const Texto& texto);
     // A record shown without a copy: `motivo` says why its load could not take one.
     static CopiaVencida naoCarregada(const QString& registro, const QString& motivo);
     Motivo motivo() const { return m_motivo; }
 
 private:
-    CopiaVencida(Motivo motivo, const QString& mensagem, bool);
     Motivo m_motivo;
 };
 
