@@ -1,4 +1,5 @@
 #include "admin/configuracao/Configurar.h"
+#include "platform/db/Transacao.h"
 
 #include "admin/configuracao/CamposConfiguracao.h"
 #include "admin/configuracao/FerramentasConfiguracao.h"
@@ -180,6 +181,8 @@ QSqlRecord TFrmConfigurar::carregaContabilista()
 // The row is read as stored now, another station's changes included (the settings in force follow).
 void TFrmConfigurar::CarregaDadosEmpresa()
 {
+    // The page and the copy its save compares with, of one read.
+    const zv::db::LeituraUnica leitura(db());
     m_carregando = true;
     const auto fim = qScopeGuard([this] { m_carregando = false; });
     const QSqlRecord r = ConfiguracaoLoja().carrega(db())->linha();
@@ -199,6 +202,8 @@ void TFrmConfigurar::CarregaDadosEmpresa()
 
 void TFrmConfigurar::CarregaConfiguracao()
 {
+    // The pages, the accountant, the counters and the copy the save compares with, of one read.
+    const zv::db::LeituraUnica leitura(db());
     m_carregando = true;
     const auto fim = qScopeGuard([this] { m_carregando = false; });
     const QSqlRecord contabilista = carregaContabilista();

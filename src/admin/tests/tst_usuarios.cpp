@@ -468,6 +468,38 @@ TEST_F(CadastroSenhas, TrocaDeSenhaPropriaPedeAAtualEDeOutroNao)
     }
 }
 
+// A password set for another user replaces the hash read when the user was shown: JOAO changing his
+// own password at his station meanwhile refuses the save, nothing written, and his password stays.
+TEST_F(CadastroSenhas, SenhaDeOutroComparaComOHashDoCarregamento)
+{
+    usuario(QStringLiteral("JOAO"), QStringLiteral("1357"), 2);
+    permissao(QStringLiteral("JOAO"), 11, QStringLiteral("X - - - -"));
+    logaComo(QStringLiteral("ADM"));
+    TFrmCdSenha* f = abre();
+    ASSERT_NE(f, nullptr);
+    mostra(f, QStringLiteral("JOAO"));
+    clica(f->BtnMdAlterar);
+    ASSERT_EQ(f->Status, TFrmMdCadastro::Alterar);
+    digita(f->EdtNova, QStringLiteral("2468"));
+    digita(f->EdtConfirma, QStringLiteral("2468"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Senha SET dsSenha = :h WHERE dsNome = 'JOAO'"),
+                    {{"h", SenhaUsuario::geraHash(QStringLiteral("9999"))}});
+    mensagens().limpa();
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("a senha do usuário JOAO"))});
+    EXPECT_TRUE(SenhaUsuario::confere(QStringLiteral("9999"), um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'JOAO'")).toString()));
+    EXPECT_EQ(eventos(QStringLiteral("Nova senha do usuário JOAO definida por ADM")), 0);
+    EXPECT_EQ(f->Status, TFrmMdCadastro::Padrao);
+    // Shown again, the same password set now is written.
+    clica(f->BtnMdAlterar);
+    digita(f->EdtNova, QStringLiteral("2468"));
+    digita(f->EdtConfirma, QStringLiteral("2468"));
+    mensagens().limpa();
+    clica(f->BtnMdSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração Ok!")});
+    EXPECT_TRUE(SenhaUsuario::confere(QStringLiteral("2468"), um(QStringLiteral("SELECT dsSenha FROM Senha WHERE dsNome = 'JOAO'")).toString()));
+}
+
 // Whoever sets a password can log in with it: an editor sets the password of a user holding only
 // rights he holds himself, and is refused (nothing saved) for a user holding more.
 TEST_F(CadastroSenhas, SenhaDeOutroSoSobreQuemNaoTemMaisDireitos)

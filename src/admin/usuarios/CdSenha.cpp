@@ -217,6 +217,7 @@ void TFrmCdSenha::AtualizaCampos()
     CbxCodigo->setCurrentIndex(i);
     EditSenha->clear();
     EditUsuario->setText(valorAtual(QStringLiteral("Nome")).toString());
+    m_usuarioLido = SenhaUsuario::le(db(), EditUsuario->text());
     m_direitosLidos = leDireitos(db(), EditUsuario->text());
     PageControl1->defineDireitos(m_direitosLidos);
 }
@@ -304,6 +305,7 @@ void TFrmCdSenha::BtnMdNovoClick()
     if (!(mostrado && zv::mensagens().pergunta(QStringLiteral("Deseja manter as mesmas permissões?"))))
         PageControl1->limpa();
     m_direitosLidos.clear();
+    m_usuarioLido = {};
     CbxFun->setFocus();
 }
 
@@ -435,7 +437,11 @@ QVariant TFrmCdSenha::salvaAlteracao()
     // One's own password changes with the current one; another user's is set with the new one
     // alone. The new one is typed twice; a failed test stops the whole save.
     QString hash;
-    const SenhaUsuario::Usuario usuario = SenhaUsuario::le(db(), login);
+    // The user as the page was loaded: the current password is checked against, and the new one
+    // replaces, the hash read then (another station's change of it since refuses the save).
+    const SenhaUsuario::Usuario usuario = m_usuarioLido;
+    if (!usuario.existe || usuario.dsNome.compare(login, Qt::CaseInsensitive) != 0)
+        throw zv::db::CopiaVencida::naoCarregada(QStringLiteral("o usuário ") + login, QString());
     if (!(atual.isEmpty() && nova.isEmpty() && confirma.isEmpty())) {
         bool recusada = false;
         if (propria && !SenhaUsuario::confere(atual, usuario.dsSenha)) {
@@ -467,7 +473,7 @@ QVariant TFrmCdSenha::salvaAlteracao()
             throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o usuário ") + login);
         // The new hash replaces exactly the value the current password was checked against.
         if (!hash.isEmpty() && SenhaUsuario::trocaHash(db(), usuario.dsNome, usuario.dsSenha, hash) == 0)
-            throw zv::Erro(QStringLiteral("A senha do usuário foi alterada em outra estação."));
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, QStringLiteral("a senha do usuário ") + login);
         // Only the rights the editor changed since the user was shown.
         SalvarPermissoesAlteradas(db(), login, m_direitosLidos, direitos);
         GravaEvento(QStringLiteral("Alteração permissao de senha de: ") + login, codigo, QStringLiteral("13"));

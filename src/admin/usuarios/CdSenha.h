@@ -1,5 +1,6 @@
 #pragma once
 #include "frame/forms/MdCadastro.h"
+#include "frame/data/SenhaUsuario.h"
 #include "admin/usuarios/PermissoesUsuario.h"
 
 class IndicadorForcaSenha;
@@ -74,4 +75,6 @@ private:
 
     // The rights of the shown user as stored, to tell what a save newly grants.
     zv::admin::usuarios::Direitos m_direitosLidos;
+    // The shown user's row as read with the page: a new password replaces exactly the hash read then.
+    SenhaUsuario::Usuario m_usuarioLido;
 };

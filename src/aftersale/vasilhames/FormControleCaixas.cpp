@@ -537,7 +537,7 @@ void TFrmControleCaixas::BtnDevolverClick()
             TControleVasilhames::devolveDeste(db(), m_carregado, *qtd, usuario, zv::db::Relogio::agoraEstacao().date());
     }
     AtualizaConsulta(m_carregado);
-    CarregaCampos();
+    CarregaRegistro();
 }
 
 void TFrmControleCaixas::DbGridDevolvidosDblClick(int linha)
@@ -549,7 +549,7 @@ void TFrmControleCaixas::DbGridDevolvidosDblClick(int linha)
         return;
     TControleVasilhames::excluiDevolucao(db(), item->data(Qt::UserRole).toInt(), m_carregado, EstadoLogin().codigoUsuario());
     AtualizaConsulta(m_carregado);
-    CarregaCampos();
+    CarregaRegistro();
 }
 
 #include "moc_FormControleCaixas.cpp"

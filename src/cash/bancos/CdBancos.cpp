@@ -381,7 +381,7 @@ void TFrmCdBancos::BtnMdCancelarClick()
 {
     TFrmMdCadastro::BtnMdCancelarClick();
     if (temRegistroAtual())
-        CarregaCampos();
+        CarregaRegistro();
 }
 
 void TFrmCdBancos::EdtBancoExit()
@@ -543,7 +543,7 @@ bool TFrmCdBancos::Exclui()
     if (!seguinte.isValid())
         BtnMdPrimeiroClick();
     if (temRegistroAtual())
-        CarregaCampos();
+        CarregaRegistro();
     HabilitaCampos(false);
     EdtBanco->setFocus();
     return false;

@@ -353,7 +353,7 @@ void TFrmCdCCorrente::BtnMdCancelarClick()
 {
     TFrmMdCadastro::BtnMdCancelarClick();
     if (temRegistroAtual())
-        CarregaCampos();
+        CarregaRegistro();
 }
 
 void TFrmCdCCorrente::SpdBtnCEPClick()
@@ -475,7 +475,7 @@ bool TFrmCdCCorrente::Exclui()
     AtualizaConsulta();
     BtnMdPrimeiroClick();
     if (temRegistroAtual())
-        CarregaCampos();
+        CarregaRegistro();
     HabilitaCampos(false);
     return false;
 }

@@ -599,7 +599,7 @@ void TFrmCdCartao::DBGrid1DblClick()
 {
     if (!temRegistroAtual())
         return;
-    CarregaCampos();
+    CarregaRegistro();
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
     HabilitaCampos(false);
     TrataBotoesPadrao(this, Padrao);

@@ -361,7 +361,7 @@ void TFrmAdmCartao::DBGrid1DblClick()
 {
     if (!temRegistroAtual())
         return;
-    CarregaCampos();
+    CarregaRegistro();
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
     HabilitaCampos(false);
     TrataBotoesPadrao(this, Padrao);

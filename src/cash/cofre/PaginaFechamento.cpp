@@ -9,6 +9,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
+#include "platform/db/Transacao.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
 
@@ -72,6 +73,8 @@ QGroupBox* grupoFechamento(QWidget* pai, const char* nome, const QString& titulo
 
 TPaginaFechamento::TPaginaFechamento(QWidget* parent)
     : QWidget(parent)
+    , m_resumo([this](const QSqlDatabase& db) { return TDAOResumoCaixa::le(db, Edit15->text().trimmed().toInt(), DtData1->date()); },
+               [this](const std::optional<ResumoDia>& r) { mostraResumo(r); })
 {
     setObjectName(QStringLiteral("PaginaFechamento"));
     DtData1 = CampoDataTela(this, "DtData1");
@@ -241,8 +244,23 @@ void TPaginaFechamento::DtData1Change()
 
 void TPaginaFechamento::carregaResumo()
 {
-    const QString operador = Edit15->text().trimmed();
-    m_resumoCarregado = operador.isEmpty() ? std::nullopt : TDAOResumoCaixa::le(ConexaoAtual(), operador.toInt(), DtData1->date());
+    if (Edit15->text().trimmed().isEmpty())
+        m_resumo.esquece();
+    else
+        m_resumo.carrega(ConexaoAtual(), false);
+}
+
+void TPaginaFechamento::mostraResumo(const std::optional<ResumoDia>& resumo)
+{
+    Edit16->setText(resumo ? textoValor(resumo->dinheiroRecebido) : zeroFech());
+    Edit17->setText(resumo ? textoValor(resumo->chequeRecebido) : zeroFech());
+    HabilitaSalvarResumo();
+    ConfereValores();
+}
+
+QString TPaginaFechamento::nomeResumo() const
+{
+    return TDAOResumoCaixa::nome(Edit15->text().trimmed().toInt(), DtData1->date());
 }
 
 void TPaginaFechamento::mostraImportacao(const ImportacaoFechamento& f)
@@ -268,6 +286,8 @@ void TPaginaFechamento::mostraImportacao(const ImportacaoFechamento& f)
 void TPaginaFechamento::Button1Click()
 {
     reinicia();
+    // The amounts imported and the summary they are saved over, of one read.
+    const zv::db::LeituraUnica leitura(ConexaoAtual());
     mostraImportacao(m_estado.importa(ConexaoAtual()));
     carregaResumo();
     atualizaBotoes();
@@ -303,13 +323,17 @@ void TPaginaFechamento::SalvaResumoCaixa()
     r.dinheiroRecebido = lidoValor(Edit16);
     r.chequeRecebido = lidoValor(Edit17);
     try {
-        TDAOResumoCaixa::salvaCopia(ConexaoAtual(), m_resumoCarregado, r);
-    } catch (const zv::db::CopiaVencida& e) {
-        // Another station saved this operator's summary of the day meanwhile: said, and the page keeps
-        // what was typed; a new press saves over what is stored now.
-        zv::mensagens().avisa(e.mensagem());
-        carregaResumo();
-        return;
+        // Another station saved the same amounts of this operator's summary of the day meanwhile:
+        // said, and the received boxes show the summary as stored now, which a new press compares with.
+        const bool salvo = m_resumo.salva(
+            ConexaoAtual(),
+            [&](const std::optional<ResumoDia>& carregado) {
+                TDAOResumoCaixa::salvaCopia(ConexaoAtual(), carregado, r);
+                return std::optional<ResumoDia>(TDAOResumoCaixa::comoGravado(r));
+            },
+            nomeResumo());
+        if (!salvo)
+            return;
     } catch (const std::exception& e) {
         // The page keeps what was typed and the button stays on for another try.
         RegistraErro(QStringLiteral("TFrmCaixa.SalvaResumoCaixa"), zv::detalheDe(e));
@@ -317,7 +341,6 @@ void TPaginaFechamento::SalvaResumoCaixa()
         return;
     }
     zv::mensagens().informa(MensagemLancamentoConfirmado());
-    carregaResumo();
     Edit16->setText(zeroFech());
     Edit17->setText(zeroFech());
     BtnResumo->setEnabled(false);

@@ -2,6 +2,7 @@
 #include "cash/cofre/ConsultasCofre.h"
 #include "cash/cofre/FechamentoDiario.h"
 #include "cash/resumos/ResumoCaixa.h"
+#include "frame/forms/CopiaTela.h"
 
 #include <QWidget>
 #include <functional>
@@ -67,11 +68,15 @@ private:
     void recebidoExit(QLineEdit* campo);
     void mostraImportacao(const ImportacaoFechamento& f);
     void atualizaBotoes();
-    // Reads the chosen operator's summary of the day as stored: the copy "Salvar Resumo" compares with.
+    // Reads the chosen operator's summary of the day as stored: the copy "Salvar Resumo" compares
+    // with. The received boxes are typed over it (they show it after a refusal).
     void carregaResumo();
+    // The received amounts of a stored summary in their boxes (zero without one).
+    void mostraResumo(const std::optional<ResumoDia>& resumo);
+    QString nomeResumo() const;
 
     TEstadoFechamento m_estado;
-    std::optional<ResumoDia> m_resumoCarregado;
+    TCopiaTela<std::optional<ResumoDia>> m_resumo;
 };
 
 } // namespace zv::caixa

@@ -19,6 +19,8 @@ TFrmConfBanco::TFrmConfBanco(int cdBanco, const QString& nmBanco, QWidget* paren
     : QDialog(parent)
     , m_cdBanco(cdBanco)
     , m_nmBanco(nmBanco)
+    , m_layout([cdBanco](const QSqlDatabase& db) { return zv::dominio::leLayoutCheque(db, cdBanco); },
+               [this](const std::optional<zv::dominio::LayoutChequeBanco>& l) { mostraLayout(l); })
 {
     setObjectName(QStringLiteral("FrmConfBanco"));
     setWindowTitle(QStringLiteral("Configuração da impressão"));
@@ -38,8 +40,6 @@ TFrmConfBanco::TFrmConfBanco(int cdBanco, const QString& nmBanco, QWidget* paren
     auto* g = new QGridLayout(m_margens);
     g->addWidget(RotuloTela(QStringLiteral("Margem Esquerda"), m_margens, true), 0, 1);
     g->addWidget(RotuloTela(QStringLiteral("Margem Superior"), m_margens, true), 0, 2);
-    m_carregado = zv::dominio::leLayoutCheque(TTelaMdi::db(), cdBanco);
-    const std::optional<zv::dominio::LayoutChequeBanco>& layout = m_carregado;
     for (int i = 0; i < 7; ++i) {
         for (int lado = 0; lado < 2; ++lado) {
             auto* e = new QLineEdit(m_margens);
@@ -48,11 +48,6 @@ TFrmConfBanco::TFrmConfBanco(int cdBanco, const QString& nmBanco, QWidget* paren
             e->setAlignment(Qt::AlignRight);
             AplicaFiltro(e, Filtro::SoDigito);
             MarcaObrigatorio(e);
-            if (layout) {
-                const std::optional<int>& v = (lado == 0 ? layout->esquerda : layout->topo)[i];
-                if (v)
-                    e->setText(QString::number(*v));
-            }
             (lado == 0 ? EdtEsquerda : EdtSuperior)[i] = e;
         }
         QLabel* rotulo = RotuloTela(rotuloCampoCheque(i), m_margens);
@@ -86,6 +81,26 @@ TFrmConfBanco::TFrmConfBanco(int cdBanco, const QString& nmBanco, QWidget* paren
     connect(BitBtn1, &QPushButton::clicked, this, zv::guardado(this, [this] { BitBtn1Click(); }));
     connect(BtnTestar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnTestarClick(); }));
     connect(BtnMdSair, &QPushButton::clicked, this, &QDialog::reject);
+    m_layout.carrega(TTelaMdi::db());
+}
+
+void TFrmConfBanco::mostraLayout(const std::optional<zv::dominio::LayoutChequeBanco>& layout)
+{
+    for (int i = 0; i < 7; ++i) {
+        EdtEsquerda[i]->clear();
+        EdtSuperior[i]->clear();
+        if (!layout)
+            continue;
+        if (const std::optional<int>& v = layout->esquerda[i])
+            EdtEsquerda[i]->setText(QString::number(*v));
+        if (const std::optional<int>& v = layout->topo[i])
+            EdtSuperior[i]->setText(QString::number(*v));
+    }
+}
+
+QString TFrmConfBanco::registro() const
+{
+    return QStringLiteral("a configuração do cheque do banco %1 - %2").arg(m_cdBanco, 3, 10, QLatin1Char('0')).arg(m_nmBanco.trimmed());
 }
 
 void TFrmConfBanco::BitBtn1Click()
@@ -107,21 +122,21 @@ void TFrmConfBanco::BitBtn2Click()
         l.topo[i] = EdtSuperior[i]->text().toInt();
     }
     try {
-        zv::dominio::gravaLayoutAlterado(TTelaMdi::db(), m_cdBanco, m_carregado, l,
-                                         QStringLiteral("a configuração do cheque do banco %1 - %2")
-                                             .arg(m_cdBanco, 3, 10, QLatin1Char('0'))
-                                             .arg(m_nmBanco.trimmed()));
-    } catch (const zv::db::CopiaVencida& e) {
-        // Another station saved other margins or deleted the bank: said, and the dialog keeps what was
-        // typed; the layout as stored now is what a new press compares with.
-        zv::mensagens().avisa(e.mensagem());
-        m_carregado = zv::dominio::leLayoutCheque(TTelaMdi::db(), m_cdBanco);
-        return;
+        // Another station saved the same margins or deleted the bank meanwhile: said, and the dialog
+        // shows the layout as stored now, which a new press compares with.
+        const bool salvo = m_layout.salva(
+            TTelaMdi::db(),
+            [&](const std::optional<zv::dominio::LayoutChequeBanco>& carregado) {
+                zv::dominio::gravaLayoutAlterado(TTelaMdi::db(), m_cdBanco, carregado, l, registro());
+                return std::optional<zv::dominio::LayoutChequeBanco>(l);
+            },
+            registro());
+        if (!salvo)
+            return;
     } catch (const std::exception&) {
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));
         return;
     }
-    m_carregado = l;
     zv::mensagens().informa(QStringLiteral("Alteração OK!"));
 }
 

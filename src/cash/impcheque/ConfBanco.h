@@ -1,6 +1,7 @@
 #pragma once
 #include "cash/impcheque/ModeloImpCheque.h"
 #include "domain/caixa/LayoutChequeBanco.h"
+#include "frame/forms/CopiaTela.h"
 
 #include <QDialog>
 #include <array>
@@ -37,9 +38,13 @@ public:
 private:
     // The positions typed (design positions where an edit is empty).
     zv::caixa::PosicoesCheque posicoesDigitadas() const;
+    // The layout in the fourteen edits (an edit empty for a value never saved).
+    void mostraLayout(const std::optional<zv::dominio::LayoutChequeBanco>& layout);
+    QString registro() const;
     QWidget* m_margens;
     int m_cdBanco;
     QString m_nmBanco;
-    // The layout as the dialog read it: "&Salvar" writes only the margins that differ from it.
-    std::optional<zv::dominio::LayoutChequeBanco> m_carregado;
+    // The layout as the dialog shows it from its read (after a refusal: as stored then; after a save:
+    // as saved): "&Salvar" writes only the margins that differ from it.
+    TCopiaTela<std::optional<zv::dominio::LayoutChequeBanco>> m_layout;
 };

@@ -49,20 +49,41 @@ QString TDAOResumoCaixa::nome(int cdPessoa, const QDate& dia)
     return QStringLiteral("o resumo do caixa do operador %1 de %2").arg(cdPessoa).arg(dia.toString(QStringLiteral("dd/MM/yyyy")));
 }
 
+ResumoDia TDAOResumoCaixa::comoGravado(const ResumoDia& r)
+{
+    ResumoDia g = r;
+    for (zv::Currency* v : {&g.dinheiroSistema, &g.chequeSistema, &g.dinheiroRecebido, &g.chequeRecebido})
+        *v = v->arredondaFormatado(2);
+    return g;
+}
+
+namespace {
+
+zv::db::Colunas valoresResumo(const ResumoDia& r)
+{
+    const ResumoDia g = TDAOResumoCaixa::comoGravado(r);
+    return {{QStringLiteral("VlDinCaixa"), g.dinheiroSistema.paraVariant()},
+            {QStringLiteral("VlChequeCaixa"), g.chequeSistema.paraVariant()},
+            {QStringLiteral("VlRecbDin"), g.dinheiroRecebido.paraVariant()},
+            {QStringLiteral("VlRecbCheque"), g.chequeRecebido.paraVariant()}};
+}
+
+} // namespace
+
 void TDAOResumoCaixa::salvaCopia(const QSqlDatabase& db, const std::optional<ResumoDia>& carregado, const ResumoDia& r)
 {
     zv::db::Transacao t(db);
     zv::db::travaAteOFim(db, QStringLiteral("ResumoCaixa.%1.%2").arg(r.cdPessoa).arg(r.dia.toString(Qt::ISODate)));
-    const std::optional<ResumoDia> atual = le(db, r.cdPessoa, r.dia);
-    const auto mesmos = [](const ResumoDia& a, const ResumoDia& b) {
-        return a.dinheiroSistema == b.dinheiroSistema && a.chequeSistema == b.chequeSistema
-               && a.dinheiroRecebido == b.dinheiroRecebido && a.chequeRecebido == b.chequeRecebido;
-    };
-    if (carregado && !atual)
-        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, nome(r.cdPessoa, r.dia));
-    if (atual && (!carregado || !mesmos(*atual, *carregado)))
-        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, nome(r.cdPessoa, r.dia));
-    salva(db, r);
+    const QString registro = nome(r.cdPessoa, r.dia);
+    if (!carregado) {
+        // A row another station saved since this page read none: its amounts are not this page's to replace.
+        if (le(db, r.cdPessoa, r.dia))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado, registro);
+        salva(db, r);
+    } else {
+        const zv::db::Colunas chave{{QStringLiteral("CdPessoa"), r.cdPessoa}, {QStringLiteral("DtResumo"), r.dia}};
+        zv::db::gravaAlteracoes(db, QStringLiteral("ResumoCaixa"), chave, valoresResumo(*carregado), valoresResumo(r), registro);
+    }
     t.confirma();
 }
 

@@ -33,10 +33,13 @@ public:
     // The operator's row of the day as stored (amounts to the cent); none when there is none.
     static std::optional<ResumoDia> le(const QSqlDatabase& db, int cdPessoa, const QDate& dia);
     // "Salvar Resumo" of a page that read the operator's row of the day as `carregado` (none: there
-    // was none): refused with zv::db::CopiaVencida, nothing written, when another station saved,
-    // changed or deleted that row since; otherwise writes `r`. The operator and day are held until
-    // the commit, so two workstations take turns.
+    // was none): writes the amounts of `r` that differ from `carregado` (all of them in a new row),
+    // keeping the others as stored; refused with zv::db::CopiaVencida, nothing written, when
+    // another station saved the row meanwhile (there was none), deleted it, or changed one of those
+    // amounts since. The operator and day are held until the commit, so two workstations take turns.
     static void salvaCopia(const QSqlDatabase& db, const std::optional<ResumoDia>& carregado, const ResumoDia& r);
+    // `r` as the row stores it (the amounts to the cent), as `le` would read it back.
+    static ResumoDia comoGravado(const ResumoDia& r);
     // The summary as a sentence names it: "o resumo do caixa do operador 21 de 16/03/2026".
     static QString nome(int cdPessoa, const QDate& dia);
     // The operators with a summary in the period, in the order read (distinct).

@@ -1,6 +1,7 @@
 // The cheque printing screen opened from "Impressão de C&heques...": the cheque filled in as the
 // user types it, printed at the bank's saved positions and recorded as an issued cheque.
 #include "PreviaRelatorio.h"
+#include "RegraDaCopia.h"
 #include "SementesBanco.h"
 #include "TesteCadastroMenu.h"
 #include "TelasCaixa.h"
@@ -21,6 +22,7 @@
 
 #include <QPushButton>
 #include <QTimer>
+#include <memory>
 
 using namespace zv::caixa;
 
@@ -300,6 +302,52 @@ TEST_F(TelaImpCheque, ConfiguracaoGuardaOQueOutraEstacaoFez)
     });
     zv::teste::clica(t->BitBtn4);
     EXPECT_TRUE(visto);
+}
+
+// The rule at each moment the cheque layout has (the dialog opened, a refused save): the margins and
+// the copy the save compares with come from the dialog's read; after a refusal the dialog shows
+// what is stored, and the next save keeps another station's top margin instead of writing the
+// one the dialog first showed.
+TEST_F(TelaImpCheque, ConfiguracaoRegraEmCadaMomento)
+{
+    std::unique_ptr<TFrmConfBanco> d;
+    const auto margem = [this](const char* coluna) {
+        return um(QStringLiteral("SELECT %1 FROM Banco WHERE cdBanco = 341").arg(QString::fromLatin1(coluna))).toString();
+    };
+    zv::teste::TelaSobARegra layout{"configuração do cheque"};
+    layout.restaura = [&] {
+        d.reset();
+        salvaLayout();
+    };
+    layout.abreLista = [] {};
+    layout.abreRegistro = [&] {
+        d = std::make_unique<TFrmConfBanco>(341, QStringLiteral("ITAU"));
+        d->show();
+        zv::teste::processa();
+    };
+    layout.mostrado = [&] { return d->EdtEsquerda[0]->text(); };
+    layout.alteraESalva = [&](const QString& v) {
+        substitui(d->EdtEsquerda[0], v);
+        zv::teste::clica(d->BitBtn2);
+    };
+    layout.outraEstacao = [&](zv::teste::Campo c, const QString& v) {
+        zv::db::executa(outraEstacao(),
+                        c == zv::teste::Campo::DoUsuario ? QStringLiteral("UPDATE Banco SET Mar_E_1 = :v WHERE cdBanco = 341")
+                                                         : QStringLiteral("UPDATE Banco SET Mar_S_1 = :v WHERE cdBanco = 341"),
+                        {{"v", v.toInt()}});
+    };
+    layout.gravado = [&](zv::teste::Campo c) { return margem(c == zv::teste::Campo::DoUsuario ? "Mar_E_1" : "Mar_S_1"); };
+    layout.recusa = [] { return zv::db::mensagemCopiaAlterada(QStringLiteral("a configuração do cheque do banco 341 - ITAU")); };
+    layout.original = QStringLiteral("100");
+    layout.usuario[0] = QStringLiteral("460");
+    layout.usuario[1] = QStringLiteral("470");
+    layout.outraMesmo[0] = QStringLiteral("450");
+    layout.outraMesmo[1] = QStringLiteral("455");
+    layout.outraOutro[0] = QStringLiteral("25");
+    layout.outraOutro[1] = QStringLiteral("30");
+    layout.sucesso = QStringLiteral("Alteração OK!");
+    zv::teste::confereRegraDaCopia(layout, mensagens());
+    zv::teste::foto(d.get(), QStringLiteral("impcheque_configuracao_recusa.png"));
 }
 
 // A bank whose layout was never saved prints at the design positions after the message; after

@@ -186,7 +186,8 @@ TEST_F(ResumosCaixa, SalvarResumoPelaPaginaGravaEZera)
 }
 
 // The operator's summary of the day saved by another station after this page read it is not
-// overwritten: "Salvar Resumo" is refused, and a second press saves over what is stored then.
+// overwritten: "Salvar Resumo" is refused and the page shows the summary as stored; the next press
+// writes what the user types over that, keeping an amount another station changed meanwhile.
 TEST_F(ResumosCaixa, SalvarResumoNaoSobrepoeODeOutraEstacao)
 {
     lanca({"000100", 21, "E", "Venda de Produtos", "Dinheiro", "C", "80"});
@@ -207,10 +208,16 @@ TEST_F(ResumosCaixa, SalvarResumoNaoSobrepoeODeOutraEstacao)
     clica(f->BtnResumo);
     EXPECT_EQ(mensagens().ultimo(), zv::db::mensagemCopiaAlterada(u("o resumo do caixa do operador 21 de 16/03/2026")));
     EXPECT_EQ(recebido(), u("90,00"));
-    EXPECT_EQ(f->Edit16->text(), u("75,00"));
+    EXPECT_EQ(f->Edit16->text(), u("90,00"));
+    foto(f, u("resumo_caixa_recusa.png"));
+    // Between the refusal and the next press another station records a cheque received.
+    zv::db::executa(outraEstacao(), u("UPDATE ResumoCaixa SET VlRecbCheque = 30 WHERE CdPessoa = 21"));
+    substitui(f->Edit16, u("75"));
+    QApplication::sendEvent(f->Edit16, &sai);
     clica(f->BtnResumo);
     EXPECT_EQ(mensagens().ultimo(), u("Lançamento confirmado com sucesso!"));
     EXPECT_EQ(recebido(), u("75,00"));
+    EXPECT_EQ(Currency::deVariant(um(u("SELECT VlRecbCheque FROM ResumoCaixa"))).formata(), u("30,00"));
     EXPECT_EQ(um(u("SELECT COUNT(*) FROM ResumoCaixa")).toInt(), 1);
 }
 

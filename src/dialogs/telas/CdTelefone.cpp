@@ -245,7 +245,7 @@ void TFrmCdTelefone::PgCtrolMdCadastroChange()
     } else if (pagina == TBSheetMdCadastroDados && !editando()) {
         // Browsing the current row (New and Change open the page themselves, already editing).
         if (temRegistroAtual())
-            CarregaCampos();
+            CarregaRegistro();
         else
             LimpaCampos();
         HabilitaCampos(false);

@@ -144,6 +144,15 @@ public:
                             const zv::dominio::TCopiaPessoa& novo, const QString& registro,
                             const zv::db::Colunas& comAlteracao = {});
 
+    // A person's nickname (TApelidoPessoa) as stored, for a screen to show and keep.
+    static zv::dominio::TApelidoPessoa leApelido(const QSqlDatabase& db, int cdPessoa);
+    // The nickname a screen showed (`carregado`) changed to `novo` (cut to its column), in a
+    // transaction of its own or the caller's: the person locked first, refused with
+    // zv::db::CopiaVencida (nothing written) when the person or its row went or another station
+    // changed the nickname since it was read. A person with neither row has nothing to change.
+    static void alteraApelido(const QSqlDatabase& db, const zv::dominio::TApelidoPessoa& carregado, const QString& novo,
+                              const QString& registro);
+
     // The store's clean-up: customers registered on or before `corte` without any launch since,
     // and suppliers without any launch since `corte`, become inactive.
     static void inativaClientesSemMovimento(const QSqlDatabase& db, const QDate& corte);

@@ -3,9 +3,12 @@
 // the person or changed those same columns meanwhile.
 #include "domain/pessoas/DAOPessoa.h"
 
+#include "frame/util/FuncoesTexto.h"
+
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Dialeto.h"
+#include "platform/db/Transacao.h"
 
 #include <vector>
 
@@ -146,4 +149,42 @@ bool TDAOPessoa::alteraCopia(const QSqlDatabase& db, int cdPessoa, const TCopiaC
         insereLinha(db, p.tabela, cdPessoa, linha);
     }
     return true;
+}
+
+zv::dominio::TApelidoPessoa TDAOPessoa::leApelido(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::Consulta c(db, QStringLiteral("SELECT P.Existir, F.cdPessoa, F.dsNaturalidade, J.cdPessoa, J.nmContato FROM Pessoa P "
+                                          "LEFT JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa "
+                                          "LEFT JOIN P_Juridica J ON J.cdPessoa = P.cdPessoa WHERE P.cdPessoa = :cd"));
+    c.executa({{"cd", cdPessoa}});
+    zv::dominio::TApelidoPessoa a;
+    a.cdPessoa = cdPessoa;
+    if (!c.proxima())
+        return a;
+    const bool fisica = !c.valor(1).isNull(), juridica = !c.valor(3).isNull();
+    // The row of the person's kind, else the one it has.
+    const bool usaJuridica = juridica && (!fisica || c.valor(0).toString() == QLatin1String("J"));
+    if (usaJuridica) {
+        a.tabela = QStringLiteral("P_Juridica");
+        a.coluna = QStringLiteral("nmContato");
+        a.valor = c.valor(4).toString();
+    } else if (fisica) {
+        a.tabela = QStringLiteral("P_Fisica");
+        a.coluna = QStringLiteral("dsNaturalidade");
+        a.valor = c.valor(2).toString();
+    }
+    return a;
+}
+
+void TDAOPessoa::alteraApelido(const QSqlDatabase& db, const zv::dominio::TApelidoPessoa& carregado, const QString& novo,
+                               const QString& registro)
+{
+    zv::db::Transacao t(db);
+    const Colunas chave = chaveDe(carregado.cdPessoa);
+    if (!zv::db::leLinhaTravada(db, QStringLiteral("Pessoa"), chave, {}))
+        throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    if (!carregado.tabela.isEmpty())
+        zv::db::gravaAlteracoes(db, carregado.tabela, chave, {{carregado.coluna, carregado.valor}},
+                                {{carregado.coluna, novo.isEmpty() ? QStringLiteral("") : cortaCaracteres(novo, 35)}}, registro);
+    t.confirma();
 }

@@ -121,6 +121,15 @@ struct TCopiaCarregadaPessoa {
     TCopiaPessoa mostrado;
 };
 
+// A person's nickname as a screen showed it: `dsNaturalidade` of the natural row, `nmContato` of the
+// legal row (the row the person has, by its kind), as read; no row: none.
+struct TApelidoPessoa {
+    int cdPessoa = 0;
+    QString tabela;              // P_Fisica or P_Juridica; empty: the person has neither row
+    QString coluna;              // dsNaturalidade or nmContato
+    QString valor;
+};
+
 // The columns of `colunas` named in `nomes` (those it holds).
 inline zv::db::Colunas soColunas(const zv::db::Colunas& colunas, const QStringList& nomes)
 {

@@ -4,9 +4,12 @@
 #include "fiscal/registros/cdCNAE.h"
 #include "fiscal/registros/cdCadCFOP.h"
 #include "TesteRegistrosFiscais.h"
+#include "RegraDaCopia.h"
+#include "platform/core/Currency.h"
 #include "platform/db/CopiaRegistro.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -269,3 +272,62 @@ TEST_F(RegistroBase, ExclusaoRecusadaPeloUsuarioNaoApagaNemAvisa)
 }
 
 } // namespace
+
+// The rule at each moment a tax registry has (list read, row opened, refused save), on the ICMS
+// rate: the page and the copy its save compares with come from the read made when the row opens;
+// after a refusal the page shows what is stored and the next save keeps the other station's FCP.
+TEST_F(RegistroBase, RegraDaCopiaEmCadaMomento)
+{
+    TFrmCdAliquota* t = nullptr;
+    const auto fecha = [&t] {
+        if (!t)
+            return;
+        t->close();
+        processa();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        t = nullptr;
+    };
+    const auto numero = [this](const char* coluna) {
+        return zv::formataNumero(
+            um(QStringLiteral("SELECT %1 FROM Aliquotas WHERE dsCodTributacao = 'Z9'").arg(QString::fromLatin1(coluna))).toDouble(), 2,
+            false);
+    };
+    TelaSobARegra aliquota{"alíquota"};
+    aliquota.restaura = [&] {
+        fecha();
+        sql(QStringLiteral("DELETE FROM Aliquotas WHERE dsCodTributacao = 'Z9'"));
+        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, vlAliqFCP, nrReducao, vlAliquotaReduzida) "
+                           "VALUES ('Z9', 'C', 17, 0, 0, 0)"));
+    };
+    aliquota.abreLista = [&] {
+        t = abre<TFrmCdAliquota>("MiAliquotas", 108);
+        ASSERT_NE(t, nullptr);
+        t->AtualizaConsulta();
+    };
+    aliquota.abreRegistro = [&] { abreComMouse(t, QStringLiteral("dsCodTributacao"), QStringLiteral("Z9")); };
+    aliquota.mostrado = [&] { return t->EdtAliquota->text(); };
+    aliquota.alteraESalva = [&](const QString& v) {
+        clica(t, "BtnMdAlterar");
+        ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        substitui(t->EdtAliquota, v);
+        clica(t, "BtnMdSalvar");
+    };
+    aliquota.outraEstacao = [&](Campo c, const QString& v) {
+        zv::db::executa(outraEstacao(),
+                        c == Campo::DoUsuario ? QStringLiteral("UPDATE Aliquotas SET vlValor = :v WHERE dsCodTributacao = 'Z9'")
+                                              : QStringLiteral("UPDATE Aliquotas SET vlAliqFCP = :v WHERE dsCodTributacao = 'Z9'"),
+                        {{"v", zv::Currency::deTexto(v).paraDouble()}});
+    };
+    aliquota.gravado = [&](Campo c) { return numero(c == Campo::DoUsuario ? "vlValor" : "vlAliqFCP"); };
+    aliquota.recusa = [] { return zv::db::mensagemCopiaAlterada(QStringLiteral("a alíquota Z9")); };
+    aliquota.original = QStringLiteral("17,00");
+    aliquota.usuario[0] = QStringLiteral("18,00");
+    aliquota.usuario[1] = QStringLiteral("19,00");
+    aliquota.outraMesmo[0] = QStringLiteral("12,00");
+    aliquota.outraMesmo[1] = QStringLiteral("7,00");
+    aliquota.outraOutro[0] = QStringLiteral("2,00");
+    aliquota.outraOutro[1] = QStringLiteral("3,00");
+    aliquota.sucesso = QStringLiteral("Alteração Ok!");
+    confereRegraDaCopia(aliquota, mensagens());
+    fecha();
+}

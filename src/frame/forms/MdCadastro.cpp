@@ -10,6 +10,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/ModeloInteiro.h"
+#include "platform/db/Transacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -41,6 +42,7 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace {
 
@@ -588,12 +590,16 @@ void TFrmMdCadastro::AtualizaConsulta(const QVariant& chave)
         return;
     m_temLista = true;
     const QVariant manter = chave.isValid() || m_campoChave.isEmpty() ? chave : valorAtual(m_campoChave);
+    m_sqlLista = consulta.sql();
+    m_paramsLista = consulta.nomeados();
     consulta.executa();
     {
         QScopedValueRollback<bool> listando(m_listando, true);
         // The model reads the whole result before it announces it: what a screen counts or adds up
         // when the list is reset is the whole list, the statement is finished and "last" is immediate.
         ADOQryConsulta->setQuery(std::move(consulta.query()));
+        if (const auto* m = dynamic_cast<const zv::db::ModeloInteiro*>(ADOQryConsulta))
+            m_geracaoLista = m->geracao();
         defineTitulos(m_titulos);
         LegendasPadrao(DBGrid1);
         // Room for the bold current row.
@@ -616,7 +622,11 @@ int TFrmMdCadastro::linhaAtual() const { return temRegistroAtual() ? DBGrid1->cu
 
 QSqlRecord TFrmMdCadastro::registroAtual() const
 {
-    return temRegistroAtual() ? ADOQryConsulta->record(linhaAtual()) : QSqlRecord();
+    if (!temRegistroAtual())
+        return {};
+    if (const auto* m = dynamic_cast<const zv::db::ModeloInteiro*>(ADOQryConsulta))
+        return m->registro(linhaAtual());
+    return ADOQryConsulta->record(linhaAtual());
 }
 
 QVariant TFrmMdCadastro::valorAtual(const QString& campo) const
@@ -666,12 +676,67 @@ void TFrmMdCadastro::aoMudarLinha()
         recarregaCampos();
 }
 
-void TFrmMdCadastro::recarregaCampos()
+void TFrmMdCadastro::recarregaCampos() { CarregaRegistro(); }
+
+void TFrmMdCadastro::CarregaRegistro()
 {
-    if (temRegistroAtual())
-        CarregaCampos();
-    else
+    if (!temRegistroAtual()) {
         LimpaCampos();
+        return;
+    }
+    // One read: the row, what CarregaCampos reads besides and the copy it keeps see the database as
+    // it was at the row's read.
+    std::optional<zv::db::LeituraUnica> leitura(std::in_place, db());
+    bool relida = true;
+    try {
+        relida = releRegistroAtual();
+    } catch (const std::exception& e) {
+        // The row cannot be read again now (the error is logged): the page and its copy are the
+        // list's row as the list read it, in a read of their own (the failed one is over).
+        RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".CarregaRegistro"), zv::detalheDe(e));
+        leitura.reset();
+        leitura.emplace(db());
+    }
+    if (!relida) {
+        // The row went, or no longer matches the filter, since the list was read: the list is read
+        // again (in this same read), which shows the row now current.
+        if (m_relendo) {
+            LimpaCampos();
+            return;
+        }
+        QScopedValueRollback<bool> relendo(m_relendo, true);
+        AtualizaConsulta();
+        if (!temRegistroAtual())
+            LimpaCampos();
+        return;
+    }
+    CarregaCampos();
+}
+
+bool TFrmMdCadastro::releRegistroAtual()
+{
+    auto* modelo = dynamic_cast<zv::db::ModeloInteiro*>(ADOQryConsulta);
+    const int coluna = ADOQryConsulta->record().indexOf(m_campoChave);
+    const QVariant chave = valorAtual(m_campoChave);
+    // Without a key column, or on a list the screen set with a statement of its own, the list's row
+    // is the record shown, as the list read it.
+    if (!modelo || modelo->geracao() != m_geracaoLista || m_campoChave.isEmpty() || coluna < 0 || chave.isNull()
+        || m_sqlLista.isEmpty())
+        return true;
+    // The list's own statement, for the row's key: the columns, their names and forms are the list's.
+    // The column name comes from the engine's answer to the program's statement, never from the user.
+    QString nome = ADOQryConsulta->record().fieldName(coluna);
+    nome.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    zv::db::Consulta linha(db(), QStringLiteral("SELECT * FROM (%1\n) zv_lista WHERE zv_lista.\"%2\" = :zv_chave_lista")
+                                     .arg(m_sqlLista, nome));
+    for (const auto& [marca, valor] : m_paramsLista)
+        linha.param(marca, valor);
+    linha.param(QStringLiteral("zv_chave_lista"), chave);
+    linha.executa();
+    if (!linha.proxima())
+        return false;
+    modelo->substituiLinha(linhaAtual(), linha.registro());
+    return true;
 }
 
 void TFrmMdCadastro::CmbConsultaClick()

@@ -84,7 +84,8 @@ public:
     QMenu* PopupMenu1;
     QAction* Help1;
 
-    // The list's current row: its record (empty when there is none) and one of its values.
+    // The list's current row: its record (empty when there is none) and one of its values. A row
+    // opened on the data page is the row as read then (CarregaRegistro), in the grid too.
     bool temRegistroAtual() const;
     QSqlRecord registroAtual() const;
     QVariant valorAtual(const QString& campo) const;
@@ -131,8 +132,17 @@ protected:
     // The list: prepares the SQL (with bound values) for the chosen filter field and the typed text.
     // An unprepared statement means the screen has no list.
     virtual void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto);
-    // Copies the list's current row to the data page.
+    // Copies the list's current row to the data page and keeps the copy the record's save compares
+    // with (what the page shows, as read). Runs only inside CarregaRegistro: the row it reads through
+    // valorAtual/registroAtual, whatever else it reads and the copy are of one read.
     virtual void CarregaCampos() {}
+    // Shows the list's current row on the data page (every load of a record: a row change while
+    // browsing, the data page shown, Cancelar, after a save, after a refusal; a screen that loads on
+    // its own calls it too): in one consistent read (zv::db::LeituraUnica) the row is read again by
+    // its key (`defineCampoChave`; the list's own statement, so the grid shows it as read too) and
+    // CarregaCampos runs. A row gone from the database or from the filter since the list was read
+    // lists again, showing the row current then. No row: LimpaCampos.
+    void CarregaRegistro();
     // Empties the data page; the base clears its own edits, lists and check boxes.
     virtual void LimpaCampos();
     // Unlocks (or locks) the data page's fields; the base switches every edit, list and check box
@@ -191,6 +201,9 @@ private:
     void aoMudarLinha();
     void aoMudarFoco(QWidget* antigo, QWidget* novo);
     void recarregaCampos();
+    // The current row read again by its key into the list; false when the statement no longer
+    // answers it. Without a key column (or a list) nothing is read: true.
+    bool releRegistroAtual();
     bool permite(const QString& modo);
     bool dentro(QWidget* w, QWidget* pagina) const;
     void aoAtivar();
@@ -207,6 +220,10 @@ private:
     QString m_tagPermissao;
     QStringList m_titulos;
     bool m_listando = false;
+    bool m_relendo = false; // listing again because the row opened was no longer answered
+    QString m_sqlLista;     // the list's statement as last run, its values and the model's count then
+    quint64 m_geracaoLista = 0;
+    QList<std::pair<QString, QVariant>> m_paramsLista;
     bool m_temLista = false;
 };
 

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlRecord>
+#include <algorithm>
 #include <optional>
 #include <sqlite3.h>
 
@@ -283,6 +284,7 @@ Consulta& Consulta::prepara(const QString& sql)
 {
     largaComando();
     m_sql = sql;
+    m_nomeados.clear();
     if (guardaComandos(m_db)) {
         if (std::optional<QSqlQuery> q = estado::tomaPreparada(m_db, sql, m_geracao)) {
             m_q = std::move(*q);
@@ -299,7 +301,13 @@ Consulta& Consulta::prepara(const QString& sql)
 
 Consulta& Consulta::param(const QString& nome, const QVariant& valor)
 {
-    m_q.bindValue(nome.startsWith(QLatin1Char(':')) ? nome : QLatin1Char(':') + nome, valor);
+    const QString marca = nome.startsWith(QLatin1Char(':')) ? nome : QLatin1Char(':') + nome;
+    m_q.bindValue(marca, valor);
+    const auto mesmo = std::find_if(m_nomeados.begin(), m_nomeados.end(), [&marca](const auto& p) { return p.first == marca; });
+    if (mesmo != m_nomeados.end())
+        mesmo->second = valor;
+    else
+        m_nomeados.append({marca, valor});
     return *this;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/core/Erro.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -97,6 +98,9 @@ public:
         return m_q;
     }
     const QString& sql() const { return m_sql; }
+    // The values bound by name since the statement was prepared, in the order bound (a list's
+    // statement run again for one of its rows binds them again).
+    const QList<std::pair<QString, QVariant>>& nomeados() const { return m_nomeados; }
 
 private:
     // Ends the use of the statement held: kept for the next use of its text, or freed.
@@ -106,6 +110,7 @@ private:
     QSqlDatabase m_db;
     QSqlQuery m_q;
     QString m_sql;
+    QList<std::pair<QString, QVariant>> m_nomeados;
     quint64 m_geracao = 0;
     bool m_guardavel = false; // prepared for the connection's cache of statements
     bool m_exposta = false;   // handed out through query()

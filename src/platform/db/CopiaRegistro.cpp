@@ -180,8 +180,18 @@ QString mensagemCopiaAlterada(const QString& registro)
         .arg(registro);
 }
 
+QString mensagemCopiaNaoCarregada(const QString& registro, const QString& motivo)
+{
+    const QString porque = motivo.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(motivo.trimmed());
+    return QStringLiteral("Não foi possível conferir %1 com o que está gravado: os dados carregados nesta tela não puderam "
+                          "ser lidos%2. Nada foi gravado!")
+        .arg(registro, porque);
+}
+
 CopiaVencida::CopiaVencida(Motivo motivo, const QString& registro)
-    : zv::Erro(motivo == Motivo::Excluido ? mensagemCopiaExcluida(registro) : mensagemCopiaAlterada(registro)),
+    : zv::Erro(motivo == Motivo::Excluido  ? mensagemCopiaExcluida(registro)
+               : motivo == Motivo::Alterado ? mensagemCopiaAlterada(registro)
+                                            : mensagemCopiaNaoCarregada(registro, QString())),
       m_motivo(motivo)
 {
 }
@@ -190,6 +200,11 @@ CopiaVencida::CopiaVencida(Motivo motivo, const Texto& texto)
     : zv::Erro(texto.mensagem)
     , m_motivo(motivo)
 {
+}
+
+CopiaVencida CopiaVencida::naoCarregada(const QString& registro, const QString& motivo)
+{
+    return CopiaVencida(Motivo::NaoCarregada, Texto{mensagemCopiaNaoCarregada(registro, motivo)});
 }
 
 std::optional<Colunas> leLinhaTravada(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,

@@ -31,16 +31,20 @@ bool valoresIguais(const QVariant& a, const QVariant& b);
 QStringList colunasAlteradas(const Colunas& carregado, const Colunas& novo);
 
 // A save over a copy that another station made stale. Nothing was written; the message names the
-// record and tells what happened and what to do.
+// record and tells what happened and what to do. A save with no loaded copy to compare with (its
+// load could not take one) is refused the same way: it is never compared with what is stored at
+// the save instead.
 class CopiaVencida : public zv::Erro {
 public:
-    enum class Motivo { Excluido, Alterado };
+    enum class Motivo { Excluido, Alterado, NaoCarregada };
     CopiaVencida(Motivo motivo, const QString& registro);
     // The refusal in words of its own, where what went stale is no field the user typed.
     struct Texto {
         QString mensagem;
     };
     CopiaVencida(Motivo motivo, const Texto& texto);
+    // A record shown without a copy: `motivo` says why its load could not take one.
+    static CopiaVencida naoCarregada(const QString& registro, const QString& motivo);
     Motivo motivo() const { return m_motivo; }
 
 private:
@@ -50,6 +54,7 @@ private:
 // The refusal texts: `registro` names the record as a sentence names it ("o cliente 12 - ANA").
 QString mensagemCopiaExcluida(const QString& registro);
 QString mensagemCopiaAlterada(const QString& registro);
+QString mensagemCopiaNaoCarregada(const QString& registro, const QString& motivo);
 
 // Reads the stored values of `colunas` of the row of `chave` and holds its lock until the caller's
 // transaction ends (PostgreSQL FOR UPDATE; SQLite's write transaction already excludes every other

@@ -25,6 +25,7 @@ struct Sessao {
     qint64 processo = 0;
     bool perdida = false;
     ModoPlano plano = ModoPlano::Desconhecido;
+    bool leitura = false; // a LeituraUnica is open
 };
 
 // Statements kept per connection at most: texts built with a varying number of markers (lists,
@@ -132,6 +133,18 @@ void esquece(const QSqlDatabase& db)
     // Freed after the rollback: a failed transaction refuses DEALLOCATE too.
     pendentes.clear();
     guardadas.clear();
+}
+
+bool leituraAberta(const QSqlDatabase& db)
+{
+    QMutexLocker l(&trava);
+    return dadosSessao().value(db.connectionName()).leitura;
+}
+
+void marcaLeitura(const QSqlDatabase& db, bool aberta)
+{
+    QMutexLocker l(&trava);
+    dadosSessao()[db.connectionName()].leitura = aberta;
 }
 
 bool planejaPorValores(const QSqlDatabase& db, bool porValores)

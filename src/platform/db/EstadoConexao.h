@@ -21,6 +21,10 @@ void termina(const QSqlDatabase& db);
 // A connection is being closed or reopened: rolls back a transaction still open on it, frees the
 // statements kept back and forgets it.
 void esquece(const QSqlDatabase& db);
+// Whether a consistent read (LeituraUnica) is open on the connection's session, and its mark: set
+// when the read begins, cleared when it ends (or a write transaction ends it first).
+bool leituraAberta(const QSqlDatabase& db);
+void marcaLeitura(const QSqlDatabase& db, bool aberta);
 // Counts the reopenings of a connection: a guard begun before one must not commit or roll back
 // what is open on the new session.
 quint64 sessao(const QSqlDatabase& db);

@@ -1,5 +1,7 @@
 #include "platform/db/ModeloInteiro.h"
 
+#include <algorithm>
+
 namespace zv::db {
 
 // setQuery calls fetchMore before it ends the reset it began, so the whole result is in when the
@@ -13,6 +15,51 @@ void ModeloInteiro::fetchMore(const QModelIndex& pai)
         if (rowCount(pai) == antes)
             return;
     }
+}
+
+void ModeloInteiro::substituiLinha(int linha, const QSqlRecord& valores)
+{
+    if (linha < 0 || linha >= rowCount())
+        return;
+    QVariantList v;
+    const int colunas = std::min(columnCount(), valores.count());
+    for (int c = 0; c < colunas; ++c)
+        v << valores.value(c);
+    m_relidas.insert(linha, v);
+    Q_EMIT dataChanged(index(linha, 0), index(linha, std::max(0, columnCount() - 1)));
+}
+
+QSqlRecord ModeloInteiro::registro(int linha) const
+{
+    QSqlRecord r = QSqlQueryModel::record(linha);
+    const auto it = m_relidas.constFind(linha);
+    if (it != m_relidas.cend())
+        for (int c = 0; c < it->size() && c < r.count(); ++c)
+            r.setValue(c, it->at(c));
+    return r;
+}
+
+QVariant ModeloInteiro::data(const QModelIndex& indice, int papel) const
+{
+    if (indice.isValid() && (papel == Qt::DisplayRole || papel == Qt::EditRole)) {
+        const auto it = m_relidas.constFind(indice.row());
+        if (it != m_relidas.cend() && indice.column() < it->size())
+            return it->at(indice.column());
+    }
+    return QSqlQueryModel::data(indice, papel);
+}
+
+void ModeloInteiro::clear()
+{
+    m_relidas.clear();
+    QSqlQueryModel::clear();
+}
+
+void ModeloInteiro::queryChange()
+{
+    ++m_geracao;
+    m_relidas.clear();
+    QSqlQueryModel::queryChange();
 }
 
 } // namespace zv::db

@@ -53,6 +53,12 @@ Transacao::Transacao(const QSqlDatabase& db)
     , m_sessao(estado::sessao(db))
 {
     if (estado::profundidade(db) == 0) {
+        // A write ends a consistent read open on the connection: the read's snapshot cannot take
+        // writes (PostgreSQL's is read-only), and what is written must see what is stored now.
+        if (estado::leituraAberta(db)) {
+            QSqlQuery(db).exec(QStringLiteral("COMMIT"));
+            estado::marcaLeitura(db, false);
+        }
         executa(db, dialeto::inicioTransacao(motor(db)));
         m_externa = true;
     }
@@ -142,17 +148,22 @@ LeituraUnica::LeituraUnica(const QSqlDatabase& db)
     : m_db(db)
     , m_sessao(estado::sessao(db))
 {
-    if (estado::profundidade(db) > 0)
+    // Inside a write transaction or another read: their reads are this one's.
+    if (estado::profundidade(db) > 0 || estado::leituraAberta(db))
         return;
     executa(db, dialeto::inicioLeituraUnica(motor(db)));
+    estado::marcaLeitura(db, true);
     m_aberta = true;
 }
 
 LeituraUnica::~LeituraUnica()
 {
-    // Reopened meanwhile: the read ended with the old session.
-    if (m_aberta && estado::sessao(m_db) == m_sessao)
-        QSqlQuery(m_db).exec(QStringLiteral("COMMIT"));
+    // Reopened meanwhile: the read ended with the old session. Ended by a write transaction begun
+    // inside it: nothing of it is left open.
+    if (!m_aberta || estado::sessao(m_db) != m_sessao || !estado::leituraAberta(m_db))
+        return;
+    QSqlQuery(m_db).exec(QStringLiteral("COMMIT"));
+    estado::marcaLeitura(m_db, false);
 }
 
 void nomeiaDocumento(const QSqlDatabase& db, const QString& documento, VerificaDocumento gravado)

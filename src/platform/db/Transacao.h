@@ -43,8 +43,9 @@ private:
 // One consistent read: the statements run on the connection while it lives see the database as it
 // was at the first of them, so what several statements read belongs together (a print's rows and
 // the totals printed beside them; another workstation's write between them is in both or in
-// neither). It writes nothing and ends without writing. Inside a write transaction it adds nothing:
-// the reads are that transaction's.
+// neither). It writes nothing and ends without writing. Inside a write transaction or another
+// LeituraUnica it adds nothing: the reads are that one's. A write transaction begun while it is open
+// ends it first (the write sees what is stored now); what is read after that is read apart.
 class LeituraUnica {
 public:
     explicit LeituraUnica(const QSqlDatabase& db);

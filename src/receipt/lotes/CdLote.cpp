@@ -294,7 +294,7 @@ void TFrmcdLote::BtnMdExcluirClick()
     // The list moves on to the next batch (the one now at the deleted one's place).
     if (ADOQryConsulta->rowCount() > 0) {
         DBGrid1->setCurrentIndex(ADOQryConsulta->index(std::min(linha, ADOQryConsulta->rowCount() - 1), 0));
-        CarregaCampos();
+        CarregaRegistro();
     }
     rotulosDoProduto();
 }
@@ -364,7 +364,7 @@ void TFrmcdLote::TBSheetMdCadastroDadosEnter()
     if (editando())
         return;
     if (temRegistroAtual())
-        CarregaCampos();
+        CarregaRegistro();
     HabilitaCampos(false);
 }
 
@@ -372,7 +372,7 @@ void TFrmcdLote::DBGrid1DblClick()
 {
     if (!temRegistroAtual())
         return;
-    CarregaCampos();
+    CarregaRegistro();
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
     HabilitaCampos(false);
     TrataBotoesPadrao(this, Padrao);

@@ -436,7 +436,7 @@ void TFrmCadLista::BtnMdCancelarClick()
     TFrmMdCadastro::BtnMdCancelarClick();
     HabilitaCampos(false);
     if (temRegistroAtual())
-        CarregaCampos();
+        CarregaRegistro();
     else
         LimpaCampos();
 }
@@ -467,7 +467,7 @@ void TFrmCadLista::DBGrid1DblClick()
 {
     if (Vform != QLatin1String("C") || !temRegistroAtual())
         return;
-    CarregaCampos();
+    CarregaRegistro();
     PgCtrolMdCadastro->setCurrentWidget(TBSheetMdCadastroDados);
     HabilitaCampos(false);
     TrataBotoesPadrao(this, Padrao);

@@ -1,5 +1,7 @@
 #pragma once
 #include "frame/forms/MdCadastro.h"
+#include "domain/pessoas/DadosPessoa.h"
+#include "domain/prevenda/DAOPrevendaEscolar.h"
 #include "products/consulta/ConsultaProduto.h"
 #include "sales/escolar/LinhasLista.h"
 
@@ -7,6 +9,7 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QDateEdit;
@@ -176,6 +179,14 @@ private:
     void mostraPainel();
     bool trataTeclaImpressao(QObject* alvo, QEvent* e);
     void lembra(QWidget* caixa, const QString& texto) { m_lembrado[caixa] = texto; }
+    // The customer's nickname read into its box and kept as the copy its change compares with.
+    void mostraApelido(int cdPessoa);
+    // The student panel's copy of the pre-sale `nr` (none when the panel did not load it: its
+    // boxes' changes are refused, nothing to compare them with).
+    const TCopiaPrevendaEscolar& copiaDoPainel(int nr) const;
+    // Runs a change of the panel against its copy; refused because another station changed or
+    // deleted it meanwhile (zv::db::CopiaVencida): said, and the panel shows what is stored now.
+    bool gravaPainel(QWidget* caixa, const std::function<void()>& grava);
     void preencheAnos();
     void carregaItens(int cdLista);
     void mostraLinhas();
@@ -187,6 +198,11 @@ private:
     QMap<int, double> m_precos; // price of each line's product, for the grid
     bool m_salvandoNovo = false;
     QHash<QWidget*, QString> m_lembrado; // the text a box had when it was entered
+    // What the student panel showed, read with it: the pre-sale of its boxes, the book lines'
+    // observations (by pre-sale and line) and the customer's nickname.
+    std::optional<TCopiaPrevendaEscolar> m_copiaPainel;
+    QHash<std::pair<int, int>, QString> m_obsCarregadas;
+    zv::dominio::TApelidoPessoa m_apelido;
     QList<std::pair<int, QString>> m_clientes, m_fornecedores;
     bool m_produtoParaFiltro = false; // "*" was pressed in the print page's product code
 };

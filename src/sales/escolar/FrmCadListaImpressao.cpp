@@ -3,12 +3,14 @@
 
 #include "domain/escola/Escola.h"
 #include "domain/loja/FuncoesLoja.h"
+#include "domain/pessoas/DAOPessoa.h"
 #include "domain/prevenda/DAOPrevendaEscolar.h"
 #include "frame/data/FuncoesBanco.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/db/Transacao.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/Guarda.h"
@@ -422,7 +424,13 @@ void TFrmCadLista::carregaLivros()
 {
     SgLivros->clearContents();
     SgLivros->setRowCount(1);
+    // The lines, the boxes and the copy their changes compare with, of one read.
+    const zv::db::LeituraUnica leitura(db());
     const PainelLivros p = PainelLivros::carrega(db(), filtros());
+    m_copiaPainel.reset();
+    m_obsCarregadas.clear();
+    for (const LinhaLivro& l : p.linhas)
+        m_obsCarregadas.insert({l.nrOrcamento, l.cdIteLcto}, l.observacao);
     SgLivros->setRowCount(1 + p.linhas.size());
     for (int r = 0; r < p.linhas.size(); ++r) {
         const LinhaLivro& l = p.linhas[r];
@@ -437,6 +445,7 @@ void TFrmCadLista::carregaLivros()
     }
     if (!p.temLinhas)
         return;
+    m_copiaPainel = TDAOPrevendaEscolar::leCopia(db(), p.linhas.constLast().nrOrcamento);
     semEscolha(CbxForracao, p.forracao);
     EdtSequencial->setText(p.sequencial);
     {
@@ -495,8 +504,7 @@ void TFrmCadLista::CbxPessoaExit()
 {
     carregaLivros();
     if (!EdtCdPessoa->text().trimmed().isEmpty()) {
-        EdtApelido->setText(ApelidoPessoa(EdtCdPessoa->text().trimmed().toInt()));
-        lembra(EdtApelido, EdtApelido->text());
+        mostraApelido(EdtCdPessoa->text().trimmed().toInt());
     }
 }
 
@@ -520,8 +528,7 @@ void TFrmCadLista::EdtPrevendaExit()
         CbxPessoa->setEditText(c ? c->nmPessoa : QString());
     }
     if (c) {
-        EdtApelido->setText(ApelidoPessoa(c->cdCliente));
-        lembra(EdtApelido, EdtApelido->text());
+        mostraApelido(c->cdCliente);
     }
 }
 
@@ -534,8 +541,14 @@ void TFrmCadLista::EdtSequencialExit()
     if (texto != m_lembrado.value(EdtSequencial).trimmed() && !nr.isEmpty()) {
         if (!zv::mensagens().pergunta(u8("Confirma a alteração do sequencial?"), u8("Confirmação")))
             return;
-        if (TDAOPrevendaEscolar::existeSequencial(db(), texto.toInt())
-            || !TDAOPrevendaEscolar::gravaSequencial(db(), nr.toInt(), texto.toInt())) {
+        bool livre = !TDAOPrevendaEscolar::existeSequencial(db(), texto.toInt());
+        if (livre && !gravaPainel(EdtSequencial, [&] {
+                livre = TDAOPrevendaEscolar::alteraSequencial(db(), copiaDoPainel(nr.toInt()), texto.toInt());
+                if (livre)
+                    m_copiaPainel->orcamento.insert(QStringLiteral("nrOrcamentoDia"), texto.toInt());
+            }))
+            return;
+        if (!livre) {
             zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, u8("Já existe um sequencial com esse número!"), u8("Atenção"));
             return;
         }
@@ -552,8 +565,7 @@ void TFrmCadLista::EdtSequencialExit()
         CbxPessoa->setEditText(p ? p->nmPessoa : QString());
     }
     if (p) {
-        EdtApelido->setText(ApelidoPessoa(p->cdCliente));
-        lembra(EdtApelido, EdtApelido->text());
+        mostraApelido(p->cdCliente);
     }
     carregaLivros();
 }
@@ -566,8 +578,12 @@ void TFrmCadLista::EdtApelidoExit()
         return;
     if (!zv::mensagens().pergunta(u8("Confirma a alteração do apelido?"), u8("Confirmação")))
         return;
-    TDAOPrevendaEscolar::gravaApelido(db(), cd, apelido.trimmed());
-    m_lembrado.remove(EdtApelido);
+    gravaPainel(EdtApelido, [&] {
+        if (m_apelido.cdPessoa != cd)
+            throw zv::db::CopiaVencida::naoCarregada(QStringLiteral("o apelido do cliente %1").arg(cd), QString());
+        TDAOPessoa::alteraApelido(db(), m_apelido, apelido.trimmed(), QStringLiteral("o apelido do cliente %1").arg(cd));
+        m_apelido.valor = apelido.trimmed().left(35);
+    });
 }
 
 void TFrmCadLista::CbxForracaoExit()
@@ -578,8 +594,17 @@ void TFrmCadLista::CbxForracaoExit()
         return;
     if (!zv::mensagens().pergunta(u8("Confirma a alteração do tipo da forração?"), u8("Confirmação")))
         return;
-    TDAOPrevendaEscolar::gravaForracao(db(), nr, seq, CbxForracao->currentText());
-    m_lembrado.remove(CbxForracao);
+    const QString forracao = CbxForracao->currentText().left(50);
+    if (nr <= 0) {
+        // A sequential typed alone: an action over every pre-sale of that number, none of them loaded.
+        TDAOPrevendaEscolar::gravaForracaoDoSequencial(db(), seq, forracao);
+        m_lembrado.remove(CbxForracao);
+        return;
+    }
+    gravaPainel(CbxForracao, [&] {
+        TDAOPrevendaEscolar::alteraOrcamento(db(), copiaDoPainel(nr), {{QStringLiteral("tipoForracao"), forracao}});
+        m_copiaPainel->orcamento.insert(QStringLiteral("tipoForracao"), forracao);
+    });
 }
 
 void TFrmCadLista::CbxTurnoExit()
@@ -596,8 +621,10 @@ void TFrmCadLista::CbxTurnoExit()
     }
     if (!zv::mensagens().pergunta(u8("Confirma a alteração do turno?"), u8("Confirmação")))
         return;
-    TDAOPrevendaEscolar::gravaTurno(db(), nr, turno);
-    m_lembrado.remove(CbxTurno);
+    gravaPainel(CbxTurno, [&] {
+        TDAOPrevendaEscolar::alteraOrcamento(db(), copiaDoPainel(nr), {{QStringLiteral("cdTurno"), turno}});
+        m_copiaPainel->orcamento.insert(QStringLiteral("cdTurno"), turno);
+    });
 }
 
 void TFrmCadLista::EdtObsExit()
@@ -614,8 +641,10 @@ void TFrmCadLista::EdtObsExit()
         return;
     if (!zv::mensagens().pergunta(u8("Confirma a alteração da observação?"), u8("Confirmação")))
         return;
-    TDAOPrevendaEscolar::gravaObservacao(db(), *nr, obs);
-    m_lembrado.remove(EdtObs);
+    gravaPainel(EdtObs, [&] {
+        TDAOPrevendaEscolar::alteraObservacao(db(), copiaDoPainel(*nr), obs);
+        m_copiaPainel->memo = obs;
+    });
 }
 
 void TFrmCadLista::EdtCdListaImpressaoExit()
@@ -626,8 +655,10 @@ void TFrmCadLista::EdtCdListaImpressaoExit()
         return;
     if (!zv::mensagens().pergunta(u8("Confirma a alteração da lista (Escola e Série)?"), u8("Confirmação")))
         return;
-    TDAOPrevendaEscolar::gravaLista(db(), nr, lista);
-    m_lembrado.remove(EdtCdListaImpressao);
+    gravaPainel(EdtCdListaImpressao, [&] {
+        TDAOPrevendaEscolar::alteraOrcamento(db(), copiaDoPainel(nr), {{QStringLiteral("cdLista"), lista}});
+        m_copiaPainel->orcamento.insert(QStringLiteral("cdLista"), lista);
+    });
 }
 
 void TFrmCadLista::CbxEscolaFiltroChange()
@@ -675,28 +706,71 @@ void TFrmCadLista::SgLivrosDblClick()
     const auto item = itemLivro(db(), nr, it);
     if (!item || item->nrQtd <= item->recebido)
         return;
-    if (item->naoSolicitar) {
-        if (!zv::mensagens().pergunta(u8("Deseja solicitar esse livro do próximo pedido de compra?"), u8("Confirmação")))
-            return;
-        TDAOPrevendaEscolar::gravaNaoSolicitar(db(), nr, it, false);
-        zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, u8("O livro irá entrar no próximo pedido de compra!"), u8("Informação"));
+    // The mark as read here, before the question: what the toggle is written against.
+    const bool fora = item->naoSolicitar;
+    if (!zv::mensagens().pergunta(fora ? u8("Deseja solicitar esse livro do próximo pedido de compra?")
+                                       : u8("Deseja excluir esse livro do próximo pedido de compra?"),
+                                  u8("Confirmação")))
         return;
-    }
-    if (!zv::mensagens().pergunta(u8("Deseja excluir esse livro do próximo pedido de compra?"), u8("Confirmação")))
+    if (!gravaPainel(SgLivros, [&] { TDAOPrevendaEscolar::alteraNaoSolicitar(db(), nr, it, fora, !fora); }))
         return;
-    TDAOPrevendaEscolar::gravaNaoSolicitar(db(), nr, it, true);
-    zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao, u8("O livro não irá entrar no próximo pedido de compra!"), u8("Informação"));
+    zv::mensagens().mostra(zv::Mensagens::Tipo::Informacao,
+                           fora ? u8("O livro irá entrar no próximo pedido de compra!")
+                                : u8("O livro não irá entrar no próximo pedido de compra!"),
+                           u8("Informação"));
 }
 
-// The books' observations are kept when the grid is left, without a question.
+// The books' observations are kept when the grid is left, without a question: those changed since
+// the grid was read, each against what it read.
 void TFrmCadLista::SgLivrosExit()
 {
     for (int r = 0; r < SgLivros->rowCount(); ++r) {
         const auto celula = [this, r](int c) { return SgLivros->item(r, c) ? SgLivros->item(r, c)->text() : QString(); };
         if (celula(0).isEmpty())
             continue;
-        TDAOPrevendaEscolar::gravaObservacaoItem(db(), celula(5).toInt(), celula(4).toInt(), celula(3));
+        const std::pair<int, int> linha{celula(5).toInt(), celula(4).toInt()};
+        const auto carregada = m_obsCarregadas.constFind(linha);
+        if (carregada == m_obsCarregadas.cend() || *carregada == celula(3))
+            continue;
+        const QString obs = celula(3);
+        if (!gravaPainel(SgLivros, [&] {
+                TDAOPrevendaEscolar::alteraObservacaoItem(db(), linha.first, linha.second, *carregada, obs);
+                m_obsCarregadas.insert(linha, obs);
+            }))
+            return;
     }
+}
+
+void TFrmCadLista::mostraApelido(int cdPessoa)
+{
+    m_apelido = TDAOPessoa::leApelido(db(), cdPessoa);
+    EdtApelido->setText(m_apelido.valor);
+    lembra(EdtApelido, EdtApelido->text());
+}
+
+const TCopiaPrevendaEscolar& TFrmCadLista::copiaDoPainel(int nr) const
+{
+    if (!m_copiaPainel || m_copiaPainel->nrOrcamento != nr)
+        throw zv::db::CopiaVencida::naoCarregada(TDAOPrevendaEscolar::registro(nr), QString());
+    return *m_copiaPainel;
+}
+
+bool TFrmCadLista::gravaPainel(QWidget* caixa, const std::function<void()>& grava)
+{
+    try {
+        grava();
+    } catch (const zv::db::CopiaVencida& e) {
+        zv::mensagens().avisa(zv::mensagemDe(e));
+        // The panel as stored now: the boxes, the lines and the nickname read again.
+        const int cliente = EdtCdPessoa->text().trimmed().toInt();
+        carregaLivros();
+        if (cliente > 0)
+            mostraApelido(cliente);
+        m_lembrado.remove(caixa);
+        return false;
+    }
+    m_lembrado.remove(caixa);
+    return true;
 }
 
 bool TFrmCadLista::trataTeclaImpressao(QObject* alvo, QEvent* e)

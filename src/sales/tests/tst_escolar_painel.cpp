@@ -129,10 +129,12 @@ TEST_F(EscolarPainel, Sequencial)
     EXPECT_TRUE(mensagens().contem(QString::fromUtf8("Confirma a alteração do sequencial?")));
     EXPECT_EQ(um(QStringLiteral("SELECT nrOrcamentoDia FROM Orcamento WHERE nrOrcamento = 400")).toInt(), 12);
 
-    // The store itself never gives a taken number to a second pre-sale (one conditional write).
-    EXPECT_FALSE(TDAOPrevendaEscolar::gravaSequencial(db(), 501, 12));
-    EXPECT_TRUE(TDAOPrevendaEscolar::gravaSequencial(db(), 501, 13));
-    EXPECT_FALSE(TDAOPrevendaEscolar::gravaSequencial(db(), 999, 14)); // no such pre-sale
+    // The store itself never gives a taken number to a second pre-sale.
+    const auto copia501 = TDAOPrevendaEscolar::leCopia(db(), 501);
+    ASSERT_TRUE(copia501.has_value());
+    EXPECT_FALSE(TDAOPrevendaEscolar::alteraSequencial(db(), *copia501, 12));
+    EXPECT_TRUE(TDAOPrevendaEscolar::alteraSequencial(db(), *copia501, 13));
+    EXPECT_FALSE(TDAOPrevendaEscolar::leCopia(db(), 999).has_value()); // no such pre-sale
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Orcamento WHERE nrOrcamentoDia IN (12, 13)")).toInt(), 2);
 }
 
@@ -208,4 +210,65 @@ TEST_F(EscolarPainel, LivrosForaDoProximoPedidoEObservacoes)
     clicaComMouse(t->EdtApelido);
     EXPECT_TRUE(mensagens().textos().isEmpty());
     EXPECT_EQ(observacao(), QStringLiteral("capa rasgada"));
+}
+
+// Each box of the student panel writes against what the panel read: another station's change of
+// that same field since (the shift, the nickname, a book's observation) refuses it, nothing
+// written, and the panel shows what is stored; a change of another field stays.
+TEST_F(EscolarPainel, CadaCampoGuardaOQueOutraEstacaoFez)
+{
+    TFrmCadLista* t = abreImpressao(2);
+    ASSERT_NE(t, nullptr);
+    const QString recusaPrevenda = zv::db::mensagemCopiaAlterada(QStringLiteral("a pré-venda 500"));
+    const auto outra = [this](const char* comando) { zv::db::executa(outraEstacao(), QString::fromUtf8(comando)); };
+    const auto turno = [this] { return um(QStringLiteral("SELECT cdTurno FROM Orcamento WHERE nrOrcamento = 500")).toInt(); };
+    const auto forracao = [this] { return um(QStringLiteral("SELECT tipoForracao FROM Orcamento WHERE nrOrcamento = 500")).toString(); };
+    const auto apelido = [this] { return um(QStringLiteral("SELECT dsNaturalidade FROM P_Fisica WHERE cdPessoa = 30")).toString(); };
+    const auto observacao = [this] {
+        return um(QStringLiteral("SELECT observacao FROM IteOrcamento WHERE nrOrcamento = 500 AND cdProduto = 101")).toString();
+    };
+
+    // The shift changed elsewhere (to "Tarde") after the panel read it ("Manhã"): "Noite" is refused.
+    prevenda(t, "500");
+    ASSERT_EQ(t->CbxTurno->currentText(), QString::fromUtf8("Manhã"));
+    outra("UPDATE Orcamento SET cdTurno = 2 WHERE nrOrcamento = 500");
+    mensagens().limpa();
+    mensagens().responde({true});
+    digitaESai(t->CbxTurno, QStringLiteral("Noite"));
+    EXPECT_EQ(mensagens().textos(), (QStringList{QString::fromUtf8("Confirma a alteração do turno?"), recusaPrevenda}));
+    EXPECT_EQ(turno(), 2);
+    EXPECT_EQ(t->CbxTurno->currentText(), QStringLiteral("Tarde"));
+    // Chosen again over what is shown now: written.
+    mensagens().responde({true});
+    digitaESai(t->CbxTurno, QStringLiteral("Noite"));
+    EXPECT_EQ(turno(), 3);
+    EXPECT_EQ(mensagens().ultimo(), QString::fromUtf8("Confirma a alteração do turno?"));
+
+    // Another field changed elsewhere (the lining) is no conflict, and stays.
+    outra("UPDATE Orcamento SET tipoForracao = 'NF/NE' WHERE nrOrcamento = 500");
+    mensagens().responde({true});
+    digitaESai(t->CbxTurno, QStringLiteral("Tarde"));
+    EXPECT_EQ(turno(), 2);
+    EXPECT_EQ(forracao(), QStringLiteral("NF/NE"));
+
+    // The nickname is the person's column, written through the person's store: the same rule.
+    outra("UPDATE P_Fisica SET dsNaturalidade = 'Ana B' WHERE cdPessoa = 30");
+    mensagens().limpa();
+    mensagens().responde({true});
+    digitaESai(t->EdtApelido, QStringLiteral("Nana"));
+    EXPECT_EQ(mensagens().textos(), (QStringList{QString::fromUtf8("Confirma a alteração do apelido?"),
+                                                 zv::db::mensagemCopiaAlterada(QStringLiteral("o apelido do cliente 30"))}));
+    EXPECT_EQ(apelido(), QStringLiteral("Ana B"));
+    EXPECT_EQ(t->EdtApelido->text(), QStringLiteral("Ana B"));
+
+    // A book's observation typed in the grid, changed elsewhere meanwhile.
+    prevenda(t, "500");
+    outra("UPDATE IteOrcamento SET observacao = 'falta uma folha' WHERE nrOrcamento = 500 AND cdProduto = 101");
+    mensagens().limpa();
+    digitaNaCelula(t->SgLivros, t->SgLivros->model()->index(1, 3), QStringLiteral("capa rasgada"));
+    clicaComMouse(t->EdtObs);
+    EXPECT_EQ(mensagens().textos(), QStringList{recusaPrevenda});
+    EXPECT_EQ(observacao(), QStringLiteral("falta uma folha"));
+    EXPECT_EQ(t->SgLivros->item(1, 3)->text(), QStringLiteral("falta uma folha"));
+    foto(t, QStringLiteral("escolar_painel_recusa.png"));
 }

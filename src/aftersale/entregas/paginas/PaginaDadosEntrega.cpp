@@ -1,5 +1,6 @@
 // The page "&Dados" of the delivery screen: the current launch's delivery grid.
 #include "aftersale/entregas/paginas/PaginaDadosEntrega.h"
+#include "platform/db/Transacao.h"
 #include "aftersale/entregas/paginas/TelaEntrega.h"
 
 #include "aftersale/entregas/RelEntrega.h"
@@ -134,6 +135,8 @@ void PaginaDadosEntrega::limpaLancamento()
 
 void PaginaDadosEntrega::carregaLancamento()
 {
+    // The delivery lines (the copy a save compares with), the items shown and the note, of one read.
+    const zv::db::LeituraUnica leitura(TTelaMdi::db());
     m_modelo.carrega(TDAOEntrega::linhas(TTelaMdi::db(), tela.m_atual.chave),
                      TDAOEntrega::itens(TTelaMdi::db(), tela.m_atual.chave, tela.chkLocalEntrega->isChecked() ? tela.localEscolhido() : 0));
     tela.MemoObs->setPlainText(TDAOEntrega::memoOrcamento(TTelaMdi::db(), tela.m_atual.chave, tela.m_atual.chave.dsStatus == QLatin1String("F")));

@@ -348,7 +348,7 @@ void TfrmCdAgendamento::BtnMdExcluirClick()
     }
     BtnMdPrimeiroClick();
     BtnMdProximoClick();
-    CarregaCampos();
+    CarregaRegistro();
 }
 
 // --- The print page ---

@@ -361,7 +361,7 @@ void TFrmCdCliente::PgCtrolMdCadastroChange()
         TrataBotoesPadrao(this, Padrao);
         Status = Padrao;
         if (temRegistroAtual())
-            CarregaCampos();
+            CarregaRegistro();
         HabilitaCampos(false);
     }
     if (pagina == TBSheetMdCadastroDados || pagina == TBSheetVencimentos)

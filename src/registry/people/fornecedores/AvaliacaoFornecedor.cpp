@@ -3,6 +3,7 @@
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/ui/Mensagens.h"
+#include "frame/data/Conexoes.h"
 #include "frame/util/FiltrosTecla.h"
 
 #include <QAbstractButton>
@@ -65,7 +66,21 @@ QString comVirgula(double v, int casas = -1)
 } // namespace
 
 TAvaliacaoFornecedor::TAvaliacaoFornecedor(QObject* parent)
-    : QObject(parent), m_paginaFornecedor(new QWidget), m_paginaPrestadores(new QWidget)
+    : QObject(parent)
+    , m_paginaFornecedor(new QWidget)
+    , m_paginaPrestadores(new QWidget)
+    , m_copia(
+          [this](const QSqlDatabase&) {
+              // The points as their fields show them (the text read back), so a point left alone is no change.
+              const TAvaliacaoGravada gravada = avaliacaoGravada(m_cdPessoa);
+              TAvaliacaoMostrada a{gravada.nome, {}};
+              for (int i = 0; i < 8; ++i) {
+                  const QVariant v = gravada.pontos.value(i);
+                  a.textos << (v.isNull() ? QString() : comVirgula(v.toDouble()));
+              }
+              return a;
+          },
+          [this](const TAvaliacaoMostrada& a) { mostra(a); })
 {
     m_paginaFornecedor->setObjectName(QStringLiteral("TbAvaliacao"));
     m_paginaPrestadores->setObjectName(QStringLiteral("TbPrestadores"));
@@ -176,16 +191,29 @@ void TAvaliacaoFornecedor::defineBotaoSalvar(QAbstractButton* botao) { m_botaoSa
 void TAvaliacaoFornecedor::carrega(int cdPessoa)
 {
     m_cdPessoa = cdPessoa;
-    const TAvaliacaoGravada gravada = avaliacaoGravada(cdPessoa);
-    m_nome = gravada.nome;
-    m_nomeFornecedor->setText(QStringLiteral("Fornecedor: ") + gravada.nome);
-    m_nomePrestador->setText(QStringLiteral("Fornecedor: ") + gravada.nome);
-    for (int i = 0; i < 8; ++i) {
-        const QVariant v = gravada.pontos.value(i);
-        m_pontos[i]->setText(v.isNull() ? QString() : comVirgula(v.toDouble()));
-    }
+    m_copia.carrega(ConexaoAtual());
+}
+
+void TAvaliacaoFornecedor::mostra(const TAvaliacaoMostrada& a)
+{
+    m_nomeFornecedor->setText(QStringLiteral("Fornecedor: ") + a.nome);
+    m_nomePrestador->setText(QStringLiteral("Fornecedor: ") + a.nome);
+    for (int i = 0; i < 8; ++i)
+        m_pontos[i]->setText(a.textos.value(i));
     totaliza();
-    m_carregados = pontos();
+}
+
+TPontosAvaliacao TAvaliacaoFornecedor::pontosDe(const QStringList& textos)
+{
+    TPontosAvaliacao p;
+    for (int i = 0; i < 8; ++i)
+        p.*quesitos()[i].pontos = numero(textos.value(i));
+    return p;
+}
+
+QString TAvaliacaoFornecedor::registro() const
+{
+    return QStringLiteral("o fornecedor %1 - %2").arg(m_cdPessoa).arg(m_copia.carregada() ? m_copia.copia().nome.trimmed() : QString());
 }
 
 void TAvaliacaoFornecedor::bloqueia()
@@ -202,10 +230,10 @@ void TAvaliacaoFornecedor::libera()
 
 TPontosAvaliacao TAvaliacaoFornecedor::pontos() const
 {
-    TPontosAvaliacao p;
-    for (int i = 0; i < 8; ++i)
-        p.*quesitos()[i].pontos = numero(m_pontos[i]->text());
-    return p;
+    QStringList textos;
+    for (QLineEdit* campo : m_pontos)
+        textos << campo->text();
+    return pontosDe(textos);
 }
 
 int TAvaliacaoFornecedor::classificacao() const
@@ -277,13 +305,19 @@ void TAvaliacaoFornecedor::saiCampo(QLineEdit* campo)
 bool TAvaliacaoFornecedor::salva(bool novo)
 {
     TRespostaFornecedor r;
-    try {
-        r = gravaAvaliacao(m_cdPessoa, pontos(), novo, m_carregados,
-                           QStringLiteral("o fornecedor %1 - %2").arg(m_cdPessoa).arg(m_nome.trimmed()));
-    } catch (const zv::db::CopiaVencida& e) {
-        // Nothing written: said so, and the points as stored shown again.
-        zv::mensagens().avisa(zv::mensagemDe(e));
-        carrega(m_cdPessoa);
+    // Refused (nothing written): said so, and the points as stored shown again. Saved: the points
+    // saved are what a later save compares with.
+    const bool semRecusa = m_copia.salva(
+        ConexaoAtual(),
+        [&](const TAvaliacaoMostrada& carregada) {
+            TAvaliacaoMostrada agora{carregada.nome, {}};
+            for (QLineEdit* campo : m_pontos)
+                agora.textos << campo->text();
+            r = gravaAvaliacao(m_cdPessoa, pontosDe(agora.textos), novo, pontosDe(carregada.textos), registro());
+            return r.ok() ? agora : carregada;
+        },
+        registro());
+    if (!semRecusa) {
         bloqueia();
         return true;
     }

@@ -1,8 +1,10 @@
 #pragma once
 #include "people/fornecedores/GravacaoAvaliacao.h"
+#include "frame/forms/CopiaTela.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class QAbstractButton;
 class QLabel;
@@ -58,9 +60,18 @@ private:
     QPointer<QWidget> m_paginaFornecedor;
     QPointer<QWidget> m_paginaPrestadores;
     QPointer<QAbstractButton> m_botaoSalvar;
+    // The supplier's name and points as the pages show them: read at the load (as stored then
+    // after a refusal), what was saved after a save.
+    struct TAvaliacaoMostrada {
+        QString nome;
+        QStringList textos; // the eight fields' texts (empty: a point never given)
+    };
+    static TPontosAvaliacao pontosDe(const QStringList& textos);
+    void mostra(const TAvaliacaoMostrada& a);
+    QString registro() const;
+
     int m_cdPessoa = 0;
-    QString m_nome;                    // the supplier's name as loaded
-    TPontosAvaliacao m_carregados;     // the points as the pages showed them when loaded
+    TCopiaTela<TAvaliacaoMostrada> m_copia;
     bool m_voltando = false; // a field that refused its value is taking the focus back
     QLabel* m_nomeFornecedor = nullptr;
     QLabel* m_nomePrestador = nullptr;

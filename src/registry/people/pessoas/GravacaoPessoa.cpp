@@ -96,22 +96,10 @@ QString registroPessoa(const QString& papel, const TDadosCadastroPessoa& d)
 bool gravaCopia(const QSqlDatabase& db, const TDadosCadastroPessoa& d, const TCopiaPessoa& novo, const QString& papel,
                 const zv::db::Colunas& comAlteracao)
 {
-    TCopiaCarregadaPessoa carregada;
-    if (d.carregada) {
-        carregada = *d.carregada;
-    } else {
-        // The rows as stored now; a kind stored other than the new one is a change of kind.
-        TCopiaPessoa forma = novo;
-        const QString existir = TDAOPessoa::leCopia(db, d.cdPessoa, forma).pessoa.value(QStringLiteral("Existir")).toString();
-        const QString especie = existir == QLatin1String("J") ? QStringLiteral("J") : QStringLiteral("F");
-        if (!existir.isEmpty() && especie != novo.especie) {
-            forma.especie = especie;
-            forma.documentos.reset();
-        }
-        carregada.lido = TDAOPessoa::leCopia(db, d.cdPessoa, forma);
-        carregada.mostrado = carregada.lido;
-    }
-    return TDAOPessoa::alteraCopia(db, d.cdPessoa, carregada, novo, registroPessoa(papel, d), comAlteracao);
+    // Never against what is stored now: that would write over whatever another station did.
+    if (!d.carregada)
+        throw zv::db::CopiaVencida::naoCarregada(registroPessoa(papel, d), d.motivoSemCopia);
+    return TDAOPessoa::alteraCopia(db, d.cdPessoa, *d.carregada, novo, registroPessoa(papel, d), comAlteracao);
 }
 
 zv::db::CopiaVencida pessoaExcluida(const QString& papel, int cdPessoa)

@@ -56,7 +56,7 @@ QString registroPessoa(const QString& papel, const TDadosCadastroPessoa& dados);
 // The change of the person the screen loaded (dados.carregada) to `novo`, the role's copy of what the
 // user left, inside the caller's transaction (TDAOPessoa::alteraCopia): only the columns changed
 // are written, a person deleted or changed in those columns by another station since the load is
-// refused with zv::db::CopiaVencida. Without a loaded copy the stored rows stand for it.
+// refused with zv::db::CopiaVencida. Without a loaded copy it is refused too (CopiaVencida::naoCarregada).
 bool gravaCopia(const QSqlDatabase& db, const TDadosCadastroPessoa& dados, const TCopiaPessoa& novo,
                 const QString& papel, const zv::db::Colunas& comAlteracao = {});
 

@@ -60,8 +60,10 @@ struct TDadosCadastroPessoa {
     bool cidadeSelecionada = false; // an item of the city combo is chosen
     TTelefonePessoa telefone;       // written on creation only
 
-    // The record as the screen showed it (a change saves against it; none: it could not be taken).
+    // The record as the screen showed it (a change saves against it; none: it could not be taken,
+    // for `motivoSemCopia`, and a change is refused).
     std::optional<TCopiaCarregadaPessoa> carregada;
+    QString motivoSemCopia;
 
     // Remembered at Change: the CNPJ, the state as loaded and the watched values before.
     QString cnpjAntes;

@@ -306,6 +306,7 @@ void TFrmCdPessoa::CarregaCampos()
 {
     mostraRegistro();
     m_copia.reset();
+    m_motivoSemCopia.clear();
     if (!temRegistroAtual())
         return;
     try {
@@ -330,8 +331,10 @@ void TFrmCdPessoa::CarregaCampos()
             comoGravado(m_copia->mostrado.linhaPapel, m_copia->lido.linhaPapel);
         }
     } catch (const std::exception& e) {
-        // A stored value the save would refuse (a negative rate …): the save compares with the rows
-        // as stored then.
+        // A stored value the page's copy cannot take (a negative rate …): no copy, so a change of
+        // this person is refused, naming why, rather than saved against what is stored at the save.
+        m_copia.reset();
+        m_motivoSemCopia = zv::mensagemDe(e);
         RegistraErro(QString::fromLatin1(metaObject()->className()) + QStringLiteral(".CarregaCampos"), zv::detalheDe(e));
     }
 }
@@ -437,8 +440,10 @@ std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::dadosDigitados() const
     d.cidadeSelecionada = CbxCidade && cidadeDaLista(m_cidadeAparada);
     if (d.novo && m_telefoneNaInclusao)
         d.telefone = telefoneDigitado();
-    if (!d.novo)
+    if (!d.novo) {
         d.carregada = m_copia;
+        d.motivoSemCopia = m_motivoSemCopia;
+    }
     leProprios(d);
     return dados;
 }

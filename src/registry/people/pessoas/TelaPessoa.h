@@ -293,5 +293,6 @@ private:
     zv::cadastros::TFicha m_ficha;
     zv::cadastros::TDadosCadastroPessoa m_linhas; // the rows of the record shown
     std::optional<zv::cadastros::TCopiaCarregadaPessoa> m_copia; // the record as shown and as stored then
+    QString m_motivoSemCopia; // why the record shown has no copy (its load could not take it)
     std::unique_ptr<zv::cadastros::TDadosCadastroPessoa> m_dados; // what the checks passed on to the save
 };

@@ -4,7 +4,11 @@
 // row behind.
 #include "TesteFornecedores.h"
 #include "people/funcionarios/CdFuncionario.h"
+#include "RegraDaCopia.h"
 #include "platform/db/CopiaRegistro.h"
+
+#include <QCoreApplication>
+#include <QPlainTextEdit>
 
 #include <QLineEdit>
 #include <functional>
@@ -224,6 +228,120 @@ TEST_F(CopiaPessoas, ExclusaoDePessoaJaExcluida)
         EXPECT_FALSE(t->LocalizaConsulta(QStringLiteral("Código"), c.codigo));
         EXPECT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), c.codigo + 1));
     }
+}
+
+// The rule at each moment the customer and supplier registries have (list read, record opened,
+// refused save): the page and the copy its save compares with come from the read made when the
+// record opens; after a refusal the page shows what is stored and the next save keeps what the
+// other station did to the fields the user left alone.
+TEST_F(CopiaPessoas, RegraEmCadaMomento)
+{
+    TFrmCdPessoa* t = nullptr;
+    const auto fecha = [&t] {
+        if (!t)
+            return;
+        t->close();
+        processa();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        t = nullptr;
+    };
+    const auto alteraESalva = [&t](QLineEdit* TFrmCdPessoa::*campo, const QString& valor) {
+        zv::teste::clica(botao(t, "BtnMdAlterar"));
+        processa();
+        ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        substitui(t->*campo, valor);
+        zv::teste::clica(botao(t, "BtnMdSalvar"));
+        processa();
+    };
+    TelaSobARegra cliente{"cliente"};
+    cliente.restaura = [&] {
+        fecha();
+        sql(QStringLiteral("UPDATE Pessoa SET dsEmail = 'ana@loja.com', dsMemo = 'boa pagadora' WHERE cdPessoa = 200"));
+    };
+    cliente.abreLista = [&] { t = abreClientes(); };
+    cliente.abreRegistro = [&] { abreComMouse(t, QStringLiteral("Código"), 200); };
+    cliente.mostrado = [&] { return t->EdtEmail->text(); };
+    cliente.alteraESalva = [&](const QString& v) { alteraESalva(&TFrmCdPessoa::EdtEmail, v); };
+    cliente.outraEstacao = [&](Campo c, const QString& v) {
+        zv::db::executa(outraEstacao(),
+                        c == Campo::DoUsuario ? QStringLiteral("UPDATE Pessoa SET dsEmail = :v WHERE cdPessoa = 200")
+                                              : QStringLiteral("UPDATE Pessoa SET dsMemo = :v WHERE cdPessoa = 200"),
+                        {{"v", v}});
+    };
+    cliente.gravado = [&](Campo c) {
+        return leia(c == Campo::DoUsuario ? QStringLiteral("SELECT dsEmail FROM Pessoa WHERE cdPessoa = :c")
+                                          : QStringLiteral("SELECT dsMemo FROM Pessoa WHERE cdPessoa = :c"),
+                    200);
+    };
+    cliente.recusa = [&] { return zv::db::mensagemCopiaAlterada(QStringLiteral("o cliente 200 - ") + t->EdtNome->text()); };
+    cliente.original = QStringLiteral("ana@loja.com");
+    cliente.usuario[0] = QStringLiteral("ana@casa.com");
+    cliente.usuario[1] = QStringLiteral("ana@nova.com");
+    cliente.outraMesmo[0] = QStringLiteral("ana@outra.com");
+    cliente.outraMesmo[1] = QStringLiteral("ana@mais.com");
+    cliente.outraOutro[0] = QStringLiteral("paga em dia");
+    cliente.outraOutro[1] = QStringLiteral("paga adiantado");
+    cliente.sucesso = QStringLiteral("Alteração ok!");
+    confereRegraDaCopia(cliente, mensagens());
+
+    // The supplier: the user changes the e-mail; the other station the e-mail or the name, which
+    // the refusal names as the page shows it.
+    TelaSobARegra fornecedor = cliente;
+    fornecedor.nome = "fornecedor";
+    fornecedor.restaura = [&] {
+        fecha();
+        sql(QStringLiteral("UPDATE Pessoa SET dsEmail = 'compras@tintas.com', nmPessoa = 'Tintas Sul' WHERE cdPessoa = 300"));
+    };
+    fornecedor.abreLista = [&] { t = abreFornecedores(); };
+    fornecedor.abreRegistro = [&] { abreComMouse(t, QStringLiteral("Código"), 300); };
+    // The supplier's e-mail box is EdtMail (its EdtEmail holds the invoice e-mail).
+    fornecedor.mostrado = [&] { return t->EdtMail->text(); };
+    fornecedor.alteraESalva = [&](const QString& v) { alteraESalva(&TFrmCdPessoa::EdtMail, v); };
+    fornecedor.outraEstacao = [&](Campo c, const QString& v) {
+        zv::db::executa(outraEstacao(),
+                        c == Campo::DoUsuario ? QStringLiteral("UPDATE Pessoa SET dsEmail = :v WHERE cdPessoa = 300")
+                                              : QStringLiteral("UPDATE Pessoa SET nmPessoa = :v WHERE cdPessoa = 300"),
+                        {{"v", v}});
+    };
+    fornecedor.gravado = [&](Campo c) {
+        return leia(c == Campo::DoUsuario ? QStringLiteral("SELECT dsEmail FROM Pessoa WHERE cdPessoa = :c")
+                                          : QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c"),
+                    300);
+    };
+    fornecedor.recusa = [&] { return zv::db::mensagemCopiaAlterada(QStringLiteral("o fornecedor 300 - ") + t->EdtNome->text()); };
+    fornecedor.original = QStringLiteral("compras@tintas.com");
+    fornecedor.usuario[0] = QStringLiteral("pedidos@tintas.com");
+    fornecedor.usuario[1] = QStringLiteral("vendas@tintas.com");
+    fornecedor.outraMesmo[0] = QStringLiteral("contato@tintas.com");
+    fornecedor.outraMesmo[1] = QStringLiteral("sac@tintas.com");
+    fornecedor.outraOutro[0] = QStringLiteral("Tintas Sul Matriz");
+    fornecedor.outraOutro[1] = QStringLiteral("Tintas Sul Filial");
+    fornecedor.sucesso = QStringLiteral("Alteração Ok!");
+    confereRegraDaCopia(fornecedor, mensagens());
+    fecha();
+}
+
+// A person whose load could not take a copy (a stored value the page's copy refuses) is not saved
+// against what is stored at the save: the change is refused, naming why, and nothing is written.
+TEST_F(CopiaPessoas, SemCopiaCarregadaRecusa)
+{
+    // A due day no kind of due date takes: the page shows it, its copy cannot take it.
+    sql(QStringLiteral("UPDATE Cliente SET dsPublicoPrivado = '4', nrDiaVenc = 45, nrDiaVenc2 = 20 WHERE cdPessoa = 203"));
+    auto* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    abreComMouse(t, QStringLiteral("Código"), 203);
+    zv::teste::clica(botao(t, "BtnMdAlterar"));
+    processa();
+    // The user puts the day right and changes the name; another station renames her meanwhile.
+    substitui(t->EdtDias, QStringLiteral("10"));
+    substitui(t->EdtNome, QStringLiteral("Ana Souza"));
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET nmPessoa = 'Ana S.' WHERE cdPessoa = 203"));
+    mensagens().limpa();
+    zv::teste::clica(botao(t, "BtnMdSalvar"));
+    processa();
+    ASSERT_EQ(mensagens().textos().size(), 1);
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Não foi possível conferir o cliente 203"))) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(leia(QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE cdPessoa = :c"), 203), QStringLiteral("Ana S."));
 }
 
 } // namespace

@@ -572,3 +572,44 @@ TEST_F(TelaFornecedores, AvaliacaoGuardaOQueOutraEstacaoFez)
         processa();
     }
 }
+
+// "Alterar", a point, "Salvar", and again without leaving the page: the second save compares with
+// what the first one saved, so it is written (no other station touched the rating); another
+// station's change after the first save still refuses the third.
+TEST_F(TelaFornecedores, AvaliacaoSalvaDuasVezesSemSairDaPagina)
+{
+    EstadoLogin().ramoAtividade = QStringLiteral("H");
+    sql(QStringLiteral("UPDATE Pessoa SET nrAtendimento = 5, nrCompetitividade = 10, nrPontualidade = 15, nrConformidade = 20, "
+                       "nrQualidade = 20, nrClassificacao = 1, dsClassificacao = '1' WHERE cdPessoa = 1"));
+    const auto qualidadeGravada = [this] {
+        return um(QStringLiteral("SELECT CAST(nrQualidade AS INTEGER) FROM Pessoa WHERE cdPessoa = 1")).toInt();
+    };
+    TFrmCdFornecedor* t = abreFornecedores();
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 1));
+    pagina(t->PgCtrolMdCadastro, t->TbAvaliacao);
+    auto* qualidade = acha<QLineEdit>(t->TbAvaliacao, QStringLiteral("edtqualidade"));
+    ASSERT_NE(qualidade, nullptr);
+    const auto altera = [&](const char* pontos) {
+        clicaForn("BtnMdAlterar");
+        processa();
+        qualidade->setFocus();
+        qualidade->selectAll();
+        digita(qualidade, QString::fromLatin1(pontos));
+        mensagens().limpa();
+        clicaForn("BtnMdSalvar");
+        processa();
+    };
+    altera("10");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração ok!")});
+    EXPECT_EQ(qualidadeGravada(), 10);
+    altera("15");
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Alteração ok!")});
+    EXPECT_EQ(qualidadeGravada(), 15);
+    zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Pessoa SET nrQualidade = 25 WHERE cdPessoa = 1"));
+    altera("12");
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaAlterada(QStringLiteral("o fornecedor 1 - Ávila Ferragens"))});
+    EXPECT_EQ(qualidadeGravada(), 25);
+    EXPECT_EQ(qualidade->text(), QStringLiteral("25"));
+}

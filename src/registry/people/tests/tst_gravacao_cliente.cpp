@@ -1,6 +1,7 @@
 // The customer save and delete without the screen: the checks before the save, the insert, the
 // change with its SPED history and the delete with its refusals, on both engines.
 #include "TestePessoas.h"
+#include "CopiaDaTela.h"
 #include "domain/pessoas/DAOPessoa.h"
 #include "platform/core/Currency.h"
 #include "people/clientes/GravacaoCliente.h"
@@ -238,6 +239,7 @@ TEST_F(GravacaoCliente, AAlteracaoGuardaOConteudoAnteriorDosCamposDoSped)
         TDadosCliente d = gravado(juridico());
         c.muda(d);
         ASSERT_TRUE(clientes::verifica(d).ok());
+        carregaComoATela<TDadosCliente>(db(), d, clientes::copia);
         const TRespostaCliente r = clientes::altera(d);
         EXPECT_EQ(r.tipo, TipoRespostaCliente::Ok);
         EXPECT_EQ(r.mensagem, QStringLiteral("Alteração ok!"));
@@ -258,11 +260,13 @@ TEST_F(GravacaoCliente, AAlteracaoGravaTudoCortaOUsuarioERegistraOEvento)
     sql(QStringLiteral("UPDATE Pessoa SET dsUsuario = NULL"));
     EstadoLogin().nmUsuario = QStringLiteral("operadora.caixa.noturno"); // longer than the lists' 15
     d.pessoa.nmPessoa = QStringLiteral("Nome Um");
+    carregaComoATela<TDadosCliente>(db(), d, clientes::copia);
     ASSERT_TRUE(clientes::altera(d).ok());
     d.antes = d.valoresSped();
     d.pessoa.nmPessoa = QStringLiteral("Nome Dois");
     d.limite = QStringLiteral("50");
     d.atacado = true;
+    carregaComoATela<TDadosCliente>(db(), d, clientes::copia);
     ASSERT_TRUE(clientes::altera(d).ok());
 
     EXPECT_EQ(linhas(QStringLiteral("SELECT nmPessoa, dsUsuario FROM Pessoa WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}),
@@ -285,6 +289,7 @@ TEST_F(GravacaoCliente, TrocarDeFisicaParaJuridicaMoveOsDocumentos)
     ASSERT_EQ(conta(QStringLiteral("P_Fisica"), d.cdPessoa), 1);
     d.pessoa.Existir = QStringLiteral("J");
     d.juridica.CGC = QString::fromLatin1(CnpjValido);
+    carregaComoATela<TDadosCliente>(db(), d, clientes::copia);
     ASSERT_TRUE(clientes::altera(d).ok());
     EXPECT_EQ(conta(QStringLiteral("P_Fisica"), d.cdPessoa), 0);
     EXPECT_EQ(conta(QStringLiteral("P_Juridica"), d.cdPessoa), 1);
@@ -296,6 +301,7 @@ TEST_F(GravacaoCliente, UmaAlteracaoQueFalhaVoltaAtrasEVaiParaOLogDeErros)
     TDadosCliente d = gravado(juridico());
     recusa(QStringLiteral("PESSOA_ALT_SPED"), QStringLiteral("INSERT"));
     d.pessoa.nmPessoa = QStringLiteral("Nome Novo");
+    carregaComoATela<TDadosCliente>(db(), d, clientes::copia);
     const TRespostaCliente r = clientes::altera(d);
     EXPECT_EQ(r.tipo, TipoRespostaCliente::Erro);
     EXPECT_EQ(r.mensagem, QStringLiteral("Não foi possivel alterar os dados!"));
@@ -425,6 +431,7 @@ TEST_F(GravacaoCliente, ComSpedAtivoODocumentoEOEstadoDeQuemJaEstaNaEfdDoMesSaoG
     // Yes: the other changes are saved with the old CNPJ.
     clientes::restauraDocumento(d);
     d.pessoa.nmPessoa = QStringLiteral("Outro Nome");
+    carregaComoATela<TDadosCliente>(db(), d, clientes::copia);
     ASSERT_TRUE(clientes::altera(d).ok());
     EXPECT_EQ(um(QStringLiteral("SELECT CGC FROM P_Juridica WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}).toString(),
               QStringLiteral("11222333000181"));
@@ -444,6 +451,7 @@ TEST_F(GravacaoCliente, AExclusaoApagaTudoDoClienteMenosOQueTemEquipamento)
     TDadosCliente d = gravado(juridico());
     const int c = d.cdPessoa;
     d.pessoa.nmPessoa = QStringLiteral("Nome Novo");
+    carregaComoATela<TDadosCliente>(db(), d, clientes::copia);
     ASSERT_TRUE(clientes::altera(d).ok());
     sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, nrObjeto) VALUES (1, :c, 0)"), {{"c", c}});
     sql(QStringLiteral("INSERT INTO Orcamento (nrOrcamento, cdCliente, nrObjeto) VALUES (2, :c, 8)"), {{"c", c}});
@@ -592,6 +600,7 @@ TEST_F(GravacaoCliente, NumerosForaDaFaixaSaoRecusadosAntesDaGravacao)
         TDadosCliente alterado = existente;
         alterado.pessoa.nmPessoa = QStringLiteral("Não gravar");
         c.estraga(alterado);
+        carregaComoATela<TDadosCliente>(db(), alterado, clientes::copia);
         confere(clientes::altera(alterado));
         EXPECT_EQ(linhas(linhaCliente, {{"c", existente.cdPessoa}}), antes);
         EXPECT_EQ(eventos(), eventosAntes);
@@ -602,9 +611,11 @@ TEST_F(GravacaoCliente, NumerosForaDaFaixaSaoRecusadosAntesDaGravacao)
     limites.descVista = QStringLiteral("100");
     limites.dsPublicoPrivado = QStringLiteral("2");
     limites.nrDiaVenc = QStringLiteral("31");
+    carregaComoATela<TDadosCliente>(db(), limites, clientes::copia);
     ASSERT_TRUE(clientes::altera(limites).ok());
     limites.dsPublicoPrivado = QStringLiteral("3");
     limites.nrDiaVenc = QStringLiteral("45");
+    carregaComoATela<TDadosCliente>(db(), limites, clientes::copia);
     ASSERT_TRUE(clientes::altera(limites).ok());
     EXPECT_EQ(um(QStringLiteral("SELECT nrDiaVenc FROM Cliente WHERE cdPessoa = :c"), {{"c", existente.cdPessoa}}).toInt(), 45);
 }

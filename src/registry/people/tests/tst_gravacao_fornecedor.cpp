@@ -2,6 +2,7 @@
 // refusals) and the supplier evaluation (classification, save and its refusal, the two pages), on
 // both engines.
 #include "TestePessoas.h"
+#include "CopiaDaTela.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
 #include "people/fornecedores/AvaliacaoFornecedor.h"
@@ -155,6 +156,7 @@ TEST_F(GravacaoFornecedor, OsPrazosVaziosEOsDescontosQueNaoSaoNumeroTemValorProp
         TDadosGravacaoFornecedor d = c.alteracao ? gravado(juridico()) : juridico();
         c.muda(d);
         ASSERT_TRUE(verificaFabricante(d).ok());
+        carregaComoATela<TDadosGravacaoFornecedor>(db(), d, fornecedores::copia);
         const TRespostaFornecedor r = c.alteracao ? altera(d) : inclui(d);
         ASSERT_TRUE(r.ok()) << r.mensagem.toStdString();
         EXPECT_EQ(linhas(QStringLiteral("SELECT COALESCE(dsFlag, 'nulo'), nrIR, nrTR, TipoFreteFornecedor, DescontoMaxPFisica "
@@ -319,6 +321,7 @@ TEST_F(GravacaoFornecedor, AAlteracaoGravaOsCamposEMantemOCadastroOriginal)
     d.telefone = {QStringLiteral("(19) 9999-0000"), {}, {}};
     d.dsFormaPagamento = QStringLiteral("à vista");
     ASSERT_TRUE(verifica(d).ok());
+    carregaComoATela<TDadosGravacaoFornecedor>(db(), d, fornecedores::copia);
     const TRespostaFornecedor r = altera(d);
     EXPECT_EQ(r.tipo, TipoRespostaFornecedor::Ok);
     EXPECT_EQ(r.mensagem, QStringLiteral("Alteração Ok!"));
@@ -344,6 +347,7 @@ TEST_F(GravacaoFornecedor, AAlteracaoGravaOsCamposEMantemOCadastroOriginal)
     d.antes = d.valoresSped();
     d.pessoa.Existir = QStringLiteral("F");
     d.fisica.dsCpf = QString::fromLatin1(CpfValido);
+    carregaComoATela<TDadosGravacaoFornecedor>(db(), d, fornecedores::copia);
     ASSERT_TRUE(altera(d).ok());
     EXPECT_EQ(conta(QStringLiteral("P_Juridica"), d.cdPessoa), 0);
     EXPECT_EQ(linhas(QStringLiteral("SELECT dsCpf FROM P_Fisica WHERE cdPessoa = :c"), {{"c", d.cdPessoa}}),
@@ -357,6 +361,7 @@ TEST_F(GravacaoFornecedor, UmaAlteracaoQueFalhaVoltaAtras)
     recusa(QStringLiteral("Pessoa"), QStringLiteral("UPDATE"));
     d.pessoa.nmPessoa = QStringLiteral("Nome Novo");
     d.pessoa.Existir = QStringLiteral("F");
+    carregaComoATela<TDadosGravacaoFornecedor>(db(), d, fornecedores::copia);
     const TRespostaFornecedor r = altera(d);
     EXPECT_EQ(r.tipo, TipoRespostaFornecedor::Erro);
     EXPECT_EQ(r.mensagem, QStringLiteral("Não foi possivel alterar os dados!"));
@@ -424,6 +429,7 @@ TEST_F(GravacaoFornecedor, AExclusaoApagaTudoDoFornecedor)
     TDadosGravacaoFornecedor d = gravado(juridico());
     const int c = d.cdPessoa;
     d.pessoa.nmPessoa = QStringLiteral("Outro Nome");
+    carregaComoATela<TDadosGravacaoFornecedor>(db(), d, fornecedores::copia);
     ASSERT_TRUE(altera(d).ok());
     ASSERT_EQ(conta(QStringLiteral("PESSOA_ALT_SPED"), c), 1);
 

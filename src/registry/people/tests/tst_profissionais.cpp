@@ -1,4 +1,5 @@
 #include "TesteOutrasPartes.h"
+#include "CopiaDaTela.h"
 #include "people/profissionais/CdProfissional.h"
 #include "people/profissionais/ConsultaProfissionais.h"
 #include "people/profissionais/GravacaoProfissional.h"
@@ -185,6 +186,7 @@ TEST_F(Profissionais, MudarTipoMantemALinhaDeProfissional)
     d.pessoa.nmPessoa = QStringLiteral("Carla Decorações");
     d.pessoa.Existir = QStringLiteral("J");
     d.endereco.dsUf = QStringLiteral("SE");
+    carregaComoATela<zv::cadastros::TDadosCadastroPessoa>(db(), d, pr::copia);
     EXPECT_TRUE(pr::altera(d).ok());
     EXPECT_EQ(conta("Profissional", 3), 1);
 }

@@ -1,4 +1,5 @@
 #include "products/consulta/Similares.h"
+#include "platform/db/Transacao.h"
 #include "platform/db/CopiaRegistro.h"
 
 #include "products/consulta/ConsultaEstoque.h"
@@ -331,6 +332,8 @@ void TFrmCdSimilar::estadoPesquisa(bool pesquisando)
 
 void TFrmCdSimilar::listaSimilares(int produto)
 {
+    // The similars shown and the copy the save compares with, of one read.
+    const zv::db::LeituraUnica leitura(db());
     ListBox1->clear();
     ListBox2->clear();
     for (const ProdutoDaLista& p : CandidatosSimilares(db(), produto))

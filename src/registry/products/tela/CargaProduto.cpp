@@ -99,16 +99,6 @@ QDateTime ultimaMovimentacao(const QSqlDatabase& db, int produto)
     return q.proxima() ? zv::db::momentoDe(q.valor(0)) : QDateTime();
 }
 
-std::optional<std::pair<QVariant, QVariant>> producaoFormula(const QSqlDatabase& db, int produto)
-{
-    zv::db::Consulta q(db, QStringLiteral("SELECT qtdFabricada, nrRendimento FROM Produto WHERE cdProduto = :codigo"));
-    q.param(QStringLiteral("codigo"), produto);
-    q.executa();
-    if (!q.proxima())
-        return std::nullopt;
-    return std::pair{q.valor(0), q.valor(1)};
-}
-
 QList<int> tiposClienteDoProduto(const QSqlDatabase& db, int produto)
 {
     QList<int> codigos;

@@ -47,9 +47,6 @@ QString codigoFci(const QSqlDatabase& db, int produto);
 // The moment of the product's last purchase or sale; invalid when it never moved.
 QDateTime ultimaMovimentacao(const QSqlDatabase& db, int produto);
 
-// The stored made quantity and yield of a product's formula (null when not set); none for a
-// product not stored.
-std::optional<std::pair<QVariant, QVariant>> producaoFormula(const QSqlDatabase& db, int produto);
 
 // The customer types a product is linked to, in code order.
 QList<int> tiposClienteDoProduto(const QSqlDatabase& db, int produto);

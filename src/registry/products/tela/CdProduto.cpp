@@ -191,12 +191,6 @@ bool TFrmCdProduto::PgCtrolDadosProdutosChanging(int atual)
 void TFrmCdProduto::PgCtrolDadosProdutosChange()
 {
     const int pagina = PgCtrolDadosProdutos->currentIndex();
-    if (pagina == Formula) {
-        if (const auto producao = zv::cadprodutos::producaoFormula(db(), EdtCodProd->text().toInt())) {
-            edtQtdFabricada->setText(zv::cadprodutos::simulacaoMostrada(producao->first));
-            edtQtdRendimento->setText(zv::cadprodutos::simulacaoMostrada(producao->second));
-        }
-    }
     if (pagina != Formula && pagina != Ingredientes) {
         TrataBotoesPadrao(this, Status == Novo ? Novo : Status == Alterar ? Alterar : Status == Padrao || !Status ? Padrao : Baixa);
         return;
@@ -261,8 +255,8 @@ void TFrmCdProduto::EdtConsultaChange()
 
 void TFrmCdProduto::CarregaCampos()
 {
-    if (!m_semRecarga && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados)
-        CarregarCampos();
+    if (m_carregaProduto || (!m_semRecarga && PgCtrolMdCadastro->currentWidget() == TBSheetMdCadastroDados))
+        mostraProduto();
 }
 
 void TFrmCdProduto::Navega(void (TFrmMdCadastro::*movimento)())

@@ -130,6 +130,8 @@ public:
 
     // --- Operations shared by the parts of the screen ---
     void AtualizaQryConsulta();
+    // Shows the list's current product on the pages and keeps its copy: the base form's load (the
+    // row read again and the product's copy in one read). "Nenhum produto encontrado." without one.
     void CarregarCampos();
     void BloqueiaCampos();
     void DesbloqueiaCampos();
@@ -321,8 +323,11 @@ public:
 protected:
     void FormCreate() override;
     void FormShow();
-    // The base form's reload of the current row: only the data page shows a product.
+    // The base form's reload of the current row: only the data page shows a product (any page
+    // when CarregarCampos asks).
     void CarregaCampos() override;
+    // The pages filled from the current row, the product's copy kept (inside CarregaRegistro).
+    void mostraProduto();
     void MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const QString& texto) override;
     void EdtConsultaChange() override;
     void LimpaCampos() override;
@@ -378,5 +383,6 @@ private:
     QHash<QString, QString> m_descricaoST; // ICMS situation code -> description
     bool m_mudandoPagina = false;
     bool m_semRecarga = false;
+    bool m_carregaProduto = false; // CarregarCampos is loading: the product shows whatever the page
     int m_paginaDados = 0;
 };

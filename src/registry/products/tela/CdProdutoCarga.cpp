@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -189,6 +190,12 @@ void TFrmCdProduto::CarregarCampos()
                                QStringLiteral("Atenção"));
         return;
     }
+    const QScopedValueRollback<bool> carrega(m_carregaProduto, true);
+    CarregaRegistro();
+}
+
+void TFrmCdProduto::mostraProduto()
+{
     const Linha l(linhaLista());
     limparValoresTemp();
     Listarentradasdoproduto1->setVisible(true);

@@ -2,9 +2,13 @@
 // what the user changed, keeps what the other station stored, and is refused, nothing written, when
 // the other station changed one of the same fields or deleted the product.
 #include "TesteCdProduto.h"
+#include "RegraDaCopia.h"
 #include "platform/db/CopiaRegistro.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <functional>
@@ -149,6 +153,78 @@ TEST_F(CdProdutoConcorrencia, SalvaSoOQueOUsuarioAlterou)
         for (const char* tabela : {"AlteracaoPreco", "CodAdicional", "ItePromocao", "Produto", "LogEventos"})
             sql(QStringLiteral("DELETE FROM %1").arg(QString::fromLatin1(tabela)));
     }
+}
+
+// The rule at each moment the product registry has (list read, product opened, refused save): the
+// pages and the copy the save compares with come from the read made when the product opens; after a
+// refusal the pages show what is stored and the next save keeps what the other station did to the
+// fields the user left alone.
+TEST_F(CdProdutoConcorrencia, RegraEmCadaMomento)
+{
+    cadastrosBasicos();
+    catalogo();
+    TFrmCdProduto* t = nullptr;
+    const auto fecha = [&t] {
+        if (!t)
+            return;
+        t->fecha();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        processa();
+        t = nullptr;
+    };
+    TelaSobARegra produto{"produto"};
+    produto.restaura = [&] {
+        fecha();
+        sql(QStringLiteral("UPDATE Produto SET vlPreco = 10, vlPrecoNovo = 10, nmProduto = 'PARAFUSO 3MM' WHERE cdProduto = 12"));
+    };
+    produto.abreLista = [&] {
+        t = abreProdutos();
+        listaPorCodigo(t, QStringLiteral("12"));
+    };
+    produto.abreRegistro = [&] {
+        ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Código"), 12));
+        QAbstractItemView* v = t->DBGrid1;
+        const QPoint ponto = v->visualRect(v->currentIndex()).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
+                                  QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, ponto, v->viewport()->mapToGlobal(ponto), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(v->viewport(), &e);
+        }
+        processa();
+        ASSERT_EQ(t->PgCtrolMdCadastro->currentWidget(), t->TBSheetMdCadastroDados);
+    };
+    produto.mostrado = [&] { return t->EdtValor->text(); };
+    produto.alteraESalva = [&](const QString& v) {
+        clica(t->BtnMdAlterar);
+        processa();
+        ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        troca(t->EdtValor, v.toUtf8().constData());
+        clica(t->BtnMdSalvar);
+        processa();
+    };
+    produto.outraEstacao = [&](Campo c, const QString& v) {
+        if (c == Campo::DoUsuario)
+            zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Produto SET vlPreco = :v WHERE cdProduto = 12"),
+                            {{"v", zv::Currency::deTexto(v).paraDouble()}});
+        else
+            zv::db::executa(outraEstacao(), QStringLiteral("UPDATE Produto SET nmProduto = :v WHERE cdProduto = 12"), {{"v", v}});
+    };
+    produto.gravado = [&](Campo c) {
+        return c == Campo::DoUsuario ? zv::formataNumero(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 12")).toDouble(), 2, false)
+                                     : um(QStringLiteral("SELECT nmProduto FROM Produto WHERE cdProduto = 12")).toString();
+    };
+    produto.recusa = [&] { return zv::db::mensagemCopiaAlterada(QStringLiteral("o produto 12 - ") + t->EdtDescricao->text()); };
+    produto.original = QStringLiteral("10,00");
+    produto.usuario[0] = QStringLiteral("11,00");
+    produto.usuario[1] = QStringLiteral("13,00");
+    produto.outraMesmo[0] = QStringLiteral("10,50");
+    produto.outraMesmo[1] = QStringLiteral("10,90");
+    produto.outraOutro[0] = QStringLiteral("PARAFUSO INOX");
+    produto.outraOutro[1] = QStringLiteral("PARAFUSO ZINCADO");
+    produto.sucesso = AlteradoOk;
+    confereRegraDaCopia(produto, mensagens());
+    fecha();
 }
 
 // A product another station deleted while this one showed it: the delete says it was gone, with

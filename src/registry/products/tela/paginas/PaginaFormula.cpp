@@ -1,5 +1,6 @@
 // The page "Composição de produtos" of the product screen.
 #include "products/tela/paginas/PaginaFormula.h"
+#include "platform/db/Transacao.h"
 #include "products/tela/CdProduto.h"
 #include "products/tela/FormulaProduto.h"
 #include "products/comum/NumeroTela.h"
@@ -329,12 +330,21 @@ void PaginaFormula::entra()
     tela.LblTotal->setText(QStringLiteral("0,000"));
     for (QPushButton* b : {tela.BtnMdImprimir, tela.BtnMdAlterar, tela.BtnMdNovo, tela.BtnMdExcluir})
         b->setEnabled(false);
+    const int cdProduto = tela.EdtCodProd->text().toInt();
+    // The rows, the composition type, the quantities and the copy the save compares with, of one read.
+    const zv::db::LeituraUnica leitura(tela.db());
+    const QList<LinhaFormula> linhas = leFormula(tela.db(), cdProduto);
+    m_carregada = carregaFormula(tela.db(), cdProduto, linhas, tela.cbxTipoComposicao->currentIndex());
+    if (m_carregada.lida.cdProduto == cdProduto) {
+        const QSignalBlocker semPergunta(tela.cbxTipoComposicao);
+        tela.cbxTipoComposicao->setCurrentIndex(m_carregada.lida.tipoComposicao);
+        m_carregada.mostrada.tipoComposicao = tela.cbxTipoComposicao->currentIndex();
+        tela.edtQtdFabricada->setText(simulacaoMostrada(m_carregada.lida.qtdFabricada));
+        tela.edtQtdRendimento->setText(simulacaoMostrada(m_carregada.lida.nrRendimento));
+    }
     TitulosFormula();
     LimpaGrid(tela.SgFormulacao);
     int linha = 1;
-    const int cdProduto = tela.EdtCodProd->text().toInt();
-    const QList<LinhaFormula> linhas = leFormula(tela.db(), cdProduto);
-    m_carregada = carregaFormula(tela.db(), cdProduto, linhas, tela.cbxTipoComposicao->currentIndex());
     for (const LinhaFormula& f : linhas) {
         DefineCelulaGrid(tela.SgFormulacao, 0, linha, QString::number(f.codigo));
         DefineCelulaGrid(tela.SgFormulacao, 1, linha, f.nome);
