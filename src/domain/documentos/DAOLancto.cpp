@@ -3,7 +3,6 @@
 #include "domain/documentos/DAOLancto.h"
 
 #include "domain/documentos/ColunasDocumento.h"
-#include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/OrdemItem.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Lote.h"
@@ -221,12 +220,17 @@ std::optional<qint64> TDAOLancto::versao(const QSqlDatabase& db, const TChaveDoc
     return q.valor(0).toLongLong();
 }
 
+void TDAOLancto::travaCredito(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
+}
+
 void TDAOLancto::trava(const QSqlDatabase& db, const TChaveDocumento& chave)
 {
     // A credit launch after its person's credit lock, which every spending of it holds before it
     // writes the credit's rows.
     if (chave.dsStatus == QLatin1String("Y"))
-        TDAOParcela::travaCredito(db, chave.cdPessoa);
+        travaCredito(db, chave.cdPessoa);
     zv::db::travaAteOFim(db, QStringLiteral("Lancto.%1.%2.%3").arg(chave.dsLancamento).arg(chave.cdPessoa).arg(chave.dsStatus));
 }
 
@@ -262,7 +266,7 @@ void TDAOLancto::carimba(const QSqlDatabase& db, const TChaveDocumento& chave)
     zv::db::Transacao t(db);
     // A credit launch's row after its person's credit lock, in the order trava takes them.
     if (chave.dsStatus == QLatin1String("Y"))
-        TDAOParcela::travaCredito(db, chave.cdPessoa);
+        travaCredito(db, chave.cdPessoa);
     executaPorChave(db, QStringLiteral("UPDATE Lancto SET nrVersao = :V") + PorChave, chave, {{QStringLiteral("V"), novaVersao(db)}});
     t.confirma();
 }

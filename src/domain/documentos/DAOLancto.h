@@ -57,6 +57,10 @@ public:
     // first write, then the credit and product locks follow: a claim waiting for another save that
     // removes the launch and writes it again finds the new copy, never the removed row.
     static void trava(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Takes, until the caller's transaction ends, the lock every spending of a person's credit (his
+    // "Y" instalments) holds (TDAOParcela::travaCredito): a credit launch's own lock and stamp come
+    // after it.
+    static void travaCredito(const QSqlDatabase& db, int cdPessoa);
     // The claim of a copy: under the document's lock, gives the launch a new stamp only while it is
     // there, not cancelled and, when `versaoLida` is given, still of that stamp. Answers the new
     // stamp; none when the claim failed (nothing written). Inside the caller's transaction.

@@ -204,7 +204,7 @@ void TDAOParcela::travaDoDocumento(const QSqlDatabase& db, const TChaveDocumento
 
 void TDAOParcela::travaCredito(const QSqlDatabase& db, int cdPessoa)
 {
-    zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
+    TDAOLancto::travaCredito(db, cdPessoa);
 }
 
 int TDAOParcela::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)
