@@ -199,15 +199,16 @@ TEST_F(ChequeCompensacao, TrocaDizOQueNaoTrocouEGravaSoOQueTrocou)
     } casos[] = {
         {"compensou um dos marcados", "UPDATE Cheque SET dsStatus = 'P' WHERE nrCodigo = 2",
          QStringLiteral("Foram trocados 1 cheque(s), R$ 100,00. Não foram trocados, porque desde que a lista foi montada, em outra "
-                        "estação, o cheque 2 foi compensado."),
+                        "estação, o cheque 000002 - MARIA SOUZA (nº 2) foi compensado."),
          {QStringLiteral("T"), QStringLiteral("P")}, {QStringLiteral("Troca de cheques.||1|7")}, "100,00"},
         {"excluiu um dos marcados", "DELETE FROM Cheque WHERE nrCodigo = 2",
          QStringLiteral("Foram trocados 1 cheque(s), R$ 100,00. Não foram trocados, porque desde que a lista foi montada, em outra "
-                        "estação, o cheque de código 2 foi excluído."),
+                        "estação, o cheque 000002 foi excluído."),
          {QStringLiteral("T"), QStringLiteral("-")}, {QStringLiteral("Troca de cheques.||1|7")}, "100,00"},
         {"compensou os dois", "UPDATE Cheque SET dsStatus = 'P'",
-         QStringLiteral("Nenhum cheque foi trocado: desde que a lista foi montada, em outra estação, o cheque 1 foi compensado; o "
-                        "cheque 2 foi compensado. Nada foi gravado: monte a lista novamente."),
+         QStringLiteral("Nenhum cheque foi trocado: desde que a lista foi montada, em outra estação, o cheque 000001 - JOAO DA "
+                        "SILVA (nº 1) foi compensado; o cheque 000002 - MARIA SOUZA (nº 2) foi compensado. Nada foi gravado: "
+                        "monte a lista novamente."),
          {QStringLiteral("P"), QStringLiteral("P")}, {}, nullptr},
     };
     for (const auto& c : casos) {

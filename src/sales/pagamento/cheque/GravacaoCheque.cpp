@@ -258,14 +258,18 @@ TGravacaoCheque::TrocaFeita TGravacaoCheque::troca(const QSqlDatabase& db, QList
     const QDate hoje = hojeServidor(db);
     TrocaFeita r;
     for (const ChequeListado& l : listados) {
-        zv::db::Consulta q(db, QStringLiteral("SELECT dsCheque, vlCheque, dsStatus, dsDeb_Cred FROM Cheque WHERE nrCodigo = :codigo")
+        zv::db::Consulta q(db, QStringLiteral("SELECT C.dsCheque, C.vlCheque, C.dsStatus, C.dsDeb_Cred, (SELECT P.nmPessoa FROM Pessoa P "
+                                              "WHERE P.cdPessoa = C.cdPessoa) FROM Cheque C WHERE C.nrCodigo = :codigo")
                                    + zv::db::dialeto::travaParaAlterar(zv::db::motor(db)));
         q.executa({{"codigo", l.nrCodigo}});
+        // As the exchange list shows it: its code and person, then its number.
+        const QString codigo = QStringLiteral("%1").arg(l.nrCodigo, 6, 10, QLatin1Char('0'));
         if (!q.proxima()) {
-            r.deixados << QStringLiteral("o cheque de código %1 foi excluído").arg(l.nrCodigo);
+            r.deixados << QStringLiteral("o cheque %1 foi excluído").arg(codigo);
             continue;
         }
-        const QString numero = q.valor(0).toString().trimmed();
+        const QString numero = QStringLiteral("%1 - %2 (nº %3)")
+                                   .arg(codigo, q.valor(4).toString().trimmed(), q.valor(0).toString().trimmed());
         const zv::Currency valor = zv::Currency::deVariant(q.valor(1));
         const QString status = q.valor(2).toString().trimmed();
         if (status != QLatin1String("A") || q.valor(3).toString().trimmed() != QLatin1String("C")) {
