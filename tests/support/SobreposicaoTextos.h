@@ -1,30 +1,15 @@
 #pragma once
+#include "platform/report/Ajuste.h"
 #include "platform/report/Modelo.h"
+#include "platform/report/Verificacao.h"
 
-#include <QFontMetricsF>
-#include <QImage>
 #include <QStringList>
 #include <algorithm>
 
 namespace zv::teste {
 
-// The width (mm) a text item takes drawn at its own font: its widest line.
-inline double larguraDesenhada(const zv::rel::ItemPagina& it)
-{
-    static const QImage medida = [] {
-        QImage i(1, 1, QImage::Format_RGB32); // 10 pixels per millimetre
-        i.setDotsPerMeterX(10000);
-        i.setDotsPerMeterY(10000);
-        return i;
-    }();
-    QFont f = it.fonte;
-    if (f.pointSizeF() <= 0)
-        f.setPointSizeF(8);
-    double largura = 0;
-    for (const QString& l : it.texto.split(QLatin1Char('\n')))
-        largura = std::max(largura, QFontMetricsF(f, &medida).horizontalAdvance(l) / 10.0);
-    return largura;
-}
+// The width (mm) a text item takes drawn at its own font: its widest line, as the engine measures it.
+inline double larguraDesenhada(const zv::rel::ItemPagina& it) { return zv::rel::larguraTexto(it.fonte, it.texto); }
 
 // The texts of a laid-out page that a reader cannot read whole, as "a | b" (two texts whose drawn
 // extents cross on one line) or "a | (página)" (a text that runs past the page's edge). A text is
@@ -70,20 +55,13 @@ inline QStringList textosSobrepostos(const zv::rel::ModeloPaginas& m, int pagina
     return r;
 }
 
-// The texts of a laid-out report wider than their boxes: the painter clips a text to its box, so
-// a reader sees them cut. Wrapped texts are left out (they break inside their box).
+// The texts of a laid-out report wider than their boxes (the engine's test mode): the painter clips
+// a text to its box, so a reader sees them cut. Wrapped texts are left out (they break inside their box).
 inline QStringList textosCortados(const zv::rel::ModeloPaginas& m)
 {
     QStringList r;
-    constexpr double Folga = 0.2; // mm
-    for (const zv::rel::Pagina& p : m.paginas)
-        for (const zv::rel::ItemPagina& it : p.itens) {
-            if (it.tipo != zv::rel::ItemPagina::Tipo::Texto || it.quebraLinha || it.texto.trimmed().isEmpty())
-                continue;
-            const double largura = larguraDesenhada(it);
-            if (largura > it.ret.width() + Folga)
-                r << it.texto + QStringLiteral(" | (%1 mm em %2 mm)").arg(largura, 0, 'f', 1).arg(it.ret.width(), 0, 'f', 1);
-        }
+    for (const zv::rel::Corte& c : zv::rel::textosCortados(m))
+        r << c.descricao();
     return r;
 }
 

@@ -61,17 +61,18 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
     g.campo(110, 1, 20, 5, QStringLiteral("dtEmissao")).comMascara(QStringLiteral("dd/mm/yyyy"));
     g.campo(130, 1, 10, 5, QStringLiteral("dtDataHora"));
     g.campo(140, 1, l - 140, 5, QStringLiteral("Vendedor"));
-    const auto rotulo = [&](double x, double y, double w, const char* t, const char* coluna) {
+    // Each value ends before the caption on its right (a long complement stops short of "CEP").
+    const auto rotulo = [&](double x, double y, double w, const char* t, const char* coluna, double ate) {
         g.texto(x, y, w, 4.5, QString::fromUtf8(t)).negrito().tamanhoFonte(7.5);
-        g.campo(x + w, y, 60, 4.5, QString::fromLatin1(coluna)).tamanhoFonte(7.5);
+        g.campo(x + w, y, ate - x - w - 1, 4.5, QString::fromLatin1(coluna)).tamanhoFonte(7.5);
     };
-    rotulo(0, 7, 18, "Endereço", "endereco");
-    rotulo(95, 7, 24, "Complemento", "complemento");
-    rotulo(160, 7, 8, "CEP", "cep");
-    rotulo(0, 12, 18, "Bairro", "bairro");
-    rotulo(95, 12, 24, "Telefone", "telefone");
-    rotulo(0, 17, 18, "Cidade", "cidade");
-    rotulo(95, 17, 24, "UF", "uf");
+    rotulo(0, 7, 18, "Endereço", "endereco", 95);
+    rotulo(95, 7, 24, "Complemento", "complemento", 160);
+    rotulo(160, 7, 8, "CEP", "cep", l + 1);
+    rotulo(0, 12, 18, "Bairro", "bairro", 95);
+    rotulo(95, 12, 24, "Telefone", "telefone", l + 1);
+    rotulo(0, 17, 18, "Cidade", "cidade", 95);
+    rotulo(95, 17, 24, "UF", "uf", l + 1);
     const double xCod = 0, xDesc = 18, xVend = 88, xEnt = 112, xRest = 136, xLocal = 162;
     g.texto(xCod, 23, 18, 5, QStringLiteral("Código")).negrito();
     g.texto(xDesc, 23, 68, 5, QStringLiteral("Descrição")).negrito();

@@ -24,14 +24,15 @@ namespace {
 // Sums of cost and sales over the rows of one group (every row when `grupo` is null).
 std::pair<double, double> somasDoGrupo(const Registro& r, const QVariant& grupo)
 {
+    // The amounts as their lines print them (to the cent): the sums are those of the lines.
     const Dados* d = r.dados();
-    double custo = 0, vendas = 0;
+    zv::Currency custo, vendas;
     for (int i = 0; d && i < d->quantidade(); ++i)
         if (grupo.isNull() || d->valor(i, QStringLiteral("Agrupamento")) == grupo) {
-            custo += d->valor(i, QStringLiteral("custo")).toDouble();
-            vendas += d->valor(i, QStringLiteral("Vendas")).toDouble();
+            custo += zv::rel::valorImpresso(d->valor(i, QStringLiteral("custo"))).value_or(zv::Currency());
+            vendas += zv::rel::valorImpresso(d->valor(i, QStringLiteral("Vendas"))).value_or(zv::Currency());
         }
-    return {custo, vendas};
+    return {custo.paraDouble(), vendas.paraDouble()};
 }
 
 } // namespace

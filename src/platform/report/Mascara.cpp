@@ -402,6 +402,64 @@ QString formata(const QVariant& valor, const QString& mascara)
     return semMascara(valor);
 }
 
+std::optional<zv::Currency> valorImpresso(const QVariant& valor, int casas)
+{
+    if (casas < 0 || casas > 4)
+        return std::nullopt;
+    if (valor.metaType() == QMetaType::fromType<zv::Currency>())
+        return valor.value<zv::Currency>().arredondaFormatado(casas);
+    double d = 0;
+    if (!comoNumero(valor, &d) || !std::isfinite(d) || std::fabs(d) > 1e14)
+        return std::nullopt;
+    return zv::Currency::paraQuatroCasas(zv::arredondaFormatado(d, casas));
+}
+
+int casasMascara(const QString& mascara)
+{
+    if (tipoMascara(mascara) != TipoMascara::Numero)
+        return -1;
+    return leFormato(secoes(mascara).at(0)).maxDecimais;
+}
+
+bool numeroImpresso(const QString& texto, qint64* milionesimos)
+{
+    const QString t = texto.trimmed();
+    int inicio = -1, fim = -1;
+    for (int i = 0; i < t.size(); ++i) {
+        const QChar c = t.at(i);
+        const bool parte = c.isDigit() || ((c == QLatin1Char('.') || c == QLatin1Char(',')) && inicio >= 0);
+        if (c.isDigit() && inicio < 0)
+            inicio = i;
+        else if (inicio >= 0 && !parte)
+            break;
+        if (inicio >= 0)
+            fim = i;
+    }
+    if (inicio < 0)
+        return false;
+    for (int i = fim + 1; i < t.size(); ++i)
+        if (t.at(i).isDigit())
+            return false;
+    while (fim > inicio && !t.at(fim).isDigit())
+        --fim;
+    const QString figura = t.mid(inicio, fim - inicio + 1);
+    const int virgula = int(figura.indexOf(QLatin1Char(',')));
+    QString inteiro = virgula < 0 ? figura : figura.left(virgula);
+    QString fracao = virgula < 0 ? QString() : figura.mid(virgula + 1);
+    inteiro.remove(QLatin1Char('.'));
+    if (fracao.contains(QLatin1Char('.')) || fracao.contains(QLatin1Char(',')) || fracao.size() > 6 || inteiro.size() > 12)
+        return false;
+    qint64 v = 0;
+    for (QChar c : inteiro + fracao.leftJustified(6, QLatin1Char('0')))
+        v = v * 10 + c.digitValue();
+    // The sign: a minus right before the figure, or a figure in parentheses.
+    const QString antes = t.left(inicio).remove(QLatin1Char(' '));
+    if (antes.endsWith(QLatin1Char('-')) || antes.endsWith(QLatin1Char('(')) || antes.endsWith(QLatin1String("-R$")))
+        v = -v;
+    *milionesimos = v;
+    return true;
+}
+
 QString formatoPlanilha(const QString& mascara)
 {
     const TipoMascara tipo = tipoMascara(mascara);

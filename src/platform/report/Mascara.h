@@ -1,6 +1,9 @@
 #pragma once
+#include "platform/core/Currency.h"
+
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 namespace zv::rel {
 
@@ -24,6 +27,19 @@ QString formata(const QVariant& valor, const QString& mascara = {});
 bool comoNumero(const QVariant& valor, double* numero);
 // The value as a moment (QDate, QDateTime, ISO texts); an invalid QDateTime when it is not one.
 QDateTime comoMomento(const QVariant& valor);
+
+// A figure as a line prints it with `casas` decimals (0 to 4; half away from zero), exactly: what
+// a total of printed lines adds. Null, what is not a number and what a line cannot hold (not finite,
+// past 100 trillion) give nothing.
+std::optional<zv::Currency> valorImpresso(const QVariant& valor, int casas = 2);
+
+// The decimals a number mask prints at most ("#,##0.00": 2, "0.##": 2, "0": 0); -1 for other masks.
+int casasMascara(const QString& mascara);
+
+// A number as a report prints it ("1.234,56", "-0,5", "R$ 12,00", "18,00%": points group thousands,
+// the comma opens the decimals, text around the figure is left out), in millionths; false when the
+// text holds no figure or more than one.
+bool numeroImpresso(const QString& texto, qint64* milionesimos);
 
 // The spreadsheet number format equivalent to a number or date mask (empty for edit masks and none).
 QString formatoPlanilha(const QString& mascara);

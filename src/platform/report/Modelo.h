@@ -55,6 +55,9 @@ struct ModeloPaginas {
     QStringList colunas;
     std::vector<std::vector<Celula>> linhas;
     bool cancelado = false;      // the layout was cancelled by the user
+    // Totals that differ from the sum of the lines they total as printed (a line's text changed
+    // after its value was taken, a row counted that printed no line): "name: total printed, sum".
+    QStringList totaisDivergentes;
 
     int quantidadePaginas() const { return int(paginas.size()); }
     // Every text of a page in reading order (top to bottom, left to right).

@@ -1,35 +1,21 @@
 // Layout of a report over its rows into the page model.
+#include "platform/report/Ajuste.h"
 #include "platform/report/CodigoBarras.h"
 #include "platform/report/Mascara.h"
 #include "platform/report/Relatorio.h"
+#include "platform/report/Verificacao.h"
 
 #include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
 
-#include <QFontMetricsF>
 #include <QHash>
+#include <cmath>
 
 namespace zv::rel {
 
 namespace {
 
 constexpr double Folga = 1e-6;
-
-// Height in mm of a text wrapped inside a width, measured at 720 dpi.
-double alturaTexto(const QFont& fonte, double larguraMm, Qt::Alignment alinhamento, const QString& texto)
-{
-    static const QImage dispositivo = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(qRound(720 / 0.0254));
-        i.setDotsPerMeterY(qRound(720 / 0.0254));
-        return i;
-    }();
-    constexpr double pxPorMm = 720 / 25.4;
-    const QFontMetricsF fm(fonte, &dispositivo);
-    const QRectF r = fm.boundingRect(QRectF(0, 0, larguraMm * pxPorMm, 1e7),
-                                     int(alinhamento & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, texto);
-    return r.height() / pxPorMm;
-}
 
 QString textoSistema(Sistema s, const QString& texto, const QString& mascara, int pagina, int paginas, const QDateTime& momento)
 {
@@ -55,10 +41,17 @@ struct Acumulador {
     const Elemento* e = nullptr;
     int grupo = -1;        // reset after this group's footer; -1 never
     bool porPagina = false;
+    // The detail element whose printed figures this total sums (none: the values as they are),
+    // and the decimals it prints them with (-1: as they are).
+    const Elemento* detalhe = nullptr;
+    int casas = -1;
     double soma = 0;
     zv::Currency somaMoeda;
     bool viuMoeda = false;
     qint64 linhas = 0;
+    // The detail's figures as printed since the last reset, in millionths (the check of the total).
+    qint64 somaTextos = 0;
+    bool textosLegiveis = true;
 
     void acumula(const Registro& r)
     {
@@ -72,8 +65,14 @@ struct Acumulador {
             v = r.valor(e->coluna);
         if (v.isNull())
             return;
-        if (v.metaType() == QMetaType::fromType<zv::Currency>()) {
-            viuMoeda = true;
+        const bool ehMoeda = v.metaType() == QMetaType::fromType<zv::Currency>();
+        viuMoeda = viuMoeda || ehMoeda;
+        if (const auto impresso = casas >= 0 ? valorImpresso(v, casas) : std::nullopt) {
+            somaMoeda += *impresso;
+            soma += impresso->paraDouble();
+            return;
+        }
+        if (ehMoeda) {
             somaMoeda += v.value<zv::Currency>();
             soma += v.value<zv::Currency>().paraDouble();
             return;
@@ -88,19 +87,32 @@ struct Acumulador {
     QVariant valor() const
     {
         const bool moeda = e->moeda || viuMoeda;
+        // Figures summed as printed are exact in somaMoeda.
+        const double total = casas >= 0 && casas <= 4 ? somaMoeda.paraDouble() : soma;
         switch (e->agregado) {
         case Agregado::Contagem:
             return linhas;
         case Agregado::Soma:
-            return moeda ? QVariant::fromValue(somaMoeda) : QVariant(soma);
+            return moeda ? QVariant::fromValue(somaMoeda) : QVariant(total);
         case Agregado::Media:
             if (linhas == 0)
                 return moeda ? QVariant::fromValue(zv::Currency()) : QVariant(0.0);
-            return moeda ? QVariant::fromValue(somaMoeda / linhas) : QVariant(soma / double(linhas));
+            return moeda ? QVariant::fromValue(somaMoeda / linhas) : QVariant(total / double(linhas));
         case Agregado::Nenhum:
             break;
         }
         return {};
+    }
+    // A line of the detail printed: its figure counts in the check of the total.
+    void somaTexto(const QString& texto)
+    {
+        if (texto.trimmed().isEmpty())
+            return;
+        qint64 v = 0;
+        if (numeroImpresso(texto, &v))
+            somaTextos += v;
+        else
+            textosLegiveis = false;
     }
     void zera()
     {
@@ -108,8 +120,23 @@ struct Acumulador {
         somaMoeda = {};
         viuMoeda = false;
         linhas = 0;
+        somaTextos = 0;
+        textosLegiveis = true;
     }
 };
+
+// Millionths rounded half away from zero to `casas` decimals.
+qint64 arredondaMilionesimos(qint64 v, int casas)
+{
+    if (casas < 0 || casas >= 6)
+        return v;
+    qint64 passo = 1;
+    for (int i = casas; i < 6; ++i)
+        passo *= 10;
+    const qint64 m = v < 0 ? -v : v;
+    const qint64 r = (m / passo + (m % passo * 2 >= passo ? 1 : 0)) * passo;
+    return v < 0 ? -r : r;
+}
 
 // What one element will put on the page for the row being printed.
 struct Preparado {
@@ -243,11 +270,32 @@ private:
                     a.e = &e;
                     a.grupo = grupo;
                     a.porPagina = b->tipo == TipoBanda::RodapePagina;
+                    if (e.agregado != Agregado::Contagem) {
+                        a.detalhe = detalheSomado(e);
+                        if (a.detalhe) {
+                            a.casas = casasMascara(a.detalhe->mascara);
+                            m_somasDoDetalhe[a.detalhe].push_back(int(m_totais.size()));
+                        }
+                    }
                     m_indiceTotal.insert(&e, int(m_totais.size()));
                     m_totais.push_back(a);
                 }
             }
         }
+    }
+
+    // The detail element a total sums: the one it names, or the one printing its column.
+    const Elemento* detalheSomado(const Elemento& total)
+    {
+        if (total.somaDe)
+            return total.somaDe;
+        if (total.coluna.isEmpty() || total.calculo)
+            return nullptr;
+        for (Banda* b : bandas(TipoBanda::Detalhe))
+            for (const Elemento& e : b->elementos)
+                if (ehDadoDaLinha(e) && !e.calculo && e.visivel && e.coluna.compare(total.coluna, Qt::CaseInsensitive) == 0)
+                    return &e;
+        return nullptr;
     }
 
     // The spreadsheet columns: the detail bands' row values, titled by the column header text above them.
@@ -379,7 +427,7 @@ private:
                     p.textoAlterado = p.texto != antes;
                 }
                 if (e.quebraLinha && e.estica && !p.texto.isEmpty()) {
-                    p.altura = std::max(e.ret.height(), alturaTexto(e.fonte, e.ret.width(), e.alinhamento, p.texto));
+                    p.altura = std::max(e.ret.height(), alturaTextoQuebrado(e.fonte, e.ret.width(), e.alinhamento, p.texto));
                     altura = std::max(altura, e.ret.top() + p.altura);
                 }
                 break;
@@ -416,8 +464,11 @@ private:
             }
             linhaTabela = &m_m.linhas.back();
         }
+        const size_t primeiroItem = pg.itens.size();
         for (Preparado& p : itens) {
             const Elemento& e = *p.e;
+            if (e.tipo == ItemPagina::Tipo::Texto)
+                confereTotais(e, p.texto);
             ItemPagina it;
             it.tipo = e.tipo;
             it.nome = e.nome;
@@ -433,7 +484,7 @@ private:
             case ItemPagina::Tipo::Texto:
                 it.texto = p.texto;
                 if (e.sistema != Sistema::Nenhum)
-                    m_pendentes.push_back({indicePagina, pg.itens.size(), &e});
+                    m_pendentes.push_back({indicePagina, pg.itens.size(), &e, primeiroItem, primeiroItem});
                 if (linhaTabela) {
                     const int col = m_colunaTabela.value(&e, -1);
                     if (col >= 0)
@@ -457,7 +508,42 @@ private:
             }
             pg.itens.push_back(std::move(it));
         }
+        ajusta(pg, primeiroItem, pg.itens.size());
+        for (size_t i = m_pendentes.size(); i > 0 && m_pendentes[i - 1].pagina == indicePagina
+                                            && m_pendentes[i - 1].item >= primeiroItem; --i)
+            m_pendentes[i - 1].fimBanda = pg.itens.size();
         m_y += altura;
+    }
+
+    // The band's texts fitted to their boxes (items [de, ate) of the page).
+    void ajusta(Pagina& pg, size_t de, size_t ate)
+    {
+        std::vector<ItemPagina*> daBanda;
+        for (size_t i = de; i < ate; ++i)
+            daBanda.push_back(&pg.itens[i]);
+        ajustaTextos(daBanda, m_rel.margens.left(), m_m.tamanho.width() - m_rel.margens.right());
+    }
+
+    // A detail line's figure counts in the totals of its element; a total printed is checked
+    // against the figures of the lines it sums.
+    void confereTotais(const Elemento& e, const QString& texto)
+    {
+        const auto somas = m_somasDoDetalhe.constFind(&e);
+        if (somas != m_somasDoDetalhe.cend())
+            for (int i : *somas)
+                m_totais[i].somaTexto(texto);
+        const auto it = m_indiceTotal.constFind(&e);
+        if (it == m_indiceTotal.cend())
+            return;
+        const Acumulador& a = m_totais[*it];
+        qint64 impresso = 0;
+        if (!a.detalhe || e.agregado != Agregado::Soma || !a.textosLegiveis || !numeroImpresso(texto, &impresso))
+            return;
+        const qint64 linhas = arredondaMilionesimos(a.somaTextos, casasMascara(e.mascara));
+        if (impresso != linhas)
+            m_m.totaisDivergentes << QStringLiteral("%1: %2 impresso, soma das linhas %3")
+                                         .arg(e.nome.isEmpty() ? e.coluna : e.nome, texto,
+                                              formata(double(linhas) / 1e6, e.mascara));
     }
 
     // The bars fill the element; the digits, when shown, take the lower part.
@@ -489,6 +575,7 @@ private:
             const Elemento& e = *p.e;
             m_m.paginas[p.pagina].itens[p.item].texto =
                 textoSistema(e.sistema, e.texto, e.mascara, p.pagina + 1 + desloca, total, m_momento);
+            ajusta(m_m.paginas[p.pagina], p.inicioBanda, p.fimBanda);
         }
     }
 
@@ -496,6 +583,8 @@ private:
         int pagina;
         size_t item;
         const Elemento* e;
+        size_t inicioBanda = 0; // the items of the band printing that put it on the page
+        size_t fimBanda = 0;
     };
 
     Relatorio& m_rel;
@@ -504,6 +593,7 @@ private:
     std::vector<Banda*> m_porTipo[8];
     std::vector<Acumulador> m_totais;
     QHash<const Elemento*, int> m_indiceTotal;
+    QHash<const Elemento*, std::vector<int>> m_somasDoDetalhe; // the totals of each detail element
     QHash<const Elemento*, int> m_colunaTabela;
     std::vector<Pendente> m_pendentes;
     QDateTime m_momento;
@@ -532,6 +622,7 @@ std::shared_ptr<ModeloPaginas> Relatorio::montaSemEvento(const std::function<boo
     for (const auto& b : m_bandas)
         bandas.push_back(b.get());
     Montador(*this, bandas, m_grupos, *m).executa(progresso);
+    ModoVerificacao::registra(m);
     return m;
 }
 

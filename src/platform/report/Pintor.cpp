@@ -4,6 +4,7 @@
 #include "platform/core/Erro.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -27,6 +28,16 @@ QFont fonteNoDispositivo(const QFont& f, double k, const QPaintDevice* d)
     const double pontos = f.pointSizeF() > 0 ? f.pointSizeF() : 8;
     r.setPointSizeF(pontos * k * 25.4 / d->logicalDpiY());
     return r;
+}
+
+// A text the layout fitted in its box: on this device it is at most a few percent wider (glyph
+// sizes rounded to its pixels). A text wider than that was left cut by the layout.
+bool cabeNaCaixa(const QFontMetricsF& fm, const QString& texto, double largura)
+{
+    double w = 0;
+    for (const QString& linha : texto.split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(linha));
+    return w <= largura * 1.06;
 }
 
 void exigePaginas(const ModeloPaginas& m)
@@ -55,6 +66,7 @@ void pinta(QPainter& p, const Pagina& pagina, double k, QPointF origem)
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     QFont atual;
     bool temFonte = false;
+    std::unique_ptr<QFontMetricsF> medidas;
     for (const ItemPagina& it : pagina.itens) {
         const QRectF r = emPixels(it.ret, k, origem);
         switch (it.tipo) {
@@ -65,11 +77,14 @@ void pinta(QPainter& p, const Pagina& pagina, double k, QPointF origem)
                 atual = it.fonte;
                 temFonte = true;
                 p.setFont(fonteNoDispositivo(it.fonte, k, p.device()));
+                medidas = std::make_unique<QFontMetricsF>(p.font(), p.device());
             }
             p.setPen(it.cor);
             int flags = int(it.alinhamento);
             if (it.quebraLinha)
                 flags |= Qt::TextWordWrap;
+            else if (cabeNaCaixa(*medidas, it.texto, r.width()))
+                flags |= Qt::TextDontClip; // this device's glyphs may run a little past the layout's
             p.drawText(r, flags, it.texto);
             break;
         }

@@ -64,6 +64,17 @@ Elemento& Banda::total(double x, double y, double l, double a, Agregado ag, Calc
     return e;
 }
 
+Elemento& Banda::total(double x, double y, double l, double a, Agregado ag, const Elemento& detalhe)
+{
+    Elemento& e = novo(ItemPagina::Tipo::Texto, x, y, l, a);
+    e.agregado = ag;
+    e.coluna = detalhe.coluna;
+    e.calculo = detalhe.calculo;
+    e.moeda = detalhe.moeda;
+    e.somaDe = &detalhe;
+    return e;
+}
+
 Elemento& Banda::imagem(double x, double y, double l, double a, const QImage& img, bool proporcao)
 {
     Elemento& e = novo(ItemPagina::Tipo::Imagem, x, y, l, a);

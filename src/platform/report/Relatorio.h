@@ -57,6 +57,10 @@ struct Elemento {
     Agregado agregado = Agregado::Nenhum; // over coluna or calculo; in a group footer per group,
                                           // in the page footer per page, elsewhere running over the report
     bool moeda = false;      // sums in zv::Currency (exact) instead of double
+    // A total of what a detail element prints (Banda::total over an element). A total over a
+    // column that a detail element prints is one of that element's too. It sums each row's value
+    // as the element prints it (rounded to its mask's decimals): a total is the sum of its lines.
+    const Elemento* somaDe = nullptr;
     QString mascara;         // see Mascara.h
     // Last word on the printed text (the text can be changed; the row is the one being printed).
     std::function<void(QString& texto, const Registro&)> aoImprimir;
@@ -105,6 +109,8 @@ public:
     Elemento& sistema(double x, double y, double l, double a, Sistema s, const QString& texto = {});
     Elemento& total(double x, double y, double l, double a, Agregado ag, const QString& coluna);
     Elemento& total(double x, double y, double l, double a, Agregado ag, Calculo calculo);
+    // A total of what a detail element prints (its column or computed value, as printed).
+    Elemento& total(double x, double y, double l, double a, Agregado ag, const Elemento& detalhe);
     Elemento& imagem(double x, double y, double l, double a, const QImage& imagem, bool mantemProporcao = false);
     Elemento& linha(double x1, double y1, double x2, double y2, double espessura = 0.2);
     Elemento& retangulo(double x, double y, double l, double a, double espessura = 0.2);

@@ -76,9 +76,15 @@ int larguraOcupada(const std::vector<Pedaco>& ps)
     return soma;
 }
 
+bool temDigito(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+}
+
 // Places the texts of one grid line: whole and one blank apart while they fit, the left-aligned
-// ones cut (the longest first) when they do not.
-QString montaLinha(std::vector<Pedaco> ps)
+// ones without a digit cut (the longest first) when they do not. Texts that still do not fit (a
+// figure is never cut) go on whole in the lines below; a single text longer than a line is split.
+QStringList montaLinha(std::vector<Pedaco> ps)
 {
     // Page order: a right-aligned text that spills left stays after the text laid out before it.
     std::stable_sort(ps.begin(), ps.end(), [](const Pedaco& a, const Pedaco& b) {
@@ -87,7 +93,8 @@ QString montaLinha(std::vector<Pedaco> ps)
     for (int sobra = larguraOcupada(ps) - ColunasDaGrade; sobra > 0; sobra = larguraOcupada(ps) - ColunasDaGrade) {
         auto maior = ps.end();
         for (auto i = ps.begin(); i != ps.end(); ++i)
-            if (i->ancora == Ancora::Esquerda && (maior == ps.end() || i->texto.size() > maior->texto.size()))
+            if (i->ancora == Ancora::Esquerda && !temDigito(i->texto)
+                && (maior == ps.end() || i->texto.size() > maior->texto.size()))
                 maior = i;
         if (maior == ps.end())
             break;
@@ -95,6 +102,17 @@ QString montaLinha(std::vector<Pedaco> ps)
             ps.erase(maior); // gone whole, with its blank
         else
             maior->texto.chop(sobra);
+    }
+    std::vector<Pedaco> seguintes;
+    while (ps.size() > 1 && larguraOcupada(ps) > ColunasDaGrade) {
+        seguintes.insert(seguintes.begin(), ps.back());
+        ps.pop_back();
+    }
+    QStringList linhas;
+    if (ps.size() == 1 && ps[0].texto.size() > ColunasDaGrade) {
+        for (qsizetype i = 0; i < ps[0].texto.size(); i += ColunasDaGrade)
+            linhas << ps[0].texto.mid(i, ColunasDaGrade);
+        ps.clear();
     }
     const int n = int(ps.size());
     for (int i = 1; i < n; ++i)
@@ -111,10 +129,13 @@ QString montaLinha(std::vector<Pedaco> ps)
             linha = linha.leftJustified(p.fim(), QLatin1Char(' '));
         linha.replace(p.inicio, p.texto.size(), p.texto);
     }
-    linha.truncate(ColunasDaGrade);
     while (linha.endsWith(QLatin1Char(' ')))
         linha.chop(1);
-    return linha;
+    if (n > 0)
+        linhas << linha;
+    if (!seguintes.empty())
+        linhas << montaLinha(std::move(seguintes));
+    return linhas;
 }
 
 QStringList paginaEmTexto(const Pagina& pagina)
@@ -155,6 +176,7 @@ QStringList paginaEmTexto(const Pagina& pagina)
         proxima = ultima + 1;
     }
     QStringList saida;
+    // A line that went on into more takes the lines below; the rows after it follow.
     for (const auto& [numero, pedacos] : porLinha) {
         while (saida.size() < numero)
             saida << QString();

@@ -24,8 +24,11 @@ int linhaDaGrade(double mm);
 // never shares it with the row above: a row whose line is taken goes to the next free one. A text
 // that wraps (or holds line breaks) takes one line per line, wrapped at its width in columns.
 // Texts of a line keep their order on the page (by left edge), whole and one blank apart: one
-// that would run into the next pushes it right, and a line pushed past the last column moves back left; only when a line's texts do not
-// fit in the 80 columns are its left-aligned texts cut, the longest first.
+// that would run into the next pushes it right, and a line pushed past the last column moves back
+// left; only when a line's texts do not fit in the 80 columns are its left-aligned texts without a
+// digit cut, the longest first. A figure is never cut: the texts that still do not fit go on whole
+// in the lines below (the rows after them move down), and a single text longer than a line is
+// split over lines.
 QStringList paginasEmTexto(const ModeloPaginas& m);
 
 // Where the text-mode output goes: the lines of paginasEmTexto. Throws zv::Erro when printing fails.

@@ -220,7 +220,8 @@ TEST_F(Relatorios, RelatorioVazioComESemImpressaoQuandoVazio)
 TEST_F(Relatorios, TotaisSemAsLinhasContamCadaRegistro)
 {
     // Printed without its lines (the detail band switched off) the summary still totals every row;
-    // a row a visible detail band leaves out stays out.
+    // a row a visible detail band leaves out stays out. The lines printed are 1,00, 1,03 and 1,04:
+    // their total is 3,07 (the values as stored sum to 3,0625).
     for (bool semLinhas : {true, false}) {
         auto r = relatorioSimples(vendas(4)); // 1,0000 + 1,0125 + 1,0250 + 1,0375
         Banda& det = *r->primeiraBanda(TipoBanda::Detalhe);
@@ -230,7 +231,7 @@ TEST_F(Relatorios, TotaisSemAsLinhasContamCadaRegistro)
             det.antesDeImprimir = [](Banda&, const Registro& reg) { return reg[QStringLiteral("qtd")].toInt() != 2; };
         r->banda(TipoBanda::Resumo, 6).total(0, 0, 30, 6, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("total"));
         auto m = r->monta();
-        EXPECT_EQ(m->textosDe(QStringLiteral("total")), QStringList{semLinhas ? QStringLiteral("4,08") : QStringLiteral("3,06")})
+        EXPECT_EQ(m->textosDe(QStringLiteral("total")), QStringList{semLinhas ? QStringLiteral("4,08") : QStringLiteral("3,07")})
             << (semLinhas ? "sem linhas" : "linha filtrada");
         EXPECT_EQ(m->textosDe(QStringLiteral("fldQtd")).size(), semLinhas ? 0 : 3);
     }

@@ -18,6 +18,8 @@ TFrmRelDescontos::TFrmRelDescontos(const ConsultaPreparada& consulta, const QStr
     setWindowTitle(QStringLiteral("Descontos de produtos agendados"));
     QRMdRel.titulo = QStringLiteral("Produtos em promoção");
     QRLblTitulo->texto = QStringLiteral("Produtos em promoção");
+    // Eleven columns (236 mm): landscape, or the dates would fall off the page.
+    cartaPaisagem();
     consulta.preparaEm(ADOQryRelDados);
     ADOQryRelDados.executa();
 

@@ -11,6 +11,7 @@
 #include "receipt/impressao/RelEntradaConferencia.h"
 #include "receipt/pedidos/cdConsultaPedido.h"
 #include "receipt/xml/AlteracaoNotaXML.h"
+#include "platform/report/Verificacao.h"
 #include "sales/relatorios/RelPedido.h"
 
 #include <QAction>
@@ -95,6 +96,34 @@ TEST_F(ConferenciaEntrada, SelecionaPeloNumeroFornecedorELetraDoRecebimento)
     r.comFinanceiro = true;
     auto rel = PreparaConferencia(nullptr, r);
     EXPECT_EQ(rel->QRLblVencimentos->texto, QStringLiteral("Vencimentos: 500-1 100,00 15/04/2026 -  500-2 50,00 15/05/2026 - "));
+}
+
+// A note of 12.345.678,99 prints every figure whole: the gross and net amounts and their totals,
+// the purchase price and the package price, however narrow their columns.
+TEST_F(ConferenciaEntrada, NotaDeMilhoesImprimeTodosOsDigitos)
+{
+    zv::teste::insere(db(), QStringLiteral("Lancto"),
+                      {{QStringLiteral("dsLancamento"), QStringLiteral("501")}, {QStringLiteral("cdPessoa"), 10},
+                       {QStringLiteral("dsStatus"), QStringLiteral("C")}, {QStringLiteral("cdTipo"), 4},
+                       {QStringLiteral("dtEmissao"), QDate(2026, 3, 10)}, {QStringLiteral("Dt_Efefiva_E_S"), QDate(2026, 3, 16)},
+                       {QStringLiteral("vlValor"), QStringLiteral("12345678.99")}});
+    zv::teste::insere(db(), QStringLiteral("IteLcto"),
+                      {{QStringLiteral("dsLancamento"), QStringLiteral("501")}, {QStringLiteral("cdPessoa"), 10},
+                       {QStringLiteral("dsStatus"), QStringLiteral("C")}, {QStringLiteral("cdIteLcto"), QStringLiteral("1")},
+                       {QStringLiteral("cdProduto"), 1}, {QStringLiteral("nrQtd"), 1.0}, {QStringLiteral("vlUnitario"), 12345678.99},
+                       {QStringLiteral("vlUnitario_Bruto"), 12345678.99}, {QStringLiteral("CONV_QTD"), 1.0},
+                       {QStringLiteral("CONV_CADA_EMBALAGEM"), 1.0}, {QStringLiteral("CONV_PRECO_EMB"), 12345678.99},
+                       {QStringLiteral("nrValorIPI"), 12345678.99}});
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET vlPreco = 12345678.99 WHERE cdProduto = 1"));
+    auto rel = PreparaConferencia(nullptr, ReciboImpresso{QStringLiteral("501"), 10, QStringLiteral("C")});
+    const auto m = rel->QRMdRel.monta();
+    zv::teste::fotoPagina(*m, 0, QStringLiteral("conferencia_milhoes.png"));
+    for (const char* nome : {"QRExprBruto", "QRExprLiquido", "QRExprTotBruto", "QRExprTotLiquido", "QRExprTotIPI"})
+        EXPECT_EQ(texto(*m, nome), QStringLiteral("12.345.678,99")) << nome;
+    const QStringList textos = m->textos();
+    EXPECT_GE(textos.count(QStringLiteral("12345678,99")), 3) << textos.join(QLatin1Char('|')).toStdString(); // prices
+    // Drawn whole: no figure cut by its column, every total the sum of its lines.
+    EXPECT_EQ(zv::rel::problemas(*m).join(QLatin1Char('\n')).toStdString(), "");
 }
 
 TEST_F(ConferenciaEntrada, AntesEDepoisComESemFinanceiro)

@@ -1,6 +1,7 @@
 #include "receivables/relatorios/RelReceber.h"
 
 #include "platform/db/Relogio.h"
+#include "platform/report/Mascara.h"
 #include "platform/ui/Mensagens.h"
 #include "receivables/relatorios/ConsultaRelReceber.h"
 
@@ -141,15 +142,21 @@ TFrmRelReceber::TFrmRelReceber(QWidget* parent)
     QRBandResumo->texto(236, 7, 20, 5, {}).aDireita().chamado(QStringLiteral("QRLblPercAmortizado"));
     QRBandResumo->antesDeImprimir = [this](Banda& b, const Registro&) {
         const Dados& d = QRMdRel.dados();
-        double vencidas = 0, aVencer = 0, total = 0, desconto = 0, acrescimo = 0, amortizado = 0;
+        // Each total is the sum of the amounts as the lines print them (to the cent).
+        const auto linha = [&d](int i, const char* coluna) {
+            return zv::rel::valorImpresso(d.valor(i, QString::fromLatin1(coluna))).value_or(zv::Currency());
+        };
+        zv::Currency vencidasC, aVencerC, totalC, descontoC, acrescimoC, amortizadoC;
         for (int i = 0; i < d.quantidade(); ++i) {
-            vencidas += d.valor(i, QStringLiteral("vlVencido")).toDouble();
-            aVencer += d.valor(i, QStringLiteral("vlAVencer")).toDouble();
-            total += d.valor(i, QStringLiteral("Valor")).toDouble();
-            desconto += d.valor(i, QStringLiteral("vlDesconto")).toDouble();
-            acrescimo += d.valor(i, QStringLiteral("vlAcrescimo")).toDouble();
-            amortizado += d.valor(i, QStringLiteral("vlAmortizado")).toDouble();
+            vencidasC += linha(i, "vlVencido");
+            aVencerC += linha(i, "vlAVencer");
+            totalC += linha(i, "Valor");
+            descontoC += linha(i, "vlDesconto");
+            acrescimoC += linha(i, "vlAcrescimo");
+            amortizadoC += linha(i, "vlAmortizado");
         }
+        const double vencidas = vencidasC.paraDouble(), aVencer = aVencerC.paraDouble(), total = totalC.paraDouble(),
+                     desconto = descontoC.paraDouble(), acrescimo = acrescimoC.paraDouble(), amortizado = amortizadoC.paraDouble();
         const double parcelas = total + acrescimo - desconto;
         b.elemento(QStringLiteral("QRLblVencidas"))->texto = moedaRelatorio(vencidas);
         b.elemento(QStringLiteral("QRLblAVencer"))->texto = moedaRelatorio(aVencer);

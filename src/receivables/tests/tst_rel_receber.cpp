@@ -134,6 +134,32 @@ TEST_F(RelReceber, RelatorioAgrupadoPorCliente)
     fotoPagina(*m, 0, u("rel_receber_devedor.png"));
 }
 
+// The totals are the sums of the amounts as the lines print them: three instalments of 33,3333
+// (a hundred split in three, kept to four decimals) print 33,33 each, and total 99,99.
+TEST_F(RelReceber, TotaisSaoASomaDasLinhasImpressas)
+{
+    const QStringList colunas{u("Código"), u("Nome"), u("Razao"), u("CPF/CNPJ"), u("Lançamento"), u("Documento"), u("Parcela"), u("Valor"), u("Saldo"),
+                              u("dtVencimento"), u("dtPagamento"), u("Diferenca"), u("vlAcrescimo"), u("vlDesconto"),
+                              u("vlAmortizado"), u("dsObservacao"), u("dsBoleto"), u("vlVencido"), u("vlAVencer")};
+    QList<QVariantList> linhas;
+    for (int i = 1; i <= 3; ++i)
+        linhas << QVariantList{7, u("ANA"), u("ANA"), QString(), u("100"), u("100-%1/3").arg(i), u("%1 /3").arg(i), u("33.3333"), u("33.3333"),
+                               QDate(2024, 3, 10 * i), QVariant(), 0, u("0.3333"), u("0.6667"), u("11.1111"),
+                               QString(), QString(), i == 1 ? u("33.3333") : u("0"), i == 1 ? u("0") : u("33.3333")};
+    TFrmRelReceber rel;
+    rel.definePeriodo(QDate(2024, 3, 1), QDate(2024, 3, 31));
+    rel.QRMdRel.defineDados(zv::rel::Dados(colunas, linhas));
+    const auto m = rel.QRMdRel.monta();
+    EXPECT_EQ(m->textosDe(u("QRDBValor")), QStringList(3, u("33,33")));
+    EXPECT_EQ(m->textosDe(u("QRLblTotValor")), QStringList{u("99,99")});
+    EXPECT_EQ(m->textosDe(u("QRLblVencidas")), QStringList{u("33,33")});
+    EXPECT_EQ(m->textosDe(u("QRLblAVencer")), QStringList{u("66,66")});
+    EXPECT_EQ(m->textosDe(u("QRLblAReceber")), QStringList{u("99,99")});
+    EXPECT_EQ(m->textosDe(u("QRLblTotAcrescimo")), QStringList{u("0,99")});
+    EXPECT_EQ(m->textosDe(u("QRLblTotDesconto")), QStringList{u("2,01")});
+    EXPECT_EQ(m->textosDe(u("QRLblTotAmortizado")), QStringList{u("33,33")});
+}
+
 // An empty report divides nothing: the shares read 0,00%.
 TEST_F(RelReceber, TotaisSemParcelasNaoDividemPorZero)
 {

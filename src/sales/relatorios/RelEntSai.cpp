@@ -148,10 +148,12 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRExpr1 = campo(g, 0, 0.5, 18, "dsLancamento", "QRExpr1");
     QRExpr1->negrito();
     QRExpr9 = campo(g, 18, 0.5, 60, "nmPessoa", "QRExpr9");
+    // The issue date and the launch's time ("hh:mm:ss"), as both engines give them.
     QRExpr2 = &g.calculado(78, 0.5, 30, 4.5, [](const Registro& r) {
                     const QDateTime m = zv::db::momentoDe(r.valor(QStringLiteral("dtEmissao")));
+                    const QDateTime h = zv::db::momentoDe(r.valor(QStringLiteral("dtDataHora")));
                     return QVariant((m.isValid() ? m.date().toString(QStringLiteral("dd/MM/yyyy")) : QString()) + QLatin1Char(' ')
-                                    + campoEntSai(r, "dtDataHora"));
+                                    + (h.isValid() ? h.time().toString(QStringLiteral("hh:mm:ss")) : QString()));
                 }).tamanhoFonte(7).chamado(QStringLiteral("QRExpr2"));
     QRExpr11 = campo(g, 108, 0.5, 18, "Dt_Efefiva_E_S", "QRExpr11");
     QRExpr11->comMascara(QStringLiteral("dd/mm/yyyy"));

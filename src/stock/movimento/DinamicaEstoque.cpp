@@ -19,7 +19,7 @@ QString itensVendidos(const QString& juncao = {})
 QString janelaDinamica(const char* nome, const char* de, const char* ate)
 {
     return QStringLiteral("LEFT JOIN (SELECT I.cdProduto, SUM(I.nrQtd) AS QTD ") + itensVendidos()
-        + QStringLiteral("AND L.dtEmissao BETWEEN :%2 AND :%3 GROUP BY I.cdProduto) %1 ON %1.cdProduto = A.cdProduto ")
+        + QStringLiteral("AND L.dtEmissao >= :%2 AND L.dtEmissao < :%3 GROUP BY I.cdProduto) %1 ON %1.cdProduto = A.cdProduto ")
               .arg(QLatin1String(nome), QLatin1String(de), QLatin1String(ate));
 }
 
@@ -46,7 +46,7 @@ QList<ProdutoDinamica> dinamicaEstoque(const QSqlDatabase& db, const FiltroDinam
                        "J90.QTD AS Qtd90, UC.DATA AS dtEmissao, UC.QTD AS nrQtd FROM (SELECT P.cdProduto, P.nmProduto, P.nrQtdReal, "
                        "P.dsUnidade, P.dsReferencia, SUM(I.nrQtd) AS nrQtd ")
         + itensVendidos(QStringLiteral("INNER JOIN Produto P ON P.cdProduto = I.cdProduto "))
-        + QStringLiteral("AND L.dtEmissao BETWEEN :DT_Inicial AND :DT_Final ") + filtro
+        + QStringLiteral("AND L.dtEmissao >= :DT_Inicial AND L.dtEmissao < :DT_Final ") + filtro
         + QStringLiteral("GROUP BY P.cdProduto, P.nmProduto, P.nrQtdReal, P.dsUnidade, P.dsReferencia) A ")
         + janelaDinamica("J30", "D30A", "D30B") + janelaDinamica("J60", "D60A", "D60B") + janelaDinamica("J90", "D90A", "D90B")
         + QStringLiteral("LEFT JOIN (SELECT U.cdProduto, U.DATA, SUM(DISTINCT I.nrQtd) AS QTD FROM "
@@ -59,10 +59,12 @@ QList<ProdutoDinamica> dinamicaEstoque(const QSqlDatabase& db, const FiltroDinam
                          "ON UC.cdProduto = A.cdProduto ")
         + QStringLiteral("ORDER BY ") + QLatin1String(ordens[f.ordem >= 0 && f.ordem <= 3 ? f.ordem : 0]);
     zv::db::Consulta q(db, sql);
-    q.param(QStringLiteral("DT_Inicial"), f.hoje.addDays(-90)).param(QStringLiteral("DT_Final"), f.hoje);
-    q.param(QStringLiteral("D30A"), f.servidor.addDays(-30)).param(QStringLiteral("D30B"), f.servidor);
-    q.param(QStringLiteral("D60A"), f.servidor.addDays(-60)).param(QStringLiteral("D60B"), f.servidor.addDays(-31));
-    q.param(QStringLiteral("D90A"), f.servidor.addDays(-90)).param(QStringLiteral("D90B"), f.servidor.addDays(-61));
+    // Whole days, each window up to the day after its last (a date stored with its time still
+    // counts on its day).
+    q.param(QStringLiteral("DT_Inicial"), f.hoje.addDays(-90)).param(QStringLiteral("DT_Final"), f.hoje.addDays(1));
+    q.param(QStringLiteral("D30A"), f.servidor.addDays(-30)).param(QStringLiteral("D30B"), f.servidor.addDays(1));
+    q.param(QStringLiteral("D60A"), f.servidor.addDays(-60)).param(QStringLiteral("D60B"), f.servidor.addDays(-30));
+    q.param(QStringLiteral("D90A"), f.servidor.addDays(-90)).param(QStringLiteral("D90B"), f.servidor.addDays(-60));
     if (f.opcao >= 1 && f.opcao <= 5)
         q.param(QStringLiteral("CD_CODIGO"), f.codigo);
     if (f.opcao == 3)

@@ -69,24 +69,25 @@ ExtratoProduto extratoProduto(const QSqlDatabase& db, int cdProduto, const QDate
 {
     const QString sql =
         selecao(QStringLiteral("L.dtEmissao"))
-        + QStringLiteral("AND L.dtEmissao BETWEEN :DTEMISSAO1 AND :DTEMISSAO2 AND I.cdProduto = :CODIGO "
+        + QStringLiteral("AND L.dtEmissao >= :DTEMISSAO1 AND L.dtEmissao < :DTEMISSAO2 AND I.cdProduto = :CODIGO "
                          "AND (L.dsStatus IN ('E','X','M','3','H','I','J','K','L','R','F','P','O','1','2','S','T','=','+','-') "
                          "OR (L.dsStatus = 'V' AND I.nrQtd > 0)) AND I.fl_Estoque IN (1, 2) "
                          "AND (L.dsCancelado IS NULL OR L.dsCancelado IN ('G', 'DD')) ")
         + QStringLiteral("UNION ")
         + selecao(QStringLiteral("L.Dt_Efefiva_E_S"))
-        + QStringLiteral("AND L.Dt_Efefiva_E_S BETWEEN :DTEMISSAO3 AND :DTEMISSAO4 AND I.cdProduto = :CODIGO1 "
+        + QStringLiteral("AND L.Dt_Efefiva_E_S >= :DTEMISSAO3 AND L.Dt_Efefiva_E_S < :DTEMISSAO4 AND I.cdProduto = :CODIGO1 "
                          "AND L.dsStatus IN ('C','D') AND L.dsCancelado IS NULL AND (L.dsFlag <> '0' OR L.dsFlag IS NULL) ")
         + QStringLiteral("UNION ")
         + selecao(QStringLiteral("L.Dt_Efefiva_E_S"))
-        + QStringLiteral("AND L.Dt_Efefiva_E_S BETWEEN :DTEMISSAO5 AND :DTEMISSAO6 AND I.cdProduto = :CODIGO2 "
+        + QStringLiteral("AND L.Dt_Efefiva_E_S >= :DTEMISSAO5 AND L.Dt_Efefiva_E_S < :DTEMISSAO6 AND I.cdProduto = :CODIGO2 "
                          "AND L.dsStatus IN ('Q','G') AND L.dsCancelado IS NULL ")
         + QStringLiteral("ORDER BY 1, 3, 2, 13");
     zv::db::Consulta q(db, sql);
     for (const char* n : {"DTEMISSAO1", "DTEMISSAO3", "DTEMISSAO5"})
         q.param(QString::fromLatin1(n), de);
+    // Whole days: up to the day after the last (a date stored with its time still counts on its day).
     for (const char* n : {"DTEMISSAO2", "DTEMISSAO4", "DTEMISSAO6"})
-        q.param(QString::fromLatin1(n), ate);
+        q.param(QString::fromLatin1(n), ate.addDays(1));
     for (const char* n : {"CODIGO", "CODIGO1", "CODIGO2"})
         q.param(QString::fromLatin1(n), cdProduto);
     q.executa();

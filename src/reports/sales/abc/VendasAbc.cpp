@@ -1,6 +1,7 @@
 #include "reports/sales/abc/VendasAbc.h"
 
 #include "domain/documentos/CondicoesLeitura.h"
+#include "platform/report/Mascara.h"
 #include "reports/sales/HoraFiltro.h"
 
 #include <QDateTime>
@@ -115,14 +116,16 @@ TotalAbc leTotalAbc(const ConsultaPreparada& c, const QSqlDatabase& db)
 
 TotalAbc totalDasLinhas(const zv::rel::Dados& linhas, const QString& colunaValor, const QString& colunaQtd)
 {
+    // The amounts as their lines print them (to the cent): the total is the sum of the lines.
     const int valor = linhas.coluna(colunaValor), qtd = linhas.coluna(colunaQtd);
-    double soma = 0, quantidade = 0;
+    zv::Currency soma;
+    double quantidade = 0;
     for (int i = 0; i < linhas.quantidade(); ++i) {
-        soma += linhas.valor(i, valor).toDouble();
+        soma += zv::rel::valorImpresso(linhas.valor(i, valor)).value_or(zv::Currency());
         quantidade += linhas.valor(i, qtd).toDouble();
     }
     TotalAbc t;
-    t.total = zv::Currency::deVariant(soma);
+    t.total = soma;
     t.qtd = quantidade;
     return t;
 }
@@ -166,9 +169,10 @@ QString condicaoPeriodo(ConsultaPreparada& c, const QDate& inicio, const QDate& 
         c.param(QStringLiteral("DT_FINAL"), momentoFiltro(fim, h2, "final", 59));
         return QStringLiteral(" AND L.dtDataHora >= :DT_INICIAL AND L.dtDataHora <= :DT_FINAL");
     }
+    // Whole days: up to the day after the end (a date stored with its time still counts on its day).
     c.param(QStringLiteral("DT_INICIAL"), inicio);
-    c.param(QStringLiteral("DT_FINAL"), fim);
-    return QStringLiteral(" AND L.dtEmissao >= :DT_INICIAL AND L.dtEmissao <= :DT_FINAL");
+    c.param(QStringLiteral("DT_FINAL"), fim.addDays(1));
+    return QStringLiteral(" AND L.dtEmissao >= :DT_INICIAL AND L.dtEmissao < :DT_FINAL");
 }
 
 namespace {

@@ -52,10 +52,11 @@ TRelNaoVendidos::TRelNaoVendidos(QWidget* parent)
     s.linha(0, 0.5, l, 0.5);
     s.texto(0, 1.5, 25, 5, QStringLiteral("Listados ->")).negrito();
     s.total(25, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto")).comMascara(QStringLiteral("0")).chamado(QStringLiteral("QRExprListados"));
-    // Under their columns, in the lines' size: two totals in the millions side by side.
-    s.total(116, 1.5, 26, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "nrCustoAquisicao"); })
+    // Under their columns, in the lines' size: two totals in the millions side by side, each ending
+    // where its column ends.
+    s.total(112, 1.5, 29.5, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "nrCustoAquisicao"); })
         .comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QRExprTotalCusto"));
-    s.total(142 - 9, 1.5, 26, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "vlPreco"); })
+    s.total(142, 1.5, 17, 5, Agregado::Soma, [](const Registro& r) { return numero(r, "nrqtdreal") * numero(r, "vlPreco"); })
         .comMascara(QStringLiteral("#,##0.00")).aDireita().tamanhoFonte(7).chamado(QStringLiteral("QRExprTotalVenda"));
 }
 

@@ -1,6 +1,7 @@
 #include "reports/sales/resumos/MaisVendidos.h"
 
 #include "domain/documentos/CondicoesLeitura.h"
+#include "domain/loja/SqlLoja.h"
 #include "frame/util/FuncoesTexto.h"
 
 namespace zv::relvendas {
@@ -80,14 +81,14 @@ ConsultaPreparada consultaMaisVendidos(const FiltroMaisVendidos& f)
             "      GROUP BY I.cdProduto, P.nrQtdReal, P.dtCompra, P.nmProduto, P.dsReferencia, P.vlPreco,\n"
             "        P.nrCustoAquisicao, IT.vlPreco, IT.dsPromocao) TOPVENDA\n"
             "  LEFT JOIN (SELECT P.cdProduto AS PRODDEV, MAX(L.dtEmissao) AS DTDEVOLUCAO,\n"
-            "               CAST(SUM(COALESCE(I.nrQtd, 0)) AS NUMERIC(15,2)) AS DEVOLUCAO\n")
+            "               ") + SqlLoja::arredonda(QStringLiteral("SUM(COALESCE(I.nrQtd, 0))"), 3) + QStringLiteral(" AS DEVOLUCAO\n")
         + itens
         + QStringLiteral("      WHERE L.dtEmissao >= :DATAINI AND L.dtEmissao < :DATAFIM\n") + produto
         + QStringLiteral(
             "        AND L.dsStatus = 'G' AND L.dsCancelado IS NULL\n"
             "      GROUP BY P.cdProduto) DEVOLUCAO ON DEVOLUCAO.PRODDEV = TOPVENDA.PRODVENDA\n"
             "  LEFT JOIN (SELECT P.cdProduto AS PRODCOMPRA, MAX(L.Dt_Efefiva_E_S) AS DTCOMPRA,\n"
-            "               CAST(SUM(COALESCE(I.nrQtd, 0)) AS NUMERIC(15,2)) AS COMPRAS\n")
+            "               ") + SqlLoja::arredonda(QStringLiteral("SUM(COALESCE(I.nrQtd, 0))"), 3) + QStringLiteral(" AS COMPRAS\n")
         + itens
         + QStringLiteral("      WHERE L.Dt_Efefiva_E_S >= :DATAINI AND L.Dt_Efefiva_E_S < :DATAFIM\n") + produto
         // The purchase kinds on the launch as well as on the item (the join makes them one): the
@@ -96,13 +97,13 @@ ConsultaPreparada consultaMaisVendidos(const FiltroMaisVendidos& f)
         + zv::dominio::sqlLinhaCompra(QStringLiteral("L"))
         + QStringLiteral(
             "\n      GROUP BY P.cdProduto) COMPRA ON COMPRA.PRODCOMPRA = TOPVENDA.PRODVENDA\n"
-            "  LEFT JOIN (SELECT P.cdProduto AS PRODTRANSF, CAST(SUM(COALESCE(I.nrQtd, 0)) AS NUMERIC(15,2)) AS TRANSFERENCIAS\n")
+            "  LEFT JOIN (SELECT P.cdProduto AS PRODTRANSF, ") + SqlLoja::arredonda(QStringLiteral("SUM(COALESCE(I.nrQtd, 0))"), 3) + QStringLiteral(" AS TRANSFERENCIAS\n")
         + itens
         + QStringLiteral("      WHERE L.dtEmissao >= :DATAINI AND L.dtEmissao < :DATAFIM\n") + produto
         + QStringLiteral(
             "        AND L.dsStatus = 'L' AND L.dsCancelado IS NULL\n"
             "      GROUP BY P.cdProduto) TRANSFERENCIA ON TRANSFERENCIA.PRODTRANSF = TOPVENDA.PRODVENDA\n"
-            "ORDER BY TOPVENDA.VENDA DESC"));
+            "ORDER BY TOPVENDA.VENDA DESC, TOPVENDA.DESCRICAO, TOPVENDA.PRODVENDA"));
     c.param(QStringLiteral("DATAINI"), f.inicio).param(QStringLiteral("DATAFIM"), f.fim.addDays(1));
     c.param(QStringLiteral("CDGRUPO"), f.cdGrupo).param(QStringLiteral("CDSUBGRUPO"), f.cdSubGrupo);
     c.param(QStringLiteral("CDFORNECEDOR"), f.cdFornecedor).param(QStringLiteral("CDFABRICANTE"), f.cdFabricante);

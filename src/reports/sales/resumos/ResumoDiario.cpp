@@ -1,6 +1,7 @@
 #include "reports/sales/resumos/ResumoDiario.h"
 
 #include "domain/documentos/CondicoesLeitura.h"
+#include "domain/loja/SqlLoja.h"
 #include "frame/util/FuncoesNumero.h"
 
 namespace zv::relvendas {
@@ -17,9 +18,9 @@ ConsultaPreparada consultaResumoDiario(const QDate& inicio, const QDate& fim, in
         "  COALESCE(VENDA.PCVENDA, 0) - COALESCE(DEVOLUCAO.PCDEVOLUCAO, 0) AS TOTALPECAS,\n"
         "  COALESCE(VENDA.VLVENDA, 0) - COALESCE(DEVOLUCAO.VLDEVOLUCAO, 0) AS TOTAL\n"
         "FROM (SELECT zv_data(L.dtEmissao) AS DTVENDA,\n"
-        "        CAST(SUM(I.nrQtd * I.vlUnitario) AS NUMERIC(15,2)) AS VLVENDA,\n"
-        "        CAST(SUM(I.nrQtd * P.nrCustoAquisicao) AS NUMERIC(15,2)) AS CUSTOVENDA,\n"
-        "        CAST(SUM(I.nrQtd) AS NUMERIC(15,2)) AS PCVENDA\n"
+        "        ") + SqlLoja::arredonda(QStringLiteral("SUM(I.nrQtd * I.vlUnitario)"), 2) + QStringLiteral(" AS VLVENDA,\n"
+        "        ") + SqlLoja::arredonda(QStringLiteral("SUM(I.nrQtd * P.nrCustoAquisicao)"), 2) + QStringLiteral(" AS CUSTOVENDA,\n"
+        "        ") + SqlLoja::arredonda(QStringLiteral("SUM(I.nrQtd)"), 3) + QStringLiteral(" AS PCVENDA\n"
         "      FROM Lancto L\n"
         "        INNER JOIN IteLcto I ON L.dsLancamento = I.dsLancamento AND L.dsStatus = I.dsStatus AND L.cdPessoa = I.cdPessoa\n"
         "        INNER JOIN Produto P ON P.cdProduto = I.cdProduto\n"
@@ -28,8 +29,9 @@ ConsultaPreparada consultaResumoDiario(const QDate& inicio, const QDate& fim, in
         + QStringLiteral("\n        AND ") + sqlDocumentoVivo(DocumentoVivo::VivoOuNotaOuDevolvidoAVista) + QStringLiteral("\n"
         "      GROUP BY zv_data(L.dtEmissao)) VENDA\n"
         "  FULL OUTER JOIN\n"
-        "     (SELECT zv_data(L.dtEmissao) AS DTDEVOLUCAO, CAST(SUM(L.vlValor) AS NUMERIC(15,2)) AS VLDEVOLUCAO,\n"
-        "        CAST(SUM(ITENS.PCDEVOLUCAO) AS NUMERIC(15,2)) AS PCDEVOLUCAO\n"
+        "     (SELECT zv_data(L.dtEmissao) AS DTDEVOLUCAO, ") + SqlLoja::arredonda(QStringLiteral("SUM(L.vlValor)"), 2)
+        + QStringLiteral(" AS VLDEVOLUCAO,\n"
+        "        ") + SqlLoja::arredonda(QStringLiteral("SUM(ITENS.PCDEVOLUCAO)"), 3) + QStringLiteral(" AS PCDEVOLUCAO\n"
         "      FROM Lancto L\n"
         "        INNER JOIN (SELECT L.dsLancamento, L.cdPessoa, SUM(I.nrQtd) AS PCDEVOLUCAO FROM Lancto L\n"
         "                      INNER JOIN IteLcto I ON L.dsLancamento = I.dsLancamento AND L.dsStatus = I.dsStatus\n"

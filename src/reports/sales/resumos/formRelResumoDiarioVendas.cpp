@@ -1,5 +1,6 @@
 #include "reports/sales/resumos/formRelResumoDiarioVendas.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "reports/sales/resumos/ResumoDiario.h"
 
 using namespace zv::rel;
@@ -35,8 +36,8 @@ TfrmRelResumoDiarioVendas::TfrmRelResumoDiarioVendas(QWidget* parent)
         {"Data", nullptr, 0, 20, nullptr},          {"Data", "DTVENDA", 20, 20, nullptr},
         {"Vendas R$", "VLVENDA", 40, 20, "#,##0.00"}, {"Custo Vendas", "CUSTOVENDA", 60, 20, "#,##0.00"},
         {"Líquido R$", "LIQUIDO", 80, 20, "#,##0.00"}, {"Devolução R$", "VLDEVOLUCAO", 100, 20, "#,##0.00"},
-        {"Peças Vendas", "PCVENDA", 120, 18, "0.##"},  {"Peças Devol", "PCDEVOLUCAO", 138, 18, "0.##"},
-        {"Tot Peças", "TOTALPECAS", 156, 18, "0.##"},  {"Total R$", "TOTAL", 174, l - 174, "#,##0.00"},
+        {"Peças Vendas", "PCVENDA", 120, 18, "qtd"},  {"Peças Devol", "PCDEVOLUCAO", 138, 18, "qtd"},
+        {"Tot Peças", "TOTALPECAS", 156, 18, "qtd"},  {"Total R$", "TOTAL", 174, l - 174, "#,##0.00"},
     };
     Banda& d = QuickRep1.banda(TipoBanda::Detalhe, 4.5);
     d.nome = QStringLiteral("QRBand3");
@@ -52,7 +53,7 @@ TfrmRelResumoDiarioVendas::TfrmRelResumoDiarioVendas(QWidget* parent)
         }
         Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.coluna)).chamado(QString::fromLatin1(c.coluna));
         if (c.mascara)
-            e.comMascara(QString::fromLatin1(c.mascara)).aDireita();
+            e.comMascara(qstrcmp(c.mascara, "qtd") == 0 ? zv::casas::mascaraQtd(false) : QString::fromLatin1(c.mascara)).aDireita();
         else
             e.aoImprimir = [](QString& t, const Registro& r) {
                 t = diaDe(r.valor(QStringLiteral("DTVENDA"))).toString(QStringLiteral("dd/MM/yyyy"));
@@ -60,29 +61,27 @@ TfrmRelResumoDiarioVendas::TfrmRelResumoDiarioVendas(QWidget* parent)
     }
     cab.linha(0, 16.5, l, 16.5);
 
+    // Each total sums the column its lines print (the net and general totals are the "Líquido R$"
+    // and "Total R$" columns): the sum of the figures printed above it.
     Banda& s = QuickRep1.banda(TipoBanda::Resumo, 20);
     s.linha(0, 0.5, l, 0.5);
-    struct Tot { const char* rotulo; double x, y; Calculo calc; const char* coluna; bool dinheiro; };
-    const auto dif = [](const char* a, const char* b) {
-        return [a, b](const Registro& r) {
-            return r.valor(QString::fromLatin1(a)).toDouble() - r.valor(QString::fromLatin1(b)).toDouble();
-        };
-    };
+    struct Tot { const char* rotulo; double x, y; const char* coluna; bool dinheiro; };
     const Tot tots[] = {
-        {"Total Vendas:", 0, 2, {}, "VLVENDA", true},
-        {"Total de Devoluções:", 0, 7, {}, "VLDEVOLUCAO", true},
-        {"Total Geral:", 0, 12, dif("VLVENDA", "VLDEVOLUCAO"), nullptr, true},
-        {"Total Custo (Vendas):", 66, 2, {}, "CUSTOVENDA", true},
-        {"Liquido (Vendas - Custo):", 66, 7, dif("VLVENDA", "CUSTOVENDA"), nullptr, true},
-        {"Peças Vendidas:", 132, 2, {}, "PCVENDA", false},
-        {"Peças Devolvidas:", 132, 7, {}, "PCDEVOLUCAO", false},
-        {"Total de peças:", 132, 12, dif("PCVENDA", "PCDEVOLUCAO"), nullptr, false},
+        {"Total Vendas:", 0, 2, "VLVENDA", true},
+        {"Total de Devoluções:", 0, 7, "VLDEVOLUCAO", true},
+        {"Total Geral:", 0, 12, "TOTAL", true},
+        {"Total Custo (Vendas):", 66, 2, "CUSTOVENDA", true},
+        {"Liquido (Vendas - Custo):", 66, 7, "LIQUIDO", true},
+        {"Peças Vendidas:", 132, 2, "PCVENDA", false},
+        {"Peças Devolvidas:", 132, 7, "PCDEVOLUCAO", false},
+        {"Total de peças:", 132, 12, "TOTALPECAS", false},
     };
     for (const Tot& t : tots) {
         s.texto(t.x, t.y, 38, 5, QString::fromUtf8(t.rotulo)).negrito().tamanhoFonte(7);
-        Elemento& e = t.coluna ? s.total(t.x + 38, t.y, 24, 5, Agregado::Soma, QString::fromLatin1(t.coluna))
-                               : s.total(t.x + 38, t.y, 24, 5, Agregado::Soma, t.calc);
-        e.comMascara(t.dinheiro ? QStringLiteral("#,##0.00") : QStringLiteral("0.##")).aDireita();
+        s.total(t.x + 38, t.y, 24, 5, Agregado::Soma, QString::fromLatin1(t.coluna))
+            .comMascara(t.dinheiro ? QStringLiteral("#,##0.00") : zv::casas::mascaraQtd(false))
+            .aDireita()
+            .chamado(QStringLiteral("Total") + QString::fromLatin1(t.coluna));
     }
 }
 

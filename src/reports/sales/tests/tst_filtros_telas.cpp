@@ -173,8 +173,9 @@ TEST_F(FiltrosTelas, CadaTelaLigaOsFiltrosEscolhidos)
          {opcao("RadioGroup1", 7), codigo("ComboBox1", 300), codigo("cbxFornecedor", 100), codigo("cbxVendedor", 400),
           data("DtInicial", PrimeiroDia), data("DtFinal", UltimoDia)},
          "BtnMdImprimir",
+         // Whole days: the statement runs up to the day after the last.
          {{QStringLiteral("CLIENTE"), 300}, {QStringLiteral("FORNECEDOR"), 100}, {QStringLiteral("VENDEDOR"), 400},
-          {QStringLiteral("DT_INICIAL"), dia(PrimeiroDia)}, {QStringLiteral("DT_FINAL"), dia(UltimoDia)}}},
+          {QStringLiteral("DT_INICIAL"), dia(PrimeiroDia)}, {QStringLiteral("DT_FINAL"), dia(UltimoDia.addDays(1))}}},
         // The grouped curve by customer, manufacturer and seller.
         {"miABC2", 710, "V",
          {opcao("RadioGroup2", 1), codigo("ComboBox1", 300), codigo("cbxFornecedor", 200), codigo("cbxVendedor", 400),

@@ -229,6 +229,45 @@ TEST_F(ResumosConsultas, ResumoDiarioDataDosDiasSoDeDevolucao)
     EXPECT_TRUE(linhas(consultaResumoDiario(QDate(2024, 4, 1), QDate(2024, 4, 30)).abre()).isEmpty());
 }
 
+// Each day is rounded where the statement groups it, the same on both engines: money to the cent,
+// pieces to the thousandth (1,125 × 41.975,321 = 47.222,236125 sold, returns of 0,1250 and 1,0005).
+TEST_F(ResumosConsultas, ResumoDiarioArredondaCadaDiaNosDoisBancos)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nrCustoAquisicao = 3.333 WHERE cdProduto = 1"));
+    lancamento(QStringLiteral("V1"), 300, QStringLiteral("E"), QDate(2024, 3, 5), {{1, 1.125, 41975.321}});
+    lancamento(QStringLiteral("G1"), 300, QStringLiteral("G"), QDate(2024, 3, 5), {{1, 1.0005, 0.1249}},
+               {{QStringLiteral("vlValor"), QStringLiteral("0.1250")}});
+    const auto r = linhas(consultaResumoDiario(Dia1, Dia31).abre());
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_DOUBLE_EQ(num(r[0], "VLVENDA"), 47222.24);
+    EXPECT_DOUBLE_EQ(num(r[0], "CUSTOVENDA"), 3.75);     // 3,749625
+    EXPECT_NEAR(num(r[0], "LIQUIDO"), 47218.49, 1e-9);
+    EXPECT_DOUBLE_EQ(num(r[0], "VLDEVOLUCAO"), 0.13);
+    EXPECT_NEAR(num(r[0], "TOTAL"), 47222.11, 1e-9);
+    EXPECT_DOUBLE_EQ(num(r[0], "PCVENDA"), 1.125);
+    EXPECT_DOUBLE_EQ(num(r[0], "PCDEVOLUCAO"), 1.001);
+    EXPECT_NEAR(num(r[0], "TOTALPECAS"), 0.124, 1e-9);
+}
+
+// The best sellers' returns, purchases and transfers keep every decimal of their quantities, the
+// same on both engines; products sold alike keep one order (by name, then code).
+TEST_F(ResumosConsultas, MaisVendidosQuantidadesComTresCasasEOrdemUnicaNosDoisBancos)
+{
+    lancamento(QStringLiteral("V1"), 300, QStringLiteral("E"), QDate(2024, 3, 5), {{4, 2, 7}, {1, 2, 2}});
+    lancamento(QStringLiteral("G1"), 300, QStringLiteral("G"), QDate(2024, 3, 6), {{1, 0.125, 2}});
+    lancamento(QStringLiteral("C1"), 100, QStringLiteral("C"), QDate(2024, 3, 4), {{1, 10.375, 1}},
+               {{QStringLiteral("Dt_Efefiva_E_S"), QDate(2024, 3, 4)}});
+    FiltroMaisVendidos f;
+    f.inicio = Dia1;
+    f.fim = Dia31;
+    const auto r = linhas(consultaMaisVendidos(f).abre());
+    ASSERT_EQ(r.size(), 2);
+    EXPECT_EQ(txt(r[0], "DESCRICAO"), QStringLiteral("AGUA")); // 2 each: by name
+    EXPECT_EQ(txt(r[1], "DESCRICAO"), QStringLiteral("DETERGENTE"));
+    EXPECT_DOUBLE_EQ(num(r[0], "DEVOLUCAO"), 0.125);
+    EXPECT_DOUBLE_EQ(num(r[0], "COMPRAS"), 10.375);
+}
+
 TEST_F(ResumosConsultas, MaisVendidosSemPromocaoSemFabricanteESemCliente)
 {
     // A product without group, subgroup, supplier, manufacturer or promotion row, sold to a person

@@ -2,6 +2,8 @@
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
 #include "platform/db/Relogio.h"
+#include "platform/report/Mascara.h"
+#include "platform/report/Verificacao.h"
 #include "reports/sales/RegistroRelVendas.h"
 #include "reports/sales/resumos/Comparativo.h"
 #include "reports/sales/resumos/FormSaidasAnaliticoFinanceiro.h"
@@ -246,6 +248,61 @@ TEST_F(ResumosTelas, ResumoDiarioEMaisVendidosImprimem)
     EXPECT_EQ(m->textosDe(QStringLiteral("DESCRICAO")), QStringList{QStringLiteral("AGUA")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QrlFiltros")).value(0),
               QStringLiteral("Todos os Fabricantes, Todos os Fornecedores, Todos os Grupos, Todos os SubGrupos, Todos as Rotas "));
+}
+
+// Every total of the daily summary is the sum of the figures printed above it, on both engines:
+// 300 days each selling 1,125 units of 41.975,321 (47.222,24 a day), returns of 0,1250 on ten of
+// them; and four days each selling one unit of 0,125, printed 0,13 each: their total is 0,52.
+TEST_F(ResumosTelas, ResumoDiarioTotaisSaoASomaDasLinhasImpressas)
+{
+    const QDate inicio(2023, 6, 5);
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray n = "V" + QByteArray::number(i);
+        lancamento(n.constData(), 300, "E", inicio.addDays(i), 1.125, 41975.321);
+        if (i % 30 == 0) {
+            const QByteArray g = "G" + QByteArray::number(i);
+            lancamento(g.constData(), 300, "G", inicio.addDays(i), 1.0005, 0.1249, {{"vlValor", QStringLiteral("0.1250")}});
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        const QByteArray n = "P" + QByteArray::number(i);
+        lancamento(n.constData(), 300, "E", QDate(2024, 4, 20 + i), 1, 0.125);
+    }
+    auto* d = abre<TfrmResumoDiarioVendas>("Resumodiriodasvendas1", 858, "V");
+    ASSERT_NE(d, nullptr);
+    // The figures of a column's lines as printed, summed.
+    const auto somaDasLinhas = [](const zv::rel::ModeloPaginas& m, const QString& coluna) {
+        qint64 soma = 0;
+        for (const QString& t : m.textosDe(coluna)) {
+            qint64 v = 0;
+            EXPECT_TRUE(zv::rel::numeroImpresso(t, &v)) << t.toStdString();
+            soma += v;
+        }
+        return soma;
+    };
+    const struct {
+        QDate de, ate;
+        int dias;
+        const char* totalVendas;
+    } periodos[] = {{inicio, inicio.addDays(299), 300, "14.166.672,00"}, {QDate(2024, 4, 20), QDate(2024, 4, 23), 4, "0,52"}};
+    for (const auto& p : periodos) {
+        SCOPED_TRACE(p.totalVendas);
+        d->DtInicial->setDate(p.de);
+        d->dtFinal->setDate(p.ate);
+        auto m = zv::teste::previa([&] { d->btnImprimirClick(); }, QString());
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->textosDe(QStringLiteral("DTVENDA")).size(), p.dias);
+        EXPECT_EQ(m->textosDe(QStringLiteral("TotalVLVENDA")), QStringList{QString::fromLatin1(p.totalVendas)});
+        for (const char* c : {"VLVENDA", "CUSTOVENDA", "LIQUIDO", "VLDEVOLUCAO", "TOTAL", "PCVENDA", "PCDEVOLUCAO", "TOTALPECAS"}) {
+            const QString coluna = QString::fromLatin1(c);
+            const QStringList total = m->textosDe(QStringLiteral("Total") + coluna);
+            ASSERT_EQ(total.size(), 1) << c;
+            qint64 impresso = 0;
+            ASSERT_TRUE(zv::rel::numeroImpresso(total[0], &impresso)) << c;
+            EXPECT_EQ(impresso, somaDasLinhas(*m, coluna)) << c << ": " << total[0].toStdString();
+        }
+        EXPECT_EQ(zv::rel::problemas(*m).join(QLatin1Char('\n')).toStdString(), "");
+    }
 }
 
 TEST_F(ResumosTelas, SaidasComFinanceiroMostraOsTresRelatorios)

@@ -13,6 +13,9 @@
 #include "reports/sales/RegistroRelVendas.h"
 #include "reports/sales/sintetico/FrmRelSaiSint.h"
 #include "reports/sales/sintetico/ProdutosVendidos.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/report/Verificacao.h"
+#include "receipt/relatorios/SinteticoEntradas.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -165,6 +168,47 @@ TEST_F(Sintetico, EntradaSinteticaPorFornecedorNoFormulario)
     EXPECT_EQ(v->textosDe(QStringLiteral("QRExpr8")), QStringList{QStringLiteral("1,80")});
     EXPECT_EQ(v->textosDe(QStringLiteral("QRLblTitulo1")), QStringList{QStringLiteral("Desconto: 10,00%")});
     EXPECT_TRUE(v->textosDe(QStringLiteral("QreQtd")).isEmpty());
+}
+
+// Every total of the synthetic goods-entry report is the sum of the figures its lines print, on
+// both engines, with three quantity decimals: three products each received for 0,125 (0,13 a
+// line: 0,39, where the values sum to 0,375) in quantities of 1,125, 2,250 and 0,500 (3,875).
+TEST_F(Sintetico, EntradaSinteticaTotaisSaoASomaDasLinhas)
+{
+    const int casasAntes = EstadoLogin().CasasQtd;
+    EstadoLogin().CasasQtd = 3;
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET vlCompra = 0.125"));
+    const struct {
+        const char* numero;
+        int produto;
+        double qtd, unitario;
+    } itens[] = {{"C1", 1, 0.5, 0.25}, {"C2", 1, 0.625, 0}, {"C3", 3, 0.5, 0.25}, {"C4", 3, 1.75, 0}, {"C5", 4, 0.5, 0.25}};
+    for (const auto& i : itens) {
+        lancamento(QString::fromLatin1(i.numero), 100, QStringLiteral("C"), QDate(2024, 3, 10), {});
+        insere(QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(i.numero)}, {QStringLiteral("cdPessoa"), 100},
+                                           {QStringLiteral("dsStatus"), QStringLiteral("C")}, {QStringLiteral("cdProduto"), i.produto},
+                                           {QStringLiteral("nrQtd"), i.qtd}, {QStringLiteral("vlUnitario"), i.unitario},
+                                           {QStringLiteral("vlUnitario_Desc"), i.unitario}});
+    }
+    TFrmEntradaSintetico t;
+    t.DtInicial->setDate(QDate(2024, 3, 1));
+    t.dtFinal->setDate(QDate(2024, 3, 31));
+    t.ckbUltimaCompra->setChecked(true);
+    const auto m = zv::teste::previa([&] { t.BitBtn1Click(); }, QString());
+    EstadoLogin().CasasQtd = casasAntes;
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QreQtd")), (QStringList{QStringLiteral("1,125"), QStringLiteral("2,250"), QStringLiteral("0,500")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr2")), QStringList(3, QStringLiteral("0,13")));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr8")), QStringList(3, QStringLiteral("0,13")));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), QStringList{QStringLiteral("3,875")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr3")), QStringList{QStringLiteral("0,39")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr10")), QStringList{QStringLiteral("0,39")});
+    EXPECT_EQ(zv::rel::problemas(*m).join(QLatin1Char('\n')).toStdString(), "");
+    // The statement answers each product's value at the cent on both engines.
+    const auto r = linhas(zv::recebimento::consultaSinteticoEntradas(t.filtro()).abre());
+    ASSERT_EQ(r.size(), 3);
+    for (const auto& linha : r)
+        EXPECT_DOUBLE_EQ(num(linha, "Compra"), 0.13);
 }
 
 // With two quantity decimals configured, received quantities of 1,125 and 2,25 print as they are

@@ -1,0 +1,204 @@
+#include "platform/report/Ajuste.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <algorithm>
+#include <memory>
+
+namespace zv::rel {
+
+namespace {
+
+constexpr double PxPorMm = 720 / 25.4;
+// What a fitted text keeps free of its box: other devices round glyph sizes to their pixels.
+constexpr double Reserva = 1.02;
+// Room kept between a widened text and its neighbour (mm).
+constexpr double Afastamento = 0.5;
+// A text this much wider than its box (mm) is cut by it.
+constexpr double Tolerancia = 0.05;
+
+const QImage& dispositivo()
+{
+    static const QImage d = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(qRound(720 / 0.0254));
+        i.setDotsPerMeterY(qRound(720 / 0.0254));
+        return i;
+    }();
+    return d;
+}
+
+QFont fonteReal(const QFont& f)
+{
+    if (f.pointSizeF() > 0)
+        return f;
+    QFont r = f;
+    r.setPointSizeF(8);
+    return r;
+}
+
+// The metrics of the fonts measured lately (a layout uses a few; shrunk texts add sizes).
+const QFontMetricsF& metricas(const QFont& fonte)
+{
+    static QHash<QFont, std::shared_ptr<QFontMetricsF>> cache;
+    const QFont f = fonteReal(fonte);
+    auto it = cache.constFind(f);
+    if (it != cache.cend())
+        return **it;
+    if (cache.size() > 64)
+        cache.clear();
+    return **cache.insert(f, std::make_shared<QFontMetricsF>(f, &dispositivo()));
+}
+
+bool temDigito(const QString& s)
+{
+    return std::any_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+}
+
+struct Extensao {
+    ItemPagina* item;
+    double esquerda, direita;
+    bool cortado; // a text wider than its box
+    double largura; // texts: drawn width
+};
+
+double esquerdaDesenhada(const ItemPagina& it, double largura)
+{
+    if (it.alinhamento & Qt::AlignRight)
+        return it.ret.right() - largura;
+    if (it.alinhamento & Qt::AlignHCenter)
+        return it.ret.center().x() - largura / 2;
+    return it.ret.left();
+}
+
+bool mesmasLinhas(const ItemPagina& a, const ItemPagina& b)
+{
+    return std::min(a.ret.bottom(), b.ret.bottom()) - std::max(a.ret.top(), b.ret.top()) > 0.3;
+}
+
+// A single-line text that needs fitting.
+bool ajustavel(const ItemPagina& it)
+{
+    return it.tipo == ItemPagina::Tipo::Texto && !it.quebraLinha && !it.texto.trimmed().isEmpty();
+}
+
+} // namespace
+
+double larguraTexto(const QFont& fonte, const QString& texto)
+{
+    const QFontMetricsF& fm = metricas(fonte);
+    double w = 0;
+    for (const QString& linha : texto.split(QLatin1Char('\n')))
+        w = std::max(w, fm.horizontalAdvance(linha));
+    return w / PxPorMm;
+}
+
+double alturaTextoQuebrado(const QFont& fonte, double largura, Qt::Alignment alinhamento, const QString& texto)
+{
+    const QRectF r = metricas(fonte).boundingRect(QRectF(0, 0, largura * PxPorMm, 1e7),
+                                                  int(alinhamento & Qt::AlignHorizontal_Mask) | Qt::TextWordWrap, texto);
+    return r.height() / PxPorMm;
+}
+
+bool perdeDigito(const QFont& fonte, const QString& texto, double largura, Qt::Alignment alinhamento)
+{
+    const QFontMetricsF& fm = metricas(fonte);
+    const double caixa = largura * PxPorMm;
+    for (const QString& linha : texto.split(QLatin1Char('\n'))) {
+        const double total = fm.horizontalAdvance(linha);
+        if (total <= caixa + Tolerancia * PxPorMm || !temDigito(linha))
+            continue;
+        // The box's edges on the text's own axis (0 at the text's left end).
+        double de = 0;
+        if (alinhamento & Qt::AlignRight)
+            de = total - caixa;
+        else if (alinhamento & Qt::AlignHCenter)
+            de = (total - caixa) / 2;
+        const double ate = de + caixa;
+        double x = 0;
+        for (QChar c : linha) {
+            const double w = fm.horizontalAdvance(c);
+            // A character not wholly inside the box is cut.
+            if (c.isDigit() && (x < de - 0.01 || x + w > ate + 0.01))
+                return true;
+            x += w;
+        }
+    }
+    return false;
+}
+
+void ajustaTextos(const std::vector<ItemPagina*>& itens, double esquerda, double direita)
+{
+    std::vector<Extensao> ext;
+    ext.reserve(itens.size());
+    bool algum = false;
+    for (ItemPagina* it : itens) {
+        if (it->tipo == ItemPagina::Tipo::Texto) {
+            if (it->texto.trimmed().isEmpty())
+                continue;
+            double w = it->ret.width();
+            bool cortado = false;
+            if (ajustavel(*it)) {
+                const double medida = larguraTexto(it->fonte, it->texto);
+                cortado = medida > it->ret.width() + Tolerancia;
+                w = std::min(medida, it->ret.width());
+                if (cortado)
+                    w = medida;
+            }
+            algum = algum || cortado;
+            const double e = cortado ? it->ret.left() : esquerdaDesenhada(*it, w);
+            ext.push_back({it, e, cortado ? it->ret.right() : e + w, cortado, w});
+        } else if (it->tipo == ItemPagina::Tipo::Imagem || it->tipo == ItemPagina::Tipo::Barras) {
+            ext.push_back({it, it->ret.left(), it->ret.right(), false, it->ret.width()});
+        }
+    }
+    if (!algum)
+        return;
+    for (Extensao& a : ext) {
+        if (!a.cortado)
+            continue;
+        ItemPagina& it = *a.item;
+        double livreEsq = std::min(esquerda, it.ret.left());
+        double livreDir = std::max(direita, it.ret.right());
+        for (const Extensao& b : ext) {
+            if (&b == &a || !mesmasLinhas(it, *b.item))
+                continue;
+            if (b.direita <= it.ret.left() + Tolerancia)
+                livreEsq = std::max(livreEsq, std::min(it.ret.left(), b.direita + Afastamento));
+            else if (b.esquerda >= it.ret.right() - Tolerancia)
+                livreDir = std::min(livreDir, std::max(it.ret.right(), b.esquerda - Afastamento));
+        }
+        const double precisa = a.largura * Reserva;
+        double de = it.ret.left(), ate = it.ret.right();
+        if (it.alinhamento & Qt::AlignRight) {
+            de = std::max(livreEsq, ate - precisa);
+        } else if (it.alinhamento & Qt::AlignHCenter) {
+            const double c = it.ret.center().x();
+            const double meia = std::min({precisa / 2, c - livreEsq, livreDir - c});
+            de = c - meia;
+            ate = c + meia;
+        } else {
+            ate = std::min(livreDir, de + precisa);
+        }
+        it.ret.setLeft(de);
+        it.ret.setRight(ate);
+        if (precisa > it.ret.width()) {
+            const double tamanho = fonteReal(it.fonte).pointSizeF();
+            const double piso = temDigito(it.texto) ? std::min(tamanho, FonteMinima) : tamanho * 5 / 6;
+            double novo = std::max(piso, tamanho * it.ret.width() / precisa);
+            it.fonte.setPointSizeF(novo);
+            // Glyph sizes do not scale quite in step with the font's.
+            while (novo > piso && larguraTexto(it.fonte, it.texto) * Reserva > it.ret.width()) {
+                novo = std::max(piso, novo * 0.97);
+                it.fonte.setPointSizeF(novo);
+            }
+        }
+        // What it now takes on the page.
+        const double w = std::min(it.ret.width(), larguraTexto(it.fonte, it.texto));
+        a.esquerda = esquerdaDesenhada(it, w);
+        a.direita = a.esquerda + w;
+    }
+}
+
+} // namespace zv::rel

@@ -1,0 +1,97 @@
+#include "platform/report/Verificacao.h"
+
+#include "platform/report/Ajuste.h"
+
+#include <algorithm>
+#include <cassert>
+#include <utility>
+
+namespace zv::rel {
+
+namespace {
+
+ModoVerificacao* g_modo = nullptr;
+
+// A text this much (mm) past its box counts as cut: measuring devices round glyphs differently.
+constexpr double Folga = 0.1;
+
+} // namespace
+
+QString Corte::descricao() const
+{
+    return QStringLiteral("\"%1\" (%2, página %3): %4 mm em %5 mm%6")
+        .arg(texto, nome.isEmpty() ? QStringLiteral("sem nome") : nome)
+        .arg(pagina)
+        .arg(medida, 0, 'f', 1)
+        .arg(caixa, 0, 'f', 1)
+        .arg(perdeDigito ? QStringLiteral(", perde dígitos") : QString());
+}
+
+std::vector<Corte> textosCortados(const ModeloPaginas& m)
+{
+    std::vector<Corte> r;
+    for (int p = 0; p < m.quantidadePaginas(); ++p) {
+        for (const ItemPagina& it : m.paginas[p].itens) {
+            if (it.tipo != ItemPagina::Tipo::Texto || it.texto.trimmed().isEmpty())
+                continue;
+            Corte c;
+            c.pagina = p + 1;
+            c.nome = it.nome;
+            c.texto = it.texto;
+            if (it.quebraLinha) {
+                c.medida = alturaTextoQuebrado(it.fonte, it.ret.width(), it.alinhamento, it.texto);
+                c.caixa = it.ret.height();
+                // A wrapped text's last line may reach into the box's bottom margin.
+                if (c.medida <= c.caixa + 1.0)
+                    continue;
+                c.perdeDigito = std::any_of(it.texto.begin(), it.texto.end(), [](QChar ch) { return ch.isDigit(); });
+            } else {
+                c.medida = larguraTexto(it.fonte, it.texto);
+                c.caixa = it.ret.width();
+                if (c.medida <= c.caixa + Folga)
+                    continue;
+                c.perdeDigito = perdeDigito(it.fonte, it.texto, c.caixa + Folga, it.alinhamento);
+            }
+            r.push_back(std::move(c));
+        }
+    }
+    return r;
+}
+
+QStringList problemas(const ModeloPaginas& m)
+{
+    QStringList r;
+    for (const Corte& c : textosCortados(m))
+        if (c.perdeDigito)
+            r << QStringLiteral("cortado: ") + c.descricao();
+    for (const QString& t : m.totaisDivergentes)
+        r << QStringLiteral("total diferente das linhas: ") + t;
+    return r;
+}
+
+ModoVerificacao::ModoVerificacao()
+{
+    assert(!g_modo);
+    g_modo = this;
+}
+
+ModoVerificacao::~ModoVerificacao() { g_modo = nullptr; }
+
+QStringList ModoVerificacao::achados() const
+{
+    QStringList r;
+    for (const auto& m : m_modelos)
+        for (const QString& p : problemas(*m))
+            r << (m->titulo.isEmpty() ? QStringLiteral("(sem título)") : m->titulo) + QStringLiteral(": ") + p;
+    return r;
+}
+
+std::vector<std::shared_ptr<const ModeloPaginas>> ModoVerificacao::leva() { return std::exchange(m_modelos, {}); }
+
+void ModoVerificacao::registra(const std::shared_ptr<const ModeloPaginas>& m)
+{
+    if (g_modo && m)
+        g_modo->m_modelos.push_back(m);
+}
+
+} // namespace zv::rel

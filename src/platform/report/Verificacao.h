@@ -1,0 +1,53 @@
+#pragma once
+#include "platform/report/Modelo.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace zv::rel {
+
+// The report engine's test mode: what a reader of a laid-out report would find wrong in it.
+
+// A text the painter cuts at its box: a single line wider than the box, or wrapped lines taller
+// than a box that does not stretch.
+struct Corte {
+    int pagina = 0;          // from 1
+    QString nome;            // the element's component name
+    QString texto;
+    double medida = 0;       // mm drawn: the width (the height of a wrapped text)
+    double caixa = 0;        // mm of the box the same way
+    bool perdeDigito = false; // the part cut off holds a digit
+
+    QString descricao() const;
+};
+std::vector<Corte> textosCortados(const ModeloPaginas& m);
+
+// Every text that loses a digit and every total that differs from the sum of its printed lines
+// (ModeloPaginas::totaisDivergentes), one description each; empty when the report reads whole.
+QStringList problemas(const ModeloPaginas& m);
+
+// While one lives, every layout of the process is kept with its problems: a test drives screens
+// that print and then reads what they laid out. One at a time.
+class ModoVerificacao {
+public:
+    ModoVerificacao();
+    ~ModoVerificacao();
+    ModoVerificacao(const ModoVerificacao&) = delete;
+    ModoVerificacao& operator=(const ModoVerificacao&) = delete;
+
+    // The layouts since the start or the last call of leva(), in order.
+    const std::vector<std::shared_ptr<const ModeloPaginas>>& modelos() const { return m_modelos; }
+    // Their problems, each after the report's title.
+    QStringList achados() const;
+    // Hands over the layouts kept and starts a new list.
+    std::vector<std::shared_ptr<const ModeloPaginas>> leva();
+
+    // Called by the engine after each layout.
+    static void registra(const std::shared_ptr<const ModeloPaginas>& m);
+
+private:
+    std::vector<std::shared_ptr<const ModeloPaginas>> m_modelos;
+};
+
+} // namespace zv::rel

@@ -1,0 +1,163 @@
+// The report engine never drops a digit: a text wider than its box takes the free room beside it or
+// a smaller font; its test mode names whatever a reader would still find cut, and every total it
+// prints is the sum of the lines it totals as they are printed.
+#include "TesteBanco.h"
+#include "platform/report/Ajuste.h"
+#include "platform/report/Relatorio.h"
+#include "platform/report/Verificacao.h"
+
+#include <QRegularExpression>
+
+using namespace zv::rel;
+
+namespace {
+
+const QString Maior = QStringLiteral("999.999.999,99");
+
+const ItemPagina* itemDe(const ModeloPaginas& m, const QString& nome)
+{
+    return m.item(0, nome);
+}
+
+// The texts the test mode finds cut (of one element, or of all).
+QString cortes(const ModeloPaginas& m, const QString& nome = {})
+{
+    QStringList r;
+    for (const Corte& c : textosCortados(m))
+        if (nome.isEmpty() || c.nome == nome)
+            r << c.descricao();
+    return r.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+class RelatorioAjuste : public zv::teste::TesteTela {};
+
+// One line per case: the text, its box and what stands beside it; the text printed whole, at its
+// own size when there is room beside it, smaller when there is not.
+TEST_F(RelatorioAjuste, TextoMaiorQueACaixaCabeInteiro)
+{
+    const struct {
+        const char* caso;
+        QString vizinho;        // the text on its left (a box from 0 to 99 mm, left-aligned)
+        double x, largura;      // the text's box
+        Qt::Alignment alinhamento;
+        bool mesmaFonte;        // fits at its own size in the room beside it
+    } casos[] = {
+        {"an amount with room on its left grows left", QStringLiteral("AGUA"), 100, 12, Qt::AlignRight, true},
+        {"an amount with room on its right grows right", QStringLiteral("AGUA"), 100, 12, Qt::AlignLeft, true},
+        {"an amount whose neighbour fills its box shrinks", QString(90, QLatin1Char('W')), 100, 16, Qt::AlignRight, false},
+        {"a centred amount grows both ways", QStringLiteral("AGUA"), 150, 12, Qt::AlignHCenter, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Relatorio r;
+        r.defineDados(Dados({QStringLiteral("nome"), QStringLiteral("valor")}, {{c.vizinho, 999999999.99}}));
+        Banda& d = r.banda(TipoBanda::Detalhe, 5);
+        d.campo(0, 0, 99, 5, QStringLiteral("nome")).chamado(QStringLiteral("nome"));
+        d.campo(c.x, 0, c.largura, 5, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).alinhado(c.alinhamento | Qt::AlignVCenter).chamado(QStringLiteral("valor"));
+        auto m = r.monta();
+        const ItemPagina* v = itemDe(*m, QStringLiteral("valor"));
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->texto, Maior);
+        EXPECT_EQ(cortes(*m, QStringLiteral("valor")).toStdString(), "");
+        EXPECT_LE(larguraTexto(v->fonte, v->texto), v->ret.width());
+        EXPECT_EQ(v->fonte.pointSizeF() == 8, c.mesmaFonte) << v->fonte.pointSizeF();
+        EXPECT_GE(v->fonte.pointSizeF(), FonteMinima);
+        // It keeps the edge its alignment holds, and stays clear of its neighbour's text.
+        const double x = r.margens.left() + c.x; // on the page
+        if (c.alinhamento & Qt::AlignRight)
+            EXPECT_DOUBLE_EQ(v->ret.right(), x + c.largura);
+        else if (c.alinhamento & Qt::AlignLeft)
+            EXPECT_DOUBLE_EQ(v->ret.left(), x);
+        else
+            EXPECT_NEAR(v->ret.center().x(), x + c.largura / 2, 1e-9);
+        const ItemPagina* n = itemDe(*m, QStringLiteral("nome"));
+        EXPECT_GE(v->ret.left(), std::min(n->ret.right(), n->ret.left() + larguraTexto(n->fonte, n->texto)));
+    }
+}
+
+// What still does not fit is named by the test mode: a figure in a box too narrow even for the
+// smallest font loses digits; a name cut at its column loses none.
+TEST_F(RelatorioAjuste, ModoDeTesteNomeiaOQueContinuaCortado)
+{
+    Relatorio r;
+    r.titulo = QStringLiteral("Estreito");
+    r.defineDados(Dados({QStringLiteral("nome"), QStringLiteral("valor")},
+                        {{QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA"), 999999999.99}}));
+    Banda& d = r.banda(TipoBanda::Detalhe, 5);
+    d.campo(0, 0, 20, 5, QStringLiteral("nome")).chamado(QStringLiteral("nome"));
+    d.campo(20.5, 0, 5, 5, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("valor"));
+    d.texto(26, 0, 100, 5, QStringLiteral("TEXTO AO LADO")).chamado(QStringLiteral("lado"));
+
+    ModoVerificacao modo;
+    auto m = r.monta();
+    const auto c = textosCortados(*m);
+    ASSERT_EQ(c.size(), 2u) << cortes(*m).toStdString();
+    EXPECT_EQ(c[0].nome, QStringLiteral("nome"));
+    EXPECT_FALSE(c[0].perdeDigito);
+    EXPECT_EQ(c[1].nome, QStringLiteral("valor"));
+    EXPECT_EQ(c[1].texto, Maior);
+    EXPECT_TRUE(c[1].perdeDigito);
+    EXPECT_EQ(itemDe(*m, QStringLiteral("valor"))->fonte.pointSizeF(), FonteMinima);
+    // A name shrinks by a sixth at most.
+    EXPECT_NEAR(itemDe(*m, QStringLiteral("nome"))->fonte.pointSizeF(), 8.0 * 5 / 6, 1e-9);
+    // The mode kept the layout and names the report and the figure.
+    ASSERT_EQ(modo.modelos().size(), 1u);
+    const QStringList achados = modo.achados();
+    ASSERT_EQ(achados.size(), 1) << achados.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(achados[0].startsWith(QStringLiteral("Estreito: cortado: \"999.999.999,99\""))) << achados[0].toStdString();
+}
+
+// A total is the sum of its lines as printed: each line's figure rounded as its mask prints it, in
+// the group and in the summary, over a column and over a computed value. Four lines of 0,125 print
+// 0,13 each: their total is 0,52, where the values themselves sum to 0,50.
+TEST_F(RelatorioAjuste, TotalESomaDasLinhasImpressas)
+{
+    Relatorio r;
+    Dados dados({QStringLiteral("grupo"), QStringLiteral("qtd"), QStringLiteral("preco"), QStringLiteral("valor")});
+    for (int i = 0; i < 4; ++i)
+        dados.acrescenta({i < 2 ? QStringLiteral("A") : QStringLiteral("B"), 1.125, 0.1111111, 0.125});
+    r.defineDados(dados);
+    Grupo& g = r.grupo(QStringLiteral("grupo"));
+    Banda& d = r.banda(TipoBanda::Detalhe, 5);
+    d.campo(0, 0, 30, 5, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("linha"));
+    Elemento& produto = d.calculado(40, 0, 30, 5, [](const Registro& x) {
+                             return QVariant(x[QStringLiteral("qtd")].toDouble() * x[QStringLiteral("preco")].toDouble());
+                         }).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("produto"));
+    Banda& rg = g.rodape(5);
+    rg.total(0, 0, 30, 5, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("grupoValor"));
+    rg.total(40, 0, 30, 5, Agregado::Soma, produto).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("grupoProduto"));
+    Banda& s = r.banda(TipoBanda::Resumo, 5);
+    s.total(0, 0, 30, 5, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("totalValor"));
+    s.total(40, 0, 30, 5, Agregado::Soma, produto).comMascara(QStringLiteral("#,##0.00")).aDireita().chamado(QStringLiteral("totalProduto"));
+
+    auto m = r.monta();
+    EXPECT_EQ(m->textosDe(QStringLiteral("linha")), QStringList(4, QStringLiteral("0,13")));
+    EXPECT_EQ(m->textosDe(QStringLiteral("produto")), QStringList(4, QStringLiteral("0,12"))); // 0,1249999875
+    EXPECT_EQ(m->textosDe(QStringLiteral("grupoValor")), (QStringList{QStringLiteral("0,26"), QStringLiteral("0,26")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("totalValor")), QStringList{QStringLiteral("0,52")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("grupoProduto")), (QStringList{QStringLiteral("0,24"), QStringLiteral("0,24")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("totalProduto")), QStringList{QStringLiteral("0,48")});
+    EXPECT_EQ(problemas(*m).join(QLatin1Char('\n')).toStdString(), "");
+}
+
+// A line whose printed text is changed after its value was taken no longer adds up to its total:
+// the test mode names the total.
+TEST_F(RelatorioAjuste, TotalQueNaoFechaComAsLinhas)
+{
+    Relatorio r;
+    r.defineDados(Dados({QStringLiteral("valor")}, {{10.0}, {20.0}, {30.0}}));
+    Banda& d = r.banda(TipoBanda::Detalhe, 5);
+    d.campo(0, 0, 30, 5, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).aDireita().aoImprimir =
+        [](QString& t, const Registro& x) {
+            if (x.linha() == 1)
+                t = QStringLiteral("2,00");
+        };
+    r.banda(TipoBanda::Resumo, 5).total(0, 0, 30, 5, Agregado::Soma, QStringLiteral("valor")).comMascara(QStringLiteral("#,##0.00")).chamado(QStringLiteral("total"));
+    auto m = r.monta();
+    EXPECT_EQ(m->textosDe(QStringLiteral("total")), QStringList{QStringLiteral("60,00")});
+    const QStringList p = problemas(*m);
+    ASSERT_EQ(p.size(), 1);
+    EXPECT_TRUE(p[0].contains(QStringLiteral("total: 60,00 impresso, soma das linhas 42,00"))) << p[0].toStdString();
+}
