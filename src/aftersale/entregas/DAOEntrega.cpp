@@ -118,16 +118,6 @@ bool TDAOEntrega::unidadeFracionada(const QSqlDatabase& db, int cdProduto)
     return q.proxima();
 }
 
-void TDAOEntrega::registraEstorno(const QSqlDatabase& db, const TChaveDocumento& chave, int cdProduto, int cdUsuario)
-{
-    zv::db::Transacao t(db);
-    LogEventos::nomeiaDocumento(db, QStringLiteral("o estorno da entrega do lançamento ") + chave.dsLancamento,
-                                LogEventos::registra(QStringLiteral("Extorno de entrega de mercadoria."), chave.dsLancamento,
-                                                     QString::number(cdProduto), zv::Currency(), cdUsuario, QStringLiteral("33"),
-                                                     {}, db));
-    t.confirma();
-}
-
 QList<TLinhaEntrega> TDAOEntrega::linhas(const QSqlDatabase& db, const TChaveDocumento& chave)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT Data, CdOperador, CdProduto, Descri_Produto, NrQtd, removido FROM Item_Entrega "
@@ -245,7 +235,8 @@ bool mesmasLinhas(const QList<TLinhaEntrega>& a, const QList<TLinhaEntrega>& b)
 } // namespace
 
 int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TLinhaEntrega>& carregadas,
-                       const QList<TLinhaEntrega>& grade, const QDate& dataExecucao, int cdUsuario, const QString& evento)
+                       const QList<TLinhaEntrega>& grade, const QDate& dataExecucao, int cdUsuario, const QString& evento,
+                       const QString& complemento)
 {
     // Checked before the transaction: every stored line names a product, a finite quantity and a
     // description that fits its column.
@@ -254,6 +245,8 @@ int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, con
         zv::exigeTexto(l.descricao, QStringLiteral("Descrição"), 50);
     }
     zv::db::Transacao t(db);
+    // The launch's stamp first, as every writer of its rows moves it, before the delivery's own lock.
+    TDAOLancto::carimba(db, chave);
     zv::db::apagaTemporaria(db, TabelaNovas);
     zv::db::criaTemporaria(db, TabelaNovas, kColunasNovas);
     zv::db::executa(db, QStringLiteral("INSERT INTO ENTREGA (DsLancamento, CdPessoa, DsStatus, Data, DsSituacao) "
@@ -292,7 +285,7 @@ int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, con
     if (!evento.isEmpty())
         LogEventos::nomeiaDocumento(
             db, QStringLiteral("a entrega do lançamento ") + chave.dsLancamento,
-            LogEventos::registra(evento, chave.dsLancamento, {}, zv::Currency(), cdUsuario, QStringLiteral("33"), {}, db));
+            LogEventos::registra(evento, chave.dsLancamento, complemento, zv::Currency(), cdUsuario, QStringLiteral("33"), {}, db));
     t.confirma();
     return novas;
 }
