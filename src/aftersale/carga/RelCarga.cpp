@@ -1,5 +1,6 @@
 #include "aftersale/carga/RelCarga.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/report/Relatorio.h"
 
@@ -25,7 +26,7 @@ std::unique_ptr<Relatorio> folhaProdutos(const QList<TLinhaCargaProduto>& linhas
 {
     QList<QVariantList> dados;
     for (const auto& l : linhas)
-        dados.append({l.cidade, l.cdProduto, l.nmProduto, zv::formataNumero(l.entregar, 2, true), l.dsUnidade, l.dsPrateleira,
+        dados.append({l.cidade, l.cdProduto, l.nmProduto, zv::casas::formataQtd(l.entregar), l.dsUnidade, l.dsPrateleira,
                       zv::formataNumero(l.nrPeso * l.entregar, 2, true)});
     auto r = criaLista(QStringLiteral("ROMANEIO - PRODUTOS"),
                        {{QStringLiteral("cdProduto"), QStringLiteral("Código"), 18},

@@ -112,7 +112,7 @@ TFrmRelDetalheConsignado::TFrmRelDetalheConsignado(const QList<TMovimentoConsign
     s.linha(0, 1, l, 1);
     s.texto(0, 2, 25, 5, QStringLiteral("Listados ->")).negrito();
     s.texto(25, 2, 30, 5, QString::number(linhas.size())).chamado(QStringLiteral("QRLblListados"));
-    s.texto(100, 2, 16, 5, zv::formataNumero(totalSaldo, 2, false)).aDireita().chamado(QStringLiteral("QRLblTotalSaldo"));
+    s.texto(100, 2, 16, 5, zv::casas::formataQtd(totalSaldo, false)).aDireita().chamado(QStringLiteral("QRLblTotalSaldo"));
 }
 
 #include "moc_RelConsignados.cpp"

@@ -2,6 +2,7 @@
 
 #include "domain/documentos/DAOLancto.h"
 #include "frame/data/LogEventos.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/Configuracao.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/LimiteNumero.h"
@@ -29,11 +30,6 @@ zv::db::Consulta& comChave(zv::db::Consulta& q, const TChaveDocumento& c)
     return q.param(QStringLiteral("LANCAMENTO"), c.dsLancamento)
         .param(QStringLiteral("PESSOA"), c.cdPessoa)
         .param(QStringLiteral("STATUS"), c.dsStatus);
-}
-
-double duasCasas(double v)
-{
-    return std::round(v * 100.0) / 100.0;
 }
 
 void insereLinha(const QSqlDatabase& db, const QString& tabela, const TChaveDocumento& c, const TLinhaEntrega& l)
@@ -218,7 +214,7 @@ bool TDAOEntrega::lancamentoEntregue(const QSqlDatabase& db, const TChaveDocumen
 {
     const auto lista = itens(db, chave);
     for (const TItemEntrega& i : lista)
-        if (duasCasas(i.vendido) != duasCasas(i.entregue))
+        if (zv::casas::comparaQtd(i.vendido, i.entregue) != 0)
             return false;
     return !lista.isEmpty();
 }

@@ -3,7 +3,6 @@
 #include "aftersale/entregas/paginas/PaginaImpressaoEntrega.h"
 #include "aftersale/entregas/paginas/PaginaListaEntrega.h"
 
-#include "frame/session/EstadoLogin.h"
 #include "platform/ui/Guarda.h"
 
 #include <QLineEdit>
@@ -43,7 +42,6 @@ TFrmEntrega::TFrmEntrega(QWidget* parent)
                 else if (pagina == 1 && !m_atual.chave.dsLancamento.isEmpty())
                     EdtCodigo->setFocus();
             }));
-    m_casasQtd = EstadoLogin().CasasQtd;
     pgDados->habilitaEdicao(false);
     pgDados->botoesLinha();
     AtualizaLista();

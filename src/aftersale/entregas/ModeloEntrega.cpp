@@ -1,5 +1,6 @@
 #include "aftersale/entregas/ModeloEntrega.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 
 #include <cmath>
@@ -24,12 +25,11 @@ double TModeloEntrega::falta(int cdProduto) const
     return vendido;
 }
 
-QString TModeloEntrega::adiciona(int cdProduto, const QString& qtdTexto, int casasQtd, bool fracionado, const QDateTime& data,
-                                 int operador)
+QString TModeloEntrega::adiciona(int cdProduto, const QString& qtdTexto, bool fracionado, const QDateTime& data, int operador)
 {
     const QString texto = qtdTexto.trimmed().isEmpty() ? QStringLiteral("0") : qtdTexto.trimmed();
     const int virgula = texto.indexOf(QLatin1Char(','));
-    if (virgula >= 0 && texto.size() - virgula - 1 > casasQtd)
+    if (virgula >= 0 && texto.size() - virgula - 1 > zv::casas::casasQtd(falta(cdProduto)))
         return QStringLiteral("O número de casas decimais é maior do que o permitido.");
     const double q = zv::leNumeroTexto(texto).value_or(0);
     if (q != std::trunc(q) && !fracionado)
@@ -42,7 +42,7 @@ QString TModeloEntrega::adiciona(int cdProduto, const QString& qtdTexto, int cas
             item = &i;
     if (!item)
         return QStringLiteral("Produto não encontrado!");
-    if (q - falta(cdProduto) > 1e-9)
+    if (zv::casas::comparaQtd(q, falta(cdProduto)) > 0)
         return QStringLiteral("Quantidade informada maior que a quantidade a ser entregue.");
     m_linhas.append({data, operador, cdProduto, item->descricao.left(50), q, false, true});
     return {};

@@ -20,8 +20,10 @@ public:
 
     // What is still to deliver of a product: sold minus every grid line of it (stored, removed, new).
     double falta(int cdProduto) const;
-    // A new line of `qtd` (typed as text) of a sold product, dated `data`, by `operador`.
-    QString adiciona(int cdProduto, const QString& qtdTexto, int casasQtd, bool fracionado, const QDateTime& data, int operador);
+    // A new line of `qtd` (typed as text) of a sold product, dated `data`, by `operador`. The typed
+    // text has at most the configured quantity decimals, or as many as what is still to deliver
+    // has (a 12.345,678 sale delivers its 12.345,678 at two configured decimals).
+    QString adiciona(int cdProduto, const QString& qtdTexto, bool fracionado, const QDateTime& data, int operador);
     // One line per item with its whole quantity; only while the grid is empty.
     QString entregaTudo(const QDateTime& data, int operador);
     // The row button "Removido": only on a line recorded since the last save or already removed

@@ -1,7 +1,6 @@
 #include "aftersale/entregas/RelItensEntregues.h"
 
 #include "frame/session/CasasDecimais.h"
-#include "frame/util/FuncoesNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Mensagens.h"
 
@@ -19,7 +18,7 @@
 using namespace zv::rel;
 using namespace zv::posvenda;
 
-TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<TItemEntregue>& linhas, int casasQtd, QWidget* parent)
+TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<TItemEntregue>& linhas, QWidget* parent)
     : TFrmMdRel(parent)
 {
     setObjectName(QStringLiteral("frmRelEntregaPedido"));
@@ -82,7 +81,7 @@ TfrmRelEntregaPedido::TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<T
     g.texto(xLocal, 23, l - xLocal, 5, QStringLiteral("Local Entrega")).negrito();
     g.linha(0, 28.5, l, 28.5);
 
-    const QString mascara = MascaraDecimais(casasQtd);
+    const QString mascara = zv::casas::mascaraQtd(false);
     Banda& d = QRMdRel.banda(TipoBanda::Detalhe, 5);
     d.campo(xCod, 0, 18, 5, QStringLiteral("cdProduto"));
     d.campo(xDesc, 0, 68, 5, QStringLiteral("nmProduto"));
@@ -179,7 +178,7 @@ bool imprimeItensEntregues(QWidget* pai, const QSqlDatabase& db, const TFiltroIt
         zv::mensagens().informa(QStringLiteral("Não existe dados neste período para impressão!"));
         return false;
     }
-    TfrmRelEntregaPedido rel(db, linhas, zv::casas::quantidade(), pai);
+    TfrmRelEntregaPedido rel(db, linhas, pai);
     // The print page's report leaves the screen usable while it is shown; the list's blocks it.
     if (filtro.origem == TFiltroItensEntregues::Origem::Impressao)
         return rel.QRMdRel.visualizaSemBloquear(pai);

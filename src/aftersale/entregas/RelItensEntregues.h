@@ -14,8 +14,7 @@ class QPushButton;
 class TfrmRelEntregaPedido : public TFrmMdRel {
     Q_OBJECT
 public:
-    TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<zv::posvenda::TItemEntregue>& linhas, int casasQtd,
-                         QWidget* parent = nullptr);
+    TfrmRelEntregaPedido(const QSqlDatabase& db, const QList<zv::posvenda::TItemEntregue>& linhas, QWidget* parent = nullptr);
 };
 
 // The summary "Extrato dos produtos entregues ou a entregar" of one launch; "Visualizar" filters the

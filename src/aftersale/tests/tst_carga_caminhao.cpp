@@ -4,6 +4,7 @@
 
 #include "LojaTeste.h"
 
+#include "frame/session/EstadoLogin.h"
 #include "platform/report/Modelo.h"
 #include "platform/report/Relatorio.h"
 
@@ -144,4 +145,20 @@ TEST(FolhasDeCarga, CabecalhoPorCidade)
     d.cidade = QStringLiteral("LAGARTO");
     const auto clientes = folhaClientes({a, b, d})->monta();
     EXPECT_EQ(clientes->textosDe(QStringLiteral("QRDBCidade")), (QStringList{QStringLiteral("ARACAJU"), QStringLiteral("LAGARTO")}));
+}
+
+// "Entregar" prints every decimal the quantity has, at least the configured ones: 2,125 kg to
+// deliver is not 2,13 on a sheet the driver loads by.
+TEST(FolhasDeCarga, EntregarComTodasAsCasas)
+{
+    const int antes = EstadoLogin().CasasQtd;
+    EstadoLogin().CasasQtd = 2;
+    const QList<TLinhaCargaProduto> produtos = {{QStringLiteral("ARACAJU"), 1, QStringLiteral("AGUA"), QStringLiteral("KG"), {}, 2, 2.125},
+                                               {QStringLiteral("ARACAJU"), 2, QStringLiteral("GAS"), QStringLiteral("UN"), {}, 1, 3}};
+    const QStringList textos =
+        folhaProdutos(produtos, {QStringLiteral("000010")}, QStringLiteral("5,13"), QStringLiteral("Obs:"), false)->monta()->textos();
+    EstadoLogin().CasasQtd = antes;
+    EXPECT_TRUE(textos.contains(QStringLiteral("2,125"))) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("3,00")));
+    EXPECT_FALSE(textos.contains(QStringLiteral("2,13")));
 }

@@ -204,6 +204,54 @@ TEST_F(EntregasTela, CasasDecimaisEUnidadeInteira)
     EstadoLogin().CasasQtd = casasAntes;
 }
 
+// Two quantity decimals configured and a sale of 12.345,678 kg: picking the product proposes the
+// whole 12345,678 still to deliver, leaving the box adds it, "Salvar" stores it and the launch
+// leaves "Faltando entregar" (delivered as shown, not at two decimals). A fourth decimal, which
+// neither the configuration nor what is left to deliver has, is still refused.
+TEST_F(EntregasTela, EntregaDeQuantidadeComMaisCasasQueAsConfiguradas)
+{
+    sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) VALUES ('KG', 'QUILO', 0, 1)"));
+    sql(QStringLiteral("UPDATE Produto SET dsUnidade = 'KG', dsAtivo = 'S' WHERE cdProduto = 1"));
+    sql(QStringLiteral("UPDATE IteLcto SET nrQtd = 12345.678 WHERE dsLancamento = '000050'"));
+    const int casasAntes = EstadoLogin().CasasQtd;
+    EstadoLogin().CasasQtd = 2;
+    p->show();
+    auto* t = abreItem<TFrmEntrega>("Midepsito", 251, QStringLiteral("VN"));
+    ASSERT_NE(t, nullptr);
+    t->escolheLancamento(0);
+    EXPECT_EQ(t->GrdItens->item(0, 4)->text(), QStringLiteral("12345,678"));
+    const auto escolheProduto = [&] {
+        t->EdtCodigo->setFocus();
+        t->EdtCodigo->selectAll();
+        digita(t->EdtCodigo, QStringLiteral("1"));
+        tecla(t->EdtCodigo, Qt::Key_Return);
+    };
+    escolheProduto();
+    EXPECT_EQ(t->LblFalta->text(), QStringLiteral("12345,678"));
+    t->EdtQtd->selectAll();
+    digita(t->EdtQtd, QStringLiteral("0,1255"));
+    tecla(t->EdtQtd, Qt::Key_Return);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("O número de casas decimais é maior do que o permitido."));
+    EXPECT_EQ(t->StringGrid1->rowCount(), 0);
+
+    mensagens().limpa();
+    escolheProduto();
+    ASSERT_EQ(t->EdtQtd->text(), QStringLiteral("12345,678"));
+    tecla(t->EdtQtd, Qt::Key_Return);
+    EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(';').toStdString();
+    ASSERT_EQ(t->StringGrid1->rowCount(), 1);
+    EXPECT_EQ(t->StringGrid1->item(0, 4)->text(), QStringLiteral("12345,678"));
+    foto(p, QStringLiteral("entrega_tres_casas.png"));
+    previa([&] { clica(t->BtnSalvar); }, QStringLiteral("romaneio_tres_casas.png"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Lançamento salvo com sucesso."));
+    EXPECT_DOUBLE_EQ(entregue().toDouble(), 12345.678);
+    EXPECT_EQ(um(QStringLiteral("SELECT cdImpresso FROM Lancto WHERE dsLancamento = '000050'")).toString(), QStringLiteral("S"));
+    t->RbFaltando->setChecked(true);
+    t->AtualizaLista();
+    EXPECT_EQ(t->GrdLancamentos->rowCount(), 0);
+    EstadoLogin().CasasQtd = casasAntes;
+}
+
 // The row actions: a new line marked "Removido" (tag 251 "A") is stored as removed and still
 // settles its quantity; a stored delivered line cannot be marked; an unsaved line is deleted from
 // the grid (tag 251 "E"); a stored line reversed by double click leaves the table, logs the

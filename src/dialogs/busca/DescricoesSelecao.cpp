@@ -92,7 +92,12 @@ DescricaoSelecao tiposCliente(std::optional<QList<TDOMTipoCliente>>& resultado,
         return r;
     };
     d.marcados = codigos(checkedDefault, [](const TDOMTipoCliente& t) { return t.codigo(); });
-    d.confirma = confirmaCarregando(resultado, [](int codigo) { return TNEGTipoCliente::getTipoCliente(codigo); });
+    // A type deleted meanwhile keeps the code checked: the link's save refuses it by that code.
+    d.confirma = confirmaCarregando(resultado, [](int codigo) {
+        TDOMTipoCliente t = TNEGTipoCliente::getTipoCliente(codigo);
+        t.setcodigo(codigo);
+        return t;
+    });
     d.sai = [&resultado, checkedDefault] { resultado = checkedDefault; };
     return d;
 }

@@ -84,11 +84,8 @@ protected:
     {
         QStyledItemDelegate::initStyleOption(opcao, indice);
         const QAbstractItemModel* m = indice.model();
-        const QVariant v = indice.data();
-        if (indice.column() == CPreco || indice.column() == CValor)
-            opcao->text = TFormBuscaProduto::textoPreco(v, m_form->casasPreco());
-        else if (indice.column() == CEstoque || indice.column() == CPedido)
-            opcao->text = v.isNull() ? QString() : zv::casas::formataQtd(v.toDouble(), false);
+        if (indice.column() == CPreco || indice.column() == CValor || indice.column() == CEstoque || indice.column() == CPedido)
+            opcao->text = m_form->textoCelula(indice);
         const QVariant estoque = m->index(indice.row(), CEstoque).data();
         const bool atual = m_form->DBGrid1->currentIndex().row() == indice.row();
         const bool semEstoque = estoque.isNull() || estoque.toDouble() <= 0;
@@ -125,7 +122,7 @@ TFormBuscaProduto::TFormBuscaProduto(QWidget* pai, std::optional<TDOMProduto>* r
     setObjectName(QStringLiteral("FormBuscaProduto"));
     if (m_resultado)
         m_resultado->reset();
-    m_casas = TNEGLoja::getConfiguracaoVCasasPreco();
+    m_casas = zv::casas::preco();
     m_espera = TNEGLoja::getConfiguracaoOtimizaBusca().left(1) == QLatin1String("S");
 
     // The product search has no filter-mode list of its own: RadioGroup1 takes its place.
@@ -262,23 +259,25 @@ TFormBuscaProduto::~TFormBuscaProduto()
 
 int TFormBuscaProduto::opcaoDoModo(int indice) { return indice >= 0 && indice < 8 ? OpcoesModo[indice] : 1; }
 
-QString TFormBuscaProduto::mascaraPreco(int casas)
+QString TFormBuscaProduto::textoCelula(const QModelIndex& indice) const
 {
-    if (casas == 6 || casas == 7)
-        return {};
-    if (casas < 1 || casas > 7)
-        casas = 2;
-    return QStringLiteral("#0.") + QString(casas, QLatin1Char('0'));
+    const QVariant v = indice.data();
+    switch (indice.column()) {
+    case CPreco:
+    case CValor: return textoPreco(v, casasPreco());
+    case CEstoque: return v.isNull() ? QString() : zv::casas::formataQtd(v.toDouble(), false, 3); // at least "#0.000"
+    case CPedido: return v.isNull() ? QString() : zv::casas::formataQtd(v.toDouble(), false);
+    default: return v.toString();
+    }
 }
+
+int TFormBuscaProduto::casasDoPreco(int casas) { return casas < 1 || casas > 7 ? 2 : casas; }
 
 QString TFormBuscaProduto::textoPreco(const QVariant& valor, int casas)
 {
     if (valor.isNull())
         return {};
-    const QString mascara = mascaraPreco(casas);
-    if (mascara.isEmpty())
-        return PontoParaVirgula(QString::number(valor.toDouble(), 'g', 15));
-    return FormataDecimais(mascara.size() - 3, valor.toDouble());
+    return zv::formataNumero(valor.toDouble(), casasDoPreco(casas), false);
 }
 
 std::optional<double> TFormBuscaProduto::quantidadeVendaPerdida(const QString& resposta)
@@ -429,10 +428,14 @@ void TFormBuscaProduto::moveLinha(int passo)
 
 void TFormBuscaProduto::ModoEscolhido(int)
 {
-    // The text is cleared (which counts as a change of the text), selected and focused.
+    // The text is cleared (which counts as a change of the text), selected and focused. An empty
+    // text does not change by clearing it: the change is made here, so the list is the mode's.
+    const bool vazio = EdtConsulta->text().isEmpty();
     EdtConsulta->clear();
     EdtConsulta->selectAll();
     EdtConsulta->setFocus();
+    if (vazio)
+        TextoAlterado();
 }
 
 void TFormBuscaProduto::ModoAlterado() { ModoEscolhido(RadioGroup1->ItemIndex()); }

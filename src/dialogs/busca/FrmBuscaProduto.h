@@ -11,6 +11,7 @@
 
 class QAction;
 class QCheckBox;
+class QModelIndex;
 class TContagemProdutos;
 class QPushButton;
 class QTimer;
@@ -51,10 +52,9 @@ public:
 
     // The search mode's option number of each entry of RadioGroup1.
     static int opcaoDoModo(int indice);
-    // The display mask of the prices for the configured decimals: "#0.0" … "#0.00000" for 1 to 5,
-    // "#0.00" for 0 or above 7, empty (the value's own text) for 6 and 7.
-    static QString mascaraPreco(int casas);
-    // A price as the list shows it for the configured decimals (decimal comma).
+    // The decimals of the prices for the configured ones: 1 to 7 as configured, 2 for any other.
+    static int casasDoPreco(int casas);
+    // A price as the list shows it for the configured decimals (decimal comma, "#0.000").
     static QString textoPreco(const QVariant& valor, int casas);
     // The lost-sale quantity of an answer: cut to 14 characters, only digits, commas and periods,
     // periods as commas, cut to 14; read as a decimal. None when nothing is left or it is no number.
@@ -73,6 +73,9 @@ public:
     bool listandoSimilares() const { return m_similares; }
     bool esperaLigada() const { return m_espera; }
     int casasPreco() const { return m_casas; }
+    // A cell of the list as it is shown: prices at the price decimals, the stock with at least three
+    // decimals and every one it has, the ordered quantity as quantities show.
+    QString textoCelula(const QModelIndex& indice) const;
 
     // The list's current row: the product code ("Código"), or -1 on an empty list.
     int codigoAtual() const override;

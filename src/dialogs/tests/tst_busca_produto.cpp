@@ -7,6 +7,7 @@
 #include "dialogs/busca/FrmConsultaEspecificacao2.h"
 #include "domain/produtos/ListaProdutos.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/session/EstadoLogin.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -334,18 +335,18 @@ TEST(RegrasBuscaProduto, CodigoDeBarrasDaLojaVaiCortadoEm7)
         EXPECT_EQ(TextoPesquisaProdutos(c.opcao, QString::fromLatin1(c.texto)), QString::fromLatin1(c.enviado)) << c.texto;
 }
 
+// Prices with the configured decimals, six and seven included (a price of 1234567,5 at six is
+// 1234567,500000, not 1234567,5); 0 and above 7 show two.
 TEST(RegrasBuscaProduto, CasasDosPrecos)
 {
-    struct Caso { int casas; const char* mascara; const char* texto; };
+    struct Caso { int casas; const char* texto; };
     const Caso casos[] = {
-        {0, "#0.00", "12,50"}, {1, "#0.0", "12,5"}, {2, "#0.00", "12,50"}, {3, "#0.000", "12,500"},
-        {4, "#0.0000", "12,5000"}, {5, "#0.00000", "12,50000"}, {6, "", "12,5"}, {7, "", "12,5"},
-        {8, "#0.00", "12,50"}, {-1, "#0.00", "12,50"},
+        {0, "12,50"}, {1, "12,5"}, {2, "12,50"}, {3, "12,500"}, {4, "12,5000"}, {5, "12,50000"},
+        {6, "12,500000"}, {7, "12,5000000"}, {8, "12,50"}, {-1, "12,50"},
     };
-    for (const Caso& c : casos) {
-        EXPECT_EQ(TFormBuscaProduto::mascaraPreco(c.casas), QString::fromLatin1(c.mascara)) << c.casas;
+    for (const Caso& c : casos)
         EXPECT_EQ(TFormBuscaProduto::textoPreco(12.5, c.casas), QString::fromLatin1(c.texto)) << c.casas;
-    }
+    EXPECT_EQ(TFormBuscaProduto::textoPreco(1234567.5, 6), QStringLiteral("1234567,500000"));
     EXPECT_TRUE(TFormBuscaProduto::textoPreco(QVariant(), 2).isEmpty());
 }
 
@@ -371,18 +372,22 @@ protected:
     void SetUp() override
     {
         BuscaProdutoBase::SetUp();
+        m_login = EstadoLogin();
         configura(2, QStringLiteral("N"));
     }
     void TearDown() override
     {
         TFormBuscaProduto::defineEntradaQuantidade({});
         delete m_form.data();
+        EstadoLogin() = m_login;
         BuscaProdutoBase::TearDown();
     }
+    TEstadoLogin m_login;
 
     void configura(int casas, const QString& otimiza)
     {
         sql(QStringLiteral("UPDATE Configuracao SET CasasPreco = :c, campo_41 = :o"), {{"c", casas}, {"o", otimiza}});
+        EstadoLogin().carregaConfiguracao(db()); // as a login reads them
     }
 
     TFormBuscaProduto* abre(bool somenteProdutos = false)
@@ -510,6 +515,22 @@ TEST_F(DialogoBuscaProduto, ModosTipoDoItemEAtivos)
     m_form->CheckBox1->click();
     EXPECT_EQ(m_form->ultimosParametros().DSATIVO, "%");
     EXPECT_EQ(listados(), (QList<int>{3}));
+}
+
+// With the filter empty, a change of mode (its key, or the saved mode coming back at the opening)
+// searches in that mode: the mode shown used to change while the list stayed the mode's before.
+TEST_F(DialogoBuscaProduto, ModoComFiltroVazioListaNoModoNovo)
+{
+    abre();
+    ASSERT_TRUE(m_form->EdtConsulta->text().isEmpty());
+    ASSERT_EQ(m_form->ultimosParametros().OPCAO, 1);
+    tecla(m_form->EdtConsulta, Qt::Key_F2);
+    EXPECT_EQ(m_form->RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(m_form->ultimosParametros().OPCAO, 0);
+    fecha();
+    abre();
+    EXPECT_EQ(m_form->RadioGroup1->ItemIndex(), 0);
+    EXPECT_EQ(m_form->ultimosParametros().OPCAO, 0);
 }
 
 TEST_F(DialogoBuscaProduto, EstadoGravadoAoFecharERestauradoAoAbrir)
@@ -651,8 +672,23 @@ TEST_F(DialogoBuscaProduto, ListaMostraPrecosComAsCasasConfiguradas)
     EXPECT_EQ(m_form->casasPreco(), 4);
     // Row 2 ("CAFÉ PILÃO") is on promotion: its retail price 9,99 with four decimals.
     const QModelIndex preco = m_form->AdoQryConsulta->index(1, 5);
-    EXPECT_EQ(TFormBuscaProduto::textoPreco(preco.data(), m_form->casasPreco()), "9,9900");
+    EXPECT_EQ(m_form->textoCelula(preco), "9,9900");
     foto(m_form, QStringLiteral("busca_produto_4casas.png"));
+}
+
+// The stock column shows at least its three decimals and every one the stock has, whatever the
+// configured two: 12345,678 is not 12345,68, 2 is 2,000.
+TEST_F(DialogoBuscaProduto, EstoqueComTodasAsCasas)
+{
+    EstadoLogin().CasasQtd = 2;
+    sql(QStringLiteral("UPDATE Produto SET nrQtdreal = 12345.678, nrQtdContab = 12345.678 WHERE cdProduto = 1"));
+    abre();
+    digita(m_form->EdtConsulta, QStringLiteral("cafe"));
+    QStringList estoques;
+    for (int r = 0; r < m_form->AdoQryConsulta->rowCount(); ++r)
+        estoques << m_form->textoCelula(m_form->AdoQryConsulta->index(r, 9));
+    EXPECT_TRUE(estoques.contains(QStringLiteral("12345,678"))) << estoques.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(estoques.contains(QStringLiteral("2,000"))) << estoques.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(DialogoBuscaProduto, EspecificacaoMostraCodigosTextoEFoto)

@@ -126,8 +126,12 @@ TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const 
                                 {{QStringLiteral("cdPessoa"), p.cdPessoa}});
         const QList<TChegadaPedido> gravadas = chegadasGravadas(db, p.nrLancto);
         if (!mesmasChegadas(gravadas, p.chegadasCarregadas))
-            throw zv::Erro(QStringLiteral("As quantidades chegadas deste pedido de compra mudaram desde que ele foi carregado "
-                                          "(uma entrada de mercadorias foi gravada). Carregue o pedido novamente."));
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Alterado,
+                                       zv::db::CopiaVencida::Texto{
+                                           QStringLiteral("Outra estação gravou uma entrada de mercadorias d%1 depois do "
+                                                          "carregamento desta tela: as quantidades chegadas mudaram. Nada "
+                                                          "foi gravado! Confira os dados atuais e refaça a alteração.")
+                                               .arg(registro)});
         // An item added takes the next number after every one stored or loaded.
         int ultimo = 0;
         for (const TChegadaPedido& c : gravadas)

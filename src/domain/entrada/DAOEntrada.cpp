@@ -242,8 +242,10 @@ std::pair<double, double> estoqueMovido(int flag, double qtd)
 
 // The average cost the stored items of a purchase, other entry or transfer moved, taken back: the
 // save set, per item with a positive quantity, A' = (Q × A + L) / (Q + qtd), Q the book stock before
-// the item (1 when 0 or less) and L the item's cost; walking the items backwards from the stock
-// as it stands gives each earlier Q and A = (A' × (Q + qtd) − L) / Q.
+// the item (0 when 0 or less) and L the item's cost; walking the items backwards from the stock
+// as it stands gives each earlier Q and A = (A' × (Q + qtd) − L) / Q. An item that came into an
+// empty or negative stock set the cost to its own, so the cost before it is not in the row: the
+// cost stays as it stands.
 // With `adiada`, the costs are handed to the save that follows instead of written.
 void devolveCustoMedio(const QSqlDatabase& db, const TEntrada& nota, const QString& lancto, int pessoa, const QString& status,
                        DevolucaoEntrada* adiada)
@@ -285,9 +287,9 @@ void devolveCustoMedio(const QSqlDatabase& db, const TEntrada& nota, const QStri
         Situacao& p = s->second;
         if (!p.semEstoque)
             p.estoque -= estoqueMovido(i.flag, i.qtd).first;
-        if (i.qtd <= 0 || i.desconto == 100)
+        if (i.qtd <= 0 || i.desconto == 100 || p.estoque <= 0)
             continue;
-        const double base = p.estoque <= 0 ? 1 : p.estoque;
+        const double base = p.estoque;
         const double unitario = zv::Currency::paraQuatroCasas(i.ipi / i.qtd + i.bruto + i.frete / i.qtd).paraDouble();
         const double linha = duasCasas(zv::Currency::paraQuatroCasas(i.qtd * unitario).paraDouble());
         p.custo = std::max(0.0, duasCasas((p.custo * (base + i.qtd) - linha) / base));

@@ -95,13 +95,14 @@ Atualizacao atualizacaoCadastro(const TEntrada& nota, int i)
 
     u.define(QStringLiteral("dsAtivo = 'S'"));
     // Average cost of a purchase, other entry or transfer: (Q × old average + line cost) / (Q + qtd),
-    // Q the book stock before the item (1 when it is 0 or less), to two decimals.
+    // Q the book stock before the item (0 when it is 0 or less: into an empty or negative stock the
+    // average is the purchase's own unit cost), to two decimals.
     if ((kind == 0 || kind == 3 || kind == 4) && it.qtd() > 0) {
         const double qtd = it.qtd();
         const zv::Currency unitario = zv::Currency::paraQuatroCasas(it.vlIPI().paraDouble() / qtd + it.vlUnitarioBruto().paraDouble()
                                                                     + it.vlFrete().paraDouble() / qtd);
         const zv::Currency linha = zv::Currency::paraQuatroCasas(qtd * unitario.paraDouble());
-        const QString q = QStringLiteral("(CASE WHEN COALESCE(nrQtdContab, 0) <= 0 THEN 1 ELSE nrQtdContab END)");
+        const QString q = QStringLiteral("(CASE WHEN COALESCE(nrQtdContab, 0) <= 0 THEN 0 ELSE nrQtdContab END)");
         u.define(QStringLiteral("vlCustoMedio = ") + arredondado(QStringLiteral("((%1 * COALESCE(vlCustoMedio, 0)) + :SALDO) / (%1 + :ENTRADA)").arg(q), 2),
                  {{"SALDO", zv::Currency::arredondaCasas(linha, 2).paraDouble()}, {"ENTRADA", qtd}});
     }

@@ -15,7 +15,8 @@ using EntradaEstoque = EntradaTeste;
 } // namespace
 
 // The new average cost: (Q × old average + line cost) / (Q + qtd), Q the book stock before the item
-// or 1 when it is 0 or less; only purchases, other entries and transfers recompute it.
+// or 0 when it is 0 or less (the first purchase of a product costs what it was bought for); only
+// purchases, other entries and transfers recompute it.
 TEST_F(EntradaEstoque, CustoMedio)
 {
     struct Caso {
@@ -29,8 +30,10 @@ TEST_F(EntradaEstoque, CustoMedio)
     const Caso casos[] = {
         {0, 10, 5, 10, "6,00", "0,00", "0,00", 5.5},
         {0, 3, 5.01, 3, "5,005", "0,00", "0,00", 5.01},  // (15,03 + 15,02) / 6 = 5,0083 → 5,01
-        {0, 0, 5, 1, "7,00", "0,00", "0,00", 6},
-        {3, -4, 5, 1, "7,00", "0,00", "0,00", 6},
+        {0, 0, 0, 10, "38,00", "0,00", "0,00", 38},     // a new product: 10 × 38,00 cost 38,00, not 380 / 11
+        {0, 0, 5, 1, "7,00", "0,00", "0,00", 7},
+        {3, -4, 5, 1, "7,00", "0,00", "0,00", 7},        // a negative stock counts as none
+        {4, -2.5, 9, 4, "5,00", "2,00", "1,00", 5.75},  // unit cost 2/4 + 5 + 1/4
         {4, 10, 5, 10, "5,00", "10,00", "5,00", 5.75},   // unit cost 10/10 + 5 + 5/10 = 6,50: (50 + 65) / 20
         {1, 10, 5, 10, "9,00", "0,00", "0,00", 5},      // an order keeps the average cost
         {2, 10, 5, 10, "9,00", "0,00", "0,00", 5},      // so does a customer return

@@ -33,24 +33,27 @@ TEST_F(EntradaRegravacao, CustoMedioNaoAcumulaAoGravarDeNovo)
         const char* segundo; // price of the second item on the second save
         bool alteraCadastro;
         double depois1, depois2;
+        double estoque;
     };
-    const Caso casos[] = {{"8,00", true, 5.60, 5.60}, {"10,00", true, 5.60, 5.87}, {"8,00", false, 5.00, 5.00}};
+    // From an empty stock the first item sets the cost to its own (6,00), which the removal keeps.
+    const Caso casos[] = {{"8,00", true, 5.60, 5.60, 10}, {"10,00", true, 5.60, 5.87, 10}, {"8,00", false, 5.00, 5.00, 10},
+                          {"8,00", true, 6.80, 6.80, 0},  {"10,00", true, 6.80, 7.60, 0}};
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.segundo);
+        SCOPED_TRACE(std::string(c.segundo) + " estoque " + std::to_string(c.estoque));
         sql(QStringLiteral("DELETE FROM Lancto"));
         sql(QStringLiteral("DELETE FROM IteLcto"));
-        sql(QStringLiteral("UPDATE Produto SET nrQtdContab = 10, nrQtdReal = 10, vlCustoMedio = 5 WHERE cdProduto = 1"));
+        sql(QStringLiteral("UPDATE Produto SET nrQtdContab = :q, nrQtdReal = :q, vlCustoMedio = 5 WHERE cdProduto = 1"), {{"q", c.estoque}});
         TEntrada n = nota(QStringLiteral("100"), {item(1, 3, "6,00"), item(1, 2, "8,00")});
         n.setalteraCadastro(c.alteraCadastro);
         salva(n);
         EXPECT_DOUBLE_EQ(coluna("vlCustoMedio", 1), c.depois1);
-        EXPECT_DOUBLE_EQ(coluna("nrQtdContab", 1), 15);
+        EXPECT_DOUBLE_EQ(coluna("nrQtdContab", 1), c.estoque + 5);
 
         TEntrada nova = nota(QStringLiteral("100"), {item(1, 3, "6,00"), item(1, 2, c.segundo)});
         nova.setalteraCadastro(c.alteraCadastro);
         salva(nova, QStringLiteral("C"));
         EXPECT_DOUBLE_EQ(coluna("vlCustoMedio", 1), c.depois2);
-        EXPECT_DOUBLE_EQ(coluna("nrQtdContab", 1), 15);
+        EXPECT_DOUBLE_EQ(coluna("nrQtdContab", 1), c.estoque + 5);
         EXPECT_EQ(conta("IteLcto"), 2);
     }
 }

@@ -168,7 +168,7 @@ int TListaCodigos::indiceEscolhido() const
 {
     const QString texto = m_combo->currentText();
     const int atual = m_combo->currentIndex();
-    if (m_porPosicao && atual >= 0 && m_combo->itemText(atual) == texto)
+    if (atual >= 0 && m_combo->itemText(atual) == texto)
         return atual;
     return indiceExato(texto);
 }

@@ -67,10 +67,6 @@ public:
         m_todos = texto;
         m_lugarTodos = lugar;
     }
-    // The code is the chosen position's own: two entries of one name (two sellers called alike)
-    // keep their codes. A typed text that is no chosen position still names the first entry of
-    // that text.
-    void porPosicao() { m_porPosicao = true; }
 
     // Replaces the entries (the combo's signals held meanwhile).
     void preenche(const Itens& itens, OfereceTodos todos);
@@ -115,8 +111,9 @@ protected:
 
 private:
     int indiceExato(const QString& texto) const;
-    // The entry the combo's text names: the current position where it shows that text (by
-    // position), otherwise the first entry of that text; -1 for none.
+    // The entry the combo's text names: the current position where it shows that text (a choice
+    // is held by its own code: two entries of one name, two sellers called alike, keep theirs),
+    // otherwise the first entry of that text; -1 for none.
     int indiceEscolhido() const;
     void atualizaCodigo();
 
@@ -126,7 +123,6 @@ private:
     OfereceTodos m_todosPadrao = OfereceTodos::Nao;
     QString m_todos = Todos;
     LugarTodos m_lugarTodos = LugarTodos::Fim;
-    bool m_porPosicao = false;
 };
 
 // Why the filters cannot be printed: a warning and the field that takes the focus after it.

@@ -168,10 +168,11 @@ void TNEGLoja::ExportarQueryParaArquivo(QSqlQuery& Qry, const QString& arquivo, 
         std::vector<TipoColuna> tipos;
         for (int c = 0; c < registro.count(); ++c)
             tipos.push_back(tipoDe(Qry, registro.field(c), c));
-        // A real column (a quantity, a price, a rate) shows three decimals at least, and as many as the
-        // configuration gives quantities and prices: nothing typed at five decimals reads cut short.
-        const int casasReal = std::max({3, zv::casas::quantidade(), zv::casas::preco()});
-        const QString formatoReal = QStringLiteral("0.000") + QString(casasReal - 3, QLatin1Char('#'));
+        // A real column (a quantity, a price, a rate) shows the configured quantity decimals at least,
+        // and every decimal a quantity or a price has: 1,5 reads 1,50 and 1,125 reads 1,125 at two.
+        const int minimo = zv::casas::quantidade();
+        const int casasReal = std::max(zv::casas::QtdMaxima, zv::casas::preco());
+        const QString formatoReal = QStringLiteral("0.") + QString(minimo, QLatin1Char('0')) + QString(casasReal - minimo, QLatin1Char('#'));
         do {
             for (int c = 0; c < registro.count(); ++c) {
                 const QVariant v = Qry.value(c);

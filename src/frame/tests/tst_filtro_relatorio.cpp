@@ -146,8 +146,8 @@ TEST_F(FiltroRelatorio, NomeBarraCodigoEmMaiusculas)
 }
 
 // The "every one" entry a screen puts first, in its own spelling: chosen after filling (or not),
-// found again when a text names no entry. Picking by position keeps the codes of two entries of
-// one name apart, where picking by text gives the first one's; a read-only code list beside
+// found again when a text names no entry. A choice is held by its position: two entries of one name
+// keep their codes apart (the first one's code used to be taken); a read-only code list beside
 // lists the codes in the same order and stands on the chosen one.
 TEST_F(FiltroRelatorio, TodosPrimeiroEEscolhaPorPosicao)
 {
@@ -158,7 +158,6 @@ TEST_F(FiltroRelatorio, TodosPrimeiroEEscolhaPorPosicao)
     auto* lista = new TListaCodigos(naoEditavel);
     lista->mostraCodigoEm(codigos);
     lista->defineTodos(QStringLiteral("TODOS"), TListaCodigos::LugarTodos::Inicio);
-    lista->porPosicao();
     lista->preenche(homonimos, TListaCodigos::OfereceTodos::Escolhido);
     QStringList entradas;
     for (int i = 0; i < naoEditavel->count(); ++i)
@@ -181,16 +180,15 @@ TEST_F(FiltroRelatorio, TodosPrimeiroEEscolhaPorPosicao)
     EXPECT_EQ(naoEditavel->currentIndex(), 0);
     EXPECT_EQ(codigos->currentIndex(), -1);
 
-    // By text (the default) the second "JOSE" gives the first one's code.
-    auto* porTexto = new TListaCodigos(combo);
-    porTexto->preenche(homonimos, TListaCodigos::OfereceTodos::NaoEscolhido);
-    porTexto->escolhePosicao(2);
-    EXPECT_EQ(porTexto->codigo(), 8);
+    // Any picker: the second "JOSE" chosen is his, never the first one's.
+    auto* outra = new TListaCodigos(combo);
+    outra->preenche(homonimos, TListaCodigos::OfereceTodos::NaoEscolhido);
+    outra->escolhePosicao(2);
+    EXPECT_EQ(outra->codigo(), 9);
 
     // Editable, "every one" first and not chosen; a text naming no entry turns into it.
     auto* editavel = new TListaCodigos(combo);
     editavel->defineTodos(QStringLiteral("<<Todos>>"), TListaCodigos::LugarTodos::Inicio);
-    editavel->porPosicao();
     editavel->preenche(homonimos, TListaCodigos::OfereceTodos::NaoEscolhido);
     EXPECT_EQ(combo->itemText(0), QStringLiteral("<<Todos>>"));
     EXPECT_TRUE(combo->currentText().isEmpty());

@@ -88,8 +88,9 @@ TEST_F(Operacoes, ExportacaoParaPlanilha)
     EXPECT_DOUBLE_EQ(l.valor(7, 4).toDouble(), 1234.5);
     EXPECT_EQ(l.texto(7, 5), QStringLiteral("03/03/2026")); // dates as the program writes them, as text
     EXPECT_EQ(l.ultimaLinha(), 7);
-    // The real column with three decimals (a format of its own; "0.00" and "0" are built in).
-    EXPECT_TRUE(zv::teste::leDoZip(arquivo, "xl/styles.xml").contains("formatCode=\"0.000\""));
+    // The real column with the configured two quantity decimals and every one a value has (a format
+    // of its own; "0.00" and "0" are built in).
+    EXPECT_TRUE(zv::teste::leDoZip(arquivo, "xl/styles.xml").contains("formatCode=\"0.00###\""));
 
     // Without the header and the names the first record is row 1; the workbook opens.
     QString aberto;

@@ -138,7 +138,7 @@ void TFrmCadastroChamados::mostraItens(const QList<TItemChamado>& itens)
     SgItemChamado->setRowCount(int(itens.size()));
     for (int r = 0; r < itens.size(); ++r) {
         const TItemChamado& i = itens[r];
-        const QStringList celulas{QString::number(i.cdProduto), i.nmProduto, zv::casas::formataQtd(i.nrQtd, false),
+        const QStringList celulas{QString::number(i.cdProduto), i.nmProduto, zv::casas::formataQtd(i.nrQtd, false, 3),
                                   i.vlUnitario.formata(2), (i.vlUnitario * i.nrQtd).formata(2), legendaSaida(i.dsTipo)};
         for (int c = 0; c < celulas.size(); ++c)
             SgItemChamado->setItem(r, c, new QTableWidgetItem(celulas[c]));

@@ -310,3 +310,41 @@ TEST_F(ChamadoTecTela, OpcoesDaPaginaDeImpressao)
 }
 
 } // namespace
+
+// A material's quantity shows at least the three decimals of the grid and every decimal it has,
+// whatever the configured two: 1234,567 reads 1234,567 beside the total worked out from it, before
+// and after the save.
+TEST_F(ChamadoTecTela, QuantidadeDoMaterialComTodasAsCasas)
+{
+    EstadoLogin().CasasQtd = 2;
+    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VNAEI", "chamados");
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    clica(t->BtnMdNovo);
+    t->EdtHoraMarcada->setText(QStringLiteral("14:00:00"));
+    escolhe(t->CBTipo, QStringLiteral("Garantia"));
+    escolhe(t->CBTecnico, QStringLiteral("Carlos Técnico"));
+    escolhe(t->CBCliente, QStringLiteral("Padaria Central"));
+    t->EdtContato->setText(QStringLiteral("Sr. Joaquim"));
+    t->MMcausa->setPlainText(QStringLiteral("Balança não liga"));
+    mensagens().responde({false});
+    clica(t->BtnMdSalvar);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Padrao) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    clica(t->BtnMdAlterar);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    material(t, "501", "1234,567");
+    material(t, "502", "2");
+    const auto linhas = [t] {
+        QStringList r;
+        for (int l = 0; l < t->SgItemChamado->rowCount(); ++l)
+            if (t->SgItemChamado->item(l, 0) && !t->SgItemChamado->item(l, 0)->text().isEmpty())
+                r << t->SgItemChamado->item(l, 2)->text() + QLatin1Char(' ') + t->SgItemChamado->item(l, 4)->text();
+        return r;
+    };
+    const QStringList esperadas{QStringLiteral("1234,567 5.555,55"), QStringLiteral("2,000 39,80")};
+    EXPECT_EQ(linhas(), esperadas);
+    mensagens().responde({false});
+    clica(t->BtnMdSalvar);
+    EXPECT_DOUBLE_EQ(um("SELECT nrQtd FROM IteChamado WHERE cdChamado = 1 AND cdProduto = 501").toDouble(), 1234.567);
+    EXPECT_EQ(linhas(), esperadas);
+}

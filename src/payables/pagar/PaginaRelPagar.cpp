@@ -144,10 +144,8 @@ void TPaginaRelPagar::btnCentroCustoClick()
 
 void TPaginaRelPagar::EdtNomeExit()
 {
-    const int filtro = m_tela->RgFiltro->ItemIndex();
-    if (filtro != FiltroRelPagar::Credor && filtro != FiltroRelPagar::GrupoCusto)
-        return;
-    m_tela->saiCodigoCombo(m_tela->EdtNome, m_tela->CbxNome, itemDoCodigo());
+    if (filtroComCodigo())
+        m_tela->saiCodigoCombo(m_tela->EdtNome, m_tela->CbxNome, itemDoCodigo());
 }
 
 FiltroRelPagar TPaginaRelPagar::filtro() const

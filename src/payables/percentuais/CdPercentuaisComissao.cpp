@@ -4,7 +4,7 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
-#include "frame/session/EstadoLogin.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "payables/percentuais/DAOPercentualComissao.h"
@@ -537,7 +537,7 @@ void TfrmCdPercentuaisComissao::imprimeComissoes()
         zv::mensagens().informa(QStringLiteral("A consulta não retornou nenhum resultado."));
         return;
     }
-    TfrmRelPercentuaisComissao rel(std::move(linhas), f.inicio, f.fim, EstadoLogin().CasasPreco, this);
+    TfrmRelPercentuaisComissao rel(std::move(linhas), f.inicio, f.fim, zv::casas::preco(), this);
     rel.Preview();
 }
 

@@ -329,7 +329,9 @@ void TfrmRecibo::emite()
                                        {{QString(), QString(), valor.paraVariant(), QVariant(), QVariant(), QVariant(), QVariant()}}));
         rel.Preview();
     }
-    registraEvento(QString::fromUtf8("Impressão de recibo, Cliente: "), QString());
+    // The event names the person the receipt is for, not the text typed in the box.
+    registraEvento(QString::fromUtf8("Impressão de recibo, Cliente: "),
+                   pessoa.temCodigo ? nome + QStringLiteral(" | ") + QString::number(pessoa.codigo) : nome, QString());
 }
 
 void TfrmRecibo::reimprime()
@@ -383,12 +385,12 @@ void TfrmRecibo::reimprime()
         rel.defineItens(std::move(itens));
         rel.Preview();
     }
-    registraEvento(QString::fromUtf8("Reimpressão de recibo, Cliente: "), texto);
+    registraEvento(QString::fromUtf8("Reimpressão de recibo, Cliente: "), r.cliente, texto);
 }
 
-void TfrmRecibo::registraEvento(const QString& acao, const QString& lancamento)
+void TfrmRecibo::registraEvento(const QString& acao, const QString& cliente, const QString& lancamento)
 {
-    const QString evento = (acao + CbxNome->currentText() + QString::fromUtf8(" Referente à ") + MemoReferente->toPlainText())
+    const QString evento = (acao + cliente + QString::fromUtf8(" Referente à ") + MemoReferente->toPlainText())
                                .left(200);
     GravaEvento(evento, lancamento, QStringLiteral("25"), Currency::deTexto(EdtValor->text()));
 }

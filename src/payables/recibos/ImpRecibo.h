@@ -64,7 +64,7 @@ private:
     void assinaturaEmissao(TFrmRel_Recibo& rel);
     // "Imprimir em meia folha?": 140 mm on Yes, 279 mm on No.
     void pedeMeiaFolha(TFrmRel_Recibo& rel);
-    void registraEvento(const QString& acao, const QString& lancamento);
+    void registraEvento(const QString& acao, const QString& cliente, const QString& lancamento);
 
     LojaRecibo m_loja;
     QString m_extenso, m_docAssinante, m_endAssinante;

@@ -169,6 +169,8 @@ TEST_F(TelaRecibo, NomeDigitadoAoLadoDoCodigo)
     for (const char* digitado : {"OUTRA PESSOA", "ALGUEM"})
         EXPECT_FALSE(m->textos().join(u("|")).contains(u(digitado))) << digitado;
     EXPECT_EQ(coluna(u("SELECT CAST(cdPessoa AS VARCHAR(5)) FROM Recibo")), QStringList{u("20")});
+    // The event names him too, not the text typed over him.
+    EXPECT_EQ(eventos().last(), u("Impressão de recibo, Cliente: FORNECEDOR X | 20 Referente à ||25|7"));
 }
 
 // Reprint of an expense receipt: loaded when the number is left, the creditor signs, the store pays,

@@ -42,7 +42,8 @@ protected:
     {
         t->EdtNome->setFocus();
         processa();
-        t->EdtNome->setText(u(texto));
+        t->EdtNome->selectAll();
+        digita(t->EdtNome, u(texto));
         w<QCheckBox>("chkbxObs")->setFocus();
         processa();
     }

@@ -186,6 +186,12 @@ CopiaVencida::CopiaVencida(Motivo motivo, const QString& registro)
 {
 }
 
+CopiaVencida::CopiaVencida(Motivo motivo, const Texto& texto)
+    : zv::Erro(texto.mensagem)
+    , m_motivo(motivo)
+{
+}
+
 std::optional<Colunas> leLinhaTravada(const QSqlDatabase& db, const QString& tabela, const Colunas& chave,
                                       const QStringList& colunas)
 {

@@ -36,6 +36,11 @@ class CopiaVencida : public zv::Erro {
 public:
     enum class Motivo { Excluido, Alterado };
     CopiaVencida(Motivo motivo, const QString& registro);
+    // The refusal in words of its own, where what went stale is no field the user typed.
+    struct Texto {
+        QString mensagem;
+    };
+    CopiaVencida(Motivo motivo, const Texto& texto);
     Motivo motivo() const { return m_motivo; }
 
 private:

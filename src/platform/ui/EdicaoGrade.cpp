@@ -1,38 +1,15 @@
 #include "platform/ui/EdicaoGrade.h"
+#include "platform/ui/TelaDoWidget.h"
 
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QEvent>
-#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace zv {
 
 namespace {
-
-// The widget or one of its ancestors, across windows: a cell editor's pop-up (a calendar, a
-// combo box's list) belongs to its grid.
-bool dentro(const QWidget* w, const QWidget* ancestral)
-{
-    for (const QWidget* p = w; p; p = p->parentWidget())
-        if (p == ancestral)
-            return true;
-    return false;
-}
-
-// The screen a widget is on: its child window in the main window's area, or its own window
-// (dialogs and message boxes are screens of their own; a pop-up belongs to its owner's screen).
-const QWidget* telaDe(const QWidget* w)
-{
-    for (const QWidget* p = w; p; p = p->parentWidget()) {
-        if (qobject_cast<const QMdiSubWindow*>(p))
-            return p;
-        if (p->isWindow() && p->windowType() != Qt::Popup && p->windowType() != Qt::ToolTip)
-            return p;
-    }
-    return nullptr;
-}
 
 // The view's own steps, which it keeps for itself and its delegate: its state, and the commit and
 // closing of an editor. Reached through member pointers taken in a class that makes them public.
@@ -76,7 +53,7 @@ public:
         : QObject(grade)
         , m_grade(grade)
         , m_classe(grade->metaObject())
-        , m_dentro(dentro(QApplication::focusWidget(), grade))
+        , m_dentro(dentroDe(QApplication::focusWidget(), grade))
         , m_saida(std::move(saida))
     {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { mudou(agora); });
@@ -89,7 +66,7 @@ private:
         // is looked at as a plain widget only).
         if (m_grade->metaObject() != m_classe)
             return;
-        if (dentro(agora, m_grade)) {
+        if (dentroDe(agora, m_grade)) {
             m_dentro = true;
             return;
         }
@@ -162,13 +139,13 @@ bool EdicaoGrades::eventFilter(QObject* alvo, QEvent* evento)
         confirmaEdicao(grade);
         break;
     case QEvent::Close:
-        if (w && dentro(grade, w))
+        if (w && dentroDe(grade, w))
             confirmaEdicao(grade);
         break;
     default:
         // A click elsewhere on the grid's screen, also on a control that takes no focus (the focus
         // moving away closes the editor by itself).
-        if (w && !dentro(w, grade) && telaDe(w) == telaDe(grade))
+        if (w && !dentroDe(w, grade) && telaDe(w) == telaDe(grade))
             confirmaEdicao(grade);
         break;
     }

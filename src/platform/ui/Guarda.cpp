@@ -1,4 +1,5 @@
 #include "platform/ui/Guarda.h"
+#include "platform/ui/EdicaoCaixa.h"
 #include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/core/Erro.h"
@@ -53,6 +54,8 @@ Aplicacao::Aplicacao(int& argc, char** argv)
 {
     // Every grid gives its open cell editor's text to its data before the user's next step.
     EdicaoGrades::instala();
+    // Every box being typed in is settled before a step that leaves the focus in it.
+    EdicaoCaixas::instala();
 }
 
 bool Aplicacao::notify(QObject* receptor, QEvent* evento)

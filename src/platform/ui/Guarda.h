@@ -42,7 +42,7 @@ auto guardado(QObject* origem, F corpo)
 }
 
 // The program's application object: the last line of defence, every event delivery guarded; it
-// installs the grids' cell-editor hook (EdicaoGrade.h).
+// installs the grids' cell-editor hook (EdicaoGrade.h) and the boxes' (EdicaoCaixa.h).
 class Aplicacao : public QApplication {
 public:
     Aplicacao(int& argc, char** argv);

@@ -45,7 +45,6 @@ TfrmRelAlteracaoPreco::TfrmRelAlteracaoPreco(QWidget* parent)
     CBCliente->setObjectName(QStringLiteral("CBCliente"));
     auto* funcionarios = new TListaCodigos(CBCliente);
     funcionarios->defineTodos(QStringLiteral("<<Todos>>"), TListaCodigos::LugarTodos::Inicio);
-    funcionarios->porPosicao();
     cbxCod = new QLineEdit(this);
     cbxCod->setObjectName(QStringLiteral("cbxCod"));
     cbxCod->setMaximumWidth(80);

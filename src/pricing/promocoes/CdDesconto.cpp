@@ -1,4 +1,5 @@
 #include "pricing/promocoes/CdDesconto.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/db/CopiaRegistro.h"
 #include "pricing/promocoes/RelDescontos.h"
 
@@ -445,10 +446,9 @@ void TFrmCdDesconto::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QM
     static const QStringList precos = {QStringLiteral("Preco"), QStringLiteral("Valor"), QStringLiteral("PrecoAT"), QStringLiteral("ValorAT")};
     if (!precos.contains(ADOQryConsulta->record().fieldName(indice.column()), Qt::CaseInsensitive))
         return;
-    // 1 to 4 price decimals; any other setting counts as 2, for the whole program too.
-    int& casas = EstadoLogin().CasasPreco;
-    if (casas < 1 || casas > 4)
-        casas = 2;
+    // 1 to 4 price decimals; any other setting shows 2 here (the store's setting stays).
+    const int configuradas = zv::casas::preco();
+    const int casas = configuradas <= 4 ? configuradas : 2;
     const QVariant valor = indice.data();
     opcao.text = valor.isNull() ? QString() : FormataDecimais(casas, valor.toDouble());
 }

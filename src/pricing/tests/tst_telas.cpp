@@ -244,7 +244,7 @@ TEST_F(TelasPrecos, NavegarNaListaMostraOsPrecosDaLinha)
 }
 
 // The product list shows its prices with the configured price decimals: 1 to 4 as set, any other
-// setting as 2, which then holds for the whole program.
+// setting as 2 in this list only (the other screens keep the store's setting).
 TEST_F(TelasPrecos, ListaDePrecosComAsCasasConfiguradas)
 {
     auto* t = abreItem<TFrmCdDesconto>("Promoes1", 54, QStringLiteral("V"));
@@ -263,7 +263,7 @@ TEST_F(TelasPrecos, ListaDePrecosComAsCasasConfiguradas)
         int casas;
         const char* texto;
         int depois;
-    } casos[] = {{1, "11,2", 1}, {3, "11,240", 3}, {4, "11,2400", 4}, {0, "11,24", 2}, {5, "11,24", 2}};
+    } casos[] = {{1, "11,2", 1}, {3, "11,240", 3}, {4, "11,2400", 4}, {0, "11,24", 0}, {5, "11,24", 5}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.casas);
         EstadoLogin().CasasPreco = c.casas;

@@ -98,6 +98,8 @@ TFrmSelecionaProd::TFrmSelecionaProd(std::function<void(const TProdutoSelecao&)>
 
     connect(RDGTipo, &TGrupoOpcoes::clicado, this, [this] { RDGTipoClick(); });
     connect(CBCliente, &QComboBox::currentTextChanged, this, [this] { CBClienteChange(); });
+    // Another entry of the same name changes no text.
+    connect(CBCliente, &QComboBox::currentIndexChanged, this, [this] { CBClienteChange(); });
     connect(BtnLista, &QPushButton::clicked, this, [this] { BtnListaClick(); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { Pesquisarporcdigo1Click(); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] { PesquisarporReferencia1Click(); });
@@ -133,6 +135,13 @@ void TFrmSelecionaProd::RDGTipoClick()
 void TFrmSelecionaProd::CBClienteChange()
 {
     EdtCodigo->clear();
+    // The entry chosen is held by its own code (two suppliers of one name keep theirs); a name typed
+    // is the first entry of that name.
+    const int i = CBCliente->currentIndex();
+    if (i >= 0 && i < m_opcoes.size() && CBCliente->itemText(i) == CBCliente->currentText()) {
+        EdtCodigo->setText(QString::number(m_opcoes[i].codigo));
+        return;
+    }
     for (const TOpcaoFiltro& o : m_opcoes)
         if (o.nome == CBCliente->currentText()) {
             EdtCodigo->setText(QString::number(o.codigo));

@@ -159,8 +159,8 @@ QList<zv::compras::PaginaPedido*> TFrmPedCompra::paginas() const { return {pgFor
 void TFrmPedCompra::FormCreate()
 {
     const QSqlDatabase db = ConexaoAtual();
-    m_casasQtd = EstadoLogin().CasasQtd;
-    m_casasPreco = EstadoLogin().CasasPreco;
+    m_casasQtd = zv::casas::quantidade();
+    m_casasPreco = zv::casas::preco();
     const auto livros = zv::prevenda::LivrosEscolares::le(db);
     m_livros = livros.pedidoLivros;
     const QDate hoje = zv::db::Relogio::agoraServidor(db).date();
@@ -489,7 +489,6 @@ void TFrmPedCompra::ImprimeOrcamento(int nrLancto, bool romaneio)
     c.imprimePrevisao = CkbPrevisao->isChecked();
     c.refInterna = rgReferencia->ItemIndex() == 0;
     c.romaneio = romaneio;
-    c.casasQtd = m_casasQtd;
     c.casasPreco = m_casasPreco;
     TFrmRelPedidoCompra rel;
     rel.preenche(c);

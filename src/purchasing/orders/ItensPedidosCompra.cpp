@@ -109,7 +109,7 @@ TFrmItensPedidosCompra::TFrmItensPedidosCompra(QWidget* parent)
     const auto digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,15}")), this);
     CbxFornecedor = new QComboBox(this);
     CbxFornecedor->setObjectName(QStringLiteral("CbxFornecedor"));
-    (new TListaCodigos(CbxFornecedor))->porPosicao(); // "<<TODOS>>" last, each entry with its own code
+    new TListaCodigos(CbxFornecedor); // "<<TODOS>>" last, each entry with its own code
     EdtCdFornecedor = new QLineEdit(this);
     EdtCdFornecedor->setObjectName(QStringLiteral("EdtCdFornecedor"));
     EdtCdFornecedor->setValidator(digitos);

@@ -1,6 +1,7 @@
 #include "purchasing/orders/RelPedidoCompra.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -155,7 +156,7 @@ void TFrmRelPedidoCompra::preenche(const zv::compras::CabecalhoImpressao& c)
     QRLblDataImpressao->texto = QStringLiteral("Data: ") + zv::db::Relogio::agoraEstacao().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
     QRLblDataImpressao->visivel = c.imprimeData;
     if (auto* q = QRMdRel.elemento(QStringLiteral("QRDBTextQtd")))
-        q->mascara = mascaraCasas(c.casasQtd);
+        q->mascara = zv::casas::mascaraQtd(false);
     if (auto* p = QRMdRel.elemento(QStringLiteral("QRDBTextPreco")))
         p->mascara = mascaraCasas(c.casasPreco);
     // The packing list: an empty box instead of the quantity, and no value anywhere.

@@ -23,7 +23,6 @@ struct CabecalhoImpressao {
     bool imprimePrevisao = true;
     bool refInterna = false;
     bool romaneio = false;    // the packing list: no value anywhere
-    int casasQtd = 2;
     int casasPreco = 2;
 };
 

@@ -423,6 +423,28 @@ TEST_F(TelaCotacao, SelecaoDeProdutosLevaOCodigoDoItem)
         EXPECT_EQ(d.CheckListBox1->marcado(i), d.itens()[i].cdProduto == 123456) << i;
 }
 
+// Two suppliers of one name in the selection's filter: the second, chosen with the keys, is the one
+// whose code filters the list (the first one of the name was taken).
+TEST_F(TelaCotacao, SelecaoPorFornecedorDeMesmoNome)
+{
+    for (int cd : {71, 72})
+        zv::teste::insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("nmPessoa"), QStringLiteral("ACME")},
+                                                            {QStringLiteral("Ser"), QStringLiteral("F")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    TFrmSelecionaProd d([](const zv::compras::TProdutoSelecao&) {});
+    d.show();
+    QApplication::setActiveWindow(&d);
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(&d, QStringLiteral("RDGTipoItem3")));
+    const int primeiro = d.CBCliente->findText(QStringLiteral("ACME"));
+    ASSERT_GE(primeiro, 0);
+    ASSERT_EQ(d.CBCliente->itemText(primeiro + 1), QStringLiteral("ACME"));
+    d.CBCliente->setFocus();
+    d.CBCliente->setCurrentIndex(primeiro);
+    EXPECT_EQ(d.EdtCodigo->text(), QStringLiteral("71"));
+    zv::teste::tecla(d.CBCliente, Qt::Key_Down);
+    EXPECT_EQ(d.CBCliente->currentIndex(), primeiro + 1);
+    EXPECT_EQ(d.EdtCodigo->text(), QStringLiteral("72"));
+}
+
 // The survey screen: competitors added as 30, 10, 20 come back as A = 10, B = 20, C = 30 with each
 // price in its product's row; a typed point is a comma; saving needs "N".
 TEST_F(TelaCotacao, PesquisaDeConcorrentesGravaECarrega)

@@ -140,10 +140,10 @@ TEST_F(TelaPedidoCompra, SomaRecebidosComQuantidadesFracionadas)
     EXPECT_EQ(t->LblContadores->text(), QStringLiteral("Listados: 2   Soma Recebidos: 1,250"));
 }
 
-// A save refused because a goods receipt added arrivals since the load keeps the order on screen
-// and loses none of the receipt's arrivals; a partial arrival typed on the screen is kept for the
-// retry.
-TEST_F(TelaPedidoCompra, SalvarRecusadoMantemOPedidoDigitado)
+// A save refused because a goods receipt added arrivals since the load: none of the receipt's
+// arrivals is lost, the refusal is the stale-copy warning and the screen shows the order as stored
+// (it used to keep the typed arrivals under the generic save failure).
+TEST_F(TelaPedidoCompra, SalvarRecusadoPorChegadasRecarregaOPedido)
 {
     zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag, ds_Frete, dtEmissao) "
                                          "VALUES (5, 40, 'N', 'FOB', :d)"),
@@ -172,11 +172,13 @@ TEST_F(TelaPedidoCompra, SalvarRecusadoMantemOPedidoDigitado)
     t->BtnConfirmarClick();
     const QStringList m = mensagens().textos();
     ASSERT_FALSE(m.isEmpty());
-    EXPECT_TRUE(m.last().startsWith(QStringLiteral("Não foi possível salvar este pedido de compra!\rMotivo: "))) << m.last().toStdString();
+    EXPECT_EQ(m.last(), QStringLiteral("Outra estação gravou uma entrada de mercadorias do pedido de compra 5 depois do "
+                                       "carregamento desta tela: as quantidades chegadas mudaram. Nada foi gravado! Confira "
+                                       "os dados atuais e refaça a alteração."));
     EXPECT_DOUBLE_EQ(zv::db::escalar(db(), QStringLiteral("SELECT nrQtdChegada FROM ItePedComp WHERE nrLancto = 5")).toDouble(), 6);
     EXPECT_EQ(t->EdtLancto->text(), QStringLiteral("000005"));
     ASSERT_EQ(t->itens().linhas().size(), 1);
-    EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 2);
+    EXPECT_DOUBLE_EQ(t->itens().linhas()[0].dados.nrQtdChegada, 6) << "the order as stored";
 }
 
 // Another station changed the purchase order after it was loaded: the user's change of an item's

@@ -2,14 +2,13 @@
 
 #include "receipt/conferencia/ItensConferencia.h"
 #include "frame/forms/PecasTela.h"
-#include "frame/session/EstadoLogin.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -69,11 +68,9 @@ void TFrmConferencia::BtnConsultarClick()
     }
     const auto itens = itensConferencia(db(), numero);
     SgItens->setRowCount(int(itens.size()));
-    const int casas = EstadoLogin().CasasQtd;
-    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     for (int l = 0; l < int(itens.size()); ++l) {
         const ItemConferencia& i = itens[std::size_t(l)];
-        const QString textos[] = {i.fornecedor, QString::number(i.cdProduto), i.produto, br.toString(i.quantidade, 'f', casas)};
+        const QString textos[] = {i.fornecedor, QString::number(i.cdProduto), i.produto, zv::casas::formataQtd(i.quantidade)};
         for (int c = 0; c < 4; ++c) {
             auto* item = new QTableWidgetItem(textos[c]);
             item->setFlags(item->flags() & ~Qt::ItemIsEditable);

@@ -5,6 +5,7 @@
 #include "frame/data/LogEventos.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Erro.h"
 #include "platform/core/Pastas.h"
@@ -205,7 +206,7 @@ void confirmaPagamentoEntrada(TFrmMovCaixaE& f)
         g.nuvem = EstadoLogin().SyncProdutoNuvem && !EstadoLogin().dsIPMaquinaVirtual.isEmpty();
         g.remarcacao = EstadoLogin().informarRemarcacao;
         g.lotes = e.loteHabilitado() ? &e.lotes() : nullptr;
-        g.casasQtd = EstadoLogin().CasasQtd;
+        g.casasQtd = zv::casas::quantidade();
         g.dataPrograma = DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
         g.vlTotal = moedaDe(e.EdtTotal);
         const QList<ProdutoAntesDepois> antesDepois = e.CarregaCDSProduto();

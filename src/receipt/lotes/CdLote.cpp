@@ -4,6 +4,7 @@
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -196,7 +197,7 @@ void TFrmcdLote::camposDoProduto(bool novo)
 void TFrmcdLote::CarregaCampos()
 {
     EdtLote->setText(valorAtual(QStringLiteral("Lote")).toString());
-    EdtQtd->setText(FormataDecimais(EstadoLogin().CasasQtd, valorAtual(QStringLiteral("Quantidade")).toDouble()));
+    EdtQtd->setText(zv::casas::formataQtd(valorAtual(QStringLiteral("Quantidade")).toDouble(), false));
     const QDate fab = valorAtual(QStringLiteral("Fabricacao")).toDate();
     const QDate val = valorAtual(QStringLiteral("Validade")).toDate();
     if (fab.isValid())
@@ -338,8 +339,8 @@ QVariant TFrmcdLote::Salva()
     if (!EdtQtdExit())
         return {};
     const TLoteCadastro l = loteDaTela();
-    const bool salvo = Status == Novo ? CadastroLote::salva(l, EstadoLogin().CasasQtd)
-                                      : CadastroLote::altera(m_lido, m_mostrado, l, EstadoLogin().CasasQtd);
+    const bool salvo = Status == Novo ? CadastroLote::salva(l, zv::casas::quantidade())
+                                      : CadastroLote::altera(m_lido, m_mostrado, l, zv::casas::quantidade());
     if (!salvo) {
         zv::mensagens().avisa(QStringLiteral("Não foi possível salvar o lote!"));
         BtnMdCancelarClick();
@@ -392,7 +393,7 @@ bool TFrmcdLote::EdtLoteExit()
 bool TFrmcdLote::EdtQtdExit()
 {
     const std::optional<double> v = zv::leNumeroTexto(EdtQtd->text());
-    EdtQtd->setText(v ? FormataDecimais(EstadoLogin().CasasQtd, *v) : QString());
+    EdtQtd->setText(v ? zv::casas::formataQtd(*v, false) : QString());
     if (EdtQtd->text().isEmpty()) {
         zv::mensagens().avisa(QStringLiteral("Informe a Quantidade do Lote"));
         EdtQtd->setFocus();

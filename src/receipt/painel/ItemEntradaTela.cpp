@@ -5,6 +5,7 @@
 #include "domain/classificacao/NegNcm.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/CodigoConsultado.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
@@ -513,7 +514,7 @@ void TItemEntradaTela::EdtQtdExit()
     t.pgItem->Calcula_Preco();
     t.EdtPCompra->setText(t.Edit1->text());
     t.pgItem->CalculaFrete();
-    if (const std::optional<QString> q = FormataQuantidade(numeroDe(t.EdtQtd), EstadoLogin().CasasQtd))
+    if (const std::optional<QString> q = FormataQuantidade(numeroDe(t.EdtQtd), zv::casas::quantidade()))
         t.EdtQtd->setText(*q);
     if (t.cbxCST_PIS_COFINS->isEnabled())
         t.cbxCST_PIS_COFINS->setFocus();

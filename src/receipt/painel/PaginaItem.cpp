@@ -4,6 +4,7 @@
 #include "receipt/painel/PaginaItem.h"
 
 #include "domain/produtos/NEGProduto.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/ui/Mensagens.h"
 #include "receipt/entrada/TelaEntrada.h"
@@ -422,7 +423,7 @@ void PaginaItem::EdtQtdEmbalagemExit()
     if (t.EdtCdCodigo->text().trimmed().isEmpty())
         return;
     ConversaoCompra c = leConversao();
-    if (!aplicaFator(c, t.isImportacaoXML, EstadoLogin().CasasQtd)) {
+    if (!aplicaFator(c, t.isImportacaoXML, zv::casas::quantidade())) {
         t.EdtQtdEmbalagem->setText(c.EdtQtdEmbalagem);
         zv::mensagens().avisa(mensagemFatorInvalido());
         t.EdtQtdEmbalagem->setFocus();

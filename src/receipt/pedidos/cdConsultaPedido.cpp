@@ -1,6 +1,6 @@
 #include "receipt/pedidos/cdConsultaPedido.h"
 
-#include "frame/session/EstadoLogin.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
@@ -165,7 +165,7 @@ void TFrmCdConsultaPedido::FormCreate()
         EdtPedido->setText(vinculado.isEmpty() ? m_entrada->EdtPedido->text() : vinculado);
         EdtPedido->setReadOnly(!vinculado.isEmpty());
     }
-    m_casasPreco = CasasPrecoConsulta(EstadoLogin().CasasPreco);
+    m_casasPreco = CasasPrecoConsulta(zv::casas::preco());
     {
         const QSignalBlocker b(CmbConsulta);
         CmbConsulta->clear();

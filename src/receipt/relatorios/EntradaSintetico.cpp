@@ -1,6 +1,5 @@
 #include "receipt/relatorios/EntradaSintetico.h"
 
-#include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/PecasTela.h"
@@ -19,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 using namespace zv::recebimento;
@@ -31,18 +31,18 @@ QString sqlNomes(int opcao)
     switch (opcao) {
     case 0:
         return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa "
-                              "WHERE P.Ser = 'F' ORDER BY zv_ordem(P.nmPessoa)");
-    case 1: return QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo)");
+                              "WHERE P.Ser = 'F' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
+    case 1: return QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo");
     case 3:
         return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa "
-                              "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)");
-    case 4: return QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo)");
+                              "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
+    case 4: return QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo");
     case 5:
         return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Filial F ON P.cdPessoa = F.cdPessoa "
-                              "WHERE P.Ser = 'I' ORDER BY zv_ordem(P.nmPessoa)");
+                              "WHERE P.Ser = 'I' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     case 6:
         return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa "
-                              "WHERE P.Ser = 'C' ORDER BY zv_ordem(P.nmPessoa)");
+                              "WHERE P.Ser = 'C' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     default: return {};
     }
 }
@@ -184,23 +184,21 @@ void TFrmEntradaSintetico::RgOpcaoClick()
         return;
     }
     CmbNome->setEnabled(true);
+    // Each entry keeps its code: two of one name (two suppliers called alike) are two entries.
+    const QSignalBlocker bloqueio(CmbNome);
+    CmbNome->clear();
     zv::db::Consulta q(db(), m_sqlNomes);
-    PreencheLista(q, CmbNome);
+    q.executa();
+    while (q.proxima())
+        CmbNome->addItem(q.valor(0).toString(), q.valor(1));
     CmbNome->setCurrentIndex(-1);
 }
 
 void TFrmEntradaSintetico::CmbNomeClick()
 {
-    EdtCodigo->clear();
-    if (m_sqlNomes.isEmpty() || CmbNome->currentText().isEmpty())
-        return;
-    zv::db::Consulta q(db(), m_sqlNomes);
-    q.executa();
-    while (q.proxima())
-        if (q.valor(0).toString() == CmbNome->currentText()) {
-            EdtCodigo->setText(q.valor(1).toString());
-            return;
-        }
+    // The code of the entry chosen, not of the first one of its name.
+    const int i = CmbNome->currentIndex();
+    EdtCodigo->setText(i < 0 || m_sqlNomes.isEmpty() ? QString() : CmbNome->itemData(i).toString());
 }
 
 void TFrmEntradaSintetico::CkbCompraClick()

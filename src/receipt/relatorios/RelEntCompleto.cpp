@@ -74,9 +74,9 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
     QRDBRecebimento = campo(gc, 68, 17, "Dt_Efefiva_E_S", "QRDBRecebimento");
     QRDBRecebimento->comMascara(QStringLiteral("dd/mm/yyyy"));
     QRDBCFOP = campo(gc, 85, 8, "dsCFOP", "QRDBCFOP");
-    QRDBIcms = campo(gc, 93, 14, "nrValorIcms", "QRDBIcms", "0.00");
-    QRDBIpi = campo(gc, 107, 12, "vlIpi_Nota", "QRDBIpi", "0.00");
-    QRDBIcmsSubs = campo(gc, 119, 15, "nrIcmsSub", "QRDBIcmsSubs", "0.00");
+    QRDBIcms = campo(gc, 93, 14, "nrValorIcms", "QRDBIcms", "#,##0.00");
+    QRDBIpi = campo(gc, 107, 12, "vlIpi_Nota", "QRDBIpi", "#,##0.00");
+    QRDBIcmsSubs = campo(gc, 119, 15, "nrIcmsSub", "QRDBIcmsSubs", "#,##0.00");
     QRLblNomeTransportadora = &gc.calculado(135, 0.5, 23, 4.5, [](const Registro& r) {
                                      return QVariant(zv::recebimento::nomeTransportadora(r.valor(QStringLiteral("cdPaciente")).toInt()));
                                  }).chamado(QStringLiteral("QRLblNomeTransportadora"));
@@ -111,17 +111,16 @@ TFrmRelEntCompleto::TFrmRelEntCompleto(QWidget* parent)
                             .comMascara(QStringLiteral("0")).aDireita().chamado(QStringLiteral("QRLblLancamentos"));
     QRExprTotal = &s.calculado(86, 1.5, 24, 5, [totais](const Registro& r) { return QVariant(totais(r).parcelas.paraDouble()); })
                        .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExprTotal"));
-    // The taxes' totals keep the plain "0.00" of their narrow columns; the freight's groups the thousands.
-    const auto total = [&](double x, double w, const char* nome, zv::Currency zv::recebimento::TotaisEntradaCompleta::*membro,
-                           const char* mascara = "0.00") {
-        return &s.calculado(x, 7.5, w, 5, [totais, membro, mascara](const Registro& r) {
-                     return QVariant(formata((totais(r).*membro).paraDouble(), QString::fromLatin1(mascara)));
+    // The taxes' and the freight's totals, as every amount prints.
+    const auto total = [&](double x, double w, const char* nome, zv::Currency zv::recebimento::TotaisEntradaCompleta::*membro) {
+        return &s.calculado(x, 7.5, w, 5, [totais, membro](const Registro& r) {
+                     return QVariant((totais(r).*membro).formata());
                  }).aDireita().chamado(QString::fromLatin1(nome));
     };
     QRLblTotIcms = total(93, 14, "QRLblTotIcms", &zv::recebimento::TotaisEntradaCompleta::icms);
     QRLblTotIpi = total(107, 12, "QRLblTotIpi", &zv::recebimento::TotaisEntradaCompleta::ipi);
     QRLblTotSubs = total(119, 15, "QRLblTotSubs", &zv::recebimento::TotaisEntradaCompleta::icmsSubst);
-    QRLblTotFrete = total(176, l - 176, "QRLblTotFrete", &zv::recebimento::TotaisEntradaCompleta::frete, "#,##0.00");
+    QRLblTotFrete = total(176, l - 176, "QRLblTotFrete", &zv::recebimento::TotaisEntradaCompleta::frete);
 
     QRLblEmpresa->texto = ConfiguracaoLoja().atual(ConexaoAtual())->valor(QStringLiteral("nmEmpresa")).toString();
 }

@@ -6,6 +6,7 @@
 #include "domain/pessoas/NEGPEssoa.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/Validacao.h"
@@ -274,7 +275,7 @@ void TFrmEntradas::BtnConfirmarClick()
     g.operador = EstadoLogin().codigoUsuario();
     g.turno = EstadoLogin().TurnoAtual;
     g.lotes = loteHabilitado() ? &m_lotes : nullptr;
-    g.casasQtd = EstadoLogin().CasasQtd;
+    g.casasQtd = zv::casas::quantidade();
     g.dataPrograma = DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     g.vlTotal = moedaDe(EdtTotal);
     g.documento = EdtLancto->text().trimmed();

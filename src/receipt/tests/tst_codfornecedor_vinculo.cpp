@@ -162,9 +162,16 @@ TEST_F(CodFornecedorVinculo, VinculoFeitoDaCopiaCarregada)
         mensagens().limpa();
         mensagens().responde({true});
         clicaComMouse(form->btnVincular);
+        if (c.jaVinculado) {
+            // The warning of leaving the product box comes first, and the click that left it links
+            // nothing: the user reads it and clicks again.
+            EXPECT_EQ(mensagens().textos(),
+                      QStringList{QStringLiteral("Este produto já foi vinculado se continuar o vínculo anterior será perdido")});
+            mensagens().limpa();
+            mensagens().responde({true});
+            clicaComMouse(form->btnVincular);
+        }
         QStringList esperadas;
-        if (c.jaVinculado)
-            esperadas << QStringLiteral("Este produto já foi vinculado se continuar o vínculo anterior será perdido");
         esperadas << QStringLiteral("Deseja realmente salvar este vínculo?");
         if (!c.mensagem.isEmpty())
             esperadas << c.mensagem;

@@ -175,6 +175,42 @@ TEST_F(RelatoriosEntrada, TitulosEAvisosDoSintetico)
     zv::teste::foto(&t, QStringLiteral("entrada_sintetico.png"));
 }
 
+// Two suppliers of one name: the second, chosen from the list with the keys, is the one the report
+// filters by (the code of the first one of the name was taken).
+TEST_F(RelatoriosEntrada, SinteticoDeDoisFornecedoresDoMesmoNome)
+{
+    for (int cd : {110, 111}) {
+        insere(QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("nmPessoa"), QStringLiteral("ACME")},
+                                          {QStringLiteral("Ser"), QStringLiteral("F")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+        insere(QStringLiteral("Fornecedor"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("dsFlag"), QStringLiteral("N")}});
+    }
+    TFrmEntradaSintetico t;
+    t.show();
+    QApplication::setActiveWindow(&t);
+    zv::teste::tecla(t.RgOpcao, Qt::Key_Up);
+    zv::teste::tecla(t.RgOpcao, Qt::Key_Up);
+    ASSERT_EQ(t.RgOpcao->currentIndex(), 0);
+    ASSERT_EQ(t.CmbNome->itemText(0), QStringLiteral("ACME"));
+    ASSERT_EQ(t.CmbNome->itemText(1), QStringLiteral("ACME"));
+    t.CmbNome->setFocus();
+    zv::teste::tecla(t.CmbNome, Qt::Key_Down);
+    EXPECT_EQ(t.EdtCodigo->text(), QStringLiteral("110"));
+    zv::teste::tecla(t.CmbNome, Qt::Key_Down);
+    EXPECT_EQ(t.CmbNome->currentIndex(), 1);
+    EXPECT_EQ(t.EdtCodigo->text(), QStringLiteral("111"));
+    EXPECT_EQ(t.filtro().codigo, 111);
+    // What the report reads for that code: only the second supplier's entries.
+    entrada(QStringLiteral("C1"), 110, QStringLiteral("C"), QDate(2024, 3, 5), {{1, 10, 5}});
+    entrada(QStringLiteral("C2"), 111, QStringLiteral("C"), QDate(2024, 3, 6), {{1, 3, 5}});
+    FiltroSinteticoEntradas f = t.filtro();
+    f.inicio = Marco1;
+    f.fim = Marco31;
+    const auto l = sintetico(f);
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_DOUBLE_EQ(num(l[0], "Quantidade"), 3);
+    zv::teste::foto(&t, QStringLiteral("entrada_sintetico_homonimos.png"));
+}
+
 namespace {
 
 // Every preview that `acao` opens, in order, with a picture of the first page of each.

@@ -712,7 +712,8 @@ void TFrmReceber::Button2Click()
     for (const LinhaParcela& l : linhasGrade()) {
         if (l[cParcela].trimmed().toInt() != n)
             continue;
-        const QString operadores = operadoresParcela(db(), EdtLancamento->text(), l[cDocumento]);
+        // The instalment of the document shown (as loaded), not of a number typed in the box.
+        const QString operadores = operadoresParcela(db(), {vLancamento, vcd_Pessoa_Baixa, vStatus}, l[cDocumento]);
         LblOPCaixa->setText(operadores.isEmpty() ? QString()
                                                  : QStringLiteral("Parcela %1 baixada por: %2").arg(n).arg(operadores));
         return;

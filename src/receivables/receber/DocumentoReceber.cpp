@@ -239,14 +239,19 @@ void excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const 
     t.confirma();
 }
 
-QString operadoresParcela(const QSqlDatabase& db, const QString& dsLancamento, const QString& dsDocumento)
+QString operadoresParcela(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento)
 {
+    // The receipts that paid this instalment: a line of it (its launch and document) in a receipt
+    // of its person, whose cash rows name the operators; a launch number and document text
+    // another person's documents share are not this instalment.
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT DISTINCT C.cdPessoa_1, P.nmPessoa FROM Caixa C INNER JOIN Pessoa P ON P.cdPessoa = C.cdPessoa_1"
-        " WHERE C.dsCaixa = 'Recebimento de Contas' AND C.nrRecibo IN"
-        " (SELECT I.nrRecibo FROM IteRecibo I WHERE I.dsLancamento = :LANCAMENTO AND I.dsDocumento = :DOCUMENTO)"
+        " WHERE C.dsCaixa = 'Recebimento de Contas' AND EXISTS (SELECT 1 FROM IteRecibo I"
+        " LEFT JOIN Recibo R ON R.nrRecibo = I.nrRecibo WHERE I.nrRecibo = C.nrRecibo AND I.dsLancamento = :LANCAMENTO"
+        " AND I.dsDocumento = :DOCUMENTO AND (R.cdPessoa = :PESSOA OR C.cdPessoa = :PESSOA_CAIXA))"
         " ORDER BY C.cdPessoa_1"));
-    q.executa({{"LANCAMENTO", dsLancamento}, {"DOCUMENTO", dsDocumento}});
+    q.executa({{"LANCAMENTO", chave.dsLancamento}, {"DOCUMENTO", dsDocumento}, {"PESSOA", chave.cdPessoa},
+                {"PESSOA_CAIXA", chave.cdPessoa}});
     QStringList nomes;
     while (q.proxima())
         nomes << q.valor(0).toString() + QLatin1Char(' ') + q.valor(1).toString();

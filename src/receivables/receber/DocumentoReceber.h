@@ -71,8 +71,9 @@ bool excluiDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const
 void excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& codigoDevedor,
                     zv::Currency valor);
 
-// Who received instalment `dsDocumento` of the launch: the operators of the cash rows of the
-// receipts (IteRecibo) that paid it, as "code name" joined by ", "; empty when none.
-QString operadoresParcela(const QSqlDatabase& db, const QString& dsLancamento, const QString& dsDocumento);
+// Who received instalment `dsDocumento` of the document `chave`: the operators of the cash rows of
+// the receipts of its person whose lines (IteRecibo) paid it, as "code name" joined by ", "; empty
+// when none.
+QString operadoresParcela(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento);
 
 } // namespace zv::receber

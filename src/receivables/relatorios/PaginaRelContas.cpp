@@ -1,5 +1,6 @@
 #include "receivables/relatorios/PaginaRelContas.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/ui/Guarda.h"
@@ -57,12 +58,17 @@ void TPaginaRelContas::ligaEscolhas()
     connect(tela->RgTipo, &TGrupoOpcoes::clicado, this, zv::guardado(tela, [this](int i) { RgTipoClick(i); }));
     connect(tela->RGOrdem, &TGrupoOpcoes::clicado, this, zv::guardado(tela, [this](int i) { RGOrdemClick(i); }));
     connect(tela->CbxNome, &QComboBox::currentIndexChanged, this, zv::guardado(tela, [this] { CbxNomeChange(); }));
+    // The value's name and code are one entry's: a name typed over the one chosen takes its code
+    // away (leaving the box with a whole entry chooses that one, a name of none leaves no code, and
+    // the print refuses it), and a code typed takes the name away until its exit finds the entry.
+    ligaCodigoALista(tela->EdtNome, tela->CbxNome);
 }
 
 bool TPaginaRelContas::eventFilter(QObject* o, QEvent* e)
 {
-    // A box in destruction is no longer a QLineEdit: its leaving is no exit of the field.
-    if (o == m_edtNome && e->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(o))
+    // A box in destruction is no longer a QLineEdit: its leaving is no exit of the field. A code
+    // typed is looked up on leaving; one the screen wrote is its entry's already.
+    if (o == m_edtNome && e->type() == QEvent::FocusOut && qobject_cast<QLineEdit*>(o) && m_edtNome->isModified())
         zv::protege(m_tela, [this] { EdtNomeExit(); });
     return QObject::eventFilter(o, e);
 }
@@ -116,6 +122,12 @@ int TPaginaRelContas::itemDoCodigo() const
         if (!m_itens[i].codigo.isNull() && m_itens[i].codigo.toInt() == codigo)
             return i;
     return -1;
+}
+
+bool TPaginaRelContas::filtroComCodigo() const
+{
+    const int filtro = m_tela->RgFiltro->ItemIndex();
+    return filtro > 0 && filtro != m_filtroObservacao;
 }
 
 void TPaginaRelContas::exportaPlanilha(const zv::rel::Dados& dados, const QString& arquivo)

@@ -49,6 +49,8 @@ protected:
     void RGOrdemClick(int indice);
     // The item whose code the code box holds (-1: none).
     int itemDoCodigo() const;
+    // The filter chosen takes a value with a code (every filter but none and the observation).
+    bool filtroComCodigo() const;
     // The choices both filters take alike.
     template <typename F>
     void preencheFiltro(F& f) const;

@@ -109,19 +109,9 @@ void TPaginaRelReceber::RgTipoClick(int indice)
 
 void TPaginaRelReceber::EdtNomeExit()
 {
-    const int filtro = m_tela->RgFiltro->ItemIndex();
-    if (filtro != FiltroRelReceber::Devedor && filtro != FiltroRelReceber::Cartao)
-        return;
-    const int achado = itemDoCodigo();
-    if (achado >= 0) {
-        m_tela->CbxNome->setCurrentIndex(achado);
-        return;
-    }
-    const QSignalBlocker bloqueio(m_tela->CbxNome);
-    m_tela->CbxNome->setCurrentIndex(-1);
-    m_tela->CbxNome->setCurrentText(QString());
-    m_tela->EdtNome->clear();
-    m_tela->CbxNome->setFocus();
+    // The entry of the code typed, or none: a code of nothing leaves no name and no code.
+    if (filtroComCodigo())
+        m_tela->saiCodigoCombo(m_tela->EdtNome, m_tela->CbxNome, itemDoCodigo());
 }
 
 FiltroRelReceber TPaginaRelReceber::filtro() const

@@ -455,9 +455,26 @@ TEST_F(DocumentoReceberTeste, OperadorDaParcelaPeloRecibo)
                         {"nrRecibo", 5}, {"dsCaixa", u("Recebimento de Contas")}});
     insere(u("Caixa"), {{"dsLancamento", u("950")}, {"cdPessoa", 10}, {"dsStatus", u("B")}, {"cdPessoa_1", 40},
                         {"nrRecibo", 4}, {"dsCaixa", u("Recebimento de Contas")}});
-    EXPECT_EQ(operadoresParcela(db(), u("950"), u("950-1/2")), u("40 Operador Caixa"));
-    EXPECT_EQ(operadoresParcela(db(), u("950"), u("950-2/2")), u("41 Outro Operador"));
-    EXPECT_EQ(operadoresParcela(db(), u("950"), u("950-3/2")), QString());
+    const TChaveDocumento chave{u("950"), 10, u("B")};
+    EXPECT_EQ(operadoresParcela(db(), chave, u("950-1/2")), u("40 Operador Caixa"));
+    EXPECT_EQ(operadoresParcela(db(), chave, u("950-2/2")), u("41 Outro Operador"));
+    EXPECT_EQ(operadoresParcela(db(), chave, u("950-3/2")), QString());
+}
+
+// Another customer's document of the same launch number and document text, settled by another
+// operator: this customer's unpaid instalment was shown "baixada por" him.
+TEST_F(DocumentoReceberTeste, OperadorDaParcelaNaoEDoDocumentoDeOutroCliente)
+{
+    pessoa(41, u("Outro Operador"), u("U"));
+    documento(u("960"), 10, u("B"), 1, {{"50,00", "0", QDate(2024, 3, 10)}});
+    documento(u("960"), 11, u("B"), 1, {{"70,00", "70,00", QDate(2024, 3, 10)}});
+    insere(u("Recibo"), {{"nrRecibo", 7}, {"cdPessoa", 11}, {"vlValor", dinheiro("70,00")}});
+    insere(u("IteRecibo"), {{"nrRecibo", 7}, {"dsLancamento", u("960")}, {"dsDocumento", u("960-1/1")},
+                            {"vlValorParcela", dinheiro("70,00")}});
+    insere(u("Caixa"), {{"dsLancamento", u("960")}, {"cdPessoa", 11}, {"dsStatus", u("B")}, {"cdPessoa_1", 41},
+                        {"nrRecibo", 7}, {"dsCaixa", u("Recebimento de Contas")}});
+    EXPECT_EQ(operadoresParcela(db(), {u("960"), 10, u("B")}, u("960-1/1")), QString());
+    EXPECT_EQ(operadoresParcela(db(), {u("960"), 11, u("B")}, u("960-1/1")), u("41 Outro Operador"));
 }
 
 TEST_F(DocumentoReceberTeste, ListaPorFiltros)

@@ -15,6 +15,7 @@
 #include "receivables/relatorios/VendasRelacionadas.h"
 
 #include <QCheckBox>
+#include <functional>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -104,6 +105,63 @@ TEST_F(PaginaRelReceber, FiltroDevedorEExportacao)
     EXPECT_EQ(x.texto(2, 2), u("CARLOS CLIENTE"));
     EXPECT_EQ(x.formula(3, 8), u("=SUM(H2:H2)"));
     TPaginaRelReceber::arquivoExportacao() = {};
+}
+
+// A debtor chosen, then another name typed over it, as the clerk types it: "&Imprimir" clicked before
+// or after leaving the box prints the documents of the debtor the name is, and a name of nobody is
+// refused (the chosen debtor's documents used to be printed under the name typed); a code typed
+// beside the name is his entry or none.
+TEST_F(PaginaRelReceber, NomeDigitadoSobreODevedorEscolhido)
+{
+    clica(item("RgFiltroItem1"));
+    clica(item("RGRelatorioItem1"));
+    const struct {
+        const char* caso;
+        std::function<void()> digita;
+        QStringList impressos; // the debtors printed; none: refused
+    } casos[] = {
+        {"nome sem sair da caixa", [&] { digitaSobre(t->CbxNome, u("carlos cliente | 12")); }, {u("CARLOS CLIENTE")}},
+        {"nome e Tab", [&] {
+             digitaSobre(t->CbxNome, u("CARLOS CLIENTE | 12"));
+             tecla(t->CbxNome, Qt::Key_Tab);
+         }, {u("CARLOS CLIENTE")}},
+        {"nome de ninguém", [&] { digitaSobre(t->CbxNome, u("NINGUEM")); }, {}},
+        {"nome de ninguém e Tab", [&] {
+             digitaSobre(t->CbxNome, u("NINGUEM"));
+             tecla(t->CbxNome, Qt::Key_Tab);
+         }, {}},
+        {"código", [&] {
+             t->EdtNome->setFocus();
+             t->EdtNome->selectAll();
+             digita(t->EdtNome, u("12"));
+         }, {u("CARLOS CLIENTE")}},
+        {"código de ninguém", [&] {
+             t->EdtNome->setFocus();
+             t->EdtNome->selectAll();
+             digita(t->EdtNome, u("77"));
+         }, {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        // Typed into the active window (the preview of the case before has gone).
+        t->window()->activateWindow();
+        processa();
+        t->CbxNome->setCurrentIndex(t->CbxNome->findText(u("ANA CLIENTE | 10")));
+        ASSERT_EQ(t->EdtNome->text(), u("10"));
+        c.digita();
+        mensagens().limpa();
+        const auto m = previa([&] { clicaComMouse(t->BtnMdImprimir); }, u("rel_receber_nome_digitado.png"));
+        if (c.impressos.isEmpty()) {
+            EXPECT_EQ(m, nullptr);
+            EXPECT_EQ(mensagens().ultimo(), u("Falta preencher campos da seleção do filtro!"));
+        } else {
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->textosDe(u("QRExpr1")), c.impressos);
+            EXPECT_EQ(t->CbxNome->currentText(), u("CARLOS CLIENTE | 12"));
+            EXPECT_EQ(t->EdtNome->text(), u("12"));
+        }
+    }
+    foto(t, u("pagina_rel_receber_nome.png"));
 }
 
 // The bank filter belongs to the bank-account print; an empty period says so.

@@ -6,6 +6,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -358,7 +359,7 @@ void TFrmCadLista::mostraLinhas()
         const auto& i = itens[r];
         const auto preco = m_precos.constFind(i.cdObjeto);
         const QStringList celulas{QString::number(i.cdObjeto), i.dsObjeto, QString::number(i.qtd),
-                                  preco == m_precos.constEnd() ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*preco, 'f', 2)};
+                                  preco == m_precos.constEnd() ? QString() : zv::casas::formataPreco(*preco)};
         for (int c = 0; c < 4; ++c)
             StringGrid1->setItem(r, c, new QTableWidgetItem(celulas[c]));
     }

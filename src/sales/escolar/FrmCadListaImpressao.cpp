@@ -76,6 +76,18 @@ QGroupBox* grupoRadios(QWidget* pai, const char* nome, const QString& titulo, co
     return g;
 }
 
+// The code of the entry a list's text names: the one chosen (two of one name keep their own codes),
+// else the first of that text; empty for a text that is no entry.
+QString codigoDaEscolha(const QComboBox* c)
+{
+    const QString texto = c->currentText();
+    if (texto.isEmpty())
+        return {};
+    const int atual = c->currentIndex();
+    const int i = atual >= 0 && c->itemText(atual) == texto ? atual : c->findText(texto);
+    return i < 0 ? QString() : c->itemData(i).toString();
+}
+
 // A combo box with no item chosen shows `texto`.
 void semEscolha(QComboBox* c, const QString& texto)
 {
@@ -251,6 +263,13 @@ void TFrmCadLista::montaFiltros(QWidget* p)
     connect(CbxEscolaFiltro, &QComboBox::activated, this, zv::guardado(this, [this] { CbxEscolaFiltroChange(); }));
     connect(CbxFornecedor, &QComboBox::currentTextChanged, this, zv::guardado(this, [this] { CbxFornecedorChange(); }));
     connect(CbxProdutoFiltro, &QComboBox::currentTextChanged, this, zv::guardado(this, [this] { CbxProdutoFiltroChange(); }));
+    // Another entry of the same name chosen changes no text: its code is taken all the same.
+    connect(CbxPessoa, &QComboBox::activated, this, zv::guardado(this, [this] {
+                if (EdtCdPessoa->text() != codigoDaEscolha(CbxPessoa))
+                    CbxPessoaChange();
+            }));
+    connect(CbxFornecedor, &QComboBox::activated, this, zv::guardado(this, [this] { CbxFornecedorChange(); }));
+    connect(CbxProdutoFiltro, &QComboBox::activated, this, zv::guardado(this, [this] { CbxProdutoFiltroChange(); }));
     const auto datas = [this] {
         if (tipoRelatorio() == 2)
             carregaLivros();
@@ -354,9 +373,10 @@ void TFrmCadLista::BtnMdImprimirClick()
         dtInicial->setFocus();
         return;
     }
-    // A customer or supplier name that is no entry of its list is refused: the print never lists
-    // every one's books under a name typed.
+    // A customer, product or supplier name that is no entry of its list is refused: the print never
+    // lists every one's books under a name typed.
     for (const auto& [lista, codigo, aviso] : {std::tuple{CbxPessoa, EdtCdPessoa, "Selecione um cliente da lista!"},
+                                               std::tuple{CbxProdutoFiltro, edtcdProdFltro, "Selecione um produto da lista!"},
                                                std::tuple{CbxFornecedor, EdtCdFornecedor, "Selecione um fornecedor da lista!"}}) {
         if (!lista->currentText().trimmed().isEmpty() && codigo->text().trimmed().isEmpty()) {
             zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, u8(aviso), u8("Atenção"));
@@ -467,11 +487,7 @@ void TFrmCadLista::EdtCdPessoaExit()
 
 void TFrmCadLista::CbxPessoaChange()
 {
-    const int i = CbxPessoa->findText(CbxPessoa->currentText());
-    if (i >= 0 && !CbxPessoa->currentText().isEmpty())
-        EdtCdPessoa->setText(CbxPessoa->itemData(i).toString());
-    else
-        EdtCdPessoa->clear();
+    EdtCdPessoa->setText(codigoDaEscolha(CbxPessoa));
     carregaLivros();
 }
 
@@ -633,35 +649,21 @@ void TFrmCadLista::EdtCdFornecedorExit()
         CbxFornecedor->setEditText(QString());
 }
 
-void TFrmCadLista::CbxFornecedorChange()
-{
-    const int i = CbxFornecedor->findText(CbxFornecedor->currentText());
-    if (i >= 0 && !CbxFornecedor->currentText().isEmpty())
-        EdtCdFornecedor->setText(CbxFornecedor->itemData(i).toString());
-    else
-        EdtCdFornecedor->clear();
-}
+void TFrmCadLista::CbxFornecedorChange() { EdtCdFornecedor->setText(codigoDaEscolha(CbxFornecedor)); }
 
 void TFrmCadLista::edtcdProdFltroExit()
 {
     const int cd = edtcdProdFltro->text().trimmed().toInt();
     if (cd <= 0)
         return;
-    if (const auto nome = ListasEscolares::nomeProduto(db(), cd)) {
-        const QSignalBlocker b(CbxProdutoFiltro);
-        CbxProdutoFiltro->setCurrentIndex(CbxProdutoFiltro->findData(cd));
-        CbxProdutoFiltro->setEditText(*nome);
-    }
+    const auto nome = ListasEscolares::nomeProduto(db(), cd);
+    const QSignalBlocker b(CbxProdutoFiltro);
+    CbxProdutoFiltro->setCurrentIndex(nome ? CbxProdutoFiltro->findData(cd) : -1);
+    // A code of no product shows no name beside it (and lists no book).
+    CbxProdutoFiltro->setEditText(nome ? *nome : QString());
 }
 
-void TFrmCadLista::CbxProdutoFiltroChange()
-{
-    const int i = CbxProdutoFiltro->findText(CbxProdutoFiltro->currentText());
-    if (i >= 0 && !CbxProdutoFiltro->currentText().isEmpty())
-        edtcdProdFltro->setText(CbxProdutoFiltro->itemData(i).toString());
-    else
-        edtcdProdFltro->clear();
-}
+void TFrmCadLista::CbxProdutoFiltroChange() { edtcdProdFltro->setText(codigoDaEscolha(CbxProdutoFiltro)); }
 
 void TFrmCadLista::SgLivrosDblClick()
 {

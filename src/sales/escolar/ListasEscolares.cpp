@@ -209,10 +209,19 @@ void ListasEscolares::altera(const QSqlDatabase& db, const ListaEscolarDados& ca
         return c;
     };
     if (codigos(lista) != codigos(carregada)) {
-        zv::db::Consulta ordem(db, QStringLiteral("UPDATE ItensLista SET nrOrdem = :n WHERE cdLista = :l AND cdObjeto = :o"));
+        // The user's lines in his order, then the lines another station added meanwhile, after his
+        // in their stored order: each line has a number of its own.
+        QList<int> ordem = codigos(lista);
+        zv::db::Consulta guardadas(db, QStringLiteral("SELECT cdObjeto FROM ItensLista WHERE cdLista = :l "
+                                                      "ORDER BY COALESCE(nrOrdem, 0), cdObjeto"));
+        guardadas.executa({{"l", carregada.cdLista}});
+        while (guardadas.proxima())
+            if (const int o = guardadas.valor(0).toInt(); !ordem.contains(o))
+                ordem << o;
+        zv::db::Consulta numera(db, QStringLiteral("UPDATE ItensLista SET nrOrdem = :n WHERE cdLista = :l AND cdObjeto = :o"));
         int n = 0;
-        for (const ItemLista& i : lista.itens)
-            ordem.executa({{"n", ++n}, {"l", carregada.cdLista}, {"o", i.cdObjeto}});
+        for (int o : ordem)
+            numera.executa({{"n", ++n}, {"l", carregada.cdLista}, {"o", o}});
     }
     t.confirma();
 }

@@ -4,6 +4,7 @@
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/CodigoConsultado.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -72,7 +73,7 @@ QLabel* rotulo(QWidget* pai, const char* nome, const QString& texto)
 
 } // namespace
 
-TFrmOrcamentoC::TFrmOrcamentoC(QWidget* parent) : TFrmMdMovimento(parent), m_modelo(EstadoLogin().CasasPreco)
+TFrmOrcamentoC::TFrmOrcamentoC(QWidget* parent) : TFrmMdMovimento(parent), m_modelo(zv::casas::preco())
 {
     setObjectName(QStringLiteral("FrmOrcamentoC"));
     setWindowTitle(QStringLiteral("Orçamento de produtos para clientes"));
@@ -291,11 +292,7 @@ void TFrmOrcamentoC::ordemTabulacao()
 
 bool TFrmOrcamentoC::modoAlterar() const { return RgTipoIndice() == 1; }
 
-int TFrmOrcamentoC::casasQtd() const
-{
-    const int c = EstadoLogin().CasasQtd;
-    return c < 1 || c > 5 ? 3 : c;
-}
+int TFrmOrcamentoC::casasQtd() const { return zv::casas::quantidade(); }
 
 QString TFrmOrcamentoC::formataPreco(double v) const { return zv::formataNumero(v, m_modelo.casasPreco()); }
 
@@ -458,7 +455,7 @@ void TFrmOrcamentoC::mostraProduto(int indice)
     EdtPreco->setText(formataPreco(m_atacadoVarejo == QLatin1Char('V') ? p.preco : p.atacado));
     LblUnidade->setText(p.unidade);
     LblFabricante->setText(p.fabricante);
-    StaticText9->setText(zv::formataNumero(p.estoque, 2, false));
+    StaticText9->setText(zv::casas::formataQtd(p.estoque, false));
     StaticText9->setStyleSheet(p.estoque <= 0 ? QStringLiteral("color: red") : QStringLiteral("color: navy"));
 }
 
@@ -544,7 +541,7 @@ void TFrmOrcamentoC::mostraLinhas()
     SgDados->setRowCount(m_modelo.linhas().size() + 1);
     int r = 0;
     for (const auto& l : m_modelo.linhas()) {
-        const QStringList celulas{QString::number(l.cdProduto), l.nome, zv::formataNumero(l.qtd, casasQtd(), false),
+        const QStringList celulas{QString::number(l.cdProduto), l.nome, zv::casas::formataQtd(l.qtd, false),
                                   formataPreco(l.preco),
                                   ModeloOrcamentoCliente::totalLinha(l, m_modelo.casasPreco()).formata(m_modelo.casasPreco(), false)};
         for (int c = 0; c < celulas.size(); ++c) {
@@ -767,7 +764,7 @@ void TFrmOrcamentoC::recebeProduto(const zv::cadprodutos::ProdutoConsultado& p)
     EdtPreco->setText(zv::formataNumero(p.valor.paraDouble(), 2));
     LblFabricante->setText(p.fabricante);
     LblUnidade->setText(p.unidade);
-    StaticText9->setText(zv::formataNumero(p.estoque, 2, false));
+    StaticText9->setText(zv::casas::formataQtd(p.estoque, false));
     showNormal();
     EdtCodigo->selectAll();
     EdtCodigo->setFocus();

@@ -159,9 +159,9 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRExpr19->aDireita();
     QRExpr24 = campo(g, 146, 0.5, 22, "dtCancelamento", "QRExpr24");
     QRExpr24->comMascara(QStringLiteral("dd/mm/yyyy"));
-    QRExpr20 = campo(g, 168, 0.5, 10, "nrValorIcms", "QRExpr20", "0.00");
-    QRExpr21 = campo(g, 178, 0.5, 10, "vlIpi_Nota", "QRExpr21", "0.00");
-    QRExpr22 = campo(g, 188, 0.5, l - 188, "nrIcmsSub", "QRExpr22", "0.00");
+    QRExpr20 = campo(g, 168, 0.5, 10, "nrValorIcms", "QRExpr20", "#,##0.00");
+    QRExpr21 = campo(g, 178, 0.5, 10, "vlIpi_Nota", "QRExpr21", "#,##0.00");
+    QRExpr22 = campo(g, 188, 0.5, l - 188, "nrIcmsSub", "QRExpr22", "#,##0.00");
     QrlVendedor = &g.texto(18, 5, l - 18, 4.5, QString()).tamanhoFonte(7).chamado(QStringLiteral("QrlVendedor"));
     auto rotG = [&](double x, double w, const char* t, const char* nome) {
         return &g.texto(x, 9.5, w, 4.5, QString::fromUtf8(t)).negrito().tamanhoFonte(7).chamado(QString::fromLatin1(nome));
@@ -220,7 +220,7 @@ TFrmRelEntSai::TFrmRelEntSai(QWidget* parent)
     QRExpr8 = campo(d, 140, 0, 20, "TOTALITEM", "QRExpr8", "#,##0.00");
     QRExpr12 = campo(d, 160, 0, 18, "vlUnitario_Bruto", "QRExpr12", "#,##0.00");
     QRExpr25 = campo(d, 178, 0, 9, "ICFOP", "QRExpr25");
-    QRExpr27 = campo(d, 187, 0, l - 187, "vlIcms_ST", "QRExpr27", "0.00");
+    QRExpr27 = campo(d, 187, 0, l - 187, "vlIcms_ST", "QRExpr27", "#,##0.00");
     QRExpr26 = campo(d, 36, 4.5, 100, "dsServico", "QRExpr26");
     QRLabel29 = &d.texto(14, 4.5, 22, 4.5, QStringLiteral("Lote Validade:")).negrito().tamanhoFonte(7).chamado(QStringLiteral("QRLabel29"));
     QRLabel26 = &d.texto(36, 4.5, l - 36, 4.5, QStringLiteral("LOTE(s):")).tamanhoFonte(7).chamado(QStringLiteral("QRLabel26"));

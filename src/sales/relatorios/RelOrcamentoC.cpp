@@ -1,7 +1,6 @@
 #include "sales/relatorios/RelOrcamentoC.h"
 
-#include "frame/session/EstadoLogin.h"
-#include "frame/store/NEGLoja.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/text/Utf8.h"
@@ -145,10 +144,10 @@ void TFrmRelOrcamentoC::posicionaEmpresa(bool comLogo)
 void TFrmRelOrcamentoC::prepara(const TelaOrcamento& tela)
 {
     FormCreate();
-    const QString precos = TNEGLoja::displayFormat(EstadoLogin().CasasPreco);
+    const QString precos = zv::casas::mascaraPreco(false);
     for (Elemento* e : {QREPreco, QRETotal, QRESubTotal, QRETotalG})
         e->mascara = precos;
-    QREQtd->mascara = TNEGLoja::displayFormat(EstadoLogin().CasasQtd);
+    QREQtd->mascara = zv::casas::mascaraQtd(false);
     QRLblPrograma->texto = ADOQryConfig.valor(0, QStringLiteral("dsEndereco")).toString();
     QrlValidade->texto = ADOQryConfig.valor(0, QStringLiteral("dsPrazoOrcamento")).toString();
     qrlPromocional->texto = ADOQryConfig.valor(0, QStringLiteral("dsMenPromocional")).toString();

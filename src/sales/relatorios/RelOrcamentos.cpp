@@ -1,6 +1,7 @@
 #include "sales/relatorios/RelOrcamentos.h"
 
 #include "frame/forms/MdRel.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/store/NEGLoja.h"
@@ -68,8 +69,7 @@ TfrmRelOrcamentos::TfrmRelOrcamentos(const QSqlDatabase& db) : m_db(db)
                      + config->texto(QStringLiteral("dsInscricao"));
     QrlValidade->texto = u8("Validade: ") + config->texto(QStringLiteral("dsPrazoOrcamento"));
     qrlPromocional->texto = config->texto(QStringLiteral("dsMenPromocional"));
-    m_casasQtd = EstadoLogin().CasasQtd;
-    m_casasPreco = EstadoLogin().CasasPreco;
+    m_casasPreco = zv::casas::preco();
     if (EstadoLogin().ocultaDescontoItemPrevenda == QLatin1String("S")) {
         RLLabel2->texto.clear();
         RLLblDesconto->visivel = false;
@@ -154,7 +154,7 @@ void TfrmRelOrcamentos::montaItens()
     RLDBText4->visivel = false;
     QreUnidade = &b.campo(122, 0, 8, kLinha, QStringLiteral("dsUnidade")).chamado(QStringLiteral("QreUnidade"));
     QREQtd = &b.calculado(130, 0, 14, kLinha, [this](const Registro& r) {
-                  return QVariant(zv::formataNumero(zv::arredondaFormatado(numero(r, "NrQtd"), m_casasQtd), m_casasQtd));
+                  return QVariant(zv::casas::formataQtd(numero(r, "NrQtd")));
               }).chamado(QStringLiteral("QREQtd")).aDireita();
     RLLblUnitario = &b.calculado(145, 0, 16, kLinha, [this](const Registro& r) {
                          return QVariant(relatorios::precoUnitarioOrcamento(numero(r, "vlDesconto"), numero(r, "vlPreco"),
@@ -199,7 +199,7 @@ void TfrmRelOrcamentos::montaResumo()
     b.texto(0, 23, kLargura, 3.5, u8("**Documento sem valor fiscal, é vedada a autenticação deste documento**")).centralizado().tamanhoFonte(6);
     b.antesDeImprimir = [this](Banda&, const Registro& r) {
         const Dados& d = QrMdRel.dados();
-        relatorios::TotaisOrcamento t(m_casasQtd, m_casasPreco);
+        relatorios::TotaisOrcamento t(m_casasPreco);
         for (int i = 0; i < d.quantidade(); ++i)
             t.acumula(d.valor(i, QStringLiteral("NrQtd")).toDouble(), d.valor(i, QStringLiteral("vlDesconto")).toDouble(),
                       d.valor(i, QStringLiteral("vlPreco")).toDouble());

@@ -63,7 +63,6 @@ private:
     QString formaPagamento(const QVariant& nrOrcamento) const;
 
     QSqlDatabase m_db;
-    int m_casasQtd = 2;
     int m_casasPreco = 2;
 };
 

@@ -2,8 +2,8 @@
 
 #include "domain/documentos/OrdemItem.h"
 #include "frame/forms/MdRel.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/Configuracao.h"
-#include "frame/session/EstadoLogin.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/db/Consulta.h"
 #include "platform/text/Utf8.h"
@@ -50,9 +50,8 @@ TfrmRelPedidos::TfrmRelPedidos(const QSqlDatabase& db) : m_db(db)
     QRLblEmpresa->texto = config->texto(QStringLiteral("nmEmpresa"));
     QRLblPrograma->texto = config->texto(QStringLiteral("dsEndereco"));
     qrlPromocional->texto = config->texto(QStringLiteral("dsMenPromocional"));
-    m_casasQtd = EstadoLogin().CasasQtd;
-    m_casasPreco = EstadoLogin().CasasPreco;
-    QreQtd->mascara = TNEGLoja::displayFormat(m_casasQtd);
+    m_casasPreco = zv::casas::preco();
+    QreQtd->mascara = zv::casas::mascaraQtd(false);
     QrePreco->mascara = TNEGLoja::displayFormat(m_casasPreco);
     RLDBResult2->mascara = TNEGLoja::displayFormat(m_casasPreco);
 }
@@ -236,7 +235,7 @@ void TfrmRelPedidos::RLBand3BeforePrint()
 {
     const Dados& d = QrMdRel.dados();
     const zv::Currency desconto = moedaDaLinha(d, "vlDesconto");
-    relatorios::TotaisPedido t(m_casasQtd, m_casasPreco, desconto);
+    relatorios::TotaisPedido t(m_casasPreco, desconto);
     for (int i = 0; i < d.quantidade(); ++i)
         t.acumula(d.valor(i, QStringLiteral("nrQtd")).toDouble(), d.valor(i, QStringLiteral("vlUnitario_Bruto")).toDouble(),
                   d.valor(i, QStringLiteral("vlUnitario")).toDouble());

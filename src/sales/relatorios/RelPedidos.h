@@ -111,7 +111,6 @@ private:
     void RLBand3BeforePrint();
 
     QSqlDatabase m_db;
-    int m_casasQtd = 2;
     int m_casasPreco = 2;
 };
 

@@ -1,7 +1,6 @@
 #include "sales/relatorios/RelPreVendaSintetico.h"
 
-#include "frame/session/EstadoLogin.h"
-#include "frame/util/FuncoesNumero.h"
+#include "frame/session/CasasDecimais.h"
 
 using namespace zv::rel;
 
@@ -31,7 +30,7 @@ TFrmRelPreVendaSintetico::TFrmRelPreVendaSintetico(QWidget* parent)
     QrlQtd = &DetailBand1
                   ->calculado(156, 0, 40, h,
                               [](const Registro& r) {
-                                  return QVariant(FormataDecimais(EstadoLogin().CasasQtd, r.valor(QStringLiteral("nrQtd")).toDouble()));
+                                  return QVariant(zv::casas::formataQtd(r.valor(QStringLiteral("nrQtd")).toDouble(), false));
                               })
                   .aDireita()
                   .chamado(QStringLiteral("QrlQtd"));

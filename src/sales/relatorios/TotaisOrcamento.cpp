@@ -1,5 +1,6 @@
 #include "sales/relatorios/TotaisOrcamento.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/report/Mascara.h"
 
@@ -26,7 +27,7 @@ double precoUnitarioOrcamento(double vlDesconto, double vlPreco, double nrDescon
 
 void TotaisOrcamento::acumula(double nrQtd, double vlDesconto, double vlPreco)
 {
-    const double q = rnd(nrQtd, m_casasQtd);
+    const double q = zv::casas::arredondaQtd(nrQtd);
     totalBruto += rnd(q * rnd(vlDesconto, m_casasPreco), 2);
     totalLiquido += rnd(q * rnd(vlPreco, m_casasPreco), 2);
 }

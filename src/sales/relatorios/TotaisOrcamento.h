@@ -13,15 +13,14 @@ double precoLiquidoOrcamento(double vlPreco, double nrDesconto, int casasPreco);
 
 class TotaisOrcamento {
 public:
-    TotaisOrcamento(int casasQtd, int casasPreco) : m_casasQtd(casasQtd), m_casasPreco(casasPreco) {}
-    // One printed line.
+    explicit TotaisOrcamento(int casasPreco) : m_casasPreco(casasPreco) {}
+    // One printed line (its quantity as printed, every decimal it has).
     void acumula(double nrQtd, double vlDesconto, double vlPreco);
 
     double totalBruto = 0;
     double totalLiquido = 0;
 
 private:
-    int m_casasQtd;
     int m_casasPreco;
 };
 

@@ -1,5 +1,6 @@
 #include "sales/relatorios/TotaisPedido.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FuncoesNumero.h"
 
 #include <cmath>
@@ -9,15 +10,6 @@ namespace zv::vendas::relatorios {
 namespace {
 
 QString doisDecimais(double v) { return zv::formataNumero(v, 2); }
-
-// The discount as the report writes it: fixed notation, two decimals, 8 significant digits.
-QString fixoOitoDigitos(zv::Currency v)
-{
-    const double d = v.paraDouble();
-    if (std::abs(d) >= 1e6)
-        return QString::number(d, 'g', 8).replace(QLatin1Char('.'), QLatin1Char(','));
-    return doisDecimais(d);
-}
 
 } // namespace
 
@@ -34,7 +26,7 @@ QString textoTotalLinha(double nrQtd, double vlUnitario, int casasPreco)
 
 void TotaisPedido::acumula(double nrQtd, double vlUnitarioBruto, double vlUnitario)
 {
-    const double qtd = zv::arredondaFormatado(nrQtd, m_casasQtd);
+    const double qtd = zv::casas::arredondaQtd(nrQtd);
     totalBruto += zv::arredondaFormatado(qtd * zv::arredondaFormatado(vlUnitarioBruto, m_casasPreco), 2);
     totalLiquido += zv::arredondaFormatado(qtd * zv::arredondaFormatado(vlUnitario, m_casasLiquido), 2);
     ++linhas;
@@ -60,7 +52,7 @@ ResumoPedido resumoPedido(const TotaisPedido& t, zv::Currency vlValor, zv::Curre
         r.rotuloD = QStringLiteral("Desconto: R$ ");
     }
     if (!vlDesconto.ehZero()) {
-        r.acreDesc = fixoOitoDigitos(vlDesconto);
+        r.acreDesc = vlDesconto.formata(2);
         totalG = vlValor - vlDesconto;
     }
     const double totalGImpresso = totalG.arredondaFormatado(2).paraDouble();

@@ -16,11 +16,11 @@ QString textoTotalLinha(double nrQtd, double vlUnitario, int casasPreco);
 
 class TotaisPedido {
 public:
-    TotaisPedido(int casasQtd, int casasPreco, zv::Currency vlDesconto)
-        : m_casasQtd(casasQtd), m_casasPreco(casasPreco), m_casasLiquido(casasPrecoLiquido(casasPreco, vlDesconto))
+    TotaisPedido(int casasPreco, zv::Currency vlDesconto)
+        : m_casasPreco(casasPreco), m_casasLiquido(casasPrecoLiquido(casasPreco, vlDesconto))
     {
     }
-    // One printed item row.
+    // One printed item row (its quantity as printed, every decimal it has).
     void acumula(double nrQtd, double vlUnitarioBruto, double vlUnitario);
 
     double totalBruto = 0;
@@ -30,7 +30,6 @@ public:
     double ultimoLiquido = 0;
 
 private:
-    int m_casasQtd;
     int m_casasPreco;
     int m_casasLiquido;
 };

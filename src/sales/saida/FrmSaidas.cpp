@@ -5,6 +5,7 @@
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/CodigoOperador.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -302,8 +303,8 @@ void TFrmSaidas::FormCreate()
     lancamentoDeOS = false;
     itens.descontoOs = e.DescontoOs.trimmed().isEmpty() ? QStringLiteral("N") : e.DescontoOs.trimmed();
     itens.base = QStringLiteral("1");
-    itens.casasPreco = e.CasasPreco;
-    itens.casasQtd = e.CasasQtd;
+    itens.casasPreco = zv::casas::preco();
+    itens.casasQtd = zv::casas::quantidade();
     itens.ocultaDescontoDanfe = e.ocultaDescontoDanfe.trimmed().isEmpty() ? QStringLiteral("0") : e.ocultaDescontoDanfe.trimmed();
     if (e.dsMudaPreco == QLatin1String("S"))
         for (QLineEdit* c : {EdtPreco, EdtDescUnit, EdtComissao})

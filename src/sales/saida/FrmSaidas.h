@@ -176,6 +176,9 @@ private:
     std::optional<int> m_tipoPessoas; // the kind whose persons the customer code is looked up among
     QList<loja::Vendedor> m_vendedores;
     int m_produto = -1; // the product query's position (the lookup key); -1 none
+    // The price the item was filled with (before any price or discount the clerk typed): a unit
+    // discount typed is taken off it, never off a price already lowered.
+    double m_precoItem = 0;
 };
 
 } // namespace zv::vendas

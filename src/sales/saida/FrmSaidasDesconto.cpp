@@ -59,9 +59,15 @@ void TFrmSaidas::EdtTotalExit()
 
 void TFrmSaidas::EdtDescUnitExit()
 {
+    // Only a percentage the clerk typed is applied, and once: the one the price exit worked out is
+    // already in the price, and the box is left again when the supervisor's grant moves the focus.
+    if (!EdtDescUnit->isModified())
+        return;
     const double u = numeroSaida(EdtDescUnit->text());
     EdtDescUnit->setText(textoSaida(u, 2));
-    const double p = numeroSaida(EdtPreco->text());
+    // Off the item's own price: over a price already lowered the discount given would be more than
+    // the one shown and checked against the limit.
+    const double p = produtoAtual() && m_precoItem != 0 ? m_precoItem : numeroSaida(EdtPreco->text());
     EdtPreco->setText(textoSaida(p - p * u / 100, itens.casasPreco));
     if (tipo() > 1)
         return;
@@ -78,6 +84,9 @@ void TFrmSaidas::EdtPrecoExit()
 {
     if (itens.casasPreco == 0)
         itens.casasPreco = 2;
+    // Only a price the clerk typed asks for a grant: the item's own, or one the discount worked out
+    // (and had granted when it was given), asks nothing when the box is left again.
+    const bool digitado = EdtPreco->isModified();
     EdtPreco->setText(textoSaida(numeroSaida(EdtPreco->text()), itens.casasPreco));
     double d = 0;
     if (const loja::ProdutoListado* p = produtoAtual()) {
@@ -86,7 +95,7 @@ void TFrmSaidas::EdtPrecoExit()
             d = zv::Currency::paraQuatroCasas((1 - numeroSaida(EdtPreco->text()) / lista) * 100).paraDouble();
     }
     EdtDescUnit->setText(textoSaida(d, 3));
-    if (tipo() <= 1 && d > 0 && percentual(EdtQtd->text()) > zv::Currency()) {
+    if (digitado && tipo() <= 1 && d > 0 && percentual(EdtQtd->text()) > zv::Currency()) {
         const AutorizacaoDesconto a = autorizacaoDesconto(zv::Currency::paraQuatroCasas(d), maximoDesconto(),
                                                           operadorTem(TagDescontoDentro), operadorTem(TagDescontoAcima));
         if (a != AutorizacaoDesconto::Nenhuma) {

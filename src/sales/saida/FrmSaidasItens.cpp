@@ -109,6 +109,7 @@ void TFrmSaidas::preencheItem(int indice)
     const loja::ProdutoListado& p = m_produtos[indice];
     EdtCdCodigo->setText(QString::number(p.cdProduto));
     CbxDescricao->setCurrentIndex(indice);
+    CbxCdDescricao->setCurrentIndex(indice);
     DBLookupComboBox1->setCurrentIndex(indice);
     // A price decimal setting of 0 or above 5 is 2 for the rest of the run.
     if (itens.casasPreco <= 0 || itens.casasPreco > 5)
@@ -116,6 +117,7 @@ void TFrmSaidas::preencheItem(int indice)
     const double preco = itens.base == QLatin1String("1") ? (itens.tabela == QLatin1String("V") ? p.vlPreco : p.Valor)
                                                           : p.vlCompra;
     EdtPreco->setText(textoSaida(preco, itens.casasPreco));
+    m_precoItem = numeroSaida(EdtPreco->text());
     LblUnd->setText(p.dsUnidade);
     LblFlagQtd->setText(textoSaida(p.nrQtdReal, 3));
     LblFabricante->setText(p.nmFabricante);
@@ -128,14 +130,27 @@ void TFrmSaidas::EdtCodigoAsterisco()
     const auto produto = buscaProduto()(EstadoLogin().cdUsuario);
     if (!produto)
         return;
-    EdtCodigo->setText(QString::number(produto->cdProduto()));
-    CbxDescricao->setCurrentIndex(CbxDescricao->findText(produto->descricao()));
+    // The product picked becomes the item whole (its code, its entry of the list, by code): leaving
+    // the box keeps it, and the line added is the product shown, never the one found before.
+    const QString codigo = QString::number(produto->cdProduto());
+    const int indice = localizaProduto([&](const loja::ProdutoListado& p) { return p.cdProduto == produto->cdProduto(); });
+    if (indice < 0) {
+        limpaItem();
+        zv::SemEnterParaTab semTab;
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
+                               loja::mensagemProdutoNaoListado(loja::ChaveProduto::Codigo, codigo));
+        EdtCodigo->setFocus();
+        return;
+    }
+    preencheItem(indice);
+    EdtCodigo->setText(codigo);
     double preco;
     if (itens.tabela != QLatin1String("V"))
         preco = produto->dsPromocaoAtacado() == QLatin1String("S") ? produto->AtacadoPromocao() : produto->vlAtacado();
     else
         preco = produto->dsPromocao() == QLatin1String("S") ? produto->PrecoPromocao() : produto->vlPreco();
     EdtPreco->setText(textoSaida(preco, 2));
+    m_precoItem = numeroSaida(EdtPreco->text());
     LblFabricante->setText(produto->Fabricante() ? produto->Fabricante()->nome() : QString());
     LblUnd->setText(produto->unidade() ? produto->unidade()->unidade() : QString());
     EdtCodigo->selectAll();
@@ -221,7 +236,8 @@ void TFrmSaidas::CbxDescricaoChange()
                 preco = produto->dsPromocaoAtacado() == QLatin1String("S") ? produto->AtacadoPromocao() : produto->vlAtacado();
         }
         EdtPreco->setText(textoSaida(preco, itens.casasPreco));
-        LblFlagQtd->setText(textoSaida(produto->nrQtdReal(), itens.casasQtd));
+        m_precoItem = numeroSaida(EdtPreco->text());
+        LblFlagQtd->setText(zv::casas::formataQtd(produto->nrQtdReal(), false));
     }
 }
 
@@ -353,6 +369,12 @@ void TFrmSaidas::EnviaProdutos()
     }
     itens.percentualParaTotal();
     mostraItens();
+    // The item is gone with its code: no description, product or price of it stays behind (a
+    // price box left afterwards would work out a discount over the product just added).
+    CbxDescricao->setCurrentIndex(-1);
+    DBLookupComboBox1->setCurrentIndex(-1);
+    m_produto = -1;
+    m_precoItem = 0;
     EdtQtd->setText(QStringLiteral("0,000"));
     EdtPreco->setText(QStringLiteral("0,00"));
     EdtDescUnit->setText(QStringLiteral("0,00"));

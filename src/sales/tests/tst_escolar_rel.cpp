@@ -360,4 +360,15 @@ TEST_F(EscolarRel, NomeDigitadoSobreOClienteOuFornecedorDaImpressao)
         t->EdtCdPessoa->clear();
         t->EdtCdFornecedor->clear();
     }
+    // A book's name of nothing is refused as theirs are (every book used to be printed).
+    if (t->CbxProdutoFiltro->count() == 0)
+        t->btnAtualizarClick();
+    t->CbxProdutoFiltro->setCurrentIndex(t->CbxProdutoFiltro->findText(QStringLiteral("CADERNO")));
+    ASSERT_FALSE(t->edtcdProdFltro->text().isEmpty());
+    t->window()->activateWindow();
+    processa();
+    digitaSobre(t->CbxProdutoFiltro, QStringLiteral("NENHUM LIVRO"));
+    mensagens().limpa();
+    EXPECT_EQ(previa([&] { clicaComMouse(t->BtnMdImprimir); }, {}), nullptr);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Selecione um produto da lista!")});
 }

@@ -125,6 +125,30 @@ TEST_F(ListaEscolarLoja, OrdemDasLinhasSoGravadaQuandoOUsuarioMudaAsLinhas)
               (QStringList{QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30")}));
 }
 
+// Two stations add a line each to the list they loaded: each line gets an order number of its own,
+// the second station's after the user's (both used to take the number after the loaded lines).
+TEST_F(ListaEscolarLoja, LinhasIncluidasPorDuasEstacoesTemOrdensDistintas)
+{
+    insere(QStringLiteral("Produto"), {{"cdProduto", 40}, {"nmProduto", QStringLiteral("LIVRO 40")}, {"vlPreco", 20.0},
+                                       {"dsAtivo", QStringLiteral("S")}});
+    auto l = lista(1, 5, 2026, {{10, "LIVRO 10", 1}, {20, "LIVRO 20", 1}});
+    ListasEscolares::salva(db(), l);
+    const auto carregada = ListasEscolares::carrega(db(), l.cdLista);
+    ASSERT_TRUE(carregada.has_value());
+    auto daOutra = *carregada;
+    daOutra.itens << ItemLista{30, "LIVRO 30", 1};
+    ListasEscolares::altera(outraEstacao(), *carregada, daOutra);
+    auto minha = *carregada;
+    minha.itens << ItemLista{40, "LIVRO 40", 1};
+    ListasEscolares::altera(db(), *carregada, minha);
+    zv::db::Consulta q(db(), QStringLiteral("SELECT cdObjeto, nrOrdem FROM ItensLista WHERE cdLista = :l ORDER BY nrOrdem, cdObjeto"));
+    q.executa({{"l", l.cdLista}});
+    QStringList linhas;
+    while (q.proxima())
+        linhas << q.valor(0).toString() + QLatin1Char(':') + q.valor(1).toString();
+    EXPECT_EQ(linhas, (QStringList{QStringLiteral("10:1"), QStringLiteral("20:2"), QStringLiteral("40:3"), QStringLiteral("30:4")}));
+}
+
 TEST_F(ListaEscolarLoja, CodigoNovoTomadoAoSalvarNaoAoAbrir)
 {
     // Another workstation saved list 1 after this one proposed it: the save takes the next free code.

@@ -58,7 +58,7 @@ TEST(TotaisOrcamento, TotaisDescontoEPrecos)
         {{{1, 24691357.8, 24691357.8}}, 5, "24.691.357,80", "23.456.789,91", "1.234.567,89", "5,00"},
     };
     for (const Caso& c : casos) {
-        TotaisOrcamento t(2, 2);
+        TotaisOrcamento t(2);
         for (const auto& l : c.linhas)
             t.acumula(l[0], l[1], l[2]);
         const ResumoOrcamento r = resumoOrcamento(t, c.nrDesconto, 2);

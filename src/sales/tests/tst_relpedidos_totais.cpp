@@ -22,7 +22,7 @@ struct Linha {
 
 TotaisPedido totais(std::initializer_list<Linha> linhas, zv::Currency desconto, int casasPreco = 2)
 {
-    TotaisPedido t(2, casasPreco, desconto);
+    TotaisPedido t(casasPreco, desconto);
     for (const Linha& l : linhas)
         t.acumula(l.qtd, l.bruto, l.liquido);
     return t;
@@ -67,6 +67,9 @@ TEST(TotaisPedido, ResumoDoPedido)
         {"nada", totais({{2, 10, 10}}, m("0")), "20", "0", "0", "20,00", "0,00", "0,00", "20,00"},
         {"vlValor zero", totais({{1, 0, 0}}, m("5")), "0", "5", "0", "-5,00", "0,00", "5,00", "-5,00"},
         {"totalBruto zero", totais({{0, 10, 8}}, m("5")), "0", "5", "0", "-5,00", "0,00", "5,00", "-5,00"},
+        // A discount of millions with its cents and thousands points, as every amount prints.
+        {"desconto de milhões", totais({{1, 20000000, 20000000}}, m("12345678.99")), "20000000", "12345678.99", "0",
+         "7.654.321,01", "61,73", "12.345.678,99", "7.654.321,01"},
     };
     for (const Caso& c : casos) {
         const ResumoPedido r = resumoPedido(c.t, m(c.valor), m(c.desconto), m(c.acrescimo));

@@ -8,6 +8,7 @@
 #include "sales/liberacao/FrmLiberaVendas.h"
 #include "sales/saida/FrmSaidas.h"
 #include "sales/saida/LojaSaida.h"
+#include "domain/produtos/NEGProduto.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -18,8 +19,18 @@
 #include <QTableWidget>
 
 using namespace zv::vendas;
+using zv::teste::digita;
+using zv::teste::tecla;
 
 namespace {
+
+// A box's text replaced as the clerk does: the focus to it, its text selected, the new one typed.
+void substitui(QLineEdit* caixa, const QString& texto)
+{
+    caixa->setFocus();
+    caixa->selectAll();
+    digita(caixa, texto);
+}
 
 // A payment dialog that records the sale total and leaves no payment.
 class PagamentoFalso : public TPagamentoSaida {
@@ -434,4 +445,116 @@ TEST_F(TelaSaida, DescontoDigitadoDepoisDoPagamentoCanceladoSubstituiOTexto)
     EXPECT_EQ(QApplication::focusWidget(), t->EdtDesconto);
     zv::teste::digita(QApplication::focusWidget(), QStringLiteral("5"));
     EXPECT_EQ(t->EdtDesconto->text(), QStringLiteral("5"));
+}
+
+// The item as the clerk types it: a product found with Enter, then another picked with "*" (one of
+// two products of one name) and the code box left with Tab. The line added is the product and the
+// price shown: the code box used to get the first product back on leaving, and the line was the
+// first product at the second's price.
+TEST_F(TelaSaida, ProdutoDoAsteriscoFicaAoSairDoCodigo)
+{
+    produto(2, "QUEIJO PRATO", 30, 100, "7890000000017");
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    const TFrmSaidas::BuscaProduto busca = TFrmSaidas::buscaProduto();
+    TFrmSaidas::buscaProduto() = [](const QString&) { return TNEGProduto::buscarProduto(2); };
+    digita(t->EdtCodigo, QStringLiteral("1"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    EXPECT_EQ(t->EdtCdCodigo->text(), QStringLiteral("1"));
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("20,00"));
+    digita(t->EdtCodigo, QStringLiteral("*"));
+    TFrmSaidas::buscaProduto() = busca;
+    tecla(t->EdtCodigo, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), t->EdtCodigo);
+    EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(t->EdtCdCodigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(t->CbxCdDescricao->currentText(), QStringLiteral("2"));
+    substitui(t->EdtQtd, QStringLiteral("1"));
+    tecla(t->EdtQtd, Qt::Key_Tab);
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    EXPECT_EQ(t->itens.linhas[0][ColCodigo], QStringLiteral("2"));
+    EXPECT_EQ(t->itens.linhas[0][ColPVenda], QStringLiteral("30,00"));
+    EXPECT_EQ(t->itens.linhas[0][ColTotal], QStringLiteral("30,00"));
+    zv::teste::foto(t, QStringLiteral("saida_asterisco.png"));
+}
+
+// A price typed over the item's 100,00 (prices open to the clerk), then Tab through "Desc. %" and
+// "Comissão %": the discount the price implies is applied once and the supervisor asked once when
+// the clerk may not give it (the line used to be stored at 81,00 and the supervisor asked twice;
+// 110,00 typed was stored as 121,00).
+TEST_F(TelaSaida, PrecoDigitadoEDescontoDoItemAplicadosUmaVez)
+{
+    produto(3, "QUEIJO COLONIAL", 100, 100, "7890000000024");
+    direito("SUPER", 613);
+    direito("SUPER", 615);
+    EstadoLogin().dsMudaPreco = QStringLiteral("S");
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    int pedidos = 0;
+    TFrmSaidas::executaDialogo() = [&pedidos](QDialog* d) {
+        auto* s = qobject_cast<TFrmCancelamentoVenda*>(d);
+        if (!s)
+            return 0;
+        ++pedidos;
+        s->EdtUsuario->setText(QStringLiteral("SUPER"));
+        s->EdtSenha->setText(QStringLiteral("s3nha"));
+        s->EdtSenhaKeyPress();
+        return s->result();
+    };
+    const struct {
+        const char* caso;
+        double limite;    // the store's discount limit
+        bool direito613;  // the clerk may give a discount within the limit
+        const char* digitado;
+        const char* preco; // the line's price
+        int pedidos;       // supervisor grants asked
+    } casos[] = {
+        {"dentro do limite", 15, true, "90", "90,00", 0},
+        {"acima do limite", 5, true, "90", "90,00", 1},
+        {"sem o direito 613", 15, false, "90", "90,00", 1},
+        {"preço maior", 15, true, "110", "110,00", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EstadoLogin().dsPorcDesconto = c.limite;
+        sql(QStringLiteral("DELETE FROM Permissao WHERE dsNome = 'JOAO'"));
+        if (c.direito613)
+            direito("JOAO", 613);
+        pedidos = 0;
+        const qsizetype antes = t->itens.linhas.size();
+        digita(t->EdtCodigo, QStringLiteral("3"));
+        tecla(t->EdtCodigo, Qt::Key_Return);
+        ASSERT_EQ(t->EdtPreco->text(), QStringLiteral("100,00"));
+        substitui(t->EdtQtd, QStringLiteral("1"));
+        tecla(t->EdtQtd, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), t->EdtPreco);
+        substitui(t->EdtPreco, QString::fromLatin1(c.digitado));
+        tecla(t->EdtPreco, Qt::Key_Tab);
+        for (int i = 0; i < 3 && t->itens.linhas.size() == antes; ++i) {
+            QWidget* foco = QApplication::focusWidget();
+            ASSERT_TRUE(foco == t->EdtDescUnit || foco == t->EdtComissao);
+            tecla(foco, Qt::Key_Tab);
+        }
+        ASSERT_EQ(t->itens.linhas.size(), antes + 1);
+        EXPECT_EQ(t->itens.linhas.last()[ColPVenda], QString::fromLatin1(c.preco));
+        EXPECT_EQ(t->itens.linhas.last()[ColPrecoBruto], QString::fromLatin1(c.digitado) == QLatin1String("110")
+                                                             ? QStringLiteral("110,00") : QStringLiteral("100,00"));
+        EXPECT_EQ(pedidos, c.pedidos);
+    }
+    // A percentage typed over the one the price implies is taken off the item's price, not off the
+    // price already lowered.
+    digita(t->EdtCodigo, QStringLiteral("3"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    substitui(t->EdtQtd, QStringLiteral("1"));
+    tecla(t->EdtQtd, Qt::Key_Tab);
+    substitui(t->EdtPreco, QStringLiteral("90"));
+    tecla(t->EdtPreco, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), t->EdtDescUnit);
+    substitui(t->EdtDescUnit, QStringLiteral("12"));
+    tecla(t->EdtDescUnit, Qt::Key_Tab);
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("88,00"));
+    zv::teste::foto(t, QStringLiteral("saida_preco_digitado.png"));
 }

@@ -1,6 +1,7 @@
 #include "stock/movimento/EstoquePeriodo.h"
 
 #include "domain/documentos/OrdemItem.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 
@@ -23,7 +24,7 @@ struct Somas {
 
 bool LinhaEstoquePeriodo::divergente() const
 {
-    return zv::arredondaFormatado(saldo, 3) != zv::arredondaFormatado(nrQtdReal, 3);
+    return zv::casas::comparaQtd(saldo, nrQtdReal) != 0;
 }
 
 ConsultaPreparada consultaEstoquePeriodo(const FiltroEstoquePeriodo& f)

@@ -24,7 +24,7 @@ struct LinhaEstoquePeriodo {
     double nrQtdReal = 0, nrQtdContab = 0;
     double saldoAnterior = 0, entradas = 0, saidas = 0, saldo = 0;
     QString nmGrupo, nmSubGrupo;
-    // The balance differs from the current stock (at the printed three decimals): printed in red.
+    // The balance differs from the current stock as both are printed: printed in red.
     bool divergente() const;
 };
 

@@ -6,6 +6,7 @@
 #include "domain/produtos/TravaProdutos.h"
 #include "frame/data/Contadores.h"
 #include "frame/data/LogEventos.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/Erro.h"
@@ -13,6 +14,8 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+
+#include <algorithm>
 
 namespace zv::estoque {
 
@@ -58,8 +61,9 @@ double novoPrecoCompra(const QList<ItemFormula>& itens, int casasQtd, int casasP
 {
     double total = 0;
     for (const ItemFormula& i : itens) {
-        // The values as the grid shows them, formatted to the configured decimals.
-        const double qtd = FormataDecimais(casasQtd + 1, i.nrQtd).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        // The values as the grid shows them: the quantity with at least one decimal more than the
+        // configured ones and every decimal it has, the cost at the price decimals.
+        const double qtd = zv::arredondaFormatado(i.nrQtd, std::max(casasQtd + 1, zv::casas::decimaisDe(i.nrQtd)));
         const double custo = FormataDecimais(casasPreco, i.nrCustoAquisicao).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
         total += qtd > 0 ? custo * qtd : custo;
     }

@@ -35,8 +35,9 @@ struct CustosMontagem {
 // yield percentage has no value and is 0.
 CustosMontagem calculaCustos(const QList<ItemFormula>& itens, double qtdProducao, double qtdRendimento);
 
-// The product's new purchase cost: per formula item the quantity (shown with `casasQtd` + 1
-// decimals) times the cost (shown with `casasPreco`), a quantity not above 0 adding the cost alone.
+// The product's new purchase cost: per formula item the quantity (shown with at least `casasQtd` + 1
+// decimals and every one it has) times the cost (shown with `casasPreco`), a quantity not above 0
+// adding the cost alone.
 double novoPrecoCompra(const QList<ItemFormula>& itens, int casasQtd, int casasPreco);
 
 // The quantity of an item one assembly of `qtdProducao` consumes.

@@ -42,7 +42,6 @@ TFormRequisicao::TFormRequisicao(QWidget* parent)
     // last.
     auto* vendedores = new TListaCodigos(CbxVendedor);
     vendedores->defineTodos(TodosRequisicao);
-    vendedores->porPosicao();
     topo->addWidget(RotuloTela(QStringLiteral("Emitidas entre"), this));
     topo->addWidget(DtEntrega);
     topo->addWidget(RotuloTela(QStringLiteral("e"), this));

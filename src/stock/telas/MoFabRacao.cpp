@@ -230,7 +230,6 @@ void TFrmFabRacao::CarregaFormula()
     }
     if (numeroDe(edtQtdRendimento->text(), 0) == 0)
         edtQtdRendimento->setText(EdtQtdProducao->text());
-    const auto& l = EstadoLogin();
     LimpaGrid(SgDados);
     DefineLinhasGrid(SgDados, int(itens.size()) + 2);
     for (int i = 0; i < itens.size(); ++i) {
@@ -238,8 +237,8 @@ void TFrmFabRacao::CarregaFormula()
         DefineCelulaGrid(SgDados, 0, i + 1, QString::number(f.cdProduto));
         DefineCelulaGrid(SgDados, 1, i + 1, f.nmProduto);
         DefineCelulaGrid(SgDados, 2, i + 1, f.dsUnidade);
-        DefineCelulaGrid(SgDados, 3, i + 1, FormataDecimais(l.CasasQtd + 1, f.nrQtd));
-        DefineCelulaGrid(SgDados, 4, i + 1, FormataDecimais(l.CasasPreco, f.nrCustoAquisicao));
+        DefineCelulaGrid(SgDados, 3, i + 1, zv::casas::formataQtd(f.nrQtd, false, zv::casas::quantidade() + 1));
+        DefineCelulaGrid(SgDados, 4, i + 1, zv::casas::formataPreco(f.nrCustoAquisicao, false));
         DefineCelulaGrid(SgDados, 5, i + 1, f.fixa ? QStringLiteral("1") : QStringLiteral("0"));
         if (QTableWidgetItem* celula = SgDados->item(i, 5)) // data row i + 1
             celula->setIcon(figuraQtdFixa(f.fixa));
@@ -266,8 +265,8 @@ void TFrmFabRacao::BtnConfirmarClick()
     m.cdPessoa = EstadoLogin().codigoUsuario();
     m.cdUsuario = EstadoLogin().codigoUsuario();
     m.itens = itens;
-    m.casasQtd = EstadoLogin().CasasQtd;
-    m.casasPreco = EstadoLogin().CasasPreco;
+    m.casasQtd = zv::casas::quantidade();
+    m.casasPreco = zv::casas::preco();
     try {
         EdtLancto->setText(gravaMontagem(db(), m));
         zv::mensagens().informa(QStringLiteral("Lançamento Ok!"));

@@ -259,7 +259,7 @@ void TFrmIndustrializacao::mostraGrade(bool acabado)
         DefineCelulaGrid(g, 0, i + 1, QString::number(l.cdProduto));
         DefineCelulaGrid(g, 1, i + 1, l.nmProduto);
         DefineCelulaGrid(g, 2, i + 1, l.dsUnidade);
-        DefineCelulaGrid(g, 3, i + 1, FormataDecimais(EstadoLogin().CasasQtd, l.nrQtd));
+        DefineCelulaGrid(g, 3, i + 1, zv::casas::formataQtd(l.nrQtd, false));
         DefineCelulaGrid(g, 4, i + 1, l.tipo);
     }
 }

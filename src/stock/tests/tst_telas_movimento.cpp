@@ -213,12 +213,19 @@ TEST_F(TelasMovimento, ReimpressaoDaConferencia)
 }
 
 // Stock by period from the screen: the balance that differs from the stock prints in red; a group
-// option without a choice asks for one.
+// option without a choice asks for one. The quantities print with at least the three decimals of
+// the layout and every decimal they have, and red marks a balance that differs as printed: with two
+// decimals configured, AVEIA's exit of 0,125 is not 0,13 and its balance 10,000 beside a stock of
+// 10,004 is not "10,00" in red beside "10,00".
 TEST_F(TelasMovimento, EstoquePorPeriodoEmVermelho)
 {
+    EstadoLogin().CasasQtd = 2;
     produto(1, QStringLiteral("MILHO"), 7);
     produto(2, QStringLiteral("TRIGO"), 4);
+    produto(3, QStringLiteral("AVEIA"), 10.004);
     lancto(QStringLiteral("C1"), QStringLiteral("C"), Hoje, QDateTime(Hoje, QTime(23, 59)), 2, 1);
+    lancto(QStringLiteral("C3"), QStringLiteral("C"), Hoje, QDateTime(Hoje, QTime(8, 0)), 10.125, 3);
+    lancto(QStringLiteral("E3"), QStringLiteral("E"), Hoje, QDateTime(Hoje, QTime(9, 0)), 0.125, 3);
     auto* t = abre<TFrmEstoque>("MiEstPeriodo", 43, "V");
     ASSERT_NE(t, nullptr);
     t->rgFiltrar->button(1)->click();
@@ -230,15 +237,27 @@ TEST_F(TelasMovimento, EstoquePorPeriodoEmVermelho)
     auto paginas = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("estoque-periodo.png"));
     ASSERT_TRUE(paginas);
     const zv::rel::Pagina& pg = paginas->paginas.front();
-    std::vector<const zv::rel::ItemPagina*> saldos;
+    std::map<QString, std::vector<const zv::rel::ItemPagina*>> campos;
     for (const zv::rel::ItemPagina& i : pg.itens)
-        if (i.nome == QLatin1String("Saldo"))
-            saldos.push_back(&i);
-    ASSERT_EQ(saldos.size(), 2u);
-    // MILHO: 0 + 2 = 2 against a stock of 7; TRIGO did not move.
-    EXPECT_EQ(saldos[0]->texto, QStringLiteral("2,00")); // the configured two quantity decimals
+        campos[i.nome].push_back(&i);
+    const auto textos = [&](const char* nome) {
+        QStringList r;
+        for (const zv::rel::ItemPagina* i : campos[QString::fromLatin1(nome)])
+            r << i->texto;
+        return r;
+    };
+    const auto& saldos = campos[QStringLiteral("Saldo")];
+    ASSERT_EQ(saldos.size(), 3u);
+    // By name: AVEIA, MILHO, TRIGO. MILHO: 0 + 2 = 2 against a stock of 7; TRIGO did not move (its
+    // balance is its stock).
+    EXPECT_EQ(textos("nmproduto"), (QStringList{QStringLiteral("AVEIA"), QStringLiteral("MILHO"), QStringLiteral("TRIGO")}));
+    EXPECT_EQ(textos("Saldo"), (QStringList{QStringLiteral("10,000"), QStringLiteral("2,000"), QStringLiteral("4,000")}));
+    EXPECT_EQ(textos("nrQtdreal"), (QStringList{QStringLiteral("10,004"), QStringLiteral("7,000"), QStringLiteral("4,000")}));
+    EXPECT_EQ(textos("Saidas").value(0), QStringLiteral("0,125"));
+    EXPECT_EQ(textos("Entradas").value(0), QStringLiteral("10,125"));
     EXPECT_EQ(saldos[0]->cor, QColor(Qt::red));
-    EXPECT_EQ(saldos[1]->cor, QColor(Qt::black));
+    EXPECT_EQ(saldos[1]->cor, QColor(Qt::red));
+    EXPECT_EQ(saldos[2]->cor, QColor(Qt::black));
 }
 
 // A name typed over the chosen supplier undoes the choice: the print asks for one of the list instead

@@ -278,7 +278,7 @@ void PaginaDadosEntrega::EdtQtdExit()
         return;
     QString erro;
     try {
-        erro = m_modelo.adiciona(codigo, tela.EdtQtd->text(), tela.m_casasQtd, TDAOEntrega::unidadeFracionada(TTelaMdi::db(), codigo),
+        erro = m_modelo.adiciona(codigo, tela.EdtQtd->text(), TDAOEntrega::unidadeFracionada(TTelaMdi::db(), codigo),
                                  QDateTime(LogEventos::DataExecucao().date(), QTime()), EstadoLogin().codigoUsuario());
     } catch (const std::exception& e) {
         zv::mensagens().erro(zv::db::perdeuAConexao(e) ? zv::mensagemDe(e) : QStringLiteral("Não foi possivel adicionar o produto!"));

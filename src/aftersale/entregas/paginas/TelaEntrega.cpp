@@ -1,12 +1,9 @@
 #include "aftersale/entregas/paginas/TelaEntrega.h"
 
-#include "platform/core/Currency.h"
+#include "frame/session/CasasDecimais.h"
 
 namespace zv::posvenda {
 
-QString TelaEntrega::quantidade(double q) const
-{
-    return zv::formataNumero(q, m_casasQtd, false);
-}
+QString TelaEntrega::quantidade(double q) { return zv::casas::formataQtd(q, false); }
 
 } // namespace zv::posvenda

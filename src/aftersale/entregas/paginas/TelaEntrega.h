@@ -21,9 +21,8 @@ public:
 
     // The launch shown on the data page (empty key: none).
     TLancamentoEntrega m_atual;
-    int m_casasQtd = 2;
-
-    QString quantidade(double q) const;
+    // A quantity of the grids and boxes: every decimal it has, at least the configured ones.
+    static QString quantidade(double q);
     // The list page's filters and chosen delivery place (0: every place).
     virtual TFiltroEntrega filtro() const = 0;
     virtual int localEscolhido() const = 0;

@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FuncoesNumero.h"
 
 #include <QLineEdit>
@@ -39,6 +40,8 @@ struct ApoioPedido {
     }
 
     static QString dec(double v, int casas) { return zv::formataNumero(v, casas, false); }
+    // A quantity as quantities are shown: every decimal it has, at least the configured ones.
+    static QString qtd(double v) { return zv::casas::formataQtd(v, false); }
 
     // The code after the last "|" of a pick-list item ("name | code").
     static int codigoDoItem(const QString& texto)

@@ -222,11 +222,11 @@ void TelaPedido::mostraRotulosProduto(const ProdutoPedido* p, double aChegar, do
     LblProduto->setText(nome
                         + QStringLiteral("Venda: %1   Unidade: %2   Ref.: %3   Estoque: %4   A chegar: %5   Última compra: %6   "
                                          "Mínimo: %7   Máximo: %8   Último fornecedor: %9")
-                              .arg(dec(v.vlPreco, m_casasPreco), v.dsUnidade, v.dsReferencia, dec(v.nrQtdReal, m_casasQtd), dec(aChegar, 2),
-                                   dec(v.vlCompra, 2), dec(v.nrQtdMinima, m_casasQtd), dec(v.nrQtdMaxima, m_casasQtd),
+                              .arg(dec(v.vlPreco, m_casasPreco), v.dsUnidade, v.dsReferencia, qtd(v.nrQtdReal), qtd(aChegar),
+                                   dec(v.vlCompra, 2), qtd(v.nrQtdMinima), qtd(v.nrQtdMaxima),
                                    v.fornecedor.isEmpty() ? QStringLiteral("____") : v.fornecedor));
     LblProduto->setStyleSheet(v.nrQtdReal >= v.nrQtdMinima ? QStringLiteral("color: purple") : QStringLiteral("color: red"));
-    LblOS->setText(QStringLiteral("OS: ") + dec(os, 2));
+    LblOS->setText(QStringLiteral("OS: ") + qtd(os));
 }
 
 void PaginaProdutos::EdtCodigoExit()
@@ -311,10 +311,10 @@ void PaginaProdutos::mostraItens()
     for (int r = 0; r < linhas.size(); ++r) {
         const auto& l = linhas[r];
         const auto& d = l.dados;
-        const QStringList v = {QString::number(l.item), QString::number(d.cdProduto), l.referencia, l.descricao, dec(d.nrQtd, t.m_casasQtd),
-                               dec(d.nrQtdChegada, t.m_casasQtd), dec(d.nrQtd * d.vlUnitario.paraDouble(), 2), dec(d.nrIpi, 2), dec(d.nrIcms, 2),
-                               dec(d.nrFrete.paraDouble(), 2), dec(d.vlUnitario.paraDouble(), t.m_casasPreco), dec(l.saldo, t.m_casasQtd), d.dsReferForn,
-                               dec(d.nrQtdBanco, t.m_casasQtd), dec(d.nrQtdChegadaBanco, t.m_casasQtd)};
+        const QStringList v = {QString::number(l.item), QString::number(d.cdProduto), l.referencia, l.descricao, qtd(d.nrQtd),
+                               qtd(d.nrQtdChegada), dec(d.nrQtd * d.vlUnitario.paraDouble(), 2), dec(d.nrIpi, 2), dec(d.nrIcms, 2),
+                               dec(d.nrFrete.paraDouble(), 2), dec(d.vlUnitario.paraDouble(), t.m_casasPreco), qtd(l.saldo), d.dsReferForn,
+                               qtd(d.nrQtdBanco), qtd(d.nrQtdChegadaBanco)};
         for (int c = 0; c < v.size(); ++c) {
             PoeCelulaLista(g, r, c, v[c]);
             if (c != cQtdPed && c != cQtdCheg)
@@ -344,9 +344,9 @@ void PaginaProdutos::SgDadosKeyUp(int linha)
     // Typing also takes the ordered quantity as the stored one (the book orders request only
     // what a save adds beyond it).
     d.nrQtdBanco = d.nrQtd;
-    PoeCelulaLista(g, linha, cQtdCheg, dec(d.nrQtdChegada, t.m_casasQtd));
+    PoeCelulaLista(g, linha, cQtdCheg, qtd(d.nrQtdChegada));
     PoeCelulaLista(g, linha, cTotal, dec(d.nrQtd * d.vlUnitario.paraDouble(), 2));
-    PoeCelulaLista(g, linha, cQtdBanco, dec(d.nrQtdBanco, t.m_casasQtd));
+    PoeCelulaLista(g, linha, cQtdBanco, qtd(d.nrQtdBanco));
     for (int c : {cTotal, cQtdBanco})
         g->item(linha, c)->setFlags(g->item(linha, c)->flags() & ~Qt::ItemIsEditable);
     t.LblRecebidos->setText(QStringLiteral("Recebidos: %1").arg(t.m_itens.recebidos()));

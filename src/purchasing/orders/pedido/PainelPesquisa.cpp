@@ -232,7 +232,6 @@ void PainelPesquisa::BtnAvistaClick()
     while (q->proxima())
         registros.append(q->registro());
     QTableWidget* g = t.SGPesquisa;
-    const int casasQtd = t.m_casasQtd;
     g->setRowCount(0);
     // The bar counts the rows while the list fills.
     t.ProgressBar1->setRange(0, static_cast<int>(registros.size()));
@@ -243,12 +242,12 @@ void PainelPesquisa::BtnAvistaClick()
         const auto v = [&](const char* c) { return registro.value(QString::fromLatin1(c)); };
         const int codigo = v("cdProduto").toInt();
         const QStringList linha = {QString::number(codigo), v("Referencia").toString(), v("nmProduto").toString(),
-                                   dec(v("nrQtdMinima").toDouble(), casasQtd), dec(v("nrQtdMaxima").toDouble(), casasQtd),
-                                   dec(v("nrQtdReal").toDouble(), casasQtd), dec(TDAOPedidoCompra::quantidadeAChegar(db, codigo), casasQtd),
+                                   qtd(v("nrQtdMinima").toDouble()), qtd(v("nrQtdMaxima").toDouble()),
+                                   qtd(v("nrQtdReal").toDouble()), qtd(TDAOPedidoCompra::quantidadeAChegar(db, codigo)),
                                    QString(), QString(), QString(), QString(), QString(), QString(), v("dsUnidade").toString(),
                                    v("dsEmbalagem").toString(), zv::db::momentoDe(v("dtCompra")).date().toString(QStringLiteral("dd/MM/yyyy")),
                                    dec(v("vlCompra").toDouble(), 2), dec(v("nrMarkup_V").toDouble(), 2), QStringLiteral("0"),
-                                   dec(v("Perdidas").toDouble(), casasQtd), QString(), dec(v("Solicitar").toDouble(), casasQtd)};
+                                   qtd(v("Perdidas").toDouble()), QString(), qtd(v("Solicitar").toDouble())};
         for (int c = 0; c < linha.size(); ++c)
             PoeCelulaLista(g, r, c, linha[c]);
         if (t.m_itens.contem(codigo))
@@ -287,7 +286,6 @@ void PainelPesquisa::ProcuraVendas1Click()
 {
     auto& t = tela;
     QTableWidget* g = t.SGPesquisa;
-    const int casasQtd = t.m_casasQtd;
     const int r = m_marcador > 0 ? m_marcador - 1 : g->currentRow();
     if (r < 0 || r >= g->rowCount())
         return;
@@ -302,11 +300,11 @@ void PainelPesquisa::ProcuraVendas1Click()
         double v[4] = {};
         for (int i = 0; i < 4; ++i) {
             v[i] = zv::compras::vendasLiquidas(db, codigo, periodos[i]);
-            PoeCelulaLista(g, r, pInterv1 + i, dec(v[i], casasQtd));
+            PoeCelulaLista(g, r, pInterv1 + i, qtd(v[i]));
             g->horizontalHeaderItem(pInterv1 + i)->setText(periodos[i].titulo);
         }
         if (!semanal)
-            t.Lbl2meses->setText(dec(v[1], 2));
+            t.Lbl2meses->setText(qtd(v[1]));
         CabemTitulosGrid(g); // the periods' headings ("12 - 2025") are wider
         // The chosen cell's product in the labels above the item entry.
         if (escolhido > 0) {
@@ -317,7 +315,7 @@ void PainelPesquisa::ProcuraVendas1Click()
         const double perdidas = zv::compras::mediaVendasPerdidas(db, codigo, t.DtLancto->date());
         PoeCelulaLista(g, r, pPerdidas, dec(perdidas, 2));
         pintaPerdidas(r);
-        PoeCelulaLista(g, r, pOficina, dec(zv::compras::quantidadeOficina(db, codigo), casasQtd));
+        PoeCelulaLista(g, r, pOficina, qtd(zv::compras::quantidadeOficina(db, codigo)));
         const double media = zv::compras::mediaGiro(v[0], v[1], v[2], v[3]);
         // The average and the suggestion in whole units, as the list's "0" format shows them.
         PoeCelulaLista(g, r, pMedia, dec(media, 0));

@@ -53,15 +53,15 @@ constexpr int LinhasPaginaCadastroProdutos = 200;
 // The screen counts at most this many products: past it the label keeps the form "Listados--> N+".
 constexpr int LimiteContagemCadastroProdutos = 1000;
 
-// `casas` of a quantity column: shown with the configured quantity decimals (CasasQtd).
-constexpr int CasasQuantidadeLista = -2;
 // A column of the list: its alias, expression, grid title (nullptr: hidden) and decimals shown
-// (-1: as the value reads; CasasQuantidadeLista: the configured quantity decimals).
+// (-1: as the value reads). A quantity column shows as quantities do (zv::casas::formataQtd),
+// `casas` its least decimals.
 struct ColunaListaProdutos {
     const char* campo;
     const char* sql;
     const char* titulo;
     int casas = -1;
+    bool quantidade = false;
 };
 // The list column of that alias (any case); nullptr for a name the list lacks.
 const ColunaListaProdutos* colunaListaProdutos(const QString& campo);

@@ -10,6 +10,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "frame/shell/Principal.h"
@@ -271,14 +272,9 @@ void TFrmCdEstoque::AtualizaQryConsulta()
 
 void TFrmCdEstoque::carrega(const ParametrosListaProdutos& p)
 {
-    // The configured price decimals, read for this dialog only: an unusable setting shows two.
-    const int casas = EstadoLogin().CasasPreco;
-    if (casas >= 1 && casas <= 5)
-        m_casasPreco = casas;
-    else if (casas == 6 || casas == 7)
-        m_casasPreco = -1; // the plain value
-    else
-        m_casasPreco = 2;
+    // The configured price decimals, read for this dialog only: above seven shows two.
+    const int casas = zv::casas::preco();
+    m_casasPreco = casas <= 7 ? casas : 2;
     CarregaListaProdutos(ADOQryConsulta, db(), p, 0);
     formataColunas();
     mostraContagem();
@@ -418,10 +414,9 @@ void TFrmCdEstoque::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, const QMo
     const bool preco = campo == QLatin1String("Preco") || campo == QLatin1String("Valor");
     const QVariant v = indice.data();
     if (preco && !v.isNull())
-        opcao.text = m_casasPreco > 0 ? decimal(v.toDouble(), m_casasPreco)
-                                      : QString::number(v.toDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        opcao.text = decimal(v.toDouble(), m_casasPreco);
     else if (campo == QLatin1String("Estoque") && !v.isNull())
-        opcao.text = decimal(v.toDouble(), 3);
+        opcao.text = zv::casas::formataQtd(v.toDouble(), false, 3); // at least "0.000"
 
     if (indice.row() == DBGrid1->currentIndex().row())
         return;

@@ -1,6 +1,7 @@
 #include "products/consulta/ConsultaVendas.h"
 
 #include "frame/forms/TelaMdi.h"
+#include "frame/session/CasasDecimais.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,7 +60,7 @@ TFormConsultaVendas::TFormConsultaVendas(QWidget* consulta, QWidget* pesquisa, i
         const int coluna = k % 6;
         auto* titulo = new QLabel(QStringLiteral("GIRO-%1").arg(30 * (k + 1)), moldura);
         Lbl[k] = valor(QStringLiteral("Lbl%1").arg(k + 1), moldura);
-        Lbl[k]->setText(FormataQtdVendas(liquido[k]));
+        Lbl[k]->setText(zv::casas::formataQtd(liquido[k], false));
         Lbl[k]->setToolTip(janelas[k].inicio.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" a ")
                            + janelas[k].fim.toString(QStringLiteral("dd/MM/yyyy")));
         g->addWidget(titulo, linha, coluna);
@@ -147,7 +148,7 @@ void TFormConsultaVendas::preenche(int cdProduto)
     LblForn->setText(d.fornecedor);
     LblDt->setText(d.dtCompra.isValid() ? d.dtCompra.toString(QStringLiteral("dd/MM/yyyy")) : QString());
     LblValor->setText(reais(d.vlCompra));
-    LblQtdUltCompra->setText(FormataQtdVendas(d.qtdRecebida));
+    LblQtdUltCompra->setText(zv::casas::formataQtd(d.qtdRecebida, false));
     LblIPI->setText(FormataQtdVendas(d.nrIpi) + QLatin1Char('%'));
     LblIPIR->setText(reais(d.nrIpi / 100 * d.vlCompra));
     LblICMS->setText(FormataQtdVendas(d.nrIcms) + QLatin1Char('%'));
@@ -158,11 +159,11 @@ void TFormConsultaVendas::preenche(int cdProduto)
     LblFreteR->setText(reais(d.nrFrete));
     LblCusto->setText(reais(d.nrCustoFinalV));
     lblCustoAtacado->setText(reais(d.nrCustoFinalA));
-    LblVendasPerdidas->setText(FormataQtdVendas(d.vendasPerdidas));
-    LblOficina->setText(FormataQtdVendas(d.qtdOficina));
+    LblVendasPerdidas->setText(zv::casas::formataQtd(d.vendasPerdidas, false));
+    LblOficina->setText(zv::casas::formataQtd(d.qtdOficina, false));
     LblOficina->setStyleSheet(d.qtdOficina > 0 ? QStringLiteral("color: red") : QStringLiteral("color: navy"));
-    LblMinimo->setText(FormataQtdVendas(d.nrQtdMinima));
-    LblMaximo->setText(FormataQtdVendas(d.nrQtdMaxima));
+    LblMinimo->setText(zv::casas::formataQtd(d.nrQtdMinima, false));
+    LblMaximo->setText(zv::casas::formataQtd(d.nrQtdMaxima, false));
     lblCustoAquisicao->setText(reais(d.nrCustoAquisicao));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/db/Consulta.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -87,8 +88,8 @@ TFrmCdSimilar::TFrmCdSimilar(QWidget* parent)
     setWindowTitle(QStringLiteral("Cadastro de similares"));
 
     // Price decimals of the store; anything outside 1…5 shows two (the store's setting stays).
-    const int casas = EstadoLogin().CasasPreco;
-    m_casasPreco = casas >= 1 && casas <= 5 ? casas : 2;
+    const int casas = zv::casas::preco();
+    m_casasPreco = casas <= 5 ? casas : 2;
     m_porReferencia = EstadoLogin().campoEntradaProdutos == QLatin1String("2");
 
     const QStringList modos{QStringLiteral("F2 Código"), QStringLiteral("F3 Descrição"), QStringLiteral("F4 Código de Barras"),

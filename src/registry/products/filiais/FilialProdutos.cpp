@@ -7,7 +7,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
-#include "frame/session/EstadoLogin.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/Permissoes.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/util/FiltrosTecla.h"
@@ -116,7 +116,7 @@ TfrmFilialProdutos::TfrmFilialProdutos(QWidget* parent)
 {
     setObjectName(QStringLiteral("frmFilialProdutos"));
     setWindowTitle(QStringLiteral("Seleção de produtos nas filiais"));
-    m_casasPreco = EstadoLogin().CasasPreco > 0 ? EstadoLogin().CasasPreco : 2;
+    m_casasPreco = zv::casas::preco();
     montaTela();
 }
 

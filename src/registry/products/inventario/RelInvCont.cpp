@@ -1,4 +1,5 @@
 #include "products/inventario/RelInvCont.h"
+#include "frame/session/CasasDecimais.h"
 #include "products/inventario/ConsultaRelInventario.h"
 
 using namespace zv::rel;
@@ -69,7 +70,8 @@ TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool ag
         Elemento& v = det.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(c.nome));
         if (c.numero) {
             t.aDireita();
-            v.aDireita().comMascara(numero);
+            // The quantity as quantities print: every decimal it has, at least the layout's two.
+            v.aDireita().comMascara(QLatin1String(c.coluna) == QLatin1String("nrQtdContab") ? zv::casas::mascaraQtd(true, 2) : numero);
         }
         if (QLatin1String(c.coluna) == QLatin1String("P_Compra"))
             QRLblCusto = &t.chamado(QStringLiteral("QRLblCusto"));
@@ -97,7 +99,7 @@ TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool ag
         .negrito()
         .chamado(QStringLiteral("QRExprItens"));
     resumo.total(115, 3, 22, 5, Agregado::Soma, QStringLiteral("nrQtdContab"))
-        .comMascara(numero)
+        .comMascara(zv::casas::mascaraQtd(true, 2))
         .aDireita()
         .negrito()
         .chamado(QStringLiteral("QRExprQuantidade"));

@@ -2,10 +2,8 @@
 
 #include "frame/session/CasasDecimais.h"
 #include "platform/core/Erro.h"
-#include "frame/session/EstadoLogin.h"
 #include "frame/store/NEGLoja.h"
 #include "products/comum/NumeroTela.h"
-#include "frame/util/FuncoesNumero.h"
 
 #include <QStringList>
 
@@ -175,7 +173,7 @@ TFrmRelProduto::TFrmRelProduto(const zv::cadprodutos::OpcoesImpressao& o, QWidge
     QRLblTitulo->texto = m_consulta.titulo;
 
     // The prices with the configured decimals and a point for each thousand ("#,##0.00").
-    const QString mascaraPreco = QStringLiteral("#,##") + MascaraDecimais(EstadoLogin().CasasPreco);
+    const QString mascaraPreco = zv::casas::mascaraPreco();
     const double l = QRMdRel.larguraUtil();
     const bool atacado = o.atacadoVarejo != OpcoesImpressao::Varejo;
     const bool varejo = o.preco && o.atacadoVarejo != OpcoesImpressao::Atacado;

@@ -136,6 +136,12 @@ void gravaTiposClienteDoProduto(const QSqlDatabase& db, int produto, const QList
     // The product's own lock first: its links are saved only while it is there.
     if (!zv::db::leLinhaTravada(db, QStringLiteral("Produto"), chave, {}))
         throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, registro);
+    // A type linked anew is still registered (another station may have deleted it while it was
+    // being chosen): never a link to a type that is not there.
+    for (int c : tipos.value_or(QList<int>()))
+        if (!carregados.contains(c)
+            && !zv::db::leLinhaTravada(db, QStringLiteral("TpCliente"), {{QStringLiteral("cdCodigo"), c}}, {}))
+            throw zv::db::CopiaVencida(zv::db::CopiaVencida::Motivo::Excluido, QStringLiteral("o tipo de cliente %1").arg(c));
     zv::db::gravaListaAlterada(db, QStringLiteral("Produto_TipoCli"), chave, {QStringLiteral("cdTipoCli")}, linhas(carregados),
                                linhas(tipos.value_or(QList<int>())), registro);
     t.confirma();

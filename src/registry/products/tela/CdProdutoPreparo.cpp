@@ -9,6 +9,7 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/Permissoes.h"
@@ -45,7 +46,7 @@ ConfiguracaoTelaProduto ConfiguracaoTelaProduto::daSessao()
     c.MostraPedido = s.MostraPedido.trimmed().isEmpty() ? QStringLiteral("S") : s.MostraPedido;
     c.atacadista = s.atacadista;
     c.dsUf = s.dsUf;
-    c.CasasPreco = s.CasasPreco;
+    c.CasasPreco = zv::casas::preco();
     c.informarRemarcacao = s.informarRemarcacao;
     c.habilitaLoteValidade = s.habilitaLoteValidade;
     c.nuvem = s.SyncProdutoNuvem && !s.dsIPMaquinaVirtual.isEmpty();
@@ -77,7 +78,7 @@ void TFrmCdProduto::FormCreate()
     // New price decimals saved on the configuration screen apply to this open screen at once; the
     // settings that shape its pages apply at its next opening.
     connect(&ConfiguracaoLoja(), &TConfiguracaoLoja::alterada, this,
-            [this] { m_config.CasasPreco = TNEGLoja::getConfiguracaoCasasDecimaisPreco(); });
+            [this] { m_config.CasasPreco = zv::casas::precoValido(TNEGLoja::getConfiguracaoCasasDecimaisPreco()); });
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     Data1->setDate(QDate(hoje.year(), hoje.month(), 1));
     Data2->setDate(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));

@@ -4,6 +4,7 @@
 
 #include "domain/produtos/ModeloPreco.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/core/Currency.h"
@@ -459,7 +460,8 @@ void ComposicaoPreco::precoDigitado(const Coluna& k, QString& campo, QString* co
     campo = normalizaPreco(campo, c.config.CasasPreco);
     if (copia && c.novo)
         *copia = campo;
-    if (n(campo) < n(k.sugerido))
+    // The suggested price has three decimals; the price box holds the price decimals.
+    if (zv::casas::comparaPreco(n(campo), n(k.sugerido), c.config.CasasPreco) < 0)
         zv::mensagens().avisa(aviso);
     if (v.EdtValorImposto.isEmpty())
         v.LblIcmsC01 = Zero2;
@@ -501,7 +503,7 @@ void ComposicaoPreco::VerificaPrecoVenda()
             QStringLiteral("O preço de venda deste produto é menor ou igual ao valor de aquisição do mesmo!"));
     else if (preco <= n(v.LblCustoFinal))
         zv::mensagens().avisa(QStringLiteral("O preço de venda deste produto é menor ou igual ao custo final do mesmo!"));
-    else if (preco < n(v.LblPrecoSugerido))
+    else if (zv::casas::comparaPreco(preco, n(v.LblPrecoSugerido), c.config.CasasPreco) < 0)
         zv::mensagens().avisa(QStringLiteral("O preço de venda deste produto é menor que o valor sugerido pelo sistema!"));
 }
 

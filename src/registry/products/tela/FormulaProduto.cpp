@@ -65,8 +65,11 @@ TComposicaoProduto composicao(const FormulaProduto& f)
 
 } // namespace
 
-FormulaCarregada carregaFormula(const QSqlDatabase& db, int cdProduto, const QList<LinhaFormula>& linhas, int tipoMostrado,
-                                int casasQtd)
+int casasFormula() { return zv::casas::quantidade() + 1; }
+
+QString quantidadeFormula(double qtd) { return zv::casas::formataQtd(qtd, false, casasFormula()); }
+
+FormulaCarregada carregaFormula(const QSqlDatabase& db, int cdProduto, const QList<LinhaFormula>& linhas, int tipoMostrado)
 {
     FormulaCarregada c;
     zv::db::Consulta q(db, QStringLiteral("SELECT tipoComposicao, qtdFabricada, nrRendimento, nmProduto FROM Produto "
@@ -84,7 +87,7 @@ FormulaCarregada carregaFormula(const QSqlDatabase& db, int cdProduto, const QLi
     c.mostrada.nrRendimento = numero(simulacaoMostrada(q.valor(2)));
     for (const LinhaFormula& l : linhas) {
         c.lida.itens.append({l.codigo, l.nrQtd, l.qtdFixa});
-        c.quantidades.insert(l.codigo, FormataDecimais(casasQtd + 1, l.nrQtd));
+        c.quantidades.insert(l.codigo, quantidadeFormula(l.nrQtd));
     }
     return c;
 }

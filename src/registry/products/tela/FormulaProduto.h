@@ -67,8 +67,8 @@ QString simulacaoMostrada(const QVariant& valor);
 
 // The formula as the page loaded it: as stored (the product's type and simulation values and the
 // rows `linhas` the grid shows), the type and values as the page shows them, and each row's
-// quantity as the grid shows it (`casasQtd` + 1 decimals). A product no longer stored loads as
-// code 0: its save is refused.
+// quantity as the grid shows it (quantidadeFormula). A product no longer stored loads as code 0:
+// its save is refused.
 struct FormulaCarregada {
     FormulaProduto lida;
     FormulaProduto mostrada;
@@ -76,7 +76,12 @@ struct FormulaCarregada {
     QString nome; // the product's name, for the refusal
 };
 FormulaCarregada carregaFormula(const QSqlDatabase& db, int cdProduto, const QList<LinhaFormula>& linhas,
-                                int tipoMostrado, int casasQtd);
+                                int tipoMostrado);
+// A component's quantity as the formula shows it: one decimal more than the configured quantity
+// decimals, and every decimal it has.
+QString quantidadeFormula(double qtd);
+// The least decimals of a formula quantity (a typed one is kept to them).
+int casasFormula();
 // The quantity of a component the grid holds: the stored one while the grid shows it as loaded,
 // the typed one otherwise.
 double quantidadeDaGrade(const FormulaCarregada& carregada, int codigo, const QString& texto);

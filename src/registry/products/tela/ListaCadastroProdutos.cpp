@@ -41,6 +41,7 @@ struct TListaCadastroProdutos::Estado {
     int maisQue = 0;                    // the count stopped at its cap: more than this many match
     int colunaAtivo = -1;               // the listing's dsAtivo column
     QList<int> casas;                   // decimals shown per column (-1: as the value reads)
+    QList<bool> quantidades;            // the columns shown as quantities (casas: their least decimals)
 };
 
 namespace {
@@ -293,14 +294,15 @@ void TListaCadastroProdutos::DBGrid1DrawColumnCell(QStyleOptionViewItem& opcao, 
     if (m_estado->colunaAtivo >= 0
         && indice.sibling(indice.row(), m_estado->colunaAtivo).data().toString() == QLatin1String("N"))
         opcao.palette.setColor(QPalette::Text, Qt::red);
-    const int casas = indice.column() < m_estado->casas.size() ? m_estado->casas[indice.column()] : -1;
+    const int coluna = indice.column();
+    const int casas = coluna < m_estado->casas.size() ? m_estado->casas[coluna] : -1;
     if (casas < 0)
         return;
     const QVariant v = indice.data();
     bool ok = false;
     const double d = v.toDouble(&ok);
     if (ok && !v.isNull())
-        opcao.text = zv::formataNumero(d, casas, false);
+        opcao.text = m_estado->quantidades.value(coluna) ? zv::casas::formataQtd(d, false, casas) : zv::formataNumero(d, casas, false);
 }
 
 void TListaCadastroProdutos::arrumaColunas()
@@ -310,10 +312,13 @@ void TListaCadastroProdutos::arrumaColunas()
     const QSqlRecord r = modelo->record();
     m_estado->colunaAtivo = r.indexOf(QStringLiteral("dsAtivo"));
     m_estado->casas.fill(-1, r.count());
+    m_estado->quantidades.fill(false, r.count());
     for (int i = 0; i < r.count(); ++i) {
         const ColunaListaProdutos* c = colunaListaProdutos(r.fieldName(i));
-        if (c)
-            m_estado->casas[i] = c->casas == CasasQuantidadeLista ? zv::casas::quantidade() : c->casas;
+        if (c) {
+            m_estado->casas[i] = c->casas;
+            m_estado->quantidades[i] = c->quantidade;
+        }
         const bool visivel = c && c->titulo;
         m_tela->DBGrid1->setColumnHidden(i, !visivel);
         if (visivel)

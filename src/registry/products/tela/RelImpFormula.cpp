@@ -1,6 +1,7 @@
 #include "products/tela/RelImpFormula.h"
 #include "products/comum/NumeroTela.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "frame/util/FuncoesNumero.h"
 
 #include <initializer_list>
@@ -45,7 +46,7 @@ void poeIdentificacao(Banda& titulos, double yTitulo, Banda& valores, double yVa
 
 } // namespace
 
-TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* parent)
+TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, QWidget* parent)
     : TFrmMdRel(parent)
 {
     setObjectName(QStringLiteral("FrmRelImpFormula"));
@@ -77,7 +78,7 @@ TFrmRelImpFormula::TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* paren
     QRMdRel.defineDados(m_dados);
 
     const double l = QRMdRel.larguraUtil();
-    const QString qtd = MascaraDecimais(casasQtd);
+    const QString qtd = zv::casas::mascaraQtd(false);
 
     Grupo& produto = QRMdRel.grupo(QStringLiteral("codigo"));
     Banda& cab = produto.cabecalho(19);

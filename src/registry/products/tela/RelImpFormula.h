@@ -9,8 +9,8 @@
 class TFrmRelImpFormula : public TFrmMdRel {
     Q_OBJECT
 public:
-    // Reads the stored formula of the product; quantities print with `casasQtd` decimals.
-    TFrmRelImpFormula(int cdProduto, int casasQtd, QWidget* parent = nullptr);
+    // Reads the stored formula of the product; quantities print as quantities do.
+    explicit TFrmRelImpFormula(int cdProduto, QWidget* parent = nullptr);
 
     bool vazio() const { return m_dados.vazio(); }
     // The formula rows as read (fixed quantities as stored).

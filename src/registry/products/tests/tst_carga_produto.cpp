@@ -22,8 +22,9 @@ protected:
 // not stored and a failed write leave what was stored.
 TEST_F(CargaProduto, TiposClienteTrocadosPorInteiroSemPerderOsGravados)
 {
-    limpa({"Produto_TipoCli", "Produto"});
+    limpa({"Produto_TipoCli", "Produto", "TpCliente"});
     sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto) VALUES (12, 'PARAFUSO'), (13, 'PREGO')"));
+    sql(QStringLiteral("INSERT INTO TpCliente (cdCodigo, nmTipo) VALUES (1, 'VAREJO'), (2, 'ATACADO'), (3, 'FUNCIONARIO')"));
     sql(QStringLiteral("INSERT INTO Produto_TipoCli (cdProduto, cdTipoCli) VALUES (13, 2)"));
     const QString registro = QStringLiteral("os tipos de cliente do produto 12 - PARAFUSO");
     const auto grava = [&](int produto, const std::optional<QList<int>>& tipos) {

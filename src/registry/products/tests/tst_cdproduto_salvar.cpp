@@ -503,3 +503,38 @@ TEST_F(CdProdutoSalvar, CodigoDaAliquotaForaDaListaFicaODoProduto)
         EXPECT_EQ(itens(t->CbxTributacao), lista) << "the product's own code leaves the list again";
     }
 }
+
+// Only the retail price changed, the user passing through the margin field on his way: the
+// wholesale price of 115,00 over a final cost of 74,19 (margin 55,01 %, which suggests 115,002) is
+// no lower than the suggestion at the two decimals a price holds, so the save warns of nothing
+// about it.
+TEST_F(CdProdutoSalvar, SoOVarejoAlteradoSemAvisoFalsoDoAtacado)
+{
+    catalogo();
+    produto({14, QStringLiteral("ARRUELA 4MM"),
+             aVenda({{QStringLiteral("dsProdutoNota"), QStringLiteral("DESCRICAO FISCAL")},
+                     {QStringLiteral("cdFabricante"), QStringLiteral("7890000000024")},
+                     {QStringLiteral("dsCodTributacao"), QStringLiteral("Z0")},
+                     {QStringLiteral("vlCompra"), 74.19},
+                     {QStringLiteral("vlPreco"), 130.0},
+                     {QStringLiteral("vlPrecoNovo"), 130.0},
+                     {QStringLiteral("vlAtacado"), 115.0},
+                     {QStringLiteral("vlAtacadoNovo"), 115.0}})});
+    TFrmCdProduto* t = abreProdutos();
+    ASSERT_NE(t, nullptr);
+    listaJa(t, QStringLiteral("1"));
+    altera(t, 14, TFrmCdProduto::ComposicaoPreco);
+    ASSERT_EQ(t->EdtMargem_A->text(), QStringLiteral("55,01"));
+    t->EdtValor->setFocus();
+    t->EdtValor->selectAll();
+    digita(t->EdtValor, QStringLiteral("131"));
+    t->EdtMargem->setFocus();
+    processa();
+    t->edtPromocaoVarejo->setFocus();
+    processa();
+    salva(t);
+    EXPECT_FALSE(mensagens().contem(QStringLiteral("O preço de venda de ATACADO deste produto é menor que o preço sugerido!")))
+        << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPreco FROM Produto WHERE cdProduto = 14")).toDouble(), 131);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlAtacado FROM Produto WHERE cdProduto = 14")).toDouble(), 115);
+}

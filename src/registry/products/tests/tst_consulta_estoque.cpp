@@ -504,7 +504,8 @@ TEST_F(ConsultaEstoque, JanelaDeVendasMostraCompraOficinaEPerdas)
     solta();
 }
 
-// Price decimals come from the login copy without changing it; stock and promotion colour cells.
+// Price decimals come from the login copy without changing it (six and seven too, every decimal
+// written: not the plain "9,5"); stock and promotion colour cells.
 TEST_F(ConsultaEstoque, CasasDePrecoECoresDaGrade)
 {
     sql(QStringLiteral("UPDATE Produto SET vlPreco = 12.3456, vlAtacado = 11 WHERE cdProduto IN (1, 2)"));
@@ -523,7 +524,7 @@ TEST_F(ConsultaEstoque, CasasDePrecoECoresDaGrade)
     const struct {
         int casas;
         QString texto;
-    } casos[] = {{3, QStringLiteral("9,500")}, {0, QStringLiteral("9,50")}, {9, QStringLiteral("9,50")}, {6, QStringLiteral("9,5")}};
+    } casos[] = {{3, QStringLiteral("9,500")}, {0, QStringLiteral("9,50")}, {9, QStringLiteral("9,50")}, {6, QStringLiteral("9,500000")}};
     for (const auto& c : casos) {
         EstadoLogin().CasasPreco = c.casas;
         f->AtualizaQryConsulta();

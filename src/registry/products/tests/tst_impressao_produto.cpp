@@ -409,7 +409,7 @@ TEST_F(ImpressaoProduto, ExportaInventarioParaPlanilha)
         const QByteArray& estilos = xlsx.estilos;
         const QByteArray& folha = xlsx.folha;
         EXPECT_TRUE(estilos.contains("rgb=\"FF9CCFFF\""));
-        EXPECT_TRUE(estilos.contains("formatCode=\"0.000\"")) << "quantities with 3 decimals";
+        EXPECT_TRUE(estilos.contains("formatCode=\"0.000##\"")) << "quantities with 3 decimals and every one they have";
         EXPECT_TRUE(estilos.contains("formatCode=\"0.00\"")) << "prices with 2 decimals";
 
         for (const char* cab : {"A1", "H1", "O1"}) {

@@ -373,6 +373,31 @@ TEST_F(ListaCadastro, ModoCodigoDigitando12MostraContagemEInativosEmVermelho)
     EXPECT_EQ(listados(), (QList<int>{1234, 12, 120}));
 }
 
+// The quantity columns show every decimal a quantity has, at least the list's own ("#0.000" for
+// the stock, "#0.00" for the maximum) and the configured ones: 12345,678 is not 12345,68.
+TEST_F(ListaCadastro, QuantidadesComTodasAsCasas)
+{
+    EstadoLogin().CasasQtd = 2;
+    semeia();
+    sql(QStringLiteral("UPDATE Produto SET nrQtdContab = 12345.678, nrQtdMinima = 1, nrQtdMaxima = 3 WHERE cdProduto = 12"));
+    abre();
+    auto* t = m_tela;
+    t->lista->RGAtvInatv->setItemIndex(0);
+    t->CmbConsulta->setCurrentIndex(0);
+    digita(t->edtConsulta, QStringLiteral("12"));
+    processa();
+    ASSERT_EQ(listados().value(0), 12);
+    const QSqlRecord r = t->ADOQryConsulta->record();
+    const auto celula = [&](const char* coluna) {
+        QStyleOptionViewItem o;
+        t->DBGrid1DrawColumnCell(o, t->ADOQryConsulta->index(0, r.indexOf(QString::fromLatin1(coluna))));
+        return o.text;
+    };
+    EXPECT_EQ(celula("Estoque"), QStringLiteral("12345,678"));
+    EXPECT_EQ(celula("QtdMaxima"), QStringLiteral("3,00"));
+    EXPECT_EQ(celula("QtdMinima"), QStringLiteral("1,000"));
+}
+
 TEST_F(ListaCadastro, PesquisaOtimizadaEsperaOFimDaDigitacao)
 {
     semeia();

@@ -182,6 +182,34 @@ TEST_F(TipoClienteProduto, FalhaAoVincularNaoGravaNada)
     EXPECT_TRUE(tiposDe(999).isEmpty());
 }
 
+// A customer type deleted at another station while the choice is open: the link is refused, naming
+// it, and nothing is written (it was stored as a link to type 0).
+TEST_F(TipoClienteProduto, TipoExcluidoDuranteAEscolhaERecusado)
+{
+    sql(QStringLiteral("INSERT INTO Produto_TipoCli (cdProduto, cdTipoCli) VALUES (12, 2)"));
+    TFrmCdProduto* t = mostrando(12);
+    ASSERT_NE(t, nullptr);
+    mensagens().limpa();
+    bool aberto = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TFormSeleciona*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        aberto = true;
+        zv::db::executa(outraEstacao(), QStringLiteral("DELETE FROM TpCliente WHERE cdCodigo = 3"));
+        for (int i = 1; i < d->CheckListBox1->count(); ++i) {
+            const int codigo = TFormSeleciona::codigoDoItem(d->CheckListBox1->item(i)->text());
+            d->CheckListBox1->item(i)->setCheckState(codigo == 1 || codigo == 3 ? Qt::Checked : Qt::Unchecked);
+        }
+        clica(d->BtnConfirmar);
+    });
+    clica(t->SpdBProdutoTipCli);
+    ASSERT_TRUE(aberto);
+    EXPECT_EQ(mensagens().textos(), QStringList{zv::db::mensagemCopiaExcluida(QStringLiteral("o tipo de cliente 3"))});
+    EXPECT_EQ(tiposDe(12), QStringList{QStringLiteral("2")});
+    EXPECT_EQ(codigos(t->tiposClienteProduto), QList<int>{2});
+}
+
 // Choosing branches sets the product's active box exactly when this store is among them, this
 // store known by the digits of its CNPJ however the setting writes it; "Cancelar" gives the kept
 // branches back, and confirming none leaves no branch list and the box as it was.

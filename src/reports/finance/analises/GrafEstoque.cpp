@@ -1,6 +1,7 @@
 #include "reports/finance/analises/GrafEstoque.h"
 
 #include "frame/forms/PecasTela.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -234,11 +235,11 @@ void TFrmGrafEstoque::BitBtn2Click()
     }
     const ProdutoPesquisado& p = m_produtos[linha];
     LblPreco->setText(quantia(p.preco));
-    LblEstoque->setText(quantia(p.estoque));
+    LblEstoque->setText(zv::casas::formataQtd(p.estoque, false));
     const DadosProdutoAnalise d = dadosProdutoAnalise(db(), p.codigo, p.fornecedor);
     LblFornecedor->setText(d.fornecedor);
     LblCompra->setText(quantia(d.vlCompra));
-    Lblreceber->setText(quantia(d.qtdAChegar));
+    Lblreceber->setText(zv::casas::formataQtd(d.qtdAChegar, false));
 
     mostraMeses();
     for (QBarSet* s : Series)

@@ -1,7 +1,8 @@
 #include "reports/finance/comparativos/GrafEntradasSaidas.h"
 
 #include "reports/finance/graficos/LegendaMarcavel.h"
-#include "reports/finance/graficos/MarcasBarras.h"
+#include "reports/sales/graficos/EixoValores.h"
+#include "reports/sales/graficos/MarcasBarras.h"
 #include "reports/sales/graficos/MarcasPontos.h"
 
 #include "frame/forms/PecasTela.h"
@@ -42,8 +43,6 @@ QChart* novoGrafico(const QString& titulo)
 {
     auto* g = new QChart;
     g->setTitle(titulo);
-    g->setLocalizeNumbers(true);
-    g->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     return g;
 }
 
@@ -80,13 +79,13 @@ void graficoBarras(QChart* g, QBarSet*& vendas, QBarSet*& compras, QBarCategoryA
     eixo = new QBarCategoryAxis;
     eixo->setReverse(true); // the largest at the top
     auto* valores = new QValueAxis;
-    valores->setLabelFormat(QStringLiteral("%.0f"));
+    zv::relvendas::eixoValores(g, valores, 0);
     g->addAxis(eixo, Qt::AlignLeft);
     g->addAxis(valores, Qt::AlignBottom);
     s->attachAxis(eixo);
     s->attachAxis(valores);
     // Each bar's amount past its end, whole and in cents.
-    marcasBarras(g, s, 2);
+    zv::relvendas::marcasBarras(g, s, 2);
 }
 
 QLabel* rotuloMedida(QWidget* pai, const char* nome)
@@ -221,13 +220,13 @@ TFrmGrafEntradaSaidas::TFrmGrafEntradaSaidas(QWidget* parent)
     QFont fonteMeses = eixoMeses->labelsFont();
     fonteMeses.setPointSizeF(7);
     eixoMeses->setLabelsFont(fonteMeses);
-    auto* eixoValores = new QValueAxis;
-    eixoValores->setLabelFormat(QStringLiteral("%.2f"));
+    auto* valores = new QValueAxis;
+    zv::relvendas::eixoValores(g1, valores, 2);
     g1->addAxis(eixoMeses, Qt::AlignBottom);
-    g1->addAxis(eixoValores, Qt::AlignLeft);
+    g1->addAxis(valores, Qt::AlignLeft);
     for (QLineSeries* s : {SerieVendas, SerieCompras, SerieDevVendas, SerieDevCompras}) {
         s->attachAxis(eixoMeses);
-        s->attachAxis(eixoValores);
+        s->attachAxis(valores);
     }
     // The values of the first two marked "#,##0.00": the chart's own marks stop at six significant
     // digits (a million in exponent form).

@@ -7,6 +7,8 @@
 #include "platform/ui/Guarda.h"
 #include "reports/finance/comparativos/ComparativoMaisVendidos.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
+#include "reports/sales/graficos/EixoValores.h"
+#include "reports/sales/graficos/MarcasBarras.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -101,22 +103,19 @@ TFrmGrafVended::TFrmGrafVended(QWidget* parent)
         series->append(s);
         Series.append(s);
     }
-    series->setLabelsVisible(true);
-    series->setLabelsFormat(QStringLiteral("@value"));
-    series->setLabelsPrecision(15);
     auto* grafico = new QChart;
     grafico->setTitle(QStringLiteral("Gráfico de vendas"));
-    grafico->setLocalizeNumbers(true);
-    grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     grafico->addSeries(series);
     auto* eixoX = new QBarCategoryAxis;
     eixoX->append(QStringLiteral(" "));
     auto* eixoY = new QValueAxis;
-    eixoY->setLabelFormat(QStringLiteral("%.2f"));
+    zv::relvendas::eixoValores(grafico, eixoY, 2);
     grafico->addAxis(eixoX, Qt::AlignBottom);
     grafico->addAxis(eixoY, Qt::AlignLeft);
     series->attachAxis(eixoX);
     series->attachAxis(eixoY);
+    // Each salesman's amount above his bar, whole and in cents.
+    zv::relvendas::marcasBarras(grafico, series, 2);
     grafico->legend()->setAlignment(Qt::AlignLeft);
     Chart1 = new QChartView(grafico, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));

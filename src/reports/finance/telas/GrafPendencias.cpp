@@ -6,7 +6,8 @@
 #include "platform/core/Currency.h"
 #include "platform/ui/Guarda.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
-#include "reports/finance/graficos/MarcasBarras.h"
+#include "reports/sales/graficos/EixoValores.h"
+#include "reports/sales/graficos/MarcasBarras.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -123,19 +124,16 @@ TFrmGrafPendencias::TFrmGrafPendencias(QWidget* parent)
     }
     auto* grafico = new QChart;
     grafico->setTitle(QStringLiteral("Projeção Contas a Receber / Pagar"));
-    // Axes and value marks in the Portuguese number format, as the other charts.
-    grafico->setLocalizeNumbers(true);
-    grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     grafico->addSeries(Series1);
     eixoPercentuais = new QBarCategoryAxis;
     auto* eixoY = new QValueAxis;
-    eixoY->setLabelFormat(QStringLiteral("%.2f"));
+    zv::relvendas::eixoValores(grafico, eixoY, 2);
     grafico->addAxis(eixoPercentuais, Qt::AlignBottom);
     grafico->addAxis(eixoY, Qt::AlignLeft);
     Series1->attachAxis(eixoPercentuais);
     Series1->attachAxis(eixoY);
     // Each bucket's amount above its bar, whole and in cents.
-    marcasBarras(grafico, Series1, 2);
+    zv::relvendas::marcasBarras(grafico, Series1, 2);
     grafico->legend()->setAlignment(Qt::AlignRight);
     Chart1 = new QChartView(grafico, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));

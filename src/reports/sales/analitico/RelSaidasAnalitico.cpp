@@ -1,3 +1,4 @@
+#include "frame/session/CasasDecimais.h"
 #include "reports/sales/PecasFiltro.h"
 #include "reports/sales/analitico/RelSaidasAnalitico.h"
 
@@ -496,7 +497,7 @@ void TFrmRelSaidaAnalitica::btn2Click()
     rel->QRLabel2->texto = QStringLiteral("Pessoa");
     rel->QRBand1->visivel = chk2->isChecked();
     rel->QrlFiltros->texto = consulta.filtros;
-    if (login.CasasPreco > 2)
+    if (zv::casas::preco() > 2)
         rel->QRExpr8->mascara = QStringLiteral("#,##0.00");
     rel->Preview();
 }

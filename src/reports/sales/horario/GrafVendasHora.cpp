@@ -3,6 +3,8 @@
 #include "frame/forms/PecasTela.h"
 #include "platform/report/ImagemPaisagem.h"
 #include "platform/ui/Guarda.h"
+#include "reports/sales/graficos/EixoValores.h"
+#include "reports/sales/graficos/MarcasBarras.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -39,8 +41,11 @@ void TfrmGrafVendasHora::GerarGraficoVendasHora(const zv::rel::Dados& linhas, bo
 {
     m_vendas = zv::relvendas::vendasPorHora(linhas, porValor);
     grafico->removeAllSeries();
-    for (QAbstractAxis* a : grafico->axes())
+    // A removed axis is the caller's: deleted, so a chart drawn again shows only its new axes.
+    for (QAbstractAxis* a : grafico->axes()) {
         grafico->removeAxis(a);
+        delete a;
+    }
     grafico->setTitle(QStringLiteral("Número de vendas por hora"));
 
     // One set per hour, each with its own colour, holding only its own bar.
@@ -54,9 +59,6 @@ void TfrmGrafVendasHora::GerarGraficoVendasHora(const zv::rel::Dados& linhas, bo
         conjunto->setLabelColor(Qt::black);
         serie->append(conjunto);
     }
-    serie->setLabelsVisible(true);
-    serie->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
-    serie->setLabelsFormat(QStringLiteral("@value"));
     grafico->addSeries(serie);
 
     auto* horas = new QBarCategoryAxis;
@@ -65,7 +67,10 @@ void TfrmGrafVendasHora::GerarGraficoVendasHora(const zv::rel::Dados& linhas, bo
     horas->setLabelsAngle(-90); // the hour and its share, whole
     grafico->addAxis(horas, Qt::AlignBottom);
     serie->attachAxis(horas);
+    // Amounts in reais and cents, counts whole: the axis and each hour's mark as every figure prints.
+    const int casas = porValor ? 2 : 0;
     auto* valores = new QValueAxis;
+    zv::relvendas::eixoValores(grafico, valores, casas);
     valores->setTitleText(m_vendas.tituloEixo);
     valores->setMin(0);
     double maior = 0;
@@ -74,6 +79,7 @@ void TfrmGrafVendasHora::GerarGraficoVendasHora(const zv::rel::Dados& linhas, bo
     valores->setMax(maior > 0 ? maior * 1.1 : 1);
     grafico->addAxis(valores, Qt::AlignLeft);
     serie->attachAxis(valores);
+    zv::relvendas::marcasBarras(grafico, serie, casas);
 }
 
 void TfrmGrafVendasHora::defineTitulo(const QString& titulo)

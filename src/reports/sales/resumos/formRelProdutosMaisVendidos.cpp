@@ -1,5 +1,7 @@
 #include "reports/sales/resumos/formRelProdutosMaisVendidos.h"
 
+#include "frame/session/CasasDecimais.h"
+
 using namespace zv::rel;
 
 TfrmRelProdutosMaisVendidos::TfrmRelProdutosMaisVendidos(QWidget* parent)
@@ -34,7 +36,9 @@ TfrmRelProdutosMaisVendidos::TfrmRelProdutosMaisVendidos(QWidget* parent)
         Elemento& e = d.campo(c.x, 0, c.w, 4.5, QString::fromLatin1(c.coluna)).tamanhoFonte(7).chamado(QString::fromLatin1(c.coluna));
         if (c.mascara) {
             t.aDireita();
-            e.comMascara(QString::fromLatin1(c.mascara)).aDireita();
+            // Quantities ("0.##") as quantities print: every decimal they have, at least the configured ones.
+            const QString mascara = QString::fromLatin1(c.mascara);
+            e.comMascara(mascara == QLatin1String("0.##") ? zv::casas::mascaraQtd(false) : mascara).aDireita();
         } else if (c.coluna[0] == 'U') {
             e.aoImprimir = [col = QString::fromLatin1(c.coluna)](QString& texto, const Registro& r) {
                 const QVariant v = r.valor(col);
@@ -64,7 +68,7 @@ TfrmRelProdutosMaisVendidos::TfrmRelProdutosMaisVendidos(QWidget* parent)
         };
     };
     s.texto(102, 8, 50, 5, QStringLiteral("Saldo em Estoque")).negrito();
-    s.total(152, 8, l - 154, 5, Agregado::Soma, QStringLiteral("SALDO")).comMascara(QStringLiteral("#,##0.00")).aDireita();
+    s.total(152, 8, l - 154, 5, Agregado::Soma, QStringLiteral("SALDO")).comMascara(zv::casas::mascaraQtd(true, 2)).aDireita();
     s.texto(102, 13, 50, 5, QStringLiteral("Valor de Compra R$")).negrito();
     s.total(152, 13, l - 154, 5, Agregado::Soma, produto("CUSTO_AQUISICAO")).comMascara(QStringLiteral("#,##0.00")).aDireita();
     s.texto(102, 18, 50, 5, QStringLiteral("Valor de Venda R$")).negrito();

@@ -63,7 +63,6 @@ TFrmConsCredito::TFrmConsCredito(QWidget* parent)
     // " <<TODOS>>" last; the hidden field keeps the chosen one's code.
     auto* vendedores = new TListaCodigos(CbxVendedor);
     vendedores->defineTodos(Todos);
-    vendedores->porPosicao();
     vendedores->mostraCodigoEm(EdtCdVendedor);
     DtInicial = CampoDataTela(this, "DtInicial");
     DtFinal = CampoDataTela(this, "DtFinal");

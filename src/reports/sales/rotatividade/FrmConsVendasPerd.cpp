@@ -1,7 +1,9 @@
 #include "reports/sales/rotatividade/FrmConsVendasPerd.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "frame/store/ListasFiltro.h"
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
@@ -10,7 +12,9 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Dados.h"
+#include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/SaidaCampo.h"
 #include "reports/sales/rotatividade/ConsultaVendasPerdidas.h"
 #include "reports/sales/rotatividade/CreditoVendedor.h"
 
@@ -89,6 +93,11 @@ TFrmVendasPerd::TFrmVendasPerd(QWidget* parent)
     BtnMdSair = BotaoTela(this, "BtnMdSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnMdExcluir, BtnMdImprimir, BtnMdSair}));
 
+    // The code and the name are one seller's: a code typed undoes the name chosen, a name typed
+    // empties the code, and leaving the code box chooses its seller (or refuses a code of none), so
+    // the list, the print's heading and "Excluir" act on the same seller.
+    ligaCodigoALista(EdtCodigo, CbxVendedor);
+    zv::aoSairDoCampo(EdtCodigo, [this] { zv::protege(this, [this] { EdtCodigoExit(); }); });
     // A chosen entry gives its code; a typed or erased name removes the seller filter.
     connect(CbxVendedor, &QComboBox::currentIndexChanged, this, [this](int i) {
         EdtCodigo->setText(i < 0 ? QString() : CbxVendedor->itemData(i).toString());
@@ -123,6 +132,21 @@ void TFrmVendasPerd::FormCreate()
     AtualizaLista();
 }
 
+void TFrmVendasPerd::EdtCodigoExit()
+{
+    const QString texto = EdtCodigo->text().trimmed();
+    if (texto.isEmpty() || CbxVendedor->currentIndex() >= 0)
+        return;
+    const int i = CbxVendedor->findData(texto);
+    if (i >= 0) {
+        CbxVendedor->setCurrentIndex(i);
+        return;
+    }
+    EdtCodigo->clear();
+    AtualizaLista();
+    zv::mensagens().avisa(QStringLiteral("Vendedor não encontrado!"));
+}
+
 void TFrmVendasPerd::AtualizaLista()
 {
     auto q = zv::relvendas::consultaVendasPerdidas(data1->date(), data2->date(), codigoDoCampo(EdtCodigo)).abre();
@@ -134,7 +158,7 @@ void TFrmVendasPerd::AtualizaLista()
         PoeCelulaLista(DBGrid2, r, 1, q->valor(QStringLiteral("Codigo")).toString());
         PoeCelulaLista(DBGrid2, r, 2, q->valor(QStringLiteral("dsReferencia")).toString());
         PoeCelulaLista(DBGrid2, r, 3, q->valor(QStringLiteral("Descricao")).toString());
-        PoeCelulaLista(DBGrid2, r, 4, zv::formataNumero(q->valor(QStringLiteral("Quantidade")).toDouble(), 2, false), true);
+        PoeCelulaLista(DBGrid2, r, 4, zv::casas::formataQtd(q->valor(QStringLiteral("Quantidade")).toDouble(), false), true);
     }
 }
 

@@ -14,6 +14,8 @@ class TFrmVendasPerd : public TTelaMdi {
 public:
     explicit TFrmVendasPerd(QWidget* parent = nullptr);
     void AtualizaLista();
+    // The seller of the code typed is chosen; a code of none is refused and the filter emptied.
+    void EdtCodigoExit();
     void BtnMdExcluirClick();
     void BtnMdImprimirClick();
 

@@ -1,5 +1,6 @@
 #include "reports/sales/rotatividade/GradeMeses.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 
@@ -40,17 +41,17 @@ CelulasMeses celulasZeradas()
     return c;
 }
 
-QString textoCelula(double valor)
+QString textoCelula(double valor, TipoCelula tipo)
 {
-    return formataNumero(valor, 2, false);
+    return tipo == TipoCelula::Quantidade ? zv::casas::formataQtd(valor) : formataNumero(valor, 2);
 }
 
-QString totalCelulas(const CelulasMeses& celulas)
+QString totalCelulas(const CelulasMeses& celulas, TipoCelula tipo)
 {
     double soma = 0;
     for (const QString& c : celulas)
         soma += numeroCelula(c);
-    return textoCelula(soma);
+    return textoCelula(soma, tipo);
 }
 
 DestaqueMeses destaqueMeses(const CelulasMeses& celulas)
@@ -86,11 +87,11 @@ QHash<int, ValoresMeses> valoresPorMes(zv::db::Consulta& q, const GradeMeses& gr
     return r;
 }
 
-CelulasMeses celulasDe(const ValoresMeses& valores)
+CelulasMeses celulasDe(const ValoresMeses& valores, TipoCelula tipo)
 {
     CelulasMeses c;
     for (int k = 0; k < 12; ++k)
-        c[k] = textoCelula(valores[k]);
+        c[k] = textoCelula(valores[k], tipo);
     return c;
 }
 
@@ -103,12 +104,12 @@ QStringList colunasCelulas()
     return r;
 }
 
-void acrescentaCelulas(QVariantList& linha, const CelulasMeses& celulas)
+void acrescentaCelulas(QVariantList& linha, const CelulasMeses& celulas, TipoCelula tipo)
 {
     for (const QString& t : celulas)
         linha << t;
     const DestaqueMeses d = destaqueMeses(celulas);
-    linha << totalCelulas(celulas) << d.maior + 1 << d.menor + 1;
+    linha << totalCelulas(celulas, tipo) << d.maior + 1 << d.menor + 1;
 }
 
 } // namespace zv::relvendas

@@ -33,12 +33,15 @@ private:
 // A grid row's twelve cells as printed ("0,00").
 using CelulasMeses = std::array<QString, 12>;
 CelulasMeses celulasZeradas();
-// A figure as a cell prints it: two decimals, comma, no thousands separator.
-QString textoCelula(double valor);
+// What a grid's cells hold: amounts of money, or quantities (the products' turnover).
+enum class TipoCelula { Dinheiro, Quantidade };
+// A figure as a cell prints it: money as every amount prints ("1.234,50"), a quantity as
+// quantities print (every decimal it has, at least the configured ones: "1.234,125").
+QString textoCelula(double valor, TipoCelula tipo = TipoCelula::Dinheiro);
 // A printed number read back ("1.234,50" is 1234.5).
 double numeroCelula(const QString& texto);
-// The row total from the printed cells, so it adds the values already rounded to two decimals.
-QString totalCelulas(const CelulasMeses& celulas);
+// The row total from the printed cells, so it adds the figures as printed.
+QString totalCelulas(const CelulasMeses& celulas, TipoCelula tipo = TipoCelula::Dinheiro);
 
 // The highlighted cells of a row: the largest above zero (the earlier of equal ones; -1 when
 // none is above zero) and the smallest (the earlier of equal ones). A cell both prints as the
@@ -55,11 +58,11 @@ using ValoresMeses = std::array<double, 12>;
 // grid's columns; months outside the twelve are dropped, rows of one key and month add up.
 QHash<int, ValoresMeses> valoresPorMes(zv::db::Consulta& q, const GradeMeses& grade, const QString& chave);
 // The printed cells of a row's figures.
-CelulasMeses celulasDe(const ValoresMeses& valores);
+CelulasMeses celulasDe(const ValoresMeses& valores, TipoCelula tipo = TipoCelula::Dinheiro);
 // The report columns a row's cells fill: M1 .. M12, TOTAL, MAIOR and MENOR (the highlighted
 // columns, 1 to 12, 0 for none).
 QStringList colunasCelulas();
 // Appends the cells, the row total from them and the highlighted columns, in colunasCelulas() order.
-void acrescentaCelulas(QVariantList& linha, const CelulasMeses& celulas);
+void acrescentaCelulas(QVariantList& linha, const CelulasMeses& celulas, TipoCelula tipo = TipoCelula::Dinheiro);
 
 } // namespace zv::relvendas

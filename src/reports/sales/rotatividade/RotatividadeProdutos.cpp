@@ -128,7 +128,8 @@ zv::rel::Dados linhasRotatividadeProdutos(const QSqlDatabase& db, const FiltroRo
         QVariantList l{q->valor(QStringLiteral("cdProduto")).toInt(), q->valor(QStringLiteral("nmProduto")),
                        q->valor(QStringLiteral("nrqtdreal")).toDouble(), q->valor(QStringLiteral("dsUnidade")),
                        q->valor(QStringLiteral("dsReferencia"))};
-        acrescentaCelulas(l, celulasDe(meses.value(q->valor(QStringLiteral("cdProduto")).toInt())));
+        acrescentaCelulas(l, celulasDe(meses.value(q->valor(QStringLiteral("cdProduto")).toInt()), TipoCelula::Quantidade),
+                          TipoCelula::Quantidade);
         linhas << l;
     }
     return zv::rel::Dados(colunas, linhas);

@@ -126,7 +126,7 @@ QStringList totaisRegional(const zv::rel::Dados& linhas)
         double soma = 0;
         for (int i = 0; i < linhas.quantidade(); ++i)
             soma += numeroCelula(linhas.valor(i, coluna).toString());
-        r << QString::number(soma, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
+        r << textoCelula(soma);
     }
     return r;
 }

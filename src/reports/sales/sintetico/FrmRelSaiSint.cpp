@@ -114,8 +114,9 @@ TRelSaiSint::TRelSaiSint(QWidget* parent)
     s.texto(0, 1.5, 22, 5, QStringLiteral("Listados --> ")).negrito().chamado(QStringLiteral("QRLabel2"));
     QRExpr7 = &s.total(22, 1.5, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto")).comMascara(QStringLiteral("0"))
                    .negrito().chamado(QStringLiteral("QRExpr7"));
+    // The quantities' total as the lines print them: every decimal the sum has.
     QRExpr1 = &s.total(qtd.x - 6, 1.5, qtd.w + 6, 5, Agregado::Soma, QStringLiteral("Quantidade"))
-                   .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExpr1"));
+                   .comMascara(zv::casas::mascaraQtd(true, 2)).aDireita().negrito().chamado(QStringLiteral("QRExpr1"));
     QRExpr10 = &s.total(compra.x - 4, 1.5, compra.w + 4, 5, Agregado::Soma, QStringLiteral("Comp"))
                     .comMascara(QStringLiteral("#,##0.00")).aDireita().negrito().chamado(QStringLiteral("QRExpr10"));
     QRExpr3 = &s.total(valor.x - 4, 1.5, valor.w + 4, 5, Agregado::Soma, QStringLiteral("Compra"))

@@ -160,7 +160,6 @@ TFrmSaidSint::TFrmSaidSint(QWidget* parent)
     // the print asks for a selection of the list.
     for (auto [nomes, codigo] : {std::pair{CmbNome, EdtCodigo}, std::pair{ComboBox1, Edit1}}) {
         auto* lista = new TListaCodigos(nomes);
-        lista->porPosicao();
         lista->mostraCodigoEm(codigo);
     }
     connect(ChkBxPisCofins, &QCheckBox::clicked, this, [this] { ChkBxPisCofinsClick(); });

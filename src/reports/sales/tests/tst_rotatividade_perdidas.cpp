@@ -109,6 +109,51 @@ TEST_F(VendasPerdidasTela, NomeDigitadoSobreOVendedorNaoEImpresso)
     EXPECT_FALSE(m->textos().join(QLatin1Char('|')).contains(QStringLiteral("Funcionário:")));
 }
 
+// Another seller's code typed over the chosen one, then "Excluir" without leaving the box: the code
+// box's exit chooses that seller first, so the list, the print's heading and the deletion are all
+// his (the list used to be his while the heading named the seller chosen, and "Excluir" deleted his
+// rows under her name); a code of nobody is refused and nothing is deleted.
+TEST_F(VendasPerdidasTela, CodigoDigitadoSobreOVendedorEscolhido)
+{
+    auto* t = abre(QStringLiteral("VE"));
+    ASSERT_NE(t, nullptr);
+    t->CbxVendedor->setCurrentIndex(t->CbxVendedor->findText(QStringLiteral("ANA")));
+    EXPECT_EQ(quantidades(t), (QStringList{"3,00", "1,00"}));
+    t->EdtCodigo->setFocus();
+    t->EdtCodigo->selectAll();
+    zv::teste::digita(t->EdtCodigo, QStringLiteral("11"));
+    EXPECT_TRUE(t->CbxVendedor->currentText().isEmpty()) << "the code typed undoes the name chosen";
+    zv::teste::clicaComMouse(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Item excluido com sucesso!"));
+    EXPECT_EQ(t->CbxVendedor->currentText(), QStringLiteral("BRUNO"));
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM VendasPerdidas WHERE cdPessoa = 10")).toInt(), 2);
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM VendasPerdidas WHERE cdPessoa = 11")).toInt(), 0);
+
+    t->CbxVendedor->setCurrentIndex(t->CbxVendedor->findText(QStringLiteral("ANA")));
+    t->EdtCodigo->setFocus();
+    t->EdtCodigo->selectAll();
+    zv::teste::digita(t->EdtCodigo, QStringLiteral("11"));
+    const auto m = zv::teste::previa([&] { zv::teste::clicaComMouse(t->BtnMdImprimir); }, {});
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QrlFuncionario")), QStringList{QStringLiteral("Funcionário: BRUNO")});
+    EXPECT_TRUE(m->textosDe(QStringLiteral("QRDBCodigo")).isEmpty());
+
+    mensagens().limpa();
+    // Back on the screen the preview's window covered.
+    t->window()->activateWindow();
+    zv::teste::processa();
+    t->CbxVendedor->setCurrentIndex(t->CbxVendedor->findText(QStringLiteral("ANA")));
+    t->EdtCodigo->setFocus();
+    t->EdtCodigo->selectAll();
+    zv::teste::digita(t->EdtCodigo, QStringLiteral("99"));
+    zv::teste::clicaComMouse(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Vendedor não encontrado!")});
+    EXPECT_EQ(restantes(), 2);
+    EXPECT_TRUE(t->EdtCodigo->text().isEmpty());
+    EXPECT_EQ(quantidades(t).size(), 2) << "every seller's, as the empty name says";
+    zv::teste::foto(t, QStringLiteral("vendas_perdidas_codigo.png"));
+}
+
 // The report: a lost sale prints red when the stock now covers the quantity asked; the entries
 // are the period's live receipts and returns; prices, filters, stock limits and seller groups.
 TEST_F(VendasPerdidasTela, RelatorioCoresEntradasEFiltros)

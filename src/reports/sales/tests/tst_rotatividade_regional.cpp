@@ -88,8 +88,9 @@ TEST_F(RotatividadeRegionalTeste, MesesCivisTotaisEFiltros)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLJAN")), (QStringList{QStringLiteral("10,50"), QStringLiteral("2,25"), QStringLiteral("0,00")}));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLTotal")), (QStringList{QStringLiteral("110,50"), QStringLiteral("2,25"), QStringLiteral("0,00")}));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLTotal1")), QStringList{QStringLiteral("12,75")});
-    EXPECT_EQ(m->textosDe(QStringLiteral("QRLTotal12")), QStringList{QStringLiteral("100")});
-    EXPECT_EQ(m->textosDe(QStringLiteral("QRLTotal2")), QStringList{QStringLiteral("0")});
+    // The totals row as the cells print it (not "100" beside cells of "100,00").
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLTotal12")), QStringList{QStringLiteral("100,00")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLTotal2")), QStringList{QStringLiteral("0,00")});
     EXPECT_EQ(m->textosDe(QStringLiteral("QRGrupo")), QStringList{QStringLiteral("Grupo: ")});
 
     // Group, region and typed texts: the list and the month cells follow the same filter.

@@ -3,6 +3,7 @@
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
+#include "frame/session/EstadoLogin.h"
 #include "frame/session/TipoMovRelatorio.h"
 #include "frame/shell/RegistroTelas.h"
 #include "frame/store/NEGLoja.h"
@@ -25,6 +26,27 @@ protected:
         semeiaCadastros();
         if (!TemTela(QStringLiteral("MiSaidasS")))
             zv::relvendas::registraTelas();
+    }
+    // Purchase launch `numero` of supplier 100 on 10/03/2024: `qtd` of `produto` at 5,00.
+    void recebe(const char* numero, int produto, double qtd)
+    {
+        lancamento(QString::fromLatin1(numero), 100, QStringLiteral("C"), QDate(2024, 3, 10), {});
+        insere(QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), 100},
+                                           {QStringLiteral("dsStatus"), QStringLiteral("C")}, {QStringLiteral("cdProduto"), produto},
+                                           {QStringLiteral("nrQtd"), qtd}, {QStringLiteral("vlUnitario"), 5.0},
+                                           {QStringLiteral("vlUnitario_Desc"), 5.0}});
+    }
+    // The screen's preview of March 2024's purchase invoices of FORNECEDOR A.
+    static std::shared_ptr<zv::rel::ModeloPaginas> previaDoFornecedorA(TFrmEntradaSintetico& t, const QString& foto)
+    {
+        t.RgOpcao->setCurrentIndex(0);
+        t.RgOpcaoClick();
+        t.CmbNome->setCurrentIndex(t.CmbNome->findText(QStringLiteral("FORNECEDOR A")));
+        t.CmbNomeClick();
+        t.RDGTipo->setCurrentIndex(1);
+        t.DtInicial->setDate(QDate(2024, 3, 1));
+        t.dtFinal->setDate(QDate(2024, 3, 31));
+        return zv::teste::previa([&] { t.BitBtn1Click(); }, foto);
     }
 };
 
@@ -115,22 +137,10 @@ TEST_F(Sintetico, ArquivoDeProdutosVendidos)
 TEST_F(Sintetico, EntradaSinteticaPorFornecedorNoFormulario)
 {
     // A product received in two purchase launches: 10 × 5,00 and 4 × 5,00.
-    for (const auto& [numero, qtd] : {std::pair{"C1", 10.0}, std::pair{"C2", 4.0}}) {
-        lancamento(QString::fromLatin1(numero), 100, QStringLiteral("C"), QDate(2024, 3, 10), {});
-        insere(QStringLiteral("IteLcto"), {{QStringLiteral("dsLancamento"), QString::fromLatin1(numero)}, {QStringLiteral("cdPessoa"), 100},
-                                           {QStringLiteral("dsStatus"), QStringLiteral("C")}, {QStringLiteral("cdProduto"), 1},
-                                           {QStringLiteral("nrQtd"), qtd}, {QStringLiteral("vlUnitario"), 5.0},
-                                           {QStringLiteral("vlUnitario_Desc"), 5.0}});
-    }
+    recebe("C1", 1, 10);
+    recebe("C2", 1, 4);
     TFrmEntradaSintetico t;
-    t.RgOpcao->setCurrentIndex(0);
-    t.RgOpcaoClick();
-    t.CmbNome->setCurrentIndex(t.CmbNome->findText(QStringLiteral("FORNECEDOR A")));
-    t.CmbNomeClick();
-    t.RDGTipo->setCurrentIndex(1);
-    t.DtInicial->setDate(QDate(2024, 3, 1));
-    t.dtFinal->setDate(QDate(2024, 3, 31));
-    const auto m = zv::teste::previa([&] { t.BitBtn1Click(); }, QStringLiteral("entrada_sintetica_previa.png"));
+    const auto m = previaDoFornecedorA(t, QStringLiteral("entrada_sintetica_previa.png"));
     ASSERT_TRUE(m);
     EXPECT_EQ(OrigemRelatorio, QStringLiteral("0"));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLblTitulo")), QStringList{QStringLiteral("Compra Notas Fiscais Período: 01/03/2024 a 31/03/2024")});
@@ -166,4 +176,20 @@ TEST_F(Sintetico, EntradaSinteticaPorFornecedorNoFormulario)
     EXPECT_TRUE(vazio->textosDe(QStringLiteral("QRExpr2")).isEmpty()); // no line
     EXPECT_EQ(vazio->textosDe(QStringLiteral("QrlCliente")), QStringList{QStringLiteral("Fornecedor: FORNECEDOR A")});
     EXPECT_TRUE(mensagens().textos().isEmpty());
+}
+
+// With two quantity decimals configured, received quantities of 1,125 and 2,25 print as they are
+// and their total is the sum of the printed lines, 3,375 (not "3,38").
+TEST_F(Sintetico, EntradaSinteticaTotalDasQuantidadesComoAsLinhas)
+{
+    const int antes = EstadoLogin().CasasQtd;
+    EstadoLogin().CasasQtd = 2;
+    recebe("C1", 1, 1.125);
+    recebe("C2", 3, 2.25);
+    TFrmEntradaSintetico t;
+    const auto m = previaDoFornecedorA(t, QStringLiteral("entrada_sintetica_casas.png"));
+    EstadoLogin().CasasQtd = antes;
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->textosDe(QStringLiteral("QreQtd")), (QStringList{QStringLiteral("1,125"), QStringLiteral("2,25")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExpr1")), QStringList{QStringLiteral("3,375")});
 }

@@ -6,6 +6,7 @@
 #include "frame/util/FuncoesNumero.h"
 #include "platform/report/ImagemPaisagem.h"
 #include "platform/ui/Guarda.h"
+#include "reports/sales/graficos/EixoValores.h"
 #include "reports/sales/graficos/MarcasPontos.h"
 
 #include <QAreaSeries>
@@ -273,7 +274,7 @@ void TfrmGraficoLucratividade::desenha()
     if (!m_resultado.meses.isEmpty())
         meses->setRange(m_resultado.meses.first().mes - 0.5, m_resultado.meses.last().mes + 0.5);
     auto* valores = new QValueAxis;
-    valores->setLabelFormat(QStringLiteral("%.2f"));
+    eixoValores(c1, valores, 2);
     valores->setRange(0, maior > 0 ? maior * 1.1 : 1);
     c1->addAxis(meses, Qt::AlignBottom);
     c1->addAxis(valores, Qt::AlignLeft);
@@ -319,7 +320,7 @@ void TfrmGraficoLucratividade::desenha()
         serie->attachAxis(eixo);
         auto* valoresEixo = new QValueAxis;
         // Whole reais on round ticks, few enough that the millions read whole.
-        valoresEixo->setLabelFormat(QStringLiteral("%.0f"));
+        eixoValores(c, valoresEixo, 0);
         valoresEixo->setTickCount(4);
         c->addAxis(valoresEixo, Qt::AlignBottom);
         serie->attachAxis(valoresEixo);

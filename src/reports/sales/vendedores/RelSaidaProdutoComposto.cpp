@@ -33,7 +33,7 @@ TfrmRelSaidaProdutoComposto::TfrmRelSaidaProdutoComposto(QWidget* parent)
         Elemento& e = d.campo(c.x, 0, c.largura, 4.5, QString::fromLatin1(c.campo)).tamanhoFonte(7).chamado(QString::fromLatin1(c.campo));
         if (c.numero) {
             t.aDireita();
-            e.comMascara(QLatin1String(c.campo) == QLatin1String("Valor") ? QStringLiteral("#,##0.00") : QStringLiteral("0.00")).aDireita();
+            e.comMascara(QLatin1String(c.campo) == QLatin1String("Valor") ? QStringLiteral("#,##0.00") : zv::casas::mascaraQtd(false, 2)).aDireita();
         }
     }
     QRBand1->linha(0, yTitulos + 5.5, l, yTitulos + 5.5);
@@ -47,7 +47,7 @@ TfrmRelSaidaProdutoComposto::TfrmRelSaidaProdutoComposto(QWidget* parent)
         .chamado(QStringLiteral("QRLblListados"));
     s.texto(xQtd - 22, 1.5, 22, 4.5, QStringLiteral("Totais --> ")).negrito().tamanhoFonte(7);
     s.total(xQtd, 1.5, 24, 4.5, Agregado::Soma, QStringLiteral("Quantidade"))
-        .comMascara(QStringLiteral("#,##0.00"))
+        .comMascara(zv::casas::mascaraQtd(true, 2))
         .aDireita()
         .tamanhoFonte(7)
         .chamado(QStringLiteral("QRLblTotalQuantidade"));
@@ -59,4 +59,5 @@ TfrmRelSaidaProdutoComposto::TfrmRelSaidaProdutoComposto(QWidget* parent)
         .chamado(QStringLiteral("QRLblTotalValor"));
 }
 
+#include "frame/session/CasasDecimais.h"
 #include "moc_RelSaidaProdutoComposto.cpp"

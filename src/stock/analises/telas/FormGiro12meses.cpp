@@ -5,8 +5,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/PecasTela.h"
-#include "frame/session/EstadoLogin.h"
-#include "frame/util/FuncoesNumero.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
@@ -133,8 +132,8 @@ void TfrmGiro12meses::BtnImprimirClick()
     for (const LinhaGiro12Meses& l : linhas)
         dados.acrescenta({l.codigo, l.referencia, l.descricao, l.giro, l.estoque, l.media, l.precoCompra, l.sugestao.paraDouble(),
                           l.valorTotal.paraDouble()});
-    const QString qtd = MascaraDecimais(EstadoLogin().CasasQtd);
-    const QString preco = QStringLiteral("#,##") + MascaraDecimais(EstadoLogin().CasasPreco); // "#,##0.00"
+    const QString qtd = zv::casas::mascaraQtd(false);
+    const QString preco = zv::casas::mascaraPreco(); // "#,##0.00"
     TformMDRel3 rel(this);
     // A4 landscape: the header's right-hand column moves to the new right edge, the texts widen.
     const double retrato = rel.QuickRep1.larguraUtil();

@@ -240,7 +240,7 @@ void TFrmEstoque::btnImprimirClick()
         Elemento& v = det.campo(k.x, 0, k.w, 5, campo).chamado(campo);
         if (k.x >= 78) {
             t.aDireita();
-            v.comMascara(zv::casas::mascaraQtd(false)).aDireita();
+            v.comMascara(zv::casas::mascaraQtd(false, 3)).aDireita(); // at least "0.000"
         }
     }
     cab.linha(0, 11.5, l, 11.5);

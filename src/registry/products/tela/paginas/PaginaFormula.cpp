@@ -330,18 +330,17 @@ void PaginaFormula::entra()
     for (QPushButton* b : {tela.BtnMdImprimir, tela.BtnMdAlterar, tela.BtnMdNovo, tela.BtnMdExcluir})
         b->setEnabled(false);
     TitulosFormula();
-    const int casasQtd = EstadoLogin().CasasQtd;
     LimpaGrid(tela.SgFormulacao);
     int linha = 1;
     const int cdProduto = tela.EdtCodProd->text().toInt();
     const QList<LinhaFormula> linhas = leFormula(tela.db(), cdProduto);
-    m_carregada = carregaFormula(tela.db(), cdProduto, linhas, tela.cbxTipoComposicao->currentIndex(), casasQtd);
+    m_carregada = carregaFormula(tela.db(), cdProduto, linhas, tela.cbxTipoComposicao->currentIndex());
     for (const LinhaFormula& f : linhas) {
         DefineCelulaGrid(tela.SgFormulacao, 0, linha, QString::number(f.codigo));
         DefineCelulaGrid(tela.SgFormulacao, 1, linha, f.nome);
         DefineCelulaGrid(tela.SgFormulacao, 2, linha, f.unidade);
-        DefineCelulaGrid(tela.SgFormulacao, 3, linha, FormataDecimais(casasQtd + 1, f.nrQtd));
-        DefineCelulaGrid(tela.SgFormulacao, 4, linha, FormataDecimais(casasQtd, f.nrQtdReal));
+        DefineCelulaGrid(tela.SgFormulacao, 3, linha, quantidadeFormula(f.nrQtd));
+        DefineCelulaGrid(tela.SgFormulacao, 4, linha, zv::casas::formataQtd(f.nrQtdReal, false));
         DefineCelulaGrid(tela.SgFormulacao, 5, linha, FormataDecimais(tela.configuracao().CasasPreco, f.vlPreco));
         DefineCelulaGrid(tela.SgFormulacao, ColunaFixa, linha, f.qtdFixa ? QStringLiteral("1") : QStringLiteral("0"));
         alinhaNumeros(tela.SgFormulacao, linha);
@@ -407,7 +406,6 @@ void PaginaFormula::IncluiComponente()
     QStringList naGrade;
     for (int linha = 1; linha < LinhasGrid(tela.SgFormulacao); ++linha)
         naGrade << CelulaGrid(tela.SgFormulacao, 0, linha);
-    const int casasQtd = EstadoLogin().CasasQtd;
     const double quantidade = numero(tela.EdtQtdFormula->text());
     switch (recusaComponente(tela.cbxTipoComposicao->currentIndex(), naGrade, codigo, quantidade)) {
     case RecusaComponente::ProdutoSimples:
@@ -425,14 +423,14 @@ void PaginaFormula::IncluiComponente()
         paraOCodigo();
         return;
     case RecusaComponente::QuantidadeInvalida:
-        tela.EdtQtdFormula->setText(FormataDecimais(casasQtd + 1, quantidade));
+        tela.EdtQtdFormula->setText(FormataDecimais(casasFormula(), quantidade));
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                QStringLiteral("Não é permitido inserir um produto com quantidade menor ou igual a zero."),
                                QStringLiteral("Atenção"));
         paraOCodigo();
         return;
     case RecusaComponente::Nenhuma:
-        tela.EdtQtdFormula->setText(FormataDecimais(casasQtd + 1, quantidade));
+        tela.EdtQtdFormula->setText(FormataDecimais(casasFormula(), quantidade));
         break;
     }
     // The code may have been set without leaving its field: the component is checked again.
@@ -452,7 +450,7 @@ void PaginaFormula::IncluiComponente()
     DefineCelulaGrid(tela.SgFormulacao, 1, linha, c->nome);
     DefineCelulaGrid(tela.SgFormulacao, 2, linha, c->unidade);
     DefineCelulaGrid(tela.SgFormulacao, 3, linha, tela.EdtQtdFormula->text());
-    DefineCelulaGrid(tela.SgFormulacao, 4, linha, FormataDecimais(casasQtd, c->nrQtdReal));
+    DefineCelulaGrid(tela.SgFormulacao, 4, linha, zv::casas::formataQtd(c->nrQtdReal, false));
     DefineCelulaGrid(tela.SgFormulacao, 5, linha, FormataDecimais(tela.configuracao().CasasPreco, c->vlPreco));
     DefineCelulaGrid(tela.SgFormulacao, ColunaFixa, linha, QStringLiteral("0"));
     alinhaNumeros(tela.SgFormulacao, linha);
@@ -515,7 +513,7 @@ void PaginaFormula::BtSalvarClick()
     } catch (const zv::db::CopiaVencida& e) {
         // Nothing was written: the page shows the formula as stored now.
         zv::mensagens().avisa(zv::mensagemDe(e));
-        const FormulaCarregada atual = carregaFormula(tela.db(), f.cdProduto, {}, 0, EstadoLogin().CasasQtd);
+        const FormulaCarregada atual = carregaFormula(tela.db(), f.cdProduto, {}, 0);
         tela.cbxTipoComposicao->setCurrentIndex(atual.lida.tipoComposicao);
         tela.edtQtdFabricada->setText(simulacaoMostrada(atual.lida.qtdFabricada));
         tela.edtQtdRendimento->setText(simulacaoMostrada(atual.lida.nrRendimento));
@@ -530,14 +528,13 @@ void PaginaFormula::BtSalvarClick()
     MostraEstoquePossivel();
     zv::mensagens().informa(QStringLiteral("Inclusão Ok!"));
     // The next save compares with what is stored now.
-    m_carregada = carregaFormula(tela.db(), f.cdProduto, leFormula(tela.db(), f.cdProduto), f.tipoComposicao,
-                                 EstadoLogin().CasasQtd);
+    m_carregada = carregaFormula(tela.db(), f.cdProduto, leFormula(tela.db(), f.cdProduto), f.tipoComposicao);
     tela.AtualizaQryConsulta();
 }
 
 void PaginaFormula::BBtnImpFormulaClick()
 {
-    TFrmRelImpFormula rel(tela.EdtCodigo->text().toInt(), EstadoLogin().CasasQtd);
+    TFrmRelImpFormula rel(tela.EdtCodigo->text().toInt());
     tela.edtQtdRendimento->setText(
         rel.preencheSimulacao(tela.edtQtdFabricada->text(), tela.edtQtdRendimento->text(), tela.EdtUnd->currentText()));
     rel.QRMdRel.imprimeVazio = true;

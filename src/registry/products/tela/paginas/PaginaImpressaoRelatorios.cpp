@@ -3,7 +3,7 @@
 #include "products/tela/paginas/PaginaImpressao.h"
 #include "products/tela/CdProduto.h"
 
-#include "frame/session/EstadoLogin.h"
+#include "frame/session/CasasDecimais.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/core/Erro.h"
@@ -81,7 +81,7 @@ void PaginaImpressao::ExportaConsultaExcel(zv::db::Consulta& consulta, bool layo
     // Quantity and price columns by position in the inventory queries.
     const QList<int> quantidades = layoutContabil ? QList<int>{2} : QList<int>{4, 5, 6};
     const QList<int> precos = layoutContabil ? QList<int>{3, 4, 8, 13} : QList<int>{7, 8, 13};
-    const QString formatoQtd = MascaraDecimais(EstadoLogin().CasasQtd);
+    const QString formatoQtd = zv::casas::mascaraQtd(false);
     const QString formatoPreco = MascaraDecimais(tela.configuracao().CasasPreco);
 
     EstiloCelula cabecalho;

@@ -1,4 +1,4 @@
-#include "reports/finance/graficos/MarcasBarras.h"
+#include "reports/sales/graficos/MarcasBarras.h"
 
 #include "platform/core/Currency.h"
 #include "reports/sales/graficos/MarcasPontos.h"
@@ -13,13 +13,13 @@
 #include <memory>
 #include <vector>
 
-namespace zv::relfinanceiro {
+namespace zv::relvendas {
 
 namespace {
 
 constexpr double Folga = 3; // pixels between a bar's end and its mark
 
-struct Marcas {
+struct MarcasDeBarras {
     QPointer<QChart> grafico;
     QPointer<QAbstractBarSeries> serie;
     int casas = 2;
@@ -131,7 +131,7 @@ struct Marcas {
 
 void marcasBarras(QChart* grafico, QAbstractBarSeries* serie, int casas)
 {
-    auto marcas = std::make_shared<Marcas>();
+    auto marcas = std::make_shared<MarcasDeBarras>();
     marcas->grafico = grafico;
     marcas->serie = serie;
     marcas->casas = casas;
@@ -150,9 +150,9 @@ void marcasBarras(QChart* grafico, QAbstractBarSeries* serie, int casas)
         refaz();
     });
     QObject::connect(serie, &QAbstractBarSeries::barsetsRemoved, serie, refaz);
-    zv::relvendas::refazComOGrafico(grafico, serie, refaz);
+    refazComOGrafico(grafico, serie, refaz);
     QObject::connect(serie, &QObject::destroyed, grafico, [marcas] { marcas->limpa(); });
     marcas->refaz();
 }
 
-} // namespace zv::relfinanceiro
+} // namespace zv::relvendas

@@ -1,0 +1,65 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace zv {
+
+// The boxes the user types in (line edits, editable lists, number and date boxes).
+//
+// A box's exit (its look-up of a code, the name it fills, the figure it works out) runs when the
+// focus leaves it. The steps that leave the focus where it is would otherwise act on a text the
+// box never took: a shortcut key (a save on F2, a button's Alt+letter, a screen's F-key), a click
+// on a control that takes no focus (a tool button, the window's frame) and a screen's pop-up menu.
+// Before any of them a box typed in since the focus came to it is settled: its exit runs as when
+// the user leaves it, and the focus comes back to it. When the exit refused (a message or a dialog
+// came up meanwhile) the step does not run: the user sees why and the box keeps the focus. A click
+// on a control that takes the focus leaves the box by itself; when that exit refused, the click
+// does not act either (a button clicked is not pressed). The
+// program's application object installs the hook (`EdicaoCaixas`), so every screen behaves alike
+// without a line of its own; a key the box itself takes (its own search key) is no such step.
+
+// The box that holds the focus and was typed in since it got it (or since it was last settled):
+// none when the focus is elsewhere or nothing was typed that changed its text.
+QWidget* caixaEmDigitacao();
+// Settles the box being typed in, as the hook does before a step: false when its exit refused.
+bool assentaCaixa();
+
+// The application-wide hook behind the rule above.
+class EdicaoCaixas : public QObject {
+public:
+    // Installs the hook on the application (once).
+    static void instala();
+    static EdicaoCaixas* instalado();
+
+    QWidget* emDigitacao() const;
+    bool assenta();
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+    ~EdicaoCaixas() override;
+
+private:
+    class Vigia;
+    void acompanha(QWidget* caixa);
+    bool digitada() const;
+    bool antesDoPasso(QObject* alvo, QEvent* evento);
+    bool saiPorClique(QWidget* caixa, QEvent* evento);
+    // What the exit of a box shows while it runs: a message, a question or a dialog is a refusal.
+    void vigia();
+    bool recusou();
+
+    QPointer<QWidget> m_caixa; // the box with the focus
+    QString m_texto;           // its text when it got the focus or was last settled
+    bool m_digitou = false;    // a key that edits text reached it since
+    std::unique_ptr<Vigia> m_vigia;
+    QEvent* m_copia = nullptr;            // the exit delivered by saiPorClique
+    QPointer<QWidget> m_cliqueRecusado;   // the control whose click a refusing exit stops
+};
+
+} // namespace zv
