@@ -92,7 +92,7 @@ QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const
 QStringList TDAOEntrega::clientes(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'I') "
-                                          "AND COALESCE(dsAtivo, '') <> 'N' ORDER BY nmPessoa"));
+                                          "AND COALESCE(dsAtivo, '') <> 'N' ORDER BY zv_ordem(nmPessoa)"));
     q.executa();
     QStringList r;
     while (q.proxima())
@@ -102,7 +102,7 @@ QStringList TDAOEntrega::clientes(const QSqlDatabase& db)
 
 QList<QPair<int, QString>> TDAOEntrega::produtosAtivos(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nmProduto FROM Produto WHERE dsAtivo = 'S' ORDER BY nmProduto"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nmProduto FROM Produto WHERE dsAtivo = 'S' ORDER BY zv_ordem(nmProduto)"));
     q.executa();
     QList<QPair<int, QString>> r;
     while (q.proxima())
@@ -152,8 +152,9 @@ QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocum
                   q.valor(4).toString(), {}});
     // The places of each product's items (the items keep the place's code as text).
     zv::db::Consulta locais(db, QStringLiteral(
-        "SELECT DISTINCT I.cdProduto, LE.descricao FROM IteLcto I JOIN LocalEntrega LE ON CAST(LE.id AS VARCHAR(10)) = I.id_Entrega "
-        "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS ORDER BY I.cdProduto, LE.descricao"));
+        "SELECT I.cdProduto, LE.descricao FROM IteLcto I JOIN LocalEntrega LE ON CAST(LE.id AS VARCHAR(10)) = I.id_Entrega "
+        "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS "
+        "GROUP BY I.cdProduto, LE.descricao ORDER BY I.cdProduto, zv_ordem(LE.descricao)"));
     comChave(locais, chave).executa();
     while (locais.proxima())
         for (TItemEntrega& i : r)

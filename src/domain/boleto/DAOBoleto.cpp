@@ -138,7 +138,7 @@ QList<TBoleto> TDAOBoleto::GetBoletos(const QSqlDatabase& db, const std::optiona
     if (ordenar == 0)
         sql += QStringLiteral(" ORDER BY B.NumBoleto, B.cdBoleto");
     else if (ordenar == 1)
-        sql += QStringLiteral(" ORDER BY PE.nmPessoa, B.cdBoleto");
+        sql += QStringLiteral(" ORDER BY zv_ordem(PE.nmPessoa), B.cdBoleto");
     else if (ordenar == 2)
         sql += QStringLiteral(" ORDER BY B.NumDocumento, B.cdBoleto");
 
