@@ -28,6 +28,9 @@ Parcela         src/domain/documentos/DAOParcela.cpp        INSERT UPDATE DELETE
 Caixa           src/domain/documentos/DAOCaixa.cpp          INSERT UPDATE DELETE
 Recibo          src/domain/documentos/DAORecibo.cpp         INSERT UPDATE DELETE
 IteRecibo       src/domain/documentos/DAORecibo.cpp         INSERT UPDATE DELETE
+Boleto          src/domain/boleto/DAOBoleto.cpp             INSERT UPDATE DELETE
+ENTREGA         src/aftersale/entregas/DAOEntrega.cpp       INSERT UPDATE DELETE
+Item_Entrega    src/aftersale/entregas/DAOEntrega.cpp       INSERT UPDATE DELETE
 PedidoCompra    src/domain/compras/DAOPedidoCompra.cpp      INSERT UPDATE DELETE
 ItePedComp      src/domain/compras/DAOPedidoCompra.cpp      INSERT UPDATE DELETE
 LivroPedido     src/domain/compras/DAOPedidoCompra.cpp      INSERT UPDATE DELETE

@@ -177,6 +177,12 @@ public:
         QMutexLocker l(&m_trava);
         return m_comandos;
     }
+    // Whether the server holds folder `caminho` ("a/b", from the login folder).
+    bool temPasta(const QString& caminho) const
+    {
+        QMutexLocker l(&m_trava);
+        return m_pastas.contains(caminho);
+    }
 
 protected:
     void atende(QTcpSocket& s) override

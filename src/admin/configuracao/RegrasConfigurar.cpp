@@ -5,6 +5,7 @@
 #include "admin/configuracao/ModeloConfiguracao.h"
 #include "admin/configuracao/PaginasConfiguracao.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/util/FiltroCfop.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/ui/Guarda.h"
@@ -27,31 +28,6 @@
 using namespace zv::admin::configuracao;
 
 namespace {
-
-// Lets only `primeiro` through while the caret stands at the start of the edit.
-class PrimeiroDigito : public QObject {
-public:
-    PrimeiroDigito(QLineEdit* campo, QChar primeiro) : QObject(campo), m_campo(campo), m_primeiro(primeiro)
-    {
-        campo->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* alvo, QEvent* e) override
-    {
-        if (alvo != m_campo || e->type() != QEvent::KeyPress || m_campo->cursorPosition() != 0 || m_campo->hasSelectedText())
-            return false;
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Backspace)
-            return true;
-        const QString t = k->text();
-        return !t.isEmpty() && t.at(0).isPrint() && t != QString(m_primeiro);
-    }
-
-private:
-    QLineEdit* m_campo;
-    QChar m_primeiro;
-};
 
 // Runs a rule whenever the user leaves a field (also when nothing was typed in it); a window or
 // a popup taking the focus is no leave.
@@ -244,13 +220,9 @@ void TFrmConfigurar::ligaNormalizacao()
     });
     AplicaFiltro(edit("EdtCodServico"), Filtro::SoDigito);
     // Default CFOPs of sales from the fiscal printer: inside the state they start with 5, outside
-    // with 6; at the start of the text no other key (backspace included) gets through.
-    for (const auto& [nome, primeiro] : {std::pair{"EdtCFOPD", QLatin1Char('5')}, std::pair{"EdtCFOPF", QLatin1Char('6')}}) {
-        QLineEdit* cfop = edit(nome);
-        AplicaFiltro(cfop, Filtro::SoDigito);
-        cfop->setMaxLength(4);
-        new PrimeiroDigito(cfop, primeiro);
-    }
+    // with 6, however they are typed.
+    FiltroCfop(edit("EdtCFOPD"), QLatin1Char('5'));
+    FiltroCfop(edit("EdtCFOPF"), QLatin1Char('6'));
 }
 
 // States and cities (the company's and the accountant's) and the CNAE pair.

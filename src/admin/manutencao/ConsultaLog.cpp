@@ -40,10 +40,10 @@ QString sqlLog(const FiltroLog& f, bool comDados, ParametrosLog& p)
 
 QString sqlUsuariosDoLog()
 {
-    return QStringLiteral("SELECT DISTINCT U.nome, U.codigo FROM (SELECT ") + NomeUsuarioLog
+    return QStringLiteral("SELECT U.nome, U.codigo FROM (SELECT ") + NomeUsuarioLog
         + QStringLiteral(" AS nome, L.cdUsuario AS codigo FROM LogEventos L "
                          "LEFT JOIN Pessoa P ON P.cdPessoa = L.cdUsuario) U "
-                         "WHERE U.nome IS NOT NULL ORDER BY U.nome");
+                         "WHERE U.nome IS NOT NULL GROUP BY U.nome, U.codigo ORDER BY zv_ordem(U.nome), U.codigo");
 }
 
 } // namespace zv::admin::manutencao

@@ -754,6 +754,17 @@ TEST_F(ConfiguracaoTela, CfopPadraoComecaPor5DentroE6ForaDoEstado)
     EXPECT_EQ(fora->text(), QString());
     tecla(fora, QStringLiteral("6108"));
     EXPECT_EQ(fora->text(), QStringLiteral("6108"));
+    // Typed over the whole text selected, or the first digit deleted: each keeps its code.
+    for (auto [campo, errado] : {std::pair{dentro, QStringLiteral("6102")}, std::pair{fora, QStringLiteral("5102")}}) {
+        const QString antes = campo->text();
+        campo->selectAll();
+        tecla(campo, errado);
+        EXPECT_EQ(campo->text(), antes);
+        campo->setCursorPosition(0);
+        QKeyEvent apaga(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QCoreApplication::sendEvent(campo, &apaga);
+        EXPECT_EQ(campo->text(), antes);
+    }
 }
 
 // The screen writes under its menu's right, 52 "V", as the users' form stores it: Alterar, the save

@@ -189,12 +189,17 @@ TEST_F(RelLogTela, ListaDeUsuariosSoQuemTemEventos)
     evento(Hoje, QStringLiteral("1"), 7, QStringLiteral("Hoje"));
     evento(Hoje, QStringLiteral("1"), 7, QStringLiteral("Hoje de novo"));
     evento(Hoje, QStringLiteral("1"), 99, QStringLiteral("Ninguém"));
+    // Accented and lower-case names in the reader's order: "Ângela" with the A, "bruno" with the B.
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (10, 'Élio'), (11, 'bruno'), (12, 'Ângela')"));
+    for (int usuario : {10, 11, 12})
+        evento(Hoje, QStringLiteral("1"), usuario, QStringLiteral("Cadastro"));
     TFrmRelLog* f = abre<TFrmRelLog>(QStringLiteral("MiLog"), 515);
     ASSERT_NE(f, nullptr);
     QStringList nomes;
     for (int i = 0; i < f->CmbUsuario->count(); ++i)
         nomes << f->CmbUsuario->itemText(i);
-    EXPECT_EQ(nomes, (QStringList{QStringLiteral("Ana"), QStringLiteral("José da Silva")}));
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("Ana"), QStringLiteral("Ângela"), QStringLiteral("bruno"), QStringLiteral("Élio"),
+                                  QStringLiteral("José da Silva")}));
     EXPECT_EQ(f->CmbUsuario->currentText(), QString()) << "no user filter when the viewer opens";
 }
 

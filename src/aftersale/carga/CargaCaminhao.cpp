@@ -33,23 +33,23 @@ QStringList textosDaCarga(const QSqlDatabase& db, const QString& sql, zv::db::Pa
 
 QStringList TCargaCaminhao::rotas(const QSqlDatabase& db)
 {
-    return textosDaCarga(db, QStringLiteral("SELECT dsRegiao FROM Regiao ORDER BY dsRegiao"));
+    return textosDaCarga(db, QStringLiteral("SELECT dsRegiao FROM Regiao ORDER BY zv_ordem(dsRegiao)"));
 }
 
 QStringList TCargaCaminhao::bairros(const QSqlDatabase& db)
 {
-    return textosDaCarga(db, QStringLiteral("SELECT DISTINCT dsBairro FROM Endereco WHERE dsBairro IS NOT NULL ORDER BY dsBairro"));
+    return textosDaCarga(db, QStringLiteral("SELECT dsBairro FROM Endereco WHERE dsBairro IS NOT NULL GROUP BY dsBairro ORDER BY zv_ordem(dsBairro)"));
 }
 
 QStringList TCargaCaminhao::cidades(const QSqlDatabase& db, const QString& uf)
 {
-    return textosDaCarga(db, QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE dsUF = :UF ORDER BY dsMunicipio"), {{"UF", uf}});
+    return textosDaCarga(db, QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE dsUF = :UF ORDER BY zv_ordem(dsMunicipio)"), {{"UF", uf}});
 }
 
 QStringList TCargaCaminhao::prateleiras(const QSqlDatabase& db)
 {
-    return textosDaCarga(db, QStringLiteral("SELECT DISTINCT dsPrateleira FROM Produto WHERE dsAtivo = 'S' AND dsPrateleira IS NOT NULL "
-                                     "AND TRIM(dsPrateleira) <> '' ORDER BY dsPrateleira"));
+    return textosDaCarga(db, QStringLiteral("SELECT dsPrateleira FROM Produto WHERE dsAtivo = 'S' AND dsPrateleira IS NOT NULL "
+                                     "AND TRIM(dsPrateleira) <> '' GROUP BY dsPrateleira ORDER BY zv_ordem(dsPrateleira)"));
 }
 
 QList<TDocumentoCarga> TCargaCaminhao::lista(const QSqlDatabase& db, const TFiltroCarga& f)
@@ -215,7 +215,8 @@ QList<TLinhaCargaProduto> TCargaCaminhao::produtos(const QSqlDatabase& db, const
         "GROUP BY %6X.cdProduto, P.nmProduto, P.nrPeso, P.dsUnidade, P.dsPrateleira ORDER BY %5")
                             .arg(cidade, kNaoCancelado, zv::db::marcasIn(QStringLiteral("tipo"), tipos.size()),
                                  zv::db::marcasIn(QStringLiteral("doc"), numeros.size()),
-                                 porCidade ? QStringLiteral("X.cidade, P.nmProduto") : QStringLiteral("P.nmProduto"),
+                                 porCidade ? QStringLiteral("zv_ordem(X.cidade), zv_ordem(P.nmProduto), X.cdProduto")
+                                           : QStringLiteral("zv_ordem(P.nmProduto), X.cdProduto"),
                                  porCidade ? QStringLiteral("X.cidade, ") : QString());
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate);
@@ -279,7 +280,7 @@ QList<TLinhaCargaCliente> TCargaCaminhao::clientes(const QSqlDatabase& db, const
                                                     ? QStringLiteral("SELECT DISTINCT * FROM (%1) H").arg(partesH)
                                                     : partesH);
     }
-    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM (%1) U ORDER BY cidade, dsLancamento, nrParcelas").arg(sql));
+    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM (%1) U ORDER BY zv_ordem(cidade), dsLancamento, nrParcelas").arg(sql));
     q.param(QStringLiteral("DE"), f.de).param(QStringLiteral("ATE"), f.ate).paramLista(QStringLiteral("doc"), numeros).executa();
     QList<TLinhaCargaCliente> r;
     while (q.proxima()) {

@@ -34,7 +34,7 @@ QList<TConsignadoCliente> TConsultaConsignados::produtosEmClientes(const QSqlDat
     if (!f.lote.isEmpty())
         sql += QStringLiteral(" AND I.nrLote = :lote");
     sql += QStringLiteral(" GROUP BY L.cdPessoa, C.nmPessoa, I.cdProduto, P.nmProduto, I.nrLote "
-                          "ORDER BY C.nmPessoa, L.cdPessoa, P.nmProduto, I.cdProduto, I.nrLote");
+                          "ORDER BY zv_ordem(C.nmPessoa), L.cdPessoa, zv_ordem(P.nmProduto), I.cdProduto, I.nrLote");
     zv::db::Consulta q(db, sql);
     if (f.produto > 0)
         q.param(QStringLiteral("produto"), f.produto);

@@ -178,13 +178,13 @@ void TFrmCdDevolucao::preencheListas()
     const QSignalBlocker b1(CBxNmFunc);
     const QSignalBlocker b2(CbxNome);
     CBxNmFunc->clear();
-    zv::db::Consulta f(db(), QStringLiteral("SELECT nmFuncionario, cdPessoa FROM Funcionario ORDER BY nmFuncionario, cdPessoa"));
+    zv::db::Consulta f(db(), QStringLiteral("SELECT nmFuncionario, cdPessoa FROM Funcionario ORDER BY zv_ordem(nmFuncionario), cdPessoa"));
     f.executa();
     while (f.proxima())
         CBxNmFunc->addItem(f.valor(0).toString(), f.valor(1).toString());
     CBxNmFunc->setCurrentIndex(-1);
     CbxNome->clear();
-    zv::db::Consulta p(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = :SER AND dsAtivo = 'S' ORDER BY nmPessoa"));
+    zv::db::Consulta p(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = :SER AND dsAtivo = 'S' ORDER BY zv_ordem(nmPessoa)"));
     p.executa({{"SER", m_lado == LadoCredito::Cliente ? QStringLiteral("C") : QStringLiteral("F")}});
     while (p.proxima()) {
         const QString nome = p.valor(0).toString();

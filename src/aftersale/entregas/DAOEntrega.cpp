@@ -92,7 +92,7 @@ QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const
 QStringList TDAOEntrega::clientes(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'I') "
-                                          "AND COALESCE(dsAtivo, '') <> 'N' ORDER BY nmPessoa"));
+                                          "AND COALESCE(dsAtivo, '') <> 'N' ORDER BY zv_ordem(nmPessoa)"));
     q.executa();
     QStringList r;
     while (q.proxima())
@@ -102,7 +102,7 @@ QStringList TDAOEntrega::clientes(const QSqlDatabase& db)
 
 QList<QPair<int, QString>> TDAOEntrega::produtosAtivos(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nmProduto FROM Produto WHERE dsAtivo = 'S' ORDER BY nmProduto"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto, nmProduto FROM Produto WHERE dsAtivo = 'S' ORDER BY zv_ordem(nmProduto)"));
     q.executa();
     QList<QPair<int, QString>> r;
     while (q.proxima())
@@ -116,16 +116,6 @@ bool TDAOEntrega::unidadeFracionada(const QSqlDatabase& db, int cdProduto)
                                           "WHERE P.cdProduto = :PRODUTO AND U.fracionado = 0"));
     q.executa({{"PRODUTO", cdProduto}});
     return q.proxima();
-}
-
-void TDAOEntrega::registraEstorno(const QSqlDatabase& db, const TChaveDocumento& chave, int cdProduto, int cdUsuario)
-{
-    zv::db::Transacao t(db);
-    LogEventos::nomeiaDocumento(db, QStringLiteral("o estorno da entrega do lançamento ") + chave.dsLancamento,
-                                LogEventos::registra(QStringLiteral("Extorno de entrega de mercadoria."), chave.dsLancamento,
-                                                     QString::number(cdProduto), zv::Currency(), cdUsuario, QStringLiteral("33"),
-                                                     {}, db));
-    t.confirma();
 }
 
 QList<TLinhaEntrega> TDAOEntrega::linhas(const QSqlDatabase& db, const TChaveDocumento& chave)
@@ -162,8 +152,9 @@ QList<TItemEntrega> TDAOEntrega::itens(const QSqlDatabase& db, const TChaveDocum
                   q.valor(4).toString(), {}});
     // The places of each product's items (the items keep the place's code as text).
     zv::db::Consulta locais(db, QStringLiteral(
-        "SELECT DISTINCT I.cdProduto, LE.descricao FROM IteLcto I JOIN LocalEntrega LE ON CAST(LE.id AS VARCHAR(10)) = I.id_Entrega "
-        "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS ORDER BY I.cdProduto, LE.descricao"));
+        "SELECT I.cdProduto, LE.descricao FROM IteLcto I JOIN LocalEntrega LE ON CAST(LE.id AS VARCHAR(10)) = I.id_Entrega "
+        "WHERE I.dsLancamento = :LANCAMENTO AND I.cdPessoa = :PESSOA AND I.dsStatus = :STATUS "
+        "GROUP BY I.cdProduto, LE.descricao ORDER BY I.cdProduto, zv_ordem(LE.descricao)"));
     comChave(locais, chave).executa();
     while (locais.proxima())
         for (TItemEntrega& i : r)
@@ -245,7 +236,8 @@ bool mesmasLinhas(const QList<TLinhaEntrega>& a, const QList<TLinhaEntrega>& b)
 } // namespace
 
 int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TLinhaEntrega>& carregadas,
-                       const QList<TLinhaEntrega>& grade, const QDate& dataExecucao, int cdUsuario, const QString& evento)
+                       const QList<TLinhaEntrega>& grade, const QDate& dataExecucao, int cdUsuario, const QString& evento,
+                       const QString& complemento)
 {
     // Checked before the transaction: every stored line names a product, a finite quantity and a
     // description that fits its column.
@@ -254,6 +246,8 @@ int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, con
         zv::exigeTexto(l.descricao, QStringLiteral("Descrição"), 50);
     }
     zv::db::Transacao t(db);
+    // The launch's stamp first, as every writer of its rows moves it, before the delivery's own lock.
+    TDAOLancto::carimba(db, chave);
     zv::db::apagaTemporaria(db, TabelaNovas);
     zv::db::criaTemporaria(db, TabelaNovas, kColunasNovas);
     zv::db::executa(db, QStringLiteral("INSERT INTO ENTREGA (DsLancamento, CdPessoa, DsStatus, Data, DsSituacao) "
@@ -292,7 +286,7 @@ int TDAOEntrega::salva(const QSqlDatabase& db, const TChaveDocumento& chave, con
     if (!evento.isEmpty())
         LogEventos::nomeiaDocumento(
             db, QStringLiteral("a entrega do lançamento ") + chave.dsLancamento,
-            LogEventos::registra(evento, chave.dsLancamento, {}, zv::Currency(), cdUsuario, QStringLiteral("33"), {}, db));
+            LogEventos::registra(evento, chave.dsLancamento, complemento, zv::Currency(), cdUsuario, QStringLiteral("33"), {}, db));
     t.confirma();
     return novas;
 }

@@ -104,8 +104,6 @@ public:
     static QList<QPair<int, QString>> produtosAtivos(const QSqlDatabase& db);
     // Whether the product's unit may be sold in fractions (its unit row says fracionado 0).
     static bool unidadeFracionada(const QSqlDatabase& db, int cdProduto);
-    // The reversal of a stored delivery row, logged in a transaction of its own (option "33").
-    static void registraEstorno(const QSqlDatabase& db, const TChaveDocumento& chave, int cdProduto, int cdUsuario);
     static QList<TLinhaEntrega> linhas(const QSqlDatabase& db, const TChaveDocumento& chave);
     // Per product of the launch: sold and settled quantities, ordered by product code; with
     // `idLocal` only the items of that delivery place.
@@ -118,11 +116,14 @@ public:
     // The save of the delivery grid, one transaction: the scratch table made anew on this
     // connection, the launch's header once, its rows replaced by the grid's lines with a quantity
     // above zero (the new ones also into the scratch table), the launch's delivered flag recomputed,
-    // an event-log row (option "33") when `evento` is not empty. Answers the new rows stored.
-    // `carregadas` are the launch's rows as the grid read them (linhas): when another workstation
-    // saved the launch since, its rows are never replaced: ErroEntregaAlterada, nothing written.
+    // an event-log row (option "33", `complemento` its second text: the product of a reversed row)
+    // when `evento` is not empty. Answers the new rows stored. The launch is stamped first
+    // (TDAOLancto::carimba: its deliveries are its rows). `carregadas` are the launch's rows as the
+    // grid read them (linhas): when another workstation saved the launch since, its rows are never
+    // replaced: ErroEntregaAlterada, nothing written, no event.
     static int salva(const QSqlDatabase& db, const TChaveDocumento& chave, const QList<TLinhaEntrega>& carregadas,
-                     const QList<TLinhaEntrega>& grade, const QDate& dataExecucao, int cdUsuario, const QString& evento);
+                     const QList<TLinhaEntrega>& grade, const QDate& dataExecucao, int cdUsuario, const QString& evento,
+                     const QString& complemento = {});
     // Whether every product of the launch is wholly settled (at two decimals).
     static bool lancamentoEntregue(const QSqlDatabase& db, const TChaveDocumento& chave);
 

@@ -61,7 +61,7 @@ void TFrmcdLocalEntrega::MontaConsulta(zv::db::Consulta& consulta, int campoFilt
     Q_UNUSED(campoFiltro);
     Q_UNUSED(texto);
     consulta.prepara(QStringLiteral("SELECT id AS Codigo, descricao AS Descricao, dsAtivo AS Ativo FROM LocalEntrega "
-                                    "ORDER BY descricao, id"));
+                                    "ORDER BY zv_ordem(descricao), id"));
 }
 
 void TFrmcdLocalEntrega::CarregaCampos()

@@ -325,7 +325,8 @@ TEST_F(CancelamentoComNfeTeste, AceitoComFalhaNoBancoFicaPendenteEARepeticaoComp
 }
 
 // Receipt 300 of customer 7 settled 160,00 of an instalment (10,00 of it interest added at the
-// settlement) with slip 12, using 150,00 of credit.
+// settlement) with slip 12, using 150,00 of credit through credit receipt 301 (100,00 of C1 and
+// 50,00 of C2), stored before settlements named their credit receipt.
 class CancelamentoReciboTeste : public CancelamentoTeste {
 protected:
     void SetUp() override
@@ -342,6 +343,9 @@ protected:
             lancamento(u(doc), Cliente, u("Y"), Dia, {});
             parcela(u(doc), Cliente, u("Y"), u("1"), 100.0, gasto, {{u("dtPagamento"), Dia}});
         }
+        insere(u("Recibo"), {{"nrRecibo", 301}, {"cdPessoa", Cliente}, {"dtEmissao", Dia}, {"vlValor", 150.0}});
+        for (const auto& [doc, usado] : {std::pair{"C1", 100.0}, std::pair{"C2", 50.0}})
+            insere(u("IteRecibo"), {{"nrRecibo", 301}, {"dsLancamento", u(doc)}, {"dsDocumento", u("1")}, {"vlPagamento", usado}});
         caixa(u("V1"), Cliente, u("F"), 150.0, 300, u("Credito"), u("Recebimento de Contas"));
         caixa(u("V1"), Cliente, u("F"), 10.0, 300, u("Dinheiro"), u("Venda"));
         for (const char* nosso : {"12", "112"})
@@ -362,9 +366,10 @@ TEST_F(CancelamentoReciboTeste, DevolveSaldosCreditoERetornoExato)
     EXPECT_DOUBLE_EQ(real(u("SELECT vlAcrescimo FROM Parcela WHERE dsLancamento = 'V1'")), 0.0);
     EXPECT_DOUBLE_EQ(real(u("SELECT vlAcrescimoBaixa FROM Parcela WHERE dsLancamento = 'V1'")), 0.0);
     EXPECT_TRUE(valor(u("SELECT dtPagamento FROM Parcela WHERE dsLancamento = 'V1'")).isNull());
-    // 150,00 of credit comes back as 100,00 to the most spent document and 50,00 to the next.
+    // 150,00 of credit comes back by the lines of its credit receipt, the one of its day and amount.
     EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'C1'")), 0.0);
     EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'C2'")), 30.0);
+    EXPECT_FALSE(existe(u("SELECT 1 FROM Recibo WHERE nrRecibo = 301")));
     // Only slip 12's bank-return row is offered again.
     EXPECT_TRUE(valor(u("SELECT dsPago FROM Retorno WHERE nossoNumero = '12'")).isNull());
     EXPECT_EQ(numero(u("SELECT dsPago FROM Retorno WHERE nossoNumero = '112'")), 1);

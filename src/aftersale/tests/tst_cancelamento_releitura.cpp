@@ -565,17 +565,21 @@ TEST_F(CancelamentoReleitura, PagamentoDepoisDaPerguntaRecusaOCancelamentoDoPedi
 // spends, and RY 50,00, of which another sale spent 20,00 or nothing). The order's cancellation,
 // asked about the paid instalment and answered yes, deletes that settlement with the order's cash
 // rows: the credit it spent comes back exactly where it was taken, and can be spent again. A
-// settlement stored before it named its credit receipt (the credit amortised directly) gives back
-// its credit part to the person's most spent credit.
+// settlement stored before settlements named their credit receipt gives back by the one credit
+// receipt its day and amount find (RX, though RY is the most spent); without one the stored data
+// cannot tell which credit it spent, and the cancellation is refused naming the receipt, nothing
+// written, instead of giving RX's credit back to RY.
 TEST_F(CancelamentoReleitura, CancelamentoDoPedidoDevolveOCreditoDaBaixaQueApagou)
 {
     const struct {
         const char* nome;
-        bool ligada;     // the settlement names its credit receipt
-        double outroRY;  // what another sale spent of RY
+        bool ligada;         // the settlement names its credit receipt
+        bool reciboCredito;  // its credit receipt is stored
+        double outroRY;      // what another sale spent of RY
     } casos[] = {
-        {"baixa ligada ao recibo do crédito", true, 20.0},
-        {"baixa gravada antes da ligação", false, 0.0},
+        {"baixa ligada ao recibo do crédito", true, true, 20.0},
+        {"baixa gravada antes da ligação, com o recibo do crédito", false, true, 20.0},
+        {"baixa gravada antes da ligação, sem recibo do crédito", false, false, 20.0},
     };
     // The store lets a settlement spend the customer's credit.
     sql(QStringLiteral("UPDATE Configuracao SET campo_27 = 'S'"));
@@ -610,13 +614,30 @@ TEST_F(CancelamentoReleitura, CancelamentoDoPedidoDevolveOCreditoDaBaixaQueApago
         const int recibo =
             baixaComCredito([&](const QString& d) { return d == numero + QStringLiteral("-1"); }, "15,00", "10,00").toInt();
         ASSERT_TRUE(usado().startsWith(QStringLiteral("RX|10,00"))) << usado().toStdString();
-        if (!c.ligada) {
-            // As a settlement stored before the link: the credit amortised, no credit receipt.
-            const int reciboCredito = um(QStringLiteral("SELECT nrReciboCredito FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt();
-            ASSERT_GT(reciboCredito, 0);
+        const int reciboCredito = um(QStringLiteral("SELECT nrReciboCredito FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).toInt();
+        ASSERT_GT(reciboCredito, 0);
+        if (!c.ligada)
             sql(QStringLiteral("UPDATE Recibo SET nrReciboCredito = NULL WHERE nrRecibo = %1").arg(recibo));
+        if (!c.reciboCredito) {
+            // As a settlement stored before its credit receipt was kept: the credit amortised, no receipt.
             sql(QStringLiteral("DELETE FROM IteRecibo WHERE nrRecibo = %1").arg(reciboCredito));
             sql(QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = %1").arg(reciboCredito));
+            const QString gasto = usado();
+            mensagens().limpa();
+            mensagens().responde({true});
+            EXPECT_EQ(cancelaLancamento(db(), pedido(Grupo::Saidas, 1, numero.toLatin1().constData(), 20)), Desfecho::Falhou);
+            EXPECT_TRUE(mensagens().ultimo().contains(
+                QStringLiteral("O recibo %1 pagou R$ 10,00 com crédito da pessoa antes de os recibos guardarem o crédito que usaram, "
+                               "e os dados gravados não dizem qual crédito foi")
+                    .arg(recibo)))
+                << mensagens().textos().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(usado(), gasto);
+            EXPECT_TRUE(um(QStringLiteral("SELECT 1 FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}}).isValid());
+            EXPECT_FALSE(um(QStringLiteral("SELECT COALESCE(dsCancelado, '') FROM Lancto WHERE dsLancamento = :l AND dsStatus = 'F'"),
+                            {{"l", numero}})
+                             .toString()
+                             .startsWith(QLatin1Char('S')));
+            continue;
         }
 
         mensagens().limpa();

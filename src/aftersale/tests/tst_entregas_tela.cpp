@@ -11,10 +11,12 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QPushButton>
@@ -342,6 +344,49 @@ TEST_F(EntregasTela, RemovidoExclusaoEEstorno)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Deseja excluir esta linha?"));
     EXPECT_EQ(t->StringGrid1->rowCount(), 1);
     foto(p, QStringLiteral("entrega_linhas.png"));
+}
+
+// A delivered row stored before the launch was opened; another workstation then records a delivery
+// of the same launch. The clerk reverses the row by double click and answers Yes: the save is
+// refused (the launch's deliveries are no longer the ones opened), nothing changes, and no
+// "Extorno de entrega de mercadoria." event is written for a reversal that did not happen.
+TEST_F(EntregasTela, EstornoRecusadoNaoRegistraEvento)
+{
+    sql(QStringLiteral("INSERT INTO Item_Entrega (DsLancamento, CdPessoa, DsStatus, Data, CdProduto, CdOperador, NrQtd, "
+                       "Descri_Produto, removido) VALUES ('000050', 300, 'E', :d, 1, 7, 2, 'AGUA', 'N')"),
+        {{"d", momentoPadrao()}});
+    p->show();
+    auto* t = abreItem<TFrmEntrega>("Midepsito", 251, QStringLiteral("VNAE"));
+    ASSERT_NE(t, nullptr);
+    t->escolheLancamento(0);
+    processa();
+    ASSERT_EQ(t->StringGrid1->rowCount(), 1);
+    ASSERT_EQ(t->StringGrid1->item(0, 5)->text(), QStringLiteral("Entregue"));
+    zv::db::executa(outraEstacao(),
+                    QStringLiteral("INSERT INTO Item_Entrega (DsLancamento, CdPessoa, DsStatus, Data, CdProduto, CdOperador, NrQtd, "
+                                   "Descri_Produto, removido) VALUES ('000050', 300, 'E', :d, 1, 8, 1, 'AGUA', 'N')"),
+                    {{"d", momentoPadrao()}});
+    mensagens().limpa();
+    mensagens().responde({true});
+    {
+        // A double click follows the press of its first click on the same cell.
+        const QModelIndex celula = t->StringGrid1->model()->index(0, 1);
+        QWidget* v = t->StringGrid1->viewport();
+        const QPoint ponto = t->StringGrid1->visualRect(celula).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, ponto, v->mapToGlobal(ponto), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(v, &e);
+        }
+        duploClique(t->StringGrid1, celula);
+    }
+    processa();
+    EXPECT_EQ(mensagens().textos(),
+              (QStringList{QStringLiteral("Deseja estornar esse item QUE JÁ ESTÁ ENTREGUE?"),
+                           QStringLiteral("Outra estação alterou as entregas deste lançamento depois que ele foi aberto. Nada foi "
+                                          "gravado: abra o lançamento novamente e confira as entregas.")}));
+    EXPECT_TRUE(eventos().isEmpty()) << eventos().join(QLatin1Char(';')).toStdString();
+    EXPECT_DOUBLE_EQ(entregue().toDouble(), 3);
 }
 
 // A changed delivery date is stored by "Salvar Data" (tag 251 "A") with its own event and no

@@ -162,7 +162,7 @@ QList<TControleVasilhames::DevedorVasilhame> TControleVasilhames::devedores(cons
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT P.cdPessoa, P.nmPessoa, SUM(E.qtdEmprestada), SUM(COALESCE((SELECT SUM(D.qtdDevolvida) FROM DevolucaoVasilhames D "
         "WHERE D.dsLancamento = E.dsLancamento), 0)) FROM EmprestimoVasilhames E JOIN Pessoa P ON P.cdPessoa = E.cdPessoa "
-        "WHERE P.ser = 'C' GROUP BY P.cdPessoa, P.nmPessoa ORDER BY P.nmPessoa"));
+        "WHERE P.ser = 'C' GROUP BY P.cdPessoa, P.nmPessoa ORDER BY zv_ordem(P.nmPessoa)"));
     q.executa();
     QList<DevedorVasilhame> r;
     while (q.proxima()) {
@@ -175,7 +175,7 @@ QList<TControleVasilhames::DevedorVasilhame> TControleVasilhames::devedores(cons
 
 QList<std::pair<int, QString>> TControleVasilhames::clientes(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY nmPessoa, cdPessoa"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     q.executa();
     QList<std::pair<int, QString>> r;
     while (q.proxima())
@@ -368,7 +368,7 @@ QList<TLinhaRelVasilhames> TControleVasilhames::relatorio(const QSqlDatabase& db
                                  "LEFT JOIN Funcionario F ON F.cdPessoa = D.cdFuncionario WHERE 1 = 1")
                       .arg(kColunasEndereco, emprestimosDoRelatorio(f), periodoDev);
     sql += condicaoSaldo(f.saldo, QStringLiteral("L.emprestada - L.devolvida"));
-    sql += QStringLiteral(" ORDER BY P.nmPessoa, L.dtEmprestimo, L.emprestada, L.dsLancamento, D.dtDevolucao, D.idDevolucao");
+    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmprestimo, L.emprestada, L.dsLancamento, D.dtDevolucao, D.idDevolucao");
     zv::db::Consulta q(db, sql);
     ligaRelatorio(q, f);
     q.executa();
@@ -397,7 +397,7 @@ QList<TLinhaRelVasilhames> TControleVasilhames::resumo(const QSqlDatabase& db, c
                                  "WHERE 1 = 1")
                       .arg(kColunasEndereco, emprestimosDoRelatorio(f));
     sql += condicaoSaldo(f.saldo, QStringLiteral("L.emprestada - L.devolvida"));
-    sql += QStringLiteral(" GROUP BY L.cdPessoa, P.nmPessoa, %1 ORDER BY P.nmPessoa, L.cdPessoa").arg(kColunasEndereco);
+    sql += QStringLiteral(" GROUP BY L.cdPessoa, P.nmPessoa, %1 ORDER BY zv_ordem(P.nmPessoa), L.cdPessoa").arg(kColunasEndereco);
     zv::db::Consulta q(db, sql);
     ligaRelatorio(q, f);
     q.executa();

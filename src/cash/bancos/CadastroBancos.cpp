@@ -239,7 +239,8 @@ void alteraConta(const QSqlDatabase& db, const CopiaConta& carregada, const Dado
 QStringList bancosParaContas(const QSqlDatabase& db)
 {
     // The safe is offered alongside the registered banks (as soon as one exists).
-    zv::db::Consulta q(db, QStringLiteral("SELECT cdBanco, nmBanco FROM Banco UNION SELECT 200, 'COFRE' FROM Banco ORDER BY 2, 1"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM (SELECT cdBanco, nmBanco FROM Banco UNION SELECT 200, 'COFRE' FROM Banco) X "
+                                          "ORDER BY zv_ordem(X.nmBanco), X.cdBanco"));
     q.executa();
     QStringList r;
     while (q.proxima())

@@ -290,7 +290,7 @@ void TFrmCdCCorrente::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro,
         "C.dsTipo AS Tipo, C.dsComplemento, C.cdMunicipio, C.dsEmail, C.dsTelefone, C.CNPJ, C.cdConta FROM Conta C ");
     switch (campoFiltro) {
     case 1:
-        sql += QStringLiteral("WHERE zv_fold(COALESCE(C.nmConta, '')) LIKE zv_fold(:texto) ORDER BY C.nmConta");
+        sql += QStringLiteral("WHERE zv_fold(COALESCE(C.nmConta, '')) LIKE zv_fold(:texto) ORDER BY zv_ordem(C.nmConta)");
         break;
     case 2:
         sql += QStringLiteral("WHERE C.nrConta LIKE :texto ORDER BY C.nrConta");

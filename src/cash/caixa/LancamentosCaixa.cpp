@@ -97,12 +97,12 @@ QList<Operador> operadoresAtivos(const QSqlDatabase& db, const QStringList& codi
     QStringList numeros;
     for (const QString& c : codigos)
         numeros << QString::number(c.toLongLong());
-    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo = 'S' AND cdPessoa ")
+    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM (SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo = 'S' AND cdPessoa ")
                                + zv::db::marcasIn(QStringLiteral("op"), numeros.size())
                                + QStringLiteral(" UNION SELECT MIN(S.dsNome), S.cdPessoa FROM Senha S WHERE S.cdPessoa ")
                                + zv::db::marcasIn(QStringLiteral("us"), numeros.size())
                                + QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM Pessoa PS WHERE PS.cdPessoa = S.cdPessoa)"
-                                                " GROUP BY S.cdPessoa ORDER BY 1, 2"));
+                                                " GROUP BY S.cdPessoa) X ORDER BY zv_ordem(X.nmPessoa), X.cdPessoa"));
     for (int i = 0; i < numeros.size(); ++i) {
         q.param(QStringLiteral("op") + QString::number(i), numeros[i].toLongLong());
         q.param(QStringLiteral("us") + QString::number(i), numeros[i].toLongLong());
@@ -114,7 +114,7 @@ QList<Operador> operadoresAtivos(const QSqlDatabase& db, const QStringList& codi
 QList<Operador> usuariosAtivos(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo = 'S'"
-                                          " ORDER BY nmPessoa, cdPessoa"));
+                                          " ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     q.executa();
     return leOperadores(q);
 }

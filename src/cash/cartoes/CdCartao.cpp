@@ -431,7 +431,7 @@ void TFrmCdCartao::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, co
     const QString filtro = texto.trimmed();
     if (!filtro.isEmpty())
         sql += QStringLiteral(" AND zv_fold(P.nmPessoa) LIKE zv_fold(:NOME)");
-    sql += QStringLiteral(" ORDER BY P.nmPessoa, P.cdPessoa");
+    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     consulta.prepara(sql);
     if (!filtro.isEmpty())
         consulta.param(QStringLiteral("NOME"), filtro + QLatin1Char('%'));

@@ -253,7 +253,7 @@ void TFrmAdmCartao::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, c
     const QString filtro = texto.trimmed();
     if (!filtro.isEmpty())
         sql += QStringLiteral(" AND zv_fold(P.nmPessoa) LIKE zv_fold(:NOME)");
-    sql += QStringLiteral(" ORDER BY P.nmPessoa, P.cdPessoa");
+    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     consulta.prepara(sql);
     if (!filtro.isEmpty())
         consulta.param(QStringLiteral("NOME"), filtro + QLatin1Char('%'));

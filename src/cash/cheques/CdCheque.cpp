@@ -594,11 +594,12 @@ void TFrmCdCheque::TrocaCheques()
     if (VerificaPermissao(TagCheque, QStringLiteral("A")) != QLatin1String("S"))
         return;
     zv::Currency soma;
-    QList<qint64> codigos;
+    QList<zv::vendas::TGravacaoCheque::ChequeListado> marcados;
     for (int i = 0; i < CheckListBox1->count(); ++i)
         if (CheckListBox1->marcado(i)) {
-            soma += zv::Currency::deVariant(CheckListBox1->item(i)->data(Qt::UserRole));
-            codigos << L::codigoItemTroca(CheckListBox1->item(i)->text());
+            const zv::Currency valor = zv::Currency::deVariant(CheckListBox1->item(i)->data(Qt::UserRole));
+            soma += valor;
+            marcados.append({L::codigoItemTroca(CheckListBox1->item(i)->text()), valor});
         }
     bool ok = false;
     const int banco = CbCdTroca->text().trimmed().toInt(&ok);
@@ -624,9 +625,20 @@ void TFrmCdCheque::TrocaCheques()
         return;
     }
     try {
-        zv::vendas::TGravacaoCheque::troca(db(), codigos, banco, soma, EstadoLogin().cdUsuario.toInt());
-        zv::mensagens().informa(QStringLiteral("Operação Ok!"));
-        fim(true);
+        const auto feita = zv::vendas::TGravacaoCheque::troca(db(), marcados, banco, EstadoLogin().cdUsuario.toInt());
+        const QString deixados = feita.deixados.join(QStringLiteral("; "));
+        if (feita.trocados == 0)
+            zv::mensagens().avisa(QStringLiteral("Nenhum cheque foi trocado: desde que a lista foi montada, em outra estação, %1. "
+                                                 "Nada foi gravado: monte a lista novamente.")
+                                      .arg(deixados));
+        else if (!feita.deixados.isEmpty())
+            zv::mensagens().avisa(QStringLiteral("Foram trocados %1 cheque(s), R$ %2. Não foram trocados, porque desde que a lista "
+                                                 "foi montada, em outra estação, %3.")
+                                      .arg(feita.trocados)
+                                      .arg(feita.soma.formata(2), deixados));
+        else
+            zv::mensagens().informa(QStringLiteral("Operação Ok!"));
+        fim(feita.trocados > 0);
     } catch (const std::exception& e) {
         RegistraErro(QStringLiteral("TFrmCdCheque.BtnMdSalvarClick"), zv::detalheDe(e));
         zv::mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!"));

@@ -860,6 +860,20 @@ void TFrmCdCheque::Compensarcheque1Click()
     // Clearing writes the cheque's situation: the change right of the registry.
     if (VerificaPermissao(TagCheque, QStringLiteral("A")) != QLatin1String("S"))
         return;
+    const qint64 codigo = valorAtual(QStringLiteral("nrCodigo")).toLongLong();
+    // A cheque another station moved since the list was read is said so, before any question and
+    // after them (moved while they were answered); the list is read again.
+    const auto naoMaisAberto = [&] {
+        const std::optional<QString> mudou = TGravacaoCheque::deixouDeEstarAberto(db(), codigo);
+        if (!mudou)
+            return false;
+        zv::mensagens().avisa(QStringLiteral("O cheque %1 %2 em outra estação depois de listado. Nada foi alterado.")
+                                  .arg(valorAtual(QStringLiteral("Cheque")).toString().trimmed(), *mudou));
+        CarregaLista();
+        return true;
+    };
+    if (naoMaisAberto())
+        return;
     if (!zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja compensar esse cheque?")))
         return;
     const QDate bomPara = zv::db::momentoDe(valorAtual(QStringLiteral("dtBomPara"))).date();
@@ -870,8 +884,10 @@ void TFrmCdCheque::Compensarcheque1Click()
         return;
     try {
         const std::optional<QDate> data = TGravacaoCheque::compensa(
-            db(), valorAtual(QStringLiteral("nrCodigo")).toLongLong(),
-            resposta == zv::Mensagens::Botao::Sim ? DataDeposito::Hoje : DataDeposito::Programada, EstadoLogin().cdUsuario.toInt());
+            db(), codigo, resposta == zv::Mensagens::Botao::Sim ? DataDeposito::Hoje : DataDeposito::Programada,
+            EstadoLogin().cdUsuario.toInt());
+        if (!data && naoMaisAberto())
+            return;
         if (data) {
             MKDDTdeposito->setText(textoData(*data));
             zv::mensagens().informa(QStringLiteral("Cheque compensado com sucesso!"));

@@ -22,12 +22,12 @@ const QString SelectLista = QStringLiteral(
     "C.dsTel AS \"dstel\", C.dsNota AS \"dsNota\", C.dsUsuario AS \"dsUSuario\", C.dtAlteracao AS \"dtAlteracao\" "
     "FROM Cheque C INNER JOIN Pessoa P ON P.cdPessoa = C.cdPessoa INNER JOIN Banco B ON B.cdBanco = C.cdBanco");
 
-// The list column a title click names and the expression it orders by.
+// The list column a title click names and the expression it orders by (a name by its key).
 const QHash<QString, QString>& expressoes()
 {
     static const QHash<QString, QString> e{
-        {QStringLiteral("Banco"), QStringLiteral("B.nmBanco")},
-        {QStringLiteral("Correntista"), QStringLiteral("P.nmPessoa")},
+        {QStringLiteral("Banco"), QStringLiteral("zv_ordem(B.nmBanco)")},
+        {QStringLiteral("Correntista"), QStringLiteral("zv_ordem(P.nmPessoa)")},
         {QStringLiteral("Valor"), QStringLiteral("C.vlCheque")},
         {QStringLiteral("dtBomPara"), QStringLiteral("C.dtBomPara")},
         {QStringLiteral("Cheque"), QStringLiteral("C.dsCheque")},
@@ -51,7 +51,7 @@ const QHash<QString, QString>& expressoes()
         {QStringLiteral("Cod_Aline"), QStringLiteral("C.cdAline")},
         {QStringLiteral("Aline"), QStringLiteral("C.dsAline")},
         {QStringLiteral("dtProrrogado"), QStringLiteral("C.dtProrrogado")},
-        {QStringLiteral("dsCorrentista"), QStringLiteral("C.dsCorrentista")},
+        {QStringLiteral("dsCorrentista"), QStringLiteral("zv_ordem(C.dsCorrentista)")},
         {QStringLiteral("dsVendedor"), QStringLiteral("C.dsVendedor")},
         {QStringLiteral("dstel"), QStringLiteral("C.dsTel")},
         {QStringLiteral("dsNota"), QStringLiteral("C.dsNota")},
@@ -69,22 +69,22 @@ struct Campo {
 
 // One row per filter field: the column of its condition and its default order.
 const Campo Campos[] = {
-    {"C.dtBomPara", "P.nmPessoa, C.dtBomPara", false, false},
-    {"zv_fold(P.nmPessoa)", "P.nmPessoa, C.dtCompensacao", true, false},
+    {"C.dtBomPara", "zv_ordem(P.nmPessoa), C.dtBomPara", false, false},
+    {"zv_fold(P.nmPessoa)", "zv_ordem(P.nmPessoa), C.dtCompensacao", true, false},
     {"CAST(P.cdPessoa AS VARCHAR(40))", "P.cdPessoa, C.dtBomPara", true, false},
-    {"zv_fold(B.nmBanco)", "B.nmBanco, C.dtBomPara", true, false},
-    {"C.dtCadastro", "C.dtCadastro, P.nmPessoa", false, false},
-    {"C.dtBomPara", "C.dtBomPara, P.nmPessoa", false, false},
-    {"C.dtDeposito", "C.dtDeposito, P.nmPessoa", false, false},
-    {"C.dtCompensacao", "C.dtCompensacao, P.nmPessoa", false, false},
-    {"C.dtDevolucao", "C.dtDevolucao, P.nmPessoa", false, false},
-    {"C.dtPgto", "C.dtPgto, P.nmPessoa", false, false},
-    {"C.dtProrrogado", "C.dtProrrogado, P.nmPessoa", false, false},
+    {"zv_fold(B.nmBanco)", "zv_ordem(B.nmBanco), C.dtBomPara", true, false},
+    {"C.dtCadastro", "C.dtCadastro, zv_ordem(P.nmPessoa)", false, false},
+    {"C.dtBomPara", "C.dtBomPara, zv_ordem(P.nmPessoa)", false, false},
+    {"C.dtDeposito", "C.dtDeposito, zv_ordem(P.nmPessoa)", false, false},
+    {"C.dtCompensacao", "C.dtCompensacao, zv_ordem(P.nmPessoa)", false, false},
+    {"C.dtDevolucao", "C.dtDevolucao, zv_ordem(P.nmPessoa)", false, false},
+    {"C.dtPgto", "C.dtPgto, zv_ordem(P.nmPessoa)", false, false},
+    {"C.dtProrrogado", "C.dtProrrogado, zv_ordem(P.nmPessoa)", false, false},
     {"C.CpfCnpj", "C.dsCheque, C.dtBomPara", true, true},
     {"C.dsCheque", "C.dsCheque, C.dtCompensacao", true, false},
     {"C.nrConta", "C.dsCheque, C.dtCompensacao", true, false},
-    {"zv_fold(C.dsCorrentista)", "C.dsCorrentista, C.dtCompensacao", true, false},
-    {"C.dtBomPara", "C.dsCorrentista, C.dtCompensacao", false, true},
+    {"zv_fold(C.dsCorrentista)", "zv_ordem(C.dsCorrentista), C.dtCompensacao", true, false},
+    {"C.dtBomPara", "zv_ordem(C.dsCorrentista), C.dtCompensacao", false, true},
 };
 
 // A typed prefix for LIKE: its own "%", "_" and "\" are taken literally.
@@ -281,7 +281,7 @@ qint64 codigoItemTroca(const QString& item) { return item.left(6).toLongLong(); 
 QList<Par> pessoas(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE nmPessoa IS NOT NULL "
-                                          "ORDER BY nmPessoa, cdPessoa"));
+                                          "ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     q.executa();
     QList<Par> r;
     while (q.proxima())
@@ -294,7 +294,7 @@ QList<Par> vendedores(const QSqlDatabase& db)
     zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P "
                                           "INNER JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
                                           "INNER JOIN Cargo G ON G.cdCargo = F.cdCargo "
-                                          "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa, P.cdPessoa"));
+                                          "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     QList<Par> r;
     while (q.proxima())
@@ -304,7 +304,7 @@ QList<Par> vendedores(const QSqlDatabase& db)
 
 QList<Par> bancos(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT nmBanco, cdBanco FROM Banco ORDER BY nmBanco, cdBanco"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmBanco, cdBanco FROM Banco ORDER BY zv_ordem(nmBanco), cdBanco"));
     q.executa();
     QList<Par> r;
     while (q.proxima())

@@ -49,7 +49,7 @@ QList<ItemLista> bancosMovimento(const QSqlDatabase& db)
     bancos.erase(std::remove_if(bancos.begin(), bancos.end(), [&](const ItemLista& b) { return !codigos.contains(b.codigo); }),
                  bancos.end());
     std::stable_sort(bancos.begin(), bancos.end(), [](const ItemLista& a, const ItemLista& b) {
-        return zv::db::dobra(a.nome) < zv::db::dobra(b.nome);
+        return zv::db::antesNaOrdem(a.nome, b.nome);
     });
     return bancos;
 }
@@ -61,7 +61,7 @@ QList<ItemLista> bancosDestino(const QSqlDatabase& db)
     q.executa();
     QList<ItemLista> bancos = listaDe(q);
     std::stable_sort(bancos.begin(), bancos.end(), [](const ItemLista& a, const ItemLista& b) {
-        return zv::db::dobra(a.nome) < zv::db::dobra(b.nome);
+        return zv::db::antesNaOrdem(a.nome, b.nome);
     });
     return bancos;
 }

@@ -17,22 +17,22 @@ struct CampoFiltro {
 };
 
 const CampoFiltro CamposFiltro[] = {
-    {"C.dtBomPara", "P.nmPessoa", "C.dtBomPara, P.nmPessoa", nullptr},
-    {"C.dtBomPara", "P.nmPessoa", "C.dtBomPara, P.nmPessoa", "P.nmPessoa, C.dtBomPara"},
-    {"C.dtBomPara", nullptr, "C.dtBomPara, C.cdPessoa", "P.nmPessoa, C.dtBomPara"}, // code: equality
-    {"C.dtBomPara", "B.nmBanco", "C.dtBomPara, B.nmBanco", nullptr},
-    {"C.dtCadastro", nullptr, "C.dtBomPara, C.dtCadastro, P.nmPessoa", nullptr},
+    {"C.dtBomPara", "P.nmPessoa", "C.dtBomPara, zv_ordem(P.nmPessoa)", nullptr},
+    {"C.dtBomPara", "P.nmPessoa", "C.dtBomPara, zv_ordem(P.nmPessoa)", "zv_ordem(P.nmPessoa), C.dtBomPara"},
+    {"C.dtBomPara", nullptr, "C.dtBomPara, C.cdPessoa", "zv_ordem(P.nmPessoa), C.dtBomPara"}, // code: equality
+    {"C.dtBomPara", "B.nmBanco", "C.dtBomPara, zv_ordem(B.nmBanco)", nullptr},
+    {"C.dtCadastro", nullptr, "C.dtBomPara, C.dtCadastro, zv_ordem(P.nmPessoa)", nullptr},
     {"C.dtBomPara", "C.dsCheque", "C.dtBomPara, C.dsCheque", nullptr},
-    {"C.dtDeposito", "C.nrConta", "C.dtDeposito, P.nmPessoa", nullptr},
-    {"C.dtCompensacao", nullptr, "C.dtCompensacao, P.nmPessoa", nullptr},
-    {"C.dtDevolucao", nullptr, "P.nmPessoa, C.dtDevolucao", nullptr},
-    {"C.dtPgto", nullptr, "C.dtPgto, P.nmPessoa", nullptr},
-    {"C.dtProrrogado", nullptr, "C.dtProrrogado, P.nmPessoa", nullptr},
+    {"C.dtDeposito", "C.nrConta", "C.dtDeposito, zv_ordem(P.nmPessoa)", nullptr},
+    {"C.dtCompensacao", nullptr, "C.dtCompensacao, zv_ordem(P.nmPessoa)", nullptr},
+    {"C.dtDevolucao", nullptr, "zv_ordem(P.nmPessoa), C.dtDevolucao", nullptr},
+    {"C.dtPgto", nullptr, "C.dtPgto, zv_ordem(P.nmPessoa)", nullptr},
+    {"C.dtProrrogado", nullptr, "C.dtProrrogado, zv_ordem(P.nmPessoa)", nullptr},
     {"C.dtBomPara", "C.CpfCnpj", "C.dtBomPara, C.dsCheque", nullptr},
     {"C.dtBomPara", "C.dsCheque", "C.dtBomPara, C.dsCheque", nullptr},
-    {"C.dtBomPara", "C.nrConta", "C.dtBomPara, P.nmPessoa", nullptr},
-    {"C.dtBomPara", "C.dsCorrentista", "C.dtBomPara, C.dsCorrentista, C.dtCompensacao", nullptr},
-    {"C.dtBomPara", nullptr, "C.dtBomPara, C.dsCorrentista", nullptr}, // amount: equality
+    {"C.dtBomPara", "C.nrConta", "C.dtBomPara, zv_ordem(P.nmPessoa)", nullptr},
+    {"C.dtBomPara", "C.dsCorrentista", "C.dtBomPara, zv_ordem(C.dsCorrentista), C.dtCompensacao", nullptr},
+    {"C.dtBomPara", nullptr, "C.dtBomPara, zv_ordem(C.dsCorrentista)", nullptr}, // amount: equality
 };
 constexpr int CampoCodigo = 2;
 constexpr int CampoValor = 15;

@@ -7,7 +7,7 @@ namespace zv::caixa {
 
 namespace {
 
-// The order lines of the list page's order items.
+// The order lines of the list page's order items, over the rows as a derived table C.
 QString linhaOrdem(int ordem)
 {
     switch (ordem) {
@@ -17,7 +17,7 @@ QString linhaOrdem(int ordem)
     case 4: return QStringLiteral(" ORDER BY C.dtData, C.dsExtenso, C.cdCaixa");
     case 5: return QStringLiteral(" ORDER BY C.dtData, C.vlValor, C.cdCaixa");
     case 6: return QStringLiteral(" ORDER BY C.dtData, C.dsDeb_Cred, C.cdCaixa");
-    case 7: return QStringLiteral(" ORDER BY C.dtData, Nome, C.cdCaixa");
+    case 7: return QStringLiteral(" ORDER BY C.dtData, zv_ordem(C.Nome), C.cdCaixa");
     default: return QStringLiteral(" ORDER BY C.dtData, C.dsCaixa, C.dsExtenso, C.cdCaixa");
     }
 }
@@ -71,7 +71,7 @@ QList<LinhaFolhaCaixa> leFolhaCaixa(const QSqlDatabase& db, const FiltrosLancame
         sql = campos(expressaoNome(), reformulacao()) + baseJuncoes()
               + QStringLiteral(" JOIN Pessoa P ON C.cdPessoa = P.cdPessoa"
                                " WHERE C.dtData >= :dtData1 AND C.dtData <= :dtData2 AND L.dsStatus <> 'Y'")
-              + linhasFiltroCaixa(f) + categoria + linhaOrdem(ordem);
+              + linhasFiltroCaixa(f) + categoria;
     } else {
         // Card rows: of launches naming a brand (the brand's name), and, for every category or the
         // receipts, of launches naming none (the launch person's name).
@@ -94,9 +94,9 @@ QList<LinhaFolhaCaixa> leFolhaCaixa(const QSqlDatabase& db, const FiltrosLancame
                                     " AND C.dsExtenso = 'Cartão'")
                    + linhasFiltroCaixa(f, QStringLiteral("_2")) + categoria2;
         }
-        // The union is ordered as a whole through a derived table.
-        sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") C") + linhaOrdem(ordem);
     }
+    // Ordered through a derived table: the union as a whole, and the name by its computed column.
+    sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") C") + linhaOrdem(ordem);
 
     zv::db::Consulta q(db, sql);
     ligaFiltro(q, f, {});
@@ -146,7 +146,7 @@ int QuantidadeCancelamentos(const QSqlDatabase& db, const QDate& inicio, const Q
 QStringList bandeirasFolha(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa FROM Cartao C JOIN Pessoa P ON C.cdPessoa = P.cdPessoa"
-                                          " WHERE P.dsAtivo = 'S' ORDER BY P.nmPessoa, P.cdPessoa"));
+                                          " WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     QStringList r;
     while (q.proxima() && r.size() < 25)

@@ -88,7 +88,7 @@ void TFrmResumoCaixa::PreencheCombo()
         ConsultaPreparada c(QStringLiteral("SELECT F.nmFuncionario, F.cdPessoa FROM Funcionario F JOIN Pessoa P"
                                            " ON P.cdPessoa = F.cdPessoa WHERE P.dsAtivo = 'S' AND F.cdPessoa IN ("));
         const QString marcas = c.lista(QStringLiteral("cod"), codigos);
-        c << marcas + QStringLiteral(") ORDER BY F.nmFuncionario");
+        c << marcas + QStringLiteral(") ORDER BY zv_ordem(F.nmFuncionario)");
         const auto q = c.cria(db());
         q->executa();
         while (q->proxima())

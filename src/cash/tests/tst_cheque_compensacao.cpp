@@ -183,21 +183,102 @@ TEST_F(ChequeCompensacao, TrocaDosChequesMarcados)
     EXPECT_EQ(t->CheckListBox1->count(), 1);
 }
 
-// A cheque settled at another workstation after the lists were read is left as it is by the
-// exchange and by the clearing of one cheque.
-TEST_F(ChequeCompensacao, ChequeJaMovidoEmOutraEstacaoNaoEMudado)
+// The exchange page listed cheques 1 and 2 (100,00 and 50,50); both are ticked, and another
+// workstation clears cheque 2 (or deletes it, or clears both) before "Salvar". The exchange reads
+// each ticked cheque again: it exchanges those still open, says which it left and why, and logs
+// the sum it exchanged; with none left to exchange it writes nothing and says so.
+TEST_F(ChequeCompensacao, TrocaDizOQueNaoTrocouEGravaSoOQueTrocou)
 {
-    using zv::vendas::DataDeposito;
-    using zv::vendas::TGravacaoCheque;
-    cheque(1, 10, 237, QStringLiteral("1"), "10,00", "A", Estacao);
-    cheque(2, 10, 237, QStringLiteral("2"), "10,00", "P", Estacao);
-    cheque(3, 10, 237, QStringLiteral("3"), "10,00", "C", Estacao);
-    EXPECT_EQ(TGravacaoCheque::troca(db(), {1, 2}, 341, zv::Currency::deTexto(QStringLiteral("20,00")), 7), 1);
-    EXPECT_EQ(coluna(QStringLiteral("SELECT dsStatus || COALESCE(CAST(cdTroca AS VARCHAR(5)), '-') FROM Cheque ORDER BY nrCodigo")),
-              (QStringList{QStringLiteral("T341"), QStringLiteral("P-"), QStringLiteral("C-")}));
-    EXPECT_FALSE(TGravacaoCheque::compensa(db(), 3, DataDeposito::Hoje, 7).has_value());
-    EXPECT_EQ(status(3), QStringLiteral("C"));
-    EXPECT_FALSE(dataDe("dtDeposito", 3).isValid());
+    const struct {
+        const char* nome;
+        const char* outraEstacao;
+        QString mensagem;
+        QStringList status;      // of cheques 1 and 2 afterwards ("-": gone)
+        QStringList eventos;
+        const char* logado;      // the exchange's logged value
+    } casos[] = {
+        {"compensou um dos marcados", "UPDATE Cheque SET dsStatus = 'P' WHERE nrCodigo = 2",
+         QStringLiteral("Foram trocados 1 cheque(s), R$ 100,00. Não foram trocados, porque desde que a lista foi montada, em outra "
+                        "estação, o cheque 000002 - MARIA SOUZA (nº 2) foi compensado."),
+         {QStringLiteral("T"), QStringLiteral("P")}, {QStringLiteral("Troca de cheques.||1|7")}, "100,00"},
+        {"excluiu um dos marcados", "DELETE FROM Cheque WHERE nrCodigo = 2",
+         QStringLiteral("Foram trocados 1 cheque(s), R$ 100,00. Não foram trocados, porque desde que a lista foi montada, em outra "
+                        "estação, o cheque 000002 foi excluído."),
+         {QStringLiteral("T"), QStringLiteral("-")}, {QStringLiteral("Troca de cheques.||1|7")}, "100,00"},
+        {"compensou os dois", "UPDATE Cheque SET dsStatus = 'P'",
+         QStringLiteral("Nenhum cheque foi trocado: desde que a lista foi montada, em outra estação, o cheque 000001 - JOAO DA "
+                        "SILVA (nº 1) foi compensado; o cheque 000002 - MARIA SOUZA (nº 2) foi compensado. Nada foi gravado: "
+                        "monte a lista novamente."),
+         {QStringLiteral("P"), QStringLiteral("P")}, {}, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM Cheque"));
+        sql(QStringLiteral("DELETE FROM LogEventos"));
+        cheque(1, 10, 237, QStringLiteral("1"), "100,00", "A", Estacao);
+        cheque(2, 11, 237, QStringLiteral("2"), "50,50", "A", Estacao);
+        TFrmCdCheque* t = abreCheques();
+        ASSERT_NE(t, nullptr);
+        pagina(t->PgCtrolMdCadastro, t->TBSheetMdCdRelatorio);
+        ASSERT_EQ(t->CheckListBox1->count(), 2);
+        clica(t->BtnMarcaTodos);
+        EXPECT_EQ(t->EdtSomaCheque->text(), QStringLiteral("150,50"));
+        t->CbTroca->setCurrentIndex(t->CbTroca->findText(QStringLiteral("ITAU")));
+        zv::db::executa(outraEstacao(), QString::fromUtf8(c.outraEstacao));
+        mensagens().limpa();
+        mensagens().responde({true});
+        clica(t->BtnMdSalvar);
+        processa();
+        EXPECT_EQ(mensagens().ultimo(), c.mensagem);
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Operação Ok!")));
+        QStringList status;
+        for (int codigo : {1, 2})
+            status << (um(QStringLiteral("SELECT COUNT(*) FROM Cheque WHERE nrCodigo = :c"), {{"c", codigo}}).toInt() == 0
+                           ? QStringLiteral("-")
+                           : this->status(codigo));
+        EXPECT_EQ(status, c.status);
+        EXPECT_EQ(eventos(), c.eventos);
+        if (c.logado) {
+            EXPECT_EQ(zv::Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM LogEventos"))).formata(2, false),
+                      QString::fromUtf8(c.logado));
+        }
+        fecha(QStringLiteral("MiCheque"));
+    }
+}
+
+// F2 on a cheque shown open that another workstation cancelled (or cleared, or deleted) meanwhile:
+// said so before any question, nothing written, no event.
+TEST_F(ChequeCompensacao, F2EmChequeMudadoEmOutraEstacaoDizONaoFeito)
+{
+    const struct {
+        const char* nome;
+        const char* outraEstacao;
+        const char* mensagem;
+    } casos[] = {
+        {"cancelado", "UPDATE Cheque SET dsStatus = 'C'",
+         "O cheque 000100 foi cancelado em outra estação depois de listado. Nada foi alterado."},
+        {"compensado", "UPDATE Cheque SET dsStatus = 'P'",
+         "O cheque 000100 foi compensado em outra estação depois de listado. Nada foi alterado."},
+        {"excluído", "DELETE FROM Cheque", "O cheque 000100 foi excluído em outra estação depois de listado. Nada foi alterado."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("DELETE FROM Cheque"));
+        sql(QStringLiteral("DELETE FROM LogEventos"));
+        cheque(1, 10, 237, QStringLiteral("000100"), "100,00", "A", Estacao);
+        TFrmCdCheque* t = abreCheques();
+        ASSERT_NE(t, nullptr);
+        mostra(t, 1);
+        zv::db::executa(outraEstacao(), QString::fromUtf8(c.outraEstacao));
+        mensagens().limpa();
+        mensagens().responde({Botao::Sim, Botao::Sim});
+        tecla(t->EdtCheque, Qt::Key_F2);
+        processa();
+        EXPECT_EQ(mensagens().textos(), QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(eventos().isEmpty());
+        EXPECT_FALSE(dataDe("dtDeposito", 1).isValid());
+        fecha(QStringLiteral("MiCheque"));
+    }
 }
 
 } // namespace

@@ -53,10 +53,12 @@ ConsultaRegistro ConsultaRegistro::tresModos(const QString& tabela, const QStrin
         c.base += QStringLiteral("WHERE ") + onde + QLatin1Char(' ');
         e = QStringLiteral("AND ");
     }
-    c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY ") + nome},
+    // Names in the reader's order (their key), codes as numbers.
+    const QString ordemNome = QStringLiteral("zv_ordem(%1), %2").arg(nome, codigo);
+    c.modos = {{QStringLiteral("Todos"), F::Nenhum, QStringLiteral("ORDER BY ") + ordemNome},
                {QStringLiteral("Código"), F::CodigoPrefixo,
                 e + QStringLiteral("CAST(%1 AS VARCHAR(10)) LIKE :Parametro ORDER BY %1").arg(codigo)},
-               {modoNome, F::Nome, e + QStringLiteral("zv_fold(%1) LIKE zv_fold(:Parametro) ORDER BY %1").arg(nome)}};
+               {modoNome, F::Nome, e + QStringLiteral("zv_fold(%1) LIKE zv_fold(:Parametro) ORDER BY %2").arg(nome, ordemNome)}};
     c.titulos = {QStringLiteral("Código"), tituloNome};
     return c;
 }

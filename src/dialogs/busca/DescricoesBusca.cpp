@@ -51,7 +51,7 @@ ConsultaRegistro pessoasDoPapel(const QString& base, const QString& prefixo)
     c.modos = {{QStringLiteral("Código"), F::CodigoIgual, QStringLiteral("AND %1cdPessoa = :Parametro ").arg(prefixo)},
                {QStringLiteral("Nome"), F::Nome, QStringLiteral("AND zv_fold(%1nmPessoa) LIKE zv_fold(:Parametro) ").arg(prefixo)}};
     c.modoSoComTexto = true;
-    c.ordem = QStringLiteral("ORDER BY %1nmPessoa").arg(prefixo);
+    c.ordem = QStringLiteral("ORDER BY zv_ordem(%1nmPessoa)").arg(prefixo);
     return c;
 }
 
@@ -101,7 +101,7 @@ DescricaoBusca centroCusto(const QString& tipoStatus, std::optional<TCentroCusto
         c.extras = QStringLiteral("AND T.dsStatus = 'D' ");
     else if (tipoStatus == QLatin1String("C"))
         c.extras = QStringLiteral("AND T.dsStatus = 'C' ");
-    c.ordem = QStringLiteral("ORDER BY T.dsCusto");
+    c.ordem = QStringLiteral("ORDER BY zv_ordem(T.dsCusto)");
     c.titulos = {QStringLiteral("Código"), QStringLiteral("Descrição")};
     return descricao(QStringLiteral("FormBuscaCentroCusto"), opcoes(QStringLiteral("Pesquisar"), 1, true, true),
                      std::move(c), resultado, [](int codigo) { return TNegCentroCusto::GetCentroCusto(codigo); });
@@ -115,7 +115,7 @@ DescricaoBusca tipoCliente(std::optional<TDOMTipoCliente>& resultado)
     c.modos = {{QStringLiteral("Todos"), F::Nenhum, QString()},
                {QStringLiteral("Código"), F::CodigoIgual, QStringLiteral("AND cdCodigo = :Parametro ")},
                {QStringLiteral("Descrição"), F::Nome, QStringLiteral("AND zv_fold(nmTipo) LIKE zv_fold(:Parametro) ")}};
-    c.ordem = QStringLiteral("ORDER BY nmTipo");
+    c.ordem = QStringLiteral("ORDER BY zv_ordem(nmTipo)");
     c.titulos = {QStringLiteral("Código"), QStringLiteral("Nome")};
     DescricaoBusca d = descricao(QStringLiteral("FormBuscaTipoCliente"), opcoes(QStringLiteral("Pesquisar"), 2, false, true),
                                  std::move(c), resultado, [](int codigo) { return TNEGTipoCliente::getTipoCliente(codigo); });

@@ -51,7 +51,7 @@ void TFormBuscaIngrediente::MontaConsulta(zv::db::Consulta& consulta, int modo, 
         sql += codigoValido ? QStringLiteral("AND I.cdIngrediente = :cdIngrediente ") : QStringLiteral("AND 1=0 ");
     else if (!texto.isEmpty() && modo == Ingrediente)
         sql += QStringLiteral("AND zv_fold(I.dsIngrediente) LIKE zv_fold(:dsIngrediente) ");
-    sql += QStringLiteral("ORDER BY I.dsIngrediente");
+    sql += QStringLiteral("ORDER BY zv_ordem(I.dsIngrediente)");
     consulta.prepara(sql);
     if (!texto.isEmpty() && modo == Codigo && codigoValido)
         consulta.param(QStringLiteral("cdIngrediente"), codigo);

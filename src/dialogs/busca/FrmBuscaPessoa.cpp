@@ -193,8 +193,8 @@ void TFormBuscaPessoa::MontaConsulta(zv::db::Consulta& consulta, int modo, const
             break;
         }
     }
-    sql += QStringLiteral("ORDER BY P.nmPessoa");
-    consulta.prepara(sql);
+    // The distinct rows (X) by name.
+    consulta.prepara(QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X ORDER BY zv_ordem(X.\"Nome\"), X.\"Código\""));
     consulta.paramLista(QStringLiteral("ser"), letras);
     if (!nome.isEmpty())
         consulta.param(nome, valor);

@@ -278,7 +278,7 @@ void TFrmCdTelefone::MontaConsulta(Consulta& consulta, int campoFiltro, const QS
     const qlonglong cdPessoa = codigoGuardado().trimmed().toLongLong(&numero);
     consulta
         .prepara(QStringLiteral("SELECT cdPessoa, cdTelefone, nrDDD, nmTelefone, dsRamal, dsTelefone FROM Telefone "
-                                "WHERE cdPessoa = :cdPessoa ORDER BY nmTelefone, cdTelefone"))
+                                "WHERE cdPessoa = :cdPessoa ORDER BY zv_ordem(nmTelefone), cdTelefone"))
         .param(QStringLiteral("cdPessoa"), numero ? QVariant(cdPessoa) : QVariant(QMetaType::fromType<qlonglong>()));
 }
 

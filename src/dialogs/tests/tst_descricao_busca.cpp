@@ -91,7 +91,7 @@ TEST(DescricaoBusca, TresModosDeUmaTabela)
     const ConsultaRegistro livre = ConsultaRegistro::tresModos(QStringLiteral("Regiao"), QStringLiteral("cdRegiao"),
                                                                QStringLiteral("dsRegiao"), QStringLiteral("Região"),
                                                                QStringLiteral("Região"));
-    EXPECT_EQ(livre.monta(0, {}, 0).sql, QStringLiteral("SELECT cdRegiao AS Código, dsRegiao AS Região FROM Regiao ORDER BY dsRegiao"));
+    EXPECT_EQ(livre.monta(0, {}, 0).sql, QStringLiteral("SELECT cdRegiao AS Código, dsRegiao AS Região FROM Regiao ORDER BY zv_ordem(dsRegiao), cdRegiao"));
     EXPECT_EQ(livre.monta(1, QStringLiteral("1"), 0).sql,
               QStringLiteral("SELECT cdRegiao AS Código, dsRegiao AS Região FROM Regiao "
                              "WHERE CAST(cdRegiao AS VARCHAR(10)) LIKE :Parametro ORDER BY cdRegiao"));
@@ -102,6 +102,6 @@ TEST(DescricaoBusca, TresModosDeUmaTabela)
                                                                 QStringLiteral("Nome"), QStringLiteral("dsAtivo = 'S'"));
     EXPECT_EQ(ativos.monta(2, QStringLiteral("a"), 0).sql,
               QStringLiteral("SELECT cdPessoa AS Código, nmPessoa AS Nome FROM Pessoa WHERE dsAtivo = 'S' "
-                             "AND zv_fold(nmPessoa) LIKE zv_fold(:Parametro) ORDER BY nmPessoa"));
+                             "AND zv_fold(nmPessoa) LIKE zv_fold(:Parametro) ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     EXPECT_EQ(ativos.modosCodigo(), QList<int>{1});
 }

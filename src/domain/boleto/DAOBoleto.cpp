@@ -1,6 +1,8 @@
 #include "domain/boleto/DAOBoleto.h"
 
 #include "domain/boleto/NEGBanco.h"
+#include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "domain/pessoas/NEGCliente.h"
 #include "frame/util/FuncoesTexto.h"
@@ -44,6 +46,16 @@ int chaveBoleto(const QSqlDatabase& db)
     return int(zv::db::proximaChave(db, QStringLiteral("Boleto"), QStringLiteral("cdBoleto")));
 }
 
+// The launches the slip row names (the instalments of its document, under its person and launch
+// number): a slip is one of their rows.
+void carimbaDoBoleto(const QSqlDatabase& db, int cdBoleto)
+{
+    TDAOLancto::carimbaLidos(db, QStringLiteral("SELECT DISTINCT P.dsLancamento, P.cdPessoa, P.dsStatus FROM Boleto B INNER JOIN "
+                                                "Parcela P ON P.dsLancamento = B.dsLancamento AND P.cdPessoa = B.cdPessoa "
+                                                "AND P.dsDocumento = B.NumDocumento WHERE B.cdBoleto = :B"),
+                             {{QStringLiteral("B"), cdBoleto}});
+}
+
 } // namespace
 
 QString TDAOBoleto::avulso() { return QStringLiteral("Avulso"); }
@@ -63,6 +75,8 @@ void TDAOBoleto::SalvaBoleto(const QSqlDatabase& db, TBoleto& boleto)
         throw zv::Erro(QStringLiteral("O boleto nº %1 já foi emitido para a conta %2 do banco %3.")
                            .arg(numero, banco.conta().trimmed(), banco.numeroBanco()));
     const int chave = chaveBoleto(db);
+    if (!boleto.Avulso() && boleto.cliente())
+        TDAOParcela::carimbaDoDocumento(db, boleto.cliente()->codigo(), boleto.lancamento(), boleto.NumeroDocumento());
     Consulta q(db, QStringLiteral(
         "INSERT INTO Boleto (cdBoleto, NumBoleto, cdPessoa, Valor, dtVencimento, dtEmissao, dsLancamento, NumDocumento, "
         "cdBanco, protestar, qtdDiasProtesto, docsSelecionados, ContaCorrente, gerouArquivoRemessa, dsModalidade, vlDesconto) "
@@ -124,7 +138,7 @@ QList<TBoleto> TDAOBoleto::GetBoletos(const QSqlDatabase& db, const std::optiona
     if (ordenar == 0)
         sql += QStringLiteral(" ORDER BY B.NumBoleto, B.cdBoleto");
     else if (ordenar == 1)
-        sql += QStringLiteral(" ORDER BY PE.nmPessoa, B.cdBoleto");
+        sql += QStringLiteral(" ORDER BY zv_ordem(PE.nmPessoa), B.cdBoleto");
     else if (ordenar == 2)
         sql += QStringLiteral(" ORDER BY B.NumDocumento, B.cdBoleto");
 
@@ -217,6 +231,7 @@ void TDAOBoleto::DeletaBoleto(const QSqlDatabase& db, const TBoleto& boleto)
 {
     repassaBoleto([&] {
         zv::db::Transacao t(db);
+        carimbaDoBoleto(db, boleto.cdBoleto());
         Consulta q(db, QStringLiteral("DELETE FROM Boleto") + comoListado);
         if (ligaListado(q, boleto).executa().linhasAfetadas() != 1)
             throw zv::Erro(QStringLiteral("Desde que a lista foi carregada, em outra estação: %1. "
@@ -229,6 +244,7 @@ void TDAOBoleto::DeletaBoleto(const QSqlDatabase& db, const TBoleto& boleto)
 bool TDAOBoleto::marcaRemessaDoListado(const QSqlDatabase& db, const TBoleto& listado, const TBoleto& remetido)
 {
     return repassaBoleto([&] {
+        carimbaDoBoleto(db, listado.cdBoleto());
         Consulta q(db, QStringLiteral("UPDATE Boleto SET gerouArquivoRemessa = 1, protestar = :PROTESTAR, "
                                       "qtdDiasProtesto = :DIAS")
                            + comoListado);
@@ -253,6 +269,7 @@ int TDAOBoleto::insereLinha(const QSqlDatabase& db, const TLinhaBoleto& l)
 {
     zv::db::Transacao t(db);
     const int chave = chaveBoleto(db);
+    TDAOParcela::carimbaDoDocumento(db, l.cdPessoa, l.dsLancamento, l.numDocumento);
     zv::db::executa(db, QStringLiteral("INSERT INTO Boleto (cdBoleto, NumBoleto, cdPessoa, Valor, dtVencimento, dtEmissao, "
                                        "dsLancamento, NumDocumento) VALUES (:CDBOLETO, :NUMBOLETO, :CDPESSOA, :VALOR, "
                                        ":DTVENCIMENTO, :DTEMISSAO, :DSLANCAMENTO, :NUMDOCUMENTO)"),
@@ -270,6 +287,7 @@ int TDAOBoleto::insereLinha(const QSqlDatabase& db, const TLinhaBoleto& l)
 
 int TDAOBoleto::excluiLinha(const QSqlDatabase& db, int cdBoleto)
 {
+    carimbaDoBoleto(db, cdBoleto);
     return zv::db::executa(db, QStringLiteral("DELETE FROM Boleto WHERE cdBoleto = :CDBOLETO"), {{"CDBOLETO", cdBoleto}});
 }
 

@@ -118,9 +118,9 @@ TBanco TDAOBanco::getBanco(const QSqlDatabase& db, const QString& numeroBanco, c
 
 QList<TBanco> TDAOBanco::getBancos(const QSqlDatabase& db)
 {
-    Consulta q(db, QStringLiteral("SELECT DISTINCT cdBanco, nmBanco, ContaCorrente FROM Banco "
+    Consulta q(db, QStringLiteral("SELECT cdBanco, nmBanco, ContaCorrente FROM Banco "
                                   "WHERE COALESCE(ContaCorrente, '') <> '' AND COALESCE(cdAgencia, '') <> '' "
-                                  "ORDER BY nmBanco, cdBanco, ContaCorrente"));
+                                  "GROUP BY cdBanco, nmBanco, ContaCorrente ORDER BY zv_ordem(nmBanco), cdBanco, ContaCorrente"));
     q.executa();
     QList<std::pair<int, QString>> contas;
     while (q.proxima())

@@ -68,13 +68,13 @@ void gravaPrioridadeAdm(const QSqlDatabase& db, int cdPessoa, int prioridade)
 
 QList<TItemCartao> TDAOAdmCartao::administradoras(const QSqlDatabase& db)
 {
-    return itensAdm(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P WHERE P.Ser = 'A' ORDER BY P.nmPessoa, P.cdPessoa"));
+    return itensAdm(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P WHERE P.Ser = 'A' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 QList<TItemCartao> TDAOAdmCartao::administradorasAtivas(const QSqlDatabase& db)
 {
     return itensAdm(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM admCartao A INNER JOIN Pessoa P ON A.cdPessoa = P.cdPessoa "
-                                       "WHERE P.dsAtivo = 'S' ORDER BY A.Prioridade, P.nmPessoa DESC, P.cdPessoa"));
+                                       "WHERE P.dsAtivo = 'S' ORDER BY A.Prioridade, zv_ordem(P.nmPessoa) DESC, P.cdPessoa"));
 }
 
 std::optional<int> TDAOAdmCartao::prioridade(const QSqlDatabase& db, int cdPessoa)

@@ -89,13 +89,13 @@ std::optional<TDadosCartao> TDAOCartao::carrega(const QSqlDatabase& db, int cdPe
 QList<TItemCartao> TDAOCartao::bandeiras(const QSqlDatabase& db)
 {
     return itensCartao(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Cartao C ON "
-                                          "C.cdPessoa = P.cdPessoa ORDER BY P.nmPessoa, P.cdPessoa"));
+                                          "C.cdPessoa = P.cdPessoa ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 QList<TItemCartao> TDAOCartao::bandeirasAtivas(const QSqlDatabase& db)
 {
     return itensCartao(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Cartao C ON "
-                                          "C.cdPessoa = P.cdPessoa WHERE P.dsAtivo = 'S' ORDER BY P.nmPessoa, P.cdPessoa"));
+                                          "C.cdPessoa = P.cdPessoa WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 QList<TBandeiraCartao> TDAOCartao::bandeirasDaAdministradora(const QSqlDatabase& db, int idAdm)
@@ -103,7 +103,7 @@ QList<TBandeiraCartao> TDAOCartao::bandeirasDaAdministradora(const QSqlDatabase&
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT UPPER(P.nmPessoa), P.cdPessoa, A.nmPessoa FROM Pessoa P INNER JOIN Cartao C ON P.cdPessoa = C.cdPessoa "
         "INNER JOIN admCartao ADM ON ADM.cdPessoa = C.idAdm INNER JOIN Pessoa A ON A.cdPessoa = ADM.cdPessoa "
-        "WHERE (P.dsAtivo = 'S' OR P.cdPessoa < 10) AND A.cdPessoa = :ADM ORDER BY P.nmPessoa, P.cdPessoa"));
+        "WHERE (P.dsAtivo = 'S' OR P.cdPessoa < 10) AND A.cdPessoa = :ADM ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa({{"ADM", idAdm}});
     QList<TBandeiraCartao> lista;
     while (q.proxima())

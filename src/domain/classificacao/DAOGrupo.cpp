@@ -56,7 +56,7 @@ std::optional<TGrupo> TDAOGrupo::getGrupo(int cdGrupo)
 
 std::optional<QList<TGrupo>> TDAOGrupo::getGrupos()
 {
-    Consulta q(conexao(), SelectGrupo + QStringLiteral("ORDER BY G.nmGrupo"));
+    Consulta q(conexao(), SelectGrupo + QStringLiteral("ORDER BY zv_ordem(G.nmGrupo)"));
     return listaGrupos(q);
 }
 
@@ -66,7 +66,7 @@ std::optional<QList<TGrupo>> TDAOGrupo::getGrupos(bool /*isApp*/, const QString&
     // "Starts with", case- and accent-insensitive as every name search.
     if (!nome.isEmpty())
         sql += QStringLiteral(" AND zv_fold(G.nmGrupo) LIKE zv_fold(:nmGrupo)");
-    sql += QStringLiteral(" ORDER BY G.nmGrupo");
+    sql += QStringLiteral(" ORDER BY zv_ordem(G.nmGrupo)");
     Consulta q(conexao(), sql);
     if (!nome.isEmpty())
         q.param(QStringLiteral("nmGrupo"), nome + QLatin1Char('%'));

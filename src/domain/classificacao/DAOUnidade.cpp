@@ -9,10 +9,32 @@
 using zv::db::Consulta;
 using zv::dominio::conexao;
 
+std::optional<QString> TDAOUnidade::registrada(const QSqlDatabase& db, const QString& unidade)
+{
+    const QString procurada = unidade.trimmed();
+    if (procurada.isEmpty())
+        return std::nullopt;
+    // The folded comparison narrows the rows; the case-blind one decides (accents still count).
+    Consulta q(db, QStringLiteral("SELECT dsUnidade FROM Unidade WHERE zv_fold(dsUnidade) = zv_fold(:u) ORDER BY dsUnidade"));
+    q.param(QStringLiteral("u"), procurada).executa();
+    std::optional<QString> semCaixa;
+    while (q.proxima()) {
+        const QString u = q.valor(0).toString();
+        if (u.trimmed() == procurada)
+            return u;
+        if (!semCaixa && u.trimmed().compare(procurada, Qt::CaseInsensitive) == 0)
+            semCaixa = u;
+    }
+    return semCaixa;
+}
+
 std::optional<TUnidade> TDAOUnidade::getUnidade(const QString& und)
 {
+    const std::optional<QString> registro = registrada(conexao(), und);
+    if (!registro)
+        return std::nullopt;
     Consulta q(conexao(), QStringLiteral("SELECT dsUnidade, dsDescricaoUnidade, fracionado, numero FROM Unidade WHERE dsUnidade = :und"));
-    q.param(QStringLiteral("und"), und).executa();
+    q.param(QStringLiteral("und"), *registro).executa();
     if (!q.proxima())
         return std::nullopt;
     TUnidade u;
@@ -26,8 +48,10 @@ std::optional<TUnidade> TDAOUnidade::getUnidade(const QString& und)
 std::optional<TUnidade> TDAOUnidade::inserirUnidade(const TUnidade& unidade)
 {
     return zv::dominio::semFalha([&]() -> std::optional<TUnidade> {
-        // A unit already registered is skipped, not a failed statement: a transaction of the
-        // caller's stays usable.
+        // A unit already registered, also in another case, is skipped, not a failed statement: a
+        // transaction of the caller's stays usable.
+        if (registrada(conexao(), unidade.unidade()))
+            return std::nullopt;
         Consulta q(conexao(), QStringLiteral(
             "INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) "
             "VALUES (:dsUnidade, :dsDescricaoUnidade, :fracionado, :numero) "
@@ -46,7 +70,7 @@ std::optional<TUnidade> TDAOUnidade::inserirUnidade(const TUnidade& unidade)
 bool TDAOUnidade::isFracionada(const QString& unidade)
 {
     Consulta q(conexao(), QStringLiteral("SELECT fracionado FROM Unidade WHERE dsUnidade = :unidade"));
-    q.param(QStringLiteral("unidade"), unidade).executa();
+    q.param(QStringLiteral("unidade"), registrada(conexao(), unidade).value_or(unidade)).executa();
     // A unit without its row has no flag to answer: the caller is told instead of given a guess.
     if (!q.proxima())
         throw zv::Erro(QStringLiteral("Unidade não encontrada!"));
@@ -79,7 +103,4 @@ bool TDAOUnidade::Exclui(zv::db::Transacao& t, const QString& unidade)
     return zv::db::executa(t.db(), QStringLiteral("DELETE FROM Unidade WHERE dsUnidade = :u"), {{"u", unidade}}) > 0;
 }
 
-bool TDAOUnidade::existe(const QSqlDatabase& db, const QString& unidade)
-{
-    return zv::db::escalar(db, QStringLiteral("SELECT dsUnidade FROM Unidade WHERE dsUnidade = :u"), {{"u", unidade}}).isValid();
-}
+bool TDAOUnidade::existe(const QSqlDatabase& db, const QString& unidade) { return registrada(db, unidade).has_value(); }

@@ -32,12 +32,17 @@ public:
     // False when the unit was not there.
     static bool Exclui(zv::db::Transacao& t, const QString& unidade);
 
+    // Units that differ only in case ("KG", "kg") are one unit: the abbreviation as registered
+    // (the one written alike first), none when no unit matches.
+    static std::optional<QString> registrada(const QSqlDatabase& db, const QString& unidade);
+    // Whether the unit is registered, in any case.
     static bool existe(const QSqlDatabase& db, const QString& unidade);
+    // The registered unit, in any case.
     static std::optional<TUnidade> getUnidade(const QString& und);
-    // Stores the unit and answers it as given; none when the unit is already registered (nothing
-    // is written) or the insert fails.
+    // Stores the unit and answers it as given; none when the unit is already registered, in any
+    // case (nothing is written), or the insert fails.
     static std::optional<TUnidade> inserirUnidade(const TUnidade& unidade);
-    // The unit's stored fracionado flag (true: whole quantities only); an unregistered unit raises
-    // "Unidade não encontrada!".
+    // The unit's stored fracionado flag (true: whole quantities only), the unit found in any case;
+    // an unregistered unit raises "Unidade não encontrada!".
     static bool isFracionada(const QString& unidade);
 };

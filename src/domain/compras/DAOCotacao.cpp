@@ -142,7 +142,7 @@ std::optional<TCotacao> TDAOCotacao::carrega(const QSqlDatabase& db, int nrCotac
     c.dtData = zv::db::escalar(db, QStringLiteral("SELECT dtData FROM Cotacao WHERE nrCotacao = :COTACAO"), {{"COTACAO", nrCotacao}}).toDate();
     zv::db::Consulta p(db, QStringLiteral("SELECT I.cdProduto, P.dsReferencia, P.nmProduto, I.nrQtd FROM IteCotacao I "
                                           "LEFT JOIN Produto P ON P.cdProduto = I.cdProduto WHERE I.nrCotacao = :COTACAO "
-                                          "ORDER BY P.nmProduto, I.cdProduto"));
+                                          "ORDER BY zv_ordem(P.nmProduto), I.cdProduto"));
     p.executa({{"COTACAO", nrCotacao}});
     QHash<int, qsizetype> linha;
     while (p.proxima()) {

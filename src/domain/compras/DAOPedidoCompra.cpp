@@ -216,7 +216,7 @@ std::optional<TPedidoCompra> TDAOPedidoCompra::carrega(const QSqlDatabase& db, i
                                           "COALESCE(I.nrQtdChegada, 0) AS nrQtdChegada "
                                           "FROM PedidoCompra P JOIN ItePedComp I ON I.nrLancto = P.nrLancto "
                                           "LEFT JOIN Produto T ON T.cdProduto = I.cdProduto "
-                                          "WHERE P.nrLancto = :LANCTO ORDER BY T.nmProduto, I.cdIteLcto"));
+                                          "WHERE P.nrLancto = :LANCTO ORDER BY zv_ordem(T.nmProduto), I.cdIteLcto"));
     q.executa({{"LANCTO", nrLancto}});
     std::optional<TPedidoCompra> r;
     while (q.proxima()) {

@@ -7,6 +7,7 @@
 #include "domain/documentos/DAOVenda.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "frame/session/Configuracao.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 
 using zv::dominio::documentos::inteiroOpcional;
@@ -93,30 +94,24 @@ bool TDAOBaixaParcela::reclamaRecibo(const QSqlDatabase& db, int nrRecibo)
 
 namespace {
 
-// Gives `valor` of spent credit back to the person's credit documents (status "Y"), the most spent
-// first: each gets back at most what was spent from it, until `valor` is used up.
-void devolvePelosMaisGastos(const QSqlDatabase& db, int cdPessoa, zv::Currency valor)
+// The receipts that may be the credit receipt of a settlement stored before settlements named it:
+// the person's, of the settlement's day and of exactly its credit part, every line on one of the
+// person's credit instalments, named by no launch and no settlement; in number order.
+QList<int> recibosDeCreditoSemDono(const QSqlDatabase& db, const TDAOBaixaParcela::CreditoDaBaixa& c)
 {
-    struct Credito {
-        QString dsLancamento, dsDocumento;
-        zv::Currency gasto;
-    };
-    QList<Credito> creditos;
-    {
-        zv::db::Consulta q(db, QStringLiteral("SELECT dsLancamento, dsDocumento, vlAmortizado FROM Parcela WHERE cdPessoa = :P "
-                                              "AND dsStatus = 'Y' AND COALESCE(vlAmortizado, 0) > 0 "
-                                              "ORDER BY vlAmortizado DESC, dsLancamento, dsDocumento"));
-        q.executa({{"P", cdPessoa}});
-        while (q.proxima())
-            creditos.append({q.valor(0).toString(), q.valor(1).toString(), zv::Currency::deVariant(q.valor(2))});
-    }
-    for (const Credito& c : creditos) {
-        if (!(valor > zv::Currency()))
-            break;
-        const zv::Currency devolvido = valor < c.gasto ? valor : c.gasto;
-        TDAOParcela::devolveCredito(db, cdPessoa, c.dsLancamento, c.dsDocumento, devolvido);
-        valor -= devolvido;
-    }
+    zv::db::Consulta q(db, QStringLiteral(
+        "SELECT R.nrRecibo FROM Recibo R WHERE R.cdPessoa = :P AND R.dtEmissao = :D AND R.vlValor = :V AND R.nrRecibo <> :B "
+        "AND NOT EXISTS (SELECT 1 FROM Lancto L WHERE L.nrReciboCredito = R.nrRecibo) "
+        "AND NOT EXISTS (SELECT 1 FROM Recibo O WHERE O.nrReciboCredito = R.nrRecibo) "
+        "AND EXISTS (SELECT 1 FROM IteRecibo I WHERE I.nrRecibo = R.nrRecibo) "
+        "AND NOT EXISTS (SELECT 1 FROM IteRecibo I WHERE I.nrRecibo = R.nrRecibo AND NOT EXISTS ("
+        "SELECT 1 FROM Parcela C WHERE C.cdPessoa = :P2 AND C.dsStatus = 'Y' AND ")
+        + TDAOParcela::sqlItemDoCredito(QStringLiteral("I"), QStringLiteral("C")) + QStringLiteral(")) ORDER BY R.nrRecibo"));
+    q.executa({{"P", c.cdPessoa}, {"D", c.dtEmissao}, {"V", c.semLigacao.paraVariant()}, {"B", c.nrRecibo}, {"P2", c.cdPessoa}});
+    QList<int> r;
+    while (q.proxima())
+        r << q.valor(0).toInt();
+    return r;
 }
 
 } // namespace
@@ -125,7 +120,7 @@ std::optional<TDAOBaixaParcela::CreditoDaBaixa> TDAOBaixaParcela::creditoDaBaixa
 {
     // Only a settlement names a credit receipt; one stored before that link is told by its cash rows.
     zv::db::Consulta q(db, QStringLiteral(
-        "SELECT R.cdPessoa, R.nrReciboCredito, (SELECT SUM(C.vlValor) FROM Caixa C WHERE C.nrRecibo = R.nrRecibo "
+        "SELECT R.cdPessoa, R.nrReciboCredito, R.dtEmissao, (SELECT SUM(C.vlValor) FROM Caixa C WHERE C.nrRecibo = R.nrRecibo "
         "AND C.cdPessoa = R.cdPessoa AND C.dsExtenso = 'Credito' AND C.dsCaixa IN ('Recebimento de Contas', 'Pagamento de Contas')) "
         "FROM Recibo R WHERE R.nrRecibo = :R"));
     q.executa({{"R", nrRecibo}});
@@ -138,8 +133,9 @@ std::optional<TDAOBaixaParcela::CreditoDaBaixa> TDAOBaixaParcela::creditoDaBaixa
         c.nrReciboCredito = q.valor(1).toInt();
         return c;
     }
-    if (!q.valor(2).isNull())
-        c.semLigacao = zv::Currency::deVariant(q.valor(2));
+    c.dtEmissao = zv::db::momentoDe(q.valor(2)).date();
+    if (!q.valor(3).isNull())
+        c.semLigacao = zv::Currency::deVariant(q.valor(3));
     if (!(c.semLigacao > zv::Currency()))
         return std::nullopt;
     return c;
@@ -185,10 +181,25 @@ void TDAOBaixaParcela::devolveCreditoDaBaixa(const QSqlDatabase& db, const Credi
     const QString uso = ConfiguracaoLoja().atual(db)->usoCreditoVenda().trimmed();
     if (!(c.semLigacao > zv::Currency()) || (uso != QLatin1String("S") && uso != QLatin1String("D")))
         return;
-    // Under the lock every spending of the person's credit takes: the amounts spent read here are
-    // the ones given back.
+    // Under the lock every spending of the person's credit takes: the receipts read here are the
+    // ones given back. Only a receipt the stored data names without doubt is given back, by its
+    // lines; otherwise the undoing is refused rather than give the credit to another document.
     TDAOParcela::travaCredito(db, c.cdPessoa);
-    devolvePelosMaisGastos(db, c.cdPessoa, c.semLigacao);
+    const QList<int> candidatos = recibosDeCreditoSemDono(db, c);
+    if (candidatos.size() != 1) {
+        QStringList numeros;
+        for (int r : candidatos)
+            numeros << QString::number(r);
+        const QString porque = candidatos.isEmpty()
+                                   ? QStringLiteral("nenhum recibo de crédito da pessoa desse dia tem esse valor")
+                                   : QStringLiteral("os recibos de crédito %1, desse dia, têm esse valor").arg(numeros.join(QStringLiteral(", ")));
+        throw zv::Erro(QStringLiteral("O recibo %1 pagou R$ %2 com crédito da pessoa antes de os recibos guardarem o crédito que "
+                                      "usaram, e os dados gravados não dizem qual crédito foi (%3). Ele não pode ser desfeito "
+                                      "sem saber a que crédito devolver o valor. Nada foi gravado.")
+                           .arg(c.nrRecibo)
+                           .arg(c.semLigacao.formata(), porque));
+    }
+    TDAOVendaEstorno::devolveCredito(db, c.cdPessoa, candidatos.first());
 }
 
 void TDAOBaixaParcela::excluiReciboECaixas(const QSqlDatabase& db, int nrRecibo)

@@ -82,6 +82,7 @@ public:
         int cdPessoa = 0;        // the person whose credit it spent (the receipt's)
         int nrReciboCredito = 0; // the credit receipt the settlement's receipt names; 0: stored before that link
         zv::Currency semLigacao; // stored before the link: the settlement's credit part (its "Credito" cash rows)
+        QDate dtEmissao;         // the settlement's day
     };
     static std::optional<CreditoDaBaixa> creditoDaBaixa(const QSqlDatabase& db, int nrRecibo);
     // Undoing a launch with its paid instalments (its cancellation, the deletion of its receivable
@@ -96,9 +97,12 @@ public:
     // document's claim and before any product is locked. By its credit receipt, the instalments its
     // lines name get back exactly what each gave (TDAOVendaEstorno::devolveCredito, under the person's
     // credit lock; a credit receipt already given back gives nothing twice). A settlement stored
-    // before that link gives its credit part back to the person's credit documents, the most spent
-    // first, under the same lock, and only while the store lets a settlement spend credit (setting
-    // "S" or "D": with "N" a settlement's "Credito" row spent none).
+    // before that link, while the store lets a settlement spend credit (setting "S" or "D": with "N"
+    // a settlement's "Credito" row spent none), gives its credit part back by the one credit receipt
+    // the stored data names for it (the person's, of its day and exactly its credit part, its lines
+    // all on the person's credits, named by no launch and no settlement); with none or several the
+    // undoing is refused with zv::Erro naming the receipt, nothing written, rather than give the
+    // credit back to another credit than the one it spent.
     static void devolveCreditoDaBaixa(const QSqlDatabase& db, const CreditoDaBaixa& credito);
     // The cash rows of the receipt: those of the sale or purchase it settled go back to their
     // earlier state ("Vend Prazo" / "Compra Prazo", no receipt), the receipt's own rows are deleted

@@ -1,6 +1,7 @@
 #include "domain/documentos/DAOCaixa.h"
 
 #include "domain/documentos/ColunasDocumento.h"
+#include "domain/documentos/DAOLancto.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
 #include "platform/db/Lote.h"
@@ -54,6 +55,11 @@ void TDAOCaixa::insere(const QSqlDatabase& db, const QList<TLinhaCaixa>& linhas,
 {
     if (linhas.isEmpty())
         return;
+    QList<TChaveDocumento> chaves;
+    for (const TLinhaCaixa& l : linhas)
+        if (!chaves.contains(TChaveDocumento{l.dsLancamento, l.cdPessoa, l.dsStatus}))
+            chaves.append({l.dsLancamento, l.cdPessoa, l.dsStatus});
+    TDAOLancto::carimba(db, chaves);
     QList<std::pair<QString, QString>> expressoes;
     if (escrita.efetivaDoServidor)
         expressoes.append({QStringLiteral("dtEfetiva"), QStringLiteral("zv_agora()")});
@@ -98,6 +104,7 @@ void TDAOCaixa::insere(const QSqlDatabase& db, const QList<TLinhaCaixa>& linhas,
 int TDAOCaixa::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,
                                  const QList<std::pair<QString, QVariant>>& valores)
 {
+    TDAOLancto::carimba(db, chave);
     return executaPorChave(db, QStringLiteral("DELETE FROM Caixa") + PorChave + condicao, chave, valores);
 }
 
@@ -105,6 +112,7 @@ QList<TDAOCaixa::Removida> TDAOCaixa::excluiDoDocumentoLendo(const QSqlDatabase&
                                                              const QString& condicao,
                                                              const QList<std::pair<QString, QVariant>>& valores)
 {
+    TDAOLancto::carimba(db, chave);
     zv::db::Consulta q(db, QStringLiteral("DELETE FROM Caixa") + PorChave + condicao
                                + QStringLiteral(" RETURNING cdCaixa, dtData, vlValor"));
     q.param(QStringLiteral("L"), chave.dsLancamento).param(QStringLiteral("P"), chave.cdPessoa).param(QStringLiteral("S"), chave.dsStatus);
@@ -123,17 +131,21 @@ QList<TDAOCaixa::Removida> TDAOCaixa::excluiDoDocumentoLendo(const QSqlDatabase&
 
 int TDAOCaixa::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)
 {
+    TDAOLancto::carimba(db, chave);
     return executaPorChave(db, QStringLiteral("UPDATE Caixa SET cdPessoa = :NOVA") + PorChave, chave, {{QStringLiteral("NOVA"), novaPessoa}});
 }
 
 int TDAOCaixa::reduzVendaPrazo(const QSqlDatabase& db, const TChaveDocumento& chave, zv::Currency diferenca)
 {
+    TDAOLancto::carimba(db, chave);
     return executaPorChave(db, QStringLiteral("UPDATE Caixa SET vlValor = vlValor - :DIFERENCA") + PorChave + QStringLiteral(" AND dsExtenso = :EXTENSO"),
                            chave, {{QStringLiteral("DIFERENCA"), diferenca.paraVariant()}, {QStringLiteral("EXTENSO"), QStringLiteral("Vend Prazo")}});
 }
 
 void TDAOCaixa::desfazRecibo(const QSqlDatabase& db, int nrRecibo)
 {
+    TDAOLancto::carimbaLidos(db, QStringLiteral("SELECT DISTINCT dsLancamento, cdPessoa, dsStatus FROM Caixa WHERE nrRecibo = :R"),
+                             {{QStringLiteral("R"), nrRecibo}});
     zv::db::executa(db, QStringLiteral("UPDATE Caixa SET dsExtenso = 'Vend Prazo', nrRecibo = NULL WHERE nrRecibo = :R "
                                        "AND dsDeb_Cred = 'C' AND COALESCE(dsCaixa, '') <> 'Recebimento de Contas'"),
                     {{"R", nrRecibo}});
@@ -145,6 +157,7 @@ void TDAOCaixa::desfazRecibo(const QSqlDatabase& db, int nrRecibo)
 
 void TDAOCaixa::excluiComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor)
 {
+    TDAOLancto::carimbaComplementares(db, dsLancamento, cdFornecedor);
     zv::db::executa(db, QStringLiteral("DELETE FROM Caixa WHERE dsStatus = 'A' AND EXISTS (SELECT 1 FROM Lancto L "
                                        "WHERE L.dsLancamento = Caixa.dsLancamento AND L.cdPessoa = Caixa.cdPessoa AND L.dsStatus = 'A' "
                                        "AND L.dsLancamento_1 = :L AND L.cdMedico = :F)"),

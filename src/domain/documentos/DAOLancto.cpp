@@ -6,9 +6,11 @@
 #include "domain/documentos/OrdemItem.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Lote.h"
+#include "platform/db/MarcaTransacao.h"
 #include "platform/db/Transacao.h"
 
-#include <QRandomGenerator>
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 using zv::dominio::documentos::MapaColunas;
@@ -72,14 +74,18 @@ const MapaColunas<TLinhaIteLcto>& mapaIteLcto()
 
 const QString kOndeLancto = QStringLiteral(" WHERE dsLancamento = :dsLancamento AND cdPessoa = :cdPessoa AND dsStatus = :dsStatus");
 
-// A launch's new stamp: random, so a launch removed and keyed again never carries the stamp an old
-// copy of it was loaded with; never 0, the stamp of a launch stored before stamps were kept.
-qint64 novaVersao()
+// A launch's new stamp: the writing transaction's random mark, so a launch removed and keyed again
+// never carries the stamp an old copy of it was loaded with (never 0, the stamp of a launch stored
+// before stamps were kept), and every write of one transaction leaves the same stamp.
+qint64 novaVersao(const QSqlDatabase& db)
 {
-    qint64 v = 0;
-    while (v == 0)
-        v = qint64(QRandomGenerator::global()->generate64() >> 1);
-    return v;
+    return zv::db::marcaDaTransacao(db);
+}
+
+// The name under which a transaction notes that it stamped the launch.
+QString nomeCarimbo(const TChaveDocumento& c)
+{
+    return QStringLiteral("Lancto.nrVersao.%1.%2.%3").arg(c.dsLancamento).arg(c.cdPessoa).arg(c.dsStatus);
 }
 
 } // namespace
@@ -97,7 +103,8 @@ void TDAOLancto::insere(const QSqlDatabase& db, const TLinhaLancto& l, const QSt
     if (!todas.contains(QStringLiteral("nrVersao"), Qt::CaseInsensitive))
         todas << QStringLiteral("nrVersao");
     TLinhaLancto linha = l;
-    linha.nrVersao = novaVersao();
+    linha.nrVersao = novaVersao(db);
+    zv::db::primeiraVezNaTransacao(db, nomeCarimbo({l.dsLancamento, l.cdPessoa, l.dsStatus}));
     const auto [nomes, marcas] = mapaLancto().insercao(todas);
     zv::db::Consulta q(db, QStringLiteral("INSERT INTO Lancto (%1) VALUES (%2)").arg(nomes, marcas));
     for (const auto& [nome, valor] : mapaLancto().valores(linha, todas))
@@ -107,6 +114,7 @@ void TDAOLancto::insere(const QSqlDatabase& db, const TLinhaLancto& l, const QSt
 
 int TDAOLancto::altera(const QSqlDatabase& db, const TLinhaLancto& l, const QStringList& colunas)
 {
+    carimba(db, {l.dsLancamento, l.cdPessoa, l.dsStatus});
     return mapaLancto().altera(db, l, colunas);
 }
 
@@ -139,6 +147,11 @@ void TDAOIteLcto::insere(const QSqlDatabase& db, const QList<TLinhaIteLcto>& lin
 {
     if (linhas.isEmpty())
         return;
+    QList<TChaveDocumento> chaves;
+    for (const TLinhaIteLcto& l : linhas)
+        if (!chaves.contains(TChaveDocumento{l.dsLancamento, l.cdPessoa, l.dsStatus}))
+            chaves.append({l.dsLancamento, l.cdPessoa, l.dsStatus});
+    TDAOLancto::carimba(db, chaves);
     const QStringList todas = mapaIteLcto().comChave(colunas);
     const auto entradas = mapaIteLcto().entradas(todas);
     std::vector<QVariantList> valores;
@@ -155,6 +168,7 @@ void TDAOIteLcto::insere(const QSqlDatabase& db, const QList<TLinhaIteLcto>& lin
 
 int TDAOIteLcto::altera(const QSqlDatabase& db, const TLinhaIteLcto& l, const QStringList& colunas)
 {
+    TDAOLancto::carimba(db, {l.dsLancamento, l.cdPessoa, l.dsStatus});
     return mapaIteLcto().altera(db, l, colunas);
 }
 
@@ -172,11 +186,14 @@ QList<TLinhaIteLcto> TDAOIteLcto::le(const QSqlDatabase& db, const TChaveDocumen
 int TDAOLancto::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,
                                   const QList<std::pair<QString, QVariant>>& valores)
 {
+    carimba(db, chave);
     return executaPorChave(db, QStringLiteral("DELETE FROM Lancto") + PorChave + condicao, chave, valores);
 }
 
 int TDAOLancto::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)
 {
+    // Stamped under its key before it moves: the launch carries the stamp to the new one.
+    carimba(db, chave);
     return executaPorChave(db, QStringLiteral("UPDATE Lancto SET cdPessoa = :NOVA") + PorChave, chave,
                            {{QStringLiteral("NOVA"), novaPessoa}});
 }
@@ -185,12 +202,13 @@ int TDAOLancto::marcaCancelado(const QSqlDatabase& db, const TChaveDocumento& ch
                                const QString& justificativa)
 {
     trava(db, chave);
+    zv::db::primeiraVezNaTransacao(db, nomeCarimbo(chave));
     // COALESCE: a launch never cancelled has dsCancelado NULL, and NULL <> 'S' is not true.
     return executaPorChave(db,
                            QStringLiteral("UPDATE Lancto SET dsCancelado = 'S', dtCancelamento = :D, dsObs = :OBS, nrVersao = :V")
                                + PorChave + QStringLiteral(" AND COALESCE(dsCancelado, 'N') <> 'S'"),
                            chave,
-                           {{QStringLiteral("D"), momento}, {QStringLiteral("OBS"), justificativa}, {QStringLiteral("V"), novaVersao()}});
+                           {{QStringLiteral("D"), momento}, {QStringLiteral("OBS"), justificativa}, {QStringLiteral("V"), novaVersao(db)}});
 }
 
 std::optional<qint64> TDAOLancto::versao(const QSqlDatabase& db, const TChaveDocumento& chave)
@@ -202,15 +220,24 @@ std::optional<qint64> TDAOLancto::versao(const QSqlDatabase& db, const TChaveDoc
     return q.valor(0).toLongLong();
 }
 
+void TDAOLancto::travaCredito(const QSqlDatabase& db, int cdPessoa)
+{
+    zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
+}
+
 void TDAOLancto::trava(const QSqlDatabase& db, const TChaveDocumento& chave)
 {
+    // A credit launch after its person's credit lock, which every spending of it holds before it
+    // writes the credit's rows.
+    if (chave.dsStatus == QLatin1String("Y"))
+        travaCredito(db, chave.cdPessoa);
     zv::db::travaAteOFim(db, QStringLiteral("Lancto.%1.%2.%3").arg(chave.dsLancamento).arg(chave.cdPessoa).arg(chave.dsStatus));
 }
 
 std::optional<qint64> TDAOLancto::reclamaCopia(const QSqlDatabase& db, const TChaveDocumento& chave, std::optional<qint64> versaoLida)
 {
     trava(db, chave);
-    const qint64 nova = novaVersao();
+    const qint64 nova = novaVersao(db);
     QList<std::pair<QString, QVariant>> valores{{QStringLiteral("V"), nova}};
     QString condicao = QStringLiteral(" AND COALESCE(dsCancelado, 'N') <> 'S'");
     if (versaoLida) {
@@ -219,6 +246,7 @@ std::optional<qint64> TDAOLancto::reclamaCopia(const QSqlDatabase& db, const TCh
     }
     if (executaPorChave(db, QStringLiteral("UPDATE Lancto SET nrVersao = :V") + PorChave + condicao, chave, valores) != 1)
         return std::nullopt;
+    zv::db::primeiraVezNaTransacao(db, nomeCarimbo(chave));
     return nova;
 }
 
@@ -231,15 +259,68 @@ qint64 TDAOLancto::exigeCopiaAtual(const QSqlDatabase& db, const TChaveDocumento
     return *nova;
 }
 
+void TDAOLancto::carimba(const QSqlDatabase& db, const TChaveDocumento& chave)
+{
+    if (chave.dsLancamento.isEmpty() || !zv::db::primeiraVezNaTransacao(db, nomeCarimbo(chave)))
+        return;
+    zv::db::Transacao t(db);
+    // A credit launch's row after its person's credit lock, in the order trava takes them.
+    if (chave.dsStatus == QLatin1String("Y"))
+        travaCredito(db, chave.cdPessoa);
+    executaPorChave(db, QStringLiteral("UPDATE Lancto SET nrVersao = :V") + PorChave, chave, {{QStringLiteral("V"), novaVersao(db)}});
+    t.confirma();
+}
+
+void TDAOLancto::carimba(const QSqlDatabase& db, QList<TChaveDocumento> chaves)
+{
+    std::sort(chaves.begin(), chaves.end(), [](const TChaveDocumento& a, const TChaveDocumento& b) {
+        return std::tie(a.dsLancamento, a.cdPessoa, a.dsStatus) < std::tie(b.dsLancamento, b.cdPessoa, b.dsStatus);
+    });
+    for (const TChaveDocumento& c : chaves)
+        carimba(db, c);
+}
+
+void TDAOLancto::carimbaLidos(const QSqlDatabase& db, const QString& sql, const QList<std::pair<QString, QVariant>>& valores)
+{
+    zv::db::Consulta q(db, sql);
+    for (const auto& [nome, valor] : valores)
+        q.param(nome, valor);
+    q.executa();
+    QList<TChaveDocumento> chaves;
+    while (q.proxima()) {
+        const TChaveDocumento c{q.valor(0).toString(), q.valor(1).toInt(), q.valor(2).toString()};
+        if (!chaves.contains(c))
+            chaves.append(c);
+    }
+    carimba(db, chaves);
+}
+
+void TDAOLancto::carimbaDoNumero(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa)
+{
+    carimbaLidos(db, QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P"),
+                 {{QStringLiteral("L"), dsLancamento}, {QStringLiteral("P"), cdPessoa}});
+}
+
 int TDAOLancto::desvinculaDevolucao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa)
 {
+    carimbaLidos(db, QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus FROM Lancto WHERE dsLancamento = :L AND cdPessoa = :P "
+                                    "AND dsStatus IN ('F', 'G', 'K', 'H', 'Q', 'R')"),
+                 {{QStringLiteral("L"), dsLancamento}, {QStringLiteral("P"), cdPessoa}});
     return zv::db::executa(db, QStringLiteral("UPDATE Lancto SET dsLancamento_1 = NULL, dsCancelado = NULL WHERE dsLancamento = :L "
                                               "AND cdPessoa = :P AND dsStatus IN ('F', 'G', 'K', 'H', 'Q', 'R')"),
                            {{"L", dsLancamento}, {"P", cdPessoa}});
 }
 
+void TDAOLancto::carimbaComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor)
+{
+    carimbaLidos(db, QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus FROM Lancto WHERE dsLancamento_1 = :L AND cdMedico = :F "
+                                    "AND dsStatus = 'A'"),
+                 {{QStringLiteral("L"), dsLancamento}, {QStringLiteral("F"), cdFornecedor}});
+}
+
 int TDAOLancto::excluiComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor)
 {
+    carimbaComplementares(db, dsLancamento, cdFornecedor);
     return zv::db::executa(db, QStringLiteral("DELETE FROM Lancto WHERE dsLancamento_1 = :L AND cdMedico = :F AND dsStatus = 'A'"),
                            {{"L", dsLancamento}, {"F", cdFornecedor}});
 }
@@ -248,17 +329,18 @@ int TDAOLancto::mudaConvenio(const QSqlDatabase& db, const TChaveDocumento& chav
                              const QDate& emissao)
 {
     // The card owes the document instead of the person: the key's person stays, the card is matched.
-    QString sql = QStringLiteral("UPDATE Lancto SET cdConvenio = :NOVO WHERE cdConvenio = :ATUAL"
-                                 " AND dsLancamento = :LANCAMENTO AND dsStatus = :STATUS");
-    if (emissao.isValid())
-        sql += QStringLiteral(" AND dtEmissao = :EMISSAO");
-    zv::db::Consulta q(db, sql);
-    q.param(QStringLiteral("NOVO"), novoCartao)
-        .param(QStringLiteral("ATUAL"), cartaoAtual)
-        .param(QStringLiteral("LANCAMENTO"), chave.dsLancamento)
-        .param(QStringLiteral("STATUS"), chave.dsStatus);
-    if (emissao.isValid())
-        q.param(QStringLiteral("EMISSAO"), emissao);
+    QString onde = QStringLiteral(" WHERE cdConvenio = :ATUAL AND dsLancamento = :LANCAMENTO AND dsStatus = :STATUS");
+    QList<std::pair<QString, QVariant>> valores{
+        {QStringLiteral("ATUAL"), cartaoAtual}, {QStringLiteral("LANCAMENTO"), chave.dsLancamento}, {QStringLiteral("STATUS"), chave.dsStatus}};
+    if (emissao.isValid()) {
+        onde += QStringLiteral(" AND dtEmissao = :EMISSAO");
+        valores.append({QStringLiteral("EMISSAO"), emissao});
+    }
+    carimbaLidos(db, QStringLiteral("SELECT dsLancamento, cdPessoa, dsStatus FROM Lancto") + onde, valores);
+    zv::db::Consulta q(db, QStringLiteral("UPDATE Lancto SET cdConvenio = :NOVO") + onde);
+    q.param(QStringLiteral("NOVO"), novoCartao);
+    for (const auto& [nome, valor] : valores)
+        q.param(nome, valor);
     q.executa();
     return q.linhasAfetadas();
 }
@@ -271,6 +353,8 @@ void TDAOLancto::excluiAjustesAte(const QSqlDatabase& db, const QDate& corte)
 
 int TDAOLancto::marcaNotaCancelada(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QStringList& tipos)
 {
+    for (const QString& tipo : tipos)
+        carimba(db, {dsLancamento, cdPessoa, tipo});
     zv::db::Consulta q(db, QStringLiteral("UPDATE Lancto SET NrCod_Sit = 2 WHERE dsLancamento = :LANCTO AND cdPessoa = :PESSOA "
                                           "AND dsStatus ")
                                + zv::db::marcasIn(QStringLiteral("TIPO"), tipos.size()));
@@ -281,6 +365,7 @@ int TDAOLancto::marcaNotaCancelada(const QSqlDatabase& db, const QString& dsLanc
 
 int TDAOLancto::marcaTipoCartao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, int cdTipoCartao)
 {
+    carimbaDoNumero(db, dsLancamento, cdPessoa);
     zv::db::Consulta q(db, QStringLiteral("UPDATE Lancto SET cdTipoCartao = :TIPO WHERE dsLancamento = :LANCAMENTO"
                                           " AND cdPessoa = :PESSOA"));
     q.executa({{"TIPO", cdTipoCartao}, {"LANCAMENTO", dsLancamento}, {"PESSOA", cdPessoa}});
@@ -290,11 +375,13 @@ int TDAOLancto::marcaTipoCartao(const QSqlDatabase& db, const QString& dsLancame
 int TDAOIteLcto::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,
                                    const QList<std::pair<QString, QVariant>>& valores)
 {
+    TDAOLancto::carimba(db, chave);
     return executaPorChave(db, QStringLiteral("DELETE FROM IteLcto") + PorChave + condicao, chave, valores);
 }
 
 int TDAOIteLcto::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)
 {
+    TDAOLancto::carimba(db, chave);
     return executaPorChave(db, QStringLiteral("UPDATE IteLcto SET cdPessoa = :NOVA") + PorChave, chave,
                            {{QStringLiteral("NOVA"), novaPessoa}});
 }

@@ -57,6 +57,10 @@ public:
     // first write, then the credit and product locks follow: a claim waiting for another save that
     // removes the launch and writes it again finds the new copy, never the removed row.
     static void trava(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // Takes, until the caller's transaction ends, the lock every spending of a person's credit (his
+    // "Y" instalments) holds (TDAOParcela::travaCredito): a credit launch's own lock and stamp come
+    // after it.
+    static void travaCredito(const QSqlDatabase& db, int cdPessoa);
     // The claim of a copy: under the document's lock, gives the launch a new stamp only while it is
     // there, not cancelled and, when `versaoLida` is given, still of that stamp. Answers the new
     // stamp; none when the claim failed (nothing written). Inside the caller's transaction.
@@ -70,6 +74,24 @@ public:
     // reclamaCopia, or CopiaDesatualizada(`recusa`) when the claim failed.
     static qint64 exigeCopiaAtual(const QSqlDatabase& db, const TChaveDocumento& chave, std::optional<qint64> versaoLida,
                                   const QString& recusa);
+
+    // The stamp follows every write of a launch's rows: its header, items, instalments, cash rows,
+    // the receipt lines and slips that name it and its deliveries. Each writer of those rows (the
+    // writes of this class, TDAOIteLcto, TDAOParcela, TDAOCaixa, TDAORecibo, the slip and delivery
+    // stores) gives the launches whose rows it writes the writing transaction's stamp
+    // (zv::db::marcaDaTransacao) inside its transaction, so a copy loaded before any such write is
+    // refused by its claim, and a claim's own later writes leave the stamp it answered. One statement
+    // per launch and transaction; where it is missing (removed, or not written yet) nothing happens.
+    static void carimba(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The launches of the keys, in key order.
+    static void carimba(const QSqlDatabase& db, QList<TChaveDocumento> chaves);
+    // Every launch of the number and person, whatever its kind (what a slip or a receipt line names).
+    static void carimbaDoNumero(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa);
+    // The launches whose keys `sql` reads (number, person and kind, in that order), `valores` bound:
+    // the rows a write names by another key (a receipt, a document text) read before it.
+    static void carimbaLidos(const QSqlDatabase& db, const QString& sql, const QList<std::pair<QString, QVariant>>& valores);
+    // The complementary launches ("A") of a supplier's goods receipt.
+    static void carimbaComplementares(const QSqlDatabase& db, const QString& dsLancamento, int cdFornecedor);
     // Clears the link and the cancel mark of a person's returns and credits that name the launch.
     static int desvinculaDevolucao(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa);
     // Deletes the complementary launches ("A") of a supplier's goods receipt.

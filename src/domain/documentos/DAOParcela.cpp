@@ -1,6 +1,7 @@
 #include "domain/documentos/DAOParcela.h"
 
 #include "domain/documentos/ColunasDocumento.h"
+#include "domain/documentos/DAOLancto.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
@@ -35,6 +36,13 @@ const MapaColunas<TLinhaParcela>& mapaParcela()
 
 } // namespace
 
+void TDAOParcela::carimbaDoDocumento(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento)
+{
+    TDAOLancto::carimbaLidos(db, QStringLiteral("SELECT DISTINCT dsLancamento, cdPessoa, dsStatus FROM Parcela "
+                                                "WHERE dsLancamento = :L AND cdPessoa = :P AND dsDocumento = :D"),
+                             {{QStringLiteral("L"), dsLancamento}, {QStringLiteral("P"), cdPessoa}, {QStringLiteral("D"), dsDocumento}});
+}
+
 const QStringList& TDAOParcela::Colunas() { return mapaParcela().nomes(); }
 
 QStringList TDAOParcela::ColunasSem(const QStringList& fora)
@@ -57,6 +65,11 @@ void TDAOParcela::insere(const QSqlDatabase& db, const QList<TLinhaParcela>& lin
 {
     if (linhas.isEmpty())
         return;
+    QList<TChaveDocumento> chaves;
+    for (const TLinhaParcela& l : linhas)
+        if (!chaves.contains(TChaveDocumento{l.dsLancamento, l.cdPessoa, l.dsStatus}))
+            chaves.append({l.dsLancamento, l.cdPessoa, l.dsStatus});
+    TDAOLancto::carimba(db, chaves);
     const auto entradas = mapaParcela().entradas(colunas);
     QStringList nomes;
     for (const auto* c : entradas)
@@ -76,6 +89,7 @@ void TDAOParcela::insere(const QSqlDatabase& db, const QList<TLinhaParcela>& lin
 int TDAOParcela::altera(const QSqlDatabase& db, const TLinhaParcela& linha, const QStringList& colunas,
                         const QString& condicao, const QList<std::pair<QString, QVariant>>& valores)
 {
+    TDAOLancto::carimba(db, {linha.dsLancamento, linha.cdPessoa, linha.dsStatus});
     const auto novos = mapaParcela().valores(linha, colunas);
     QStringList sets;
     for (const auto& v : novos)
@@ -103,6 +117,7 @@ void TDAOParcela::insereEmLote(const QSqlDatabase& db, const QList<TLinhaParcela
 int TDAOParcela::excluiDoDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& condicao,
                                    const QList<std::pair<QString, QVariant>>& valores)
 {
+    TDAOLancto::carimba(db, chave);
     return executaPorChave(db, QStringLiteral("DELETE FROM Parcela") + PorChave + condicao, chave, valores);
 }
 
@@ -189,11 +204,12 @@ void TDAOParcela::travaDoDocumento(const QSqlDatabase& db, const TChaveDocumento
 
 void TDAOParcela::travaCredito(const QSqlDatabase& db, int cdPessoa)
 {
-    zv::db::travaAteOFim(db, QStringLiteral("CreditoFornecedor.") + QString::number(cdPessoa));
+    TDAOLancto::travaCredito(db, cdPessoa);
 }
 
 int TDAOParcela::mudaPessoa(const QSqlDatabase& db, const TChaveDocumento& chave, int novaPessoa)
 {
+    TDAOLancto::carimba(db, chave);
     return executaPorChave(db, QStringLiteral("UPDATE Parcela SET cdPessoa = :NOVA") + PorChave, chave,
                            {{QStringLiteral("NOVA"), novaPessoa}});
 }
@@ -247,6 +263,7 @@ int executaNoListado(const QSqlDatabase& db, const QString& sql, const TChaveDoc
 bool TDAOParcela::acrescentaNaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
                                      zv::Currency saldoLido, zv::Currency acrescimo)
 {
+    TDAOLancto::carimba(db, chave);
     zv::db::Consulta q(db, QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) + :VL, "
                                           "vlAcrescimoBaixa = :VLACRESCIMOBAIXA") + condicaoParcelaAberta());
     q.param(QStringLiteral("VL"), acrescimo.paraVariant()).param(QStringLiteral("VLACRESCIMOBAIXA"), acrescimo.paraVariant());
@@ -257,6 +274,7 @@ bool TDAOParcela::quitaAberta(const QSqlDatabase& db, const TChaveDocumento& cha
                               zv::Currency saldoLido, zv::Currency amortizado, const QDate& dtPagamento, const QVariant& desconto,
                               const QString& observacao)
 {
+    TDAOLancto::carimba(db, chave);
     QString sql = QStringLiteral("UPDATE Parcela SET dtPagamento = :PAGAMENTO, "
                                  "vlAmortizado = COALESCE(vlAmortizado, 0) + :valor_amortizado");
     if (!desconto.isNull())
@@ -271,6 +289,7 @@ bool TDAOParcela::quitaAberta(const QSqlDatabase& db, const TChaveDocumento& cha
 bool TDAOParcela::amortizaAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
                                  zv::Currency saldoLido, zv::Currency amortizado)
 {
+    TDAOLancto::carimba(db, chave);
     zv::db::Consulta q(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) + :valor_amortizado") +
                                condicaoParcelaAberta());
     q.param(QStringLiteral("valor_amortizado"), amortizado.paraVariant());
@@ -280,6 +299,7 @@ bool TDAOParcela::amortizaAberta(const QSqlDatabase& db, const TChaveDocumento& 
 int TDAOParcela::estornaBaixa(const QSqlDatabase& db, const QString& dsLancamento, int cdPessoa, const QString& dsDocumento,
                               zv::Currency desfazer)
 {
+    carimbaDoDocumento(db, cdPessoa, dsLancamento, dsDocumento);
     return zv::db::executa(
         db,
         QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) - COALESCE(vlAcrescimoBaixa, 0), "
@@ -297,6 +317,7 @@ bool TDAOParcela::acrescentaJuros(const QSqlDatabase& db, const TChaveDocumento&
                                   zv::Currency acrescimo, zv::Currency desconto, const QString& observacao,
                                   const QVariant& vencimento)
 {
+    TDAOLancto::carimba(db, chave);
     zv::db::Consulta q(db, QStringLiteral("UPDATE Parcela SET vlAcrescimo = COALESCE(vlAcrescimo, 0) + :ACRESCIMO,"
                                           " vlDesconto = :DESCONTO, dsObservacao = :OBS, dtVencimento = :VENCIMENTO"
                                           " WHERE dsLancamento = :LANCAMENTO AND cdPessoa = :PESSOA AND dsStatus = :STATUS") +
@@ -318,6 +339,7 @@ bool TDAOParcela::acrescentaJuros(const QSqlDatabase& db, const TChaveDocumento&
 int TDAOParcela::fechaListada(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
                               zv::Currency saldoListado, const QDate& dtPagamento, const QString& dsObservacao)
 {
+    TDAOLancto::carimba(db, chave);
     return executaNoListado(
         db,
         QStringLiteral("UPDATE Parcela SET vlValor = COALESCE(vlAmortizado, 0) + COALESCE(vlDesconto, 0) - COALESCE(vlAcrescimo, 0),"
@@ -329,6 +351,7 @@ int TDAOParcela::fechaListada(const QSqlDatabase& db, const TChaveDocumento& cha
 int TDAOParcela::excluiListadaSemPagamento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
                                            zv::Currency saldoListado)
 {
+    TDAOLancto::carimba(db, chave);
     return executaNoListado(db, QStringLiteral("DELETE FROM Parcela") + parcelaListada() +
                                     QStringLiteral(" AND COALESCE(vlAmortizado, 0) = 0"),
                             chave, dsDocumento, saldoListado);
@@ -337,6 +360,7 @@ int TDAOParcela::excluiListadaSemPagamento(const QSqlDatabase& db, const TChaveD
 int TDAOParcela::reduzAberta(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& dsDocumento,
                              zv::Currency diferenca)
 {
+    TDAOLancto::carimba(db, chave);
     return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET vlValor = vlValor - :DIFERENCA WHERE dsLancamento = :LANCAMENTO "
                                               "AND cdPessoa = :PESSOA AND dsStatus = :STATUS AND dsDocumento = :DOCUMENTO "
                                               "AND COALESCE(vlAmortizado, 0) = 0 AND dtPagamento IS NULL"),
@@ -350,6 +374,7 @@ int TDAOParcela::reduzAberta(const QSqlDatabase& db, const TChaveDocumento& chav
 void TDAOParcela::gastaCredito(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
                                zv::Currency valor, const QVariant& dtPagamento)
 {
+    TDAOLancto::carimba(db, {dsLancamento, cdPessoa, QStringLiteral("Y")});
     zv::db::executa(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) + :gasto, "
                                        "dtPagamento = :dtPagamento WHERE dsLancamento = :dsLancamento AND cdPessoa = :cdPessoa "
                                        "AND dsDocumento = :dsDocumento AND dsStatus = 'Y'"),
@@ -363,6 +388,7 @@ void TDAOParcela::gastaCredito(const QSqlDatabase& db, int cdPessoa, const QStri
 void TDAOParcela::devolveCredito(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
                                  zv::Currency valor)
 {
+    TDAOLancto::carimba(db, {dsLancamento, cdPessoa, QStringLiteral("Y")});
     zv::db::executa(db, QStringLiteral("UPDATE Parcela SET vlAmortizado = COALESCE(vlAmortizado, 0) - :V, dtPagamento = NULL "
                                        "WHERE cdPessoa = :P AND dsStatus = 'Y' AND dsLancamento = :L AND dsDocumento = :D"),
                     {{"V", valor.paraVariant()}, {"P", cdPessoa}, {"L", dsLancamento}, {"D", dsDocumento}});
@@ -414,6 +440,7 @@ void TDAOParcela::devolveCreditoDoRecibo(const QSqlDatabase& db, int cdPessoa, i
 
 int TDAOParcela::gravaNossoNumero(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, const QString& nossoNumero)
 {
+    TDAOLancto::carimba(db, chave);
     return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsBoleto = :DSBOLETO WHERE dsLancamento = :DSLANCAMENTO "
                                               "AND cdPessoa = :CDPESSOA AND dsStatus = :DSSTATUS AND nrParcelas = :NRPARCELA"),
                            {{"DSBOLETO", nossoNumero},
@@ -426,6 +453,7 @@ int TDAOParcela::gravaNossoNumero(const QSqlDatabase& db, const TChaveDocumento&
 int TDAOParcela::gravaNossoNumeroDoDocumento(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento,
                                              const QString& dsDocumento, const QString& nossoNumero)
 {
+    carimbaDoDocumento(db, cdPessoa, dsLancamento, dsDocumento);
     return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsBoleto = :DSBOLETO WHERE cdPessoa = :CDPESSOA "
                                               "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
                            {{"DSBOLETO", nossoNumero}, {"CDPESSOA", cdPessoa}, {"DSLANCAMENTO", dsLancamento}, {"DSDOCUMENTO", dsDocumento}});
@@ -433,6 +461,7 @@ int TDAOParcela::gravaNossoNumeroDoDocumento(const QSqlDatabase& db, int cdPesso
 
 int TDAOParcela::trocaDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, int nrParcela, const QString& novoDocumento)
 {
+    TDAOLancto::carimba(db, chave);
     return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsDocumento = :DSDOC WHERE dsLancamento = :DSLANC "
                                               "AND cdPessoa = :CDPESSOA AND dsStatus = :DSSTATUS AND nrParcelas = :NRPARC"),
                            {{"DSDOC", novoDocumento},
@@ -445,6 +474,7 @@ int TDAOParcela::trocaDocumento(const QSqlDatabase& db, const TChaveDocumento& c
 int TDAOParcela::gravaObservacao(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento,
                                  const QString& observacao)
 {
+    carimbaDoDocumento(db, cdPessoa, dsLancamento, dsDocumento);
     return zv::db::executa(db, QStringLiteral("UPDATE Parcela SET dsObservacao = :OBS WHERE cdPessoa = :CDPESSOA "
                                               "AND dsLancamento = :DSLANCAMENTO AND dsDocumento = :DSDOCUMENTO"),
                            {{"OBS", observacao}, {"CDPESSOA", cdPessoa}, {"DSLANCAMENTO", dsLancamento}, {"DSDOCUMENTO", dsDocumento}});

@@ -19,6 +19,10 @@ public:
     // The sale's instalments renumbered, `documento` the expression of their new document text
     // (see NumeracaoVenda.h).
     static QString textoNumeracao(const QString& documento, const QString& chave);
+    // Moves the stamp (TDAOLancto::carimba) of the launches whose instalments `dsDocumento` of the
+    // person's launch number are, whatever their kind: what a write naming an instalment by its
+    // document (a slip, a receipt line) changes.
+    static void carimbaDoDocumento(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento);
     // Every column of the map, in its order.
     static const QStringList& Colunas();
     // Every column of the map but those of `fora`.

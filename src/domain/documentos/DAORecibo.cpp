@@ -1,7 +1,9 @@
 #include "domain/documentos/DAORecibo.h"
 
 #include "domain/documentos/ColunasDocumento.h"
+#include "domain/documentos/DAOLancto.h"
 #include "platform/db/Consulta.h"
+
 
 using zv::dominio::documentos::MapaColunas;
 
@@ -33,6 +35,16 @@ const MapaColunas<TLinhaIteRecibo>& mapaIteRecibo()
 }
 
 #undef ZV_COLUNA_ITE_RECIBO
+
+// The launches the receipt's lines name: each line's instalment under the receipt's person.
+void carimbaDoRecibo(const QSqlDatabase& db, int nrRecibo)
+{
+    TDAOLancto::carimbaLidos(db, QStringLiteral("SELECT DISTINCT P.dsLancamento, P.cdPessoa, P.dsStatus FROM IteRecibo I "
+                                                "INNER JOIN Recibo R ON R.nrRecibo = I.nrRecibo INNER JOIN Parcela P "
+                                                "ON P.dsLancamento = I.dsLancamento AND P.cdPessoa = R.cdPessoa "
+                                                "AND P.dsDocumento = I.dsDocumento WHERE I.nrRecibo = :R"),
+                             {{QStringLiteral("R"), nrRecibo}});
+}
 
 } // namespace
 
@@ -66,20 +78,30 @@ void TDAORecibo::insereItens(const QSqlDatabase& db, const QList<TLinhaIteRecibo
             q.param(nome, valor);
         q.executa();
     }
+    // The launches of the instalments the new lines name, under their receipt's person.
+    QList<int> recibos;
+    for (const TLinhaIteRecibo& i : itens)
+        if (!recibos.contains(i.nrRecibo)) {
+            recibos.append(i.nrRecibo);
+            carimbaDoRecibo(db, i.nrRecibo);
+        }
 }
 
 bool TDAORecibo::exclui(const QSqlDatabase& db, int nrRecibo)
 {
+    carimbaDoRecibo(db, nrRecibo);
     return zv::db::executa(db, QStringLiteral("DELETE FROM Recibo WHERE nrRecibo = :R"), {{"R", nrRecibo}}) > 0;
 }
 
 void TDAORecibo::excluiItens(const QSqlDatabase& db, int nrRecibo)
 {
+    carimbaDoRecibo(db, nrRecibo);
     zv::db::executa(db, QStringLiteral("DELETE FROM IteRecibo WHERE nrRecibo = :R"), {{"R", nrRecibo}});
 }
 
 void TDAORecibo::ligaReciboCredito(const QSqlDatabase& db, int nrRecibo, int nrReciboCredito)
 {
+    carimbaDoRecibo(db, nrRecibo);
     zv::db::executa(db, QStringLiteral("UPDATE Recibo SET nrReciboCredito = :C WHERE nrRecibo = :R"),
                     {{"C", nrReciboCredito}, {"R", nrRecibo}});
 }

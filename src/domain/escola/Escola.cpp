@@ -49,7 +49,7 @@ TEscola TDAOEscola::GetEscola(const QSqlDatabase& db, const QString& cdSerie)
 
 QList<TEscola> TDAOEscola::GetEscolas(const QSqlDatabase& db)
 {
-    Consulta q(db, QStringLiteral("SELECT cdEscola, dsEscola FROM Escola ORDER BY dsEscola, cdEscola"));
+    Consulta q(db, QStringLiteral("SELECT cdEscola, dsEscola FROM Escola ORDER BY zv_ordem(dsEscola), cdEscola"));
     q.executa();
     QList<TEscola> r;
     while (q.proxima())

@@ -71,7 +71,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryComparativoVendaPeriodo(int codigoF
     f.aplica(c, "cdPessoa", "codigoFornecedor", codigoFornecedor);
     f.aplica(c, "cdGrupo", "codigoGrupo", codigoGrupo);
     f.aplica(c, "cdSubGrupo", "codigoSubgrupo", codigoSubgrupo);
-    c << QStringLiteral("  GROUP BY P.cdProduto, P.nmProduto) X\nORDER BY 2");
+    c << QStringLiteral("  GROUP BY P.cdProduto, P.nmProduto) X\nORDER BY zv_ordem(X.DESCRICAO), X.COD");
     c.param(QStringLiteral("inicio1"), inicioPeriodo1).param(QStringLiteral("depoisDoFim1"), fimPeriodo1.addDays(1));
     c.param(QStringLiteral("inicio2"), inicioPeriodo2).param(QStringLiteral("depoisDoFim2"), fimPeriodo2.addDays(1));
     return c;
@@ -106,7 +106,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryMargemTeoricaMargemReal(int codigoF
     case 2: c << QStringLiteral("WHERE D < -5"); break;
     default: break;
     }
-    c << QStringLiteral("ORDER BY 2");
+    c << QStringLiteral("ORDER BY zv_ordem(X.DESCRICAO), X.COD");
     return c;
 }
 
@@ -127,7 +127,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryComparativoEstoque(int Opcao, int c
     case 3: c << QStringLiteral("AND (nrQtdreal > nrQtdMinima) AND (nrQtdreal < nrQtdMaxima)"); break;
     default: break;
     }
-    c << QStringLiteral("ORDER BY nmProduto");
+    c << QStringLiteral("ORDER BY zv_ordem(nmProduto)");
     return c;
 }
 
@@ -186,7 +186,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryPosicaoEstoque(int codigoFornecedor
         c << QStringLiteral("AND Produto.dsPrateleira = :prateleira");
         c.param(QStringLiteral("prateleira"), prateleira);
     }
-    c << QStringLiteral("ORDER BY 3, 4");
+    c << QStringLiteral("ORDER BY zv_ordem(COALESCE(Grupo.nmGrupo, '')), zv_ordem(Produto.nmProduto), Produto.cdProduto");
     return c;
 }
 
@@ -247,7 +247,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryMediaDeVendaMensalUltimos3Meses(int
         "  T.nrQtdreal AS ESTOQUE_ATUAL, T.Margteorica AS MARGEM_TEORICA, T.nrMarkup_V AS MARGEM_REAL,\n"
         "  T.vlCompra AS PRECO_COMPRA, T.vlPreco AS PRECO_VENDA, T.QTD_ULTIMA_COMPRA\n"
         "FROM BASE T CROSS JOIN PRM\n"
-        "ORDER BY T.nmSubGrupo, T.nmProduto");
+        "ORDER BY zv_ordem(T.nmSubGrupo), zv_ordem(T.nmProduto)");
     c.param(QStringLiteral("percentual"), pecentSujCompra);
     return c;
 }
@@ -257,9 +257,9 @@ ConsultaPreparada TDAOLojaConsultas::getQueryGiroEstoque(int Agrupar, int giroMi
 {
     QString ordem;
     switch (Agrupar) {
-    case 0: ordem = QStringLiteral("11 DESC"); break;
-    case 1: ordem = QStringLiteral("14, 11 DESC"); break;
-    case 2: ordem = QStringLiteral("15, 11 DESC"); break;
+    case 0: ordem = QStringLiteral("XRANK DESC, cdProduto"); break;
+    case 1: ordem = QStringLiteral("zv_ordem(nmGrupo), cdGrupo, XRANK DESC, cdProduto"); break;
+    case 2: ordem = QStringLiteral("zv_ordem(nmPessoa), IdFornecedor, XRANK DESC, cdProduto"); break;
     default: throw zv::Erro(QStringLiteral("Agrupamento inválido para o giro de estoque."));
     }
     // The window ends today (server) and starts giroMin days before. Maximum and ideal stock scale

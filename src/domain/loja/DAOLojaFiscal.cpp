@@ -158,7 +158,7 @@ ConsultaPreparada TDAOLojaConsultas::getQueryConferencia(int cdPessoa, const QSt
     } else {
         c << QStringLiteral("AND L.dsLancamento = :dsLancamento AND L.cdPessoa = :cdPessoa");
     }
-    c << QStringLiteral("ORDER BY ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")) + QStringLiteral(", L.dtEmissao, L.dsLancamento, C.nmPessoa");
+    c << QStringLiteral("ORDER BY ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")) + QStringLiteral(", L.dtEmissao, L.dsLancamento, zv_ordem(C.nmPessoa)");
     c.param(QStringLiteral("dsLancamento"), dsLancamento).param(QStringLiteral("cdPessoa"), cdPessoa);
     return c;
 }

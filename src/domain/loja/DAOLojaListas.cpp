@@ -30,7 +30,7 @@ QList<TCodigoNome> TDAOLojaConsultas::getClientes(bool apenasAtivos)
         "INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa WHERE P.nmPessoa <> ''"));
     if (apenasAtivos)
         c << QStringLiteral("AND P.dsAtivo = 'S'");
-    c << QStringLiteral("ORDER BY 2");
+    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     return codigosENomes(c, "codigo", "nome");
 }
 
@@ -41,7 +41,7 @@ QList<TCodigoNome> TDAOLojaConsultas::getFabricantes(bool apenasAtivos)
         "INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa WHERE P.Ser = 'F' AND F.dsFlag = 'S'"));
     if (apenasAtivos)
         c << QStringLiteral("AND P.dsAtivo = 'S'");
-    c << QStringLiteral("ORDER BY 2");
+    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     return codigosENomes(c, "codigo", "nome");
 }
 
@@ -53,7 +53,7 @@ QList<TDadosFornecedor> TDAOLojaConsultas::getFornecedores(bool apenasAtivos, bo
     c << (inserir_credores ? QStringLiteral("WHERE P.Ser IN ('F', 'D')") : QStringLiteral("WHERE P.Ser = 'F'"));
     if (apenasAtivos)
         c << QStringLiteral("AND P.dsAtivo = 'S'");
-    c << QStringLiteral("ORDER BY 2");
+    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     auto q = c.abre();
     QList<TDadosFornecedor> lista;
     while (q->proxima())
@@ -67,14 +67,14 @@ QList<TCodigoNome> TDAOLojaConsultas::getFuncionarios(bool apenasVendedores)
         "SELECT F.cdPessoa, F.nmFuncionario FROM Funcionario F INNER JOIN Pessoa P ON F.cdPessoa = P.cdPessoa"));
     if (apenasVendedores)
         c << QStringLiteral("INNER JOIN Cargo C ON C.cdCargo = F.cdCargo AND zv_fold(C.nmCargo) IN ('vendedor', 'caixa')");
-    c << QStringLiteral("WHERE P.dsAtivo = 'S' ORDER BY F.nmFuncionario");
+    c << QStringLiteral("WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(F.nmFuncionario), F.cdPessoa");
     return codigosENomes(c, "cdPessoa", "nmFuncionario");
 }
 
 QList<TCodigoNome> TDAOLojaConsultas::getGrupos()
 {
     return codigosENomes(ConsultaPreparada(QStringLiteral(
-                             "SELECT cdGrupo AS codigo, nmGrupo AS nome FROM Grupo ORDER BY 2")),
+                             "SELECT cdGrupo AS codigo, nmGrupo AS nome FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo")),
                          "codigo", "nome");
 }
 
@@ -83,7 +83,7 @@ QList<TCodigoNome> TDAOLojaConsultas::getSubgrupos(int codigoGrupo)
     ConsultaPreparada c(QStringLiteral("SELECT cdSubGrupo AS codigo, nmSubGrupo AS nome FROM SubGrupo"));
     if (codigoGrupo >= 0)
         c << QStringLiteral("WHERE cdGrupo = :codigoGrupo");
-    c << QStringLiteral("ORDER BY 2");
+    c << QStringLiteral("ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo");
     c.param(QStringLiteral("codigoGrupo"), codigoGrupo);
     return codigosENomes(c, "codigo", "nome");
 }
@@ -91,8 +91,8 @@ QList<TCodigoNome> TDAOLojaConsultas::getSubgrupos(int codigoGrupo)
 QStringList TDAOLojaConsultas::getPrateleiras()
 {
     // Shelves made of blanks only count as empty, as the server's padded comparison took them.
-    auto q = ConsultaPreparada(QStringLiteral("SELECT DISTINCT dsPrateleira FROM Produto "
-                                              "WHERE TRIM(dsPrateleira) <> '' ORDER BY dsPrateleira"))
+    auto q = ConsultaPreparada(QStringLiteral("SELECT dsPrateleira FROM Produto "
+                                              "WHERE TRIM(dsPrateleira) <> '' GROUP BY dsPrateleira ORDER BY zv_ordem(dsPrateleira)"))
                  .abre();
     QStringList lista;
     while (q->proxima())
@@ -117,7 +117,7 @@ QList<TCodigoNome> TDAOLojaConsultas::getProdutos(int codigoGrupo, int codigoSub
         c << QStringLiteral("AND P.cdPessoa = :codigoFornecedor");
     if (apenasProdutosAtivos)
         c << QStringLiteral("AND P.dsAtivo = 'S'");
-    c << QStringLiteral("ORDER BY 2");
+    c << QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto");
     c.param(QStringLiteral("codigoGrupo"), codigoGrupo)
         .param(QStringLiteral("codigoSubgrupo"), codigoSubGrupo)
         .param(QStringLiteral("codigoFornecedor"), codigoFornecedor);
@@ -127,8 +127,9 @@ QList<TCodigoNome> TDAOLojaConsultas::getProdutos(int codigoGrupo, int codigoSub
 QList<TCodigoNome> TDAOLojaConsultas::getProdutosPrevenda()
 {
     return codigosENomes(ConsultaPreparada(QStringLiteral(
-                             "SELECT DISTINCT P.cdProduto AS codigo, P.nmProduto AS descricao FROM Produto P "
-                             "INNER JOIN IteOrcamento I ON P.cdProduto = I.cdProduto ORDER BY 2")),
+                             "SELECT P.cdProduto AS codigo, P.nmProduto AS descricao FROM Produto P "
+                             "INNER JOIN IteOrcamento I ON P.cdProduto = I.cdProduto "
+                             "GROUP BY P.cdProduto, P.nmProduto ORDER BY zv_ordem(P.nmProduto), P.cdProduto")),
                          "codigo", "descricao");
 }
 
@@ -136,7 +137,7 @@ QList<TCodigoNome> TDAOLojaConsultas::getTransportadores()
 {
     return codigosENomes(ConsultaPreparada(QStringLiteral(
                              "SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P "
-                             "INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa ORDER BY P.nmPessoa")),
+                             "INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa ORDER BY zv_ordem(P.nmPessoa)")),
                          "cdPessoa", "nmPessoa");
 }
 

@@ -77,11 +77,11 @@ std::optional<TCliente> TDAOCliente::GetClientePadrao()
 
 QList<TCliente> TDAOCliente::getClientesBoleto(bool somenteClientesComParcelasAbertas)
 {
-    QString sql = QStringLiteral("SELECT DISTINCT P.cdPessoa, P.nmPessoa FROM Pessoa P WHERE P.Ser = 'C'");
+    QString sql = QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P WHERE P.Ser = 'C'");
     if (somenteClientesComParcelasAbertas)
         sql += QStringLiteral(" AND P.cdPessoa IN (SELECT DISTINCT cdPessoa FROM Parcela "
                               "WHERE dtPagamento IS NULL AND cdPessoa = P.cdPessoa)");
-    sql += QStringLiteral(" ORDER BY P.nmPessoa");
+    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     Consulta q(conexao(), sql);
     q.executa();
     QList<TCliente> clientes;

@@ -43,7 +43,7 @@ qint64 TDAOConcorrente::proximoCodigo(const QSqlDatabase& db)
 
 QList<TConcorrente> TDAOConcorrente::getConcorrentes(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT cdConcorrente, nmConcorrente FROM Concorrente ORDER BY nmConcorrente, cdConcorrente"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdConcorrente, nmConcorrente FROM Concorrente ORDER BY zv_ordem(nmConcorrente), cdConcorrente"));
     q.executa();
     QList<TConcorrente> lista;
     while (q.proxima()) {

@@ -33,7 +33,7 @@ TCentroCusto primeiroCentro(Consulta& q)
 
 TCentroCusto TDaoCentroCusto::GetCentroCusto(int codigo)
 {
-    Consulta q(zv::dominio::conexao(), SelectCentroCusto + QStringLiteral("WHERE cdTipo = :codigo ORDER BY dsCusto"));
+    Consulta q(zv::dominio::conexao(), SelectCentroCusto + QStringLiteral("WHERE cdTipo = :codigo ORDER BY zv_ordem(dsCusto)"));
     q.executa({{"codigo", codigo}});
     return primeiroCentro(q);
 }
@@ -41,7 +41,7 @@ TCentroCusto TDaoCentroCusto::GetCentroCusto(int codigo)
 TCentroCusto TDaoCentroCusto::GetCentroCustoPorDescricao(const QString& dsCentroCusto)
 {
     Consulta q(zv::dominio::conexao(),
-               SelectCentroCusto + QStringLiteral("WHERE zv_fold(dsCusto) = zv_fold(:dsCusto) ORDER BY dsCusto, cdTipo"));
+               SelectCentroCusto + QStringLiteral("WHERE zv_fold(dsCusto) = zv_fold(:dsCusto) ORDER BY zv_ordem(dsCusto), cdTipo"));
     q.executa({{"dsCusto", dsCentroCusto}});
     return primeiroCentro(q);
 }
@@ -52,7 +52,7 @@ QList<TCentroCusto> TDaoCentroCusto::GetCentrosCustos(const QString& tipo, const
     const bool filtra = ativos == QLatin1String("1") || ativos == QLatin1String("0");
     if (filtra)
         sql += QStringLiteral("AND dsAtivo = :dsAtivo ");
-    sql += QStringLiteral("ORDER BY dsCusto, cdTipo");
+    sql += QStringLiteral("ORDER BY zv_ordem(dsCusto), cdTipo");
     Consulta q(zv::dominio::conexao(), sql);
     q.param(QStringLiteral("tipo"), tipo);
     if (filtra)
@@ -143,7 +143,7 @@ void TDaoCentroCusto::garanteCentroCustoFrete(const QSqlDatabase& db)
 
 QList<QPair<QString, int>> TDaoCentroCusto::gruposCusto(const QSqlDatabase& db)
 {
-    Consulta grupos(db, QStringLiteral("SELECT dsCusto, cdCusto FROM GpCusto ORDER BY dsCusto"));
+    Consulta grupos(db, QStringLiteral("SELECT dsCusto, cdCusto FROM GpCusto ORDER BY zv_ordem(dsCusto)"));
     grupos.executa();
     QList<QPair<QString, int>> r;
     while (grupos.proxima())

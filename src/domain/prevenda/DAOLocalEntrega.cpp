@@ -6,7 +6,7 @@
 
 QList<TLocalEntrega> TDAOLocalEntrega::lista(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT id, descricao, dsAtivo FROM LocalEntrega ORDER BY descricao, id"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT id, descricao, dsAtivo FROM LocalEntrega ORDER BY zv_ordem(descricao), id"));
     q.executa();
     QList<TLocalEntrega> r;
     while (q.proxima())

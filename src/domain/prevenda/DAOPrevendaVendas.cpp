@@ -52,7 +52,7 @@ const QString VendidoJuntoUltimosDozeMeses = QStringLiteral(
     "  T.vlAtacado AS PRECO_ATACADO, PR.vlAtacado AS PRECO_PROMO_ATACADO, PR.dsPromocaoAtacado AS PROMOCAO_ATACADO "
     "FROM Juntos J INNER JOIN Produto T ON T.cdProduto = J.cdProduto "
     "LEFT JOIN ItePromocao PR ON PR.cdProduto = T.cdProduto "
-    "ORDER BY J.nrVezes DESC, T.nmProduto, T.cdProduto");
+    "ORDER BY J.nrVezes DESC, zv_ordem(T.nmProduto), T.cdProduto");
 
 
 } // namespace

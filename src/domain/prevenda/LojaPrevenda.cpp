@@ -54,7 +54,7 @@ std::optional<TPrevenda> TDAOLojaPrevenda::getPrevenda(int numeroPrevenda)
                    "Pessoa P, Pessoa CLI, Produto T, IteOrcamento I "
                    "WHERE P.cdPessoa = O.cdPessoa AND T.cdProduto = I.cdProduto AND O.cdCliente = CLI.cdPessoa "
                    "AND COALESCE(I.dsSituacao, '') NOT IN ('C', 'T') AND O.nrOrcamento = I.nrOrcamento AND O.nrOrcamento = :NRORCAMENTO "
-                   "ORDER BY COALESCE(zv_fold(T.dsPrateleira), ''), COALESCE(zv_fold(T.nmProduto), ''), I.cdIteLcto"));
+                   "ORDER BY zv_ordem(T.dsPrateleira), zv_ordem(T.nmProduto), I.cdIteLcto"));
     q.executa({{"NRORCAMENTO", numeroPrevenda}});
     if (!q.proxima())
         return std::nullopt;

@@ -10,10 +10,10 @@ QString colunasOrdemItens(int posicao, const QString& produto, const QString& it
     const QString p = produto + QLatin1Char('.');
     switch (posicao) {
     case 0: return p + QStringLiteral("cdProduto, ") + entrada;
-    case 1: return p + QStringLiteral("nmProduto, ") + entrada;
+    case 1: return QStringLiteral("zv_ordem(%1nmProduto), ").arg(p) + entrada;
     case 2: return p + QStringLiteral("dsReferencia, ") + entrada;
-    case 3: return p + QStringLiteral("dsPrateleira, ") + p + QStringLiteral("nmProduto, ") + entrada;
-    case 5: return p + QStringLiteral("cdGrupo, ") + p + QStringLiteral("nmProduto, ") + entrada;
+    case 3: return QStringLiteral("zv_ordem(%1dsPrateleira), zv_ordem(%1nmProduto), ").arg(p) + entrada;
+    case 5: return p + QStringLiteral("cdGrupo, zv_ordem(%1nmProduto), ").arg(p) + entrada;
     default: return entrada;
     }
 }

@@ -1,11 +1,11 @@
 #include "domain/prevenda/Prevenda.h"
 
+#include "platform/db/Funcoes.h"
+
 #include <algorithm>
 #include <functional>
 
 namespace {
-
-int comparaTexto(const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive); }
 
 QString codigoGrupo(const TItemPrevenda& item)
 {
@@ -29,7 +29,7 @@ bool TPrevenda::ordenarItemsPrevenda(QList<TItemPrevenda>& lista, int ordenacao)
         return true;
     }
     std::stable_sort(lista.begin(), lista.end(), [&](const TItemPrevenda& a, const TItemPrevenda& b) {
-        return comparaTexto(chave(a), chave(b)) < 0;
+        return zv::db::antesNaOrdem(chave(a), chave(b));
     });
     return true;
 }

@@ -137,8 +137,9 @@ public:
     static int ProximoCodigo(zv::db::Transacao& t);
     // Unit "SER" ("Serviços", not fractional) when it does not exist.
     static void GaranteUnidadeServico(zv::db::Transacao& t);
-    // The unit when it does not exist: described as the code followed by ".", not fractional.
-    static void GaranteUnidade(zv::db::Transacao& t, const QString& dsUnidade);
+    // The unit when it does not exist, in any case: described as the code followed by ".", not
+    // fractional. Answers the abbreviation as registered ("KG" for "kg" when "KG" was there).
+    static QString GaranteUnidade(zv::db::Transacao& t, const QString& dsUnidade);
     // Replaces the product's additional codes by `codigos`.
     static void GravaCodigosAdicionais(zv::db::Transacao& t, int cdProduto, const QStringList& codigos);
     // The additional codes a screen loaded (`carregados`) and left (`codigos`): the codes added are

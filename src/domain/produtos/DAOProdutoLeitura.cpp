@@ -424,7 +424,8 @@ QList<TDOMProdutoDelivery> TDAOProduto::getProdutos(const QString& tipoProduto, 
         sql += QStringLiteral(" AND P.cdSubGrupo = :cdSubGrupo");
     if (!estoqueNegativo)
         sql += QStringLiteral(" AND P.nrQtdReal > 0.0");
-    sql += QStringLiteral(" ORDER BY P.nmProduto");
+    // The distinct rows ordered from outside, by the description's key.
+    sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X ORDER BY zv_ordem(X.nmProduto), X.cdProduto");
     Consulta q(conexao(), sql);
     q.paramLista(QStringLiteral("t"), tipos);
     if (!descricao.isEmpty())

@@ -4,6 +4,7 @@
 // with the companions a product save writes along (the additional codes, the units).
 #include "domain/produtos/DAOProduto.h"
 
+#include "domain/classificacao/DAOUnidade.h"
 #include "domain/comum/Dominio.h"
 #include "domain/produtos/NumerosProduto.h"
 #include "domain/produtos/TravaProdutos.h"
@@ -279,12 +280,15 @@ void TDAOProduto::GravaCodigosAdicionaisAlterados(Transacao& t, int cdProduto, c
                                {QStringLiteral("cdAdicional")}, linhas(carregados), linhas(codigos), registro);
 }
 
-void TDAOProduto::GaranteUnidade(Transacao& t, const QString& dsUnidade)
+QString TDAOProduto::GaranteUnidade(Transacao& t, const QString& dsUnidade)
 {
+    if (const std::optional<QString> registrada = TDAOUnidade::registrada(t.db(), dsUnidade))
+        return *registrada;
     zv::db::executa(t.db(),
                     QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) "
                                    "VALUES (:dsUnidade, :dsDescricaoUnidade, 0, NULL) ON CONFLICT DO NOTHING"),
                     {{"dsUnidade", dsUnidade}, {"dsDescricaoUnidade", dsUnidade + QLatin1Char('.')}});
+    return dsUnidade;
 }
 
 // ---- prices and costs ----

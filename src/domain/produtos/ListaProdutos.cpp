@@ -399,6 +399,16 @@ void registraPassosBuscaProduto()
                 zv::db::analisaIndiceNovo(db, QStringLiteral("ix_Produto_grupo_lista"));
                 zv::db::analisaIndiceNovo(db, QStringLiteral("ix_SubGrupo_nmSubGrupo"));
             });
+        // The list by group walks the groups and subgroups in the order of their names' keys
+        // (zv_ordem), so each has an index on that key.
+        zv::db::registraPassoAtualizacao(
+            QStringLiteral("2026-12-17.10 Grupo e SubGrupo: índices da ordem dos nomes"),
+            [](const QSqlDatabase& db) {
+                zv::db::executa(db, QStringLiteral("CREATE INDEX ix_Grupo_ordem ON Grupo (zv_ordem(nmGrupo), cdGrupo)"));
+                zv::db::executa(db, QStringLiteral("CREATE INDEX ix_SubGrupo_ordem ON SubGrupo (zv_ordem(nmSubGrupo), cdSubGrupo)"));
+                zv::db::analisaIndiceNovo(db, QStringLiteral("ix_Grupo_ordem"));
+                zv::db::analisaIndiceNovo(db, QStringLiteral("ix_SubGrupo_ordem"));
+            });
         // The registry's list by supplier or by maker walks that person's products in description
         // order, so its first page reads about as many products as it shows, without sorting them.
         zv::db::registraPassoAtualizacao(

@@ -1,8 +1,11 @@
 // Shared look-up lists and single-value look-ups.
 #include "LojaTeste.h"
 #include "domain/loja/DAOLojaConsultas.h"
+#include "domain/pessoas/NEGCliente.h"
 #include "frame/store/NEGLoja.h"
 #include "platform/core/Erro.h"
+
+#include <map>
 
 namespace {
 
@@ -73,6 +76,55 @@ TEST_F(Listas, ListasDeCadastros)
     const QList<TCodigoNome> transportadores = TDAOLojaConsultas::getTransportadores();
     EXPECT_EQ(nomesDaLista(transportadores), (L{"TRANSPORTES Z"}));
     EXPECT_EQ(transportadores[0].codigo, 500);
+}
+
+// Names with accents, a cedilla and lower case come in the reader's order on both engines: "água"
+// with the A, "carlos" with the C, "AÇÚCAR" before "ACÚSTICO" (not after Z, nor by character code).
+TEST_F(Listas, NomesNaOrdemDoLeitor)
+{
+    using L = QStringList;
+    const auto nome = [&](const char* tabela, const char* coluna, const char* chave, int codigo, const char* texto) {
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 = :n WHERE %3 = :c")
+                                .arg(QLatin1String(tabela), QLatin1String(coluna), QLatin1String(chave));
+        zv::db::executa(db(), sql, {{"n", QString::fromUtf8(texto)}, {"c", codigo}});
+    };
+    nome("Pessoa", "nmPessoa", "cdPessoa", 300, "ÉRICA");
+    nome("Pessoa", "nmPessoa", "cdPessoa", 301, "carlos");
+    nome("Pessoa", "nmPessoa", "cdPessoa", 302, "ÁGUIA SERVIÇOS");
+    nome("Pessoa", "nmPessoa", "cdPessoa", 303, "Zélia");
+    nome("Pessoa", "nmPessoa", "cdPessoa", 100, "ÇARAGUÁ MATERIAIS");
+    nome("Pessoa", "nmPessoa", "cdPessoa", 200, "casa do pão");
+    nome("Produto", "nmProduto", "cdProduto", 1, "água mineral");
+    nome("Produto", "nmProduto", "cdProduto", 2, "AÇÚCAR");
+    nome("Produto", "nmProduto", "cdProduto", 3, "ÉCLAIR");
+    nome("Produto", "nmProduto", "cdProduto", 4, "ACÚSTICO");
+    nome("Grupo", "nmGrupo", "cdGrupo", 1, "limpeza");
+    nome("Grupo", "nmGrupo", "cdGrupo", 2, "ÉPOCA");
+    nome("Funcionario", "nmFuncionario", "cdPessoa", 400, "élson");
+    nome("Funcionario", "nmFuncionario", "cdPessoa", 401, "FÁBIO");
+
+    std::map<int, QString> nomes;
+    for (const auto& c : TNEGLojaConsultas::getClientes(false))
+        nomes[c.codigo] = c.nome;
+    QStringList boleto;
+    for (const TCliente& c : TNEGCliente::getClientesBoleto(false))
+        boleto << nomes[c.codigo()];
+
+    const struct {
+        const char* lista;
+        QStringList lidos, esperados;
+    } casos[] = {
+        {"clientes", nomesDaLista(TNEGLojaConsultas::getClientes(false)), L{"ÁGUIA SERVIÇOS", "carlos", "ÉRICA", "Zélia"}},
+        {"clientes do boleto", boleto, L{"ÁGUIA SERVIÇOS", "carlos", "ÉRICA", "Zélia"}},
+        {"fornecedores", nomesDaLista(TNEGLojaConsultas::getFornecedores(false, false)),
+         L{"ÇARAGUÁ MATERIAIS", "casa do pão", "FORNECEDOR B"}},
+        {"produtos", nomesDaLista(TNEGLojaConsultas::getProdutos(-1, -1, -1, false, false)),
+         L{"AÇÚCAR", "ACÚSTICO", "água mineral", "ÉCLAIR"}},
+        {"grupos", nomesDaLista(TNEGLojaConsultas::getGrupos()), L{"ÉPOCA", "limpeza"}},
+        {"funcionários", nomesDaLista(TNEGLojaConsultas::getFuncionarios(false)), L{"élson", "FÁBIO"}},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.lidos, c.esperados) << c.lista;
 }
 
 TEST_F(Listas, ConsultasDeUmValor)

@@ -65,7 +65,7 @@ void TfrmCEST::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, const 
         consulta.param(QStringLiteral("texto"), texto + QLatin1Char('%'));
     } else {
         consulta.prepara(QStringLiteral("SELECT idCEST, CEST, Descricao FROM TB_CEST WHERE zv_fold(Descricao) LIKE "
-                                        "zv_fold(:texto) ORDER BY 3"));
+                                        "zv_fold(:texto) ORDER BY zv_ordem(Descricao), CEST"));
         consulta.param(QStringLiteral("texto"), QLatin1Char('%') + texto + QLatin1Char('%'));
     }
 }

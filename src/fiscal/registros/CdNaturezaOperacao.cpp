@@ -99,7 +99,7 @@ void TFrmCdNaturezaOperacao::MontaConsulta(zv::db::Consulta& consulta, int campo
         sql += QStringLiteral("AND itTipo = 0 ");
     else if (RgTipoFiltro->ItemIndex() == 2)
         sql += QStringLiteral("AND itTipo = 1 ");
-    sql += QStringLiteral("ORDER BY dsNatOperacao");
+    sql += QStringLiteral("ORDER BY zv_ordem(dsNatOperacao)");
     consulta.prepara(sql);
     if (porCodigo)
         consulta.param(QStringLiteral("cod"), codigo);

@@ -58,7 +58,7 @@ QList<TNaturezaOperacao> TDaoNaturezaOperacao::GetNaturezasOperacao(int tipo)
     QString sql = QStringLiteral("SELECT id_NatOperacao, dsNatOperacao, itTipo FROM TB_NaturezaOperacao WHERE 1 = 1 ");
     if (tipo >= 0)
         sql += QStringLiteral("AND itTipo = :itTipo ");
-    sql += QStringLiteral("ORDER BY 2");
+    sql += QStringLiteral("ORDER BY zv_ordem(dsNatOperacao), id_NatOperacao");
     zv::db::Consulta q(ConexaoAtual(), sql);
     if (tipo >= 0)
         q.param(QStringLiteral("itTipo"), tipo);

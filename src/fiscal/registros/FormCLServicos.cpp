@@ -86,7 +86,7 @@ void TFrmCLServicos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, 
         sql += QStringLiteral("WHERE cdClassificacao LIKE :texto ORDER BY cdClassificacao");
         break;
     case 3:
-        sql += QStringLiteral("WHERE zv_fold(dsClassificacao) LIKE zv_fold(:texto) ORDER BY dsClassificacao");
+        sql += QStringLiteral("WHERE zv_fold(dsClassificacao) LIKE zv_fold(:texto) ORDER BY zv_ordem(dsClassificacao)");
         break;
     default:
         sql += QStringLiteral("ORDER BY cdAtividade");

@@ -115,7 +115,9 @@ void TFrmCdCadastroCFOP::MontaConsulta(zv::db::Consulta& consulta, int campoFilt
     const bool filtra = campoFiltro >= 1 && campoFiltro <= 4;
     if (filtra) {
         const QString coluna = QString::fromLatin1(colunas[campoFiltro]);
-        sql += QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:texto) ORDER BY %1").arg(coluna);
+        // A description orders by its key, as names do.
+        const bool descricao = coluna.startsWith(QLatin1String("ds"));
+        sql += QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:texto) ORDER BY %2").arg(coluna, descricao ? QStringLiteral("zv_ordem(%1), cdCFOP").arg(coluna) : coluna);
     } else {
         sql += QStringLiteral("ORDER BY cdCFOP");
     }

@@ -113,7 +113,7 @@ void TFrmCdCodSitTributaria::MontaConsulta(zv::db::Consulta& consulta, int campo
         sql += QStringLiteral("AND dsSituacaoTributaria LIKE :texto ORDER BY dsSituacaoTributaria");
         break;
     case 2:
-        sql += QStringLiteral("AND zv_fold(dsDescricao) LIKE zv_fold(:texto) ORDER BY dsDescricao");
+        sql += QStringLiteral("AND zv_fold(dsDescricao) LIKE zv_fold(:texto) ORDER BY zv_ordem(dsDescricao)");
         break;
     default:
         sql += QStringLiteral("ORDER BY dsSituacaoTributaria");
@@ -251,7 +251,7 @@ void TFrmCdCodSitTributariaIPI::MontaConsulta(zv::db::Consulta& consulta, int ca
     if (campoFiltro == 0)
         sql += QStringLiteral("WHERE dsStIPI LIKE :PARAMETRO ORDER BY dsStIPI");
     else if (campoFiltro == 1)
-        sql += QStringLiteral("WHERE zv_fold(dsDescricao) LIKE zv_fold(:PARAMETRO) ORDER BY dsDescricao");
+        sql += QStringLiteral("WHERE zv_fold(dsDescricao) LIKE zv_fold(:PARAMETRO) ORDER BY zv_ordem(dsDescricao)");
     else
         sql += QStringLiteral("ORDER BY dsStIPI");
     consulta.prepara(sql);

@@ -159,7 +159,8 @@ LinhaCmv totalCmv(const QList<LinhaCmv>& linhas)
         t.participacaoReceita += l.participacaoReceita;
         t.participacaoResultado += l.participacaoResultado;
     }
-    t.margem = margemOperacional(t.receita, t.cmv);
+    // The totals' margin is the gross result (taxes deducted) over the revenue.
+    t.margem = percentual(t.resultado(), t.receita);
     return t;
 }
 
@@ -312,8 +313,8 @@ void exportaCmv(const QList<LinhaCmv>& linhas, bool porPeriodo, bool subgrupos, 
     soma(p + 1, total.cmv.paraDouble());
     soma(p + 2, total.tributos.paraDouble());
     soma(p + 3, total.resultado().paraDouble());
-    const QString r = letra(p) + QString::number(t), c = letra(p + 1) + QString::number(t);
-    const QString margem = QStringLiteral("=((%1-%2)/%1)*100").arg(r, c);
+    const QString r = letra(p) + QString::number(t), b = letra(p + 3) + QString::number(t);
+    const QString margem = QStringLiteral("=(%2/%1)*100").arg(r, b);
     x.escreveFormula(t, p + 4, total.receita.ehZero() ? QStringLiteral("=IF(%1=0,0,%2)").arg(r, margem.mid(1)) : margem,
                      total.margem, numero);
     soma(p + 5, total.participacaoReceita);

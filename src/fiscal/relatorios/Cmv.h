@@ -22,7 +22,8 @@ struct LinhaCmv {
     QDate inicioPeriodo;     // period rows: the slice's first day
     zv::Currency receita, cmv, tributos;
     zv::Currency resultado() const { return receita - cmv - tributos; }
-    double margem = 0;       // (revenue − CMV) / revenue × 100; 0 without revenue
+    double margem = 0;       // (revenue − CMV) / revenue × 100; of the totals (totalCmv) the gross
+                             // result / revenue × 100; 0 without revenue
     double participacaoReceita = 0;
     double participacaoResultado = 0;
 };
@@ -31,7 +32,7 @@ struct LinhaCmv {
 double margemOperacional(zv::Currency receita, zv::Currency cmv);
 // Fills margin and both shares from the rows' sums (a share of a zero total is 0).
 void calculaParticipacoes(QList<LinhaCmv>& linhas);
-// The sums of a set of rows, its margin from them.
+// The sums of a set of rows, its margin the summed gross result over the summed revenue.
 LinhaCmv totalCmv(const QList<LinhaCmv>& linhas);
 
 // The inventory snapshot key of the month before `inicio`: month without leading zero followed
@@ -53,7 +54,8 @@ QList<std::pair<QDate, QDate>> fatiasPeriodo(int tipo, const QDate& base);
 QList<LinhaCmv> cmvPorPeriodo(int tipo, const QDate& base, bool semFinanceiro);
 
 // The rows into a workbook with the totals row's formulas: nine columns for the group report
-// (code, name, the seven figures), eight for the period report (label and the seven figures).
+// (code, name, the seven figures), eight for the period report (label and the seven figures); the
+// totals' margin is the gross result's cell over the revenue's.
 void exportaCmv(const QList<LinhaCmv>& linhas, bool porPeriodo, bool subgrupos, const QString& caminho);
 
 } // namespace zv::fiscal

@@ -69,9 +69,11 @@ ConsultaPreparada consultaCustoVendas(const FiltroCustoVendas& f)
     c << (f.semFinanceiro ? QStringLiteral("  AND L.nrParcelas > -1") : QStringLiteral("  AND L.nrParcelas > 0"));
     c << QStringLiteral("GROUP BY %1, %2, P.nmProduto, P.dsReferencia, P.cdProduto")
              .arg(QLatin1String(codigo[a]), QLatin1String(nome[a]));
-    c << (a == 1   ? QStringLiteral("ORDER BY Agrupamento, P.cdProduto")
-          : a == 4 ? QStringLiteral("ORDER BY Produto, P.cdProduto")
-                   : QStringLiteral("ORDER BY Agrupamento, Codigo, Produto"));
+    // Names (the grouping's and the product's) in the reader's order.
+    c << (a == 1   ? QStringLiteral("ORDER BY zv_ordem(%1), P.cdProduto").arg(QLatin1String(nome[a]))
+          : a == 4 ? QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto")
+                   : QStringLiteral("ORDER BY zv_ordem(%1), %2, zv_ordem(P.nmProduto), P.cdProduto")
+                         .arg(QLatin1String(nome[a]), QLatin1String(codigo[a])));
     c.param(QStringLiteral("DATA1"), f.inicio).param(QStringLiteral("DATA2"), f.fim.addDays(1));
     return c;
 }

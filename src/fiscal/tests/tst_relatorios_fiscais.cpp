@@ -79,8 +79,8 @@ TEST_F(RelatoriosFiscais, CmvPorGrupoComMargensEParticipacoes)
     EXPECT_NEAR(r[1].margem, 20, 1e-9);
     EXPECT_NEAR(r[1].participacaoReceita, 33.3333, 1e-4);
     EXPECT_NEAR(r[1].participacaoResultado, 20, 1e-9);
-    // The total's margin comes from the sums, not from the rows' margins.
-    EXPECT_NEAR(totalCmv(r).margem, 33.3333, 1e-4);
+    // The totals' margin is the gross result over the revenue (350 / 1.500), from the sums.
+    EXPECT_NEAR(totalCmv(r).margem, 23.3333, 1e-4);
     // Only the marked groups; none marked takes every group.
     EXPECT_EQ(cmvPorGrupo(false, {2}, QDate(2024, 3, 1), QDate(2024, 3, 31), false).size(), 1);
 
@@ -94,8 +94,8 @@ TEST_F(RelatoriosFiscais, CmvPorGrupoComMargensEParticipacoes)
     const char* const somas[] = {"=SUM(C2:C3)", "=SUM(D2:D3)", "=SUM(E2:E3)", "=SUM(F2:F3)"};
     for (int c = 0; c < 4; ++c)
         EXPECT_EQ(l.formula(4, 3 + c), QString::fromLatin1(somas[c]));
-    EXPECT_EQ(l.formula(4, 7), QStringLiteral("=((C4-D4)/C4)*100"));
-    EXPECT_NEAR(l.valor(4, 7).toDouble(), 33.33, 0.01);
+    EXPECT_EQ(l.formula(4, 7), QStringLiteral("=(F4/C4)*100"));
+    EXPECT_NEAR(l.valor(4, 7).toDouble(), 23.33, 0.01);
     EXPECT_EQ(l.formula(4, 8), QStringLiteral("=SUM(H2:H3)"));
     EXPECT_EQ(l.formula(4, 9), QStringLiteral("=SUM(I2:I3)"));
 }
@@ -124,7 +124,7 @@ TEST_F(RelatoriosFiscais, CmvComEstoqueInicialDevolucoesESemReceita)
     QTemporaryDir dir;
     exportaCmv(zero, false, false, dir.filePath(QStringLiteral("z.xlsx")));
     EXPECT_EQ(zv::planilha::LeitorXlsx(dir.filePath(QStringLiteral("z.xlsx"))).formula(4, 7),
-              QStringLiteral("=IF(C4=0,0,((C4-D4)/C4)*100)"));
+              QStringLiteral("=IF(C4=0,0,(F4/C4)*100)"));
 }
 
 TEST_F(RelatoriosFiscais, PeriodosRotuladosPeloProprioMes)
@@ -150,7 +150,7 @@ TEST_F(RelatoriosFiscais, PeriodosRotuladosPeloProprioMes)
     zv::planilha::LeitorXlsx l(arquivo);
     EXPECT_EQ(l.texto(2, 1), QStringLiteral("JANEIRO/2024"));
     EXPECT_EQ(l.formula(4, 2), QStringLiteral("=SUM(B2:B3)"));
-    EXPECT_EQ(l.formula(4, 6), QStringLiteral("=((B4-C4)/B4)*100"));
+    EXPECT_EQ(l.formula(4, 6), QStringLiteral("=(E4/B4)*100"));
     EXPECT_EQ(l.formula(4, 8), QStringLiteral("=SUM(H2:H3)"));
 }
 
@@ -161,10 +161,10 @@ TEST_F(RelatoriosFiscais, TelaDoCmvImprimeEExporta)
     EXPECT_EQ(t.CbxGrupo->count(), 2);
     t.dtInicial->setDate(QDate(2024, 3, 1));
     t.dtFinal->setDate(QDate(2024, 3, 31));
-    const auto m = zv::teste::previa([&] { t.btnImprimirClick(); }, QStringLiteral("cmv_previa.png"));
+    const auto m = zv::teste::previa([&] { zv::teste::clica(t.btnImprimir); }, QStringLiteral("cmv_previa.png"));
     ASSERT_TRUE(m);
     EXPECT_EQ(m->textosDe(QStringLiteral("QRDBMARGEM_OPERACIONAL")), (QStringList{QStringLiteral("40,00"), QStringLiteral("20,00")}));
-    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotalMARGEM_OPERACIONAL")), QStringList{QStringLiteral("33,33")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotalMARGEM_OPERACIONAL")), QStringList{QStringLiteral("23,33")});
     zv::teste::fotoPagina(*m, 0, QStringLiteral("cmv_grupos.png"));
     QString aberto;
     TNEGLoja::defineAbridorPlanilha([&](const QString& a) { aberto = a; });

@@ -4,6 +4,8 @@
 #include "LojaTeste.h"
 #include "Tela.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -68,4 +70,30 @@ TEST_F(ValidacaoGtinTeste, TelaValidaCadastroEUmCodigo)
     zv::teste::clica(tela->btnValidar);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("GTIN ok!"));
     EXPECT_EQ(mensagens().registros().back().titulo, QStringLiteral("Atenção"));
+
+    // A code pasted with separators is reduced to its digits and judged.
+    const struct {
+        const char* colado;
+        const char* fica;
+        const char* mensagem;
+    } colagens[] = {
+        {"7891000.315507", "7891000315507", "GTIN ok!"},
+        {"7.891.000/315-507", "7891000315507", "GTIN ok!"},
+        {"789.1000.315508", "7891000315508", nullptr},
+    };
+    for (const auto& c : colagens) {
+        SCOPED_TRACE(c.colado);
+        tela->edDocto->clear();
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(c.colado));
+        zv::teste::tecla(tela->edDocto, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(tela->edDocto->text(), QString::fromLatin1(c.fica));
+        mensagens().limpa();
+        zv::teste::clica(tela->btnValidar);
+        ASSERT_EQ(mensagens().textos().size(), 1);
+        if (c.mensagem)
+            EXPECT_EQ(mensagens().ultimo(), QString::fromLatin1(c.mensagem));
+        else
+            EXPECT_NE(mensagens().ultimo(), QStringLiteral("GTIN ok!"));
+        EXPECT_FALSE(mensagens().ultimo().contains(QStringLiteral("não informado")));
+    }
 }

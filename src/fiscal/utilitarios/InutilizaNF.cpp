@@ -12,11 +12,40 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
+#include <QValidator>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace zv::fiscal {
+
+namespace {
+
+// The barcode box keeps digits only, however they come: a code pasted with dots, slashes or
+// hyphens ("7891000.315507") is reduced to its digits and judged, never refused whole; more than
+// 15 digits are refused.
+class DigitosDoCodigo : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int& posicao) const override
+    {
+        QString digitos;
+        int antes = 0;
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            if (texto.at(i) < u'0' || texto.at(i) > u'9')
+                continue;
+            digitos += texto.at(i);
+            if (i < posicao)
+                ++antes;
+        }
+        if (digitos.size() > 15)
+            return Invalid;
+        texto = digitos;
+        posicao = antes;
+        return Acceptable;
+    }
+};
+
+} // namespace
 
 TFrmInutilizaNF::TFrmInutilizaNF(QWidget* parent)
     : TTelaMdi(parent)
@@ -33,8 +62,7 @@ TFrmInutilizaNF::TFrmInutilizaNF(QWidget* parent)
     um->addWidget(RotuloTela(QStringLiteral("Texto"), this));
     edDocto = new QLineEdit(this);
     edDocto->setObjectName(QStringLiteral("edDocto"));
-    edDocto->setMaxLength(15);
-    edDocto->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), edDocto));
+    edDocto->setValidator(new DigitosDoCodigo(edDocto));
     um->addWidget(edDocto);
     btnValidar = new QPushButton(QStringLiteral("Validar"), this);
     btnValidar->setObjectName(QStringLiteral("btnValidar"));

@@ -42,7 +42,7 @@ bool confere(const QString& digitada, const QString& armazenada)
 Usuario le(const QSqlDatabase& db, const QString& nome)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, dsNome, dsSenha FROM Senha WHERE ") + FiltroNome
-                               + QStringLiteral(" ORDER BY CASE WHEN dsNome = :exato THEN 0 ELSE 1 END, dsNome LIMIT 1"));
+                               + QStringLiteral(" ORDER BY CASE WHEN dsNome = :exato THEN 0 ELSE 1 END, zv_ordem(dsNome) LIMIT 1"));
     q.executa({{"nome", nome}, {"exato", nome}});
     Usuario u;
     if (q.proxima()) {
@@ -56,7 +56,7 @@ Usuario le(const QSqlDatabase& db, const QString& nome)
 
 QStringList nomes(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsNome FROM Senha ORDER BY dsNome"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsNome FROM Senha ORDER BY zv_ordem(dsNome)"));
     q.executa();
     QStringList r;
     while (q.proxima())

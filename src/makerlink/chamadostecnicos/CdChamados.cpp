@@ -3,6 +3,7 @@
 #include "makerlink/chamadostecnicos/CamposChamado.h"
 #include "makerlink/chamadostecnicos/FiltrosListaTela.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/ItemNaOrdem.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/shell/Principal.h"
@@ -18,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,6 +56,36 @@ OpcoesFiltrosTela opcoesListaPadrao()
             {QStringLiteral("Todos"), QStringLiteral("Preventiva "), QStringLiteral("Corretiva")},
             {TipoChamadoFiltro::Todos, TipoChamadoFiltro::Preventivo, TipoChamadoFiltro::Corretivo}};
 }
+
+// Leaving the material's code box empty by the keyboard (Tab, or Enter as Tab) while materials are
+// typed says the code is unknown and keeps the focus there; a click elsewhere (the name box, a
+// button) leaves it freely, so a product can still be chosen by name and the call saved.
+class CodigoVazio : public QObject {
+public:
+    explicit CodigoVazio(QComboBox* codigo)
+        : QObject(codigo)
+        , m_codigo(codigo)
+    {
+        codigo->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (alvo != m_codigo || e->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(e)->reason();
+        if ((motivo == Qt::TabFocusReason || motivo == Qt::BacktabFocusReason) && m_codigo->isEnabled()
+            && m_codigo->currentText().trimmed().isEmpty()) {
+            zv::mensagens().informa(QStringLiteral("Código do Produto não Cadastrado!"));
+            m_codigo->setFocus();
+        }
+        return false;
+    }
+
+private:
+    QComboBox* m_codigo;
+};
 
 } // namespace
 
@@ -180,6 +212,7 @@ void TFrmCdChamados::montaDados()
         }
         caixa->setCurrentIndex(i);
     };
+    new CodigoVazio(CBcdProduto);
     connect(CBcdProduto->lineEdit(), &QLineEdit::editingFinished, this,
             [=, this] { confereProduto(CBcdProduto, QStringLiteral("Código do Produto não Cadastrado!")); });
     connect(CBnmProduto->lineEdit(), &QLineEdit::editingFinished, this,
@@ -413,7 +446,7 @@ void TFrmCdChamados::PgCtrolMdCadastroChange()
         Edtcons1->setEnabled(false);
         enche(CBconsulta, CBCodigo, clientes(db()));
         enche(CBFuncionario, CBcdFuncionario,
-              zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'U' ORDER BY nmPessoa, cdPessoa")));
+              zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa")));
         CBconsulta->setEnabled(false);
         CBFuncionario->setEnabled(false);
         RGItemsClick();
@@ -424,12 +457,12 @@ void TFrmCdChamados::preencheTipos()
 {
     const QSignalBlocker b(CheckListBox1);
     CheckListBox1->clear();
-    const auto tipos = zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+    const auto tipos = zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo)"));
     QStringList nomes{MarcaTodosTipos};
     for (const auto& t : tipos)
         nomes << t.first;
     for (const QString& n : nomes) {
-        auto* item = new QListWidgetItem(n, CheckListBox1);
+        auto* item = new TItemNaOrdem(n, CheckListBox1);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }

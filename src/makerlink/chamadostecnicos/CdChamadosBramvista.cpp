@@ -496,7 +496,7 @@ void TFrmCdChamadosBramvista::PgCtrolMdCadastroChange()
             CBconsulta->addItem(TodosNomes);
         }
         enche(CBFuncionario, CBcdFuncionario,
-              zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'U' ORDER BY nmPessoa, cdPessoa")));
+              zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa")));
         {
             const QSignalBlocker b(CBFuncionario);
             CBFuncionario->addItem(TodosNomes);

@@ -69,17 +69,17 @@ QList<std::pair<QString, int>> tecnicos(const QSqlDatabase& db)
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P "
                                                    "JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
                                                    "JOIN Cargo C ON C.cdCargo = F.cdCargo "
-                                                   "WHERE P.dsAtivo = 'S' ORDER BY P.nmPessoa, P.cdPessoa"));
+                                                   "WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 QList<std::pair<QString, int>> clientes(const QSqlDatabase& db)
 {
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'C' ORDER BY nmPessoa, cdPessoa"));
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'C' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
 }
 
 QList<std::pair<QString, int>> produtos(const QSqlDatabase& db)
 {
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmProduto, cdProduto FROM Produto ORDER BY nmProduto, cdProduto"));
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmProduto, cdProduto FROM Produto ORDER BY zv_ordem(nmProduto), cdProduto"));
 }
 
 QString tipoContrato(const QSqlDatabase& db, int cdPessoa)

@@ -38,6 +38,12 @@ QList<TArquivoFTP> TNegFtp::getListaArquivosParaDownload(const zv::rede::Servido
 
 QList<TArquivoFTP> TNegFtp::getListaArquivosEspecifico(const zv::rede::ServidorFtp& servidor, int codigo, const QString& pastaPrograma)
 {
+    // The store's folder is made when the server lacks it; the list is read whether or not that
+    // succeeds.
+    try {
+        zv::rede::criaPastaFtp(servidor, pastaLoja(codigo));
+    } catch (const std::exception&) {
+    }
     return listaDe(servidor, pastaLoja(codigo), pastaPrograma);
 }
 

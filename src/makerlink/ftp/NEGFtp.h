@@ -14,7 +14,7 @@ public:
     // The entries of the list for every store ("Geral") that are missing or older in the program
     // folder; any failure gives what was gathered (possibly nothing).
     static QList<TArquivoFTP> getListaArquivosParaDownload(const zv::rede::ServidorFtp& servidor, const QString& pastaPrograma);
-    // The same for the store's own list.
+    // The same for the store's own list, its folder (pastaLoja) made first when the server lacks it.
     static QList<TArquivoFTP> getListaArquivosEspecifico(const zv::rede::ServidorFtp& servidor, int codigo,
                                                          const QString& pastaPrograma);
 

@@ -8,6 +8,7 @@
 #include "Tela.h"
 #include "TestePrincipal.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -111,6 +112,16 @@ TEST_F(ChamadoTecTela, NovoMateriaisCancelarEBaixaDoMenuAteAsLinhas)
     material(t, "502", "1,5");
     ASSERT_EQ(t->SgItemChamado->rowCount(), 2);
     EXPECT_EQ(t->SgItemChamado->item(0, 4)->text(), QStringLiteral("9,00"));
+    // The code box left empty by the keyboard: the code is unknown and the focus stays; the mouse
+    // leaves it freely (a product may be chosen by name).
+    mensagens().limpa();
+    ASSERT_TRUE(t->CBcdProduto->hasFocus());
+    tecla(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Código do Produto não Cadastrado!")});
+    EXPECT_TRUE(t->CBcdProduto->hasFocus());
+    mensagens().limpa();
+    clicaComMouse(t->CBnmProduto);
+    EXPECT_TRUE(mensagens().textos().isEmpty());
     mensagens().limpa();
     material(t, "501", "1");
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Produto já digitado!"));

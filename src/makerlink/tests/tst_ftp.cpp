@@ -97,6 +97,24 @@ TEST_F(Ftp, ArquivoFaltandoOuAntigoAbreUmAviso)
     EXPECT_EQ(codigoFtp(QStringLiteral(" x")), 0);
 }
 
+// The store's folder missing on the server: the check makes it (the code 0 folder too), finds no
+// list there and goes by the general one.
+TEST_F(Ftp, PastaDaLojaAusenteECriada)
+{
+    const QDateTime ontem = QDateTime::currentDateTime().addDays(-1);
+    m_ftp.poe(Geral, linha("novo.dll", ontem));
+    for (int codigo : {7, 0}) {
+        SCOPED_TRACE(codigo);
+        const QString pasta = TNegFtp::pastaLoja(codigo);
+        ASSERT_FALSE(m_ftp.temPasta(pasta));
+        EXPECT_TRUE(TNegFtp::getListaArquivosEspecifico(m_servidor, codigo, m_pasta.path()).isEmpty());
+        EXPECT_TRUE(m_ftp.temPasta(pasta)) << m_ftp.comandos().join(QLatin1Char(';')).toStdString();
+    }
+    ASSERT_TRUE(VerificaSeExisteAtualizacao(m_servidor, 7, m_pasta.path()));
+    espera();
+    EXPECT_TRUE(TFormPopUpAtualizacao::aberta());
+}
+
 // The new package goes up first, then the older ones are deleted; a refused upload raises and
 // deletes nothing. The CNPJ gives its digits only to the name.
 TEST_F(Ftp, UploadXmlEnviaAntesDeApagarEFalhaLevanta)

@@ -95,9 +95,9 @@ namespace {
 QString ordemFabricante(int ordem)
 {
     switch (ordem) {
-    case 1: return QStringLiteral(" ORDER BY PF.nmPessoa, L.dtEmissao, L.dsLancamento");
-    case 3: return QStringLiteral(" ORDER BY L.dsLancamento, PF.nmPessoa");
-    default: return QStringLiteral(" ORDER BY L.dtEmissao, PF.nmPessoa, L.dsLancamento");
+    case 1: return QStringLiteral(" ORDER BY zv_ordem(PF.nmPessoa), L.dtEmissao, L.dsLancamento");
+    case 3: return QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(PF.nmPessoa)");
+    default: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(PF.nmPessoa), L.dsLancamento");
     }
 }
 
@@ -108,25 +108,28 @@ const QString ComissaoFabricante = QStringLiteral("SUM(I.nrQtd * I.vlUnitario) *
 
 ConsultaPreparada fabricante(const FiltroAliquotas& f)
 {
-    const QString pagamento = QStringLiteral("zv_data(C.dtEfetiva)");
-    QString sql = QStringLiteral("SELECT DISTINCT PF.cdPessoa AS \"Código\", PF.nmPessoa AS \"Nome\", PF.vlComissao AS taxaFabricante, "
-                                 "L.dsLancamento AS dsDocumento, L.dtEmissao AS dtVencimento, L.dtEmissao AS dtData, ")
-                  + pagamento + QStringLiteral(" AS dtPagamento, ") + dataCurta(QStringLiteral("L.Dt_Efefiva_E_S"))
-                  + QStringLiteral(" AS dsObservacao, L.cdComissao, ") + ValorItens + QStringLiteral(" AS vlValor, ")
-                  + ComissaoFabricante
+    // The sale's cash rows only place it in the period: each sale counts once, whatever rows it
+    // has, on the first effective date of its sale rows in the period.
+    QString sql = QStringLiteral("SELECT PF.cdPessoa AS \"Código\", PF.nmPessoa AS \"Nome\", PF.vlComissao AS taxaFabricante, "
+                                 "L.dsLancamento AS dsDocumento, L.dtEmissao AS dtVencimento, L.dtEmissao AS dtData, "
+                                 "C.dtPagamento, ")
+                  + dataCurta(QStringLiteral("L.Dt_Efefiva_E_S")) + QStringLiteral(" AS dsObservacao, L.cdComissao, ") + ValorItens
+                  + QStringLiteral(" AS vlValor, ") + ComissaoFabricante
                   + QStringLiteral(" AS Comissao FROM Lancto L "
                                    "INNER JOIN IteLcto I ON ") + mesmoLancamento(QStringLiteral("I"), QStringLiteral("L"))
-                  + QStringLiteral(" INNER JOIN Caixa C ON ") + mesmoLancamento(QStringLiteral("C"), QStringLiteral("L"))
-                  + QStringLiteral(" AND C.dsCaixa = 'Venda de Produtos' AND C.dtData BETWEEN :DTE1 AND :DTE2 "
-                                   "INNER JOIN Produto PR ON PR.cdProduto = I.cdProduto "
+                  + QStringLiteral(" INNER JOIN (SELECT C.dsLancamento, C.cdPessoa, C.dsStatus, MIN(zv_data(C.dtEfetiva)) AS dtPagamento "
+                                   "FROM Caixa C WHERE C.dsCaixa = 'Venda de Produtos' AND C.dtData BETWEEN :DTE1 AND :DTE2 "
+                                   "GROUP BY C.dsLancamento, C.cdPessoa, C.dsStatus) C ON ")
+                  + mesmoLancamento(QStringLiteral("C"), QStringLiteral("L"))
+                  + QStringLiteral(" INNER JOIN Produto PR ON PR.cdProduto = I.cdProduto "
                                    "INNER JOIN Grupo G ON G.cdGrupo = PR.cdGrupo "
                                    "INNER JOIN Pessoa PF ON PF.cdPessoa = PR.cdPessoa_1 "
                                    "INNER JOIN Funcionario F ON F.cdPessoa = L.cdComissao "
                                    "WHERE L.cdComissao = :CDCOMISSAO")
                   + Vendas + ItemNaoCancelado + semOficina(f)
                   + QStringLiteral(" GROUP BY PF.cdPessoa, PF.nmPessoa, PF.vlComissao, L.dsLancamento, L.cdPessoa, L.dsStatus, "
-                                   "L.dtEmissao, L.Dt_Efefiva_E_S, L.cdComissao, ")
-                  + pagamento + QStringLiteral(", C.dsExtenso") + ordemFabricante(f.ordem);
+                                   "L.dtEmissao, L.Dt_Efefiva_E_S, L.cdComissao, C.dtPagamento")
+                  + ordemFabricante(f.ordem);
     ConsultaPreparada c = comPeriodo(sql, f, "DTE1", "DTE2");
     c.param(QStringLiteral("CDCOMISSAO"), f.codigo);
     return c;
@@ -157,28 +160,30 @@ ConsultaPreparada fabricanteDevolucoes(const FiltroAliquotas& f)
 
 namespace {
 
+// Over the distinct rows (X): the customer's name, the cash date and the document.
 QString ordemCaixa(int ordem)
 {
-    return ordem == 1 ? QStringLiteral(" ORDER BY P.nmPessoa, C.dtData, L.dsLancamento")
-                      : QStringLiteral(" ORDER BY C.dtData, P.nmPessoa, L.dsLancamento");
+    return ordem == 1 ? QStringLiteral(" ORDER BY zv_ordem(X.\"Nome\"), X.dtCaixa, X.dsDocumento")
+                      : QStringLiteral(" ORDER BY X.dtCaixa, zv_ordem(X.\"Nome\"), X.dsDocumento");
 }
 
 // Returns: "Vencimento" by date, "Cliente" by name, "Emissão" by date and document.
 QString ordemDevolucao(int ordem)
 {
     switch (ordem) {
-    case 0: return QStringLiteral(" ORDER BY L.dtEmissao, P.nmPessoa, L.dsLancamento");
-    case 1: return QStringLiteral(" ORDER BY P.nmPessoa, L.dtEmissao, L.dsLancamento");
-    default: return QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, P.nmPessoa");
+    case 0: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), L.dsLancamento");
+    case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmissao, L.dsLancamento");
+    default: return QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, zv_ordem(P.nmPessoa)");
     }
 }
 
 QString vendasPorCaixa(const QString& colunas, const QString& juncao, const QString& filtro, const FiltroAliquotas& f, bool oficina)
 {
-    return QStringLiteral("SELECT DISTINCT ") + colunas + QStringLiteral(" FROM Lancto L INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa ")
-           + juncao + QStringLiteral(" INNER JOIN Caixa C ON ") + mesmoLancamento(QStringLiteral("C"), QStringLiteral("L"))
+    return QStringLiteral("SELECT * FROM (SELECT DISTINCT ") + colunas
+           + QStringLiteral(" FROM Lancto L INNER JOIN Pessoa P ON P.cdPessoa = L.cdPessoa ") + juncao + QStringLiteral(" INNER JOIN Caixa C ON ")
+           + mesmoLancamento(QStringLiteral("C"), QStringLiteral("L"))
            + QStringLiteral(" AND C.dsCaixa = 'Venda de Produtos' AND C.dtData BETWEEN :DTE1 AND :DTE2 WHERE ") + filtro + Vendas
-           + NaoCanceladaOuG + (oficina ? semOficina(f) : QString()) + ordemCaixa(f.ordem);
+           + NaoCanceladaOuG + (oficina ? semOficina(f) : QString()) + QStringLiteral(") X") + ordemCaixa(f.ordem);
 }
 
 QString devolucoes(const QString& cdComissao, const QString& juncao, const QString& filtro, int ordem)
@@ -252,9 +257,9 @@ const QString ValorB = QStringLiteral("COALESCE((SELECT COALESCE(B.vlValor, 0) -
 QString ordemVendedor(int ordem)
 {
     switch (ordem) {
-    case 1: return QStringLiteral(" ORDER BY P.nmPessoa, L.dtEmissao, L.dsLancamento");
-    case 3: return QStringLiteral(" ORDER BY L.dsLancamento, P.nmPessoa");
-    default: return QStringLiteral(" ORDER BY L.dtEmissao, P.nmPessoa, L.dsLancamento");
+    case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmissao, L.dsLancamento");
+    case 3: return QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(P.nmPessoa)");
+    default: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), L.dsLancamento");
     }
 }
 
@@ -315,7 +320,7 @@ ConsultaPreparada resumoVendedor(const FiltroAliquotas& f)
                   + Vendas + NaoCanceladaOuG + QStringLiteral(" AND EXISTS (SELECT 1 FROM Caixa C WHERE ")
                   + mesmoLancamento(QStringLiteral("C"), QStringLiteral("L")) + QStringLiteral(")") + semOficina(f)
                   + (f.codigo != 0 ? QStringLiteral(" AND L.cdComissao = :CDCOMISSAO") : QString())
-                  + QStringLiteral(" GROUP BY L.cdComissao, W.nmPessoa ORDER BY 2, 1");
+                  + QStringLiteral(" GROUP BY L.cdComissao, W.nmPessoa ORDER BY zv_ordem(W.nmPessoa), L.cdComissao");
     ConsultaPreparada c = comPeriodo(sql, f, "DTINICIAL", "DTFINAL");
     if (f.codigo != 0)
         c.param(QStringLiteral("CDCOMISSAO"), f.codigo);
@@ -331,7 +336,7 @@ ConsultaPreparada resumoVendedorGrupo(const FiltroAliquotas& f)
                                    "INNER JOIN Pessoa P ON P.cdPessoa = L.cdComissao "
                                    "WHERE L.dtEmissao BETWEEN :DT1 AND :DT2 AND I.dsCancelado IS NULL")
                   + Vendas + NaoCanceladaOuG + (f.codigo != 0 ? QStringLiteral(" AND L.cdComissao = :cdComissao") : QString())
-                  + QStringLiteral(" GROUP BY L.cdComissao, G.cdGrupo, G.nmGrupo, P.nmPessoa ORDER BY P.nmPessoa, G.nmGrupo");
+                  + QStringLiteral(" GROUP BY L.cdComissao, G.cdGrupo, G.nmGrupo, P.nmPessoa ORDER BY zv_ordem(P.nmPessoa), zv_ordem(G.nmGrupo)");
     ConsultaPreparada c = comPeriodo(sql, f, "DT1", "DT2");
     if (f.codigo != 0)
         c.param(QStringLiteral("cdComissao"), f.codigo);
@@ -353,7 +358,7 @@ ConsultaPreparada profissional(const FiltroAliquotas& f)
                                    "LEFT JOIN Pessoa C ON C.cdPessoa = O.cdCliente "
                                    "WHERE O.dsImpresso = 'S' AND O.dtEmissao BETWEEN :DT1 AND :DT2")
                   + (f.codigo != 0 ? QStringLiteral(" AND O.cdProfissional = :CDPROF") : QString())
-                  + QStringLiteral(" ORDER BY PP.nmPessoa, O.cdProfissional, O.dtEmissao, O.nrOrcamento");
+                  + QStringLiteral(" ORDER BY zv_ordem(PP.nmPessoa), O.cdProfissional, O.dtEmissao, O.nrOrcamento");
     ConsultaPreparada c = comPeriodo(sql, f, "DT1", "DT2");
     if (f.codigo != 0)
         c.param(QStringLiteral("CDPROF"), f.codigo);
@@ -383,8 +388,8 @@ ConsultaPreparada subGrupo(const FiltroAliquotas& f, int subGrupo)
                   + (subGrupo != 0 ? QStringLiteral(" AND S.cdSubGrupo = :SUBGRUPO") : QString())
                   + QStringLiteral(" GROUP BY P.cdPessoa, P.nmPessoa, L.dsLancamento, L.cdPessoa, L.dsStatus, L.dtEmissao, "
                                    "L.Dt_Efefiva_E_S, L.cdComissao, S.cdSubGrupo, S.vlComissao")
-                  + (f.ordem == 0 ? QStringLiteral(" ORDER BY P.nmPessoa, L.dtEmissao, L.dsLancamento")
-                                  : QStringLiteral(" ORDER BY L.dtEmissao, P.nmPessoa, L.dsLancamento"));
+                  + (f.ordem == 0 ? QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmissao, L.dsLancamento")
+                                  : QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), L.dsLancamento"));
     ConsultaPreparada c = comPeriodo(sql, f, "DT1", "DT2");
     if (f.codigo != 0)
         c.param(QStringLiteral("CDCOMISSAO"), f.codigo);

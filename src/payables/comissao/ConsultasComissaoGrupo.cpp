@@ -86,7 +86,7 @@ ConsultaPreparada consultaComissaoPorVenda(const FiltroComissaoGrupo& f)
                              .arg(valor(QStringLiteral("L")), acrescimo(QStringLiteral("L")), desconto(QStringLiteral("L")),
                                   sqlValorServico(servicoFiltrado()), valorReceber(QStringLiteral("L")));
     ConsultaPreparada c;
-    c << QStringLiteral("SELECT DISTINCT P.cdPessoa AS Código, P.nmPessoa AS Nome, L.dsLancamento AS dsDocumento, "
+    c << QStringLiteral("SELECT * FROM (SELECT DISTINCT P.cdPessoa AS Código, P.nmPessoa AS Nome, L.dsLancamento AS dsDocumento, "
                         "L.dtEmissao AS dtVencimento, L.dtEmissao AS dtData, L.Dt_Efefiva_E_S AS dtPagamento, "
                         "%1 AS dsObservacao, L.cdComissao, %2 AS vlValor, "
                         "COALESCE(L.vlComissao * 100 / %3 * %2 / 100, 0) AS Comissao "
@@ -104,10 +104,12 @@ ConsultaPreparada consultaComissaoPorVenda(const FiltroComissaoGrupo& f)
         c << QStringLiteral(" AND C.dsExtenso IN (%1) ")
                  .arg(meios(c, QStringLiteral("meio"), {"Credito", "Dinheiro", "Cartão", "Depóst Bancário"}));
     vendedor(c, f);
+    // The distinct rows (X) in the order asked.
+    c << QStringLiteral(") X");
     switch (f.ordem) {
-    case Cliente: c << QStringLiteral(" ORDER BY P.nmPessoa, dtData, L.dsLancamento"); break;
-    case Documento: c << QStringLiteral(" ORDER BY L.dsLancamento, P.nmPessoa"); break;
-    default: c << QStringLiteral(" ORDER BY dtData, P.nmPessoa, L.dsLancamento"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.dtData, X.dsDocumento"); break;
+    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome)"); break;
+    default: c << QStringLiteral(" ORDER BY X.dtData, zv_ordem(X.Nome), X.dsDocumento"); break;
     }
     return c;
 }
@@ -132,10 +134,10 @@ ConsultaPreparada consultaComissaoPorRecebimento(const FiltroComissaoGrupo& f)
         c << sqlSemVendaOficina();
     vendedor(c, f);
     switch (f.ordem) {
-    case Cliente: c << QStringLiteral(" ORDER BY P.nmPessoa, C.dtVencimento, C.dsDocumento"); break;
-    case Emissao: c << QStringLiteral(" ORDER BY L.dtEmissao, P.nmPessoa, C.dsDocumento"); break;
-    case Documento: c << QStringLiteral(" ORDER BY C.dsLancamento, P.nmPessoa, C.dsDocumento"); break;
-    default: c << QStringLiteral(" ORDER BY C.dtVencimento, P.nmPessoa, C.dsDocumento"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), C.dtVencimento, C.dsDocumento"); break;
+    case Emissao: c << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), C.dsDocumento"); break;
+    case Documento: c << QStringLiteral(" ORDER BY C.dsLancamento, zv_ordem(P.nmPessoa), C.dsDocumento"); break;
+    default: c << QStringLiteral(" ORDER BY C.dtVencimento, zv_ordem(P.nmPessoa), C.dsDocumento"); break;
     }
     return c;
 }
@@ -186,10 +188,10 @@ ConsultaPreparada consultaComissaoOficina(const FiltroComissaoGrupo& f)
                         "X.dtVencimento, X.nrObjeto, X.dsObservacao, X.Comissao");
     periodo(c, f, "DTE1", "DTE2");
     switch (f.ordem) {
-    case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento, X.Nome, X.dsDocumento, X.Comissao"); break;
-    case Cliente: c << QStringLiteral(" ORDER BY X.Nome, X.dtVencimento, X.dsDocumento, X.Comissao"); break;
-    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, X.Nome"); break;
-    default: c << QStringLiteral(" ORDER BY X.dtData, X.dsDocumento, X.Nome, X.Comissao"); break;
+    case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento, zv_ordem(X.Nome), X.dsDocumento, X.Comissao"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.dtVencimento, X.dsDocumento, X.Comissao"); break;
+    case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome)"); break;
+    default: c << QStringLiteral(" ORDER BY X.dtData, X.dsDocumento, zv_ordem(X.Nome), X.Comissao"); break;
     }
     return c;
 }
@@ -236,7 +238,7 @@ ConsultaPreparada consultaComissaoFormaPagamento(const FiltroComissaoGrupo& f)
     c.param(QStringLiteral("CDCOMISSAO"), f.cdComissao);
     c << QStringLiteral(" GROUP BY L.dsLancamento, L.dsStatus, L.cdPessoa, G.cdGrupo, G.nmGrupo, L.vlValor, C.dsExtenso, C.vlValor, "
                         "L.vlComissao, L.vlAcrescimo, L.vlDesconto, L.dtEmissao, PP.dtVencimento) X "
-                        "WHERE X.formapag IS NOT NULL GROUP BY X.nmgrupo, X.formapag ORDER BY 1, 2");
+                        "WHERE X.formapag IS NOT NULL GROUP BY X.nmgrupo, X.formapag ORDER BY zv_ordem(X.nmgrupo), X.formapag");
     return c;
 }
 
@@ -254,10 +256,10 @@ ConsultaPreparada consultaDevolucoesGrupo(const FiltroComissaoGrupo& f)
     periodo(c, f, "DTE1", "DTE2");
     vendedor(c, f);
     switch (f.ordem) {
-    case Vencimento: c << QStringLiteral(" ORDER BY L.dtEmissao, P.nmPessoa, L.dsLancamento"); break;
-    case Cliente: c << QStringLiteral(" ORDER BY P.nmPessoa, L.dtEmissao, L.dsLancamento"); break;
-    case Documento: c << QStringLiteral(" ORDER BY L.dsLancamento, P.nmPessoa"); break;
-    default: c << QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, P.nmPessoa"); break;
+    case Vencimento: c << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), L.dsLancamento"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmissao, L.dsLancamento"); break;
+    case Documento: c << QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(P.nmPessoa)"); break;
+    default: c << QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, zv_ordem(P.nmPessoa)"); break;
     }
     return c;
 }
@@ -316,7 +318,7 @@ ConsultaPreparada consultaResumoComissaoGrupo(const FiltroComissaoGrupo& f)
     } else {
         c << QStringLiteral(" WHERE P.Ser = 'U' AND %1 > 0 ").arg(vv);
     }
-    c << QStringLiteral(" ORDER BY 2, 1");
+    c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), CDCOMISSAO");
     c.param(QStringLiteral("DATA1"), f.inicio).param(QStringLiteral("DATA2"), f.fim);
     c.param(QStringLiteral("DATA3"), f.inicio).param(QStringLiteral("DATA4"), f.fim);
     return c;

@@ -40,7 +40,7 @@ std::unique_ptr<zv::db::Consulta> consultaVendedores(const QSqlDatabase& db, con
     c << QStringLiteral("SELECT %1 FROM Funcionario F INNER JOIN Cargo C ON C.cdCargo = F.cdCargo "
                         "INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa "
                         "WHERE P.Ser = 'U' AND zv_fold(C.nmCargo) IN (%2) AND P.dsAtivo = 'S' "
-                        "ORDER BY F.nmFuncionario, F.cdPessoa")
+                        "ORDER BY zv_ordem(F.nmFuncionario), F.cdPessoa")
              .arg(primeira, cargos);
     return c.cria(db);
 }
@@ -232,7 +232,7 @@ void TFrmImpComissao::preencheListas()
     if (CbxProfissional)
         CbxProfissional->setCurrentIndex(CbxProfissional->count() - 1);
 
-    const QString subgrupos = QStringLiteral("SELECT %1 FROM SubGrupo ORDER BY nmSubGrupo, cdSubGrupo");
+    const QString subgrupos = QStringLiteral("SELECT %1 FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo");
     preenche(CbxSubGrupo, ConsultaPreparada(subgrupos.arg(QStringLiteral("nmSubGrupo, cdSubGrupo"))).cria(banco), true);
     preenche(CbxCdSubGrupo, ConsultaPreparada(subgrupos.arg(QStringLiteral("cdSubGrupo, nmSubGrupo"))).cria(banco), false);
 }

@@ -18,7 +18,7 @@ QList<PessoaLancamento> pessoasLancamento(const QSqlDatabase& db, const QString&
         " FROM Pessoa P WHERE ") + filtro;
     if (soAtivos)
         sql += QStringLiteral(" AND P.dsAtivo = 'S'");
-    sql += QStringLiteral(" ORDER BY P.nmPessoa, P.cdPessoa");
+    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     zv::db::Consulta q(db, sql);
     q.executa();
     QList<PessoaLancamento> r;
@@ -51,7 +51,7 @@ QList<PessoaLancamento> devedoresReceita(const QSqlDatabase& db, bool soAtivos)
 QList<TipoCustoLancamento> tiposCustoLancamento(const QSqlDatabase& db, const QString& status)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdTipo, dsCusto, dsMemo FROM TpLancto"
-                                          " WHERE dsStatus = :STATUS AND dsAtivo = 'S' ORDER BY dsCusto, cdTipo"));
+                                          " WHERE dsStatus = :STATUS AND dsAtivo = 'S' ORDER BY zv_ordem(dsCusto), cdTipo"));
     q.executa({{"STATUS", status}});
     QList<TipoCustoLancamento> r;
     while (q.proxima())

@@ -51,19 +51,19 @@ QList<ItemMeta> vendedoresMeta(const QSqlDatabase& db)
                                         "JOIN Funcionario f ON f.cdPessoa = p.cdPessoa "
                                         "JOIN Cargo c ON c.cdCargo = f.cdCargo "
                                         "WHERE p.Ser = 'U' AND p.dsAtivo = 'S' AND zv_fold(c.nmCargo) = 'vendedor' "
-                                        "ORDER BY p.nmPessoa, p.cdPessoa"));
+                                        "ORDER BY zv_ordem(p.nmPessoa), p.cdPessoa"));
 }
 
 QList<ItemMeta> gruposMeta(const QSqlDatabase& db)
 {
-    return listaMeta(db, QStringLiteral("SELECT cdGrupo, nmGrupo FROM Grupo ORDER BY nmGrupo, cdGrupo"));
+    return listaMeta(db, QStringLiteral("SELECT cdGrupo, nmGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo"));
 }
 
 QList<ItemMeta> fabricantesMeta(const QSqlDatabase& db)
 {
     return listaMeta(db, QStringLiteral("SELECT p.cdPessoa, p.nmPessoa FROM Pessoa p "
                                         "JOIN Fornecedor f ON f.cdPessoa = p.cdPessoa "
-                                        "WHERE p.dsAtivo = 'S' AND p.Ser = 'F' ORDER BY p.nmPessoa, p.cdPessoa"));
+                                        "WHERE p.dsAtivo = 'S' AND p.Ser = 'F' ORDER BY zv_ordem(p.nmPessoa), p.cdPessoa"));
 }
 
 PeriodoMeta periodoBase(const QDate& hoje, int meses)
@@ -283,7 +283,8 @@ ConsultaPreparada consultaMetas(const FiltroListaMetas& f)
             c.param(QStringLiteral("vendedor") + n, *f.vendedor);
         c.param(QStringLiteral("de") + n, f.de).param(QStringLiteral("ate") + n, f.ate);
     }
-    c << selects.join(QStringLiteral("\nUNION ALL\n")) << QStringLiteral("ORDER BY Funcionario, dtInsercaoMeta, Cod");
+    c << QStringLiteral("SELECT * FROM (") + selects.join(QStringLiteral("\nUNION ALL\n"))
+      << QStringLiteral(") X ORDER BY zv_ordem(X.Funcionario), X.dtInsercaoMeta, X.Cod");
     return c;
 }
 
@@ -319,7 +320,8 @@ ConsultaPreparada consultaRelatorioMetas(const FiltroRelatorioMetas& f)
         c.param(QStringLiteral("de") + n, f.de).param(QStringLiteral("ate") + n, f.ate);
         selects << sel;
     }
-    c << selects.join(QStringLiteral("\nUNION ALL\n")) << QStringLiteral("ORDER BY nmPessoa, dtInsercaoMeta, Cod");
+    c << QStringLiteral("SELECT * FROM (") + selects.join(QStringLiteral("\nUNION ALL\n"))
+      << QStringLiteral(") X ORDER BY zv_ordem(X.nmPessoa), X.dtInsercaoMeta, X.Cod");
     return c;
 }
 

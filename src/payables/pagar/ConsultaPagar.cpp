@@ -146,13 +146,13 @@ QString ordemPadraoPagar(const FiltroPagar& f)
 {
     switch (f.ordem) {
     case opNome:
-    case opCodigo: return QStringLiteral(" ORDER BY Credor, Vencimento, Documento");
-    case opLancamento: return QStringLiteral(" ORDER BY dslancamento, Vencimento, Credor, Documento");
-    case opDocumento: return QStringLiteral(" ORDER BY Documento, Vencimento, Credor");
-    case opEmissao: return QStringLiteral(" ORDER BY Emissão, Credor, Documento");
-    case opBoleto: return QStringLiteral(" ORDER BY dtEfetiva, Credor, Documento");
-    case opPagamento: return QStringLiteral(" ORDER BY Pagamento, Credor, Documento");
-    default: return QStringLiteral(" ORDER BY Vencimento, Credor, Documento");
+    case opCodigo: return QStringLiteral(" ORDER BY zv_ordem(Credor), Vencimento, Documento");
+    case opLancamento: return QStringLiteral(" ORDER BY dslancamento, Vencimento, zv_ordem(Credor), Documento");
+    case opDocumento: return QStringLiteral(" ORDER BY Documento, Vencimento, zv_ordem(Credor)");
+    case opEmissao: return QStringLiteral(" ORDER BY Emissão, zv_ordem(Credor), Documento");
+    case opBoleto: return QStringLiteral(" ORDER BY dtEfetiva, zv_ordem(Credor), Documento");
+    case opPagamento: return QStringLiteral(" ORDER BY Pagamento, zv_ordem(Credor), Documento");
+    default: return QStringLiteral(" ORDER BY Vencimento, zv_ordem(Credor), Documento");
     }
 }
 
@@ -206,9 +206,14 @@ SqlPagar montaConsultaPagar(const FiltroPagar& f)
                                                             " AND L.dsCancelado IS NULL AND L.cdConvenio IS NOT NULL"));
         condicoesPagar(f, QStringLiteral("2"), QStringLiteral("L.cdConvenio"), r);
     }
-    // Only a field the grid shows may order the list, named by its result column.
+    // Only a field the grid shows may order the list, named by its result column (the rows as a
+    // derived table: the union as a whole, and the creditor's name by its key).
+    r.sql = QStringLiteral("SELECT * FROM (") + r.sql + QStringLiteral(") X");
     const ColunaPagar* clicada = colunaGradePagar(f.campoOrdem);
-    r.sql += clicada ? QStringLiteral(" ORDER BY %1, Documento").arg(QString::fromUtf8(clicada->campo)) : ordemPadraoPagar(f);
+    const QString campo = clicada ? QString::fromUtf8(clicada->campo) : QString();
+    r.sql += !clicada ? ordemPadraoPagar(f)
+             : campo == QLatin1String("Credor") ? QStringLiteral(" ORDER BY zv_ordem(Credor), Documento")
+                                                : QStringLiteral(" ORDER BY %1, Documento").arg(campo);
     return r;
 }
 

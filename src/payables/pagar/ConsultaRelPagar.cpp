@@ -65,9 +65,9 @@ QString ordemRelPagar(int data, int grupo)
     if (grupo == FiltroRelPagar::PorCentroCusto)
         o = QStringLiteral("R.cdTipo, ") + porData;
     else if (grupo == FiltroRelPagar::PorCredor || grupo == FiltroRelPagar::PorFornecedor)
-        o = QStringLiteral("R.Nome, ") + porData;
+        o = QStringLiteral("zv_ordem(R.Nome), ") + porData;
     else
-        o = porData + QStringLiteral(", R.Nome");
+        o = porData + QStringLiteral(", zv_ordem(R.Nome)");
     return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento");
 }
 
@@ -87,14 +87,14 @@ QList<ItemFiltroRel> itensFiltroRelPagar(const QSqlDatabase& db, int filtro, boo
     };
     switch (filtro) {
     case FiltroRelPagar::Credor:
-        le(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa"
+        le(QStringLiteral("SELECT * FROM (SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa"
                           " WHERE P.Ser = 'F' AND F.dsFlag IS NULL"
-                          " UNION SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('D', 'T', 'P')"
-                          " ORDER BY 1, 2"),
+                          " UNION SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('D', 'T', 'P')) X"
+                          " ORDER BY zv_ordem(X.nmPessoa), X.cdPessoa"),
            true);
         break;
     case FiltroRelPagar::GrupoCusto:
-        le(QStringLiteral("SELECT dsCusto AS Descricao, cdCusto AS Codigo FROM GpCusto ORDER BY dsCusto"), false);
+        le(QStringLiteral("SELECT dsCusto AS Descricao, cdCusto AS Codigo FROM GpCusto ORDER BY zv_ordem(dsCusto)"), false);
         break;
     case FiltroRelPagar::Cartao:
         itens = zv::receber::itensFiltroRel(db, FiltroRelReceber::Cartao, cartaoAtivo);

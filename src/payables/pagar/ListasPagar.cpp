@@ -25,16 +25,19 @@ QList<ItemPessoa> credores(const QSqlDatabase& db, const FiltroCredores& f)
     const QString colunas = QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, P.Ser, P.dsAtivo, E.dsUf FROM Pessoa P"
                                            " INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa");
     const QString ativos = f.soAtivos ? QStringLiteral(" AND P.dsAtivo = 'S'") : QString();
-    const QString ordem = QStringLiteral(" ORDER BY 2, 1");
+    // By name, also over the union (ordered from outside, by the name's key).
+    const auto ordenado = [](const QString& sql) {
+        return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X ORDER BY zv_ordem(X.nmPessoa), X.cdPessoa");
+    };
     if (f.cartao)
-        return lePessoas(db, colunas + QStringLiteral(" WHERE P.Ser = 'T'") + ativos + ordem);
+        return lePessoas(db, ordenado(colunas + QStringLiteral(" WHERE P.Ser = 'T'") + ativos));
     if (f.todosMenosClientes)
-        return lePessoas(db, colunas + QStringLiteral(" WHERE P.Ser NOT IN ('C')") + ativos + ordem);
+        return lePessoas(db, ordenado(colunas + QStringLiteral(" WHERE P.Ser NOT IN ('C')") + ativos));
     // UNION drops the supplier listed by both halves.
-    return lePessoas(db, colunas + QStringLiteral(" INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa"
-                                                  " WHERE P.Ser = 'F' AND F.dsFlag IS NULL") +
-                             ativos + QStringLiteral(" UNION ") + colunas +
-                             QStringLiteral(" WHERE P.Ser IN ('D', 'T', 'P', 'F', 'I')") + ativos + ordem);
+    return lePessoas(db, ordenado(colunas + QStringLiteral(" INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa"
+                                                           " WHERE P.Ser = 'F' AND F.dsFlag IS NULL") +
+                                  ativos + QStringLiteral(" UNION ") + colunas +
+                                  QStringLiteral(" WHERE P.Ser IN ('D', 'T', 'P', 'F', 'I')") + ativos));
 }
 
 QList<ItemPessoa> transportadoras(const QSqlDatabase& db)
@@ -42,7 +45,7 @@ QList<ItemPessoa> transportadoras(const QSqlDatabase& db)
     return lePessoas(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, P.Ser, P.dsAtivo, E.dsUf FROM Pessoa P"
                                         " INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa"
                                         " INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa"
-                                        " WHERE P.Ser = 'P' ORDER BY P.nmPessoa, P.cdPessoa"));
+                                        " WHERE P.Ser = 'P' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 QString nomeTransportadora(const QSqlDatabase& db, int cdPessoa)
@@ -54,7 +57,7 @@ QString nomeTransportadora(const QSqlDatabase& db, int cdPessoa)
 
 QList<ItemCodigo> centrosCustoPagar(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT cdTipo, dsCusto FROM TpLancto WHERE dsStatus = 'D' ORDER BY dsCusto, cdTipo"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdTipo, dsCusto FROM TpLancto WHERE dsStatus = 'D' ORDER BY zv_ordem(dsCusto), cdTipo"));
     q.executa();
     QList<ItemCodigo> r;
     while (q.proxima())

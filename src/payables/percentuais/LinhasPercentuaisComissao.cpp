@@ -33,7 +33,7 @@ QList<VendedorComissao> vendedoresComissao(const QSqlDatabase& db)
                                           "INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa "
                                           "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' AND zv_fold(C.nmCargo) ")
                                + zv::db::marcasIn(QStringLiteral("cargo"), cargos.size())
-                               + QStringLiteral(" ORDER BY F.nmFuncionario, F.cdPessoa"));
+                               + QStringLiteral(" ORDER BY zv_ordem(F.nmFuncionario), F.cdPessoa"));
     q.paramLista(QStringLiteral("cargo"), cargos);
     q.executa();
     QList<VendedorComissao> r;
@@ -83,10 +83,10 @@ zv::rel::Dados linhasPercentuaisComissao(const QSqlDatabase& db, const FiltroPer
     sql += zv::db::marcasIn(QStringLiteral("forma"), filtro.formas.size());
     if (filtro.cdVendedor != 0)
         sql += QStringLiteral(" AND L.cdComissao = :vendedor");
-    sql += QStringLiteral(" ORDER BY V.nmPessoa, ");
+    sql += QStringLiteral(" ORDER BY zv_ordem(V.nmPessoa), ");
     switch (filtro.ordem) {
     case FiltroPercentuaisComissao::PorCliente:
-        sql += QStringLiteral("P.nmPessoa, ");
+        sql += QStringLiteral("zv_ordem(P.nmPessoa), ");
         break;
     case FiltroPercentuaisComissao::PorEmissao:
         sql += QStringLiteral("L.dtEmissao, ");

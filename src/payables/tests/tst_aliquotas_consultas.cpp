@@ -25,24 +25,30 @@ protected:
     }
 };
 
-TEST_F(ConsultasAliquotas, ManufacturerPageLeavesCancelledItemsOut)
+// Each sale counts once, whatever sale cash rows it has: two rows on two days, or two rows of the
+// same day paid the same way, give one line per manufacturer on the first day, never the value
+// twice. Cancelled items are left out.
+TEST_F(ConsultasAliquotas, ManufacturerPageCountsEachSaleOnceAndLeavesCancelledItemsOut)
 {
     lancamento("000001", 20, "F", 10, Dia10, "100");
     item("000001", 20, "F", 100, 2, 10);
     item("000001", 20, "F", 100, 1, 50, QStringLiteral("S")); // cancelled: not counted
     item("000001", 20, "F", 101, 1, 30);
-    caixa("000001", 20, "F", Dia10, "60", "Venda de Produtos", QDateTime(Dia10, QTime(9, 0)));
     caixa("000001", 20, "F", Dia11, "40", "Venda de Produtos", QDateTime(Dia11, QTime(9, 0)));
+    caixa("000001", 20, "F", Dia10, "60", "Venda de Produtos", QDateTime(Dia10, QTime(9, 0)));
     lancamento("000002", 20, "F", 11, Dia10, "100"); // another salesperson's
     item("000002", 20, "F", 100, 1, 100);
     caixa("000002", 20, "F", Dia10, "100");
+    lancamento("000003", 20, "F", 10, Dia11, "20"); // 20,00 at 10 %, two rows paid the same way
+    item("000003", 20, "F", 100, 1, 20);
+    caixa("000003", 20, "F", Dia11, "10", "Venda de Produtos", QDateTime(Dia11, QTime(9, 0)));
+    caixa("000003", 20, "F", Dia11, "10", "Venda de Produtos", QDateTime(Dia11, QTime(9, 0)));
 
     const QStringList colunas{QStringLiteral("Nome"), QStringLiteral("dsDocumento"), QStringLiteral("dtPagamento"),
                               QStringLiteral("vlValor"), QStringLiteral("Comissao")};
-    // Two cash effective dates: two rows per manufacturer.
     EXPECT_EQ(linhas(A::fabricante(maio(10, 1)), colunas),
-              (QStringList{QStringLiteral("FABRICA A|000001|10/05/2024|20,00|2,00"), QStringLiteral("FABRICA A|000001|11/05/2024|20,00|2,00"),
-                           QStringLiteral("FABRICA B|000001|10/05/2024|30,00|0,30"), QStringLiteral("FABRICA B|000001|11/05/2024|30,00|0,30")}));
+              (QStringList{QStringLiteral("FABRICA A|000001|10/05/2024|20,00|2,00"), QStringLiteral("FABRICA A|000003|11/05/2024|20,00|2,00"),
+                           QStringLiteral("FABRICA B|000001|10/05/2024|30,00|0,30")}));
 
     lancamento("D00001", 20, "G", 10, Dia11, "10");
     item("D00001", 20, "G", 100, 1, 10);

@@ -1,3 +1,4 @@
+#include "PassosBoleto.h"
 #include "TesteDadosPagar.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/shell/RegistroTelas.h"
@@ -249,6 +250,49 @@ TEST_F(DadosPagar, MostraEAlteraDocumento)
               reais("5,00"));
     EXPECT_EQ(eventos(), QStringList{u("Alteração de contas a pagar. Cod: 20|B1|4|7")});
     EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
+}
+
+// The document shown and being changed (the due date of its second instalment) while another
+// workstation writes a slip over its first instalment: the pre-printed slip's note, or the own
+// slip's document number. The slip moves the document's stamp, as every writer of its rows does:
+// "&Salvar" refuses the copy on screen, and the first instalment keeps what the slip wrote.
+TEST_F(DadosPagar, AlteracaoDepoisDeBoletoEmOutraEstacaoNaoDesfazOBoleto)
+{
+    abre();
+    int n = 0;
+    for (const PassoBoleto passo : {PassoBoleto::ObservacaoPreImpresso, PassoBoleto::RenumeracaoProprio}) {
+        SCOPED_TRACE(nomePasso(passo));
+        const QString lancamento = u("BL%1").arg(++n);
+        documento(lancamento, 20, {{"50,00", "0", QDate(2024, 3, 31)}, {"50,00", "0", QDate(2024, 4, 30)}});
+        t->carregaDocumento({lancamento, 20, u("A")});
+        processa();
+        clica(w<QPushButton>("BtnMdAlterar"));
+        processa();
+        ASSERT_EQ(t->Status, TFrmMdContas::Alterar);
+        celula(1, cVencimento, u("15/05/2024"));
+        passoBoleto(outraEstacao(), passo, {lancamento, 20, u("A")}, 1, u("BOLETO 0077"));
+        const auto parcelas = [&] {
+            QStringList r;
+            zv::db::Consulta q(db(), u("SELECT COALESCE(dsObservacao, ''), dsDocumento, dtVencimento FROM Parcela "
+                                       "WHERE dsLancamento = :l ORDER BY nrParcelas"));
+            q.executa({{"l", lancamento}});
+            while (q.proxima())
+                r << q.valor(0).toString() + u("|") + q.valor(1).toString() + u("|")
+                         + zv::db::momentoDe(q.valor(2)).date().toString(Qt::ISODate);
+            return r;
+        };
+        const QStringList doBoleto = parcelas();
+        ASSERT_TRUE(doBoleto.value(0).contains(u("BOLETO 0077"))) << doBoleto.join(u(" / ")).toStdString();
+        mensagens().limpa();
+        clica(w<QPushButton>("BtnMdSalvar"));
+        processa();
+        EXPECT_EQ(mensagens().textos(),
+                  QStringList{u("Não foi possivel salvar os dados!\rMotivo: O lançamento %1 foi alterado ou cancelado em outra "
+                                "estação depois de carregado. Nada foi alterado: carregue o lançamento de novo.")
+                                  .arg(lancamento)});
+        EXPECT_EQ(parcelas(), doBoleto);
+        EXPECT_TRUE(eventos().isEmpty());
+    }
 }
 
 // After the creditor of the shown document was changed, the save follows the document to its new

@@ -2,6 +2,7 @@
 #include "platform/db/Dialeto.h"
 
 #include <QHash>
+#include <QSet>
 #include <QMutex>
 #include <QSqlDriver>
 #include <map>
@@ -15,6 +16,8 @@ struct Estado {
     QString motivo;                 // why the transaction is doomed
     std::vector<QSqlQuery> pendentes; // statements to free after the rollback
     Documento documento;            // what the transaction writes
+    qint64 marca = 0;               // the transaction's random mark, drawn at its first use
+    QSet<QString> notados;          // what the transaction noted once (primeiraVez)
 };
 
 // How the session plans its kept statements' runs, as last set.
@@ -300,6 +303,29 @@ void defineDocumento(const QSqlDatabase& db, const Documento& documento)
     const auto it = estados().find(db.connectionName());
     if (it != estados().end() && it->profundidade > 0)
         it->documento = documento;
+}
+
+qint64 marca(const QSqlDatabase& db, qint64 (*sorteia)())
+{
+    QMutexLocker l(&trava);
+    const auto it = estados().find(db.connectionName());
+    if (it == estados().end() || it->profundidade == 0)
+        return 0;
+    if (it->marca == 0)
+        it->marca = sorteia();
+    return it->marca;
+}
+
+bool primeiraVez(const QSqlDatabase& db, const QString& nome)
+{
+    QMutexLocker l(&trava);
+    const auto it = estados().find(db.connectionName());
+    if (it == estados().end() || it->profundidade == 0)
+        return true;
+    if (it->notados.contains(nome))
+        return false;
+    it->notados.insert(nome);
+    return true;
 }
 
 Documento documento(const QSqlDatabase& db)

@@ -75,6 +75,12 @@ struct Documento {
 void defineDocumento(const QSqlDatabase& db, const Documento& documento);
 Documento documento(const QSqlDatabase& db);
 
+// The open transaction's mark: drawn by `sorteia` at the first call, the same until the transaction
+// ends; 0 without a transaction.
+qint64 marca(const QSqlDatabase& db, qint64 (*sorteia)());
+// Notes `nome` for the open transaction: true the first time, false after; true without a transaction.
+bool primeiraVez(const QSqlDatabase& db, const QString& nome);
+
 // The server process of the connection's session (PostgreSQL; 0 when unknown), noted at opening.
 void defineProcesso(const QSqlDatabase& db, qint64 processo);
 qint64 processo(const QSqlDatabase& db);

@@ -108,6 +108,12 @@ void fFold(sqlite3_context* ctx, int, sqlite3_value** a)
     resultadoTexto(ctx, dobra(textoDoValor(a[0])));
 }
 
+void fOrdem(sqlite3_context* ctx, int, sqlite3_value** a)
+{
+    const QByteArray chave = chaveOrdem(textoDoValor(a[0]));
+    sqlite3_result_blob(ctx, chave.constData(), int(chave.size()), SQLITE_TRANSIENT);
+}
+
 template <int Parte>
 void fParte(sqlite3_context* ctx, int, sqlite3_value** a)
 {
@@ -161,7 +167,8 @@ void fValorVendido(sqlite3_context* ctx, int, sqlite3_value** a)
 
 void registra(sqlite3* h, const char* nome, int args, void (*f)(sqlite3_context*, int, sqlite3_value**), bool determinista)
 {
-    const int flags = SQLITE_UTF8 | (determinista ? SQLITE_DETERMINISTIC : 0);
+    // Deterministic functions may stand in an index on an expression.
+    const int flags = SQLITE_UTF8 | (determinista ? SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS : 0);
     sqlite3_create_function_v2(h, nome, args, flags, nullptr, f, nullptr, nullptr, nullptr);
 }
 
@@ -172,7 +179,26 @@ QString escapaLiteral(const QString& s)
     return QLatin1Char('\'') + r + QLatin1Char('\'');
 }
 
+// The folding of the name order: A to Z and the accented letters of the table to plain lower case,
+// every other character as it is (the same on both engines, whatever the server's locale). A to Z
+// come first: PostgreSQL's translate looks each character up in this list in turn.
+const QString OrdemDe = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ") + ComAcento;
+const QString OrdemPara = QStringLiteral("abcdefghijklmnopqrstuvwxyz") + SemAcento.toLower();
+
 } // namespace
+
+QByteArray chaveOrdem(const QString& texto)
+{
+    QString dobrado = texto;
+    for (QChar& c : dobrado) {
+        const qsizetype k = OrdemDe.indexOf(c);
+        if (k >= 0)
+            c = OrdemPara.at(k);
+    }
+    return dobrado.toUtf8();
+}
+
+bool antesNaOrdem(const QString& a, const QString& b) { return chaveOrdem(a) < chaveOrdem(b); }
 
 QString dobra(const QString& texto)
 {
@@ -192,6 +218,7 @@ void registraFuncoesSQLite(const QSqlDatabase& db)
         throw zv::Erro(QStringLiteral("Conexão SQLite sem acesso ao motor."));
     sqlite3* h = *static_cast<sqlite3* const*>(v.data());
     registra(h, "zv_fold", 1, fFold, true);
+    registra(h, "zv_ordem", 1, fOrdem, true);
     registra(h, "zv_ano", 1, fParte<0>, true);
     registra(h, "zv_mes", 1, fParte<1>, true);
     registra(h, "zv_dia", 1, fParte<2>, true);
@@ -208,7 +235,7 @@ void registraFuncoesSQLite(const QSqlDatabase& db)
 void criaFuncoesPostgreSQL(const QSqlDatabase& db)
 {
     // Version marker: functions are (re)created only when this text changes.
-    const QString versao = QStringLiteral("zv-funcoes-2");
+    const QString versao = QStringLiteral("zv-funcoes-3");
     const QVariant atual = escalar(db,
         QStringLiteral("SELECT obj_description(p.oid, 'pg_proc') FROM pg_proc p "
                        "JOIN pg_namespace n ON n.oid = p.pronamespace "
@@ -218,6 +245,10 @@ void criaFuncoesPostgreSQL(const QSqlDatabase& db)
     const QStringList corpo = {
         QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_fold(text) RETURNS text LANGUAGE sql IMMUTABLE STRICT AS "
                        "$$ SELECT lower(translate($1, %1, %2)) $$").arg(escapaLiteral(ComAcento), escapaLiteral(SemAcento)),
+        // Bytes compare alike on both engines (a text would follow the server's collation).
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_ordem(text) RETURNS bytea LANGUAGE sql IMMUTABLE AS "
+                       "$$ SELECT convert_to(translate(COALESCE($1, ''), %1, %2), 'UTF8') $$")
+            .arg(escapaLiteral(OrdemDe), escapaLiteral(OrdemPara)),
         QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_ano(timestamp) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS "
                        "$$ SELECT CAST(EXTRACT(YEAR FROM $1) AS integer) $$"),
         QStringLiteral("CREATE OR REPLACE FUNCTION public.zv_mes(timestamp) RETURNS integer LANGUAGE sql IMMUTABLE STRICT AS "

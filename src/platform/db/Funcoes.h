@@ -1,10 +1,14 @@
 #pragma once
+#include <QByteArray>
 #include <QSqlDatabase>
 #include <QString>
 
 // The small SQL function set that differs between the engines. The same names exist on both:
 // C functions registered on every SQLite connection, SQL functions created on PostgreSQL.
 //   zv_fold(text)             lower case without accents, for case- and accent-insensitive searches
+//   zv_ordem(text)            the sort key of a name (chaveOrdem): every list, print and report that
+//                             orders by a name orders by it, so "ÁGUA" sorts with A and "carlos"
+//                             with C on both engines, whatever the server's locale
 //   zv_ano(d), zv_mes(d), zv_dia(d)   integer parts of a date or moment
 //   zv_data(d)                the date part of a moment
 //   zv_adddias(d, n)          date plus n days (a date)
@@ -22,6 +26,14 @@ namespace zv::db {
 
 // Accent and case folding used by zv_fold on both engines (one table, the same result).
 QString dobra(const QString& texto);
+
+// The sort key of a name, as zv_ordem answers it: the name's UTF-8 bytes with the accented letters
+// of the folding table and A to Z made plain lower case, compared byte by byte (never by the
+// server's collation). Names alike but for case or accents have the same key: the next term of the
+// order decides. A null name is "" (first).
+QByteArray chaveOrdem(const QString& texto);
+// Whether name `a` comes before `b` in that order (for lists sorted in memory).
+bool antesNaOrdem(const QString& a, const QString& b);
 
 void registraFuncoesSQLite(const QSqlDatabase& db);
 void criaFuncoesPostgreSQL(const QSqlDatabase& db);

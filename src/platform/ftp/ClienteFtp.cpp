@@ -80,6 +80,16 @@ void apagaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& 
     t.executa(QStringLiteral("Erro ao apagar o arquivo de"));
 }
 
+void criaPastaFtp(const ServidorFtp& servidor, const QString& pasta)
+{
+    // Entering the folder, each missing level made on the way; nothing is transferred.
+    Transferencia t(enderecoFtp(servidor, pasta, {}, true), "ftp");
+    preparaFtp(t, servidor);
+    curl_easy_setopt(t.handle(), CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR_RETRY));
+    curl_easy_setopt(t.handle(), CURLOPT_NOBODY, 1L);
+    t.executa(QStringLiteral("Erro ao criar a pasta em"));
+}
+
 QStringList listaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& padrao)
 {
     if (padrao.contains(QLatin1Char('/')) || padrao.contains(QLatin1Char('\r')) || padrao.contains(QLatin1Char('\n')))

@@ -24,6 +24,9 @@ void enviaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& 
 QByteArray baixaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome);
 // Deletes file `nome` of folder `pasta`. ErroRede on failure.
 void apagaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& nome);
+// Creates folder `pasta` (and the folders above it) where missing; one that exists is kept.
+// ErroRede when the server refuses or cannot be reached.
+void criaPastaFtp(const ServidorFtp& servidor, const QString& pasta);
 // The names in folder `pasta` that the server lists for `padrao` (a file name or pattern).
 QStringList listaFtp(const ServidorFtp& servidor, const QString& pasta, const QString& padrao);
 

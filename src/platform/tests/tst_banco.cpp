@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <set>
@@ -99,6 +100,42 @@ TEST_F(Banco, BuscaSemAcentoNemCaixa)
         executa(db(), QStringLiteral("INSERT INTO tBusca (nome) VALUES (:n)"), {{"n", QString::fromUtf8(n)}});
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tBusca WHERE zv_fold(nome) LIKE zv_fold(:p)"),
                  {{"p", QStringLiteral("%conceição%")}}).toInt(), 2);
+}
+
+// Names in a Brazilian reader's order on both engines, whatever the server's collation: accents and
+// case fold to the plain letter, a shorter name before the longer one it starts (the blank counts),
+// names alike but for case or accents tie (the next key decides), a null name first; the order in
+// memory is the same, and an index on the key serves it.
+TEST_F(Banco, NomesNaOrdemDoLeitorNosDoisMotores)
+{
+    aplicaEsquema(db(), esquemaDe(QStringLiteral("CREATE TABLE tNome (cd INTEGER NOT NULL PRIMARY KEY, nome VARCHAR(30));")));
+    const QStringList esperado{QString(), QStringLiteral("AÇÚCAR"), QStringLiteral("ÁGUA MINERAL"), QStringLiteral("ÁLVARO"),
+                               QStringLiteral("ANA"), QStringLiteral("ana maria"), QStringLiteral("ANABELA"), QStringLiteral("ARROZ"),
+                               QStringLiteral("ÇAPATARIA"), QStringLiteral("carlos"), QStringLiteral("CARLOS ANDRÉ"),
+                               QStringLiteral("ÉRICA"), QStringLiteral("Erica"), QStringLiteral("ZINCO")};
+    const QStringList inseridos{QStringLiteral("ZINCO"), QStringLiteral("carlos"), QStringLiteral("ÉRICA"), QStringLiteral("ANA"),
+                                QStringLiteral("ÁGUA MINERAL"), QStringLiteral("AÇÚCAR"), QStringLiteral("ARROZ"), QString(),
+                                QStringLiteral("Erica"), QStringLiteral("ANABELA"), QStringLiteral("ÁLVARO"),
+                                QStringLiteral("ana maria"), QStringLiteral("ÇAPATARIA"), QStringLiteral("CARLOS ANDRÉ")};
+    for (int i = 0; i < inseridos.size(); ++i)
+        executa(db(), QStringLiteral("INSERT INTO tNome (cd, nome) VALUES (:c, :n)"), {{"c", i + 1}, {"n", inseridos[i]}});
+    const auto lista = [&] {
+        QStringList r;
+        Consulta q(db(), QStringLiteral("SELECT nome FROM tNome ORDER BY zv_ordem(nome), cd"));
+        q.executa();
+        while (q.proxima())
+            r << q.valor(0).toString();
+        return r;
+    };
+    EXPECT_EQ(lista(), esperado);
+    QStringList emMemoria = inseridos;
+    std::stable_sort(emMemoria.begin(), emMemoria.end(), zv::db::antesNaOrdem);
+    EXPECT_EQ(emMemoria, esperado);
+    executa(db(), QStringLiteral("CREATE INDEX ix_tNome_ordem ON tNome (zv_ordem(nome))"));
+    executa(db(), QStringLiteral("INSERT INTO tNome (cd, nome) VALUES (99, 'Ônibus')"));
+    QStringList comIndice = esperado;
+    comIndice.insert(comIndice.indexOf(QStringLiteral("ZINCO")), QStringLiteral("Ônibus"));
+    EXPECT_EQ(lista(), comIndice);
 }
 
 TEST_F(Banco, EsquemaCriaTabelasEAcrescentaColunasSemPerderLinhas)

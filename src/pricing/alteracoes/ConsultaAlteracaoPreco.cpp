@@ -46,7 +46,7 @@ QString comparacao(const Tipo& t, bool aumento)
 
 QList<FuncionarioAlteracao> funcionariosAtivos(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo = 'S' ORDER BY nmPessoa"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo = 'S' ORDER BY zv_ordem(nmPessoa)"));
     q.executa();
     QList<FuncionarioAlteracao> r;
     while (q.proxima())
@@ -125,13 +125,13 @@ RelatorioAlteracaoPreco relatorioAlteracaoPreco(const FiltroAlteracaoPreco& f)
     }
     if (f.escolha <= 2) {
         const QString alias = QLatin1String(f.escolha == 0 ? Compra.alias : f.escolha == 1 ? Atacado.alias : Varejo.alias);
-        c << (f.ordem == 0   ? QStringLiteral("ORDER BY AP.cdProduto, %1.nmPessoa, P.nmProduto").arg(alias)
-              : f.ordem == 1 ? QStringLiteral("ORDER BY P.nmProduto, %1.nmPessoa").arg(alias)
-                             : QStringLiteral("ORDER BY G.nmGrupo, %1.nmPessoa, P.nmProduto").arg(alias));
+        c << (f.ordem == 0   ? QStringLiteral("ORDER BY AP.cdProduto, %1.nmPessoa, zv_ordem(P.nmProduto)").arg(alias)
+              : f.ordem == 1 ? QStringLiteral("ORDER BY zv_ordem(P.nmProduto), %1.nmPessoa").arg(alias)
+                             : QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), %1.nmPessoa, zv_ordem(P.nmProduto)").arg(alias));
     } else {
-        c << (f.ordem == 0 ? QStringLiteral("ORDER BY AP.cdProduto, P.nmProduto")
-              : f.ordem == 1 ? QStringLiteral("ORDER BY P.nmProduto")
-                             : QStringLiteral("ORDER BY G.nmGrupo, P.nmProduto"));
+        c << (f.ordem == 0 ? QStringLiteral("ORDER BY AP.cdProduto, zv_ordem(P.nmProduto)")
+              : f.ordem == 1 ? QStringLiteral("ORDER BY zv_ordem(P.nmProduto)")
+                             : QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto)"));
     }
     return r;
 }

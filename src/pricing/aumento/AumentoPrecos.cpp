@@ -139,13 +139,13 @@ QList<OpcaoAumento> opcoesAumento(const QSqlDatabase& db, AlvoAumento alvo)
 {
     QString sql;
     switch (alvo) {
-    case AlvoAumento::Grupo: sql = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo"); break;
+    case AlvoAumento::Grupo: sql = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo)"); break;
     case AlvoAumento::Fabricante:
         sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa "
-                             "WHERE F.dsFlag = 'S' ORDER BY P.nmPessoa");
+                             "WHERE F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)");
         break;
     case AlvoAumento::Familia:
-        sql = QStringLiteral("SELECT nmFamilia, cdFamilia FROM FamiliaProduto WHERE dsAtivo = 'S' ORDER BY nmFamilia");
+        sql = QStringLiteral("SELECT nmFamilia, cdFamilia FROM FamiliaProduto WHERE dsAtivo = 'S' ORDER BY zv_ordem(nmFamilia)");
         break;
     default: return {};
     }

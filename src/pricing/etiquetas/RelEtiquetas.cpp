@@ -55,24 +55,24 @@ void endereco(zv::rel::Banda& b, double x, const PessoaEtiqueta& p, const QStrin
 
 QList<std::pair<int, QString>> produtosDireto(const QSqlDatabase& db)
 {
-    return pares(db, QStringLiteral("SELECT cdProduto, nmProduto FROM Produto ORDER BY nmProduto, cdProduto"));
+    return pares(db, QStringLiteral("SELECT cdProduto, nmProduto FROM Produto ORDER BY zv_ordem(nmProduto), cdProduto"));
 }
 
 QList<std::pair<int, QString>> tiposCliente(const QSqlDatabase& db)
 {
-    return pares(db, QStringLiteral("SELECT cdCodigo, nmTipo FROM TpCliente ORDER BY nmTipo, cdCodigo"));
+    return pares(db, QStringLiteral("SELECT cdCodigo, nmTipo FROM TpCliente ORDER BY zv_ordem(nmTipo), cdCodigo"));
 }
 
 QList<std::pair<int, QString>> clientesDireto(const QSqlDatabase& db)
 {
     return pares(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P JOIN Cliente C ON C.cdPessoa = P.cdPessoa "
-                                    "ORDER BY P.nmPessoa, P.cdPessoa"));
+                                    "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 QList<PessoaEtiqueta> clientesDoTipo(const QSqlDatabase& db, int tipo)
 {
     Consulta q(db, SelecaoCliente + QStringLiteral("WHERE P.Ser = 'C' AND P.dsAtivo = 'S' AND C.cdCodigo = :tipo "
-                                                   "ORDER BY P.nmPessoa, P.cdPessoa"));
+                                                   "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa({{"tipo", tipo}});
     QList<PessoaEtiqueta> r;
     while (q.proxima())

@@ -135,7 +135,7 @@ RespostaQuantidade leQuantidade(const QString& resposta)
 QList<ProdutoEtiqueta> produtos(const QSqlDatabase& db, Filtro filtro, bool somentePromocao)
 {
     const Condicoes c(filtro, somentePromocao);
-    return leProdutos(db, SelecaoProduto + c.where() + QStringLiteral("ORDER BY P.nmProduto, P.cdProduto"), c.valores);
+    return leProdutos(db, SelecaoProduto + c.where() + QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto"), c.valores);
 }
 
 QList<ProdutoEtiqueta> produtosDoFabricante(const QSqlDatabase& db, int cdFabricante, Filtro filtro, bool somentePromocao)
@@ -143,7 +143,7 @@ QList<ProdutoEtiqueta> produtosDoFabricante(const QSqlDatabase& db, int cdFabric
     Condicoes c(filtro, somentePromocao);
     c.onde << QStringLiteral("P.cdPessoa_1 = :fabricante");
     c.valores.append({QStringLiteral("fabricante"), cdFabricante});
-    return leProdutos(db, SelecaoProduto + c.where() + QStringLiteral("ORDER BY P.nmProduto, P.cdProduto"), c.valores);
+    return leProdutos(db, SelecaoProduto + c.where() + QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto"), c.valores);
 }
 
 QList<ProdutoEtiqueta> produtosDaPrateleira(const QSqlDatabase& db, const QString& prateleira, Filtro filtro, bool somentePromocao)
@@ -151,14 +151,14 @@ QList<ProdutoEtiqueta> produtosDaPrateleira(const QSqlDatabase& db, const QStrin
     Condicoes c(filtro, somentePromocao);
     c.onde << QStringLiteral("P.dsPrateleira = :prateleira");
     c.valores.append({QStringLiteral("prateleira"), prateleira});
-    return leProdutos(db, SelecaoProduto + c.where() + QStringLiteral("ORDER BY P.nmProduto, P.cdProduto"), c.valores);
+    return leProdutos(db, SelecaoProduto + c.where() + QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto"), c.valores);
 }
 
 QList<ProdutoEtiqueta> produtosAlterados(const QSqlDatabase& db, const QDate& inicio, const QDate& fim)
 {
     return leProdutos(db,
                       SelecaoProduto + QStringLiteral("WHERE P.dtAlteracao BETWEEN :inicio AND :fim "
-                                                      "ORDER BY P.nmProduto, P.cdProduto"),
+                                                      "ORDER BY zv_ordem(P.nmProduto), P.cdProduto"),
                       {{QStringLiteral("inicio"), inicio}, {QStringLiteral("fim"), fim}});
 }
 
@@ -168,7 +168,7 @@ QList<ProdutoEtiqueta> produtosDosCodigos(const QSqlDatabase& db, const QList<in
         return {};
     return leProdutos(db,
                       SelecaoProduto + QStringLiteral("WHERE P.cdProduto ") + zv::db::marcasIn(QStringLiteral("cod"), codigos.size()) +
-                          QStringLiteral(" ORDER BY P.nmProduto, P.dtAlteracao, P.cdProduto"),
+                          QStringLiteral(" ORDER BY zv_ordem(P.nmProduto), P.dtAlteracao, P.cdProduto"),
                       {}, QStringLiteral("cod"), textos(codigos));
 }
 
@@ -192,7 +192,7 @@ std::optional<ProdutoEtiqueta> produtoDigitado(const QSqlDatabase& db, const QSt
 
 QList<std::pair<int, QString>> grupos(const QSqlDatabase& db)
 {
-    Consulta q(db, QStringLiteral("SELECT cdGrupo, nmGrupo FROM Grupo ORDER BY nmGrupo, cdGrupo"));
+    Consulta q(db, QStringLiteral("SELECT cdGrupo, nmGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo"));
     q.executa();
     QList<std::pair<int, QString>> r;
     while (q.proxima())
@@ -203,7 +203,7 @@ QList<std::pair<int, QString>> grupos(const QSqlDatabase& db)
 QList<std::pair<int, QString>> fabricantes(const QSqlDatabase& db)
 {
     Consulta q(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                  "WHERE F.dsFlag = 'S' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa, P.cdPessoa"));
+                                  "WHERE F.dsFlag = 'S' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     QList<std::pair<int, QString>> r;
     while (q.proxima())
@@ -246,13 +246,13 @@ QList<PessoaEtiqueta> pessoas(const QSqlDatabase& db, Opcao opcao, Filtro filtro
     const QString comum = QStringLiteral(
         "P.cdPessoa, P.nmPessoa, P.Existir, P.dtCadastro, E.nmLogradouro, E.nrNumero, E.dsComplemento, E.dsBairro, E.dsCep, "
         "E.dsCidade, E.dsUf");
-    Consulta q(db, QStringLiteral("SELECT ") + comum +
+    Consulta q(db, QStringLiteral("SELECT * FROM (SELECT ") + comum +
                        QStringLiteral(", J.nmRazao AS Razao, J.CGC AS CPF, J.dsInscricaoEstadual AS RG FROM Pessoa P "
                                       "JOIN P_Juridica J ON J.cdPessoa = P.cdPessoa JOIN Endereco E ON E.cdPessoa = P.cdPessoa") +
                        where + QStringLiteral(" UNION ALL SELECT ") + comum +
                        QStringLiteral(", F.dsIdentidade AS Razao, F.dsCpf AS CPF, F.dsInscricaoEstadual AS RG FROM Pessoa P "
                                       "JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa JOIN Endereco E ON E.cdPessoa = P.cdPessoa") +
-                       where + QStringLiteral(" ORDER BY 2, 1"));
+                       where + QStringLiteral(") X ORDER BY zv_ordem(X.nmPessoa), X.cdPessoa"));
     for (const auto& [nome, valor] : valores)
         q.param(nome, valor);
     q.executa();
@@ -305,7 +305,7 @@ QStringList linhasGrupos(const QSqlDatabase& db, const QList<int>& codigos, Filt
     opcoes.larguraFixa = true;
     QStringList r;
     for (const ProdutoEtiqueta& p :
-         leProdutos(db, SelecaoProduto + c.where() + QStringLiteral("ORDER BY P.nmProduto, P.cdProduto"), c.valores,
+         leProdutos(db, SelecaoProduto + c.where() + QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto"), c.valores,
                     QStringLiteral("grupo"), textos(codigos)))
         r << linhaProduto(p, opcoes);
     return r;

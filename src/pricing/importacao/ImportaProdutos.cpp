@@ -188,11 +188,11 @@ QList<int> correspondentes(const QSqlDatabase& db, const QStringList& l, ModoAtu
     return r;
 }
 
-// The values a line gives to both an update and a new product.
-void comuns(TLinhaProduto& p, const QStringList& l, const QString& regime)
+// The values a line gives to both an update and a new product; `unidade` its unit as registered.
+void comuns(TLinhaProduto& p, const QStringList& l, const QString& regime, const QString& unidade)
 {
     p.nmProduto = campoDaLinha(l, 2);
-    p.dsUnidade = campoDaLinha(l, 6).isEmpty() ? std::nullopt : std::optional<QString>(campoDaLinha(l, 6));
+    p.dsUnidade = unidade.isEmpty() ? std::nullopt : std::optional<QString>(unidade);
     p.dtCompra = data(campoDaLinha(l, 9), "data da compra");
     p.nrMargem = numeroDaLinha(campoDaLinha(l, 10), "margem de varejo");
     p.dsEmbalagem = campoDaLinha(l, 13);
@@ -257,13 +257,13 @@ void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, cons
 {
     const QSqlDatabase& db = t.db();
     const QList<int> achados = correspondentes(db, l, modo);
-    if (!campoDaLinha(l, 6).isEmpty())
-        TDAOProduto::GaranteUnidade(t, campoDaLinha(l, 6));
+    // A unit registered in another case is the same unit: the product takes it as registered.
+    const QString unidade = campoDaLinha(l, 6).isEmpty() ? QString() : TDAOProduto::GaranteUnidade(t, campoDaLinha(l, 6));
     const QString codTributacao = aliquota(db, campoDaLinha(l, 20), padroes.aliquota);
 
     if (!achados.isEmpty()) {
         TLinhaProduto p;
-        comuns(p, l, regime);
+        comuns(p, l, regime, unidade);
         const Classificacoes c = classificacoes(db, l, padroes, false);
         p.vlPreco = preco(campoDaLinha(l, 3), "preço de varejo");
         p.nrQtdMinima = numeroDaLinha(campoDaLinha(l, 4), "estoque mínimo");
@@ -328,7 +328,7 @@ void escreveLinha(Transacao& t, const QStringList& l, ModoAtualizacao modo, cons
     }
 
     TLinhaProduto p;
-    comuns(p, l, regime);
+    comuns(p, l, regime, unidade);
     const Classificacoes c = classificacoes(db, l, padroes, true);
     p.cdProduto = modo == ModoAtualizacao::Codigo ? inteiro(campoDaLinha(l, 1), "código do produto") : TDAOProduto::ProximoCodigo(t);
     p.dsAtivo = true;
@@ -383,13 +383,13 @@ QList<OpcaoPadrao> opcoes(const QSqlDatabase& db, const QString& sql)
 
 QList<OpcaoPadrao> gruposPadrao(const QSqlDatabase& db)
 {
-    return opcoes(db, QStringLiteral("SELECT UPPER(nmGrupo) AS nomgrupo, cdGrupo FROM Grupo ORDER BY UPPER(nmGrupo), cdGrupo"));
+    return opcoes(db, QStringLiteral("SELECT UPPER(nmGrupo) AS nomgrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo"));
 }
 
 QList<OpcaoPadrao> subGruposPadrao(const QSqlDatabase& db)
 {
     return opcoes(db, QStringLiteral("SELECT UPPER(nmSubGrupo) AS nomSubgrupo, cdSubGrupo FROM SubGrupo "
-                                     "ORDER BY UPPER(nmSubGrupo), cdSubGrupo"));
+                                     "ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo"));
 }
 
 QList<OpcaoPadrao> fornecedoresPadrao(const QSqlDatabase& db, bool fabricantes)
@@ -397,7 +397,7 @@ QList<OpcaoPadrao> fornecedoresPadrao(const QSqlDatabase& db, bool fabricantes)
     return opcoes(db, QStringLiteral("SELECT UPPER(P.nmPessoa) AS Fornecedor, F.cdPessoa AS codigo FROM Pessoa P "
                                      "JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa ") +
                           (fabricantes ? QStringLiteral("WHERE F.dsFlag = 'S' ") : QString()) +
-                          QStringLiteral("ORDER BY UPPER(P.nmPessoa), F.cdPessoa"));
+                          QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), F.cdPessoa"));
 }
 
 QStringList camposDaLinha(QStringView linha)

@@ -64,7 +64,7 @@ ConsultaPreparada consultaProdutosPromocao(const FiltroProdutosPromocao& f)
     switch (f.modo) {
     case ModoBuscaPromocao::Codigo: c << QStringLiteral("ORDER BY P.cdProduto"); break;
     case ModoBuscaPromocao::Descricao:
-    case ModoBuscaPromocao::DescricaoContendo: c << QStringLiteral("ORDER BY P.nmProduto"); break;
+    case ModoBuscaPromocao::DescricaoContendo: c << QStringLiteral("ORDER BY zv_ordem(P.nmProduto)"); break;
     case ModoBuscaPromocao::Referencia: c << QStringLiteral("ORDER BY P.dsReferencia"); break;
     case ModoBuscaPromocao::CodigoBarras: break;
     }
@@ -103,7 +103,7 @@ ConsultaPreparada consultaPromocoes(const FiltroPromocoes& f)
             c.param(QStringLiteral("DESC"), zv::db::literalLike(f.texto) + QLatin1Char('%'));
         }
     }
-    c << QStringLiteral("ORDER BY I.dtInicio, P.nmProduto");
+    c << QStringLiteral("ORDER BY I.dtInicio, zv_ordem(P.nmProduto)");
     return c;
 }
 
@@ -121,7 +121,7 @@ ConsultaPreparada consultaRelatorioPromocoes(int situacao, bool porInicio, const
     c << (porInicio ? QStringLiteral("AND I.dtInicio >= :DTINICIAL AND I.dtInicio < :DEPOISFIM")
                     : QStringLiteral("AND I.dtFim >= :DTINICIAL AND I.dtFim < :DEPOISFIM"));
     c.param(QStringLiteral("DTINICIAL"), inicio).param(QStringLiteral("DEPOISFIM"), fim.addDays(1));
-    c << QStringLiteral("ORDER BY I.dtInicio, P.nmProduto");
+    c << QStringLiteral("ORDER BY I.dtInicio, zv_ordem(P.nmProduto)");
     return c;
 }
 

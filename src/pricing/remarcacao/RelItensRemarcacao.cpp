@@ -1,5 +1,6 @@
 #include "pricing/remarcacao/RelItensRemarcacao.h"
 
+#include "platform/db/Funcoes.h"
 #include "platform/report/Relatorio.h"
 
 #include <algorithm>
@@ -16,7 +17,7 @@ TfrmRelItensRemarcacao::TfrmRelItensRemarcacao(QList<LinhaListaRemarcacao> linha
     QRMdRel.titulo = QStringLiteral("Relação de itens para remarcação de preços");
     QRLblTitulo->texto = QStringLiteral("Relação de itens para remarcação de preços");
     std::stable_sort(linhas.begin(), linhas.end(), [](const LinhaListaRemarcacao& a, const LinhaListaRemarcacao& b) {
-        return a.grupo != b.grupo ? a.grupo < b.grupo : a.descricao < b.descricao;
+        return a.grupo != b.grupo ? zv::db::antesNaOrdem(a.grupo, b.grupo) : zv::db::antesNaOrdem(a.descricao, b.descricao);
     });
     Dados dados({QStringLiteral("CODIGO"), QStringLiteral("nmProduto"), QStringLiteral("nmGrupo"), QStringLiteral("MTeorica"),
                  QStringLiteral("PCompra"), QStringLiteral("CustoF"), QStringLiteral("PVenda"), QStringLiteral("MReal"),

@@ -10,7 +10,7 @@ QList<TFornecedorLista> fornecedoresCotacao(const QSqlDatabase& db)
     zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa, E.nrIcms FROM Pessoa P "
                                           "INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
                                           "LEFT JOIN Endereco D ON D.cdPessoa = P.cdPessoa LEFT JOIN Estado E ON E.dsUf = D.dsUf "
-                                          "WHERE P.dsAtivo = 'S' ORDER BY P.nmPessoa, P.cdPessoa"));
+                                          "WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     QList<TFornecedorLista> r;
     while (q.proxima())
@@ -21,7 +21,7 @@ QList<TFornecedorLista> fornecedoresCotacao(const QSqlDatabase& db)
 QList<TProdutoLista> produtosCotacao(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nmProduto, cdProduto, dsReferencia, nrQtdReal FROM Produto "
-                                          "WHERE dsAtivo = 'S' ORDER BY nmProduto, cdProduto"));
+                                          "WHERE dsAtivo = 'S' ORDER BY zv_ordem(nmProduto), cdProduto"));
     q.executa();
     QList<TProdutoLista> r;
     while (q.proxima())

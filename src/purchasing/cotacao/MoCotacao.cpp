@@ -316,7 +316,11 @@ bool TFrmCotacao::grava()
     m_carregada = nr;
     EdtLancamento->setText(seisDigitos(nr));
     mensagens().informa(QStringLiteral("Lançamento OK!"));
+    // The reload shows the quotation as stored; "Imprimir a coluna quantidade" stays as the user
+    // left it, so the print that follows a save prints what was chosen.
+    const bool imprimeQuantidade = CheckBox1->isChecked();
     CarregaCotacao();
+    CheckBox1->setChecked(imprimeQuantidade);
     return true;
 }
 

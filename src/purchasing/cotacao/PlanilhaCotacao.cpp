@@ -5,6 +5,7 @@
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Funcoes.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 #include "platform/spreadsheet/LeitorXlsx.h"
 
@@ -75,7 +76,7 @@ QList<const TProdutoCotacao*> porDescricao(const TCotacao& c)
     for (const TProdutoCotacao& p : c.produtos)
         r << &p;
     std::stable_sort(r.begin(), r.end(), [](const TProdutoCotacao* a, const TProdutoCotacao* b) {
-        return a->nmProduto != b->nmProduto ? a->nmProduto < b->nmProduto : a->cdProduto < b->cdProduto;
+        return a->nmProduto != b->nmProduto ? zv::db::antesNaOrdem(a->nmProduto, b->nmProduto) : a->cdProduto < b->cdProduto;
     });
     return r;
 }

@@ -3,6 +3,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/session/CasasDecimais.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Funcoes.h"
 
 #include <QHash>
 #include <algorithm>
@@ -122,8 +123,8 @@ void TFrmRel_Cotacao::preenche(const QString& titulo, int nrCotacao, const QList
             lista << l;
     std::stable_sort(lista.begin(), lista.end(), [coleta](const TLinhaResultado& a, const TLinhaResultado& b) {
         if (!coleta && a.nmFornecedor != b.nmFornecedor)
-            return a.nmFornecedor < b.nmFornecedor;
-        return a.nmProduto != b.nmProduto ? a.nmProduto < b.nmProduto : a.cdProduto < b.cdProduto;
+            return zv::db::antesNaOrdem(a.nmFornecedor, b.nmFornecedor);
+        return a.nmProduto != b.nmProduto ? zv::db::antesNaOrdem(a.nmProduto, b.nmProduto) : a.cdProduto < b.cdProduto;
     });
     const QHash<int, UltimaCompra> ultimas = ultimasCompras(lista);
     Dados dados({QStringLiteral("FORNECEDOR"), QStringLiteral("CD_FORNECEDOR"), QStringLiteral("CODIGO"), QStringLiteral("REFERENCIA"),
@@ -133,7 +134,7 @@ void TFrmRel_Cotacao::preenche(const QString& titulo, int nrCotacao, const QList
     for (const TLinhaResultado& l : lista) {
         const UltimaCompra u = ultimas.value(l.cdProduto);
         dados.acrescenta({coleta ? nada : QVariant(l.nmFornecedor), coleta ? nada : QVariant(l.cdFornecedor), l.cdProduto, l.dsReferencia,
-                          l.nmProduto, mostraQuantidade ? QVariant(l.nrQtd) : nada, coleta ? nada : QVariant(l.nrIPI),
+                          l.nmProduto, l.nrQtd, coleta ? nada : QVariant(l.nrIPI),
                           coleta ? nada : QVariant(l.nrICMS), coleta ? nada : QVariant(l.vlPreco), u.vlCompra, u.nrIPI, u.fabricante});
     }
     QRMdRel.defineDados(dados);
@@ -142,6 +143,9 @@ void TFrmRel_Cotacao::preenche(const QString& titulo, int nrCotacao, const QList
     QRMdRel.elemento(QStringLiteral("QRLinhaColeta"))->visivel = coleta;
     QRMdRel.elemento(QStringLiteral("QRExprTotal"))->visivel = !coleta;
     QRMdRel.elemento(QStringLiteral("QRExprSoma"))->visivel = !coleta;
+    // Without "Imprimir a coluna quantidade" the quantities are not printed, but the totals still
+    // multiply by them.
+    QRMdRel.elemento(QStringLiteral("QRDBQuantidade"))->visivel = mostraQuantidade;
     QRLblQuantd->visivel = coleta || mostraQuantidade;
 }
 

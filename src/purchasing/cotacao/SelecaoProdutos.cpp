@@ -40,14 +40,14 @@ QList<TOpcaoFiltro> opcoesFiltro(const QSqlDatabase& db, FiltroSelecao filtro)
     QString sql;
     switch (filtro) {
     case FiltroSelecao::Grupo:
-        sql = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo, cdGrupo");
+        sql = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo");
         break;
     case FiltroSelecao::Fabricante:
         sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                             "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY P.nmPessoa, P.cdPessoa");
+                             "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
         break;
     case FiltroSelecao::Fornecedor:
-        sql = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY nmPessoa, cdPessoa");
+        sql = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY zv_ordem(nmPessoa), cdPessoa");
         break;
     case FiltroSelecao::Nenhum:
         return {};
@@ -67,7 +67,7 @@ QList<TProdutoSelecao> todosProdutos(const QSqlDatabase& db, FiltroSelecao filtr
                                           "WHERE COALESCE(A.dsFlag, '') <> 'S' AND P.dsAtivo = 'S'")
                                + condicao(filtro)
                                + (porReferencia ? QStringLiteral(" ORDER BY P.dsReferencia, P.cdProduto")
-                                                : QStringLiteral(" ORDER BY P.nmProduto, P.cdProduto")));
+                                                : QStringLiteral(" ORDER BY zv_ordem(P.nmProduto), P.cdProduto")));
     if (filtro != FiltroSelecao::Nenhum)
         q.param(QStringLiteral("CD"), codigo);
     q.executa();

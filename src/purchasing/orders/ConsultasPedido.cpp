@@ -26,7 +26,7 @@ ConsultaPreparada consultaPedidos(const FiltroPedidos& f)
     if (f.pesquisa == FiltroPedidos::Lancamento)
         c << QStringLiteral("AND CAST(P.nrLancto AS VARCHAR(12)) LIKE :TEXTO ORDER BY P.nrLancto");
     else
-        c << QStringLiteral("AND zv_fold(W.nmPessoa) LIKE zv_fold(:TEXTO) ORDER BY W.nmPessoa, P.nrLancto");
+        c << QStringLiteral("AND zv_fold(W.nmPessoa) LIKE zv_fold(:TEXTO) ORDER BY zv_ordem(W.nmPessoa), P.nrLancto");
     return c;
 }
 
@@ -40,7 +40,7 @@ ConsultaPreparada consultaImpressaoPedido(int nrLancto, bool refInterna)
                                        "LEFT JOIN Produto T ON T.cdProduto = I.cdProduto "
                                        "LEFT JOIN Pessoa P ON P.cdPessoa = O.cdPessoa "
                                        "LEFT JOIN Pessoa Pe ON Pe.cdPessoa = T.cdPessoa_1 "
-                                       "WHERE O.nrLancto = :nr_Lancto ORDER BY T.nmProduto, I.cdIteLcto")
+                                       "WHERE O.nrLancto = :nr_Lancto ORDER BY zv_ordem(T.nmProduto), I.cdIteLcto")
                             .arg(refInterna ? QStringLiteral("T.cdCodigoDIC") : QStringLiteral("T.dsReferencia")));
     c.param(QStringLiteral("nr_Lancto"), nrLancto);
     return c;
@@ -126,7 +126,9 @@ ConsultaPreparada consultaItens(const FiltroItens& f)
                                        QStringLiteral("I.vlUnitario"), QStringLiteral("I.nrQtd"), QStringLiteral("I.nrQtdChegada"),
                                        QStringLiteral("(I.nrQtd - COALESCE(I.nrQtdChegada, 0))"), QStringLiteral("I.nrIpi"),
                                        QStringLiteral("I.nrIcms"), QStringLiteral("I.nrFrete")};
-    c << QStringLiteral("ORDER BY ") + (ordens.contains(f.ordem) ? f.ordem + QStringLiteral(", ") : QString())
+    // The description orders by its key, as names do.
+    const QString escolhida = f.ordem == QLatin1String("T.nmProduto") ? QStringLiteral("zv_ordem(T.nmProduto)") : f.ordem;
+    c << QStringLiteral("ORDER BY ") + (ordens.contains(f.ordem) ? escolhida + QStringLiteral(", ") : QString())
              + QStringLiteral("L.nrLancto, I.cdIteLcto");
     return c;
 }
@@ -153,7 +155,7 @@ ConsultaPreparada consultaDistribuicaoLivros(int nrLancto, const QList<int>& pro
         const QString lista = c.lista(QStringLiteral("p"), v);
         c << QStringLiteral("AND L.cdProduto IN (") + lista + QStringLiteral(")");
     }
-    c << QStringLiteral("ORDER BY C.nmPessoa, L.nrOrcamento, COALESCE(I.RECEBIDO, 0) DESC");
+    c << QStringLiteral("ORDER BY zv_ordem(C.nmPessoa), L.nrOrcamento, COALESCE(I.RECEBIDO, 0) DESC");
     return c;
 }
 

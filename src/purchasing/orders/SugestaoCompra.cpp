@@ -73,6 +73,8 @@ ConsultaPreparada consultaListaProdutos(const FiltroLista& f)
 {
     const QString ref = f.refInterna ? QStringLiteral("P.cdCodigoDIC") : QStringLiteral("P.dsReferencia");
     ConsultaPreparada c;
+    // Ordered from outside (the plain list is distinct rows), by the description's key.
+    c << QStringLiteral("SELECT * FROM (");
     if (f.pesquisa == FiltroLista::Lista) {
         // The books of printed school-book pre-sales still to request, one row per product and open
         // quantity.
@@ -134,7 +136,7 @@ ConsultaPreparada consultaListaProdutos(const FiltroLista& f)
                             "P.dsEmbalagem, P.dtCompra, P.vlCompra, P.nrMarkup_V, (COALESCE(I.nrQtd, 0) - I.SOLICITADO) "
                             "HAVING SUM(COALESCE(I.nrQtd, 0) - I.SOLICITADO) > 0")
                  .arg(ref);
-    c << QStringLiteral("ORDER BY P.nmProduto");
+    c << QStringLiteral(") X ORDER BY zv_ordem(X.nmProduto), X.cdProduto");
     return c;
 }
 

@@ -348,6 +348,34 @@ TEST_F(TelaCotacao, ImportaPrecosDoFornecedorPeloCodigo)
     EXPECT_DOUBLE_EQ(c.produtos[2].preco(0).vlPreco, 0);
 }
 
+// "Imprimir a coluna quantidade" unticked: the save before the collection sheet keeps it unticked,
+// so neither the sheet nor the result print shows quantities; the result's totals still multiply by
+// them (AGUA 3 × 2,00, BOLO 5 × 10,00).
+TEST_F(TelaCotacao, ColunaQuantidadeEscondidaComTotaisCertos)
+{
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    carregaCotacao1(t);
+    permite(80, QStringLiteral("A"));
+    zv::teste::clica(t->CheckBox1);
+    ASSERT_FALSE(t->CheckBox1->isChecked());
+    const auto coleta = zv::teste::previa([&] { zv::teste::clica(t->BtnCartao); }, QStringLiteral("cotacao_coleta_sem_qtd.png"));
+    ASSERT_TRUE(coleta);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento OK!")));
+    EXPECT_FALSE(t->CheckBox1->isChecked());
+    EXPECT_TRUE(coleta->textosDe(QStringLiteral("QRDBQuantidade")).isEmpty());
+    EXPECT_TRUE(coleta->textos().contains(QStringLiteral("Quantd")));
+
+    t->PageControl1->setCurrentIndex(1);
+    mensagens().responde({false, false}); // all suppliers together, no spreadsheet
+    const auto resultado = zv::teste::previa([&] { zv::teste::clica(t->BtnCartao); }, QStringLiteral("cotacao_rel_sem_qtd.png"));
+    ASSERT_TRUE(resultado);
+    EXPECT_TRUE(resultado->textosDe(QStringLiteral("QRDBQuantidade")).isEmpty());
+    EXPECT_FALSE(resultado->textos().contains(QStringLiteral("Quantd")));
+    EXPECT_EQ(resultado->textosDe(QStringLiteral("QRExprTotal")), (QStringList{QStringLiteral("6,00"), QStringLiteral("50,00")}));
+    EXPECT_EQ(resultado->textosDe(QStringLiteral("QRExprSoma")), QStringList{QStringLiteral("56,00")});
+}
+
 // The selection dialog carries each product's code with its item: a reference longer than its place and a
 // six-digit code still reach the quotation as the right product; a product already listed is not
 // added again.

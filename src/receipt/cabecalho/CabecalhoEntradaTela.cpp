@@ -305,7 +305,7 @@ void TCabecalhoEntradaTela::MontaCombo()
     default: filtro = QStringLiteral("P.Ser IN ('F', 'I') AND P.dsAtivo = 'S'"); break;
     }
     zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
-                                                      "WHERE %1 ORDER BY P.nmPessoa, P.cdPessoa")
+                                                      "WHERE %1 ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa")
                                            .arg(filtro));
     q.executa();
     TFrmMdMovimento::PreencheParalelos(t.CbxCdNome, t.CbxNome, q);

@@ -177,7 +177,11 @@ ResultadoCadastroItem cadastraProdutoDoItem(const QSqlDatabase& principal, const
     }
     {
         zv::db::Transacao t(mestre);
-        if (!TDAOUnidade::existe(mestre, d.registro.dsUnidade)) {
+        // A unit registered in another case ("KG" for the invoice's "kg") is the same unit: the
+        // product takes it as registered.
+        if (const std::optional<QString> registrada = TDAOUnidade::registrada(mestre, d.registro.dsUnidade)) {
+            d.registro.dsUnidade = *registrada;
+        } else {
             TDAOUnidade::Insere(t, d.registro.dsUnidade, d.registro.dsUnidade + QLatin1Char('.'), 0, 0);
             res.unidadeNova = true;
         }

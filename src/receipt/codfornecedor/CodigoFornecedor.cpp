@@ -174,7 +174,7 @@ QString TCodigoFornecedor::buscar_Fornecedor(const QString& cnpj, int tipoEntrad
 QList<QPair<QString, QString>> TCodigoFornecedor::fornecedores(const QSqlDatabase& db)
 {
     QList<QPair<QString, QString>> lista;
-    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('F', 'I') ORDER BY nmPessoa, cdPessoa"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('F', 'I') ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     q.executa();
     while (q.proxima())
         lista.append({q.valor(0).toString(), q.valor(1).toString()});

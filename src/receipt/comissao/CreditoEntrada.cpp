@@ -24,7 +24,7 @@ QList<VendedorCredito> CarregarVendedores(bool somenteAtivos)
 {
     zv::db::Consulta q(TTelaMdi::db());
     q.prepara(QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U'")
-              + (somenteAtivos ? QStringLiteral(" AND dsAtivo = 'S'") : QString()) + QStringLiteral(" ORDER BY nmPessoa"));
+              + (somenteAtivos ? QStringLiteral(" AND dsAtivo = 'S'") : QString()) + QStringLiteral(" ORDER BY zv_ordem(nmPessoa)"));
     q.executa();
     QList<VendedorCredito> r;
     while (q.proxima())

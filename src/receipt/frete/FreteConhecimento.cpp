@@ -11,10 +11,10 @@ QList<PessoaFrete> pessoas(int modo)
 {
     const QString sql = modo == ModoSubstituto
         ? QStringLiteral("SELECT P.nmPessoa, P.cdPessoa, E.dsUf FROM Pessoa P JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
-                         "WHERE COALESCE(P.Ser, '') <> 'C' ORDER BY P.nmPessoa, P.cdPessoa")
+                         "WHERE COALESCE(P.Ser, '') <> 'C' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa")
         : QStringLiteral("SELECT P.nmPessoa, P.cdPessoa, E.dsUf FROM Pessoa P JOIN Transportadora T ON T.cdPessoa = P.cdPessoa "
                          "JOIN Endereco E ON E.cdPessoa = P.cdPessoa WHERE P.Ser = 'P' AND P.dsAtivo = 'S' "
-                         "ORDER BY P.nmPessoa, P.cdPessoa");
+                         "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     zv::db::Consulta q(ConexaoAtual(), sql);
     q.executa();
     QList<PessoaFrete> r;
@@ -26,7 +26,7 @@ QList<PessoaFrete> pessoas(int modo)
 QList<CustoFrete> centrosCusto()
 {
     zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT dsCusto, cdTipo FROM TpLancto WHERE dsAtivo = 'S' AND dsStatus = 'D' "
-                                                      "ORDER BY dsCusto, cdTipo"));
+                                                      "ORDER BY zv_ordem(dsCusto), cdTipo"));
     q.executa();
     QList<CustoFrete> r;
     while (q.proxima())

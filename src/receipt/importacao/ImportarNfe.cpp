@@ -115,7 +115,8 @@ void unidadeDoItem(const QString& uCom, TFrmEntradas& t)
     } catch (const std::exception&) {
         // A unit that cannot be registered leaves the product's own unit.
     }
-    const int i = t.CbxUnidadeCompra->findText(codigo);
+    // A unit registered in another case is the same unit.
+    const int i = t.CbxUnidadeCompra->findText(codigo, Qt::MatchFixedString);
     if (i >= 0)
         t.CbxUnidadeCompra->setCurrentIndex(i);
 }

@@ -7,7 +7,7 @@ namespace zv::recebimento {
 
 QList<PessoaLista> administradorasCartao(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE P.Ser = :ser ORDER BY P.nmPessoa"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE P.Ser = :ser ORDER BY zv_ordem(P.nmPessoa)"));
     q.executa({{"ser", QStringLiteral("T")}});
     QList<PessoaLista> r;
     while (q.proxima())
@@ -18,7 +18,7 @@ QList<PessoaLista> administradorasCartao(const QSqlDatabase& db)
 QStringList centrosCustoDebito(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT dsCusto, cdTipo FROM TpLancto WHERE dsStatus = :status AND dsAtivo = :ativo "
-                                          "ORDER BY dsCusto"));
+                                          "ORDER BY zv_ordem(dsCusto)"));
     q.executa({{"status", QStringLiteral("D")}, {"ativo", QStringLiteral("S")}});
     QStringList r;
     while (q.proxima())
@@ -28,7 +28,7 @@ QStringList centrosCustoDebito(const QSqlDatabase& db)
 
 QList<PessoaLista> tiposCobranca(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsDescricao, cdCobranca FROM TP_COBRANCA ORDER BY dsDescricao"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsDescricao, cdCobranca FROM TP_COBRANCA ORDER BY zv_ordem(dsDescricao)"));
     q.executa();
     QList<PessoaLista> r;
     while (q.proxima())
@@ -38,8 +38,9 @@ QList<PessoaLista> tiposCobranca(const QSqlDatabase& db)
 
 QStringList bancosComConta(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT B.nmBanco AS Banco, B.cdBanco AS Numero, C.nrAgencia FROM Banco B "
-                                          "JOIN Conta C ON C.cdBanco = B.cdBanco WHERE C.ativo = :ativo ORDER BY B.nmBanco, B.cdBanco, C.nrAgencia"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT B.nmBanco AS Banco, B.cdBanco AS Numero, C.nrAgencia FROM Banco B "
+                                          "JOIN Conta C ON C.cdBanco = B.cdBanco WHERE C.ativo = :ativo "
+                                          "GROUP BY B.nmBanco, B.cdBanco, C.nrAgencia ORDER BY zv_ordem(B.nmBanco), B.cdBanco, C.nrAgencia"));
     q.executa({{"ativo", 1}});
     QStringList r;
     while (q.proxima())

@@ -6,6 +6,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Funcoes.h"
 #include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -243,7 +244,7 @@ void TFrmMovCaixaE::FormCreate()
 
     if (m_opcao == QLatin1Char('3') || m_opcao == QLatin1Char('4') || m_opcao == QLatin1Char('5')) {
         QList<PessoaLista> tipos = tiposCobranca(db);
-        std::sort(tipos.begin(), tipos.end(), [](const PessoaLista& a, const PessoaLista& b) { return a.nome < b.nome; });
+        std::sort(tipos.begin(), tipos.end(), [](const PessoaLista& a, const PessoaLista& b) { return zv::db::antesNaOrdem(a.nome, b.nome); });
         {
             const QSignalBlocker bloqueio(CbxTPCobranca);
             for (const PessoaLista& t : tipos)

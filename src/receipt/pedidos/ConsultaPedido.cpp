@@ -40,10 +40,10 @@ bool MontaConsultaPedido(zv::db::Consulta& q, const FiltroConsultaPedido& f)
         sql += QStringLiteral("AND T.cdProduto NOT ") + zv::db::marcasIn(QStringLiteral("cod"), codigos.size()) + QLatin1Char(' ');
     switch (f.modo) {
     case 0: sql += QStringLiteral("AND CAST(T.cdProduto AS VARCHAR(10)) LIKE :CONSULTA ORDER BY T.cdProduto"); break;
-    case 1: sql += QStringLiteral("AND zv_fold(T.nmProduto) LIKE zv_fold(:CONSULTA) ORDER BY T.nmProduto"); break;
+    case 1: sql += QStringLiteral("AND zv_fold(T.nmProduto) LIKE zv_fold(:CONSULTA) ORDER BY zv_ordem(T.nmProduto)"); break;
     case 3: sql += QStringLiteral("AND zv_fold(T.dsReferencia) LIKE zv_fold(:CONSULTA) ORDER BY T.dsReferencia"); break;
-    case 4: sql += QStringLiteral("AND zv_fold(G.nmGrupo) LIKE zv_fold(:CONSULTA) ORDER BY G.nmGrupo, T.nmProduto"); break;
-    default: sql += QStringLiteral("AND zv_fold(T.nmProduto) LIKE zv_fold(:CONSULTA) ORDER BY T.nmProduto"); break;
+    case 4: sql += QStringLiteral("AND zv_fold(G.nmGrupo) LIKE zv_fold(:CONSULTA) ORDER BY zv_ordem(G.nmGrupo), zv_ordem(T.nmProduto)"); break;
+    default: sql += QStringLiteral("AND zv_fold(T.nmProduto) LIKE zv_fold(:CONSULTA) ORDER BY zv_ordem(T.nmProduto)"); break;
     }
     q.prepara(sql);
     q.param(QStringLiteral("cdPessoa_1"), f.cdFornecedor);

@@ -36,7 +36,15 @@ void filtrosComuns(ConsultaPreparada& c, const FiltroEntradaCompleta& f, bool po
     }
 }
 
-const QString Ordem = QStringLiteral("ORDER BY L.Dt_Efefiva_E_S, L.dsLancamento, nmPessoa");
+// The rows (X) by receipt date, launch and the name shown.
+ConsultaPreparada emOrdem(const ConsultaPreparada& c)
+{
+    ConsultaPreparada r(QStringLiteral("SELECT * FROM (") + c.sql()
+                        + QStringLiteral(") X ORDER BY X.Dt_Efefiva_E_S, X.dsLancamento, zv_ordem(X.nmPessoa)"));
+    for (const auto& [nome, valor] : c.parametros())
+        r.param(nome, valor);
+    return r;
+}
 
 } // namespace
 
@@ -75,8 +83,7 @@ ConsultaPreparada consultaEntradasComFinanceiro(const FiltroEntradaCompleta& f)
     const QList<QVariant> tipos = tiposLancamento(f.tipo1, f.tipo2);
     if (!tipos.isEmpty())
         c << QStringLiteral("  AND L.cdTipo IN (%1)").arg(c.lista(QStringLiteral("TIPO"), tipos));
-    c << Ordem;
-    return c;
+    return emOrdem(c);
 }
 
 ConsultaPreparada consultaNotasSomentePagar(const FiltroEntradaCompleta& f)
@@ -91,8 +98,7 @@ ConsultaPreparada consultaNotasSomentePagar(const FiltroEntradaCompleta& f)
         "WHERE T.cdTipo = 4 AND L.dsStatus = 'A'")
                             .arg(ColunasLancto));
     filtrosComuns(c, f, false);
-    c << Ordem;
-    return c;
+    return emOrdem(c);
 }
 
 ConsultaPreparada consultaEntradasSemFinanceiro(const FiltroEntradaCompleta& f)
@@ -115,8 +121,7 @@ ConsultaPreparada consultaEntradasSemFinanceiro(const FiltroEntradaCompleta& f)
     if (tipos.isEmpty())
         tipos << 4;
     c << QStringLiteral("  AND L.cdTipo IN (%1)").arg(c.lista(QStringLiteral("TIPO"), tipos));
-    c << Ordem;
-    return c;
+    return emOrdem(c);
 }
 
 QString nomeTransportadora(int cdPessoa)

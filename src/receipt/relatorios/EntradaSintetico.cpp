@@ -31,18 +31,18 @@ QString sqlNomes(int opcao)
     switch (opcao) {
     case 0:
         return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa "
-                              "WHERE P.Ser = 'F' ORDER BY P.nmPessoa, P.cdPessoa");
-    case 1: return QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo, cdGrupo");
+                              "WHERE P.Ser = 'F' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
+    case 1: return QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo");
     case 3:
         return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa "
-                              "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY P.nmPessoa, P.cdPessoa");
-    case 4: return QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY nmSubGrupo, cdSubGrupo");
+                              "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
+    case 4: return QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo");
     case 5:
         return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Filial F ON P.cdPessoa = F.cdPessoa "
-                              "WHERE P.Ser = 'I' ORDER BY P.nmPessoa, P.cdPessoa");
+                              "WHERE P.Ser = 'I' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     case 6:
         return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa "
-                              "WHERE P.Ser = 'C' ORDER BY P.nmPessoa, P.cdPessoa");
+                              "WHERE P.Ser = 'C' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     default: return {};
     }
 }
@@ -305,10 +305,8 @@ void TFrmEntradaSintetico::BitBtn1Click()
                               + f.fim.toString(QStringLiteral("dd/MM/yyyy"));
     if (auto* e = item("QrlCliente"))
         e->texto = linhaPessoaSinteticoEntradas(f.opcao, f.nome);
-    if (!rel->ADOQryRelDados.query().first()) {
-        zv::mensagens().informa(QStringLiteral("Não existem dados para esse período."));
-        return;
-    }
+    // An empty result previews the empty report: its headers, filters and zero totals.
+    rel->QRMdRel.imprimeVazio = true;
     rel->Preview();
 }
 

@@ -286,7 +286,7 @@ void TFrmEntradas::AtualizaCombProdutos()
 {
     zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT P.cdProduto, P.nmProduto FROM Produto P "
                                                       "LEFT JOIN Aliquotas A ON A.dsCodTributacao = P.dsCodTributacao "
-                                                      "WHERE (:xml = 1 OR A.dsFlag = 'C') ORDER BY P.nmProduto, P.cdProduto"));
+                                                      "WHERE (:xml = 1 OR A.dsFlag = 'C') ORDER BY zv_ordem(P.nmProduto), P.cdProduto"));
     q.executa({{"xml", isImportacaoXML ? 1 : 0}});
     PreencheParalelos(CbxCdDescricao, CbxDescricao, q);
     CbxDescricao->setCurrentIndex(-1);

@@ -77,6 +77,25 @@ TEST_F(CodFornecedorCadastro, VinculaUmCadastraOutro)
                     {{"l", QString::number(codigo)}}), 1);
 }
 
+// The invoice's unit "CX" registered as "cx" already: the same unit, taken as registered; no second
+// unit differing only in case.
+TEST_F(CodFornecedorCadastro, UnidadeEmOutraCaixaEAMesma)
+{
+    zv::teste::insere(db(), QStringLiteral("Unidade"),
+                      {{QStringLiteral("dsUnidade"), QStringLiteral("cx")},
+                       {QStringLiteral("dsDescricaoUnidade"), QStringLiteral("caixa")},
+                       {QStringLiteral("fracionado"), 1}});
+    abreForm();
+    escolheTributacao(3);
+    form->linha = 3;
+    mensagens().limpa();
+    form->btnConsumo->click();
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produto cadastrado e vinculado com sucesso.")});
+    const int codigo = form->celula(3, colnf::CodProprio).toInt();
+    EXPECT_EQ(um(QStringLiteral("SELECT dsUnidade FROM Produto WHERE cdProduto = :c"), {{"c", codigo}}).toString(), QStringLiteral("cx"));
+    EXPECT_EQ(conta(QStringLiteral("SELECT COUNT(*) FROM Unidade WHERE zv_fold(dsUnidade) = 'cx'")), 1);
+}
+
 // New products need the product registry's right to insert (tag 19 "N"); the right to view the
 // receipt's tag is not enough.
 TEST_F(CodFornecedorCadastro, CadastrarPedeDireitoDeIncluirProduto)

@@ -174,9 +174,9 @@ zv::Currency creditoDisponivel(int cdPessoa)
 
 QStringList linhasBancos(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT B.cdBanco, B.nmBanco, C.nrAgencia FROM Banco B"
+    zv::db::Consulta q(db, QStringLiteral("SELECT B.cdBanco, B.nmBanco, C.nrAgencia FROM Banco B"
                                           " INNER JOIN Conta C ON B.cdBanco = C.cdBanco WHERE C.ativo = 1"
-                                          " ORDER BY B.nmBanco, B.cdBanco, C.nrAgencia"));
+                                          " GROUP BY B.cdBanco, B.nmBanco, C.nrAgencia ORDER BY zv_ordem(B.nmBanco), B.cdBanco, C.nrAgencia"));
     q.executa();
     QStringList r;
     while (q.proxima())

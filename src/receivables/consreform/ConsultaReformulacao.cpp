@@ -1,6 +1,7 @@
 #include "receivables/consreform/ConsultaReformulacao.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Funcoes.h"
 
 #include <QDateTime>
 #include <QTime>
@@ -183,9 +184,9 @@ zv::rel::Dados listaReformulacoes(const QSqlDatabase& db, const QDate& inicio, c
 
     // By person, kind descending, then each launch's rows together in the order read.
     std::stable_sort(linhas.begin(), linhas.end(), [](const QVariantList& a, const QVariantList& b) {
-        const int nome = QString::compare(a[0].toString(), b[0].toString(), Qt::CaseInsensitive);
-        if (nome != 0)
-            return nome < 0;
+        const QByteArray na = zv::db::chaveOrdem(a[0].toString()), nb = zv::db::chaveOrdem(b[0].toString());
+        if (na != nb)
+            return na < nb;
         if (a[3].toInt() != b[3].toInt())
             return a[3].toInt() < b[3].toInt();
         const QString sa = a[4].toString(), sb = b[4].toString();

@@ -62,7 +62,7 @@ zv::Currency somaDinheiro(const QSqlDatabase& db, const QString& sql, zv::db::Pa
 
 QList<ClienteCredito> clientesCredito(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, kClientesCredito + QStringLiteral(" ORDER BY P.nmPessoa, P.cdPessoa"));
+    zv::db::Consulta q(db, kClientesCredito + QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     QList<ClienteCredito> r;
     while (q.proxima())
@@ -278,7 +278,7 @@ ConsultaPreparada consultaItensVendidos(int cliente, const QStringList& lancamen
         " JOIN Grupo G ON G.cdGrupo = P.cdGrupo"
         " WHERE I.dsCancelado IS NULL AND L.cdPessoa = :CD AND ") + zv::dominio::sqlLinhaVenda();
     c << QStringLiteral(" AND L.dsLancamento IN (%1)").arg(c.lista(QStringLiteral("LANC"), valores));
-    c << QStringLiteral(" ORDER BY I.dsLancamento, L.dtEmissao, C.nmPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
+    c << QStringLiteral(" ORDER BY I.dsLancamento, L.dtEmissao, zv_ordem(C.nmPessoa), ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     c.param(QStringLiteral("CD"), cliente);
     return c;
 }

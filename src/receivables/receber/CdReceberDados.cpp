@@ -10,6 +10,7 @@
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
@@ -619,10 +620,12 @@ void TFrmReceber::ExcluiParcelas()
 {
     const TChaveDocumento chave{EdtLancamento->text(), vcd_Pessoa_Baixa, vStatus};
     try {
-        excluiParcelas(db(), chave, EdtCdCredDeb->text(), valorCelulaOuZero(EdtValor->text()));
+        excluiParcelas(db(), chave, m_versao, EdtCdCredDeb->text(), valorCelulaOuZero(EdtValor->text()));
         zv::mensagens().informa(QStringLiteral("Parcelas excluídas com sucesso!"));
-    } catch (const std::exception&) {
-        zv::mensagens().erro(QStringLiteral("Não foi possível excluir estas parcelas!"));
+    } catch (const zv::Erro& e) {
+        zv::mensagens().avisa(e.mensagem());
+    } catch (const std::exception& e) {
+        zv::mensagens().erro(zv::db::mensagemDeFalha(e, QStringLiteral("Não foi possível excluir estas parcelas!\rMotivo: ")));
     }
     moveLista(2);
     listaETotal();

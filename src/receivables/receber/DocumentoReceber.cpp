@@ -2,6 +2,7 @@
 
 #include "domain/documentos/DAOBaixaParcela.h"
 #include "domain/documentos/DAOLancto.h"
+#include "domain/documentos/DAOParcela.h"
 #include "domain/documentos/DAOVenda.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/EstadoLogin.h"
@@ -228,9 +229,39 @@ bool excluiDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const
     return true;
 }
 
-void excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& codigoDevedor, zv::Currency valor)
+QString mensagemParcelasPagas(const QString& dsLancamento, const QList<TDAOParcela::Paga>& pagas)
+{
+    QStringList linhas;
+    for (const TDAOParcela::Paga& p : pagas) {
+        QStringList recibos;
+        for (int r : p.recibos)
+            recibos << QString::number(r);
+        linhas << QStringLiteral("Parcela %1 (documento %2, vencimento %3, R$ %4)%5")
+                      .arg(p.nrParcela)
+                      .arg(p.dsDocumento.trimmed(), p.dtVencimento.toString(QStringLiteral("dd/MM/yyyy")), p.vlValor.formata(2),
+                           recibos.isEmpty() ? QStringLiteral(": amortizada")
+                                             : QStringLiteral(": recebida pelo recibo %1").arg(recibos.join(QStringLiteral(", "))));
+    }
+    return QStringLiteral("As parcelas do lançamento %1 não foram excluídas: há parcelas com recebimento.\r%2\r"
+                          "Cancele antes o recebimento em Movimentação > Cancelamento, tipo \"Recebimento de Contas\", pelo "
+                          "número do recibo. Nada foi excluído.")
+        .arg(dsLancamento.trimmed(), linhas.join(QStringLiteral("\r")));
+}
+
+void excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, std::optional<qint64> versao,
+                    const QString& codigoDevedor, zv::Currency valor)
 {
     zv::db::Transacao t(db);
+    // Under the document's lock, with its instalments locked, read as they stand: one received
+    // since the document was saved (a settlement here or at another station) would leave its
+    // receipt and cash rows naming nothing, and is named; then the claim of the copy loaded.
+    TDAOLancto::trava(db, chave);
+    TDAOParcela::travaDoDocumento(db, chave);
+    const QList<TDAOParcela::Paga> pagas = TDAOParcela::pagasDepoisDaGravacao(db, chave);
+    if (!pagas.isEmpty())
+        throw zv::Erro(mensagemParcelasPagas(chave.dsLancamento, pagas));
+    if (!TDAOLancto::reclamaCopia(db, chave, versao))
+        throw zv::Erro(mensagemDocumentoDesatualizado(chave.dsLancamento));
     TDAOContas::apagaParcelas(db, chave);
     LogEventos::nomeiaDocumento(
         db, QStringLiteral("a exclusão das parcelas do lançamento ") + chave.dsLancamento,

@@ -1,5 +1,6 @@
 #pragma once
 #include "domain/documentos/DAOContas.h"
+#include "domain/documentos/DAOParcela.h"
 #include "receivables/contas/ParcelasConta.h"
 
 #include <QDate>
@@ -67,9 +68,14 @@ QString salvaAlteracao(const QSqlDatabase& db, const DocumentoReceber& d, int qt
 // the credit it spent, as its cancellation would (TDAOBaixaParcela::devolveCreditoDaBaixa).
 bool excluiDocumento(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& codigoDevedor,
                      zv::Currency valor);
-// Only the instalments, with their event-log row.
-void excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, const QString& codigoDevedor,
-                    zv::Currency valor);
+// Only the instalments, with their event-log row, claiming the document with the stamp `versao`
+// read when the screen loaded it (none: as it stands). An instalment received since the document
+// was saved (TDAOParcela::pagasDepoisDaGravacao) refuses it with zv::Erro naming each such
+// instalment and its receipt (mensagemParcelasPagas); a document changed, cancelled or gone since
+// the load refuses it with mensagemDocumentoDesatualizado. Nothing is deleted then.
+QString mensagemParcelasPagas(const QString& dsLancamento, const QList<TDAOParcela::Paga>& pagas);
+void excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, std::optional<qint64> versao,
+                    const QString& codigoDevedor, zv::Currency valor);
 
 // Who received instalment `dsDocumento` of the document `chave`: the operators of the cash rows of
 // the receipts of its person whose lines (IteRecibo) paid it, as "code name" joined by ", "; empty

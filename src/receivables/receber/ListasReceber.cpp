@@ -39,14 +39,14 @@ QList<ItemPessoa> devedores(const QSqlDatabase& db, bool soAtivos)
     return pessoas(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, P.Ser, P.dsAtivo, E.dsUf FROM Pessoa P"
                                       " INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa WHERE P.Ser IN ('C', 'I')") +
                            (soAtivos ? QStringLiteral(" AND P.dsAtivo = 'S'") : QString()) +
-                           QStringLiteral(" ORDER BY P.nmPessoa, P.cdPessoa"));
+                           QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 QList<ItemPessoa> cartoes(const QSqlDatabase& db, const QString& ser)
 {
     return pessoas(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, P.Ser, P.dsAtivo, E.dsUf FROM Pessoa P"
                                       " LEFT JOIN Endereco E ON E.cdPessoa = P.cdPessoa WHERE P.Ser = :SER"
-                                      " ORDER BY P.nmPessoa, P.cdPessoa"),
+                                      " ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"),
                    {{"SER", ser}});
 }
 
@@ -54,17 +54,17 @@ QList<ItemPessoa> funcionarios(const QSqlDatabase& db, bool soAtivos)
 {
     return pessoas(db, QStringLiteral("SELECT cdPessoa, nmPessoa, Ser, dsAtivo, '' FROM Pessoa WHERE Ser = 'U'") +
                            (soAtivos ? QStringLiteral(" AND dsAtivo = 'S'") : QString()) +
-                           QStringLiteral(" ORDER BY nmPessoa, cdPessoa"));
+                           QStringLiteral(" ORDER BY zv_ordem(nmPessoa), cdPessoa"));
 }
 
 QList<ItemCodigo> centrosCustoReceber(const QSqlDatabase& db)
 {
-    return codigos(db, QStringLiteral("SELECT cdTipo, dsCusto FROM TpLancto WHERE dsStatus = 'C' ORDER BY dsCusto, cdTipo"));
+    return codigos(db, QStringLiteral("SELECT cdTipo, dsCusto FROM TpLancto WHERE dsStatus = 'C' ORDER BY zv_ordem(dsCusto), cdTipo"));
 }
 
 QList<ItemCodigo> tiposCobranca(const QSqlDatabase& db)
 {
-    return codigos(db, QStringLiteral("SELECT cdCobranca, dsDescricao FROM TP_COBRANCA ORDER BY dsDescricao, cdCobranca"));
+    return codigos(db, QStringLiteral("SELECT cdCobranca, dsDescricao FROM TP_COBRANCA ORDER BY zv_ordem(dsDescricao), cdCobranca"));
 }
 
 ConfiguracaoReceber leConfiguracao(const QSqlDatabase& db)

@@ -174,7 +174,8 @@ TextosReciboBaixa textosReciboBaixa(const DadosReciboBaixa& d, Currency saldo, c
     if (d.imprimeRestante) {
         t.restanteParcial = d.obsQuitacaoParcial;
         define(QStringLiteral("Saldo devedor total de: R$ ") + saldo.formata()
-               + (d.modoDesconto ? QStringLiteral(" Desconto na baixa de R$ ") + valorDuasCasas(desconto) : QString()));
+               + (d.modoDesconto ? QStringLiteral(" Desconto na baixa de R$ ") + valorDuasCasas(desconto) : QString())
+               + (comAcrescimo ? QString::fromUtf8("Acréscimo de  R$ ") + valorDuasCasas(d.acrescimo) : QString()));
     }
     t.numero = (QString::fromUtf8("Nº ") + d.nrRecibo).left(23);
     return t;

@@ -63,17 +63,17 @@ QString ordemRelatorio(int data, int grupo)
     if (grupo == FiltroRelReceber::PorVendedor)
         o = vend + QStringLiteral(", ") + venc;
     else if (data == FiltroRelReceber::Emissao)
-        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("R.Nome, ") + emis
+        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("zv_ordem(R.Nome), ") + emis
             : grupo == FiltroRelReceber::PorCentroCusto ? QStringLiteral("R.cdTipo, ") + emis
-                                                         : emis + QStringLiteral(", ") + venc + QStringLiteral(", R.Nome");
+                                                         : emis + QStringLiteral(", ") + venc + QStringLiteral(", zv_ordem(R.Nome)");
     else if (data == FiltroRelReceber::Pagamento)
-        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("R.Nome, ") + pag
+        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("zv_ordem(R.Nome), ") + pag
             : grupo == FiltroRelReceber::PorCentroCusto ? QStringLiteral("R.cdTipo, ") + pag
-                                                         : pag + QStringLiteral(", ") + venc + QStringLiteral(", R.Nome");
+                                                         : pag + QStringLiteral(", ") + venc + QStringLiteral(", zv_ordem(R.Nome)");
     else
-        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("R.Nome, ") + venc
+        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("zv_ordem(R.Nome), ") + venc
             : grupo == FiltroRelReceber::PorCentroCusto ? QStringLiteral("R.cdTipo, ") + venc
-                                                         : venc + QStringLiteral(", R.Nome");
+                                                         : venc + QStringLiteral(", zv_ordem(R.Nome)");
     return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento");
 }
 
@@ -126,26 +126,26 @@ QList<ItemFiltroRel> itensFiltroRel(const QSqlDatabase& db, int filtro, bool car
     };
     switch (filtro) {
     case FiltroRelReceber::Devedor:
-        le(QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'I') ORDER BY nmPessoa"), true);
+        le(QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'I') ORDER BY zv_ordem(nmPessoa)"), true);
         break;
     case FiltroRelReceber::Cartao:
-        le(cartaoAtivo ? QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'T' ORDER BY nmPessoa")
-                       : QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'Y' ORDER BY nmPessoa"),
+        le(cartaoAtivo ? QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'T' ORDER BY zv_ordem(nmPessoa)")
+                       : QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'Y' ORDER BY zv_ordem(nmPessoa)"),
            true);
         if (cartaoAtivo)
             itens.append({QStringLiteral("(Todos)"), QVariant()});
         break;
     case FiltroRelReceber::CentroCusto:
-        le(QStringLiteral("SELECT dsCusto, cdTipo FROM TpLancto WHERE dsStatus = 'C' ORDER BY dsCusto"), false);
+        le(QStringLiteral("SELECT dsCusto, cdTipo FROM TpLancto WHERE dsStatus = 'C' ORDER BY zv_ordem(dsCusto)"), false);
         break;
     case FiltroRelReceber::TipoCliente:
-        le(QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"), false);
+        le(QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo)"), false);
         break;
     case FiltroRelReceber::Cobranca:
-        le(QStringLiteral("SELECT dsDescricao, cdCobranca FROM TP_COBRANCA ORDER BY dsDescricao"), false);
+        le(QStringLiteral("SELECT dsDescricao, cdCobranca FROM TP_COBRANCA ORDER BY zv_ordem(dsDescricao)"), false);
         break;
     case FiltroRelReceber::Vendedor:
-        le(QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY nmPessoa"), true);
+        le(QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa)"), true);
         break;
     case FiltroRelReceber::Banco: {
         zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT B.cdBanco, B.nmBanco FROM Banco B"
@@ -216,7 +216,7 @@ SqlRelatorio montaConsultaCreditoCliente(int cdCliente, bool limiteCredito)
             + QStringLiteral(" AND P.cdPessoa = :CD AND P.Ser IN ('C', 'I') AND L.cdConvenio IS NULL AND %1 > 0")
                   .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")))
             + (limiteCredito ? QStringLiteral(" AND L.dsStatus <> 'Y'") : QStringLiteral(" AND L.dsStatus = 'Y'"))
-            + QStringLiteral(") R ORDER BY R.Nome, R.dtVencimento, R.\"Lançamento\", R.Documento");
+            + QStringLiteral(") R ORDER BY zv_ordem(R.Nome), R.dtVencimento, R.\"Lançamento\", R.Documento");
     r.valores.insert(QStringLiteral("CD"), cdCliente);
     return r;
 }

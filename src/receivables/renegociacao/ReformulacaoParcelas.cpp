@@ -24,7 +24,7 @@ QList<PessoaReformulacao> pessoasReformulacao(const QSqlDatabase& db, ModoReform
         onde = QStringLiteral("COALESCE(Ser, '') <> 'C'");
     else
         onde = QStringLiteral("Ser IN ('D', 'T', 'P', 'F', 'I')");
-    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE %1 ORDER BY nmPessoa, cdPessoa").arg(onde));
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE %1 ORDER BY zv_ordem(nmPessoa), cdPessoa").arg(onde));
     q.executa();
     QList<PessoaReformulacao> r;
     while (q.proxima())

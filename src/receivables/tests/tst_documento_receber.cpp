@@ -292,14 +292,26 @@ TEST_F(DocumentoReceberTeste, ExclusaoLevaParcelasECaixa)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 1);
 }
 
-// Deleting a document takes the cash rows of the settlements that name it: one that paid its first
-// instalment with 30,00 of the customer's credit gives that credit back (and, stored before it
-// named its credit receipt, to the most spent credit), as the settlement's cancellation would.
+// Deleting document 700 takes the cash rows of the settlement that paid its first 40,00 instalment
+// with 30,00 of the customer's credit CR: that credit goes back, as the settlement's cancellation
+// would give it, by the credit receipt the settlement names. One stored before settlements named
+// it gives back by the one credit receipt its day and amount find; when none is found the stored
+// data cannot tell which credit it spent, and the deletion is refused naming the receipt, nothing
+// deleted, the credit still spent.
 TEST_F(DocumentoReceberTeste, ExclusaoDevolveOCreditoDaBaixaQueLeva)
 {
     zv::db::executa(db(), u("UPDATE Configuracao SET campo_27 = 'S'"));
-    for (const bool ligada : {true, false}) {
-        SCOPED_TRACE(ligada ? "baixa ligada ao recibo do crédito" : "baixa gravada antes da ligação");
+    const struct {
+        const char* nome;
+        bool ligada;         // the settlement names its credit receipt
+        bool reciboCredito;  // the credit receipt is stored
+    } casos[] = {
+        {"baixa ligada ao recibo do crédito", true, true},
+        {"baixa gravada antes da ligação, com o recibo do crédito", false, true},
+        {"baixa gravada antes da ligação, sem recibo do crédito", false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
         for (const char* tabela : {"IteRecibo", "Recibo", "Caixa", "Parcela", "Lancto"})
             zv::db::executa(db(), u("DELETE FROM ") + u(tabela));
         documento(u("700"), 10, u("B"), 1, {{"40,00", "0", QDate(2024, 3, 10)}, {"60,00", "0", QDate(2024, 4, 10)}});
@@ -307,11 +319,27 @@ TEST_F(DocumentoReceberTeste, ExclusaoDevolveOCreditoDaBaixaQueLeva)
         const int recibo = baixaComCredito(db(), 10, u("700-1/2"), "40,00", "30,00");
         const auto usado = [&] { return um(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = 'CR'")).toDouble(); };
         ASSERT_DOUBLE_EQ(usado(), 30.0);
-        if (!ligada) {
-            const QVariant credito = um(u("SELECT nrReciboCredito FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}});
+        const QVariant credito = um(u("SELECT nrReciboCredito FROM Recibo WHERE nrRecibo = :r"), {{"r", recibo}});
+        if (!c.ligada)
             zv::db::executa(db(), u("UPDATE Recibo SET nrReciboCredito = NULL"));
+        if (!c.reciboCredito) {
             zv::db::executa(db(), u("DELETE FROM IteRecibo WHERE nrRecibo = :r"), {{"r", credito}});
             zv::db::executa(db(), u("DELETE FROM Recibo WHERE nrRecibo = :r"), {{"r", credito}});
+            const int caixas = conta(u("SELECT COUNT(*) FROM Caixa WHERE nrRecibo = :r"), {{"r", recibo}});
+            try {
+                excluiDocumento(db(), {u("700"), 10, u("B")}, u("10"), zv::Currency::deTexto(u("100")));
+                ADD_FAILURE() << "excluído sem saber a que crédito devolver";
+            } catch (const zv::Erro& e) {
+                EXPECT_EQ(e.mensagem(),
+                          u("O recibo %1 pagou R$ 30,00 com crédito da pessoa antes de os recibos guardarem o crédito que usaram, "
+                            "e os dados gravados não dizem qual crédito foi (nenhum recibo de crédito da pessoa desse dia tem esse "
+                            "valor). Ele não pode ser desfeito sem saber a que crédito devolver o valor. Nada foi gravado.")
+                              .arg(recibo));
+            }
+            EXPECT_DOUBLE_EQ(usado(), 30.0);
+            EXPECT_EQ(parcelas(u("700"), 10), 2);
+            EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE nrRecibo = :r"), {{"r", recibo}}), caixas);
+            continue;
         }
         EXPECT_TRUE(excluiDocumento(db(), {u("700"), 10, u("B")}, u("10"), zv::Currency::deTexto(u("100"))));
         EXPECT_DOUBLE_EQ(usado(), 0.0);

@@ -1,3 +1,4 @@
+#include "PassosBoleto.h"
 #include "PreviaRelatorio.h"
 #include "TesteReceber.h"
 #include "frame/session/EstadoLogin.h"
@@ -239,6 +240,47 @@ TEST_F(Juros, FormCalculaESalva)
     EXPECT_EQ(dinheiroParcela(u("100"), 1, "vlAcrescimo"), u("29,90"));
     EXPECT_EQ(vencimento(u("100"), 1), hoje);
     EXPECT_EQ(atualizacoes, 1);
+}
+
+// The form listed the debtor's overdue instalment; another workstation then wrote a slip over it
+// (the pre-printed slip's note, the own slip's document number), which moves the document's stamp
+// as every writer of its rows does. "&Salvar" is refused by name, writes no interest, and the
+// instalment keeps what the slip wrote.
+TEST_F(Juros, FormNaoDesfazOBoletoDeOutraEstacao)
+{
+    int n = 0;
+    for (const PassoBoleto passo : {PassoBoleto::ObservacaoPreImpresso, PassoBoleto::RenumeracaoProprio}) {
+        SCOPED_TRACE(nomePasso(passo));
+        const QString lancamento = u("%1").arg(200 + ++n);
+        documento(lancamento, 10, u("B"), 1, {{"1000,00", "0", hoje.addDays(-30)}});
+        tela = abreForm(10, u("Ana Cliente"), u("0,033"), u("2,00"));
+        const QPointer<TFrmCdRecJuros> aberta(tela);
+        clica(acha<QPushButton>(tela, u("BtnMdExcluir")));
+        ASSERT_TRUE(tela->BtnMdSalvar->isEnabled());
+        passoBoleto(outraEstacao(), passo, {lancamento, 10, u("B")}, 1, u("BOLETO 0077"));
+        const QString doBoleto =
+            um(u("SELECT COALESCE(dsObservacao, '') || '|' || dsDocumento FROM Parcela WHERE dsLancamento = :l"), {{"l", lancamento}})
+                .toString();
+        mensagens().limpa();
+        clica(tela->BtnMdSalvar);
+        processa();
+        EXPECT_TRUE(mensagens().contem(u("O lançamento %1 foi alterado em outra estação depois de listado. Nada foi gravado: "
+                                         "confira as parcelas listadas novamente.")
+                                           .arg(lancamento)))
+            << mensagens().textos().join(u(" / ")).toStdString();
+        EXPECT_FALSE(mensagens().contem(u("Alteração Ok!")));
+        EXPECT_EQ(dinheiroParcela(lancamento, 1, "vlAcrescimo"), u("0,00"));
+        EXPECT_EQ(vencimento(lancamento, 1), hoje.addDays(-30));
+        EXPECT_EQ(um(u("SELECT COALESCE(dsObservacao, '') || '|' || dsDocumento FROM Parcela WHERE dsLancamento = :l"),
+                     {{"l", lancamento}})
+                      .toString(),
+                  doBoleto);
+        EXPECT_EQ(atualizacoes, 0);
+        delete aberta.data(); // a save that went through would have closed it
+        tela = nullptr;
+        zv::db::executa(db(), u("DELETE FROM Parcela"));
+        zv::db::executa(db(), u("DELETE FROM Lancto"));
+    }
 }
 
 // A user without tag 26 "A" cannot save: "Acesso Negado!", nothing written, the form stays open.

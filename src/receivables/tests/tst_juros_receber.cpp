@@ -1,3 +1,4 @@
+#include "PassosBoleto.h"
 #include "TesteReceber.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/EstadoLogin.h"
@@ -18,6 +19,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+
+#include <functional>
 
 using namespace zv::teste;
 using namespace zv::contas;
@@ -200,23 +203,34 @@ TEST_F(JurosTelaReceber, CalculaAtualizaESalva)
 }
 
 // The interest written on the screen's copy of a document that another workstation then settled in
-// part, cancelled or moved: "&Salvar Juros" is refused, saying nothing was changed, and the
-// instalments keep what the other workstation left.
+// part, cancelled, or wrote a slip over (the pre-printed slip's note, the own slip's document
+// number, which move the document's stamp as every writer of its rows does): "&Salvar Juros" is
+// refused, saying nothing was changed, and the instalments keep what the other workstation left.
 TEST_F(JurosTelaReceber, SalvarJurosDeCopiaDesatualizadaRecusado)
 {
+    const QString documentoMudou =
+        u("O lançamento J1 foi alterado, cancelado, excluído ou passado a outro devedor em outra estação depois de carregado. "
+          "Nada foi alterado: carregue o lançamento de novo.");
+    const auto boleto = [&](PassoBoleto passo) {
+        return [this, passo] { passoBoleto(outraEstacao(), passo, {u("J1"), 10, u("B")}, 1, u("BOLETO 0077")); };
+    };
     const struct {
-        const char* outraEstacao;
-        const char* motivo;
+        const char* nome;
+        std::function<void()> outraEstacao;
+        QString motivo;
     } casos[] = {
-        {"UPDATE Parcela SET vlAmortizado = 50 WHERE nrParcelas = 1",
-         "A parcela 1 foi baixada ou alterada em outra estação depois de carregada. Nada foi alterado: carregue o lançamento de novo."},
-        {"UPDATE Lancto SET dsCancelado = 'S'",
-         "O lançamento J1 foi alterado, cancelado, excluído ou passado a outro devedor em outra estação depois de carregado. "
-         "Nada foi alterado: carregue o lançamento de novo."},
+        {"amortizou a parcela",
+         [this] { zv::db::executa(outraEstacao(), u("UPDATE Parcela SET vlAmortizado = 50 WHERE nrParcelas = 1")); },
+         u("A parcela 1 foi baixada ou alterada em outra estação depois de carregada. Nada foi alterado: carregue o lançamento "
+           "de novo.")},
+        {"cancelou o lançamento", [this] { zv::db::executa(outraEstacao(), u("UPDATE Lancto SET dsCancelado = 'S'")); },
+         documentoMudou},
+        {nomePasso(PassoBoleto::ObservacaoPreImpresso), boleto(PassoBoleto::ObservacaoPreImpresso), documentoMudou},
+        {nomePasso(PassoBoleto::RenumeracaoProprio), boleto(PassoBoleto::RenumeracaoProprio), documentoMudou},
     };
     abre();
     for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.outraEstacao);
+        SCOPED_TRACE(caso.nome);
         zv::db::executa(db(), u("DELETE FROM Parcela"));
         zv::db::executa(db(), u("DELETE FROM Lancto"));
         documento(u("J1"), 10, u("B"), 1, {{"100,00", "0", hoje.addDays(-10)}});
@@ -227,16 +241,20 @@ TEST_F(JurosTelaReceber, SalvarJurosDeCopiaDesatualizadaRecusado)
         clica(t->BtnConfirmar);
         processa();
         ASSERT_EQ(t->BtnConfirmar->text(), u("&Salvar Juros"));
-        zv::db::executa(db(), u(caso.outraEstacao));
+        caso.outraEstacao();
+        const QString daOutra = um(u("SELECT COALESCE(dsObservacao, '') || '|' || dsDocumento FROM Parcela WHERE nrParcelas = 1"))
+                                    .toString();
         mensagens().limpa();
         mensagens().responde({true});
         clica(t->BtnConfirmar);
         processa();
-        EXPECT_TRUE(mensagens().contem(u("Não foi possivel salvar os dados!\r") + u(caso.motivo)))
+        EXPECT_TRUE(mensagens().contem(u("Não foi possivel salvar os dados!\r") + caso.motivo))
             << mensagens().textos().join(u(" / ")).toStdString();
         EXPECT_FALSE(mensagens().contem(u("Alteração Ok!")));
         EXPECT_EQ(zv::Currency::deVariant(banco("vlAcrescimo", 1)).formata(2, false), u("0,00"));
         EXPECT_EQ(zv::db::momentoDe(banco("dtVencimento", 1)).date(), hoje.addDays(-10));
+        EXPECT_EQ(um(u("SELECT COALESCE(dsObservacao, '') || '|' || dsDocumento FROM Parcela WHERE nrParcelas = 1")).toString(),
+                  daOutra);
         EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 0);
     }
 }

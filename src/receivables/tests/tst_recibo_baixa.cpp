@@ -90,7 +90,9 @@ TEST(TextosRecibo, SaldoRestante)
         {true, false, false, "5,00", "Acréscimo de  R$ 5,00", ""},
         {false, false, true, "0", "Desconto de  R$ 2,50", ""},
         {false, true, false, "0", "Saldo devedor total de: R$ 1.210,00", "Quitado parcialmente. Documento: 0002- Resta :10,00"},
-        {true, true, true, "5,00", "Saldo devedor total de: R$ 1.210,00 Desconto na baixa de R$ 2,50",
+        {true, true, true, "5,00", "Saldo devedor total de: R$ 1.210,00 Desconto na baixa de R$ 2,50Acréscimo de  R$ 5,00",
+         "Quitado parcialmente. Documento: 0002- Resta :10,00"},
+        {false, true, false, "5,00", "Saldo devedor total de: R$ 1.210,00Acréscimo de  R$ 5,00",
          "Quitado parcialmente. Documento: 0002- Resta :10,00"},
     };
     for (const Caso& k : casos) {

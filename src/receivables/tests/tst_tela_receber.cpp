@@ -1,4 +1,5 @@
 #include "Espera.h"
+#include "PassosBoleto.h"
 #include "TesteReceber.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -284,6 +285,42 @@ TEST_F(TelaReceber, AlteracaoDeCopiaAntigaNaoGravaNada)
             EXPECT_TRUE(mensagens().contem(u("Alteração Ok!"))) << mensagens().textos().join(u(" / ")).toStdString();
             EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'S1' AND cdComissao = 40 AND cdCobranca = 1")), 1);
         }
+    }
+}
+
+// The document shown and being changed (its collection type) while another workstation writes a
+// slip over its first instalment: the pre-printed slip's note, or the own slip's document number.
+// The slip moves the document's stamp, as every writer of its rows does: "&Salvar" refuses the copy
+// on screen, and the instalment keeps what the slip wrote instead of the note and number loaded.
+TEST_F(TelaReceber, AlteracaoDepoisDeBoletoEmOutraEstacaoNaoDesfazOBoleto)
+{
+    abre();
+    int n = 0;
+    for (const PassoBoleto passo : {PassoBoleto::ObservacaoPreImpresso, PassoBoleto::RenumeracaoProprio}) {
+        SCOPED_TRACE(nomePasso(passo));
+        const QString lancamento = u("BL%1").arg(++n);
+        documento(lancamento, 10, u("B"), 1, {{"50,00", "0", QDate(2024, 3, 10)}, {"50,00", "0", QDate(2024, 4, 10)}});
+        mostraDocumento(lancamento);
+        clica(w<QPushButton>("BtnMdAlterar"));
+        processa();
+        escolhe(w<QComboBox>("CbxCobranca"), u("Carteira"));
+        passoBoleto(outraEstacao(), passo, {lancamento, 10, u("B")}, 1, u("BOLETO 0077"));
+        const auto primeira = [&] {
+            return um(u("SELECT COALESCE(dsObservacao, '') || '|' || dsDocumento FROM Parcela WHERE dsLancamento = :l "
+                        "AND nrParcelas = 1"),
+                      {{"l", lancamento}})
+                .toString();
+        };
+        const QString doBoleto = primeira();
+        ASSERT_TRUE(doBoleto.contains(u("BOLETO 0077"))) << doBoleto.toStdString();
+        mensagens().limpa();
+        clica(w<QPushButton>("BtnMdSalvar"));
+        processa();
+        EXPECT_EQ(mensagens().ultimo(),
+                  u("Não foi possivel salvar os dados!\rMotivo:") + zv::receber::mensagemDocumentoDesatualizado(lancamento));
+        EXPECT_EQ(primeira(), doBoleto);
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = :l AND cdCobranca IS NULL"), {{"l", lancamento}}), 1);
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos")), 0);
     }
 }
 
@@ -685,6 +722,38 @@ TEST_F(TelaReceber, ExcluiSoParcelasDeVenda)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = 'V1'")), 1);
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM IteLcto WHERE dsLancamento = 'V1'")), 1);
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Exclusão parcelas de contas a receber. Cod: 10'")), 1);
+}
+
+// The sale's document shown; another workstation then settles its first instalment. "&Excluir",
+// answered for the instalments only, is refused naming that instalment and its receipt: nothing is
+// deleted (the receipt and its cash row keep naming an instalment that is there), no event.
+TEST_F(TelaReceber, ExcluiSoParcelasRecusaAParcelaRecebidaEmOutraEstacao)
+{
+    documento(u("V2"), 10, u("F"), 1, {{"60,00", "0", QDate(2024, 3, 10)}, {"40,00", "0", QDate(2024, 4, 10)}});
+    insere(u("IteLcto"), {{"dsLancamento", u("V2")}, {"cdPessoa", 10}, {"dsStatus", u("F")}, {"cdProduto", 1}});
+    abre();
+    mostraDocumento(u("V2"));
+    const int recibo = baixaComCredito(outraEstacao(), 10, u("V2-1/2"), "60,00", "0,00");
+    ASSERT_GT(recibo, 0);
+    const auto estado = [&] {
+        return QStringList{QString::number(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'V2'"))),
+                           QString::number(conta(u("SELECT COUNT(*) FROM IteRecibo WHERE nrRecibo = :r"), {{"r", recibo}})),
+                           QString::number(conta(u("SELECT COUNT(*) FROM Caixa WHERE nrRecibo = :r"), {{"r", recibo}})),
+                           QString::number(conta(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento LIKE 'Exclusão parcelas%'")))};
+    };
+    const QStringList antes = estado();
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(w<QPushButton>("BtnMdExcluir"));
+    processa();
+    EXPECT_EQ(mensagens().ultimo(),
+              u("As parcelas do lançamento V2 não foram excluídas: há parcelas com recebimento.\r"
+                "Parcela 1 (documento V2-1/2, vencimento 10/03/2024, R$ 60,00): recebida pelo recibo %1\r"
+                "Cancele antes o recebimento em Movimentação > Cancelamento, tipo \"Recebimento de Contas\", pelo número do "
+                "recibo. Nada foi excluído.")
+                  .arg(recibo));
+    EXPECT_FALSE(mensagens().contem(u("Parcelas excluídas com sucesso!")));
+    EXPECT_EQ(estado(), antes);
 }
 
 // While changing: a paid row refuses keys outside the note, and a due date that is no date is

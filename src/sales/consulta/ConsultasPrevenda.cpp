@@ -94,7 +94,7 @@ QList<LinhaPrevenda> lista(const QSqlDatabase& db, const FiltroPrevendas& f)
     QVariantMap v;
     QString where = QStringLiteral("O.nrObjeto = 0 AND ") + estado(f.tipo, QStringLiteral("O.")) + origem(f.exibir, QStringLiteral("O."))
                     + codigos(f, v) + periodo(f, v);
-    static const char* ordens[] = {" ORDER BY A.Pre_Venda", " ORDER BY A.Data, A.Pre_Venda", " ORDER BY A.Cliente, A.Pre_Venda"};
+    static const char* ordens[] = {" ORDER BY A.Pre_Venda", " ORDER BY A.Data, A.Pre_Venda", " ORDER BY zv_ordem(A.Cliente), A.Pre_Venda"};
     const QString sql = QStringLiteral(
         "SELECT * FROM (SELECT DISTINCT O.nrOrcamento AS Pre_Venda, O.dsReferencia AS Referencia, O.dtEmissao AS Data, "
         "O.hrHora AS hrHora, COALESCE(O.dsVendaWeb, 0) AS dsVendaWeb, O.vlValor AS Valor, P.cdPessoa AS cdPessoa, "
@@ -181,13 +181,13 @@ int ultimaPrevendaAberta(const QSqlDatabase& db, const QDate& ate)
 QList<std::pair<QString, int>> vendedores(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
-                                            "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa"));
+                                            "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
 }
 
 QList<std::pair<QString, int>> clientes(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE P.cdPessoa IN "
-                                            "(SELECT cdCliente FROM Orcamento) ORDER BY P.nmPessoa"));
+                                            "(SELECT cdCliente FROM Orcamento) ORDER BY zv_ordem(P.nmPessoa)"));
 }
 
 bool ehVendaWeb(const QSqlDatabase& db, int nrOrcamento)
@@ -210,7 +210,9 @@ ConsultaRelatorio sqlSintetico(const FiltroPrevendas& f, std::optional<int> nrOr
         "CASE WHEN COALESCE(I.dsMetragem, '') <> '' THEN I.dsMetragem ELSE P.dsUnidade END AS UNIDADE, SUM(I.nrQtd) AS nrQtd "
         "FROM Orcamento O INNER JOIN IteOrcamento I ON I.nrOrcamento = O.nrOrcamento INNER JOIN Produto P ON P.cdProduto = I.cdProduto "
         "WHERE ") + where
-            + QStringLiteral("GROUP BY P.cdProduto, P.nmProduto, I.dsServico, I.dsMetragem, P.dsUnidade ORDER BY 2");
+            + QStringLiteral("GROUP BY P.cdProduto, P.nmProduto, I.dsServico, I.dsMetragem, P.dsUnidade "
+                             "ORDER BY zv_ordem(CASE WHEN COALESCE(I.dsServico, '') <> '' THEN I.dsServico ELSE P.nmProduto END), "
+                             "P.cdProduto, UNIDADE");
     return c;
 }
 
@@ -251,9 +253,9 @@ ConsultaRelatorio sqlAnalitico(const FiltroPrevendas& f, std::optional<int> nrOr
     if (porCliente)
         grupo = comItens ? QStringLiteral("GROUP BY O.nrOrcamento, O.dtEmissao, P.cdPessoa, P.nmPessoa, O.cdPessoa, O.cdCliente, O.cdProfissional, "
                                           "T.cdProduto, T.nmProduto, I.nrQtd, I.vlPreco, O.nrDesconto, O.dsLancamento_1, I.cdIteLcto, "
-                                          "E.dsCidade, E.dsUF ORDER BY P.nmPessoa, O.nrOrcamento, I.cdIteLcto")
+                                          "E.dsCidade, E.dsUF ORDER BY zv_ordem(P.nmPessoa), O.nrOrcamento, I.cdIteLcto")
                          : QStringLiteral("GROUP BY P.nmPessoa, O.cdCliente, O.cdProfissional, O.dsLancamento_1, E.dsCidade, E.dsUF "
-                                          "ORDER BY P.nmPessoa");
+                                          "ORDER BY zv_ordem(P.nmPessoa)");
     else {
         grupo = comItens ? QStringLiteral("GROUP BY O.nrOrcamento, O.dtEmissao, P.cdPessoa, P.nmPessoa, O.cdPessoa, O.cdCliente, O.cdProfissional, "
                                           "T.cdProduto, T.nmProduto, I.nrQtd, I.vlPreco, O.nrDesconto, O.dsLancamento_1, E.dsCidade, E.dsUF, I.cdIteLcto ")
@@ -272,11 +274,11 @@ ConsultaRelatorio sqlPorVendedor(const FiltroPrevendas& f, bool comItens)
     ConsultaRelatorio c;
     const QString where = estado(f.tipo, QStringLiteral("O.")) + QStringLiteral("O.nrObjeto = 0 AND ") + origem(f.exibir, QStringLiteral("O."))
                           + codigos(f, c.valores) + periodo(f, c.valores);
-    QString ordem = QStringLiteral("ORDER BY V.nmPessoa, ");
+    QString ordem = QStringLiteral("ORDER BY zv_ordem(V.nmPessoa), ");
     ordem += f.ordem == 0   ? QStringLiteral("O.nrOrcamento")
              : f.ordem == 1 ? QStringLiteral("O.nrOrcamento, O.dtEmissao")
-             : comItens     ? QStringLiteral("P.nmPessoa, O.nrOrcamento")
-                            : QStringLiteral("P.nmPessoa");
+             : comItens     ? QStringLiteral("zv_ordem(P.nmPessoa), O.nrOrcamento")
+                            : QStringLiteral("zv_ordem(P.nmPessoa)");
     c.sql = QStringLiteral(
         "SELECT O.nrOrcamento AS \"Lançamento\", O.dtEmissao AS Data, P.nmPessoa AS Cliente, P.cdPessoa AS cdPessoa, "
         "COALESCE(O.dsVendaWeb, 0) AS dsVendaWeb, COALESCE(O.dsFormatacao, '0') AS DsFormatacao, MO.dsMemo AS observacao, "

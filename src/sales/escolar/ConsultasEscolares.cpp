@@ -25,7 +25,7 @@ QSqlQuery consultaListas(const QSqlDatabase& db, const QString& ano, bool porEsc
         sql += QStringLiteral(" AND zv_ano(L.Ano) = :ano");
     if (comTexto)
         sql += QStringLiteral(" AND zv_fold(E.dsEscola) LIKE zv_fold(:dsEscola)");
-    sql += QStringLiteral(" ORDER BY 2 DESC, 3, 4");
+    sql += QStringLiteral(" ORDER BY zv_ano(L.Ano) DESC, zv_ordem(E.dsEscola), zv_ordem(S.dsSerie), L.cdLista");
     zv::db::Consulta q(db, sql);
     if (comAno)
         q.param(QStringLiteral("ano"), ano.trimmed().toInt());

@@ -189,14 +189,16 @@ Dados livrosSolicitados(const QSqlDatabase& db, const FiltrosEscolares& f)
         m.valores.append({QStringLiteral("grupo4"), cfg.grupoLivros});
         m.valores.append({QStringLiteral("grupo5"), cfg.grupoLivros});
     }
+    // The distinct rows ordered from outside: a name orders by its key, which the list does not hold.
+    QString ordem;
     switch (f.ordem) {
-    case OrdemLivros::Sequencial: m.sql += QStringLiteral(" ORDER BY O.nrOrcamentoDia, O.nrOrcamento"); break;
-    case OrdemLivros::Cliente: m.sql += QStringLiteral(" ORDER BY C.nmPessoa, O.nrOrcamento"); break;
-    case OrdemLivros::Produto: m.sql += QStringLiteral(" ORDER BY PR.nmProduto, O.nrOrcamento"); break;
+    case OrdemLivros::Sequencial: ordem = QStringLiteral("X.nrOrcamentoDia, X.nrOrcamento"); break;
+    case OrdemLivros::Cliente: ordem = QStringLiteral("zv_ordem(X.nmPessoa), X.nrOrcamento"); break;
+    case OrdemLivros::Produto: ordem = QStringLiteral("zv_ordem(X.nmProduto), X.nrOrcamento"); break;
     case OrdemLivros::Prevenda:
-    case OrdemLivros::Serie: m.sql += QStringLiteral(" ORDER BY O.nrOrcamento"); break;
+    case OrdemLivros::Serie: ordem = QStringLiteral("X.nrOrcamento"); break;
     }
-    m.sql += QStringLiteral(", I.cdIteLcto, L.nrLancto");
+    m.sql = QStringLiteral("SELECT * FROM (") + m.sql + QStringLiteral(") X ORDER BY ") + ordem + QStringLiteral(", X.cdIteLcto, X.nrLancto");
     Dados d = m.roda(db);
     if (f.ordem == OrdemLivros::Produto) {
         // A pre-sale prints as one group: its lines follow its first one.
@@ -248,13 +250,15 @@ Dados alunosComPrevendas(const QSqlDatabase& db, const FiltrosEscolares& f)
         m.sql += QStringLiteral(" AND NOT ") + pendenteSql;
     else if (f.pagas == FiltroPagas::NaoPagas)
         m.sql += QStringLiteral(" AND ") + pendenteSql;
+    QString ordem;
     switch (f.ordem) {
-    case OrdemLivros::Sequencial: m.sql += QStringLiteral(" ORDER BY O.nrOrcamentoDia, O.nrOrcamento"); break;
-    case OrdemLivros::Cliente: m.sql += QStringLiteral(" ORDER BY C.nmPessoa, O.nrOrcamento"); break;
-    case OrdemLivros::Serie: m.sql += QStringLiteral(" ORDER BY S.dsSerie, O.nrOrcamento"); break;
+    case OrdemLivros::Sequencial: ordem = QStringLiteral("X.nrOrcamentoDia, X.nrOrcamento"); break;
+    case OrdemLivros::Cliente: ordem = QStringLiteral("zv_ordem(X.nmPessoa), X.nrOrcamento"); break;
+    case OrdemLivros::Serie: ordem = QStringLiteral("zv_ordem(X.dsSerie), X.nrOrcamento"); break;
     case OrdemLivros::Prevenda:
-    case OrdemLivros::Produto: m.sql += QStringLiteral(" ORDER BY O.nrOrcamento"); break;
+    case OrdemLivros::Produto: ordem = QStringLiteral("X.nrOrcamento"); break;
     }
+    m.sql = QStringLiteral("SELECT * FROM (") + m.sql + QStringLiteral(") X ORDER BY ") + ordem;
     return m.roda(db);
 }
 
@@ -293,7 +297,8 @@ Dados livrosPorAluno(const QSqlDatabase& db, const FiltrosEscolares& f)
         "LEFT JOIN PedidoCompra PC ON PC.nrLancto = L.nrLancto LEFT JOIN MemoOrcamento M ON M.nrOrcamento = O.nrOrcamento "
         "WHERE O.dsImpresso = 'S'");
     condicoesAluno(m, f, cfg);
-    m.sql += QStringLiteral(" ORDER BY E.DsEscola DESC, O.nrOrcamentoDia, TITULO, I.cdIteLcto");
+    m.sql = QStringLiteral("SELECT * FROM (") + m.sql
+            + QStringLiteral(") X ORDER BY zv_ordem(X.DsEscola) DESC, X.nrOrcamentoDia, zv_ordem(X.TITULO), X.cdIteLcto");
     return m.roda(db);
 }
 
@@ -330,7 +335,7 @@ Dados livrosPainel(const QSqlDatabase& db, const FiltrosEscolares& f)
     if (f.cdCliente > 0)
         m.e(QStringLiteral("O.cdCliente = :cliente"), "cliente", f.cdCliente);
     filtraPrevenda(m, f.prevenda);
-    m.sql += QStringLiteral(" ORDER BY LI.cdEscola, TITULO, O.nrOrcamento, I.cdIteLcto");
+    m.sql = QStringLiteral("SELECT * FROM (") + m.sql + QStringLiteral(") X ORDER BY X.cdEscola, zv_ordem(X.TITULO), X.nrOrcamento, X.cdIteLcto");
     return m.roda(db);
 }
 
@@ -399,7 +404,7 @@ QList<std::pair<int, QString>> clientesAtivos(const QSqlDatabase& db)
 {
     return pares(db, QStringLiteral(
         "SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P JOIN Cliente C ON C.cdPessoa = P.cdPessoa "
-        "JOIN Endereco EN ON EN.cdPessoa = P.cdPessoa WHERE P.Ser = 'C' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa, P.cdPessoa"));
+        "JOIN Endereco EN ON EN.cdPessoa = P.cdPessoa WHERE P.Ser = 'C' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 QList<std::pair<int, QString>> fornecedoresAtivos(const QSqlDatabase& db)
@@ -407,7 +412,7 @@ QList<std::pair<int, QString>> fornecedoresAtivos(const QSqlDatabase& db)
     return pares(db, QStringLiteral(
         "SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
         "JOIN Endereco EN ON EN.cdPessoa = P.cdPessoa JOIN Estado UF ON UF.dsUf = EN.dsUf "
-        "WHERE P.Ser = 'F' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa, P.cdPessoa"));
+        "WHERE P.Ser = 'F' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 } // namespace zv::vendas::escolar

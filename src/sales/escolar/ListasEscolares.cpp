@@ -83,7 +83,7 @@ QString ListasEscolares::sqlConsulta(FiltroLista filtro, const QString& texto)
         case FiltroLista::Todos: break;
         }
     }
-    return sql + QStringLiteral(" ORDER BY COALESCE(E.dsEscola, ''), S.dsSerie, L.cdLista");
+    return sql + QStringLiteral(" ORDER BY COALESCE(E.dsEscola, ''), zv_ordem(S.dsSerie), L.cdLista");
 }
 
 void ListasEscolares::preparaConsulta(zv::db::Consulta& q, int ano, FiltroLista filtro, const QString& texto)
@@ -239,7 +239,7 @@ QList<std::pair<int, QString>> ListasEscolares::produtosAtivos(const QSqlDatabas
 {
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT cdProduto, nmProduto FROM Produto WHERE dsAtivo = 'S' "
-        "AND COALESCE(dsTIPO_ITEM, '') NOT IN ('07', '08', '10') ORDER BY nmProduto, cdProduto"));
+        "AND COALESCE(dsTIPO_ITEM, '') NOT IN ('07', '08', '10') ORDER BY zv_ordem(nmProduto), cdProduto"));
     q.executa();
     QList<std::pair<int, QString>> r;
     while (q.proxima())

@@ -152,7 +152,7 @@ void TFrmCancelamentoVenda::EdtSenhaKeyPress()
     const auto v = TFormLiberaAutorizacao::Verifica(EdtUsuario->text(), EdtSenha->text(), tag, QStringLiteral("V"));
     if (v.liberado) {
         TFormLiberaAutorizacao::limite().aceita();
-        concede(v.usuario.cdPessoa, tag);
+        concede(v.usuario.cdPessoa);
         return;
     }
     const qint64 espera = TFormLiberaAutorizacao::limite().recusa();
@@ -166,7 +166,7 @@ void TFrmCancelamentoVenda::EdtSenhaKeyPress()
     EdtSenha->setFocus();
 }
 
-void TFrmCancelamentoVenda::concede(int cdSupervisor, const QString& tag)
+void TFrmCancelamentoVenda::concede(int cdSupervisor)
 {
     const QString tipo = tipoAtual();
     if (tipo == QLatin1String("7")) {
@@ -179,7 +179,8 @@ void TFrmCancelamentoVenda::concede(int cdSupervisor, const QString& tag)
         concedeBaixa();
         return;
     }
-    const QString limite = tag == TagDescontoDentro ? QStringLiteral("DENTRO") : QStringLiteral("ACIMA");
+    // The supervisor released what the operator's own rights do not cover: the event reads "ACIMA
+    // do limite" whichever tag (613 or 615) was checked.
     TLogEvento& log = m_venda->eventoPendente();
     log = TLogEvento();
     log.setdtEvento(LogEventos::DataExecucao());
@@ -190,12 +191,12 @@ void TFrmCancelamentoVenda::concede(int cdSupervisor, const QString& tag)
     if (m_venda->vFlagLiberacao() == QLatin1String("0")) {
         m_venda->concedeDescontoTotal();
         const zv::Currency desconto = valorOuZero(m_venda->descontoEmLiberacao());
-        log.setdsEvento(QStringLiteral("Autorizou desconto de %1 %, %2 do limite").arg(m_venda->descontoEmLiberacao(), limite));
+        log.setdsEvento(QStringLiteral("Autorizou desconto de %1 %, ACIMA do limite").arg(m_venda->descontoEmLiberacao()));
         log.setvlValor(valorOuZero(m_venda->totalEmLiberacao()) * desconto / zv::Currency::deInteiro(100));
         accept();
         return;
     }
-    log.setdsEvento(QStringLiteral("Autorizou desconto em um item, %1 do limite").arg(limite));
+    log.setdsEvento(QStringLiteral("Autorizou desconto em um item, ACIMA do limite"));
     accept();
     m_venda->concedeDescontoItem();
 }

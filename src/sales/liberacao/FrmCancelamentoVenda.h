@@ -61,7 +61,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void concede(int cdSupervisor, const QString& tag);
+    void concede(int cdSupervisor);
     void concedeBaixa();
 
     TVendaEmLiberacao* m_venda = nullptr;

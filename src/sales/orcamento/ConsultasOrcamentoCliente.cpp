@@ -15,7 +15,7 @@ QList<ProdutoOrcamento> produtosOrcamento()
         "SELECT P.nmProduto, P.cdProduto, CASE I.dsPromocao WHEN 'S' THEN I.vlPreco ELSE P.vlPreco END AS vlPreco, "
         "CASE I.dsPromocao WHEN 'S' THEN I.vlAtacado ELSE P.vlAtacado END AS Valor, P.dsUnidade, P.cdFabricante, "
         "P.nrQtdReal, W.nmPessoa FROM Produto P INNER JOIN Pessoa W ON P.cdPessoa_1 = W.cdPessoa "
-        "INNER JOIN ItePromocao I ON P.cdProduto = I.cdProduto WHERE P.dsAtivo = 'S' ORDER BY P.nmProduto"));
+        "INNER JOIN ItePromocao I ON P.cdProduto = I.cdProduto WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmProduto)"));
     q.executa();
     QList<ProdutoOrcamento> r;
     while (q.proxima()) {
@@ -38,7 +38,7 @@ QList<ClienteOrcamento> clientesOrcamento()
     Consulta q(conexao(), QStringLiteral(
         "SELECT P.nmPessoa, P.cdPessoa, E.dsBairro, E.dsCidade, E.nmLogradouro, E.dsCep, C.dsAtacado "
         "FROM Pessoa P INNER JOIN Endereco E ON P.cdPessoa = E.cdPessoa "
-        "INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa WHERE P.ser = 'C' ORDER BY P.nmPessoa"));
+        "INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa WHERE P.ser = 'C' ORDER BY zv_ordem(P.nmPessoa)"));
     q.executa();
     QList<ClienteOrcamento> r;
     while (q.proxima())
@@ -52,7 +52,7 @@ QList<QPair<int, QString>> responsaveisOrcamento()
     Consulta q(conexao(), QStringLiteral(
         "SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
         "INNER JOIN Cargo C ON F.cdCargo = C.cdCargo WHERE P.ser = 'U' AND P.dsAtivo = 'S' "
-        "AND UPPER(C.nmCargo) IN ('VENDEDOR', 'CAIXA') ORDER BY P.nmPessoa"));
+        "AND UPPER(C.nmCargo) IN ('VENDEDOR', 'CAIXA') ORDER BY zv_ordem(P.nmPessoa)"));
     q.executa();
     QList<QPair<int, QString>> r;
     while (q.proxima())

@@ -181,7 +181,7 @@ void TFrmRelOrcamentoC::prepara(const TelaOrcamento& tela)
         "FROM Orcamento O JOIN Pessoa P ON P.cdPessoa = O.cdPessoa JOIN IteOrcamento I ON I.nrOrcamento = O.nrOrcamento "
         "JOIN Produto T ON T.cdProduto = I.cdProduto LEFT JOIN Pessoa F ON F.cdPessoa = T.cdPessoa_1 "
         "LEFT JOIN Pessoa Q ON Q.cdPessoa = T.cdPessoa "
-        "WHERE O.nrOrcamento = :LANCAMENTO AND O.dsFlag = 'C' ORDER BY T.nmProduto, I.cdIteLcto"));
+        "WHERE O.nrOrcamento = :LANCAMENTO AND O.dsFlag = 'C' ORDER BY zv_ordem(T.nmProduto), I.cdIteLcto"));
     ADOQryRelDados.param(QStringLiteral("LANCAMENTO"), tela.nrOrcamento).executa();
 
     QrlCliente->texto = tela.cdCliente + QStringLiteral(" - ") + tela.nmCliente;

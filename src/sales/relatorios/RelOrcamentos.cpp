@@ -234,7 +234,7 @@ void TfrmRelOrcamentos::abreOrcamento(int nrOrcamento)
         "O.nrDesconto, P.dsPrateleira, P.dsReferencia, P.cdCodigoDIC, O.dtEmissao, O.hrHora, P.dsCaminho "
         "FROM Orcamento O JOIN IteOrcamento I ON I.nrOrcamento = O.nrOrcamento "
         "JOIN Produto P ON P.cdProduto = I.cdProduto LEFT JOIN Pessoa V ON V.cdPessoa = O.cdPessoa "
-        "WHERE O.nrOrcamento = :nr ORDER BY P.nmProduto, I.cdIteLcto"));
+        "WHERE O.nrOrcamento = :nr ORDER BY zv_ordem(P.nmProduto), I.cdIteLcto"));
     q.executa({{"nr", nrOrcamento}});
     defineDados(Dados::deConsulta(q));
 }

@@ -30,7 +30,7 @@ QList<ProdutoListado> produtos(double fator, bool todosTipos, bool estoqueNegati
                               "LEFT JOIN ItePromocao I ON I.cdProduto = P.cdProduto "
                               "LEFT JOIN Grupo G ON G.cdGrupo = P.cdGrupo "
                               "LEFT JOIN Pessoa W ON W.cdPessoa = P.cdPessoa_1 ")
-                   + filtro + QStringLiteral("ORDER BY P.nmProduto"));
+                   + filtro + QStringLiteral("ORDER BY zv_ordem(P.nmProduto)"));
     q.executa({{"DESCONTO1", fator}, {"DESCONTO2", fator}});
     QList<ProdutoListado> r;
     while (q.proxima()) {
@@ -165,7 +165,7 @@ void lePessoas(int tipo, const QVariant& cdPessoa, const std::function<void(cons
         sql = QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, C.cdPessoa_1 FROM Pessoa P "
                              "LEFT JOIN Cliente C ON C.cdPessoa = P.cdPessoa "
                              "WHERE P.Ser = 'C' AND P.dsAtivo = 'S'");
-    sql += cdPessoa.isNull() ? QStringLiteral(" ORDER BY P.nmPessoa") : QStringLiteral(" AND P.cdPessoa = :cd");
+    sql += cdPessoa.isNull() ? QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa)") : QStringLiteral(" AND P.cdPessoa = :cd");
     Consulta q(conexao(), sql);
     if (tipo == 6 || tipo == 7)
         q.param(QStringLiteral("ser"), tipo == 6 ? QStringLiteral("I") : QStringLiteral("F"));
@@ -198,7 +198,7 @@ QList<Vendedor> vendedores()
     Consulta q(conexao(), QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, P.vlComissao FROM Pessoa P "
                                          "INNER JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
                                          "INNER JOIN Cargo C ON C.cdCargo = F.cdCargo "
-                                         "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa"));
+                                         "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
     q.executa();
     QList<Vendedor> r;
     while (q.proxima())
@@ -234,7 +234,7 @@ RestricaoCliente restricao(int cdCliente)
 QList<QPair<QString, int>> centrosCusto()
 {
     Consulta q(conexao(), QStringLiteral("SELECT dsCusto, cdTipo FROM TpLancto WHERE dsStatus = 'C' AND dsAtivo = 'S' "
-                                         "ORDER BY dsCusto"));
+                                         "ORDER BY zv_ordem(dsCusto)"));
     q.executa();
     QList<QPair<QString, int>> r;
     while (q.proxima())
@@ -246,7 +246,7 @@ std::optional<PessoaSaida> clientePorApelido(const QString& apelido)
 {
     Consulta q(conexao(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM P_Fisica PF "
                                          "INNER JOIN Pessoa P ON PF.cdPessoa = P.cdPessoa "
-                                         "WHERE zv_fold(PF.dsNaturalidade) LIKE zv_fold(:apelido) ORDER BY P.nmPessoa"));
+                                         "WHERE zv_fold(PF.dsNaturalidade) LIKE zv_fold(:apelido) ORDER BY zv_ordem(P.nmPessoa)"));
     q.executa({{"apelido", QLatin1Char('%') + apelido + QLatin1Char('%')}});
     if (!q.proxima())
         return std::nullopt;

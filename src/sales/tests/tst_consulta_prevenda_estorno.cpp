@@ -47,7 +47,15 @@ protected:
         QStringList r;
         for (const char* t : {"Lancto", "IteLcto", "IteComposicao", "Parcela", "Caixa", "Recibo", "IteRecibo", "MovConta",
                               "Cheque", "IteLote", "EmprestimoVasilhames"}) {
-            QStringList l = linhas(QStringLiteral("SELECT * FROM %1").arg(QString::fromLatin1(t)));
+            // A launch's stamp moves with every write of its rows (the credits spent and given
+            // back here): what the sale wrote is compared without it.
+            QString colunas = QStringLiteral("*");
+            if (qstrcmp(t, "Lancto") == 0) {
+                QStringList semCarimbo = TDAOLancto::colunas();
+                semCarimbo.removeAll(QStringLiteral("nrVersao"));
+                colunas = semCarimbo.join(QStringLiteral(", "));
+            }
+            QStringList l = linhas(QStringLiteral("SELECT %1 FROM %2").arg(colunas, QString::fromLatin1(t)));
             std::sort(l.begin(), l.end());
             for (const QString& s : l)
                 r << QString::fromLatin1(t) + QLatin1Char(':') + s;

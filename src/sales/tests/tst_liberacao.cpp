@@ -89,7 +89,7 @@ TEST_F(Liberacao, DescontoDaVendaPelaEtiquetaDoLimiteEEventoPendente)
         const char* evento;
     } casos[] = {
         {"12,00000", "615", "Autorizou desconto de 12,00000 %, ACIMA do limite"},
-        {"10,00000", "613", "Autorizou desconto de 10,00000 %, DENTRO do limite"},
+        {"10,00000", "613", "Autorizou desconto de 10,00000 %, ACIMA do limite"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.desconto);
@@ -122,8 +122,16 @@ TEST_F(Liberacao, DescontoDaVendaPelaEtiquetaDoLimiteEEventoPendente)
     venda.flag = QStringLiteral("1");
     tenta(d, "SUPER", "s3nha");
     EXPECT_EQ(venda.chamadas, QStringList{QStringLiteral("concedeItem")});
-    EXPECT_EQ(venda.log.dsEvento, QStringLiteral("Autorizou desconto em um item, DENTRO do limite"));
+    // The event reads "ACIMA do limite" whichever tag was checked.
+    EXPECT_EQ(venda.log.dsEvento, QStringLiteral("Autorizou desconto em um item, ACIMA do limite"));
     EXPECT_EQ(venda.log.vlValor, Currency());
+    VendaFalsa dentro;
+    dentro.desconto = QStringLiteral("10,00000");
+    TFrmCancelamentoVenda d2(nullptr);
+    d2.defineVenda(&dentro);
+    tenta(d2, "SUPER", "s3nha");
+    EXPECT_EQ(dentro.chamadas, QStringList{QStringLiteral("concedeTotal")});
+    EXPECT_EQ(dentro.log.dsEvento, QString::fromLatin1(casos[1].evento));
 }
 
 TEST_F(Liberacao, SenhaErradaContaNoLimiteCompartilhadoESemTextoNoLog)

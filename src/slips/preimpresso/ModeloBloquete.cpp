@@ -52,13 +52,13 @@ QList<TClienteBloquete> TModeloBloquete::clientes(const QSqlDatabase& db)
     const QString colunas = QStringLiteral(
         "SELECT P.nmPessoa AS Cliente, P.cdPessoa AS Codigo, P.Existir AS Tipo, %1 AS Razao, %2 AS CGC_CPF, "
         "E.dsComplemento, E.dsBairro, E.dsCidade, E.dsCep, E.dsUf FROM Pessoa P ");
-    Consulta q(db, colunas.arg(QStringLiteral("J.nmRazao"), QStringLiteral("J.CGC"))
+    Consulta q(db, QStringLiteral("SELECT * FROM (") + colunas.arg(QStringLiteral("J.nmRazao"), QStringLiteral("J.CGC"))
                        + QStringLiteral("INNER JOIN P_Juridica J ON J.cdPessoa = P.cdPessoa "
                                         "LEFT JOIN Endereco E ON E.cdPessoa = P.cdPessoa WHERE P.Ser = 'C' UNION ")
                        + colunas.arg(QStringLiteral("F.dsIdentidade"), QStringLiteral("F.dsCpf"))
                        + QStringLiteral("INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa "
-                                        "LEFT JOIN Endereco E ON E.cdPessoa = P.cdPessoa WHERE P.Ser = 'C' "
-                                        "ORDER BY 1, 2"));
+                                        "LEFT JOIN Endereco E ON E.cdPessoa = P.cdPessoa WHERE P.Ser = 'C'"
+                                        ") X ORDER BY zv_ordem(X.Cliente), X.Codigo"));
     q.executa();
     QList<TClienteBloquete> lista;
     while (q.proxima()) {

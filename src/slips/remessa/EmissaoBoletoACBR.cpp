@@ -17,7 +17,7 @@ QStringList clientesBoleto(const QSqlDatabase& db, bool somenteQueEmitemBoleto)
                                  "WHERE P.Ser = 'C'");
     if (somenteQueEmitemBoleto)
         sql += QStringLiteral(" AND COALESCE(C.naoEmiteBoleto, 0) = 0");
-    sql += QStringLiteral(" ORDER BY P.nmPessoa, P.cdPessoa");
+    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     zv::db::Consulta q(db, sql);
     q.executa();
     QStringList itens;

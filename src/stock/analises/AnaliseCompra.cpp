@@ -110,9 +110,9 @@ ConsultaPreparada consultaAnaliseCompra(const FiltroAnaliseCompra& f, const QDat
              .arg(SqlLoja::ItensDoLancamento, arredonda(QStringLiteral("PE.CUSTO"), 4), arredonda(QStringLiteral("U.VALOR"), 2));
     // The previous month's sales are the 17th column: "Re&posição" orders by them, highest first.
     static const char* const ordens[3][3] = {
-        {"ORDER BY P.dsReferencia", "ORDER BY P.nmProduto", "ORDER BY 17 DESC NULLS LAST"},
-        {"ORDER BY P.cdPessoa, P.dsReferencia", "ORDER BY P.cdPessoa, P.nmProduto", "ORDER BY P.cdPessoa, 17 DESC NULLS LAST"},
-        {"ORDER BY P.cdPessoa_1, P.dsReferencia", "ORDER BY P.cdPessoa_1, P.nmProduto", "ORDER BY P.cdPessoa_1, 17 DESC NULLS LAST"}};
+        {"ORDER BY P.dsReferencia", "ORDER BY zv_ordem(P.nmProduto)", "ORDER BY 17 DESC NULLS LAST"},
+        {"ORDER BY P.cdPessoa, P.dsReferencia", "ORDER BY P.cdPessoa, zv_ordem(P.nmProduto)", "ORDER BY P.cdPessoa, 17 DESC NULLS LAST"},
+        {"ORDER BY P.cdPessoa_1, P.dsReferencia", "ORDER BY P.cdPessoa_1, zv_ordem(P.nmProduto)", "ORDER BY P.cdPessoa_1, 17 DESC NULLS LAST"}};
     c << QString::fromLatin1(ordens[f.agrupamento][f.ordem]);
     const QDate mes0(hoje.year(), hoje.month(), 1);
     c.param(QStringLiteral("janela"), hoje.addMonths(-4)).param(QStringLiteral("hoje"), hoje);

@@ -17,19 +17,19 @@ struct Desenho {
 };
 const Desenho Desenhos[] = {
     {"P.cdPessoa_1", "P.cdGrupo IN (SELECT codigo FROM ContagemValores)",
-     {"G.nmGrupo, P.cdProduto", "G.nmGrupo, P.nmProduto", "G.nmGrupo, P.dsReferencia"}},
+     {"zv_ordem(G.nmGrupo), P.cdProduto", "zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), P.dsReferencia"}},
     {"P.cdPessoa_1", "P.cdPessoa_1 IN (SELECT codigo FROM ContagemValores)",
-     {"S.nmPessoa, P.cdProduto", "S.nmPessoa, P.nmProduto", "S.nmPessoa, P.dsReferencia"}},
+     {"zv_ordem(S.nmPessoa), P.cdProduto", "zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa), P.dsReferencia"}},
     {"P.cdPessoa_1", "P.cdProduto IN (SELECT codigo FROM ContagemValores)",
-     {"G.nmGrupo, P.cdProduto", "P.nmProduto", "G.nmGrupo, P.dsReferencia"}},
+     {"zv_ordem(G.nmGrupo), P.cdProduto", "zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), P.dsReferencia"}},
     {"P.cdPessoa_1", "P.dsPrateleira IN (SELECT texto FROM ContagemValores)",
-     {"P.dsPrateleira, S.nmPessoa, P.nmProduto", "P.dsPrateleira, S.nmPessoa, P.nmProduto", "P.dsPrateleira, S.nmPessoa, P.nmProduto"}},
+     {"zv_ordem(P.dsPrateleira), zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)", "zv_ordem(P.dsPrateleira), zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)", "zv_ordem(P.dsPrateleira), zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)"}},
     {"P.cdPessoa_1", "P.cdPessoa_1 IN (SELECT codigo FROM ContagemValores)",
-     {"S.nmPessoa, P.cdProduto", "S.nmPessoa, P.nmProduto", "S.nmPessoa, P.dsReferencia"}},
+     {"zv_ordem(S.nmPessoa), P.cdProduto", "zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa), P.dsReferencia"}},
     {"P.cdPessoa_1", "P.cdSubGrupo IN (SELECT codigo FROM ContagemValores)",
-     {"U.nmSubGrupo, P.cdProduto", "U.nmSubGrupo, P.nmProduto", "U.nmSubGrupo, P.dsReferencia"}},
+     {"zv_ordem(U.nmSubGrupo), P.cdProduto", "zv_ordem(U.nmSubGrupo), zv_ordem(P.nmProduto)", "zv_ordem(U.nmSubGrupo), P.dsReferencia"}},
     {"P.cdPessoa", "P.cdPessoa IN (SELECT codigo FROM ContagemValores)",
-     {"S.nmPessoa, P.cdProduto", "S.nmPessoa, P.nmProduto", "S.nmPessoa, P.dsReferencia"}},
+     {"zv_ordem(S.nmPessoa), P.cdProduto", "zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa), P.dsReferencia"}},
 };
 
 void gravaValores(const QSqlDatabase& db, const QStringList& valores, bool textos)
@@ -59,7 +59,7 @@ QString status(FiltroContagem::Status s, const QString& alias)
 
 QStringList subGruposContagem(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY nmSubGrupo, cdSubGrupo"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo"));
     q.executa();
     QStringList textos;
     while (q.proxima())
@@ -73,12 +73,12 @@ QList<ItemContagem> itensContagem(const QSqlDatabase& db, const FiltroContagem& 
     zv::db::Consulta q(db);
     switch (f.agrupar) {
     case F::Grupo:
-        q.prepara(QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo WHERE nmGrupo <> 'Serviços' ORDER BY nmGrupo"));
+        q.prepara(QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo WHERE nmGrupo <> 'Serviços' ORDER BY zv_ordem(nmGrupo)"));
         break;
     case F::Fabricante:
     case F::FabricanteSubGrupo:
         q.prepara(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                 "WHERE F.dsFlag = 'S' ORDER BY P.nmPessoa"));
+                                 "WHERE F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
         break;
     case F::TodosProdutos: {
         QStringList cond;
@@ -88,21 +88,22 @@ QList<ItemContagem> itensContagem(const QSqlDatabase& db, const FiltroContagem& 
             cond << QStringLiteral("dsTipo_Item = :tipo");
         if (cond.isEmpty())
             cond << QStringLiteral("1 = 1");
-        q.prepara(QStringLiteral("SELECT nmProduto, cdProduto FROM Produto WHERE %1 ORDER BY 1").arg(cond.join(QStringLiteral(" AND "))));
+        q.prepara(QStringLiteral("SELECT nmProduto, cdProduto FROM Produto WHERE %1 ORDER BY zv_ordem(nmProduto), cdProduto")
+                      .arg(cond.join(QStringLiteral(" AND "))));
         if (!f.tipoItem.isEmpty())
             q.param(QStringLiteral("tipo"), f.tipoItem);
         break;
     }
     case F::Prateleira:
-        q.prepara(QStringLiteral("SELECT DISTINCT dsPrateleira FROM Produto WHERE TRIM(dsPrateleira) <> '' AND dsAtivo = 'S' "
-                                 "ORDER BY dsPrateleira"));
+        q.prepara(QStringLiteral("SELECT dsPrateleira FROM Produto WHERE TRIM(dsPrateleira) <> '' AND dsAtivo = 'S' "
+                                 "GROUP BY dsPrateleira ORDER BY zv_ordem(dsPrateleira)"));
         break;
     case F::Subgrupo:
-        q.prepara(QStringLiteral("SELECT DISTINCT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY nmSubGrupo, cdSubGrupo"));
+        q.prepara(QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo), cdSubGrupo"));
         break;
     case F::Fornecedor:
         q.prepara(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                 "ORDER BY P.nmPessoa"));
+                                 "ORDER BY zv_ordem(P.nmPessoa)"));
         break;
     }
     q.executa();
@@ -194,9 +195,9 @@ ConsultaPreparada consultaTabelaPreco(int cdFabricante, double aumento, FiltroCo
         "WHERE P.cdPessoa_1 = :fabricante AND P.dsAtivo = 'S'")
                             .arg(aumenta ? QStringLiteral("(P.vlAtacado + (P.vlAtacado * :porcentagem / 100))") : QStringLiteral("P.vlAtacado"),
                                  aumenta ? QStringLiteral("(P.vlPreco + (P.vlPreco * :porcentagem2 / 100))") : QStringLiteral("P.vlPreco")));
-    static const char* const ordens[] = {"ORDER BY W.nmSubGrupo, P.cdProduto, P.nmProduto, P.dsReferencia",
-                                         "ORDER BY W.nmSubGrupo, P.nmProduto, P.cdProduto, P.dsReferencia",
-                                         "ORDER BY W.nmSubGrupo, P.dsReferencia, P.nmProduto, P.cdProduto"};
+    static const char* const ordens[] = {"ORDER BY zv_ordem(W.nmSubGrupo), P.cdProduto, zv_ordem(P.nmProduto), P.dsReferencia",
+                                         "ORDER BY zv_ordem(W.nmSubGrupo), zv_ordem(P.nmProduto), P.cdProduto, P.dsReferencia",
+                                         "ORDER BY zv_ordem(W.nmSubGrupo), P.dsReferencia, zv_ordem(P.nmProduto), P.cdProduto"};
     c << QString::fromLatin1(ordens[ordem]);
     c.param(QStringLiteral("fabricante"), cdFabricante);
     if (aumenta)
@@ -218,7 +219,7 @@ ConsultaPreparada consultaTabelaMargens(int cdFabricante)
         "LEFT JOIN Pessoa S ON S.cdPessoa = P.cdPessoa_1\n"
         "LEFT JOIN SubGrupo W ON W.cdSubGrupo = P.cdSubGrupo\n"
         "WHERE P.cdPessoa_1 = :fabricante AND P.dsAtivo = 'S'\n"
-        "ORDER BY W.nmSubGrupo, P.dsReferencia, P.nmProduto"));
+        "ORDER BY zv_ordem(W.nmSubGrupo), P.dsReferencia, zv_ordem(P.nmProduto)"));
     c.param(QStringLiteral("fabricante"), cdFabricante);
     return c;
 }

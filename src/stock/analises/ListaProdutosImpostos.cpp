@@ -10,11 +10,11 @@ QList<QPair<QString, int>> nomesFiltroListaProdutos(const QSqlDatabase& db, Filt
 {
     static const char* const listas[] = {
         "",
-        "SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo, cdGrupo",
+        "SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo",
         "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa WHERE P.Ser = 'F' "
-        "AND F.dsFlag = 'S' ORDER BY P.nmPessoa, P.cdPessoa",
+        "AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa",
         "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa WHERE P.Ser = 'F' "
-        "ORDER BY P.nmPessoa, P.cdPessoa"};
+        "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"};
     QList<QPair<QString, int>> nomes;
     if (filtro <= FiltroListaProdutos::SemFiltro || filtro > FiltroListaProdutos::Fornecedor)
         return nomes;
@@ -105,7 +105,7 @@ ConsultaPreparada consultaListaProdutos(const FiltroListaProdutos& f)
         c << QStringLiteral("AND %1 = :codigo").arg(QString::fromLatin1(colunas[f.filtro]));
         c.param(QStringLiteral("codigo"), f.codigo);
     }
-    static const char* const ordens[] = {"ORDER BY P.cdProduto", "ORDER BY P.nmProduto", "ORDER BY P.dsCodTributacao",
+    static const char* const ordens[] = {"ORDER BY P.cdProduto", "ORDER BY zv_ordem(P.nmProduto)", "ORDER BY P.dsCodTributacao",
                                          "ORDER BY P.nrMargem DESC"};
     c << QString::fromLatin1(ordens[f.ordem]);
     return c;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Funcoes.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
 
 #include <algorithm>
@@ -121,7 +122,7 @@ QList<LinhaImpressaoInventario> linhasExportacaoInventario(const QSqlDatabase& d
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT I.cdProduto, P.nmProduto, P.dsReferencia, I.nrQtdContab, I.vlCustoMedio, P.dsUnidade "
                                           "FROM Produto P INNER JOIN Ite_Inventario I ON P.cdProduto = I.cdProduto "
-                                          "WHERE I.nrQtdContab <> 0 AND I.Ano = :ANO ORDER BY P.nmProduto, I.cdProduto"));
+                                          "WHERE I.nrQtdContab <> 0 AND I.Ano = :ANO ORDER BY zv_ordem(P.nmProduto), I.cdProduto"));
     q.executa({{"ANO", ano}});
     QList<LinhaImpressaoInventario> r;
     while (q.proxima()) {
@@ -197,7 +198,7 @@ QList<LinhaImpressaoInventario> linhasImpressaoInventario(const QSqlDatabase& db
         r << l;
     }
     if (ordem == OrdemInventario::Descricao)
-        std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.nmProduto < b.nmProduto; });
+        std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return zv::db::antesNaOrdem(a.nmProduto, b.nmProduto); });
     else if (ordem == OrdemInventario::Total)
         std::stable_sort(r.begin(), r.end(), [](const auto& a, const auto& b) { return a.total() > b.total(); });
     else

@@ -7,6 +7,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Funcoes.h"
 #include "platform/db/Transacao.h"
 
 #include <algorithm>
@@ -53,7 +54,7 @@ QList<VendaPeriodo> QLX_MAXIMO_MINIMO(const QSqlDatabase& db, OpcaoMinMax opcao,
                                           "ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
                                           "WHERE %2 AND L.dsCancelado IS NULL AND I.dsCancelado IS NULL "
                                           "AND L.dtEmissao >= :MES_FINAL GROUP BY I.cdProduto) V ON V.cdProduto = P.cdProduto "
-                                          "WHERE P.dsAtivo = 'S' %1ORDER BY P.nmProduto, P.cdProduto")
+                                          "WHERE P.dsAtivo = 'S' %1ORDER BY zv_ordem(P.nmProduto), P.cdProduto")
                                .arg(filtro, zv::dominio::sqlLinhaVenda()));
     q.param(QStringLiteral("MES_FINAL"), MES_FINAL);
     if (!filtro.isEmpty())
@@ -176,7 +177,7 @@ QList<LinhaPosicao> posicaoEstoque(const QSqlDatabase& db, const ParametrosMinMa
         sql += QStringLiteral(" AND P.cdGrupo = :CODIGO");
     else if (p.opcao == OpcaoMinMax::Fabricante)
         sql += QStringLiteral(" AND P.cdPessoa_1 = :CODIGO");
-    sql += QStringLiteral(" GROUP BY P.nmProduto, P.dsReferencia, P.cdProduto, P.nrQtdMinima, P.nrQtdMaxima, P.nrQtdReal ORDER BY P.nmProduto");
+    sql += QStringLiteral(" GROUP BY P.nmProduto, P.dsReferencia, P.cdProduto, P.nrQtdMinima, P.nrQtdMaxima, P.nrQtdReal ORDER BY zv_ordem(P.nmProduto)");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("DE"), j.de).param(QStringLiteral("ATE"), j.ate);
     if (p.opcao == OpcaoMinMax::Grupo || p.opcao == OpcaoMinMax::Fabricante)
@@ -240,7 +241,7 @@ QList<LinhaPosicao> relatorioPosicao(const QSqlDatabase& db, QList<LinhaPosicao>
         l.compras = comprasPeriodo(db, l.cdProduto, inicioCompras);
         r << l;
     }
-    std::stable_sort(r.begin(), r.end(), [](const LinhaPosicao& a, const LinhaPosicao& b) { return a.nmProduto < b.nmProduto; });
+    std::stable_sort(r.begin(), r.end(), [](const LinhaPosicao& a, const LinhaPosicao& b) { return zv::db::antesNaOrdem(a.nmProduto, b.nmProduto); });
     return r;
 }
 

@@ -43,9 +43,9 @@ ConsultaPreparada consultaEstoquePeriodo(const FiltroEstoquePeriodo& f)
         c << QStringLiteral("AND %1 = :CODIGO").arg(QLatin1String(colunas[f.opcao]));
         c.param(QStringLiteral("CODIGO"), f.codigo);
     }
-    c << (!filtra ? QStringLiteral("ORDER BY P.nmProduto, P.cdProduto")
-          : f.opcao == 2 ? QStringLiteral("ORDER BY SB.nmSubGrupo, P.nmProduto, P.cdProduto")
-                         : QStringLiteral("ORDER BY G.nmGrupo, P.nmProduto, P.cdProduto"));
+    c << (!filtra ? QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto")
+          : f.opcao == 2 ? QStringLiteral("ORDER BY zv_ordem(SB.nmSubGrupo), zv_ordem(P.nmProduto), P.cdProduto")
+                         : QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto), P.cdProduto"));
     return c;
 }
 

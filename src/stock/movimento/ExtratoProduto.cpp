@@ -18,7 +18,7 @@ QList<ProdutoExtrato> produtosExtrato(const QSqlDatabase& db, bool porReferencia
     zv::db::Consulta q(db, QStringLiteral("SELECT SUBSTR(P.nmProduto, 1, 40) AS nmProduto, P.cdProduto, P.dsReferencia "
                                           "FROM Produto P INNER JOIN Aliquotas A ON A.dsCodTributacao = P.dsCodTributacao "
                                           "WHERE A.dsFlag <> 'S' AND P.dsAtivo = 'S' ORDER BY ")
-                               + (porReferencia ? QStringLiteral("P.dsReferencia, P.cdProduto") : QStringLiteral("1, P.cdProduto")));
+                               + (porReferencia ? QStringLiteral("P.dsReferencia, P.cdProduto") : QStringLiteral("zv_ordem(P.nmProduto), P.cdProduto")));
     q.executa();
     QList<ProdutoExtrato> r;
     while (q.proxima())
@@ -68,7 +68,7 @@ QString selecao(const QString& data)
 ExtratoProduto extratoProduto(const QSqlDatabase& db, int cdProduto, const QDate& de, const QDate& ate)
 {
     const QString sql =
-        selecao(QStringLiteral("L.dtEmissao"))
+        QStringLiteral("SELECT * FROM (") + selecao(QStringLiteral("L.dtEmissao"))
         + QStringLiteral("AND L.dtEmissao >= :DTEMISSAO1 AND L.dtEmissao < :DTEMISSAO2 AND I.cdProduto = :CODIGO "
                          "AND (L.dsStatus IN ('E','X','M','3','H','I','J','K','L','R','F','P','O','1','2','S','T','=','+','-') "
                          "OR (L.dsStatus = 'V' AND I.nrQtd > 0)) AND I.fl_Estoque IN (1, 2) "
@@ -81,7 +81,7 @@ ExtratoProduto extratoProduto(const QSqlDatabase& db, int cdProduto, const QDate
         + selecao(QStringLiteral("L.Dt_Efefiva_E_S"))
         + QStringLiteral("AND L.Dt_Efefiva_E_S >= :DTEMISSAO5 AND L.Dt_Efefiva_E_S < :DTEMISSAO6 AND I.cdProduto = :CODIGO2 "
                          "AND L.dsStatus IN ('Q','G') AND L.dsCancelado IS NULL ")
-        + QStringLiteral("ORDER BY 1, 3, 2, 13");
+        + QStringLiteral(") X ORDER BY X.dtDataHora, X.dtEmissao, X.dsLancamento, zv_ordem(X.nmPessoa)");
     zv::db::Consulta q(db, sql);
     for (const char* n : {"DTEMISSAO1", "DTEMISSAO3", "DTEMISSAO5"})
         q.param(QString::fromLatin1(n), de);

@@ -86,13 +86,13 @@ QList<Fabricacao> fabricacoes(const QSqlDatabase& db, const FiltroProducao& f)
 QList<ComponenteFabricacao> componentesFabricacao(const QSqlDatabase& db, const FiltroProducao& f)
 {
     // The items of the assemblies that pass the filter (a product filter names the product made).
-    QString sql = QStringLiteral("SELECT DISTINCT I.dsLancamento, I.cdIteLcto, I.cdProduto, P.nmProduto, P.dsUnidade, I.nrQtd, I.vlUnitario ")
+    QString sql = QStringLiteral("SELECT * FROM (SELECT DISTINCT I.dsLancamento, I.cdIteLcto, I.cdProduto, P.nmProduto, P.dsUnidade, I.nrQtd, I.vlUnitario ")
         + JuncaoLancto
         + QStringLiteral("INNER JOIN Produto P ON I.cdProduto = P.cdProduto INNER JOIN IteLcto F ON F.dsLancamento = I.dsLancamento "
                          "AND F.dsStatus = I.dsStatus AND F.cdPessoa = I.cdPessoa AND F.cdIteLcto = '0' "
                          "WHERE L.dsStatus = 'V' AND L.dtEmissao BETWEEN :DT1 AND :DT2 AND I.cdIteLcto <> '0'");
     filtraFabricacao(sql, f, QStringLiteral("F.cdProduto"));
-    sql += QStringLiteral(" ORDER BY I.dsLancamento, P.nmProduto");
+    sql += QStringLiteral(") X ORDER BY X.dsLancamento, zv_ordem(X.nmProduto), X.cdIteLcto");
     zv::db::Consulta q(db, sql);
     ligaFabricacao(q, f);
     q.executa();
@@ -158,7 +158,7 @@ QList<LinhaOrdemImpressa> relatorioOrdens(const QSqlDatabase& db, const FiltroPr
         sql += QStringLiteral(" AND I.industrializacaoID = :LANCTO");
     if (f.cdProduto >= 0)
         sql += QStringLiteral(" AND IT.cdProduto = :CDPRODUTO");
-    sql += QStringLiteral(" ORDER BY ") + ordem(ordenacao) + QStringLiteral(", I.industrializacaoID, categoria, P.nmProduto");
+    sql += QStringLiteral(" ORDER BY ") + ordem(ordenacao) + QStringLiteral(", I.industrializacaoID, categoria, zv_ordem(P.nmProduto), IT.cdProduto");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("DT1"), f.de).param(QStringLiteral("DT2"), f.ate);
     if (!f.lancamento.isEmpty())

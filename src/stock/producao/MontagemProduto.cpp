@@ -21,10 +21,10 @@ namespace zv::estoque {
 
 QList<ItemFormula> carregaFormula(const QSqlDatabase& db, int cdProduto)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT F.cdProdFormula, P.nmProduto, P.nrCustoAquisicao, F.nrQtd, "
+    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM (SELECT DISTINCT F.cdProdFormula, P.nmProduto, P.nrCustoAquisicao, F.nrQtd, "
                                           "COALESCE(F.qtdFixa, 0) AS Fixa, P.dsUnidade FROM Produto P "
                                           "INNER JOIN Formula F ON F.cdProdFormula = P.cdProduto "
-                                          "WHERE F.cdProduto = :CDPRODUTO ORDER BY P.nmProduto"));
+                                          "WHERE F.cdProduto = :CDPRODUTO) X ORDER BY zv_ordem(X.nmProduto), X.cdProdFormula"));
     q.executa({{"CDPRODUTO", cdProduto}});
     QList<ItemFormula> itens;
     while (q.proxima()) {

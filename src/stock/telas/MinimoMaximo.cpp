@@ -224,9 +224,9 @@ void TFrmMinimoMaximo::rgCalcularClick()
     rotulo->setText(c == 1 ? QStringLiteral("Grupo") : c == 2 ? QStringLiteral("Fabricante") : QStringLiteral("Grupo / Fabricante"));
     if (c == 0)
         return;
-    zv::db::Consulta q(db(), c == 1 ? QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo, cdGrupo")
+    zv::db::Consulta q(db(), c == 1 ? QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo")
                                     : QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa "
-                                                     "WHERE F.dsFlag = 'S' ORDER BY P.nmPessoa, P.cdPessoa"));
+                                                     "WHERE F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     while (q.proxima()) {
         CbxNome->addItem(q.valor(0).toString());
@@ -323,14 +323,15 @@ void TFrmMinimoMaximo::BtnMontaListaClick()
 
 void TFrmMinimoMaximo::BtnSalvarClick()
 {
-    // The values of the visible list, whichever page is in front: the worksheet is never shown.
+    // From the first page the list's suggestion; with the position page in front the replenishment
+    // worksheet's (the method by replenishment time), row by row of the list.
+    QTableWidget* origem = PgPaginas->currentIndex() == 2 ? SgDados2 : SgDados;
     QList<MinMaxProduto> linhas;
     for (int r = 1; r < LinhasGrid(SgDados); ++r) {
-        const QString codigo = CelulaGrid(SgDados, 0, r);
-        if (codigo.isEmpty())
+        if (CelulaGrid(SgDados, 0, r).isEmpty())
             continue;
-        MinMaxProduto l{codigo.toInt(), zv::leNumeroTexto(CelulaGrid(SgDados, 4, r)).value_or(0),
-                        zv::leNumeroTexto(CelulaGrid(SgDados, 5, r)).value_or(0), std::nullopt, CelulaGrid(SgDados, 2, r)};
+        MinMaxProduto l{CelulaGrid(origem, 0, r).toInt(), zv::leNumeroTexto(CelulaGrid(origem, 4, r)).value_or(0),
+                        zv::leNumeroTexto(CelulaGrid(origem, 5, r)).value_or(0), std::nullopt, CelulaGrid(origem, 2, r)};
         const auto lido = lidos.constFind(l.cdProduto);
         if (lido != lidos.constEnd())
             l.lidos = std::pair{lido->nrQtdMinima, lido->nrQtdMaxima};

@@ -138,8 +138,8 @@ void TFrmFabRacao::FormCreate()
 {
     TTelaMdi::FormCreate();
     DtLancto->setDate(zv::db::Relogio::agoraServidor(db()).date());
-    zv::db::Consulta q(db(), QStringLiteral("SELECT DISTINCT nmProduto, cdProduto, nrMargem, dsUnidade FROM Produto "
-                                            "WHERE dsAtivo = 'S' AND tipoComposicao = 1 ORDER BY nmProduto"));
+    zv::db::Consulta q(db(), QStringLiteral("SELECT nmProduto, cdProduto, nrMargem, dsUnidade FROM Produto "
+                                            "WHERE dsAtivo = 'S' AND tipoComposicao = 1 ORDER BY zv_ordem(nmProduto), cdProduto"));
     q.executa();
     while (q.proxima()) {
         m_produtos.append({q.valor(1).toInt(), q.valor(0).toString(), q.valor(3).toString(), q.valor(2).toDouble()});

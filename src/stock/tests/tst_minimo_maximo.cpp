@@ -130,6 +130,31 @@ TEST_F(MinimoMaximo, GravaEConfereEstados)
     }
 }
 
+// The list, the position and its report put names in the reader's order: "ÁGUA MINERAL" with the
+// A, "carvão" with the C, "óleo" with the O.
+TEST_F(MinimoMaximo, NomesNaOrdemDoLeitor)
+{
+    const QDate hoje = agora.date();
+    const char* nomes[] = {"óleo", "ÁGUA MINERAL", "carvão"};
+    for (int cd : {1, 2, 3}) {
+        sql(QStringLiteral("UPDATE Produto SET nmProduto = :N WHERE cdProduto = :CD"), {{"N", QString::fromUtf8(nomes[cd - 1])}, {"CD", cd}});
+        venda(QString::number(cd), QStringLiteral("E"), hoje.addDays(-2), cd, cd);
+    }
+    const QList<int> esperados{2, 3, 1};
+    ParametrosMinMax p;
+    QList<int> lista, posicao, relatorio;
+    for (const LinhaMinMax& l : montaListaMinMax(db(), p, hoje, agora))
+        lista << l.venda.cdProduto;
+    const QList<LinhaPosicao> linhas = posicaoEstoque(db(), p, agora);
+    for (const LinhaPosicao& l : linhas)
+        posicao << l.cdProduto;
+    for (const LinhaPosicao& l : relatorioPosicao(db(), linhas, 63, hoje.addDays(-90)))
+        relatorio << l.cdProduto;
+    EXPECT_EQ(lista, esperados);
+    EXPECT_EQ(posicao, esperados);
+    EXPECT_EQ(relatorio, esperados);
+}
+
 // Two workstations print the position report at once, each with its own filter: each gets its
 // own rows (nothing is shared through a scratch table of the server).
 TEST_F(MinimoMaximo, DuasEstacoesImprimemCadaUmaSuasLinhas)

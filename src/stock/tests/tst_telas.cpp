@@ -143,9 +143,9 @@ TEST_F(TelasEstoque, CodigoDigitadoSobreOProdutoDaFormulaNaoFabricaOutro)
     EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdReal FROM Produto WHERE cdProduto = 4")).toDouble(), 0);
 }
 
-// "&Salvar" writes the visible list's minimum and maximum, also while the position page is in
-// front (never the hidden worksheet's).
-TEST_F(TelasEstoque, SalvarMinimoMaximoGravaALista)
+// "&Salvar" pressed while the position page is in front writes the replenishment worksheet's
+// minimum and maximum, not the list's.
+TEST_F(TelasEstoque, SalvarMinimoMaximoDaPosicaoGravaAPlanilha)
 {
     sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GERAL')"));
     sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (50, 'CLIENTE')"));
@@ -166,10 +166,12 @@ TEST_F(TelasEstoque, SalvarMinimoMaximoGravaALista)
     EXPECT_TRUE(t->BtnImprimir->isEnabled());
     EXPECT_EQ(LinhasGrid(t->DbgConsulta), 2);
     zv::teste::foto(t, QStringLiteral("estoque-minimo-posicao.png"));
+    const double maximoPlanilha = CelulaGrid(t->SgDados2, 5, 1).toDouble();
+    ASSERT_NE(maximoPlanilha, 8);
     zv::teste::clica(t->BtnSalvar);
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração do mínimo e máximo no cadastro dos produtos Ok!")));
-    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMinima FROM Produto WHERE cdProduto = 1")).toDouble(), 5);
-    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMaxima FROM Produto WHERE cdProduto = 1")).toDouble(), 8);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMinima FROM Produto WHERE cdProduto = 1")).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMaxima FROM Produto WHERE cdProduto = 1")).toDouble(), maximoPlanilha);
 
     // The report of the position: every checked state, one line per product with its status.
     auto paginas = zv::teste::previa([&] { zv::teste::clica(t->BtnImprimir); }, QStringLiteral("estoque-posicao.png"));

@@ -314,7 +314,7 @@ void PaginaDadosEntrega::EntregaTodos()
     tela.BtnCancelar->setEnabled(true);
 }
 
-int PaginaDadosEntrega::SalvaEntrega(bool imprime)
+int PaginaDadosEntrega::SalvaEntrega(bool imprime, std::optional<int> produtoEstornado)
 {
     if (m_modelo.linhas().isEmpty())
         return -1;
@@ -328,9 +328,11 @@ int PaginaDadosEntrega::SalvaEntrega(bool imprime)
     try {
         novas = TDAOEntrega::salva(TTelaMdi::db(), tela.m_atual.chave, m_modelo.carregadas(), m_modelo.linhas(),
                                    LogEventos::DataExecucao().date(), EstadoLogin().codigoUsuario(),
-                                   !imprime       ? QStringLiteral("Alteração na data da entrega de mercadoria.")
-                                   : m_entregaNova ? QStringLiteral("Entrega de mercadoria.")
-                                                   : QString());
+                                   produtoEstornado ? QStringLiteral("Extorno de entrega de mercadoria.")
+                                   : !imprime       ? QStringLiteral("Alteração na data da entrega de mercadoria.")
+                                   : m_entregaNova  ? QStringLiteral("Entrega de mercadoria.")
+                                                    : QString(),
+                                   produtoEstornado ? QString::number(*produtoEstornado) : QString());
     } catch (const ErroEntregaAlterada& e) {
         zv::mensagens().erro(e.mensagem());
         habilitaEdicao(true);
@@ -385,13 +387,9 @@ void PaginaDadosEntrega::StringGrid1DblClick(int linha)
             return;
         m_modelo.estorna(linha);
         mostraGrade();
-        try {
-            TDAOEntrega::registraEstorno(TTelaMdi::db(), tela.m_atual.chave, l.cdProduto, EstadoLogin().codigoUsuario());
-        } catch (const std::exception&) {
-            // The log row is rolled back; the reversal itself is still saved below.
-        }
+        // The reversal's event goes with its save, only when the save goes through.
         m_entregaNova = false;
-        SalvaEntrega(true);
+        SalvaEntrega(true, l.cdProduto);
         m_entregaNova = true;
         return;
     }

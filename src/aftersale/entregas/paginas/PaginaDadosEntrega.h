@@ -2,6 +2,8 @@
 #include "aftersale/entregas/ModeloEntrega.h"
 #include "aftersale/entregas/paginas/PaginaEntregas.h"
 
+#include <optional>
+
 namespace zv::posvenda {
 
 // The page "&Dados" (TabDados): the current launch's delivery rows over the widget-free
@@ -27,7 +29,8 @@ public:
     void EdtQtdExit();
     void EntregaTodos();
     // Saves the grid (one transaction); answers the new rows it recorded, -1 when it did not save.
-    int SalvaEntrega(bool imprime);
+    // `produtoEstornado`: the save of a stored row's reversal, logged with its product.
+    int SalvaEntrega(bool imprime, std::optional<int> produtoEstornado = std::nullopt);
     void BtnCancelarClick();
     // Stores the grid again with its changed dates, printing nothing (tag 251 "A").
     void BtSalvarDataClick();

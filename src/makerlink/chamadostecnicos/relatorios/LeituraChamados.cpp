@@ -201,7 +201,7 @@ QList<LinhaNaoVisitado> leNaoVisitados(const QSqlDatabase& db, const FiltroNaoVi
     QList<LinhaNaoVisitado> linhas;
     QHash<int, qsizetype> posicao;
     zv::db::Consulta q(db);
-    q.prepara(QStringLiteral("SELECT P.cdPessoa, P.nmPessoa") + clientes + QStringLiteral(" ORDER BY P.nmPessoa, P.cdPessoa"));
+    q.prepara(QStringLiteral("SELECT P.cdPessoa, P.nmPessoa") + clientes + QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     c.executa(q);
     while (q.proxima()) {
         LinhaNaoVisitado l;

@@ -1,4 +1,5 @@
 #include "pricing/etiquetas/paginas/PaginaSelecao.h"
+#include "frame/forms/ItemNaOrdem.h"
 #include "pricing/etiquetas/paginas/TelaEtiqueta.h"
 #include "pricing/etiquetas/SelecaoEtiquetas.h"
 
@@ -163,7 +164,7 @@ et::Filtro PaginaSelecao::filtro() const
 
 QListWidgetItem* PaginaSelecao::novoItem(const QString& texto, int codigo)
 {
-    auto* item = new QListWidgetItem(texto);
+    auto* item = new TItemNaOrdem(texto);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(Qt::Unchecked);
     item->setData(PapelCodigo, codigo);

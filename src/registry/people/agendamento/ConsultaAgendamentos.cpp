@@ -20,7 +20,7 @@ void montaListaAgendamentos(zv::db::Consulta& consulta, FiltroAgendamento filtro
                                                  : QStringLiteral("WHERE zv_fold(P.nmPessoa) LIKE zv_fold(:texto) ");
     if (soBaixadas)
         sql += QStringLiteral("AND dt_baixa IS NOT NULL ");
-    sql += QStringLiteral("ORDER BY P.nmPessoa, id");
+    sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), id");
     consulta.prepara(sql);
     consulta.param(QStringLiteral("texto"), textoFiltro(texto));
 }
@@ -39,7 +39,7 @@ ConsultaPreparada consultaRelAgendamentos(const TFiltroRelAgendamento& filtro)
     // The settlement is a moment written elsewhere: its day is compared.
     c << (filtro.porBaixa ? QStringLiteral("AND zv_data(dt_baixa) BETWEEN :dt1 AND :dt2")
                           : QStringLiteral("AND dt_agendamento BETWEEN :dt1 AND :dt2"));
-    c << QStringLiteral("ORDER BY F.nmPessoa, dt_agendamento, P.nmPessoa, id");
+    c << QStringLiteral("ORDER BY zv_ordem(F.nmPessoa), dt_agendamento, zv_ordem(P.nmPessoa), id");
     c.param(QStringLiteral("dt1"), filtro.inicio);
     c.param(QStringLiteral("dt2"), filtro.fim);
     return c;
@@ -62,14 +62,14 @@ QList<TPessoaAgenda> le(const QString& sql, bool comVendedor)
 QList<TPessoaAgenda> clientesAtivosAgenda()
 {
     return le(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa, C.cdPessoa_1 FROM Pessoa P INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa "
-                             "WHERE P.ser = 'C' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa, P.cdPessoa"),
+                             "WHERE P.ser = 'C' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"),
               true);
 }
 
 QList<TPessoaAgenda> vendedoresAtivosAgenda()
 {
     return le(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
-                             "WHERE P.ser = 'U' AND P.dsAtivo = 'S' ORDER BY P.nmPessoa, P.cdPessoa"),
+                             "WHERE P.ser = 'U' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"),
               false);
 }
 

@@ -180,14 +180,14 @@ void TFrmCdCliente::preparaContratos()
                                             "INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
                                             "INNER JOIN Cargo C ON C.cdCargo = U.cdCargo "
                                             "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' "
-                                            "AND zv_fold(C.nmCargo) IN ('vendedor', 'caixa', 'mecanico', 'tecnico') ORDER BY P.nmPessoa"));
+                                            "AND zv_fold(C.nmCargo) IN ('vendedor', 'caixa', 'mecanico', 'tecnico') ORDER BY zv_ordem(P.nmPessoa)"));
     t.executa();
     while (t.proxima())
         CBTecnico->addItem(t.valor(0).toString(), t.valor(1));
     CBTecnico->setCurrentIndex(-1);
     CbxEquipamento->clear();
     ComboBox2->clear();
-    zv::db::Consulta e(db(), QStringLiteral("SELECT dsModelo, nrObjeto FROM Objeto ORDER BY dsModelo"));
+    zv::db::Consulta e(db(), QStringLiteral("SELECT dsModelo, nrObjeto FROM Objeto ORDER BY zv_ordem(dsModelo)"));
     e.executa();
     while (e.proxima()) {
         CbxEquipamento->addItem(e.valor(0).toString(), e.valor(1));

@@ -122,6 +122,8 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
     if (filtro.tipoCliente)
         sql += QStringLiteral("AND C.cdCodigo = :tipoCliente ");
 
+    // The customers by name, in the reader's order.
+    const QString PorNome = QStringLiteral("zv_ordem(X.Cliente)");
     const QString padrao = filtro.texto + QLatin1Char('%');
     QString texto = padrao;    // the pattern the condition binds as :texto
     QString ordem;             // the filter's own order
@@ -134,55 +136,55 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
         break;
     case F::Codigo:
         sql += QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :texto ");
-        ordem = QStringLiteral("P.cdPessoa");
+        ordem = QStringLiteral("X.Código");
         break;
     case F::Nome:
         sql += parecido(QStringLiteral("P.nmPessoa"));
         texto = padrao.left(40);
-        ordem = QStringLiteral("P.nmPessoa");
+        ordem = PorNome;
         break;
     case F::DataNascimento:
         sql += QStringLiteral("AND PF.dtNascimento BETWEEN :inicio AND :fim ");
         usaTexto = false;
         usaPeriodo = true;
-        ordem = QStringLiteral("P.nmPessoa");
+        ordem = PorNome;
         break;
     case F::Endereco:
         sql += parecido(QStringLiteral("E.nmLogradouro"));
-        ordem = QStringLiteral("E.nmLogradouro, P.nmPessoa");
+        ordem = QStringLiteral("zv_ordem(X.Endereço), zv_ordem(X.Cliente)");
         break;
     case F::Bairro:
         sql += parecido(QStringLiteral("E.dsBairro"));
-        ordem = QStringLiteral("E.dsBairro, E.dsUf");
+        ordem = QStringLiteral("zv_ordem(X.Bairro), X.Estado");
         break;
     case F::Telefone:
         sql += parecido(QStringLiteral("COALESCE(T.nmTelefone, '')"));
-        ordem = QStringLiteral("P.nmPessoa");
+        ordem = PorNome;
         break;
     case F::Cnpj:
         sql += QStringLiteral("AND F.CGC LIKE :texto ");
-        ordem = QStringLiteral("P.nmPessoa");
+        ordem = PorNome;
         break;
     case F::Cpf:
         sql += QStringLiteral("AND PF.dsCpf LIKE :texto ");
-        ordem = QStringLiteral("P.nmPessoa");
+        ordem = PorNome;
         break;
     case F::Cidade:
         sql += parecido(QStringLiteral("E.dsCidade"));
-        ordem = QStringLiteral("P.nmPessoa");
+        ordem = PorNome;
         break;
     case F::Apelido:
         // The nickname of a natural person, the contact name of a legal one.
         sql += parecido(QStringLiteral("CASE WHEN P.Existir = 'F' THEN PF.dsNaturalidade WHEN P.Existir = 'J' THEN F.nmContato END"));
-        ordem = QStringLiteral("Outro, P.nmPessoa");
+        ordem = QStringLiteral("zv_ordem(X.Outro), zv_ordem(X.Cliente)");
         break;
     case F::Regiao:
         sql += parecido(QStringLiteral("R.dsRegiao"));
-        ordem = QStringLiteral("P.nmPessoa");
+        ordem = PorNome;
         break;
     case F::SiglaEstado:
         sql += QStringLiteral("AND E.cdPessoa = P.cdPessoa ") + parecido(QStringLiteral("E.dsUf"));
-        ordem = QStringLiteral("E.dsUf, P.nmPessoa");
+        ordem = QStringLiteral("X.Estado, zv_ordem(X.Cliente)");
         break;
     case F::RazaoSocial:
         sql += QStringLiteral("AND F.cdPessoa = P.cdPessoa ") + parecido(QStringLiteral("F.nmRazao"));
@@ -192,7 +194,7 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
         // The code as typed: "12" is seller 12 only, "1%" every code starting with 1.
         sql += QStringLiteral("AND CAST(C.cdPessoa_1 AS VARCHAR(10)) LIKE :texto ");
         texto = filtro.texto;
-        ordem = QStringLiteral("P.nmPessoa");
+        ordem = PorNome;
         break;
     case F::Email:
         sql += parecido(QStringLiteral("P.dsEmail"));
@@ -208,23 +210,24 @@ ConsultaPreparada consultaClientes(const FiltroClientes& filtro)
         break;
     case F::TabelaPreco:
         sql += parecido(QStringLiteral("COALESCE(TP.nmTabelaPreco, '')"));
-        ordem = QStringLiteral("P.nmPessoa");
+        ordem = PorNome;
         break;
     default:
         usaTexto = false;
         break;
     }
 
-    // A clicked column orders every later listing; the columns are named by their position, so
-    // nothing but the list's own columns can reach the statement.
-    const QStringList nomes = colunasClientes(filtro.contratos);
-    const auto posicao = [&](const QString& nome) { return posicaoColuna(nomes, nome); };
-    if (const int n = filtro.ordemClicada.isEmpty() ? 0 : posicao(filtro.ordemClicada); n > 0)
-        sql += QStringLiteral("ORDER BY %1").arg(n);
-    else if (F(filtro.campo) == F::Todos)
-        sql += QStringLiteral("ORDER BY %1").arg(posicao(QStringLiteral("Cliente")));
-    else if (!ordem.isEmpty())
-        sql += QStringLiteral("ORDER BY ") + ordem;
+    // The distinct rows are ordered from outside, as the derived table X. A clicked column orders
+    // every later listing, named by the list's own columns only (a name by its key); otherwise the
+    // filter's order, by name where it has none.
+    QString clicada;
+    if (!filtro.ordemClicada.isEmpty()) {
+        clicada = ordemDaColuna(colunasDaConsultaClientes, filtro.ordemClicada, QStringLiteral("X"));
+        if (clicada.isEmpty() && filtro.contratos)
+            clicada = ordemDaColuna(colunasContrato, filtro.ordemClicada, QStringLiteral("X"));
+    }
+    sql = QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") X ORDER BY ")
+          + (!clicada.isEmpty() ? clicada : !ordem.isEmpty() ? ordem : PorNome) + QStringLiteral(", X.Código");
 
     ConsultaPreparada c(sql);
     if (usaTexto)
@@ -258,15 +261,15 @@ QList<TItemCliente> itensLista(const QSqlDatabase& db, ListaCliente lista)
 {
     switch (lista) {
     case ListaCliente::Regioes:
-        return itens(db, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY dsRegiao"));
+        return itens(db, QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY zv_ordem(dsRegiao)"));
     case ListaCliente::TabelasPreco:
-        return itens(db, QStringLiteral("SELECT nmTabelaPreco, cdTabelaPreco, dsAtivo FROM TabelaPreco ORDER BY nmTabelaPreco"));
+        return itens(db, QStringLiteral("SELECT nmTabelaPreco, cdTabelaPreco, dsAtivo FROM TabelaPreco ORDER BY zv_ordem(nmTabelaPreco)"));
     case ListaCliente::Estados:
         return itens(db, QStringLiteral("SELECT dsUf, dsUf FROM Estado ORDER BY dsUf"));
     case ListaCliente::TiposCliente:
         break;
     }
-    return itens(db, QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+    return itens(db, QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo)"));
 }
 
 QList<TItemCliente> vendedores(const QSqlDatabase& db, bool soAtivos)
@@ -276,7 +279,7 @@ QList<TItemCliente> vendedores(const QSqlDatabase& db, bool soAtivos)
                                  "WHERE zv_fold(C.nmCargo) IN ('vendedor', 'atendente') AND P.Ser = 'U' ");
     if (soAtivos)
         sql += QStringLiteral("AND P.dsAtivo = 'S' ");
-    sql += QStringLiteral("ORDER BY P.nmPessoa");
+    sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa)");
     return itens(db, sql);
 }
 

@@ -25,7 +25,8 @@ void TFrmCdDiversos::montaDados()
     QWidget* d = TBSheetMdCadastroDados;
 
     defineDesenho({.larguras = {{18, {C::Cep, C::Cpf, C::Cgc, C::Inscricao, C::Nascimento}}, {7, {C::Numero, C::Ramal, C::RamalContato}}},
-                   .dicas = {{C::Mail, QStringLiteral("Conta de e mail para envio do DANFE")}}});
+                   .dicas = {{C::Mail, QStringLiteral("Conta de e mail para envio do DANFE")}},
+                   .cidadeDigitavel = false});
     criaCampos(d, {C::Codigo, C::Nome, C::Cadastro, C::Pessoa, C::Ativo, C::Endereco, C::Numero, C::Complemento, C::Bairro, C::Estado,
                    C::Cidade, C::Municipio, C::Cep, C::HomePage, C::Email, C::Mail, C::Observacao, C::Telefone});
     LblCadastro = new QLabel(QStringLiteral("Cadastrado por: "), d);

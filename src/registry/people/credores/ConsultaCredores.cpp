@@ -65,7 +65,7 @@ QString ordemDaColuna(const QString& nome, int pessoa)
             continue;
         QString fonte = QString::fromLatin1(c.selecao.fonte);
         if (c.texto)
-            return QStringLiteral("zv_fold(%1), %1").arg(fonte);
+            return QStringLiteral("zv_ordem(%1)").arg(fonte);
         return fonte;
     }
     return {};
@@ -99,7 +99,7 @@ QString corpo(const FiltroCredores& f, ConsultaPreparada& c)
     if (!clicada.isEmpty())
         ordem = clicada;
     else if (ordem.isEmpty())
-        ordem = QStringLiteral("zv_fold(P.nmPessoa), P.nmPessoa");
+        ordem = QStringLiteral("zv_ordem(P.nmPessoa)");
     return sql + QStringLiteral("ORDER BY ") + ordem + QStringLiteral(", P.cdPessoa");
 }
 

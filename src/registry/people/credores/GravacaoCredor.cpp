@@ -49,7 +49,7 @@ TCopiaPessoa copia(const TDadosCadastroPessoa& d)
 
 bool exigeRazaoSocial(const TDadosCadastroPessoa& d) { return d.ehJuridica() && spedAtivo(); }
 
-TRespostaPessoa verifica(const TDadosCadastroPessoa& d)
+TRespostaPessoa verifica(TDadosCadastroPessoa& d)
 {
     if (d.pessoa.Existir != QLatin1String("F") && d.pessoa.Existir != QLatin1String("J"))
         return resposta(TipoResposta::Aviso,
@@ -61,8 +61,15 @@ TRespostaPessoa verifica(const TDadosCadastroPessoa& d)
     if (!inscricao.isEmpty() && !ValidaInscricaoEstadual(inscricao, d.endereco.dsUf))
         return resposta(TipoResposta::Aviso, QStringLiteral("Inscrição Estadual inválida, redigite ou deixe em branco!"),
                         QStringLiteral("MskInscricao"));
-    return verificaDocumento(d, QStringLiteral("CNPJ inválido redigite corretamente ou deixe em branco!"),
-                             QStringLiteral("CPF invalido redigite corretamente ou deixe em branco!"));
+    if (auto r = verificaDocumento(d, QStringLiteral("CNPJ inválido redigite corretamente ou deixe em branco!"),
+                                   QStringLiteral("CPF invalido redigite corretamente ou deixe em branco!"));
+        !r.ok())
+        return r;
+    // A city typed is one of the state's municipalities, saved with its code (an empty one is
+    // left to the required-field check).
+    if (d.endereco.dsCidade.trimmed().isEmpty())
+        return {};
+    return verificaCidade(d);
 }
 
 TRespostaPessoa recusaDuplicidade(const TDadosCadastroPessoa& d)

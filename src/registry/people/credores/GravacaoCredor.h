@@ -24,8 +24,9 @@ bool exigeRazaoSocial(const TDadosCadastroPessoa& dados);
 
 // The checks before the save, in order: person kind chosen; a state registration typed must fit
 // the chosen state's rule (for either kind); CNPJ (legal) or CPF (natural) check digits, a wrong
-// one is emptied and focused. The first failure answers; none: Ok.
-TRespostaPessoa verifica(const TDadosCadastroPessoa& dados);
+// one is emptied and focused; a city typed that is not one of the state's municipalities
+// ("Selecione a cidade novamente", its code dropped). The first failure answers; none: Ok.
+TRespostaPessoa verifica(TDadosCadastroPessoa& dados);
 
 // Create only: another creditor holding the CNPJ (legal) or the CPF (natural) refuses the save
 // with its code and name (Recusa, focus EdtNome). Suppliers, customers … with it do not count.

@@ -35,7 +35,7 @@ ConsultaPreparada consultaFiliais(int campoFiltro, const QString& texto)
         usaTexto = false;
         break;
     }
-    sql += QStringLiteral("ORDER BY zv_fold(P.nmPessoa), P.cdPessoa");
+    sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     ConsultaPreparada c(sql);
     if (usaTexto)
         c.param(QStringLiteral("texto"), texto + QLatin1Char('%'));

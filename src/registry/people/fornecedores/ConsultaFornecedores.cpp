@@ -101,17 +101,16 @@ ConsultaPreparada consultaFornecedores(const FiltroFornecedores& filtro)
     if (porCampo)
         sql += condicaoCampo(*porCampo, QStringLiteral("T"), ordem);
 
-    // Names and streets are ordered as they are searched, case and accents ignored, so both engines
-    // list alike. A clicked column orders every later listing; the columns are named by their
-    // position, so nothing but the list's own columns can reach the statement.
-    const QStringList nomes = colunasFornecedores(pessoa);
-    const auto posicao = [&](const QString& nome) { return posicaoColuna(nomes, nome); };
-    if (const int n = filtro.ordemClicada.isEmpty() ? 0 : posicao(filtro.ordemClicada); n > 0)
-        sql += QStringLiteral("ORDER BY %1").arg(n);
-    else if (ordem.isEmpty())
-        sql += QStringLiteral("ORDER BY zv_fold(P.nmPessoa)");
-    else
-        sql += QStringLiteral("ORDER BY ") + ordem;
+    // Names and streets in the reader's order (their key), so both engines list alike. A clicked
+    // column orders every later listing, named by the list's own columns only.
+    QString clicada;
+    if (!filtro.ordemClicada.isEmpty()) {
+        clicada = ordemDaColuna(colunasDaConsultaFornecedores, filtro.ordemClicada);
+        if (clicada.isEmpty() && pessoa == 1)
+            clicada = ordemDaColuna({&nascimento, 1}, filtro.ordemClicada);
+    }
+    sql += QStringLiteral("ORDER BY ") + (!clicada.isEmpty() ? clicada : !ordem.isEmpty() ? ordem : QStringLiteral("zv_ordem(P.nmPessoa)"))
+           + QStringLiteral(", P.cdPessoa");
 
     ConsultaPreparada c(sql);
     if (usaTexto)
@@ -126,7 +125,7 @@ ConsultaPreparada consultaRelatorioFornecedores(int pessoa, int tipo, int situac
                                             "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
                                             "INNER JOIN Fornecedor C ON C.cdPessoa = P.cdPessoa "
                                             "WHERE P.Ser = 'F' ")
-                             + condicoesRadios(pessoa, tipo, situacao) + QStringLiteral("ORDER BY zv_fold(P.nmPessoa)"));
+                             + condicoesRadios(pessoa, tipo, situacao) + QStringLiteral("ORDER BY zv_ordem(P.nmPessoa)"));
 }
 
 } // namespace zv::cadastros

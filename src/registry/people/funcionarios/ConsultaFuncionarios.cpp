@@ -70,14 +70,14 @@ ConsultaPreparada consultaFuncionarios(const FiltroFuncionarios& filtro)
         sql += QStringLiteral("AND CAST(P.cdPessoa AS VARCHAR(10)) LIKE :texto ORDER BY P.cdPessoa");
         break;
     case CampoFiltroFuncionario::Nome:
-        sql += QStringLiteral("AND zv_fold(P.nmPessoa) LIKE zv_fold(:texto) ORDER BY P.nmPessoa, P.cdPessoa");
+        sql += QStringLiteral("AND zv_fold(P.nmPessoa) LIKE zv_fold(:texto) ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
         break;
     case CampoFiltroFuncionario::Cargo:
-        sql += QStringLiteral("AND zv_fold(C.nmCargo) LIKE zv_fold(:texto) ORDER BY P.nmPessoa, P.cdPessoa");
+        sql += QStringLiteral("AND zv_fold(C.nmCargo) LIKE zv_fold(:texto) ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
         break;
     default:
         comTexto = false;
-        sql += QStringLiteral("ORDER BY P.nmPessoa, P.cdPessoa");
+        sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
         break;
     }
     ConsultaPreparada c(sql);

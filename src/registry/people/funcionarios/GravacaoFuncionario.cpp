@@ -73,14 +73,14 @@ QList<TItemFuncionario> itensFuncionario(zv::db::Consulta& q)
 
 QList<TItemFuncionario> cargos(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT nmCargo, cdCargo FROM Cargo ORDER BY nmCargo, cdCargo"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmCargo, cdCargo FROM Cargo ORDER BY zv_ordem(nmCargo), cdCargo"));
     q.executa();
     return itensFuncionario(q);
 }
 
 QList<TItemFuncionario> setores(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsSetor, cdSetor FROM Setor ORDER BY dsSetor, cdSetor"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsSetor, cdSetor FROM Setor ORDER BY zv_ordem(dsSetor), cdSetor"));
     q.executa();
     return itensFuncionario(q);
 }
@@ -91,7 +91,7 @@ QList<TItemFuncionario> outrosVendedores(const QSqlDatabase& db, int cdPessoa)
         "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P "
         "INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa INNER JOIN Cargo C ON F.cdCargo = C.cdCargo "
         "WHERE zv_fold(C.nmCargo) = 'vendedor' AND P.cdPessoa <> :cdPessoa AND P.Ser = 'U' AND P.dsAtivo = 'S' "
-        "ORDER BY P.nmPessoa, P.cdPessoa"));
+        "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa({{"cdPessoa", cdPessoa}});
     return itensFuncionario(q);
 }

@@ -49,7 +49,7 @@ ConsultaPreparada consultaMedicos(const FiltroMedicos& filtro)
                          "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
                          "INNER JOIN P_Fisica F ON F.cdPessoa = P.cdPessoa "
                          "WHERE P.Ser IN ('M', 'X') ");
-    QString ordem = QStringLiteral("zv_fold(P.nmPessoa), P.cdPessoa");
+    QString ordem = QStringLiteral("zv_ordem(P.nmPessoa), P.cdPessoa");
     QString parametro;
     switch (C(filtro.campo)) {
     case C::Nome:
@@ -59,7 +59,7 @@ ConsultaPreparada consultaMedicos(const FiltroMedicos& filtro)
     case C::CRM:
         sql += parecido(QStringLiteral("F.dsInscricaoEstadual"), QStringLiteral("CRM"));
         parametro = QStringLiteral("CRM");
-        ordem = QStringLiteral("zv_fold(F.dsInscricaoEstadual), P.cdPessoa");
+        ordem = QStringLiteral("zv_ordem(F.dsInscricaoEstadual), P.cdPessoa");
         break;
     case C::DataNascimento:
         // Whole days, whatever time part an engine keeps with the date.
@@ -69,10 +69,10 @@ ConsultaPreparada consultaMedicos(const FiltroMedicos& filtro)
     default:
         break;
     }
-    // A clicked column is named by its position, so nothing but the list's own columns reaches
-    // the statement.
-    if (const int n = filtro.ordemClicada.isEmpty() ? 0 : posicaoColuna(colunasMedicos(), filtro.ordemClicada); n > 0)
-        sql += QStringLiteral("ORDER BY %1, P.cdPessoa").arg(n);
+    // A clicked column is named by the list's own columns only (a name by its key).
+    if (const QString clicada = filtro.ordemClicada.isEmpty() ? QString() : ordemDaColuna(selecaoMedicos, filtro.ordemClicada);
+        !clicada.isEmpty())
+        sql += QStringLiteral("ORDER BY %1, P.cdPessoa").arg(clicada);
     else
         sql += QStringLiteral("ORDER BY ") + ordem;
 

@@ -91,13 +91,13 @@ void TFrmCdCodigoDescricao::MontaConsulta(Consulta& consulta, int campoFiltro, c
     case 1:
         // Codes match from their first digit: "1" lists 1, 10, 11...
         sql += QStringLiteral("WHERE CAST(%1 AS VARCHAR(10)) LIKE :texto ORDER BY %2")
-                   .arg(codigo, m_def.ordemPelaDescricao ? descricao : codigo);
+                   .arg(codigo, m_def.ordemPelaDescricao ? QStringLiteral("zv_ordem(%1)").arg(descricao) : codigo);
         break;
     case 2:
-        sql += QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:texto) ORDER BY %1").arg(descricao);
+        sql += QStringLiteral("WHERE zv_fold(%1) LIKE zv_fold(:texto) ORDER BY zv_ordem(%1), %2").arg(descricao, codigo);
         break;
     default:
-        sql += QStringLiteral("ORDER BY %1").arg(descricao);
+        sql += QStringLiteral("ORDER BY zv_ordem(%1), %2").arg(descricao, codigo);
         filtra = false;
         break;
     }

@@ -206,7 +206,7 @@ void TFrmCdCustos::montaLista(Consulta& consulta, int tipo, int situacao, int or
     else if (tipo == 2)
         sql += QStringLiteral(" AND T.dsStatus = 'D'");
     sql += QStringLiteral(" AND zv_fold(T.dsCusto) LIKE zv_fold(:custo)");
-    sql += ordem == 1 ? QStringLiteral(" ORDER BY T.cdTipo") : QStringLiteral(" ORDER BY T.dsCusto");
+    sql += ordem == 1 ? QStringLiteral(" ORDER BY T.cdTipo") : QStringLiteral(" ORDER BY zv_ordem(T.dsCusto)");
     consulta.prepara(sql).param(QStringLiteral("custo"), zv::cadastros::textoFiltro(texto));
 }
 

@@ -167,7 +167,7 @@ void TFrmCdEstado::MontaConsulta(Consulta& consulta, int campoFiltro, const QStr
         sql += QStringLiteral("WHERE zv_fold(dsUf) LIKE zv_fold(:texto) ORDER BY dsUf");
         break;
     case 2:
-        sql += QStringLiteral("WHERE zv_fold(nmEstado) LIKE zv_fold(:texto) ORDER BY nmEstado");
+        sql += QStringLiteral("WHERE zv_fold(nmEstado) LIKE zv_fold(:texto) ORDER BY zv_ordem(nmEstado)");
         break;
     default:
         sql += QStringLiteral("ORDER BY dsUf");

@@ -21,8 +21,7 @@ DefinicaoCodigoDescricao definicaoRegioes()
     d.tituloColuna = QStringLiteral("Regiao");
     d.eventoInclusao = QStringLiteral("Inclusão de Rota / Região");
     d.eventoAlteracao = QStringLiteral("Alteração de Rota / Região");
-    // A delete runs in one transaction with its event row, as the other parameter registries do.
-    d.eventoExclusao = QStringLiteral("Exclusão de Rota / Região");
+    // A region's delete writes no event row.
     d.perguntaExclusao = QStringLiteral("Confirma a exclusão desta Região?");
     d.emUso = QStringLiteral("Região não pode ser excluida. Existe algum cliente lotado nessa região!");
     d.excluido = QStringLiteral("Região excluída com sucesso!");

@@ -139,9 +139,9 @@ void TFrmCdUnidade::MontaConsulta(Consulta& consulta, int campoFiltro, const QSt
 {
     consulta.prepara(campoFiltro == 1
                          ? QStringLiteral("SELECT dsUnidade, dsDescricaoUnidade, fracionado FROM Unidade "
-                                          "WHERE zv_fold(dsDescricaoUnidade) LIKE zv_fold(:p) ORDER BY dsDescricaoUnidade")
+                                          "WHERE zv_fold(dsDescricaoUnidade) LIKE zv_fold(:p) ORDER BY zv_ordem(dsDescricaoUnidade)")
                          : QStringLiteral("SELECT dsUnidade, dsDescricaoUnidade, fracionado FROM Unidade "
-                                          "WHERE zv_fold(dsUnidade) LIKE zv_fold(:p) ORDER BY dsUnidade"))
+                                          "WHERE zv_fold(dsUnidade) LIKE zv_fold(:p) ORDER BY zv_ordem(dsUnidade)"))
         .param(QStringLiteral("p"), texto + QLatin1Char('%'));
 }
 
@@ -235,6 +235,11 @@ QVariant TFrmCdUnidade::Salva()
             edtUnidade->setFocus();
             return {};
         }
+        // Units that differ only in case are one unit: another unit's abbreviation in another case
+        // is refused as the key refuses the same one.
+        if (const auto outra = TDAOUnidade::registrada(db(), unidade);
+            outra && outra->trimmed() != unidade && outra->trimmed().compare(anterior.trimmed(), Qt::CaseInsensitive) != 0)
+            throw zv::Erro(QStringLiteral("A unidade %1 já está cadastrada como %2.").arg(unidade, outra->trimmed()));
         // Only what the user changed is written, refused when another station changed or deleted it.
         TDAOUnidade::Altera(t, anterior, m_lida, m_mostrada, unidadeDaTela(),
                             QStringLiteral("a unidade %1 - %2").arg(anterior.trimmed(), m_lida.descricao.trimmed()));

@@ -8,9 +8,9 @@ QString TRelgrupo::clausulaFiltro(int filtro, const QString& p)
     case 1:
         return QStringLiteral("WHERE CAST(%1cdGrupo AS VARCHAR(10)) LIKE :parametro ORDER BY %1cdGrupo").arg(p);
     case 2:
-        return QStringLiteral("WHERE zv_fold(%1nmGrupo) LIKE zv_fold(:parametro) ORDER BY %1nmGrupo").arg(p);
+        return QStringLiteral("WHERE zv_fold(%1nmGrupo) LIKE zv_fold(:parametro) ORDER BY zv_ordem(%1nmGrupo)").arg(p);
     default:
-        return QStringLiteral("ORDER BY %1nmGrupo").arg(p);
+        return QStringLiteral("ORDER BY zv_ordem(%1nmGrupo)").arg(p);
     }
 }
 

@@ -20,8 +20,9 @@ TCidadesEstado::TCidadesEstado(QComboBox* estado, QComboBox* cidade, QLineEdit* 
 {
     connect(m_estado, &QComboBox::currentIndexChanged, this, zv::guardado(m_estado, [this] { estadoMudou(); }));
     connect(m_cidade, &QComboBox::activated, this, zv::guardado(m_cidade, [this] { acertaCodigo(); }));
-    // Typing into an editable combo: the code follows the text at once.
+    // Typing into an editable combo, or another entry of a pick list: the code follows at once.
     connect(m_cidade, &QComboBox::editTextChanged, this, [this] { acertaCodigo(); });
+    connect(m_cidade, &QComboBox::currentIndexChanged, this, [this] { acertaCodigo(); });
     m_cidade->installEventFilter(this);
 }
 

@@ -18,7 +18,7 @@ QStringList estados(const QSqlDatabase& db)
 
 QList<TMunicipio> municipios(const QSqlDatabase& db, const QString& uf)
 {
-    Consulta q(db, QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF = :uf ORDER BY 1"));
+    Consulta q(db, QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF = :uf ORDER BY zv_ordem(dsMunicipio), cdMunicipio"));
     q.param(QStringLiteral("uf"), uf);
     q.executa();
     QList<TMunicipio> r;

@@ -47,6 +47,28 @@ int posicaoColuna(const QStringList& nomes, const QString& nome)
     return 0;
 }
 
+bool colunaDeNome(const ColunaSelecao& c)
+{
+    static const QStringList nomes{QStringLiteral("nmpessoa"),    QStringLiteral("nmlogradouro"), QStringLiteral("dsbairro"),
+                                   QStringLiteral("dscidade"),    QStringLiteral("dscomplemento"), QStringLiteral("dsregiao"),
+                                   QStringLiteral("nmrazao"),     QStringLiteral("nmcontato"),    QStringLiteral("dsnaturalidade"),
+                                   QStringLiteral("nmtabelapreco"), QStringLiteral("nmtipo"),      QStringLiteral("nmfuncionario"),
+                                   QStringLiteral("nmcargo"),     QStringLiteral("dssetor"),      QStringLiteral("dsemail")};
+    const QString fonte = QString::fromUtf8(c.fonte);
+    return nomes.contains(fonte.mid(fonte.indexOf(QLatin1Char('.')) + 1).toLower());
+}
+
+QString ordemDaColuna(std::span<const ColunaSelecao> colunas, const QString& nome, const QString& tabela)
+{
+    for (const ColunaSelecao& c : colunas) {
+        if (nomeColuna(c).compare(nome, Qt::CaseInsensitive) != 0)
+            continue;
+        const QString termo = tabela.isEmpty() ? QString::fromUtf8(c.fonte) : tabela + QLatin1Char('.') + nomeColuna(c);
+        return colunaDeNome(c) ? QStringLiteral("zv_ordem(%1)").arg(termo) : termo;
+    }
+    return {};
+}
+
 QString condicaoPessoa(int pessoa)
 {
     if (pessoa == 1)
@@ -83,10 +105,10 @@ QString condicaoCampo(CampoPessoa campo, const QString& telefone, QString& ordem
     case CampoPessoa::Nome:
         return parecido(QStringLiteral("P.nmPessoa"));
     case CampoPessoa::Endereco:
-        ordem = QStringLiteral("zv_fold(E.nmLogradouro), zv_fold(P.nmPessoa)");
+        ordem = QStringLiteral("zv_ordem(E.nmLogradouro), zv_ordem(P.nmPessoa)");
         return parecido(QStringLiteral("E.nmLogradouro"));
     case CampoPessoa::Bairro:
-        ordem = QStringLiteral("zv_fold(E.dsBairro), zv_fold(P.nmPessoa)");
+        ordem = QStringLiteral("zv_ordem(E.dsBairro), zv_ordem(P.nmPessoa)");
         return parecido(QStringLiteral("E.dsBairro"));
     case CampoPessoa::Telefone:
         return parecido(telefone + QStringLiteral(".nmTelefone"));

@@ -35,6 +35,14 @@ QString parecido(const QString& coluna, const QString& parametro = QStringLitera
 // reads it; 0 when it is none of them.
 int posicaoColuna(const QStringList& nomes, const QString& nome);
 
+// Whether the column holds a name or a description (a person's, a street, a district, a city, a
+// region…), ordered by its key zv_ordem.
+bool colunaDeNome(const ColunaSelecao& c);
+// The ORDER BY term of the column named `nome` (case ignored) among `colunas`: read from the rows
+// as the derived table `tabela` ("X.Cliente") or, with `tabela` empty, as its source ("P.nmPessoa");
+// a name column through zv_ordem. Empty when it is none of them.
+QString ordemDaColuna(std::span<const ColunaSelecao> colunas, const QString& nome, const QString& tabela = {});
+
 // The person-kind filter: 1 natural persons, 2 legal persons, any other all (empty).
 QString condicaoPessoa(int pessoa);
 // The situation filter: 1 active, 2 inactive, any other all (empty).

@@ -401,9 +401,10 @@ void TFrmCdPessoa::novaPessoa(int especie)
     EdtCodigo->setText(QString::number(TDAOPessoa::codigoProposto(db())));
     if (DtCadastro)
         DtCadastro->setDate(zv::cadastros::hojeEstacao());
-    // The birth date is typed by the user; untouched it is saved as none.
+    // A new person's birth date starts at the workstation's date; emptied by the user, it is saved
+    // as none.
     if (MskNascimento)
-        MskNascimento->clear();
+        MskNascimento->setText(zv::cadastros::hojeEstacao().toString(QStringLiteral("dd/MM/yyyy")));
 }
 
 std::unique_ptr<TDadosCadastroPessoa> TFrmCdPessoa::novosDados() const

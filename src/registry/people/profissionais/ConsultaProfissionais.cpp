@@ -88,29 +88,34 @@ ConsultaPreparada consulta(const Filtro& filtro)
         + condicoes(true, 1) + QStringLiteral("UNION ALL ") + selecao("F.dsNaturalidade")
         + juncao.arg(QStringLiteral("P_Fisica")) + condicoes(false, 2) + QStringLiteral(") L ");
 
-    // Texts are ordered as they are searched, case and accents ignored, so both engines list alike.
+    // Texts in the reader's order (their key), so both engines list alike.
     QString ordem;
     switch (campo) {
     case F::Codigo:
         ordem = QStringLiteral("L.Código");
         break;
     case F::Endereco:
-        ordem = QStringLiteral("zv_fold(L.Endereço), zv_fold(L.Profissional)");
+        ordem = QStringLiteral("zv_ordem(L.Endereço), zv_ordem(L.Profissional)");
         break;
     case F::Bairro:
-        ordem = QStringLiteral("zv_fold(L.Bairro), zv_fold(L.Profissional)");
+        ordem = QStringLiteral("zv_ordem(L.Bairro), zv_ordem(L.Profissional)");
         break;
     case F::Cidade:
-        ordem = QStringLiteral("zv_fold(L.Cidade), zv_fold(L.Profissional)");
+        ordem = QStringLiteral("zv_ordem(L.Cidade), zv_ordem(L.Profissional)");
         break;
     default:
-        ordem = QStringLiteral("zv_fold(L.Profissional), L.Código");
+        ordem = QStringLiteral("zv_ordem(L.Profissional), L.Código");
         break;
     }
-    // A clicked column orders every later listing; it is named by its position, so nothing but
-    // the list's own columns can reach the statement.
-    if (const int n = filtro.ordemClicada.isEmpty() ? 0 : posicaoColuna(colunas(), filtro.ordemClicada); n > 0)
-        ordem = QString::number(n) + QStringLiteral(", zv_fold(L.Profissional), L.Código");
+    // A clicked column orders every later listing, named by the list's own columns only; a name by
+    // its key.
+    static const QStringList nomes{QStringLiteral("Profissional"), QStringLiteral("Endereço"), QStringLiteral("Complemento"),
+                                   QStringLiteral("Bairro"),       QStringLiteral("Cidade"),   QStringLiteral("Outro")};
+    if (const int n = filtro.ordemClicada.isEmpty() ? 0 : posicaoColuna(colunas(), filtro.ordemClicada); n > 0) {
+        const QString coluna = colunas().at(n - 1);
+        ordem = (nomes.contains(coluna) ? QStringLiteral("zv_ordem(L.%1)").arg(coluna) : QStringLiteral("L.%1").arg(coluna))
+                + QStringLiteral(", zv_ordem(L.Profissional), L.Código");
+    }
     sql += QStringLiteral("ORDER BY ") + ordem;
 
     ConsultaPreparada c(sql);

@@ -67,7 +67,7 @@ QList<TDOMProduto> TTabelaPreco::Produtos() const
 {
     Consulta q(m_conexao, QStringLiteral("SELECT P.cdProduto, P.nmProduto, P.nrCustoFinal_v, P.nrCustoFinal_a, I.vlPreco, "
                                          "I.vlAtacado FROM Produto P INNER JOIN ItemTabelaPreco I ON I.cdProduto = P.cdProduto "
-                                         "WHERE I.cdTabelaPreco = :codigo ORDER BY P.nmProduto"));
+                                         "WHERE I.cdTabelaPreco = :codigo ORDER BY zv_ordem(P.nmProduto)"));
     q.executa({{"codigo", cdTabelaPreco}});
     QList<TDOMProduto> r;
     while (q.proxima()) {

@@ -48,7 +48,7 @@ ConsultaPreparada consultaTelemarketing(const TFiltroTelemarketing& filtro)
         c << QStringLiteral("AND zv_fold(P.nmPessoa) LIKE zv_fold(:NMPESSOA)");
         c.param(QStringLiteral("NMPESSOA"), filtro.texto + QLatin1Char('%'));
     }
-    c << QStringLiteral("ORDER BY T.dtData, P.nmPessoa, T.cdCodigo");
+    c << QStringLiteral("ORDER BY T.dtData, zv_ordem(P.nmPessoa), T.cdCodigo");
     return c;
 }
 
@@ -89,7 +89,7 @@ QList<TClienteContato> clientesContato()
     zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa, P.dsAtivo, P.dtCadastro, C.cdPessoa_1, F.nmFuncionario "
                                                       "FROM Pessoa P INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa "
                                                       "INNER JOIN Funcionario F ON F.cdPessoa = C.cdPessoa_1 "
-                                                      "ORDER BY P.nmPessoa, P.cdPessoa"));
+                                                      "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     QList<TClienteContato> r;
     while (q.proxima())
@@ -100,7 +100,7 @@ QList<TClienteContato> clientesContato()
 
 QStringList tiposClienteContato()
 {
-    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo"));
+    zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo)"));
     q.executa();
     QStringList r;
     while (q.proxima())
@@ -111,7 +111,7 @@ QStringList tiposClienteContato()
 QStringList funcionariosContato()
 {
     zv::db::Consulta q(ConexaoAtual(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE Ser = 'U' "
-                                                      "ORDER BY P.nmPessoa, P.cdPessoa"));
+                                                      "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     QStringList r;
     while (q.proxima())

@@ -126,8 +126,7 @@ TEST_F(TelaClientes, NovoPropoeCodigoEValoresIniciais)
     EXPECT_EQ(t->EdtLimite->text(), QStringLiteral("300,50"));
     EXPECT_EQ(t->edtComissao->text(), QStringLiteral("0,00"));
     EXPECT_EQ(t->DtCadastro->date(), QDate(2026, 5, 4));
-    // The birth date is not proposed: today would be saved as a birthday nobody typed.
-    EXPECT_FALSE(QDate::fromString(t->MskNascimento->text(), QStringLiteral("dd/MM/yyyy")).isValid());
+    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("04/05/2026"));
     EXPECT_EQ(t->RgTpVencimento->ItemIndex(), 0);
     EXPECT_EQ(t->EdtDias->text(), QStringLiteral("0"));
     // Only active salespersons are offered; the first phone is typed here.

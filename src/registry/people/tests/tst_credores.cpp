@@ -222,15 +222,16 @@ TEST_F(Credores, MostraJuridicoEFisico)
     EXPECT_TRUE(t->MskInscricao->text().isEmpty());
     EXPECT_EQ(t->CbxEstado->currentText(), QStringLiteral("MG"));
     EXPECT_EQ(t->CbxCidade->currentIndex(), -1);
-    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("Vila Perdida"));
+    EXPECT_TRUE(t->CbxCidade->currentText().isEmpty()); // a stored city outside the list: none chosen
     EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty());
     EXPECT_FALSE(t->CkbAtivosD->isChecked());
     EXPECT_EQ(t->CbxTelefone->count(), 0);
 }
 
-// New: the defaults; a legal creditor whose CNPJ only a supplier holds and a natural one with a
-// typed city and the birth date cleared are saved with every satellite row and the event, and
-// show again as saved.
+// New: the defaults, the workstation's date proposed as registration and birth date; a legal
+// creditor whose CNPJ only a supplier holds and a natural one with the birth date cleared are saved
+// with every satellite row and the event, and show again as saved. The city is a pick list of the
+// state's municipalities.
 TEST_F(Credores, IncluiJuridicoEFisicoEReabre)
 {
     zv::db::Relogio::fixaEstacao(QDateTime(QDate(2026, 5, 4), QTime(9, 0)));
@@ -241,7 +242,7 @@ TEST_F(Credores, IncluiJuridicoEFisicoEReabre)
     esperaPropostasDoNovo(t, QStringLiteral("131"), 1);
     EXPECT_EQ(t->DtCadastro->date(), QDate(2026, 5, 4));
     EXPECT_TRUE(t->DtCadastro->isEnabled());
-    EXPECT_FALSE(QDate::fromString(t->MskNascimento->text(), QStringLiteral("dd/MM/yyyy")).isValid()); // typed, never proposed
+    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("04/05/2026"));
     EXPECT_EQ(t->CbxEstado->currentIndex(), -1);
     EXPECT_TRUE(t->EdtNome->hasFocus());
 
@@ -283,17 +284,22 @@ TEST_F(Credores, IncluiJuridicoEFisicoEReabre)
     EXPECT_EQ(eventos(), (QStringList{"Cadastro de credor|131|1|7"}));
     EXPECT_EQ(t->valorAtual(QStringLiteral("Código")).toInt(), 131);
 
-    // A natural creditor in a city outside the municipality list, the birth date left empty.
+    // A natural creditor, the birth date emptied; the city is picked from the state's list, a
+    // name outside it cannot be typed.
     mensagens().limpa();
     novo();
+    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("04/05/2026"));
     digita(t->EdtNome, QStringLiteral("Zeca Pintor"));
     fisicaD();
     digitaMascara(t->MskCpf, QStringLiteral("12345678909"));
     t->MskNascimento->clear();
     estado(QStringLiteral("MG"));
+    EXPECT_FALSE(t->CbxCidade->isEditable());
     t->CbxCidade->setFocus();
-    digita(t->CbxCidade->lineEdit(), QStringLiteral("Distrito Novo"));
-    EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty());
+    digita(t->CbxCidade, QStringLiteral("Distrito Novo"));
+    processa();
+    EXPECT_NE(t->CbxCidade->currentText(), QStringLiteral("Distrito Novo"));
+    cidade(QStringLiteral("BELO HORIZONTE"));
     clicaCred("BtnMdSalvar");
     EXPECT_EQ(mensagens().textos(), (QStringList{"Inclusão Ok!"}));
     EXPECT_EQ(um1("SELECT Existir FROM Pessoa WHERE cdPessoa = :c", 132), QStringLiteral("F"));
@@ -302,7 +308,7 @@ TEST_F(Credores, IncluiJuridicoEFisicoEReabre)
     EXPECT_EQ(zv::db::momentoDe(um(QStringLiteral("SELECT dtNascimento FROM P_Fisica WHERE cdPessoa = 132"))).date(),
               QDate(1900, 1, 1));
     EXPECT_EQ(um1("SELECT dsCidade || '|' || COALESCE(cdMunicipio, '') || '|' || dsUf FROM Endereco WHERE cdPessoa = :c", 132),
-              QStringLiteral("Distrito Novo||MG"));
+              QStringLiteral("BELO HORIZONTE|3106200|MG"));
 
     // Reopened: both show as saved.
     clicaCred("BtnMdSair");
@@ -319,8 +325,8 @@ TEST_F(Credores, IncluiJuridicoEFisicoEReabre)
     EXPECT_EQ(t->RgPessoaD->ItemIndex(), 0);
     EXPECT_EQ(t->MskCpf->text(), QStringLiteral("123.456.789-09"));
     EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("01/01/1900"));
-    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("Distrito Novo"));
-    EXPECT_TRUE(t->EdtCdMunicipio->text().isEmpty());
+    EXPECT_EQ(t->CbxCidade->currentText(), QStringLiteral("BELO HORIZONTE"));
+    EXPECT_EQ(t->EdtCdMunicipio->text(), QStringLiteral("3106200"));
 }
 
 // Each check refuses with its message, keeps the screen creating and writes nothing.

@@ -61,7 +61,7 @@ TEST_F(Medicos, CidadeDeQualquerEstadoGuardadaEMostradaDeNovo)
     // The largest code plus one (the store's employees hold 12, 120 and 130).
     EXPECT_EQ(t->EdtCodigo->text(), QStringLiteral("131"));
     EXPECT_EQ(t->DtCadastro->date(), QDate(2026, 5, 4));
-    EXPECT_FALSE(QDate::fromString(t->MskNascimento->text(), QStringLiteral("dd/MM/yyyy")).isValid()); // typed, never proposed
+    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("04/05/2026"));
     EXPECT_TRUE(t->CkbAtivosD->isChecked() && !t->CkbAtivosD->isEnabled());
     EXPECT_EQ(t->CbxEstado->currentIndex(), -1);
     EXPECT_TRUE(t->EdtNome->hasFocus());
@@ -203,8 +203,11 @@ TEST_F(Medicos, InclusaoRecusadaSemObrigatoriosDataInteiraOuCpfRepetidoNoPapel)
         novo();
         paciente(c.paciente);
         digita(t->EdtNome, QString::fromUtf8(c.nome));
-        // The birth date starts empty: the cases without one of their own type a whole date.
-        digitaMascara(t->MskNascimento, QString::fromUtf8(c.nascimento ? c.nascimento : "15011980"));
+        // New proposes the workstation's date; a case with a date of its own empties the box first.
+        if (c.nascimento) {
+            t->MskNascimento->clear();
+            digitaMascara(t->MskNascimento, QString::fromUtf8(c.nascimento));
+        }
         if (*c.uf)
             escolhe(t->CbxEstado, QString::fromUtf8(c.uf));
         if (*c.cpf)

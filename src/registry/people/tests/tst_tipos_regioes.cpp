@@ -41,7 +41,7 @@ const TelaTipoRegiao Tipos{"MiTipodeCliente", 106, "TpCliente", "cdCodigo", "nmT
                  "Exclusão de Tipo de Cliente", "Confirma a exclusão deste tipo de cliente?",
                  "Tipo de cliente não pode ser excluído!", "Tipo de cliente excluído com sucesso!", "Exclusão cancelada!"};
 const TelaTipoRegiao Regioes{"MiRegiao", 116, "Regiao", "cdRegiao", "dsRegiao", "cdRegiao", "Região", "Cadastro de regiões", "Regiao",
-                   "Inclusão de Rota / Região", "Alteração de Rota / Região", "Exclusão de Rota / Região",
+                   "Inclusão de Rota / Região", "Alteração de Rota / Região", "", // a region's delete writes no event
                    "Confirma a exclusão desta Região?",
                    "Região não pode ser excluida. Existe algum cliente lotado nessa região!", "Região excluída com sucesso!",
                    "Você não  pode excluir essa região!"};
@@ -213,16 +213,20 @@ TEST_F(TiposRegioes, ExcluiEmUmaTransacaoComEventoERecusaOCodigoDeUmCliente)
         EXPECT_EQ(linhas(*t), 2);
         EXPECT_EQ(QApplication::focusWidget(), m_tela->EdtGrupo);
 
-        // An unused code goes, with its event row, in one transaction.
+        // An unused code goes, with its event row (a type's; a region's has none), in one transaction.
         clica("BtnMdProximo");
         ASSERT_EQ(m_tela->EdtCodgrup->text(), QStringLiteral("2"));
         mensagens().limpa();
         clica("BtnMdExcluir");
         EXPECT_EQ(mensagens().textos(), (QStringList{u(t->pergunta), u(t->excluido)}));
         EXPECT_TRUE(descricaoDe(*t, 2).isEmpty());
-        EXPECT_EQ(eventos(), QStringList{u(t->eventoExclusao) + QStringLiteral("|2|7|7")});
+        EXPECT_EQ(eventos(), *t->eventoExclusao ? QStringList{u(t->eventoExclusao) + QStringLiteral("|2|7|7")} : QStringList());
         EXPECT_EQ(listados(), QStringList{QStringLiteral("Atacado")});
         EXPECT_EQ(m_tela->EdtGrupo->text(), QStringLiteral("Atacado"));
+        if (!*t->eventoExclusao) {
+            fecha(u(t->item));
+            continue;
+        }
 
         // When the event row cannot be written the delete is undone too.
         sql(QStringLiteral("DELETE FROM Cliente"));

@@ -187,7 +187,7 @@ TEST_F(TelaTransportadoras, IncluiJuridicoComRntcEFisicoEReabre)
     digita(t->EdtNome, QStringLiteral("Zeca Fretes"));
     escolhe(t->RgPessoaD, 0);
     EXPECT_TRUE(visivel(t->MskCpf) && !visivel(t->MskCgc));
-    EXPECT_FALSE(QDate::fromString(t->MskNascimento->text(), QStringLiteral("dd/MM/yyyy")).isValid()); // typed, never proposed
+    EXPECT_EQ(t->MskNascimento->text(), QStringLiteral("04/05/2026"));
     digitaMascara(t->MskCpf, QStringLiteral("52998224725"));
     digitaMascara(t->MskNascimento, QStringLiteral("15081980"));
     digita(t->EdtIdentidade, QStringLiteral("SP-99"));

@@ -82,7 +82,10 @@ TEST_F(Unidades, SalvarRecusaDadosIncompletosOuRepetidos)
         {"KG", "KG", "Atenção! A descrição está igual à unidade! Elas tem que ser diferentes devido às legislações do SPED Fiscal",
          "edtDescricao"},
         {"KG", "QUILO", "Atenção! Unidade Já cadastrada com esse nome!", "edtUnidade"},
+        // "lt" registered by a supplier's invoice: "LT" is the same unit.
+        {"LT", "LITRO", "Atenção! Unidade Já cadastrada com esse nome!", "edtUnidade"},
     };
+    sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) VALUES ('lt', 'lt.', 0, 0)"));
     const QString antes = unidades();
     for (const auto& c : casos) {
         botao(t, "BtnMdNovo");
@@ -133,6 +136,14 @@ TEST_F(Unidades, SiglaEmUsoNaoMuda)
     botao(t, "BtnMdSalvar");
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não foi possivel Alterar! Tente novamente"));
     EXPECT_EQ(unidades(), QStringLiteral("CXA CAIXA 0 67; KG QUILOGRAMA 0 25; UN UNIDADES 1 67"));
+    // And onto one registered in another case.
+    sql(QStringLiteral("INSERT INTO Unidade (dsUnidade, dsDescricaoUnidade, fracionado, numero) VALUES ('lt', 'lt.', 0, 0)"));
+    ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("dsUnidade"), QStringLiteral("CXA")));
+    botao(t, "BtnMdAlterar");
+    t->edtUnidade->setText(QStringLiteral("LT"));
+    botao(t, "BtnMdSalvar");
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não foi possivel Alterar! Tente novamente"));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Unidade WHERE dsUnidade = 'CXA'")).toInt(), 1);
 }
 
 TEST_F(Unidades, ExclusaoSemPerguntaSoDeUnidadeSemProduto)

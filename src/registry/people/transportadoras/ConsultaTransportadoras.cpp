@@ -68,14 +68,13 @@ ConsultaPreparada consultaTransportadoras(const FiltroTransportadoras& filtro)
     if (filtro.soAtivos)
         sql += QStringLiteral("AND P.dsAtivo = 'S' ");
 
-    QString ordem = QStringLiteral("zv_fold(P.nmPessoa)");
+    QString ordem = QStringLiteral("zv_ordem(P.nmPessoa)");
     sql += condicaoCampo(campo, QStringLiteral("TE"), ordem);
 
-    // A clicked column orders every later listing; it is named by its position, so nothing but the
-    // list's own columns can reach the statement. Names are ordered as they are searched, case and
-    // accents ignored, so both engines list alike.
-    const int n = filtro.ordemClicada.isEmpty() ? 0 : posicaoColuna(colunasTransportadoras(), filtro.ordemClicada);
-    sql += QStringLiteral("ORDER BY ") + (n > 0 ? QString::number(n) : ordem);
+    // A clicked column orders every later listing, named by the list's own columns only. Names in
+    // the reader's order (their key), so both engines list alike.
+    const QString clicada = filtro.ordemClicada.isEmpty() ? QString() : ordemDaColuna(selecaoTransportadoras, filtro.ordemClicada);
+    sql += QStringLiteral("ORDER BY ") + (clicada.isEmpty() ? ordem : clicada) + QStringLiteral(", P.cdPessoa");
 
     ConsultaPreparada c(sql);
     c.param(QStringLiteral("texto"), padraoInicio(filtro.texto));
@@ -97,7 +96,7 @@ ConsultaPreparada consultaRelatorioTransportadoras(int pessoa, bool soAtivos)
     sql += condicaoPessoa(pessoa);
     if (soAtivos)
         sql += QStringLiteral("AND P.dsAtivo = 'S' ");
-    sql += QStringLiteral("ORDER BY zv_fold(P.nmPessoa)");
+    sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa)");
     return ConsultaPreparada(sql);
 }
 

@@ -237,7 +237,7 @@ void TFrmCdClassificacao::MontaConsulta(zv::db::Consulta& consulta, int campoFil
     static const char* const clausulas[] = {
         "WHERE CAST(C.cdCodigo AS VARCHAR(10)) LIKE :filtro ORDER BY C.cdCodigo",
         "WHERE C.cdClassificacao LIKE :filtro ORDER BY C.cdClassificacao, C.cdCodigo",
-        "WHERE zv_fold(C.dsClassificacao) LIKE zv_fold(:filtro) ORDER BY C.dsClassificacao, C.cdCodigo",
+        "WHERE zv_fold(C.dsClassificacao) LIKE zv_fold(:filtro) ORDER BY zv_ordem(C.dsClassificacao), C.cdCodigo",
         "WHERE SUBSTR(C.dsPIS, 1, 2) = :filtro ORDER BY SUBSTR(C.dsPIS, 1, 2), C.cdCodigo",
         "WHERE C.dsCodigoNaturezaReceita LIKE :filtro ORDER BY C.dsCodigoNaturezaReceita, C.cdCodigo",
     };

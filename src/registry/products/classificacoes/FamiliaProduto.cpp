@@ -163,7 +163,7 @@ QList<TDOMProduto> TFamiliaProduto::Produtos()
     IConexaoBanco& c = *m_conexaoBanco;
     c.SetComandoSql(QStringLiteral("SELECT P.cdProduto, P.nmProduto FROM Produto P "
                                    "INNER JOIN IteFamiliaProduto I ON I.cdProduto = P.cdProduto "
-                                   "WHERE I.cdFamilia = :cdFamilia ORDER BY P.nmProduto, P.cdProduto"));
+                                   "WHERE I.cdFamilia = :cdFamilia ORDER BY zv_ordem(P.nmProduto), P.cdProduto"));
     c.Parametro(QStringLiteral("cdFamilia"), m_cdFamilia);
     QList<TDOMProduto> produtos;
     for (QSqlQuery& q = c.OpenSql(); q.isValid(); q.next())

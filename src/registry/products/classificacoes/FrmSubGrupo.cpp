@@ -147,13 +147,13 @@ void TFrmSubGrupo::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, co
     // Names match from their beginning, case and accents ignored; a "%" typed matches any run.
     switch (campoFiltro) {
     case PorSubGrupo:
-        sql += QStringLiteral("WHERE zv_fold(S.nmSubGrupo) LIKE zv_fold(:Parametro) ORDER BY S.nmSubGrupo, S.cdSubGrupo");
+        sql += QStringLiteral("WHERE zv_fold(S.nmSubGrupo) LIKE zv_fold(:Parametro) ORDER BY zv_ordem(S.nmSubGrupo), S.cdSubGrupo");
         break;
     case PorGrupo:
-        sql += QStringLiteral("WHERE zv_fold(G.nmGrupo) LIKE zv_fold(:Parametro) ORDER BY G.nmGrupo, S.nmSubGrupo");
+        sql += QStringLiteral("WHERE zv_fold(G.nmGrupo) LIKE zv_fold(:Parametro) ORDER BY zv_ordem(G.nmGrupo), zv_ordem(S.nmSubGrupo)");
         break;
     default:
-        sql += QStringLiteral("ORDER BY G.nmGrupo, S.nmSubGrupo");
+        sql += QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), zv_ordem(S.nmSubGrupo)");
         break;
     }
     consulta.prepara(sql);

@@ -354,13 +354,13 @@ Condicao condicao(const QSqlDatabase& db, const FiltroListaProdutos& f, bool con
         // code (which needs a sort after). The pairs come sorted from a subquery: PostgreSQL then
         // sorts only each pair's products (otherwise it walks by group name and sorts all of a
         // group's products), and SQLite flattens it into the same loops.
-        c.ordem = QStringLiteral("G.nmGrupo, G.cdGrupo, W.nmSubGrupo, W.cdSubGrupo, P.dsNomeBusca");
+        c.ordem = QStringLiteral("zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.dsNomeBusca");
         c.juncoes = true;
         c.caminho = QStringLiteral(
             "(SELECT G.cdGrupo, G.nmGrupo, W.cdSubGrupo, W.nmSubGrupo FROM Grupo G CROSS JOIN SubGrupo W "
             "WHERE +G.cdGrupo IN (SELECT GF.cdGrupo FROM Grupo GF WHERE zv_fold(GF.nmGrupo) LIKE :NMGRUPO) "
-            "ORDER BY G.nmGrupo, G.cdGrupo, W.nmSubGrupo, W.cdSubGrupo) GW CROSS JOIN Produto P");
-        c.ordemCaminho = QStringLiteral("GW.nmGrupo, GW.cdGrupo, GW.nmSubGrupo, GW.cdSubGrupo, P.dsNomeBusca");
+            "ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(W.nmSubGrupo), W.cdSubGrupo) GW CROSS JOIN Produto P");
+        c.ordemCaminho = QStringLiteral("zv_ordem(GW.nmGrupo), GW.cdGrupo, zv_ordem(GW.nmSubGrupo), GW.cdSubGrupo, P.dsNomeBusca");
         c.ondeCaminho = c.onde;
         c.ondeCaminho << QStringLiteral("P.cdGrupo = GW.cdGrupo") << QStringLiteral("P.cdSubGrupo = GW.cdSubGrupo")
                       << ExistenciaPessoaPromocao;
@@ -555,7 +555,11 @@ void preparaListaCadastroProdutos(zv::db::Consulta& consulta, const QSqlDatabase
         const Coluna* col = colunaDe(f.ordem);
         if (!col)
             throw zv::Erro(QStringLiteral("Não é possível ordenar a lista pela coluna %1.").arg(f.ordem));
-        c.ordem = expressao(*col);
+        // A clicked name column orders by the name's key.
+        static const QStringList nomes{QStringLiteral("Descrição"), QStringLiteral("Fabricante"), QStringLiteral("Fornecedor"),
+                                       QStringLiteral("Grupo"), QStringLiteral("nmSubGrupo"), QStringLiteral("Prateleira"),
+                                       QStringLiteral("dsProdutoNota")};
+        c.ordem = nomes.contains(QString::fromUtf8(col->campo)) ? QStringLiteral("zv_ordem(%1)").arg(expressao(*col)) : expressao(*col);
         c.juncoes = true;
         c.caminho.clear();
     }

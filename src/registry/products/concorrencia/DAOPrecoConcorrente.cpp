@@ -136,9 +136,10 @@ std::optional<TPesquisaPreco> TDAOPrecoConcorrente::carrega(const QSqlDatabase& 
         coluna.insert(x.cdConcorrente, p.concorrentes.size());
         p.concorrentes << x;
     }
-    zv::db::Consulta prods(db, QStringLiteral("SELECT DISTINCT I.cdProduto, P.dsReferencia, P.nmProduto, G.nmGrupo FROM ItePrecoConcorrente I "
+    zv::db::Consulta prods(db, QStringLiteral("SELECT I.cdProduto, P.dsReferencia, P.nmProduto, G.nmGrupo FROM ItePrecoConcorrente I "
                                               "INNER JOIN Produto P ON P.cdProduto = I.cdProduto LEFT JOIN Grupo G ON G.cdGrupo = P.cdGrupo "
-                                              "WHERE I.id_PrecoConcorrente = :ID ORDER BY G.nmGrupo, P.nmProduto, I.cdProduto"));
+                                              "WHERE I.id_PrecoConcorrente = :ID GROUP BY I.cdProduto, P.dsReferencia, P.nmProduto, G.nmGrupo "
+                                              "ORDER BY zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto), I.cdProduto"));
     prods.executa({{"ID", id}});
     QHash<int, qsizetype> linha;
     while (prods.proxima()) {

@@ -123,7 +123,7 @@ void TFormConsultaDados::MontaConsulta(zv::db::Consulta& consulta, int modo, con
         sql += QStringLiteral("AND %1 = :codigo ").arg(t.campoCodigo);
     else if (filtra)
         sql += QStringLiteral("AND zv_fold(%1) LIKE zv_fold(:nome) ").arg(t.campoNome);
-    sql += QStringLiteral("ORDER BY %1").arg(t.campoNome);
+    sql += QStringLiteral("ORDER BY zv_ordem(%1), %2").arg(t.campoNome, t.campoCodigo);
     consulta.prepara(sql);
     if (tipo == QLatin1String("SubGrupo"))
         consulta.param(QStringLiteral("cdGrupo"), cdGrupo.trimmed().toLongLong());

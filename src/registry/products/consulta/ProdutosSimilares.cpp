@@ -19,7 +19,7 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
 {
     QStringList onde;
     QList<QPair<QString, QVariant>> valores;
-    QString ordem = QStringLiteral("P.nmProduto, P.cdProduto");
+    QString ordem = QStringLiteral("zv_ordem(P.nmProduto), P.cdProduto");
     const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     const auto comeca = [&](const QString& coluna, const QVariant& v, bool contem = false) {
         const QString t = texto(v);
@@ -45,10 +45,10 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
         comeca(QStringLiteral("P.dsReferencia"), p.DSREFERENCIA);
     } else if (p.OPCAO == QLatin1String("7")) {
         // The shelf, typed in the reference's parameter.
-        ordem = QStringLiteral("P.dsPrateleira, P.nmProduto, P.cdProduto");
+        ordem = QStringLiteral("zv_ordem(P.dsPrateleira), zv_ordem(P.nmProduto), P.cdProduto");
         comeca(QStringLiteral("P.dsPrateleira"), p.DSREFERENCIA);
     } else if (p.OPCAO == QLatin1String("4")) {
-        ordem = QStringLiteral("G.nmGrupo, P.nmProduto, P.cdProduto");
+        ordem = QStringLiteral("zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto), P.cdProduto");
         comeca(QStringLiteral("G.nmGrupo"), p.NMGRUPO);
     } else if (!texto(p.C_BARRAS).isEmpty()) {
         ordem = QStringLiteral("P.cdFabricante, P.cdProduto");
@@ -144,7 +144,7 @@ QList<ProdutoDaLista> CandidatosSimilares(const QSqlDatabase& db, int cdProduto)
 {
     zv::db::Consulta candidatos(db, QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto "
                                                    "WHERE cdProduto NOT IN (SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO) "
-                                                   "AND cdProduto <> :CDPRODUTO1 AND dsAtivo = 'S' ORDER BY nmProduto"));
+                                                   "AND cdProduto <> :CDPRODUTO1 AND dsAtivo = 'S' ORDER BY zv_ordem(nmProduto)"));
     candidatos.param(QStringLiteral("CDPRODUTO"), cdProduto);
     candidatos.param(QStringLiteral("CDPRODUTO1"), cdProduto);
     return produtosDe(candidatos);
@@ -155,7 +155,7 @@ QList<ProdutoDaLista> SimilaresDoProduto(const QSqlDatabase& db, int cdProduto)
     zv::db::Consulta similares(db, QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE cdProduto IN "
                                                   "(SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO "
                                                   "UNION SELECT cdproduto FROM ProdutoSimilar WHERE cdsimilar = :CDPRODUTO1) "
-                                                  "ORDER BY nmProduto"));
+                                                  "ORDER BY zv_ordem(nmProduto)"));
     similares.param(QStringLiteral("CDPRODUTO"), cdProduto);
     similares.param(QStringLiteral("CDPRODUTO1"), cdProduto);
     return produtosDe(similares);
@@ -166,7 +166,7 @@ QList<ProdutoDaLista> ProdutosPorCodigo(const QSqlDatabase& db, const QString& t
     zv::db::Consulta q(db);
     if (porReferencia) {
         q.prepara(QStringLiteral("SELECT cdProduto, nmProduto, dsReferencia FROM Produto WHERE dsReferencia = :CDPRODUTO "
-                                 "ORDER BY nmProduto, cdProduto"));
+                                 "ORDER BY zv_ordem(nmProduto), cdProduto"));
         q.param(QStringLiteral("CDPRODUTO"), texto);
     } else {
         bool ok = false;

@@ -1,5 +1,6 @@
 #include "products/consulta/Similares.h"
 #include "platform/db/Transacao.h"
+#include "frame/forms/ItemNaOrdem.h"
 #include "platform/db/CopiaRegistro.h"
 
 #include "products/consulta/ConsultaEstoque.h"
@@ -337,9 +338,9 @@ void TFrmCdSimilar::listaSimilares(int produto)
     ListBox1->clear();
     ListBox2->clear();
     for (const ProdutoDaLista& p : CandidatosSimilares(db(), produto))
-        ListBox1->addItem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 5));
+        ListBox1->addItem(new TItemNaOrdem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 5)));
     for (const ProdutoDaLista& p : SimilaresDoProduto(db(), produto))
-        ListBox2->addItem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 6));
+        ListBox2->addItem(new TItemNaOrdem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 6)));
     m_carregados = SimilaresGravados(db(), produto);
 }
 
@@ -361,7 +362,7 @@ void TFrmCdSimilar::EdtCodigoEnter()
         return;
     ListBox1->clear();
     for (const ProdutoDaLista& p : ProdutosPorCodigo(db(), texto, m_porReferencia))
-        ListBox1->addItem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 5));
+        ListBox1->addItem(new TItemNaOrdem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 5)));
 }
 
 void TFrmCdSimilar::Adiciona(bool duploClique)

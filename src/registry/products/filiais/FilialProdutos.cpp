@@ -315,7 +315,7 @@ bool TfrmFilialProdutos::eventFilter(QObject* alvo, QEvent* e)
 void TfrmFilialProdutos::MontaComboFilial()
 {
     zv::db::Consulta q(db(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Filial F "
-                                            "ON F.cdPessoa = P.cdPessoa ORDER BY P.nmPessoa, P.cdPessoa"));
+                                            "ON F.cdPessoa = P.cdPessoa ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     PreencheListaCampos(q, cbxFilial, 2);
     cbxFilial->setCurrentIndex(-1);
 }
@@ -377,7 +377,7 @@ void TfrmFilialProdutos::AtualizarListaOrigem()
         "AND SG.cdSubGrupo = CASE WHEN :SUBGRUPO1 > 0 THEN :SUBGRUPO ELSE SG.cdSubGrupo END "
         "LEFT JOIN iteFilialProduto S ON S.cdProduto = P.cdProduto AND S.cdFilial = :FILIAL "
         "WHERE S.cdProduto IS NULL AND P.dsAtivo <> :ATIVO AND zv_fold(P.nmProduto) LIKE zv_fold(:PRODUTO) "
-        "AND CAST(P.cdProduto AS VARCHAR(10)) LIKE :CDPRODUTO ORDER BY P.nmProduto, P.cdProduto"));
+        "AND CAST(P.cdProduto AS VARCHAR(10)) LIKE :CDPRODUTO ORDER BY zv_ordem(P.nmProduto), P.cdProduto"));
     q.param(QStringLiteral("GRUPO1"), grupo).param(QStringLiteral("GRUPO"), grupo);
     q.param(QStringLiteral("SUBGRUPO1"), subGrupo).param(QStringLiteral("SUBGRUPO"), subGrupo);
     q.param(QStringLiteral("FILIAL"), filial ? QVariant(*filial) : QVariant(QMetaType(QMetaType::Int)));
@@ -407,7 +407,7 @@ void TfrmFilialProdutos::AtualizarListaDestino()
         "AND P.cdProduto = CASE WHEN :CDPRODUTO = -1 THEN P.cdProduto ELSE :CDPRODUTO1 END "
         "AND P.cdGrupo = CASE WHEN :CDGRUPO = -1 THEN P.cdGrupo ELSE :CDGRUPO1 END "
         "AND P.cdSubGrupo = CASE WHEN :CDSUBGRUPO = -1 THEN P.cdSubGrupo ELSE :CDSUBGRUPO1 END "
-        "ORDER BY P.nmProduto, P.cdProduto"));
+        "ORDER BY zv_ordem(P.nmProduto), P.cdProduto"));
     q.param(QStringLiteral("FILIAL"), filial ? QVariant(*filial) : QVariant(QMetaType(QMetaType::Int)));
     q.param(QStringLiteral("PRODUTO"), edtProdutoDestino->text() + QLatin1Char('%'));
     q.param(QStringLiteral("CDPRODUTO"), filtroCodigo).param(QStringLiteral("CDPRODUTO1"), filtroCodigo);

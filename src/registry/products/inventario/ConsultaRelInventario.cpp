@@ -88,7 +88,10 @@ ConsultaInventario inventarioContabil(const OpcoesImpressao& o, bool agregaIpiFr
     if (o.semQuantidadeZero)
         condicoes << QStringLiteral("P.nrQtdContab > 0");
     condicaoTipoItem(o, condicoes, c);
-    c.sql += onde(condicoes) + QStringLiteral("ORDER BY P.nmProduto");
+    // The distinct rows ordered from outside, by the description's key.
+    c.sql = QStringLiteral("SELECT * FROM (") + c.sql + onde(condicoes)
+            + (planilha ? QStringLiteral(") X ORDER BY zv_ordem(X.\"Descrição\"), X.\"Código\"")
+                        : QStringLiteral(") X ORDER BY zv_ordem(X.nmProduto), X.cdProduto"));
     c.titulo = filtro == 0 ? QStringLiteral("Inventário") : QStringLiteral("Relatório do Estoque -->") + o.valorFiltro;
     return c;
 }
@@ -121,11 +124,11 @@ ConsultaInventario inventarioLista(const OpcoesImpressao& o, bool agregaIpiFrete
         const char* titulo;
     };
     static const PorFiltro filtros[] = {
-        {"P.cdPessoa", nullptr, nullptr, "P.nmProduto", "Inventário"},
-        {"P.cdPessoa", "G.cdGrupo", "nmGrupo", "G.nmGrupo, P.nmProduto", "Inventário -> Grupo: "},
-        {"P.cdPessoa_1", "P.cdPessoa_1", "nmPessoa", "S.nmPessoa, P.nmProduto", "Inventário -> Fabricante: "},
-        {"P.cdPessoa", "P.cdPessoa", "nmPessoa", "S.nmPessoa, P.nmProduto", "Inventário -> Fornecedor: "},
-        {"P.cdPessoa", "W.cdSubGrupo", "nmSubGrupo", "W.nmSubGrupo, P.nmProduto", "Inventário -> Sub Grupo: "},
+        {"P.cdPessoa", nullptr, nullptr, "zv_ordem(P.nmProduto), P.cdProduto", "Inventário"},
+        {"P.cdPessoa", "G.cdGrupo", "nmGrupo", "zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto)", "Inventário -> Grupo: "},
+        {"P.cdPessoa_1", "P.cdPessoa_1", "nmPessoa", "zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)", "Inventário -> Fabricante: "},
+        {"P.cdPessoa", "P.cdPessoa", "nmPessoa", "zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)", "Inventário -> Fornecedor: "},
+        {"P.cdPessoa", "W.cdSubGrupo", "nmSubGrupo", "zv_ordem(W.nmSubGrupo), zv_ordem(P.nmProduto)", "Inventário -> Sub Grupo: "},
     };
     const int filtro = o.filtro >= 1 && o.filtro <= 4 ? o.filtro : 0;
     const PorFiltro& f = filtros[filtro];

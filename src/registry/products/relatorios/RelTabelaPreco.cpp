@@ -114,35 +114,35 @@ ConsultaTabelaPreco consultaTabelaPreco(const OpcoesImpressao& o)
     const int ordem = qBound(0, o.ordenar, 3);
     switch (o.filtro) {
     case OpcoesImpressao::PorGrupo: {
-        static const char* const ordens[] = {"G.nmGrupo, P.cdProduto", "G.nmGrupo, P.nmProduto", "G.nmGrupo",
-                                             "G.nmGrupo, P.dsReferencia"};
+        static const char* const ordens[] = {"zv_ordem(G.nmGrupo), P.cdProduto", "zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo)",
+                                             "zv_ordem(G.nmGrupo), P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("Grupo");
         s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
         break;
     }
     case OpcoesImpressao::PorFabricante: {
-        static const char* const ordens[] = {"S.nmPessoa, P.cdProduto", "S.nmPessoa, P.nmProduto", "S.nmPessoa",
-                                             "S.nmPessoa, P.dsReferencia"};
+        static const char* const ordens[] = {"zv_ordem(S.nmPessoa), P.cdProduto", "zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa)",
+                                             "zv_ordem(S.nmPessoa), P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("Fabricante");
         s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
         break;
     }
     case OpcoesImpressao::PorFornecedor: {
-        static const char* const ordens[] = {"Fr.nmPessoa, P.cdProduto", "Fr.nmPessoa, P.nmProduto", "Fr.nmPessoa",
-                                             "Fr.nmPessoa, P.dsReferencia"};
+        static const char* const ordens[] = {"zv_ordem(Fr.nmPessoa), P.cdProduto", "zv_ordem(Fr.nmPessoa), zv_ordem(P.nmProduto)", "zv_ordem(Fr.nmPessoa)",
+                                             "zv_ordem(Fr.nmPessoa), P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("Fornecedor");
         s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
         break;
     }
     case OpcoesImpressao::PorSubGrupo: {
-        static const char* const ordens[] = {"W.nmSubGrupo, P.cdProduto", "W.nmSubGrupo, P.nmProduto", "W.nmSubGrupo",
-                                             "W.nmSubGrupo, P.dsReferencia"};
+        static const char* const ordens[] = {"zv_ordem(W.nmSubGrupo), P.cdProduto", "zv_ordem(W.nmSubGrupo), zv_ordem(P.nmProduto)", "zv_ordem(W.nmSubGrupo)",
+                                             "zv_ordem(W.nmSubGrupo), P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("SubGrupo");
         s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
         break;
     }
     default: {
-        static const char* const ordens[] = {"P.cdProduto", "P.nmProduto", "G.nmGrupo, W.nmSubGrupo, S.nmPessoa",
+        static const char* const ordens[] = {"P.cdProduto", "zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), zv_ordem(W.nmSubGrupo), zv_ordem(S.nmPessoa)",
                                              "P.dsReferencia"};
         s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
         break;

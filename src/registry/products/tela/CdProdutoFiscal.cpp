@@ -7,6 +7,7 @@
 #include "products/comum/NumeroTela.h"
 
 #include "frame/forms/CampoFixo.h"
+#include "frame/util/FiltroCfop.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
 #include "platform/db/Consulta.h"
@@ -22,14 +23,13 @@
 
 namespace {
 
-// Key presses and exits of the CFOP edits: "*" opens the look-up; with the caret at the start only
-// the field's first digit passes (other keys are dropped silently); leaving checks the code.
+// Key presses and exits of the CFOP edits: "*" opens the look-up; leaving checks the code. The
+// first digit is the shared CFOP filter's (FiltroCfop).
 class TeclasCfop : public QObject {
 public:
     struct Acoes {
         std::function<void(QLineEdit*)> pesquisa;
         std::function<void(QLineEdit*)> saida;
-        std::function<QChar(const QLineEdit*)> primeiroDigito;
     };
     TeclasCfop(QObject* dono, Acoes acoes)
         : QObject(dono)
@@ -51,8 +51,7 @@ protected:
                 zv::protege(campo, [&] { m_acoes.pesquisa(campo); });
                 return true;
             }
-            const bool noInicio = campo->cursorPosition() == 0 && !campo->hasSelectedText();
-            return noInicio && texto.at(0) != m_acoes.primeiroDigito(campo);
+            return false;
         }
         if (e->type() == QEvent::FocusOut) {
             const auto razao = static_cast<QFocusEvent*>(e)->reason();
@@ -73,10 +72,9 @@ private:
 void TFrmCdProduto::ligaSinaisFiscal()
 {
     auto* teclas = new TeclasCfop(this, {[this](QLineEdit* e) { pgTributos->CfopPesquisa(e); },
-                                         [this](QLineEdit* e) { pgTributos->CfopExit(e); },
-                                         [this](const QLineEdit* e) { return pgTributos->primeiroDigitoCfop(e); }});
+                                         [this](QLineEdit* e) { pgTributos->CfopExit(e); }});
     for (QLineEdit* e : {EdtCFOPD, EdtCFOPF, edtCFOPentradaD, edtCFOPentradaF}) {
-        AplicaFiltro(e, Filtro::SoDigito);
+        FiltroCfop(e, pgTributos->primeiroDigitoCfop(e));
         // Installed last: runs before the digit filter, so "*" reaches the look-up.
         e->installEventFilter(teclas);
     }

@@ -67,7 +67,8 @@ std::optional<std::array<QString, 5>> fornecedorComEndereco(const QSqlDatabase& 
 {
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT P.nmPessoa, E.nmLogradouro, E.dsCidade, E.dsUF, E.dsCEP FROM Pessoa P INNER JOIN Fornecedor F "
-        "ON P.cdPessoa = F.cdPessoa LEFT JOIN Endereco E ON P.cdPessoa = E.cdPessoa WHERE P.cdPessoa = :codigo LIMIT 1"));
+        "ON P.cdPessoa = F.cdPessoa LEFT JOIN Endereco E ON P.cdPessoa = E.cdPessoa WHERE P.cdPessoa = :codigo "
+        "ORDER BY E.cdEndereco LIMIT 1"));
     q.param(QStringLiteral("codigo"), fornecedor);
     q.executa();
     if (!q.proxima())

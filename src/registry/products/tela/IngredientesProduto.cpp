@@ -35,9 +35,9 @@ QList<ItemIngrediente> comCodigos(const QString& sql, const QList<int>& codigos)
 
 QList<ItemIngrediente> GruposDosIngredientes(const QList<int>& ingredientes)
 {
-    return comCodigos(QStringLiteral("SELECT DISTINCT G.cdCodigo, G.nmNome FROM GrupoIngrediente G "
+    return comCodigos(QStringLiteral("SELECT G.cdCodigo, G.nmNome FROM GrupoIngrediente G "
                                      "INNER JOIN Ingrediente I ON I.cdCodigo = G.cdCodigo WHERE I.cdIngrediente %1 "
-                                     "ORDER BY G.nmNome, G.cdCodigo"),
+                                     "GROUP BY G.cdCodigo, G.nmNome ORDER BY zv_ordem(G.nmNome), G.cdCodigo"),
                       ingredientes);
 }
 
@@ -45,7 +45,7 @@ QList<ItemIngrediente> IngredientesDosGrupos(const QList<int>& grupos)
 {
     return comCodigos(QStringLiteral("SELECT I.cdIngrediente, I.dsIngrediente FROM GrupoIngrediente G "
                                      "INNER JOIN Ingrediente I ON I.cdCodigo = G.cdCodigo WHERE G.cdCodigo %1 "
-                                     "ORDER BY I.dsIngrediente, I.cdIngrediente"),
+                                     "ORDER BY zv_ordem(I.dsIngrediente), I.cdIngrediente"),
                       grupos);
 }
 

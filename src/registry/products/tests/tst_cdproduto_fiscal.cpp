@@ -132,12 +132,32 @@ TEST_F(CdProdutoFiscal, CfopPrimeiroDigitoEExistencia)
         }
     }
 
-    // A wrong first key after Home leaves the code as it was.
-    t->EdtCFOPD->setFocus(Qt::TabFocusReason);
-    t->EdtCFOPD->setText(QStringLiteral("5102"));
-    tecla(t->EdtCFOPD, Qt::Key_Home);
-    digita(t->EdtCFOPD, QStringLiteral("6"));
-    EXPECT_EQ(t->EdtCFOPD->text(), QStringLiteral("5102"));
+    // The rule holds on the text as it would stand, however typed: a wrong first key after Home,
+    // a code typed over the selected text (as after tabbing in, or after the warning): each box
+    // keeps its code; the first digit deleted only where the next one is the box's own.
+    const struct {
+        const char* campo;
+        const char* codigo;
+        const char* errado;
+        const char* aposDelete;
+    } sobre[] = {{"EdtCFOPD", "5102", "6102", "5102"}, {"EdtCFOPF", "6102", "5102", "6102"},
+                 {"edtCFOPentradaD", "1102", "2202", "102"}, {"edtCFOPentradaF", "2102", "1101", "2102"}};
+    for (const auto& c : sobre) {
+        SCOPED_TRACE(c.campo);
+        auto* campo = acha<QLineEdit>(t, QString::fromLatin1(c.campo));
+        campo->setFocus(Qt::TabFocusReason);
+        campo->setText(QString::fromLatin1(c.codigo));
+        tecla(campo, Qt::Key_Home);
+        digita(campo, QString::fromLatin1(c.errado).left(1));
+        EXPECT_EQ(campo->text(), QString::fromLatin1(c.codigo));
+        campo->selectAll();
+        digita(campo, QString::fromLatin1(c.errado));
+        EXPECT_EQ(campo->text(), QString::fromLatin1(c.codigo));
+        tecla(campo, Qt::Key_Home);
+        tecla(campo, Qt::Key_Delete);
+        EXPECT_EQ(campo->text(), QString::fromLatin1(c.aposDelete));
+        campo->setText(QString::fromLatin1(c.codigo));
+    }
     FiltrosTecla::trocaBipe(semBipe);
 }
 

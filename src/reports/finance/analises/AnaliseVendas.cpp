@@ -89,21 +89,21 @@ QList<std::pair<QString, int>> pessoasDaAnalise(const QSqlDatabase& db, PessoaDa
     QString sql;
     switch (tipo) {
     case PessoaDaAnalise::Cliente:
-        sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE P.Ser = 'C' ORDER BY P.nmPessoa, P.cdPessoa");
+        sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE P.Ser = 'C' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
         break;
     case PessoaDaAnalise::Vendedor:
         sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
                              "INNER JOIN Cargo C ON F.cdCargo = C.cdCargo WHERE zv_fold(C.nmCargo) = 'vendedor' AND P.Ser = 'U' "
-                             "ORDER BY P.nmPessoa, P.cdPessoa");
+                             "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
         break;
     case PessoaDaAnalise::Fornecedor:
         sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa "
-                             "WHERE P.Ser = 'F' AND F.dsFlag IS NULL ORDER BY P.nmPessoa, P.cdPessoa");
+                             "WHERE P.Ser = 'F' AND F.dsFlag IS NULL ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
         break;
     case PessoaDaAnalise::Fabricante:
         sql = QStringLiteral("SELECT UPPER(P.nmPessoa) AS Fabricante, F.cdPessoa AS Codigo FROM Pessoa P "
                              "INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa WHERE F.dsFlag = 'S' "
-                             "ORDER BY UPPER(P.nmPessoa), F.cdPessoa");
+                             "ORDER BY zv_ordem(P.nmPessoa), F.cdPessoa");
         break;
     }
     return zv::db::nomesCodigos(db, sql);

@@ -21,10 +21,11 @@ QList<DevedorCarta> devedoresCarta(const QSqlDatabase& db)
         "FROM Pessoa P INNER JOIN %3 W ON P.cdPessoa = W.cdPessoa INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
         "WHERE P.Existir IN ('F','J') AND P.Ser = 'C' "
         "AND EXISTS (SELECT 1 FROM Parcela C WHERE C.cdPessoa = P.cdPessoa AND C.dtPagamento IS NULL)");
-    zv::db::Consulta q(db, devedor.arg(QStringLiteral("W.dsIdentidade"), QStringLiteral("W.dsCpf"), QStringLiteral("P_Fisica"))
+    zv::db::Consulta q(db, QStringLiteral("SELECT * FROM (")
+                               + devedor.arg(QStringLiteral("W.dsIdentidade"), QStringLiteral("W.dsCpf"), QStringLiteral("P_Fisica"))
                                + QStringLiteral(" UNION ")
                                + devedor.arg(QStringLiteral("W.nmRazao"), QStringLiteral("W.CGC"), QStringLiteral("P_Juridica"))
-                               + QStringLiteral(" ORDER BY 1, 3"));
+                               + QStringLiteral(") X ORDER BY zv_ordem(X.nmPessoa), X.cdPessoa"));
     q.executa();
     QList<DevedorCarta> r;
     while (q.proxima()) {
@@ -59,7 +60,7 @@ QList<ParcelaCarta> parcelasCarta(const QSqlDatabase& db, int cdPessoa, const QD
                       .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")), zv::dominio::sqlLinhaVenda());
     if (cdPessoa > 0)
         sql += QStringLiteral("AND P.cdPessoa = :CDPESSOA ");
-    sql += QStringLiteral("ORDER BY P.nmPessoa, P.cdPessoa, A.dtVencimento, A.dsLancamento, A.dsDocumento");
+    sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, A.dtVencimento, A.dsLancamento, A.dsDocumento");
     zv::db::Consulta q(db, sql);
     q.param(QStringLiteral("DTI"), de).param(QStringLiteral("DTF"), ate);
     if (cdPessoa > 0)

@@ -75,8 +75,8 @@ void abreCobranca(zv::db::Consulta& q, const FiltroCobranca& f)
         sql += QStringLiteral("AND E.dsCidade = :DSCIDADE ");
     if (!devedores && f.usaEmissao)
         sql += QStringLiteral("AND L.dtEmissao >= :DTINICIAL1 AND L.dtEmissao <= :DTFINAL1 ");
-    sql += devedores ? QStringLiteral("GROUP BY P.cdPessoa, P.nmPessoa ORDER BY 3 DESC, 2, 1")
-                     : QStringLiteral("ORDER BY P.nmPessoa, P.cdPessoa, A.dtVencimento, A.dsLancamento, A.dsDocumento");
+    sql += devedores ? QStringLiteral("GROUP BY P.cdPessoa, P.nmPessoa ORDER BY 3 DESC, zv_ordem(P.nmPessoa), P.cdPessoa")
+                     : QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, A.dtVencimento, A.dsLancamento, A.dsDocumento");
     q.prepara(sql);
     q.param(QStringLiteral("DTINICIAL"), f.vencimentoDe).param(QStringLiteral("DTFINAL"), f.vencimentoAte);
     if (regiaoPorCodigo(f))
@@ -131,7 +131,7 @@ QStringList estados(const QSqlDatabase& db)
 
 QStringList municipios(const QSqlDatabase& db, const QString& uf)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE dsUF = :DSUF ORDER BY 1"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsMunicipio FROM Municipio WHERE dsUF = :DSUF ORDER BY zv_ordem(dsMunicipio), cdMunicipio"));
     q.executa({{"DSUF", uf}});
     QStringList r;
     while (q.proxima())

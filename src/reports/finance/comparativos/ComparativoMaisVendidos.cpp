@@ -72,7 +72,8 @@ QString sqlDe(AgrupaVendas a)
             + periodo + ItensVivos + QStringLiteral(" GROUP BY T.nmTipo, C.cdCodigo");
         break;
     }
-    return s + QStringLiteral(" ORDER BY Valor DESC, Descricao LIMIT 20");
+    // Over the rows as a derived table: the name's key orders ties.
+    return QStringLiteral("SELECT * FROM (") + s + QStringLiteral(") X ORDER BY X.Valor DESC, zv_ordem(X.Descricao) LIMIT 20");
 }
 
 } // namespace

@@ -38,7 +38,7 @@ QList<SomaCentroCusto> porGrupo(const QSqlDatabase& db, const PeriodoPagamentos&
     return somas(db,
                  QStringLiteral("SELECT G.dsCusto AS Grupo, G.cdCusto AS Codigo, SUM(C.vlValor) AS valor") + DoLancamento
                      + QStringLiteral(" INNER JOIN GpCusto G ON T.cdCusto = G.cdCusto WHERE %1 AND %2 AND %3 AND %4"
-                                      " GROUP BY G.dsCusto, G.cdCusto ORDER BY G.dsCusto, G.cdCusto")
+                                      " GROUP BY G.dsCusto, G.cdCusto ORDER BY zv_ordem(G.dsCusto), G.cdCusto")
                            .arg(Periodo, TodosMeios, SemMovimentoDoCaixa, filtro),
                  p);
 }
@@ -62,7 +62,7 @@ QList<SomaCentroCusto> gradePorCentro(const QSqlDatabase& db, const PeriodoPagam
     return somas(db,
                  QStringLiteral("SELECT T.dsCusto AS Grupo, T.cdTipo AS Codigo, SUM(C.vlValor) AS valor") + DoLancamento
                      + QStringLiteral(" WHERE %1 AND C.dsStatus NOT IN ('Y', 'Q') AND C.dsDeb_Cred = 'D' AND %2 AND %3"
-                                      " AND T.dsStatus = 'D' GROUP BY T.dsCusto, T.cdTipo ORDER BY T.dsCusto, T.cdTipo")
+                                      " AND T.dsStatus = 'D' GROUP BY T.dsCusto, T.cdTipo ORDER BY zv_ordem(T.dsCusto), T.cdTipo")
                            .arg(Periodo, QuatroMeios, SemMovimentoDoCaixa),
                  p);
 }

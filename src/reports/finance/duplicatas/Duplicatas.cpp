@@ -18,14 +18,14 @@ QString sqlDevedores(const QString& filtro)
         "SELECT P.cdPessoa, P.nmPessoa AS Devedor, P.Existir, "
         "COALESCE(E.nmLogradouro, '') || ', ' || COALESCE(E.nrNumero, '') AS Logradouro, E.dsComplemento AS Complemento, "
         "E.dsCep AS CEP, E.dsBairro AS Bairro, E.dsCidade AS Cidade, E.dsUf AS UF, ");
-    return comum + QStringLiteral("W.dsIdentidade AS Razao, W.dsCpf AS CPF, W.dsInscricaoEstadual AS RG "
+    return QStringLiteral("SELECT * FROM (") + comum + QStringLiteral("W.dsIdentidade AS Razao, W.dsCpf AS CPF, W.dsInscricaoEstadual AS RG "
                                   "FROM Pessoa P JOIN P_Fisica W ON W.cdPessoa = P.cdPessoa JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
                                   "WHERE P.Ser IN ('C', 'I', 'T')")
         + filtro + QStringLiteral(" UNION ") + comum
         + QStringLiteral("W.nmRazao AS Razao, W.CGC AS CPF, W.dsInscricaoEstadual AS RG "
                          "FROM Pessoa P JOIN P_Juridica W ON W.cdPessoa = P.cdPessoa JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
                          "WHERE P.Ser IN ('C', 'I', 'T')")
-        + filtro + QStringLiteral(" ORDER BY 2, 1");
+        + filtro + QStringLiteral(") X ORDER BY zv_ordem(X.Devedor), X.cdPessoa");
 }
 
 QList<DevedorDuplicata> leDevedores(Consulta& q)

@@ -72,7 +72,7 @@ QList<LinhaPosicao> posicaoFinanceira(const QSqlDatabase& db, const FiltroPosica
     sql += QStringLiteral(" AND %1 >= :INICIO AND %1 < :DEPOIS").arg(data);
     if (!f.cartao)
         sql += QStringLiteral(" AND L.cdConvenio IS NULL");
-    sql += QStringLiteral(" GROUP BY %1, %2, %3 ORDER BY %2, %1").arg(chave, nome, mes);
+    sql += QStringLiteral(" GROUP BY %1, %2, %3 ORDER BY zv_ordem(%2), %1, %3").arg(chave, nome, mes);
 
     const QDate inicio(f.referencia.year(), f.referencia.month(), 1);
     const QDate fim = inicio.addMonths(11);
@@ -107,7 +107,7 @@ QList<LinhaPosicaoPeriodo> posicaoPorPeriodo(const QSqlDatabase& db, int contas,
                          : QStringLiteral(" AND P.dtVencimento BETWEEN :DATA1 AND :DATA2");
     if (!cartao)
         sql += QStringLiteral(" AND L.cdConvenio IS NULL");
-    sql += QStringLiteral(" GROUP BY T.dsCusto, T.cdTipo, G.dsCusto, G.cdCusto ORDER BY G.dsCusto, T.dsCusto");
+    sql += QStringLiteral(" GROUP BY T.dsCusto, T.cdTipo, G.dsCusto, G.cdCusto ORDER BY zv_ordem(G.dsCusto), zv_ordem(T.dsCusto)");
     zv::db::Consulta q(db, sql);
     q.executa({{"DATA1", de}, {"DATA2", ate}});
     QList<LinhaPosicaoPeriodo> r;

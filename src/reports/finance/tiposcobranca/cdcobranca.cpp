@@ -116,10 +116,10 @@ void TFrmcdCobranca::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, 
         sql += QStringLiteral("WHERE CAST(cdCobranca AS VARCHAR(20)) LIKE :texto ORDER BY cdCobranca");
         break;
     case 2:
-        sql += QStringLiteral("WHERE zv_fold(dsDescricao) LIKE zv_fold(:texto) ORDER BY dsDescricao");
+        sql += QStringLiteral("WHERE zv_fold(dsDescricao) LIKE zv_fold(:texto) ORDER BY zv_ordem(dsDescricao)");
         break;
     default:
-        sql += QStringLiteral("ORDER BY dsDescricao, cdCobranca");
+        sql += QStringLiteral("ORDER BY zv_ordem(dsDescricao), cdCobranca");
         consulta.prepara(sql);
         return;
     }

@@ -1,6 +1,7 @@
 #include "reports/sales/abc/Lucratividade.h"
 
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/ItemNaOrdem.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/sales/abc/Lucro.h"
@@ -123,7 +124,7 @@ void TFrmLucratividade::CarregaCentros()
     auto q = consultaCentrosLucro(RGLucVendaCompra->ItemIndex() == 1).cria(db());
     q->executa();
     const auto item = [this](const QString& texto, const QVariant& codigo) {
-        auto* i = new QListWidgetItem(texto, CheckListBox1);
+        auto* i = new TItemNaOrdem(texto, CheckListBox1);
         i->setFlags(i->flags() | Qt::ItemIsUserCheckable);
         i->setCheckState(Qt::Unchecked);
         i->setData(Qt::UserRole, codigo);

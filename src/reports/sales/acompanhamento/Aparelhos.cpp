@@ -21,7 +21,7 @@ ConsultaPreparada consultaAparelhos(bool ativacoes, const QDate& inicio, const Q
           << QStringLiteral(" WHERE L.dtEmissao >= :DTE1 AND L.dtEmissao <= :DTE2 AND I.dsCancelado IS NULL")
           // The group's name in any case and with or without accents, as the store typed it.
           << QStringLiteral("  AND zv_fold(G.nmGrupo) = 'celular' AND ") + zv::dominio::sqlLinhaVenda(QStringLiteral("I"))
-          << QStringLiteral(" ORDER BY L.dtEmissao, P.nmProduto");
+          << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmProduto)");
     }
     c.param(QStringLiteral("DTE1"), inicio).param(QStringLiteral("DTE2"), fim);
     return c;

@@ -12,21 +12,21 @@ ConsultaPreparada consultaUFs()
 
 ConsultaPreparada consultaCidades(const QString& uf)
 {
-    ConsultaPreparada c(QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF LIKE :UF ORDER BY 1"));
+    ConsultaPreparada c(QStringLiteral("SELECT dsMunicipio, cdMunicipio FROM Municipio WHERE dsUF LIKE :UF ORDER BY zv_ordem(dsMunicipio), cdMunicipio"));
     c.param(QStringLiteral("UF"), uf + QLatin1Char('%'));
     return c;
 }
 
 ConsultaPreparada consultaBairros(const QStringList& cidades)
 {
-    ConsultaPreparada c(QStringLiteral("SELECT DISTINCT dsBairro FROM Endereco"));
+    ConsultaPreparada c(QStringLiteral("SELECT dsBairro FROM Endereco"));
     if (cidades.isEmpty())
         return c << QStringLiteral("WHERE 1 = 0");
     QList<QVariant> valores;
     for (const QString& cd : cidades)
         valores << cd;
     const QString lista = c.lista(QStringLiteral("cid"), valores);
-    return c << QStringLiteral("WHERE cdMunicipio IN (") + lista + QStringLiteral(") ORDER BY 1");
+    return c << QStringLiteral("WHERE cdMunicipio IN (") + lista + QStringLiteral(") GROUP BY dsBairro ORDER BY zv_ordem(dsBairro)");
 }
 
 ConsultaPreparada consultaClientesRota(const FiltroClientesRota& f)
@@ -83,7 +83,7 @@ ConsultaPreparada consultaClientesRota(const FiltroClientesRota& f)
     }
     c << QStringLiteral("GROUP BY PE.cdPessoa, PE.nmPessoa, CLI.cdRegiao, EN.dsUF, RE.dsRegiao, EN.nmLogradouro, EN.nrNumero, EN.dsBairro,")
       << QStringLiteral(" EN.cdMunicipio, MUN.dsMunicipio")
-      << QStringLiteral("ORDER BY RE.dsRegiao, EN.dsUF, MUN.dsMunicipio, EN.dsBairro, PE.nmPessoa");
+      << QStringLiteral("ORDER BY zv_ordem(RE.dsRegiao), EN.dsUF, zv_ordem(MUN.dsMunicipio), zv_ordem(EN.dsBairro), zv_ordem(PE.nmPessoa)");
     return c;
 }
 

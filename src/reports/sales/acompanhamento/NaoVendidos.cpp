@@ -21,13 +21,13 @@ ConsultaPreparada consultaNomesNaoVendidos(FiltroNaoVendidos::Tipo tipo)
 {
     switch (tipo) {
     case FiltroNaoVendidos::Grupo:
-        return ConsultaPreparada(QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo"));
+        return ConsultaPreparada(QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo)"));
     case FiltroNaoVendidos::Fabricante:
         return ConsultaPreparada(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                                "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY P.nmPessoa"));
+                                                "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
     case FiltroNaoVendidos::Fornecedor:
         return ConsultaPreparada(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                                "WHERE P.Ser = 'F' AND F.dsFlag IS NULL ORDER BY P.nmPessoa"));
+                                                "WHERE P.Ser = 'F' AND F.dsFlag IS NULL ORDER BY zv_ordem(P.nmPessoa)"));
     default:
         return {};
     }
@@ -87,7 +87,7 @@ ConsultaPreparada consultaNaoVendidos(const FiltroNaoVendidos& f)
         c << QStringLiteral(" AND P.dsAtivo = 'S'");
     if (f.semEstoqueZero)
         c << QStringLiteral(" AND P.nrqtdreal > 0");
-    c << QStringLiteral("ORDER BY P.nmProduto");
+    c << QStringLiteral("ORDER BY zv_ordem(P.nmProduto)");
     c.param(QStringLiteral("DTE1"), f.inicio).param(QStringLiteral("DTE2"), f.fim);
     return c;
 }
@@ -105,12 +105,12 @@ ConsultaPreparada consultaNomesNaoCompraram(FiltroNaoCompraram::Tipo tipo)
 {
     switch (tipo) {
     case FiltroNaoCompraram::TipoCliente:
-        return ConsultaPreparada(QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY 1"));
+        return ConsultaPreparada(QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo), cdCodigo"));
     case FiltroNaoCompraram::Regiao:
-        return ConsultaPreparada(QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY 1"));
+        return ConsultaPreparada(QStringLiteral("SELECT dsRegiao, cdRegiao FROM Regiao ORDER BY zv_ordem(dsRegiao), cdRegiao"));
     case FiltroNaoCompraram::Vendedor:
         return ConsultaPreparada(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
-                                                "JOIN Cargo C ON C.cdCargo = F.cdCargo WHERE zv_fold(C.nmCargo) = 'vendedor' AND P.Ser = 'U' ORDER BY 1"));
+                                                "JOIN Cargo C ON C.cdCargo = F.cdCargo WHERE zv_fold(C.nmCargo) = 'vendedor' AND P.Ser = 'U' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     default:
         return {};
     }
@@ -128,7 +128,7 @@ zv::rel::Dados linhasNaoCompraram(const QSqlDatabase& db, const FiltroNaoComprar
                            + zv::dominio::sqlLinhaVenda(QStringLiteral("U"))
                            + QStringLiteral(" ORDER BY U.dtEmissao DESC, U.dsLancamento DESC LIMIT 1");
     ConsultaPreparada c;
-    c << QStringLiteral("SELECT DISTINCT P.nmPessoa, P.cdPessoa, C.cdCodigo,")
+    c << QStringLiteral("SELECT * FROM (SELECT DISTINCT P.nmPessoa, P.cdPessoa, C.cdCodigo,")
       << QStringLiteral(" (SELECT U.dtEmissao ") + ultima + QStringLiteral(") AS dtUltCompra,")
       << QStringLiteral(" (SELECT U.dsLancamento ") + ultima + QStringLiteral(") AS dsLancamento,")
       << QStringLiteral(" (SELECT U.vlValor ") + ultima + QStringLiteral(") AS vlValor")
@@ -150,7 +150,7 @@ zv::rel::Dados linhasNaoCompraram(const QSqlDatabase& db, const FiltroNaoComprar
         c << QStringLiteral("AND P.Existir = 'F'");
     else if (f.pessoa == 2)
         c << QStringLiteral("AND P.Existir = 'J'");
-    c << QStringLiteral("ORDER BY 1");
+    c << QStringLiteral(") X ORDER BY zv_ordem(X.nmPessoa), X.cdPessoa");
     c.param(QStringLiteral("DTE1"), f.inicio).param(QStringLiteral("DTE2"), f.fim);
     auto q = c.cria(db);
     q->executa();

@@ -357,9 +357,9 @@ ConsultaSaidasAnaliticas consultaSaidasAnaliticas(const FiltroSaidasAnaliticas& 
     if (f.grafico)
         c << QStringLiteral("GROUP BY L.dtDataHora ORDER BY L.dtDataHora");
     else if (f.comHora)
-        c << QStringLiteral("ORDER BY L.dtEmissao, L.dtDataHora, I.dsLancamento, L.cdPessoa, C.nmPessoa, P.nmProduto");
+        c << QStringLiteral("ORDER BY L.dtEmissao, L.dtDataHora, I.dsLancamento, L.cdPessoa, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto)");
     else
-        c << QStringLiteral("ORDER BY L.dtEmissao, I.dsLancamento, L.cdPessoa, C.nmPessoa, P.nmProduto");
+        c << QStringLiteral("ORDER BY L.dtEmissao, I.dsLancamento, L.cdPessoa, zv_ordem(C.nmPessoa), zv_ordem(P.nmProduto)");
     return r;
 }
 

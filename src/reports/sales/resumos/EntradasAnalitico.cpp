@@ -208,7 +208,7 @@ ConsultaPreparada consultaEntradasAnalitico(const FiltroEntradasAnalitico& f)
 
     const QString data = f.porEntrada ? QStringLiteral("L.Dt_Efefiva_E_S") : QStringLiteral("L.dtEmissao");
     c << QStringLiteral("ORDER BY ") + data + (f.comHora ? QStringLiteral(", L.dtDataHora") : QString())
-             + QStringLiteral(", L.dsLancamento, L.dsStatus, C.nmPessoa, C.cdPessoa, I.cdIteLcto, IL.nrLote");
+             + QStringLiteral(", L.dsLancamento, L.dsStatus, zv_ordem(C.nmPessoa), C.cdPessoa, I.cdIteLcto, IL.nrLote");
     return c;
 }
 

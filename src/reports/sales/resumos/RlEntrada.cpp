@@ -31,27 +31,27 @@ struct ParLista {
     const char* codigos;
 };
 
-const ParLista Pessoas{"SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('F','U','I','C') ORDER BY nmPessoa, cdPessoa",
-                       "SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser IN ('F','U','I','C') ORDER BY nmPessoa, cdPessoa"};
+const ParLista Pessoas{"SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('F','U','I','C') ORDER BY zv_ordem(nmPessoa), cdPessoa",
+                       "SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser IN ('F','U','I','C') ORDER BY zv_ordem(nmPessoa), cdPessoa"};
 const ParLista Fornecedores{
-    "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa ORDER BY P.nmPessoa, P.cdPessoa",
-    "SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa ORDER BY P.nmPessoa, P.cdPessoa"};
+    "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa",
+    "SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"};
 const ParLista Fabricantes{
     "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa"
-    " WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY P.nmPessoa, P.cdPessoa",
+    " WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa",
     "SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa"
-    " WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY P.nmPessoa, P.cdPessoa"};
+    " WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"};
 const ParLista Vendedores{
     "SELECT P.nmPessoa, P.cdPessoa FROM Funcionario F INNER JOIN Cargo C ON C.cdCargo = F.cdCargo"
     " INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE P.dsAtivo = 'S' AND zv_fold(C.nmCargo) IN ('vendedor','caixa')"
-    " ORDER BY P.nmPessoa, P.cdPessoa",
+    " ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa",
     "SELECT P.cdPessoa, P.nmPessoa FROM Funcionario F INNER JOIN Cargo C ON C.cdCargo = F.cdCargo"
     " INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE P.dsAtivo = 'S' AND zv_fold(C.nmCargo) IN ('vendedor','caixa')"
-    " ORDER BY P.nmPessoa, P.cdPessoa"};
-const ParLista Produtos{"SELECT nmProduto, cdProduto FROM Produto ORDER BY nmProduto, cdProduto",
-                        "SELECT cdProduto, nmProduto FROM Produto ORDER BY nmProduto, cdProduto"};
-const ParLista Grupos{"SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo, cdGrupo",
-                      "SELECT cdGrupo, nmGrupo FROM Grupo ORDER BY nmGrupo, cdGrupo"};
+    " ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"};
+const ParLista Produtos{"SELECT nmProduto, cdProduto FROM Produto ORDER BY zv_ordem(nmProduto), cdProduto",
+                        "SELECT cdProduto, nmProduto FROM Produto ORDER BY zv_ordem(nmProduto), cdProduto"};
+const ParLista Grupos{"SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo",
+                      "SELECT cdGrupo, nmGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo"};
 
 void preenche(const ParLista& par, QComboBox* nomes, QComboBox* codigos)
 {

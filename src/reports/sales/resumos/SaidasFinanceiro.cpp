@@ -38,14 +38,14 @@ ConsultaPreparada consultaSaidasComFinanceiro(const FiltroSaidasFinanceiro& f)
         "  INNER JOIN Pessoa C ON C.cdPessoa = P.cdPessoa\n"
         "WHERE T.dsStatus = 'C' AND P.vlValor > 0"));
     c << StatusSaida;
-    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S, L.dsLancamento, C.nmPessoa, L.cdTipo, P.dtVencimento, P.dsDocumento"));
+    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo, P.dtVencimento, P.dsDocumento"));
     return c;
 }
 
 ConsultaPreparada consultaNfVendaAvulsa(const FiltroSaidasFinanceiro& f)
 {
     ConsultaPreparada c(QStringLiteral(
-        "SELECT DISTINCT L.dsLancamento, L.dsLancamento_1, P.dsDocumento, P.dsStatus, P.nrParcelas,\n"
+        "SELECT * FROM (SELECT DISTINCT L.dsLancamento, L.dsLancamento_1, P.dsDocumento, P.dsStatus, P.nrParcelas,\n"
         "  P.vlValor AS Parcela_Valor, P.dtVencimento, L.dtEmissao, L.Dt_Efefiva_E_S, L.dsCFOP, L.vlFreteConhecimento,\n"
         "  L.cdComissao, L.dsCancelado, L.vlValor, L.vlDesconto, L.nrValorIcms, L.vlFrete, L.cdPaciente, L.vlIpi_Nota,\n"
         "  L.nrIcmsSub, C.nmPessoa, C.cdPessoa\n"
@@ -54,7 +54,8 @@ ConsultaPreparada consultaNfVendaAvulsa(const FiltroSaidasFinanceiro& f)
         "  INNER JOIN TpLancto T ON L.cdTipo = T.cdTipo\n"
         "  INNER JOIN Pessoa C ON C.cdPessoa = P.cdPessoa\n"
         "WHERE T.cdTipo = 3 AND L.dsStatus = 'B'"));
-    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S, C.nmPessoa, L.dsLancamento, P.dsDocumento"));
+    // The distinct rows ordered from outside, the name by its key.
+    completa(c, f, QStringLiteral(") X ORDER BY X.Dt_Efefiva_E_S, zv_ordem(X.nmPessoa), X.dsLancamento, X.dsDocumento"));
     return c;
 }
 
@@ -71,7 +72,7 @@ ConsultaPreparada consultaSaidasSemFinanceiro(const FiltroSaidasFinanceiro& f)
         "  INNER JOIN Pessoa C ON C.cdPessoa = L.cdPessoa\n"
         "WHERE T.dsStatus = 'C' AND P.dsLancamento IS NULL AND L.dsLancamento_1 IS NOT NULL"));
     c << StatusSaida;
-    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S, L.dsLancamento, C.nmPessoa, L.cdTipo"));
+    completa(c, f, QStringLiteral("ORDER BY L.Dt_Efefiva_E_S, L.dsLancamento, zv_ordem(C.nmPessoa), L.cdTipo"));
     return c;
 }
 

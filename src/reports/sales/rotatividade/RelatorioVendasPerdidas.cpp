@@ -20,7 +20,7 @@ QList<TCodigoNome> listaVendasPerdidas(const QSqlDatabase& db, FiltroPerdidas ti
         break;
     }
     // Every person of kind "F", manufacturers included.
-    db::Consulta q(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY nmPessoa"));
+    db::Consulta q(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY zv_ordem(nmPessoa)"));
     q.executa();
     QList<TCodigoNome> r;
     while (q.proxima())
@@ -66,7 +66,7 @@ ConsultaPreparada consultaRelVendasPerdidas(const FiltroRelVendasPerdidas& f)
     QString ordem;
     switch (f.ordem) {
     case OrdemPerdidas::Descricao:
-        ordem = QStringLiteral("P.nmProduto, V.data");
+        ordem = QStringLiteral("zv_ordem(P.nmProduto), V.data");
         break;
     case OrdemPerdidas::Codigo:
         ordem = QStringLiteral("P.cdProduto, V.data");

@@ -32,7 +32,7 @@ QList<TCodigoNome> codigosENomes(const QSqlDatabase& db, const QString& sql)
 
 QList<TCodigoNome> vendedores(const QSqlDatabase& db)
 {
-    return codigosENomes(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo <> 'N' ORDER BY 1"));
+    return codigosENomes(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo <> 'N' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
 }
 
 QString condicoesLancamento()
@@ -111,7 +111,7 @@ QList<TCodigoNome> primeiraListaClientes(const QSqlDatabase& db, FiltroClientes 
     case FiltroClientes::Vendedor:
         return vendedores(db);
     case FiltroClientes::Cliente:
-        return codigosENomes(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY 1"));
+        return codigosENomes(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     default:
         return TDAOLojaConsultas::getFabricantes(false);
     }
@@ -187,7 +187,7 @@ ConsultaPreparada consultaClientesRotatividade(const FiltroRotatividadeClientes&
         c << QStringLiteral("AND PR.cdGrupo = :CODIGOG");
     else if (f.opcao == FiltroClientes::FabricanteVendedor)
         c << QStringLiteral("AND L.cdComissao = :CODIGOG");
-    c << QStringLiteral("GROUP BY P.cdPessoa, P.nmPessoa ORDER BY P.nmPessoa");
+    c << QStringLiteral("GROUP BY P.cdPessoa, P.nmPessoa ORDER BY zv_ordem(P.nmPessoa)");
     return c;
 }
 

@@ -205,17 +205,17 @@ QString avisoSelecaoSaidas(int layout, bool temPrimeira, bool temSegunda)
 
 QString sqlSelecaoSaidas(int layout, bool segunda)
 {
-    const QString clientes = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY nmPessoa");
-    const QString grupos = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo");
+    const QString clientes = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY zv_ordem(nmPessoa)");
+    const QString grupos = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo)");
     const QString fabricantes = QStringLiteral(
         "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-        "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY P.nmPessoa");
+        "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)");
     const QString fornecedores = QStringLiteral(
         "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-        "WHERE P.Ser = 'F' ORDER BY P.nmPessoa");
+        "WHERE P.Ser = 'F' ORDER BY zv_ordem(P.nmPessoa)");
     const QString vendedores = QStringLiteral(
         "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
-        "INNER JOIN Cargo CG ON CG.cdCargo = F.cdCargo WHERE P.dsAtivo = 'S' ORDER BY P.nmPessoa");
+        "INNER JOIN Cargo CG ON CG.cdCargo = F.cdCargo WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa)");
     if (segunda) {
         switch (layout) {
         case 10:
@@ -234,14 +234,14 @@ QString sqlSelecaoSaidas(int layout, bool segunda)
     case 11:
     case 12:
     case 13: return fabricantes;
-    case 4: return QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY nmTipo");
+    case 4: return QStringLiteral("SELECT nmTipo, cdCodigo FROM TpCliente ORDER BY zv_ordem(nmTipo)");
     case 5:
     case 10: return fornecedores;
     case 6: return vendedores;
-    case 7: return QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY nmSubGrupo");
+    case 7: return QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo)");
     case 15:
         return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Filial F ON F.cdPessoa = P.cdPessoa "
-                              "WHERE P.Ser = 'I' ORDER BY P.nmPessoa");
+                              "WHERE P.Ser = 'I' ORDER BY zv_ordem(P.nmPessoa)");
     default: return {};
     }
 }
@@ -378,13 +378,13 @@ ConsultaPreparada consultaSinteticoSaidas(const FiltroSinteticoSaidas& f)
         grupo += QStringLiteral(", P.cdGrupo");
     c << grupo;
     // Equal values keep the products by name, then code (and the CST pair of a product listed per CST).
-    const QString desempate = l == 0 || l == 7 ? QStringLiteral("P.nmProduto, P.cdProduto, I.dsPis_CST, I.dsCofins_CST")
-                                               : QStringLiteral("P.nmProduto, P.cdProduto");
+    const QString desempate = l == 0 || l == 7 ? QStringLiteral("zv_ordem(P.nmProduto), P.cdProduto, I.dsPis_CST, I.dsCofins_CST")
+                                               : QStringLiteral("zv_ordem(P.nmProduto), P.cdProduto");
     switch (f.ordem) {
     case 1: c << QStringLiteral("ORDER BY Valor DESC, ") + desempate; break;
     case 2: c << QStringLiteral("ORDER BY Quantidade DESC, ") + desempate; break;
     case 3: c << QStringLiteral("ORDER BY Saidas DESC, ") + desempate; break;
-    case 4: c << QStringLiteral("ORDER BY P.dsPrateleira, ") + desempate; break;
+    case 4: c << QStringLiteral("ORDER BY zv_ordem(P.dsPrateleira), ") + desempate; break;
     default: c << QStringLiteral("ORDER BY ") + desempate; break;
     }
 

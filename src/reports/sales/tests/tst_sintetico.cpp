@@ -168,6 +168,17 @@ TEST_F(Sintetico, EntradaSinteticaPorFornecedorNoFormulario)
     EXPECT_EQ(v->textosDe(QStringLiteral("QRExpr8")), QStringList{QStringLiteral("1,80")});
     EXPECT_EQ(v->textosDe(QStringLiteral("QRLblTitulo1")), QStringList{QStringLiteral("Desconto: 10,00%")});
     EXPECT_TRUE(v->textosDe(QStringLiteral("QreQtd")).isEmpty());
+
+    // A launch number with no entry in the period: the empty report is previewed, no message.
+    t.CkbCompra->setChecked(false);
+    t.CkbCompraClick();
+    t.EdtLancamento->setText(QStringLiteral("C9"));
+    mensagens().limpa();
+    const auto vazio = zv::teste::previa([&] { t.BitBtn1->click(); }, QStringLiteral("entrada_sintetica_vazia.png"));
+    ASSERT_TRUE(vazio);
+    EXPECT_TRUE(vazio->textosDe(QStringLiteral("QRExpr2")).isEmpty()); // no line
+    EXPECT_EQ(vazio->textosDe(QStringLiteral("QrlCliente")), QStringList{QStringLiteral("Fornecedor: FORNECEDOR A")});
+    EXPECT_TRUE(mensagens().textos().isEmpty());
 }
 
 // Every total of the synthetic goods-entry report is the sum of the figures its lines print, on

@@ -16,13 +16,13 @@ ConsultaPreparada consultaProdutosCompostos(const QDate& inicio, const QDate& fi
         "GROUP BY P.nmProduto, P.cdProduto, P.dsReferencia, P.dsUnidade"));
     switch (ordem) {
     case OrdemProdutosCompostos::MaiorValor:
-        c << QStringLiteral("ORDER BY Valor DESC, P.nmProduto");
+        c << QStringLiteral("ORDER BY Valor DESC, zv_ordem(P.nmProduto)");
         break;
     case OrdemProdutosCompostos::Quantidade:
-        c << QStringLiteral("ORDER BY Quantidade DESC, P.nmProduto");
+        c << QStringLiteral("ORDER BY Quantidade DESC, zv_ordem(P.nmProduto)");
         break;
     case OrdemProdutosCompostos::Alfabetica:
-        c << QStringLiteral("ORDER BY P.nmProduto, P.cdProduto");
+        c << QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto");
         break;
     }
     c.param(QStringLiteral("DataInicio"), inicio);

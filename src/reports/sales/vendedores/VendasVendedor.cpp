@@ -59,7 +59,7 @@ ConsultaPreparada consultaListaVendedores()
         "SELECT F.cdPessoa, F.nmFuncionario, C.nmCargo FROM Funcionario F"
         " INNER JOIN Cargo C ON C.cdCargo = F.cdCargo INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa"
         " WHERE P.dsAtivo = 'S' AND zv_fold(C.nmCargo) IN ('vendedor', 'caixa', 'mecanico')"
-        " ORDER BY F.nmFuncionario, F.cdPessoa"));
+        " ORDER BY zv_ordem(F.nmFuncionario), F.cdPessoa"));
 }
 
 QString letraTipoCliente(int tipoCliente)
@@ -99,7 +99,7 @@ ConsultaPreparada consultaMelhoresClientes(const FiltroVendedor& f)
                          " WHERE") + Valido + Vendas
         + QStringLiteral(" AND L.cdComissao = :VEND AND L.dtEmissao BETWEEN :DtInicial AND :DtFinal")
         + condicaoTipoCliente(f.tipoCliente, QStringLiteral("C"))
-        + QStringLiteral(" GROUP BY P.cdPessoa, P.nmPessoa ORDER BY Valor DESC, P.nmPessoa, P.cdPessoa"));
+        + QStringLiteral(" GROUP BY P.cdPessoa, P.nmPessoa ORDER BY Valor DESC, zv_ordem(P.nmPessoa), P.cdPessoa"));
     c.param(QStringLiteral("VEND"), f.vendedor);
     return noPeriodo(c, f);
 }
@@ -129,7 +129,7 @@ ConsultaPreparada consultaResumoVendedores(const FiltroVendedor& f)
                          " WHERE zv_fold(CG.nmCargo) IN ('vendedor', 'caixa')")
         + condicaoTipoCliente(f.tipoCliente, QStringLiteral("S"))
         + (f.vendedor > 0 ? QStringLiteral(" AND F.cdPessoa = :cdVendedor") : QString())
-        + QStringLiteral(" GROUP BY F.cdPessoa, F.nmFuncionario ORDER BY F.nmFuncionario, F.cdPessoa"));
+        + QStringLiteral(" GROUP BY F.cdPessoa, F.nmFuncionario ORDER BY zv_ordem(F.nmFuncionario), F.cdPessoa"));
     if (f.vendedor > 0)
         c.param(QStringLiteral("cdVendedor"), f.vendedor);
     return noPeriodo(c, f);
@@ -265,11 +265,11 @@ ConsultaPreparada consultaLinhasComissao(const FiltroVendedor& f, bool porFabric
                 .arg(soma2(ValorLiquido))
             + vendas + QStringLiteral(" INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa") + condicao
             + condicaoTipoCliente(f.tipoCliente, QStringLiteral("C"))
-            + QStringLiteral(" GROUP BY W.nmPessoa, S.nmPessoa, S.cdPessoa, W.cdPessoa ORDER BY Valor DESC, W.nmPessoa"));
+            + QStringLiteral(" GROUP BY W.nmPessoa, S.nmPessoa, S.cdPessoa, W.cdPessoa ORDER BY Valor DESC, zv_ordem(W.nmPessoa)"));
     } else if (!mecanico(f)) {
         // The lines are the groups sold in the period whatever the customer kind.
         c = ConsultaPreparada(QStringLiteral("SELECT S.nmPessoa, S.cdPessoa, G.nmGrupo, G.cdGrupo AS codigo") + vendas + condicao
-                              + QStringLiteral(" GROUP BY G.nmGrupo, S.nmPessoa, G.cdGrupo, S.cdPessoa ORDER BY G.nmGrupo, S.nmPessoa"));
+                              + QStringLiteral(" GROUP BY G.nmGrupo, S.nmPessoa, G.cdGrupo, S.cdPessoa ORDER BY zv_ordem(G.nmGrupo), zv_ordem(S.nmPessoa)"));
     } else {
         c = ConsultaPreparada(
             QStringLiteral("SELECT nmPessoa, cdPessoa, nmGrupo, codigo FROM ("
@@ -280,7 +280,7 @@ ConsultaPreparada consultaLinhasComissao(const FiltroVendedor& f, bool porFabric
                              " SUM(COALESCE(L.vlValor, 0) - COALESCE(L.vlDesconto, 0) + COALESCE(L.vlAcrescimo, 0)) AS Valor")
             + vendas + condicao
             + QStringLiteral(" GROUP BY G.nmGrupo, S.nmPessoa, G.cdGrupo, S.cdPessoa) Selecao"
-                             " WHERE Valor > 0 GROUP BY nmPessoa, cdPessoa, nmGrupo, codigo ORDER BY nmGrupo, nmPessoa"));
+                             " WHERE Valor > 0 GROUP BY nmPessoa, cdPessoa, nmGrupo, codigo ORDER BY zv_ordem(nmGrupo), zv_ordem(nmPessoa)"));
     }
     c.param(QStringLiteral("FUNCIONARIO"), f.vendedor);
     return noPeriodo(c, f);

@@ -7,9 +7,11 @@
 #include "platform/core/ConfereDocumento.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Dialeto.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace zv::vendas {
@@ -29,6 +31,20 @@ QVariant data(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMet
 QVariant inteiro(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Int)); }
 
 QDate hojeServidor(const QSqlDatabase& db) { return zv::db::Relogio::agoraServidor(db).date(); }
+
+// What became of a cheque that left the open state, by its new state.
+QString situacaoDeixada(const QString& status)
+{
+    if (status == QLatin1String("P"))
+        return QStringLiteral("foi compensado");
+    if (status == QLatin1String("D"))
+        return QStringLiteral("foi devolvido");
+    if (status == QLatin1String("C"))
+        return QStringLiteral("foi cancelado");
+    if (status == QLatin1String("T"))
+        return QStringLiteral("foi trocado");
+    return QStringLiteral("foi alterado");
+}
 
 QString sitCheque(const QString& s)
 {
@@ -234,18 +250,57 @@ int TGravacaoCheque::compensaVencidos(const QSqlDatabase& db, const QString& deb
     return linhas;
 }
 
-int TGravacaoCheque::troca(const QSqlDatabase& db, const QList<qint64>& codigos, int cdTroca, zv::Currency soma, int cdUsuario)
+TGravacaoCheque::TrocaFeita TGravacaoCheque::troca(const QSqlDatabase& db, QList<ChequeListado> listados, int cdTroca,
+                                                  int cdUsuario)
 {
+    std::sort(listados.begin(), listados.end(), [](const ChequeListado& a, const ChequeListado& b) { return a.nrCodigo < b.nrCodigo; });
     zv::db::Transacao t(db);
     const QDate hoje = hojeServidor(db);
-    int linhas = 0;
-    for (qint64 codigo : codigos)
-        linhas += zv::db::executa(db, QStringLiteral("UPDATE Cheque SET dsStatus = 'T', dtProrrogado = :hoje, cdTroca = :troca "
-                                                     "WHERE nrCodigo = :codigo AND dsStatus = 'A' AND dsDeb_Cred = 'C'"),
-                                  {{"hoje", hoje}, {"troca", cdTroca}, {"codigo", codigo}});
-    LogEventos::registra(QStringLiteral("Troca de cheques."), {}, {}, soma, cdUsuario, OpcaoCadastro, {}, db);
+    TrocaFeita r;
+    for (const ChequeListado& l : listados) {
+        zv::db::Consulta q(db, QStringLiteral("SELECT C.dsCheque, C.vlCheque, C.dsStatus, C.dsDeb_Cred, (SELECT P.nmPessoa FROM Pessoa P "
+                                              "WHERE P.cdPessoa = C.cdPessoa) FROM Cheque C WHERE C.nrCodigo = :codigo")
+                                   + zv::db::dialeto::travaParaAlterar(zv::db::motor(db)));
+        q.executa({{"codigo", l.nrCodigo}});
+        // As the exchange list shows it: its code and person, then its number.
+        const QString codigo = QStringLiteral("%1").arg(l.nrCodigo, 6, 10, QLatin1Char('0'));
+        if (!q.proxima()) {
+            r.deixados << QStringLiteral("o cheque %1 foi excluído").arg(codigo);
+            continue;
+        }
+        const QString numero = QStringLiteral("%1 - %2 (nº %3)")
+                                   .arg(codigo, q.valor(4).toString().trimmed(), q.valor(0).toString().trimmed());
+        const zv::Currency valor = zv::Currency::deVariant(q.valor(1));
+        const QString status = q.valor(2).toString().trimmed();
+        if (status != QLatin1String("A") || q.valor(3).toString().trimmed() != QLatin1String("C")) {
+            r.deixados << QStringLiteral("o cheque %1 %2").arg(numero, situacaoDeixada(status));
+            continue;
+        }
+        if (valor != l.valor) {
+            r.deixados << QStringLiteral("o cheque %1 passou a valer R$ %2").arg(numero, valor.formata(2));
+            continue;
+        }
+        zv::db::executa(db, QStringLiteral("UPDATE Cheque SET dsStatus = 'T', dtProrrogado = :hoje, cdTroca = :troca "
+                                           "WHERE nrCodigo = :codigo AND dsStatus = 'A' AND dsDeb_Cred = 'C'"),
+                        {{"hoje", hoje}, {"troca", cdTroca}, {"codigo", l.nrCodigo}});
+        ++r.trocados;
+        r.soma += valor;
+    }
+    if (r.trocados > 0)
+        LogEventos::registra(QStringLiteral("Troca de cheques."), {}, {}, r.soma, cdUsuario, OpcaoCadastro, {}, db);
     t.confirma();
-    return linhas;
+    return r;
+}
+
+std::optional<QString> TGravacaoCheque::deixouDeEstarAberto(const QSqlDatabase& db, qint64 nrCodigo)
+{
+    const QVariant status =
+        zv::db::escalar(db, QStringLiteral("SELECT dsStatus FROM Cheque WHERE nrCodigo = :codigo"), {{"codigo", nrCodigo}});
+    if (!status.isValid())
+        return QStringLiteral("foi excluído");
+    if (status.toString().trimmed() == QLatin1String("A"))
+        return std::nullopt;
+    return situacaoDeixada(status.toString().trimmed());
 }
 
 } // namespace zv::vendas

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // What the cheque registry writes to table `Cheque`, without widgets: each operation is one
@@ -84,6 +85,10 @@ public:
     // already gone throws zv::db::CopiaVencida naming it.
     static void exclui(const QSqlDatabase& db, qint64 nrCodigo, const QString& dsCheque, zv::Currency valor, int cdUsuario);
 
+    // What became of a cheque listed open that is no longer open, as a message tells it ("foi
+    // compensado", "foi cancelado", "foi excluído", …); none while it is still open.
+    static std::optional<QString> deixouDeEstarAberto(const QSqlDatabase& db, qint64 nrCodigo);
+
     // Clears one open cheque ("Compensação de cheque."): "P" and the date of deposit. A cheque
     // that is no longer "A" is left alone. Answers the date of deposit stored, none when nothing
     // was cleared.
@@ -95,10 +100,22 @@ public:
     static int compensaVencidos(const QSqlDatabase& db, const QString& debCred, DataDeposito deposito,
                                 bool carimbaCompensacao, int cdUsuario);
 
-    // Exchanges the listed open received cheques at bank `cdTroca` ("Troca de cheques." with the
-    // sum): "T", the exchange bank and the server's date as the exchange date. A cheque no longer
-    // open is left alone. Answers the rows exchanged.
-    static int troca(const QSqlDatabase& db, const QList<qint64>& codigos, int cdTroca, zv::Currency soma, int cdUsuario);
+    // A cheque ticked on the exchange list: its code and the amount the list showed.
+    struct ChequeListado {
+        qint64 nrCodigo = 0;
+        zv::Currency valor;
+    };
+    struct TrocaFeita {
+        int trocados = 0;
+        zv::Currency soma;     // the amount of the cheques exchanged
+        QStringList deixados;  // each ticked cheque left alone, with what became of it since the list
+    };
+    // Exchanges the ticked received cheques at bank `cdTroca`: "T", the exchange bank and the
+    // server's date as the exchange date. Each is read again under lock, in code order; one no
+    // longer open, gone or of another amount than listed is left alone and named in `deixados`.
+    // The event "Troca de cheques." records the sum of those exchanged; with none exchanged
+    // nothing is written.
+    static TrocaFeita troca(const QSqlDatabase& db, QList<ChequeListado> listados, int cdTroca, int cdUsuario);
 };
 
 } // namespace zv::vendas

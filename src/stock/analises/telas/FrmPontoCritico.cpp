@@ -115,7 +115,7 @@ void TFrmRelPontoCritico::rgFiltroClick()
                                      "WHERE P.Ser = 'F'");
         if (f != 4)
             sql += QStringLiteral(" AND F.dsFlag = 'S'");
-        zv::db::Consulta q(db(), sql + QStringLiteral(" ORDER BY P.nmPessoa, P.cdPessoa"));
+        zv::db::Consulta q(db(), sql + QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
         q.executa();
         m_pessoas.clear();
         cbxFabricante->blockSignals(true);
@@ -128,7 +128,7 @@ void TFrmRelPontoCritico::rgFiltroClick()
         cbxFabricante->blockSignals(false);
         edtCodFabricante->clear();
     }
-    zv::db::Consulta grupos(db(), QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY nmGrupo, cdGrupo"));
+    zv::db::Consulta grupos(db(), QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo), cdGrupo"));
     grupos.executa();
     cbxGrupo->clear();
     cbxCodGrupo->clear();
