@@ -15,7 +15,6 @@ TEST_F(TestePrincipal, RelatoriosFiscaisAbremPeloMenu)
 {
     registraFiscal();
     permite(860, QStringLiteral("V"));
-    permite(414, QStringLiteral("0")); // the "Fiscais" submenu
     const char* const itens[] = {"RelatriodeEstornodeCrditodeICMS1", "miCustoVendas", "RelatrioFinanceiro1"};
     for (const char* nome : itens) {
         QAction* a = item(QString::fromLatin1(nome));
@@ -30,7 +29,6 @@ TEST_F(TestePrincipal, RelatoriosFiscaisAbremPeloMenu)
 TEST_F(TestePrincipal, TelasNfeEPisCofinsAbremPeloMenu)
 {
     registraFiscal();
-    permite(414, QString()); // the "Fiscais" submenu's right
     const std::pair<const char*, const char*> itens[] = {{"MiPisCofins", "FrmPisCofins"}, {"miInutilizacaoNfe", "FrmInutilizaNF"}};
     for (const auto& [nomeItem, tela] : itens) {
         const QString nome = QString::fromLatin1(nomeItem);

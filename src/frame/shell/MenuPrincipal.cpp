@@ -43,7 +43,8 @@ enum Variante : unsigned {
 // What an item does when chosen.
 enum class Acao {
     Tela,              // the standard steps: check, open the screen, disable, cascade
-    Submenu,           // opens a submenu (a tag here guards every item below it)
+    Submenu,           // opens a submenu; a tag here is asked, with its message, as it opens,
+                       // and the submenu opens whatever the answer
     Nenhuma,
     Sair,
     Usuario,
@@ -306,16 +307,14 @@ const DefItem Itens[] = {
     {"MiAjuda", "Sobre1", "&Sobre...", 0, "", 0, Acao::Sobre},
 };
 
-// Toolbar buttons: name, linked item (or the button's own screen), hint, caption; a button with a
-// screen of its own asks its tag in its mode (a linked item asks the item's).
+// Toolbar buttons: name, linked item (or the button's own screen), hint, caption; a linked item
+// asks the item's right, a button with a screen of its own asks none.
 struct DefBotao {
     const char* nome;
     const char* item;
     const char* dica;
     const char* texto;
     bool separadorDepois;
-    int tag = 0;
-    const char* modo = "";
 };
 
 const DefBotao Botoes[] = {
@@ -323,8 +322,7 @@ const DefBotao Botoes[] = {
     {"TButonFornecedor", "MiFornecedores", "Cadastro de fornecedores e ou fabricantes de produtos ou serviços", "Fornecedores", false},
     {"BtnCheque", "MiCheque", "Cadastro dos cheques recebidos e emitidos pela empresa", "Cheques", false},
     {"TButonProdutos", "MiProdutos", "Cadastro de produtos", "Produtos", true},
-    // The product look-up shows what the product registry shows: its view right.
-    {"ToolButton2", nullptr, "Tabela de preços", "Preços", false, 19, "V"},
+    {"ToolButton2", nullptr, "Tabela de preços", "Preços", false},
     {"BtnCaixa", "MiCaixa", "Movimentação do caixa", "Caixa", false},
     {"ToolButton9", "miCredito", "Consulta se o cliente está em dias com o financeiro da empresa", "Crédito", true},
     {"TButonEntrada", "MiEntradas", "Lançamento de notas fiscais de entrada.", "Entrada", false},
@@ -365,9 +363,6 @@ bool SenhaTecnicoConfere(const QString& senha)
     return zv::confereHashSenha(senha, LeIniQuillon(QStringLiteral("SUPORTE"), QStringLiteral("SenhaConferencia")));
 }
 
-
-// Whether the user may use the item, asked silently as its handler asks: the guarding submenu's
-// right, then the item's own (either of the two for the cancellations).
 // Whether a registered check sends the user to another program instead (it has told him so).
 bool outroProgramaAtende(const QString& stringConexao)
 {
@@ -377,11 +372,10 @@ bool outroProgramaAtende(const QString& stringConexao)
     return false;
 }
 
+// Whether the user may use the item, asked silently as its handler asks: the item's own right
+// (either of the two for the cancellations).
 bool temDireito(const DefItem& d)
 {
-    for (const DefItem& pai : Itens)
-        if (pai.acao == Acao::Submenu && pai.tag && qstrcmp(pai.nome, d.pai) == 0 && !permitido(pai.tag, pai.modo, false))
-            return false;
     if (d.acao == Acao::Cancelamento)
         return permitido(21, "E", false) || permitido(23, "0", false);
     return permitido(d.tag, d.modo, false);
@@ -414,34 +408,39 @@ private:
     void abreTela(QAction* a, const QString& chave);
     void janela(Acao acao, QAction* a);
     void listaJanelas(QMenu* menu);
+    void perguntaAoAbrir(QMenu* sub, const DefItem& d);
+    void reabre(QMenu* menu);
 
     TFormPrincipal& m_p;
     int m_aviso = 0;
+    QHash<QString, QMenu*> m_menus;
+    QPointer<QMenu> m_reabrindo; // being opened again after a denial: not asked a second time
 };
 
 void TMenuPrincipal::monta()
 {
     QMenuBar* barra = m_p.MmPrincipal();
-    QHash<QString, QMenu*> menus;
     for (const auto& t : Topo) {
         QMenu* m = barra->addMenu(zv::u8(t[1]));
         m->setObjectName(zv::u8(t[0]) + QStringLiteral("Menu"));
         m->menuAction()->setObjectName(zv::u8(t[0]));
         m->menuAction()->setProperty(PropDef, -1);
-        menus.insert(zv::u8(t[0]), m);
+        m_menus.insert(zv::u8(t[0]), m);
     }
     auto* grupoJanela = new QActionGroup(this);
     grupoJanela->setObjectName(QStringLiteral("grupoJanela"));
     for (int i = 0; i < int(std::size(Itens)); ++i) {
         const DefItem& d = Itens[i];
-        QMenu* pai = menus.value(zv::u8(d.pai));
+        QMenu* pai = m_menus.value(zv::u8(d.pai));
         Q_ASSERT(pai);
         QAction* a = nullptr;
         if (d.acao == Acao::Submenu) {
             QMenu* sub = pai->addMenu(zv::u8(d.caption));
             sub->setObjectName(zv::u8(d.nome) + QStringLiteral("Menu"));
-            menus.insert(zv::u8(d.nome), sub);
+            m_menus.insert(zv::u8(d.nome), sub);
             a = sub->menuAction();
+            if (d.tag)
+                connect(sub, &QMenu::aboutToShow, this, zv::guardado(this, [this, sub, &d] { perguntaAoAbrir(sub, d); }));
         } else if (qstrcmp(d.caption, "-") == 0) {
             a = pai->addSeparator();
         } else {
@@ -468,7 +467,7 @@ void TMenuPrincipal::monta()
     }
 
     // "Janela" ends with the open windows, listed afresh each time it opens.
-    if (QMenu* janelas = menus.value(QStringLiteral("MiJanela")))
+    if (QMenu* janelas = m_menus.value(QStringLiteral("MiJanela")))
         connect(janelas, &QMenu::aboutToShow, this, zv::guardado(this, [this, janelas] { listaJanelas(janelas); }));
 
     // Toolbar: most buttons run their linked item; two open a screen of their own.
@@ -493,10 +492,8 @@ void TMenuPrincipal::monta()
         } else {
             botao->setProperty(PropTela, zv::u8(b.nome));
             botao->setProperty(PropLiberado, true);
-            connect(botao, &QAction::triggered, this, zv::guardado(this, [this, botao, tag = b.tag, modo = b.modo] {
-                        if (permitido(tag, modo))
-                            abreTela(botao, botao->objectName());
-                    }));
+            connect(botao, &QAction::triggered, this,
+                    zv::guardado(this, [this, botao] { abreTela(botao, botao->objectName()); }));
             AtualizaItemMenu(botao);
         }
         if (auto* w = barraBotoes->widgetForAction(botao)) {
@@ -507,12 +504,12 @@ void TMenuPrincipal::monta()
     }
 
     // The seller's credit consultation is hidden for the installations Quillon.ini lists.
-    connect(menus.value(QStringLiteral("MiConsultas")), &QMenu::aboutToShow, this, zv::guardado(this, [this] {
+    connect(m_menus.value(QStringLiteral("MiConsultas")), &QMenu::aboutToShow, this, zv::guardado(this, [this] {
         item("MiConsCredito")->setVisible(!OcultaConsultaCreditoVendedor(EstadoLogin().flagEmpresa));
     }));
 
     // The remote-assistance items are usable when their program is here or may be fetched.
-    connect(menus.value(QStringLiteral("MiAjuda")), &QMenu::aboutToShow, this, zv::guardado(this, [this] {
+    connect(m_menus.value(QStringLiteral("MiAjuda")), &QMenu::aboutToShow, this, zv::guardado(this, [this] {
         item("DarAcessoQuillon1")->setEnabled(AssistenciaRemota::disponivel(QStringLiteral("AcessoQuillon.exe")));
         item("AnyDesk1")->setEnabled(AssistenciaRemota::disponivel(QStringLiteral("AnyDesk.exe")));
     }));
@@ -525,6 +522,39 @@ void TMenuPrincipal::monta()
             if (a->property(PropTela).toString() == nome)
                 AtualizaItemMenu(a);
     });
+}
+
+// A submenu with a right of its own asks it, with its message, once it is up (a message box raised
+// inside the menu's own opening would close the menu under it). The box closes the open menus; they
+// open again down to the submenu, whose items each ask their own right.
+void TMenuPrincipal::perguntaAoAbrir(QMenu* sub, const DefItem& d)
+{
+    if (m_reabrindo == sub)
+        return;
+    QMetaObject::invokeMethod(
+        this, zv::guardado(this, [this, sub = QPointer<QMenu>(sub), &d] {
+            const bool aberto = sub && sub->isVisible();
+            if (permitido(d.tag, d.modo) || !aberto || sub->isVisible())
+                return;
+            m_reabrindo = sub;
+            reabre(sub);
+            m_reabrindo = nullptr;
+        }),
+        Qt::QueuedConnection);
+}
+
+// Opens the menus from the menu bar down to `menu`, each on the item of the next.
+void TMenuPrincipal::reabre(QMenu* menu)
+{
+    const DefItem* d = definicao(menu->menuAction());
+    QMenu* pai = d ? m_menus.value(zv::u8(d->pai)) : nullptr;
+    if (!pai) {
+        m_p.MmPrincipal()->setActiveAction(menu->menuAction());
+        return;
+    }
+    if (!pai->isVisible())
+        reabre(pai);
+    pai->setActiveAction(menu->menuAction());
 }
 
 void TMenuPrincipal::abreTela(QAction* a, const QString& chave)
@@ -546,10 +576,6 @@ void TMenuPrincipal::executa(QAction* a)
     const DefItem* d = definicao(a);
     if (!d)
         return;
-    // Items of a guarded submenu ("Fiscais", branch updates) need the submenu's permission too.
-    for (const DefItem& pai : Itens)
-        if (pai.acao == Acao::Submenu && pai.tag && qstrcmp(pai.nome, d->pai) == 0 && !permitido(pai.tag, pai.modo))
-            return;
     const QString nome = zv::u8(d->nome);
     switch (d->acao) {
     case Acao::Tela:

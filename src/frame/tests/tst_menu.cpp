@@ -23,6 +23,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTableView>
 #include <QTimer>
@@ -203,24 +204,119 @@ TEST_F(Menu, CancelamentoAceitaQualquerDasDuasPermissoes)
     EXPECT_EQ(criadas, 1);
 }
 
-TEST_F(Menu, SubmenusGuardadosExigemSuaPermissao)
+namespace {
+
+// Clicks with the left button at a point of a widget (the menu bar opens its menu on the press, a
+// menu runs its item on the release).
+void clicaEm(QWidget* w, const QPoint& ponto)
 {
-    // "Fiscais" (414) and the branch updates (55) guard every item below them.
-    tela(QStringLiteral("MiPisCofins"));
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(tipo, ponto, w->mapToGlobal(ponto), Qt::LeftButton,
+                      tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+    processa();
+}
+
+// The open menu the keys go to.
+QMenu* menuAberto() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
+
+// Moves down the open menu to an item, as the arrow key does.
+void desceAte(QAction* alvo)
+{
+    for (int i = 0; i < 60 && menuAberto() && menuAberto()->activeAction() != alvo; ++i)
+        tecla(menuAberto(), Qt::Key_Down);
+}
+
+} // namespace
+
+// "Fiscais" (414 "0") and the branch updates (55 "0") ask their right with its message as they
+// open, and open whatever the answer: the message box closes the menus, which open again at the
+// submenu, and its items ask only their own rights.
+TEST_F(Menu, SubmenuPerguntaSeuDireitoAoAbrirEAbreMesmoAssim)
+{
+    mostra();
+    struct Caso {
+        const char* topo;
+        int atalho;          // Alt+letter of the top menu; 0: the menu bar is clicked
+        const char* submenu;
+        int tag;
+        bool temDireito;
+        const char* item;    // chosen in the submenu: Enter after the keyboard, a click after the mouse
+    };
+    const Caso casos[] = {
+        {"MiRelatorios", Qt::Key_R, "Fiscais1", 414, false, "MiPisCofins"},
+        {"MiUtilitrios", 0, "AtualizaFiliais1", 55, false, "miGeraArquivo"},
+        {"MiRelatorios", 0, "Fiscais1", 414, true, "RelatrioFinanceiro1"},
+    };
+    // The program's own message box, answered with Enter when it comes up.
+    auto gravador = zv::Mensagens::troca(std::make_unique<zv::MensagensQt>());
+    QStringList caixas;
+    QTimer vigia;
+    vigia.setInterval(0);
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            caixas << caixa->text();
+            tecla(caixa->focusWidget() ? caixa->focusWidget() : caixa, Qt::Key_Return);
+        }
+    });
+    vigia.start();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.submenu);
+        EstadoLogin().Permissoes = {};
+        m_linhas = 0;
+        caixas.clear();
+        criadas = 0;
+        if (c.temDireito)
+            permite(c.tag, QString());
+        tela(QString::fromLatin1(c.item));
+        QMenu* topo = acha<QMenu>(p, QString::fromLatin1(c.topo) + QStringLiteral("Menu"));
+        QMenu* sub = acha<QMenu>(p, QString::fromLatin1(c.submenu) + QStringLiteral("Menu"));
+        QAction* alvo = item(QString::fromLatin1(c.item));
+
+        if (c.atalho)
+            tecla(p, c.atalho, Qt::AltModifier);
+        else
+            clicaEm(p->menuBar(), p->menuBar()->actionGeometry(topo->menuAction()).center());
+        ASSERT_EQ(menuAberto(), topo);
+        desceAte(sub->menuAction());
+        tecla(menuAberto(), Qt::Key_Right);
+        processa();
+        EXPECT_EQ(caixas, c.temDireito ? QStringList() : QStringList{QStringLiteral("Acesso Negado!")});
+        ASSERT_EQ(menuAberto(), sub) << "the submenu is open after the answer";
+        EXPECT_TRUE(topo->isVisible());
+
+        if (c.atalho) {
+            desceAte(alvo);
+            tecla(menuAberto(), Qt::Key_Return);
+        } else {
+            clicaEm(sub, sub->actionGeometry(alvo).center());
+        }
+        EXPECT_EQ(criadas, 1);
+        EXPECT_NE(TelaAberta(QString::fromLatin1(c.item)), nullptr);
+        EXPECT_EQ(caixas.size(), c.temDireito ? 0 : 1) << "the item asks no right of its own";
+        EXPECT_EQ(menuAberto(), nullptr);
+        fecha(QString::fromLatin1(c.item));
+    }
+    vigia.stop();
+    zv::Mensagens::troca(std::move(gravador));
+}
+
+// An item of a submenu with a right of its own still asks its own right when chosen from the
+// search, whatever the submenu's right.
+TEST_F(Menu, ItemDeSubmenuComDireitoPedeSoOSeu)
+{
     tela(QStringLiteral("GerenciarProdutosnasFiliais1"));
-    item(QStringLiteral("MiPisCofins"))->trigger();
-    item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
-    EXPECT_EQ(criadas, 0);
-    EXPECT_EQ(mensagens().textos(), (QStringList{QStringLiteral("Acesso Negado!"), QStringLiteral("Acesso Negado!")}));
-    permite(414, QString());
-    permite(55, QString());
-    item(QStringLiteral("MiPisCofins"))->trigger();
+    tela(QStringLiteral("MiPisCofins"));
+    EscolheItemMenu(item(QStringLiteral("MiPisCofins")));
     EXPECT_EQ(criadas, 1);
+    EXPECT_TRUE(mensagens().registros().empty());
     // Managing products in the branches asks no right of its own, and may be opened several times.
     item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
     item(QStringLiteral("GerenciarProdutosnasFiliais1"))->trigger();
     EXPECT_EQ(criadas, 3);
     EXPECT_TRUE(item(QStringLiteral("GerenciarProdutosnasFiliais1"))->isEnabled());
+    EXPECT_TRUE(mensagens().registros().empty());
 }
 
 TEST_F(Menu, ChamadosConformeAInstalacao)

@@ -10,7 +10,6 @@ TEST_F(TestePrincipal, RelatoriosDeEntradaAbremPeloMenu)
     if (!TemTela(QStringLiteral("MiSintetico")))
         zv::recebimento::registraTelas();
     permite(41, QStringLiteral("0"));
-    permite(414, QStringLiteral("0")); // the "Fiscais" submenu
     const char* const itens[] = {"MiSintetico", "MiFinanceiro", "miICMS"};
     for (const char* nome : itens) {
         QAction* a = item(QString::fromLatin1(nome));

@@ -462,7 +462,6 @@ protected:
         sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (3, 'VENDEDOR', 'U', 'S'), "
                            "(30, 'VENDEDOR LOCAL', 'U', 'S')"));
         sql(QStringLiteral("INSERT INTO Funcionario (cdPessoa, nmFuncionario) VALUES (3, 'TRES'), (30, 'TRINTA')"));
-        permite(55, QString()); // the branch updates' submenu
         permite(11, QStringLiteral("VNA"));
     }
 
@@ -524,7 +523,6 @@ TEST_F(TelaTrocaClientes, ExportarEImportarPedemODireitoDosClientes)
         SCOPED_TRACE(c.botao);
         EstadoLogin().limpaPermissoes();
         m_linhas = 0;
-        permite(55, QString());
         permite(11, c.modos);
         acha<QTabWidget>(t, QStringLiteral("PageControl1"))
             ->setCurrentWidget(acha(t, QString::fromLatin1(c.botao) == QLatin1String("btnExportar") ? QStringLiteral("tsExporar")

@@ -52,8 +52,7 @@ protected:
             registraTelas();
         EstadoLogin().CasasPreco = 2;
         EstadoLogin().pesquisaOtimizada = QStringLiteral("N");
-        // The toolbar's look-up asks the products' view right; a lost sale, its include right.
-        permite(19, 'V');
+        // A lost sale's include right.
         permite(516, 'N');
         // 1–3 hammers (accents and case differ), 4 a saw, 5 inactive, 6 a service.
         produto(1, QStringLiteral("MARTELO DE BORRACHA"), {{QStringLiteral("cdFabricante"), QStringLiteral("7891000000011")},
@@ -116,16 +115,12 @@ TEST_F(ConsultaEstoque, BotaoDaBarraAbreAConsultaSimplesQueNaoDevolveNemFecha)
 {
     QAction* botao = acha<QAction>(m_principal, QStringLiteral("ToolButton2"));
     ASSERT_TRUE(botao->isEnabled());
-    // Without the products' view right the button refuses, as the products' menu item does.
+    // The button asks no right: the look-up opens for a user without the products' registry.
     semDireitos();
     mensagens().limpa();
     botao->trigger();
     processa();
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
-    EXPECT_EQ(TelaAberta(QStringLiteral("ToolButton2")), nullptr);
-    permite(19, 'V');
-    botao->trigger();
-    processa();
+    EXPECT_TRUE(mensagens().textos().isEmpty());
     auto* f = qobject_cast<TFrmCdEstoque*>(TelaAberta(QStringLiteral("ToolButton2")));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Consulta de Produtos"));
@@ -287,7 +282,6 @@ TEST_F(ConsultaEstoque, F8ListaOsSimilaresAteMudarOTexto)
 TEST_F(ConsultaEstoque, VendaPerdidaSemDireitoProprio)
 {
     semDireitos();
-    permite(19, 'V');
     TelaChamadora tela;
     TFrmCdEstoque* f = abre(&tela, 9);
     tecla(f->edtConsulta, Qt::Key_F2);

@@ -61,10 +61,9 @@ protected:
 
     void sql(const QString& comando, zv::db::Parametros p = {}) { zv::db::executa(db(), comando, p); }
 
-    // The screen from its menu item (the branch submenu's row only: the screen asks no right).
+    // The screen from its menu item (it asks no right).
     TfrmFilialProdutos* abre()
     {
-        permite(55, QString());
         return abrePeloMenu<TfrmFilialProdutos>(Item);
     }
     // The same with the branch of that code chosen.

@@ -125,7 +125,6 @@ protected:
 
     TfrmCriarArquivosImportacao* abre()
     {
-        permite(55, QStringLiteral("0")); // the submenu "Atualização de Produtos nas Filiais"
         permite(19, QStringLiteral("NAV"));
         auto* t = abrePeloMenu<TfrmCriarArquivosImportacao>(QStringLiteral("miGeraArquivo"));
         return t;
