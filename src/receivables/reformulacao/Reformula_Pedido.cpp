@@ -1,6 +1,7 @@
 #include "receivables/reformulacao/Reformula_Pedido.h"
 
 #include "domain/loja/FuncoesLoja.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
@@ -139,7 +140,7 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     CmbConsulta->setInsertPolicy(QComboBox::NoInsert);
     CmbConsulta->lineEdit()->setMaxLength(100);
     CmbConsulta->setMinimumWidth(320);
-    edtConsulta->setMaxLength(6);
+    limitaCodigoAColuna(edtConsulta, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
     edtConsulta->setPlaceholderText({});
     AplicaFiltro(edtConsulta, Filtro::SoDigito);
     DtInicial = new QDateEdit(PnlMdConsulta);
