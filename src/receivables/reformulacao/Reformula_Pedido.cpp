@@ -181,8 +181,10 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     Edit4->setObjectName(QStringLiteral("Edit4"));
     for (QLineEdit* e : {Edit5, Edit4})
         e->setReadOnly(true);
-    EdtCdCliente = zv::cadastros::campoTexto(d, "EdtCdCliente", 6);
-    EdtcdVendedor = zv::cadastros::campoTexto(d, "EdtcdVendedor", 6);
+    EdtCdCliente = zv::cadastros::campoTexto(d, "EdtCdCliente", 0);
+    EdtcdVendedor = zv::cadastros::campoTexto(d, "EdtcdVendedor", 0);
+    limitaCodigoAColuna(EdtCdCliente, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
+    limitaCodigoAColuna(EdtcdVendedor, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
     for (QLineEdit* e : {EdtCdCliente, EdtcdVendedor})
         AplicaFiltro(e, Filtro::SoDigito);
     CmbCliente = new QComboBox(d);
