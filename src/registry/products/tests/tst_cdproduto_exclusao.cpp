@@ -283,7 +283,7 @@ TEST_F(CdProdutoExclusao, CodigoLongo_ExcluiOProdutoInteiro)
     produto({1234567, QStringLiteral("PARAFUSO DA MATRIZ"),
              {{QStringLiteral("cdGrupo"), 1234567}, {QStringLiteral("cdSubGrupo"), 7654321}, {QStringLiteral("codPedidoOnline"), 9876543}}});
     produto({123456, QStringLiteral("PARAFUSO DA LOJA")});
-    TFrmCdProduto* t = abreNo(1234567, QStringLiteral("VNAEI"), QStringLiteral("1234567"));
+    TFrmCdProduto* t = abreNo(1234567);
     ASSERT_NE(t, nullptr);
     const struct {
         QLineEdit* caixa;

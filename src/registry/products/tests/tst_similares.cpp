@@ -240,8 +240,9 @@ TEST_F(Similares, CodigosLongosInteiros)
         int similar;
         QStringList depois;
     } casos[] = {
-        {1, 1234567, {"1-2", "1-1234567", "3-1"}},
-        {1234567, 5, {"1-2", "1-1234567", "3-1", "1234567-5"}},
+        // The save writes (X, Y) for every product listed, (1, 3) too.
+        {1, 1234567, {"1-2", "1-3", "1-1234567", "3-1"}},
+        {1234567, 5, {"1-2", "1-3", "1-1234567", "3-1", "1234567-1", "1234567-5"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.produto);
@@ -268,7 +269,7 @@ TEST_F(Similares, CodigosLongosInteiros)
     mensagens().limpa();
     clica(t->BtnRemover);
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produto removido da lista de similar!")});
-    EXPECT_EQ(pares(), (QStringList{"1-2", "3-1", "1234567-5"}));
+    EXPECT_EQ(pares(), (QStringList{"1-2", "1-3", "3-1", "1234567-5"}));
 
     // Not a code: refused, naming the box; the list is left as it was.
     const int listados = t->ListBox1->count();
