@@ -558,6 +558,25 @@ TEST_F(ResumosCaixa, ResumoDeFechamentoComNomeDigitado)
     }
 }
 
+// Two operators of one name: the second, chosen with the keys, is the operator whose code the
+// print takes, not the first one of the name.
+TEST_F(ResumosCaixa, ResumoDeFechamentoDeDoisOperadoresDeUmNome)
+{
+    zv::db::executa(db(), u("UPDATE Funcionario SET nmFuncionario = 'OPERADOR A' WHERE cdPessoa = 22"));
+    TDAOResumoCaixa::salva(db(), {21, hoje, Currency::deTexto(u("100")), Currency(), Currency::deTexto(u("95")), Currency()});
+    TDAOResumoCaixa::salva(db(), {22, hoje, Currency::deTexto(u("50")), Currency(), Currency::deTexto(u("50")), Currency()});
+    p->show();
+    processa();
+    auto* t = abreItem<TFrmResumoCaixa>("ResumoCaixa1", 416, u("V"));
+    ASSERT_TRUE(t);
+    t->CbxNome->setFocus();
+    tecla(t->CbxNome, Qt::Key_Down);
+    ASSERT_EQ(t->CbxCod->text(), u("21"));
+    tecla(t->CbxNome, Qt::Key_Down);
+    EXPECT_EQ(t->CbxNome->currentText(), u("OPERADOR A"));
+    EXPECT_EQ(t->CbxCod->text(), u("22"));
+}
+
 // The supply page's lists: the print right of the page, and a word when the period has none.
 TEST_F(ResumosCaixa, ListasDeSangriaESuprimento)
 {
