@@ -66,6 +66,17 @@ protected:
         TesteCadastroMenu::TearDown();
     }
 
+    // The closing summaries of operators 21 (100,00 counted, 95,00 told) and 22 (50,00 and 50,00)
+    // today, and the summary screen opened from the menu.
+    TFrmResumoCaixa* fechamentoDeDoisOperadores()
+    {
+        TDAOResumoCaixa::salva(db(), {21, hoje, Currency::deTexto(u("100")), Currency(), Currency::deTexto(u("95")), Currency()});
+        TDAOResumoCaixa::salva(db(), {22, hoje, Currency::deTexto(u("50")), Currency(), Currency::deTexto(u("50")), Currency()});
+        p->show();
+        processa();
+        return abreItem<TFrmResumoCaixa>("ResumoCaixa1", 416, u("V"));
+    }
+
     struct Lanc {
         const char* lancamento;
         int cdPessoa;
@@ -549,11 +560,7 @@ TEST_F(ResumosCaixa, ResumoDeFechamento)
 // no operator chosen before.
 TEST_F(ResumosCaixa, ResumoDeFechamentoComNomeDigitado)
 {
-    TDAOResumoCaixa::salva(db(), {21, hoje, Currency::deTexto(u("100")), Currency(), Currency::deTexto(u("95")), Currency()});
-    TDAOResumoCaixa::salva(db(), {22, hoje, Currency::deTexto(u("50")), Currency(), Currency::deTexto(u("50")), Currency()});
-    p->show();
-    processa();
-    auto* t = abreItem<TFrmResumoCaixa>("ResumoCaixa1", 416, u("V"));
+    auto* t = fechamentoDeDoisOperadores();
     ASSERT_TRUE(t);
     t->CbxNome->setCurrentIndex(0);
     ASSERT_EQ(t->CbxCod->text(), u("21"));
@@ -581,11 +588,7 @@ TEST_F(ResumosCaixa, ResumoDeFechamentoComNomeDigitado)
 TEST_F(ResumosCaixa, ResumoDeFechamentoDeDoisOperadoresDeUmNome)
 {
     zv::db::executa(db(), u("UPDATE Funcionario SET nmFuncionario = 'OPERADOR A' WHERE cdPessoa = 22"));
-    TDAOResumoCaixa::salva(db(), {21, hoje, Currency::deTexto(u("100")), Currency(), Currency::deTexto(u("95")), Currency()});
-    TDAOResumoCaixa::salva(db(), {22, hoje, Currency::deTexto(u("50")), Currency(), Currency::deTexto(u("50")), Currency()});
-    p->show();
-    processa();
-    auto* t = abreItem<TFrmResumoCaixa>("ResumoCaixa1", 416, u("V"));
+    auto* t = fechamentoDeDoisOperadores();
     ASSERT_TRUE(t);
     t->CbxNome->setFocus();
     tecla(t->CbxNome, Qt::Key_Down);
