@@ -264,7 +264,7 @@ void TFrmMdMovimento::FormCreate()
 
 void TFrmMdMovimento::sincronizaNome()
 {
-    const int i = CbxNome->findText(CbxNome->currentText(), Qt::MatchFixedString);
+    const int i = entradaDoTexto(CbxNome);
     if (i >= 0 && i != CbxNome->currentIndex()) {
         CbxNome->setCurrentIndex(i);
         CbxNomeChange();

@@ -151,6 +151,7 @@ protected:
                     "INSERT INTO ExemploPessoa (cdPessoa, nmPessoa) VALUES (10, 'Ana Prado') ON CONFLICT DO NOTHING;\n"
                     "INSERT INTO ExemploPessoa (cdPessoa, nmPessoa) VALUES (20, 'Bruno Reis') ON CONFLICT DO NOTHING;\n"
                     "INSERT INTO ExemploPessoa (cdPessoa, nmPessoa) VALUES (30, 'Carla Dias') ON CONFLICT DO NOTHING;\n"
+                    "INSERT INTO ExemploPessoa (cdPessoa, nmPessoa) VALUES (40, 'Carla Dias') ON CONFLICT DO NOTHING;\n"
                     "INSERT INTO ExemploProduto (cdProduto, dsProduto, vlPreco) VALUES (101, 'Arroz 5 kg', 24.9) ON CONFLICT DO NOTHING;\n"
                     "INSERT INTO ExemploProduto (cdProduto, dsProduto, vlPreco) VALUES (102, 'Feijão 1 kg', 8.35) ON CONFLICT DO NOTHING;\n"
                     "INSERT INTO ExemploProduto (cdProduto, dsProduto, vlPreco) VALUES (103, 'Café 500 g', 17.99) ON CONFLICT DO NOTHING;\n");
@@ -222,6 +223,22 @@ TEST_F(Movimento, AbreComADataDoServidorEOsCodigosAcompanhamOsNomes)
     EXPECT_EQ(m_tela->CbxCdDescricao->currentText(), QStringLiteral("102"));
     tecla(m_tela->CbxCdDescricao, Qt::Key_Down);
     EXPECT_EQ(m_tela->CbxDescricao->currentText(), QStringLiteral("Café 500 g"));
+}
+
+// Two people of one name: the second one chosen from the list stays chosen when the user presses
+// Enter in the name box or leaves it, and the launch is his.
+TEST_F(Movimento, DoisDeUmNomeFicaOEscolhido)
+{
+    escolhe(m_tela->CbxNome, 3);
+    EXPECT_EQ(m_tela->CbxCdNome->currentText(), QStringLiteral("40"));
+    tecla(m_tela->CbxNome, Qt::Key_Return);
+    EXPECT_EQ(m_tela->CbxCdNome->currentText(), QStringLiteral("40"));
+    m_tela->EdtQtd->setFocus(Qt::TabFocusReason);
+    processa();
+    EXPECT_EQ(m_tela->CbxCdNome->currentText(), QStringLiteral("40"));
+    item(0, QStringLiteral("1"));
+    clica(m_tela->BtnConfirmar);
+    EXPECT_EQ(um(QStringLiteral("SELECT cdPessoa FROM ExemploMov WHERE nrLancto = 1")).toInt(), 40);
 }
 
 TEST_F(Movimento, QuantidadeSegueAsCasasConfiguradas)

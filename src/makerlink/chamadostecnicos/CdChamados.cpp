@@ -3,6 +3,7 @@
 #include "makerlink/chamadostecnicos/CamposChamado.h"
 #include "makerlink/chamadostecnicos/FiltrosListaTela.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/ItemNaOrdem.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -204,7 +205,9 @@ void TFrmCdChamados::montaDados()
     const auto confereProduto = [this](QComboBox* caixa, const QString& aviso) {
         if (!caixa->isEnabled() || caixa->currentText().trimmed().isEmpty())
             return;
-        const int i = caixa->findText(caixa->currentText().trimmed());
+        // Of two products of one name, the one chosen stays.
+        const int escolhida = entradaDoTexto(caixa, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int i = escolhida >= 0 ? escolhida : caixa->findText(caixa->currentText().trimmed());
         if (i < 0) {
             zv::mensagens().informa(aviso);
             caixa->setFocus();

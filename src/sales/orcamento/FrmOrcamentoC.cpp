@@ -417,7 +417,7 @@ void TFrmOrcamentoC::BtnCancelarClick()
 
 void TFrmOrcamentoC::CbxClienteChange()
 {
-    const int i = CbxCliente->findText(CbxCliente->currentText(), Qt::MatchFixedString);
+    const int i = entradaDoTexto(CbxCliente);
     const bool listado = i >= 0 && !CbxCliente->currentText().isEmpty();
     for (QLineEdit* e : {EdtEndereco, EdtBairro, Edtcidade, MskCep, EdtTelefone})
         e->setReadOnly(listado);
@@ -441,8 +441,8 @@ void TFrmOrcamentoC::CbxClienteChange()
 
 void TFrmOrcamentoC::CbxClienteExit()
 {
-    if (CbxCliente->findText(CbxCliente->currentText(), Qt::MatchFixedString) >= 0)
-        CbxCliente->setCurrentIndex(CbxCliente->findText(CbxCliente->currentText(), Qt::MatchFixedString));
+    if (const int i = entradaDoTexto(CbxCliente); i >= 0)
+        CbxCliente->setCurrentIndex(i);
     CbxClienteChange();
 }
 

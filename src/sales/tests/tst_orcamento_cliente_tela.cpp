@@ -254,6 +254,31 @@ TEST_F(TelaOrcamentoCliente, CodigoENomeDigitadosSobreOsConsultados)
     EXPECT_EQ(um(QStringLiteral("SELECT cdCliente FROM Orcamento WHERE nrOrcamento = 42")).toInt(), 1);
 }
 
+// Two customers of one name: the clerk goes down the list to the second one. The address and code
+// shown are his, leaving the box keeps him, and the quote is stored for him, not for the first one
+// of that name.
+TEST_F(TelaOrcamentoCliente, DoisClientesDeUmNomeOEscolhidoEOGravado)
+{
+    pessoa(301, "CLIENTE UM");
+    insere("Endereco", {{"cdPessoa", 301}, {"nmLogradouro", QStringLiteral("RUA Z, 99")}, {"dsBairro", QStringLiteral("SUL")},
+                        {"dsCidade", QStringLiteral("SUMARE")}, {"dsCep", QStringLiteral("13170000")}});
+    TFrmOrcamentoC* t = abre();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->EdtCdCliente->text(), QStringLiteral("300"));
+    t->CbxCliente->setFocus();
+    zv::teste::tecla(t->CbxCliente, Qt::Key_Down);
+    EXPECT_EQ(t->EdtCdCliente->text(), QStringLiteral("301"));
+    EXPECT_EQ(t->EdtEndereco->text(), QStringLiteral("RUA Z, 99"));
+    zv::teste::tecla(t->CbxCliente, Qt::Key_Tab);
+    EXPECT_EQ(t->EdtCdCliente->text(), QStringLiteral("301"));
+    EXPECT_EQ(t->Edtcidade->text(), QStringLiteral("SUMARE"));
+    digita(t, QStringLiteral("1"), QStringLiteral("2"));
+    t->EdtF1->setText(QStringLiteral("PIX"));
+    mensagens().responde({false});
+    zv::teste::clica(t->BitBtn1);
+    EXPECT_EQ(um(QStringLiteral("SELECT cdCliente FROM Orcamento WHERE nrOrcamento = 42")).toInt(), 301);
+}
+
 // A name typed over the chosen customer is a customer without a registry row: the quote is stored
 // for the walk-in customer (person 1), its A4 print names the typed name and address with none of
 // the chosen customer's data, and loaded again it shows whom it was stored for. The reprint names
