@@ -245,6 +245,11 @@ void LojaMovimentada::semeia(const QSqlDatabase& db)
                  {{t("vlDesconto"), dinheiro(1234567.89)}});
     s.caixa(QStringLiteral("V90001"), 1001, "E", grande, 20000000, "Dinheiro", "Venda de Produtos");
     s.caixa(QStringLiteral("V90001"), 1001, "E", grande, 4691363.59, "Dinheiro", "Venda de Produtos");
+    // A sale in the tens of millions on credit, both instalments open.
+    const QDateTime aPrazo(QDate(2026, 3, 14), QTime(16, 5));
+    const double total = s.lancamento(QStringLiteral("V90003"), 1004, "E", 6, aPrazo, {{6, 1, 12345678.99}, {8, 1.125, 4.125}}, 3001, 2);
+    s.parcela(QStringLiteral("V90003"), 1004, "E", 1, qRound64(total * 50) / 100.0, QDate(2026, 4, 13));
+    s.parcela(QStringLiteral("V90003"), 1004, "E", 2, total - qRound64(total * 50) / 100.0, QDate(2026, 5, 13));
     // A customer's order of the line and of grains by the kilo, not yet invoiced.
     s.lancamento(QStringLiteral("P00001"), 1001, "F", 6, QDateTime(QDate(2026, 3, 13), QTime(11, 20)),
                  {{6, 2, 12345678.99}, {1, 12.375, 5.49}}, 3002, 1, nullptr, {{t("vlDesconto"), dinheiro(345678.9)}});

@@ -229,9 +229,11 @@ const std::map<QString, Passos>& passosDasTelas()
              digitaSobre(acha<QWidget>(tela, QStringLiteral("EdtF1")), QStringLiteral("A VISTA"));
              zv::teste::clica(acha<QAbstractButton>(tela, QStringLiteral("BitBtn1")));
          }},
-        // The slips of every open instalment of a customer who buys on credit.
+        // The slips of every open instalment of a customer who buys on credit, those falling due
+        // after the period (the sale in the tens of millions) too.
         {QStringLiteral("MiBoletos3"),
          [](QWidget* tela, const auto&) {
+             acha<QDateEdit>(tela, QStringLiteral("DTFinal"))->setDate(LojaMovimentada::fim().addMonths(3));
              escolhe(acha<QComboBox>(tela, QStringLiteral("CbxCliente")), 1004);
              zv::teste::clica(acha<QAbstractButton>(tela, QStringLiteral("CbxMarcar")));
          }},
@@ -355,6 +357,8 @@ TEST_F(RelatoriosLojaMovimentada, TodosOsRelatoriosInteirosESomadosNosDoisBancos
     for (const auto& [nome, i] : impressos) {
         if (i.layouts == 0)
             semRelatorio << nome + QStringLiteral(": ") + i.mensagens.join(QStringLiteral(" / "));
+        if (qEnvironmentVariableIsSet("ZV_DUMP") && qEnvironmentVariable("ZV_DUMP").split(QLatin1Char(',')).contains(nome))
+            printf("DUMP %s: %s\n", qPrintable(nome), qPrintable(i.textos.join(QLatin1Char('|'))));
         for (const QString& pr : i.problemas)
             problemas << nome + QStringLiteral(": ") + pr;
     }
