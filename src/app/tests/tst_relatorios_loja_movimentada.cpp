@@ -1,6 +1,7 @@
 // Every report of the Reports menu run over one busy store (tests/support/LojaMovimentada.h), as a
-// user runs it: the screen opened from its item, its period set to the store's, its print button
-// pressed. In the engine's test mode every layout it made is checked: no figure loses a digit and
+// user runs it: the screen opened from its item, its period set to the store's, what else it asks
+// for typed, chosen or ticked (passosDasTelas), its print button pressed. Every report screen
+// prints. In the engine's test mode every layout it made is checked: no figure loses a digit and
 // every total is the sum of its printed lines. On PostgreSQL the same store is then seeded on SQLite
 // and every report run again: the two engines print the same, figure by figure. The store is seeded
 // once per program.
@@ -357,8 +358,6 @@ TEST_F(RelatoriosLojaMovimentada, TodosOsRelatoriosInteirosESomadosNosDoisBancos
     for (const auto& [nome, i] : impressos) {
         if (i.layouts == 0)
             semRelatorio << nome + QStringLiteral(": ") + i.mensagens.join(QStringLiteral(" / "));
-        if (qEnvironmentVariableIsSet("ZV_DUMP") && qEnvironmentVariable("ZV_DUMP").split(QLatin1Char(',')).contains(nome))
-            printf("DUMP %s: %s\n", qPrintable(nome), qPrintable(i.textos.join(QLatin1Char('|'))));
         for (const QString& pr : i.problemas)
             problemas << nome + QStringLiteral(": ") + pr;
     }
