@@ -365,6 +365,19 @@ TEST_F(RelatoriosLojaMovimentada, TodosOsRelatoriosInteirosESomadosNosDoisBancos
     // Every report screen of the menu printed: what it said instead, when one did not.
     EXPECT_EQ(semRelatorio.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_GE(impressos.size(), 50u);
+    // Quantities of three decimals print whole where a report shows them: the sugar sold over the
+    // period (50 x 1,125 + 1,125), the rice in stock.
+    const struct {
+        const char* relatorio;
+        const char* texto;
+    } inteiros[] = {{"miCustoVendas", "57,375"},  {"MIComparativovendasporperiodo", "57,375"}, {"miGeraArqTexto", "57,375"},
+                    {"miRelDinamica", "1234,567"}, {"GirodoEstoqueMnimoxMximo1", "1234,567"},
+                    {"miExtProduto", "Saldo atual: 1.234,567"}};
+    for (const auto& c : inteiros) {
+        const auto i = impressos.find(QString::fromLatin1(c.relatorio));
+        ASSERT_TRUE(i != impressos.end()) << c.relatorio;
+        EXPECT_TRUE(i->second.textos.contains(QString::fromUtf8(c.texto))) << c.relatorio << ": " << c.texto;
+    }
     if (!emPostgres())
         return;
     mudaParaSQLite();
