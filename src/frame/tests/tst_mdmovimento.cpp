@@ -227,8 +227,10 @@ TEST_F(Movimento, AbreComADataDoServidorEOsCodigosAcompanhamOsNomes)
 TEST_F(Movimento, QuantidadeSegueAsCasasConfiguradas)
 {
     struct Caso { int casas; const char* digitado; const char* mostrado; };
-    const Caso casos[] = {{2, "3", "3,00"}, {0, "3", "3"}, {3, "2,5", "2,500"}, {1, "7,25", "7,3"},
-                          {4, "-2", "-2,0000"}, {5, "1.5", "1,50000"}, {6, "4", "4"}};
+    // At least the configured decimals (the default two for a setting out of range) and never fewer
+    // than the typed quantity has.
+    const Caso casos[] = {{2, "3", "3,00"}, {0, "3", "3,00"}, {3, "2,5", "2,500"}, {1, "7,25", "7,25"},
+                          {4, "-2", "-2,0000"}, {5, "1.5", "1,50000"}, {6, "4", "4,00"}, {2, "12345678,375", "12345678,375"}};
     for (const auto& c : casos) {
         EstadoLogin().defineConfiguracao(QStringLiteral("CasasQtd"), c.casas);
         quantidade(QString::fromUtf8(c.digitado));
@@ -238,11 +240,13 @@ TEST_F(Movimento, QuantidadeSegueAsCasasConfiguradas)
     m_tela->EdtQtd->clear();
     digita(m_tela->EdtQtd, QStringLiteral("1a2b"));
     EXPECT_EQ(m_tela->EdtQtd->text(), QStringLiteral("12"));
-    // A text that is not a number stays as typed and the error is shown.
+    // A text that is not a number stays as typed, refused naming the field, which keeps the focus.
     EstadoLogin().defineConfiguracao(QStringLiteral("CasasQtd"), 2);
     quantidade(QStringLiteral("1,2,3"));
     EXPECT_EQ(m_tela->EdtQtd->text(), QStringLiteral("1,2,3"));
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Erro: '1,2,3' não é um valor numérico válido"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("\"1,2,3\" não é um valor válido no campo \"Quantidade\". Digite o valor "
+                                                   "com vírgula antes dos decimais, por exemplo 1.234,5."));
+    EXPECT_EQ(QApplication::focusWidget(), m_tela->EdtQtd);
     // An empty total becomes 0 when left.
     m_tela->EdtTotal->setFocus();
     m_tela->EdtTotal->clear();
