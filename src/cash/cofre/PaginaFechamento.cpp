@@ -348,9 +348,18 @@ void TPaginaFechamento::SalvaResumoCaixa()
 
 void TPaginaFechamento::ConfereValores()
 {
+    // A received amount still waiting to be corrected is never compared as zero: the check stays
+    // as it was until the box takes an amount.
+    zv::Currency dinheiro, cheque;
+    try {
+        dinheiro = valorDoCampo(Edit16);
+        cheque = valorDoCampo(Edit17);
+    } catch (const zv::Erro&) {
+        return;
+    }
     const zv::Currency esperadoDinheiro = lidoValor(LblLED) + lidoValor(LblLRD);
     const zv::Currency esperadoCheque = lidoValor(LblLEC) + lidoValor(LblLRC);
-    const ConferenciaFechamento c = Confere(esperadoDinheiro, esperadoCheque, lidoValor(Edit16), lidoValor(Edit17));
+    const ConferenciaFechamento c = Confere(esperadoDinheiro, esperadoCheque, dinheiro, cheque);
     Label63->setText(textoValor(c.diferencaDinheiro));
     Label64->setText(textoValor(c.diferencaCheque));
     const auto pinta = [](QLabel* rotulo, Veredito v) {

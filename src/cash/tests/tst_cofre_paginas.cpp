@@ -214,7 +214,7 @@ TEST_F(PaginasCofre, FechamentoDiarioPelaPagina)
 
 // What the operator handed in, typed as a person types it (keys, Tab, then "Salvar Resumo"): the
 // largest amount is shown, compared and saved whole; a malformed amount is refused naming its box,
-// never read as zero (no "FALTA DE 400,00"), and the summary is not saved with it.
+// never read as zero, the check stays as it was and the summary is not saved with it.
 TEST_F(PaginasCofre, RecebidoDigitadoInteiroOuRecusado)
 {
     venda("400,00");
@@ -235,7 +235,7 @@ TEST_F(PaginasCofre, RecebidoDigitadoInteiroOuRecusado)
         const char* diferenca;
         bool recusado;
     } casos[] = {{"400", "400,00", "Confere", "0,00", false},
-                 {"250,,00", "250,,00", "Confere", "0,00", true},
+                 {"250,,00", "250,,00", nullptr, nullptr, true},
                  {"999999999,99", "999.999.999,99", "SOBRA DE", "999.999.599,99", false},
                  {"1.234,5", "1.234,50", "SOBRA DE", "834,50", false}};
     for (const auto& c : casos) {
@@ -243,12 +243,15 @@ TEST_F(PaginasCofre, RecebidoDigitadoInteiroOuRecusado)
         mensagens().limpa();
         p.Edit16->setFocus(Qt::TabFocusReason);
         p.Edit16->selectAll();
+        // A refused amount leaves the verdict as it was when the box was entered.
+        const QString veredito = c.veredito ? u(c.veredito) : p.LblDinheiro->text();
         digita(p.Edit16, u(c.digitado));
         tecla(p.Edit16, Qt::Key_Tab);
         processa();
         EXPECT_EQ(p.Edit16->text(), u(c.mostrado));
-        EXPECT_EQ(p.LblDinheiro->text(), u(c.veredito));
-        EXPECT_EQ(p.Label63->text(), u(c.diferenca));
+        EXPECT_EQ(p.LblDinheiro->text(), veredito);
+        if (c.diferenca)
+            EXPECT_EQ(p.Label63->text(), u(c.diferenca));
         clica(p.BtnResumo);
         const QVariant gravado = zv::db::escalar(db(), u("SELECT VlRecbDin FROM ResumoCaixa WHERE CdPessoa = 21"));
         if (c.recusado) {

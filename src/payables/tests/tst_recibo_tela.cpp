@@ -81,6 +81,8 @@ TEST_F(TelaRecibo, ValorDigitadoInteiroOuRecusado)
         SCOPED_TRACE(c.digitado);
         mensagens().limpa();
         const int antes = um(u("SELECT COUNT(*) FROM Recibo")).toInt();
+        // Back at the screen after the preview of the last one.
+        QApplication::setActiveWindow(t->window());
         t->EdtValor->setFocus(Qt::TabFocusReason);
         t->EdtValor->selectAll();
         digita(t->EdtValor, u(c.digitado));

@@ -45,7 +45,7 @@ TEST(NumeroDigitado, LeOQueSeVeOuRecusaNomeandoOCampo)
         {"-0,5", valor, u("-0.5"), false},
         {",5", valor, u("0.5"), false},
         {"250,", valor, u("250"), false},
-        {"-0,00", valor, u("0"), false},
+        {"-0,00", valor, u("0.00"), false},
         {"007", valor, u("7"), false},
         {"999.999.999,99", valor, u("999999999.99"), false},
         {"1.234.567.890,12", valor, u("1234567890.12"), false},
