@@ -13,12 +13,12 @@ QString linhaOrdem(int ordem)
     switch (ordem) {
     case 1: return QStringLiteral(" ORDER BY C.dtData, C.dsLancamento, C.cdCaixa");
     case 2: return QStringLiteral(" ORDER BY C.dtData, C.nrRecibo, C.cdCaixa");
-    case 3: return QStringLiteral(" ORDER BY C.dtData, C.dsCaixa, C.dsLancamento, C.cdCaixa");
+    case 3: return QStringLiteral(" ORDER BY C.dtData, zv_ordem(C.dsCaixa), C.dsLancamento, C.cdCaixa");
     case 4: return QStringLiteral(" ORDER BY C.dtData, C.dsExtenso, C.cdCaixa");
     case 5: return QStringLiteral(" ORDER BY C.dtData, C.vlValor, C.cdCaixa");
     case 6: return QStringLiteral(" ORDER BY C.dtData, C.dsDeb_Cred, C.cdCaixa");
     case 7: return QStringLiteral(" ORDER BY C.dtData, zv_ordem(C.Nome), C.cdCaixa");
-    default: return QStringLiteral(" ORDER BY C.dtData, C.dsCaixa, C.dsExtenso, C.cdCaixa");
+    default: return QStringLiteral(" ORDER BY C.dtData, zv_ordem(C.dsCaixa), C.dsExtenso, C.cdCaixa");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Esquema.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -125,6 +126,41 @@ TEST_F(Contas, NovaContaPelaTelaCriaAPessoaComCodigoNovoEDataDoServidor)
     t->CmbConsultaClick();
     EXPECT_EQ(textos(t->cbxBancoConsulta->model(), 0), QStringList{"341 | ITAU"});
     EXPECT_EQ(textos(t->ADOQryConsulta, 0), QStringList{"4455"});
+}
+
+// A new store's first account: the database as the program's start leaves it holds the banks'
+// list, so the account takes its bank from the list; a bank the store removes stays removed at the
+// next start.
+TEST_F(Contas, PrimeiraContaDeUmaLojaNovaComBancoDaListaEntregue)
+{
+    sql(QStringLiteral("DELETE FROM Banco"));
+    zv::db::aplicaEsquema(db());
+    TFrmCdCCorrente* t = abreContas();
+    ASSERT_NE(t, nullptr);
+    const QStringList bancos = textos(t->cbxBanco->model(), 0);
+    EXPECT_GT(bancos.size(), 100);
+    for (const char* b : {"1 | BCO DO BRASIL S.A.", "237 | BCO BRADESCO S.A.", "341 | ITAÚ UNIBANCO S.A."})
+        EXPECT_TRUE(bancos.contains(QString::fromUtf8(b))) << b;
+    novo(t);
+    escolhe(t->cbxBanco, QStringLiteral("1 | BCO DO BRASIL S.A."));
+    digita(t->EdtConta, QStringLiteral("7788"));
+    digita(t->EdtAgencia, QStringLiteral("0501"));
+    digita(t->EdtTipo, QStringLiteral("CC"));
+    digita(t->EdtNome, QStringLiteral("Conta movimento"));
+    digita(t->EdtEndereco, QStringLiteral("RUA A"));
+    digita(t->EdtNumero, QStringLiteral("10"));
+    t->EdtCNPJ->setText(QStringLiteral("12345678000199"));
+    escolhe(t->CbxEstado, QStringLiteral("SP"));
+    processa();
+    escolhe(t->CbxCidade, QStringLiteral("SÃO PAULO"));
+    botao(t, "BtnMdSalvar")->click();
+    processa();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!")) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CAST(cdBanco AS VARCHAR(5)) || '|' || nrConta FROM Conta")), QStringList{QStringLiteral("1|7788")});
+
+    sql(QStringLiteral("DELETE FROM Banco WHERE cdBanco = 341"));
+    zv::db::aplicaEsquema(db());
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Banco WHERE cdBanco = 341")).toInt(), 0);
 }
 
 TEST_F(Contas, NumeroDeOutraContaERecusadoNaInclusaoENaAlteracao)

@@ -309,6 +309,24 @@ TEST_F(ResumosCaixa, FolhaDeCaixaCartoes)
     EXPECT_EQ(cartoes[1].parcela, u("3 x"));
 }
 
+// The cash sheet by category (and in its default order): a category the store named with an accent
+// or in lower case takes its place among the others by the reader's order.
+TEST_F(ResumosCaixa, FolhaDeCaixaPorCategoriaNaOrdemDoLeitor)
+{
+    lanca({"000501", 30, "E", "Venda de Produtos", "Dinheiro", "C", "10"});
+    lanca({"000502", 30, "E", "Água e Luz", "Dinheiro", "D", "5"});
+    lanca({"000503", 30, "E", "bonificação", "Dinheiro", "C", "7"});
+    FiltrosLancamentos f;
+    f.inicio = f.fim = hoje;
+    f.turno = 1;
+    for (int ordem : {3, 0}) {
+        QStringList categorias;
+        for (const LinhaFolhaCaixa& l : leFolhaCaixa(db(), f, VarianteFolha::Geral, ordem))
+            categorias << l.descricao;
+        EXPECT_EQ(categorias, (QStringList{u("Água e Luz"), u("bonificação"), u("Venda de Produtos")})) << ordem;
+    }
+}
+
 // Cash rows keep the moment they were written. Every report of one cash day takes the row written
 // at 23:59:59 of that day and none of the rows of the days around it, written a minute apart.
 TEST_F(ResumosCaixa, RelatoriosDoDiaComLinhasDeUltimaHora)

@@ -61,6 +61,31 @@ TEST_F(TelaAliquotas, SalespersonPageRowsAndTotalLeaveTheSurchargeOut)
     EXPECT_TRUE(previas[1]->textos().contains(u("Total das Devoluções:")));
 }
 
+// A 20,00 sale of a manufacturer at 10 %, paid in two cash rows of the same day and the same
+// means: the manufacturer page prints it once, 20,00 and 2,00 of commission.
+TEST_F(TelaAliquotas, ManufacturerPagePrintsASalePaidInTwoRowsOnce)
+{
+    pessoa(30, u("FABRICA A"), u("F"), {}, 10);
+    grupo(1, u("FERRAGENS"), 0, 0, 0, 100);
+    sql(u("UPDATE Produto SET cdPessoa_1 = 30 WHERE cdProduto = 100"));
+    lancamento(u("S3"), 10, u("E"), 20, maio(12), "20", "0", 100);
+    caixa(u("S3"), 10, u("E"), maio(12), "10");
+    caixa(u("S3"), 10, u("E"), maio(12), "10");
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->PageControl1->setCurrentWidget(t->TabSheet2);
+    escolhe(t->cbxNome1, u("ANA VENDEDORA"));
+    periodo(t->dtInicial1, t->dtFinal1, maio(1), maio(31));
+    auto previas = imprime(t, u("aliquotas-fabricante-uma-venda"));
+    ASSERT_EQ(previas.size(), 2u);
+    const auto& vendas = *previas[0];
+    EXPECT_EQ(vendas.textosDe(u("QRDBText4")), QStringList{u("S3")});
+    EXPECT_EQ(vendas.textosDe(u("QRExpr2")), QStringList{u("20,00")});
+    EXPECT_EQ(vendas.textosDe(u("QRExpr5")), QStringList{u("2,00")});
+    EXPECT_EQ(vendas.textosDe(u("QRExpr6")), QStringList{u("20,00")});
+    EXPECT_EQ(vendas.textosDe(u("QRExpr7")), QStringList{u("2,00")});
+}
+
 TEST_F(TelaAliquotas, SupervisorSharesOnlyForEverySalesperson)
 {
     auto* t = pagina4();

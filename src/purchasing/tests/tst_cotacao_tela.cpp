@@ -10,6 +10,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
+#include "platform/spreadsheet/LeitorXlsx.h"
 #include "purchasing/RegistroCompras.h"
 #include "purchasing/concorrencia/FolhaPesquisaPreco.h"
 #include "purchasing/concorrencia/PrecoConcorrente.h"
@@ -22,6 +23,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
@@ -365,6 +367,25 @@ TEST_F(TelaCotacao, ColunaQuantidadeEscondidaComTotaisCertos)
     EXPECT_FALSE(t->CheckBox1->isChecked());
     EXPECT_TRUE(coleta->textosDe(QStringLiteral("QRDBQuantidade")).isEmpty());
     EXPECT_TRUE(coleta->textos().contains(QStringLiteral("Quantd")));
+
+    // "Exportar": saved again first, the collection spreadsheet leaves the quantities out as well,
+    // its column heading kept for the supplier's layout.
+    QString planilha;
+    TNEGLoja::defineAbridorPlanilha([&](const QString& arquivo) { planilha = arquivo; });
+    mensagens().limpa();
+    mensagens().responde({false}); // this quotation's sheet, not every quotation
+    zv::teste::clica(t->BtnExportar);
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Lançamento OK!")));
+    EXPECT_FALSE(t->CheckBox1->isChecked());
+    ASSERT_FALSE(planilha.isEmpty());
+    {
+        const zv::planilha::LeitorXlsx l(planilha);
+        EXPECT_EQ(l.texto(4, 4), QStringLiteral("QUANTIDADE"));
+        EXPECT_EQ((QStringList{l.texto(5, 3), l.texto(6, 3)}), (QStringList{QStringLiteral("AGUA"), QStringLiteral("BOLO")}));
+        for (int linha : {5, 6})
+            EXPECT_FALSE(l.valor(linha, 4).isValid()) << "linha " << linha;
+    }
+    QFile::remove(planilha);
 
     t->PageControl1->setCurrentIndex(1);
     mensagens().responde({false, false}); // all suppliers together, no spreadsheet
