@@ -250,8 +250,9 @@ TEST_F(PaginasCofre, RecebidoDigitadoInteiroOuRecusado)
         processa();
         EXPECT_EQ(p.Edit16->text(), u(c.mostrado));
         EXPECT_EQ(p.LblDinheiro->text(), veredito);
-        if (c.diferenca)
+        if (c.diferenca) {
             EXPECT_EQ(p.Label63->text(), u(c.diferenca));
+        }
         clica(p.BtnResumo);
         const QVariant gravado = zv::db::escalar(db(), u("SELECT VlRecbDin FROM ResumoCaixa WHERE CdPessoa = 21"));
         if (c.recusado) {
