@@ -169,14 +169,17 @@ void preparaLimpeza(const QSqlDatabase& db)
 {
     const QStringList comandos = {
         QStringLiteral("CREATE SCHEMA zv_teste"),
-        QStringLiteral("CREATE TABLE zv_teste.sujas (tabela TEXT PRIMARY KEY)"),
+        // A table written, once per writing transaction: two transactions that write a table for the
+        // first time at once note it apart, so the note never makes one wait for the other (a race
+        // test's stations take only the locks the program takes).
+        QStringLiteral("CREATE TABLE zv_teste.sujas (tabela TEXT NOT NULL, transacao BIGINT NOT NULL, PRIMARY KEY (tabela, transacao))"),
         QStringLiteral("CREATE TABLE zv_teste.sementes (tabela TEXT PRIMARY KEY, copia TEXT NOT NULL)"),
         // Each object a schema change touched (catalogue and object ids): objects of temporary
         // tables die with their session (and a kept one discards them before the next test), so
         // creating or dropping one leaves the database as it was and is not noted.
         QStringLiteral("CREATE TABLE zv_teste.mudancas (classe OID NOT NULL, objeto OID NOT NULL, criacao BOOLEAN NOT NULL)"),
         QStringLiteral("CREATE FUNCTION zv_teste.marca() RETURNS trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ "
-                       "BEGIN INSERT INTO zv_teste.sujas VALUES (TG_TABLE_NAME) ON CONFLICT DO NOTHING; RETURN NULL; END $$"),
+                       "BEGIN INSERT INTO zv_teste.sujas VALUES (TG_TABLE_NAME, txid_current()) ON CONFLICT DO NOTHING; RETURN NULL; END $$"),
         QStringLiteral("CREATE FUNCTION zv_teste.marca_ddl() RETURNS event_trigger LANGUAGE plpgsql SECURITY DEFINER AS $$ "
                        "BEGIN "
                        "IF TG_EVENT = 'sql_drop' THEN "
@@ -287,7 +290,7 @@ void preparaLimpeza(const QSqlDatabase& db)
                        "WHERE datname = current_database() AND pid <> pg_backend_pid() AND pid <> poupado; "
                        "IF EXISTS (SELECT 1 FROM zv_teste.mudancas) THEN IF NOT zv_teste.desfaz() THEN RETURN false; END IF; END IF; "
                        "SET LOCAL session_replication_role = replica; "
-                       "FOR s IN SELECT tabela FROM zv_teste.sujas LOOP "
+                       "FOR s IN SELECT DISTINCT tabela FROM zv_teste.sujas LOOP "
                        "IF NOT zv_teste.esvazia(s.tabela) THEN EXECUTE format('DELETE FROM public.%I', s.tabela); END IF; "
                        "END LOOP; "
                        "DELETE FROM zv_teste.sujas; "
@@ -771,7 +774,7 @@ void TesteBanco::semChavesEstrangeiras(const QString& tabela, const QStringList&
     const QStringList antes = pg ? QStringList{QStringLiteral("BEGIN"), QStringLiteral("SET LOCAL session_replication_role = replica")}
                                  : QStringList{QStringLiteral("PRAGMA foreign_keys = OFF")};
     const QStringList depois = pg
-        ? QStringList{QStringLiteral("INSERT INTO zv_teste.sujas SELECT relname FROM pg_class WHERE oid = 'public.%1'::regclass "
+        ? QStringList{QStringLiteral("INSERT INTO zv_teste.sujas SELECT relname, txid_current() FROM pg_class WHERE oid = 'public.%1'::regclass "
                                      "ON CONFLICT DO NOTHING").arg(tabela),
                       QStringLiteral("COMMIT")}
         : QStringList{QStringLiteral("PRAGMA foreign_keys = ON")};

@@ -1,6 +1,7 @@
 #include "cash/resumos/FrmResumoCaixa.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/store/ConsultaPreparada.h"
 #include "platform/db/Consulta.h"
@@ -74,6 +75,7 @@ void TFrmResumoCaixa::FormCreate()
     connect(DtInicial, &QDateEdit::dateChanged, this, [this] { PreencheCombo(); });
     connect(DtFinal, &QDateEdit::dateChanged, this, [this] { PreencheCombo(); });
     connect(CbxNome, &QComboBox::currentTextChanged, this, [this] { CbxNomeChange(); });
+    connect(CbxNome, &QComboBox::currentIndexChanged, this, [this] { CbxNomeChange(); });
 }
 
 void TFrmResumoCaixa::PreencheCombo()
@@ -88,7 +90,7 @@ void TFrmResumoCaixa::PreencheCombo()
         ConsultaPreparada c(QStringLiteral("SELECT F.nmFuncionario, F.cdPessoa FROM Funcionario F JOIN Pessoa P"
                                            " ON P.cdPessoa = F.cdPessoa WHERE P.dsAtivo = 'S' AND F.cdPessoa IN ("));
         const QString marcas = c.lista(QStringLiteral("cod"), codigos);
-        c << marcas + QStringLiteral(") ORDER BY zv_ordem(F.nmFuncionario)");
+        c << marcas + QStringLiteral(") ORDER BY zv_ordem(F.nmFuncionario), F.cdPessoa");
         const auto q = c.cria(db());
         q->executa();
         while (q->proxima())
@@ -106,13 +108,11 @@ void TFrmResumoCaixa::PreencheCombo()
 void TFrmResumoCaixa::CbxNomeChange()
 {
     // The code follows the text at every change: an emptied box keeps no operator chosen before.
-    const QString texto = CbxNome->currentText();
+    // Of two operators of one name, the one chosen.
     CbxCod->clear();
-    for (const auto& o : m_operadores)
-        if (o.first == texto) {
-            CbxCod->setText(QString::number(o.second));
-            return;
-        }
+    const int i = entradaDoTexto(CbxNome, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0 && i < m_operadores.size())
+        CbxCod->setText(QString::number(m_operadores[i].second));
 }
 
 void TFrmResumoCaixa::BtnMdImprimirClick()

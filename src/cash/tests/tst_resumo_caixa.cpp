@@ -66,6 +66,17 @@ protected:
         TesteCadastroMenu::TearDown();
     }
 
+    // The closing summaries of operators 21 (100,00 counted, 95,00 told) and 22 (50,00 and 50,00)
+    // today, and the summary screen opened from the menu.
+    TFrmResumoCaixa* fechamentoDeDoisOperadores()
+    {
+        TDAOResumoCaixa::salva(db(), {21, hoje, Currency::deTexto(u("100")), Currency(), Currency::deTexto(u("95")), Currency()});
+        TDAOResumoCaixa::salva(db(), {22, hoje, Currency::deTexto(u("50")), Currency(), Currency::deTexto(u("50")), Currency()});
+        p->show();
+        processa();
+        return abreItem<TFrmResumoCaixa>("ResumoCaixa1", 416, u("V"));
+    }
+
     struct Lanc {
         const char* lancamento;
         int cdPessoa;
@@ -549,11 +560,7 @@ TEST_F(ResumosCaixa, ResumoDeFechamento)
 // no operator chosen before.
 TEST_F(ResumosCaixa, ResumoDeFechamentoComNomeDigitado)
 {
-    TDAOResumoCaixa::salva(db(), {21, hoje, Currency::deTexto(u("100")), Currency(), Currency::deTexto(u("95")), Currency()});
-    TDAOResumoCaixa::salva(db(), {22, hoje, Currency::deTexto(u("50")), Currency(), Currency::deTexto(u("50")), Currency()});
-    p->show();
-    processa();
-    auto* t = abreItem<TFrmResumoCaixa>("ResumoCaixa1", 416, u("V"));
+    auto* t = fechamentoDeDoisOperadores();
     ASSERT_TRUE(t);
     t->CbxNome->setCurrentIndex(0);
     ASSERT_EQ(t->CbxCod->text(), u("21"));
@@ -574,6 +581,21 @@ TEST_F(ResumosCaixa, ResumoDeFechamentoComNomeDigitado)
         operadores.sort();
         EXPECT_EQ(operadores, (QStringList{u("OPERADOR A"), u("OPERADOR B")})) << digitado.toStdString();
     }
+}
+
+// Two operators of one name: the second, chosen with the keys, is the operator whose code the
+// print takes, not the first one of the name.
+TEST_F(ResumosCaixa, ResumoDeFechamentoDeDoisOperadoresDeUmNome)
+{
+    zv::db::executa(db(), u("UPDATE Funcionario SET nmFuncionario = 'OPERADOR A' WHERE cdPessoa = 22"));
+    auto* t = fechamentoDeDoisOperadores();
+    ASSERT_TRUE(t);
+    t->CbxNome->setFocus();
+    tecla(t->CbxNome, Qt::Key_Down);
+    ASSERT_EQ(t->CbxCod->text(), u("21"));
+    tecla(t->CbxNome, Qt::Key_Down);
+    EXPECT_EQ(t->CbxNome->currentText(), u("OPERADOR A"));
+    EXPECT_EQ(t->CbxCod->text(), u("22"));
 }
 
 // The supply page's lists: the print right of the page, and a word when the period has none.

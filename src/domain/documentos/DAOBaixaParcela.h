@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -26,6 +27,13 @@ public:
         QString dsDocumento;
         QString dsStatus;
     };
+
+    // The documents of the instalments a settlement is about to write, locked (TDAOLancto::trava)
+    // and stamped (TDAOLancto::carimba) in key order before its first write: two workstations
+    // settling, or claiming, instalments of the same documents in different orders (a list's
+    // order, a partial payment's last instalment, a slip's due dates) wait for one another instead
+    // of each holding one document the other needs.
+    static void carimbaDocumentos(const QSqlDatabase& db, const QList<ChaveParcela>& parcelas);
 
     // One receipt; `cdFuncionario` null writes no salesman (payables, or a line without one).
     static int insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, const QVariant& cdFuncionario,

@@ -21,6 +21,20 @@ void esqueceEscolha(QComboBox* lista)
         lista->clearEditText();
 }
 
+int entradaDoTexto(const QComboBox* lista, Qt::MatchFlags comparacao)
+{
+    const QString texto = lista->currentText();
+    const int atual = lista->currentIndex();
+    if (atual >= 0) {
+        // As findText compares: a fixed string ignores case unless told otherwise; with any other
+        // kind the chosen entry is kept only when its text is exactly the text.
+        const bool semCaixa = (comparacao & Qt::MatchTypeMask) == Qt::MatchFixedString && !(comparacao & Qt::MatchCaseSensitive);
+        if (lista->itemText(atual).compare(texto, semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0)
+            return atual;
+    }
+    return lista->findText(texto, comparacao);
+}
+
 namespace {
 
 // Undoes a list's choice keeping its typed text, signals held (the step desfazEscolhaAoDigitar

@@ -1,4 +1,5 @@
 #pragma once
+#include <Qt>
 #include <functional>
 
 class QComboBox;
@@ -31,3 +32,8 @@ void ligaCodigoALista(QLineEdit* codigo, QComboBox* lista);
 // the user types beside a name of his own is left alone. Leaving the box with a name of the list
 // chooses it again (the list matches a whole name on leaving and reports it as the user's choice).
 void desfazEscolhaAoDigitar(QComboBox* lista, std::function<void()> esquece = {});
+
+// The entry a list's text names: the chosen one while its text is that text (of two entries of one
+// name, the one the user chose keeps its own code), else the first entry of that text; -1 for a
+// text that is no entry. `comparacao` as QComboBox::findText takes it.
+int entradaDoTexto(const QComboBox* lista, Qt::MatchFlags comparacao = Qt::MatchFixedString);

@@ -50,6 +50,28 @@ protected:
     void sql(const char* s) { zv::db::executa(db(), QString::fromUtf8(s)); }
     QVariant um(const char* s) { return zv::db::escalar(db(), QString::fromUtf8(s)); }
 
+    // Call 1 saved from the menu's screen and opened again for a change, as the technician does.
+    TFrmCdChamados* chamadoEmAlteracao()
+    {
+        auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VNAEI", "chamados");
+        EXPECT_NE(t, nullptr);
+        if (!t)
+            return nullptr;
+        t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+        clica(t->BtnMdNovo);
+        t->EdtHoraMarcada->setText(QStringLiteral("14:00:00"));
+        escolhe(t->CBTipo, QStringLiteral("Garantia"));
+        escolhe(t->CBTecnico, QStringLiteral("Carlos Técnico"));
+        escolhe(t->CBCliente, QStringLiteral("Padaria Central"));
+        t->EdtContato->setText(QStringLiteral("Sr. Joaquim"));
+        t->MMcausa->setPlainText(QStringLiteral("Balança não liga"));
+        mensagens().responde({false});
+        clica(t->BtnMdSalvar);
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        clica(t->BtnMdAlterar);
+        EXPECT_EQ(t->Status, TFrmMdCadastro::Alterar);
+        return t;
+    }
     static void escolhe(QComboBox* c, const QString& texto)
     {
         const int i = c->findText(texto);
@@ -318,21 +340,8 @@ TEST_F(ChamadoTecTela, OpcoesDaPaginaDeImpressao)
 TEST_F(ChamadoTecTela, QuantidadeDoMaterialComTodasAsCasas)
 {
     EstadoLogin().CasasQtd = 2;
-    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "VNAEI", "chamados");
-    ASSERT_NE(t, nullptr);
-    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
-    clica(t->BtnMdNovo);
-    t->EdtHoraMarcada->setText(QStringLiteral("14:00:00"));
-    escolhe(t->CBTipo, QStringLiteral("Garantia"));
-    escolhe(t->CBTecnico, QStringLiteral("Carlos Técnico"));
-    escolhe(t->CBCliente, QStringLiteral("Padaria Central"));
-    t->EdtContato->setText(QStringLiteral("Sr. Joaquim"));
-    t->MMcausa->setPlainText(QStringLiteral("Balança não liga"));
-    mensagens().responde({false});
-    clica(t->BtnMdSalvar);
-    ASSERT_EQ(t->Status, TFrmMdCadastro::Padrao) << mensagens().textos().join(QLatin1Char('|')).toStdString();
-    clica(t->BtnMdAlterar);
-    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    TFrmCdChamados* t = nullptr;
+    ASSERT_NO_FATAL_FAILURE(t = chamadoEmAlteracao());
     material(t, "501", "1234,567");
     material(t, "502", "2");
     const auto linhas = [t] {
@@ -348,4 +357,27 @@ TEST_F(ChamadoTecTela, QuantidadeDoMaterialComTodasAsCasas)
     clica(t->BtnMdSalvar);
     EXPECT_DOUBLE_EQ(um("SELECT nrQtd FROM IteChamado WHERE cdChamado = 1 AND cdProduto = 501").toDouble(), 1234.567);
     EXPECT_EQ(linhas(), esperadas);
+}
+
+// Two products of one name: the second, chosen with the keys in the name box and confirmed with
+// Enter, is the material added and stored, not the first one of the name.
+TEST_F(ChamadoTecTela, MaterialDeMesmoNomeFicaOEscolhido)
+{
+    sql("INSERT INTO Produto (cdProduto, nmProduto, vlPreco) VALUES (503, 'Cabo serial', 25)");
+    TFrmCdChamados* t = nullptr;
+    ASSERT_NO_FATAL_FAILURE(t = chamadoEmAlteracao());
+    ASSERT_NE(t, nullptr);
+    escolhe(t->CBcdProduto, QStringLiteral("502"));
+    t->CBnmProduto->setFocus();
+    tecla(t->CBnmProduto, Qt::Key_Down);
+    ASSERT_EQ(t->CBnmProduto->currentText(), QStringLiteral("Cabo serial"));
+    EXPECT_EQ(t->CBcdProduto->currentText(), QStringLiteral("503"));
+    tecla(t->CBnmProduto, Qt::Key_Return);
+    EXPECT_EQ(t->CBcdProduto->currentText(), QStringLiteral("503"));
+    t->EdtQtd->setText(QStringLiteral("1"));
+    escolhe(t->CBTipoSaida, QStringLiteral("Consumo"));
+    clica(t->BTnIncluir);
+    mensagens().responde({false});
+    clica(t->BtnMdSalvar);
+    EXPECT_EQ(um("SELECT cdProduto FROM IteChamado WHERE cdChamado = 1").toInt(), 503);
 }

@@ -101,6 +101,12 @@ QList<int> efetuaBaixaData(const QSqlDatabase& db, const PedidoGravaBaixaData& p
 
     QList<int> recibos;
     zv::db::Transacao t(db);
+    {
+        QList<TDAOBaixaParcela::ChaveParcela> escritas;
+        for (const LinhaBaixaData& l : p.linhas)
+            escritas.append({l.lancamento, l.cdPessoa, l.documento, l.status});
+        TDAOBaixaParcela::carimbaDocumentos(db, escritas);
+    }
     for (const LinhaBaixaData& l : p.linhas) {
         const zv::Currency valor = l.saldoMostrado();
         const int recibo = TDAOBaixaParcela::insereRecibo(db, l.cdPessoa, p.dtBaixa, {}, valor, QString());

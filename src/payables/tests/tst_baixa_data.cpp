@@ -1,9 +1,12 @@
+#include "EstacoesNaFila.h"
 #include "TesteBaixaData.h"
+#include "domain/documentos/DAOLancto.h"
 #include "frame/util/FuncoesTexto.h"
 #include "payables/baixadata/GravaBaixaData.h"
 #include "payables/baixadata/ListaBaixaData.h"
 #include "platform/core/Erro.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace zv::pagar;
@@ -182,6 +185,32 @@ TEST_F(BaixaDataGrava, MesmaListaDuasVezesNaoPagaDeNovo)
     }
     EXPECT_EQ(linhasGravadas(), antes);
     EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsDocumento = '4711-1/7'")), moeda("14.29"));
+}
+
+// Two workstations settle the same two payables from lists in opposite orders while a third is
+// still writing the first one's document: each batch takes its documents in key order before
+// writing, so the second waits holding nothing, the first pays both and the second is refused by
+// the instalment the first paid — never broken off by the server as a deadlock.
+TEST_F(BaixaDataGrava, ListasEmOrdensOpostasNaoSeTravam)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite tem um só escritor por vez";
+    contasDoDia();
+    PedidoGravaBaixaData porChave = pedido(u("P"), 0);
+    ASSERT_EQ(porChave.linhas.size(), 2);
+    std::sort(porChave.linhas.begin(), porChave.linhas.end(),
+              [](const LinhaBaixaData& a, const LinhaBaixaData& b) { return a.lancamento < b.lancamento; });
+    PedidoGravaBaixaData aoContrario = porChave;
+    std::reverse(aoContrario.linhas.begin(), aoContrario.linhas.end());
+    const LinhaBaixaData primeira = porChave.linhas.first();
+    const std::vector<QString> desfechos = zv::teste::estacoesNaFila(
+        db(), zv::db::ParametrosConexao::deTexto(stringConexao()),
+        [&] { TDAOLancto::carimba(db(), TChaveDocumento{primeira.lancamento, primeira.cdPessoa, primeira.status}); },
+        {[&](const QSqlDatabase& c) { efetuaBaixaData(c, porChave); }, [&](const QSqlDatabase& c) { efetuaBaixaData(c, aoContrario); }});
+    EXPECT_TRUE(desfechos[0].isNull()) << desfechos[0].toStdString();
+    EXPECT_TRUE(desfechos[1].contains(u("foi baixada ou alterada em outra estação"))) << desfechos[1].toStdString();
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Recibo")), 2);
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsDocumento = '880-1/1'")), moeda("250"));
 }
 
 // An instalment changed after listing (partly paid elsewhere) rolls the whole batch back, also

@@ -1,6 +1,7 @@
 #include "purchasing/cotacao/FrmSelecionaProdutos.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -97,7 +98,9 @@ TFrmSelecionaProd::TFrmSelecionaProd(std::function<void(const TProdutoSelecao&)>
     resize(760, 520);
 
     connect(RDGTipo, &TGrupoOpcoes::clicado, this, [this] { RDGTipoClick(); });
+    // Of two entries of one name the text stays while the entry chosen changes.
     connect(CBCliente, &QComboBox::currentTextChanged, this, [this] { CBClienteChange(); });
+    connect(CBCliente, &QComboBox::currentIndexChanged, this, [this] { CBClienteChange(); });
     // Another entry of the same name changes no text.
     connect(CBCliente, &QComboBox::currentIndexChanged, this, [this] { CBClienteChange(); });
     connect(BtnLista, &QPushButton::clicked, this, [this] { BtnListaClick(); });
@@ -137,16 +140,9 @@ void TFrmSelecionaProd::CBClienteChange()
     EdtCodigo->clear();
     // The entry chosen is held by its own code (two suppliers of one name keep theirs); a name typed
     // is the first entry of that name.
-    const int i = CBCliente->currentIndex();
-    if (i >= 0 && i < m_opcoes.size() && CBCliente->itemText(i) == CBCliente->currentText()) {
+    const int i = entradaDoTexto(CBCliente, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0 && i < m_opcoes.size())
         EdtCodigo->setText(QString::number(m_opcoes[i].codigo));
-        return;
-    }
-    for (const TOpcaoFiltro& o : m_opcoes)
-        if (o.nome == CBCliente->currentText()) {
-            EdtCodigo->setText(QString::number(o.codigo));
-            return;
-        }
 }
 
 void TFrmSelecionaProd::mostraLista(const QList<TProdutoSelecao>& produtos)

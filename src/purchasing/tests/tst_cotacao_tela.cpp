@@ -455,6 +455,30 @@ TEST_F(TelaCotacao, SelecaoPorFornecedorDeMesmoNome)
     EXPECT_EQ(d.EdtCodigo->text(), QStringLiteral("72"));
 }
 
+// Two suppliers of one name on the collection page: the second, chosen with the keys, is the
+// supplier "Add" puts on the quotation, not the first one of the name.
+TEST_F(TelaCotacao, ColetaComFornecedorDeMesmoNome)
+{
+    using zv::teste::insere;
+    for (int cd : {71, 72}) {
+        insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cd}, {QStringLiteral("nmPessoa"), QStringLiteral("ACME")},
+                                                {QStringLiteral("Ser"), QStringLiteral("F")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+        insere(db(), QStringLiteral("Fornecedor"), {{QStringLiteral("cdPessoa"), cd}});
+    }
+    TFrmCotacao* t = abre<TFrmCotacao>(QStringLiteral("MiCotacao"), 80);
+    ASSERT_NE(t, nullptr);
+    const int primeiro = t->CbxFornecedor->findText(QStringLiteral("ACME"));
+    ASSERT_GE(primeiro, 0);
+    ASSERT_EQ(t->CbxFornecedor->itemText(primeiro + 1), QStringLiteral("ACME"));
+    t->CbxFornecedor->setFocus();
+    t->CbxFornecedor->setCurrentIndex(primeiro);
+    zv::teste::tecla(t->CbxFornecedor, Qt::Key_Down);
+    ASSERT_EQ(t->CbxFornecedor->currentIndex(), primeiro + 1);
+    zv::teste::clica(t->BtnAdd);
+    ASSERT_EQ(t->cotacao().fornecedores.size(), 1);
+    EXPECT_EQ(t->cotacao().fornecedores[0].cdPessoa, 72);
+}
+
 // The survey screen: competitors added as 30, 10, 20 come back as A = 10, B = 20, C = 30 with each
 // price in its product's row; a typed point is a comma; saving needs "N".
 TEST_F(TelaCotacao, PesquisaDeConcorrentesGravaECarrega)

@@ -1,6 +1,7 @@
 #include "receipt/comissao/CreditoEntrada.h"
 
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/TelaMdi.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -25,7 +26,7 @@ QList<VendedorCredito> CarregarVendedores(bool somenteAtivos)
 {
     zv::db::Consulta q(TTelaMdi::db());
     q.prepara(QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U'")
-              + (somenteAtivos ? QStringLiteral(" AND dsAtivo = 'S'") : QString()) + QStringLiteral(" ORDER BY zv_ordem(nmPessoa)"));
+              + (somenteAtivos ? QStringLiteral(" AND dsAtivo = 'S'") : QString()) + QStringLiteral(" ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     q.executa();
     QList<VendedorCredito> r;
     while (q.proxima())
@@ -93,7 +94,9 @@ void TFrmCreditoEntrada::CarregarVendedores()
     ComboBox1->clear();
     for (const VendedorCredito& v : m_vendedores)
         ComboBox1->addItem(v.nmPessoa);
-    ComboBox1->setCurrentIndex(ComboBox1->findText(atual));
+    // The seller of the code shown stays chosen, of two of one name too.
+    const VendedorCredito* v = procuraCodigo(Edit1->text().trimmed().toInt());
+    ComboBox1->setCurrentIndex(v ? int(v - m_vendedores.constData()) : ComboBox1->findText(atual));
 }
 
 const VendedorCredito* TFrmCreditoEntrada::procuraCodigo(int cd) const
@@ -108,18 +111,18 @@ void TFrmCreditoEntrada::Edit1Exit()
 {
     if (Edit1->text().trimmed().isEmpty())
         return;
+    // The list holds the sellers in their order: the entry of the code typed, of two of one name too.
     const VendedorCredito* v = procuraCodigo(Edit1->text().trimmed().toInt());
-    ComboBox1->setCurrentIndex(v ? ComboBox1->findText(v->nmPessoa) : -1);
+    ComboBox1->setCurrentIndex(v ? int(v - m_vendedores.constData()) : -1);
 }
 
 void TFrmCreditoEntrada::ComboBox1Change()
 {
-    for (const VendedorCredito& v : m_vendedores)
-        if (v.nmPessoa == ComboBox1->currentText()) {
-            Edit1->setText(QString::number(v.cdPessoa));
-            return;
-        }
-    Edit1->clear();
+    const int i = entradaDoTexto(ComboBox1, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i >= 0 && i < m_vendedores.size())
+        Edit1->setText(QString::number(m_vendedores[i].cdPessoa));
+    else
+        Edit1->clear();
 }
 
 void TFrmCreditoEntrada::BtnConfirmarClick()

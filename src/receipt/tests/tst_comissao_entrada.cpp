@@ -76,3 +76,19 @@ TEST_F(CreditoEntradaTeste, ConfirmarESair)
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não será gerado o crédito para o cliente"));
     EXPECT_EQ(d.result(), QDialog::Rejected);
 }
+
+// Two salespeople of one name: the second, chosen with the keys, is the one whose commission the
+// return reverses, not the first one of the name.
+TEST_F(CreditoEntradaTeste, DoisVendedoresDeUmNome)
+{
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, Existir, dsAtivo) VALUES (8, 'CARLA', 'U', 'F', 'S')"));
+    TFrmCreditoEntrada d;
+    d.show();
+    d.ComboBox1->setFocus();
+    for (int i = 0; i < 3; ++i) // ANA, CARLA (7), CARLA (8)
+        zv::teste::tecla(d.ComboBox1, Qt::Key_Down);
+    EXPECT_EQ(d.ComboBox1->currentIndex(), 2);
+    EXPECT_EQ(d.Edit1->text(), QStringLiteral("8"));
+    zv::teste::clica(d.BtnConfirmar);
+    EXPECT_EQ(d.codigoExtornoComissao, 8);
+}

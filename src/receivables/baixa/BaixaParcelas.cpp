@@ -358,8 +358,25 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
         }
     const QList<zv::Currency> descontos = p.modoDesconto ? repartoDesconto(saldos, p.valorSelecao) : QList<zv::Currency>(saldos.size());
     const zv::Currency parcial = verificaBaixa(p, saldos, descontos);
+    // The instalment that takes the amount beyond the selection: the first one not settled whole.
+    int alvo = -1;
+    if (parcial > zero)
+        for (int i = 0; i < p.linhas.size() && alvo < 0; ++i) {
+            const bool marcada = i < p.marcadas.size() && p.marcadas[i];
+            if (marcada == (p.cont == 1))
+                alvo = i;
+        }
 
     zv::db::Transacao t(db);
+    {
+        QList<TDAOBaixaParcela::ChaveParcela> escritas;
+        if (p.cont != 1)
+            for (int i : marcadas)
+                escritas.append(chaveParcelaBaixa(p.linhas[i]));
+        if (alvo >= 0)
+            escritas.append(chaveParcelaBaixa(p.linhas[alvo]));
+        TDAOBaixaParcela::carimbaDocumentos(db, escritas);
+    }
     auto garanteRecibo = [&](int cdPessoa, const LinhaBaixa& l) {
         if (recibo)
             return;
@@ -413,12 +430,6 @@ ResultadoEfetivacao efetuaBaixa(const QSqlDatabase& db, const PedidoEfetivacao& 
     }
 
     if (parcial > zero) {
-        int alvo = -1;
-        for (int i = 0; i < p.linhas.size() && alvo < 0; ++i) {
-            const bool marcada = i < p.marcadas.size() && p.marcadas[i];
-            if (marcada == (p.cont == 1))
-                alvo = i;
-        }
         // The amount left over must fit in one more instalment: what does not is money no
         // instalment would record.
         if (alvo < 0 || parcial >= p.linhas[alvo].saldo)

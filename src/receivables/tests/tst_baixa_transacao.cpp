@@ -1,8 +1,10 @@
+#include "EstacoesNaFila.h"
 #include "TextoTeste.h"
 #include "TesteReceber.h"
 #include "Tela.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/core/Erro.h"
+#include "domain/documentos/DAOLancto.h"
 #include "platform/db/Conexao.h"
 #include "receivables/baixa/BaixaParcelas.h"
 #include "receivables/baixa/ReceberParcial.h"
@@ -573,6 +575,30 @@ TEST_F(Baixa, DuasEstacoesAoMesmoTempoSoUmaGrava)
     EXPECT_TRUE(recusas[0].contains(u("foi alterada em outra estação"))) << recusas[0].toStdString();
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Recibo")), 1);
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa")), 1);
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '200'")), moeda("40"));
+}
+
+// Two workstations settle the same two documents, each ticking a different one and paying part of
+// the other: one writes 100 then 200, the other 200 then 100. A third station is still writing
+// document 100 when both confirm, so the first waits there and the second reaches it with 200
+// already in hand. Each settlement takes its documents in key order before writing: the second
+// waits holding nothing, the first commits, and the second is refused by the instalment the first
+// changed — never broken off by the server as a deadlock.
+TEST_F(Baixa, DuasBaixasEmOrdensOpostasNaoSeTravam)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite tem um só escritor por vez";
+    duasParcelas();
+    const PedidoEfetivacao primeira = emDinheiro({true, false}, "100,00", "60,00"); // 100 whole, 40,00 of 200
+    const PedidoEfetivacao segunda = emDinheiro({false, true}, "70,00", "50,00");  // 200 whole, 20,00 of 100
+    const std::vector<QString> desfechos = zv::teste::estacoesNaFila(
+        db(), zv::db::ParametrosConexao::deTexto(stringConexao()),
+        [&] { TDAOLancto::carimba(db(), TChaveDocumento{u("100"), 10, u("F")}); },
+        {[&](const QSqlDatabase& c) { efetuaBaixa(c, primeira); }, [&](const QSqlDatabase& c) { efetuaBaixa(c, segunda); }});
+    EXPECT_TRUE(desfechos[0].isNull()) << desfechos[0].toStdString();
+    EXPECT_TRUE(desfechos[1].contains(u("foi alterada em outra estação"))) << desfechos[1].toStdString();
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Recibo")), 1);
+    EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '100'")), moeda("60"));
     EXPECT_EQ(dinheiroDe(u("SELECT vlAmortizado FROM Parcela WHERE dsLancamento = '200'")), moeda("40"));
 }
 

@@ -7,6 +7,7 @@
 #include "domain/prevenda/DAOPrevendaEscolar.h"
 #include "frame/data/FuncoesBanco.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
@@ -82,11 +83,9 @@ QGroupBox* grupoRadios(QWidget* pai, const char* nome, const QString& titulo, co
 // else the first of that text; empty for a text that is no entry.
 QString codigoDaEscolha(const QComboBox* c)
 {
-    const QString texto = c->currentText();
-    if (texto.isEmpty())
+    if (c->currentText().isEmpty())
         return {};
-    const int atual = c->currentIndex();
-    const int i = atual >= 0 && c->itemText(atual) == texto ? atual : c->findText(texto);
+    const int i = entradaDoTexto(c, Qt::MatchExactly | Qt::MatchCaseSensitive);
     return i < 0 ? QString() : c->itemData(i).toString();
 }
 

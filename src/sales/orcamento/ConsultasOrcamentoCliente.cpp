@@ -38,7 +38,7 @@ QList<ClienteOrcamento> clientesOrcamento()
     Consulta q(conexao(), QStringLiteral(
         "SELECT P.nmPessoa, P.cdPessoa, E.dsBairro, E.dsCidade, E.nmLogradouro, E.dsCep, C.dsAtacado "
         "FROM Pessoa P INNER JOIN Endereco E ON P.cdPessoa = E.cdPessoa "
-        "INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa WHERE P.ser = 'C' ORDER BY zv_ordem(P.nmPessoa)"));
+        "INNER JOIN Cliente C ON P.cdPessoa = C.cdPessoa WHERE P.ser = 'C' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     QList<ClienteOrcamento> r;
     while (q.proxima())

@@ -292,8 +292,6 @@ void TFrmOrcamentoC::ordemTabulacao()
 
 bool TFrmOrcamentoC::modoAlterar() const { return RgTipoIndice() == 1; }
 
-int TFrmOrcamentoC::casasQtd() const { return zv::casas::quantidade(); }
-
 QString TFrmOrcamentoC::formataPreco(double v) const { return zv::formataNumero(v, m_modelo.casasPreco()); }
 
 void TFrmOrcamentoC::FormCreate()
@@ -417,7 +415,7 @@ void TFrmOrcamentoC::BtnCancelarClick()
 
 void TFrmOrcamentoC::CbxClienteChange()
 {
-    const int i = CbxCliente->findText(CbxCliente->currentText(), Qt::MatchFixedString);
+    const int i = entradaDoTexto(CbxCliente);
     const bool listado = i >= 0 && !CbxCliente->currentText().isEmpty();
     for (QLineEdit* e : {EdtEndereco, EdtBairro, Edtcidade, MskCep, EdtTelefone})
         e->setReadOnly(listado);
@@ -441,8 +439,8 @@ void TFrmOrcamentoC::CbxClienteChange()
 
 void TFrmOrcamentoC::CbxClienteExit()
 {
-    if (CbxCliente->findText(CbxCliente->currentText(), Qt::MatchFixedString) >= 0)
-        CbxCliente->setCurrentIndex(CbxCliente->findText(CbxCliente->currentText(), Qt::MatchFixedString));
+    if (const int i = entradaDoTexto(CbxCliente); i >= 0)
+        CbxCliente->setCurrentIndex(i);
     CbxClienteChange();
 }
 
@@ -501,7 +499,8 @@ void TFrmOrcamentoC::EdtQtdExit()
         EdtCodigo->setFocus();
         return;
     }
-    EdtQtd->setText(zv::formataNumero(q, casasQtd(), false));
+    // Every decimal typed stays: 12,375 is not 12,38 at two configured decimals.
+    EdtQtd->setText(zv::casas::formataQtd(q, false));
     if (EstadoLogin().dsMudaPreco != QLatin1String("S"))
         IncluiItem();
 }

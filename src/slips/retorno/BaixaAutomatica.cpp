@@ -118,6 +118,12 @@ ResultadoBaixa baixaBoleto(const QSqlDatabase& db, const RegistroRetorno& reg, c
         const QDate dtPagamento = reg.dtOcorrencia.isValid() ? reg.dtOcorrencia : ctx.dtExecucao;
         const QList<zv::Currency> juros = reparteJuros(reg.valorJuros, int(parcelas.size()));
         const ParcelaDoBoleto& primeira = parcelas.first();
+        {
+            QList<TDAOBaixaParcela::ChaveParcela> escritas;
+            for (const ParcelaDoBoleto& p : parcelas)
+                escritas.append({p.lancamento, p.cdPessoa, p.documento, p.status});
+            TDAOBaixaParcela::carimbaDocumentos(db, escritas);
+        }
 
         const int nrRecibo = TDAOBaixaParcela::insereRecibo(db, primeira.cdPessoa, dtPagamento, primeira.vendedor, pago,
                                                             QStringLiteral("Baixa Automatica"));

@@ -351,6 +351,12 @@ void TFrmMinimoMaximo::BtnSalvarClick()
         zv::mensagens().erro(QStringLiteral("Não foi possível alterar os dados!"));
         return;
     }
+    // What was saved is the copy a next save of this list compares with.
+    for (const MinMaxProduto& l : linhas)
+        if (const auto lido = lidos.find(l.cdProduto); lido != lidos.end()) {
+            lido->nrQtdMinima = l.minimo;
+            lido->nrQtdMaxima = l.maximo;
+        }
     zv::mensagens().informa(QStringLiteral("Alteração do mínimo e máximo no cadastro dos produtos Ok!"));
 }
 

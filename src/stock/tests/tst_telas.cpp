@@ -40,7 +40,19 @@ namespace {
 // The product look-up's list reads the search columns its schema step adds.
 const bool PassosBuscaProdutoInventario = (zv::dominio::registraPassosBuscaProduto(), true);
 
-class TelasEstoque : public zv::teste::TesteTelasEstoque {};
+class TelasEstoque : public zv::teste::TesteTelasEstoque {
+protected:
+    // ARROZ (product 1, 3 in stock) sold 12 on 13/03/2026.
+    void arrozVendido()
+    {
+        sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GERAL')"));
+        sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (50, 'CLIENTE')"));
+        sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, cdGrupo, nrQtdReal, nrIR, nrTR) VALUES (1, 'ARROZ', 'S', 1, 3, 0, 0)"));
+        const QDate dia(2026, 3, 13);
+        sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('1', 50, 'E', :D)"), {{"D", dia}});
+        sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) VALUES ('1', 50, 'E', '1', 1, 12)"));
+    }
+};
 
 TEST_F(TelasEstoque, AbremPeloMenu)
 {
@@ -147,12 +159,7 @@ TEST_F(TelasEstoque, CodigoDigitadoSobreOProdutoDaFormulaNaoFabricaOutro)
 // minimum and maximum, not the list's.
 TEST_F(TelasEstoque, SalvarMinimoMaximoDaPosicaoGravaAPlanilha)
 {
-    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1, 'GERAL')"));
-    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa) VALUES (50, 'CLIENTE')"));
-    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, cdGrupo, nrQtdReal, nrIR, nrTR) VALUES (1, 'ARROZ', 'S', 1, 3, 0, 0)"));
-    const QDate dia(2026, 3, 13);
-    sql(QStringLiteral("INSERT INTO Lancto (dsLancamento, cdPessoa, dsStatus, dtEmissao) VALUES ('1', 50, 'E', :D)"), {{"D", dia}});
-    sql(QStringLiteral("INSERT INTO IteLcto (dsLancamento, cdPessoa, dsStatus, cdIteLcto, cdProduto, nrQtd) VALUES ('1', 50, 'E', '1', 1, 12)"));
+    arrozVendido();
     auto* t = abre<TFrmMinimoMaximo>("MiMinimo", 57, "V");
     ASSERT_NE(t, nullptr);
     EXPECT_FALSE(t->BtnImprimir->isEnabled());
@@ -180,6 +187,31 @@ TEST_F(TelasEstoque, SalvarMinimoMaximoDaPosicaoGravaAPlanilha)
     EXPECT_TRUE(textos.contains(QStringLiteral("Posição de estoque no pedido de compra")));
     EXPECT_TRUE(textos.contains(QStringLiteral("ARROZ")));
     EXPECT_TRUE(textos.contains(QStringLiteral("Estq > Máximo"))) << textos.join(QLatin1Char('|')).toStdString();
+}
+
+// Saved from the list, then from the position page's worksheet without building the list again:
+// the second save compares with what the first one saved, so it is no other station's change and
+// the worksheet's figures are stored.
+TEST_F(TelasEstoque, SalvarMinimoMaximoDuasVezesDaMesmaLista)
+{
+    arrozVendido();
+    auto* t = abre<TFrmMinimoMaximo>("MiMinimo", 57, "V");
+    ASSERT_NE(t, nullptr);
+    zv::teste::clica(t->BtnMontaLista);
+    const QString ok = QStringLiteral("Alteração do mínimo e máximo no cadastro dos produtos Ok!");
+    mensagens().limpa();
+    zv::teste::clica(t->BtnSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{ok});
+    EXPECT_EQ(um(QStringLiteral("SELECT CAST(nrQtdMinima AS INTEGER) || '|' || CAST(nrQtdMaxima AS INTEGER) FROM Produto")).toString(),
+              QStringLiteral("5|8"));
+    t->PgPaginas->setCurrentIndex(2);
+    const double maximoPlanilha = CelulaGrid(t->SgDados2, 5, 1).toDouble();
+    ASSERT_NE(maximoPlanilha, 8);
+    mensagens().limpa();
+    zv::teste::clica(t->BtnSalvar);
+    EXPECT_EQ(mensagens().textos(), QStringList{ok});
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMinima FROM Produto WHERE cdProduto = 1")).toDouble(), 2);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtdMaxima FROM Produto WHERE cdProduto = 1")).toDouble(), maximoPlanilha);
 }
 
 // The minimum and maximum saved from the list built earlier keep what another station did since:

@@ -104,8 +104,11 @@ void PaginaColeta::liga()
 {
     connect(tela.BtnAdd, &QPushButton::clicked, this, [this] { BtnAddClick(); });
     connect(tela.BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    // The text typed and the entry chosen: of two of one name the text stays while the entry changes.
     connect(tela.CbxFornecedor, &QComboBox::currentTextChanged, this, [this] { CbxFornecedorChange(); });
+    connect(tela.CbxFornecedor, &QComboBox::currentIndexChanged, this, [this] { CbxFornecedorChange(); });
     connect(tela.CbxProduto, &QComboBox::currentTextChanged, this, [this] { CbxProdutoChange(); });
+    connect(tela.CbxProduto, &QComboBox::currentIndexChanged, this, [this] { CbxProdutoChange(); });
     // A code typed over the product looked up forgets its name until Enter finds the code: "add"
     // never puts one product's code beside another's name.
     esqueceAoDigitar(tela.EdtCdProduto, [this] {
@@ -203,15 +206,16 @@ void PaginaColeta::adicionaProduto(int cdProduto, const QString& referencia, con
 
 void PaginaColeta::CbxFornecedorChange()
 {
-    const int i = IndiceItemLista(tela.CbxFornecedor, tela.CbxFornecedor->currentText());
-    m_cdFornecedor = i >= 0 && tela.CbxFornecedor->itemText(i) == tela.CbxFornecedor->currentText() ? m_listaFornecedores[i].cdPessoa : 0;
+    // Of two suppliers of one name, the one chosen.
+    const int i = entradaDoTexto(tela.CbxFornecedor, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    m_cdFornecedor = i >= 0 && i < m_listaFornecedores.size() ? m_listaFornecedores[i].cdPessoa : 0;
     m_icmsFornecedor = m_cdFornecedor ? m_listaFornecedores[i].nrICMS : 0;
 }
 
 void PaginaColeta::CbxProdutoChange()
 {
-    const int i = IndiceItemLista(tela.CbxProduto, tela.CbxProduto->currentText());
-    if (i < 0 || tela.CbxProduto->itemText(i) != tela.CbxProduto->currentText()) {
+    const int i = entradaDoTexto(tela.CbxProduto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (i < 0 || i >= m_listaProdutos.size()) {
         tela.EdtCdProduto->clear();
         tela.EdtReferencia->clear();
         return;

@@ -1,6 +1,7 @@
 #include "people/agendamento/CdAgendamento.h"
 
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "people/agendamento/GravacaoAgendamento.h"
 #include "people/agendamento/RelAgendamento.h"
 #include "people/pessoas/CamposPessoa.h"
@@ -56,9 +57,13 @@ TfrmCdAgendamento::TfrmCdAgendamento(QWidget* parent)
 
     const auto guardado = [this](auto f) { return zv::guardado(this, f); };
     connect(rgBaixa, &TGrupoOpcoes::clicado, this, guardado([this] { AtualizaConsulta(); }));
-    connect(cbxCliente, &QComboBox::currentTextChanged, this, guardado([this] { cbxClienteChange(); }));
-    connect(CbxCliente2, &QComboBox::currentTextChanged, this, guardado([this] { CbxCliente2Change(); }));
-    connect(CbxVendedor2, &QComboBox::currentTextChanged, this, guardado([this] { CbxVendedor2Change(); }));
+    // The text typed and the entry chosen: of two of one name the text stays while the entry changes.
+    for (auto [caixa, muda] : {std::pair{cbxCliente, &TfrmCdAgendamento::cbxClienteChange},
+                               std::pair{CbxCliente2, &TfrmCdAgendamento::CbxCliente2Change},
+                               std::pair{CbxVendedor2, &TfrmCdAgendamento::CbxVendedor2Change}}) {
+        connect(caixa, &QComboBox::currentTextChanged, this, guardado([this, muda] { (this->*muda)(); }));
+        connect(caixa, &QComboBox::currentIndexChanged, this, guardado([this, muda] { (this->*muda)(); }));
+    }
     connect(RgFiltrar, &TGrupoOpcoes::clicado, this, guardado([this] { RgFiltrarClick(); }));
     HabilitaCampos(false);
 }
@@ -190,12 +195,10 @@ void TfrmCdAgendamento::MontaConsulta(zv::db::Consulta& consulta, int campoFiltr
 
 // --- The data page ---
 
-int TfrmCdAgendamento::indiceDe(const QList<TPessoaAgenda>& lista, const QString& nome)
+int TfrmCdAgendamento::indiceDe(const QList<TPessoaAgenda>& lista, const QComboBox* caixa)
 {
-    for (int i = 0; i < lista.size(); ++i)
-        if (lista[i].nome == nome)
-            return i;
-    return -1;
+    const int i = entradaDoTexto(caixa, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return i < lista.size() ? i : -1;
 }
 
 int TfrmCdAgendamento::indiceDe(const QList<TPessoaAgenda>& lista, int codigo)
@@ -270,7 +273,7 @@ void TfrmCdAgendamento::cbxClienteChange()
 {
     if (m_carregando || !editando())
         return;
-    const int c = indiceDe(m_clientes, cbxCliente->currentText());
+    const int c = indiceDe(m_clientes, cbxCliente);
     edtCdCliente->setText(c < 0 ? QString() : QString::number(m_clientes[c].codigo));
     mostraVendedor(c < 0 ? QVariant() : m_clientes[c].vendedor);
 }
@@ -366,13 +369,13 @@ void TfrmCdAgendamento::PgCtrolMdCadastroChange()
 
 void TfrmCdAgendamento::CbxCliente2Change()
 {
-    const int c = indiceDe(m_clientes, CbxCliente2->currentText());
+    const int c = indiceDe(m_clientes, CbxCliente2);
     EdtcdCliente2->setText(c < 0 ? QString() : QString::number(m_clientes[c].codigo));
 }
 
 void TfrmCdAgendamento::CbxVendedor2Change()
 {
-    const int v = indiceDe(m_vendedores, CbxVendedor2->currentText());
+    const int v = indiceDe(m_vendedores, CbxVendedor2);
     EdtCdVendedor2->setText(v < 0 ? QString() : QString::number(m_vendedores[v].codigo));
 }
 

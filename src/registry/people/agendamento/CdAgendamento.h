@@ -66,7 +66,9 @@ private:
     void montaDados();
     void montaImpressao();
     // The code of a name among the look-up's entries (the first one of that name); -1 when none.
-    static int indiceDe(const QList<zv::cadastros::TPessoaAgenda>& lista, const QString& nome);
+    // The person a list filled from `lista` (in its order) names: the entry chosen, of two of one
+    // name too, else the first of the name typed; -1 for none (or the list's "every one" entry).
+    static int indiceDe(const QList<zv::cadastros::TPessoaAgenda>& lista, const QComboBox* caixa);
     static int indiceDe(const QList<zv::cadastros::TPessoaAgenda>& lista, int codigo);
     // Shows the customer's seller, when it is an active employee.
     void mostraVendedor(const QVariant& codigo);

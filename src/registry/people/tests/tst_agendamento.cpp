@@ -184,6 +184,30 @@ TEST_F(Agendamentos, IncluiAlteraEExcluiUmAgendamento)
     EXPECT_EQ(m_tela->cbxCliente->currentText(), QStringLiteral("Bar do Zé"));
 }
 
+// Two customers of one name, each with his own seller: going down the list from the first to the
+// second leaves the name as it was but takes the second's code and seller, and the booking is his.
+TEST_F(Agendamentos, DoisClientesDeUmNomeOEscolhidoEOAgendado)
+{
+    cliente(6, QStringLiteral("Bar do Zé"), 1, 12);
+    abreTela();
+    dados();
+    clica("BtnMdNovo");
+    m_tela->cbxCliente->setFocus();
+    tecla(m_tela->cbxCliente, Qt::Key_Down);
+    tecla(m_tela->cbxCliente, Qt::Key_Down);
+    EXPECT_EQ(m_tela->edtCdCliente->text(), QStringLiteral("2"));
+    EXPECT_EQ(m_tela->edtVendedor->text(), QStringLiteral("Beto Vendedor"));
+    tecla(m_tela->cbxCliente, Qt::Key_Down);
+    EXPECT_EQ(m_tela->cbxCliente->currentText(), QStringLiteral("Bar do Zé"));
+    EXPECT_EQ(m_tela->edtCdCliente->text(), QStringLiteral("6"));
+    EXPECT_EQ(m_tela->edtVendedor->text(), QStringLiteral("Ana Vendedora"));
+    m_tela->dtAgendamento->setFocus();
+    m_tela->dtAgendamento->setDate(QDate(2026, 3, 25));
+    m_tela->mmObservacao->setPlainText(QStringLiteral("visitar"));
+    clica("BtnMdSalvar");
+    EXPECT_EQ(gravadas().last(), QStringLiteral("6|12|2026-03-25|visitar")) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(Agendamentos, ClienteSemVendedorNaoEAgendado)
 {
     abreTela();
