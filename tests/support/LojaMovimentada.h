@@ -13,7 +13,11 @@ namespace zv::teste {
 //  - sales on credit with their installments, some paid, returns, cancelled launches and items,
 //    goods receipts with their payables, stock adjustments and cheques;
 //  - the sales of the last day issued with their time of day (a date column holding a moment, as
-//    an older database may), the others with the date alone.
+//    an older database may), the others with the date alone;
+//  - discounts on sale notes (one of 1.234.567,89), ICMS situations on the items and
+//    fiscal notes on the receipts, customers on two delivery routes, every product's prices changed
+//    (up and down), assemblies and production orders of three-decimal quantities, goods still on
+//    consignment, the bank account cheques are written on.
 // Its reference rows (collection types, units, cost centres) are its own: the test databases start
 // without the store's seeds. One statement per row, bound values only, in one transaction.
 struct LojaMovimentada {

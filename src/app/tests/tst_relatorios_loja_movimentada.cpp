@@ -1,6 +1,7 @@
 // Every report of the Reports menu run over one busy store (tests/support/LojaMovimentada.h), as a
-// user runs it: the screen opened from its item, its period set to the store's, its print button
-// pressed. In the engine's test mode every layout it made is checked: no figure loses a digit and
+// user runs it: the screen opened from its item, its period set to the store's, what else it asks
+// for typed, chosen or ticked (passosDasTelas), its print button pressed. Every report screen
+// prints. In the engine's test mode every layout it made is checked: no figure loses a digit and
 // every total is the sum of its printed lines. On PostgreSQL the same store is then seeded on SQLite
 // and every report run again: the two engines print the same, figure by figure. The store is seeded
 // once per program.
@@ -16,10 +17,14 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QTabWidget>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <functional>
 #include <map>
 
 namespace {
@@ -31,6 +36,7 @@ using zv::teste::LojaMovimentada;
 struct Impresso {
     QStringList textos;
     QStringList problemas;
+    QStringList mensagens;
     int layouts = 0;
 };
 
@@ -56,7 +62,9 @@ void definePeriodo(QWidget* tela)
         if (!d->isEnabled())
             continue;
         const QString n = d->objectName();
-        const bool ehFim = fim.match(n).hasMatch() || (!inicio.match(n).hasMatch() && ordem > 0);
+        // A name that reads as both ("DateTimePicker1": "ate" and "1") is the start.
+        const bool ehInicio = inicio.match(n).hasMatch();
+        const bool ehFim = !ehInicio && (fim.match(n).hasMatch() || ordem > 0);
         d->setDate(ehFim ? LojaMovimentada::fim() : LojaMovimentada::inicio());
         ++ordem;
     }
@@ -106,6 +114,144 @@ QAbstractButton* botaoImprimir(QWidget* tela)
     return melhor;
 }
 
+// Types over what a box holds, as a user does: everything selected, the new text, then the key
+// that leaves it (Tab) or confirms it (Enter).
+void digitaSobre(QWidget* caixa, const QString& texto, int fim = Qt::Key_Tab)
+{
+    caixa->setFocus(Qt::OtherFocusReason);
+    zv::teste::tecla(caixa, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(caixa, texto);
+    zv::teste::tecla(QApplication::focusWidget() ? QApplication::focusWidget() : caixa, fim);
+    zv::teste::processa();
+}
+
+// Chooses the entry of a list that starts with the text, as a user picks it.
+void escolheTexto(QComboBox* lista, const QString& inicio)
+{
+    const int i = lista->findText(inicio, Qt::MatchStartsWith);
+    ASSERT_GE(i, 0) << inicio.toStdString();
+    lista->setFocus(Qt::OtherFocusReason);
+    lista->setCurrentIndex(i);
+    Q_EMIT lista->activated(i);
+    zv::teste::processa();
+}
+
+// Ticks (or unticks) the line of a list that holds the code, as a click on its box does.
+void marca(QListWidget* lista, int codigo, bool marcado = true)
+{
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->data(Qt::UserRole).toInt() == codigo) {
+            lista->setCurrentRow(i);
+            lista->item(i)->setCheckState(marcado ? Qt::Checked : Qt::Unchecked);
+            return;
+        }
+    ADD_FAILURE() << "linha não encontrada: " << codigo;
+}
+
+// Chooses the entry of a list that ends with the code, as a user picks it.
+void escolhe(QComboBox* lista, int codigo)
+{
+    const int i = lista->findText(QStringLiteral("| %1").arg(codigo), Qt::MatchEndsWith);
+    ASSERT_GE(i, 0) << codigo;
+    lista->setFocus(Qt::OtherFocusReason);
+    lista->setCurrentIndex(i);
+    Q_EMIT lista->activated(i);
+    zv::teste::processa();
+}
+
+// What a user does on a screen whose report asks for more than its period (a code or a launch
+// typed, an option chosen, a line ticked) before pressing its print button; `imprime` presses it
+// for a screen that prints more than once.
+using Passos = std::function<void(QWidget* tela, const std::function<void()>& imprime)>;
+const std::map<QString, Passos>& passosDasTelas()
+{
+    using zv::teste::acha;
+    static const std::map<QString, Passos> passos = {
+        // The conference of the receipt in the tens of millions.
+        {QStringLiteral("Conferncia1"),
+         [](QWidget* tela, const auto&) {
+             escolhe(acha<QComboBox>(tela, QStringLiteral("cbxFornecedor")), 2000);
+             digitaSobre(acha<QLineEdit>(tela, QStringLiteral("edtLancamento")), QStringLiteral("NF9999"));
+         }},
+        // The customer's order in the tens of millions.
+        {QStringLiteral("MiReimpressao"),
+         [](QWidget* tela, const auto&) {
+             zv::teste::clica(acha<QAbstractButton>(tela, QStringLiteral("RgOpcaoItem1")));
+             digitaSobre(acha<QLineEdit>(tela, QStringLiteral("EdtLancto")), QStringLiteral("P00001"));
+         }},
+        // The reversal at a rate of three decimals.
+        {QStringLiteral("RelatriodeEstornodeCrditodeICMS1"),
+         [](QWidget* tela, const auto&) { digitaSobre(acha<QLineEdit>(tela, QStringLiteral("edtAliquota")), QStringLiteral("7,125")); }},
+        // A receipt of 12.345.678,99 for one of the two customers of one name.
+        {QStringLiteral("MiRecibo"),
+         [](QWidget* tela, const auto&) {
+             escolhe(acha<QComboBox>(tela, QStringLiteral("CbxNome")), 1001);
+             digitaSobre(acha<QWidget>(tela, QStringLiteral("EdtValor")), QStringLiteral("12345678,99"));
+             zv::teste::digita(acha<QWidget>(tela, QStringLiteral("MemoReferente")), QStringLiteral("ENTRADA DA LINHA DE ENVASE"));
+         }},
+        // The bills of a customer who buys on credit, every line ticked: as bills, then as receipts.
+        {QStringLiteral("MiDuplicata"),
+         [](QWidget* tela, const std::function<void()>& imprime) {
+             digitaSobre(acha<QComboBox>(tela, QStringLiteral("CBCodigoCli")), QStringLiteral("1004"));
+             zv::teste::clica(acha<QAbstractButton>(tela, QStringLiteral("CbxMarcar")));
+             imprime();
+             zv::teste::clica(acha<QAbstractButton>(tela, QStringLiteral("RgLayoutItem1")));
+         }},
+        // A cheque of 12.345.678,99 on the store's account.
+        {QStringLiteral("MiImpChe"),
+         [](QWidget* tela, const auto&) {
+             digitaSobre(acha<QWidget>(tela, QStringLiteral("EdtCdBanco")), QStringLiteral("1"));
+             escolheTexto(acha<QComboBox>(tela, QStringLiteral("CbxConta")), QStringLiteral("12345-6"));
+             digitaSobre(acha<QWidget>(tela, QStringLiteral("Edit3")), QStringLiteral("850010"));
+             digitaSobre(acha<QWidget>(tela, QStringLiteral("EditValor")), QStringLiteral("12345678,99"));
+             escolheTexto(acha<QComboBox>(tela, QStringLiteral("CbxNominal")), QStringLiteral("MARIA DA SILVA"));
+         }},
+        // Price labels of the product in the tens of millions, chosen by its code.
+        {QStringLiteral("Mietiqueta"),
+         [](QWidget* tela, const auto&) {
+             acha<QTabWidget>(tela, QStringLiteral("PageControl1"))->setCurrentIndex(1);
+             zv::teste::clica(acha<QAbstractButton>(tela, QStringLiteral("RgPesquisaItem0")));
+             zv::teste::digita(acha<QWidget>(tela, QStringLiteral("EdtPesquisa")), QStringLiteral("6"));
+             auto* grade = acha<QAbstractItemView>(tela, QStringLiteral("DBGrid1"));
+             ASSERT_GT(grade->model()->rowCount(), 0);
+             grade->setCurrentIndex(grade->model()->index(0, 0));
+             digitaSobre(acha<QWidget>(tela, QStringLiteral("EdtQtdEtiquetas")), QStringLiteral("2"));
+             zv::teste::clica(acha<QAbstractButton>(tela, QStringLiteral("RgTipoEtiquetaItem1")));
+         }},
+        // A quote of the line in the tens of millions and of grains by the kilo, confirmed and printed.
+        {QStringLiteral("MiOrcamentoC"),
+         [](QWidget* tela, const auto&) {
+             escolheTexto(acha<QComboBox>(tela, QStringLiteral("CbxNome")), QStringLiteral("JOSE VENDEDOR"));
+             escolheTexto(acha<QComboBox>(tela, QStringLiteral("CbxCliente")), QStringLiteral("MARIA DA SILVA"));
+             for (const auto& [codigo, qtd] : {std::pair{"6", "2"}, {"1", "12,375"}}) {
+                 digitaSobre(acha<QWidget>(tela, QStringLiteral("EdtCodigo")), QString::fromLatin1(codigo), Qt::Key_Return);
+                 digitaSobre(acha<QWidget>(tela, QStringLiteral("EdtQtd")), QString::fromLatin1(qtd));
+             }
+             digitaSobre(acha<QWidget>(tela, QStringLiteral("EdtF1")), QStringLiteral("A VISTA"));
+             zv::teste::clica(acha<QAbstractButton>(tela, QStringLiteral("BitBtn1")));
+         }},
+        // The slips of every open instalment of a customer who buys on credit, those falling due
+        // after the period (the sale in the tens of millions) too.
+        {QStringLiteral("MiBoletos3"),
+         [](QWidget* tela, const auto&) {
+             acha<QDateEdit>(tela, QStringLiteral("DTFinal"))->setDate(LojaMovimentada::fim().addMonths(3));
+             escolhe(acha<QComboBox>(tela, QStringLiteral("CbxCliente")), 1004);
+             zv::teste::clica(acha<QAbstractButton>(tela, QStringLiteral("CbxMarcar")));
+         }},
+        // The extracts of the busiest product and of the one in the tens of millions.
+        {QStringLiteral("miExtProduto"),
+         [](QWidget* tela, const std::function<void()>& imprime) {
+             zv::teste::clica(acha<QAbstractButton>(tela, QStringLiteral("btnMontaLista")));
+             auto* lista = acha<QListWidget>(tela, QStringLiteral("lstProdutos"));
+             marca(lista, 1);
+             imprime();
+             marca(lista, 1, false);
+             marca(lista, 6);
+         }},
+    };
+    return passos;
+}
+
 class RelatoriosLojaMovimentada : public TestePrincipal {
 protected:
     void SetUp() override
@@ -146,6 +292,14 @@ protected:
             QWidget* tela = TelaAberta(nome);
             if (tela) {
                 definePeriodo(tela);
+                const auto passos = passosDasTelas().find(nome);
+                if (passos != passosDasTelas().end()) {
+                    passos->second(tela, [tela] {
+                        if (QAbstractButton* b = botaoImprimir(tela))
+                            zv::teste::clica(b);
+                        zv::teste::processa();
+                    });
+                }
                 if (QAbstractButton* b = botaoImprimir(tela)) {
                     zv::teste::clica(b);
                     zv::teste::processa();
@@ -164,6 +318,9 @@ protected:
                 i.textos << m->textos();
             }
             i.problemas = modo.achados();
+            // What the screen said, for a report that printed nothing.
+            if (i.layouts == 0)
+                i.mensagens = mensagens().textos();
             mensagens().limpa();
             if ((tela = TelaAberta(nome))) {
                 tela->close();
@@ -200,25 +357,27 @@ TEST_F(RelatoriosLojaMovimentada, TodosOsRelatoriosInteirosESomadosNosDoisBancos
     QStringList semRelatorio, problemas;
     for (const auto& [nome, i] : impressos) {
         if (i.layouts == 0)
-            semRelatorio << nome;
+            semRelatorio << nome + QStringLiteral(": ") + i.mensagens.join(QStringLiteral(" / "));
         for (const QString& pr : i.problemas)
             problemas << nome + QStringLiteral(": ") + pr;
     }
     EXPECT_EQ(problemas.join(QLatin1Char('\n')).toStdString(), "");
-    // The reports this run cannot print: they ask for what a list does not give (a launch or a
-    // product typed by its code, an amount, a rate, lines ticked in a grid, a cheque's fields), or
-    // for what this store has none of (production orders, routes, discounts, price changes, ICMS
-    // bases, counted stock), or have nothing to print yet ("Consignações").
-    QStringList esperados = {
-        QStringLiteral("Conferncia1"), QStringLiteral("Consignaes1"), QStringLiteral("MiBoletos3"), QStringLiteral("MiDuplicata"),
-        QStringLiteral("MiEstFin"), QStringLiteral("MiImpChe"), QStringLiteral("MiOrcamentoC"), QStringLiteral("MiRecibo"),
-        QStringLiteral("MiReimpressao"), QStringLiteral("MiRelFabRacao"), QStringLiteral("Mietiqueta"), QStringLiteral("RelSimplificado"),
-        QStringLiteral("RelatriodeEstornodeCrditodeICMS1"), QStringLiteral("miClientePorRota"), QStringLiteral("miExtProduto"),
-        QStringLiteral("miGeraArqTexto"), QStringLiteral("miICMS"), QStringLiteral("miPrecosAlterados"), QStringLiteral("miRelIndustrializar")};
-    semRelatorio.sort();
-    esperados.sort();
-    EXPECT_EQ(semRelatorio, esperados) << semRelatorio.join(QLatin1Char(' ')).toStdString();
+    // Every report screen of the menu printed: what it said instead, when one did not.
+    EXPECT_EQ(semRelatorio.join(QLatin1Char('\n')).toStdString(), "");
     EXPECT_GE(impressos.size(), 50u);
+    // Quantities of three decimals print whole where a report shows them: the sugar sold over the
+    // period (50 x 1,125 + 1,125), the rice in stock.
+    const struct {
+        const char* relatorio;
+        const char* texto;
+    } inteiros[] = {{"miCustoVendas", "57,375"},  {"MIComparativovendasporperiodo", "57,375"}, {"miGeraArqTexto", "57,375"},
+                    {"miRelDinamica", "1234,567"}, {"GirodoEstoqueMnimoxMximo1", "1234,567"},
+                    {"miExtProduto", "Saldo atual: 1.234,567"}};
+    for (const auto& c : inteiros) {
+        const auto i = impressos.find(QString::fromLatin1(c.relatorio));
+        ASSERT_TRUE(i != impressos.end()) << c.relatorio;
+        EXPECT_TRUE(i->second.textos.contains(QString::fromUtf8(c.texto))) << c.relatorio << ": " << c.texto;
+    }
     if (!emPostgres())
         return;
     mudaParaSQLite();

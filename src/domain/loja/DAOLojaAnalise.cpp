@@ -8,6 +8,7 @@
 
 using SqlLoja::arredonda;
 using SqlLoja::ItensDoLancamento;
+using SqlLoja::CasasQuantidade;
 
 namespace {
 
@@ -40,8 +41,9 @@ ConsultaPreparada TDAOLojaConsultas::getQueryComparativoVendaPeriodo(int codigoF
     const auto periodo = [](int n) {
         return QStringLiteral("L.dtEmissao >= :inicio%1 AND L.dtEmissao < :depoisDoFim%1").arg(n);
     };
-    const auto soma = [&](const char* valor, int n) {
-        return arredonda(QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(periodo(n), QString::fromLatin1(valor)), 2);
+    // Quantities keep their decimals, amounts are rounded to the cent.
+    const auto soma = [&](const char* valor, int n, int casas) {
+        return arredonda(QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(periodo(n), QString::fromLatin1(valor)), casas);
     };
     ConsultaPreparada c(QStringLiteral(
         "SELECT X.COD, X.DESCRICAO,\n"
@@ -62,8 +64,9 @@ ConsultaPreparada TDAOLojaConsultas::getQueryComparativoVendaPeriodo(int codigoF
         "  AND (I.dsCancelado IS NULL OR I.dsCancelado <> 'S')")
                             .arg(arredonda(QStringLiteral("COALESCE(X.VALOR_2, 0) - COALESCE(X.VALOR_1, 0)"), 2),
                                  arredonda(QStringLiteral("(COALESCE(X.VALOR_2, 0) - X.VALOR_1) * 100.0 / X.VALOR_1"), 2),
-                                 soma("I.nrQtd", 1), soma("I.vlUnitario * I.nrQtd", 1), soma("I.nrQtd", 2),
-                                 soma("I.vlUnitario * I.nrQtd", 2), ItensDoLancamento, periodo(1), periodo(2))
+                                 soma("I.nrQtd", 1, CasasQuantidade), soma("I.vlUnitario * I.nrQtd", 1, 2),
+                                 soma("I.nrQtd", 2, CasasQuantidade), soma("I.vlUnitario * I.nrQtd", 2, 2), ItensDoLancamento,
+                                 periodo(1), periodo(2))
                             .arg(zv::dominio::sqlLinhaVenda()));
     if (apenasProdAtivos)
         c << QStringLiteral("  AND P.dsAtivo = 'S'");
@@ -307,8 +310,8 @@ ConsultaPreparada TDAOLojaConsultas::getQueryGiroEstoque(int Agrupar, int giroMi
         "  LEFT JOIN ULTIMA U ON U.cdProduto = P.cdProduto\n"
         "  LEFT JOIN PERDIDAS VP ON VP.cdProduto = P.cdProduto\n"
         "  WHERE P.dsAtivo = 'S'")
-                            .arg(ItensDoLancamento, arredonda(QStringLiteral("COALESCE(V.QTD, 0)"), 2),
-                                 arredonda(QStringLiteral("P.nrQtdreal"), 2), zv::dominio::sqlLinhaVenda()));
+                            .arg(ItensDoLancamento, arredonda(QStringLiteral("COALESCE(V.QTD, 0)"), CasasQuantidade),
+                                 arredonda(QStringLiteral("P.nrQtdreal"), CasasQuantidade), zv::dominio::sqlLinhaVenda()));
     if (codigoGrupo != -1) {
         c << QStringLiteral("  AND P.cdGrupo = :codigoGrupo");
         c.param(QStringLiteral("codigoGrupo"), codigoGrupo);

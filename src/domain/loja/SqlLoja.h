@@ -15,6 +15,10 @@ inline QString arredonda(const QString& expressao, int casas)
     return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), %2)").arg(expressao).arg(casas);
 }
 
+// The decimals a stored quantity is kept to: a sum of quantities rounded to them keeps every
+// decimal its lines have (1,125 + 2,25 is 3,375) and drops only binary noise.
+inline constexpr int CasasQuantidade = 5;
+
 // "dd/mm/yyyy" of a date expression.
 inline QString dataTexto(const QString& data)
 {

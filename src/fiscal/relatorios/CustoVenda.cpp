@@ -3,6 +3,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/store/NEGLoja.h"
+#include "frame/session/CasasDecimais.h"
 #include "platform/report/Mascara.h"
 #include "platform/ui/Mensagens.h"
 
@@ -70,8 +71,9 @@ TrelCustoVenda::TrelCustoVenda(bool agrupado, QWidget* parent)
         Elemento& e = d.campo(c.x, 0, c.w, 5, QString::fromLatin1(c.coluna)).chamado(QStringLiteral("QRDB") + QString::fromLatin1(c.coluna));
         if (i >= 3) {
             t.aDireita();
-            // The sold quantity and the percentage keep two plain decimals; the amounts group the thousands.
-            e.comMascara(i == 3 || i == 7 ? QStringLiteral("0.00") : QStringLiteral("#,##0.00")).aDireita();
+            // The sold quantity shows at least two plain decimals and every one it has; the percentage
+            // keeps two; the amounts group the thousands.
+            e.comMascara(i == 3 ? zv::casas::mascaraQtd(false, 2) : i == 7 ? QStringLiteral("0.00") : QStringLiteral("#,##0.00")).aDireita();
         }
     }
     Banda& s = QRMdRel.banda(TipoBanda::Resumo, 7);
@@ -85,7 +87,7 @@ TrelCustoVenda::TrelCustoVenda(bool agrupado, QWidget* parent)
         const QString sufixo = total ? QStringLiteral("Total") : QStringLiteral("Grupo");
         for (int i = 3; i <= 6; ++i)
             b->total(cols[i].x, 1, cols[i].w, 5, Agregado::Soma, QString::fromLatin1(cols[i].coluna))
-                .comMascara(i == 3 ? QStringLiteral("0.00") : QStringLiteral("#,##0.00")).aDireita().negrito()
+                .comMascara(i == 3 ? zv::casas::mascaraQtd(false, 2) : QStringLiteral("#,##0.00")).aDireita().negrito()
                 .chamado(QStringLiteral("QRExpr") + sufixo + QString::fromLatin1(cols[i].coluna));
         b->calculado(cols[7].x, 1, cols[7].w, 5, [total](const Registro& r) {
              const auto [custo, vendas] = somasDoGrupo(r, total ? QVariant() : r.valor(QStringLiteral("Agrupamento")));

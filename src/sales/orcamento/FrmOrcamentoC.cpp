@@ -292,8 +292,6 @@ void TFrmOrcamentoC::ordemTabulacao()
 
 bool TFrmOrcamentoC::modoAlterar() const { return RgTipoIndice() == 1; }
 
-int TFrmOrcamentoC::casasQtd() const { return zv::casas::quantidade(); }
-
 QString TFrmOrcamentoC::formataPreco(double v) const { return zv::formataNumero(v, m_modelo.casasPreco()); }
 
 void TFrmOrcamentoC::FormCreate()
@@ -501,7 +499,8 @@ void TFrmOrcamentoC::EdtQtdExit()
         EdtCodigo->setFocus();
         return;
     }
-    EdtQtd->setText(zv::formataNumero(q, casasQtd(), false));
+    // Every decimal typed stays: 12,375 is not 12,38 at two configured decimals.
+    EdtQtd->setText(zv::casas::formataQtd(q, false));
     if (EstadoLogin().dsMudaPreco != QLatin1String("S"))
         IncluiItem();
 }

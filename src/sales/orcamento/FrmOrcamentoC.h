@@ -76,7 +76,6 @@ private:
     void mostraTotais();
     void mostraOrcamento();
     QString formataPreco(double v) const;
-    int casasQtd() const;
     bool autorizaDesconto();
 
     zv::vendas::orcamento::ModeloOrcamentoCliente m_modelo;

@@ -215,6 +215,29 @@ TEST_F(TelaOrcamentoCliente, AsteriscoAbreAConsultaDeProdutos)
     EXPECT_EQ(t->EdtCodigo->text(), QString());
 }
 
+// A quantity of three decimals typed with two configured is the quote's whole: the line shows and
+// totals 12,375 (123,75 at 10,00, not 123,80) and the stored item holds it.
+TEST_F(TelaOrcamentoCliente, QuantidadeDigitadaComTodasAsCasas)
+{
+    EstadoLogin().CasasQtd = 2;
+    TFrmOrcamentoC* t = abre();
+    ASSERT_NE(t, nullptr);
+    zv::teste::digita(t->EdtCodigo, QStringLiteral("1"));
+    zv::teste::tecla(t->EdtCodigo, Qt::Key_Return);
+    t->EdtQtd->setFocus();
+    zv::teste::tecla(t->EdtQtd, Qt::Key_A, Qt::ControlModifier);
+    zv::teste::digita(t->EdtQtd, QStringLiteral("12,375"));
+    zv::teste::tecla(t->EdtQtd, Qt::Key_Tab);
+    ASSERT_NE(t->SgDados->item(0, 2), nullptr);
+    EXPECT_EQ(t->SgDados->item(0, 2)->text(), QStringLiteral("12,375"));
+    EXPECT_EQ(t->SgDados->item(0, 4)->text(), QStringLiteral("123,75"));
+    EXPECT_EQ(t->EdtTotal->text(), QStringLiteral("123,75"));
+    t->EdtF1->setText(QStringLiteral("PIX"));
+    mensagens().responde({false});
+    zv::teste::clica(t->BitBtn1);
+    EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT nrQtd FROM IteOrcamento WHERE nrOrcamento = 42")).toDouble(), 12.375);
+}
+
 // What the clerk types over a look-up is what the quote takes: a product code typed over the one
 // looked up (without Enter) forgets the product shown, so the quantity adds nothing; a name typed
 // over the chosen customer is a customer without a registry row (code 1), not the one chosen before.

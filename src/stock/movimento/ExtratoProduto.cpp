@@ -1,5 +1,6 @@
 #include "stock/movimento/ExtratoProduto.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 
@@ -44,7 +45,7 @@ double MovimentoExtrato::quantidadeImpressa() const
 
 double ExtratoProduto::saldoAnteriorProvavel() const
 {
-    return saldoAtual - zv::arredondaFormatado(totalEntradas, 2) + zv::arredondaFormatado(totalSaidas, 2);
+    return saldoAtual - zv::casas::arredondaQtd(totalEntradas) + zv::casas::arredondaQtd(totalSaidas);
 }
 
 namespace {

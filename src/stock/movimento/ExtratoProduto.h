@@ -46,7 +46,7 @@ struct ExtratoProduto {
     QList<MovimentoExtrato> movimentos;
     double totalSaidas = 0;
     double totalEntradas = 0;
-    // Current stock minus entries plus exits, on the totals as printed (two decimals).
+    // Current stock minus entries plus exits, on the totals as printed (every decimal they have).
     double saldoAnteriorProvavel() const;
 };
 

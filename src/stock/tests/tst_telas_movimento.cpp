@@ -111,6 +111,33 @@ TEST_F(TelasMovimento, ExtratoDeProdutoComCodigoLongo)
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblSaldoAnterior")), QStringList{QStringLiteral("17,00")});
 }
 
+// Exits of 1,125 and 2,25, an assembly of 0,375 and a stock of 10,125 with two quantity decimals
+// configured: the totals and stocks print their third decimal, and the probable previous stock is
+// worked out on them (10,125 - 0,375 + 3,375).
+TEST_F(TelasMovimento, ExtratoComQuantidadesDeTresDecimais)
+{
+    produto(5, QStringLiteral("FARINHA"), 10.125);
+    lancto(QStringLiteral("X1"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 0)), 1.125, 5);
+    lancto(QStringLiteral("X2"), QStringLiteral("X"), Hoje, QDateTime(Hoje, QTime(9, 30)), 2.25, 5);
+    lancto(QStringLiteral("V1"), QStringLiteral("V"), Hoje, QDateTime(Hoje, QTime(10, 0)), 0.375, 5, QStringLiteral("0"));
+    auto* t = abre<TFrmExtratoProduto>("miExtProduto", 825, "V");
+    ASSERT_NE(t, nullptr);
+    zv::teste::clica(t->btnMontaLista);
+    ASSERT_EQ(t->lstProdutos->count(), 1);
+    t->lstProdutos->item(0)->setCheckState(Qt::Checked);
+    auto paginas = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("estoque-extrato-decimais.png"));
+    ASSERT_TRUE(paginas);
+    const struct {
+        const char* nome;
+        const char* texto;
+    } casos[] = {{"QRLblSaidas", "3,375"},
+                 {"QRLblEntradas", "0,375"},
+                 {"QRLblSaldoAtual", "Saldo atual: 10,125"},
+                 {"QRLblSaldoAnterior", "13,125"}};
+    for (const auto& c : casos)
+        EXPECT_EQ(paginas->textosDe(QString::fromLatin1(c.nome)), QStringList{QString::fromUtf8(c.texto)}) << c.nome;
+}
+
 // The day's position lists only the products with a launch today and filters by a shelf holding a
 // quote; no product under the filters gives the message.
 TEST_F(TelasMovimento, PosicaoDoDiaPorPrateleira)

@@ -187,7 +187,7 @@ ConsultaPreparada consultaClientesRotatividade(const FiltroRotatividadeClientes&
         c << QStringLiteral("AND PR.cdGrupo = :CODIGOG");
     else if (f.opcao == FiltroClientes::FabricanteVendedor)
         c << QStringLiteral("AND L.cdComissao = :CODIGOG");
-    c << QStringLiteral("GROUP BY P.cdPessoa, P.nmPessoa ORDER BY zv_ordem(P.nmPessoa)");
+    c << QStringLiteral("GROUP BY P.cdPessoa, P.nmPessoa ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     return c;
 }
 

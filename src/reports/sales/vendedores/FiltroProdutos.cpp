@@ -1,5 +1,6 @@
 #include "reports/sales/vendedores/FiltroProdutos.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/MdRel.h"
@@ -252,13 +253,15 @@ void TformComparativoVendaPeriodo::imprime()
     }
     const FiltrosProduto f = filtros();
     const QString m = QStringLiteral("0.00");
+    // The quantities sold: at least two decimals and every one they have.
+    const QString qtd = zv::casas::mascaraQtd(false, 2);
     const QString valor = QStringLiteral("#,##0.00");
     RelatorioProdutos rel(this, QStringLiteral("Comparativo - vendas por período"), linhaFiltros(f),
                           {{QStringLiteral("CÓDIGO"), QStringLiteral("COD"), 14, {}},
                            {QStringLiteral("DESCRIÇÃO"), QStringLiteral("DESCRICAO"), 60, {}},
-                           {QStringLiteral("QTDE"), QStringLiteral("QTDE_1"), 14, m},
+                           {QStringLiteral("QTDE"), QStringLiteral("QTDE_1"), 14, qtd},
                            {QStringLiteral("VALOR"), QStringLiteral("VALOR_1"), 18, valor},
-                           {QStringLiteral("QTDE"), QStringLiteral("QTDE_2"), 14, m},
+                           {QStringLiteral("QTDE"), QStringLiteral("QTDE_2"), 14, qtd},
                            {QStringLiteral("VALOR"), QStringLiteral("VALOR_2"), 18, valor},
                            {QStringLiteral("VALOR"), QStringLiteral("VALOR_CRESC"), 18, valor},
                            {QStringLiteral("%"), QStringLiteral("PERCENTUAL_CRESC"), 16, m}});

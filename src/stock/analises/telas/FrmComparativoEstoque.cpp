@@ -237,7 +237,7 @@ void TfrmGiroEstoqueMinMax::BtnImprimirClick()
     Banda& det = r.rel->QuickRep1.banda(TipoBanda::Detalhe, 5);
     colunas(cab, 13, det,
             {{"Código", "cdProduto", 0, 12, {}}, {"Descrição", "nmProduto", 13, 42, {}}, {"Und", "dsUnidade", 56, 8, {}},
-             {"Giro", "Giro", 64, 11, "0.00"}, {"Atual", "EstoqueAtual", 75, 13, zv::casas::mascaraQtd(false)},
+             {"Giro", "Giro", 64, 11, zv::casas::mascaraQtd(false)}, {"Atual", "EstoqueAtual", 75, 13, zv::casas::mascaraQtd(false)},
              {"Ideal", "EstoqueIdeal", 88, 13, zv::casas::mascaraQtd(false)}, {"Máx", "EstoqueMaximo", 101, 14, zv::casas::mascaraQtd(false)},
              {"Data", "dtEmissao", 117, 18, "dd/mm/yyyy"}, {"Qtd", "nrQtd", 135, 14, zv::casas::mascaraQtd(false)},
              {"Valor", "Valor", 150, 19, "#,##0.00"}, {"%", "XRANK", 170, 12, "0.00"}, {"Vendas Perdidas", "VendasPerdidas", 183, l - 183, zv::casas::mascaraQtd(false)}});

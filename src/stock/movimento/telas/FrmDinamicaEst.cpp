@@ -1,5 +1,6 @@
 #include "stock/movimento/telas/FrmDinamicaEst.h"
 
+#include "frame/session/CasasDecimais.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
@@ -222,21 +223,24 @@ void TFrmImpDinamicaEst::btnImprimirClick()
     cab.texto(122, 0, 37, 5, QStringLiteral("Projeção de venda em")).negrito().centralizado().tamanhoFonte(7);
     cab.texto(159, 0, 14, 5, QStringLiteral("Sugestão")).negrito().centralizado().tamanhoFonte(7);
     cab.texto(174, 0, w - 174, 5, QStringLiteral("Ultima Compra")).negrito().centralizado().tamanhoFonte(7);
-    const struct { const char* titulo; const char* campo; double x, l; bool numero; } cols[] = {
-        {"Cod.", "cdProduto", 0, 10, false},     {"Referência", "dsReferencia", 11, 18, false}, {"Descricao", "nmProduto", 30, 36, false},
-        {"Und", "dsUnidade", 67, 6, false},      {"Estoque", "Estoque", 72, 12, true},  {"Giro 30", "Giro30", 85, 12, true},
-        {"Giro 60", "Giro60", 97, 12, true},     {"Giro 90", "Giro90", 109, 12, true},  {"30 dias", "P30", 123, 12, true},
-        {"45 dias", "P45", 135, 12, true},       {"90 dias", "P90", 147, 12, true},     {"", "Sugestao", 160, 13, true},
-        {"Data", "DataCompra", 175, 10, false},  {"Quantd", "QtdCompra", 185, w - 185, true},
+    // Numbers: the stock, the quantities sold and bought show at least two decimals and every one
+    // they have (stored quantities); the projections and the suggestion, worked out, two.
+    enum Numero { Texto, Quantidade, Projecao };
+    const struct { const char* titulo; const char* campo; double x, l; Numero numero; } cols[] = {
+        {"Cod.", "cdProduto", 0, 10, Texto},        {"Referência", "dsReferencia", 11, 18, Texto}, {"Descricao", "nmProduto", 30, 36, Texto},
+        {"Und", "dsUnidade", 67, 6, Texto},         {"Estoque", "Estoque", 72, 12, Quantidade},  {"Giro 30", "Giro30", 85, 12, Quantidade},
+        {"Giro 60", "Giro60", 97, 12, Quantidade},  {"Giro 90", "Giro90", 109, 12, Quantidade},  {"30 dias", "P30", 123, 12, Projecao},
+        {"45 dias", "P45", 135, 12, Projecao},      {"90 dias", "P90", 147, 12, Projecao},       {"", "Sugestao", 160, 13, Projecao},
+        {"Data", "DataCompra", 175, 10, Texto},     {"Quantd", "QtdCompra", 185, w - 185, Quantidade},
     };
     Banda& det = r.banda(TipoBanda::Detalhe, 4.5);
     for (const auto& k : cols) {
         const QString t = k.titulo[0] ? QString::fromUtf8(k.titulo) : QStringLiteral("%1 Dias").arg(dias);
         Elemento& et = cab.texto(k.x, 5.5, k.l, 5, t).negrito().tamanhoFonte(7);
         Elemento& ev = det.campo(k.x, 0, k.l, 4.5, QString::fromLatin1(k.campo)).tamanhoFonte(7);
-        if (k.numero) {
+        if (k.numero != Texto) {
             et.aDireita();
-            ev.comMascara(QStringLiteral("0.00")).aDireita();
+            ev.comMascara(k.numero == Quantidade ? zv::casas::mascaraQtd(false, 2) : QStringLiteral("0.00")).aDireita();
         }
         if (QLatin1String(k.campo) == QLatin1String("Sugestao"))
             et.chamado(QStringLiteral("QRLblSugestao"));

@@ -30,7 +30,8 @@ TFrmExtProduto::TFrmExtProduto(const ExtratoProduto& e, const QDate& de, const Q
     QRLblTitulo->texto = QStringLiteral("Extrato de produtos");
     const double l = r.larguraUtil();
     const double meio = l / 2;
-    auto texto = [](double v) { return zv::formataNumero(v, 2, true); };
+    // Totals and stocks are quantities: shown with every decimal they have.
+    auto texto = [](double v) { return zv::casas::formataQtd(v); };
     Banda& cab = r.banda(TipoBanda::CabecalhoColunas, 24);
     cab.texto(0, 0, 60, 5, QStringLiteral("Código: ") + (e.movimentos.isEmpty() ? QString() : QString::number(e.cdProduto)))
         .chamado(QStringLiteral("QRLblCodigo"));

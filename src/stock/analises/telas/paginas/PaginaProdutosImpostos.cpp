@@ -1,5 +1,6 @@
 // The page "Relação de &Produtos com Impostos" of the product-printing screen.
 #include "stock/analises/telas/paginas/PaginaProdutosImpostos.h"
+#include "frame/session/CasasDecimais.h"
 #include "stock/analises/telas/paginas/TelaArqText.h"
 
 #include "frame/forms/GrupoOpcoes.h"
@@ -250,7 +251,8 @@ void PaginaProdutosImpostos::imprimeLista()
     coluna(QStringLiteral("P. Varejo"), QStringLiteral("vlPreco"), 14);
     coluna(QStringLiteral("Markup"), QStringLiteral("nrMarkup_V"), 12, tela.ckbMargem->isChecked());
     coluna(QStringLiteral("P. Atac"), QStringLiteral("vlAtacado"), 13);
-    coluna(QStringLiteral("Qtd"), QStringLiteral("Qtd"), std::max(10.0, l - x));
+    // The quantity: at least two decimals and every one it has.
+    coluna(QStringLiteral("Qtd"), QStringLiteral("Qtd"), std::max(10.0, l - x), true, zv::casas::mascaraQtd(false, 2));
 
     Banda& fim = rel.QRMdRel.banda(TipoBanda::Resumo, 52);
     fim.texto(0, 1, 30, 5, QStringLiteral("Listados -->")).negrito();
