@@ -2,6 +2,8 @@
 
 #include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 
 #include <cmath>
 
@@ -28,10 +30,16 @@ double TModeloEntrega::falta(int cdProduto) const
 QString TModeloEntrega::adiciona(int cdProduto, const QString& qtdTexto, bool fracionado, const QDateTime& data, int operador)
 {
     const QString texto = qtdTexto.trimmed().isEmpty() ? QStringLiteral("0") : qtdTexto.trimmed();
+    // A text that is not a quantity is refused, never read as none.
+    double q = 0;
+    try {
+        q = zv::numeroDigitado(texto, QStringLiteral("Quantidade"), {zv::casas::QtdMaxima, true});
+    } catch (const zv::Erro& e) {
+        return e.mensagem();
+    }
     const int virgula = texto.indexOf(QLatin1Char(','));
     if (virgula >= 0 && texto.size() - virgula - 1 > zv::casas::casasQtd(falta(cdProduto)))
         return QStringLiteral("O número de casas decimais é maior do que o permitido.");
-    const double q = zv::leNumeroTexto(texto).value_or(0);
     if (q != std::trunc(q) && !fracionado)
         return QStringLiteral("O tipo de unidade do produto selecionado não é fracionada.");
     if (q <= 0)

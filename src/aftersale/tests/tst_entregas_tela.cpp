@@ -181,6 +181,10 @@ TEST_F(EntregasTela, CasasDecimaisEUnidadeInteira)
         {2, QStringLiteral("KG"), QStringLiteral("1,5"), {}, 1.5},
         {2, QStringLiteral("UN"), QStringLiteral("2"), {}, 2},
         {2, QStringLiteral("UN"), QStringLiteral("2"), QStringLiteral("Não foi possivel adicionar o produto!"), 0, true},
+        // A text that is not a quantity is refused naming the field, never taken as none.
+        {2, QStringLiteral("KG"), QStringLiteral("250,,00"),
+         QStringLiteral("\"250,,00\" não é um valor válido no campo \"Quantidade\". Digite o valor com vírgula antes dos "
+                        "decimais, por exemplo 1.234,5."), 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE((c.unidade + QLatin1Char(' ') + c.digitado).toStdString());

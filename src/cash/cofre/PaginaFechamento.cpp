@@ -5,6 +5,7 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
@@ -93,10 +94,7 @@ TPaginaFechamento::TPaginaFechamento(QWidget* parent)
     Edit9 = campoValor(this, "Edit9"), Edit12 = campoValor(this, "Edit12"), Edit10 = campoValor(this, "Edit10"), Edit13 = campoValor(this, "Edit13");
     Edit11 = campoValor(this, "Edit11"), Edit14 = campoValor(this, "Edit14"), LblLRD = campoValor(this, "LblLRD"), LblLRC = campoValor(this, "LblLRC");
     Edit16 = campoValor(this, "Edit16", false);
-    Edit16->setMaxLength(20);
     Edit17 = campoValor(this, "Edit17", false);
-    AplicaFiltro(Edit16, Filtro::SoNumero);
-    AplicaFiltro(Edit17, Filtro::SoNumero);
     zv::aoSairDoCampo(Edit16, [this] { recebidoExit(Edit16); });
     zv::aoSairDoCampo(Edit17, [this] { recebidoExit(Edit17); });
 
@@ -154,6 +152,8 @@ TPaginaFechamento::TPaginaFechamento(QWidget* parent)
     r->addWidget(RotuloCampo(recebidos, "Label61", QStringLiteral("Cheque"), Edit17), 0, 1);
     r->addWidget(Edit16, 1, 0);
     r->addWidget(Edit17, 1, 1);
+    ligaNumeroAColuna(Edit16, TipoNumero::Valor, QStringLiteral("ResumoCaixa"), QStringLiteral("VlRecbDin"));
+    ligaNumeroAColuna(Edit17, TipoNumero::Valor, QStringLiteral("ResumoCaixa"), QStringLiteral("VlRecbCheque"));
     r->addWidget(LblDinheiro, 2, 0);
     r->addWidget(LblCheque, 2, 1);
     r->addWidget(Label63, 3, 0);
@@ -296,9 +296,7 @@ void TPaginaFechamento::Button1Click()
 
 void TPaginaFechamento::recebidoExit(QLineEdit* campo)
 {
-    if (campo->text().trimmed().isEmpty())
-        campo->setText(QStringLiteral("0"));
-    campo->setText(textoValor(lidoValor(campo)));
+    mostraValor(campo, valorDoCampo(campo));
     HabilitaSalvarResumo();
     ConfereValores();
 }
@@ -315,13 +313,15 @@ void TPaginaFechamento::HabilitaSalvarResumo()
 
 void TPaginaFechamento::SalvaResumoCaixa()
 {
+    if (!ConfereValorCampo(Edit16) || !ConfereValorCampo(Edit17))
+        return;
     ResumoDia r;
     r.cdPessoa = Edit15->text().trimmed().toInt();
     r.dia = DtData1->date();
     r.dinheiroSistema = lidoValor(LblLED) + lidoValor(LblLRD);
     r.chequeSistema = lidoValor(LblLEC) + lidoValor(LblLRC);
-    r.dinheiroRecebido = lidoValor(Edit16);
-    r.chequeRecebido = lidoValor(Edit17);
+    r.dinheiroRecebido = valorDoCampo(Edit16);
+    r.chequeRecebido = valorDoCampo(Edit17);
     try {
         // Another station saved the same amounts of this operator's summary of the day meanwhile:
         // said, and the received boxes show the summary as stored now, which a new press compares with.
@@ -348,9 +348,18 @@ void TPaginaFechamento::SalvaResumoCaixa()
 
 void TPaginaFechamento::ConfereValores()
 {
+    // A received amount still waiting to be corrected is never compared as zero: the check stays
+    // as it was until the box takes an amount.
+    zv::Currency dinheiro, cheque;
+    try {
+        dinheiro = valorDoCampo(Edit16);
+        cheque = valorDoCampo(Edit17);
+    } catch (const zv::Erro&) {
+        return;
+    }
     const zv::Currency esperadoDinheiro = lidoValor(LblLED) + lidoValor(LblLRD);
     const zv::Currency esperadoCheque = lidoValor(LblLEC) + lidoValor(LblLRC);
-    const ConferenciaFechamento c = Confere(esperadoDinheiro, esperadoCheque, lidoValor(Edit16), lidoValor(Edit17));
+    const ConferenciaFechamento c = Confere(esperadoDinheiro, esperadoCheque, dinheiro, cheque);
     Label63->setText(textoValor(c.diferencaDinheiro));
     Label64->setText(textoValor(c.diferencaCheque));
     const auto pinta = [](QLabel* rotulo, Veredito v) {

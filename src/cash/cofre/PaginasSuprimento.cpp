@@ -5,6 +5,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -34,15 +35,16 @@ QString naoSalvou() { return QStringLiteral("Não foi possivel salvar os dados!"
 zv::Currency valorDe(const QLineEdit* campo) { return zv::leMoedaTexto(campo->text()).value_or(zv::Currency()); }
 
 // On leaving an amount: empty or negative becomes "0,00"; the rest is written "#,##0.00". A text
-// that is not an amount is refused and stays as typed.
-void reescreveValor(QLineEdit* campo)
+// that is not an amount is refused naming the field and stays as typed (false).
+bool reescreveValor(QLineEdit* campo)
 {
     if (!ConfereValorCampo(campo))
-        return;
-    zv::Currency v = valorDe(campo);
+        return false;
+    zv::Currency v = valorDoCampo(campo);
     if (v < zv::Currency())
         v = {};
-    campo->setText(v.formata(2));
+    mostraValor(campo, v);
+    return true;
 }
 
 QPlainTextEdit* ajudaPagina(QWidget* pai, const char* nome, const QStringList& linhas)
@@ -92,7 +94,7 @@ TPaginaSuprimento::TPaginaSuprimento(QWidget* parent)
     Edit3->setObjectName(QStringLiteral("Edit3"));
     Edit3->setAlignment(Qt::AlignRight);
     Edit3->setMaximumWidth(140);
-    AplicaFiltro(Edit3, Filtro::SoNumero);
+    ligaNumeroAColuna(Edit3, TipoNumero::Valor, QStringLiteral("Caixa"), QStringLiteral("vlValor"));
     for (QWidget* w : {static_cast<QWidget*>(CbxCaixa), static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Edit3)})
         MarcaObrigatorio(w);
     // The period of the printed lists of withdrawals and supplies.
@@ -166,8 +168,7 @@ void TPaginaSuprimento::CbxCaixaChange()
 
 void TPaginaSuprimento::Edit3Exit()
 {
-    reescreveValor(Edit3);
-    if (valorDe(Edit3) > zv::Currency() && botaoSalvar && botaoSalvar->isEnabled())
+    if (reescreveValor(Edit3) && valorDe(Edit3) > zv::Currency() && botaoSalvar && botaoSalvar->isEnabled())
         botaoSalvar->setFocus();
 }
 
@@ -198,7 +199,8 @@ void TPaginaSuprimento::zera() { Edit3->setText(QStringLiteral("0,00")); }
 
 FimGravacao TPaginaSuprimento::Salva()
 {
-    reescreveValor(Edit3);
+    if (!reescreveValor(Edit3))
+        return FimGravacao::Parou;
     const zv::Currency valor = valorDe(Edit3);
     if (valor <= zv::Currency()) {
         zv::mensagens().avisa(MensagemValorInvalido());
@@ -267,10 +269,9 @@ TPaginaLancamentoCofre::TPaginaLancamentoCofre(QWidget* parent)
     });
     EdtValor = new QLineEdit(QStringLiteral("0,00"), this);
     EdtValor->setObjectName(QStringLiteral("EdtValor"));
-    EdtValor->setMaxLength(13);
     EdtValor->setAlignment(Qt::AlignRight);
     EdtValor->setMaximumWidth(140);
-    AplicaFiltro(EdtValor, Filtro::SoNumero);
+    ligaNumeroAColuna(EdtValor, TipoNumero::Valor, QStringLiteral("MovCaixa"), QStringLiteral("vlValor"));
     zv::aoSairDoCampo(EdtValor, [this] { reescreveValor(EdtValor); });
 
     GBBanco = new QGroupBox(this);
@@ -385,7 +386,8 @@ void TPaginaLancamentoCofre::DesabilitaCampos()
 
 FimGravacao TPaginaLancamentoCofre::Salva()
 {
-    reescreveValor(EdtValor);
+    if (!reescreveValor(EdtValor))
+        return FimGravacao::Parou;
     const zv::Currency valor = valorDe(EdtValor);
     if (valor <= zv::Currency()) {
         zv::mensagens().avisa(MensagemValorInvalido());

@@ -212,6 +212,61 @@ TEST_F(PaginasCofre, FechamentoDiarioPelaPagina)
     EXPECT_EQ(zv::db::escalar(db(), u("SELECT vlValor FROM MovCaixa WHERE dsHistorico = 'Saldo Transp.. de Caixa'")).toDouble(), 400.0);
 }
 
+// What the operator handed in, typed as a person types it (keys, Tab, then "Salvar Resumo"): the
+// largest amount is shown, compared and saved whole; a malformed amount is refused naming its box,
+// never read as zero, the check stays as it was and the summary is not saved with it.
+TEST_F(PaginasCofre, RecebidoDigitadoInteiroOuRecusado)
+{
+    venda("400,00");
+    TPaginaFechamento p;
+    p.resize(1000, 560);
+    p.show();
+    QApplication::setActiveWindow(&p);
+    p.DtData1->setDate(DiaDasPaginas);
+    p.defineOperadores({{21, u("OPERADOR A")}});
+    p.ComboBox1->setCurrentIndex(0);
+    p.Button1Click();
+    const QString recusa = u("\"250,,00\" não é um valor válido no campo \"Dinheiro\". Digite o valor com vírgula nos "
+                             "centavos, por exemplo 1.234,56.");
+    const struct {
+        const char* digitado;
+        const char* mostrado;
+        const char* veredito;
+        const char* diferenca;
+        bool recusado;
+    } casos[] = {{"400", "400,00", "Confere", "0,00", false},
+                 {"250,,00", "250,,00", nullptr, nullptr, true},
+                 {"999999999,99", "999.999.999,99", "SOBRA DE", "999.999.599,99", false},
+                 {"1.234,5", "1.234,50", "SOBRA DE", "834,50", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens().limpa();
+        p.Edit16->setFocus(Qt::TabFocusReason);
+        p.Edit16->selectAll();
+        // A refused amount leaves the verdict as it was when the box was entered.
+        const QString veredito = c.veredito ? u(c.veredito) : p.LblDinheiro->text();
+        digita(p.Edit16, u(c.digitado));
+        tecla(p.Edit16, Qt::Key_Tab);
+        processa();
+        EXPECT_EQ(p.Edit16->text(), u(c.mostrado));
+        EXPECT_EQ(p.LblDinheiro->text(), veredito);
+        if (c.diferenca) {
+            EXPECT_EQ(p.Label63->text(), u(c.diferenca));
+        }
+        clica(p.BtnResumo);
+        const QVariant gravado = zv::db::escalar(db(), u("SELECT VlRecbDin FROM ResumoCaixa WHERE CdPessoa = 21"));
+        if (c.recusado) {
+            EXPECT_EQ(mensagens().textos().value(0), recusa);
+            EXPECT_EQ(mensagens().ultimo(), recusa);
+            EXPECT_EQ(QApplication::focusWidget(), p.Edit16);
+            EXPECT_DOUBLE_EQ(gravado.toDouble(), 400.0) << "the summary saved before stays";
+        } else {
+            EXPECT_EQ(mensagens().ultimo(), u("Lançamento confirmado com sucesso!"));
+            EXPECT_EQ(zv::Currency::deVariant(gravado), zv::Currency::deTexto(u(c.mostrado)));
+        }
+    }
+}
+
 TEST_F(PaginasCofre, SaldosDoCofrePelaPagina)
 {
     insere(db(), u("MovCaixa"), {{u("cdPessoa"), 7}, {u("dtData"), DiaDasPaginas}, {u("dsHistorico"), u("Sangria Zivavideze")},

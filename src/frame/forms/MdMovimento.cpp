@@ -4,6 +4,7 @@
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "platform/core/Currency.h"
@@ -24,7 +25,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -53,18 +53,6 @@ QPushButton* botao(const QString& nome, const QString& texto, const QString& dic
     b->setToolTip(dica);
     b->setMinimumHeight(30);
     return b;
-}
-
-// A number as typed on the screens: decimal comma, no thousands separator.
-double leNumero(const QString& texto)
-{
-    QLocale local(QLocale::Portuguese, QLocale::Brazil);
-    local.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double v = local.toDouble(texto.trimmed(), &ok);
-    if (!ok)
-        throw zv::Erro(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
-    return v;
 }
 
 } // namespace
@@ -130,7 +118,6 @@ void TFrmMdMovimento::montaTela()
     CbxDescricao->setMinimumWidth(320);
     EdtQtd = new QLineEdit(QStringLiteral("0,000"), produto);
     EdtQtd->setObjectName(QStringLiteral("EdtQtd"));
-    EdtQtd->setMaxLength(10);
     EdtQtd->setAlignment(Qt::AlignRight);
     EdtQtd->setMaximumWidth(110);
     EdtCdCodigo = new QLineEdit(produto);
@@ -226,7 +213,8 @@ void TFrmMdMovimento::montaTela()
     tela->addWidget(totais);
     tela->addLayout(acoes);
 
-    AplicaFiltro(EdtQtd, Filtro::SoNumero);
+    // The item's quantity as the launch's items keep it, with every decimal it has.
+    ligaNumeroAColuna(EdtQtd, TipoNumero::Quantidade, QStringLiteral("IteLcto"), QStringLiteral("nrQtd"));
     AplicaFiltro(EdtDesconto, Filtro::SoNumero);
     for (QWidget* w : std::initializer_list<QWidget*>{EdtQtd, EdtDesconto, EdtTotal, DtLancto})
         w->installEventFilter(this);
@@ -309,13 +297,7 @@ void TFrmMdMovimento::CbxDescricaoChange()
 
 void TFrmMdMovimento::CbxCdDescricaoChange() { CbxDescricao->setCurrentIndex(CbxCdDescricao->currentIndex()); }
 
-void TFrmMdMovimento::EdtQtdExit()
-{
-    const int casas = EstadoLogin().Configuracao(QStringLiteral("CasasQtd")).toInt();
-    if (casas < 1 || casas > 5)
-        return;
-    EdtQtd->setText(zv::formataNumero(leNumero(EdtQtd->text()), casas, false));
-}
+void TFrmMdMovimento::EdtQtdExit() { mostraNumero(EdtQtd, numeroDoCampo(EdtQtd)); }
 
 bool TFrmMdMovimento::FormCloseQuery()
 {

@@ -157,6 +157,7 @@ protected:
                     "INSERT INTO ExemploProduto (cdProduto, dsProduto, vlPreco) VALUES (103, 'Café 500 g', 17.99) ON CONFLICT DO NOTHING;\n");
         EstadoLogin().nmUsuario = QStringLiteral("CAIXA1");
         EstadoLogin().defineConfiguracao(QStringLiteral("CasasQtd"), 3);
+        EstadoLogin().CasasQtd = 3;
         // The run date was read from the server; the workstation's clock says otherwise.
         zv::db::Relogio::fixaEstacao(QDateTime(QDate(2026, 4, 20), QTime(9, 0)));
         m_tela = new TFrmMvExemplo;
@@ -244,10 +245,13 @@ TEST_F(Movimento, DoisDeUmNomeFicaOEscolhido)
 TEST_F(Movimento, QuantidadeSegueAsCasasConfiguradas)
 {
     struct Caso { int casas; const char* digitado; const char* mostrado; };
-    const Caso casos[] = {{2, "3", "3,00"}, {0, "3", "3"}, {3, "2,5", "2,500"}, {1, "7,25", "7,3"},
-                          {4, "-2", "-2,0000"}, {5, "1.5", "1,50000"}, {6, "4", "4"}};
+    // At least the configured decimals (the default two for a setting out of range) and never fewer
+    // than the typed quantity has.
+    const Caso casos[] = {{2, "3", "3,00"}, {0, "3", "3,00"}, {3, "2,5", "2,500"}, {1, "7,25", "7,25"},
+                          {4, "-2", "-2,0000"}, {5, "1.5", "1,50000"}, {6, "4", "4,00"}, {2, "12345678,375", "12345678,375"}};
     for (const auto& c : casos) {
         EstadoLogin().defineConfiguracao(QStringLiteral("CasasQtd"), c.casas);
+        EstadoLogin().CasasQtd = c.casas;
         quantidade(QString::fromUtf8(c.digitado));
         EXPECT_EQ(m_tela->EdtQtd->text(), QString::fromUtf8(c.mostrado)) << c.casas << " " << c.digitado;
     }
@@ -255,11 +259,15 @@ TEST_F(Movimento, QuantidadeSegueAsCasasConfiguradas)
     m_tela->EdtQtd->clear();
     digita(m_tela->EdtQtd, QStringLiteral("1a2b"));
     EXPECT_EQ(m_tela->EdtQtd->text(), QStringLiteral("12"));
-    // A text that is not a number stays as typed and the error is shown.
+    // A text that is not a number stays as typed, refused naming the field, which keeps the focus.
     EstadoLogin().defineConfiguracao(QStringLiteral("CasasQtd"), 2);
+    EstadoLogin().CasasQtd = 2;
     quantidade(QStringLiteral("1,2,3"));
     EXPECT_EQ(m_tela->EdtQtd->text(), QStringLiteral("1,2,3"));
-    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Erro: '1,2,3' não é um valor numérico válido"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("\"1,2,3\" não é um valor válido no campo \"Quantidade\". Digite o valor "
+                                                   "com vírgula antes dos decimais, por exemplo 1.234,5."));
+    EXPECT_EQ(QApplication::focusWidget(), m_tela->EdtQtd);
+    m_tela->EdtQtd->clear();
     // An empty total becomes 0 when left.
     m_tela->EdtTotal->setFocus();
     m_tela->EdtTotal->clear();

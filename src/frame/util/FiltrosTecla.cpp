@@ -1,6 +1,8 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QAbstractItemView>
@@ -72,6 +74,22 @@ QString colagemValor(const QString& colado)
     return r;
 }
 
+// A paste into a rate field: digits, commas and a minus; a point is the decimal comma (a rate has
+// no thousands). What is left malformed is refused by the field's exit.
+QString colagemTaxa(const QString& colado)
+{
+    QString r;
+    const QString texto = colado.trimmed();
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (ehDigito(c) || c == u',' || (c == u'-' && r.isEmpty()))
+            r += c;
+        else if (c == u'.')
+            r += u',';
+    }
+    return r;
+}
+
 // A paste into an amount field takes the clipboard text as the money filter reduces it.
 void reduzAreaDeTransferencia()
 {
@@ -95,6 +113,15 @@ void aplica(Filtro filtro, QChar& tecla, const QString& texto)
     case Filtro::SemDigito: SemDigitoKeyPress(tecla); break;
     case Filtro::BloqueiaBarra: BloqueiaBarraKeyPress(tecla); break;
     case Filtro::Valor: ValorKeyPress(tecla, texto); break;
+    case Filtro::Taxa:
+        if (tecla.unicode() == Colar) {
+            QClipboard* area = QGuiApplication::clipboard();
+            if (const QMimeData* dados = area->mimeData(); dados && dados->hasText())
+                area->setText(colagemTaxa(area->text()));
+        } else {
+            TaxaKeyPress(tecla);
+        }
+        break;
     }
 }
 
@@ -255,6 +282,10 @@ private:
             m_campo->insert(colagemValor(area->text(QClipboard::Selection)));
             return true;
         }
+        if (m_filtro == Filtro::Taxa) {
+            m_campo->insert(colagemTaxa(area->text(QClipboard::Selection)));
+            return true;
+        }
         return false;
     }
 
@@ -343,6 +374,13 @@ void SoNumeroKeyPress(QChar& tecla)
         recusa(tecla, true);
 }
 
+void TaxaKeyPress(QChar& tecla)
+{
+    SoNumeroKeyPress(tecla);
+    if (tecla == u'*')
+        recusa(tecla, true);
+}
+
 void SoDigitoKeyPress(QChar& tecla)
 {
     if (!(tecla.unicode() == Retrocesso || ehDigito(tecla)))
@@ -393,13 +431,29 @@ QString MilharDigitado(const QString& texto)
     return r;
 }
 
+zv::RegraNumero RegraDoCampo(const QLineEdit* campo)
+{
+    zv::RegraNumero regra;
+    if (!campo)
+        return regra;
+    if (const QVariant casas = campo->property("zvNumeroCasas"); casas.isValid())
+        regra.casas = casas.toInt();
+    if (const QVariant milhar = campo->property("zvNumeroMilhar"); milhar.isValid())
+        regra.milhar = milhar.toBool();
+    else if (const auto* f = campo->findChild<QObject*>(QLatin1String(FiltroCampo::Nome), Qt::FindDirectChildrenOnly))
+        regra.milhar = static_cast<const FiltroCampo*>(f)->filtro() != Filtro::Taxa;
+    return regra;
+}
+
 bool ConfereValorCampo(QLineEdit* campo)
 {
     const QString texto = campo->text().trimmed();
-    if (texto.isEmpty() || zv::leNumeroTexto(texto))
+    try {
+        zv::numeroDigitado(texto, NomeCampo(campo), RegraDoCampo(campo));
         return true;
-    zv::mensagens().avisa(QStringLiteral("\"%1\" não é um valor válido. Digite o valor com vírgula nos centavos, "
-                                         "por exemplo 1.234,56.").arg(texto));
+    } catch (const zv::Erro& e) {
+        zv::mensagens().avisa(e.mensagem());
+    }
     campo->setFocus();
     campo->selectAll();
     return false;
@@ -411,7 +465,7 @@ bool CampoDeValor(const QLineEdit* campo)
         return false;
     for (QObject* filho : campo->children())
         if (auto* f = dynamic_cast<FiltroCampo*>(filho))
-            return f->filtro() == Filtro::SoNumero || f->filtro() == Filtro::Valor;
+            return f->filtro() == Filtro::SoNumero || f->filtro() == Filtro::Valor || f->filtro() == Filtro::Taxa;
     return false;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/core/NumeroDigitado.h"
+
 #include <QChar>
 #include <QString>
 #include <functional>
@@ -25,7 +27,11 @@ void BloqueiaBarraKeyPress(QChar& tecla);
 // comma, and the paste goes on with that text.
 void ValorKeyPress(QChar& tecla, const QString& textoAtual);
 
-enum class Filtro { SoNumero, SoDigito, SemDigito, BloqueiaBarra, Valor };
+// Rate and percentage edits: as SoNumeroKeyPress, and never a thousands point: a typed point is the
+// decimal comma, and the text is never rewritten as thousands ("2,501" stays 2,501).
+void TaxaKeyPress(QChar& tecla);
+
+enum class Filtro { SoNumero, SoDigito, SemDigito, BloqueiaBarra, Valor, Taxa };
 
 // Attaches a filter to an edit: every typed key and every paste (keyboard, context menu, middle
 // button) goes through it as through the function of the same name. Dropping text onto the edit
@@ -42,11 +48,16 @@ void AplicaFiltro(QLineEdit* campo, Filtro filtro);
 // text ("12,5", "1,2345", "1234") comes back unchanged.
 QString MilharDigitado(const QString& texto);
 
-// The exit check of an amount edit: an empty text or one that reads as a number passes; any other
-// text ("1,234,56", "12a") is refused with a Portuguese warning naming it, the edit gets the focus
-// back with the text selected, and the answer is false. The text is never replaced by zero.
+// The exit check of an amount edit: an empty text or one that the one reader of typed numbers
+// (zv::numeroDigitado, with the edit's rule: RegraDoCampo) takes passes; any other text
+// ("1,234,56", "12a", "250,,00") is refused with a Portuguese warning naming it and the field, the
+// edit gets the focus back with the text selected, and the answer is false. The text is never
+// replaced by zero.
 bool ConfereValorCampo(QLineEdit* campo);
-// Whether the edit takes amounts (it has the SoNumero or the Valor filter attached).
+// How the edit's number is read: the decimals and thousands points its binding to a column gave it
+// (frame/forms/CampoNumero.h), else any decimals, with thousands points unless it is a rate edit.
+zv::RegraNumero RegraDoCampo(const QLineEdit* campo);
+// Whether the edit takes amounts (it has the SoNumero, Valor or Taxa filter attached).
 bool CampoDeValor(const QLineEdit* campo);
 
 // Marks a control as required (dynamic property "obrigatorio"); form designs set it. Its caption

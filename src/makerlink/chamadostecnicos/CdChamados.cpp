@@ -2,6 +2,7 @@
 
 #include "makerlink/chamadostecnicos/CamposChamado.h"
 #include "makerlink/chamadostecnicos/FiltrosListaTela.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/ItemNaOrdem.h"
@@ -118,7 +119,7 @@ void TFrmCdChamados::montaDados()
     CBnmProduto->setMinimumWidth(260);
     EdtQtd = campoTexto(d, "EdtQtd");
     EdtQtd->setText(QStringLiteral("0,00"));
-    AplicaFiltro(EdtQtd, Filtro::SoNumero);
+    ligaNumeroAColuna(EdtQtd, TipoNumero::Quantidade, QStringLiteral("IteChamado"), QStringLiteral("nrQtd"));
     CBTipoSaida = lista(d, "CBTipoSaida");
     CBTipoSaida->addItems({QStringLiteral("Consumo"), QStringLiteral("Venda")});
     CBTipoSaida->setCurrentIndex(-1);
@@ -566,9 +567,12 @@ void TFrmCdChamados::BTnIncluirClick()
     };
     if (CBcdProduto->currentIndex() < 0 || CBcdProduto->currentText().trimmed().isEmpty())
         return falta(CBcdProduto);
-    const auto qtd = zv::leNumeroTexto(EdtQtd->text());
-    if (EdtQtd->text().trimmed().isEmpty() || !qtd)
+    if (EdtQtd->text().trimmed().isEmpty())
         return falta(EdtQtd);
+    // A quantity that is not a number is refused naming the field.
+    if (!ConfereValorCampo(EdtQtd))
+        return;
+    const std::optional<double> qtd = numeroDoCampo(EdtQtd);
     if (CBTipoSaida->currentIndex() < 0)
         return falta(CBTipoSaida);
     const int produto = CBcdProduto->currentData().toInt();

@@ -2,6 +2,7 @@
 
 #include "domain/pessoas/NEGPEssoa.h"
 #include "frame/data/FuncoesBanco.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
@@ -86,8 +87,6 @@ TfrmRecibo::TfrmRecibo(QWidget* parent)
     EdtValor = new QLineEdit(QStringLiteral("0,00"), GbDados);
     EdtValor->setObjectName(QStringLiteral("EdtValor"));
     EdtValor->setAlignment(Qt::AlignRight);
-    EdtValor->setMaxLength(15);
-    AplicaFiltro(EdtValor, Filtro::SoNumero);
     dtData = CampoDataTela(GbDados, "dtData");
     CbxAssinante = listaPessoas(GbDados, "CbxAssinante");
 
@@ -98,6 +97,7 @@ TfrmRecibo::TfrmRecibo(QWidget* parent)
     g->addWidget(MemoReferente, 1, 1, 1, 3);
     g->addWidget(RotuloCampo(GbDados, "Label4", QStringLiteral("Valor R$"), EdtValor), 2, 0);
     g->addWidget(EdtValor, 2, 1);
+    ligaNumeroAColuna(EdtValor, TipoNumero::Valor, QStringLiteral("Recibo"), QStringLiteral("vlValor"));
     g->addWidget(RotuloCampo(GbDados, "Label5", QStringLiteral("Data"), dtData), 2, 2, Qt::AlignRight);
     g->addWidget(dtData, 2, 3);
     g->addWidget(RotuloCampo(GbDados, "Label6", QStringLiteral("Emitente"), CbxAssinante), 3, 0);
@@ -206,9 +206,9 @@ void TfrmRecibo::RadioGroup1Click()
 
 void TfrmRecibo::EdtValorExit()
 {
-    const Currency valor = Currency::deTexto(EdtValor->text());
-    EdtValor->setText(valor < Currency() ? QStringLiteral("0,00") : valor.formata(2));
-    m_extenso = extensoRecibo40(Currency::deTexto(EdtValor->text())).toUpper();
+    const Currency valor = valorDoCampo(EdtValor);
+    mostraValor(EdtValor, valor < Currency() ? Currency() : valor);
+    m_extenso = extensoRecibo40(valorDoCampo(EdtValor)).toUpper();
 }
 
 void TfrmRecibo::CbxAssinanteChange()
@@ -234,7 +234,7 @@ void TfrmRecibo::AtualizaCampos()
     leLoja();
     if (!r.achado)
         return;
-    EdtValor->setText(r.valor.formata(2));
+    mostraValor(EdtValor, r.valor);
     EdtValorExit();
     MemoReferente->setPlainText(r.referencia);
     CbxNome->setEditText(r.cliente);
@@ -273,6 +273,8 @@ void TfrmRecibo::assinaturaEmissao(TFrmRel_Recibo& rel)
 
 void TfrmRecibo::emite()
 {
+    if (!ConfereValorCampo(EdtValor))
+        return;
     const QString cliente = CbxNome->currentText();
     if (cliente.trimmed().isEmpty()) {
         mensagens().mostra(Mensagens::Tipo::Aviso, QStringLiteral("Selecione o cliente!"), QString::fromUtf8("Atenção"));
@@ -288,7 +290,7 @@ void TfrmRecibo::emite()
         CbxNome->setFocus();
         return;
     }
-    const Currency valor = Currency::deTexto(EdtValor->text());
+    const Currency valor = valorDoCampo(EdtValor);
     const QString referencia = MemoReferente->toPlainText();
     QString numero, razao;
     if (pessoa.temCodigo) {
@@ -363,7 +365,7 @@ void TfrmRecibo::reimprime()
         if (itens.quantidade() > 6 && ConfiguracaoLoja().atual(db())->comprovanteLaser80())
             rel.defineAltura(mensagens().pergunta(QStringLiteral("Imprimir em uma folha inteira?")) ? 297 : 140);
         rel.QRLabel13->texto = m_loja.cidade;
-        rel.QRLblValor->texto = QStringLiteral("R$ ") + Currency::deTexto(EdtValor->text()).formata(2);
+        rel.QRLblValor->texto = QStringLiteral("R$ ") + valorDoCampo(EdtValor).formata(2);
         rel.QRETexto->texto = sentenca;
         if (pagoPelaLoja) {
             const zv::receber::AssinanteRecibo a = zv::receber::assinanteCredor(db(), r.cdPessoa, nomeCliente);
@@ -392,7 +394,7 @@ void TfrmRecibo::registraEvento(const QString& acao, const QString& cliente, con
 {
     const QString evento = (acao + cliente + QString::fromUtf8(" Referente à ") + MemoReferente->toPlainText())
                                .left(200);
-    GravaEvento(evento, lancamento, QStringLiteral("25"), Currency::deTexto(EdtValor->text()));
+    GravaEvento(evento, lancamento, QStringLiteral("25"), valorDoCampo(EdtValor));
 }
 
 void TfrmRecibo::ImprimeTexto(const QString& numero, const QString& sentenca, const QString& observacao,
@@ -402,7 +404,7 @@ void TfrmRecibo::ImprimeTexto(const QString& numero, const QString& sentenca, co
     t.cabecalho = CabecalhoCupom();
     t.numero = numero;
     t.data = zv::db::Relogio::dataExecucao().toString(QStringLiteral("dd/MM/yyyy"));
-    t.valor = Currency::deTexto(EdtValor->text());
+    t.valor = valorDoCampo(EdtValor);
     t.sentenca = sentenca;
     t.observacao = observacao;
     t.pagamentos = pagamentos;

@@ -58,6 +58,54 @@ protected:
     }
 };
 
+// The amount typed as a person types it (keys, Tab, then "Imprimir"): amounts of ten digits are
+// shown, stored and printed with every cent; a malformed amount is refused naming its box and no
+// receipt is stored.
+TEST_F(TelaRecibo, ValorDigitadoInteiroOuRecusado)
+{
+    TfrmRecibo* t = abre();
+    ASSERT_TRUE(t);
+    escolhe(t->CbxNome, u("CLIENTE Y | 21"));
+    t->MemoReferente->setPlainText(u("Aluguel de sala"));
+    const QString recusa = u("\"250,,00\" não é um valor válido no campo \"Valor R$\". Digite o valor com vírgula nos "
+                             "centavos, por exemplo 1.234,56.");
+    const struct {
+        const char* digitado;
+        const char* mostrado;
+        bool recusado;
+    } casos[] = {{"1234567890,12", "1.234.567.890,12", false},
+                 {"999999999,99", "999.999.999,99", false},
+                 {"250,,00", "250,,00", true},
+                 {"1.234,5", "1.234,50", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens().limpa();
+        const int antes = um(u("SELECT COUNT(*) FROM Recibo")).toInt();
+        // Back at the screen after the preview of the last one.
+        QApplication::setActiveWindow(t->window());
+        t->EdtValor->setFocus(Qt::TabFocusReason);
+        t->EdtValor->selectAll();
+        digita(t->EdtValor, u(c.digitado));
+        tecla(t->EdtValor, Qt::Key_Tab);
+        processa();
+        EXPECT_EQ(t->EdtValor->text(), u(c.mostrado));
+        if (c.recusado) {
+            EXPECT_EQ(mensagens().ultimo(), recusa);
+            EXPECT_EQ(QApplication::focusWidget(), t->EdtValor);
+            t->btnImprimir->click();
+            EXPECT_EQ(mensagens().ultimo(), recusa);
+            EXPECT_EQ(um(u("SELECT COUNT(*) FROM Recibo")).toInt(), antes);
+            continue;
+        }
+        mensagens().responde({true});
+        const auto m = imprime(t, {});
+        ASSERT_TRUE(m) << mensagens().textos().join(u("; ")).toStdString();
+        EXPECT_EQ(m->textosDe(u("QRLblValor")), QStringList{u("R$ ") + u(c.mostrado)});
+        EXPECT_EQ(zv::Currency::deVariant(um(u("SELECT vlValor FROM Recibo ORDER BY nrRecibo DESC LIMIT 1"))),
+                  zv::Currency::deTexto(u(c.mostrado)));
+    }
+}
+
 // The screen from its menu item: issue mode with the store as signer and today's date; a free
 // receipt for CLIENTE Y is stored, previewed with the legal name and the reference, and logged.
 TEST_F(TelaRecibo, EmissaoPeloMenu)

@@ -260,9 +260,21 @@ void TFrmMoCaixa::aoSair(QWidget* campo, std::function<void()> acao)
     m_saidas.insert(campo, std::move(acao));
 }
 
-void TFrmMoCaixa::EdtDinheiroExit() { EdtDinheiro->setText(zv::recebimento::NormalizaValorCampo(EdtDinheiro->text())); }
-void TFrmMoCaixa::EdtChequeVExit() { EdtChequeV->setText(zv::recebimento::NormalizaValorCampo(EdtChequeV->text())); }
-void TFrmMoCaixa::EdtChequePExit() { EdtChequeP->setText(zv::recebimento::NormalizaValorCampo(EdtChequeP->text())); }
+void TFrmMoCaixa::EdtDinheiroExit()
+{
+    if (ConfereValorCampo(EdtDinheiro))
+        EdtDinheiro->setText(zv::recebimento::NormalizaValorCampo(EdtDinheiro->text()));
+}
+void TFrmMoCaixa::EdtChequeVExit()
+{
+    if (ConfereValorCampo(EdtChequeV))
+        EdtChequeV->setText(zv::recebimento::NormalizaValorCampo(EdtChequeV->text()));
+}
+void TFrmMoCaixa::EdtChequePExit()
+{
+    if (ConfereValorCampo(EdtChequeP))
+        EdtChequeP->setText(zv::recebimento::NormalizaValorCampo(EdtChequeP->text()));
+}
 
 void TFrmMoCaixa::CbxPessoaChange()
 {

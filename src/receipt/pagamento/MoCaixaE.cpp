@@ -501,8 +501,8 @@ void TFrmMovCaixaE::EdtChequeVExit()
 
 void TFrmMovCaixaE::EdtCreditoExit()
 {
-    if (EdtCredito->text().trimmed().isEmpty())
-        EdtCredito->setText(QStringLiteral("0"));
+    if (!ConfereValorCampo(EdtCredito))
+        return;
     EdtCredito->setText(NormalizaValorCampo(EdtCredito->text()));
     const zv::Currency credito = ValorCampo(EdtCredito->text());
     if (credito > zv::Currency()) {
@@ -521,7 +521,10 @@ void TFrmMovCaixaE::EdtCreditoExit()
 
 void TFrmMovCaixaE::EdtPixExit()
 {
-    EdtPix->setText(TextoValor(ValorCampo(EdtPix->text())));
+    // Not an amount: refused naming the field and kept as typed, never read as zero.
+    if (!ConfereValorCampo(EdtPix))
+        return;
+    EdtPix->setText(NormalizaValorCampo(EdtPix->text()));
     PreencheStGrid();
 }
 

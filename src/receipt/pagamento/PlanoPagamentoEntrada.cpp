@@ -1,6 +1,6 @@
 #include "receipt/pagamento/PlanoPagamentoEntrada.h"
 
-#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 
 namespace zv::recebimento {
 
@@ -16,17 +16,14 @@ QString NormalizaValorCampo(const QString& texto)
     const QString t = texto.trimmed();
     if (t.isEmpty())
         return QStringLiteral("0,00");
-    const std::optional<double> v = zv::leNumeroTexto(t);
-    if (!v)
-        throw zv::Erro(QStringLiteral("'%1' não é um valor válido.").arg(t));
-    // Two decimals from the typed digits (no binary noise, no limit of significant digits).
-    return TextoValor(zv::Currency::arredondaCasas(*v, 2));
+    return TextoValor(ValorCampo(t));
 }
 
 zv::Currency ValorCampo(const QString& texto)
 {
-    const std::optional<double> v = zv::leNumeroTexto(texto.trimmed());
-    return v ? zv::Currency::arredondaCasas(*v, 2) : zv::Currency();
+    // The one reader of typed numbers; two decimals from the typed digits (no binary noise, no
+    // limit of significant digits), half away from zero.
+    return zv::Currency::arredondaCasas(zv::numeroDigitado(texto, {}, {-1, true}), 2);
 }
 
 QString LetraParcela(int k)

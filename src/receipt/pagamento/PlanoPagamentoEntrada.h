@@ -16,7 +16,8 @@ namespace zv::recebimento {
 // ("12" → "12,00", "3,5" → "3,50", "1234567,891" → "1.234.567,89"). A text that is not a number
 // raises zv::Erro (the field keeps its text).
 QString NormalizaValorCampo(const QString& texto);
-// An amount field's value (an empty or unreadable text counts as zero), to two decimals.
+// An amount field's value to two decimals, read by the one reader of typed numbers
+// (zv::numeroDigitado): an empty text counts as zero, a malformed one is refused (zv::Erro).
 zv::Currency ValorCampo(const QString& texto);
 // Money as the payment forms write it: "#,##0.00" with a decimal comma ("1.234,50", "-0,01").
 QString TextoValor(zv::Currency v);

@@ -4,6 +4,7 @@
 
 #include "domain/produtos/NEGProduto.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -169,6 +170,13 @@ void PaginaItem::montaPainelItem()
     g->addWidget(new QLabel(QStringLiteral("Custo final A"), p), 6, 11);
     g->addWidget(t.lblCustoFinal_A, 7, 11);
     g->setColumnStretch(12, 1);
+    // The package's and the unit's purchase prices and the quantities of the note, as long as the
+    // item's columns keep them, shown whole.
+    ligaNumeroAColuna(t.EdtPrecoEmbalagem, TipoNumero::Preco, QStringLiteral("IteLcto"), QStringLiteral("CONV_PRECO_EMB"));
+    ligaNumeroAColuna(t.EdtPCompra, TipoNumero::Preco, QStringLiteral("IteLcto"), QStringLiteral("vlUnitario"));
+    ligaNumeroAColuna(t.EdtQtdNota, TipoNumero::Quantidade, QStringLiteral("IteLcto"), QStringLiteral("CONV_QTD"));
+    ligaNumeroAColuna(t.EdtQtdEmbalagem, TipoNumero::Quantidade, QStringLiteral("IteLcto"),
+                      QStringLiteral("CONV_CADA_EMBALAGEM"));
     MarcaObrigatorio(t.EdtPCompra);
     MarcaObrigatorio(t.EdtPVenda);
     MarcaObrigatorio(t.EdtPVenda_A);

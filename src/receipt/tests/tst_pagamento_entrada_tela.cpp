@@ -398,7 +398,13 @@ TEST_F(PagamentoEntradaTela, ListasEFinanceiroDoFormulario)
 
     f->EdtParcelas->setText(QStringLiteral("3"));
     f->EdtParcelasExit();
+    // Not an amount: refused naming the field and kept as typed, never read as zero.
     f->EdtPix->setText(QStringLiteral("abc"));
+    f->EdtPixExit();
+    EXPECT_EQ(f->EdtPix->text(), QStringLiteral("abc"));
+    EXPECT_TRUE(mensagens().textos().join(QLatin1Char('|')).contains(QStringLiteral("\"abc\" não é um valor válido")))
+        << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    f->EdtPix->clear();
     f->EdtPixExit();
     EXPECT_EQ(f->EdtPix->text(), QStringLiteral("0,00"));
     const TEntrada nota = tela->getEntrada();
@@ -520,9 +526,14 @@ TEST_F(FormularioCaixa, ControlesESaidasDosValores)
     f->EdtChequeP->setText(QStringLiteral("12.345.678,99"));
     EXPECT_EQ(zv::recebimento::ValorCampo(f->EdtChequeP->text()), zv::Currency::deTexto(QStringLiteral("12.345.678,99")));
 
+    // Not an amount: refused naming the field and kept as typed; the user corrects it.
+    mensagens().limpa();
     f->EdtChequeV->setText(QStringLiteral(","));
-    EXPECT_THROW(f->EdtChequeVExit(), zv::Erro);
+    f->EdtChequeVExit();
     EXPECT_EQ(f->EdtChequeV->text(), QStringLiteral(","));
+    EXPECT_TRUE(mensagens().textos().join(QLatin1Char('|')).contains(QStringLiteral("\",\" não é um valor válido")))
+        << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    f->EdtChequeV->setText(QStringLiteral("0,00"));
 
     f->EdtChequeP->setEnabled(true);
     f->EdtChequeP->clear();

@@ -2,6 +2,7 @@
 // supplier, its search modes with bound values, and the item taken into the receipt's panel.
 #include "EntradaTelaTeste.h"
 #include "Tela.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/db/Consulta.h"
 #include "receipt/pedidos/ConsultaPedido.h"
@@ -14,9 +15,26 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSqlQueryModel>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTableView>
 
 using namespace zv::recebimento;
+
+namespace {
+
+// The box shows its whole text: the text is no wider than the room the box gives it.
+bool mostraInteiro(const QLineEdit* e)
+{
+    QStyleOptionFrame o;
+    o.initFrom(e);
+    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+    const QRect area = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins());
+    // A line edit keeps two pixels clear on each side of its text.
+    return QFontMetrics(e->font()).horizontalAdvance(e->text()) <= area.width() - 4;
+}
+
+} // namespace
 
 class ConsultaPedidoTeste : public zv::teste::EntradaTelaTeste {
 protected:
@@ -193,4 +211,54 @@ TEST_F(ConsultaPedidoTeste, F7ContaAListaInteira)
     EXPECT_EQ(c->LblListados->text(), QStringLiteral("Listados--> 304"));
     c->EdtConsultaKeyDown(Qt::Key_Escape);
     zv::teste::processa();
+}
+
+// An order line of tens of millions: F7 takes its outstanding quantity with every decimal it has
+// (12345678,375 at two configured quantity decimals, never cut by the box), and the package's and
+// the unit's prices typed as a person types them show whole at five price decimals.
+TEST_F(ConsultaPedidoTeste, F7TomaQuantidadeEPrecoInteiros)
+{
+    produto(77, "CHAPA GRANDE");
+    sql(QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, dsFlag) VALUES (704, 10, 'N')"));
+    zv::teste::insere(db(), QStringLiteral("ItePedComp"),
+                      {{QStringLiteral("nrLancto"), 704}, {QStringLiteral("cdIteLcto"), 1}, {QStringLiteral("cdProduto"), 77},
+                       {QStringLiteral("nrQtd"), 12345678.375}, {QStringLiteral("nrQtdChegada"), 0.0},
+                       {QStringLiteral("vlUnitario"), 12345678.99}, {QStringLiteral("nrIpi"), 0.0}, {QStringLiteral("nrIcms"), 0.0},
+                       {QStringLiteral("nrFrete"), 0.0}});
+    EstadoLogin().CasasQtd = 2;
+    EstadoLogin().CasasPreco = 5;
+    registraTela(QStringLiteral("TFrmCdConsultaPedido"), [](QWidget* pai) { return new TFrmCdConsultaPedido(pai); });
+    abre();
+    tela->resize(1200, 760);
+    tela->show();
+    QApplication::setActiveWindow(tela.get());
+    zv::teste::acha<QAction>(tela.get(), QStringLiteral("Localizapedidosdecompra1"))->trigger();
+    QPointer<TFrmCdConsultaPedido> c;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* achada = qobject_cast<TFrmCdConsultaPedido*>(w); achada && achada->isVisible())
+            c = achada;
+    ASSERT_NE(c, nullptr);
+    c->botoesModo->button(1)->click();
+    c->edtConsulta->setText(QStringLiteral("CHAPA"));
+    ASSERT_EQ(c->ADOQryConsulta->rowCount(), 1);
+    c->DBGrid1->setCurrentIndex(c->ADOQryConsulta->index(0, 0));
+    c->EdtConsultaKeyDown(Qt::Key_Return);
+    zv::teste::processa();
+    EXPECT_EQ(tela->EdtQtd->text(), QStringLiteral("12345678,375"));
+    EXPECT_EQ(tela->EdtQtdNota->text(), QStringLiteral("12345678,375"));
+    EXPECT_DOUBLE_EQ(numeroDoCampo(tela->EdtQtd), 12345678.375);
+
+    QApplication::setActiveWindow(tela.get());
+    for (QLineEdit* e : {tela->EdtPrecoEmbalagem, tela->EdtPCompra}) {
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        zv::teste::digita(e, QStringLiteral("12345678,99"));
+        zv::teste::tecla(e, Qt::Key_Tab);
+        zv::teste::processa();
+    }
+    for (QLineEdit* e : {tela->EdtPrecoEmbalagem, tela->EdtPCompra}) {
+        EXPECT_DOUBLE_EQ(numeroDoCampo(e), 12345678.99) << e->objectName().toStdString();
+        EXPECT_TRUE(mostraInteiro(e)) << e->objectName().toStdString() << " " << e->text().toStdString();
+    }
+    zv::teste::foto(tela.get(), QStringLiteral("entrada_precos_inteiros.png"));
 }

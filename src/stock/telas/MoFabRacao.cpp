@@ -1,5 +1,6 @@
 #include "stock/telas/MoFabRacao.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
@@ -75,10 +76,10 @@ TFrmFabRacao::TFrmFabRacao(QWidget* parent)
     EdtCdProduto->setMaxLength(10);
     AplicaFiltro(EdtCdProduto, Filtro::SoDigito);
     EdtQtdProducao = campoFabRacao(this, "EdtQtdProducao", QStringLiteral("0,000"), QStringLiteral("Quantidade fabricada."));
-    EdtQtdProducao->setMaxLength(10);
-    AplicaFiltro(EdtQtdProducao, Filtro::SoNumero);
     edtQtdRendimento = campoFabRacao(this, "edtQtdRendimento", QStringLiteral("0,000"), QStringLiteral("Quantidade produzida após a fabricação."));
-    AplicaFiltro(edtQtdRendimento, Filtro::SoNumero);
+    // Quantities as the launch's items keep them, with every decimal they have.
+    for (QLineEdit* e : {EdtQtdProducao, edtQtdRendimento})
+        ligaNumeroAColuna(e, TipoNumero::Quantidade, QStringLiteral("IteLcto"), QStringLiteral("nrQtd"));
     edtUnidade = campoFabRacao(this, "edtUnidade", QString(), QString());
     edtUnidade->setReadOnly(true);
     EdtLancto = campoFabRacao(this, "EdtLancto", QString(), QStringLiteral("Número do lançameto (Este campo é automático)"));

@@ -1,6 +1,7 @@
 #include "stock/telas/MoIndustrializacao.h"
 #include "platform/db/CopiaRegistro.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/CasasDecimais.h"
@@ -102,14 +103,14 @@ TFrmIndustrializacao::TFrmIndustrializacao(QWidget* parent)
     CbxMateriaPrima->setToolTip(QStringLiteral("Matéria prima / embalagem usada na produção."));
     CbxMateriaPrima->setMinimumWidth(300);
     EdtQtdMP = campo(this, "EdtQtdMP", QStringLiteral("0,000"), QStringLiteral("Quantidade utilizada."));
-    AplicaFiltro(EdtQtdMP, Filtro::SoNumero);
+    ligaNumeroAColuna(EdtQtdMP, TipoNumero::Quantidade, QStringLiteral("IteLcto"), QStringLiteral("nrQtd"));
     edtCdAcabado = campo(this, "edtCdAcabado", QString());
     AplicaFiltro(edtCdAcabado, Filtro::SoDigito);
     cbxAcabado = new QComboBox(this);
     cbxAcabado->setObjectName(QStringLiteral("cbxAcabado"));
     cbxAcabado->setToolTip(QStringLiteral("Produto acabado."));
     edtQtdPA = campo(this, "edtQtdPA", QStringLiteral("0,000"), QStringLiteral("Quantidade produzida."));
-    AplicaFiltro(edtQtdPA, Filtro::SoNumero);
+    ligaNumeroAColuna(edtQtdPA, TipoNumero::Quantidade, QStringLiteral("IteLcto"), QStringLiteral("nrQtd"));
     gm->addWidget(RotuloTela(QStringLiteral("Matéria prima | Código | Unidade"), this), 0, 1);
     gm->addWidget(EdtCdMateriaPrima, 1, 0);
     gm->addWidget(CbxMateriaPrima, 1, 1);

@@ -5,6 +5,7 @@
 
 #include "aftersale/entregas/RelEntrega.h"
 #include "aftersale/entregas/RelItensEntregues.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/data/LogEventos.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
@@ -54,7 +55,7 @@ void PaginaDadosEntrega::monta()
     tela.cbxDescricao->setCurrentIndex(-1);
     tela.EdtQtd = new QLineEdit(this);
     tela.EdtQtd->setObjectName(QStringLiteral("EdtQtd"));
-    AplicaFiltro(tela.EdtQtd, Filtro::SoNumero);
+    ligaNumeroAColuna(tela.EdtQtd, TipoNumero::Quantidade, QStringLiteral("Item_Entrega"), QStringLiteral("NrQtd"));
     tela.LblFalta = new QLabel(this);
     tela.LblFalta->setObjectName(QStringLiteral("LblFalta"));
     tela.BtnEntregarTudo = new QPushButton(QStringLiteral("Entregar Tudo"), this);
@@ -80,7 +81,9 @@ void PaginaDadosEntrega::monta()
     ld->addLayout(cabecalho, 0, 0, 1, 7);
     ld->addWidget(new QLabel(QStringLiteral("Código"), this), 1, 0);
     ld->addWidget(tela.EdtCodigo, 2, 0);
-    ld->addWidget(new QLabel(QStringLiteral("Quantidade"), this), 1, 1);
+    auto* rotuloQtd = new QLabel(QStringLiteral("Quantidade"), this);
+    rotuloQtd->setBuddy(tela.EdtQtd);
+    ld->addWidget(rotuloQtd, 1, 1);
     ld->addWidget(tela.EdtQtd, 2, 1);
     ld->addWidget(new QLabel(QStringLiteral("F. Entregar"), this), 1, 2);
     ld->addWidget(tela.LblFalta, 2, 2);

@@ -4,6 +4,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/ui/Guarda.h"
 
 #include <QEvent>
@@ -66,15 +67,7 @@ void aparaAoSair(QLineEdit* campo)
     });
 }
 
-double numeroDe(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const double v = QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(t, &ok);
-    return ok ? v : 0;
-}
+double numeroDe(const QString& texto) { return zv::numeroDigitado(texto, {}); }
 
 QString duasCasas(double valor) { return zv::formataNumero(valor, 2, false); }
 
@@ -82,7 +75,7 @@ void campoValor(QLineEdit* campo, std::function<void()> depois)
 {
     AplicaFiltro(campo, Filtro::SoNumero);
     aoSair(campo, [campo, depois] {
-        if (campo->isReadOnly())
+        if (campo->isReadOnly() || !ConfereValorCampo(campo))
             return;
         campo->setText(duasCasas(numeroDe(campo->text())));
         if (depois)

@@ -20,12 +20,13 @@ void aparaAoSair(QLineEdit* campo);
 // A text edit named `nome` taking at most `tamanho` characters (0: no limit).
 QLineEdit* campoTexto(QWidget* pai, const char* nome, int tamanho);
 
-// A percentage or factor as typed ("1,5", "-2", "10,25"); empty or unreadable text reads as 0.
+// A percentage or factor as typed ("1,5", "-2", "10,25"), read by the one reader of typed numbers
+// (zv::numeroDigitado); an empty text reads as 0, a malformed one is refused (zv::Erro).
 double numeroDe(const QString& texto);
 // Two decimals with the decimal comma and no thousands separator ("0.00" format): 2 → "2,00".
 QString duasCasas(double valor);
-// A value field: the numeric key filter, and on leaving it the text is rewritten with two decimals
-// (an empty text becomes "0,00"). `depois` runs after the rewrite.
+// A value field: the numeric key filter, and on leaving it a malformed text is refused naming the
+// field (ConfereValorCampo), any other rewritten with two decimals (an empty text becomes "0,00"). `depois` runs after the rewrite.
 void campoValor(QLineEdit* campo, std::function<void()> depois = {});
 
 // Whether the installation (the configured company identity, Campo_19) is one of those listed in

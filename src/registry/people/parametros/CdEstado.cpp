@@ -2,6 +2,7 @@
 
 #include "domain/pessoas/DAOEstado.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/parametros/RelEstado.h"
@@ -25,8 +26,6 @@
 #include <QVBoxLayout>
 
 using zv::cadastros::campoTexto;
-using zv::cadastros::duasCasas;
-using zv::cadastros::numeroDe;
 using zv::db::Consulta;
 
 TFrmCdEstado::TFrmCdEstado(QWidget* parent)
@@ -69,6 +68,15 @@ TFrmCdEstado::TFrmCdEstado(QWidget* parent)
             e->setMaximumWidth(90);
     }
     EdtMVA7->setMaximumWidth(90);
+    // Rates with the two decimals they are shown with; five characters, as the screen has always
+    // taken them, but the MVA.
+    const std::pair<QLineEdit*, const char*> colunasTaxas[] = {
+        {EdtIcms, "nrIcms"}, {EdtICMSRevenda, "Icms_Revenda"}, {EdtIss, "nrIss"}, {edtFCP, "aliqCombatePobreza"},
+        {EdtMVA7, "nrMVA"}, {EdtPis, "nrPis"}, {EdtCofins, "nrConfins"}, {EdtRenda, "nrImpRenda"},
+        {EdtSocial, "nrContSocial"}, {EdtSimples, "nrSimples"}, {EdtIpi, "nrIpi"}};
+    for (const auto& [campo, coluna] : colunasTaxas)
+        ligaNumeroAColuna(campo, TipoNumero::Taxa, QStringLiteral("Estado"), QString::fromLatin1(coluna), 2,
+                          campo == EdtMVA7 ? 0 : 5);
     for (QLineEdit* e : {EdtPis, EdtCofins, EdtRenda, EdtSocial, EdtSimples, EdtIpi})
         e->setVisible(false);
 
@@ -200,7 +208,7 @@ void TFrmCdEstado::CarregaCampos()
         {EdtMVA7, "nrMVA"}, {EdtPis, "PIS"}, {EdtCofins, "COFINS"}, {EdtRenda, "ImpRenda"}, {EdtSocial, "ContSocial"},
         {EdtSimples, "Simples"}, {EdtIpi, "IPI"}};
     for (const auto& [campo, coluna] : colunas)
-        campo->setText(duasCasas(valorAtual(QString::fromLatin1(coluna)).toDouble()));
+        mostraNumero(campo, valorAtual(QString::fromLatin1(coluna)).toDouble());
     EdtIESubstituto->setText(valorAtual(QStringLiteral("dsInscriEstadContribSubstituto")).toString());
     EdtSigla->setEnabled(false);
     m_carregado = {};
@@ -212,17 +220,17 @@ void TFrmCdEstado::CarregaCampos()
 QVariantMap TFrmCdEstado::estadoDaTela() const
 {
     return {{QStringLiteral("nmEstado"), EdtEstado->text().trimmed()},
-            {QStringLiteral("nrIcms"), numeroDe(EdtIcms->text())},
-            {QStringLiteral("nrConfins"), numeroDe(EdtCofins->text())},
-            {QStringLiteral("nrPis"), numeroDe(EdtPis->text())},
-            {QStringLiteral("nrImpRenda"), numeroDe(EdtRenda->text())},
-            {QStringLiteral("nrContSocial"), numeroDe(EdtSocial->text())},
-            {QStringLiteral("nrSimples"), numeroDe(EdtSimples->text())},
-            {QStringLiteral("nrIss"), numeroDe(EdtIss->text())},
-            {QStringLiteral("nrIpi"), numeroDe(EdtIpi->text())},
-            {QStringLiteral("Icms_Revenda"), numeroDe(EdtICMSRevenda->text())},
-            {QStringLiteral("nrMVA"), numeroDe(EdtMVA7->text())},
-            {QStringLiteral("aliqCombatePobreza"), numeroDe(edtFCP->text())},
+            {QStringLiteral("nrIcms"), numeroDoCampo(EdtIcms)},
+            {QStringLiteral("nrConfins"), numeroDoCampo(EdtCofins)},
+            {QStringLiteral("nrPis"), numeroDoCampo(EdtPis)},
+            {QStringLiteral("nrImpRenda"), numeroDoCampo(EdtRenda)},
+            {QStringLiteral("nrContSocial"), numeroDoCampo(EdtSocial)},
+            {QStringLiteral("nrSimples"), numeroDoCampo(EdtSimples)},
+            {QStringLiteral("nrIss"), numeroDoCampo(EdtIss)},
+            {QStringLiteral("nrIpi"), numeroDoCampo(EdtIpi)},
+            {QStringLiteral("Icms_Revenda"), numeroDoCampo(EdtICMSRevenda)},
+            {QStringLiteral("nrMVA"), numeroDoCampo(EdtMVA7)},
+            {QStringLiteral("aliqCombatePobreza"), numeroDoCampo(edtFCP)},
             {QStringLiteral("dsInscriEstadContribSubstituto"), EdtIESubstituto->text()}};
 }
 
@@ -243,7 +251,7 @@ void TFrmCdEstado::NovoRegistro()
 
 void TFrmCdEstado::edtFCPExit()
 {
-    if (numeroDe(edtFCP->text()) > 2) {
+    if (numeroDoCampo(edtFCP) > 2) {
         zv::mensagens().avisa(QStringLiteral("A alíquota do Fundo de Combate a Pobreza não pode exceder os 2%."));
         edtFCP->setFocus();
     }
@@ -264,6 +272,9 @@ void TFrmCdEstado::BtnMdSalvarClick()
 
 QVariant TFrmCdEstado::Salva()
 {
+    for (QLineEdit* e : taxas())
+        if (!ConfereValorCampo(e))
+            return {};
     const QString uf = EdtSigla->text().trimmed();
     const auto valores = [&] {
         QVariantMap v = estadoDaTela();

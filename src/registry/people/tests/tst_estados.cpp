@@ -175,6 +175,58 @@ TEST_F(Estados, FundoDeCombateAPobrezaAteDoisPorCento)
     }
 }
 
+// A rate is typed as a person types it (keys, Tab, then Salvar) and never read as thousands: "2,501",
+// also with a point typed after it, is refused naming the field and the save writes nothing (no
+// FCP of 2501); a rate within its two decimals is shown, stored and read back as typed.
+TEST_F(Estados, TaxaDigitadaNuncaViraMilhar)
+{
+    TFrmCdEstado* t = abreEstados();
+    ASSERT_NE(t, nullptr);
+    const QString campo = QStringLiteral(" no campo \"Alíquota do Fundo de Combate a Pobreza (%)\". ");
+    const QString casas = QStringLiteral("\"2,501\" não é um valor válido") + campo + QStringLiteral("Digite o valor com no máximo 2 casas decimais.");
+    const QString malformado = QStringLiteral("\"250,,\" não é um valor válido") + campo +
+                               QStringLiteral("Digite o valor com vírgula antes dos decimais, sem pontos, por exemplo 2,50.");
+    const struct {
+        const char* sigla;
+        const char* digitado;
+        const char* mostrado;
+        QString recusa;
+        double gravado;
+    } casos[] = {{"RA", "2,501", "2,501", casas, 0},
+                 {"RB", "2,501.", "2,501", casas, 0},
+                 {"RC", "250,,00", "250,,", malformado, 0},
+                 {"RD", "1.5", "1,50", {}, 1.5},
+                 {"RE", "99,99", "99,99", {}, 99.99}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens().limpa();
+        botao(t, "BtnMdNovo");
+        digita(t->EdtSigla, QString::fromLatin1(c.sigla));
+        digita(t->EdtEstado, QStringLiteral("Teste"));
+        t->edtFCP->setFocus(Qt::TabFocusReason);
+        t->edtFCP->selectAll();
+        digita(t->edtFCP, QString::fromLatin1(c.digitado));
+        tecla(t->edtFCP, Qt::Key_Tab);
+        processa();
+        EXPECT_EQ(t->edtFCP->text(), QString::fromLatin1(c.mostrado));
+        botao(t, "BtnMdSalvar");
+        const QVariant gravado = um(QStringLiteral("SELECT aliqCombatePobreza FROM Estado WHERE dsUf = :uf"),
+                                    {{"uf", QString::fromLatin1(c.sigla)}});
+        if (!c.recusa.isEmpty()) {
+            EXPECT_EQ(mensagens().ultimo(), c.recusa);
+            EXPECT_EQ(QApplication::focusWidget(), t->edtFCP);
+            EXPECT_FALSE(gravado.isValid()) << gravado.toDouble();
+            botao(t, "BtnMdCancelar");
+        } else {
+            EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Inclusão Ok!"));
+            EXPECT_DOUBLE_EQ(gravado.toDouble(), c.gravado);
+            ASSERT_TRUE(t->LocalizaConsulta(QStringLiteral("Sigla"), QString::fromLatin1(c.sigla)));
+            EXPECT_EQ(t->edtFCP->text(), QString::fromLatin1(c.mostrado));
+        }
+    }
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Estado WHERE aliqCombatePobreza > 100")).toInt(), 0);
+}
+
 TEST_F(Estados, ListaFiltraExcluiEImprime)
 {
     TFrmCdEstado* t = abreEstados();

@@ -1,5 +1,6 @@
 #include "sales/pagamento/dialogos/DialogoValor.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/ui/Guarda.h"
@@ -41,7 +42,8 @@ TDialogoValorPagamento::TDialogoValorPagamento(QWidget* pai, const char* nome, c
     edtValor->setObjectName(QStringLiteral("edtValor"));
     edtValor->setAlignment(Qt::AlignRight);
     rotulo->setBuddy(edtValor);
-    AplicaFiltro(edtValor, Filtro::SoNumero);
+    // The amount of a means of payment, as the cash rows keep it.
+    ligaNumeroAColuna(edtValor, TipoNumero::Valor, QStringLiteral("Caixa"), QStringLiteral("vlValor"));
     formataAoSair(edtValor);
     corpo->addWidget(rotulo, 0, 0);
     corpo->addWidget(edtValor, 1, 0);
@@ -122,7 +124,11 @@ void TDialogoValorPagamento::formataAoSair(QLineEdit* campo) { campo->installEve
 
 void TDialogoValorPagamento::saiuDoCampo(QLineEdit* campo)
 {
-    campo->setText(textoValorPagamento(valorDigitado(campo->text()).value_or(zv::Currency())));
+    // A text that is not an amount is refused naming the field and stays as typed, never shown as zero.
+    if (!ConfereValorCampo(campo))
+        return;
+    if (const auto v = valorDigitado(campo->text()))
+        campo->setText(textoValorPagamento(*v));
 }
 
 bool TDialogoValorPagamento::eventFilter(QObject* alvo, QEvent* e)
