@@ -524,6 +524,7 @@ TEST_F(TelaMovConta, ValorDigitadoGravadoInteiroOuRecusado)
         SCOPED_TRACE(c.digitado);
         mensagens().limpa();
         const QStringList antes = movimentos();
+        t->EdtDocumento->setText(QStringLiteral("DEP1"));
         t->EdtHistorico->setText(QStringLiteral("Depósito"));
         t->EdtValor->setFocus(Qt::TabFocusReason);
         t->EdtValor->selectAll();
@@ -539,7 +540,7 @@ TEST_F(TelaMovConta, ValorDigitadoGravadoInteiroOuRecusado)
             EXPECT_EQ(QApplication::focusWidget(), t->EdtValor);
             EXPECT_EQ(movimentos(), antes);
         } else {
-            EXPECT_TRUE(mensagens().contem(QStringLiteral("Inclusão Ok!")));
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Inclusão Ok!"))) << mensagens().textos().join(" / ").toStdString();
             ASSERT_EQ(movimentos().size(), antes.size() + 1);
             EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM MovConta WHERE cdlancto = %1").arg(antes.size() + 1))),
                       Currency::deTexto(QString::fromLatin1(c.mostrado)));

@@ -611,7 +611,7 @@ TEST_F(ChequeDialogo, ValorDigitadoGravadoInteiroOuRecusado)
                 EXPECT_EQ(d->grdCheque->rowCount(), linhas);
             } else {
                 EXPECT_EQ(d->grdCheque->rowCount(), linhas + 1);
-                EXPECT_EQ(d->grdCheque->item(1, ColValor)->text(), QString::fromLatin1(c.listado));
+                EXPECT_EQ(d->grade().celula(0, ColValor), QString::fromLatin1(c.listado));
             }
         }
         zv::teste::clica(d->BtnConfirmar);

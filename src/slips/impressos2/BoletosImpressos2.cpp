@@ -204,10 +204,11 @@ void TFrmBoletosImpressos2::montaSacado()
     limitaAColuna(edtNumDoc, QStringLiteral("Boleto"), QStringLiteral("NumDocumento"));
     edtValor = campoImpressos2(gbBoleto, "edtValor");
     edtValor->setAlignment(Qt::AlignRight);
-    ligaNumeroAColuna(edtValor, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("Valor"));
+    // Up to "99.999.999,99": the most a slip's bar code carries.
+    ligaNumeroAColuna(edtValor, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("Valor"), -1, 13);
     edtDesconto = campoImpressos2(gbBoleto, "edtDesconto");
     edtDesconto->setAlignment(Qt::AlignRight);
-    ligaNumeroAColuna(edtDesconto, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("vlDesconto"));
+    ligaNumeroAColuna(edtDesconto, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("vlDesconto"), -1, 13);
     Lblqtdnrdoc = RotuloCampo(gbBoleto, "Lblqtdnrdoc", QStringLiteral("0"));
     auto* gb = new QGridLayout(gbBoleto);
     gb->addWidget(RotuloCampo(gbBoleto, "lblDtDocumento", QStringLiteral("Data Documento"), DtDocumento), 0, 0);

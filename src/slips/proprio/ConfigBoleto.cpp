@@ -119,7 +119,8 @@ void TfrmConfigBoleto::montaSacado()
     edtValor = campoConfig(p, "edtValor", true);
     edtValor->setMaximumWidth(110);
     edtValor->setAlignment(Qt::AlignRight);
-    ligaNumeroAColuna(edtValor, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("Valor"));
+    // Up to "99.999.999,99": the most a slip's bar code carries.
+    ligaNumeroAColuna(edtValor, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("Valor"), -1, 13);
     DtVencimento = campoData(p, "DtVencimento");
     DtVencimento->setEnabled(false);
     DtDocumento = campoData(p, "DtDocumento");

@@ -334,8 +334,8 @@ TEST_F(EmissaoProprio, SlipFromAListAnotherStationChangedIsRefusedByName)
     EXPECT_EQ(contador(), 123);
 }
 
-// The loose slip's amount as the user types it and leaves it: the largest one is shown, written
-// and read back whole; a malformed one is refused naming the field and nothing is printed or written.
+// The loose slip's amount as the user types it and leaves it: the largest a slip carries is shown,
+// written and read back whole; a malformed one is refused naming the field and nothing is printed or written.
 TEST_F(EmissaoProprio, ValorDoAvulsoDigitadoGravadoInteiroOuRecusado)
 {
     tresParcelas();
@@ -350,7 +350,7 @@ TEST_F(EmissaoProprio, ValorDoAvulsoDigitadoGravadoInteiroOuRecusado)
         const char* digitado;
         const char* mostrado;
         bool recusado;
-    } casos[] = {{"250,,00", "250,,00", true}, {"999999999,99", "999.999.999,99", false}};
+    } casos[] = {{"250,,00", "250,,00", true}, {"99999999,99", "99.999.999,99", false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
         mensagens().limpa();
