@@ -168,7 +168,6 @@ void TFrmPagar::montaDadosPagar()
         e->installEventFilter(this);
     MarcaObrigatorio(EdtCdCust);
     MarcaObrigatorio(edtvlTotalParcelas);
-    EdtCdCust->setMaxLength(4);
     EdtCdCredDeb->setFocusPolicy(Qt::StrongFocus);
     DesabilitaCamposNota();
 
