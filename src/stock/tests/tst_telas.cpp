@@ -402,11 +402,7 @@ TEST_F(TelasEstoque, ConsultaDeProdutosSemEscolhaNoInventario)
 // save by name with nothing written (the other station's step between the typing and Salvar).
 TEST_F(TelasEstoque, InventarioDigitadoGuardaOQueOutraEstacaoFez)
 {
-    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
-    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo, nrQtdContab, vlCompra, vlPreco, vlCustoMedio) "
-                       "VALUES (1, 'CAFE', 'CAFE', '01', 'S', 1, 2, 3, 2)"));
-    sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, dsPromocao) VALUES (1, 'N')"));
-    sql(QStringLiteral("INSERT INTO Inventario (ANO, dsFlag) VALUES (22024, 'N')"));
+    cafeNoInventario();
     const QString registro = QStringLiteral("o produto 1 no inventário de 022024");
     const QString ok = QStringLiteral("Inventario alterado com sucesso!");
     const struct {
@@ -465,11 +461,7 @@ TEST_F(TelasEstoque, InventarioDigitadoGuardaOQueOutraEstacaoFez)
 // no row added with 0.
 TEST_F(TelasEstoque, InventarioDigitadoInteiroOuRecusado)
 {
-    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
-    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo, nrQtdContab, vlCompra, vlPreco, vlCustoMedio) "
-                       "VALUES (1, 'CAFE', 'CAFE', '01', 'S', 1, 2, 3, 2)"));
-    sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, dsPromocao) VALUES (1, 'N')"));
-    sql(QStringLiteral("INSERT INTO Inventario (ANO, dsFlag) VALUES (22024, 'N')"));
+    cafeNoInventario();
     const struct {
         const char* caixa;
         const char* coluna;
