@@ -8,6 +8,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Mascara.h"
+#include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
@@ -167,7 +168,7 @@ void TFrmEntradaSintetico::FormCreate()
 bool TFrmEntradaSintetico::eventFilter(QObject* o, QEvent* e)
 {
     if (o == EdtDesconto && e->type() == QEvent::FocusOut)
-        EdtDescontoExit();
+        zv::protege(this, [this] { EdtDescontoExit(); });
     return TTelaMdi::eventFilter(o, e);
 }
 

@@ -260,7 +260,7 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
     });
     zv::aoSairDoCampo(EdtCodigo, [this] { zv::protege(this, [this] { EdtCodigoExit(); }); });
     for (QLineEdit* e : {EdtQuantidade, EdtCompra, EdtVenda})
-        zv::aoSairDoCampo(e, [e] { mostraNumero(e, numeroDoCampo(e)); });
+        zv::aoSairDoCampo(e, [this, e] { zv::protege(this, [e] { mostraNumero(e, numeroDoCampo(e)); }); });
     zv::aoSairDoCampo(EdtCustoMedio, [this] { zv::protege(this, [this] { EdtCustoMedioExit(); }); });
     connect(BtnAlterar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnAlterarClick(); }));
     connect(BtnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnSalvarClick(); }));

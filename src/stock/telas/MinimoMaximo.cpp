@@ -127,7 +127,7 @@ TFrmMinimoMaximo::TFrmMinimoMaximo(QWidget* parent)
         rotulo->setBuddy(e);
         lp->addWidget(rotulo);
         lp->addWidget(e);
-        zv::aoSairDoCampo(e, [e] { mostraNumero(e, numeroDoCampo(e)); });
+        zv::aoSairDoCampo(e, [this, e] { zv::protege(this, [e] { mostraNumero(e, numeroDoCampo(e)); }); });
     }
     auto* texto = new QLabel(QStringLiteral("Para calcular o estoque médio, será dividida a quantidade vendida do produto pelo parâmetro acima "
                                             "selecionado.  Como sugestão para calcular o estoque mínimo será acrescido o estoque médio de 25%, "
