@@ -310,10 +310,10 @@ void TFrmReform_Pedido::preencheListas()
             lista->addItem(q.valor(0).toString(), q.valor(1));
         lista->setCurrentIndex(-1);
     };
-    const QString clientes = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'T') ORDER BY zv_ordem(nmPessoa)");
+    const QString clientes = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'T') ORDER BY zv_ordem(nmPessoa), cdPessoa");
     enche(CmbConsulta, clientes);
     enche(CmbCliente, clientes);
-    enche(CmbVendedor, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa)"));
+    enche(CmbVendedor, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
 }
 
 void TFrmReform_Pedido::AjustaBotoes(int estado)
