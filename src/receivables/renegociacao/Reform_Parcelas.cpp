@@ -193,7 +193,8 @@ void TFrmReform_Parcelas::montaTela()
     auto edita = [g3](const char* nome, const QString& texto, int maximo) {
         auto* e = new QLineEdit(texto, g3);
         e->setObjectName(QString::fromLatin1(nome));
-        e->setMaxLength(maximo);
+        if (maximo > 0)
+            e->setMaxLength(maximo);
         return e;
     };
     Edit2 = edita("Edit2", QStringLiteral("1"), 2);
