@@ -96,6 +96,7 @@ TFrmAumento::TFrmAumento(QWidget* parent)
     auto* lp = new QVBoxLayout(caixaPercentual);
     EdtPorcentagem = new QLineEdit(QStringLiteral("0,00"), caixaPercentual);
     EdtPorcentagem->setObjectName(QStringLiteral("EdtPorcentagem"));
+    EdtPorcentagem->setAccessibleName(caixaPercentual->title()); // the name a refusal gives it
     // A percentage on the price, as a margin is; the ten characters the screen has always taken.
     ligaNumeroAColuna(EdtPorcentagem, TipoNumero::Taxa, QStringLiteral("Produto"), QStringLiteral("nrMargem"), 2, 10);
     EdtPorcentagem->installEventFilter(this);

@@ -71,7 +71,9 @@ TFrmResumo::TFrmResumo(QWidget* parent)
         return l;
     };
     auto linhaFigura = [](QGridLayout* l, int linha, const QString& rotulo, QLineEdit* e) {
-        l->addWidget(new QLabel(rotulo), linha, 0);
+        auto* legenda = new QLabel(rotulo);
+        legenda->setBuddy(e); // the figure's name in a refusal
+        l->addWidget(legenda, linha, 0);
         l->addWidget(e, linha, 1);
     };
 
@@ -238,7 +240,7 @@ void TFrmResumo::SpdImprimirClick()
         {"Edit5", Edit5},   {"Edit6", Edit6},   {"Edit18", Edit18}, {"Edit9", Edit9},   {"Edit10", Edit10}, {"Edit20", Edit20},
         {"Edit11", Edit11}, {"Edit12", Edit12}, {"Edit17", Edit17}, {"Edit13", Edit13}, {"Edit14", Edit14}, {"Edit21", Edit21}};
     for (const auto& [nome, campo] : figuras)
-        rel.defineFigura(QString::fromLatin1(nome), campo->text());
+        rel.defineFigura(QString::fromLatin1(nome), valorDoCampo(campo).formata(2));
     rel.Preview();
 }
 
