@@ -45,6 +45,15 @@ protected:
         precos_teste::produto(db(), 2, QStringLiteral("SABAO"), 5, 4, 0, 2);
         EstadoLogin().cdUsuario = QStringLiteral("9");
     }
+    // The rise's choice of the retail prices of group BEBIDAS.
+    static void varejoDeBebidas(TFrmAumento* t)
+    {
+        t->RgOpcao->setItemIndex(1);
+        t->RgOpcaoClick();
+        t->CbxGrupo->setCurrentIndex(t->CbxGrupo->findText(QStringLiteral("BEBIDAS")));
+        t->RadioGroup1->setItemIndex(0);
+        t->Rg->setItemIndex(1);
+    }
 };
 
 TEST_F(TelasPrecos, CadaItemAbreSuaTela)
@@ -117,11 +126,7 @@ TEST_F(TelasPrecos, AumentoPeloMenuComODireitoDaTela)
         m_linhas = 0;
         auto* t = abreItem<TFrmAumento>("MiAumento", 53, QStringLiteral("V"));
         ASSERT_NE(t, nullptr);
-        t->RgOpcao->setItemIndex(1);
-        t->RgOpcaoClick();
-        t->CbxGrupo->setCurrentIndex(t->CbxGrupo->findText(QStringLiteral("BEBIDAS")));
-        t->RadioGroup1->setItemIndex(0);
-        t->Rg->setItemIndex(1);
+        varejoDeBebidas(t);
         t->EdtPorcentagem->setText(QStringLiteral("10,00"));
         t->ckbZeroOuCinco->setChecked(true);
         t->RedesenhaArredondamento();
@@ -146,11 +151,7 @@ TEST_F(TelasPrecos, PorcentagemDigitadaInteiraOuRecusada)
 {
     auto* t = abreItem<TFrmAumento>("MiAumento", 53, QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
-    t->RgOpcao->setItemIndex(1);
-    t->RgOpcaoClick();
-    t->CbxGrupo->setCurrentIndex(t->CbxGrupo->findText(QStringLiteral("BEBIDAS")));
-    t->RadioGroup1->setItemIndex(0);
-    t->Rg->setItemIndex(1);
+    varejoDeBebidas(t);
     const struct {
         const char* digitado;
         const char* mostrado; // none: refused
