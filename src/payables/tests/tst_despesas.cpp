@@ -283,7 +283,7 @@ TEST_F(Despesas, ValorDigitadoInteiroOuRecusado)
         const char* digitado;
         const char* mostrado; // none: refused
     } casos[] = {{"G1", "EdtValor", "999999999,99", "999.999.999,99"},
-                 {"G2", "EdtChAvista", "1.234.567,8", "1.234.567,80"},
+                 {"G2", "edtCartao", "1.234.567,8", "1.234.567,80"},
                  {"G3", "EdtValor", "250,,00", nullptr}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
