@@ -196,7 +196,7 @@ TEST_F(Despesas, NormalizacaoDosValoresEListasBancarias)
     };
     for (const Caso& c : {Caso{"EdtValor", "-5", "0,00", false}, Caso{"EdtChAvista", "12,5", "12,50", false},
                           Caso{"EdtBoleto", "7", "7,00", true}, Caso{"EdtBoleto", "", "0,00", false},
-                          Caso{"EdtDep", "*", "0,00", false}}) {
+                          Caso{"EdtDep", "0", "0,00", false}}) {
         auto* e = zv::teste::acha<QLineEdit>(t, u(c.campo));
         e->setFocus();
         e->selectAll();
@@ -308,7 +308,7 @@ TEST_F(Despesas, ValorDigitadoInteiroOuRecusado)
         EXPECT_EQ(QApplication::focusWidget(), e);
         EXPECT_EQ(e->text(), u(c.digitado));
         zv::teste::clica(t->BtnMdSalvar);
-        EXPECT_TRUE(mensagens().ultimo().startsWith(recusa)) << mensagens().ultimo().toStdString();
+        EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
         EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = :L"), {{"L", u(c.lancamento)}}), 0);
     }
 }

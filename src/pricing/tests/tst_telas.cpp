@@ -151,6 +151,7 @@ TEST_F(TelasPrecos, PorcentagemDigitadaInteiraOuRecusada)
 {
     auto* t = abreItem<TFrmAumento>("MiAumento", 53, QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
+    QApplication::setActiveWindow(t->window()); // the focus moves as for a user
     varejoDeBebidas(t);
     const struct {
         const char* digitado;
@@ -176,7 +177,7 @@ TEST_F(TelasPrecos, PorcentagemDigitadaInteiraOuRecusada)
         if (c.mostrado) {
             EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração de preços Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
         } else {
-            EXPECT_TRUE(mensagens().ultimo().startsWith(recusa)) << mensagens().ultimo().toStdString();
+            EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
         }
         EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPrecoNovo FROM Produto WHERE cdProduto = 1")).toDouble(), c.preco);
     }

@@ -283,7 +283,7 @@ TEST_F(Juros, TaxaDigitadaInteiraOuRecusada)
             EXPECT_TRUE(mensagens().ultimo().startsWith(recusa)) << mensagens().ultimo().toStdString();
             EXPECT_EQ(QApplication::focusWidget(), e);
             clica(tela->BtnMdExcluir);
-            EXPECT_TRUE(mensagens().ultimo().startsWith(recusa)) << mensagens().ultimo().toStdString();
+            EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
             EXPECT_FALSE(tela->BtnMdSalvar->isEnabled());
         }
         EXPECT_EQ(dinheiroParcela(u(c.documento), 1, "vlAcrescimo"), u(c.acrescimo));

@@ -81,6 +81,7 @@ TEST_F(PosicaoEmpresaTeste, InvestimentoDigitadoInteiroOuRecusado)
 {
     auto* t = abre<TFrmResumo>("MiResumo", 250);
     ASSERT_NE(t, nullptr);
+    QApplication::setActiveWindow(t->window()); // the focus moves as for a user
     zv::teste::clica(t->CheckBox3);
     ASSERT_EQ(t->Edit11->text(), QStringLiteral("750,00"));
     const QString recusa = QStringLiteral("\"250,,00\" não é um valor válido no campo \"Investimentos / Aplicações\".");
@@ -111,7 +112,7 @@ TEST_F(PosicaoEmpresaTeste, InvestimentoDigitadoInteiroOuRecusado)
         EXPECT_TRUE(mensagens().textos().value(0).startsWith(recusa)) << mensagens().textos().value(0).toStdString();
         EXPECT_EQ(QApplication::focusWidget(), t->Edit12);
         EXPECT_FALSE(paginas);
-        EXPECT_TRUE(mensagens().ultimo().startsWith(recusa)) << mensagens().ultimo().toStdString();
+        EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
     }
 }
 

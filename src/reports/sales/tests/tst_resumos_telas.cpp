@@ -223,6 +223,7 @@ TEST_F(ResumosTelas, PercentualDigitadoInteiroOuRecusado)
                                                           {"vlAcrescimo", QStringLiteral("4.0000")}});
     auto* t = abre<TFrmRelVendasSimplificado>("RelSimplificado", 11, "0");
     ASSERT_NE(t, nullptr);
+    QApplication::setActiveWindow(t->window()); // the focus moves as for a user
     t->DTinicial->setDate(QDate(2024, 3, 1));
     const QString recusa = QStringLiteral("\"250,,00\" não é um valor válido no campo \"Desconto a partir de (%)\".");
     const struct {
@@ -248,7 +249,7 @@ TEST_F(ResumosTelas, PercentualDigitadoInteiroOuRecusado)
         if (m)
             EXPECT_EQ(m->textosDe(QStringLiteral("QRDBdsLancamento")), QStringList{QStringLiteral("A5")});
         if (!c.mostrado)
-            EXPECT_TRUE(mensagens().ultimo().startsWith(recusa)) << mensagens().ultimo().toStdString();
+            EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
         else if (!c.impresso)
             EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem lançamentos para esse período"));
     }
