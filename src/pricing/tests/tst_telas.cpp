@@ -151,7 +151,9 @@ TEST_F(TelasPrecos, PorcentagemDigitadaInteiraOuRecusada)
 {
     auto* t = abreItem<TFrmAumento>("MiAumento", 53, QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
-    QApplication::setActiveWindow(t->window()); // the focus moves as for a user
+    t->window()->show(); // shown and active: the focus moves as for a user
+    QApplication::setActiveWindow(t->window());
+    zv::teste::processa();
     varejoDeBebidas(t);
     const struct {
         const char* digitado;

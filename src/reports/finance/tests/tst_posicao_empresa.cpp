@@ -81,7 +81,9 @@ TEST_F(PosicaoEmpresaTeste, InvestimentoDigitadoInteiroOuRecusado)
 {
     auto* t = abre<TFrmResumo>("MiResumo", 250);
     ASSERT_NE(t, nullptr);
-    QApplication::setActiveWindow(t->window()); // the focus moves as for a user
+    t->window()->show(); // shown and active: the focus moves as for a user
+    QApplication::setActiveWindow(t->window());
+    zv::teste::processa();
     zv::teste::clica(t->CheckBox3);
     ASSERT_EQ(t->Edit11->text(), QStringLiteral("750,00"));
     const QString recusa = QStringLiteral("\"250,,00\" não é um valor válido no campo \"Investimentos / Aplicações\".");

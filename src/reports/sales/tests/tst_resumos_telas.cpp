@@ -223,7 +223,9 @@ TEST_F(ResumosTelas, PercentualDigitadoInteiroOuRecusado)
                                                           {"vlAcrescimo", QStringLiteral("4.0000")}});
     auto* t = abre<TFrmRelVendasSimplificado>("RelSimplificado", 11, "0");
     ASSERT_NE(t, nullptr);
-    QApplication::setActiveWindow(t->window()); // the focus moves as for a user
+    t->window()->show(); // shown and active: the focus moves as for a user
+    QApplication::setActiveWindow(t->window());
+    zv::teste::processa();
     t->DTinicial->setDate(QDate(2024, 3, 1));
     const QString recusa = QStringLiteral("\"250,,00\" não é um valor válido no campo \"Desconto a partir de (%)\".");
     const struct {
@@ -246,12 +248,14 @@ TEST_F(ResumosTelas, PercentualDigitadoInteiroOuRecusado)
         }
         const auto m = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QString());
         EXPECT_EQ(m != nullptr, c.impresso);
-        if (m)
+        if (m) {
             EXPECT_EQ(m->textosDe(QStringLiteral("QRDBdsLancamento")), QStringList{QStringLiteral("A5")});
-        if (!c.mostrado)
+        }
+        if (!c.mostrado) {
             EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
-        else if (!c.impresso)
+        } else if (!c.impresso) {
             EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem lançamentos para esse período"));
+        }
     }
 }
 
