@@ -152,8 +152,6 @@ TEST_F(TelasPrecos, PorcentagemDigitadaInteiraOuRecusada)
     auto* t = abreItem<TFrmAumento>("MiAumento", 53, QStringLiteral("V"));
     ASSERT_NE(t, nullptr);
     t->window()->show(); // shown and active: the focus moves as for a user
-    QApplication::setActiveWindow(t->window());
-    zv::teste::processa();
     varejoDeBebidas(t);
     const struct {
         const char* digitado;
@@ -162,6 +160,7 @@ TEST_F(TelasPrecos, PorcentagemDigitadaInteiraOuRecusada)
     } casos[] = {{"100", "100,00", 22.48}, {"-12,5", "-12,50", 19.67}, {"250,,00", nullptr, 19.67}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
+        QApplication::setActiveWindow(t->window()); // a print or a wait window of the case before took it
         t->EdtPorcentagem->setFocus(Qt::TabFocusReason);
         t->EdtPorcentagem->selectAll();
         mensagens().limpa();

@@ -82,8 +82,6 @@ TEST_F(PosicaoEmpresaTeste, InvestimentoDigitadoInteiroOuRecusado)
     auto* t = abre<TFrmResumo>("MiResumo", 250);
     ASSERT_NE(t, nullptr);
     t->window()->show(); // shown and active: the focus moves as for a user
-    QApplication::setActiveWindow(t->window());
-    zv::teste::processa();
     zv::teste::clica(t->CheckBox3);
     ASSERT_EQ(t->Edit11->text(), QStringLiteral("750,00"));
     const QString recusa = QStringLiteral("\"250,,00\" não é um valor válido no campo \"Investimentos / Aplicações\".");
@@ -96,6 +94,7 @@ TEST_F(PosicaoEmpresaTeste, InvestimentoDigitadoInteiroOuRecusado)
                  {"250,,00", nullptr, "1.984,50"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
+        QApplication::setActiveWindow(t->window()); // a print or a wait window of the case before took it
         t->Edit12->setFocus(Qt::TabFocusReason);
         t->Edit12->selectAll();
         mensagens().limpa();

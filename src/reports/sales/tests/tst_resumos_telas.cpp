@@ -224,8 +224,6 @@ TEST_F(ResumosTelas, PercentualDigitadoInteiroOuRecusado)
     auto* t = abre<TFrmRelVendasSimplificado>("RelSimplificado", 11, "0");
     ASSERT_NE(t, nullptr);
     t->window()->show(); // shown and active: the focus moves as for a user
-    QApplication::setActiveWindow(t->window());
-    zv::teste::processa();
     t->DTinicial->setDate(QDate(2024, 3, 1));
     const QString recusa = QStringLiteral("\"250,,00\" não é um valor válido no campo \"Desconto a partir de (%)\".");
     const struct {
@@ -235,6 +233,7 @@ TEST_F(ResumosTelas, PercentualDigitadoInteiroOuRecusado)
     } casos[] = {{"2,5", "2,50", true}, {"99,99", "99,99", false}, {"250,,00", nullptr, false}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
+        QApplication::setActiveWindow(t->window()); // a print or a wait window of the case before took it
         t->edtDesconto->setFocus(Qt::TabFocusReason);
         t->edtDesconto->selectAll();
         mensagens().limpa();
