@@ -187,7 +187,7 @@ QList<QPair<QString, QString>> funcionariosAtivos(const QSqlDatabase& db)
 {
     QList<QPair<QString, QString>> r;
     zv::db::Consulta q(db, QStringLiteral("SELECT F.nmFuncionario, F.cdPessoa FROM Funcionario F, Pessoa P "
-                                          "WHERE F.cdPessoa = P.cdPessoa AND P.dsAtivo = 'S' ORDER BY zv_ordem(F.nmFuncionario)"));
+                                          "WHERE F.cdPessoa = P.cdPessoa AND P.dsAtivo = 'S' ORDER BY zv_ordem(F.nmFuncionario), F.cdPessoa"));
     q.executa();
     while (q.proxima())
         r << qMakePair(q.valor(0).toString(), q.valor(1).toString());

@@ -108,20 +108,20 @@ QList<PessoaLista> listaPessoas(const QSqlDatabase& db, ListaPessoas lista)
     QString sql;
     switch (lista) {
     case ListaPessoas::Geral:
-        sql = QStringLiteral("SELECT cdPessoa, nmPessoa, Ser FROM Pessoa WHERE Ser IN ('F', 'C', 'T', 'I', 'U', 'D') ORDER BY zv_ordem(nmPessoa)");
+        sql = QStringLiteral("SELECT cdPessoa, nmPessoa, Ser FROM Pessoa WHERE Ser IN ('F', 'C', 'T', 'I', 'U', 'D') ORDER BY zv_ordem(nmPessoa), cdPessoa");
         break;
     case ListaPessoas::Devedores:
-        sql = QStringLiteral("SELECT cdPessoa, nmPessoa, Ser FROM Pessoa WHERE Ser IN ('F', 'U', 'C', 'T', 'I', 'P') ORDER BY zv_ordem(nmPessoa)");
+        sql = QStringLiteral("SELECT cdPessoa, nmPessoa, Ser FROM Pessoa WHERE Ser IN ('F', 'U', 'C', 'T', 'I', 'P') ORDER BY zv_ordem(nmPessoa), cdPessoa");
         break;
     case ListaPessoas::Credores:
-        sql = QStringLiteral("SELECT cdPessoa, nmPessoa, Ser FROM Pessoa WHERE Ser NOT IN ('C') ORDER BY zv_ordem(nmPessoa)");
+        sql = QStringLiteral("SELECT cdPessoa, nmPessoa, Ser FROM Pessoa WHERE Ser NOT IN ('C') ORDER BY zv_ordem(nmPessoa), cdPessoa");
         break;
     case ListaPessoas::Operadores:
         sql = QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, P.Ser FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
-                             "WHERE P.Ser IN ('U') ORDER BY zv_ordem(P.nmPessoa)");
+                             "WHERE P.Ser IN ('U') ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
         break;
     case ListaPessoas::Funcionarios:
-        sql = QStringLiteral("SELECT cdPessoa, nmPessoa, Ser FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa)");
+        sql = QStringLiteral("SELECT cdPessoa, nmPessoa, Ser FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa");
         break;
     }
     zv::db::Consulta q(db, sql);

@@ -184,7 +184,7 @@ void TFrmCdDevolucao::preencheListas()
         CBxNmFunc->addItem(f.valor(0).toString(), f.valor(1).toString());
     CBxNmFunc->setCurrentIndex(-1);
     CbxNome->clear();
-    zv::db::Consulta p(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = :SER AND dsAtivo = 'S' ORDER BY zv_ordem(nmPessoa)"));
+    zv::db::Consulta p(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = :SER AND dsAtivo = 'S' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     p.executa({{"SER", m_lado == LadoCredito::Cliente ? QStringLiteral("C") : QStringLiteral("F")}});
     while (p.proxima()) {
         const QString nome = p.valor(0).toString();

@@ -92,7 +92,7 @@ QList<TLancamentoEntrega> TDAOEntrega::lancamentos(const QSqlDatabase& db, const
 QStringList TDAOEntrega::clientes(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'I') "
-                                          "AND COALESCE(dsAtivo, '') <> 'N' ORDER BY zv_ordem(nmPessoa)"));
+                                          "AND COALESCE(dsAtivo, '') <> 'N' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     q.executa();
     QStringList r;
     while (q.proxima())

@@ -2,9 +2,12 @@
 #include "aftersale/cancelamento/CancelamentoDocumentos.h"
 #include "aftersale/cancelamento/CancelamentoLancamento.h"
 #include "aftersale/cancelamento/CancelamentoOutros.h"
+#include "aftersale/cancelamento/ConsultaCancelamento.h"
 #include "aftersale/cancelamento/DAOPosVendaCancelamento.h"
 #include "aftersale/cancelamento/FrmCancelamento.h"
 #include "aftersale/cancelamento/RemessaLotes.h"
+#include "aftersale/entregas/DAOEntrega.h"
+#include "aftersale/vasilhames/ControleVasilhames.h"
 
 #include "domain/produtos/DAOLote.h"
 #include "frame/session/Configuracao.h"
@@ -131,6 +134,39 @@ protected:
 
 // Card order 5 of customer 7, paid partly with 30,00 of credit, its item of batch L1 from pre-sale
 // 77; sale 15 of customer 8 on the same day with the same kinds of rows.
+// Two persons of one name, stored the higher code first, come in code order in the screen's person
+// lists and in the delivery and loan customer lists, on both engines.
+TEST_F(CancelamentoTeste, MesmoNomePeloCodigo)
+{
+    pessoa(902, "ZULMIRA", "U");
+    pessoa(901, "ZULMIRA", "U");
+    pessoa(912, "ZELIA", "C");
+    pessoa(911, "ZELIA", "C");
+    insere(u("Funcionario"), {{"cdPessoa", 902}, {"nmFuncionario", u("ZULMIRA")}});
+    insere(u("Funcionario"), {{"cdPessoa", 901}, {"nmFuncionario", u("ZULMIRA")}});
+    const auto codigosDe = [](const QList<std::pair<int, QString>>& lista, const QString& nome) {
+        QList<int> r;
+        for (const auto& [cd, nm] : lista)
+            if (nm.trimmed() == nome)
+                r << cd;
+        return r;
+    };
+    const struct { ListaPessoas lista; const char* nome; QList<int> codigos; } casos[] = {
+        {ListaPessoas::Geral, "ZULMIRA", {901, 902}},       {ListaPessoas::Geral, "ZELIA", {911, 912}},
+        {ListaPessoas::Devedores, "ZULMIRA", {901, 902}},   {ListaPessoas::Credores, "ZULMIRA", {901, 902}},
+        {ListaPessoas::Operadores, "ZULMIRA", {901, 902}},  {ListaPessoas::Funcionarios, "ZULMIRA", {901, 902}},
+    };
+    for (const auto& c : casos) {
+        QList<std::pair<int, QString>> lista;
+        for (const PessoaLista& p : listaPessoas(db(), c.lista))
+            lista.append({p.cdPessoa, p.nmPessoa});
+        EXPECT_EQ(codigosDe(lista, u(c.nome)), c.codigos) << int(c.lista) << c.nome;
+    }
+    EXPECT_EQ(codigosDe(TControleVasilhames::clientes(db()), u("ZELIA")), (QList<int>{911, 912}));
+    QStringList entregas = TDAOEntrega::clientes(db()).filter(u("ZELIA"));
+    EXPECT_EQ(entregas, (QStringList{u("ZELIA | 911"), u("ZELIA | 912")}));
+}
+
 class CancelamentoVendaTeste : public CancelamentoTeste {
 protected:
     void SetUp() override

@@ -7,11 +7,14 @@
 #include "aftersale/cancelamento/TiposCancelamento.h"
 
 #include "domain/documentos/DAOLancto.h"
+#include "frame/data/Conexoes.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "slips/preimpresso/ModeloBloquete.h"
 
+#include "EstacoesNaFila.h"
 #include "LojaTeste.h"
 #include "ProxyCorte.h"
 #include "TextoTeste.h"
@@ -23,6 +26,8 @@
 #include <thread>
 
 using namespace zv::posvenda;
+using zv::boletos::TLinhaBloquete;
+using zv::boletos::TModeloBloquete;
 using zv::teste::u;
 
 namespace {
@@ -301,4 +306,92 @@ TEST_F(CancelamentoUnico, FalhaNaoMostraTextoDoBanco)
     EXPECT_EQ(numero(u("SELECT COUNT(*) FROM MovCaixa")), 2);
     EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 100")), 10.0);
     EXPECT_DOUBLE_EQ(real(u("SELECT nrQtdReal FROM Produto WHERE cdProduto = 103")), 10.0);
+}
+
+// Receipt 310 paid 40,00 of instalment V2-1 (100,00) of sale V2, whose V2-2 (50,00) is open too;
+// the pre-printed slip's list holds both, marked. A third station is still writing V2 when a
+// cancellation of the receipt and the slip's print (document "NF 9" into both observations) reach
+// it, in either order. Both take the document before its instalments: the second waits holding
+// nothing the first needs, never broken off by the server as a deadlock. The slip after the
+// cancellation is refused naming the instalment whose payment went; the cancellation after the
+// slip undoes the payment of the printed rows.
+TEST_F(CancelamentoUnico, CancelamentoDoReciboEBoletoDasMesmasParcelasNaoSeTravam)
+{
+    if (!emPostgres())
+        GTEST_SKIP() << "o SQLite tem um só escritor por vez";
+    insere(u("TpLancto"), {{"cdTipo", 2}, {"dsStatus", u("C")}});
+    lancamento(u("V2"), ClienteDaVenda, u("F"), DiaDaVenda, {}, {{u("cdTipo"), 2}});
+    for (const auto& [documento, valor, pago] : {std::tuple{"V2-1", 100.0, 40.0}, std::tuple{"V2-2", 50.0, 0.0}})
+        insere(u("Parcela"), {{"dsLancamento", u("V2")}, {"cdPessoa", ClienteDaVenda}, {"dsStatus", u("F")},
+                              {"dsDocumento", u(documento)}, {"vlValor", valor}, {"vlAmortizado", pago},
+                              {"dtVencimento", DiaDaVenda.addDays(30)}, {"dsObservacao", u("OBS ANTIGA")}});
+    insere(u("Recibo"), {{"nrRecibo", 310}, {"cdPessoa", ClienteDaVenda}, {"dtEmissao", DiaDaVenda}, {"vlValor", 40.0}});
+    insere(u("IteRecibo"), {{"nrRecibo", 310}, {"dsLancamento", u("V2")}, {"dsDocumento", u("V2-1")}, {"vlPagamento", 40.0}});
+    caixa(u("V2"), ClienteDaVenda, u("F"), 40.0, 310, u("Dinheiro"), u("Recebimento de Contas"), u("C"));
+
+    const auto parametros = zv::db::ParametrosConexao::deTexto(stringConexao());
+    auto nova = std::make_unique<MensagensDasEstacoes>();
+    MensagensDasEstacoes* estacoes = nova.get();
+    auto anterior = zv::Mensagens::troca(std::move(nova));
+    const auto cancela = [&](const QSqlDatabase& c) {
+        if (confirmaCancelamento(c, pedido(Grupo::Outros, 0, "310", ClienteDaVenda), {}) != Desfecho::Cancelado)
+            throw zv::Erro(estacoes->textos().join(u("\n")));
+    };
+    // The list as the slip's screen loaded it, every row marked, before either station confirms.
+    QList<TLinhaBloquete> marcadas;
+    const auto imprime = [&](const QSqlDatabase& c) {
+        DefineConexaoDaThread(c.connectionName());
+        try {
+            TModeloBloquete::gravaImpressao(c, ClienteDaVenda, marcadas, u("NF 9"));
+        } catch (...) {
+            DefineConexaoDaThread({});
+            throw;
+        }
+        DefineConexaoDaThread({});
+    };
+    const QString recusa = u("Desde que a lista foi carregada, em outra estação: a parcela V2-1 do lançamento V2 teve um pagamento "
+                              "estornado. Nada foi gravado: liste as parcelas novamente.");
+    struct Caso {
+        const char* ordem;
+        bool boletoPrimeiro;
+        const char* observacao; // both instalments' afterwards
+    };
+    for (const Caso& caso : {Caso{"boleto e depois cancelamento", true, "NF 9"}, Caso{"cancelamento e depois boleto", false, "OBS ANTIGA"}}) {
+        SCOPED_TRACE(caso.ordem);
+        std::vector<std::function<void(const QSqlDatabase&)>> ordem{imprime, cancela};
+        if (!caso.boletoPrimeiro)
+            std::swap(ordem[0], ordem[1]);
+        TModeloBloquete lista;
+        lista.carrega(db(), ClienteDaVenda, false, DiaDaVenda, DiaDaVenda.addDays(60));
+        ASSERT_EQ(lista.linhas().size(), 2);
+        for (int i = 0; i < lista.linhas().size(); ++i)
+            lista.alterna(i);
+        marcadas = lista.marcadas();
+        const std::vector<QString> desfechos = zv::teste::estacoesNaFila(
+            db(), parametros, [&] { zv::db::executa(db(), u("SELECT nrVersao FROM Lancto WHERE dsLancamento = 'V2' FOR UPDATE")); },
+            ordem);
+        const QString boleto = desfechos[caso.boletoPrimeiro ? 0 : 1];
+        const QString cancelamento = desfechos[caso.boletoPrimeiro ? 1 : 0];
+        EXPECT_TRUE(cancelamento.isNull()) << cancelamento.toStdString();
+        if (caso.boletoPrimeiro)
+            EXPECT_TRUE(boleto.isNull()) << boleto.toStdString();
+        else
+            EXPECT_TRUE(boleto.contains(recusa)) << boleto.toStdString();
+        EXPECT_EQ(numero(u("SELECT COUNT(*) FROM Recibo WHERE nrRecibo = 310")), 0);
+        EXPECT_DOUBLE_EQ(real(u("SELECT vlAmortizado FROM Parcela WHERE dsDocumento = 'V2-1'")), 0.0);
+        EXPECT_EQ(zv::db::escalar(db(), u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = 'V2' AND dsObservacao = :o"),
+                                  {{"o", u(caso.observacao)}})
+                      .toInt(),
+                  2);
+        EXPECT_EQ(numero(u("SELECT COUNT(*) FROM LogEventos WHERE dsEvento = 'Impressão de boleto bancario Pre-impresso'")),
+                  caso.boletoPrimeiro ? 1 : 0);
+        // The receipt back, as it was, for the next order.
+        zv::db::executa(db(), u("DELETE FROM LogEventos"));
+        zv::db::executa(db(), u("UPDATE Parcela SET vlAmortizado = 40, dsObservacao = 'OBS ANTIGA' WHERE dsDocumento = 'V2-1'"));
+        zv::db::executa(db(), u("UPDATE Parcela SET dsObservacao = 'OBS ANTIGA' WHERE dsDocumento = 'V2-2'"));
+        insere(u("Recibo"), {{"nrRecibo", 310}, {"cdPessoa", ClienteDaVenda}, {"dtEmissao", DiaDaVenda}, {"vlValor", 40.0}});
+        zv::db::executa(db(), u("DELETE FROM Caixa WHERE dsLancamento = 'V2'"));
+        caixa(u("V2"), ClienteDaVenda, u("F"), 40.0, 310, u("Dinheiro"), u("Recebimento de Contas"), u("C"));
+    }
+    zv::Mensagens::troca(std::move(anterior));
 }

@@ -162,7 +162,7 @@ QList<TControleVasilhames::DevedorVasilhame> TControleVasilhames::devedores(cons
     zv::db::Consulta q(db, QStringLiteral(
         "SELECT P.cdPessoa, P.nmPessoa, SUM(E.qtdEmprestada), SUM(COALESCE((SELECT SUM(D.qtdDevolvida) FROM DevolucaoVasilhames D "
         "WHERE D.dsLancamento = E.dsLancamento), 0)) FROM EmprestimoVasilhames E JOIN Pessoa P ON P.cdPessoa = E.cdPessoa "
-        "WHERE P.ser = 'C' GROUP BY P.cdPessoa, P.nmPessoa ORDER BY zv_ordem(P.nmPessoa)"));
+        "WHERE P.ser = 'C' GROUP BY P.cdPessoa, P.nmPessoa ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     QList<DevedorVasilhame> r;
     while (q.proxima()) {

@@ -1,5 +1,6 @@
 // Every screen of the program, built as its menu item builds it: a box whose text is stored in a
-// column holds no more than the column stores, and every such box names a declared text column.
+// column holds no more than the column stores, every such box names a declared text column, and a
+// code box bound to an integer column holds its every code.
 #include "frame/forms/CampoColuna.h"
 #include "frame/shell/RegistroTelas.h"
 #include "platform/core/Erro.h"
@@ -24,6 +25,26 @@ QStringList caixasAlemDaColuna(QWidget* tela)
             const QString tabela = ligacao.section(QLatin1Char('.'), 0, 0);
             const QString coluna = ligacao.section(QLatin1Char('.'), 1).section(QLatin1Char('@'), 0, 0);
             const int colunaDaGrade = ligacao.contains(QLatin1Char('@')) ? ligacao.section(QLatin1Char('@'), 1).toInt() : -1;
+            // A code box bound to an integer column holds every code of it: its digits, no fewer.
+            zv::db::MedidaColuna medida;
+            try {
+                medida = zv::db::medidaColuna(tabela, coluna);
+            } catch (const zv::Erro& e) {
+                erros << o->objectName() + QStringLiteral(": ") + e.mensagem();
+                continue;
+            }
+            if (medida.tipo == zv::db::MedidaColuna::Tipo::Inteiro) {
+                auto* e = qobject_cast<QLineEdit*>(o);
+                if (!e)
+                    erros << QStringLiteral("%1: só uma caixa de código se liga a %2").arg(o->objectName(), ligacao);
+                else if (e->maxLength() != medida.digitos)
+                    erros << QStringLiteral("%1 aceita %2 dígitos; %3 guarda códigos de %4")
+                                 .arg(o->objectName())
+                                 .arg(e->maxLength())
+                                 .arg(ligacao)
+                                 .arg(medida.digitos);
+                continue;
+            }
             int largura = 0;
             try {
                 largura = zv::db::larguraDe(tabela, coluna);

@@ -1,7 +1,9 @@
 #include "cash/cheques/CdCheque.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/ItemNaOrdem.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasCadastro.h"
 #include "frame/forms/PecasTela.h"
@@ -477,7 +479,7 @@ void TFrmCdCheque::montaTroca()
     CbTroca->setMinimumWidth(LarguraCaracteres(CbTroca, 28));
     CbCdTroca = new QLineEdit(pg);
     CbCdTroca->setObjectName(QStringLiteral("CbCdTroca"));
-    CbCdTroca->setMaxLength(4);
+    limitaCodigoAColuna(CbCdTroca, QStringLiteral("Banco"), QStringLiteral("cdBanco"));
     CbCdTroca->setMaximumWidth(LarguraCaracteres(CbCdTroca, 6));
     AplicaFiltro(CbCdTroca, Filtro::SoDigito);
     EdtJuros = new QLineEdit(QStringLiteral("0,00"), pg);
@@ -546,6 +548,7 @@ void TFrmCdCheque::MontaListaTroca()
     for (const L::ChequeTroca& c : L::leChequesTroca(db(), DtInicial->date(), DtFinal->date(), RgData->ItemIndex() == 1)) {
         QListWidgetItem* item = CheckListBox1->adicionaItem(L::textoItemTroca(c));
         item->setData(Qt::UserRole, c.valor.paraVariant());
+        item->setData(PapelCodigoItem, c.codigo);
     }
 }
 
@@ -599,7 +602,7 @@ void TFrmCdCheque::TrocaCheques()
         if (CheckListBox1->marcado(i)) {
             const zv::Currency valor = zv::Currency::deVariant(CheckListBox1->item(i)->data(Qt::UserRole));
             soma += valor;
-            marcados.append({L::codigoItemTroca(CheckListBox1->item(i)->text()), valor});
+            marcados.append({codigoDoItem(CheckListBox1->item(i)), valor});
         }
     bool ok = false;
     const int banco = CbCdTroca->text().trimmed().toInt(&ok);

@@ -95,12 +95,14 @@ void TFrmCdCheque::montaDados()
 
     RgLancamento = new TGrupoOpcoes(QStringLiteral("RgLancamento"), QStringLiteral("O cheque foi"),
                                     {QStringLiteral("Recebido"), QStringLiteral("Emitido")}, d);
-    EdtCodCli = campo("EdtCodCli", 6, 8);
+    EdtCodCli = campo("EdtCodCli", 0, 8);
+    limitaCodigoAColuna(EdtCodCli, QStringLiteral("Cheque"), QStringLiteral("cdPessoa"));
     CbxNome = lista("CbxNome", 40);
     BtnLocalizar = BotaoTela(d, "BtnLocalizar", QStringLiteral("&Localizar"));
     Edit1 = campo("Edit1", 40, 40);
     Edit1->setMaximumWidth(QWIDGETSIZE_MAX);
-    CbnBanco = campo("CbnBanco", 4, 6);
+    CbnBanco = campo("CbnBanco", 0, 6);
+    limitaCodigoAColuna(CbnBanco, QStringLiteral("Cheque"), QStringLiteral("cdBanco"));
     CbxBanco = lista("CbxBanco", 30);
     EdtComp = campo("EdtComp", 0, 5);
     EdtAgencia = campo("EdtAgencia", 0, 10);
@@ -117,7 +119,8 @@ void TFrmCdCheque::montaDados()
     MKDDtCompessao = mascara("MKDDtCompessao");
     EdtTitular = campo("EdtTitular", 0, 36);
     EdtCPFCNPJ = campo("EdtCPFCNPJ", 20, 20);
-    EdtCdVendedor = campo("EdtCdVendedor", 6, 8);
+    EdtCdVendedor = campo("EdtCdVendedor", 0, 8);
+    limitaCodigoAColuna(EdtCdVendedor, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
     EdtVendedor = lista("EdtVendedor", 30);
     EdtTel = campo("EdtTel", 0, 20);
     Edtnota = campo("Edtnota", 0, 40);
@@ -130,7 +133,8 @@ void TFrmCdCheque::montaDados()
                                   {QStringLiteral("A compensar"), QStringLiteral("Compensado"), QStringLiteral("Devolvido"),
                                    QStringLiteral("Cancelado"), QStringLiteral("Trocados no Banco")},
                                   d, Qt::Horizontal, 3);
-    CbCdTrocado = campo("CbCdTrocado", 4, 6);
+    CbCdTrocado = campo("CbCdTrocado", 0, 6);
+    limitaCodigoAColuna(CbCdTrocado, QStringLiteral("Cheque"), QStringLiteral("cdTroca"));
     CbTrocado = lista("CbTrocado", 26);
     RGSitDev = new TGrupoOpcoes(QStringLiteral("RGSitDev"), QStringLiteral("Situação do cheque devolvido"),
                                 {QStringLiteral("Devolvido não pago"), QStringLiteral("Devolvido pago"), QStringLiteral("Nenhum")},
@@ -141,7 +145,8 @@ void TFrmCdCheque::montaDados()
     EdtValorPgto->setAlignment(Qt::AlignRight);
     CkBCobranca = new QCheckBox(QStringLiteral("Cobrança"), d);
     CkBCobranca->setObjectName(QStringLiteral("CkBCobranca"));
-    EdtCodAline = campo("EdtCodAline", 4, 6);
+    EdtCodAline = campo("EdtCodAline", 0, 6);
+    limitaCodigoAColuna(EdtCodAline, QStringLiteral("Cheque"), QStringLiteral("cdAline"));
     EdtDescAline = campo("EdtDescAline", 0, 22);
     LblCadastro = RotuloCampo(d, "LblCadastro", QString());
     Edtnrcodigo = campo("Edtnrcodigo", 10, 10);

@@ -276,8 +276,6 @@ QString textoItemTroca(const ChequeTroca& c)
         .arg(c.correntista, c.bomPara.toString(QStringLiteral("dd/MM/yyyy")), c.valor.formata(2, false).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-qint64 codigoItemTroca(const QString& item) { return item.left(6).toLongLong(); }
-
 QList<Par> pessoas(const QSqlDatabase& db)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE nmPessoa IS NOT NULL "

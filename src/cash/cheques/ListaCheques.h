@@ -76,9 +76,10 @@ struct ChequeTroca {
 // The open received cheques whose date for deposit (or registration date, `porCadastro`) lies in
 // the period, both days included.
 QList<ChequeTroca> leChequesTroca(const QSqlDatabase& db, const QDate& de, const QDate& ate, bool porCadastro);
-// "000012 - NAME - dd/MM/yyyy - 150.00" and back to the code of the first six characters.
+// "000012 - NAME - dd/MM/yyyy - 150.00": the code with at least six digits (every digit of a longer
+// one). The list line keeps the code itself in its data (codigoDoItem); nothing reads it back from
+// the text.
 QString textoItemTroca(const ChequeTroca& c);
-qint64 codigoItemTroca(const QString& item);
 
 // --- Look-ups of the data page ---
 using Par = std::pair<QString, int>; // name and code

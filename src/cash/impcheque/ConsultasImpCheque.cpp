@@ -35,7 +35,7 @@ std::optional<QString> agenciaParaCheque(const QSqlDatabase& db, int cdBanco, co
 
 QStringList nomesPessoas(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE nmPessoa IS NOT NULL ORDER BY zv_ordem(nmPessoa)"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT nmPessoa FROM Pessoa WHERE nmPessoa IS NOT NULL ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     q.executa();
     QStringList r;
     while (q.proxima())

@@ -67,7 +67,8 @@ TFrmImpChe::TFrmImpChe(QWidget* parent)
 
     LblComp = new QLabel(QStringLiteral("006"), cheque);
     LblComp->setObjectName(QStringLiteral("LblComp"));
-    EdtCdBanco = edit(cheque, "EdtCdBanco", 5);
+    EdtCdBanco = edit(cheque, "EdtCdBanco", 0);
+    limitaCodigoAColuna(EdtCdBanco, QStringLiteral("Banco"), QStringLiteral("cdBanco"));
     AplicaFiltro(EdtCdBanco, Filtro::SoDigito);
     CbxConta = new QComboBox(cheque);
     CbxConta->setObjectName(QStringLiteral("CbxConta"));

@@ -183,6 +183,40 @@ TEST_F(ChequeCompensacao, TrocaDosChequesMarcados)
     EXPECT_EQ(t->CheckListBox1->count(), 1);
 }
 
+// Codes of more digits than the list's text once kept (from an import or another branch): the
+// ticked cheque 1234567 is the one exchanged, never cheque 123456, and a bank number of five
+// digits typed in "Nº Banco" chooses its bank.
+TEST_F(ChequeCompensacao, TrocaComCodigosLongosInteiros)
+{
+    banco(10001, QStringLiteral("BANCO DA MATRIZ"));
+    cheque(123456, 10, 237, QStringLiteral("1"), "100,00", "A", Estacao);
+    cheque(1234567, 11, 237, QStringLiteral("2"), "50,50", "A", Estacao);
+    TFrmCdCheque* t = abreCheques();
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCdRelatorio);
+    ASSERT_EQ(t->CheckListBox1->count(), 2);
+    int linha = -1;
+    for (int i = 0; i < t->CheckListBox1->count(); ++i)
+        if (t->CheckListBox1->item(i)->text().startsWith(QStringLiteral("1234567 - ")))
+            linha = i;
+    ASSERT_GE(linha, 0);
+    t->CheckListBox1->defineMarcado(linha, true);
+    EXPECT_EQ(t->EdtSomaCheque->text(), QStringLiteral("50,50"));
+
+    digita(t->CbCdTroca, QStringLiteral("10001"));
+    tecla(t->CbCdTroca, Qt::Key_Tab);
+    EXPECT_EQ(t->CbCdTroca->text(), QStringLiteral("10001"));
+    EXPECT_EQ(t->CbTroca->currentText(), QStringLiteral("BANCO DA MATRIZ"));
+
+    mensagens().limpa();
+    mensagens().responde({true});
+    t->BtnMdSalvarClick();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Operação Ok!"));
+    EXPECT_EQ(status(1234567), QStringLiteral("T"));
+    EXPECT_EQ(coluna1(QStringLiteral("SELECT cdTroca FROM Cheque WHERE nrCodigo = :c"), 1234567), QStringLiteral("10001"));
+    EXPECT_EQ(status(123456), QStringLiteral("A")) << "the cheque of the first six digits stays open";
+}
+
 // The exchange page listed cheques 1 and 2 (100,00 and 50,50); both are ticked, and another
 // workstation clears cheque 2 (or deletes it, or clears both) before "Salvar". The exchange reads
 // each ticked cheque again: it exchanges those still open, says which it left and why, and logs

@@ -96,7 +96,7 @@ void TFrmCdTelefone::montaLista()
     lblCodigo->setObjectName(QStringLiteral("LblCdPessoa"));
     EdtCdPessoa = new QLineEdit(PnlMdConsulta);
     EdtCdPessoa->setObjectName(QStringLiteral("EdtCdPessoa"));
-    EdtCdPessoa->setMaxLength(8);
+    limitaCodigoAColuna(EdtCdPessoa, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
     EdtCdPessoa->setFixedWidth(largura(EdtCdPessoa, 10));
     fixaCampo(EdtCdPessoa);
     lblCodigo->setBuddy(EdtCdPessoa);

@@ -20,19 +20,9 @@ using zv::dominio::documentos::textoOpcional;
 void TDAOBaixaParcela::carimbaDocumentos(const QSqlDatabase& db, const QList<ChaveParcela>& parcelas)
 {
     QList<TChaveDocumento> chaves;
-    for (const ChaveParcela& p : parcelas) {
-        const TChaveDocumento c{p.dsLancamento, p.cdPessoa, p.dsStatus};
-        if (!chaves.contains(c))
-            chaves.append(c);
-    }
-    std::sort(chaves.begin(), chaves.end(), [](const TChaveDocumento& a, const TChaveDocumento& b) {
-        return std::tie(a.dsLancamento, a.cdPessoa, a.dsStatus) < std::tie(b.dsLancamento, b.cdPessoa, b.dsStatus);
-    });
-    // The documents' locks first, as every claim of a listed document takes them (a slip's
-    // emission, a renegotiation), then their rows.
-    for (const TChaveDocumento& c : chaves)
-        TDAOLancto::trava(db, c);
-    TDAOLancto::carimba(db, chaves);
+    for (const ChaveParcela& p : parcelas)
+        chaves.append({p.dsLancamento, p.cdPessoa, p.dsStatus});
+    TDAOLancto::reclamaEmOrdem(db, chaves);
 }
 
 int TDAOBaixaParcela::insereRecibo(const QSqlDatabase& db, int cdPessoa, const QDate& dtEmissao, const QVariant& cdFuncionario,

@@ -28,8 +28,8 @@ public:
         QString dsStatus;
     };
 
-    // The documents of the instalments a settlement is about to write, locked (TDAOLancto::trava)
-    // and stamped (TDAOLancto::carimba) in key order before its first write: two workstations
+    // The documents of the instalments a settlement is about to write, locked and stamped in key
+    // order (TDAOLancto::reclamaEmOrdem) before its first write: two workstations
     // settling, or claiming, instalments of the same documents in different orders (a list's
     // order, a partial payment's last instalment, a slip's due dates) wait for one another instead
     // of each holding one document the other needs.

@@ -234,6 +234,17 @@ void TDAOLancto::trava(const QSqlDatabase& db, const TChaveDocumento& chave)
     zv::db::travaAteOFim(db, QStringLiteral("Lancto.%1.%2.%3").arg(chave.dsLancamento).arg(chave.cdPessoa).arg(chave.dsStatus));
 }
 
+void TDAOLancto::reclamaEmOrdem(const QSqlDatabase& db, QList<TChaveDocumento> chaves)
+{
+    std::sort(chaves.begin(), chaves.end(), [](const TChaveDocumento& a, const TChaveDocumento& b) {
+        return std::tie(a.dsLancamento, a.cdPessoa, a.dsStatus) < std::tie(b.dsLancamento, b.cdPessoa, b.dsStatus);
+    });
+    chaves.erase(std::unique(chaves.begin(), chaves.end()), chaves.end());
+    for (const TChaveDocumento& c : chaves)
+        trava(db, c);
+    carimba(db, chaves);
+}
+
 std::optional<qint64> TDAOLancto::reclamaCopia(const QSqlDatabase& db, const TChaveDocumento& chave, std::optional<qint64> versaoLida)
 {
     trava(db, chave);

@@ -57,6 +57,13 @@ public:
     // first write, then the credit and product locks follow: a claim waiting for another save that
     // removes the launch and writes it again finds the new copy, never the removed row.
     static void trava(const QSqlDatabase& db, const TChaveDocumento& chave);
+    // The documents a write over instalments (or other rows) of several of them is about to lock or
+    // change: every document's lock (trava), then every stamp (carimba), each in key order, before
+    // the first of their rows is locked or written. Every such writer (a settlement, a receipt's
+    // cancellation, a slip's issue over listed instalments) takes the documents this way first and
+    // their rows after, so two of them over the same documents wait for one another instead of each
+    // holding a row the other needs.
+    static void reclamaEmOrdem(const QSqlDatabase& db, QList<TChaveDocumento> chaves);
     // Takes, until the caller's transaction ends, the lock every spending of a person's credit (his
     // "Y" instalments) holds (TDAOParcela::travaCredito): a credit launch's own lock and stamp come
     // after it.

@@ -92,14 +92,25 @@ void exigeComoListadas(const QSqlDatabase& db, const QList<TParcelaListada>& lis
 {
     if (listadas.isEmpty())
         return;
+    // Inside the caller's transaction the action writes those rows next: their documents are
+    // stamped now, before any of the rows is locked. A check alone writes nothing.
+    const bool antesDeEscrever = zv::db::Transacao::aberta(db);
     zv::db::Transacao t(db);
     QList<TParcelaListada> porChave = listadas;
     std::sort(porChave.begin(), porChave.end(),
               [](const TParcelaListada& a, const TParcelaListada& b) { return ordemChave(a) < ordemChave(b); });
-    // The documents first, in key order, then their rows: the order every claim of a launch keeps.
-    for (int i = 0; i < porChave.size(); ++i)
-        if (i == 0 || !(porChave[i].chave == porChave[i - 1].chave))
-            TDAOLancto::trava(db, porChave[i].chave);
+    // The documents first, in key order, then their rows: the order every claim of a launch, every
+    // settlement and every receipt's cancellation keeps.
+    QList<TChaveDocumento> documentos;
+    for (const TParcelaListada& l : porChave)
+        documentos.append(l.chave);
+    if (antesDeEscrever) {
+        TDAOLancto::reclamaEmOrdem(db, documentos);
+    } else {
+        documentos.erase(std::unique(documentos.begin(), documentos.end()), documentos.end());
+        for (const TChaveDocumento& c : documentos)
+            TDAOLancto::trava(db, c);
+    }
     QMap<OrdemChave, std::optional<TParcelaListada>> atuais;
     for (const TParcelaListada& l : porChave)
         if (!atuais.contains(ordemChave(l)))

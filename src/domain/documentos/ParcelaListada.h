@@ -42,9 +42,11 @@ struct ParcelasMudaram : zv::Erro {
 };
 
 // The re-read of the rows an action takes from a list loaded earlier. Inside the caller's
-// transaction (or one of its own when none is open), takes each launch's document lock in key
-// order, as every claim of a launch does, then locks the instalments themselves (PostgreSQL
-// FOR UPDATE; SQLite's write transaction already excludes other writers) and reads them again.
+// transaction, takes their documents first as every writer over instalments of several documents
+// does (TDAOLancto::reclamaEmOrdem: locks, then stamps, in key order), then locks the instalments
+// themselves (PostgreSQL FOR UPDATE; SQLite's write transaction already excludes other writers)
+// and reads them again. With no transaction open (a check before the action) it runs in one of its
+// own, takes the documents' locks only and stamps nothing.
 // Any of them removed, cancelled, renumbered, paid, changed or given a slip since the list was
 // read refuses the action with ParcelasMudaram naming each of them with what happened, in the
 // list's order; the caller then writes nothing. Otherwise the locks stay until the caller's

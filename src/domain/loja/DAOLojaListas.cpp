@@ -137,7 +137,7 @@ QList<TCodigoNome> TDAOLojaConsultas::getTransportadores()
 {
     return codigosENomes(ConsultaPreparada(QStringLiteral(
                              "SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P "
-                             "INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa ORDER BY zv_ordem(P.nmPessoa)")),
+                             "INNER JOIN Transportadora T ON T.cdPessoa = P.cdPessoa ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa")),
                          "cdPessoa", "nmPessoa");
 }
 

@@ -79,7 +79,7 @@ std::optional<TFuncionario> TDAOFuncionario::getFuncionario(int codigoFuncionari
                                          "INNER JOIN Pessoa P ON F.cdPessoa = P.cdPessoa "
                                          "LEFT JOIN Senha S ON F.cdPessoa = S.cdPessoa "
                                          "WHERE F.cdPessoa = :codigoFuncionario AND P.dsAtivo = :ativo "
-                                         "ORDER BY zv_ordem(S.dsNome)"));
+                                         "ORDER BY zv_ordem(S.dsNome), S.cdPessoa"));
     q.executa({{"codigoFuncionario", codigoFuncionario}, {"ativo", Ativo}});
     if (!q.proxima())
         return std::nullopt;
@@ -124,7 +124,7 @@ QList<TFuncionario> TDAOFuncionario::getFuncionarios(bool exibirGarcom, bool exi
         sql += QStringLiteral(" AND zv_fold(G.nmCargo) <> :motoboy");
     if (exibirGarcom)
         sql += QStringLiteral(" AND zv_fold(G.nmCargo) = :garcom");
-    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa)");
+    sql += QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     Consulta q(conexao(), sql);
     q.param(QStringLiteral("ativo"), Ativo);
     if (!exibirMotoboy)
@@ -143,7 +143,7 @@ QList<TFuncionario> TDAOFuncionario::getMotoboys()
 {
     Consulta q(conexao(), QStringLiteral("SELECT F.cdPessoa, F.nmFuncionario FROM Funcionario F "
                                          "INNER JOIN Cargo G ON F.cdCargo = G.cdCargo WHERE zv_fold(G.nmCargo) = :motoboy "
-                                         "ORDER BY zv_ordem(F.nmFuncionario)"));
+                                         "ORDER BY zv_ordem(F.nmFuncionario), F.cdPessoa"));
     q.executa({{"motoboy", Motoboy}});
     QList<TFuncionario> lista;
     // An inactive courier reads as none and is left out.

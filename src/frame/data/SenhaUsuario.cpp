@@ -56,7 +56,7 @@ Usuario le(const QSqlDatabase& db, const QString& nome)
 
 QStringList nomes(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT dsNome FROM Senha ORDER BY zv_ordem(dsNome)"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT dsNome FROM Senha ORDER BY zv_ordem(dsNome), cdPessoa"));
     q.executa();
     QStringList r;
     while (q.proxima())

@@ -131,6 +131,38 @@ void limitaCelulasAColuna(QAbstractItemView* grade, const QString& tabela, const
         new LimiteCelulas(grade);
 }
 
+void limitaCodigoAColuna(QLineEdit* campo, const QString& tabela, const QString& coluna)
+{
+    const zv::db::MedidaColuna m = zv::db::medidaColuna(tabela, coluna);
+    int maximo = 0;
+    if (m.tipo == zv::db::MedidaColuna::Tipo::Inteiro)
+        maximo = m.digitos;
+    else if (m.tipo == zv::db::MedidaColuna::Tipo::Texto && m.comprimento > 0)
+        maximo = m.comprimento;
+    else
+        throw zv::Erro(QStringLiteral("A coluna %1.%2 não guarda um código.").arg(tabela, coluna));
+    campo->setMaxLength(maximo);
+    marca(campo, tabela, coluna);
+}
+
+std::optional<int> codigoDoTexto(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    for (const QChar c : t)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    bool ok = false;
+    const int codigo = t.toInt(&ok);
+    return ok ? std::optional<int>(codigo) : std::nullopt;
+}
+
+QString mensagemCodigoInvalido(const QString& campo, const QString& texto)
+{
+    return QStringLiteral("Código inválido em \"%1\": %2.").arg(campo, texto.trimmed());
+}
+
 QLineEdit* campoDaColuna(QWidget* pai, const char* nome, const QString& tabela, const QString& coluna, int maximo)
 {
     auto* e = new QLineEdit(pai);

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+#include <optional>
+
 class QAbstractItemView;
 class QComboBox;
 class QLineEdit;
@@ -25,6 +27,17 @@ void limitaAColuna(QPlainTextEdit* campo, const QString& tabela, const QString& 
 // delegate opens it. A grid whose columns go to different columns binds each of them.
 void limitaCelulasAColuna(QAbstractItemView* grade, const QString& tabela, const QString& coluna, int maximo = 0,
                           int colunaDaGrade = -1);
+
+// A box where a code kept in `coluna` of `tabela` is typed or shown: it holds the column's every code
+// whole, an integer column's digits (nine for an INTEGER) or a text column's width, never a fixed
+// shorter length that would cut a code coming from an import or another branch. Bound for the check
+// over every screen as limitaAColuna binds. Throws zv::Erro when the column is neither.
+void limitaCodigoAColuna(QLineEdit* campo, const QString& tabela, const QString& coluna);
+// The code written in `texto` (spaces around it left out): digits only, as many as an int holds;
+// nothing for anything else (empty, a sign, a letter, too long), never part of it.
+std::optional<int> codigoDoTexto(const QString& texto);
+// The refusal of a code that is not one, naming the box: Código inválido em "Produto": 12A.
+QString mensagemCodigoInvalido(const QString& campo, const QString& texto);
 
 // A new text box named `nome`, bound to the column as limitaAColuna binds it.
 QLineEdit* campoDaColuna(QWidget* pai, const char* nome, const QString& tabela, const QString& coluna, int maximo = 0);

@@ -18,7 +18,7 @@ public:
     static constexpr int LinhasPermissao = 900;
     using LinhaPermissao = std::array<QString, 7>; // nrTag, dsIncluir, dsAlterar, dsExcluir, dsVisualizar, dsImprimir, dsBaixa
 
-    QString cdUsuario;  // person code of the logged-in user (at most 6 characters)
+    QString cdUsuario;  // person code of the logged-in user, every digit of it
     QString nmUsuario;  // user name as chosen on the login screen (at most 15 characters)
     std::array<LinhaPermissao, LinhasPermissao> Permissoes{};
     QString LiberaCaixaOperadores = QStringLiteral("N"); // "S": tag 32 with "X" under dsAlterar

@@ -117,7 +117,7 @@ void TFormAlteraSenha::BtnMdImprimirClick()
         return;
     }
     // The user whose password changes.
-    EstadoLogin().cdUsuario = QString::number(u.cdPessoa).left(6);
+    EstadoLogin().cdUsuario = QString::number(u.cdPessoa);
     // Required fields, then the new password typed twice and strong enough.
     if (nome.trimmed().isEmpty())
         return avisaCampo(m_cbxFun, QStringLiteral("Selecione um usuário!"));

@@ -339,7 +339,7 @@ void TFrmPedeSenha::ValidaLogin()
     // A password still in the legacy shifted form is replaced by a hash.
     SenhaUsuario::atualizaLegado(db, usuario, m_editSenha->text());
     // The logged-in user.
-    estado.cdUsuario = QString::number(usuario.cdPessoa).left(6);
+    estado.cdUsuario = QString::number(usuario.cdPessoa);
     estado.LiberaCaixaOperadores = QStringLiteral("N");
     // The permission vector: the user's rows in query order, at most 900.
     IniciaCronometro(t);

@@ -23,13 +23,13 @@ Itens subgruposDoGrupo(const QSqlDatabase& db, int grupo)
 Itens fabricantesAtivos(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa"
-                                                   " WHERE P.dsAtivo = 'S' AND P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
+                                                   " WHERE P.dsAtivo = 'S' AND P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 Itens fornecedoresAtivos(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa"
-                                                   " WHERE P.dsAtivo = 'S' AND P.Ser = 'F' ORDER BY zv_ordem(P.nmPessoa)"));
+                                                   " WHERE P.dsAtivo = 'S' AND P.Ser = 'F' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 Itens fornecedores(const QSqlDatabase& db)
@@ -41,66 +41,66 @@ Itens fornecedores(const QSqlDatabase& db)
 Itens clientesAtivos(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Cliente F ON P.cdPessoa = F.cdPessoa"
-                                                   " WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
+                                                   " WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 Itens clientesAtacadoAtivos(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Cliente F ON P.cdPessoa = F.cdPessoa"
-                                                   " WHERE P.dsAtivo = 'S' AND F.dsAtacado = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
+                                                   " WHERE P.dsAtivo = 'S' AND F.dsAtacado = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 Itens clientesVarejoAtivos(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Cliente F ON P.cdPessoa = F.cdPessoa"
-                                                   " WHERE P.dsAtivo = 'S' AND (F.dsAtacado = 'N' OR F.dsAtacado IS NULL) ORDER BY zv_ordem(P.nmPessoa)"));
+                                                   " WHERE P.dsAtivo = 'S' AND (F.dsAtacado = 'N' OR F.dsAtacado IS NULL) ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 Itens vendedoresAtivos(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa"
-                                                   " WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
+                                                   " WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 Itens funcionariosUsuariosAtivos(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
-                                                   "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
+                                                   "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 Itens vendedoresRota(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
                                                    "JOIN Cargo C ON C.cdCargo = F.cdCargo "
-                                                   "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' AND zv_fold(C.nmCargo) = 'vendedor' ORDER BY zv_ordem(P.nmPessoa)"));
+                                                   "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' AND zv_fold(C.nmCargo) = 'vendedor' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 Itens fabricantes(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa"
-                                                   " WHERE F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
+                                                   " WHERE F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 Itens usuarios(const QSqlDatabase& db)
 {
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa)"));
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
 }
 
 Itens fabricantesPessoaF(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                                   "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
+                                                   "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 Itens fornecedoresPessoaF(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                                   "WHERE P.Ser = 'F' ORDER BY zv_ordem(P.nmPessoa)"));
+                                                   "WHERE P.Ser = 'F' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 Itens pessoasFornecedor(const QSqlDatabase& db)
 {
-    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY zv_ordem(nmPessoa)"));
+    return zv::db::nomesCodigos(db, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
 }
 
 Itens regioes(const QSqlDatabase& db)

@@ -87,4 +87,50 @@ TEST(CampoColuna, ColunaSemLarguraDeclaradaERecusada)
         EXPECT_THROW(limitaAColuna(&e, QString::fromLatin1(tabela), QString::fromLatin1(coluna)), zv::Erro) << tabela << '.' << coluna;
 }
 
+// A code box holds every code its column keeps (an INTEGER's nine digits, a text column's width),
+// and is bound for the check over every screen; a column that keeps no code is a mistake found
+// when the box is built.
+TEST(CampoColuna, CaixaDeCodigoTemOsDigitosDaColuna)
+{
+    const struct {
+        const char* tabela;
+        const char* coluna;
+        int maximo;
+    } casos[] = {{"LogEventos", "cdUsuario", 9}, {"LogEventos", "dsLancamento", 12}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.coluna);
+        QWidget tela;
+        auto* e = new QLineEdit(&tela);
+        e->setMaxLength(6);
+        limitaCodigoAColuna(e, QString::fromLatin1(c.tabela), QString::fromLatin1(c.coluna));
+        tela.show();
+        EXPECT_EQ(e->maxLength(), c.maximo);
+        digita(e, QStringLiteral("12345678901234567890"));
+        EXPECT_EQ(e->text(), QStringLiteral("12345678901234567890").left(c.maximo));
+        EXPECT_EQ(colunaDoCampo(e), QString::fromLatin1(c.tabela) + QLatin1Char('.') + QString::fromLatin1(c.coluna));
+    }
+    QLineEdit e;
+    EXPECT_THROW(limitaCodigoAColuna(&e, QStringLiteral("LogEventos"), QStringLiteral("vlValor")), zv::Erro);
+    EXPECT_THROW(limitaCodigoAColuna(&e, QStringLiteral("LogEventos"), QStringLiteral("semColuna")), zv::Erro);
+}
+
+// A code read from a box is the whole code or none: never its first digits, never a number read
+// out of something else.
+TEST(CampoColuna, CodigoDoTextoInteiroOuNenhum)
+{
+    const struct {
+        const char* texto;
+        std::optional<int> codigo;
+    } casos[] = {
+        {"1234567", 1234567}, {" 42 ", 42}, {"000123", 123}, {"2147483647", 2147483647},
+        {"", std::nullopt}, {"   ", std::nullopt}, {"12A", std::nullopt}, {"-5", std::nullopt}, {"+5", std::nullopt},
+        {"1.234", std::nullopt}, {"12 34", std::nullopt}, {"2147483648", std::nullopt}, {"99999999999", std::nullopt},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(codigoDoTexto(QString::fromLatin1(c.texto)), c.codigo) << '"' << c.texto << '"';
+    EXPECT_EQ(codigoDoTexto(QStringLiteral("١٢")), std::nullopt) << "digits of another script";
+    EXPECT_EQ(mensagemCodigoInvalido(QStringLiteral("Produto"), QStringLiteral(" 12A ")),
+              QStringLiteral("Código inválido em \"Produto\": 12A."));
+}
+
 } // namespace

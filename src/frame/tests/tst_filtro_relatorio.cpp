@@ -312,3 +312,43 @@ TEST_F(ListasPadrao, CadaListaComSuaSelecao)
     EXPECT_EQ(ListasFiltro::regioes(db()), (I{p("CENTRO", 1), p("NORTE", 2)}));
     EXPECT_EQ(ListasFiltro::cartoes(db()), (I{p("VISA", 40)}));
 }
+
+// Two persons of one name, stored the higher code first, come in code order in every list, on
+// both engines.
+TEST_F(ListasPadrao, MesmoNomePeloCodigo)
+{
+    const char* const linhas[] = {
+        "INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (52, 'MARIA', 'C', 'S'), (51, 'MARIA', 'C', 'S'), "
+        "(62, 'SOL', 'F', 'S'), (61, 'SOL', 'F', 'S'), (72, 'RUI', 'U', 'S'), (71, 'RUI', 'U', 'S')",
+        "INSERT INTO Cliente (cdPessoa, dsAtacado) VALUES (52, 'S'), (51, 'S')",
+        "INSERT INTO Fornecedor (cdPessoa, dsFlag) VALUES (62, 'S'), (61, 'S')",
+        "INSERT INTO Cargo (cdCargo, nmCargo) VALUES (1, 'VENDEDOR')",
+        "INSERT INTO Funcionario (cdPessoa, cdCargo, nmFuncionario) VALUES (72, 1, 'RUI'), (71, 1, 'RUI')",
+    };
+    for (const char* s : linhas)
+        zv::db::Consulta(db(), QString::fromUtf8(s)).executa();
+
+    using I = ListasFiltro::Itens;
+    const auto dois = [](const char* n, int c) {
+        const QString nome = QString::fromUtf8(n);
+        return I{{nome, c}, {nome, c + 1}};
+    };
+    const struct {
+        const char* lista;
+        I (*ler)(const QSqlDatabase&);
+        I esperado;
+    } casos[] = {
+        {"clientesAtivos", ListasFiltro::clientesAtivos, dois("MARIA", 51)},
+        {"clientesAtacadoAtivos", ListasFiltro::clientesAtacadoAtivos, dois("MARIA", 51)},
+        {"fabricantesAtivos", ListasFiltro::fabricantesAtivos, dois("SOL", 61)},
+        {"fornecedores", ListasFiltro::fornecedores, dois("SOL", 61)},
+        {"fabricantesPessoaF", ListasFiltro::fabricantesPessoaF, dois("SOL", 61)},
+        {"pessoasFornecedor", ListasFiltro::pessoasFornecedor, dois("SOL", 61)},
+        {"vendedoresAtivos", ListasFiltro::vendedoresAtivos, dois("RUI", 71)},
+        {"funcionariosUsuariosAtivos", ListasFiltro::funcionariosUsuariosAtivos, dois("RUI", 71)},
+        {"vendedoresRota", ListasFiltro::vendedoresRota, dois("RUI", 71)},
+        {"usuarios", ListasFiltro::usuarios, dois("RUI", 71)},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(c.ler(db()), c.esperado) << c.lista;
+}

@@ -295,6 +295,20 @@ TEST_F(LoginTeste, SenhaLegadaAceitaUmaVezERegravadaComoHash)
     EXPECT_EQ(VerificaPermissao(QStringLiteral("11"), QStringLiteral("N"), false), QStringLiteral("S"));
 }
 
+// A user whose person code has more digits than the login once kept (from an import or another
+// branch) is logged in as himself: every digit of his code, never the person of its first six.
+TEST_F(LoginTeste, CodigoLongoDoUsuarioInteiro)
+{
+    usuario(QStringLiteral("LUIZ"), SenhaUsuario::geraHash(QStringLiteral("2580")), 1234567);
+    permissao(QStringLiteral("LUIZ"), 11, QStringLiteral("N"));
+    TFrmPedeSenha* tela = abre();
+    ASSERT_NE(tela, nullptr);
+    entra(tela, QStringLiteral("LUIZ"), QStringLiteral("2580"));
+    ASSERT_TRUE(loginFechado()) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(EstadoLogin().cdUsuario, QStringLiteral("1234567"));
+    EXPECT_EQ(EstadoLogin().codigoUsuario(), 1234567);
+}
+
 TEST_F(LoginTeste, VetorGuardaAs900PrimeirasLinhasEExigeAlgumDireito)
 {
     usuario(QStringLiteral("ANA"), SenhaUsuario::geraHash(QStringLiteral("2580")), 3);

@@ -96,7 +96,7 @@ QString ordemFabricante(int ordem)
 {
     switch (ordem) {
     case 1: return QStringLiteral(" ORDER BY zv_ordem(PF.nmPessoa), L.dtEmissao, L.dsLancamento");
-    case 3: return QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(PF.nmPessoa)");
+    case 3: return QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(PF.nmPessoa), PF.cdPessoa");
     default: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(PF.nmPessoa), L.dsLancamento");
     }
 }
@@ -173,7 +173,7 @@ QString ordemDevolucao(int ordem)
     switch (ordem) {
     case 0: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), L.dsLancamento");
     case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmissao, L.dsLancamento");
-    default: return QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, zv_ordem(P.nmPessoa)");
+    default: return QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa");
     }
 }
 
@@ -258,7 +258,7 @@ QString ordemVendedor(int ordem)
 {
     switch (ordem) {
     case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmissao, L.dsLancamento");
-    case 3: return QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(P.nmPessoa)");
+    case 3: return QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa");
     default: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), L.dsLancamento");
     }
 }

@@ -258,8 +258,8 @@ ConsultaPreparada consultaDevolucoesGrupo(const FiltroComissaoGrupo& f)
     switch (f.ordem) {
     case Vencimento: c << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), L.dsLancamento"); break;
     case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmissao, L.dsLancamento"); break;
-    case Documento: c << QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(P.nmPessoa)"); break;
-    default: c << QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, zv_ordem(P.nmPessoa)"); break;
+    case Documento: c << QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa"); break;
+    default: c << QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa"); break;
     }
     return c;
 }

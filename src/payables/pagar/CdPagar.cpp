@@ -175,7 +175,6 @@ void TFrmPagar::montaDadosPagar()
         e->installEventFilter(this);
     MarcaObrigatorio(EdtCdCust);
     MarcaObrigatorio(edtvlTotalParcelas);
-    EdtCdCust->setMaxLength(4);
     EdtCdCredDeb->setFocusPolicy(Qt::StrongFocus);
     DesabilitaCamposNota();
 

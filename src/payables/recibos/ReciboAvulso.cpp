@@ -30,7 +30,7 @@ LojaRecibo leLojaRecibo(const QSqlDatabase& db)
 
 QString sqlPessoasRecibo()
 {
-    return QString::fromUtf8("SELECT nmPessoa AS Nome, cdPessoa AS \"Código\" FROM Pessoa ORDER BY zv_ordem(nmPessoa)");
+    return QString::fromUtf8("SELECT nmPessoa AS Nome, cdPessoa AS \"Código\" FROM Pessoa ORDER BY zv_ordem(nmPessoa), cdPessoa");
 }
 
 EntradaPessoa leEntradaPessoa(const QString& texto)

@@ -131,6 +131,36 @@ TEST_F(DadosPagar, NovoDocumentoPeloMenu)
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Parcela WHERE dsLancamento = '4712'")), 7);
 }
 
+// A cost centre and a creditor whose codes have more digits than their boxes once held (from an
+// import or another branch): chosen by name, their boxes show the whole codes and the document is
+// saved under them, never under the codes of their first digits.
+TEST_F(DadosPagar, CodigosLongosDoCentroEDoCredorInteiros)
+{
+    insere(u("TpLancto"), {{"cdTipo", 12345}, {"dsCusto", u("Despesas da matriz")}, {"dsStatus", u("D")}, {"dsAtivo", u("S")}});
+    insere(u("TpLancto"), {{"cdTipo", 1234}, {"dsCusto", u("Despesas da loja")}, {"dsStatus", u("D")}, {"dsAtivo", u("S")}});
+    credor(1234567, u("Fornecedor da Matriz"), u("F"));
+    abre();
+    clica(w<QPushButton>("BtnMdNovo"));
+    processa();
+    ASSERT_EQ(t->Status, TFrmMdContas::Novo);
+    w<QLineEdit>("EdtLancamento")->setText(u("4713"));
+    escolhe(w<QComboBox>("CbxCust"), u("Despesas da matriz|12345"));
+    w<QDateEdit>("DtEmissao")->setDate(QDate(2024, 3, 1));
+    escolhe(w<QComboBox>("CbxCredDev"), u("Fornecedor da Matriz | 1234567"));
+    preenche(w<QLineEdit>("EdtValor"), u("100,00"));
+    preenche(w<QLineEdit>("EdtQtdPac"), u("1"));
+    EXPECT_EQ(w<QLineEdit>("EdtCdCust")->text(), u("12345"));
+    EXPECT_EQ(w<QLineEdit>("EdtCdCredDeb")->text(), u("1234567"));
+
+    mensagens().limpa();
+    mensagens().responde({false});
+    clica(w<QPushButton>("BtnMdSalvar"));
+    processa();
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = '4713' AND cdPessoa = 1234567 AND cdTipo = 12345")), 1)
+        << mensagens().textos().join(u(" / ")).toStdString();
+    EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE cdTipo = 1234")), 0);
+}
+
 // The save's checks stop it before anything is written, each with its message; the sum question
 // is skipped only for the installations listed in Quillon.ini.
 TEST_F(DadosPagar, ChecagensDoSalvar)

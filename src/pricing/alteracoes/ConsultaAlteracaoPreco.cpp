@@ -46,7 +46,7 @@ QString comparacao(const Tipo& t, bool aumento)
 
 QList<FuncionarioAlteracao> funcionariosAtivos(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo = 'S' ORDER BY zv_ordem(nmPessoa)"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'U' AND dsAtivo = 'S' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     q.executa();
     QList<FuncionarioAlteracao> r;
     while (q.proxima())

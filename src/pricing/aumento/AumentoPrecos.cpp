@@ -142,7 +142,7 @@ QList<OpcaoAumento> opcoesAumento(const QSqlDatabase& db, AlvoAumento alvo)
     case AlvoAumento::Grupo: sql = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo)"); break;
     case AlvoAumento::Fabricante:
         sql = QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = F.cdPessoa "
-                             "WHERE F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)");
+                             "WHERE F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
         break;
     case AlvoAumento::Familia:
         sql = QStringLiteral("SELECT nmFamilia, cdFamilia FROM FamiliaProduto WHERE dsAtivo = 'S' ORDER BY zv_ordem(nmFamilia)");

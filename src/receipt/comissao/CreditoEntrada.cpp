@@ -1,5 +1,6 @@
 #include "receipt/comissao/CreditoEntrada.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/TelaMdi.h"
 #include "platform/db/Consulta.h"
@@ -48,9 +49,9 @@ TFrmCreditoEntrada::TFrmCreditoEntrada(QWidget* parent)
     g->addWidget(new QLabel(QStringLiteral("Vendedor"), this), 1, 1);
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaxLength(6);
+    limitaCodigoAColuna(Edit1, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
     Edit1->setToolTip(dicaVendedor);
-    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,6}")), Edit1));
+    Edit1->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), Edit1));
     Edit1->setMaximumWidth(80);
     g->addWidget(Edit1, 2, 0);
     ComboBox1 = new QComboBox(this);

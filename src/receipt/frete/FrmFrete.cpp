@@ -1,5 +1,6 @@
 #include "receipt/frete/FrmFrete.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/PecasTela.h"
 #include "platform/core/Erro.h"
 #include "platform/ui/Mensagens.h"
@@ -10,7 +11,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -19,19 +19,6 @@ namespace zv::recebimento {
 namespace {
 
 enum ColunaParcela { ColParcela, ColDocumento, ColValor, ColVencimento, ColObservacao };
-
-// The observation cell takes at most 100 characters.
-class DelegadoObservacao : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& o, const QModelIndex& i) const override
-    {
-        QWidget* w = QStyledItemDelegate::createEditor(pai, o, i);
-        if (auto* e = qobject_cast<QLineEdit*>(w))
-            e->setMaxLength(100);
-        return w;
-    }
-};
 
 QLineEdit* campo(QWidget* pai, const char* nome, int maximo, const QString& texto = {})
 {
@@ -122,7 +109,8 @@ TFrmFrete::TFrmFrete(QWidget* dono, int modo, const QString& referencia, zv::Cur
                                            QStringLiteral("Vencimento"), QStringLiteral("Observação")});
     SgParcelas->verticalHeader()->hide();
     SgParcelas->horizontalHeader()->setStretchLastSection(true);
-    SgParcelas->setItemDelegateForColumn(ColObservacao, new DelegadoObservacao(SgParcelas));
+    // The note of an installment is its own column; it keeps to 100 characters.
+    limitaCelulasAColuna(SgParcelas, QStringLiteral("Parcela"), QStringLiteral("dsObservacao"), 100, ColObservacao);
     SgParcelas->setMinimumHeight(150);
     raiz->addWidget(SgParcelas);
 

@@ -7,7 +7,7 @@ namespace zv::recebimento {
 
 QList<PessoaLista> administradorasCartao(const QSqlDatabase& db)
 {
-    zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE P.Ser = :ser ORDER BY zv_ordem(P.nmPessoa)"));
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE P.Ser = :ser ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa({{"ser", QStringLiteral("T")}});
     QList<PessoaLista> r;
     while (q.proxima())

@@ -107,16 +107,18 @@ TfrmRelICMSDetalhado::TfrmRelICMSDetalhado(QWidget* parent)
     setWindowTitle(QStringLiteral("Resumo de ICMS (Detalhamento por item)"));
     const double l = cartaPaisagem();
     // The quantity at the configured quantity decimals, the rate with two; the amounts as wide as an
-    // amount in the millions ("1.234.567,89").
+    // amount in the millions ("1.234.567,89"). The unit price with every decimal it is kept to (two
+    // at least), so that quantity times the printed price is the printed subtotal.
     struct Col { double x, w; const char* titulo; const char* coluna; const char* mascara; };
     const QByteArray mascaraQtd = zv::casas::mascaraQtd(false).toLatin1();
     const char* const qtd = mascaraQtd.constData();
     const char* const taxa = "0.00";
     const char* const valor = "#,##0.00";
+    const char* const unitario = "#,##0.00##";
     const Col cols[] = {{0, 12, "Código", "CDPRODUTO", nullptr}, {12, 36, "Descrição", "NMPRODUTO", nullptr},
                         {48, 16, "NCM", "NCM", nullptr}, {64, 9, "CST", "DSSITUACAOTRIBUTARIA", nullptr},
                         {73, 9, "CFOP", "DSCFOP", nullptr}, {82, 13, "Qtd", "QTD", qtd},
-                        {95, 19, "Vl. Unitário", "VLUNITARIO", valor}, {114, 19, "SubTotal", "SUBTOTAL", valor},
+                        {95, 19, "Vl. Unitário", "VLUNITARIO", unitario}, {114, 19, "SubTotal", "SUBTOTAL", valor},
                         {133, 19, "Desconto", "TOTAL_DESCONTO", valor}, {152, 19, "Bc Icms", "BC_ICMS", valor},
                         {171, 12, "Alíq. Icms", "NRALIQUOTAICMS", taxa}, {183, 19, "Vl. Icms", "VALOR_ICMS", valor},
                         {202, 19, "Despesas Ac.", "DESPESAS_AC", valor}, {221, 19, "Vl. Frete", "VLFRETE", valor},

@@ -337,6 +337,36 @@ TEST_F(ConfirmacaoTela, CompraDeMilhoesGravaOValorInteiro)
               moeda("12.345.678,99"));
 }
 
+// The document of an installment typed past its column's 15 characters, as the buyer types it in
+// the cell: the cell takes no more than the column keeps, and the receipt is saved with what it
+// shows instead of failing on a text too long for the database.
+TEST_F(ConfirmacaoTela, DocumentoDigitadoNaCelulaParaNaLarguraDaColuna)
+{
+    const QString vinte = QStringLiteral("NF100-PARCELA-A-XYZ1");
+    ASSERT_EQ(vinte.size(), 20);
+    nota();
+    TFrmMovCaixaE* f = aPrazoEmTres();
+    QTableWidget* g = f->SgParcelas;
+    g->setFocus(Qt::MouseFocusReason);
+    g->setCurrentCell(0, 1);
+    zv::teste::tecla(g, Qt::Key_F2);
+    QLineEdit* editor = nullptr;
+    for (QLineEdit* aberto : g->viewport()->findChildren<QLineEdit*>())
+        if (aberto->isVisible())
+            editor = aberto;
+    ASSERT_NE(editor, nullptr) << "F2 opens the cell's editor";
+    editor->selectAll();
+    zv::teste::digita(editor, vinte);
+    zv::teste::tecla(editor, Qt::Key_Return);
+    EXPECT_EQ(f->celula(1, 1), vinte.left(15));
+
+    confirmaSemImpressao(f);
+    EXPECT_EQ(um(QStringLiteral("SELECT dsDocumento FROM Parcela WHERE dsLancamento = '100' AND dsStatus = 'C' AND dsDocumento <> '100-B' "
+                                "AND dsDocumento <> '100-C'"))
+                  .toString(),
+              vinte.left(15));
+}
+
 // "Parc" is the grid's fixed column: the buyer cannot clear the number of the second of three
 // installments (no editor opens, keys change nothing), and all three reach the payables. An
 // installment that holds no number all the same (no screen leaves one) is not dropped from the

@@ -429,6 +429,23 @@ TEST_F(ResumoIcmsTeste, DebitoTodasAsNotasMostraODetalheEAFormaDePagamento)
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Não existe dados neste período para impressão!")));
 }
 
+// A unit price kept with four decimals prints with them: 3 x 3,3333 is the 10,00 printed beside it,
+// where a price cut to 3,33 would not add up to its subtotal.
+TEST_F(ResumoIcmsTeste, DetalheImprimeOPrecoDoSubtotal)
+{
+    zv::db::executa(db(), QStringLiteral("UPDATE IteLcto SET nrQtd = 3, vlUnitario = 3.3333 WHERE dsLancamento = 'S1'"));
+    TFrmRelICMS t;
+    t.DtInicial->setDate(Marco1);
+    t.DtFinal->setDate(Marco31);
+    t.RGDeb_Cred->setItemIndex(1);
+    t.RGDeb_CredClick();
+    t.RGSaidas->setItemIndex(4);
+    const auto p = previas([&] { t.BtnMdImprimirClick(); }, QStringLiteral("resumo_icms_detalhe_preco"));
+    ASSERT_EQ(p.size(), 2u);
+    EXPECT_EQ(p[1]->textosDe(QStringLiteral("QRDBVLUNITARIO")), QStringList{QStringLiteral("3,3333")});
+    EXPECT_EQ(p[1]->textosDe(QStringLiteral("QRDBSUBTOTAL")), QStringList{QStringLiteral("10,00")});
+}
+
 TEST_F(ResumoIcmsTeste, ExportaLinhasAlternadas)
 {
     QTemporaryDir dir;

@@ -183,7 +183,7 @@ void TFrmConParcReformuladas::FormCreate()
         Dt_Final->setDate(hoje);
     }
     const QSignalBlocker b(CmbConsulta);
-    zv::db::Consulta q(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'F') ORDER BY zv_ordem(nmPessoa)"));
+    zv::db::Consulta q(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'F') ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     q.executa();
     while (q.proxima())
         CmbConsulta->addItem(q.valor(0).toString().toUpper(), q.valor(1));

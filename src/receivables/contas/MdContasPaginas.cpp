@@ -173,10 +173,12 @@ void TFrmMdContas::montaDados()
     CbxCust = combo(TbsDados, "CbxCust");
     EdtCdCust = edit(TbsDados, "EdtCdCust");
     EdtCdCust->setMaximumWidth(70);
+    limitaCodigoAColuna(EdtCdCust, QStringLiteral("TpLancto"), QStringLiteral("cdTipo"));
     CbxCredDev = combo(TbsDados, "CbxCredDev");
     CbxCredDev->setToolTip(QStringLiteral("Nome do credor ou devedor"));
     EdtCdCredDeb = edit(TbsDados, "EdtCdCredDeb");
     EdtCdCredDeb->setMaximumWidth(70);
+    limitaCodigoAColuna(EdtCdCredDeb, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
     EdtCdCredDeb->setFocusPolicy(Qt::ClickFocus);
     Label8 = RotuloCampo(TbsDados, "Label8", QStringLiteral("Devedor Credor"));
     DtEmissao = CampoDataTela(TbsDados, "DtEmissao");

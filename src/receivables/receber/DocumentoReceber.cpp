@@ -252,15 +252,16 @@ void excluiParcelas(const QSqlDatabase& db, const TChaveDocumento& chave, std::o
                     const QString& codigoDevedor, zv::Currency valor)
 {
     zv::db::Transacao t(db);
-    // Under the document's lock, with its instalments locked, read as they stand: one received
+    // The claim of the copy loaded first (the document before its rows, as every writer of
+    // instalments takes them), then its instalments locked and read as they stand: one received
     // since the document was saved (a settlement here or at another station) would leave its
-    // receipt and cash rows naming nothing, and is named; then the claim of the copy loaded.
-    TDAOLancto::trava(db, chave);
+    // receipt and cash rows naming nothing, and is named before the stale copy is.
+    const std::optional<qint64> reclamada = TDAOLancto::reclamaCopia(db, chave, versao);
     TDAOParcela::travaDoDocumento(db, chave);
     const QList<TDAOParcela::Paga> pagas = TDAOParcela::pagasDepoisDaGravacao(db, chave);
     if (!pagas.isEmpty())
         throw zv::Erro(mensagemParcelasPagas(chave.dsLancamento, pagas));
-    if (!TDAOLancto::reclamaCopia(db, chave, versao))
+    if (!reclamada)
         throw zv::Erro(mensagemDocumentoDesatualizado(chave.dsLancamento));
     TDAOContas::apagaParcelas(db, chave);
     LogEventos::nomeiaDocumento(

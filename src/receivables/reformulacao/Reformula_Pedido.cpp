@@ -1,6 +1,7 @@
 #include "receivables/reformulacao/Reformula_Pedido.h"
 
 #include "domain/loja/FuncoesLoja.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
@@ -139,7 +140,7 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     CmbConsulta->setInsertPolicy(QComboBox::NoInsert);
     CmbConsulta->lineEdit()->setMaxLength(100);
     CmbConsulta->setMinimumWidth(320);
-    edtConsulta->setMaxLength(6);
+    limitaCodigoAColuna(edtConsulta, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
     edtConsulta->setPlaceholderText({});
     AplicaFiltro(edtConsulta, Filtro::SoDigito);
     DtInicial = new QDateEdit(PnlMdConsulta);
@@ -180,8 +181,10 @@ TFrmReform_Pedido::TFrmReform_Pedido(QWidget* parent)
     Edit4->setObjectName(QStringLiteral("Edit4"));
     for (QLineEdit* e : {Edit5, Edit4})
         e->setReadOnly(true);
-    EdtCdCliente = zv::cadastros::campoTexto(d, "EdtCdCliente", 6);
-    EdtcdVendedor = zv::cadastros::campoTexto(d, "EdtcdVendedor", 6);
+    EdtCdCliente = zv::cadastros::campoTexto(d, "EdtCdCliente", 0);
+    EdtcdVendedor = zv::cadastros::campoTexto(d, "EdtcdVendedor", 0);
+    limitaCodigoAColuna(EdtCdCliente, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
+    limitaCodigoAColuna(EdtcdVendedor, QStringLiteral("Pessoa"), QStringLiteral("cdPessoa"));
     for (QLineEdit* e : {EdtCdCliente, EdtcdVendedor})
         AplicaFiltro(e, Filtro::SoDigito);
     CmbCliente = new QComboBox(d);
@@ -307,10 +310,10 @@ void TFrmReform_Pedido::preencheListas()
             lista->addItem(q.valor(0).toString(), q.valor(1));
         lista->setCurrentIndex(-1);
     };
-    const QString clientes = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'T') ORDER BY zv_ordem(nmPessoa)");
+    const QString clientes = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'T') ORDER BY zv_ordem(nmPessoa), cdPessoa");
     enche(CmbConsulta, clientes);
     enche(CmbCliente, clientes);
-    enche(CmbVendedor, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa)"));
+    enche(CmbVendedor, QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
 }
 
 void TFrmReform_Pedido::AjustaBotoes(int estado)

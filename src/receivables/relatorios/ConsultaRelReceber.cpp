@@ -126,11 +126,11 @@ QList<ItemFiltroRel> itensFiltroRel(const QSqlDatabase& db, int filtro, bool car
     };
     switch (filtro) {
     case FiltroRelReceber::Devedor:
-        le(QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'I') ORDER BY zv_ordem(nmPessoa)"), true);
+        le(QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser IN ('C', 'I') ORDER BY zv_ordem(nmPessoa), cdPessoa"), true);
         break;
     case FiltroRelReceber::Cartao:
-        le(cartaoAtivo ? QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'T' ORDER BY zv_ordem(nmPessoa)")
-                       : QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'Y' ORDER BY zv_ordem(nmPessoa)"),
+        le(cartaoAtivo ? QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'T' ORDER BY zv_ordem(nmPessoa), cdPessoa")
+                       : QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'Y' ORDER BY zv_ordem(nmPessoa), cdPessoa"),
            true);
         if (cartaoAtivo)
             itens.append({QStringLiteral("(Todos)"), QVariant()});
@@ -145,7 +145,7 @@ QList<ItemFiltroRel> itensFiltroRel(const QSqlDatabase& db, int filtro, bool car
         le(QStringLiteral("SELECT dsDescricao, cdCobranca FROM TP_COBRANCA ORDER BY zv_ordem(dsDescricao)"), false);
         break;
     case FiltroRelReceber::Vendedor:
-        le(QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa)"), true);
+        le(QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa"), true);
         break;
     case FiltroRelReceber::Banco: {
         zv::db::Consulta q(db, QStringLiteral("SELECT DISTINCT B.cdBanco, B.nmBanco FROM Banco B"

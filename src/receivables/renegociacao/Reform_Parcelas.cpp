@@ -1,5 +1,6 @@
 #include "receivables/renegociacao/Reform_Parcelas.h"
 
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -240,6 +241,10 @@ void TFrmReform_Parcelas::montaTela()
                         {QStringLiteral("P"), QStringLiteral("Documento"), QStringLiteral("Vencimento"), QStringLiteral("Valor"),
                          QString::fromUtf8("Observação"), QString()});
     StringGrid2->setItemDelegateForColumn(nVencimento, new DelegadoVencimento(StringGrid2));
+    // The new instalments' document and note are their own columns; a document is stored by its
+    // first ten characters, so the cell takes no more.
+    limitaCelulasAColuna(StringGrid2, QStringLiteral("Parcela"), QStringLiteral("dsDocumento"), 10, nDocumento);
+    limitaCelulasAColuna(StringGrid2, QStringLiteral("Parcela"), QStringLiteral("dsObservacao"), 0, nObservacao);
     StringGrid2->setColumnWidth(nOrdinal, 30);
     StringGrid2->setColumnWidth(nVendedor, 40);
     StringGrid2->horizontalHeader()->setSectionResizeMode(nObservacao, QHeaderView::Stretch);

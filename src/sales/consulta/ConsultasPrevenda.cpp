@@ -181,13 +181,13 @@ int ultimaPrevendaAberta(const QSqlDatabase& db, const QDate& ate)
 QList<std::pair<QString, int>> vendedores(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
-                                            "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
+                                            "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 QList<std::pair<QString, int>> clientes(const QSqlDatabase& db)
 {
     return zv::db::nomesCodigos(db, QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P WHERE P.cdPessoa IN "
-                                            "(SELECT cdCliente FROM Orcamento) ORDER BY zv_ordem(P.nmPessoa)"));
+                                            "(SELECT cdCliente FROM Orcamento) ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 bool ehVendaWeb(const QSqlDatabase& db, int nrOrcamento)
@@ -255,7 +255,7 @@ ConsultaRelatorio sqlAnalitico(const FiltroPrevendas& f, std::optional<int> nrOr
                                           "T.cdProduto, T.nmProduto, I.nrQtd, I.vlPreco, O.nrDesconto, O.dsLancamento_1, I.cdIteLcto, "
                                           "E.dsCidade, E.dsUF ORDER BY zv_ordem(P.nmPessoa), O.nrOrcamento, I.cdIteLcto")
                          : QStringLiteral("GROUP BY P.nmPessoa, O.cdCliente, O.cdProfissional, O.dsLancamento_1, E.dsCidade, E.dsUF "
-                                          "ORDER BY zv_ordem(P.nmPessoa)");
+                                          "ORDER BY zv_ordem(P.nmPessoa), O.cdCliente");
     else {
         grupo = comItens ? QStringLiteral("GROUP BY O.nrOrcamento, O.dtEmissao, P.cdPessoa, P.nmPessoa, O.cdPessoa, O.cdCliente, O.cdProfissional, "
                                           "T.cdProduto, T.nmProduto, I.nrQtd, I.vlPreco, O.nrDesconto, O.dsLancamento_1, E.dsCidade, E.dsUF, I.cdIteLcto ")
@@ -278,7 +278,7 @@ ConsultaRelatorio sqlPorVendedor(const FiltroPrevendas& f, bool comItens)
     ordem += f.ordem == 0   ? QStringLiteral("O.nrOrcamento")
              : f.ordem == 1 ? QStringLiteral("O.nrOrcamento, O.dtEmissao")
              : comItens     ? QStringLiteral("zv_ordem(P.nmPessoa), O.nrOrcamento")
-                            : QStringLiteral("zv_ordem(P.nmPessoa)");
+                            : QStringLiteral("zv_ordem(P.nmPessoa), P.cdPessoa, O.nrOrcamento");
     c.sql = QStringLiteral(
         "SELECT O.nrOrcamento AS \"Lançamento\", O.dtEmissao AS Data, P.nmPessoa AS Cliente, P.cdPessoa AS cdPessoa, "
         "COALESCE(O.dsVendaWeb, 0) AS dsVendaWeb, COALESCE(O.dsFormatacao, '0') AS DsFormatacao, MO.dsMemo AS observacao, "

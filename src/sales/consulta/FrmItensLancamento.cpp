@@ -1,6 +1,7 @@
 #include "sales/consulta/FrmItensLancamento.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/FuncoesBanco.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -169,26 +170,26 @@ void TFrmItensLancamento::montaFiltros(QWidget* pagina)
         c->setMinimumWidth(260);
         return c;
     };
-    auto codigo = [pagina](const char* nome) {
+    auto codigo = [pagina](const char* nome, const char* tabela, const char* coluna) {
         auto* e = new QLineEdit(pagina);
         e->setObjectName(QString::fromLatin1(nome));
-        e->setMaxLength(7);
+        limitaCodigoAColuna(e, QString::fromLatin1(tabela), QString::fromLatin1(coluna));
         e->setMaximumWidth(90);
         AplicaFiltro(e, Filtro::SoDigito);
         return e;
     };
     CbxVendedor = picker("CbxVendedor");
-    EdtCdVendedor = codigo("EdtCdVendedor");
+    EdtCdVendedor = codigo("EdtCdVendedor", "Pessoa", "cdPessoa");
     const QString dicaVend = u8("Somente os vendedores que fazem parte de pelo menos uma pré-venda, orçamento ou O.S.");
     CbxVendedor->setToolTip(dicaVend);
     EdtCdVendedor->setToolTip(dicaVend);
     CbxCliente = picker("CbxCliente");
-    edtcdCliente = codigo("edtcdCliente");
+    edtcdCliente = codigo("edtcdCliente", "Pessoa", "cdPessoa");
     const QString dicaCli = u8("Somente os clientes que fazem parte de pelo menos uma pré-venda, orçamento ou O.S.");
     CbxCliente->setToolTip(dicaCli);
     edtcdCliente->setToolTip(dicaCli);
     CbxProduto = picker("CbxProduto");
-    EdtCdProduto = codigo("EdtCdProduto");
+    EdtCdProduto = codigo("EdtCdProduto", "Produto", "cdProduto");
     EdtCdProduto->installEventFilter(this);
 
     auto* pessoas = new QGridLayout;

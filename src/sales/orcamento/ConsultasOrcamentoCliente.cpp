@@ -52,7 +52,7 @@ QList<QPair<int, QString>> responsaveisOrcamento()
     Consulta q(conexao(), QStringLiteral(
         "SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Funcionario F ON P.cdPessoa = F.cdPessoa "
         "INNER JOIN Cargo C ON F.cdCargo = C.cdCargo WHERE P.ser = 'U' AND P.dsAtivo = 'S' "
-        "AND UPPER(C.nmCargo) IN ('VENDEDOR', 'CAIXA') ORDER BY zv_ordem(P.nmPessoa)"));
+        "AND UPPER(C.nmCargo) IN ('VENDEDOR', 'CAIXA') ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     QList<QPair<int, QString>> r;
     while (q.proxima())

@@ -165,7 +165,7 @@ void lePessoas(int tipo, const QVariant& cdPessoa, const std::function<void(cons
         sql = QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, C.cdPessoa_1 FROM Pessoa P "
                              "LEFT JOIN Cliente C ON C.cdPessoa = P.cdPessoa "
                              "WHERE P.Ser = 'C' AND P.dsAtivo = 'S'");
-    sql += cdPessoa.isNull() ? QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa)") : QStringLiteral(" AND P.cdPessoa = :cd");
+    sql += cdPessoa.isNull() ? QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa") : QStringLiteral(" AND P.cdPessoa = :cd");
     Consulta q(conexao(), sql);
     if (tipo == 6 || tipo == 7)
         q.param(QStringLiteral("ser"), tipo == 6 ? QStringLiteral("I") : QStringLiteral("F"));
@@ -198,7 +198,7 @@ QList<Vendedor> vendedores()
     Consulta q(conexao(), QStringLiteral("SELECT P.cdPessoa, P.nmPessoa, P.vlComissao FROM Pessoa P "
                                          "INNER JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
                                          "INNER JOIN Cargo C ON C.cdCargo = F.cdCargo "
-                                         "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
+                                         "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa();
     QList<Vendedor> r;
     while (q.proxima())
@@ -246,7 +246,7 @@ std::optional<PessoaSaida> clientePorApelido(const QString& apelido)
 {
     Consulta q(conexao(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM P_Fisica PF "
                                          "INNER JOIN Pessoa P ON PF.cdPessoa = P.cdPessoa "
-                                         "WHERE zv_fold(PF.dsNaturalidade) LIKE zv_fold(:apelido) ORDER BY zv_ordem(P.nmPessoa)"));
+                                         "WHERE zv_fold(PF.dsNaturalidade) LIKE zv_fold(:apelido) ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     q.executa({{"apelido", QLatin1Char('%') + apelido + QLatin1Char('%')}});
     if (!q.proxima())
         return std::nullopt;

@@ -78,7 +78,7 @@ QList<ItemContagem> itensContagem(const QSqlDatabase& db, const FiltroContagem& 
     case F::Fabricante:
     case F::FabricanteSubGrupo:
         q.prepara(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                 "WHERE F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
+                                 "WHERE F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
         break;
     case F::TodosProdutos: {
         QStringList cond;
@@ -103,7 +103,7 @@ QList<ItemContagem> itensContagem(const QSqlDatabase& db, const FiltroContagem& 
         break;
     case F::Fornecedor:
         q.prepara(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                 "ORDER BY zv_ordem(P.nmPessoa)"));
+                                 "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
         break;
     }
     q.executa();

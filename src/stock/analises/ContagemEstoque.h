@@ -1,4 +1,5 @@
 #pragma once
+#include "frame/session/CasasDecimais.h"
 #include "frame/store/ConsultaPreparada.h"
 #include "platform/core/Currency.h"
 
@@ -41,14 +42,17 @@ QString colunaGrupoContagem(FiltroContagem::Agrupar a);
 // The sheet's title ("Relatório de Contagem de Estoque", or the maker's with the subgroup box text).
 QString tituloContagem(FiltroContagem::Agrupar a, const QString& textoSubGrupo);
 
-// The total of the printed quantities: each one as printed, to two decimals.
+// The total of the printed quantities: each one as the sheet prints it, with every decimal it has
+// (zv::casas), so that the total is the sum of the printed figures.
 class TotalContagem {
 public:
-    void soma(double quantidade) { m_total += zv::Currency::arredondaCasas(quantidade, 2); }
-    zv::Currency total() const { return m_total; }
+    void soma(double quantidade) { m_total += zv::casas::arredondaQtd(quantidade); }
+    double total() const { return zv::casas::arredondaQtd(m_total); }
+    // The total as printed under the quantity column.
+    QString texto() const { return zv::casas::formataQtd(m_total); }
 
 private:
-    zv::Currency m_total;
+    double m_total = 0;
 };
 
 // The price table of one maker: active products by subgroup; retail and wholesale prices raised by

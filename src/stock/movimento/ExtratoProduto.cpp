@@ -82,7 +82,7 @@ ExtratoProduto extratoProduto(const QSqlDatabase& db, int cdProduto, const QDate
         + selecao(QStringLiteral("L.Dt_Efefiva_E_S"))
         + QStringLiteral("AND L.Dt_Efefiva_E_S >= :DTEMISSAO5 AND L.Dt_Efefiva_E_S < :DTEMISSAO6 AND I.cdProduto = :CODIGO2 "
                          "AND L.dsStatus IN ('Q','G') AND L.dsCancelado IS NULL ")
-        + QStringLiteral(") X ORDER BY X.dtDataHora, X.dtEmissao, X.dsLancamento, zv_ordem(X.nmPessoa)");
+        + QStringLiteral(") X ORDER BY X.dtDataHora, X.dtEmissao, X.dsLancamento, zv_ordem(X.nmPessoa), X.cdIteLcto");
     zv::db::Consulta q(db, sql);
     for (const char* n : {"DTEMISSAO1", "DTEMISSAO3", "DTEMISSAO5"})
         q.param(QString::fromLatin1(n), de);

@@ -251,8 +251,8 @@ TEST_F(TelasAnalises, ListaDeProdutosImprime)
     EXPECT_TRUE(t->BtnImprimir->isEnabled());
 }
 
-// The count sheet of the shelf A'1: its products with the total of the printed quantities; with no
-// check it refuses; " Marca/Desm. Todos" checks every item.
+// The count sheet of the shelf A'1: its products with the total of the printed quantities (1,005
+// and 2,005 as they print, 3,01); with no check it refuses; " Marca/Desm. Todos" checks every item.
 TEST_F(TelasAnalises, ContagemImprime)
 {
     sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsAtivo, nrQtdReal, dsPrateleira) VALUES "
@@ -277,7 +277,7 @@ TEST_F(TelasAnalises, ContagemImprime)
     const QStringList textos = paginas->textos();
     EXPECT_TRUE(textos.contains(QStringLiteral("PARAFUSO")));
     EXPECT_FALSE(textos.contains(QStringLiteral("PREGO")));
-    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblTotal")).value(0), QStringLiteral("3,02"));
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblTotal")).value(0), QStringLiteral("3,01"));
     EXPECT_EQ(t->Grupos_Selecionados, QStringLiteral("A'1"));
 
     // The maker's price table with "Aumento (%)" 10,00: 10,00 prints as 11,00.

@@ -180,7 +180,7 @@ void TFrmCdCliente::preparaContratos()
                                             "INNER JOIN Funcionario U ON P.cdPessoa = U.cdPessoa "
                                             "INNER JOIN Cargo C ON C.cdCargo = U.cdCargo "
                                             "WHERE P.Ser = 'U' AND P.dsAtivo = 'S' "
-                                            "AND zv_fold(C.nmCargo) IN ('vendedor', 'caixa', 'mecanico', 'tecnico') ORDER BY zv_ordem(P.nmPessoa)"));
+                                            "AND zv_fold(C.nmCargo) IN ('vendedor', 'caixa', 'mecanico', 'tecnico') ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     t.executa();
     while (t.proxima())
         CBTecnico->addItem(t.valor(0).toString(), t.valor(1));

@@ -279,7 +279,7 @@ QList<TItemCliente> vendedores(const QSqlDatabase& db, bool soAtivos)
                                  "WHERE zv_fold(C.nmCargo) IN ('vendedor', 'atendente') AND P.Ser = 'U' ");
     if (soAtivos)
         sql += QStringLiteral("AND P.dsAtivo = 'S' ");
-    sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa)");
+    sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     return itens(db, sql);
 }
 

@@ -144,7 +144,7 @@ ConsultaPreparada consultaRelatorioContratos(int status, std::optional<int> nrOb
                        : QStringLiteral("AND C.dtInicio >= :DTINICIO AND C.dtInicio <= :DTFIM "));
     c.param(QStringLiteral("DTINICIO"), inicio);
     c.param(QStringLiteral("DTFIM"), fim);
-    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa)");
+    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     return c;
 }
 

@@ -125,7 +125,7 @@ ConsultaPreparada consultaRelatorioFornecedores(int pessoa, int tipo, int situac
                                             "INNER JOIN Endereco E ON E.cdPessoa = P.cdPessoa "
                                             "INNER JOIN Fornecedor C ON C.cdPessoa = P.cdPessoa "
                                             "WHERE P.Ser = 'F' ")
-                             + condicoesRadios(pessoa, tipo, situacao) + QStringLiteral("ORDER BY zv_ordem(P.nmPessoa)"));
+                             + condicoesRadios(pessoa, tipo, situacao) + QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
 }
 
 } // namespace zv::cadastros

@@ -96,7 +96,7 @@ ConsultaPreparada consultaRelatorioTransportadoras(int pessoa, bool soAtivos)
     sql += condicaoPessoa(pessoa);
     if (soAtivos)
         sql += QStringLiteral("AND P.dsAtivo = 'S' ");
-    sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa)");
+    sql += QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     return ConsultaPreparada(sql);
 }
 

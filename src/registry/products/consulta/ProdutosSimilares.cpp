@@ -106,8 +106,6 @@ QString ItemSimilar(const QString& nome, int codigo, const QString& referencia, 
         + QStringLiteral("%1").arg(codigo, digitos, 10, QLatin1Char('0')) + QStringLiteral(" - ") + referencia;
 }
 
-int CodigoItemSimilar(const QString& item) { return item.mid(43, 6).trimmed().toInt(); }
-
 QList<int> SimilaresGravados(const QSqlDatabase& db, int cdProduto)
 {
     zv::db::Consulta q(db, QStringLiteral("SELECT cdsimilar FROM ProdutoSimilar WHERE cdproduto = :CDPRODUTO ORDER BY cdsimilar"));

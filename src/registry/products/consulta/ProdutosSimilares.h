@@ -29,11 +29,10 @@ struct ParametrosConsultaEstoque {
 std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, const ParametrosConsultaEstoque& p);
 
 // --- The similar pairs (table ProdutoSimilar), without widgets ---
-// A list item: the name padded to 40, " - ", the code with at least `digitos` digits, " - ", the
-// reference. The code starts at character 44.
+// The text of a list line: the name padded to 40, " - ", the code with at least `digitos` digits
+// (every digit of a longer one), " - ", the reference. The line keeps the code itself beside the
+// text (TItemNaOrdem::comCodigo); nothing reads it back from the text.
 QString ItemSimilar(const QString& nome, int codigo, const QString& referencia, int digitos);
-// The code read from character 44 of an item (0 when there is none).
-int CodigoItemSimilar(const QString& item);
 // The products Y of the stored pairs (X, Y) of product X, by code: what a save compares with.
 QList<int> SimilaresGravados(const QSqlDatabase& db, int cdProduto);
 // Stores the pairs (X, Y) of product X from the list loaded (`carregados`) and left (`similares`),

@@ -1,5 +1,6 @@
 #include "products/consulta/Similares.h"
 #include "platform/db/Transacao.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/ItemNaOrdem.h"
 #include "platform/db/CopiaRegistro.h"
 
@@ -65,6 +66,12 @@ QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
     return b;
+}
+
+// A line of the similar lists: the product's text, its code kept whole in the line's data.
+QListWidgetItem* linhaDoProduto(const ProdutoDaLista& p, int digitos)
+{
+    return TItemNaOrdem::comCodigo(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, digitos), p.cdProduto);
 }
 
 QListWidget* lista(QWidget* pai, const char* nome, const QString& dica)
@@ -151,6 +158,10 @@ TFrmCdSimilar::TFrmCdSimilar(QWidget* parent)
                               : QStringLiteral("Digite o código do produto ou pressione a tecla * (asterisco) para "
                                                "localizar o produto"));
     EdtCodigo->setEnabled(false);
+    if (m_porReferencia)
+        limitaAColuna(EdtCodigo, QStringLiteral("Produto"), QStringLiteral("dsReferencia"));
+    else
+        limitaCodigoAColuna(EdtCodigo, QStringLiteral("Produto"), QStringLiteral("cdProduto"));
     LblCodigo->setBuddy(EdtCodigo);
     CbxDescricao = new QLineEdit(this);
     CbxDescricao->setObjectName(QStringLiteral("CbxDescricao"));
@@ -338,9 +349,9 @@ void TFrmCdSimilar::listaSimilares(int produto)
     ListBox1->clear();
     ListBox2->clear();
     for (const ProdutoDaLista& p : CandidatosSimilares(db(), produto))
-        ListBox1->addItem(new TItemNaOrdem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 5)));
+        ListBox1->addItem(linhaDoProduto(p, 5));
     for (const ProdutoDaLista& p : SimilaresDoProduto(db(), produto))
-        ListBox2->addItem(new TItemNaOrdem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 6)));
+        ListBox2->addItem(linhaDoProduto(p, 6));
     m_carregados = SimilaresGravados(db(), produto);
 }
 
@@ -360,9 +371,18 @@ void TFrmCdSimilar::EdtCodigoEnter()
     const QString texto = EdtCodigo->text().trimmed();
     if (texto.isEmpty())
         return;
+    if (!m_porReferencia && !codigoDoTexto(texto)) {
+        {
+            const zv::SemEnterParaTab semEnter;
+            zv::mensagens().avisa(mensagemCodigoInvalido(LblCodigo->text(), texto));
+        }
+        EdtCodigo->selectAll();
+        EdtCodigo->setFocus();
+        return;
+    }
     ListBox1->clear();
     for (const ProdutoDaLista& p : ProdutosPorCodigo(db(), texto, m_porReferencia))
-        ListBox1->addItem(new TItemNaOrdem(ItemSimilar(p.nmProduto, p.cdProduto, p.dsReferencia, 5)));
+        ListBox1->addItem(linhaDoProduto(p, 5));
 }
 
 void TFrmCdSimilar::Adiciona(bool duploClique)
@@ -371,9 +391,9 @@ void TFrmCdSimilar::Adiciona(bool duploClique)
     if (!editando() || !candidato || (!duploClique && !candidato->isSelected()))
         return;
     // The same check whether by "Add" or by a double click: a code already listed is refused.
-    const int codigo = CodigoItemSimilar(candidato->text());
+    const qint64 codigo = codigoDoItem(candidato);
     for (int i = 0; i < ListBox2->count(); ++i) {
-        if (CodigoItemSimilar(ListBox2->item(i)->text()) == codigo) {
+        if (codigoDoItem(ListBox2->item(i)) == codigo) {
             {
                 const zv::SemEnterParaTab semEnter;
                 zv::mensagens().informa(QStringLiteral("Esse produto já está na lista dos similares!"));
@@ -402,7 +422,7 @@ void TFrmCdSimilar::Salvar()
         return;
     QList<int> codigos;
     for (int i = 0; i < ListBox2->count(); ++i)
-        if (const int c = CodigoItemSimilar(ListBox2->item(i)->text()); c > 0)
+        if (const int c = int(codigoDoItem(ListBox2->item(i))); c > 0)
             codigos << c;
     try {
         GravaSimilares(db(), m_produto, m_carregados, codigos,
@@ -424,7 +444,7 @@ void TFrmCdSimilar::Remover()
     QListWidgetItem* item = ListBox2->currentItem();
     if (!editando() || !item)
         return;
-    const int similar = CodigoItemSimilar(item->text());
+    const int similar = int(codigoDoItem(item));
     if (similar <= 0)
         return;
     const int produto = m_produto;

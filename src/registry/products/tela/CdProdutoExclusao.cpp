@@ -4,6 +4,7 @@
 #include "products/tela/ExclusaoProduto.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
 #include "platform/core/Erro.h"
@@ -27,10 +28,16 @@ void TFrmCdProduto::BtnMdExcluirClick()
         BtnMdCancelarClick();
         return;
     }
+    // The product shown, by its whole code: never part of it, never another product.
+    const std::optional<int> lido = codigoDoTexto(EdtCodProd->text());
+    if (!lido) {
+        zv::mensagens().avisa(mensagemCodigoInvalido(QStringLiteral("Código"), EdtCodProd->text()));
+        return;
+    }
     if (!zv::mensagens().perguntaPadrao(QStringLiteral("Confirma a exclusão deste produto?"), zv::Mensagens::Botao::Nao))
         return;
 
-    const int codigo = EdtCodProd->text().trimmed().toInt();
+    const int codigo = *lido;
     zv::cadprodutos::OpcoesExclusao opcoes;
     opcoes.nuvem = m_config.nuvem;
     opcoes.cnpjLoja = EstadoLogin().dsCGC;

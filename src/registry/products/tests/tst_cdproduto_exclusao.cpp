@@ -272,6 +272,38 @@ TEST_F(CdProdutoExclusao, Nuvem_DesativaEDesligaSoAFilialPropria)
     }
 }
 
+// A product whose code has more digits than the screen once gave its box (from an import or another
+// branch): the boxes show every code whole, and the delete removes that product, never the one
+// whose code is its first six digits.
+TEST_F(CdProdutoExclusao, CodigoLongo_ExcluiOProdutoInteiro)
+{
+    catalogo();
+    sql(QStringLiteral("INSERT INTO Grupo (cdGrupo, nmGrupo) VALUES (1234567, 'IMPORTADOS')"));
+    sql(QStringLiteral("INSERT INTO SubGrupo (cdSubGrupo, nmSubGrupo, cdGrupo) VALUES (7654321, 'DA MATRIZ', 1234567)"));
+    produto({1234567, QStringLiteral("PARAFUSO DA MATRIZ"),
+             {{QStringLiteral("cdGrupo"), 1234567}, {QStringLiteral("cdSubGrupo"), 7654321}, {QStringLiteral("codPedidoOnline"), 9876543}}});
+    produto({123456, QStringLiteral("PARAFUSO DA LOJA")});
+    TFrmCdProduto* t = abreNo(1234567);
+    ASSERT_NE(t, nullptr);
+    const struct {
+        QLineEdit* caixa;
+        const char* texto;
+    } caixas[] = {{t->EdtCodProd, "1234567"}, {t->EdtCdGrupo, "1234567"}, {t->EdtcdSubGrupo, "7654321"}, {t->EdtCodPedidoOnline, "9876543"}};
+    for (const auto& c : caixas) {
+        EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.texto)) << c.caixa->objectName().toStdString();
+        EXPECT_EQ(c.caixa->maxLength(), 9) << c.caixa->objectName().toStdString() << ": an INTEGER's nine digits";
+    }
+    mensagens().limpa();
+    mensagens().responde({true});
+    clica(t->BtnMdExcluir);
+    EXPECT_EQ(mensagens().textos(), (QStringList{Confirmacao, Sucesso}));
+    EXPECT_EQ(linhasDe(1234567), QStringList());
+    EXPECT_EQ(linhasDe(123456), (QStringList{QStringLiteral("Produto"), QStringLiteral("ItePromocao")})) << "the other product stays";
+    const QStringList ev = eventos();
+    ASSERT_EQ(ev.size(), 1);
+    EXPECT_TRUE(ev[0].endsWith(QStringLiteral(") |1234567|1|7"))) << ev[0].toStdString();
+}
+
 // "No" to the confirmation: nothing changes and nothing is logged. The question as the user sees it.
 TEST_F(CdProdutoExclusao, NaoNaConfirmacao_NadaMudaNemRegistra)
 {

@@ -8,6 +8,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "frame/forms/ItemNaOrdem.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,7 +30,7 @@ QStringList codigosDaLista(const QListWidget* l)
 {
     QStringList r;
     for (int i = 0; i < l->count(); ++i)
-        r << QString::number(zv::cadprodutos::CodigoItemSimilar(l->item(i)->text()));
+        r << QString::number(codigoDoItem(l->item(i)));
     return r;
 }
 
@@ -84,7 +85,7 @@ protected:
     void seleciona(QListWidget* l, int codigo)
     {
         for (int i = 0; i < l->count(); ++i)
-            if (zv::cadprodutos::CodigoItemSimilar(l->item(i)->text()) == codigo) {
+            if (codigoDoItem(l->item(i)) == codigo) {
                 l->setCurrentRow(i);
                 processa();
                 return;
@@ -222,6 +223,64 @@ TEST_F(Similares, MontaAdicionaESalva)
     EXPECT_EQ(pares(), QStringList{QStringLiteral("3-1")});
 }
 
+// A code of more digits than the list's text was laid out for (from an import or another branch)
+// is paired whole, as the product on the left and as its similar, added and removed as the user
+// does it; a code box holds the column's every code, and a typed text that is no code is refused
+// naming the box.
+TEST_F(Similares, CodigosLongosInteiros)
+{
+    produto({1234567, QStringLiteral("MARTELO LONGO")});
+    produto({123456, QStringLiteral("MARTELO CURTO")});
+    TFrmCdSimilar* t = abre(QStringLiteral("VAE"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->EdtCodigo->maxLength(), 9) << "Produto.cdProduto is an INTEGER";
+
+    const struct {
+        int produto;
+        int similar;
+        QStringList depois;
+    } casos[] = {
+        // The save writes (X, Y) for every product listed, (1, 3) too.
+        {1, 1234567, {"1-2", "1-3", "1-1234567", "3-1"}},
+        {1234567, 5, {"1-2", "1-3", "1-1234567", "3-1", "1234567-1", "1234567-5"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.produto);
+        monta(t, c.produto);
+        digita(t->EdtCodigo, QString::number(c.similar));
+        tecla(t->EdtCodigo, Qt::Key_Return);
+        ASSERT_EQ(codigosDaLista(t->ListBox1), QStringList{QString::number(c.similar)});
+        EXPECT_TRUE(t->ListBox1->item(0)->text().contains(QStringLiteral(" - %1 - ").arg(c.similar, 5, 10, QLatin1Char('0'))));
+        duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
+        mensagens().limpa();
+        clica(t->BtnSalvar);
+        EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produtos lançados com sucesso!")});
+        EXPECT_EQ(pares(), c.depois);
+    }
+
+    // The long code already listed is refused as any other; then removed both ways.
+    monta(t, 1);
+    digita(t->EdtCodigo, QStringLiteral("1234567"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    mensagens().limpa();
+    duploClique(t->ListBox1, t->ListBox1->model()->index(0, 0));
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Esse produto já está na lista dos similares!")});
+    seleciona(t->ListBox2, 1234567);
+    mensagens().limpa();
+    clica(t->BtnRemover);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Produto removido da lista de similar!")});
+    EXPECT_EQ(pares(), (QStringList{"1-2", "1-3", "3-1", "1234567-5"}));
+
+    // Not a code: refused, naming the box; the list is left as it was.
+    const int listados = t->ListBox1->count();
+    t->EdtCodigo->clear();
+    digita(t->EdtCodigo, QStringLiteral("12A"));
+    mensagens().limpa();
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Código inválido em \"Código\": 12A.")});
+    EXPECT_EQ(t->ListBox1->count(), listados);
+}
+
 // A failing save rolls back: the pairs stay as they were and the lists stay on screen.
 TEST_F(Similares, FalhaAoSalvarDesfazTudo)
 {
@@ -230,8 +289,8 @@ TEST_F(Similares, FalhaAoSalvarDesfazTudo)
     monta(t, 1);
     // The new pair is refused by the database.
     recusa(QStringLiteral("ProdutoSimilar"), QStringLiteral("INSERT"));
-    t->ListBox2->addItem(zv::cadprodutos::ItemSimilar(QStringLiteral("MARRETA"), 5, {}, 6));
-    t->ListBox2->addItem(zv::cadprodutos::ItemSimilar(QStringLiteral("MARRETA"), 5, {}, 5));
+    t->ListBox2->addItem(TItemNaOrdem::comCodigo(zv::cadprodutos::ItemSimilar(QStringLiteral("MARRETA"), 5, {}, 6), 5));
+    t->ListBox2->addItem(TItemNaOrdem::comCodigo(zv::cadprodutos::ItemSimilar(QStringLiteral("MARRETA"), 5, {}, 5), 5));
     mensagens().limpa();
     clica(t->BtnSalvar);
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Não foi possível lançar esses produtos!")});

@@ -24,10 +24,10 @@ ConsultaPreparada consultaNomesNaoVendidos(FiltroNaoVendidos::Tipo tipo)
         return ConsultaPreparada(QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo)"));
     case FiltroNaoVendidos::Fabricante:
         return ConsultaPreparada(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                                "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)"));
+                                                "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     case FiltroNaoVendidos::Fornecedor:
         return ConsultaPreparada(QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-                                                "WHERE P.Ser = 'F' AND F.dsFlag IS NULL ORDER BY zv_ordem(P.nmPessoa)"));
+                                                "WHERE P.Ser = 'F' AND F.dsFlag IS NULL ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
     default:
         return {};
     }

@@ -20,7 +20,7 @@ QList<TCodigoNome> listaVendasPerdidas(const QSqlDatabase& db, FiltroPerdidas ti
         break;
     }
     // Every person of kind "F", manufacturers included.
-    db::Consulta q(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY zv_ordem(nmPessoa)"));
+    db::Consulta q(db, QStringLiteral("SELECT cdPessoa, nmPessoa FROM Pessoa WHERE Ser = 'F' ORDER BY zv_ordem(nmPessoa), cdPessoa"));
     q.executa();
     QList<TCodigoNome> r;
     while (q.proxima())

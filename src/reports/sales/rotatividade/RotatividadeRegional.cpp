@@ -76,7 +76,7 @@ ConsultaPreparada consultaClientesRegional(const FiltroRotatividadeRegional& f)
         "WHERE S.dsAtivo = 'S'"));
     c << QLatin1String(Contados);
     filtros(c, f, QStringLiteral("P.cdGrupo"));
-    c << QStringLiteral("GROUP BY R.dsRegiao, S.cdPessoa, S.nmPessoa ORDER BY zv_ordem(R.dsRegiao), zv_ordem(S.nmPessoa)");
+    c << QStringLiteral("GROUP BY R.dsRegiao, S.cdPessoa, S.nmPessoa ORDER BY zv_ordem(R.dsRegiao), zv_ordem(S.nmPessoa), S.cdPessoa");
     return c;
 }
 

@@ -205,17 +205,17 @@ QString avisoSelecaoSaidas(int layout, bool temPrimeira, bool temSegunda)
 
 QString sqlSelecaoSaidas(int layout, bool segunda)
 {
-    const QString clientes = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY zv_ordem(nmPessoa)");
+    const QString clientes = QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE Ser = 'C' ORDER BY zv_ordem(nmPessoa), cdPessoa");
     const QString grupos = QStringLiteral("SELECT nmGrupo, cdGrupo FROM Grupo ORDER BY zv_ordem(nmGrupo)");
     const QString fabricantes = QStringLiteral(
         "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-        "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa)");
+        "WHERE P.Ser = 'F' AND F.dsFlag = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     const QString fornecedores = QStringLiteral(
         "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa "
-        "WHERE P.Ser = 'F' ORDER BY zv_ordem(P.nmPessoa)");
+        "WHERE P.Ser = 'F' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     const QString vendedores = QStringLiteral(
         "SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Funcionario F ON F.cdPessoa = P.cdPessoa "
-        "INNER JOIN Cargo CG ON CG.cdCargo = F.cdCargo WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa)");
+        "INNER JOIN Cargo CG ON CG.cdCargo = F.cdCargo WHERE P.dsAtivo = 'S' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     if (segunda) {
         switch (layout) {
         case 10:
@@ -241,7 +241,7 @@ QString sqlSelecaoSaidas(int layout, bool segunda)
     case 7: return QStringLiteral("SELECT nmSubGrupo, cdSubGrupo FROM SubGrupo ORDER BY zv_ordem(nmSubGrupo)");
     case 15:
         return QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM Pessoa P INNER JOIN Filial F ON F.cdPessoa = P.cdPessoa "
-                              "WHERE P.Ser = 'I' ORDER BY zv_ordem(P.nmPessoa)");
+                              "WHERE P.Ser = 'I' ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa");
     default: return {};
     }
 }

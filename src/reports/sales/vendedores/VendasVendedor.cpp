@@ -265,11 +265,11 @@ ConsultaPreparada consultaLinhasComissao(const FiltroVendedor& f, bool porFabric
                 .arg(soma2(ValorLiquido))
             + vendas + QStringLiteral(" INNER JOIN Cliente C ON C.cdPessoa = L.cdPessoa") + condicao
             + condicaoTipoCliente(f.tipoCliente, QStringLiteral("C"))
-            + QStringLiteral(" GROUP BY W.nmPessoa, S.nmPessoa, S.cdPessoa, W.cdPessoa ORDER BY Valor DESC, zv_ordem(W.nmPessoa)"));
+            + QStringLiteral(" GROUP BY W.nmPessoa, S.nmPessoa, S.cdPessoa, W.cdPessoa ORDER BY Valor DESC, zv_ordem(W.nmPessoa), W.cdPessoa"));
     } else if (!mecanico(f)) {
         // The lines are the groups sold in the period whatever the customer kind.
         c = ConsultaPreparada(QStringLiteral("SELECT S.nmPessoa, S.cdPessoa, G.nmGrupo, G.cdGrupo AS codigo") + vendas + condicao
-                              + QStringLiteral(" GROUP BY G.nmGrupo, S.nmPessoa, G.cdGrupo, S.cdPessoa ORDER BY zv_ordem(G.nmGrupo), zv_ordem(S.nmPessoa)"));
+                              + QStringLiteral(" GROUP BY G.nmGrupo, S.nmPessoa, G.cdGrupo, S.cdPessoa ORDER BY zv_ordem(G.nmGrupo), zv_ordem(S.nmPessoa), S.cdPessoa"));
     } else {
         c = ConsultaPreparada(
             QStringLiteral("SELECT nmPessoa, cdPessoa, nmGrupo, codigo FROM ("
@@ -280,7 +280,7 @@ ConsultaPreparada consultaLinhasComissao(const FiltroVendedor& f, bool porFabric
                              " SUM(COALESCE(L.vlValor, 0) - COALESCE(L.vlDesconto, 0) + COALESCE(L.vlAcrescimo, 0)) AS Valor")
             + vendas + condicao
             + QStringLiteral(" GROUP BY G.nmGrupo, S.nmPessoa, G.cdGrupo, S.cdPessoa) Selecao"
-                             " WHERE Valor > 0 GROUP BY nmPessoa, cdPessoa, nmGrupo, codigo ORDER BY zv_ordem(nmGrupo), zv_ordem(nmPessoa)"));
+                             " WHERE Valor > 0 GROUP BY nmPessoa, cdPessoa, nmGrupo, codigo ORDER BY zv_ordem(nmGrupo), zv_ordem(nmPessoa), cdPessoa"));
     }
     c.param(QStringLiteral("FUNCIONARIO"), f.vendedor);
     return noPeriodo(c, f);

@@ -3,6 +3,7 @@
 #include "dialogs/busca/BuscaObjeto.h"
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/produtos/NEGProduto.h"
+#include "frame/forms/CampoColuna.h"
 #include "frame/forms/MdRel.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
@@ -41,7 +42,7 @@ TfrmControleEstoque::TfrmControleEstoque(QWidget* parent)
     auto* f = new QFormLayout(filtros);
     edtCodigo = new QLineEdit(filtros);
     edtCodigo->setObjectName(QStringLiteral("edtCodigo"));
-    edtCodigo->setMaxLength(6);
+    limitaCodigoAColuna(edtCodigo, QStringLiteral("Produto"), QStringLiteral("cdProduto"));
     edtCodigo->setMaximumWidth(90);
     AplicaFiltro(edtCodigo, Filtro::SoDigito);
     edtCodigo->installEventFilter(this);

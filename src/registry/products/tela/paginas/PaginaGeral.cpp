@@ -76,7 +76,7 @@ void PaginaGeral::monta()
     auto* g = new QGridLayout(this);
     g->setVerticalSpacing(4);
 
-    tela.EdtCodProd = edit("EdtCodProd", 70, 6);
+    tela.EdtCodProd = codigoDoProduto("EdtCodProd", 70, "cdProduto");
     tela.EdtDescricao = campoDoProduto("EdtDescricao", 300, "nmProduto");
     tela.EdtNotaFiscal = campoDoProduto("EdtNotaFiscal", 300, "dsProdutoNota");
     tela.EdtCodFabrica = campoDoProduto("EdtCodFabrica", 120, "cdFabricante");
@@ -86,7 +86,7 @@ void PaginaGeral::monta()
     tela.EdtCodigoDic->setToolTip(QStringLiteral("Referência ou código interno do produto"));
     tela.EdtPrateleira = campoDoProduto("EdtPrateleira", 80, "dsPrateleira", 10);
     tela.EdtEmbalagem = campoDoProduto("EdtEmbalagem", 80, "dsEmbalagem");
-    tela.EdtCodPedidoOnline = edit("EdtCodPedidoOnline", 70, 6);
+    tela.EdtCodPedidoOnline = codigoDoProduto("EdtCodPedidoOnline", 70, "codPedidoOnline");
     AplicaFiltro(tela.EdtCodPedidoOnline, Filtro::SoDigito);
     tela.edtCdNutricionalBalanca = campoDoProduto("edtCdNutricionalBalanca", 70, "cdNutricionalBalanca");
     tela.EdtUnd = combo("EdtUnd", {}, 80);
@@ -113,18 +113,18 @@ void PaginaGeral::monta()
     par(g, 2, 5, QStringLiteral("Embalagem"), tela.EdtEmbalagem);
 
     // Supplier, maker, group and subgroup: code, look-up and name.
-    tela.CbxCdFornecedor = edit("CbxCdFornecedor", 60, 6);
+    tela.CbxCdFornecedor = codigoDoProduto("CbxCdFornecedor", 60, "cdPessoa");
     tela.CbxFornecedor = cabecalho("CbxFornecedor");
     tela.Edt_Uf_Forneced = cabecalho("Edt_Uf_Forneced");
     tela.Edt_Uf_Forneced->setMaximumWidth(40);
     tela.BtnFornecedor = botaoBusca("BtnFornecedor", QStringLiteral("Procurar fornecedor"));
-    tela.EdtCdFabricante = edit("EdtCdFabricante", 60, 6);
+    tela.EdtCdFabricante = codigoDoProduto("EdtCdFabricante", 60, "cdPessoa_1");
     tela.CbxFabricante = combo("CbxFabricante");
     tela.BtnFabricante = botaoBusca("BtnFabricante", QStringLiteral("Procurar fabricante"));
-    tela.EdtCdGrupo = edit("EdtCdGrupo", 60, 6);
+    tela.EdtCdGrupo = codigoDoProduto("EdtCdGrupo", 60, "cdGrupo");
     tela.CbGrupo = cabecalho("CbGrupo");
     tela.BtnGrupo = botaoBusca("BtnGrupo", QStringLiteral("Procurar grupo"));
-    tela.EdtcdSubGrupo = edit("EdtcdSubGrupo", 60, 6);
+    tela.EdtcdSubGrupo = codigoDoProduto("EdtcdSubGrupo", 60, "cdSubGrupo");
     tela.CmbSubGrupo = cabecalho("CmbSubGrupo");
     tela.BtnSubGrupo = botaoBusca("BtnSubGrupo", QStringLiteral("Procurar sub-grupo"));
     for (QLineEdit* e : {tela.CbxCdFornecedor, tela.EdtCdFabricante, tela.EdtCdGrupo, tela.EdtcdSubGrupo}) {

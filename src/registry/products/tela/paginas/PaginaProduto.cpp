@@ -43,6 +43,13 @@ QLineEdit* PaginaProduto::campoDoProduto(const char* nome, int largura, const ch
     return e;
 }
 
+QLineEdit* PaginaProduto::codigoDoProduto(const char* nome, int largura, const char* coluna)
+{
+    QLineEdit* e = edit(nome, largura);
+    limitaCodigoAColuna(e, QStringLiteral("Produto"), QString::fromLatin1(coluna));
+    return e;
+}
+
 QLineEdit* PaginaProduto::valor(const char* nome)
 {
     auto* e = edit(nome);

@@ -60,6 +60,9 @@ protected:
     // A text box stored in the product's column `coluna`: it takes the column's width, or
     // `maximo` where the page keeps a shorter limit (limitaAColuna, frame/forms/CampoColuna.h).
     static QLineEdit* campoDoProduto(const char* nome, int largura, const char* coluna, int maximo = 0);
+    // A code box stored in the product's integer column `coluna`: it holds every code the column
+    // keeps (limitaCodigoAColuna).
+    static QLineEdit* codigoDoProduto(const char* nome, int largura, const char* coluna);
     // A number edit: right-aligned, the value-edit key filter.
     static QLineEdit* valor(const char* nome);
     // A heading field the user never edits nor reaches with Tab.

@@ -256,7 +256,7 @@ void PaginaContagemEstoque::imprimeContagem()
     fim.total(26, 1, 20, 5, Agregado::Contagem, QStringLiteral("cdProduto"));
     if (estoque) {
         fim.texto(l - 70, 1, 40, 5, QStringLiteral("Quantd Total -->")).negrito();
-        fim.texto(l - 30, 1, 30, 5, zv::formataNumero(total.total().paraDouble(), 2)).aDireita().chamado(QStringLiteral("QRLblTotal"));
+        fim.texto(l - 30, 1, 30, 5, total.texto()).aDireita().chamado(QStringLiteral("QRLblTotal"));
     }
     rel.Preview();
 }
