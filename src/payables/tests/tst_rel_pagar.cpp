@@ -83,11 +83,11 @@ TEST_F(RelPagar, FiltrosEOrdem)
 // creditor or by supplier, each one's rows come together under its own heading.
 TEST_F(RelPagar, HomonimosNaoSeIntercalam)
 {
-    credor(30, u("GAMA"), u("F"));
-    credor(31, u("GAMA"), u("F"));
-    documento(u("8001"), 30, {{"1,00", "0", QDate(2024, 4, 1)}});
-    documento(u("8002"), 31, {{"1,00", "0", QDate(2024, 4, 2)}});
-    documento(u("8003"), 30, {{"1,00", "0", QDate(2024, 4, 3)}});
+    credor(60, u("GAMA"), u("F"));
+    credor(61, u("GAMA"), u("F"));
+    documento(u("8001"), 60, {{"1,00", "0", QDate(2024, 4, 1)}});
+    documento(u("8002"), 61, {{"1,00", "0", QDate(2024, 4, 2)}});
+    documento(u("8003"), 60, {{"1,00", "0", QDate(2024, 4, 3)}});
     for (const int grupo : {int(FiltroRelPagar::PorCredor), int(FiltroRelPagar::PorFornecedor)}) {
         FiltroRelPagar f = base();
         f.agrupamento = grupo;
