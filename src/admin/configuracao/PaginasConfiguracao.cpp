@@ -3,6 +3,7 @@
 #include "admin/configuracao/FerramentasConfiguracao.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/ColunasConfiguracao.h"
 #include "frame/util/FiltrosTecla.h"
@@ -215,9 +216,11 @@ QWidget* TPaginasConfiguracao::criaControle(const cfg::Coluna& c, const CampoTel
             break;
         case cfg::Tipo::Decimal:
         case cfg::Tipo::Dinheiro:
-            AplicaFiltro(e, Filtro::SoNumero);
+            // A rate (two decimals, no thousands points) or an amount, as long as its column keeps it.
             e->setMaximumWidth(120);
             e->setAlignment(Qt::AlignRight);
+            ligaNumeroAColuna(e, c.tipo == cfg::Tipo::Decimal ? TipoNumero::Taxa : TipoNumero::Valor, QStringLiteral("Configuracao"),
+                              c.nome, 2, c.largura);
             break;
         case cfg::Tipo::Senha:
             e->setEchoMode(QLineEdit::Password);

@@ -315,6 +315,45 @@ TEST_F(ConfiguracaoTela, CampoObrigatorioVazioRecusaOSalvar)
     }
 }
 
+// An amount and a rate typed as the user does and left with Tab, then Salvar: the largest credit
+// limit shown (as the page writes its numbers, without thousands points) and stored whole, the rate stored; a malformed amount refused naming the field, the
+// focus kept, and the stored limit unchanged.
+TEST_F(ConfiguracaoTela, ValoresDigitadosInteirosOuRecusados)
+{
+    TFrmConfigurar* f = abre();
+    ASSERT_NE(f, nullptr);
+    altera(f);
+    const struct {
+        const char* controle;
+        const char* coluna;
+        const char* digitado;
+        const char* mostrado;
+        double guardado;
+        bool recusado;
+    } casos[] = {{"EdtLimite", "nrLimiteCredito", "999999999,99", "999999999,99", 999999999.99, false},
+                 {"EdtJuros", "nrJurosDia", "12,5", "12,50", 12.5, false},
+                 {"EdtLimite", "nrLimiteCredito", "250,,00", "250,,00", 999999999.99, true}};
+    for (const auto& k : casos) {
+        SCOPED_TRACE(std::string(k.controle) + " " + k.digitado);
+        mensagens().limpa();
+        auto* e = c<QLineEdit>(f, k.controle);
+        digitaESai(e, QString::fromLatin1(k.digitado));
+        EXPECT_EQ(e->text(), QString::fromLatin1(k.mostrado));
+        if (k.recusado) {
+            const QString disse = mensagens().textos().join(QLatin1Char('|'));
+            EXPECT_TRUE(disse.contains(QStringLiteral("\"250,,00\""))) << disse.toStdString();
+            EXPECT_TRUE(disse.contains(QStringLiteral("\"Limite de crédito padrão\""))) << disse.toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), e);
+        }
+        salva(f);
+        EXPECT_DOUBLE_EQ(coluna(QString::fromLatin1(k.coluna)).toDouble(), k.guardado);
+        if (!k.recusado) {
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+            altera(f);
+        }
+    }
+}
+
 TEST_F(ConfiguracaoTela, CodigoDoMunicipioVemDoEstadoEscolhido)
 {
     TFrmConfigurar* f = abre();

@@ -2,6 +2,7 @@
 
 #include "cash/bancos/CadastroBancos.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
@@ -52,8 +53,6 @@ const QStringList layoutsRemessa = {QString(),
 
 // The slip kinds of bank 104 in the order of the group "Tipo de Boleto".
 const QString letrasTipoBoleto = QStringLiteral("SIG");
-
-QString tresCasas(double v) { return QString::number(v, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(',')); }
 
 } // namespace
 
@@ -113,10 +112,11 @@ TFrmCdBancos::TFrmCdBancos(QWidget* parent)
     limitaAColuna(CbxLayoutRemessa, banco, QStringLiteral("dsLayoutRemessa"));
     EdtJuros = campoTexto(d, "EdtJuros", 9);
     EdtMulta = campoTexto(d, "EdtMulta", 5);
-    for (QLineEdit* e : {EdtJuros, EdtMulta}) {
-        AplicaFiltro(e, Filtro::SoNumero);
+    // Rates of three decimals within the screen's own masks.
+    ligaNumeroAColuna(EdtJuros, TipoNumero::Taxa, banco, QStringLiteral("vlJuros"), 3, 9);
+    ligaNumeroAColuna(EdtMulta, TipoNumero::Taxa, banco, QStringLiteral("vlMulta"), 3, 5);
+    for (QLineEdit* e : {EdtJuros, EdtMulta})
         zv::cadastros::aoSair(e, [this, e] { formataPercentual(e); });
-    }
     EdtModalidade = campoDaColuna(d, "EdtModalidade", banco, QStringLiteral("dsModalidade"));
     maiusculas(EdtModalidade);
     EdtCaminhoRemessa = campoDaColuna(d, "EdtCaminhoRemessa", banco, QStringLiteral("caminhoRemessaBanco"), 70);
@@ -327,8 +327,8 @@ void TFrmCdBancos::CarregaCampos()
     EdtCadastroBanco->setText(b.cdCodigoBanco);
     edtremessa->setText(QString::number(b.sequencialRemessa));
     CbxLayoutRemessa->setCurrentText(b.dsLayoutRemessa);
-    EdtJuros->setText(tresCasas(b.vlJuros));
-    EdtMulta->setText(tresCasas(b.vlMulta));
+    mostraNumero(EdtJuros, b.vlJuros);
+    mostraNumero(EdtMulta, b.vlMulta);
     EdtCPFCNPJCedente->setText(b.CPFCNPJCedente);
     EdtModalidade->setText(b.dsModalidade);
     EdtCaminhoRemessa->setText(b.caminhoRemessaBanco);
@@ -391,7 +391,7 @@ void TFrmCdBancos::EdtBancoExit()
         RgTipoBoleto->setVisible(EdtBanco->text().trimmed().toInt() == 104);
 }
 
-void TFrmCdBancos::formataPercentual(QLineEdit* campo) { campo->setText(tresCasas(zv::cadastros::numeroDe(campo->text()))); }
+void TFrmCdBancos::formataPercentual(QLineEdit* campo) { mostraNumero(campo, numeroDoCampo(campo)); }
 
 void TFrmCdBancos::BitBtn1Click()
 {
@@ -447,8 +447,8 @@ zv::caixa::DadosBanco TFrmCdBancos::dadosDaTela() const
     b.sequencialRemessa = edtremessa->text().trimmed().toInt();
     b.tpBoleto = b.cdBanco == 104 ? letrasTipoBoleto.mid(qMax(0, RgTipoBoleto->ItemIndex()), 1) : QStringLiteral("N");
     b.dsLayoutRemessa = CbxLayoutRemessa->currentText();
-    b.vlJuros = zv::cadastros::numeroDe(EdtJuros->text());
-    b.vlMulta = zv::cadastros::numeroDe(EdtMulta->text());
+    b.vlJuros = numeroDoCampo(EdtJuros);
+    b.vlMulta = numeroDoCampo(EdtMulta);
     b.CPFCNPJCedente = EdtCPFCNPJCedente->text();
     b.dsModalidade = EdtModalidade->text();
     b.caminhoRemessaBanco = EdtCaminhoRemessa->text();

@@ -3,6 +3,7 @@
 #include "cash/caixa/LancamentosCaixa.h"
 #include "dialogs/busca/BuscaObjeto.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -224,7 +225,7 @@ void TFrmCaixa::montaListagem()
     edtBuscaDestinatario = busca(pg, "edtBuscaDestinatario", 240);
     edtbuscaValor = busca(pg, "edtbuscaValor", 90);
     AplicaFiltro(edtbuscaRecibo, Filtro::SoDigito);
-    AplicaFiltro(edtbuscaValor, Filtro::SoNumero);
+    ligaNumeroAColuna(edtbuscaValor, TipoNumero::Valor, QStringLiteral("Caixa"), QStringLiteral("vlValor"));
     BtnFornecedor = new QToolButton(pg);
     BtnFornecedor->setObjectName(QStringLiteral("BtnFornecedor"));
     BtnFornecedor->setText(QStringLiteral("..."));

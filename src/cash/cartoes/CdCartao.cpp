@@ -6,6 +6,7 @@
 #include "domain/cartao/DAOCartao.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasCadastro.h"
 #include "frame/forms/PecasTela.h"
@@ -14,6 +15,7 @@
 #include "people/pessoas/CidadesEstado.h"
 #include "people/pessoas/LeituraPessoa.h"
 #include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -43,7 +45,7 @@ namespace {
 
 const QString TagCartao = QStringLiteral("18");
 
-// The rate column of the per-instalment grid takes the keys of a value box.
+// The rate column of the per-instalment grid edits a rate as a rate box does.
 class DelegadoTaxa : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -51,8 +53,7 @@ public:
     {
         QWidget* w = QStyledItemDelegate::createEditor(pai, opcao, indice);
         if (auto* e = qobject_cast<QLineEdit*>(w)) {
-            e->setMaxLength(6);
-            AplicaFiltro(e, Filtro::SoNumero);
+            ligaNumeroAColuna(e, TipoNumero::Taxa, QStringLiteral("tb_TaxaCartaoParcelado"), QStringLiteral("taxa"), 2, 6);
         }
         return w;
     }
@@ -60,11 +61,9 @@ public:
 
 QString textoLista(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
-QString taxaLista(const QVariant& v)
+zv::Currency taxaLista(const QVariant& v)
 {
-    if (v.isNull())
-        return C::formataTaxa(zv::Currency());
-    return C::formataTaxa(zv::Currency::paraQuatroCasas(v.toDouble()));
+    return v.isNull() ? zv::Currency() : zv::Currency::paraQuatroCasas(v.toDouble());
 }
 
 // The brands of the list: never the hidden list columns.
@@ -117,10 +116,12 @@ QLineEdit* TFrmCdCartao::campoTaxa(const char* nome)
 {
     auto* e = new QLineEdit(TBSheetMdCadastroDados);
     e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(5);
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(LarguraCaracteres(e, 8));
-    AplicaFiltro(e, Filtro::SoNumero);
+    // A box's column is its name's digits after "nrTaxa" ("EdtTaxa": nrTaxa); rates up to "99,99".
+    const QString digitos = e->objectName().mid(3);
+    const QString coluna = QStringLiteral("nrTaxa") + (digitos == QLatin1String("Taxa") ? QString() : digitos);
+    ligaNumeroAColuna(e, TipoNumero::Taxa, QStringLiteral("Cartao"), coluna, 2, 5);
     m_taxas.append(e);
     return e;
 }
@@ -391,14 +392,9 @@ bool TFrmCdCartao::eventFilter(QObject* alvo, QEvent* e)
 
 bool TFrmCdCartao::saidaTaxa(QLineEdit* campo)
 {
-    const std::optional<zv::Currency> taxa = C::leTaxa(campo->text());
-    if (!taxa) {
-        zv::mensagens().avisa(QStringLiteral("\"%1\" não é um valor válido!").arg(campo->text()));
-        campo->selectAll();
-        campo->setFocus();
+    if (!ConfereValorCampo(campo))
         return false;
-    }
-    campo->setText(C::formataTaxa(*taxa));
+    mostraValor(campo, valorDoCampo(campo));
     return true;
 }
 
@@ -460,15 +456,15 @@ void TFrmCdCartao::CarregaCampos()
     EdtEndereco->setText(textoLista(v("Endereço")));
     EdtNumero->setText(textoLista(v("nrNumero")));
     EdtMaquina->setText(textoLista(v("Máquina")));
-    EdtTaxa->setText(taxaLista(v("Taxa")));
+    mostraValor(EdtTaxa, taxaLista(v("Taxa")));
     const std::pair<QLineEdit*, const char*> taxas[] = {{Edt11, "nrTaxa11"}, {Edt12, "nrTaxa12"}, {Edt20, "nrTaxa20"},
                                                         {Edt21, "nrTaxa21"}, {Edt22, "nrTaxa22"}, {Edt23, "nrTaxa23"},
                                                         {Edt24, "nrTaxa24"}, {Edt25, "nrTaxa25"}};
     for (const auto& [campo, coluna] : taxas)
-        campo->setText(taxaLista(v(coluna)));
+        mostraValor(campo, taxaLista(v(coluna)));
     // Not loaded: a change writes 0 to them.
     for (QLineEdit* e : {Edt13, Edt40, Edt41})
-        e->setText(C::formataTaxa(zv::Currency()));
+        mostraValor(e, zv::Currency());
     CkbCartao->setChecked(textoLista(v("dsAtivo")) == QLatin1String("N"));
     const int adm = v("idAdm").toInt();
     selecionaAdministradora(adm);
@@ -667,7 +663,7 @@ void TFrmCdCartao::BtnMdNovoClick()
         e->setText(QStringLiteral("0"));
     MskCgc->clear();
     for (QLineEdit* e : m_taxas)
-        e->setText(C::formataTaxa(zv::Currency()));
+        mostraValor(e, zv::Currency());
     EdtVencto->clear();
     EdtNome->setEnabled(true);
     travaTexto(EdtNome, false);
@@ -713,7 +709,7 @@ bool TFrmCdCartao::ValidaCampos()
 
 TDadosCartao TFrmCdCartao::dadosDaTela() const
 {
-    const auto taxa = [](const QLineEdit* e) { return C::leTaxa(e->text()).value_or(zv::Currency()); };
+    const auto taxa = [](const QLineEdit* e) { return valorDoCampo(e); };
     TDadosCartao c;
     c.cdPessoa = codigoMostrado();
     c.nmPessoa = EdtNome->text().trimmed().toUpper();
@@ -849,8 +845,18 @@ void TFrmCdCartao::btnSalvarTaxasClick()
         return;
     StringGrid1->setCurrentItem(nullptr); // an open editor hands its text to the grid first
     QStringList celulas;
-    for (int linha = 0; linha < 24; ++linha)
-        celulas << StringGrid1->item(linha, 1)->text();
+    for (int linha = 0; linha < 24; ++linha) {
+        QTableWidgetItem* celula = StringGrid1->item(linha, 1);
+        // A cell that is no rate is refused naming its instalment, never saved as 0.
+        try {
+            zv::numeroDigitado(celula->text(), QStringLiteral("Taxa da parcela %1").arg(linha + 1), {2, false});
+        } catch (const zv::Erro& e) {
+            zv::mensagens().avisa(e.mensagem());
+            StringGrid1->setCurrentItem(celula);
+            return;
+        }
+        celulas << celula->text();
+    }
     try {
         C::gravaTaxasCartao(m_taxasCarregadas, celulas, EdtNome->text());
     } catch (const zv::db::CopiaVencida& e) {

@@ -2,6 +2,7 @@
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/ItemNaOrdem.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -33,6 +34,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace L = zv::caixa::cheques;
 
@@ -486,11 +488,11 @@ void TFrmCdCheque::montaTroca()
     EdtJuros->setObjectName(QStringLiteral("EdtJuros"));
     EdtMulta = new QLineEdit(QStringLiteral("0,00"), pg);
     EdtMulta->setObjectName(QStringLiteral("EdtMulta"));
-    for (QLineEdit* e : {EdtJuros, EdtMulta}) {
+    // Monthly rates typed for the exchange's report, of the kind a bank's slips keep.
+    ligaNumeroAColuna(EdtJuros, TipoNumero::Taxa, QStringLiteral("Banco"), QStringLiteral("vlJuros"));
+    ligaNumeroAColuna(EdtMulta, TipoNumero::Taxa, QStringLiteral("Banco"), QStringLiteral("vlMulta"));
+    for (QLineEdit* e : {EdtJuros, EdtMulta})
         e->setAlignment(Qt::AlignRight);
-        e->setMaximumWidth(LarguraCaracteres(e, 10));
-        AplicaFiltro(e, Filtro::SoNumero);
-    }
 
     auto* direita = new QGridLayout;
     direita->addWidget(RotuloCampo(pg, "LblPeriodoTroca", QStringLiteral("Período de:"), DtInicial), 0, 0);
@@ -534,10 +536,7 @@ void TFrmCdCheque::montaTroca()
             }));
     aoSair(CbCdTroca, [this] { saidaCdTroca(); });
     for (QLineEdit* e : {EdtJuros, EdtMulta})
-        aoSair(e, [e] {
-            const std::optional<double> v = zv::leNumeroTexto(e->text());
-            e->setText(zv::formataNumero(v && *v > 0 ? *v : 0.0, 2));
-        });
+        aoSair(e, [e] { mostraNumero(e, std::max(numeroDoCampo(e), 0.0)); });
 }
 
 void TFrmCdCheque::MontaListaTroca()

@@ -4,6 +4,7 @@
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasCadastro.h"
@@ -52,8 +53,6 @@ bool mascaraVazia(const QLineEdit* e)
     t.remove(QLatin1Char('/'));
     return t.trimmed().isEmpty();
 }
-
-QString textoValorVariant(const QVariant& v) { return zv::Currency::deVariant(v).formata(2); }
 
 QString textoAparado(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
@@ -110,7 +109,7 @@ void TFrmCdCheque::montaDados()
     CBConta = lista("CBConta", 14);
     CBConta->setEditable(true);
     EdtCheque = campo("EdtCheque", 0, 12);
-    EdtValor = campo("EdtValor", 13, 12); // "9.999.999,99": the digits of ten characters with their points
+    EdtValor = campo("EdtValor", 0, 12);
     EdtValor->setAlignment(Qt::AlignRight);
     DTCadastro = CampoDataTela(d, "DTCadastro");
     DtDeposito = CampoDataTela(d, "DtDeposito");
@@ -141,7 +140,7 @@ void TFrmCdCheque::montaDados()
                                 d);
     MkDTDevolucao = mascara("MkDTDevolucao");
     MkDTPagto = mascara("MkDTPagto");
-    EdtValorPgto = campo("EdtValorPgto", 16, 12); // "999.999.999,99" with room to spare
+    EdtValorPgto = campo("EdtValorPgto", 0, 12);
     EdtValorPgto->setAlignment(Qt::AlignRight);
     CkBCobranca = new QCheckBox(QStringLiteral("Cobrança"), d);
     CkBCobranca->setObjectName(QStringLiteral("CkBCobranca"));
@@ -166,8 +165,8 @@ void TFrmCdCheque::montaDados()
     limitaAColuna(Edtnota, cheque, QStringLiteral("dsNota"));
     limitaAColuna(EdtDescAline, cheque, QStringLiteral("dsAline"));
 
-    for (QLineEdit* e : {EdtValor, EdtValorPgto})
-        AplicaFiltro(e, Filtro::SoNumero);
+    ligaNumeroAColuna(EdtValor, TipoNumero::Valor, cheque, QStringLiteral("vlCheque"));
+    ligaNumeroAColuna(EdtValorPgto, TipoNumero::Valor, cheque, QStringLiteral("vlPgto"));
     for (QLineEdit* e : {EdtComp, EdtAgencia, CbnBanco, CbCdTrocado, EdtCdVendedor, EdtCodCli, EdtCodAline})
         AplicaFiltro(e, Filtro::SoDigito);
     for (QWidget* w : {static_cast<QWidget*>(CbxNome), static_cast<QWidget*>(CbxBanco), static_cast<QWidget*>(EdtCheque),
@@ -308,10 +307,7 @@ void TFrmCdCheque::montaDados()
             MKDDtCompessao->setText(textoData(DTCadastro->date()));
     });
     for (QLineEdit* e : {EdtValor, EdtValorPgto})
-        aoSair(e, [e] {
-            const std::optional<zv::Currency> v = zv::leMoedaTexto(e->text());
-            e->setText((v ? *v : zv::Currency()).formata(2));
-        });
+        aoSair(e, [e] { mostraValor(e, valorDoCampo(e)); });
     for (QLineEdit* e : {MKDDTdeposito, MskProrrogacao, MKDDtCompessao})
         aoSair(e, [this, e] { saidaData(e); });
 }
@@ -571,7 +567,7 @@ void TFrmCdCheque::CarregaCampos()
     const QString vendedor = textoAparado(v("dsVendedor"));
     EdtVendedor->setCurrentIndex(vendedor.isEmpty() ? -1 : EdtVendedor->findText(vendedor, Qt::MatchFixedString));
     EdtCdVendedor->setText(EdtVendedor->currentIndex() < 0 ? QString() : EdtVendedor->currentData().toString());
-    EdtValorPgto->setText(zv::formataNumero(v("vlPgto").toDouble(), 2));
+    mostraValor(EdtValorPgto, zv::Currency::deVariant(v("vlPgto")));
     EdtTel->setText(textoAparado(v("dstel")));
     Edtnota->setText(textoAparado(v("dsNota")));
     LblCadastro->setText(QStringLiteral("Atualizado por: ") + textoAparado(v("dsUSuario")) + QStringLiteral(" Data: ")
@@ -595,7 +591,7 @@ void TFrmCdCheque::CarregaCampos()
         EdtConta->setText(textoAparado(v("Conta")));
     }
     EdtCheque->setText(textoAparado(v("Cheque")));
-    EdtValor->setText(textoValorVariant(v("Valor")));
+    mostraValor(EdtValor, zv::Currency::deVariant(v("Valor")));
     EdtComp->setText(textoAparado(v("dsComp")));
     EdtAgencia->setText(textoAparado(v("Agencia")));
     MEMO->setPlainText(textoAparado(v("dsMemo")));
@@ -701,8 +697,10 @@ bool TFrmCdCheque::ValidaCampos()
     }
     if (!TFrmMdCadastro::ValidaCampos())
         return false;
-    const std::optional<zv::Currency> valor = zv::leMoedaTexto(EdtValor->text());
-    if (!valor || !(*valor > zv::Currency())) {
+    for (QLineEdit* e : {EdtValor, EdtValorPgto})
+        if (!ConfereValorCampo(e))
+            return false;
+    if (!(valorDoCampo(EdtValor) > zv::Currency())) {
         zv::mensagens().erro(QStringLiteral("O valor do cheque terá que ser maior que 0!"));
         EdtValor->setFocus();
         return false;
@@ -754,7 +752,7 @@ zv::vendas::TDadosChequeCadastro TFrmCdCheque::dadosDaTela() const
     c.nrConta = emitido() ? CBConta->currentText() : EdtConta->text();
     c.dsCheque = EdtCheque->text();
     c.dsComp = EdtComp->text();
-    c.vlCheque = zv::leMoedaTexto(EdtValor->text()).value_or(zv::Currency());
+    c.vlCheque = valorDoCampo(EdtValor);
     const int sit = RgSituacao->ItemIndex();
     c.dsStatus = QString::fromLatin1(LetrasSituacao[sit >= 0 && sit < 5 ? sit : 0]);
     c.dsDebCred = emitido() ? QStringLiteral("D") : QStringLiteral("C");
@@ -770,7 +768,7 @@ zv::vendas::TDadosChequeCadastro TFrmCdCheque::dadosDaTela() const
     c.dsSitCheque = RGSitDev->ItemIndex() == 0 ? QStringLiteral("N") : RGSitDev->ItemIndex() == 1 ? QStringLiteral("P") : QString();
     c.dtDevolucao = dataMascara(MkDTDevolucao);
     c.dtPgto = dataMascara(MkDTPagto);
-    c.vlPgto = zv::leNumeroTexto(EdtValorPgto->text()).value_or(0.0);
+    c.vlPgto = valorDoCampo(EdtValorPgto).paraDouble();
     c.cobranca = CkBCobranca->isChecked();
     const int aline = EdtCodAline->text().trimmed().toInt(&ok);
     if (ok)
@@ -844,7 +842,7 @@ bool TFrmCdCheque::Exclui()
         return false;
     const qint64 codigo = valorAtual(QStringLiteral("nrCodigo")).toLongLong();
     try {
-        TGravacaoCheque::exclui(db(), codigo, EdtCheque->text(), zv::leMoedaTexto(EdtValor->text()).value_or(zv::Currency()),
+        TGravacaoCheque::exclui(db(), codigo, EdtCheque->text(), valorDoCampo(EdtValor),
                                 EstadoLogin().cdUsuario.toInt());
     } catch (const zv::db::CopiaVencida& e) {
         // Deleted by another station since the list was read: said so, and listed again.

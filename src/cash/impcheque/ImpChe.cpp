@@ -4,6 +4,7 @@
 #include "cash/impcheque/ConsultasImpCheque.h"
 #include "cash/impcheque/RelImpCheque.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/Configuracao.h"
@@ -79,10 +80,11 @@ TFrmImpChe::TFrmImpChe(QWidget* parent)
     EdtAgencia->setReadOnly(true);
     EdtAgencia->setFocusPolicy(Qt::NoFocus);
     Edit3 = campoDaColuna(cheque, "Edit3", QStringLiteral("Cheque"), QStringLiteral("dsCheque"));
-    EditValor = edit(cheque, "EditValor", 15);
+    EditValor = edit(cheque, "EditValor", 0);
     EditValor->setText(QStringLiteral("0,00"));
     EditValor->setAlignment(Qt::AlignRight);
-    AplicaFiltro(EditValor, Filtro::Valor);
+    // Up to "999.999.999,99": the most the words of a cheque say.
+    ligaNumeroAColuna(EditValor, TipoNumero::Valor, QStringLiteral("Cheque"), QStringLiteral("vlCheque"), -1, 14);
     RichEdit1 = new QPlainTextEdit(cheque);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFixedHeight(48);
@@ -257,9 +259,10 @@ void TFrmImpChe::EditValorChange()
     RichEdit1->setPlainText(linhaExtensoCheque(EditValor->text()));
 }
 
+// The amount is shown as the cheque prints it: figures without thousands points.
 void TFrmImpChe::EditValorExit()
 {
-    const QString formatado = formataValorCheque(EditValor->text());
+    const QString formatado = valorDoCampo(EditValor).formata(2, false);
     if (formatado != EditValor->text())
         EditValor->setText(formatado);
 }
@@ -296,7 +299,7 @@ bool TFrmImpChe::GravaCheque()
     c.dsAgencia = EdtAgencia->text();
     c.dsCheque = Edit3->text();
     c.data = DTPData->date();
-    c.valor = zv::leMoedaTexto(EditValor->text()).value_or(zv::Currency());
+    c.valor = valorDoCampo(EditValor);
     c.dsMemo = Edit4->text();
     c.dtCadastro = zv::db::Relogio::dataExecucao();
     const TEstadoLogin& login = EstadoLogin();
@@ -321,10 +324,12 @@ bool TFrmImpChe::GravaCheque()
 
 void TFrmImpChe::imprime(bool copia)
 {
+    if (!ConfereValorCampo(EditValor))
+        return;
     EditValorExit();
     if (!CamposObrigatorios(findChild<QFrame*>(QStringLiteral("PnlCheque"))))
         return;
-    if (zv::leMoedaTexto(EditValor->text()).value_or(zv::Currency()) <= zv::Currency()) {
+    if (valorDoCampo(EditValor) <= zv::Currency()) {
         zv::mensagens().avisa(QStringLiteral("O valor do cheque deve ser maior que zero!"));
         EditValor->setFocus();
         return;

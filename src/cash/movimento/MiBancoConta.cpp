@@ -2,6 +2,7 @@
 #include "cash/movimento/CombosBanco.h"
 #include "cash/movimento/RelExtBanco.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -78,8 +79,7 @@ void TFrmMiBancoConta::montaLista()
     EdtConsultaHistorico->setObjectName(QStringLiteral("EdtConsultaHistorico"));
     edtvlConsulta = new QLineEdit(PnlFiltros);
     edtvlConsulta->setObjectName(QStringLiteral("edtvlConsulta"));
-    edtvlConsulta->setMaximumWidth(140);
-    AplicaFiltro(edtvlConsulta, Filtro::SoNumero);
+    ligaNumeroAColuna(edtvlConsulta, TipoNumero::Valor, QStringLiteral("MovConta"), QStringLiteral("vlValor"));
 
     auto* g = new QGridLayout(PnlFiltros);
     g->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 #include "cash/movimento/MiBancoConta.h"
 
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/Permissoes.h"
@@ -30,15 +31,6 @@ namespace {
 
 const QString PerguntaContinuar = QStringLiteral("Deseja continuar a incluir com este banco?");
 
-// The text of a value as the page shows it; empty or a single blank read as 0. Answers nothing when
-// the text is no number.
-std::optional<zv::Currency> valorDoTexto(const QString& texto)
-{
-    if (texto.trimmed().isEmpty())
-        return zv::Currency();
-    return zv::leMoedaTexto(texto);
-}
-
 } // namespace
 
 void TFrmMiBancoConta::montaDados()
@@ -63,9 +55,8 @@ void TFrmMiBancoConta::montaDados()
     EdtValor = new QLineEdit(QStringLiteral("0,00"), d);
     EdtValor->setObjectName(QStringLiteral("EdtValor"));
     EdtValor->setToolTip(QStringLiteral("Valor do lançamento"));
-    EdtValor->setMaxLength(17); // "9.999.999.999,99": the digits of thirteen characters with their points
     EdtValor->setAlignment(Qt::AlignRight);
-    AplicaFiltro(EdtValor, Filtro::SoNumero);
+    ligaNumeroAColuna(EdtValor, TipoNumero::Valor, QStringLiteral("MovConta"), QStringLiteral("vlValor"));
     EdtValor->installEventFilter(this);
     RGCredDeb = new TGrupoOpcoes(QStringLiteral("RGCredDeb"), QStringLiteral("Tipo"),
                                  {QStringLiteral("Crédito"), QStringLiteral("Débito"), QStringLiteral("Transferência")}, d);
@@ -129,18 +120,13 @@ bool TFrmMiBancoConta::eventFilter(QObject* alvo, QEvent* e)
     return TFrmMdCadastro::eventFilter(alvo, e);
 }
 
-// Leaving the value rewrites it with two decimals; a text that is no number is refused.
+// Leaving the value rewrites it with two decimals (a text that is no number never gets here: the
+// box refuses it and keeps the focus).
 void TFrmMiBancoConta::EdtValorExit()
 {
-    if (EdtValor->isReadOnly())
+    if (EdtValor->isReadOnly() || !ConfereValorCampo(EdtValor))
         return;
-    if (const std::optional<zv::Currency> v = valorDoTexto(EdtValor->text())) {
-        EdtValor->setText(v->formata(2));
-        return;
-    }
-    const QString texto = EdtValor->text();
-    EdtValor->setText(QStringLiteral("0,00"));
-    zv::mensagens().avisa(QStringLiteral("O valor \"%1\" não é um número válido.").arg(texto));
+    mostraValor(EdtValor, valorDoCampo(EdtValor));
 }
 
 const LinhaExtrato* TFrmMiBancoConta::linhaDaPagina() const { return m_modelo->linha(linhaAtual()); }
@@ -169,7 +155,7 @@ void TFrmMiBancoConta::CarregaCampos()
     EdtDocumento->setText(l->documento);
     DTData->setDate(l->data);
     EdtHistorico->setText(l->historico);
-    EdtValor->setText(l->valor.formata(2));
+    mostraValor(EdtValor, l->valor);
     // The copy a change compares with: the statement's row on its account, and the page as shown.
     DadosLancamento lido;
     lido.origem = {codigoBanco(CBBanco), nomeItem(CBBanco), codigoItem(CbConta)};
@@ -290,7 +276,7 @@ DadosLancamento TFrmMiBancoConta::dadosDaPagina() const
     d.data = DTData->date();
     d.documento = EdtDocumento->text().trimmed();
     d.historico = EdtHistorico->text().trimmed();
-    d.valor = valorDoTexto(EdtValor->text()).value_or(zv::Currency());
+    d.valor = valorDoCampo(EdtValor);
     return d;
 }
 
@@ -298,11 +284,8 @@ bool TFrmMiBancoConta::ValidaCampos()
 {
     if (!TFrmMdCadastro::ValidaCampos())
         return false;
-    if (!valorDoTexto(EdtValor->text())) {
-        EdtValorExit();
-        EdtValor->setFocus();
+    if (!ConfereValorCampo(EdtValor))
         return false;
-    }
     const QString recusa = recusaLancamento(dadosDaPagina(), Status == Novo);
     if (recusa.isEmpty())
         return true;
@@ -359,7 +342,7 @@ bool TFrmMiBancoConta::Exclui()
     if (!zv::mensagens().pergunta(QStringLiteral("Confirma a exclusão deste lançamento?")))
         return false;
     try {
-        excluiLancamento(db(), CodigoLancamento, valorDoTexto(EdtValor->text()).value_or(zv::Currency()));
+        excluiLancamento(db(), CodigoLancamento, valorDoCampo(EdtValor));
     } catch (const zv::db::CopiaVencida& e) {
         // Deleted by another station since the statement was read: said so, and the statement read again.
         zv::mensagens().avisa(e.mensagem());

@@ -166,7 +166,15 @@ TEST_F(CadastroCartao, TaxasPorParcelaPedemODireitoDeAlterar)
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Acesso Negado!")});
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tb_TaxaCartaoParcelado")).toInt(), 1);
 
+    // A cell that is no rate is refused naming its instalment; nothing is written.
     permite(18, QStringLiteral("A"));
+    mensagens().limpa();
+    zv::teste::clica(t->btnSalvarTaxas);
+    ASSERT_EQ(mensagens().textos().size(), 1);
+    EXPECT_TRUE(mensagens().ultimo().contains(QStringLiteral("Taxa da parcela 3"))) << mensagens().ultimo().toStdString();
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM tb_TaxaCartaoParcelado")).toInt(), 1);
+
+    t->StringGrid1->item(2, 1)->setText(QString());
     mensagens().limpa();
     zv::teste::clica(t->btnSalvarTaxas);
     EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("Tabela salva com sucesso.")});

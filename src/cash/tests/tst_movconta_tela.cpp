@@ -504,3 +504,53 @@ TEST_F(TelaMovConta, AlteracaoGuardaOQueOutraEstacaoFez)
     EXPECT_EQ(guardado(), QStringLiteral("125,00|Depósito em dinheiro"));
     EXPECT_EQ(t->Status, TFrmMdCadastro::Padrao);
 }
+
+// The movement's amount as the user types it and leaves it: the largest one is shown, saved and
+// read back whole; a malformed one is refused naming the field, keeps the focus and writes nothing.
+TEST_F(TelaMovConta, ValorDigitadoGravadoInteiroOuRecusado)
+{
+    TFrmMiBancoConta* t = abre();
+    ASSERT_NE(t, nullptr);
+    pagina(t->PgCtrolMdCadastro, t->TBSheetMdCadastroDados);
+    zv::teste::clica(t->BtnMdNovo);
+    escolhe(t->CBBanco, QStringLiteral("341"));
+    escolhe(t->CBNconta, QStringLiteral("1234"));
+    const struct {
+        const char* digitado;
+        const char* mostrado;
+        bool recusado;
+    } casos[] = {{"250,,00", "250,,00", true}, {"999999999,99", "999.999.999,99", false}, {"1.234,5", "1.234,50", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens().limpa();
+        const QStringList antes = movimentos();
+        t->EdtDocumento->setText(QStringLiteral("DEP1"));
+        t->EdtHistorico->setText(QStringLiteral("Depósito"));
+        t->EdtValor->setFocus(Qt::TabFocusReason);
+        t->EdtValor->selectAll();
+        zv::teste::digita(t->EdtValor, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(t->EdtValor, Qt::Key_Tab);
+        zv::teste::processa();
+        EXPECT_EQ(t->EdtValor->text(), QString::fromLatin1(c.mostrado));
+        mensagens().responde({true}); // another entry on the same bank
+        zv::teste::clica(t->BtnMdSalvar);
+        if (c.recusado) {
+            EXPECT_EQ(mensagens().ultimo(), QStringLiteral("\"250,,00\" não é um valor válido no campo \"Valor R$\". Digite o "
+                                                           "valor com vírgula nos centavos, por exemplo 1.234,56."));
+            EXPECT_EQ(QApplication::focusWidget(), t->EdtValor);
+            EXPECT_EQ(movimentos(), antes);
+        } else {
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Inclusão Ok!"))) << mensagens().textos().join(" / ").toStdString();
+            ASSERT_EQ(movimentos().size(), antes.size() + 1);
+            EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT vlValor FROM MovConta WHERE cdlancto = %1").arg(antes.size() + 1))),
+                      Currency::deTexto(QString::fromLatin1(c.mostrado)));
+        }
+    }
+    // Read back: the statement's first entry shows its amount whole.
+    zv::teste::clica(t->BtnMdCancelar);
+    lista(t, QStringLiteral("341"), QStringLiteral("1234"), Hoje, Hoje);
+    const int linha = textos(t->modelo(), ModeloExtrato::cValor).indexOf(QStringLiteral("999.999.999,99"));
+    ASSERT_GE(linha, 0) << textos(t->modelo(), ModeloExtrato::cValor).join(u'|').toStdString();
+    abreLinha(t, linha);
+    EXPECT_EQ(t->EdtValor->text(), QStringLiteral("999.999.999,99"));
+}

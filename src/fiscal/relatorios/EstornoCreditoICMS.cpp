@@ -3,6 +3,7 @@
 #include "domain/loja/DAOLojaConsultas.h"
 #include "fiscal/relatorios/EstornoIcms.h"
 #include "fiscal/relatorios/RelEstornoCreditoICMS.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
@@ -15,6 +16,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -42,8 +44,11 @@ TFormEstornoCreditoICMS::TFormEstornoCreditoICMS(QWidget* parent)
     edtAliquota = new QLineEdit(QStringLiteral("0,00"), this);
     edtAliquota->setObjectName(QStringLiteral("edtAliquota"));
     edtAliquota->setMaximumWidth(90);
-    AplicaFiltro(edtAliquota, Filtro::SoNumero);
-    la->addWidget(RotuloTela(QStringLiteral("Alíquota de estorno"), this));
+    // The rate of the credit taken back, as an item's ICMS rate is kept.
+    ligaNumeroAColuna(edtAliquota, TipoNumero::Taxa, QStringLiteral("IteLcto"), QStringLiteral("nrAliquotaIcms"));
+    QLabel* rotuloAliquota = RotuloTela(QStringLiteral("Alíquota de estorno"), this);
+    rotuloAliquota->setBuddy(edtAliquota);
+    la->addWidget(rotuloAliquota);
     la->addWidget(edtAliquota);
     la->addStretch();
     raiz->addLayout(la);
@@ -94,7 +99,7 @@ QList<int> TFormEstornoCreditoICMS::gruposMarcados() const
 
 void TFormEstornoCreditoICMS::btnImprimirClick()
 {
-    const std::optional<zv::Currency> fator = fatorEstorno(edtAliquota->text());
+    const std::optional<zv::Currency> fator = fatorEstorno(numeroDoCampo(edtAliquota));
     if (!fator) {
         zv::mensagens().avisa(QStringLiteral("Alíquota terá que ser maior que zero."));
         return;

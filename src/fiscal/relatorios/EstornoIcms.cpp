@@ -61,9 +61,14 @@ std::optional<zv::Currency> fatorEstorno(const QString& aliquota)
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    if (taxa <= zv::Currency())
+    return fatorEstorno(taxa.paraDouble());
+}
+
+std::optional<zv::Currency> fatorEstorno(double aliquota)
+{
+    if (aliquota <= 0)
         return std::nullopt;
-    return zv::Currency::paraQuatroCasas(taxa.paraDouble() / 100);
+    return zv::Currency::paraQuatroCasas(aliquota / 100);
 }
 
 ConsultaPreparada consultaEstornoDetalhado(const QList<int>& grupos, zv::Currency fator, const QDate& inicio, const QDate& fim)

@@ -17,6 +17,7 @@ namespace zv::fiscal {
 // The reversal factor of the typed rate: rate / 100 to four decimals, halves to even; none when
 // the rate is not a number above 0.
 std::optional<zv::Currency> fatorEstorno(const QString& aliquota);
+std::optional<zv::Currency> fatorEstorno(double aliquota);
 
 // One row per sale item line (grouped as the report prints it), ordered by product and document.
 ConsultaPreparada consultaEstornoDetalhado(const QList<int>& grupos, zv::Currency fator, const QDate& inicio,

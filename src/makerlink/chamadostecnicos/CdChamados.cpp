@@ -129,7 +129,8 @@ void TFrmCdChamados::montaDados()
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     EdtValorChamado = campoTexto(d, "EdtValorChamado");
     EdtValorChamado->setText(QStringLiteral("0,00"));
-    AplicaFiltro(EdtValorChamado, Filtro::SoNumero);
+    // The call's charge, an amount as a priced line of the call keeps it.
+    ligaNumeroAColuna(EdtValorChamado, TipoNumero::Valor, QStringLiteral("IteChamado"), QStringLiteral("vlUnitario"));
 
     int l = 0;
     g->addWidget(RotuloCampo(d, "Label1", QStringLiteral("Nº Chamado"), EdtNChamado), l, 0);

@@ -3,6 +3,7 @@
 #include "domain/loja/FuncoesLoja.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
@@ -175,9 +176,9 @@ QLineEdit* TFrmLancamentoQuitado::criaCampoValor(const char* nome, const QString
 {
     auto* e = new QLineEdit(QStringLiteral("0,00"), GbPagoCom);
     e->setObjectName(QString::fromLatin1(nome));
-    e->setMaxLength(12); // "9.999.999,99": ten characters' digits with their thousands points
     e->setAlignment(Qt::AlignRight);
-    AplicaFiltro(e, Filtro::SoNumero);
+    // Each means is written as its own cash row.
+    ligaNumeroAColuna(e, TipoNumero::Valor, QStringLiteral("Caixa"), QStringLiteral("vlValor"));
     if (obrigatorio)
         MarcaObrigatorio(e);
     const int n = int(m_camposValor.size());
@@ -394,14 +395,13 @@ void TFrmLancamentoQuitado::HabilitaBanco()
 
 zv::Currency TFrmLancamentoQuitado::leValorCampo(const QLineEdit* campo, bool tolerante)
 {
-    const QString texto = campo->text().trimmed();
-    if (texto.isEmpty())
+    if (!tolerante)
+        return valorDoCampo(campo);
+    try {
+        return valorDoCampo(campo);
+    } catch (const zv::Erro&) {
         return {};
-    if (const auto v = zv::leMoedaTexto(texto))
-        return *v;
-    if (tolerante)
-        return {};
-    throw zv::Erro(QStringLiteral("\"%1\" não é um valor válido.").arg(texto));
+    }
 }
 
 void TFrmLancamentoQuitado::saidaValor(QLineEdit* campo, bool bancario)
@@ -412,7 +412,7 @@ void TFrmLancamentoQuitado::saidaValor(QLineEdit* campo, bool bancario)
         if (campo == EdtValor)
             QTimer::singleShot(0, campo, [campo] { campo->setFocus(); });
     } else {
-        campo->setText(v.formata(2));
+        mostraValor(campo, v);
     }
     if (bancario)
         HabilitaBanco();

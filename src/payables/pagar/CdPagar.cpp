@@ -2,6 +2,7 @@
 #include "payables/pagar/CdPagar.h"
 
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
@@ -129,31 +130,34 @@ void TFrmPagar::montaDadosPagar()
 
     // The invoice's fields: what the goods receipt stored, shown and never typed here.
     auto* nota = new QGridLayout;
-    const std::pair<QLineEdit**, std::pair<const char*, const char*>> campos[] = {
-        {&EdtModelo, {"EdtModelo", "Modelo"}},
-        {&EdtSerie, {"EdtSerie", "Série"}},
-        {&EdtCFOP, {"EdtCFOP", "CFOP"}},
-        {&EdtBaseCalculoIcms, {"EdtBaseCalculoIcms", "Base ICMS"}},
-        {&EdtValorIcms, {"EdtValorIcms", "Valor Icms"}},
-        {&EdtBaseCalcIcmsSub, {"EdtBaseCalcIcmsSub", "Base  Sub."}},
-        {&EdtIcmsSub, {"EdtIcmsSub", "Icms Sub."}},
-        {&EdtTotalIpi, {"EdtTotalIpi", "IPI"}},
-        {&EdtVlFrete, {"EdtVlFrete", "Frete"}},
-        {&EdtvlDespAcess, {"EdtvlDespAcess", "Desp Aces"}},
-        {&EdtSubTotal, {"EdtSubTotal", "Vl Tot Produtos"}}};
+    struct CampoNota {
+        QLineEdit** campo;
+        const char* nome;
+        const char* rotulo;
+        const char* coluna; // the document's amount column; none for a text
+    };
+    const CampoNota campos[] = {{&EdtModelo, "EdtModelo", "Modelo", nullptr},
+                                {&EdtSerie, "EdtSerie", "Série", nullptr},
+                                {&EdtCFOP, "EdtCFOP", "CFOP", nullptr},
+                                {&EdtBaseCalculoIcms, "EdtBaseCalculoIcms", "Base ICMS", "nrBaseCalculoIcms"},
+                                {&EdtValorIcms, "EdtValorIcms", "Valor Icms", "nrValorIcms"},
+                                {&EdtBaseCalcIcmsSub, "EdtBaseCalcIcmsSub", "Base  Sub.", "nrBaseIcmsSub"},
+                                {&EdtIcmsSub, "EdtIcmsSub", "Icms Sub.", "nrIcmsSub"},
+                                {&EdtTotalIpi, "EdtTotalIpi", "IPI", "vlIpi_Nota"},
+                                {&EdtVlFrete, "EdtVlFrete", "Frete", "vlFrete"},
+                                {&EdtvlDespAcess, "EdtvlDespAcess", "Desp Aces", "vlDesPAcessorias"},
+                                {&EdtSubTotal, "EdtSubTotal", "Vl Tot Produtos", "vlvalorProd"}};
     int coluna = 0;
-    for (const auto& [campo, nomes] : campos) {
-        const bool texto = coluna < 3;
-        *campo = editPagar(TbsDados, nomes.first, texto ? QString() : QStringLiteral("0,00"));
+    for (const auto& [campo, nome, rotulo, colunaValor] : campos) {
+        *campo = editPagar(TbsDados, nome, colunaValor ? QStringLiteral("0,00") : QString());
         (*campo)->setReadOnly(true);
         (*campo)->setStyleSheet(kFundoInfo);
-        if (!texto) {
+        if (colunaValor) {
             (*campo)->setAlignment(Qt::AlignRight);
-            AplicaFiltro(*campo, Filtro::SoNumero);
+            ligaNumeroAColuna(*campo, TipoNumero::Valor, QStringLiteral("Lancto"), QString::fromLatin1(colunaValor));
             (*campo)->installEventFilter(this);
         }
-        nota->addWidget(RotuloCampo(TbsDados, (QByteArray("Lbl") + nomes.first).constData(), QString::fromUtf8(nomes.second), *campo),
-                        0, coluna);
+        nota->addWidget(RotuloCampo(TbsDados, (QByteArray("Lbl") + nome).constData(), QString::fromUtf8(rotulo), *campo), 0, coluna);
         nota->addWidget(*campo, 1, coluna++);
     }
     limitaAColuna(EdtModelo, QStringLiteral("Lancto"), QStringLiteral("dsModelo"));
@@ -162,8 +166,11 @@ void TFrmPagar::montaDadosPagar()
     AplicaFiltro(EdtCFOP, Filtro::SoDigito);
     m_rodapeDados->addLayout(nota);
 
-    for (QLineEdit* e : {EdtVlConhecimento, Edtconhecimento, EdtcdTransportadora, edtvlTotalParcelas})
+    // The carrier's code and the freight document's number take digits; the amounts their columns.
+    for (QLineEdit* e : {Edtconhecimento, EdtcdTransportadora})
         AplicaFiltro(e, Filtro::SoNumero);
+    ligaNumeroAColuna(EdtVlConhecimento, TipoNumero::Valor, QStringLiteral("Lancto"), QStringLiteral("vlFreteConhecimento"));
+    ligaNumeroAColuna(edtvlTotalParcelas, TipoNumero::Valor, QStringLiteral("Lancto"), QStringLiteral("vlValor"));
     for (QLineEdit* e : {EdtVlConhecimento, Edtconhecimento, EdtcdTransportadora, edtvlTotalParcelas, EdtCdCredDeb})
         e->installEventFilter(this);
     MarcaObrigatorio(EdtCdCust);

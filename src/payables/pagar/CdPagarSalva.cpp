@@ -3,6 +3,7 @@
 #include "payables/pagar/CdPagar.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesTexto.h"
@@ -24,7 +25,7 @@ namespace {
 
 zv::Currency dinheiroDoCampo(const QLineEdit* e)
 {
-    return valorCelula(e->text()).arredondaFormatado(2);
+    return valorDoCampo(e).arredondaFormatado(2);
 }
 
 // Installations listed in Quillon.ini [PAGAR] SemPerguntaSoma save a document whose instalments
@@ -40,7 +41,7 @@ void TFrmPagar::BtnMdSalvarClick()
 {
     TFrmMdContas::BtnMdSalvarClick();
     const QList<LinhaParcela> linhas = linhasGrade();
-    const zv::Currency total = dinheiroDoCampo(EdtValor) + dinheiroDoCampo(EdtAcrescimo) - dinheiroDoCampo(EdtDesconto);
+    const zv::Currency total = valorDoCampo(EdtValor) + valorDoCampo(EdtAcrescimo) - valorDoCampo(EdtDesconto);
     const zv::Currency soma = somaValores(linhas);
     const zv::Currency diferenca = soma > total ? soma - total : total - soma;
     if (diferenca > zv::Currency::deTexto(QStringLiteral("0,01")) && perguntaSoma() &&
@@ -55,7 +56,7 @@ void TFrmPagar::BtnMdSalvarClick()
     }
     if (!CamposObrigatorios(TbsDados))
         return;
-    if (dinheiroDoCampo(EdtValor) <= zv::Currency()) {
+    if (valorDoCampo(EdtValor) <= zv::Currency()) {
         zv::mensagens().erro(QStringLiteral("O valor do lançamento terá que ser maior que 0!"));
         EdtValor->setFocus();
         return;
@@ -93,9 +94,9 @@ zv::pagar::CabecalhoPagar cabecalhoDaTela(const TFrmPagar& t)
     zv::pagar::CabecalhoPagar c;
     TCabecalhoConta& l = c.conta;
     l.dtEmissao = t.DtEmissao->date();
-    l.vlValor = dinheiroDoCampo(t.EdtValor);
-    l.vlAcrescimo = dinheiroDoCampo(t.EdtAcrescimo);
-    l.vlDesconto = dinheiroDoCampo(t.EdtDesconto);
+    l.vlValor = valorDoCampo(t.EdtValor);
+    l.vlAcrescimo = valorDoCampo(t.EdtAcrescimo);
+    l.vlDesconto = valorDoCampo(t.EdtDesconto);
     l.cdTipo = t.EdtCdCust->text().trimmed().toInt();
     l.dsUsuario = EstadoLogin().cdUsuario + QLatin1Char(' ') + EstadoLogin().nmUsuario;
     l.dtAlteracao = zv::db::Relogio::dataExecucao();

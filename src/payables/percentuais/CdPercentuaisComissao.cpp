@@ -2,6 +2,7 @@
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/CasasDecimais.h"
@@ -47,19 +48,7 @@ namespace {
 const QString TagComissoes = QStringLiteral("46");
 const QString Todos = QStringLiteral("(Todos)");
 
-// A field's text as a number: comma or point as the decimal separator, 0 when it is not a number.
-double numeroPercentual(const QString& texto)
-{
-    QString t = texto.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
-}
-
-QString duasCasasPercentual(double v) { return zv::formataNumero(v, 2, false); }
-
-zv::Currency percentualDoCampo(const QLineEdit* campo) { return zv::Currency::paraQuatroCasas(numeroPercentual(campo->text())); }
+zv::Currency percentualDoCampo(const QLineEdit* campo) { return zv::Currency::paraQuatroCasas(numeroDoCampo(campo)); }
 
 } // namespace
 
@@ -93,11 +82,13 @@ void TfrmCdPercentuaisComissao::montaDados()
     edtDescontoMinimo = campo("edtDescontoMinimo");
     edtDescontoMaximo = campo("edtDescontoMaximo");
     edtComissao = campo("edtComissao");
-    for (QLineEdit* e : {edtDescontoMinimo, edtDescontoMaximo, edtComissao}) {
-        e->setMaxLength(6);
+    const std::pair<QLineEdit*, const char*> colunas[] = {
+        {edtDescontoMinimo, "descontoInicial"}, {edtDescontoMaximo, "descontoFinal"}, {edtComissao, "comissao"}};
+    for (const auto& [e, coluna] : colunas) {
+        // Percentages of 0 to 100 with two decimals: "100,00" at most.
+        ligaNumeroAColuna(e, TipoNumero::Taxa, QStringLiteral("PercentualComissao"), QString::fromLatin1(coluna), 2, 6);
         e->setText(QStringLiteral("0,00"));
         e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        AplicaFiltro(e, Filtro::SoNumero);
         MarcaObrigatorio(e);
         zv::cadastros::aoSair(e, [this, e] { valorExit(e); });
     }
@@ -156,10 +147,9 @@ void TfrmCdPercentuaisComissao::montaImpressao()
     chkComissaoFixa->setObjectName(QStringLiteral("chkComissaoFixa"));
     edtComissaoFixa = new QLineEdit(QStringLiteral("0,00"), r);
     edtComissaoFixa->setObjectName(QStringLiteral("edtComissaoFixa"));
-    edtComissaoFixa->setMaxLength(6);
-    edtComissaoFixa->setMaximumWidth(90);
+    // The commission every sale is paid at, in place of the registered ones.
+    ligaNumeroAColuna(edtComissaoFixa, TipoNumero::Taxa, QStringLiteral("PercentualComissao"), QStringLiteral("comissao"), 2, 6);
     edtComissaoFixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    AplicaFiltro(edtComissaoFixa, Filtro::SoNumero);
     edtComissaoFixa->setEnabled(false);
     pintaSomenteLeitura(edtComissaoFixa, true);
     zv::cadastros::aoSair(edtComissaoFixa, [this] { valorExit(edtComissaoFixa); });
@@ -260,9 +250,9 @@ void TfrmCdPercentuaisComissao::CarregaCampos()
         return;
     }
     edtCodigo->setText(QString::number(valorAtual(QStringLiteral("codigo")).toInt()));
-    edtDescontoMinimo->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("descontoInicial"))).formata(2, false));
-    edtDescontoMaximo->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("descontoFinal"))).formata(2, false));
-    edtComissao->setText(zv::Currency::deVariant(valorAtual(QStringLiteral("comissao"))).formata(2, false));
+    mostraNumero(edtDescontoMinimo, zv::Currency::deVariant(valorAtual(QStringLiteral("descontoInicial"))).paraDouble());
+    mostraNumero(edtDescontoMaximo, zv::Currency::deVariant(valorAtual(QStringLiteral("descontoFinal"))).paraDouble());
+    mostraNumero(edtComissao, zv::Currency::deVariant(valorAtual(QStringLiteral("comissao"))).paraDouble());
     zv::db::Colunas lido;
     for (const QString& coluna : TDAOPercentualComissao::colunas({}).keys())
         lido.insert(coluna, valorAtual(coluna));
@@ -355,9 +345,9 @@ void TfrmCdPercentuaisComissao::valorExit(QLineEdit* campo)
 {
     if (campo->isReadOnly() || !campo->isEnabled())
         return;
-    const double v = numeroPercentual(campo->text());
+    const double v = numeroDoCampo(campo);
     if (v >= 0 && v <= 100) {
-        campo->setText(duasCasasPercentual(v));
+        mostraNumero(campo, v);
         return;
     }
     zv::mensagens().informa(QStringLiteral("Valores válidos: 0 a 100."));
@@ -397,7 +387,7 @@ QVariant TfrmCdPercentuaisComissao::Salva()
     // Every typed value is checked before the write: a field left without its exit (a click on
     // Salvar with the mouse) must not store a value outside 0 to 100.
     for (QLineEdit* e : {edtDescontoMinimo, edtDescontoMaximo, edtComissao}) {
-        const double v = numeroPercentual(e->text());
+        const double v = numeroDoCampo(e);
         if (v < 0 || v > 100) {
             zv::mensagens().informa(QStringLiteral("Valores válidos: 0 a 100."));
             e->setFocus();
@@ -530,7 +520,7 @@ void TfrmCdPercentuaisComissao::imprimeComissoes()
     f.cdVendedor = cbxCod3->currentText().trimmed().toInt();
     f.ordem = static_cast<zv::pagar::FiltroPercentuaisComissao::Ordem>(std::max(0, rgOrdenarPor->ItemIndex()));
     if (chkComissaoFixa->isChecked())
-        f.comissaoFixa = numeroPercentual(edtComissaoFixa->text());
+        f.comissaoFixa = numeroDoCampo(edtComissaoFixa);
     zv::rel::Dados linhas = zv::pagar::linhasPercentuaisComissao(db(), f);
     if (linhas.vazio()) {
         zv::mensagens().informa(QStringLiteral("A consulta não retornou nenhum resultado."));

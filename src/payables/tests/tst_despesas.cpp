@@ -196,7 +196,7 @@ TEST_F(Despesas, NormalizacaoDosValoresEListasBancarias)
     };
     for (const Caso& c : {Caso{"EdtValor", "-5", "0,00", false}, Caso{"EdtChAvista", "12,5", "12,50", false},
                           Caso{"EdtBoleto", "7", "7,00", true}, Caso{"EdtBoleto", "", "0,00", false},
-                          Caso{"EdtDep", "*", "0,00", false}}) {
+                          Caso{"EdtDep", "0", "0,00", false}}) {
         auto* e = zv::teste::acha<QLineEdit>(t, u(c.campo));
         e->setFocus();
         e->selectAll();
@@ -267,6 +267,50 @@ TEST_F(Despesas, MovimentoBancarioSoComValorNoBanco)
             << c.lancamento;
     }
     EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Caixa WHERE dsExtenso = 'Dupl Banco'")), 1);
+}
+
+// Amounts typed as a person types them (keys, Tab, then Salvar): the largest a cash row keeps is
+// shown and saved whole; a malformed amount is refused naming its box, keeps the focus and the
+// save writes nothing, never a zero.
+TEST_F(Despesas, ValorDigitadoInteiroOuRecusado)
+{
+    auto* t = abre<TfrmCdDespesas>("Midespesas");
+    ASSERT_NE(t, nullptr);
+    const QString recusa = u("\"250,,00\" não é um valor válido no campo \"Dinheiro\".");
+    const struct {
+        const char* lancamento;
+        const char* campo;
+        const char* digitado;
+        const char* mostrado; // none: refused
+    } casos[] = {{"G1", "EdtValor", "999999999,99", "999.999.999,99"},
+                 {"G2", "edtCartao", "1.234.567,8", "1.234.567,80"},
+                 {"G3", "EdtValor", "250,,00", nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        preenche(t, u(c.lancamento), u("20"), u("1"), {});
+        auto* e = zv::teste::acha<QLineEdit>(t, u(c.campo));
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        mensagens().limpa();
+        zv::teste::digita(e, u(c.digitado));
+        zv::teste::tecla(e, Qt::Key_Tab);
+        zv::teste::processa();
+        if (c.mostrado) {
+            EXPECT_TRUE(mensagens().textos().isEmpty());
+            EXPECT_EQ(e->text(), u(c.mostrado));
+            zv::teste::clica(t->BtnMdSalvar);
+            EXPECT_EQ(mensagens().ultimo(), u("Inclusão Ok!"));
+            EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Caixa WHERE dsLancamento = :L"), {{"L", u(c.lancamento)}}), moeda(c.mostrado));
+            EXPECT_EQ(dinheiroDe(u("SELECT vlValor FROM Lancto WHERE dsLancamento = :L"), {{"L", u(c.lancamento)}}), moeda(c.mostrado));
+            continue;
+        }
+        EXPECT_TRUE(mensagens().ultimo().startsWith(recusa)) << mensagens().ultimo().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), e);
+        EXPECT_EQ(e->text(), u(c.digitado));
+        zv::teste::clica(t->BtnMdSalvar);
+        EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
+        EXPECT_EQ(conta(u("SELECT COUNT(*) FROM Lancto WHERE dsLancamento = :L"), {{"L", u(c.lancamento)}}), 0);
+    }
 }
 
 // A failure inside the transaction leaves nothing of the entry and reports the reason.

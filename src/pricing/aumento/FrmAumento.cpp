@@ -3,6 +3,7 @@
 #include "pricing/aumento/AumentoPrecos.h"
 
 #include "frame/forms/Aguarde.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
@@ -95,8 +96,9 @@ TFrmAumento::TFrmAumento(QWidget* parent)
     auto* lp = new QVBoxLayout(caixaPercentual);
     EdtPorcentagem = new QLineEdit(QStringLiteral("0,00"), caixaPercentual);
     EdtPorcentagem->setObjectName(QStringLiteral("EdtPorcentagem"));
-    EdtPorcentagem->setMaxLength(10);
-    AplicaFiltro(EdtPorcentagem, Filtro::SoNumero);
+    EdtPorcentagem->setAccessibleName(caixaPercentual->title()); // the name a refusal gives it
+    // A percentage on the price, as a margin is; the ten characters the screen has always taken.
+    ligaNumeroAColuna(EdtPorcentagem, TipoNumero::Taxa, QStringLiteral("Produto"), QStringLiteral("nrMargem"), 2, 10);
     EdtPorcentagem->installEventFilter(this);
     lp->addWidget(EdtPorcentagem);
     tipos->addWidget(caixaPercentual);
@@ -206,16 +208,17 @@ void TFrmAumento::RedesenhaArredondamento()
 
 void TFrmAumento::EdtPorcentagemExit()
 {
-    double v = 0;
-    if (zv::configuracao::leDecimal(EdtPorcentagem->text(), v))
-        EdtPorcentagem->setText(zv::formataNumero(v, 2, false));
+    mostraNumero(EdtPorcentagem, numeroDoCampo(EdtPorcentagem));
 }
 
 void TFrmAumento::BtnSalvarClick()
 {
     double percentual = 0;
-    if (!zv::configuracao::leDecimal(EdtPorcentagem->text(), percentual)) {
-        zv::mensagens().erro(QStringLiteral("'%1' não é um número válido.").arg(EdtPorcentagem->text()));
+    try {
+        percentual = numeroDoCampo(EdtPorcentagem);
+    } catch (const zv::Erro& e) {
+        zv::mensagens().erro(zv::mensagemDe(e));
+        EdtPorcentagem->setFocus();
         return;
     }
     if (!zv::mensagens().pergunta(QStringLiteral("Tem certeza que deseja alterar os preços dos produtos, segundo a configuração?"),

@@ -5,6 +5,7 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "domain/loja/FuncoesLoja.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -61,14 +62,13 @@ double numeroDesconto(const QString& texto)
     return zv::configuracao::leDecimal(texto, v) ? v : 0;
 }
 
-QLineEdit* campoValor(QWidget* pai, const char* nome, bool leitura = false)
+// Prices and discounts with the two decimals a promotion is kept with.
+QLineEdit* campoValor(QWidget* pai, const char* nome, TipoNumero tipo, const char* tabela, const char* coluna, bool leitura = false)
 {
     auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setReadOnly(leitura);
-    if (!leitura)
-        AplicaFiltro(e, Filtro::SoNumero);
-    e->setMaximumWidth(90);
+    ligaNumeroAColuna(e, tipo, QString::fromLatin1(tabela), QString::fromLatin1(coluna), 2);
     return e;
 }
 
@@ -180,12 +180,12 @@ TFrmCdDesconto::TFrmCdDesconto(QWidget* parent)
     g->addLayout(marcas, 3, 0, 1, 2);
 
     auto* entradas = new QGridLayout;
-    EdtPrecoVarejo = campoValor(TBSheetMdCadastroConsulta, "EdtPrecoVarejo", true);
-    EdtDescVarejo = campoValor(TBSheetMdCadastroConsulta, "EdtDescVarejo");
-    EdtPromVarejo = campoValor(TBSheetMdCadastroConsulta, "EdtPromVarejo");
-    EdtPrecoAtacado = campoValor(TBSheetMdCadastroConsulta, "EdtPrecoAtacado", true);
-    EdtDescAtacado = campoValor(TBSheetMdCadastroConsulta, "EdtDescAtacado");
-    EdtPromAtacado = campoValor(TBSheetMdCadastroConsulta, "EdtPromAtacado");
+    EdtPrecoVarejo = campoValor(TBSheetMdCadastroConsulta, "EdtPrecoVarejo", TipoNumero::Preco, "Produto", "vlPreco", true);
+    EdtDescVarejo = campoValor(TBSheetMdCadastroConsulta, "EdtDescVarejo", TipoNumero::Taxa, "Configuracao", "dsPorcDesconto");
+    EdtPromVarejo = campoValor(TBSheetMdCadastroConsulta, "EdtPromVarejo", TipoNumero::Preco, "ItePromocao", "vlPreco");
+    EdtPrecoAtacado = campoValor(TBSheetMdCadastroConsulta, "EdtPrecoAtacado", TipoNumero::Preco, "Produto", "vlAtacado", true);
+    EdtDescAtacado = campoValor(TBSheetMdCadastroConsulta, "EdtDescAtacado", TipoNumero::Taxa, "Configuracao", "dsPorcDesconto");
+    EdtPromAtacado = campoValor(TBSheetMdCadastroConsulta, "EdtPromAtacado", TipoNumero::Preco, "ItePromocao", "vlAtacado");
     DtInicial = CampoDataTela(TBSheetMdCadastroConsulta, "DtInicial");
     DtInicial->setToolTip(QStringLiteral("Dia em que a promoção entrará em vigor"));
     DtFinal = CampoDataTela(TBSheetMdCadastroConsulta, "DtFinal");
@@ -434,8 +434,8 @@ void TFrmCdDesconto::ListaProdutosPromocao()
     LblListados->setText(QStringLiteral("Listados--> %1").arg(ADOQryConsulta->rowCount()));
     if (ADOQryConsulta->rowCount() > 0) {
         const QSqlRecord r = ADOQryConsulta->record(0);
-        EdtPrecoVarejo->setText(doisDecimais(r.value(QStringLiteral("Valor")).toDouble()));
-        EdtPrecoAtacado->setText(doisDecimais(r.value(QStringLiteral("ValorAT")).toDouble()));
+        mostraNumero(EdtPrecoVarejo, r.value(QStringLiteral("Valor")).toDouble());
+        mostraNumero(EdtPrecoAtacado, r.value(QStringLiteral("ValorAT")).toDouble());
     }
 }
 
@@ -466,8 +466,8 @@ void TFrmCdDesconto::MostraPrecosAtuais()
 {
     if (!temRegistroAtual())
         return;
-    EdtPrecoVarejo->setText(doisDecimais(valorAtual(QStringLiteral("Preco")).toDouble()));
-    EdtPrecoAtacado->setText(doisDecimais(valorAtual(QStringLiteral("PrecoAT")).toDouble()));
+    mostraNumero(EdtPrecoVarejo, valorAtual(QStringLiteral("Preco")).toDouble());
+    mostraNumero(EdtPrecoAtacado, valorAtual(QStringLiteral("PrecoAT")).toDouble());
     if (!ChkLancarTodos->isChecked())
         for (QLineEdit* e : {EdtDescVarejo, EdtPromVarejo, EdtDescAtacado, EdtPromAtacado})
             e->setText(QStringLiteral("0,00"));
@@ -487,20 +487,20 @@ void TFrmCdDesconto::SaidaDesconto(bool atacado)
 {
     QLineEdit* desc = atacado ? EdtDescAtacado : EdtDescVarejo;
     QLineEdit* prom = atacado ? EdtPromAtacado : EdtPromVarejo;
-    const double p = numeroDesconto((atacado ? EdtPrecoAtacado : EdtPrecoVarejo)->text());
-    double d = numeroDesconto(desc->text());
+    const double p = numeroDoCampo(atacado ? EdtPrecoAtacado : EdtPrecoVarejo);
+    double d = numeroDoCampo(desc);
     if (d < 0)
         d = 0;
-    desc->setText(doisDecimais(d));
-    prom->setText(doisDecimais(p - d * p / 100));
+    mostraNumero(desc, d);
+    mostraNumero(prom, p - d * p / 100);
 }
 
 bool TFrmCdDesconto::SaidaPromocional(bool atacado)
 {
     QLineEdit* desc = atacado ? EdtDescAtacado : EdtDescVarejo;
     QLineEdit* prom = atacado ? EdtPromAtacado : EdtPromVarejo;
-    const double p = numeroDesconto((atacado ? EdtPrecoAtacado : EdtPrecoVarejo)->text());
-    const double q = numeroDesconto(prom->text());
+    const double p = numeroDoCampo(atacado ? EdtPrecoAtacado : EdtPrecoVarejo);
+    const double q = numeroDoCampo(prom);
     if (q > p || q <= 0) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
                                atacado ? QStringLiteral("Preço para promoção de atacado igual a zero ou maior que o preço de venda!")
@@ -508,8 +508,8 @@ bool TFrmCdDesconto::SaidaPromocional(bool atacado)
         desc->setFocus();
         return false;
     }
-    prom->setText(doisDecimais(q));
-    desc->setText(doisDecimais(p > 0 ? (1 - q / p) * 100 : 0));
+    mostraNumero(prom, q);
+    mostraNumero(desc, p > 0 ? (1 - q / p) * 100 : 0);
     if (!atacado)
         EdtDescAtacado->setFocus();
     return true;
@@ -545,7 +545,7 @@ void TFrmCdDesconto::AdicionaNaGrade()
         DtInicial->setFocus();
         return;
     }
-    if (numeroDesconto(EdtDescVarejo->text()) == 0 && numeroDesconto(EdtDescAtacado->text()) == 0) {
+    if (numeroDoCampo(EdtDescVarejo) == 0 && numeroDoCampo(EdtDescAtacado) == 0) {
         zv::mensagens().avisa(QStringLiteral("Por favor, informe o valor do desconto desta promoção!"));
         EdtDescVarejo->setFocus();
         return;
@@ -572,7 +572,7 @@ void TFrmCdDesconto::LancaProduto()
         for (QLineEdit* e : {EdtDescVarejo, EdtPromVarejo, EdtDescAtacado, EdtPromAtacado})
             e->setText(QStringLiteral("0,00"));
     };
-    if (numeroDesconto(EdtPromVarejo->text()) < 0 || numeroDesconto(EdtPromAtacado->text()) < 0) {
+    if (numeroDoCampo(EdtPromVarejo) < 0 || numeroDoCampo(EdtPromAtacado) < 0) {
         zera();
         edtConsulta->clear();
         edtConsulta->setFocus();
@@ -592,17 +592,17 @@ void TFrmCdDesconto::LancaProdutosListados()
 {
     EdtPromVarejo->setText(QStringLiteral("0,00"));
     EdtPromAtacado->setText(QStringLiteral("0,00"));
-    const double dv = numeroDesconto(EdtDescVarejo->text());
-    const double da = numeroDesconto(EdtDescAtacado->text());
+    const double dv = numeroDoCampo(EdtDescVarejo);
+    const double da = numeroDoCampo(EdtDescAtacado);
     for (int i = 0; i < ADOQryConsulta->rowCount(); ++i) {
         const QSqlRecord r = ADOQryConsulta->record(i);
         const double pv = r.value(QStringLiteral("Preco")).toDouble();
         const double pa = r.value(QStringLiteral("PrecoAT")).toDouble();
-        EdtPrecoVarejo->setText(doisDecimais(pv));
-        EdtPrecoAtacado->setText(doisDecimais(pa));
-        EdtPromVarejo->setText(doisDecimais(pv - pv * dv / 100));
-        EdtPromAtacado->setText(doisDecimais(pa - pa * da / 100));
-        EdtDescAtacado->setText(doisDecimais(da));
+        mostraNumero(EdtPrecoVarejo, pv);
+        mostraNumero(EdtPrecoAtacado, pa);
+        mostraNumero(EdtPromVarejo, pv - pv * dv / 100);
+        mostraNumero(EdtPromAtacado, pa - pa * da / 100);
+        mostraNumero(EdtDescAtacado, da);
         EscreveLinha(r.value(0).toInt(), r.value(QStringLiteral("Descrição")).toString(), r.value(QStringLiteral("Referência")).toString());
         EdtPromVarejo->setText(QStringLiteral("0,00"));
         EdtPromAtacado->setText(QStringLiteral("0,00"));
@@ -875,14 +875,16 @@ void TFrmCdDesconto::BtnMdImprimirClick()
 bool TFrmCdDesconto::eventFilter(QObject* alvo, QEvent* e)
 {
     if (e->type() == QEvent::FocusOut) {
-        if (alvo == EdtDescVarejo)
-            SaidaDesconto(false);
-        else if (alvo == EdtDescAtacado)
-            SaidaDesconto(true);
-        else if (alvo == EdtPromVarejo && EdtPromVarejo->isEnabled())
-            SaidaPromocional(false);
-        else if (alvo == EdtPromAtacado && EdtPromAtacado->isEnabled())
-            SaidaPromocional(true);
+        zv::protege(this, [&] {
+            if (alvo == EdtDescVarejo)
+                SaidaDesconto(false);
+            else if (alvo == EdtDescAtacado)
+                SaidaDesconto(true);
+            else if (alvo == EdtPromVarejo && EdtPromVarejo->isEnabled())
+                SaidaPromocional(false);
+            else if (alvo == EdtPromAtacado && EdtPromAtacado->isEnabled())
+                SaidaPromocional(true);
+        });
     } else if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;

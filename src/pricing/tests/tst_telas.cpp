@@ -45,6 +45,15 @@ protected:
         precos_teste::produto(db(), 2, QStringLiteral("SABAO"), 5, 4, 0, 2);
         EstadoLogin().cdUsuario = QStringLiteral("9");
     }
+    // The rise's choice of the retail prices of group BEBIDAS.
+    static void varejoDeBebidas(TFrmAumento* t)
+    {
+        t->RgOpcao->setItemIndex(1);
+        t->RgOpcaoClick();
+        t->CbxGrupo->setCurrentIndex(t->CbxGrupo->findText(QStringLiteral("BEBIDAS")));
+        t->RadioGroup1->setItemIndex(0);
+        t->Rg->setItemIndex(1);
+    }
 };
 
 TEST_F(TelasPrecos, CadaItemAbreSuaTela)
@@ -117,11 +126,7 @@ TEST_F(TelasPrecos, AumentoPeloMenuComODireitoDaTela)
         m_linhas = 0;
         auto* t = abreItem<TFrmAumento>("MiAumento", 53, QStringLiteral("V"));
         ASSERT_NE(t, nullptr);
-        t->RgOpcao->setItemIndex(1);
-        t->RgOpcaoClick();
-        t->CbxGrupo->setCurrentIndex(t->CbxGrupo->findText(QStringLiteral("BEBIDAS")));
-        t->RadioGroup1->setItemIndex(0);
-        t->Rg->setItemIndex(1);
+        varejoDeBebidas(t);
         t->EdtPorcentagem->setText(QStringLiteral("10,00"));
         t->ckbZeroOuCinco->setChecked(true);
         t->RedesenhaArredondamento();
@@ -137,6 +142,47 @@ TEST_F(TelasPrecos, AumentoPeloMenuComODireitoDaTela)
         EXPECT_EQ(t->EdtPorcentagem->text(), QStringLiteral("0,00"));
         fecha(QStringLiteral("MiAumento"));
     }
+}
+
+// The percentage typed as a person types it (keys, Tab, then Salvar): its every decimal reaches the
+// price; a malformed one is refused naming its box, keeps the focus and changes no price, never a
+// rise of 0 %.
+TEST_F(TelasPrecos, PorcentagemDigitadaInteiraOuRecusada)
+{
+    auto* t = abreItem<TFrmAumento>("MiAumento", 53, QStringLiteral("V"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show(); // shown and active: the focus moves as for a user
+    varejoDeBebidas(t);
+    const struct {
+        const char* digitado;
+        const char* mostrado; // none: refused
+        double preco;
+    } casos[] = {{"100", "100,00", 22.48}, {"-12,5", "-12,50", 19.67}, {"250,,00", nullptr, 19.67}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QApplication::setActiveWindow(t->window()); // a print or a wait window of the case before took it
+        t->EdtPorcentagem->setFocus(Qt::TabFocusReason);
+        t->EdtPorcentagem->selectAll();
+        mensagens().limpa();
+        zv::teste::digita(t->EdtPorcentagem, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(t->EdtPorcentagem, Qt::Key_Tab);
+        const QString recusa = QStringLiteral("\"250,,00\" não é um valor válido no campo \"Porcentagem\".");
+        if (c.mostrado) {
+            EXPECT_EQ(t->EdtPorcentagem->text(), QString::fromLatin1(c.mostrado));
+        } else {
+            EXPECT_TRUE(mensagens().ultimo().startsWith(recusa)) << mensagens().ultimo().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), t->EdtPorcentagem);
+        }
+        mensagens().responde({true});
+        zv::teste::clica(t->BtnSalvar);
+        if (c.mostrado) {
+            EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração de preços Ok!"))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        } else {
+            EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
+        }
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlPrecoNovo FROM Produto WHERE cdProduto = 1")).toDouble(), c.preco);
+    }
+    fecha(QStringLiteral("MiAumento"));
 }
 
 // End now from the consult page on a wholesale-only promotion reports that nothing changed.

@@ -1,6 +1,8 @@
 #include "purchasing/cotacao/DelegadoNumero.h"
 
 #include "frame/util/FiltrosTecla.h"
+#include "platform/core/Erro.h"
+#include "platform/ui/Mensagens.h"
 
 #include <QLineEdit>
 
@@ -9,9 +11,33 @@ namespace zv::compras {
 QWidget* DelegadoNumero::createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const
 {
     QWidget* w = QStyledItemDelegate::createEditor(pai, opcao, indice);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
+    auto* e = qobject_cast<QLineEdit*>(w);
+    if (!e)
+        return w;
+    const std::optional<ColunaNumero> c = m_ligacao ? m_ligacao(indice.column()) : std::nullopt;
+    if (c) {
+        // The grid's title names the field in a refusal.
+        e->setAccessibleName(indice.model()->headerData(indice.column(), Qt::Horizontal).toString());
+        ligaNumeroAColuna(e, c->tipo, c->tabela, c->coluna);
+    } else {
         AplicaFiltro(e, Filtro::SoNumero);
+    }
     return w;
+}
+
+void DelegadoNumero::setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const
+{
+    auto* e = qobject_cast<QLineEdit*>(editor);
+    if (e && casasDoCampo(e) >= 0) {
+        // A bound cell keeps its number: a malformed text is refused, never written.
+        try {
+            modelo->setData(indice, textoDoCampo(e, numeroDoCampo(e)), Qt::EditRole);
+        } catch (const zv::Erro& erro) {
+            zv::mensagens().avisa(erro.mensagem());
+        }
+        return;
+    }
+    QStyledItemDelegate::setModelData(editor, modelo, indice);
 }
 
 } // namespace zv::compras

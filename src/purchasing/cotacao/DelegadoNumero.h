@@ -1,14 +1,37 @@
 #pragma once
+#include "frame/forms/CampoNumero.h"
+
 #include <QStyledItemDelegate>
+
+#include <functional>
+#include <optional>
 
 namespace zv::compras {
 
-// The editor of a grid's number cells: digits, comma, minus, asterisk and backspace; a typed point
-// becomes a comma (the screens' number keys).
+// The column of the store a grid column's numbers go to.
+struct ColunaNumero {
+    TipoNumero tipo;
+    QString tabela;
+    QString coluna;
+};
+
+// The editor of a grid's number cells. A grid column the screen ties to a column of the store gets
+// the editor bound to it (its length, its decimals, a malformed number refused naming the field and
+// never written to the cell); the other columns take the number keys (digits, comma, minus,
+// asterisk and backspace; a typed point becomes a comma).
 class DelegadoNumero : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using Ligacao = std::function<std::optional<ColunaNumero>(int coluna)>;
+    explicit DelegadoNumero(QObject* pai, Ligacao ligacao = {})
+        : QStyledItemDelegate(pai)
+        , m_ligacao(std::move(ligacao))
+    {
+    }
     QWidget* createEditor(QWidget* pai, const QStyleOptionViewItem& opcao, const QModelIndex& indice) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* modelo, const QModelIndex& indice) const override;
+
+private:
+    Ligacao m_ligacao;
 };
 
 } // namespace zv::compras

@@ -7,6 +7,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/forms/MdCadastro.h"
@@ -82,13 +83,14 @@ TCabecalhoEntradaTela::Liberacao& liberacao()
     return w;
 }
 
-QLineEdit* campoValorEntrada(QWidget* pai, const char* nome, const QString& texto = QStringLiteral("0,00"), int largura = 90)
+// An amount of the note, as long as the note's column keeps it.
+QLineEdit* campoValorEntrada(QWidget* pai, const char* nome, const char* coluna, int largura = 90)
 {
-    auto* e = new QLineEdit(texto, pai);
+    auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setAlignment(Qt::AlignRight);
     e->setMaximumWidth(largura);
-    AplicaFiltro(e, Filtro::SoNumero);
+    ligaNumeroAColuna(e, TipoNumero::Valor, QStringLiteral("Lancto"), QString::fromLatin1(coluna));
     return e;
 }
 
@@ -139,8 +141,9 @@ void TCabecalhoEntradaTela::monta()
     limitaAColuna(t.EdtLancto, QStringLiteral("Lancto"), QStringLiteral("dsLancamento"));
     AplicaFiltro(t.EdtLancto, Filtro::SoDigito);
     liberaCampo(t.EdtTotal, Qt::StrongFocus);
-    AplicaFiltro(t.EdtTotal, Filtro::SoNumero);
-    t.EdtDesconto->setMaxLength(12);
+    ligaNumeroAColuna(t.EdtTotal, TipoNumero::Valor, QStringLiteral("Lancto"), QStringLiteral("vlValor"));
+    // The note's discount, a percentage or an amount as the item's discount is typed.
+    ligaNumeroAColuna(t.EdtDesconto, TipoNumero::Valor, QStringLiteral("Lancto"), QStringLiteral("vlDesconto"));
 
     auto* cab = new QGroupBox(QStringLiteral("Dados da nota"), &t);
     cab->setObjectName(QStringLiteral("PnlNota"));
@@ -164,20 +167,20 @@ void TCabecalhoEntradaTela::monta()
     limitaAColuna(t.EdtSerie, QStringLiteral("Lancto"), QStringLiteral("dsSerie"));
     AplicaFiltro(t.EdtSerie, Filtro::SoDigito);
     t.DtEmissao = CampoDataTela(cab, "DtEmissao");
-    t.EdtBaseCalculoIcms = campoValorEntrada(cab, "EdtBaseCalculoIcms");
-    t.EdtValorIcms = campoValorEntrada(cab, "EdtValorIcms");
-    t.EdtBaseCalcIcmsSub = campoValorEntrada(cab, "EdtBaseCalcIcmsSub");
-    t.EdtIcmsSub = campoValorEntrada(cab, "EdtIcmsSub");
-    t.EdtTotalProdutos = campoValorEntrada(cab, "EdtTotalProdutos", QStringLiteral("0,00"), 110);
-    t.EdtDespesasAcessorias = campoValorEntrada(cab, "EdtDespesasAcessorias");
-    t.EdtTotalIpi = campoValorEntrada(cab, "EdtTotalIpi");
-    t.EdtSeguro = campoValorEntrada(cab, "EdtSeguro");
+    t.EdtBaseCalculoIcms = campoValorEntrada(cab, "EdtBaseCalculoIcms", "nrBaseCalculoIcms");
+    t.EdtValorIcms = campoValorEntrada(cab, "EdtValorIcms", "nrValorIcms");
+    t.EdtBaseCalcIcmsSub = campoValorEntrada(cab, "EdtBaseCalcIcmsSub", "nrBaseIcmsSub");
+    t.EdtIcmsSub = campoValorEntrada(cab, "EdtIcmsSub", "nrIcmsSub");
+    t.EdtTotalProdutos = campoValorEntrada(cab, "EdtTotalProdutos", "vlvalorProd", 110);
+    t.EdtDespesasAcessorias = campoValorEntrada(cab, "EdtDespesasAcessorias", "vlDesPAcessorias");
+    t.EdtTotalIpi = campoValorEntrada(cab, "EdtTotalIpi", "vlIpi_Nota");
+    t.EdtSeguro = campoValorEntrada(cab, "EdtSeguro", "vlSeguro");
     t.RgFrete = new QComboBox(cab);
     t.RgFrete->setObjectName(QStringLiteral("RgFrete"));
     t.RgFrete->addItems({QStringLiteral("Emitente CIF"), QStringLiteral("Destinatário FOB"), QStringLiteral("Terceiros"), QStringLiteral("Sem Frete")});
     t.RgFrete->setCurrentIndex(3);
-    t.EdtVlFrete = campoValorEntrada(cab, "EdtVlFrete");
-    t.EdtVlFreteCon = campoValorEntrada(cab, "EdtVlFreteCon");
+    t.EdtVlFrete = campoValorEntrada(cab, "EdtVlFrete", "vlFrete");
+    t.EdtVlFreteCon = campoValorEntrada(cab, "EdtVlFreteCon", "vlFreteConhecimento");
     t.CheckBox1 = new QCheckBox(QStringLiteral("Não alterar cadastro"), cab);
     t.CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     t.ChkEstoque = new QCheckBox(QStringLiteral("Não alterar a quantidade em estoque"), cab);
@@ -202,7 +205,12 @@ void TCabecalhoEntradaTela::monta()
     t.SBF5->setObjectName(QStringLiteral("SBF5"));
     t.Button2 = new QPushButton(QStringLiteral("xml"), cab);
     t.Button2->setObjectName(QStringLiteral("Button2"));
-    t.edtAcrescimo = campoValorEntrada(cab, "edtAcrescimo", QStringLiteral("0,00"), 70);
+    t.edtAcrescimo = new QLineEdit(QStringLiteral("0,00"), cab);
+    t.edtAcrescimo->setObjectName(QStringLiteral("edtAcrescimo"));
+    t.edtAcrescimo->setAlignment(Qt::AlignRight);
+    t.edtAcrescimo->setMaximumWidth(70);
+    // A percentage put on the bills' amounts: up to 999,99.
+    ligaNumeroAColuna(t.edtAcrescimo, TipoNumero::Taxa, QStringLiteral("Lancto"), QStringLiteral("vlAcrescimo"), 2, 6);
     auto* rotuloAcrescimo = new QLabel(QStringLiteral("Acréscimo (%)"), cab);
     rotuloAcrescimo->setObjectName(QStringLiteral("LbledtAcrescimo"));
     rotuloAcrescimo->setBuddy(t.edtAcrescimo);
@@ -226,6 +234,7 @@ void TCabecalhoEntradaTela::monta()
     poeCampoEntrada(g, t.EdtTotalProdutos, QStringLiteral("Valor Total Produtos"), 2, 7);
     g->addWidget(t.StaticText7, 2, 8);
     t.EdtDesconto->setParent(cab);
+    t.StaticText7->setBuddy(t.EdtDesconto);
     t.EdtDesconto->setMaximumWidth(90);
     g->addWidget(t.EdtDesconto, 3, 8);
     g->addWidget(t.CheckBox1, 4, 0, 1, 2);
@@ -406,22 +415,21 @@ bool TCabecalhoEntradaTela::eventFilter(QObject* alvo, QEvent* e)
 
 void TCabecalhoEntradaTela::EdtTotalExit()
 {
-    const QString texto = t.EdtTotal->text().trimmed().isEmpty() ? QStringLiteral("0,00") : t.EdtTotal->text();
-    t.EdtTotal->setText(NormalizaNumero(texto, 2));
+    mostraValor(t.EdtTotal, valorDoCampo(t.EdtTotal));
 }
 
-void TCabecalhoEntradaTela::EdtTotalProdutosExit() { t.EdtTotalProdutos->setText(NormalizaNumero(t.EdtTotalProdutos->text(), 2)); }
+void TCabecalhoEntradaTela::EdtTotalProdutosExit() { mostraValor(t.EdtTotalProdutos, valorDoCampo(t.EdtTotalProdutos)); }
 
 void TCabecalhoEntradaTela::EdtValorExit(QObject* campo)
 {
     auto* e = qobject_cast<QLineEdit*>(campo);
     if (e)
-        e->setText(NormalizaNumero(e->text(), 2, QStringLiteral("0,00")));
+        mostraValor(e, valorDoCampo(e));
 }
 
 void TCabecalhoEntradaTela::EdtDescontoExit()
 {
-    t.EdtDesconto->setText(NormalizaNumero(t.EdtDesconto->text(), 2));
+    mostraValor(t.EdtDesconto, valorDoCampo(t.EdtDesconto));
     // A percentage on the header is the default discount of the next items.
     if (t.LblDescItem->text() != QLatin1String("Descto R$") && !t.isImportacaoXML)
         t.EdtDesc_Item->setText(t.EdtDesconto->text());
@@ -430,7 +438,7 @@ void TCabecalhoEntradaTela::EdtDescontoExit()
 bool TCabecalhoEntradaTela::totalProdutosAntes(QObject* campo, const QString& mensagem)
 {
     auto* e = static_cast<QLineEdit*>(campo);
-    if (numeroDe(t.EdtTotalProdutos) > 0 || !(numeroDe(e) > 0))
+    if (valorDoCampo(t.EdtTotalProdutos) > zv::Currency() || !(valorDoCampo(e) > zv::Currency()))
         return true;
     {
         zv::SemEnterParaTab semEnter;
@@ -445,27 +453,25 @@ void TCabecalhoEntradaTela::EdtDespesasAcessoriasExit()
 {
     if (t.isImportacaoXML)
         return;
-    t.EdtDespesasAcessorias->setText(NormalizaNumero(t.EdtDespesasAcessorias->text(), 2));
+    mostraValor(t.EdtDespesasAcessorias, valorDoCampo(t.EdtDespesasAcessorias));
     if (!totalProdutosAntes(t.EdtDespesasAcessorias,
                             QStringLiteral("Informe o valor total dos produtos antes de informar o valor das despesas ac.")))
         return;
-    RateiaDespesasAcessorias(t.listaItens, moedaDe(t.EdtDespesasAcessorias), moedaDe(t.EdtTotalProdutos));
+    RateiaDespesasAcessorias(t.listaItens, valorDoCampo(t.EdtDespesasAcessorias), valorDoCampo(t.EdtTotalProdutos));
     t.CarregarItensGrid();
 }
 
 void TCabecalhoEntradaTela::EdtVlFreteExit()
 {
-    if (t.EdtVlFrete->text().trimmed().isEmpty())
-        t.EdtVlFrete->setText(QStringLiteral("0"));
     if (!totalProdutosAntes(t.EdtVlFrete, QStringLiteral("Informe o valor total dos produtos antes de informar o valor do frete.")))
         return;
-    t.EdtVlFrete->setText(zv::formataNumero(zv::leNumeroTexto(t.EdtVlFrete->text()).value_or(0), 2));
+    mostraValor(t.EdtVlFrete, valorDoCampo(t.EdtVlFrete));
 }
 
 void TCabecalhoEntradaTela::EdtVlFreteConExit()
 {
-    const double valor = zv::leNumeroTexto(t.EdtVlFreteCon->text()).value_or(0);
-    t.EdtVlFreteCon->setText(valor > 0 ? textoNumero(valor, 2) : QStringLiteral("0,00"));
+    const zv::Currency valor = valorDoCampo(t.EdtVlFreteCon);
+    mostraValor(t.EdtVlFreteCon, valor > zv::Currency() ? valor : zv::Currency());
     if (!totalProdutosAntes(t.EdtVlFreteCon, QStringLiteral("Informe o valor total dos produtos antes de informar o valor do conhecimento.")))
         return;
     rateiaFrete();
@@ -475,9 +481,9 @@ void TCabecalhoEntradaTela::RgFreteChange() { rateiaFrete(); }
 
 void TCabecalhoEntradaTela::edtAcrescimoExit()
 {
-    t.edtAcrescimo->setText(NormalizaNumero(t.edtAcrescimo->text(), 2, QStringLiteral("0,00")));
+    mostraNumero(t.edtAcrescimo, numeroDoCampo(t.edtAcrescimo));
     // The bills take the surcharge when they are read: an invoice already read has to be read again.
-    if (!(numeroDe(t.EdtTotal) > 0))
+    if (!(valorDoCampo(t.EdtTotal) > zv::Currency()))
         return;
     bool importa = false;
     {
@@ -497,14 +503,14 @@ void TCabecalhoEntradaTela::rateiaFrete()
     const auto& rateio = ratiarConhecimentoFrete();
     if (!rateio) {
         // Nothing to spread needs no word; a freight with items waiting does.
-        if (!t.listaItens.isEmpty() && (numeroDe(t.EdtVlFreteCon) > 0 || numeroDe(t.EdtVlFrete) > 0))
+        if (!t.listaItens.isEmpty() && (valorDoCampo(t.EdtVlFreteCon) > zv::Currency() || valorDoCampo(t.EdtVlFrete) > zv::Currency()))
             GanchosEntrada::naoDisponivel(QStringLiteral("Rateio do conhecimento de frete"));
         return;
     }
     RateioFrete dados;
-    dados.conhecimento = moedaDe(t.EdtVlFreteCon);
-    dados.frete = moedaDe(t.EdtVlFrete);
-    dados.totalProdutos = moedaDe(t.EdtTotalProdutos);
+    dados.conhecimento = valorDoCampo(t.EdtVlFreteCon);
+    dados.frete = valorDoCampo(t.EdtVlFrete);
+    dados.totalProdutos = valorDoCampo(t.EdtTotalProdutos);
     dados.tpFrete = t.RgFrete->currentIndex();
     rateio(t.listaItens, dados);
     if (!t.listaItens.isEmpty())
@@ -605,7 +611,7 @@ void TCabecalhoEntradaTela::CheckBox1Click(bool marcado)
     }
     if (liberado) {
         const QString data = DataArquivo(zv::pastas::caminhoExecutavel()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-        TNEGLoja::SalvaLogEventos(EventoLiberacaoCadastro(data), t.EdtLancto->text().trimmed(), QString(), moedaDe(t.EdtTotal), usuario,
+        TNEGLoja::SalvaLogEventos(EventoLiberacaoCadastro(data), t.EdtLancto->text().trimmed(), QString(), valorDoCampo(t.EdtTotal), usuario,
                                   QStringLiteral("2"));
         return;
     }

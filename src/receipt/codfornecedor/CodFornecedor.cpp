@@ -1,4 +1,5 @@
 #include "receipt/codfornecedor/CodFornecedor.h"
+#include "frame/forms/CampoNumero.h"
 #include "platform/db/CopiaRegistro.h"
 #include "receipt/codfornecedor/CadastroProdutoFornecedor.h"
 #include "receipt/codfornecedor/CodigoFornecedor.h"
@@ -199,7 +200,9 @@ void TfrmCodFornecedor::montaTela()
     edtMarkup = new QLineEdit(QStringLiteral("10,00"), GroupBox2);
     edtMarkup->setObjectName(QStringLiteral("edtMarkup"));
     edtMarkup->setToolTip(QStringLiteral("Margem exclusiva para produtos cadastrados através desta tela."));
-    AplicaFiltro(edtMarkup, Filtro::SoNumero);
+    // The margin put on the supplier's price of the products registered here.
+    ligaNumeroAColuna(edtMarkup, TipoNumero::Taxa, QStringLiteral("Produto"), QStringLiteral("nrMargem"));
+    lblMarkup->setBuddy(edtMarkup);
     lg->addWidget(lblMarkup);
     lg->addWidget(edtMarkup);
     lblMarkup->hide();

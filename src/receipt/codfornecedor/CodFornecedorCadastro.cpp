@@ -1,6 +1,7 @@
 // The item mapping form's product registration: the output taxation chosen in the grid, its
 // check, "Cadastrar" (one row), "Cadastrar todos os produtos" and the import button.
 #include "receipt/codfornecedor/CadastroProdutoFornecedor.h"
+#include "frame/forms/CampoNumero.h"
 #include "receipt/codfornecedor/CodFornecedor.h"
 #include "receipt/codfornecedor/CodigoFornecedor.h"
 #include "receipt/codfornecedor/ConsultasCodFornecedor.h"
@@ -88,22 +89,19 @@ void TfrmCodFornecedor::cbxTributacaoSaidaChange()
 
 void TfrmCodFornecedor::edtMarkupExit()
 {
-    bool ok = false;
-    const double valor = edtMarkup->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    if (ok && valor <= 0) {
+    const double valor = numeroDoCampo(edtMarkup);
+    if (valor <= 0) {
         SemEnter semEnter;
         zv::mensagens().avisa(QStringLiteral("Por favor insira uma margem maior que zero."));
         edtMarkup->setFocus();
         return;
     }
-    edtMarkup->setText(QString::number(ok ? valor : 10.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+    mostraNumero(edtMarkup, valor);
 }
 
 double TfrmCodFornecedor::markup() const
 {
-    bool ok = false;
-    const double valor = edtMarkup->text().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? valor : 10.0;
+    return numeroDoCampo(edtMarkup);
 }
 
 bool TfrmCodFornecedor::VerificarTributacaoSaida(const QString& linhaTexto)

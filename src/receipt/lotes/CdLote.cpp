@@ -2,6 +2,7 @@
 #include "platform/db/CopiaRegistro.h"
 
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/CasasDecimais.h"
@@ -74,7 +75,7 @@ TFrmcdLote::TFrmcdLote(QWidget* parent) : TFrmMdCadastro(parent)
     EdtQtd->setObjectName(QStringLiteral("EdtQtd"));
     EdtQtd->setAlignment(Qt::AlignRight);
     EdtQtd->setMaximumWidth(120);
-    AplicaFiltro(EdtQtd, Filtro::SoNumero);
+    ligaNumeroAColuna(EdtQtd, TipoNumero::Quantidade, QStringLiteral("IteLote"), QStringLiteral("nrqtd"));
     MarcaObrigatorio(EdtLote);
 
     auto* g = new QGridLayout(d);
@@ -197,7 +198,7 @@ void TFrmcdLote::camposDoProduto(bool novo)
 void TFrmcdLote::CarregaCampos()
 {
     EdtLote->setText(valorAtual(QStringLiteral("Lote")).toString());
-    EdtQtd->setText(zv::casas::formataQtd(valorAtual(QStringLiteral("Quantidade")).toDouble(), false));
+    mostraNumero(EdtQtd, valorAtual(QStringLiteral("Quantidade")).toDouble());
     const QDate fab = valorAtual(QStringLiteral("Fabricacao")).toDate();
     const QDate val = valorAtual(QStringLiteral("Validade")).toDate();
     if (fab.isValid())
@@ -226,7 +227,7 @@ TLoteCadastro TFrmcdLote::loteDaTela() const
     l.dsLote = EdtDescricao->text();
     l.validade = dtValidade->date();
     l.dtFabricacao = dtFabricacao->date();
-    l.quantidade = zv::leNumeroTexto(EdtQtd->text()).value_or(0);
+    l.quantidade = numeroDoCampo(EdtQtd);
     return l;
 }
 
@@ -392,13 +393,12 @@ bool TFrmcdLote::EdtLoteExit()
 
 bool TFrmcdLote::EdtQtdExit()
 {
-    const std::optional<double> v = zv::leNumeroTexto(EdtQtd->text());
-    EdtQtd->setText(v ? zv::casas::formataQtd(*v, false) : QString());
-    if (EdtQtd->text().isEmpty()) {
+    if (EdtQtd->text().trimmed().isEmpty()) {
         zv::mensagens().avisa(QStringLiteral("Informe a Quantidade do Lote"));
         EdtQtd->setFocus();
         return false;
     }
+    mostraNumero(EdtQtd, numeroDoCampo(EdtQtd));
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/CasasDecimais.h"
@@ -118,7 +119,7 @@ void TfrmLotesEntrada::monta()
     edtQuantidade = new QLineEdit(tbsDados);
     edtQuantidade->setObjectName(QStringLiteral("edtQuantidade"));
     edtQuantidade->setAlignment(Qt::AlignRight);
-    AplicaFiltro(edtQuantidade, Filtro::SoNumero);
+    ligaNumeroAColuna(edtQuantidade, TipoNumero::Quantidade, QStringLiteral("IteLote"), QStringLiteral("nrqtd"));
     dtValidade = CampoDataTela(tbsDados, "dtValidade");
     dtFabricacao = CampoDataTela(tbsDados, "dtFabricacao");
     edtQuantAposConfirmacao = new QLineEdit(tbsDados);
@@ -279,7 +280,7 @@ void TfrmLotesEntrada::atualizarCampos()
     if (r >= 0 && !m_linhas[r].lote.isEmpty()) {
         const LinhaLoteItem& l = m_linhas[r];
         edtLote->setText(l.lote);
-        edtQuantidade->setText(qtdLote(l.quantidade));
+        mostraNumero(edtQuantidade, l.quantidade);
         edtQuantAposConfirmacao->setText(qtdLote(m_item.QuantidadeAposConfirmacao(l.cdProduto, l.lote)));
         dtValidade->setDate(l.validade.isValid() ? l.validade : hoje());
         dtFabricacao->setDate(l.fabricacao.isValid() ? l.fabricacao : hoje());
@@ -354,7 +355,7 @@ void TfrmLotesEntrada::btnSalvarClick()
         edtLote->setFocus();
         return;
     }
-    m_item.salva(m_atual.cdProduto, LinhaItemLote, m_atual.fator, lote, numeroLote(edtQuantidade->text()), alterandoLoteDoCadastro,
+    m_item.salva(m_atual.cdProduto, LinhaItemLote, m_atual.fator, lote, numeroDoCampo(edtQuantidade), alterandoLoteDoCadastro,
                  dtValidade->date(), dtFabricacao->date());
     alterandoLoteDoCadastro = false;
     habilitaCampos(false, false);

@@ -1,5 +1,6 @@
 #include "receipt/pagamento/FeCaixa.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/ui/Guarda.h"
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QValidator>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -60,29 +60,6 @@ private:
     TFrmMoCaixa* m_form;
 };
 
-// What the user may type in an amount box: `tamanho` digits (the comma, the minus and the thousands
-// points not counted), so the cents of any amount up to 99.999.999,99 go in. A text the form writes
-// itself (an amount normalised, a total, a remainder) is not typed: it is never cut, whatever its
-// length, so the box always holds the amount it shows.
-class DigitadoAte : public QValidator {
-public:
-    DigitadoAte(int tamanho, QObject* pai)
-        : QValidator(pai)
-        , m_tamanho(tamanho)
-    {
-    }
-    State validate(QString& texto, int&) const override
-    {
-        qsizetype digitos = 0;
-        for (QChar c : texto)
-            digitos += c.isDigit() ? 1 : 0;
-        return digitos > m_tamanho ? Invalid : Acceptable;
-    }
-
-private:
-    int m_tamanho;
-};
-
 // A count box (installments, days): at most `tamanho` digits.
 QLineEdit* contagemCaixa(QWidget* pai, const char* nome, int tamanho, const QString& inicial)
 {
@@ -109,7 +86,8 @@ QLineEdit* TFrmMoCaixa::campoValor(QWidget* pai, const char* nome)
 {
     auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
     e->setObjectName(QString::fromLatin1(nome));
-    e->setValidator(new DigitadoAte(DigitosValor, e));
+    // A cash line's amount: as long as the cash book keeps it.
+    ligaNumeroAColuna(e, TipoNumero::Valor, QStringLiteral("Caixa"), QStringLiteral("vlValor"));
     e->setAlignment(Qt::AlignRight);
     e->setEnabled(false);
     return e;
@@ -177,9 +155,6 @@ TFrmMoCaixa::TFrmMoCaixa(QWidget* parent)
     Image1->setScaledContents(true);
     StaticText1 = rotuloCaixa(this, "StaticText1", QStringLiteral("Código"), CbxCdPessoa);
 
-    AplicaFiltro(EdtDinheiro, Filtro::SoNumero);
-    AplicaFiltro(EdtChequeV, Filtro::SoNumero);
-    AplicaFiltro(EdtChequeP, Filtro::SoNumero);
     AplicaFiltro(EdtParcelas, Filtro::SoDigito);
     AplicaFiltro(EdtVencto, Filtro::SoDigito);
 
@@ -262,18 +237,15 @@ void TFrmMoCaixa::aoSair(QWidget* campo, std::function<void()> acao)
 
 void TFrmMoCaixa::EdtDinheiroExit()
 {
-    if (ConfereValorCampo(EdtDinheiro))
-        EdtDinheiro->setText(zv::recebimento::NormalizaValorCampo(EdtDinheiro->text()));
+    mostraValor(EdtDinheiro, valorDoCampo(EdtDinheiro));
 }
 void TFrmMoCaixa::EdtChequeVExit()
 {
-    if (ConfereValorCampo(EdtChequeV))
-        EdtChequeV->setText(zv::recebimento::NormalizaValorCampo(EdtChequeV->text()));
+    mostraValor(EdtChequeV, valorDoCampo(EdtChequeV));
 }
 void TFrmMoCaixa::EdtChequePExit()
 {
-    if (ConfereValorCampo(EdtChequeP))
-        EdtChequeP->setText(zv::recebimento::NormalizaValorCampo(EdtChequeP->text()));
+    mostraValor(EdtChequeP, valorDoCampo(EdtChequeP));
 }
 
 void TFrmMoCaixa::CbxPessoaChange()

@@ -25,8 +25,6 @@ public:
     // "Parc", the grid's fixed column: the installment number the plan writes; no cell editor opens
     // there, so an installment cannot lose its number.
     static constexpr int ColunaParcela = 0;
-    // The digits the user may type in an amount box (its comma and thousands points not counted).
-    static constexpr int DigitosValor = 10;
 
     // Components, in their declaration order.
     QLineEdit* EdtDinheiro;
@@ -74,8 +72,8 @@ protected:
     void FormClose() override;
     bool eventFilter(QObject* alvo, QEvent* e) override;
 
-    // An amount box ("0,00", right-aligned, disabled until the descendant enables it): the user types
-    // at most DigitosValor digits, and what the form writes there is kept whole.
+    // An amount box ("0,00", right-aligned, disabled until the descendant enables it), bound to the
+    // cash book's amount column.
     static QLineEdit* campoValor(QWidget* pai, const char* nome);
     // Runs `acao` (guarded) each time `campo` loses the focus.
     void aoSair(QWidget* campo, std::function<void()> acao);

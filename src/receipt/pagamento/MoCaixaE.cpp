@@ -2,6 +2,7 @@
 
 #include "domain/entrada/CreditoFornecedor.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/util/FiltrosTecla.h"
@@ -181,8 +182,6 @@ TFrmMovCaixaE::TFrmMovCaixaE(zv::recebimento::TTelaEntrada* entrada, QWidget* pa
     LblLancto->hide();
     BtnConfirmar->setEnabled(false);
 
-    AplicaFiltro(EdtCredito, Filtro::SoNumero);
-    AplicaFiltro(EdtPix, Filtro::SoNumero);
     aoSair(EdtCredito, [this] { EdtCreditoExit(); });
     aoSair(EdtPix, [this] { EdtPixExit(); });
     aoSair(EdtParcelas, [this] { EdtParcelasExit(); });
@@ -400,7 +399,7 @@ void TFrmMovCaixaE::importaFaturas()
     for (int l = 1; l < LinhasGrid(SgParcelas); ++l)
         linhas += linhaComParcela(l) ? 1 : 0;
     EdtParcelas->setText(QString::number(linhas));
-    const zv::Currency resto = ValorCampo(EdtChequeP->text());
+    const zv::Currency resto = valorDoCampo(EdtChequeP);
     if (resto == totalNota()) {
         desabilitaCampos();
         RGSubstituto->setItemIndex(SubstitutoNasParcelas);
@@ -429,10 +428,10 @@ DadosPlano TFrmMovCaixaE::dadosPlano() const
     d.bonificados = totalItensBonificados(FrmEntradas->listaItens);
     d.excluiBonificacao = chbxBonificacao->isChecked();
     d.opcaoSubstituto = RGSubstituto->ItemIndex();
-    d.dinheiro = ValorCampo(EdtDinheiro->text());
-    d.credito = ValorCampo(EdtCredito->text());
-    d.chequeVista = ValorCampo(EdtChequeV->text());
-    d.pix = ValorCampo(EdtPix->text());
+    d.dinheiro = valorDoCampo(EdtDinheiro);
+    d.credito = valorDoCampo(EdtCredito);
+    d.chequeVista = valorDoCampo(EdtChequeV);
+    d.pix = valorDoCampo(EdtPix);
     d.qtdParcelas = inteiroDoCampo(EdtParcelas, QStringLiteral("a quantidade de parcelas"));
     d.diasVencimento = inteiroDoCampo(EdtVencto, QStringLiteral("os dias entre os vencimentos"));
     d.nrNota = FrmEntradas->EdtLancto->text().trimmed();
@@ -467,7 +466,7 @@ bool TFrmMovCaixaE::ConfereParcelas()
     for (int l = 1; l < LinhasGrid(SgParcelas); ++l)
         valores.append(ValorCampo(celula(2, l)));
     DadosPlano d = dadosPlano();
-    const Conferencia c = zv::recebimento::ConfereParcelas(d, ValorCampo(EdtChequeP->text()), valores, vFinanceiroImportado);
+    const Conferencia c = zv::recebimento::ConfereParcelas(d, valorDoCampo(EdtChequeP), valores, vFinanceiroImportado);
     if (c.primeira)
         defineCelula(2, 1, TextoValor(*c.primeira));
     return c.ok;
@@ -501,10 +500,8 @@ void TFrmMovCaixaE::EdtChequeVExit()
 
 void TFrmMovCaixaE::EdtCreditoExit()
 {
-    if (!ConfereValorCampo(EdtCredito))
-        return;
-    EdtCredito->setText(NormalizaValorCampo(EdtCredito->text()));
-    const zv::Currency credito = ValorCampo(EdtCredito->text());
+    const zv::Currency credito = valorDoCampo(EdtCredito);
+    mostraValor(EdtCredito, credito);
     if (credito > zv::Currency()) {
         const zv::Currency saldo = TCreditoFornecedor::saldo(FrmEntradas->CbxCdNome->currentText().toInt());
         if (credito > saldo) {
@@ -521,10 +518,7 @@ void TFrmMovCaixaE::EdtCreditoExit()
 
 void TFrmMovCaixaE::EdtPixExit()
 {
-    // Not an amount: refused naming the field and kept as typed, never read as zero.
-    if (!ConfereValorCampo(EdtPix))
-        return;
-    EdtPix->setText(NormalizaValorCampo(EdtPix->text()));
+    mostraValor(EdtPix, valorDoCampo(EdtPix));
     PreencheStGrid();
 }
 
@@ -557,6 +551,9 @@ bool TFrmMovCaixaE::SgParcelasPreparaEditor(int coluna, QLineEdit* editor) const
 {
     if (coluna == 4)
         return true;
+    // An installment's amount, as long as the installment keeps it.
+    if (coluna == 2)
+        ligaNumeroAColuna(editor, TipoNumero::Valor, QStringLiteral("Parcela"), QStringLiteral("vlValor"));
     // Imported installments keep the supplier's values (unless the receipt carries a surcharge).
     if (vFinanceiroImportado)
         return FrmEntradas->acrescimoFaturas() > 0;
@@ -591,11 +588,11 @@ TFinanceiro TFrmMovCaixaE::getFinanceiro(const TEntrada& nota) const
     f.setcdCobranca(ok ? cobranca : -1);
     f.setcdFornecedor(CbxCdPessoa->currentText().toInt());
     f.setopcaoPagamentoICMSST(RGSubstituto->ItemIndex());
-    f.setvlDinheiro(moedaDe(EdtDinheiro));
-    f.setvlPix(moedaDe(EdtPix));
-    f.setvlCredito(moedaDe(EdtCredito));
-    f.setvlChequeVista(moedaDe(EdtChequeV));
-    f.setvlChequePrazo(moedaDe(EdtChequeP));
+    f.setvlDinheiro(valorDoCampo(EdtDinheiro));
+    f.setvlPix(valorDoCampo(EdtPix));
+    f.setvlCredito(valorDoCampo(EdtCredito));
+    f.setvlChequeVista(valorDoCampo(EdtChequeV));
+    f.setvlChequePrazo(valorDoCampo(EdtChequeP));
     f.setnrQtdParcelas(EdtParcelas->text().trimmed().toInt());
     f.setnrDiasVencimento(EdtVencto->text().trimmed().toInt());
     f.setParcelas(getParcelas(nota));

@@ -1,4 +1,5 @@
 #include "receipt/relatorios/EntradaSintetico.h"
+#include "frame/forms/CampoNumero.h"
 
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdRel.h"
@@ -7,6 +8,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Mascara.h"
+#include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
@@ -128,8 +130,10 @@ TFrmEntradaSintetico::TFrmEntradaSintetico(QWidget* parent)
     LblDesconto->setObjectName(QStringLiteral("LblDesconto"));
     EdtDesconto = new QLineEdit(QStringLiteral("0,00"), this);
     EdtDesconto->setObjectName(QStringLiteral("EdtDesconto"));
+    LblDesconto->setBuddy(EdtDesconto);
     EdtDesconto->setMaximumWidth(80);
-    AplicaFiltro(EdtDesconto, Filtro::SoNumero);
+    // A percentage taken off the note's amounts.
+    ligaNumeroAColuna(EdtDesconto, TipoNumero::Taxa, QStringLiteral("Lancto"), QStringLiteral("vlDesconto"));
     EdtDesconto->installEventFilter(this);
     LblDesconto->setVisible(false);
     EdtDesconto->setVisible(false);
@@ -164,7 +168,7 @@ void TFrmEntradaSintetico::FormCreate()
 bool TFrmEntradaSintetico::eventFilter(QObject* o, QEvent* e)
 {
     if (o == EdtDesconto && e->type() == QEvent::FocusOut)
-        EdtDescontoExit();
+        zv::protege(this, [this] { EdtDescontoExit(); });
     return TTelaMdi::eventFilter(o, e);
 }
 
@@ -219,12 +223,7 @@ void TFrmEntradaSintetico::ckbUltimaCompraClick()
 
 void TFrmEntradaSintetico::EdtDescontoExit()
 {
-    QString t = EdtDesconto->text().trimmed();
-    if (t.isEmpty())
-        t = QStringLiteral("0,00");
-    bool ok = false;
-    const double v = QString(t).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    EdtDesconto->setText(ok ? zv::rel::formata(v, QStringLiteral("0.00")) : QStringLiteral("0,00"));
+    mostraNumero(EdtDesconto, numeroDoCampo(EdtDesconto));
 }
 
 FiltroSinteticoEntradas TFrmEntradaSintetico::filtro() const
@@ -239,7 +238,7 @@ FiltroSinteticoEntradas TFrmEntradaSintetico::filtro() const
     f.fim = dtFinal->date();
     f.lancamento = EdtLancamento->text();
     f.precoVenda = CkbCompra->isChecked();
-    f.desconto = EdtDesconto->text().replace(QLatin1Char('.'), QString()).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    f.desconto = numeroDoCampo(EdtDesconto);
     return f;
 }
 

@@ -645,7 +645,7 @@ TEST_F(ItemEntradaTela, CabecalhoFormataValoresEDescontoPadrao)
         const char* esperado;
     } casos[] = {
         {tela->EdtBaseCalculoIcms, "", "0,00"},   {tela->EdtValorIcms, "12,5", "12,50"}, {tela->EdtBaseCalcIcmsSub, "7", "7,00"},
-        {tela->EdtIcmsSub, "1.234,5", "1234,50"}, {tela->EdtTotalIpi, "x", "0,00"},      {tela->EdtTotalProdutos, "", "0,00"},
+        {tela->EdtIcmsSub, "1.234,5", "1.234,50"}, {tela->EdtTotalIpi, "9", "9,00"},    {tela->EdtTotalProdutos, "", "0,00"},
     };
     for (const auto& c : casos) {
         c.campo->setText(QString::fromLatin1(c.digitado));
@@ -655,6 +655,18 @@ TEST_F(ItemEntradaTela, CabecalhoFormataValoresEDescontoPadrao)
             tela->cabecalhoEntrada->EdtValorExit(c.campo);
         EXPECT_EQ(c.campo->text(), QString::fromLatin1(c.esperado)) << c.campo->objectName().toStdString();
     }
+    // Not an amount: refused naming the field when left, kept as typed, never 0,00.
+    mensagens().limpa();
+    tela->window()->show();
+    QApplication::setActiveWindow(tela->window());
+    tela->EdtTotalIpi->setFocus(Qt::TabFocusReason);
+    tela->EdtTotalIpi->clear();
+    zv::teste::digita(tela->EdtTotalIpi, QStringLiteral("250,,00"));
+    zv::teste::tecla(tela->EdtTotalIpi, Qt::Key_Tab);
+    EXPECT_EQ(tela->EdtTotalIpi->text(), QStringLiteral("250,,00"));
+    EXPECT_TRUE(mensagens().textos().join(QLatin1Char('|')).contains(QStringLiteral("\"250,,00\" não é um valor válido no campo \"Valor Total IPI\"")))
+        << mensagens().textos().join(QLatin1Char('|')).toStdString();
+    tela->EdtTotalIpi->setText(QStringLiteral("0,00"));
     tela->EdtTotal->setText(QStringLiteral("  "));
     tela->EdtTotalExit();
     EXPECT_EQ(tela->EdtTotal->text(), QStringLiteral("0,00"));

@@ -8,6 +8,7 @@
 #include "EntradaTelaTeste.h"
 #include "Tela.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -206,4 +207,50 @@ TEST_F(LotesEntrada, ProximoProduto)
     dialogo->ProdutoAnteriorClick();
     EXPECT_EQ(dialogo->LinhaItemLote, primeira);
     EXPECT_TRUE(dialogo->linhas().isEmpty());
+}
+
+// The batch's quantity typed as the user does, Tab, Salvar: the largest quantity with its three
+// decimals shown and kept whole; a malformed one refused naming the field, keeping the focus, and
+// no batch stored with 0.
+TEST_F(LotesEntrada, QuantidadeDigitadaInteiraOuRecusada)
+{
+    abre();
+    const int linha = item(1, QStringLiteral("5,000"), QStringLiteral("5,00"));
+    abreDialogo(linha);
+    dialogo->show();
+    QApplication::setActiveWindow(dialogo.get());
+    const struct {
+        const char* lote;
+        const char* digitado;
+        const char* mostrado;
+        double guardado; // < 0: refused, nothing stored
+    } casos[] = {{"LMAX", "12345678,375", "12345678,375", 12345678.375}, {"LRUIM", "250,,00", "250,,00", -1}, {"L7", "7,5", "7,5", 7.5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens().limpa();
+        zv::teste::clica(dialogo->btnNovo);
+        dialogo->edtLote->setFocus(Qt::TabFocusReason);
+        zv::teste::digita(dialogo->edtLote, QString::fromLatin1(c.lote));
+        dialogo->edtQuantidade->setFocus(Qt::TabFocusReason);
+        dialogo->edtQuantidade->selectAll();
+        zv::teste::digita(dialogo->edtQuantidade, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(dialogo->edtQuantidade, Qt::Key_Tab);
+        zv::teste::processa();
+        const bool recusado = c.guardado < 0;
+        if (recusado) {
+            EXPECT_TRUE(disse(QStringLiteral("\"250,,00\""))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(disse(QStringLiteral("\"Quantidade\""))) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), dialogo->edtQuantidade);
+        }
+        EXPECT_EQ(dialogo->edtQuantidade->text(), QString::fromLatin1(c.mostrado));
+        zv::teste::clica(dialogo->btnSalvar);
+        const auto t = temporario(QStringLiteral("1"), QString::fromLatin1(c.lote), linha);
+        if (recusado) {
+            EXPECT_FALSE(t.has_value()) << "a malformed quantity stored as " << t->nrQtd;
+            zv::teste::clica(dialogo->btnCancelar);
+        } else {
+            ASSERT_TRUE(t.has_value());
+            EXPECT_DOUBLE_EQ(t->nrQtd, c.guardado);
+        }
+    }
 }

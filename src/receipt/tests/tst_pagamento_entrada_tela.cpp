@@ -398,11 +398,15 @@ TEST_F(PagamentoEntradaTela, ListasEFinanceiroDoFormulario)
 
     f->EdtParcelas->setText(QStringLiteral("3"));
     f->EdtParcelasExit();
-    // Not an amount: refused naming the field and kept as typed, never read as zero.
-    f->EdtPix->setText(QStringLiteral("abc"));
-    f->EdtPixExit();
-    EXPECT_EQ(f->EdtPix->text(), QStringLiteral("abc"));
-    EXPECT_TRUE(mensagens().textos().join(QLatin1Char('|')).contains(QStringLiteral("\"abc\" não é um valor válido")))
+    // Not an amount: refused naming the field when left and kept as typed, never read as zero.
+    f->activateWindow();
+    zv::teste::processa();
+    f->EdtPix->setFocus(Qt::TabFocusReason);
+    f->EdtPix->clear();
+    zv::teste::digita(f->EdtPix, QStringLiteral("250,,00"));
+    f->EdtDinheiro->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(f->EdtPix->text(), QStringLiteral("250,,00"));
+    EXPECT_TRUE(mensagens().textos().join(QLatin1Char('|')).contains(QStringLiteral("\"250,,00\" não é um valor válido no campo \"Depósito / PIX\"")))
         << mensagens().textos().join(QLatin1Char('|')).toStdString();
     f->EdtPix->clear();
     f->EdtPixExit();
@@ -507,15 +511,15 @@ TEST_F(FormularioCaixa, ControlesESaidasDosValores)
         f->EdtDinheiroExit();
         EXPECT_EQ(f->EdtDinheiro->text(), QString::fromLatin1(c.saida)) << c.digitado;
     }
-    // Typed, an amount takes ten digits (its comma and thousands points not counted); left, it is
-    // written back whole, however long, and reads as what it shows.
+    // Typed, an amount takes the digits its column keeps; left, it is written back whole, however
+    // long, and reads as what it shows.
     f->EdtDinheiro->setEnabled(true);
     f->EdtChequeV->setEnabled(true);
     f->activateWindow();
     zv::teste::processa();
     for (const auto& [digitado, mostrado, saida] :
-         {std::tuple{"12345678901", "1234567890", "1.234.567.890,00"}, {"12.345.678,99", "12.345.678,99", "12.345.678,99"},
-          {"12345678,999", "12345678,99", "12.345.678,99"}}) {
+         {std::tuple{"12345678901", "12345678901", "12.345.678.901,00"}, {"12.345.678,99", "12.345.678,99", "12.345.678,99"},
+          {"999999999,99", "999999999,99", "999.999.999,99"}}) {
         f->EdtDinheiro->clear();
         zv::teste::digita(f->EdtDinheiro, QString::fromLatin1(digitado));
         EXPECT_EQ(f->EdtDinheiro->text(), QString::fromLatin1(mostrado)) << digitado;
@@ -526,14 +530,20 @@ TEST_F(FormularioCaixa, ControlesESaidasDosValores)
     f->EdtChequeP->setText(QStringLiteral("12.345.678,99"));
     EXPECT_EQ(zv::recebimento::ValorCampo(f->EdtChequeP->text()), zv::Currency::deTexto(QStringLiteral("12.345.678,99")));
 
-    // Not an amount: refused naming the field and kept as typed; the user corrects it.
-    mensagens().limpa();
-    f->EdtChequeV->setText(QStringLiteral(","));
-    f->EdtChequeVExit();
-    EXPECT_EQ(f->EdtChequeV->text(), QStringLiteral(","));
-    EXPECT_TRUE(mensagens().textos().join(QLatin1Char('|')).contains(QStringLiteral("\",\" não é um valor válido")))
-        << mensagens().textos().join(QLatin1Char('|')).toStdString();
-    f->EdtChequeV->setText(QStringLiteral("0,00"));
+    // Not an amount, or more cents than an amount has: refused naming the field and kept as typed,
+    // the focus kept; the user corrects it.
+    for (const char* digitado : {",", "12345678,999"}) {
+        mensagens().limpa();
+        f->EdtChequeV->setFocus(Qt::TabFocusReason);
+        f->EdtChequeV->clear();
+        zv::teste::digita(f->EdtChequeV, QString::fromLatin1(digitado));
+        f->EdtDinheiro->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(f->EdtChequeV->text(), QString::fromLatin1(digitado));
+        EXPECT_TRUE(mensagens().textos().join(QLatin1Char('|')).contains(QStringLiteral("\"%1\" não é um valor válido no campo \"Cheque a Vista R$\"").arg(QString::fromLatin1(digitado))))
+            << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), f->EdtChequeV) << digitado;
+        f->EdtChequeV->setText(QStringLiteral("0,00"));
+    }
 
     f->EdtChequeP->setEnabled(true);
     f->EdtChequeP->clear();

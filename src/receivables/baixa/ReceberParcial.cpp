@@ -2,6 +2,7 @@
 
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/Configuracao.h"
 #include "frame/session/EstadoLogin.h"
@@ -44,14 +45,12 @@ QString dinheiroBaixa(zv::Currency v) { return v.formata(2); }
 
 const QString AtencaoBaixa = QStringLiteral("Atenção");
 
-QLineEdit* campoValorBaixa(QWidget* pai, const char* nome, int maximo = 0)
+QLineEdit* campoValorBaixa(QWidget* pai, const char* nome, const char* tabela, const char* coluna)
 {
     auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setAlignment(Qt::AlignRight);
-    if (maximo > 0)
-        e->setMaxLength(maximo);
-    AplicaFiltro(e, Filtro::SoNumero);
+    ligaNumeroAColuna(e, TipoNumero::Valor, QString::fromLatin1(tabela), QString::fromLatin1(coluna));
     return e;
 }
 
@@ -233,14 +232,14 @@ void TFrmReceberParcial::montaTela()
     raiz->addLayout(lista);
 
     auto* valores = new QGridLayout;
-    m_EdtSomaCheque = campoValorBaixa(this, "EdtSomaCheque");
+    m_EdtSomaCheque = campoValorBaixa(this, "EdtSomaCheque", "Parcela", "vlValor");
     m_EdtSomaCheque->setEnabled(false);
     m_EdtSomaCheque->setToolTip(QStringLiteral("Soma das parcelas selecionadas"));
-    EdtTotal = campoValorBaixa(this, "EdtTotal");
+    EdtTotal = campoValorBaixa(this, "EdtTotal", "Parcela", "vlValor");
     EdtTotal->setEnabled(false);
-    m_EdtBaixa = campoValorBaixa(this, "EdtBaixa");
+    m_EdtBaixa = campoValorBaixa(this, "EdtBaixa", "Parcela", "vlAmortizado");
     m_EdtBaixa->setToolTip(QStringLiteral("Digite aqui o valor para baixa dos documentos"));
-    m_EdtAcrescimo = campoValorBaixa(this, "EdtAcrescimo");
+    m_EdtAcrescimo = campoValorBaixa(this, "EdtAcrescimo", "Parcela", "vlAcrescimoBaixa");
     DtBaixas = CampoDataTela(this, "DtBaixas");
     int c = 0;
     auto coluna = [&](const char* nomeRotulo, const QString& texto, QWidget* campo) {
@@ -256,15 +255,15 @@ void TFrmReceberParcial::montaTela()
 
     auto* grupo = new QGroupBox(QStringLiteral("Formas de pagamento"), this);
     auto* meiosG = new QGridLayout(grupo);
-    EdtDinheiro = campoValorBaixa(grupo, "EdtDinheiro", 10);
-    EdtChequeV = campoValorBaixa(grupo, "EdtChequeV", 10);
-    EdtChequeP = campoValorBaixa(grupo, "EdtChequeP", 10);
-    EdtDeposito = campoValorBaixa(grupo, "EdtDeposito", 10);
-    EdtCredito = campoValorBaixa(grupo, "EdtCredito", 10);
-    edtCartao = campoValorBaixa(grupo, "edtCartao", 10);
-    EdtBoleto = campoValorBaixa(grupo, "EdtBoleto", 10);
-    edtTransf = campoValorBaixa(grupo, "edtTransf", 10);
-    edtPix = campoValorBaixa(grupo, "edtPix", 10);
+    EdtDinheiro = campoValorBaixa(grupo, "EdtDinheiro", "Caixa", "vlValor");
+    EdtChequeV = campoValorBaixa(grupo, "EdtChequeV", "Caixa", "vlValor");
+    EdtChequeP = campoValorBaixa(grupo, "EdtChequeP", "Caixa", "vlValor");
+    EdtDeposito = campoValorBaixa(grupo, "EdtDeposito", "Caixa", "vlValor");
+    EdtCredito = campoValorBaixa(grupo, "EdtCredito", "Caixa", "vlValor");
+    edtCartao = campoValorBaixa(grupo, "edtCartao", "Caixa", "vlValor");
+    EdtBoleto = campoValorBaixa(grupo, "EdtBoleto", "Caixa", "vlValor");
+    edtTransf = campoValorBaixa(grupo, "edtTransf", "Caixa", "vlValor");
+    edtPix = campoValorBaixa(grupo, "edtPix", "Caixa", "vlValor");
     const QList<std::pair<QString, QLineEdit*>> meiosCampos{
         {QStringLiteral("Dinheiro"), EdtDinheiro},     {QStringLiteral("Cheq a vista"), EdtChequeV},
         {QStringLiteral("Cheq a prazo"), EdtChequeP},  {QStringLiteral("Dep. Bancário"), EdtDeposito},
@@ -377,7 +376,7 @@ void TFrmReceberParcial::liga()
 
 zv::Currency TFrmReceberParcial::valor(const QLineEdit* e) const
 {
-    return zv::leMoedaTexto(e->text()).value_or(zv::Currency());
+    return valorDoCampo(e);
 }
 
 zv::Currency TFrmReceberParcial::valor(const QLabel* l) const
@@ -387,7 +386,7 @@ zv::Currency TFrmReceberParcial::valor(const QLabel* l) const
 
 void TFrmReceberParcial::formataCampo(QLineEdit* e)
 {
-    e->setText(dinheiroBaixa(valor(e)));
+    mostraValor(e, valor(e));
 }
 
 zv::Currency TFrmReceberParcial::creditoMostrado() const
@@ -453,7 +452,7 @@ void TFrmReceberParcial::preencheLista(const QList<LinhaBaixa>& linhas)
     LblListados->setText(QStringLiteral("Listados --> ") + QString::number(linhas.size()));
     m_EdtSomaCheque->setText(QStringLiteral("0,00"));
     m_EdtBaixa->setText(QStringLiteral("0,00"));
-    EdtTotal->setText(dinheiroBaixa(total));
+    mostraValor(EdtTotal, total);
     Label10->setText(cabecalhoLista(m_larguras));
     // The list is as wide as its lines: a narrow dialog scrolls the heading and the lines together
     // (the scroll box around them) instead of cutting the columns on the right.
@@ -491,7 +490,7 @@ void TFrmReceberParcial::CheckListBox1ClickCheck()
     for (int i = 0; i < m_linhas.size(); ++i)
         if (linhaMarcada(i))
             soma += m_linhas[i].saldo;
-    m_EdtSomaCheque->setText(dinheiroBaixa(soma));
+    mostraValor(m_EdtSomaCheque, soma);
     m_EdtBaixa->setText(m_EdtSomaCheque->text());
     CheckListBox1->setFocus();
 }
@@ -499,7 +498,7 @@ void TFrmReceberParcial::CheckListBox1ClickCheck()
 void TFrmReceberParcial::EdtBaixaExit()
 {
     const zv::Currency b = valor(m_EdtBaixa);
-    m_EdtBaixa->setText(dinheiroBaixa(b));
+    mostraValor(m_EdtBaixa, b);
     if (b > valor(EdtTotal)) {
         zv::mensagens().informa(QStringLiteral("O valor da baixa não pode ser maior que o somatório de todas as parcelas."));
         m_EdtBaixa->setText(QStringLiteral("0,00"));
@@ -526,7 +525,7 @@ void TFrmReceberParcial::ReselecionaParcelas()
     m_marcando = false;
     cont = r.cont;
     parcSel = r.parcSel;
-    m_EdtSomaCheque->setText(dinheiroBaixa(r.soma));
+    mostraValor(m_EdtSomaCheque, r.soma);
     if (b != r.soma)
         zv::mensagens().informa(QStringLiteral("As parcelas foram re-selecionadas!"));
 }
@@ -558,7 +557,7 @@ void TFrmReceberParcial::EdtSomaChequeExit()
     if (valor(m_EdtSomaCheque) > soma + zv::Currency::deTexto(QStringLiteral("5,00"))) {
         zv::mensagens().informa(QStringLiteral("O valor da baixa não pode ser maior ou igual ao valor total da seleção ou "
                                                "acréscimo maior que (R$ 5,00) cinco reais!"));
-        m_EdtSomaCheque->setText(dinheiroBaixa(soma));
+        mostraValor(m_EdtSomaCheque, soma);
         m_EdtSomaCheque->setFocus();
         return;
     }
@@ -594,7 +593,7 @@ void TFrmReceberParcial::BtnMarcarTodasClick()
         if (CheckListBox1->item(i)->flags() & Qt::ItemIsUserCheckable)
             marcaLinha(i, true);
     m_marcando = false;
-    m_EdtBaixa->setText(dinheiroBaixa(somaMarcadas()));
+    mostraValor(m_EdtBaixa, somaMarcadas());
     m_EdtSomaCheque->setText(m_EdtBaixa->text());
 }
 
@@ -721,7 +720,7 @@ bool TFrmReceberParcial::verificaAntesDeGravar()
                                                                       "Deseja colocar o valor adicional como um acrescimo?"),
                                                        zv::Mensagens::Botao::Sim, AtencaoBaixa);
         if (r == zv::Mensagens::Botao::Sim)
-            m_EdtAcrescimo->setText(dinheiroBaixa(soma - baixa));
+            mostraValor(m_EdtAcrescimo, soma - baixa);
         else if (r == zv::Mensagens::Botao::Nao)
             zv::mensagens().informa(diverge);
         return false;

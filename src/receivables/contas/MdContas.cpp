@@ -1,6 +1,7 @@
 #include "receivables/contas/MdContas.h"
 
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
@@ -25,15 +26,6 @@
 #include <QTableWidget>
 
 using namespace zv::contas;
-
-namespace {
-
-QString formaGeral(zv::Currency v)
-{
-    return QString::number(v.paraDouble(), 'g', 15).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
-} // namespace
 
 // The widgets destroyed after this body still move the focus: no signal of the application may
 // reach a handler of a half-destroyed screen.
@@ -225,9 +217,9 @@ void TFrmMdContas::PreencheString()
     DadosGrade d;
     d.quantidade = n;
     d.lancamento = EdtLancamento->text();
-    d.valor = valorCelula(EdtValor->text());
-    d.acrescimo = valorCelula(EdtAcrescimo->text());
-    d.desconto = valorCelula(EdtDesconto->text());
+    d.valor = valorDoCampo(EdtValor);
+    d.acrescimo = valorDoCampo(EdtAcrescimo);
+    d.desconto = valorDoCampo(EdtDesconto);
     d.geraDocumentos = Status == Novo || Status == Alterar;
     if (d.geraDocumentos)
         d.vencimentos = vencimentos(n);
@@ -347,13 +339,13 @@ void TFrmMdContas::EdtValorExit()
     if (EdtValor->isReadOnly())
         return;
     const QString t = EdtValor->text().trimmed();
-    if (t.isEmpty() || valorCelula(t) < zv::Currency()) {
+    if (t.isEmpty() || valorDoCampo(EdtValor) < zv::Currency()) {
         EdtValor->setText(QStringLiteral("0,00"));
         EdtValor->setFocus();
     } else if (ModoInclusao == QLatin1String("T")) {
         PreencheString();
     }
-    EdtValor->setText(textoValor(valorCelula(EdtValor->text()).arredondaFormatado(2)));
+    mostraValor(EdtValor, valorDoCampo(EdtValor).arredondaFormatado(2));
 }
 
 void TFrmMdContas::EdtAcrescimoDescontoExit(QLineEdit* campo)
@@ -361,13 +353,13 @@ void TFrmMdContas::EdtAcrescimoDescontoExit(QLineEdit* campo)
     if (campo->isReadOnly())
         return;
     const QString t = campo->text().trimmed();
-    if (t.isEmpty() || valorCelula(t) < zv::Currency()) {
+    if (t.isEmpty() || valorDoCampo(campo) < zv::Currency()) {
         campo->setText(QStringLiteral("0,00"));
         campo->setFocus();
     } else if (ModoInclusao == QLatin1String("T")) {
         PreencheString();
     }
-    campo->setText(formaGeral(valorCelula(campo->text()).arredondaFormatado(2)));
+    mostraValor(campo, valorDoCampo(campo).arredondaFormatado(2));
 }
 
 void TFrmMdContas::SgContasExit()

@@ -2,6 +2,7 @@
 #include "receivables/contas/MdContas.h"
 
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -187,7 +188,7 @@ void TFrmMdContas::montaDados()
     limitaAColuna(EdtLancamento, QStringLiteral("Lancto"), QStringLiteral("dsLancamento"), 10);
     CbxComissao = combo(TbsDados, "CbxComissao");
     CbxComissao->setToolTip(QStringLiteral("Lançamento gerou comissão para?"));
-    EdtValor = edit(TbsDados, "EdtValor", QStringLiteral("0,00"), 10);
+    EdtValor = edit(TbsDados, "EdtValor", QStringLiteral("0,00"));
     EdtAcrescimo = edit(TbsDados, "EdtAcrescimo", QStringLiteral("0,00"));
     EdtDesconto = edit(TbsDados, "EdtDesconto", QStringLiteral("0,00"));
     EdtCdFuncionario = edit(TbsDados, "EdtCdFuncionario");
@@ -202,8 +203,10 @@ void TFrmMdContas::montaDados()
     AplicaFiltro(EdtQtdPac, Filtro::SoDigito);
     AplicaFiltro(EdtPrazo, Filtro::SoDigito);
     AplicaFiltro(EdtCdCust, Filtro::SoDigito);
-    for (QLineEdit* e : {EdtValor, EdtAcrescimo, EdtDesconto})
-        AplicaFiltro(e, Filtro::SoNumero);
+    // The document's value, increase and discount as the document row keeps them.
+    ligaNumeroAColuna(EdtValor, TipoNumero::Valor, QStringLiteral("Lancto"), QStringLiteral("vlValor"));
+    ligaNumeroAColuna(EdtAcrescimo, TipoNumero::Valor, QStringLiteral("Lancto"), QStringLiteral("vlAcrescimo"));
+    ligaNumeroAColuna(EdtDesconto, TipoNumero::Valor, QStringLiteral("Lancto"), QStringLiteral("vlDesconto"));
     for (QWidget* w : std::initializer_list<QWidget*>{CbxCust, CbxCredDev, DtEmissao, EdtQtdPac, EdtPrazo, EdtLancamento, EdtValor})
         MarcaObrigatorio(w);
 

@@ -1,5 +1,6 @@
 #include "receivables/juros/JurosReceber.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
@@ -47,7 +48,7 @@ void mostraAtraso(QTableWidget* g, const QList<QStringList>& linhas)
 void calculaAtraso(TFrmReceber* t)
 {
     QList<QStringList> linhas = linhasAtraso(t->StringGrid1);
-    calculaGradeAtraso(linhas, taxaDigitada(t->EdtJuros->text()), taxaDigitada(t->EdtMulta->text()));
+    calculaGradeAtraso(linhas, numeroDoCampo(t->EdtJuros), numeroDoCampo(t->EdtMulta));
     mostraAtraso(t->StringGrid1, linhas);
 }
 
@@ -125,8 +126,8 @@ bool saiTaxaJurosReceber(QWidget* tela, QLineEdit* taxa)
     if (!t || (taxa != t->EdtJuros && taxa != t->EdtMulta))
         return false;
     // An empty or negative rate is 0; two decimals; the grid computed again.
-    const double v = taxaDigitada(taxa->text());
-    taxa->setText(QString::number(v > 0 ? v : 0.0, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+    const double v = numeroDoCampo(taxa);
+    mostraNumero(taxa, v > 0 ? v : 0.0);
     calculaAtraso(t);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "receivables/juros/cdRecJuros.h"
 
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/db/Consulta.h"
@@ -51,12 +52,6 @@ QPushButton* botaoJuros(QWidget* pai, const char* nome, const QString& texto, co
     return b;
 }
 
-// A rate as the form shows it: three decimals, decimal comma.
-QString textoTaxa(double v)
-{
-    return QString::number(v, 'f', 3).replace(QLatin1Char('.'), QLatin1Char(','));
-}
-
 } // namespace
 
 TFrmCdRecJuros::TFrmCdRecJuros(const OrigemJuros& origem, QWidget* parent)
@@ -87,10 +82,11 @@ void TFrmCdRecJuros::montaTela()
     EdtCdCredDeb->setMaximumWidth(80);
     EdtJuros = editJuros(this, "EdtJuros", QStringLiteral("Taxa de juros cobrado ao dia"));
     EdtMulta = editJuros(this, "EdtMulta", QStringLiteral("Multa Cobrada"));
+    // Rates with three decimals: the daily interest the settings keep, the fine a bank's slips charge.
+    ligaNumeroAColuna(EdtJuros, TipoNumero::Taxa, QStringLiteral("Configuracao"), QStringLiteral("nrJurosDia"), 3);
+    ligaNumeroAColuna(EdtMulta, TipoNumero::Taxa, QStringLiteral("Banco"), QStringLiteral("vlMulta"), 3);
     for (QLineEdit* e : {EdtJuros, EdtMulta}) {
-        AplicaFiltro(e, Filtro::SoNumero);
         e->setAlignment(Qt::AlignRight);
-        e->setMaximumWidth(90);
         e->installEventFilter(this);
     }
     dtDataBase = dataJuros(this, "dtDataBase", QStringLiteral("Data base para pagamento das parcelas"));
@@ -202,8 +198,8 @@ void TFrmCdRecJuros::FormCreate()
     m_carregando = true;
     EdtCdCredDeb->setText(QString::number(m_origem.cdPessoa));
     EdtCliente->setText(m_origem.nomeDevedor);
-    EdtJuros->setText(textoTaxa(taxaDigitada(m_origem.juros)));
-    EdtMulta->setText(textoTaxa(taxaDigitada(m_origem.multa)));
+    mostraNumero(EdtJuros, taxaDigitada(m_origem.juros));
+    mostraNumero(EdtMulta, taxaDigitada(m_origem.multa));
     const QDate hoje = zv::db::Relogio::agoraEstacao().date();
     dtDataBase->setDate(hoje);
     dtInicial->setDate(hoje.addDays(-3650));
@@ -230,7 +226,7 @@ bool TFrmCdRecJuros::eventFilter(QObject* o, QEvent* e)
 
 void TFrmCdRecJuros::saiTaxa(QLineEdit* e)
 {
-    e->setText(textoTaxa(taxaDigitada(e->text())));
+    mostraNumero(e, numeroDoCampo(e));
 }
 
 void TFrmCdRecJuros::recarrega()
@@ -301,7 +297,7 @@ void TFrmCdRecJuros::BtnMdExcluirClick()
 {
     BtnMdCancelarClick();
     QList<QStringList> r = linhas();
-    const zv::Currency juros = calculaJurosMulta(r, taxaDigitada(EdtMulta->text()), taxaDigitada(EdtJuros->text()));
+    const zv::Currency juros = calculaJurosMulta(r, numeroDoCampo(EdtMulta), numeroDoCampo(EdtJuros));
     defineLinhas(r);
     const zv::Currency total = somaColuna(r, jSaldo);
     LblTotal->setText(juros.formata(2));

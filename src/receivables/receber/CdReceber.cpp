@@ -4,6 +4,7 @@
 #include "domain/pessoas/NegCentroCusto.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -33,6 +34,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <tuple>
 
 using namespace zv::receber;
 using namespace zv::contas;
@@ -160,18 +163,24 @@ void TFrmReceber::montaTela()
     g->addLayout(op, 5, 3);
 
     auto* nota = new QGridLayout;
-    const std::pair<QLineEdit**, std::pair<const char*, const char*>> valores[] = {
-        {&EdtBaseCalculoIcms, {"EdtBaseCalculoIcms", "Base ICMS"}}, {&EdtValorIcms, {"EdtValorIcms", "Valor Icms"}},
-        {&EdtBaseCalcIcmsSub, {"EdtBaseCalcIcmsSub", "Base  Sub."}}, {&EdtIcmsSub, {"EdtIcmsSub", "Icms Sub."}},
-        {&EdtTotalIpi, {"EdtTotalIpi", "IPI"}},                     {&EdtvlDespAcess, {"EdtvlDespAcess", "Desp Aces"}},
-        {&EdtSubTotal, {"EdtSubTotal", "Total Prod"}}};
+    // The invoice's amounts as the document row keeps them.
+    const std::tuple<QLineEdit**, const char*, const char*, const char*> valores[] = {
+        {&EdtBaseCalculoIcms, "EdtBaseCalculoIcms", "Base ICMS", "nrBaseCalculoIcms"},
+        {&EdtValorIcms, "EdtValorIcms", "Valor Icms", "nrValorIcms"},
+        {&EdtBaseCalcIcmsSub, "EdtBaseCalcIcmsSub", "Base  Sub.", "nrBaseIcmsSub"},
+        {&EdtIcmsSub, "EdtIcmsSub", "Icms Sub.", "nrIcmsSub"},
+        {&EdtTotalIpi, "EdtTotalIpi", "IPI", "vlIpi_Nota"},
+        {&EdtvlDespAcess, "EdtvlDespAcess", "Desp Aces", "vlDesPAcessorias"},
+        {&EdtSubTotal, "EdtSubTotal", "Total Prod", "vlvalorProd"}};
     int coluna = 0;
-    for (const auto& [campo, nomes] : valores) {
-        *campo = editReceber(TbsDados, nomes.first, QStringLiteral("0,00"));
+    for (const auto& [campo, nome, rotulo, colunaValor] : valores) {
+        *campo = editReceber(TbsDados, nome, QStringLiteral("0,00"));
         (*campo)->setAlignment(Qt::AlignRight);
-        AplicaFiltro(*campo, Filtro::SoNumero);
+        ligaNumeroAColuna(*campo, TipoNumero::Valor, QStringLiteral("Lancto"), QString::fromLatin1(colunaValor));
         (*campo)->installEventFilter(this);
-        nota->addWidget(new QLabel(QString::fromUtf8(nomes.second), TbsDados), 0, coluna);
+        auto* l = new QLabel(QString::fromUtf8(rotulo), TbsDados);
+        l->setBuddy(*campo);
+        nota->addWidget(l, 0, coluna);
         nota->addWidget(*campo, 1, coluna++);
     }
     EdtCFOP = editReceber(TbsDados, "EdtCFOP");
@@ -189,13 +198,18 @@ void TFrmReceber::montaTela()
     auto* juros = new QHBoxLayout;
     EdtJuros = editReceber(TbsDados, "EdtJuros", QStringLiteral("0,00"));
     EdtMulta = editReceber(TbsDados, "EdtMulta", QStringLiteral("0,00"));
-    AplicaFiltro(EdtJuros, Filtro::SoNumero);
-    AplicaFiltro(EdtMulta, Filtro::SoNumero);
+    // Rates with two decimals: the daily interest the settings keep, the fine a bank's slips charge.
+    ligaNumeroAColuna(EdtJuros, TipoNumero::Taxa, QStringLiteral("Configuracao"), QStringLiteral("nrJurosDia"), 2);
+    ligaNumeroAColuna(EdtMulta, TipoNumero::Taxa, QStringLiteral("Banco"), QStringLiteral("vlMulta"), 2);
     BtnConfirmar = new QPushButton(QStringLiteral("Juros / &Multa"), TbsDados);
     BtnConfirmar->setObjectName(QStringLiteral("BtnConfirmar"));
-    juros->addWidget(new QLabel(QStringLiteral("Tx de Juros (%)"), TbsDados));
+    auto* rotuloJuros = new QLabel(QStringLiteral("Tx de Juros (%)"), TbsDados);
+    rotuloJuros->setBuddy(EdtJuros);
+    juros->addWidget(rotuloJuros);
     juros->addWidget(EdtJuros);
-    juros->addWidget(new QLabel(QStringLiteral("Multa em (%)"), TbsDados));
+    auto* rotuloMulta = new QLabel(QStringLiteral("Multa em (%)"), TbsDados);
+    rotuloMulta->setBuddy(EdtMulta);
+    juros->addWidget(rotuloMulta);
     juros->addWidget(EdtMulta);
     juros->addWidget(BtnConfirmar);
     juros->addStretch(1);
@@ -328,7 +342,7 @@ void TFrmReceber::FormCreate()
     m_criando = false;
     m_config = leConfiguracao(db());
     CkbCartao->setEnabled(m_config.cartao.startsWith(QLatin1Char('S')));
-    EdtJuros->setText(zv::Currency::paraQuatroCasas(m_config.jurosDia).formata(2));
+    mostraNumero(EdtJuros, m_config.jurosDia);
     preencheFuncionarios(false);
     preencheDevedores(false);
     CbxOrdem->setCurrentIndex(oCliente);

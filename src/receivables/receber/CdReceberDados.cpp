@@ -5,6 +5,7 @@
 #include "dialogs/busca/BuscaObjeto.h"
 #include "domain/pessoas/NegCentroCusto.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Permissoes.h"
@@ -247,7 +248,7 @@ void TFrmReceber::ReiniciaJuros()
         w->setEnabled(false);
     BtnConfirmar->setText(QStringLiteral("Juros / &Multa"));
     m_config = leConfiguracao(db());
-    EdtJuros->setText(zv::Currency::paraQuatroCasas(m_config.jurosDia).formata(2));
+    mostraNumero(EdtJuros, m_config.jurosDia);
     EdtMulta->setText(QStringLiteral("0,00"));
 }
 
@@ -426,7 +427,7 @@ void TFrmReceber::BtnMdSalvarClick()
     TFrmMdContas::BtnMdSalvarClick();
     QList<LinhaParcela> linhas = linhasGrade();
     const zv::Currency total =
-        valorCelulaOuZero(EdtValor->text()) + valorCelulaOuZero(EdtAcrescimo->text()) - valorCelulaOuZero(EdtDesconto->text());
+        valorDoCampo(EdtValor) + valorDoCampo(EdtAcrescimo) - valorDoCampo(EdtDesconto);
     const zv::Currency soma = somaValores(linhas);
     const zv::Currency diferenca = soma > total ? soma - total : total - soma;
     if (diferenca > zv::Currency::deTexto(QStringLiteral("0,01"))) {
@@ -443,7 +444,7 @@ void TFrmReceber::BtnMdSalvarClick()
     }
     if (!CamposObrigatorios(TbsDados))
         return;
-    if (valorCelulaOuZero(EdtValor->text()) <= zv::Currency()) {
+    if (valorDoCampo(EdtValor) <= zv::Currency()) {
         zv::mensagens().erro(QStringLiteral("O valor do lançamento terá que ser maior que 0!"));
         EdtValor->setFocus();
         return;
@@ -501,9 +502,9 @@ bool TFrmReceber::salvaNovo()
     c.chave = {lancamento, devedor->codigo, QStringLiteral("B")};
     c.dtEmissao = DtEmissao->date();
     c.nrParcelas = EdtQtdPac->text().trimmed().toInt();
-    c.vlValor = valorCelulaOuZero(EdtValor->text());
-    c.vlAcrescimo = valorCelulaOuZero(EdtAcrescimo->text());
-    c.vlDesconto = valorCelulaOuZero(EdtDesconto->text());
+    c.vlValor = valorDoCampo(EdtValor);
+    c.vlAcrescimo = valorDoCampo(EdtAcrescimo);
+    c.vlDesconto = valorDoCampo(EdtDesconto);
     c.cdTipo = custo;
     c.dsUf = devedor->uf;
     c.cdComissao = EdtCdFuncionario->text().trimmed().toInt();
@@ -513,13 +514,13 @@ bool TFrmReceber::salvaNovo()
         c.cdCobranca = EdtCobranca->text().trimmed().toInt();
     c.dsUsuario = EstadoLogin().cdUsuario + QLatin1Char(' ') + EstadoLogin().nmUsuario;
     c.dtAlteracao = zv::db::Relogio::dataExecucao();
-    c.nrBaseCalculoIcms = valorCelulaOuZero(EdtBaseCalculoIcms->text());
-    c.nrValorIcms = valorCelulaOuZero(EdtValorIcms->text());
-    c.nrBaseIcmsSub = valorCelulaOuZero(EdtBaseCalcIcmsSub->text());
-    c.nrIcmsSub = valorCelulaOuZero(EdtIcmsSub->text());
-    c.vlvalorProd = valorCelulaOuZero(EdtSubTotal->text());
-    c.vlIpi_Nota = valorCelulaOuZero(EdtTotalIpi->text());
-    c.vlDesPAcessorias = valorCelulaOuZero(EdtvlDespAcess->text());
+    c.nrBaseCalculoIcms = valorDoCampo(EdtBaseCalculoIcms);
+    c.nrValorIcms = valorDoCampo(EdtValorIcms);
+    c.nrBaseIcmsSub = valorDoCampo(EdtBaseCalcIcmsSub);
+    c.nrIcmsSub = valorDoCampo(EdtIcmsSub);
+    c.vlvalorProd = valorDoCampo(EdtSubTotal);
+    c.vlIpi_Nota = valorDoCampo(EdtTotalIpi);
+    c.vlDesPAcessorias = valorDoCampo(EdtvlDespAcess);
     c.dsSerie = EdtSerie->text();
     c.dtSaida = dtEntrada->date();
     d.linhas = linhasGrade().mid(0, c.nrParcelas);
@@ -552,9 +553,9 @@ bool TFrmReceber::salvaAlteracao()
     c.nrParcelas = EdtQtdPac->text().trimmed().toInt(&ok);
     if (!ok)
         c.nrParcelas = 100;
-    c.vlValor = valorCelulaOuZero(EdtValor->text());
-    c.vlAcrescimo = valorCelulaOuZero(EdtAcrescimo->text());
-    c.vlDesconto = valorCelulaOuZero(EdtDesconto->text());
+    c.vlValor = valorDoCampo(EdtValor);
+    c.vlAcrescimo = valorDoCampo(EdtAcrescimo);
+    c.vlDesconto = valorDoCampo(EdtDesconto);
     c.cdTipo = EdtCdCust->text().trimmed().isEmpty() ? QVariant() : QVariant(EdtCdCust->text().trimmed().toInt());
     if (!EdtCdFuncionario->text().trimmed().isEmpty())
         c.cdComissao = EdtCdFuncionario->text().trimmed().toInt();
@@ -604,7 +605,7 @@ void TFrmReceber::BtnMdExcluirClick()
     if (!confirmaExclusaoDocumento())
         return;
     try {
-        if (excluiDocumento(db(), chave, EdtCdCredDeb->text(), valorCelulaOuZero(EdtValor->text())))
+        if (excluiDocumento(db(), chave, EdtCdCredDeb->text(), valorDoCampo(EdtValor)))
             zv::mensagens().informa(QStringLiteral("Lançamento excluído com sucesso!"));
         else
             zv::mensagens().avisa(QStringLiteral("Este lançamento não foi encontrado. Nada foi excluído!"));
@@ -620,7 +621,7 @@ void TFrmReceber::ExcluiParcelas()
 {
     const TChaveDocumento chave{EdtLancamento->text(), vcd_Pessoa_Baixa, vStatus};
     try {
-        excluiParcelas(db(), chave, m_versao, EdtCdCredDeb->text(), valorCelulaOuZero(EdtValor->text()));
+        excluiParcelas(db(), chave, m_versao, EdtCdCredDeb->text(), valorDoCampo(EdtValor));
         zv::mensagens().informa(QStringLiteral("Parcelas excluídas com sucesso!"));
     } catch (const zv::Erro& e) {
         zv::mensagens().avisa(e.mensagem());
@@ -769,7 +770,7 @@ bool TFrmReceber::eventFilter(QObject* o, QEvent* e)
         for (QLineEdit* campo : {EdtBaseCalculoIcms, EdtValorIcms, EdtBaseCalcIcmsSub, EdtIcmsSub, EdtTotalIpi, EdtvlDespAcess,
                                  EdtSubTotal})
             if (o == campo && !campo->isReadOnly())
-                zv::protege(this, [campo] { campo->setText(textoValor(valorCelula(campo->text()).arredondaFormatado(2))); });
+                zv::protege(this, [campo] { mostraValor(campo, valorDoCampo(campo).arredondaFormatado(2)); });
     }
     return TFrmMdContas::eventFilter(o, e);
 }

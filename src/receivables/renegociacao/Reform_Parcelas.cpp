@@ -1,6 +1,7 @@
 #include "receivables/renegociacao/Reform_Parcelas.h"
 
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -176,7 +177,8 @@ void TFrmReform_Parcelas::montaTela()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setReadOnly(true);
     Edit1->setAlignment(Qt::AlignRight);
-    Edit1->setMaximumWidth(120);
+    // The total of the chosen instalments and the new first one, as an instalment's value is kept.
+    ligaNumeroAColuna(Edit1, TipoNumero::Valor, QStringLiteral("Parcela"), QStringLiteral("vlValor"));
     auto* t2 = new QHBoxLayout;
     t2->addStretch();
     t2->addWidget(RotuloCampo(g2, "LblTotal", QStringLiteral("Total"), Edit1));
@@ -192,13 +194,15 @@ void TFrmReform_Parcelas::montaTela()
     auto edita = [g3](const char* nome, const QString& texto, int maximo) {
         auto* e = new QLineEdit(texto, g3);
         e->setObjectName(QString::fromLatin1(nome));
-        e->setMaxLength(maximo);
+        if (maximo > 0)
+            e->setMaxLength(maximo);
         return e;
     };
     Edit2 = edita("Edit2", QStringLiteral("1"), 2);
     EdtDocumento = edita("EdtDocumento", QString(), 6);
     EdtIntervalo_1 = edita("EdtIntervalo_1", QStringLiteral("30"), 3);
-    EdtValor_1 = edita("EdtValor_1", QStringLiteral("0,00"), 15);
+    EdtValor_1 = edita("EdtValor_1", QStringLiteral("0,00"), 0);
+    ligaNumeroAColuna(EdtValor_1, TipoNumero::Valor, QStringLiteral("Parcela"), QStringLiteral("vlValor"));
     EdtValor_1->setAlignment(Qt::AlignRight);
     DT_Emissao = CampoDataTela(g3, "DT_Emissao");
     DT_P_Parcela = CampoDataTela(g3, "DT_P_Parcela");
@@ -257,7 +261,6 @@ void TFrmReform_Parcelas::montaTela()
     AplicaFiltro(EdtIntervalo_1, Filtro::SoDigito);
     AplicaFiltro(EdtConsulta, Filtro::SoDigito);
     AplicaFiltro(EdtCobranca, Filtro::SoDigito);
-    AplicaFiltro(EdtValor_1, Filtro::SoNumero);
 }
 
 void TFrmReform_Parcelas::liga()
@@ -334,7 +337,7 @@ ModoReformulacao TFrmReform_Parcelas::modo() const
     return RgTipoReformulacao->ItemIndex() == 1 ? ModoReformulacao::Pagar : ModoReformulacao::Receber;
 }
 
-zv::Currency TFrmReform_Parcelas::total() const { return zv::Currency::deTexto(Edit1->text()); }
+zv::Currency TFrmReform_Parcelas::total() const { return valorDoCampo(Edit1); }
 
 int TFrmReform_Parcelas::cdPessoa() const { return EdtConsulta->text().trimmed().toInt(); }
 
@@ -540,7 +543,7 @@ void TFrmReform_Parcelas::remove()
 
 void TFrmReform_Parcelas::SomaSelecionadas()
 {
-    Edit1->setText(valorTexto(totalSelecao(m_selecao)));
+    mostraValor(Edit1, totalSelecao(m_selecao));
     Memo->clear();
 }
 
@@ -553,9 +556,9 @@ void TFrmReform_Parcelas::MontaParcelas()
         return;
     p.primeiroVencimento = DT_P_Parcela->date();
     try {
-        p.primeiroValor = zv::Currency::deTexto(EdtValor_1->text().trimmed().isEmpty() ? QStringLiteral("0") : EdtValor_1->text());
-    } catch (const zv::Erro&) {
-        zv::mensagens().erro(QString::fromUtf8("O valor da primeira parcela não é um número válido."));
+        p.primeiroValor = valorDoCampo(EdtValor_1);
+    } catch (const zv::Erro& e) {
+        zv::mensagens().erro(zv::mensagemDe(e));
         return;
     }
     p.total = total();
@@ -578,14 +581,14 @@ void TFrmReform_Parcelas::saiValorPrimeira()
 {
     zv::Currency v;
     try {
-        v = zv::Currency::deTexto(EdtValor_1->text().trimmed().isEmpty() ? QStringLiteral("0") : EdtValor_1->text());
-    } catch (const zv::Erro&) {
-        zv::mensagens().erro(QString::fromUtf8("O valor da primeira parcela não é um número válido."));
+        v = valorDoCampo(EdtValor_1);
+    } catch (const zv::Erro& e) {
+        zv::mensagens().erro(zv::mensagemDe(e));
         EdtValor_1->setText(QStringLiteral("0,00"));
         return;
     }
     v = v.arredondaFormatado(2);
-    EdtValor_1->setText(valorTexto(v));
+    mostraValor(EdtValor_1, v);
     if (v > total()) {
         zv::mensagens().erro(QString::fromUtf8("O valor da primeira parcela não pode ser maior que o total!"));
         EdtValor_1->setText(QStringLiteral("0,00"));

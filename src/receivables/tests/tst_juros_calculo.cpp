@@ -6,6 +6,7 @@
 #include "receivables/juros/CalculoJuros.h"
 #include "receivables/juros/cdRecJuros.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QLineEdit>
@@ -240,6 +241,53 @@ TEST_F(Juros, FormCalculaESalva)
     EXPECT_EQ(dinheiroParcela(u("100"), 1, "vlAcrescimo"), u("29,90"));
     EXPECT_EQ(vencimento(u("100"), 1), hoje);
     EXPECT_EQ(atualizacoes, 1);
+}
+
+// Rates typed as a person types them (keys, Tab, then Calcular and Salvar): every decimal a rate
+// keeps is shown and charged; a malformed rate is refused naming its box, keeps the focus and
+// computes nothing, never a rate of zero.
+TEST_F(Juros, TaxaDigitadaInteiraOuRecusada)
+{
+    pessoa(12, u("Carla Cliente"));
+    const struct {
+        int pessoa;
+        const char* documento;
+        const char* campo;
+        const char* digitado;
+        const char* mostrado; // none: refused
+        const char* acrescimo;
+    } casos[] = {{10, "301", "EdtMulta", "2,125", "2,125", "21,25"},
+                 {11, "302", "EdtJuros", "0,1", "0,100", "30,00"},
+                 {12, "303", "EdtMulta", "250,,00", nullptr, "0,00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        documento(u(c.documento), c.pessoa, u("B"), 1, {{"1000,00", "0", hoje.addDays(-30)}});
+        tela = abreForm(c.pessoa, u("Cliente"), u("0"), u("0"));
+        auto* e = acha<QLineEdit>(tela, u(c.campo));
+        e->setFocus(Qt::TabFocusReason);
+        e->selectAll();
+        mensagens().limpa();
+        digita(e, u(c.digitado));
+        tecla(e, Qt::Key_Tab);
+        processa();
+        if (c.mostrado) {
+            EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().textos().join(u(" / ")).toStdString();
+            EXPECT_EQ(e->text(), u(c.mostrado));
+            clica(tela->BtnMdExcluir);
+            EXPECT_EQ(tela->LblTotal->text(), u(c.acrescimo));
+            clica(tela->BtnMdSalvar);
+            processa();
+            tela = nullptr; // closed after the save
+        } else {
+            const QString recusa = u("\"250,,00\" não é um valor válido no campo \"Multa em (%)\".");
+            EXPECT_TRUE(mensagens().ultimo().startsWith(recusa)) << mensagens().ultimo().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), e);
+            clica(tela->BtnMdExcluir);
+            EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
+            EXPECT_FALSE(tela->BtnMdSalvar->isEnabled());
+        }
+        EXPECT_EQ(dinheiroParcela(u(c.documento), 1, "vlAcrescimo"), u(c.acrescimo));
+    }
 }
 
 // The form listed the debtor's overdue instalment; another workstation then wrote a slip over it

@@ -127,7 +127,7 @@ TEST_F(JurosTelaReceber, SairDasTaxasRecalculaDesdeAPrimeiraVez)
         {t->EdtJuros, "0,33", "0,33", "3,30"},
         {t->EdtMulta, "2", "2,00", "5,30"},
         {t->EdtJuros, "", "0,00", "2,00"},
-        {t->EdtMulta, "-", "0,00", "0,00"},
+        {t->EdtMulta, "-1", "0,00", "0,00"},
     };
     for (const auto& s : saidas) {
         s.caixa->clear();

@@ -1,5 +1,6 @@
 #include "sales/cartao/formPagamentoCartao.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/db/Relogio.h"
@@ -73,7 +74,7 @@ TfrmPagamentoCartao::TfrmPagamentoCartao(QWidget* dono, TPagamentoComposto& paga
     edtValor = new QLineEdit(QStringLiteral("0,00"), this);
     edtValor->setObjectName(QStringLiteral("edtValor"));
     edtValor->setAlignment(Qt::AlignRight);
-    AplicaFiltro(edtValor, Filtro::Valor);
+    ligaNumeroAColuna(edtValor, TipoNumero::Valor, QStringLiteral("Caixa"), QStringLiteral("vlValor"));
     edtValor->installEventFilter(this);
     rotulo(QStringLiteral("Valor"), edtValor, 0, 0);
 
@@ -227,9 +228,10 @@ void TfrmPagamentoCartao::btnPOSClick()
         return recusa(u8("Informe o tipo de pagamento"), cbxTipoPagamento);
     if (cbxNumParcelas->currentIndex() < 0)
         return recusa(u8("Informe o número de parcelas"), cbxNumParcelas);
-    const auto valor = valorDigitado(edtValor->text());
-    if (!valor)
-        return recusa(u8("Valor inválido!"), edtValor);
+    // A text that is no amount is refused naming the field, never taken as 0.
+    if (!ConfereValorCampo(edtValor))
+        return;
+    const std::optional<zv::Currency> valor = valorDoCampo(edtValor);
     const zv::Currency resta = m_pagamento.restante();
     if (*valor > resta) {
         aviso(u8("O valor é maior que o que resta a pagar!"));
@@ -275,13 +277,9 @@ void TfrmPagamentoCartao::btnPOSClick()
 
 std::optional<zv::Currency> TfrmPagamentoCartao::valorTerminal()
 {
-    const auto valor = valorDigitado(edtValor->text());
-    if (!valor) {
-        aviso(u8("Valor inválido!"));
-        edtValor->setFocus();
-        edtValor->selectAll();
+    if (!ConfereValorCampo(edtValor))
         return std::nullopt;
-    }
+    const std::optional<zv::Currency> valor = valorDoCampo(edtValor);
     const zv::Currency resta = m_pagamento.restante();
     const bool negativo = *valor <= zv::Currency();
     if (negativo || *valor > resta) {
@@ -367,7 +365,7 @@ bool TfrmPagamentoCartao::eventFilter(QObject* alvo, QEvent* e)
     if (alvo == edtValor && e->type() == QEvent::FocusOut) {
         const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
         if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
-            edtValor->setText(textoValorPagamento(valorDigitado(edtValor->text()).value_or(zv::Currency())));
+            zv::protege(this, [this] { mostraValor(edtValor, valorDoCampo(edtValor)); });
     }
     return QDialog::eventFilter(alvo, e);
 }

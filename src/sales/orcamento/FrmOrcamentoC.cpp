@@ -3,6 +3,7 @@
 
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
@@ -42,17 +43,6 @@ using zv::vendas::orcamento::ModeloOrcamentoCliente;
 namespace orc = zv::vendas::orcamento;
 
 namespace {
-
-// A typed number with the decimal comma; text that is not a number counts as 0.
-double numeroDigitado(const QString& texto)
-{
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? v : 0;
-}
 
 QLineEdit* campo(QWidget* pai, const char* nome, const QString& dica = {}, int tamanho = 0)
 {
@@ -178,7 +168,6 @@ void TFrmOrcamentoC::montaTela()
     EdtPreco->setAlignment(Qt::AlignRight);
     EdtPreco->setMaximumWidth(110);
     EdtPreco->setReadOnly(true);
-    AplicaFiltro(EdtPreco, Filtro::SoNumero);
     gp->addWidget(rotulo(pp, "LblPreco", QStringLiteral("Preço")), 0, 3);
     gp->addWidget(EdtPreco, 1, 3);
     LblUnidade = rotulo(pp, "LblUnidade", QStringLiteral("___"));
@@ -214,7 +203,6 @@ void TFrmOrcamentoC::montaTela()
     // Totals, payment text and print options.
     auto* pt = findChild<QFrame*>(QStringLiteral("PnlTotais"));
     auto* gt = qobject_cast<QGridLayout*>(pt->layout());
-    EdtDesconto->setMaxLength(10); // "99.999,99": the digits of eight characters with their point
     EdtTotal->setToolTip(QStringLiteral("Valor Total dos Produtos"));
     EdtTotal->setReadOnly(true);
     EdtTotal->setFocusPolicy(Qt::NoFocus);
@@ -222,7 +210,11 @@ void TFrmOrcamentoC::montaTela()
     EdtSubTotal->setText(QStringLiteral("0,00"));
     EdtSubTotal->setAlignment(Qt::AlignRight);
     EdtSubTotal->setMaximumWidth(140);
-    AplicaFiltro(EdtSubTotal, Filtro::SoNumero);
+    // The item's quantity and price, the quote's discount rate and its net total.
+    ligaNumeroAColuna(EdtQtd, TipoNumero::Quantidade, QStringLiteral("IteOrcamento"), QStringLiteral("nrQtd"));
+    ligaNumeroAColuna(EdtPreco, TipoNumero::Preco, QStringLiteral("IteOrcamento"), QStringLiteral("vlPreco"));
+    ligaNumeroAColuna(EdtDesconto, TipoNumero::Taxa, QStringLiteral("Orcamento"), QStringLiteral("nrDesconto"), 3, 10);
+    ligaNumeroAColuna(EdtSubTotal, TipoNumero::Valor, QStringLiteral("Orcamento"), QStringLiteral("vlValor"), m_modelo.casasPreco());
     gt->addWidget(rotulo(pt, "LblSubTotal", QStringLiteral("Total")), 0, 7);
     gt->addWidget(EdtSubTotal, 1, 7);
     StaticText6 = rotulo(pt, "StaticText6", QStringLiteral("Forma de Pagamento:"));
@@ -493,7 +485,7 @@ void TFrmOrcamentoC::CbxDescricaoChange()
 
 void TFrmOrcamentoC::EdtQtdExit()
 {
-    const double q = numeroDigitado(EdtQtd->text());
+    const double q = numeroDoCampo(EdtQtd);
     if (q <= 0) {
         limpaItem();
         EdtCodigo->setFocus();
@@ -509,14 +501,14 @@ void TFrmOrcamentoC::EdtPrecoExit()
 {
     if (EdtPreco->isReadOnly())
         return;
-    EdtPreco->setText(formataPreco(numeroDigitado(EdtPreco->text())));
+    mostraNumero(EdtPreco, numeroDoCampo(EdtPreco));
     IncluiItem();
 }
 
 void TFrmOrcamentoC::IncluiItem()
 {
-    const double preco = numeroDigitado(EdtPreco->text());
-    const double qtd = numeroDigitado(EdtQtd->text());
+    const double preco = numeroDoCampo(EdtPreco);
+    const double qtd = numeroDoCampo(EdtQtd);
     const int codigo = EdtCdCodigo->text().toInt();
     if (codigo <= 0 || qtd <= 0)
         return;
@@ -559,7 +551,7 @@ void TFrmOrcamentoC::mostraLinhas()
 void TFrmOrcamentoC::mostraTotais()
 {
     EdtTotal->setText(m_modelo.totalBruto().formata(m_modelo.casasPreco(), false));
-    EdtSubTotal->setText(m_modelo.totalLiquido().formata(m_modelo.casasPreco(), false));
+    mostraValor(EdtSubTotal, m_modelo.totalLiquido());
     EdtDesconto->setText(zv::formataNumero(m_modelo.desconto(), 2));
 }
 
@@ -567,9 +559,9 @@ bool TFrmOrcamentoC::autorizaDesconto() { return VerificaPermissao(QStringLitera
 
 void TFrmOrcamentoC::EdtDescontoExit()
 {
-    if (!m_modelo.defineDesconto(numeroDigitado(EdtDesconto->text()), EstadoLogin().dsPorcDesconto,
-                                 [this] { return autorizaDesconto(); })
-        && numeroDigitado(EdtDesconto->text()) > EstadoLogin().dsPorcDesconto)
+    const double desconto = numeroDoCampo(EdtDesconto);
+    if (!m_modelo.defineDesconto(desconto, EstadoLogin().dsPorcDesconto, [this] { return autorizaDesconto(); })
+        && desconto > EstadoLogin().dsPorcDesconto)
         mensagens().mostra(zv::Mensagens::Tipo::Informacao, QStringLiteral("Desconto maior que o permitido"),
                            QStringLiteral("Atenção"));
     mostraTotais();
@@ -577,10 +569,10 @@ void TFrmOrcamentoC::EdtDescontoExit()
 
 void TFrmOrcamentoC::EdtSubTotalExit()
 {
-    m_modelo.defineLiquido(Currency::deDouble(numeroDigitado(EdtSubTotal->text())), EstadoLogin().dsPorcDesconto,
+    m_modelo.defineLiquido(valorDoCampo(EdtSubTotal), EstadoLogin().dsPorcDesconto,
                            [this] { return autorizaDesconto(); });
     EdtTotal->setText(m_modelo.totalBruto().formata(m_modelo.casasPreco(), false));
-    EdtSubTotal->setText(m_modelo.totalLiquido().formata(m_modelo.casasPreco(), false));
+    mostraValor(EdtSubTotal, m_modelo.totalLiquido());
     EdtDesconto->setText(zv::formataNumero(m_modelo.desconto(), 3, false));
 }
 
@@ -760,7 +752,7 @@ void TFrmOrcamentoC::recebeProduto(const zv::cadprodutos::ProdutoConsultado& p)
     EdtCodigo->setText(QString::number(p.codigo));
     EdtCdCodigo->setText(QString::number(p.codigo));
     CbxDescricao->setEditText(p.descricao);
-    EdtPreco->setText(zv::formataNumero(p.valor.paraDouble(), 2));
+    mostraNumero(EdtPreco, p.valor.paraDouble());
     LblFabricante->setText(p.fabricante);
     LblUnidade->setText(p.unidade);
     StaticText9->setText(zv::casas::formataQtd(p.estoque, false));

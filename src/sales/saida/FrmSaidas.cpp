@@ -2,6 +2,7 @@
 
 #include "dialogs/busca/BuscaObjeto.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
@@ -192,7 +193,11 @@ void TFrmSaidas::montaComponentes()
     EdtPreco = campoNumero("EdtPreco", QStringLiteral("0,00"), produto);
     EdtDescUnit = campoNumero("EdtDescUnit", QStringLiteral("0,00"), produto, 70);
     EdtComissao = campoNumero("EdtComissao", QStringLiteral("0,00"), produto, 70);
-    EdtComissao->setMaxLength(5);
+    // The item's price, the discount typed on it (a rate worked into the price) and the seller's
+    // commission rate.
+    ligaNumeroAColuna(EdtPreco, TipoNumero::Preco, QStringLiteral("IteLcto"), QStringLiteral("vlUnitario"));
+    ligaNumeroAColuna(EdtDescUnit, TipoNumero::Taxa, QStringLiteral("Orcamento"), QStringLiteral("nrDesconto"), 3);
+    ligaNumeroAColuna(EdtComissao, TipoNumero::Taxa, QStringLiteral("Pessoa"), QStringLiteral("vlComissao"), 2, 5);
     for (QLineEdit* e : {EdtPreco, EdtDescUnit, EdtComissao})
         travaTexto(e, true);
     CbLote = new QComboBox(produto);

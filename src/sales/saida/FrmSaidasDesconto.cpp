@@ -2,6 +2,7 @@
 // release, the commission, and the customer credit rules before payment.
 #include "sales/saida/FrmSaidas.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/shell/Principal.h"
 #include "platform/db/Relogio.h"
@@ -63,11 +64,11 @@ void TFrmSaidas::EdtDescUnitExit()
     // already in the price, and the box is left again when the supervisor's grant moves the focus.
     if (!EdtDescUnit->isModified())
         return;
-    const double u = numeroSaida(EdtDescUnit->text());
+    const double u = numeroDoCampo(EdtDescUnit);
     EdtDescUnit->setText(textoSaida(u, 2));
     // Off the item's own price: over a price already lowered the discount given would be more than
     // the one shown and checked against the limit.
-    const double p = produtoAtual() && m_precoItem != 0 ? m_precoItem : numeroSaida(EdtPreco->text());
+    const double p = produtoAtual() && m_precoItem != 0 ? m_precoItem : numeroDoCampo(EdtPreco);
     EdtPreco->setText(textoSaida(p - p * u / 100, itens.casasPreco));
     if (tipo() > 1)
         return;
@@ -87,12 +88,12 @@ void TFrmSaidas::EdtPrecoExit()
     // Only a price the clerk typed asks for a grant: the item's own, or one the discount worked out
     // (and had granted when it was given), asks nothing when the box is left again.
     const bool digitado = EdtPreco->isModified();
-    EdtPreco->setText(textoSaida(numeroSaida(EdtPreco->text()), itens.casasPreco));
+    EdtPreco->setText(textoSaida(numeroDoCampo(EdtPreco), itens.casasPreco));
     double d = 0;
     if (const loja::ProdutoListado* p = produtoAtual()) {
         const double lista = itens.tabela == QLatin1String("V") ? p->vlPreco : p->Valor;
         if (lista != 0)
-            d = zv::Currency::paraQuatroCasas((1 - numeroSaida(EdtPreco->text()) / lista) * 100).paraDouble();
+            d = zv::Currency::paraQuatroCasas((1 - numeroDoCampo(EdtPreco) / lista) * 100).paraDouble();
     }
     EdtDescUnit->setText(textoSaida(d, 3));
     if (digitado && tipo() <= 1 && d > 0 && percentual(EdtQtd->text()) > zv::Currency()) {
@@ -110,7 +111,7 @@ void TFrmSaidas::EdtComissaoExit()
 {
     if (EdtComissao->text().trimmed().isEmpty())
         EdtComissao->setText(QStringLiteral("0"));
-    EdtComissao->setText(textoSaida(numeroSaida(EdtComissao->text()), 2));
+    EdtComissao->setText(textoSaida(numeroDoCampo(EdtComissao), 2));
     EnviaProdutos();
 }
 

@@ -5,6 +5,7 @@
 #include "domain/loja/FuncoesLoja.h"
 #include "domain/pessoas/NEGCliente.h"
 #include "domain/produtos/NEGProduto.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
@@ -117,7 +118,7 @@ void TFrmSaidas::preencheItem(int indice)
     const double preco = itens.base == QLatin1String("1") ? (itens.tabela == QLatin1String("V") ? p.vlPreco : p.Valor)
                                                           : p.vlCompra;
     EdtPreco->setText(textoSaida(preco, itens.casasPreco));
-    m_precoItem = numeroSaida(EdtPreco->text());
+    m_precoItem = numeroDoCampo(EdtPreco);
     LblUnd->setText(p.dsUnidade);
     LblFlagQtd->setText(textoSaida(p.nrQtdReal, 3));
     LblFabricante->setText(p.nmFabricante);
@@ -150,7 +151,7 @@ void TFrmSaidas::EdtCodigoAsterisco()
     else
         preco = produto->dsPromocao() == QLatin1String("S") ? produto->PrecoPromocao() : produto->vlPreco();
     EdtPreco->setText(textoSaida(preco, 2));
-    m_precoItem = numeroSaida(EdtPreco->text());
+    m_precoItem = numeroDoCampo(EdtPreco);
     LblFabricante->setText(produto->Fabricante() ? produto->Fabricante()->nome() : QString());
     LblUnd->setText(produto->unidade() ? produto->unidade()->unidade() : QString());
     EdtCodigo->selectAll();
@@ -185,7 +186,7 @@ void TFrmSaidas::EdtCodigoEnter()
             vFlag = QStringLiteral("1");
             preencheItem(indice);
             EdtQtd->setText(textoSaida(etiqueta->quantidade, 3));
-            if (etiqueta->quantidade <= 0 || numeroSaida(EdtPreco->text()) <= 0) {
+            if (etiqueta->quantidade <= 0 || numeroDoCampo(EdtPreco) <= 0) {
                 resetaItem();
                 return;
             }
@@ -236,7 +237,7 @@ void TFrmSaidas::CbxDescricaoChange()
                 preco = produto->dsPromocaoAtacado() == QLatin1String("S") ? produto->AtacadoPromocao() : produto->vlAtacado();
         }
         EdtPreco->setText(textoSaida(preco, itens.casasPreco));
-        m_precoItem = numeroSaida(EdtPreco->text());
+        m_precoItem = numeroDoCampo(EdtPreco);
         LblFlagQtd->setText(zv::casas::formataQtd(produto->nrQtdReal(), false));
     }
 }
@@ -255,8 +256,8 @@ void TFrmSaidas::ProcuraLote()
 void TFrmSaidas::EdtQtdExit()
 {
     TFrmMdMovimento::EdtQtdExit();
-    const double qtd = numeroSaida(EdtQtd->text());
-    if (EdtQtd->text().trimmed().isEmpty() || qtd <= 0 || numeroSaida(EdtPreco->text()) <= 0) {
+    const double qtd = numeroDoCampo(EdtQtd);
+    if (EdtQtd->text().trimmed().isEmpty() || qtd <= 0 || numeroDoCampo(EdtPreco) <= 0) {
         CbxDescricao->setCurrentIndex(-1);
         DBLookupComboBox1->setCurrentIndex(-1);
         EdtCdCodigo->clear();
@@ -287,7 +288,7 @@ void TFrmSaidas::EnviaProdutos()
         return;
     }
     const QString codigo = EdtCdCodigo->text().trimmed();
-    const double qtd = numeroSaida(EdtQtd->text());
+    const double qtd = numeroDoCampo(EdtQtd);
     if (UnidadeInteira(codigo) && qtd != std::floor(qtd)) {
         aviso(QStringLiteral("Incompatibilidade na quantidade digitada. Este item não pode ser vendido fracionado!"),
               QStringLiteral("Atenção"));
@@ -346,7 +347,7 @@ void TFrmSaidas::EnviaProdutos()
         CbLote->setEnabled(false);
         return;
     }
-    if (numeroSaida(EdtPreco->text()) <= 0) {
+    if (numeroDoCampo(EdtPreco) <= 0) {
         resetaItem();
         return;
     }
@@ -354,8 +355,8 @@ void TFrmSaidas::EnviaProdutos()
         if (!PermiteAlterarItens())
             return;
         const QList<ComponenteSaida> componentes = loja::composicao(codigo.toInt());
-        if (!itens.adicionaLinhasComposto(componentes, qtd > 0 ? qtd : 1, numeroSaida(EdtPreco->text()),
-                                          numeroSaida(EdtComissao->text()))) {
+        if (!itens.adicionaLinhasComposto(componentes, qtd > 0 ? qtd : 1, numeroDoCampo(EdtPreco),
+                                          numeroDoCampo(EdtComissao))) {
             aviso(QStringLiteral("Informe a composição deste produto no cadastro e tente novamente!"),
                   QStringLiteral("Atenção"));
             resetaItem();
@@ -391,7 +392,7 @@ void TFrmSaidas::adicionaLinhaProduto(const QString& lote, const QString& valida
     if (!p)
         return;
     leTotais();
-    itens.adicionaLinhaProduto(produtoSaida(*p), EdtQtd->text(), EdtPreco->text(), numeroSaida(EdtComissao->text()), lote,
+    itens.adicionaLinhaProduto(produtoSaida(*p), EdtQtd->text(), EdtPreco->text(), numeroDoCampo(EdtComissao), lote,
                                validade);
 }
 

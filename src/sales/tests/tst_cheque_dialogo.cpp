@@ -576,3 +576,53 @@ TEST_F(ChequeDialogo, ValoresHostisDoChequeSaoRecusadosSemGravar)
     EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Cheque")).toInt(), 0);
     EXPECT_EQ(TGravacaoCheque::inclui(db(), cadastro(), TAutorCheque{7, QStringLiteral("GERENTE")}), 1);
 }
+
+// The cheque's amount as the clerk types it and leaves it: the largest one is listed, written and
+// read back whole; a malformed one is refused naming the field, keeps the focus and adds nothing.
+TEST_F(ChequeDialogo, ValorDigitadoGravadoInteiroOuRecusado)
+{
+    const struct {
+        const char* digitado;
+        const char* listado; // the grid's value cell, empty when refused
+    } casos[] = {{"250,,00", ""}, {"999999999,99", "999.999.999,99"}};
+    const QString recusa = QStringLiteral("\"250,,00\" não é um valor válido no campo \"Valor\". Digite o valor com vírgula "
+                                          "nos centavos, por exemplo 1.234,56.");
+    TfrmCheque::executa() = [&](QDialog* dlg) {
+        auto* d = qobject_cast<TfrmCheque*>(dlg);
+        d->show();
+        QApplication::setActiveWindow(d);
+        d->EdtTitular->setText(QStringLiteral("JOSE DEVEDOR"));
+        d->Edit1->setText(LinhaLeitora);
+        d->leLinhaLeitora();
+        d->dtDeposito->setDate(hoje);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            mensagens().limpa();
+            const int linhas = d->grdCheque->rowCount();
+            d->edtValor->setFocus(Qt::TabFocusReason);
+            d->edtValor->selectAll();
+            zv::teste::digita(d->edtValor, QString::fromLatin1(c.digitado));
+            zv::teste::tecla(d->edtValor, Qt::Key_Tab);
+            zv::teste::processa();
+            if (QByteArray(c.listado).isEmpty()) {
+                EXPECT_EQ(mensagens().ultimo(), recusa);
+                EXPECT_EQ(d->edtValor->text(), QString::fromLatin1(c.digitado));
+                EXPECT_EQ(QApplication::focusWidget(), d->edtValor);
+                EXPECT_EQ(d->grdCheque->rowCount(), linhas);
+            } else {
+                EXPECT_EQ(d->grdCheque->rowCount(), linhas + 1);
+                EXPECT_EQ(d->grade().celula(0, ColValor), QString::fromLatin1(c.listado));
+            }
+        }
+        zv::teste::clica(d->BtnConfirmar);
+        return d->result();
+    };
+    PedidoChequesBaixa pedido;
+    pedido.valorSolicitado = moeda("999.999.999,99");
+    pedido.modoBaixa = QStringLiteral("Receber");
+    pedido.vTipoForm = 2;
+    pedido.pessoa = QStringLiteral("31");
+    const ResultadoChequesBaixa r = cadastraChequesDaBaixa(nullptr, pedido, db());
+    EXPECT_TRUE(r.confirmado) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    EXPECT_EQ(Currency::deVariant(um(QStringLiteral("SELECT vlCheque FROM Cheque"))), moeda("999.999.999,99"));
+}

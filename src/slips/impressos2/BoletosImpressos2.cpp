@@ -4,6 +4,7 @@
 #include "domain/pessoas/NEGCliente.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -56,12 +57,6 @@ QCheckBox* opcaoImpressos2(QWidget* pai, const char* nome, const QString& texto)
     auto* c = new QCheckBox(texto, pai);
     c->setObjectName(QString::fromLatin1(nome));
     return c;
-}
-
-zv::Currency moedaImpressos2(const QLineEdit* e)
-{
-    const auto v = zv::leMoedaTexto(e->text());
-    return v ? *v : zv::Currency();
 }
 
 TFrmBoletosImpressos2::Dialogos dialogosPadraoImpressos2()
@@ -209,10 +204,11 @@ void TFrmBoletosImpressos2::montaSacado()
     limitaAColuna(edtNumDoc, QStringLiteral("Boleto"), QStringLiteral("NumDocumento"));
     edtValor = campoImpressos2(gbBoleto, "edtValor");
     edtValor->setAlignment(Qt::AlignRight);
-    AplicaFiltro(edtValor, Filtro::SoNumero);
+    // Up to "99.999.999,99": the most a slip's bar code carries.
+    ligaNumeroAColuna(edtValor, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("Valor"), -1, 13);
     edtDesconto = campoImpressos2(gbBoleto, "edtDesconto");
     edtDesconto->setAlignment(Qt::AlignRight);
-    AplicaFiltro(edtDesconto, Filtro::SoNumero);
+    ligaNumeroAColuna(edtDesconto, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("vlDesconto"), -1, 13);
     Lblqtdnrdoc = RotuloCampo(gbBoleto, "Lblqtdnrdoc", QStringLiteral("0"));
     auto* gb = new QGridLayout(gbBoleto);
     gb->addWidget(RotuloCampo(gbBoleto, "lblDtDocumento", QStringLiteral("Data Documento"), DtDocumento), 0, 0);
@@ -345,7 +341,7 @@ void TFrmBoletosImpressos2::liga()
     connect(CbxAlterarVencimento, &QCheckBox::toggled, this, zv::guardado(this, [this] { CbxAlterarVencimentoClick(); }));
     connect(CbxBoletoIndividual, &QCheckBox::toggled, this, zv::guardado(this, [this] { CbxBoletoIndividualClick(); }));
     for (QLineEdit* e : {edtValor, edtDesconto})
-        zv::aoSairDoCampo(e, [this, e] { zv::protege(this, [e] { e->setText(moedaImpressos2(e).formata(2)); }); });
+        zv::aoSairDoCampo(e, [this, e] { zv::protege(this, [e] { mostraValor(e, valorDoCampo(e)); }); });
     connect(btnImprimir, &QPushButton::clicked, this, zv::guardado(this, [this] { btnImprimirClick(); }));
     connect(BtnMdSair, &QPushButton::clicked, this, zv::guardado(this, [this] { fecha(); }));
     connect(Unirarquivosderemessa1, &QAction::triggered, this, zv::guardado(this, [this] { Unirarquivosderemessa1Click(); }));
@@ -513,7 +509,7 @@ void TFrmBoletosImpressos2::atualizaMarcacao()
         return;
     const auto& s = grade->selecao();
     Lblqtdnrdoc->setText(QString::number(s.quantidade()));
-    edtValor->setText(s.valor().formata(2));
+    mostraValor(edtValor, s.valor());
     const QList<ParcelaBoleto> marcadas = s.marcadas();
     if (!marcadas.isEmpty()) {
         edtNumDoc->setText(marcadas.last().documento);
@@ -579,8 +575,8 @@ PedidoImpressos2 TFrmBoletosImpressos2::pedido() const
         p.parcelas = grade->selecao().marcadas();
     p.individual = CbxBoletoIndividual->isChecked();
     p.alterarDatas = CbxAlterarVencimento->isChecked();
-    p.valorAvulso = moedaImpressos2(edtValor);
-    p.desconto = moedaImpressos2(edtDesconto);
+    p.valorAvulso = valorDoCampo(edtValor);
+    p.desconto = valorDoCampo(edtDesconto);
     p.numDocumento = edtNumDoc->text().trimmed();
     p.dtDocumento = DtDocumento->date();
     p.dtVencimento = DtVencimento->date();
@@ -611,9 +607,11 @@ void TFrmBoletosImpressos2::btnImprimirClick()
         return aviso(QStringLiteral("Selecione o banco!"), CbxBanco);
     if (m_cdCliente <= 0)
         return aviso(QStringLiteral("Selecione o cliente!"), CbnmCliente);
-    if (ckAvulso->isChecked() && moedaImpressos2(edtValor) <= zv::Currency())
+    if (ckAvulso->isChecked() && !(ConfereValorCampo(edtValor) && ConfereValorCampo(edtDesconto)))
+        return;
+    if (ckAvulso->isChecked() && valorDoCampo(edtValor) <= zv::Currency())
         return aviso(QStringLiteral("Digite um valor maior que zero!"), edtValor);
-    if (ckAvulso->isChecked() && moedaImpressos2(edtDesconto) >= moedaImpressos2(edtValor))
+    if (ckAvulso->isChecked() && valorDoCampo(edtDesconto) >= valorDoCampo(edtValor))
         return aviso(QStringLiteral("O valor do desconto não pode ser maior que o valor do boleto!"), edtDesconto);
     if (CbxGeraArquivoRemessa->isChecked() && EdtLayRemessa->text().trimmed().isEmpty()) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Erro,
@@ -716,9 +714,11 @@ void TFrmBoletosImpressos2::InformarPagamentoaobanco1Click()
     };
     if (m_cdCliente <= 0)
         return aviso(QStringLiteral("Selecione o cliente!"), CbnmCliente);
-    if (ckAvulso->isChecked() && moedaImpressos2(edtValor) <= zv::Currency())
+    if (ckAvulso->isChecked() && !(ConfereValorCampo(edtValor) && ConfereValorCampo(edtDesconto)))
+        return;
+    if (ckAvulso->isChecked() && valorDoCampo(edtValor) <= zv::Currency())
         return aviso(QStringLiteral("Digite um valor maior que zero!"), edtValor);
-    if (ckAvulso->isChecked() && moedaImpressos2(edtDesconto) >= moedaImpressos2(edtValor))
+    if (ckAvulso->isChecked() && valorDoCampo(edtDesconto) >= valorDoCampo(edtValor))
         return aviso(QStringLiteral("O valor do desconto não pode ser maior que o valor do boleto!"), edtDesconto);
     if (!m_conta || EdtLayRemessa->text().trimmed().isEmpty()) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Erro,
@@ -727,7 +727,7 @@ void TFrmBoletosImpressos2::InformarPagamentoaobanco1Click()
         return;
     }
     try {
-        gravaAvisoPagamento(pedido(), numero, moedaImpressos2(edtValor), pastaRemessaImpressos2());
+        gravaAvisoPagamento(pedido(), numero, valorDoCampo(edtValor), pastaRemessaImpressos2());
     } catch (const zv::Erro& e) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Erro, e.mensagem(), QStringLiteral("Erro"));
         return;

@@ -1,5 +1,6 @@
 #include "slips/preimpresso/ImpBloquete.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
@@ -121,7 +122,7 @@ void TFrmImpBloquete::monta()
     auto* gb = new QGridLayout(gbBoleto);
     Lblqtdnrdoc = RotuloTela(QStringLiteral("0"), gbBoleto, true);
     Lblqtdnrdoc->setObjectName(QStringLiteral("Lblqtdnrdoc"));
-    EdtValor = editBloquete(gbBoleto, "EdtValor", 10);
+    EdtValor = editBloquete(gbBoleto, "EdtValor");
     EdtValor->setText(QStringLiteral("0,00"));
     EdtValor->setAlignment(Qt::AlignRight);
     DTData = CampoDataTela(gbBoleto, "DTData");
@@ -163,7 +164,8 @@ void TFrmImpBloquete::monta()
     BtnMdSair = BotaoTela(this, "BtnMdSair", QStringLiteral("Sai&r"));
     raiz->addLayout(LinhaBotoes({BtnMdImprimir, BtnMdSair}));
 
-    AplicaFiltro(EdtValor, Filtro::SoNumero);
+    // The amount the marked instalments sum to, or the one typed over it.
+    ligaNumeroAColuna(EdtValor, TipoNumero::Valor, QStringLiteral("Parcela"), QStringLiteral("vlValor"));
     connect(CBnmCliente, &QComboBox::currentIndexChanged, this, zv::guardado(this, [this] { CBnmClienteChange(); }));
     zv::aoSairDoCampo(CBnmCliente, [this] { zv::protege(this, [this] { CBnmClienteExit(); }); });
     // Leaving either period date with a customer chosen lists again.
@@ -257,15 +259,16 @@ void TFrmImpBloquete::preencheGrade()
 void TFrmImpBloquete::mostraTotais()
 {
     Lblqtdnrdoc->setText(QString::number(m_modelo.quantidade()));
-    EdtValor->setText(valorBloquete(m_modelo.valor()));
+    mostraValor(EdtValor, m_modelo.valor());
 }
 
 void TFrmImpBloquete::SGConsultaDblClick(int linha)
 {
     if (linha < 0 || linha >= m_modelo.linhas().size())
         return;
-    if (const auto v = zv::leMoedaTexto(EdtValor->text()))
-        m_modelo.defineValor(*v);
+    if (!ConfereValorCampo(EdtValor))
+        return;
+    m_modelo.defineValor(valorDoCampo(EdtValor));
     const TModeloBloquete::Marcacao r = m_modelo.alterna(linha);
     if (r == TModeloBloquete::Marcacao::Limite) {
         zv::mensagens().avisa(QStringLiteral("Verifique a quantidade de documentos"));
@@ -279,15 +282,17 @@ void TFrmImpBloquete::SGConsultaDblClick(int linha)
 
 void TFrmImpBloquete::EdtValorExit()
 {
-    const auto v = zv::leMoedaTexto(EdtValor->text());
-    if (!v || *v < zv::Currency()) {
-        EdtValor->setText(QStringLiteral("0,00"));
+    if (!ConfereValorCampo(EdtValor))
+        return;
+    const zv::Currency v = valorDoCampo(EdtValor);
+    if (v < zv::Currency()) {
+        mostraValor(EdtValor, {});
         m_modelo.defineValor({});
         EdtValor->setFocus();
         return;
     }
-    m_modelo.defineValor(*v);
-    EdtValor->setText(valorBloquete(*v));
+    m_modelo.defineValor(v);
+    mostraValor(EdtValor, v);
 }
 
 void TFrmImpBloquete::RadioGroup1Click()

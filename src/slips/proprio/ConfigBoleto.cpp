@@ -5,6 +5,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/data/LogEventos.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/ui/Guarda.h"
@@ -118,7 +119,8 @@ void TfrmConfigBoleto::montaSacado()
     edtValor = campoConfig(p, "edtValor", true);
     edtValor->setMaximumWidth(110);
     edtValor->setAlignment(Qt::AlignRight);
-    AplicaFiltro(edtValor, Filtro::SoNumero);
+    // Up to "99.999.999,99": the most a slip's bar code carries.
+    ligaNumeroAColuna(edtValor, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("Valor"), -1, 13);
     DtVencimento = campoData(p, "DtVencimento");
     DtVencimento->setEnabled(false);
     DtDocumento = campoData(p, "DtDocumento");
@@ -285,10 +287,7 @@ void TfrmConfigBoleto::liga()
     connect(grade, &TGradeParcelasBoleto::marcacaoMudou, this, zv::guardado(this, [this] { atualizaMarcacao(); }));
     connect(ckAvulso, &QCheckBox::toggled, this, zv::guardado(this, [this] { ckAvulsoClick(); }));
     zv::aoSairDoCampo(edtValor, [this] {
-        zv::protege(this, [this] {
-            const auto v = zv::leMoedaTexto(edtValor->text());
-            edtValor->setText((v ? *v : zv::Currency()).formata(2));
-        });
+        zv::protege(this, [this] { mostraValor(edtValor, valorDoCampo(edtValor)); });
     });
     auto validaData = [this](QLineEdit* c, QWidget* proximo) {
         zv::aoSairDoCampo(c, [this, c, proximo] {
@@ -476,7 +475,7 @@ void TfrmConfigBoleto::atualizaMarcacao()
     const auto& s = grade->selecao();
     lblQtdDoc->setText(QString::number(s.quantidade()));
     if (!ckAvulso->isChecked()) {
-        edtValor->setText(s.valor().formata(2));
+        mostraValor(edtValor, s.valor());
         // The latest due date of the marked rows, never before the run date.
         DtVencimento->setText(textoData(s.maiorVencimento(LogEventos::DataExecucao().date())));
     }

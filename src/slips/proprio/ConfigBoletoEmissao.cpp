@@ -1,6 +1,7 @@
 #include "slips/proprio/ConfigBoleto.h"
 
 #include "frame/data/LogEventos.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
@@ -86,7 +87,9 @@ void TfrmConfigBoleto::btnImprimirClick()
         pedido.numDocumento = edtNumDoc->text();
         pedido.dtProcessamento = leData(DtProcessamento).value_or(QDate());
         if (pedido.avulso) {
-            pedido.valorAvulso = zv::leMoedaTexto(edtValor->text()).value_or(zv::Currency());
+            if (!ConfereValorCampo(edtValor))
+                return;
+            pedido.valorAvulso = valorDoCampo(edtValor);
             const auto venc = leData(DtVencimento);
             if (!venc) {
                 zv::mensagens().avisa(QStringLiteral("Data Inválida"));

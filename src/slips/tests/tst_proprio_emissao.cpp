@@ -333,3 +333,46 @@ TEST_F(EmissaoProprio, SlipFromAListAnotherStationChangedIsRefusedByName)
     EXPECT_EQ(boletosDasParcelas(), (QStringList{QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("00000000123")}));
     EXPECT_EQ(contador(), 123);
 }
+
+// The loose slip's amount as the user types it and leaves it: the largest a slip carries is shown,
+// written and read back whole; a malformed one is refused naming the field and nothing is printed or written.
+TEST_F(EmissaoProprio, ValorDoAvulsoDigitadoGravadoInteiroOuRecusado)
+{
+    tresParcelas();
+    auto* t = abreComCliente();
+    ASSERT_NE(t, nullptr);
+    t->ckAvulso->setChecked(true);
+    t->DtVencimento->setFocus();
+    t->DtVencimento->setText(QStringLiteral("20/04/2026"));
+    t->edtNumDoc->setFocus();
+    zv::teste::processa();
+    const struct {
+        const char* digitado;
+        const char* mostrado;
+        bool recusado;
+    } casos[] = {{"250,,00", "250,,00", true}, {"99999999,99", "99.999.999,99", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mensagens().limpa();
+        t->edtValor->setFocus(Qt::TabFocusReason);
+        t->edtValor->selectAll();
+        zv::teste::digita(t->edtValor, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(t->edtValor, Qt::Key_Tab);
+        zv::teste::processa();
+        EXPECT_EQ(t->edtValor->text(), QString::fromLatin1(c.mostrado));
+        const auto modelo = zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boleto_avulso_valor.png"));
+        const QVariant gravado = um(QStringLiteral("SELECT Valor FROM Boleto WHERE dsLancamento = 'Avulso'"));
+        if (c.recusado) {
+            EXPECT_EQ(modelo, nullptr);
+            EXPECT_EQ(mensagens().ultimo(), QStringLiteral("\"250,,00\" não é um valor válido no campo \"Valor(R$)\". Digite o "
+                                                           "valor com vírgula nos centavos, por exemplo 1.234,56."));
+            EXPECT_EQ(QApplication::focusWidget(), t->edtValor);
+            EXPECT_FALSE(gravado.isValid() && !gravado.isNull());
+        } else {
+            ASSERT_NE(modelo, nullptr) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+            EXPECT_EQ(zv::Currency::deVariant(gravado), zv::Currency::deTexto(QString::fromLatin1(c.mostrado)));
+            EXPECT_TRUE(modelo->textos().join(u' ').contains(QString::fromLatin1(c.mostrado)))
+                << modelo->textos().join(u' ').toStdString();
+        }
+    }
+}

@@ -2,6 +2,7 @@
 #include "platform/db/CopiaRegistro.h"
 
 #include "domain/loja/DAOLojaConsultas.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/MdRel.h"
@@ -65,15 +66,14 @@ QButtonGroup* radios(QWidget* pai, QLayout* destino, const char* nome, const QSt
     return grupo;
 }
 
-QLineEdit* valor(QWidget* pai, const char* nome)
+// A number of the product's inventory line, as long as the line's column keeps it.
+QLineEdit* valor(QWidget* pai, const char* nome, TipoNumero tipo, const char* coluna)
 {
     auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
     e->setObjectName(QString::fromLatin1(nome));
-    AplicaFiltro(e, Filtro::SoNumero);
+    ligaNumeroAColuna(e, tipo, QStringLiteral("Ite_Inventario"), QString::fromLatin1(coluna));
     return e;
 }
-
-double numero(const QLineEdit* e) { return zv::leNumeroTexto(e->text()).value_or(0); }
 QString textoInventario(double v) { return zv::formataNumero(v, 2); }
 
 TfrmConsInventario::Dialogos dialogosPadrao(TfrmConsInventario::Dialogos d)
@@ -180,15 +180,17 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
     EdtNome = new QLineEdit(p2);
     EdtNome->setObjectName(QStringLiteral("EdtNome"));
     EdtNome->setReadOnly(true);
-    EdtQuantidade = valor(p2, "EdtQuantidade");
-    EdtCompra = valor(p2, "EdtCompra");
-    EdtVenda = valor(p2, "EdtVenda");
-    EdtCustoMedio = valor(p2, "EdtCustoMedio");
+    EdtQuantidade = valor(p2, "EdtQuantidade", TipoNumero::Quantidade, "nrQtdContab");
+    EdtCompra = valor(p2, "EdtCompra", TipoNumero::Preco, "vlCompra");
+    EdtVenda = valor(p2, "EdtVenda", TipoNumero::Preco, "vlPreco");
+    EdtCustoMedio = valor(p2, "EdtCustoMedio", TipoNumero::Preco, "vlCustoMedio");
     const std::pair<const char*, QLineEdit*> campos[] = {{"Código", EdtCodigo},      {"Descrição", EdtNome},   {"Quantidade", EdtQuantidade},
                                                          {"V.Compra", EdtCompra},    {"V.Venda", EdtVenda}, {"Custo Medio", EdtCustoMedio}};
     int c = 0;
     for (const auto& [rotulo, e] : campos) {
-        g2->addWidget(RotuloTela(QString::fromUtf8(rotulo), p2), 0, c);
+        QLabel* r = RotuloTela(QString::fromUtf8(rotulo), p2);
+        r->setBuddy(e); // names the box in its messages
+        g2->addWidget(r, 0, c);
         g2->addWidget(e, 1, c++);
     }
     l2->addLayout(g2);
@@ -258,7 +260,7 @@ TfrmConsInventario::TfrmConsInventario(QWidget* parent, Dialogos dialogos)
     });
     zv::aoSairDoCampo(EdtCodigo, [this] { zv::protege(this, [this] { EdtCodigoExit(); }); });
     for (QLineEdit* e : {EdtQuantidade, EdtCompra, EdtVenda})
-        zv::aoSairDoCampo(e, [e] { e->setText(textoInventario(zv::leNumeroTexto(e->text()).value_or(0))); });
+        zv::aoSairDoCampo(e, [this, e] { zv::protege(this, [e] { mostraNumero(e, numeroDoCampo(e)); }); });
     zv::aoSairDoCampo(EdtCustoMedio, [this] { zv::protege(this, [this] { EdtCustoMedioExit(); }); });
     connect(BtnAlterar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnAlterarClick(); }));
     connect(BtnSalvar, &QPushButton::clicked, this, zv::guardado(this, [this] { BtnSalvarClick(); }));
@@ -378,36 +380,34 @@ void TfrmConsInventario::EdtCodigoExit()
     }
     EdtCodigo->setText(QString::number(l->cdProduto));
     EdtNome->setText(l->nmProduto);
-    EdtQuantidade->setText(zv::casas::formataQtd(l->nrQtdContab));
-    EdtCompra->setText(textoInventario(l->vlCompra));
-    EdtVenda->setText(textoInventario(l->vlPreco));
-    EdtCustoMedio->setText(textoInventario(l->vlCustoMedio));
+    mostraNumero(EdtQuantidade, l->nrQtdContab);
+    mostraNumero(EdtCompra, l->vlCompra);
+    mostraNumero(EdtVenda, l->vlPreco);
+    mostraNumero(EdtCustoMedio, l->vlCustoMedio);
     TItemInventarioManual::Copia c;
     c.noInventario = noInventario;
     const double lidos[4] = {l->vlCompra, l->vlPreco, l->vlCustoMedio, l->nrQtdContab};
     const QLineEdit* caixas[4] = {EdtCompra, EdtVenda, EdtCustoMedio, EdtQuantidade};
     for (int i = 0; i < 4; ++i) {
         c.lido[i] = lidos[i];
-        c.mostrado[i] = numero(caixas[i]);
+        c.mostrado[i] = numeroDoCampo(caixas[i]);
     }
     m_copia = {l->cdProduto, c};
 }
 
 void TfrmConsInventario::EdtCustoMedioExit()
 {
-    const std::optional<double> custo = zv::leNumeroTexto(EdtCustoMedio->text());
-    if (!custo)
-        throw zv::Erro(QStringLiteral("'%1' não é um valor válido.").arg(EdtCustoMedio->text()));
+    const double custo = numeroDoCampo(EdtCustoMedio);
     if (EdtCodigo->text().trimmed().isEmpty() || EdtNome->text().isEmpty()) {
         EdtCodigo->setFocus();
         return;
     }
     TItemInventarioManual i;
     i.cdProduto = EdtCodigo->text().toInt();
-    i.vlCompra = numero(EdtCompra);
-    i.vlPreco = numero(EdtVenda);
-    i.nrQtdContab = numero(EdtQuantidade);
-    i.vlCustoMedio = *custo;
+    i.vlCompra = numeroDoCampo(EdtCompra);
+    i.vlPreco = numeroDoCampo(EdtVenda);
+    i.nrQtdContab = numeroDoCampo(EdtQuantidade);
+    i.vlCustoMedio = custo;
     if (m_copia.first == i.cdProduto)
         i.copia = m_copia.second;
     entradas << i;

@@ -1,6 +1,7 @@
 #include "stock/telas/MinimoMaximo.h"
 #include "platform/db/CopiaRegistro.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/CasasDecimais.h"
@@ -118,15 +119,15 @@ TFrmMinimoMaximo::TFrmMinimoMaximo(QWidget* parent)
     EdtMinimo->setObjectName(QStringLiteral("EdtMinimo"));
     EdtMaximo = new QLineEdit(QStringLiteral("50,00"), p1);
     EdtMaximo->setObjectName(QStringLiteral("EdtMaximo"));
-    for (auto [e, r] : {std::pair{EdtMinimo, "% Mínimo"}, std::pair{EdtMaximo, "% Máximo"}}) {
-        AplicaFiltro(e, Filtro::SoNumero);
+    // The percentages put on the average to make the minimum and on the minimum to make the maximum.
+    for (auto [e, r, coluna] : {std::tuple{EdtMinimo, "% Mínimo", "nrQtdMinima"}, std::tuple{EdtMaximo, "% Máximo", "nrQtdMaxima"}}) {
         e->setMaximumWidth(80);
-        lp->addWidget(RotuloTela(QString::fromUtf8(r), p1));
+        ligaNumeroAColuna(e, TipoNumero::Taxa, QStringLiteral("Produto"), QString::fromLatin1(coluna));
+        QLabel* rotulo = RotuloTela(QString::fromUtf8(r), p1);
+        rotulo->setBuddy(e);
+        lp->addWidget(rotulo);
         lp->addWidget(e);
-        zv::aoSairDoCampo(e, [e] {
-            const QString t = e->text().trimmed();
-            e->setText(mascara(zv::leNumeroTexto(t.isEmpty() ? QStringLiteral("0") : t).value_or(0), 2));
-        });
+        zv::aoSairDoCampo(e, [this, e] { zv::protege(this, [e] { mostraNumero(e, numeroDoCampo(e)); }); });
     }
     auto* texto = new QLabel(QStringLiteral("Para calcular o estoque médio, será dividida a quantidade vendida do produto pelo parâmetro acima "
                                             "selecionado.  Como sugestão para calcular o estoque mínimo será acrescido o estoque médio de 25%, "
@@ -249,8 +250,8 @@ ParametrosMinMax TFrmMinimoMaximo::parametros() const
     p.opcao = c == 1 ? OpcaoMinMax::Grupo : c == 2 ? OpcaoMinMax::Fabricante : OpcaoMinMax::Todos;
     p.codigo = c == 0 ? 1 : CbxCodigo->currentText().toInt();
     p.periodo = parametrosPeriodo->checkedId();
-    p.pMin = zv::leNumeroTexto(EdtMinimo->text()).value_or(0);
-    p.pMax = zv::leNumeroTexto(EdtMaximo->text()).value_or(0);
+    p.pMin = numeroDoCampo(EdtMinimo);
+    p.pMax = numeroDoCampo(EdtMaximo);
     p.casas = arredondar->checkedId();
     p.somaPerdidas = ckbVendasPerdidas->isChecked();
     p.somaTransferencias = ckbTransferencias->isChecked();

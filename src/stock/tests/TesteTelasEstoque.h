@@ -30,6 +30,15 @@ protected:
     }
 
     void sql(const QString& s, zv::db::Parametros v = {}) { zv::db::executa(db(), s, v); }
+    // CAFE (product 1, quantity 1, bought at 2, sold at 3) and the open inventory of 02/2024.
+    void cafeNoInventario()
+    {
+        sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
+        sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo, nrQtdContab, vlCompra, vlPreco, vlCustoMedio) "
+                           "VALUES (1, 'CAFE', 'CAFE', '01', 'S', 1, 2, 3, 2)"));
+        sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, dsPromocao) VALUES (1, 'N')"));
+        sql(QStringLiteral("INSERT INTO Inventario (ANO, dsFlag) VALUES (22024, 'N')"));
+    }
     QVariant um(const QString& s, zv::db::Parametros v = {}) { return zv::db::escalar(db(), s, v); }
 
     // Grants the right, triggers the menu item (one hidden by design is shown first, as an

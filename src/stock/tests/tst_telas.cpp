@@ -402,11 +402,7 @@ TEST_F(TelasEstoque, ConsultaDeProdutosSemEscolhaNoInventario)
 // save by name with nothing written (the other station's step between the typing and Salvar).
 TEST_F(TelasEstoque, InventarioDigitadoGuardaOQueOutraEstacaoFez)
 {
-    sql(QStringLiteral("INSERT INTO Aliquotas (dsCodTributacao, dsFlag, vlValor, nrReducao) VALUES ('01', 'N', 17, 0)"));
-    sql(QStringLiteral("INSERT INTO Produto (cdProduto, nmProduto, dsProdutoNota, dsCodTributacao, dsAtivo, nrQtdContab, vlCompra, vlPreco, vlCustoMedio) "
-                       "VALUES (1, 'CAFE', 'CAFE', '01', 'S', 1, 2, 3, 2)"));
-    sql(QStringLiteral("INSERT INTO ItePromocao (cdProduto, dsPromocao) VALUES (1, 'N')"));
-    sql(QStringLiteral("INSERT INTO Inventario (ANO, dsFlag) VALUES (22024, 'N')"));
+    cafeNoInventario();
     const QString registro = QStringLiteral("o produto 1 no inventário de 022024");
     const QString ok = QStringLiteral("Inventario alterado com sucesso!");
     const struct {
@@ -456,6 +452,66 @@ TEST_F(TelasEstoque, InventarioDigitadoGuardaOQueOutraEstacaoFez)
         EXPECT_EQ(depois, QString::fromUtf8(c.depois));
         // The next case starts from an empty entry.
         t.BtnCancelarClick();
+    }
+}
+
+// A number of a typed inventory row, typed as the user does and the box left with Tab, then the row
+// added (the last box left) and saved: the largest quantity with its three decimals and the largest
+// price shown and stored whole; a malformed number refused naming the box, keeping the focus, and
+// no row added with 0.
+TEST_F(TelasEstoque, InventarioDigitadoInteiroOuRecusado)
+{
+    cafeNoInventario();
+    const struct {
+        const char* caixa;
+        const char* coluna;
+        const char* digitado;
+        const char* mostrado;
+        double guardado; // < 0: refused
+    } casos[] = {{"EdtQuantidade", "nrQtdContab", "12345678,375", "12345678,375", 12345678.375},
+                 {"EdtCompra", "vlCompra", "999999999,99", "999.999.999,99", 999999999.99},
+                 {"EdtQuantidade", "nrQtdContab", "250,,00", "250,,00", -1},
+                 {"EdtCustoMedio", "vlCustoMedio", "250,,00", "250,,00", -1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caixa) + " " + c.digitado);
+        sql(QStringLiteral("DELETE FROM Ite_Inventario"));
+        TfrmConsInventario t(nullptr, TfrmConsInventario::Dialogos{});
+        t.show();
+        QApplication::setActiveWindow(&t);
+        t.CarregaGrade();
+        t.PgPaginas->setCurrentIndex(1);
+        mensagens().responde({true});
+        zv::teste::clica(t.BtnAlterar);
+        zv::teste::digita(t.EdtCodigo, QStringLiteral("1"));
+        zv::teste::tecla(t.EdtCodigo, Qt::Key_Tab);
+        ASSERT_EQ(t.EdtNome->text(), QStringLiteral("CAFE"));
+        auto* caixa = t.findChild<QLineEdit*>(QString::fromLatin1(c.caixa));
+        ASSERT_NE(caixa, nullptr);
+        mensagens().limpa();
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        zv::teste::digita(caixa, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(caixa, Qt::Key_Tab);
+        zv::teste::processa();
+        EXPECT_EQ(caixa->text(), QString::fromLatin1(c.mostrado));
+        if (c.guardado < 0) {
+            const QString disse = mensagens().textos().join(QLatin1Char('|'));
+            EXPECT_TRUE(disse.contains(QStringLiteral("\"250,,00\""))) << disse.toStdString();
+            EXPECT_TRUE(disse.contains(caixa == t.EdtQuantidade ? QStringLiteral("\"Quantidade\"") : QStringLiteral("\"Custo Medio\"")))
+                << disse.toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), caixa);
+            EXPECT_TRUE(t.entradas.isEmpty()) << "a malformed number added as " << t.entradas.value(0).nrQtdContab;
+        } else {
+            // The row goes in when its last box is left.
+            t.EdtCustoMedio->setFocus(Qt::TabFocusReason);
+            zv::teste::tecla(t.EdtCustoMedio, Qt::Key_Tab);
+            ASSERT_EQ(t.entradas.size(), 1);
+            mensagens().limpa();
+            zv::teste::clica(t.BtnSalvar);
+            EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT %1 FROM Ite_Inventario WHERE ano = 22024 AND cdProduto = 1").arg(QString::fromLatin1(c.coluna)))
+                                 .toDouble(),
+                             c.guardado);
+        }
     }
 }
 

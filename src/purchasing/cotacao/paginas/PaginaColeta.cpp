@@ -81,7 +81,16 @@ void PaginaColeta::monta()
     c->addLayout(linhaProd, 2, 0);
     tela.StringGrid1 = grade(this, "StringGrid1", {QStringLiteral("Cód"), QStringLiteral("Referência"), QStringLiteral("Descrição"), QStringLiteral("Quantd")});
     tela.StringGrid1->setToolTip(QStringLiteral("Produtos a serem cotados"));
-    tela.StringGrid1->setItemDelegate(new DelegadoNumero(tela.StringGrid1));
+    // The quantity to quote and, per supplier, the price and the IPI rate quoted.
+    tela.StringGrid1->setItemDelegate(new DelegadoNumero(tela.StringGrid1, [](int coluna) -> std::optional<ColunaNumero> {
+        if (coluna == cQtd)
+            return ColunaNumero{TipoNumero::Quantidade, QStringLiteral("IteCotacao"), QStringLiteral("nrQtd")};
+        if (coluna < cPrimeiroFornecedor)
+            return std::nullopt;
+        if ((coluna - cPrimeiroFornecedor) % 2 == 0)
+            return ColunaNumero{TipoNumero::Preco, QStringLiteral("PrecoCotacao"), QStringLiteral("vlPreco")};
+        return ColunaNumero{TipoNumero::Taxa, QStringLiteral("PrecoCotacao"), QStringLiteral("nrIPI")};
+    }));
     c->addWidget(tela.StringGrid1, 3, 0);
     auto* opcoes = new QHBoxLayout;
     tela.CheckBox1 = new QCheckBox(QStringLiteral("Imprimir a coluna quantidade"), this);

@@ -6,6 +6,7 @@
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "people/pessoas/CidadesEstado.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/FuncoesRede.h"
@@ -60,6 +61,11 @@ void TFrmCdCliente::ligaRegrasCampos()
     // Value fields: an empty text becomes "0,00", any other is rewritten with two decimals.
     for (QLineEdit* e : {EdtLimite, EdtDescVista, EdtDescPrazo, edtComissao})
         zv::cadastros::campoValor(e);
+    // Each as long as its column's largest value: the credit limit an amount, the rest percentages.
+    ligaNumeroAColuna(EdtLimite, TipoNumero::Valor, QStringLiteral("Cliente"), QStringLiteral("dsLimCredito"));
+    ligaNumeroAColuna(EdtDescVista, TipoNumero::Taxa, QStringLiteral("Cliente"), QStringLiteral("vlDescVista"));
+    ligaNumeroAColuna(EdtDescPrazo, TipoNumero::Taxa, QStringLiteral("Cliente"), QStringLiteral("vlDescPrazo"));
+    ligaNumeroAColuna(edtComissao, TipoNumero::Taxa, QStringLiteral("Pessoa"), QStringLiteral("vlComissao"));
 
     // State registrations keep their digits; a change of the legal person's unlocks "Não contribuinte".
     for (QLineEdit* e : {MskInscricao, MskInscricao2})

@@ -3,6 +3,7 @@
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "platform/ui/Mensagens.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/data/Conexoes.h"
 #include "frame/util/FiltrosTecla.h"
 
@@ -57,6 +58,10 @@ double numero(const QString& texto)
     }
 }
 
+// The Pessoa columns the points are kept in, in the order of quesitos().
+constexpr const char* ColunasPontos[8] = {"nrAtendimento", "nrCompetitividade", "nrPontualidade", "nrConformidade",
+                                          "nrQualidade",   "nrAtend",           "nrPont",         "nrQual"};
+
 QString comVirgula(double v, int casas = -1)
 {
     QString t = casas < 0 ? QString::number(v) : QString::number(v, 'f', casas);
@@ -86,10 +91,8 @@ TAvaliacaoFornecedor::TAvaliacaoFornecedor(QObject* parent)
     m_paginaPrestadores->setObjectName(QStringLiteral("TbPrestadores"));
     montaFornecedor();
     montaPrestadores();
-    for (QLineEdit* campo : m_pontos) {
-        AplicaFiltro(campo, Filtro::SoNumero);
+    for (QLineEdit* campo : m_pontos)
         campo->installEventFilter(this);
-    }
     AplicaFiltro(m_totalFornecedor, Filtro::SoNumero);
     totaliza();
     bloqueia();
@@ -131,8 +134,10 @@ QLineEdit* montaPagina(QWidget* pagina, int primeiro, int ultimo, QLineEdit** po
         grade->addWidget(new QLabel(QStringLiteral("0 a %1").arg(q.maximo)), linha, 2);
         auto* campo = new QLineEdit;
         campo->setObjectName(QString::fromLatin1(q.campo));
+        campo->setAccessibleName(QString::fromUtf8(q.nome));
         campo->setMaximumWidth(90);
         campo->setAlignment(Qt::AlignRight);
+        ligaNumeroAColuna(campo, TipoNumero::Taxa, QStringLiteral("Pessoa"), QString::fromLatin1(ColunasPontos[i]));
         grade->addWidget(campo, linha, 3);
         pontos[i] = campo;
     }
@@ -304,6 +309,10 @@ void TAvaliacaoFornecedor::saiCampo(QLineEdit* campo)
 
 bool TAvaliacaoFornecedor::salva(bool novo)
 {
+    // A point that is not a number is refused naming its criterion, never saved as 0.
+    for (QLineEdit* campo : m_pontos)
+        if (!ConfereValorCampo(campo))
+            return false;
     TRespostaFornecedor r;
     // Refused (nothing written): said so, and the points as stored shown again. Saved: the points
     // saved are what a later save compares with.

@@ -5,6 +5,7 @@
 
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/store/FuncoesRede.h"
@@ -54,6 +55,9 @@ void TFrmCdFornecedor::ligaRegrasCampos()
     // Commission and discounts: an empty text becomes "0,00", any other is rewritten with two decimals.
     for (QLineEdit* e : {edtComissao, edtDescontoPFisica, edtDescontoPJuridica})
         zv::cadastros::campoValor(e);
+    ligaNumeroAColuna(edtComissao, TipoNumero::Taxa, QStringLiteral("Pessoa"), QStringLiteral("vlComissao"));
+    ligaNumeroAColuna(edtDescontoPFisica, TipoNumero::Taxa, QStringLiteral("Fornecedor"), QStringLiteral("DescontoMaxPFisica"));
+    ligaNumeroAColuna(edtDescontoPJuridica, TipoNumero::Taxa, QStringLiteral("Fornecedor"), QStringLiteral("DescontoMaxPJuridica"));
 
     // The state registration keeps its digits; a change of it unlocks "Não contribuinte".
     soDigitosAoSair(MskInscricao);

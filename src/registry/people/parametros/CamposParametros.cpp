@@ -1,6 +1,7 @@
 #include "people/parametros/CamposParametros.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
@@ -77,7 +78,11 @@ void campoValor(QLineEdit* campo, std::function<void()> depois)
     aoSair(campo, [campo, depois] {
         if (campo->isReadOnly() || !ConfereValorCampo(campo))
             return;
-        campo->setText(duasCasas(numeroDe(campo->text())));
+        // A box bound to its column shows the value in its kind's format, read by its own rule.
+        if (casasDoCampo(campo) >= 0)
+            mostraNumero(campo, numeroDoCampo(campo));
+        else
+            campo->setText(duasCasas(numeroDe(campo->text())));
         if (depois)
             depois();
     });

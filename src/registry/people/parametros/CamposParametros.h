@@ -27,6 +27,8 @@ double numeroDe(const QString& texto);
 QString duasCasas(double valor);
 // A value field: the numeric key filter, and on leaving it a malformed text is refused naming the
 // field (ConfereValorCampo), any other rewritten with two decimals (an empty text becomes "0,00"). `depois` runs after the rewrite.
+// A box bound to its column (ligaNumeroAColuna, after this call) keeps its length, its kind's key
+// filter and format, and is read by its own rule.
 void campoValor(QLineEdit* campo, std::function<void()> depois = {});
 
 // Whether the installation (the configured company identity, Campo_19) is one of those listed in

@@ -8,6 +8,7 @@
 #include "people/pessoas/CamposPessoa.h"
 #include "people/pessoas/CidadesEstado.h"
 #include "people/parametros/CamposParametros.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/Permissoes.h"
@@ -80,6 +81,7 @@ void TFrmCdProfissional::ligaRegras()
     zv::cadastros::minusculas(EdtEmail);
     // The commission: an empty text becomes "0,00", any other is rewritten with two decimals.
     zv::cadastros::campoValor(edtComissao);
+    ligaNumeroAColuna(edtComissao, TipoNumero::Taxa, QStringLiteral("Pessoa"), QStringLiteral("vlComissao"));
     for (QLineEdit* e : {MskInscricao, MskInscricao2})
         AplicaFiltro(e, Filtro::SoNumero);
     connect(RgPessoaD, &TGrupoOpcoes::clicado, this, guardado([this] { RgPessoaDClick(); }));
@@ -217,7 +219,7 @@ void TFrmCdProfissional::mostraRegistro()
 void TFrmCdProfissional::carregaProprios()
 {
     EdtCidade->setText(valorAtual(QStringLiteral("Cidade")).toString());
-    edtComissao->setText(zv::cadastros::duasCasas(valorAtual(QStringLiteral("ComissaoCliente")).toDouble()));
+    mostraNumero(edtComissao, valorAtual(QStringLiteral("ComissaoCliente")).toDouble());
     RgPessoaDClick();
 }
 

@@ -339,6 +339,59 @@ TEST_F(TelaClientes, NumeroRecusadoVoltaAoCampoNaSuaPagina)
     EXPECT_NE(t->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao)) << "still changing";
 }
 
+// The credit limit and the commission typed as a person types them (keys, Tab, then Salvar): the
+// largest limit is shown, stored and shown again whole; a malformed amount is refused naming its
+// field, keeps the focus and nothing is stored with it.
+TEST_F(TelaClientes, NumerosDigitadosInteirosOuRecusados)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    const struct {
+        QLineEdit* campo;
+        const char* digitado;
+        const char* mostrado;
+        const char* consulta;
+        double gravado;
+        bool recusado;
+    } casos[] = {
+        {t->EdtLimite, "999999999,99", "999.999.999,99", "SELECT dsLimCredito FROM Cliente WHERE cdPessoa = 1", 999999999.99,
+         false},
+        {t->edtComissao, "12,5", "12,50", "SELECT vlComissao FROM Pessoa WHERE cdPessoa = 1", 12.5, false},
+        {t->EdtLimite, "250,,00", "250,,00", "SELECT dsLimCredito FROM Cliente WHERE cdPessoa = 1", 999999999.99, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mostra(1);
+        clica("BtnMdAlterar");
+        processa();
+        mensagens().limpa();
+        c.campo->clear();
+        zv::teste::digita(c.campo, QString::fromUtf8(c.digitado));
+        zv::teste::tecla(c.campo, Qt::Key_Tab);
+        processa();
+        EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.mostrado));
+        if (c.recusado) {
+            ASSERT_FALSE(mensagens().textos().isEmpty());
+            EXPECT_TRUE(mensagens().textos().constFirst().startsWith(
+                QStringLiteral("\"250,,00\" não é um valor válido no campo \"Limite de Crédito\"")))
+                << mensagens().textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), c.campo);
+        }
+        clica("BtnMdSalvar");
+        processa();
+        EXPECT_DOUBLE_EQ(um(QString::fromUtf8(c.consulta)).toDouble(), c.gravado);
+        if (c.recusado) {
+            EXPECT_NE(t->Status, TFrmMdCadastro::TipoStatus(TFrmMdCadastro::Padrao)) << "still changing";
+            clica("BtnMdCancelar");
+            processa();
+        } else {
+            EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração ok!"));
+            mostra(1);
+            EXPECT_EQ(c.campo->text(), QString::fromUtf8(c.mostrado)) << "read back whole";
+        }
+    }
+}
+
 // The map opens the address of the current row with every part of it encoded in one query value.
 TEST_F(TelaClientes, MapaPedeInternetECodificaOEndereco)
 {

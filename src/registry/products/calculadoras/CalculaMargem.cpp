@@ -3,6 +3,7 @@
 
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/util/FiltrosTecla.h"
 
 #include <QLineEdit>
@@ -22,10 +23,12 @@ TFrmCalculaMargem::TFrmCalculaMargem(zv::cadprodutos::EntradaCalculo& entrada,
 
     EdtMargem = calc::campo(this, "EdtMargem", QStringLiteral("Margem de lucro"));
     EdtPreco = calc::campo(this, "EdtPreco", QStringLiteral("Preço de venda"));
-    for (QLineEdit* e : {EdtMargem, EdtPreco}) {
-        AplicaFiltro(e, Filtro::SoNumero);
+    // The margin and the sale price stand for the entry line's: as long as their columns' largest
+    // value; a malformed number is refused naming its box before the calculation reads it.
+    ligaNumeroAColuna(EdtMargem, TipoNumero::Taxa, QStringLiteral("IteLcto"), QStringLiteral("vlMargem_Varejo"), 3);
+    ligaNumeroAColuna(EdtPreco, TipoNumero::Preco, QStringLiteral("Produto"), QStringLiteral("vlPreco"));
+    for (QLineEdit* e : {EdtMargem, EdtPreco})
         e->installEventFilter(this);
-    }
     BitBtn1 = calc::botao(this, "BitBtn1", QStringLiteral("Con&firmar"));
     BitBtn2 = calc::botao(this, "BitBtn2", QStringLiteral("&Cancelar"));
 
@@ -78,6 +81,9 @@ void TFrmCalculaMargem::EdtMargemExit()
 void TFrmCalculaMargem::BitBtn1Click()
 {
     zv::SemEnterParaTab semEnter;
+    for (QLineEdit* e : {EdtMargem, EdtPreco})
+        if (!ConfereValorCampo(e))
+            return;
     leCampos();
     m_calculo->confirma();
     mostra();

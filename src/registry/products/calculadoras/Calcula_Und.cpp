@@ -2,6 +2,7 @@
 #include "products/calculadoras/MontagemCalculadora.h"
 
 #include "platform/ui/Guarda.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/util/FiltrosTecla.h"
 
 #include <QKeyEvent>
@@ -25,10 +26,13 @@ TFrmCalcula_Und::TFrmCalcula_Und(zv::cadprodutos::EntradaCalculo& entrada, QWidg
     Edit1 = calc::campo(this, "Edit1", QStringLiteral("Preço da unidade"));
     Edit1->setReadOnly(true);
     Edit1->setFocusPolicy(Qt::NoFocus);
-    for (QLineEdit* e : {EdtQtd, EdtEmbalagem, EdtPrecoEmb}) {
-        AplicaFiltro(e, Filtro::SoNumero);
+    // The quantities and the package's price stand for the entry line's: as long as their columns'
+    // largest value; a malformed number is refused naming its box before the calculation reads it.
+    ligaNumeroAColuna(EdtQtd, TipoNumero::Quantidade, QStringLiteral("IteLcto"), QStringLiteral("CONV_QTD"));
+    ligaNumeroAColuna(EdtEmbalagem, TipoNumero::Quantidade, QStringLiteral("IteLcto"), QStringLiteral("CONV_CADA_EMBALAGEM"));
+    ligaNumeroAColuna(EdtPrecoEmb, TipoNumero::Preco, QStringLiteral("IteLcto"), QStringLiteral("CONV_PRECO_EMB"));
+    for (QLineEdit* e : {EdtQtd, EdtEmbalagem, EdtPrecoEmb})
         e->installEventFilter(this);
-    }
     BitBtn1 = calc::botao(this, "BitBtn1", QStringLiteral("Con&firmar"),
                     QStringLiteral("Confirma os dados acima e retorna para tela anterior"));
     BitBtn2 = calc::botao(this, "BitBtn2", QStringLiteral("&Cancelar"), QStringLiteral("Cancela os dados acima e retorna a tela anterior"));
@@ -86,6 +90,9 @@ void TFrmCalcula_Und::keyPressEvent(QKeyEvent* e)
 
 void TFrmCalcula_Und::BitBtn1Click()
 {
+    for (QLineEdit* e : {EdtQtd, EdtEmbalagem, EdtPrecoEmb})
+        if (!ConfereValorCampo(e))
+            return;
     leCampos();
     m_calculo.confirma(m_entrada);
     mostra();

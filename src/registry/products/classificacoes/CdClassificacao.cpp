@@ -1,6 +1,7 @@
 #include "products/classificacoes/CdClassificacao.h"
 #include "platform/db/CopiaRegistro.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
 #include "frame/forms/CampoFixo.h"
@@ -12,7 +13,6 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
 #include "frame/session/EstadoLogin.h"
-#include "products/comum/NumeroTela.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -152,8 +152,11 @@ void TFrmCdClassificacao::montaDados()
     fixaCampo(edtTaxa, Qt::ClickFocus);
     for (QLineEdit* e : {EdtPIS, EdtCOFINS, edtTaxa})
         e->setAlignment(Qt::AlignRight);
+    // The rates as long as their columns' largest value, two decimals, no thousands points.
+    ligaNumeroAColuna(EdtPIS, TipoNumero::Taxa, QStringLiteral("ClFiscal"), QStringLiteral("nrPIS"));
+    ligaNumeroAColuna(EdtCOFINS, TipoNumero::Taxa, QStringLiteral("ClFiscal"), QStringLiteral("nrCOFINS"));
+    ligaNumeroAColuna(edtTaxa, TipoNumero::Taxa, QStringLiteral("ClFiscal"), QStringLiteral("vlTaxa"));
     for (QLineEdit* e : {EdtPIS, EdtCOFINS}) {
-        AplicaFiltro(e, Filtro::SoNumero);
         connect(e, &QLineEdit::editingFinished, this, zv::guardado(this, [this, e] { taxaAoSair(e); }));
     }
     CbxPis = caixaCst(d, "CbxPis");
@@ -264,7 +267,7 @@ void TFrmCdClassificacao::CarregaCampos()
         const QVariant v = valorAtual(QString::fromLatin1(campo));
         return v.isNull() ? QString() : v.toString();
     };
-    const auto taxa = [this](const char* campo) { return f2(valorAtual(QString::fromLatin1(campo)).toDouble()); };
+    const auto taxa = [this](QLineEdit* e, const char* campo) { mostraNumero(e, valorAtual(QString::fromLatin1(campo)).toDouble()); };
     CbxPis->setCurrentIndex(-1);
     CbxCofins->setCurrentIndex(-1);
     EdtCdClas->setText(texto("cdCodigo"));
@@ -272,9 +275,9 @@ void TFrmCdClassificacao::CarregaCampos()
     EdtDescricao->setText(texto("dsClassificacao"));
     CbxPis->setCurrentText(texto("dsPIS"));
     CbxCofins->setCurrentText(texto("dsCOFINS"));
-    edtTaxa->setText(taxa("vltaxa"));
-    EdtPIS->setText(taxa("nrPIS"));
-    EdtCOFINS->setText(taxa("nrCOFINS"));
+    taxa(edtTaxa, "vltaxa");
+    taxa(EdtPIS, "nrPIS");
+    taxa(EdtCOFINS, "nrCOFINS");
     EdtEX_IPI->setText(texto("EX_IPI"));
     MemoAdic->setPlainText(texto("MemoAdic"));
     edtIdDest->setText(texto("IdCEST"));
@@ -312,10 +315,8 @@ void TFrmCdClassificacao::NovoRegistro()
 
 void TFrmCdClassificacao::taxaAoSair(QLineEdit* taxa)
 {
-    if (taxa->text().trimmed().isEmpty())
-        taxa->setText(QStringLiteral("0,00"));
-    taxa->setText(f2(numero(taxa->text())));
-    edtTaxa->setText(f2(numero(EdtPIS->text()) + numero(EdtCOFINS->text())));
+    mostraNumero(taxa, numeroDoCampo(taxa));
+    mostraNumero(edtTaxa, numeroDoCampo(EdtPIS) + numeroDoCampo(EdtCOFINS));
 }
 
 void TFrmCdClassificacao::cofinsSegue()
@@ -329,8 +330,8 @@ DadosClassificacao TFrmCdClassificacao::dadosDaTela() const
     d.cdCodigo = EdtCdClas->text().toLongLong();
     d.cdClassificacao = EdtCodigo->text();
     d.dsClassificacao = EdtDescricao->text().trimmed();
-    d.nrPIS = numero(EdtPIS->text());
-    d.nrCOFINS = numero(EdtCOFINS->text());
+    d.nrPIS = numeroDoCampo(EdtPIS);
+    d.nrCOFINS = numeroDoCampo(EdtCOFINS);
     d.dsPIS = CbxPis->currentText();
     d.dsCOFINS = CbxCofins->currentText();
     d.EX_IPI = EdtEX_IPI->text();
@@ -355,7 +356,7 @@ bool TFrmCdClassificacao::ValidaCSTPisCofins()
             return;
         }
         const int codigo = t.left(2).toInt();
-        const double valor = numero(aliquota->text());
+        const double valor = numeroDoCampo(aliquota);
         const QString inicio = QStringLiteral("Valor incorreto para a aliquota de %1. Para este CST selecionado o valor tem que ser ").arg(imposto);
         if ((codigo == 4 || codigo == 6 || codigo == 7 || codigo == 8 || codigo == 9) && valor != 0) {
             zv::mensagens().avisa(inicio + QStringLiteral("zero."));
@@ -372,7 +373,9 @@ bool TFrmCdClassificacao::ValidaCSTPisCofins()
 
 bool TFrmCdClassificacao::ValidaCampos()
 {
-    return TFrmMdCadastro::ValidaCampos() && ValidaNcmOficial() && ValidaCSTPisCofins();
+    // A rate that is not a number is refused naming its box, never saved as 0.
+    return TFrmMdCadastro::ValidaCampos() && ConfereValorCampo(EdtPIS) && ConfereValorCampo(EdtCOFINS) && ValidaNcmOficial() &&
+           ValidaCSTPisCofins();
 }
 
 bool TFrmCdClassificacao::ValidaNcmOficial()

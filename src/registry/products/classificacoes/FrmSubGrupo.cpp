@@ -1,12 +1,12 @@
 #include "products/classificacoes/FrmSubGrupo.h"
 #include "platform/db/CopiaRegistro.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "products/classificacoes/CamposClassificacao.h"
 #include "frame/forms/CampoFixo.h"
 #include "products/classificacoes/RegistroSubGrupo.h"
 #include "products/classificacoes/RelSubGrupo.h"
-#include "products/comum/NumeroTela.h"
 
 #include "domain/classificacao/NEGGrupo.h"
 #include "frame/data/FuncoesArquivo.h"
@@ -29,8 +29,6 @@
 #include <QTabWidget>
 
 using zv::cadprodutos::DadosSubGrupo;
-using zv::cadprodutos::f2;
-using zv::cadprodutos::numero;
 namespace RegistroSubGrupo = zv::cadprodutos::RegistroSubGrupo;
 
 namespace {
@@ -72,7 +70,8 @@ TFrmSubGrupo::TFrmSubGrupo(QWidget* parent)
     EdtComissao->setObjectName(QStringLiteral("EdtComissao"));
     EdtComissao->setAlignment(Qt::AlignRight);
     EdtComissao->setMaximumWidth(90);
-    AplicaFiltro(EdtComissao, Filtro::SoNumero);
+    // A percentage as long as its column's largest value, two decimals, no thousands points.
+    ligaNumeroAColuna(EdtComissao, TipoNumero::Taxa, QStringLiteral("SubGrupo"), QStringLiteral("vlComissao"));
     EdtComissao->installEventFilter(this);
     chkbxVORNComanda = new QCheckBox(QStringLiteral("Listar no aplicativo VORN Comanda"), d);
     chkbxVORNComanda->setObjectName(QStringLiteral("chkbxVORNComanda"));
@@ -166,7 +165,7 @@ void TFrmSubGrupo::CarregaCampos()
     EdtSubGrupo->setText(valorAtual(QStringLiteral("Sub_Grupo")).toString());
     EdtcdSubGrup->setText(valorAtual(QStringLiteral("Cod_Sub_Grupo")).toString());
     EdtCdGrupo->setText(valorAtual(QStringLiteral("Cod_Grupo")).toString());
-    EdtComissao->setText(f2(valorAtual(QStringLiteral("Comissao")).toDouble()));
+    mostraNumero(EdtComissao, valorAtual(QStringLiteral("Comissao")).toDouble());
     CbGrupo->setCurrentIndex(CbGrupo->findData(valorAtual(QStringLiteral("Cod_Grupo")).toInt()));
     // Shown as stored: loading asks nothing and changes no group.
     chkbxVORNComanda->setChecked(valorAtual(QStringLiteral("dsAtivoVORNComanda")).toInt() != 0);
@@ -188,7 +187,7 @@ DadosSubGrupo TFrmSubGrupo::dadosDaTela() const
     s.cdSubGrupo = EdtcdSubGrup->text().toInt();
     s.nmSubGrupo = EdtSubGrupo->text().trimmed();
     s.cdGrupo = EdtCdGrupo->text().toInt();
-    s.vlComissao = numero(EdtComissao->text());
+    s.vlComissao = numeroDoCampo(EdtComissao);
     s.dsAtivoVORNComanda = chkbxVORNComanda->isChecked();
     s.AtivoApp = chkbxAtivoApp->isChecked();
     return s;
@@ -237,7 +236,7 @@ void TFrmSubGrupo::CbGrupoChange()
         confereGrupoNoApp();
 }
 
-void TFrmSubGrupo::EdtComissaoExit() { EdtComissao->setText(f2(numero(EdtComissao->text()))); }
+void TFrmSubGrupo::EdtComissaoExit() { mostraNumero(EdtComissao, numeroDoCampo(EdtComissao)); }
 
 void TFrmSubGrupo::chkbxVORNComandaClick()
 {
@@ -264,6 +263,9 @@ void TFrmSubGrupo::confereGrupoNoApp()
 
 QVariant TFrmSubGrupo::Salva()
 {
+    // A commission that is not a number is refused naming its box, never saved as 0.
+    if (!ConfereValorCampo(EdtComissao))
+        return {};
     const bool inclusao = Status == Novo;
     DadosSubGrupo s = dadosDaTela();
     const bool ativarGrupo = s.dsAtivoVORNComanda && m_grupoAtivar != 0 && m_grupoAtivar == s.cdGrupo;

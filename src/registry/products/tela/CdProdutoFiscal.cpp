@@ -6,6 +6,7 @@
 #include "products/tela/paginas/PaginaTributos.h"
 #include "products/comum/NumeroTela.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/util/FiltroCfop.h"
 #include "frame/util/FiltrosTecla.h"
@@ -78,8 +79,10 @@ void TFrmCdProduto::ligaSinaisFiscal()
         // Installed last: runs before the digit filter, so "*" reaches the look-up.
         e->installEventFilter(teclas);
     }
-    for (QLineEdit* e : {edtANP, edtDiasValidade, edtdsCaminho, edtAliqCredPisCofins})
+    for (QLineEdit* e : {edtANP, edtDiasValidade, edtdsCaminho})
         AplicaFiltro(e, Filtro::SoNumero);
+    // The PIS + COFINS credit rate stands for a classification's rate: as long as its largest value.
+    ligaNumeroAColuna(edtAliqCredPisCofins, TipoNumero::Taxa, QStringLiteral("ClFiscal"), QStringLiteral("vlTaxa"));
     edtDiasValidade->setMaxLength(6);
     edtDiasValidade->setToolTip(QStringLiteral("Número de dias exibidos na etiqueta da balança."));
     edtAliqCredPisCofins->setToolTip(

@@ -375,6 +375,59 @@ TEST_F(SubGrupos, AlteracaoSoDoQueOUsuarioMudou)
     }
 }
 
+// The commission typed as a person types it (keys, Tab, then Salvar): the largest rate its column
+// holds is shown, stored and shown again whole; a malformed one is refused naming the field, keeps
+// the focus and is never stored as 0.
+TEST_F(SubGrupos, ComissaoDigitadaInteiraOuRecusada)
+{
+    const struct {
+        const char* digitado;
+        const char* mostrado;
+        double gravado;
+        bool recusado;
+    } casos[] = {
+        {"1234567890123,45", "1234567890123,45", 1234567890123.45, false},
+        {"7,5", "7,50", 7.5, false},
+        {"250,,00", "250,,00", 7.5, true},
+    };
+    TFrmSubGrupo* t = abre();
+    ASSERT_NE(t, nullptr);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        mostra(t, 11);
+        clica(t->BtnMdAlterar);
+        processa();
+        mensagens().limpa();
+        t->EdtComissao->clear();
+        zv::teste::digita(t->EdtComissao, QString::fromUtf8(c.digitado));
+        zv::teste::tecla(t->EdtComissao, Qt::Key_Tab);
+        processa();
+        EXPECT_EQ(t->EdtComissao->text(), QString::fromUtf8(c.mostrado));
+        if (c.recusado) {
+            ASSERT_FALSE(mensagens().textos().isEmpty());
+            EXPECT_TRUE(mensagens().textos().constFirst().startsWith(
+                QStringLiteral("\"250,,00\" não é um valor válido no campo \"Comissão %\"")))
+                << mensagens().textos().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), t->EdtComissao);
+        }
+        clica(t->BtnMdSalvar);
+        processa();
+        EXPECT_DOUBLE_EQ(um(QStringLiteral("SELECT vlComissao FROM SubGrupo WHERE cdSubGrupo = 11")).toDouble(), c.gravado);
+        if (c.recusado) {
+            EXPECT_NE(t->Status, TFrmMdCadastro::Padrao) << "still changing";
+            clica(t->BtnMdCancelar);
+            processa();
+        } else {
+            EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração ok!"));
+            t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroConsulta);
+            processa();
+            t->AtualizaConsulta();
+            mostra(t, 11);
+            EXPECT_EQ(t->EdtComissao->text(), QString::fromUtf8(c.mostrado)) << "read back whole";
+        }
+    }
+}
+
 // A subgroup another station deleted while this one showed it: the delete says it was gone, no
 // success and no event.
 TEST_F(SubGrupos, ExclusaoDeSubgrupoJaExcluido)

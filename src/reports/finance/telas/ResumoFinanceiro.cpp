@@ -1,5 +1,6 @@
 #include "reports/finance/telas/ResumoFinanceiro.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
@@ -27,18 +28,16 @@ namespace {
 
 const QString Zero = QStringLiteral("0,00");
 
-QString mostraValor(Currency v) { return v.formata(2); }
+Currency valorDe(const QLineEdit* e) { return valorDoCampo(e); }
 
-Currency valorDe(const QLineEdit* e) { return zv::leMoedaTexto(e->text()).value_or(Currency()); }
-
-QLineEdit* figura(QWidget* pai, const char* nome, bool editavel = false)
+// A figure is measured by the column its amounts are summed from.
+QLineEdit* figura(QWidget* pai, const char* nome, const char* tabela, const char* coluna, bool editavel = false)
 {
     auto* e = new QLineEdit(Zero, pai);
     e->setObjectName(QString::fromLatin1(nome));
     e->setAlignment(Qt::AlignRight);
     e->setReadOnly(!editavel);
-    e->setMaximumWidth(140);
-    AplicaFiltro(e, Filtro::SoNumero);
+    ligaNumeroAColuna(e, TipoNumero::Valor, QString::fromLatin1(tabela), QString::fromLatin1(coluna));
     return e;
 }
 
@@ -72,30 +71,32 @@ TFrmResumo::TFrmResumo(QWidget* parent)
         return l;
     };
     auto linhaFigura = [](QGridLayout* l, int linha, const QString& rotulo, QLineEdit* e) {
-        l->addWidget(new QLabel(rotulo), linha, 0);
+        auto* legenda = new QLabel(rotulo);
+        legenda->setBuddy(e); // the figure's name in a refusal
+        l->addWidget(legenda, linha, 0);
         l->addWidget(e, linha, 1);
     };
 
     QGridLayout* g = grupo(0, 0, "CheckBox1", QStringLiteral("Calcular o valor dos Cheques"), CheckBox1);
-    linhaFigura(g, 1, QStringLiteral("Emitidos a compensar ------>"), Edit1 = figura(this, "Edit1"));
-    linhaFigura(g, 2, QStringLiteral("Recebidos a compensar -->"), Edit2 = figura(this, "Edit2"));
-    linhaFigura(g, 3, QStringLiteral("Diferença ------------------------->"), Edit15 = figura(this, "Edit15"));
+    linhaFigura(g, 1, QStringLiteral("Emitidos a compensar ------>"), Edit1 = figura(this, "Edit1", "Cheque", "vlCheque"));
+    linhaFigura(g, 2, QStringLiteral("Recebidos a compensar -->"), Edit2 = figura(this, "Edit2", "Cheque", "vlCheque"));
+    linhaFigura(g, 3, QStringLiteral("Diferença ------------------------->"), Edit15 = figura(this, "Edit15", "Cheque", "vlCheque"));
 
     g = grupo(0, 1, "CheckBox5", QStringLiteral("Calcular o saldo em Caixa"), CheckBox5);
-    linhaFigura(g, 1, QStringLiteral("Saldo em Dinheiro ----------->"), Edit22 = figura(this, "Edit22"));
-    linhaFigura(g, 2, QStringLiteral("Saldo em Cheque ------------>"), Edit23 = figura(this, "Edit23"));
-    linhaFigura(g, 3, QStringLiteral("Total -------------------------------->"), Edit24 = figura(this, "Edit24"));
+    linhaFigura(g, 1, QStringLiteral("Saldo em Dinheiro ----------->"), Edit22 = figura(this, "Edit22", "MovCaixa", "vlValor"));
+    linhaFigura(g, 2, QStringLiteral("Saldo em Cheque ------------>"), Edit23 = figura(this, "Edit23", "MovCaixa", "vlValor"));
+    linhaFigura(g, 3, QStringLiteral("Total -------------------------------->"), Edit24 = figura(this, "Edit24", "MovCaixa", "vlValor"));
 
     g = grupo(1, 0, "CheckBox2", QStringLiteral("Calcular o valor das Contas"), CheckBox2);
     auto* vencidas = new QLabel(QStringLiteral("Vencidas"));
     vencidas->setToolTip(QStringLiteral("Serão consideradas inadimplentes as contas vencidas há mais de 90 dias e não pagas"));
     g->addWidget(vencidas, 1, 2);
-    Edit5 = figura(this, "Edit5");
-    Edit6 = figura(this, "Edit6");
-    Edit18 = figura(this, "Edit18");
-    Edit9 = figura(this, "Edit9");
-    Edit10 = figura(this, "Edit10");
-    Edit20 = figura(this, "Edit20");
+    Edit5 = figura(this, "Edit5", "Parcela", "vlValor");
+    Edit6 = figura(this, "Edit6", "Parcela", "vlValor");
+    Edit18 = figura(this, "Edit18", "Parcela", "vlValor");
+    Edit9 = figura(this, "Edit9", "Parcela", "vlValor");
+    Edit10 = figura(this, "Edit10", "Parcela", "vlValor");
+    Edit20 = figura(this, "Edit20", "Parcela", "vlValor");
     linhaFigura(g, 2, QStringLiteral("A pagar -->"), Edit5);
     g->addWidget(Edit9, 2, 2);
     linhaFigura(g, 3, QStringLiteral("A receber "), Edit6);
@@ -104,15 +105,15 @@ TFrmResumo::TFrmResumo(QWidget* parent)
     g->addWidget(Edit20, 4, 2);
 
     g = grupo(1, 1, "CheckBox3", QStringLiteral("Calcular o saldo Bancário (atual)"), CheckBox3);
-    linhaFigura(g, 1, QStringLiteral("Saldo de todas as contas ->"), Edit11 = figura(this, "Edit11"));
-    linhaFigura(g, 2, QStringLiteral("Investimentos / Aplicações "), Edit12 = figura(this, "Edit12", true));
+    linhaFigura(g, 1, QStringLiteral("Saldo de todas as contas ->"), Edit11 = figura(this, "Edit11", "MovConta", "vlValor"));
+    linhaFigura(g, 2, QStringLiteral("Investimentos / Aplicações "), Edit12 = figura(this, "Edit12", "MovConta", "vlValor", true));
     Edit12->setToolTip(QStringLiteral("Informe o valor total investido/aplicado"));
-    linhaFigura(g, 3, QStringLiteral("Total --------------------------------->"), Edit17 = figura(this, "Edit17"));
+    linhaFigura(g, 3, QStringLiteral("Total --------------------------------->"), Edit17 = figura(this, "Edit17", "MovConta", "vlValor"));
 
     g = grupo(2, 0, "CheckBox4", QStringLiteral("Calcular o valor do estoque (atual)"), CheckBox4);
-    linhaFigura(g, 1, QStringLiteral("Saldo X Preço de compra ->"), Edit13 = figura(this, "Edit13"));
-    linhaFigura(g, 2, QStringLiteral("Saldo X Preço de venda --->"), Edit14 = figura(this, "Edit14"));
-    linhaFigura(g, 3, QStringLiteral("Diferença -------------------------->"), Edit21 = figura(this, "Edit21"));
+    linhaFigura(g, 1, QStringLiteral("Saldo X Preço de compra ->"), Edit13 = figura(this, "Edit13", "Produto", "vlCompra"));
+    linhaFigura(g, 2, QStringLiteral("Saldo X Preço de venda --->"), Edit14 = figura(this, "Edit14", "Produto", "vlPreco"));
+    linhaFigura(g, 3, QStringLiteral("Diferença -------------------------->"), Edit21 = figura(this, "Edit21", "Produto", "vlPreco"));
     raiz->addLayout(grade);
 
     SpdImprimir = BotaoTela(this, "SpdImprimir", QStringLiteral("&Imprimir"));
@@ -159,7 +160,7 @@ void TFrmResumo::calculaGrupo(Grupo g, bool avisa)
 {
     const bool calcula = caixaDo(g)->isChecked();
     const QDate de = dtpInicio->date(), ate = dtpFim->date();
-    auto poe = [](QLineEdit* e, Currency v) { e->setText(mostraValor(v)); };
+    auto poe = [](QLineEdit* e, Currency v) { mostraValor(e, v); };
     // Every difference and total comes from the figures as shown (two decimals).
     auto zeros = [](std::initializer_list<QLineEdit*> l) {
         for (QLineEdit* e : l)
@@ -227,8 +228,8 @@ void TFrmResumo::saiDoBanco(QLineEdit* campo)
     // A text that is not an amount is refused with a warning and keeps the focus.
     if (!ConfereValorCampo(campo))
         return;
-    campo->setText(mostraValor(valorDe(campo).arredondaFormatado(2)));
-    Edit17->setText(mostraValor(valorDe(Edit11) + valorDe(Edit12)));
+    mostraValor(campo, valorDe(campo).arredondaFormatado(2));
+    mostraValor(Edit17, valorDe(Edit11) + valorDe(Edit12));
 }
 
 void TFrmResumo::SpdImprimirClick()
@@ -239,7 +240,7 @@ void TFrmResumo::SpdImprimirClick()
         {"Edit5", Edit5},   {"Edit6", Edit6},   {"Edit18", Edit18}, {"Edit9", Edit9},   {"Edit10", Edit10}, {"Edit20", Edit20},
         {"Edit11", Edit11}, {"Edit12", Edit12}, {"Edit17", Edit17}, {"Edit13", Edit13}, {"Edit14", Edit14}, {"Edit21", Edit21}};
     for (const auto& [nome, campo] : figuras)
-        rel.defineFigura(QString::fromLatin1(nome), campo->text());
+        rel.defineFigura(QString::fromLatin1(nome), valorDoCampo(campo).formata(2));
     rel.Preview();
 }
 

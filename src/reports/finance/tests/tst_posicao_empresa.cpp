@@ -7,6 +7,7 @@
 
 #include "platform/db/Relogio.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -71,6 +72,49 @@ TEST_F(PosicaoEmpresaTeste, Figuras)
     };
     for (const auto& c : casos)
         EXPECT_EQ(c.obtido, Currency::deDouble(c.esperado)) << c.nome;
+}
+
+// The investments typed as a person types them (keys, Tab, then Imprimir): the largest amount is
+// shown, added and printed whole; a malformed one is refused naming its box, keeps the focus, the
+// total stays and nothing is printed with it.
+TEST_F(PosicaoEmpresaTeste, InvestimentoDigitadoInteiroOuRecusado)
+{
+    auto* t = abre<TFrmResumo>("MiResumo", 250);
+    ASSERT_NE(t, nullptr);
+    t->window()->show(); // shown and active: the focus moves as for a user
+    zv::teste::clica(t->CheckBox3);
+    ASSERT_EQ(t->Edit11->text(), QStringLiteral("750,00"));
+    const QString recusa = QStringLiteral("\"250,,00\" não é um valor válido no campo \"Investimentos / Aplicações\".");
+    const struct {
+        const char* digitado;
+        const char* mostrado; // none: refused
+        const char* total;
+    } casos[] = {{"999999999,99", "999.999.999,99", "1.000.000.749,99"},
+                 {"1.234,5", "1.234,50", "1.984,50"},
+                 {"250,,00", nullptr, "1.984,50"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QApplication::setActiveWindow(t->window()); // a print or a wait window of the case before took it
+        t->Edit12->setFocus(Qt::TabFocusReason);
+        t->Edit12->selectAll();
+        mensagens().limpa();
+        zv::teste::digita(t->Edit12, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(t->Edit12, Qt::Key_Tab);
+        EXPECT_EQ(t->Edit17->text(), QString::fromLatin1(c.total));
+        auto paginas = zv::teste::previa([&] { zv::teste::clica(t->SpdImprimir); }, QString());
+        if (c.mostrado) {
+            EXPECT_TRUE(mensagens().textos().isEmpty()) << mensagens().ultimo().toStdString();
+            EXPECT_EQ(t->Edit12->text(), QString::fromLatin1(c.mostrado));
+            ASSERT_TRUE(paginas);
+            EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblEdit12")), QStringList{QString::fromLatin1(c.mostrado)});
+            EXPECT_EQ(paginas->textosDe(QStringLiteral("QRLblEdit17")), QStringList{QString::fromLatin1(c.total)});
+            continue;
+        }
+        EXPECT_TRUE(mensagens().textos().value(0).startsWith(recusa)) << mensagens().textos().value(0).toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), t->Edit12);
+        EXPECT_FALSE(paginas);
+        EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
+    }
 }
 
 // The screen from its menu item: a group computes when ticked and clears when unticked (the bank

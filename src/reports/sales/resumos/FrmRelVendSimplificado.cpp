@@ -1,10 +1,12 @@
 #include "reports/sales/resumos/FrmRelVendSimplificado.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/sales/resumos/DescontosVendas.h"
 #include "reports/sales/resumos/RelVendasSimplificad.h"
@@ -15,20 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The typed percentage: 0 when it is not a number.
-zv::Currency percentualDigitado(const QString& texto)
-{
-    try {
-        return zv::Currency::deTexto(texto.trimmed());
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-} // namespace
 
 TFrmRelVendasSimplificado::TFrmRelVendasSimplificado(QWidget* parent)
     : TTelaMdi(parent)
@@ -51,8 +39,8 @@ TFrmRelVendasSimplificado::TFrmRelVendasSimplificado(QWidget* parent)
     edtDesconto->setObjectName(QStringLiteral("edtDesconto"));
     edtDesconto->setToolTip(QStringLiteral("Porcentagem de desconto"));
     edtDesconto->setAlignment(Qt::AlignRight);
-    edtDesconto->setMaximumWidth(90);
-    AplicaFiltro(edtDesconto, Filtro::SoNumero);
+    // A discount percentage, as the largest one the settings allow is kept.
+    ligaNumeroAColuna(edtDesconto, TipoNumero::Taxa, QStringLiteral("Configuracao"), QStringLiteral("dsPorcDesconto"));
     edtDesconto->installEventFilter(this);
     g->addWidget(RotuloCampo(this, "Label3", QStringLiteral("Desconto a partir de (%)"), edtDesconto), 1, 0, 1, 2);
     g->addWidget(edtDesconto, 1, 2, 1, 2);
@@ -79,22 +67,20 @@ void TFrmRelVendasSimplificado::FormCreate()
 bool TFrmRelVendasSimplificado::eventFilter(QObject* objeto, QEvent* evento)
 {
     if (objeto == edtDesconto && evento->type() == QEvent::FocusOut)
-        edtDescontoExit();
+        zv::protege(this, [this] { edtDescontoExit(); });
     return TTelaMdi::eventFilter(objeto, evento);
 }
 
 void TFrmRelVendasSimplificado::edtDescontoExit()
 {
-    zv::Currency v = percentualDigitado(edtDesconto->text());
-    if (v <= zv::Currency())
-        v = {};
-    edtDesconto->setText(v.formata(2, false));
+    const zv::Currency v = valorDoCampo(edtDesconto);
+    mostraValor(edtDesconto, v <= zv::Currency() ? zv::Currency() : v);
 }
 
 void TFrmRelVendasSimplificado::btnImprimirClick()
 {
     TfrmRelVendasSimplificad rel(this);
-    zv::relvendas::consultaDescontosVendas(DTinicial->date(), DTfinal->date(), percentualDigitado(edtDesconto->text()))
+    zv::relvendas::consultaDescontosVendas(DTinicial->date(), DTfinal->date(), valorDoCampo(edtDesconto))
         .preparaEm(rel.ADOQryRelDados);
     rel.ADOQryRelDados.executa();
     if (!rel.ADOQryRelDados.proxima()) {

@@ -1,6 +1,7 @@
 // The screens of the entries and outgoing summaries, opened from their menu items.
 #include "PreviaRelatorio.h"
 #include "TestePrincipal.h"
+#include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/Mascara.h"
 #include "platform/report/Verificacao.h"
@@ -13,6 +14,7 @@
 #include "reports/sales/resumos/formProdutosMaisVendidos.h"
 #include "reports/sales/resumos/formResumoDiarioVendas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLayout>
@@ -189,11 +191,15 @@ TEST_F(ResumosTelas, DescontosAbremParaTodosENaoParamNoValorZero)
     EXPECT_FALSE(mensagens().contem(QStringLiteral("Acesso Negado!")));
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->edtDesconto->text(), QStringLiteral("0,00"));
-    for (const auto& [digitado, fica] : {std::pair{"-3", "0,00"}, std::pair{"7,5", "7,50"}, std::pair{"x", "0,00"}, std::pair{"5", "5,00"}}) {
+    for (const auto& [digitado, fica] : {std::pair{"-3", "0,00"}, std::pair{"7,5", "7,50"}, std::pair{"5", "5,00"}}) {
         t->edtDesconto->setText(QString::fromLatin1(digitado));
         t->edtDescontoExit();
         EXPECT_EQ(t->edtDesconto->text(), QString::fromLatin1(fica)) << digitado;
     }
+    // A text that is not a percentage is refused, never read as 0.
+    t->edtDesconto->setText(QStringLiteral("x"));
+    EXPECT_THROW(t->edtDescontoExit(), zv::Erro);
+    t->edtDesconto->setText(QStringLiteral("5,00"));
     t->DTinicial->setDate(QDate(2024, 3, 1));
     fotoTela(t, QStringLiteral("resumos_descontos.png"));
     const auto m = zv::teste::previa([&] { t->btnImprimirClick(); }, QStringLiteral("resumos_descontos_previa.png"));
@@ -206,6 +212,50 @@ TEST_F(ResumosTelas, DescontosAbremParaTodosENaoParamNoValorZero)
     EXPECT_EQ(zv::teste::previa([&] { t->btnImprimirClick(); }, QString()), nullptr);
     EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem lançamentos para esse período"));
     EXPECT_TRUE(t->btnImprimir->isEnabled());
+}
+
+// The percentage typed as a person types it (keys, Tab, then Imprimir): its decimals choose the
+// sales printed; a malformed one is refused naming its box, keeps the focus and prints nothing,
+// never the sales from 0 %.
+TEST_F(ResumosTelas, PercentualDigitadoInteiroOuRecusado)
+{
+    lancamento("A5", 300, "E", QDate(2024, 3, 5), 1, 200, {{"vlValor", QStringLiteral("200.0000")}, {"vlDesconto", QStringLiteral("10.0000")},
+                                                          {"vlAcrescimo", QStringLiteral("4.0000")}});
+    auto* t = abre<TFrmRelVendasSimplificado>("RelSimplificado", 11, "0");
+    ASSERT_NE(t, nullptr);
+    t->window()->show(); // shown and active: the focus moves as for a user
+    t->DTinicial->setDate(QDate(2024, 3, 1));
+    const QString recusa = QStringLiteral("\"250,,00\" não é um valor válido no campo \"Desconto a partir de (%)\".");
+    const struct {
+        const char* digitado;
+        const char* mostrado; // none: refused
+        bool impresso;
+    } casos[] = {{"2,5", "2,50", true}, {"99,99", "99,99", false}, {"250,,00", nullptr, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QApplication::setActiveWindow(t->window()); // a print or a wait window of the case before took it
+        t->edtDesconto->setFocus(Qt::TabFocusReason);
+        t->edtDesconto->selectAll();
+        mensagens().limpa();
+        zv::teste::digita(t->edtDesconto, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(t->edtDesconto, Qt::Key_Tab);
+        if (c.mostrado) {
+            EXPECT_EQ(t->edtDesconto->text(), QString::fromLatin1(c.mostrado));
+        } else {
+            EXPECT_TRUE(mensagens().ultimo().startsWith(recusa)) << mensagens().ultimo().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), t->edtDesconto);
+        }
+        const auto m = zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QString());
+        EXPECT_EQ(m != nullptr, c.impresso);
+        if (m) {
+            EXPECT_EQ(m->textosDe(QStringLiteral("QRDBdsLancamento")), QStringList{QStringLiteral("A5")});
+        }
+        if (!c.mostrado) {
+            EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
+        } else if (!c.impresso) {
+            EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não existem lançamentos para esse período"));
+        }
+    }
 }
 
 TEST_F(ResumosTelas, ResumoDiarioEMaisVendidosImprimem)

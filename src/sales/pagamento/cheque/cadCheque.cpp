@@ -3,6 +3,7 @@
 #include "domain/caixa/DAOConta.h"
 #include "frame/data/Conexoes.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
@@ -44,8 +45,6 @@ void maiusculas(QLineEdit* e)
         e->setCursorPosition(pos);
     });
 }
-
-zv::Currency valorDoCampo(const QLineEdit* e) { return zv::leMoedaTexto(e->text()).value_or(zv::Currency()); }
 
 } // namespace
 
@@ -127,7 +126,7 @@ void TfrmCheque::montaComponentes()
     dtDeposito->setDate(zv::db::Relogio::agoraEstacao().date());
     rotulo("lblDeposito", QStringLiteral("Bom Para"), dtDeposito, 4, 1);
     edit(edtValor, "edtValor", 0, QStringLiteral("Valor do cheque"));
-    AplicaFiltro(edtValor, Filtro::SoNumero);
+    ligaNumeroAColuna(edtValor, TipoNumero::Valor, cheque, QStringLiteral("vlCheque"));
     edtValor->setText(QStringLiteral("0,00"));
     edtValor->setAlignment(Qt::AlignRight);
     rotulo("lblValor", QStringLiteral("Valor"), edtValor, 4, 2);
@@ -293,7 +292,7 @@ TfrmCheque::PedeTexto& TfrmCheque::pedeTexto()
 void TfrmCheque::defineValorSolicitado(zv::Currency valor)
 {
     EdtSolicitado->setText(valor.formata());
-    edtValor->setText(valor.formata());
+    mostraValor(edtValor, valor);
 }
 
 void TfrmCheque::defineModoBaixa(const QString& modo)

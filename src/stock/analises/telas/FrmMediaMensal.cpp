@@ -2,6 +2,7 @@
 
 #include "domain/loja/DAOLojaConsultas.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/CasasDecimais.h"
@@ -64,9 +65,9 @@ TFormMediaMensal::TFormMediaMensal(QWidget* parent)
     fl->addRow(QString(), ckbAtivos);
     edtPercentual = new QLineEdit(QStringLiteral("0,00"), filtros);
     edtPercentual->setObjectName(QStringLiteral("edtPercentual"));
-    edtPercentual->setMaxLength(5);
     edtPercentual->setMaximumWidth(80);
-    AplicaFiltro(edtPercentual, Filtro::Valor);
+    // The percentage put on the average to suggest an order, five characters at most.
+    ligaNumeroAColuna(edtPercentual, TipoNumero::Taxa, QStringLiteral("Produto"), QStringLiteral("nrMargem"), 2, 5);
     lblPercentual = new QLabel(QStringLiteral("% Sugestão Pedido"), filtros);
     fl->addRow(lblPercentual, edtPercentual);
     raiz->addWidget(filtros);
@@ -92,7 +93,7 @@ TFormMediaMensal::TFormMediaMensal(QWidget* parent)
     connect(TListaCodigos::de(cbxSubGrupo), &TListaCodigos::saiu, this, zv::guardado(this, [this] { preencheProdutos(); }));
     connect(ckbAtivos, &QCheckBox::clicked, this, zv::guardado(this, [this] { preencheProdutos(); }));
     connect(edtPercentual, &QLineEdit::editingFinished, this,
-            [this] { edtPercentual->setText(zv::formataNumero(percentual(), 2, false)); });
+            zv::guardado(this, [this] { mostraNumero(edtPercentual, percentual()); }));
     new TImpressaoGuardada(BtnImprimir, [this] { BtnImprimirClick(); });
     new TImpressaoGuardada(BtnExportar, [this] { BtnExportarClick(); });
     connect(BtnSair, &QPushButton::clicked, this, [this] { fecha(); });
@@ -159,12 +160,7 @@ std::unique_ptr<zv::db::Consulta> TFormMediaMensal::consulta()
 
 double TFormMediaMensal::percentual() const
 {
-    const QString t = edtPercentual->text().trimmed();
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const double v = QString(t).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? v : 0;
+    return numeroDoCampo(edtPercentual);
 }
 
 void TFormMediaMensal::BtnImprimirClick()

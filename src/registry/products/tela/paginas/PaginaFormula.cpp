@@ -10,6 +10,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/CopiaRegistro.h"
 #include "domain/produtos/EstoqueComposto.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/FuncoesGrade.h"
@@ -249,8 +250,10 @@ void PaginaFormula::liga()
             }));
 
     AplicaFiltro(tela.EdtCdCodigo, Filtro::SoDigito);
-    for (QLineEdit* e : {tela.edtQtdFabricada, tela.edtQtdRendimento, tela.EdtQtdFormula})
-        AplicaFiltro(e, Filtro::SoNumero);
+    // The quantities as long as their columns' largest value, with every decimal a quantity keeps.
+    ligaNumeroAColuna(tela.edtQtdFabricada, TipoNumero::Quantidade, QStringLiteral("Produto"), QStringLiteral("qtdFabricada"));
+    ligaNumeroAColuna(tela.edtQtdRendimento, TipoNumero::Quantidade, QStringLiteral("Produto"), QStringLiteral("nrRendimento"));
+    ligaNumeroAColuna(tela.EdtQtdFormula, TipoNumero::Quantidade, QStringLiteral("Formula"), QStringLiteral("nrQtd"));
     // Installed after the digit filter, so it sees "*" first.
     new FiltroEventos(tela.EdtCdCodigo, [this](QEvent* e) {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->text() == QLatin1String("*")) {
@@ -416,7 +419,7 @@ void PaginaFormula::IncluiComponente()
     QStringList naGrade;
     for (int linha = 1; linha < LinhasGrid(tela.SgFormulacao); ++linha)
         naGrade << CelulaGrid(tela.SgFormulacao, 0, linha);
-    const double quantidade = numero(tela.EdtQtdFormula->text());
+    const double quantidade = numeroDoCampo(tela.EdtQtdFormula);
     switch (recusaComponente(tela.cbxTipoComposicao->currentIndex(), naGrade, codigo, quantidade)) {
     case RecusaComponente::ProdutoSimples:
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,
@@ -506,11 +509,15 @@ void PaginaFormula::BtSalvarClick()
 {
     if (VerificaPermissao(QStringLiteral("19"), QStringLiteral("A")) == QLatin1String("N"))
         return;
+    // A quantity that is not a number is refused naming its box, never saved as 0.
+    for (QLineEdit* e : {tela.edtQtdFabricada, tela.edtQtdRendimento})
+        if (!ConfereValorCampo(e))
+            return;
     FormulaProduto f;
     f.cdProduto = tela.EdtCodigo->text().toInt();
     f.tipoComposicao = tela.cbxTipoComposicao->currentIndex();
-    f.qtdFabricada = numero(tela.edtQtdFabricada->text());
-    f.nrRendimento = numero(tela.edtQtdRendimento->text());
+    f.qtdFabricada = numeroDoCampo(tela.edtQtdFabricada);
+    f.nrRendimento = numeroDoCampo(tela.edtQtdRendimento);
     for (int linha = 1; linha < LinhasGrid(tela.SgFormulacao); ++linha) {
         const QString codigo = CelulaGrid(tela.SgFormulacao, 0, linha);
         if (codigo.isEmpty())
@@ -551,8 +558,8 @@ void PaginaFormula::BBtnImpFormulaClick()
     rel.Preview();
 }
 
-void PaginaFormula::edtQtdFabricadaExit() { tela.edtQtdFabricada->setText(zv::casas::formataQtd(numero(tela.edtQtdFabricada->text()), false)); }
+void PaginaFormula::edtQtdFabricadaExit() { mostraNumero(tela.edtQtdFabricada, numeroDoCampo(tela.edtQtdFabricada)); }
 
-void PaginaFormula::edtQtdRendimentoExit() { tela.edtQtdRendimento->setText(zv::casas::formataQtd(numero(tela.edtQtdRendimento->text()), false)); }
+void PaginaFormula::edtQtdRendimentoExit() { mostraNumero(tela.edtQtdRendimento, numeroDoCampo(tela.edtQtdRendimento)); }
 
 } // namespace zv::cadprodutos

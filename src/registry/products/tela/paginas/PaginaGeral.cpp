@@ -7,6 +7,7 @@
 #include "products/tela/ConsultasPaginas.h"
 #include "products/tela/paginas/PaginaPreco.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/session/CasasDecimais.h"
@@ -148,6 +149,12 @@ void PaginaGeral::monta()
     tela.EdtFatorAtacarejo = valor("EdtFatorAtacarejo");
     tela.EdtFatorAtacarejo->setToolTip(QStringLiteral("Fator que define se o preço será de atacado no ato da venda. Somente para "
                                                  "empresa que vende como atacarejo."));
+    // Quantities and weights as long as their columns' largest value, with every decimal they keep.
+    for (const auto& [e, coluna] : {std::pair{tela.EdtQtdMinima, "nrQtdMinima"}, std::pair{tela.EdtQtdMaxima, "nrQtdMaxima"},
+                                    std::pair{tela.EdtQtdReal, "nrQtdreal"}, std::pair{tela.EdtQtdContabil, "nrQtdContab"},
+                                    std::pair{tela.EdtPeso, "nrPeso"}, std::pair{tela.EdtPesoBruto, "nrPesoBruto"},
+                                    std::pair{tela.EdtFatorAtacarejo, "nrQtdAtacarejo"}})
+        ligaNumeroAColuna(e, TipoNumero::Quantidade, QStringLiteral("Produto"), QString::fromLatin1(coluna));
     for (QLineEdit* e : {tela.EdtQtdReal, tela.EdtQtdContabil})
         fixaCampo(e);
     tela.LblQtdREal = rotulo("LblQtdREal", QStringLiteral("Pedido"));

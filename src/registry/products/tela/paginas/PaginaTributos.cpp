@@ -12,6 +12,7 @@
 #include "products/comum/NumeroTela.h"
 
 #include "domain/classificacao/NegNcm.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/session/Permissoes.h"
 #include "frame/shell/Principal.h"
@@ -212,6 +213,8 @@ void PaginaTributos::monta()
     tela.EdtReducao = cabecalho("EdtReducao");
     tela.EdtMVAST = valor("EdtMVAST");
     tela.EdtMVASTRET = valor("EdtMVASTRET");
+    ligaNumeroAColuna(tela.EdtMVAST, TipoNumero::Taxa, QStringLiteral("Produto"), QStringLiteral("MVAST"));
+    ligaNumeroAColuna(tela.EdtMVASTRET, TipoNumero::Taxa, QStringLiteral("Produto"), QStringLiteral("MVASTRET"));
     tela.CkbMVAST = marca("CkbMVAST", QStringLiteral("MVAST"));
     tela.ckbFundoCombatePobreza = marca("ckbFundoCombatePobreza", QStringLiteral("Calcular Fundo de Combate a Pobreza (FCP)"));
     tela.EdtCFOPD = campoDoProduto("EdtCFOPD", 60, "dsCFOPD");
@@ -312,6 +315,7 @@ void PaginaTributos::monta()
                              QStringLiteral("<Nenhum tipo>")},
                             330);
     tela.edtPrecoMaxConsumidor = valor("edtPrecoMaxConsumidor");
+    ligaNumeroAColuna(tela.edtPrecoMaxConsumidor, TipoNumero::Preco, QStringLiteral("Produto"), QStringLiteral("PrecoMaxConsumidor"));
     par(gm, 0, 0, QStringLiteral("Tipo de Produto"), tela.CbxTpProduto);
     par(gm, 0, 1, QStringLiteral("Tipo de Referência (ICMS ST)"), tela.CbxReferenciaST);
     tela.edtPrecoMaxConsumidor->setToolTip(QStringLiteral("Preço máximo ao consumidor"));

@@ -2,6 +2,7 @@
 #include "stock/analises/telas/paginas/PaginaContagemEstoque.h"
 #include "stock/analises/telas/paginas/TelaArqText.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -28,13 +29,6 @@ using namespace zv::estoque;
 namespace {
 
 const QString MarcaTodos = QStringLiteral(" Marca/Desm. Todos");
-
-double numeroContagem(const QLineEdit* e)
-{
-    bool ok = false;
-    const double v = e->text().trimmed().remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok ? v : 0;
-}
 
 } // namespace
 
@@ -85,11 +79,14 @@ void PaginaContagemEstoque::monta()
     tela.ckbTabelaPreco->setEnabled(false);
     tela.ckbMargens->setEnabled(false);
     tela.ckbCusto->setEnabled(false);
-    m2->addWidget(new QLabel(QStringLiteral("Aumento (%)"), this));
+    auto* rotuloAumento = new QLabel(QStringLiteral("Aumento (%)"), this);
+    m2->addWidget(rotuloAumento);
     tela.edtAumento = new QLineEdit(QStringLiteral("0,00"), this);
+    rotuloAumento->setBuddy(tela.edtAumento);
     tela.edtAumento->setObjectName(QStringLiteral("edtAumento"));
     tela.edtAumento->setMaximumWidth(90);
-    AplicaFiltro(tela.edtAumento, Filtro::Valor);
+    // A percentage put on the products' prices.
+    ligaNumeroAColuna(tela.edtAumento, TipoNumero::Taxa, QStringLiteral("Produto"), QStringLiteral("nrMargem"));
     m2->addWidget(tela.edtAumento);
     m2->addStretch();
     l2->addLayout(m2, 0, 2);
@@ -105,7 +102,8 @@ void PaginaContagemEstoque::liga()
         for (QCheckBox* c : {tela.ckbPrecoVenda, tela.ckbNomeFabricante, tela.ckbCodBarras, tela.ckbRefInterna})
             c->setEnabled(!b);
     });
-    connect(tela.edtAumento, &QLineEdit::editingFinished, this, [this] { tela.edtAumento->setText(zv::formataNumero(numeroContagem(tela.edtAumento), 2, false)); });
+    connect(tela.edtAumento, &QLineEdit::editingFinished, this,
+            zv::guardado(this, [this] { mostraNumero(tela.edtAumento, numeroDoCampo(tela.edtAumento)); }));
     connect(tela.lstItens, &QListWidget::itemChanged, this, [this](QListWidgetItem* it) {
         if (tela.lstItens->row(it) != 0)
             return;
@@ -263,7 +261,7 @@ void PaginaContagemEstoque::imprimeContagem()
 
 void PaginaContagemEstoque::imprimeTabelaPreco()
 {
-    const double aumento = numeroContagem(tela.edtAumento);
+    const double aumento = numeroDoCampo(tela.edtAumento);
     for (const QString& fabricante : tela.List_Fabricante) {
         auto q = consultaTabelaPreco(fabricante.toInt(), aumento, filtroContagem().ordem).cria(TTelaMdi::db());
         q->executa();
