@@ -294,7 +294,7 @@ void TFrmCdBancos::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, co
         sql += QStringLiteral("WHERE CAST(cdBanco AS VARCHAR(10)) LIKE :texto ORDER BY cdBanco, ContaCorrente");
         break;
     case 2:
-        sql += QStringLiteral("WHERE zv_fold(nmBanco) LIKE zv_fold(:texto) ORDER BY zv_ordem(nmBanco), ContaCorrente");
+        sql += QStringLiteral("WHERE zv_fold(nmBanco) LIKE zv_fold(:texto) ORDER BY zv_ordem(nmBanco), cdBanco, ContaCorrente");
         break;
     default:
         sql += QStringLiteral("ORDER BY cdBanco, ContaCorrente");

@@ -69,10 +69,10 @@ struct Campo {
 
 // One row per filter field: the column of its condition and its default order.
 const Campo Campos[] = {
-    {"C.dtBomPara", "zv_ordem(P.nmPessoa), C.dtBomPara", false, false},
-    {"zv_fold(P.nmPessoa)", "zv_ordem(P.nmPessoa), C.dtCompensacao", true, false},
+    {"C.dtBomPara", "zv_ordem(P.nmPessoa), P.cdPessoa, C.dtBomPara", false, false},
+    {"zv_fold(P.nmPessoa)", "zv_ordem(P.nmPessoa), P.cdPessoa, C.dtCompensacao", true, false},
     {"CAST(P.cdPessoa AS VARCHAR(40))", "P.cdPessoa, C.dtBomPara", true, false},
-    {"zv_fold(B.nmBanco)", "zv_ordem(B.nmBanco), C.dtBomPara", true, false},
+    {"zv_fold(B.nmBanco)", "zv_ordem(B.nmBanco), B.cdBanco, C.dtBomPara", true, false},
     {"C.dtCadastro", "C.dtCadastro, zv_ordem(P.nmPessoa)", false, false},
     {"C.dtBomPara", "C.dtBomPara, zv_ordem(P.nmPessoa)", false, false},
     {"C.dtDeposito", "C.dtDeposito, zv_ordem(P.nmPessoa)", false, false},

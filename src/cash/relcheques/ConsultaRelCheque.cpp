@@ -18,14 +18,14 @@ struct CampoFiltro {
 
 const CampoFiltro CamposFiltro[] = {
     {"C.dtBomPara", "P.nmPessoa", "C.dtBomPara, zv_ordem(P.nmPessoa)", nullptr},
-    {"C.dtBomPara", "P.nmPessoa", "C.dtBomPara, zv_ordem(P.nmPessoa)", "zv_ordem(P.nmPessoa), C.dtBomPara"},
-    {"C.dtBomPara", nullptr, "C.dtBomPara, C.cdPessoa", "zv_ordem(P.nmPessoa), C.dtBomPara"}, // code: equality
+    {"C.dtBomPara", "P.nmPessoa", "C.dtBomPara, zv_ordem(P.nmPessoa)", "zv_ordem(P.nmPessoa), P.cdPessoa, C.dtBomPara"},
+    {"C.dtBomPara", nullptr, "C.dtBomPara, C.cdPessoa", "zv_ordem(P.nmPessoa), P.cdPessoa, C.dtBomPara"}, // code: equality
     {"C.dtBomPara", "B.nmBanco", "C.dtBomPara, zv_ordem(B.nmBanco)", nullptr},
     {"C.dtCadastro", nullptr, "C.dtBomPara, C.dtCadastro, zv_ordem(P.nmPessoa)", nullptr},
     {"C.dtBomPara", "C.dsCheque", "C.dtBomPara, C.dsCheque", nullptr},
     {"C.dtDeposito", "C.nrConta", "C.dtDeposito, zv_ordem(P.nmPessoa)", nullptr},
     {"C.dtCompensacao", nullptr, "C.dtCompensacao, zv_ordem(P.nmPessoa)", nullptr},
-    {"C.dtDevolucao", nullptr, "zv_ordem(P.nmPessoa), C.dtDevolucao", nullptr},
+    {"C.dtDevolucao", nullptr, "zv_ordem(P.nmPessoa), P.cdPessoa, C.dtDevolucao", nullptr},
     {"C.dtPgto", nullptr, "C.dtPgto, zv_ordem(P.nmPessoa)", nullptr},
     {"C.dtProrrogado", nullptr, "C.dtProrrogado, zv_ordem(P.nmPessoa)", nullptr},
     {"C.dtBomPara", "C.CpfCnpj", "C.dtBomPara, C.dsCheque", nullptr},

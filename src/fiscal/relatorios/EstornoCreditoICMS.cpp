@@ -45,7 +45,7 @@ TFormEstornoCreditoICMS::TFormEstornoCreditoICMS(QWidget* parent)
     edtAliquota->setObjectName(QStringLiteral("edtAliquota"));
     edtAliquota->setMaximumWidth(90);
     // The rate of the credit taken back, as an item's ICMS rate is kept.
-    ligaNumeroAColuna(edtAliquota, TipoNumero::Taxa, QStringLiteral("IteLcto"), QStringLiteral("nrAliquotaIcms"));
+    ligaNumeroAColuna(edtAliquota, TipoNumero::Taxa, QStringLiteral("IteLcto"), QStringLiteral("nrAliquotaIcms"), 4);
     QLabel* rotuloAliquota = RotuloTela(QStringLiteral("Alíquota de estorno"), this);
     rotuloAliquota->setBuddy(edtAliquota);
     la->addWidget(rotuloAliquota);

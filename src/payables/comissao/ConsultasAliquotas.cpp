@@ -95,9 +95,9 @@ namespace {
 QString ordemFabricante(int ordem)
 {
     switch (ordem) {
-    case 1: return QStringLiteral(" ORDER BY zv_ordem(PF.nmPessoa), L.dtEmissao, L.dsLancamento");
+    case 1: return QStringLiteral(" ORDER BY zv_ordem(PF.nmPessoa), PF.cdPessoa, L.dtEmissao, L.dsLancamento");
     case 3: return QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(PF.nmPessoa), PF.cdPessoa");
-    default: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(PF.nmPessoa), L.dsLancamento");
+    default: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(PF.nmPessoa), PF.cdPessoa, L.dsLancamento");
     }
 }
 
@@ -163,16 +163,16 @@ namespace {
 // Over the distinct rows (X): the customer's name, the cash date and the document.
 QString ordemCaixa(int ordem)
 {
-    return ordem == 1 ? QStringLiteral(" ORDER BY zv_ordem(X.\"Nome\"), X.dtCaixa, X.dsDocumento")
-                      : QStringLiteral(" ORDER BY X.dtCaixa, zv_ordem(X.\"Nome\"), X.dsDocumento");
+    return ordem == 1 ? QStringLiteral(" ORDER BY zv_ordem(X.\"Nome\"), X.\"Código\", X.dtCaixa, X.dsDocumento")
+                      : QStringLiteral(" ORDER BY X.dtCaixa, zv_ordem(X.\"Nome\"), X.\"Código\", X.dsDocumento");
 }
 
 // Returns: "Vencimento" by date, "Cliente" by name, "Emissão" by date and document.
 QString ordemDevolucao(int ordem)
 {
     switch (ordem) {
-    case 0: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), L.dsLancamento");
-    case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmissao, L.dsLancamento");
+    case 0: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento");
+    case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao, L.dsLancamento");
     default: return QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa");
     }
 }
@@ -257,9 +257,9 @@ const QString ValorB = QStringLiteral("COALESCE((SELECT COALESCE(B.vlValor, 0) -
 QString ordemVendedor(int ordem)
 {
     switch (ordem) {
-    case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmissao, L.dsLancamento");
+    case 1: return QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao, L.dsLancamento");
     case 3: return QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa");
-    default: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), L.dsLancamento");
+    default: return QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento");
     }
 }
 
@@ -336,7 +336,7 @@ ConsultaPreparada resumoVendedorGrupo(const FiltroAliquotas& f)
                                    "INNER JOIN Pessoa P ON P.cdPessoa = L.cdComissao "
                                    "WHERE L.dtEmissao BETWEEN :DT1 AND :DT2 AND I.dsCancelado IS NULL")
                   + Vendas + NaoCanceladaOuG + (f.codigo != 0 ? QStringLiteral(" AND L.cdComissao = :cdComissao") : QString())
-                  + QStringLiteral(" GROUP BY L.cdComissao, G.cdGrupo, G.nmGrupo, P.nmPessoa ORDER BY zv_ordem(P.nmPessoa), zv_ordem(G.nmGrupo)");
+                  + QStringLiteral(" GROUP BY L.cdComissao, G.cdGrupo, G.nmGrupo, P.nmPessoa ORDER BY zv_ordem(P.nmPessoa), L.cdComissao, zv_ordem(G.nmGrupo), G.cdGrupo");
     ConsultaPreparada c = comPeriodo(sql, f, "DT1", "DT2");
     if (f.codigo != 0)
         c.param(QStringLiteral("cdComissao"), f.codigo);
@@ -388,8 +388,8 @@ ConsultaPreparada subGrupo(const FiltroAliquotas& f, int subGrupo)
                   + (subGrupo != 0 ? QStringLiteral(" AND S.cdSubGrupo = :SUBGRUPO") : QString())
                   + QStringLiteral(" GROUP BY P.cdPessoa, P.nmPessoa, L.dsLancamento, L.cdPessoa, L.dsStatus, L.dtEmissao, "
                                    "L.Dt_Efefiva_E_S, L.cdComissao, S.cdSubGrupo, S.vlComissao")
-                  + (f.ordem == 0 ? QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmissao, L.dsLancamento")
-                                  : QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), L.dsLancamento"));
+                  + (f.ordem == 0 ? QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao, L.dsLancamento")
+                                  : QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento"));
     ConsultaPreparada c = comPeriodo(sql, f, "DT1", "DT2");
     if (f.codigo != 0)
         c.param(QStringLiteral("CDCOMISSAO"), f.codigo);

@@ -107,9 +107,9 @@ ConsultaPreparada consultaComissaoPorVenda(const FiltroComissaoGrupo& f)
     // The distinct rows (X) in the order asked.
     c << QStringLiteral(") X");
     switch (f.ordem) {
-    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.dtData, X.dsDocumento"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtData, X.dsDocumento"); break;
     case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome)"); break;
-    default: c << QStringLiteral(" ORDER BY X.dtData, zv_ordem(X.Nome), X.dsDocumento"); break;
+    default: c << QStringLiteral(" ORDER BY X.dtData, zv_ordem(X.Nome), X.Código, X.dsDocumento"); break;
     }
     return c;
 }
@@ -134,10 +134,10 @@ ConsultaPreparada consultaComissaoPorRecebimento(const FiltroComissaoGrupo& f)
         c << sqlSemVendaOficina();
     vendedor(c, f);
     switch (f.ordem) {
-    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), C.dtVencimento, C.dsDocumento"); break;
-    case Emissao: c << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), C.dsDocumento"); break;
-    case Documento: c << QStringLiteral(" ORDER BY C.dsLancamento, zv_ordem(P.nmPessoa), C.dsDocumento"); break;
-    default: c << QStringLiteral(" ORDER BY C.dtVencimento, zv_ordem(P.nmPessoa), C.dsDocumento"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, C.dtVencimento, C.dsDocumento"); break;
+    case Emissao: c << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), P.cdPessoa, C.dsDocumento"); break;
+    case Documento: c << QStringLiteral(" ORDER BY C.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa, C.dsDocumento"); break;
+    default: c << QStringLiteral(" ORDER BY C.dtVencimento, zv_ordem(P.nmPessoa), P.cdPessoa, C.dsDocumento"); break;
     }
     return c;
 }
@@ -188,10 +188,10 @@ ConsultaPreparada consultaComissaoOficina(const FiltroComissaoGrupo& f)
                         "X.dtVencimento, X.nrObjeto, X.dsObservacao, X.Comissao");
     periodo(c, f, "DTE1", "DTE2");
     switch (f.ordem) {
-    case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento, zv_ordem(X.Nome), X.dsDocumento, X.Comissao"); break;
-    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.dtVencimento, X.dsDocumento, X.Comissao"); break;
+    case Vencimento: c << QStringLiteral(" ORDER BY X.dtVencimento, zv_ordem(X.Nome), X.Código, X.dsDocumento, X.Comissao"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(X.Nome), X.Código, X.dtVencimento, X.dsDocumento, X.Comissao"); break;
     case Documento: c << QStringLiteral(" ORDER BY X.dsDocumento, zv_ordem(X.Nome)"); break;
-    default: c << QStringLiteral(" ORDER BY X.dtData, X.dsDocumento, zv_ordem(X.Nome), X.Comissao"); break;
+    default: c << QStringLiteral(" ORDER BY X.dtData, X.dsDocumento, zv_ordem(X.Nome), X.Código, X.Comissao"); break;
     }
     return c;
 }
@@ -256,8 +256,8 @@ ConsultaPreparada consultaDevolucoesGrupo(const FiltroComissaoGrupo& f)
     periodo(c, f, "DTE1", "DTE2");
     vendedor(c, f);
     switch (f.ordem) {
-    case Vencimento: c << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), L.dsLancamento"); break;
-    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), L.dtEmissao, L.dsLancamento"); break;
+    case Vencimento: c << QStringLiteral(" ORDER BY L.dtEmissao, zv_ordem(P.nmPessoa), P.cdPessoa, L.dsLancamento"); break;
+    case Cliente: c << QStringLiteral(" ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, L.dtEmissao, L.dsLancamento"); break;
     case Documento: c << QStringLiteral(" ORDER BY L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa"); break;
     default: c << QStringLiteral(" ORDER BY L.dtEmissao, L.dsLancamento, zv_ordem(P.nmPessoa), P.cdPessoa"); break;
     }

@@ -284,7 +284,7 @@ ConsultaPreparada consultaMetas(const FiltroListaMetas& f)
         c.param(QStringLiteral("de") + n, f.de).param(QStringLiteral("ate") + n, f.ate);
     }
     c << QStringLiteral("SELECT * FROM (") + selects.join(QStringLiteral("\nUNION ALL\n"))
-      << QStringLiteral(") X ORDER BY zv_ordem(X.Funcionario), X.dtInsercaoMeta, X.Cod");
+      << QStringLiteral(") X ORDER BY zv_ordem(X.Funcionario), X.cdFuncionario, X.dtInsercaoMeta, X.Cod");
     return c;
 }
 
@@ -321,7 +321,7 @@ ConsultaPreparada consultaRelatorioMetas(const FiltroRelatorioMetas& f)
         selects << sel;
     }
     c << QStringLiteral("SELECT * FROM (") + selects.join(QStringLiteral("\nUNION ALL\n"))
-      << QStringLiteral(") X ORDER BY zv_ordem(X.nmPessoa), X.dtInsercaoMeta, X.Cod");
+      << QStringLiteral(") X ORDER BY zv_ordem(X.nmPessoa), X.cdFuncionario, X.dtInsercaoMeta, X.Cod");
     return c;
 }
 

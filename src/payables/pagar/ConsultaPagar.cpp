@@ -146,13 +146,13 @@ QString ordemPadraoPagar(const FiltroPagar& f)
 {
     switch (f.ordem) {
     case opNome:
-    case opCodigo: return QStringLiteral(" ORDER BY zv_ordem(Credor), Vencimento, Documento");
-    case opLancamento: return QStringLiteral(" ORDER BY dslancamento, Vencimento, zv_ordem(Credor), Documento");
+    case opCodigo: return QStringLiteral(" ORDER BY zv_ordem(Credor), cdPessoa, Vencimento, Documento");
+    case opLancamento: return QStringLiteral(" ORDER BY dslancamento, Vencimento, zv_ordem(Credor), cdPessoa, Documento");
     case opDocumento: return QStringLiteral(" ORDER BY Documento, Vencimento, zv_ordem(Credor)");
-    case opEmissao: return QStringLiteral(" ORDER BY Emissão, zv_ordem(Credor), Documento");
-    case opBoleto: return QStringLiteral(" ORDER BY dtEfetiva, zv_ordem(Credor), Documento");
-    case opPagamento: return QStringLiteral(" ORDER BY Pagamento, zv_ordem(Credor), Documento");
-    default: return QStringLiteral(" ORDER BY Vencimento, zv_ordem(Credor), Documento");
+    case opEmissao: return QStringLiteral(" ORDER BY Emissão, zv_ordem(Credor), cdPessoa, Documento");
+    case opBoleto: return QStringLiteral(" ORDER BY dtEfetiva, zv_ordem(Credor), cdPessoa, Documento");
+    case opPagamento: return QStringLiteral(" ORDER BY Pagamento, zv_ordem(Credor), cdPessoa, Documento");
+    default: return QStringLiteral(" ORDER BY Vencimento, zv_ordem(Credor), cdPessoa, Documento");
     }
 }
 
@@ -212,7 +212,7 @@ SqlPagar montaConsultaPagar(const FiltroPagar& f)
     const ColunaPagar* clicada = colunaGradePagar(f.campoOrdem);
     const QString campo = clicada ? QString::fromUtf8(clicada->campo) : QString();
     r.sql += !clicada ? ordemPadraoPagar(f)
-             : campo == QLatin1String("Credor") ? QStringLiteral(" ORDER BY zv_ordem(Credor), Documento")
+             : campo == QLatin1String("Credor") ? QStringLiteral(" ORDER BY zv_ordem(Credor), cdPessoa, Documento")
                                                 : QStringLiteral(" ORDER BY %1, Documento").arg(campo);
     return r;
 }

@@ -65,7 +65,7 @@ QString ordemRelPagar(int data, int grupo)
     if (grupo == FiltroRelPagar::PorCentroCusto)
         o = QStringLiteral("R.cdTipo, ") + porData;
     else if (grupo == FiltroRelPagar::PorCredor || grupo == FiltroRelPagar::PorFornecedor)
-        o = QStringLiteral("zv_ordem(R.Nome), ") + porData;
+        o = QStringLiteral("zv_ordem(R.Nome), R.\"Código\", ") + porData;
     else
         o = porData + QStringLiteral(", zv_ordem(R.Nome)");
     return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento");

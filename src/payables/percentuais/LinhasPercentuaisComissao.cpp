@@ -83,10 +83,10 @@ zv::rel::Dados linhasPercentuaisComissao(const QSqlDatabase& db, const FiltroPer
     sql += zv::db::marcasIn(QStringLiteral("forma"), filtro.formas.size());
     if (filtro.cdVendedor != 0)
         sql += QStringLiteral(" AND L.cdComissao = :vendedor");
-    sql += QStringLiteral(" ORDER BY zv_ordem(V.nmPessoa), ");
+    sql += QStringLiteral(" ORDER BY zv_ordem(V.nmPessoa), L.cdComissao, ");
     switch (filtro.ordem) {
     case FiltroPercentuaisComissao::PorCliente:
-        sql += QStringLiteral("zv_ordem(P.nmPessoa), ");
+        sql += QStringLiteral("zv_ordem(P.nmPessoa), L.cdPessoa, ");
         break;
     case FiltroPercentuaisComissao::PorEmissao:
         sql += QStringLiteral("L.dtEmissao, ");

@@ -157,6 +157,35 @@ TEST_F(ListaPagar, OrdemSoPorColunaDaGrade)
     EXPECT_EQ(lista(f), (QStringList{u("7000-1/1"), u("7001-1/1")}));
 }
 
+// Two creditors of one name, their instalments falling due on interleaved days: each one's rows
+// come together in every order that runs through the name.
+TEST_F(ListaPagar, HomonimosNaoSeIntercalam)
+{
+    pessoa(3, u("GAMA"));
+    pessoa(4, u("GAMA"));
+    documento(u("8001"), 3, u("A"), 10, {{"1,00", "0", QDate(2024, 6, 1)}}, {{u("dtEmissao"), QDate(2024, 6, 1)}});
+    documento(u("8002"), 4, u("A"), 10, {{"1,00", "0", QDate(2024, 6, 2)}}, {{u("dtEmissao"), QDate(2024, 6, 1)}});
+    documento(u("8003"), 3, u("A"), 10, {{"1,00", "0", QDate(2024, 6, 3)}}, {{u("dtEmissao"), QDate(2024, 6, 1)}});
+    struct Caso {
+        const char* nome;
+        int ordem;
+        const char* coluna;
+    };
+    const Caso casos[] = {{"por nome", opNome, ""}, {"por emissao", opEmissao, ""}, {"titulo Credor", opTodos, "Credor"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        FiltroPagar f = filtro(c.ordem);
+        f.campoOrdem = QString::fromLatin1(c.coluna);
+        ModeloListaPagar m;
+        m.carrega(db(), f);
+        QStringList pessoas;
+        for (int i = 0; i < m.rowCount(); ++i)
+            if (m.valorCampo(i, u("Credor")).toString() == u("GAMA"))
+                pessoas << m.valorCampo(i, u("cdPessoa")).toString();
+        EXPECT_EQ(pessoas, (QStringList{u("3"), u("3"), u("4")}));
+    }
+}
+
 TEST_F(ListaPagar, CriterioETotal)
 {
     EXPECT_FALSE(temCriterioPagar(u("  "), {}, u(" "), opLancamento));

@@ -1,6 +1,7 @@
 #include "TesteRelPagar.h"
 #include "payables/pagar/ConsultaRelPagar.h"
 
+#include <QRegularExpression>
 #include <functional>
 
 using namespace zv::pagar;
@@ -75,6 +76,23 @@ TEST_F(RelPagar, FiltrosEOrdem)
         FiltroRelPagar f = base();
         c.ajusta(f);
         EXPECT_EQ(documentos(f), c.esperado) << c.nome;
+    }
+}
+
+// Two suppliers of one name, their instalments falling due on interleaved days: grouped by
+// creditor or by supplier, each one's rows come together under its own heading.
+TEST_F(RelPagar, HomonimosNaoSeIntercalam)
+{
+    credor(60, u("GAMA"), u("F"));
+    credor(61, u("GAMA"), u("F"));
+    documento(u("8001"), 60, {{"1,00", "0", QDate(2024, 4, 1)}});
+    documento(u("8002"), 61, {{"1,00", "0", QDate(2024, 4, 2)}});
+    documento(u("8003"), 60, {{"1,00", "0", QDate(2024, 4, 3)}});
+    for (const int grupo : {int(FiltroRelPagar::PorCredor), int(FiltroRelPagar::PorFornecedor)}) {
+        FiltroRelPagar f = base();
+        f.agrupamento = grupo;
+        const QStringList gama = documentos(f).filter(QRegularExpression(u("^800")));
+        EXPECT_EQ(gama, (QStringList{u("8001-1/1"), u("8003-1/1"), u("8002-1/1")})) << grupo;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "TesteBanco.h"
 #include "Tela.h"
 #include "platform/ui/EdicaoCaixa.h"
+#include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
 
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <functional>
+#include <stdexcept>
 
 using namespace zv::teste;
 
@@ -162,4 +164,27 @@ TEST_F(EdicaoCaixa, CliqueQueTomaOFocoSoAgeSeASaidaAceitou)
         EXPECT_EQ(t.vistos.size(), vistos.size() + 1);
         EXPECT_EQ(t.saidas, 1);
     }
+}
+
+// An exit that throws (a screen's own exit reading a refused value) reaches the error handler as a
+// slot's would; the focus moves on and the program goes on.
+TEST_F(EdicaoCaixa, SaidaQueLancaErroVaiAoTratador)
+{
+    QStringList tratados;
+    zv::defineTratadorErros([&](QObject*, const std::exception& e) { tratados << QString::fromUtf8(e.what()); });
+    {
+        QWidget t;
+        auto* v = new QVBoxLayout(&t);
+        auto* caixa = new QLineEdit(&t);
+        auto* outra = new QLineEdit(&t);
+        v->addWidget(caixa);
+        v->addWidget(outra);
+        zv::aoSairDoCampo(caixa, [] { throw std::runtime_error("valor recusado"); });
+        t.show();
+        QApplication::setActiveWindow(&t);
+        caixa->setFocus();
+        outra->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(tratados, QStringList{QStringLiteral("valor recusado")});
+    }
+    zv::defineTratadorErros({});
 }

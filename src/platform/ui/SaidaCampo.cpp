@@ -1,5 +1,7 @@
 #include "platform/ui/SaidaCampo.h"
 
+#include "platform/ui/Guarda.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 
@@ -26,7 +28,9 @@ public:
         if (static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason &&
             static_cast<QWidget*>(o)->window()->isHidden())
             return false;
-        m_saida();
+        // An exit that throws (a refused value read by the screen's own exit) reaches the error
+        // handler as a slot's would, never Qt's event delivery.
+        protege(o, m_saida);
         return false;
     }
 

@@ -31,7 +31,7 @@ TFolhaPesquisa folhaPesquisa(const QSqlDatabase& db, int id)
                                + QStringLiteral(" FROM ItePrecoConcorrente I INNER JOIN Produto P ON P.cdProduto = I.cdProduto "
                                                 "INNER JOIN Grupo G ON G.cdGrupo = P.cdGrupo "
                                                 "WHERE I.id_PrecoConcorrente = :ID AND I.cdConcorrente = :A "
-                                                "ORDER BY zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto), P.cdProduto"));
+                                                "ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto), P.cdProduto"));
     q.param(QStringLiteral("ID"), id).param(QStringLiteral("A"), codigos[0]);
     for (int k = 0; k < 4; ++k)
         q.param(QStringLiteral("ID%1").arg(k), id).param(QStringLiteral("C%1").arg(k), codigos[k]);

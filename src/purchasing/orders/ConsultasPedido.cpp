@@ -26,7 +26,7 @@ ConsultaPreparada consultaPedidos(const FiltroPedidos& f)
     if (f.pesquisa == FiltroPedidos::Lancamento)
         c << QStringLiteral("AND CAST(P.nrLancto AS VARCHAR(12)) LIKE :TEXTO ORDER BY P.nrLancto");
     else
-        c << QStringLiteral("AND zv_fold(W.nmPessoa) LIKE zv_fold(:TEXTO) ORDER BY zv_ordem(W.nmPessoa), P.nrLancto");
+        c << QStringLiteral("AND zv_fold(W.nmPessoa) LIKE zv_fold(:TEXTO) ORDER BY zv_ordem(W.nmPessoa), W.cdPessoa, P.nrLancto");
     return c;
 }
 
@@ -155,7 +155,7 @@ ConsultaPreparada consultaDistribuicaoLivros(int nrLancto, const QList<int>& pro
         const QString lista = c.lista(QStringLiteral("p"), v);
         c << QStringLiteral("AND L.cdProduto IN (") + lista + QStringLiteral(")");
     }
-    c << QStringLiteral("ORDER BY zv_ordem(C.nmPessoa), L.nrOrcamento, COALESCE(I.RECEBIDO, 0) DESC");
+    c << QStringLiteral("ORDER BY zv_ordem(C.nmPessoa), O.cdCliente, L.nrOrcamento, COALESCE(I.RECEBIDO, 0) DESC");
     return c;
 }
 

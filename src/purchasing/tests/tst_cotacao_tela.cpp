@@ -124,12 +124,15 @@ TEST_F(TelaCotacao, NovaCotacaoNaoApagaADeOutraEstacaoEPedeDireitos)
     DefineCelulaGrid(t->StringGrid1, 4, 1, QStringLiteral("10,00")); // BOLO, A
     DefineCelulaGrid(t->StringGrid1, 6, 1, QStringLiteral("9,50"));  // BOLO, B
     DefineCelulaGrid(t->StringGrid1, 4, 2, QStringLiteral("2"));     // AGUA, A
-    // Leaving the grid writes the typed numbers with two decimals.
+    DefineCelulaGrid(t->StringGrid1, 3, 2, QStringLiteral("12,375")); // AGUA's quantity
+    // Leaving the grid writes the typed prices with two decimals, a quantity with every decimal it has.
     t->StringGrid1->setFocus();
     zv::teste::processa();
     t->EdtQtd->setFocus();
     zv::teste::processa();
     EXPECT_EQ(CelulaGrid(t->StringGrid1, 4, 2), QStringLiteral("2,00"));
+    EXPECT_EQ(CelulaGrid(t->StringGrid1, 3, 2), QStringLiteral("12,375"));
+    EXPECT_EQ(CelulaGrid(t->StringGrid1, 3, 1), QStringLiteral("5,00"));
 
     TCotacao outra;
     outra.produtos << TProdutoCotacao{3, {}, {}, 1, {}};

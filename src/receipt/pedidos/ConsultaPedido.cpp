@@ -42,7 +42,7 @@ bool MontaConsultaPedido(zv::db::Consulta& q, const FiltroConsultaPedido& f)
     case 0: sql += QStringLiteral("AND CAST(T.cdProduto AS VARCHAR(10)) LIKE :CONSULTA ORDER BY T.cdProduto"); break;
     case 1: sql += QStringLiteral("AND zv_fold(T.nmProduto) LIKE zv_fold(:CONSULTA) ORDER BY zv_ordem(T.nmProduto)"); break;
     case 3: sql += QStringLiteral("AND zv_fold(T.dsReferencia) LIKE zv_fold(:CONSULTA) ORDER BY T.dsReferencia"); break;
-    case 4: sql += QStringLiteral("AND zv_fold(G.nmGrupo) LIKE zv_fold(:CONSULTA) ORDER BY zv_ordem(G.nmGrupo), zv_ordem(T.nmProduto)"); break;
+    case 4: sql += QStringLiteral("AND zv_fold(G.nmGrupo) LIKE zv_fold(:CONSULTA) ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(T.nmProduto)"); break;
     default: sql += QStringLiteral("AND zv_fold(T.nmProduto) LIKE zv_fold(:CONSULTA) ORDER BY zv_ordem(T.nmProduto)"); break;
     }
     q.prepara(sql);

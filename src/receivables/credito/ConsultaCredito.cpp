@@ -278,7 +278,7 @@ ConsultaPreparada consultaItensVendidos(int cliente, const QStringList& lancamen
         " JOIN Grupo G ON G.cdGrupo = P.cdGrupo"
         " WHERE I.dsCancelado IS NULL AND L.cdPessoa = :CD AND ") + zv::dominio::sqlLinhaVenda();
     c << QStringLiteral(" AND L.dsLancamento IN (%1)").arg(c.lista(QStringLiteral("LANC"), valores));
-    c << QStringLiteral(" ORDER BY I.dsLancamento, L.dtEmissao, zv_ordem(C.nmPessoa), ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
+    c << QStringLiteral(" ORDER BY I.dsLancamento, L.dtEmissao, zv_ordem(C.nmPessoa), C.cdPessoa, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I"));
     c.param(QStringLiteral("CD"), cliente);
     return c;
 }

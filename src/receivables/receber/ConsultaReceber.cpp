@@ -183,7 +183,7 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
             + (porDevedor ? QStringLiteral(" INNER JOIN Pessoa DP ON DP.cdPessoa = P.cdPessoa") : QString())
             + QStringLiteral(" WHERE EXISTS (SELECT 1 FROM Lancto L") + juncoesDocumento(f)
             + QStringLiteral(" WHERE ") + QLatin1String(kChaveDocumento) + QStringLiteral(" AND ") + r.sql
-            + QStringLiteral(") ORDER BY ") + (porDevedor ? QStringLiteral("zv_ordem(DP.nmPessoa), ") : QString())
+            + QStringLiteral(") ORDER BY ") + (porDevedor ? QStringLiteral("zv_ordem(DP.nmPessoa), DP.cdPessoa, ") : QString())
             + QStringLiteral("P.dtVencimento, P.dsLancamento, P.nrParcelas LIMIT :zv_limite) P INNER JOIN Lancto L ON ")
             + QLatin1String(kChaveDocumento) + juncoesDocumento(f);
     }
@@ -198,7 +198,7 @@ SqlReceber montaConsultaReceber(const FiltroReceber& f)
         " D.cdPessoa AS cdPessoa, L.dsStatus AS Status, L.cdConvenio AS cdConvenio, P.cdPessoa AS cdPessoaParcela")
                 .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("P")))
         + r.sql;
-    r.sql += f.ordem == oCliente ? QStringLiteral(" ORDER BY zv_ordem(D.nmPessoa), P.dtVencimento, L.dsLancamento, P.nrParcelas")
+    r.sql += f.ordem == oCliente ? QStringLiteral(" ORDER BY zv_ordem(D.nmPessoa), D.cdPessoa, P.dtVencimento, L.dsLancamento, P.nrParcelas")
                                  : QStringLiteral(" ORDER BY P.dtVencimento, L.dsLancamento, P.nrParcelas");
     return r;
 }

@@ -30,7 +30,7 @@ void preencheReformulado(zv::vendas::TfrmRelPedidos& rel, const QSqlDatabase& db
         "JOIN IteLcto I ON L.dsLancamento = I.dsLancamento AND L.dsStatus = I.dsStatus AND L.cdPessoa = I.cdPessoa "
         "JOIN Produto P ON I.cdProduto = P.cdProduto "
         "WHERE I.dsLancamento = :lancamento AND I.dsStatus = 'F' AND L.cdPessoa = :cliente AND I.dsCancelado IS NULL "
-        "ORDER BY zv_ordem(P.nmProduto), ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")));
+        "ORDER BY zv_ordem(P.nmProduto), P.cdProduto, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")));
     itens.executa({{"lancamento", dsLancamento}, {"cliente", cdCliente}});
     rel.defineDados(zv::rel::Dados::deConsulta(itens));
 

@@ -63,15 +63,15 @@ QString ordemRelatorio(int data, int grupo)
     if (grupo == FiltroRelReceber::PorVendedor)
         o = vend + QStringLiteral(", ") + venc;
     else if (data == FiltroRelReceber::Emissao)
-        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("zv_ordem(R.Nome), ") + emis
+        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("zv_ordem(R.Nome), R.\"Código\", ") + emis
             : grupo == FiltroRelReceber::PorCentroCusto ? QStringLiteral("R.cdTipo, ") + emis
                                                          : emis + QStringLiteral(", ") + venc + QStringLiteral(", zv_ordem(R.Nome)");
     else if (data == FiltroRelReceber::Pagamento)
-        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("zv_ordem(R.Nome), ") + pag
+        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("zv_ordem(R.Nome), R.\"Código\", ") + pag
             : grupo == FiltroRelReceber::PorCentroCusto ? QStringLiteral("R.cdTipo, ") + pag
                                                          : pag + QStringLiteral(", ") + venc + QStringLiteral(", zv_ordem(R.Nome)");
     else
-        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("zv_ordem(R.Nome), ") + venc
+        o = grupo == FiltroRelReceber::PorDevedor       ? QStringLiteral("zv_ordem(R.Nome), R.\"Código\", ") + venc
             : grupo == FiltroRelReceber::PorCentroCusto ? QStringLiteral("R.cdTipo, ") + venc
                                                          : venc + QStringLiteral(", zv_ordem(R.Nome)");
     return QStringLiteral(" ORDER BY ") + o + QStringLiteral(", R.\"Lançamento\", R.Documento");
@@ -216,7 +216,7 @@ SqlRelatorio montaConsultaCreditoCliente(int cdCliente, bool limiteCredito)
             + QStringLiteral(" AND P.cdPessoa = :CD AND P.Ser IN ('C', 'I') AND L.cdConvenio IS NULL AND %1 > 0")
                   .arg(zv::dominio::sqlSaldoParcela(QStringLiteral("A")))
             + (limiteCredito ? QStringLiteral(" AND L.dsStatus <> 'Y'") : QStringLiteral(" AND L.dsStatus = 'Y'"))
-            + QStringLiteral(") R ORDER BY zv_ordem(R.Nome), R.dtVencimento, R.\"Lançamento\", R.Documento");
+            + QStringLiteral(") R ORDER BY zv_ordem(R.Nome), R.\"Código\", R.dtVencimento, R.\"Lançamento\", R.Documento");
     r.valores.insert(QStringLiteral("CD"), cdCliente);
     return r;
 }

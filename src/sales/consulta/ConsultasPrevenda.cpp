@@ -253,7 +253,7 @@ ConsultaRelatorio sqlAnalitico(const FiltroPrevendas& f, std::optional<int> nrOr
     if (porCliente)
         grupo = comItens ? QStringLiteral("GROUP BY O.nrOrcamento, O.dtEmissao, P.cdPessoa, P.nmPessoa, O.cdPessoa, O.cdCliente, O.cdProfissional, "
                                           "T.cdProduto, T.nmProduto, I.nrQtd, I.vlPreco, O.nrDesconto, O.dsLancamento_1, I.cdIteLcto, "
-                                          "E.dsCidade, E.dsUF ORDER BY zv_ordem(P.nmPessoa), O.nrOrcamento, I.cdIteLcto")
+                                          "E.dsCidade, E.dsUF ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa, O.nrOrcamento, I.cdIteLcto")
                          : QStringLiteral("GROUP BY P.nmPessoa, O.cdCliente, O.cdProfissional, O.dsLancamento_1, E.dsCidade, E.dsUF "
                                           "ORDER BY zv_ordem(P.nmPessoa), O.cdCliente");
     else {
@@ -274,10 +274,10 @@ ConsultaRelatorio sqlPorVendedor(const FiltroPrevendas& f, bool comItens)
     ConsultaRelatorio c;
     const QString where = estado(f.tipo, QStringLiteral("O.")) + QStringLiteral("O.nrObjeto = 0 AND ") + origem(f.exibir, QStringLiteral("O."))
                           + codigos(f, c.valores) + periodo(f, c.valores);
-    QString ordem = QStringLiteral("ORDER BY zv_ordem(V.nmPessoa), ");
+    QString ordem = QStringLiteral("ORDER BY zv_ordem(V.nmPessoa), O.cdPessoa, ");
     ordem += f.ordem == 0   ? QStringLiteral("O.nrOrcamento")
              : f.ordem == 1 ? QStringLiteral("O.nrOrcamento, O.dtEmissao")
-             : comItens     ? QStringLiteral("zv_ordem(P.nmPessoa), O.nrOrcamento")
+             : comItens     ? QStringLiteral("zv_ordem(P.nmPessoa), P.cdPessoa, O.nrOrcamento")
                             : QStringLiteral("zv_ordem(P.nmPessoa), P.cdPessoa, O.nrOrcamento");
     c.sql = QStringLiteral(
         "SELECT O.nrOrcamento AS \"Lançamento\", O.dtEmissao AS Data, P.nmPessoa AS Cliente, P.cdPessoa AS cdPessoa, "

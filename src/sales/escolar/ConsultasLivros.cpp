@@ -193,8 +193,8 @@ Dados livrosSolicitados(const QSqlDatabase& db, const FiltrosEscolares& f)
     QString ordem;
     switch (f.ordem) {
     case OrdemLivros::Sequencial: ordem = QStringLiteral("X.nrOrcamentoDia, X.nrOrcamento"); break;
-    case OrdemLivros::Cliente: ordem = QStringLiteral("zv_ordem(X.nmPessoa), X.nrOrcamento"); break;
-    case OrdemLivros::Produto: ordem = QStringLiteral("zv_ordem(X.nmProduto), X.nrOrcamento"); break;
+    case OrdemLivros::Cliente: ordem = QStringLiteral("zv_ordem(X.nmPessoa), X.cdPessoa, X.nrOrcamento"); break;
+    case OrdemLivros::Produto: ordem = QStringLiteral("zv_ordem(X.nmProduto), X.cdProduto, X.nrOrcamento"); break;
     case OrdemLivros::Prevenda:
     case OrdemLivros::Serie: ordem = QStringLiteral("X.nrOrcamento"); break;
     }
@@ -253,7 +253,7 @@ Dados alunosComPrevendas(const QSqlDatabase& db, const FiltrosEscolares& f)
     QString ordem;
     switch (f.ordem) {
     case OrdemLivros::Sequencial: ordem = QStringLiteral("X.nrOrcamentoDia, X.nrOrcamento"); break;
-    case OrdemLivros::Cliente: ordem = QStringLiteral("zv_ordem(X.nmPessoa), X.nrOrcamento"); break;
+    case OrdemLivros::Cliente: ordem = QStringLiteral("zv_ordem(X.nmPessoa), X.cdCliente, X.nrOrcamento"); break;
     case OrdemLivros::Serie: ordem = QStringLiteral("zv_ordem(X.dsSerie), X.nrOrcamento"); break;
     case OrdemLivros::Prevenda:
     case OrdemLivros::Produto: ordem = QStringLiteral("X.nrOrcamento"); break;

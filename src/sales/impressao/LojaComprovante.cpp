@@ -38,7 +38,7 @@ ItensLancamento itens(const QSqlDatabase& db, const QString& lancamento, const Q
         "JOIN Lancto L ON L.dsLancamento = I.dsLancamento AND L.cdPessoa = I.cdPessoa AND L.dsStatus = I.dsStatus "
         "JOIN Produto P ON P.cdProduto = I.cdProduto "
         "WHERE I.dsLancamento = :LANCTO AND I.dsStatus = :STATUS AND I.dsCancelado IS NULL "
-        "ORDER BY zv_ordem(P.nmProduto), ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")));
+        "ORDER BY zv_ordem(P.nmProduto), P.cdProduto, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")));
     q.executa({{"LANCTO", lancamento}, {"STATUS", status}});
     ItensLancamento r;
     while (q.proxima()) {

@@ -214,7 +214,7 @@ void TfrmRelPedidos::abreItens(const QString& dsStatus, const QString& dsLancame
         "JOIN IteLcto I ON I.dsLancamento = L.dsLancamento AND I.cdPessoa = L.cdPessoa AND I.dsStatus = L.dsStatus "
         "JOIN Produto P ON P.cdProduto = I.cdProduto "
         "WHERE L.dsStatus = :status AND I.dsLancamento = :lancamento AND L.cdPessoa = :pessoa "
-        "ORDER BY zv_ordem(P.nmProduto), ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")));
+        "ORDER BY zv_ordem(P.nmProduto), P.cdProduto, ") + zv::dominio::sqlOrdemItem(QStringLiteral("I")));
     q.executa({{"status", dsStatus}, {"lancamento", dsLancamento}, {"pessoa", cdPessoa}});
     defineDados(Dados::deConsulta(q));
 }

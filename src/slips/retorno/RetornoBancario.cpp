@@ -232,7 +232,7 @@ QStringList bancosCredito(const QSqlDatabase& db)
 {
     QStringList itens;
     Consulta q(db, QStringLiteral("SELECT B.nmBanco, C.cdBanco, C.nrAgencia, C.nrConta FROM Conta C INNER JOIN Banco B "
-                                  "ON B.cdBanco = C.cdBanco WHERE C.ativo = 1 ORDER BY zv_ordem(B.nmBanco), C.nrConta"));
+                                  "ON B.cdBanco = C.cdBanco WHERE C.ativo = 1 ORDER BY zv_ordem(B.nmBanco), B.cdBanco, C.nrConta"));
     q.executa();
     QSet<QString> vistos;
     while (q.proxima()) {

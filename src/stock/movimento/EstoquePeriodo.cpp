@@ -44,8 +44,8 @@ ConsultaPreparada consultaEstoquePeriodo(const FiltroEstoquePeriodo& f)
         c.param(QStringLiteral("CODIGO"), f.codigo);
     }
     c << (!filtra ? QStringLiteral("ORDER BY zv_ordem(P.nmProduto), P.cdProduto")
-          : f.opcao == 2 ? QStringLiteral("ORDER BY zv_ordem(SB.nmSubGrupo), zv_ordem(P.nmProduto), P.cdProduto")
-                         : QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto), P.cdProduto"));
+          : f.opcao == 2 ? QStringLiteral("ORDER BY zv_ordem(SB.nmSubGrupo), SB.cdSubGrupo, zv_ordem(P.nmProduto), P.cdProduto")
+                         : QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto), P.cdProduto"));
     return c;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
+#include "frame/session/CasasDecimais.h"
 #include "purchasing/cotacao/DelegadoNumero.h"
 
 #include <QApplication>
@@ -208,7 +209,7 @@ void PaginaColeta::adicionaProduto(int cdProduto, const QString& referencia, con
     DefineCelulaGrid(tela.StringGrid1, cCodigo, linha, QString::number(cdProduto));
     DefineCelulaGrid(tela.StringGrid1, cReferencia, linha, referencia);
     DefineCelulaGrid(tela.StringGrid1, cDescricao, linha, descricao);
-    DefineCelulaGrid(tela.StringGrid1, cQtd, linha, dois(qtd));
+    DefineCelulaGrid(tela.StringGrid1, cQtd, linha, quantidade(qtd));
     for (int col = cPrimeiroFornecedor; col < tela.StringGrid1->columnCount(); ++col)
         DefineCelulaGrid(tela.StringGrid1, col, linha, QStringLiteral("0,00"));
 }
@@ -232,7 +233,7 @@ void PaginaColeta::CbxProdutoChange()
     const TProdutoLista& p = m_listaProdutos[i];
     tela.EdtCdProduto->setText(QString::number(p.cdProduto));
     tela.EdtReferencia->setText(p.dsReferencia);
-    tela.EdtEstoque->setText(dois(p.nrQtdReal));
+    tela.EdtEstoque->setText(quantidade(p.nrQtdReal));
 }
 
 void PaginaColeta::EdtCdProdutoEnter()
@@ -245,7 +246,7 @@ void PaginaColeta::EdtCdProdutoEnter()
             const QSignalBlocker b(tela.CbxProduto);
             tela.CbxProduto->setCurrentIndex(int(i));
             tela.EdtReferencia->setText(m_listaProdutos[i].dsReferencia);
-            tela.EdtEstoque->setText(dois(m_listaProdutos[i].nrQtdReal));
+            tela.EdtEstoque->setText(quantidade(m_listaProdutos[i].nrQtdReal));
             return;
         }
     const zv::SemEnterParaTab semEnter;
@@ -257,7 +258,7 @@ void PaginaColeta::EdtQtdExit()
     double v = numero(tela.EdtQtd->text());
     if (std::round(v) < 0)
         v = 0;
-    tela.EdtQtd->setText(dois(v));
+    tela.EdtQtd->setText(quantidade(v));
 }
 
 void PaginaColeta::BtnAddClick()
@@ -302,13 +303,27 @@ void PaginaColeta::BitBtn2Click()
     tela.BtnAdd->setFocus();
 }
 
+// A quantity as the collection shows it: every decimal it has, at least the configured ones.
+QString PaginaColeta::quantidade(double v) { return zv::casas::formataQtd(v, false); }
+
+// A number of the grid as its column shows it: the quantity as above, a price with the configured
+// price decimals (two at least), an IPI rate with two.
+QString PaginaColeta::textoDaCelula(int coluna, double v)
+{
+    if (coluna == cQtd)
+        return quantidade(v);
+    if ((coluna - cPrimeiroFornecedor) % 2 == 0)
+        return zv::formataNumero(v, std::max(2, zv::casas::preco()), false);
+    return dois(v);
+}
+
 void PaginaColeta::StringGrid1Exit()
 {
     for (int r = 0; r < tela.StringGrid1->rowCount(); ++r)
         for (int c = cQtd; c < tela.StringGrid1->columnCount(); ++c)
             if (QTableWidgetItem* i = tela.StringGrid1->item(r, c); i && !i->text().trimmed().isEmpty())
                 if (const std::optional<double> v = zv::leNumeroTexto(i->text().trimmed()))
-                    i->setText(dois(*v));
+                    i->setText(textoDaCelula(c, *v));
 }
 
 void PaginaColeta::StringGrid1DblClick(int linha)

@@ -50,6 +50,8 @@ public:
     void cancelaConsulta();
 
 private:
+    static QString quantidade(double v);
+    static QString textoDaCelula(int coluna, double v);
     void CbxFornecedorChange();
     void CbxProdutoChange();
 

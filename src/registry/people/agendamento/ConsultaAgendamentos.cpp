@@ -39,7 +39,7 @@ ConsultaPreparada consultaRelAgendamentos(const TFiltroRelAgendamento& filtro)
     // The settlement is a moment written elsewhere: its day is compared.
     c << (filtro.porBaixa ? QStringLiteral("AND zv_data(dt_baixa) BETWEEN :dt1 AND :dt2")
                           : QStringLiteral("AND dt_agendamento BETWEEN :dt1 AND :dt2"));
-    c << QStringLiteral("ORDER BY zv_ordem(F.nmPessoa), dt_agendamento, zv_ordem(P.nmPessoa), id");
+    c << QStringLiteral("ORDER BY zv_ordem(F.nmPessoa), cod_usuario, dt_agendamento, zv_ordem(P.nmPessoa), id");
     c.param(QStringLiteral("dt1"), filtro.inicio);
     c.param(QStringLiteral("dt2"), filtro.fim);
     return c;

@@ -149,10 +149,10 @@ void TFrmSubGrupo::MontaConsulta(zv::db::Consulta& consulta, int campoFiltro, co
         sql += QStringLiteral("WHERE zv_fold(S.nmSubGrupo) LIKE zv_fold(:Parametro) ORDER BY zv_ordem(S.nmSubGrupo), S.cdSubGrupo");
         break;
     case PorGrupo:
-        sql += QStringLiteral("WHERE zv_fold(G.nmGrupo) LIKE zv_fold(:Parametro) ORDER BY zv_ordem(G.nmGrupo), zv_ordem(S.nmSubGrupo)");
+        sql += QStringLiteral("WHERE zv_fold(G.nmGrupo) LIKE zv_fold(:Parametro) ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(S.nmSubGrupo)");
         break;
     default:
-        sql += QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), zv_ordem(S.nmSubGrupo)");
+        sql += QStringLiteral("ORDER BY zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(S.nmSubGrupo)");
         break;
     }
     consulta.prepara(sql);

@@ -48,7 +48,7 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
         ordem = QStringLiteral("zv_ordem(P.dsPrateleira), zv_ordem(P.nmProduto), P.cdProduto");
         comeca(QStringLiteral("P.dsPrateleira"), p.DSREFERENCIA);
     } else if (p.OPCAO == QLatin1String("4")) {
-        ordem = QStringLiteral("zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto), P.cdProduto");
+        ordem = QStringLiteral("zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto), P.cdProduto");
         comeca(QStringLiteral("G.nmGrupo"), p.NMGRUPO);
     } else if (!texto(p.C_BARRAS).isEmpty()) {
         ordem = QStringLiteral("P.cdFabricante, P.cdProduto");

@@ -114,35 +114,35 @@ ConsultaTabelaPreco consultaTabelaPreco(const OpcoesImpressao& o)
     const int ordem = qBound(0, o.ordenar, 3);
     switch (o.filtro) {
     case OpcoesImpressao::PorGrupo: {
-        static const char* const ordens[] = {"zv_ordem(G.nmGrupo), P.cdProduto", "zv_ordem(G.nmGrupo), zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo)",
-                                             "zv_ordem(G.nmGrupo), P.dsReferencia"};
+        static const char* const ordens[] = {"zv_ordem(G.nmGrupo), G.cdGrupo, P.cdProduto", "zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), G.cdGrupo",
+                                             "zv_ordem(G.nmGrupo), G.cdGrupo, P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("Grupo");
         s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
         break;
     }
     case OpcoesImpressao::PorFabricante: {
-        static const char* const ordens[] = {"zv_ordem(S.nmPessoa), P.cdProduto", "zv_ordem(S.nmPessoa), zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa)",
-                                             "zv_ordem(S.nmPessoa), P.dsReferencia"};
+        static const char* const ordens[] = {"zv_ordem(S.nmPessoa), S.cdPessoa, P.cdProduto", "zv_ordem(S.nmPessoa), S.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(S.nmPessoa), S.cdPessoa",
+                                             "zv_ordem(S.nmPessoa), S.cdPessoa, P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("Fabricante");
         s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
         break;
     }
     case OpcoesImpressao::PorFornecedor: {
-        static const char* const ordens[] = {"zv_ordem(Fr.nmPessoa), P.cdProduto", "zv_ordem(Fr.nmPessoa), zv_ordem(P.nmProduto)", "zv_ordem(Fr.nmPessoa)",
-                                             "zv_ordem(Fr.nmPessoa), P.dsReferencia"};
+        static const char* const ordens[] = {"zv_ordem(Fr.nmPessoa), Fr.cdPessoa, P.cdProduto", "zv_ordem(Fr.nmPessoa), Fr.cdPessoa, zv_ordem(P.nmProduto)", "zv_ordem(Fr.nmPessoa), Fr.cdPessoa",
+                                             "zv_ordem(Fr.nmPessoa), Fr.cdPessoa, P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("Fornecedor");
         s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
         break;
     }
     case OpcoesImpressao::PorSubGrupo: {
-        static const char* const ordens[] = {"zv_ordem(W.nmSubGrupo), P.cdProduto", "zv_ordem(W.nmSubGrupo), zv_ordem(P.nmProduto)", "zv_ordem(W.nmSubGrupo)",
-                                             "zv_ordem(W.nmSubGrupo), P.dsReferencia"};
+        static const char* const ordens[] = {"zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.cdProduto", "zv_ordem(W.nmSubGrupo), W.cdSubGrupo, zv_ordem(P.nmProduto)", "zv_ordem(W.nmSubGrupo), W.cdSubGrupo",
+                                             "zv_ordem(W.nmSubGrupo), W.cdSubGrupo, P.dsReferencia"};
         c.colunaGrupo = QStringLiteral("SubGrupo");
         s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
         break;
     }
     default: {
-        static const char* const ordens[] = {"P.cdProduto", "zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), zv_ordem(W.nmSubGrupo), zv_ordem(S.nmPessoa)",
+        static const char* const ordens[] = {"P.cdProduto", "zv_ordem(P.nmProduto)", "zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(W.nmSubGrupo), W.cdSubGrupo, zv_ordem(S.nmPessoa), S.cdPessoa",
                                              "P.dsReferencia"};
         s << QStringLiteral("ORDER BY ") + QLatin1String(ordens[ordem]);
         break;

@@ -107,7 +107,7 @@ QList<LinhaPosicaoPeriodo> posicaoPorPeriodo(const QSqlDatabase& db, int contas,
                          : QStringLiteral(" AND P.dtVencimento BETWEEN :DATA1 AND :DATA2");
     if (!cartao)
         sql += QStringLiteral(" AND L.cdConvenio IS NULL");
-    sql += QStringLiteral(" GROUP BY T.dsCusto, T.cdTipo, G.dsCusto, G.cdCusto ORDER BY zv_ordem(G.dsCusto), zv_ordem(T.dsCusto)");
+    sql += QStringLiteral(" GROUP BY T.dsCusto, T.cdTipo, G.dsCusto, G.cdCusto ORDER BY zv_ordem(G.dsCusto), G.cdCusto, zv_ordem(T.dsCusto), T.cdTipo");
     zv::db::Consulta q(db, sql);
     q.executa({{"DATA1", de}, {"DATA2", ate}});
     QList<LinhaPosicaoPeriodo> r;

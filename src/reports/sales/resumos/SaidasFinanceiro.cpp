@@ -55,7 +55,7 @@ ConsultaPreparada consultaNfVendaAvulsa(const FiltroSaidasFinanceiro& f)
         "  INNER JOIN Pessoa C ON C.cdPessoa = P.cdPessoa\n"
         "WHERE T.cdTipo = 3 AND L.dsStatus = 'B'"));
     // The distinct rows ordered from outside, the name by its key.
-    completa(c, f, QStringLiteral(") X ORDER BY X.Dt_Efefiva_E_S, zv_ordem(X.nmPessoa), X.dsLancamento, X.dsDocumento"));
+    completa(c, f, QStringLiteral(") X ORDER BY X.Dt_Efefiva_E_S, zv_ordem(X.nmPessoa), X.cdPessoa, X.dsLancamento, X.dsDocumento"));
     return c;
 }
 

@@ -57,7 +57,7 @@ ConsultaPreparada consultaRelCreditosVendedor(const QDate& inicio, const QDate& 
                             "C.dsStatus, C.dtData");
         c.param(QStringLiteral("CODIGO"), *vendedor);
     }
-    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), C.dtData, C.dsLancamento");
+    c << QStringLiteral("ORDER BY zv_ordem(P.nmPessoa), C.cdPessoa, C.dtData, C.dsLancamento");
     return c;
 }
 

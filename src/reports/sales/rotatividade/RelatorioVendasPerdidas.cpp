@@ -66,7 +66,7 @@ ConsultaPreparada consultaRelVendasPerdidas(const FiltroRelVendasPerdidas& f)
     QString ordem;
     switch (f.ordem) {
     case OrdemPerdidas::Descricao:
-        ordem = QStringLiteral("zv_ordem(P.nmProduto), V.data");
+        ordem = QStringLiteral("zv_ordem(P.nmProduto), P.cdProduto, V.data");
         break;
     case OrdemPerdidas::Codigo:
         ordem = QStringLiteral("P.cdProduto, V.data");
