@@ -1,4 +1,5 @@
 #include "frame/forms/CampoNumero.h"
+#include "frame/forms/SaidaNumero.h"
 
 #include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
@@ -156,6 +157,11 @@ void ligaNumeroAColuna(QLineEdit* campo, TipoNumero tipo, const QString& tabela,
         AplicaFiltro(campo, Filtro::Taxa);
     else if (!CampoDeValor(campo))
         AplicaFiltro(campo, Filtro::SoNumero);
+    confereNumeroNaSaida(campo);
+}
+
+void confereNumeroNaSaida(QLineEdit* campo)
+{
     if (!campo->findChild<QObject*>(QStringLiteral("zvSaidaNumero"), Qt::FindDirectChildrenOnly))
         new SaidaNumero(campo);
 }

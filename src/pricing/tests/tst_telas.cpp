@@ -472,6 +472,53 @@ TEST_F(TelasPrecos, TabelaAbaixoDoCustoPedeLiberacao)
     }
 }
 
+// A new price or a percentage typed malformed on a price table is refused naming its box when the
+// box is left and when the product is added or the percentage computed: nothing is added at a
+// price of 0; a valid price is.
+TEST_F(TelasPrecos, TabelaComPrecoDigitadoMalformadoRecusado)
+{
+    permite(613);
+    permite(615);
+    auto* t = abreItem<TfrmTabelaPreco>("MIPrecosporcliente", 863, QStringLiteral("VNA"));
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    pagina(t->PageControl1, t->tsDados);
+    t->Novo();
+    const struct {
+        const char* caixa;
+        const char* digitado;
+        double varejo; // added at this retail price; 0: refused, nothing added
+    } casos[] = {{"Novo varejo", "250,,00", 0}, {"Percentual de aumento", "250,,00", 0}, {"Novo varejo", "12,50", 12.5}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.caixa) + " " + c.digitado);
+        QLineEdit* caixa = QLatin1String(c.caixa) == QLatin1String("Novo varejo") ? t->edtNovoVarejo : t->edtPercentual;
+        QApplication::setActiveWindow(t->window());
+        t->edtPercentual->clear();
+        t->edtCdProduto->setText(QStringLiteral("1"));
+        t->edtNovoVarejo->setText(QStringLiteral("8,50"));
+        caixa->setFocus(Qt::TabFocusReason);
+        caixa->selectAll();
+        mensagens().limpa();
+        zv::teste::digita(caixa, QString::fromLatin1(c.digitado));
+        zv::teste::tecla(caixa, Qt::Key_Tab);
+        const QString recusa = QStringLiteral("\"%1\" não é um valor válido no campo \"%2\".").arg(QString::fromLatin1(c.digitado), QString::fromUtf8(c.caixa));
+        if (c.varejo == 0) {
+            EXPECT_TRUE(mensagens().ultimo().startsWith(recusa)) << mensagens().ultimo().toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), caixa);
+            // Adding the product or computing the percentage reads the box: refused as well.
+            mensagens().limpa();
+            zv::teste::clica(caixa == t->edtPercentual ? t->btnCalcular : t->btnAdicionar);
+            EXPECT_TRUE(mensagens().ultimo().contains(recusa)) << mensagens().ultimo().toStdString();
+            EXPECT_FALSE(t->tabelaPreco_Edicao.ContemProduto(1));
+        } else {
+            zv::teste::clica(t->btnAdicionar);
+            ASSERT_TRUE(t->tabelaPreco_Edicao.ContemProduto(1)) << mensagens().textos().join(u'|').toStdString();
+            EXPECT_DOUBLE_EQ(t->tabelaPreco_Edicao.lstProdutos.value(0).vlPreco(), c.varejo);
+        }
+    }
+    fecha(QStringLiteral("MIPrecosporcliente"));
+}
+
 // Another station changed a price table after the screen showed it: the user's rename keeps the
 // other station's item price; a rename of a table renamed or deleted meanwhile is refused, nothing
 // stored.

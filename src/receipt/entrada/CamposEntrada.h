@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing the receipt screen's numbers (decimal comma, as typed).
 #include "frame/forms/FuncoesGrade.h"
+#include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
 
 #include <QEvent>
@@ -14,7 +15,12 @@ namespace zv::recebimento {
 
 // A typed number (comma or point as the decimal separator); 0 when not a number.
 inline double numeroDe(const QString& texto) { return zv::leNumeroTexto(texto).value_or(0); }
-inline double numeroDe(const QLineEdit* e) { return numeroDe(e->text()); }
+// A box's number read by the one reader of typed numbers, with every decimal the screen wrote in
+// it; a malformed text is refused (zv::Erro naming the field), never read as 0. A blank box is 0.
+inline double numeroDe(const QLineEdit* e)
+{
+    return zv::numeroDigitado(e->text(), NomeCampo(e), {-1, RegraDoCampo(e).milhar});
+}
 inline zv::Currency moedaDe(const QLineEdit* e) { return zv::Currency::paraQuatroCasas(numeroDe(e)); }
 
 // A number as the grid and the edits show it: `casas` decimals, decimal comma, no thousands.

@@ -38,6 +38,14 @@ namespace {
 
 double doisDec(double v) { return std::round(v * 100) / 100; }
 
+// The box's number rewritten with `casas` decimals; a malformed text is refused naming the field
+// and stays as typed, never rewritten as 0.
+QString normalizado(const QLineEdit* e, int casas)
+{
+    numeroDe(e);
+    return NormalizaNumero(e->text(), casas);
+}
+
 } // namespace
 
 TItemEntradaTela::TItemEntradaTela(TTelaEntrada& tela) : QObject(&tela), t(tela)
@@ -176,11 +184,11 @@ bool TItemEntradaTela::eventFilter(QObject* alvo, QEvent* e)
         else if (alvo == t.EdtSeguro)
             t.pgItem->EdtSeguroExit();
         else if (alvo == t.EdtBCST)
-            t.EdtBCST->setText(NormalizaNumero(t.EdtBCST->text(), 2));
+            t.EdtBCST->setText(normalizado(t.EdtBCST, 2));
         else if (alvo == t.EdtAliquotaST || alvo == t.EdtCSTIPI)
-            t.EdtAliquotaST->setText(NormalizaNumero(t.EdtAliquotaST->text(), 2));
+            t.EdtAliquotaST->setText(normalizado(t.EdtAliquotaST, 2));
         else if (alvo == t.EdtValorICMSST || alvo == t.EdtBCIPI || alvo == t.EdtRedBCST)
-            t.EdtValorICMSST->setText(NormalizaNumero(t.EdtValorICMSST->text(), 2));
+            t.EdtValorICMSST->setText(normalizado(t.EdtValorICMSST, 2));
     });
     return false;
 }
@@ -398,7 +406,7 @@ void TItemEntradaTela::recalcula(int modo) { t.pgItem->CalculaPrecoVenda(modo); 
 
 void TItemEntradaTela::EdtAliquotaIpiExit()
 {
-    t.EdtAliquotaIpi->setText(NormalizaNumero(t.EdtAliquotaIpi->text(), 2));
+    t.EdtAliquotaIpi->setText(normalizado(t.EdtAliquotaIpi, 2));
     if (!t.isImportacaoXML && numeroDe(t.EdtAliquotaIpi) > 0)
         t.EdtCSTIPI->setText(QStringLiteral("49"));
     t.pgItem->CalculaFrete();
@@ -414,7 +422,7 @@ void TItemEntradaTela::EdtAliquotaIcmsChange()
 
 void TItemEntradaTela::EdtAliquotaIcmsExit()
 {
-    t.EdtAliquotaIcms->setText(NormalizaNumero(t.EdtAliquotaIcms->text(), 2));
+    t.EdtAliquotaIcms->setText(normalizado(t.EdtAliquotaIcms, 2));
     t.pgItem->CalculaFrete();
     if (!t.isImportacaoXML) {
         const double aliquota = numeroDe(t.EdtAliquotaIcms);
@@ -426,7 +434,7 @@ void TItemEntradaTela::EdtAliquotaIcmsExit()
 
 void TItemEntradaTela::EdtFreteExit()
 {
-    t.EdtFrete->setText(NormalizaNumero(t.EdtFrete->text(), 4));
+    t.EdtFrete->setText(normalizado(t.EdtFrete, 4));
     t.EdtFrete->setCursorPosition(1);
     const bool calcula = cfopPreenchido(1) || t.CbxTipo->currentIndex() == 1;
     if (calcula)
@@ -437,7 +445,7 @@ void TItemEntradaTela::EdtFreteExit()
 
 void TItemEntradaTela::EdtDesc_ItemExit()
 {
-    t.EdtDesc_Item->setText(NormalizaNumero(t.EdtDesc_Item->text(), 3));
+    t.EdtDesc_Item->setText(normalizado(t.EdtDesc_Item, 3));
     t.EdtDesc_Item->setCursorPosition(1);
     t.pgItem->CalculaFrete();
     if (cfopPreenchido(1) || t.CbxTipo->currentIndex() == 1)
@@ -446,13 +454,13 @@ void TItemEntradaTela::EdtDesc_ItemExit()
 
 void TItemEntradaTela::EdtReducaoIcmsExit()
 {
-    t.EdtReducaoIcms->setText(NormalizaNumero(t.EdtReducaoIcms->text(), 2));
+    t.EdtReducaoIcms->setText(normalizado(t.EdtReducaoIcms, 2));
     t.pgItem->CalculaFrete();
 }
 
 void TItemEntradaTela::EdtIcmsSub_ProdExit()
 {
-    t.EdtIcmsSub_Prod->setText(NormalizaNumero(t.EdtIcmsSub_Prod->text(), 2));
+    t.EdtIcmsSub_Prod->setText(normalizado(t.EdtIcmsSub_Prod, 2));
     if (numeroDe(t.EdtIcmsSub_Prod) == 0)
         t.LblIcmsSub->setText(QStringLiteral("0"));
     if (cfopPreenchido(2))
@@ -463,27 +471,27 @@ void TItemEntradaTela::EdtIcmsSub_ProdExit()
 
 void TItemEntradaTela::EdtMargemExit()
 {
-    t.EdtMargem->setText(NormalizaNumero(t.EdtMargem->text(), 2));
+    t.EdtMargem->setText(normalizado(t.EdtMargem, 2));
     if (cfopPreenchido(2))
         recalcula(3);
 }
 
 void TItemEntradaTela::EdtMargem_AExit()
 {
-    t.EdtMargem_A->setText(NormalizaNumero(t.EdtMargem_A->text(), 2));
+    t.EdtMargem_A->setText(normalizado(t.EdtMargem_A, 2));
     recalcula(1);
 }
 
 void TItemEntradaTela::EdtMarkupExit()
 {
-    t.EdtMarkup->setText(NormalizaNumero(t.EdtMarkup->text(), 2));
+    t.EdtMarkup->setText(normalizado(t.EdtMarkup, 2));
     if (cfopPreenchido(1) || t.CbxTipo->currentIndex() == 1)
         recalcula(3);
 }
 
 void TItemEntradaTela::EdtMarkup_AExit()
 {
-    t.EdtMarkup_A->setText(NormalizaNumero(t.EdtMarkup_A->text(), 2));
+    t.EdtMarkup_A->setText(normalizado(t.EdtMarkup_A, 2));
     if (cfopPreenchido(1) || t.CbxTipo->currentIndex() == 1)
         recalcula(4);
 }
@@ -651,11 +659,11 @@ void TItemEntradaTela::EdtPVenda_AExit(bool doFormCodFornecedor)
             recusa(*r);
             return;
         }
-        const std::optional<double> atacado = zv::leNumeroTexto(t.EdtPVenda_A->text());
-        t.EdtPVenda_A->setText(atacado ? textoNumero(*atacado, 3) : QStringLiteral("0,000"));
+        const double atacado = numeroDe(t.EdtPVenda_A);
+        t.EdtPVenda_A->setText(textoNumero(atacado, 3));
         const int cd = t.EdtCdCodigo->text().toInt();
         const bool consumo = isProdutoConsumo(cd);
-        if (atacado.value_or(0) < numeroDe(t.EdtPrecoOld_A) - 0.01 && !consumo) {
+        if (atacado < numeroDe(t.EdtPrecoOld_A) - 0.01 && !consumo) {
             zv::SemEnterParaTab semEnter;
             zv::mensagens().avisa(QStringLiteral("O novo preço de venda do atacado é menor que o preço atual do cadastro!"));
         }

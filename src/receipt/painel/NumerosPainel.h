@@ -2,6 +2,7 @@
 // Numbers of the item panel as texts: read with a decimal comma (a typed point counts as the
 // decimal point when no comma is present), written with n decimals, halves away from zero.
 #include "platform/core/Currency.h"
+#include "receipt/entrada/CamposEntrada.h"
 
 #include <QString>
 
@@ -14,6 +15,9 @@ inline double num(const QString& texto, bool* ok = nullptr)
         *ok = v.has_value();
     return v.value_or(0);
 }
+
+// A box's number; its malformed text is refused naming the field (zv::recebimento::numeroDe).
+inline double num(const QLineEdit* e) { return zv::recebimento::numeroDe(e); }
 
 inline QString fmt(double v, int casas) { return zv::formataNumero(v, casas); }
 // Rounded to n decimals as its text reads back.

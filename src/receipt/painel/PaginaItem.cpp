@@ -316,8 +316,8 @@ void PaginaItem::CalculaFrete()
 
 void PaginaItem::RateiaDescontoEmValor()
 {
-    t.EdtDesc_Item->setText(zv::recebimento::RateiaDescontoEmValor(num(t.EdtQtd->text()), num(t.EdtPCompra->text()),
-                                                                 num(t.EdtDesconto->text()), num(t.EdtTotalProdutos->text())));
+    t.EdtDesc_Item->setText(zv::recebimento::RateiaDescontoEmValor(num(t.EdtQtd), num(t.EdtPCompra),
+                                                                 num(t.EdtDesconto), num(t.EdtTotalProdutos)));
 }
 
 zv::Currency PaginaItem::calcularTotalPISCOFINS(QList<TItensEntrada>& itens)
@@ -348,7 +348,7 @@ void PaginaItem::EdtPCompraExit()
 {
     if (t.EdtPCompra->text().trimmed().isEmpty())
         t.EdtPCompra->setText(QStringLiteral("0"));
-    t.EdtPCompra->setText(fmt(num(t.EdtPCompra->text()), 5));
+    t.EdtPCompra->setText(fmt(num(t.EdtPCompra), 5));
     CalculaFrete();
 }
 
@@ -363,7 +363,7 @@ void PaginaItem::EdtPVendaExit()
         return;
     }
     const int tipo = t.CbxTipo->currentIndex();
-    if (!(num(t.EdtQtd->text()) > 0)) {
+    if (!(num(t.EdtQtd) > 0)) {
         msg.avisa(QStringLiteral("Digite um valor maior que 0 (zero) para a quantidade!"));
         if (t.isImportacaoXML)
             t.SgDados->setFocus();
@@ -371,7 +371,7 @@ void PaginaItem::EdtPVendaExit()
             t.EdtQtdNota->setFocus();
         return;
     }
-    if (tipo != 2 && !(num(t.EdtPCompra->text()) > 0)) {
+    if (tipo != 2 && !(num(t.EdtPCompra) > 0)) {
         msg.avisa(QStringLiteral("Digite um valor maior que 0 (zero) para o preço de compra!"));
         if (t.isImportacaoXML)
             t.SgDados->setFocus();
@@ -379,20 +379,19 @@ void PaginaItem::EdtPVendaExit()
             t.EdtPrecoEmbalagem->setFocus();
         return;
     }
-    if (tipo != 2 && (t.EdtPVenda->text() == QLatin1String(" ") || !(num(t.EdtPVenda->text()) > 0))) {
+    if (tipo != 2 && (t.EdtPVenda->text() == QLatin1String(" ") || !(num(t.EdtPVenda) > 0))) {
         msg.avisa(QStringLiteral("Digite um valor válido para o preço de venda de varejo!"));
         t.EdtPVenda->setFocus();
         return;
     }
-    bool ok = false;
-    const double preco = num(t.EdtPVenda->text(), &ok);
-    t.EdtPVenda->setText(ok ? fmt(preco, 3) : QStringLiteral("0,00"));
+    const double preco = num(t.EdtPVenda);
+    t.EdtPVenda->setText(fmt(preco, 3));
     const int codigo = t.EdtCdCodigo->text().trimmed().toInt();
     const auto consumo = [codigo] {
         const std::optional<TDOMProduto> p = TNEGProduto::buscarProduto(codigo);
         return p && p->dsTIPO_ITEM() == QLatin1String("07");
     };
-    if (preco < num(t.EdtPrecoOld->text()) && !consumo())
+    if (preco < num(t.EdtPrecoOld) && !consumo())
         msg.avisa(QStringLiteral("O novo preço de venda do varejo é menor que o preço atual do cadastro!"));
     CalculaPrecoVenda(2);
     const double custo = num(t.lblCustoFinal->text());
@@ -449,8 +448,8 @@ void PaginaItem::EdtQtdEmbalagemExit()
     }
     if (!t.isImportacaoXML) {
         // The line's freight share: a products total of 0 gives no share rather than an error.
-        const QString frete = freteDaLinha(num(t.EdtVlFrete->text()), num(t.EdtVlFreteCon->text()), num(t.EdtTotalProdutos->text()),
-                                           num(t.EdtPCompra->text()), num(t.EdtQtd->text()));
+        const QString frete = freteDaLinha(num(t.EdtVlFrete), num(t.EdtVlFreteCon), num(t.EdtTotalProdutos),
+                                           num(t.EdtPCompra), num(t.EdtQtd));
         t.EdtFrete->setText(fmt(num(fmt(num(frete), 2)), 4));
     }
 }
@@ -473,9 +472,9 @@ void PaginaItem::EdtSeguroExit()
 {
     if (t.EdtSeguro->text().trimmed().isEmpty())
         t.EdtSeguro->setText(QStringLiteral("0"));
-    t.EdtSeguro->setText(fmt(num(t.EdtSeguro->text()), 2));
-    const double seguro = num(t.EdtSeguro->text());
-    const double total = num(t.EdtTotalProdutos->text());
+    t.EdtSeguro->setText(fmt(num(t.EdtSeguro), 2));
+    const double seguro = num(t.EdtSeguro);
+    const double total = num(t.EdtTotalProdutos);
     if (!(total > 0)) {
         if (seguro > 0) {
             zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso,

@@ -144,8 +144,8 @@ void PaginaItem::CarregaEditsProduto(int linha)
         selecionaTexto(t.CbxUnidadeCompra, t.CbxUnidade->currentText());
         t.EdtQtdEmbalagem->setText(QStringLiteral("1,000000"));
     }
-    const double compra = num(t.EdtPCompra->text());
-    t.LblUltCompra->setText(fmt(compra + compra * num(t.EdtAliquotaIpi->text()) / 100, 3));
+    const double compra = num(t.EdtPCompra);
+    t.LblUltCompra->setText(fmt(compra + compra * num(t.EdtAliquotaIpi) / 100, 3));
 
     t.EdtCFOProduto->selectAll();
     t.EdtCFOProduto->setFocus();

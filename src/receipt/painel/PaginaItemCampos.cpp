@@ -6,6 +6,7 @@
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/forms/SaidaNumero.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/db/Relogio.h"
@@ -37,6 +38,7 @@ QLineEdit* campoItem(QWidget* pai, QGridLayout* g, const char* nome, const QStri
     if (numerico) {
         e->setAlignment(Qt::AlignRight);
         AplicaFiltro(e, Filtro::SoNumero);
+        confereNumeroNaSaida(e);
     }
     auto* l = new QLabel(rotulo, pai);
     l->setObjectName(QStringLiteral("Lbl") + e->objectName());

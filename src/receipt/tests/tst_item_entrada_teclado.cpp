@@ -28,6 +28,22 @@ protected:
         tela->EdtCfop->setText(QStringLiteral("1102"));
         tela->EdtTotalProdutos->setText(QStringLiteral("41,00"));
     }
+    // The product's code typed in "Código" and Enter.
+    void codigoEEnter(const QString& codigo)
+    {
+        tela->EdtCodigo->setFocus(Qt::TabFocusReason);
+        zv::teste::digita(tela->EdtCodigo, codigo);
+        zv::teste::tecla(tela->EdtCodigo, Qt::Key_Return);
+        zv::teste::processa();
+    }
+    // The line confirmed by leaving the wholesale price for the next product's code.
+    void confirmaPeloAtacado()
+    {
+        tela->EdtPVenda_A->setFocus(Qt::TabFocusReason);
+        zv::teste::processa();
+        tela->EdtCodigo->setFocus(Qt::TabFocusReason);
+        zv::teste::processa();
+    }
     // Focus on `campo`, the text typed over it, and Tab.
     void digitaETab(QWidget* campo, const QString& texto)
     {
@@ -45,10 +61,7 @@ protected:
 
 TEST_F(ItemEntradaTeclado, LinhaConfirmadaComQtdNotaEPrecoDigitadosComTab)
 {
-    tela->EdtCodigo->setFocus(Qt::TabFocusReason);
-    zv::teste::digita(tela->EdtCodigo, QStringLiteral("1"));
-    zv::teste::tecla(tela->EdtCodigo, Qt::Key_Return);
-    zv::teste::processa();
+    codigoEEnter(QStringLiteral("1"));
     ASSERT_EQ(tela->EdtCdCodigo->text(), QStringLiteral("1"));
     EXPECT_EQ(tela->CbxUnidadeCompra->currentText(), QStringLiteral("UN")) << "the product's unit proposed";
 
@@ -69,16 +82,52 @@ TEST_F(ItemEntradaTeclado, LinhaConfirmadaComQtdNotaEPrecoDigitadosComTab)
     EXPECT_EQ(tela->EdtPCompra->text(), QStringLiteral("4,10000"));
 
     mensagens().responde({true}); // "Confirma o lançamento desse produto?"
-    tela->EdtPVenda_A->setFocus(Qt::TabFocusReason);
-    zv::teste::processa();
-    tela->EdtCodigo->setFocus(Qt::TabFocusReason);
-    zv::teste::processa();
+    confirmaPeloAtacado();
     ASSERT_EQ(tela->listaItens.size(), 1) << mensagens().textos().join(QLatin1Char('/')).toStdString();
     EXPECT_FALSE(mensagens().contem(QStringLiteral("Digite um valor maior que 0 (zero) para a quantidade!")));
     EXPECT_DOUBLE_EQ(tela->listaItens.at(0).qtd(), 12);
     EXPECT_DOUBLE_EQ(tela->listaItens.at(0).vlUnitario().paraDouble(), 4.1);
     EXPECT_EQ(tela->listaItens.at(0).und_Compra(), QStringLiteral("UN"));
     zv::teste::foto(tela.get(), QStringLiteral("entrada-linha-teclado.png"));
+}
+
+// A malformed number typed in an item box and left with Tab is refused naming the box: the text
+// stays, the focus stays and no line is confirmed from it, never as 0; a valid one goes on.
+TEST_F(ItemEntradaTeclado, NumeroMalformadoNoItemRecusadoPeloCampo)
+{
+    codigoEEnter(QStringLiteral("1"));
+    ASSERT_EQ(tela->EdtCdCodigo->text(), QStringLiteral("1"));
+    digitaETab(tela->EdtQtdNota, QStringLiteral("10"));
+    digitaETab(tela->EdtPCompra, QStringLiteral("4,10"));
+    const struct {
+        QLineEdit* caixa;
+        const char* nome;
+        const char* valido; // typed afterwards: taken
+    } casos[] = {{tela->EdtDespesasItem, "Desp. Acess.", "2"}, {tela->EdtAliquotaIpi, "Ipi %", "2"}, {tela->EdtPVenda, "P. Varejo", "99,90"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        mensagens().limpa();
+        digitaETab(c.caixa, QStringLiteral("250,,00"));
+        const QString recusa = QStringLiteral("\"250,,00\" não é um valor válido no campo \"%1\".").arg(QString::fromUtf8(c.nome));
+        EXPECT_TRUE(mensagens().textos().join(u'|').contains(recusa)) << mensagens().textos().join(u'|').toStdString();
+        EXPECT_EQ(c.caixa->text(), QStringLiteral("250,,00"));
+        EXPECT_EQ(QApplication::focusWidget(), c.caixa);
+        // Going on to confirm the line: the box keeps the focus, nothing confirmed.
+        mensagens().responde({true});
+        tela->EdtPVenda_A->setFocus(Qt::TabFocusReason);
+        zv::teste::processa();
+        EXPECT_EQ(QApplication::focusWidget(), c.caixa);
+        EXPECT_TRUE(tela->listaItens.isEmpty());
+        mensagens().limpa();
+        digitaETab(c.caixa, QString::fromLatin1(c.valido));
+        EXPECT_FALSE(mensagens().textos().join(u'|').contains(QStringLiteral("não é um valor válido")))
+            << mensagens().textos().join(u'|').toStdString();
+        EXPECT_NE(QApplication::focusWidget(), c.caixa);
+    }
+    mensagens().responde({true}); // "Confirma o lançamento desse produto?"
+    confirmaPeloAtacado();
+    ASSERT_EQ(tela->listaItens.size(), 1) << mensagens().textos().join(QLatin1Char('/')).toStdString();
+    EXPECT_DOUBLE_EQ(tela->listaItens.at(0).vlUnitario().paraDouble(), 4.1);
 }
 
 // The access-key question of an NF-e receipt confirmed without its key: the dialog's title, the

@@ -2,6 +2,7 @@
 #include "pricing/tabelas/paginas/PaginaDadosTabelaPreco.h"
 #include "platform/db/CopiaRegistro.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "pricing/tabelas/paginas/TelaTabelaPreco.h"
 
 #include "pricing/tabelas/FiltraProdutoTabelaPreco.h"
@@ -34,12 +35,6 @@
 
 namespace zv::precos {
 namespace {
-
-double numero(const QLineEdit* e)
-{
-    double v = 0;
-    return zv::configuracao::leDecimal(e->text(), v) ? v : 0;
-}
 
 QLineEdit* campo(QWidget* pai, const char* nome, bool leitura, Filtro filtro = Filtro::SoNumero)
 {
@@ -107,6 +102,11 @@ void PaginaDadosTabelaPreco::monta()
     tela.lblTotalItens = RotuloCampo(this, "lblTotalItens", QStringLiteral("Total de itens listados - > 0"));
     l2->addWidget(tela.lblTotalItens, 6, 0, 1, 3);
     l2->addWidget(RotuloTela(QStringLiteral("** Clique duas vezes no produto para remover da lista"), this), 6, 3, 1, 4);
+    // The percentage is read as the price-increase rate of the products; the new prices as the
+    // table's own prices.
+    ligaNumeroAColuna(tela.edtPercentual, TipoNumero::Taxa, QStringLiteral("Produto"), QStringLiteral("nrMargem"), 2, 10);
+    ligaNumeroAColuna(tela.edtNovoVarejo, TipoNumero::Preco, QStringLiteral("ItemTabelaPreco"), QStringLiteral("vlPreco"));
+    ligaNumeroAColuna(tela.edtNovoAtacado, TipoNumero::Preco, QStringLiteral("ItemTabelaPreco"), QStringLiteral("vlAtacado"));
     tela.edtCdProduto->installEventFilter(this);
     tela.edtNovoAtacado->installEventFilter(this);
 }
@@ -209,7 +209,7 @@ void PaginaDadosTabelaPreco::ProdutoDigitado()
     tela.edtAtacadoAtual->setText(quatro(p->vlAtacado()));
     double varejo = p->vlPreco();
     double atacado = p->vlAtacado();
-    const double pct = numero(tela.edtPercentual);
+    const double pct = numeroDoCampo(tela.edtPercentual);
     if (pct != 0) {
         const int tipo = tela.cbxTipoPercentual->currentIndex();
         if (tipo != 2)
@@ -253,8 +253,8 @@ bool PaginaDadosTabelaPreco::AdicionaProduto()
         tela.edtCdProduto->selectAll();
         return false;
     }
-    double varejo = numero(tela.edtNovoVarejo);
-    double atacado = numero(tela.edtNovoAtacado);
+    double varejo = numeroDoCampo(tela.edtNovoVarejo);
+    double atacado = numeroDoCampo(tela.edtNovoAtacado);
     if (!(varejo > 0))
         varejo = p->vlPreco();
     if (!(atacado > 0))
@@ -275,7 +275,7 @@ void PaginaDadosTabelaPreco::Calcular()
 {
     if (tela.edtPercentual->text().trimmed().isEmpty())
         return;
-    const double pct = numero(tela.edtPercentual);
+    const double pct = numeroDoCampo(tela.edtPercentual);
     if (pct < -EstadoLogin().dsPorcDesconto && VerificaPermissao(QStringLiteral("615"), QStringLiteral("V"), false) != QLatin1String("S")) {
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Desconto acima do permitido"), QStringLiteral("Atenção"));
         return;
