@@ -200,3 +200,13 @@ void mostraValor(QLineEdit* campo, zv::Currency valor)
     const int casas = casasDoCampo(campo);
     campo->setText(valor.formata(casas < 0 ? 2 : std::min(casas, 4)));
 }
+
+QLineEdit* campoNumeroDaColuna(QWidget* pai, const char* nome, TipoNumero tipo, const QString& tabela, const QString& coluna,
+                               const QString& inicial, int casas)
+{
+    auto* e = new QLineEdit(inicial, pai);
+    e->setObjectName(QString::fromLatin1(nome));
+    e->setAlignment(Qt::AlignRight);
+    ligaNumeroAColuna(e, tipo, tabela, coluna, casas);
+    return e;
+}

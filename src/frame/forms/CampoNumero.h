@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLineEdit;
+class QWidget;
 
 // A box that takes or shows a number stored in a column: an amount, a price, a quantity or a rate.
 //
@@ -27,6 +28,11 @@ enum class TipoNumero { Valor, Preco, Quantidade, Taxa };
 
 void ligaNumeroAColuna(QLineEdit* campo, TipoNumero tipo, const QString& tabela, const QString& coluna, int casas = -1,
                        int maximo = 0);
+
+// A new number box named `nome` showing `inicial`, aligned right as numbers are, bound to the
+// column as ligaNumeroAColuna binds it.
+QLineEdit* campoNumeroDaColuna(QWidget* pai, const char* nome, TipoNumero tipo, const QString& tabela, const QString& coluna,
+                               const QString& inicial = QStringLiteral("0,00"), int casas = -1);
 
 // The decimals the bound box takes (-1 for a box that is not bound).
 int casasDoCampo(const QLineEdit* campo);

@@ -174,11 +174,8 @@ void TFrmLancamentoQuitado::montaTela()
 
 QLineEdit* TFrmLancamentoQuitado::criaCampoValor(const char* nome, const QString& rotulo, bool obrigatorio, bool bancario)
 {
-    auto* e = new QLineEdit(QStringLiteral("0,00"), GbPagoCom);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setAlignment(Qt::AlignRight);
     // Each means is written as its own cash row.
-    ligaNumeroAColuna(e, TipoNumero::Valor, QStringLiteral("Caixa"), QStringLiteral("vlValor"));
+    QLineEdit* e = campoNumeroDaColuna(GbPagoCom, nome, TipoNumero::Valor, QStringLiteral("Caixa"), QStringLiteral("vlValor"));
     if (obrigatorio)
         MarcaObrigatorio(e);
     const int n = int(m_camposValor.size());

@@ -84,11 +84,8 @@ QLabel* rotuloCaixa(QWidget* pai, const char* nome, const QString& texto, QWidge
 
 QLineEdit* TFrmMoCaixa::campoValor(QWidget* pai, const char* nome)
 {
-    auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
-    e->setObjectName(QString::fromLatin1(nome));
     // A cash line's amount: as long as the cash book keeps it.
-    ligaNumeroAColuna(e, TipoNumero::Valor, QStringLiteral("Caixa"), QStringLiteral("vlValor"));
-    e->setAlignment(Qt::AlignRight);
+    QLineEdit* e = campoNumeroDaColuna(pai, nome, TipoNumero::Valor, QStringLiteral("Caixa"), QStringLiteral("vlValor"));
     e->setEnabled(false);
     return e;
 }

@@ -47,11 +47,7 @@ const QString AtencaoBaixa = QStringLiteral("Atenção");
 
 QLineEdit* campoValorBaixa(QWidget* pai, const char* nome, const char* tabela, const char* coluna)
 {
-    auto* e = new QLineEdit(QStringLiteral("0,00"), pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setAlignment(Qt::AlignRight);
-    ligaNumeroAColuna(e, TipoNumero::Valor, QString::fromLatin1(tabela), QString::fromLatin1(coluna));
-    return e;
+    return campoNumeroDaColuna(pai, nome, TipoNumero::Valor, QString::fromLatin1(tabela), QString::fromLatin1(coluna));
 }
 
 // Where the text of a checkable line of `lista` starts, from the list's outer left edge: the

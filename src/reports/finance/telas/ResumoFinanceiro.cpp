@@ -33,11 +33,8 @@ Currency valorDe(const QLineEdit* e) { return valorDoCampo(e); }
 // A figure is measured by the column its amounts are summed from.
 QLineEdit* figura(QWidget* pai, const char* nome, const char* tabela, const char* coluna, bool editavel = false)
 {
-    auto* e = new QLineEdit(Zero, pai);
-    e->setObjectName(QString::fromLatin1(nome));
-    e->setAlignment(Qt::AlignRight);
+    QLineEdit* e = campoNumeroDaColuna(pai, nome, TipoNumero::Valor, QString::fromLatin1(tabela), QString::fromLatin1(coluna), Zero);
     e->setReadOnly(!editavel);
-    ligaNumeroAColuna(e, TipoNumero::Valor, QString::fromLatin1(tabela), QString::fromLatin1(coluna));
     return e;
 }
 
