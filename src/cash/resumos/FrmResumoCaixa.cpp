@@ -110,7 +110,7 @@ void TFrmResumoCaixa::CbxNomeChange()
     // The code follows the text at every change: an emptied box keeps no operator chosen before.
     // Of two operators of one name, the one chosen.
     CbxCod->clear();
-    const int i = entradaDoTexto(CbxNome, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int i = entradaDoTexto(CbxNome);
     if (i >= 0 && i < m_operadores.size())
         CbxCod->setText(QString::number(m_operadores[i].second));
 }

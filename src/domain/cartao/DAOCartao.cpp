@@ -137,11 +137,15 @@ QStringList TDAOCartao::nomesNoRegistro(const QString& nomeRede)
 
 std::optional<int> TDAOCartao::codigoPorNomes(const QSqlDatabase& db, const QStringList& nomes)
 {
-    // Folded in C++ and bound one by one; the first name of the list that a brand bears wins.
-    QStringList dobrados;
+    // Folded in C++ and bound one by one; the first name of the list that a brand bears wins, a
+    // brand named exactly so before one named alike but for case and accents, then the smaller code
+    // (the rows come by code).
+    QStringList aparados, dobrados;
     for (const QString& nome : nomes)
-        if (!nome.trimmed().isEmpty())
+        if (!nome.trimmed().isEmpty()) {
+            aparados << nome.trimmed();
             dobrados << zv::db::dobra(nome.trimmed());
+        }
     if (dobrados.isEmpty())
         return std::nullopt;
     zv::db::Consulta q(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P INNER JOIN Cartao C ON "
@@ -151,12 +155,16 @@ std::optional<int> TDAOCartao::codigoPorNomes(const QSqlDatabase& db, const QStr
     q.paramLista(QStringLiteral("n"), dobrados);
     q.executa();
     std::optional<int> escolhido;
-    qsizetype posicaoEscolhida = dobrados.size();
+    std::pair<qsizetype, int> melhor{dobrados.size(), 2}; // (position in the list, 0 exact / 1 alike)
     while (q.proxima()) {
-        const qsizetype posicao = dobrados.indexOf(zv::db::dobra(q.valor(1).toString().trimmed()));
-        if (posicao >= 0 && posicao < posicaoEscolhida) {
+        const QString nome = q.valor(1).toString().trimmed();
+        const qsizetype posicao = dobrados.indexOf(zv::db::dobra(nome));
+        if (posicao < 0)
+            continue;
+        const std::pair<qsizetype, int> este{posicao, aparados.at(posicao) == nome ? 0 : 1};
+        if (este < melhor) {
             escolhido = q.valor(0).toInt();
-            posicaoEscolhida = posicao;
+            melhor = este;
         }
     }
     return escolhido;

@@ -36,7 +36,8 @@ public:
     // VISA all mean CIELO or VISANET …); a name outside the alias table stands for itself.
     static QStringList nomesNoRegistro(const QString& nomeRede);
     // The brand whose name is one of `nomes` (case and accents ignored, the first of the list that
-    // exists wins); none when no brand bears any of them. The names are bound, never pasted.
+    // exists wins; of brands alike, one named exactly so, then the smaller code); none when no brand
+    // bears any of them. The names are bound, never pasted.
     static std::optional<int> codigoPorNomes(const QSqlDatabase& db, const QStringList& nomes);
     // codigoPorNomes(nomesNoRegistro(nomeRede)).
     static std::optional<int> codigoPorNomeRede(const QSqlDatabase& db, const QString& nomeRede);

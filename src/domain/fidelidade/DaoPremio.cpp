@@ -108,7 +108,7 @@ QList<TPremio> TDaoPremio::getPremiosAtivos()
 
 TPremio TDaoPremio::GetPremioZerarPontuacao()
 {
-    Consulta q(conexao(), QStringLiteral("SELECT idPremio FROM Premio WHERE dsPremio = :zerar"));
+    Consulta q(conexao(), QStringLiteral("SELECT idPremio FROM Premio WHERE dsPremio = :zerar ORDER BY idPremio LIMIT 1"));
     q.executa({{"zerar", ZerarPontuacao}});
     return q.proxima() ? getPremio(q.valor(0).toInt()) : TPremio();
 }

@@ -2,6 +2,7 @@
 
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Identificacao.h"
 #include "platform/db/Transacao.h"
 #include "frame/session/Configuracao.h"
 #include "frame/util/FuncoesTexto.h"
@@ -88,19 +89,16 @@ std::optional<TEndereco> TDAOEndereco::GetEnderecoEntrega(int cdPessoa)
 
 int TDAOEndereco::GetCdBairro(const QString& dsBairro)
 {
-    // Names compare ignoring case and accents, as every name look-up.
-    return zv::db::escalar(conexao(), QStringLiteral("SELECT cdBairro FROM Bairro WHERE zv_fold(dsBairro) = zv_fold(:dsBairro) "
-                                                     "ORDER BY cdBairro LIMIT 1"),
-                           {{"dsBairro", dsBairro}})
+    // The name exactly so first, else alike but for case and accents; of several, the smaller code.
+    return zv::db::identifica(conexao(), QStringLiteral("SELECT cdBairro FROM Bairro"), QStringLiteral("dsBairro"),
+                              QStringLiteral("cdBairro"), dsBairro)
         .toInt();
 }
 
 int TDAOEndereco::GetCdMunicipio(const QString& dsCidade)
 {
-    return codigoDe(zv::db::escalar(conexao(),
-                                    QStringLiteral("SELECT cdMunicipio FROM Municipio WHERE zv_fold(dsMunicipio) = zv_fold(:dsCidade) "
-                                                   "ORDER BY cdMunicipio LIMIT 1"),
-                                    {{"dsCidade", dsCidade}}),
+    return codigoDe(zv::db::identifica(conexao(), QStringLiteral("SELECT cdMunicipio FROM Municipio"), QStringLiteral("dsMunicipio"),
+                                       QStringLiteral("cdMunicipio"), dsCidade),
                     0);
 }
 

@@ -13,7 +13,8 @@ public:
     static std::optional<TEndereco> GetEnderecoEntrega(int cdPessoa);
     // The district's delivery fee; 0 when there is no row or no fee.
     static double GetTaxaEntrega(int cdBairro);
-    // Codes by exact name; 0 when no row matches.
+    // Codes by name (zv::db::identifica: exactly so first, of several the smaller code); 0 when
+    // none matches.
     static int GetCdBairro(const QString& dsBairro);
     static int GetCdMunicipio(const QString& dsCidade);
     // Writes the address's fields over the person's main address.

@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Identificacao.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 #include "domain/pessoas/DAOEndereco.h"
@@ -383,6 +384,8 @@ TPessoa TDAOPessoa::getPessoaPorCPFCNPJ(const QString& Cpf_CNPJ, const TTiposPes
                          "WHERE P.dsAtivo = 'S' AND PJ.CGC = :documento");
     if (!letras.isEmpty())
         sql += QStringLiteral(" AND P.Ser ") + zv::db::marcasIn(QStringLiteral("l"), letras.size());
+    // Two holders of one number: the smaller code, on either engine.
+    sql += QStringLiteral(" ORDER BY P.cdPessoa LIMIT 1");
     Consulta q(conexao(), sql);
     q.param(QStringLiteral("documento"), digitos);
     q.paramLista(QStringLiteral("l"), letras);
@@ -392,17 +395,18 @@ TPessoa TDAOPessoa::getPessoaPorCPFCNPJ(const QString& Cpf_CNPJ, const TTiposPes
 
 TPessoa TDAOPessoa::getPessoaPorNome(const QString& nome)
 {
-    // The whole name, case- and accent-insensitive as every name search.
-    Consulta q(conexao(), QStringLiteral("SELECT cdPessoa FROM Pessoa WHERE zv_fold(nmPessoa) = zv_fold(:nmPessoa)"));
-    q.executa({{"nmPessoa", nome}});
-    return getPessoa(primeiroCodigo(q));
+    // The whole name: the person of exactly that name, else one named alike but for case and
+    // accents; of several, the smallest code.
+    return getPessoa(zv::db::identifica(conexao(), QStringLiteral("SELECT cdPessoa FROM Pessoa"), QStringLiteral("nmPessoa"),
+                                        QStringLiteral("cdPessoa"), nome)
+                         .toInt());
 }
 
 TPessoa TDAOPessoa::getPessoaPorTelefone(const QString& telefone)
 {
     Consulta q(conexao(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa, P.Ser, %1 "
                                          "FROM Pessoa P INNER JOIN Telefone T ON P.cdPessoa = T.cdPessoa "
-                                         "WHERE T.nmTelefone = :telefone")
+                                         "WHERE T.nmTelefone = :telefone ORDER BY P.cdPessoa LIMIT 1")
                               .arg(ColunasFormaDocumento));
     q.executa({{"telefone", telefone}});
     if (!q.proxima())

@@ -164,9 +164,11 @@ public:
     // Code and name only; code 0 and an empty name when the code does not exist.
     static TPessoaDelivery getPessoa(int codigo, bool isApp);
     // The active person whose CPF (11 digits) or CNPJ (any other count) holds the digits of
-    // Cpf_CNPJ, optionally limited to the roles of the set; code -1 when none.
+    // Cpf_CNPJ, optionally limited to the roles of the set (of two holders, the smaller code);
+    // code -1 when none.
     static TPessoa getPessoaPorCPFCNPJ(const QString& Cpf_CNPJ, const TTiposPessoas& pessoas);
-    // The person of that name (any role, active or not); code -1 when none.
+    // The person of that name (any role, active or not): exactly so, else alike but for case and
+    // accents, the smaller code of several (zv::db::identifica); code -1 when none.
     static TPessoa getPessoaPorNome(const QString& nome);
     // The person owning that phone number: name, code, document, form, role and main address.
     // "Pessoa não encontrada" when no phone matches.

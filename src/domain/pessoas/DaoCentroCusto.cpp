@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
+#include "platform/db/Identificacao.h"
 #include "platform/db/Transacao.h"
 #include "frame/util/FuncoesTexto.h"
 
@@ -40,9 +41,11 @@ TCentroCusto TDaoCentroCusto::GetCentroCusto(int codigo)
 
 TCentroCusto TDaoCentroCusto::GetCentroCustoPorDescricao(const QString& dsCentroCusto)
 {
-    Consulta q(zv::dominio::conexao(),
-               SelectCentroCusto + QStringLiteral("WHERE zv_fold(dsCusto) = zv_fold(:dsCusto) ORDER BY zv_ordem(dsCusto), cdTipo"));
-    q.executa({{"dsCusto", dsCentroCusto}});
+    // The description exactly as stored first: "Água" is not taken for "AGUA" of another kind.
+    const zv::db::TextoIdentifica descricao(QStringLiteral("dsCusto"), QStringLiteral("dsCusto"));
+    Consulta q(zv::dominio::conexao(), SelectCentroCusto + QStringLiteral("WHERE ") + descricao.condicao() + QStringLiteral(" ORDER BY ")
+                                           + descricao.ordem(QStringLiteral("cdTipo")) + QStringLiteral(" LIMIT 1"));
+    descricao.liga(q, dsCentroCusto).executa();
     return primeiroCentro(q);
 }
 

@@ -21,7 +21,8 @@ struct TCentroCustoEditado {
 class TDaoCentroCusto {
 public:
     static TCentroCusto GetCentroCusto(int codigo);
-    // The first by description of those with that description (ignoring case and accents).
+    // The cost centre of that description (zv::db::TextoIdentifica): the one stored exactly so, else
+    // one alike but for case and accents; of several, the smallest code. Empty when none.
     static TCentroCusto GetCentroCustoPorDescricao(const QString& dsCentroCusto);
     // The cost centres of kind `tipo` ("D", "C") by description (then code); `ativos` "1" keeps those whose
     // dsAtivo is "S", "0" those whose dsAtivo is "N", any other text all of them. Empty when none.

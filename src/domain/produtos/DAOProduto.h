@@ -36,6 +36,8 @@ public:
     static std::optional<TDOMProduto> BuscarProduto(int cdProduto, bool buscarNaNuvem = false);
     static std::optional<TDOMProduto> BuscarProdutoPorCodigoPedidoOnline(int codPedidoOnline, bool acompanhamento);
     static std::optional<TDOMProduto> BuscarProdutoPorCodigoBarras(const QString& cdBarras);
+    // The product of that name, active or not (zv::db::identifica: exactly so first, of several the
+    // smaller code).
     static std::optional<TDOMProduto> BuscarProdutoPorDescricao(const QString& nmProduto);
     static QList<TDOMProduto> BuscarProdutosParaSincronizacao(const QString& situacao);
     // The lists load each product with BuscarProduto and leave out a code that does not load.

@@ -8,6 +8,7 @@
 #include "domain/comum/Dominio.h"
 #include "frame/data/DModulo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Identificacao.h"
 #include "platform/db/Relogio.h"
 #include "domain/pessoas/NEGFabricante.h"
 #include "domain/pessoas/NEGFornecedor.h"
@@ -291,6 +292,8 @@ std::optional<TDOMProduto> TDAOProduto::BuscarProdutoPorCodigoPedidoOnline(int c
                                  "WHERE P.codPedidoOnline = :codPedidoOnLine");
     if (acompanhamento)
         sql += QStringLiteral(" AND G.nmGrupo = 'Acompanhamento'");
+    // Two products of one online code: the smaller code, on either engine.
+    sql += QStringLiteral(" ORDER BY P.cdProduto LIMIT 1");
     Consulta q(conexao(), sql);
     q.param(QStringLiteral("codPedidoOnLine"), codPedidoOnline);
     return primeiroCarregado(q);
@@ -299,17 +302,22 @@ std::optional<TDOMProduto> TDAOProduto::BuscarProdutoPorCodigoPedidoOnline(int c
 std::optional<TDOMProduto> TDAOProduto::BuscarProdutoPorCodigoBarras(const QString& cdBarras)
 {
     // The barcode lives in cdFabricante; only active products are found.
-    Consulta q(conexao(), QStringLiteral("SELECT P.cdProduto FROM Produto P WHERE P.dsAtivo = 'S' AND P.cdFabricante = :CDBARRAS"));
+    // Two products of one barcode: the smaller code, on either engine.
+    Consulta q(conexao(), QStringLiteral("SELECT P.cdProduto FROM Produto P WHERE P.dsAtivo = 'S' AND P.cdFabricante = :CDBARRAS "
+                                         "ORDER BY P.cdProduto LIMIT 1"));
     q.param(QStringLiteral("CDBARRAS"), cdBarras);
     return primeiroCarregado(q);
 }
 
 std::optional<TDOMProduto> TDAOProduto::BuscarProdutoPorDescricao(const QString& nmProduto)
 {
-    // The whole name, case and accents ignored; active or not.
-    Consulta q(conexao(), QStringLiteral("SELECT cdProduto FROM Produto WHERE zv_fold(nmProduto) = zv_fold(:nmProduto)"));
-    q.param(QStringLiteral("nmProduto"), nmProduto);
-    return primeiroCarregado(q);
+    // The whole name, active or not: exactly so, else alike but for case and accents; of several,
+    // the smaller code.
+    const QVariant codigo = zv::db::identifica(conexao(), QStringLiteral("SELECT cdProduto FROM Produto"), QStringLiteral("nmProduto"),
+                                               QStringLiteral("cdProduto"), nmProduto);
+    if (codigo.isNull())
+        return std::nullopt;
+    return BuscarProduto(codigo.toInt());
 }
 
 // ---- lists ----

@@ -1,5 +1,8 @@
 #include "frame/forms/CodigoConsultado.h"
 
+#include "platform/db/Funcoes.h"
+#include "platform/db/Identificacao.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -21,18 +24,28 @@ void esqueceEscolha(QComboBox* lista)
         lista->clearEditText();
 }
 
-int entradaDoTexto(const QComboBox* lista, Qt::MatchFlags comparacao)
+int entradaDoTexto(const QComboBox* lista)
 {
     const QString texto = lista->currentText();
     const int atual = lista->currentIndex();
-    if (atual >= 0) {
-        // As findText compares: a fixed string ignores case unless told otherwise; with any other
-        // kind the chosen entry is kept only when its text is exactly the text.
-        const bool semCaixa = (comparacao & Qt::MatchTypeMask) == Qt::MatchFixedString && !(comparacao & Qt::MatchCaseSensitive);
-        if (lista->itemText(atual).compare(texto, semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0)
-            return atual;
+    // The entry the user chose keeps its own code while its text is the text.
+    if (atual >= 0 && lista->itemText(atual) == texto)
+        return atual;
+    QStringList textos;
+    QList<qint64> codigos;
+    bool comCodigos = true;
+    for (int i = 0; i < lista->count(); ++i) {
+        textos << lista->itemText(i);
+        const QVariant dado = lista->itemData(i);
+        bool ok = false;
+        codigos << dado.toLongLong(&ok);
+        comCodigos = comCodigos && dado.isValid() && ok;
     }
-    return lista->findText(texto, comparacao);
+    const int achada = zv::db::indiceIdentificado(textos, texto, comCodigos ? codigos : QList<qint64>{});
+    // Named alike only (no entry is exactly the text): the chosen one, when it is one of them.
+    if (achada >= 0 && textos.at(achada) != texto && atual >= 0 && zv::db::dobra(textos.at(atual)) == zv::db::dobra(texto))
+        return atual;
+    return achada;
 }
 
 namespace {

@@ -1,5 +1,4 @@
 #pragma once
-#include <Qt>
 #include <functional>
 
 class QComboBox;
@@ -33,7 +32,10 @@ void ligaCodigoALista(QLineEdit* codigo, QComboBox* lista);
 // chooses it again (the list matches a whole name on leaving and reports it as the user's choice).
 void desfazEscolhaAoDigitar(QComboBox* lista, std::function<void()> esquece = {});
 
-// The entry a list's text names: the chosen one while its text is that text (of two entries of one
-// name, the one the user chose keeps its own code), else the first entry of that text; -1 for a
-// text that is no entry. `comparacao` as QComboBox::findText takes it.
-int entradaDoTexto(const QComboBox* lista, Qt::MatchFlags comparacao = Qt::MatchFixedString);
+// The entry a list's text names, by the rule of every look-up that identifies a record
+// (zv::db::indiceIdentificado): the chosen one while its text is exactly that text (of two entries
+// of one name, the one the user chose keeps its own code); else an entry of exactly that text; only
+// when none is, one named alike but for case and accents (the chosen one when it is such); of
+// several alike, the smallest code the entries carry as data (the first when they carry none).
+// -1 for a text that names no entry.
+int entradaDoTexto(const QComboBox* lista);

@@ -1,6 +1,7 @@
 #include "frame/forms/FiltroRelatorio.h"
 
 #include "frame/forms/MenuAjuda.h"
+#include "platform/db/Identificacao.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -170,7 +171,24 @@ int TListaCodigos::indiceEscolhido() const
     const int atual = m_combo->currentIndex();
     if (atual >= 0 && m_combo->itemText(atual) == texto)
         return atual;
-    return indiceExato(texto);
+    if (texto.isEmpty())
+        return -1;
+    // The entry of exactly that text, else one alike but for case and accents (the smallest code of
+    // several), as every look-up that names one record; "<<TODOS>>" only as written.
+    if (texto == m_todos)
+        return indiceExato(texto);
+    QStringList textos;
+    QList<qint64> codigos;
+    bool comCodigos = true;
+    for (int i = 0; i < m_combo->count(); ++i) {
+        const QString t = m_combo->itemText(i);
+        // "<<TODOS>>" is never the entry of another text.
+        textos << (t == m_todos ? QString() : t);
+        const QVariant dado = m_combo->itemData(i);
+        codigos << dado.toLongLong();
+        comCodigos = comCodigos && (t == m_todos || dado.isValid());
+    }
+    return zv::db::indiceIdentificado(textos, texto, comCodigos ? codigos : QList<qint64>{});
 }
 
 std::optional<int> TListaCodigos::codigo() const
@@ -196,7 +214,11 @@ QString TListaCodigos::nome() const
     if (!codigo())
         return {};
     const QString texto = m_combo->currentText();
-    return m_forma == Forma::NomeCodigo ? texto.section(QLatin1Char('|'), 0, 0).trimmed() : texto;
+    if (m_forma == Forma::NomeCodigo)
+        return texto.section(QLatin1Char('|'), 0, 0).trimmed();
+    // The name as registered, whatever the case and accents it was typed in.
+    const int i = indiceEscolhido();
+    return i >= 0 ? m_combo->itemText(i) : texto;
 }
 
 bool TListaCodigos::todos() const { return m_combo->currentText() == m_todos; }

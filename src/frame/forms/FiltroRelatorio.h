@@ -49,7 +49,8 @@ public:
     static TListaCodigos* de(const QComboBox* combo);
 
     // A field (a line edit or an editable combo) that shows the code of the chosen entry, empty
-    // for "<<TODOS>>", an erased text or a typed one that is not an entry exactly as listed. A
+    // for "<<TODOS>>", an erased text or a typed one that names no entry (exactly, or else alike
+    // but for case and accents). A
     // read-only combo lists the entries' codes in the same order at each filling and stands on
     // the chosen entry's code (on none without one).
     void mostraCodigoEm(QWidget* campo);
@@ -113,7 +114,8 @@ private:
     int indiceExato(const QString& texto) const;
     // The entry the combo's text names: the current position where it shows that text (a choice
     // is held by its own code: two entries of one name, two sellers called alike, keep theirs),
-    // otherwise the first entry of that text; -1 for none.
+    // otherwise the entry of exactly that text, else one alike but for case and accents
+    // (zv::db::indiceIdentificado: of several, the smallest code); -1 for none.
     int indiceEscolhido() const;
     void atualizaCodigo();
 

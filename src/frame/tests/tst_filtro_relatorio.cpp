@@ -89,7 +89,11 @@ TEST_F(FiltroRelatorio, NomesComCodigoAoLado)
     EXPECT_EQ(codigo->text(), QStringLiteral("3"));
     EXPECT_EQ(lista->codigo(), 3);
     EXPECT_EQ(lista->nome(), QStringLiteral("Verde"));
+    // Typed in another case it still names its entry, which prints under its registered name.
     combo->setEditText(QStringLiteral("VERDE"));
+    EXPECT_EQ(codigo->text(), QStringLiteral("3"));
+    EXPECT_EQ(lista->nome(), QStringLiteral("Verde"));
+    combo->setEditText(QStringLiteral("VERDES"));
     EXPECT_TRUE(codigo->text().isEmpty());
     EXPECT_FALSE(lista->valida());
     EXPECT_EQ(lista->codigoOu(0), 0);

@@ -208,7 +208,7 @@ void TFrmCdChamados::montaDados()
         if (!caixa->isEnabled() || caixa->currentText().trimmed().isEmpty())
             return;
         // Of two products of one name, the one chosen stays.
-        const int escolhida = entradaDoTexto(caixa, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int escolhida = entradaDoTexto(caixa);
         const int i = escolhida >= 0 ? escolhida : caixa->findText(caixa->currentText().trimmed());
         if (i < 0) {
             zv::mensagens().informa(aviso);

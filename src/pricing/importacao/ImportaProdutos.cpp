@@ -7,6 +7,7 @@
 #include "platform/core/LimiteNumero.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Identificacao.h"
 #include "platform/db/Transacao.h"
 #include "platform/text/Win1252.h"
 
@@ -85,12 +86,11 @@ std::optional<int> naturalOuNada(const QString& texto)
     return ok && v >= 0 ? std::optional<int>(v) : std::nullopt;
 }
 
-std::optional<int> primeiroInteiro(const QSqlDatabase& db, const QString& sql, const QString& valor)
-{
-    Consulta q(db, sql);
-    q.executa({{"valor", valor}});
-    return q.proxima() ? std::optional<int>(q.valor(0).toInt()) : std::nullopt;
-}
+// A registration the file names: its select, the name column, the key its ties fall to and the
+// conditions of its kind (empty for none).
+struct PorNome {
+    QString select, coluna, chave, outras;
+};
 
 bool existeCodigo(const QSqlDatabase& db, const QString& sql, const QString& texto)
 {
@@ -102,13 +102,14 @@ bool existeCodigo(const QSqlDatabase& db, const QString& sql, const QString& tex
     return q.proxima();
 }
 
-// A chain of look-ups: the code of the row named `nome`; else `codigo` when a row has it; else the default.
-int escolhe(const QSqlDatabase& db, const QString& porNome, const QString& nome, const QString& porCodigo, const QString& codigo,
+// A chain of look-ups: the code of the row named `nome` (exactly so first, else alike but for case
+// and accents, of several the smaller code); else `codigo` when a row has it; else the default.
+int escolhe(const QSqlDatabase& db, const PorNome& porNome, const QString& nome, const QString& porCodigo, const QString& codigo,
             int padrao)
 {
     if (!nome.isEmpty())
-        if (const std::optional<int> c = primeiroInteiro(db, porNome, nome))
-            return *c;
+        if (const QVariant c = zv::db::identifica(db, porNome.select, porNome.coluna, porNome.chave, nome, porNome.outras); !c.isNull())
+            return c.toInt();
     if (existeCodigo(db, porCodigo, codigo))
         return codigo.toInt();
     return padrao;
@@ -121,25 +122,25 @@ struct Classificacoes {
 Classificacoes classificacoes(const QSqlDatabase& db, const QStringList& l, const PadroesImportacao& p, bool nova)
 {
     Classificacoes c{};
-    c.grupo = escolhe(db, QStringLiteral("SELECT cdGrupo FROM Grupo WHERE nmGrupo = :valor ORDER BY cdGrupo"), campoDaLinha(l, 45),
-                      QStringLiteral("SELECT 1 FROM Grupo WHERE cdGrupo = :valor"), campoDaLinha(l, 19), p.grupo);
-    c.subGrupo = escolhe(db, QStringLiteral("SELECT cdSubGrupo FROM SubGrupo WHERE nmSubGrupo = :valor ORDER BY cdSubGrupo"),
+    c.grupo = escolhe(db, {QStringLiteral("SELECT cdGrupo FROM Grupo"), QStringLiteral("nmGrupo"), QStringLiteral("cdGrupo"), {}},
+                      campoDaLinha(l, 45), QStringLiteral("SELECT 1 FROM Grupo WHERE cdGrupo = :valor"), campoDaLinha(l, 19), p.grupo);
+    c.subGrupo = escolhe(db, {QStringLiteral("SELECT cdSubGrupo FROM SubGrupo"), QStringLiteral("nmSubGrupo"), QStringLiteral("cdSubGrupo"), {}},
                          campoDaLinha(l, 46), QStringLiteral("SELECT 1 FROM SubGrupo WHERE cdSubGrupo = :valor"), campoDaLinha(l, 39), p.subGrupo);
-    const QString pessoa = QStringLiteral("SELECT P.cdPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa ");
+    const QString pessoa = QStringLiteral("SELECT P.cdPessoa FROM Pessoa P JOIN Fornecedor F ON F.cdPessoa = P.cdPessoa");
+    const auto pessoaPorNome = [&](const QString& outras) {
+        return PorNome{pessoa, QStringLiteral("P.nmPessoa"), QStringLiteral("P.cdPessoa"), outras};
+    };
     if (nova) {
-        c.fabricante = escolhe(db, pessoa + QStringLiteral("WHERE F.dsFlag = 'S' AND P.nmPessoa = :valor ORDER BY P.cdPessoa"),
-                               campoDaLinha(l, 47), QStringLiteral("SELECT 1 FROM Fornecedor WHERE dsFlag = 'S' AND cdPessoa = :valor"),
-                               campoDaLinha(l, 23), p.fabricante);
-        c.fornecedor = escolhe(db, pessoa + QStringLiteral("WHERE P.Ser = 'F' AND P.nmPessoa = :valor ORDER BY P.cdPessoa"),
-                               campoDaLinha(l, 48),
+        c.fabricante = escolhe(db, pessoaPorNome(QStringLiteral("F.dsFlag = 'S'")), campoDaLinha(l, 47),
+                               QStringLiteral("SELECT 1 FROM Fornecedor WHERE dsFlag = 'S' AND cdPessoa = :valor"), campoDaLinha(l, 23),
+                               p.fabricante);
+        c.fornecedor = escolhe(db, pessoaPorNome(QStringLiteral("P.Ser = 'F'")), campoDaLinha(l, 48),
                                QStringLiteral("SELECT 1 FROM Fornecedor WHERE (dsFlag IS NULL OR dsFlag <> 'S') AND cdPessoa = :valor"),
                                campoDaLinha(l, 21), p.fornecedor);
     } else {
         const QString porCodigo = QStringLiteral("SELECT 1 FROM Fornecedor WHERE cdPessoa = :valor");
-        c.fabricante = escolhe(db, pessoa + QStringLiteral("WHERE P.nmPessoa = :valor ORDER BY P.cdPessoa"), campoDaLinha(l, 47),
-                               porCodigo, campoDaLinha(l, 23), p.fabricante);
-        c.fornecedor = escolhe(db, pessoa + QStringLiteral("WHERE P.nmPessoa = :valor ORDER BY P.cdPessoa"), campoDaLinha(l, 48),
-                               porCodigo, campoDaLinha(l, 21), p.fornecedor);
+        c.fabricante = escolhe(db, pessoaPorNome({}), campoDaLinha(l, 47), porCodigo, campoDaLinha(l, 23), p.fabricante);
+        c.fornecedor = escolhe(db, pessoaPorNome({}), campoDaLinha(l, 48), porCodigo, campoDaLinha(l, 21), p.fornecedor);
     }
     return c;
 }
@@ -175,10 +176,12 @@ QList<int> correspondentes(const QSqlDatabase& db, const QStringList& l, ModoAtu
             throw zv::Erro(QStringLiteral("A linha não tem a referência pela qual o produto é localizado."));
         sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE dsReferencia = :chave ORDER BY cdProduto");
         break;
-    case ModoAtualizacao::Descricao:
-        sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE nmProduto = :chave ORDER BY cdProduto LIMIT 1");
-        chave = campoDaLinha(l, 2);
-        break;
+    case ModoAtualizacao::Descricao: {
+        // The product the line names: exactly so first, else alike but for case and accents.
+        const QVariant codigo = zv::db::identifica(db, QStringLiteral("SELECT cdProduto FROM Produto"), QStringLiteral("nmProduto"),
+                                                   QStringLiteral("cdProduto"), campoDaLinha(l, 2));
+        return codigo.isNull() ? QList<int>{} : QList<int>{codigo.toInt()};
+    }
     }
     Consulta q(db, sql);
     q.executa({{"chave", chave}});

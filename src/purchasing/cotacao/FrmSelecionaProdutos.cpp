@@ -140,7 +140,7 @@ void TFrmSelecionaProd::CBClienteChange()
     EdtCodigo->clear();
     // The entry chosen is held by its own code (two suppliers of one name keep theirs); a name typed
     // is the first entry of that name.
-    const int i = entradaDoTexto(CBCliente, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int i = entradaDoTexto(CBCliente);
     if (i >= 0 && i < m_opcoes.size())
         EdtCodigo->setText(QString::number(m_opcoes[i].codigo));
 }

@@ -168,7 +168,7 @@ std::optional<ProdutoPedido> produto(const QSqlDatabase& db, const QString& cond
                                           "FROM Produto P LEFT JOIN Aliquotas A ON A.dsCodTributacao = P.dsCodTributacao "
                                           "LEFT JOIN Pessoa F ON F.cdPessoa = P.cdPessoa "
                                           "WHERE COALESCE(P.dsTIPO_ITEM, '') <> '09' AND COALESCE(A.dsFlag, '') <> 'S' "
-                                          "AND P.dsAtivo = 'S' AND ") + condicao + QStringLiteral(" LIMIT 1"));
+                                          "AND P.dsAtivo = 'S' AND ") + condicao + QStringLiteral(" ORDER BY P.cdProduto LIMIT 1"));
     q.param(QStringLiteral("valor"), valor);
     q.executa();
     if (!q.proxima())
@@ -212,11 +212,6 @@ std::optional<QString> notaFornecedor(const QSqlDatabase& db, int cdPessoa)
     if (!q.proxima())
         return std::nullopt;
     return q.valor(0).toString();
-}
-
-std::optional<ProdutoPedido> procuraProdutoPorNome(const QSqlDatabase& db, const QString& nome)
-{
-    return produto(db, QStringLiteral("P.nmProduto = :valor"), nome);
 }
 
 QString ordemDaColuna(const QString& coluna)

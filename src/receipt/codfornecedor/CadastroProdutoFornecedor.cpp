@@ -9,6 +9,7 @@
 #include "frame/data/LogEventos.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Identificacao.h"
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
@@ -25,10 +26,11 @@ double numCelula(const ItemNotaImportada& item, int coluna) { return zv::cadprod
 // The group "CONSUMO", added when missing.
 int grupoConsumo(zv::db::Transacao& t)
 {
-    zv::db::Consulta q(t.db(), QStringLiteral("SELECT cdGrupo FROM Grupo WHERE nmGrupo = :NOME ORDER BY cdGrupo LIMIT 1"));
-    q.executa({{"NOME", Consumo}});
-    if (q.proxima())
-        return q.valor(0).toInt();
+    // "CONSUMO" as stored first, else a group the store wrote "Consumo"; of several, the smaller code.
+    if (const QVariant c = zv::db::identifica(t.db(), QStringLiteral("SELECT cdGrupo FROM Grupo"), QStringLiteral("nmGrupo"),
+                                              QStringLiteral("cdGrupo"), Consumo);
+        !c.isNull())
+        return c.toInt();
     TDadosGrupo g;
     g.nmGrupo = Consumo;
     return static_cast<int>(TDAOGrupo::Insere(t, g));
@@ -38,11 +40,11 @@ int grupoConsumo(zv::db::Transacao& t)
 // added when missing.
 int subgrupoConsumo(zv::db::Transacao& t, int cdGrupo)
 {
-    zv::db::Consulta q(t.db(), QStringLiteral("SELECT cdSubGrupo FROM SubGrupo WHERE nmSubGrupo = :NOME AND cdGrupo = :GRUPO "
-                                              "ORDER BY cdSubGrupo LIMIT 1"));
-    q.executa({{"NOME", Consumo}, {"GRUPO", cdGrupo}});
-    if (q.proxima())
-        return q.valor(0).toInt();
+    if (const QVariant c = zv::db::identifica(t.db(), QStringLiteral("SELECT cdSubGrupo FROM SubGrupo"), QStringLiteral("nmSubGrupo"),
+                                              QStringLiteral("cdSubGrupo"), Consumo, QStringLiteral("cdGrupo = :GRUPO"),
+                                              {{"GRUPO", cdGrupo}});
+        !c.isNull())
+        return c.toInt();
     TDadosSubGrupo s;
     s.nmSubGrupo = Consumo;
     s.cdGrupo = cdGrupo;

@@ -118,7 +118,7 @@ void TFrmCreditoEntrada::Edit1Exit()
 
 void TFrmCreditoEntrada::ComboBox1Change()
 {
-    const int i = entradaDoTexto(ComboBox1, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int i = entradaDoTexto(ComboBox1);
     if (i >= 0 && i < m_vendedores.size())
         Edit1->setText(QString::number(m_vendedores[i].cdPessoa));
     else

@@ -198,6 +198,21 @@ TEST_F(TelaReceber, NovoDocumentoComDiaFixo)
     EXPECT_EQ(t->Status, TFrmMdContas::Padrao);
 }
 
+// A document's cost centre is found by its description exactly as stored: a receivable of "Água"
+// opens with that centre's code and shows it, though "AGUA" (a debit centre of a smaller code)
+// reads alike but for case and accents.
+TEST_F(TelaReceber, CentroDeCustoDoDocumentoPelaDescricaoExata)
+{
+    centroCusto(3, u("AGUA"), u("D"));
+    centroCusto(4, u("Água"));
+    documento(u("A1"), 10, u("B"), 4, {{"50,00", "0", QDate(2024, 3, 10)}});
+    abre();
+    mostraDocumento(u("A1"));
+    EXPECT_EQ(w<QLineEdit>("EdtLancamento")->text(), u("A1"));
+    EXPECT_EQ(w<QLineEdit>("EdtCdCust")->text(), u("4"));
+    EXPECT_EQ(w<QComboBox>("CbxCust")->currentText(), u("Água|4"));
+}
+
 // With an instalment partly received, lowering the count is refused on leaving the count, and
 // again at the save when the receipt came from another workstation after the document was shown.
 TEST_F(TelaReceber, ReduzirParcelasComAmortizacao)

@@ -85,7 +85,7 @@ QString codigoDaEscolha(const QComboBox* c)
 {
     if (c->currentText().isEmpty())
         return {};
-    const int i = entradaDoTexto(c, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int i = entradaDoTexto(c);
     return i < 0 ? QString() : c->itemData(i).toString();
 }
 

@@ -98,7 +98,8 @@ std::optional<LinhaInventario> procuraNoInventario(const QSqlDatabase& db, int a
     for (int i = 0; i < 3; ++i) {
         if (i == 0 && !numero)
             continue;
-        zv::db::Consulta q(db, SelectGrade + QStringLiteral(" AND ") + chaves[i]);
+        // Two products of one barcode or reference: the smaller code, on either engine.
+        zv::db::Consulta q(db, SelectGrade + QStringLiteral(" AND ") + chaves[i] + QStringLiteral(" ORDER BY I.cdProduto LIMIT 1"));
         q.param(QStringLiteral("ANO"), ano).param(QStringLiteral("K"), i == 0 ? QVariant(codigo) : QVariant(t));
         q.executa();
         if (q.proxima())

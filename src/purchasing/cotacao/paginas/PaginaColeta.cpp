@@ -217,14 +217,14 @@ void PaginaColeta::adicionaProduto(int cdProduto, const QString& referencia, con
 void PaginaColeta::CbxFornecedorChange()
 {
     // Of two suppliers of one name, the one chosen.
-    const int i = entradaDoTexto(tela.CbxFornecedor, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int i = entradaDoTexto(tela.CbxFornecedor);
     m_cdFornecedor = i >= 0 && i < m_listaFornecedores.size() ? m_listaFornecedores[i].cdPessoa : 0;
     m_icmsFornecedor = m_cdFornecedor ? m_listaFornecedores[i].nrICMS : 0;
 }
 
 void PaginaColeta::CbxProdutoChange()
 {
-    const int i = entradaDoTexto(tela.CbxProduto, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int i = entradaDoTexto(tela.CbxProduto);
     if (i < 0 || i >= m_listaProdutos.size()) {
         tela.EdtCdProduto->clear();
         tela.EdtReferencia->clear();

@@ -112,9 +112,10 @@ void PaginaProdutos::monta()
 void PaginaProdutos::liga()
 {
     auto& t = tela;
+    // A name picked from the list is the product of that entry (two products of one name keep their own).
     connect(t.CbxDescricao, &QComboBox::activated, this, [this](int i) {
-        if (auto p = zv::compras::procuraProdutoPorNome(ConexaoAtual(), tela.CbxDescricao->itemText(i)))
-            mostraProduto(p->cdProduto);
+        if (const QVariant codigo = tela.CbxDescricao->itemData(i); codigo.isValid())
+            mostraProduto(codigo.toInt());
     });
     connect(t.SgDados, &QTableWidget::cellDoubleClicked, this, [this](int r) { SgDadosDblClick(r); });
     m_pesquisa.liga();
@@ -201,7 +202,7 @@ bool PaginaProdutos::mostraProduto(int cdProduto)
     t.EdtCodigo->setText(QString::number(p->cdProduto));
     {
         QSignalBlocker b(t.CbxDescricao);
-        t.CbxDescricao->setCurrentIndex(t.CbxDescricao->findText(p->nmProduto));
+        t.CbxDescricao->setCurrentIndex(t.CbxDescricao->findData(p->cdProduto));
         t.CbxDescricao->setEditText(p->nmProduto);
     }
     m_produtoNome = p->nmProduto;

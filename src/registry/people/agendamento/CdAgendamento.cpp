@@ -197,7 +197,7 @@ void TfrmCdAgendamento::MontaConsulta(zv::db::Consulta& consulta, int campoFiltr
 
 int TfrmCdAgendamento::indiceDe(const QList<TPessoaAgenda>& lista, const QComboBox* caixa)
 {
-    const int i = entradaDoTexto(caixa, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int i = entradaDoTexto(caixa);
     return i < lista.size() ? i : -1;
 }
 

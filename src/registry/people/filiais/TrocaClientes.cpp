@@ -6,6 +6,7 @@
 #include "platform/core/Erro.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Identificacao.h"
 #include "domain/filiais/ArquivoTroca.h"
 #include "domain/pessoas/Cliente.h"
 #include "domain/pessoas/NEGCliente.h"
@@ -124,33 +125,31 @@ QList<ClienteListado> pesquisarClientes(PesquisaCliente tipo, const QString& tex
 
 int localizarCliente(const TCliente& cliente, ChaveCliente chave)
 {
-    QString condicao;
-    QVariant valor;
+    const QString base = QStringLiteral("SELECT P.cdPessoa FROM Pessoa P INNER JOIN Cliente C ON C.cdPessoa = P.cdPessoa "
+                                        "LEFT JOIN P_Fisica PF ON PF.cdPessoa = P.cdPessoa "
+                                        "LEFT JOIN P_Juridica PJ ON PJ.cdPessoa = P.cdPessoa");
+    QVariant codigo;
     switch (chave) {
     case ChaveCliente::Codigo:
-        condicao = QStringLiteral("P.cdPessoa = :VALOR");
-        valor = cliente.codigo();
+        codigo = zv::db::escalar(conexao(), base + QStringLiteral(" WHERE P.SER = 'C' AND P.cdPessoa = :VALOR"),
+                                 {{"VALOR", cliente.codigo()}});
         break;
     case ChaveCliente::Nome:
-        condicao = QStringLiteral("zv_fold(P.nmPessoa) = zv_fold(:VALOR)");
-        valor = cliente.nome();
+        // The name exactly so first, else alike but for case and accents; of several, the smaller code.
+        codigo = zv::db::identifica(conexao(), base, QStringLiteral("P.nmPessoa"), QStringLiteral("P.cdPessoa"), cliente.nome(),
+                                    QStringLiteral("P.SER = 'C'"));
         break;
     case ChaveCliente::CPF_CNPJ:
         // A customer without a document is no match for every other one without it.
         if (cliente.CPF_CNPJ().isEmpty())
             return 0;
-        condicao = cliente.isPessoaFisica() ? QStringLiteral("PF.dsCPF = :VALOR") : QStringLiteral("PJ.CGC = :VALOR");
-        valor = cliente.CPF_CNPJ();
+        codigo = zv::db::escalar(conexao(),
+                                 base + QStringLiteral(" WHERE P.SER = 'C' AND %1 ORDER BY P.cdPessoa LIMIT 1")
+                                            .arg(cliente.isPessoaFisica() ? QStringLiteral("PF.dsCPF = :VALOR")
+                                                                          : QStringLiteral("PJ.CGC = :VALOR")),
+                                 {{"VALOR", cliente.CPF_CNPJ()}});
         break;
     }
-    const QVariant codigo = zv::db::escalar(
-        conexao(),
-        QStringLiteral("SELECT P.cdPessoa FROM Pessoa P INNER JOIN Cliente C ON C.cdPessoa = P.cdPessoa "
-                       "LEFT JOIN P_Fisica PF ON PF.cdPessoa = P.cdPessoa "
-                       "LEFT JOIN P_Juridica PJ ON PJ.cdPessoa = P.cdPessoa "
-                       "WHERE P.SER = 'C' AND %1 ORDER BY P.cdPessoa LIMIT 1")
-            .arg(condicao),
-        {{"VALOR", valor}});
     return codigo.isNull() ? 0 : codigo.toInt();
 }
 

@@ -9,6 +9,7 @@
 #include "domain/classificacao/NegNcm.h"
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Identificacao.h"
 #include "domain/pessoas/NEGFabricante.h"
 #include "domain/pessoas/NEGFornecedor.h"
 #include "domain/produtos/NEGProduto.h"
@@ -19,10 +20,11 @@ using namespace zv::filiais;
 
 namespace {
 
-// The first row's first column of a look-up, or a null value.
-QVariant primeiro(const QString& sql, const QVariant& valor, const QVariant& grupo = {})
+// The first row's first column of a look-up whose rows tie on `chave` (the smaller first), or a
+// null value.
+QVariant primeiro(const QString& sql, const QString& chave, const QVariant& valor, const QVariant& grupo = {})
 {
-    zv::db::Consulta q(ConexaoAtual(), sql);
+    zv::db::Consulta q(ConexaoAtual(), sql + QStringLiteral(" ORDER BY ") + chave + QStringLiteral(" LIMIT 1"));
     q.param(QStringLiteral("VALOR"), valor);
     if (grupo.isValid())
         q.param(QStringLiteral("CDGRUPO"), grupo);
@@ -30,8 +32,19 @@ QVariant primeiro(const QString& sql, const QVariant& valor, const QVariant& gru
     return q.proxima() ? q.valor(0) : QVariant();
 }
 
-// Names are compared as the stores' server did: without regard to case and accents.
-QString igualNome(const QString& coluna) { return QStringLiteral("zv_fold(%1) = zv_fold(:VALOR)").arg(coluna); }
+// The same by a name in `coluna` (zv::db::TextoIdentifica): the row named exactly so first, else
+// one named alike but for case and accents; of several, the smaller `chave`.
+QVariant primeiroNome(const QString& base, const QString& coluna, const QString& chave, const QString& nome,
+                      const QVariant& grupo = {})
+{
+    const zv::db::TextoIdentifica id(coluna, QStringLiteral("VALOR"));
+    zv::db::Consulta q(ConexaoAtual(), base + id.condicao() + QStringLiteral(" ORDER BY ") + id.ordem(chave) + QStringLiteral(" LIMIT 1"));
+    id.liga(q, nome);
+    if (grupo.isValid())
+        q.param(QStringLiteral("CDGRUPO"), grupo);
+    q.executa();
+    return q.proxima() ? q.valor(0) : QVariant();
+}
 
 int localizarPessoa(const TPessoa& pessoa, int chave, bool fabricante)
 {
@@ -45,10 +58,10 @@ int localizarPessoa(const TPessoa& pessoa, int chave, bool fabricante)
         valor = pessoa.codigo();
         break;
     case 1:
-        sql = QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE ")
-            + soFabricante + igualNome(QStringLiteral("P.nmPessoa"));
-        valor = pessoa.nome();
-        break;
+        return primeiroNome(QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F INNER JOIN Pessoa P ON P.cdPessoa = F.cdPessoa WHERE ")
+                                + soFabricante,
+                            QStringLiteral("P.nmPessoa"), QStringLiteral("F.cdPessoa"), pessoa.nome())
+            .toInt();
     default:
         sql = pessoa.isPessoaFisica()
             ? QStringLiteral("SELECT F.cdPessoa FROM Fornecedor F INNER JOIN P_Fisica PF ON PF.cdPessoa = F.cdPessoa "
@@ -60,7 +73,7 @@ int localizarPessoa(const TPessoa& pessoa, int chave, bool fabricante)
         valor = pessoa.CPF_CNPJ();
         break;
     }
-    return primeiro(sql, valor).toInt();
+    return primeiro(sql, QStringLiteral("F.cdPessoa"), valor).toInt();
 }
 
 QString visao(int codigo, const QString& nome) { return QString::number(codigo) + QStringLiteral(" - ") + nome; }
@@ -116,28 +129,31 @@ QList<QPair<int, QString>> pesquisarProdutos(PesquisaProduto tipo, const QString
 int localizarProduto(const TDOMProduto& produto, int chave)
 {
     const QString base = QStringLiteral("SELECT cdProduto FROM Produto WHERE ");
+    const QString codigo = QStringLiteral("cdProduto");
     switch (chave) {
     case 0:
-        return primeiro(base + QStringLiteral("cdProduto = :VALOR"), produto.cdProduto()).toInt();
+        return primeiro(base + QStringLiteral("cdProduto = :VALOR"), codigo, produto.cdProduto()).toInt();
     case 1:
-        return primeiro(base + igualNome(QStringLiteral("nmProduto")), produto.descricao()).toInt();
+        return primeiroNome(base, QStringLiteral("nmProduto"), codigo, produto.descricao()).toInt();
     default:
-        return primeiro(base + QStringLiteral("dsReferencia = :VALOR"), produto.referenciaFabrica()).toInt();
+        return primeiro(base + QStringLiteral("dsReferencia = :VALOR"), codigo, produto.referenciaFabrica()).toInt();
     }
 }
 
 int localizarGrupo(const TGrupo& grupo, int chave)
 {
     const QString base = QStringLiteral("SELECT cdGrupo FROM Grupo WHERE ");
-    return chave == 0 ? primeiro(base + QStringLiteral("cdGrupo = :VALOR"), grupo.codigo()).toInt()
-                      : primeiro(base + igualNome(QStringLiteral("nmGrupo")), grupo.nome()).toInt();
+    const QString codigo = QStringLiteral("cdGrupo");
+    return chave == 0 ? primeiro(base + QStringLiteral("cdGrupo = :VALOR"), codigo, grupo.codigo()).toInt()
+                      : primeiroNome(base, QStringLiteral("nmGrupo"), codigo, grupo.nome()).toInt();
 }
 
 int localizarSubGrupo(const TSubgrupo& subGrupo, int chave)
 {
     const QString base = QStringLiteral("SELECT cdSubGrupo FROM SubGrupo WHERE cdGrupo = :CDGRUPO AND ");
-    return chave == 0 ? primeiro(base + QStringLiteral("cdSubGrupo = :VALOR"), subGrupo.codigo(), subGrupo.cdGrupo()).toInt()
-                      : primeiro(base + igualNome(QStringLiteral("nmSubGrupo")), subGrupo.nome(), subGrupo.cdGrupo()).toInt();
+    const QString codigo = QStringLiteral("cdSubGrupo");
+    return chave == 0 ? primeiro(base + QStringLiteral("cdSubGrupo = :VALOR"), codigo, subGrupo.codigo(), subGrupo.cdGrupo()).toInt()
+                      : primeiroNome(base, QStringLiteral("nmSubGrupo"), codigo, subGrupo.nome(), subGrupo.cdGrupo()).toInt();
 }
 
 int localizarFornecedor(const TPessoa& fornecedor, int chave) { return localizarPessoa(fornecedor, chave, false); }
@@ -147,8 +163,9 @@ int localizarFabricante(const TPessoa& fabricante, int chave) { return localizar
 QString localizarNCM(const TNcm& ncm, int chave)
 {
     const QString base = QStringLiteral("SELECT cdClassificacao FROM ClFiscal WHERE ");
-    return chave == 0 ? primeiro(base + QStringLiteral("cdClassificacao = :VALOR"), ncm.ncm()).toString()
-                      : primeiro(base + igualNome(QStringLiteral("dsClassificacao")), ncm.descricao()).toString();
+    const QString codigo = QStringLiteral("cdClassificacao");
+    return chave == 0 ? primeiro(base + QStringLiteral("cdClassificacao = :VALOR"), codigo, ncm.ncm()).toString()
+                      : primeiroNome(base, QStringLiteral("dsClassificacao"), codigo, ncm.descricao()).toString();
 }
 
 bool TComparacaoProdutos::jaComparado(Grade grade, const QString& chave)

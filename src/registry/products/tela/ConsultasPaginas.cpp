@@ -1,5 +1,6 @@
 #include "products/tela/ConsultasPaginas.h"
 
+#include "platform/db/Identificacao.h"
 #include "platform/db/Consulta.h"
 
 namespace zv::cadprodutos {
@@ -103,13 +104,17 @@ std::optional<std::array<QVariant, 6>> historicoPrecos(const QSqlDatabase& db, i
     return linha;
 }
 
+// Of the persons a name names alike, the one the product has now, then the smaller code.
+const QString AtualPrimeiro = QStringLiteral("CASE WHEN P.cdPessoa = :atual THEN 0 ELSE 1 END, P.cdPessoa");
+
 std::optional<std::pair<int, QString>> fornecedorPorNome(const QSqlDatabase& db, const QString& nome, int atual)
 {
+    const zv::db::TextoIdentifica id(QStringLiteral("P.nmPessoa"), QStringLiteral("nome"));
     zv::db::Consulta q(db, QStringLiteral("SELECT P.cdPessoa, E.dsUF FROM Pessoa P INNER JOIN Fornecedor F ON "
                                           "P.cdPessoa = F.cdPessoa INNER JOIN Endereco E ON P.cdPessoa = E.cdPessoa "
-                                          "WHERE P.Ser = 'F' AND P.nmPessoa = :nome ORDER BY CASE WHEN P.cdPessoa "
-                                          "= :atual THEN 0 ELSE 1 END, P.cdPessoa LIMIT 1"));
-    q.param(QStringLiteral("nome"), nome).param(QStringLiteral("atual"), atual);
+                                          "WHERE P.Ser = 'F' AND ")
+                               + id.condicao() + QStringLiteral(" ORDER BY ") + id.ordem(AtualPrimeiro) + QStringLiteral(" LIMIT 1"));
+    id.liga(q, nome).param(QStringLiteral("atual"), atual);
     q.executa();
     if (!q.proxima())
         return std::nullopt;
@@ -118,11 +123,11 @@ std::optional<std::pair<int, QString>> fornecedorPorNome(const QSqlDatabase& db,
 
 std::optional<int> fabricantePorNome(const QSqlDatabase& db, const QString& nome, int atual)
 {
+    const zv::db::TextoIdentifica id(QStringLiteral("P.nmPessoa"), QStringLiteral("nome"));
     zv::db::Consulta q(db, QStringLiteral("SELECT P.cdPessoa FROM Pessoa P INNER JOIN Fornecedor F ON P.cdPessoa = "
-                                          "F.cdPessoa WHERE P.Ser = 'F' AND F.dsFlag = 'S' AND P.nmPessoa = :nome "
-                                          "ORDER BY CASE WHEN P.cdPessoa = :atual THEN 0 ELSE 1 END, P.cdPessoa "
-                                          "LIMIT 1"));
-    q.param(QStringLiteral("nome"), nome).param(QStringLiteral("atual"), atual);
+                                          "F.cdPessoa WHERE P.Ser = 'F' AND F.dsFlag = 'S' AND ")
+                               + id.condicao() + QStringLiteral(" ORDER BY ") + id.ordem(AtualPrimeiro) + QStringLiteral(" LIMIT 1"));
+    id.liga(q, nome).param(QStringLiteral("atual"), atual);
     q.executa();
     if (!q.proxima())
         return std::nullopt;

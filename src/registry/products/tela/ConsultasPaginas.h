@@ -32,9 +32,10 @@ QString descricaoSituacaoIpi(const QSqlDatabase& db, const QString& situacao);
 // retail, wholesale and purchase price, in this order (moment, name) x 3; none without a row.
 std::optional<std::array<QVariant, 6>> historicoPrecos(const QSqlDatabase& db, int produto);
 
-// The supplier with that name and its state; among namesakes the one with code `atual` first.
+// The supplier with that name and its state: named exactly so first, else alike but for case and
+// accents (zv::db::TextoIdentifica); among those alike the one with code `atual`, then the smaller code.
 std::optional<std::pair<int, QString>> fornecedorPorNome(const QSqlDatabase& db, const QString& nome, int atual);
-// The maker (a supplier marked as maker) with that name; among namesakes `atual` first.
+// The maker (a supplier marked as maker) with that name, by the same rule.
 std::optional<int> fabricantePorNome(const QSqlDatabase& db, const QString& nome, int atual);
 
 // The stored picture path of a product, trimmed (empty without one).

@@ -1,6 +1,7 @@
 #include "reports/sales/acompanhamento/relClienteRota.h"
 
 #include "domain/pessoas/NEGTipoCliente.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -52,7 +53,8 @@ void preenche(QComboBox* c, const ConsultaPreparada& sql, int campos, const QStr
 // The entry the box's text names, after the one that stands for all; -1 when the text is no entry.
 int entradaEscolhida(const QComboBox* c)
 {
-    const int i = c->findText(c->currentText(), Qt::MatchFixedString | Qt::MatchCaseSensitive);
+    // Exactly as listed first, else alike but for case and accents (the smallest code of several).
+    const int i = entradaDoTexto(c);
     return i > 0 ? i : -1;
 }
 

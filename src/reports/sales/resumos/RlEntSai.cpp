@@ -2,6 +2,7 @@
 
 #include "frame/forms/MdCadastro.h"
 #include "frame/forms/PecasTela.h"
+#include "platform/db/Identificacao.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QAction>
@@ -229,7 +230,20 @@ namespace {
 // The name list's choice (or the name typed that matches a row) given to the code list.
 void segueNome(QComboBox* nomes, QComboBox* codigos)
 {
-    int i = nomes->findText(nomes->currentText(), Qt::MatchExactly);
+    // The name exactly as listed first, else alike but for case and accents; of several, the
+    // smallest code of the parallel code list.
+    QStringList textos;
+    QList<qint64> chaves;
+    bool comChaves = true;
+    for (int k = 0; k < nomes->count(); ++k) {
+        textos << nomes->itemText(k);
+        bool ok = false;
+        chaves << (k < codigos->count() ? codigos->itemText(k).toLongLong(&ok) : 0);
+        comChaves = comChaves && ok;
+    }
+    int i = nomes->currentIndex() >= 0 && nomes->itemText(nomes->currentIndex()) == nomes->currentText()
+                ? nomes->currentIndex()
+                : zv::db::indiceIdentificado(textos, nomes->currentText(), comChaves ? chaves : QList<qint64>{});
     if (nomes->currentText().isEmpty())
         i = -1;
     if (i != nomes->currentIndex())

@@ -5,6 +5,7 @@
 
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "platform/db/Identificacao.h"
 #include "platform/core/Currency.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -125,8 +126,16 @@ void PaginaProdutosImpostos::acertaCodigo()
     for (const auto& [nome, codigo] : m_nomes)
         if (codigo == m_codigo && nome == texto)
             return;
-    const int i = tela.cbxNome->findText(texto, Qt::MatchFixedString);
-    m_codigo = i >= 0 && i < m_nomes.size() && !texto.isEmpty() ? m_nomes[i].second : -1;
+    // The name exactly as listed first, else alike but for case and accents; of several, the
+    // smallest code.
+    QStringList nomes;
+    QList<qint64> codigos;
+    for (const auto& [nome, codigo] : m_nomes) {
+        nomes << nome;
+        codigos << codigo;
+    }
+    const int i = texto.isEmpty() ? -1 : zv::db::indiceIdentificado(nomes, texto, codigos);
+    m_codigo = i >= 0 ? m_nomes[i].second : -1;
 }
 
 QString PaginaProdutosImpostos::nomeEscolhido() const
