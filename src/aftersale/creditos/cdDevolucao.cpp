@@ -4,6 +4,7 @@
 
 #include "frame/data/LogEventos.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
@@ -11,7 +12,9 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/SaidaCampo.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -105,10 +108,10 @@ TFrmCdDevolucao::TFrmCdDevolucao(QWidget* parent, LadoCredito lado)
     EdtValor = new QLineEdit(QStringLiteral("0,00"), d);
     EdtValor->setObjectName(QStringLiteral("EdtValor"));
     EdtValor->setAlignment(Qt::AlignRight);
-    connect(EdtValor, &QLineEdit::editingFinished, this, [this] {
-        if (const auto v = zv::leMoedaTexto(EdtValor->text()))
-            EdtValor->setText(v->formata(2));
-    });
+    // The credit's amount as its launch keeps it; rewritten "#,##0.00" when left, once its number
+    // check took the text.
+    ligaNumeroAColuna(EdtValor, TipoNumero::Valor, QStringLiteral("Lancto"), QStringLiteral("vlValor"));
+    zv::aoSairDoCampo(EdtValor, [this] { zv::protege(this, [this] { mostraValor(EdtValor, valorDoCampo(EdtValor)); }); });
     edtSaldo = new QLineEdit(QStringLiteral("0,00"), d);
     edtSaldo->setObjectName(QStringLiteral("edtSaldo"));
     edtSaldo->setAlignment(Qt::AlignRight);
@@ -290,7 +293,7 @@ TDadosCredito TFrmCdDevolucao::dadosDaTela() const
     c.vendedor = CBxNmFunc->currentText();
     c.cdPessoa = EdtCdCliente->text().toInt();
     c.pessoa = PegaCampo(CbxNome->currentText(), QStringLiteral("|"), 1).trimmed();
-    c.valor = zv::leMoedaTexto(EdtValor->text()).value_or(zv::Currency());
+    c.valor = valorDoCampo(EdtValor);
     c.saldo = zv::leMoedaTexto(edtSaldo->text()).value_or(zv::Currency());
     c.observacoes = mmObs->toPlainText();
     return c;

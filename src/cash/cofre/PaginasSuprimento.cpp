@@ -31,9 +31,6 @@ namespace {
 
 QString naoSalvou() { return QStringLiteral("Não foi possivel salvar os dados!"); }
 
-// The amount typed, 0 when it is not a number.
-zv::Currency valorDe(const QLineEdit* campo) { return zv::leMoedaTexto(campo->text()).value_or(zv::Currency()); }
-
 // On leaving an amount: empty or negative becomes "0,00"; the rest is written "#,##0.00". A text
 // that is not an amount is refused naming the field and stays as typed (false).
 bool reescreveValor(QLineEdit* campo)
@@ -168,7 +165,7 @@ void TPaginaSuprimento::CbxCaixaChange()
 
 void TPaginaSuprimento::Edit3Exit()
 {
-    if (reescreveValor(Edit3) && valorDe(Edit3) > zv::Currency() && botaoSalvar && botaoSalvar->isEnabled())
+    if (reescreveValor(Edit3) && valorDoCampo(Edit3) > zv::Currency() && botaoSalvar && botaoSalvar->isEnabled())
         botaoSalvar->setFocus();
 }
 
@@ -201,7 +198,7 @@ FimGravacao TPaginaSuprimento::Salva()
 {
     if (!reescreveValor(Edit3))
         return FimGravacao::Parou;
-    const zv::Currency valor = valorDe(Edit3);
+    const zv::Currency valor = valorDoCampo(Edit3);
     if (valor <= zv::Currency()) {
         zv::mensagens().avisa(MensagemValorInvalido());
         return FimGravacao::Parou;
@@ -388,7 +385,7 @@ FimGravacao TPaginaLancamentoCofre::Salva()
 {
     if (!reescreveValor(EdtValor))
         return FimGravacao::Parou;
-    const zv::Currency valor = valorDe(EdtValor);
+    const zv::Currency valor = valorDoCampo(EdtValor);
     if (valor <= zv::Currency()) {
         zv::mensagens().avisa(MensagemValorInvalido());
         return FimGravacao::Parou;

@@ -3,6 +3,7 @@
 #include "cash/relcheques/RelCheque.h"
 #include "cash/relcheques/RelCheque2.h"
 #include "frame/forms/TelaMdi.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/core/Currency.h"
 #include "platform/ui/Mensagens.h"
 
@@ -39,7 +40,9 @@ void imprimeChequesTrocados(const PedidoChequesTrocados& p, QWidget* pai)
         zv::mensagens().avisa(QStringLiteral("Selecione o banco da troca dos cheques!"));
         return;
     }
-    const double taxa = zv::leNumeroTexto(p.taxa).value_or(0);
+    // The rate as typed, read by the one reader of typed numbers (a rate: no thousands points); a
+    // malformed one is refused naming its box, never a report at 0 %.
+    const double taxa = zv::numeroDigitado(p.taxa, QStringLiteral("Taxa de Juros (%)"), {-1, false});
     TFrmRelCheque2 rel(taxa, p.taxa);
     const QString formato = QStringLiteral("dd/MM/yyyy");
     rel.QRLblTitulo->texto = QStringLiteral("Relatório de cheques trocados no período de: ") + p.de.toString(formato)

@@ -4,11 +4,13 @@
 #include "frame/data/DModulo.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasCadastro.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/session/Permissoes.h"
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 
@@ -51,12 +53,11 @@ QLineEdit* TFrmCdFiscal::campoDados(const char* nome, int tamanho, const QString
     return e;
 }
 
-QLineEdit* TFrmCdFiscal::campoNumero(const char* nome, int tamanho, const QString& dica)
+QLineEdit* TFrmCdFiscal::campoNumero(const char* nome, const QString& tabela, const QString& coluna, int casas, const QString& dica)
 {
-    QLineEdit* e = campoDados(nome, tamanho, dica);
+    QLineEdit* e = campoDados(nome, 0, dica);
     e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(largura(e, 8));
-    AplicaFiltro(e, Filtro::SoNumero);
+    ligaNumeroAColuna(e, TipoNumero::Taxa, tabela, coluna, casas);
     return e;
 }
 
@@ -94,18 +95,30 @@ std::optional<zv::Currency> TFrmCdFiscal::numeroDoCampo(QLineEdit* campo, bool v
     const QString texto = campo->text().trimmed();
     if (texto.isEmpty() && vazioZero)
         return zv::Currency();
-    if (auto n = zv::fiscal::registros::leNumero(texto))
-        return n;
-    zv::mensagens().avisa(QStringLiteral("\"%1\" não é um número válido!").arg(campo->text()));
+    try {
+        if (texto.isEmpty())
+            throw zv::Erro(zv::mensagemNumeroInvalido(texto, NomeCampo(campo), RegraDoCampo(campo)));
+        return valorDoCampo(campo);
+    } catch (const zv::Erro& e) {
+        zv::mensagens().avisa(e.mensagem());
+    }
     campo->selectAll();
     campo->setFocus();
     return std::nullopt;
 }
 
-double TFrmCdFiscal::numeroGravado(const QLineEdit* campo)
+std::optional<zv::Currency> TFrmCdFiscal::numeroLido(const QLineEdit* campo)
 {
-    return zv::fiscal::registros::leNumero(campo->text()).value_or(zv::Currency()).paraDouble();
+    if (campo->text().trimmed().isEmpty())
+        return std::nullopt;
+    try {
+        return valorDoCampo(campo);
+    } catch (const zv::Erro&) {
+        return std::nullopt;
+    }
 }
+
+double TFrmCdFiscal::numeroGravado(const QLineEdit* campo) { return numeroLido(campo).value_or(zv::Currency()).paraDouble(); }
 
 void TFrmCdFiscal::pintaCampoCalculado(QWidget* campo) const
 {

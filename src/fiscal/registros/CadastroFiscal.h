@@ -51,16 +51,23 @@ protected:
     // An edit placed directly on the data page (so the required-field check sees it).
     QLineEdit* campoDados(const char* nome, int tamanho, const QString& dica = {});
     QLabel* rotuloDados(const char* nome, const QString& texto, QWidget* campo);
-    // A number field: the keys of SoNumeroKeyPress, at most `tamanho` characters.
-    QLineEdit* campoNumero(const char* nome, int tamanho, const QString& dica = {});
+    // A rate field bound to its column (frame/forms/CampoNumero: ligaNumeroAColuna as a rate with
+    // `casas` decimals): the column's length, the rate key filter and the exit check of the one
+    // reader of typed numbers.
+    QLineEdit* campoNumero(const char* nome, const QString& tabela, const QString& coluna, int casas, const QString& dica = {});
     static int largura(const QWidget* w, int caracteres);
     // Hides the list columns of these names after every listing.
     void escondeColunas(const QStringList& colunas);
     // Runs `acao` whenever the focus leaves the field for another field of the screen.
     void aoSair(QWidget* campo, std::function<void()> acao);
-    // The field's number; an empty field reads as zero when `vazioZero`. A text that is not a
-    // number is refused: the user is told, the field keeps its text and takes the focus.
+    // The field's number, read by the one reader of typed numbers with the field's rule; an empty
+    // field reads as zero when `vazioZero`. A text that is not a number (or has more decimals than
+    // the field takes) is refused: the user is told naming the field, the field keeps its text and
+    // takes the focus.
     std::optional<zv::Currency> numeroDoCampo(QLineEdit* campo, bool vazioZero = true);
+    // The number a field holds, or none when it holds none (no message: for the screen's own
+    // computations while the user types).
+    static std::optional<zv::Currency> numeroLido(const QLineEdit* campo);
     // The number a checked field holds, for the write (zero when it holds none).
     static double numeroGravado(const QLineEdit* campo);
     // A field the screen fills itself, tinted as a hint so it reads apart from what is typed.

@@ -75,11 +75,14 @@ void TFrmCdAliquota::montaDados()
     EdtCodigo = campoDados("EdtCodigo", 2, QStringLiteral("Código da alíquota"));
     limitaAColuna(EdtCodigo, QStringLiteral("Aliquotas"), QStringLiteral("dsCodTributacao"));
     EdtCodigo->setMinimumWidth(largura(EdtCodigo, 4));
-    EdtAliquota = campoNumero("EdtAliquota", 5, QStringLiteral("Alíquota interna"));
-    EdtAliquotaFCP = campoNumero("EdtAliquotaFCP", 5, QStringLiteral("Alíquota do Fundo de Combate a Pobreza"));
-    EdtReducao = campoNumero("EdtReducao", 7, QStringLiteral("Redução da base de cálculo do ICMS"));
+    const QString tabela = QStringLiteral("Aliquotas");
+    EdtAliquota = campoNumero("EdtAliquota", tabela, QStringLiteral("vlValor"), 2, QStringLiteral("Alíquota interna"));
+    EdtAliquotaFCP = campoNumero("EdtAliquotaFCP", tabela, QStringLiteral("vlAliqFCP"), 2,
+                                 QStringLiteral("Alíquota do Fundo de Combate a Pobreza"));
+    EdtReducao = campoNumero("EdtReducao", tabela, QStringLiteral("nrReducao"), 4, QStringLiteral("Redução da base de cálculo do ICMS"));
     EdtReducao->setText(QStringLiteral("0,0000"));
-    EdtAliquotaReduzida = campoNumero("EdtAliquotaReduzida", 5, QStringLiteral("Alíquota após a redução da base"));
+    EdtAliquotaReduzida = campoNumero("EdtAliquotaReduzida", tabela, QStringLiteral("vlAliquotaReduzida"), 2,
+                                      QStringLiteral("Alíquota após a redução da base"));
     fixaCampo(EdtAliquotaReduzida, Qt::NoFocus);
     pintaCampoCalculado(EdtAliquotaReduzida);
     for (QWidget* w : {static_cast<QWidget*>(EdtCodigo), static_cast<QWidget*>(EdtAliquota),
@@ -123,7 +126,7 @@ void TFrmCdAliquota::montaDados()
         }
     });
     aoSair(EdtAliquotaFCP, [this] {
-        const auto n = R::leNumero(EdtAliquotaFCP->text());
+        const auto n = numeroLido(EdtAliquotaFCP);
         EdtAliquotaFCP->setText(R::formataNumero(n && *n > zv::Currency() ? *n : zv::Currency(), 2));
     });
     aoSair(EdtReducao, [this] {
@@ -195,8 +198,8 @@ void TFrmCdAliquota::mostraSituacao()
 
 void TFrmCdAliquota::calculaReduzida()
 {
-    const auto aliquota = R::leNumero(EdtAliquota->text());
-    const auto reducao = R::leNumero(EdtReducao->text());
+    const auto aliquota = numeroLido(EdtAliquota);
+    const auto reducao = numeroLido(EdtReducao);
     zv::Currency reduzida;
     if (RGSituacaoDados->ItemIndex() == 0 && aliquota && reducao)
         reduzida = R::aliquotaReduzida(*aliquota, *reducao);

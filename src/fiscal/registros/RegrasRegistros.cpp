@@ -45,18 +45,6 @@ Exclusao exclusaoVerificada(const QString& evento, const QString& codigo, EmUso 
 
 } // namespace
 
-std::optional<Currency> leNumero(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    try {
-        return Currency::deTexto(t);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 QString formataNumero(Currency valor, int casas) { return valor.formata(casas, false); }
 
 Currency aliquotaReduzida(Currency aliquota, Currency reducao)

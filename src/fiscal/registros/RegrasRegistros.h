@@ -20,10 +20,7 @@ using LinhaCnae = TDAORegistrosFiscais::LinhaCnae;
 template <class Linha>
 using Carregada = TDAORegistrosFiscais::Carregada<Linha>;
 
-// ---- numbers as the screens write them ----
-// A number typed with the decimal comma ("18", "18,5", "1.234,56"); none when the text is empty
-// or not a number.
-std::optional<zv::Currency> leNumero(const QString& texto);
+// ---- numbers as the screens write them (a typed one is read by zv::moedaDigitada) ----
 // "18,00": the decimal comma, `casas` decimals, no thousands separator.
 QString formataNumero(zv::Currency valor, int casas);
 // The ICMS rate after a base reduction, both in percent: rate x (100 - reduction) / 100 in fixed

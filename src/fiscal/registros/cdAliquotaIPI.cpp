@@ -25,9 +25,10 @@ TFrmCdAliquotaIPI::TFrmCdAliquotaIPI(QWidget* parent)
     EdtCodigo = campoDados("EdtCodigo", 2, QStringLiteral("Código da alíquota"));
     limitaAColuna(EdtCodigo, QStringLiteral("AliquotasIPI"), QStringLiteral("dsCodTributacao"));
     EdtCodigo->setMinimumWidth(largura(EdtCodigo, 4));
-    EdtAliquota = campoNumero("EdtAliquota", 5, QStringLiteral("Alíquota do IPI"));
-    EdtReducao = campoNumero("EdtReducao", 5);
-    EdtAliquotaReduzida = campoNumero("EdtAliquotaReduzida", 5);
+    const QString tabela = QStringLiteral("AliquotasIPI");
+    EdtAliquota = campoNumero("EdtAliquota", tabela, QStringLiteral("vlValor"), 2, QStringLiteral("Alíquota do IPI"));
+    EdtReducao = campoNumero("EdtReducao", tabela, QStringLiteral("nrReducao"), 2);
+    EdtAliquotaReduzida = campoNumero("EdtAliquotaReduzida", tabela, QStringLiteral("vlAliquotaReduzida"), 2);
     for (QLineEdit* e : {EdtCodigo, EdtAliquota, EdtReducao, EdtAliquotaReduzida})
         MarcaObrigatorio(e);
     auto* lblReducao = rotuloDados("LblReducao", QStringLiteral("Redução de IPI ( % )"), EdtReducao);

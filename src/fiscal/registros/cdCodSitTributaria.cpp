@@ -57,7 +57,7 @@ TFrmCdCodSitTributaria::TFrmCdCodSitTributaria(QWidget* parent)
     MemoAdic = new QPlainTextEdit(TBSheetMdCadastroDados);
     MemoAdic->setObjectName(QStringLiteral("MemoAdic"));
     MemoAdic->setMinimumHeight(90);
-    EdtAliqCredSN = campoNumero("EdtAliqCredSN", 6,
+    EdtAliqCredSN = campoNumero("EdtAliqCredSN", QStringLiteral("CodigoST"), QStringLiteral("AliqCredSN"), 2,
                                 QStringLiteral("Este campo é definido nas configurações do sistema ( menu "
                                                "UTILITARIOS>GERENCIAIS>CONFIGURAÇÕES DO SISTEMA )"));
     fixaCampo(EdtAliqCredSN);

@@ -2,6 +2,7 @@
 #include "fiscal/registros/RegrasRegistros.h"
 #include "fiscal/registros/cdAliquotaIPI.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "platform/core/NumeroDigitado.h"
 #include "TesteRegistrosFiscais.h"
 
 #include <QLineEdit>
@@ -54,13 +55,12 @@ TEST(RegrasAliquotas, ReduzidaEmPontoFixoECfopComZeros)
     for (const Caso& c : {Caso{"18", "33,33", "12,0006"}, Caso{"18", "0", "0,0000"}, Caso{"0", "33,33", "0,0000"},
                           Caso{"12", "33,33", "8,0004"}, Caso{"7", "100", "0,0000"}}) {
         SCOPED_TRACE(c.aliquota);
-        const auto reduzida = RR::aliquotaReduzida(*RR::leNumero(QString::fromLatin1(c.aliquota)),
-                                                   *RR::leNumero(QString::fromLatin1(c.reducao)));
+        const auto reduzida = RR::aliquotaReduzida(zv::moedaDigitada(QString::fromLatin1(c.aliquota), {}, {4, false}),
+                                                   zv::moedaDigitada(QString::fromLatin1(c.reducao), {}, {4, false}));
         EXPECT_EQ(RR::formataNumero(reduzida, 4), QString::fromLatin1(c.reduzida));
     }
-    EXPECT_EQ(RR::formataNumero(*RR::leNumero(QStringLiteral("12,0006")), 2), QStringLiteral("12,00"));
-    EXPECT_FALSE(RR::leNumero(QStringLiteral("1,2,3")).has_value());
-    EXPECT_FALSE(RR::leNumero(QString()).has_value());
+    EXPECT_EQ(RR::formataNumero(zv::moedaDigitada(QStringLiteral("12,0006"), {}, {4, false}), 2), QStringLiteral("12,00"));
+    EXPECT_THROW(zv::moedaDigitada(QStringLiteral("1,2,3"), {}, {4, false}), zv::Erro);
     for (const auto& [de, para] : {std::pair{"102", "0102"}, std::pair{"5102", "5102"}, std::pair{"0102", "0102"},
                                    std::pair{"7", "0007"}, std::pair{"", ""}})
         EXPECT_EQ(RR::formataCfop(QString::fromLatin1(de)), QString::fromLatin1(para)) << de;
@@ -107,6 +107,57 @@ TEST_F(RegistroAliquotas, IncluiIcmsComReduzidaDaSituacaoDosDadosEUmEvento)
     EXPECT_EQ(linha(QStringLiteral("17")), QStringLiteral("12|2|33.33|8|C"));
     EXPECT_EQ(m_icms->EdtAliquotaReduzida->text(), QStringLiteral("8,00"));
     foto(m_icms->janelaMdi(), QStringLiteral("MiAliquotas-lista.png"));
+}
+
+// A rate typed as a person types it, with a thousands point or more decimals than its box takes, is
+// refused naming its box when left and again at Salvar: never cut to "1.234", read as 1,234 and
+// stored as 1,23 with "Alteração Ok!". Every rate box of both rate registries.
+TEST_F(RegistroAliquotas, TaxaDigitadaMalformadaRecusadaSemGravar)
+{
+    aliquota("17", "C", 17);
+    sql(QStringLiteral("INSERT INTO AliquotasIPI (dsCodTributacao, vlValor, nrReducao, vlAliquotaReduzida) VALUES ('I5', 5, 0, 0)"));
+    abreIcms();
+    ASSERT_TRUE(m_icms->LocalizaConsulta(QStringLiteral("dsCodTributacao"), QStringLiteral("17")));
+    clica(m_icms, "BtnMdAlterar");
+    auto* ipi = abre<TFrmCdAliquotaIPI>("MiAliquotasIPI", 108);
+    ASSERT_NE(ipi, nullptr);
+    ASSERT_TRUE(ipi->LocalizaConsulta(QStringLiteral("dsCodTributacao"), QStringLiteral("I5")));
+    clica(ipi, "BtnMdAlterar");
+    const struct {
+        TFrmMdCadastro* tela;
+        QLineEdit* caixa;
+        const char* digitado;
+        const char* campo;
+    } casos[] = {
+        {m_icms, m_icms->EdtAliquota, "1.234,5", "Alíquota ICMS ( % )"},
+        {m_icms, m_icms->EdtAliquota, "18,125", "Alíquota ICMS ( % )"},
+        {m_icms, m_icms->EdtAliquotaFCP, "2,,5", "Alíquota FCP ( % )"},
+        {m_icms, m_icms->EdtReducao, "33,33333", "Redução de ICMS ( % )"},
+        {ipi, ipi->EdtAliquota, "1.234,5", "Alíquota ( % )"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        c.tela->window()->raise();
+        QApplication::setActiveWindow(c.tela->window());
+        c.tela->janelaMdi()->mdiArea()->setActiveSubWindow(c.tela->janelaMdi());
+        processa();
+        const QString antes = c.caixa->text();
+        c.caixa->setFocus(Qt::TabFocusReason);
+        processa();
+        mensagens().limpa();
+        preenche(c.caixa, QString::fromUtf8(c.digitado));
+        ASSERT_EQ(mensagens().textos().size(), 1) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(mensagens().textos().first().contains(
+            QStringLiteral("não é um valor válido no campo \"%1\".").arg(QString::fromUtf8(c.campo))))
+            << mensagens().textos().first().toStdString();
+        EXPECT_TRUE(c.caixa->hasFocus());
+        mensagens().limpa();
+        clica(c.tela, "BtnMdSalvar");
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+        EXPECT_EQ(linha(QStringLiteral("17")), QStringLiteral("17|0|0|0|C"));
+        EXPECT_EQ(um(QStringLiteral("SELECT vlValor FROM AliquotasIPI WHERE dsCodTributacao = 'I5'")).toDouble(), 5.0);
+        c.caixa->setText(antes);
+    }
 }
 
 TEST_F(RegistroAliquotas, AlteracaoGravaSoALinhaCarregadaComOCodigoTravado)
@@ -175,13 +226,15 @@ TEST_F(RegistroAliquotas, NumerosDigitadosSaoConferidosNaSaida)
     preenche(m_icms->EdtReducao, QString());
     EXPECT_EQ(m_icms->EdtReducao->text(), QStringLiteral("0,0000"));
     // A rate that is not a number is refused: it keeps its text and the focus, and is not saved.
+    const QString recusa = QStringLiteral("\"1,2,3\" não é um valor válido no campo \"Alíquota ICMS ( % )\". Digite o valor "
+                                          "com vírgula antes dos decimais, sem pontos, por exemplo 2,50.");
     preenche(m_icms->EdtAliquota, QStringLiteral("1,2,3"));
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("\"1,2,3\" não é um número válido!")});
+    EXPECT_EQ(mensagens().textos(), QStringList{recusa});
     EXPECT_EQ(m_icms->EdtAliquota->text(), QStringLiteral("1,2,3"));
     EXPECT_EQ(QApplication::focusWidget(), m_icms->EdtAliquota);
     mensagens().limpa();
     clica(m_icms, "BtnMdSalvar");
-    EXPECT_EQ(mensagens().textos(), QStringList{QStringLiteral("\"1,2,3\" não é um número válido!")});
+    EXPECT_EQ(mensagens().textos(), QStringList{recusa});
     EXPECT_EQ(linha(QStringLiteral("20")), QString());
     EXPECT_TRUE(estado(m_icms, TFrmMdCadastro::Novo));
     // With ISS chosen on the data page the reduced rate is zero.

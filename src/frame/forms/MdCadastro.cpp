@@ -490,7 +490,9 @@ void TFrmMdCadastro::BtnMdCancelarClick()
 void TFrmMdCadastro::BtnMdSalvarClick()
 {
     BtnMdImprimir->setEnabled(false);
-    if (!editando() || !ValidaCampos())
+    // A number box of the data page holding a text that is no number is refused naming it before
+    // anything is checked or written: never read as 0 by the save.
+    if (!editando() || !ConfereValoresDe(TBSheetMdCadastroDados) || !ValidaCampos())
         return;
     QVariant chave;
     try {

@@ -1,4 +1,5 @@
 #include "frame/session/ColunasConfiguracao.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 
@@ -345,9 +346,14 @@ bool leDecimal(const QString& texto, double& valor)
         valor = 0;
         return true;
     }
-    const std::optional<double> v = zv::leNumeroTexto(t);
-    valor = v.value_or(0);
-    return v.has_value();
+    // The one reader of typed numbers: "1.234,56" and "1.234" are thousands, "1,2,3" is no number.
+    try {
+        valor = zv::numeroDigitado(t, {});
+        return true;
+    } catch (const zv::Erro&) {
+        valor = 0;
+        return false;
+    }
 }
 
 QString texto(const Coluna& c, const QVariant& valor)

@@ -459,6 +459,19 @@ bool ConfereValorCampo(QLineEdit* campo)
     return false;
 }
 
+bool ConfereValoresDe(const QWidget* raiz)
+{
+    for (QLineEdit* campo : raiz->findChildren<QLineEdit*>()) {
+        if (!campo->isVisibleTo(raiz->window()) || !campo->isEnabled() || campo->isReadOnly())
+            continue;
+        const bool declarado = campo->property("zvNumeroCasas").isValid()
+                               || campo->findChild<QObject*>(QStringLiteral("zvSaidaNumero"), Qt::FindDirectChildrenOnly);
+        if (declarado && !ConfereValorCampo(campo))
+            return false;
+    }
+    return true;
+}
+
 bool CampoDeValor(const QLineEdit* campo)
 {
     if (!campo)

@@ -54,6 +54,11 @@ QString MilharDigitado(const QString& texto);
 // edit gets the focus back with the text selected, and the answer is false. The text is never
 // replaced by zero.
 bool ConfereValorCampo(QLineEdit* campo);
+// ConfereValorCampo over every number box inside `raiz` that the user can type in (visible,
+// enabled, not read-only) and that is declared a number box: bound to a number column
+// (frame/forms/CampoNumero.h) or given the exit check (frame/forms/SaidaNumero.h). Stops at the
+// first refusal (told, focused) and answers false; true when every one holds a number.
+bool ConfereValoresDe(const QWidget* raiz);
 // How the edit's number is read: the decimals and thousands points its binding to a column gave it
 // (frame/forms/CampoNumero.h), else any decimals, with thousands points unless it is a rate edit.
 zv::RegraNumero RegraDoCampo(const QLineEdit* campo);

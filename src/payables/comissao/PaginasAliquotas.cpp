@@ -1,8 +1,10 @@
 #include "payables/comissao/ImpComissao.h"
 
 #include "domain/pessoas/NEGFuncionario.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/util/FiltrosTecla.h"
 #include "payables/comissao/ConsultasAliquotas.h"
 #include "payables/comissao/FrrmRelSiteticoKeldor.h"
 #include "payables/comissao/RelComissao.h"
@@ -10,6 +12,7 @@
 #include "platform/core/Currency.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/SaidaCampo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -184,6 +187,8 @@ void TFrmImpComissao::montaPaginasAliquotas()
         edtPercComissao = new QLineEdit(QStringLiteral("0,00"), p);
         edtPercComissao->setObjectName(QStringLiteral("edtPercComissao"));
         edtPercComissao->setVisible(false);
+        // The salesperson's rate over the portfolio: read by the one reader of typed numbers.
+        ligaNumeroAColuna(edtPercComissao, TipoNumero::Taxa, QStringLiteral("Pessoa"), QStringLiteral("vlComissao"));
         lblPercComissao = RotuloCampo(p, "lblPercComissao", QStringLiteral("Comissao(%)"), edtPercComissao);
         lblPercComissao->setVisible(false);
         g->addWidget(CBXImprimeRelSintetico, 4, 0, 1, 2);
@@ -197,7 +202,7 @@ void TFrmImpComissao::montaPaginasAliquotas()
         connect(chkbxCarteiraCliente, &QCheckBox::clicked, this, zv::guardado(this, [this] { chkbxCarteiraClienteClick(); }));
         connect(CbxKeldor, &QCheckBox::clicked, this, zv::guardado(this, [this] { CbxKeldorClick(); }));
         connect(CBXImprimeRelSintetico, &QCheckBox::clicked, this, zv::guardado(this, [this] { CBXImprimeRelSinteticoClick(); }));
-        connect(edtPercComissao, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { edtPercComissaoExit(); }));
+        zv::aoSairDoCampo(edtPercComissao, [this] { zv::protege(this, [this] { edtPercComissaoExit(); }); });
     }
     // Page 5: professionals.
     {
@@ -254,15 +259,6 @@ QString taxaDoVendedor(int codigo)
     return zv::formataNumero(std::isfinite(taxa) ? taxa : 0.0, 2, false);
 }
 
-double taxaDoCampo(const QString& texto)
-{
-    QString t = texto.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
-}
-
 } // namespace
 
 void TFrmImpComissao::CbxNome3Change()
@@ -301,7 +297,7 @@ void TFrmImpComissao::CBXImprimeRelSinteticoClick()
 
 void TFrmImpComissao::edtPercComissaoExit()
 {
-    edtPercComissao->setText(zv::formataNumero(taxaDoCampo(edtPercComissao->text()), 2, false));
+    mostraNumero(edtPercComissao, numeroDoCampo(edtPercComissao));
 }
 
 void TFrmImpComissao::RGComissaoSubGrupoClick()
@@ -402,8 +398,12 @@ bool TFrmImpComissao::imprimePaginaAliquotas(int pagina)
         }
         // Over the portfolio, every sale at the chosen salesperson's rate (bound, two decimals).
         std::optional<double> taxa;
-        if (!todos && chkbxCarteiraCliente->isChecked())
-            taxa = taxaDoCampo(edtPercComissao->text());
+        if (!todos && chkbxCarteiraCliente->isChecked()) {
+            // A rate that is no number is refused naming its box, never a report at 0 %.
+            if (!ConfereValorCampo(edtPercComissao))
+                return false;
+            taxa = numeroDoCampo(edtPercComissao);
+        }
         const QString dados = linhaDados(QStringLiteral("Nome: "), CbxNome3->currentText(), f.inicio, f.fim);
         auto rel = relatorioAliquota(this, QStringLiteral("Relatório de Comissões pelas Vendas V"), dados);
         rel->TodosVendedores = todos;

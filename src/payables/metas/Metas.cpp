@@ -1,13 +1,16 @@
 #include "payables/metas/Metas.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/util/FiltrosTecla.h"
 #include "payables/metas/RelMeta.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/ui/SaidaCampo.h"
 
 #include <QComboBox>
 #include <algorithm>
@@ -108,7 +111,8 @@ void TFrmMetas::liga()
     aoClicar(RadioGroupFiltro, &TFrmMetas::RadioGroupFiltroClick);
     for (QDateEdit* d : {DtPesquisa1, DtPesquisa2, DTFIltro1, DTFIltro2})
         connect(d, &QDateEdit::dateChanged, this, zv::guardado(this, [this] { atualizaCOnsulta(); }));
-    connect(Edit1, &QLineEdit::editingFinished, this, zv::guardado(this, [this] { Edit1Exit(); }));
+    // The goal's exit runs when the focus leaves it, after its number check took the text.
+    zv::aoSairDoCampo(Edit1, [this] { zv::protege(this, [this] { Edit1Exit(); }); });
     // Every listing gets the same visible columns.
     connect(ADOQryConsulta, &QAbstractItemModel::modelReset, this, [this] {
         for (int c = 0; c < ADOQryConsulta->columnCount(); ++c)
@@ -435,11 +439,7 @@ void TFrmMetas::pegaVendasAtual()
     LblValorMomento->setText(v.formata(3));
 }
 
-zv::Currency TFrmMetas::valorDigitado() const
-{
-    const std::optional<double> v = zv::leNumeroTexto(Edit1->text());
-    return v ? zv::Currency::arredondaCasas(*v, 2, QStringLiteral("Valor")) : zv::Currency();
-}
+zv::Currency TFrmMetas::valorDigitado() const { return valorDoCampo(Edit1); }
 
 zv::Currency TFrmMetas::vendasMostradas() const
 {
@@ -454,12 +454,9 @@ void TFrmMetas::Edit1Exit()
     const QString texto = Edit1->text().trimmed();
     if (texto.isEmpty())
         return;
-    if (!zv::leNumeroTexto(texto)) {
-        zv::mensagens().avisa(QStringLiteral("Valor inválido!"));
-        Edit1->setFocus();
-        Edit1->selectAll();
+    // A text that is not an amount is refused naming the field, never read as 0.
+    if (!ConfereValorCampo(Edit1))
         return;
-    }
     // An amount this field already converted from a percentage is not a percentage again.
     if (RBPorcentagem->isChecked() && !EdtVlMeta->text().isEmpty() && texto == EdtVlMeta->text())
         return;
@@ -568,12 +565,12 @@ bool TFrmMetas::ValidaCampos()
         CBXProduto->setFocus();
         return false;
     }
-    if (Edit1->text().trimmed().isEmpty() || !zv::leNumeroTexto(Edit1->text())) {
+    if (Edit1->text().trimmed().isEmpty()) {
         zv::mensagens().informa(QStringLiteral("Insira um valor!"));
         Edit1->setFocus();
         return false;
     }
-    return true;
+    return ConfereValorCampo(Edit1);
 }
 
 QVariant TFrmMetas::Salva()

@@ -2,6 +2,7 @@
 #include "payables/metas/Metas.h"
 #include "payables/metas/CamposMetas.h"
 
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
 
@@ -139,6 +140,8 @@ QWidget* TFrmMetas::montaDados()
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setAlignment(Qt::AlignRight);
     Edit1->setMaximumWidth(140);
+    // The goal in reais, or the percentage the goal is worked out from.
+    ligaNumeroAColuna(Edit1, TipoNumero::Valor, QStringLiteral("Meta"), QStringLiteral("vlValor"));
     EdtVlMeta = new QLineEdit(GbxValorMeta);
     EdtVlMeta->setObjectName(QStringLiteral("EdtVlMeta"));
     EdtVlMeta->hide();

@@ -11,6 +11,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Mensagens.h"
 #include "products/consulta/ConsultaEstoque.h"
@@ -123,7 +124,13 @@ void TFormPrecoConcorrente::montaTela()
     GridProdutos->setObjectName(QStringLiteral("GridProdutos"));
     GridProdutos->setHorizontalHeaderLabels({QStringLiteral("Código"), QStringLiteral("Referência"), QStringLiteral("Descrição")});
     GridProdutos->verticalHeader()->setVisible(false);
-    GridProdutos->setItemDelegate(new zv::compras::DelegadoNumero(GridProdutos));
+    // The competitors' price columns take a price as the survey keeps it: a malformed one is refused
+    // naming its column, never saved as 0.
+    GridProdutos->setItemDelegate(new zv::compras::DelegadoNumero(GridProdutos, [](int coluna) -> std::optional<zv::compras::ColunaNumero> {
+        if (coluna < pPrimeiroPreco)
+            return std::nullopt;
+        return zv::compras::ColunaNumero{TipoNumero::Preco, QStringLiteral("ItePrecoConcorrente"), QStringLiteral("vlPreco")};
+    }));
     esq->addWidget(GridProdutos, 1);
     raiz->addLayout(esq, 1);
 
@@ -408,8 +415,12 @@ TPesquisaPreco TFormPrecoConcorrente::pesquisa() const
         x.cdProduto = CelulaGrid(GridProdutos, pCodigo, r).toInt();
         x.dsReferencia = CelulaGrid(GridProdutos, pReferencia, r);
         x.nmProduto = CelulaGrid(GridProdutos, pDescricao, r);
-        for (int k = 0; k < n; ++k)
-            x.precos << zv::leMoedaTexto(CelulaGrid(GridProdutos, pPrimeiroPreco + k, r).trimmed()).value_or(zv::Currency());
+        for (int k = 0; k < n; ++k) {
+            // The cell's price as the one reader of typed numbers takes it, naming its column when not one.
+            const QTableWidgetItem* titulo = GridProdutos->horizontalHeaderItem(pPrimeiroPreco + k);
+            x.precos << zv::moedaDigitada(CelulaGrid(GridProdutos, pPrimeiroPreco + k, r), titulo ? titulo->text() : QString(),
+                                          {4, true});
+        }
         p.produtos << x;
     }
     return p;

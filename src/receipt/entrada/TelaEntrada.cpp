@@ -1,6 +1,7 @@
 #include "receipt/entrada/TelaEntrada.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/session/EstadoLogin.h"
 #include "platform/core/Currency.h"
 
@@ -14,7 +15,8 @@ bool TTelaEntrada::loteHabilitado() const { return EstadoLogin().habilitaLoteVal
 
 double TTelaEntrada::acrescimoFaturas() const
 {
-    return edtAcrescimo && !edtAcrescimo->isHidden() ? zv::leNumeroTexto(edtAcrescimo->text()).value_or(0) : 0;
+    // Read by the one reader of typed numbers (its box's rule): a malformed text is refused, never 0.
+    return edtAcrescimo && !edtAcrescimo->isHidden() ? numeroDoCampo(edtAcrescimo) : 0;
 }
 
 bool TTelaEntrada::lancamentoEmAndamento() const

@@ -235,7 +235,10 @@ void TFrmSaidas::montaComponentes()
     LblRecebimento = RotuloCampo(totais, "LblRecebimento", QStringLiteral("0,00"));
     gt->addWidget(RotuloCampo(totais, "LblRecebimentoTitulo", QStringLiteral("Recebido")), 0, 9);
     gt->addWidget(LblRecebimento, 1, 9);
-    EdtDesconto->setMaxLength(12);
+    // The sale's discount percentage (five decimals, as the total's exit works it out) and the total
+    // the clerk may type in its place: read by the one reader of typed numbers when left.
+    ligaNumeroAColuna(EdtDesconto, TipoNumero::Taxa, QStringLiteral("Orcamento"), QStringLiteral("nrDesconto"), 5, 12);
+    ligaNumeroAColuna(EdtTotal, TipoNumero::Valor, QStringLiteral("Lancto"), QStringLiteral("vlValor"));
     for (QAbstractButton* b : {static_cast<QAbstractButton*>(BtnAvista), static_cast<QAbstractButton*>(BtnCartao),
                                static_cast<QAbstractButton*>(BtnCheque), static_cast<QAbstractButton*>(BtnAprazo)})
         b->hide();

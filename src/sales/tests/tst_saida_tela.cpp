@@ -231,6 +231,44 @@ TEST_F(TelaSaida, DescontoAcimaDoLimiteLiberadoPeloSupervisor)
     EXPECT_EQ(t->itens.linhas[0][ColTotal], QStringLiteral("190,00"));
 }
 
+// The sale's total or its discount typed malformed as a person types it (keys, then Tab) is refused
+// naming its box and keeps the focus: the totals stay as they were, never a total read as 0 and
+// worked into a discount of 100 %.
+TEST_F(TelaSaida, TotalOuDescontoDigitadoMalformadoRecusado)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    pedido(t);
+    t->EdtCodigo->setText(QStringLiteral("2123456100000"));
+    t->EdtCodigoEnter();
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    ASSERT_EQ(t->EdtTotal->text(), QStringLiteral("200,00"));
+    const struct {
+        QLineEdit* caixa;
+        const char* digitado;
+    } casos[] = {{t->EdtTotal, "1,2,3"}, {t->EdtDesconto, "5,,1"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QApplication::setActiveWindow(t->window());
+        const QString antes = c.caixa->text();
+        c.caixa->setFocus(Qt::TabFocusReason);
+        zv::teste::processa();
+        ASSERT_FALSE(c.caixa->isReadOnly());
+        c.caixa->selectAll();
+        mensagens().limpa();
+        digita(c.caixa, QString::fromLatin1(c.digitado));
+        tecla(c.caixa, Qt::Key_Tab);
+        ASSERT_EQ(mensagens().textos().size(), 1) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(mensagens().textos().first().startsWith(QStringLiteral("\"%1\" não é um valor válido").arg(QString::fromLatin1(c.digitado))))
+            << mensagens().textos().first().toStdString();
+        EXPECT_TRUE(c.caixa->hasFocus());
+        EXPECT_EQ(t->EdtSubTotal->text(), QStringLiteral("200,00"));
+        EXPECT_EQ(t->itens.linhas[0][ColTotal], QStringLiteral("200,00"));
+        c.caixa->setText(antes);
+    }
+}
+
 // The totals of the screen show the thousands point; the payment receives the same amount.
 TEST_F(TelaSaida, TotaisComPontoDeMilhar)
 {

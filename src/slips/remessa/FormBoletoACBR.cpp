@@ -6,6 +6,7 @@
 #include "domain/pessoas/NEGPEssoa.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoColuna.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
@@ -72,11 +73,8 @@ QStringList layoutsACBR() { return {QStringLiteral("PADRÃO"), QStringLiteral("C
 
 QString texto00ACBR(zv::Currency v) { return v.formata(2, false); }
 
-zv::Currency leMoedaACBR(const QLineEdit* e)
-{
-    const auto v = zv::leNumeroTexto(e->text());
-    return v ? zv::Currency::arredondaCasas(*v, 2) : zv::Currency();
-}
+// An amount box read by the one reader of typed numbers (zv::Erro naming the box when malformed).
+zv::Currency leMoedaACBR(const QLineEdit* e) { return valorDoCampo(e); }
 
 int inteiroIniACBR(const QString& secao, const QString& chave, int padrao)
 {
@@ -183,6 +181,10 @@ QWidget* TFormBoletoACBR::montaSacado()
         e->setAlignment(Qt::AlignRight);
         e->installEventFilter(this);
     }
+    // The slip keeps no reduction of its own: that box (hidden) measures as the amount.
+    ligaNumeroAColuna(EdtValor, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("Valor"));
+    ligaNumeroAColuna(EdtDesconto, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("vlDesconto"));
+    ligaNumeroAColuna(EdtAbatimento, TipoNumero::Valor, QStringLiteral("Boleto"), QStringLiteral("Valor"));
     CkbGerarRemessa = marcaACBR(p, "CkbGerarRemessa", QStringLiteral("Gerar arquivo de Remessa com o serguinte objetivo: "));
     CbxOcorrencia = caixaACBR(p, "CbxOcorrencia");
     CkbIncrementarSequencial = marcaACBR(p, "CkbIncrementarSequencial", QStringLiteral("Incrementar sequencial do arquivo de remessa"));
@@ -364,8 +366,9 @@ bool TFormBoletoACBR::eventFilter(QObject* o, QEvent* e)
     if (e->type() == QEvent::FocusOut) {
         if (o == CBXBanco)
             GravaConfiguracaoIni();
+        // The amount's check (its binding) took the text before this runs.
         if (auto* edit = qobject_cast<QLineEdit*>(o); edit && (edit == EdtValor || edit == EdtDesconto || edit == EdtAbatimento))
-            edit->setText(texto00ACBR(leMoedaACBR(edit)));
+            zv::protege(this, [edit] { edit->setText(texto00ACBR(leMoedaACBR(edit))); });
     }
     if (e->type() == QEvent::KeyPress && (o == EdtValor || o == EdtDesconto)) {
         // Digits, one comma and the editing keys only.

@@ -4,6 +4,7 @@
 #include "people/funcionarios/CdFuncionario.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CampoNumero.h"
 
 #include "people/pessoas/CamposPessoa.h"
 #include "people/funcionarios/DataOpcional.h"
@@ -81,6 +82,10 @@ void TFrmCdFuncionarios::montaDados()
     soDigitosAoSair(EdtIdentidade);
     for (QLineEdit* e : {EdtSalario, EdtComAtacado, EdtRemuneracao, EdtDesconto})
         campoValor(e);
+    ligaNumeroAColuna(EdtSalario, TipoNumero::Taxa, QStringLiteral("Pessoa"), QStringLiteral("vlComissao"));
+    ligaNumeroAColuna(EdtComAtacado, TipoNumero::Taxa, QStringLiteral("Pessoa"), QStringLiteral("vlComAtacado"));
+    ligaNumeroAColuna(EdtRemuneracao, TipoNumero::Valor, QStringLiteral("Funcionario"), QStringLiteral("vlSalario"));
+    ligaNumeroAColuna(EdtDesconto, TipoNumero::Taxa, QStringLiteral("Funcionario"), QStringLiteral("vlDesconto"));
 
     // Fixed widths where the content has a fixed size.
     for (QLineEdit* e : {MskCep, MskDemissao})

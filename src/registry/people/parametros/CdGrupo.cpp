@@ -2,6 +2,7 @@
 
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoFixo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "people/parametros/CamposParametros.h"
 #include "people/parametros/RelGrupo.h"
@@ -52,17 +53,18 @@ TFrmCdGrupo::TFrmCdGrupo(QWidget* parent)
     EdtGrupo->setMaximumWidth(220);
     AplicaFiltro(EdtGrupo, Filtro::BloqueiaBarra);
     zv::cadastros::aparaAoSair(EdtGrupo);
-    const auto taxa = [d](const char* nome) {
+    const auto taxa = [d](const char* nome, const char* coluna) {
         auto* e = new QLineEdit(QStringLiteral("0,00"), d);
         e->setObjectName(QString::fromLatin1(nome));
         e->setMaximumWidth(90);
         zv::cadastros::campoValor(e);
+        ligaNumeroAColuna(e, TipoNumero::Taxa, QStringLiteral("Grupo"), QString::fromLatin1(coluna), 2);
         MarcaObrigatorio(e);
         return e;
     };
-    EdtComissao = taxa("EdtComissao");
-    EdtComParc = taxa("EdtComParc");
-    EdtComCartao = taxa("EdtComCartao");
+    EdtComissao = taxa("EdtComissao", "vlComissao");
+    EdtComParc = taxa("EdtComParc", "vlComissao1");
+    EdtComCartao = taxa("EdtComCartao", "vlComissao2");
     MarcaObrigatorio(EdtCodgrup);
     MarcaObrigatorio(EdtGrupo);
     CkbLote = new QCheckBox(QStringLiteral("Solicitar lote e a validade durante a emissão da NF-e"), d);
@@ -78,6 +80,7 @@ TFrmCdGrupo::TFrmCdGrupo(QWidget* parent)
     EdtFator->setObjectName(QStringLiteral("EdtFator"));
     EdtFator->setMaximumWidth(90);
     zv::cadastros::campoValor(EdtFator);
+    ligaNumeroAColuna(EdtFator, TipoNumero::Taxa, QStringLiteral("Grupo"), QStringLiteral("vlFator"), 2);
     BtnAplicaFator = new QPushButton(QStringLiteral("Aplicar Fator Multiplicador"), GBFator);
     BtnAplicaFator->setObjectName(QStringLiteral("BtnAplicaFator"));
     auto* fator = new QHBoxLayout(GBFator);

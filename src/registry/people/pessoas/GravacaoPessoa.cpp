@@ -1,6 +1,7 @@
 #include "people/pessoas/GravacaoPessoa.h"
 
 #include "domain/pessoas/DAOPessoa.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
 #include "frame/data/Conexoes.h"
@@ -25,11 +26,7 @@ TDadosFisica comNascimento(TDadosFisica f)
     return f;
 }
 
-zv::Currency valorDoCampo(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    return t.isEmpty() ? zv::Currency() : zv::Currency::deTexto(t);
-}
+zv::Currency valorDoCampo(const QString& texto) { return zv::moedaDigitada(texto, {}, {4, true}); }
 
 QString avisoSped(const QString& campo, const QString& documento)
 {

@@ -21,7 +21,8 @@ bool documentoValido(const QString& numero, int tamanho);
 // The natural row with its birth date kept as typed when all ten characters are, else 01/01/1900.
 TDadosFisica comNascimento(TDadosFisica f);
 
-// A value field's text ("1.234,56"); empty reads 0.
+// A value field's text ("1.234,56") read by the one reader of typed numbers, up to four decimals;
+// empty reads 0, a malformed text is refused (zv::Erro), never read as 0.
 zv::Currency valorDoCampo(const QString& texto);
 
 // The warning that a change of `campo` would clash with this month's EFD (SPED), advising a new

@@ -240,7 +240,7 @@ TEST_F(TelaFuncionarios, NovoFuncionario)
         {t->EdtNome, "  Pedro Novo ", "Pedro Novo"},
         {t->EdtSalario, "12.3", "12,30"},
         {t->EdtComAtacado, "0", "0,00"},
-        {t->EdtRemuneracao, "2500", "2500,00"},
+        {t->EdtRemuneracao, "2500", "2.500,00"}, // an amount, as every amount shows
         {t->EdtIdentidade, "12.345-6 SSP", "123456"},
     };
     for (const auto& d : digitados) {

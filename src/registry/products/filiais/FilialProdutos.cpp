@@ -1,10 +1,11 @@
 #include "products/filiais/FilialProdutos.h"
 #include "platform/db/CopiaRegistro.h"
 #include "products/filiais/ProdutosFilial.h"
-#include "products/comum/NumeroTela.h"
 
 #include "frame/data/FuncoesArquivo.h"
+#include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
+#include "frame/forms/SaidaNumero.h"
 #include "frame/forms/FiltroRelatorio.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/CasasDecimais.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Guarda.h"
+#include "platform/ui/SaidaCampo.h"
 #include "platform/ui/Mensagens.h"
 
 #include <QCheckBox>
@@ -222,8 +224,13 @@ void TfrmFilialProdutos::montaTela()
     auto* ajuste = new QHBoxLayout;
     edtFatorPreco = edit("edtFatorPreco", 80);
     edtFatorPreco->setAlignment(Qt::AlignRight);
+    // A percentage kept nowhere: the rate key filter and the exit check of the one reader.
+    AplicaFiltro(edtFatorPreco, Filtro::Taxa);
+    confereNumeroNaSaida(edtFatorPreco);
     btnAJustarTodosPrecos = botao("btnAJustarTodosPrecos", QStringLiteral("Aplicar"));
-    ajuste->addWidget(new QLabel(QStringLiteral("Alterar os preços dos produtos listados em %")));
+    auto* rotuloFator = new QLabel(QStringLiteral("Alterar os preços dos produtos listados em %"));
+    rotuloFator->setBuddy(edtFatorPreco); // names the box in a refusal
+    ajuste->addWidget(rotuloFator);
     ajuste->addWidget(edtFatorPreco);
     ajuste->addWidget(btnAJustarTodosPrecos);
     ajuste->addStretch(1);
@@ -241,13 +248,19 @@ void TfrmFilialProdutos::montaTela()
         e->setParent(pnlAlteraPreco);
         e->setAlignment(Qt::AlignRight);
     }
+    ligaNumeroAColuna(edtvlPrecoV, TipoNumero::Preco, QStringLiteral("iteFilialProduto"), QStringLiteral("vlPreco"));
+    ligaNumeroAColuna(edtvlPrecoA, TipoNumero::Preco, QStringLiteral("iteFilialProduto"), QStringLiteral("vlAtacado"));
     btnSalvarPreco = new QPushButton(QStringLiteral("Salvar"), pnlAlteraPreco);
     btnSalvarPreco->setObjectName(QStringLiteral("btnSalvarPreco"));
     pp->addWidget(new QLabel(QStringLiteral("Produto:")), 0, 0);
     pp->addWidget(lblProduto, 0, 1, 1, 5);
-    pp->addWidget(new QLabel(QStringLiteral("Preço V:")), 1, 0);
+    auto* rotuloV = new QLabel(QStringLiteral("Preço V:"));
+    rotuloV->setBuddy(edtvlPrecoV);
+    auto* rotuloA = new QLabel(QStringLiteral("Preço A:"));
+    rotuloA->setBuddy(edtvlPrecoA);
+    pp->addWidget(rotuloV, 1, 0);
     pp->addWidget(edtvlPrecoV, 1, 1);
-    pp->addWidget(new QLabel(QStringLiteral("Preço A:")), 1, 2);
+    pp->addWidget(rotuloA, 1, 2);
     pp->addWidget(edtvlPrecoA, 1, 3);
     pp->addWidget(btnSalvarPreco, 1, 4);
     pp->setColumnStretch(5, 1);
@@ -292,9 +305,13 @@ void TfrmFilialProdutos::ligaSinais()
     DBGrid2->installEventFilter(this);
     liga(spdBtnAddAll, &QPushButton::clicked, &TfrmFilialProdutos::spdBtnAddAllClick);
     liga(spdBtnDelAll, &QPushButton::clicked, &TfrmFilialProdutos::spdBtnDelAllClick);
-    liga(edtvlPrecoV, &QLineEdit::editingFinished, &TfrmFilialProdutos::edtvlPrecoVExit);
-    liga(edtvlPrecoA, &QLineEdit::editingFinished, &TfrmFilialProdutos::edtvlPrecoAExit);
-    liga(edtFatorPreco, &QLineEdit::editingFinished, &TfrmFilialProdutos::edtFatorPrecoExit);
+    // The exits run when the focus leaves the box, after its number check took the text.
+    const auto saida = [this](QLineEdit* e, void (TfrmFilialProdutos::*acao)()) {
+        zv::aoSairDoCampo(e, [this, acao] { zv::protege(this, [this, acao] { (this->*acao)(); }); });
+    };
+    saida(edtvlPrecoV, &TfrmFilialProdutos::edtvlPrecoVExit);
+    saida(edtvlPrecoA, &TfrmFilialProdutos::edtvlPrecoAExit);
+    saida(edtFatorPreco, &TfrmFilialProdutos::edtFatorPrecoExit);
     liga(btnSalvarPreco, &QPushButton::clicked, &TfrmFilialProdutos::btnSalvarPrecoClick);
     liga(btnAJustarTodosPrecos, &QPushButton::clicked, &TfrmFilialProdutos::btnAJustarTodosPrecosClick);
 }
@@ -518,25 +535,28 @@ void TfrmFilialProdutos::CarregarDadosProduto()
     edtvlPrecoA->setText(FormataDecimais(m_casasPreco, adoProdutoDestino->index(linha, 3).data(Qt::EditRole).toDouble()));
     // The prices as listed and as shown: the save writes only what the user changed.
     m_precosPainel = {adoProdutoDestino->index(linha, 2).data(Qt::EditRole).toDouble(),
-                      adoProdutoDestino->index(linha, 3).data(Qt::EditRole).toDouble(), numero(edtvlPrecoV->text()),
-                      numero(edtvlPrecoA->text())};
+                      adoProdutoDestino->index(linha, 3).data(Qt::EditRole).toDouble(), numeroDoCampo(edtvlPrecoV),
+                      numeroDoCampo(edtvlPrecoA)};
     m_nomePainel = nome;
 }
 
-void TfrmFilialProdutos::edtvlPrecoVExit() { edtvlPrecoV->setText(FormataDecimais(m_casasPreco, numero(edtvlPrecoV->text()))); }
+void TfrmFilialProdutos::edtvlPrecoVExit() { edtvlPrecoV->setText(FormataDecimais(m_casasPreco, numeroDoCampo(edtvlPrecoV))); }
 
-void TfrmFilialProdutos::edtvlPrecoAExit() { edtvlPrecoA->setText(FormataDecimais(m_casasPreco, numero(edtvlPrecoA->text()))); }
+void TfrmFilialProdutos::edtvlPrecoAExit() { edtvlPrecoA->setText(FormataDecimais(m_casasPreco, numeroDoCampo(edtvlPrecoA))); }
 
-void TfrmFilialProdutos::edtFatorPrecoExit() { edtFatorPreco->setText(FormataDecimais(4, numero(edtFatorPreco->text()))); }
+void TfrmFilialProdutos::edtFatorPrecoExit() { edtFatorPreco->setText(FormataDecimais(4, numeroDoCampo(edtFatorPreco))); }
 
 void TfrmFilialProdutos::btnSalvarPrecoClick()
 {
+    // A price that is not a number is refused naming its box; nothing is asked or written.
+    if (!ConfereValorCampo(edtvlPrecoV) || !ConfereValorCampo(edtvlPrecoA))
+        return;
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja ajustar os preços do produto selecionado?")))
         return;
     try {
         produtosfilial::AlterarPrecoProdutoIndividual(
-            db(), m_produtoPainel, filialEscolhida().value_or(0), m_precosPainel, numero(edtvlPrecoV->text()),
-            numero(edtvlPrecoA->text()),
+            db(), m_produtoPainel, filialEscolhida().value_or(0), m_precosPainel, numeroDoCampo(edtvlPrecoV),
+            numeroDoCampo(edtvlPrecoA),
             QStringLiteral("os preços do produto %1 - %2 nesta filial").arg(m_produtoPainel).arg(m_nomePainel.trimmed()));
     } catch (const zv::db::CopiaVencida& e) {
         zv::mensagens().avisa(zv::mensagemDe(e));
@@ -554,9 +574,11 @@ void TfrmFilialProdutos::btnSalvarPrecoClick()
 
 void TfrmFilialProdutos::btnAJustarTodosPrecosClick()
 {
+    if (!ConfereValorCampo(edtFatorPreco))
+        return;
     if (!zv::mensagens().pergunta(QStringLiteral("Deseja ajustar os preços dos produtos selecionados?")))
         return;
-    const double percentual = numero(edtFatorPreco->text());
+    const double percentual = numeroDoCampo(edtFatorPreco);
     const int filial = filialEscolhida().value_or(0);
     for (int linha = 0; linha < adoProdutoDestino->rowCount(); ++linha) {
         try {

@@ -6,6 +6,7 @@
 #include "products/filiais/FilialProdutos.h"
 #include "products/filiais/ProdutosFilial.h"
 
+#include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/CopiaRegistro.h"
 
@@ -314,9 +315,10 @@ TEST_F(FilialProdutos, PrecosDaFilial)
     t->edtvlPrecoV->setText(QStringLiteral("21,5"));
     t->edtvlPrecoVExit();
     t->edtvlPrecoA->setText(QStringLiteral("abc"));
-    t->edtvlPrecoAExit();
+    EXPECT_THROW(t->edtvlPrecoAExit(), zv::Erro) << "a text that is no number is never read as 0";
     EXPECT_EQ(t->edtvlPrecoV->text(), QStringLiteral("21,50"));
-    EXPECT_EQ(t->edtvlPrecoA->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t->edtvlPrecoA->text(), QStringLiteral("abc"));
+    t->edtvlPrecoA->setText(QStringLiteral("15,00"));
     foto(t, QStringLiteral("FilialProdutosPreco.png"));
     mensagens().responde({false});
     clica(t->btnSalvarPreco);
@@ -351,6 +353,51 @@ TEST_F(FilialProdutos, PrecosDaFilial)
     t->edtFatorPreco->setText(QStringLiteral("-5"));
     clica(t->btnAJustarTodosPrecos);
     EXPECT_EQ(daFilial(301).first(), QStringLiteral("12 20.9000 15.6750"));
+}
+
+// A price or the percentage typed malformed as a person types it (keys, then Tab) is refused naming
+// its box and keeps the focus; its button then asks nothing and writes nothing: never a price of 0
+// with "Preços do produto atualizados com sucesso.".
+TEST_F(FilialProdutos, PrecoOuPercentualDigitadoMalformadoRecusado)
+{
+    carrega(301, 12, 20, 15);
+    TfrmFilialProdutos* t = abreNaFilial(301);
+    ASSERT_NE(t, nullptr);
+    t->window()->show();
+    clicaLinha(t->DBGrid2, 0);
+    ASSERT_TRUE(t->pnlAlteraPreco->isVisibleTo(t));
+    const struct {
+        QLineEdit* caixa;
+        const char* digitado;
+        const char* campo;
+        QPushButton* botao;
+    } casos[] = {
+        {t->edtvlPrecoV, "250,,00", "Preço V", t->btnSalvarPreco},
+        {t->edtvlPrecoA, "12,5,0", "Preço A", t->btnSalvarPreco},
+        {t->edtFatorPreco, "1,,5", "Alterar os preços dos produtos listados em %", t->btnAJustarTodosPrecos},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QApplication::setActiveWindow(t->window());
+        const QString antes = c.caixa->text();
+        c.caixa->setFocus(Qt::TabFocusReason);
+        c.caixa->selectAll();
+        mensagens().limpa();
+        digita(c.caixa, QString::fromLatin1(c.digitado));
+        tecla(c.caixa, Qt::Key_Tab);
+        ASSERT_EQ(mensagens().textos().size(), 1) << mensagens().textos().join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(mensagens().textos().first().startsWith(
+            QStringLiteral("\"%1\" não é um valor válido no campo \"%2\".").arg(QString::fromLatin1(c.digitado), QString::fromUtf8(c.campo))))
+            << mensagens().textos().first().toStdString();
+        EXPECT_TRUE(c.caixa->hasFocus());
+        EXPECT_EQ(c.caixa->text(), QString::fromLatin1(c.digitado));
+        mensagens().limpa();
+        clica(c.botao);
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Preços do produto atualizados com sucesso.")));
+        EXPECT_FALSE(mensagens().contem(QStringLiteral("Preços dos produtos atualizados com sucesso.")));
+        EXPECT_EQ(daFilial(301), QStringList{QStringLiteral("12 20.0000 15.0000")});
+        c.caixa->setText(antes);
+    }
 }
 
 // Another station changed the branch's prices after the panel showed them: the user's change of
