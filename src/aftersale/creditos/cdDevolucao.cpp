@@ -140,7 +140,9 @@ TFrmCdDevolucao::TFrmCdDevolucao(QWidget* parent, LadoCredito lado)
     g->addWidget(rotulo(cliente ? "Cliente" : "Fornecedor", d), 4, 0, 1, 2);
     g->addWidget(CbxNome, 5, 0, 1, 2);
     g->addWidget(EdtCdCliente, 5, 2);
-    g->addWidget(rotulo("Valor", d), 6, 0);
+    QLabel* rotuloValor = rotulo("Valor", d);
+    rotuloValor->setBuddy(EdtValor); // names the amount in a refusal
+    g->addWidget(rotuloValor, 6, 0);
     g->addWidget(EdtValor, 7, 0);
     g->addWidget(rotulo("Saldo", d), 6, 1);
     g->addWidget(edtSaldo, 7, 1);

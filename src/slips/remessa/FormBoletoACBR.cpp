@@ -253,7 +253,9 @@ QWidget* TFormBoletoACBR::montaSacado()
                                                       {"Valor(R$)", EdtValor},                   {"Desconto(R$)", EdtDesconto}};
     col = 0;
     for (const auto& [rotulo, w] : campos) {
-        dados->addWidget(new QLabel(QString::fromUtf8(rotulo), p), 0, col);
+        auto* legenda = new QLabel(QString::fromUtf8(rotulo), p);
+        legenda->setBuddy(w); // names the box in a refusal
+        dados->addWidget(legenda, 0, col);
         dados->addWidget(w, 1, col++);
     }
     dados->setColumnStretch(3, 2);
