@@ -311,6 +311,12 @@ void TFrmCdChamados::FormActivate()
     if (PgCtrolMdCadastro->currentWidget() != TBSheetMdCadastroConsulta)
         return;
     BtnBaixa->setEnabled(false);
+    // Coming back to the register lists again (the filter text becomes one blank): the calls other
+    // screens and stations saved meanwhile show.
+    if (edtConsulta->text() == QLatin1String(" "))
+        AtualizaConsulta();
+    else
+        edtConsulta->setText(QStringLiteral(" "));
     edtConsulta->setFocus();
 }
 
