@@ -399,6 +399,7 @@ bool TFrmCdChamadosBramvista::eventFilter(QObject* alvo, QEvent* e)
 {
     CamposVigiados campos;
     campos.horas = {EdtHoraMarcada, EdtHoraEncerramento, EdtHoraChegada, EdtHoraSaida};
+    campos.horasExigidas = {EdtHoraMarcada, EdtHoraEncerramento};
     campos.dataChegada = EdtDataChegada;
     campos.dataSaida = EdtDataSaida;
     campos.memos = {MMcausa, MMSolucao};
