@@ -460,6 +460,8 @@ void TFrmCdChamados::PgCtrolMdCadastroChange()
               zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa")));
         CBconsulta->setEnabled(false);
         CBFuncionario->setEnabled(false);
+        // Then the boxes of the option still chosen, as choosing it sets them: the option shown and
+        // the filters it opens agree.
         RGItemsClick();
     }
 }

@@ -60,6 +60,8 @@ TFrmCdChamadosBramvista::TFrmCdChamadosBramvista(QWidget* parent)
     setObjectName(QStringLiteral("FrmCdChamadosBramvista"));
     montaDados();
     montaImpressao();
+    // The list is read once the register is made; the filter box starts empty (a "%" there would
+    // be looked for as a character: the filters take the typed text literally).
     concluiCriacao();
 }
 
