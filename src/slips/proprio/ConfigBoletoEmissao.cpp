@@ -112,6 +112,12 @@ void TfrmConfigBoleto::btnImprimirClick()
             // Stored: the slip stays issued whether or not it is printed.
             const auto rel = TfrmBoleto::cria(folha(*emitido, false));
             rel->visualiza(this);
+            // The page starts again as the grid's rebuild leaves it: count 0 and value 0,00, so a
+            // second click never issues the same loose slip again.
+            if (pedido.avulso) {
+                lblQtdDoc->setText(QStringLiteral("0"));
+                edtValor->setText(QStringLiteral("0,00"));
+            }
         }
     }
     if (!ckAvulso->isChecked())
