@@ -361,8 +361,8 @@ void TFrmBoletosImpressos2::FormCreate()
         CbxBanco->setItemData(CbxBanco->count() - 1, item.cdBanco, Qt::UserRole);
         CbxBanco->setItemData(CbxBanco->count() - 1, item.contaCorrente, Qt::UserRole + 1);
     }
-    for (const TCliente& c : TNEGCliente::getClientesBoleto(true))
-        CbnmCliente->addItem(c.nome(), c.codigo());
+    for (const auto& [codigo, nome] : clientesImpressos2(db()))
+        CbnmCliente->addItem(nome, codigo);
     CbnmCliente->setCurrentIndex(-1);
     const QDate hoje = QDate::currentDate();
     for (QDateEdit* d : {DTInicial, DTFinal, DtDocumento, DtVencimento, DtProcessamento})
