@@ -511,8 +511,13 @@ void TFrmBoletosImpressos2::atualizaMarcacao()
     Lblqtdnrdoc->setText(QString::number(s.quantidade()));
     mostraValor(edtValor, s.valor());
     const QList<ParcelaBoleto> marcadas = s.marcadas();
+    // The document of the row marked last (of those still marked: never one taken off the slip);
+    // the due date of the last marked row in grid order, the latest.
+    if (s.ultimaMarcada() >= 0)
+        edtNumDoc->setText(s.parcelas().at(s.ultimaMarcada()).documento);
+    else
+        edtNumDoc->clear();
     if (!marcadas.isEmpty()) {
-        edtNumDoc->setText(marcadas.last().documento);
         if (!CbxAlterarVencimento->isChecked())
             DtVencimento->setDate(marcadas.last().vencimento);
     }

@@ -255,3 +255,17 @@ TEST_F(TelaImpressos2, AvulsoParaClienteSemParcelasEmAberto)
               QStringList{QStringLiteral("20|Avulso")})
         << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
 }
+
+// "Nº Documento" takes the document of the row just marked, whatever its place in the grid; taking
+// a row off gives back the document of the one marked last of those still marked.
+TEST_F(TelaImpressos2, NumeroDoDocumentoDaUltimaParcelaMarcada)
+{
+    auto* t = abreComCliente();
+    ASSERT_NE(t, nullptr);
+    duploCliqueLinha(t->grade->SGConsulta, 2);
+    duploCliqueLinha(t->grade->SGConsulta, 0);
+    EXPECT_EQ(t->edtNumDoc->text(), QStringLiteral("1001-1"));
+    EXPECT_EQ(t->DtVencimento->date(), QDate(2026, 6, 10));
+    duploCliqueLinha(t->grade->SGConsulta, 0);
+    EXPECT_EQ(t->edtNumDoc->text(), QStringLiteral("1001-3"));
+}
