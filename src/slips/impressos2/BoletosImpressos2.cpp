@@ -118,6 +118,7 @@ TFrmBoletosImpressos2::TFrmBoletosImpressos2(QWidget* parent) : TTelaMdi(parent)
     Unirarquivosderemessa1->setObjectName(QStringLiteral("Unirarquivosderemessa1"));
     InformarPagamentoaobanco1 = new QAction(QStringLiteral("Informar boleto pago fora de instituição bancária"), this);
     InformarPagamentoaobanco1->setObjectName(QStringLiteral("InformarPagamentoaobanco1"));
+    // The hint says what the item does ("Gera …"); the form it comes from had lost the first letter.
     InformarPagamentoaobanco1->setToolTip(QStringLiteral("Gera um novo arquivo de remessa"));
     tsSacado->setContextMenuPolicy(Qt::ActionsContextMenu);
     tsSacado->addAction(Unirarquivosderemessa1);
@@ -640,11 +641,13 @@ void TFrmBoletosImpressos2::btnImprimirClick()
     }
     // Stored: now the prints and the remittance files, each slip on its own.
     QStringList falhas = r.falhas;
+    QStringList pdfs;
     int remessas = 0;
     for (const BoletoImpressos2& b : r.boletos) {
         try {
+            // "Imprimir em PDF": the engine writes the PDF itself, in the slips' PDF folder.
             if (CbxImprimirDiretamente->isChecked() && !p.individual)
-                b.componente->ImprimeBoletosSemPreview();
+                pdfs << QDir::toNativeSeparators(b.componente->ImprimeBoletosSemPreview());
             else
                 b.componente->ImprimeBoletos();
             if (!p.pastaRemessa.isEmpty()) {
@@ -655,6 +658,8 @@ void TFrmBoletosImpressos2::btnImprimirClick()
             falhas << QStringLiteral("%1: %2").arg(b.nossoNumero, e.mensagem());
         }
     }
+    if (!pdfs.isEmpty())
+        zv::mensagens().informa(QStringLiteral("Boleto salvo em PDF: ") + pdfs.join(QStringLiteral(", ")));
     // The customer signs for the slips stored by this action.
     QStringList numeros;
     for (const BoletoImpressos2& b : r.boletos)

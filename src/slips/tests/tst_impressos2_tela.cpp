@@ -269,3 +269,19 @@ TEST_F(TelaImpressos2, NumeroDoDocumentoDaUltimaParcelaMarcada)
     duploCliqueLinha(t->grade->SGConsulta, 0);
     EXPECT_EQ(t->edtNumDoc->text(), QStringLiteral("1001-3"));
 }
+
+// "Imprimir em PDF": the slip is written as a PDF in the slips' PDF folder and the screen says where.
+TEST_F(TelaImpressos2, ImprimirEmPdfDizOndeGravou)
+{
+    auto* t = abreComCliente();
+    ASSERT_NE(t, nullptr);
+    duploCliqueLinha(t->grade->SGConsulta, 0);
+    zv::teste::clica(t->CbxImprimirDiretamente);
+    zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("boletos_impressos2_pdf.png"));
+    EXPECT_EQ(previas, 0);
+    const QStringList ditos = mensagens().textos().filter(QStringLiteral("Boleto salvo em PDF: "));
+    ASSERT_EQ(ditos.size(), 1) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    const QString caminho = QDir::fromNativeSeparators(ditos.first().mid(QStringLiteral("Boleto salvo em PDF: ").size()));
+    EXPECT_TRUE(caminho.startsWith(TNEGBoleto::PastaPdf(QDate(2026, 4, 10)))) << caminho.toStdString();
+    EXPECT_TRUE(QFile::exists(caminho)) << caminho.toStdString();
+}
