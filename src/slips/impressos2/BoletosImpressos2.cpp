@@ -118,7 +118,7 @@ TFrmBoletosImpressos2::TFrmBoletosImpressos2(QWidget* parent) : TTelaMdi(parent)
     Unirarquivosderemessa1->setObjectName(QStringLiteral("Unirarquivosderemessa1"));
     InformarPagamentoaobanco1 = new QAction(QStringLiteral("Informar boleto pago fora de instituição bancária"), this);
     InformarPagamentoaobanco1->setObjectName(QStringLiteral("InformarPagamentoaobanco1"));
-    // The hint says what the item does ("Gera …"); the form it comes from had lost the first letter.
+    // The hint says what the item does: it writes ("Gera") a new remittance file.
     InformarPagamentoaobanco1->setToolTip(QStringLiteral("Gera um novo arquivo de remessa"));
     tsSacado->setContextMenuPolicy(Qt::ActionsContextMenu);
     tsSacado->addAction(Unirarquivosderemessa1);
