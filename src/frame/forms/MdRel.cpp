@@ -2,8 +2,8 @@
 
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Configuracao.h"
-#include "platform/report/Mascara.h"
 #include "platform/report/Visualizador.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QApplication>
 #include <QDir>
@@ -182,7 +182,7 @@ void TformMDRel3::FormCreate()
     QRDBText3->valor = campo("email");
 }
 
-QString TformMDRel3::qrCNPJPrint(const QString& cnpj) { return formata(cnpj, QStringLiteral("00.000.000/0000-00;0;\\")); }
+QString TformMDRel3::qrCNPJPrint(const QString& cnpj) { return zv::documento::formataCpfCnpj(cnpj); }
 
 bool TformMDRel3::Preview() { return QuickRep1.visualiza(this); }
 bool TformMDRel3::Print() { return QuickRep1.imprime(this); }

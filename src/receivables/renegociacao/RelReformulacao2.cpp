@@ -3,6 +3,7 @@
 #include "frame/data/Conexoes.h"
 #include "frame/session/Configuracao.h"
 #include "receivables/renegociacao/DAOParcReformuladas.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QCoreApplication>
 #include <QPrinter>
@@ -129,7 +130,8 @@ void TFrmRelReformulacao2::FormCreate()
     const auto cfg = ConfiguracaoLoja().atual(ConexaoAtual());
     QRLblEmpresa->texto = cfg->texto(QStringLiteral("nmEmpresa"));
     RllEndereco->texto = cfg->texto(QStringLiteral("dsEndereco"));
-    RLLabel7->texto = QStringLiteral("CNPJ: ") + cfg->texto(QStringLiteral("dsCgc")) + QStringLiteral("  Insc. Est.: ") +
+    RLLabel7->texto = QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(cfg->texto(QStringLiteral("dsCgc")))
+                      + QStringLiteral("  Insc. Est.: ") +
                       cfg->texto(QStringLiteral("dsInscricao"));
     RLLblVersao->texto = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
     RLLblContato->texto = cfg->texto(QStringLiteral("dsMenPromocional"));

@@ -10,6 +10,7 @@
 #include "platform/report/Mascara.h"
 #include "platform/text/Utf8.h"
 #include "sales/relatorios/TotaisOrcamento.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QFile>
 
@@ -65,7 +66,8 @@ TfrmRelOrcamentos::TfrmRelOrcamentos(const QSqlDatabase& db) : m_db(db)
     QRLblPrograma->texto = config->texto(QStringLiteral("dsEndereco"));
     QrlTel->texto = QStringLiteral("Tel: ") + config->texto(QStringLiteral("dsTelefone"));
     QrlEmail->texto = QStringLiteral("Email: ") + config->texto(QStringLiteral("dsEmail"));
-    QrlCnpj->texto = QStringLiteral("CNPJ: ") + config->texto(QStringLiteral("dsCgc")) + QStringLiteral("     I.E.: ")
+    QrlCnpj->texto = QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(config->texto(QStringLiteral("dsCgc")))
+                     + QStringLiteral("     I.E.: ")
                      + config->texto(QStringLiteral("dsInscricao"));
     QrlValidade->texto = u8("Validade: ") + config->texto(QStringLiteral("dsPrazoOrcamento"));
     qrlPromocional->texto = config->texto(QStringLiteral("dsMenPromocional"));
