@@ -4,6 +4,7 @@
 #include "frame/session/Configuracao.h"
 #include "platform/report/Visualizador.h"
 #include "platform/text/CpfCnpj.h"
+#include "platform/report/FonteRelatorio.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,14 +41,6 @@ void configuraBase(Relatorio& r, std::function<void()> antes)
         Visualizador::maximizaTodos();
         antes();
     };
-}
-
-QFont fonteRelatorio(double pontos, bool negrito = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pontos);
-    f.setBold(negrito);
-    return f;
 }
 
 } // namespace

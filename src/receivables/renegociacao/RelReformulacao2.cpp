@@ -4,6 +4,7 @@
 #include "frame/session/Configuracao.h"
 #include "receivables/renegociacao/DAOParcReformuladas.h"
 #include "platform/text/CpfCnpj.h"
+#include "platform/report/FonteRelatorio.h"
 
 #include <QCoreApplication>
 #include <QPrinter>
@@ -16,12 +17,13 @@ namespace {
 constexpr double MmPorPixel = 25.4 / 96.0;
 double px(double pixels) { return pixels * MmPorPixel; }
 
+// A font of the report engine (FonteRelatorio.h): Courier New prints in its fixed-pitch one.
 QFont fonte(const QString& familia, double pontos, bool negrito = false)
 {
     QFont f(familia);
     f.setPointSizeF(pontos);
     f.setBold(negrito);
-    return f;
+    return zv::rel::fonteImpressa(f);
 }
 
 } // namespace

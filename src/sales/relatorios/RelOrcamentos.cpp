@@ -11,6 +11,7 @@
 #include "platform/text/Utf8.h"
 #include "sales/relatorios/TotaisOrcamento.h"
 #include "platform/text/CpfCnpj.h"
+#include "platform/report/FonteRelatorio.h"
 
 #include <QFile>
 
@@ -53,7 +54,7 @@ TfrmRelOrcamentos::TfrmRelOrcamentos(const QSqlDatabase& db) : m_db(db)
     QrMdRel.titulo = u8("Orçamento");
     QrMdRel.margens = QMarginsF(8, 6, 8, 6);
     QrMdRel.imprimeVazio = true;
-    QrMdRel.fontePadrao = QFont(QStringLiteral("Arial"), 7);
+    QrMdRel.fontePadrao = zv::rel::fonteRelatorio(7);
     defineAltura(140);
     montaTitulo();
     montaItens();
