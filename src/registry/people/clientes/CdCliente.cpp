@@ -307,11 +307,10 @@ void TFrmCdCliente::NovoRegistro()
     m_cdMatriz = QVariant();
     m_faturaUnica = 0;
     m_naoEmiteBoleto = 0;
-    // Without a collection type a term sale cannot be made: the new customer buys in cash only, the
-    // box ticked and locked; once a collection type exists the store chooses.
-    const bool soVista = !zv::cadastros::haTipoCobranca(db());
-    CkVista->setChecked(soVista);
-    CkVista->setEnabled(!soVista);
+    // A new customer buys in cash only: buying on term is granted later, by a change of the
+    // customer, never by a registration that forgot to untick the box.
+    CkVista->setChecked(true);
+    CkVista->setEnabled(false);
     novoContrato();
     m_preenchendo = true;
     focaNomeOuDias();

@@ -138,14 +138,21 @@ TEST_F(TelaClientes, NovoPropoeCodigoEValoresIniciais)
     EXPECT_FALSE(t->SBtnTelefone->isEnabled());
     EXPECT_FALSE(t->EdtCodigo->text().isEmpty() || !t->EdtCodigo->isReadOnly());
 
-    // Once the store has a collection type, a new customer may buy on term: the box is free and
-    // unticked.
+    // A store with a collection type (every real store has "DUPLICATA" from its start-up data)
+    // registers a new customer for cash only all the same: the box ticked and locked, saved "S".
+    // Buying on term is granted by a later change, where the box is free.
     clica("BtnMdCancelar");
     processa();
     sql(QStringLiteral("INSERT INTO TP_COBRANCA (cdCobranca, dsDescricao) VALUES (1, 'DUPLICATA')"));
     novo();
     ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
-    EXPECT_TRUE(!t->CkVista->isChecked() && t->CkVista->isEnabled());
+    EXPECT_TRUE(t->CkVista->isChecked() && !t->CkVista->isEnabled());
+    clica("BtnMdCancelar");
+    processa();
+    clica("BtnMdAlterar");
+    processa();
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    EXPECT_TRUE(t->CkVista->isEnabled());
 }
 
 // Rules of single fields while typing (New): key filters, rewriting on exit and the due days.
