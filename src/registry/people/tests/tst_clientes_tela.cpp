@@ -519,3 +519,31 @@ TEST_F(TelaClientes, CpfNaEfdDoMes)
                   sim ? QStringLiteral("Maria Nova|11144477735") : QStringLiteral("Maria Outra|52998224725"));
     }
 }
+
+// A price table given by mistake is removed as the user does it: Alterar, the list's empty choice,
+// Salvar. The customer is then stored without a table and shown with none.
+TEST_F(TelaClientes, TabelaDePrecoRemovidaPelaEscolhaVazia)
+{
+    sql(QStringLiteral("INSERT INTO TabelaPreco (cdTabelaPreco, nmTabelaPreco, dsAtivo) VALUES (5, 'Revenda', 'S')"));
+    sql(QStringLiteral("UPDATE Cliente SET cdTabelaPreco = 5 WHERE cdPessoa = 1"));
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    mostra(1);
+    EXPECT_EQ(t->cbxTabelaPreco->currentText(), QStringLiteral("Revenda"));
+    clica("BtnMdAlterar");
+    processa();
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    const int vazio = t->cbxTabelaPreco->findText(QString());
+    ASSERT_GE(vazio, 0) << "the list offers no empty choice";
+    t->cbxTabelaPreco->setCurrentIndex(vazio);
+    Q_EMIT t->cbxTabelaPreco->activated(vazio);
+    sai(t->cbxTabelaPreco);
+    EXPECT_EQ(t->EdtCdTabelaPreco->text(), QStringLiteral("0"));
+    mensagens().limpa();
+    clica("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Alteração ok!"));
+    EXPECT_EQ(um(QStringLiteral("SELECT cdTabelaPreco FROM Cliente WHERE cdPessoa = 1")).toInt(), 0);
+    mostra(1);
+    EXPECT_TRUE(t->cbxTabelaPreco->currentText().isEmpty());
+}
