@@ -47,9 +47,10 @@ void TFormBuscaIngrediente::MontaConsulta(zv::db::Consulta& consulta, int modo, 
                                  "INNER JOIN GrupoIngrediente G ON I.cdCodigo = G.cdCodigo WHERE 1=1 ");
     bool codigoValido = false;
     const qint64 codigo = texto.toLongLong(&codigoValido);
-    // The description holds the typed text anywhere, case and accents ignored.
-    const auto descricao = zv::db::filtroTexto(QStringLiteral("I.dsIngrediente"), QStringLiteral("dsIngrediente"), texto,
-                                               zv::db::Busca::Contem);
+    // The description holds the typed text anywhere, case and accents ignored; a "%" the user
+    // types is a wildcard of his pattern, as in every search dialog.
+    const auto descricao = zv::db::filtroTexto(QStringLiteral("I.dsIngrediente"), QStringLiteral("dsIngrediente"),
+                                               QLatin1Char('%') + texto + QLatin1Char('%'), zv::db::Busca::Padrao);
     if (!texto.isEmpty() && modo == Codigo)
         // A code too long for a number (or pasted letters) matches nothing.
         sql += codigoValido ? QStringLiteral("AND I.cdIngrediente = :cdIngrediente ") : QStringLiteral("AND 1=0 ");

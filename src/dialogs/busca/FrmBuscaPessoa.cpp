@@ -176,14 +176,16 @@ void TFormBuscaPessoa::MontaConsulta(zv::db::Consulta& consulta, int modo, const
             }
             break;
         }
-        // The name and the document begin with the text (a "%" typed looks inside), a phone holds
-        // it anywhere; case and accents ignored (a CNPJ may hold letters).
+        // The name and the document begin with the text, a phone holds it anywhere (a "%" typed
+        // is a wildcard, as in every search dialog); case and accents ignored (a CNPJ may hold
+        // letters).
         case ModoNome:
             filtro = zv::db::filtroTexto(QStringLiteral("P.nmPessoa"), QStringLiteral("nmPessoa"), texto,
                                          zv::db::Busca::PadraoComecaCom);
             break;
         case ModoTelefone:
-            filtro = zv::db::filtroTexto(QStringLiteral("T.nmTelefone"), QStringLiteral("nmTelefone"), texto, zv::db::Busca::Contem);
+            filtro = zv::db::filtroTexto(QStringLiteral("T.nmTelefone"), QStringLiteral("nmTelefone"),
+                                         QLatin1Char('%') + texto + QLatin1Char('%'), zv::db::Busca::Padrao);
             break;
         case ModoCpfCnpj:
             filtro = zv::db::filtroTexto(documento, QStringLiteral("cpf"), texto, zv::db::Busca::PadraoComecaCom);

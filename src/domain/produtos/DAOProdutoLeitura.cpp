@@ -352,9 +352,8 @@ QList<TDOMProduto> TDAOProduto::getProdutos(const QString& tipoProduto, bool est
         return {};
     QString sql = QStringLiteral("SELECT cdProduto FROM Produto WHERE dsTIPO_ITEM ") + zv::db::marcasIn(QStringLiteral("t"), tipos.size())
                   + QStringLiteral(" AND dsAtivo = 'S'");
-    // The description begins with the text (its own "%" a wildcard), case and accents ignored,
-    // through the folded search column.
-    const auto porDescricao = zv::db::filtroTextoDobrado(QStringLiteral("dsNomeBusca"), QStringLiteral("descricao"), descricao,
+    // The description begins with the text (its own "%" a wildcard), case and accents ignored.
+    const auto porDescricao = zv::db::filtroTexto(QStringLiteral("nmProduto"), QStringLiteral("descricao"), descricao,
                                                          zv::db::Busca::PadraoComecaCom);
     if (!descricao.isEmpty())
         sql += QStringLiteral(" AND ") + porDescricao.sql;
@@ -421,7 +420,7 @@ QList<TDOMProdutoDelivery> TDAOProduto::getProdutos(const QString& tipoProduto, 
         "FROM Produto P INNER JOIN ItePromocao I ON I.cdProduto = P.cdProduto "
         "LEFT JOIN IngredienteProduto IP ON IP.cdProduto = P.cdProduto "
         "WHERE P.dsTIPO_ITEM ") + zv::db::marcasIn(QStringLiteral("t"), tipos.size()) + QStringLiteral(" AND P.dsAtivo = 'S'");
-    const auto porDescricao = zv::db::filtroTextoDobrado(QStringLiteral("P.dsNomeBusca"), QStringLiteral("descricao"), descricao,
+    const auto porDescricao = zv::db::filtroTexto(QStringLiteral("P.nmProduto"), QStringLiteral("descricao"), descricao,
                                                          zv::db::Busca::PadraoComecaCom);
     if (!descricao.isEmpty())
         sql += QStringLiteral(" AND ") + porDescricao.sql;

@@ -15,8 +15,8 @@ namespace {
 // The description beginning with the trimmed text (its "%" a wildcard), case and accents ignored.
 zv::db::FiltroTexto descricao(const FiltroInventario& f)
 {
-    return zv::db::filtroTextoDobrado(QStringLiteral("P.dsNomeBusca"), QStringLiteral("CD"), f.busca.trimmed(),
-                                      zv::db::Busca::PadraoComecaCom);
+    return zv::db::filtroTexto(QStringLiteral("P.nmProduto"), QStringLiteral("CD"), f.busca.trimmed(),
+                               zv::db::Busca::PadraoComecaCom);
 }
 
 // The filters of the month's rows shared by the grid and the print, values bound.

@@ -23,8 +23,7 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
     QString ordem = QStringLiteral("zv_ordem(P.nmProduto), P.cdProduto");
     const auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     // A text begins with the typed one (its "%" and "_" kept as wildcards) or holds it, case and
-    // accents ignored: the product's texts through their folded search columns, whose indexes
-    // serve a prefix.
+    // accents ignored.
     const auto filtra = [&](const zv::db::FiltroTexto& f) {
         onde << f.sql;
         valores << qMakePair(f.parametro, QVariant(f.valor));
@@ -34,12 +33,6 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
         if (!t.isEmpty())
             filtra(zv::db::filtroTexto(coluna, QStringLiteral("texto"), t,
                                        contem ? zv::db::Busca::Contem : zv::db::Busca::PadraoComecaCom));
-    };
-    const auto comecaDobrado = [&](const QString& coluna, const QVariant& v, bool contem = false) {
-        const QString t = texto(v);
-        if (!t.isEmpty())
-            filtra(zv::db::filtroTextoDobrado(coluna, QStringLiteral("texto"), t,
-                                              contem ? zv::db::Busca::Contem : zv::db::Busca::PadraoComecaCom));
     };
     if (p.DSATIVO.toString() == QLatin1String("S"))
         onde << QStringLiteral("P.dsAtivo = 'S'");
@@ -54,11 +47,11 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
         }
     } else if (p.OPCAO == QLatin1String("3")) {
         ordem = QStringLiteral("P.dsReferencia, P.cdProduto");
-        comecaDobrado(QStringLiteral("P.dsReferenciaBusca"), p.DSREFERENCIA);
+        comeca(QStringLiteral("P.dsReferencia"), p.DSREFERENCIA);
     } else if (p.OPCAO == QLatin1String("7")) {
         // The shelf, typed in the reference's parameter.
         ordem = QStringLiteral("zv_ordem(P.dsPrateleira), zv_ordem(P.nmProduto), P.cdProduto");
-        comecaDobrado(QStringLiteral("P.dsPrateleiraBusca"), p.DSREFERENCIA);
+        comeca(QStringLiteral("P.dsPrateleira"), p.DSREFERENCIA);
     } else if (p.OPCAO == QLatin1String("4")) {
         ordem = QStringLiteral("zv_ordem(G.nmGrupo), G.cdGrupo, zv_ordem(P.nmProduto), P.cdProduto");
         comeca(QStringLiteral("G.nmGrupo"), p.NMGRUPO);
@@ -68,9 +61,9 @@ std::unique_ptr<zv::db::Consulta> ConsultaEstoqueVORN(const QSqlDatabase& db, co
         onde << QStringLiteral("P.cdFabricante LIKE :texto");
         valores << qMakePair(QStringLiteral("texto"), QVariant(texto(p.C_BARRAS) + QLatin1Char('%')));
     } else if (!texto(p.NMPRODUTO2).isEmpty()) {
-        comecaDobrado(QStringLiteral("P.dsNomeBusca"), p.NMPRODUTO2, true);
+        comeca(QStringLiteral("P.nmProduto"), p.NMPRODUTO2, true);
     } else {
-        comecaDobrado(QStringLiteral("P.dsNomeBusca"), p.NMPRODUTO);
+        comeca(QStringLiteral("P.nmProduto"), p.NMPRODUTO);
     }
     auto q = std::make_unique<zv::db::Consulta>(
         db, QStringLiteral("SELECT P.cdProduto AS \"Código\", P.cdFabricante AS \"Código_Barras\", "

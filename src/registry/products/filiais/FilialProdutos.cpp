@@ -369,11 +369,10 @@ void TfrmFilialProdutos::cbxGrupoDestinoChange()
 namespace {
 
 // The products whose description begins with the typed text (its "%" kept as a wildcard), case
-// and accents ignored, through the folded search column.
+// and accents ignored.
 zv::db::FiltroTexto nomeDaLista(const QString& texto)
 {
-    return zv::db::filtroTextoDobrado(QStringLiteral("P.dsNomeBusca"), QStringLiteral("PRODUTO"), texto,
-                                      zv::db::Busca::PadraoComecaCom);
+    return zv::db::filtroTexto(QStringLiteral("P.nmProduto"), QStringLiteral("PRODUTO"), texto, zv::db::Busca::PadraoComecaCom);
 }
 
 } // namespace

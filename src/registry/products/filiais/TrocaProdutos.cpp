@@ -89,17 +89,14 @@ std::optional<TFornecedor> fornecedorLocal(int codigo)
 QList<QPair<int, QString>> pesquisarProdutos(PesquisaProduto tipo, const QString& texto, const QDate& inicio,
                                              const QDate& fim)
 {
-    // The code's digits, or the name begins with the typed text (case and accents ignored; the
-    // product's through its folded search column).
-    static const char* const Colunas[] = {nullptr, "P.dsNomeBusca", "G.nmGrupo", "S.nmSubGrupo", "Fo.nmPessoa", "Fa.nmPessoa"};
+    // The code's digits, or the name begins with the typed text (case and accents ignored).
+    static const char* const Colunas[] = {nullptr, "P.nmProduto", "G.nmGrupo", "S.nmSubGrupo", "Fo.nmPessoa", "Fa.nmPessoa"};
     const int i = static_cast<int>(tipo);
     zv::db::FiltroTexto filtro;
     if (i == 0) {
         filtro.sql = QStringLiteral("CAST(P.cdProduto AS VARCHAR(20)) LIKE :TEXTO");
         filtro.parametro = QStringLiteral("TEXTO");
         filtro.valor = texto + QLatin1Char('%');
-    } else if (i == 1) {
-        filtro = zv::db::filtroTextoDobrado(QLatin1String(Colunas[i]), QStringLiteral("TEXTO"), texto, zv::db::Busca::ComecaCom);
     } else {
         filtro = zv::db::filtroTexto(QLatin1String(Colunas[i]), QStringLiteral("TEXTO"), texto, zv::db::Busca::ComecaCom);
     }
