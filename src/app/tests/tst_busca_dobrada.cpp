@@ -26,7 +26,6 @@ namespace {
 
 const QString Guardado = QStringLiteral("JOSÉ DA CONCEIÇÃO");
 const QString Outro = QStringLiteral("MARIA LUZ");
-const QString Digitado = QStringLiteral("jose da conc");
 
 class BuscaDobrada : public TesteCadastroMenu {
 protected:
@@ -85,9 +84,19 @@ TEST_F(BuscaDobrada, CadastrosAchamOTextoSemCaixaNemAcento)
         int tag;
         std::function<void()> semeia;
         const char* filtro; // the entry of CmbConsulta
+        const char* digitado = "jose da conc";
+    };
+    // The persons' CNPJ holds letters (the alphanumeric CNPJ), typed in lower case.
+    const auto cnpj = [&](const char* ser, const char* papel) {
+        pessoas(ser, papel);
+        sql(u("UPDATE P_Juridica SET CGC = '12ABC34501DE35' WHERE cdPessoa = 101"));
+        sql(u("UPDATE P_Juridica SET CGC = '99888777000166' WHERE cdPessoa = 102"));
     };
     const Caso casos[] = {
         {"MiClientes", 11, [&] { pessoas("C", "Cliente"); }, "Nome"},
+        {"MiClientes", 11, [&] { cnpj("C", "Cliente"); }, "CNPJ", "12abc"},
+        {"MiFornecedores", 12, [&] { cnpj("F", "Fornecedor"); }, "CNPJ", "12abc"},
+        {"MiCredores", 12, [&] { cnpj("D", "Diversos"); }, "CNPJ", "12abc"},
         {"MiFornecedores", 12, [&] { pessoas("F", "Fornecedor"); }, "Nome"},
         {"MiCredores", 12, [&] { pessoas("D", "Diversos"); }, "Nome"},
         {"MiProfissionais", 255, [&] { pessoas("V", "Profissional"); }, "Nome"},
@@ -117,7 +126,7 @@ TEST_F(BuscaDobrada, CadastrosAchamOTextoSemCaixaNemAcento)
         Q_EMIT tela->CmbConsulta->activated(i);
         processa();
         tecla(tela->edtConsulta, Qt::Key_A, Qt::ControlModifier);
-        digita(tela->edtConsulta, Digitado);
+        digita(tela->edtConsulta, u(c.digitado));
         processa();
         ASSERT_EQ(tela->ADOQryConsulta->rowCount(), 1);
         EXPECT_TRUE(temGuardado(tela->ADOQryConsulta, 0));
