@@ -13,6 +13,7 @@
 #include "platform/ui/Mensagens.h"
 #include "frame/util/FuncoesTexto.h"
 
+#include <QRegularExpression>
 #include <QAction>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -187,9 +188,14 @@ void TFormBuscaPessoa::MontaConsulta(zv::db::Consulta& consulta, int modo, const
             filtro = zv::db::filtroTexto(QStringLiteral("T.nmTelefone"), QStringLiteral("nmTelefone"),
                                          QLatin1Char('%') + texto + QLatin1Char('%'), zv::db::Busca::Padrao);
             break;
-        case ModoCpfCnpj:
-            filtro = zv::db::filtroTexto(documento, QStringLiteral("cpf"), texto, zv::db::Busca::PadraoComecaCom);
+        case ModoCpfCnpj: {
+            // The number as stored, without the mask's points, bar and dash the user may type
+            // ("123.456" finds 12345678909); a "%" typed stays a wildcard.
+            QString numero = texto;
+            numero.remove(QRegularExpression(QStringLiteral("[.\\-/\\s]")));
+            filtro = zv::db::filtroTexto(documento, QStringLiteral("cpf"), numero, zv::db::Busca::PadraoComecaCom);
             break;
+        }
         default:
             break;
         }

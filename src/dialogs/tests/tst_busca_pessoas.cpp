@@ -140,6 +140,8 @@ TEST_F(BuscaPessoas, FiltrosPorModo)
         {3, "11", {QStringLiteral("ANA CLIENTE"), QStringLiteral("BETA FABRICA")}},
         {3, "1234", {QStringLiteral("MÁRIO FORNECEDOR")}},
         {3, "2345", {}}, // the document begins with the text
+        {3, "111.444.77", {QStringLiteral("ANA CLIENTE")}}, // typed with its mask's points and dash
+        {3, "12.345.678/0001-9", {QStringLiteral("MÁRIO FORNECEDOR")}},
     };
     for (const auto& c : casos) {
         m_dialogo->escolheModo(c.modo);

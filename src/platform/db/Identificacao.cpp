@@ -35,6 +35,20 @@ QVariant identifica(const QSqlDatabase& db, const QString& select, const QString
     return q.proxima() ? q.valor(0) : QVariant();
 }
 
+QVariant identificaPorBusca(const QSqlDatabase& db, const QString& select, const QString& coluna, const QString& ordem,
+                            const QString& texto, Busca busca, const QString& outras, Parametros lista)
+{
+    const FiltroTexto filtro = filtroTexto(coluna, QStringLiteral("identifica"), texto, busca);
+    const QString onde = outras.isEmpty() ? filtro.sql : QStringLiteral("(%1) AND %2").arg(outras, filtro.sql);
+    Consulta q(db, select + QStringLiteral(" WHERE ") + onde + QStringLiteral(" ORDER BY CASE WHEN ") + coluna
+                       + QStringLiteral(" = :identifica_exato THEN 0 ELSE 1 END, ") + ordem + QStringLiteral(" LIMIT 1"));
+    q.params(lista);
+    filtro.vincula(q);
+    q.param(QStringLiteral("identifica_exato"), texto);
+    q.executa();
+    return q.proxima() ? q.valor(0) : QVariant();
+}
+
 int indiceIdentificado(const QStringList& textos, const QString& texto, const QList<qint64>& chaves)
 {
     const auto menor = [&](const auto& casa) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 
 #include <QList>
 #include <QString>
@@ -43,6 +44,14 @@ private:
 // does.
 QVariant identifica(const QSqlDatabase& db, const QString& select, const QString& coluna, const QString& chave,
                     const QString& texto, const QString& outras = {}, Parametros lista = {});
+
+// The record a typed part of a text picks (a reference's beginning, a nickname's piece): among the
+// rows whose `coluna` matches `texto` as `busca` filters (zv::db::filtroTexto: folded, the user's
+// wildcards as the mode takes them), the row whose whole text is exactly `texto` first; of the
+// others the first in `ordem` (the order of the list the answer is shown in, ending with its key,
+// so that two alike answer the same on both engines). `outras` and `lista` as for identifica.
+QVariant identificaPorBusca(const QSqlDatabase& db, const QString& select, const QString& coluna, const QString& ordem,
+                            const QString& texto, Busca busca, const QString& outras = {}, Parametros lista = {});
 
 // The same rule over a list in memory (a screen's list of names): the position of the entry of
 // `textos` that `texto` names, exact first, folded (zv::db::dobra, as zv_fold) only when none is;

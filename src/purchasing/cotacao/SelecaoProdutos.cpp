@@ -2,6 +2,7 @@
 #include "purchasing/cotacao/SelecaoProdutos.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/Identificacao.h"
 
 #include <QMap>
 #include <algorithm>
@@ -114,8 +115,10 @@ QList<TProdutoSelecao> perdidasEMinimo(const QSqlDatabase& db, FiltroSelecao fil
 
 int produtoPorReferencia(const QSqlDatabase& db, const QString& inicio)
 {
-    return zv::db::escalar(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE dsReferencia LIKE :REF ORDER BY dsReferencia, cdProduto LIMIT 1"),
-                           {{"REF", inicio + QLatin1Char('%')}})
+    // The reference typed whole first; else the first, in the list's order, whose reference begins
+    // with the text (case and accents ignored, a "%" typed a wildcard).
+    return zv::db::identificaPorBusca(db, QStringLiteral("SELECT cdProduto FROM Produto"), QStringLiteral("dsReferencia"),
+                                      QStringLiteral("dsReferencia, cdProduto"), inicio, zv::db::Busca::PadraoComecaCom)
         .toInt();
 }
 

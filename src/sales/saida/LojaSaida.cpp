@@ -3,6 +3,7 @@
 #include "domain/comum/Dominio.h"
 #include "frame/session/CasasDecimais.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Identificacao.h"
 #include "platform/db/FiltroTexto.h"
 
 #include <cmath>
@@ -245,15 +246,14 @@ QList<QPair<QString, int>> centrosCusto()
 
 std::optional<PessoaSaida> clientePorApelido(const QString& apelido)
 {
-    const auto f = zv::db::filtroTexto(QStringLiteral("PF.dsNaturalidade"), QStringLiteral("apelido"), apelido, zv::db::Busca::Contem);
-    Consulta q(conexao(), QStringLiteral("SELECT P.nmPessoa, P.cdPessoa FROM P_Fisica PF "
-                                         "INNER JOIN Pessoa P ON PF.cdPessoa = P.cdPessoa "
-                                         "WHERE %1 ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa").arg(f.sql));
-    f.vincula(q);
-    q.executa();
-    if (!q.proxima())
+    // The person whose nickname is exactly the text first; else the first by name (then code) whose
+    // nickname holds it, case and accents ignored.
+    const QVariant codigo = zv::db::identificaPorBusca(
+        conexao(), QStringLiteral("SELECT P.cdPessoa FROM P_Fisica PF INNER JOIN Pessoa P ON PF.cdPessoa = P.cdPessoa"),
+        QStringLiteral("PF.dsNaturalidade"), QStringLiteral("zv_ordem(P.nmPessoa), P.cdPessoa"), apelido, zv::db::Busca::Contem);
+    if (codigo.isNull())
         return std::nullopt;
-    return PessoaSaida{q.valor(1).toInt(), q.valor(0).toString(), {}};
+    return PessoaSaida{codigo.toInt(), nomePessoa(codigo.toInt()), {}};
 }
 
 } // namespace zv::vendas::loja

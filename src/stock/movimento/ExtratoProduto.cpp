@@ -3,6 +3,7 @@
 #include "frame/session/CasasDecimais.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Identificacao.h"
 
 #include <cmath>
 
@@ -30,9 +31,11 @@ QList<ProdutoExtrato> produtosExtrato(const QSqlDatabase& db, bool porReferencia
 
 std::optional<int> produtoPorReferencia(const QSqlDatabase& db, const QString& referencia)
 {
-    const QVariant v = zv::db::escalar(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE dsReferencia LIKE :DSREF "
-                                                          "ORDER BY dsReferencia LIMIT 1"),
-                                       {{"DSREF", referencia + QLatin1Char('%')}});
+    // The reference typed whole first; else the first, in the list's order, whose reference begins
+    // with the text (case and accents ignored, a "%" typed a wildcard).
+    const QVariant v = zv::db::identificaPorBusca(db, QStringLiteral("SELECT cdProduto FROM Produto"), QStringLiteral("dsReferencia"),
+                                                  QStringLiteral("dsReferencia, cdProduto"), referencia,
+                                                  zv::db::Busca::PadraoComecaCom);
     if (v.isNull())
         return std::nullopt;
     return v.toInt();

@@ -12,6 +12,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/session/Permissoes.h"
 #include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -52,10 +53,21 @@ int indiceDoCodigo(const QComboBox* c, const QVariant& codigo)
     return -1;
 }
 
+// Digits 0 to 9 only (a "\\d" would let other scripts' digits in, which no reader takes).
 void somenteDigitos(QLineEdit* e)
 {
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), e));
+    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
 }
+
+// The whole number typed in a contract box, read by the one reader of whole numbers (blank is 0);
+// zv::Erro naming `rotulo` when it is no number or passes `maximo` (the box's digits).
+int inteiroDaCaixa(const QLineEdit* e, const QString& rotulo, int maximo)
+{
+    return zv::inteiroDoCampo(e->text(), rotulo, 0, maximo);
+}
+
+const QString RotuloVisitas = QStringLiteral("Visitas");
+const QString RotuloRamais = QStringLiteral("Ramais");
 
 } // namespace
 
@@ -222,8 +234,14 @@ void TFrmCdCliente::ComboBox2Change()
 
 void TFrmCdCliente::EdtVisitasExit()
 {
-    // A whole number; anything unreadable becomes 0.
-    EdtVisitas->setText(QString::number(EdtVisitas->text().trimmed().toInt()));
+    // Rewritten as a whole number; a text the reader cannot take (none passes the box's digits
+    // filter) becomes 0, shown before anything is saved.
+    int visitas = 0;
+    try {
+        visitas = inteiroDaCaixa(EdtVisitas, RotuloVisitas, 99);
+    } catch (const zv::Erro&) {
+    }
+    EdtVisitas->setText(QString::number(visitas));
 }
 
 void TFrmCdCliente::carregaContrato()
@@ -302,10 +320,10 @@ zv::cadastros::TContratoCliente TFrmCdCliente::contratoDaTela() const
     k.dsContrato = EdtContrato->text();
     k.dtInicio = EdtDataChegada->date();
     k.dtFim = EdtDataSaida->date();
-    k.nrVisitas = EdtVisitas->text().trimmed().toInt();
+    k.nrVisitas = inteiroDaCaixa(EdtVisitas, RotuloVisitas, 99);
     k.tpStatus = std::max(0, CBStatus->currentIndex());
     k.nrObjeto = EdtNrObjeto->text().trimmed().toInt();
-    k.nrRamais = EdtRamais->text().trimmed().toInt();
+    k.nrRamais = inteiroDaCaixa(EdtRamais, RotuloRamais, 9999);
     k.dsEquipamentos = EdtEquipamento->text();
     k.dsOutros = Edtoutros->text();
     k.cdTecnico = CBCodigoTec->text().trimmed().toInt();
@@ -326,7 +344,15 @@ void TFrmCdCliente::Button1Click()
         CBStatus->setFocus();
         return;
     }
-    if (EdtVisitas->text().trimmed().toInt() == 0) {
+    int visitas = 0;
+    try {
+        visitas = inteiroDaCaixa(EdtVisitas, RotuloVisitas, 99);
+    } catch (const zv::Erro& e) {
+        m.mostra(zv::Mensagens::Tipo::Aviso, e.mensagem(), atencao);
+        EdtVisitas->setFocus();
+        return;
+    }
+    if (visitas == 0) {
         m.mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Digite um número maior que zero no campo visitas!"), atencao);
         EdtVisitas->setFocus();
         return;
@@ -341,7 +367,7 @@ void TFrmCdCliente::Button1Click()
         return m.pergunta(texto, legenda);
     };
     const QList<contratos::TClienteVisitas> escolhidos = contratos::escolheClientes(db(), cliente, CbBtpCli->currentText(), pergunta);
-    const contratos::TPlanoVisitas plano{EdtDataChegada->date(), EdtDataSaida->date(), EdtVisitas->text().trimmed().toInt(),
+    const contratos::TPlanoVisitas plano{EdtDataChegada->date(), EdtDataSaida->date(), visitas,
                                          CBCodigoTec->text().trimmed().toInt()};
     try {
         contratos::gravaChamados(db(), escolhidos, plano, zv::cadastros::hojeEstacao());

@@ -1,8 +1,9 @@
 #include "people/fornecedores/GravacaoFornecedor.h"
 
 #include "domain/pessoas/DAOPessoa.h"
-#include "platform/core/Currency.h"
 #include "platform/core/Erro.h"
+#include "platform/core/LimiteNumero.h"
+#include "platform/core/NumeroDigitado.h"
 #include "frame/data/Conexoes.h"
 #include "frame/data/FuncoesArquivo.h"
 #include "domain/loja/FuncoesLoja.h"
@@ -14,6 +15,7 @@
 #include "frame/session/EstadoLogin.h"
 
 #include <QList>
+#include <limits>
 #include <utility>
 
 namespace zv::cadastros {
@@ -24,24 +26,32 @@ namespace fornecedores {
 
 namespace {
 
-// A whole-number field; an empty one stores `vazio`, a text that is not a number 0.
-int dias(const QString& texto, int vazio)
+// A whole number of days; an empty box stores `vazio`.
+int dias(const QString& texto, const QString& rotulo, int vazio)
 {
-    const QString t = texto.trimmed();
-    return t.isEmpty() ? vazio : t.toInt();
+    return zv::inteiroDoCampo(texto, rotulo, 0, std::numeric_limits<int>::max(), vazio);
 }
 
-// A percentage field ("1,50"); a text that is not a number reads 0.
-double percentual(const QString& texto)
+// A rate ("1,50") with its two decimals, no thousands points; an empty box reads 0.
+double percentual(const QString& texto, const QString& rotulo) { return zv::numeroDigitado(texto, rotulo, {2, false}); }
+
+// The numbers typed in the supplier's boxes, each read by the one reader of typed numbers: a text
+// that is no number is refused by verifica naming the box's caption and focusing it, never stored
+// as 0.
+struct NumeroFornecedor {
+    const QString& texto;
+    const char* campo;  // the box's objectName
+    QString rotulo;     // its caption
+    bool dias;          // a whole number of days; else a rate
+};
+
+QList<NumeroFornecedor> numeros(const TDadosGravacaoFornecedor& d)
 {
-    const QString t = texto.trimmed();
-    if (t.isEmpty())
-        return 0;
-    try {
-        return zv::Currency::deTexto(t).paraDouble();
-    } catch (const zv::Erro&) {
-        return 0;
-    }
+    return {{d.pessoa.vlComissao, "edtComissao", QStringLiteral("Comissão"), false},
+            {d.nrIR, "EdtIR", QStringLiteral("I.R."), true},
+            {d.nrTR, "EdtDias", QStringLiteral("Dias"), true},
+            {d.descontoPFisica, "edtDescontoPFisica", QStringLiteral("Desc P.Fis."), false},
+            {d.descontoPJuridica, "edtDescontoPJuridica", QStringLiteral("Desc P.Juri."), false}};
 }
 
 // The Fornecedor row as the save writes it; an empty lead time stores 1 on creation, 30 on change.
@@ -49,10 +59,10 @@ zv::db::Colunas colunasFornecedor(const TDadosGravacaoFornecedor& d)
 {
     // The maker flag is 'S' or null.
     return {{QStringLiteral("TipoFreteFornecedor"), d.tipoFrete},
-            {QStringLiteral("DescontoMaxPFisica"), percentual(d.descontoPFisica)},
-            {QStringLiteral("DescontoMaxPJuridica"), percentual(d.descontoPJuridica)},
-            {QStringLiteral("nrIR"), dias(d.nrIR, 15)},
-            {QStringLiteral("nrTR"), dias(d.nrTR, d.novo ? 1 : 30)},
+            {QStringLiteral("DescontoMaxPFisica"), percentual(d.descontoPFisica, QStringLiteral("Desc P.Fis."))},
+            {QStringLiteral("DescontoMaxPJuridica"), percentual(d.descontoPJuridica, QStringLiteral("Desc P.Juri."))},
+            {QStringLiteral("nrIR"), dias(d.nrIR, QStringLiteral("I.R."), 15)},
+            {QStringLiteral("nrTR"), dias(d.nrTR, QStringLiteral("Dias"), d.novo ? 1 : 30)},
             {QStringLiteral("dsFlag"), d.fabricante ? QVariant(QStringLiteral("S")) : QVariant(QMetaType(QMetaType::QString))},
             {QStringLiteral("dsFormaPagamento"), d.dsFormaPagamento.left(25)}};
 }
@@ -82,14 +92,14 @@ TFicha ficha()
 
 TCopiaPessoa copia(const TDadosGravacaoFornecedor& d)
 {
-    // A change keeps the registration date and the creation stamp; a commission that is no number
-    // reads 0.
+    // A change keeps the registration date and the creation stamp; the commission was checked a
+    // number by verifica.
     TCopiaPessoa c = copiaPessoa(d, d.pessoa,
                                  {QStringLiteral("dsAtivo"), QStringLiteral("nmPessoa"), QStringLiteral("dsEmailNFe"),
                                   QStringLiteral("dsMemo"), QStringLiteral("dsHomePage"), QStringLiteral("Existir"),
                                   QStringLiteral("dsEmail"), QStringLiteral("dsIndIEDest")},
                                  comNascimento(d.fisica));
-    c.pessoa.insert(QStringLiteral("vlComissao"), percentual(d.pessoa.vlComissao));
+    c.pessoa.insert(QStringLiteral("vlComissao"), percentual(d.pessoa.vlComissao, QStringLiteral("Comissão")));
     c.papel = QStringLiteral("Fornecedor");
     c.linhaPapel = colunasFornecedor(d);
     return c;
@@ -110,6 +120,16 @@ TRespostaFornecedor verifica(TDadosGravacaoFornecedor& d)
         return r;
     if (auto r = verificaCidade(d); !r.ok())
         return r;
+    for (const NumeroFornecedor& n : numeros(d)) {
+        try {
+            if (n.dias)
+                dias(n.texto, n.rotulo, 0);
+            else
+                percentual(n.texto, n.rotulo);
+        } catch (const zv::Erro& e) {
+            return resposta(TipoResposta::Aviso, e.mensagem(), QString::fromLatin1(n.campo));
+        }
+    }
 
     QList<std::pair<QString, const char*>> obrigatorios{{d.pessoa.nmPessoa, "EdtNome"}, {d.endereco.dsUf, "CbxEstado"}};
     if (exigeRazaoSocial(d))

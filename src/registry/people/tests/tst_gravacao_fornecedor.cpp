@@ -4,6 +4,7 @@
 #include "TestePessoas.h"
 #include "CopiaDaTela.h"
 #include "frame/data/FuncoesArquivo.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/db/Consulta.h"
 #include "people/fornecedores/AvaliacaoFornecedor.h"
 #include "people/fornecedores/GravacaoFornecedor.h"
@@ -240,6 +241,23 @@ TEST_F(GravacaoFornecedor, AsVerificacoesAntesDaGravacao)
          QStringLiteral("EdtRazao"), true},
         {"física sem razão social, com EFD",
          [](TDadosGravacaoFornecedor& d) { d.pessoa.Existir = QStringLiteral("F"); d.juridica.nmRazao.clear(); }, TipoRespostaFornecedor::Ok, {}, {}, true},
+
+        // A number that is not one is refused naming its box, never stored as 0 (nor cut).
+        {"desconto com a letra O", [](TDadosGravacaoFornecedor& d) { d.descontoPFisica = QStringLiteral("1O,00"); },
+         TipoRespostaFornecedor::Aviso, zv::mensagemNumeroInvalido(QStringLiteral("1O,00"), QStringLiteral("Desc P.Fis."), {2, false}),
+         QStringLiteral("edtDescontoPFisica")},
+        {"desconto com milhar", [](TDadosGravacaoFornecedor& d) { d.descontoPJuridica = QStringLiteral("1.234,5"); },
+         TipoRespostaFornecedor::Aviso, zv::mensagemNumeroInvalido(QStringLiteral("1.234,5"), QStringLiteral("Desc P.Juri."), {2, false}),
+         QStringLiteral("edtDescontoPJuridica")},
+        {"comissão com letra", [](TDadosGravacaoFornecedor& d) { d.pessoa.vlComissao = QStringLiteral("12,5x"); },
+         TipoRespostaFornecedor::Aviso, zv::mensagemNumeroInvalido(QStringLiteral("12,5x"), QStringLiteral("Comissão"), {2, false}),
+         QStringLiteral("edtComissao")},
+        {"dias colados", [](TDadosGravacaoFornecedor& d) { d.nrTR = QStringLiteral("1O"); }, TipoRespostaFornecedor::Aviso,
+         QStringLiteral("O valor de \"Dias\" (1O) não é um número inteiro válido."), QStringLiteral("EdtDias")},
+        {"intervalo de ressuprimento", [](TDadosGravacaoFornecedor& d) { d.nrIR = QStringLiteral("7,5"); }, TipoRespostaFornecedor::Aviso,
+         QStringLiteral("O valor de \"I.R.\" (7,5) não é um número inteiro válido."), QStringLiteral("EdtIR")},
+        {"números em branco", [](TDadosGravacaoFornecedor& d) { d.nrIR = d.nrTR = d.descontoPFisica = QStringLiteral(" "); },
+         TipoRespostaFornecedor::Ok, {}, {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
