@@ -131,8 +131,9 @@ TEST_F(GravacaoFornecedor, UmFornecedorNovoEGravadoInteiroNumaSoTransacao)
     EXPECT_EQ(eventos(), Linhas{QStringLiteral("Cadastro de fornecedor|31|1|7")});
 }
 
-// The Fornecedor columns a create and a change store from the fields as typed.
-TEST_F(GravacaoFornecedor, OsPrazosVaziosEOsDescontosQueNaoSaoNumeroTemValorProprio)
+// The Fornecedor columns a create and a change store from the fields as typed (a discount that is
+// no number is refused before, AsVerificacoesAntesDaGravacao).
+TEST_F(GravacaoFornecedor, OsPrazosEOsDescontosVaziosTemValorProprio)
 {
     struct Caso {
         const char* nome;
@@ -146,8 +147,8 @@ TEST_F(GravacaoFornecedor, OsPrazosVaziosEOsDescontosQueNaoSaoNumeroTemValorProp
          QStringLiteral("S|15|1|1|5.5")},
         {"alteração com prazos vazios", true, [](TDadosGravacaoFornecedor& d) { d.nrIR.clear(); d.nrTR.clear(); },
          QStringLiteral("S|15|30|1|5.5")},
-        {"não fabricante, sem frete, desconto inválido", false,
-         [](TDadosGravacaoFornecedor& d) { d.fabricante = false; d.tipoFrete = -1; d.descontoPFisica = QStringLiteral("abc"); },
+        {"não fabricante, sem frete, desconto vazio", false,
+         [](TDadosGravacaoFornecedor& d) { d.fabricante = false; d.tipoFrete = -1; d.descontoPFisica = QStringLiteral(" "); },
          QStringLiteral("nulo|7|3|-1|0")},
         {"deixa de ser fabricante sem produtos", true, [](TDadosGravacaoFornecedor& d) { d.fabricante = false; },
          QStringLiteral("nulo|7|3|1|5.5")},
