@@ -5,6 +5,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/forms/CampoColuna.h"
 #include "frame/forms/CampoNumero.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasCadastro.h"
@@ -551,7 +552,9 @@ void TFrmCdCheque::CarregaCampos()
     const QSignalBlocker b1(CbxNome), b2(CbxBanco), b3(CBConta), b4(CbTrocado), b5(EdtVendedor);
     Edtnrcodigo->setText(textoAparado(v("nrCodigo")));
     EdtCodCli->setText(textoAparado(v("Código")));
-    CbxNome->setCurrentIndex(CbxNome->findText(textoAparado(v("Correntista")), Qt::MatchFixedString));
+    // The cheque's own person, by code: of two persons of one name the other is never shown, nor
+    // saved as the cheque's.
+    CbxNome->setCurrentIndex(CbxNome->findData(v("Código").toInt()));
     CbnBanco->setText(textoAparado(v("N_Banco")));
     CbxBanco->setCurrentIndex(CbxBanco->findData(v("N_Banco").toInt()));
     CbxBancoClick();
@@ -565,7 +568,7 @@ void TFrmCdCheque::CarregaCampos()
     MskProrrogacao->setText(textoData(zv::db::momentoDe(v("dtProrrogado")).date()));
     EdtTitular->setText(textoAparado(v("dsCorrentista")));
     const QString vendedor = textoAparado(v("dsVendedor"));
-    EdtVendedor->setCurrentIndex(vendedor.isEmpty() ? -1 : EdtVendedor->findText(vendedor, Qt::MatchFixedString));
+    EdtVendedor->setCurrentIndex(vendedor.isEmpty() ? -1 : entradaDeNome(EdtVendedor, vendedor));
     EdtCdVendedor->setText(EdtVendedor->currentIndex() < 0 ? QString() : EdtVendedor->currentData().toString());
     mostraValor(EdtValorPgto, zv::Currency::deVariant(v("vlPgto")));
     EdtTel->setText(textoAparado(v("dstel")));

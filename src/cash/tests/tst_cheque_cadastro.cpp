@@ -264,6 +264,26 @@ TEST_F(ChequeCadastro, AlteracaoDeNumeroESituacaoComAPerguntaDaData)
     EXPECT_EQ(mensagens().registros().size(), 1u); // only "Alteração Ok!"
 }
 
+// A cheque of a person who shares the name with another (of a smaller code, listed first) shows
+// and keeps its own person: a change saves the cheque under the same code.
+TEST_F(ChequeCadastro, CorrentistaDeMesmoNomeFicaOProprio)
+{
+    pessoa(9, QStringLiteral("Joao da Silva"));
+    cheque(1, 10, 237, QStringLiteral("000100"), "100,00", "A", Estacao);
+    TFrmCdCheque* t = abreCheques();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 1);
+    EXPECT_EQ(t->EdtCodCli->text(), QStringLiteral("10"));
+    EXPECT_EQ(t->CbxNome->currentData().toInt(), 10);
+    EXPECT_EQ(t->CbxNome->currentText(), QStringLiteral("JOAO DA SILVA"));
+    botao(t, "BtnMdAlterar")->click();
+    t->EdtCheque->setText(QStringLiteral("000101"));
+    t->BtnMdSalvarClick();
+    processa();
+    EXPECT_TRUE(mensagens().contem(QStringLiteral("Alteração Ok!")));
+    EXPECT_EQ(coluna1(QStringLiteral("SELECT cdPessoa FROM Cheque WHERE nrCodigo = :c"), 1), QStringLiteral("10"));
+}
+
 // A change of a cheque deleted meanwhile by another workstation fails and says so.
 TEST_F(ChequeCadastro, AlteracaoDeChequeApagadoEmOutraEstacaoFalha)
 {

@@ -24,13 +24,8 @@ void esqueceEscolha(QComboBox* lista)
         lista->clearEditText();
 }
 
-int entradaDoTexto(const QComboBox* lista)
+int entradaDeNome(const QComboBox* lista, const QString& texto)
 {
-    const QString texto = lista->currentText();
-    const int atual = lista->currentIndex();
-    // The entry the user chose keeps its own code while its text is the text.
-    if (atual >= 0 && lista->itemText(atual) == texto)
-        return atual;
     QStringList textos;
     QList<qint64> codigos;
     bool comCodigos = true;
@@ -41,9 +36,20 @@ int entradaDoTexto(const QComboBox* lista)
         codigos << dado.toLongLong(&ok);
         comCodigos = comCodigos && dado.isValid() && ok;
     }
-    const int achada = zv::db::indiceIdentificado(textos, texto, comCodigos ? codigos : QList<qint64>{});
+    return zv::db::indiceIdentificado(textos, texto, comCodigos ? codigos : QList<qint64>{});
+}
+
+int entradaDoTexto(const QComboBox* lista)
+{
+    const QString texto = lista->currentText();
+    const int atual = lista->currentIndex();
+    // The entry the user chose keeps its own code while its text is the text.
+    if (atual >= 0 && lista->itemText(atual) == texto)
+        return atual;
+    const int achada = entradaDeNome(lista, texto);
     // Named alike only (no entry is exactly the text): the chosen one, when it is one of them.
-    if (achada >= 0 && textos.at(achada) != texto && atual >= 0 && zv::db::dobra(textos.at(atual)) == zv::db::dobra(texto))
+    if (achada >= 0 && lista->itemText(achada) != texto && atual >= 0
+        && zv::db::dobra(lista->itemText(atual)) == zv::db::dobra(texto))
         return atual;
     return achada;
 }

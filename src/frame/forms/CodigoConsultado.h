@@ -39,3 +39,9 @@ void desfazEscolhaAoDigitar(QComboBox* lista, std::function<void()> esquece = {}
 // several alike, the smallest code the entries carry as data (the first when they carry none).
 // -1 for a text that names no entry.
 int entradaDoTexto(const QComboBox* lista);
+
+// The entry `texto` names among a list's entries by the same rule, whatever the list's choice: an
+// entry of exactly that text; only when none is, one named alike but for case and accents; of
+// several, the smallest code the entries carry as data (the first when they carry none). -1 when
+// none does. For a name a record stored or a file brought, chosen in a list of names.
+int entradaDeNome(const QComboBox* lista, const QString& texto);

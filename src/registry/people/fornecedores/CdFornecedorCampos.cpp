@@ -5,6 +5,7 @@
 
 #include "people/parametros/CamposParametros.h"
 #include "people/pessoas/CamposPessoa.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/CampoNumero.h"
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
@@ -119,11 +120,7 @@ void TFrmCdFornecedor::CbxEstadoChange()
 
 void TFrmCdFornecedor::selecionaCidade(const QString& cidade)
 {
-    const QString procurada = cidade.toUpper();
-    int achada = -1;
-    for (int i = 0; i < CbxCidade->count() && achada < 0; ++i)
-        if (CbxCidade->itemText(i).toUpper() == procurada)
-            achada = i;
+    const int achada = cidade.isEmpty() ? -1 : entradaDeNome(CbxCidade, cidade);
     const QSignalBlocker sem(CbxCidade);
     CbxCidade->setCurrentIndex(achada);
     if (achada < 0)
@@ -131,11 +128,11 @@ void TFrmCdFornecedor::selecionaCidade(const QString& cidade)
     EdtCdMunicipio->setText(achada >= 0 ? CbxCidade->itemData(achada).toString() : QString());
 }
 
-// The municipality code follows the city text: the code of the entry spelled as typed, none when
-// no entry is.
+// The municipality code follows the city text: the code of the entry it names (spelled exactly so
+// first, else alike but for case and accents), none when no entry is.
 void TFrmCdFornecedor::CbxCidadeChange()
 {
-    const int i = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString);
+    const int i = (CbxCidade->currentText().isEmpty() ? -1 : entradaDeNome(CbxCidade, CbxCidade->currentText()));
     EdtCdMunicipio->setText(i >= 0 ? CbxCidade->itemData(i).toString() : QString());
 }
 
@@ -145,7 +142,7 @@ void TFrmCdFornecedor::CbxCidadeExit()
         return;
     CbxCidadeChange();
     // A municipality keeps the list's spelling; a city typed freely is written as a proper name.
-    const int i = CbxCidade->findText(CbxCidade->currentText(), Qt::MatchFixedString);
+    const int i = (CbxCidade->currentText().isEmpty() ? -1 : entradaDeNome(CbxCidade, CbxCidade->currentText()));
     const QString proprio = i >= 0 ? CbxCidade->itemText(i) : NomeProprio(CbxCidade->currentText());
     if (proprio != CbxCidade->currentText()) {
         const QSignalBlocker sem(CbxCidade);

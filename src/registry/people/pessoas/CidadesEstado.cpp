@@ -2,6 +2,7 @@
 #include "people/pessoas/LeituraPessoa.h"
 
 #include "frame/data/Conexoes.h"
+#include "frame/forms/CodigoConsultado.h"
 #include "platform/db/Consulta.h"
 #include "platform/ui/Guarda.h"
 
@@ -36,13 +37,9 @@ bool TCidadesEstado::eventFilter(QObject* alvo, QEvent* e)
 
 int TCidadesEstado::indiceCidade(const QString& nome) const
 {
-    const QString procurada = nome.trimmed().toUpper();
-    if (procurada.isEmpty())
-        return -1;
-    for (int i = 0; i < m_cidade->count(); ++i)
-        if (m_cidade->itemText(i).trimmed().toUpper() == procurada)
-            return i;
-    return -1;
+    // The city of exactly that name first, one alike but for case and accents only when none is.
+    const QString procurada = nome.trimmed();
+    return procurada.isEmpty() ? -1 : entradaDeNome(m_cidade, procurada);
 }
 
 void TCidadesEstado::preenche(const QString& uf)

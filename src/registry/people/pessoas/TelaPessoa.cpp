@@ -1,5 +1,6 @@
 #include "people/pessoas/TelaPessoa.h"
 
+#include "frame/forms/CodigoConsultado.h"
 #include "frame/forms/CampoColuna.h"
 #include "people/pessoas/CamposPessoa.h"
 #include "people/pessoas/CidadesEstado.h"
@@ -205,7 +206,7 @@ zv::cadastros::TEnderecoPessoa TFrmCdPessoa::enderecoDigitado(QLineEdit* numero,
 bool TFrmCdPessoa::cidadeDaLista(bool aparaCidade) const
 {
     const QString cidade = aparaCidade ? CbxCidade->currentText().trimmed() : CbxCidade->currentText();
-    return CbxCidade->findText(cidade, Qt::MatchFixedString) >= 0;
+    return !cidade.isEmpty() && entradaDeNome(CbxCidade, cidade) >= 0;
 }
 
 zv::cadastros::TTelefonePessoa TFrmCdPessoa::telefoneDigitado() const
