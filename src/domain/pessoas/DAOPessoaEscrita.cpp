@@ -8,6 +8,7 @@
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Dialeto.h"
+#include "platform/db/Referencias.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
 
@@ -285,9 +286,12 @@ void TDAOPessoa::apagaDependentes(const QSqlDatabase& db, int cdPessoa)
     zv::db::executa(db, QStringLiteral("DELETE FROM P_Fisica WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
     zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
     zv::db::executa(db, QStringLiteral("DELETE FROM Telefone WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM EnderecoEntrega WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
 }
 
-bool TDAOPessoa::apagaPessoa(const QSqlDatabase& db, int cdPessoa)
+bool TDAOPessoa::apagaPessoa(const QSqlDatabase& db, int cdPessoa, const QStringList& primeiro)
 {
+    // A person still named elsewhere (a launch, a customer's salesman, a product's supplier …) stays.
+    zv::db::exigeSemReferencias(db, QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), cdPessoa}}, primeiro);
     return zv::db::executa(db, QStringLiteral("DELETE FROM Pessoa WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}}) > 0;
 }
