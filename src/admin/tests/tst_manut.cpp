@@ -131,8 +131,8 @@ TEST_F(ManutTela, ProdutosParadosSaoDesativadosENuncaUsadosExcluidos)
     sql(QStringLiteral("INSERT INTO IteOrcamento (nrOrcamento, cdIteLcto, cdProduto) VALUES (1, 1, 14)"));
     // 16: an ingredient of product 1's formula, named by nothing else.
     sql(QStringLiteral("INSERT INTO Formula (cdProduto, cdProdFormula, nrQtd, qtdFixa) VALUES (1, 16, 2, 0)"));
-    // 17: named by a batch only, which no list of the purge reads: a row still naming it keeps it.
-    sql(QStringLiteral("INSERT INTO IteLote (cdProduto, nrLote, nrqtd) VALUES (17, 'L1', 3)"));
+    // 17: named by a lost sale only, which no list of the purge reads: a row still naming it keeps it.
+    sql(QStringLiteral("INSERT INTO VendasPerdidas (cdProduto, nrQtd) VALUES (17, 1)"));
     // 9 goes with its additional barcode; 17 keeps its own.
     sql(QStringLiteral("INSERT INTO CodAdicional (cdAdicional, cdProduto) VALUES ('7890000000009', 9), ('7890000000017', 17)"));
 

@@ -256,7 +256,7 @@ public:
     static void Desativa(zv::db::Transacao& t, int cdProduto);
     // Removes the product with its companions (additional codes, promotion row, formula,
     // ingredients, FCI number, similar pairs on either side, branch prices, fiscal-description
-    // history, pizza sizes, last price changes, cloud change records). A product still named
+    // history, pizza sizes, batches, last price changes, cloud change records). A product still named
     // elsewhere (the schema's reference list) is refused with zv::db::RegistroEmUso, nothing deleted.
     static void Exclui(zv::db::Transacao& t, int cdProduto);
     // Deactivates the products without stock, composition or movement since `corte`.

@@ -640,7 +640,7 @@ void TDAOProduto::Exclui(Transacao& t, int cdProduto)
     zv::db::exigeSemReferencias(db, QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), cdProduto}});
     // The companions first: branch prices, fiscal-description history, additional codes,
     // promotion, formula, ingredients, FCI number, the similar pairs on either side, the sizes it
-    // is sold in, its last price changes and its cloud change records.
+    // is sold in, its batches, its last price changes and its cloud change records.
     zv::db::executa(db, QStringLiteral("DELETE FROM iteFilialProduto WHERE cdProduto = :c"), {{"c", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM PRODUTO_ALT_SPED WHERE cdProduto = :c"), {{"c", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM CodAdicional WHERE cdProduto = :c"), {{"c", cdProduto}});
@@ -651,6 +651,7 @@ void TDAOProduto::Exclui(Transacao& t, int cdProduto)
     zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = :c OR cdsimilar = :c2"),
                     {{"c", cdProduto}, {"c2", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM IteTamanhoPizza WHERE cdProduto = :c"), {{"c", cdProduto}});
+    zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE cdProduto = :c"), {{"c", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM AlteracaoPreco WHERE cdProduto = :c"), {{"c", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoAlteracoesPendente WHERE cdProduto = :c"), {{"c", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoAlteracoes WHERE cdProduto = :c"), {{"c", cdProduto}});
