@@ -1,5 +1,6 @@
 #include "domain/pessoas/DAOPessoa.h"
 
+#include "domain/pessoas/DAOEndereco.h"
 #include "domain/pessoas/DaoTelefone.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesTexto.h"
@@ -286,7 +287,7 @@ void TDAOPessoa::apagaDependentes(const QSqlDatabase& db, int cdPessoa)
     zv::db::executa(db, QStringLiteral("DELETE FROM P_Fisica WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
     zv::db::executa(db, QStringLiteral("DELETE FROM Endereco WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
     zv::db::executa(db, QStringLiteral("DELETE FROM Telefone WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
-    zv::db::executa(db, QStringLiteral("DELETE FROM EnderecoEntrega WHERE cdPessoa = :CDPESSOA"), {{"CDPESSOA", cdPessoa}});
+    TDAOEndereco::ExcluiEnderecosEntrega(db, cdPessoa);
 }
 
 bool TDAOPessoa::apagaPessoa(const QSqlDatabase& db, int cdPessoa, const QStringList& primeiro)

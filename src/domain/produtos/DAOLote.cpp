@@ -201,6 +201,11 @@ void TDAOLote::alteraCopia(const QSqlDatabase& db, const TLoteCadastro& lido, co
     t.confirma();
 }
 
+void TDAOLote::excluiDoProduto(const QSqlDatabase& db, int cdProduto)
+{
+    zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE cdProduto = :c"), {{"c", cdProduto}});
+}
+
 bool TDAOLote::exclui(const QSqlDatabase& db, int cdProduto, const QString& nrLote)
 {
     zv::db::Transacao t(db);

@@ -259,6 +259,8 @@ public:
     // history, pizza sizes, batches, last price changes, cloud change records). A product still named
     // elsewhere (the schema's reference list) is refused with zv::db::RegistroEmUso, nothing deleted.
     static void Exclui(zv::db::Transacao& t, int cdProduto);
+    // The product's cloud change record and its pending resend (its removal).
+    static void ExcluiRegistrosNuvem(zv::db::Transacao& t, int cdProduto);
     // Deactivates the products without stock, composition or movement since `corte`.
     static void DesativaSemMovimentoDesde(zv::db::Transacao& t, const QDate& corte);
     // Removes the products no document, similar pair, formula or fiscal record names, nor any other

@@ -6,7 +6,9 @@
 
 #include "domain/classificacao/DAOUnidade.h"
 #include "domain/comum/Dominio.h"
+#include "domain/produtos/DAOLote.h"
 #include "domain/produtos/NumerosProduto.h"
+#include "domain/produtos/ProdutoAlterado.h"
 #include "domain/produtos/TravaProdutos.h"
 #include "platform/core/LimiteNumero.h"
 #include "platform/db/Consulta.h"
@@ -651,10 +653,9 @@ void TDAOProduto::Exclui(Transacao& t, int cdProduto)
     zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoSimilar WHERE cdproduto = :c OR cdsimilar = :c2"),
                     {{"c", cdProduto}, {"c2", cdProduto}});
     zv::db::executa(db, QStringLiteral("DELETE FROM IteTamanhoPizza WHERE cdProduto = :c"), {{"c", cdProduto}});
-    zv::db::executa(db, QStringLiteral("DELETE FROM IteLote WHERE cdProduto = :c"), {{"c", cdProduto}});
-    zv::db::executa(db, QStringLiteral("DELETE FROM AlteracaoPreco WHERE cdProduto = :c"), {{"c", cdProduto}});
-    zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoAlteracoesPendente WHERE cdProduto = :c"), {{"c", cdProduto}});
-    zv::db::executa(db, QStringLiteral("DELETE FROM ProdutoAlteracoes WHERE cdProduto = :c"), {{"c", cdProduto}});
+    TDAOLote::excluiDoProduto(db, cdProduto);
+    TProdutoAlterado::ExcluiDoProduto(db, cdProduto);
+    ExcluiRegistrosNuvem(t, cdProduto);
     zv::db::executa(db, QStringLiteral("DELETE FROM Produto WHERE cdProduto = :CODIGO"), {{"CODIGO", cdProduto}});
 }
 
