@@ -12,6 +12,7 @@
 #include "platform/db/Referencias.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <functional>
 #include <utility>
@@ -153,7 +154,7 @@ zv::db::Colunas TDAOPessoa::colunasPessoa(const TDadosPessoa& d, const QStringLi
 
 zv::db::Colunas TDAOPessoa::colunasFisica(const TDadosFisica& f)
 {
-    return {{QStringLiteral("dsCpf"), cortadoPessoa(SoDigitos(f.dsCpf), 11)},
+    return {{QStringLiteral("dsCpf"), cortadoPessoa(zv::documento::caracteres(f.dsCpf), 11)},
             {QStringLiteral("dsIdentidade"), cortadoPessoa(f.dsIdentidade, 20)},
             {QStringLiteral("dtNascimento"), nascimentoPessoa(f.dtNascimento)},
             {QStringLiteral("dsNaturalidade"), cortadoPessoa(f.dsNaturalidade, 35)},
@@ -162,7 +163,7 @@ zv::db::Colunas TDAOPessoa::colunasFisica(const TDadosFisica& f)
 
 zv::db::Colunas TDAOPessoa::colunasJuridica(const TDadosJuridica& j)
 {
-    return {{QStringLiteral("CGC"), cortadoPessoa(SoDigitos(j.CGC), 14)},
+    return {{QStringLiteral("CGC"), cortadoPessoa(zv::documento::caracteres(j.CGC), 14)},
             {QStringLiteral("dsInscricaoEstadual"), cortadoPessoa(j.dsInscricaoEstadual.trimmed(), 14)},
             {QStringLiteral("nmRazao"), cortadoPessoa(j.nmRazao, 100)},
             {QStringLiteral("nmContato"), cortadoPessoa(j.nmContato, 35)},

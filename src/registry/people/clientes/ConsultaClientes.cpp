@@ -291,9 +291,4 @@ QString inscricaoMunicipal(const QSqlDatabase& db, const QVariant& codigo)
     return q.proxima() ? q.valor(0).toString() : QString();
 }
 
-bool haTipoCobranca(const QSqlDatabase& db)
-{
-    return !zv::db::escalar(db, QStringLiteral("SELECT cdCobranca FROM TP_COBRANCA LIMIT 1")).isNull();
-}
-
 } // namespace zv::cadastros

@@ -9,13 +9,14 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Referencias.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 #include "frame/session/EstadoLogin.h"
 
 namespace zv::cadastros::pessoas {
 
 bool documentoValido(const QString& numero, int tamanho)
 {
-    const QString d = digitos(numero);
+    const QString d = zv::documento::caracteres(numero);
     return d.isEmpty() || (d.size() == tamanho && documentoConfere(d));
 }
 
