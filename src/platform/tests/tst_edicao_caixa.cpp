@@ -200,8 +200,9 @@ TEST_F(EdicaoCaixa, EnterNoDialogoSoPressionaOPadraoSeASaidaAceitou)
             EXPECT_EQ(t->vistos, vistos);
             EXPECT_EQ(t->saidas, vistos.isEmpty() ? 1 : 2) << "the exit, and on Tab after the step";
             EXPECT_EQ(mensagens().textos(), vistos.isEmpty() ? QStringList{QStringLiteral("Código não encontrado!")} : QStringList{});
-            if (vistos.isEmpty())
+            if (vistos.isEmpty()) {
                 EXPECT_EQ(QApplication::focusWidget(), t->codigo);
+            }
         }
 }
 

@@ -97,8 +97,9 @@ TEST_F(NavegacaoProdutos, UltimoEProximoAlemDaPaginaChegamAoProdutoReal)
         c.passo();
         processa();
         EXPECT_EQ(atual(t), c.produto);
-        if (c.carrega)
+        if (c.carrega) {
             EXPECT_EQ(t->EdtCodProd->text(), QString::number(c.produto)) << "the product shown";
+        }
         EXPECT_EQ(t->ADOQryConsulta->rowCount(), 300);
         EXPECT_EQ(t->DBGrid1->currentIndex().row(), c.produto - 1);
         // Back to the first product: Alt+P, then Ctrl+Home after the last one.
