@@ -2,6 +2,7 @@
 
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Funcoes.h"
@@ -262,9 +263,10 @@ bool ConfereTotalGrid(QTableWidget* grid, int colunaFim, zv::Currency& soma, int
             break;
         zv::Currency valor;
         try {
-            valor = zv::Currency::deTexto(CelulaGrid(grid, 2, linha).trimmed());
+            // Read as every typed amount is ("1.500" is one thousand five hundred).
+            valor = zv::moedaDigitada(CelulaGrid(grid, 2, linha), {}, {-1, true});
         } catch (const zv::Erro&) {
-            valor = zv::Currency(); // an unreadable cell counts as zero
+            valor = zv::Currency(); // an unreadable cell counts as zero: the total does not match
         }
         soma += valor.arredondaFormatado(2);
     }

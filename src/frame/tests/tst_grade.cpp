@@ -334,6 +334,7 @@ TEST_F(Grades, ConfereTotalGrid)
         {{{"1", "a", "10,00"}, {"", "b", "5,01"}, {"3", "c", "1"}}, 3, "10,00", true, "10,00"}, // stops at the empty end cell
         {{{"1", "a", "abc"}, {"2", "b", "2,005"}}, 2, "2,01", true, "2,01"},                      // unreadable is 0; half up
         {{{"1", "a", "1.234,56"}, {"2", "b", "-0,56"}}, 1, "1234,56", true, "1234,56"},           // only the rows asked
+        {{{"1", "a", "1.500"}, {"2", "b", "1.2.3"}}, 2, "1500,00", true, "1500,00"}, // thousands points as typed; malformed is 0
     };
     for (const Caso& c : casos) {
         auto g = grade({QStringLiteral("Cód"), QStringLiteral("Nome"), QStringLiteral("Valor")}, c.linhas);

@@ -6,6 +6,7 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/EdicaoGrade.h"
@@ -605,7 +606,7 @@ void TFrmReform_Parcelas::FormataValores()
         if (!i)
             continue;
         try {
-            i->setText(valorTexto(zv::Currency::deTexto(i->text()).arredondaFormatado(2)));
+            i->setText(valorTexto(zv::moedaDigitada(i->text(), {}, {-1, true}).arredondaFormatado(2)));
         } catch (const zv::Erro&) {
             // Left as typed: saving names the row.
         }
@@ -642,7 +643,8 @@ std::optional<QList<LinhaNova>> TFrmReform_Parcelas::leLinhasNovas()
         l.vencimento = QDate::fromString(data, FormatoData);
         const QString valor = textoCelula(StringGrid2, k, nValor).trimmed();
         try {
-            l.valor = valor.isEmpty() ? zv::Currency() : zv::Currency::deTexto(valor).arredondaFormatado(2);
+            // Read as every typed amount is ("1.500" is one thousand five hundred).
+            l.valor = zv::moedaDigitada(valor, {}, {-1, true}).arredondaFormatado(2);
         } catch (const zv::Erro&) {
             zv::mensagens().erro(QString::fromUtf8("O valor da parcela %1 (\"%2\") não é um número válido.").arg(ordinal, valor));
             StringGrid2->setFocus();

@@ -223,6 +223,10 @@ TEST_F(RenegociaTela, ValorDigitadoNaGradeSaiFormatado)
     digitaNaCelula(t->StringGrid2, t->StringGrid2->model()->index(0, 3), u("50"));
     clicaComMouse(t->Memo);
     EXPECT_EQ(coluna(t->StringGrid2, 3), (QStringList{u("50,00"), u("33,33"), u("33,33")}));
+    // Thousands points as every typed amount takes them: "1.500" is one thousand five hundred.
+    digitaNaCelula(t->StringGrid2, t->StringGrid2->model()->index(1, 3), u("1.500"));
+    clicaComMouse(t->Memo);
+    EXPECT_EQ(coluna(t->StringGrid2, 3), (QStringList{u("50,00"), u("1.500,00"), u("33,33")}));
 }
 
 // Payables mode lists suppliers and their payables; an unknown code lists nothing, not the
