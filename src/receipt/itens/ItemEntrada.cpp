@@ -3,6 +3,8 @@
 
 #include "frame/data/Conexoes.h"
 #include "platform/core/Currency.h"
+#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/db/Consulta.h"
 
 #include <cmath>
@@ -148,10 +150,25 @@ QString RegiaoUF(const QString& uf)
     return QStringLiteral("SU");
 }
 
+namespace {
+
+// A box's number by the one reader of typed numbers ("1.500" one thousand five hundred, a blank 0);
+// none when the text is no number.
+std::optional<double> numeroDaCaixa(const QString& texto)
+{
+    try {
+        return zv::numeroDigitado(texto, {});
+    } catch (const zv::Erro&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 QString NormalizaNumero(const QString& textoCampo, int casas, const QString& vazio, const QString& ilegivel)
 {
     const QString t = textoCampo.trimmed().isEmpty() ? vazio : textoCampo;
-    const std::optional<double> v = zv::leNumeroTexto(t);
+    const std::optional<double> v = numeroDaCaixa(t);
     return v ? textoComCasas(*v, casas) : ilegivel;
 }
 
@@ -159,13 +176,14 @@ std::optional<RecusaItem> ConfereItem(const ConfirmacaoItem& c)
 {
     if (!c.temPessoa)
         return RecusaItem{QStringLiteral("Selecione um destinatário / remetente!"), FocoItem::CbxNome};
-    if (zv::leNumeroTexto(c.qtd).value_or(0) <= 0)
+    // A text that is no number counts as none: the item is refused as one without it.
+    if (numeroDaCaixa(c.qtd).value_or(0) <= 0)
         return RecusaItem{QStringLiteral("Digite um valor maior que 0 (zero) para a quantidade!"),
                           c.importacaoXML ? FocoItem::Grade : FocoItem::EdtQtdNota};
-    if (zv::leNumeroTexto(c.pCompra).value_or(0) <= 0 && c.tipo != 2)
+    if (numeroDaCaixa(c.pCompra).value_or(0) <= 0 && c.tipo != 2)
         return RecusaItem{QStringLiteral("Digite um valor maior que 0 (zero) para o preço de compra!"),
                           c.importacaoXML ? FocoItem::Grade : FocoItem::EdtPrecoEmbalagem};
-    if ((c.pVendaA == QLatin1String(" ") || zv::leNumeroTexto(c.pVendaA).value_or(0) <= 0) && c.tipo != 2)
+    if ((c.pVendaA == QLatin1String(" ") || numeroDaCaixa(c.pVendaA).value_or(0) <= 0) && c.tipo != 2)
         return RecusaItem{QStringLiteral("Digite um valor válido para o preço de venda de atacado!"), FocoItem::EdtPVenda_A};
     return std::nullopt;
 }

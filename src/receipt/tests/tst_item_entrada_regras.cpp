@@ -130,7 +130,9 @@ TEST_F(ItemEntradaRegras, RegiaoENormalizacaoDosCampos)
         int casas;
         const char* esperado;
     } casos[] = {{"", 2, "0,00"}, {"5", 2, "5,00"}, {"5,5", 4, "5,5000"}, {"1.234,5", 2, "1234,50"}, {"abc", 2, "0,00"},
-                 {"abc", 4, "0,00"}, {"2.5", 3, "2,500"}};
+                 {"abc", 4, "0,00"}, {"2.5", 3, "2,500"},
+                 // Read as every typed number: thousands points, never a second decimal point.
+                 {"1.500", 2, "1500,00"}, {"1.2.3", 2, "0,00"}, {"1e3", 2, "0,00"}};
     for (const auto& c : casos)
         EXPECT_EQ(NormalizaNumero(QString::fromUtf8(c.texto), c.casas), QString::fromLatin1(c.esperado)) << c.texto;
 }

@@ -284,7 +284,14 @@ void TFrmIndustrializacao::AdicionaItem(bool acabado)
     QLineEdit* qtdCampo = acabado ? edtQtdPA : EdtQtdMP;
     QLineEdit* cod = acabado ? edtCdAcabado : EdtCdMateriaPrima;
     QComboBox* lista = acabado ? cbxAcabado : CbxMateriaPrima;
-    const double qtd = zv::leNumeroTexto(qtdCampo->text()).value_or(0);
+    // The box's number by the one reader ("1.500" is one thousand five hundred); a text that is no
+    // number, which the box's exit check refuses naming it, adds nothing and stays as typed.
+    double qtd = 0;
+    try {
+        qtd = numeroDoCampo(qtdCampo);
+    } catch (const zv::Erro&) {
+        return;
+    }
     qtdCampo->setText(zv::casas::formataQtd(qtd > 0 ? qtd : 0, false));
     if (lista->currentIndex() < 0 && !(qtd > 0))
         return; // leaving an empty entry adds nothing
