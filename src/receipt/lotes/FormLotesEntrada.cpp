@@ -7,6 +7,8 @@
 #include "frame/forms/PecasTela.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/core/Currency.h"
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
@@ -41,7 +43,16 @@ namespace {
 QString f3(double v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v, 'f', 3).remove(QLatin1Char('.')); }
 // A lot's quantity at the configured quantity decimals.
 QString qtdLote(double v) { return zv::casas::formataQtd(v, false); }
-double numeroLote(const QString& t) { return zv::leNumeroTexto(t).value_or(0); }
+// A quantity typed in the batch box by the one reader of typed numbers ("1.500" is one thousand
+// five hundred); 0 for a text that is no number.
+double numeroLote(const QString& t)
+{
+    try {
+        return zv::numeroDigitado(t, {});
+    } catch (const zv::Erro&) {
+        return 0;
+    }
+}
 QString dataTexto(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 QDate hoje() { return zv::db::Relogio::agoraEstacao().date(); }
 

@@ -8,6 +8,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FiltrosTecla.h"
 #include "frame/util/FuncoesNumero.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
@@ -31,7 +32,19 @@ using namespace zv::estoque;
 
 namespace {
 
-double numeroDe(const QString& texto, double semNumero) { return zv::leNumeroTexto(texto).value_or(semNumero); }
+// A quantity box's number by the one reader of typed numbers ("1.500" is one thousand five
+// hundred); `semNumero` for a blank box, or one holding no number (its exit check refuses it
+// naming it first).
+double numeroDe(const QString& texto, double semNumero)
+{
+    if (texto.trimmed().isEmpty())
+        return semNumero;
+    try {
+        return zv::numeroDigitado(texto, {});
+    } catch (const zv::Erro&) {
+        return semNumero;
+    }
+}
 
 // The picture of the "Qtd Fixa?" column: a green check mark for an item fixed per assembly, a red
 // cross for one consumed in proportion to the quantity made.

@@ -8,6 +8,8 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "frame/forms/PecasTela.h"
+#include "platform/core/Erro.h"
+#include "platform/core/NumeroDigitado.h"
 #include "platform/ui/ColunasFixas.h"
 #include "platform/ui/EdicaoGrade.h"
 #include "platform/ui/FiltroTeclado.h"
@@ -322,8 +324,12 @@ void PaginaColeta::StringGrid1Exit()
     for (int r = 0; r < tela.StringGrid1->rowCount(); ++r)
         for (int c = cQtd; c < tela.StringGrid1->columnCount(); ++c)
             if (QTableWidgetItem* i = tela.StringGrid1->item(r, c); i && !i->text().trimmed().isEmpty())
-                if (const std::optional<double> v = zv::leNumeroTexto(i->text().trimmed()))
-                    i->setText(textoDaCelula(c, *v));
+                try {
+                    // Rewritten as read by the one reader of typed numbers; a text that is no
+                    // number stays as typed.
+                    i->setText(textoDaCelula(c, zv::numeroDigitado(i->text(), {})));
+                } catch (const zv::Erro&) {
+                }
 }
 
 void PaginaColeta::StringGrid1DblClick(int linha)
