@@ -603,6 +603,30 @@ TEST_F(CdProdutoGravacao, NovoProdutoNaNuvem)
     EXPECT_EQ(t->EdtCodProd->text(), QStringLiteral("122"));
 }
 
+// A new product started empty ("No" to the similar-product question) under cloud replication:
+// it takes none of the branches of the product shown before it, and, active, is carried by this
+// store's own branch, as a change of it would be.
+TEST_F(CdProdutoGravacao, NovoProdutoVazioNaNuvemSoNaLojaPropria)
+{
+    catalogo();
+    nuvem();
+    sql(QStringLiteral("INSERT INTO iteFilialProduto (cdFilial, cdProduto, vlPreco, vlAtacado) VALUES (301, 12, 1, 1)"));
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 12);
+    ASSERT_EQ(t->filiaisProduto, QList<int>{301});
+    preencheNovo(t);
+    EXPECT_TRUE(t->CkbAtivosD->isChecked());
+    mensagens().limpa();
+    mensagens().responde({false});
+    Gravacao::novo(t);
+    EXPECT_EQ(mensagens().textos(), QStringList{InclusaoOk});
+    EXPECT_TEXTO(linha(QStringLiteral("cdFilial, vlPreco, vlAtacado"), QStringLiteral("iteFilialProduto"),
+                       QStringLiteral("cdProduto = 121 ORDER BY cdFilial")),
+                 QStringLiteral("300|12.5|11"));
+    EXPECT_EQ(t->filiaisProduto, QList<int>{300}) << "the saved product's branches";
+}
+
 // With the product master in another database, a new product is written there (its code the
 // next one of that database) while its event row goes to the store's database after the commit.
 TEST_F(CdProdutoGravacao, NovoProdutoNoCadastroMestreDeOutraBase)
