@@ -441,6 +441,27 @@ TEST_P(FalhaNaAlteracao, DesfazTudo)
 INSTANTIATE_TEST_SUITE_P(CdProdutoGravacao, FalhaNaAlteracao, ::testing::Values("LogEventos", "AlteracaoPreco"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
+// The promotion prices are shown, never typed: a change does not write the promotion row, so a
+// price typed there would be reported saved and then lost.
+TEST_F(CdProdutoGravacao, PromocaoSoMostradaNaAlteracao)
+{
+    catalogo();
+    TFrmCdProduto* t = abre();
+    ASSERT_NE(t, nullptr);
+    mostra(t, 12);
+    clica(t->BtnMdAlterar);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Alterar);
+    t->PgCtrolDadosProdutos->setCurrentWidget(t->TabSheetComposicaoPreco);
+    for (QLineEdit* e : {t->edtPromocaoVarejo, t->edtPromocaoAtacado}) {
+        const QString antes = e->text();
+        e->setFocus();
+        e->selectAll();
+        digita(e, QStringLiteral("5,55"));
+        EXPECT_EQ(e->text(), antes) << e->objectName().toStdString();
+        EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
+    }
+}
+
 // The branch list: loaded with the product while branch synchronisation is on, none while it is off.
 TEST_F(CdProdutoGravacao, ListaDeFiliaisDoProduto)
 {
