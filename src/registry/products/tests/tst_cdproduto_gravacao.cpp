@@ -441,11 +441,13 @@ TEST_P(FalhaNaAlteracao, DesfazTudo)
 INSTANTIATE_TEST_SUITE_P(CdProdutoGravacao, FalhaNaAlteracao, ::testing::Values("LogEventos", "AlteracaoPreco"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
-// The promotion prices are shown, never typed: a change does not write the promotion row, so a
-// price typed there would be reported saved and then lost.
-TEST_F(CdProdutoGravacao, PromocaoSoMostradaNaAlteracao)
+// The promotion prices and the last purchase date are shown, never typed: a change does not write
+// the promotion row, so a price typed there would be reported saved and then lost, and the date is
+// the goods receipt's.
+TEST_F(CdProdutoGravacao, PromocaoEUltimaEntradaSoMostradasNaAlteracao)
 {
     catalogo();
+    sql(QStringLiteral("UPDATE Produto SET dtCompra = :d WHERE cdProduto = 12"), {{"d", QDate(2025, 11, 3)}});
     TFrmCdProduto* t = abre();
     ASSERT_NE(t, nullptr);
     mostra(t, 12);
@@ -460,6 +462,16 @@ TEST_F(CdProdutoGravacao, PromocaoSoMostradaNaAlteracao)
         EXPECT_EQ(e->text(), antes) << e->objectName().toStdString();
         EXPECT_TRUE(e->isEnabled()) << e->objectName().toStdString();
     }
+    t->PgCtrolDadosProdutos->setCurrentWidget(t->TbSheetGeral);
+    const QDate compra(2025, 11, 3);
+    ASSERT_EQ(t->DtCompra->date(), compra);
+    t->DtCompra->setFocus();
+    digita(t->DtCompra, QStringLiteral("01012020"));
+    EXPECT_EQ(t->DtCompra->date(), compra);
+    mensagens().limpa();
+    clica(t->BtnMdSalvar);
+    processa();
+    EXPECT_EQ(um(QStringLiteral("SELECT dtCompra FROM Produto WHERE cdProduto = 12")).toDate(), compra);
 }
 
 // The branch list: loaded with the product while branch synchronisation is on, none while it is off.
