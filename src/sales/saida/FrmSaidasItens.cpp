@@ -25,11 +25,15 @@ namespace zv::vendas {
 void TFrmSaidas::CarregaProdutos()
 {
     const TEstadoLogin& e = EstadoLogin();
+    // The customer's price factor; with no customer chosen yet (the box empty at opening, after a
+    // cancel or a change of kind) the list keeps its own prices: a factor of 0 priced every product
+    // at 0,00, and every item typed was then dropped as priceless.
     double fator = 1;
     if (e.DescontoCliente) {
         bool ok = false;
         const int cliente = EdtCdCliente->text().trimmed().toInt(&ok);
-        fator = ok ? TNEGCliente::getPercentualDoPrecoComDescontoDecimal(cliente) : 0;
+        if (ok)
+            fator = TNEGCliente::getPercentualDoPrecoComDescontoDecimal(cliente);
     }
     m_produtos = loja::produtos(fator, e.cadastraProdutosXML == QLatin1String("S"), e.dsBloqEstqNegativo == QLatin1String("S"));
     {

@@ -37,7 +37,9 @@ class PagamentoFalso : public TPagamentoSaida {
 public:
     explicit PagamentoFalso(zv::Currency v, Resultado r = Resultado::SemPagamento) : m_valor(v), m_resultado(r) {}
     zv::Currency valor() const override { return m_valor; }
+    std::optional<QString> cliente() const override { return clienteDoPagamento; }
     Resultado mostra() override { return m_resultado; }
+    std::optional<QString> clienteDoPagamento;
 
 private:
     zv::Currency m_valor;
@@ -557,4 +559,105 @@ TEST_F(TelaSaida, PrecoDigitadoEDescontoDoItemAplicadosUmaVez)
     tecla(t->EdtDescUnit, Qt::Key_Tab);
     EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("88,00"));
     zv::teste::foto(t, QStringLiteral("saida_preco_digitado.png"));
+}
+
+// Prices by the customer's cash discount (DescontoCliente): before any customer is chosen the
+// product list keeps its own prices, and the customer chosen with "*" lowers them by his discount.
+// Without a customer every product used to cost 0,00, and each item typed was dropped without a
+// word.
+TEST_F(TelaSaida, PrecoComDescontoDoClienteSoDepoisDeEscolhido)
+{
+    EstadoLogin().DescontoCliente = true;
+    pessoa(42, "CLIENTE COM DESCONTO", "C", {{"vlDescVista", 10}});
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    TFrmSaidas::consultaPessoa() = [](const QString&, QWidget*) {
+        return std::optional<QPair<QString, QString>>(qMakePair(QStringLiteral("42"), QStringLiteral("CLIENTE COM DESCONTO")));
+    };
+    const auto preco = [t] {
+        t->EdtCodigo->setFocus();
+        digita(t->EdtCodigo, QStringLiteral("1"));
+        tecla(t->EdtCodigo, Qt::Key_Return);
+        return t->EdtPreco->text();
+    };
+    EXPECT_EQ(preco(), QStringLiteral("20,00")) << "a pre-sale's screen, no customer yet";
+    zv::teste::clica(zv::teste::acha<QAbstractButton>(t, QStringLiteral("RgTipoItem1")));
+    EXPECT_EQ(preco(), QStringLiteral("20,00")) << "an order, no customer yet";
+    t->EdtCdCliente->setFocus();
+    digita(t->EdtCdCliente, QStringLiteral("*"));
+    tecla(t->EdtCdCliente, Qt::Key_Tab);
+    EXPECT_EQ(preco(), QStringLiteral("18,00")) << "the customer's 10 %";
+}
+
+// A wholesale customer chosen over a retail one while lines exist: No keeps the lines and puts the
+// retail customer back with his label (it used to say "Cliente -> Atacado" over retail prices);
+// Yes removes the lines and prices the next ones wholesale.
+TEST_F(TelaSaida, ClienteDeOutraTabelaRecusadoVoltaComSeuRotulo)
+{
+    pessoa(41, "ATACADISTA", "C", {{"dsAtacado", QStringLiteral("S")}});
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    EXPECT_EQ(t->Label8->text(), QStringLiteral("Cliente -> Varejo"));
+    t->EdtCodigo->setText(QStringLiteral("2123456100000"));
+    t->EdtCodigoEnter();
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    TFrmSaidas::consultaPessoa() = [](const QString&, QWidget*) {
+        return std::optional<QPair<QString, QString>>(qMakePair(QStringLiteral("41"), QStringLiteral("ATACADISTA")));
+    };
+    const auto escolheAtacadista = [t] {
+        t->EdtCdCliente->setFocus();
+        digita(t->EdtCdCliente, QStringLiteral("*"));
+        tecla(t->EdtCdCliente, Qt::Key_Tab);
+    };
+    mensagens().responde({false});
+    escolheAtacadista();
+    EXPECT_TRUE(mensagens().ultimo().startsWith(QStringLiteral("Ao mudar para um cliente de tipo diferente")));
+    EXPECT_EQ(t->EdtCdCliente->text(), QStringLiteral("40"));
+    EXPECT_EQ(t->EdtCliente->text(), QStringLiteral("MARIA CLIENTE"));
+    EXPECT_EQ(t->Label8->text(), QStringLiteral("Cliente -> Varejo"));
+    EXPECT_EQ(t->itens.linhas.size(), 1);
+    mensagens().responde({true});
+    escolheAtacadista();
+    EXPECT_EQ(t->EdtCdCliente->text(), QStringLiteral("41"));
+    EXPECT_EQ(t->Label8->text(), QStringLiteral("Cliente -> Atacado"));
+    EXPECT_TRUE(t->itens.linhas.isEmpty());
+    t->EdtCodigo->setFocus();
+    digita(t->EdtCodigo, QStringLiteral("1"));
+    tecla(t->EdtCodigo, Qt::Key_Return);
+    EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("18,00")); // vlAtacado
+}
+
+// A payment left pending (the dialog closed unconfirmed) is shown again while the total and the
+// customer stay; the customer changed, the dialog is made again. A store-credit plan entered for one
+// customer, who may buy on term, used to be confirmed and saved for the next one chosen.
+TEST_F(TelaSaida, PagamentoPendenteDeOutroClienteEhFeitoDeNovo)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    t->EdtCodigo->setText(QStringLiteral("2123456100000"));
+    t->EdtCodigoEnter();
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    QStringList feitos; // the customer of each payment dialog made
+    defineFabricaPagamento([&feitos](TFrmSaidas& tela, zv::Currency v) {
+        auto p = std::make_unique<PagamentoFalso>(v, TPagamentoSaida::Resultado::Pendente);
+        p->clienteDoPagamento = tela.EdtCdCliente->text();
+        feitos << *p->clienteDoPagamento;
+        return p;
+    });
+    zv::teste::clica(t->BtnConfirmar);
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(feitos, QStringList{QStringLiteral("40")});
+    pessoa(41, "OUTRA CLIENTE");
+    TFrmSaidas::consultaPessoa() = [](const QString&, QWidget*) {
+        return std::optional<QPair<QString, QString>>(qMakePair(QStringLiteral("41"), QStringLiteral("OUTRA CLIENTE")));
+    };
+    t->EdtCdCliente->setFocus();
+    digita(t->EdtCdCliente, QStringLiteral("*"));
+    tecla(t->EdtCdCliente, Qt::Key_Tab);
+    t->CbxNome->setCurrentIndex(0);
+    t->CbxNomeChange();
+    zv::teste::clica(t->BtnConfirmar);
+    EXPECT_EQ(feitos, (QStringList{QStringLiteral("40"), QStringLiteral("41")}));
 }

@@ -47,6 +47,13 @@ TPagamentoSaida::Resultado TPagamentoDialogoSaida::mostra()
     return pagamentoAtual()->confirmado ? Resultado::Confirmado : Resultado::Pendente;
 }
 
+std::optional<QString> TPagamentoDialogoSaida::cliente() const
+{
+    if (!pagamentoAtual())
+        return std::nullopt;
+    return pagamentoAtual()->codigoDestinatario;
+}
+
 void TPagamentoDialogoSaida::descarta() { descartaPagamentoDaVenda(); }
 
 // Out of line: the QPointer needs the dialog's whole class, which this header does not include.
