@@ -176,7 +176,11 @@ void TFrmSaidas::EdtCodigoEnter()
         indice = localizaProduto([&](const loja::ProdutoListado& p) { return p.dsReferencia == texto; });
     } else if (texto.size() <= 6) {
         chave = loja::ChaveProduto::Codigo;
-        indice = localizaProduto([&](const loja::ProdutoListado& p) { return QString::number(p.cdProduto) == texto; });
+        // The code is a number: "001" names product 1, as the code itself does.
+        QString codigo = texto;
+        while (codigo.size() > 1 && codigo.startsWith(QLatin1Char('0')))
+            codigo.remove(0, 1);
+        indice = localizaProduto([&](const loja::ProdutoListado& p) { return QString::number(p.cdProduto) == codigo; });
         if (indice >= 0) {
             EdtCodigo->setText(texto);
             ProcuraLote();

@@ -661,3 +661,22 @@ TEST_F(TelaSaida, PagamentoPendenteDeOutroClienteEhFeitoDeNovo)
     zv::teste::clica(t->BtnConfirmar);
     EXPECT_EQ(feitos, (QStringList{QStringLiteral("40"), QStringLiteral("41")}));
 }
+
+// A product code typed with leading zeros names that product, as the code itself does: "001" used to
+// find nothing and answer "Quantidade não disponível para este produto." for a product in stock.
+TEST_F(TelaSaida, CodigoComZerosAEsquerdaAchaOProduto)
+{
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    for (const QString& codigo : {QStringLiteral("1"), QStringLiteral("01"), QStringLiteral("000001")}) {
+        SCOPED_TRACE(codigo.toStdString());
+        mensagens().limpa();
+        t->EdtCodigo->setFocus();
+        digita(t->EdtCodigo, codigo);
+        tecla(t->EdtCodigo, Qt::Key_Enter);
+        EXPECT_EQ(mensagens().ultimo(), QString());
+        EXPECT_EQ(t->EdtCdCodigo->text(), QStringLiteral("1"));
+        EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("20,00"));
+    }
+}
