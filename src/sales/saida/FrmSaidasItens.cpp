@@ -210,6 +210,11 @@ void TFrmSaidas::EdtCodigoEnter()
         }
     } else {
         indice = localizaProduto([&](const loja::ProdutoListado& p) { return p.cdFabricante == texto; });
+        // The batches offered are those of the product the barcode names, as for a typed code.
+        if (indice >= 0) {
+            EdtCodigo->setText(QString::number(m_produtos[indice].cdProduto));
+            ProcuraLote();
+        }
     }
     if (indice >= 0) {
         preencheItem(indice);
@@ -378,6 +383,11 @@ void TFrmSaidas::EnviaProdutos()
     }
     itens.percentualParaTotal();
     mostraItens();
+    // The batches listed were the item's own: the next item lists those of its product.
+    if (e.habilitaLoteValidade) {
+        CbLote->clear();
+        CbLote->setEnabled(false);
+    }
     // The item is gone with its code: no description, product or price of it stays behind (a
     // price box left afterwards would work out a discount over the product just added).
     CbxDescricao->setCurrentIndex(-1);

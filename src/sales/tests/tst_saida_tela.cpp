@@ -11,6 +11,7 @@
 #include "domain/produtos/NEGProduto.h"
 
 #include <QAbstractButton>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -679,4 +680,41 @@ TEST_F(TelaSaida, CodigoComZerosAEsquerdaAchaOProduto)
         EXPECT_EQ(t->EdtCdCodigo->text(), QStringLiteral("1"));
         EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("20,00"));
     }
+}
+
+// With batches in use, each item is sold from a batch of its own product: a product scanned by its
+// barcode after an item of another product used to keep that item's batch list and chosen batch,
+// and was refused with "Quantidade disponível no lote --> -2,000".
+TEST_F(TelaSaida, LoteDoItemEhDoSeuProduto)
+{
+    EstadoLogin().habilitaLoteValidade = true;
+    const auto volta = qScopeGuard([] { EstadoLogin().habilitaLoteValidade = false; });
+    produto(3, "VINHO", 50, 100, "7891234567895");
+    for (const auto& [cd, lote] : {std::pair{1, "L1"}, std::pair{3, "L3"}})
+        insere("IteLote", {{"cdProduto", cd}, {"nrLote", QString::fromLatin1(lote)}, {"Validade", QDate(2026, 12, 31)},
+                           {"nrqtd", 10}, {"dslancamento", QString()}, {"cdpessoa", -1}});
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    const auto item = [t](const QString& codigo, const QString& lote, const QString& qtd) {
+        t->EdtCodigo->setFocus();
+        digita(t->EdtCodigo, codigo);
+        tecla(t->EdtCodigo, Qt::Key_Enter);
+        QStringList lista;
+        for (int i = 0; i < t->CbLote->count(); ++i)
+            lista << t->CbLote->itemText(i).section(QLatin1Char('|'), 0, 0).trimmed();
+        EXPECT_EQ(lista, QStringList{lote}) << codigo.toStdString();
+        t->CbLote->setCurrentIndex(lista.indexOf(lote));
+        t->EdtQtd->setFocus();
+        t->EdtQtd->selectAll();
+        digita(t->EdtQtd, qtd);
+        tecla(t->EdtQtd, Qt::Key_Tab);
+    };
+    item(QStringLiteral("1"), QStringLiteral("L1"), QStringLiteral("2"));
+    item(QStringLiteral("7891234567895"), QStringLiteral("L3"), QStringLiteral("1"));
+    EXPECT_EQ(mensagens().ultimo(), QString());
+    ASSERT_EQ(t->itens.linhas.size(), 2);
+    EXPECT_EQ(t->itens.linhas[0][ColLote].trimmed(), QStringLiteral("L1"));
+    EXPECT_EQ(t->itens.linhas[1][ColCodigo], QStringLiteral("3"));
+    EXPECT_EQ(t->itens.linhas[1][ColLote].trimmed(), QStringLiteral("L3"));
 }
