@@ -9,6 +9,7 @@
 #include "frame/forms/FuncoesGrade.h"
 #include "frame/session/CasasDecimais.h"
 #include "frame/session/EstadoLogin.h"
+#include "platform/core/LimiteNumero.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
 #include "sales/saida/RegrasSaida.h"
@@ -346,15 +347,15 @@ void TFrmSaidas::EnviaProdutos()
         }
     } else if (qtd + q1 > numeroSaida(LblFlagQtd->text()) && !estoqueNegativo && !servico) {
         zv::SemEnterParaTab semTab;
+        // What is left, as its shortest number ("40,5").
         zv::mensagens().informa(QStringLiteral("Quantidade disponível no estoque --> %1 ")
-                                    .arg(zv::casas::formataQtd(numeroSaida(LblFlagQtd->text()) - q1, false)));
+                                    .arg(zv::textoNumero(numeroSaida(LblFlagQtd->text()) - q1)));
         resetaItem();
         return;
     }
     if (comLote && saldoLote < qtd + q2) {
         zv::SemEnterParaTab semTab;
-        zv::mensagens().informa(QStringLiteral("Quantidade disponível no lote --> %1 ")
-                                    .arg(zv::casas::formataQtd(saldoLote - q2, false)));
+        zv::mensagens().informa(QStringLiteral("Quantidade disponível no lote --> %1 ").arg(zv::textoNumero(saldoLote - q2)));
         resetaItem();
         CbLote->setCurrentIndex(-1);
         CbLote->setEnabled(false);

@@ -718,3 +718,27 @@ TEST_F(TelaSaida, LoteDoItemEhDoSeuProduto)
     EXPECT_EQ(t->itens.linhas[1][ColCodigo], QStringLiteral("3"));
     EXPECT_EQ(t->itens.linhas[1][ColLote].trimmed(), QStringLiteral("L3"));
 }
+
+// A quantity above the stock left by the lines of the same product is refused naming what is left,
+// as its shortest number: 100 in stock, 60 on a line, 50 more: "--> 40 ".
+TEST_F(TelaSaida, QuantidadeAcimaDoEstoqueDizOQueResta)
+{
+    produto(6, "CABO", 3, 100.5);
+    TFrmSaidas* t = abre();
+    ASSERT_NE(t, nullptr);
+    pedido(t);
+    const auto item = [t](const QString& qtd) {
+        t->EdtCodigo->setFocus();
+        digita(t->EdtCodigo, QStringLiteral("6"));
+        tecla(t->EdtCodigo, Qt::Key_Enter);
+        t->EdtQtd->setFocus();
+        t->EdtQtd->selectAll();
+        digita(t->EdtQtd, qtd);
+        tecla(t->EdtQtd, Qt::Key_Tab);
+    };
+    item(QStringLiteral("60"));
+    ASSERT_EQ(t->itens.linhas.size(), 1);
+    item(QStringLiteral("50"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Quantidade disponível no estoque --> 40,5 "));
+    EXPECT_EQ(t->itens.linhas.size(), 1);
+}
