@@ -707,8 +707,10 @@ TEST_F(TelaSaida, CodigoComZerosAEsquerdaAchaOProduto)
         SCOPED_TRACE(codigo.toStdString());
         mensagens().limpa();
         t->EdtCodigo->setFocus();
+        t->EdtCodigo->selectAll();
         digita(t->EdtCodigo, codigo);
         tecla(t->EdtCodigo, Qt::Key_Enter);
+        zv::teste::processa();
         EXPECT_EQ(mensagens().ultimo(), QString());
         EXPECT_EQ(t->EdtCdCodigo->text(), QStringLiteral("1"));
         EXPECT_EQ(t->EdtPreco->text(), QStringLiteral("20,00"));
@@ -729,19 +731,17 @@ TEST_F(TelaSaida, LoteDoItemEhDoSeuProduto)
     TFrmSaidas* t = abre();
     ASSERT_NE(t, nullptr);
     pedido(t);
+    // The code's Enter, the batch chosen in the list, the quantity's exit.
     const auto item = [t](const QString& codigo, const QString& lote, const QString& qtd) {
-        t->EdtCodigo->setFocus();
-        digita(t->EdtCodigo, codigo);
-        tecla(t->EdtCodigo, Qt::Key_Enter);
+        t->EdtCodigo->setText(codigo);
+        t->EdtCodigoEnter();
         QStringList lista;
         for (int i = 0; i < t->CbLote->count(); ++i)
             lista << t->CbLote->itemText(i).section(QLatin1Char('|'), 0, 0).trimmed();
         EXPECT_EQ(lista, QStringList{lote}) << codigo.toStdString();
         t->CbLote->setCurrentIndex(lista.indexOf(lote));
-        t->EdtQtd->setFocus();
-        t->EdtQtd->selectAll();
-        digita(t->EdtQtd, qtd);
-        tecla(t->EdtQtd, Qt::Key_Tab);
+        t->EdtQtd->setText(qtd);
+        t->EdtQtdExit();
     };
     item(QStringLiteral("1"), QStringLiteral("L1"), QStringLiteral("2"));
     item(QStringLiteral("7891234567895"), QStringLiteral("L3"), QStringLiteral("1"));
@@ -762,8 +762,10 @@ TEST_F(TelaSaida, QuantidadeAcimaDoEstoqueDizOQueResta)
     pedido(t);
     const auto item = [t](const QString& qtd) {
         t->EdtCodigo->setFocus();
+        t->EdtCodigo->selectAll();
         digita(t->EdtCodigo, QStringLiteral("6"));
         tecla(t->EdtCodigo, Qt::Key_Enter);
+        zv::teste::processa();
         t->EdtQtd->setFocus();
         t->EdtQtd->selectAll();
         digita(t->EdtQtd, qtd);
