@@ -148,7 +148,8 @@ void TFrmPedCompra::montaTela()
     connect(f5, &QShortcut::activated, this, [this] { pgProdutos->AtualizaCombProdutos(); });
     for (QWidget* w : {static_cast<QWidget*>(EdtLancto), static_cast<QWidget*>(EdtCodigo), static_cast<QWidget*>(EdtRefer),
                        static_cast<QWidget*>(EdtQtdChegada), static_cast<QWidget*>(EdtItem), static_cast<QWidget*>(EdtPreco),
-                       static_cast<QWidget*>(EdtQtd), static_cast<QWidget*>(EdtDesc), static_cast<QWidget*>(SgDados)})
+                       static_cast<QWidget*>(EdtQtd), static_cast<QWidget*>(EdtIpi), static_cast<QWidget*>(EdtIcms),
+                       static_cast<QWidget*>(EdtDesconto), static_cast<QWidget*>(EdtDesc), static_cast<QWidget*>(SgDados)})
         w->installEventFilter(this);
 }
 
@@ -203,6 +204,7 @@ void TFrmPedCompra::UltimoLancamento()
 {
     if (RgTipo->ItemIndex() != 0)
         return;
+    // With no order yet the number shown is 000001, the one the first save takes (never 000000).
     const QVariant n = zv::db::escalar(ConexaoAtual(), QStringLiteral("SELECT MAX(nrLancto) + 1 FROM PedidoCompra"));
     EdtLancto->setText(QStringLiteral("%1").arg(n.isNull() ? 1 : n.toInt(), 6, 10, QLatin1Char('0')));
     EdtOperador->setText(codigoUsuarioVisivel());
@@ -369,10 +371,6 @@ void TFrmPedCompra::BtnConfirmarClick()
         return;
     LimpaCampos();
     BtnMdImprimir->setEnabled(true);
-    if (RgTipo->ItemIndex() == 1) {
-        EdtLancto->clear();
-        EdtLancto->setFocus();
-    }
 }
 
 void TFrmPedCompra::BtnChequeClick()
@@ -396,7 +394,16 @@ void TFrmPedCompra::BtnChequeClick()
     if (!mensagens().pergunta(QStringLiteral("Deseja dar baixa neste pedido de compra?")))
         return;
     try {
-        TDAOPedidoCompra::baixaTotal(ConexaoAtual(), nr, operador());
+        if (!TDAOPedidoCompra::baixaTotal(ConexaoAtual(), nr, operador())) {
+            // Settled in full by another station while the question was open.
+            mensagens().avisa(QStringLiteral("Pedido já entregue."));
+            return;
+        }
+    } catch (const zv::db::CopiaVencida& e) {
+        // Deleted by another station meanwhile: said so, nothing written.
+        mensagens().avisa(zv::mensagemDe(e));
+        LimpaCampos();
+        return;
     } catch (const std::exception& e) {
         // The arrival's own transaction failed and was rolled back.
         mensagens().erro(QStringLiteral("Não foi possivel salvar os dados!") + QStringLiteral("\r") + zv::mensagemDe(e));
@@ -525,6 +532,8 @@ void TFrmPedCompra::LimpaCampos()
         CheckBox2->setVisible(false);
         CbxNome->setFocus();
     } else {
+        // The number goes with the rest: left in the field, leaving it would load the order again.
+        EdtLancto->clear();
         EdtLancto->setFocus();
     }
     pgFornecedor->PreencheEnderecoEntrega();
