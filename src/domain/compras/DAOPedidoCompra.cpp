@@ -82,7 +82,7 @@ void TDAOPedidoCompra::verificaValores(const TPedidoCompra& p, bool livros)
         const QString n = QStringLiteral(" (item %1)").arg(i + 1);
         if (it.cdProduto <= 0)
             throw zv::Erro(QStringLiteral("Produto não encontrado") + n);
-        if (livros)
+        if (p.quantidadesADefinir || livros)
             zv::exigeFaixa(it.nrQtd, QStringLiteral("Quantidade") + n, 0);
         else
             zv::exigePositivo(it.nrQtd, QStringLiteral("Quantidade") + n);
@@ -172,7 +172,7 @@ TDAOPedidoCompra::Gravado TDAOPedidoCompra::salva(const QSqlDatabase& db, const 
                           {"REFER", c.value(QStringLiteral("dsReferForn"))}});
         }
     }
-    if (zv::compras::quitadoPelaSoma(db, g.nrLancto))
+    if (!p.quantidadesADefinir && zv::compras::quitadoPelaSoma(db, g.nrLancto))
         quita(db, g.nrLancto);
     if (livros) {
         const Livros r = alocaLivros(db, g.nrLancto, p.itens, p.novo());

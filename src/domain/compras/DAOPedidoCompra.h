@@ -15,8 +15,8 @@ class TDAOPedidoCompra {
 public:
     // The checks a save makes before its transaction: supplier and items present, numbers finite
     // and within their ranges, texts within their columns. zv::Erro names the field. An item's
-    // quantity is above zero, but for a book order (`livros`), whose items shrink to what arrived,
-    // possibly nothing.
+    // quantity is above zero, but for an order of a quotation (TPedidoCompra::quantidadesADefinir)
+    // and a book order (`livros`), whose items shrink to what arrived, possibly nothing.
     static void verificaValores(const TPedidoCompra& pedido, bool livros = false);
 
     // What a save answers: the order's number and, in book-order mode, the pre-sales it served.
@@ -34,7 +34,7 @@ public:
     // stored; it is refused when its stored arrivals differ from those it was loaded with (a goods
     // receipt was recorded meanwhile), and with zv::db::CopiaVencida when the order was deleted or
     // another station changed one of the fields or items the user changed. An order with nothing
-    // left to arrive is settled ("S"). In book-order
+    // left to arrive is settled ("S"), one of a quotation excepted. In book-order
     // mode (`livros`) the books are requested and shared out among the pre-sales in the same
     // transaction. Writes the event row "Alteracão/Inclusão de pedido de compra." (option 5).
     static Gravado salva(const QSqlDatabase& db, const TPedidoCompra& pedido, bool livros = false);
