@@ -251,15 +251,22 @@ void TFrmPedCompra::EdtLanctoExit()
     MemoObs2->setPlainText(p->dsObs2);
     MemodsPreVendasSol->setPlainText(p->dsPreVendasSol);
     MemoEndereco->setPlainText(p->EnderecoEntrega);
-    for (int i = 0; i < CbxNome->count(); ++i)
-        if (codigoDoItem(CbxNome->itemText(i)) == p->cdPessoa_1)
-            CbxNome->setCurrentIndex(i);
+    // The order's supplier and carrier as chosen in their lists; one no longer active (the lists
+    // hold the active ones) gets its own entry, so it is shown and saved back, never dropped unseen.
+    const auto escolhe = [](QComboBox* lista, int codigo) {
+        for (int i = 0; i < lista->count(); ++i)
+            if (codigoDoItem(lista->itemText(i)) == codigo) {
+                lista->setCurrentIndex(i);
+                return;
+            }
+        lista->addItem(TDAOLojaConsultas::getNomePessoa(codigo) + QStringLiteral(" | ") + QString::number(codigo));
+        lista->setCurrentIndex(lista->count() - 1);
+    };
+    escolhe(CbxNome, p->cdPessoa_1);
     CbxCdNome->setText(QString::number(p->cdPessoa_1));
     CbxTransp->setCurrentIndex(-1);
     if (p->cdTransp > 0)
-        for (int i = 0; i < CbxTransp->count(); ++i)
-            if (codigoDoItem(CbxTransp->itemText(i)) == p->cdTransp)
-                CbxTransp->setCurrentIndex(i);
+        escolhe(CbxTransp, p->cdTransp);
     EdtFormaPGTO->setText(p->dsFormaPgto);
     DtLancto->setDate(p->dtEmissao);
     if (p->dtChegada.isValid())

@@ -898,3 +898,44 @@ TEST_F(TelaPedidoCompra, PesquisarPorMostraOQueAListaProcura)
         EXPECT_TRUE(t->CbxGrupo->hasFocus()) << k;
     }
 }
+
+// The carriers offered are the active ones (an inactive one used to be offered); an order whose
+// carrier or supplier is no longer active still shows them, and a change of the order keeps them.
+TEST_F(TelaPedidoCompra, TransportadoraInativaSoNoPedidoQueATem)
+{
+    using zv::teste::insere;
+    for (int c : {50, 51})
+        insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), c},
+                                                {QStringLiteral("nmPessoa"), c == 50 ? QStringLiteral("RAPIDO") : QStringLiteral("LENTO")},
+                                                {QStringLiteral("Ser"), QStringLiteral("P")},
+                                                {QStringLiteral("dsAtivo"), c == 50 ? QStringLiteral("S") : QStringLiteral("N")}});
+    for (int c : {50, 51})
+        insere(db(), QStringLiteral("Transportadora"), {{QStringLiteral("cdPessoa"), c}});
+    insere(db(), QStringLiteral("Pessoa"), {{QStringLiteral("cdPessoa"), 44}, {QStringLiteral("nmPessoa"), QStringLiteral("OMEGA")},
+                                            {QStringLiteral("Ser"), QStringLiteral("F")}, {QStringLiteral("dsAtivo"), QStringLiteral("N")}});
+    TFrmPedCompra* t = abre();
+    ASSERT_NE(t, nullptr);
+    QStringList transportadoras;
+    for (int i = 0; i < t->CbxTransp->count(); ++i)
+        transportadoras << t->CbxTransp->itemText(i);
+    EXPECT_EQ(transportadoras, QStringList{QStringLiteral("RAPIDO | 50")});
+
+    zv::db::executa(db(), QStringLiteral("INSERT INTO PedidoCompra (nrLancto, cdPessoa_1, cdTransp, dsFlag, ds_Frete, dtEmissao) "
+                                         "VALUES (5, 44, 51, 'N', 'FOB', :d)"),
+                    {{"d", QDate(2026, 3, 10)}});
+    zv::db::executa(db(), QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada, vlUnitario) "
+                                         "VALUES (5, 1, 1, 10, 0, 10)"));
+    t->RgTipo->setItemIndex(1);
+    t->RgTipoClick();
+    t->EdtLancto->setText(QStringLiteral("5"));
+    t->EdtLanctoExit();
+    EXPECT_EQ(t->CbxNome->currentText(), QStringLiteral("OMEGA | 44"));
+    EXPECT_EQ(t->CbxTransp->currentText(), QStringLiteral("LENTO | 51"));
+    zv::teste::digita(t->EdtFormaPGTO, QStringLiteral("30 DIAS"));
+    mensagens().responde({false}); // no print
+    zv::teste::clicaComMouse(t->BtnConfirmar);
+    EXPECT_EQ(conta(QStringLiteral("SELECT cdTransp FROM PedidoCompra WHERE nrLancto = 5")), 51);
+    EXPECT_EQ(conta(QStringLiteral("SELECT cdPessoa_1 FROM PedidoCompra WHERE nrLancto = 5")), 44);
+    EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT dsFormaPgto FROM PedidoCompra WHERE nrLancto = 5")).toString(),
+              QStringLiteral("30 DIAS"));
+}
