@@ -42,6 +42,11 @@
 
 #include <algorithm>
 
+namespace {
+// Marks a supplier or carrier entry added to its list for the loaded order alone (no longer active).
+constexpr int PessoaSoDoPedido = Qt::UserRole + 1;
+} // namespace
+
 using zv::mensagens;
 
 TFrmPedCompra::TFrmPedCompra(QWidget* parent)
@@ -260,6 +265,7 @@ void TFrmPedCompra::EdtLanctoExit()
                 return;
             }
         lista->addItem(TDAOLojaConsultas::getNomePessoa(codigo) + QStringLiteral(" | ") + QString::number(codigo));
+        lista->setItemData(lista->count() - 1, true, PessoaSoDoPedido);
         lista->setCurrentIndex(lista->count() - 1);
     };
     escolhe(CbxNome, p->cdPessoa_1);
@@ -519,8 +525,13 @@ void TFrmPedCompra::LimpaCampos()
     LblContadores->clear();
     pgProdutos->mostraItens();
     pgProdutos->LimpaCamposProduto();
-    CbxNome->setCurrentIndex(-1);
-    CbxTransp->setCurrentIndex(-1);
+    // An inactive supplier or carrier listed only for the order just shown leaves with it.
+    for (QComboBox* lista : {CbxNome, CbxTransp}) {
+        lista->setCurrentIndex(-1);
+        for (int i = lista->count() - 1; i >= 0; --i)
+            if (lista->itemData(i, PessoaSoDoPedido).toBool())
+                lista->removeItem(i);
+    }
     for (QLineEdit* e : {CbxCdNome, EdtCdTransp, EdtFormaPGTO})
         e->clear();
     EdtDesc->setText(QStringLiteral("0,00"));

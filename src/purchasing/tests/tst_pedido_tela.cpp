@@ -938,4 +938,7 @@ TEST_F(TelaPedidoCompra, TransportadoraInativaSoNoPedidoQueATem)
     EXPECT_EQ(conta(QStringLiteral("SELECT cdPessoa_1 FROM PedidoCompra WHERE nrLancto = 5")), 44);
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT dsFormaPgto FROM PedidoCompra WHERE nrLancto = 5")).toString(),
               QStringLiteral("30 DIAS"));
+    // Cleared after the save, the lists offer the active ones again.
+    EXPECT_EQ(t->CbxTransp->count(), 1);
+    EXPECT_EQ(t->CbxNome->findText(QStringLiteral("OMEGA | 44")), -1);
 }
