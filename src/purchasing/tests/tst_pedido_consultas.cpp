@@ -2,6 +2,7 @@
 #include "LojaTeste.h"
 #include "PreviaRelatorio.h"
 #include "platform/report/Modelo.h"
+#include "platform/report/Verificacao.h"
 #include "purchasing/orders/ConsultasPedido.h"
 #include "purchasing/orders/RelPedidoCompra.h"
 #include "purchasing/orders/TotaisPedidoCompra.h"
@@ -177,6 +178,28 @@ TEST_F(PedidoConsultas, ItensPorSituacaoDeChegada)
     f.ordem = QStringLiteral("1; DELETE FROM ItePedComp");
     EXPECT_EQ(linhas(FiltroItens::TodosItens).count(QLatin1Char(' ')), 3);
     EXPECT_EQ(zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM ItePedComp")).toInt(), 4);
+}
+
+
+// "Sub Total R$:" is the sum of the line totals printed above it (two lines of 1 x 0,125 print
+// 0,13 each: 0,26, not 0,25), and an amount in the tens of millions prints whole.
+TEST_F(PedidoConsultas, SubTotalSomaAsLinhasImpressas)
+{
+    pedido(8, 40, QDate(2026, 3, 16));
+    item(8, 1, 1, 1, 0, 0.125);
+    item(8, 2, 2, 1, 0, 0.125);
+    item(8, 3, 3, 12345.678, 0, 1234.5678);
+    TFrmRelPedidoCompra rel;
+    zv::compras::CabecalhoImpressao c;
+    c.nrLancto = 8;
+    c.cdFornecedor = 40;
+    c.casasPreco = 4;
+    rel.preenche(c);
+    const auto m = rel.QRMdRel.monta();
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotal")),
+              (QStringList{QStringLiteral("0,13"), QStringLiteral("0,13"), QStringLiteral("15.241.576,53")}));
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblSubTotal")), QStringList{QStringLiteral("15.241.576,79")});
+    EXPECT_TRUE(zv::rel::problemas(*m).isEmpty()) << zv::rel::problemas(*m).join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
