@@ -667,6 +667,13 @@ TEST_F(TelaPedidoCompra, ConsultaDeItensPeloMenu)
         EXPECT_EQ(t->EdtCdFornecedor->text(), QString::number(cd));
         EXPECT_TRUE(t->linhaFiltros().endsWith(QStringLiteral(" do fornecedor: %1 - ZETA").arg(cd)));
     }
+    // The code 0 stands for "<<TODOS>>": every supplier's items are listed again.
+    t->EdtCdFornecedor->setFocus();
+    t->EdtCdFornecedor->selectAll();
+    zv::teste::digita(t->EdtCdFornecedor, QStringLiteral("0"));
+    zv::teste::tecla(t->EdtCdFornecedor, Qt::Key_Enter);
+    EXPECT_EQ(t->CbxFornecedor->currentText(), QStringLiteral("<<TODOS>>"));
+    EXPECT_EQ(t->DbGrid->rowCount(), 1);
 }
 
 } // namespace
