@@ -5,6 +5,7 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/text/CpfCnpj.h"
 #include "purchasing/orders/ConsultasPedido.h"
 
 using namespace zv::rel;
@@ -147,7 +148,8 @@ void TFrmRelPedidoCompra::preenche(const zv::compras::CabecalhoImpressao& c)
     QRLblEmissao->texto = QStringLiteral("Data de Emissão: ") + c.emissao.toString(QStringLiteral("dd/MM/yyyy"));
     QRLblPrevisao->texto = QStringLiteral("Previsão de Entrega: ") + c.previsao.toString(QStringLiteral("dd/MM/yyyy"));
     QRLblPrevisao->visivel = c.imprimePrevisao;
-    QRLblCnpj->texto = QStringLiteral("CNPJ: ") + ADOQryConfig.valor(0, QStringLiteral("dsCgc")).toString() + QStringLiteral("     I.E.: ")
+    QRLblCnpj->texto = QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(ADOQryConfig.valor(0, QStringLiteral("dsCgc")).toString())
+                       + QStringLiteral("     I.E.: ")
                        + ADOQryConfig.valor(0, QStringLiteral("dsInscricao")).toString();
     QRLblEnderecoEmpresa->texto = ADOQryConfig.valor(0, QStringLiteral("dsEndereco")).toString();
     QRLblFormaPgto->texto = QStringLiteral("Forma de Pagamento: ") + c.formaPagamento;

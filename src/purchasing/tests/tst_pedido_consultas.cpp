@@ -182,9 +182,11 @@ TEST_F(PedidoConsultas, ItensPorSituacaoDeChegada)
 
 
 // "Sub Total R$:" is the sum of the line totals printed above it (two lines of 1 x 0,125 print
-// 0,13 each: 0,26, not 0,25), and an amount in the tens of millions prints whole.
+// 0,13 each: 0,26, not 0,25), an amount in the tens of millions prints whole, and the store's
+// alphanumeric CNPJ prints in its mask.
 TEST_F(PedidoConsultas, SubTotalSomaAsLinhasImpressas)
 {
+    zv::db::executa(db(), QStringLiteral("UPDATE Configuracao SET dsCgc = '12ABC34501DE35', dsInscricao = '123'"));
     pedido(8, 40, QDate(2026, 3, 16));
     item(8, 1, 1, 1, 0, 0.125);
     item(8, 2, 2, 1, 0, 0.125);
@@ -199,6 +201,7 @@ TEST_F(PedidoConsultas, SubTotalSomaAsLinhasImpressas)
     EXPECT_EQ(m->textosDe(QStringLiteral("QRExprTotal")),
               (QStringList{QStringLiteral("0,13"), QStringLiteral("0,13"), QStringLiteral("15.241.576,53")}));
     EXPECT_EQ(m->textosDe(QStringLiteral("QRLblSubTotal")), QStringList{QStringLiteral("15.241.576,79")});
+    EXPECT_EQ(m->textosDe(QStringLiteral("QRLblCnpj")), QStringList{QStringLiteral("CNPJ: 12.ABC.345/01DE-35     I.E.: 123")});
     EXPECT_TRUE(zv::rel::problemas(*m).isEmpty()) << zv::rel::problemas(*m).join(QLatin1Char('\n')).toStdString();
 }
 
