@@ -2,6 +2,7 @@
 #include "purchasing/cotacao/SelecaoProdutos.h"
 
 #include "platform/db/Consulta.h"
+#include "platform/db/FiltroTexto.h"
 #include "platform/db/Funcoes.h"
 
 #include <QMap>
@@ -120,9 +121,13 @@ QList<TProdutoSelecao> perdidasEMinimo(const QSqlDatabase& db, FiltroSelecao fil
 
 int produtoPorReferencia(const QSqlDatabase& db, const QString& inicio)
 {
-    return zv::db::escalar(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE dsReferencia LIKE :REF ORDER BY dsReferencia, cdProduto LIMIT 1"),
-                           {{"REF", inicio + QLatin1Char('%')}})
-        .toInt();
+    // The reference begins with the typed text, case and accents ignored alike on both engines.
+    const zv::db::FiltroTexto f = zv::db::filtroTexto(QStringLiteral("dsReferencia"), QStringLiteral("REF"), inicio,
+                                                      zv::db::Busca::PadraoComecaCom);
+    zv::db::Consulta q(db, QStringLiteral("SELECT cdProduto FROM Produto WHERE %1 ORDER BY dsReferencia, cdProduto LIMIT 1").arg(f.sql));
+    f.vincula(q);
+    q.executa();
+    return q.proxima() ? q.valor(0).toInt() : 0;
 }
 
 } // namespace zv::compras

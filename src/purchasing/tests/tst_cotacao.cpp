@@ -345,4 +345,15 @@ TEST_F(Cotacao, SelecaoPerdidasEMinimoEmOrdemDeNome)
                                   QStringLiteral("CAFE"), QStringLiteral("DOCE")}));
 }
 
+// "Pesquisar por referência" finds a reference that begins with the text typed in another case or
+// without its accents.
+TEST_F(Cotacao, SelecaoAchaReferenciaEmOutraCaixa)
+{
+    insere(QStringLiteral("Produto"), {{QStringLiteral("cdProduto"), 7}, {QStringLiteral("nmProduto"), QStringLiteral("CHAPA")},
+                                       {QStringLiteral("dsReferencia"), QStringLiteral("AÇO-10")}, {QStringLiteral("dsAtivo"), QStringLiteral("S")}});
+    EXPECT_EQ(produtoPorReferencia(db(), QStringLiteral("aco")), 7);
+    EXPECT_EQ(produtoPorReferencia(db(), QStringLiteral("r3")), 3);
+    EXPECT_EQ(produtoPorReferencia(db(), QStringLiteral("X")), 0);
+}
+
 } // namespace
