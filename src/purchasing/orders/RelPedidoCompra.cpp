@@ -55,8 +55,8 @@ TFrmRelPedidoCompra::TFrmRelPedidoCompra(QWidget* parent)
     titulo(0, 12, "Código");
     titulo(12, 20, "Ref. Forn.");
     titulo(32, 20, "Ref. Interna");
-    titulo(52, 16, "Prateleira");
-    titulo(68, 50, "Descrição");
+    titulo(52, 20, "Prateleira");
+    titulo(72, 46, "Descrição");
     titulo(116, 20, "Quantidade");
     titulo(138, 18, "Alíquotas", true);
     m_valores << &cab.texto(138, 44, 18, 4, QStringLiteral("ICMS -  IPI")).negrito();
@@ -67,8 +67,8 @@ TFrmRelPedidoCompra::TFrmRelPedidoCompra(QWidget* parent)
     d.campo(0, 0, 12, 5, QStringLiteral("cdProduto"));
     d.campo(12, 0, 20, 5, QStringLiteral("dsReferForn"));
     d.campo(32, 0, 20, 5, QStringLiteral("dsReferencia"));
-    d.campo(52, 0, 16, 5, QStringLiteral("dsPrateleira"));
-    d.campo(68, 0, 50, 5, QStringLiteral("nmProduto")).chamado(QStringLiteral("QRDBTextDescricao"));
+    d.campo(52, 0, 20, 5, QStringLiteral("dsPrateleira"));
+    d.campo(72, 0, 46, 5, QStringLiteral("nmProduto")).chamado(QStringLiteral("QRDBTextDescricao"));
     d.campo(118, 0, 16, 5, QStringLiteral("Nrqtd")).aDireita().chamado(QStringLiteral("QRDBTextQtd"));
     d.texto(118, 0, 18, 5, QStringLiteral("[         ]")).chamado(QStringLiteral("QRLblCaixa"));
     m_valores << &d.campo(136, 0, 9, 5, QStringLiteral("nrIcms")).comMascara(QStringLiteral("#,##0.00")).aDireita();

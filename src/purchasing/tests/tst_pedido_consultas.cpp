@@ -205,4 +205,24 @@ TEST_F(PedidoConsultas, SubTotalSomaAsLinhasImpressas)
     EXPECT_TRUE(zv::rel::problemas(*m).isEmpty()) << zv::rel::problemas(*m).join(QLatin1Char('\n')).toStdString();
 }
 
+// Each column of the printed order holds its largest value whole: a shelf of its 20 characters, a
+// reference of 20, a name of 40, amounts in the millions (the shelf used to lose its last digits).
+TEST_F(PedidoConsultas, ColunasDoPedidoImpressoCabemInteiras)
+{
+    pedido(9, 40, QDate(2026, 3, 16));
+    zv::db::executa(db(), QStringLiteral("UPDATE Produto SET nmProduto = 'MANTEIGA C SAL MAMAO MORANGO MOUSSE 5KGM', "
+                                         "dsReferencia = 'REF-ABC-1234567890XY', dsPrateleira = 'CORREDOR 12 PRAT B30' WHERE cdProduto = 1"));
+    item(9, 1, 1, 123456.789, 0, 1234567.8912, 18.5, 18.5, 3);
+    zv::db::executa(db(), QStringLiteral("UPDATE ItePedComp SET dsReferForn = 'FORN-123456789A' WHERE nrLancto = 9"));
+    TFrmRelPedidoCompra rel;
+    zv::compras::CabecalhoImpressao c;
+    c.nrLancto = 9;
+    c.cdFornecedor = 40;
+    c.casasPreco = 4;
+    rel.preenche(c);
+    const auto m = rel.QRMdRel.monta();
+    EXPECT_TRUE(m->textos().contains(QStringLiteral("CORREDOR 12 PRAT B30")));
+    EXPECT_EQ(zv::rel::problemas(*m), QStringList());
+}
+
 } // namespace
