@@ -38,9 +38,7 @@ const MapaColunas<TLinhaParcela>& mapaParcela()
 
 void TDAOParcela::carimbaDoDocumento(const QSqlDatabase& db, int cdPessoa, const QString& dsLancamento, const QString& dsDocumento)
 {
-    TDAOLancto::carimbaLidos(db, QStringLiteral("SELECT DISTINCT dsLancamento, cdPessoa, dsStatus FROM Parcela "
-                                                "WHERE dsLancamento = :L AND cdPessoa = :P AND dsDocumento = :D"),
-                             {{QStringLiteral("L"), dsLancamento}, {QStringLiteral("P"), cdPessoa}, {QStringLiteral("D"), dsDocumento}});
+    TDAOLancto::carimbaDaParcela(db, dsLancamento, cdPessoa, dsDocumento);
 }
 
 const QStringList& TDAOParcela::Colunas() { return mapaParcela().nomes(); }
