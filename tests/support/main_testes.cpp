@@ -42,6 +42,15 @@ int main(int argc, char** argv)
         }
         qputenv("ZV_TEST_PG", servidor);
     }
+    // The tests reach no host but this machine: every transfer elsewhere goes to a proxy on a closed
+    // local port and fails at once, as on a workstation whose local network is up without internet
+    // (libcurl reads these variables; a transfer given a proxy of its own, like a test's, keeps it).
+    for (const char* nome : {"all_proxy", "ALL_PROXY"})
+        qputenv(nome, "http://127.0.0.1:1");
+    for (const char* nome : {"no_proxy", "NO_PROXY"})
+        qputenv(nome, "127.0.0.1,localhost,::1");
+    for (const char* nome : {"http_proxy", "https_proxy", "HTTPS_PROXY", "ftp_proxy", "FTP_PROXY"})
+        qunsetenv(nome);
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     zv::Aplicacao app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zivavideze"));

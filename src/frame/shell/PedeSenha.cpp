@@ -486,15 +486,12 @@ bool leBanco(TFrmPedeSenha* tela)
     return true;
 }
 
-// The internet flag from the system's network state, then the subsystems' own connection check.
-// Loading the network-status backend takes tens of milliseconds, so it runs once the window is on the
-// screen and has read the database, instead of holding either.
+// The subsystems' internet check, once the window is on the screen and has read the database (it
+// reads the store's check addresses). The flag is the check's alone: the system's own network state
+// says nothing of the internet when the local network is up without it.
 void acompanhaInternet(TFrmPedeSenha* tela)
 {
-    QTimer::singleShot(0, tela, [] {
-        AcompanhaInternet();
-        TFrmPedeSenha::CriaConexao2.executa();
-    });
+    QTimer::singleShot(0, tela, [] { TFrmPedeSenha::CriaConexao2.executa(); });
 }
 
 } // namespace

@@ -885,7 +885,9 @@ void TFormPrincipal::mensagemAtualizacao(int opcao)
     if (opcao == 1)
         zv::mensagens().informa(QStringLiteral("Vorn foi atualizado(a).\nAs alterações terão efeito após sua reinicialização."));
     else if (opcao == 2)
-        zv::mensagens().erro(QStringLiteral("Ocorreu um problema durante a atualização. O sistema não foi atualizado"));
+        zv::mensagens().mostra(zv::Mensagens::Tipo::Erro,
+                               QStringLiteral("Ocorreu um problema durante a atualização. O sistema não foi atualizado"),
+                               QStringLiteral("Erro"));
 }
 
 Ganchos<void()>& TFormPrincipal::verificacoesAtualizacao()

@@ -10,7 +10,6 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/ftp/ClienteFtp.h"
-#include "platform/http/AlcanceInternet.h"
 #include "platform/http/ClienteHttp.h"
 #include "platform/ui/CursorEspera.h"
 
@@ -125,12 +124,6 @@ std::atomic<bool>& InternetConectada()
 {
     static std::atomic<bool> conectada{false};
     return conectada;
-}
-
-void AcompanhaInternet()
-{
-    const int agora = zv::rede::acompanhaAlcance([](bool alcancavel) { InternetConectada() = alcancavel; });
-    InternetConectada() = agora != 0;
 }
 
 void BuscaCEP(const QString& cep, TEnderecoCEP& endereco)

@@ -11,15 +11,11 @@ class QLabel;
 // (dsUrlCEP; dsFTPImagens, dsUsuarioFTPImagens, dsSenhaFTPImagens, dsUrlImagens) and of the
 // login state (the proxy). The picture server's password is kept encrypted (zv::segredos).
 
-// The program-wide online flag: on while the internet-connection check started at login finds
-// the internet reachable. The screens that need the internet (CEP look-up, maps) read it; the main
-// window's TFormPrincipal::Online is the same flag.
+// The program-wide online flag: off at start, set by the internet-connection check that the login
+// starts (a real request to public sites); on while the last check reached one. The screens that
+// need the internet (CEP look-up, maps, e-mails) read it; the main window's TFormPrincipal::Online
+// is the same flag.
 std::atomic<bool>& InternetConectada();
-// Sets the flag from the system's network state and keeps it following changes (Qt's network
-// information backend, through zv::rede::acompanhaAlcance). Without a backend, or while the state is unknown, the internet counts as
-// reachable: the look-ups then report their own failures. The subsystems' own connection check
-// may set the flag afterwards.
-void AcompanhaInternet();
 
 // The address found for a CEP: upper case, "+" in place of blanks as the service sends them.
 struct TEnderecoCEP {

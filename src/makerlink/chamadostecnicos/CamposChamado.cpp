@@ -193,12 +193,16 @@ bool vigiaCampo(const CamposVigiados& campos, QObject* alvo, QEvent* e)
     if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
         auto* campo = qobject_cast<QLineEdit*>(alvo);
         if (campo && !campo->isReadOnly()) {
-            if (campos.horas.contains(campo))
+            if (campos.horasExigidas.contains(campo) && mascaraVazia(campo->text())) {
+                zv::mensagens().informa(QStringLiteral("Hora inválida!"));
+                campo->setFocus();
+            } else if (campos.horas.contains(campo)) {
                 confereHora(campo);
-            else if (campo == campos.dataSaida)
+            } else if (campo == campos.dataSaida) {
                 confereData(campo);
-            else if (campo == campos.dataChegada && confereData(campo) && campos.dataSaida)
+            } else if (campo == campos.dataChegada && confereData(campo) && campos.dataSaida) {
                 campos.dataSaida->setText(campo->text());
+            }
         }
     }
     auto* memo = qobject_cast<QPlainTextEdit*>(alvo);

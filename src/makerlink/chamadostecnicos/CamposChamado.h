@@ -85,6 +85,9 @@ void mostraChamadoNaTela(const CamposDadosChamado& c, const TLinhaChamado& linha
 // line, and past `linhasMemo` lines only Backspace, the period and the moving keys are typed.
 struct CamposVigiados {
     QList<QLineEdit*> horas;
+    // Of `horas`, those that must hold a time when left (an empty one is "Hora inválida!" instead
+    // of "00:00:00"): the appointment and closing times of the register with e-mail.
+    QList<QLineEdit*> horasExigidas;
     QLineEdit* dataChegada = nullptr;
     QLineEdit* dataSaida = nullptr;
     QList<QPlainTextEdit*> memos;

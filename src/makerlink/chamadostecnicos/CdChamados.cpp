@@ -311,6 +311,12 @@ void TFrmCdChamados::FormActivate()
     if (PgCtrolMdCadastro->currentWidget() != TBSheetMdCadastroConsulta)
         return;
     BtnBaixa->setEnabled(false);
+    // Coming back to the register lists again (the filter text becomes one blank): the calls other
+    // screens and stations saved meanwhile show.
+    if (edtConsulta->text() == QLatin1String(" "))
+        AtualizaConsulta();
+    else
+        edtConsulta->setText(QStringLiteral(" "));
     edtConsulta->setFocus();
 }
 
@@ -454,6 +460,8 @@ void TFrmCdChamados::PgCtrolMdCadastroChange()
               zv::db::nomesCodigos(db(), QStringLiteral("SELECT nmPessoa, cdPessoa FROM Pessoa WHERE ser = 'U' ORDER BY zv_ordem(nmPessoa), cdPessoa")));
         CBconsulta->setEnabled(false);
         CBFuncionario->setEnabled(false);
+        // Then the boxes of the option still chosen, as choosing it sets them: the option shown and
+        // the filters it opens agree.
         RGItemsClick();
     }
 }

@@ -60,6 +60,8 @@ TFrmCdChamadosBramvista::TFrmCdChamadosBramvista(QWidget* parent)
     setObjectName(QStringLiteral("FrmCdChamadosBramvista"));
     montaDados();
     montaImpressao();
+    // The list is read once the register is made; the filter box starts empty (a "%" there would
+    // be looked for as a character: the filters take the typed text literally).
     concluiCriacao();
 }
 
@@ -399,6 +401,7 @@ bool TFrmCdChamadosBramvista::eventFilter(QObject* alvo, QEvent* e)
 {
     CamposVigiados campos;
     campos.horas = {EdtHoraMarcada, EdtHoraEncerramento, EdtHoraChegada, EdtHoraSaida};
+    campos.horasExigidas = {EdtHoraMarcada, EdtHoraEncerramento};
     campos.dataChegada = EdtDataChegada;
     campos.dataSaida = EdtDataSaida;
     campos.memos = {MMcausa, MMSolucao};

@@ -44,13 +44,16 @@ void montaLista(zv::db::Consulta& q, const FiltroListaChamados& f, const OpcoesL
     case TipoChamadoFiltro::Remoto: sql += QStringLiteral("AND C.dsTipo = 'R' "); break;
     case TipoChamadoFiltro::Garantia: sql += QStringLiteral("AND C.dsTipo = 'G' "); break;
     }
+    // The scheduled time is "H:mm:ss" text: ordered by its length first, 8:00:00 comes before
+    // 10:00:00; calls of one date and time follow their numbers.
+    const QString porHora = QStringLiteral("C.dtData, COALESCE(LENGTH(C.hrmarcada), 0), COALESCE(C.hrmarcada, ''), C.cdChamado");
     switch (f.campo) {
-    case CampoFiltroLista::Todos: sql += QStringLiteral("ORDER BY C.dtData, C.hrmarcada"); break;
+    case CampoFiltroLista::Todos: sql += QStringLiteral("ORDER BY ") + porHora; break;
     case CampoFiltroLista::NumeroChamado:
-        sql += QStringLiteral("AND CAST(C.cdChamado AS VARCHAR(40)) LIKE :CdChamado ESCAPE '\\' ORDER BY C.cdChamado, C.dtData, C.hrmarcada");
+        sql += QStringLiteral("AND CAST(C.cdChamado AS VARCHAR(40)) LIKE :CdChamado ESCAPE '\\' ORDER BY C.cdChamado");
         break;
     case CampoFiltroLista::Tecnico:
-        sql += QStringLiteral("AND zv_fold(F.nmFuncionario) LIKE zv_fold(:nmFuncionario) ESCAPE '\\' ORDER BY C.dtData, C.hrmarcada");
+        sql += QStringLiteral("AND zv_fold(F.nmFuncionario) LIKE zv_fold(:nmFuncionario) ESCAPE '\\' ORDER BY ") + porHora;
         break;
     }
     q.prepara(sql);

@@ -24,9 +24,11 @@ bool VerificaSeExisteAtualizacao(const zv::rede::ServidorFtp& servidor, int codi
         return false;
     ++verificacoesEmAndamento();
     QThread* t = QThread::create([servidor, codigo, pastaPrograma] {
-        const bool ha = !TNegFtp::getListaArquivosParaDownload(servidor, pastaPrograma).isEmpty()
-                        || !TNegFtp::getListaArquivosEspecifico(servidor, codigo, pastaPrograma).isEmpty();
-        if (ha && QCoreApplication::instance())
+        // Both lists are read, the general one first: reading the store's makes its folder on the
+        // server when it is missing.
+        const bool geral = !TNegFtp::getListaArquivosParaDownload(servidor, pastaPrograma).isEmpty();
+        const bool daLoja = !TNegFtp::getListaArquivosEspecifico(servidor, codigo, pastaPrograma).isEmpty();
+        if ((geral || daLoja) && QCoreApplication::instance())
             QMetaObject::invokeMethod(QCoreApplication::instance(), [] { TFormPopUpAtualizacao::mostra(); }, Qt::QueuedConnection);
         --verificacoesEmAndamento();
     });

@@ -17,6 +17,18 @@ std::atomic<int>& checagens()
 }
 } // namespace
 
+QStringList TConexao2::enderecosPadrao()
+{
+    return {QStringLiteral("https://www.google.com/"), QStringLiteral("https://www.microsoft.com/"),
+            QStringLiteral("https://www.wikipedia.org/")};
+}
+
+QStringList TConexao2::enderecos()
+{
+    const QStringList daLoja = ConfiguracaoLoja().atual()->enderecosTesteInternet();
+    return daLoja.isEmpty() ? enderecosPadrao() : daLoja;
+}
+
 bool TConexao2::algumResponde(const QStringList& enderecos, const Alcanca& alcanca)
 {
     for (const QString& e : enderecos)
@@ -42,8 +54,6 @@ bool TConexao2::responde(const QUrl& url)
 
 void TConexao2::executa(const QStringList& enderecos, const Alcanca& alcanca)
 {
-    if (enderecos.isEmpty())
-        return;
     try {
         InternetConectada() = algumResponde(enderecos, alcanca);
     } catch (const std::exception& e) {
@@ -53,9 +63,7 @@ void TConexao2::executa(const QStringList& enderecos, const Alcanca& alcanca)
 
 void TConexao2::inicia(int esperaMs)
 {
-    const QStringList enderecos = ConfiguracaoLoja().atual()->enderecosTesteInternet();
-    if (enderecos.isEmpty())
-        return;
+    const QStringList enderecos = TConexao2::enderecos();
     ++checagens();
     QThread* t = QThread::create([enderecos, esperaMs] {
         QThread::msleep(static_cast<unsigned long>(esperaMs));

@@ -4,6 +4,7 @@
 #include "makerlink/atualizacao/Atualizacao.h"
 #include "makerlink/atualizacao/VersaoPrograma.h"
 #include "platform/db/Consulta.h"
+#include "Espera.h"
 #include "TesteModulo.h"
 
 #include <QCoreApplication>
@@ -265,7 +266,8 @@ TEST_F(Atualizacao, ArquivoLocalSemAssinaturaNaoPublicaESemChaveNadaRoda)
     EXPECT_FALSE(TDAOProgramasQuillon::versao(db(), 1));
 }
 
-// The new file cannot be written: the running file stays, under its own name and unchanged.
+// The new file cannot be written: the running file stays, under its own name and unchanged, and
+// the timer's pass tells the user in an error box titled "Erro".
 TEST_F(Atualizacao, GravacaoQueFalhaMantemOExecutavel)
 {
     guarda(QStringLiteral("2.1.306.0"), 1, m_maker.assina(Guardado));
@@ -274,6 +276,16 @@ TEST_F(Atualizacao, GravacaoQueFalhaMantemOExecutavel)
     EXPECT_EQ(TAtualizacao::executa(db(), m_amb), ResultadoAtualizacao::FalhaGravacao);
     EXPECT_EQ(conteudo(m_amb.caminhoExecutavel), Rodando);
     EXPECT_FALSE(QFile::exists(TAtualizacao::caminhoCopiaAntiga(m_amb.caminhoExecutavel, m_amb.nomePrograma)));
+
+    mensagens().limpa();
+    ASSERT_TRUE(disparaAtualizacao(m_amb));
+    ASSERT_TRUE(zv::teste::esperaAte([] { return !atualizacaoEmAndamento(); }));
+    ASSERT_TRUE(zv::teste::esperaAte([this] { return !mensagens().registros().empty(); }));
+    const auto& aviso = mensagens().registros().back();
+    EXPECT_EQ(aviso.tipo, zv::Mensagens::Tipo::Erro);
+    EXPECT_EQ(aviso.titulo, QStringLiteral("Erro"));
+    EXPECT_EQ(aviso.texto, QStringLiteral("Ocorreu um problema durante a atualização. O sistema não foi atualizado"));
+    EXPECT_EQ(conteudo(m_amb.caminhoExecutavel), Rodando);
 }
 
 // The timer's tick: a pass on the data module's second connection; a pass that fails (a stored "0")

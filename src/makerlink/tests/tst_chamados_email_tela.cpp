@@ -268,6 +268,34 @@ TEST_F(EmailChamadoTela, SemContaSalvaEAvisaEExclusaoLevaOsMateriais)
     EXPECT_EQ(um("SELECT COUNT(*) FROM IteChamado").toInt(), 0);
 }
 
+// Leaving the appointment or the closing time emptied: "Hora inválida!", the field left empty for
+// a time to be typed (an emptied arrival or departure time becomes "00:00:00" instead).
+TEST_F(EmailChamadoTela, HoraMarcadaEEncerramentoVaziosSaoInvalidos)
+{
+    auto* t = abre("VN");
+    ASSERT_NE(t, nullptr);
+    t->PgCtrolMdCadastro->setCurrentWidget(t->TBSheetMdCadastroDados);
+    clica(t->BtnMdNovo);
+    ASSERT_EQ(t->Status, TFrmMdCadastro::Novo);
+    const auto sai = [](QWidget* campo) {
+        QFocusEvent saida(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(campo, &saida);
+    };
+    for (QLineEdit* campo : {t->EdtHoraMarcada, t->EdtHoraEncerramento}) {
+        SCOPED_TRACE(campo->objectName().toStdString());
+        campo->clear();
+        mensagens().limpa();
+        sai(campo);
+        EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Hora inválida!"));
+        EXPECT_NE(campo->text(), QStringLiteral("00:00:00"));
+        campo->setText(QStringLiteral("9:5:0"));
+        mensagens().limpa();
+        sai(campo);
+        EXPECT_TRUE(mensagens().textos().isEmpty());
+        EXPECT_EQ(campo->text(), QStringLiteral("09:05:00"));
+    }
+}
+
 // The print button on each page: the list printout from the list page, the call sheet of "Chamado
 // de" (refused without a number), the listing by customer; without the "I" right nothing prints.
 TEST_F(EmailChamadoTela, ImprimeDeCadaPagina)

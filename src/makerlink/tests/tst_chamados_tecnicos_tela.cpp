@@ -4,6 +4,7 @@
 #include "frame/forms/GrupoOpcoes.h"
 #include "makerlink/chamadostecnicos/CdChamados.h"
 #include "platform/db/Consulta.h"
+#include "platform/db/Relogio.h"
 #include "PreviaRelatorio.h"
 #include "Tela.h"
 #include "TestePrincipal.h"
@@ -12,6 +13,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -225,6 +228,43 @@ TEST_F(ChamadoTecTela, ClienteSemTipoNaoGravaChamado)
         << mensagens().ultimo().toStdString();
     EXPECT_EQ(t->Status, TFrmMdCadastro::Novo);
     EXPECT_EQ(um("SELECT COUNT(*) FROM Chamado").toInt(), 0);
+}
+
+// The list of a day runs by the scheduled time (8:00:00 before 10:00:00; calls of one time by their
+// numbers), and coming back to the register from another window lists again: a call saved
+// meanwhile by another station shows.
+TEST_F(ChamadoTecTela, ListaPelaHoraEReListadaAoVoltar)
+{
+    sql("INSERT INTO Pessoa (cdPessoa, nmPessoa, ser, dsAtivo) VALUES (21, 'Ana Técnica', 'U', 'S')");
+    sql("INSERT INTO Funcionario (cdPessoa, nmFuncionario, cdCargo) VALUES (21, 'Ana Técnica', 1)");
+    const auto chamado = [this](int numero, const char* hora, int tecnico) {
+        zv::db::executa(db(),
+                        QStringLiteral("INSERT INTO Chamado (cdChamado, dtData, hrmarcada, dsTipo, dsStatus, cdPessoa, cdPessoa_1, "
+                                       "dsContato) VALUES (:n, :d, :h, 'C', 'A', 10, :t, 'Ana')"),
+                        {{"n", numero}, {"d", zv::db::Relogio::agoraEstacao().date()}, {"h", QString::fromLatin1(hora)}, {"t", tecnico}});
+    };
+    chamado(1, "10:00:00", 20);
+    chamado(2, "8:00:00", 20);
+    chamado(4, "9:00:00", 21);
+    chamado(3, "9:00:00", 20);
+    auto* t = abreDoMenu<TFrmCdChamados>("Chamados", 823, "V", "chamados-ordem");
+    ASSERT_NE(t, nullptr);
+    const auto numeros = [t] {
+        QList<int> r;
+        for (int i = 0; i < t->DBGrid1->model()->rowCount(); ++i)
+            r << t->DBGrid1->model()->index(i, 0).data().toInt();
+        return r;
+    };
+    EXPECT_EQ(numeros(), (QList<int>{2, 3, 4, 1}));
+
+    chamado(5, "7:00:00", 21);
+    QMdiSubWindow* janela = p->mdi()->activeSubWindow();
+    ASSERT_NE(janela, nullptr);
+    p->mdi()->setActiveSubWindow(nullptr);
+    processa();
+    p->mdi()->setActiveSubWindow(janela);
+    processa();
+    EXPECT_EQ(numeros(), (QList<int>{5, 2, 3, 4, 1}));
 }
 
 } // namespace

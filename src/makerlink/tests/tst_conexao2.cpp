@@ -1,8 +1,14 @@
+#include "frame/data/FuncoesArquivo.h"
+#include "frame/data/SenhaUsuario.h"
 #include "frame/session/Configuracao.h"
+#include "frame/shell/PedeSenha.h"
 #include "frame/store/FuncoesRede.h"
 #include "makerlink/internet/Conexao2.h"
+#include "platform/db/Consulta.h"
+#include "Espera.h"
 #include "ServidoresTeste.h"
 #include "TesteModulo.h"
+#include "TestePrincipal.h"
 
 #include <QDeadlineTimer>
 #include <QTcpServer>
@@ -61,10 +67,26 @@ TEST_F(Conexao2, TentaEmOrdemAtePrimeiroQueResponde)
         EXPECT_EQ(m_ok.pedidos().size(), c.pedidosOk);
         EXPECT_EQ(m_erro.pedidos().size(), c.pedidosErro);
     }
-    // No address set: the flag keeps the system's reading.
+    // No address to ask: nothing answered.
     InternetConectada() = true;
     TConexao2::executa({});
-    EXPECT_TRUE(InternetConectada().load());
+    EXPECT_FALSE(InternetConectada().load());
+}
+
+// A store that named no address of its own, on a workstation whose local network is up without
+// internet (the tests reach no other machine): the check asks the public sites and, none
+// answering, turns the flag off.
+TEST_F(Conexao2, SemEnderecosDaLojaPerguntaAosSitesPublicos)
+{
+    const QStringList publicos = TConexao2::enderecosPadrao();
+    EXPECT_EQ(publicos.size(), 3);
+    for (const QString& e : publicos)
+        EXPECT_TRUE(e.startsWith(QLatin1String("https://"))) << e.toStdString();
+    EXPECT_EQ(TConexao2::enderecos(), publicos);
+    InternetConectada() = true;
+    TConexao2::inicia(0);
+    ASSERT_TRUE(zv::teste::esperaAte([] { return TConexao2::emAndamento() == 0; }));
+    EXPECT_FALSE(InternetConectada().load());
 }
 
 // Started at the login form: the store's addresses from the settings (an empty one skipped), the
@@ -80,6 +102,40 @@ TEST_F(Conexao2, IniciaComEnderecosDaConfiguracao)
         QThread::msleep(10);
     EXPECT_TRUE(InternetConectada().load());
     EXPECT_EQ(m_ok.pedidos().size(), 1);
+}
+
+// The login on that workstation, the check started by the login form as the program starts it:
+// the flag stays off from the window's opening (the system's network state, "online" while the
+// local network is up, is no word on the internet) to the end of the check.
+class Conexao2Login : public TestePrincipal {
+protected:
+    void SetUp() override
+    {
+        TestePrincipal::SetUp();
+        // A store with its user: the login window opens without the first access.
+        zv::db::executa(db(), QStringLiteral("INSERT INTO Senha (cdPessoa, dsNome, dsSenha) VALUES (1, 'ADM', :s)"),
+                        {{"s", SenhaUsuario::geraHash(QStringLiteral("2468"))}});
+        m_gancho = TFrmPedeSenha::CriaConexao2.registra([] { TConexao2::inicia(0); });
+        InternetConectada() = false;
+    }
+    void TearDown() override
+    {
+        TFrmPedeSenha::CriaConexao2.remove(m_gancho);
+        InternetConectada() = false;
+        LiberaTravaInstancia();
+        TestePrincipal::TearDown();
+    }
+    int m_gancho = 0;
+};
+
+TEST_F(Conexao2Login, LoginSemInternetNaoLigaOSinal)
+{
+    AbreLogin(*p);
+    zv::teste::processa();
+    ASSERT_NE(FrmPedeSenha, nullptr);
+    EXPECT_FALSE(InternetConectada().load());
+    ASSERT_TRUE(zv::teste::esperaAte([] { return TConexao2::emAndamento() == 0; }));
+    EXPECT_FALSE(InternetConectada().load());
 }
 
 } // namespace

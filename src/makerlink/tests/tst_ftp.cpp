@@ -98,7 +98,8 @@ TEST_F(Ftp, ArquivoFaltandoOuAntigoAbreUmAviso)
 }
 
 // The store's folder missing on the server: the check makes it (the code 0 folder too), finds no
-// list there and goes by the general one.
+// list there and goes by the general one; the hourly check reads both lists, so it makes the folder
+// also when the general list already has an update.
 TEST_F(Ftp, PastaDaLojaAusenteECriada)
 {
     const QDateTime ontem = QDateTime::currentDateTime().addDays(-1);
@@ -110,9 +111,11 @@ TEST_F(Ftp, PastaDaLojaAusenteECriada)
         EXPECT_TRUE(TNegFtp::getListaArquivosEspecifico(m_servidor, codigo, m_pasta.path()).isEmpty());
         EXPECT_TRUE(m_ftp.temPasta(pasta)) << m_ftp.comandos().join(QLatin1Char(';')).toStdString();
     }
-    ASSERT_TRUE(VerificaSeExisteAtualizacao(m_servidor, 7, m_pasta.path()));
+    ASSERT_FALSE(m_ftp.temPasta(TNegFtp::pastaLoja(8)));
+    ASSERT_TRUE(VerificaSeExisteAtualizacao(m_servidor, 8, m_pasta.path()));
     espera();
     EXPECT_TRUE(TFormPopUpAtualizacao::aberta());
+    EXPECT_TRUE(m_ftp.temPasta(TNegFtp::pastaLoja(8))) << m_ftp.comandos().join(QLatin1Char(';')).toStdString();
 }
 
 // The new package goes up first, then the older ones are deleted; a refused upload raises and

@@ -76,6 +76,8 @@ void Transferencia::proxy(const Proxy& p, int portaPadrao)
         return;
     curl_easy_setopt(m_curl, CURLOPT_PROXY, p.endereco.trimmed().toUtf8().constData());
     curl_easy_setopt(m_curl, CURLOPT_PROXYPORT, long(portaPadrao)); // when the address names none
+    // The proxy given serves every host: a no_proxy list of the environment does not bypass it.
+    curl_easy_setopt(m_curl, CURLOPT_NOPROXY, "");
     if (!p.usuario.isEmpty() || !p.senha.isEmpty()) {
         curl_easy_setopt(m_curl, CURLOPT_PROXYAUTH, long(CURLAUTH_BASIC));
         curl_easy_setopt(m_curl, CURLOPT_PROXYUSERNAME, p.usuario.toUtf8().constData());

@@ -30,6 +30,7 @@ public:
 
     CURL* handle() const { return m_curl; }
     void conta(const QString& usuario, const QString& senha);
+    // Sends the transfer through `p` (every host, whatever the environment's no_proxy says).
     void proxy(const Proxy& p, int portaPadrao);
     void tempos(int segundosConexao, int segundosTotal);
     // Sends `dados` as the upload body.

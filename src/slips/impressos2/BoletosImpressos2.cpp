@@ -118,6 +118,7 @@ TFrmBoletosImpressos2::TFrmBoletosImpressos2(QWidget* parent) : TTelaMdi(parent)
     Unirarquivosderemessa1->setObjectName(QStringLiteral("Unirarquivosderemessa1"));
     InformarPagamentoaobanco1 = new QAction(QStringLiteral("Informar boleto pago fora de instituição bancária"), this);
     InformarPagamentoaobanco1->setObjectName(QStringLiteral("InformarPagamentoaobanco1"));
+    // The hint says what the item does: it writes ("Gera") a new remittance file.
     InformarPagamentoaobanco1->setToolTip(QStringLiteral("Gera um novo arquivo de remessa"));
     tsSacado->setContextMenuPolicy(Qt::ActionsContextMenu);
     tsSacado->addAction(Unirarquivosderemessa1);
@@ -361,8 +362,8 @@ void TFrmBoletosImpressos2::FormCreate()
         CbxBanco->setItemData(CbxBanco->count() - 1, item.cdBanco, Qt::UserRole);
         CbxBanco->setItemData(CbxBanco->count() - 1, item.contaCorrente, Qt::UserRole + 1);
     }
-    for (const TCliente& c : TNEGCliente::getClientesBoleto(true))
-        CbnmCliente->addItem(c.nome(), c.codigo());
+    for (const auto& [codigo, nome] : clientesImpressos2(db()))
+        CbnmCliente->addItem(nome, codigo);
     CbnmCliente->setCurrentIndex(-1);
     const QDate hoje = QDate::currentDate();
     for (QDateEdit* d : {DTInicial, DTFinal, DtDocumento, DtVencimento, DtProcessamento})
@@ -511,8 +512,13 @@ void TFrmBoletosImpressos2::atualizaMarcacao()
     Lblqtdnrdoc->setText(QString::number(s.quantidade()));
     mostraValor(edtValor, s.valor());
     const QList<ParcelaBoleto> marcadas = s.marcadas();
+    // The document of the row marked last (of those still marked: never one taken off the slip);
+    // the due date of the last marked row in grid order, the latest.
+    if (s.ultimaMarcada() >= 0)
+        edtNumDoc->setText(s.parcelas().at(s.ultimaMarcada()).documento);
+    else
+        edtNumDoc->clear();
     if (!marcadas.isEmpty()) {
-        edtNumDoc->setText(marcadas.last().documento);
         if (!CbxAlterarVencimento->isChecked())
             DtVencimento->setDate(marcadas.last().vencimento);
     }
@@ -635,11 +641,13 @@ void TFrmBoletosImpressos2::btnImprimirClick()
     }
     // Stored: now the prints and the remittance files, each slip on its own.
     QStringList falhas = r.falhas;
+    QStringList pdfs;
     int remessas = 0;
     for (const BoletoImpressos2& b : r.boletos) {
         try {
+            // "Imprimir em PDF": the engine writes the PDF itself, in the slips' PDF folder.
             if (CbxImprimirDiretamente->isChecked() && !p.individual)
-                b.componente->ImprimeBoletosSemPreview();
+                pdfs << QDir::toNativeSeparators(b.componente->ImprimeBoletosSemPreview());
             else
                 b.componente->ImprimeBoletos();
             if (!p.pastaRemessa.isEmpty()) {
@@ -650,6 +658,8 @@ void TFrmBoletosImpressos2::btnImprimirClick()
             falhas << QStringLiteral("%1: %2").arg(b.nossoNumero, e.mensagem());
         }
     }
+    if (!pdfs.isEmpty())
+        zv::mensagens().informa(QStringLiteral("Boleto salvo em PDF: ") + pdfs.join(QStringLiteral(", ")));
     // The customer signs for the slips stored by this action.
     QStringList numeros;
     for (const BoletoImpressos2& b : r.boletos)

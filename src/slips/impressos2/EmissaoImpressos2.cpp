@@ -6,7 +6,9 @@
 #include "domain/documentos/ParcelaListada.h"
 #include "frame/data/LogEventos.h"
 #include "platform/core/Erro.h"
+#include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 #include "slips/chaves/ChavesBoleto.h"
 #include "slips/motor/ContaBanco.h"
 
@@ -29,6 +31,20 @@ QString digitosImpressos2(const QString& texto)
 }
 
 } // namespace
+
+QList<std::pair<int, QString>> clientesImpressos2(const QSqlDatabase& db)
+{
+    zv::db::Consulta q(db, QStringLiteral("SELECT P.cdPessoa, P.nmPessoa FROM Pessoa P WHERE P.Ser = 'C' "
+                                          "AND EXISTS (SELECT 1 FROM Endereco E WHERE E.cdPessoa = P.cdPessoa) "
+                                          "AND (EXISTS (SELECT 1 FROM P_Juridica J WHERE J.cdPessoa = P.cdPessoa) "
+                                          "OR EXISTS (SELECT 1 FROM P_Fisica F WHERE F.cdPessoa = P.cdPessoa)) "
+                                          "ORDER BY zv_ordem(P.nmPessoa), P.cdPessoa"));
+    q.executa();
+    QList<std::pair<int, QString>> clientes;
+    while (q.proxima())
+        clientes.append({q.valor(0).toInt(), q.valor(1).toString()});
+    return clientes;
+}
 
 QString referenciaDocumentos(const QList<ParcelaBoleto>& parcelas)
 {
@@ -59,7 +75,7 @@ void EmissaoImpressos2::preencheSacado(TContaCorrenteCobreBemX::TDocumentoCobran
 {
     d.TipoDocumentoCobranca = pedido.conta.especie();
     d.NomeSacado = pedido.sacado.nome;
-    d.CPFSacado = digitosImpressos2(pedido.sacado.cpfCnpj);
+    d.CPFSacado = zv::documento::caracteres(pedido.sacado.cpfCnpj);
     d.EnderecoSacado = pedido.sacado.endereco;
     d.BairroSacado = pedido.sacado.bairro;
     d.CidadeSacado = pedido.sacado.cidade;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <utility>
 
 namespace zv::boletos {
 
@@ -60,6 +61,10 @@ struct ResultadoImpressos2 {
     QList<BoletoImpressos2> boletos;
     QStringList falhas;
 };
+
+// The customers the screen offers, by name (code, name): every customer with an address and a
+// CPF or CNPJ row, whether or not he owes anything now (a loose slip needs none of his instalments).
+QList<std::pair<int, QString>> clientesImpressos2(const QSqlDatabase& db);
 
 // "Ref. Documento(s): " and the documents joined by ", ".
 QString referenciaDocumentos(const QList<ParcelaBoleto>& parcelas);

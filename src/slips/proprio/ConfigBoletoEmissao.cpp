@@ -6,6 +6,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/report/Relatorio.h"
+#include "platform/text/CpfCnpj.h"
 #include "platform/ui/Mensagens.h"
 #include "slips/proprio/GradeParcelasBoleto.h"
 
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QRegularExpression>
 
 using namespace zv::boletos;
 
@@ -42,19 +42,21 @@ FolhaBoleto TfrmConfigBoleto::folha(const BoletoEmitido& b, bool carne) const
     f.boleto = b;
     f.carne = carne;
     f.sacado = {CbnmCliente->currentText(), edtEndereco->text(), edtBairro->text(), edtCidade->text(), edtUF->text(),
-                edtCep->text(), QString(mskCgc->text()).remove(QRegularExpression(QStringLiteral("[^0-9]")))};
+                edtCep->text(), zv::documento::caracteres(mskCgc->text())};
     f.dtDocumento = leData(DtDocumento).value_or(QDate::currentDate());
     f.dtProcessamento = leData(DtProcessamento).value_or(QDate::currentDate());
     f.numDocumento = edtNumDoc->text().trimmed();
     const auto& calc = calculoPadrao();
     f.codigoBanco = calc.codigoBancoImpresso(b.conta);
-    f.cedente = textoCedente(db());
     if (carne) {
+        // A coupon names the account's beneficiary ("Cliente" of the account's settings).
+        f.cedente = b.conta.nmCliente;
         f.instrucoes = b.conta.Instrucoes + QStringLiteral("\r\nReferente ao(s) documento(s): ") + b.documentos.join(QStringLiteral(", "));
         const int banco = b.conta.cdBanco;
         f.agenciaCedente = banco == 104 ? calc.agenciaCedenteCarne(b.conta) : calc.agenciaCedente(b.conta);
         f.agenciaCedente2 = (banco == 104 || banco == 1) ? calc.agenciaCedenteCarne(b.conta) : f.agenciaCedente;
     } else {
+        f.cedente = textoCedente(db());
         f.instrucoes = instrucoesComJurosMulta(b.conta, b.valor, b.vencimento);
         if (!b.documentos.isEmpty())
             f.instrucoes += QStringLiteral("\r\n\r\nRef. Documento(s): ") + b.documentos.join(QStringLiteral(", "));
@@ -112,6 +114,12 @@ void TfrmConfigBoleto::btnImprimirClick()
             // Stored: the slip stays issued whether or not it is printed.
             const auto rel = TfrmBoleto::cria(folha(*emitido, false));
             rel->visualiza(this);
+            // The page starts again as the grid's rebuild leaves it: count 0 and value 0,00, so a
+            // second click never issues the same loose slip again.
+            if (pedido.avulso) {
+                lblQtdDoc->setText(QStringLiteral("0"));
+                edtValor->setText(QStringLiteral("0,00"));
+            }
         }
     }
     if (!ckAvulso->isChecked())

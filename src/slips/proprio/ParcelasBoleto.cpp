@@ -53,6 +53,7 @@ void SelecaoParcelas::define(QList<ParcelaBoleto> parcelas)
     m_parcelas = std::move(parcelas);
     for (ParcelaBoleto& p : m_parcelas)
         p.marcada = false;
+    m_ordem.clear();
     m_quantidade = 0;
     m_valor = {};
 }
@@ -66,10 +67,12 @@ bool SelecaoParcelas::alterna(int indice)
         if (m_quantidade >= m_limite)
             return false;
         p.marcada = true;
+        m_ordem.append(indice);
         m_valor += p.saldo;
         ++m_quantidade;
     } else {
         p.marcada = false;
+        m_ordem.removeAll(indice);
         if (m_valor != zv::Currency()) {
             m_valor -= p.saldo;
             --m_quantidade;
@@ -81,10 +84,12 @@ bool SelecaoParcelas::alterna(int indice)
 bool SelecaoParcelas::marcaTodos()
 {
     desmarcaTodos();
-    for (ParcelaBoleto& p : m_parcelas) {
+    for (qsizetype i = 0; i < m_parcelas.size(); ++i) {
+        ParcelaBoleto& p = m_parcelas[i];
         if (m_quantidade >= m_limite)
             return false;
         p.marcada = true;
+        m_ordem.append(int(i));
         m_valor += p.saldo;
         ++m_quantidade;
     }
@@ -95,6 +100,7 @@ void SelecaoParcelas::desmarcaTodos()
 {
     for (ParcelaBoleto& p : m_parcelas)
         p.marcada = false;
+    m_ordem.clear();
     m_quantidade = 0;
     m_valor = {};
 }

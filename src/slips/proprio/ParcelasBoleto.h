@@ -58,6 +58,8 @@ public:
     int quantidade() const { return m_quantidade; }
     zv::Currency valor() const { return m_valor; }
     QList<ParcelaBoleto> marcadas() const;
+    // The row marked last among those still marked (-1 when none is marked).
+    int ultimaMarcada() const { return m_ordem.isEmpty() ? -1 : m_ordem.last(); }
     // The latest due date among the marked rows, never earlier than `inicio`.
     QDate maiorVencimento(const QDate& inicio) const;
     // The documents of the marked rows joined by ", ".
@@ -66,6 +68,7 @@ public:
 private:
     QList<ParcelaBoleto> m_parcelas;
     int m_limite;
+    QList<int> m_ordem; // the marked rows in the order they were marked
     int m_quantidade = 0;
     zv::Currency m_valor;
 };

@@ -9,6 +9,7 @@ struct ColunaRel {
     const char* coluna;
     double largura;
     bool valor;
+    bool quebra = false; // a name: wrapped inside its column, the line as tall as it needs
 };
 
 // Column titles and one detail line per row; money columns "#,##0.00" on the right.
@@ -20,6 +21,8 @@ void colunas(TFrmMdRel& r, const QList<ColunaRel>& cols)
     for (const ColunaRel& c : cols) {
         auto& t = cab.texto(x, 1, c.largura - 1, 4.5, QString::fromUtf8(c.titulo)).negrito().tamanhoFonte(8);
         auto& e = det.campo(x, 0, c.largura - 1, 4.5, QString::fromLatin1(c.coluna)).tamanhoFonte(8);
+        if (c.quebra)
+            e.comQuebra();
         if (c.valor) {
             t.aDireita();
             e.comMascara(QStringLiteral("#,##0.00")).aDireita();
@@ -42,7 +45,7 @@ TfrmRelConsBoleto::TfrmRelConsBoleto(QWidget* parent)
     QRLblTitulo->texto = QStringLiteral("Relatório de Boletos");
     QRMdRel.margens = QMarginsF(10, 10, 10, 10);
     colunas(*this, {{"Boleto", "NumBoleto", 22, false},
-                    {"Cliente", "nmPessoa", 40, false},
+                    {"Cliente", "nmPessoa", 40, false, true},
                     {"Lançamento", "dsLancamento", 19, false},
                     {"Documento", "NumDocumento", 20, false},
                     {"Emissão", "dtEmissao", 18, false},

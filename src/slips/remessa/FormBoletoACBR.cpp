@@ -466,6 +466,8 @@ void TFormBoletoACBR::SelecionaBancoEmissao()
         zv::mensagens().mostra(zv::Mensagens::Tipo::Aviso, QStringLiteral("Não é possível gerar boletos com registro para esse banco!"),
                                QStringLiteral("Atenção"));
         CBXBanco->setCurrentIndex(-1);
+        // The box names no account now: no slip goes out on the one chosen before it.
+        m_banco.reset();
         return;
     }
     m_banco = banco;

@@ -44,10 +44,10 @@ TfrmRelRetorno::TfrmRelRetorno(QWidget* parent)
         const char* titulo;
         const char* coluna;
         double largura;
-        int tipo; // 0 text, 1 date, 2 money
+        int tipo; // 0 text, 1 date, 2 money, 3 text wrapped inside its column (a name, the bank's wording)
     };
     // The amounts as wide as an amount in the millions ("1.234.567,89").
-    const Coluna colunas[] = {{"Cliente", "nomeCliente", 28, 0},        {"Ocorrência", "ocorrencia", 26, 0},
+    const Coluna colunas[] = {{"Cliente", "nomeCliente", 28, 3},        {"Ocorrência", "ocorrencia", 26, 3},
                               {"Nosso Número", "nossoNumero", 21, 0},   {"Documento", "documento", 16, 0},
                               {"Vencimento", "dtVencimento", 16, 1},    {"Ocorrência", "dtOcorrencia", 16, 1},
                               {"Valor Docto", "valorDocumento", 18, 2}, {"Tarifas", "valorDespesaCobranca", 18, 2},
@@ -58,6 +58,8 @@ TfrmRelRetorno::TfrmRelRetorno(QWidget* parent)
         Elemento& e = c.coluna ? det.campo(x, 0, c.largura - 1, 4.5, QString::fromLatin1(c.coluna))
                                : det.calculado(x, 0, c.largura - 1, 4.5, [](const Registro& r) { return recebidoRetorno(r).paraVariant(); });
         e.tamanhoFonte(7);
+        if (c.tipo == 3)
+            e.comQuebra();
         if (c.tipo == 2) {
             t.aDireita();
             e.comMascara(QStringLiteral("#,##0.00")).aDireita();

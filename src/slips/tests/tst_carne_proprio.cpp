@@ -58,6 +58,7 @@ protected:
 TEST_F(CarneProprio, TresParcelasDaoTresCuponsDeNumerosSeguidosCadaUmComSeuValorNasBarras)
 {
     tresParcelas();
+    sql(QStringLiteral("UPDATE Banco SET nmCliente = 'CEDENTE DA CONTA'"));
     auto* t = abreCarne();
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->grade->listados(), 3);
@@ -77,6 +78,9 @@ TEST_F(CarneProprio, TresParcelasDaoTresCuponsDeNumerosSeguidosCadaUmComSeuValor
         EXPECT_EQ(c.modelo->textosDe(QStringLiteral("ValorDocumento2")), QStringList{impressos[i]});
         EXPECT_TRUE(c.modelo->textosDe(QStringLiteral("NossoNumero2")).value(0).startsWith(QStringLiteral("09/0000000012%1-").arg(3 + i)));
         EXPECT_TRUE(c.modelo->textosDe(QStringLiteral("Instrucoes")).value(0).endsWith(QStringLiteral("1001-%1").arg(i + 1)));
+        // The beneficiary is the account's, on both parts.
+        EXPECT_EQ(c.modelo->textosDe(QStringLiteral("Cedente")), QStringList{QStringLiteral("CEDENTE DA CONTA")}) << i;
+        EXPECT_EQ(c.modelo->textosDe(QStringLiteral("Cedente2")), QStringList{QStringLiteral("CEDENTE DA CONTA")}) << i;
     }
     zv::teste::fotoPagina(*m_cupons[0].modelo, 0, QStringLiteral("carne_cupom1.png"));
 

@@ -1,6 +1,7 @@
 #include "PreviaRelatorio.h"
 #include "TesteBoletos.h"
 #include "platform/report/Dados.h"
+#include "platform/report/Verificacao.h"
 #include "slips/proprio/ConfigBoleto.h"
 #include "slips/proprio/ConsultaBoleto.h"
 #include "slips/proprio/PaginaConsultaBoleto.h"
@@ -215,4 +216,20 @@ TEST_F(ConsultaBoletos, ExcluirLinhaQueOutraEstacaoJaExcluiuERecusado)
     EXPECT_FALSE(mensagens().contem(QStringLiteral("Boleto excluído com sucesso!")));
     EXPECT_TRUE(eventos().isEmpty());
     EXPECT_EQ(c->lbTotBoleto->text(), QStringLiteral("2"));
+}
+
+// A customer's name as long as its column holds is printed whole on the normal report, on as many
+// lines as it needs.
+TEST_F(ConsultaBoletos, RelatorioNormalImprimeONomeInteiro)
+{
+    const QString nome = QStringLiteral("MARIA APARECIDA DA CONCEIÇÃO FERNANDES S");
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 10"), {{"n", nome}});
+    auto* t = abreConsulta();
+    ASSERT_NE(t, nullptr);
+    mensagens().responde({false});
+    const auto rel = zv::teste::previa([&] { t->tsConsulta->btnImprimirCons->click(); }, QStringLiteral("rel_boletos_nome.png"));
+    ASSERT_NE(rel, nullptr);
+    EXPECT_EQ(rel->textos().filter(nome).size(), 2);
+    for (const auto& c : zv::rel::textosCortados(*rel))
+        ADD_FAILURE() << c.descricao().toStdString();
 }

@@ -230,3 +230,58 @@ TEST_F(TelaImpressos2, SlipsFromAListAnotherStationChangedAreRefusedByName)
         sql(QStringLiteral("UPDATE Parcela SET vlAmortizado = 0, dtPagamento = NULL"));
     }
 }
+
+// The customers offered are those with an address and a CPF or CNPJ, owing or not: a loose slip
+// for one who owes nothing now is chosen from the list and issued.
+TEST_F(TelaImpressos2, AvulsoParaClienteSemParcelasEmAberto)
+{
+    cliente(20, QStringLiteral("JOSE SANTOS"));
+    sql(QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf) VALUES (20, '12345678909')"));
+    sql(QStringLiteral("INSERT INTO Pessoa (cdPessoa, nmPessoa, Ser, dsAtivo) VALUES (30, 'ANA SEM ENDERECO', 'C', 'S')"));
+    sql(QStringLiteral("INSERT INTO P_Fisica (cdPessoa, dsCpf) VALUES (30, '98765432100')"));
+    auto* t = abreComCliente();
+    ASSERT_NE(t, nullptr);
+    const int jose = t->CbnmCliente->findText(QStringLiteral("JOSE SANTOS"));
+    ASSERT_GE(jose, 0);
+    EXPECT_LT(t->CbnmCliente->findText(QStringLiteral("ANA SEM ENDERECO")), 0);
+    t->CbnmCliente->setCurrentIndex(jose);
+    Q_EMIT t->CbnmCliente->activated(jose);
+    EXPECT_EQ(t->edtCdCliente->text(), QStringLiteral("20"));
+    zv::teste::clica(t->ckAvulso);
+    t->edtValor->setText(QStringLiteral("80,00"));
+    t->DtVencimento->setDate(QDate(2026, 4, 20));
+    zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("boletos_impressos2_avulso.png"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT CAST(cdPessoa AS VARCHAR(5)) || '|' || dsLancamento FROM Boleto")),
+              QStringList{QStringLiteral("20|Avulso")})
+        << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+}
+
+// "Nº Documento" takes the document of the row just marked, whatever its place in the grid; taking
+// a row off gives back the document of the one marked last of those still marked.
+TEST_F(TelaImpressos2, NumeroDoDocumentoDaUltimaParcelaMarcada)
+{
+    auto* t = abreComCliente();
+    ASSERT_NE(t, nullptr);
+    duploCliqueLinha(t->grade->SGConsulta, 2);
+    duploCliqueLinha(t->grade->SGConsulta, 0);
+    EXPECT_EQ(t->edtNumDoc->text(), QStringLiteral("1001-1"));
+    EXPECT_EQ(t->DtVencimento->date(), QDate(2026, 6, 10));
+    duploCliqueLinha(t->grade->SGConsulta, 0);
+    EXPECT_EQ(t->edtNumDoc->text(), QStringLiteral("1001-3"));
+}
+
+// "Imprimir em PDF": the slip is written as a PDF in the slips' PDF folder and the screen says where.
+TEST_F(TelaImpressos2, ImprimirEmPdfDizOndeGravou)
+{
+    auto* t = abreComCliente();
+    ASSERT_NE(t, nullptr);
+    duploCliqueLinha(t->grade->SGConsulta, 0);
+    zv::teste::clica(t->CbxImprimirDiretamente);
+    zv::teste::previa([&] { zv::teste::clica(t->btnImprimir); }, QStringLiteral("boletos_impressos2_pdf.png"));
+    EXPECT_EQ(previas, 0);
+    const QStringList ditos = mensagens().textos().filter(QStringLiteral("Boleto salvo em PDF: "));
+    ASSERT_EQ(ditos.size(), 1) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
+    const QString caminho = QDir::fromNativeSeparators(ditos.first().mid(QStringLiteral("Boleto salvo em PDF: ").size()));
+    EXPECT_TRUE(caminho.startsWith(TNEGBoleto::PastaPdf(QDate(2026, 4, 10)))) << caminho.toStdString();
+    EXPECT_TRUE(QFile::exists(caminho)) << caminho.toStdString();
+}

@@ -175,6 +175,10 @@ TEST_F(EmissaoProprio, BoletoAvulsoGravaUmaLinhaAvulsoSemTocarAsParcelas)
     ASSERT_NE(modelo, nullptr) << mensagens().textos().join(QStringLiteral(" / ")).toStdString();
     EXPECT_EQ(linhasBoleto(), QStringList{QStringLiteral("00000000123|Avulso|Avulso|8000|2026-04-20|10")});
     EXPECT_EQ(boletosDasParcelas(), QStringList(3, QStringLiteral("-")));
+    // The page starts again: a second click does not issue the same slip twice.
+    EXPECT_EQ(t->edtValor->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(zv::teste::previa([&] { t->btnImprimir->click(); }, QStringLiteral("boleto_avulso_2.png")), nullptr);
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM Boleto")).toInt(), 1);
 }
 
 TEST_F(EmissaoProprio, SemDocumentoMarcadoPedeOsDocumentosENadaGrava)

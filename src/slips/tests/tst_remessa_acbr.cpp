@@ -366,6 +366,33 @@ TEST_F(TesteRemessa, ALooseSlipTouchesNoInstalment)
     t->fecha();
 }
 
+// An account that may not issue here, chosen after one that may: the box is left empty and the
+// slip goes out on neither account, never on the one chosen before.
+TEST_F(TesteRemessa, AnAccountRefusedAfterAnotherIssuesOnNeither)
+{
+    sql(QStringLiteral("INSERT INTO Banco (cdBanco, nmBanco, Carteira, ContaCorrente, cdAgencia, cdMoeda, NossoNumero, semRegistro, "
+                       "GeraRemessa) VALUES (237, 'BRADESCO', '09', '12345', '1234', '9', 0, 0, 1)"));
+    auto* t = abre();
+    ASSERT_NE(t, nullptr);
+    const auto escolhe = [&](const QString& nome) {
+        const int i = t->CBXBanco->findText(nome, Qt::MatchStartsWith);
+        t->CBXBanco->setCurrentIndex(i);
+        Q_EMIT t->CBXBanco->activated(i);
+    };
+    escolhe(QStringLiteral("ITAU"));
+    ASSERT_TRUE(t->bancoEmissao().has_value());
+    mensagens().limpa();
+    escolhe(QStringLiteral("BRADESCO"));
+    EXPECT_EQ(mensagens().ultimo(), QStringLiteral("Não é possível gerar boletos com registro para esse banco!"));
+    EXPECT_EQ(t->CBXBanco->currentIndex(), -1);
+
+    emite(t, QStringLiteral("2001"));
+    EXPECT_EQ(conta("Boleto"), 0);
+    EXPECT_EQ(um(QStringLiteral("SELECT NossoNumero FROM Banco WHERE cdBanco = 341")).toInt(), 0);
+    EXPECT_TRUE(mensagens().ultimo().endsWith(QStringLiteral("Selecione um banco!"))) << mensagens().ultimo().toStdString();
+    t->fecha();
+}
+
 // What this workstation's screen shows and does as its user does it: the customer chosen from the
 // keyboard, rows marked and unmarked by double clicks, the buttons clicked.
 class ListaRemessa : public TesteRemessa {

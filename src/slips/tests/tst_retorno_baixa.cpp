@@ -4,6 +4,7 @@
 #include "domain/boleto/NEGBanco.h"
 #include "frame/forms/GrupoOpcoes.h"
 #include "platform/db/Conexao.h"
+#include "platform/report/Verificacao.h"
 #include "receivables/receber/CdReceber.h"
 #include "slips/retorno/BaixaAutomatica.h"
 #include "slips/retorno/PaginaBaixaAutomatica.h"
@@ -374,4 +375,24 @@ TEST_F(TesteRetorno, ReturnReportTotalsPaidRecordsAndEveryTariff)
     EXPECT_EQ(rel->textosDe(QStringLiteral("QRLblTotalTarifas")), QStringList{QStringLiteral("2,30")});
     EXPECT_EQ(rel->textosDe(QStringLiteral("QRLblTotalLiquido")), QStringList{QStringLiteral("99,70")});
     EXPECT_EQ(rel->textosDe(QStringLiteral("QRLblListados")), QStringList{QStringLiteral("2")});
+}
+
+// A customer's name as long as its column holds and the bank's longest wording of an occurrence are
+// printed whole, on as many lines as they need.
+TEST_F(TesteRetorno, ReturnReportPrintsLongNamesAndOccurrencesWhole)
+{
+    const QString nome = QStringLiteral("MARIA APARECIDA DA CONCEIÇÃO FERNANDES S");
+    const QString ocorrencia = QStringLiteral("17-Liquidação após Baixa ou Título Não Registrado");
+    sql(QStringLiteral("UPDATE Pessoa SET nmPessoa = :n WHERE cdPessoa = 10"), {{"n", nome}});
+    carrega({titulo(ocorrencia.toUtf8().constData(), "00000123", "1001-1", "100")});
+    TPaginaBaixaAutomatica pagina;
+    pagina.DTIniBaixa->setDate(QDate(2026, 3, 16));
+    pagina.DTFinBaixa->setDate(QDate(2026, 3, 16));
+    pagina.RGBoletoBaixa->setItemIndex(0);
+    const auto rel = zv::teste::previa([&] { pagina.BtnImprimirBaixa->click(); }, QStringLiteral("rel_retorno_longo.png"));
+    ASSERT_NE(rel, nullptr);
+    EXPECT_TRUE(rel->textos().contains(nome));
+    EXPECT_TRUE(rel->textos().contains(ocorrencia));
+    for (const auto& c : zv::rel::textosCortados(*rel))
+        ADD_FAILURE() << c.descricao().toStdString();
 }
