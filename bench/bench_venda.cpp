@@ -352,6 +352,15 @@ int filho(ParametrosConexao p, int estacao, double segundos, qint64 inicio)
     return 0;
 }
 
+// A statement a session waits in, as pg_stat_activity shows it: a kept statement by its name (its
+// values left out), any other by its first words.
+QString comandoDaEspera(const QString& sql)
+{
+    static const QRegularExpression executa(QStringLiteral("^EXECUTE\\s+(\\w+)"));
+    const QRegularExpressionMatch m = executa.match(sql);
+    return m.hasMatch() ? QStringLiteral("EXECUTE ") + m.captured(1) : sql.simplified().left(60);
+}
+
 // Where the workstations' sessions are, sampled from pg_stat_activity every few milliseconds from
 // `inicio` for `segundos`: one line "count<TAB>state" per state seen, the state being the server's
 // processor, a wait (its kind and event, with the statement for a lock) or the workstation's turn
@@ -364,7 +373,7 @@ int amostrador(ParametrosConexao p, double segundos, qint64 inicio)
     {
         const QSqlDatabase db = abre(QStringLiteral("amostra"), p);
         Consulta q(db, QStringLiteral(
-            "SELECT state, wait_event_type, wait_event, CASE WHEN wait_event_type = 'Lock' THEN substr(query, 1, 60) END "
+            "SELECT state, wait_event_type, wait_event, CASE WHEN wait_event_type = 'Lock' THEN query END "
             "FROM pg_stat_activity WHERE datname = current_database() AND pid <> pg_backend_pid() "
             "AND backend_type = 'client backend'"));
         const qint64 espera = inicio - QDateTime::currentMSecsSinceEpoch();
@@ -385,10 +394,27 @@ int amostrador(ParametrosConexao p, double segundos, qint64 inicio)
                     chave = QStringLiteral("servidor, processador");
                 else
                     chave = QStringLiteral("espera %1:%2").arg(q.valor(1).toString(), q.valor(2).toString())
-                            + (q.valor(3).isNull() ? QString() : QStringLiteral(" em ") + q.valor(3).toString().simplified());
+                            + (q.valor(3).isNull() ? QString() : QStringLiteral(" em ") + comandoDaEspera(q.valor(3).toString()));
                 ++contagem[chave];
             }
             QThread::usleep(2000);
+        }
+        // The text of each kept statement a lock held, where pg_stat_statements keeps it.
+        if (escalar(db, QStringLiteral("SELECT COUNT(*) FROM pg_extension WHERE extname = 'pg_stat_statements'")).toInt() == 1) {
+            QMap<QString, int> comTexto;
+            Consulta texto(db, QStringLiteral("SELECT substr(query, strpos(query, ' AS ') + 4, 70) FROM pg_stat_statements "
+                                              "WHERE query LIKE :P ORDER BY calls DESC LIMIT 1"));
+            for (auto it = contagem.cbegin(); it != contagem.cend(); ++it) {
+                const qsizetype em = it.key().indexOf(QLatin1String(" em EXECUTE "));
+                QString chave = it.key();
+                if (em >= 0) {
+                    texto.executa({{"P", QStringLiteral("PREPARE %1 AS %").arg(it.key().mid(em + 12))}});
+                    if (texto.proxima())
+                        chave = it.key().left(em) + QStringLiteral(" em ") + texto.valor(0).toString().simplified() + QStringLiteral("…");
+                }
+                comTexto[chave] += it.value();
+            }
+            contagem = comTexto;
         }
     }
     fecha(QStringLiteral("amostra"));
