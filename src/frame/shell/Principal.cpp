@@ -79,6 +79,9 @@ QUrl enderecoSite()
 
 const QString TextoDurnix = QStringLiteral("Atualizando base de dados...");
 
+// Whether an internet check of this run has ended (main thread only).
+bool internetVerificada = false;
+
 QFrame* painel(const QString& nome, QWidget* pai)
 {
     auto* p = new QFrame(pai);
@@ -122,6 +125,9 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
         statusBar()->addWidget(m_painel[i], i == 1 ? 1 : 0);
     }
     m_painel[0]->setText(QStringLiteral("Vorn"));
+    // The internet check may have ended before this window was built (during the first login).
+    if (internetVerificada)
+        m_painel[3]->setText(TextoInternet(Online.load()));
 
     m_lblMensagem = new QLabel(TextoDurnix, m_mdi->viewport());
     m_lblMensagem->setObjectName(QStringLiteral("lblMensagem"));
@@ -396,6 +402,25 @@ int TFormPrincipal::SalvaLogEventos(const QString& dsEvento, const QDateTime& dt
 QDateTime TFormPrincipal::PegaDatabanco() const { return LogEventos::DataExecucao(); }
 
 QString TFormPrincipal::pegaHoraBanco() const { return LogEventos::HoraServidor(DModulo->Conexao()); }
+
+QString TFormPrincipal::TextoInternet(bool conectada)
+{
+    return conectada ? QStringLiteral("Internet: Conectada") : QStringLiteral("Internet: Desconectada");
+}
+
+void TFormPrincipal::MostraInternet()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    // The flag is read when the panel is written: of two checks ending close together, the panel
+    // shows what the later one left.
+    QMetaObject::invokeMethod(app, [] {
+        internetVerificada = true;
+        if (FormPrincipal)
+            FormPrincipal->m_painel[3]->setText(TextoInternet(Online.load()));
+    });
+}
 
 void TFormPrincipal::defineFabricaLiberacao(FabricaLiberacao f) { fabricaLiberacao() = std::move(f); }
 
