@@ -21,6 +21,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Relogio.h"
+#include "platform/report/CodigoBarras.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
@@ -44,6 +45,8 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
@@ -52,6 +55,7 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 QPointer<TFormPrincipal> FormPrincipal;
@@ -75,6 +79,31 @@ QUrl enderecoSite()
 {
     const QUrl url(LeIniQuillon(QStringLiteral("SUPORTE"), QStringLiteral("Site")).trimmed(), QUrl::StrictMode);
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() ? url : QUrl();
+}
+
+// The address as a QR code on white: whole pixels per module, with the code's quiet zone of four
+// modules around it, about `lado` pixels wide; a null picture when it cannot be drawn.
+QPixmap qrCode(const QString& texto, int lado)
+{
+    try {
+        using zv::rel::TipoBarras;
+        // Each row of modules is one module high: the lowest piece tells how many modules a side has.
+        double menor = 1;
+        for (const QRectF& r : zv::rel::barrasDoCodigo(TipoBarras::QrCode, texto, QRectF(0, 0, 1, 1)))
+            menor = std::min(menor, r.height());
+        const int modulos = std::max(1, int(std::lround(1 / menor)));
+        const int passo = std::max(1, lado / (modulos + 8));
+        QPixmap imagem(passo * (modulos + 8), passo * (modulos + 8));
+        imagem.fill(Qt::white);
+        QPainter pintor(&imagem);
+        const QRectF area(4 * passo, 4 * passo, modulos * passo, modulos * passo);
+        for (const QRectF& r : zv::rel::barrasDoCodigo(TipoBarras::QrCode, texto, area))
+            pintor.fillRect(QRectF(std::round(r.x()), std::round(r.y()), std::round(r.width()), std::round(r.height())), Qt::black);
+        return imagem;
+    } catch (const std::exception& e) {
+        RegistraErro(QStringLiteral("TFormPrincipal.imgQRCode"), zv::detalheDe(e));
+        return {};
+    }
 }
 
 const QString TextoDurnix = QStringLiteral("Atualizando base de dados...");
@@ -156,6 +185,7 @@ TFormPrincipal::TFormPrincipal(QWidget* parent)
     m_imgQRCode->setObjectName(QStringLiteral("imgQRCode"));
     m_imgQRCode->setToolTip(QStringLiteral("Acesse o nosso site."));
     m_imgQRCode->setFixedSize(0, 0);
+    m_imgQRCode->hide();
     m_imgQRCode->installEventFilter(this);
     // The panels lie on the window's background: the open screens cover them, never the reverse.
     for (QWidget* fundo : {static_cast<QWidget*>(m_lblMensagem), static_cast<QWidget*>(m_pnlLink),
@@ -288,11 +318,18 @@ void TFormPrincipal::FormCreate()
     // Menu search over the items built so far.
     MontaMenuPesquisa();
     AjustarBarraPesquisa();
-    // The maker's site is reached only when its address is set.
-    const bool site = !enderecoSite().isEmpty();
+    // The maker's site is reached only when its address is set: the link, the menu item and the
+    // picture beside them, the address as a QR code.
+    const QUrl endereco = enderecoSite();
+    const bool site = !endereco.isEmpty();
     m_pnlLink->setVisible(site);
     if (auto* item = findChild<QAction*>(QStringLiteral("SiteQuillonInformtica1")))
         item->setEnabled(site);
+    const QPixmap figura = site ? qrCode(endereco.toString(), 110) : QPixmap();
+    m_imgQRCode->setPixmap(figura);
+    m_imgQRCode->setFixedSize(figura.size());
+    m_imgQRCode->setVisible(!figura.isNull());
+    posiciona();
 }
 
 namespace {

@@ -604,6 +604,42 @@ TEST_F(Menu, SiteDoFabricanteSoComEnderecoConfigurado)
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
+// The picture beside the link shows the site's address as a QR code, only when the address is set,
+// and a click on it opens the site.
+TEST_F(Menu, QRCodeDoSiteSoComEnderecoConfigurado)
+{
+    Navegador navegador;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &navegador, "abre");
+    auto* figura = acha<QLabel>(p, QStringLiteral("imgQRCode"));
+    p->FormCreate();
+    EXPECT_TRUE(figura->isHidden());
+    zv::ArquivoIni(zv::pastas::arquivo(QStringLiteral("Quillon.ini")))
+        .grava(QStringLiteral("SUPORTE"), QStringLiteral("Site"), QStringLiteral("https://exemplo.com.br/"));
+    p->FormCreate();
+    mostra();
+    EXPECT_FALSE(figura->isHidden());
+    EXPECT_EQ(figura->toolTip(), QStringLiteral("Acesse o nosso site."));
+    // A square code with its quiet zone: white corners, dark modules inside.
+    const QImage imagem = figura->pixmap().toImage();
+    ASSERT_FALSE(imagem.isNull());
+    EXPECT_EQ(imagem.width(), imagem.height());
+    EXPECT_GE(imagem.width(), 80);
+    EXPECT_EQ(figura->size(), imagem.size());
+    EXPECT_EQ(imagem.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(imagem.pixelColor(imagem.width() - 1, imagem.height() - 1), QColor(Qt::white));
+    int escuros = 0;
+    for (int y = 0; y < imagem.height(); ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            escuros += imagem.pixelColor(x, y) == QColor(Qt::black);
+    EXPECT_GT(escuros, imagem.width() * imagem.height() / 5);
+    EXPECT_TRUE(p->mdi()->viewport()->rect().contains(figura->geometry()));
+    foto(p, QStringLiteral("principal_qrcode.png"));
+    QMouseEvent clique(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(figura, &clique);
+    EXPECT_EQ(navegador.abertos, QList<QUrl>{QUrl(QStringLiteral("https://exemplo.com.br/"))});
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
 TEST_F(Menu, FaleConoscoMostraAListaDeChamados)
 {
     m_telas.insert(QStringLiteral("lblOpenTicket"));
