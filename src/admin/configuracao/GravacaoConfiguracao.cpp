@@ -14,6 +14,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Esquema.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QSqlRecord>
 
@@ -279,7 +280,7 @@ QStringList gravaConfiguracao(const QSqlDatabase& db, const CopiaConfiguracao& c
 
     // Fiscal-printer reductions carry the company's CNPJ and registration.
     zv::db::executa(db, QStringLiteral("UPDATE reducaoz_R1 SET dsCnpjUsuario = :cnpj, dsIeUsuario = :ie"),
-                    {{"cnpj", SoDigitos(depois.value(cnpj).toString()).left(20)},
+                    {{"cnpj", zv::documento::caracteres(depois.value(cnpj).toString()).left(20)},
                      {"ie", SoDigitos(depois.value(inscricao).toString()).left(18)}});
 
     // Audit: the table as it now stands, without secrets.

@@ -22,6 +22,8 @@
 #include "fiscal/relatorios/RelEstornoCreditoICMS.h"
 #include "fiscal/relatorios/RelatorioFinanceiro.h"
 #include "frame/forms/MdRel.h"
+#include "frame/session/EstadoLogin.h"
+#include "platform/db/Consulta.h"
 #include "makerlink/chamadostecnicos/relatorios/RelChamado.h"
 #include "makerlink/chamadostecnicos/relatorios/RelChamadoBramvista.h"
 #include "payables/comissao/ComissaoFormaPagamento.h"
@@ -133,6 +135,8 @@
 namespace {
 
 const QDate Dia(2026, 3, 16);
+// The CPF or CNPJ every document column holds when set (otherwise their digits at their widths).
+QString DocumentoDosRelatorios;
 const QString Nome = QStringLiteral("MARIA APARECIDA DOS SANTOS OLIVEIRA PEREIRA DA SILVA COMERCIO DE ALIMENTOS LTDA");
 
 // The type the definition declares for a column of that name (the first table that has one).
@@ -170,6 +174,8 @@ QVariant maiorValor(const QString& coluna, int linha)
         {"ncm|mercosul", 8}, {"cest", 7}, {"cfop", 4}, {"^cep|cep$", 8}, {"cpf", 11}, {"cgc|cnpj", 14},
         {"fone|celular", 11}, {"^uf$|estado$", 2}, {"^numero$|nrendereco|^nr_?end", 6}, {"chave", 44},
     };
+    if (!DocumentoDosRelatorios.isEmpty() && casa(c, "cpf|cgc|cnpj"))
+        return DocumentoDosRelatorios;
     for (const auto& [padrao, digitos] : formatos)
         if (casa(c, padrao))
             return c == QLatin1String("uf") || casa(c, "estado$") ? QVariant(QStringLiteral("SP")) : QVariant(QString(digitos, QLatin1Char('9')));
@@ -281,9 +287,10 @@ struct CasoRelatorio {
 
 class RelatoriosMaiores : public TesteModulo {};
 
-TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
+// Lays out every report layout of the program over the largest values of its columns and hands
+// each one laid out to `confere`.
+void percorreRelatorios(const QSqlDatabase& db, const std::function<void(const zv::rel::ModeloPaginas&)>& confere)
 {
-    const QSqlDatabase db = this->db();
     const CasoRelatorio casos[] = {
         {"TfrmRelLogEventos", [&] {
              TfrmRelLogEventos t({}, {}, false);
@@ -834,10 +841,47 @@ TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
             continue;
         }
         ASSERT_TRUE(m && m->quantidadePaginas() > 0);
-        EXPECT_EQ(zv::rel::problemas(*m).join(QLatin1Char('\n')).toStdString(), "");
-        // What the painter draws of each text (clipped to its box) crosses no other text.
-        EXPECT_EQ(zv::teste::textosSobrepostos(*m, true).join(QLatin1Char('\n')).toStdString(), "");
+        confere(*m);
     }
+}
+
+TEST_F(RelatoriosMaiores, NenhumNumeroPerdeDigitoETotaisFecham)
+{
+    percorreRelatorios(db(), [](const zv::rel::ModeloPaginas& m) {
+        EXPECT_EQ(zv::rel::problemas(m).join(QLatin1Char('\n')).toStdString(), "");
+        // What the painter draws of each text (clipped to its box) crosses no other text.
+        EXPECT_EQ(zv::teste::textosSobrepostos(m, true).join(QLatin1Char('\n')).toStdString(), "");
+    });
+}
+
+// The store's CNPJ and every person's document of the reports alphanumeric: each prints whole,
+// its letters in their places, never cut to its digits (12.345.013/5\\\-\\ in the header of
+// every report of the second base form), and the header of that base form in its mask.
+TEST_F(RelatoriosMaiores, CnpjAlfanumericoSaiInteiro)
+{
+    const QString cnpj = QStringLiteral("12ABC34501DE35");
+    if (zv::db::escalar(db(), QStringLiteral("SELECT COUNT(*) FROM Configuracao")).toInt() == 0)
+        zv::db::executa(db(), QStringLiteral("INSERT INTO Configuracao (cdConfiguracao) VALUES (1)"));
+    zv::db::executa(db(), QStringLiteral("UPDATE Configuracao SET dsCGC = :c"), {{"c", cnpj}});
+    EstadoLogin().defineConfiguracao(QStringLiteral("dsCGC"), cnpj);
+    DocumentoDosRelatorios = cnpj;
+    int cabecalhos = 0;
+    percorreRelatorios(db(), [&](const zv::rel::ModeloPaginas& m) {
+        for (int p = 0; p < m.quantidadePaginas(); ++p) {
+            for (const QString& t : m.textos(p)) {
+                static const QRegularExpression pedaco(QStringLiteral("ABC.?345|01DE|12\\.345\\.0"));
+                const bool parte = pedaco.match(t).hasMatch();
+                if (parte)
+                    EXPECT_TRUE(t.contains(QLatin1String("12.ABC.345/01DE-35")) || t.contains(cnpj)) << t.toStdString();
+            }
+        }
+        if (const zv::rel::ItemPagina* c = m.item(0, QStringLiteral("qrCNPJ"))) {
+            ++cabecalhos;
+            EXPECT_TRUE(c->texto.endsWith(QLatin1String("12.ABC.345/01DE-35"))) << c->texto.toStdString();
+        }
+    });
+    DocumentoDosRelatorios.clear();
+    EXPECT_GT(cabecalhos, 0);
 }
 
 } // namespace

@@ -146,7 +146,7 @@ TFrmCdBancos::TFrmCdBancos(QWidget* parent)
     CbxLayoutBoleto->setObjectName(QStringLiteral("CbxLayoutBoleto"));
     CbxLayoutBoleto->addItems({QStringLiteral("PADRÃO"), QStringLiteral("CARNÊ"), QStringLiteral("FATURA"), QStringLiteral("ENTREGA")});
     EdtCPFCNPJCedente = campoDaColuna(d, "EdtCPFCNPJCedente", banco, QStringLiteral("CPFCNPJCedente"));
-    AplicaFiltro(EdtCPFCNPJCedente, Filtro::SoDigito);
+    AplicaFiltro(EdtCPFCNPJCedente, Filtro::Documento);
     EdtTipoCobranca = campoDaColuna(d, "EdtTipoCobranca", banco, QStringLiteral("dsTipoCobranca"));
     maiusculas(EdtTipoCobranca);
     EdtTipoCobranca->setToolTip(QStringLiteral("Santander: tipo de cobrança do arquivo de remessa (1 simples, 3 caucionada, "

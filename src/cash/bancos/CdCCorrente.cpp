@@ -16,6 +16,7 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -118,7 +119,7 @@ TFrmCdCCorrente::TFrmCdCCorrente(QWidget* parent)
     EdtTelefone = campoDaColuna(e, "EdtTelefone", conta, QStringLiteral("dsTelefone"));
     EdtTelefone->setToolTip(QStringLiteral("Telefone de contato."));
     EdtCNPJ = campoTexto(e, "EdtCNPJ", 0);
-    EdtCNPJ->setInputMask(QStringLiteral("00.000.000/0000-00;_"));
+    EdtCNPJ->setInputMask(zv::documento::mascaraEntradaCnpj(false));
     EdtCNPJ->setMinimumWidth(EdtCNPJ->fontMetrics().horizontalAdvance(QStringLiteral("00.000.000/0000-00")) + 24);
     EdtCEP->setMinimumWidth(EdtCEP->fontMetrics().horizontalAdvance(QStringLiteral("00.000-000")) + 24);
 
@@ -406,7 +407,7 @@ zv::caixa::DadosConta TFrmCdCCorrente::dadosDaTela() const
     c.cdMunicipio = EdtCdMunicipio->text();
     c.dsEmail = EdtEmail->text().toLower();
     c.dsTelefone = EdtTelefone->text();
-    c.CNPJ = digitos(EdtCNPJ->text());
+    c.CNPJ = zv::documento::caracteres(EdtCNPJ->text());
     return c;
 }
 

@@ -19,6 +19,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -178,7 +179,7 @@ void TFrmCdCartao::montaDados()
     cbxAdm->setObjectName(QStringLiteral("cbxAdm"));
     cbxAdm->setMinimumWidth(LarguraCaracteres(cbxAdm, 40));
     MskCgc = campo("MskCgc", 0, 20);
-    MskCgc->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
+    MskCgc->setInputMask(zv::documento::mascaraEntradaCnpj());
     EdtEndereco = campo("EdtEndereco", 40, 42);
     EdtEndereco->setMaximumWidth(QWIDGETSIZE_MAX);
     EdtNumero = campo("EdtNumero", 15, 10);

@@ -8,6 +8,7 @@
 #include "people/pessoas/RegistroPessoa.h"
 #include "platform/core/Erro.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ QList<zv::Currency> taxasDaGrade(const QStringList& celulas)
 
 bool cnpjConfere(const QString& cnpj)
 {
-    const QString d = zv::cadastros::pessoas::digitos(cnpj);
+    const QString d = zv::documento::caracteres(cnpj);
     if (d.isEmpty())
         return true;
     return d.size() == 14 && zv::cadastros::pessoas::documentoConfere(d);

@@ -21,7 +21,8 @@ QString formataTaxa(zv::Currency taxa);
 // The 24 rates of the per-instalment grid, row i = i + 1 instalments: a cell that is empty, not a
 // number or not above 0 counts 0.
 QList<zv::Currency> taxasDaGrade(const QStringList& celulas);
-// CNPJ check digits: empty passes; anything but 14 digits fails.
+// CNPJ check digits: empty passes; anything but 14 characters (digits, or capital letters in the
+// base of an alphanumeric CNPJ) fails.
 bool cnpjConfere(const QString& cnpj);
 
 // --- Card brands ---

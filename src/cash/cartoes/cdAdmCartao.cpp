@@ -16,6 +16,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -126,7 +127,7 @@ void TFrmAdmCartao::montaDados()
     CkbAtivosD = new QCheckBox(QStringLiteral("Ativo"), d);
     CkbAtivosD->setObjectName(QStringLiteral("CkbAtivosD"));
     MskCgc = campo("MskCgc", 0, 20);
-    MskCgc->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
+    MskCgc->setInputMask(zv::documento::mascaraEntradaCnpj());
     EdtRazao = campo("EdtRazao", 0, 40);
     limitaAColuna(EdtRazao, QStringLiteral("P_Juridica"), QStringLiteral("nmRazao"), 60);
     maiusculas(EdtRazao);
@@ -481,7 +482,7 @@ TDadosAdmCartao TFrmAdmCartao::dadosDaTela() const
     a.pessoa.dsMemo = MmCliente->toPlainText();
     a.pessoa.dsHomePage = EdtHomePage->text().trimmed();
     a.pessoa.dsEmail = EdtEmail->text().trimmed().toLower();
-    a.CGC = SoDigitos(MskCgc->text());
+    a.CGC = zv::documento::caracteres(MskCgc->text());
     a.nmRazao = EdtRazao->text().trimmed().toUpper();
     a.prioridade = edtPrioridade->text().trimmed().toInt();
     a.endereco.nmLogradouro = EdtEndereco->text().trimmed();

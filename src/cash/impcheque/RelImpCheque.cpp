@@ -1,4 +1,5 @@
 #include "cash/impcheque/RelImpCheque.h"
+#include "platform/report/FonteRelatorio.h"
 
 #include <QPainter>
 
@@ -25,12 +26,7 @@ QImage cruzamento()
     return img;
 }
 
-QFont fonteCheque(const char* familia)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPointSizeF(10);
-    return f;
-}
+QFont fonteCheque() { return zv::rel::fonteRelatorio(10); }
 
 } // namespace
 
@@ -55,7 +51,7 @@ TFrmRelImpCheque::TFrmRelImpCheque(const DadosCheque& d, const PosicoesCheque& p
     const double largura = QRMdRel.larguraUtil();
     QRBandCheque = &QRMdRel.banda(TipoBanda::Detalhe, mm(249));
     QRBandCheque->nome = QStringLiteral("QRBandCheque");
-    const QFont arial = fonteCheque("Arial");
+    const QFont fonte = fonteCheque();
     const QString textos[] = {QStringLiteral(" ## ") + d.valor + QStringLiteral(" ##"), d.extenso, d.nominal, d.local,
                               d.data.toString(QStringLiteral("dd")), mesCheque(d.data), d.data.toString(QStringLiteral("yyyy"))};
     for (int i = 0; i < zv::dominio::LayoutChequeBanco::Campos; ++i) {
@@ -70,7 +66,7 @@ TFrmRelImpCheque::TFrmRelImpCheque(const DadosCheque& d, const PosicoesCheque& p
             a = mm(41);
         }
         Elemento& e = QRBandCheque->texto(x, y, l, a, textos[i]).chamado(nomeCampo(i));
-        e.fonte = arial;
+        e.fonte = fonte;
         if (i == ccExtenso) {
             e.quebraLinha = true;
             e.alinhamento = Qt::AlignLeft | Qt::AlignTop;
@@ -84,7 +80,7 @@ TFrmRelImpCheque::TFrmRelImpCheque(const DadosCheque& d, const PosicoesCheque& p
     QRBandCopia = &QRMdRel.banda(TipoBanda::Detalhe, alturaCopia);
     QRBandCopia->nome = QStringLiteral("QRBandCopia");
     QRBandCopia->visivel = copia;
-    const QFont tahoma = fonteCheque("Tahoma");
+    const QFont fonteCopia = fonteCheque();
     const QString linhas[] = {QStringLiteral("Cópia do cheque número: ") + d.numero,
                               QStringLiteral("Banco: ") + d.cdBanco + QStringLiteral(" - ") + d.nmBanco,
                               QStringLiteral("Agência: ") + d.agencia,
@@ -95,23 +91,23 @@ TFrmRelImpCheque::TFrmRelImpCheque(const DadosCheque& d, const PosicoesCheque& p
                                        "QRLblCopiaConta", "QRLblCopiaUtilizado", "QRLblCopiaNominal"};
     double y = 2;
     for (int i = 0; i < 6; ++i, y += 5)
-        QRBandCopia->texto(10, y, largura - 20, 5, linhas[i]).chamado(QString::fromLatin1(nomesLinhas[i])).fonte = tahoma;
+        QRBandCopia->texto(10, y, largura - 20, 5, linhas[i]).chamado(QString::fromLatin1(nomesLinhas[i])).fonte = fonteCopia;
     // The signatures box: "VISTOS" over three cells, "ASSINADO POR" beside them.
     const double topo = y + 1, xCaixa = 10, lCaixa = largura - 20, meio = xCaixa + lCaixa / 2, aCaixa = 14;
     QRBandCopia->retangulo(xCaixa, topo, lCaixa, aCaixa);
     QRBandCopia->linha(xCaixa, topo + 6, xCaixa + lCaixa, topo + 6);
     QRBandCopia->linha(meio, topo, meio, topo + aCaixa);
     Elemento& vistos = QRBandCopia->texto(xCaixa, topo + 0.5, lCaixa / 2, 5, QStringLiteral("VISTOS")).centralizado();
-    vistos.fonte = tahoma;
+    vistos.fonte = fonteCopia;
     Elemento& assinado = QRBandCopia->texto(meio, topo + 0.5, lCaixa / 2, 5, QStringLiteral("ASSINADO POR")).centralizado();
-    assinado.fonte = tahoma;
+    assinado.fonte = fonteCopia;
     const double terco = lCaixa / 6;
     const char* const cels[] = {"Assinante:", "Conferente:", "Contador:"};
     for (int i = 0; i < 3; ++i) {
         const double x = xCaixa + i * terco;
         if (i > 0)
             QRBandCopia->linha(x, topo + 6, x, topo + aCaixa);
-        QRBandCopia->texto(x + 1, topo + 7, terco - 2, 5, QString::fromLatin1(cels[i])).fonte = tahoma;
+        QRBandCopia->texto(x + 1, topo + 7, terco - 2, 5, QString::fromLatin1(cels[i])).fonte = fonteCopia;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
+#include "platform/text/CpfCnpj.h"
 
 namespace zv::caixa {
 
@@ -130,13 +131,6 @@ JurosTroca jurosTroca(const QDate& bomPara, const QDate& compensacao, double val
     return {dias, double(dias) * valor * (taxaMensal / 30.0 / 100.0)};
 }
 
-QString formataCpfCnpjCheque(const QString& d)
-{
-    if (d.size() == 11)
-        return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
-    if (d.size() == 14)
-        return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
-    return d;
-}
+QString formataCpfCnpjCheque(const QString& d) { return zv::documento::formataCpfCnpj(d); }
 
 } // namespace zv::caixa

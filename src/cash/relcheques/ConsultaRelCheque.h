@@ -40,7 +40,8 @@ struct JurosTroca {
 };
 JurosTroca jurosTroca(const QDate& bomPara, const QDate& compensacao, double valor, double taxaMensal);
 
-// The CPF (11 characters) or CNPJ (14) with its points, bar and dash; any other length as stored.
+// The CPF (11 characters) or CNPJ (14, letters kept) with its points, bar and dash; any other length
+// as stored (zv::documento::formataCpfCnpj).
 QString formataCpfCnpjCheque(const QString& documento);
 
 } // namespace zv::caixa

@@ -1,5 +1,7 @@
 #include "cash/resumos/Pontilhado.h"
 
+#include "platform/report/FonteRelatorio.h"
+
 #include <QFontMetricsF>
 #include <QImage>
 
@@ -10,7 +12,7 @@ QString comPontilhado(const QString& rotulo, double larguraMm, const QFont& font
     // Measured on a 96-dpi surface: millimetres from its pixels; a few dots spare, since other
     // devices hint the glyphs a little wider.
     QImage superficie(1, 1, QImage::Format_RGB32);
-    const QFontMetricsF m(fonte, &superficie);
+    const QFontMetricsF m(zv::rel::fonteImpressa(fonte), &superficie);
     const double porMm = superficie.logicalDpiX() / 25.4;
     QString texto = rotulo + QLatin1Char(' ');
     const double ponto = m.horizontalAdvance(QLatin1Char('.'));

@@ -199,6 +199,8 @@ TEST(RelChequeCpf, CpfECnpjFormatadosOutrosComoGuardados)
     EXPECT_EQ(formataCpfCnpjCheque(QStringLiteral("12345678901")), QStringLiteral("123.456.789-01"));
     EXPECT_EQ(formataCpfCnpjCheque(QStringLiteral("12345678000190")), QStringLiteral("12.345.678/0001-90"));
     EXPECT_EQ(formataCpfCnpjCheque(QStringLiteral("1234567800019")), QStringLiteral("1234567800019"));
+    // An alphanumeric CNPJ keeps its letters in its places.
+    EXPECT_EQ(formataCpfCnpjCheque(QStringLiteral("12ABC34501DE35")), QStringLiteral("12.ABC.345/01DE-35"));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/db/CopiaRegistro.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 
 using zv::dominio::TDadosAdmCartao;
 using zv::dominio::TDadosPessoa;
@@ -53,7 +54,7 @@ void gravaJuridicaAdm(const QSqlDatabase& db, const TDadosAdmCartao& adm)
 {
     TDAOPessoa::grava(db, TDAOPessoa::Escrita::JuridicaAdmCartao,
                       {{QStringLiteral("CDPESSOA"), adm.cdPessoa},
-                       {QStringLiteral("CGC"), cortadoAdm(SoDigitos(adm.CGC), 14)},
+                       {QStringLiteral("CGC"), cortadoAdm(zv::documento::caracteres(adm.CGC), 14)},
                        {QStringLiteral("NMRAZAO"), cortadoAdm(adm.nmRazao.trimmed(), 60)}});
 }
 
@@ -168,7 +169,7 @@ zv::db::Colunas TDAOAdmCartao::colunasPessoa(const TDadosAdmCartao& adm)
 
 zv::db::Colunas TDAOAdmCartao::colunasJuridica(const TDadosAdmCartao& adm)
 {
-    return {{QStringLiteral("CGC"), cortadoAdm(SoDigitos(adm.CGC), 14)},
+    return {{QStringLiteral("CGC"), cortadoAdm(zv::documento::caracteres(adm.CGC), 14)},
             {QStringLiteral("nmRazao"), cortadoAdm(adm.nmRazao.trimmed(), 60)}};
 }
 

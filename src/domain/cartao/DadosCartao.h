@@ -66,7 +66,7 @@ struct TTaxaPrazoCartao {
 struct TDadosAdmCartao {
     int cdPessoa = 0;
     TDadosPessoa pessoa;       // nmPessoa, dtCadastro, ativo, dsMemo, dsHomePage, dsEmail
-    QString CGC;               // the CNPJ, digits only are stored
+    QString CGC;               // the CNPJ, its digits and letters stored
     QString nmRazao;           // company name
     int prioridade = 0;        // 0 to 9
     TEnderecoPessoa endereco;  // street, number, complement, district, CEP, state, city, municipality

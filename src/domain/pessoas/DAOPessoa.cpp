@@ -10,6 +10,7 @@
 #include "domain/pessoas/NegTelefone.h"
 #include "frame/store/NEGLoja.h"
 #include "frame/util/FuncoesTexto.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QDate>
 #include <QPair>
@@ -220,7 +221,7 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
         nova.vlComissao = pessoa.vlComissao();
         nova.dsIndIEDest = pessoa.dsIndIEDest() ? 1 : 0;
         if (pessoa.isPessoaFisica()) {
-            nova.fisica.dsCpf = SoDigitos(pessoa.CPF_CNPJ());
+            nova.fisica.dsCpf = zv::documento::caracteres(pessoa.CPF_CNPJ());
             nova.fisica.dsIdentidade = parte.dsIdentidade();
             // The store reads the birth date as the masked field gives it.
             nova.fisica.dtNascimento = parte.dtNascimento().isValid()
@@ -228,7 +229,7 @@ void salvar(TPessoa& pessoa, const TCliente* cliente)
             nova.fisica.dsNaturalidade = parte.dsNaturalidade();
             nova.fisica.dsInscricaoEstadual = parte.dsInscricaoEstadual();
         } else {
-            nova.juridica.CGC = SoDigitos(pessoa.CPF_CNPJ());
+            nova.juridica.CGC = zv::documento::caracteres(pessoa.CPF_CNPJ());
             nova.juridica.dsInscricaoEstadual = SoDigitos(parte.dsInscricaoEstadual());
             nova.juridica.nmRazao = cortaCaracteres(parte.nmRazao(), 100);
             nova.juridica.nmContato = parte.nmContato();
@@ -294,14 +295,14 @@ void alterar(TPessoa& pessoa, const TCliente* cliente)
 
     ColunasPessoa parteColunas;
     if (pessoa.isPessoaFisica()) {
-        seNaoVazio(parteColunas, QStringLiteral("dsCpf"), SoDigitos(pessoa.CPF_CNPJ()));
+        seNaoVazio(parteColunas, QStringLiteral("dsCpf"), zv::documento::caracteres(pessoa.CPF_CNPJ()));
         seNaoVazio(parteColunas, QStringLiteral("dsIdentidade"), parte.dsIdentidade());
         seNaoVazio(parteColunas, QStringLiteral("dsNaturalidade"), parte.dsNaturalidade());
         parteColunas.append({QStringLiteral("dtNascimento"), diaOuNulo(parte.dtNascimento())});
         seNaoVazio(parteColunas, QStringLiteral("dsInscricaoEstadual"), parte.dsInscricaoEstadual());
         altera(db, QStringLiteral("P_Fisica"), parteColunas, codigo);
     } else {
-        seNaoVazio(parteColunas, QStringLiteral("CGC"), SoDigitos(pessoa.CPF_CNPJ()));
+        seNaoVazio(parteColunas, QStringLiteral("CGC"), zv::documento::caracteres(pessoa.CPF_CNPJ()));
         seNaoVazio(parteColunas, QStringLiteral("dsInscricaoEstadual"), parte.dsInscricaoEstadual());
         seNaoVazio(parteColunas, QStringLiteral("nmRazao"), parte.nmRazao());
         seNaoVazio(parteColunas, QStringLiteral("nmContato"), parte.nmContato());
@@ -373,9 +374,9 @@ TPessoaDelivery TDAOPessoa::getPessoa(int codigo, bool /*isApp*/)
 
 TPessoa TDAOPessoa::getPessoaPorCPFCNPJ(const QString& Cpf_CNPJ, const TTiposPessoas& pessoas)
 {
-    const QString digitos = SoDigitos(Cpf_CNPJ);
+    const QString digitos = zv::documento::caracteres(Cpf_CNPJ);
     const QStringList letras = zv::dominio::letrasTiposPessoas(pessoas);
-    // 11 digits are a CPF; anything else is searched as a CNPJ.
+    // 11 characters are a CPF; anything else is searched as a CNPJ (letters kept).
     QString sql = digitos.size() == 11
         ? QStringLiteral("SELECT PF.cdPessoa FROM P_Fisica PF INNER JOIN Pessoa P ON PF.cdPessoa = P.cdPessoa "
                          "WHERE P.dsAtivo = 'S' AND PF.dsCpf = :documento")

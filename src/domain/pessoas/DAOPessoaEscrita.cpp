@@ -10,6 +10,7 @@
 #include "platform/db/Dialeto.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <functional>
 #include <utility>
@@ -151,7 +152,7 @@ zv::db::Colunas TDAOPessoa::colunasPessoa(const TDadosPessoa& d, const QStringLi
 
 zv::db::Colunas TDAOPessoa::colunasFisica(const TDadosFisica& f)
 {
-    return {{QStringLiteral("dsCpf"), cortadoPessoa(SoDigitos(f.dsCpf), 11)},
+    return {{QStringLiteral("dsCpf"), cortadoPessoa(zv::documento::caracteres(f.dsCpf), 11)},
             {QStringLiteral("dsIdentidade"), cortadoPessoa(f.dsIdentidade, 20)},
             {QStringLiteral("dtNascimento"), nascimentoPessoa(f.dtNascimento)},
             {QStringLiteral("dsNaturalidade"), cortadoPessoa(f.dsNaturalidade, 35)},
@@ -160,7 +161,7 @@ zv::db::Colunas TDAOPessoa::colunasFisica(const TDadosFisica& f)
 
 zv::db::Colunas TDAOPessoa::colunasJuridica(const TDadosJuridica& j)
 {
-    return {{QStringLiteral("CGC"), cortadoPessoa(SoDigitos(j.CGC), 14)},
+    return {{QStringLiteral("CGC"), cortadoPessoa(zv::documento::caracteres(j.CGC), 14)},
             {QStringLiteral("dsInscricaoEstadual"), cortadoPessoa(j.dsInscricaoEstadual.trimmed(), 14)},
             {QStringLiteral("nmRazao"), cortadoPessoa(j.nmRazao, 100)},
             {QStringLiteral("nmContato"), cortadoPessoa(j.nmContato, 35)},

@@ -32,7 +32,7 @@ struct TDadosPessoa {
 
 // The natural-person row.
 struct TDadosFisica {
-    QString dsCpf;               // digits only are stored
+    QString dsCpf;               // its digits are stored (zv::documento::caracteres)
     QString dsIdentidade;
     QString dtNascimento;        // "dd/mm/yyyy" as typed; null when not 10 characters or the empty mask
     QString dsNaturalidade;      // nickname on the customer screen
@@ -41,7 +41,7 @@ struct TDadosFisica {
 
 // The legal-person row.
 struct TDadosJuridica {
-    QString CGC;                 // digits only are stored
+    QString CGC;                 // its digits and letters are stored (zv::documento::caracteres)
     QString dsInscricaoEstadual; // trimmed
     QString nmRazao;
     QString nmContato;
@@ -82,7 +82,8 @@ struct TNovaPessoa {
     QList<TTelefonePessoa> telefones;
 
     // The registries' form (set by default): texts cut to their columns' widths and an empty one
-    // written empty, e-mails in lower case, CPF, CNPJ, CEP and SUFRAMA as digits, registrations
+    // written empty, e-mails in lower case, CPF and CNPJ as their characters (an alphanumeric CNPJ
+    // keeps its letters), CEP and SUFRAMA as digits, registrations
     // trimmed, the commission read from its text, dsIndIEDest from naoContribuinte, abroad's
     // municipality "9999999", phones without a number skipped, the change stamped with the
     // server's date and the logged-in user.

@@ -3,6 +3,7 @@
 #include "domain/prevenda/NEGPrevenda.h"
 
 #include "platform/db/Relogio.h"
+#include "platform/text/CpfCnpj.h"
 #include "domain/pessoas/NEGCliente.h"
 #include "domain/prevenda/TextoComprovante.h"
 #include "frame/store/NEGLoja.h"
@@ -158,24 +159,6 @@ QStringList comprovante(const Largura& l, int numeroPrevenda, bool reimpressao, 
     return limpa(s);
 }
 
-// 99.999.999/9999-99 for 14 digits, otherwise 999.999.999-99 (the digits as far as they go).
-QString formataDocumento(const QString& digitos)
-{
-    const QString mascara = digitos.size() == 14 ? QStringLiteral("99.999.999/9999-99") : QStringLiteral("999.999.999-99");
-    QString r;
-    qsizetype d = 0;
-    for (const QChar c : mascara) {
-        if (c == QLatin1Char('9')) {
-            if (d >= digitos.size())
-                break;
-            r += digitos.at(d++);
-        } else {
-            r += c;
-        }
-    }
-    return r;
-}
-
 } // namespace
 
 QStringList TNEGPrevenda::getComprovantePrevenda(int numeroPrevenda, bool reimpressao, bool exibirFormaPagamento,
@@ -194,8 +177,9 @@ QString TNEGPrevenda::retornarCabecalhoEmitente()
 {
     const QString nome = TNEGLoja::getNomeEmpresaConfiguracao();
     const QString endereco = TNEGLoja::getEnderecoEmpresaConfiguracao();
-    // The stored CNPJ may carry its punctuation: only its digits are formatted.
-    const QString cnpj = formataDocumento(FuncoesDominio::SoDigitos(TNEGLoja::getCongiguracaoCNPJ()));
+    // The stored CNPJ may carry its punctuation: only its characters are formatted, a CNPJ's letters
+    // kept; a number of 11 is a CPF.
+    const QString cnpj = zv::documento::formataCpfCnpj(TNEGLoja::getCongiguracaoCNPJ());
     const QString ie = TNEGLoja::getConfiguracaoIE();
     const QString complemento = TNEGLoja::getComplementoEnderecoEmpresaConfiguracao();
     const auto campo = [&](int n) { return copy_campo(complemento, QStringLiteral("|"), n); };

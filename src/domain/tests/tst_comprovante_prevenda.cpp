@@ -209,6 +209,8 @@ TEST_F(ComprovantePrevenda, CabecalhoDoEmitenteNasTagsDaImpressora)
     } casos[] = {
         {"12345678000195", "12.345.678/0001-95"},
         {"12.345.678/0001-95", "12.345.678/0001-95"}, // stored with its punctuation
+        {"12ABC34501DE35", "12.ABC.345/01DE-35"},      // alphanumeric: whole, letters kept
+        {"12.abc.345/01de-35", "12.ABC.345/01DE-35"},
         {"12345678909", "123.456.789-09"},             // 11 digits: a CPF
     };
     for (const Caso& c : casos) {

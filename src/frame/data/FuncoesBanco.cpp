@@ -5,7 +5,7 @@
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Relogio.h"
-#include "platform/report/Mascara.h"
+#include "platform/text/CpfCnpj.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ QString configuracao(const char* coluna) { return EstadoLogin().Configuracao(QSt
 
 QString CabecalhoCupom()
 {
-    const QString documento = configuracao("dsCGC");
-    const QString documentoFormatado = documento.size() == 14
-        ? zv::rel::formata(documento, QStringLiteral("99.999.999/9999-99;0; "))
-        : zv::rel::formata(documento.left(11), QStringLiteral("999.999.999-99;0; "));
+    // A CNPJ (letters kept) in its mask; any other number as a CPF of its first eleven characters.
+    const QString documento = zv::documento::caracteres(configuracao("dsCGC"));
+    const QString documentoFormatado = documento.size() == 14 ? zv::documento::formataCnpj(documento)
+                                                              : zv::documento::formataCpf(documento.left(11));
     const QChar fim(10);
     return Centraliza(40, configuracao("dsRazaoSocial")) + fim
         + Centraliza(40, QStringLiteral("CNPJ-") + documentoFormatado) + fim

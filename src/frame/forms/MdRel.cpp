@@ -2,8 +2,9 @@
 
 #include "frame/session/EstadoLogin.h"
 #include "frame/session/Configuracao.h"
-#include "platform/report/Mascara.h"
 #include "platform/report/Visualizador.h"
+#include "platform/text/CpfCnpj.h"
+#include "platform/report/FonteRelatorio.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,14 +41,6 @@ void configuraBase(Relatorio& r, std::function<void()> antes)
         Visualizador::maximizaTodos();
         antes();
     };
-}
-
-QFont fonteRelatorio(double pontos, bool negrito = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pontos);
-    f.setBold(negrito);
-    return f;
 }
 
 } // namespace
@@ -182,7 +175,7 @@ void TformMDRel3::FormCreate()
     QRDBText3->valor = campo("email");
 }
 
-QString TformMDRel3::qrCNPJPrint(const QString& cnpj) { return formata(cnpj, QStringLiteral("00.000.000/0000-00;0;\\")); }
+QString TformMDRel3::qrCNPJPrint(const QString& cnpj) { return zv::documento::formataCpfCnpj(cnpj); }
 
 bool TformMDRel3::Preview() { return QuickRep1.visualiza(this); }
 bool TformMDRel3::Print() { return QuickRep1.imprime(this); }

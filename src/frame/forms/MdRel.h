@@ -63,7 +63,8 @@ public:
 
     // Loads the logo and opens adoQryCabecalho (run by the constructor).
     void FormCreate();
-    // The CNPJ as printed: the 14 digits as 00.000.000/0000-00.
+    // The CNPJ as printed: its 14 characters (digits, or letters in an alphanumeric CNPJ) as
+    // 00.000.000/0000-00, a store's CPF as 000.000.000-00 (zv::documento).
     static QString qrCNPJPrint(const QString& cnpj);
     // The company logo: the login's LogoMarca as JPEG, else as bitmap; without one, the file
     // "Logo_Cupom.JPG" of the current folder; a null picture when there is none.

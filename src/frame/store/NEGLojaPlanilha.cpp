@@ -4,6 +4,7 @@
 #include "frame/session/CasasDecimais.h"
 #include "platform/core/Erro.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -152,7 +153,7 @@ void TNEGLoja::ExportarQueryParaArquivo(QSqlQuery& Qry, const QString& arquivo, 
     if (exibirCabecalhoDadosDaEmpresa) {
         // The header lines are wider than the columns: they do not set the widths.
         texto(linha++, 1, getNomeEmpresaConfiguracao(), false);
-        texto(linha, 1, QStringLiteral("CNPJ: ") + getCongiguracaoCNPJ(), false);
+        texto(linha, 1, QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(getCongiguracaoCNPJ()), false);
         texto(linha++, 2, QStringLiteral("I.E: ") + getConfiguracaoIE(), false);
         const TDadosEndereco endereco = getConfiguracaoEndereco();
         texto(linha++, 1, QStringLiteral("Endereço: ") + endereco.nmLogradouro + QLatin1Char(',') + endereco.nrNumero, false);

@@ -70,7 +70,7 @@ TEST_F(Operacoes, ExportacaoParaPlanilha)
 
     // The header is written into the sheet itself (no shared strings).
     const QByteArray folha = zv::teste::leDoZip(arquivo, "xl/worksheets/sheet1.xml");
-    EXPECT_TRUE(folha.contains("CNPJ: 11222333000181"));
+    EXPECT_TRUE(folha.contains("CNPJ: 11.222.333/0001-81"));
     EXPECT_TRUE(folha.contains("I.E: 123456"));
     EXPECT_TRUE(folha.contains(QStringLiteral("Endereço: RUA DIREITA,10").toUtf8()));
     EXPECT_TRUE(folha.contains("Filtros: Grupo: todos"));

@@ -4,6 +4,7 @@
 #include "platform/core/Erro.h"
 #include "platform/core/NumeroDigitado.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -111,6 +112,7 @@ void aplica(Filtro filtro, QChar& tecla, const QString& texto)
         break;
     case Filtro::SoDigito: SoDigitoKeyPress(tecla); break;
     case Filtro::SemDigito: SemDigitoKeyPress(tecla); break;
+    case Filtro::Documento: DocumentoKeyPress(tecla); break;
     case Filtro::BloqueiaBarra: BloqueiaBarraKeyPress(tecla); break;
     case Filtro::Valor: ValorKeyPress(tecla, texto); break;
     case Filtro::Taxa:
@@ -384,6 +386,20 @@ void TaxaKeyPress(QChar& tecla)
 void SoDigitoKeyPress(QChar& tecla)
 {
     if (!(tecla.unicode() == Retrocesso || ehDigito(tecla)))
+        recusa(tecla, true);
+}
+
+void DocumentoKeyPress(QChar& tecla)
+{
+    if (tecla.unicode() == Colar) {
+        QClipboard* area = QGuiApplication::clipboard();
+        if (const QMimeData* dados = area->mimeData(); dados && dados->hasText())
+            area->setText(zv::documento::caracteres(area->text()));
+        return;
+    }
+    if (tecla >= u'a' && tecla <= u'z')
+        tecla = tecla.toUpper();
+    if (!(tecla.unicode() == Retrocesso || ehDigito(tecla) || (tecla >= u'A' && tecla <= u'Z')))
         recusa(tecla, true);
 }
 

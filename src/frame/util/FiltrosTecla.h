@@ -19,6 +19,10 @@ void SoNumeroKeyPress(QChar& tecla);
 void SoDigitoKeyPress(QChar& tecla);
 // Everything but digits; digits are dropped silently.
 void SemDigitoKeyPress(QChar& tecla);
+// A CPF or CNPJ typed without its punctuation: digits, letters (turned into capitals: an
+// alphanumeric CNPJ) and backspace; anything else is dropped with a beep. On Ctrl+V the clipboard
+// text is reduced to the number's characters (zv::documento::caracteres).
+void DocumentoKeyPress(QChar& tecla);
 // Everything but "|" (the list-item separator), which is dropped with a beep.
 void BloqueiaBarraKeyPress(QChar& tecla);
 // Money edits, given the edit's current text: digits, "," "." "-" and backspace only (others are
@@ -31,7 +35,7 @@ void ValorKeyPress(QChar& tecla, const QString& textoAtual);
 // decimal comma, and the text is never rewritten as thousands ("2,501" stays 2,501).
 void TaxaKeyPress(QChar& tecla);
 
-enum class Filtro { SoNumero, SoDigito, SemDigito, BloqueiaBarra, Valor, Taxa };
+enum class Filtro { SoNumero, SoDigito, SemDigito, BloqueiaBarra, Valor, Taxa, Documento };
 
 // Attaches a filter to an edit: every typed key and every paste (keyboard, context menu, middle
 // button) goes through it as through the function of the same name. Dropping text onto the edit

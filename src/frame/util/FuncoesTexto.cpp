@@ -1,5 +1,7 @@
 #include "frame/util/FuncoesTexto.h"
 
+#include "platform/text/CpfCnpj.h"
+
 #include <QTextBoundaryFinder>
 
 namespace {
@@ -139,16 +141,7 @@ QString SoNumerosVirgula(const QString& texto)
     return filtra(texto, [](QChar c) { return EhDigito(c) || c == u',' || c == u'.'; });
 }
 
-QString FormataCNPJ(const QString& cnpj)
-{
-    QString s;
-    for (QChar c : cnpj)
-        if (c.isLetterOrNumber())
-            s += c.toUpper();
-    if (s.size() != 14)
-        return cnpj.trimmed();
-    return s.left(2) + u'.' + s.mid(2, 3) + u'.' + s.mid(5, 3) + u'/' + s.mid(8, 4) + u'-' + s.mid(12, 2);
-}
+QString FormataCNPJ(const QString& cnpj) { return zv::documento::formataCnpj(cnpj); }
 
 QString DocumentosEmpresa(const QString& rotuloCnpj, const QString& cnpj, const QString& inscricao)
 {

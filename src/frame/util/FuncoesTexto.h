@@ -41,7 +41,8 @@ QString SoNumerosVirgula(const QString& texto);
 // The text followed by blanks up to the length (never shortened).
 QString CompletaDireita(const QString& texto, int tamanho);
 // A CNPJ as documents print it: its 14 digits (or letters, in an alphanumeric CNPJ) as
-// "99.999.999/9999-99", whatever points, bars and dashes it was stored with; any other text as it is.
+// "99.999.999/9999-99", whatever points, bars and dashes it was stored with; any other text as it is
+// (zv::documento::formataCnpj).
 QString FormataCNPJ(const QString& cnpj);
 // The store's documents line of a printed header: the caption ("CNPJ: ") and the formatted CNPJ,
 // then " I.E.: " and the state registration only when there is one.

@@ -1,6 +1,7 @@
 #include "makerlink/ftp/NEGFtp.h"
 
 #include "platform/core/Erro.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -50,8 +51,7 @@ QList<TArquivoFTP> TNegFtp::getListaArquivosEspecifico(const zv::rede::ServidorF
 QString TNegFtp::UploadXml(const zv::rede::ServidorFtp& servidor, int codigo, const QString& caminhoArquivo, const QString& cnpj,
                            const QString& mesAno)
 {
-    QString digitos = cnpj;
-    digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    const QString digitos = zv::documento::caracteres(cnpj);
     if (digitos.isEmpty())
         throw zv::Erro(QStringLiteral("CNPJ inválido para o envio do XML."));
     if (!QRegularExpression(QStringLiteral("^[0-9]{2}-[0-9]{4}$")).match(mesAno).hasMatch())

@@ -19,7 +19,7 @@ public:
                                                          const QString& pastaPrograma);
 
     // Puts the package `caminhoArquivo` in folder "httpdocs/Arquivos/XML/<code>" as
-    // "<CNPJ digits>-<mesAno>.rar", then deletes the other packages there (the folder keeps one),
+    // "<CNPJ characters>-<mesAno>.rar", then deletes the other packages there (the folder keeps one),
     // and answers its link: "http://<server host>/Arquivos/XML/<code>/<name>". A failed upload
     // throws (zv::Erro) and deletes nothing; a package that cannot be deleted is left.
     static QString UploadXml(const zv::rede::ServidorFtp& servidor, int codigo, const QString& caminhoArquivo,

@@ -3,8 +3,8 @@
 #include "frame/data/FuncoesArquivo.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/store/NEGLoja.h"
+#include "platform/text/CpfCnpj.h"
 
-#include <QRegularExpression>
 
 namespace zv::pagar {
 
@@ -22,8 +22,7 @@ ChavesComissao ChavesComissao::daInstalacao()
     const QString flag = EstadoLogin().flagEmpresa;
     QString cnpj;
     try {
-        cnpj = TNEGLoja::getCongiguracaoCNPJ();
-        cnpj.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        cnpj = zv::documento::caracteres(TNEGLoja::getCongiguracaoCNPJ());
     } catch (...) {
         cnpj.clear(); // no configuration row yet: no CNPJ switch applies
     }

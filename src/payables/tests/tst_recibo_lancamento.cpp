@@ -141,7 +141,7 @@ TEST_F(ReciboLancamento, DespesaGraficaCredorAssinaComSaldoAPagar)
     EXPECT_EQ(m->textosDe(u("QRETexto")).join(u(" ")),
               u("Recebi(emos) de(a) LOJA MODELO LTDA a importância líquida acima discriminada. Para clareza firmo o presente."));
     EXPECT_EQ(m->textosDe(u("QRLblAssinante")), QStringList{u("FORNECEDOR X")});
-    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 12345678901")});
+    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 123.456.789-01")});
     EXPECT_EQ(m->textosDe(u("QRLblEndAssinante")), QStringList{u("RUA B - CENTRO - ARACAJU - SE - 49000000")});
     EXPECT_EQ(m->textosDe(u("QRLblValor")), QStringList{u("R$ 150,00")});
     EXPECT_EQ(m->textosDe(u("QrlForma")), QStringList{u("Forma de Pagamento:  Dinheiro: R$ 100,00 Cartão: R$ 50,00")});

@@ -173,7 +173,7 @@ TEST_F(TelaRecibo, AssinanteEClienteDigitado)
     TfrmRecibo* t = abre();
     ASSERT_TRUE(t);
     escolhe(t->CbxAssinante, u("FORNECEDOR X | 20"));
-    EXPECT_EQ(t->documentoAssinante(), u("CPF: 12345678901"));
+    EXPECT_EQ(t->documentoAssinante(), u("CPF: 123.456.789-01"));
     EXPECT_EQ(t->enderecoAssinante(), u("RUA B - CENTRO - ARACAJU - SE - 49000000"));
     t->CbxNome->setEditText(u("MARIA AVULSA"));
     t->EdtValor->setText(u("10"));
@@ -184,7 +184,7 @@ TEST_F(TelaRecibo, AssinanteEClienteDigitado)
     EXPECT_DOUBLE_EQ(m->tamanho.height(), 279);
     EXPECT_TRUE(m->textosDe(u("QRLblNr")).join(QString()).isEmpty());
     EXPECT_EQ(m->textosDe(u("QRLblAssinante")), QStringList{u("FORNECEDOR X")});
-    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 12345678901")});
+    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 123.456.789-01")});
     EXPECT_EQ(um(u("SELECT COUNT(*) FROM Recibo")).toInt(), 0);
     EXPECT_EQ(eventos().size(), 1);
 }
@@ -213,7 +213,7 @@ TEST_F(TelaRecibo, NomeDigitadoAoLadoDoCodigo)
     EXPECT_TRUE(m->textosDe(u("QRETexto")).join(u(" ")).startsWith(u("Recebi(emos) de(a) FORNECEDOR X,")))
         << m->textosDe(u("QRETexto")).join(u(" ")).toStdString();
     EXPECT_EQ(m->textosDe(u("QRLblAssinante")), QStringList{u("FORNECEDOR X")});
-    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 12345678901")});
+    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 123.456.789-01")});
     for (const char* digitado : {"OUTRA PESSOA", "ALGUEM"})
         EXPECT_FALSE(m->textos().join(u("|")).contains(u(digitado))) << digitado;
     EXPECT_EQ(coluna(u("SELECT CAST(cdPessoa AS VARCHAR(5)) FROM Recibo")), QStringList{u("20")});
@@ -260,7 +260,7 @@ TEST_F(TelaRecibo, ReimpressaoDeDespesa)
     EXPECT_EQ(m->textosDe(u("QRETexto")).join(u(" ")),
               u("Recebi(emos) de(a) LOJA MODELO LTDA a importância líquida acima discriminada. Para clareza firmo o presente."));
     EXPECT_EQ(m->textosDe(u("QRLblAssinante")), QStringList{u("FORNECEDOR X")});
-    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 12345678901")});
+    EXPECT_EQ(m->textosDe(u("QRLblCGCAssinante")), QStringList{u("CPF: 123.456.789-01")});
     EXPECT_EQ(m->textosDe(u("QrlForma")), QStringList{u("Forma de Pagamento:  Dinheiro: R$ 100,00 Cartão: R$ 50,00")});
     EXPECT_EQ(m->textosDe(u("QrlRestante")), QStringList{u("Saldo devedor atual: R$ 30,00")});
     EXPECT_EQ(m->textosDe(u("QRlblData")), QStringList{u("31/03/2024")});

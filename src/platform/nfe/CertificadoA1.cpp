@@ -1,6 +1,7 @@
 #include "platform/nfe/CertificadoA1.h"
 #include "platform/core/Erro.h"
 #include "platform/core/OpenSsl.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,7 +101,7 @@ QString cnpjIcpBrasil(X509* cert)
     }
     funcoes().ASN1_OBJECT_free(oid);
     funcoes().GENERAL_NAMES_free(nomes);
-    cnpj.remove(QRegularExpression(QStringLiteral("\\D")));
+    cnpj = zv::documento::caracteres(cnpj);
     return cnpj.size() == 14 ? cnpj : QString();
 }
 
@@ -136,7 +137,7 @@ void preenche(CertificadoA1& c, X509* cert)
     c.dados = dadosDe(cert);
     c.cnpj = cnpjIcpBrasil(cert);
     if (c.cnpj.isEmpty()) {
-        static const QRegularExpression final(QStringLiteral(":(\\d{14})$"));
+        static const QRegularExpression final(QStringLiteral(":([0-9A-Z]{14})$"));
         const auto m = final.match(c.dados.nome);
         if (m.hasMatch())
             c.cnpj = m.captured(1);

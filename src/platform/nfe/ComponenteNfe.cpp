@@ -103,7 +103,7 @@ QString idLote()
 QByteArray eventoCancelamentoNfe(const QString& chave, const QString& protocolo, const QString& justificativa,
                                  const QString& dataHoraEvento, int ambiente, const CertificadoA1& certificado)
 {
-    exige(casa("^\\d{44}$", chave), QStringLiteral("A chave de acesso da NF-e deve ter 44 dígitos."));
+    exige(casa("^\\d{6}[0-9A-Z]{14}\\d{24}$", chave), QStringLiteral("A chave de acesso da NF-e deve ter 44 dígitos."));
     exige(casa("^\\d{15}$", protocolo), QStringLiteral("O protocolo de autorização da NF-e deve ter 15 dígitos."));
     const QString just = justificativa.simplified();
     exige(just.size() >= 15 && just.size() <= 255,
@@ -188,7 +188,7 @@ QByteArray NfeUtilComponente::GerarXmlDistribuicao(const ContextoNfe& ctx, const
           QStringLiteral("O pedido do evento entregue para a distribuição não é um evento de NF-e."));
     const QString chave = pedido.texto("infEvento/chNFe");
     const int ambiente = pedido.texto("infEvento/tpAmb").toInt();
-    exige(casa("^\\d{44}$", chave), QStringLiteral("A chave de acesso da NF-e deve ter 44 dígitos."));
+    exige(casa("^\\d{6}[0-9A-Z]{14}\\d{24}$", chave), QStringLiteral("A chave de acesso da NF-e deve ter 44 dígitos."));
 
     const CertificadoA1 cert = certificadoDe(*m_config, ctx.numeroSerie, ctx.certificado);
     QByteArray consulta;

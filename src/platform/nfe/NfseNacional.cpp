@@ -3,6 +3,7 @@
 #include "platform/nfe/CertificadoA1.h"
 #include "platform/nfe/ComponenteNfe.h"
 #include "platform/nfe/EnvioHttps.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -107,7 +108,8 @@ RespostaCancelamentoNfse NfseCancelNacional::SolicitarCancelamentoNFSe(const Ped
         throw zv::Erro(QStringLiteral("O município %1 emite NFS-e pelo provedor \"%2\", fora do padrão nacional: o programa só "
                                       "cancela NFS-e do padrão nacional. Cancele esta nota no portal do município.")
                            .arg(municipioDe(pedido), pedido.provedor.trimmed()));
-    if (!QRegularExpression(QStringLiteral("^\\d{50}$")).match(chave).hasMatch())
+    // Places 10 to 23 hold the issuer's CNPJ or CPF: an alphanumeric CNPJ brings its letters.
+    if (!QRegularExpression(QStringLiteral("^\\d{9}[0-9A-Z]{14}\\d{27}$")).match(chave).hasMatch())
         throw zv::Erro(QStringLiteral("A NFS-e do município %1 não tem a chave de acesso de 50 dígitos do padrão nacional: o "
                                       "programa só cancela NFS-e do padrão nacional. Cancele esta nota no portal do município.")
                            .arg(municipioDe(pedido)));
@@ -116,9 +118,10 @@ RespostaCancelamentoNfse NfseCancelNacional::SolicitarCancelamentoNFSe(const Ped
         throw zv::Erro(QStringLiteral("A justificativa do cancelamento deve ter de 15 a 255 caracteres."));
     if (pedido.ambiente != 1 && pedido.ambiente != 2)
         throw zv::Erro(QStringLiteral("O ambiente da NFS-e deve ser 1 (produção) ou 2 (homologação)."));
-    const QString cnpj = QString(pedido.cnpj).remove(QRegularExpression(QStringLiteral("\\D")));
+    // An alphanumeric CNPJ goes as it is, its letters in capitals.
+    const QString cnpj = zv::documento::caracteres(pedido.cnpj);
     if (cnpj.size() != 14)
-        throw zv::Erro(QStringLiteral("O CNPJ da loja na configuração deve ter 14 dígitos."));
+        throw zv::Erro(QStringLiteral("O CNPJ da loja na configuração deve ter 14 caracteres."));
 
     CertificadoA1 cert = achaCertificado(m_config->pastaCertificados, pedido.numeroSerie, pedido.certificado, m_config->senhaCertificado);
     cert.confereValidade();

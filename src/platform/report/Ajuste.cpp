@@ -1,5 +1,7 @@
 #include "platform/report/Ajuste.h"
 
+#include "platform/report/FonteRelatorio.h"
+
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -29,8 +31,10 @@ const QImage& dispositivo()
     return d;
 }
 
-QFont fonteReal(const QFont& f)
+// The font as the report draws it: in the report font (FonteRelatorio.h), at its size or 8 points.
+QFont fonteReal(const QFont& pedida)
 {
+    const QFont f = fonteImpressa(pedida);
     if (f.pointSizeF() > 0)
         return f;
     QFont r = f;

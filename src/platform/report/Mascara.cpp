@@ -247,17 +247,30 @@ QString aplicaEdicao(const QString& texto, const QString& mascara)
         return ehDigito(c) || QStringLiteral("LlAaCc").contains(c);
     };
     // Only digit placeholders: the value's digits fill them (a stored "12.345.678/0001-90" and
-    // "12345678000190" print the same).
+    // "12345678000190" print the same). A value whose letters and digits fill every placeholder
+    // exactly is a number with letters (an alphanumeric CNPJ, "12.ABC.345/01DE-35"): it prints
+    // whole, its letters in their places.
     bool soDigitos = true;
+    int marcadores = 0;
     for (int i = 0; i < m.size(); ++i) {
         if (m.at(i) == QLatin1Char('\\')) { ++i; continue; }
-        if (ehMarcador(m.at(i)) && !ehDigito(m.at(i)))
-            soDigitos = false;
+        if (ehMarcador(m.at(i))) {
+            ++marcadores;
+            if (!ehDigito(m.at(i)))
+                soDigitos = false;
+        }
     }
     QString entrada;
     for (QChar c : texto)
-        if (soDigitos ? c.isDigit() : c.isLetterOrNumber())
+        if (c.isLetterOrNumber())
             entrada += c;
+    if (soDigitos && entrada.size() != marcadores) {
+        QString digitos;
+        for (QChar c : entrada)
+            if (c.isDigit())
+                digitos += c;
+        entrada = digitos;
+    }
     if (entrada.isEmpty())
         return {};
     QString r;

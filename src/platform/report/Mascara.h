@@ -15,7 +15,9 @@ enum class TipoMascara { Nenhuma, Numero, Data, Edicao };
 //  dates       "dd/mm/yyyy", "dd/mm/yy hh:nn", "hh:nn:ss" ("nn" and "mm" right after hours are
 //              minutes; "mmm"/"mmmm" and "ddd"/"dddd" are Portuguese month and weekday names)
 //  edit masks  "99.999.999/9999-99", "00.000.000/0000-00;0;_": the value's digits (or letters) fill
-//              the placeholders 0 9 # (digit), L l (letter), A a (letter or digit), C c (any)
+//              the placeholders 0 9 # (digit), L l (letter), A a (letter or digit), C c (any); a
+//              value whose letters and digits fill every digit placeholder keeps its letters (an
+//              alphanumeric CNPJ prints whole), otherwise only its digits go into them
 TipoMascara tipoMascara(const QString& mascara);
 
 // The printed text of a value. Null prints empty. Without a mask: zv::Currency as "#,##0.00",

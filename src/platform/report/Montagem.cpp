@@ -1,6 +1,7 @@
 // Layout of a report over its rows into the page model.
 #include "platform/report/Ajuste.h"
 #include "platform/report/CodigoBarras.h"
+#include "platform/report/FonteRelatorio.h"
 #include "platform/report/Mascara.h"
 #include "platform/report/Relatorio.h"
 #include "platform/report/Verificacao.h"
@@ -427,7 +428,8 @@ private:
                     p.textoAlterado = p.texto != antes;
                 }
                 if (e.quebraLinha && e.estica && !p.texto.isEmpty()) {
-                    p.altura = std::max(e.ret.height(), alturaTextoQuebrado(e.fonte, e.ret.width(), e.alinhamento, p.texto));
+                    p.altura = std::max(e.ret.height(),
+                                        alturaTextoQuebrado(fonteImpressa(e.fonte), e.ret.width(), e.alinhamento, p.texto));
                     altura = std::max(altura, e.ret.top() + p.altura);
                 }
                 break;
@@ -473,7 +475,8 @@ private:
             it.tipo = e.tipo;
             it.nome = e.nome;
             it.ret = QRectF(e.ret.topLeft() + origem, QSizeF(e.ret.width(), p.altura));
-            it.fonte = e.fonte;
+            // Every text in the report font, whatever family the element names (FonteRelatorio.h).
+            it.fonte = fonteImpressa(e.fonte);
             it.alinhamento = e.alinhamento;
             it.quebraLinha = e.quebraLinha;
             it.cor = e.cor;

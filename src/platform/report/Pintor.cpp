@@ -2,6 +2,7 @@
 
 #include "platform/core/ArquivoPrivado.h"
 #include "platform/core/Erro.h"
+#include "platform/report/FonteRelatorio.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -24,7 +25,7 @@ QRectF emPixels(const QRectF& mm, double k, QPointF origem)
 // The font sized so that its points are true points at k pixels per mm on this device.
 QFont fonteNoDispositivo(const QFont& f, double k, const QPaintDevice* d)
 {
-    QFont r = f;
+    QFont r = fonteImpressa(f);
     const double pontos = f.pointSizeF() > 0 ? f.pointSizeF() : 8;
     r.setPointSizeF(pontos * k * 25.4 / d->logicalDpiY());
     return r;

@@ -1,6 +1,7 @@
 #include "platform/report/Relatorio.h"
 
 #include "platform/report/Exportacao.h"
+#include "platform/report/FonteRelatorio.h"
 #include "platform/report/Pintor.h"
 #include "platform/report/Visualizador.h"
 
@@ -130,9 +131,8 @@ Banda& Grupo::rodape(double altura)
 }
 
 Relatorio::Relatorio()
-    : fontePadrao(QStringLiteral("Arial"))
+    : fontePadrao(fonteRelatorio(8))
 {
-    fontePadrao.setPointSizeF(8);
 }
 
 Relatorio::~Relatorio() = default;

@@ -160,7 +160,7 @@ public:
     // Added to every printed page number and to the page count (a report that continues the
     // numbering of a book starts at page 1 + deslocamentoPagina).
     int deslocamentoPagina = 0;
-    QFont fontePadrao;                // of new elements (Arial 8)
+    QFont fontePadrao;                // of new elements (the report font, 8 points: FonteRelatorio.h)
     // Runs before every layout (the report's before-print event).
     std::function<void()> antesDeImprimir;
     // How often (rows) the layout reports progress.

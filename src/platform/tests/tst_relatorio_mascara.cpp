@@ -77,6 +77,12 @@ TEST(MascaraRelatorio, MascarasDeEdicao)
         {QStringLiteral("1133334444"), "(99)9999-9999", "(11)3333-4444"},
         {QStringLiteral("12345678909"), "000.000.000-00", "123.456.789-09"},
         {QString(), "99.999.999/9999-99", ""},
+        // An alphanumeric CNPJ fills the digit placeholders whole, letters in their places (it
+        // printed 12.345.013/5\\\-\\ in the report header).
+        {QStringLiteral("12ABC34501DE35"), "00.000.000/0000-00;0;\\", "12.ABC.345/01DE-35"},
+        {QStringLiteral("12.ABC.345/01DE-35"), "99.999.999/9999-99", "12.ABC.345/01DE-35"},
+        // A text that does not fill the mask gives only its digits, as before.
+        {QStringLiteral("fone 3333-4444"), "9999-9999", "3333-4444"},
     };
     for (const CasoMascara& c : casos)
         EXPECT_EQ(formata(c.valor, u(c.mascara)), u(c.esperado)) << c.mascara;

@@ -1,9 +1,7 @@
 #include "pricing/alteracoes/RelAlteracaoPreco.h"
 
+#include "platform/report/Ajuste.h"
 #include "platform/report/Relatorio.h"
-
-#include <QFontMetricsF>
-#include <QImage>
 
 using namespace zv::rel;
 
@@ -11,17 +9,9 @@ namespace zv::precos {
 
 namespace {
 
-// The width in millimetres of a line of text in a font, measured as the page lays it out.
-double larguraMm(const QFont& fonte, const QString& texto)
-{
-    static const QImage dispositivo = [] {
-        QImage i(1, 1, QImage::Format_RGB32);
-        i.setDotsPerMeterX(qRound(720 / 0.0254));
-        i.setDotsPerMeterY(qRound(720 / 0.0254));
-        return i;
-    }();
-    return QFontMetricsF(fonte, &dispositivo).horizontalAdvance(texto) / (720 / 25.4);
-}
+// The width in millimetres of a line of text in a font, measured as the page lays it out (in the
+// report font).
+double larguraMm(const QFont& fonte, const QString& texto) { return zv::rel::larguraTexto(fonte, texto); }
 
 // A title longer than its box (a long period and employee's name) is set in a smaller font, down
 // to 7 points, and past that wraps inside the box: it is read whole, never cut at the page's edges.

@@ -3,31 +3,28 @@
 #include "pricing/alteracoes/ConsultaAlteracaoPreco.h"
 #include "pricing/alteracoes/RelAlteracaoPreco.h"
 #include "PreviaRelatorio.h"
+#include "platform/report/Ajuste.h"
 #include "SobreposicaoTextos.h"
 #include "TestePrecos.h"
 
 #include <gtest/gtest.h>
 
-#include <QFontMetricsF>
-#include <QImage>
 
 using namespace zv::precos;
 
 namespace {
 
-// The report's title reads whole inside its box: one line no wider than the box, or wrapped in it.
+// The report's title reads whole inside its box: one line no wider than the box (in the report
+// font's own widths), or wrapped in it.
 void tituloInteiro(const zv::rel::ModeloPaginas& m)
 {
     ASSERT_FALSE(m.paginas.empty());
-    QImage medida(1, 1, QImage::Format_RGB32); // 10 pixels per millimetre
-    medida.setDotsPerMeterX(10000);
-    medida.setDotsPerMeterY(10000);
     int titulos = 0;
     for (const zv::rel::ItemPagina& it : m.paginas.front().itens) {
         if (it.nome != QLatin1String("QRLblTitulo"))
             continue;
         ++titulos;
-        const double largura = QFontMetricsF(it.fonte, &medida).horizontalAdvance(it.texto) / 10.0;
+        const double largura = zv::rel::larguraTexto(it.fonte, it.texto);
         EXPECT_TRUE(it.quebraLinha || largura <= it.ret.width()) << largura << " > " << it.ret.width();
     }
     EXPECT_EQ(titulos, 1);

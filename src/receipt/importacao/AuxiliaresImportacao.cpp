@@ -6,12 +6,13 @@
 #include "platform/db/Consulta.h"
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/text/CpfCnpj.h"
 
 namespace zv::recebimento::importacao {
 
 bool mesmoDestinatario(const QString& documento, const QString& cnpjLoja)
 {
-    return SoDigitos(documento) == SoDigitos(cnpjLoja);
+    return zv::documento::caracteres(documento) == zv::documento::caracteres(cnpjLoja);
 }
 
 bool confirmaDestinatario(const QString& documento)

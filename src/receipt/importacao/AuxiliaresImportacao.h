@@ -6,7 +6,7 @@
 // recipient question, which goes through the message service).
 namespace zv::recebimento::importacao {
 
-// The digits of the recipient's document (CNPJ, or CPF) against the digits of the store's CNPJ.
+// The characters of the recipient's document (CNPJ, letters kept, or CPF) against those of the store's CNPJ.
 bool mesmoDestinatario(const QString& documento, const QString& cnpjLoja);
 // confirmaDestinatario: true for the store's own CNPJ; otherwise asks "Essa nota foi emitida para
 // outro CNPJ(destinatário). Deseja continuar mesmo assim?" and answers the reply.

@@ -12,6 +12,7 @@
 #include "platform/db/Relogio.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -373,7 +374,8 @@ void TFrmCreditoCliente::mostraCliente()
     const ClienteCredito& c = *m_cliente;
     Lblend->setText(QStringLiteral("Endereço.......:  ") + c.logradouro);
     LblBairro->setText(QStringLiteral("Bairro...........:  ") + c.bairro);
-    LblCPF->setText(QStringLiteral("CPF / CNPJ....:  ") + c.cpf + QStringLiteral(" Cadastrado em: ") +
+    LblCPF->setText(QStringLiteral("CPF / CNPJ....:  ") + zv::documento::formataCpfCnpj(c.cpf)
+                    + QStringLiteral(" Cadastrado em: ") +
                     c.dtCadastro.toString(QStringLiteral("dd/MM/yyyy")));
     if (c.existir == QLatin1String("J") && !c.razao.trimmed().isEmpty()) {
         LblRazao->setText(c.razao);

@@ -4,6 +4,7 @@
 #include "domain/documentos/OrdemItem.h"
 #include "domain/documentos/SaldoParcela.h"
 #include "platform/db/Consulta.h"
+#include "platform/text/CpfCnpj.h"
 
 namespace zv::receber {
 
@@ -81,10 +82,8 @@ std::optional<ClienteCredito> clienteCredito(const QSqlDatabase& db, int codigo)
 
 int clientePorDocumento(const QSqlDatabase& db, const QString& numero, int* tamanho)
 {
-    QString n = numero;
-    for (QChar c : {QLatin1Char('.'), QLatin1Char(','), QLatin1Char('-'), QLatin1Char('/'), QLatin1Char('\\')})
-        n.remove(c);
-    n = n.trimmed().left(20);
+    // The number's own characters: an alphanumeric CNPJ typed in small letters finds the stored one.
+    const QString n = zv::documento::caracteres(numero).left(20);
     if (tamanho)
         *tamanho = int(n.size());
     QString sql;

@@ -30,7 +30,8 @@ struct ClienteCredito {
 // Customers and users (ser "C" or "U"), by name.
 QList<ClienteCredito> clientesCredito(const QSqlDatabase& db);
 std::optional<ClienteCredito> clienteCredito(const QSqlDatabase& db, int codigo);
-// The customer (ser "C") of a CPF (11 digits) or CNPJ (14 digits), after removing ". , - / \";
+// The customer (ser "C") of a CPF (11 digits) or CNPJ (14 characters), its points, bars, dashes and
+// blanks left out (zv::documento::caracteres);
 // 0 when none has it. `tamanho` answers the length looked up (other lengths look nothing up).
 int clientePorDocumento(const QSqlDatabase& db, const QString& numero, int* tamanho = nullptr);
 

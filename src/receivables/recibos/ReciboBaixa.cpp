@@ -8,6 +8,7 @@
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
 #include "receivables/recibos/Rel_Recibo.h"
+#include "platform/text/CpfCnpj.h"
 
 using zv::Currency;
 
@@ -86,8 +87,9 @@ AssinanteRecibo assinanteCredor(const QSqlDatabase& db, int cdPessoa, const QStr
     q.executa({{"CODIGO", cdPessoa}});
     if (!q.proxima())
         return a;
-    a.documento = texto(q.valor(0)) != QLatin1String("F") ? QStringLiteral("CNPJ: ") + texto(q.valor(1))
-                                                          : QStringLiteral("CPF: ") + texto(q.valor(2));
+    a.documento = texto(q.valor(0)) != QLatin1String("F")
+                      ? QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(texto(q.valor(1)))
+                      : QStringLiteral("CPF: ") + zv::documento::formataCpfCnpj(texto(q.valor(2)));
     QStringList partes;
     for (int i = 3; i <= 7; ++i)
         partes.append(texto(q.valor(i)));

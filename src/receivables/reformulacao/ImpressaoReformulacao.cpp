@@ -6,6 +6,7 @@
 #include "platform/report/Dados.h"
 #include "platform/text/Utf8.h"
 #include "sales/relatorios/RelPedidos.h"
+#include "platform/text/CpfCnpj.h"
 
 namespace zv::receber::reformulacao {
 
@@ -66,7 +67,7 @@ void preencheReformulado(zv::vendas::TfrmRelPedidos& rel, const QSqlDatabase& db
                                      : QStringLiteral("SELECT CGC, dsInscricaoEstadual FROM P_Juridica WHERE cdPessoa = :cd"));
     docs.executa({{"cd", cdCliente}});
     const bool temDocs = docs.proxima();
-    rel.QrlCPF->texto = u8("CPF/CNPJ..: ") + (temDocs ? docs.valor(0).toString() : QString());
+    rel.QrlCPF->texto = u8("CPF/CNPJ..: ") + (temDocs ? zv::documento::formataCpfCnpj(docs.valor(0).toString()) : QString());
     rel.QrlRG->texto = u8("RG/INSC: ") + (temDocs ? docs.valor(1).toString() : QString());
 
     const QVariant vendedor = zv::db::escalar(

@@ -5,6 +5,7 @@
 #include "platform/core/Erro.h"
 #include "receivables/renegociacao/RelReformulacao2.h"
 #include "receivables/renegociacao/SacadoDuplicata.h"
+#include "platform/text/CpfCnpj.h"
 
 using namespace zv::rel;
 
@@ -127,7 +128,8 @@ void TFrmRelDupliReformula::preenche(const QSqlDatabase& db, const zv::receber::
     const QString empresa = cfg->texto(QStringLiteral("nmEmpresa"));
     RLLblEmpresa->texto = empresa;
     RLLblEmpresaRodape->texto = empresa;
-    RLLblIdentificacao->texto = QStringLiteral("CNPJ: ") + cfg->texto(QStringLiteral("dsCgc")) + QStringLiteral(" I.E.: ") +
+    RLLblIdentificacao->texto = QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(cfg->texto(QStringLiteral("dsCgc")))
+                                + QStringLiteral(" I.E.: ") +
                                 cfg->texto(QStringLiteral("dsInscricao"));
     RLLblEndereco->texto = cfg->texto(QStringLiteral("dsEndereco"));
     const QString cidade = cfg->texto(QStringLiteral("dsCidade")).trimmed();

@@ -3,6 +3,8 @@
 #include "frame/data/Conexoes.h"
 #include "frame/session/Configuracao.h"
 #include "receivables/renegociacao/DAOParcReformuladas.h"
+#include "platform/text/CpfCnpj.h"
+#include "platform/report/FonteRelatorio.h"
 
 #include <QCoreApplication>
 #include <QPrinter>
@@ -15,12 +17,13 @@ namespace {
 constexpr double MmPorPixel = 25.4 / 96.0;
 double px(double pixels) { return pixels * MmPorPixel; }
 
+// A font of the report engine (FonteRelatorio.h): Courier New prints in its fixed-pitch one.
 QFont fonte(const QString& familia, double pontos, bool negrito = false)
 {
     QFont f(familia);
     f.setPointSizeF(pontos);
     f.setBold(negrito);
-    return f;
+    return zv::rel::fonteImpressa(f);
 }
 
 } // namespace
@@ -129,7 +132,8 @@ void TFrmRelReformulacao2::FormCreate()
     const auto cfg = ConfiguracaoLoja().atual(ConexaoAtual());
     QRLblEmpresa->texto = cfg->texto(QStringLiteral("nmEmpresa"));
     RllEndereco->texto = cfg->texto(QStringLiteral("dsEndereco"));
-    RLLabel7->texto = QStringLiteral("CNPJ: ") + cfg->texto(QStringLiteral("dsCgc")) + QStringLiteral("  Insc. Est.: ") +
+    RLLabel7->texto = QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(cfg->texto(QStringLiteral("dsCgc")))
+                      + QStringLiteral("  Insc. Est.: ") +
                       cfg->texto(QStringLiteral("dsInscricao"));
     RLLblVersao->texto = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
     RLLblContato->texto = cfg->texto(QStringLiteral("dsMenPromocional"));

@@ -2,6 +2,7 @@
 
 #include "frame/util/FuncoesTexto.h"
 #include "platform/db/Consulta.h"
+#include "platform/text/CpfCnpj.h"
 
 namespace zv::receber {
 
@@ -37,17 +38,6 @@ SacadoDuplicata leSacadoDuplicata(const QSqlDatabase& db, int cdPessoa)
     return s;
 }
 
-QString formataCpfCnpjDuplicata(const QString& d)
-{
-    // Only digits are grouped: a document stored already formatted prints as it is.
-    if (SoDigitos(d) != d)
-        return d;
-    if (d.size() == 11)
-        return d.mid(0, 3) + QLatin1Char('.') + d.mid(3, 3) + QLatin1Char('.') + d.mid(6, 3) + QLatin1Char('-') + d.mid(9, 2);
-    if (d.size() == 14)
-        return d.mid(0, 2) + QLatin1Char('.') + d.mid(2, 3) + QLatin1Char('.') + d.mid(5, 3) + QLatin1Char('/') + d.mid(8, 4) +
-               QLatin1Char('-') + d.mid(12, 2);
-    return d;
-}
+QString formataCpfCnpjDuplicata(const QString& d) { return zv::documento::formataCpfCnpj(d); }
 
 } // namespace zv::receber

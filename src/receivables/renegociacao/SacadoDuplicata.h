@@ -12,7 +12,8 @@ struct SacadoDuplicata {
 SacadoDuplicata leSacadoDuplicata(const QSqlDatabase& db, int cdPessoa);
 
 // The CPF or CNPJ as the duplicate prints it: 11 characters as 000.000.000-00, 14 as
-// 00.000.000/0000-00 (digits only), anything else as stored.
+// 00.000.000/0000-00 (letters of an alphanumeric CNPJ kept), anything else as stored
+// (zv::documento::formataCpfCnpj).
 QString formataCpfCnpjDuplicata(const QString& documento);
 
 } // namespace zv::receber

@@ -112,7 +112,7 @@ TEST_F(CreditoCliente, OpcoesListamESomam)
     abre();
     consulta(10, 0);
     EXPECT_EQ(t->CmbConsulta->currentText(), u("Ana Cliente | 10"));
-    EXPECT_EQ(t->LblCPF->text().left(30), u("CPF / CNPJ....:  12345678901 C"));
+    EXPECT_EQ(t->LblCPF->text().left(33), u("CPF / CNPJ....:  123.456.789-01 C"));
     EXPECT_EQ(t->Lblend->text(), u("Endereço.......:  Rua A"));
     EXPECT_EQ(coluna("Cheque"), QStringList{u("000101")});
     EXPECT_EQ(t->EdtValor->text(), u("80,00"));

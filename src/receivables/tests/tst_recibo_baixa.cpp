@@ -175,12 +175,12 @@ TEST_F(ReciboBaixa, AssinanteCredor)
     zv::db::executa(db(), u("UPDATE Endereco SET nmLogradouro = 'RUA B', dsBairro = 'CENTRO', dsCidade = 'ARACAJU',"
                             " dsCep = '49000000' WHERE cdPessoa = 30"));
     const AssinanteRecibo a = assinanteCredor(db(), 30, u("Fornecedor X"));
-    EXPECT_EQ(a.documento, u("CNPJ: 11222333000144"));
+    EXPECT_EQ(a.documento, u("CNPJ: 11.222.333/0001-44"));
     EXPECT_EQ(a.endereco, u("RUA B - CENTRO - ARACAJU - SP - 49000000"));
     pessoa(31, u("Pessoa Fisica"), u("F"));
     zv::db::executa(db(), u("UPDATE Pessoa SET Existir = 'F' WHERE cdPessoa = 31"));
     insere(u("P_Fisica"), {{"cdPessoa", 31}, {"dsCpf", u("12345678901")}});
-    EXPECT_EQ(assinanteCredor(db(), 31, u("Pessoa Fisica")).documento, u("CPF: 12345678901"));
+    EXPECT_EQ(assinanteCredor(db(), 31, u("Pessoa Fisica")).documento, u("CPF: 123.456.789-01"));
 }
 
 } // namespace

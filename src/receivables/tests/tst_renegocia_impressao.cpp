@@ -40,7 +40,7 @@ TEST_F(RenegociaImpressao, CartaSomaAsParcelasDaCarta)
     EXPECT_EQ(m.textosDe(u("RLLabel9")), QStringList{u("000007")});
     EXPECT_EQ(m.textosDe(u("QRLabel1")), QStringList{u("A (o)  10 - ANA CLIENTE")});
     EXPECT_EQ(m.textosDe(u("QRLblEmpresa")), QStringList{u("LOJA MODELO LTDA")});
-    EXPECT_EQ(m.textosDe(u("RLLabel7")), QStringList{u("CNPJ: 12345678000190  Insc. Est.: 2701")});
+    EXPECT_EQ(m.textosDe(u("RLLabel7")), QStringList{u("CNPJ: 12.345.678/0001-90  Insc. Est.: 2701")});
     EXPECT_TRUE(m.textos().contains(u("Total --->")));
     EXPECT_TRUE(m.textosDe(u("RLMemo1")).join(u("\n")).contains(u("Obrigado pela preferência")));
     EXPECT_TRUE(m.textosDe(u("RLLblContato")).isEmpty());
@@ -93,7 +93,7 @@ TEST_F(RenegociaImpressao, Duplicatas)
     EXPECT_EQ(m.textosDe(u("RLLblMunicipio")), QStringList{u("ARACAJU")});
     EXPECT_EQ(m.textosDe(u("RLMemoExtenso")), QStringList{u("TRINTA E TRES REAIS E TRINTA E QUATRO CENTAVOS")});
     EXPECT_EQ(m.textosDe(u("RLMemoObservacao")), QStringList{u("Acordo em loja")});
-    EXPECT_EQ(m.textosDe(u("RLLblIdentificacao")), QStringList{u("CNPJ: 12345678000190 I.E.: 2701")});
+    EXPECT_EQ(m.textosDe(u("RLLblIdentificacao")), QStringList{u("CNPJ: 12.345.678/0001-90 I.E.: 2701")});
     EXPECT_EQ(m.textosDe(u("RLLblPraca")), QStringList{u("ARACAJU - SE")});
     zv::teste::fotoPagina(m, 0, u("renegocia_duplicata.png"));
 

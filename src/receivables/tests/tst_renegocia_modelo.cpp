@@ -194,6 +194,8 @@ TEST(RenegociaModelo, CpfCnpjEExtenso)
     EXPECT_EQ(formataCpfCnpjDuplicata(u("12.345.678/0001-90")), u("12.345.678/0001-90"));
     EXPECT_EQ(formataCpfCnpjDuplicata(u("123")), u("123"));
     EXPECT_EQ(formataCpfCnpjDuplicata(u("123.456.789-01")), u("123.456.789-01"));
+    // An alphanumeric CNPJ is grouped whole (it printed as stored, without its points).
+    EXPECT_EQ(formataCpfCnpjDuplicata(u("12ABC34501DE35")), u("12.ABC.345/01DE-35"));
     // "1234,56" has seven characters: five blanks before it.
     EXPECT_EQ(extensoDuplicata(moeda("1234,56")), u("HUM MIL  E DUZENTOS E TRINTA E QUATRO REAIS E CINQUENTA E SEIS CENTAVOS"));
     EXPECT_EQ(extensoDuplicata(moeda("33,34")), u("TRINTA E TRES REAIS E TRINTA E QUATRO CENTAVOS"));

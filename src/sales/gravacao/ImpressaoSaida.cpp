@@ -14,6 +14,7 @@
 #include "sales/impressao/LojaComprovante.h"
 #include "sales/pagamento/modelo/Pagamento.h"
 #include "sales/relatorios/RelPedidos.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QFile>
 
@@ -147,7 +148,7 @@ void preencheRelPedidos(TfrmRelPedidos& rel, const TSaidaGravada& s)
                                        : QStringLiteral("SELECT CGC, dsInscricaoEstadual FROM P_Juridica WHERE cdPessoa = :cd"));
     docs.executa({{"cd", s.cdCliente}});
     const bool temDocs = docs.proxima();
-    rel.QrlCPF->texto = u8("CPF/CNPJ..: ") + (temDocs ? docs.valor(0).toString() : QString());
+    rel.QrlCPF->texto = u8("CPF/CNPJ..: ") + (temDocs ? zv::documento::formataCpfCnpj(docs.valor(0).toString()) : QString());
     rel.QrlRG->texto = u8("RG/INSC: ") + (temDocs ? docs.valor(1).toString() : QString());
 
     rel.abreItens(s.dsStatus, s.dsLancamento, s.cdCliente);

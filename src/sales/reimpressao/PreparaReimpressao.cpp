@@ -12,6 +12,7 @@
 #include "sales/impressao/LojaComprovante.h"
 #include "sales/relatorios/RelOrcamentos.h"
 #include "sales/relatorios/RelPedidos.h"
+#include "platform/text/CpfCnpj.h"
 
 using namespace zv::rel;
 using zv::Currency;
@@ -136,7 +137,7 @@ void preparaOrcamento(TfrmRelOrcamentos& r, const QSqlDatabase& db, int nrOrcame
     r.QrlUF->texto = u8("UF: ") + c.uf;
     r.QrlComplemento->texto = u8("Complemento: ") + c.complemento;
     r.QrlTelefone->texto = u8("Telefone: ") + c.telefone;
-    r.QrlCPF->texto = QStringLiteral("CPF/CNPJ: ") + c.documento;
+    r.QrlCPF->texto = QStringLiteral("CPF/CNPJ: ") + zv::documento::formataCpfCnpj(c.documento);
     r.QrlRG->texto = QStringLiteral("RG/IE: ") + c.registro;
 
     QStringList memo;
@@ -196,7 +197,7 @@ bool preparaPedido(TfrmRelPedidos& r, const QSqlDatabase& db, const QString& lan
     r.QrlBairro->texto = QStringLiteral("Bairro: ") + c.bairro;
     r.QrlTelefone->texto = QStringLiteral("Telefone: ") + c.telefone;
     r.qrlTipoCobranca->texto = u8("Cobrança: ") + cobrancaPedido(db, lancamento, cdPessoa);
-    r.QrlCPF->texto = QStringLiteral("CPF/CNPJ.: ") + c.documento;
+    r.QrlCPF->texto = QStringLiteral("CPF/CNPJ.: ") + zv::documento::formataCpfCnpj(c.documento);
     r.QrlRG->texto = QStringLiteral("RG/IE: ") + c.registro;
     const QVariant comissao = itens.valor(0, QStringLiteral("cdComissao"));
     r.QrlVendedor->texto = QStringLiteral("Vendedor: ") + (comissao.isNull() ? QString() : impressao::loja::nomePessoa(db, comissao.toInt()));

@@ -4,6 +4,7 @@
 #include "platform/core/Currency.h"
 #include "platform/db/Consulta.h"
 #include "platform/text/Utf8.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QDir>
 #include <QImage>
@@ -151,7 +152,8 @@ void TFrmRelOrcamentoC::prepara(const TelaOrcamento& tela)
     QRLblPrograma->texto = ADOQryConfig.valor(0, QStringLiteral("dsEndereco")).toString();
     QrlValidade->texto = ADOQryConfig.valor(0, QStringLiteral("dsPrazoOrcamento")).toString();
     qrlPromocional->texto = ADOQryConfig.valor(0, QStringLiteral("dsMenPromocional")).toString();
-    QrlCnpj->texto = QStringLiteral("CNPJ: ") + ADOQryConfig.valor(0, QStringLiteral("dsCgc")).toString() + QStringLiteral("     I.E.: ")
+    QrlCnpj->texto = QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(ADOQryConfig.valor(0, QStringLiteral("dsCgc")).toString())
+                     + QStringLiteral("     I.E.: ")
                      + ADOQryConfig.valor(0, QStringLiteral("dsInscricao")).toString();
 
     // The logo only when asked for and found next to the program.

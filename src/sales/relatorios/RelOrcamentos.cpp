@@ -10,6 +10,8 @@
 #include "platform/report/Mascara.h"
 #include "platform/text/Utf8.h"
 #include "sales/relatorios/TotaisOrcamento.h"
+#include "platform/text/CpfCnpj.h"
+#include "platform/report/FonteRelatorio.h"
 
 #include <QFile>
 
@@ -52,7 +54,7 @@ TfrmRelOrcamentos::TfrmRelOrcamentos(const QSqlDatabase& db) : m_db(db)
     QrMdRel.titulo = u8("Orçamento");
     QrMdRel.margens = QMarginsF(8, 6, 8, 6);
     QrMdRel.imprimeVazio = true;
-    QrMdRel.fontePadrao = QFont(QStringLiteral("Arial"), 7);
+    QrMdRel.fontePadrao = zv::rel::fonteRelatorio(7);
     defineAltura(140);
     montaTitulo();
     montaItens();
@@ -65,7 +67,8 @@ TfrmRelOrcamentos::TfrmRelOrcamentos(const QSqlDatabase& db) : m_db(db)
     QRLblPrograma->texto = config->texto(QStringLiteral("dsEndereco"));
     QrlTel->texto = QStringLiteral("Tel: ") + config->texto(QStringLiteral("dsTelefone"));
     QrlEmail->texto = QStringLiteral("Email: ") + config->texto(QStringLiteral("dsEmail"));
-    QrlCnpj->texto = QStringLiteral("CNPJ: ") + config->texto(QStringLiteral("dsCgc")) + QStringLiteral("     I.E.: ")
+    QrlCnpj->texto = QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(config->texto(QStringLiteral("dsCgc")))
+                     + QStringLiteral("     I.E.: ")
                      + config->texto(QStringLiteral("dsInscricao"));
     QrlValidade->texto = u8("Validade: ") + config->texto(QStringLiteral("dsPrazoOrcamento"));
     qrlPromocional->texto = config->texto(QStringLiteral("dsMenPromocional"));

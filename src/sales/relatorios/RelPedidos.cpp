@@ -8,6 +8,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/text/Utf8.h"
 #include "sales/relatorios/TotaisPedido.h"
+#include "platform/report/FonteRelatorio.h"
 
 using namespace zv::rel;
 
@@ -37,7 +38,7 @@ TfrmRelPedidos::TfrmRelPedidos(const QSqlDatabase& db) : m_db(db)
     QrMdRel.titulo = u8("Pedido");
     QrMdRel.margens = QMarginsF(8, 6, 8, 6);
     QrMdRel.imprimeVazio = true;
-    QrMdRel.fontePadrao = QFont(QStringLiteral("Arial"), 7);
+    QrMdRel.fontePadrao = zv::rel::fonteRelatorio(7);
     defineMeiaFolha(true);
     montaTitulo();
     montaItens();

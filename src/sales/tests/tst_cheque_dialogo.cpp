@@ -73,11 +73,15 @@ TEST(ChequeLeitora, DocumentoDoTitularSemPontuacaoEComDigitosConferidos)
         {QStringLiteral("529982247251"), {}}, // 12 digits too
         {QStringLiteral("11.222.333/0001-81"), {}},
         {QStringLiteral("11222333000182"), cnpjInvalido},
+        // An alphanumeric CNPJ, typed in small letters and punctuated, is checked whole.
+        {QStringLiteral("12.abc.345/01de-35"), {}},
+        {QStringLiteral("12ABC34501DE36"), cnpjInvalido},
         {QString(), {}},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(verificaDocumentoTitular(limpaDocumentoTitular(c.digitado)), c.recusa) << c.digitado.toStdString();
     EXPECT_EQ(limpaDocumentoTitular(QStringLiteral("1.2,3-4/5\\6")), QStringLiteral("123456"));
+    EXPECT_EQ(limpaDocumentoTitular(QStringLiteral("12.abc.345/01de-35")), QStringLiteral("12ABC34501DE35"));
 }
 
 class ChequeDialogo : public zv::teste::TesteBanco {

@@ -107,7 +107,7 @@ TEST_F(TesteImpressaoVenda, PedidoDaVendaEmMeiaFolha)
     EXPECT_EQ(t("QrlNr"), u("N°....: 10"));
     EXPECT_EQ(t("QrlCep"), u("Cep...: 49000000"));
     EXPECT_EQ(t("QrlTelefone"), u("Telefone: 7932110000"));
-    EXPECT_EQ(t("QrlCPF"), u("CPF/CNPJ..: 12345678909"));
+    EXPECT_EQ(t("QrlCPF"), u("CPF/CNPJ..: 123.456.789-09"));
     EXPECT_EQ(t("QrlRG"), u("RG/INSC: 998877"));
     EXPECT_EQ(t("qrlTipoCobranca"), u("Cobrança: CARNÊ"));
     EXPECT_EQ(t("qrlblEmissao"), u("16/03/26 10:00"));
@@ -147,7 +147,7 @@ TEST_F(TesteImpressaoVenda, PedidoDePessoaJuridicaSemPagamentoEmA4)
     EXPECT_EQ(p.tamanho, QSizeF(210, 297));
     const auto t = [&p](const char* nome) { return p.textosDe(QString::fromLatin1(nome)).join(u("|")); };
     EXPECT_EQ(t("QRLblTitulo"), u("Conserto"));
-    EXPECT_EQ(t("QrlCPF"), u("CPF/CNPJ..: 12345678000195"));
+    EXPECT_EQ(t("QrlCPF"), u("CPF/CNPJ..: 12.345.678/0001-95"));
     EXPECT_EQ(t("QrlRG"), u("RG/INSC: 27123456"));
     EXPECT_EQ(t("qrlTipoCobranca"), QString());
     for (const char* nome : {"QrlDinheiro", "QrlChequeV", "QrlPrazo", "qrlCredito", "QrlCartao", "QrlTroco", "QrlDepBanc"})

@@ -8,6 +8,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 #include "slips/chaves/ChavesBoleto.h"
 #include "slips/motor/ContaBanco.h"
 
@@ -74,7 +75,7 @@ void EmissaoImpressos2::preencheSacado(TContaCorrenteCobreBemX::TDocumentoCobran
 {
     d.TipoDocumentoCobranca = pedido.conta.especie();
     d.NomeSacado = pedido.sacado.nome;
-    d.CPFSacado = digitosImpressos2(pedido.sacado.cpfCnpj);
+    d.CPFSacado = zv::documento::caracteres(pedido.sacado.cpfCnpj);
     d.EnderecoSacado = pedido.sacado.endereco;
     d.BairroSacado = pedido.sacado.bairro;
     d.CidadeSacado = pedido.sacado.cidade;

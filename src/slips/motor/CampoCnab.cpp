@@ -1,6 +1,7 @@
 #include "slips/motor/CampoCnab.h"
 
 #include "platform/core/Erro.h"
+#include "platform/text/CpfCnpj.h"
 
 namespace zv::boletos::cnab {
 
@@ -36,6 +37,13 @@ Linha& Linha::a(const QString& texto, int tamanho)
 Linha& Linha::n(const QString& digitos, int tamanho)
 {
     const QString d = soDigitosCnab(digitos);
+    m_texto += d.right(tamanho).rightJustified(tamanho, QLatin1Char('0'));
+    return *this;
+}
+
+Linha& Linha::documento(const QString& cpfCnpj, int tamanho)
+{
+    const QString d = zv::documento::caracteres(cpfCnpj);
     m_texto += d.right(tamanho).rightJustified(tamanho, QLatin1Char('0'));
     return *this;
 }

@@ -21,6 +21,9 @@ public:
     // Digits aligned right, filled with zeros (the last `tamanho` digits kept).
     Linha& n(const QString& digitos, int tamanho);
     Linha& n(qint64 numero, int tamanho);
+    // A CPF or CNPJ: its digits and letters (an alphanumeric CNPJ keeps them, in capitals) aligned
+    // right, filled with zeros, as the numeric field it replaces.
+    Linha& documento(const QString& cpfCnpj, int tamanho);
     // An amount without separator, `casas` decimals.
     Linha& v(zv::Currency valor, int tamanho, int casas = 2);
     // A date "ddMMyy" (tamanho 6) or "ddMMyyyy" (8); zeros when invalid.

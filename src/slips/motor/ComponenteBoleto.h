@@ -44,7 +44,7 @@ inline constexpr int OcorrenciaRemessaProtestar = 9;
 // The assignor: the store on the account.
 struct TCedente {
     QString nome;
-    QString cnpjCpf;        // as configured (digits or punctuated)
+    QString cnpjCpf;        // digits and letters (zv::documento::caracteres)
     TTipoInscricao tipoInscricao = TTipoInscricao::Juridica;
     QString codigoCedente;  // cadastroBanco
     QString convenio;       // cadastroBanco
@@ -62,7 +62,7 @@ struct TCedente {
 // The payer of a title.
 struct TSacado {
     QString nome;
-    QString cnpjCpf;        // digits only
+    QString cnpjCpf;        // digits and letters (zv::documento::caracteres)
     TTipoInscricao tipoInscricao = TTipoInscricao::Fisica;
     QString logradouro;
     QString numero;

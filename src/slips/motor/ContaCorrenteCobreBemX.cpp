@@ -7,6 +7,7 @@
 #include "slips/motor/NEGBoleto.h"
 #include "slips/motor/RemessaCnab.h"
 #include "platform/db/Relogio.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,10 +146,7 @@ TComponenteBoleto TContaCorrenteCobreBemX::componente() const
         t.Mensagem = mensagem;
         t.OcorrenciaRemessa = ocorrenciaDaAcao(d.AcaoCobrancaRemessa);
         t.Sacado.nome = d.NomeSacado.trimmed();
-        QString doc;
-        for (QChar ch : d.CPFSacado)
-            if (ch.isDigit())
-                doc += ch;
+        const QString doc = zv::documento::caracteres(d.CPFSacado);
         t.Sacado.cnpjCpf = doc;
         t.Sacado.tipoInscricao = doc.size() > 11 ? TTipoInscricao::Juridica : TTipoInscricao::Fisica;
         t.Sacado.logradouro = d.EnderecoSacado.trimmed();

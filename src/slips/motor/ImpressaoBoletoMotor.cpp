@@ -2,6 +2,7 @@
 
 #include "platform/core/Pastas.h"
 #include "platform/report/Relatorio.h"
+#include "platform/text/CpfCnpj.h"
 #include "slips/chaves/ChavesBoleto.h"
 #include "slips/motor/ContaBanco.h"
 
@@ -91,13 +92,14 @@ zv::rel::Dados dados(const TComponenteBoleto& c)
         const QString sacadoDoc = t.Sacado.cnpjCpf.isEmpty() ? QString()
                                   : (t.Sacado.tipoInscricao == TTipoInscricao::Juridica ? QStringLiteral(" - CNPJ: ")
                                                                                         : QStringLiteral(" - CPF: "))
-                                        + t.Sacado.cnpjCpf;
+                                        + zv::documento::formataCpfCnpj(t.Sacado.cnpjCpf);
         const QString endereco = t.Sacado.logradouro + QStringLiteral(", ") + t.Sacado.numero + QStringLiteral(" - ")
                                  + t.Sacado.bairro + QStringLiteral("\nCEP ") + t.Sacado.cep + QStringLiteral(" - ")
                                  + t.Sacado.cidade + QStringLiteral(" - ") + t.Sacado.uf;
         zv::Currency abatimento = t.ValorDesconto + t.ValorAbatimento;
         d.acrescenta({t.LinhaDigitavel, t.LocalPagamento, dataTexto(t.Vencimento),
-                      ced.nome + QStringLiteral(" - CNPJ/CPF: ") + ced.cnpjCpf, agenciaCodigo(c), dataTexto(t.DataDocumento),
+                      ced.nome + QStringLiteral(" - CNPJ/CPF: ") + zv::documento::formataCpfCnpj(ced.cnpjCpf), agenciaCodigo(c),
+                      dataTexto(t.DataDocumento),
                       t.NumeroDocumento, t.EspecieDoc, t.Aceite == TAceite::atSim ? QStringLiteral("S") : QStringLiteral("N"),
                       dataTexto(t.DataProcessamento), nossoNumeroDoTitulo(c, t), t.Carteira, t.ValorDocumento.formata(2),
                       abatimento.ehZero() ? QString() : abatimento.formata(2), instrucoes(c, t), t.Sacado.nome + sacadoDoc,

@@ -12,6 +12,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/report/Relatorio.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/text/CpfCnpj.h"
 #include "slips/chaves/ChavesBoleto.h"
 #include "slips/motor/ContaBanco.h"
 #include "slips/motor/EmailBoleto.h"
@@ -126,8 +127,11 @@ std::unique_ptr<TComponenteBoleto> TNEGBoleto::ConfiguraComponenteACBrBoleto(con
 
         TCedente& ced = c->cedente;
         ced.nome = bancoVorn.nomeCedente();
-        ced.cnpjCpf = bancoVorn.cpfCnpjCedente().trimmed().isEmpty() ? TNEGLoja::getCongiguracaoCNPJ()
-                                                                      : bancoVorn.cpfCnpjCedente().trimmed();
+        // The number's own characters (a CNPJ stored with its punctuation is still a CNPJ; an
+        // alphanumeric one keeps its letters).
+        ced.cnpjCpf = zv::documento::caracteres(bancoVorn.cpfCnpjCedente().trimmed().isEmpty()
+                                                    ? TNEGLoja::getCongiguracaoCNPJ()
+                                                    : bancoVorn.cpfCnpjCedente());
         ced.tipoInscricao = ced.cnpjCpf.size() == 14 ? TTipoInscricao::Juridica : TTipoInscricao::Fisica;
         ced.codigoCedente = bancoVorn.cadastroBanco();
         ced.convenio = bancoVorn.cadastroBanco();
@@ -203,7 +207,7 @@ TTituloBoleto& TNEGBoleto::GeraBoleto(TComponenteBoleto& boleto, TBoleto& boleto
 
         const TCliente& cli = *boletoVorn.cliente();
         const TEndereco& end = *cli.endereco();
-        t.Sacado.cnpjCpf = soAlgarismos(cli.CPF_CNPJ());
+        t.Sacado.cnpjCpf = zv::documento::caracteres(cli.CPF_CNPJ());
         t.Sacado.tipoInscricao = cli.isPessoaFisica() ? TTipoInscricao::Fisica : TTipoInscricao::Juridica;
         t.Sacado.nome = cli.nome();
         if (!cli.isPessoaFisica() && conta.tipoNomeClienteBoleto() != 0 && !cli.razaoSocial().trimmed().isEmpty())

@@ -73,9 +73,9 @@ Perfil240 perfilFebraban(const TComponenteBoleto& c)
     p.versaoArquivo = b == QLatin1String("104") ? QStringLiteral("050") : QStringLiteral("083");
     p.versaoLote = b == QLatin1String("104") ? QStringLiteral("030") : QStringLiteral("042");
     const Linha conta = Linha().n(ced.agencia, 5).a(ced.agenciaDigito, 1).n(ced.conta, 12).a(ced.contaDigito, 1).brancos(1);
-    p.arquivo9a72.brancos(9).a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 14).a(convenio240(c), 20).junta(conta, 20);
+    p.arquivo9a72.brancos(9).a(tipoInscricao1(ced.tipoInscricao), 1).documento(ced.cnpjCpf, 14).a(convenio240(c), 20).junta(conta, 20);
     p.arquivo167a240.zeros(5).brancos(69);
-    p.lote18a73.a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 15).a(convenio240(c), 20).junta(conta, 20);
+    p.lote18a73.a(tipoInscricao1(ced.tipoInscricao), 1).documento(ced.cnpjCpf, 15).a(convenio240(c), 20).junta(conta, 20);
     p.lote200a240.zeros(8).brancos(33);
     p.p18a77 = [conta](const TTituloBoleto& t) {
         return Linha().junta(conta, 20).a(t.NossoNumero, 20).n(QStringLiteral("11122"), 5).a(t.NumeroDocumento, 15);
@@ -114,11 +114,11 @@ Perfil240 perfilCaixa(const TComponenteBoleto& c)
     const Linha campoCodigo = sete ? Linha().n(codigo, 7) : Linha().n(codigo, 6).zeros(1);
     const Linha agencia = Linha().n(ced.agencia, 5).a(ced.agenciaDigito, 1);
     p.arquivo9a72 = Linha()
-                        .brancos(9).a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 14).zeros(20).junta(agencia, 6)
+                        .brancos(9).a(tipoInscricao1(ced.tipoInscricao), 1).documento(ced.cnpjCpf, 14).zeros(20).junta(agencia, 6)
                         .junta(campoCodigo, 7).zeros(6).zeros(1);
     p.lote12a13 = QStringLiteral("00");
     p.lote18a73 = Linha()
-                      .a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 15).junta(campoCodigo, 7).zeros(13)
+                      .a(tipoInscricao1(ced.tipoInscricao), 1).documento(ced.cnpjCpf, 15).junta(campoCodigo, 7).zeros(13)
                       .junta(agencia, 6).junta(sete ? Linha().zeros(6) : Linha().n(codigo, 6), 6).zeros(7).zeros(1);
     p.p18a77 = [agencia, campoCodigo](const TTituloBoleto& t) {
         // 31-39 the bank's zeros, 40 the old modality "0", 41-57 the 17-digit number; posted by
@@ -153,9 +153,9 @@ Perfil240 perfilSicredi(const TComponenteBoleto& c)
     const Linha conta = Linha()
                             .n(k.agencia, 5).brancos(1).n(k.conta, 12)
                             .a(k.contaDigito, 1).brancos(1);
-    p.arquivo9a72.brancos(9).a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 14).brancos(20).junta(conta, 20);
+    p.arquivo9a72.brancos(9).a(tipoInscricao1(ced.tipoInscricao), 1).documento(ced.cnpjCpf, 14).brancos(20).junta(conta, 20);
     p.arquivo167a240.n(QStringLiteral("01600"), 5).brancos(69);
-    p.lote18a73.a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 15).brancos(20).junta(conta, 20);
+    p.lote18a73.a(tipoInscricao1(ced.tipoInscricao), 1).documento(ced.cnpjCpf, 15).brancos(20).junta(conta, 20);
     p.lote200a240.zeros(8).brancos(33);
     p.p18a77 = [conta](const TTituloBoleto& t) {
         return Linha()
@@ -188,9 +188,9 @@ Perfil240 perfilSicoob(const TComponenteBoleto& c)
     p.nomeBanco = QStringLiteral("SICOOB");
     const Linha conta =
         Linha().n(k.agencia, 5).a(k.agenciaDigito, 1).n(k.conta, 12).a(k.contaDigito, 1);
-    p.arquivo9a72 = Linha().brancos(9).a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 14).brancos(20).junta(conta, 19).zeros(1);
+    p.arquivo9a72 = Linha().brancos(9).a(tipoInscricao1(ced.tipoInscricao), 1).documento(ced.cnpjCpf, 14).brancos(20).junta(conta, 19).zeros(1);
     p.arquivo167a240 = Linha().zeros(5).brancos(69);
-    p.lote18a73 = Linha().a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 15).brancos(20).junta(conta, 19).brancos(1);
+    p.lote18a73 = Linha().a(tipoInscricao1(ced.tipoInscricao), 1).documento(ced.cnpjCpf, 15).brancos(20).junta(conta, 19).brancos(1);
     p.p18a77 = [conta, k](const TTituloBoleto& t) {
         return Linha()
             .junta(conta, 19).brancos(1).n(digitos(t.NossoNumero, 7) + digitos(t.DigitoNossoNumero, 1), 10)
@@ -218,10 +218,10 @@ Perfil240 perfilSantander(const TComponenteBoleto& c)
     p.nomeBanco = QStringLiteral("BANCO SANTANDER");
     p.versaoArquivo = QStringLiteral("040");
     p.versaoLote = QStringLiteral("030");
-    p.arquivo9a72.brancos(8).a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 15).n(k.codigoTransmissao, 15).brancos(25);
+    p.arquivo9a72.brancos(8).a(tipoInscricao1(ced.tipoInscricao), 1).documento(ced.cnpjCpf, 15).n(k.codigoTransmissao, 15).brancos(25);
     p.horaArquivo = false;
     p.arquivo167a240.brancos(74);
-    p.lote18a73.a(tipoInscricao1(ced.tipoInscricao), 1).n(ced.cnpjCpf, 15).brancos(20).n(k.codigoTransmissao, 15).brancos(5);
+    p.lote18a73.a(tipoInscricao1(ced.tipoInscricao), 1).documento(ced.cnpjCpf, 15).brancos(20).n(k.codigoTransmissao, 15).brancos(5);
     p.lote200a240.brancos(41);
     const Linha conta = Linha().n(k.agencia, 4).a(k.agenciaDigito, 1).n(k.conta, 9).a(k.contaDigito, 1);
     p.p18a77 = [conta, k](const TTituloBoleto& t) {
@@ -308,7 +308,7 @@ QByteArray remessa240(const TComponenteBoleto& c, int sequencia, const QDateTime
                  .fecha(240);
         r += inicio(b, 1, '3')
                  .n(++registro, 5).a(QStringLiteral("Q"), 1).brancos(1).n(mov, 2).a(tipoInscricao1(t.Sacado.tipoInscricao), 1)
-                 .n(t.Sacado.cnpjCpf, 15).a(t.Sacado.nome, 40).a(enderecoSacado(t.Sacado), 40).a(t.Sacado.bairro, 15)
+                 .documento(t.Sacado.cnpjCpf, 15).a(t.Sacado.nome, 40).a(enderecoSacado(t.Sacado), 40).a(t.Sacado.bairro, 15)
                  .n(t.Sacado.cep, 8).a(t.Sacado.cidade, 15).a(t.Sacado.uf, 2).junta(p.q154a240, 87)
                  .fecha(240);
         r += inicio(b, 1, '3')

@@ -6,6 +6,7 @@
 #include "platform/core/Erro.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 
 using zv::db::Consulta;
 
@@ -26,25 +27,18 @@ QString mascaraDocumento(const QString& digitos, const QList<int>& partes, const
     return r;
 }
 
-QString digitosDocumento(const QString& s)
-{
-    QString r;
-    for (const QChar c : s)
-        if (c.isDigit())
-            r += c;
-    return r;
-}
-
 } // namespace
 
 QString TClienteBloquete::nomeSacado() const { return empresa() && !razao.trimmed().isEmpty() ? razao : nome; }
 
 QString TClienteBloquete::documentoFormatado() const
 {
-    const QString d = digitosDocumento(cgcCpf);
+    // A whole number through the shared formatter (an alphanumeric CNPJ keeps its letters); one
+    // typed in part grouped as far as it goes.
+    const QString d = zv::documento::caracteres(cgcCpf);
     if (tipo == QLatin1String("F"))
-        return mascaraDocumento(d, {3, 3, 3, 2}, QStringLiteral("..-"));
-    return mascaraDocumento(d, {2, 3, 3, 4, 2}, QStringLiteral("../-"));
+        return d.size() == 11 ? zv::documento::formataCpf(d) : mascaraDocumento(d, {3, 3, 3, 2}, QStringLiteral("..-"));
+    return d.size() == 14 ? zv::documento::formataCnpj(d) : mascaraDocumento(d, {2, 3, 3, 4, 2}, QStringLiteral("../-"));
 }
 
 QList<TClienteBloquete> TModeloBloquete::clientes(const QSqlDatabase& db)

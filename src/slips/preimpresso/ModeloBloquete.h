@@ -16,7 +16,7 @@ struct TClienteBloquete {
     QString nome;
     QString tipo;         // Pessoa.Existir: "J" company, "F" natural person
     QString razao;        // company name, or a natural person's identity
-    QString cgcCpf;       // CNPJ or CPF digits
+    QString cgcCpf;       // CNPJ or CPF as stored (an alphanumeric CNPJ holds letters)
     QString complemento;
     QString bairro;
     QString cidade;

@@ -1,4 +1,5 @@
 #include "slips/preimpresso/RelBloquetes.h"
+#include "platform/report/FonteRelatorio.h"
 
 #include <array>
 
@@ -68,7 +69,7 @@ TFrmRelBloquetes::TFrmRelBloquetes(const TDadosBloquete& d) : m_rel(std::make_un
     r.titulo = QStringLiteral("Boleto pré-impresso");
     r.definePapel(QSizeF(210, alturaPapel(banco)));
     r.margens = QMarginsF(5, 3, 0, 0);
-    r.fontePadrao = QFont(QStringLiteral("Arial"), 8);
+    r.fontePadrao = zv::rel::fonteRelatorio(8);
     // One row: the form prints once.
     r.defineDados(zv::rel::Dados({QStringLiteral("folha")}, {{1}}));
     zv::rel::Banda& b = r.banda(TipoBanda::Detalhe, alturaPapel(banco) - 3);

@@ -8,6 +8,7 @@
 #include "frame/forms/CampoNumero.h"
 #include "frame/forms/PecasTela.h"
 #include "frame/util/FiltrosTecla.h"
+#include "platform/text/CpfCnpj.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "platform/ui/SaidaCampo.h"
@@ -105,7 +106,7 @@ void TfrmConfigBoleto::montaSacado()
     lblRazao = RotuloCampo(p, "lblRazao", QStringLiteral("Razão Social:"));
     edtRazao = campoConfig(p, "edtRazao", true);
     mskCgc = campoConfig(p, "mskCgc", true);
-    mskCgc->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
+    mskCgc->setInputMask(zv::documento::mascaraEntradaCnpj());
     edtEndereco = campoConfig(p, "edtEndereco", true);
     edtBairro = campoConfig(p, "edtBairro", true);
     edtCep = campoConfig(p, "edtCep", true);
@@ -433,7 +434,7 @@ void TfrmConfigBoleto::limpaCliente()
     for (QLineEdit* e : {edtCdCliente, edtRazao, edtEndereco, edtBairro, edtCep, edtUF, edtCidade})
         e->clear();
     CbnmCliente->setCurrentIndex(-1);
-    mskCgc->setInputMask(QStringLiteral("99.999.999/9999-99;_"));
+    mskCgc->setInputMask(zv::documento::mascaraEntradaCnpj());
     mskCgc->clear();
     grade->limpa();
 }

@@ -6,6 +6,7 @@
 #include "frame/util/FiltrosTecla.h"
 #include "platform/core/Erro.h"
 #include "platform/report/Relatorio.h"
+#include "platform/text/CpfCnpj.h"
 #include "platform/ui/Mensagens.h"
 #include "slips/proprio/GradeParcelasBoleto.h"
 
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QRegularExpression>
 
 using namespace zv::boletos;
 
@@ -42,7 +42,7 @@ FolhaBoleto TfrmConfigBoleto::folha(const BoletoEmitido& b, bool carne) const
     f.boleto = b;
     f.carne = carne;
     f.sacado = {CbnmCliente->currentText(), edtEndereco->text(), edtBairro->text(), edtCidade->text(), edtUF->text(),
-                edtCep->text(), QString(mskCgc->text()).remove(QRegularExpression(QStringLiteral("[^0-9]")))};
+                edtCep->text(), zv::documento::caracteres(mskCgc->text())};
     f.dtDocumento = leData(DtDocumento).value_or(QDate::currentDate());
     f.dtProcessamento = leData(DtProcessamento).value_or(QDate::currentDate());
     f.numDocumento = edtNumDoc->text().trimmed();

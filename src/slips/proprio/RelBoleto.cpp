@@ -4,6 +4,7 @@
 #include "platform/core/Pastas.h"
 #include "platform/db/Consulta.h"
 #include "platform/report/Relatorio.h"
+#include "platform/text/CpfCnpj.h"
 #include "slips/chaves/ChavesBoleto.h"
 
 #include <QDir>
@@ -154,7 +155,7 @@ void parte(zv::rel::Banda& banda, const FolhaBoleto& f, double y0, bool compensa
     banda.texto(0.8, y + 0.2, 20, AlturaRotulo, QStringLiteral("Sacado")).tamanhoFonte(5.5);
     banda.texto(12, y + 0.6, 110, 4, f.sacado.nome).chamado(QStringLiteral("NomeSacado") + s).negrito();
     banda.texto(125, y + 0.2, 40, AlturaRotulo, QStringLiteral("CPF/CNPJ do Sacado")).tamanhoFonte(5.5);
-    banda.texto(125, y + 2.6, 64, 4, f.sacado.cpfCnpj).chamado(QStringLiteral("CPFCGC") + s);
+    banda.texto(125, y + 2.6, 64, 4, zv::documento::formataCpfCnpj(f.sacado.cpfCnpj)).chamado(QStringLiteral("CPFCGC") + s);
     banda.texto(12, y + 4.8, 170, 4, f.sacado.endereco).chamado(QStringLiteral("EnderecoSacado") + s);
     banda.texto(12, y + 9, 170, 4,
                 f.sacado.cidade + QStringLiteral("     ") + f.sacado.uf + QStringLiteral("     ") + f.sacado.cep)
@@ -202,8 +203,7 @@ QString textoCedente(const QSqlDatabase& db)
     if (c->vazia())
         return {};
     const QString cgc = c->texto(QStringLiteral("dsCGC"));
-    const QString cnpj = cgc.mid(0, 2) + QLatin1Char('.') + cgc.mid(2, 3) + QLatin1Char('.') + cgc.mid(5, 3) + QLatin1Char('/')
-                       + cgc.mid(8, 4) + QLatin1Char('-') + cgc.mid(12, 2);
+    const QString cnpj = zv::documento::formataCnpj(cgc);
     return c->texto(QStringLiteral("dsRazaoSocial")).trimmed() + QStringLiteral(",CNPJ:") + cnpj + QLatin1Char(',')
          + c->texto(QStringLiteral("dsEndereco")).trimmed() + QStringLiteral(", ") + c->texto(QStringLiteral("dsCidade")).trimmed()
          + QLatin1Char('-') + c->texto(QStringLiteral("dsUf")).trimmed();

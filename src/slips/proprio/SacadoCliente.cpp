@@ -1,6 +1,7 @@
 #include "slips/proprio/SacadoCliente.h"
 
 #include "domain/pessoas/Cliente.h"
+#include "platform/text/CpfCnpj.h"
 
 namespace zv::boletos {
 
@@ -10,11 +11,11 @@ SacadoCliente sacadoDoCliente(const TCliente& cliente)
     s.pessoaFisica = cliente.isPessoaFisica();
     const auto& doc = cliente.pessoaFisicaJuridica();
     if (s.pessoaFisica) {
-        s.mascaraDocumento = QStringLiteral("999.999.999-99;_");
+        s.mascaraDocumento = zv::documento::mascaraEntradaCpf();
         s.documento = doc ? QString(doc->dsCPF()).remove(QLatin1Char(' ')) : QString();
     } else {
         s.razaoSocial = cliente.razaoSocial();
-        s.mascaraDocumento = QStringLiteral("99.999.999/9999-99;_");
+        s.mascaraDocumento = zv::documento::mascaraEntradaCnpj();
         s.documento = doc ? doc->CGC() : QString();
     }
     if (const auto& e = cliente.endereco()) {

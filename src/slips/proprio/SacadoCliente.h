@@ -9,7 +9,7 @@ namespace zv::boletos {
 // CPF/CNPJ with its input mask, the legal name (companies only) and the address.
 struct SacadoCliente {
     bool pessoaFisica = true;
-    QString mascaraDocumento; // "999.999.999-99;_" or "99.999.999/9999-99;_"
+    QString mascaraDocumento; // the CPF or CNPJ input mask of zv::documento
     QString documento;        // digits as typed into the masked field
     QString razaoSocial;      // empty for a natural person
     QString logradouro;

@@ -109,12 +109,14 @@ protected:
         return c;
     }
 
-    // A slip of the account for the payer: document 16/03/2026, due `vencimento`.
-    static TBoleto boleto(const TBanco& conta, const char* valor, const QString& documento, const QDate& vencimento)
+    // A slip of the account for the payer (the fixture's unless given): document 16/03/2026, due
+    // `vencimento`.
+    static TBoleto boleto(const TBanco& conta, const char* valor, const QString& documento, const QDate& vencimento,
+                          const TCliente& sacado = pagador())
     {
         const QDateTime doc(QDate(2026, 3, 16), QTime(0, 0));
         const QDateTime venc(vencimento, QTime(0, 0));
-        return TBoleto(conta, pagador(), venc, doc, doc, venc.addDays(1), venc, venc, venc, documento,
+        return TBoleto(conta, sacado, venc, doc, doc, venc.addDays(1), venc, venc, venc, documento,
                        zv::Currency::deTexto(QString::fromUtf8(valor)), {}, zv::Currency::deTexto(QStringLiteral("0,33")), {},
                        zv::Currency::deTexto(QStringLiteral("2")), {}, documento.section(QLatin1Char('-'), 0, 0), false, false,
                        0, documento, false);

@@ -94,7 +94,18 @@ TEST_F(MotorBoleto, ConfiguracaoPorBanco)
     EXPECT_EQ(c->tipoCobranca, TTipoCobranca::cobCaixaSicob);
     EXPECT_EQ(c->layoutVersaoArquivo, 0);
 
+    // The store's CNPJ stored with its punctuation, or alphanumeric, is still a CNPJ: its 14
+    // characters (it went to the bank file as a CPF when its 18 characters were counted).
     sql(QStringLiteral("UPDATE Configuracao SET dsCGC = '12.345.678/0001-90'"));
+    c = TNEGBoleto::ConfiguraComponenteACBrBoleto(banco(341), std::nullopt, 0);
+    EXPECT_EQ(c->cedente.tipoInscricao, TTipoInscricao::Juridica);
+    EXPECT_EQ(c->cedente.cnpjCpf, QStringLiteral("12345678000190"));
+    sql(QStringLiteral("UPDATE Configuracao SET dsCGC = '12.abc.345/01de-35'"));
+    c = TNEGBoleto::ConfiguraComponenteACBrBoleto(banco(341), std::nullopt, 0);
+    EXPECT_EQ(c->cedente.tipoInscricao, TTipoInscricao::Juridica);
+    EXPECT_EQ(c->cedente.cnpjCpf, QStringLiteral("12ABC34501DE35"));
+    // A CPF is a natural person's.
+    sql(QStringLiteral("UPDATE Configuracao SET dsCGC = '123.456.789-09'"));
     c = TNEGBoleto::ConfiguraComponenteACBrBoleto(banco(341), std::nullopt, 0);
     EXPECT_EQ(c->cedente.tipoInscricao, TTipoInscricao::Fisica);
 }

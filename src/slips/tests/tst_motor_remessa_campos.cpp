@@ -316,4 +316,58 @@ TEST_F(MotorRemessaCampos, SicoobCnab240CampoACampo)
     confere(remessa(756), 240, 10, campos);
 }
 
+// An alphanumeric CNPJ goes whole into the bank files and onto the slip: the store's (stored with
+// its punctuation) in the headers, a company payer's in its title, each right-aligned and filled
+// with zeros as the numeric field it stands in, under the company's registration type (its letters
+// were dropped, and the store's 18 characters made it a CPF).
+TEST_F(MotorRemessaCampos, CnpjAlfanumericoInteiroNosArquivosENoBoleto)
+{
+    sql(QStringLiteral("UPDATE Configuracao SET dsCGC = '12.ABC.345/01DE-35'"));
+    TCliente empresa = pagador();
+    empresa.setCPF_CNPJ(QStringLiteral("98.xyz.765/43wv-24"));
+    empresa.setisPessoaFisica(false);
+    const auto arquivo = [&](int codigo, QStringList* impresso = nullptr) {
+        const TBanco conta = banco(codigo);
+        auto c = TNEGBoleto::ConfiguraComponenteACBrBoleto(conta, empresa, 0);
+        TBoleto b = boleto(conta, "100", QStringLiteral("1001-1"), QDate(2026, 4, 10), empresa);
+        TNEGBoleto::EmiteBoleto(db(), *c, b, 0, 7);
+        if (impresso) {
+            TNEGBoleto::ganchos().visualiza = [impresso](zv::rel::Relatorio& r) {
+                const auto m = r.monta();
+                for (int p = 0; p < m->quantidadePaginas(); ++p)
+                    *impresso << m->textos(p);
+                return true;
+            };
+            TNEGBoleto::ImprimirBoleto(*c, false, QString());
+        }
+        return montaRemessa(*c, 7, QDateTime(QDate(2026, 3, 16), QTime(10, 20, 30))).split('\n');
+    };
+    const auto campo = [](const QList<QByteArray>& l, int linha, int inicio, int fim) {
+        return l.value(linha).mid(inicio - 1, fim - inicio + 1);
+    };
+    const QByteArray loja = "12ABC34501DE35", sacado = "98XYZ76543WV24";
+
+    QStringList impresso;
+    const QList<QByteArray> santander = arquivo(33, &impresso);
+    EXPECT_EQ(campo(santander, 0, 17, 17), "2");
+    EXPECT_EQ(campo(santander, 0, 18, 32), "0" + loja);
+    EXPECT_EQ(campo(santander, 1, 18, 18), "2");
+    EXPECT_EQ(campo(santander, 1, 19, 33), "0" + loja);
+    EXPECT_EQ(campo(santander, 3, 14, 14), "Q");
+    EXPECT_EQ(campo(santander, 3, 18, 18), "2");
+    EXPECT_EQ(campo(santander, 3, 19, 33), "0" + sacado);
+    const QString textos = impresso.join(QLatin1Char('|'));
+    EXPECT_TRUE(textos.contains(QStringLiteral("CNPJ/CPF: 12.ABC.345/01DE-35"))) << textos.toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("CNPJ: 98.XYZ.765/43WV-24"))) << textos.toStdString();
+
+    const QList<QByteArray> nordeste = arquivo(4);
+    EXPECT_EQ(campo(nordeste, 1, 219, 220), "02");
+    EXPECT_EQ(campo(nordeste, 1, 221, 234), sacado);
+    const QList<QByteArray> itau = arquivo(341);
+    EXPECT_EQ(campo(itau, 1, 2, 3), "02");
+    EXPECT_EQ(campo(itau, 1, 4, 17), loja);
+    EXPECT_EQ(campo(itau, 1, 219, 220), "02");
+    EXPECT_EQ(campo(itau, 1, 221, 234), sacado);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Funcoes.h"
 #include "platform/spreadsheet/EscritorXlsx.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <algorithm>
 
@@ -214,7 +215,8 @@ void planilhaInventario(const QString& arquivo, const EmpresaPlanilha& empresa, 
     int linha = 1;
     auto cabecalho = [&] {
         x.escreveNegrito(linha++, 1, empresa.nome);
-        x.escreve(linha++, 1, QStringLiteral("CNPJ: ") + empresa.cnpj + QStringLiteral("  I.E: ") + empresa.inscricao);
+        x.escreve(linha++, 1,
+                  QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(empresa.cnpj) + QStringLiteral("  I.E: ") + empresa.inscricao);
         x.escreve(linha++, 1, QStringLiteral("Endereço: ") + empresa.endereco + QStringLiteral(",") + empresa.numero);
         const QString titulos[] = {QStringLiteral("MesAno"), QStringLiteral("Código"), QStringLiteral("Referência"),
                                    QStringLiteral("Descrição do Produto"), QStringLiteral("NCM"), QStringLiteral("Unidade"),

@@ -16,6 +16,7 @@
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -322,8 +323,8 @@ void TFrmCdCliente::BtnMdAlterarClick()
     TFrmCdPessoa::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
-    m_cnpjAntes = SoDigitos(MskCgc->text());
-    m_cpfAntes = SoDigitos(MskCpf->text());
+    m_cnpjAntes = zv::documento::caracteres(MskCgc->text());
+    m_cpfAntes = zv::documento::caracteres(MskCpf->text());
     if (valorAtual(QStringLiteral("Excluir")).toString() == QLatin1String("N")) {
         zv::mensagens().avisa(QStringLiteral("Este cliente não pode ser alterado!"));
         BtnMdCancelarClick();

@@ -11,6 +11,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 #include "people/pessoas/GravacaoPessoa.h"
 #include "frame/session/EstadoLogin.h"
 
@@ -228,8 +229,8 @@ TGuardaSped verificaSped(const TDadosCliente& d)
         return g;
     const bool juridica = d.ehJuridica();
     const QString documento = juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF");
-    const bool outroDocumento = juridica ? digitos(d.juridica.CGC) != digitos(d.cnpjAntes)
-                                         : digitos(d.fisica.dsCpf) != digitos(d.cpfAntes);
+    const bool outroDocumento = juridica ? zv::documento::caracteres(d.juridica.CGC) != zv::documento::caracteres(d.cnpjAntes)
+                                         : zv::documento::caracteres(d.fisica.dsCpf) != zv::documento::caracteres(d.cpfAntes);
     const bool outroEstado = d.endereco.dsUf != d.ufCarregada;
     if (!(outroDocumento || outroEstado) || !PossuiNotaNoMes(d.cdPessoa))
         return g;

@@ -14,6 +14,7 @@
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -99,7 +100,7 @@ void TFrmCdDiversos::BtnMdAlterarClick()
     TFrmCdPessoa::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
-    m_cnpjAntes = SoDigitos(MskCgc->text());
+    m_cnpjAntes = zv::documento::caracteres(MskCgc->text());
     DtCadastro->setEnabled(false);
     CbxEstado->setEnabled(true);
     EdtNome->setFocus();

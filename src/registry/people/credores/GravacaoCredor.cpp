@@ -4,6 +4,7 @@
 #include "frame/data/Conexoes.h"
 #include "domain/loja/FuncoesLoja.h"
 #include "platform/db/Consulta.h"
+#include "platform/text/CpfCnpj.h"
 #include "people/pessoas/GravacaoPessoa.h"
 #include "frame/util/InscricaoEstadual.h"
 
@@ -90,7 +91,8 @@ TRespostaPessoa recusaDuplicidade(const TDadosCadastroPessoa& d)
 
 TGuardaSped verificaSped(const TDadosCadastroPessoa& d)
 {
-    if (d.novo || !d.ehJuridica() || digitos(d.juridica.CGC) == digitos(d.cnpjAntes) || !PossuiNotaNoMes(d.cdPessoa))
+    if (d.novo || !d.ehJuridica() || zv::documento::caracteres(d.juridica.CGC) == zv::documento::caracteres(d.cnpjAntes)
+        || !PossuiNotaNoMes(d.cdPessoa))
         return {};
     return {false, QStringLiteral("Não é correto alteração do campo CNPJ porque o mesmo já está na EFD (SPED) deste mês.\r\n"
                            "Esta alteração vai gerar um erro no EFD (SPED).Dica: Fazer um novo cadastro para este CNPJ, "

@@ -15,6 +15,7 @@
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -189,9 +190,9 @@ zv::cadastros::TDadosCadastroPessoa TFrmCdFilial::dadosFilial() const
     p.dsHomePage = EdtHomePage->text();
     p.dsEmail = EdtEmail->text();
     p.dsEmailNFe = EdtEmail_Danfe->text();
-    d.fisica.dsCpf = SoDigitos(MskCpf->text());
+    d.fisica.dsCpf = zv::documento::caracteres(MskCpf->text());
     d.fisica.dsInscricaoEstadual = MskInscricao->text().trimmed();
-    d.juridica.CGC = SoDigitos(MskCgc->text());
+    d.juridica.CGC = zv::documento::caracteres(MskCgc->text());
     d.juridica.dsInscricaoEstadual = MskInscricao->text().trimmed();
     d.juridica.nmRazao = EdtRazao->text();
     d.endereco = enderecoDigitado(EdtNumero, true);

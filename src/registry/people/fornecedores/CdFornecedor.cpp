@@ -14,6 +14,7 @@
 #include "platform/ui/FiltroTeclado.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -206,7 +207,7 @@ void TFrmCdFornecedor::BtnMdAlterarClick()
     TFrmCdPessoa::BtnMdAlterarClick();
     if (Status != Alterar)
         return;
-    m_cnpjAntes = SoDigitos(MskCgc->text());
+    m_cnpjAntes = zv::documento::caracteres(MskCgc->text());
     m_antes = dadosDigitados()->valoresSped();
     DtCadastro->setEnabled(false);
     CbxEstado->setEnabled(true);

@@ -9,6 +9,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 #include "people/pessoas/GravacaoPessoa.h"
 #include "frame/session/EstadoLogin.h"
 
@@ -151,7 +152,7 @@ TGuardaSped verificaSped(const TDadosGravacaoFornecedor& d)
     TGuardaSped g;
     if (d.novo || !d.ehJuridica())
         return g;
-    const bool outroCnpj = digitos(d.juridica.CGC) != digitos(d.cnpjAntes);
+    const bool outroCnpj = zv::documento::caracteres(d.juridica.CGC) != zv::documento::caracteres(d.cnpjAntes);
     const bool outroEstado = d.endereco.dsUf != d.ufCarregada;
     if (!(outroCnpj || outroEstado) || !PossuiNotaNoMes(d.cdPessoa))
         return g;

@@ -53,7 +53,7 @@ TFicha ficha()
             {"MskCep", O::Lista, "CEP", campo::cep, Digitos},
             {"EdtCidade", O::Lista, "Cidade", campo::cidade},
             {"EdtBairro", O::Lista, "Bairro", campo::bairro},
-            {"MskCpf", O::Fisica, nullptr, campo::cpf, Digitos},
+            {"MskCpf", O::Fisica, nullptr, campo::cpf, Documento},
             {"EdtIdentidade", O::Fisica, nullptr, campo::identidade},
             {"EdtNaturalidade", O::Fisica, nullptr, campo::naturalidade}};
 }

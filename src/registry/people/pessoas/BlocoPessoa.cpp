@@ -8,6 +8,7 @@
 #include "people/pessoas/CamposPessoa.h"
 #include "frame/forms/CampoFixo.h"
 #include "frame/forms/GrupoOpcoes.h"
+#include "platform/text/CpfCnpj.h"
 #include "platform/ui/Guarda.h"
 
 #include <QCheckBox>
@@ -204,11 +205,13 @@ void TFrmCdPessoa::acabaCampo(CampoBloco c)
     QWidget* w = campoBloco(c);
     if (!w)
         return;
-    const auto mascara = [this](QString m) { return m.replace(QLatin1Char('9'), m_desenho.digito); };
+    // The document masks are the shared ones (a CNPJ takes letters in its first twelve places);
+    // the role's digit says whether each place must be filled.
+    const bool obrigatorio = m_desenho.digito == QLatin1Char('9');
     switch (c) {
     case CampoBloco::Cep: EdtCep->setInputMask(m_desenho.mascaraCep); break;
-    case CampoBloco::Cpf: MskCpf->setInputMask(mascara(QStringLiteral("999.999.999-99;_"))); break;
-    case CampoBloco::Cgc: MskCgc->setInputMask(mascara(QStringLiteral("99.999.999/9999-99;_"))); break;
+    case CampoBloco::Cpf: MskCpf->setInputMask(zv::documento::mascaraEntradaCpf(obrigatorio)); break;
+    case CampoBloco::Cgc: MskCgc->setInputMask(zv::documento::mascaraEntradaCnpj(obrigatorio)); break;
     case CampoBloco::Nascimento: MskNascimento->setInputMask(m_desenho.mascaraNascimento); break;
     case CampoBloco::Municipio: EdtCdMunicipio->setVisible(false); break;
     default: break;

@@ -1,12 +1,13 @@
 #include "people/pessoas/FichaPessoa.h"
 
 #include "frame/util/FuncoesTexto.h"
+#include "platform/text/CpfCnpj.h"
 
 namespace zv::cadastros::ficha {
 
 QString lido(const TCampoPessoa& c, const QString& texto)
 {
-    QString r = c.regras & Digitos ? SoDigitos(texto) : texto;
+    QString r = c.regras & Documento ? zv::documento::caracteres(texto) : c.regras & Digitos ? SoDigitos(texto) : texto;
     return c.regras & Apara ? r.trimmed() : r;
 }
 
@@ -23,7 +24,7 @@ TFicha endereco(const char* colunaNumero)
 
 TFicha documentosFisica()
 {
-    return {{"MskCpf", O::Fisica, nullptr, campo::cpf, Digitos},
+    return {{"MskCpf", O::Fisica, nullptr, campo::cpf, Documento},
             {"EdtIdentidade", O::Fisica, nullptr, campo::identidade},
             {"MskNascimento", O::Fisica, nullptr, campo::nascimento},
             {"EdtNaturalidade", O::Fisica, nullptr, campo::naturalidade}};
@@ -31,7 +32,7 @@ TFicha documentosFisica()
 
 TFicha documentosJuridica()
 {
-    return {{"MskCgc", O::Juridica, nullptr, campo::cnpj, Digitos},
+    return {{"MskCgc", O::Juridica, nullptr, campo::cnpj, Documento},
             {"MskInscricao", O::Juridica, nullptr, campo::inscricao, Apara},
             {"EdtRazao", O::Juridica, nullptr, campo::razao},
             {"EdtContato", O::Juridica, nullptr, campo::contato},

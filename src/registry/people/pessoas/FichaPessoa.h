@@ -27,6 +27,7 @@ enum RegraCampo : unsigned {
     Obrigatorio = 1, // marked required on the page (checked by the base's required check)
     Apara = 2,       // read trimmed
     Digitos = 4,     // read as its digits only (masked documents, CEP)
+    Documento = 8,   // read as a CPF's or CNPJ's characters (an alphanumeric CNPJ keeps its letters)
 };
 
 struct TCampoPessoa {

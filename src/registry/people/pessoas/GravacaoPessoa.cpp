@@ -8,13 +8,14 @@
 #include "frame/data/LogEventos.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 #include "frame/session/EstadoLogin.h"
 
 namespace zv::cadastros::pessoas {
 
 bool documentoValido(const QString& numero, int tamanho)
 {
-    const QString d = digitos(numero);
+    const QString d = zv::documento::caracteres(numero);
     return d.isEmpty() || (d.size() == tamanho && documentoConfere(d));
 }
 

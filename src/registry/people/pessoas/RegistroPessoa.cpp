@@ -8,6 +8,7 @@
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 #include "frame/session/EstadoLogin.h"
 #include "frame/util/FuncoesTexto.h"
 #include "frame/util/Validacao.h"
@@ -32,9 +33,12 @@ QString digitos(const QString& texto)
 
 bool documentoConfere(const QString& numero)
 {
-    const QString d = digitos(numero);
+    const QString d = zv::documento::caracteres(numero);
     if (d.isEmpty())
         return true;
+    // A CPF is digits only; a CNPJ's base may hold letters, its check digits not.
+    if (d.size() == 11 && zv::documento::caracteres(SoDigitos(d)) != d)
+        return false;
     // The routine raises "Número inválido" for a base that is neither a CPF's nor a CNPJ's.
     const QString base = d.left(std::max<qsizetype>(0, d.size() - 2));
     return CalculaDigitosCPFCNPJ(base).right(2) == d.right(2);
@@ -52,7 +56,7 @@ bool somenteInativa() { return EstadoLogin().SyncProdutoNuvem && !EstadoLogin().
 std::optional<TPessoaEncontrada> documentoDuplicado(const QSqlDatabase& db, const QString& ser,
                                                     const QString& existir, const QString& numero, int cdPessoa)
 {
-    const QString d = digitos(numero);
+    const QString d = zv::documento::caracteres(numero);
     if (d.isEmpty())
         return std::nullopt;
     const bool juridica = existir == QLatin1String("J");
@@ -114,8 +118,8 @@ namespace zv::cadastros {
 TValoresSped TDadosCadastroPessoa::valoresSped() const
 {
     return {pessoa.nmPessoa,
-            ehJuridica() ? pessoas::digitos(juridica.CGC) : QString(),
-            ehJuridica() ? QString() : pessoas::digitos(fisica.dsCpf),
+            ehJuridica() ? zv::documento::caracteres(juridica.CGC) : QString(),
+            ehJuridica() ? QString() : zv::documento::caracteres(fisica.dsCpf),
             ehJuridica() ? juridica.dsInscricaoEstadual : fisica.dsInscricaoEstadual,
             endereco.dsUf == QLatin1String("EX") ? QStringLiteral("9999999") : endereco.cdMunicipio,
             endereco.nmLogradouro,

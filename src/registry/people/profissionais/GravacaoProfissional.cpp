@@ -6,6 +6,7 @@
 #include "frame/data/Conexoes.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Relogio.h"
+#include "platform/text/CpfCnpj.h"
 #include "people/pessoas/GravacaoPessoa.h"
 #include "frame/util/InscricaoEstadual.h"
 
@@ -69,7 +70,7 @@ std::optional<QString> perguntaDuplicidade(const TDadosCadastroPessoa& d)
 {
     const QSqlDatabase db = ConexaoAtual();
     if (d.ehJuridica()) {
-        const QString cnpj = digitos(d.juridica.CGC);
+        const QString cnpj = zv::documento::caracteres(d.juridica.CGC);
         if (cnpj.isEmpty())
             return std::nullopt;
         // Professionals only: an agreement (same role letter) holding the CNPJ is no duplicate.

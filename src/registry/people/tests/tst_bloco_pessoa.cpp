@@ -93,7 +93,7 @@ TEST_F(BlocoPessoa, DescricaoDecideTamanhosMascarasLargurasEDicas)
         const char *dicaCidade, *dicaMail, *dicaTelefone;
     };
     const Caso casos[] = {
-        {"padrão", {}, 35, 15, 100, "999.999.999-99;_", "99.999.999/9999-99;_", "99.999-999;_", "00/00/0000;_", "Física", 0, 16,
+        {"padrão", {}, 35, 15, 100, "999.999.999-99;_", ">NN.NNN.NNN/NNNN-99;_", "99.999-999;_", "00/00/0000;_", "Física", 0, 16,
          true, true, true, "Municípios do estado selecionado", "", "Cadastro de Telefones"},
         {"descrito",
          {.tamanhos = {{C::Nome, 40}, {C::Numero, 10}, {C::Razao, 60}},
@@ -106,7 +106,7 @@ TEST_F(BlocoPessoa, DescricaoDecideTamanhosMascarasLargurasEDicas)
           .telefoneDigitavel = false,
           .telefoneComTipo = false,
           .cidadeDigitavel = false},
-         40, 10, 60, "000.000.000-00;_", "00.000.000/0000-00;_", "00.000-000;_", "99/99/9999;_", "Físico", 18, 20, false, false,
+         40, 10, 60, "000.000.000-00;_", ">nn.nnn.nnn/nnnn-00;_", "00.000-000;_", "99/99/9999;_", "Físico", 18, 20, false, false,
          false, "", "Conta do DANFE", "Telefones dele"},
     };
     for (const Caso& c : casos) {

@@ -22,7 +22,7 @@ protected:
         Q_EMIT m_tela->CbxVendedor->activated(i);
     }
     // A legal-person customer typed as a clerk does, its street, city and district from the CEP.
-    void digitaEmpresa(const QString& nome)
+    void digitaEmpresa(const QString& nome, const QString& cnpj = QStringLiteral("11222333000181"))
     {
         TFrmCdCliente* t = m_tela;
         dados();
@@ -33,7 +33,7 @@ protected:
         t->RgPessoaD->findChild<QRadioButton*>(QStringLiteral("RgPessoaDItem1"))->click();
         t->MskCgc->setFocus();
         t->MskCgc->setCursorPosition(0);
-        digita(t->MskCgc, QStringLiteral("11222333000181"));
+        digita(t->MskCgc, cnpj);
         t->EdtCep->setFocus();
         t->EdtCep->setCursorPosition(0);
         digita(t->EdtCep, QStringLiteral("13010000"));
@@ -115,6 +115,35 @@ TEST_F(CadastroClientes, IncluiAlteraProcuraENaoExcluiClienteComLancamentos)
 // A customer saved with the salesperson shown, then reopened in a new window and changed in another
 // field: the salesperson shown is the stored one and the change saves, keeping him. Twice: the row shown
 // by a double click on the list and by turning to the data page.
+// An alphanumeric CNPJ typed as the clerk types it (small letters) is taken whole in capitals,
+// checked, stored with its letters and shown whole again; a wrong check digit is refused (the box
+// took digits only, and the letters were lost on the way to the table).
+TEST_F(CadastroClientes, CnpjAlfanumericoDigitadoGravadoEMostradoInteiro)
+{
+    TFrmCdCliente* t = abreClientes();
+    ASSERT_NE(t, nullptr);
+    digitaEmpresa(QStringLiteral("Ferragens Alfa"), QStringLiteral("12abc34501de36"));
+    EXPECT_EQ(t->MskCgc->text(), QStringLiteral("12.ABC.345/01DE-36"));
+    clica("BtnMdSalvar");
+    processa();
+    EXPECT_EQ(mensagens().textos(), (QStringList{"CNPJ invalido redigite ou deixe em branco!"}));
+    EXPECT_EQ(um(QStringLiteral("SELECT COUNT(*) FROM P_Juridica WHERE CGC LIKE '12%'")).toInt(), 0);
+
+    mensagens().limpa();
+    t->MskCgc->clear();
+    t->MskCgc->setFocus();
+    t->MskCgc->setCursorPosition(0);
+    digita(t->MskCgc, QStringLiteral("12abc34501de35"));
+    clica("BtnMdSalvar");
+    processa();
+    ASSERT_EQ(mensagens().textos(), (QStringList{"Inclusão Ok!"}));
+    const int cd = t->EdtCodigo->text().toInt();
+    EXPECT_EQ(um(QStringLiteral("SELECT CGC FROM P_Juridica WHERE cdPessoa = :c"), {{"c", cd}}).toString(),
+              QStringLiteral("12ABC34501DE35"));
+    EXPECT_EQ(t->MskCgc->text(), QStringLiteral("12.ABC.345/01DE-35"));
+    foto(t, QStringLiteral("clientes_cnpj_alfanumerico.png"));
+}
+
 TEST_F(CadastroClientes, AlteracaoMantemOVendedorGravado)
 {
     TFrmCdCliente* t = abreClientes();

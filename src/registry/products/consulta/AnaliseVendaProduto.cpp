@@ -3,6 +3,8 @@
 #include "products/consulta/ConsultaEstoque.h"
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
+#include "platform/graficos/EixoValores.h"
+#include "platform/graficos/MarcasPontos.h"
 
 #include <QChart>
 #include <QChartView>
@@ -68,8 +70,6 @@ TfrmAnaliseVendaProduto::TfrmAnaliseVendaProduto(QWidget* parent)
     serie = new QLineSeries;
     serie->setName(QStringLiteral("Vezes vendido"));
     serie->setPointsVisible(true);
-    serie->setPointLabelsVisible(true);
-    serie->setPointLabelsFormat(QStringLiteral("@yPoint"));
     grafico = new QChart;
     grafico->setTitle(QStringLiteral("Gráfico Anual de Vendas"));
     grafico->addSeries(serie);
@@ -77,16 +77,18 @@ TfrmAnaliseVendaProduto::TfrmAnaliseVendaProduto(QWidget* parent)
     eixoX->setTitleText(QStringLiteral("Mês"));
     eixoX->setRange(1, 12);
     eixoX->setTickCount(12);
-    eixoX->setLabelFormat(QStringLiteral("%d"));
+    zv::graficos::eixoValores(grafico, eixoX, 0);
     auto* eixoY = new QValueAxis;
     eixoY->setTitleText(QStringLiteral("Quantidade vendida"));
-    eixoY->setLabelFormat(QStringLiteral("%d"));
+    zv::graficos::eixoValores(grafico, eixoY, 0);
     eixoY->setRange(0, 1);
     eixoY->setTickCount(2);
     grafico->addAxis(eixoX, Qt::AlignBottom);
     grafico->addAxis(eixoY, Qt::AlignLeft);
     serie->attachAxis(eixoX);
     serie->attachAxis(eixoY);
+    // Each month marked with its count as every number prints ("1.234", never "1.23457e+06").
+    zv::graficos::marcasPontos(grafico, serie, 0);
     grafico->legend()->setAlignment(Qt::AlignBottom);
     AnaliseVenda = new QChartView(grafico, this);
     AnaliseVenda->setObjectName(QStringLiteral("AnaliseVenda"));

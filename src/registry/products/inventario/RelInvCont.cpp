@@ -1,6 +1,7 @@
 #include "products/inventario/RelInvCont.h"
 #include "frame/session/CasasDecimais.h"
 #include "products/inventario/ConsultaRelInventario.h"
+#include "platform/text/CpfCnpj.h"
 
 using namespace zv::rel;
 
@@ -114,7 +115,7 @@ TRelInvCont::TRelInvCont(const zv::cadprodutos::OpcoesImpressao& opcoes, bool ag
 void TRelInvCont::QRMdRelBeforePrint()
 {
     const auto config = [this](const char* campo) { return ADOQryConfig.valor(0, QString::fromLatin1(campo)).toString(); };
-    m_cnpj->texto = QStringLiteral("CNPJ: ") + config("dsCgc");
+    m_cnpj->texto = QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(config("dsCgc"));
     m_inscricao->texto = QStringLiteral("I.E.: ") + config("dsInscricao");
     m_endereco->texto = config("dsEndereco");
 }

@@ -11,6 +11,7 @@
 #include "platform/db/Conexao.h"
 #include "platform/db/Consulta.h"
 #include "platform/db/Transacao.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QDateTime>
 
@@ -43,7 +44,7 @@ bool temMovimento(const QSqlDatabase& db, int cd)
 void desligaFilialPropria(zv::db::Transacao& t, int cd, const QString& cnpjLoja)
 {
     const QSqlDatabase& db = t.db();
-    const QString loja = SoDigitos(cnpjLoja);
+    const QString loja = zv::documento::caracteres(cnpjLoja);
     if (loja.isEmpty() || !zv::db::existeTabela(db, QStringLiteral("iteFilialProduto")))
         return;
     for (const TPessoa& filial : TNEGPEssoa::getPessoas(TTiposPessoas{tpFilial})) {

@@ -5,7 +5,8 @@
 class TPessoa;
 
 // This store among its branches (persons of kind tpFilial): the branch whose CPF/CNPJ has the
-// same digits as the store's CNPJ (dsCGC), whatever punctuation either side was typed with. The
+// same characters as the store's CNPJ (dsCGC, letters of an alphanumeric one kept), whatever
+// punctuation either side was typed with. The
 // product save, the product delete and the product's branch choice recognise it by this one rule.
 namespace zv::cadprodutos {
 

@@ -7,7 +7,9 @@
 #include "products/consulta/DadosEspecificacao.h"
 #include "products/consulta/Especificacao.h"
 
+#include <QChart>
 #include <QComboBox>
+#include <QGraphicsSimpleTextItem>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +124,18 @@ TEST_F(AnaliseVenda, TelaPeloMenu)
     for (const QPointF& pt : t->serie->points())
         pontos << QStringLiteral("%1:%2").arg(pt.x()).arg(pt.y());
     EXPECT_EQ(pontos, (QStringList{"1:2", "3:1", "12:1"}));
+    // Each month is marked with its count as every number prints: a month of 1.234 sales reads
+    // "1.234" (the chart's own labels read "1234", and "1.23457e+06" from a million).
+    t->serie->append(5, 1234);
+    t->serie->append(6, 1234567);
+    QStringList marcas;
+    for (QGraphicsItem* i : t->grafico->childItems())
+        if (auto* m = dynamic_cast<QGraphicsSimpleTextItem*>(i); m && m->isVisible())
+            marcas << m->text();
+    marcas.sort();
+    EXPECT_EQ(marcas, (QStringList{"1", "1", "1.234", "1.234.567", "2"}));
+    t->serie->remove(6, 1234567);
+    t->serie->remove(5, 1234);
     ASSERT_EQ(t->dados->rowCount(), 2);
     EXPECT_EQ(t->dados->item(0, 1)->text(), QStringLiteral("PREGO 10"));
     EXPECT_EQ(t->dados->item(0, 2)->text(), QStringLiteral("3"));

@@ -6,6 +6,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/finance/analises/MesesAnalise.h"
+#include "platform/graficos/MarcasBarras.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -129,11 +130,6 @@ TFrmGrafEstoque::TFrmGrafEstoque(QWidget* parent)
         Series[s]->setLabelColor(Qt::black);
         barras->append(Series[s]);
     }
-    barras->setLabelsVisible(true);
-    barras->setLabelsFormat(QStringLiteral("@value"));
-    // Whole quantities in full (the default precision gives a million in exponent form).
-    barras->setLabelsPrecision(15);
-    barras->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
     auto* grafico = new QChart;
     grafico->setLocalizeNumbers(true);
     grafico->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
@@ -150,6 +146,8 @@ TFrmGrafEstoque::TFrmGrafEstoque(QWidget* parent)
     grafico->addAxis(eixoValores, Qt::AlignLeft);
     barras->attachAxis(eixoMeses);
     barras->attachAxis(eixoValores);
+    // Each bar marked with its quantity as "#,##0", whole and past the bar's end.
+    zv::graficos::marcasBarras(grafico, barras, 0);
     QStringList semMes;
     for (int i = 0; i < MesesGrafEstoque; ++i)
         // Categories must differ: trailing blanks keep the four alike to the eye.

@@ -7,7 +7,7 @@
 #include "reports/finance/analises/MesesAnalise.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
 #include "reports/finance/graficos/LegendaMarcavel.h"
-#include "reports/sales/graficos/MarcasPontos.h"
+#include "platform/graficos/MarcasPontos.h"
 
 #include <QBarCategoryAxis>
 #include <QChart>
@@ -119,7 +119,7 @@ TFrmGrafVendas::TFrmGrafVendas(QWidget* parent)
         grafico->addSeries(Series[s]);
         Series[s]->attachAxis(eixoMeses);
         Series[s]->attachAxis(eixoValores);
-        zv::relvendas::marcasPontos(grafico, Series[s], 0);
+        zv::graficos::marcasPontos(grafico, Series[s], 0);
     }
     legendaMarcavel(grafico);
     Chart1 = new QChartView(grafico, this);

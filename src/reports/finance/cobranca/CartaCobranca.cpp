@@ -10,6 +10,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/finance/cobranca/RelCartaCobranca.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -207,7 +208,7 @@ void TfrmCarta::CbxDevedorChange()
     LblComp->setText(QStringLiteral("Comp .......:") + d->complemento);
     const bool empresa = !d->razao.isEmpty() && d->existir == QLatin1String("J");
     LblRazao->setText(QStringLiteral("Razão ........:") + (empresa ? d->razao : QString()));
-    LblCPF->setText(QStringLiteral("CPF / CNPJ :") + d->cpf);
+    LblCPF->setText(QStringLiteral("CPF / CNPJ :") + zv::documento::formataCpfCnpj(d->cpf));
     LblRG->setText(QStringLiteral("RG / I.E ......:") + (empresa ? d->rg : d->razao));
     AtualizaParcelas();
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/Guarda.h"
 #include "platform/ui/Mensagens.h"
 #include "reports/finance/cobranca/RelExtratoParcela.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -183,7 +184,8 @@ void TFrmExtrato::FormCreate()
     CarregaAssinantes();
     const auto c = ConfiguracaoLoja().atual(db());
     LblEmpresa->setText(c->texto(QStringLiteral("nmEmpresa")));
-    LblCgc->setText(QStringLiteral("CNPJ: ") + c->texto(QStringLiteral("dsCgc")) + QStringLiteral(" I.E.: ") + c->texto(QStringLiteral("dsInscricao")));
+    LblCgc->setText(QStringLiteral("CNPJ: ") + zv::documento::formataCpfCnpj(c->texto(QStringLiteral("dsCgc")))
+                    + QStringLiteral(" I.E.: ") + c->texto(QStringLiteral("dsInscricao")));
     LblEndereco->setText(c->texto(QStringLiteral("dsEndereco")));
     LblCidade->setText(c->texto(QStringLiteral("dsCidade")).toUpper() + QLatin1Char(','));
     LbData->setText(hoje.toString(QStringLiteral("dd/MM/yyyy")));

@@ -1,4 +1,5 @@
 #include "reports/finance/cobranca/RelCartaCobranca.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QFile>
 #include <QImage>
@@ -37,7 +38,7 @@ TfrmRelCarta::TfrmRelCarta(const QString& empresa, const QString& endereco, cons
         {"Razão..........:", "QrlRazao", cliente.razao, 0, 30},
         {"Comp...........:", "QRLComp", cliente.complemento, meio, 6},
         {"CEP.............:", "QRLCEP", cliente.cep, meio, 12},
-        {"CPF / CNPJ..:", "QrlCPF", cliente.cpf, meio, 18},
+        {"CPF / CNPJ..:", "QrlCPF", zv::documento::formataCpfCnpj(cliente.cpf), meio, 18},
         {"RG / IE.........:", "QrlRG", cliente.rg, meio, 24},
     };
     for (const auto& c : campos) {

@@ -1,9 +1,9 @@
 #include "reports/finance/comparativos/GrafEntradasSaidas.h"
 
 #include "reports/finance/graficos/LegendaMarcavel.h"
-#include "reports/sales/graficos/EixoValores.h"
-#include "reports/sales/graficos/MarcasBarras.h"
-#include "reports/sales/graficos/MarcasPontos.h"
+#include "platform/graficos/EixoValores.h"
+#include "platform/graficos/MarcasBarras.h"
+#include "platform/graficos/MarcasPontos.h"
 
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
@@ -79,13 +79,13 @@ void graficoBarras(QChart* g, QBarSet*& vendas, QBarSet*& compras, QBarCategoryA
     eixo = new QBarCategoryAxis;
     eixo->setReverse(true); // the largest at the top
     auto* valores = new QValueAxis;
-    zv::relvendas::eixoValores(g, valores, 0);
+    zv::graficos::eixoValores(g, valores, 0);
     g->addAxis(eixo, Qt::AlignLeft);
     g->addAxis(valores, Qt::AlignBottom);
     s->attachAxis(eixo);
     s->attachAxis(valores);
     // Each bar's amount past its end, whole and in cents.
-    zv::relvendas::marcasBarras(g, s, 2);
+    zv::graficos::marcasBarras(g, s, 2);
 }
 
 QLabel* rotuloMedida(QWidget* pai, const char* nome)
@@ -221,7 +221,7 @@ TFrmGrafEntradaSaidas::TFrmGrafEntradaSaidas(QWidget* parent)
     fonteMeses.setPointSizeF(7);
     eixoMeses->setLabelsFont(fonteMeses);
     auto* valores = new QValueAxis;
-    zv::relvendas::eixoValores(g1, valores, 2);
+    zv::graficos::eixoValores(g1, valores, 2);
     g1->addAxis(eixoMeses, Qt::AlignBottom);
     g1->addAxis(valores, Qt::AlignLeft);
     for (QLineSeries* s : {SerieVendas, SerieCompras, SerieDevVendas, SerieDevCompras}) {
@@ -230,8 +230,8 @@ TFrmGrafEntradaSaidas::TFrmGrafEntradaSaidas(QWidget* parent)
     }
     // The values of the first two marked "#,##0.00": the chart's own marks stop at six significant
     // digits (a million in exponent form).
-    zv::relvendas::marcasPontos(g1, SerieVendas, 2);
-    zv::relvendas::marcasPontos(g1, SerieCompras, 2);
+    zv::graficos::marcasPontos(g1, SerieVendas, 2);
+    zv::graficos::marcasPontos(g1, SerieCompras, 2);
     SerieDevVendas->hide();
     SerieDevCompras->hide();
     g1->legend()->setAlignment(Qt::AlignBottom);

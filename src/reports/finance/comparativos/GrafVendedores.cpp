@@ -7,8 +7,8 @@
 #include "platform/ui/Guarda.h"
 #include "reports/finance/comparativos/ComparativoMaisVendidos.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
-#include "reports/sales/graficos/EixoValores.h"
-#include "reports/sales/graficos/MarcasBarras.h"
+#include "platform/graficos/EixoValores.h"
+#include "platform/graficos/MarcasBarras.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -109,13 +109,13 @@ TFrmGrafVended::TFrmGrafVended(QWidget* parent)
     auto* eixoX = new QBarCategoryAxis;
     eixoX->append(QStringLiteral(" "));
     auto* eixoY = new QValueAxis;
-    zv::relvendas::eixoValores(grafico, eixoY, 2);
+    zv::graficos::eixoValores(grafico, eixoY, 2);
     grafico->addAxis(eixoX, Qt::AlignBottom);
     grafico->addAxis(eixoY, Qt::AlignLeft);
     series->attachAxis(eixoX);
     series->attachAxis(eixoY);
     // Each salesman's amount above his bar, whole and in cents.
-    zv::relvendas::marcasBarras(grafico, series, 2);
+    zv::graficos::marcasBarras(grafico, series, 2);
     grafico->legend()->setAlignment(Qt::AlignLeft);
     Chart1 = new QChartView(grafico, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));

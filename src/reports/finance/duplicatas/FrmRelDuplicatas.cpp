@@ -4,6 +4,7 @@
 #include "frame/session/Configuracao.h"
 #include "platform/db/Relogio.h"
 #include "receivables/renegociacao/RelDupliReformula.h"
+#include "platform/text/CpfCnpj.h"
 
 using namespace zv::rel;
 
@@ -100,7 +101,7 @@ void TFormRelDuplicatas::preenche(const QList<zv::relfinanceiro::Duplicata>& dup
     const std::pair<const char*, QString> sacado[] = {{"QRLblDevedor", d.nome},      {"QRLblLogradouro", d.logradouro},
                                                       {"QRLblComplemento", d.complemento}, {"QRLblCidade", d.cidade},
                                                       {"QRLblBairro", d.bairro},     {"QRLblUF", d.uf},
-                                                      {"QRLblCPF", d.cpf},           {"QRLblRG", d.rgBoleto()},
+                                                      {"QRLblCPF", zv::documento::formataCpfCnpj(d.cpf)}, {"QRLblRG", d.rgBoleto()},
                                                       {"QRLblCEP", d.cep}};
     for (const auto& [nome, texto] : sacado)
         QuickRep1.elemento(QString::fromLatin1(nome))->texto = texto;

@@ -9,6 +9,7 @@
 #include "receivables/recibos/Rel_Recibo.h"
 #include "receivables/renegociacao/RelDupliReformula.h"
 #include "reports/finance/duplicatas/FrmRelDuplicatas.h"
+#include "platform/text/CpfCnpj.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -178,7 +179,7 @@ void TFrmDuplicata::CbxDevedorChange()
     LblBairro->setText(QStringLiteral("Bairro.............:  ") + d.bairro);
     const bool juridica = d.juridica() && !d.razao.isEmpty();
     LblRazao->setText(QStringLiteral("Razão............: ") + (juridica ? d.razao : QString()));
-    LblCPF->setText(QStringLiteral("CPF / CNPJ....:  ") + d.cpf);
+    LblCPF->setText(QStringLiteral("CPF / CNPJ....:  ") + zv::documento::formataCpfCnpj(d.cpf));
     LblRG->setText(QStringLiteral("RG / I.E..........:  ") + (juridica ? d.rg : d.razao));
     lista(QString());
 }

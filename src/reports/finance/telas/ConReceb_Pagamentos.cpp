@@ -9,6 +9,8 @@
 #include "reports/finance/mensal/ResumoMensal.h"
 #include "reports/finance/mensal/ValoresDoMes.h"
 #include "reports/finance/telas/RelFluxoCaixa.h"
+#include "platform/graficos/EixoValores.h"
+#include "platform/graficos/MarcasPontos.h"
 
 #include <QButtonGroup>
 #include <QChart>
@@ -110,8 +112,6 @@ TFrmRecebPagam::TFrmRecebPagam(QWidget* parent)
     caneta.setWidth(2);
     Series1->setPen(caneta);
     Series1->setPointsVisible(true);
-    Series1->setPointLabelsVisible(true);
-    Series1->setPointLabelsFormat(QStringLiteral("@yPoint"));
     auto* grafico = new QChart;
     grafico->addSeries(Series1);
     grafico->legend()->hide();
@@ -121,7 +121,7 @@ TFrmRecebPagam::TFrmRecebPagam(QWidget* parent)
     fundo.setColorAt(1, Qt::white);
     grafico->setBackgroundBrush(fundo);
     auto* eixoX = new QValueAxis;
-    eixoX->setLabelFormat(QStringLiteral("%d"));
+    zv::graficos::eixoValores(grafico, eixoX, 0);
     eixoX->setRange(0, 30);
     eixoX->setTickCount(31);
     QFont pequena = eixoX->labelsFont();
@@ -133,6 +133,9 @@ TFrmRecebPagam::TFrmRecebPagam(QWidget* parent)
     grafico->addAxis(eixoY, Qt::AlignLeft);
     Series1->attachAxis(eixoX);
     Series1->attachAxis(eixoY);
+    // Each point marked with its amount as "#,##0": 1.235 for R$ 1.234,50, 12.345.679 for
+    // R$ 12.345.678,91 (the chart's own labels read 1234.5 and 1.23457e+07).
+    zv::graficos::marcasPontos(grafico, Series1, 0);
     Chart1 = new QChartView(grafico, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));
     Chart1->setRenderHint(QPainter::Antialiasing);

@@ -6,8 +6,8 @@
 #include "platform/core/Currency.h"
 #include "platform/ui/Guarda.h"
 #include "reports/finance/graficos/ImprimeGrafico.h"
-#include "reports/sales/graficos/EixoValores.h"
-#include "reports/sales/graficos/MarcasBarras.h"
+#include "platform/graficos/EixoValores.h"
+#include "platform/graficos/MarcasBarras.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -127,13 +127,13 @@ TFrmGrafPendencias::TFrmGrafPendencias(QWidget* parent)
     grafico->addSeries(Series1);
     eixoPercentuais = new QBarCategoryAxis;
     auto* eixoY = new QValueAxis;
-    zv::relvendas::eixoValores(grafico, eixoY, 2);
+    zv::graficos::eixoValores(grafico, eixoY, 2);
     grafico->addAxis(eixoPercentuais, Qt::AlignBottom);
     grafico->addAxis(eixoY, Qt::AlignLeft);
     Series1->attachAxis(eixoPercentuais);
     Series1->attachAxis(eixoY);
     // Each bucket's amount above its bar, whole and in cents.
-    zv::relvendas::marcasBarras(grafico, Series1, 2);
+    zv::graficos::marcasBarras(grafico, Series1, 2);
     grafico->legend()->setAlignment(Qt::AlignRight);
     Chart1 = new QChartView(grafico, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));

@@ -6,6 +6,7 @@
 #include "reports/finance/analises/GrafEstoque.h"
 #include "reports/finance/analises/GrafVendas.h"
 #include "reports/finance/analises/MesesAnalise.h"
+#include "MarcasGrafico.h"
 #include "TesteFinanceiro.h"
 
 #include "frame/data/FuncoesArquivo.h"
@@ -304,6 +305,7 @@ TEST_F(Analises, TelaCompraVenda)
 {
     lanc({.ds = "V1", .status = "E", .pessoa = 10, .comissao = 20, .emissao = QDate(2024, 3, 2), .qtd = 3});
     lanc({.ds = "C1", .status = "C", .pessoa = 30, .comissao = {}, .emissao = QDate(2024, 1, 2), .qtd = 12});
+    lanc({.ds = "C2", .status = "C", .pessoa = 30, .comissao = {}, .emissao = QDate(2024, 2, 2), .qtd = 12345.6});
     sql(QStringLiteral("INSERT INTO ItePedComp (nrLancto, cdIteLcto, cdProduto, nrQtd, nrQtdChegada) VALUES (5, 1, 1, 8, 3)"));
     auto* t = abre<TFrmGrafEstoque>("miGrafEstoque", 518);
     ASSERT_NE(t, nullptr);
@@ -323,6 +325,11 @@ TEST_F(Analises, TelaCompraVenda)
     ASSERT_EQ(t->Series[0]->count(), 4);
     EXPECT_DOUBLE_EQ(t->Series[0]->at(3), 3);
     EXPECT_DOUBLE_EQ(t->Series[1]->at(1), 12);
+    // Each bar is marked with its quantity as "#,##0", whole: 12.346 (the bars' own labels read
+    // 12345.6); an empty month carries no mark.
+    zv::teste::processa();
+    EXPECT_EQ(marcasInteiras(t->Chart1, {QStringLiteral("3"), QStringLiteral("12"), QStringLiteral("12.346")}),
+              (QStringList{QStringLiteral("12"), QStringLiteral("12.346"), QStringLiteral("3")}));
     zv::teste::foto(t, QStringLiteral("financeiro-analise-compra-venda.png"));
 
     t->EdtConsulta->clear();

@@ -133,7 +133,7 @@ TEST_F(CartaTeste, TelaPeloRegistroEscolhido)
     ASSERT_TRUE(paginas);
     const QString valor = valorCarta(Currency::deTexto(QStringLiteral("1234,5")));
     EXPECT_EQ(paginas->textosDe(QStringLiteral("QRRichText2")), QStringList{QStringLiteral("Devemos ") + valor + QStringLiteral(" e ") + valor + QLatin1Char('.')});
-    EXPECT_EQ(paginas->textosDe(QStringLiteral("QrlCPF")), QStringList{QStringLiteral("11122233344")});
+    EXPECT_EQ(paginas->textosDe(QStringLiteral("QrlCPF")), QStringList{QStringLiteral("111.222.333-44")});
 
     zv::teste::clica(t->BitBtn3);
     EXPECT_EQ(t->RichEdit1->toPlainText(), textoCartaPadrao());

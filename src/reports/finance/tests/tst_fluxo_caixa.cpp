@@ -3,6 +3,7 @@
 #include "reports/finance/graficos/ImprimeGrafico.h"
 #include "reports/finance/mensal/ValoresDoMes.h"
 #include "reports/finance/telas/ConReceb_Pagamentos.h"
+#include "MarcasGrafico.h"
 #include "PreviaRelatorio.h"
 #include "TesteFinanceiro.h"
 
@@ -127,6 +128,32 @@ TEST_F(FluxoCaixaTeste, TrintaEUmDiasNaTelaENaImpressao)
     EXPECT_FALSE(t->CheckBox1->isVisible());
     EXPECT_TRUE(t->LblCheques->isVisible());
     EXPECT_TRUE(mensagens().contem(QStringLiteral("Atenção, serão filtrados somente os cheques a compensar!")));
+}
+
+// Each point of the chart is marked with its amount as "#,##0": a day of R$ 1.234,50 reads 1.235
+// and one of R$ 12.345.678,91 reads 12.345.679 (the chart's own labels read 1234.5 and
+// 1.23457e+07); no figure of the chart is written in English notation.
+TEST_F(FluxoCaixaTeste, MarcasDoGraficoComoONumeroSeImprime)
+{
+    caixa(QDateTime(abril(3), QTime(9, 0)), 1234.5, "Dinheiro");
+    caixa(QDateTime(abril(14), QTime(9, 0)), 12345678.91, "Dinheiro");
+    auto* t = abre<TFrmRecebPagam>("miFluxodeCaixa", 519);
+    ASSERT_NE(t, nullptr);
+    t->RadioGroup1->button(1)->click();
+    t->MskMes_Ano->setText(QStringLiteral("04/2025"));
+    zv::teste::clica(t->BitBtn2);
+    ASSERT_EQ(t->Series1->count(), 2);
+    zv::teste::processa();
+    EXPECT_EQ(marcasInteiras(t->Chart1, {QStringLiteral("1.235"), QStringLiteral("12.345.679")}),
+              (QStringList{QStringLiteral("1.235"), QStringLiteral("12.345.679")}));
+    for (const QGraphicsItem* i : t->Chart1->scene()->items()) {
+        const auto* s = dynamic_cast<const QGraphicsSimpleTextItem*>(i);
+        const auto* x = dynamic_cast<const QGraphicsTextItem*>(i);
+        const QString texto = s ? s->text() : x ? x->toPlainText() : QString();
+        EXPECT_FALSE(texto.contains(QLatin1Char('e')) && texto.at(0).isDigit()) << texto.toStdString();
+        EXPECT_NE(texto, QStringLiteral("1234.5"));
+    }
+    zv::teste::foto(t, QStringLiteral("financeiro-fluxo-milhoes.png"));
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "frame/forms/PecasTela.h"
 #include "platform/report/ImagemPaisagem.h"
 #include "platform/ui/Guarda.h"
-#include "reports/sales/graficos/EixoValores.h"
-#include "reports/sales/graficos/MarcasBarras.h"
+#include "platform/graficos/EixoValores.h"
+#include "platform/graficos/MarcasBarras.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSet>
@@ -70,7 +70,7 @@ void TfrmGrafVendasHora::GerarGraficoVendasHora(const zv::rel::Dados& linhas, bo
     // Amounts in reais and cents, counts whole: the axis and each hour's mark as every figure prints.
     const int casas = porValor ? 2 : 0;
     auto* valores = new QValueAxis;
-    zv::relvendas::eixoValores(grafico, valores, casas);
+    zv::graficos::eixoValores(grafico, valores, casas);
     valores->setTitleText(m_vendas.tituloEixo);
     valores->setMin(0);
     double maior = 0;
@@ -79,7 +79,7 @@ void TfrmGrafVendasHora::GerarGraficoVendasHora(const zv::rel::Dados& linhas, bo
     valores->setMax(maior > 0 ? maior * 1.1 : 1);
     grafico->addAxis(valores, Qt::AlignLeft);
     serie->attachAxis(valores);
-    zv::relvendas::marcasBarras(grafico, serie, casas);
+    zv::graficos::marcasBarras(grafico, serie, casas);
 }
 
 void TfrmGrafVendasHora::defineTitulo(const QString& titulo)

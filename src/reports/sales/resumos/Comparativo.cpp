@@ -5,6 +5,7 @@
 #include "frame/forms/PecasTela.h"
 #include "platform/db/Relogio.h"
 #include "platform/report/ImagemPaisagem.h"
+#include "platform/graficos/EixoValores.h"
 
 #include <QAction>
 #include <QBarSeries>
@@ -18,6 +19,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QValueAxis>
 #include <QVBoxLayout>
 
 using namespace zv::relvendas;
@@ -99,6 +101,10 @@ TFrmComparativo::TFrmComparativo(QWidget* parent)
     }
     grafico->addSeries(Series1);
     grafico->createDefaultAxes();
+    // The value axis written as every amount prints ("13.580.246,80", not "13580246.8").
+    for (QAbstractAxis* eixo : grafico->axes(Qt::Vertical))
+        if (auto* valores = qobject_cast<QValueAxis*>(eixo))
+            zv::graficos::eixoValores(grafico, valores, 2);
     grafico->legend()->setAlignment(Qt::AlignRight);
     Chart1 = new QChartView(grafico, this);
     Chart1->setObjectName(QStringLiteral("Chart1"));

@@ -1,8 +1,8 @@
 // The figures a chart writes, as every amount prints: the sales-per-hour chart's marks and axis,
 // and the shared axis and bar marks over a table of amounts of tens of millions.
 #include "platform/report/Dados.h"
-#include "reports/sales/graficos/EixoValores.h"
-#include "reports/sales/graficos/MarcasBarras.h"
+#include "platform/graficos/EixoValores.h"
+#include "platform/graficos/MarcasBarras.h"
 #include "reports/sales/horario/GrafVendasHora.h"
 #include "Tela.h"
 
@@ -94,13 +94,13 @@ TEST(GraficosNumeros, EixoEMarcasDeMilhoes)
         auto* categorias = new QBarCategoryAxis;
         categorias->append(QStringLiteral("Março"));
         auto* valores = new QValueAxis;
-        zv::relvendas::eixoValores(grafico, valores, c.casas);
+        zv::graficos::eixoValores(grafico, valores, c.casas);
         valores->setRange(0, c.valor * 1.1);
         grafico->addAxis(categorias, Qt::AlignBottom);
         grafico->addAxis(valores, Qt::AlignLeft);
         serie->attachAxis(categorias);
         serie->attachAxis(valores);
-        zv::relvendas::marcasBarras(grafico, serie, c.casas);
+        zv::graficos::marcasBarras(grafico, serie, c.casas);
         QChartView vista(grafico);
         vista.resize(900, 500);
         vista.show();

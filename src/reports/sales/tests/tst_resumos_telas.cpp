@@ -19,7 +19,12 @@
 #include <QComboBox>
 #include <QLayout>
 #include "frame/forms/GrupoOpcoes.h"
+#include <QChartView>
 #include <QDateEdit>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -431,6 +436,23 @@ TEST_F(ResumosTelas, ComparativoPorPagamentoEBarrasIguaisAosValores)
     EXPECT_EQ(t->EdtReceitas->text(), QStringLiteral("100,00"));
     EXPECT_EQ(t->EdtReceber->text(), QStringLiteral("30,00"));
     EXPECT_EQ(t->barras(), (QList<double>{100, 0, 30, 0, 70, 0}));
+    // The value axis reads as every amount prints ("27,50", not "27.5").
+    {
+        zv::teste::processa();
+        t->Chart1->grab();
+        QStringList numeros;
+        for (QGraphicsItem* i : t->Chart1->scene()->items()) {
+            const auto* x = dynamic_cast<const QGraphicsTextItem*>(i);
+            const auto* s = dynamic_cast<const QGraphicsSimpleTextItem*>(i);
+            const QString texto = x ? x->toPlainText() : s ? s->text() : QString();
+            // The figures with decimals (the bar category reads "1").
+            if (i->isVisible() && QRegularExpression(QStringLiteral("^[0-9][0-9.,]*[.,][0-9.,]*$")).match(texto).hasMatch())
+                numeros << texto;
+        }
+        EXPECT_GE(numeros.size(), 2);
+        for (const QString& n : numeros)
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})*,[0-9]{2}$")).match(n).hasMatch()) << n.toStdString();
+    }
     // "Pagamento" recomputes at once and leaves out the unpaid installment.
     t->RgOpcoes->setItemIndex(2);
     Q_EMIT t->RgOpcoes->clicado(2);

@@ -6,8 +6,8 @@
 #include "frame/util/FuncoesNumero.h"
 #include "platform/report/ImagemPaisagem.h"
 #include "platform/ui/Guarda.h"
-#include "reports/sales/graficos/EixoValores.h"
-#include "reports/sales/graficos/MarcasPontos.h"
+#include "platform/graficos/EixoValores.h"
+#include "platform/graficos/MarcasPontos.h"
 
 #include <QAreaSeries>
 #include <QBarCategoryAxis>
@@ -274,7 +274,7 @@ void TfrmGraficoLucratividade::desenha()
     if (!m_resultado.meses.isEmpty())
         meses->setRange(m_resultado.meses.first().mes - 0.5, m_resultado.meses.last().mes + 0.5);
     auto* valores = new QValueAxis;
-    eixoValores(c1, valores, 2);
+    zv::graficos::eixoValores(c1, valores, 2);
     valores->setRange(0, maior > 0 ? maior * 1.1 : 1);
     c1->addAxis(meses, Qt::AlignBottom);
     c1->addAxis(valores, Qt::AlignLeft);
@@ -282,7 +282,7 @@ void TfrmGraficoLucratividade::desenha()
         a->attachAxis(meses);
         a->attachAxis(valores);
         // The values marked "#,##0.00": the chart's own marks would print "13.5" or "1.23457e+06".
-        marcasPontos(c1, a, 2);
+        zv::graficos::marcasPontos(c1, a, 2);
     }
 
     // 2: profit per month.
@@ -320,7 +320,7 @@ void TfrmGraficoLucratividade::desenha()
         serie->attachAxis(eixo);
         auto* valoresEixo = new QValueAxis;
         // Whole reais on round ticks, few enough that the millions read whole.
-        eixoValores(c, valoresEixo, 0);
+        zv::graficos::eixoValores(c, valoresEixo, 0);
         valoresEixo->setTickCount(4);
         c->addAxis(valoresEixo, Qt::AlignBottom);
         serie->attachAxis(valoresEixo);

@@ -2,6 +2,7 @@
 
 #include "frame/util/Validacao.h"
 #include "platform/core/Erro.h"
+#include "platform/text/CpfCnpj.h"
 
 namespace zv::vendas {
 
@@ -19,10 +20,7 @@ LeituraCmc7 leLinhaCmc7(const QString& linha)
 
 QString limpaDocumentoTitular(const QString& documento)
 {
-    QString s = documento;
-    for (QChar c : {QChar(u'.'), QChar(u','), QChar(u'-'), QChar(u'/'), QChar(u'\\')})
-        s.remove(c);
-    return s;
+    return zv::documento::caracteres(documento);
 }
 
 QString verificaDocumentoTitular(const QString& documento)

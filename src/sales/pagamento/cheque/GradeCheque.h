@@ -26,7 +26,8 @@ struct LeituraCmc7 {
 };
 LeituraCmc7 leLinhaCmc7(const QString& linha);
 
-// The holder's document without its punctuation (".", ",", "-", "/", "\").
+// The holder's document without its punctuation: its digits and letters (in capitals), an
+// alphanumeric CNPJ whole (zv::documento::caracteres).
 QString limpaDocumentoTitular(const QString& documento);
 // The refusal of a CPF (11 characters) or CNPJ (14) whose check digits do not match; other
 // lengths and empty texts pass (empty answer).

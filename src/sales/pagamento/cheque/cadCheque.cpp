@@ -131,7 +131,7 @@ void TfrmCheque::montaComponentes()
     edtValor->setAlignment(Qt::AlignRight);
     rotulo("lblValor", QStringLiteral("Valor"), edtValor, 4, 2);
     editCheque(EdtCpfCnpj, "EdtCpfCnpj", "CpfCnpj", QStringLiteral("Digite o n° do CPF / CNPJ do titular do cheque"));
-    AplicaFiltro(EdtCpfCnpj, Filtro::SoDigito);
+    AplicaFiltro(EdtCpfCnpj, Filtro::Documento);
     rotulo("lblCpfCnpj", QStringLiteral("CPF / CNPJ do Titular Cheque"), EdtCpfCnpj, 4, 3, 3);
 
     editCheque(EdtTitular, "EdtTitular", "dsCorrentista", QStringLiteral("Digite o nome do titular do cheque"));

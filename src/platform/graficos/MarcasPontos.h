@@ -4,7 +4,7 @@
 class QAbstractSeries;
 class QChart;
 
-namespace zv::relvendas {
+namespace zv::graficos {
 
 // Marks every point of a line or area series with its value in the Portuguese format, with
 // `casas` decimals and points for the thousands ("1.234.567" or "1.234.567,89"), above the point
@@ -18,4 +18,4 @@ void marcasPontos(QChart* grafico, QAbstractSeries* serie, int casas);
 // chart with its axes attached.
 void refazComOGrafico(QChart* grafico, QAbstractSeries* serie, const std::function<void()>& refaz);
 
-} // namespace zv::relvendas
+} // namespace zv::graficos

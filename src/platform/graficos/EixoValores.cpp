@@ -1,10 +1,10 @@
-#include "reports/sales/graficos/EixoValores.h"
+#include "platform/graficos/EixoValores.h"
 
 #include <QChart>
 #include <QLocale>
 #include <QValueAxis>
 
-namespace zv::relvendas {
+namespace zv::graficos {
 
 void eixoValores(QChart* grafico, QValueAxis* eixo, int casas)
 {
@@ -15,4 +15,4 @@ void eixoValores(QChart* grafico, QValueAxis* eixo, int casas)
     eixo->setLabelFormat(QStringLiteral("%.%1f").arg(casas));
 }
 
-} // namespace zv::relvendas
+} // namespace zv::graficos

@@ -3,7 +3,7 @@
 class QAbstractBarSeries;
 class QChart;
 
-namespace zv::relvendas {
+namespace zv::graficos {
 
 // Marks every bar of a bar series (columns or horizontal bars, side by side or stacked) with its
 // value in the Portuguese format, `casas` decimals and points for the thousands ("1.234.567,89"),
@@ -14,4 +14,4 @@ namespace zv::relvendas {
 // axes attached.
 void marcasBarras(QChart* grafico, QAbstractBarSeries* serie, int casas);
 
-} // namespace zv::relvendas
+} // namespace zv::graficos

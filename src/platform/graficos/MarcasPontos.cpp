@@ -1,4 +1,4 @@
-#include "reports/sales/graficos/MarcasPontos.h"
+#include "platform/graficos/MarcasPontos.h"
 
 #include "platform/core/Currency.h"
 
@@ -15,7 +15,7 @@
 #include <memory>
 #include <vector>
 
-namespace zv::relvendas {
+namespace zv::graficos {
 
 namespace {
 
@@ -117,4 +117,4 @@ void refazComOGrafico(QChart* grafico, QAbstractSeries* serie, const std::functi
     }
 }
 
-} // namespace zv::relvendas
+} // namespace zv::graficos

@@ -1,7 +1,7 @@
-#include "reports/sales/graficos/MarcasBarras.h"
+#include "platform/graficos/MarcasBarras.h"
 
 #include "platform/core/Currency.h"
-#include "reports/sales/graficos/MarcasPontos.h"
+#include "platform/graficos/MarcasPontos.h"
 
 #include <QAbstractBarSeries>
 #include <QBarSet>
@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace zv::relvendas {
+namespace zv::graficos {
 
 namespace {
 
@@ -155,4 +155,4 @@ void marcasBarras(QChart* grafico, QAbstractBarSeries* serie, int casas)
     marcas->refaz();
 }
 
-} // namespace zv::relvendas
+} // namespace zv::graficos
